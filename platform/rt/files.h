@@ -1,0 +1,68 @@
+// Paths and small file services.
+//
+// Names coming from the application are often Windows paths. nativePath() is the one place that
+// maps them: "\" becomes "/", a drive letter "C:\..." becomes a folder under the drive root
+// (<root>/drive_c/...), ".\x" and plain relative names stay relative to the current folder.
+// The drive root defaults to "$HOME/.cvnpr" (so C:\ is $HOME/.cvnpr/drive_c); the environment
+// variable CVN_DRIVE_ROOT or setDriveRoot() changes it. Drive letters are folded to lower case.
+//
+// Failures set rt::setFileError (error 90, with the system's code and text) and return false / "".
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+
+std::string nativePath(std::string_view windowsOrPosixPath);
+
+void setDriveRoot(std::string_view folder);   // "" returns to the default
+std::string driveRoot();
+
+bool fileExists(std::string_view path);       // a file or a folder
+bool isFolder(std::string_view path);
+bool removeFile(std::string_view path);       // false when missing or not removable
+int removeMatching(std::string_view pattern); // "folder\Voucher*.pdf": removes matching files, returns the count
+bool copyFile(std::string_view from, std::string_view to);     // replaces an existing target
+bool renameFile(std::string_view from, std::string_view to);   // moves across folders too; replaces
+bool makeFolder(std::string_view path);       // with its parents; true when it exists afterwards
+bool createEmptyFile(std::string_view path);  // creates or truncates
+long long fileSize(std::string_view path);    // -1 when missing
+
+std::string tempFolder();                     // the system's temporary folder, ending in "/"
+// A new unique file name in folder (default: tempFolder()) starting with prefix, ending in ext
+// (".tmp" when empty); the file is created empty so the name stays reserved. "" on failure.
+std::string tempFileName(std::string_view prefix, std::string_view folder = {},
+                         std::string_view ext = {});
+
+std::string currentFolder();                  // absolute, without a trailing "/"
+bool setCurrentFolder(std::string_view path);
+
+// GETFILEDATE / GETFILETIME: the local modification date (day count) and time (clock value) of a
+// file; 0 when it is missing.
+long fileDate(std::string_view path);
+long fileTime(std::string_view path);
+
+// A directory listing by pattern ("*" and "?" in the last part, letter case ignored).
+struct DirEntry {
+  std::string name;       // the name alone
+  bool folder = false;
+  long long size = 0;
+  long date = 0, time = 0;   // modification date and time, local
+};
+std::vector<DirEntry> listFolder(std::string_view pattern);
+bool wildcardMatch(std::string_view pattern, std::string_view name);   // letter case ignored
+
+// Splitting at the last "\" or "/": folder part (without the separator) and name part.
+std::string folderOf(std::string_view path);
+std::string nameOf(std::string_view path);
+std::string extensionOf(std::string_view path);       // ".pdf" or ""
+std::string replaceExtension(std::string_view path, std::string_view ext);   // ext with its "."
+
+// Whole-file helpers (bytes). writeFileAtomic writes a temporary file beside the target and renames
+// it over the target, so a crash never leaves half a file.
+bool readFile(std::string_view path, std::string& out);
+bool writeFileAtomic(std::string_view path, std::string_view data);
+
+}  // namespace rt

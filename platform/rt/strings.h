@@ -1,0 +1,117 @@
+// Fixed strings and the runtime's string functions.
+//
+// Text in records and in memory is single-byte Windows-1252. Comparisons of fixed strings ignore
+// trailing blanks, as the runtime's do. Positions are 1-based, as in the runtime.
+#pragma once
+
+#include <compare>
+#include <cstddef>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+// <0, 0, >0 comparing byte values (unsigned); trailing blanks of either side are ignored.
+int compareClipped(std::string_view a, std::string_view b);
+// The same without regard to letter case (Windows-1252 letters, accented ones too).
+int compareNoCase(std::string_view a, std::string_view b);
+bool equalNoCase(std::string_view a, std::string_view b);   // trailing blanks ignored
+
+// string(N) inside a record: exactly N bytes, blank padded, trivially copyable, no constructor
+// (a record's clear sets the blanks; use clear() for a lone one).
+template <std::size_t N>
+struct FString {
+  static_assert(N > 0);
+  char bytes[N];
+
+  static constexpr std::size_t size() { return N; }
+
+  FString& operator=(std::string_view s) {
+    std::size_t n = s.size() < N ? s.size() : N;
+    if (n) std::memmove(bytes, s.data(), n);
+    if (n < N) std::memset(bytes + n, ' ', N - n);
+    return *this;
+  }
+  FString& operator=(const char* s) { return *this = std::string_view(s ? s : ""); }
+  FString& operator=(const std::string& s) { return *this = std::string_view(s); }
+  template <std::size_t M>
+  FString& operator=(const FString<M>& o) { return *this = o.view(); }
+
+  void clear() { std::memset(bytes, ' ', N); }
+  std::string_view view() const { return std::string_view(bytes, N); }   // all N bytes
+  std::string clip() const {
+    std::size_t n = N;
+    while (n > 0 && bytes[n - 1] == ' ') --n;
+    return std::string(bytes, n);
+  }
+  operator std::string() const { return clip(); }
+  bool blank() const {
+    for (std::size_t i = 0; i < N; ++i)
+      if (bytes[i] != ' ') return false;
+    return true;
+  }
+  char& operator[](std::size_t i) { return bytes[i]; }           // 0-based
+  char operator[](std::size_t i) const { return bytes[i]; }
+
+  friend bool operator==(const FString& a, std::string_view b) { return compareClipped(a.view(), b) == 0; }
+  friend std::weak_ordering operator<=>(const FString& a, std::string_view b) {
+    return compareClipped(a.view(), b) <=> 0;
+  }
+  template <std::size_t M>
+  friend bool operator==(const FString& a, const FString<M>& b) { return compareClipped(a.view(), b.view()) == 0; }
+  template <std::size_t M>
+  friend std::weak_ordering operator<=>(const FString& a, const FString<M>& b) {
+    return compareClipped(a.view(), b.view()) <=> 0;
+  }
+};
+
+std::string clip(std::string_view);                 // remove trailing blanks
+std::string left(std::string_view);                 // move leading blanks to the end (same length)
+std::string left(std::string_view, std::size_t len);   // left-justified, padded or cut to len
+std::string right(std::string_view);                // move trailing blanks to the front
+std::string right(std::string_view, std::size_t len);  // right-justified in len (cut on the left)
+std::string trim(std::string_view);                 // remove leading and trailing blanks
+std::string pad(std::string_view, std::size_t len, char fill = ' ');  // cut or pad on the right to len
+std::string all(std::string_view pattern, std::size_t len);   // ALL(): pattern repeated to len bytes
+
+// SUB(s, start, len): 1-based. A negative start counts from the end (-1 = last byte), 0 is taken
+// as 1; the length is cut at the end of s; a start past the end or a length <= 0 gives "".
+std::string sub(std::string_view, long start, long len);
+
+// INSTRING(needle, hay, step, start): tries the positions start, start+step, start+2*step ...
+// (a negative step walks backward) and returns the first position (1-based) where needle occurs,
+// or 0. A step of 0 is taken as 1; an empty needle is never found.
+long instring(std::string_view needle, std::string_view hay, long step = 1, long start = 1);
+// The same, comparing letters without regard to case.
+long instringNoCase(std::string_view needle, std::string_view hay, long step = 1, long start = 1);
+
+// Windows-1252 letter case (a-z, the accented letters, š/Š, œ/Œ, ž/Ž, ÿ/Ÿ); other bytes unchanged.
+char upperChar(char c);
+char lowerChar(char c);
+std::string upper(std::string_view);
+std::string lower(std::string_view);
+std::string capitalize(std::string_view);   // first letter of each word upper, the rest lower
+bool isAlpha(char c);                       // a Windows-1252 letter
+bool isUpperChar(char c);
+bool isLowerChar(char c);
+bool isDigit(char c);
+
+// The runtime's NUMERIC(): true when s (blanks around it allowed) is a number: an optional sign,
+// digits with at most one decimal point, at least one digit. A blank string is not numeric.
+bool numeric(std::string_view);
+
+bool startsWith(std::string_view s, std::string_view prefix);
+bool startsWithNoCase(std::string_view s, std::string_view prefix);
+std::string replaceAll(std::string_view s, std::string_view from, std::string_view to);
+std::string removeChars(std::string_view s, std::string_view chars);   // drop every byte found in chars
+std::string keepDigits(std::string_view s);                            // only 0-9 remain
+
+// Windows-1252 <-> UTF-8 for the whole code page. The five bytes the code page leaves undefined
+// (81, 8D, 8F, 90, 9D) map to the same-numbered C1 code points and back, so every byte string
+// round-trips. fromUtf8 turns a character the code page cannot hold, and each byte of a malformed
+// sequence, into "?"; the rest of the text is kept.
+std::string toUtf8(std::string_view cp1252);
+std::string fromUtf8(std::string_view utf8);
+
+}  // namespace rt
