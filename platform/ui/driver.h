@@ -1,0 +1,51 @@
+#pragma once
+// The driver: every visible effect of the window layer goes through one Driver. The headless driver
+// (headless.h) serves tests and scripts; the Qt driver shows real widgets.
+#include <memory>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+#include <string>
+
+#include "platform/ui/dialogs.h"
+#include "platform/ui/message.h"
+
+namespace ui {
+
+class Window;
+
+class Driver {
+ public:
+  virtual ~Driver() = default;
+  virtual std::string name() const = 0;
+
+  // Windows. opened/closed/changed tell the driver about the model; the driver never owns windows.
+  virtual void opened(Window&) {}
+  virtual void closed(Window&) {}
+  virtual void changed(Window&, int /*control, 0 = the window*/) {}
+  // The window's accept loop found its event queue empty: the driver produces input (posts events to
+  // the window) or waits for it. Returns when the window's queue may hold an event. May throw
+  // ScriptFailure (headless: no step left, timeout).
+  virtual void waitInput(Window&) = 0;
+
+  // Modal requests, answered on the calling thread.
+  virtual int message(const MessageRequest&) = 0;  // 1-based position of the pressed button, 0 = closed
+  virtual bool fileDialog(const FileDialogRequest&, std::string& answer) = 0;
+  virtual bool colorDialog(std::string_view title, long& colour) = 0;
+  virtual bool fontDialog(std::string_view title, FontChoice& font) = 0;
+  virtual int popup(const std::vector<PopupItem>& items, int x, int y) = 0;  // item number, 0 = none
+  virtual long selectDate(long initial, std::string_view title) = 0;
+  virtual bool calculator(std::string& result, std::string_view title, std::string_view initial) = 0;
+  virtual void beep(int /*sound*/) {}
+};
+
+// The process's current driver (a headless driver without a script until one is installed).
+Driver& driver();
+std::shared_ptr<Driver> setDriver(std::shared_ptr<Driver> d);  // answers the previous one
+
+// Thrown by the headless driver when a script cannot go on; the message says why.
+struct ScriptFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace ui
