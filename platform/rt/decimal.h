@@ -104,6 +104,8 @@ class Decimal {
   friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b);
 
  private:
+  friend struct DecimalBuilder;
+  void set(__int128 m, int scale, bool ovf);
   __int128 m_ = 0;
   std::int8_t scale_ = 0;
   bool ovf_ = false;
