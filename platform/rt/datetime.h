@@ -27,7 +27,7 @@ long date(long month, long day, long year);
 int day(long d);
 int month(long d);
 int year(long d);
-int weekday(long d);                 // d % 7, 0 = Sunday (0 for d <= 0)
+int weekday(long d);                 // d % 7 (taken into 0..6), 0 = Sunday
 
 bool isLeapYear(long year);
 int daysInMonth(int month, long year);   // 0 for a month outside 1..12

@@ -6,6 +6,11 @@
 // The drive root defaults to "$HOME/.cvnpr" (so C:\ is $HOME/.cvnpr/drive_c); the environment
 // variable CVN_DRIVE_ROOT or setDriveRoot() changes it. Drive letters are folded to lower case.
 //
+// Linux names are case-sensitive, Windows names are not: for a path written the Windows way (with
+// "\" or a drive letter) that does not exist as written, nativePath() looks for each missing part
+// without regard to letter case and uses the name found on disk ("CVSetup.INI" finds "CVSetup.ini").
+// Path bytes are passed through unchanged (no code page conversion).
+//
 // Failures set rt::setFileError (error 90, with the system's code and text) and return false / "".
 #pragma once
 

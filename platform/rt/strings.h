@@ -80,10 +80,15 @@ std::string all(std::string_view pattern, std::size_t len);   // ALL(): pattern 
 std::string sub(std::string_view, long start, long len);
 
 // INSTRING(needle, hay, step, start): tries the positions start, start+step, start+2*step ...
-// (a negative step walks backward) and returns the first position (1-based) where needle occurs,
-// or 0. A step of 0 is taken as 1; an empty needle is never found.
+// (a negative step walks backward, from start toward 1) and reports the first one where needle
+// occurs, or 0 when none does. Like the runtime, it returns the step number of that position
+// counted from the start of hay, (position - 1) / |step| + 1: for a step of 1 or -1 that is the
+// position itself; for a step of 3 over "JANFEBMAR..." it is the month number. A step of 0 is
+// taken as 1; a start below 1 (forward) is taken as 1; an empty needle is never found.
 long instring(std::string_view needle, std::string_view hay, long step = 1, long start = 1);
-// The same, comparing letters without regard to case.
+// The same search, returning the 1-based position itself (or 0) whatever the step.
+long instringPosition(std::string_view needle, std::string_view hay, long step = 1, long start = 1);
+// instringPosition comparing letters without regard to case.
 long instringNoCase(std::string_view needle, std::string_view hay, long step = 1, long start = 1);
 
 // Windows-1252 letter case (a-z, the accented letters, š/Š, œ/Œ, ž/Ž, ÿ/Ÿ); other bytes unchanged.
