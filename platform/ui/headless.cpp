@@ -1,0 +1,684 @@
+#include "platform/ui/headless.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/ui/threads.h"
+#include "platform/ui/window.h"
+
+namespace ui {
+
+namespace {
+std::string lowerNoAmp(std::string_view s) {
+  std::string out;
+  for (char c : stripAmpersand(s)) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+bool same(std::string_view a, std::string_view b) { return lowerNoAmp(a) == lowerNoAmp(b); }
+
+const char* kindWord(Step::Kind k) {
+  switch (k) {
+    case Step::Kind::Type: return "type";
+    case Step::Kind::Press: return "press";
+    case Step::Kind::Check: return "check";
+    case Step::Kind::Radio: return "radio";
+    case Step::Kind::Choose: return "choose";
+    case Step::Kind::DoubleClick: return "double-click";
+    case Step::Kind::Tab: return "tab";
+    case Step::Kind::Pick: return "pick";
+    case Step::Kind::Key: return "key";
+    case Step::Kind::Drop: return "drop";
+    case Step::Kind::Close: return "close";
+    case Step::Kind::Post: return "post";
+    case Step::Kind::Header: return "header";
+    case Step::Kind::Expect: return "expect";
+    case Step::Kind::Answer: return "answer message";
+    case Step::Kind::File: return "file dialog";
+    case Step::Kind::Colour: return "colour dialog";
+    case Step::Kind::Font: return "font dialog";
+    case Step::Kind::Popup: return "popup menu";
+    case Step::Kind::Date: return "calendar";
+    case Step::Kind::Calculator: return "calculator";
+  }
+  return "?";
+}
+
+// A control by use name, else a button, item, tab, check or radio by caption.
+Control* findControl(Window& w, std::string_view name) {
+  if (Control* c = w.find(name)) return c;
+  for (int i = 1; i <= w.count(); ++i) {
+    Control* c = w.control(i);
+    if (!c->text.empty() && same(c->text, name)) return c;
+  }
+  return nullptr;
+}
+}  // namespace
+
+std::string Step::describe() const {
+  std::string out = kindWord(kind);
+  if (!window.empty()) out += " [" + window + "]";
+  if (!control.empty()) out += " " + control;
+  if (!text.empty()) out += " \"" + text + "\"";
+  if (number) out += " " + std::to_string(number);
+  if (!flag) out += " (cancel)";
+  return out;
+}
+
+HeadlessDriver::HeadlessDriver() = default;
+
+void HeadlessDriver::addStep(Step s) {
+  std::lock_guard lk(m_);
+  steps_.push_back(std::move(s));
+  ++progress_;
+  cv_.notify_all();
+}
+
+std::size_t HeadlessDriver::stepsLeft() const {
+  std::lock_guard lk(m_);
+  return steps_.size() - next_;
+}
+
+std::vector<std::string> HeadlessDriver::transcript() const {
+  std::lock_guard lk(m_);
+  return transcript_;
+}
+
+std::vector<MessageRequest> HeadlessDriver::messages() const {
+  std::lock_guard lk(m_);
+  return messages_;
+}
+
+std::string HeadlessDriver::failure() const {
+  std::lock_guard lk(m_);
+  return failure_;
+}
+
+void HeadlessDriver::fail(const std::string& why) {
+  std::lock_guard lk(m_);
+  if (failure_.empty()) failure_ = why;
+  cv_.notify_all();
+}
+
+void HeadlessDriver::failLocked(const std::string& why) {
+  if (failure_.empty()) {
+    failure_ = why;
+    transcript_.push_back("FAILED: " + why);
+  }
+  cv_.notify_all();
+  throw ScriptFailure(failure_);
+}
+
+void HeadlessDriver::opened(Window& w) {
+  std::lock_guard lk(m_);
+  open_.push_back(&w);
+  transcript_.push_back("open " + w.name());
+  ++progress_;
+  cv_.notify_all();
+}
+
+void HeadlessDriver::closed(Window& w) {
+  std::lock_guard lk(m_);
+  open_.erase(std::remove(open_.begin(), open_.end(), &w), open_.end());
+  waiting_.erase(&w);
+  transcript_.push_back("close " + w.name());
+  ++progress_;
+  cv_.notify_all();
+}
+
+bool HeadlessDriver::matches(const Step& s, const Window& w) const {
+  if (s.window.empty()) return true;
+  return same(s.window, w.procedure) || same(s.window, w.label) || same(s.window, w.caption);
+}
+
+bool HeadlessDriver::targetOpen(const Step& s) const {
+  return std::any_of(open_.begin(), open_.end(), [&](const Window* w) { return matches(s, *w); });
+}
+
+bool HeadlessDriver::isAnswer(const Step& s) const {
+  switch (s.kind) {
+    case Step::Kind::Answer: case Step::Kind::File: case Step::Kind::Colour: case Step::Kind::Font:
+    case Step::Kind::Popup: case Step::Kind::Date: case Step::Kind::Calculator:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void HeadlessDriver::waitInput(Window& w) {
+  std::unique_lock lk(m_);
+  waiting_.insert(&w);
+  struct Leave {
+    HeadlessDriver* d;
+    Window* w;
+    ~Leave() { d->waiting_.erase(w); }
+  } leave{this, &w};
+  auto start = std::chrono::steady_clock::now();
+  auto lastProgress = start;
+  unsigned long seen = progress_;
+  for (;;) {
+    if (!failure_.empty()) throw ScriptFailure(failure_);
+    if (w.pending()) return;
+    if (next_ >= steps_.size()) {
+      if (w.timer > 0) {
+        w.post(Event::Timer);
+        return;
+      }
+      failLocked(w.describe() + "\nwaits for input and no step is left");
+    }
+    Step& s = steps_[next_];
+    if (!isAnswer(s) && matches(s, w)) {
+      bool done = false;
+      try {
+        done = apply(s, w);
+      } catch (const std::exception& e) {
+        failLocked("step " + s.describe() + " on " + w.describe() + "\n" + e.what());
+      }
+      if (done) ++next_;
+      ++progress_;
+      cv_.notify_all();
+      if (w.pending()) return;
+      continue;
+    }
+    if (w.timer > 0) {  // a timer window keeps working while others take their steps
+      w.post(Event::Timer);
+      return;
+    }
+    // The step is someone else's: wait for progress. Fail when nobody can take it.
+    cv_.wait_for(lk, std::chrono::milliseconds(20));
+    auto now = std::chrono::steady_clock::now();
+    if (progress_ != seen) {
+      seen = progress_;
+      lastProgress = now;
+      continue;
+    }
+    bool everyoneWaits = waiting_.size() >= open_.size();
+    bool stalled = now - lastProgress > grace_;
+    if (next_ < steps_.size() && stalled && everyoneWaits && (isAnswer(steps_[next_]) || !targetOpen(steps_[next_])))
+      failLocked(w.describe() + "\nwaits for input, but the next step is " + steps_[next_].describe());
+    if (now - lastProgress > timeout_)
+      failLocked(w.describe() + "\nwaits for input; timed out before the next step " +
+                 (next_ < steps_.size() ? steps_[next_].describe() : std::string("(none)")));
+  }
+}
+
+bool HeadlessDriver::apply(Step& s, Window& w) {
+  auto need = [&](std::string_view name) -> Control& {
+    Control* c = findControl(w, name);
+    if (!c) throw std::runtime_error("no control " + std::string(name));
+    return *c;
+  };
+  auto usable = [&](Control& c) {
+    if (!w.visible(c.feq)) throw std::runtime_error("control " + c.label() + " is hidden");
+    if (!w.enabled(c.feq)) throw std::runtime_error("control " + c.label() + " is disabled");
+  };
+  switch (s.kind) {
+    case Step::Kind::Type: {
+      Control& c = need(s.control);
+      usable(c);
+      if (c.readOnly) throw std::runtime_error("control " + c.label() + " is read-only");
+      if (s.phase == 0 && w.focus() != c.feq) {  // focus first: the window sees Selected before the typing
+        s.phase = 1;
+        w.select(c.feq);
+        return false;
+      }
+      w.change(c.feq, s.text);
+      w.post(Event::Accepted, c.feq);
+      return true;
+    }
+    case Step::Kind::Press: {
+      Control& c = need(s.control);
+      usable(c);
+      w.setFocus(c.feq);
+      if (c.kind == Kind::Check) {
+        w.change(c.feq, c.screen == "1" ? "0" : "1");
+      } else if (c.kind == Kind::Radio) {
+        s.kind = Step::Kind::Radio;
+        return apply(s, w);
+      } else if (c.kind == Kind::Tab) {
+        s.kind = Step::Kind::Tab;
+        return apply(s, w);
+      }
+      w.post(Event::Accepted, c.feq);
+      return true;
+    }
+    case Step::Kind::Check: {
+      Control& c = need(s.control);
+      usable(c);
+      if (c.kind != Kind::Check) throw std::runtime_error("control " + c.label() + " is not a check box");
+      w.setFocus(c.feq);
+      w.change(c.feq, s.flag ? "1" : "0");
+      w.post(Event::Accepted, c.feq);
+      return true;
+    }
+    case Step::Kind::Radio: {
+      Control& r = need(s.control);
+      usable(r);
+      Control* opt = w.control(r.parent);
+      if (r.kind != Kind::Radio || !opt) throw std::runtime_error("control " + r.label() + " is not a radio of an option");
+      long index = 0;
+      for (int ch : opt->children)
+        if (w[ch].kind == Kind::Radio) {
+          ++index;
+          if (ch == r.feq) break;
+        }
+      opt->selected = index;
+      opt->touched = true;
+      w.setFocus(r.feq);
+      w.post(Event::Accepted, opt->feq);
+      return true;
+    }
+    case Step::Kind::Choose: case Step::Kind::DoubleClick: {
+      Control& c = need(s.control);
+      usable(c);
+      if (s.number < 1 || s.number > c.rowCount())
+        throw std::runtime_error("list " + c.label() + " has no row " + std::to_string(s.number) + " (rows: " +
+                                 std::to_string(c.rowCount()) + ")");
+      w.setFocus(c.feq);
+      w.setSelection(c.feq, s.number);
+      w.post(Event::NewSelection, c.feq);
+      if (s.kind == Step::Kind::DoubleClick) w.post(Event::Accepted, c.feq, Key::MouseLeft2);
+      return true;
+    }
+    case Step::Kind::Tab: {
+      Control& c = need(s.control);
+      Control* tab = &c;
+      if (c.kind == Kind::Sheet) {
+        long index = 0;
+        tab = nullptr;
+        for (int ch : c.children)
+          if (w[ch].kind == Kind::Tab && ++index == s.number) tab = &w[ch];
+        if (!tab) throw std::runtime_error("sheet " + c.label() + " has no tab " + std::to_string(s.number));
+      }
+      if (tab->kind != Kind::Tab) throw std::runtime_error("control " + c.label() + " is not a tab");
+      usable(*tab);
+      w.post(Event::TabChanging, tab->parent);
+      w.setSelection(tab->feq, 0);
+      w.post(Event::NewSelection, tab->parent);
+      return true;
+    }
+    case Step::Kind::Pick: {
+      Control& c = need(s.control);
+      usable(c);
+      long found = 0;
+      for (long r = 1; r <= c.rowCount() && !found; ++r)
+        if (same(c.itemText(r), s.text)) found = r;
+      if (!found) {
+        std::string items;
+        for (long r = 1; r <= c.rowCount(); ++r) items += (r > 1 ? "|" : "") + c.itemText(r);
+        throw std::runtime_error("drop list " + c.label() + " has no item \"" + s.text + "\" (items: " + items + ")");
+      }
+      w.setFocus(c.feq);
+      w.setSelection(c.feq, found);
+      c.touched = true;
+      w.post(Event::NewSelection, c.feq);
+      w.post(Event::Accepted, c.feq);
+      return true;
+    }
+    case Step::Kind::Key: {
+      if (!s.control.empty()) {
+        Control& c = need(s.control);
+        w.setFocus(c.feq);
+      }
+      int key = static_cast<int>(s.number);
+      int f = w.focus();
+      if (w.alerted(key)) {
+        w.post(Event::PreAlertKey, f, key);
+        w.post(Event::AlertKey, f, key);
+        return true;
+      }
+      // the default action of an unalerted key
+      auto order = w.tabOrder();
+      auto pos = std::find(order.begin(), order.end(), f);
+      Control* c = w.control(f);
+      if (key == Key::Tab || key == Key::Enter || key == Key::ShiftTab) {
+        if (key == Key::Enter && c && c->kind == Kind::Button) {
+          w.post(Event::Accepted, f, key);
+          return true;
+        }
+        if (key == Key::Enter) {
+          for (int i = 1; i <= w.count(); ++i)
+            if (w[i].isDefault && w.visible(i) && w.enabled(i)) {
+              if (c && c->hasValue()) w.post(Event::Accepted, f, key);
+              w.post(Event::Accepted, i, key);
+              return true;
+            }
+        }
+        if (c && c->hasValue() && key != Key::ShiftTab) w.post(Event::Accepted, f, key);
+        if (!order.empty()) {
+          int to;
+          if (pos == order.end()) to = order.front();
+          else if (key == Key::ShiftTab) to = pos == order.begin() ? order.back() : *(pos - 1);
+          else to = (pos + 1 == order.end()) ? order.front() : *(pos + 1);
+          w.select(to);
+        }
+        return true;
+      }
+      if (key == Key::Esc) {
+        w.post(Event::CloseWindow);
+        return true;
+      }
+      return true;  // any other key has no effect on the model
+    }
+    case Step::Kind::Drop: {
+      Control& c = need(s.control);
+      w.post(Event::Drop, c.feq, 0, s.text);
+      return true;
+    }
+    case Step::Kind::Close:
+      w.post(Event::CloseWindow);
+      return true;
+    case Step::Kind::Post: {
+      int f = 0;
+      if (!s.control.empty()) f = need(s.control).feq;
+      w.post(static_cast<int>(s.number), f);
+      return true;
+    }
+    case Step::Kind::Header: {
+      Control& c = need(s.control);
+      w.post(Event::HeaderPressed, c.feq, Key::MouseLeft, {}, static_cast<int>(s.number));
+      return true;
+    }
+    case Step::Kind::Expect: {
+      Control& c = need(s.control);
+      bool entryLike = c.kind == Kind::Entry || c.kind == Kind::Spin || c.kind == Kind::Text || c.kind == Kind::DropList ||
+                       c.kind == Kind::DropCombo || c.kind == Kind::Combo || c.kind == Kind::Check;
+      const std::string& shown = entryLike ? c.screen : c.text;
+      if (shown != s.text)
+        throw std::runtime_error("control " + c.label() + " shows \"" + shown + "\", expected \"" + s.text + "\"");
+      return true;
+    }
+    default:
+      return true;
+  }
+}
+
+Step HeadlessDriver::takeAnswer(std::unique_lock<std::mutex>& lk, Step::Kind kind, const std::string& what,
+                                const std::string& caption) {
+  auto lastProgress = std::chrono::steady_clock::now();
+  unsigned long seen = progress_;
+  for (;;) {
+    if (!failure_.empty()) throw ScriptFailure(failure_);
+    if (next_ >= steps_.size()) failLocked(what + " waits for an answer and no step is left");
+    Step& s = steps_[next_];
+    if (s.kind == kind || (!s.flag && s.text == "*cancel*" && kind != Step::Kind::Answer)) {
+      if (kind == Step::Kind::Answer && !s.window.empty() && !same(s.window, caption))
+        failLocked(what + " is shown, but the next step is " + s.describe());
+      Step taken = s;
+      ++next_;
+      ++progress_;
+      cv_.notify_all();
+      return taken;
+    }
+    if (isAnswer(s)) failLocked(what + " is shown, but the next step is " + s.describe());
+    // a window step for another thread's window may come first
+    cv_.wait_for(lk, std::chrono::milliseconds(20));
+    auto now = std::chrono::steady_clock::now();
+    if (progress_ != seen) {
+      seen = progress_;
+      lastProgress = now;
+      continue;
+    }
+    bool someoneElseCanTake = false;
+    for (const Window* w : open_)
+      if (matches(steps_[next_], *w) && waiting_.count(const_cast<Window*>(w))) someoneElseCanTake = true;
+    if (!someoneElseCanTake && now - lastProgress > grace_)
+      failLocked(what + " is shown, but the next step is " + steps_[next_].describe());
+    if (now - lastProgress > timeout_) failLocked(what + " timed out waiting for its answer");
+  }
+}
+
+int HeadlessDriver::message(const MessageRequest& r) {
+  std::unique_lock lk(m_);
+  messages_.push_back(r);
+  std::string buttons;
+  for (std::size_t i = 0; i < r.labels.size(); ++i) buttons += (i ? "|" : "") + r.labels[i];
+  std::string line = "message \"" + r.caption + "\": " + r.text + " [" + buttons + "]";
+  std::string what = "message \"" + r.caption + "\" (" + r.text + ") [" + buttons + "]";
+  bool nextIsAnswer = next_ < steps_.size() && steps_[next_].kind == Step::Kind::Answer;
+  if (autoOk_ && r.labels.size() == 1 && !nextIsAnswer) {
+    transcript_.push_back(line + " -> " + stripAmpersand(r.labels[0]) + " (auto)");
+    return 1;
+  }
+  if (autoOk_ && r.labels.size() == 1 && nextIsAnswer && !steps_[next_].window.empty() &&
+      !same(steps_[next_].window, r.caption)) {
+    transcript_.push_back(line + " -> " + stripAmpersand(r.labels[0]) + " (auto)");
+    return 1;
+  }
+  Step s = takeAnswer(lk, Step::Kind::Answer, what, r.caption);
+  int pressed = 0;
+  if (s.number > 0) {
+    pressed = static_cast<int>(s.number);
+    if (pressed > static_cast<int>(r.labels.size()))
+      failLocked(what + " has no button " + std::to_string(pressed));
+  } else {
+    for (std::size_t i = 0; i < r.labels.size() && !pressed; ++i)
+      if (same(r.labels[i], s.text)) pressed = static_cast<int>(i) + 1;
+    if (!pressed) failLocked(what + " has no button \"" + s.text + "\"");
+  }
+  transcript_.push_back(line + " -> " + stripAmpersand(r.labels[static_cast<std::size_t>(pressed - 1)]));
+  return pressed;
+}
+
+bool HeadlessDriver::fileDialog(const FileDialogRequest& r, std::string& answer) {
+  std::unique_lock lk(m_);
+  std::string what = "file dialog \"" + r.title + "\"";
+  Step s = takeAnswer(lk, Step::Kind::File, what, r.title);
+  transcript_.push_back(what + " -> " + (s.flag ? s.text : std::string("(cancelled)")));
+  if (!s.flag) return false;
+  answer = s.text;
+  return true;
+}
+
+bool HeadlessDriver::colorDialog(std::string_view title, long& colour) {
+  std::unique_lock lk(m_);
+  std::string what = "colour dialog \"" + std::string(title) + "\"";
+  Step s = takeAnswer(lk, Step::Kind::Colour, what, std::string(title));
+  transcript_.push_back(what + " -> " + (s.flag ? std::to_string(s.number) : std::string("(cancelled)")));
+  if (!s.flag) return false;
+  colour = s.number;
+  return true;
+}
+
+bool HeadlessDriver::fontDialog(std::string_view title, FontChoice& font) {
+  std::unique_lock lk(m_);
+  std::string what = "font dialog \"" + std::string(title) + "\"";
+  Step s = takeAnswer(lk, Step::Kind::Font, what, std::string(title));
+  transcript_.push_back(what + " -> " + (s.flag ? s.font.name + " " + std::to_string(s.font.size) : std::string("(cancelled)")));
+  if (!s.flag) return false;
+  font = s.font;
+  return true;
+}
+
+int HeadlessDriver::popup(const std::vector<PopupItem>& items, int, int) {
+  std::unique_lock lk(m_);
+  std::string list;
+  for (const auto& it : items) {
+    if (it.separator) continue;
+    if (!list.empty()) list += "|";
+    list += (it.greyed ? "~" : "") + std::string(it.checked ? "+" : "") + it.text;
+  }
+  std::string what = "popup menu [" + list + "]";
+  Step s = takeAnswer(lk, Step::Kind::Popup, what, {});
+  int chosen = 0;
+  if (s.flag) {
+    if (s.number > 0) {
+      chosen = static_cast<int>(s.number);
+    } else {
+      for (const auto& it : items)
+        if (it.number && same(it.text, s.text)) chosen = it.number;
+    }
+    const PopupItem* item = nullptr;
+    for (const auto& it : items)
+      if (it.number == chosen && chosen) item = &it;
+    if (!item) failLocked(what + " has no item " + (s.number ? std::to_string(s.number) : "\"" + s.text + "\""));
+    if (item->greyed) failLocked(what + ": item \"" + item->text + "\" is greyed out");
+  }
+  transcript_.push_back(what + " -> " + (chosen ? std::to_string(chosen) : std::string("(dismissed)")));
+  return chosen;
+}
+
+long HeadlessDriver::selectDate(long initial, std::string_view title) {
+  std::unique_lock lk(m_);
+  std::string what = "calendar \"" + std::string(title) + "\" at " + std::to_string(initial);
+  Step s = takeAnswer(lk, Step::Kind::Date, what, std::string(title));
+  transcript_.push_back(what + " -> " + (s.flag ? std::to_string(s.number) : std::string("(cancelled)")));
+  return s.flag ? s.number : 0;
+}
+
+bool HeadlessDriver::calculator(std::string& result, std::string_view title, std::string_view initial) {
+  std::unique_lock lk(m_);
+  std::string what = "calculator \"" + std::string(title) + "\" at " + std::string(initial);
+  Step s = takeAnswer(lk, Step::Kind::Calculator, what, std::string(title));
+  transcript_.push_back(what + " -> " + (s.flag ? s.text : std::string("(cancelled)")));
+  if (!s.flag) return false;
+  result = s.text;
+  return true;
+}
+
+void HeadlessDriver::beep(int sound) {
+  std::lock_guard lk(m_);
+  transcript_.push_back("beep " + std::to_string(sound));
+}
+
+// ---- Script ----
+
+Script::Script() : d_(std::make_shared<HeadlessDriver>()) { previous_ = setDriver(d_); }
+
+Script::~Script() {
+  joinAll();
+  setDriver(previous_);
+}
+
+Script::On& Script::On::add(Step::Kind k, std::string_view control, std::string_view text, long number, bool flag) {
+  Step s;
+  s.kind = k;
+  s.window = w_;
+  s.control = std::string(control);
+  s.text = std::string(text);
+  s.number = number;
+  s.flag = flag;
+  s_->d_->addStep(std::move(s));
+  return *this;
+}
+
+Script::On& Script::On::type(std::string_view c, std::string_view t) { return add(Step::Kind::Type, c, t); }
+Script::On& Script::On::press(std::string_view c) { return add(Step::Kind::Press, c); }
+Script::On& Script::On::check(std::string_view c, bool on) { return add(Step::Kind::Check, c, {}, 0, on); }
+Script::On& Script::On::radio(std::string_view c) { return add(Step::Kind::Radio, c); }
+Script::On& Script::On::choose(std::string_view c, long row) { return add(Step::Kind::Choose, c, {}, row); }
+Script::On& Script::On::doubleClick(std::string_view c, long row) { return add(Step::Kind::DoubleClick, c, {}, row); }
+Script::On& Script::On::tab(std::string_view c, long index) { return add(Step::Kind::Tab, c, {}, index); }
+Script::On& Script::On::pick(std::string_view c, std::string_view item) { return add(Step::Kind::Pick, c, item); }
+Script::On& Script::On::key(int code, std::string_view c) { return add(Step::Kind::Key, c, {}, code); }
+Script::On& Script::On::drop(std::string_view c, std::string_view files) { return add(Step::Kind::Drop, c, files); }
+Script::On& Script::On::close() { return add(Step::Kind::Close, {}); }
+Script::On& Script::On::post(int event, std::string_view c) { return add(Step::Kind::Post, c, {}, event); }
+Script::On& Script::On::header(std::string_view c, int column) { return add(Step::Kind::Header, c, {}, column); }
+Script::On& Script::On::expect(std::string_view c, std::string_view t) { return add(Step::Kind::Expect, c, t); }
+
+namespace {
+Step answerStep(Step::Kind k, std::string_view caption = {}) {
+  Step s;
+  s.kind = k;
+  s.window = std::string(caption);
+  return s;
+}
+}  // namespace
+
+Script& Script::answer(std::string_view caption, std::string_view button) {
+  Step s = answerStep(Step::Kind::Answer, caption);
+  s.text = std::string(button);
+  d_->addStep(std::move(s));
+  return *this;
+}
+Script& Script::answer(std::string_view caption, int position) {
+  Step s = answerStep(Step::Kind::Answer, caption);
+  s.number = position;
+  d_->addStep(std::move(s));
+  return *this;
+}
+Script& Script::file(std::string_view path) {
+  Step s = answerStep(Step::Kind::File);
+  s.text = std::string(path);
+  d_->addStep(std::move(s));
+  return *this;
+}
+Script& Script::colour(long c) {
+  Step s = answerStep(Step::Kind::Colour);
+  s.number = c;
+  d_->addStep(std::move(s));
+  return *this;
+}
+Script& Script::font(const FontChoice& f) {
+  Step s = answerStep(Step::Kind::Font);
+  s.font = f;
+  d_->addStep(std::move(s));
+  return *this;
+}
+Script& Script::popup(int item) {
+  Step s = answerStep(Step::Kind::Popup);
+  s.number = item;
+  d_->addStep(std::move(s));
+  return *this;
+}
+Script& Script::popup(std::string_view item) {
+  Step s = answerStep(Step::Kind::Popup);
+  s.text = std::string(item);
+  d_->addStep(std::move(s));
+  return *this;
+}
+Script& Script::date(long day) {
+  Step s = answerStep(Step::Kind::Date);
+  s.number = day;
+  d_->addStep(std::move(s));
+  return *this;
+}
+Script& Script::calculator(std::string_view result) {
+  Step s = answerStep(Step::Kind::Calculator);
+  s.text = std::string(result);
+  d_->addStep(std::move(s));
+  return *this;
+}
+Script& Script::cancelDialog() {
+  // cancels whichever dialog comes next: recorded as a step of each dialog kind's family
+  Step s = answerStep(Step::Kind::File);
+  s.flag = false;
+  s.text = "*cancel*";
+  d_->addStep(std::move(s));
+  return *this;
+}
+Script& Script::timeout(std::chrono::milliseconds t) {
+  d_->setTimeout(t);
+  return *this;
+}
+Script& Script::autoOk(bool on) {
+  d_->setAutoOk(on);
+  return *this;
+}
+
+Script& Script::run(const std::function<void()>& procedure) {
+  try {
+    procedure();
+  } catch (const ScriptFailure& e) {
+    d_->fail(e.what());
+  } catch (const std::exception& e) {
+    d_->fail(std::string("exception: ") + e.what());
+  }
+  joinAll();
+  for (const auto& f : takeThreadFailures())
+    if (extra_.empty()) extra_ = f;
+  return *this;
+}
+
+std::string Script::failure() const {
+  std::string f = d_->failure();
+  return f.empty() ? extra_ : f;
+}
+
+bool Script::shown(std::string_view part) const {
+  for (const auto& m : d_->messages())
+    if (m.text.find(part) != std::string::npos || m.caption.find(part) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace ui

@@ -1,0 +1,166 @@
+#pragma once
+// The headless driver: windows without a screen, driven by a script of steps. Steps are taken in order;
+// each is addressed to a window (by procedure name, label or caption, without regard to case) or answers
+// the next message box, dialog or popup menu. When a window waits for input and no step is left, or the
+// next step cannot be taken, the run fails at once with the waiting window's name and its controls; a
+// run never hangs (a step that cannot be reached within the timeout fails too).
+//
+//   ui::Script s;                                  // installs a fresh headless driver for this scope
+//   s.on("UpdateEmployee").type("?PRE:FirstName", "Ann").press("?OK")
+//    .answer("Confirm", "&Yes");                   // the message box captioned "Confirm"
+//   s.run([] { UpdateEmployee(); });               // runs; a failure is kept in s.failure()
+//   EXPECT_EQ(s.failure(), "");
+//   EXPECT_TRUE(s.shown("Record saved"));          // a message whose text holds this
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/ui/driver.h"
+
+namespace ui {
+
+struct Step {
+  enum class Kind {
+    Type, Press, Check, Radio, Choose, DoubleClick, Tab, Pick, Key, Drop, Close, Post, Header, Expect,
+    Answer, File, Colour, Font, Popup, Date, Calculator
+  };
+  Kind kind = Kind::Press;
+  std::string window;    // window steps: the window addressed; answers: the caption expected (blank = any)
+  std::string control;   // use name ("?OK") or, for buttons, the caption ("&OK" or "OK")
+  std::string text;      // typed text, item text, file name, button label ...
+  long number = 0;       // row, tab, item number, key code, event, colour, position ...
+  bool flag = true;      // check on/off; answers: false = cancel
+  FontChoice font;
+  int phase = 0;
+  std::string describe() const;
+};
+
+class HeadlessDriver : public Driver {
+ public:
+  HeadlessDriver();
+  std::string name() const override { return "headless"; }
+
+  void addStep(Step s);
+  std::size_t stepsLeft() const;
+  std::vector<std::string> transcript() const;      // every window opened and closed, message, dialog, beep
+  std::vector<MessageRequest> messages() const;     // every message shown, in order
+  std::string failure() const;                      // blank while all is well
+  void fail(const std::string& why);                // records (first failure wins) and wakes every waiter
+  void setTimeout(std::chrono::milliseconds t) { timeout_ = t; }
+  void setAutoOk(bool on) { autoOk_ = on; }         // OK-only messages answer themselves (default on)
+
+  void opened(Window&) override;
+  void closed(Window&) override;
+  void waitInput(Window&) override;
+  int message(const MessageRequest&) override;
+  bool fileDialog(const FileDialogRequest&, std::string& answer) override;
+  bool colorDialog(std::string_view title, long& colour) override;
+  bool fontDialog(std::string_view title, FontChoice& font) override;
+  int popup(const std::vector<PopupItem>& items, int x, int y) override;
+  long selectDate(long initial, std::string_view title) override;
+  bool calculator(std::string& result, std::string_view title, std::string_view initial) override;
+  void beep(int sound) override;
+
+ private:
+  mutable std::mutex m_;
+  std::condition_variable cv_;
+  std::vector<Step> steps_;
+  std::size_t next_ = 0;
+  std::vector<std::string> transcript_;
+  std::vector<MessageRequest> messages_;
+  std::string failure_;
+  std::vector<Window*> open_;
+  std::set<Window*> waiting_;
+  unsigned long progress_ = 0;
+  std::chrono::milliseconds timeout_{10000};
+  std::chrono::milliseconds grace_{300};
+  bool autoOk_ = true;
+
+  bool matches(const Step& s, const Window& w) const;
+  bool targetOpen(const Step& s) const;
+  bool isAnswer(const Step& s) const;
+  [[noreturn]] void failLocked(const std::string& why);
+  bool apply(Step& s, Window& w);  // true when the step is finished
+  // Waits for the next step to be one this thread can take; answers it (popped) or fails.
+  Step takeAnswer(std::unique_lock<std::mutex>& lk, Step::Kind kind, const std::string& what,
+                  const std::string& caption);
+};
+
+// The fluent script of a test. Creating it installs a fresh headless driver; destroying it puts the
+// previous driver back.
+class Script {
+ public:
+  Script();
+  ~Script();
+  Script(const Script&) = delete;
+  Script& operator=(const Script&) = delete;
+
+  class On {
+   public:
+    On(Script& s, std::string window) : s_(&s), w_(std::move(window)) {}
+    On& type(std::string_view control, std::string_view text);   // focus, type, leave (Accepted)
+    On& press(std::string_view control);                          // a button or menu item by use or caption
+    On& check(std::string_view control, bool on = true);          // set a check box
+    On& radio(std::string_view radio);                            // choose a radio of an option
+    On& choose(std::string_view list, long row);                  // highlight a list row (NewSelection)
+    On& doubleClick(std::string_view list, long row);             // choose and Accepted with MouseLeft2
+    On& tab(std::string_view tabOrSheet, long index = 0);         // a tab by use or caption, or a sheet's n-th
+    On& pick(std::string_view drop, std::string_view item);       // a drop list item by text
+    On& key(int keyCode, std::string_view control = {});          // a key on the focused (or given) control
+    On& drop(std::string_view control, std::string_view files);   // drop "a|b" on a control
+    On& close();                                                  // the close box (CloseWindow)
+    On& post(int event, std::string_view control = {});           // any event
+    On& header(std::string_view list, int column);                // a column header click
+    On& expect(std::string_view control, std::string_view screenText);  // check what a control shows
+    On on(std::string window) { return On(*s_, std::move(window)); }
+    On& answer(std::string_view caption, std::string_view button) { s_->answer(caption, button); return *this; }
+    On& answer(std::string_view caption, int position) { s_->answer(caption, position); return *this; }
+    On& file(std::string_view path) { s_->file(path); return *this; }
+    On& popup(int item) { s_->popup(item); return *this; }
+    On& popup(std::string_view item) { s_->popup(item); return *this; }
+    On& cancelDialog() { s_->cancelDialog(); return *this; }
+    Script& script() { return *s_; }
+
+   private:
+    On& add(Step::Kind k, std::string_view control, std::string_view text = {}, long number = 0, bool flag = true);
+    Script* s_;
+    std::string w_;
+  };
+
+  On on(std::string window) { return On(*this, std::move(window)); }
+  Script& answer(std::string_view caption, std::string_view button);  // by label ("&Yes", "Yes")
+  Script& answer(std::string_view caption, int position);             // by position from 1
+  Script& file(std::string_view path);                                // the next file dialog ("folder|a|b")
+  Script& colour(long colour);
+  Script& font(const FontChoice& f);
+  Script& popup(int item);                                            // the next popup menu, by number
+  Script& popup(std::string_view item);                               // by item text ("&Copy" or "Copy")
+  Script& date(long day);
+  Script& calculator(std::string_view result);
+  Script& cancelDialog();                                             // cancels the next dialog or popup
+  Script& timeout(std::chrono::milliseconds t);
+  Script& autoOk(bool on);
+
+  // Runs a procedure on this thread; a ScriptFailure or other exception is kept as the failure. Waits
+  // for procedure threads started meanwhile and gathers their failures.
+  Script& run(const std::function<void()>& procedure);
+  std::string failure() const;
+  bool ok() const { return failure().empty(); }
+  std::size_t stepsLeft() const { return d_->stepsLeft(); }
+  std::vector<std::string> transcript() const { return d_->transcript(); }
+  std::vector<MessageRequest> messages() const { return d_->messages(); }
+  bool shown(std::string_view textPart) const;   // a message whose text or caption holds textPart
+  HeadlessDriver& driver() { return *d_; }
+
+ private:
+  std::shared_ptr<HeadlessDriver> d_;
+  std::shared_ptr<Driver> previous_;
+  std::string extra_;
+};
+
+}  // namespace ui

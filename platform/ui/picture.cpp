@@ -1,0 +1,57 @@
+// Screen formatting of use variables: the runtime's picture engine when it is built, else a plain
+// pass-through (digits, sign and point kept for numbers).
+#include <cctype>
+#include <string>
+
+#include "platform/ui/window.h"
+
+#if __has_include("platform/rt/picture.h") && __has_include("platform/rt/decimal.h")
+#include "platform/rt/decimal.h"
+#include "platform/rt/picture.h"
+#define CVN_UI_HAVE_PICTURES 1
+#endif
+
+namespace ui {
+
+namespace {
+bool isInteger(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size() && s[i] == ' ') ++i;
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
+  std::size_t digits = 0;
+  while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
+  while (i < s.size() && s[i] == ' ') ++i;
+  return digits > 0 && digits <= 18 && i == s.size();
+}
+}  // namespace
+
+std::string formatValue(std::string_view plain, std::string_view picture, bool numeric) {
+  if (picture.empty()) return std::string(plain);
+#ifdef CVN_UI_HAVE_PICTURES
+  if (numeric) {
+    if (isInteger(plain)) return rt::format(static_cast<long long>(detail::toLongLong(plain)), picture);
+    rt::Decimal d;
+    if (rt::Decimal::parse(plain, d)) return rt::format(d, picture);
+  }
+  return rt::format(plain, picture);
+#else
+  (void)numeric;
+  (void)isInteger;
+  return std::string(plain);
+#endif
+}
+
+std::string deformatValue(std::string_view screen, std::string_view picture, bool numeric) {
+#ifdef CVN_UI_HAVE_PICTURES
+  if (!picture.empty()) return rt::deformat(screen, picture);
+#else
+  (void)picture;
+#endif
+  if (!numeric) return std::string(screen);
+  std::string out;
+  for (char c : screen)
+    if (std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-') out += c;
+  return out;
+}
+
+}  // namespace ui

@@ -1,0 +1,81 @@
+#include "platform/ui/threads.h"
+
+#include <atomic>
+#include <exception>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace ui {
+
+namespace {
+std::atomic<int> gNext{1};
+thread_local int tNumber = 0;
+std::mutex gMutex;
+std::map<int, std::thread>& threads() {
+  static std::map<int, std::thread> m;
+  return m;
+}
+std::vector<std::string>& failures() {
+  static std::vector<std::string> f;
+  return f;
+}
+}  // namespace
+
+int threadNumber() {
+  if (tNumber == 0) tNumber = gNext++;
+  return tNumber;
+}
+
+int start(std::function<void()> procedure, std::string name) {
+  int number = gNext++;
+  std::thread t([number, name, fn = std::move(procedure)] {
+    tNumber = number;
+    try {
+      fn();
+    } catch (const std::exception& e) {
+      std::lock_guard lock(gMutex);
+      failures().push_back((name.empty() ? "thread " + std::to_string(number) : name) + ": " + e.what());
+    } catch (...) {
+      std::lock_guard lock(gMutex);
+      failures().push_back((name.empty() ? "thread " + std::to_string(number) : name) + ": unknown exception");
+    }
+  });
+  std::lock_guard lock(gMutex);
+  threads().emplace(number, std::move(t));
+  return number;
+}
+
+bool join(int thread) {
+  std::thread t;
+  {
+    std::lock_guard lock(gMutex);
+    auto it = threads().find(thread);
+    if (it == threads().end()) return false;
+    t = std::move(it->second);
+    threads().erase(it);
+  }
+  if (t.joinable()) t.join();
+  return true;
+}
+
+void joinAll() {
+  for (;;) {
+    int n = 0;
+    {
+      std::lock_guard lock(gMutex);
+      if (threads().empty()) return;
+      n = threads().begin()->first;
+    }
+    join(n);
+  }
+}
+
+std::vector<std::string> takeThreadFailures() {
+  std::lock_guard lock(gMutex);
+  auto out = std::move(failures());
+  failures().clear();
+  return out;
+}
+
+}  // namespace ui

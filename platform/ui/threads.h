@@ -1,0 +1,17 @@
+#pragma once
+// Procedure threads: each window procedure may run on its own thread (the runtime's START), with a
+// small number that POST addresses.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+int threadNumber();                                              // this thread's number (from 1)
+int start(std::function<void()> procedure, std::string name = {});  // runs it on a new thread; its number
+bool join(int thread);                                           // waits for a started thread to end
+void joinAll();                                                  // waits for every started thread
+// Exceptions that ended started threads ("name: what"), oldest first; cleared by the call.
+std::vector<std::string> takeThreadFailures();
+
+}  // namespace ui

@@ -1,0 +1,499 @@
+#include "platform/ui/window.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <map>
+#include <stdexcept>
+
+#include "platform/ui/driver.h"
+#include "platform/ui/threads.h"
+
+namespace ui {
+
+namespace {
+std::mutex gStacksMutex;
+std::map<int, std::vector<Window*>>& stacks() {
+  static std::map<int, std::vector<Window*>> s;
+  return s;
+}
+
+std::string normUse(std::string_view use) {
+  std::string out;
+  std::size_t i = (!use.empty() && use[0] == '?') ? 1 : 0;
+  for (; i < use.size(); ++i) {
+    char c = use[i];
+    if (c == '.') c = ':';  // "?PRE.FirstName" names "?PRE:FirstName"
+    out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return out;
+}
+
+std::string clipped(std::string_view s) {
+  std::size_t n = s.size();
+  while (n > 0 && s[n - 1] == ' ') --n;
+  return std::string(s.substr(0, n));
+}
+
+bool sameValue(std::string_view a, std::string_view b, bool numeric) {
+  if (numeric) return detail::toDouble(a) == detail::toDouble(b);
+  return clipped(a) == clipped(b);
+}
+
+std::string capitaliseWords(std::string s) {
+  bool start = true;
+  for (char& c : s) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (std::isalpha(u)) {
+      c = static_cast<char>(start ? std::toupper(u) : c);
+      start = false;
+    } else {
+      start = (c == ' ');
+    }
+  }
+  return s;
+}
+}  // namespace
+
+Window::Window(std::string lbl, std::string cap) : label(std::move(lbl)), caption(std::move(cap)) {}
+
+Window::~Window() {
+  if (open_) close();
+}
+
+Control& Window::add(Kind kind, std::string_view use, int parent) {
+  Control c;
+  c.feq = count() + 1;
+  c.kind = kind;
+  c.use = std::string(use);
+  if (!c.use.empty() && c.use[0] != '?') c.use.insert(c.use.begin(), '?');
+  c.parent = (parent > 0 && parent <= count()) ? parent : 0;
+  if (kind == Kind::Check) c.screen = "0";
+  controls_.push_back(std::move(c));
+  Control& added = controls_.back();
+  if (added.parent) controls_[static_cast<std::size_t>(added.parent - 1)].children.push_back(added.feq);
+  return added;
+}
+
+Control* Window::control(int f) {
+  return (f >= 1 && f <= count()) ? &controls_[static_cast<std::size_t>(f - 1)] : nullptr;
+}
+const Control* Window::control(int f) const {
+  return (f >= 1 && f <= count()) ? &controls_[static_cast<std::size_t>(f - 1)] : nullptr;
+}
+
+Control& Window::operator[](int f) {
+  Control* c = control(f);
+  if (!c) throw std::out_of_range("window " + name() + " has no control number " + std::to_string(f));
+  return *c;
+}
+
+Control* Window::find(std::string_view use) {
+  int f = feq(use);
+  return f ? control(f) : nullptr;
+}
+
+int Window::feq(std::string_view use) const {
+  std::string key = normUse(use);
+  if (key.empty()) return 0;
+  for (const auto& c : controls_)
+    if (!c.use.empty() && normUse(c.use) == key) return c.feq;
+  return 0;
+}
+
+Control& Window::at(std::string_view use) {
+  Control* c = find(use);
+  if (!c) throw std::out_of_range("window " + name() + " has no control " + std::string(use));
+  return *c;
+}
+
+void Window::bindUse(std::string_view use, Binding b) {
+  Control& c = at(use);
+  c.var = std::move(b);
+  display(c.feq);
+}
+
+std::vector<int> Window::tabOrder() const {
+  std::vector<int> out;
+  for (const auto& c : controls_)
+    if (c.isFocusable() && visible(c.feq) && enabled(c.feq)) out.push_back(c.feq);
+  return out;
+}
+
+bool Window::visible(int f) const {
+  for (const Control* c = control(f); c; c = control(c->parent)) {
+    if (c->hide) return false;
+    if (c->kind == Kind::Tab && c->parent) {  // a tab that is not the sheet's selected one hides its children
+      const Control* sheet = control(c->parent);
+      if (sheet && sheet->kind == Kind::Sheet && c->feq != f) {
+        long index = 0;
+        for (int child : sheet->children)
+          if (control(child)->kind == Kind::Tab) {
+            ++index;
+            if (child == c->feq) break;
+          }
+        if (index != (sheet->selected ? sheet->selected : 1)) return false;
+      }
+    }
+    if (c->parent == 0) break;
+  }
+  return control(f) != nullptr;
+}
+
+bool Window::enabled(int f) const {
+  for (const Control* c = control(f); c; c = c->parent ? control(c->parent) : nullptr)
+    if (c->disable) return false;
+  return control(f) != nullptr;
+}
+
+void Window::setHide(int f, bool hidden) {
+  if (Control* c = control(f)) {
+    c->hide = hidden;
+    if (open_) driver().changed(*this, f);
+  }
+}
+
+void Window::setDisable(int f, bool disabled) {
+  if (Control* c = control(f)) {
+    c->disable = disabled;
+    if (open_) driver().changed(*this, f);
+  }
+}
+
+void Window::setText(int f, std::string_view text) {
+  if (f == 0) {
+    caption = std::string(text);
+  } else if (Control* c = control(f)) {
+    c->text = std::string(text);
+  } else {
+    return;
+  }
+  if (open_) driver().changed(*this, f);
+}
+
+namespace {
+long baseX(const Font& f) { return std::max(1L, static_cast<long>(f.size > 0 ? f.size : 8) * 3 / 4); }
+long baseY(const Font& f) { return std::max(1L, static_cast<long>(f.size > 0 ? f.size : 8) * 13 / 8); }
+}  // namespace
+
+long Window::toPixelsX(long units) const { return units * baseX(font) / 4; }
+long Window::toPixelsY(long units) const { return units * baseY(font) / 8; }
+long Window::fromPixelsX(long px) const { return px * 4 / baseX(font); }
+long Window::fromPixelsY(long px) const { return px * 8 / baseY(font); }
+
+void Window::open() {
+  if (open_) return;
+  open_ = true;
+  openDelivered_ = false;
+  closing_ = false;
+  thread_ = threadNumber();
+  {
+    std::lock_guard lock(gStacksMutex);
+    stacks()[thread_].push_back(this);
+  }
+  display(0);
+  if (focus_ == 0) {
+    auto order = tabOrder();
+    if (!order.empty()) focus_ = order.front();
+  }
+  driver().opened(*this);
+}
+
+void Window::close() {
+  if (!open_) return;
+  open_ = false;
+  {
+    std::lock_guard lock(gStacksMutex);
+    auto& s = stacks()[thread_];
+    s.erase(std::remove(s.begin(), s.end(), this), s.end());
+    if (s.empty()) stacks().erase(thread_);
+  }
+  {
+    std::lock_guard lock(qmutex_);
+    queue_.clear();
+  }
+  driver().closed(*this);
+}
+
+Window* Window::current() {
+  std::lock_guard lock(gStacksMutex);
+  auto it = stacks().find(threadNumber());
+  return (it == stacks().end() || it->second.empty()) ? nullptr : it->second.back();
+}
+
+bool post(int event, int control, int thread) {
+  std::lock_guard lock(gStacksMutex);
+  auto it = stacks().find(thread ? thread : threadNumber());
+  if (it == stacks().end() || it->second.empty()) return false;
+  it->second.back()->post(event, control);
+  return true;
+}
+
+void Window::post(int event, int control, int keyCode, std::string data, int column) {
+  {
+    std::lock_guard lock(qmutex_);
+    queue_.push_back({event, control, keyCode, std::move(data), column});
+  }
+  qcv_.notify_all();
+}
+
+std::size_t Window::pending() const {
+  std::lock_guard lock(qmutex_);
+  return queue_.size();
+}
+
+bool Window::takeEvent(EventRecord& out) {
+  std::lock_guard lock(qmutex_);
+  if (queue_.empty()) return false;
+  out = std::move(queue_.front());
+  queue_.pop_front();
+  return true;
+}
+
+bool Window::waitEvent(long ms) {
+  std::unique_lock lock(qmutex_);
+  return qcv_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return !queue_.empty(); });
+}
+
+void Window::finishEvent() {
+  const EventRecord& e = cur_;
+  if ((e.event == Event::CloseWindow || e.event == Event::CloseDown) && !cycled_) {
+    closing_ = true;
+    return;
+  }
+  if (e.event == Event::Accepted && !cycled_) {
+    if (const Control* c = control(e.control); c && c->std == "close") {
+      std::lock_guard lock(qmutex_);
+      queue_.push_front({Event::CloseWindow, 0, 0, {}, 0});
+    }
+  }
+}
+
+void Window::prepare(EventRecord& e) {
+  Control* c = control(e.control);
+  if (!c) return;
+  switch (e.event) {
+    case Event::Accepted:
+      accepted_ = e.control;
+      if (c->hasValue() && c->kind != Kind::List) update(e.control);
+      break;
+    case Event::Selected:
+      focus_ = e.control;
+      selected_ = e.control;
+      break;
+    default:
+      break;
+  }
+}
+
+bool Window::accept() {
+  if (!open_) {
+    if (openDelivered_) return false;  // closed: the loop is over
+    open();
+  }
+  if (openDelivered_) finishEvent();
+  cycled_ = false;
+  if (closing_) {
+    close();
+    cur_ = {};
+    return false;
+  }
+  if (!openDelivered_) {
+    openDelivered_ = true;
+    cur_ = {Event::OpenWindow, 0, 0, {}, 0};
+    return true;
+  }
+  EventRecord e;
+  while (!takeEvent(e)) driver().waitInput(*this);
+  prepare(e);
+  cur_ = std::move(e);
+  return true;
+}
+
+long Window::choice(int f) const {
+  const Control* c = control(f);
+  return c ? c->selected : 0;
+}
+
+void Window::setSelection(int f, long row) {
+  Control* c = control(f);
+  if (!c) return;
+  if (c->kind == Kind::Tab && c->parent) {  // selecting a tab selects it on its sheet
+    Control* sheet = control(c->parent);
+    long index = 0;
+    for (int child : sheet->children)
+      if (control(child)->kind == Kind::Tab) {
+        ++index;
+        if (child == f) break;
+      }
+    sheet->selected = index;
+    if (sheet->var) sheet->var.set(std::to_string(index));
+    if (open_) driver().changed(*this, sheet->feq);
+    return;
+  }
+  long n = (c->kind == Kind::Sheet) ? static_cast<long>(std::count_if(c->children.begin(), c->children.end(),
+                                                                       [this](int ch) { return control(ch)->kind == Kind::Tab; }))
+                                    : c->rowCount();
+  c->selected = std::clamp(row, 0L, n);
+  if ((c->kind == Kind::DropList || c->kind == Kind::DropCombo || c->kind == Kind::Combo) && c->selected > 0) {
+    c->screen = c->itemText(c->selected);
+  }
+  if (c->kind == Kind::Sheet && c->var) c->var.set(std::to_string(c->selected));
+  if (open_) driver().changed(*this, f);
+}
+
+void Window::select(int f, long row) {
+  Control* c = control(f);
+  if (!c) return;
+  if (c->kind == Kind::Tab) {
+    setSelection(f, 0);
+    post(Event::NewSelection, c->parent);
+    return;
+  }
+  if (row > 0) setSelection(f, row);
+  focus_ = f;
+  post(Event::Selected, f);
+}
+
+void Window::change(int f, std::string_view text) {
+  Control* c = control(f);
+  if (!c) return;
+  std::string t(text);
+  if (c->upper) {
+    for (char& ch : t) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  } else if (c->capitalise) {
+    t = capitaliseWords(std::move(t));
+  }
+  c->screen = std::move(t);
+  c->touched = true;
+  if (open_) driver().changed(*this, f);
+}
+
+void Window::display(int f) {
+  if (f == 0) {
+    for (int i = 1; i <= count(); ++i) display(i);
+    return;
+  }
+  Control* c = control(f);
+  if (!c || !c->var) return;
+  std::string v = c->var.get();
+  switch (c->kind) {
+    case Kind::Check:
+      c->screen = sameValue(v, c->trueValue, c->var.numeric()) ? "1" : "0";
+      break;
+    case Kind::Option: {
+      long index = 0, found = 0;
+      for (int child : c->children) {
+        const Control* r = control(child);
+        if (r->kind != Kind::Radio) continue;
+        ++index;
+        std::string rv = !r->value.empty() ? r->value : (c->var.numeric() ? std::to_string(index) : stripAmpersand(r->text));
+        if (!found && sameValue(v, rv, c->var.numeric())) found = index;
+      }
+      c->selected = found;
+      c->screen = v;
+      break;
+    }
+    case Kind::DropList: case Kind::DropCombo: case Kind::Combo: {
+      long found = 0;
+      if (c->rows) {
+        for (long r = 1; r <= c->rowCount() && !found; ++r)
+          if (sameValue(v, c->itemText(r), c->var.numeric())) found = r;
+      } else {
+        for (std::size_t i = 0; i < c->items.size() && !found; ++i)
+          if (sameValue(v, c->items[i].value, c->var.numeric())) found = static_cast<long>(i) + 1;
+      }
+      c->selected = found;
+      c->screen = found ? c->itemText(found) : (c->kind == Kind::DropList ? std::string() : formatValue(v, c->picture, c->var.numeric()));
+      break;
+    }
+    case Kind::Sheet:
+      c->selected = static_cast<long>(detail::toLongLong(v));
+      break;
+    case Kind::Progress:
+      c->progress = static_cast<long>(detail::toLongLong(v));
+      break;
+    case Kind::List:
+      break;
+    default:
+      c->screen = formatValue(v, c->picture, c->var.numeric());
+      break;
+  }
+  c->touched = false;
+  if (open_) driver().changed(*this, f);
+}
+
+void Window::update(int f) {
+  if (f == 0) {
+    for (int i = 1; i <= count(); ++i) update(i);
+    return;
+  }
+  Control* c = control(f);
+  if (!c || !c->var) return;
+  switch (c->kind) {
+    case Kind::Check:
+      c->var.set(c->screen == "1" ? c->trueValue : c->falseValue);
+      break;
+    case Kind::Option: {
+      long index = 0;
+      for (int child : c->children) {
+        const Control* r = control(child);
+        if (r->kind != Kind::Radio) continue;
+        if (++index == c->selected) {
+          c->var.set(!r->value.empty() ? r->value : (c->var.numeric() ? std::to_string(index) : stripAmpersand(r->text)));
+          break;
+        }
+      }
+      break;
+    }
+    case Kind::DropList:
+      if (c->selected > 0) c->var.set(c->rows ? c->itemText(c->selected) : c->items[static_cast<std::size_t>(c->selected - 1)].value);
+      break;
+    case Kind::DropCombo: case Kind::Combo:
+      if (c->selected > 0 && c->screen == c->itemText(c->selected))
+        c->var.set(c->rows ? c->itemText(c->selected) : c->items[static_cast<std::size_t>(c->selected - 1)].value);
+      else
+        c->var.set(deformatValue(c->screen, c->picture, c->var.numeric()));
+      break;
+    case Kind::Sheet:
+      c->var.set(std::to_string(c->selected));
+      break;
+    case Kind::Progress: case Kind::List: case Kind::String:
+      break;
+    default:
+      c->var.set(deformatValue(c->screen, c->picture, c->var.numeric()));
+      break;
+  }
+}
+
+bool Window::alerted(int key) const {
+  if (alerts.count(key)) return true;
+  const Control* c = control(focus_);
+  return c && c->alerted(key);
+}
+
+std::string Window::name() const {
+  if (!procedure.empty()) return procedure;
+  if (!label.empty()) return label;
+  return caption;
+}
+
+std::string Window::describe() const {
+  std::string out = "window " + name();
+  if (!caption.empty() && caption != name()) out += " (\"" + caption + "\")";
+  out += " controls:";
+  for (const auto& c : controls_) {
+    if (!visible(c.feq)) continue;
+    out += "\n  " + std::to_string(c.feq) + " " + std::string(kindName(c.kind));
+    if (!c.use.empty()) out += " " + c.use;
+    if (!c.text.empty()) out += " \"" + c.text + "\"";
+    if (c.kind == Kind::Entry || c.kind == Kind::Spin || c.kind == Kind::Text || c.kind == Kind::DropList ||
+        c.kind == Kind::DropCombo || c.kind == Kind::Combo || c.kind == Kind::Check)
+      out += " = \"" + c.screen + "\"";
+    if (!enabled(c.feq)) out += " (disabled)";
+    if (c.feq == focus_) out += " (focus)";
+  }
+  return out;
+}
+
+}  // namespace ui

@@ -1,0 +1,141 @@
+#pragma once
+// The window model: a window with its controls (numbered in declaration order, found by use name),
+// its event queue and the accept loop.
+//
+//   ui::Window w = ui::loadWindow("cvnpr$cvnpremp", "P24$QUICKWINDOW");   // or build it by hand
+//   w.bindUse("?PRE:FirstName", ui::bind(PRE.FirstName));
+//   w.open();
+//   while (w.accept()) {                      // ACCEPT
+//     switch (w.event()) {
+//       case ui::Event::CloseWindow: if (busy) { w.cycle(); continue; } break;   // refuse: CYCLE
+//       case ui::Event::Accepted: if (w.field() == w.feq("?OK")) { ...; w.post(ui::Event::CloseWindow); } break;
+//     }
+//   }                                         // the window is closed when accept() answers false
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/control.h"
+#include "platform/ui/events.h"
+
+namespace ui {
+
+// One event in a window's queue.
+struct EventRecord {
+  int event = 0;
+  int control = 0;       // 0 = the window
+  int keyCode = 0;
+  std::string data;      // Drop: the dropped text ("file|file"); user events: free
+  int column = 0;        // list: the clicked column (HeaderPressed, mouse)
+};
+
+class Window {
+ public:
+  explicit Window(std::string label = {}, std::string caption = {});
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  Window(Window&&) = delete;
+
+  // identity and window properties
+  std::string label;          // the template label ("P24$QUICKWINDOW")
+  std::string procedure;      // the procedure that runs it ("BrowsePREmp"): scripts address windows by it
+  std::string caption, icon, help;
+  long x = 0, y = 0, width = 0, height = 0;  // window units
+  Font font{"Microsoft Sans Serif", 8, -1, FontStyle::Regular, 0};
+  bool hide = false, maximized = false, resizable = false, modal = false, centred = false;
+  long timer = 0;             // hundredths of a second between Timer events; 0 = none
+  std::vector<std::string> statusTexts;
+  std::map<std::string, std::string, std::less<>> props;
+
+  // controls
+  Control& add(Kind kind, std::string_view use = {}, int parent = 0);  // numbered next
+  int count() const { return static_cast<int>(controls_.size()); }
+  Control* control(int feq);                    // nullptr when out of range
+  const Control* control(int feq) const;
+  Control& operator[](int feq);                 // throws std::out_of_range naming the window
+  Control* find(std::string_view use);          // by use name, without regard to case; "?" optional
+  int feq(std::string_view use) const;          // 0 when none
+  Control& at(std::string_view use);            // throws std::out_of_range naming the window and the use
+  void bindUse(std::string_view use, Binding b);  // binds and displays the control's use variable
+  std::vector<int> tabOrder() const;            // focusable controls in declaration order
+
+  // reach of hide and disable: a control is visible/enabled when it and all its parents are
+  bool visible(int feq) const;
+  bool enabled(int feq) const;
+  void setHide(int feq, bool hidden);
+  void setDisable(int feq, bool disabled);
+  void setText(int feq, std::string_view text);  // caption or display text
+
+  // window units and pixels (dialog units follow the window's font)
+  long toPixelsX(long units) const;
+  long toPixelsY(long units) const;
+  long fromPixelsX(long px) const;
+  long fromPixelsY(long px) const;
+
+  // lifecycle
+  void open();                 // shows the window (idempotent); OpenWindow is the loop's first event
+  void close();                // closes it (idempotent)
+  bool isOpen() const { return open_; }
+  int thread() const { return thread_; }  // the procedure thread number that opened it
+
+  // the accept loop
+  bool accept();               // next event; false when the window closed
+  void cycle() { cycled_ = true; }  // CYCLE: refuse a close, skip the default action of the event
+  int event() const { return cur_.event; }
+  int field() const { return cur_.control; }
+  int keyCode() const { return cur_.keyCode; }
+  int column() const { return cur_.column; }
+  const std::string& eventData() const { return cur_.data; }  // DROPID() and the like
+  int focus() const { return focus_; }
+  void setFocus(int control) { focus_ = control; }   // moves the focus without an event
+  int accepted() const { return accepted_; }
+  int selectedField() const { return selected_; }   // SELECTED(): the control that took the focus last
+  long choice(int feq) const;                       // CHOICE(): a list's highlighted row, a sheet's tab
+
+  // events and display
+  void post(int event, int control = 0, int keyCode = 0, std::string data = {}, int column = 0);  // any thread
+  void select(int control, long row = 0);           // SELECT(): focus (posts Selected); a list row or tab
+  void display(int control = 0);                    // DISPLAY: use variables -> screen (0 = all)
+  void update(int control = 0);                     // UPDATE: screen -> use variables (0 = all)
+  void change(int control, std::string_view screenText);  // as if typed: sets the screen text, touched
+  void setSelection(int control, long row);         // highlight a list row / drop item / tab (no event)
+  void setAlert(int key) { alerts.insert(key); }     // ALERT(key) on the window
+  void clearAlert(int key) { alerts.erase(key); }
+  bool alerted(int key) const;                      // by the window or the focused control
+  std::set<int> alerts;
+
+  // introspection
+  std::string name() const;                         // procedure, else label, else caption
+  std::string describe() const;                     // name and every control: for failure messages
+  std::size_t pending() const;
+  bool takeEvent(EventRecord& out);                 // pops the next queued event (drivers)
+  bool waitEvent(long milliseconds);                // blocks until an event is queued or time passes
+
+  // the window that runs the current thread's accept loop (innermost), nullptr when none
+  static Window* current();
+
+ private:
+  std::vector<Control> controls_;
+  bool open_ = false, openDelivered_ = false, cycled_ = false, closing_ = false;
+  int thread_ = 0, focus_ = 0, accepted_ = 0, selected_ = 0;
+  EventRecord cur_;
+  mutable std::mutex qmutex_;
+  std::condition_variable qcv_;
+  std::deque<EventRecord> queue_;
+  void finishEvent();
+  void prepare(EventRecord& e);
+};
+
+// POST(event, control, thread): posts to the innermost open window of a procedure thread (0 = this one).
+bool post(int event, int control = 0, int thread = 0);
+
+// Formats a plain value with a picture for the screen, and back (the picture engine of the runtime).
+std::string formatValue(std::string_view plain, std::string_view picture, bool numeric);
+std::string deformatValue(std::string_view screen, std::string_view picture, bool numeric);
+
+}  // namespace ui
