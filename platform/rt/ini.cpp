@@ -235,7 +235,7 @@ bool putIni(std::string_view section, std::string_view key, std::string_view val
     for (std::size_t i = header + 1; i < end; ++i) {
       std::string_view lk, lv;
       if (keyLine(lines[i], lk, lv) && sameName(lk, k)) {
-        lines[i] = newLine;   // replaced in place
+        lines[i] = std::string(lk) + "=" + oneLine(value);   // replaced in place, the key as spelled in the file
         return writeLines(path, lines);
       }
     }
