@@ -64,6 +64,13 @@ std::vector<PopupItem> parsePopup(std::string_view items) {
           if (lp != std::string::npos && rp != std::string::npos && rp > lp) icon = icon.substr(lp + 1, rp - lp - 1);
           it.icon = icon;
           p = e + 1;
+          if (p < t.size() && t[p] == '(') {  // "[icon](file)": the icon's file follows the marker
+            std::size_t close = t.find(')', p);
+            if (close != std::string::npos) {
+              it.icon = t.substr(p + 1, close - p - 1);
+              p = close + 1;
+            }
+          }
           break;
         }
         default: more = false;

@@ -40,6 +40,7 @@ struct FontChoice {
   long colour = 0;
   int style = 400;   // weight 100..900, plus italic 0x1000, underline 0x2000, strike 0x4000
   int charset = 0;
+  bool operator==(const FontChoice&) const = default;
 };
 bool FontDialog(std::string_view title, FontChoice& font);
 

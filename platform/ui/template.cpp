@@ -1,0 +1,445 @@
+#include "platform/ui/template.h"
+
+#include <cctype>
+#include <charconv>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+
+namespace ui {
+
+namespace {
+
+std::mutex gRegMutex;
+std::vector<const TemplateFile*>& registry() {
+  static std::vector<const TemplateFile*> r;
+  return r;
+}
+
+std::string lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// One attribute or item of a template line: a word with optional arguments, a quoted text or a picture.
+struct Token {
+  enum Type { Word, Text, Picture } type = Word;
+  std::string value;                 // the word (lower-cased for attributes), the text, the picture
+  std::string raw;                   // the word as written
+  std::vector<std::string> args;     // word(args): each argument unquoted
+  bool hasArgs = false;
+};
+
+struct Line {
+  int number = 0;
+  std::vector<Token> tokens;
+};
+
+[[noreturn]] void fault(std::string_view file, int line, const std::string& what) {
+  throw std::runtime_error(std::string(file) + " line " + std::to_string(line) + ": " + what);
+}
+
+std::string readQuoted(std::string_view s, std::size_t& i, std::string_view file, int line) {
+  std::string out;
+  ++i;  // opening quote
+  for (;;) {
+    if (i >= s.size()) fault(file, line, "unterminated text");
+    if (s[i] == '"') {
+      if (i + 1 < s.size() && s[i + 1] == '"') {
+        out += '"';
+        i += 2;
+        continue;
+      }
+      ++i;
+      return out;
+    }
+    out += s[i++];
+  }
+}
+
+Line tokenize(std::string_view s, int number, std::string_view file) {
+  Line line;
+  line.number = number;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    char c = s[i];
+    if (c == ' ' || c == '\t' || c == '\r') {
+      ++i;
+      continue;
+    }
+    if (c == '#') break;  // a comment to the end of the line
+    Token t;
+    if (c == '"') {
+      t.type = Token::Text;
+      t.value = readQuoted(s, i, file, number);
+    } else if (c == '@') {
+      t.type = Token::Picture;
+      std::size_t start = i;
+      while (i < s.size() && s[i] != ' ' && s[i] != '\t' && s[i] != '\r') ++i;
+      t.value = std::string(s.substr(start, i - start));
+    } else {
+      std::size_t start = i;
+      while (i < s.size() && s[i] != ' ' && s[i] != '\t' && s[i] != '(' && s[i] != '\r') ++i;
+      t.raw = std::string(s.substr(start, i - start));
+      t.value = lower(t.raw);
+      if (i < s.size() && s[i] == '(') {
+        t.hasArgs = true;
+        ++i;
+        std::string cur;
+        bool quoted = false;
+        for (;;) {
+          if (i >= s.size()) fault(file, number, "missing ) after " + t.raw);
+          char a = s[i];
+          if (a == '"') {
+            cur += readQuoted(s, i, file, number);
+            quoted = true;
+            continue;
+          }
+          if (a == ',' || a == ')') {
+            if (!quoted) {  // bare arguments are trimmed
+              std::size_t b = cur.find_first_not_of(" \t"), e = cur.find_last_not_of(" \t");
+              cur = b == std::string::npos ? std::string() : cur.substr(b, e - b + 1);
+            }
+            t.args.push_back(cur);
+            cur.clear();
+            quoted = false;
+            ++i;
+            if (a == ')') break;
+            continue;
+          }
+          if (!quoted) cur += a;
+          ++i;
+        }
+        if (t.args.size() == 1 && t.args[0].empty()) t.args.clear();
+      }
+    }
+    line.tokens.push_back(std::move(t));
+  }
+  return line;
+}
+
+// Splits the file into lines, calling fn(line) for each non-empty one until fn answers false.
+template <class Fn>
+void forLines(std::string_view text, std::string_view file, Fn fn) {
+  int number = 0;
+  std::size_t pos = 0;
+  while (pos <= text.size()) {
+    std::size_t nl = text.find('\n', pos);
+    std::string_view raw = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+    ++number;
+    Line l = tokenize(raw, number, file);
+    if (!l.tokens.empty() && !fn(l)) return;
+    if (nl == std::string_view::npos) break;
+    pos = nl + 1;
+  }
+}
+
+long toLong(const std::string& s, std::string_view file, int line, bool* blank = nullptr) {
+  if (blank) *blank = s.empty();
+  if (s.empty()) return 0;
+  long v = 0;
+  const char* b = s.data();
+  const char* e = s.data() + s.size();
+  if (*b == '+') ++b;
+  bool hex = (e - b > 2 && b[0] == '0' && (b[1] == 'x' || b[1] == 'X'));
+  auto r = hex ? std::from_chars(b + 2, e, v, 16) : std::from_chars(b, e, v);
+  if (r.ec != std::errc() || r.ptr != e) fault(file, line, "not a number: " + s);
+  return v;
+}
+
+bool isContainer(Kind k) {
+  switch (k) {
+    case Kind::Sheet: case Kind::Tab: case Kind::Group: case Kind::Option: case Kind::Panel: case Kind::MenuBar:
+    case Kind::Menu: case Kind::Toolbar:
+      return true;
+    default:
+      return false;
+  }
+}
+
+struct Grid {
+  long x0 = 0, y0 = 0, colWidth = 0, rowHeight = 0, gap = 0;
+  bool set = false;
+};
+
+void applyFont(Font& f, const Token& t, std::string_view file, int line) {
+  if (t.args.size() > 0) f.name = t.args[0];
+  if (t.args.size() > 1 && !t.args[1].empty()) f.size = static_cast<int>(toLong(t.args[1], file, line));
+  if (t.args.size() > 2 && !t.args[2].empty()) f.colour = toLong(t.args[2], file, line);
+  if (t.args.size() > 3 && !t.args[3].empty()) f.style = static_cast<int>(toLong(t.args[3], file, line));
+  if (t.args.size() > 4 && !t.args[4].empty()) f.charset = static_cast<int>(toLong(t.args[4], file, line));
+}
+
+void applyWindowAttr(Window& w, const Token& t, Grid& grid, std::string_view file, int line) {
+  const std::string& a = t.value;
+  auto arg = [&](std::size_t i) { return i < t.args.size() ? t.args[i] : std::string(); };
+  if (t.type == Token::Text) {
+    w.caption = t.value;
+  } else if (a == "at") {
+    w.x = toLong(arg(0), file, line);
+    w.y = toLong(arg(1), file, line);
+    w.width = toLong(arg(2), file, line);
+    w.height = toLong(arg(3), file, line);
+  } else if (a == "font") {
+    applyFont(w.font, t, file, line);
+  } else if (a == "icon") {
+    w.icon = arg(0);
+  } else if (a == "help") {
+    w.help = arg(0);
+  } else if (a == "timer") {
+    w.timer = toLong(arg(0), file, line);
+  } else if (a == "status") {
+    w.statusTexts = t.args;
+  } else if (a == "resize") {
+    w.resizable = true;
+  } else if (a == "max") {
+    w.maximized = true;
+  } else if (a == "modal") {
+    w.modal = true;
+  } else if (a == "centre" || a == "center") {
+    w.centred = true;
+  } else if (a == "hide") {
+    w.hide = true;
+  } else if (a == "alrt") {
+    for (const auto& k : t.args) {
+      int code = keyFromName(k);
+      if (!code) fault(file, line, "unknown key " + k);
+      w.alerts.insert(code);
+    }
+  } else if (a == "grid") {
+    grid.x0 = toLong(arg(0), file, line);
+    grid.y0 = toLong(arg(1), file, line);
+    grid.colWidth = toLong(arg(2), file, line);
+    grid.rowHeight = toLong(arg(3), file, line);
+    grid.gap = toLong(arg(4), file, line);
+    grid.set = true;
+  } else if (a == "prop") {
+    w.props[arg(0)] = arg(1);
+  } else {
+    fault(file, line, "unknown window attribute " + t.raw);
+  }
+}
+
+void applyControlAttr(Control& c, const Token& t, const Grid& grid, std::string_view file, int line) {
+  const std::string& a = t.value;
+  auto arg = [&](std::size_t i) { return i < t.args.size() ? t.args[i] : std::string(); };
+  if (t.type == Token::Text) {
+    c.text = t.value;
+  } else if (t.type == Token::Picture) {
+    c.picture = t.value;
+  } else if (a == "at") {
+    c.x = toLong(arg(0), file, line);
+    c.y = toLong(arg(1), file, line);
+    c.width = toLong(arg(2), file, line);
+    c.height = toLong(arg(3), file, line);
+  } else if (a == "cell") {  // cell(row, column[, columns spanned]) on the window's grid
+    if (!grid.set) fault(file, line, "cell() without a grid() on the window");
+    long row = toLong(arg(0), file, line), col = toLong(arg(1), file, line);
+    long span = t.args.size() > 2 ? toLong(arg(2), file, line) : 1;
+    c.x = grid.x0 + (col - 1) * (grid.colWidth + grid.gap);
+    c.y = grid.y0 + (row - 1) * (grid.rowHeight + grid.gap);
+    c.width = span * grid.colWidth + (span - 1) * grid.gap;
+    c.height = grid.rowHeight;
+  } else if (a == "use") {
+    c.use = arg(0);
+    if (!c.use.empty() && c.use[0] != '?') c.use.insert(c.use.begin(), '?');
+  } else if (a == "font") {
+    applyFont(c.font, t, file, line);
+  } else if (a == "colour" || a == "color") {
+    if (!arg(0).empty()) c.fg = toLong(arg(0), file, line);
+    if (!arg(1).empty()) c.bg = toLong(arg(1), file, line);
+    if (!arg(2).empty()) c.selFg = toLong(arg(2), file, line);
+    if (!arg(3).empty()) c.selBg = toLong(arg(3), file, line);
+  } else if (a == "hide") { c.hide = true;
+  } else if (a == "disable") { c.disable = true;
+  } else if (a == "readonly") { c.readOnly = true;
+  } else if (a == "upper") { c.upper = true;
+  } else if (a == "cap") { c.capitalise = true;
+  } else if (a == "required") { c.required = true;
+  } else if (a == "skip") { c.skip = true;
+  } else if (a == "default") { c.isDefault = true;
+  } else if (a == "flat") { c.flat = true;
+  } else if (a == "transparent") { c.transparent = true;
+  } else if (a == "password") { c.password = true;
+  } else if (a == "vscroll") { c.vscroll = true;
+  } else if (a == "hscroll") { c.hscroll = true;
+  } else if (a == "boxed") { c.boxed = true;
+  } else if (a == "entrystyle") { c.entryStyle = true;
+  } else if (a == "icon") { c.icon = arg(0);
+  } else if (a == "tip") { c.tip = arg(0);
+  } else if (a == "cursor") { c.cursor = arg(0);
+  } else if (a == "format") { c.format = ListFormat::parse(arg(0));
+  } else if (a == "from") { c.items = parseItems(arg(0));
+  } else if (a == "values") {
+    c.trueValue = arg(0);
+    c.falseValue = arg(1);
+  } else if (a == "value") { c.value = arg(0);
+  } else if (a == "range") {
+    c.rangeLow = toLong(arg(0), file, line);
+    c.rangeHigh = toLong(arg(1), file, line);
+  } else if (a == "step") { c.step = toLong(arg(0), file, line);
+  } else if (a == "std") { c.std = lower(arg(0));
+  } else if (a == "drag") { c.dragIds = t.args;
+  } else if (a == "drop") { c.dropIds = t.args;
+  } else if (a == "iconlist") { c.iconList = t.args;
+  } else if (a == "alrt") {  // alrt(key, key ...) fills slots from 249; alrt(252=Down) names the slot
+    int slot = 249;
+    for (const auto& k : t.args) {
+      std::string key = k;
+      std::size_t eq = k.find('=');
+      if (eq != std::string::npos) {
+        slot = static_cast<int>(toLong(k.substr(0, eq), file, line));
+        key = k.substr(eq + 1);
+      }
+      int code = keyFromName(key);
+      if (!code) fault(file, line, "unknown key " + key);
+      if (slot < 249 || slot > 255) fault(file, line, "alert slot out of 249..255");
+      c.setAlert(slot++, code);
+    }
+  } else if (a == "prop") { c.props[arg(0)] = arg(1);
+  } else {
+    fault(file, line, "unknown attribute " + t.raw);
+  }
+}
+
+}  // namespace
+
+TemplateFile::TemplateFile(std::string name, std::string_view text) : name_(std::move(name)), text_(text) {
+  std::lock_guard lock(gRegMutex);
+  registry().push_back(this);
+}
+
+std::vector<std::string> TemplateFile::labels() const {
+  std::vector<std::string> out;
+  try {
+    forLines(text_, name_, [&](const Line& l) {
+      if (l.tokens[0].value == "window" && l.tokens.size() > 1) out.push_back(l.tokens[1].raw);
+      return true;
+    });
+  } catch (const std::exception&) {
+  }
+  return out;
+}
+
+bool TemplateFile::has(std::string_view label) const {
+  for (const auto& l : labels())
+    if (lower(l) == lower(label)) return true;
+  return false;
+}
+
+const TemplateFile* findTemplateFile(std::string_view name) {
+  std::lock_guard lock(gRegMutex);
+  for (const auto* f : registry())
+    if (lower(f->name()) == lower(name)) return f;
+  return nullptr;
+}
+
+std::vector<const TemplateFile*> templateFiles() {
+  std::lock_guard lock(gRegMutex);
+  return registry();
+}
+
+void buildWindow(Window& w, std::string_view text, std::string_view label, std::string_view file) {
+  std::string want = lower(label);
+  bool found = false, done = false;
+  std::vector<int> open;  // containers not yet ended
+  Grid grid;
+  forLines(text, file, [&](const Line& l) {
+    const Token& head = l.tokens[0];
+    if (!found) {
+      if (head.value == "window" && l.tokens.size() > 1 && lower(l.tokens[1].raw) == want) {
+        found = true;
+        w.label = l.tokens[1].raw;
+        for (std::size_t i = 2; i < l.tokens.size(); ++i) applyWindowAttr(w, l.tokens[i], grid, file, l.number);
+      }
+      return true;
+    }
+    if (head.value == "end" && head.type == Token::Word) {
+      if (open.empty()) {
+        done = true;
+        return false;
+      }
+      open.pop_back();
+      return true;
+    }
+    if (head.value == "window") fault(file, l.number, "window " + w.label + " is not ended before the next window");
+    Kind kind;
+    if (head.type != Token::Word || !kindFromName(head.value, kind)) fault(file, l.number, "unknown control kind " + head.raw);
+    Control& c = w.add(kind, {}, open.empty() ? 0 : open.back());
+    for (std::size_t i = 1; i < l.tokens.size(); ++i) applyControlAttr(c, l.tokens[i], grid, file, l.number);
+    if (kind == Kind::Check && c.screen.empty()) c.screen = "0";
+    if (isContainer(kind)) open.push_back(c.feq);
+    return true;
+  });
+  if (!found) throw std::runtime_error(std::string(file) + ": no window " + std::string(label));
+  if (!done) throw std::runtime_error(std::string(file) + ": window " + std::string(label) + " has no end");
+  for (int i = 1; i <= w.count(); ++i) {
+    const Control& c = w[i];
+    if (c.use.empty()) continue;
+    if (w.feq(c.use) != i) throw std::runtime_error(std::string(file) + ": window " + std::string(label) + " uses " + c.use + " twice");
+  }
+}
+
+std::unique_ptr<Window> loadWindow(const TemplateFile& file, std::string_view label) {
+  auto w = std::make_unique<Window>();
+  buildWindow(*w, file.text(), label, file.name());
+  return w;
+}
+
+std::unique_ptr<Window> loadWindow(std::string_view fileName, std::string_view label) {
+  const TemplateFile* f = findTemplateFile(fileName);
+  if (!f) throw std::runtime_error("no window template file " + std::string(fileName));
+  return loadWindow(*f, label);
+}
+
+std::vector<std::string> checkTemplates() {
+  std::vector<std::string> faults;
+  for (const auto* f : templateFiles()) {
+    for (const auto& label : f->labels()) {
+      try {
+        Window w;
+        buildWindow(w, f->text(), label, f->name());
+      } catch (const std::exception& e) {
+        faults.push_back(e.what());
+      }
+    }
+  }
+  return faults;
+}
+
+int keyFromName(std::string_view name) {
+  std::string n = lower(name);
+  if (n.empty()) return 0;
+  if (std::isdigit(static_cast<unsigned char>(n[0]))) {
+    int v = 0;
+    auto r = std::from_chars(n.data(), n.data() + n.size(), v);
+    return (r.ec == std::errc() && r.ptr == n.data() + n.size()) ? v : 0;
+  }
+  int mods = 0;
+  for (;;) {
+    if (n.rfind("ctrl+", 0) == 0) { mods += Key::Ctrl; n.erase(0, 5); }
+    else if (n.rfind("shift+", 0) == 0) { mods += Key::Shift; n.erase(0, 6); }
+    else if (n.rfind("alt+", 0) == 0) { mods += Key::Alt; n.erase(0, 4); }
+    else break;
+  }
+  static const std::map<std::string, int> names = {
+      {"mouseleft", Key::MouseLeft}, {"mouseright", Key::MouseRight}, {"mousecenter", Key::MouseCenter},
+      {"mouseleft2", Key::MouseLeft2}, {"mouseright2", Key::MouseRight2}, {"backspace", Key::Backspace},
+      {"tab", Key::Tab}, {"enter", Key::Enter}, {"esc", Key::Esc}, {"space", Key::Space}, {"pgup", Key::PgUp},
+      {"pgdn", Key::PgDn}, {"end", Key::End}, {"home", Key::Home}, {"left", Key::Left}, {"up", Key::Up},
+      {"right", Key::Right}, {"down", Key::Down}, {"insert", Key::Insert}, {"delete", Key::Delete},
+      {"quote", 222}};
+  int code = 0;
+  if (auto it = names.find(n); it != names.end()) {
+    code = it->second;
+  } else if (n.size() >= 2 && n[0] == 'f' && std::isdigit(static_cast<unsigned char>(n[1]))) {
+    int f = std::atoi(n.c_str() + 1);
+    if (f >= 1 && f <= 24) code = Key::F1 + f - 1;
+  } else if (n.size() == 1 && std::isalnum(static_cast<unsigned char>(n[0]))) {
+    code = Key::Letter(n[0]);
+  }
+  return code ? code + mods : 0;
+}
+
+}  // namespace ui
