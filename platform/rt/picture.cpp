@@ -677,20 +677,28 @@ bool readNumber(std::string_view text, const Parsed& p, Decimal& out) {
   clean.reserve(s.size() + 2);
   if (neg) clean.push_back('-');
   bool pointSeen = false, digitSeen = false;
+  int sinceGroup = -1;  // digits since the last grouping character (-1: none seen yet)
   for (char c : s) {
     if (isDig(c)) {
       clean.push_back(c);
       digitSeen = true;
+      if (sinceGroup >= 0) ++sinceGroup;
     } else if (c == point && !pointSeen) {
+      if (sinceGroup >= 0 && sinceGroup != 3) return false;
       clean.push_back('.');
       pointSeen = true;
-    } else if (!pointSeen && digitSeen && (c == group || (c == ',' && point != ',') || (group == ' ' && c == ' '))) {
-      // grouping between digits of the integer part
+      sinceGroup = -1;
+    } else if (!pointSeen && digitSeen && c != point &&
+               (c == group || (c == ',' && point != ',') || (group == ' ' && c == ' '))) {
+      // A grouping character stands between digits of the integer part, three digits apart, so
+      // that "1234.56" read with a comma decimal point is refused instead of taken as 123456.
+      if (sinceGroup >= 0 && sinceGroup != 3) return false;
+      sinceGroup = 0;
     } else {
       return false;
     }
   }
-  if (!digitSeen) return false;
+  if (!digitSeen || (sinceGroup >= 0 && sinceGroup != 3)) return false;
   if (p.kind == Kind::Number && !p.point && p.places > 0 && !pointSeen) {
     // implied decimal point: the last `places` digits are the decimals
     std::size_t nd = clean.size() - (neg ? 1 : 0);

@@ -301,6 +301,10 @@ TEST_F(PictureTest, DeformatNumbers) {
       {"-", "@n-9.2", ""},
       {"#########", "@n9", ""},
       {"1,2", "@n9.'2", "1.2"},
+      {"1234.56", "@n9.'2", ""},  // a period is this picture's grouping: misplaced here
+      {"12,34.5", "@n9.2", ""},
+      {"1,234,567", "@n9", "1234567"},
+      {",123", "@n9", ""},
       {"12345678901234567890123456789012", "@n-40", ""},
   };
   for (const DeformatCase& c : cases) {
