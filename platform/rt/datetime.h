@@ -1,8 +1,8 @@
 // Dates and times as the runtime counts them.
 //
 // A date is a day count: 0 is "no date", day n is n days after 28 December 1800 (so 4 is
-// 1 January 1801), and count % 7 is the weekday with 0 for Sunday. A time is hundredths of a second since midnight plus
-// one: 1 is midnight, 8,640,000 is 23:59:59.99, and 0 is "no time".
+// 1 January 1801), and count % 7 is the weekday with 0 for Sunday. A time is hundredths of a
+// second since midnight plus one: 1 is midnight, 8,640,000 is 23:59:59.99, and 0 is "no time".
 //
 // Records keep dates and times in 4-byte storage forms (DateField, TimeField); code converts them
 // to counts for arithmetic and comparisons.
