@@ -26,9 +26,10 @@
 // Dates are day counts, so they compare and subtract as numbers. A bare value is a truth value
 // (a number is true when nonzero, a text when not blank).
 //
-// Errors never throw: a malformed expression sets error 800 "Bad Expression Syntax", an unknown
-// name or function 801 "Unknown Function Label" (through rt::setError), and the result is an empty
-// Value. A successful evaluation clears the error. Nesting deeper than kMaxDepth is a syntax error.
+// Errors never throw: a malformed expression (also a wrong number of arguments to a built-in, an
+// unclosed quote, nesting deeper than kMaxExpressionDepth, an empty text) sets error 800, an
+// unknown name or function error 801, each with the runtime's standard text (rt::errorTextFor),
+// through rt::setError; the result is an empty Value. evaluate(text) clears the error on success.
 #pragma once
 
 #include <cstddef>
@@ -42,8 +43,8 @@
 
 namespace rt {
 
-inline constexpr int kBadExpression = 800;       // "Bad Expression Syntax"
-inline constexpr int kUnknownLabel = 801;        // "Unknown Function Label"
+inline constexpr int kBadExpression = 800;       // malformed expression
+inline constexpr int kUnknownLabel = 801;        // unknown name or function
 inline constexpr int kMaxExpressionDepth = 100;  // parentheses, calls and unary operators
 
 using Function = std::function<Value(std::span<const Value>)>;
@@ -52,6 +53,8 @@ using Function = std::function<Value(std::span<const Value>)>;
 using Resolver = std::function<Ref(std::string_view field)>;
 
 // --- BIND (all per thread) ------------------------------------------------------------------
+// Call these qualified (rt::bind): an unqualified bind(name, aStdString) finds std::bind through
+// argument-dependent lookup and silently binds nothing.
 void bind(std::string_view name, Ref ref);
 template <class T> void bind(std::string_view name, T& var) { bind(name, Ref::of(var)); }
 void bind(std::string_view name, std::function<Value()> get, std::function<bool(const Value&)> set = {});

@@ -15,7 +15,7 @@
 //
 // Keys: rt::key/asc (ascending), rt::desc (descending), and noCase(...) for texts compared without
 // regard to letter case. Text fields (FString, std::string, char arrays) compare ignoring trailing
-// blanks; numbers, Decimal, packed decimals and date/time fields compare by value.
+// blanks (noCase: Windows-1252 letters of either case are equal); numbers, Decimal, packed decimals and date/time fields compare by value.
 // The queue remembers the order of its last sort while adds and puts keep it; getKey() on leading
 // fields of that order is a binary search, otherwise a scan from the first row. addOrdered()
 // inserts after the last row that does not sort after the buffer (stable), so a queue built with
@@ -29,7 +29,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cctype>
 #include <cstddef>
 #include <concepts>
 #include <cstring>
@@ -41,6 +40,7 @@
 #include <vector>
 
 #include "platform/rt/errors.h"
+#include "platform/rt/strings.h"
 #include "platform/rt/value.h"
 
 namespace rt {
@@ -63,18 +63,7 @@ template <class M> constexpr bool isText =
     requires(const M& m) { { m.view() } -> std::convertible_to<std::string_view>; };
 
 inline int compareText(std::string_view a, std::string_view b, bool noCase) {
-  while (!a.empty() && a.back() == ' ') a.remove_suffix(1);
-  while (!b.empty() && b.back() == ' ') b.remove_suffix(1);
-  std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-    if (noCase) {
-      if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 32);
-      if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 32);
-    }
-    if (x != y) return x < y ? -1 : 1;
-  }
-  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+  return noCase ? rt::compareNoCase(a, b) : rt::compareClipped(a, b);
 }
 
 template <class M> int compareMember(const M& a, const M& b, bool noCase) {
@@ -375,7 +364,7 @@ template <class Row> class Columns {
   // Column number of a name (any letter case), -1 when there is none.
   int find(std::string_view name) const {
     for (std::size_t i = 0; i < cols_.size(); ++i)
-      if (queue_detail::compareText(cols_[i].name, name, true) == 0 && cols_[i].name.size() == name.size())
+      if (cols_[i].name.size() == name.size() && rt::equalNoCase(cols_[i].name, name))
         return static_cast<int>(i);
     return -1;
   }
