@@ -1,0 +1,697 @@
+#include "platform/report/engine.h"
+
+#include <algorithm>
+#include <cctype>
+
+#if __has_include("platform/rt/picture.h")
+#include "platform/rt/picture.h"
+#define CVN_REPORT_HAVE_PICTURES 1
+#endif
+
+namespace report {
+
+// Image sizes come from the Qt side of the library (paint.cpp); 0 when the file is unreadable.
+bool imageSizeThousandths(const std::string& file, int& w, int& h);
+
+namespace {
+
+std::string upperCopy(std::string_view s) {
+  std::string r(s);
+  for (char& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return r;
+}
+
+// Pictures go through the runtime's formatter; until it is there a plain rendering stands in.
+std::string applyPicture(const Cell& v, const std::string& picture) {
+  if (std::holds_alternative<std::monostate>(v)) return {};
+#ifdef CVN_REPORT_HAVE_PICTURES
+  if (!picture.empty()) {
+    if (const long long* n = std::get_if<long long>(&v)) return rt::format(*n, picture);
+    return rt::format(std::string_view(std::get<std::string>(v)), picture);
+  }
+#else
+  (void)picture;
+#endif
+  if (const long long* n = std::get_if<long long>(&v)) return std::to_string(*n);
+  return std::get<std::string>(v);
+}
+
+constexpr int kScalePlaces = 16;
+
+__int128 pow10i(int n) {
+  __int128 r = 1;
+  while (n-- > 0) r *= 10;
+  return r;
+}
+
+// "[-]digits[.digits]" (blanks around allowed) to units of 10^-16; false when it is not a number.
+bool toScaled(const Cell& v, __int128& out) {
+  if (const long long* n = std::get_if<long long>(&v)) {
+    out = static_cast<__int128>(*n) * pow10i(kScalePlaces);
+    return true;
+  }
+  const std::string* s = std::get_if<std::string>(&v);
+  if (!s) return false;
+  std::size_t i = 0, n = s->size();
+  while (i < n && (*s)[i] == ' ') ++i;
+  bool neg = false;
+  if (i < n && ((*s)[i] == '-' || (*s)[i] == '+')) neg = (*s)[i++] == '-';
+  __int128 whole = 0, frac = 0;
+  int places = 0, digits = 0;
+  while (i < n && std::isdigit(static_cast<unsigned char>((*s)[i]))) {
+    if (++digits > 21) return false;
+    whole = whole * 10 + ((*s)[i++] - '0');
+  }
+  if (i < n && (*s)[i] == '.') {
+    ++i;
+    while (i < n && std::isdigit(static_cast<unsigned char>((*s)[i]))) {
+      if (places < kScalePlaces) {
+        frac = frac * 10 + ((*s)[i] - '0');
+        ++places;
+      }
+      ++i;
+      ++digits;
+    }
+  }
+  while (i < n && (*s)[i] == ' ') ++i;
+  if (i != n || digits == 0) return false;
+  out = whole * pow10i(kScalePlaces) + frac * pow10i(kScalePlaces - places);
+  if (neg) out = -out;
+  return true;
+}
+
+std::string scaledText(__int128 v) {
+  bool neg = v < 0;
+  if (neg) v = -v;
+  __int128 scale = pow10i(kScalePlaces);
+  __int128 whole = v / scale, frac = v % scale;
+  std::string w;
+  do {
+    w.insert(w.begin(), static_cast<char>('0' + static_cast<int>(whole % 10)));
+    whole /= 10;
+  } while (whole > 0);
+  std::string f;
+  for (int i = 0; i < kScalePlaces; ++i) {
+    f.insert(f.begin(), static_cast<char>('0' + static_cast<int>(frac % 10)));
+    frac /= 10;
+  }
+  while (!f.empty() && f.back() == '0') f.pop_back();
+  std::string r = (neg ? "-" : "") + w;
+  if (!f.empty()) r += "." + f;
+  return r;
+}
+
+}  // namespace
+
+Report::Report(const ReportTemplate& t) : t_(t) {
+  numbers_.assign(static_cast<std::size_t>(t_.itemCount()) + 1, 0);
+  for (std::size_t i = 0; i < t_.bands.size(); ++i) {
+    const Band& b = t_.bands[i];
+    if (b.number > 0 && b.number < static_cast<int>(numbers_.size())) numbers_[b.number] = static_cast<int>(i);
+    if (b.kind == BandKind::PageHeader && pageHeader_ < 0) pageHeader_ = static_cast<int>(i);
+    if (b.kind == BandKind::PageFooter && pageFooter_ < 0) pageFooter_ = static_cast<int>(i);
+    if (b.kind == BandKind::Form && form_ < 0) form_ = static_cast<int>(i);
+  }
+  for (std::size_t i = 0; i < t_.controls.size(); ++i) {
+    const Control& c = t_.controls[i];
+    if (c.number > 0 && c.number < static_cast<int>(numbers_.size())) numbers_[c.number] = -1 - static_cast<int>(i);
+  }
+  groupOpen_.assign(t_.breaks.size(), false);
+  groupValue_.assign(t_.breaks.size(), std::string());
+  sums_.assign(t_.controls.size(), 0);
+  namer_ = defaultPageNamer();
+}
+
+Report::~Report() = default;
+
+std::unique_ptr<Report> Report::open(std::string_view module, std::string_view name, std::string* error) {
+  auto t = findTemplate(module, name, error);
+  if (!t) return nullptr;
+  return std::make_unique<Report>(*t);
+}
+
+void Report::setPaper(int width, int height) {
+  if (width > 0) t_.paperWidth = width;
+  if (height > 0) t_.paperHeight = height;
+}
+
+bool Report::setPageHeader(std::string_view band) {
+  if (band.empty()) {
+    pageHeader_ = -1;
+    return true;
+  }
+  int i = t_.findBand(band);
+  if (i < 0) return false;
+  pageHeader_ = i;
+  return true;
+}
+
+int Report::find(std::string_view name) const {
+  int b = t_.findBand(name);
+  if (b < 0 && !name.empty() && name[0] == '?') b = t_.findBand(name.substr(1));
+  if (b >= 0) return t_.bands[b].number;
+  int c = t_.findControl(name);
+  return c >= 0 ? t_.controls[c].number : 0;
+}
+
+bool Report::isBand(int number) const { return bandAt(number) != nullptr; }
+
+Control* Report::controlAt(int number) {
+  if (number <= 0 || number >= static_cast<int>(numbers_.size()) || numbers_[number] >= 0) return nullptr;
+  return &t_.controls[-1 - numbers_[number]];
+}
+Band* Report::bandAt(int number) {
+  if (number <= 0 || number >= static_cast<int>(numbers_.size()) || numbers_[number] < 0) return nullptr;
+  return &t_.bands[numbers_[number]];
+}
+const Control* Report::controlAt(int number) const { return const_cast<Report*>(this)->controlAt(number); }
+const Band* Report::bandAt(int number) const { return const_cast<Report*>(this)->bandAt(number); }
+
+Rect Report::rect(int number) const {
+  if (const Band* b = bandAt(number)) return b->at;
+  if (const Control* c = controlAt(number)) return c->at;
+  return {};
+}
+
+#define CVN_ITEM_SET(member)                 \
+  if (Band* b = bandAt(number)) {            \
+    b->at.member = v;                        \
+    return true;                             \
+  }                                          \
+  if (Control* c = controlAt(number)) {      \
+    c->at.member = v;                        \
+    return true;                             \
+  }                                          \
+  return false;
+
+bool Report::setX(int number, int v) { CVN_ITEM_SET(x) }
+bool Report::setY(int number, int v) { CVN_ITEM_SET(y) }
+bool Report::setWidth(int number, int v) { CVN_ITEM_SET(w) }
+bool Report::setHeight(int number, int v) { CVN_ITEM_SET(h) }
+#undef CVN_ITEM_SET
+
+bool Report::setRect(int number, const Rect& r) {
+  if (Band* b = bandAt(number)) {
+    b->at = r;
+    return true;
+  }
+  if (Control* c = controlAt(number)) {
+    c->at = r;
+    return true;
+  }
+  return false;
+}
+
+bool Report::hide(int number, bool h) {
+  if (Band* b = bandAt(number)) {
+    b->hidden = h;
+    return true;
+  }
+  if (Control* c = controlAt(number)) {
+    c->hidden = h;
+    return true;
+  }
+  return false;
+}
+
+bool Report::hidden(int number) const {
+  if (const Band* b = bandAt(number)) return b->hidden;
+  if (const Control* c = controlAt(number)) return c->hidden;
+  return false;
+}
+
+bool Report::setText(int number, std::string_view text) {
+  Control* c = controlAt(number);
+  if (!c) return false;
+  c->text = text;
+  return true;
+}
+
+std::string Report::text(int number) const {
+  const Control* c = controlAt(number);
+  return c ? c->text : std::string();
+}
+
+bool Report::setPicture(int number, std::string_view picture) {
+  Control* c = controlAt(number);
+  if (!c) return false;
+  c->picture = picture;
+  return true;
+}
+
+bool Report::setFont(int number, const Font& f) {
+  if (Band* b = bandAt(number)) {
+    b->font = f;
+    b->fontSet = true;
+    return true;
+  }
+  if (Control* c = controlAt(number)) {
+    c->font = f;
+    c->fontSet = true;
+    return true;
+  }
+  return false;
+}
+
+Font Report::effectiveFont(const Control& c) const {
+  if (c.fontSet) return c.font;
+  const Band& b = t_.bands[c.band];
+  if (b.fontSet) return b.font;
+  return t_.font;
+}
+
+Font Report::font(int number) const {
+  if (const Band* b = bandAt(number)) return b->fontSet ? b->font : t_.font;
+  if (const Control* c = controlAt(number)) return effectiveFont(*c);
+  return t_.font;
+}
+
+bool Report::setAlign(int number, Align a) {
+  Control* c = controlAt(number);
+  if (!c) return false;
+  c->align = a;
+  return true;
+}
+
+bool Report::setFill(int number, std::uint32_t colour) {
+  if (Band* b = bandAt(number)) {
+    b->fill = colour;
+    return true;
+  }
+  if (Control* c = controlAt(number)) {
+    c->fill = colour;
+    return true;
+  }
+  return false;
+}
+
+bool Report::setColour(int number, std::uint32_t colour) {
+  Control* c = controlAt(number);
+  if (!c) return false;
+  c->colour = colour;
+  return true;
+}
+
+void Report::convertToLandscape(double factor) {
+  t_.landscape = true;
+  t_.area.w += 2500;
+  t_.area.h -= 2500;
+  if (pageFooter_ >= 0) t_.bands[pageFooter_].at.y -= 2500;
+  auto scale = [factor](Rect& r) {
+    r.x = static_cast<int>(r.x * factor);
+    if (r.w > 10) r.w = static_cast<int>(r.w * factor);
+  };
+  for (std::size_t i = 0; i < t_.bands.size(); ++i) {
+    if (static_cast<int>(i) == pageHeader_) {
+      int keepX = t_.bands[i].at.x;
+      scale(t_.bands[i].at);
+      t_.bands[i].at.x = keepX;
+    } else {
+      scale(t_.bands[i].at);
+    }
+  }
+  for (Control& c : t_.controls) scale(c.at);
+}
+
+void Report::setValue(std::string_view use, Cell value) { values_[upperCopy(use)] = std::move(value); }
+
+void Report::clearValues() { values_.clear(); }
+
+bool Report::cellOf(const std::string& use, Cell& v) const {
+  auto it = values_.find(upperCopy(use));
+  if (it != values_.end()) {
+    v = it->second;
+    return true;
+  }
+  if (resolver_) return resolver_(use, v);
+  return false;
+}
+
+std::string Report::controlText(const Control& c) {
+  if (c.kind == ControlKind::Text) return c.text;
+  if (c.pageNo) return applyPicture(Cell(static_cast<long long>(pageNo_)), c.picture);
+  if (!c.sumOf.empty()) {
+    std::size_t index = static_cast<std::size_t>(&c - t_.controls.data());
+    return applyPicture(Cell(scaledText(sums_[index])), c.picture);
+  }
+  if (c.use.empty()) return c.text;
+  Cell v;
+  if (!cellOf(c.use, v)) return {};
+  return applyPicture(v, c.picture);
+}
+
+std::string Report::formatted(int number) {
+  const Control* c = controlAt(number);
+  return c ? controlText(*c) : std::string();
+}
+
+int Report::bandHeight(const Band& b) const {
+  if (b.at.h > 0) return b.at.h;
+  // a band without a height of its own is as tall as its contents
+  int h = 0;
+  for (int ci : b.controls) {
+    const Control& c = t_.controls[ci];
+    if (c.hidden) continue;
+    int ch = c.at.h;
+    if (ch <= 0 && (c.kind == ControlKind::String || c.kind == ControlKind::Text || c.kind == ControlKind::Check))
+      ch = effectiveFont(c).size10 * 1000 * 12 / (72 * 100);  // 1.2 lines of the font
+    h = std::max(h, c.at.y + std::max(ch, 0));
+  }
+  return h;
+}
+
+void Report::drawControl(const Control& c, const Band& b, int bx, int by) {
+  (void)b;
+  PageItem it;
+  it.x = bx + c.at.x;
+  it.y = by + c.at.y;
+  it.w = c.at.w;
+  it.h = c.at.h;
+  switch (c.kind) {
+    case ControlKind::String:
+    case ControlKind::Text:
+    case ControlKind::Check: {
+      Font f = effectiveFont(c);
+      std::string s;
+      if (c.kind == ControlKind::Check) {
+        // a box with an "X" when the value is set, then the caption
+        Cell v;
+        bool on = false;
+        if (cellOf(c.use, v)) {
+          if (const long long* n = std::get_if<long long>(&v)) on = *n != 0;
+          else if (const std::string* t = std::get_if<std::string>(&v))
+            on = t->find_first_not_of(" 0.") != std::string::npos;
+        }
+        int side = f.size10 * 1000 * 8 / (72 * 100);
+        PageItem box;
+        box.kind = ItemKind::Box;
+        box.x = it.x;
+        box.y = it.y;
+        box.w = side;
+        box.h = side;
+        box.colour = c.colour != kNoColour ? c.colour : f.colour;
+        box.penWidth = 7;
+        page_->items.push_back(box);
+        if (on) {
+          PageItem a = box, d = box;
+          a.kind = d.kind = ItemKind::Line;
+          a.w = side;
+          a.h = side;
+          d.y = it.y + side;
+          d.w = side;
+          d.h = -side;
+          page_->items.push_back(a);
+          page_->items.push_back(d);
+        }
+        it.x += side + side / 2;
+        it.w = std::max(0, it.w - side - side / 2);
+        s = c.text;
+        if (s.empty()) return;
+      } else {
+        s = controlText(c);
+      }
+      if (s.find(kPageCountPlaceholder) != std::string::npos) page_->hasPageCount = true;
+      it.kind = ItemKind::Text;
+      it.font = page_->fontIndex(PageFont{f.face, f.size10, f.style});
+      it.align = static_cast<std::uint8_t>(c.align);
+      it.flags = c.wrap ? kWrap : 0;
+      it.colour = c.colour != kNoColour ? c.colour : f.colour;
+      it.fill = c.fill;
+      if (it.h <= 0) it.h = f.size10 * 1000 * 12 / (72 * 100);
+      it.text = std::move(s);
+      break;
+    }
+    case ControlKind::Line:
+      it.kind = ItemKind::Line;
+      it.colour = c.colour != kNoColour ? c.colour : 0;
+      it.penWidth = c.lineWidth;
+      break;
+    case ControlKind::Box:
+      it.kind = ItemKind::Box;
+      it.colour = c.colour != kNoColour ? c.colour : 0;
+      it.fill = c.fill;
+      it.penWidth = c.lineWidth;
+      break;
+    case ControlKind::Image: {
+      it.kind = ItemKind::Image;
+      it.text = c.text;
+      if (it.w <= 0 || it.h <= 0) {
+        // a picture without a size takes the size of its file
+        int w = 0, h = 0;
+        if (imageSizeThousandths(c.text, w, h)) {
+          if (it.w <= 0) it.w = w;
+          if (it.h <= 0) it.h = h;
+        }
+      }
+      break;
+    }
+  }
+  page_->items.push_back(std::move(it));
+}
+
+bool Report::drawBand(int index, int x, int y) {
+  const Band& b = t_.bands[index];
+  if (b.fill != kNoColour) {
+    PageItem f;
+    f.kind = ItemKind::Box;
+    f.x = x;
+    f.y = y;
+    f.w = b.at.w > 0 ? b.at.w : t_.area.w;
+    f.h = bandHeight(b);
+    f.colour = kNoColour;
+    f.fill = b.fill;
+    f.penWidth = 0;
+    page_->items.push_back(f);
+  }
+  for (int ci : b.controls) {
+    const Control& c = t_.controls[ci];
+    if (!c.hidden) drawControl(c, b, x, y);
+  }
+  return true;
+}
+
+bool Report::startPage() {
+  page_ = std::make_unique<Page>();
+  page_->width = pageWidth();
+  page_->height = pageHeight();
+  ++pageNo_;
+  for (std::size_t i = 0; i < t_.controls.size(); ++i)
+    if (t_.controls[i].resetPerPage) sums_[i] = 0;
+  if (form_ >= 0 && !t_.bands[form_].hidden) drawBand(form_, t_.bands[form_].at.x, t_.bands[form_].at.y);
+  if (pageHeader_ >= 0 && !t_.bands[pageHeader_].hidden)
+    drawBand(pageHeader_, t_.bands[pageHeader_].at.x, t_.bands[pageHeader_].at.y);
+  rowTop_ = t_.area.y;
+  rowHeight_ = 0;
+  rowX_ = 0;
+  rowOpen_ = false;
+  pageHasBody_ = false;
+  return true;
+}
+
+bool Report::finishPage() {
+  if (!page_) return true;
+  if (pageFooter_ >= 0 && !t_.bands[pageFooter_].hidden)
+    drawBand(pageFooter_, t_.bands[pageFooter_].at.x, t_.bands[pageFooter_].at.y);
+  std::string file = namer_ ? namer_(pageNo_) : std::string();
+  if (file.empty()) {
+    error_ = "No page file name for page " + std::to_string(pageNo_);
+    page_.reset();
+    return false;
+  }
+  keeper_.keep(file);
+  std::string err;
+  if (!writePageFile(file, *page_, err)) {
+    error_ = err;
+    page_.reset();
+    return false;
+  }
+  if (page_->hasPageCount) pagesWithCount_.push_back(static_cast<int>(pages_.size()));
+  pages_.push_back(PageEntry{file, page_->width, page_->height});
+  page_.reset();
+  return true;
+}
+
+void Report::endPage() {
+  if (page_) finishPage();
+}
+
+void Report::accumulate(const Band& b) {
+  // running totals: every sum control adds the value of its variable when a band that shows that
+  // variable is printed
+  for (std::size_t i = 0; i < t_.controls.size(); ++i) {
+    const Control& s = t_.controls[i];
+    if (s.sumOf.empty()) continue;
+    for (int ci : b.controls) {
+      const Control& c = t_.controls[ci];
+      if (c.use.empty() || upperCopy(c.use) != upperCopy(s.sumOf)) continue;
+      Cell v;
+      __int128 n = 0;
+      if (cellOf(c.use, v) && toScaled(v, n)) sums_[i] += n;
+      break;
+    }
+  }
+}
+
+bool Report::closeGroups(int downTo) {
+  // prints the footers of the open groups from the innermost up to (and including) break downTo
+  for (int i = static_cast<int>(t_.breaks.size()) - 1; i >= downTo && i >= 0; --i) {
+    if (!groupOpen_[i]) continue;
+    groupOpen_[i] = false;
+    if (t_.breaks[i].footer >= 0 && !printBand(t_.breaks[i].footer)) return false;
+  }
+  return true;
+}
+
+bool Report::groupsBefore(int bandIndex) {
+  int g = t_.bands[bandIndex].group;
+  if (g < 0) return true;
+  if (t_.bands[bandIndex].kind != BandKind::Detail) return true;
+  // the chain of breaks from the outermost to the band's own
+  std::vector<int> chain;
+  for (int b = g; b >= 0; b = t_.breaks[b].parent) chain.insert(chain.begin(), b);
+  int changed = -1;
+  for (int b : chain) {
+    Cell v;
+    cellOf(t_.breaks[b].by, v);
+    std::string now = applyPicture(v, {});
+    if (!groupOpen_[b] || groupValue_[b] != now) {
+      changed = b;
+      break;
+    }
+  }
+  if (changed < 0) return true;
+  if (!closeGroups(changed)) return false;
+  bool from = false;
+  for (int b : chain) {
+    if (b == changed) from = true;
+    if (!from) continue;
+    Cell v;
+    cellOf(t_.breaks[b].by, v);
+    groupValue_[b] = applyPicture(v, {});
+    groupOpen_[b] = true;
+    if (t_.breaks[b].header >= 0 && !printBand(t_.breaks[b].header)) return false;
+  }
+  return true;
+}
+
+bool Report::print(std::string_view band) {
+  int i = t_.findBand(band);
+  if (i < 0 && !band.empty() && band[0] == '?') i = t_.findBand(band.substr(1));
+  if (i < 0) {
+    error_ = "Report band not found: " + std::string(band);
+    return false;
+  }
+  if (!groupsBefore(i)) return false;
+  return printBand(i);
+}
+
+bool Report::print(int bandNumber) {
+  const Band* b = bandAt(bandNumber);
+  if (!b) {
+    error_ = "Report band not found: " + std::to_string(bandNumber);
+    return false;
+  }
+  int i = numbers_[bandNumber];
+  if (!groupsBefore(i)) return false;
+  return printBand(i);
+}
+
+bool Report::printBand(int index) {
+  if (closed_) {
+    error_ = "The report is closed";
+    return false;
+  }
+  Band& b = t_.bands[index];
+  if (b.kind == BandKind::PageHeader || b.kind == BandKind::PageFooter || b.kind == BandKind::Form) {
+    error_ = "Page header, footer and form bands are printed by the report itself: " + b.name;
+    return false;
+  }
+  if (b.hidden) return true;
+  if (b.pageBefore && page_ && pageHasBody_ && !finishPage()) return false;
+  if (!page_ && !startPage()) return false;
+  if (b.absolute) {
+    drawBand(index, b.at.x, b.at.y);
+    accumulate(b);
+    return true;
+  }
+  const int h = bandHeight(b);
+  const int w = b.at.w > 0 ? b.at.w : t_.area.w;
+  const int bottom = t_.area.y + t_.area.h;
+  int x, y;
+  if (b.across && rowOpen_ && rowAcross_ && rowX_ + w <= t_.area.w && rowTop_ + h <= bottom) {
+    x = t_.area.x + rowX_;
+    y = rowTop_;
+  } else {
+    int next = rowOpen_ ? rowTop_ + rowHeight_ : rowTop_;
+    if (next + h > bottom && pageHasBody_) {
+      if (!finishPage() || !startPage()) return false;
+      next = rowTop_;
+    }
+    rowTop_ = next;
+    rowHeight_ = 0;
+    rowX_ = 0;
+    x = t_.area.x + (b.across ? 0 : b.at.x);
+    y = rowTop_;
+  }
+  drawBand(index, x, y);
+  accumulate(b);
+  rowOpen_ = true;
+  rowAcross_ = b.across;
+  rowX_ = x - t_.area.x + w;
+  rowHeight_ = std::max(rowHeight_, h);
+  pageHasBody_ = true;
+  if (b.pageAfter && !finishPage()) return false;
+  return true;
+}
+
+bool Report::close() {
+  if (closed_) return error_.empty();
+  bool ok = closeGroups(0);
+  if (page_ && !finishPage()) ok = false;
+  closed_ = true;
+  // the page count is known now: fill it into the pages that show it
+  const std::string total = std::to_string(pages_.size());
+  for (int pi : pagesWithCount_) {
+    const std::string& file = pages_[pi].file;
+    Page p;
+    std::string err;
+    if (!readPageFile(file, p, err)) {
+      error_ = err;
+      ok = false;
+      continue;
+    }
+    for (PageItem& it : p.items) {
+      if (it.kind != ItemKind::Text) continue;
+      std::size_t pos;
+      while ((pos = it.text.find(kPageCountPlaceholder)) != std::string::npos)
+        it.text.replace(pos, kPageCountPlaceholder.size(), total);
+    }
+    p.hasPageCount = false;
+    if (!writePageFile(file, p, err)) {
+      error_ = err;
+      ok = false;
+    }
+  }
+  pagesWithCount_.clear();
+  return ok;
+}
+
+PageList Report::takePages() {
+  PageList out = std::move(pages_);
+  pages_.clear();
+  keeper_.release();
+  return out;
+}
+
+void Report::discardPages() {
+  pages_.clear();
+  pagesWithCount_.clear();
+  keeper_.discard();
+  page_.reset();
+  pageNo_ = 0;
+  closed_ = false;
+  error_.clear();
+  std::fill(groupOpen_.begin(), groupOpen_.end(), false);
+}
+
+}  // namespace report

@@ -1,0 +1,174 @@
+#pragma once
+// The band engine: a running report made from a template.
+//
+//   auto r = report::Report::open("cvnpr$cvnprcom", "P65$REPORT", &error);
+//   r->setPageNamer(MakePageFileName);          // optional; default: temporary files
+//   r->setValue("PRE:Name", name);              // or setResolver(...) for live variables
+//   r->print("DETAIL");                         // page header/form/footer come by themselves
+//   r->close();                                 // ends the last page, fills the page counts
+//   report::PageList pages = r->pages();        // for the preview, the printer or the PDF writer
+//
+// Pages: a band that does not fit in what is left of the detail area starts a new page (footer of the
+// old page, then form and header of the new one). Bands marked across sit side by side while they
+// fit the detail area's width; the next band that does not fit, or one not marked across, starts a
+// new row. An absolute band is drawn at its own position on the current page and moves nothing.
+//
+// Runtime changes (hide, text, picture, position, size, font, fill, band height, the page header
+// band, landscape) act on the report's own copy of the template and on every band printed after.
+// Items are found by name or by number: bands and controls are numbered from 1 in template order.
+//
+// A text "?PP?" in any control is the page count: it is replaced by the number of pages when the
+// report is closed. String controls are formatted through the runtime's pictures.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/report/pagefile.h"
+#include "platform/report/template.h"
+
+namespace report {
+
+// A value shown by a string control: none, a whole number (also dates and times as counts), or a
+// text (strings, and decimals in their exact text form "1234.50"; numeric pictures work on both).
+using Cell = std::variant<std::monostate, long long, std::string>;
+
+// Gives the value of a use variable when no value was set for it; false when it is unknown.
+using Resolver = std::function<bool(std::string_view use, Cell& value)>;
+
+inline constexpr std::string_view kPageCountPlaceholder = "?PP?";
+
+class Report {
+ public:
+  explicit Report(const ReportTemplate& t);
+  ~Report();  // deletes the page files it still keeps
+  Report(const Report&) = delete;
+  Report& operator=(const Report&) = delete;
+
+  // A report from the template registry; nullptr with the reason in error.
+  static std::unique_ptr<Report> open(std::string_view module, std::string_view name, std::string* error = nullptr);
+
+  const ReportTemplate& layout() const { return t_; }
+
+  // ---- report properties
+  const std::string& title() const { return t_.title; }
+  void setTitle(std::string_view s) { t_.title = s; }
+  bool landscape() const { return t_.landscape; }
+  void setLandscape(bool on) { t_.landscape = on; }
+  int pageWidth() const { return t_.landscape ? t_.paperHeight : t_.paperWidth; }   // as printed
+  int pageHeight() const { return t_.landscape ? t_.paperWidth : t_.paperHeight; }
+  void setPaper(int width, int height);            // portrait sense
+  Rect area() const { return t_.area; }
+  void setArea(const Rect& r) { t_.area = r; }
+  int copies() const { return t_.copies; }
+  void setCopies(int n) { t_.copies = n < 1 ? 1 : n; }
+  bool collate() const { return t_.collate; }
+  void setCollate(bool on) { t_.collate = on; }
+  // The band printed as the page header of the pages started from now on ("" = none).
+  bool setPageHeader(std::string_view band);
+
+  // ---- finding items: the number (from 1) or 0 when there is none
+  int find(std::string_view name) const;
+  int itemCount() const { return t_.itemCount(); }
+  bool isBand(int number) const;
+
+  // ---- geometry and looks of bands and controls (by number); false for an unknown number
+  Rect rect(int number) const;
+  bool setX(int number, int x);
+  bool setY(int number, int y);
+  bool setWidth(int number, int w);
+  bool setHeight(int number, int h);               // for a band: its height
+  bool setRect(int number, const Rect& r);
+  bool hide(int number, bool hidden = true);
+  bool unhide(int number) { return hide(number, false); }
+  bool hidden(int number) const;
+  bool setText(int number, std::string_view text); // text of a text, caption of a check, file of an image
+  std::string text(int number) const;
+  bool setPicture(int number, std::string_view picture);
+  bool setFont(int number, const Font& f);
+  Font font(int number) const;                     // the font in effect
+  bool setAlign(int number, Align a);
+  bool setFill(int number, std::uint32_t colour);  // kNoColour: none (a band's background too)
+  bool setColour(int number, std::uint32_t colour);
+  // by name, for brevity
+  bool hide(std::string_view name, bool hidden = true) { return hide(find(name), hidden); }
+  bool unhide(std::string_view name) { return hide(find(name), false); }
+  bool setText(std::string_view name, std::string_view text) { return setText(find(name), text); }
+
+  // The usual conversion of a portrait layout to landscape: landscape on, detail area 2500 wider and
+  // 2500 shorter, page footer 2500 higher, then x of every band and control times factor, and the
+  // width too where it is above 10; the page header band keeps its x. Products are truncated.
+  void convertToLandscape(double factor = 1.3);
+
+  // ---- values
+  void setValue(std::string_view use, Cell value);
+  void setValue(std::string_view use, const char* text) { setValue(use, Cell(std::string(text))); }
+  void setValue(std::string_view use, std::string_view text) { setValue(use, Cell(std::string(text))); }
+  void setValue(std::string_view use, const std::string& text) { setValue(use, Cell(text)); }
+  void setValue(std::string_view use, long long v) { setValue(use, Cell(v)); }
+  void setValue(std::string_view use, int v) { setValue(use, Cell(static_cast<long long>(v))); }
+  void clearValues();
+  void setResolver(Resolver r) { resolver_ = std::move(r); }
+  // The text a string control would show now (formatted through its picture).
+  std::string formatted(int number);
+
+  // ---- printing
+  void setPageNamer(PageNamer namer) { namer_ = std::move(namer); }
+  bool print(std::string_view band);
+  bool print(int bandNumber);
+  void endPage();                  // ends the current page; the next band starts a new one
+  bool close();                    // group footers, the last page, page counts; false on a failure
+  bool closed() const { return closed_; }
+  int pageNumber() const { return pageNo_; }      // of the page being filled (0 before the first)
+  int pageCount() const { return static_cast<int>(pages_.size()); }
+  const PageList& pages() const { return pages_; }
+  // Hands the pages and their files to the caller (who then deletes them, e.g. with a keeper).
+  PageList takePages();
+  // Empties the page list and deletes the files (the report can start printing again).
+  void discardPages();
+  const std::string& lastError() const { return error_; }
+
+ private:
+  bool printBand(int index);
+  bool drawBand(int index, int x, int y);
+  void drawControl(const Control& c, const Band& b, int bx, int by);
+  bool startPage();
+  bool finishPage();
+  int bandHeight(const Band& b) const;
+  bool cellOf(const std::string& use, Cell& v) const;
+  std::string controlText(const Control& c);
+  void accumulate(const Band& b);
+  bool groupsBefore(int bandIndex);
+  bool closeGroups(int downTo);
+  Control* controlAt(int number);
+  Band* bandAt(int number);
+  const Control* controlAt(int number) const;
+  const Band* bandAt(int number) const;
+  Font effectiveFont(const Control& c) const;
+
+  ReportTemplate t_;
+  std::vector<int> numbers_;  // number -> index: >= 0 band, < 0 control (-1 - index)
+  int pageHeader_ = -1, pageFooter_ = -1, form_ = -1;
+  std::map<std::string, Cell> values_;   // upper-case use -> value
+  Resolver resolver_;
+  PageNamer namer_;
+  PageList pages_;
+  PageFileKeeper keeper_;
+  std::vector<int> pagesWithCount_;      // indexes into pages_
+  std::unique_ptr<Page> page_;           // the page being filled
+  int pageNo_ = 0;
+  int rowTop_ = 0, rowHeight_ = 0, rowX_ = 0;
+  bool rowOpen_ = false, rowAcross_ = false, pageHasBody_ = false;
+  bool closed_ = false;
+  std::string error_;
+  // group state: per break, whether a group is open and the value that opened it
+  std::vector<bool> groupOpen_;
+  std::vector<std::string> groupValue_;
+  // running totals per control index, as 10^-16 units
+  std::vector<__int128> sums_;
+};
+
+}  // namespace report

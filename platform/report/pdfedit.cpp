@@ -1,0 +1,401 @@
+#include "platform/report/pdfedit.h"
+
+// qpdf 11: use std::shared_ptr throughout, without the old PointerHolder
+#define POINTERHOLDER_TRANSITION 4
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFExc.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include <filesystem>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace report {
+namespace {
+
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+
+void appendUtf8(std::string& out, unsigned cp) {
+  if (cp < 0x80) out += static_cast<char>(cp);
+  else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+std::string cp1252ToUtf8(const std::string& s) {
+  std::string out;
+  for (unsigned char c : s) appendUtf8(out, c >= 0x80 && c < 0xA0 ? kCp1252High[c - 0x80] : c);
+  return out;
+}
+
+std::string utf8ToCp1252(const std::string& s) {
+  std::string out;
+  for (std::size_t i = 0; i < s.size();) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    unsigned cp;
+    int len;
+    if (c < 0x80) cp = c, len = 1;
+    else if ((c & 0xE0) == 0xC0) cp = c & 0x1F, len = 2;
+    else if ((c & 0xF0) == 0xE0) cp = c & 0x0F, len = 3;
+    else cp = c & 0x07, len = 4;
+    if (i + len > s.size()) break;
+    for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    i += len;
+    if (cp < 0x80 || (cp >= 0xA0 && cp < 0x100)) {
+      out += static_cast<char>(cp);
+      continue;
+    }
+    char repl = '?';
+    for (int k = 0; k < 32; ++k)
+      if (kCp1252High[k] == cp && cp != 0xFFFD) repl = static_cast<char>(0x80 + k);
+    out += repl;
+  }
+  return out;
+}
+
+PdfResult fail(PdfCode c, std::string text) { return PdfResult{c, std::move(text)}; }
+
+PdfResult fromException(const std::exception& e, const std::string& file) {
+  if (auto* q = dynamic_cast<const QPDFExc*>(&e)) {
+    switch (q->getErrorCode()) {
+      case qpdf_e_password: return fail(PdfCode::BadPassword, "The password does not open " + file);
+      case qpdf_e_damaged_pdf: return fail(PdfCode::Damaged, "Not a readable PDF file: " + file + " (" + q->getMessageDetail() + ")");
+      case qpdf_e_system: return fail(PdfCode::Failed, "Cannot read " + file + " (" + q->getMessageDetail() + ")");
+      default: return fail(PdfCode::Failed, std::string("PDF error: ") + q->what());
+    }
+  }
+  return fail(PdfCode::Failed, std::string("PDF error: ") + e.what());
+}
+
+const char* layoutName(PdfPageLayout l) {
+  switch (l) {
+    case PdfPageLayout::SinglePage: return "/SinglePage";
+    case PdfPageLayout::OneColumn: return "/OneColumn";
+    case PdfPageLayout::TwoColumnLeft: return "/TwoColumnLeft";
+    case PdfPageLayout::TwoColumnRight: return "/TwoColumnRight";
+    case PdfPageLayout::TwoPageLeft: return "/TwoPageLeft";
+    case PdfPageLayout::TwoPageRight: return "/TwoPageRight";
+    default: return nullptr;
+  }
+}
+
+const char* modeName(PdfPageMode m) {
+  switch (m) {
+    case PdfPageMode::UseNone: return "/UseNone";
+    case PdfPageMode::UseOutlines: return "/UseOutlines";
+    case PdfPageMode::UseThumbs: return "/UseThumbs";
+    case PdfPageMode::FullScreen: return "/FullScreen";
+    case PdfPageMode::UseOC: return "/UseOC";
+    case PdfPageMode::UseAttachments: return "/UseAttachments";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+struct PdfDocument::Impl {
+  std::unique_ptr<QPDF> pdf;
+  std::string file;
+  std::string minVersion;
+  bool protectSet = false;
+  PdfProtection protection;
+};
+
+PdfDocument::PdfDocument() : d_(std::make_unique<Impl>()) {}
+PdfDocument::~PdfDocument() = default;
+PdfDocument::PdfDocument(PdfDocument&&) noexcept = default;
+PdfDocument& PdfDocument::operator=(PdfDocument&&) noexcept = default;
+
+bool PdfDocument::isOpen() const { return d_ && d_->pdf != nullptr; }
+const std::string& PdfDocument::fileName() const { return d_->file; }
+
+void PdfDocument::close() {
+  d_->pdf.reset();
+  d_->file.clear();
+  d_->minVersion.clear();
+  d_->protectSet = false;
+}
+
+PdfResult PdfDocument::create() {
+  if (isOpen()) return fail(PdfCode::AlreadyOpen, "A document is already open");
+  try {
+    auto q = std::make_unique<QPDF>();
+    q->setSuppressWarnings(true);
+    q->emptyPDF();
+    d_->pdf = std::move(q);
+    d_->file.clear();
+    return {};
+  } catch (const std::exception& e) {
+    return fromException(e, "a new document");
+  }
+}
+
+PdfResult PdfDocument::open(const std::string& file, const std::string& password) {
+  if (isOpen()) return fail(PdfCode::AlreadyOpen, "A document is already open");
+  if (file.empty()) return fail(PdfCode::BadArgument, "No file name");
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return fail(PdfCode::NotFound, "File not found: " + file);
+  try {
+    auto q = std::make_unique<QPDF>();
+    q->setSuppressWarnings(true);
+    q->processFile(file.c_str(), password.empty() ? nullptr : password.c_str());
+    q->getAllPages();  // reads the page tree now, so a damaged one shows here
+    d_->pdf = std::move(q);
+    d_->file = file;
+    return {};
+  } catch (const std::exception& e) {
+    return fromException(e, file);
+  }
+}
+
+int PdfDocument::pageCount() const {
+  if (!isOpen()) return -1;
+  try {
+    return static_cast<int>(d_->pdf->getAllPages().size());
+  } catch (const std::exception&) {
+    return -1;
+  }
+}
+
+PdfResult PdfDocument::insertPages(const PdfDocument& source, int from, int to, int before) {
+  if (!isOpen() || !source.isOpen()) return fail(PdfCode::NoDocument, "No document");
+  if (&source == this) return fail(PdfCode::BadArgument, "A document cannot copy pages into itself");
+  int srcCount = source.pageCount();
+  if (to == -1) to = srcCount;
+  if (from < 1 || to > srcCount || to < from)
+    return fail(PdfCode::BadArgument, "Pages " + std::to_string(from) + " to " + std::to_string(to) +
+                                          " are not in a document of " + std::to_string(srcCount) + " pages");
+  int count = pageCount();
+  if (before != -1 && (before < 1 || before > count))
+    return fail(PdfCode::BadArgument, "Page " + std::to_string(before) + " is not in the document");
+  try {
+    const std::vector<QPDFObjectHandle>& src = source.d_->pdf->getAllPages();
+    QPDFPageDocumentHelper dst(*d_->pdf);
+    if (before == -1) {
+      for (int i = from; i <= to; ++i) dst.addPage(QPDFPageObjectHelper(src[i - 1]), false);
+    } else {
+      QPDFPageObjectHelper ref(d_->pdf->getAllPages()[before - 1]);
+      for (int i = from; i <= to; ++i) dst.addPageAt(QPDFPageObjectHelper(src[i - 1]), true, ref);
+    }
+    return {};
+  } catch (const std::exception& e) {
+    return fromException(e, source.fileName());
+  }
+}
+
+PdfInfo PdfDocument::info() const {
+  PdfInfo out;
+  if (!isOpen()) return out;
+  try {
+    QPDFObjectHandle info = d_->pdf->getTrailer().getKey("/Info");
+    if (!info.isDictionary()) return out;
+    auto get = [&](const char* key) {
+      QPDFObjectHandle v = info.getKey(key);
+      return v.isString() ? utf8ToCp1252(v.getUTF8Value()) : std::string();
+    };
+    out.title = get("/Title");
+    out.author = get("/Author");
+    out.subject = get("/Subject");
+    out.keywords = get("/Keywords");
+    out.creator = get("/Creator");
+    out.producer = get("/Producer");
+  } catch (const std::exception&) {
+  }
+  return out;
+}
+
+PdfResult PdfDocument::setInfo(const PdfInfo& in) {
+  if (!isOpen()) return fail(PdfCode::NoDocument, "No document");
+  try {
+    QPDFObjectHandle trailer = d_->pdf->getTrailer();
+    QPDFObjectHandle info = trailer.getKey("/Info");
+    if (!info.isDictionary()) {
+      info = d_->pdf->makeIndirectObject(QPDFObjectHandle::newDictionary());
+      trailer.replaceKey("/Info", info);
+    }
+    auto put = [&](const char* key, const std::string& v) {
+      if (v.empty()) info.removeKey(key);
+      else info.replaceKey(key, QPDFObjectHandle::newUnicodeString(cp1252ToUtf8(v)));
+    };
+    put("/Title", in.title);
+    put("/Author", in.author);
+    put("/Subject", in.subject);
+    put("/Keywords", in.keywords);
+    put("/Creator", in.creator);
+    put("/Producer", in.producer);
+    return {};
+  } catch (const std::exception& e) {
+    return fromException(e, d_->file);
+  }
+}
+
+PdfResult PdfDocument::setVersion(std::string_view version) {
+  if (!isOpen()) return fail(PdfCode::NoDocument, "No document");
+  static const char* const kKnown[] = {"1.0", "1.1", "1.2", "1.3", "1.4", "1.5", "1.6", "1.7", "2.0"};
+  for (const char* k : kKnown)
+    if (version == k) {
+      d_->minVersion = k;
+      return {};
+    }
+  return fail(PdfCode::BadArgument, "Unknown PDF version " + std::string(version));
+}
+
+std::string PdfDocument::version() const {
+  if (!isOpen()) return {};
+  return d_->pdf->getPDFVersion();
+}
+
+PdfResult PdfDocument::setViewer(PdfPageLayout layout, PdfPageMode mode, unsigned flags) {
+  if (!isOpen()) return fail(PdfCode::NoDocument, "No document");
+  try {
+    QPDFObjectHandle root = d_->pdf->getRoot();
+    if (const char* n = layoutName(layout)) root.replaceKey("/PageLayout", QPDFObjectHandle::newName(n));
+    else root.removeKey("/PageLayout");
+    if (const char* n = modeName(mode)) root.replaceKey("/PageMode", QPDFObjectHandle::newName(n));
+    else root.removeKey("/PageMode");
+    if (flags == 0) {
+      root.removeKey("/ViewerPreferences");
+    } else {
+      QPDFObjectHandle prefs = QPDFObjectHandle::newDictionary();
+      static const std::pair<unsigned, const char*> kFlags[] = {
+          {kHideToolbar, "/HideToolbar"}, {kHideMenubar, "/HideMenubar"}, {kHideWindowUI, "/HideWindowUI"},
+          {kFitWindow, "/FitWindow"},     {kCenterWindow, "/CenterWindow"}, {kDisplayDocTitle, "/DisplayDocTitle"}};
+      for (auto& [bit, name] : kFlags)
+        if (flags & bit) prefs.replaceKey(name, QPDFObjectHandle::newBool(true));
+      root.replaceKey("/ViewerPreferences", prefs);
+    }
+    return {};
+  } catch (const std::exception& e) {
+    return fromException(e, d_->file);
+  }
+}
+
+PdfResult PdfDocument::protect(const PdfProtection& p) {
+  if (!isOpen()) return fail(PdfCode::NoDocument, "No document");
+  if (p.userPassword.size() > 127 || p.ownerPassword.size() > 127)
+    return fail(PdfCode::BadArgument, "A password is longer than 127 characters");
+  d_->protection = p;
+  d_->protectSet = true;
+  return {};
+}
+
+PdfSecurityInfo PdfDocument::security() const {
+  PdfSecurityInfo s;
+  if (!isOpen()) return s;
+  int R = 0, P = 0, V = 0;
+  QPDF::encryption_method_e stream = QPDF::e_none, str = QPDF::e_none, file = QPDF::e_none;
+  if (!d_->pdf->isEncrypted(R, P, V, stream, str, file)) return s;
+  s.encrypted = true;
+  s.revision = R;
+  s.permissions = P;
+  s.aes = stream == QPDF::e_aes || stream == QPDF::e_aesv3;
+  if (R >= 5) s.keyBits = 256;
+  else if (R == 4) s.keyBits = 128;
+  else if (R == 3) {
+    QPDFObjectHandle enc = d_->pdf->getTrailer().getKey("/Encrypt");
+    QPDFObjectHandle len = enc.isDictionary() ? enc.getKey("/Length") : QPDFObjectHandle();
+    s.keyBits = len.isInteger() ? static_cast<int>(len.getIntValue()) : 40;
+  } else s.keyBits = 40;
+  return s;
+}
+
+PdfResult PdfDocument::write(const std::string& file) {
+  if (!isOpen()) return fail(PdfCode::NoDocument, "No document");
+  if (file.empty()) return fail(PdfCode::BadArgument, "No file name");
+  // written beside the target first: the document may still read from the file it replaces
+  std::filesystem::path target(file);
+  std::string temp = (target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path()).string() +
+                     "/." + target.filename().string() + "." + std::to_string(::getpid()) + ".tmp";
+  try {
+    QPDFWriter w(*d_->pdf, temp.c_str());
+    w.setStaticID(false);
+    if (!d_->minVersion.empty()) w.setMinimumPDFVersion(d_->minVersion);
+    if (d_->protectSet) {
+      const PdfProtection& p = d_->protection;
+      const std::int32_t P = p.permissions;
+      const bool print = P & PdfPermission::Print;
+      const qpdf_r3_print_e printMode = !print ? qpdf_r3p_none : (P & PdfPermission::PrintHigh) ? qpdf_r3p_full : qpdf_r3p_low;
+      const bool access = P & PdfPermission::Accessibility, extract = P & PdfPermission::Extract,
+                 assemble = P & PdfPermission::Assemble, annotate = P & PdfPermission::Annotate,
+                 forms = P & PdfPermission::FillForms, modify = P & PdfPermission::Modify;
+      const char* user = p.userPassword.c_str();
+      const char* owner = p.ownerPassword.empty() ? user : p.ownerPassword.c_str();
+      switch (p.method) {
+        case PdfEncryption::None: w.setPreserveEncryption(false); break;
+        case PdfEncryption::Rc4_128:
+          w.setR3EncryptionParametersInsecure(user, owner, access, extract, assemble, annotate, forms, modify, printMode);
+          break;
+        case PdfEncryption::Aes128:
+          w.setR4EncryptionParametersInsecure(user, owner, access, extract, assemble, annotate, forms, modify, printMode,
+                                              true, true);
+          break;
+        case PdfEncryption::Aes256:
+          w.setR6EncryptionParameters(user, owner, access, extract, assemble, annotate, forms, modify, printMode, true);
+          break;
+      }
+    }
+    w.write();
+  } catch (const std::exception& e) {
+    std::error_code ec;
+    std::filesystem::remove(temp, ec);
+    PdfResult r = fromException(e, file);
+    if (r.code == PdfCode::Failed) r.code = PdfCode::WriteFailed;
+    r.text = "Cannot write " + file + ": " + e.what();
+    return r;
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, file, ec);
+  if (ec) {
+    std::filesystem::remove(temp, ec);
+    return fail(PdfCode::WriteFailed, "Cannot write " + file + ": " + ec.message());
+  }
+  return {};
+}
+
+PdfResult mergePdfs(const std::vector<PdfSource>& files, const std::string& target) {
+  if (files.empty()) return fail(PdfCode::BadArgument, "No files to merge");
+  if (target.empty()) return fail(PdfCode::BadArgument, "No file name");
+  if (files.size() == 1) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(files[0].file, ec))
+      return fail(PdfCode::NotFound, "File not found: " + files[0].file);
+    if (std::filesystem::equivalent(files[0].file, target, ec)) return {};
+    std::filesystem::copy_file(files[0].file, target, std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) return fail(PdfCode::WriteFailed, "Cannot write " + target + ": " + ec.message());
+    return {};
+  }
+  PdfDocument main;
+  if (PdfResult r = main.open(files[0].file, files[0].password); !r) return r;
+  std::vector<PdfDocument> parts;  // kept open until the write: pages are copied lazily
+  parts.reserve(files.size() - 1);
+  for (std::size_t i = 1; i < files.size(); ++i) {
+    PdfDocument part;
+    if (PdfResult r = part.open(files[i].file, files[i].password); !r) return r;
+    if (PdfResult r = main.insertPages(part, 1, -1, -1); !r) return r;
+    parts.push_back(std::move(part));
+  }
+  return main.write(target);
+}
+
+PdfResult extractPage(const PdfDocument& source, int page, const std::string& target, const PdfProtection* protection) {
+  PdfDocument out;
+  if (PdfResult r = out.create(); !r) return r;
+  if (PdfResult r = out.insertPages(source, page, page, -1); !r) return r;
+  if (protection && protection->method != PdfEncryption::None)
+    if (PdfResult r = out.protect(*protection); !r) return r;
+  return out.write(target);
+}
+
+}  // namespace report

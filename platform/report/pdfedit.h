@@ -1,0 +1,116 @@
+#pragma once
+// Editing PDF files: open (with a password), count pages, copy page ranges into another document,
+// merge files, document information, version, viewer settings, protection with passwords and
+// permissions, write. Every operation answers a PdfResult: a code and a text for the caller's message;
+// nothing is shown and nothing throws.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace report {
+
+enum class PdfCode {
+  Ok = 0,
+  NoDocument,      // no document is open in this object
+  AlreadyOpen,     // open/create on an object that holds a document
+  NotFound,        // the file does not exist
+  BadPassword,     // the file is protected and the password does not open it
+  Damaged,         // not a PDF, or too damaged to read
+  BadArgument,     // a page range, name or value that cannot be used
+  WriteFailed,     // the file cannot be written
+  Failed,          // any other failure of the PDF library
+};
+
+struct PdfResult {
+  PdfCode code = PdfCode::Ok;
+  std::string text;  // empty on success
+  bool ok() const { return code == PdfCode::Ok; }
+  explicit operator bool() const { return ok(); }
+};
+
+struct PdfInfo {
+  std::string title, author, subject, keywords, creator, producer;  // Windows-1252 texts
+};
+
+enum class PdfPageLayout { Unset, SinglePage, OneColumn, TwoColumnLeft, TwoColumnRight, TwoPageLeft, TwoPageRight };
+enum class PdfPageMode { Unset, UseNone, UseOutlines, UseThumbs, FullScreen, UseOC, UseAttachments };
+enum PdfViewerFlags : unsigned {
+  kHideToolbar = 1, kHideMenubar = 2, kHideWindowUI = 4, kFitWindow = 8, kCenterWindow = 16, kDisplayDocTitle = 32
+};
+
+enum class PdfEncryption { None, Rc4_128, Aes128, Aes256 };
+
+// Permission bits as the PDF standard numbers them in its P value: 4 print, 8 change, 16 copy text
+// and graphics, 32 annotate and fill forms, 256 fill forms, 512 extract for accessibility,
+// 1024 assemble, 2048 print at full quality. -4 allows everything.
+namespace PdfPermission {
+inline constexpr std::int32_t Print = 4, Modify = 8, Extract = 16, Annotate = 32, FillForms = 256,
+                              Accessibility = 512, Assemble = 1024, PrintHigh = 2048, All = -4;
+}
+
+struct PdfProtection {
+  PdfEncryption method = PdfEncryption::Aes128;
+  std::string userPassword;    // needed to open the file ("" = opens without one)
+  std::string ownerPassword;   // "" = the user password (nobody gets more rights than a reader)
+  std::int32_t permissions = PdfPermission::All;
+};
+
+// What an open document's encryption is.
+struct PdfSecurityInfo {
+  bool encrypted = false;
+  int revision = 0;            // R of the encryption dictionary
+  int keyBits = 0;             // 40, 128 or 256
+  bool aes = false;
+  std::int32_t permissions = 0;  // P
+};
+
+class PdfDocument {
+ public:
+  PdfDocument();
+  ~PdfDocument();
+  PdfDocument(PdfDocument&&) noexcept;
+  PdfDocument& operator=(PdfDocument&&) noexcept;
+  PdfDocument(const PdfDocument&) = delete;
+  PdfDocument& operator=(const PdfDocument&) = delete;
+
+  PdfResult create();                                              // an empty document
+  PdfResult open(const std::string& file, const std::string& password = {});
+  void close();                                                    // releases the document
+  bool isOpen() const;
+  const std::string& fileName() const;                             // the file opened ("" after create)
+
+  int pageCount() const;                                           // -1 without a document
+  // Copies pages from..to (from 1; to -1 = the source's last page) of source before page `before`
+  // of this document (from 1; -1 = at the end).
+  PdfResult insertPages(const PdfDocument& source, int from, int to, int before = -1);
+
+  PdfInfo info() const;
+  PdfResult setInfo(const PdfInfo& info);                          // blank texts remove the entry
+  PdfResult setVersion(std::string_view version);                  // the lowest version written: "1.4"
+  std::string version() const;                                     // of the file opened
+  PdfResult setViewer(PdfPageLayout layout, PdfPageMode mode, unsigned viewerFlags);
+  // Protection applied when the document is written; method None writes it unprotected.
+  PdfResult protect(const PdfProtection& p);
+  PdfSecurityInfo security() const;                                // of the file opened
+  // Writes the document. Writing over the file it was read from is safe (a new file replaces it).
+  PdfResult write(const std::string& file);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> d_;
+};
+
+struct PdfSource {
+  std::string file;
+  std::string password;
+};
+// Joins the files in order into target. One file is copied as it is.
+PdfResult mergePdfs(const std::vector<PdfSource>& files, const std::string& target);
+
+// Writes page n (from 1) of source into its own file, protected when protection.method is not None.
+PdfResult extractPage(const PdfDocument& source, int page, const std::string& target,
+                      const PdfProtection* protection = nullptr);
+
+}  // namespace report

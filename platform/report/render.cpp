@@ -1,0 +1,332 @@
+#include "platform/report/render.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPen>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <mutex>
+
+#include "platform/report/template.h"
+
+namespace report {
+namespace {
+
+// Windows-1252 bytes 0x80..0x9F; the rest map to the same code point.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+
+QString fromCp1252(const std::string& s) {
+  QString out;
+  out.reserve(static_cast<qsizetype>(s.size()));
+  for (unsigned char c : s) {
+    if (c >= 0x80 && c < 0xA0) out.append(QChar(kCp1252High[c - 0x80]));
+    else out.append(QChar(static_cast<char16_t>(c)));
+  }
+  return out;
+}
+
+QColor colourOf(std::uint32_t rgb) {
+  return QColor(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
+                static_cast<int>(rgb & 0xFF));
+}
+
+std::string lowerCopy(const std::string& s) {
+  std::string r = s;
+  for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return r;
+}
+
+// Images drawn during one painting job, loaded once each.
+class ImageCache {
+ public:
+  const QImage& get(const std::string& file) {
+    auto it = images_.find(file);
+    if (it != images_.end()) return it->second;
+    if (images_.size() > 64) images_.clear();
+    QImage img(QString::fromStdString(file));
+    return images_.emplace(file, std::move(img)).first->second;
+  }
+
+ private:
+  std::map<std::string, QImage> images_;
+};
+
+ImageCache* g_cache = nullptr;  // set while a job paints; otherwise images load per call
+
+QPageLayout layoutFor(int w, int h) {
+  // QPageSize keeps sizes in portrait; the orientation turns a wide page
+  bool wide = w > h;
+  QSizeF portrait(wide ? h / 1000.0 : w / 1000.0, wide ? w / 1000.0 : h / 1000.0);
+  return QPageLayout(QPageSize(portrait, QPageSize::Inch, QString(), QPageSize::ExactMatch),
+                     wide ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
+std::atomic<unsigned> g_spoolCounter{0};
+
+}  // namespace
+
+void ensureGuiApplication() {
+  static std::mutex mu;
+  std::lock_guard<std::mutex> lock(mu);
+  if (QCoreApplication::instance()) return;
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static int argc = 1;
+  static char name[] = "cvnpr";
+  static char* argv[] = {name, nullptr};
+  new QGuiApplication(argc, argv);  // lives as long as the process
+}
+
+std::string fontFamilyFor(const std::string& face) {
+  std::string f = lowerCopy(face);
+  if (f == "arial" || f == "helvetica" || f == "segoe ui" || f == "ms sans serif" || f.empty()) return "Liberation Sans";
+  if (f == "arial narrow") return "Liberation Sans Narrow";
+  if (f == "times new roman" || f == "times") return "Liberation Serif";
+  if (f == "courier new" || f == "courier") return "Liberation Mono";
+  if (f.find("micr") != std::string::npos) return "Liberation Mono";
+  return face;
+}
+
+bool imageSizeThousandths(const std::string& file, int& w, int& h) {
+  ensureGuiApplication();
+  QImage img(QString::fromStdString(file));
+  if (img.isNull()) return false;
+  double dpiX = img.dotsPerMeterX() > 0 ? img.dotsPerMeterX() * 0.0254 : 96.0;
+  double dpiY = img.dotsPerMeterY() > 0 ? img.dotsPerMeterY() * 0.0254 : 96.0;
+  w = static_cast<int>(img.width() * 1000.0 / dpiX + 0.5);
+  h = static_cast<int>(img.height() * 1000.0 / dpiY + 0.5);
+  return true;
+}
+
+void paintPage(const Page& page, QPainter& p, double dpi) {
+  const double k = dpi / 1000.0;
+  std::vector<QFont> fonts;
+  fonts.reserve(page.fonts.size());
+  for (const PageFont& f : page.fonts) {
+    QFont font(QString::fromStdString(fontFamilyFor(f.face)));
+    if (lowerCopy(f.face).find("micr") != std::string::npos) font.setStyleHint(QFont::Monospace);
+    font.setPointSizeF(f.size10 / 10.0);
+    font.setBold(f.style & kBold);
+    font.setItalic(f.style & kItalic);
+    font.setUnderline(f.style & kUnderline);
+    font.setStrikeOut(f.style & kStrikeout);
+    font.setKerning(false);
+    fonts.push_back(font);
+  }
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  for (const PageItem& it : page.items) {
+    switch (it.kind) {
+      case ItemKind::Text: {
+        const double pageRight = page.width * k;
+        QRectF r(it.x * k, it.y * k, it.w > 0 ? it.w * k : pageRight - it.x * k, it.h * k);
+        if (it.fill != kNoColour) p.fillRect(r, colourOf(it.fill));
+        p.setFont(fonts[it.font]);
+        p.setPen(colourOf(it.colour));
+        int flags = Qt::AlignTop;
+        flags |= it.align == 1 ? Qt::AlignHCenter : it.align == 2 ? Qt::AlignRight : Qt::AlignLeft;
+        if (it.flags & kWrap) flags |= Qt::TextWordWrap;
+        else flags |= Qt::TextSingleLine;
+        p.save();
+        // text stays in its box (a little room below for descenders of a tight box)
+        p.setClipRect(QRectF(r.x(), r.y(), r.width(), std::max(r.height(), p.fontMetrics().height() * 1.0)));
+        p.drawText(QRectF(r.x(), r.y(), r.width(), std::max(r.height(), 1.0)), flags, fromCp1252(it.text));
+        p.restore();
+        break;
+      }
+      case ItemKind::Line: {
+        QPen pen(colourOf(it.colour));
+        pen.setWidthF(std::max(it.penWidth * k, 1.0));
+        pen.setCapStyle(Qt::FlatCap);
+        p.setPen(pen);
+        p.drawLine(QPointF(it.x * k, it.y * k), QPointF((it.x + it.w) * k, (it.y + it.h) * k));
+        break;
+      }
+      case ItemKind::Box: {
+        QRectF r(it.x * k, it.y * k, it.w * k, it.h * k);
+        if (it.fill != kNoColour) p.fillRect(r, colourOf(it.fill));
+        if (it.colour != kNoColour && it.penWidth > 0) {
+          QPen pen(colourOf(it.colour));
+          pen.setWidthF(std::max(it.penWidth * k, 1.0));
+          pen.setJoinStyle(Qt::MiterJoin);
+          p.setPen(pen);
+          p.setBrush(Qt::NoBrush);
+          p.drawRect(r);
+        }
+        break;
+      }
+      case ItemKind::Image: {
+        QRectF r(it.x * k, it.y * k, it.w * k, it.h * k);
+        if (g_cache) {
+          const QImage& img = g_cache->get(it.text);
+          if (!img.isNull()) p.drawImage(r, img);
+        } else {
+          QImage img(QString::fromStdString(it.text));
+          if (!img.isNull()) p.drawImage(r, img);
+        }
+        break;
+      }
+    }
+  }
+  p.restore();
+}
+
+namespace {
+
+// Paints the pages onto a paged device; newPage is called between pages with each page's layout.
+template <class Device>
+bool paintAll(const PageList& pages, Device& dev, double dpi, std::string& error) {
+  ImageCache cache;
+  g_cache = &cache;
+  QPainter painter;
+  bool ok = true;
+  for (std::size_t i = 0; i < pages.size() && ok; ++i) {
+    Page page;
+    if (!readPageFile(pages[i].file, page, error)) {
+      ok = false;
+      break;
+    }
+    dev.setPageLayout(layoutFor(page.width, page.height));
+    if (i == 0) {
+      if (!painter.begin(&dev)) {
+        error = "Cannot start painting";
+        ok = false;
+        break;
+      }
+    } else if (!dev.newPage()) {
+      error = "Cannot start a new page";
+      ok = false;
+      break;
+    }
+    paintPage(page, painter, dpi);
+  }
+  if (painter.isActive() && !painter.end() && ok) {
+    error = "Cannot finish the output";
+    ok = false;
+  }
+  g_cache = nullptr;
+  return ok;
+}
+
+}  // namespace
+
+bool writePdf(const PageList& pages, const std::string& file, std::string& error, const PdfOutput& info) {
+  if (pages.empty()) {
+    error = "No pages to write";
+    return false;
+  }
+  ensureGuiApplication();
+  constexpr int kDpi = 1200;
+  {
+    QPdfWriter writer(QString::fromStdString(file));
+    writer.setResolution(kDpi);
+    writer.setTitle(QString::fromStdString(info.title));
+    writer.setCreator(QString::fromStdString(info.creator));
+    if (!paintAll(pages, writer, kDpi, error)) {
+      if (error.empty()) error = "Cannot write the PDF file: " + file;
+      std::error_code ec;
+      std::filesystem::remove(file, ec);
+      return false;
+    }
+  }
+  std::error_code ec;
+  if (std::filesystem::file_size(file, ec) == 0 || ec) {
+    error = "Cannot write the PDF file: " + file;
+    return false;
+  }
+  return true;
+}
+
+bool writePng(const std::string& pageFile, const std::string& pngFile, int dpi, std::string& error) {
+  if (dpi < 10 || dpi > 2400) {
+    error = "Bad resolution " + std::to_string(dpi);
+    return false;
+  }
+  Page page;
+  if (!readPageFile(pageFile, page, error)) return false;
+  ensureGuiApplication();
+  QImage img(static_cast<int>(page.width * dpi / 1000.0 + 0.5), static_cast<int>(page.height * dpi / 1000.0 + 0.5),
+             QImage::Format_RGB32);
+  img.fill(Qt::white);
+  img.setDotsPerMeterX(static_cast<int>(dpi / 0.0254 + 0.5));
+  img.setDotsPerMeterY(static_cast<int>(dpi / 0.0254 + 0.5));
+  {
+    QPainter p(&img);
+    paintPage(page, p, dpi);
+  }
+  if (!img.save(QString::fromStdString(pngFile), "PNG")) {
+    error = "Cannot write the image file: " + pngFile;
+    return false;
+  }
+  return true;
+}
+
+bool printPages(const PageList& pages, const PrintJob& job, std::string& error, std::string* spooledFile) {
+  if (pages.empty()) {
+    error = "No pages to print";
+    return false;
+  }
+  ensureGuiApplication();
+  QPrinterInfo target;
+  bool spool = !job.spoolFolder.empty();
+  if (!spool) {
+    target = job.printer.empty() ? QPrinterInfo::defaultPrinter()
+                                 : QPrinterInfo::printerInfo(QString::fromStdString(job.printer));
+    spool = target.isNull();
+  }
+  if (spool) {
+    std::string folder = job.spoolFolder;
+    if (folder.empty()) {
+      const char* env = std::getenv("CVN_PRINT_SPOOL");
+      if (env && *env) folder = env;
+      else {
+        std::error_code ec;
+        folder = (std::filesystem::temp_directory_path(ec) / "cvnpr-spool").string();
+      }
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    std::string name = job.jobName.empty() ? "Report" : job.jobName;
+    for (char& c : name)
+      if (c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|')
+        c = '_';
+    auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
+    std::string file = folder + "/" + name + "-" + std::to_string(stamp) + "-" +
+                       std::to_string(++g_spoolCounter) + ".pdf";
+    PageList all = pages;
+    handleCopies(all, job.copies, job.collate);
+    PdfOutput info;
+    info.title = job.jobName;
+    if (!writePdf(all, file, error, info)) return false;
+    if (spooledFile) *spooledFile = file;
+    return true;
+  }
+  QPrinter printer(target, QPrinter::HighResolution);
+  printer.setDocName(QString::fromStdString(job.jobName));
+  printer.setCopyCount(std::max(1, job.copies));
+  printer.setCollateCopies(job.collate);
+  printer.setFullPage(true);
+  const double dpi = printer.resolution();
+  if (!paintAll(pages, printer, dpi, error)) {
+    if (error.empty()) error = "Printing failed";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace report

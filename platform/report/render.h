@@ -1,0 +1,48 @@
+#pragma once
+// Painting page files: PDF files, PNG snapshots and the printer all go through one painter.
+//
+// Fonts: the report fonts map to their metric twins (Arial -> Liberation Sans, Arial Narrow ->
+// Liberation Sans Narrow, Times New Roman -> Liberation Serif, Courier New -> Liberation Mono); a
+// MICR font falls back to a monospace font. Painting needs a Qt GUI application object; when the
+// program has none, one is made on first use with the offscreen platform.
+#include <string>
+
+#include "platform/report/pagefile.h"
+
+class QPainter;  // the preview paints through the same code onto its own painter
+
+namespace report {
+
+// One PDF with one page per entry, each page of its own size. The rest of the document information
+// is set with the PDF editing layer (pdfedit.h).
+struct PdfOutput {
+  std::string title, creator = "cvnpr";
+};
+bool writePdf(const PageList& pages, const std::string& file, std::string& error,
+              const PdfOutput& info = PdfOutput());
+
+// One page as a PNG image at dpi dots per inch.
+bool writePng(const std::string& pageFile, const std::string& pngFile, int dpi, std::string& error);
+
+// Printing. With no printer (or an empty printer name when the system has no default printer),
+// or when spoolFolder is given, the pages go as a PDF into the spool folder (default: the folder
+// named by CVN_PRINT_SPOOL, else "<temp>/cvnpr-spool"); spooledFile then names the file written.
+struct PrintJob {
+  std::string printer;        // "" = the default printer
+  std::string jobName = "Report";
+  int copies = 1;             // the driver's copies (the page list may hold copies already)
+  bool collate = false;
+  std::string spoolFolder;
+};
+bool printPages(const PageList& pages, const PrintJob& job, std::string& error, std::string* spooledFile = nullptr);
+
+// Paints one page onto a painter whose device has dpi dots per inch, origin at the page's corner.
+void paintPage(const Page& page, QPainter& painter, double dpi);
+
+// The font family used for a report font face ("Arial Narrow" -> "Liberation Sans Narrow").
+std::string fontFamilyFor(const std::string& face);
+
+// Makes sure a Qt GUI application exists (offscreen when none was made by the program).
+void ensureGuiApplication();
+
+}  // namespace report

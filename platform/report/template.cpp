@@ -1,0 +1,624 @@
+#include "platform/report/template.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <mutex>
+
+namespace report {
+namespace {
+
+std::string upperCopy(std::string_view s) {
+  std::string r(s);
+  for (char& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return r;
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+// One token of a line: a bare word, a quoted text, or an attribute name with its arguments.
+struct Token {
+  std::string word;                 // bare word or attribute name
+  bool quoted = false;              // a quoted text (in word)
+  bool hasArgs = false;
+  std::vector<std::string> args;    // arguments, quotes removed
+  std::vector<bool> argQuoted;
+};
+
+bool tokenize(std::string_view line, std::vector<Token>& out, std::string& err) {
+  std::size_t i = 0;
+  const std::size_t n = line.size();
+  auto readQuoted = [&](std::string& into) -> bool {
+    // at an opening quote; "" inside a quoted text is one quote
+    ++i;
+    while (i < n) {
+      if (line[i] == '"') {
+        if (i + 1 < n && line[i + 1] == '"') {
+          into += '"';
+          i += 2;
+          continue;
+        }
+        ++i;
+        return true;
+      }
+      into += line[i++];
+    }
+    err = "unterminated quoted text";
+    return false;
+  };
+  while (i < n) {
+    if (std::isspace(static_cast<unsigned char>(line[i]))) {
+      ++i;
+      continue;
+    }
+    Token t;
+    if (line[i] == '"') {
+      if (!readQuoted(t.word)) return false;
+      t.quoted = true;
+      out.push_back(std::move(t));
+      continue;
+    }
+    while (i < n && !std::isspace(static_cast<unsigned char>(line[i])) && line[i] != '(') t.word += line[i++];
+    if (i < n && line[i] == '(') {
+      t.hasArgs = true;
+      ++i;
+      std::string cur;
+      bool curQuoted = false;
+      int depth = 0;
+      bool closed = false;
+      while (i < n) {
+        char c = line[i];
+        if (c == '"' && cur.find_first_not_of(" \t") == std::string::npos) {
+          cur.clear();
+          if (!readQuoted(cur)) return false;
+          curQuoted = true;
+          continue;
+        }
+        if (c == '(') ++depth;
+        if (c == ')' && depth == 0) {
+          ++i;
+          closed = true;
+          break;
+        }
+        if (c == ')') --depth;
+        if (c == ',' && depth == 0) {
+          t.args.push_back(curQuoted ? cur : std::string(cur));
+          t.argQuoted.push_back(curQuoted);
+          cur.clear();
+          curQuoted = false;
+          ++i;
+          continue;
+        }
+        if (!curQuoted) cur += c;
+        ++i;
+      }
+      if (!closed) {
+        err = "missing ')' after " + t.word;
+        return false;
+      }
+      t.args.push_back(cur);
+      t.argQuoted.push_back(curQuoted);
+      for (std::size_t k = 0; k < t.args.size(); ++k) {
+        if (t.argQuoted[k]) continue;
+        std::string& a = t.args[k];
+        auto b = a.find_first_not_of(" \t");
+        auto e = a.find_last_not_of(" \t");
+        a = b == std::string::npos ? std::string() : a.substr(b, e - b + 1);
+      }
+    }
+    out.push_back(std::move(t));
+  }
+  return true;
+}
+
+bool parseInt(const std::string& s, int& v) {
+  if (s.empty()) return false;
+  auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+  return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+bool parseColour(const std::string& s, std::uint32_t& v) {
+  std::string t = s;
+  if (!t.empty() && t[0] == '#') t.erase(0, 1);
+  if (t.size() != 6) return false;
+  unsigned value = 0;
+  auto r = std::from_chars(t.data(), t.data() + t.size(), value, 16);
+  if (r.ec != std::errc() || r.ptr != t.data() + t.size()) return false;
+  v = value;
+  return true;
+}
+
+bool parseFont(const Token& t, Font& f, std::string& err) {
+  if (t.args.size() < 2 || t.args[0].empty()) {
+    err = "font needs a face and a size";
+    return false;
+  }
+  f.face = t.args[0];
+  double size = 0;
+  auto r = std::from_chars(t.args[1].data(), t.args[1].data() + t.args[1].size(), size);
+  if (r.ec != std::errc() || size <= 0 || size > 1000) {
+    err = "bad font size '" + t.args[1] + "'";
+    return false;
+  }
+  f.size10 = static_cast<int>(std::lround(size * 10));
+  f.style = 0;
+  for (std::size_t k = 2; k < t.args.size(); ++k) {
+    std::string w = upperCopy(t.args[k]);
+    if (w == "BOLD") f.style |= kBold;
+    else if (w == "ITALIC") f.style |= kItalic;
+    else if (w == "UNDERLINE") f.style |= kUnderline;
+    else if (w == "STRIKEOUT") f.style |= kStrikeout;
+    else if (!w.empty() && w[0] == '#') {
+      if (!parseColour(w, f.colour)) {
+        err = "bad colour '" + t.args[k] + "'";
+        return false;
+      }
+    } else {
+      err = "unknown font style '" + t.args[k] + "'";
+      return false;
+    }
+  }
+  return true;
+}
+
+bool parseRect(const Token& t, Rect& r, std::string& err) {
+  if (t.args.size() > 4) {
+    err = "at() takes at most four numbers";
+    return false;
+  }
+  int* parts[4] = {&r.x, &r.y, &r.w, &r.h};
+  for (std::size_t k = 0; k < t.args.size(); ++k) {
+    if (t.args[k].empty()) continue;
+    if (!parseInt(t.args[k], *parts[k])) {
+      err = "bad number '" + t.args[k] + "' in at()";
+      return false;
+    }
+  }
+  return true;
+}
+
+struct Paper {
+  const char* name;
+  int w, h;
+};
+constexpr Paper kPapers[] = {{"LETTER", 8500, 11000}, {"LEGAL", 8500, 14000}, {"A4", 8268, 11693},
+                             {"EXECUTIVE", 7250, 10500}, {"TABLOID", 11000, 17000}};
+
+enum class Section { None, Report };
+
+class Parser {
+ public:
+  explicit Parser(ReportTemplate& t) : t_(t) {}
+
+  bool line(std::string_view raw, std::string& err) {
+    std::vector<Token> toks;
+    if (!tokenize(raw, toks, err)) return false;
+    if (toks.empty()) return true;
+    if (toks[0].quoted || toks[0].hasArgs) {
+      err = "a line must start with a kind";
+      return false;
+    }
+    std::string kind = upperCopy(toks[0].word);
+    if (kind == "REPORT") return reportLine(toks, err);
+    if (!seenReport_) {
+      err = "the first line must be 'report'";
+      return false;
+    }
+    if (kind == "HEADER" || kind == "FOOTER" || kind == "FORM" || kind == "DETAIL") return bandLine(kind, toks, err);
+    if (kind == "BREAK") return breakLine(toks, err);
+    if (kind == "END") {
+      if (openBreak_ < 0) {
+        err = "'end' without a break";
+        return false;
+      }
+      openBreak_ = t_.breaks[openBreak_].parent;
+      currentBand_ = -1;
+      return true;
+    }
+    if (kind == "STRING" || kind == "TEXT" || kind == "LINE" || kind == "BOX" || kind == "IMAGE" || kind == "CHECK")
+      return controlLine(kind, toks, err);
+    err = "unknown kind '" + toks[0].word + "'";
+    return false;
+  }
+
+  bool finish(std::string& err) {
+    if (!seenReport_) {
+      err = "no 'report' line";
+      return false;
+    }
+    if (openBreak_ >= 0) {
+      err = "break " + t_.breaks[openBreak_].name + " has no 'end'";
+      return false;
+    }
+    // numbers in declaration order: bands and controls share one sequence
+    return true;
+  }
+
+ private:
+  bool reportLine(const std::vector<Token>& toks, std::string& err) {
+    if (seenReport_) {
+      err = "a second 'report' line";
+      return false;
+    }
+    seenReport_ = true;
+    for (std::size_t k = 1; k < toks.size(); ++k) {
+      const Token& tk = toks[k];
+      std::string w = upperCopy(tk.word);
+      if (k == 1 && !tk.hasArgs && !tk.quoted && w != "LANDSCAPE" && w != "COLLATE") {
+        if (t_.name.empty()) t_.name = tk.word;
+        continue;
+      }
+      if (w == "PAPER" && tk.hasArgs) {
+        if (tk.args.size() == 1) {
+          std::string p = upperCopy(tk.args[0]);
+          bool found = false;
+          for (const Paper& pp : kPapers)
+            if (p == pp.name) {
+              t_.paperWidth = pp.w;
+              t_.paperHeight = pp.h;
+              found = true;
+            }
+          if (!found) {
+            err = "unknown paper '" + tk.args[0] + "'";
+            return false;
+          }
+        } else if (tk.args.size() != 2 || !parseInt(tk.args[0], t_.paperWidth) ||
+                   !parseInt(tk.args[1], t_.paperHeight) || t_.paperWidth <= 0 || t_.paperHeight <= 0) {
+          err = "paper() needs a width and a height";
+          return false;
+        }
+      } else if (w == "AT" && tk.hasArgs) {
+        if (!parseRect(tk, t_.area, err)) return false;
+      } else if (w == "FONT" && tk.hasArgs) {
+        if (!parseFont(tk, t_.font, err)) return false;
+      } else if (w == "TITLE" && tk.hasArgs && tk.args.size() == 1) {
+        t_.title = tk.args[0];
+      } else if (w == "COPIES" && tk.hasArgs && tk.args.size() == 1) {
+        if (!parseInt(tk.args[0], t_.copies) || t_.copies < 1) {
+          err = "bad copies";
+          return false;
+        }
+      } else if (w == "LANDSCAPE" && !tk.hasArgs) {
+        t_.landscape = true;
+      } else if (w == "COLLATE" && !tk.hasArgs) {
+        t_.collate = true;
+      } else {
+        err = "unknown report attribute '" + tk.word + "'";
+        return false;
+      }
+    }
+    return true;
+  }
+
+  bool bandLine(const std::string& kind, const std::vector<Token>& toks, std::string& err) {
+    Band b;
+    if (kind == "HEADER") b.kind = openBreak_ >= 0 ? BandKind::GroupHeader : BandKind::PageHeader;
+    else if (kind == "FOOTER") b.kind = openBreak_ >= 0 ? BandKind::GroupFooter : BandKind::PageFooter;
+    else if (kind == "FORM") b.kind = BandKind::Form;
+    else b.kind = BandKind::Detail;
+    if ((b.kind == BandKind::PageHeader || b.kind == BandKind::PageFooter || b.kind == BandKind::Form) &&
+        openBreak_ >= 0) {
+      err = "a form cannot stand inside a break";
+      return false;
+    }
+    b.group = openBreak_;
+    b.number = ++number_;
+    for (std::size_t k = 1; k < toks.size(); ++k) {
+      const Token& tk = toks[k];
+      std::string w = upperCopy(tk.word);
+      if (k == 1 && !tk.hasArgs && !tk.quoted && !isBandFlag(w)) {
+        b.name = tk.word;
+        continue;
+      }
+      if (w == "AT" && tk.hasArgs) {
+        if (!parseRect(tk, b.at, err)) return false;
+      } else if (w == "FONT" && tk.hasArgs) {
+        if (!parseFont(tk, b.font, err)) return false;
+        b.fontSet = true;
+      } else if (w == "FILL" && tk.hasArgs && tk.args.size() == 1) {
+        if (!parseColour(tk.args[0], b.fill)) {
+          err = "bad colour '" + tk.args[0] + "'";
+          return false;
+        }
+      } else if (w == "NAME" && tk.hasArgs && tk.args.size() == 1) {
+        b.name = tk.args[0];
+      } else if (w == "HIDE" && !tk.hasArgs) b.hidden = true;
+      else if (w == "ACROSS" && !tk.hasArgs) b.across = true;
+      else if (w == "ABSOLUTE" && !tk.hasArgs) b.absolute = true;
+      else if (w == "PAGEBEFORE" && !tk.hasArgs) b.pageBefore = true;
+      else if (w == "PAGEAFTER" && !tk.hasArgs) b.pageAfter = true;
+      else {
+        err = "unknown band attribute '" + tk.word + "'";
+        return false;
+      }
+    }
+    if (b.name.empty()) {
+      switch (b.kind) {
+        case BandKind::PageHeader: b.name = "Header"; break;
+        case BandKind::PageFooter: b.name = "Footer"; break;
+        case BandKind::Form: b.name = "Form"; break;
+        default: b.name = "Band" + std::to_string(b.number); break;
+      }
+    }
+    if (b.at.w < 0 || b.at.h < 0) {
+      err = "negative band size";
+      return false;
+    }
+    if (t_.findBand(b.name) >= 0) {
+      err = "duplicate band name '" + b.name + "'";
+      return false;
+    }
+    int index = static_cast<int>(t_.bands.size());
+    if (openBreak_ >= 0) {
+      Break& br = t_.breaks[openBreak_];
+      if (b.kind == BandKind::GroupHeader) {
+        if (br.header >= 0) {
+          err = "break " + br.name + " has two headers";
+          return false;
+        }
+        br.header = index;
+      } else if (b.kind == BandKind::GroupFooter) {
+        if (br.footer >= 0) {
+          err = "break " + br.name + " has two footers";
+          return false;
+        }
+        br.footer = index;
+      }
+    }
+    t_.bands.push_back(std::move(b));
+    currentBand_ = index;
+    return true;
+  }
+
+  static bool isBandFlag(const std::string& w) {
+    return w == "HIDE" || w == "ACROSS" || w == "ABSOLUTE" || w == "PAGEBEFORE" || w == "PAGEAFTER";
+  }
+
+  bool breakLine(const std::vector<Token>& toks, std::string& err) {
+    Break br;
+    br.parent = openBreak_;
+    for (std::size_t k = 1; k < toks.size(); ++k) {
+      const Token& tk = toks[k];
+      std::string w = upperCopy(tk.word);
+      if (k == 1 && !tk.hasArgs && !tk.quoted) br.name = tk.word;
+      else if (w == "BY" && tk.hasArgs && tk.args.size() == 1 && !tk.args[0].empty()) br.by = tk.args[0];
+      else {
+        err = "unknown break attribute '" + tk.word + "'";
+        return false;
+      }
+    }
+    if (br.by.empty()) {
+      err = "a break needs by(variable)";
+      return false;
+    }
+    if (br.name.empty()) br.name = "Break" + std::to_string(t_.breaks.size() + 1);
+    t_.breaks.push_back(std::move(br));
+    openBreak_ = static_cast<int>(t_.breaks.size()) - 1;
+    currentBand_ = -1;
+    return true;
+  }
+
+  bool controlLine(const std::string& kind, const std::vector<Token>& toks, std::string& err) {
+    if (currentBand_ < 0) {
+      err = "a control must follow a band";
+      return false;
+    }
+    Control c;
+    if (kind == "STRING") c.kind = ControlKind::String;
+    else if (kind == "TEXT") c.kind = ControlKind::Text;
+    else if (kind == "LINE") c.kind = ControlKind::Line;
+    else if (kind == "BOX") c.kind = ControlKind::Box;
+    else if (kind == "IMAGE") c.kind = ControlKind::Image;
+    else c.kind = ControlKind::Check;
+    c.band = currentBand_;
+    c.number = ++number_;
+    for (std::size_t k = 1; k < toks.size(); ++k) {
+      const Token& tk = toks[k];
+      std::string w = upperCopy(tk.word);
+      if (tk.quoted) {
+        c.text = tk.word;
+        continue;
+      }
+      if (k == 1 && !tk.hasArgs && !isControlFlag(w)) {
+        c.name = tk.word;
+        continue;
+      }
+      if (w == "AT" && tk.hasArgs) {
+        if (!parseRect(tk, c.at, err)) return false;
+      } else if (w == "FONT" && tk.hasArgs) {
+        if (!parseFont(tk, c.font, err)) return false;
+        c.fontSet = true;
+      } else if ((w == "COLOR" || w == "COLOUR" || w == "FILL") && tk.hasArgs && tk.args.size() == 1) {
+        std::uint32_t v = 0;
+        if (!parseColour(tk.args[0], v)) {
+          err = "bad colour '" + tk.args[0] + "'";
+          return false;
+        }
+        (w == "FILL" ? c.fill : c.colour) = v;
+      } else if (w == "USE" && tk.hasArgs && tk.args.size() == 1) c.use = tk.args[0];
+      else if (w == "PICTURE" && tk.hasArgs && tk.args.size() == 1) c.picture = tk.args[0];
+      else if (w == "TEXT" && tk.hasArgs && tk.args.size() == 1) c.text = tk.args[0];
+      else if (w == "NAME" && tk.hasArgs && tk.args.size() == 1) c.name = tk.args[0];
+      else if (w == "SUM" && tk.hasArgs && tk.args.size() == 1) c.sumOf = tk.args[0];
+      else if (w == "RESET" && tk.hasArgs && tk.args.size() == 1) {
+        std::string r = upperCopy(tk.args[0]);
+        if (r != "PAGE" && r != "REPORT") {
+          err = "reset() takes page or report";
+          return false;
+        }
+        c.resetPerPage = r == "PAGE";
+      } else if (w == "LINEWIDTH" && tk.hasArgs && tk.args.size() == 1) {
+        if (!parseInt(tk.args[0], c.lineWidth) || c.lineWidth < 0) {
+          err = "bad line width";
+          return false;
+        }
+      } else if (w == "LEFT" && !tk.hasArgs) c.align = Align::Left;
+      else if (w == "CENTER" && !tk.hasArgs) c.align = Align::Center;
+      else if (w == "RIGHT" && !tk.hasArgs) c.align = Align::Right;
+      else if (w == "HIDE" && !tk.hasArgs) c.hidden = true;
+      else if (w == "WRAP" && !tk.hasArgs) c.wrap = true;
+      else if (w == "PAGENO" && !tk.hasArgs) c.pageNo = true;
+      else {
+        err = "unknown control attribute '" + tk.word + "'";
+        return false;
+      }
+    }
+    if (c.kind == ControlKind::String && c.use.empty() && !c.pageNo && c.sumOf.empty() && c.text.empty() &&
+        c.name.empty()) {
+      err = "a string needs use(), pageno, sum() or a text";
+      return false;
+    }
+    if (c.kind == ControlKind::Image && c.text.empty()) {
+      err = "an image needs a file name";
+      return false;
+    }
+    if ((c.kind != ControlKind::Line) && (c.at.w < 0 || c.at.h < 0)) {
+      err = "negative control size";
+      return false;
+    }
+    if (c.name.empty()) {
+      if (!c.use.empty()) c.name = "?" + c.use;
+      else c.name = "?Control" + std::to_string(c.number);
+    }
+    int index = static_cast<int>(t_.controls.size());
+    t_.bands[currentBand_].controls.push_back(index);
+    t_.controls.push_back(std::move(c));
+    return true;
+  }
+
+  static bool isControlFlag(const std::string& w) {
+    return w == "LEFT" || w == "CENTER" || w == "RIGHT" || w == "HIDE" || w == "WRAP" || w == "PAGENO";
+  }
+
+  ReportTemplate& t_;
+  bool seenReport_ = false;
+  int openBreak_ = -1;
+  int currentBand_ = -1;
+  int number_ = 0;
+};
+
+struct Entry {
+  std::string module, name, text;
+  std::shared_ptr<const ReportTemplate> parsed;
+  std::string error;
+  bool tried = false;
+};
+
+struct Registry {
+  std::mutex mu;
+  std::map<std::string, Entry> entries;  // key: MODULE + '\n' + NAME
+};
+
+Registry& registry() {
+  static Registry r;
+  return r;
+}
+
+std::string key(std::string_view module, std::string_view name) {
+  return upperCopy(module) + '\n' + upperCopy(name);
+}
+
+void parseEntry(Entry& e) {
+  if (e.tried) return;
+  e.tried = true;
+  auto t = std::make_shared<ReportTemplate>();
+  std::string err;
+  if (parseTemplate(e.text, *t, err)) {
+    t->module = e.module;
+    t->name = e.name;
+    if (t->title.empty()) t->title = e.name;
+    e.parsed = std::move(t);
+  } else {
+    e.error = "Report template " + e.module + " " + e.name + ": " + err;
+  }
+}
+
+}  // namespace
+
+int ReportTemplate::findBand(std::string_view n) const {
+  for (std::size_t i = 0; i < bands.size(); ++i)
+    if (sameName(bands[i].name, n)) return static_cast<int>(i);
+  return -1;
+}
+
+int ReportTemplate::findControl(std::string_view n) const {
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const std::string& cn = controls[i].name;
+    if (sameName(cn, n)) return static_cast<int>(i);
+    if (!cn.empty() && cn[0] == '?' && sameName(std::string_view(cn).substr(1), n)) return static_cast<int>(i);
+    if (!n.empty() && n[0] == '?' && sameName(cn, n.substr(1))) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool parseTemplate(std::string_view text, ReportTemplate& out, std::string& error) {
+  out = ReportTemplate{};
+  Parser p(out);
+  std::size_t pos = 0;
+  int lineNo = 0;
+  while (pos <= text.size()) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(pos, end - pos);
+    ++lineNo;
+    auto first = line.find_first_not_of(" \t\r");
+    if (first != std::string_view::npos && line[first] != '#') {
+      std::string err;
+      if (!p.line(line, err)) {
+        error = "line " + std::to_string(lineNo) + ": " + err;
+        return false;
+      }
+    }
+    pos = end + 1;
+  }
+  std::string err;
+  if (!p.finish(err)) {
+    error = err;
+    return false;
+  }
+  return true;
+}
+
+void registerTemplate(std::string_view module, std::string_view name, std::string_view text) {
+  Registry& r = registry();
+  std::lock_guard<std::mutex> lock(r.mu);
+  Entry& e = r.entries[key(module, name)];
+  e = Entry{std::string(module), std::string(name), std::string(text), nullptr, {}, false};
+}
+
+std::shared_ptr<const ReportTemplate> findTemplate(std::string_view module, std::string_view name,
+                                                   std::string* error) {
+  Registry& r = registry();
+  std::lock_guard<std::mutex> lock(r.mu);
+  auto it = r.entries.find(key(module, name));
+  if (it == r.entries.end()) {
+    if (error) *error = "Report template not found: " + std::string(module) + " " + std::string(name);
+    return nullptr;
+  }
+  parseEntry(it->second);
+  if (!it->second.parsed && error) *error = it->second.error;
+  return it->second.parsed;
+}
+
+std::vector<std::pair<std::string, std::string>> registeredTemplates(std::vector<std::string>* errors) {
+  Registry& r = registry();
+  std::lock_guard<std::mutex> lock(r.mu);
+  std::vector<std::pair<std::string, std::string>> out;
+  for (auto& [k, e] : r.entries) {
+    out.emplace_back(e.module, e.name);
+    if (errors) {
+      parseEntry(e);
+      if (!e.parsed) errors->push_back(e.error);
+    }
+  }
+  return out;
+}
+
+}  // namespace report

@@ -1,0 +1,166 @@
+#pragma once
+// Report templates as data.
+//
+// A report template describes one printed report: its paper, the detail area on the page, its bands
+// (page header, page footer, page form, named detail bands, group breaks with their headers and
+// footers) and the controls inside each band. Every position and size is in thousandths of an inch;
+// a control's position is relative to its band, a header/footer/form band's position is on the page,
+// a detail band's x is an offset inside the detail area.
+//
+// Templates are written in a small text format kept in C++ raw-string literals that register
+// themselves (REPORT_TEMPLATE below); they are parsed on first use. The format, one item per line:
+//
+//   report P65$REPORT paper(8500,11000) at(500,1500,7500,8135) font("Arial Narrow",8) title("Payroll")
+//     header at(500,500,7500,1000)
+//       text "Company:" at(0,0,1000,200) font("Arial",10,bold)
+//       string use(CompanyName) at(1000,0,3000,200)
+//     footer at(500,9625,7500,1125)
+//       text "Page:" at(6000,900,500,167)
+//       string pageno picture(@n4) at(6500,900,500,167) right
+//     form at(0,0,8500,11000)
+//       image "941_1.bmp" at(0,0,8500,11000)
+//     detail DETAIL at(,,7500,167)
+//       string use(PRE:Name) picture(@s30) at(0,0,2500,167)
+//       string use(TOTAL) picture(@n-14.2) at(2500,0,1200,167) right
+//       line at(0,160,7500,0) linewidth(10)
+//     break BYSTATE by(PRE:State)
+//       header STATEHDR at(,,7500,250)
+//       footer STATEFTR at(,,7500,250)
+//       detail STATELINE at(,,7500,167)
+//     end
+//
+// Line kinds: report; header, footer, form, detail (bands; inside a break, header and footer are the
+// group's); break ... end; controls: string, text, line, box, image, check. After the kind comes an
+// optional name (a bare word) and, for text, image and check, an optional quoted text. Attributes:
+//   at(x,y,w,h)            any part may be left empty (keeps 0)
+//   font(face,size[,bold][,italic][,underline][,strikeout])    size in points, may have decimals
+//   color(#RRGGBB)         text colour (string, text, check) or pen colour (line, box)
+//   fill(#RRGGBB)          background fill (band, box, string, text)
+//   left center right      alignment of text in its box
+//   use(NAME) picture(PIC) text("...") name(NAME)  hide  wrap  pageno  linewidth(n)
+//   sum(NAME) reset(page|report)        a running total of NAME's values over the printed detail bands
+//   bands: across (side by side with the band before it when both fit), absolute (drawn at its at()
+//   on the current page without moving the print position), pagebefore, pageafter
+//   report: paper(w,h) or paper(letter|legal|a4), landscape, title("..."), copies(n), collate
+// A "#" at the start of a line begins a comment. Names are case-insensitive.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace report {
+
+inline constexpr std::uint32_t kNoColour = 0xFFFFFFFFu;  // transparent / not set
+
+enum FontStyle : std::uint8_t { kBold = 1, kItalic = 2, kUnderline = 4, kStrikeout = 8 };
+
+struct Font {
+  std::string face = "Arial";
+  int size10 = 100;            // tenths of a point
+  std::uint8_t style = 0;      // FontStyle bits
+  std::uint32_t colour = 0;    // RGB of the text
+  bool operator==(const Font&) const = default;
+};
+
+struct Rect {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool operator==(const Rect&) const = default;
+};
+
+enum class Align : std::uint8_t { Left = 0, Center = 1, Right = 2 };
+
+enum class ControlKind : std::uint8_t { String, Text, Line, Box, Image, Check };
+
+struct Control {
+  ControlKind kind = ControlKind::String;
+  int number = 0;              // the control's number in the report (bands and controls share them)
+  int band = -1;               // index of the band that holds it
+  std::string name;            // "?PRE:Name" or the name given; used to find it
+  std::string use;             // variable shown by a string or check control
+  std::string text;            // text of a text control, caption of a check, file of an image
+  std::string picture;
+  Rect at;                     // relative to the band; a line runs from (x,y) to (x+w,y+h)
+  Font font;
+  bool fontSet = false;        // false: the band's or report's font
+  Align align = Align::Left;
+  std::uint32_t fill = kNoColour;
+  std::uint32_t colour = kNoColour;  // pen of a line or box; text colour overrides the font's
+  int lineWidth = 10;
+  bool hidden = false;
+  bool wrap = false;
+  bool pageNo = false;
+  std::string sumOf;           // a running total of this variable
+  bool resetPerPage = false;
+};
+
+enum class BandKind : std::uint8_t { PageHeader, PageFooter, Form, Detail, GroupHeader, GroupFooter };
+
+struct Band {
+  BandKind kind = BandKind::Detail;
+  int number = 0;
+  std::string name;
+  Rect at;
+  Font font;
+  bool fontSet = false;
+  std::uint32_t fill = kNoColour;
+  bool hidden = false;
+  bool across = false;
+  bool absolute = false;
+  bool pageBefore = false;
+  bool pageAfter = false;
+  int group = -1;              // index of the break it belongs to, or -1
+  std::vector<int> controls;   // indexes into ReportTemplate::controls
+};
+
+struct Break {
+  std::string name;
+  std::string by;              // the variable whose change starts a new group
+  int parent = -1;             // enclosing break, or -1
+  int header = -1, footer = -1;  // band indexes, or -1
+};
+
+struct ReportTemplate {
+  std::string module;          // "cvnpr$cvnprcom"
+  std::string name;            // "P65$REPORT"
+  std::string title;
+  int paperWidth = 8500, paperHeight = 11000;  // portrait sense
+  bool landscape = false;
+  Rect area{500, 500, 7500, 10000};            // the detail area on the page
+  Font font;
+  int copies = 1;
+  bool collate = false;
+  std::vector<Band> bands;
+  std::vector<Control> controls;
+  std::vector<Break> breaks;
+
+  int findBand(std::string_view name) const;     // index or -1 (case-insensitive)
+  int findControl(std::string_view name) const;  // index or -1; "?X" and "X" both match "?X"
+  int itemCount() const { return static_cast<int>(bands.size() + controls.size()); }
+};
+
+// Parses the text format. On failure returns false and sets error to "line N: what is wrong".
+bool parseTemplate(std::string_view text, ReportTemplate& out, std::string& error);
+
+// The registry of compiled-in templates, keyed by (module, name), case-insensitive.
+void registerTemplate(std::string_view module, std::string_view name, std::string_view text);
+// The parsed template, or nullptr with error set ("Report template not found: ..." or a parse error).
+std::shared_ptr<const ReportTemplate> findTemplate(std::string_view module, std::string_view name,
+                                                   std::string* error = nullptr);
+// Every registered (module, name); with a non-null errors, parses each and collects its failures.
+std::vector<std::pair<std::string, std::string>> registeredTemplates(std::vector<std::string>* errors = nullptr);
+
+struct TemplateRegistration {
+  TemplateRegistration(const char* module, const char* name, const char* text) {
+    registerTemplate(module, name, text);
+  }
+};
+
+}  // namespace report
+
+#define REPORT_TEMPLATE_CAT2(a, b) a##b
+#define REPORT_TEMPLATE_CAT(a, b) REPORT_TEMPLATE_CAT2(a, b)
+// REPORT_TEMPLATE("cvnpr$cvnprcom", "P65$REPORT", R"(report ...)");  at namespace scope in a .cpp
+#define REPORT_TEMPLATE(module, name, text)                                                  \
+  static const ::report::TemplateRegistration REPORT_TEMPLATE_CAT(reportTemplate_, __LINE__){ \
+      module, name, text}

@@ -1,0 +1,289 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/report/engine.h"
+#include "tests/report/report_test_util.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+REPORT_TEMPLATE("testmod", "LIST", R"(
+report LIST paper(letter) at(500,1000,7500,2000) font("Arial",10) title("Employee List")
+  header at(500,500,7500,400)
+    text "Employee List" at(0,0,4000,200) font("Arial",12,bold)
+    text "of ?PP?" name(PageOf) at(6000,0,1500,200) right
+  footer at(500,3100,7500,300)
+    text "Page:" at(0,0,500,167)
+    string pageno at(500,0,500,167)
+  detail DETAIL at(,,7500,500)
+    string use(NAME) at(0,0,3000,167)
+    text "Soc Sec:" name(SocSec) at(3000,0,1000,167)
+  detail PAGEBREAK pageafter
+)");
+
+REPORT_TEMPLATE("testmod", "LABELS", R"(
+report LABELS paper(letter) at(250,500,8000,2000)
+  detail LABEL across at(,,2600,1000)
+    string use(NAME) at(100,100,2400,167)
+  detail WIDE at(,,8000,300)
+    text "wide" at(0,0,1000,167)
+  detail HEADING absolute at(250,100,8000,300)
+    string use(HEADING) at(0,0,8000,167)
+)");
+
+REPORT_TEMPLATE("testmod", "GROUPS", R"(
+report GROUPS paper(letter) at(500,500,7500,1000)
+  footer at(500,1600,7500,200)
+    string sum(HOURS) reset(page) name(PageHours) at(0,0,1000,167)
+    string sum(HOURS) name(AllHours) at(2000,0,1000,167)
+  break BYSTATE by(STATE)
+    header STATEHDR at(,,7500,200)
+      string use(STATE) at(0,0,1000,167)
+    detail LINE at(,,7500,200)
+      string use(NAME) at(0,0,2000,167)
+      string use(HOURS) at(2000,0,1000,167)
+    footer STATEFTR at(,,7500,200)
+      text "end of state" at(0,0,2000,167)
+  end
+)");
+
+class ReportEngine : public ::testing::Test {
+ protected:
+  std::unique_ptr<report::Report> open(const char* name) {
+    std::string error;
+    auto r = report::Report::open("testmod", name, &error);
+    EXPECT_TRUE(r) << error;
+    r->setPageNamer([this](int page) { return dir.file("page" + std::to_string(page) + ".pg"); });
+    return r;
+  }
+  std::string dump(const report::Report& r, std::size_t i) { return report::dumpPageFile(r.pages().at(i).file); }
+  reporttest::ScratchDir dir;
+};
+
+TEST_F(ReportEngine, PrintsHeaderDetailsFooterWithOverflowBreakAndRuntimeChange) {
+  auto r = open("LIST");
+  for (const char* n : {"Adams", "Baker", "Clark", "Drake", "Evans"}) {
+    r->setValue("NAME", n);
+    ASSERT_TRUE(r->print("DETAIL")) << r->lastError();
+  }
+  // a runtime change applies to the bands printed afterwards only
+  ASSERT_TRUE(r->setText("SocSec", "Tier I:"));
+  r->setValue("name", "Fox");
+  ASSERT_TRUE(r->print("detail"));
+  ASSERT_TRUE(r->print("PAGEBREAK"));
+  r->setValue("NAME", "Grant");
+  ASSERT_TRUE(r->print("DETAIL"));
+  ASSERT_TRUE(r->close()) << r->lastError();
+
+  ASSERT_EQ(r->pageCount(), 3);
+  EXPECT_EQ(dump(*r, 0),
+            "page 8500 x 11000\n"
+            "text 500,500 4000,200 \"Arial\" 12 bold left \"Employee List\"\n"
+            "text 6500,500 1500,200 \"Arial\" 10 right \"of 3\"\n"
+            "text 500,1000 3000,167 \"Arial\" 10 left \"Adams\"\n"
+            "text 3500,1000 1000,167 \"Arial\" 10 left \"Soc Sec:\"\n"
+            "text 500,1500 3000,167 \"Arial\" 10 left \"Baker\"\n"
+            "text 3500,1500 1000,167 \"Arial\" 10 left \"Soc Sec:\"\n"
+            "text 500,2000 3000,167 \"Arial\" 10 left \"Clark\"\n"
+            "text 3500,2000 1000,167 \"Arial\" 10 left \"Soc Sec:\"\n"
+            "text 500,2500 3000,167 \"Arial\" 10 left \"Drake\"\n"
+            "text 3500,2500 1000,167 \"Arial\" 10 left \"Soc Sec:\"\n"
+            "text 500,3100 500,167 \"Arial\" 10 left \"Page:\"\n"
+            "text 1000,3100 500,167 \"Arial\" 10 left \"1\"\n");
+  EXPECT_EQ(dump(*r, 1),
+            "page 8500 x 11000\n"
+            "text 500,500 4000,200 \"Arial\" 12 bold left \"Employee List\"\n"
+            "text 6500,500 1500,200 \"Arial\" 10 right \"of 3\"\n"
+            "text 500,1000 3000,167 \"Arial\" 10 left \"Evans\"\n"
+            "text 3500,1000 1000,167 \"Arial\" 10 left \"Soc Sec:\"\n"
+            "text 500,1500 3000,167 \"Arial\" 10 left \"Fox\"\n"
+            "text 3500,1500 1000,167 \"Arial\" 10 left \"Tier I:\"\n"
+            "text 500,3100 500,167 \"Arial\" 10 left \"Page:\"\n"
+            "text 1000,3100 500,167 \"Arial\" 10 left \"2\"\n");
+  EXPECT_THAT(dump(*r, 2), HasSubstr("\"Grant\""));
+  EXPECT_THAT(dump(*r, 2), HasSubstr("\"3\"\n"));
+}
+
+TEST_F(ReportEngine, HiddenItemsMovedControlsAndBandFillPerPrint) {
+  auto r = open("LIST");
+  int socSec = r->find("?SocSec");
+  int detail = r->find("DETAIL");
+  ASSERT_GT(socSec, 0);
+  ASSERT_TRUE(r->isBand(detail));
+  r->setValue("NAME", "A");
+  r->hide(socSec);
+  r->setFill(detail, 0xE0E0E0);
+  r->print("DETAIL");
+  r->unhide(socSec);
+  r->setX(socSec, 4000);
+  r->setFill(detail, report::kNoColour);
+  r->print("DETAIL");
+  r->hide(detail);
+  EXPECT_TRUE(r->print("DETAIL"));  // a hidden band prints nothing
+  r->close();
+  std::string d = dump(*r, 0);
+  EXPECT_THAT(d, HasSubstr("box 500,1000 7500,500 w=0 pen none fill #E0E0E0\n"
+                           "text 500,1000 3000,167 \"Arial\" 10 left \"A\"\n"
+                           "text 500,1500 3000,167 \"Arial\" 10 left \"A\"\n"
+                           "text 4500,1500 1000,167 \"Arial\" 10 left \"Soc Sec:\"\n"));
+  EXPECT_THAT(d, Not(HasSubstr("2000")));
+}
+
+TEST_F(ReportEngine, UnknownBandsAndPageBandsAreRefused) {
+  auto r = open("LIST");
+  EXPECT_FALSE(r->print("NOPE"));
+  EXPECT_EQ(r->lastError(), "Report band not found: NOPE");
+  EXPECT_FALSE(r->print("Header"));
+  EXPECT_EQ(r->find("nothing"), 0);
+  EXPECT_FALSE(r->setX(999, 1));
+  EXPECT_TRUE(r->close());
+  EXPECT_EQ(r->pageCount(), 0);  // nothing printed: no page
+}
+
+TEST_F(ReportEngine, AcrossBandsSitSideBySideAndWrapToRowsAndPages) {
+  auto r = open("LABELS");
+  for (int i = 1; i <= 7; ++i) {
+    r->setValue("NAME", "L" + std::to_string(i));
+    ASSERT_TRUE(r->print("LABEL"));
+  }
+  r->print("WIDE");
+  r->setValue("HEADING", "Heading");
+  r->print("HEADING");  // at its own place, moves nothing
+  r->close();
+  ASSERT_EQ(r->pageCount(), 2);
+  // three labels of 2600 fit the 8000 row, two rows of 1000 fill the 2000 area
+  EXPECT_EQ(dump(*r, 0),
+            "page 8500 x 11000\n"
+            "text 350,600 2400,167 \"Arial\" 10 left \"L1\"\n"
+            "text 2950,600 2400,167 \"Arial\" 10 left \"L2\"\n"
+            "text 5550,600 2400,167 \"Arial\" 10 left \"L3\"\n"
+            "text 350,1600 2400,167 \"Arial\" 10 left \"L4\"\n"
+            "text 2950,1600 2400,167 \"Arial\" 10 left \"L5\"\n"
+            "text 5550,1600 2400,167 \"Arial\" 10 left \"L6\"\n");
+  EXPECT_EQ(dump(*r, 1),
+            "page 8500 x 11000\n"
+            "text 350,600 2400,167 \"Arial\" 10 left \"L7\"\n"
+            "text 250,1500 1000,167 \"Arial\" 10 left \"wide\"\n"
+            "text 250,100 8000,167 \"Arial\" 10 left \"Heading\"\n");
+}
+
+TEST_F(ReportEngine, LandscapeConversionScalesPositionsAndTurnsThePage) {
+  auto r = open("LIST");
+  int socSec = r->find("SocSec");
+  int header = r->find("Header");
+  int footer = r->find("Footer");
+  r->convertToLandscape(1.3);
+  EXPECT_TRUE(r->landscape());
+  EXPECT_EQ(r->pageWidth(), 11000);
+  EXPECT_EQ(r->pageHeight(), 8500);
+  EXPECT_EQ(r->area(), (report::Rect{500, 1000, 10000, -500}));
+  EXPECT_EQ(r->rect(socSec), (report::Rect{3900, 0, 1300, 167}));
+  EXPECT_EQ(r->rect(header).x, 500);          // the page header keeps its x
+  EXPECT_EQ(r->rect(header).w, 9750);
+  EXPECT_EQ(r->rect(footer), (report::Rect{650, 600, 9750, 300}));
+}
+
+TEST_F(ReportEngine, GroupBreaksPrintHeadersFootersAndRunningTotals) {
+  auto r = open("GROUPS");
+  struct Row {
+    const char* state;
+    const char* name;
+    const char* hours;
+  };
+  for (Row row : {Row{"CA", "Ann", "8.5"}, Row{"CA", "Bob", "1.25"}, Row{"NV", "Cid", "2"}}) {
+    r->setValue("STATE", row.state);
+    r->setValue("NAME", row.name);
+    r->setValue("HOURS", row.hours);
+    ASSERT_TRUE(r->print("LINE"));
+  }
+  ASSERT_TRUE(r->close());
+  ASSERT_EQ(r->pageCount(), 2);
+  EXPECT_EQ(dump(*r, 0),
+            "page 8500 x 11000\n"
+            "text 500,500 1000,167 \"Arial\" 10 left \"CA\"\n"
+            "text 500,700 2000,167 \"Arial\" 10 left \"Ann\"\n"
+            "text 2500,700 1000,167 \"Arial\" 10 left \"8.5\"\n"
+            "text 500,900 2000,167 \"Arial\" 10 left \"Bob\"\n"
+            "text 2500,900 1000,167 \"Arial\" 10 left \"1.25\"\n"
+            "text 500,1100 2000,167 \"Arial\" 10 left \"end of state\"\n"
+            "text 500,1300 1000,167 \"Arial\" 10 left \"NV\"\n"
+            "text 500,1600 1000,167 \"Arial\" 10 left \"9.75\"\n"
+            "text 2500,1600 1000,167 \"Arial\" 10 left \"9.75\"\n");
+  // the second page's total starts again; the report's total goes on
+  EXPECT_THAT(dump(*r, 1), HasSubstr("\"Cid\""));
+  EXPECT_THAT(dump(*r, 1), HasSubstr("text 500,1600 1000,167 \"Arial\" 10 left \"2\"\n"));
+  EXPECT_THAT(dump(*r, 1), HasSubstr("text 2500,1600 1000,167 \"Arial\" 10 left \"11.75\"\n"));
+  EXPECT_THAT(dump(*r, 1), HasSubstr("\"end of state\""));
+}
+
+TEST_F(ReportEngine, PageHeaderCanBeSwitchedAndValuesComeFromTheResolver) {
+  auto r = open("LIST");
+  int calls = 0;
+  r->setResolver([&](std::string_view use, report::Cell& v) {
+    ++calls;
+    if (use != "NAME") return false;
+    v = std::string("Live");
+    return true;
+  });
+  r->print("DETAIL");
+  ASSERT_TRUE(r->setPageHeader(""));
+  r->endPage();
+  r->print("DETAIL");
+  EXPECT_FALSE(r->setPageHeader("NOPE"));
+  r->close();
+  ASSERT_EQ(r->pageCount(), 2);
+  EXPECT_THAT(dump(*r, 0), HasSubstr("\"Live\""));
+  EXPECT_THAT(dump(*r, 0), HasSubstr("Employee List"));
+  EXPECT_THAT(dump(*r, 1), Not(HasSubstr("Employee List")));
+  EXPECT_GT(calls, 0);
+}
+
+TEST_F(ReportEngine, PageFilesAreDeletedWithTheReportUnlessTaken) {
+  report::PageList taken;
+  std::string kept;
+  {
+    auto r = open("LIST");
+    r->print("DETAIL");
+    r->close();
+    kept = r->pages()[0].file;
+    EXPECT_TRUE(std::filesystem::exists(kept));
+  }
+  EXPECT_FALSE(std::filesystem::exists(kept));
+  {
+    auto r = open("LIST");
+    r->print("DETAIL");
+    r->close();
+    taken = r->takePages();
+  }
+  ASSERT_EQ(taken.size(), 1u);
+  EXPECT_TRUE(std::filesystem::exists(taken[0].file));
+  report::PageFileKeeper keeper;
+  keeper.keep(taken);
+  report::handleCopies(taken, 3, false);
+  keeper.keep(taken);
+  EXPECT_EQ(keeper.size(), 1u);
+  keeper.discard();
+  EXPECT_FALSE(std::filesystem::exists(taken[0].file));
+}
+
+TEST(ReportCopies, CollatedAndUncollatedOrder) {
+  report::PageList pages{{"a", 1, 1}, {"b", 1, 1}};
+  struct Case {
+    int copies;
+    bool collate;
+    std::string order;
+  };
+  for (const Case& c : {Case{1, true, "ab"}, Case{3, true, "ababab"}, Case{2, false, "aabb"}, Case{0, false, "ab"}}) {
+    report::PageList p = pages;
+    report::handleCopies(p, c.copies, c.collate);
+    std::string order;
+    for (auto& e : p) order += e.file;
+    EXPECT_EQ(order, c.order) << c.copies << " " << c.collate;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,237 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <fstream>
+#include <filesystem>
+
+#include "platform/report/engine.h"
+#include "platform/report/pdfedit.h"
+#include "platform/report/render.h"
+#include "tests/report/report_test_util.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using reporttest::run;
+
+REPORT_TEMPLATE("testmod", "PDFLIST", R"(
+report PDFLIST paper(letter) at(500,1000,7500,9000) font("Arial",10)
+  header at(500,500,7500,400)
+    text "Quarter Report" at(0,0,4000,250) font("Times New Roman",14,bold)
+    text "Page ?PP?" at(6000,0,1500,200) right
+  footer at(500,10200,7500,300)
+    string pageno at(0,0,500,200)
+  detail DETAIL at(,,7500,3000)
+    string use(NAME) at(0,0,3000,200) font("Arial Narrow",10)
+    string use(AMOUNT) at(3000,0,1500,200) font("Courier New",10) right
+    line at(0,250,7500,0) linewidth(10)
+    box at(0,300,7500,500) fill(#C0C0C0)
+)");
+
+class ReportPdf : public ::testing::Test {
+ protected:
+  // Three pages of three employees, the last page turned to landscape.
+  report::PageList makePages() {
+    std::string error;
+    auto r = report::Report::open("testmod", "PDFLIST", &error);
+    EXPECT_TRUE(r) << error;
+    r->setPageNamer([this](int page) { return dir.file("p" + std::to_string(page) + ".pg"); });
+    const char* names[] = {"Ada Lovelace", "Grace Hopper", "Alan Turing", "Edsger Dijkstra", "Barbara Liskov",
+                           "Donald Knuth", "John Backus"};
+    int i = 0;
+    for (const char* n : names) {
+      if (i == 6) r->setLandscape(true);
+      r->setValue("NAME", n);
+      r->setValue("AMOUNT", std::to_string(1000 + i) + ".50");
+      EXPECT_TRUE(r->print("DETAIL"));
+      ++i;
+    }
+    EXPECT_TRUE(r->close());
+    return r->takePages();
+  }
+  reporttest::ScratchDir dir;
+};
+
+TEST_F(ReportPdf, PdfHasThePagesTheirSizesAndTheText) {
+  report::PageList pages = makePages();
+  report::PageFileKeeper keeper;
+  keeper.keep(pages);
+  ASSERT_EQ(pages.size(), 3u);
+  std::string pdf = dir.file("report.pdf"), error;
+  ASSERT_TRUE(report::writePdf(pages, pdf, error)) << error;
+
+  std::string info = run("pdfinfo -l 3 '" + pdf + "'");
+  EXPECT_THAT(info, HasSubstr("Pages:           3"));
+  EXPECT_THAT(info, HasSubstr("Page    1 size:  612 x 792 pts"));
+  EXPECT_THAT(info, HasSubstr("Page    3 size:  792 x 612 pts"));
+
+  std::string text = run("pdftotext -layout '" + pdf + "' -");
+  for (const char* s : {"Quarter Report", "Page 3", "Ada Lovelace", "1000.50", "John Backus", "1006.50"})
+    EXPECT_THAT(text, HasSubstr(s)) << s;
+  std::string fonts = run("pdffonts '" + pdf + "'");
+  EXPECT_THAT(fonts, HasSubstr("LiberationSans"));
+  EXPECT_THAT(fonts, HasSubstr("LiberationSerif"));
+  EXPECT_THAT(fonts, HasSubstr("LiberationMono"));
+}
+
+TEST_F(ReportPdf, PdfFailuresAreReported) {
+  std::string error;
+  EXPECT_FALSE(report::writePdf({}, dir.file("x.pdf"), error));
+  EXPECT_EQ(error, "No pages to write");
+  EXPECT_FALSE(report::writePdf({{dir.file("missing.pg"), 0, 0}}, dir.file("x.pdf"), error));
+  EXPECT_EQ(error, "Page file not found: " + dir.file("missing.pg"));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("x.pdf")));
+}
+
+TEST_F(ReportPdf, PngSnapshotHasThePageSizeAndInk) {
+  report::PageList pages = makePages();
+  report::PageFileKeeper keeper;
+  keeper.keep(pages);
+  std::string png = dir.file("p1.png"), error;
+  ASSERT_TRUE(report::writePng(pages[0].file, png, 50, error)) << error;
+  QImage img(QString::fromStdString(png));
+  ASSERT_FALSE(img.isNull());
+  EXPECT_EQ(img.width(), 425);
+  EXPECT_EQ(img.height(), 550);
+  // the grey box of the first detail band: 0.5in + 0.3in down, 1in in
+  EXPECT_EQ(img.pixelColor(100, 50 * 1300 / 1000 + 5).rgb() & 0xFFFFFF, 0xC0C0C0u);
+  EXPECT_FALSE(report::writePng(dir.file("none.pg"), png, 50, error));
+}
+
+TEST_F(ReportPdf, PrintingWithoutAPrinterSpoolsAPdf) {
+  report::PageList pages = makePages();
+  report::PageFileKeeper keeper;
+  keeper.keep(pages);
+  report::PrintJob job;
+  job.jobName = "Payroll/Checks";
+  job.copies = 2;
+  job.collate = true;
+  job.spoolFolder = dir.file("spool");
+  std::string error, spooled;
+  ASSERT_TRUE(report::printPages(pages, job, error, &spooled)) << error;
+  EXPECT_EQ(std::filesystem::path(spooled).parent_path().string(), dir.file("spool"));
+  EXPECT_THAT(spooled, HasSubstr("Payroll_Checks-"));
+  EXPECT_THAT(run("pdfinfo '" + spooled + "'"), HasSubstr("Pages:           6"));
+}
+
+TEST_F(ReportPdf, SplitIntoProtectedSinglePages) {
+  report::PageList pages = makePages();
+  report::PageFileKeeper keeper;
+  keeper.keep(pages);
+  std::string pdf = dir.file("run.pdf"), error;
+  ASSERT_TRUE(report::writePdf(pages, pdf, error)) << error;
+
+  report::PdfDocument all;
+  ASSERT_TRUE(all.open(pdf));
+  ASSERT_EQ(all.pageCount(), 3);
+  struct Case {
+    report::PdfEncryption method;
+    std::int32_t permissions;
+    const char* expect;  // in qpdf --show-encryption
+  };
+  const Case cases[] = {
+      {report::PdfEncryption::Aes128, report::PdfPermission::All, "R = 4"},
+      {report::PdfEncryption::Rc4_128, report::PdfPermission::All, "R = 3"},
+      {report::PdfEncryption::Aes256, report::PdfPermission::Print, "R = 6"},
+  };
+  int page = 1;
+  for (const Case& c : cases) {
+    std::string out = dir.file("check" + std::to_string(page) + ".pdf");
+    report::PdfProtection prot;
+    prot.method = c.method;
+    prot.userPassword = "secret";
+    prot.permissions = c.permissions;
+    ASSERT_TRUE(report::extractPage(all, page, out, &prot));
+
+    std::string enc = run("qpdf --show-encryption --password=secret '" + out + "'");
+    EXPECT_THAT(enc, HasSubstr(c.expect)) << enc;
+    if (c.permissions == report::PdfPermission::All) {
+      EXPECT_THAT(enc, HasSubstr("extract for any purpose: allowed"));
+      EXPECT_THAT(enc, HasSubstr("print high resolution: allowed"));
+    } else {
+      EXPECT_THAT(enc, HasSubstr("extract for any purpose: not allowed"));
+      EXPECT_THAT(enc, HasSubstr("print low resolution: allowed"));
+      EXPECT_THAT(enc, HasSubstr("print high resolution: not allowed"));
+    }
+
+    report::PdfDocument locked;
+    report::PdfResult r = locked.open(out);
+    EXPECT_EQ(r.code, report::PdfCode::BadPassword);
+    EXPECT_EQ(r.text, "The password does not open " + out);
+    report::PdfDocument one;
+    ASSERT_TRUE(one.open(out, "secret"));
+    EXPECT_EQ(one.pageCount(), 1);
+    report::PdfSecurityInfo s = one.security();
+    EXPECT_TRUE(s.encrypted);
+    EXPECT_EQ(s.keyBits, c.method == report::PdfEncryption::Aes256 ? 256 : 128);
+    EXPECT_EQ(s.aes, c.method != report::PdfEncryption::Rc4_128);
+    ++page;
+  }
+  EXPECT_THAT(run("pdftotext -f 1 -l 1 -upw secret '" + dir.file("check3.pdf") + "' -"), HasSubstr("John Backus"));
+}
+
+TEST_F(ReportPdf, MergeInfoViewerAndRewriteInPlace) {
+  report::PageList pages = makePages();
+  report::PageFileKeeper keeper;
+  keeper.keep(pages);
+  std::string a = dir.file("a.pdf"), b = dir.file("b.pdf"), merged = dir.file("m.pdf"), error;
+  ASSERT_TRUE(report::writePdf(pages, a, error));
+  ASSERT_TRUE(report::writePdf({pages[2]}, b, error));
+  ASSERT_TRUE(report::mergePdfs({{a, ""}, {b, ""}, {a, ""}}, merged));
+  report::PdfDocument m;
+  ASSERT_TRUE(m.open(merged));
+  EXPECT_EQ(m.pageCount(), 7);
+
+  // pages 2..3 of a inserted before page 1
+  report::PdfDocument src;
+  ASSERT_TRUE(src.open(b));
+  ASSERT_TRUE(m.insertPages(src, 1, -1, 1));
+  EXPECT_EQ(m.pageCount(), 8);
+  struct Bad {
+    int from, to, before;
+  };
+  for (Bad bad : {Bad{0, 1, -1}, Bad{1, 2, -1}, Bad{3, 2, -1}, Bad{1, 1, 0}, Bad{1, 1, 9}})
+    EXPECT_EQ(m.insertPages(src, bad.from, bad.to, bad.before).code, report::PdfCode::BadArgument)
+        << bad.from << " " << bad.to << " " << bad.before;
+
+  report::PdfInfo info{"W-2 Forms", "Payroll", "Year end", "w2 tax", "cvnpr", "cvnpr report"};
+  ASSERT_TRUE(m.setInfo(info));
+  ASSERT_TRUE(m.setVersion("1.6"));
+  EXPECT_EQ(m.setVersion("9.9").code, report::PdfCode::BadArgument);
+  ASSERT_TRUE(m.setViewer(report::PdfPageLayout::TwoColumnLeft, report::PdfPageMode::UseThumbs,
+                          report::kFitWindow | report::kHideToolbar));
+  // written over the file it was read from
+  ASSERT_TRUE(m.write(merged));
+  m.close();
+
+  report::PdfDocument back;
+  ASSERT_TRUE(back.open(merged));
+  EXPECT_EQ(back.pageCount(), 8);
+  EXPECT_EQ(back.info().title, "W-2 Forms");
+  EXPECT_EQ(back.info().keywords, "w2 tax");
+  EXPECT_EQ(back.version(), "1.6");
+  std::string json = run("qpdf --json=1 --json-key=objects '" + merged + "'");
+  EXPECT_THAT(json, HasSubstr("/TwoColumnLeft"));
+  EXPECT_THAT(json, HasSubstr("/UseThumbs"));
+  EXPECT_THAT(json, HasSubstr("/FitWindow"));
+  EXPECT_THAT(run("pdfinfo '" + merged + "'"), HasSubstr("Title:           W-2 Forms"));
+}
+
+TEST_F(ReportPdf, OpenErrorsAreCodesWithTexts) {
+  std::string junk = dir.file("junk.pdf");
+  { std::ofstream(junk) << "not a pdf"; }
+  report::PdfDocument d;
+  EXPECT_EQ(d.open(dir.file("none.pdf")).code, report::PdfCode::NotFound);
+  EXPECT_EQ(d.open(junk).code, report::PdfCode::Damaged);
+  EXPECT_EQ(d.pageCount(), -1);
+  EXPECT_EQ(d.write(dir.file("o.pdf")).code, report::PdfCode::NoDocument);
+  ASSERT_TRUE(d.create());
+  EXPECT_EQ(d.create().code, report::PdfCode::AlreadyOpen);
+  EXPECT_EQ(d.write("").code, report::PdfCode::BadArgument);
+  EXPECT_EQ(d.write("/nonexistent-folder/o.pdf").code, report::PdfCode::WriteFailed);
+  EXPECT_EQ(report::mergePdfs({}, dir.file("m.pdf")).code, report::PdfCode::BadArgument);
+  EXPECT_EQ(report::mergePdfs({{dir.file("none.pdf"), ""}}, dir.file("m.pdf")).code, report::PdfCode::NotFound);
+}
+
+}  // namespace
