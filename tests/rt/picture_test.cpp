@@ -474,6 +474,30 @@ TEST_F(PictureTest, StrictParsing) {
   EXPECT_FALSE(rt::parseTime("5:30:99", "@t4", t));
 }
 
+TEST_F(PictureTest, GarbageNeverBreaksAnything) {
+  // Pictures and texts made of the characters pictures use, in random order: every call returns.
+  const std::string alphabet = "@nNdDtTpPsSkK0123456789.-_$~()*'`vbB#<^?\\/:, %xAM";
+  unsigned seed = 12345;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };
+  auto garbage = [&](std::size_t maxLen) {
+    std::string s(next() % (maxLen + 1), ' ');
+    for (char& c : s) c = alphabet[next() % alphabet.size()];
+    return s;
+  };
+  std::size_t total = 0;
+  for (int i = 0; i < 20000; ++i) {
+    std::string pic = (i % 2 ? "@" : "") + std::string(1, "ndtpsk"[i % 6]) + garbage(10);
+    std::string text = garbage(16);
+    total += format(text, pic).size() + deformat(text, pic).size();
+    total += format(static_cast<long long>(next()) - 16000, pic).size();
+    total += format(Decimal(static_cast<long long>(next())) / Decimal(7), pic).size();
+    Decimal d;
+    long n = 0;
+    total += rt::parseNumber(text, pic, d) + rt::parseDate(text, pic, n) + rt::parseTime(text, pic, n);
+  }
+  EXPECT_GT(total, 0u);
+}
+
 TEST_F(PictureTest, CacheIsSharedSafelyBetweenThreads) {
   // Many threads, many pictures (more than the per-thread front cache holds), same answers.
   std::vector<std::string> pictures;
