@@ -415,7 +415,9 @@ Decimal Decimal::fromDouble(double v, int places) {
     return overflowValue(v < 0);
   }
   char buf[64];
-  const auto res = std::to_chars(buf, buf + sizeof buf, v);
+  // Scientific form: the shortest digits that read back as v (plain form would spell out every
+  // digit of a large integer-valued double).
+  const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
   Scanned s;
   i128 m;
   int scale;
@@ -678,12 +680,17 @@ Decimal Decimal::unpack(const unsigned char* src, int p, int d) {
   d = clampInt(d, 0, p < kMaxPlaces ? p : kMaxPlaces);
   const int size = packedSize(p);
   const int first = 2 * size - 1 - p;  // an even p leaves one pad nibble in front
-  u128 mag = 0;
-  for (int i = first; i < 2 * size - 1; ++i) {
-    unsigned v = (i % 2 == 0) ? unsigned(src[i / 2] >> 4) : unsigned(src[i / 2] & 0x0F);
-    if (v > 9) v = 9;
-    mag = mag * 10 + v;
-  }
+  auto digit = [src](int i) {
+    const unsigned v = (i % 2 == 0) ? unsigned(src[i / 2] >> 4) : unsigned(src[i / 2] & 0x0F);
+    return v > 9 ? 9u : v;
+  };
+  const int end = 2 * size - 1;
+  const int split = end - first > 18 ? end - 18 : first;  // the low 18 digits in 64-bit arithmetic
+  u128 high = 0;
+  for (int i = first; i < split; ++i) high = high * 10 + digit(i);
+  u64 low = 0;
+  for (int i = split; i < end; ++i) low = low * 10 + digit(i);
+  const u128 mag = split > first ? high * kPow10u64[18] + low : low;
   const bool neg = (src[size - 1] & 0x0F) != 0;
   return DecimalBuilder::build(neg, mag, d, false);
 }
