@@ -122,7 +122,11 @@ TEST_F(FilesTest, TempNamesAreUniqueAndReserved) {
 }
 
 TEST_F(FilesTest, CurrentFolderAndStamps) {
-  const std::string before = rt::currentFolder();
+  struct Restore {
+    std::string folder = rt::currentFolder();
+    ~Restore() { rt::setCurrentFolder(folder); }
+  } restore;
+  const std::string before = restore.folder;
   ASSERT_TRUE(rt::setCurrentFolder(root()));
   EXPECT_EQ(fs::path(rt::currentFolder()), fs::canonical(dir_));
   touch(dir_ / "stamp.txt");
