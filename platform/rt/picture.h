@@ -22,7 +22,9 @@
 //     Values are rounded half away from zero to the places. A value that does not fit the width
 //     even without the "0" before the decimal point (".012" in "@n4.3") shows as size "#"s.
 //
-//   @Dn [0] [separator] [B]   dates from day counts; n = 1..18; "0" after the "@D" ("@D01")
+//   @Dn [0] [separator] [<|> range] [B]   dates from day counts; n = 1..18 (a two-digit-year
+//       direction and range are accepted and ignored: years read back follow date()'s window);
+//       "0" after the "@D" ("@D01")
 //       gives the first number of the layout a leading zero instead of a leading blank.
 //       separator "." "'"(comma) "-" "_"(blank) replaces "/" (or the blank of @D7/@D8).
 //       Day count 0 (or negative) gives blanks of the picture's width, with or without B.
@@ -62,7 +64,8 @@ std::string format(long long value, std::string_view picture);
 // A double is taken at the picture's places (half away from zero); NaN and infinities overflow.
 std::string format(double value, std::string_view picture);
 // Text through @S and @K; through a numeric, date, time or pattern picture the text is first taken
-// as a number (leading blanks, sign, digits, point; text that is not a number counts as 0).
+// as a number (leading blanks, sign, digits, point; text that is not a number counts as 0). A
+// pattern also takes text that already carries its literals ("123-45-6789") by its digits.
 std::string format(std::string_view text, std::string_view picture);
 inline std::string format(const char* text, std::string_view picture) {
   return format(std::string_view(text), picture);
