@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <deque>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -263,7 +264,7 @@ struct Expression::Impl {
   mutable unsigned long long generation = 0;
 
   // Parsing state.
-  std::vector<Token> toks;
+  std::deque<Token> toks;   // a deque: references stay valid as tokens are appended
   std::size_t pos = 0;
   int depth = 0;
   bool failed = false;
@@ -272,77 +273,86 @@ struct Expression::Impl {
     if (!failed) { failed = true; code = c; errText = errorTextFor(c); }
   }
 
-  // --- lexer ---
-  bool lex(std::string_view s) {
-    std::size_t i = 0, n = s.size();
-    auto isNameStart = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
-    auto isNameChar = [&](char c) { return isNameStart(c) || (c >= '0' && c <= '9') || c == ':'; };
-    while (i < n) {
-      char c = s[i];
-      if (c == ' ' || c == '\t' || c == '\r' || c == '\n') { ++i; continue; }
-      if ((c >= '0' && c <= '9') || (c == '.' && i + 1 < n && s[i + 1] >= '0' && s[i + 1] <= '9')) {
-        std::size_t j = i;
-        while (j < n && s[j] >= '0' && s[j] <= '9') ++j;
-        if (j < n && s[j] == '.') {
-          ++j;
-          while (j < n && s[j] >= '0' && s[j] <= '9') ++j;
-        }
-        if (j < n && (isNameChar(s[j]) || s[j] == '.')) { fail(kBadExpression); return false; }
-        toks.push_back(Token{Tok::Number, std::string(s.substr(i, j - i)), numberFromText(s.substr(i, j - i))});
-        i = j;
-        continue;
-      }
-      if (c == '\'') {
-        std::string t;
-        std::size_t j = i + 1;
-        bool closed = false;
-        while (j < n) {
-          if (s[j] == '\'') {
-            if (j + 1 < n && s[j + 1] == '\'') { t += '\''; j += 2; continue; }
-            closed = true;
-            ++j;
-            break;
-          }
-          t += s[j++];
-        }
-        if (!closed) { fail(kBadExpression); return false; }
-        toks.push_back(Token{Tok::String, std::move(t), Value()});
-        i = j;
-        continue;
-      }
-      if (isNameStart(c)) {
-        std::size_t j = i;
-        while (j < n && isNameChar(s[j])) ++j;
-        toks.push_back(Token{Tok::Name, std::string(s.substr(i, j - i)), Value()});
-        i = j;
-        continue;
-      }
-      static const char* const kTwo[] = {"<>", "<=", ">=", "=<", "=>", "~=", "~<", "~>", "=="};
-      bool two = false;
-      if (i + 1 < n)
-        for (const char* t : kTwo)
-          if (s[i] == t[0] && s[i + 1] == t[1]) {
-            toks.push_back(Token{Tok::Sym, std::string(t), Value()});
-            i += 2;
-            two = true;
-            break;
-          }
-      if (two) continue;
-      if (std::string_view("()+-*/%^&=<>~,").find(c) != std::string_view::npos) {
-        toks.push_back(Token{Tok::Sym, std::string(1, c), Value()});
-        ++i;
-        continue;
-      }
-      fail(kBadExpression);
-      return false;
-    }
+  // --- lexer: tokens are read on demand, so a parse that stops early reads no further ---
+  std::string_view src;
+  std::size_t li = 0;
+  bool lexDone = false;
+
+  void endTokens() {
     toks.push_back(Token{Tok::End, std::string(), Value()});
-    return true;
+    lexDone = true;
+  }
+  void lexError() {
+    fail(kBadExpression);
+    endTokens();
+  }
+  static bool isNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+  static bool isNameChar(char c) { return isNameStart(c) || (c >= '0' && c <= '9') || c == ':'; }
+  static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+  // Appends the next token (End at the end of the text or after a lexical error).
+  void lexOne() {
+    std::string_view s = src;
+    std::size_t n = s.size();
+    std::size_t& i = li;
+    while (i < n && (s[i] == ' ' || s[i] == '\t' || s[i] == '\r' || s[i] == '\n')) ++i;
+    if (i >= n) return endTokens();
+    char c = s[i];
+    if (isDigit(c) || (c == '.' && i + 1 < n && isDigit(s[i + 1]))) {
+      std::size_t j = i;
+      while (j < n && isDigit(s[j])) ++j;
+      if (j < n && s[j] == '.') {
+        ++j;
+        while (j < n && isDigit(s[j])) ++j;
+      }
+      if (j < n && (isNameChar(s[j]) || s[j] == '.')) return lexError();
+      toks.push_back(Token{Tok::Number, std::string(), numberFromText(s.substr(i, j - i))});
+      i = j;
+      return;
+    }
+    if (c == '\'') {
+      std::string t;
+      std::size_t j = i + 1;
+      for (;;) {
+        if (j >= n) return lexError();   // unclosed
+        if (s[j] == '\'') {
+          if (j + 1 < n && s[j + 1] == '\'') { t += '\''; j += 2; continue; }
+          ++j;
+          break;
+        }
+        t += s[j++];
+      }
+      toks.push_back(Token{Tok::String, std::move(t), Value()});
+      i = j;
+      return;
+    }
+    if (isNameStart(c)) {
+      std::size_t j = i;
+      while (j < n && isNameChar(s[j])) ++j;
+      toks.push_back(Token{Tok::Name, std::string(s.substr(i, j - i)), Value()});
+      i = j;
+      return;
+    }
+    static const char* const kTwo[] = {"<>", "<=", ">=", "=<", "=>", "~=", "~<", "~>", "=="};
+    if (i + 1 < n)
+      for (const char* t : kTwo)
+        if (s[i] == t[0] && s[i + 1] == t[1]) {
+          toks.push_back(Token{Tok::Sym, std::string(t), Value()});
+          i += 2;
+          return;
+        }
+    if (std::string_view("()+-*/%^&=<>~,").find(c) != std::string_view::npos) {
+      toks.push_back(Token{Tok::Sym, std::string(1, c), Value()});
+      ++i;
+      return;
+    }
+    lexError();
   }
 
   // --- parser ---
-  const Token& peek(std::size_t ahead = 0) const {
+  const Token& peek(std::size_t ahead = 0) {
     std::size_t p = pos + ahead;
+    while (p >= toks.size() && !lexDone) lexOne();
     return p < toks.size() ? toks[p] : toks.back();
   }
   bool isSym(const Token& t, std::string_view s) const { return t.kind == Tok::Sym && t.text == s; }
@@ -432,7 +442,7 @@ struct Expression::Impl {
     }
     return parseCmp();
   }
-  bool isComparisonAfterNot(std::size_t ahead) const {
+  bool isComparisonAfterNot(std::size_t ahead) {
     const Token& n = peek(ahead);
     return isSym(n, "=") || isSym(n, "<") || isSym(n, ">");
   }
@@ -826,14 +836,9 @@ bool Expression::compile(std::string_view text) {
   Impl& m = *impl_;
   m.text = std::string(text);
   try {
-    if (m.lex(text)) {
-      if (m.toks.size() == 1) {
-        m.fail(kBadExpression);   // nothing to evaluate
-      } else {
-        m.root = m.parseOr();
-        if (m.root >= 0 && m.peek().kind != Tok::End) m.fail(kBadExpression);
-      }
-    }
+    m.src = m.text;
+    m.root = m.parseOr();   // an empty text fails here: nothing to evaluate
+    if (!m.failed && m.peek().kind != Tok::End) m.fail(kBadExpression);
     m.toks.clear();
     m.toks.shrink_to_fit();
     if (!m.failed) {
