@@ -1,0 +1,122 @@
+// The storage backend behind the table layer. Callers (files, views, transactions) speak only
+// in records (the dictionary's byte layouts) and positions; a backend turns that into its own
+// storage. SQLite is the embedded default; another backend (a shared server) implements the same
+// two classes.
+//
+// Every function returns 0 or one of the runtime's error codes; when it returns an error it has
+// already set the thread's error state (rt::setError) with the runtime's text.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/db/dictionary.h"
+
+namespace db {
+
+// One term of a read order: a field, its direction, and whether text compares ignoring case.
+struct OrderTerm {
+  int field = -1;
+  bool descending = false;
+  bool nocase = false;
+};
+
+// A read order: the terms, then the row position ascending (which orders duplicates by arrival).
+// No terms = stored order (the position alone).
+struct Order {
+  std::vector<OrderTerm> terms;
+};
+
+// lo <= field <= hi, the values taken from two records of the table's layout.
+struct RangeTerm {
+  int field = -1;
+  bool nocase = false;
+  const unsigned char* lo = nullptr;
+  const unsigned char* hi = nullptr;
+};
+
+// Where a read continues. The first `terms` order terms take their values from `rec`.
+//  - inclusive: rows whose first `terms` values equal rec's come first (a SET to a key value);
+//  - otherwise the row at (rec's values, pos) itself is excluded and reading goes on after it.
+struct Bound {
+  const unsigned char* rec = nullptr;
+  int terms = 0;
+  long long pos = 0;
+  bool inclusive = true;
+};
+
+// Rows read in one go: `count` records of `recordSize` bytes with their positions and versions.
+struct RowBatch {
+  std::size_t recordSize = 0;
+  std::vector<unsigned char> data;
+  std::vector<long long> pos, version;
+  int count = 0;
+  void reset(std::size_t recSize, int capacity) {
+    recordSize = recSize;
+    if (data.size() < recSize * static_cast<std::size_t>(capacity)) data.resize(recSize * static_cast<std::size_t>(capacity));
+    if (pos.size() < static_cast<std::size_t>(capacity)) {
+      pos.resize(static_cast<std::size_t>(capacity));
+      version.resize(static_cast<std::size_t>(capacity));
+    }
+    count = 0;
+  }
+  unsigned char* row(int i) { return data.data() + recordSize * static_cast<std::size_t>(i); }
+};
+
+// A connection of one thread.
+class Connection {
+ public:
+  virtual ~Connection() = default;
+
+  // Schema.
+  virtual int tableExists(const TableDesc& t, bool& exists) = 0;
+  // Creates the table or adds what the declaration has and the store lacks (columns, keys).
+  virtual int syncTable(const TableDesc& t) = 0;
+  // Checks that the table's keys are all present and usable (46 when not).
+  virtual int checkKeys(const TableDesc& t) = 0;
+  virtual int rebuildKeys(const TableDesc& t) = 0;
+  // Checks the table's storage; repairs what can be repaired from the rows (the keys).
+  virtual int recover(const TableDesc& t) = 0;
+
+  // Reading.
+  virtual int fetch(const TableDesc& t, const Order& order, const std::vector<RangeTerm>& ranges, const Bound* from,
+                    bool backward, int limit, RowBatch& out) = 0;
+  // The first row in key order whose first `terms` key components equal rec's; 35 when none.
+  virtual int getByKey(const TableDesc& t, int key, int terms, const unsigned char* rec, unsigned char* out,
+                       long long& pos, long long& version) = 0;
+  virtual int getByPosition(const TableDesc& t, long long pos, unsigned char* out, long long& version) = 0;
+  // Whether another row than `exceptPos` has rec's values in all components of key.
+  virtual int keyTaken(const TableDesc& t, int key, const unsigned char* rec, long long exceptPos, bool& taken) = 0;
+  virtual int count(const TableDesc& t, long long& n) = 0;
+  // The highest value of the key's last component among rows whose other components equal rec's.
+  virtual int maxOfLast(const TableDesc& t, int key, const unsigned char* rec, long long& max) = 0;
+
+  // Writing. pos = 0 on insert takes the next free position.
+  virtual int insert(const TableDesc& t, const unsigned char* rec, long long& pos, long long& version) = 0;
+  // 89 when the row's version is no longer `version`, 35 when the row is gone.
+  virtual int update(const TableDesc& t, long long pos, long long version, const unsigned char* rec,
+                     long long& newVersion) = 0;
+  virtual int remove(const TableDesc& t, long long pos, long long version) = 0;
+
+  // Transactions: begin waits up to waitSeconds for other writers.
+  virtual int begin(double waitSeconds) = 0;
+  virtual int commit() = 0;
+  virtual int rollback() = 0;
+  virtual bool inTransaction() const = 0;
+};
+
+// A store (one company's data); makes the connections of the threads.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual std::unique_ptr<Connection> connect() = 0;
+  virtual const std::string& location() const = 0;
+};
+
+// The SQLite backend over "<folder>/company.db". Returns null with the error set when the
+// database cannot be opened (2 missing and not to be created, 32 locked, 47 damaged, 90 other).
+std::unique_ptr<Backend> openSqliteBackend(const std::string& folder, bool create);
+
+}  // namespace db

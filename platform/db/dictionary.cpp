@@ -1,0 +1,113 @@
+#include "platform/db/dictionary.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace db {
+
+namespace {
+
+bool equalNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 32);
+    if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 32);
+    if (x != y) return false;
+  }
+  return true;
+}
+
+[[noreturn]] void declarationError(const std::string& table, const std::string& what) {
+  std::fprintf(stderr, "Table declaration error in %s: %s\n", table.c_str(), what.c_str());
+  std::abort();
+}
+
+std::string trimmed(std::string_view s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
+  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
+  return std::string(s.substr(b, e - b));
+}
+
+}  // namespace
+
+int TableDesc::findField(std::string_view n) const {
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    if (equalNoCase(fields[i].name, n)) return static_cast<int>(i);
+  return -1;
+}
+
+int TableDesc::findKey(std::string_view n) const {
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    if (equalNoCase(keys[i].name, n)) return static_cast<int>(i);
+  return -1;
+}
+
+void TableDesc::clearRecord(unsigned char* rec) const {
+  std::memset(rec, 0, recordSize);
+  for (const FieldDesc& f : fields)
+    if (f.type == FieldType::String) std::memset(rec + f.offset, ' ', f.totalSize());
+}
+
+TableBuilder::TableBuilder(const char* name, const char* prefix, const char* display, std::size_t recordSize) {
+  d_.name = name;
+  d_.prefix = prefix;
+  d_.displayName = display;
+  d_.recordSize = recordSize;
+}
+
+void TableBuilder::field(FieldDesc f) {
+  std::uint32_t expected = 0;
+  if (!d_.fields.empty()) expected = d_.fields.back().offset + d_.fields.back().totalSize();
+  if (f.offset != expected) declarationError(d_.name, "field " + f.name + " is not at the offset its order gives");
+  if (d_.findField(f.name) >= 0) declarationError(d_.name, "field " + f.name + " is declared twice");
+  d_.fields.push_back(std::move(f));
+}
+
+void TableBuilder::key(const char* name, unsigned flags, const char* componentText) {
+  keys_.push_back({name, flags, componentText});
+}
+
+TableDesc TableBuilder::build() {
+  std::uint32_t end = d_.fields.empty() ? 0 : d_.fields.back().offset + d_.fields.back().totalSize();
+  if (end != d_.recordSize) declarationError(d_.name, "fields do not fill the record");
+  for (const PendingKey& pk : keys_) {
+    KeyDesc k;
+    k.name = pk.name;
+    k.unique = (pk.flags & keyflags::UNIQUE) != 0;
+    k.nocase = (pk.flags & keyflags::NOCASE) != 0;
+    k.primary = (pk.flags & keyflags::PRIMARY) != 0;
+    k.autoNumber = (pk.flags & keyflags::AUTO) != 0;
+    std::string_view text = pk.text;
+    while (!text.empty()) {
+      std::size_t comma = text.find(',');
+      std::string part = trimmed(text.substr(0, comma));
+      text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+      if (part.empty()) continue;
+      KeyComponent c;
+      if (part[0] == '-' || part[0] == '+') {
+        c.descending = part[0] == '-';
+        part = trimmed(std::string_view(part).substr(1));
+      }
+      c.field = d_.findField(part);
+      if (c.field < 0) declarationError(d_.name, "key " + k.name + " names an unknown field " + part);
+      const FieldDesc& f = d_.fields[static_cast<std::size_t>(c.field)];
+      if (f.isArray() || f.type == FieldType::Filler)
+        declarationError(d_.name, "key " + k.name + ": " + part + " cannot be a key component");
+      k.components.push_back(c);
+    }
+    if (k.components.empty()) declarationError(d_.name, "key " + k.name + " has no components");
+    if (k.autoNumber) {
+      const FieldDesc& last = d_.fields[static_cast<std::size_t>(k.components.back().field)];
+      if (!last.isNumeric() || last.type == FieldType::Real)
+        declarationError(d_.name, "auto-numbered key " + k.name + " must end in a whole-number field");
+    }
+    if (d_.findKey(k.name) >= 0) declarationError(d_.name, "key " + k.name + " is declared twice");
+    if (d_.findField(k.name) >= 0) declarationError(d_.name, "key " + k.name + " has the name of a field");
+    d_.keys.push_back(std::move(k));
+  }
+  return std::move(d_);
+}
+
+}  // namespace db

@@ -1,0 +1,230 @@
+// The data dictionary: one declaration per table gives the record struct (the storage itself),
+// the field and key descriptors, and the record buffer type with its keys as members.
+//
+// A table is declared with a list macro taking two macro parameters, FIELD and KEY:
+//
+//   #define TESTEMP_TABLE(FIELD, KEY)   (each line but the last ending in a backslash)
+//     FIELD(EmployeeID, USHORT)
+//     FIELD(LastName, STRING(20))
+//     FIELD(Rate, DECIMAL(15, 2), DIM(4))
+//     FIELD(Filler1, FILLER(12))
+//     KEY(KEYEMPLOYEEID, UNIQUE | PRIMARY | AUTO, EmployeeID)
+//     KEY(KEYEMPLOYEENAME, DUP | NOCASE, LastName, FirstName, -Middle)
+//   CVN_TABLE(TESTEMP, TE, "TestEmp", TESTEMP_TABLE)
+//
+// Field types: BYTE, SHORT, USHORT, LONG, ULONG, REAL, DECIMAL(p,d), STRING(n), CSTRING(n), DATE,
+// TIME and FILLER(n) (named bytes kept as they are). An optional DIM(n) or DIM(n,m) makes an array.
+// Fields follow each other without padding (#pragma pack(1)), so offsets are the sum of the sizes
+// before them and a layout given by byte offsets is reproduced by fillers.
+// Key components are field names, "-Name" for a descending component; flags: UNIQUE or DUP,
+// NOCASE (string components compare ignoring letter case), PRIMARY, AUTO (auto-numbered on the
+// last component, which must be numeric).
+//
+// CVN_TABLE makes:
+//   TESTEMP_Record   the packed, trivially copyable record struct (whole-record copy = bytes);
+//   TESTEMP_desc()   the table descriptor (db::TableDesc);
+//   TESTEMP_Buffer   a record buffer: the record plus a db::File handle and one db::Key member
+//                    per key (so `TE.KEYEMPLOYEEID` names a key of that buffer).
+// Buffers are per thread: see CVN_DECLARE_BUFFER / CVN_DEFINE_BUFFER in file.h.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/rt/datetime.h"
+#include "platform/rt/decimal.h"
+#include "platform/rt/strings.h"
+
+namespace db {
+
+// cstring(n): n bytes holding a zero-terminated text.
+template <std::size_t N>
+struct CString {
+  static_assert(N > 0);
+  char bytes[N];
+  CString& operator=(std::string_view s) {
+    std::size_t n = s.size() < N - 1 ? s.size() : N - 1;
+    std::memcpy(bytes, s.data(), n);
+    std::memset(bytes + n, 0, N - n);
+    return *this;
+  }
+  std::string str() const { return std::string(bytes, ::strnlen(bytes, N)); }
+  operator std::string() const { return str(); }
+};
+
+// FILLER(n): named bytes whose contents the program never interprets but keeps.
+template <std::size_t N>
+struct Filler {
+  unsigned char bytes[N];
+};
+
+enum class FieldType : std::uint8_t { Byte, Short, UShort, Long, ULong, Real, Decimal, String, CString, Date, Time, Filler };
+
+struct FieldDesc {
+  std::string name;          // as declared ("LastName")
+  std::uint32_t offset = 0;  // in the record
+  std::uint32_t size = 0;    // of one element
+  FieldType type = FieldType::Byte;
+  std::uint8_t digits = 0, places = 0;  // decimal(p,d)
+  std::uint16_t dim1 = 0, dim2 = 0;     // 0 = not an array
+  std::uint32_t totalSize() const { return size * (dim1 ? dim1 : 1) * (dim2 ? dim2 : 1); }
+  bool isArray() const { return dim1 != 0; }
+  bool isNumeric() const {
+    return type != FieldType::String && type != FieldType::CString && type != FieldType::Filler;
+  }
+};
+
+namespace keyflags {
+inline constexpr unsigned DUP = 0;
+inline constexpr unsigned UNIQUE = 1;
+inline constexpr unsigned NOCASE = 2;
+inline constexpr unsigned PRIMARY = 4;
+inline constexpr unsigned AUTO = 8;
+}  // namespace keyflags
+
+struct KeyComponent {
+  int field = -1;           // index into TableDesc::fields
+  bool descending = false;
+};
+
+struct KeyDesc {
+  std::string name;  // "KEYEMPLOYEEID"
+  std::vector<KeyComponent> components;
+  bool unique = false, nocase = false, primary = false, autoNumber = false;
+};
+
+struct TableDesc {
+  std::string name;         // "PREMP": the table's name in the database
+  std::string prefix;       // "PRE"
+  std::string displayName;  // "PREmp": used in messages
+  std::size_t recordSize = 0;
+  std::vector<FieldDesc> fields;
+  std::vector<KeyDesc> keys;
+
+  int findField(std::string_view name) const;  // ignoring letter case; -1 when absent
+  int findKey(std::string_view name) const;    // ignoring letter case; -1 when absent
+  // Fills a record with the cleared state: strings blank, numbers and everything else zero.
+  void clearRecord(unsigned char* rec) const;
+};
+
+// A set of tables: what a company database holds.
+using Dictionary = std::vector<const TableDesc*>;
+
+// Type traits used by the declaration macros.
+template <class T> struct FieldTraits;
+template <> struct FieldTraits<std::uint8_t> { static constexpr FieldType type = FieldType::Byte; };
+template <> struct FieldTraits<std::int16_t> { static constexpr FieldType type = FieldType::Short; };
+template <> struct FieldTraits<std::uint16_t> { static constexpr FieldType type = FieldType::UShort; };
+template <> struct FieldTraits<std::int32_t> { static constexpr FieldType type = FieldType::Long; };
+template <> struct FieldTraits<std::uint32_t> { static constexpr FieldType type = FieldType::ULong; };
+template <> struct FieldTraits<double> { static constexpr FieldType type = FieldType::Real; };
+template <> struct FieldTraits<rt::DateField> { static constexpr FieldType type = FieldType::Date; };
+template <> struct FieldTraits<rt::TimeField> { static constexpr FieldType type = FieldType::Time; };
+template <int P, int D> struct FieldTraits<rt::PDecimal<P, D>> {
+  static constexpr FieldType type = FieldType::Decimal;
+  static constexpr int digits = P, places = D;
+};
+template <std::size_t N> struct FieldTraits<rt::FString<N>> { static constexpr FieldType type = FieldType::String; };
+template <std::size_t N> struct FieldTraits<CString<N>> { static constexpr FieldType type = FieldType::CString; };
+template <std::size_t N> struct FieldTraits<Filler<N>> { static constexpr FieldType type = FieldType::Filler; };
+
+template <class M>
+FieldDesc makeField(const char* name, std::size_t offset) {
+  using E = std::remove_all_extents_t<M>;
+  FieldDesc f;
+  f.name = name;
+  f.offset = static_cast<std::uint32_t>(offset);
+  f.size = static_cast<std::uint32_t>(sizeof(E));
+  f.type = FieldTraits<E>::type;
+  if constexpr (FieldTraits<E>::type == FieldType::Decimal) {
+    f.digits = static_cast<std::uint8_t>(FieldTraits<E>::digits);
+    f.places = static_cast<std::uint8_t>(FieldTraits<E>::places);
+  }
+  if constexpr (std::rank_v<M> >= 1) f.dim1 = static_cast<std::uint16_t>(std::extent_v<M, 0>);
+  if constexpr (std::rank_v<M> >= 2) f.dim2 = static_cast<std::uint16_t>(std::extent_v<M, 1>);
+  static_assert(std::rank_v<M> <= 2, "at most two dimensions");
+  return f;
+}
+
+// Builds a descriptor; key component lists are parsed from their declared text. A declaration
+// error (unknown field, AUTO on a text, offsets that do not follow each other) aborts at start-up
+// with a message naming the table, since the program cannot run with a wrong dictionary.
+class TableBuilder {
+ public:
+  TableBuilder(const char* name, const char* prefix, const char* display, std::size_t recordSize);
+  void field(FieldDesc f);
+  void key(const char* name, unsigned flags, const char* componentText);
+  TableDesc build();
+
+ private:
+  TableDesc d_;
+  struct PendingKey {
+    std::string name;
+    unsigned flags;
+    std::string text;
+  };
+  std::vector<PendingKey> keys_;
+};
+
+}  // namespace db
+
+// ---- declaration macros -----------------------------------------------------------------------
+
+#define CVN_T_BYTE ::std::uint8_t
+#define CVN_T_SHORT ::std::int16_t
+#define CVN_T_USHORT ::std::uint16_t
+#define CVN_T_LONG ::std::int32_t
+#define CVN_T_ULONG ::std::uint32_t
+#define CVN_T_REAL double
+#define CVN_T_DECIMAL(p, d) ::rt::PDecimal<p, d>
+#define CVN_T_STRING(n) ::rt::FString<n>
+#define CVN_T_CSTRING(n) ::db::CString<n>
+#define CVN_T_DATE ::rt::DateField
+#define CVN_T_TIME ::rt::TimeField
+#define CVN_T_FILLER(n) ::db::Filler<n>
+
+#define CVN_D_DIM(...) CVN_DIM_SELECT_(__VA_ARGS__, CVN_DIM2_, CVN_DIM1_, )(__VA_ARGS__)
+#define CVN_DIM_SELECT_(a, b, m, ...) m
+#define CVN_DIM1_(n) [n]
+#define CVN_DIM2_(n, m) [n][m]
+
+#define CVN_MEMBER_(name, type, ...) CVN_T_##type name __VA_OPT__(CVN_D_##__VA_ARGS__);
+#define CVN_IGNORE_(...)
+#define CVN_FIELD_DESC_(name, ...) b.field(::db::makeField<decltype(Rec::name)>(#name, offsetof(Rec, name)));
+#define CVN_KEY_DESC_(name, flags, ...) b.key(#name, (flags), #__VA_ARGS__);
+#define CVN_KEY_MEMBER_(name, ...) ::db::Key name{file_, #name};
+
+#define CVN_TABLE(NAME, PREFIX, DISPLAY, LIST)                                                     \
+  _Pragma("pack(push, 1)") struct NAME##_Record {                                                  \
+    LIST(CVN_MEMBER_, CVN_IGNORE_)                                                                 \
+  };                                                                                               \
+  _Pragma("pack(pop)")                                                                             \
+  static_assert(::std::is_trivially_copyable_v<NAME##_Record>, #NAME " must be trivially copyable"); \
+  static_assert(::std::is_standard_layout_v<NAME##_Record>, #NAME " must be standard layout");    \
+  inline const ::db::TableDesc& NAME##_desc() {                                                    \
+    static const ::db::TableDesc desc = [] {                                                       \
+      using Rec = NAME##_Record;                                                                   \
+      using namespace ::db::keyflags;                                                              \
+      ::db::TableBuilder b(#NAME, #PREFIX, DISPLAY, sizeof(Rec));                                  \
+      LIST(CVN_FIELD_DESC_, CVN_KEY_DESC_)                                                         \
+      return b.build();                                                                            \
+    }();                                                                                           \
+    return desc;                                                                                   \
+  }                                                                                                \
+  struct NAME##_Buffer : NAME##_Record {                                                           \
+    ::db::File file_;                                                                              \
+    LIST(CVN_IGNORE_, CVN_KEY_MEMBER_)                                                             \
+    explicit NAME##_Buffer(const char* fileName = #NAME, const char* prefix = #PREFIX)             \
+        : NAME##_Record(), file_(NAME##_desc(), static_cast<NAME##_Record*>(this), fileName, prefix) {} \
+    NAME##_Buffer(const NAME##_Buffer&) = delete;                                                  \
+    NAME##_Buffer& operator=(const NAME##_Buffer&) = delete;                                       \
+    NAME##_Record& record() { return *this; }                                                      \
+    const NAME##_Record& record() const { return *this; }                                          \
+    ::db::File& file() { return file_; }                                                           \
+    operator ::db::File&() { return file_; }                                                       \
+  };

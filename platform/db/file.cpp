@@ -1,0 +1,648 @@
+#include "platform/db/file.h"
+
+#include <atomic>
+#include <cfloat>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <set>
+#include <tuple>
+#include <unordered_map>
+
+#include "platform/db/file_state.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/expr.h"
+
+namespace db {
+
+// ---- Database -----------------------------------------------------------------------------------
+
+struct Database::Impl {
+  std::unique_ptr<Backend> backend;
+  Dictionary dictionary;
+  std::uint64_t id = 0;
+  std::mutex mutex;
+  std::set<const TableDesc*> synced;
+  std::map<std::tuple<std::string, int, std::string>, long long> reserved;
+};
+
+namespace {
+
+std::atomic<std::uint64_t> g_nextDatabaseId{1};
+std::mutex g_currentMutex;
+std::shared_ptr<Database> g_current;
+
+struct ThreadConnections {
+  std::unordered_map<std::uint64_t, std::unique_ptr<Connection>> byDatabase;
+};
+thread_local ThreadConnections t_connections;
+
+// Writes of this thread, per table, so buffered reads never serve rows older than this thread's
+// own writes.
+thread_local std::unordered_map<std::string, std::uint64_t> t_tableStamps;
+thread_local std::uint64_t t_epoch = 0;
+
+// The database whose transaction this thread holds.
+thread_local std::shared_ptr<Database> t_transactionDb;
+
+}  // namespace
+
+std::uint64_t* tableStampFor(const TableDesc& t) { return &t_tableStamps[t.name]; }
+std::uint64_t threadEpoch() { return t_epoch; }
+void bumpEpoch() { ++t_epoch; }
+
+Database::Database() : impl_(std::make_unique<Impl>()) {}
+
+Database::~Database() { disconnect(); }
+
+std::shared_ptr<Database> Database::open(std::string_view folder, const Dictionary& dictionary, bool create) {
+  auto backend = openSqliteBackend(std::string(folder), create);
+  if (!backend) return nullptr;
+  std::shared_ptr<Database> db(new Database());
+  db->impl_->backend = std::move(backend);
+  db->impl_->dictionary = dictionary;
+  db->impl_->id = g_nextDatabaseId++;
+  Connection* c = db->connection();
+  if (!c) return nullptr;
+  // The whole dictionary in one transaction: either the schema is brought up to date or nothing changes.
+  if (c->begin(30) != 0) return nullptr;
+  for (const TableDesc* t : dictionary) {
+    if (c->syncTable(*t) != 0) {
+      rt::ErrorState e = rt::saveError();
+      c->rollback();
+      rt::restoreError(e);
+      return nullptr;
+    }
+  }
+  if (c->commit() != 0) return nullptr;
+  {
+    std::lock_guard<std::mutex> lock(db->impl_->mutex);
+    for (const TableDesc* t : dictionary) db->impl_->synced.insert(t);
+  }
+  rt::clearError();
+  return db;
+}
+
+void Database::setCurrent(std::shared_ptr<Database> db) {
+  std::lock_guard<std::mutex> lock(g_currentMutex);
+  g_current = std::move(db);
+}
+
+std::shared_ptr<Database> Database::current() {
+  std::lock_guard<std::mutex> lock(g_currentMutex);
+  return g_current;
+}
+
+const std::string& Database::location() const { return impl_->backend->location(); }
+const Dictionary& Database::dictionary() const { return impl_->dictionary; }
+
+Connection* Database::connection() {
+  auto& map = t_connections.byDatabase;
+  auto it = map.find(impl_->id);
+  if (it != map.end()) return it->second.get();
+  std::unique_ptr<Connection> c = impl_->backend->connect();
+  if (!c) return nullptr;
+  return map.emplace(impl_->id, std::move(c)).first->second.get();
+}
+
+void Database::disconnect() { t_connections.byDatabase.erase(impl_->id); }
+
+int Database::syncTable(const TableDesc& t) {
+  Connection* c = connection();
+  if (!c) return rt::errorCode();
+  if (int e = c->syncTable(t)) return e;
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->synced.insert(&t);
+  return 0;
+}
+
+long long Database::reserveAutoNumber(const TableDesc& t, int key, const std::string& group, long long stored) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  long long& last = impl_->reserved[{t.name, key, group}];
+  long long next = (stored > last ? stored : last) + 1;
+  last = next;
+  return next;
+}
+
+long long Database::peekAutoNumber(const TableDesc& t, int key, const std::string& group, long long stored) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  auto it = impl_->reserved.find({t.name, key, group});
+  long long last = it == impl_->reserved.end() ? 0 : it->second;
+  return (stored > last ? stored : last) + 1;
+}
+
+// ---- Key and File -------------------------------------------------------------------------------
+
+Key::Key(File& file, const char* name) : file_(&file), index_(file.desc().findKey(name)) {}
+
+const KeyDesc& Key::desc() const { return file_->desc().keys[static_cast<std::size_t>(index_)]; }
+
+File::File(const TableDesc& desc, void* record, const char* name, const char* prefix)
+    : desc_(&desc), rec_(static_cast<unsigned char*>(record)), name_(name), prefix_(prefix), st_(std::make_unique<State>()) {
+  desc_->clearRecord(rec_);
+}
+
+File::~File() = default;
+
+bool File::isOpen() const { return st_->open; }
+Database* File::database() const { return st_->db.get(); }
+long long File::currentPosition() const { return st_->curPos; }
+
+rt::Ref fieldRefAt(const TableDesc& t, unsigned char* rec, int field, int element) {
+  if (field < 0 || field >= static_cast<int>(t.fields.size())) return rt::Ref();
+  const FieldDesc& f = t.fields[static_cast<std::size_t>(field)];
+  int count = (f.dim1 ? f.dim1 : 1) * (f.dim2 ? f.dim2 : 1);
+  if (element < 0 || element >= count) return rt::Ref();
+  unsigned char* p = rec + f.offset + static_cast<std::size_t>(element) * f.size;
+  using S = rt::Ref::Storage;
+  switch (f.type) {
+    case FieldType::Byte: return rt::Ref::raw(p, S::Byte);
+    case FieldType::Short: return rt::Ref::raw(p, S::Short);
+    case FieldType::UShort: return rt::Ref::raw(p, S::UShort);
+    case FieldType::Long: return rt::Ref::raw(p, S::Long);
+    case FieldType::ULong: return rt::Ref::raw(p, S::ULong);
+    case FieldType::Real: return rt::Ref::raw(p, S::Real);
+    case FieldType::Decimal: return rt::Ref::raw(p, S::Packed, f.digits, f.places);
+    case FieldType::String:
+    case FieldType::Filler: return rt::Ref::raw(p, S::Fixed, static_cast<int>(f.size));
+    case FieldType::Date: return rt::Ref::raw(p, S::Date);
+    case FieldType::Time: return rt::Ref::raw(p, S::Time);
+    case FieldType::CString: {
+      std::size_t n = f.size;
+      char* c = reinterpret_cast<char*>(p);
+      return rt::Ref::closure([c, n] { return rt::Value(std::string(c, ::strnlen(c, n))); },
+                              [c, n](const rt::Value& v) {
+                                std::string s = v.toString();
+                                std::size_t k = s.size() < n - 1 ? s.size() : n - 1;
+                                std::memcpy(c, s.data(), k);
+                                std::memset(c + k, 0, n - k);
+                                return true;
+                              });
+    }
+  }
+  return rt::Ref();
+}
+
+rt::Ref File::fieldRef(std::string_view fieldName) { return fieldRefAt(*desc_, rec_, desc_->findField(fieldName), 0); }
+rt::Ref File::fieldRef(int field, int element) { return fieldRefAt(*desc_, rec_, field, element); }
+
+void File::bind() {
+  File* self = this;
+  rt::bindPrefix(prefix_, [self](std::string_view field) { return self->fieldRef(field); });
+}
+
+// ---- operations ---------------------------------------------------------------------------------
+
+namespace {
+
+bool ok() {
+  rt::clearError();
+  return true;
+}
+
+bool failWith(int code, const File& f) {
+  rt::setError(code, rt::errorTextFor(code), f.name());
+  return false;
+}
+
+bool requireOpen(File& f) {
+  if (f.isOpen()) return true;
+  return failWith(rt::err::FileNotOpen, f);
+}
+
+bool requireWritable(File& f) {
+  if (!requireOpen(f)) return false;
+  if ((f.state().mode & 0x0F) == 0) return failWith(rt::err::AccessDenied, f);
+  return true;
+}
+
+Connection* conn(File& f) { return f.state().db->connection(); }
+
+void invalidateOwnReads(File& f) { ++*f.state().tableStamp; }
+
+}  // namespace
+
+bool open(File& f, int accessMode) { return open(f, Database::current(), accessMode); }
+
+bool open(File& f, const std::shared_ptr<Database>& db, int accessMode) {
+  File::State& s = f.state();
+  if (s.open) return failWith(rt::err::FileAlreadyOpen, f);
+  if (!db) {
+    rt::setError(rt::err::FileNotFound, rt::errorTextFor(rt::err::FileNotFound) + " (no company database is open)", f.name());
+    return false;
+  }
+  Connection* c = db->connection();
+  if (!c) return false;
+  bool exists = false;
+  if (c->tableExists(f.desc(), exists) != 0) return false;
+  if (!exists) return failWith(rt::err::FileNotFound, f);
+  if (c->checkKeys(f.desc()) != 0) return false;
+  s.db = db;
+  s.open = true;
+  s.mode = accessMode;
+  s.tableStamp = tableStampFor(f.desc());
+  s.resetSequence();
+  s.curPos = s.curVer = 0;
+  return ok();
+}
+
+bool close(File& f) {
+  File::State& s = f.state();
+  if (!s.open) return failWith(rt::err::FileNotOpen, f);
+  s.open = false;
+  s.db.reset();
+  s.resetSequence();
+  s.curPos = s.curVer = 0;
+  return ok();
+}
+
+bool create(File& f) {
+  File::State& s = f.state();
+  if (s.open) return failWith(rt::err::FileAlreadyOpen, f);
+  std::shared_ptr<Database> db = Database::current();
+  if (!db) {
+    rt::setError(rt::err::FileNotFound, rt::errorTextFor(rt::err::FileNotFound) + " (no company database is open)", f.name());
+    return false;
+  }
+  if (db->syncTable(f.desc()) != 0) return false;
+  return ok();
+}
+
+// Sequential reading --------------------------------------------------------------------------------
+
+void File::State::resetSequence() {
+  seq = Seq::None;
+  order.terms.clear();
+  haveBound = false;
+  batchValid = false;
+  delivered = -1;
+}
+
+namespace {
+
+void startSequence(File& f, Seq kind, std::vector<OrderTerm> terms, const unsigned char* boundRec, int boundTerms,
+                   long long boundPos, bool inclusive) {
+  File::State& s = f.state();
+  s.resetSequence();
+  s.seq = kind;
+  s.order.terms = std::move(terms);
+  if (boundRec) {
+    s.boundRec.assign(boundRec, boundRec + f.recordSize());
+    s.bound = Bound{nullptr, boundTerms, boundPos, inclusive};
+    s.haveBound = true;
+  }
+  s.chunk = 4;
+}
+
+std::vector<OrderTerm> keyTerms(const KeyDesc& k) {
+  std::vector<OrderTerm> terms;
+  for (const KeyComponent& c : k.components) terms.push_back({c.field, c.descending, k.nocase});
+  return terms;
+}
+
+}  // namespace
+
+bool set(File& f) {
+  if (!requireOpen(f)) return false;
+  startSequence(f, Seq::Physical, {}, nullptr, 0, 0, true);
+  return ok();
+}
+
+bool setPosition(File& f, long long position) {
+  if (!requireOpen(f)) return false;
+  startSequence(f, Seq::Physical, {}, f.record(), 0, position - 1, false);
+  return ok();
+}
+
+bool set(const Key& k) {
+  File& f = k.file();
+  if (!requireOpen(f)) return false;
+  startSequence(f, Seq::Keyed, keyTerms(k.desc()), nullptr, 0, 0, true);
+  return ok();
+}
+
+bool set(const Key& k, int components) {
+  File& f = k.file();
+  if (!requireOpen(f)) return false;
+  int n = static_cast<int>(k.desc().components.size());
+  if (components < 0 || components > n) components = n;
+  startSequence(f, Seq::Keyed, keyTerms(k.desc()), f.record(), components, 0, true);
+  return ok();
+}
+
+bool set(const Key& k, const Key& value) {
+  (void)value;
+  return set(k, -1);
+}
+
+bool readSequential(File& f, bool backward) {
+  File::State& s = f.state();
+  if (!requireOpen(f)) return false;
+  if (s.seq == Seq::None) return failWith(rt::err::RecordNotAvailable, f);
+  bool fresh = s.batchValid && s.batchBackward == backward && s.batchStamp == *s.tableStamp && s.batchEpoch == threadEpoch();
+  if (!(fresh && s.delivered + 1 < s.batch.count)) {
+    // Continue from the row last delivered (exclusive), or from the SET bound.
+    if (s.batchValid && s.delivered >= 0) {
+      s.boundRec.assign(s.batch.row(s.delivered), s.batch.row(s.delivered) + f.recordSize());
+      s.bound = Bound{nullptr, static_cast<int>(s.order.terms.size()), s.batch.pos[static_cast<std::size_t>(s.delivered)], false};
+      s.haveBound = true;
+    }
+    Connection* c = conn(f);
+    if (!c) return false;
+    s.bound.rec = s.boundRec.data();
+    static const std::vector<RangeTerm> noRanges;
+    int limit = s.chunk;
+    if (s.chunk < 256) s.chunk *= 2;
+    if (c->fetch(f.desc(), s.order, noRanges, s.haveBound ? &s.bound : nullptr, backward, limit, s.batch) != 0) {
+      s.batchValid = false;
+      return false;
+    }
+    s.batchValid = true;
+    s.batchBackward = backward;
+    s.batchStamp = *s.tableStamp;
+    s.batchEpoch = threadEpoch();
+    s.delivered = -1;
+    if (s.batch.count == 0) {
+      s.batchValid = false;
+      return failWith(rt::err::RecordNotAvailable, f);
+    }
+  }
+  ++s.delivered;
+  std::memcpy(f.record(), s.batch.row(s.delivered), f.recordSize());
+  s.curPos = s.batch.pos[static_cast<std::size_t>(s.delivered)];
+  s.curVer = s.batch.version[static_cast<std::size_t>(s.delivered)];
+  return ok();
+}
+
+bool next(File& f) { return readSequential(f, false); }
+bool previous(File& f) { return readSequential(f, true); }
+
+// Direct access ---------------------------------------------------------------------------------------
+
+bool get(const Key& k, int components) { return getByIndex(k.file(), k.index(), components); }
+
+bool getByIndex(File& f, int key, int components) {
+  if (!requireOpen(f)) return false;
+  if (key < 0) return failWith(rt::err::InvalidKeyFile, f);
+  Connection* c = conn(f);
+  if (!c) return false;
+  File::State& s = f.state();
+  s.scratch.resize(f.recordSize());
+  long long pos = 0, ver = 0;
+  if (c->getByKey(f.desc(), key, components, f.record(), s.scratch.data(), pos, ver) != 0) return false;
+  std::memcpy(f.record(), s.scratch.data(), f.recordSize());
+  s.curPos = pos;
+  s.curVer = ver;
+  return ok();
+}
+
+bool get(const Key& k) { return get(k, -1); }
+
+bool getPosition(File& f, long long position) {
+  if (!requireOpen(f)) return false;
+  Connection* c = conn(f);
+  if (!c) return false;
+  File::State& s = f.state();
+  s.scratch.resize(f.recordSize());
+  long long ver = 0;
+  if (c->getByPosition(f.desc(), position, s.scratch.data(), ver) != 0) return false;
+  std::memcpy(f.record(), s.scratch.data(), f.recordSize());
+  s.curPos = position;
+  s.curVer = ver;
+  return ok();
+}
+
+long long position(File& f) { return f.state().curPos; }
+
+bool put(File& f) {
+  if (!requireWritable(f)) return false;
+  File::State& s = f.state();
+  if (s.curPos == 0) return failWith(rt::err::RecordNotAvailable, f);
+  Connection* c = conn(f);
+  if (!c) return false;
+  long long nv = 0;
+  int e = c->update(f.desc(), s.curPos, s.curVer, f.record(), nv);
+  invalidateOwnReads(f);
+  if (e != 0) return false;
+  s.curVer = nv;
+  return ok();
+}
+
+bool add(File& f) {
+  if (!requireWritable(f)) return false;
+  File::State& s = f.state();
+  Connection* c = conn(f);
+  if (!c) return false;
+  long long pos = 0, ver = 0;
+  int e = c->insert(f.desc(), f.record(), pos, ver);
+  invalidateOwnReads(f);
+  if (e != 0) return false;
+  s.curPos = pos;
+  s.curVer = ver;
+  return ok();
+}
+
+bool del(File& f) {
+  if (!requireWritable(f)) return false;
+  File::State& s = f.state();
+  if (s.curPos == 0) return failWith(rt::err::RecordNotAvailable, f);
+  Connection* c = conn(f);
+  if (!c) return false;
+  int e = c->remove(f.desc(), s.curPos, s.curVer);
+  invalidateOwnReads(f);
+  if (e != 0) return false;
+  s.curPos = s.curVer = 0;
+  return ok();
+}
+
+bool duplicate(const Key& k) {
+  File& f = k.file();
+  if (!requireOpen(f)) return false;
+  Connection* c = conn(f);
+  if (!c) return false;
+  bool taken = false;
+  if (c->keyTaken(f.desc(), k.index(), f.record(), f.state().curPos, taken) != 0) return false;
+  rt::clearError();
+  return taken;
+}
+
+void clear(File& f, int highLow) {
+  const TableDesc& t = f.desc();
+  unsigned char* rec = f.record();
+  if (highLow == 0) {
+    t.clearRecord(rec);
+    return;
+  }
+  bool high = highLow > 0;
+  for (const FieldDesc& fd : t.fields) {
+    int count = (fd.dim1 ? fd.dim1 : 1) * (fd.dim2 ? fd.dim2 : 1);
+    for (int i = 0; i < count; ++i) {
+      unsigned char* p = rec + fd.offset + static_cast<std::size_t>(i) * fd.size;
+      switch (fd.type) {
+        case FieldType::Byte: *p = high ? 0xFF : 0; break;
+        case FieldType::Short: { std::int16_t v = high ? INT16_MAX : INT16_MIN; std::memcpy(p, &v, 2); break; }
+        case FieldType::UShort: { std::uint16_t v = high ? UINT16_MAX : 0; std::memcpy(p, &v, 2); break; }
+        case FieldType::Long: { std::int32_t v = high ? INT32_MAX : INT32_MIN; std::memcpy(p, &v, 4); break; }
+        case FieldType::ULong: { std::uint32_t v = high ? UINT32_MAX : 0; std::memcpy(p, &v, 4); break; }
+        case FieldType::Real: { double v = high ? DBL_MAX : -DBL_MAX; std::memcpy(p, &v, 8); break; }
+        case FieldType::Decimal: {
+          __int128 m = 1;
+          for (int k = 0; k < fd.digits; ++k) m *= 10;
+          m -= 1;
+          rt::Decimal::fromRaw(high ? m : -m, fd.places).pack(p, fd.digits, fd.places);
+          break;
+        }
+        case FieldType::String: std::memset(p, high ? 0xFF : 0x00, fd.size); break;
+        case FieldType::CString:
+          std::memset(p, high ? 0xFF : 0x00, fd.size);
+          p[fd.size - 1] = 0;
+          break;
+        case FieldType::Date: *reinterpret_cast<rt::DateField*>(p) = high ? rt::kLastDate : 0L; break;
+        case FieldType::Time: *reinterpret_cast<rt::TimeField*>(p) = high ? 8640000L : 0L; break;
+        case FieldType::Filler: std::memset(p, high ? 0xFF : 0, fd.size); break;
+      }
+    }
+  }
+}
+
+long long records(File& f) {
+  if (!requireOpen(f)) return 0;
+  Connection* c = conn(f);
+  if (!c) return 0;
+  long long n = 0;
+  if (c->count(f.desc(), n) != 0) return 0;
+  rt::clearError();
+  return n;
+}
+
+long long bytes(File& f) {
+  long long n = records(f);
+  return n * static_cast<long long>(f.recordSize());
+}
+
+namespace {
+
+// The other components' values, as bytes, name the group an auto-number counts within.
+std::string autoGroup(const Key& k) {
+  const KeyDesc& kd = k.desc();
+  std::string g;
+  for (std::size_t i = 0; i + 1 < kd.components.size(); ++i) {
+    const FieldDesc& fd = k.file().desc().fields[static_cast<std::size_t>(kd.components[i].field)];
+    g.append(reinterpret_cast<const char*>(k.file().record() + fd.offset), fd.size);
+    g.push_back('\x1f');
+  }
+  return g;
+}
+
+bool storedMax(const Key& k, long long& max) {
+  File& f = k.file();
+  if (!requireOpen(f)) return false;
+  if (k.index() < 0 || !k.desc().autoNumber) return failWith(rt::err::InvalidKeyFile, f);
+  Connection* c = conn(f);
+  if (!c) return false;
+  return c->maxOfLast(f.desc(), k.index(), f.record(), max) == 0;
+}
+
+}  // namespace
+
+bool primeAutoNumber(const Key& k) {
+  long long max = 0;
+  if (!storedMax(k, max)) return false;
+  File& f = k.file();
+  long long n = f.state().db->reserveAutoNumber(f.desc(), k.index(), autoGroup(k), max);
+  f.fieldRef(k.desc().components.back().field).set(rt::Value(n));
+  return ok();
+}
+
+long long peekAutoNumber(const Key& k) {
+  long long max = 0;
+  if (!storedMax(k, max)) return 0;
+  File& f = k.file();
+  long long n = f.state().db->peekAutoNumber(f.desc(), k.index(), autoGroup(k), max);
+  rt::clearError();
+  return n;
+}
+
+bool send(File& f, std::string_view command) {
+  std::string cmd;
+  for (char ch : command) cmd.push_back(static_cast<char>(ch >= 'a' && ch <= 'z' ? ch - 32 : ch));
+  if (cmd.rfind("RECOVER", 0) == 0) {
+    std::shared_ptr<Database> db = f.isOpen() ? f.state().db : Database::current();
+    if (!db) return failWith(rt::err::FileNotFound, f);
+    Connection* c = db->connection();
+    if (!c) return false;
+    if (c->recover(f.desc()) != 0) return false;
+    return ok();
+  }
+  // QUICKSCAN and other driver hints change nothing here.
+  return ok();
+}
+
+bool build(File& f) {
+  std::shared_ptr<Database> db = f.isOpen() ? f.state().db : Database::current();
+  if (!db) return failWith(rt::err::FileNotFound, f);
+  Connection* c = db->connection();
+  if (!c) return false;
+  bool exists = false;
+  if (c->tableExists(f.desc(), exists) != 0) return false;
+  if (!exists) return failWith(rt::err::FileNotFound, f);
+  if (c->rebuildKeys(f.desc()) != 0) return false;
+  return ok();
+}
+
+// ---- transactions -------------------------------------------------------------------------------
+
+bool beginTransaction(std::initializer_list<File*> files, double waitSeconds) {
+  return beginTransaction(std::vector<File*>(files), waitSeconds);
+}
+
+bool beginTransaction(const std::vector<File*>& files, double waitSeconds) {
+  if (t_transactionDb) {
+    rt::setError(rt::err::LogoutAlreadyActive, rt::errorTextFor(rt::err::LogoutAlreadyActive));
+    return false;
+  }
+  std::shared_ptr<Database> db;
+  for (File* f : files) {
+    if (!f->isOpen()) return failWith(rt::err::FileNotOpen, *f);
+    if (!db) db = f->state().db;
+  }
+  if (!db) db = Database::current();
+  if (!db) {
+    rt::setError(rt::err::FileNotFound, rt::errorTextFor(rt::err::FileNotFound) + " (no company database is open)");
+    return false;
+  }
+  Connection* c = db->connection();
+  if (!c) return false;
+  if (c->begin(waitSeconds) != 0) return false;
+  t_transactionDb = db;
+  bumpEpoch();
+  return ok();
+}
+
+bool commit() {
+  if (!t_transactionDb) {
+    rt::setError(rt::err::NoLogoutActive, rt::errorTextFor(rt::err::NoLogoutActive));
+    return false;
+  }
+  Connection* c = t_transactionDb->connection();
+  if (!c || c->commit() != 0) return false;
+  t_transactionDb.reset();
+  return ok();
+}
+
+bool rollback() {
+  if (!t_transactionDb) {
+    rt::setError(rt::err::NoLogoutActive, rt::errorTextFor(rt::err::NoLogoutActive));
+    return false;
+  }
+  Connection* c = t_transactionDb->connection();
+  int e = c ? c->rollback() : rt::errorCode();
+  t_transactionDb.reset();
+  bumpEpoch();
+  if (e != 0) return false;
+  return ok();
+}
+
+bool inTransaction() { return t_transactionDb != nullptr; }
+
+}  // namespace db

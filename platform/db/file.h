@@ -1,0 +1,189 @@
+// Tables at run time: the company database, per-thread record buffers (files), keys, the file
+// operations of the runtime with its error codes, and transactions.
+//
+// Every operation sets the calling thread's error state (rt::errorCode(), rt::error()): 0 on
+// success, otherwise the runtime's code and text:
+//   2 File Not Found (table or database missing)   32 locked by another user (busy past the wait)
+//   33 Record Not Available (end of file on next/previous; put/delete without a current row)
+//   35 Record Not Found (get by key or position misses; the row read is gone)
+//   37 File Not Open    40 Creates Duplicate Key    46 invalid key (index missing or unusable)
+//   47 invalid file (damaged database)    52 File Already Open    56 transaction already active
+//   89 Record Changed By Another Station (put/delete of a row changed since it was read)
+//   90 file system error (rt::fileError() holds the system's text)   91 no transaction active
+//    5 Access Denied (a write on a file opened read-only)
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/backend.h"
+#include "platform/db/dictionary.h"
+#include "platform/rt/value.h"
+
+namespace db {
+
+class File;
+
+// ---- the company database -----------------------------------------------------------------------
+
+class Database {
+ public:
+  // Opens (with create: creating when missing) the database of a company data folder and brings
+  // its schema up to the dictionary: missing tables, columns and keys are added, rows are kept.
+  // Null with the error set on failure.
+  static std::shared_ptr<Database> open(std::string_view folder, const Dictionary& dictionary, bool create = true);
+  // The database files open on when none is named (the signed-on company). Process-wide.
+  static void setCurrent(std::shared_ptr<Database> db);
+  static std::shared_ptr<Database> current();
+
+  ~Database();
+  const std::string& location() const;
+  const Dictionary& dictionary() const;
+  // The calling thread's connection (made on first use); null with the error set when the
+  // database cannot be reached.
+  Connection* connection();
+  // Forgets the calling thread's connection (closes it).
+  void disconnect();
+  // Creates or upgrades one table (done for the whole dictionary at open).
+  int syncTable(const TableDesc& t);
+
+  // Auto-numbers handed out but not yet added, so two threads priming at once get different ones.
+  long long reserveAutoNumber(const TableDesc& t, int key, const std::string& group, long long stored);
+  long long peekAutoNumber(const TableDesc& t, int key, const std::string& group, long long stored);
+
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+ private:
+  Database();
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// ---- keys ---------------------------------------------------------------------------------------
+
+// A key of one buffer: `TE.KEYEMPLOYEEID`.
+class Key {
+ public:
+  Key(File& file, const char* name);
+  File& file() const { return *file_; }
+  int index() const { return index_; }
+  const KeyDesc& desc() const;
+  Key(const Key&) = delete;
+  Key& operator=(const Key&) = delete;
+
+ private:
+  File* file_;
+  int index_;
+};
+
+// ---- files --------------------------------------------------------------------------------------
+
+// Access modes of open(): the low nibble 0 read-only, 1 write-only, 2 read/write; the high nibble
+// (sharing) is accepted and not enforced: the database lets every user read and write.
+inline constexpr int kReadWriteDenyNone = 0x42;
+inline constexpr int kReadOnly = 0x40;
+
+// A record buffer with its table handle: one per table (or alias) and thread. Made by the
+// CVN_TABLE buffer types; rarely used directly.
+class File {
+ public:
+  File(const TableDesc& desc, void* record, const char* name, const char* prefix);
+  ~File();
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+
+  const TableDesc& desc() const { return *desc_; }
+  unsigned char* record() { return rec_; }
+  const unsigned char* record() const { return rec_; }
+  std::size_t recordSize() const { return desc_->recordSize; }
+  const std::string& name() const { return name_; }      // "PREMP" or an alias name
+  const std::string& prefix() const { return prefix_; }  // "PRE" or "PRE1"
+  bool isOpen() const;
+  Database* database() const;
+  long long currentPosition() const;  // the position of the row last read or written; 0 = none
+
+  // A field of this buffer as a live reference (for BIND, views and generic code); invalid when
+  // the table has no such field. Arrays give their first element.
+  rt::Ref fieldRef(std::string_view fieldName);
+  rt::Ref fieldRef(int field, int element = 0);
+  // Binds the buffer's prefix in the calling thread's evaluator ("TE:LastName" finds the field).
+  void bind();
+
+  struct State;
+  State& state() { return *st_; }
+
+ private:
+  const TableDesc* desc_;
+  unsigned char* rec_;
+  std::string name_, prefix_;
+  std::unique_ptr<State> st_;
+};
+
+// Opens on the current database (or the one given). 52 when already open on this buffer.
+bool open(File& f, int accessMode = kReadWriteDenyNone);
+bool open(File& f, const std::shared_ptr<Database>& db, int accessMode = kReadWriteDenyNone);
+bool close(File& f);
+// Creates the table in the current (or the file's) database; the file must be closed.
+bool create(File& f);
+
+// Sequential positioning: stored order from the start; key order from the start; key order from
+// the key's value in the buffer (all components, or the first `components`).
+bool set(File& f);
+bool set(const Key& k);
+bool set(const Key& k, const Key& value);
+bool set(const Key& k, int components);
+// Stored order from a position (as position() gave it).
+bool setPosition(File& f, long long position);
+bool next(File& f);
+bool previous(File& f);
+
+// Reads the first row whose key equals the buffer's value (all components, or the first n).
+bool get(const Key& k);
+bool get(const Key& k, int components);
+bool getPosition(File& f, long long position);
+long long position(File& f);  // of the current row (0 when none)
+
+bool put(File& f);   // writes back the row last read
+bool add(File& f);   // inserts the buffer as a new row
+bool del(File& f);   // deletes the row last read
+// Whether adding (or putting) the buffer would duplicate key k (the runtime's DUPLICATE()).
+bool duplicate(const Key& k);
+
+// Clears the buffer: 0 strings blank and numbers 0; 1 highest values; -1 lowest values.
+void clear(File& f, int highLow = 0);
+long long records(File& f);
+long long bytes(File& f);  // rows x record size
+
+// Auto-numbers: prime fills the next number into the key's last component (within the group of
+// the other components' buffer values) and holds it for this add; peek returns it only.
+bool primeAutoNumber(const Key& k);
+long long peekAutoNumber(const Key& k);
+// Driver commands: "Recover=n" checks and repairs, "QUICKSCAN=on/off" is accepted.
+bool send(File& f, std::string_view command);
+bool build(File& f);  // rebuilds the keys
+
+// ---- transactions -------------------------------------------------------------------------------
+
+// The calling thread's transaction. begin() waits up to waitSeconds for other writers; when it
+// cannot open it returns false with the error set, and the caller may go on writing without it.
+// It stays open until commit() or rollback() on the same thread, whatever procedure calls them.
+bool beginTransaction(std::initializer_list<File*> files, double waitSeconds);
+bool beginTransaction(const std::vector<File*>& files, double waitSeconds);
+bool commit();
+bool rollback();
+bool inTransaction();
+
+}  // namespace db
+
+// Per-thread buffers. In a header:  CVN_DECLARE_BUFFER(TESTEMP, TE)
+// in one .cpp:                      CVN_DEFINE_BUFFER(TESTEMP, TE)
+// an alias (second buffer on the same table):
+//   CVN_DECLARE_BUFFER(TESTEMP, TE1)  and  CVN_DEFINE_ALIAS(TESTEMP, TESTEMPALIAS, TE1)
+#define CVN_DECLARE_BUFFER(NAME, PREFIX) extern thread_local NAME##_Buffer PREFIX;
+#define CVN_DEFINE_BUFFER(NAME, PREFIX) thread_local NAME##_Buffer PREFIX{#NAME, #PREFIX};
+#define CVN_DEFINE_ALIAS(NAME, ALIAS, PREFIX) thread_local NAME##_Buffer PREFIX{#ALIAS, #PREFIX};

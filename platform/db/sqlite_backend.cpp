@@ -1,0 +1,902 @@
+// The SQLite backend: one database file per company data folder ("<folder>/company.db"), WAL mode,
+// one connection per thread, prepared statements cached per connection.
+//
+// Storage of a table: a row per record, the position (_pos, INTEGER PRIMARY KEY, kept by VACUUM)
+// and a version (_ver, raised by every write, which tells a put that another station changed the
+// row), then one column per field:
+//   whole numbers, dates and times (as counts)   INTEGER
+//   real                                         REAL
+//   decimal(p,d), p <= 18                        INTEGER holding the value x 10^d (exact, sorts)
+//   decimal(p,d), p > 18                         16-byte BLOB, big-endian, sign bit flipped (sorts)
+//   string(n), cstring(n)                        TEXT in UTF-8 without trailing blanks, collation
+//                                                CVN (Windows-1252 byte order, trailing blanks
+//                                                ignored); keys ignoring case use CVNNC
+//   filler(n) and arrays                         BLOB holding the record's bytes
+// Values always travel as bound parameters.
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <string>
+#include <unordered_map>
+
+#include "platform/db/backend.h"
+#include "platform/db/text_codec.h"
+#include "platform/rt/errors.h"
+
+namespace db {
+
+namespace {
+
+constexpr int kDefaultBusyMs = 5000;
+
+int collateCvn(void*, int an, const void* a, int bn, const void* b) {
+  return codec::compareText(static_cast<const unsigned char*>(a), static_cast<std::size_t>(an),
+                            static_cast<const unsigned char*>(b), static_cast<std::size_t>(bn), false);
+}
+int collateCvnNc(void*, int an, const void* a, int bn, const void* b) {
+  return codec::compareText(static_cast<const unsigned char*>(a), static_cast<std::size_t>(an),
+                            static_cast<const unsigned char*>(b), static_cast<std::size_t>(bn), true);
+}
+
+std::string quote(std::string_view name) {
+  std::string s = "\"";
+  for (char c : name) {
+    if (c == '"') s += '"';
+    s += c;
+  }
+  return s + "\"";
+}
+
+std::string lower(std::string_view s) {
+  std::string r(s);
+  for (char& c : r)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return r;
+}
+
+bool isText(const FieldDesc& f) {
+  return !f.isArray() && (f.type == FieldType::String || f.type == FieldType::CString);
+}
+bool isBlob(const FieldDesc& f) { return f.isArray() || f.type == FieldType::Filler; }
+bool isWideDecimal(const FieldDesc& f) { return f.type == FieldType::Decimal && f.digits > 18; }
+
+std::string columnDecl(const FieldDesc& f) {
+  std::string s = quote(f.name) + " ";
+  if (isBlob(f)) return s + "BLOB NOT NULL DEFAULT x''";
+  switch (f.type) {
+    case FieldType::Real: return s + "REAL NOT NULL DEFAULT 0";
+    case FieldType::Decimal:
+      if (isWideDecimal(f)) return s + "BLOB NOT NULL DEFAULT x'80000000000000000000000000000000'";
+      return s + "INTEGER NOT NULL DEFAULT 0";
+    case FieldType::String:
+    case FieldType::CString: return s + "TEXT NOT NULL DEFAULT '' COLLATE CVN";
+    default: return s + "INTEGER NOT NULL DEFAULT 0";
+  }
+}
+
+// ---- packed decimals ----------------------------------------------------------------------------
+
+__int128 unpackScaled(const unsigned char* b, int p) {
+  int size = p / 2 + 1;
+  __int128 m = 0;
+  for (int i = 0; i < size; ++i) {
+    int hi = b[i] >> 4, lo = b[i] & 0x0F;
+    if (hi > 9) hi = 9;
+    m = m * 10 + hi;
+    if (i < size - 1) {
+      if (lo > 9) lo = 9;
+      m = m * 10 + lo;
+    }
+  }
+  return (b[size - 1] & 0x0F) ? -m : m;
+}
+
+void packScaled(__int128 m, int p, int d, unsigned char* b) {
+  __int128 limit = 1;
+  for (int i = 0; i < p; ++i) limit *= 10;
+  if (m >= limit || -m >= limit) {  // not storable as it stands: let the decimal type clamp it
+    rt::Decimal::fromRaw(m, d).pack(b, p, d);
+    return;
+  }
+  int size = p / 2 + 1;
+  bool neg = m < 0;
+  if (neg) m = -m;
+  std::memset(b, 0, static_cast<std::size_t>(size));
+  b[size - 1] = neg && m != 0 ? 0x0D : 0x00;
+  // Nibble positions from the right: position 0 is the sign, then digits.
+  for (int pos = 1; pos < size * 2 && m > 0; ++pos) {
+    int digit = static_cast<int>(m % 10);
+    m /= 10;
+    int byteIndex = size - 1 - pos / 2;
+    if (pos % 2 == 1) b[byteIndex] = static_cast<unsigned char>(b[byteIndex] | (digit << 4));
+    else b[byteIndex] = static_cast<unsigned char>(b[byteIndex] | digit);
+  }
+}
+
+// ---- statements ---------------------------------------------------------------------------------
+
+struct Stmt {
+  sqlite3_stmt* s = nullptr;
+  explicit Stmt(sqlite3_stmt* st) : s(st) {}
+  ~Stmt() {
+    if (s) sqlite3_reset(s);
+  }
+  Stmt(const Stmt&) = delete;
+  Stmt& operator=(const Stmt&) = delete;
+};
+
+class SqliteConnection;
+
+// Bind scratch: texts converted to UTF-8 must live until the step; reserve enough up front.
+struct Scratch {
+  std::string buf;
+  std::size_t used = 0;
+};
+
+class SqliteBackend final : public Backend {
+ public:
+  SqliteBackend(std::string path) : path_(std::move(path)) {}
+  std::unique_ptr<Connection> connect() override;
+  const std::string& location() const override { return path_; }
+
+ private:
+  std::string path_;
+};
+
+class SqliteConnection final : public Connection {
+ public:
+  explicit SqliteConnection(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+  ~SqliteConnection() override {
+    for (auto& [sql, st] : cache_) sqlite3_finalize(st);
+    sqlite3_close_v2(db_);
+  }
+
+  static int openHandle(const std::string& path, bool create, sqlite3** out);
+
+  int tableExists(const TableDesc& t, bool& exists) override;
+  int syncTable(const TableDesc& t) override;
+  int checkKeys(const TableDesc& t) override;
+  int rebuildKeys(const TableDesc& t) override;
+  int recover(const TableDesc& t) override;
+  int fetch(const TableDesc& t, const Order& order, const std::vector<RangeTerm>& ranges, const Bound* from,
+            bool backward, int limit, RowBatch& out) override;
+  int getByKey(const TableDesc& t, int key, int terms, const unsigned char* rec, unsigned char* out, long long& pos,
+               long long& version) override;
+  int getByPosition(const TableDesc& t, long long pos, unsigned char* out, long long& version) override;
+  int keyTaken(const TableDesc& t, int key, const unsigned char* rec, long long exceptPos, bool& taken) override;
+  int count(const TableDesc& t, long long& n) override;
+  int maxOfLast(const TableDesc& t, int key, const unsigned char* rec, long long& max) override;
+  int insert(const TableDesc& t, const unsigned char* rec, long long& pos, long long& version) override;
+  int update(const TableDesc& t, long long pos, long long version, const unsigned char* rec,
+             long long& newVersion) override;
+  int remove(const TableDesc& t, long long pos, long long version) override;
+  int begin(double waitSeconds) override;
+  int commit() override;
+  int rollback() override;
+  bool inTransaction() const override { return !sqlite3_get_autocommit(db_); }
+
+  // Sets the thread's error for an SQLite result; returns the runtime code.
+  int fail(int rc, const TableDesc* t);
+
+ private:
+  sqlite3_stmt* prepare(const std::string& sql, int& rc);
+  // A statement per (table, kind, a, b), its text made once.
+  template <class Make>
+  sqlite3_stmt* cached(const TableDesc* t, int kind, int a, int b, int& rc, Make make) {
+    CacheKey key{t, kind, a, b};
+    auto it = byKind_.find(key);
+    if (it != byKind_.end()) {
+      rc = SQLITE_OK;
+      return it->second;
+    }
+    sqlite3_stmt* st = prepare(make(), rc);
+    if (st) byKind_.emplace(key, st);
+    return st;
+  }
+  struct CacheKey {
+    const TableDesc* t;
+    int kind, a, b;
+    bool operator==(const CacheKey&) const = default;
+  };
+  struct CacheKeyHash {
+    std::size_t operator()(const CacheKey& k) const {
+      return std::hash<const void*>()(k.t) ^ (static_cast<std::size_t>(k.kind) << 1) ^
+             (static_cast<std::size_t>(k.a) << 8) ^ (static_cast<std::size_t>(k.b) << 20);
+    }
+  };
+  std::unordered_map<CacheKey, sqlite3_stmt*, CacheKeyHash> byKind_;
+  int exec(const std::string& sql, const TableDesc* t);
+  const std::string& selectList(const TableDesc& t);
+  void bindField(sqlite3_stmt* s, int idx, const FieldDesc& f, const unsigned char* rec);
+  void readRow(sqlite3_stmt* s, const TableDesc& t, unsigned char* rec);
+  std::string term(const TableDesc& t, int field, bool nocase) const {
+    std::string s = quote(t.fields[static_cast<std::size_t>(field)].name);
+    if (nocase && isText(t.fields[static_cast<std::size_t>(field)])) s += " COLLATE CVNNC";
+    return s;
+  }
+  std::string indexName(const TableDesc& t, const KeyDesc& k) const { return t.name + "__" + k.name; }
+  std::string indexSql(const TableDesc& t, const KeyDesc& k) const;
+  int syncIndexes(const TableDesc& t, bool force);
+
+  sqlite3* db_;
+  std::string path_;
+  std::unordered_map<std::string, sqlite3_stmt*> cache_;
+  std::unordered_map<const TableDesc*, std::string> selects_;
+  Scratch scratch_;
+};
+
+int SqliteConnection::fail(int rc, const TableDesc* t) {
+  std::string file = t ? t->name : path_;
+  std::string msg = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+  switch (rc & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      rt::setError(rt::err::FileLocked, rt::errorTextFor(rt::err::FileLocked), file);
+      return rt::err::FileLocked;
+    case SQLITE_CONSTRAINT:
+      rt::setError(rt::err::DuplicateKey, rt::errorTextFor(rt::err::DuplicateKey), file);
+      return rt::err::DuplicateKey;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+      rt::setError(rt::err::InvalidRecordDeclaration, rt::errorTextFor(rt::err::InvalidRecordDeclaration) + " (" + msg + ")", path_);
+      return rt::err::InvalidRecordDeclaration;
+    default:
+      rt::setFileError(rc, msg, file);
+      return rt::err::FileSystemError;
+  }
+}
+
+int SqliteConnection::openHandle(const std::string& path, bool create, sqlite3** out) {
+  *out = nullptr;
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0 && !create) {
+    rt::setError(rt::err::FileNotFound, rt::errorTextFor(rt::err::FileNotFound), path);
+    return rt::err::FileNotFound;
+  }
+  sqlite3* db = nullptr;
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
+  int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    sqlite3_close_v2(db);
+    if ((rc & 0xFF) == SQLITE_CANTOPEN) {
+      rt::setError(rt::err::FileNotFound, rt::errorTextFor(rt::err::FileNotFound) + " (" + msg + ")", path);
+      return rt::err::FileNotFound;
+    }
+    rt::setFileError(rc, msg, path);
+    return rt::err::FileSystemError;
+  }
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, kDefaultBusyMs);
+  sqlite3_create_collation(db, "CVN", SQLITE_UTF8, nullptr, collateCvn);
+  sqlite3_create_collation(db, "CVNNC", SQLITE_UTF8, nullptr, collateCvnNc);
+  // journal_mode=WAL touches the file: a damaged or foreign file shows here.
+  const char* pragmas[] = {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=OFF",
+                           "SELECT count(*) FROM sqlite_master"};
+  for (const char* p : pragmas) {
+    char* err = nullptr;
+    rc = sqlite3_exec(db, p, nullptr, nullptr, &err);
+    sqlite3_free(err);
+    if (rc != SQLITE_OK) {
+      SqliteConnection tmp(db, path);  // owns db now and closes it
+      return tmp.fail(rc, nullptr);
+    }
+  }
+  *out = db;
+  return 0;
+}
+
+std::unique_ptr<Connection> SqliteBackend::connect() {
+  sqlite3* db = nullptr;
+  if (SqliteConnection::openHandle(path_, false, &db) != 0) return nullptr;
+  return std::make_unique<SqliteConnection>(db, path_);
+}
+
+sqlite3_stmt* SqliteConnection::prepare(const std::string& sql, int& rc) {
+  auto it = cache_.find(sql);
+  if (it != cache_.end()) {
+    rc = SQLITE_OK;
+    return it->second;
+  }
+  sqlite3_stmt* st = nullptr;
+  rc = sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+  if (rc != SQLITE_OK) return nullptr;
+  cache_.emplace(sql, st);
+  return st;
+}
+
+int SqliteConnection::exec(const std::string& sql, const TableDesc* t) {
+  char* err = nullptr;
+  int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err);
+  sqlite3_free(err);
+  return rc == SQLITE_OK ? 0 : fail(rc, t);
+}
+
+const std::string& SqliteConnection::selectList(const TableDesc& t) {
+  auto it = selects_.find(&t);
+  if (it != selects_.end()) return it->second;
+  std::string s = "SELECT _pos, _ver";
+  for (const FieldDesc& f : t.fields) s += ", " + quote(f.name);
+  s += " FROM " + quote(t.name);
+  return selects_.emplace(&t, std::move(s)).first->second;
+}
+
+void SqliteConnection::bindField(sqlite3_stmt* s, int idx, const FieldDesc& f, const unsigned char* rec) {
+  const unsigned char* p = rec + f.offset;
+  if (isBlob(f)) {
+    sqlite3_bind_blob(s, idx, p, static_cast<int>(f.totalSize()), SQLITE_STATIC);
+    return;
+  }
+  switch (f.type) {
+    case FieldType::Byte: sqlite3_bind_int64(s, idx, *p); break;
+    case FieldType::Short: { std::int16_t v; std::memcpy(&v, p, 2); sqlite3_bind_int64(s, idx, v); break; }
+    case FieldType::UShort: { std::uint16_t v; std::memcpy(&v, p, 2); sqlite3_bind_int64(s, idx, v); break; }
+    case FieldType::Long: { std::int32_t v; std::memcpy(&v, p, 4); sqlite3_bind_int64(s, idx, v); break; }
+    case FieldType::ULong: { std::uint32_t v; std::memcpy(&v, p, 4); sqlite3_bind_int64(s, idx, v); break; }
+    case FieldType::Real: { double v; std::memcpy(&v, p, 8); sqlite3_bind_double(s, idx, v); break; }
+    case FieldType::Date: sqlite3_bind_int64(s, idx, static_cast<long>(*reinterpret_cast<const rt::DateField*>(p))); break;
+    case FieldType::Time: sqlite3_bind_int64(s, idx, static_cast<long>(*reinterpret_cast<const rt::TimeField*>(p))); break;
+    case FieldType::Decimal: {
+      __int128 m = unpackScaled(p, f.digits);
+      if (!isWideDecimal(f)) {
+        sqlite3_bind_int64(s, idx, static_cast<sqlite3_int64>(m));
+      } else {
+        unsigned __int128 u = static_cast<unsigned __int128>(m) ^ (static_cast<unsigned __int128>(1) << 127);
+        unsigned char b[16];
+        for (int i = 15; i >= 0; --i) {
+          b[i] = static_cast<unsigned char>(u & 0xFF);
+          u >>= 8;
+        }
+        sqlite3_bind_blob(s, idx, b, 16, SQLITE_TRANSIENT);
+      }
+      break;
+    }
+    case FieldType::String:
+    case FieldType::CString: {
+      std::size_t n = f.size;
+      if (f.type == FieldType::String) {
+        while (n > 0 && p[n - 1] == ' ') --n;
+      } else {
+        n = ::strnlen(reinterpret_cast<const char*>(p), n);
+      }
+      bool ascii = true;
+      for (std::size_t i = 0; i < n; ++i)
+        if (p[i] >= 0x80) { ascii = false; break; }
+      if (ascii) {
+        sqlite3_bind_text(s, idx, reinterpret_cast<const char*>(p), static_cast<int>(n), SQLITE_STATIC);
+      } else {
+        std::string u;
+        codec::cp1252ToUtf8(p, n, u);
+        sqlite3_bind_text(s, idx, u.data(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
+      }
+      break;
+    }
+    case FieldType::Filler: break;
+  }
+}
+
+void SqliteConnection::readRow(sqlite3_stmt* s, const TableDesc& t, unsigned char* rec) {
+  int col = 2;
+  for (const FieldDesc& f : t.fields) {
+    unsigned char* p = rec + f.offset;
+    if (isBlob(f)) {
+      const void* b = sqlite3_column_blob(s, col);
+      std::size_t n = static_cast<std::size_t>(sqlite3_column_bytes(s, col));
+      std::size_t total = f.totalSize();
+      if (n < total) {  // grown since written (or empty): the rest is cleared
+        std::memset(p + n, f.type == FieldType::String ? ' ' : 0, total - n);
+      }
+      if (n) std::memcpy(p, b, n < total ? n : total);
+      ++col;
+      continue;
+    }
+    switch (f.type) {
+      case FieldType::Byte: *p = static_cast<unsigned char>(sqlite3_column_int64(s, col)); break;
+      case FieldType::Short: { auto v = static_cast<std::int16_t>(sqlite3_column_int64(s, col)); std::memcpy(p, &v, 2); break; }
+      case FieldType::UShort: { auto v = static_cast<std::uint16_t>(sqlite3_column_int64(s, col)); std::memcpy(p, &v, 2); break; }
+      case FieldType::Long: { auto v = static_cast<std::int32_t>(sqlite3_column_int64(s, col)); std::memcpy(p, &v, 4); break; }
+      case FieldType::ULong: { auto v = static_cast<std::uint32_t>(sqlite3_column_int64(s, col)); std::memcpy(p, &v, 4); break; }
+      case FieldType::Real: { double v = sqlite3_column_double(s, col); std::memcpy(p, &v, 8); break; }
+      case FieldType::Date: *reinterpret_cast<rt::DateField*>(p) = static_cast<long>(sqlite3_column_int64(s, col)); break;
+      case FieldType::Time: *reinterpret_cast<rt::TimeField*>(p) = static_cast<long>(sqlite3_column_int64(s, col)); break;
+      case FieldType::Decimal: {
+        __int128 m = 0;
+        if (!isWideDecimal(f)) {
+          m = sqlite3_column_int64(s, col);
+        } else {
+          const unsigned char* b = static_cast<const unsigned char*>(sqlite3_column_blob(s, col));
+          if (b && sqlite3_column_bytes(s, col) == 16) {
+            unsigned __int128 u = 0;
+            for (int i = 0; i < 16; ++i) u = (u << 8) | b[i];
+            m = static_cast<__int128>(u ^ (static_cast<unsigned __int128>(1) << 127));
+          }
+        }
+        packScaled(m, f.digits, f.places, p);
+        break;
+      }
+      case FieldType::String:
+      case FieldType::CString: {
+        const unsigned char* txt = sqlite3_column_text(s, col);
+        std::size_t n = static_cast<std::size_t>(sqlite3_column_bytes(s, col));
+        std::size_t w = txt ? codec::utf8ToCp1252(txt, n, p, f.size) : 0;
+        if (w < f.size) std::memset(p + w, f.type == FieldType::String ? ' ' : 0, f.size - w);
+        break;
+      }
+      case FieldType::Filler: break;
+    }
+    ++col;
+  }
+}
+
+// ---- schema -------------------------------------------------------------------------------------
+
+int SqliteConnection::tableExists(const TableDesc& t, bool& exists) {
+  int rc;
+  sqlite3_stmt* st = prepare("SELECT 1 FROM sqlite_master WHERE type='table' AND name=?1 COLLATE NOCASE", rc);
+  if (!st) return fail(rc, &t);
+  Stmt g(st);
+  sqlite3_bind_text(st, 1, t.name.c_str(), -1, SQLITE_STATIC);
+  rc = sqlite3_step(st);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(rc, &t);
+  exists = rc == SQLITE_ROW;
+  return 0;
+}
+
+std::string SqliteConnection::indexSql(const TableDesc& t, const KeyDesc& k) const {
+  std::string s = k.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ";
+  s += quote(indexName(t, k)) + " ON " + quote(t.name) + "(";
+  bool first = true;
+  for (const KeyComponent& c : k.components) {
+    if (!first) s += ", ";
+    first = false;
+    s += term(t, c.field, k.nocase);
+    if (c.descending) s += " DESC";
+  }
+  return s + ")";
+}
+
+int SqliteConnection::syncIndexes(const TableDesc& t, bool force) {
+  for (const KeyDesc& k : t.keys) {
+    std::string want = indexSql(t, k);
+    int rc;
+    sqlite3_stmt* st = prepare("SELECT sql FROM sqlite_master WHERE type='index' AND name=?1", rc);
+    if (!st) return fail(rc, &t);
+    std::string have;
+    bool found = false;
+    {
+      Stmt g(st);
+      std::string name = indexName(t, k);
+      sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+      rc = sqlite3_step(st);
+      if (rc == SQLITE_ROW) {
+        found = true;
+        const unsigned char* txt = sqlite3_column_text(st, 0);
+        have = txt ? reinterpret_cast<const char*>(txt) : "";
+      } else if (rc != SQLITE_DONE) {
+        return fail(rc, &t);
+      }
+    }
+    if (found && have == want && !force) continue;
+    if (found)
+      if (int e = exec("DROP INDEX " + quote(indexName(t, k)), &t)) return e;
+    char* err = nullptr;
+    rc = sqlite3_exec(db_, want.c_str(), nullptr, nullptr, &err);
+    sqlite3_free(err);
+    if (rc != SQLITE_OK) {
+      if ((rc & 0xFF) == SQLITE_CONSTRAINT) {
+        rt::setError(rt::err::DuplicateKey,
+                     rt::errorTextFor(rt::err::DuplicateKey) + ": the rows of " + t.name + " hold duplicates of " + k.name,
+                     t.name);
+        return rt::err::DuplicateKey;
+      }
+      return fail(rc, &t);
+    }
+  }
+  return 0;
+}
+
+int SqliteConnection::syncTable(const TableDesc& t) {
+  bool exists = false;
+  if (int e = tableExists(t, exists)) return e;
+  if (!exists) {
+    std::string s = "CREATE TABLE " + quote(t.name) + " (_pos INTEGER PRIMARY KEY, _ver INTEGER NOT NULL DEFAULT 1";
+    for (const FieldDesc& f : t.fields) s += ", " + columnDecl(f);
+    s += ")";
+    if (int e = exec(s, &t)) return e;
+  } else {
+    // Add the columns the declaration has grown; columns no longer declared stay with their data.
+    std::unordered_map<std::string, bool> have;
+    {
+      int rc;
+      sqlite3_stmt* st = prepare("SELECT name FROM pragma_table_info(?1)", rc);
+      if (!st) return fail(rc, &t);
+      Stmt g(st);
+      sqlite3_bind_text(st, 1, t.name.c_str(), -1, SQLITE_STATIC);
+      while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+        have[lower(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)))] = true;
+      if (rc != SQLITE_DONE) return fail(rc, &t);
+    }
+    for (const FieldDesc& f : t.fields)
+      if (!have.count(lower(f.name)))
+        if (int e = exec("ALTER TABLE " + quote(t.name) + " ADD COLUMN " + columnDecl(f), &t)) return e;
+    selects_.erase(&t);
+  }
+  return syncIndexes(t, false);
+}
+
+int SqliteConnection::checkKeys(const TableDesc& t) {
+  for (const KeyDesc& k : t.keys) {
+    int rc;
+    sqlite3_stmt* st = prepare("SELECT sql FROM sqlite_master WHERE type='index' AND name=?1", rc);
+    if (!st) return fail(rc, &t);
+    Stmt g(st);
+    std::string name = indexName(t, k);
+    sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+    rc = sqlite3_step(st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(rc, &t);
+    const unsigned char* txt = rc == SQLITE_ROW ? sqlite3_column_text(st, 0) : nullptr;
+    if (!txt || indexSql(t, k) != reinterpret_cast<const char*>(txt)) {
+      rt::setError(rt::err::InvalidKeyFile, rt::errorTextFor(rt::err::InvalidKeyFile), t.name);
+      return rt::err::InvalidKeyFile;
+    }
+  }
+  return 0;
+}
+
+int SqliteConnection::rebuildKeys(const TableDesc& t) {
+  if (int e = syncIndexes(t, true)) return e;
+  return 0;
+}
+
+int SqliteConnection::recover(const TableDesc& t) {
+  auto check = [&](bool& ok) -> int {
+    int rc;
+    sqlite3_stmt* st = prepare("PRAGMA quick_check", rc);
+    if (!st) return fail(rc, &t);
+    Stmt g(st);
+    rc = sqlite3_step(st);
+    if (rc != SQLITE_ROW) return fail(rc, &t);
+    const unsigned char* txt = sqlite3_column_text(st, 0);
+    ok = txt && std::strcmp(reinterpret_cast<const char*>(txt), "ok") == 0;
+    return 0;
+  };
+  bool ok = false;
+  if (int e = check(ok)) return e;
+  if (ok) return 0;
+  // The keys can be rebuilt from the rows; damage to the rows themselves cannot be mended here.
+  if (int e = exec("REINDEX", &t)) return e;
+  if (int e = check(ok)) return e;
+  if (!ok) {
+    rt::setError(rt::err::InvalidRecordDeclaration,
+                 rt::errorTextFor(rt::err::InvalidRecordDeclaration) + " (the database is damaged beyond its keys)", path_);
+    return rt::err::InvalidRecordDeclaration;
+  }
+  return 0;
+}
+
+// ---- reading ------------------------------------------------------------------------------------
+
+int SqliteConnection::fetch(const TableDesc& t, const Order& order, const std::vector<RangeTerm>& ranges,
+                            const Bound* from, bool backward, int limit, RowBatch& out) {
+  out.reset(t.recordSize, limit);
+  const std::size_t n = order.terms.size();
+  // Order clause.
+  std::string orderBy = " ORDER BY ";
+  for (const OrderTerm& ot : order.terms) {
+    orderBy += term(t, ot.field, ot.nocase);
+    orderBy += (ot.descending != backward) ? " DESC, " : ", ";
+  }
+  orderBy += backward ? "_pos DESC" : "_pos";
+  orderBy += " LIMIT ?1";
+
+  std::string rangeSql;
+  int param = 2;
+  for (const RangeTerm& r : ranges) {
+    std::string c = term(t, r.field, r.nocase);
+    rangeSql += " AND " + c + " >= ?" + std::to_string(param) + " AND " + c + " <= ?" + std::to_string(param + 1);
+    param += 2;
+  }
+  const int firstValueParam = param;
+
+  // Levels of the continuation, from the rows equal to the bound on all its terms (and after its
+  // position) down to rows that differ already in the first term. Each level is one index range.
+  int boundTerms = from ? (from->terms < static_cast<int>(n) ? from->terms : static_cast<int>(n)) : 0;
+  int top = from ? boundTerms : -1;  // -1: no bound, one unrestricted level
+  for (int level = top; out.count < limit; --level) {
+    if (level < -1 || (from && level < 0)) break;
+    std::string where = " WHERE 1" + rangeSql;
+    int p = firstValueParam;
+    bool posTerm = false;
+    if (from) {
+      for (int i = 0; i < level; ++i)
+        where += " AND " + term(t, order.terms[static_cast<std::size_t>(i)].field, order.terms[static_cast<std::size_t>(i)].nocase) +
+                 " = ?" + std::to_string(p + i);
+      if (level == boundTerms) {
+        // Rows equal on every bound term: all of them for an inclusive bound, else those after pos.
+        if (!from->inclusive) {
+          where += backward ? " AND _pos < ?" : " AND _pos > ?";
+          where += std::to_string(p + level);
+          posTerm = true;
+        }
+      } else {
+        const OrderTerm& ot = order.terms[static_cast<std::size_t>(level)];
+        bool greater = ot.descending == backward;
+        where += " AND " + term(t, ot.field, ot.nocase) + (greater ? " > ?" : " < ?") + std::to_string(p + level);
+      }
+    }
+    std::string sql = selectList(t) + where + orderBy;
+    int rc;
+    sqlite3_stmt* st = prepare(sql, rc);
+    if (!st) return fail(rc, &t);
+    Stmt g(st);
+    sqlite3_bind_int(st, 1, limit - out.count);
+    int rp = 2;
+    for (const RangeTerm& r : ranges) {
+      const FieldDesc& f = t.fields[static_cast<std::size_t>(r.field)];
+      bindField(st, rp, f, r.lo);
+      bindField(st, rp + 1, f, r.hi);
+      rp += 2;
+    }
+    if (from) {
+      int lastValue = level == boundTerms ? level - 1 : level;
+      for (int i = 0; i <= lastValue; ++i)
+        bindField(st, firstValueParam + i, t.fields[static_cast<std::size_t>(order.terms[static_cast<std::size_t>(i)].field)], from->rec);
+      if (posTerm) sqlite3_bind_int64(st, firstValueParam + level, from->pos);
+    }
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+      int i = out.count++;
+      out.pos[static_cast<std::size_t>(i)] = sqlite3_column_int64(st, 0);
+      out.version[static_cast<std::size_t>(i)] = sqlite3_column_int64(st, 1);
+      readRow(st, t, out.row(i));
+    }
+    if (rc != SQLITE_DONE) return fail(rc, &t);
+    if (!from) break;
+  }
+  return 0;
+}
+
+int SqliteConnection::getByKey(const TableDesc& t, int key, int terms, const unsigned char* rec, unsigned char* out,
+                               long long& pos, long long& version) {
+  const KeyDesc& k = t.keys[static_cast<std::size_t>(key)];
+  if (terms < 0 || terms > static_cast<int>(k.components.size())) terms = static_cast<int>(k.components.size());
+  int rc;
+  sqlite3_stmt* st = cached(&t, 3, key, terms, rc, [&] {
+    std::string sql = selectList(t) + " WHERE 1";
+    for (int i = 0; i < terms; ++i)
+      sql += " AND " + term(t, k.components[static_cast<std::size_t>(i)].field, k.nocase) + " = ?" + std::to_string(i + 1);
+    sql += " ORDER BY ";
+    for (const KeyComponent& c : k.components) sql += term(t, c.field, k.nocase) + (c.descending ? " DESC, " : ", ");
+    return sql + "_pos LIMIT 1";
+  });
+  if (!st) return fail(rc, &t);
+  Stmt g(st);
+  for (int i = 0; i < terms; ++i)
+    bindField(st, i + 1, t.fields[static_cast<std::size_t>(k.components[static_cast<std::size_t>(i)].field)], rec);
+  rc = sqlite3_step(st);
+  if (rc == SQLITE_DONE) {
+    rt::setError(rt::err::RecordNotFound, rt::errorTextFor(rt::err::RecordNotFound), t.name);
+    return rt::err::RecordNotFound;
+  }
+  if (rc != SQLITE_ROW) return fail(rc, &t);
+  pos = sqlite3_column_int64(st, 0);
+  version = sqlite3_column_int64(st, 1);
+  readRow(st, t, out);
+  return 0;
+}
+
+int SqliteConnection::getByPosition(const TableDesc& t, long long pos, unsigned char* out, long long& version) {
+  int rc;
+  sqlite3_stmt* st = cached(&t, 4, 0, 0, rc, [&] { return selectList(t) + " WHERE _pos = ?1"; });
+  if (!st) return fail(rc, &t);
+  Stmt g(st);
+  sqlite3_bind_int64(st, 1, pos);
+  rc = sqlite3_step(st);
+  if (rc == SQLITE_DONE) {
+    rt::setError(rt::err::RecordNotFound, rt::errorTextFor(rt::err::RecordNotFound), t.name);
+    return rt::err::RecordNotFound;
+  }
+  if (rc != SQLITE_ROW) return fail(rc, &t);
+  version = sqlite3_column_int64(st, 1);
+  readRow(st, t, out);
+  return 0;
+}
+
+int SqliteConnection::keyTaken(const TableDesc& t, int key, const unsigned char* rec, long long exceptPos, bool& taken) {
+  const KeyDesc& k = t.keys[static_cast<std::size_t>(key)];
+  int rc;
+  sqlite3_stmt* st = cached(&t, 5, key, 0, rc, [&] {
+    std::string sql = "SELECT 1 FROM " + quote(t.name) + " WHERE _pos <> ?1";
+    for (std::size_t i = 0; i < k.components.size(); ++i)
+      sql += " AND " + term(t, k.components[i].field, k.nocase) + " = ?" + std::to_string(i + 2);
+    return sql + " LIMIT 1";
+  });
+  if (!st) return fail(rc, &t);
+  Stmt g(st);
+  sqlite3_bind_int64(st, 1, exceptPos);
+  for (std::size_t i = 0; i < k.components.size(); ++i)
+    bindField(st, static_cast<int>(i) + 2, t.fields[static_cast<std::size_t>(k.components[i].field)], rec);
+  rc = sqlite3_step(st);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(rc, &t);
+  taken = rc == SQLITE_ROW;
+  return 0;
+}
+
+int SqliteConnection::count(const TableDesc& t, long long& n) {
+  int rc;
+  sqlite3_stmt* st = prepare("SELECT count(*) FROM " + quote(t.name), rc);
+  if (!st) return fail(rc, &t);
+  Stmt g(st);
+  rc = sqlite3_step(st);
+  if (rc != SQLITE_ROW) return fail(rc, &t);
+  n = sqlite3_column_int64(st, 0);
+  return 0;
+}
+
+int SqliteConnection::maxOfLast(const TableDesc& t, int key, const unsigned char* rec, long long& max) {
+  const KeyDesc& k = t.keys[static_cast<std::size_t>(key)];
+  std::size_t lead = k.components.size() - 1;
+  const FieldDesc& last = t.fields[static_cast<std::size_t>(k.components.back().field)];
+  std::string sql = "SELECT max(" + quote(last.name) + ") FROM " + quote(t.name) + " WHERE 1";
+  for (std::size_t i = 0; i < lead; ++i)
+    sql += " AND " + term(t, k.components[i].field, k.nocase) + " = ?" + std::to_string(i + 1);
+  int rc;
+  sqlite3_stmt* st = prepare(sql, rc);
+  if (!st) return fail(rc, &t);
+  Stmt g(st);
+  for (std::size_t i = 0; i < lead; ++i)
+    bindField(st, static_cast<int>(i) + 1, t.fields[static_cast<std::size_t>(k.components[i].field)], rec);
+  rc = sqlite3_step(st);
+  if (rc != SQLITE_ROW) return fail(rc, &t);
+  if (last.type == FieldType::Decimal) {
+    // Stored scaled; the number counted is the whole part.
+    long long scaled = sqlite3_column_int64(st, 0);
+    for (int i = 0; i < last.places; ++i) scaled /= 10;
+    max = scaled;
+  } else {
+    max = sqlite3_column_int64(st, 0);
+  }
+  return 0;
+}
+
+// ---- writing ------------------------------------------------------------------------------------
+
+int SqliteConnection::insert(const TableDesc& t, const unsigned char* rec, long long& pos, long long& version) {
+  int rc;
+  sqlite3_stmt* st = cached(&t, 1, 0, 0, rc, [&] {
+    std::string sql = "INSERT INTO " + quote(t.name) + " (_pos, _ver";
+    std::string vals = "?1, 1";
+    int n = 2;
+    for (const FieldDesc& f : t.fields) {
+      sql += ", " + quote(f.name);
+      vals += ", ?" + std::to_string(n++);
+    }
+    return sql + ") VALUES (" + vals + ")";
+  });
+  int i;
+  if (!st) return fail(rc, &t);
+  Stmt g(st);
+  if (pos > 0) sqlite3_bind_int64(st, 1, pos);
+  else sqlite3_bind_null(st, 1);
+  i = 2;
+  for (const FieldDesc& f : t.fields) bindField(st, i++, f, rec);
+  rc = sqlite3_step(st);
+  if (rc != SQLITE_DONE) return fail(rc, &t);
+  pos = sqlite3_last_insert_rowid(db_);
+  version = 1;
+  return 0;
+}
+
+int SqliteConnection::update(const TableDesc& t, long long pos, long long version, const unsigned char* rec,
+                             long long& newVersion) {
+  int rc;
+  sqlite3_stmt* st = cached(&t, 2, 0, 0, rc, [&] {
+    std::string sql = "UPDATE " + quote(t.name) + " SET _ver = _ver + 1";
+    int n = 3;
+    for (const FieldDesc& f : t.fields) sql += ", " + quote(f.name) + " = ?" + std::to_string(n++);
+    return sql + " WHERE _pos = ?1 AND _ver = ?2";
+  });
+  int i;
+  if (!st) return fail(rc, &t);
+  {
+    Stmt g(st);
+    sqlite3_bind_int64(st, 1, pos);
+    sqlite3_bind_int64(st, 2, version);
+    i = 3;
+    for (const FieldDesc& f : t.fields) bindField(st, i++, f, rec);
+    rc = sqlite3_step(st);
+    if (rc != SQLITE_DONE) return fail(rc, &t);
+  }
+  if (sqlite3_changes(db_) == 1) {
+    newVersion = version + 1;
+    return 0;
+  }
+  sqlite3_stmt* q = prepare("SELECT _ver FROM " + quote(t.name) + " WHERE _pos = ?1", rc);
+  if (!q) return fail(rc, &t);
+  Stmt g2(q);
+  sqlite3_bind_int64(q, 1, pos);
+  rc = sqlite3_step(q);
+  if (rc == SQLITE_ROW) {
+    rt::setError(rt::err::RecordChanged, rt::errorTextFor(rt::err::RecordChanged), t.name);
+    return rt::err::RecordChanged;
+  }
+  if (rc != SQLITE_DONE) return fail(rc, &t);
+  rt::setError(rt::err::RecordNotFound, rt::errorTextFor(rt::err::RecordNotFound), t.name);
+  return rt::err::RecordNotFound;
+}
+
+int SqliteConnection::remove(const TableDesc& t, long long pos, long long version) {
+  int rc;
+  sqlite3_stmt* st = cached(&t, 6, 0, 0, rc, [&] { return "DELETE FROM " + quote(t.name) + " WHERE _pos = ?1 AND _ver = ?2"; });
+  if (!st) return fail(rc, &t);
+  {
+    Stmt g(st);
+    sqlite3_bind_int64(st, 1, pos);
+    sqlite3_bind_int64(st, 2, version);
+    rc = sqlite3_step(st);
+    if (rc != SQLITE_DONE) return fail(rc, &t);
+  }
+  if (sqlite3_changes(db_) == 1) return 0;
+  sqlite3_stmt* q = prepare("SELECT 1 FROM " + quote(t.name) + " WHERE _pos = ?1", rc);
+  if (!q) return fail(rc, &t);
+  Stmt g2(q);
+  sqlite3_bind_int64(q, 1, pos);
+  rc = sqlite3_step(q);
+  if (rc == SQLITE_ROW) {
+    rt::setError(rt::err::RecordChanged, rt::errorTextFor(rt::err::RecordChanged), t.name);
+    return rt::err::RecordChanged;
+  }
+  if (rc != SQLITE_DONE) return fail(rc, &t);
+  rt::setError(rt::err::RecordNotFound, rt::errorTextFor(rt::err::RecordNotFound), t.name);
+  return rt::err::RecordNotFound;
+}
+
+int SqliteConnection::begin(double waitSeconds) {
+  if (inTransaction()) {
+    rt::setError(rt::err::LogoutAlreadyActive, rt::errorTextFor(rt::err::LogoutAlreadyActive));
+    return rt::err::LogoutAlreadyActive;
+  }
+  int ms = waitSeconds <= 0 ? 0 : static_cast<int>(waitSeconds * 1000.0);
+  sqlite3_busy_timeout(db_, ms);
+  char* err = nullptr;
+  int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, &err);
+  sqlite3_free(err);
+  sqlite3_busy_timeout(db_, kDefaultBusyMs);
+  if (rc != SQLITE_OK) return fail(rc, nullptr);
+  return 0;
+}
+
+int SqliteConnection::commit() {
+  if (!inTransaction()) {
+    rt::setError(rt::err::NoLogoutActive, rt::errorTextFor(rt::err::NoLogoutActive));
+    return rt::err::NoLogoutActive;
+  }
+  return exec("COMMIT", nullptr);
+}
+
+int SqliteConnection::rollback() {
+  if (!inTransaction()) {
+    rt::setError(rt::err::NoLogoutActive, rt::errorTextFor(rt::err::NoLogoutActive));
+    return rt::err::NoLogoutActive;
+  }
+  return exec("ROLLBACK", nullptr);
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> openSqliteBackend(const std::string& folder, bool create) {
+  std::string path = folder;
+  if (!path.empty() && path.back() != '/') path += '/';
+  path += "company.db";
+  struct stat st;
+  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    rt::setError(rt::err::PathNotFound, rt::errorTextFor(rt::err::PathNotFound), folder);
+    return nullptr;
+  }
+  sqlite3* db = nullptr;
+  if (SqliteConnection::openHandle(path, create, &db) != 0) return nullptr;
+  sqlite3_close_v2(db);
+  return std::make_unique<SqliteBackend>(path);
+}
+
+}  // namespace db

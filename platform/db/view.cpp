@@ -1,0 +1,484 @@
+#include "platform/db/view.h"
+
+#include <cstring>
+
+#include "platform/db/file_state.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/expr.h"
+
+namespace db {
+
+namespace {
+
+bool equalNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 32);
+    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 32);
+    if (x != y) return false;
+  }
+  return true;
+}
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+// A field of `f` named "PREFIX:Name" (prefix must be f's) or "Name"; -1 when not.
+int fieldOf(File& f, std::string_view name) {
+  std::size_t colon = name.find(':');
+  if (colon != std::string_view::npos) {
+    if (!equalNoCase(name.substr(0, colon), f.prefix())) return -1;
+    name = name.substr(colon + 1);
+  }
+  return f.desc().findField(trim(name));
+}
+
+// Reads rows of one table in an order, a batch at a time.
+class Cursor {
+ public:
+  void configure(File& f, Order order, std::vector<RangeTerm> ranges) {
+    file_ = &f;
+    order_ = std::move(order);
+    ranges_ = std::move(ranges);
+    restart();
+  }
+  void restart() {
+    pivot_ = false;
+    haveBound_ = false;
+    valid_ = false;
+    delivered_ = -1;
+    chunk_ = 4;
+  }
+  // Starts at rec's values on the first `terms` order terms (inclusive), or after/before pos.
+  void startAt(const unsigned char* rec, int terms, long long pos, bool inclusive) {
+    restart();
+    boundRec_.assign(rec, rec + file_->recordSize());
+    bound_ = Bound{nullptr, terms, pos, inclusive};
+    haveBound_ = true;
+  }
+  // Starts at a row: next gives it (or what follows its place), previous gives it (or what precedes).
+  void startAtRow(const unsigned char* rec, long long pos) {
+    startAt(rec, static_cast<int>(order_.terms.size()), pos, false);
+    pivot_ = true;
+    pivotPos_ = pos;
+  }
+  const Order& order() const { return order_; }
+
+  // 0 with the row in the file's buffer, 33 at the end, another code on error.
+  int step(bool backward) {
+    File::State& s = file_->state();
+    bool fresh = valid_ && backward_ == backward && stamp_ == *s.tableStamp && epoch_ == threadEpoch();
+    if (!(fresh && delivered_ + 1 < batch_.count)) {
+      if (valid_ && delivered_ >= 0) {
+        boundRec_.assign(batch_.row(delivered_), batch_.row(delivered_) + file_->recordSize());
+        bound_ = Bound{nullptr, static_cast<int>(order_.terms.size()), batch_.pos[static_cast<std::size_t>(delivered_)], false};
+        haveBound_ = true;
+        pivot_ = false;
+      }
+      Connection* c = s.db->connection();
+      if (!c) return rt::errorCode();
+      else if (pivot_) {
+        bound_.pos = backward ? pivotPos_ + 1 : pivotPos_ - 1;
+      }
+      bound_.rec = boundRec_.data();
+      int limit = chunk_;
+      if (chunk_ < 256) chunk_ *= 2;
+      if (int e = c->fetch(file_->desc(), order_, ranges_, haveBound_ ? &bound_ : nullptr, backward, limit, batch_)) {
+        valid_ = false;
+        return e;
+      }
+      valid_ = true;
+      backward_ = backward;
+      stamp_ = *s.tableStamp;
+      epoch_ = threadEpoch();
+      delivered_ = -1;
+      if (batch_.count == 0) {
+        valid_ = false;
+        return rt::err::RecordNotAvailable;
+      }
+    }
+    ++delivered_;
+    std::memcpy(file_->record(), batch_.row(delivered_), file_->recordSize());
+    s.curPos = batch_.pos[static_cast<std::size_t>(delivered_)];
+    s.curVer = batch_.version[static_cast<std::size_t>(delivered_)];
+    return 0;
+  }
+
+ private:
+  File* file_ = nullptr;
+  Order order_;
+  std::vector<RangeTerm> ranges_;
+  std::vector<unsigned char> boundRec_;
+  Bound bound_;
+  bool haveBound_ = false;
+  RowBatch batch_;
+  bool valid_ = false, backward_ = false;
+  std::uint64_t stamp_ = 0, epoch_ = 0;
+  int delivered_ = -1;
+  int chunk_ = 4;
+  bool pivot_ = false;
+  long long pivotPos_ = 0;
+};
+
+struct OwnedRange {
+  int field;
+  bool nocase;
+  std::vector<unsigned char> lo, hi;
+};
+
+}  // namespace
+
+struct View::Impl {
+  File* primary;
+  int key = -1;
+  std::string orderText, filterText;
+  struct PendingRange {
+    int components = 0;  // > 0: key components from the buffer
+    std::string field;
+    rt::Value lo, hi;
+  };
+  std::vector<PendingRange> pendingRanges;
+  std::vector<OwnedRange> ranges;
+
+  struct Join {
+    File* file;
+    int key;
+    JoinKind kind;
+    bool many;
+    int parent;
+    std::vector<std::string> linkNames;
+    std::vector<std::pair<rt::Ref, rt::Ref>> links;  // parent field -> key component field
+    std::vector<unsigned char> rangeRec;
+    Cursor cursor;
+    bool more = false;  // a one-to-many join with rows still to come
+  };
+  std::vector<std::unique_ptr<Join>> joins;
+
+  Cursor primaryCursor;
+  rt::Expression filter;
+  bool hasFilter = false;
+  bool opened = false;
+  bool rowActive = false;
+  bool lastBackward = false;
+  std::vector<unsigned char> lastRow;  // the primary row last delivered (position)
+  long long lastPos = 0;
+
+  File& parentOf(const Join& j) { return j.parent < 0 ? *primary : *joins[static_cast<std::size_t>(j.parent)]->file; }
+
+  // Positions join j from its parent's buffer. False when an inner join finds no row.
+  bool positionJoin(Join& j, bool backward) {
+    for (auto& [from, to] : j.links) to.set(from.get());
+    int terms = static_cast<int>(j.links.size());
+    if (!j.many) {
+      if (getByIndex(*j.file, j.key, terms)) return true;
+      if (rt::errorCode() != rt::err::RecordNotFound) return j.kind == JoinKind::Outer;
+      clear(*j.file);
+      j.file->state().curPos = 0;
+      return j.kind == JoinKind::Outer;
+    }
+    // One-to-many: the rows whose leading components equal the links.
+    std::memcpy(j.rangeRec.data(), j.file->record(), j.file->recordSize());
+    Order order;
+    const KeyDesc& kd = j.file->desc().keys[static_cast<std::size_t>(j.key)];
+    for (const KeyComponent& c : kd.components) order.terms.push_back({c.field, c.descending, kd.nocase});
+    std::vector<RangeTerm> rs;
+    for (int i = 0; i < terms; ++i)
+      rs.push_back({kd.components[static_cast<std::size_t>(i)].field, kd.nocase, j.rangeRec.data(), j.rangeRec.data()});
+    j.cursor.configure(*j.file, std::move(order), std::move(rs));
+    j.cursor.startAt(j.rangeRec.data(), terms, 0, true);
+    if (j.cursor.step(backward) == 0) {
+      j.more = true;
+      return true;
+    }
+    j.more = false;
+    clear(*j.file);
+    j.file->state().curPos = 0;
+    return j.kind == JoinKind::Outer;
+  }
+
+  bool positionFrom(std::size_t first, bool backward) {
+    for (std::size_t i = first; i < joins.size(); ++i)
+      if (!positionJoin(*joins[i], backward)) return false;
+    return true;
+  }
+
+  // The next combination of rows, without the filter. 0, 33 at the end, or an error.
+  int stepRow(bool backward) {
+    for (;;) {
+      if (!rowActive) {
+        int e = primaryCursor.step(backward);
+        if (e) return e;
+        lastRow.assign(primary->record(), primary->record() + primary->recordSize());
+        lastPos = primary->state().curPos;
+        rowActive = true;
+        if (positionFrom(0, backward)) return 0;
+        continue;
+      }
+      bool advanced = false;
+      for (std::size_t k = joins.size(); k-- > 0;) {
+        Join& j = *joins[k];
+        if (!j.many || !j.more) continue;
+        if (j.cursor.step(backward) != 0) {
+          j.more = false;
+          continue;
+        }
+        advanced = true;
+        if (positionFrom(k + 1, backward)) return 0;
+        break;
+      }
+      if (!advanced) rowActive = false;
+    }
+  }
+
+  int read(bool backward) {
+    if (rowActive && backward != lastBackward) {
+      // Turning round: continue from the current primary row in the other direction.
+      primaryCursor.startAt(lastRow.data(), static_cast<int>(primaryCursor.order().terms.size()), lastPos, false);
+      rowActive = false;
+    }
+    lastBackward = backward;
+    for (;;) {
+      int e = stepRow(backward);
+      if (e) return e;
+      if (!hasFilter || filter.test()) return 0;
+      if (filter.errorCode() != 0) return filter.errorCode();
+    }
+  }
+};
+
+View::View(File& primary) : impl_(std::make_unique<Impl>()) { impl_->primary = &primary; }
+View::~View() = default;
+
+void View::setOrder(const Key& key) { impl_->key = key.index(); }
+void View::setOrder(std::string_view orderText) { impl_->orderText = std::string(orderText); }
+void View::setFilter(std::string_view filterText) { impl_->filterText = std::string(trim(filterText)); }
+
+void View::setRange(int components) {
+  Impl::PendingRange r;
+  r.components = components;
+  impl_->pendingRanges.push_back(std::move(r));
+}
+
+bool View::setRange(std::string_view field, const rt::Value& lo, const rt::Value& hi) {
+  if (fieldOf(*impl_->primary, field) < 0) {
+    rt::setError(rt::err::InvalidExpressionItem, rt::errorTextFor(rt::err::InvalidExpressionItem), impl_->primary->name());
+    return false;
+  }
+  Impl::PendingRange r;
+  r.field = std::string(field);
+  r.lo = lo;
+  r.hi = hi;
+  impl_->pendingRanges.push_back(std::move(r));
+  return true;
+}
+
+void View::clearRanges() { impl_->pendingRanges.clear(); }
+
+int View::join(File& file, const Key& key, JoinKind kind, bool oneToMany, int parent, std::vector<std::string> links) {
+  auto j = std::make_unique<Impl::Join>();
+  j->file = &file;
+  j->key = key.index();
+  j->kind = kind;
+  j->many = oneToMany;
+  j->parent = parent;
+  j->linkNames = std::move(links);
+  impl_->joins.push_back(std::move(j));
+  return static_cast<int>(impl_->joins.size()) - 1;
+}
+
+bool View::open() {
+  Impl& m = *impl_;
+  File& p = *m.primary;
+  m.opened = false;
+  if (!p.isOpen()) {
+    rt::setError(rt::err::FileNotOpen, rt::errorTextFor(rt::err::FileNotOpen), p.name());
+    return false;
+  }
+  for (auto& j : m.joins)
+    if (!j->file->isOpen()) {
+      rt::setError(rt::err::FileNotOpen, rt::errorTextFor(rt::err::FileNotOpen), j->file->name());
+      return false;
+    }
+  const TableDesc& t = p.desc();
+  // Order: the key's components, then the order text's terms.
+  Order order;
+  if (m.key >= 0) {
+    const KeyDesc& kd = t.keys[static_cast<std::size_t>(m.key)];
+    for (const KeyComponent& c : kd.components) order.terms.push_back({c.field, c.descending, kd.nocase});
+  }
+  std::string_view text = m.orderText;
+  while (!trim(text).empty()) {
+    std::size_t depth = 0, cut = 0;
+    for (; cut < text.size(); ++cut) {
+      if (text[cut] == '(') ++depth;
+      else if (text[cut] == ')' && depth) --depth;
+      else if (text[cut] == ',' && depth == 0) break;
+    }
+    std::string_view termText = trim(text.substr(0, cut));
+    text = cut < text.size() ? text.substr(cut + 1) : std::string_view();
+    if (termText.empty()) continue;
+    OrderTerm ot;
+    if (termText[0] == '+' || termText[0] == '-') {
+      ot.descending = termText[0] == '-';
+      termText = trim(termText.substr(1));
+    }
+    if (termText.size() > 6 && equalNoCase(termText.substr(0, 6), "UPPER(") && termText.back() == ')') {
+      ot.nocase = true;
+      termText = trim(termText.substr(6, termText.size() - 7));
+    }
+    ot.field = fieldOf(p, termText);
+    if (ot.field < 0 || t.fields[static_cast<std::size_t>(ot.field)].isArray()) {
+      rt::setError(rt::err::InvalidExpressionItem,
+                   rt::errorTextFor(rt::err::InvalidExpressionItem) + ": " + std::string(termText), p.name());
+      return false;
+    }
+    order.terms.push_back(ot);
+  }
+  // Ranges.
+  m.ranges.clear();
+  for (const Impl::PendingRange& pr : m.pendingRanges) {
+    if (pr.components > 0) {
+      if (m.key < 0) continue;
+      const KeyDesc& kd = t.keys[static_cast<std::size_t>(m.key)];
+      for (int i = 0; i < pr.components && i < static_cast<int>(kd.components.size()); ++i) {
+        OwnedRange r;
+        r.field = kd.components[static_cast<std::size_t>(i)].field;
+        r.nocase = kd.nocase;
+        r.lo.assign(p.record(), p.record() + p.recordSize());
+        r.hi = r.lo;
+        m.ranges.push_back(std::move(r));
+      }
+    } else {
+      OwnedRange r;
+      r.field = fieldOf(p, pr.field);
+      r.nocase = false;
+      r.lo.assign(p.record(), p.record() + p.recordSize());
+      r.hi = r.lo;
+      fieldRefAt(t, r.lo.data(), r.field, 0).set(pr.lo);
+      fieldRefAt(t, r.hi.data(), r.field, 0).set(pr.hi);
+      m.ranges.push_back(std::move(r));
+    }
+  }
+  std::vector<RangeTerm> rs;
+  for (const OwnedRange& r : m.ranges) rs.push_back({r.field, r.nocase, r.lo.data(), r.hi.data()});
+  m.primaryCursor.configure(p, std::move(order), std::move(rs));
+  // Joins: links by same-named fields of the parent, or as given.
+  for (auto& jp : m.joins) {
+    Impl::Join& j = *jp;
+    j.links.clear();
+    j.rangeRec.assign(j.file->recordSize(), 0);
+    if (j.key < 0) {
+      rt::setError(rt::err::InvalidKeyFile, rt::errorTextFor(rt::err::InvalidKeyFile), j.file->name());
+      return false;
+    }
+    File& parent = m.parentOf(j);
+    const KeyDesc& kd = j.file->desc().keys[static_cast<std::size_t>(j.key)];
+    for (std::size_t i = 0; i < kd.components.size(); ++i) {
+      const FieldDesc& cf = j.file->desc().fields[static_cast<std::size_t>(kd.components[i].field)];
+      int pf = -1;
+      if (!j.linkNames.empty()) {
+        if (i >= j.linkNames.size()) break;
+        pf = fieldOf(parent, j.linkNames[i]);
+        if (pf < 0) {
+          rt::setError(rt::err::InvalidExpressionItem,
+                       rt::errorTextFor(rt::err::InvalidExpressionItem) + ": " + j.linkNames[i], parent.name());
+          return false;
+        }
+      } else {
+        pf = parent.desc().findField(cf.name);
+        if (pf < 0) break;
+      }
+      j.links.emplace_back(parent.fieldRef(pf, 0), j.file->fieldRef(kd.components[i].field, 0));
+    }
+  }
+  // Filter: the view's tables are bound by prefix for the evaluator.
+  m.hasFilter = !m.filterText.empty();
+  if (m.hasFilter) {
+    p.bind();
+    for (auto& j : m.joins) j->file->bind();
+    if (!m.filter.compile(m.filterText)) return false;
+  }
+  m.rowActive = false;
+  m.opened = true;
+  rt::clearError();
+  return true;
+}
+
+void View::close() {
+  impl_->opened = false;
+  impl_->rowActive = false;
+}
+
+bool View::isOpen() const { return impl_->opened; }
+
+namespace {
+bool finishRead(View::Impl& m, int e) {
+  if (e == 0) {
+    rt::clearError();
+    return true;
+  }
+  if (e == rt::err::RecordNotAvailable)
+    rt::setError(rt::err::RecordNotAvailable, rt::errorTextFor(rt::err::RecordNotAvailable), m.primary->name());
+  return false;
+}
+}  // namespace
+
+bool View::next() {
+  if (!impl_->opened) {
+    rt::setError(rt::err::FileNotOpen, rt::errorTextFor(rt::err::FileNotOpen), impl_->primary->name());
+    return false;
+  }
+  return finishRead(*impl_, impl_->read(false));
+}
+
+bool View::previous() {
+  if (!impl_->opened) {
+    rt::setError(rt::err::FileNotOpen, rt::errorTextFor(rt::err::FileNotOpen), impl_->primary->name());
+    return false;
+  }
+  return finishRead(*impl_, impl_->read(true));
+}
+
+void View::reset() {
+  impl_->primaryCursor.restart();
+  impl_->rowActive = false;
+}
+
+void View::resetToBuffer() {
+  Impl& m = *impl_;
+  File& p = *m.primary;
+  long long pos = p.state().curPos;
+  if (pos > 0) m.primaryCursor.startAtRow(p.record(), pos);
+  else m.primaryCursor.startAt(p.record(), static_cast<int>(m.primaryCursor.order().terms.size()), 0, true);
+  m.rowActive = false;
+  m.lastBackward = false;
+}
+
+std::string View::position() const {
+  const Impl& m = *impl_;
+  std::string s(reinterpret_cast<const char*>(m.lastRow.data()), m.lastRow.size());
+  s.append(reinterpret_cast<const char*>(&m.lastPos), sizeof(m.lastPos));
+  return s;
+}
+
+bool View::setPosition(const std::string& position) {
+  Impl& m = *impl_;
+  File& p = *m.primary;
+  if (position.size() != p.recordSize() + sizeof(long long)) {
+    rt::setError(rt::err::RecordNotAvailable, rt::errorTextFor(rt::err::RecordNotAvailable), p.name());
+    return false;
+  }
+  long long pos = 0;
+  std::memcpy(&pos, position.data() + p.recordSize(), sizeof(pos));
+  m.primaryCursor.startAtRow(reinterpret_cast<const unsigned char*>(position.data()), pos);
+  m.rowActive = false;
+  m.lastBackward = false;
+  rt::clearError();
+  return true;
+}
+
+}  // namespace db

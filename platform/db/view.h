@@ -1,0 +1,78 @@
+// Views: a primary table read in an order, limited by ranges and a filter, with joined tables
+// whose rows come along in their own buffers.
+//
+//   db::View v(TR);                            // primary: the TR buffer's table
+//   v.setOrder(TR.KEYEMPLOYEEID);              // key order ...
+//   v.setOrder("+UPPER(TR:Name),-TR:TransID"); // ... and/or an order text (appended to the key)
+//   v.setRange(1);                             // first key component = its value in the buffer
+//   v.setFilter("TR:Paid=1 AND TE:Status=1");  // expression text, evaluated per row
+//   v.join(TE, TE.KEYEMPLOYEEID);              // one-to-one, outer, linked by same-named fields
+//   if (v.open()) while (v.next()) { ... TR and TE hold the row ... }
+//
+// Filters are compiled once by the expression evaluator (the tables' prefixes are bound in the
+// calling thread's current binding scope) and never reach SQL; ranges and the order go to the
+// backend as bound values. Reading holds a constant number of rows in memory; it can start at
+// the start or end, or at a position (a row of the primary table), in either direction.
+// Order terms name fields of the primary table, optionally inside UPPER().
+// Errors: open() sets 800/801 for a bad filter or order, 37 when a table is not open; next() and
+// previous() set 33 at the end.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/db/file.h"
+#include "platform/rt/value.h"
+
+namespace db {
+
+enum class JoinKind { Outer, Inner };
+
+class View {
+ public:
+  explicit View(File& primary);
+  ~View();
+  View(const View&) = delete;
+  View& operator=(const View&) = delete;
+
+  void setOrder(const Key& key);
+  void setOrder(std::string_view orderText);
+  void setFilter(std::string_view filterText);
+  // The first `components` key components equal their values in the primary buffer now.
+  void setRange(int components);
+  // lo <= field <= hi for a field of the primary table ("TR:EmployeeID" or "EmployeeID").
+  bool setRange(std::string_view field, const rt::Value& lo, const rt::Value& hi);
+  void clearRanges();
+
+  // Joins `file` by `key`: the key's leading components take the values of the same-named fields
+  // of the parent (the primary table, or the join numbered `parent` in order of joining), or of
+  // the fields named in `links` (parent field names, one per leading component). Returns the
+  // join's number.
+  int join(File& file, const Key& key, JoinKind kind = JoinKind::Outer, bool oneToMany = false, int parent = -1,
+           std::vector<std::string> links = {});
+
+  bool open();
+  void close();
+  bool isOpen() const;
+
+  bool next();
+  bool previous();
+  // Back to the start (next) or the end (previous).
+  void reset();
+  // The next read (either direction) starts at the primary buffer's row: next() gives it (or,
+  // when it is gone, the row after it), previous() gives it or the one before.
+  void resetToBuffer();
+  // The position of the primary row last read, and a return to it (as resetToBuffer).
+  std::string position() const;
+  bool setPosition(const std::string& position);
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace db

@@ -1,0 +1,27 @@
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "tests/db/test_tables.h"
+
+CVN_DEFINE_BUFFER(TESTEMP, TE)
+CVN_DEFINE_ALIAS(TESTEMP, TESTEMPALIAS, TE1)
+CVN_DEFINE_BUFFER(TESTTRANS, TR)
+CVN_DEFINE_BUFFER(TESTLINE, TL)
+
+namespace dbtest {
+
+TempFolder::TempFolder() {
+  std::string tmpl = (std::filesystem::temp_directory_path() / "cvn_db_XXXXXX").string();
+  char* p = ::mkdtemp(tmpl.data());
+  path = p ? p : "";
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ec;
+  if (!path.empty()) std::filesystem::remove_all(path, ec);
+}
+
+db::Dictionary testDictionary() { return {&TESTEMP_desc(), &TESTTRANS_desc(), &TESTLINE_desc()}; }
+
+}  // namespace dbtest
