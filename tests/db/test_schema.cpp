@@ -1,0 +1,156 @@
+// Company databases: schema growth keeps rows; missing, damaged and locked databases.
+#include <sqlite3.h>
+
+#include <fstream>
+
+#include "tests/db/fixture.h"
+
+#define GROWV1_TABLE(FIELD, KEY)          \
+  FIELD(ID, ULONG)                        \
+  FIELD(Name, STRING(10))                 \
+  KEY(KEYID, UNIQUE, ID)
+CVN_TABLE(GROWV1, GR, "Grow", GROWV1_TABLE)
+
+#define GROWV2_TABLE(FIELD, KEY)          \
+  FIELD(ID, ULONG)                        \
+  FIELD(Name, STRING(10))                 \
+  FIELD(Amount, DECIMAL(9, 2))            \
+  FIELD(Note, STRING(30))                 \
+  KEY(KEYID, UNIQUE, ID)                  \
+  KEY(KEYNAME, DUP | NOCASE, Name, -Amount)
+CVN_TABLE(GROWV2, GR, "Grow", GROWV2_TABLE)
+
+namespace {
+
+// The same table ("GROW") as two versions of its declaration.
+const db::TableDesc& grow(int version) {
+  static const db::TableDesc v1 = [] { db::TableDesc d = GROWV1_desc(); d.name = "GROW"; return d; }();
+  static const db::TableDesc v2 = [] { db::TableDesc d = GROWV2_desc(); d.name = "GROW"; return d; }();
+  return version == 1 ? v1 : v2;
+}
+
+}  // namespace
+
+TEST(Schema, OpeningWithABiggerDictionaryAddsColumnsAndKeysAndKeepsRows) {
+  dbtest::TempFolder tmp;
+  {
+    auto db = db::Database::open(tmp.path, {&grow(1)});
+    ASSERT_TRUE(db) << rt::error();
+    GROWV1_Record rec{};
+    db::File f(grow(1), &rec, "GROW", "GR");
+    ASSERT_TRUE(db::open(f, db));
+    for (unsigned i = 1; i <= 3; ++i) {
+      db::clear(f);
+      rec.ID = i;
+      rec.Name = i == 2 ? "bob" : "Al";
+      ASSERT_TRUE(db::add(f));
+    }
+    db::close(f);
+  }
+  auto db = db::Database::open(tmp.path, {&grow(2)});
+  ASSERT_TRUE(db) << rt::error();
+  GROWV2_Record rec{};
+  db::File f(grow(2), &rec, "GROW", "GR");
+  ASSERT_TRUE(db::open(f, db)) << rt::error();
+  EXPECT_EQ(db::records(f), 3);
+  db::clear(f);
+  rec.ID = 2;
+  db::Key byId(f, "KEYID"), byName(f, "KEYNAME");
+  ASSERT_TRUE(db::get(byId));
+  EXPECT_EQ(rec.Name.clip(), "bob");
+  EXPECT_TRUE(rec.Amount.value().isZero());
+  EXPECT_EQ(std::string(rec.Note.view()), std::string(30, ' '));
+  rec.Amount = rt::Decimal(5);
+  rec.Note = "grown";
+  ASSERT_TRUE(db::put(f));
+  ASSERT_TRUE(db::set(byName));
+  std::vector<unsigned> ids;
+  while (db::next(f)) ids.push_back(rec.ID);
+  EXPECT_EQ(ids, (std::vector<unsigned>{1, 3, 2}));
+  db::close(f);
+  // Opening again with the smaller dictionary keeps the added columns' data.
+  auto older = db::Database::open(tmp.path, {&grow(1)});
+  ASSERT_TRUE(older);
+  auto again = db::Database::open(tmp.path, {&grow(2)});
+  ASSERT_TRUE(again);
+  ASSERT_TRUE(db::open(f, again));
+  rec.ID = 2;
+  ASSERT_TRUE(db::get(byId));
+  EXPECT_EQ(rec.Note.clip(), "grown");
+  db::close(f);
+}
+
+TEST(Schema, TableMissingFromTheDatabaseIs2UntilCreated) {
+  dbtest::TempFolder tmp;
+  auto db = db::Database::open(tmp.path, {&TESTEMP_desc()});
+  ASSERT_TRUE(db);
+  db::Database::setCurrent(db);
+  EXPECT_FALSE(db::open(TR));
+  EXPECT_EQ(rt::errorCode(), 2);
+  ASSERT_TRUE(db::create(TR)) << rt::error();
+  ASSERT_TRUE(db::open(TR));
+  EXPECT_EQ(db::records(TR), 0);
+  db::close(TR);
+  db::Database::setCurrent(nullptr);
+}
+
+TEST(Schema, MissingKeyIs46AndBuildRepairsIt) {
+  dbtest::TempFolder tmp;
+  auto db = db::Database::open(tmp.path, dbtest::testDictionary());
+  ASSERT_TRUE(db);
+  db::Database::setCurrent(db);
+  {
+    // Someone dropped an index behind our back.
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open((tmp.path + "/company.db").c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw, "DROP INDEX \"TESTEMP__KEYEMPLOYEENAME\"", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(raw);
+  }
+  EXPECT_FALSE(db::open(TE));
+  EXPECT_EQ(rt::errorCode(), 46);
+  ASSERT_TRUE(db::build(TE)) << rt::error();
+  ASSERT_TRUE(db::open(TE)) << rt::error();
+  EXPECT_TRUE(db::send(TE, "Recover=10"));
+  EXPECT_TRUE(db::send(TE, "QUICKSCAN=on"));
+  db::close(TE);
+  db::Database::setCurrent(nullptr);
+}
+
+TEST(Schema, MissingDamagedAndUnreachableDatabases) {
+  dbtest::TempFolder tmp;
+  // Not there and not to be created.
+  EXPECT_FALSE(db::Database::open(tmp.path, dbtest::testDictionary(), false));
+  EXPECT_EQ(rt::errorCode(), 2);
+  // No such folder.
+  EXPECT_FALSE(db::Database::open(tmp.path + "/nowhere", dbtest::testDictionary()));
+  EXPECT_NE(rt::errorCode(), 0);
+  // A file that is not a database: refused, and left as it was.
+  {
+    std::ofstream out(tmp.path + "/company.db", std::ios::binary);
+    out << std::string(8192, 'x');
+  }
+  EXPECT_FALSE(db::Database::open(tmp.path, dbtest::testDictionary()));
+  EXPECT_EQ(rt::errorCode(), 47);
+  EXPECT_NE(rt::error().find("not a database"), std::string::npos) << rt::error();
+  std::ifstream in(tmp.path + "/company.db", std::ios::binary);
+  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(content, std::string(8192, 'x'));
+}
+
+TEST(Schema, LockedDatabaseMakesWritesWaitThenFail32) {
+  dbtest::TempFolder tmp;
+  auto db = db::Database::open(tmp.path, dbtest::testDictionary());
+  ASSERT_TRUE(db);
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open((tmp.path + "/company.db").c_str(), &raw), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(raw, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  ASSERT_TRUE(db::open(TE, db));
+  EXPECT_FALSE(db::beginTransaction({&TE.file()}, 0.2));
+  EXPECT_EQ(rt::errorCode(), 32);
+  sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(raw);
+  db::clear(TE);
+  TE.EmployeeID = 1;
+  EXPECT_TRUE(db::add(TE)) << rt::error();
+  db::close(TE);
+}

@@ -1,0 +1,191 @@
+// Several threads on one company: own buffers, changes by another station, transactions with a
+// wait, auto-numbers.
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "tests/db/fixture.h"
+
+using dbtest::TablesTest;
+
+namespace {
+
+// Runs fn on a thread of its own with TE, TR and TL open there.
+template <class Fn>
+void onOtherThread(Fn fn) {
+  std::thread t([&] {
+    ASSERT_TRUE(db::open(TE));
+    ASSERT_TRUE(db::open(TR));
+    ASSERT_TRUE(db::open(TL));
+    fn();
+    db::close(TE);
+    db::close(TR);
+    db::close(TL);
+  });
+  t.join();
+}
+
+}  // namespace
+
+TEST_F(TablesTest, PutAfterAnotherThreadChangedTheRowIs89) {
+  ASSERT_TRUE(addEmp(1, "Smith", "Anna"));
+  ASSERT_TRUE(addEmp(2, "Jones", "Bob"));
+  db::clear(TE);
+  TE.EmployeeID = 1;
+  ASSERT_TRUE(db::get(TE.KEYEMPLOYEEID));
+  onOtherThread([] {
+    db::clear(TE);  // this thread's own buffer
+    TE.EmployeeID = 1;
+    ASSERT_TRUE(db::get(TE.KEYEMPLOYEEID));
+    TE.FirstName = "Other";
+    ASSERT_TRUE(db::put(TE));
+    TE.EmployeeID = 2;
+    ASSERT_TRUE(db::get(TE.KEYEMPLOYEEID));
+    ASSERT_TRUE(db::del(TE));
+  });
+  EXPECT_EQ(TE.FirstName.clip(), "Anna");  // our buffer is untouched
+  TE.FirstName = "Mine";
+  EXPECT_FALSE(db::put(TE));
+  EXPECT_EQ(rt::errorCode(), 89);
+  EXPECT_EQ(rt::error(), rt::errorTextFor(89));
+  // After reading it again the put goes through.
+  ASSERT_TRUE(db::get(TE.KEYEMPLOYEEID));
+  EXPECT_EQ(TE.FirstName.clip(), "Other");
+  TE.FirstName = "Mine";
+  EXPECT_TRUE(db::put(TE));
+  // The row another thread deleted is gone.
+  TE1.EmployeeID = 2;
+  EXPECT_FALSE(db::get(TE1.KEYEMPLOYEEID));
+  EXPECT_EQ(rt::errorCode(), 35);
+}
+
+TEST_F(TablesTest, TwoThreadsScanAndWriteWithTheirOwnBuffers) {
+  for (unsigned i = 1; i <= 300; ++i) ASSERT_TRUE(addTrans(i, i % 3, "1.00"));
+  std::atomic<int> failures{0};
+  auto worker = [&](unsigned employee) {
+    if (!db::open(TR)) { ++failures; return; }
+    db::clear(TR);
+    TR.EmployeeID = static_cast<std::uint16_t>(employee);
+    TR.TransID = 0xFFFFFFFF;
+    db::set(TR.KEYEMPLOYEEID, TR.KEYEMPLOYEEID);
+    while (db::next(TR) && TR.EmployeeID == employee) {
+      TR.Paid = static_cast<std::uint8_t>(employee + 1);
+      if (!db::put(TR)) ++failures;
+    }
+    db::close(TR);
+  };
+  std::thread a(worker, 1), b(worker, 2);
+  a.join();
+  b.join();
+  EXPECT_EQ(failures.load(), 0);
+  int paid2 = 0, paid3 = 0;
+  ASSERT_TRUE(db::set(TR));
+  while (db::next(TR)) {
+    if (TR.Paid == 2) ++paid2;
+    if (TR.Paid == 3) ++paid3;
+  }
+  EXPECT_EQ(paid2, 100);
+  EXPECT_EQ(paid3, 100);
+}
+
+TEST_F(TablesTest, TransactionCommitsAndRollsBack) {
+  ASSERT_TRUE(db::beginTransaction({&TE.file()}, 1));
+  EXPECT_TRUE(db::inTransaction());
+  EXPECT_FALSE(db::beginTransaction({&TE.file()}, 1));
+  EXPECT_EQ(rt::errorCode(), 56);
+  ASSERT_TRUE(addEmp(1, "Kept", "A"));
+  ASSERT_TRUE(db::commit());
+  ASSERT_TRUE(db::beginTransaction({&TE.file(), &TR.file()}, 1));
+  ASSERT_TRUE(addEmp(2, "Dropped", "B"));
+  ASSERT_TRUE(addTrans(1, 2, "5"));
+  ASSERT_TRUE(db::rollback());
+  EXPECT_FALSE(db::inTransaction());
+  EXPECT_EQ(db::records(TE), 1);
+  EXPECT_EQ(db::records(TR), 0);
+  EXPECT_FALSE(db::commit());
+  EXPECT_EQ(rt::errorCode(), 91);
+}
+
+TEST_F(TablesTest, BeginWaitsForAnotherThreadsTransactionThenFails) {
+  std::atomic<bool> holding{false}, release{false};
+  std::thread holder([&] {
+    ASSERT_TRUE(db::open(TE));
+    ASSERT_TRUE(db::beginTransaction({&TE.file()}, 1));
+    addEmp(50, "Held", "Row");
+    holding = true;
+    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    db::commit();
+    db::close(TE);
+  });
+  while (!holding) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  auto t0 = std::chrono::steady_clock::now();
+  EXPECT_FALSE(db::beginTransaction({&TE.file()}, 0.3));
+  double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  EXPECT_EQ(rt::errorCode(), 32);
+  EXPECT_GE(waited, 0.25);
+  EXPECT_LT(waited, 3.0);
+  EXPECT_FALSE(db::inTransaction());
+  // The holder's uncommitted row is not visible; reading does not wait.
+  EXPECT_EQ(db::records(TE), 0);
+  release = true;
+  holder.join();
+  EXPECT_EQ(db::records(TE), 1);
+  // Free again: begin succeeds at once.
+  EXPECT_TRUE(db::beginTransaction({&TE.file()}, 0.3));
+  EXPECT_TRUE(db::commit());
+}
+
+TEST_F(TablesTest, TransactionOutlivesTheProcedureThatBeganIt) {
+  auto beginRun = [] { return db::beginTransaction({&TR.file()}, 1); };
+  auto endRun = [] { return db::rollback(); };
+  ASSERT_TRUE(beginRun());
+  ASSERT_TRUE(addTrans(1, 1, "2"));
+  ASSERT_TRUE(endRun());
+  EXPECT_EQ(db::records(TR), 0);
+}
+
+TEST_F(TablesTest, AutoNumbersPrimeAndPeek) {
+  db::clear(TE);
+  EXPECT_EQ(db::peekAutoNumber(TE.KEYEMPLOYEEID), 1);
+  ASSERT_TRUE(addEmp(41, "A", "A"));
+  EXPECT_EQ(db::peekAutoNumber(TE.KEYEMPLOYEEID), 42);
+  EXPECT_EQ(db::records(TE), 1);  // peeking adds nothing
+  db::clear(TE);
+  ASSERT_TRUE(db::primeAutoNumber(TE.KEYEMPLOYEEID));
+  EXPECT_EQ(TE.EmployeeID, 42);
+  // A second buffer priming before the first adds gets the next number.
+  db::clear(TE1);
+  ASSERT_TRUE(db::primeAutoNumber(TE1.KEYEMPLOYEEID));
+  EXPECT_EQ(TE1.EmployeeID, 43);
+  ASSERT_TRUE(db::add(TE1));
+  ASSERT_TRUE(db::add(TE));
+  EXPECT_EQ(db::peekAutoNumber(TE.KEYEMPLOYEEID), 44);
+  // Numbers count within the other components of the key.
+  for (unsigned emp : {1u, 1u, 2u, 1u}) {
+    db::clear(TL);
+    TL.EmployeeID = static_cast<std::uint16_t>(emp);
+    ASSERT_TRUE(db::primeAutoNumber(TL.KEYEMPLOYEELINE));
+    ASSERT_TRUE(db::add(TL));
+  }
+  EXPECT_EQ(TL.LineNo, 3);
+  TL.EmployeeID = 2;
+  EXPECT_EQ(db::peekAutoNumber(TL.KEYEMPLOYEELINE), 2);
+  // A key without auto-numbering cannot be primed.
+  EXPECT_FALSE(db::primeAutoNumber(TE.KEYEMPLOYEENAME));
+}
+
+TEST_F(TablesTest, GetByPositionReadsTheRowThatHadIt) {
+  ASSERT_TRUE(addEmp(1, "A", "A"));
+  ASSERT_TRUE(addEmp(2, "B", "B"));
+  db::clear(TE);
+  TE.EmployeeID = 2;
+  ASSERT_TRUE(db::get(TE.KEYEMPLOYEEID));
+  long long p = db::position(TE);
+  ASSERT_GT(p, 0);
+  db::clear(TE);
+  ASSERT_TRUE(db::getPosition(TE, p));
+  EXPECT_EQ(TE.EmployeeID, 2);
+  ASSERT_TRUE(db::del(TE));
+  EXPECT_FALSE(db::getPosition(TE, p));
+  EXPECT_EQ(rt::errorCode(), 35);
+}
