@@ -356,6 +356,11 @@ bool View::open() {
       OwnedRange r;
       r.field = fieldOf(p, pr.field);
       r.nocase = false;
+      if (m.key >= 0) {  // a field of the view's key compares as the key does
+        const KeyDesc& kd = t.keys[static_cast<std::size_t>(m.key)];
+        for (const KeyComponent& c : kd.components)
+          if (c.field == r.field) r.nocase = kd.nocase;
+      }
       r.lo.assign(p.record(), p.record() + p.recordSize());
       r.hi = r.lo;
       fieldRefAt(t, r.lo.data(), r.field, 0).set(pr.lo);

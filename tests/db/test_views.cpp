@@ -1,0 +1,178 @@
+// Views: orders, ranges, filters, joins, positions.
+#include "platform/rt/expr.h"
+#include "tests/db/fixture.h"
+
+using dbtest::TablesTest;
+
+namespace {
+
+class ViewsTest : public TablesTest {
+ protected:
+  void SetUp() override {
+    TablesTest::SetUp();
+    addEmp(1, "baker", "Zed", 1);
+    addEmp(2, "Adams", "Amy", 0);
+    addEmp(3, "Carter", "Cy", 1);
+    addEmp(4, "adams", "Al", 1);
+    // Transactions: employee 1 has 10, 11; employee 3 has 12; employee 9 does not exist.
+    addTrans(10, 1, "100.00", 1);
+    addTrans(11, 1, "50.00", 0);
+    addTrans(12, 3, "75.00", 1);
+    addTrans(13, 9, "20.00", 1);
+  }
+
+  static std::vector<unsigned> empIds(db::View& v, bool backward = false) {
+    std::vector<unsigned> ids;
+    while (backward ? v.previous() : v.next()) ids.push_back(TE.EmployeeID);
+    return ids;
+  }
+  static std::vector<std::pair<unsigned, unsigned>> pairs(db::View& v) {
+    std::vector<std::pair<unsigned, unsigned>> r;
+    while (v.next()) r.emplace_back(TR.TransID, TE.EmployeeID);
+    return r;
+  }
+};
+
+}  // namespace
+
+TEST_F(ViewsTest, OrderByKeyOrByOrderTextEitherWay) {
+  db::View v(TE);
+  v.setOrder(TE.KEYEMPLOYEENAME);
+  ASSERT_TRUE(v.open());
+  EXPECT_EQ(empIds(v), (std::vector<unsigned>{4, 2, 1, 3}));
+  v.reset();
+  EXPECT_EQ(empIds(v, true), (std::vector<unsigned>{3, 1, 2, 4}));
+  EXPECT_EQ(rt::errorCode(), 33);
+
+  db::View w(TE);
+  w.setOrder("-TE:Status, +UPPER(te:LastName), -TE:FirstName");
+  ASSERT_TRUE(w.open()) << rt::error();
+  EXPECT_EQ(empIds(w), (std::vector<unsigned>{4, 1, 3, 2}));
+
+  db::View bad(TE);
+  bad.setOrder("+TR:Amount");
+  EXPECT_FALSE(bad.open());
+  EXPECT_NE(rt::errorCode(), 0);
+}
+
+TEST_F(ViewsTest, FilterIsAnExpressionOverBoundNames) {
+  rt::BindScope scope;
+  long wanted = 1;
+  rt::bind("WantedStatus", wanted);
+  db::View v(TE);
+  v.setOrder(TE.KEYEMPLOYEEID);
+  v.setFilter("TE:Status = WantedStatus AND UPPER(TE:LastName) <> 'CARTER'");
+  ASSERT_TRUE(v.open()) << rt::error();
+  EXPECT_EQ(empIds(v), (std::vector<unsigned>{1, 4}));
+  wanted = 0;  // the filter reads the variable as it is now
+  v.reset();
+  EXPECT_EQ(empIds(v), (std::vector<unsigned>{2}));
+
+  // A value that would be dangerous as SQL is only ever a value.
+  db::View q(TE);
+  q.setFilter("TE:LastName = 'x'' OR 1=1 --'");
+  ASSERT_TRUE(q.open());
+  EXPECT_EQ(empIds(q), std::vector<unsigned>{});
+
+  db::View bad(TE);
+  bad.setFilter("TE:Status = = 1");
+  EXPECT_FALSE(bad.open());
+  EXPECT_EQ(rt::errorCode(), rt::kBadExpression);
+}
+
+TEST_F(ViewsTest, RangesOnLeadingKeyComponents) {
+  db::View v(TR);
+  v.setOrder(TR.KEYEMPLOYEEID);
+  db::clear(TR);
+  TR.EmployeeID = 1;
+  v.setRange(1);
+  ASSERT_TRUE(v.open());
+  std::vector<unsigned> ids;
+  while (v.next()) ids.push_back(TR.TransID);
+  EXPECT_EQ(ids, (std::vector<unsigned>{11, 10}));  // TransID descending within the employee
+
+  db::View w(TE);
+  w.setOrder(TE.KEYEMPLOYEENAME);
+  ASSERT_TRUE(w.setRange("TE:LastName", rt::Value("ADAMS"), rt::Value("BAKER")));
+  ASSERT_TRUE(w.open());
+  EXPECT_EQ(empIds(w), (std::vector<unsigned>{4, 2, 1}));
+  EXPECT_FALSE(w.setRange("TE:Nothing", rt::Value(1), rt::Value(2)));
+}
+
+TEST_F(ViewsTest, OneToOneJoinsOuterAndInner) {
+  db::View outer(TR);
+  outer.setOrder(TR.KEYTRANSID);
+  outer.join(TE, TE.KEYEMPLOYEEID);
+  ASSERT_TRUE(outer.open());
+  std::vector<std::string> names;
+  while (outer.next()) names.push_back(TE.LastName.clip());
+  EXPECT_EQ(names, (std::vector<std::string>{"baker", "baker", "Carter", ""}));
+
+  db::View inner(TR);
+  inner.setOrder(TR.KEYTRANSID);
+  inner.join(TE, TE.KEYEMPLOYEEID, db::JoinKind::Inner);
+  inner.setFilter("TE:Status = 1 AND TR:Paid = 1");
+  ASSERT_TRUE(inner.open()) << rt::error();
+  EXPECT_EQ(pairs(inner), (std::vector<std::pair<unsigned, unsigned>>{{10, 1}, {12, 3}}));
+  // The row read can be written back through its file.
+  TR.Memo = "seen";
+  EXPECT_TRUE(db::put(TR)) << rt::error();
+}
+
+TEST_F(ViewsTest, OneToManyJoinGivesARowPerChild) {
+  db::View v(TE);
+  v.setOrder(TE.KEYEMPLOYEEID);
+  v.join(TR, TR.KEYEMPLOYEEID, db::JoinKind::Outer, true);
+  ASSERT_TRUE(v.open());
+  std::vector<std::pair<unsigned, unsigned>> rows;
+  while (v.next()) rows.emplace_back(TE.EmployeeID, TR.TransID);
+  EXPECT_EQ(rows, (std::vector<std::pair<unsigned, unsigned>>{{1, 11}, {1, 10}, {2, 0}, {3, 12}, {4, 0}}));
+
+  db::View inner(TE);
+  inner.setOrder(TE.KEYEMPLOYEEID);
+  inner.join(TR, TR.KEYEMPLOYEEID, db::JoinKind::Inner, true);
+  ASSERT_TRUE(inner.open());
+  rows.clear();
+  while (inner.previous()) rows.emplace_back(TE.EmployeeID, TR.TransID);
+  EXPECT_EQ(rows, (std::vector<std::pair<unsigned, unsigned>>{{3, 12}, {1, 10}, {1, 11}}));
+}
+
+TEST_F(ViewsTest, JoinByNamedLinkFieldsConvertsValues) {
+  // TR:Memo holds an employee number as text.
+  db::clear(TR);
+  TR.TransID = 20;
+  TR.Memo = "3";
+  ASSERT_TRUE(db::add(TR));
+  db::View v(TR);
+  v.setOrder(TR.KEYTRANSID);
+  v.setFilter("TR:TransID = 20");
+  v.join(TE, TE.KEYEMPLOYEEID, db::JoinKind::Inner, false, -1, {"TR:Memo"});
+  ASSERT_TRUE(v.open());
+  ASSERT_TRUE(v.next());
+  EXPECT_EQ(TE.LastName.clip(), "Carter");
+}
+
+TEST_F(ViewsTest, PagesOpenAtAPositionWithoutReadingFromTheStart) {
+  for (unsigned i = 100; i < 400; ++i) addEmp(i, "Page", "P");
+  db::View v(TE);
+  v.setOrder(TE.KEYEMPLOYEEID);
+  ASSERT_TRUE(v.open());
+  db::clear(TE);
+  TE.EmployeeID = 250;
+  ASSERT_TRUE(db::get(TE.KEYEMPLOYEEID));
+  v.resetToBuffer();
+  std::vector<unsigned> page;
+  for (int i = 0; i < 3 && v.next(); ++i) page.push_back(TE.EmployeeID);
+  EXPECT_EQ(page, (std::vector<unsigned>{250, 251, 252}));
+  std::string where = v.position();
+  v.reset();
+  ASSERT_TRUE(v.next());
+  EXPECT_EQ(TE.EmployeeID, 1);
+  ASSERT_TRUE(v.setPosition(where));
+  ASSERT_TRUE(v.previous());
+  EXPECT_EQ(TE.EmployeeID, 252);
+  ASSERT_TRUE(v.previous());
+  EXPECT_EQ(TE.EmployeeID, 251);
+  ASSERT_TRUE(v.next());  // turning round
+  EXPECT_EQ(TE.EmployeeID, 252);
+}
