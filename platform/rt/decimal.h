@@ -57,8 +57,9 @@ class Decimal {
   // More than 16 places, or more digits than 31 allow, are rounded half away from zero. Returns false
   // (out untouched) for anything else, including empty text and more than 31 integer digits.
   static bool parse(std::string_view text, Decimal& out);
-  // Raw access: the value m / 10^scale. m must satisfy |m| < 10^31 and scale 0..16 (out-of-range
-  // arguments are rounded/clamped like any other result, and marked when they overflow).
+  // Raw access: the value mantissa / 10^scale. Any mantissa and scale are accepted: more than 16
+  // places or 31 digits are rounded like any other result, and an integer part beyond 31 digits
+  // overflows (clamped and marked).
   static Decimal fromRaw(__int128 mantissa, int scale);
   __int128 mantissa() const { return m_; }
 
