@@ -161,7 +161,15 @@ Value fnVal(Args a) {
 }
 Value fnChr(Args a) { return Value(std::string(1, static_cast<char>(static_cast<unsigned char>(a[0].toLong() & 0xFF)))); }
 Value fnFormat(Args a) { return Value(rt::format(a[0], str(a[1]))); }
-Value fnDeformat(Args a) { return Value(rt::deformat(str(a[0]), a.size() > 1 ? str(a[1]) : std::string())); }
+// DEFORMAT(text, picture) through the picture; without a picture only the digits, the decimal
+// point and a minus sign of the text are kept ("$1,234.50-" -> "1234.50-").
+Value fnDeformat(Args a) {
+  if (a.size() > 1) return Value(rt::deformat(str(a[0]), str(a[1])));
+  std::string r;
+  for (char c : str(a[0]))
+    if ((c >= '0' && c <= '9') || c == '.' || c == '-') r += c;
+  return Value(std::move(r));
+}
 Value fnToday(Args) { return Value(static_cast<long long>(rt::today())); }
 Value fnClock(Args) { return Value(static_cast<long long>(rt::clock())); }
 Value fnDay(Args a) { return Value(static_cast<long long>(rt::day(static_cast<long>(a[0].toLong())))); }

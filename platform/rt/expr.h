@@ -53,10 +53,13 @@ using Function = std::function<Value(std::span<const Value>)>;
 using Resolver = std::function<Ref(std::string_view field)>;
 
 // --- BIND (all per thread) ------------------------------------------------------------------
-// Call these qualified (rt::bind): an unqualified bind(name, aStdString) finds std::bind through
-// argument-dependent lookup and silently binds nothing.
+// Prefer calling these qualified (rt::bind): an unqualified bind(name, aStdString) also finds
+// std::bind through argument-dependent lookup. The overloads for literal and std::string
+// names below are chosen over std::bind, but a name of another type may not be.
 void bind(std::string_view name, Ref ref);
 template <class T> void bind(std::string_view name, T& var) { bind(name, Ref::of(var)); }
+template <std::size_t N, class T> void bind(const char (&name)[N], T& var) { bind(std::string_view(name), Ref::of(var)); }
+template <class T> void bind(const std::string& name, T& var) { bind(std::string_view(name), Ref::of(var)); }
 void bind(std::string_view name, std::function<Value()> get, std::function<bool(const Value&)> set = {});
 void bindFunction(std::string_view name, Function fn);
 // prefix without or with its colon: "PRE" or "PRE:".

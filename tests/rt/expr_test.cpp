@@ -124,6 +124,9 @@ TEST_F(ExprTest, EvaluatesLiteralsOperatorsAndFunctions) {
       {"TODAY() = DATE(7, 4, 2025)", "1"},
       {"CLOCK()", "100"},
       {"ALL('ab', 5)", "ababa"},
+      {"DEFORMAT('$1,234.50')", "1234.50"},
+      {"DEFORMAT('1,234.50', '@n10.2') + 1", "1235.5"},
+      {"FORMAT(1234.5, '@n10.2')", "  1,234.50"},
       {"upper('x')", "X"},
   };
   for (const auto& c : cases) {
@@ -395,6 +398,16 @@ TEST_F(ExprTest, CompiledFormReadsLiveValuesWithoutReparsing) {
   e.EmployeeID = 150;
   EXPECT_TRUE(moved.test());
   EXPECT_EQ(moved.text(), "PRE:EmployeeID >= 100 AND PRE:EmployeeID < 200");
+}
+
+TEST_F(ExprTest, UnqualifiedBindOfATextIsNotStdBind) {
+  std::string text = "abc";
+  const std::string name = "Text";
+  bind("Text", text);   // found with std::bind by argument-dependent lookup; ours must win
+  EXPECT_EQ(evaluate("Text").toString(), "abc");
+  unbind("Text");
+  bind(name, text);
+  EXPECT_EQ(evaluate("Text").toString(), "abc");
 }
 
 TEST_F(ExprTest, BindingsBelongToTheirThread) {
