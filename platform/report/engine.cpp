@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#if __has_include("platform/rt/picture.h")
 #include "platform/rt/picture.h"
-#define CVN_REPORT_HAVE_PICTURES 1
-#endif
 
 namespace report {
 
@@ -21,84 +18,10 @@ std::string upperCopy(std::string_view s) {
   return r;
 }
 
-// Pictures go through the runtime's formatter; until it is there a plain rendering stands in.
 std::string applyPicture(const Cell& v, const std::string& picture) {
-  if (std::holds_alternative<std::monostate>(v)) return {};
-#ifdef CVN_REPORT_HAVE_PICTURES
-  if (!picture.empty()) {
-    if (const long long* n = std::get_if<long long>(&v)) return rt::format(*n, picture);
-    return rt::format(std::string_view(std::get<std::string>(v)), picture);
-  }
-#else
-  (void)picture;
-#endif
-  if (const long long* n = std::get_if<long long>(&v)) return std::to_string(*n);
-  return std::get<std::string>(v);
-}
-
-constexpr int kScalePlaces = 16;
-
-__int128 pow10i(int n) {
-  __int128 r = 1;
-  while (n-- > 0) r *= 10;
-  return r;
-}
-
-// "[-]digits[.digits]" (blanks around allowed) to units of 10^-16; false when it is not a number.
-bool toScaled(const Cell& v, __int128& out) {
-  if (const long long* n = std::get_if<long long>(&v)) {
-    out = static_cast<__int128>(*n) * pow10i(kScalePlaces);
-    return true;
-  }
-  const std::string* s = std::get_if<std::string>(&v);
-  if (!s) return false;
-  std::size_t i = 0, n = s->size();
-  while (i < n && (*s)[i] == ' ') ++i;
-  bool neg = false;
-  if (i < n && ((*s)[i] == '-' || (*s)[i] == '+')) neg = (*s)[i++] == '-';
-  __int128 whole = 0, frac = 0;
-  int places = 0, digits = 0;
-  while (i < n && std::isdigit(static_cast<unsigned char>((*s)[i]))) {
-    if (++digits > 21) return false;
-    whole = whole * 10 + ((*s)[i++] - '0');
-  }
-  if (i < n && (*s)[i] == '.') {
-    ++i;
-    while (i < n && std::isdigit(static_cast<unsigned char>((*s)[i]))) {
-      if (places < kScalePlaces) {
-        frac = frac * 10 + ((*s)[i] - '0');
-        ++places;
-      }
-      ++i;
-      ++digits;
-    }
-  }
-  while (i < n && (*s)[i] == ' ') ++i;
-  if (i != n || digits == 0) return false;
-  out = whole * pow10i(kScalePlaces) + frac * pow10i(kScalePlaces - places);
-  if (neg) out = -out;
-  return true;
-}
-
-std::string scaledText(__int128 v) {
-  bool neg = v < 0;
-  if (neg) v = -v;
-  __int128 scale = pow10i(kScalePlaces);
-  __int128 whole = v / scale, frac = v % scale;
-  std::string w;
-  do {
-    w.insert(w.begin(), static_cast<char>('0' + static_cast<int>(whole % 10)));
-    whole /= 10;
-  } while (whole > 0);
-  std::string f;
-  for (int i = 0; i < kScalePlaces; ++i) {
-    f.insert(f.begin(), static_cast<char>('0' + static_cast<int>(frac % 10)));
-    frac /= 10;
-  }
-  while (!f.empty() && f.back() == '0') f.pop_back();
-  std::string r = (neg ? "-" : "") + w;
-  if (!f.empty()) r += "." + f;
-  return r;
+  if (v.isEmpty()) return {};
+  if (picture.empty()) return v.toString();
+  return rt::format(v, picture);
 }
 
 }  // namespace
@@ -118,7 +41,7 @@ Report::Report(const ReportTemplate& t) : t_(t) {
   }
   groupOpen_.assign(t_.breaks.size(), false);
   groupValue_.assign(t_.breaks.size(), std::string());
-  sums_.assign(t_.controls.size(), 0);
+  sums_.assign(t_.controls.size(), Cell(0));
   namer_ = defaultPageNamer();
 }
 
@@ -329,11 +252,8 @@ bool Report::cellOf(const std::string& use, Cell& v) const {
 
 std::string Report::controlText(const Control& c) {
   if (c.kind == ControlKind::Text) return c.text;
-  if (c.pageNo) return applyPicture(Cell(static_cast<long long>(pageNo_)), c.picture);
-  if (!c.sumOf.empty()) {
-    std::size_t index = static_cast<std::size_t>(&c - t_.controls.data());
-    return applyPicture(Cell(scaledText(sums_[index])), c.picture);
-  }
+  if (c.pageNo) return applyPicture(Cell(pageNo_), c.picture);
+  if (!c.sumOf.empty()) return applyPicture(sums_[static_cast<std::size_t>(&c - t_.controls.data())], c.picture);
   if (c.use.empty()) return c.text;
   Cell v;
   if (!cellOf(c.use, v)) return {};
@@ -376,12 +296,7 @@ void Report::drawControl(const Control& c, const Band& b, int bx, int by) {
       if (c.kind == ControlKind::Check) {
         // a box with an "X" when the value is set, then the caption
         Cell v;
-        bool on = false;
-        if (cellOf(c.use, v)) {
-          if (const long long* n = std::get_if<long long>(&v)) on = *n != 0;
-          else if (const std::string* t = std::get_if<std::string>(&v))
-            on = t->find_first_not_of(" 0.") != std::string::npos;
-        }
+        bool on = cellOf(c.use, v) && v.truthy();
         int side = f.size10 * 1000 * 8 / (72 * 100);
         PageItem box;
         box.kind = ItemKind::Box;
@@ -476,7 +391,7 @@ bool Report::startPage() {
   page_->height = pageHeight();
   ++pageNo_;
   for (std::size_t i = 0; i < t_.controls.size(); ++i)
-    if (t_.controls[i].resetPerPage) sums_[i] = 0;
+    if (t_.controls[i].resetPerPage) sums_[i] = Cell(0);
   if (form_ >= 0 && !t_.bands[form_].hidden) drawBand(form_, t_.bands[form_].at.x, t_.bands[form_].at.y);
   if (pageHeader_ >= 0 && !t_.bands[pageHeader_].hidden)
     drawBand(pageHeader_, t_.bands[pageHeader_].at.x, t_.bands[pageHeader_].at.y);
@@ -525,8 +440,7 @@ void Report::accumulate(const Band& b) {
       const Control& c = t_.controls[ci];
       if (c.use.empty() || upperCopy(c.use) != upperCopy(s.sumOf)) continue;
       Cell v;
-      __int128 n = 0;
-      if (cellOf(c.use, v) && toScaled(v, n)) sums_[i] += n;
+      if (cellOf(c.use, v)) sums_[i] = sums_[i] + (v.isString() ? rt::numberFromText(v.asString()) : v);
       break;
     }
   }

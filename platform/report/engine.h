@@ -24,17 +24,16 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "platform/report/pagefile.h"
 #include "platform/report/template.h"
+#include "platform/rt/value.h"
 
 namespace report {
 
-// A value shown by a string control: none, a whole number (also dates and times as counts), or a
-// text (strings, and decimals in their exact text form "1234.50"; numeric pictures work on both).
-using Cell = std::variant<std::monostate, long long, std::string>;
+// A value shown by a string control: the runtime's ANY (empty, integer, Decimal, real or text).
+using Cell = rt::Value;
 
 // Gives the value of a use variable when no value was set for it; false when it is unknown.
 using Resolver = std::function<bool(std::string_view use, Cell& value)>;
@@ -105,11 +104,6 @@ class Report {
 
   // ---- values
   void setValue(std::string_view use, Cell value);
-  void setValue(std::string_view use, const char* text) { setValue(use, Cell(std::string(text))); }
-  void setValue(std::string_view use, std::string_view text) { setValue(use, Cell(std::string(text))); }
-  void setValue(std::string_view use, const std::string& text) { setValue(use, Cell(text)); }
-  void setValue(std::string_view use, long long v) { setValue(use, Cell(v)); }
-  void setValue(std::string_view use, int v) { setValue(use, Cell(static_cast<long long>(v))); }
   void clearValues();
   void setResolver(Resolver r) { resolver_ = std::move(r); }
   // The text a string control would show now (formatted through its picture).
@@ -167,8 +161,8 @@ class Report {
   // group state: per break, whether a group is open and the value that opened it
   std::vector<bool> groupOpen_;
   std::vector<std::string> groupValue_;
-  // running totals per control index, as 10^-16 units
-  std::vector<__int128> sums_;
+  // running totals per control index
+  std::vector<Cell> sums_;
 };
 
 }  // namespace report

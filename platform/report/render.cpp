@@ -66,7 +66,7 @@ class ImageCache {
   std::map<std::string, QImage> images_;
 };
 
-ImageCache* g_cache = nullptr;  // set while a job paints; otherwise images load per call
+thread_local ImageCache* g_cache = nullptr;  // set while a job paints on this thread; otherwise images load per call
 
 QPageLayout layoutFor(int w, int h) {
   // QPageSize keeps sizes in portrait; the orientation turns a wide page
@@ -250,6 +250,120 @@ bool writePdf(const PageList& pages, const std::string& file, std::string& error
     return false;
   }
   return true;
+}
+
+struct PdfPageWriter::Impl {
+  static constexpr int kDpi = 1200;
+  std::string file;
+  std::unique_ptr<QPdfWriter> writer;
+  QPainter painter;
+  ImageCache cache;
+  int pages = 0;
+};
+
+PdfPageWriter::PdfPageWriter() : d_(std::make_unique<Impl>()) {}
+PdfPageWriter::~PdfPageWriter() { abandon(); }
+
+bool PdfPageWriter::active() const { return d_->writer != nullptr; }
+int PdfPageWriter::pageCount() const { return d_->pages; }
+
+bool PdfPageWriter::begin(const std::string& file, std::string& error, const PdfOutput& info) {
+  if (active()) {
+    error = "A PDF is already being written";
+    return false;
+  }
+  if (file.empty()) {
+    error = "No file name";
+    return false;
+  }
+  ensureGuiApplication();
+  d_->writer = std::make_unique<QPdfWriter>(QString::fromStdString(file));
+  d_->writer->setResolution(Impl::kDpi);
+  d_->writer->setTitle(QString::fromStdString(info.title));
+  d_->writer->setCreator(QString::fromStdString(info.creator));
+  d_->file = file;
+  d_->pages = 0;
+  return true;
+}
+
+bool PdfPageWriter::newPage(double w, double h, std::string& error) {
+  if (!active()) {
+    error = "No PDF is being written";
+    return false;
+  }
+  if (!(w > 0) || !(h > 0)) {
+    error = "Bad page size";
+    return false;
+  }
+  const bool wide = w > h;
+  QSizeF portrait(wide ? h : w, wide ? w : h);
+  QPageLayout layout(QPageSize(portrait, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                     wide ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+  d_->writer->setPageLayout(layout);
+  if (d_->pages == 0) {
+    if (!d_->painter.begin(d_->writer.get())) {
+      error = "Cannot start painting";
+      return false;
+    }
+  } else if (!d_->writer->newPage()) {
+    error = "Cannot start a new page";
+    return false;
+  }
+  ++d_->pages;
+  return true;
+}
+
+bool PdfPageWriter::paint(const Page& page, double x, double y, double w, double h, std::string& error) {
+  if (!active() || d_->pages == 0) {
+    error = "No page to paint on";
+    return false;
+  }
+  if (page.width <= 0 || page.height <= 0 || !(w > 0) || !(h > 0)) {
+    error = "Bad page size";
+    return false;
+  }
+  const double k = Impl::kDpi / 72.0;  // device pixels per point
+  QPainter& p = d_->painter;
+  p.save();
+  p.translate(x * k, y * k);
+  p.scale(w / (page.width * 72.0 / 1000.0), h / (page.height * 72.0 / 1000.0));
+  ImageCache* before = g_cache;
+  g_cache = &d_->cache;
+  paintPage(page, p, Impl::kDpi);
+  g_cache = before;
+  p.restore();
+  return true;
+}
+
+bool PdfPageWriter::finish(std::string& error) {
+  if (!active()) {
+    error = "No PDF is being written";
+    return false;
+  }
+  const std::string file = d_->file;
+  const bool painted = d_->pages > 0;
+  bool ok = !painted || d_->painter.end();
+  d_->writer.reset();
+  d_->pages = 0;
+  d_->file.clear();
+  std::error_code ec;
+  if (ok && painted && (std::filesystem::file_size(file, ec) == 0 || ec)) ok = false;
+  if (!ok || !painted) {
+    error = painted ? "Cannot write the PDF file: " + file : "No pages to write";
+    std::filesystem::remove(file, ec);
+    return false;
+  }
+  return true;
+}
+
+void PdfPageWriter::abandon() {
+  if (!active()) return;
+  if (d_->painter.isActive()) d_->painter.end();
+  d_->writer.reset();
+  std::error_code ec;
+  std::filesystem::remove(d_->file, ec);
+  d_->file.clear();
+  d_->pages = 0;
 }
 
 bool writePng(const std::string& pageFile, const std::string& pngFile, int dpi, std::string& error) {

@@ -5,6 +5,7 @@
 // Liberation Sans Narrow, Times New Roman -> Liberation Serif, Courier New -> Liberation Mono); a
 // MICR font falls back to a monospace font. Painting needs a Qt GUI application object; when the
 // program has none, one is made on first use with the offscreen platform.
+#include <memory>
 #include <string>
 
 #include "platform/report/pagefile.h"
@@ -20,6 +21,31 @@ struct PdfOutput {
 };
 bool writePdf(const PageList& pages, const std::string& file, std::string& error,
               const PdfOutput& info = PdfOutput());
+
+// A PDF written page by page: each page is begun at its own size in points, and page files are painted
+// into boxes on it (scaled to fill the box). For callers that convert one page at a time (progress,
+// cancel between pages). The file is complete only after finish(); abandon() removes it.
+class PdfPageWriter {
+ public:
+  PdfPageWriter();
+  ~PdfPageWriter();  // abandons an unfinished document
+  PdfPageWriter(const PdfPageWriter&) = delete;
+  PdfPageWriter& operator=(const PdfPageWriter&) = delete;
+
+  bool begin(const std::string& file, std::string& error, const PdfOutput& info = PdfOutput());
+  // A new page of width x height points (a page wider than high is written in landscape).
+  bool newPage(double widthPoints, double heightPoints, std::string& error);
+  // Paints page into the box at x, y (points from the current page's top-left corner), width x height.
+  bool paint(const Page& page, double x, double y, double width, double height, std::string& error);
+  bool finish(std::string& error);  // false when nothing was painted or the file cannot be completed
+  void abandon();                   // ends the document and removes its file
+  bool active() const;
+  int pageCount() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> d_;
+};
 
 // One page as a PNG image at dpi dots per inch.
 bool writePng(const std::string& pageFile, const std::string& pngFile, int dpi, std::string& error);

@@ -287,3 +287,46 @@ TEST(ReportCopies, CollatedAndUncollatedOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+REPORT_TEMPLATE("testmod", "PICS", R"(
+report PICS paper(letter) at(0,0,8500,11000) font("Arial",10)
+  detail D at(,,8500,200)
+    string use(AMOUNT) picture(@n10.2) at(0,0,1000,167) right
+    string use(DAY) picture(@d2) at(1000,0,1000,167)
+    check "Active" use(ACTIVE) at(2000,0,1000,167)
+)");
+
+TEST(ReportValues, StringsGoThroughPicturesAndChecksShowTheirState) {
+  reporttest::ScratchDir dir;
+  auto r = report::Report::open("testmod", "PICS");
+  ASSERT_TRUE(r);
+  r->setPageNamer([&](int p) { return dir.file(std::to_string(p)); });
+  rt::Decimal amount;
+  ASSERT_TRUE(rt::Decimal::parse("1234.5", amount));
+  r->setValue("AMOUNT", amount);
+  r->setValue("DAY", 4L);  // 1 January 1801
+  r->setValue("ACTIVE", 1);
+  EXPECT_EQ(r->formatted(r->find("AMOUNT")), "  1,234.50");
+  EXPECT_EQ(r->formatted(r->find("DAY")), " 1/01/1801");
+  r->print("D");
+  r->setValue("ACTIVE", 0);
+  r->setValue("AMOUNT", report::Cell());  // empty: nothing shown
+  r->print("D");
+  r->close();
+  EXPECT_EQ(report::dumpPageFile(r->pages()[0].file),
+            "page 8500 x 11000\n"
+            "text 0,0 1000,167 \"Arial\" 10 right \"  1,234.50\"\n"
+            "text 1000,0 1000,167 \"Arial\" 10 left \" 1/01/1801\"\n"
+            "box 2000,0 111,111 w=7 pen #000000 fill none\n"
+            "line 2000,0 2111,111 w=7 #000000\n"
+            "line 2000,111 2111,0 w=7 #000000\n"
+            "text 2166,0 834,167 \"Arial\" 10 left \"Active\"\n"
+            "text 0,200 1000,167 \"Arial\" 10 right \"\"\n"
+            "text 1000,200 1000,167 \"Arial\" 10 left \" 1/01/1801\"\n"
+            "box 2000,200 111,111 w=7 pen #000000 fill none\n"
+            "text 2166,200 834,167 \"Arial\" 10 left \"Active\"\n");
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+// Report output speed: a long report of text and rules printed to page files, painted into one PDF,
+// then cut into one protected PDF per page (what a paycheck run does with its checks).
+//
+//   bench_reports [pages]      (default 1000)
+//
+// Prints pages_per_s_pagefiles, pages_per_s_pdf, splits_per_s and peak_rss_mb. The peak memory is
+// taken after each stage too (rss_after_*), so a stage that holds every page in memory shows up.
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/report/engine.h"
+#include "platform/report/pdfedit.h"
+#include "platform/report/render.h"
+
+REPORT_TEMPLATE("bench", "LISTING", R"(
+report LISTING paper(letter) at(500,1250,7500,8500) font("Arial Narrow",8) title("Earnings Detail")
+  header at(500,500,7500,700)
+    text "Earnings Detail Report" at(0,0,4000,250) font("Arial",12,bold)
+    string use(COMPANY) at(0,250,4000,200)
+    text "Page" at(6000,0,500,200)
+    string pageno at(6500,0,500,200) right
+    line at(0,650,7500,0) linewidth(20)
+  footer at(500,10000,7500,300)
+    string use(FOOTER) at(0,0,7500,167) center
+  detail DETAIL at(,,7500,200)
+    string use(ID) at(0,0,600,167) right
+    string use(NAME) at(700,0,2500,167)
+    string use(HOURS) at(3300,0,900,167) right
+    string use(RATE) at(4300,0,900,167) right
+    string use(GROSS) at(5300,0,1100,167) right
+    line at(0,185,7500,0) linewidth(5)
+)");
+
+namespace {
+
+double peakRssMb() {
+  struct rusage u {};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss / 1024.0;
+}
+
+double seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
+  return std::chrono::duration<double>(b - a).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int pages = argc > 1 ? std::atoi(argv[1]) : 1000;
+  if (pages < 1) pages = 1000;
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("bench-reports-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  report::ensureGuiApplication();
+
+  std::string error;
+  auto r = report::Report::open("bench", "LISTING", &error);
+  if (!r) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  r->setPageNamer([&](int page) { return (dir / ("p" + std::to_string(page) + ".pg")).string(); });
+  r->setValue("COMPANY", "Tessaly Construction Company");
+  r->setValue("FOOTER", "Employees: All   Period: 01/01 to 12/31");
+  const int rowsPerPage = 8500 / 200;
+
+  auto t0 = std::chrono::steady_clock::now();
+  const long long rows = static_cast<long long>(pages) * rowsPerPage;
+  for (long long i = 0; i < rows; ++i) {
+    r->setValue("ID", i + 1);
+    r->setValue("NAME", "Employee number " + std::to_string(i + 1));
+    r->setValue("HOURS", std::to_string(40 + i % 10) + ".00");
+    r->setValue("RATE", std::to_string(20 + i % 7) + ".50");
+    r->setValue("GROSS", std::to_string((40 + i % 10) * (20 + i % 7)) + ".75");
+    if (!r->print("DETAIL")) {
+      std::fprintf(stderr, "%s\n", r->lastError().c_str());
+      return 1;
+    }
+  }
+  if (!r->close()) {
+    std::fprintf(stderr, "%s\n", r->lastError().c_str());
+    return 1;
+  }
+  auto t1 = std::chrono::steady_clock::now();
+  double rssPages = peakRssMb();
+  report::PageList list = r->takePages();
+  report::PageFileKeeper keeper;
+  keeper.keep(list);
+
+  std::string pdf = (dir / "report.pdf").string();
+  if (!report::writePdf(list, pdf, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  auto t2 = std::chrono::steady_clock::now();
+  double rssPdf = peakRssMb();
+
+  report::PdfDocument all;
+  if (report::PdfResult res = all.open(pdf); !res) {
+    std::fprintf(stderr, "%s\n", res.text.c_str());
+    return 1;
+  }
+  report::PdfProtection prot;
+  prot.method = report::PdfEncryption::Aes128;
+  prot.userPassword = "1234";
+  prot.permissions = report::PdfPermission::All;
+  const int n = all.pageCount();
+  for (int p = 1; p <= n; ++p) {
+    std::string out = (dir / ("check" + std::to_string(p) + ".pdf")).string();
+    if (report::PdfResult res = report::extractPage(all, p, out, &prot); !res) {
+      std::fprintf(stderr, "%s\n", res.text.c_str());
+      return 1;
+    }
+    fs::remove(out);
+  }
+  auto t3 = std::chrono::steady_clock::now();
+
+  std::printf("pages %d\n", static_cast<int>(list.size()));
+  std::printf("pages_per_s_pagefiles %.1f\n", list.size() / seconds(t0, t1));
+  std::printf("pages_per_s_pdf %.1f\n", list.size() / seconds(t1, t2));
+  std::printf("splits_per_s %.1f\n", n / seconds(t2, t3));
+  std::printf("rss_after_pagefiles_mb %.1f\n", rssPages);
+  std::printf("rss_after_pdf_mb %.1f\n", rssPdf);
+  std::printf("peak_rss_mb %.1f\n", peakRssMb());
+  keeper.discard();
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  return 0;
+}
