@@ -163,7 +163,19 @@ void HeadlessDriver::waitInput(Window& w) {
         w.post(Event::Timer);
         return;
       }
-      failLocked(w.describe() + "\nwaits for input and no step is left");
+      // Alone, nobody else can give this window input: fail at once. With other windows or procedure
+      // threads about, one of them may still post to it: fail when nothing moves for the grace time.
+      bool alone = open_.size() <= 1 && !onStartedThread() && runningThreads() == 0;
+      if (alone) failLocked(w.describe() + "\nwaits for input and no step is left");
+      cv_.wait_for(lk, std::chrono::milliseconds(20));
+      auto now = std::chrono::steady_clock::now();
+      if (progress_ != seen) {
+        seen = progress_;
+        lastProgress = now;
+      } else if (now - lastProgress > grace_) {
+        failLocked(w.describe() + "\nwaits for input and no step is left");
+      }
+      continue;
     }
     Step& s = steps_[next_];
     if (!isAnswer(s) && matches(s, w)) {
@@ -383,7 +395,8 @@ bool HeadlessDriver::apply(Step& s, Window& w) {
       bool entryLike = c.kind == Kind::Entry || c.kind == Kind::Spin || c.kind == Kind::Text || c.kind == Kind::DropList ||
                        c.kind == Kind::DropCombo || c.kind == Kind::Combo || c.kind == Kind::Check;
       const std::string& shown = entryLike ? c.screen : c.text;
-      if (shown != s.text)
+      auto clip = [](std::string_view t) { return t.substr(0, t.find_last_not_of(' ') + 1); };
+      if (clip(shown) != clip(s.text))  // trailing blanks do not count, as in the runtime's comparisons
         throw std::runtime_error("control " + c.label() + " shows \"" + shown + "\", expected \"" + s.text + "\"");
       return true;
     }

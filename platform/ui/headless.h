@@ -53,6 +53,8 @@ class HeadlessDriver : public Driver {
   void fail(const std::string& why);                // records (first failure wins) and wakes every waiter
   void setTimeout(std::chrono::milliseconds t) { timeout_ = t; }
   void setAutoOk(bool on) { autoOk_ = on; }         // OK-only messages answer themselves (default on)
+  // How long a waiting window with no step of its own gives other threads to move (default 300 ms).
+  void setGrace(std::chrono::milliseconds g) { grace_ = g; }
 
   void opened(Window&) override;
   void closed(Window&) override;

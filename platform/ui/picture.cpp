@@ -43,7 +43,22 @@ std::string formatValue(std::string_view plain, std::string_view picture, bool n
 
 std::string deformatValue(std::string_view screen, std::string_view picture, bool numeric) {
 #ifdef CVN_UI_HAVE_PICTURES
-  if (!picture.empty()) return rt::deformat(screen, picture);
+  if (!picture.empty()) {
+    std::string plain = rt::deformat(screen, picture);
+    // a number typed with more places than the picture shows is stored as shown: rounded
+    if (numeric && picture.size() > 2 && (picture[1] == 'n' || picture[1] == 'N')) {
+      std::size_t dot = picture.find_last_of(".'`");
+      int places = 0;
+      // the places marker follows the size digits ("@n10.2"); a leading "." is a grouping character
+      if (dot != std::string_view::npos && dot > 2 && std::isdigit(static_cast<unsigned char>(picture[dot - 1])))
+        for (std::size_t i = dot + 1; i < picture.size() && std::isdigit(static_cast<unsigned char>(picture[i])); ++i)
+          places = places * 10 + (picture[i] - '0');
+      rt::Decimal d;
+      if (places <= rt::Decimal::kMaxPlaces && rt::Decimal::parse(plain, d) && d.places() > places)
+        plain = d.round(places).toString();
+    }
+    return plain;
+  }
 #else
   (void)picture;
 #endif

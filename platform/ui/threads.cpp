@@ -11,6 +11,8 @@ namespace ui {
 namespace {
 std::atomic<int> gNext{1};
 thread_local int tNumber = 0;
+thread_local bool tStarted = false;
+std::atomic<int> gRunning{0};
 std::mutex gMutex;
 std::map<int, std::thread>& threads() {
   static std::map<int, std::thread> m;
@@ -31,6 +33,11 @@ int start(std::function<void()> procedure, std::string name) {
   int number = gNext++;
   std::thread t([number, name, fn = std::move(procedure)] {
     tNumber = number;
+    tStarted = true;
+    struct Count {
+      Count() { ++gRunning; }
+      ~Count() { --gRunning; }
+    } count;
     try {
       fn();
     } catch (const std::exception& e) {
@@ -70,6 +77,9 @@ void joinAll() {
     join(n);
   }
 }
+
+int runningThreads() { return gRunning; }
+bool onStartedThread() { return tStarted; }
 
 std::vector<std::string> takeThreadFailures() {
   std::lock_guard lock(gMutex);

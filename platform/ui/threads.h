@@ -13,5 +13,7 @@ bool join(int thread);                                           // waits for a 
 void joinAll();                                                  // waits for every started thread
 // Exceptions that ended started threads ("name: what"), oldest first; cleared by the call.
 std::vector<std::string> takeThreadFailures();
+int runningThreads();       // started threads that have not ended
+bool onStartedThread();     // this thread was started with start()
 
 }  // namespace ui

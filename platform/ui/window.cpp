@@ -275,7 +275,10 @@ void Window::prepare(EventRecord& e) {
   switch (e.event) {
     case Event::Accepted:
       accepted_ = e.control;
-      if (c->hasValue() && c->kind != Kind::List) update(e.control);
+      if (c->hasValue() && c->kind != Kind::List) {
+        update(e.control);
+        display(e.control);  // the field shows the stored value, formatted
+      }
       break;
     case Event::Selected:
       focus_ = e.control;
