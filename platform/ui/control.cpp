@@ -282,6 +282,33 @@ std::string Control::itemText(long row) const {
   return items[static_cast<std::size_t>(row - 1)].text;
 }
 
+CellColours Control::cellColour(long row, int column) const {
+  if (auto it = cellColours.find({row, column}); it != cellColours.end()) return it->second;
+  CellColours c;
+  if (!rows || column < 1 || column > static_cast<int>(format.columns.size())) return c;
+  const ListColumn& col = format.columns[static_cast<std::size_t>(column - 1)];
+  if (!col.colours || row < 1 || row > rowCount()) return c;
+  c.fg = static_cast<long>(detail::toLongLong(rows->cell(row, col.colourField)));
+  c.bg = static_cast<long>(detail::toLongLong(rows->cell(row, col.colourField + 1)));
+  c.selFg = static_cast<long>(detail::toLongLong(rows->cell(row, col.colourField + 2)));
+  c.selBg = static_cast<long>(detail::toLongLong(rows->cell(row, col.colourField + 3)));
+  return c;
+}
+
+int Control::cellIcon(long row, int column) const {
+  if (auto it = cellIcons.find({row, column}); it != cellIcons.end()) return it->second;
+  if (!rows || column < 1 || column > static_cast<int>(format.columns.size()) || row < 1 || row > rowCount()) return 0;
+  const ListColumn& col = format.columns[static_cast<std::size_t>(column - 1)];
+  return col.icon ? static_cast<int>(detail::toLongLong(rows->cell(row, col.iconField))) : 0;
+}
+
+int Control::treeLevel(long row) const {
+  if (!rows || row < 1 || row > rowCount()) return 0;
+  for (const auto& col : format.columns)
+    if (col.tree) return static_cast<int>(detail::toLongLong(rows->cell(row, col.treeField)));
+  return 0;
+}
+
 std::string Control::prop(std::string_view name) const {
   auto it = props.find(name);
   return it == props.end() ? std::string() : it->second;

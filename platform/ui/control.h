@@ -208,6 +208,9 @@ class Control {
   long rowCount() const;                          // rows or items
   std::string cellText(long row, int column) const;  // formatted with the column's picture
   std::string itemText(long row) const;           // drop list: the item's text (first column)
+  CellColours cellColour(long row, int column) const;  // set by code, else the row's colour fields, else -1s
+  int cellIcon(long row, int column) const;       // set by code, else the row's icon field, else 0
+  int treeLevel(long row) const;                  // the first tree column's level field, else 0
   std::string prop(std::string_view name) const;
   void setProp(std::string_view name, std::string_view v) { props[std::string(name)] = std::string(v); }
   std::string label() const;                      // use name, else text, for messages

@@ -85,3 +85,28 @@ TEST(RtBind, ListRowsFromAQueue) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Tagged {
+  std::string code;
+  long fg, bg, sfg, sbg, icon;
+};
+
+TEST(ListCells, ColoursAndIconsFromRowFieldsOrCode) {
+  std::vector<Tagged> rows{{"A", 255, -1, -1, -1, 2}, {"B", -1, 0xC0C0C0, -1, -1, 1}};
+  ui::Window w;
+  auto& list = w.add(ui::Kind::List, "?Tags");
+  list.format = ui::ListFormat::parse("20L*I~Tag~");
+  auto num = [](long Tagged::*m) { return [m](const Tagged& t) { return std::to_string(t.*m); }; };
+  list.rows = ui::rowsOf(rows, {[](const Tagged& t) { return t.code; }, num(&Tagged::fg), num(&Tagged::bg),
+                                num(&Tagged::sfg), num(&Tagged::sbg), num(&Tagged::icon)});
+  EXPECT_EQ(list.cellColour(1, 1).fg, 255);
+  EXPECT_EQ(list.cellColour(2, 1).bg, 0xC0C0C0);
+  EXPECT_EQ(list.cellIcon(1, 1), 2);
+  list.cellColours[{1, 1}] = ui::CellColours{1, 2, 3, 4};
+  EXPECT_EQ(list.cellColour(1, 1).selBg, 4);
+  EXPECT_EQ(list.cellColour(9, 1).fg, -1);
+}
+
+}  // namespace
