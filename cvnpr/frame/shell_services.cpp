@@ -12,11 +12,12 @@ namespace cvnpr {
 
 namespace {
 
-constexpr std::size_t kMaxNameLength = 254;  // a 255-byte zero-terminated text
+constexpr std::size_t kMaxOpenNameLength = 255;      // the document name handed to the launcher
+constexpr std::size_t kMaxDownloadTextLength = 254;  // URL and file: 255-byte zero-terminated texts
 
-std::string clipCut(std::string_view s) {
+std::string clipCut(std::string_view s, std::size_t max) {
   std::string out = rt::clip(s);
-  if (out.size() > kMaxNameLength) out.resize(kMaxNameLength);
+  if (out.size() > max) out.resize(max);
   return out;
 }
 
@@ -61,7 +62,7 @@ std::string ShellOpenErrorText(int code) {
 
 void ShellOpenDocument(ui::Window* /*owner: messages belong to the calling thread's window*/,
                        std::string_view file) {
-  const std::string name = clipCut(file);
+  const std::string name = clipCut(file, kMaxOpenNameLength);
   rt::LaunchRequest request;
   request.file = name;
   request.show = 1;
@@ -77,8 +78,8 @@ DownloadWaitWindow* SetDownloadWaitWindow(DownloadWaitWindow* window) {
 }
 
 std::string DownloadUrlToFile(std::string_view url, std::string_view file) {
-  const std::string address = clipCut(url);
-  const std::string target = clipCut(file);
+  const std::string address = clipCut(url, kMaxDownloadTextLength);
+  const std::string target = clipCut(file, kMaxDownloadTextLength);
 
   // The wait window (template P6$WINDOW of cvnpr$cvnpr: "Please Wait, Downloading..." over the URL)
   // is whatever SetDownloadWaitWindow installed; the desktop host installs the real one.

@@ -100,7 +100,7 @@ TEST(ShellOpenDocument, ALongNameIsCut) {
   const std::string name = "C:\\" + std::string(300, 'a') + ".pdf";
   cvnpr::ShellOpenDocument(nullptr, name);
   ASSERT_EQ(launcher.requests().size(), 1u);
-  EXPECT_EQ(launcher.requests()[0].file, name.substr(0, 254));
+  EXPECT_EQ(launcher.requests()[0].file, name.substr(0, 255));
 }
 
 class DownloadUrlToFileTest : public ::testing::Test {
