@@ -1,0 +1,252 @@
+// The table layer against raw SQLite on the same data in the same run. Prints "name value" lines;
+// the *_vs_sqlite figures are our time divided by the raw time.
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/db/file.h"
+#include "platform/db/view.h"
+#include "platform/rt/errors.h"
+
+#define BENCHROW_TABLE(FIELD, KEY)            \
+  FIELD(ID, ULONG)                            \
+  FIELD(Name, STRING(30))                     \
+  FIELD(Amount, DECIMAL(15, 2))               \
+  FIELD(Dept, USHORT)                         \
+  FIELD(Hired, DATE)                          \
+  FIELD(Rate, REAL)                           \
+  FIELD(Status, BYTE)                         \
+  KEY(KEYID, UNIQUE | PRIMARY, ID)            \
+  KEY(KEYNAME, DUP | NOCASE, Name)
+CVN_TABLE(BENCHROW, BR, "BenchRow", BENCHROW_TABLE)
+
+namespace {
+
+constexpr int kRows = 100000;
+
+double seconds(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+std::string nameOf(int i) {
+  static const char* last[] = {"Smith", "jones", "Brown", "Taylor", "wilson", "Davies", "Evans", "Thomas"};
+  return std::string(last[i % 8]) + " " + std::to_string(i * 7919 % kRows);
+}
+
+void fill(BENCHROW_Record& r, int i) {
+  r.ID = static_cast<std::uint32_t>(i + 1);
+  r.Name = nameOf(i);
+  r.Amount = rt::Decimal::fromRaw(static_cast<__int128>(i) * 37 % 1000000, 2);
+  r.Dept = static_cast<std::uint16_t>(i % 40);
+  r.Hired = 70000L + i % 5000;
+  r.Rate = 10.0 + i % 100 / 4.0;
+  r.Status = static_cast<std::uint8_t>(i % 3 == 0 ? 0 : 1);
+}
+
+struct RawRow {
+  long long id, dept, hired, status, amount;
+  double rate;
+  char name[31];
+};
+
+void readRaw(sqlite3_stmt* st, RawRow& r) {
+  r.id = sqlite3_column_int64(st, 2);
+  const unsigned char* t = sqlite3_column_text(st, 3);
+  int n = sqlite3_column_bytes(st, 3);
+  if (n > 30) n = 30;
+  std::memcpy(r.name, t, static_cast<std::size_t>(n));
+  r.name[n] = 0;
+  r.amount = sqlite3_column_int64(st, 4);
+  r.dept = sqlite3_column_int64(st, 5);
+  r.hired = sqlite3_column_int64(st, 6);
+  r.rate = sqlite3_column_double(st, 7);
+  r.status = sqlite3_column_int64(st, 8);
+}
+
+void check(bool ok, const char* what) {
+  if (!ok) {
+    std::fprintf(stderr, "bench_tables: %s failed: %d %s\n", what, rt::errorCode(), rt::error().c_str());
+    std::exit(1);
+  }
+}
+
+}  // namespace
+
+int main() {
+  namespace fs = std::filesystem;
+  std::string base = (fs::temp_directory_path() / "cvn_bench_XXXXXX").string();
+  check(::mkdtemp(base.data()) != nullptr, "temporary folder");
+  std::string oursDir = base + "/ours", rawDir = base + "/raw";
+  fs::create_directories(oursDir);
+  fs::create_directories(rawDir);
+  {
+    // The same schema in both, made by the table layer; the raw side then works on its own file.
+    auto ours = db::Database::open(oursDir, {&BENCHROW_desc()});
+    auto rawDb = db::Database::open(rawDir, {&BENCHROW_desc()});
+    check(ours && rawDb, "open");
+    db::Database::setCurrent(ours);
+  }
+  auto ours = db::Database::current();
+  BENCHROW_Buffer buf;
+  check(db::open(buf), "open table");
+
+  sqlite3* raw = nullptr;
+  sqlite3_open((rawDir + "/company.db").c_str(), &raw);
+  sqlite3_exec(raw, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+  // The raw side needs the same collations as the schema's keys.
+  auto cvn = [](void*, int an, const void* a, int bn, const void* b) {
+    int n = an < bn ? an : bn;
+    int c = std::memcmp(a, b, static_cast<std::size_t>(n));
+    return c ? c : an - bn;
+  };
+  auto cvnnc = [](void*, int an, const void* a, int bn, const void* b) {
+    const unsigned char* x = static_cast<const unsigned char*>(a);
+    const unsigned char* y = static_cast<const unsigned char*>(b);
+    int n = an < bn ? an : bn;
+    for (int i = 0; i < n; ++i) {
+      int p = x[i] >= 'a' && x[i] <= 'z' ? x[i] - 32 : x[i];
+      int q = y[i] >= 'a' && y[i] <= 'z' ? y[i] - 32 : y[i];
+      if (p != q) return p - q;
+    }
+    return an - bn;
+  };
+  sqlite3_create_collation(raw, "CVN", SQLITE_UTF8, nullptr, cvn);
+  sqlite3_create_collation(raw, "CVNNC", SQLITE_UTF8, nullptr, cvnnc);
+
+  // ---- adds in one transaction ----
+  auto t0 = std::chrono::steady_clock::now();
+  check(db::beginTransaction({&buf.file()}, 5), "begin");
+  for (int i = 0; i < kRows; ++i) {
+    db::clear(buf);
+    fill(buf.record(), i);
+    check(db::add(buf), "add");
+  }
+  check(db::commit(), "commit");
+  double addOurs = seconds(t0);
+
+  BENCHROW_Record rec{};
+  BENCHROW_desc().clearRecord(reinterpret_cast<unsigned char*>(&rec));
+  t0 = std::chrono::steady_clock::now();
+  sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+  sqlite3_stmt* ins = nullptr;
+  sqlite3_prepare_v2(raw,
+                     "INSERT INTO \"BENCHROW\" (_pos, _ver, \"ID\", \"Name\", \"Amount\", \"Dept\", \"Hired\", \"Rate\", \"Status\") "
+                     "VALUES (NULL, 1, ?1, ?2, ?3, ?4, ?5, ?6, ?7)",
+                     -1, &ins, nullptr);
+  for (int i = 0; i < kRows; ++i) {
+    std::string name = nameOf(i);
+    sqlite3_bind_int64(ins, 1, i + 1);
+    sqlite3_bind_text(ins, 2, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+    sqlite3_bind_int64(ins, 3, static_cast<long long>(i) * 37 % 1000000);
+    sqlite3_bind_int64(ins, 4, i % 40);
+    sqlite3_bind_int64(ins, 5, 70000 + i % 5000);
+    sqlite3_bind_double(ins, 6, 10.0 + i % 100 / 4.0);
+    sqlite3_bind_int64(ins, 7, i % 3 == 0 ? 0 : 1);
+    if (sqlite3_step(ins) != SQLITE_DONE) check(false, "raw insert");
+    sqlite3_reset(ins);
+  }
+  sqlite3_finalize(ins);
+  sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+  double addRaw = seconds(t0);
+
+  const char* cols = "SELECT _pos, _ver, \"ID\", \"Name\", \"Amount\", \"Dept\", \"Hired\", \"Rate\", \"Status\" FROM \"BENCHROW\"";
+
+  // ---- scan in key order ----
+  long long sumOurs = 0, sumRaw = 0;
+  t0 = std::chrono::steady_clock::now();
+  check(db::set(buf.KEYNAME), "set");
+  int n = 0;
+  while (db::next(buf)) {
+    sumOurs += buf.ID;
+    ++n;
+  }
+  double scanOurs = seconds(t0);
+  check(n == kRows, "scan count");
+
+  t0 = std::chrono::steady_clock::now();
+  sqlite3_stmt* scan = nullptr;
+  sqlite3_prepare_v2(raw, (std::string(cols) + " ORDER BY \"Name\" COLLATE CVNNC, _pos").c_str(), -1, &scan, nullptr);
+  RawRow rr{};
+  while (sqlite3_step(scan) == SQLITE_ROW) {
+    readRaw(scan, rr);
+    sumRaw += rr.id;
+  }
+  sqlite3_finalize(scan);
+  double scanRaw = seconds(t0);
+  check(sumOurs == sumRaw, "scan sums");
+
+  // ---- gets by unique key ----
+  std::vector<std::uint32_t> ids(kRows);
+  for (int i = 0; i < kRows; ++i) ids[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(i + 1);
+  std::shuffle(ids.begin(), ids.end(), std::mt19937(42));
+  t0 = std::chrono::steady_clock::now();
+  for (std::uint32_t id : ids) {
+    buf.ID = id;
+    check(db::get(buf.KEYID), "get");
+  }
+  double getOurs = seconds(t0);
+
+  t0 = std::chrono::steady_clock::now();
+  sqlite3_stmt* get = nullptr;
+  sqlite3_prepare_v2(raw, (std::string(cols) + " WHERE \"ID\" = ?1 ORDER BY \"ID\", _pos LIMIT 1").c_str(), -1, &get, nullptr);
+  for (std::uint32_t id : ids) {
+    sqlite3_bind_int64(get, 1, id);
+    if (sqlite3_step(get) != SQLITE_ROW) check(false, "raw get");
+    readRaw(get, rr);
+    sqlite3_reset(get);
+  }
+  sqlite3_finalize(get);
+  double getRaw = seconds(t0);
+
+  // ---- filtered view scan ----
+  t0 = std::chrono::steady_clock::now();
+  db::View view(buf);
+  view.setOrder(buf.KEYID);
+  view.setFilter("BR:Status = 1 AND BR:Dept < 20");
+  check(view.open(), "view open");
+  int kept = 0;
+  while (view.next()) ++kept;
+  double viewOurs = seconds(t0);
+
+  t0 = std::chrono::steady_clock::now();
+  sqlite3_stmt* vs = nullptr;
+  sqlite3_prepare_v2(raw, (std::string(cols) + " ORDER BY \"ID\", _pos").c_str(), -1, &vs, nullptr);
+  int keptRaw = 0;
+  while (sqlite3_step(vs) == SQLITE_ROW) {
+    readRaw(vs, rr);
+    if (rr.status == 1 && rr.dept < 20) ++keptRaw;
+  }
+  sqlite3_finalize(vs);
+  double viewRaw = seconds(t0);
+  check(kept == keptRaw, "view count");
+
+  db::close(buf);
+  sqlite3_close(raw);
+  db::Database::setCurrent(nullptr);
+  ours.reset();
+  std::error_code ec;
+  fs::remove_all(base, ec);
+
+  std::printf("rows %d\n", kRows);
+  std::printf("add_ms %.1f\n", addOurs * 1000);
+  std::printf("add_sqlite_ms %.1f\n", addRaw * 1000);
+  std::printf("add_vs_sqlite %.2f\n", addOurs / addRaw);
+  std::printf("scan_ms %.1f\n", scanOurs * 1000);
+  std::printf("scan_sqlite_ms %.1f\n", scanRaw * 1000);
+  std::printf("scan_vs_sqlite %.2f\n", scanOurs / scanRaw);
+  std::printf("get_ms %.1f\n", getOurs * 1000);
+  std::printf("get_sqlite_ms %.1f\n", getRaw * 1000);
+  std::printf("get_vs_sqlite %.2f\n", getOurs / getRaw);
+  std::printf("view_scan_ms %.1f\n", viewOurs * 1000);
+  std::printf("view_scan_sqlite_ms %.1f\n", viewRaw * 1000);
+  std::printf("view_vs_sqlite %.2f\n", viewOurs / viewRaw);
+  std::printf("view_rows %d\n", kept);
+  return 0;
+}
