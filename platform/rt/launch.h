@@ -29,7 +29,7 @@ struct LaunchRequest {
   std::string file;        // the document or program, Windows-style or POSIX path, as the caller wrote it
   std::string parameters;  // blank: open file as a document; otherwise file is a program run with these
   std::string folder;      // working folder of the started program; blank = the current folder
-  std::string verb;        // blank = the default action ("open")
+  std::string verb;        // blank = the default action ("open"); the system launcher has no other action
   int show = 1;            // 1 = normal window
 };
 
@@ -85,7 +85,8 @@ private:
   Launcher* previous_;
 };
 
-// Shorthands through the process-wide launcher.
+// Shorthands through the process-wide launcher. A program with blank parameters is opened like a
+// document (a request is a program run exactly when it has parameters).
 int openDocument(std::string_view file);                                   // the default action
 int runProgram(std::string_view program, std::string_view parameters, std::string_view folder = {});
 
