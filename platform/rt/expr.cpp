@@ -678,6 +678,14 @@ struct Expression::Impl {
     return Value();
   }
 
+  // A constant operand is used in place; anything else is evaluated into tmp.
+  const Value& operand(int i, Value& tmp) const {
+    const Node& n = nodes[static_cast<std::size_t>(i)];
+    if (n.op == Op::Const) return consts[static_cast<std::size_t>(n.arg)];
+    tmp = eval(i);
+    return tmp;
+  }
+
   Value eval(int i) const {
     const Node& n = nodes[static_cast<std::size_t>(i)];
     switch (n.op) {
@@ -696,7 +704,8 @@ struct Expression::Impl {
             continue;
           }
           if (op == Bin::Or && acc.truthy()) { acc = boolValue(true); continue; }
-          acc = apply(op, acc, eval(kids[j]));
+          Value tmp;
+          acc = apply(op, acc, operand(kids[j], tmp));
         }
         return acc;
       }
