@@ -112,6 +112,7 @@ class Expression {
   const std::string& errorText() const;
 
   // The value; empty with the error set when the expression is not ok or a name is gone.
+  // A success leaves the thread's error as it was (a filter runs per row; check the result).
   Value evaluate() const;
   // The value as a truth value (false on error, with the error set).
   bool test() const;
