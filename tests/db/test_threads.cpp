@@ -167,7 +167,7 @@ TEST_F(TablesTest, AutoNumbersPrimeAndPeek) {
     ASSERT_TRUE(db::primeAutoNumber(TL.KEYEMPLOYEELINE));
     ASSERT_TRUE(db::add(TL));
   }
-  EXPECT_EQ(TL.LineNo, 3);
+  EXPECT_EQ(static_cast<long>(TL.LineNo), 3);  // a packed field: read it by value
   TL.EmployeeID = 2;
   EXPECT_EQ(db::peekAutoNumber(TL.KEYEMPLOYEELINE), 2);
   // A key without auto-numbering cannot be primed.
