@@ -18,7 +18,7 @@
 #include "platform/report/pdfedit.h"
 #include "platform/report/render.h"
 
-REPORT_TEMPLATE("bench", "LISTING", R"(
+CVN_REPORT_TEMPLATES(bench_listing, "bench", R"(
 report LISTING paper(letter) at(500,1250,7500,8500) font("Arial Narrow",8) title("Earnings Detail")
   header at(500,500,7500,700)
     text "Earnings Detail Report" at(0,0,4000,250) font("Arial",12,bold)
@@ -35,6 +35,7 @@ report LISTING paper(letter) at(500,1250,7500,8500) font("Arial Narrow",8) title
     string use(RATE) at(4300,0,900,167) right
     string use(GROSS) at(5300,0,1100,167) right
     line at(0,185,7500,0) linewidth(5)
+end
 )");
 
 namespace {

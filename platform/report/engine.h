@@ -1,7 +1,7 @@
 #pragma once
 // The band engine: a running report made from a template.
 //
-//   auto r = report::Report::open("cvnpr$cvnprcom", "P65$REPORT", &error);
+//   auto r = report::Report::open(cvnprcom_reports(), "P65$REPORT", &error);  // template.h
 //   r->setPageNamer(MakePageFileName);          // optional; default: temporary files
 //   r->setValue("PRE:Name", name);              // or setResolver(...) for live variables
 //   r->print("DETAIL");                         // page header/form/footer come by themselves
@@ -48,7 +48,10 @@ class Report {
   Report& operator=(const Report&) = delete;
 
   // A report from the template registry; nullptr with the reason in error.
-  static std::unique_ptr<Report> open(std::string_view module, std::string_view name, std::string* error = nullptr);
+  static std::unique_ptr<Report> open(std::string_view file, std::string_view label, std::string* error = nullptr);
+  static std::unique_ptr<Report> open(const TemplateFile& file, std::string_view label, std::string* error = nullptr) {
+    return open(file.name(), label, error);
+  }
 
   const ReportTemplate& layout() const { return t_; }
 

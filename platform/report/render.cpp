@@ -21,6 +21,10 @@
 
 #include "platform/report/template.h"
 
+// Fontconfig keeps caches for the life of the process that the leak checker of sanitizer builds
+// would report at exit; they are not ours. Weak, so a program's own list takes precedence.
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
 namespace report {
 namespace {
 

@@ -195,7 +195,7 @@ enum class Section { None, Report };
 
 class Parser {
  public:
-  explicit Parser(ReportTemplate& t) : t_(t) {}
+  explicit Parser(std::vector<ReportTemplate>& out) : out_(out) {}
 
   bool line(std::string_view raw, std::string& err) {
     std::vector<Token> toks;
@@ -206,19 +206,23 @@ class Parser {
       return false;
     }
     std::string kind = upperCopy(toks[0].word);
-    if (kind == "REPORT") return reportLine(toks, err);
-    if (!seenReport_) {
-      err = "the first line must be 'report'";
+    if (kind == "REPORT") {
+      if (open_ && !closeReport(err)) return false;
+      return reportLine(toks, err);
+    }
+    if (!open_) {
+      err = out_.empty() ? "the first line must be 'report'" : "'" + toks[0].word + "' outside a report";
       return false;
     }
     if (kind == "HEADER" || kind == "FOOTER" || kind == "FORM" || kind == "DETAIL") return bandLine(kind, toks, err);
     if (kind == "BREAK") return breakLine(toks, err);
     if (kind == "END") {
-      if (openBreak_ < 0) {
-        err = "'end' without a break";
+      if (toks.size() > 1) {
+        err = "'end' takes nothing after it";
         return false;
       }
-      openBreak_ = t_.breaks[openBreak_].parent;
+      if (openBreak_ < 0) return closeReport(err);
+      openBreak_ = t().breaks[openBreak_].parent;
       currentBand_ = -1;
       return true;
     }
@@ -229,30 +233,36 @@ class Parser {
   }
 
   bool finish(std::string& err) {
-    if (!seenReport_) {
+    if (open_ && !closeReport(err)) return false;
+    if (out_.empty()) {
       err = "no 'report' line";
       return false;
     }
-    if (openBreak_ >= 0) {
-      err = "break " + t_.breaks[openBreak_].name + " has no 'end'";
-      return false;
-    }
-    // numbers in declaration order: bands and controls share one sequence
     return true;
   }
 
  private:
-  bool reportLine(const std::vector<Token>& toks, std::string& err) {
-    if (seenReport_) {
-      err = "a second 'report' line";
+  ReportTemplate& t() { return out_.back(); }
+
+  bool closeReport(std::string& err) {
+    if (openBreak_ >= 0) {
+      err = "break " + t().breaks[openBreak_].name + " has no 'end'";
       return false;
     }
-    seenReport_ = true;
+    open_ = false;
+    currentBand_ = -1;
+    number_ = 0;
+    return true;
+  }
+
+  bool reportLine(const std::vector<Token>& toks, std::string& err) {
+    out_.emplace_back();
+    open_ = true;
     for (std::size_t k = 1; k < toks.size(); ++k) {
       const Token& tk = toks[k];
       std::string w = upperCopy(tk.word);
       if (k == 1 && !tk.hasArgs && !tk.quoted && w != "LANDSCAPE" && w != "COLLATE") {
-        if (t_.name.empty()) t_.name = tk.word;
+        if (t().name.empty()) t().name = tk.word;
         continue;
       }
       if (w == "PAPER" && tk.hasArgs) {
@@ -261,38 +271,42 @@ class Parser {
           bool found = false;
           for (const Paper& pp : kPapers)
             if (p == pp.name) {
-              t_.paperWidth = pp.w;
-              t_.paperHeight = pp.h;
+              t().paperWidth = pp.w;
+              t().paperHeight = pp.h;
               found = true;
             }
           if (!found) {
             err = "unknown paper '" + tk.args[0] + "'";
             return false;
           }
-        } else if (tk.args.size() != 2 || !parseInt(tk.args[0], t_.paperWidth) ||
-                   !parseInt(tk.args[1], t_.paperHeight) || t_.paperWidth <= 0 || t_.paperHeight <= 0) {
+        } else if (tk.args.size() != 2 || !parseInt(tk.args[0], t().paperWidth) ||
+                   !parseInt(tk.args[1], t().paperHeight) || t().paperWidth <= 0 || t().paperHeight <= 0) {
           err = "paper() needs a width and a height";
           return false;
         }
       } else if (w == "AT" && tk.hasArgs) {
-        if (!parseRect(tk, t_.area, err)) return false;
+        if (!parseRect(tk, t().area, err)) return false;
       } else if (w == "FONT" && tk.hasArgs) {
-        if (!parseFont(tk, t_.font, err)) return false;
+        if (!parseFont(tk, t().font, err)) return false;
       } else if (w == "TITLE" && tk.hasArgs && tk.args.size() == 1) {
-        t_.title = tk.args[0];
+        t().title = tk.args[0];
       } else if (w == "COPIES" && tk.hasArgs && tk.args.size() == 1) {
-        if (!parseInt(tk.args[0], t_.copies) || t_.copies < 1) {
+        if (!parseInt(tk.args[0], t().copies) || t().copies < 1) {
           err = "bad copies";
           return false;
         }
       } else if (w == "LANDSCAPE" && !tk.hasArgs) {
-        t_.landscape = true;
+        t().landscape = true;
       } else if (w == "COLLATE" && !tk.hasArgs) {
-        t_.collate = true;
+        t().collate = true;
       } else {
         err = "unknown report attribute '" + tk.word + "'";
         return false;
       }
+    }
+    if (t().name.empty()) {
+      err = "a report needs a label";
+      return false;
     }
     return true;
   }
@@ -351,13 +365,13 @@ class Parser {
       err = "negative band size";
       return false;
     }
-    if (t_.findBand(b.name) >= 0) {
+    if (t().findBand(b.name) >= 0) {
       err = "duplicate band name '" + b.name + "'";
       return false;
     }
-    int index = static_cast<int>(t_.bands.size());
+    int index = static_cast<int>(t().bands.size());
     if (openBreak_ >= 0) {
-      Break& br = t_.breaks[openBreak_];
+      Break& br = t().breaks[openBreak_];
       if (b.kind == BandKind::GroupHeader) {
         if (br.header >= 0) {
           err = "break " + br.name + " has two headers";
@@ -372,7 +386,7 @@ class Parser {
         br.footer = index;
       }
     }
-    t_.bands.push_back(std::move(b));
+    t().bands.push_back(std::move(b));
     currentBand_ = index;
     return true;
   }
@@ -398,9 +412,9 @@ class Parser {
       err = "a break needs by(variable)";
       return false;
     }
-    if (br.name.empty()) br.name = "Break" + std::to_string(t_.breaks.size() + 1);
-    t_.breaks.push_back(std::move(br));
-    openBreak_ = static_cast<int>(t_.breaks.size()) - 1;
+    if (br.name.empty()) br.name = "Break" + std::to_string(t().breaks.size() + 1);
+    t().breaks.push_back(std::move(br));
+    openBreak_ = static_cast<int>(t().breaks.size()) - 1;
     currentBand_ = -1;
     return true;
   }
@@ -419,6 +433,7 @@ class Parser {
     else c.kind = ControlKind::Check;
     c.band = currentBand_;
     c.number = ++number_;
+    bool sawAttribute = false;
     for (std::size_t k = 1; k < toks.size(); ++k) {
       const Token& tk = toks[k];
       std::string w = upperCopy(tk.word);
@@ -426,10 +441,16 @@ class Parser {
         c.text = tk.word;
         continue;
       }
-      if (k == 1 && !tk.hasArgs && !isControlFlag(w)) {
+      if (!tk.hasArgs && !tk.word.empty() && tk.word[0] == '@') {
+        c.picture = tk.word;
+        continue;
+      }
+      // a name is the bare word that comes before any attribute
+      if (!tk.hasArgs && c.name.empty() && !sawAttribute && !isControlFlag(w)) {
         c.name = tk.word;
         continue;
       }
+      sawAttribute = true;
       if (w == "AT" && tk.hasArgs) {
         if (!parseRect(tk, c.at, err)) return false;
       } else if (w == "FONT" && tk.hasArgs) {
@@ -442,7 +463,10 @@ class Parser {
           return false;
         }
         (w == "FILL" ? c.fill : c.colour) = v;
-      } else if (w == "USE" && tk.hasArgs && tk.args.size() == 1) c.use = tk.args[0];
+      } else if (w == "USE" && tk.hasArgs && tk.args.size() == 1 && !tk.args[0].empty()) {
+        // use(?PRE:Name): the control is "?PRE:Name", the variable PRE:Name
+        c.use = tk.args[0][0] == '?' ? tk.args[0].substr(1) : tk.args[0];
+      }
       else if (w == "PICTURE" && tk.hasArgs && tk.args.size() == 1) c.picture = tk.args[0];
       else if (w == "TEXT" && tk.hasArgs && tk.args.size() == 1) c.text = tk.args[0];
       else if (w == "NAME" && tk.hasArgs && tk.args.size() == 1) c.name = tk.args[0];
@@ -487,9 +511,9 @@ class Parser {
       if (!c.use.empty()) c.name = "?" + c.use;
       else c.name = "?Control" + std::to_string(c.number);
     }
-    int index = static_cast<int>(t_.controls.size());
-    t_.bands[currentBand_].controls.push_back(index);
-    t_.controls.push_back(std::move(c));
+    int index = static_cast<int>(t().controls.size());
+    t().bands[currentBand_].controls.push_back(index);
+    t().controls.push_back(std::move(c));
     return true;
   }
 
@@ -497,23 +521,24 @@ class Parser {
     return w == "LEFT" || w == "CENTER" || w == "RIGHT" || w == "HIDE" || w == "WRAP" || w == "PAGENO";
   }
 
-  ReportTemplate& t_;
-  bool seenReport_ = false;
+  std::vector<ReportTemplate>& out_;
+  bool open_ = false;
   int openBreak_ = -1;
   int currentBand_ = -1;
   int number_ = 0;
 };
 
-struct Entry {
-  std::string module, name, text;
-  std::shared_ptr<const ReportTemplate> parsed;
-  std::string error;
-  bool tried = false;
+struct FileEntry {
+  std::string name;
+  std::vector<std::string> chunks;
+  bool parsed = false;
+  std::vector<std::shared_ptr<const ReportTemplate>> reports;
+  std::vector<std::string> errors;
 };
 
 struct Registry {
   std::mutex mu;
-  std::map<std::string, Entry> entries;  // key: MODULE + '\n' + NAME
+  std::map<std::string, FileEntry> files;  // by upper-case file name
 };
 
 Registry& registry() {
@@ -521,22 +546,23 @@ Registry& registry() {
   return r;
 }
 
-std::string key(std::string_view module, std::string_view name) {
-  return upperCopy(module) + '\n' + upperCopy(name);
-}
-
-void parseEntry(Entry& e) {
-  if (e.tried) return;
-  e.tried = true;
-  auto t = std::make_shared<ReportTemplate>();
-  std::string err;
-  if (parseTemplate(e.text, *t, err)) {
-    t->module = e.module;
-    t->name = e.name;
-    if (t->title.empty()) t->title = e.name;
-    e.parsed = std::move(t);
-  } else {
-    e.error = "Report template " + e.module + " " + e.name + ": " + err;
+void parseFile(FileEntry& f) {
+  if (f.parsed) return;
+  f.parsed = true;
+  f.reports.clear();
+  f.errors.clear();
+  for (const std::string& chunk : f.chunks) {
+    std::vector<ReportTemplate> list;
+    std::string err;
+    if (!parseTemplates(chunk, list, err)) {
+      f.errors.push_back("Report template " + f.name + " " + err);
+      continue;
+    }
+    for (ReportTemplate& t : list) {
+      t.module = f.name;
+      if (t.title.empty()) t.title = t.name;
+      f.reports.push_back(std::make_shared<const ReportTemplate>(std::move(t)));
+    }
   }
 }
 
@@ -558,8 +584,8 @@ int ReportTemplate::findControl(std::string_view n) const {
   return -1;
 }
 
-bool parseTemplate(std::string_view text, ReportTemplate& out, std::string& error) {
-  out = ReportTemplate{};
+bool parseTemplates(std::string_view text, std::vector<ReportTemplate>& out, std::string& error) {
+  out.clear();
   Parser p(out);
   std::size_t pos = 0;
   int lineNo = 0;
@@ -586,37 +612,66 @@ bool parseTemplate(std::string_view text, ReportTemplate& out, std::string& erro
   return true;
 }
 
-void registerTemplate(std::string_view module, std::string_view name, std::string_view text) {
-  Registry& r = registry();
-  std::lock_guard<std::mutex> lock(r.mu);
-  Entry& e = r.entries[key(module, name)];
-  e = Entry{std::string(module), std::string(name), std::string(text), nullptr, {}, false};
+bool parseTemplate(std::string_view text, ReportTemplate& out, std::string& error) {
+  std::vector<ReportTemplate> list;
+  if (!parseTemplates(text, list, error)) return false;
+  if (list.size() != 1) {
+    error = "the text holds " + std::to_string(list.size()) + " reports";
+    return false;
+  }
+  out = std::move(list.front());
+  return true;
 }
 
-std::shared_ptr<const ReportTemplate> findTemplate(std::string_view module, std::string_view name,
+TemplateFile::TemplateFile(std::string name, std::string_view text) : name_(std::move(name)) {
+  Registry& r = registry();
+  std::lock_guard<std::mutex> lock(r.mu);
+  FileEntry& f = r.files[upperCopy(name_)];
+  if (f.name.empty()) f.name = name_;
+  chunk_ = f.chunks.size();
+  f.chunks.emplace_back(text);
+  f.parsed = false;
+}
+
+std::vector<std::string> TemplateFile::labels() const {
+  std::vector<std::string> out;
+  Registry& r = registry();
+  std::lock_guard<std::mutex> lock(r.mu);
+  auto it = r.files.find(upperCopy(name_));
+  if (it == r.files.end() || chunk_ >= it->second.chunks.size()) return out;
+  std::vector<ReportTemplate> list;
+  std::string err;
+  if (parseTemplates(it->second.chunks[chunk_], list, err))
+    for (const ReportTemplate& t : list) out.push_back(t.name);
+  return out;
+}
+
+std::shared_ptr<const ReportTemplate> findTemplate(std::string_view file, std::string_view label,
                                                    std::string* error) {
   Registry& r = registry();
   std::lock_guard<std::mutex> lock(r.mu);
-  auto it = r.entries.find(key(module, name));
-  if (it == r.entries.end()) {
-    if (error) *error = "Report template not found: " + std::string(module) + " " + std::string(name);
-    return nullptr;
+  auto it = r.files.find(upperCopy(file));
+  if (it != r.files.end()) {
+    parseFile(it->second);
+    for (const auto& t : it->second.reports)
+      if (sameName(t->name, label)) return t;
+    if (!it->second.errors.empty()) {
+      // the report may be in the part that does not parse
+      if (error) *error = it->second.errors.front();
+      return nullptr;
+    }
   }
-  parseEntry(it->second);
-  if (!it->second.parsed && error) *error = it->second.error;
-  return it->second.parsed;
+  if (error) *error = "Report template not found: " + std::string(file) + " " + std::string(label);
+  return nullptr;
 }
 
-std::vector<std::pair<std::string, std::string>> registeredTemplates(std::vector<std::string>* errors) {
+std::vector<std::string> checkTemplates() {
   Registry& r = registry();
   std::lock_guard<std::mutex> lock(r.mu);
-  std::vector<std::pair<std::string, std::string>> out;
-  for (auto& [k, e] : r.entries) {
-    out.emplace_back(e.module, e.name);
-    if (errors) {
-      parseEntry(e);
-      if (!e.parsed) errors->push_back(e.error);
-    }
+  std::vector<std::string> out;
+  for (auto& [k, f] : r.files) {
+    parseFile(f);
+    out.insert(out.end(), f.errors.begin(), f.errors.end());
   }
   return out;
 }

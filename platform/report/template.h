@@ -7,42 +7,59 @@
 // a control's position is relative to its band, a header/footer/form band's position is on the page,
 // a detail band's x is an offset inside the detail area.
 //
-// Templates are written in a small text format kept in C++ raw-string literals that register
-// themselves (REPORT_TEMPLATE below); they are parsed on first use. The format, one item per line:
+// Templates are text, one file per source module (like the window templates, platform/ui/template.h),
+// kept in a .cpp file as a raw string literal that registers itself:
 //
+//   // cvnpr/templates/cvnprcom_reports.cpp
+//   #include "platform/report/template.h"
+//   CVN_REPORT_TEMPLATES(cvnprcom, "cvnpr$cvnprcom", R"TPL(
 //   report P65$REPORT paper(8500,11000) at(500,1500,7500,8135) font("Arial Narrow",8) title("Payroll")
 //     header at(500,500,7500,1000)
 //       text "Company:" at(0,0,1000,200) font("Arial",10,bold)
-//       string use(CompanyName) at(1000,0,3000,200)
+//       string use(?CompanyName) at(1000,0,3000,200)
 //     footer at(500,9625,7500,1125)
 //       text "Page:" at(6000,900,500,167)
-//       string pageno picture(@n4) at(6500,900,500,167) right
+//       string @n4 pageno at(6500,900,500,167) right
 //     form at(0,0,8500,11000)
 //       image "941_1.bmp" at(0,0,8500,11000)
 //     detail DETAIL at(,,7500,167)
-//       string use(PRE:Name) picture(@s30) at(0,0,2500,167)
-//       string use(TOTAL) picture(@n-14.2) at(2500,0,1200,167) right
+//       string @s30 use(?PRE:Name) at(0,0,2500,167)
+//       string @n-14.2 use(?TOTAL) at(2500,0,1200,167) right
 //       line at(0,160,7500,0) linewidth(10)
 //     break BYSTATE by(PRE:State)
 //       header STATEHDR at(,,7500,250)
 //       footer STATEFTR at(,,7500,250)
 //       detail STATELINE at(,,7500,167)
 //     end
+//   end
+//   )TPL")
 //
-// Line kinds: report; header, footer, form, detail (bands; inside a break, header and footer are the
-// group's); break ... end; controls: string, text, line, box, image, check. After the kind comes an
-// optional name (a bare word) and, for text, image and check, an optional quoted text. Attributes:
+//   // the procedure that prints it
+//   CVN_USE_REPORT_TEMPLATES(cvnprcom);
+//   auto r = report::Report::open(cvnprcom_reports(), "P65$REPORT", &error);
+//
+// The accessor reference keeps the template file's object in the link (static libraries drop objects
+// nobody refers to); report::Report::open("cvnpr$cvnprcom", label) finds any file that is linked.
+// Several files may register under one name; their reports are found together.
+//
+// The format, one item per line, "#" starts a comment. Line kinds: report LABEL (ends at its "end"
+// or at the next report line); header, footer, form, detail (bands: a band holds the controls that
+// follow it; inside a break, header and footer are the group's); break ... end; controls: string,
+// text, line, box, image, check. After the kind come, in any order: a name (a bare word), a quoted
+// text (the text of a text control, the caption of a check, the file of an image), a picture token
+// (@n10.2), and attributes:
 //   at(x,y,w,h)            any part may be left empty (keeps 0)
-//   font(face,size[,bold][,italic][,underline][,strikeout])    size in points, may have decimals
+//   font(face,size[,bold][,italic][,underline][,strikeout][,#RRGGBB])   size in points, decimals allowed
 //   color(#RRGGBB)         text colour (string, text, check) or pen colour (line, box)
 //   fill(#RRGGBB)          background fill (band, box, string, text)
 //   left center right      alignment of text in its box
-//   use(NAME) picture(PIC) text("...") name(NAME)  hide  wrap  pageno  linewidth(n)
-//   sum(NAME) reset(page|report)        a running total of NAME's values over the printed detail bands
-//   bands: across (side by side with the band before it when both fit), absolute (drawn at its at()
+//   use(?NAME) picture(PIC) text("...") name(NAME)  hide  wrap  pageno  linewidth(n)
+//   sum(NAME) reset(page|report)        a running total of NAME's values over the printed bands
+//   bands: across (side by side with the band before it while both fit), absolute (drawn at its at()
 //   on the current page without moving the print position), pagebefore, pageafter
-//   report: paper(w,h) or paper(letter|legal|a4), landscape, title("..."), copies(n), collate
-// A "#" at the start of a line begins a comment. Names are case-insensitive.
+//   report: paper(w,h) or paper(letter|legal|a4|executive|tabloid), landscape, title("..."),
+//   copies(n), collate
+// Names are case-insensitive; a control without a name is called "?" + its use variable.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -139,28 +156,38 @@ struct ReportTemplate {
   int itemCount() const { return static_cast<int>(bands.size() + controls.size()); }
 };
 
-// Parses the text format. On failure returns false and sets error to "line N: what is wrong".
+// Parses a text holding one or more reports. On failure returns false and sets error to
+// "line N: what is wrong".
+bool parseTemplates(std::string_view text, std::vector<ReportTemplate>& out, std::string& error);
+// Parses a text holding exactly one report.
 bool parseTemplate(std::string_view text, ReportTemplate& out, std::string& error);
 
-// The registry of compiled-in templates, keyed by (module, name), case-insensitive.
-void registerTemplate(std::string_view module, std::string_view name, std::string_view text);
-// The parsed template, or nullptr with error set ("Report template not found: ..." or a parse error).
-std::shared_ptr<const ReportTemplate> findTemplate(std::string_view module, std::string_view name,
-                                                   std::string* error = nullptr);
-// Every registered (module, name); with a non-null errors, parses each and collects its failures.
-std::vector<std::pair<std::string, std::string>> registeredTemplates(std::vector<std::string>* errors = nullptr);
+// A registered template file: one source module's reports. Registering copies the text.
+class TemplateFile {
+ public:
+  TemplateFile(std::string name, std::string_view text);
+  const std::string& name() const { return name_; }
+  std::vector<std::string> labels() const;  // the reports of this file, in order ("" when it does not parse)
 
-struct TemplateRegistration {
-  TemplateRegistration(const char* module, const char* name, const char* text) {
-    registerTemplate(module, name, text);
-  }
+ private:
+  std::string name_;
+  std::size_t chunk_;
 };
+
+// The parsed template, or nullptr with error set ("Report template not found: FILE LABEL" or
+// "Report template FILE line N: ...").
+std::shared_ptr<const ReportTemplate> findTemplate(std::string_view file, std::string_view label,
+                                                   std::string* error = nullptr);
+// Parses every registered file; answers the faults found.
+std::vector<std::string> checkTemplates();
 
 }  // namespace report
 
-#define REPORT_TEMPLATE_CAT2(a, b) a##b
-#define REPORT_TEMPLATE_CAT(a, b) REPORT_TEMPLATE_CAT2(a, b)
-// REPORT_TEMPLATE("cvnpr$cvnprcom", "P65$REPORT", R"(report ...)");  at namespace scope in a .cpp
-#define REPORT_TEMPLATE(module, name, text)                                                  \
-  static const ::report::TemplateRegistration REPORT_TEMPLATE_CAT(reportTemplate_, __LINE__){ \
-      module, name, text}
+#define CVN_REPORT_TEMPLATES(id, fileName, text)              \
+  const ::report::TemplateFile& id##_reports() {               \
+    static const ::report::TemplateFile file(fileName, text);  \
+    return file;                                               \
+  }                                                            \
+  [[maybe_unused]] static const ::report::TemplateFile& id##_reports_registered = id##_reports();
+
+#define CVN_USE_REPORT_TEMPLATES(id) const ::report::TemplateFile& id##_reports()

@@ -11,7 +11,7 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-REPORT_TEMPLATE("testmod", "LIST", R"(
+CVN_REPORT_TEMPLATES(testmod_list, "testmod", R"(
 report LIST paper(letter) at(500,1000,7500,2000) font("Arial",10) title("Employee List")
   header at(500,500,7500,400)
     text "Employee List" at(0,0,4000,200) font("Arial",12,bold)
@@ -23,9 +23,10 @@ report LIST paper(letter) at(500,1000,7500,2000) font("Arial",10) title("Employe
     string use(NAME) at(0,0,3000,167)
     text "Soc Sec:" name(SocSec) at(3000,0,1000,167)
   detail PAGEBREAK pageafter
+end
 )");
 
-REPORT_TEMPLATE("testmod", "LABELS", R"(
+CVN_REPORT_TEMPLATES(testmod_labels, "testmod", R"(
 report LABELS paper(letter) at(250,500,8000,2000)
   detail LABEL across at(,,2600,1000)
     string use(NAME) at(100,100,2400,167)
@@ -33,9 +34,10 @@ report LABELS paper(letter) at(250,500,8000,2000)
     text "wide" at(0,0,1000,167)
   detail HEADING absolute at(250,100,8000,300)
     string use(HEADING) at(0,0,8000,167)
+end
 )");
 
-REPORT_TEMPLATE("testmod", "GROUPS", R"(
+CVN_REPORT_TEMPLATES(testmod_groups, "testmod", R"(
 report GROUPS paper(letter) at(500,500,7500,1000)
   footer at(500,1600,7500,200)
     string sum(HOURS) reset(page) name(PageHours) at(0,0,1000,167)
@@ -49,6 +51,7 @@ report GROUPS paper(letter) at(500,500,7500,1000)
     footer STATEFTR at(,,7500,200)
       text "end of state" at(0,0,2000,167)
   end
+end
 )");
 
 class ReportEngine : public ::testing::Test {
@@ -290,12 +293,13 @@ TEST(ReportCopies, CollatedAndUncollatedOrder) {
 
 namespace {
 
-REPORT_TEMPLATE("testmod", "PICS", R"(
+CVN_REPORT_TEMPLATES(testmod_pics, "testmod", R"(
 report PICS paper(letter) at(0,0,8500,11000) font("Arial",10)
   detail D at(,,8500,200)
     string use(AMOUNT) picture(@n10.2) at(0,0,1000,167) right
     string use(DAY) picture(@d2) at(1000,0,1000,167)
     check "Active" use(ACTIVE) at(2000,0,1000,167)
+end
 )");
 
 TEST(ReportValues, StringsGoThroughPicturesAndChecksShowTheirState) {

@@ -15,7 +15,7 @@ namespace {
 using ::testing::HasSubstr;
 using reporttest::run;
 
-REPORT_TEMPLATE("testmod", "PDFLIST", R"(
+CVN_REPORT_TEMPLATES(testmod_pdflist, "testmod", R"(
 report PDFLIST paper(letter) at(500,1000,7500,9000) font("Arial",10)
   header at(500,500,7500,400)
     text "Quarter Report" at(0,0,4000,250) font("Times New Roman",14,bold)
@@ -27,6 +27,7 @@ report PDFLIST paper(letter) at(500,1000,7500,9000) font("Arial",10)
     string use(AMOUNT) at(3000,0,1500,200) font("Courier New",10) right
     line at(0,250,7500,0) linewidth(10)
     box at(0,300,7500,500) fill(#C0C0C0)
+end
 )");
 
 class ReportPdf : public ::testing::Test {

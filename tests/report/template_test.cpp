@@ -8,7 +8,7 @@ using report::BandKind;
 using report::ControlKind;
 using report::ReportTemplate;
 
-REPORT_TEMPLATE("testmod", "P1$REPORT", R"(
+CVN_REPORT_TEMPLATES(testmod_p1_report, "testmod", R"(
 # a small listing
 report P1$REPORT paper(letter) at(500,1500,7500,8000) font("Arial Narrow",8) title("Listing") copies(2) collate
   header at(500,500,7500,1000)
@@ -18,7 +18,7 @@ report P1$REPORT paper(letter) at(500,1500,7500,8000) font("Arial Narrow",8) tit
   form at(0,0,8500,11000)
     image "form.png" at(0,0,8500,11000)
   detail DETAIL at(,,7500,167) fill(#C0C0C0)
-    string use(PRE:Name) picture("@s30") at(0,0,2500,167) color(#FF0000)
+    string @s30 use(?PRE:Name) at(0,0,2500,167) color(#FF0000)
     line at(0,160,7500,0) linewidth(20)
     box name(Frame) at(0,0,7500,167) fill(#FFFFFF)
     check "Active" use(PRE:Status) at(5000,0,800,167)
@@ -30,6 +30,11 @@ report P1$REPORT paper(letter) at(500,1500,7500,8000) font("Arial Narrow",8) tit
       string sum(PRE:Hours) reset(page) at(0,0,1000,167)
     footer STATEFTR at(,,7500,250)
   end
+end
+report P2$REPORT landscape
+  detail DETAIL
+    text "second" picture("@s6") at(0,0,1000,0)
+end
 )");
 
 TEST(ReportTemplate, ParsesEveryPartOfTheFormat) {
@@ -69,6 +74,7 @@ TEST(ReportTemplate, ParsesEveryPartOfTheFormat) {
   int name = t->findControl("?PRE:Name");
   ASSERT_GE(name, 0);
   EXPECT_EQ(t->controls[name].picture, "@s30");
+  EXPECT_EQ(t->controls[name].use, "PRE:Name");
   EXPECT_EQ(t->controls[name].colour, 0xFF0000u);
   EXPECT_EQ(t->findControl("PRE:Name"), name);
   EXPECT_EQ(t->controls[t->findControl("LabelName")].hidden, true);
@@ -88,6 +94,7 @@ TEST(ReportTemplate, ReportsTheLineOfEachMistake) {
   };
   const Case cases[] = {
       {"header at(0,0,1,1)", "line 1: the first line must be 'report'"},
+      {"report at(0,0,1,1)", "line 1: a report needs a label"},
       {"report R\n  detail D\n    string at(0,0,10,10)", "line 3: a string needs use(), pageno, sum() or a text"},
       {"report R\n  text \"x\"", "line 2: a control must follow a band"},
       {"report R\n  detail D at(0,x,1,1)", "line 2: bad number 'x' in at()"},
@@ -96,7 +103,9 @@ TEST(ReportTemplate, ReportsTheLineOfEachMistake) {
       {"report R\n  detail D fill(#12345)", "line 2: bad colour '#12345'"},
       {"report R\n  break B\n  end", "line 2: a break needs by(variable)"},
       {"report R\n  break B by(X)\n  detail D", "break B has no 'end'"},
-      {"report R\n  end", "line 2: 'end' without a break"},
+      {"report R\n  break B by(X)\n  detail D\nreport S", "line 4: break B has no 'end'"},
+      {"report R\nend\n  detail D", "line 3: 'detail' outside a report"},
+      {"report R\nend now", "line 2: 'end' takes nothing after it"},
       {"report R paper(folio)", "line 1: unknown paper 'folio'"},
       {"report R\n  detail D\n    text \"a\" at(0,0,1,1", "line 3: missing ')' after at"},
       {"report R\n  detail D\n    text \"a", "line 3: unterminated quoted text"},
@@ -106,27 +115,32 @@ TEST(ReportTemplate, ReportsTheLineOfEachMistake) {
       {"", "no 'report' line"},
   };
   for (const Case& c : cases) {
-    ReportTemplate t;
+    std::vector<ReportTemplate> t;
     std::string error;
-    EXPECT_FALSE(report::parseTemplate(c.text, t, error)) << c.text;
+    EXPECT_FALSE(report::parseTemplates(c.text, t, error)) << c.text;
     EXPECT_EQ(error, c.error) << c.text;
   }
 }
 
-TEST(ReportTemplate, RegistryNamesMissingAndBrokenTemplates) {
+TEST(ReportTemplate, FilesHoldSeveralReportsAndNameTheirFaults) {
   std::string error;
+  EXPECT_EQ(testmod_p1_report_reports().labels(), (std::vector<std::string>{"P1$REPORT", "P2$REPORT"}));
+  auto second = report::findTemplate("testmod", "P2$REPORT", &error);
+  ASSERT_TRUE(second) << error;
+  EXPECT_TRUE(second->landscape);
+  EXPECT_EQ(second->controls.at(0).picture, "@s6");
+  EXPECT_EQ(second->title, "P2$REPORT");  // the title defaults to the label
   EXPECT_FALSE(report::findTemplate("testmod", "NOPE", &error));
   EXPECT_EQ(error, "Report template not found: testmod NOPE");
+  EXPECT_FALSE(report::findTemplate("nofile", "P1$REPORT", &error));
+  EXPECT_EQ(error, "Report template not found: nofile P1$REPORT");
 
-  report::registerTemplate("testmod", "BROKEN", "report R\n  detail D at(1,2,3,4,5)");
-  EXPECT_FALSE(report::findTemplate("testmod", "BROKEN", &error));
-  EXPECT_EQ(error, "Report template testmod BROKEN: line 2: at() takes at most four numbers");
-
-  std::vector<std::string> errors;
-  auto all = report::registeredTemplates(&errors);
-  EXPECT_GE(all.size(), 2u);
+  static const report::TemplateFile broken("testbroken", "report GOOD\nend\nreport BAD\n  detail D at(1,2,3,4,5)\nend");
+  EXPECT_FALSE(report::findTemplate("testbroken", "GOOD", &error));
+  EXPECT_EQ(error, "Report template testbroken line 4: at() takes at most four numbers");
+  std::vector<std::string> errors = report::checkTemplates();
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].find("BROKEN"), std::string::npos);
+  EXPECT_EQ(errors[0], "Report template testbroken line 4: at() takes at most four numbers");
 }
 
 }  // namespace
