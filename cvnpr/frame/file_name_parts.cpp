@@ -8,6 +8,12 @@ namespace {
 
 bool isSeparator(char c) { return c == '\\' || c == '/'; }
 
+// The separator to add to a folder: "\" for Windows-style paths, "/" for a path of this system (one
+// with "/" and no "\"), so a native folder such as "/srv/reports" becomes "/srv/reports/".
+char separatorFor(std::string_view path) {
+  return path.find('/') != std::string_view::npos && path.find('\\') == std::string_view::npos ? '/' : '\\';
+}
+
 // Left-justified and without trailing blanks: the blanks around the text removed.
 std::string trimmed(std::string_view s) {
   const auto first = s.find_first_not_of(' ');
@@ -36,7 +42,7 @@ void FileNameParts::Clear() {
 
 std::uint16_t FileNameParts::SplitFileName(std::string_view pathIn, int folderOnly) {
   std::string path = cut(trimmed(pathIn), kMaxPath + 1);
-  if (folderOnly == 1 && !path.empty() && !isSeparator(path.back())) path += '\\';
+  if (folderOnly == 1 && !path.empty() && !isSeparator(path.back())) path += separatorFor(path);
 
   Clear();
   std::string_view rest = path;
@@ -80,7 +86,7 @@ std::uint16_t FileNameParts::SplitFileName(std::string_view pathIn, int folderOn
   if (hasWildcard(Name) || hasWildcard(Ext)) Flags |= fnFlag::Wildcards;
 
   if (!trimmed(Directory).empty() && !isSeparator(Directory.back()) && Directory.size() < kMaxPart)
-    Directory += '\\';
+    Directory += separatorFor(Directory);
   return Flags;
 }
 
@@ -92,7 +98,7 @@ std::string FileNameParts::MergeFileName() const {
   }
   if (!Directory.empty()) {
     out += Directory;
-    if (!isSeparator(out.back())) out += '\\';
+    if (!isSeparator(out.back())) out += separatorFor(Directory);
   }
   out += Name;
   if (!Ext.empty()) {

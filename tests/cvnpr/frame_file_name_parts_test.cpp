@@ -25,6 +25,8 @@ TEST(FileNameParts, SplitsPaths) {
       {"C:..", 0, "C:", "..\\", "", "", flag::Drive | flag::Directory},
       {"notes", 0, "", "", "notes", "", flag::FileName},
       {"/tmp/out/file.csv", 0, "", "/tmp/out/", "file", ".csv", flag::Directory | flag::FileName | flag::Extension},
+      {"/srv/reports", 1, "", "/srv/reports/", "", "", flag::Directory},  // a folder of this system
+      {"..", 0, "", "..\\", "", "", flag::Directory},
       {"", 1, "", "", "", "", 0},
   };
   for (const auto& c : cases) {
