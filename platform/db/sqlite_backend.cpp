@@ -20,7 +20,11 @@
 #include <string>
 #include <unordered_map>
 
+#include <cstdio>
+#include <vector>
+
 #include "platform/db/backend.h"
+#include "platform/db/file_state.h"
 #include "platform/db/text_codec.h"
 #include "platform/rt/errors.h"
 
@@ -73,6 +77,60 @@ std::string columnDecl(const FieldDesc& f) {
     case FieldType::CString: return s + "TEXT NOT NULL DEFAULT '' COLLATE CVN";
     default: return s + "INTEGER NOT NULL DEFAULT 0";
   }
+}
+
+// The declared type of a column as kept in _cvn_columns, and how its values are stored.
+std::string signature(const FieldDesc& f) {
+  std::string s;
+  switch (f.type) {
+    case FieldType::Byte: s = "byte"; break;
+    case FieldType::Short: s = "short"; break;
+    case FieldType::UShort: s = "ushort"; break;
+    case FieldType::Long: s = "long"; break;
+    case FieldType::ULong: s = "ulong"; break;
+    case FieldType::Real: s = "real"; break;
+    case FieldType::Decimal: s = "decimal(" + std::to_string(f.digits) + "," + std::to_string(f.places) + ")"; break;
+    case FieldType::String: s = "string(" + std::to_string(f.size) + ")"; break;
+    case FieldType::CString: s = "cstring(" + std::to_string(f.size) + ")"; break;
+    case FieldType::Date: s = "date"; break;
+    case FieldType::Time: s = "time"; break;
+    case FieldType::Filler: s = "filler(" + std::to_string(f.size) + ")"; break;
+  }
+  if (f.dim1) s += "[" + std::to_string(f.dim1) + "]";
+  if (f.dim2) s += "[" + std::to_string(f.dim2) + "]";
+  return s;
+}
+
+enum class StoredKind { Int, Real, Narrow, Wide, Text, Blob };
+struct Stored {
+  StoredKind kind = StoredKind::Blob;
+  int places = 0;
+};
+
+Stored kindOf(const std::string& sig) {
+  Stored k;
+  if (sig.find('[') != std::string::npos || sig.rfind("filler", 0) == 0) return k;
+  if (sig.rfind("decimal(", 0) == 0) {
+    int p = 0, d = 0;
+    std::sscanf(sig.c_str(), "decimal(%d,%d)", &p, &d);
+    k.kind = p > 18 ? StoredKind::Wide : StoredKind::Narrow;
+    k.places = d;
+    return k;
+  }
+  if (sig.rfind("string", 0) == 0 || sig.rfind("cstring", 0) == 0) k.kind = StoredKind::Text;
+  else if (sig == "real") k.kind = StoredKind::Real;
+  else k.kind = StoredKind::Int;
+  return k;
+}
+
+bool needsConversion(const std::string& oldSig, const FieldDesc& f) {
+  Stored a = kindOf(oldSig), b = kindOf(signature(f));
+  if (a.kind == StoredKind::Blob || b.kind == StoredKind::Blob) return false;
+  auto scaleOf = [](const Stored& s) { return s.kind == StoredKind::Narrow ? s.places : 0; };
+  bool aInt = a.kind == StoredKind::Int || a.kind == StoredKind::Narrow;
+  bool bInt = b.kind == StoredKind::Int || b.kind == StoredKind::Narrow;
+  if (aInt && bInt) return scaleOf(a) != scaleOf(b);
+  return a.kind != b.kind || a.places != b.places;
 }
 
 // ---- packed decimals ----------------------------------------------------------------------------
@@ -218,6 +276,8 @@ class SqliteConnection final : public Connection {
   std::string indexName(const TableDesc& t, const KeyDesc& k) const { return t.name + "__" + k.name; }
   std::string indexSql(const TableDesc& t, const KeyDesc& k) const;
   int syncIndexes(const TableDesc& t, bool force);
+  int syncColumnTypes(const TableDesc& t);
+  int convertColumn(const TableDesc& t, int field, const std::string& oldSig);
 
   sqlite3* db_;
   std::string path_;
@@ -520,9 +580,111 @@ int SqliteConnection::syncTable(const TableDesc& t) {
     for (const FieldDesc& f : t.fields)
       if (!have.count(lower(f.name)))
         if (int e = exec("ALTER TABLE " + quote(t.name) + " ADD COLUMN " + columnDecl(f), &t)) return e;
-    selects_.erase(&t);
   }
+  if (int e = syncColumnTypes(t)) return e;
   return syncIndexes(t, false);
+}
+
+// The declared type of each column is kept in _cvn_columns. When a declaration changes a field's
+// type in a way its stored values do not follow by themselves (a decimal's places, a number
+// becoming text or the other way), the values are converted as an assignment would convert them.
+int SqliteConnection::syncColumnTypes(const TableDesc& t) {
+  if (int e = exec("CREATE TABLE IF NOT EXISTS _cvn_columns (tbl TEXT NOT NULL, col TEXT NOT NULL, sig TEXT NOT NULL, "
+                   "PRIMARY KEY (tbl, col))",
+                   &t))
+    return e;
+  std::unordered_map<std::string, std::string> stored;
+  int rc;
+  {
+    sqlite3_stmt* st = prepare("SELECT col, sig FROM _cvn_columns WHERE tbl = ?1", rc);
+    if (!st) return fail(rc, &t);
+    Stmt g(st);
+    std::string tbl = lower(t.name);
+    sqlite3_bind_text(st, 1, tbl.c_str(), -1, SQLITE_TRANSIENT);
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+      stored[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+    if (rc != SQLITE_DONE) return fail(rc, &t);
+  }
+  for (std::size_t i = 0; i < t.fields.size(); ++i) {
+    const FieldDesc& f = t.fields[i];
+    std::string col = lower(f.name), sig = signature(f);
+    auto it = stored.find(col);
+    if (it != stored.end() && it->second == sig) continue;
+    if (it != stored.end() && needsConversion(it->second, f))
+      if (int e = convertColumn(t, static_cast<int>(i), it->second)) return e;
+    sqlite3_stmt* up = prepare("INSERT OR REPLACE INTO _cvn_columns (tbl, col, sig) VALUES (?1, ?2, ?3)", rc);
+    if (!up) return fail(rc, &t);
+    Stmt g(up);
+    std::string tbl = lower(t.name);
+    sqlite3_bind_text(up, 1, tbl.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(up, 2, col.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(up, 3, sig.c_str(), -1, SQLITE_TRANSIENT);
+    if ((rc = sqlite3_step(up)) != SQLITE_DONE) return fail(rc, &t);
+  }
+  return 0;
+}
+
+int SqliteConnection::convertColumn(const TableDesc& t, int field, const std::string& oldSig) {
+  const FieldDesc& f = t.fields[static_cast<std::size_t>(field)];
+  Stored old = kindOf(oldSig);
+  std::vector<unsigned char> scratch(t.recordSize);
+  t.clearRecord(scratch.data());
+  rt::Ref target = fieldRefAt(t, scratch.data(), field, 0);
+  int rc;
+  sqlite3_stmt* sel = nullptr;
+  rc = sqlite3_prepare_v2(db_, ("SELECT _pos, " + quote(f.name) + " FROM " + quote(t.name)).c_str(), -1, &sel, nullptr);
+  if (rc != SQLITE_OK) return fail(rc, &t);
+  sqlite3_stmt* upd = nullptr;
+  rc = sqlite3_prepare_v2(db_, ("UPDATE " + quote(t.name) + " SET " + quote(f.name) + " = ?1 WHERE _pos = ?2").c_str(), -1,
+                          &upd, nullptr);
+  if (rc != SQLITE_OK) {
+    sqlite3_finalize(sel);
+    return fail(rc, &t);
+  }
+  int result = 0;
+  // Reading and updating the same table at once: collect the new values in small steps.
+  std::vector<std::pair<long long, rt::Value>> pending;
+  while ((rc = sqlite3_step(sel)) == SQLITE_ROW) {
+    rt::Value v;
+    switch (old.kind) {
+      case StoredKind::Int: v = rt::Value(static_cast<long long>(sqlite3_column_int64(sel, 1))); break;
+      case StoredKind::Real: v = rt::Value(sqlite3_column_double(sel, 1)); break;
+      case StoredKind::Narrow: v = rt::Value(rt::Decimal::fromRaw(sqlite3_column_int64(sel, 1), old.places)); break;
+      case StoredKind::Wide: {
+        const unsigned char* b = static_cast<const unsigned char*>(sqlite3_column_blob(sel, 1));
+        unsigned __int128 u = 0;
+        if (b && sqlite3_column_bytes(sel, 1) == 16)
+          for (int k = 0; k < 16; ++k) u = (u << 8) | b[k];
+        else
+          u = static_cast<unsigned __int128>(1) << 127;
+        v = rt::Value(rt::Decimal::fromRaw(static_cast<__int128>(u ^ (static_cast<unsigned __int128>(1) << 127)), old.places));
+        break;
+      }
+      case StoredKind::Text: {
+        const unsigned char* txt = sqlite3_column_text(sel, 1);
+        std::size_t n = static_cast<std::size_t>(sqlite3_column_bytes(sel, 1));
+        std::string s(n, ' ');
+        s.resize(txt ? codec::utf8ToCp1252(txt, n, reinterpret_cast<unsigned char*>(s.data()), n) : 0);
+        v = rt::Value(s);
+        break;
+      }
+      case StoredKind::Blob: break;
+    }
+    pending.emplace_back(sqlite3_column_int64(sel, 0), std::move(v));
+  }
+  sqlite3_finalize(sel);
+  if (rc != SQLITE_DONE) result = fail(rc, &t);
+  for (const auto& [pos, v] : pending) {
+    if (result) break;
+    target.set(v);
+    bindField(upd, 1, f, scratch.data());
+    sqlite3_bind_int64(upd, 2, pos);
+    rc = sqlite3_step(upd);
+    sqlite3_reset(upd);
+    if (rc != SQLITE_DONE) result = fail(rc, &t);
+  }
+  sqlite3_finalize(upd);
+  return result;
 }
 
 int SqliteConnection::checkKeys(const TableDesc& t) {

@@ -20,13 +20,24 @@ CVN_TABLE(GROWV1, GR, "Grow", GROWV1_TABLE)
   KEY(KEYNAME, DUP | NOCASE, Name, -Amount)
 CVN_TABLE(GROWV2, GR, "Grow", GROWV2_TABLE)
 
+// The amount gains places and digits; the name becomes a number.
+#define GROWV3_TABLE(FIELD, KEY)          \
+  FIELD(ID, ULONG)                        \
+  FIELD(Name, LONG)                       \
+  FIELD(Amount, DECIMAL(21, 3))           \
+  FIELD(Note, STRING(30))                 \
+  KEY(KEYID, UNIQUE, ID)                  \
+  KEY(KEYAMOUNT, DUP, Amount)
+CVN_TABLE(GROWV3, GR, "Grow", GROWV3_TABLE)
+
 namespace {
 
 // The same table ("GROW") as two versions of its declaration.
 const db::TableDesc& grow(int version) {
   static const db::TableDesc v1 = [] { db::TableDesc d = GROWV1_desc(); d.name = "GROW"; return d; }();
   static const db::TableDesc v2 = [] { db::TableDesc d = GROWV2_desc(); d.name = "GROW"; return d; }();
-  return version == 1 ? v1 : v2;
+  static const db::TableDesc v3 = [] { db::TableDesc d = GROWV3_desc(); d.name = "GROW"; return d; }();
+  return version == 1 ? v1 : version == 2 ? v2 : v3;
 }
 
 }  // namespace
@@ -77,7 +88,25 @@ TEST(Schema, OpeningWithABiggerDictionaryAddsColumnsAndKeysAndKeepsRows) {
   rec.ID = 2;
   ASSERT_TRUE(db::get(byId));
   EXPECT_EQ(rec.Note.clip(), "grown");
+  rec.Name = "42";
+  ASSERT_TRUE(db::put(f));
   db::close(f);
+  // A changed type converts the stored values as an assignment would.
+  auto v3 = db::Database::open(tmp.path, {&grow(3)});
+  ASSERT_TRUE(v3) << rt::error();
+  GROWV3_Record r3{};
+  db::File f3(grow(3), &r3, "GROW", "GR");
+  ASSERT_TRUE(db::open(f3, v3));
+  db::Key id3(f3, "KEYID"), amount3(f3, "KEYAMOUNT");
+  r3.ID = 2;
+  ASSERT_TRUE(db::get(id3));
+  EXPECT_EQ(r3.Amount.value().toString(3), "5.000");
+  EXPECT_EQ(static_cast<long>(r3.Name), 42);
+  EXPECT_EQ(r3.Note.clip(), "grown");
+  ASSERT_TRUE(db::set(amount3));
+  ASSERT_TRUE(db::previous(f3));
+  EXPECT_EQ(static_cast<long>(r3.ID), 2);
+  db::close(f3);
 }
 
 TEST(Schema, TableMissingFromTheDatabaseIs2UntilCreated) {
