@@ -42,6 +42,8 @@ Report::Report(const ReportTemplate& t) : t_(t) {
   groupOpen_.assign(t_.breaks.size(), false);
   groupValue_.assign(t_.breaks.size(), std::string());
   sums_.assign(t_.controls.size(), Cell(0));
+  for (std::size_t i = 0; i < t_.controls.size(); ++i)
+    if (!t_.controls[i].sumOf.empty()) sumControls_.push_back(static_cast<int>(i));
   namer_ = defaultPageNamer();
 }
 
@@ -206,6 +208,17 @@ bool Report::setFill(int number, std::uint32_t colour) {
     return true;
   }
   return false;
+}
+
+bool Report::loadImage(int number, std::string_view file) {
+  Control* c = controlAt(number);
+  if (!c || c->kind != ControlKind::Image) return false;
+  c->text = file;
+  int w = 0, h = 0;
+  if (!imageSizeThousandths(c->text, w, h)) return false;
+  c->at.w = w;
+  c->at.h = h;
+  return true;
 }
 
 bool Report::setColour(int number, std::uint32_t colour) {
@@ -410,13 +423,23 @@ bool Report::finishPage() {
   std::string file = namer_ ? namer_(pageNo_) : std::string();
   if (file.empty()) {
     error_ = "No page file name for page " + std::to_string(pageNo_);
+    failed_ = true;
     page_.reset();
     return false;
   }
+  // a name given twice would overwrite a page of this report
+  const std::size_t kept = keeper_.size();
   keeper_.keep(file);
+  if (keeper_.size() == kept) {
+    error_ = "Page file name given twice: " + file;
+    failed_ = true;
+    page_.reset();
+    return false;
+  }
   std::string err;
   if (!writePageFile(file, *page_, err)) {
     error_ = err;
+    failed_ = true;
     page_.reset();
     return false;
   }
@@ -433,9 +456,8 @@ void Report::endPage() {
 void Report::accumulate(const Band& b) {
   // running totals: every sum control adds the value of its variable when a band that shows that
   // variable is printed
-  for (std::size_t i = 0; i < t_.controls.size(); ++i) {
+  for (int i : sumControls_) {
     const Control& s = t_.controls[i];
-    if (s.sumOf.empty()) continue;
     for (int ci : b.controls) {
       const Control& c = t_.controls[ci];
       if (c.use.empty() || upperCopy(c.use) != upperCopy(s.sumOf)) continue;
@@ -559,7 +581,7 @@ bool Report::printBand(int index) {
 }
 
 bool Report::close() {
-  if (closed_) return error_.empty();
+  if (closed_) return !failed_;
   bool ok = closeGroups(0);
   if (page_ && !finishPage()) ok = false;
   closed_ = true;
@@ -571,7 +593,7 @@ bool Report::close() {
     std::string err;
     if (!readPageFile(file, p, err)) {
       error_ = err;
-      ok = false;
+      failed_ = true;
       continue;
     }
     for (PageItem& it : p.items) {
@@ -583,11 +605,11 @@ bool Report::close() {
     p.hasPageCount = false;
     if (!writePageFile(file, p, err)) {
       error_ = err;
-      ok = false;
+      failed_ = true;
     }
   }
   pagesWithCount_.clear();
-  return ok;
+  return ok && !failed_;
 }
 
 PageList Report::takePages() {
@@ -604,6 +626,7 @@ void Report::discardPages() {
   page_.reset();
   pageNo_ = 0;
   closed_ = false;
+  failed_ = false;
   error_.clear();
   std::fill(groupOpen_.begin(), groupOpen_.end(), false);
 }

@@ -95,6 +95,9 @@ class Report {
   bool setAlign(int number, Align a);
   bool setFill(int number, std::uint32_t colour);  // kNoColour: none (a band's background too)
   bool setColour(int number, std::uint32_t colour);
+  // Points an image control at a file and gives it the file's own size (then rect() reports it and
+  // the caller may move or resize it). False when the file cannot be read as an image.
+  bool loadImage(int number, std::string_view file);
   // by name, for brevity
   bool hide(std::string_view name, bool hidden = true) { return hide(find(name), hidden); }
   bool unhide(std::string_view name) { return hide(find(name), false); }
@@ -117,7 +120,9 @@ class Report {
   bool print(std::string_view band);
   bool print(int bandNumber);
   void endPage();                  // ends the current page; the next band starts a new one
-  bool close();                    // group footers, the last page, page counts; false on a failure
+  // Prints the open groups' footers, ends the last page and fills in the page counts. False when a
+  // page could not be written at any time during the run (lastError() tells which).
+  bool close();
   bool closed() const { return closed_; }
   int pageNumber() const { return pageNo_; }      // of the page being filled (0 before the first)
   int pageCount() const { return static_cast<int>(pages_.size()); }
@@ -160,7 +165,9 @@ class Report {
   int rowTop_ = 0, rowHeight_ = 0, rowX_ = 0;
   bool rowOpen_ = false, rowAcross_ = false, pageHasBody_ = false;
   bool closed_ = false;
+  bool failed_ = false;          // a page was lost
   std::string error_;
+  std::vector<int> sumControls_; // controls that keep running totals
   // group state: per break, whether a group is open and the value that opened it
   std::vector<bool> groupOpen_;
   std::vector<std::string> groupValue_;

@@ -194,7 +194,7 @@ namespace {
 
 // Paints the pages onto a paged device; newPage is called between pages with each page's layout.
 template <class Device>
-bool paintAll(const PageList& pages, Device& dev, double dpi, std::string& error) {
+bool paintAll(const PageList& pages, Device& dev, double dpi, std::string& error, int paperW = 0, int paperH = 0) {
   ImageCache cache;
   g_cache = &cache;
   QPainter painter;
@@ -205,7 +205,8 @@ bool paintAll(const PageList& pages, Device& dev, double dpi, std::string& error
       ok = false;
       break;
     }
-    dev.setPageLayout(layoutFor(page.width, page.height));
+    if (paperW > 0 && paperH > 0) dev.setPageLayout(layoutFor(paperW, paperH));
+    else dev.setPageLayout(layoutFor(page.width, page.height));
     if (i == 0) {
       if (!painter.begin(&dev)) {
         error = "Cannot start painting";
@@ -241,7 +242,7 @@ bool writePdf(const PageList& pages, const std::string& file, std::string& error
     writer.setResolution(kDpi);
     writer.setTitle(QString::fromStdString(info.title));
     writer.setCreator(QString::fromStdString(info.creator));
-    if (!paintAll(pages, writer, kDpi, error)) {
+    if (!paintAll(pages, writer, kDpi, error, info.paperWidth, info.paperHeight)) {
       if (error.empty()) error = "Cannot write the PDF file: " + file;
       std::error_code ec;
       std::filesystem::remove(file, ec);

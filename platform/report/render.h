@@ -18,6 +18,9 @@ namespace report {
 // is set with the PDF editing layer (pdfedit.h).
 struct PdfOutput {
   std::string title, creator = "cvnpr";
+  // A paper for every page in thousandths of an inch (as it stands: wider than high = landscape);
+  // 0 = each page keeps the size of its page file. Pages are painted from the paper's top-left.
+  int paperWidth = 0, paperHeight = 0;
 };
 bool writePdf(const PageList& pages, const std::string& file, std::string& error,
               const PdfOutput& info = PdfOutput());

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <filesystem>
+#include <functional>
 
 #include "platform/report/engine.h"
+#include "platform/report/render.h"
 #include "tests/report/report_test_util.h"
 
 namespace {
@@ -331,6 +334,72 @@ TEST(ReportValues, StringsGoThroughPicturesAndChecksShowTheirState) {
             "text 1000,200 1000,167 \"Arial\" 10 left \" 1/01/1801\"\n"
             "box 2000,200 111,111 w=7 pen #000000 fill none\n"
             "text 2166,200 834,167 \"Arial\" 10 left \"Active\"\n");
+}
+
+}  // namespace
+
+namespace {
+
+CVN_REPORT_TEMPLATES(testmod_photo, "testmod", R"(
+report PHOTO paper(letter) at(500,500,7500,9000)
+  detail CARD at(,,3000,2500)
+    image "none.png" name(Photo) at(100,100,0,0)
+end
+)");
+
+TEST(ReportPages, NamesGivenTwiceOrNotAtAllLoseNoPageSilently) {
+  reporttest::ScratchDir dir;
+  struct Case {
+    const char* what;
+    std::function<std::string(int)> namer;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"same name", [&](int) { return dir.file("same.pg"); }, "Page file name given twice: " + dir.file("same.pg")},
+      {"no name", [](int) { return std::string(); }, "No page file name for page 1"},
+      {"bad folder", [](int) { return std::string("/nonexistent-folder/p.pg"); },
+       "Page file cannot be written: /nonexistent-folder/p.pg (No such file or directory)"},
+  };
+  for (const Case& c : cases) {
+    auto r = report::Report::open(testmod_list_reports(), "LIST");
+    ASSERT_TRUE(r);
+    r->setPageNamer(c.namer);
+    r->print("DETAIL");
+    if (std::string(c.what) == "same name") {
+      r->endPage();
+      r->print("DETAIL");
+    }
+    EXPECT_FALSE(r->close()) << c.what;
+    EXPECT_EQ(r->lastError(), c.error) << c.what;
+  }
+}
+
+TEST(ReportPages, PicturesTakeTheSizeOfTheirFile) {
+  reporttest::ScratchDir dir;
+  report::ensureGuiApplication();
+  QImage img(200, 100, QImage::Format_RGB32);
+  img.fill(Qt::red);
+  img.setDotsPerMeterX(static_cast<int>(100 / 0.0254 + 0.5));
+  img.setDotsPerMeterY(static_cast<int>(100 / 0.0254 + 0.5));
+  std::string png = dir.file("photo.png");
+  ASSERT_TRUE(img.save(QString::fromStdString(png)));
+
+  auto r = report::Report::open(testmod_photo_reports(), "PHOTO");
+  ASSERT_TRUE(r);
+  r->setPageNamer([&](int p) { return dir.file(std::to_string(p) + ".pg"); });
+  int photo = r->find("Photo");
+  EXPECT_FALSE(r->loadImage(photo, dir.file("missing.png")));
+  ASSERT_TRUE(r->loadImage(photo, png));
+  EXPECT_EQ(r->rect(photo), (report::Rect{100, 100, 2000, 1000}));
+  r->print("CARD");
+  r->setWidth(photo, 1000);  // fitted for the next card
+  r->setHeight(photo, 500);
+  r->print("CARD");
+  r->close();
+  EXPECT_EQ(report::dumpPageFile(r->pages()[0].file),
+            "page 8500 x 11000\n"
+            "image 600,600 2000,1000 \"" + png + "\"\n"
+            "image 600,3100 1000,500 \"" + png + "\"\n");
 }
 
 }  // namespace

@@ -76,6 +76,20 @@ TEST_F(ReportPdf, PdfHasThePagesTheirSizesAndTheText) {
   EXPECT_THAT(fonts, HasSubstr("LiberationMono"));
 }
 
+TEST_F(ReportPdf, APaperForEveryPageOverridesThePageSizes) {
+  report::PageList pages = makePages();
+  report::PageFileKeeper keeper;
+  keeper.keep(pages);
+  std::string pdf = dir.file("legal.pdf"), error;
+  report::PdfOutput out;
+  out.paperWidth = 14000;  // legal, landscape
+  out.paperHeight = 8500;
+  ASSERT_TRUE(report::writePdf(pages, pdf, error, out)) << error;
+  std::string info = run("pdfinfo -l 3 '" + pdf + "'");
+  EXPECT_THAT(info, HasSubstr("Page    1 size:  1008 x 612 pts"));
+  EXPECT_THAT(info, HasSubstr("Page    3 size:  1008 x 612 pts"));
+}
+
 TEST_F(ReportPdf, PdfFailuresAreReported) {
   std::string error;
   EXPECT_FALSE(report::writePdf({}, dir.file("x.pdf"), error));
