@@ -32,8 +32,16 @@ std::atomic<std::uint64_t> g_nextDatabaseId{1};
 std::mutex g_currentMutex;
 std::shared_ptr<Database> g_current;
 
+// Cleared when the thread ends. A buffer left open at thread end may hold the last reference to a
+// database and be destroyed after this map: t_connectionsAlive (trivially destructible) says so.
+thread_local bool t_connectionsAlive = false;
 struct ThreadConnections {
   std::unordered_map<std::uint64_t, std::unique_ptr<Connection>> byDatabase;
+  ThreadConnections() { t_connectionsAlive = true; }
+  ~ThreadConnections() {
+    byDatabase.clear();
+    t_connectionsAlive = false;
+  }
 };
 thread_local ThreadConnections t_connections;
 
@@ -105,7 +113,9 @@ Connection* Database::connection() {
   return map.emplace(impl_->id, std::move(c)).first->second.get();
 }
 
-void Database::disconnect() { t_connections.byDatabase.erase(impl_->id); }
+void Database::disconnect() {
+  if (t_connectionsAlive) t_connections.byDatabase.erase(impl_->id);
+}
 
 int Database::syncTable(const TableDesc& t) {
   Connection* c = connection();
@@ -268,14 +278,80 @@ bool create(File& f) {
   return ok();
 }
 
+// Cursor ---------------------------------------------------------------------------------------------
+
+void Cursor::configure(File& f, Order order, std::vector<RangeTerm> ranges) {
+  file_ = &f;
+  order_ = std::move(order);
+  ranges_ = std::move(ranges);
+  restart();
+}
+
+void Cursor::restart() {
+  pivot_ = false;
+  haveBound_ = false;
+  valid_ = false;
+  delivered_ = -1;
+  chunk_ = 4;
+}
+
+void Cursor::startAt(const unsigned char* rec, int terms, long long pos, bool inclusive) {
+  restart();
+  boundRec_.assign(rec, rec + file_->recordSize());
+  bound_ = Bound{nullptr, terms, pos, inclusive};
+  haveBound_ = true;
+}
+
+void Cursor::startAtRow(const unsigned char* rec, long long pos) {
+  startAt(rec, static_cast<int>(order_.terms.size()), pos, false);
+  pivot_ = true;
+  pivotPos_ = pos;
+}
+
+int Cursor::step(bool backward) {
+  File::State& s = file_->state();
+  bool fresh = valid_ && backward_ == backward && stamp_ == *s.tableStamp && epoch_ == threadEpoch();
+  if (!(fresh && delivered_ + 1 < batch_.count)) {
+    if (valid_ && delivered_ >= 0) {
+      // Continue after the row last delivered.
+      boundRec_.assign(batch_.row(delivered_), batch_.row(delivered_) + file_->recordSize());
+      bound_ = Bound{nullptr, static_cast<int>(order_.terms.size()), batch_.pos[static_cast<std::size_t>(delivered_)], false};
+      haveBound_ = true;
+      pivot_ = false;
+    } else if (pivot_) {
+      bound_.pos = backward ? pivotPos_ + 1 : pivotPos_ - 1;
+    }
+    Connection* c = s.db->connection();
+    if (!c) return rt::errorCode();
+    bound_.rec = boundRec_.data();
+    int limit = chunk_;
+    if (chunk_ < 256) chunk_ *= 2;
+    if (int e = c->fetch(file_->desc(), order_, ranges_, haveBound_ ? &bound_ : nullptr, backward, limit, batch_)) {
+      valid_ = false;
+      return e;
+    }
+    valid_ = true;
+    backward_ = backward;
+    stamp_ = *s.tableStamp;
+    epoch_ = threadEpoch();
+    delivered_ = -1;
+    if (batch_.count == 0) {
+      valid_ = false;
+      return rt::err::RecordNotAvailable;
+    }
+  }
+  ++delivered_;
+  std::memcpy(file_->record(), batch_.row(delivered_), file_->recordSize());
+  s.curPos = batch_.pos[static_cast<std::size_t>(delivered_)];
+  s.curVer = batch_.version[static_cast<std::size_t>(delivered_)];
+  return 0;
+}
+
 // Sequential reading --------------------------------------------------------------------------------
 
 void File::State::resetSequence() {
   seq = Seq::None;
-  order.terms.clear();
-  haveBound = false;
-  batchValid = false;
-  delivered = -1;
+  cursor.restart();
 }
 
 namespace {
@@ -283,15 +359,9 @@ namespace {
 void startSequence(File& f, Seq kind, std::vector<OrderTerm> terms, const unsigned char* boundRec, int boundTerms,
                    long long boundPos, bool inclusive) {
   File::State& s = f.state();
-  s.resetSequence();
   s.seq = kind;
-  s.order.terms = std::move(terms);
-  if (boundRec) {
-    s.boundRec.assign(boundRec, boundRec + f.recordSize());
-    s.bound = Bound{nullptr, boundTerms, boundPos, inclusive};
-    s.haveBound = true;
-  }
-  s.chunk = 4;
+  s.cursor.configure(f, Order{std::move(terms)}, {});
+  if (boundRec) s.cursor.startAt(boundRec, boundTerms, boundPos, inclusive);
 }
 
 std::vector<OrderTerm> keyTerms(const KeyDesc& k) {
@@ -310,7 +380,8 @@ bool set(File& f) {
 
 bool setPosition(File& f, long long position) {
   if (!requireOpen(f)) return false;
-  startSequence(f, Seq::Physical, {}, f.record(), 0, position - 1, false);
+  startSequence(f, Seq::Physical, {}, nullptr, 0, 0, true);
+  f.state().cursor.startAtRow(f.record(), position);
   return ok();
 }
 
@@ -339,38 +410,9 @@ bool readSequential(File& f, bool backward) {
   File::State& s = f.state();
   if (!requireOpen(f)) return false;
   if (s.seq == Seq::None) return failWith(rt::err::RecordNotAvailable, f);
-  bool fresh = s.batchValid && s.batchBackward == backward && s.batchStamp == *s.tableStamp && s.batchEpoch == threadEpoch();
-  if (!(fresh && s.delivered + 1 < s.batch.count)) {
-    // Continue from the row last delivered (exclusive), or from the SET bound.
-    if (s.batchValid && s.delivered >= 0) {
-      s.boundRec.assign(s.batch.row(s.delivered), s.batch.row(s.delivered) + f.recordSize());
-      s.bound = Bound{nullptr, static_cast<int>(s.order.terms.size()), s.batch.pos[static_cast<std::size_t>(s.delivered)], false};
-      s.haveBound = true;
-    }
-    Connection* c = conn(f);
-    if (!c) return false;
-    s.bound.rec = s.boundRec.data();
-    static const std::vector<RangeTerm> noRanges;
-    int limit = s.chunk;
-    if (s.chunk < 256) s.chunk *= 2;
-    if (c->fetch(f.desc(), s.order, noRanges, s.haveBound ? &s.bound : nullptr, backward, limit, s.batch) != 0) {
-      s.batchValid = false;
-      return false;
-    }
-    s.batchValid = true;
-    s.batchBackward = backward;
-    s.batchStamp = *s.tableStamp;
-    s.batchEpoch = threadEpoch();
-    s.delivered = -1;
-    if (s.batch.count == 0) {
-      s.batchValid = false;
-      return failWith(rt::err::RecordNotAvailable, f);
-    }
-  }
-  ++s.delivered;
-  std::memcpy(f.record(), s.batch.row(s.delivered), f.recordSize());
-  s.curPos = s.batch.pos[static_cast<std::size_t>(s.delivered)];
-  s.curVer = s.batch.version[static_cast<std::size_t>(s.delivered)];
+  int e = s.cursor.step(backward);
+  if (e == rt::err::RecordNotAvailable) return failWith(e, f);
+  if (e != 0) return false;
   return ok();
 }
 

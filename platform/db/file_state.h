@@ -11,6 +11,38 @@ namespace db {
 
 enum class Seq { None, Physical, Keyed };
 
+// Reads rows of one table in an order, a batch at a time (a constant number of rows, growing
+// from 4 to 256 while a scan goes on), delivering each into the file's buffer. It keeps its place
+// by the row last delivered, so writes in between (by this thread or others) never lose it.
+class Cursor {
+ public:
+  void configure(File& f, Order order, std::vector<RangeTerm> ranges);
+  void restart();
+  // Starts at rec's values on the first `terms` order terms (inclusive), or after/before pos.
+  void startAt(const unsigned char* rec, int terms, long long pos, bool inclusive);
+  // Starts at a row: forwards it comes first (or what follows its place), backwards likewise.
+  void startAtRow(const unsigned char* rec, long long pos);
+  const Order& order() const { return order_; }
+  // 0 with the row in the file's buffer, 33 at the end (error not set), another code on error (set).
+  int step(bool backward);
+
+ private:
+  File* file_ = nullptr;
+  Order order_;
+  std::vector<RangeTerm> ranges_;
+  std::vector<unsigned char> boundRec_;
+  Bound bound_;
+  bool haveBound_ = false;
+  RowBatch batch_;
+  bool valid_ = false, backward_ = false;
+  std::uint64_t stamp_ = 0, epoch_ = 0;
+  int delivered_ = -1;
+  int chunk_ = 4;
+  bool pivot_ = false;
+  long long pivotPos_ = 0;
+};
+
+
 struct File::State {
   std::shared_ptr<Database> db;
   bool open = false;
@@ -18,18 +50,9 @@ struct File::State {
   long long curPos = 0, curVer = 0;  // the row last read or written
   std::uint64_t* tableStamp = nullptr;
 
-  // Sequential reading: the order, where it started or stands, and a small batch of rows read
-  // ahead (a constant number, growing from 4 to 256 while a scan goes on).
+  // Sequential reading (SET, NEXT, PREVIOUS).
   Seq seq = Seq::None;
-  Order order;
-  std::vector<unsigned char> boundRec;
-  Bound bound;
-  bool haveBound = false;
-  RowBatch batch;
-  bool batchValid = false, batchBackward = false;
-  std::uint64_t batchStamp = 0, batchEpoch = 0;
-  int delivered = -1;  // index in batch of the row last given to the buffer
-  int chunk = 4;
+  Cursor cursor;
   std::vector<unsigned char> scratch;
 
   void resetSequence();

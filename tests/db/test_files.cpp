@@ -252,3 +252,15 @@ TEST_F(TablesTest, RowsWrittenThroughAnotherBufferShowOnTheNextRead) {
   TE.Status = 9;
   EXPECT_TRUE(db::put(TE)) << rt::error();
 }
+
+TEST_F(TablesTest, StoredOrderFromAPositionEitherWay) {
+  for (unsigned i = 1; i <= 5; ++i) addEmp(i, "P", "P");
+  db::clear(TE);
+  TE.EmployeeID = 3;
+  ASSERT_TRUE(db::get(TE.KEYEMPLOYEEID));
+  long long p = db::position(TE);
+  ASSERT_TRUE(db::setPosition(TE, p));
+  EXPECT_EQ(readIds(TE), (std::vector<unsigned>{3, 4, 5}));
+  ASSERT_TRUE(db::setPosition(TE, p));
+  EXPECT_EQ(readIds(TE, true), (std::vector<unsigned>{3, 2, 1}));
+}

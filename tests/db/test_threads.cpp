@@ -189,3 +189,17 @@ TEST_F(TablesTest, GetByPositionReadsTheRowThatHadIt) {
   EXPECT_FALSE(db::getPosition(TE, p));
   EXPECT_EQ(rt::errorCode(), 35);
 }
+
+TEST_F(TablesTest, ThreadEndingWithOpenFilesAndTransactionReleasesTheDatabase) {
+  std::thread t([] {
+    ASSERT_TRUE(db::open(TE));
+    ASSERT_TRUE(db::beginTransaction({&TE.file()}, 1));
+    addEmp(77, "Never", "Committed");
+    // The thread ends with the file open and the transaction open.
+  });
+  t.join();
+  EXPECT_EQ(db::records(TE), 0);
+  EXPECT_TRUE(db::beginTransaction({&TE.file()}, 0.5)) << rt::error();
+  EXPECT_TRUE(addEmp(78, "After", "Thread"));
+  EXPECT_TRUE(db::commit());
+}
