@@ -325,7 +325,11 @@ int Cursor::step(bool backward) {
     if (!c) return rt::errorCode();
     bound_.rec = boundRec_.data();
     int limit = chunk_;
-    if (chunk_ < 256) chunk_ *= 2;
+    // Up to 256 rows, and about 256 KB of them for long records.
+    int cap = static_cast<int>(262144 / file_->recordSize());
+    if (cap > 256) cap = 256;
+    if (cap < 4) cap = 4;
+    if (chunk_ < cap) chunk_ = chunk_ * 2 > cap ? cap : chunk_ * 2;
     if (int e = c->fetch(file_->desc(), order_, ranges_, haveBound_ ? &bound_ : nullptr, backward, limit, batch_)) {
       valid_ = false;
       return e;

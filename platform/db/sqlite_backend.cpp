@@ -186,12 +186,6 @@ struct Stmt {
 
 class SqliteConnection;
 
-// Bind scratch: texts converted to UTF-8 must live until the step; reserve enough up front.
-struct Scratch {
-  std::string buf;
-  std::size_t used = 0;
-};
-
 class SqliteBackend final : public Backend {
  public:
   SqliteBackend(std::string path) : path_(std::move(path)) {}
@@ -283,7 +277,6 @@ class SqliteConnection final : public Connection {
   std::string path_;
   std::unordered_map<std::string, sqlite3_stmt*> cache_;
   std::unordered_map<const TableDesc*, std::string> selects_;
-  Scratch scratch_;
 };
 
 int SqliteConnection::fail(int rc, const TableDesc* t) {

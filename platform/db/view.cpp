@@ -312,6 +312,12 @@ bool View::open() {
       }
       j.links.emplace_back(parent.fieldRef(pf, 0), j.file->fieldRef(kd.components[i].field, 0));
     }
+    if (j.links.empty()) {
+      rt::setError(rt::err::InvalidExpressionItem,
+                   rt::errorTextFor(rt::err::InvalidExpressionItem) + ": nothing links " + j.file->name() + " to " + parent.name(),
+                   j.file->name());
+      return false;
+    }
   }
   // Filter: the view's tables are bound by prefix for the evaluator.
   m.hasFilter = !m.filterText.empty();

@@ -115,7 +115,13 @@ TEST_F(TablesTest, OperationsNeedAnOpenFileAndOpenTwiceIs52) {
   EXPECT_EQ(rt::errorCode(), 37);
   EXPECT_FALSE(db::add(TE));
   EXPECT_EQ(rt::errorCode(), 37);
+  // Opening keeps what the caller put in the buffer.
+  db::clear(TE);
+  TE.EmployeeID = 12;
+  TE.LastName = "Kept";
   ASSERT_TRUE(db::open(TE, db::kReadOnly));
+  EXPECT_EQ(TE.EmployeeID, 12);
+  EXPECT_EQ(TE.LastName.clip(), "Kept");
   EXPECT_FALSE(db::add(TE));
   EXPECT_EQ(rt::errorCode(), 5);
 }

@@ -44,6 +44,11 @@ TEST_F(ViewsTest, OrderByKeyOrByOrderTextEitherWay) {
   EXPECT_EQ(empIds(v, true), (std::vector<unsigned>{3, 1, 2, 4}));
   EXPECT_EQ(rt::errorCode(), 33);
 
+  // No key and no order: stored order.
+  db::View plain(TE);
+  ASSERT_TRUE(plain.open());
+  EXPECT_EQ(empIds(plain), (std::vector<unsigned>{1, 2, 3, 4}));
+
   db::View w(TE);
   w.setOrder("-TE:Status, +UPPER(te:LastName), -TE:FirstName");
   ASSERT_TRUE(w.open()) << rt::error();
@@ -150,6 +155,15 @@ TEST_F(ViewsTest, JoinByNamedLinkFieldsConvertsValues) {
   ASSERT_TRUE(v.open());
   ASSERT_TRUE(v.next());
   EXPECT_EQ(TE.LastName.clip(), "Carter");
+
+  // A join with nothing to link it is refused at open.
+  db::View unlinked(TE);
+  unlinked.join(TL, TL.KEYEMPLOYEELINE, db::JoinKind::Outer, true, -1, {});
+  ASSERT_TRUE(unlinked.open());  // TL:EmployeeID links by name
+  db::View none(TR);
+  none.join(TE, TE.KEYEMPLOYEENAME);
+  EXPECT_FALSE(none.open());
+  EXPECT_NE(rt::errorCode(), 0);
 }
 
 TEST_F(ViewsTest, PagesOpenAtAPositionWithoutReadingFromTheStart) {
