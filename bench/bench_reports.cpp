@@ -102,23 +102,20 @@ int main(int argc, char** argv) {
   auto t2 = std::chrono::steady_clock::now();
   double rssPdf = peakRssMb();
 
-  report::PdfDocument all;
-  if (report::PdfResult res = all.open(pdf); !res) {
-    std::fprintf(stderr, "%s\n", res.text.c_str());
-    return 1;
-  }
   report::PdfProtection prot;
   prot.method = report::PdfEncryption::Aes128;
   prot.userPassword = "1234";
   prot.permissions = report::PdfPermission::All;
-  const int n = all.pageCount();
-  for (int p = 1; p <= n; ++p) {
-    std::string out = (dir / ("check" + std::to_string(p) + ".pdf")).string();
-    if (report::PdfResult res = report::extractPage(all, p, out, &prot); !res) {
-      std::fprintf(stderr, "%s\n", res.text.c_str());
-      return 1;
-    }
-    fs::remove(out);
+  int n = 0;
+  report::PdfResult split = report::splitPdf(pdf, "", [&](int p) {
+    // each file is removed when the next one is made, so the disk holds one at a time
+    if (p > 1) fs::remove(dir / ("check" + std::to_string(p - 1) + ".pdf"));
+    n = p;
+    return (dir / ("check" + std::to_string(p) + ".pdf")).string();
+  }, &prot);
+  if (!split) {
+    std::fprintf(stderr, "%s\n", split.text.c_str());
+    return 1;
   }
   auto t3 = std::chrono::steady_clock::now();
 

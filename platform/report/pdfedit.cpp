@@ -398,4 +398,23 @@ PdfResult extractPage(const PdfDocument& source, int page, const std::string& ta
   return out.write(target);
 }
 
+PdfResult splitPdf(const std::string& file, const std::string& password,
+                   const std::function<std::string(int page)>& target, const PdfProtection* protection) {
+  // the PDF library keeps every object it has read for as long as the document is open
+  constexpr int kPagesPerOpening = 1000;
+  PdfDocument source;
+  if (PdfResult r = source.open(file, password); !r) return r;
+  const int pages = source.pageCount();
+  for (int p = 1; p <= pages; ++p) {
+    if (p % kPagesPerOpening == 0) {
+      source.close();
+      if (PdfResult r = source.open(file, password); !r) return r;
+    }
+    std::string name = target ? target(p) : std::string();
+    if (name.empty()) return fail(PdfCode::BadArgument, "No file name for page " + std::to_string(p));
+    if (PdfResult r = extractPage(source, p, name, protection); !r) return r;
+  }
+  return {};
+}
+
 }  // namespace report

@@ -4,6 +4,7 @@
 // permissions, write. Every operation answers a PdfResult: a code and a text for the caller's message;
 // nothing is shown and nothing throws.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -108,6 +109,12 @@ struct PdfSource {
 };
 // Joins the files in order into target. One file is copied as it is.
 PdfResult mergePdfs(const std::vector<PdfSource>& files, const std::string& target);
+
+// Writes every page of a PDF file into a file of its own, named by target(page from 1), protected
+// when protection is given and its method is not None. Memory stays flat however long the file is
+// (the source is read again every few hundred pages). Stops at the first failure.
+PdfResult splitPdf(const std::string& file, const std::string& password,
+                   const std::function<std::string(int page)>& target, const PdfProtection* protection = nullptr);
 
 // Writes page n (from 1) of source into its own file, protected when protection.method is not None.
 PdfResult extractPage(const PdfDocument& source, int page, const std::string& target,

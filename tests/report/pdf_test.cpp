@@ -186,6 +186,28 @@ TEST_F(ReportPdf, SplitIntoProtectedSinglePages) {
   EXPECT_THAT(run("pdftotext -f 1 -l 1 -upw secret '" + dir.file("check3.pdf") + "' -"), HasSubstr("John Backus"));
 }
 
+TEST_F(ReportPdf, SplitAWholeFileIntoOneFilePerPage) {
+  report::PageList pages = makePages();
+  report::PageFileKeeper keeper;
+  keeper.keep(pages);
+  std::string pdf = dir.file("all.pdf"), error;
+  ASSERT_TRUE(report::writePdf(pages, pdf, error)) << error;
+  report::PdfProtection prot;
+  prot.userPassword = "pw";
+  ASSERT_TRUE(report::splitPdf(pdf, "", [&](int p) { return dir.file("v" + std::to_string(p) + ".pdf"); }, &prot));
+  for (int p = 1; p <= 3; ++p) {
+    report::PdfDocument d;
+    ASSERT_TRUE(d.open(dir.file("v" + std::to_string(p) + ".pdf"), "pw"));
+    EXPECT_EQ(d.pageCount(), 1);
+    EXPECT_TRUE(d.security().encrypted);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.file("v4.pdf")));
+  report::PdfResult r = report::splitPdf(pdf, "", [](int) { return std::string(); });
+  EXPECT_EQ(r.code, report::PdfCode::BadArgument);
+  EXPECT_EQ(r.text, "No file name for page 1");
+  EXPECT_EQ(report::splitPdf(dir.file("none.pdf"), "", nullptr).code, report::PdfCode::NotFound);
+}
+
 TEST_F(ReportPdf, MergeInfoViewerAndRewriteInPlace) {
   report::PageList pages = makePages();
   report::PageFileKeeper keeper;
