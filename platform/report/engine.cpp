@@ -12,11 +12,6 @@ bool imageSizeThousandths(const std::string& file, int& w, int& h);
 
 namespace {
 
-std::string upperCopy(std::string_view s) {
-  std::string r(s);
-  for (char& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return r;
-}
 
 std::string applyPicture(const Cell& v, const std::string& picture) {
   if (v.isEmpty()) return {};
@@ -249,12 +244,25 @@ void Report::convertToLandscape(double factor) {
   for (Control& c : t_.controls) scale(c.at);
 }
 
-void Report::setValue(std::string_view use, Cell value) { values_[upperCopy(use)] = std::move(value); }
+bool Report::NoCaseLess::operator()(std::string_view a, std::string_view b) const {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    int x = std::toupper(static_cast<unsigned char>(a[i])), y = std::toupper(static_cast<unsigned char>(b[i]));
+    if (x != y) return x < y;
+  }
+  return a.size() < b.size();
+}
+
+void Report::setValue(std::string_view use, Cell value) {
+  auto it = values_.find(use);
+  if (it != values_.end()) it->second = std::move(value);
+  else values_.emplace(std::string(use), std::move(value));
+}
 
 void Report::clearValues() { values_.clear(); }
 
 bool Report::cellOf(const std::string& use, Cell& v) const {
-  auto it = values_.find(upperCopy(use));
+  auto it = values_.find(std::string_view(use));
   if (it != values_.end()) {
     v = it->second;
     return true;
@@ -460,7 +468,7 @@ void Report::accumulate(const Band& b) {
     const Control& s = t_.controls[i];
     for (int ci : b.controls) {
       const Control& c = t_.controls[ci];
-      if (c.use.empty() || upperCopy(c.use) != upperCopy(s.sumOf)) continue;
+      if (c.use.empty() || NoCaseLess()(c.use, s.sumOf) || NoCaseLess()(s.sumOf, c.use)) continue;
       Cell v;
       if (cellOf(c.use, v)) sums_[i] = sums_[i] + (v.isString() ? rt::numberFromText(v.asString()) : v);
       break;

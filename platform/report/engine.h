@@ -154,7 +154,11 @@ class Report {
   ReportTemplate t_;
   std::vector<int> numbers_;  // number -> index: >= 0 band, < 0 control (-1 - index)
   int pageHeader_ = -1, pageFooter_ = -1, form_ = -1;
-  std::map<std::string, Cell> values_;   // upper-case use -> value
+  struct NoCaseLess {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+  };
+  std::map<std::string, Cell, NoCaseLess> values_;
   Resolver resolver_;
   PageNamer namer_;
   PageList pages_;
