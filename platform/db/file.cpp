@@ -289,6 +289,7 @@ void Cursor::configure(File& f, Order order, std::vector<RangeTerm> ranges) {
 
 void Cursor::restart() {
   pivot_ = false;
+  endedBackward_ = -1;
   haveBound_ = false;
   valid_ = false;
   delivered_ = -1;
@@ -320,7 +321,11 @@ int Cursor::step(bool backward) {
       pivot_ = false;
     } else if (pivot_) {
       bound_.pos = backward ? pivotPos_ + 1 : pivotPos_ - 1;
+    } else if (endedBackward_ != -1 && endedBackward_ != static_cast<int>(backward)) {
+      // Turning round at the end: the row last read comes first again.
+      bound_.pos += backward ? 1 : -1;
     }
+    endedBackward_ = -1;
     Connection* c = s.db->connection();
     if (!c) return rt::errorCode();
     bound_.rec = boundRec_.data();
@@ -341,6 +346,7 @@ int Cursor::step(bool backward) {
     delivered_ = -1;
     if (batch_.count == 0) {
       valid_ = false;
+      if (haveBound_ && !bound_.inclusive && !pivot_) endedBackward_ = backward ? 1 : 0;
       return rt::err::RecordNotAvailable;
     }
   }

@@ -40,6 +40,7 @@ class Cursor {
   int chunk_ = 4;
   bool pivot_ = false;
   long long pivotPos_ = 0;
+  int endedBackward_ = -1;  // after reading past the end: 0 forwards, 1 backwards
 };
 
 

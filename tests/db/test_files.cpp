@@ -215,6 +215,12 @@ TEST_F(TablesTest, SetAtPartialKeyAndReadEitherWay) {
   EXPECT_EQ(TE.EmployeeID, 1);
   ASSERT_TRUE(db::previous(TE));
   EXPECT_EQ(TE.EmployeeID, 4);
+  // After the end, reading the other way starts with the last row read.
+  ASSERT_TRUE(db::set(TE.KEYEMPLOYEENAME));
+  EXPECT_EQ(readIds(TE), (std::vector<unsigned>{2, 4, 1, 3}));
+  EXPECT_FALSE(db::next(TE));
+  EXPECT_EQ(readIds(TE, true), (std::vector<unsigned>{3, 1, 4, 2}));
+  EXPECT_EQ(readIds(TE), (std::vector<unsigned>{2, 4, 1, 3}));
   // Past the end: 33; before any SET: 33.
   db::clear(TE, 1);
   ASSERT_TRUE(db::set(TE.KEYEMPLOYEENAME, TE.KEYEMPLOYEENAME));
