@@ -80,6 +80,11 @@ struct View::Impl {
   std::vector<unsigned char> lastRow;  // the primary row last delivered (position)
   long long lastPos = 0;
 
+  void bindTables() {
+    primary->bind();
+    for (auto& j : joins) j->file->bind();
+  }
+
   File& parentOf(const Join& j) { return j.parent < 0 ? *primary : *joins[static_cast<std::size_t>(j.parent)]->file; }
 
   // Positions join j from its parent's buffer. False when an inner join finds no row.
@@ -158,6 +163,11 @@ struct View::Impl {
       int e = stepRow(backward);
       if (e) return e;
       if (!hasFilter || filter.test()) return 0;
+      if (filter.errorCode() == rt::kUnknownLabel) {
+        // The scope that held the tables' prefixes has been closed since open(): bind them again.
+        bindTables();
+        if (filter.test()) return 0;
+      }
       if (filter.errorCode() != 0) return filter.errorCode();
     }
   }
@@ -322,8 +332,7 @@ bool View::open() {
   // Filter: the view's tables are bound by prefix for the evaluator.
   m.hasFilter = !m.filterText.empty();
   if (m.hasFilter) {
-    p.bind();
-    for (auto& j : m.joins) j->file->bind();
+    m.bindTables();
     if (!m.filter.compile(m.filterText)) return false;
   }
   m.rowActive = false;

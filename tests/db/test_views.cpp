@@ -79,6 +79,22 @@ TEST_F(ViewsTest, FilterIsAnExpressionOverBoundNames) {
   ASSERT_TRUE(q.open());
   EXPECT_EQ(empIds(q), std::vector<unsigned>{});
 
+  // A buffer bound by its prefix: every field, any letter case.
+  TE1.file().bind();
+  db::clear(TE1);
+  TE1.LastName = "Zed";
+  TE1.Rate = rt::Decimal(7);
+  EXPECT_TRUE(rt::evaluate("te1:LASTNAME = 'Zed' AND TE1:rate * 2 = 14").truthy()) << rt::error();
+
+  // Opened inside a binding scope that is closed before reading.
+  db::View later(TE);
+  later.setFilter("TE:Status = 0");
+  {
+    rt::BindScope inner;
+    ASSERT_TRUE(later.open());
+  }
+  EXPECT_EQ(empIds(later), (std::vector<unsigned>{2}));
+
   db::View bad(TE);
   bad.setFilter("TE:Status = = 1");
   EXPECT_FALSE(bad.open());
