@@ -124,15 +124,28 @@ bool parseInt(const std::string& s, int& v) {
   return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
+// "#RRGGBB", or a number as the runtime writes colours (0x00BBGGRR, decimal or 0x hex).
 bool parseColour(const std::string& s, std::uint32_t& v) {
-  std::string t = s;
-  if (!t.empty() && t[0] == '#') t.erase(0, 1);
-  if (t.size() != 6) return false;
-  unsigned value = 0;
-  auto r = std::from_chars(t.data(), t.data() + t.size(), value, 16);
-  if (r.ec != std::errc() || r.ptr != t.data() + t.size()) return false;
-  v = value;
+  if (s.empty()) return false;
+  if (s[0] == '#') {
+    if (s.size() != 7) return false;
+    unsigned value = 0;
+    auto r = std::from_chars(s.data() + 1, s.data() + s.size(), value, 16);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return false;
+    v = value;
+    return true;
+  }
+  const bool hex = s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X');
+  unsigned long value = 0;
+  const char* b = s.data() + (hex ? 2 : 0);
+  auto r = std::from_chars(b, s.data() + s.size(), value, hex ? 16 : 10);
+  if (r.ec != std::errc() || r.ptr != s.data() + s.size() || value > 0xFFFFFF) return false;
+  v = static_cast<std::uint32_t>(((value & 0xFF) << 16) | (value & 0xFF00) | ((value >> 16) & 0xFF));
   return true;
+}
+
+bool isNumberText(const std::string& s) {
+  return !s.empty() && (std::isdigit(static_cast<unsigned char>(s[0])) != 0);
 }
 
 bool parseFont(const Token& t, Font& f, std::string& err) {
@@ -149,8 +162,34 @@ bool parseFont(const Token& t, Font& f, std::string& err) {
   }
   f.size10 = static_cast<int>(std::lround(size * 10));
   f.style = 0;
+  // after the size: style words and "#RRGGBB" in any order, or the runtime's positional form
+  // font(face, size, colour, style[, charset]) with numbers (style: weight 700 and above is bold,
+  // 0x1000 italic, 0x2000 underline, 0x4000 strikeout); blank places are skipped
   for (std::size_t k = 2; k < t.args.size(); ++k) {
     std::string w = upperCopy(t.args[k]);
+    if (w.empty()) continue;
+    if (isNumberText(w) && k == 2) {
+      if (!parseColour(t.args[k], f.colour)) {
+        err = "bad colour '" + t.args[k] + "'";
+        return false;
+      }
+      continue;
+    }
+    if (isNumberText(w) && (k == 3 || k == 4)) {
+      if (k == 4) continue;  // the character set
+      const bool hex = w.size() > 2 && w[1] == 'X';
+      long style = 0;
+      auto r = std::from_chars(w.data() + (hex ? 2 : 0), w.data() + w.size(), style, hex ? 16 : 10);
+      if (r.ec != std::errc() || r.ptr != w.data() + w.size()) {
+        err = "bad font style '" + t.args[k] + "'";
+        return false;
+      }
+      if ((style & 0xFFF) >= 700) f.style |= kBold;
+      if (style & 0x1000) f.style |= kItalic;
+      if (style & 0x2000) f.style |= kUnderline;
+      if (style & 0x4000) f.style |= kStrikeout;
+      continue;
+    }
     if (w == "BOLD") f.style |= kBold;
     else if (w == "ITALIC") f.style |= kItalic;
     else if (w == "UNDERLINE") f.style |= kUnderline;
@@ -456,13 +495,20 @@ class Parser {
       } else if (w == "FONT" && tk.hasArgs) {
         if (!parseFont(tk, c.font, err)) return false;
         c.fontSet = true;
-      } else if ((w == "COLOR" || w == "COLOUR" || w == "FILL") && tk.hasArgs && tk.args.size() == 1) {
-        std::uint32_t v = 0;
-        if (!parseColour(tk.args[0], v)) {
+      } else if ((w == "COLOR" || w == "COLOUR") && tk.hasArgs && tk.args.size() <= 2) {
+        // colour(text or pen[, background])
+        for (std::size_t k = 0; k < tk.args.size(); ++k) {
+          if (tk.args[k].empty()) continue;
+          if (!parseColour(tk.args[k], k == 0 ? c.colour : c.fill)) {
+            err = "bad colour '" + tk.args[k] + "'";
+            return false;
+          }
+        }
+      } else if (w == "FILL" && tk.hasArgs && tk.args.size() == 1) {
+        if (!parseColour(tk.args[0], c.fill)) {
           err = "bad colour '" + tk.args[0] + "'";
           return false;
         }
-        (w == "FILL" ? c.fill : c.colour) = v;
       } else if (w == "USE" && tk.hasArgs && tk.args.size() == 1 && !tk.args[0].empty()) {
         // use(?PRE:Name): the control is "?PRE:Name", the variable PRE:Name
         c.use = tk.args[0][0] == '?' ? tk.args[0].substr(1) : tk.args[0];

@@ -49,8 +49,11 @@
 // text (the text of a text control, the caption of a check, the file of an image), a picture token
 // (@n10.2), and attributes:
 //   at(x,y,w,h)            any part may be left empty (keeps 0)
-//   font(face,size[,bold][,italic][,underline][,strikeout][,#RRGGBB])   size in points, decimals allowed
-//   color(#RRGGBB)         text colour (string, text, check) or pen colour (line, box)
+//   font(face,size[,bold][,italic][,underline][,strikeout][,#RRGGBB])   size in points, decimals allowed;
+//                          or the runtime's font(face,size,colour,style) with numbers (700 bold, 0x1000
+//                          italic, 0x2000 underline, 0x4000 strikeout)
+//   colour(fg[,bg])        text colour (string, text, check) or pen colour (line, box), background;
+//                          colours are #RRGGBB or the runtime's numbers (0x00BBGGRR)
 //   fill(#RRGGBB)          background fill (band, box, string, text)
 //   left center right      alignment of text in its box
 //   use(?NAME) picture(PIC) text("...") name(NAME)  hide  wrap  pageno  linewidth(n)

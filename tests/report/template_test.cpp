@@ -34,6 +34,8 @@ end
 report P2$REPORT landscape
   detail DETAIL
     text "second" picture("@s6") at(0,0,1000,0)
+    text "numbers" font("Arial",8,0xFF,4796) colour(255,0xFFFFFF)
+    text "places" font("Arial",8,,700)
 end
 )");
 
@@ -130,6 +132,13 @@ TEST(ReportTemplate, FilesHoldSeveralReportsAndNameTheirFaults) {
   EXPECT_TRUE(second->landscape);
   EXPECT_EQ(second->controls.at(0).picture, "@s6");
   EXPECT_EQ(second->title, "P2$REPORT");  // the title defaults to the label
+  // the runtime's positional font and colour numbers (blue-green-red) read as well
+  const report::Control& numbers = second->controls.at(1);
+  EXPECT_EQ(numbers.font.colour, 0xFF0000u);
+  EXPECT_EQ(numbers.font.style, report::kBold | report::kItalic);
+  EXPECT_EQ(numbers.colour, 0xFF0000u);
+  EXPECT_EQ(numbers.fill, 0xFFFFFFu);
+  EXPECT_EQ(second->controls.at(2).font.style, report::kBold);
   EXPECT_FALSE(report::findTemplate("testmod", "NOPE", &error));
   EXPECT_EQ(error, "Report template not found: testmod NOPE");
   EXPECT_FALSE(report::findTemplate("nofile", "P1$REPORT", &error));
