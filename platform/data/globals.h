@@ -1,0 +1,153 @@
+// The shared globals and queues of the data module.
+//
+// Names keep their form: a plain global keeps its name (REPORTFILTER), a prefixed one is a member of
+// a group named by its prefix (GLO:PRINTPREVIEW is GLO.PRINTPREVIEW, AnyFont:FontName is
+// AnyFont.FontName, MM:TOADDRESS is MM.TOADDRESS).
+//
+// The call-protocol globals are per thread, like the record buffers: GLOBALREQUEST, GLOBALRESPONSE,
+// VCRREQUEST and GCALCReturnField live in the framework (platform/framework/globals.h, included
+// here) together with the request and response codes (fw::InsertRecord 1, ChangeRecord 2,
+// DeleteRecord 3, SelectRecord 4, ViewRecord 6; fw::RequestCompleted 1, RequestCancelled 2).
+// Everything else here is one per process and, like the runtime's globals, not locked: the values are
+// set by the host or by one procedure and read by the procedures it calls. Everything starts zero or
+// blank; the host sets the company, user, folders and preferences when it signs a user on.
+//
+// Texts are the runtime's fixed strings (rt::FString<n>: n bytes, blank-padded); numbers are the
+// runtime's sizes (byte std::uint8_t, ushort std::uint16_t, long std::int32_t, real double); a date is a
+// day count (long), decimal(p,d) the packed field rt::PDecimal<p,d> (assignment rounds to d places).
+#pragma once
+
+#include <cstdint>
+
+#include "platform/framework/globals.h"
+#include "platform/rt/decimal.h"
+#include "platform/rt/queue.h"
+#include "platform/rt/strings.h"
+
+// ---- request and response codes of the call protocol ---------------------------------------------
+// (GLOBALREQUEST, GLOBALRESPONSE and a window's own request; the values are the framework's)
+namespace data {
+inline constexpr int RequestInsert = fw::InsertRecord;       // 1
+inline constexpr int RequestChange = fw::ChangeRecord;       // 2
+inline constexpr int RequestDelete = fw::DeleteRecord;       // 3
+inline constexpr int RequestSelect = fw::SelectRecord;       // 4
+inline constexpr int RequestView = fw::ViewRecord;           // 6
+inline constexpr int ResponseCompleted = fw::RequestCompleted;  // 1
+inline constexpr int ResponseCancelled = fw::RequestCancelled;  // 2
+
+// Posting kinds (POSTTYPE).
+inline constexpr std::uint8_t PostPayrollBatches = 1, PostPaychecks = 7, PostDone = 99;
+// Check print modes (DECIMALVARIABLE before PRINTCHECKSERVER).
+inline constexpr int CheckRun = 0, CheckAlignmentTest = 1, CheckHandCheck = 3;
+}  // namespace data
+
+// ---- scratch globals that carry arguments between procedures --------------------------------------
+extern rt::FString<3000> REPORTFILTER;
+extern rt::PDecimal<15, 2> DECIMALVARIABLE;
+extern rt::FString<10> JOBFIELD;
+extern rt::FString<10> EQUIPFIELD;
+extern rt::FString<20> FULLNAME;
+extern rt::FString<250> PDFFILENAME;
+extern long GLOBALDATE;                      // a day count
+extern std::uint16_t GLOBALREPORTLIMIT;      // bound to filters as "GlobalReportLimit"
+extern std::uint8_t CLOSEALL;
+extern std::uint8_t PERMISSIONGRANTED;
+extern std::uint8_t POSTTYPE;                // data::PostPayrollBatches, PostPaychecks, PostDone
+
+// ---- paycheck run state shared with the check layouts and reports ---------------------------------
+extern rt::FString<10> ACCOUNTFIELD;         // the checking account printed
+extern rt::FString<12> DDCASHACCOUNT;        // the direct-deposit cash account
+extern std::uint16_t SELECTEDFISCALPERIOD;   // posting period of the run
+extern long OFFSETDATE;                      // posting date of the run (day count)
+extern std::uint16_t CURRENTFISCALPERIOD;
+extern rt::FString<5> CURRENTFPLABEL;
+extern std::uint8_t PREVIEWCHECKS;
+extern std::uint8_t DISABLEPRINTFROMPREVIEW;
+extern std::uint8_t FORCEPAYCHECKS;
+
+// ---- report output switches -----------------------------------------------------------------------
+extern std::uint8_t EMAILME;
+extern std::uint8_t EXPORTME;
+extern rt::FString<100> REPORTFOOTERMESSAGE;
+struct MM_Globals {                          // MM: the mail of a report's PDF
+  rt::FString<255> TOADDRESS;
+  rt::FString<100> TONAME;
+  rt::FString<255> SUBJECT;
+  MM_Globals();
+};
+extern MM_Globals MM;
+
+// ---- company, user and folders --------------------------------------------------------------------
+extern rt::FString<5> COMPANYID;
+extern rt::FString<40> COMPANYNAME;
+extern rt::FString<3> USERID;
+extern rt::FString<30> GNAME;                // the signed-on user's name
+extern rt::FString<20> COUNTRY;              // "Canada" switches labels and rules
+extern rt::FString<250> DATAPATH;            // the company's data folder
+extern rt::FString<250> INIPATH;
+extern rt::FString<250> CONTROLPATH;
+extern rt::FString<250> APPDATAFOLDER;
+extern std::uint8_t EXECPR;                  // 1: the user may see and change executive payroll
+extern std::uint8_t TRACKPREMIUM;
+extern std::uint8_t JOBIDLEN;
+extern std::uint8_t COSTCODELEN;             // length of the cost code proper within a 14-character cost code
+extern std::uint8_t ACCNUMLEN[3];            // the three segment lengths of a ledger account
+
+// ---- window preferences ---------------------------------------------------------------------------
+extern long STARTX;
+extern long STARTY;
+extern std::uint8_t OPENMAX;                 // 1: lists open with the height MAXHEIGHT
+extern long MAXHEIGHT;
+extern rt::FString<250> HELPNAME;
+extern long GCalc;                           // the calculator hot key
+struct AnyFont_Globals {                     // AnyFont: the user's font for every window
+  rt::FString<31> FontName;
+  long FontSize = 0;
+  long FontColor = 0;
+  long FontStyle = 0;
+  long FontCharset = 0;
+  long Disable = 0;                          // nonzero: windows keep their design font
+  AnyFont_Globals();
+};
+extern AnyFont_Globals AnyFont;
+
+// ---- GLO: the prefixed globals ---------------------------------------------------------------------
+struct GLO_Globals {
+  double INCREMENT = 0;
+  std::uint8_t PRINTPREVIEW = 0;             // 1 preview, 0 print directly
+  std::uint8_t PREVIEWZOOM = 0;              // 1 or 2: the preview's zoom options
+  std::uint8_t LOGUSERACTIVITY = 0;          // 2: forms write user-log rows
+  std::int32_t EASYAUTOENTRY = 0;            // nonzero: type-ahead auto-entry on
+  std::uint8_t PAYROLLTYPE = 0;
+  long PERCENTCOMPLETE = 0;
+  long IMAGEX = 0, IMAGEY = 0, IMAGEWIDTH = 0, IMAGEHEIGHT = 0;  // the attachment preview's frame
+  rt::FString<250> TEMPPATH;
+  rt::FString<20> SUPERINTENDENTTITLE;
+  rt::FString<20> PROJECTMANAGERTITLE;
+  rt::FString<20> VACATIONTITLE;
+  rt::FString<20> SICKTITLE;
+  rt::FString<20> PENSIONTITLE;
+  GLO_Globals();
+};
+extern GLO_Globals GLO;
+
+// ---- queues -----------------------------------------------------------------------------------------
+struct RXQUEUE_Row {                         // report export lines, job pick lists, chosen files
+  rt::FString<2000> Text;
+  RXQUEUE_Row() { Text.clear(); }
+};
+struct TAGQUE_Row {                          // a tagged record id
+  std::int32_t TAGPTR = 0;
+};
+struct TAGQUE2_Row {
+  std::int32_t TAGPTR2 = 0;
+};
+extern rt::Queue<RXQUEUE_Row> RXQUEUE;
+extern rt::Queue<TAGQUE_Row> TAGQUE;
+extern rt::Queue<TAGQUE2_Row> TAGQUE2;
+
+namespace data {
+// Every process-wide global back to zero or blank, the three queues emptied and their buffers
+// cleared (host sign-off, tests).
+void resetGlobals();
+}  // namespace data

@@ -1,0 +1,8 @@
+// The per-thread record buffers of the yearly tables.
+#include "platform/data/tables/yearly.h"
+
+CVN_DEFINE_BUFFER(PRPRIOR, PRP)
+CVN_DEFINE_BUFFER(PRPRIORS, PRPS)
+CVN_DEFINE_BUFFER(PRPRIORL, PRPL)
+CVN_DEFINE_BUFFER(PRPRIORD, PRPD)
+CVN_DEFINE_BUFFER(PRPRIORF, PRPF)

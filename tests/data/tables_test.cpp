@@ -1,0 +1,229 @@
+// The data module's table declarations: layouts, the dictionary, creating and opening every table,
+// and the employee table's keys.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/data/tables.h"
+#include "platform/rt/errors.h"
+#include "tests/fixtures/company.h"
+
+namespace {
+
+// Record sizes: the sum of the field sizes, nothing between them.
+static_assert(sizeof(PREMP_Record) == 2783);
+static_assert(sizeof(PREMPD_Record) == 104);
+static_assert(sizeof(PREMPS_Record) == 880);
+static_assert(sizeof(PREMPL_Record) == 326);
+static_assert(sizeof(PREMPDEP_Record) == 1095);
+static_assert(sizeof(PREMPHST_Record) == 2447);
+static_assert(sizeof(PRDDEP_Record) == 93);
+static_assert(sizeof(EXPIRE_Record) == 83);
+
+// Offsets that follow from the leading fields' sizes.
+static_assert(offsetof(PREMP_Record, ExternalID) == 2);
+static_assert(offsetof(PREMP_Record, FullName) == 110);
+static_assert(offsetof(PREMP_Record, Status) == 160);
+static_assert(offsetof(PREMP_Record, SSN) == 161);
+static_assert(offsetof(PREMPD_Record, Priority) == 8);
+static_assert(offsetof(PREMPDEP_Record, RecordID) == 2);
+static_assert(offsetof(EXPIRE_Record, Document) == 4);
+
+using db::FieldType;
+
+struct FieldCase {
+  const db::TableDesc& (*table)();
+  const char* field;
+  FieldType type;
+  unsigned size;   // of one element
+  int digits, places;
+};
+
+TEST(DataTables, FieldTypesAndSizes) {
+  const FieldCase cases[] = {
+      {&PREMP_desc, "EmployeeID", FieldType::UShort, 2, 0, 0},
+      {&PREMP_desc, "SSN", FieldType::Long, 4, 0, 0},
+      {&PREMP_desc, "FedExempt", FieldType::Decimal, 2, 3, 0},
+      {&PREMP_desc, "HoursPerPayPeriod", FieldType::Decimal, 3, 5, 2},
+      {&PREMP_desc, "TerminationReason", FieldType::String, 200, 0, 0},
+      {&PREMP_desc, "HireDate", FieldType::Date, 4, 0, 0},
+      {&PREMP_desc, "Rate9", FieldType::Real, 8, 0, 0},
+      {&PREMP_desc, "MTDRegHours", FieldType::Decimal, 6, 11, 2},
+      {&PREMP_desc, "VacFrequency", FieldType::Decimal, 8, 15, 2},
+      {&PREMP_desc, "SickFrequency", FieldType::Decimal, 4, 7, 2},
+      {&PREMP_desc, "PenLimit", FieldType::Decimal, 8, 15, 4},
+      {&PREMP_desc, "YTDPenHours", FieldType::Decimal, 5, 9, 2},
+      {&PREMP_desc, "UD15", FieldType::String, 40, 0, 0},
+      {&PREMP_desc, "LowPremiumDec", FieldType::Decimal, 8, 15, 2},
+      {&PREMP_desc, "DefaultPayPak", FieldType::ULong, 4, 0, 0},
+      {&PREMPS_desc, "AdditionalState", FieldType::Decimal, 5, 9, 2},
+      {&PREMPS_desc, "IYTDLiabEmployee", FieldType::Real, 8, 0, 0},
+      {&PREMPL_desc, "LocGrossRaw", FieldType::Decimal, 5, 9, 2},
+      {&PREMPHST_desc, "StartTime", FieldType::Time, 4, 0, 0},
+      {&PREMPHST_desc, "Memo", FieldType::String, 1000, 0, 0},
+      {&PRTRANS_desc, "TransID", FieldType::Long, 4, 0, 0},
+      {&PRTAXTBL_desc, "TableName", FieldType::String, 30, 0, 0},
+      {&PRPRIOR_desc, "YTDFedGrossUser", FieldType::Decimal, 8, 15, 2},
+  };
+  for (const FieldCase& c : cases) {
+    const db::TableDesc& t = c.table();
+    int i = t.findField(c.field);
+    ASSERT_GE(i, 0) << t.name << ":" << c.field;
+    const db::FieldDesc& f = t.fields[static_cast<std::size_t>(i)];
+    EXPECT_EQ(f.type, c.type) << t.name << ":" << c.field;
+    EXPECT_EQ(f.size, c.size) << t.name << ":" << c.field;
+    EXPECT_EQ(f.digits, c.digits) << t.name << ":" << c.field;
+    EXPECT_EQ(f.places, c.places) << t.name << ":" << c.field;
+  }
+}
+
+// Groups declared as numbered runs follow each other in order.
+TEST(DataTables, NumberedRunsAreConsecutive) {
+  const db::TableDesc& t = PREMP_desc();
+  auto offset = [&](const std::string& n) { return t.fields[static_cast<std::size_t>(t.findField(n))].offset; };
+  for (int i = 1; i < 15; ++i)
+    EXPECT_EQ(offset("UD" + std::to_string(i + 1)), offset("UD" + std::to_string(i)) + 40) << i;
+  const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  EXPECT_EQ(offset("LowPremiumJan"), offset("LowPremiumAll") + 8);
+  for (int i = 1; i < 12; ++i)
+    EXPECT_EQ(offset(std::string("LowPremium") + months[i]), offset(std::string("LowPremium") + months[i - 1]) + 8);
+  // The three accrual blocks have the same shape, one after the other.
+  EXPECT_EQ(offset("SickType") - offset("VacType"), offset("PenType") - offset("SickType") + 4);  // vacation's wider frequency
+  EXPECT_EQ(offset("YTDSUTA"), offset("YTDPenDollars") + 8);
+}
+
+TEST(DataTables, FieldsAndKeysFoundIgnoringCase) {
+  const db::TableDesc& t = PREMP_desc();
+  EXPECT_EQ(t.findField("FIRSTNAME"), t.findField("FirstName"));
+  EXPECT_EQ(t.findField("firstname"), t.findField("FirstName"));
+  EXPECT_GE(t.findField("dYTDFedGross"), 0);
+  EXPECT_EQ(t.findField("DYTDFEDGROSS"), t.findField("dYTDFedGross"));
+  EXPECT_EQ(t.findField("NoSuchField"), -1);
+  EXPECT_EQ(t.findKey("keyemployeename"), t.findKey("KEYEMPLOYEENAME"));
+  EXPECT_GE(t.findKey("KEYSOCIALSECURITY"), 0);
+  // A field reached through its buffer by any spelling is the same storage.
+  PRE.FirstName = "Ann";
+  rt::Ref r = PRE.file().fieldRef("FIRSTNAME");
+  ASSERT_TRUE(r.valid());
+  EXPECT_EQ(rt::clip(r.get().toString()), "Ann");
+}
+
+TEST(DataTables, DictionaryAndStartUpList) {
+  auto names = data::startupTables();
+  ASSERT_EQ(names.size(), 159u);
+  EXPECT_EQ(names.front(), "GLMASTER");
+  EXPECT_EQ(names[1], "IMAGES");
+  EXPECT_EQ(names[62], "PREMP");
+  EXPECT_EQ(names.back(), "PRTIMDETALIAS");
+  EXPECT_EQ(std::set<std::string_view>(names.begin(), names.end()).size(), 159u);
+
+  const db::Dictionary& d = data::dictionary();
+  ASSERT_EQ(d.size(), 155u);
+  std::set<std::string> tableNames, prefixes;
+  for (const db::TableDesc* t : d) {
+    tableNames.insert(t->name);
+    prefixes.insert(t->prefix);
+    EXPECT_FALSE(t->keys.empty()) << t->name;
+  }
+  EXPECT_EQ(tableNames.size(), 155u);
+  EXPECT_EQ(prefixes.size(), 155u) << "every table needs a prefix of its own";
+
+  struct AliasCase { const char* alias; const char* table; db::File* buffer; };
+  for (const AliasCase& c : {AliasCase{"PREMPALIAS", "PREMP", &PRE1.file()}, AliasCase{"PRTRANSALIAS", "PRTRANS", &PRTR1.file()},
+                             AliasCase{"PRTIMHDALIAS", "PRTIMHD", &PRTH1.file()},
+                             AliasCase{"PRTIMDETALIAS", "PRTIMDET", &PRTDA.file()}}) {
+    const data::TableEntry* e = data::findTable(c.alias);
+    ASSERT_NE(e, nullptr) << c.alias;
+    EXPECT_TRUE(e->alias);
+    EXPECT_EQ(e->table, c.table);
+    EXPECT_EQ(data::threadBuffer(c.alias), c.buffer);
+    EXPECT_EQ(c.buffer->name(), c.alias);
+    EXPECT_EQ(tableNames.count(c.alias), 0u) << "an alias is a buffer, not a table";
+  }
+  EXPECT_EQ(data::threadBuffer("premp"), &PRE.file());
+  EXPECT_EQ(PRE1.file().prefix(), "PRE1");
+  EXPECT_EQ(&PRE1.file().desc(), &PREMP_desc());
+  EXPECT_EQ(data::findTable("NOSUCHTABLE"), nullptr);
+  EXPECT_EQ(data::threadBuffer(""), nullptr);
+}
+
+TEST(DataTables, EveryTableIsCreatedAndOpensInAFreshCompany) {
+  testfx::Company co;
+  ASSERT_TRUE(co.ok()) << rt::error();
+  for (const data::TableEntry& e : data::tables()) {
+    db::File& f = e.buffer();
+    ASSERT_TRUE(db::open(f)) << e.name << ": " << rt::error();
+    EXPECT_EQ(db::records(f), 0) << e.name;
+    EXPECT_TRUE(db::close(f)) << e.name;
+  }
+  // Opening the company again finds everything in place and changes nothing.
+  auto again = db::Database::open(co.folder(), data::dictionary(), false);
+  ASSERT_TRUE(again) << rt::error();
+}
+
+TEST(DataTables, EmployeeNameKeyOrdersByLastFirstMiddleIgnoringCase) {
+  testfx::Company co;
+  ASSERT_TRUE(co.ok()) << rt::error();
+  struct Emp { std::uint16_t id; const char* last; const char* first; const char* middle; };
+  const Emp emps[] = {{1, "smith", "Bob", ""},    {2, "Smith", "Ann", "Lee"}, {3, "Adams", "Zed", ""},
+                      {4, "SMITH", "ann", "Kay"}, {5, "Smith", "Ann", "Lee"}, {6, "Smithers", "Al", ""}};
+  for (const Emp& e : emps)
+    ASSERT_TRUE(co.addEmployee(e.id, e.last, e.first, 1, [&](PREMP_Record& r) { r.Middle = e.middle; })) << rt::error();
+
+  db::clear(PRE);
+  ASSERT_TRUE(db::set(PRE.KEYEMPLOYEENAME));
+  std::vector<int> order;
+  while (db::next(PRE)) order.push_back(PRE.EmployeeID);
+  EXPECT_EQ(rt::errorCode(), 33);
+  // Adams; then the Smiths by first and middle name whatever their letter case (the two equal
+  // names in the order added); Smithers after Smith.
+  EXPECT_EQ(order, (std::vector<int>{3, 4, 2, 5, 1, 6}));
+
+  // Positioned by a partial name, as the list's locator does.
+  db::clear(PRE);
+  PRE.LastName = "SMITHE";
+  ASSERT_TRUE(db::set(PRE.KEYEMPLOYEENAME, 1));
+  ASSERT_TRUE(db::next(PRE));
+  EXPECT_EQ(PRE.EmployeeID, 6);
+}
+
+TEST(DataTables, EmployeeKeysRefuseDuplicatesWhereUnique) {
+  testfx::Company co;
+  ASSERT_TRUE(co.ok()) << rt::error();
+  ASSERT_TRUE(co.addEmployee(10, "Jones", "Ann"));
+  EXPECT_FALSE(co.addEmployee(10, "Other", "Person"));
+  EXPECT_EQ(rt::errorCode(), 40);
+  // Two employees may share a name, an outside id or a social security number.
+  ASSERT_TRUE(co.addEmployee(11, "Jones", "Ann", 1, [](PREMP_Record& r) { r.SSN = 123456789; }));
+  ASSERT_TRUE(co.addEmployee(12, "Jones", "Ann", 1, [](PREMP_Record& r) { r.SSN = 123456789; }));
+  // The next employee number follows the highest.
+  EXPECT_EQ(db::peekAutoNumber(PRE.KEYEMPLOYEEID), 13);
+  // The alias reads another employee while PRE keeps its own.
+  ASSERT_TRUE(co.open(PRE1));
+  PRE1.EmployeeID = 10;
+  ASSERT_TRUE(db::get(PRE1.KEYEMPLOYEEID));
+  EXPECT_EQ(PRE1.LastName.clip(), "Jones");
+  EXPECT_EQ(PRE.EmployeeID, 12);
+
+  // Deduction priorities are unique over the whole table; one row per employee and deduction.
+  ASSERT_TRUE(co.open(PRED));
+  auto addDed = [](std::uint16_t emp, std::uint16_t ded, std::uint32_t priority) {
+    db::clear(PRED);
+    if (!db::primeAutoNumber(PRED.KEYRECORDID)) return false;
+    PRED.EmployeeID = emp;
+    PRED.DedNumber = ded;
+    PRED.Priority = priority;
+    return db::add(PRED);
+  };
+  ASSERT_TRUE(addDed(10, 1, 1)) << rt::error();
+  ASSERT_TRUE(addDed(10, 2, 2)) << rt::error();
+  EXPECT_FALSE(addDed(11, 1, 2));
+  EXPECT_EQ(rt::errorCode(), 40);
+  EXPECT_FALSE(addDed(10, 1, 3));
+  EXPECT_EQ(rt::errorCode(), 40);
+  ASSERT_TRUE(addDed(11, 1, 3)) << rt::error();
+}
+
+}  // namespace
