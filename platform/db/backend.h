@@ -99,6 +99,7 @@ class Connection {
   virtual int update(const TableDesc& t, long long pos, long long version, const unsigned char* rec,
                      long long& newVersion) = 0;
   virtual int remove(const TableDesc& t, long long pos, long long version) = 0;
+  virtual int removeAll(const TableDesc& t) = 0;
 
   // Transactions: begin waits up to waitSeconds for other writers.
   virtual int begin(double waitSeconds) = 0;

@@ -507,6 +507,17 @@ bool del(File& f) {
   return ok();
 }
 
+bool empty(File& f) {
+  if (!requireWritable(f)) return false;
+  Connection* c = conn(f);
+  if (!c) return false;
+  int e = c->removeAll(f.desc());
+  invalidateOwnReads(f);
+  if (e != 0) return false;
+  f.state().curPos = f.state().curVer = 0;
+  return ok();
+}
+
 bool duplicate(const Key& k) {
   File& f = k.file();
   if (!requireOpen(f)) return false;

@@ -128,7 +128,8 @@ class File {
 bool open(File& f, int accessMode = kReadWriteDenyNone);
 bool open(File& f, const std::shared_ptr<Database>& db, int accessMode = kReadWriteDenyNone);
 bool close(File& f);
-// Creates the table in the current (or the file's) database; the file must be closed.
+// Makes sure the table exists in the current database with its declaration (rows already there
+// are kept; use empty() to remove them). The file must be closed.
 bool create(File& f);
 
 // Sequential positioning: stored order from the start; key order from the start; key order from
@@ -151,6 +152,7 @@ long long position(File& f);  // of the current row (0 when none)
 bool put(File& f);   // writes back the row last read
 bool add(File& f);   // inserts the buffer as a new row
 bool del(File& f);   // deletes the row last read
+bool empty(File& f); // deletes every row of the table (the runtime's EMPTY)
 // Whether adding (or putting) the buffer would duplicate key k (the runtime's DUPLICATE()).
 bool duplicate(const Key& k);
 

@@ -223,6 +223,7 @@ class SqliteConnection final : public Connection {
   int update(const TableDesc& t, long long pos, long long version, const unsigned char* rec,
              long long& newVersion) override;
   int remove(const TableDesc& t, long long pos, long long version) override;
+  int removeAll(const TableDesc& t) override { return exec("DELETE FROM " + quote(t.name), &t); }
   int begin(double waitSeconds) override;
   int commit() override;
   int rollback() override;

@@ -105,6 +105,8 @@ TEST_F(TablesTest, AddGetPutDeleteWithErrorCodes) {
   EXPECT_EQ(db::records(TE), 1);
   EXPECT_FALSE(db::del(TE));  // no current row any more
   EXPECT_EQ(rt::errorCode(), 33);
+  ASSERT_TRUE(db::empty(TE));
+  EXPECT_EQ(db::records(TE), 0);
 }
 
 TEST_F(TablesTest, OperationsNeedAnOpenFileAndOpenTwiceIs52) {
