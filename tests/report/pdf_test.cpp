@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <fstream>
+#include <thread>
 #include <filesystem>
 
 #include "platform/report/engine.h"
@@ -88,6 +89,30 @@ TEST_F(ReportPdf, APaperForEveryPageOverridesThePageSizes) {
   std::string info = run("pdfinfo -l 3 '" + pdf + "'");
   EXPECT_THAT(info, HasSubstr("Page    1 size:  1008 x 612 pts"));
   EXPECT_THAT(info, HasSubstr("Page    3 size:  1008 x 612 pts"));
+}
+
+TEST_F(ReportPdf, ReportsOnSeveralThreadsKeepToThemselves) {
+  report::ensureGuiApplication();
+  std::vector<std::thread> threads;
+  std::vector<std::string> texts(3);
+  for (int t = 0; t < 3; ++t) {
+    threads.emplace_back([this, t, &texts] {
+      auto r = report::Report::open("testmod", "PDFLIST");
+      r->setPageNamer([this, t](int page) { return dir.file("t" + std::to_string(t) + "-" + std::to_string(page)); });
+      for (int i = 0; i < 4; ++i) {
+        r->setValue("NAME", "Thread " + std::to_string(t) + " row " + std::to_string(i));
+        r->print("DETAIL");
+      }
+      r->close();
+      std::string pdf = dir.file("t" + std::to_string(t) + ".pdf"), error;
+      if (report::writePdf(r->pages(), pdf, error)) texts[t] = run("pdftotext '" + pdf + "' -");
+    });
+  }
+  for (auto& th : threads) th.join();
+  for (int t = 0; t < 3; ++t) {
+    EXPECT_THAT(texts[t], HasSubstr("Thread " + std::to_string(t) + " row 3"));
+    EXPECT_THAT(texts[t], ::testing::Not(HasSubstr("Thread " + std::to_string((t + 1) % 3))));
+  }
 }
 
 TEST_F(ReportPdf, PdfFailuresAreReported) {
