@@ -27,6 +27,7 @@
 #include "platform/db/file_state.h"
 #include "platform/db/text_codec.h"
 #include "platform/rt/errors.h"
+#include "platform/rt/files.h"
 
 namespace db {
 
@@ -1040,7 +1041,8 @@ int SqliteConnection::rollback() {
 
 }  // namespace
 
-std::unique_ptr<Backend> openSqliteBackend(const std::string& folder, bool create) {
+std::unique_ptr<Backend> openSqliteBackend(const std::string& givenFolder, bool create) {
+  std::string folder = rt::nativePath(givenFolder);  // data folders may be named the Windows way
   std::string path = folder;
   if (!path.empty() && path.back() != '/') path += '/';
   path += "company.db";
