@@ -1,0 +1,926 @@
+#include "platform/framework/browse.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+
+#include "platform/rt/errors.h"
+#include "platform/rt/expr.h"
+#include "platform/rt/strings.h"
+#include "platform/ui/events.h"
+
+namespace fw {
+
+namespace {
+
+bool sameText(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+         });
+}
+
+void splitName(std::string_view name, std::string& prefix, std::string& field) {
+  auto c = name.find(':');
+  if (c == std::string_view::npos) {
+    prefix.clear();
+    field = std::string(name);
+  } else {
+    prefix = std::string(name.substr(0, c));
+    field = std::string(name.substr(c + 1));
+  }
+}
+
+// The row number inside a view position (its last eight bytes).
+std::string_view rowOf(const std::string& pos) {
+  return pos.size() >= sizeof(long long) ? std::string_view(pos).substr(pos.size() - sizeof(long long)) : pos;
+}
+
+// The first field an order text sorts by: "+UPPER(PRE:LastName),-PRE:ID" -> "PRE:LastName".
+std::string firstOrderField(std::string_view order) {
+  std::size_t i = 0;
+  while (i < order.size() && (order[i] == ' ' || order[i] == '+' || order[i] == '-')) ++i;
+  order.remove_prefix(i);
+  if (order.size() > 6 && sameText(order.substr(0, 6), "UPPER(")) order.remove_prefix(6);
+  auto end = order.find_first_of(",) ");
+  return std::string(order.substr(0, end));
+}
+
+constexpr long kButtonFace = 0x8000000FL;
+
+}  // namespace
+
+// ---- steps ------------------------------------------------------------------------------------------
+
+void StepLongClass::SetLimit(const rt::Value& low, const rt::Value& high) {
+  low_ = low.toDouble();
+  high_ = high.toDouble();
+}
+
+int StepLongClass::GetPercentile(const rt::Value& v) const {
+  if (high_ <= low_) return 0;
+  double p = (v.toDouble() - low_) * 100.0 / (high_ - low_);
+  return static_cast<int>(std::clamp(p, 0.0, 100.0));
+}
+
+rt::Value StepLongClass::GetValue(int percentile) const {
+  return rt::Value(static_cast<long long>(std::llround(low_ + (high_ - low_) * std::clamp(percentile, 0, 100) / 100.0)));
+}
+
+double StepStringClass::Measure(const std::string& s) const {
+  double m = 0, scale = 1;
+  for (std::size_t i = 0; i < 4; ++i) {
+    scale /= 256.0;
+    unsigned char ch = i < s.size() ? static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(s[i]))) : 0;
+    m += ch * scale;
+  }
+  return m;
+}
+
+void StepStringClass::SetLimit(const rt::Value& low, const rt::Value& high) {
+  low_ = Measure(low.toString());
+  high_ = Measure(high.toString());
+}
+
+int StepStringClass::GetPercentile(const rt::Value& v) const {
+  if (high_ <= low_) return 0;
+  return static_cast<int>(std::clamp((Measure(v.toString()) - low_) * 100.0 / (high_ - low_), 0.0, 100.0));
+}
+
+rt::Value StepStringClass::GetValue(int percentile) const {
+  double m = low_ + (high_ - low_) * std::clamp(percentile, 0, 100) / 100.0;
+  std::string s;
+  for (int i = 0; i < 4; ++i) {
+    m *= 256.0;
+    int ch = static_cast<int>(m);
+    m -= ch;
+    if (ch <= 0) break;
+    s.push_back(static_cast<char>(ch));
+  }
+  return rt::Value(s);
+}
+
+int StepAlphaClass::GetPercentile(const rt::Value& v) const {
+  std::string s = v.toString();
+  if (s.empty()) return 0;
+  int ch = std::toupper(static_cast<unsigned char>(s[0]));
+  if (ch < 'A') return 0;
+  if (ch > 'Z') return 100;
+  return (ch - 'A') * 100 / 25;
+}
+
+rt::Value StepAlphaClass::GetValue(int percentile) const {
+  return rt::Value(std::string(1, static_cast<char>('A' + std::clamp(percentile, 0, 100) * 25 / 100)));
+}
+
+// ---- locators -----------------------------------------------------------------------------------------
+
+void LocatorClass::Init(BrowseClass& b) {
+  browse_ = &b;
+  Control = entryUse_.empty() ? 0 : b.WM().Feq(entryUse_);
+}
+
+void LocatorClass::Reset() {
+  Value.clear();
+  Show();
+}
+
+void LocatorClass::Show() {
+  if (!browse_ || !Control) return;
+  ui::Window& w = browse_->WM().W();
+  w[Control].screen = Value;
+  if (w[Control].var) w[Control].var.set(Value);
+}
+
+bool LocatorClass::TakeKey(int) { return false; }
+
+bool LocatorClass::TakeAccepted() {
+  if (!browse_ || !Control) return false;
+  Value = rt::clip(browse_->WM().W()[Control].screen);
+  return browse_->Locate(Field, Value);
+}
+
+static bool printable(int key) { return key >= 32 && key < 127 && key != ui::Key::Delete && key != ui::Key::Insert; }
+
+bool StepLocatorClass::TakeKey(int key) {
+  if (!printable(key) || !browse_) return false;
+  Value = std::string(1, static_cast<char>(key));
+  Show();
+  return browse_->Locate(Field, Value);
+}
+
+bool EntryLocatorClass::TakeKey(int key) {
+  if (!browse_ || !Control) return false;
+  if (key == ui::Key::Backspace) {
+    if (!Value.empty()) Value.pop_back();
+  } else if (printable(key)) {
+    Value.push_back(static_cast<char>(key));
+  } else {
+    return false;
+  }
+  Show();  // located when the entry is accepted
+  return true;
+}
+
+bool IncrementalLocatorClass::TakeKey(int key) {
+  if (!browse_) return false;
+  if (key == ui::Key::Backspace) {
+    if (Value.empty()) return false;
+    Value.pop_back();
+  } else if (printable(key)) {
+    Value.push_back(static_cast<char>(key));
+  } else {
+    return false;
+  }
+  Show();
+  return browse_->Locate(Field, Value);
+}
+
+// ---- ViewManager ------------------------------------------------------------------------------------
+
+ViewManager::ViewManager(db::File& primary) : primary_(&primary) {}
+ViewManager::~ViewManager() = default;
+
+int ViewManager::AddSortOrder(const db::Key* key, std::string orderText) {
+  Sort s;
+  s.key = key ? key->index() : -1;
+  s.order = std::move(orderText);
+  sorts_.push_back(std::move(s));
+  if (sort_ == 0) sort_ = 1;
+  return static_cast<int>(sorts_.size());
+}
+
+void ViewManager::AppendOrder(std::string_view orderText) {
+  if (sorts_.empty()) AddSortOrder();
+  std::string& o = sorts_.back().order;
+  o += (o.empty() ? "" : ",") + std::string(orderText);
+}
+
+void ViewManager::AddRange(std::string field, rt::Ref limit) {
+  if (sorts_.empty()) AddSortOrder();
+  sorts_.back().ranges.push_back(Range{std::move(field), limit, limit});
+}
+
+void ViewManager::AddRange(std::string field, rt::Ref low, rt::Ref high) {
+  if (sorts_.empty()) AddSortOrder();
+  sorts_.back().ranges.push_back(Range{std::move(field), low, high});
+}
+
+void ViewManager::AddJoin(db::File& file, const db::Key& key, db::JoinKind kind) {
+  joins_.push_back(Join{&file, key.desc().name, kind});
+}
+
+void ViewManager::SetFilter(std::string_view text, std::string_view id) {
+  auto it = std::find_if(filters_.begin(), filters_.end(), [&](const auto& f) { return f.first == id; });
+  std::string t = rt::clip(rt::left(text));
+  if (t.empty()) {
+    if (it != filters_.end()) filters_.erase(it);
+  } else if (it != filters_.end()) {
+    it->second = t;
+  } else {
+    filters_.emplace_back(std::string(id), t);
+  }
+  Close();
+}
+
+std::string ViewManager::FilterText() const {
+  if (filters_.size() == 1) return filters_[0].second;
+  std::string out;
+  for (const auto& f : filters_) out += (out.empty() ? "(" : " AND (") + f.second + ")";
+  return out;
+}
+
+int ViewManager::SetSort(int sort) {
+  if (sort < 1 || sort > Sorts() || sort == sort_) return 0;
+  sort_ = sort;
+  Close();
+  return 1;
+}
+
+std::string ViewManager::OrderText() const {
+  if (sorts_.empty()) return {};
+  const Sort& s = sorts_[static_cast<std::size_t>(sort_ - 1)];
+  if (s.isReplaced) return s.replaced;
+  std::string out;
+  if (s.key >= 0) {
+    const db::TableDesc& d = primary_->desc();
+    for (const auto& c : d.keys[static_cast<std::size_t>(s.key)].components) {
+      out += out.empty() ? "" : ",";
+      out += (c.descending ? "-" : "+") + primary_->prefix() + ":" + d.fields[static_cast<std::size_t>(c.field)].name;
+    }
+  }
+  if (!s.order.empty()) out += (out.empty() ? "" : ",") + s.order;
+  return out;
+}
+
+int ViewManager::Open() {
+  if (sorts_.empty()) {
+    int k = -1;
+    for (std::size_t i = 0; i < primary_->desc().keys.size() && k < 0; ++i)
+      if (primary_->desc().keys[i].primary) k = static_cast<int>(i);
+    if (k < 0 && !primary_->desc().keys.empty()) k = 0;
+    Sort s;
+    s.key = k;
+    sorts_.push_back(std::move(s));
+    sort_ = 1;
+  }
+  view_ = std::make_unique<db::View>(*primary_);
+  Sort& s = CurSort();
+  if (s.isReplaced) {
+    view_->setOrder(s.replaced);
+  } else {
+    if (s.key >= 0) view_->setOrder(db::Key(*primary_, primary_->desc().keys[static_cast<std::size_t>(s.key)].name.c_str()));
+    if (!s.order.empty()) view_->setOrder(s.order);
+  }
+  for (const auto& r : s.ranges) view_->setRange(r.field, r.low.get(), r.high.get());
+  for (const auto& j : joins_) view_->join(*j.file, db::Key(*j.file, j.key.c_str()), j.kind);
+  std::string filter = FilterText();
+  if (!filter.empty()) view_->setFilter(filter);
+  if (!view_->open()) {
+    (Errors ? *Errors : defaultErrors()).ThrowFile(Msg::ViewOpenFailed, primary_->desc().displayName);
+    view_.reset();
+    return Level::Fatal;
+  }
+  return Level::Benign;
+}
+
+void ViewManager::Close() {
+  if (view_) view_->close();
+  view_.reset();
+}
+
+void ViewManager::Restart() {
+  if (view_) view_->reset();
+}
+
+int ViewManager::Read(bool forward) {
+  if (!view_ && Open() != Level::Benign) return Level::Fatal;
+  for (;;) {
+    bool ok = forward ? view_->next() : view_->previous();
+    if (!ok) {
+      if (rt::errorCode() == rt::err::RecordNotAvailable || rt::errorCode() == 0) return Level::Notify;
+      (Errors ? *Errors : defaultErrors()).ThrowFile(Msg::FetchFailed, primary_->desc().displayName);
+      return Level::Fatal;
+    }
+    int v = ValidateRecord();
+    if (v == Record::OK) return Level::Benign;
+    if (v == Record::OutOfRange) return Level::Notify;
+  }
+}
+
+int ViewManager::Next() { return Read(true); }
+int ViewManager::Previous() { return Read(false); }
+
+void ViewManager::PrimeRanges() {
+  if (sorts_.empty()) return;
+  for (const auto& r : CurSort().ranges) {
+    std::string prefix, field;
+    splitName(r.field, prefix, field);
+    rt::Value lo = r.low.get();
+    if (lo.toString() == r.high.get().toString()) primary_->fieldRef(field).set(lo);
+  }
+}
+
+// ---- BrowseClass ------------------------------------------------------------------------------------
+
+BrowseClass::BrowseClass(WindowManager& wm, db::File& primary, BrowseDesc d)
+    : ViewManager(primary), desc(std::move(d)), wm_(&wm) {}
+
+BrowseClass::~BrowseClass() = default;
+
+bool BrowseClass::Selecting() const { return wm_->Request == SelectRecord; }
+
+rt::Ref BrowseClass::Resolve(std::string_view name) {
+  std::string prefix, field;
+  splitName(name, prefix, field);
+  auto fieldOf = [&](db::File& f) -> rt::Ref {
+    if ((prefix.empty() || sameText(prefix, f.prefix())) && f.desc().findField(field) >= 0) return f.fieldRef(field);
+    return {};
+  };
+  if (rt::Ref r = fieldOf(Primary()); r.valid()) return r;
+  for (const auto& j : joins_)
+    if (rt::Ref r = fieldOf(*j.file); r.valid()) return r;
+  std::string text(name);  // a bound name: read through the evaluator
+  return rt::Ref::closure([text] { return rt::evaluate(text); });
+}
+
+void BrowseClass::AddField(std::string_view name) { fields_.emplace_back(std::string(name), Resolve(name)); }
+void BrowseClass::AddField(rt::Ref ref) { fields_.emplace_back(std::string(), ref); }
+
+void BrowseClass::AddLocator(std::unique_ptr<LocatorClass> locator) {
+  if (sorts_.empty()) AddSortOrder();
+  sorts_.back().locator = std::move(locator);
+}
+
+void BrowseClass::AddStep(std::unique_ptr<StepClass> step) {
+  if (sorts_.empty()) AddSortOrder();
+  sorts_.back().step = std::move(step);
+}
+
+void BrowseClass::AddResetField(rt::Ref ref) { resetRefs_.emplace_back(ref, ref.get().toString()); }
+void BrowseClass::AddResetField(int feq) { resetControls_.emplace_back(feq, std::string()); }
+
+std::string BrowseClass::FieldName(int column) const {
+  if (column < 1 || column > static_cast<int>(fields_.size())) return {};
+  return fields_[static_cast<std::size_t>(column - 1)].first;
+}
+
+LocatorClass* BrowseClass::Locator() { return sorts_.empty() ? nullptr : CurSort().locator.get(); }
+
+void BrowseClass::Init() {
+  ui::Window& w = wm_->W();
+  ListControl = w.feq(desc.list);
+  SelectControl = desc.select.empty() ? 0 : w.feq(desc.select);
+  InsertControl = desc.insert.empty() ? 0 : w.feq(desc.insert);
+  ChangeControl = desc.change.empty() ? 0 : w.feq(desc.change);
+  DeleteControl = desc.del.empty() ? 0 : w.feq(desc.del);
+  if (Errors == nullptr) Errors = wm_->Errors;
+  if (SelectControl && !Selecting()) w.setHide(SelectControl, true);
+  if (wm_->Request == ViewRecord || !desc.updateProcedure)
+    for (int c : {InsertControl, ChangeControl, DeleteControl})
+      if (c) w.setHide(c, true);
+  wm_->CloseResponse = Selecting() ? RequestCancelled : RequestCompleted;
+
+  if (ListControl) {
+    ui::Control& list = w[ListControl];
+    // Field numbers of the format: values, colour and icon fields, per column.
+    std::size_t cols = list.format.columns.size();
+    int maxField = 0;
+    for (const auto& c : list.format.columns)
+      maxField = std::max({maxField, c.field, c.colourField + 3, c.iconField});
+    valueField_.assign(static_cast<std::size_t>(maxField + static_cast<int>(fields_.size()) + 2), 0);
+    colourColumn_.assign(valueField_.size(), 0);
+    iconColumn_.assign(valueField_.size(), 0);
+    for (std::size_t i = 0; i < cols; ++i) {
+      const auto& c = list.format.columns[i];
+      if (i < fields_.size() && c.field > 0) valueField_[static_cast<std::size_t>(c.field)] = static_cast<int>(i) + 1;
+      if (c.colours)
+        for (int k = 0; k < 4; ++k) colourColumn_[static_cast<std::size_t>(c.colourField + k)] = static_cast<int>(i) + 1;
+      if (c.icon && c.iconField > 0) iconColumn_[static_cast<std::size_t>(c.iconField)] = static_cast<int>(i) + 1;
+    }
+    for (std::size_t i = cols; i < fields_.size(); ++i)  // hidden values after the format's fields
+      valueField_[static_cast<std::size_t>(maxField + 1) + (i - cols)] = static_cast<int>(i) + 1;
+    if (cols == 0)
+      for (std::size_t i = 0; i < fields_.size(); ++i) valueField_[i + 1] = static_cast<int>(i) + 1;
+    list.rows = ui::rowsFrom([this] { return static_cast<long>(page_.size()); },
+                             [this](long row, int field) { return Cell(row, field); });
+    int wanted[] = {ui::Key::Enter, ui::Key::Insert, ui::Key::Delete, ui::Key::Down, ui::Key::Up, ui::Key::PgDn,
+                    ui::Key::PgUp};
+    for (int key : wanted) {
+      if (list.alerted(key)) continue;
+      for (int slot = ui::kFirstAlertSlot; slot <= ui::kLastAlertSlot; ++slot)
+        if (list.alert(slot) == 0) {
+          list.setAlert(slot, key);
+          break;
+        }
+    }
+  }
+  for (auto& s : sorts_)
+    if (s.locator) s.locator->Init(*this);
+  for (auto& [feq, last] : resetControls_) last = w[feq].screen;
+  wm_->AddItem(*this);
+  initialised_ = true;
+  ResetFromTop();
+}
+
+void BrowseClass::Kill() {
+  Close();
+  initialised_ = false;
+}
+
+std::string BrowseClass::Cell(long row, int field) const {
+  if (row < 1 || row > static_cast<long>(page_.size()) || field < 1) return {};
+  const Row& r = page_[static_cast<std::size_t>(row - 1)];
+  auto f = static_cast<std::size_t>(field);
+  if (f < valueField_.size() && valueField_[f]) {
+    auto i = static_cast<std::size_t>(valueField_[f] - 1);
+    return i < r.values.size() ? r.values[i] : std::string();
+  }
+  if (f < colourColumn_.size() && colourColumn_[f]) return "-1";  // colours come by code (Apply)
+  if (f < iconColumn_.size() && iconColumn_[f]) {
+    auto c = static_cast<std::size_t>(iconColumn_[f] - 1);
+    return c < r.icons.size() ? std::to_string(r.icons[c]) : "0";
+  }
+  return {};
+}
+
+void BrowseClass::SetColours(int column, ui::CellColours c) {
+  if (!loading_ || column < 1) return;
+  if (loading_->colours.size() < static_cast<std::size_t>(column)) loading_->colours.resize(static_cast<std::size_t>(column));
+  loading_->colours[static_cast<std::size_t>(column - 1)] = c;
+}
+
+void BrowseClass::SetIcon(int column, int icon) {
+  if (!loading_ || column < 1) return;
+  if (loading_->icons.size() < static_cast<std::size_t>(column)) loading_->icons.resize(static_cast<std::size_t>(column));
+  loading_->icons[static_cast<std::size_t>(column - 1)] = icon;
+}
+
+bool BrowseClass::EnsureOpen() {
+  if (View()) return true;
+  return Open() == Level::Benign;
+}
+
+bool BrowseClass::ReadRow(bool forward, Row& out) {
+  if (Read(forward) != Level::Benign) return false;
+  out = Row();
+  loading_ = &out;
+  SetQueueRecord();
+  loading_ = nullptr;
+  out.values.reserve(fields_.size());
+  for (const auto& f : fields_) out.values.push_back(f.second.get().toString());
+  out.pos = View()->position();
+  return true;
+}
+
+int BrowseClass::PageSize() const {
+  if (desc.fileLoaded) return 1 << 30;
+  if (ItemsToFill > 0) return ItemsToFill;
+  if (!ListControl) return 10;
+  const ui::Control& c = wm_->W()[ListControl];
+  int line = c.lineHeight > 0 ? c.lineHeight : 10;
+  return std::max(1, static_cast<int>((c.height - 10) / line));
+}
+
+long BrowseClass::Selected() const {
+  if (page_.empty() || !ListControl) return 0;
+  long s = wm_->W()[ListControl].selected;
+  return std::clamp(s, 1L, static_cast<long>(page_.size()));
+}
+
+void BrowseClass::Apply(long selected) {
+  if (!ListControl) return;
+  ui::Window& w = wm_->W();
+  ui::Control& list = w[ListControl];
+  list.cellColours.clear();
+  list.cellIcons.clear();
+  std::size_t cols = std::max<std::size_t>(list.format.columns.size(), 1);
+  for (std::size_t r = 0; r < page_.size(); ++r) {
+    const Row& row = page_[r];
+    for (std::size_t c = 0; c < cols; ++c) {
+      ui::CellColours cc = c < row.colours.size() ? row.colours[c] : ui::CellColours();
+      if (desc.stripe && (r % 2) == 1 && cc.bg == -1) cc.bg = kButtonFace;
+      if (cc.fg != -1 || cc.bg != -1 || cc.selFg != -1 || cc.selBg != -1)
+        list.cellColours[{static_cast<long>(r + 1), static_cast<int>(c + 1)}] = cc;
+    }
+  }
+  list.selected = page_.empty() ? 0 : std::clamp(selected, 1L, static_cast<long>(page_.size()));
+  w.display(ListControl);
+  if (!sorts_.empty() && CurSort().step && !page_.empty()) {
+    const std::string& first = page_[static_cast<std::size_t>(list.selected - 1)].values.empty()
+                                   ? std::string()
+                                   : page_[static_cast<std::size_t>(list.selected - 1)].values[0];
+    list.setProp("thumb", std::to_string(CurSort().step->GetPercentile(rt::Value(first))));
+  }
+  UpdateBuffer();
+}
+
+void BrowseClass::FillFrom(const std::string& position, bool) {
+  page_.clear();
+  if (!EnsureOpen()) {
+    Apply(0);
+    return;
+  }
+  const std::size_t n = static_cast<std::size_t>(PageSize());
+  if (position.empty()) View()->reset();
+  else View()->setPosition(position);
+  Row r;
+  while (page_.size() < n && ReadRow(true, r)) page_.push_back(std::move(r));
+  long anchor = 1;
+  if (page_.size() < n && !position.empty()) {
+    // Fill the page upwards from the first row (or from the position when nothing follows it).
+    std::vector<Row> above;
+    View()->setPosition(page_.empty() ? position : page_.front().pos);
+    std::string_view first = page_.empty() ? std::string_view() : rowOf(page_.front().pos);
+    while (page_.size() + above.size() < n && ReadRow(false, r)) {
+      if (!first.empty() && rowOf(r.pos) == first) continue;
+      above.push_back(std::move(r));
+    }
+    anchor = static_cast<long>(above.size()) + (page_.empty() ? 0 : 1);
+    std::reverse(above.begin(), above.end());
+    above.insert(above.end(), std::make_move_iterator(page_.begin()), std::make_move_iterator(page_.end()));
+    page_ = std::move(above);
+  }
+  Apply(anchor);
+}
+
+void BrowseClass::ResetFromTop() {
+  if (Locator()) Locator()->Reset();
+  FillFrom({}, false);
+}
+
+void BrowseClass::ResetFromFile() {
+  db::File& f = Primary();
+  std::string pos(reinterpret_cast<const char*>(f.record()), f.recordSize());
+  long long p = f.currentPosition();
+  pos.append(reinterpret_cast<const char*>(&p), sizeof(p));
+  Close();
+  FillFrom(pos, true);
+}
+
+void BrowseClass::ResetFromBuffer() {
+  db::File& f = Primary();
+  std::string pos(reinterpret_cast<const char*>(f.record()), f.recordSize());
+  long long p = 0;
+  pos.append(reinterpret_cast<const char*>(&p), sizeof(p));
+  Close();
+  FillFrom(pos, true);
+}
+
+void BrowseClass::ResetQueue(bool force) {
+  if (page_.empty()) {
+    if (force) Close();
+    FillFrom({}, false);
+    return;
+  }
+  long sel = Selected();
+  std::string first = page_.front().pos;
+  if (force) Close();
+  FillFrom(first, false);
+  Apply(sel);
+}
+
+void BrowseClass::ResetSort(bool force) {
+  if (!force && View()) return;
+  if (page_.empty()) {
+    Close();
+    FillFrom({}, false);
+    return;
+  }
+  UpdateBuffer();
+  ResetFromFile();
+}
+
+bool BrowseClass::ResetFieldsChanged() {
+  bool changed = false;
+  for (auto& [ref, last] : resetRefs_) {
+    std::string now = ref.get().toString();
+    if (now != last) {
+      last = now;
+      changed = true;
+    }
+  }
+  for (auto& [feq, last] : resetControls_) {
+    const std::string& now = wm_->W()[feq].screen;
+    if (now != last) {
+      last = now;
+      changed = true;
+    }
+  }
+  return changed;
+}
+
+void BrowseClass::Reset(bool force) {
+  if (!initialised_) return;
+  if (ResetFieldsChanged()) {
+    Close();
+    FillFrom({}, false);
+  } else if (force) {
+    ResetQueue(true);
+  }
+}
+
+int BrowseClass::SetSort(int sort) {
+  int changed = ViewManager::SetSort(sort);
+  if (changed) {
+    if (header_) header_->ClearSort();
+    if (Locator()) Locator()->Reset();
+  }
+  return changed;
+}
+
+void BrowseClass::UpdateBuffer() {
+  long sel = Selected();
+  if (!sel || !View()) return;
+  const Row& r = page_[static_cast<std::size_t>(sel - 1)];
+  View()->setPosition(r.pos);
+  View()->next();
+}
+
+int BrowseClass::TakeNewSelection() {
+  UpdateBuffer();
+  return Level::Benign;
+}
+
+void BrowseClass::PrimeRecord() {
+  db::clear(Primary());
+  PrimeRanges();
+  primedByCaller(Primary());
+}
+
+int BrowseClass::Ask(int request) {
+  if (!desc.updateProcedure || wm_->Request == ViewRecord) return RequestCancelled;
+  if (request == InsertRecord) {
+    PrimeRecord();
+  } else {
+    if (page_.empty()) return RequestCancelled;
+    UpdateBuffer();
+  }
+  int r = wm_->Run(desc.updateProcedure, request);
+  if (r == RequestCompleted) ResetFromFile();
+  else ResetQueue(true);
+  return r;
+}
+
+void BrowseClass::TakeSelect() {
+  if (page_.empty()) return;
+  UpdateBuffer();
+  wm_->SetResponse(RequestCompleted);
+}
+
+void BrowseClass::TakeDoubleClick() {
+  if (Selecting()) {
+    TakeSelect();
+  } else if (ChangeControl && wm_->W().visible(ChangeControl) && wm_->W().enabled(ChangeControl)) {
+    wm_->Press(ChangeControl);  // as the Change button, so the window's own rules run
+  }
+}
+
+bool BrowseClass::Locate(std::string_view field, std::string_view value) {
+  db::File& f = Primary();
+  std::string prefix, name;
+  splitName(field, prefix, name);
+  int fi = f.desc().findField(name);
+  if (fi < 0) return false;
+  std::string v(value);
+  const std::string order = OrderText();
+  bool nocase = false;
+  const Sort& s = CurSort();
+  if (!s.isReplaced && s.key >= 0) nocase = f.desc().keys[static_cast<std::size_t>(s.key)].nocase;
+  for (std::size_t p = order.find("UPPER("); p != std::string::npos; p = order.find("UPPER(", p + 1)) {
+    std::string inner = firstOrderField(std::string_view(order).substr(p));
+    std::string ip, in;
+    splitName(inner, ip, in);
+    if (sameText(in, name)) nocase = true;
+  }
+  if (nocase) v = rt::upper(v);
+  std::vector<unsigned char> rec(f.record(), f.record() + f.recordSize());
+  db::clear(f);
+  PrimeRanges();
+  if (f.desc().fields[static_cast<std::size_t>(fi)].isNumeric()) f.fieldRef(name).set(rt::numberFromText(v));
+  else f.fieldRef(name).set(rt::Value(v));
+  std::string pos(reinterpret_cast<const char*>(f.record()), f.recordSize());
+  long long zero = 0;
+  pos.append(reinterpret_cast<const char*>(&zero), sizeof(zero));
+  std::memcpy(f.record(), rec.data(), rec.size());
+  FillFrom(pos, true);
+  return !page_.empty();
+}
+
+void BrowseClass::ReplaceSort(std::string orderText) {
+  if (sorts_.empty()) AddSortOrder();
+  CurSort().replaced = std::move(orderText);
+  CurSort().isReplaced = true;
+  Close();
+  SetLocatorFromSort();
+}
+
+void BrowseClass::RestoreSort() {
+  if (sorts_.empty() || !CurSort().isReplaced) return;
+  CurSort().isReplaced = false;
+  CurSort().replaced.clear();
+  Close();
+  SetLocatorFromSort();
+}
+
+void BrowseClass::SetLocatorFromSort() {
+  LocatorClass* l = Locator();
+  if (!l) return;
+  Sort& s = CurSort();
+  std::string field;
+  std::string order = OrderText();
+  // Skip the ranged leading fields: the locator works on the first free one.
+  std::string_view rest = order;
+  while (!rest.empty()) {
+    std::string f = firstOrderField(rest);
+    std::string p, n, rp, rn;
+    splitName(f, p, n);
+    bool ranged = std::any_of(s.ranges.begin(), s.ranges.end(), [&](const Range& r) {
+      splitName(r.field, rp, rn);
+      return sameText(rn, n);
+    });
+    if (!ranged) {
+      field = f;
+      break;
+    }
+    auto comma = rest.find(',');
+    rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+  }
+  if (!field.empty()) l->SetField(field);
+  l->Reset();
+}
+
+void BrowseClass::ScrollDown(int n) {
+  if (page_.empty()) return;
+  long sel = Selected();
+  if (n == 1 && sel < static_cast<long>(page_.size())) {
+    Apply(sel + 1);
+    return;
+  }
+  if (!EnsureOpen()) return;
+  View()->setPosition(page_.back().pos);
+  std::string last(rowOf(page_.back().pos));
+  std::vector<Row> more;
+  Row r;
+  while (static_cast<int>(more.size()) < n && ReadRow(true, r)) {
+    if (rowOf(r.pos) == last) continue;
+    more.push_back(std::move(r));
+  }
+  if (more.empty()) {
+    Apply(static_cast<long>(page_.size()));
+    return;
+  }
+  std::size_t size = page_.size();
+  for (auto& m : more) page_.push_back(std::move(m));
+  std::size_t keep = std::max<std::size_t>(size, static_cast<std::size_t>(PageSize()));
+  if (page_.size() > keep) page_.erase(page_.begin(), page_.begin() + static_cast<long>(page_.size() - keep));
+  Apply(n == 1 ? static_cast<long>(page_.size()) : sel);
+}
+
+void BrowseClass::ScrollUp(int n) {
+  if (page_.empty()) return;
+  long sel = Selected();
+  if (n == 1 && sel > 1) {
+    Apply(sel - 1);
+    return;
+  }
+  if (!EnsureOpen()) return;
+  View()->setPosition(page_.front().pos);
+  std::string first(rowOf(page_.front().pos));
+  std::vector<Row> more;
+  Row r;
+  while (static_cast<int>(more.size()) < n && ReadRow(false, r)) {
+    if (rowOf(r.pos) == first) continue;
+    more.push_back(std::move(r));
+  }
+  if (more.empty()) {
+    Apply(1);
+    return;
+  }
+  std::reverse(more.begin(), more.end());
+  std::size_t size = page_.size();
+  more.insert(more.end(), std::make_move_iterator(page_.begin()), std::make_move_iterator(page_.end()));
+  page_ = std::move(more);
+  std::size_t keep = std::max<std::size_t>(size, static_cast<std::size_t>(PageSize()));
+  if (page_.size() > keep) page_.resize(keep);
+  Apply(n == 1 ? 1 : sel);
+}
+
+void BrowseClass::ScrollBottom() {
+  page_.clear();
+  if (!EnsureOpen()) return;
+  View()->reset();
+  Row r;
+  const std::size_t n = static_cast<std::size_t>(PageSize());
+  while (page_.size() < n && ReadRow(false, r)) page_.push_back(std::move(r));
+  std::reverse(page_.begin(), page_.end());
+  Apply(static_cast<long>(page_.size()));
+}
+
+int BrowseClass::TakeEvent() {
+  if (!initialised_) return Level::Benign;
+  ui::Window& w = wm_->W();
+  const int f = wm_->Field(), e = wm_->Event();
+  if (f == 0) return Level::Benign;
+  auto usable = [&](int c) { return c && w.visible(c) && w.enabled(c); };
+  LocatorClass* loc = Locator();
+  if (f == ListControl) {
+    switch (e) {
+      case ui::Event::NewSelection: return TakeNewSelection();
+      case ui::Event::Accepted:
+        if (wm_->KeyCode() == ui::Key::MouseLeft2) TakeDoubleClick();
+        return Level::Benign;
+      case ui::Event::ScrollDown: ScrollDown(1); return Level::Benign;
+      case ui::Event::ScrollUp: ScrollUp(1); return Level::Benign;
+      case ui::Event::PageDown: ScrollDown(PageSize()); return Level::Benign;
+      case ui::Event::PageUp: ScrollUp(PageSize()); return Level::Benign;
+      case ui::Event::ScrollTop: ResetFromTop(); return Level::Benign;
+      case ui::Event::ScrollBottom: ScrollBottom(); return Level::Benign;
+      case ui::Event::AlertKey: {
+        int key = wm_->KeyCode();
+        switch (key) {
+          case ui::Key::Down: ScrollDown(1); break;
+          case ui::Key::Up: ScrollUp(1); break;
+          case ui::Key::PgDn: ScrollDown(PageSize()); break;
+          case ui::Key::PgUp: ScrollUp(PageSize()); break;
+          case ui::Key::Ctrl + ui::Key::Home: case ui::Key::Home: ResetFromTop(); break;
+          case ui::Key::Ctrl + ui::Key::End: case ui::Key::End: ScrollBottom(); break;
+          case ui::Key::Enter:
+            if (Selecting()) TakeSelect();
+            else if (usable(ChangeControl)) wm_->Press(ChangeControl);
+            break;
+          case ui::Key::Insert: if (usable(InsertControl)) wm_->Press(InsertControl); break;
+          case ui::Key::Delete: if (usable(DeleteControl)) wm_->Press(DeleteControl); break;
+          default:
+            if (loc) loc->TakeKey(key);
+            break;
+        }
+        return Level::Benign;
+      }
+      default: return Level::Benign;
+    }
+  }
+  if (e == ui::Event::Accepted) {
+    if (f == SelectControl && usable(SelectControl)) TakeSelect();
+    else if (f == InsertControl && usable(InsertControl)) Ask(InsertRecord);
+    else if (f == ChangeControl && usable(ChangeControl)) Ask(ChangeRecord);
+    else if (f == DeleteControl && usable(DeleteControl)) Ask(DeleteRecord);
+    else if (loc && f == loc->Control) loc->TakeAccepted();
+  } else if (e == ui::Event::Selected && loc && f == loc->Control &&
+             dynamic_cast<IncrementalLocatorClass*>(loc) && ListControl) {
+    w.setFocus(ListControl);  // the entry only shows what is typed in the list
+  }
+  return Level::Benign;
+}
+
+// ---- SortHeaderClass --------------------------------------------------------------------------------
+
+void SortHeaderClass::Init(WindowManager& wm, BrowseClass& browse) {
+  wm_ = &wm;
+  browse_ = &browse;
+  browse.SetSortHeader(this);
+  wm.AddItem(*this);
+}
+
+void SortHeaderClass::Kill() {
+  if (browse_) browse_->SetSortHeader(nullptr);
+  SortColumn = 0;
+}
+
+std::string SortHeaderClass::ColumnOrder(int column, bool descending) {
+  if (!browse_) return {};
+  std::string name = browse_->FieldName(column);
+  if (name.empty() || name.find(':') == std::string::npos) return {};
+  return (descending ? "-" : "+") + name;
+}
+
+void SortHeaderClass::ApplySort() {
+  std::string order = ColumnOrder(SortColumn, Descending);
+  if (order.empty()) return;
+  browse_->UpdateBuffer();
+  browse_->ReplaceSort(order);
+  browse_->ResetFromFile();
+}
+
+void SortHeaderClass::ClearSort() {
+  SortColumn = 0;
+  Descending = false;
+  if (browse_) browse_->RestoreSort();
+}
+
+int SortHeaderClass::TakeEvent() {
+  if (!browse_ || wm_->Event() != ui::Event::HeaderPressed || wm_->Field() != browse_->ListControl)
+    return Level::Benign;
+  int column = wm_->W().column();
+  if (column < 1) return Level::Benign;
+  if (column == SortColumn) {
+    Descending = !Descending;
+  } else {
+    SortColumn = column;
+    Descending = false;
+  }
+  ApplySort();
+  return Level::Benign;
+}
+
+}  // namespace fw

@@ -1,0 +1,314 @@
+// Lists over views: ViewManager (a view with sort orders, ranges and filters), BrowseClass (a
+// page-loaded list control over it), the locators, the step classes and the column-header sort.
+//
+// A BrowseClass reads only the rows of the visible page (plus the row it scrolls to), never the whole
+// table: opening a list of 50,000 rows costs what a list of 500 costs. The highlighted row is put into
+// the record buffers whenever it changes. Its Insert, Change and Delete controls (and the Insert key,
+// the Delete key, Enter and a double click) call the window manager's Run(updateProcedure, request);
+// in select mode (request 4) the Select control, Enter and a double click pick the highlighted row,
+// which stays in the buffer, and close the window with RequestCompleted; Close answers
+// RequestCancelled when picking, RequestCompleted otherwise.
+//
+//   fw::BrowseClass list(wm, {.list = "?List", .updateProcedure = 1});
+//   list.AddSortOrder(&PRE.KEYEMPLOYEENAME);
+//   list.AddLocator(std::make_unique<fw::IncrementalLocatorClass>("?Locator", "PRE:LastName"));
+//   list.SetFilter("PRE:Status=1 OR ShowAll=1");
+//   list.AddField("PRE:LastName"); list.AddField("PRE:EmployeeID");   // in the list format's order
+//   list.Init();                                                      // inside the window's Init
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/view.h"
+#include "platform/framework/window_manager.h"
+#include "platform/rt/value.h"
+
+namespace fw {
+
+class BrowseClass;
+
+// ---- steps: where a value lies between the first and last rows (the scroll thumb) ---------------------
+
+class StepClass {
+ public:
+  virtual ~StepClass() = default;
+  virtual void SetLimit(const rt::Value& low, const rt::Value& high) = 0;
+  virtual int GetPercentile(const rt::Value& v) const = 0;  // 0..100
+  virtual rt::Value GetValue(int percentile) const = 0;
+};
+// Numbers spread evenly between the limits.
+class StepLongClass : public StepClass {
+ public:
+  void SetLimit(const rt::Value& low, const rt::Value& high) override;
+  int GetPercentile(const rt::Value& v) const override;
+  rt::Value GetValue(int percentile) const override;
+
+ private:
+  double low_ = 0, high_ = 100;
+};
+// Texts by their leading characters between the limits.
+class StepStringClass : public StepClass {
+ public:
+  void SetLimit(const rt::Value& low, const rt::Value& high) override;
+  int GetPercentile(const rt::Value& v) const override;
+  rt::Value GetValue(int percentile) const override;
+
+ protected:
+  double Measure(const std::string& s) const;
+  double low_ = 0, high_ = 1;
+};
+// Names by their first letter: A..Z spread evenly (case-insensitive).
+class StepAlphaClass : public StepStringClass {
+ public:
+  StepAlphaClass() { low_ = 0; high_ = 26; }
+  void SetLimit(const rt::Value&, const rt::Value&) override {}
+  int GetPercentile(const rt::Value& v) const override;
+  rt::Value GetValue(int percentile) const override;
+};
+
+// ---- locators -----------------------------------------------------------------------------------------
+
+class LocatorClass {
+ public:
+  // entryUse: the locator's entry ("?Locator"), blank for none; field: "PRE:LastName" (the sort's field).
+  LocatorClass(std::string entryUse, std::string field) : Field(std::move(field)), entryUse_(std::move(entryUse)) {}
+  virtual ~LocatorClass() = default;
+  std::string Field;
+  std::string Value;          // what the user typed so far
+  int Control = 0;            // the entry's number (after Init)
+
+  virtual void Init(BrowseClass& b);
+  virtual bool TakeKey(int key);        // a key typed in the list; true when it moved the list
+  virtual bool TakeAccepted();          // the entry was accepted
+  virtual void Reset();                 // forgets the typed value
+  void SetField(std::string field) { Field = std::move(field); }
+  const std::string& EntryUse() const { return entryUse_; }
+
+ protected:
+  void Show();
+  BrowseClass* browse_ = nullptr;
+
+ private:
+  std::string entryUse_;
+};
+// A key typed in the list moves to the first row beginning with that character.
+class StepLocatorClass : public LocatorClass {
+ public:
+  using LocatorClass::LocatorClass;
+  bool TakeKey(int key) override;
+};
+// The value typed into the entry is located when the entry is accepted.
+class EntryLocatorClass : public LocatorClass {
+ public:
+  using LocatorClass::LocatorClass;
+  bool TakeKey(int key) override;
+};
+// Each key typed in the list adds to the value and locates at once; Backspace takes one back. The
+// entry shows the value; when the entry gets the focus the focus goes on to the list.
+class IncrementalLocatorClass : public LocatorClass {
+ public:
+  using LocatorClass::LocatorClass;
+  bool TakeKey(int key) override;
+};
+
+// ---- ViewManager ------------------------------------------------------------------------------------
+
+class ViewManager {
+ public:
+  explicit ViewManager(db::File& primary);
+  virtual ~ViewManager();
+  ViewManager(const ViewManager&) = delete;
+  ViewManager& operator=(const ViewManager&) = delete;
+
+  db::File& Primary() const { return *primary_; }
+  ErrorClass* Errors = nullptr;
+
+  // Sort orders are numbered from 1; ranges, the order text and the locator go to the last added.
+  int AddSortOrder(const db::Key* key = nullptr, std::string orderText = {});
+  void AppendOrder(std::string_view orderText);
+  void AddRange(std::string field, rt::Ref limit);              // field = limit
+  void AddRange(std::string field, rt::Ref low, rt::Ref high);  // low <= field <= high
+  void AddJoin(db::File& file, const db::Key& key, db::JoinKind kind = db::JoinKind::Outer);
+  // Filters combine with AND; each has an id ("" = the main one); blank text removes it.
+  void SetFilter(std::string_view text, std::string_view id = {});
+  std::string FilterText() const;
+
+  virtual int SetSort(int sort);          // 1 when the order changed
+  int CurrentSort() const { return sort_; }
+  int Sorts() const { return static_cast<int>(sorts_.size()); }
+  std::string OrderText() const;          // the current sort's order as text ("+PRE:LastName,...")
+
+  // Reading: Open applies the current sort, ranges and filter; Next/Previous skip rows that
+  // ValidateRecord filters and stop at OutOfRange. Benign with the row in the buffers, Notify at the
+  // end, Fatal on an error (shown).
+  virtual int Open();
+  virtual void Close();
+  virtual int Next();
+  virtual int Previous();
+  virtual int ValidateRecord() { return Record::OK; }
+  void Restart();                         // back to the first row
+  db::View* View() const { return view_.get(); }
+
+ protected:
+  struct Range {
+    std::string field;
+    rt::Ref low, high;
+  };
+  struct Sort {
+    int key = -1;
+    std::string order, replaced;          // replaced: a header order standing in for it
+    bool isReplaced = false;
+    std::vector<Range> ranges;
+    std::unique_ptr<LocatorClass> locator;
+    std::unique_ptr<StepClass> step;
+  };
+  Sort& CurSort() { return sorts_[static_cast<std::size_t>(sort_ - 1)]; }
+  std::vector<Sort> sorts_;
+  int sort_ = 0;
+  int Read(bool forward);
+  void PrimeRanges();                     // the current ranges' limit values into the buffer
+
+ private:
+  struct Join {
+    db::File* file;
+    std::string key;
+    db::JoinKind kind;
+  };
+  db::File* primary_;
+  std::unique_ptr<db::View> view_;
+  std::vector<Join> joins_;
+  std::vector<std::pair<std::string, std::string>> filters_;
+  friend class BrowseClass;
+};
+
+// ---- BrowseClass ------------------------------------------------------------------------------------
+
+struct BrowseDesc {
+  std::string list = "?List";
+  std::string select = "?Select", insert = "?Insert", change = "?Change", del = "?Delete";
+  int updateProcedure = 0;      // the window manager's Run number of the update form (0 = none)
+  bool fileLoaded = false;      // hold every row (small lists) instead of a page
+  bool stripe = false;          // even rows with the button-face background
+};
+
+class BrowseClass : public ViewManager, public WindowComponent {
+ public:
+  BrowseClass(WindowManager& wm, db::File& primary, BrowseDesc desc = {});
+  ~BrowseClass() override;
+
+  BrowseDesc desc;
+  int ListControl = 0, SelectControl = 0, InsertControl = 0, ChangeControl = 0, DeleteControl = 0;
+  int ItemsToFill = 0;                   // rows of a page (0: from the list's height)
+  bool Selecting() const;                // the window was opened to pick a row
+
+  // Columns: the values in the list format's order, then hidden ones. A name is "PRE:Field" of the
+  // primary or a joined table; a Ref serves computed values (filled in SetQueueRecord).
+  void AddField(std::string_view name);
+  void AddField(rt::Ref ref);
+  void AddLocator(std::unique_ptr<LocatorClass> locator);  // to the last added sort order
+  void AddStep(std::unique_ptr<StepClass> step);
+  void AddResetField(rt::Ref ref);       // a change of its value refills the list from the top
+  void AddResetField(int feq);           // a control's screen text
+
+  void Init();                           // after the window manager's Init opened the window
+  void Kill() override;
+
+  // Loading.
+  virtual void ResetFromFile();          // from the buffer's row (highlighted when it exists)
+  virtual void ResetFromBuffer();        // the same, by the buffer's values
+  virtual void ResetFromTop();
+  virtual void ResetQueue(bool force = true);  // the current page again, highlight kept
+  virtual void ResetSort(bool force);    // the current sort applied again; force reloads
+  void Reset(bool force) override;       // reset fields, forced reset
+  virtual void SetQueueRecord() {}       // per row: computed values, colours, icons (buffers hold the row)
+  virtual int TakeNewSelection();
+  virtual void UpdateBuffer();           // the highlighted row into the buffers
+  void UpdateViewRecord() { UpdateBuffer(); }
+  int SetSort(int sort) override;
+
+  // Requests.
+  virtual int Ask(int request);          // Insert / Change / Delete through the update procedure
+  virtual void PrimeRecord();            // a new row: cleared, the range values set
+  virtual void TakeSelect();             // pick the highlighted row
+  virtual void TakeDoubleClick();
+  int TakeEvent() override;
+
+  // Locating and ordering.
+  bool Locate(std::string_view field, std::string_view value);
+  void ReplaceSort(std::string orderText);   // a header order stands in for the current sort
+  void RestoreSort();                         // the sort's own order again
+  void SetLocatorFromSort();                  // the locator follows the first field of the order
+  void SetSortHeader(class SortHeaderClass* h) { header_ = h; }
+
+  // Scrolling.
+  void ScrollDown(int rows);
+  void ScrollUp(int rows);
+  void ScrollTop() { ResetFromTop(); }
+  void ScrollBottom();
+
+  // The page.
+  long Records() const { return static_cast<long>(page_.size()); }   // rows shown (0 = empty)
+  long Selected() const;                                             // highlighted row of the page
+  std::string Cell(long row, int field) const;                       // value text of a shown row
+  // Inside SetQueueRecord: colours and icons of the row being loaded (column from 1).
+  void SetColours(int column, ui::CellColours c);
+  void SetIcon(int column, int icon);
+  LocatorClass* Locator();
+  WindowManager& WM() const { return *wm_; }
+  std::string FieldName(int column) const;   // the name a value was added by ("" for a Ref)
+
+ protected:
+  struct Row {
+    std::vector<std::string> values;
+    std::vector<ui::CellColours> colours;
+    std::vector<int> icons;
+    std::string pos;
+  };
+  bool ReadRow(bool forward, Row& out);   // the next/previous row of the open view
+  void Apply(long selected);              // the page into the control
+  void FillFrom(const std::string& position, bool atBuffer);
+  int PageSize() const;
+  bool EnsureOpen();
+
+ private:
+  WindowManager* wm_;
+  std::vector<std::pair<std::string, rt::Ref>> fields_;
+  std::vector<Row> page_;
+  Row* loading_ = nullptr;
+  std::vector<std::pair<rt::Ref, std::string>> resetRefs_;
+  std::vector<std::pair<int, std::string>> resetControls_;
+  std::vector<int> valueField_;           // format field number -> value index + 1 (0 = none)
+  std::vector<int> colourColumn_, iconColumn_;  // format field number -> column + 1
+  bool opened_ = false, initialised_ = false;
+  class SortHeaderClass* header_ = nullptr;
+  rt::Ref Resolve(std::string_view name);
+  bool ResetFieldsChanged();
+};
+
+// ---- the column-header sort ---------------------------------------------------------------------------
+
+// Clicking a column header orders the list by that column, again the other way round; the order lasts
+// while the window is open and is never stored. A change of the list's own sort clears it.
+class SortHeaderClass : public WindowComponent {
+ public:
+  void Init(WindowManager& wm, BrowseClass& browse);
+  int TakeEvent() override;
+  void Kill() override;
+  // The order of a column (from 1): by default its field, "+PRE:Field" or "-PRE:Field".
+  virtual std::string ColumnOrder(int column, bool descending);
+  virtual void ApplySort();              // replaces the list's order and positions the locator
+  void ClearSort();                      // the list's own order again
+  void RestoreSort() { ClearSort(); }
+  int SortColumn = 0;
+  bool Descending = false;
+
+ protected:
+  WindowManager* wm_ = nullptr;
+  BrowseClass* browse_ = nullptr;
+};
+
+}  // namespace fw

@@ -1,0 +1,302 @@
+#include "platform/framework/file_manager.h"
+
+#include <map>
+#include <mutex>
+#include <set>
+#include <unordered_map>
+
+#include "platform/rt/errors.h"
+#include "platform/rt/strings.h"
+
+namespace fw {
+
+namespace {
+
+std::mutex gMutex;
+std::map<std::string, std::function<std::unique_ptr<FileManager>(db::File&)>, std::less<>> gFactories;
+ErrorClass* gFileErrors = nullptr;
+
+struct Relation {
+  std::string parent;
+  std::function<db::File&()> child;
+  std::string childKey;
+  DeleteRule rule;
+  std::vector<std::string> links;
+};
+std::vector<Relation> gRelations;
+
+std::vector<Relation> relationsOf(const std::string& parent) {
+  std::lock_guard lock(gMutex);
+  std::vector<Relation> out;
+  for (const auto& r : gRelations)
+    if (r.parent == parent) out.push_back(r);
+  return out;
+}
+
+thread_local std::unordered_map<db::File*, std::unique_ptr<FileManager>> tAccess;
+thread_local std::unordered_map<db::File*, std::unique_ptr<RelationManager>> tRelate;
+thread_local std::set<db::File*> tVisiting;  // guards cycles while opening related tables
+
+int ok(bool b) { return b ? Level::Benign : Level::Notify; }
+
+// Copies the parent's link values into the child's key components; answers how many were linked.
+int linkChild(db::File& parent, db::File& child, const db::KeyDesc& key, const std::vector<std::string>& links) {
+  int n = 0;
+  for (std::size_t i = 0; i < key.components.size(); ++i) {
+    const std::string& childField = child.desc().fields[static_cast<std::size_t>(key.components[i].field)].name;
+    std::string parentField = i < links.size() ? links[i] : (links.empty() ? childField : std::string());
+    if (parentField.empty() || parent.desc().findField(parentField) < 0) break;
+    child.fieldRef(childField).set(parent.fieldRef(parentField).get());
+    ++n;
+  }
+  return n;
+}
+
+}  // namespace
+
+// ---- FileManager ----------------------------------------------------------------------------------
+
+FileManager::FileManager(db::File& file) : file_(&file) {
+  std::lock_guard lock(gMutex);
+  errors_ = gFileErrors;
+}
+
+std::string FileManager::Name() const {
+  const auto& d = file_->desc();
+  return d.displayName.empty() ? d.name : d.displayName;
+}
+
+int FileManager::TryOpen() {
+  if (opens_ == 0) {
+    if (!file_->isOpen()) {
+      if (!db::open(*file_)) return Level::Notify;
+      openedHere_ = true;
+    } else {
+      openedHere_ = false;
+    }
+  }
+  ++opens_;
+  return Level::Benign;
+}
+
+int FileManager::Open() {
+  if (TryOpen() == Level::Benign) return Level::Benign;
+  Errors().ThrowFile(Msg::OpenFailed, file_->desc().name);
+  return Level::Notify;
+}
+
+int FileManager::Close() {
+  if (opens_ == 0) return Level::Benign;
+  if (--opens_ == 0 && openedHere_ && file_->isOpen()) {
+    openedHere_ = false;
+    return ok(db::close(*file_));
+  }
+  return Level::Benign;
+}
+
+int FileManager::UseFile() {
+  if (file_->isOpen()) return Level::Benign;
+  return Open();
+}
+
+const db::KeyDesc* FileManager::AutoKey() const {
+  for (const auto& k : file_->desc().keys)
+    if (k.autoNumber) return &k;
+  return nullptr;
+}
+
+const db::KeyDesc* FileManager::PrimaryKey() const {
+  for (const auto& k : file_->desc().keys)
+    if (k.primary) return &k;
+  for (const auto& k : file_->desc().keys)
+    if (k.unique) return &k;
+  return nullptr;
+}
+
+int FileManager::PrimeAutoInc() {
+  const db::KeyDesc* k = AutoKey();
+  if (!k) return Level::Benign;
+  db::Key key(*file_, k->name.c_str());
+  if (db::primeAutoNumber(key)) return Level::Benign;
+  Errors().ThrowFile(Msg::AutoIncFailed, Name());
+  return Level::Notify;
+}
+
+int FileManager::PrimeRecord(bool suppressClear) {
+  if (!suppressClear) db::clear(*file_);
+  if (UseFile() != Level::Benign) return Level::Notify;
+  if (PrimeAutoInc() != Level::Benign) return Level::Notify;
+  PrimeFields();
+  return Level::Benign;
+}
+
+int FileManager::TryFetch(const db::Key& key, int components) {
+  if (!file_->isOpen() && TryOpen() != Level::Benign) return Level::Notify;
+  return ok(components > 0 ? db::get(key, components) : db::get(key));
+}
+
+int FileManager::Fetch(const db::Key& key, int components) {
+  if (TryFetch(key, components) == Level::Benign) return Level::Benign;
+  Errors().ThrowFile(Msg::FetchFailed, Name());
+  return Level::Notify;
+}
+
+int FileManager::TryInsert() { return ok(db::add(*file_)); }
+
+int FileManager::Insert() {
+  if (TryInsert() == Level::Benign) return Level::Benign;
+  Errors().ThrowFile(Msg::AddFailed, Name());
+  return Level::Notify;
+}
+
+int FileManager::TryUpdate() { return ok(db::put(*file_)); }
+
+int FileManager::Update() {
+  if (TryUpdate() == Level::Benign) return Level::Benign;
+  Errors().ThrowFile(Msg::PutFailed, Name());
+  return Level::Notify;
+}
+
+int FileManager::TryDelete() { return ok(db::del(*file_)); }
+
+int FileManager::DeleteRecord(bool query) {
+  if (query && Errors().Throw(Msg::ConfirmDelete) != Level::Benign) return Level::Cancel;
+  if (TryDelete() == Level::Benign) return Level::Benign;
+  Errors().ThrowFile(Msg::DeleteFailed, Name());
+  return Level::Notify;
+}
+
+int FileManager::TryNext() { return ok(db::next(*file_)); }
+int FileManager::TryPrevious() { return ok(db::previous(*file_)); }
+
+int FileManager::Next() {
+  if (TryNext() == Level::Benign) return Level::Benign;
+  if (rt::errorCode() == rt::err::RecordNotAvailable) return Level::Notify;  // the end is no error
+  Errors().ThrowFile(Msg::FetchFailed, Name());
+  return Level::Fatal;
+}
+
+// ---- RelationManager --------------------------------------------------------------------------------
+
+FileManager& RelationManager::Me() const { return access(*file_); }
+
+int RelationManager::Open() {
+  if (Me().Open() != Level::Benign) return Level::Notify;
+  if (!tVisiting.insert(file_).second) return Level::Benign;
+  int rc = Level::Benign;
+  for (const auto& r : relationsOf(file_->desc().name)) {
+    db::File& child = r.child();
+    if (tVisiting.count(&child)) continue;
+    if (relate(child).Open() != Level::Benign) rc = Level::Notify;
+  }
+  tVisiting.erase(file_);
+  return rc;
+}
+
+int RelationManager::Close() {
+  if (!tVisiting.insert(file_).second) return Level::Benign;
+  for (const auto& r : relationsOf(file_->desc().name)) {
+    db::File& child = r.child();
+    if (!tVisiting.count(&child)) relate(child).Close();
+  }
+  tVisiting.erase(file_);
+  return Me().Close();
+}
+
+int RelationManager::CheckRestrict() {
+  for (const auto& r : relationsOf(file_->desc().name)) {
+    if (r.rule != DeleteRule::Restrict) continue;
+    db::File& child = r.child();
+    int ki = child.desc().findKey(r.childKey);
+    if (ki < 0 || access(child).UseFile() != Level::Benign) continue;
+    int n = linkChild(*file_, child, child.desc().keys[static_cast<std::size_t>(ki)], r.links);
+    db::Key key(child, child.desc().keys[static_cast<std::size_t>(ki)].name.c_str());
+    if (n > 0 && db::get(key, n)) {
+      Me().Errors().ThrowMessage(Msg::RestrictDelete, access(child).Name());
+      return Level::Notify;
+    }
+  }
+  return Level::Benign;
+}
+
+int RelationManager::DeleteChildren(int depth) {
+  if (depth > 16) return Level::Benign;  // a declaration cycle: stop rather than loop
+  for (const auto& r : relationsOf(file_->desc().name)) {
+    if (r.rule != DeleteRule::Cascade && r.rule != DeleteRule::Clear) continue;
+    db::File& child = r.child();
+    int ki = child.desc().findKey(r.childKey);
+    if (ki < 0 || access(child).UseFile() != Level::Benign) continue;
+    const db::KeyDesc& kd = child.desc().keys[static_cast<std::size_t>(ki)];
+    db::Key key(child, kd.name.c_str());
+    for (;;) {
+      int n = linkChild(*file_, child, kd, r.links);
+      if (n == 0 || !db::get(key, n)) break;
+      if (r.rule == DeleteRule::Cascade) {
+        if (relate(child).DeleteChildren(depth + 1) != Level::Benign) return Level::Notify;
+        if (!db::del(child)) {
+          Me().Errors().ThrowFile(Msg::DeleteFailed, access(child).Name());
+          return Level::Notify;
+        }
+      } else {
+        for (int i = 0; i < n; ++i) {
+          const auto& f = child.desc().fields[static_cast<std::size_t>(kd.components[static_cast<std::size_t>(i)].field)];
+          child.fieldRef(f.name).set(f.isNumeric() ? rt::Value(0) : rt::Value(""));
+        }
+        if (!db::put(child)) {
+          Me().Errors().ThrowFile(Msg::PutFailed, access(child).Name());
+          return Level::Notify;
+        }
+      }
+    }
+  }
+  return Level::Benign;
+}
+
+int RelationManager::Delete(bool query) {
+  if (query && Me().Errors().Throw(Msg::ConfirmDelete) != Level::Benign) return Level::Cancel;
+  // The children are read into their own buffers; the parent's row stays the one last read.
+  std::vector<unsigned char> keep(file_->record(), file_->record() + file_->recordSize());
+  if (CheckRestrict() != Level::Benign) return Level::Notify;
+  if (DeleteChildren(0) != Level::Benign) return Level::Notify;
+  std::copy(keep.begin(), keep.end(), file_->record());
+  return Me().DeleteRecord(false);
+}
+
+// ---- registries -------------------------------------------------------------------------------------
+
+FileManager& access(db::File& file) {
+  auto it = tAccess.find(&file);
+  if (it != tAccess.end()) return *it->second;
+  std::function<std::unique_ptr<FileManager>(db::File&)> make;
+  {
+    std::lock_guard lock(gMutex);
+    auto f = gFactories.find(file.desc().name);
+    if (f != gFactories.end()) make = f->second;
+  }
+  auto m = make ? make(file) : std::make_unique<FileManager>(file);
+  return *tAccess.emplace(&file, std::move(m)).first->second;
+}
+
+RelationManager& relate(db::File& file) {
+  auto it = tRelate.find(&file);
+  if (it != tRelate.end()) return *it->second;
+  return *tRelate.emplace(&file, std::make_unique<RelationManager>(file)).first->second;
+}
+
+void setAccessFactory(std::string_view table, std::function<std::unique_ptr<FileManager>(db::File&)> make) {
+  std::lock_guard lock(gMutex);
+  gFactories[std::string(table)] = std::move(make);
+}
+
+void setDefaultFileErrors(ErrorClass* e) {
+  std::lock_guard lock(gMutex);
+  gFileErrors = e;
+}
+
+void declareRelation(const db::TableDesc& parent, std::function<db::File&()> child, std::string childKey,
+                     DeleteRule onDelete, std::vector<std::string> links) {
+  std::lock_guard lock(gMutex);
+  gRelations.push_back(Relation{parent.name, std::move(child), std::move(childKey), onDelete, std::move(links)});
+}
+
+}  // namespace fw

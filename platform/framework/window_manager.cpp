@@ -1,0 +1,438 @@
+#include "platform/framework/window_manager.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+
+#include "platform/rt/strings.h"
+#include "platform/ui/message.h"
+#include "platform/ui/rtbind.h"
+#include "platform/ui/template.h"
+
+namespace fw {
+
+namespace {
+
+thread_local db::File* tPrimedByCaller = nullptr;
+// The field history's copies: the last row saved by each procedure on this thread.
+thread_local std::map<std::string, std::vector<unsigned char>> tHistory;
+
+bool sameText(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+         });
+}
+
+// "?PRE:FirstName" -> ("PRE", "FirstName"); false when the use has no prefix.
+bool splitUse(std::string_view use, std::string& prefix, std::string& field) {
+  if (!use.empty() && use[0] == '?') use.remove_prefix(1);
+  auto c = use.find(':');
+  if (c == std::string_view::npos) c = use.find('.');
+  if (c == std::string_view::npos || c == 0) return false;
+  prefix = std::string(use.substr(0, c));
+  field = std::string(use.substr(c + 1));
+  return !field.empty();
+}
+
+bool blankScreen(const ui::Control& c) {
+  std::string s = rt::clip(c.screen);
+  if (s.empty()) return true;
+  if (c.var.numeric()) return s.find_first_not_of(" 0.,-$/:") == std::string::npos;
+  return false;
+}
+
+}  // namespace
+
+void primedByCaller(db::File& f) { tPrimedByCaller = &f; }
+
+WindowManager::~WindowManager() = default;
+
+// ---- life cycle --------------------------------------------------------------------------------------
+
+int WindowManager::Run() {
+  int rc = Init();
+  if (rc == Level::Benign) Ask();
+  Kill();
+  if (Response == 0) Response = RequestCancelled;
+  GLOBALRESPONSE = Response;
+  return Response;
+}
+
+int WindowManager::Init() {
+  if (!desc.procedure.empty() && !namePushed_) {
+    Err().SetProcedureName(desc.procedure, 0);
+    namePushed_ = true;
+  }
+  Request = GLOBALREQUEST;
+  OriginalRequest = Request;
+  GLOBALREQUEST = 0;
+  GLOBALRESPONSE = 0;
+  Response = 0;
+  if (desc.cancelAction) CancelAction = desc.cancelAction;
+  if (desc.primary && !Primary) Primary = &access(*desc.primary);
+  if (Primary && Errors) Primary->SetErrors(Errors);
+
+  std::vector<db::File*> files = desc.files;
+  if (desc.primary && std::find(files.begin(), files.end(), desc.primary) == files.end())
+    files.insert(files.begin(), desc.primary);
+  for (db::File* f : files) {
+    if (relate(*f).Open() != Level::Benign) return Level::Fatal;
+    opened_.push_back(f);
+  }
+
+  if (!window_) {
+    if (desc.templateFile.empty()) return Level::Fatal;
+    SetWindow(ui::loadWindow(desc.templateFile, desc.label));
+  }
+  if (!desc.procedure.empty()) window_->procedure = desc.procedure;
+  if (desc.primary) BindFile(*desc.primary);
+  if (!OkControl && !desc.ok.empty()) OkControl = window_->feq(desc.ok);
+  if (!CancelControl && !desc.cancel.empty()) CancelControl = window_->feq(desc.cancel);
+  for (const auto& use : desc.history) {
+    std::string prefix, field;
+    int feq = window_->feq(use);
+    if (feq && splitUse(use, prefix, field)) AddHistoryField(feq, field);
+  }
+
+  if (Primary && Request != ViewRecord && !BatchProcessing) {
+    int rc = PrimeUpdate();
+    if (rc != Level::Benign) return rc;
+  }
+  if (Primary)
+    openingCopy_.assign(Primary->File().record(), Primary->File().record() + Primary->File().recordSize());
+  Open();
+  return Level::Benign;
+}
+
+void WindowManager::Open() {
+  switch (Request) {
+    case InsertRecord: if (!desc.insertCaption.empty()) window_->caption = desc.insertCaption; break;
+    case ChangeRecord: if (!desc.changeCaption.empty()) window_->caption = desc.changeCaption; break;
+    case DeleteRecord: if (!desc.deleteCaption.empty()) window_->caption = desc.deleteCaption; break;
+    case ViewRecord: if (!desc.viewCaption.empty()) window_->caption = desc.viewCaption; break;
+    default: break;
+  }
+  SetAlerts();
+  window_->display(0);
+  window_->open();
+  if (FirstField) window_->select(FirstField);
+}
+
+void WindowManager::SetAlerts() {
+  if (desc.historyKey && !history_.empty()) window_->setAlert(desc.historyKey);
+}
+
+void WindowManager::Ask() {
+  if (!window_) return;
+  while (window_->accept()) {
+    int rc = TakeEvent();
+    if (rc == Level::Fatal) break;
+    if (rc == Level::Notify) window_->cycle();
+  }
+}
+
+int WindowManager::Kill() {
+  for (auto it = components_.rbegin(); it != components_.rend(); ++it) (*it)->Kill();
+  components_.clear();
+  if (window_) window_->close();
+  for (auto it = opened_.rbegin(); it != opened_.rend(); ++it) relate(**it).Close();
+  opened_.clear();
+  if (namePushed_) {
+    Err().SetProcedureName({}, 1);
+    namePushed_ = false;
+  }
+  return Level::Benign;
+}
+
+int WindowManager::Run(int number, int request) {
+  if (Request == ViewRecord) return RequestCancelled;
+  auto it = desc.procedures.find(number);
+  if (it == desc.procedures.end() || !it->second) return RequestCancelled;
+  GLOBALREQUEST = request;
+  GLOBALRESPONSE = 0;
+  it->second();
+  int r = GLOBALRESPONSE;
+  return r ? r : RequestCancelled;
+}
+
+// ---- steps -------------------------------------------------------------------------------------------
+
+int WindowManager::PrimeUpdate() {
+  db::File& f = Primary->File();
+  bool callerPrimed = tPrimedByCaller == &f;
+  tPrimedByCaller = nullptr;
+  switch (Request) {
+    case InsertRecord:
+      if (!InsertAction) {
+        Err().Throw(Msg::InsertDisabled);
+        Response = RequestCancelled;
+        return Level::Fatal;
+      }
+      if (Primary->PrimeRecord(callerPrimed) != Level::Benign) {
+        Response = RequestCancelled;
+        return Level::Fatal;
+      }
+      PrimeFields();
+      if (desc.insertOnOpen) {
+        if (Primary->Insert() != Level::Benign) {
+          Response = RequestCancelled;
+          return Level::Fatal;
+        }
+        insertedOnOpen_ = true;
+      }
+      return Level::Benign;
+    case ChangeRecord:
+      if (!ChangeAction) {
+        Err().Throw(Msg::ChangeDisabled);
+        Response = RequestCancelled;
+        return Level::Fatal;
+      }
+      return Level::Benign;
+    case DeleteRecord: {
+      if (!DeleteAction) {
+        Err().Throw(Msg::DeleteDisabled);
+        Response = RequestCancelled;
+        return Level::Fatal;
+      }
+      int rc = relate(f).Delete(true);
+      Response = rc == Level::Benign ? RequestCompleted : RequestCancelled;
+      return Level::Fatal;  // nothing left to do: the window does not open
+    }
+    default:
+      return Level::Benign;
+  }
+}
+
+void WindowManager::Reset(bool force) {
+  force = force || ForcedReset;
+  ForcedReset = false;
+  for (WindowComponent* c : components_) c->Reset(force);
+  if (window_ && window_->isOpen()) window_->display(0);
+}
+
+void WindowManager::Update() {
+  if (window_) window_->update(0);
+}
+
+void WindowManager::SetResponse(int response) {
+  Response = response;
+  if (window_) window_->post(ui::Event::CloseWindow);
+}
+
+int WindowManager::SaveRecord() {
+  if (!Primary) return Level::Benign;
+  int rc = Level::Benign;
+  switch (Request) {
+    case InsertRecord: rc = insertedOnOpen_ ? Primary->Update() : Primary->Insert(); break;
+    case ChangeRecord: rc = Primary->Update(); break;
+    default: break;
+  }
+  if (rc == Level::Benign && (Request == InsertRecord || Request == ChangeRecord)) {
+    insertedOnOpen_ = false;
+    db::File& f = Primary->File();
+    tHistory[desc.procedure + "|" + f.name()].assign(f.record(), f.record() + f.recordSize());
+  }
+  return rc;
+}
+
+// ---- events ------------------------------------------------------------------------------------------
+
+int WindowManager::Event() const { return ovEvent_ ? ovEvent_ : window_->event(); }
+int WindowManager::Field() const { return ovEvent_ ? ovField_ : window_->field(); }
+int WindowManager::KeyCode() const { return ovEvent_ ? 0 : window_->keyCode(); }
+
+void WindowManager::Select(int feq, long row) {
+  selectRequested_ = true;
+  window_->select(feq, row);
+}
+
+void WindowManager::Press(int feq) { window_->post(ui::Event::Accepted, feq); }
+
+int WindowManager::Dispatch() {
+  if (dispatched_) return Level::Benign;
+  dispatched_ = true;
+  for (WindowComponent* c : components_) {
+    int rc = c->TakeEvent();
+    if (rc != Level::Benign) return rc;
+  }
+  return Level::Benign;
+}
+
+int WindowManager::TakeEvent() {
+  dispatched_ = false;
+  int rc = Level::Benign;
+  if (Field() == 0) {
+    rc = TakeWindowEvent();
+  } else {
+    switch (Event()) {
+      case ui::Event::Accepted: rc = TakeAccepted(); break;
+      case ui::Event::Selected: rc = TakeSelected(); break;
+      case ui::Event::NewSelection: rc = TakeNewSelection(); break;
+      case ui::Event::AlertKey:
+        if (desc.historyKey && KeyCode() == desc.historyKey && TakeHistoryKey()) rc = Level::Notify;
+        break;
+      default: break;
+    }
+    if (rc == Level::Benign) rc = TakeFieldEvent();
+  }
+  if (rc != Level::Fatal && !acceptAll_ && window_->isOpen()) Reset(false);
+  return rc;
+}
+
+int WindowManager::TakeWindowEvent() {
+  int rc = Dispatch();
+  if (rc != Level::Benign) return rc;
+  switch (Event()) {
+    case ui::Event::CloseWindow:
+    case ui::Event::CloseDown:
+      return TakeCloseEvent();
+    case ui::Event::OpenWindow:
+      if (FirstField) window_->select(FirstField);
+      return Level::Benign;
+    default:
+      return Level::Benign;
+  }
+}
+
+int WindowManager::TakeAccepted() {
+  int rc = Dispatch();
+  if (rc != Level::Benign) return rc;
+  if (acceptAll_) return Level::Benign;
+  if (OkControl && Field() == OkControl) return TakeCompleted();
+  if (CancelControl && Field() == CancelControl) return TakeCancel();
+  return Level::Benign;
+}
+
+int WindowManager::TakeSelected() { return Dispatch(); }
+int WindowManager::TakeNewSelection() { return Dispatch(); }
+int WindowManager::TakeFieldEvent() { return Dispatch(); }
+
+int WindowManager::AcceptAll() {
+  acceptAll_ = true;
+  int result = Level::Benign;
+  for (int feq : window_->tabOrder()) {
+    const ui::Control& c = (*window_)[feq];
+    if (!c.hasValue() || !c.var || c.kind == ui::Kind::List || c.kind == ui::Kind::Button ||
+        c.kind == ui::Kind::Sheet || c.kind == ui::Kind::Tab || !window_->visible(feq) || !window_->enabled(feq))
+      continue;
+    if (c.required && blankScreen(c)) {
+      window_->select(feq);
+      result = Level::Notify;
+      break;
+    }
+    if (!c.readOnly) {
+      window_->update(feq);
+      window_->display(feq);
+    }
+    window_->setFocus(feq);
+    selectRequested_ = false;
+    ovEvent_ = ui::Event::Accepted;
+    ovField_ = feq;
+    int rc = TakeEvent();
+    ovEvent_ = ovField_ = 0;
+    if (rc == Level::Fatal) {
+      result = Level::Fatal;
+      break;
+    }
+    if (selectRequested_ || window_->focus() != feq) {
+      result = Level::Notify;
+      break;
+    }
+  }
+  ovEvent_ = ovField_ = 0;
+  acceptAll_ = false;
+  return result;
+}
+
+int WindowManager::TakeCompleted() {
+  if (Request == ViewRecord) {
+    SetResponse(RequestCancelled);
+    return Level::Benign;
+  }
+  int rc = AcceptAll();
+  if (rc != Level::Benign) return rc == Level::Fatal ? Level::Fatal : Level::Notify;
+  for (WindowComponent* c : components_)
+    if (c->TakeCompleted() != Level::Benign) return Level::Notify;
+  if (SaveRecord() != Level::Benign) return Level::Notify;
+  SetResponse(RequestCompleted);
+  return Level::Benign;
+}
+
+int WindowManager::TakeCancel() {
+  if (CancelAction == 2 && Request != ViewRecord && RecordChanged() &&
+      Err().Throw(Msg::ConfirmCancel) != Level::Benign)
+    return Level::Notify;
+  if (insertedOnOpen_ && Primary) {  // the row inserted at opening goes again
+    Primary->TryDelete();
+    insertedOnOpen_ = false;
+  }
+  SetResponse(RequestCancelled);
+  return Level::Benign;
+}
+
+int WindowManager::TakeCloseEvent() {
+  if (Response == 0) {
+    if (Primary && Request != ViewRecord && Request != SelectRecord) {
+      int rc = TakeCancel();
+      if (rc != Level::Benign) return rc;
+    } else {
+      Response = CloseResponse;
+    }
+  }
+  return Level::Benign;
+}
+
+// ---- binding, history, change detection --------------------------------------------------------------
+
+void WindowManager::BindFile(db::File& f) {
+  std::string prefix, field;
+  for (int i = 1; i <= window_->count(); ++i) {
+    ui::Control& c = (*window_)[i];
+    if (c.use.empty() || c.var || !splitUse(c.use, prefix, field) || !sameText(prefix, f.prefix())) continue;
+    if (f.desc().findField(field) < 0) continue;
+    window_->bindUse(c.use, ui::bindRef(f.fieldRef(field)));
+  }
+}
+
+void WindowManager::AddHistoryField(int feq, std::string_view fieldName) {
+  history_.emplace_back(feq, std::string(fieldName));
+}
+
+bool WindowManager::TakeHistoryKey() {
+  if (!Primary) return false;
+  int feq = window_->focus();
+  auto h = std::find_if(history_.begin(), history_.end(), [feq](const auto& p) { return p.first == feq; });
+  if (h == history_.end()) return false;
+  db::File& f = Primary->File();
+  auto it = tHistory.find(desc.procedure + "|" + f.name());
+  if (it == tHistory.end() || it->second.size() != f.recordSize()) {
+    ui::Beep();
+    return true;
+  }
+  // Read the field from the saved copy through the buffer's own field access, then put it back.
+  std::vector<unsigned char> now(f.record(), f.record() + f.recordSize());
+  std::memcpy(f.record(), it->second.data(), f.recordSize());
+  rt::Value v = f.fieldRef(h->second).get();
+  std::memcpy(f.record(), now.data(), f.recordSize());
+  f.fieldRef(h->second).set(v);
+  window_->display(feq);
+  (*window_)[feq].touched = true;
+  return true;
+}
+
+bool WindowManager::RecordChanged() {
+  if (!Primary || openingCopy_.empty()) return false;
+  Update();
+  db::File& f = Primary->File();
+  return openingCopy_.size() != f.recordSize() || std::memcmp(openingCopy_.data(), f.record(), f.recordSize()) != 0;
+}
+
+int WindowManager::Incomplete() const {
+  for (int feq : window_->tabOrder()) {
+    const ui::Control& c = (*window_)[feq];
+    if (c.required && window_->visible(feq) && window_->enabled(feq) && blankScreen(c)) return feq;
+  }
+  return 0;
+}
+
+}  // namespace fw

@@ -1,0 +1,166 @@
+// WindowManager: the frame of every window procedure.
+//
+//   Run() = Init(), the event loop (Ask), Kill(); the response goes to GLOBALRESPONSE.
+//
+// Init takes the request from GLOBALREQUEST (and clears GLOBALREQUEST and GLOBALRESPONSE), names the
+// procedure to the error manager, opens the declared tables with their relations, loads the window
+// from its template, binds every control whose use is "?PRE:Field" to the update file's buffer, and
+// for a form outside view mode runs PrimeUpdate: insert primes a new row (auto-number, the table's
+// and the form's PrimeFields), delete confirms and deletes without opening the window ("nothing left
+// to do": Init answers non-Benign and the window never opens).
+//
+// Each event goes through TakeEvent: window events to TakeWindowEvent, field events to TakeAccepted /
+// TakeSelected / TakeNewSelection and then TakeFieldEvent. The components (lists, toolbars, resizers,
+// sort headers ...) see the event inside the base implementations, so a derived class's rule before
+// calling the base runs first and can end the event. Answers: Level::Benign goes on, Level::Notify
+// ends the event (the later stages do not run; a close is refused), Level::Fatal ends the window.
+//
+// OK (the OK control): in view mode it closes (response cancelled). Otherwise every value control is
+// accepted once more in tab order (InAcceptAll() is true during that pass, so lookups and questions
+// that must follow only the user's own input can skip it); a handler that moves the focus (Select)
+// stops the pass and nothing is saved. Then the update file is written (insert or change) with the
+// error texts of the FileManager, the saved row becomes the field history's copy, and the window
+// closes with RequestCompleted. The after-stage of a derived TakeAccepted still runs.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/file.h"
+#include "platform/framework/errors.h"
+#include "platform/framework/file_manager.h"
+#include "platform/framework/globals.h"
+#include "platform/ui/window.h"
+
+namespace fw {
+
+class WindowManager;
+
+// Something that takes part in a window's events: lists, toolbars, resizers, sort headers ...
+class WindowComponent {
+ public:
+  virtual ~WindowComponent() = default;
+  // The current event (wm.Event(), wm.Field()); Notify ends it, Fatal ends the window.
+  virtual int TakeEvent() { return Level::Benign; }
+  // After each event (force: reload whatever the component shows).
+  virtual void Reset(bool /*force*/) {}
+  // Before OK saves: answer non-Benign to stop the save (an in-place edit still open ...).
+  virtual int TakeCompleted() { return Level::Benign; }
+  virtual void Kill() {}
+};
+
+// The declarative part of a window: enough for most forms and lists.
+struct WindowDesc {
+  std::string procedure{};                // named to the error manager; scripts address the window by it
+  std::string templateFile{}, label{};    // the window template
+  db::File* primary = nullptr;            // a form's update file (its row is inserted, changed, deleted)
+  std::vector<db::File*> files{};         // opened with their related tables in Init, closed in Kill
+  std::string ok = "?OK", cancel = "?Cancel";   // use names (blank or missing: none)
+  std::string viewCaption{}, insertCaption{}, changeCaption{}, deleteCaption{};  // blank: keep the template's
+  int historyKey = 0;                     // 734 (Ctrl+') in most forms; 0 = no field history
+  std::vector<std::string> history{};     // use names of the history fields ("?PRE:FirstName")
+  int cancelAction = 0;                   // 0: cancel at once; 2: ask when the row was changed
+  bool insertOnOpen = false;              // insert the primed row before the window opens
+  std::map<int, std::function<void()>> procedures{};  // Run(number, request) targets
+};
+
+class WindowManager {
+ public:
+  WindowManager() = default;
+  explicit WindowManager(WindowDesc d) : desc(std::move(d)) {}
+  virtual ~WindowManager();
+  WindowManager(const WindowManager&) = delete;
+  WindowManager& operator=(const WindowManager&) = delete;
+
+  WindowDesc desc;
+  ErrorClass* Errors = nullptr;           // null: defaultErrors()
+  int Request = 0, OriginalRequest = 0, Response = 0;
+  int OkControl = 0, CancelControl = 0, FirstField = 0;
+  int InsertAction = 1, ChangeAction = 1, DeleteAction = 1;  // 0: the request is refused (errors 23, 24, 14)
+  int CancelAction = 0;
+  int CloseResponse = RequestCancelled;   // the response of a close without OK (lists: completed unless picking)
+  bool BatchProcessing = false;
+  bool ForcedReset = false;               // the next Reset is forced
+  FileManager* Primary = nullptr;         // the update file's manager
+
+  // ---- life cycle
+  virtual int Run();
+  virtual int Init();
+  virtual void Open();                    // opens the window: caption, alerts, first field
+  virtual void Ask();                     // the event loop
+  virtual int Kill();
+  // Calls procedure `number` with GLOBALREQUEST = request; answers GLOBALRESPONSE. In view mode it
+  // calls nothing and answers RequestCancelled.
+  virtual int Run(int number, int request);
+  void SetProcedure(int number, std::function<void()> procedure) { desc.procedures[number] = std::move(procedure); }
+
+  // ---- steps
+  virtual int PrimeUpdate();              // Benign: open the window; otherwise nothing left to do
+  virtual void PrimeFields() {}           // defaults of a new row (after the table's own priming)
+  virtual void SetAlerts();
+  virtual void Reset(bool force = false); // components, then the screen from the variables
+  virtual void Update();                  // the screen into the variables
+  virtual void SetResponse(int response); // keeps the response and closes the window
+  virtual int SaveRecord();               // writes the update file for the request (OK)
+
+  // ---- events
+  virtual int TakeEvent();
+  virtual int TakeWindowEvent();
+  virtual int TakeAccepted();
+  virtual int TakeSelected();
+  virtual int TakeNewSelection();
+  virtual int TakeFieldEvent();
+  virtual int TakeCompleted();            // OK
+  virtual int TakeCancel();               // Cancel control
+  virtual int TakeCloseEvent();
+
+  // The current event; inside the OK pass these report the pass's Accepted events.
+  int Event() const;
+  int Field() const;
+  int KeyCode() const;
+  bool InAcceptAll() const { return acceptAll_; }   // the Accepted event comes from the OK pass
+  void Select(int feq, long row = 0);     // SELECT; also stops the OK pass
+  void Press(int feq);                    // posts Accepted to a control ("press the button")
+
+  // ---- the window and its parts
+  ui::Window& W() const { return *window_; }
+  bool HasWindow() const { return window_ != nullptr; }
+  void SetWindow(ui::Window& w) { window_ = &w; }
+  void SetWindow(std::unique_ptr<ui::Window> w) { owned_ = std::move(w); window_ = owned_.get(); }
+  int Feq(std::string_view use) const { return window_ ? window_->feq(use) : 0; }
+  void AddItem(WindowComponent& c) { components_.push_back(&c); }
+  void AddUpdateFile(FileManager& fm) { Primary = &fm; }
+  void BindFile(db::File& f);             // every "?PREFIX:Field" control of the window
+  ErrorClass& Err() const { return Errors ? *Errors : defaultErrors(); }
+
+  // ---- field history ("ditto") and change detection
+  void AddHistoryField(int feq, std::string_view fieldName);
+  bool TakeHistoryKey();                  // the history key in a registered field: its value from the copy
+  bool RecordChanged();                   // the update file's row differs from the copy taken at opening
+  int Incomplete() const;                 // the first required control left blank (0 = none)
+
+ protected:
+  int Dispatch();                         // the components' TakeEvent for the current event
+  int AcceptAll();
+
+ private:
+  ui::Window* window_ = nullptr;
+  std::unique_ptr<ui::Window> owned_;
+  std::vector<WindowComponent*> components_;
+  std::vector<std::pair<int, std::string>> history_;
+  std::vector<unsigned char> openingCopy_;
+  std::vector<db::File*> opened_;
+  bool namePushed_ = false, acceptAll_ = false, selectRequested_ = false, dispatched_ = false;
+  bool insertedOnOpen_ = false;
+  int ovEvent_ = 0, ovField_ = 0;
+};
+
+// Marks that the caller has primed a new row of f in its buffer (a list sets the range values): the
+// insert priming of the next form keeps the buffer instead of clearing it.
+void primedByCaller(db::File& f);
+
+}  // namespace fw

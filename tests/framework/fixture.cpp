@@ -1,0 +1,71 @@
+#include "tests/framework/fixture.h"
+
+#include <unistd.h>
+
+CVN_DEFINE_BUFFER(FWEMP, FWE)
+CVN_DEFINE_BUFFER(FWDEPT, FWD)
+CVN_DEFINE_BUFFER(FWLINE, FWL)
+CVN_DEFINE_BUFFER(FWMISSING, FWM)
+
+namespace fwtest {
+
+FormTrace& trace() {
+  static FormTrace t;
+  return t;
+}
+
+void FrameworkTest::SetUp() {
+  char tmpl[] = "/tmp/cvn_fw_XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  dir_ = tmpl;
+  db::Dictionary dict{&FWEMP_desc(), &FWDEPT_desc(), &FWLINE_desc()};
+  db_ = db::Database::open(dir_.string(), dict);
+  ASSERT_TRUE(db_) << rt::error();
+  db::Database::setCurrent(db_);
+  for (db::File* f : {&FWE.file(), &FWD.file(), &FWL.file()}) ASSERT_TRUE(db::open(*f)) << rt::error();
+  trace() = FormTrace();
+  GLOBALREQUEST = GLOBALRESPONSE = 0;
+}
+
+void FrameworkTest::TearDown() {
+  for (db::File* f : {&FWE.file(), &FWD.file(), &FWL.file()})
+    if (f->isOpen()) db::close(*f);
+  db::Database::setCurrent(nullptr);
+  db_.reset();
+  std::error_code ec;
+  std::filesystem::remove_all(dir_, ec);
+}
+
+bool FrameworkTest::addEmp(unsigned id, const char* last, const char* first, int status, const char* dept) {
+  db::clear(FWE);
+  FWE.EmployeeID = id;
+  FWE.LastName = last;
+  FWE.FirstName = first;
+  FWE.Status = static_cast<std::uint8_t>(status);
+  FWE.DeptCode = dept;
+  return db::add(FWE);
+}
+
+bool FrameworkTest::addDept(const char* code, const char* name) {
+  db::clear(FWD);
+  FWD.Code = code;
+  FWD.Name = name;
+  return db::add(FWD);
+}
+
+bool FrameworkTest::addLine(unsigned emp, unsigned line, const char* amount) {
+  db::clear(FWL);
+  FWL.EmployeeID = emp;
+  FWL.Line = line;
+  rt::Decimal a;
+  rt::Decimal::parse(amount, a);
+  FWL.Amount = a;
+  return db::add(FWL);
+}
+
+bool FrameworkTest::getEmp(unsigned id) {
+  FWE.EmployeeID = id;
+  return db::get(FWE.KEYEMPLOYEEID);
+}
+
+}  // namespace fwtest
