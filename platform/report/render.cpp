@@ -395,6 +395,21 @@ bool writePng(const std::string& pageFile, const std::string& pngFile, int dpi, 
   return true;
 }
 
+std::string defaultPrinter() {
+  ensureGuiApplication();
+  QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  return info.isNull() ? std::string() : info.printerName().toStdString();
+}
+
+bool printerSupportsCopies(const std::string& printer) {
+  ensureGuiApplication();
+  QPrinterInfo info = printer.empty() ? QPrinterInfo::defaultPrinter()
+                                      : QPrinterInfo::printerInfo(QString::fromStdString(printer));
+  if (info.isNull()) return false;
+  QPrinter p(info);
+  return p.supportsMultipleCopies();
+}
+
 bool printPages(const PageList& pages, const PrintJob& job, std::string& error, std::string* spooledFile) {
   if (pages.empty()) {
     error = "No pages to print";

@@ -65,6 +65,12 @@ struct PrintJob {
 };
 bool printPages(const PageList& pages, const PrintJob& job, std::string& error, std::string* spooledFile = nullptr);
 
+// The system's default printer ("" when there is none: the reports' no-default-printer warning).
+std::string defaultPrinter();
+// Whether the printer makes copies itself (false for none or an unknown printer: the page list must
+// then hold the copies, see handleCopies).
+bool printerSupportsCopies(const std::string& printer);
+
 // Paints one page onto a painter whose device has dpi dots per inch, origin at the page's corner.
 void paintPage(const Page& page, QPainter& painter, double dpi);
 

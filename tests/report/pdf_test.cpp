@@ -153,6 +153,7 @@ TEST_F(ReportPdf, PrintingWithoutAPrinterSpoolsAPdf) {
   EXPECT_EQ(std::filesystem::path(spooled).parent_path().string(), dir.file("spool"));
   EXPECT_THAT(spooled, HasSubstr("Payroll_Checks-"));
   EXPECT_THAT(run("pdfinfo '" + spooled + "'"), HasSubstr("Pages:           6"));
+  EXPECT_FALSE(report::printerSupportsCopies("no such printer"));
 }
 
 TEST_F(ReportPdf, SplitIntoProtectedSinglePages) {
