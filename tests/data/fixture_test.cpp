@@ -21,13 +21,13 @@ TEST(TestCompany, BuildsRowsAndCleansUp) {
     PRE.EmployeeID = 8;
     ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
     EXPECT_EQ(PRE.FullName.clip(), "Bob Brown");
-    EXPECT_EQ(PRE.Status, 0);
+    EXPECT_EQ(+PRE.Status, 0);
     EXPECT_EQ(static_cast<long>(PRE.TerminationDate), 80000);
 
     ASSERT_TRUE(co.addTransaction(0, 7)) << rt::error();
-    EXPECT_EQ(PRTR.TransID, 1);
+    EXPECT_EQ(+PRTR.TransID, 1);
     ASSERT_TRUE(co.addTransaction(0, 7, [](PRTRANS_Record& t) { t.GrossPay = 100.25; }));
-    EXPECT_EQ(PRTR.TransID, 2);
+    EXPECT_EQ(+PRTR.TransID, 2);
     PRTR.EmployeeID = 7;
     ASSERT_TRUE(db::get(PRTR.KEYEMPLOYEEID));
 
@@ -36,8 +36,8 @@ TEST(TestCompany, BuildsRowsAndCleansUp) {
     EXPECT_EQ(rt::errorCode(), 40);
     USR.UserID = "ABC";
     ASSERT_TRUE(db::get(USR.KEYUSERID));
-    EXPECT_EQ(USR.EmployeeAccess, 0);
-    EXPECT_EQ(USR.WageAccess, 1);
+    EXPECT_EQ(+USR.EmployeeAccess, 0);
+    EXPECT_EQ(+USR.WageAccess, 1);
 
     EXPECT_TRUE(co.open("prprior"));
     EXPECT_FALSE(co.open("NOSUCHTABLE"));

@@ -186,7 +186,7 @@ TEST(DataTables, EmployeeNameKeyOrdersByLastFirstMiddleIgnoringCase) {
   PRE.LastName = "SMITHE";
   ASSERT_TRUE(db::set(PRE.KEYEMPLOYEENAME, 1));
   ASSERT_TRUE(db::next(PRE));
-  EXPECT_EQ(PRE.EmployeeID, 6);
+  EXPECT_EQ(+PRE.EmployeeID, 6);
 }
 
 TEST(DataTables, EmployeeKeysRefuseDuplicatesWhereUnique) {
@@ -205,7 +205,7 @@ TEST(DataTables, EmployeeKeysRefuseDuplicatesWhereUnique) {
   PRE1.EmployeeID = 10;
   ASSERT_TRUE(db::get(PRE1.KEYEMPLOYEEID));
   EXPECT_EQ(PRE1.LastName.clip(), "Jones");
-  EXPECT_EQ(PRE.EmployeeID, 12);
+  EXPECT_EQ(+PRE.EmployeeID, 12);
 
   // Deduction priorities are unique over the whole table; one row per employee and deduction.
   ASSERT_TRUE(co.open(PRED));
