@@ -1,6 +1,7 @@
 #include "platform/report/render.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
@@ -131,6 +132,9 @@ void paintPage(const Page& page, QPainter& p, double dpi) {
     font.setKerning(false);
     fonts.push_back(font);
   }
+  std::vector<double> lineHeights;
+  lineHeights.reserve(fonts.size());
+  for (const QFont& f : fonts) lineHeights.push_back(QFontMetricsF(f, p.device()).height());
   p.save();
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setRenderHint(QPainter::TextAntialiasing, true);
@@ -146,11 +150,9 @@ void paintPage(const Page& page, QPainter& p, double dpi) {
         flags |= it.align == 1 ? Qt::AlignHCenter : it.align == 2 ? Qt::AlignRight : Qt::AlignLeft;
         if (it.flags & kWrap) flags |= Qt::TextWordWrap;
         else flags |= Qt::TextSingleLine;
-        p.save();
-        // text stays in its box (a little room below for descenders of a tight box)
-        p.setClipRect(QRectF(r.x(), r.y(), r.width(), std::max(r.height(), p.fontMetrics().height() * 1.0)));
-        p.drawText(QRectF(r.x(), r.y(), r.width(), std::max(r.height(), 1.0)), flags, fromCp1252(it.text));
-        p.restore();
+        // drawText keeps the text inside the box; a box lower than the font still shows one line
+        p.drawText(QRectF(r.x(), r.y(), r.width(), std::max(r.height(), lineHeights[it.font])), flags,
+                   fromCp1252(it.text));
         break;
       }
       case ItemKind::Line: {
