@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/framework/eip.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/expr.h"
 #include "platform/rt/strings.h"
@@ -376,7 +377,7 @@ void BrowseClass::Init() {
   DeleteControl = desc.del.empty() ? 0 : w.feq(desc.del);
   if (Errors == nullptr) Errors = wm_->Errors;
   if (SelectControl && !Selecting()) w.setHide(SelectControl, true);
-  if (wm_->Request == ViewRecord || !desc.updateProcedure)
+  if (wm_->Request == ViewRecord)
     for (int c : {InsertControl, ChangeControl, DeleteControl})
       if (c) w.setHide(c, true);
   wm_->CloseResponse = Selecting() ? RequestCancelled : RequestCompleted;
@@ -649,6 +650,7 @@ void BrowseClass::PrimeRecord() {
 }
 
 int BrowseClass::Ask(int request) {
+  if (eip_) return eip_->Ask(request);
   if (!desc.updateProcedure || wm_->Request == ViewRecord) return RequestCancelled;
   if (request == InsertRecord) {
     PrimeRecord();

@@ -243,6 +243,7 @@ class BrowseClass : public ViewManager, public WindowComponent {
   void RestoreSort();                         // the sort's own order again
   void SetLocatorFromSort();                  // the locator follows the first field of the order
   void SetSortHeader(class SortHeaderClass* h) { header_ = h; }
+  void SetEIP(class EIPManager* e) { eip_ = e; }   // rows are edited in place (eip.h)
 
   // Scrolling.
   void ScrollDown(int rows);
@@ -285,6 +286,7 @@ class BrowseClass : public ViewManager, public WindowComponent {
   std::vector<int> colourColumn_, iconColumn_;  // format field number -> column + 1
   bool opened_ = false, initialised_ = false;
   class SortHeaderClass* header_ = nullptr;
+  class EIPManager* eip_ = nullptr;
   rt::Ref Resolve(std::string_view name);
   bool ResetFieldsChanged();
 };

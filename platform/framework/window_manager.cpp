@@ -45,13 +45,22 @@ bool blankScreen(const ui::Control& c) {
 
 void primedByCaller(db::File& f) { tPrimedByCaller = &f; }
 
-WindowManager::~WindowManager() = default;
+WindowManager::~WindowManager() {
+  // A window left by an exception (a failed script, an error thrown through the loop) still gives
+  // back its tables and its procedure name.
+  if (namePushed_ || !opened_.empty()) WindowManager::Kill();
+}
 
 // ---- life cycle --------------------------------------------------------------------------------------
 
 int WindowManager::Run() {
-  int rc = Init();
-  if (rc == Level::Benign) Ask();
+  try {
+    int rc = Init();
+    if (rc == Level::Benign) Ask();
+  } catch (...) {
+    Kill();
+    throw;
+  }
   Kill();
   if (Response == 0) Response = RequestCancelled;
   GLOBALRESPONSE = Response;

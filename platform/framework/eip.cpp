@@ -1,0 +1,184 @@
+#include "platform/framework/eip.h"
+
+#include "platform/ui/events.h"
+#include "platform/ui/rtbind.h"
+
+namespace fw {
+
+void EditClass::CreateControl(ui::Window& w, const std::string& use, rt::Ref ref) {
+  ui::Control& c = w.add(ControlKind(), use);
+  c.picture = Picture;
+  c.hide = true;
+  if (ControlKind() == ui::Kind::Check) {
+    c.trueValue = "1";
+    c.falseValue = "0";
+  }
+  for (int key : {ui::Key::Enter, ui::Key::Esc}) {
+    for (int slot = ui::kFirstAlertSlot; slot <= ui::kLastAlertSlot; ++slot)
+      if (c.alert(slot) == 0) {
+        c.setAlert(slot, key);
+        break;
+      }
+  }
+  Feq = c.feq;
+  w.bindUse(use, ui::bindRef(ref));
+}
+
+void EditDropListClass::CreateControl(ui::Window& w, const std::string& use, rt::Ref ref) {
+  EditClass::CreateControl(w, use, ref);
+  w[Feq].items = ui::parseItems(Items);
+}
+
+void EIPManager::AddEditor(int column, std::unique_ptr<EditClass> editor) {
+  editors_.emplace_back(column, std::move(editor));
+}
+
+EditClass* EIPManager::Editor(int column) {
+  for (auto& [c, e] : editors_)
+    if (c == column) return e.get();
+  return nullptr;
+}
+
+void EIPManager::Init(WindowManager& wm, BrowseClass& browse) {
+  wm_ = &wm;
+  browse_ = &browse;
+  ui::Window& w = wm.W();
+  for (auto& [column, e] : editors_) {
+    // looked up again each time: adding a control may move the window's controls
+    const ui::Control* list = browse.ListControl ? w.control(browse.ListControl) : nullptr;
+    std::string field = e->Field.empty() ? browse.FieldName(column) : e->Field;
+    auto colon = field.find(':');
+    std::string name = colon == std::string::npos ? field : field.substr(colon + 1);
+    if (e->Picture.empty() && list && column >= 1 && column <= static_cast<int>(list->format.columns.size()))
+      e->Picture = list->format.columns[static_cast<std::size_t>(column - 1)].picture;
+    db::File& f = browse.Primary();
+    if (f.desc().findField(name) < 0) continue;
+    e->CreateControl(w, "?EIP:" + name, f.fieldRef(name));
+    list = browse.ListControl ? w.control(browse.ListControl) : nullptr;
+    if (list) {  // over the list's column
+      long x = list->x;
+      for (int c = 1; c < column && c <= static_cast<int>(list->format.columns.size()); ++c)
+        x += list->format.columns[static_cast<std::size_t>(c - 1)].width;
+      ui::Control& ec = w[e->Feq];
+      ec.x = x;
+      ec.width = column <= static_cast<int>(list->format.columns.size())
+                     ? list->format.columns[static_cast<std::size_t>(column - 1)].width
+                     : 40;
+      ec.height = 10;
+    }
+  }
+  browse.SetEIP(this);
+  wm.AddItem(*this);
+}
+
+void EIPManager::Kill() {
+  if (browse_) browse_->SetEIP(nullptr);
+  request_ = 0;
+}
+
+bool EIPManager::IsEditor(int feq) const {
+  for (const auto& [c, e] : editors_)
+    if (e->Feq == feq && feq) return true;
+  return false;
+}
+
+void EIPManager::Show(bool on) {
+  ui::Window& w = wm_->W();
+  const ui::Control* list = browse_->ListControl ? w.control(browse_->ListControl) : nullptr;
+  long row = std::max(1L, browse_->Selected());
+  for (auto& [c, e] : editors_) {
+    if (!e->Feq) continue;
+    if (list) w[e->Feq].y = list->y + 10 * row;
+    w.setHide(e->Feq, !on);
+    if (on) w.display(e->Feq);
+  }
+  if (on)
+    for (auto& [c, e] : editors_)
+      if (e->Feq) {
+        wm_->Select(e->Feq);
+        break;
+      }
+  if (!on && browse_->ListControl) w.setFocus(browse_->ListControl);
+}
+
+int EIPManager::Ask(int request) {
+  if (wm_->Request == ViewRecord) return RequestCancelled;
+  FileManager& fm = access(browse_->Primary());
+  switch (request) {
+    case InsertRecord:
+      browse_->PrimeRecord();
+      if (fm.PrimeRecord(true) != Level::Benign) return RequestCancelled;
+      break;
+    case ChangeRecord:
+      if (browse_->Records() == 0) return RequestCancelled;
+      browse_->UpdateBuffer();
+      break;
+    case DeleteRecord: {
+      if (browse_->Records() == 0) return RequestCancelled;
+      browse_->UpdateBuffer();
+      int rc = relate(browse_->Primary()).Delete(true);
+      if (rc == Level::Benign) browse_->ResetFromFile();
+      return rc == Level::Benign ? RequestCompleted : RequestCancelled;
+    }
+    default:
+      return RequestCancelled;
+  }
+  request_ = request;
+  armed_ = false;
+  Show(true);
+  return RequestCompleted;
+}
+
+int EIPManager::Save() {
+  if (!request_) return Level::Benign;
+  ui::Window& w = wm_->W();
+  for (auto& [c, e] : editors_)
+    if (e->Feq) w.update(e->Feq);
+  FileManager& fm = access(browse_->Primary());
+  int rc = request_ == InsertRecord ? fm.Insert() : fm.Update();
+  if (rc != Level::Benign) {
+    Show(true);
+    return Level::Notify;
+  }
+  request_ = 0;
+  Show(false);
+  browse_->ResetFromFile();
+  return Level::Benign;
+}
+
+void EIPManager::Cancel() {
+  if (!request_) return;
+  request_ = 0;
+  Show(false);
+  browse_->ResetQueue(true);
+}
+
+int EIPManager::TakeEvent() {
+  if (!request_) return Level::Benign;
+  const int f = wm_->Field(), e = wm_->Event();
+  if (IsEditor(f)) {
+    if (e == ui::Event::Selected) armed_ = true;
+    if (e == ui::Event::AlertKey && wm_->KeyCode() == ui::Key::Enter) {
+      Save();
+      return Level::Notify;
+    }
+    if (e == ui::Event::AlertKey && wm_->KeyCode() == ui::Key::Esc) {
+      Cancel();
+      return Level::Notify;
+    }
+    if (e == ui::Event::NewSelection)
+      for (auto& [c, ed] : editors_)
+        if (ed->Feq == f) ed->TakeNewSelection();
+    return Level::Benign;
+  }
+  if (armed_ && f && (e == ui::Event::Accepted || e == ui::Event::Selected) && !wm_->InAcceptAll()) {
+    // Leaving the editors for another control saves the row first.
+    if (Save() != Level::Benign) return Level::Notify;
+  }
+  if (f == 0 && (e == ui::Event::CloseWindow || e == ui::Event::CloseDown)) Cancel();
+  return Level::Benign;
+}
+
+int EIPManager::TakeCompleted() { return request_ ? Save() : Level::Benign; }
+
+}  // namespace fw

@@ -1,0 +1,159 @@
+// Lists: paging, picking, locators, sort headers, filters with reset fields, ranges, update requests.
+#include <chrono>
+
+#include "tests/framework/fixture.h"
+
+namespace fwtest {
+namespace {
+
+
+class ListTest : public FrameworkTest {
+ protected:
+  void addPeople() {
+    const char* names[][2] = {{"Young", "Yan"}, {"Adams", "Al"}, {"Smith", "Sam"}, {"Baker", "Bea"},
+                              {"Smythe", "Sue"}, {"Cole", "Cy"}, {"Zane", "Zed"}};
+    for (unsigned id = 1; id <= 7; ++id)
+      ASSERT_TRUE(addEmp(id, names[id - 1][0], names[id - 1][1], id == 6 ? 0 : 1)) << rt::error();
+  }
+};
+
+TEST_F(ListTest, PickingAnswersTheRowInTheBufferOrCancelled) {
+  addPeople();
+  struct Case {
+    const char* how;
+    int response;
+    const char* last;
+  } cases[] = {{"select", fw::RequestCompleted, "Baker"}, {"double", fw::RequestCompleted, "Baker"},
+               {"enter", fw::RequestCompleted, "Baker"}, {"close", fw::RequestCancelled, nullptr}};
+  for (const auto& c : cases) {
+    ui::Script s;
+    auto on = s.on("BrowseFwEmp");
+    std::string how = c.how;
+    if (how == "select") on.choose("?List", 2).press("?Select");
+    if (how == "double") on.doubleClick("?List", 2);
+    if (how == "enter") on.choose("?List", 2).key(ui::Key::Enter, "?List");
+    if (how == "close") on.choose("?List", 2).press("Close");
+    GLOBALREQUEST = fw::SelectRecord;
+    s.run(BrowseFwEmp);
+    ASSERT_TRUE(s.ok()) << c.how << ": " << s.failure();
+    EXPECT_EQ(GLOBALRESPONSE, c.response) << c.how;
+    if (c.last) {
+      EXPECT_EQ(FWE.LastName.clip(), c.last) << c.how;
+    }
+  }
+  // Not picking: the Select button is hidden and Close answers completed.
+  ui::Script s;
+  s.on("BrowseFwEmp").press("Close");
+  s.run(BrowseFwEmp);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(GLOBALRESPONSE, fw::RequestCompleted);
+}
+
+TEST_F(ListTest, OpensAFiftyThousandRowTableByReadingOnePage) {
+  ASSERT_TRUE(db::beginTransaction({&FWE.file()}, 5));
+  for (unsigned i = 1; i <= 50000; ++i) {
+    char last[21];
+    std::snprintf(last, sizeof last, "N%06u", (i * 7919u) % 50000u);
+    char first[21];
+    std::snprintf(first, sizeof first, "F%06u", i);
+    ASSERT_TRUE(addEmp(i, last, first));
+  }
+  ASSERT_TRUE(db::commit());
+  resetListLoads();
+  ui::Script s;
+  s.on("BrowseFwEmp")
+      .expect("?Locator", "")
+      .key(ui::Key::PgDn, "?List")
+      .key(ui::Key::Down, "?List")
+      .type("?Locator", "n0400")
+      .press("Close");
+  auto start = std::chrono::steady_clock::now();
+  s.run(BrowseFwEmp);
+  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_LT(listLoads(), 100) << "rows read for a few pages";
+  EXPECT_LT(ms, 3000);
+  EXPECT_EQ(FWE.LastName.clip(), "N040000");  // the locator's row is highlighted and in the buffer
+}
+
+TEST_F(ListTest, ScrollingMovesThePageAndTheHighlightedRowIsInTheBuffer) {
+  for (unsigned i = 1; i <= 30; ++i) {
+    char last[21];
+    std::snprintf(last, sizeof last, "L%02u", i);
+    ASSERT_TRUE(addEmp(i, last, last));
+  }
+  ui::Script s;
+  s.on("BrowseFwEmp")
+      .choose("?List", 11)          // the page holds 11 rows: L01..L11
+      .key(ui::Key::Down, "?List")  // scrolls one row: L12 highlighted at the bottom
+      .press("Close");
+  s.run(BrowseFwEmp);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(FWE.LastName.clip(), "L12");
+}
+
+TEST_F(ListTest, FilterWithBoundVariableAndResetField) {
+  addPeople();  // Cole (id 6) is inactive
+  ui::Script s;
+  s.on("BrowseFwEmp")
+      .choose("?List", 3)
+      .check("?ShowAll", false)  // the filter now hides Cole: the list is read again
+      .choose("?List", 3)
+      .press("Close");
+  s.run(BrowseFwEmp);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(FWE.LastName.clip(), "Smith");  // Adams, Baker, Smith
+}
+
+TEST_F(ListTest, IncrementalLocatorAndSortHeader) {
+  addPeople();
+  ui::Script s;
+  s.on("BrowseFwEmp")
+      .type("?Locator", "sm")       // case-insensitive: the first Smith
+      .header("?List", 2)           // by ID ascending: the highlighted row stays Smith (id 3)
+      .choose("?List", 1)           // the first row by ID is Young (id 1)
+      .header("?List", 2)           // again: descending, Young stays highlighted
+      .key(ui::Key::Up, "?List")
+      .press("Close");
+  s.run(BrowseFwEmp);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(FWE.LastName.clip(), "Adams");  // above Young (1) when descending is Adams (2)
+}
+
+TEST_F(ListTest, InsertChangeDeleteThroughTheUpdateForm) {
+  addPeople();
+  ui::Script s;
+  s.on("BrowseFwEmp").key(ui::Key::Insert, "?List");
+  s.on("UpdateFwEmp").type("?FWE:LastName", "Aaron").type("?FWE:FirstName", "Ann").press("?OK");
+  s.on("BrowseFwEmp").expect("?Locator", "").doubleClick("?List", 1);  // the new row is highlighted
+  s.on("UpdateFwEmp").expect("?FWE:LastName", "Aaron").type("?FWE:LastName", "Abbot").press("?OK");
+  s.on("BrowseFwEmp").press("?Delete").answer("Confirm Delete", "&Yes").press("Close");
+  s.run(BrowseFwEmp);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(count(FWE), 7);
+  FWE.FirstName = "Ann";
+  EXPECT_FALSE(db::get(FWE.KEYFIRST));
+}
+
+TEST_F(ListTest, RangedListPrimesANewChildRowWithTheRangeValue) {
+  ASSERT_TRUE(addEmp(1, "One", "O"));
+  ASSERT_TRUE(addEmp(2, "Two", "T"));
+  ASSERT_TRUE(addLine(1, 1, "5"));
+  ASSERT_TRUE(addLine(2, 1, "7"));
+  ASSERT_TRUE(addLine(2, 2, "8"));
+  ASSERT_TRUE(getEmp(2));
+  ui::Script s;
+  s.on("BrowseFwLine").choose("?List", 2).press("?Insert");
+  s.on("UpdateFwLine").type("?FWL:Amount", "9.25").press("?OK");
+  s.on("BrowseFwLine").press("Close");
+  s.run(BrowseFwLine);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  FWL.EmployeeID = 2;
+  FWL.Line = 3;
+  ASSERT_TRUE(db::get(FWL.KEYEMPLINE));  // employee 2's third line
+  EXPECT_EQ(FWL.Amount.value().toString(), "9.25");
+  EXPECT_EQ(count(FWL), 4);
+}
+
+}  // namespace
+}  // namespace fwtest
