@@ -325,7 +325,11 @@ void ViewManager::PrimeRanges() {
 // ---- BrowseClass ------------------------------------------------------------------------------------
 
 BrowseClass::BrowseClass(WindowManager& wm, db::File& primary, BrowseDesc d)
-    : ViewManager(primary), desc(std::move(d)), wm_(&wm) {}
+    : ViewManager(primary), desc(std::move(d)), wm_(&wm) {
+  wm.AfterOpen([this] {
+    if (!initialised_) Init();
+  });
+}
 
 BrowseClass::~BrowseClass() = default;
 
@@ -369,6 +373,7 @@ std::string BrowseClass::FieldName(int column) const {
 LocatorClass* BrowseClass::Locator() { return sorts_.empty() ? nullptr : CurSort().locator.get(); }
 
 void BrowseClass::Init() {
+  if (initialised_) return;
   ui::Window& w = wm_->W();
   ListControl = w.feq(desc.list);
   SelectControl = desc.select.empty() ? 0 : w.feq(desc.select);

@@ -14,7 +14,7 @@
 //   list.AddLocator(std::make_unique<fw::IncrementalLocatorClass>("?Locator", "PRE:LastName"));
 //   list.SetFilter("PRE:Status=1 OR ShowAll=1");
 //   list.AddField("PRE:LastName"); list.AddField("PRE:EmployeeID");   // in the list format's order
-//   list.Init();                                                      // inside the window's Init
+//   wm.Run();                          // the list initialises itself when the window's loop starts
 #pragma once
 
 #include <functional>
@@ -214,7 +214,9 @@ class BrowseClass : public ViewManager, public WindowComponent {
   void AddResetField(rt::Ref ref);       // a change of its value refills the list from the top
   void AddResetField(int feq);           // a control's screen text
 
-  void Init();                           // after the window manager's Init opened the window
+  // After the window manager's Init opened the window; runs by itself when the event loop starts
+  // unless called before.
+  void Init();
   void Kill() override;
 
   // Loading.

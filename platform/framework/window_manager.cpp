@@ -133,6 +133,9 @@ void WindowManager::SetAlerts() {
 
 void WindowManager::Ask() {
   if (!window_) return;
+  auto hooks = std::move(afterOpen_);
+  afterOpen_.clear();
+  for (auto& fn : hooks) fn();
   while (window_->accept()) {
     int rc = TakeEvent();
     if (rc == Level::Fatal) break;

@@ -133,6 +133,9 @@ class WindowManager {
   void SetWindow(std::unique_ptr<ui::Window> w) { owned_ = std::move(w); window_ = owned_.get(); }
   int Feq(std::string_view use) const { return window_ ? window_->feq(use) : 0; }
   void AddItem(WindowComponent& c) { components_.push_back(&c); }
+  // Runs fn once when the event loop starts (after Init opened the window): lets a procedure configure
+  // its parts before Run() without deriving a class. A list registers its own Init this way.
+  void AfterOpen(std::function<void()> fn) { afterOpen_.push_back(std::move(fn)); }
   void AddUpdateFile(FileManager& fm) { Primary = &fm; }
   void BindFile(db::File& f);             // every "?PREFIX:Field" control of the window
   ErrorClass& Err() const { return Errors ? *Errors : defaultErrors(); }
@@ -151,6 +154,7 @@ class WindowManager {
   ui::Window* window_ = nullptr;
   std::unique_ptr<ui::Window> owned_;
   std::vector<WindowComponent*> components_;
+  std::vector<std::function<void()>> afterOpen_;
   std::vector<std::pair<int, std::string>> history_;
   std::vector<unsigned char> openingCopy_;
   std::vector<db::File*> opened_;

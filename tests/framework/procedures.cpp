@@ -148,37 +148,21 @@ void resetListLoads() { EmpBrowse::loaded = 0; }
 void SelectFwDept() {
   fw::WindowManager wm({.procedure = "SelectFwDept", .templateFile = "fwtest", .label = "DEPTS", .files = {&FWD.file()}});
   fw::BrowseClass list(wm, FWD.file());
-  if (wm.Init() == fw::Level::Benign) {
-    list.AddSortOrder(&FWD.KEYCODE);
-    list.AddField("FWD:Code");
-    list.AddField("FWD:Name");
-    list.Init();
-    wm.Ask();
-  }
-  wm.Kill();
-  if (wm.Response == 0) wm.Response = fw::RequestCancelled;
-  GLOBALRESPONSE = wm.Response;
+  list.AddSortOrder(&FWD.KEYCODE);
+  list.AddField("FWD:Code");
+  list.AddField("FWD:Name");
+  wm.Run();
 }
 
 void BrowseFwLine() {
-  fw::WindowDesc d;
-  d.procedure = "BrowseFwLine";
-  d.templateFile = "fwtest";
-  d.label = "LINES";
-  d.files = {&FWL.file()};
-  d.procedures[1] = UpdateFwLine;
-  fw::WindowManager wm(std::move(d));
+  fw::WindowManager wm({.procedure = "BrowseFwLine", .templateFile = "fwtest", .label = "LINES",
+                        .files = {&FWL.file()}, .procedures = {{1, UpdateFwLine}}});
   fw::BrowseClass list(wm, FWL.file(), {.updateProcedure = 1});
-  if (wm.Init() == fw::Level::Benign) {
-    list.AddSortOrder(&FWL.KEYEMPLINE);
-    list.AddRange("FWL:EmployeeID", rt::Ref::of(FWE.EmployeeID));
-    list.AddField("FWL:Line");
-    list.AddField("FWL:Amount");
-    list.Init();
-    wm.Ask();
-  }
-  wm.Kill();
-  GLOBALRESPONSE = wm.Response ? wm.Response : fw::RequestCancelled;
+  list.AddSortOrder(&FWL.KEYEMPLINE);
+  list.AddRange("FWL:EmployeeID", rt::Ref::of(FWE.EmployeeID));
+  list.AddField("FWL:Line");
+  list.AddField("FWL:Amount");
+  wm.Run();
 }
 
 void UpdateFwLine() {
