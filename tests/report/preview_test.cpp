@@ -1,0 +1,297 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/report/engine.h"
+#include "platform/report/pdfedit.h"
+#include "platform/report/preview.h"
+#include "platform/ui/events.h"
+#include "platform/ui/headless.h"
+#include "tests/report/report_test_util.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+CVN_REPORT_TEMPLATES(testpreview_list, "testpreview", R"(
+report PVLIST paper(letter) at(500,1000,7500,2000) font("Arial",10) title("Preview List")
+  header at(500,500,7500,400)
+    text "Preview List" at(0,0,4000,200) font("Arial",12,bold)
+  detail DETAIL at(,,7500,500)
+    string use(NAME) at(0,0,3000,167)
+  detail PAGEBREAK pageafter
+end
+)");
+
+// A three-page report whose pages belong to the fixture.
+class Preview : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto r = report::Report::open("testpreview", "PVLIST");
+    ASSERT_TRUE(r);
+    for (const char* name : {"Adams", "Baker", "Clark"}) {
+      r->setValue("NAME", rt::Value(std::string(name)));
+      r->print("DETAIL");
+      r->print("PAGEBREAK");
+    }
+    ASSERT_TRUE(r->close()) << r->lastError();
+    pages = r->takePages();
+    keeper.keep(pages);
+    ASSERT_EQ(pages.size(), 3u);
+    saved = report::printerSetup();
+    report::PrinterSetup s;
+    s.spoolFolder = (dir.path() / "spool").string();
+    report::setPrinterSetup(s);
+  }
+  void TearDown() override { report::setPrinterSetup(saved); }
+
+  // Runs the preview under a script; answers its result and records every view shown.
+  int preview(ui::Script& s, report::PreviewRequest req = {}) {
+    req.onShow = [this](const report::PreviewView& v) { views.push_back(v); };
+    int result = -1;
+    s.run([&] { result = report::PRINTPREVIEW(pages, req); });
+    return result;
+  }
+  std::vector<int> shownPages() const {
+    std::vector<int> out;
+    for (const auto& v : views)
+      if (out.empty() || out.back() != v.page) out.push_back(v.page);
+    return out;
+  }
+
+  reporttest::ScratchDir dir;
+  report::PageList pages;
+  report::PageFileKeeper keeper;
+  report::PrinterSetup saved;
+  std::vector<report::PreviewView> views;
+};
+
+TEST_F(Preview, NavigatesAndZoomsThenClosesWithoutPrinting) {
+  ui::Script s;
+  s.on("PRINTPREVIEW")
+      .expect("?PageOf", "Page 1 of 3")
+      .press("?Next")
+      .expect("?PageOf", "Page 2 of 3")
+      .press("?Last")
+      .expect("?PageOf", "Page 3 of 3")
+      .key(ui::Key::PgUp)
+      .expect("?PageOf", "Page 2 of 3")
+      .press("?First")
+      .type("?GotoPage", "3")
+      .type("?GotoPage", "99")  // past the end: the last page
+      .press("?Previous")
+      .pick("?Zoom", "200%")
+      .key(ui::Key::Down)
+      .close();
+  EXPECT_EQ(preview(s), report::kPreviewClosed);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_THAT(shownPages(), ElementsAre(1, 2, 3, 2, 1, 3, 2));
+  ASSERT_GE(views.size(), 2u);
+  const report::PreviewView& zoomed = views[views.size() - 2];
+  EXPECT_EQ(zoomed.zoom, "200%");
+  EXPECT_DOUBLE_EQ(zoomed.dpi, 192.0);
+  EXPECT_EQ(zoomed.scrollY, 0);
+  EXPECT_GT(views.back().scrollY, 0);  // Down scrolled the enlarged page
+  EXPECT_EQ(views.front().file, pages[0].file);
+  EXPECT_EQ(views.front().zoom, "100%");
+  // the preview's images are gone with it
+  for (const auto& v : views) EXPECT_FALSE(std::filesystem::exists(v.image)) << v.image;
+}
+
+TEST_F(Preview, InitialZoomFromTheCaller) {
+  struct Case {
+    unsigned options;
+    int zoom;
+    const char* shown;
+  };
+  for (const Case& c : {Case{report::PreviewOption::PageWidth, 100, "Page Width"},
+                        Case{report::PreviewOption::WholePage, 100, "Whole Page"}, Case{0, 100, "100%"},
+                        Case{0, 75, "75%"}, Case{0, 0, "Whole Page"}}) {
+    views.clear();
+    ui::Script s;
+    s.on("PRINTPREVIEW").close();
+    report::PreviewRequest req;
+    req.options = c.options;
+    req.zoom = c.zoom;
+    preview(s, req);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    ASSERT_FALSE(views.empty());
+    const auto& v = views.front();
+    EXPECT_EQ(v.zoom, c.shown);
+    if (std::string(c.shown) == "Page Width") {
+      EXPECT_NEAR(v.dpi * 8.5, v.imageWidth, 1.0);
+    }
+    if (std::string(c.shown) == "Whole Page") {
+      EXPECT_LE(v.dpi * 11.0, v.imageHeight + 1.0);  // the whole height fits
+    }
+  }
+}
+
+TEST_F(Preview, PrintToTheSpoolFolderWithCopies) {
+  ui::Script s;
+  s.on("Payroll").press("?Next").press("&Print");  // the caption names the window
+  report::PreviewRequest req;
+  req.title = "Payroll";
+  ASSERT_EQ(preview(s, req), report::kPreviewPrint);
+  ASSERT_TRUE(s.ok()) << s.failure();
+
+  // the caller prints what the user chose to print: 2 copies of 3 pages
+  const int kept = report::printerCopies();
+  report::setPrinterCopies(2);
+  report::PageList out = pages;
+  report::HANDLECOPIES(out, 2);
+  std::string error, spooled;
+  ASSERT_TRUE(report::printPageList(out, "Payroll", error, &spooled)) << error;
+  report::setPrinterCopies(kept);
+  report::PdfDocument pdf;
+  ASSERT_TRUE(pdf.open(spooled).ok());
+  EXPECT_EQ(pdf.pageCount(), 6);
+  EXPECT_EQ(report::SUPPORTED(report::PROPPRINT::Copies), 1);  // the spool folder makes its copies
+}
+
+TEST_F(Preview, CopiesInTheListWhenThePrinterCannotMakeThem) {
+  ASSERT_EQ(::setenv("CVN_PRINT_SPOOL", (dir.path() / "fallback").c_str(), 1), 0);
+  for (bool collate : {true, false}) {
+    report::PrinterSetup s;
+    s.printer = "no-such-printer-here";
+    s.collate = collate;
+    s.copies = 3;
+    report::setPrinterSetup(s);
+    ASSERT_EQ(report::SUPPORTED(report::PROPPRINT::Copies), 0);
+    report::PageList out(pages.begin(), pages.begin() + 2);
+    report::HANDLECOPIES(out, 2);
+    ASSERT_EQ(out.size(), 4u);
+    EXPECT_EQ(report::printerCopies(), 1);  // the list holds the copies now
+    EXPECT_EQ(out[1].file, collate ? pages[1].file : pages[0].file);
+    std::string error, spooled;
+    ASSERT_TRUE(report::printPageList(out, "Copies", error, &spooled)) << error;
+    report::PdfDocument pdf;
+    ASSERT_TRUE(pdf.open(spooled).ok());
+    EXPECT_EQ(pdf.pageCount(), 4);  // not 4 x 3
+  }
+  ::unsetenv("CVN_PRINT_SPOOL");
+}
+
+TEST_F(Preview, PrintDisabledCannotBePressed) {
+  {
+    ui::Script s;
+    s.on("PRINTPREVIEW").press("&Print");
+    report::PreviewRequest req;
+    req.options = report::PreviewOption::NoPrint | report::PreviewOption::WholePage;
+    EXPECT_NE(preview(s, req), report::kPreviewPrint);
+    EXPECT_THAT(s.failure(), HasSubstr("disabled"));
+    ASSERT_FALSE(views.empty());
+    EXPECT_FALSE(views.front().printEnabled);
+  }
+  ui::Script s;  // Esc closes: not printed
+  s.on("PRINTPREVIEW").key(ui::Key::Esc);
+  report::PreviewRequest req;
+  req.options = report::PreviewOption::NoPrint;
+  EXPECT_EQ(preview(s, req), report::kPreviewClosed);
+  EXPECT_TRUE(s.ok()) << s.failure();
+}
+
+TEST_F(Preview, ExtraButtonsSetTheirFlagAndClose) {
+  std::uint8_t email = 0, pdf = 0, exportMe = 0;
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("Generate PDF File");
+  report::PreviewRequest req;
+  req.buttons = {{"Email Report (pdf)", "eml.ico", &email},
+                 {"Generate PDF File", "pdf.ico", &pdf},
+                 {"", "", &exportMe}};
+  EXPECT_EQ(preview(s, req), report::kPreviewClosed);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(email, 0);
+  EXPECT_EQ(pdf, 1);
+  EXPECT_EQ(exportMe, 0);
+}
+
+TEST_F(Preview, NothingToPreview) {
+  ui::Script s;
+  int result = -1;
+  s.run([&] { result = report::PRINTPREVIEW(report::PageList{}, 100, nullptr, 0); });
+  EXPECT_EQ(result, report::kPreviewClosed);
+  EXPECT_TRUE(s.shown("Nothing to Preview."));
+}
+
+TEST_F(Preview, PageImageAsPng) {
+  const std::string png = dir.file("page.png");
+  ui::Script s;
+  s.on("PRINTPREVIEW").close();
+  report::PreviewRequest req;
+  req.options = report::PreviewOption::WholePage;
+  req.onShow = [&](const report::PreviewView& v) {
+    std::filesystem::copy_file(v.image, png, std::filesystem::copy_options::overwrite_existing);
+  };
+  int result = -1;
+  s.run([&] { result = report::PRINTPREVIEW(pages, req); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  QImage img(QString::fromStdString(png));
+  ASSERT_FALSE(img.isNull());
+  EXPECT_GT(img.width(), 50);
+  EXPECT_NEAR(static_cast<double>(img.height()) / img.width(), 11.0 / 8.5, 0.02);
+  bool ink = false;
+  for (int y = 0; y < img.height() && !ink; ++y)
+    for (int x = 0; x < img.width() && !ink; ++x) ink = qGray(img.pixel(x, y)) < 128;
+  EXPECT_TRUE(ink) << "the page's text is painted";
+}
+
+TEST_F(Preview, UnreadablePageShowsBlankWithTheReason) {
+  report::PageList broken = pages;
+  broken[1].file = dir.file("missing.pg");
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Next").close();
+  report::PreviewRequest req;
+  req.onShow = [&](const report::PreviewView& v) { views.push_back(v); };
+  s.run([&] { report::PRINTPREVIEW(broken, req); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  ASSERT_EQ(views.size(), 2u);
+  EXPECT_THAT(views[1].error, HasSubstr("Page file not found"));
+}
+
+TEST(PageOfPages, FillsThePlaceholderOncePerPage) {
+  reporttest::ScratchDir dir;
+  report::PageList list;
+  for (int i = 1; i <= 3; ++i) {
+    report::Page p;
+    report::PageItem t;
+    t.text = i == 3 ? "no count here" : "Page " + std::to_string(i) + " of ?PP?";
+    p.items.push_back(t);
+    p.fonts.push_back({"Arial", 100, 0});
+    p.hasPageCount = i != 3;
+    std::string err;
+    const std::string f = dir.file("p" + std::to_string(i) + ".pg");
+    ASSERT_TRUE(report::writePageFile(f, p, err)) << err;
+    list.push_back({f, p.width, p.height});
+  }
+  list.push_back(list[0]);  // a copy counts once
+  EXPECT_EQ(report::ASSGNPGOFPG(list), 2);
+  EXPECT_THAT(report::dumpPageFile(list[0].file), HasSubstr("\"Page 1 of 3\""));
+  EXPECT_THAT(report::dumpPageFile(list[1].file), HasSubstr("\"Page 2 of 3\""));
+  EXPECT_EQ(report::ASSGNPGOFPG(list), 0);  // nothing left to fill
+
+  list.push_back({dir.file("gone.pg"), 8500, 11000});
+  std::string error;
+  EXPECT_EQ(report::ASSGNPGOFPG(list, "no count", "x", &error), -1);
+  EXPECT_THAT(error, HasSubstr("gone.pg"));
+  EXPECT_THAT(report::dumpPageFile(list[2].file), HasSubstr("\"x here\""));
+}
+
+TEST_F(Preview, FrameworkObjectAnswersWhetherPrinted) {
+  report::PrintPreviewClass pp;
+  pp.Init(pages);
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("&Print");
+  bool printed = false;
+  s.run([&] { printed = pp.Display(100, report::PreviewOption::PageWidth); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(printed);
+  pp.Kill();
+  EXPECT_FALSE(pp.Display());
+}
+
+}  // namespace
