@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/data/globals.h"
 #include "platform/rt/registry.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/control.h"
@@ -88,6 +89,12 @@ bool ParseColumnFont(std::string_view text, ui::Font& f) {
   f.style = static_cast<int>(numberOf(parts[3]));
   f.charset = static_cast<int>(numberOf(parts[4]));
   return true;
+}
+
+void ApplyAnyFont(WindowFont& font) {
+  if (AnyFont.Disable != 0) return;
+  font.ApplyFont(AnyFont.FontName.clip(), 0, AnyFont.FontSize, AnyFont.FontColor, nullptr, 0, AnyFont.FontCharset,
+                 AnyFont.FontStyle);
 }
 
 WindowFont::~WindowFont() { Destruct(); }

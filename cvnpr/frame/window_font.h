@@ -123,6 +123,11 @@ class WindowFont {
   void scaleRow(const WindowFontControlRow& row, int noScaling);
 };
 
+// What every window manager's Init does: ApplyFont with the user's font (AnyFont.FontName, keep-name 0,
+// AnyFont.FontSize, AnyFont.FontColor, no exclusions, scaling on, AnyFont.FontCharset,
+// AnyFont.FontStyle) unless AnyFont.Disable is set.
+void ApplyAnyFont(WindowFont& font);
+
 // A column font as stored in a list's "ColumnFont<n>" property, and back.
 std::string FormatColumnFont(const ui::Font& font);
 bool ParseColumnFont(std::string_view text, ui::Font& font);

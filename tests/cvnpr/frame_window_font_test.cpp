@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cvnpr/frame/window_font.h"
+#include "platform/data/globals.h"
 #include "platform/rt/registry.h"
 #include "platform/ui/control.h"
 #include "platform/ui/window.h"
@@ -111,6 +112,26 @@ TEST(WindowFont, MinusOneKeepsBlankNameKeepsZeroIsApplied) {
     EXPECT_EQ(fw.w.font, c.expected) << c.name << " " << c.size;
     EXPECT_EQ(fw.w[fw.plain].font, c.expected) << c.name << " " << c.size;
   }
+}
+
+TEST(WindowFont, TheUsersFontUnlessSwitchedOff) {
+  const AnyFont_Globals saved = AnyFont;
+  AnyFont.FontName = "Tahoma";
+  AnyFont.FontSize = 11;
+  AnyFont.FontColor = -1;
+  AnyFont.FontStyle = -1;
+  AnyFont.FontCharset = -1;
+  for (long disable : {1L, 0L}) {
+    AnyFont.Disable = disable;
+    FontWindow fw;
+    WindowFont font;
+    font.SetWindow(&fw.w);
+    font.Construct();
+    cvnpr::ApplyAnyFont(font);
+    EXPECT_EQ(fw.w.font, disable ? (ui::Font{"Segoe UI", 9, -1, 400, 0}) : (ui::Font{"Tahoma", 11, -1, 400, 0}));
+    EXPECT_EQ(fw.w.x, disable ? 100 : fw.w.fromPixelsX(150)) << "geometry kept when switched off";
+  }
+  AnyFont = saved;
 }
 
 TEST(WindowFont, DisabledChangesNothing) {
