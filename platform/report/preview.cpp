@@ -22,21 +22,21 @@
 #include "platform/ui/window.h"
 
 CVN_WINDOW_TEMPLATES(report_preview, "platform$preview", R"TPL(
-window PREVIEW$WINDOW "Print Preview" at(0,0,530,340) font("Segoe UI",9) resize centre alrt(PgUp,PgDn,Ctrl+Home,Ctrl+End,Up,Down,Ctrl+Left,Ctrl+Right)
+window PREVIEW$WINDOW "Print Preview" at(0,0,600,400) font("Segoe UI",9) resize centre alrt(PgUp,PgDn,Ctrl+Home,Ctrl+End,Up,Down,Ctrl+Left,Ctrl+Right)
   button "|<" at(4,3,16,14) use(?First) tip("First page")
   button "<" at(21,3,16,14) use(?Previous) tip("Previous page")
   entry @n5 at(40,5,24,10) use(?GotoPage) tip("Go to page")
   button ">" at(67,3,16,14) use(?Next) tip("Next page")
   button ">|" at(84,3,16,14) use(?Last) tip("Last page")
   string "" at(104,6,64,10) use(?PageOf)
-  prompt "&Zoom:" at(170,6,22,10)
-  droplist at(193,4,60,12) use(?Zoom) from("Page Width|Whole Page|50%|75%|100%|150%|200%")
-  button "&Print" at(258,3,40,14) use(?Print) icon("print.ico")
-  button "" at(300,3,62,14) use(?Option1) hide
-  button "" at(364,3,62,14) use(?Option2) hide
-  button "" at(428,3,62,14) use(?Option3) hide
-  button "&Close" at(492,3,34,14) use(?Close) std(close)
-  image at(4,20,522,316) use(?Page)
+  prompt "&Zoom:" at(170,6,26,10)
+  droplist at(198,4,66,12) use(?Zoom) from("Page Width|Whole Page|50%|75%|100%|150%|200%")
+  button "&Print" at(268,3,40,14) use(?Print) icon("print.ico")
+  button "" at(312,3,80,14) use(?Option1) hide
+  button "" at(394,3,80,14) use(?Option2) hide
+  button "" at(476,3,80,14) use(?Option3) hide
+  button "&Close" at(560,3,36,14) use(?Close) std(close)
+  image at(4,20,592,376) use(?Page)
 end
 )TPL")
 
