@@ -2,11 +2,15 @@
 // recovery over scripted table operations.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "cvnpr/frame/warnings.h"
 #include "platform/data/tables.h"
+#include "platform/db/file.h"
 #include "platform/rt/errors.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/message.h"
@@ -256,6 +260,36 @@ TEST(OpenTableWithRecovery, EachErrorCodeTakesItsRoad) {
     EXPECT_EQ(captions, c.captions);
   }
   rt::clearError();
+}
+
+}  // namespace
+
+namespace {
+
+// On the tables layer itself: a company database without the state table gets it created and opened.
+TEST(OpenTableWithRecovery, MissingTableIsCreatedInTheCompanyDatabase) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("cvn_recovery_" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const data::TableEntry* other = data::findTable("PREMP");
+  ASSERT_NE(other, nullptr);
+  auto database = db::Database::open(folder.string(), db::Dictionary{&other->desc()});
+  ASSERT_TRUE(database) << rt::error();
+  db::Database::setCurrent(database);
+  db::File& state = *data::threadBuffer("PRSTATE");
+  ASSERT_FALSE(db::open(state));
+  ASSERT_EQ(rt::errorCode(), 2);
+  ui::Script s;
+  s.run([&] { cvnpr::OpenTableWithRecovery(state, 1, 0, 0, 1); });
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(rt::errorCode(), 0);
+  EXPECT_TRUE(state.isOpen());
+  EXPECT_TRUE(s.messages().empty());
+  db::close(state);
+  db::Database::setCurrent(nullptr);
+  database.reset();
+  fs::remove_all(folder);
 }
 
 }  // namespace
