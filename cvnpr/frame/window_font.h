@@ -9,10 +9,11 @@
 //                                            nullptr, 0, AnyFont.FontCharset, AnyFont.FontStyle);
 //   font.Destruct();                                         // at the procedure's end
 //
-// It works on the window given with SetWindow, else on the current thread's innermost window. Model
+// It works on the window given with SetWindow, else on the current thread's innermost window. Pixel
+// positions are the window's units converted with the window's font (ui::Window::toPixelsX/Y). Model
 // properties it reads besides the ui::Window and ui::Control members: the window's "MinWidth",
-// "MinHeight", "Pixels" (1 = pixel units are on), "FrameChild" (1 = a child of the application frame)
-// with the frame's client "FrameWidth" and "FrameHeight" in pixels; a control's "AutoWidth" and
+// "MinHeight", "FrameChild" (1 = a child of the application frame) with the frame's client
+// "FrameWidth" and "FrameHeight" in pixels; a control's "AutoWidth" and
 // "AutoHeight" (1 = automatic size), "RichText" (1 = a rich-text control), "FontExempt" (1 = not
 // recorded), and the column fonts of lists ("ColumnFont1" .. "ColumnFont100": name, size, colour,
 // style and charset separated by tabs; a column without one shows the list's font).
