@@ -385,7 +385,7 @@ void BrowseClass::Init() {
   if (wm_->Request == ViewRecord)
     for (int c : {InsertControl, ChangeControl, DeleteControl})
       if (c) w.setHide(c, true);
-  wm_->CloseResponse = Selecting() ? RequestCancelled : RequestCompleted;
+  if (!wm_->Primary) wm_->CloseResponse = Selecting() ? RequestCancelled : RequestCompleted;
 
   if (ListControl) {
     ui::Control& list = w[ListControl];
@@ -664,6 +664,7 @@ int BrowseClass::Ask(int request) {
     UpdateBuffer();
   }
   int r = wm_->Run(desc.updateProcedure, request);
+  clearPrimedByCaller();
   if (r == RequestCompleted) ResetFromFile();
   else ResetQueue(true);
   return r;

@@ -44,6 +44,7 @@ bool blankScreen(const ui::Control& c) {
 }  // namespace
 
 void primedByCaller(db::File& f) { tPrimedByCaller = &f; }
+void clearPrimedByCaller() { tPrimedByCaller = nullptr; }
 
 WindowManager::~WindowManager() {
   // A window left by an exception (a failed script, an error thrown through the loop) still gives
@@ -219,7 +220,10 @@ void WindowManager::Reset(bool force) {
   force = force || ForcedReset;
   ForcedReset = false;
   for (WindowComponent* c : components_) c->Reset(force);
-  if (window_ && window_->isOpen()) window_->display(0);
+  if (!window_ || !window_->isOpen()) return;
+  // The screen from the variables, except where the user has typed and not yet left the control.
+  for (int i = 1; i <= window_->count(); ++i)
+    if (!(*window_)[i].touched || force) window_->display(i);
 }
 
 void WindowManager::Update() {

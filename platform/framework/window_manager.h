@@ -166,5 +166,6 @@ class WindowManager {
 // Marks that the caller has primed a new row of f in its buffer (a list sets the range values): the
 // insert priming of the next form keeps the buffer instead of clearing it.
 void primedByCaller(db::File& f);
+void clearPrimedByCaller();
 
 }  // namespace fw
