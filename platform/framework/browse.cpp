@@ -424,6 +424,19 @@ void BrowseClass::Init() {
   for (auto& s : sorts_)
     if (s.locator) s.locator->Init(*this);
   for (auto& [feq, last] : resetControls_) last = w[feq].screen;
+  // The standard items first, before any the procedure added.
+  PopupClass own;
+  auto mimic = [&](int feq, const char* name) {
+    if (feq && !w[feq].hide) own.AddItemMimic(w[feq].text.empty() ? name : w[feq].text, *wm_, feq, name);
+  };
+  if (Selecting()) mimic(SelectControl, "Select");
+  mimic(InsertControl, "Insert");
+  mimic(ChangeControl, "Change");
+  mimic(DeleteControl, "Delete");
+  if (own.Items() && Popup.Items()) own.AddSeparator();
+  own.Append(Popup);
+  Popup = std::move(own);
+  if (ListControl) w.setAlert(ui::Key::MouseRight);
   wm_->AddItem(*this);
   initialised_ = true;
   ResetFromTop();
@@ -825,6 +838,12 @@ void BrowseClass::ScrollBottom() {
   Apply(static_cast<long>(page_.size()));
 }
 
+void BrowseClass::SetFileLoaded(bool on) {
+  if (desc.fileLoaded == on) return;
+  desc.fileLoaded = on;
+  ResetQueue(true);
+}
+
 int BrowseClass::TakeEvent() {
   if (!initialised_) return Level::Benign;
   ui::Window& w = wm_->W();
@@ -859,6 +878,14 @@ int BrowseClass::TakeEvent() {
             break;
           case ui::Key::Insert: if (usable(InsertControl)) wm_->Press(InsertControl); break;
           case ui::Key::Delete: if (usable(DeleteControl)) wm_->Press(DeleteControl); break;
+          case ui::Key::MouseRight: {
+            for (auto [feq, name] : {std::pair{SelectControl, "Select"}, std::pair{InsertControl, "Insert"},
+                                     std::pair{ChangeControl, "Change"}, std::pair{DeleteControl, "Delete"}})
+              if (feq && Popup.Has(name)) Popup.SetItemEnable(name, usable(feq) && (feq == InsertControl || Records() > 0));
+            std::string chosen = Popup.Ask();
+            if (!chosen.empty() && !Popup.IsMimic(chosen)) TakePopupItem(chosen);
+            break;
+          }
           default:
             if (loc) loc->TakeKey(key);
             break;

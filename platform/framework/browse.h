@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/db/view.h"
+#include "platform/framework/popup.h"
 #include "platform/framework/window_manager.h"
 #include "platform/rt/value.h"
 
@@ -151,6 +152,8 @@ class ViewManager {
   virtual int Previous();
   virtual int ValidateRecord() { return Record::OK; }
   void Restart();                         // back to the first row
+  void Init(ErrorClass* errors = nullptr) { Errors = errors; }
+  void Kill() { Close(); }
   db::View* View() const { return view_.get(); }
 
  protected:
@@ -218,6 +221,7 @@ class BrowseClass : public ViewManager, public WindowComponent {
   // unless called before.
   void Init();
   void Kill() override;
+  using ViewManager::Init;
 
   // Loading.
   virtual void ResetFromFile();          // from the buffer's row (highlighted when it exists)
@@ -237,6 +241,12 @@ class BrowseClass : public ViewManager, public WindowComponent {
   virtual void PrimeRecord();            // a new row: cleared, the range values set
   virtual void TakeSelect();             // pick the highlighted row
   virtual void TakeDoubleClick();
+  // The list's right-click menu: Select (when picking), Insert, Change, Delete as their controls, then
+  // any items a procedure adds. TakePopupItem receives the chosen item's name when it is not a control's.
+  PopupClass Popup;
+  virtual void TakePopupItem(const std::string& /*name*/) {}
+  // Holds every row (Send To and the like) or goes back to a page.
+  void SetFileLoaded(bool on);
   int TakeEvent() override;
 
   // Locating and ordering.

@@ -67,38 +67,6 @@ class ToolbarUpdateClass : public ToolbarTarget {
   WindowManager* wm_;
 };
 
-// ---- popup menu -------------------------------------------------------------------------------------
-
-class PopupClass {
- public:
-  void Init() { items_.clear(); }
-  void Kill() { items_.clear(); }
-  // Adds an item; answers its name (given, else the text without "&", "." and blanks).
-  std::string AddItem(std::string_view text, std::string_view name = {});
-  void AddSeparator();
-  // Choosing the item presses the control (posts Accepted to it in wm's window).
-  std::string AddItemMimic(std::string_view text, WindowManager& wm, int feq, std::string_view name = {});
-  void SetItemEnable(std::string_view name, bool on);
-  void SetItemCheck(std::string_view name, bool on);
-  void SetIcon(std::string_view name, std::string_view icon);
-  void SetText(std::string_view name, std::string_view text);
-  bool Has(std::string_view name) const;
-  std::size_t Items() const;                  // items without the separators
-  std::string MenuText() const;               // in the runtime's popup syntax
-  // Shows the menu; answers the chosen item's name ("" when dismissed). A mimic item presses its control.
-  std::string Ask(int x = -1, int y = -1);
-
- private:
-  struct Item {
-    std::string text, name, icon;
-    bool separator = false, disabled = false, checked = false;
-    WindowManager* wm = nullptr;
-    int feq = 0;
-  };
-  std::vector<Item> items_;
-  Item* Find(std::string_view name);
-};
-
 // ---- resizer ----------------------------------------------------------------------------------------
 
 // Strategies of a control when its window changes size (combine one horizontal and one vertical

@@ -67,6 +67,7 @@ struct FormTrace {
   int userAccepts = 0, passAccepts = 0;
   bool refuseInPass = false;   // the form's rule refuses the rate in the OK pass (moves the focus)
   bool changedAtSave = false;  // RecordChanged() when OK was pressed
+  std::string popupItem;       // the list's own popup item chosen, with the rows shown
 };
 FormTrace& trace();
 

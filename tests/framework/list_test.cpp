@@ -135,6 +135,17 @@ TEST_F(ListTest, InsertChangeDeleteThroughTheUpdateForm) {
   EXPECT_FALSE(db::get(FWE.KEYFIRST));
 }
 
+TEST_F(ListTest, PopupMenuPressesTheListButtonsAndHandsOnItsOwnItems) {
+  addPeople();
+  ui::Script s;
+  s.on("BrowseFwEmp").key(ui::Key::MouseRight, "?List").popup("Change");
+  s.on("UpdateFwEmp").expect("?FWE:LastName", "Adams").press("?Cancel");
+  s.on("BrowseFwEmp").key(ui::Key::MouseRight, "?List").popup("Send List Contents To...").press("Close");
+  s.run(BrowseFwEmp);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(trace().popupItem, "SendTo:7");
+}
+
 TEST_F(ListTest, RangedListPrimesANewChildRowWithTheRangeValue) {
   ASSERT_TRUE(addEmp(1, "One", "O"));
   ASSERT_TRUE(addEmp(2, "Two", "T"));

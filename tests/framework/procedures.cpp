@@ -76,6 +76,7 @@ class EmpBrowse : public fw::BrowseClass {
     ++loaded;
     if (FWE.Status == 0) SetColours(1, {0x008000, -1, 0x00FF00, -1});
   }
+  void TakePopupItem(const std::string& name) override { trace().popupItem = name + ":" + std::to_string(Records()); }
   static inline thread_local long loaded = 0;
 };
 
@@ -100,6 +101,7 @@ class EmpList : public fw::WindowManager {
     list.AddField("FWE:LastName");
     list.AddField("FWE:EmployeeID");
     list.AddField("FWE:FirstName");
+    list.Popup.AddItem("Send List Contents To...", "SendTo");
     list.Init();
     header.Init(*this, list);
     return rc;
