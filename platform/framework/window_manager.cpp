@@ -95,7 +95,8 @@ int WindowManager::Init() {
     SetWindow(ui::loadWindow(desc.templateFile, desc.label));
   }
   if (!desc.procedure.empty()) window_->procedure = desc.procedure;
-  if (desc.primary) BindFile(*desc.primary);
+  if (desc.primary) BindFile(*desc.primary);  // the update file first: its fields win
+  for (db::File* f : desc.files) BindFile(*f);
   if (!OkControl && !desc.ok.empty()) OkControl = window_->feq(desc.ok);
   if (!CancelControl && !desc.cancel.empty()) CancelControl = window_->feq(desc.cancel);
   for (const auto& use : desc.history) {

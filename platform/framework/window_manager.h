@@ -4,7 +4,8 @@
 //
 // Init takes the request from GLOBALREQUEST (and clears GLOBALREQUEST and GLOBALRESPONSE), names the
 // procedure to the error manager, opens the declared tables with their relations, loads the window
-// from its template, binds every control whose use is "?PRE:Field" to the update file's buffer, and
+// from its template, binds every control whose use is "?PRE:Field" to the buffer of that prefix among
+// the update file and the declared tables (controls bound before Init keep their binding), and
 // for a form outside view mode runs PrimeUpdate: insert primes a new row (auto-number, the table's
 // and the form's PrimeFields), delete confirms and deletes without opening the window ("nothing left
 // to do": Init answers non-Benign and the window never opens).
