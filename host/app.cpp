@@ -1,0 +1,108 @@
+#include "host/app.h"
+
+#include <ostream>
+
+#include "host/company.h"
+#include "host/desktop.h"
+#include "host/exports.h"
+#include "host/main_window.h"
+#include "host/options.h"
+#include "host/session.h"
+#include "platform/report/render.h"
+#include "platform/ui/threads.h"
+
+namespace host {
+
+void listProcedures(std::ostream& out) {
+  for (std::string_view family : kFamilies)
+    for (const ExportedProcedure& p : exportedProcedures())
+      if (p.family == family)
+        out << family << ": " << p.name << (p.input == Input::Window ? " (window)" : "") << "\n";
+}
+
+int reportMode(const Options& o, std::ostream& out, std::ostream& err) {
+  Company company;
+  std::string error;
+  if (!company.open(o.folder, error)) {
+    err << error << "\n";
+    return 1;
+  }
+  const bool ok = printReport(out, company);
+  company.close();
+  if (!ok) err << "Some tables of the company could not be read.\n";
+  return ok ? 0 : 1;
+}
+
+int runMode(const Options& o, std::ostream& out, std::ostream& err) {
+  const ExportedProcedure* p = findExported(o.procedure);
+  if (!p) {
+    err << "The payroll module exports no procedure named \"" << o.procedure << "\". It exports:\n";
+    listProcedures(err);
+    return 2;
+  }
+  if (p->input == Input::Window) {
+    err << p->name << " opens a window and waits for a person: start it from the desktop.\n";
+    return 2;
+  }
+  Session session;
+  std::string error;
+  if (!session.start(o, error)) {
+    err << error << "\n";
+    return 1;
+  }
+  report::ensureGuiApplication();  // reports paint their pages with Qt: the application lives on this thread
+  std::string failure;
+  {
+    ProcedureThreads threads;
+    const int thread = threads.start(*p, [&failure](const std::string& f) { failure = f; });
+    ui::join(thread);
+  }
+  session.stop();
+  if (!failure.empty()) {
+    err << p->name << " stopped: " << failure << "\n";
+    return 1;
+  }
+  out << p->name << " ended\n";
+  return 0;
+}
+
+int runHost(int argc, char** argv, std::ostream& out, std::ostream& err) {
+  std::vector<std::string> args(argv, argv + argc);
+  const Options o = parseOptions(args);
+  if (!o.error.empty()) {
+    err << o.error << "\n\n" << usage();
+    return 2;
+  }
+  switch (o.mode) {
+    case Options::Mode::Help:
+      out << usage();
+      return 0;
+    case Options::Mode::List:
+      listProcedures(out);
+      return 0;
+    case Options::Mode::Report:
+      return reportMode(o, out, err);
+    case Options::Mode::Run:
+      return runMode(o, out, err);
+    case Options::Mode::Desktop:
+      break;
+  }
+  std::string why;
+  if (!displayAvailable(why)) {
+    err << "No display: " << why << ".\n"
+        << "The desktop needs one (start it from a graphical session, or with xvfb-run).\n"
+        << "Here is what the company holds instead:\n\n";
+    return reportMode(o, out, err);
+  }
+  Session session;
+  std::string error;
+  if (!session.start(o, error)) {
+    err << error << "\n";
+    return 1;
+  }
+  const int rc = runDesktop(argc, argv, o, err);
+  session.stop();
+  return rc;
+}
+
+}  // namespace host

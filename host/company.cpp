@@ -1,0 +1,229 @@
+#include "host/company.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <iomanip>
+#include <ostream>
+#include <system_error>
+
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/db/file.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/files.h"
+#include "platform/rt/strings.h"
+
+namespace host {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string lastError() {
+  std::string text = rt::error();
+  if (rt::errorCode() == 90 && !rt::fileError().empty()) text += ": " + rt::fileError();
+  if (text.empty()) text = "error " + std::to_string(rt::errorCode());
+  return text;
+}
+
+std::string envOr(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v ? std::string(v) : std::string();
+}
+
+// A user folder from an override variable, an XDG variable or a folder below $HOME.
+std::string userFolder(const char* override, const char* xdg, const char* homeRelative) {
+  if (std::string v = envOr(override); !v.empty()) return v;
+  if (std::string v = envOr(xdg); !v.empty()) return v + "/cvnpr";
+  std::string home = envOr("HOME");
+  if (home.empty()) home = rt::tempFolder();
+  if (!home.empty() && home.back() == '/') home.pop_back();
+  return home + "/" + homeRelative + "/cvnpr";
+}
+
+// Opens a buffer on the company for the duration of a scope unless the thread has it open already.
+class OpenFor {
+ public:
+  OpenFor(db::File& f, const Company& co, int mode) : f_(f) {
+    if (f_.isOpen()) {
+      ok_ = true;
+      return;
+    }
+    ok_ = db::open(f_, co.database(), mode);
+    mine_ = ok_;
+  }
+  ~OpenFor() {
+    if (mine_) db::close(f_);
+  }
+  bool ok() const { return ok_; }
+
+ private:
+  db::File& f_;
+  bool ok_ = false, mine_ = false;
+};
+
+}  // namespace
+
+Company::~Company() { close(); }
+
+bool Company::open(const std::string& folder, std::string& error) {
+  close();
+  std::error_code ec;
+  fs::path path = fs::absolute(fs::path(folder), ec);
+  if (ec) {
+    error = "The company folder \"" + folder + "\" cannot be used: " + ec.message();
+    return false;
+  }
+  path = path.lexically_normal();
+  std::string text = path.string();
+  while (text.size() > 1 && text.back() == '/') text.pop_back();
+  if (fs::exists(path, ec) && !fs::is_directory(path, ec)) {
+    error = "The company folder \"" + text + "\" is a file, not a folder";
+    return false;
+  }
+  const bool hadDatabase = fs::exists(path / "company.db", ec);
+  if (!fs::is_directory(path, ec) && !fs::create_directories(path, ec)) {
+    error = "The company folder \"" + text + "\" cannot be made: " + ec.message();
+    return false;
+  }
+  rt::clearError();
+  auto database = db::Database::open(text, data::dictionary(), true);
+  if (!database) {
+    error = "The company in \"" + text + "\" cannot be opened: " + lastError();
+    return false;
+  }
+  folder_ = text;
+  db_ = std::move(database);
+  created_ = !hadDatabase;
+  db::Database::setCurrent(db_);
+  return true;
+}
+
+void Company::close() {
+  if (!db_) return;
+  if (db::inTransaction()) db::rollback();
+  for (const data::TableEntry& t : data::tables()) {
+    db::File& f = t.buffer();
+    if (f.isOpen() && f.database() == db_.get()) db::close(f);
+  }
+  db_->disconnect();
+  if (db::Database::current() == db_) db::Database::setCurrent(nullptr);
+  db_.reset();
+}
+
+std::vector<TableRows> countRows(const Company& company) {
+  std::vector<TableRows> out;
+  for (const data::TableEntry& t : data::tables()) {
+    if (t.alias) continue;
+    TableRows r;
+    r.name = std::string(t.name);
+    r.displayName = t.desc().displayName;
+    OpenFor f(t.buffer(), company, db::kReadOnly);
+    if (f.ok()) r.rows = db::records(t.buffer());
+    out.push_back(std::move(r));
+  }
+  std::sort(out.begin(), out.end(), [](const TableRows& a, const TableRows& b) { return a.name < b.name; });
+  return out;
+}
+
+bool printReport(std::ostream& out, const Company& company) {
+  const std::vector<TableRows> rows = countRows(company);
+  long long total = 0;
+  bool ok = true;
+  for (const auto& r : rows) {
+    if (r.rows < 0) ok = false;
+    else total += r.rows;
+  }
+  out << "Company folder: " << company.folder() << (company.created() ? " (created now)" : "") << "\n";
+  out << "Tables: " << rows.size() << ", rows: " << total << "\n";
+  for (const auto& r : rows) {
+    out << "  " << std::left << std::setw(16) << r.name << std::setw(16) << r.displayName << std::right;
+    if (r.rows < 0) out << "cannot be read";
+    else out << std::setw(10) << r.rows;
+    out << "\n";
+  }
+  return ok;
+}
+
+std::string iniFolder() { return userFolder("CVN_INI_PATH", "XDG_CONFIG_HOME", ".config"); }
+std::string appDataFolder() { return userFolder("CVN_APPDATA_PATH", "XDG_DATA_HOME", ".local/share"); }
+
+std::string companyIdFor(const std::string& folder) {
+  std::string name = fs::path(folder).lexically_normal().filename().string();
+  if (name.empty()) name = fs::path(folder).lexically_normal().parent_path().filename().string();
+  std::string id;
+  for (char c : name) {
+    if (id.size() == 5) break;
+    if (std::isalnum(static_cast<unsigned char>(c))) id += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return id.empty() ? "CO" : id;
+}
+
+bool signOn(const Company& company, const std::string& user, std::string& error) {
+  if (!company.isOpen()) {
+    error = "No company is open";
+    return false;
+  }
+  if (user.empty() || user.size() > 3) {
+    error = "The user id \"" + user + "\" is not valid: at most 3 letters or digits";
+    return false;
+  }
+  // the user
+  {
+    OpenFor users(USR, company, db::kReadWriteDenyNone);
+    if (!users.ok()) {
+      error = "The users of the company cannot be read: " + lastError();
+      return false;
+    }
+    if (db::records(USR) == 0) {
+      db::clear(USR);
+      USR.UserID = user;
+      USR.EmployeeTabs = "11111111111111111111";
+      USR.WageAccess = 1;
+      USR.EmployeeAccess = 1;
+      if (!db::add(USR)) {
+        error = "The user " + user + " cannot be added to the company: " + lastError();
+        return false;
+      }
+    } else {
+      db::clear(USR);
+      USR.UserID = user;
+      if (!db::get(USR.KEYUSERID)) {
+        error = "The user " + user + " is not a user of this company";
+        return false;
+      }
+    }
+  }
+  // the company's name from its company record
+  std::string companyName;
+  {
+    OpenFor sys(SYS, company, db::kReadOnly);
+    if (sys.ok() && db::set(SYS) && db::next(SYS)) companyName = SYS.CompanyName.clip();
+  }
+  if (companyName.empty()) companyName = fs::path(company.folder()).filename().string();
+  // the folders
+  const std::string ini = iniFolder(), appData = appDataFolder();
+  for (const std::string& f : {ini, appData + "/Tessaly"})
+    if (!rt::makeFolder(f)) {
+      error = "The folder \"" + f + "\" cannot be made: " + lastError();
+      return false;
+    }
+  COMPANYID = companyIdFor(company.folder());
+  COMPANYNAME = companyName;
+  USERID = user;
+  GNAME = user;
+  DATAPATH = company.folder();
+  CONTROLPATH = company.folder();
+  INIPATH = ini;
+  APPDATAFOLDER = appData;
+  std::string temp = rt::tempFolder();
+  if (temp.size() > 1 && temp.back() == '/') temp.pop_back();
+  GLO.TEMPPATH = temp;
+  return true;
+}
+
+void signOff() { data::resetGlobals(); }
+
+}  // namespace host

@@ -1,0 +1,81 @@
+// The company and the signed-on user: opening a company data folder, listing what it holds, and the
+// data module's company, user and folder globals.
+//
+//   host::Company co;
+//   if (!co.open("company", error)) ...              // creates the folder and every table when missing
+//   host::printReport(std::cout, co);                // each table with its row count
+//   if (!host::signOn(co, "SUP", error)) ...         // COMPANYID, USERID, DATAPATH, INIPATH ...
+//   ...
+//   host::signOff();                                 // the globals back to blank
+//   co.close();
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace db {
+class Database;
+}
+
+namespace host {
+
+class Company {
+ public:
+  Company() = default;
+  ~Company();
+  Company(const Company&) = delete;
+  Company& operator=(const Company&) = delete;
+
+  // Opens the company database in `folder` (relative to the current folder or absolute), making the
+  // folder and the database with every table of the data module's dictionary when they are missing
+  // and adding tables, columns and keys the dictionary has gained; rows are kept. The database becomes
+  // the current one. False with a message on failure.
+  bool open(const std::string& folder, std::string& error);
+  // Forgets the calling thread's connection and the current database.
+  void close();
+
+  bool isOpen() const { return db_ != nullptr; }
+  bool created() const { return created_; }                  // the folder or database was made now
+  const std::string& folder() const { return folder_; }      // absolute, without a trailing "/"
+  const std::shared_ptr<db::Database>& database() const { return db_; }
+
+ private:
+  std::string folder_;
+  std::shared_ptr<db::Database> db_;
+  bool created_ = false;
+};
+
+// One table of the dictionary and its rows.
+struct TableRows {
+  std::string name;          // "PREMP"
+  std::string displayName;   // "PREmp"
+  long long rows = -1;       // -1 when the table could not be read
+};
+// Every table of the dictionary with its row count, by name. Reads on the calling thread.
+std::vector<TableRows> countRows(const Company& company);
+// The report of --report: the folder, then one line per table ("PREMP  PREmp  12"); false when a
+// table could not be read (its line says so).
+bool printReport(std::ostream& out, const Company& company);
+
+// The folders of a signed-on user: the suite's INI folder (INIPATH: $CVN_INI_PATH, else
+// $XDG_CONFIG_HOME/cvnpr, else $HOME/.config/cvnpr) and the application-data folder (APPDATAFOLDER:
+// $CVN_APPDATA_PATH, else $XDG_DATA_HOME/cvnpr, else $HOME/.local/share/cvnpr).
+std::string iniFolder();
+std::string appDataFolder();
+
+// The company id of a folder: its name's letters and digits in upper case, at most 5 ("Smith Co" is
+// "SMITH"); "CO" when the name has none.
+std::string companyIdFor(const std::string& folder);
+
+// Signs `user` on to the open company: the company's first user (a company without users) is added to
+// the users with every right; in a company with users the user must be one of them. Sets COMPANYID,
+// COMPANYNAME (the company record's name, else the folder's name), USERID, GNAME, DATAPATH, CONTROLPATH
+// (the company folder), INIPATH, APPDATAFOLDER (both made when missing, with the "Tessaly" folder the
+// paycheck files go to) and GLO.TEMPPATH. False with a message, globals untouched, when refused.
+bool signOn(const Company& company, const std::string& user, std::string& error);
+// Every data-module global back to blank or zero.
+void signOff();
+
+}  // namespace host

@@ -1,0 +1,21 @@
+// The desktop: the main window and every procedure's windows shown by the window layer's Qt driver.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+namespace host {
+
+struct Options;
+
+// Whether a window can be shown: Qt can reach a display (or runs on a platform chosen by
+// QT_QPA_PLATFORM, such as "offscreen"). Tried in a child process, so a display that cannot be reached
+// does not end this one. `why` says what is missing when the answer is false.
+bool displayAvailable(std::string& why);
+
+// Runs the main window under the Qt driver until it closes (the session must be started). With
+// options.snapshot, the open main window is saved as a PNG file and closed at once; false is answered
+// through the exit code (1) when it cannot be written. Answers the exit code.
+int runDesktop(int argc, char** argv, const Options& options, std::ostream& err);
+
+}  // namespace host

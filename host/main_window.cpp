@@ -1,0 +1,219 @@
+#include "host/main_window.h"
+
+#include <atomic>
+#include <chrono>
+#include <exception>
+#include <map>
+#include <thread>
+
+#include "host/exports.h"
+#include "platform/data/globals.h"
+#include "platform/ui/events.h"
+#include "platform/ui/message.h"
+#include "platform/ui/threads.h"
+#include "platform/ui/window.h"
+
+namespace host {
+
+namespace {
+
+// Posted to the main window when a procedure thread has ended; the event's data is the status text.
+constexpr int kProcedureEnded = ui::Event::User + 1;
+
+std::string autoEntryText() {
+  return std::string("Type-ahead auto-entry: ") + (GLO.EASYAUTOENTRY ? "on" : "off");
+}
+
+void place(ui::Control& c, long x, long y, long width, long height) {
+  c.x = x;
+  c.y = y;
+  c.width = width;
+  c.height = height;
+}
+
+}  // namespace
+
+// ---- procedure threads ---------------------------------------------------------------------------
+
+ProcedureThreads::~ProcedureThreads() {
+  std::vector<Entry> left;
+  {
+    std::lock_guard lk(m_);
+    left.swap(threads_);
+  }
+  for (const Entry& e : left) ui::join(e.thread);
+}
+
+int ProcedureThreads::start(const ExportedProcedure& p, std::function<void(const std::string&)> ended) {
+  auto flag = std::make_shared<std::atomic<bool>>(false);
+  std::lock_guard lk(m_);
+  const std::string name(p.name);
+  void (*run)() = p.run;
+  int thread = ui::start(
+      [run, name, ended = std::move(ended), flag] {
+        std::string failure;
+        try {
+          run();
+        } catch (const std::exception& e) {
+          failure = e.what();
+        } catch (...) {
+          failure = "an unknown error";
+        }
+        if (!failure.empty()) {
+          try {
+            ui::Message(name + " stopped because of an error:|" + failure, "Payroll", ui::Icon::Hand);
+          } catch (...) {  // no driver can show it: the status line still tells
+          }
+        }
+        if (ended) ended(failure);
+        flag->store(true);
+      },
+      name);
+  threads_.push_back({thread, name, flag});
+  return thread;
+}
+
+void ProcedureThreads::reap() {
+  std::vector<int> finished;
+  {
+    std::lock_guard lk(m_);
+    for (auto it = threads_.begin(); it != threads_.end();) {
+      if (it->done->load()) {
+        finished.push_back(it->thread);
+        it = threads_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  for (int t : finished) ui::join(t);
+}
+
+int ProcedureThreads::running() {
+  reap();
+  std::lock_guard lk(m_);
+  return static_cast<int>(threads_.size());
+}
+
+bool ProcedureThreads::closeAll(double seconds) {
+  using clock = std::chrono::steady_clock;
+  const auto deadline = clock::now() + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(seconds));
+  auto lastPost = clock::time_point{};
+  for (;;) {
+    if (running() == 0) return true;
+    const auto now = clock::now();
+    if (now >= deadline) return false;
+    if (now - lastPost >= std::chrono::seconds(1)) {  // one request a second: nested windows close in turn
+      std::vector<int> targets;
+      {
+        std::lock_guard lk(m_);
+        for (const Entry& e : threads_) targets.push_back(e.thread);
+      }
+      for (int t : targets) ui::post(ui::Event::CloseDown, 0, t);
+      lastPost = now;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+// ---- the window ----------------------------------------------------------------------------------
+
+void buildMainWindow(ui::Window& w) {
+  const std::string company = COMPANYNAME.clip();
+  w.procedure = "Main";
+  w.caption = "Payroll - " + company;
+  w.width = 300;
+  w.height = 84;
+  w.resizable = true;
+
+  const int bar = w.add(ui::Kind::MenuBar, "?MenuBar").feq;
+  const int file = w.add(ui::Kind::Menu, "?FileMenu", bar).feq;
+  w[file].text = "&File";
+  w.add(ui::Kind::Item, "?Exit", file).text = "E&xit";
+  for (std::string_view family : kFamilies) {
+    int menu = 0;
+    for (const ExportedProcedure& p : exportedProcedures()) {
+      if (p.family != family) continue;
+      if (!menu) {
+        menu = w.add(ui::Kind::Menu, "?" + std::string(family) + "Menu", bar).feq;
+        w[menu].text = "&" + std::string(family);
+      }
+      ui::Control& item = w.add(ui::Kind::Item, "?" + std::string(p.name), menu);
+      item.text = std::string(p.caption);
+      item.tip = std::string(p.name);
+    }
+  }
+
+  const struct {
+    const char* prompt;
+    const char* use;
+    std::string text;
+  } lines[] = {
+      {"Company:", "?CompanyName", company},
+      {"Folder:", "?DataPath", DATAPATH.clip()},
+      {"User:", "?UserID", USERID.clip()},
+  };
+  long y = 8;
+  for (const auto& line : lines) {
+    place(w.add(ui::Kind::Prompt), 8, y, 44, 10);
+    w[w.count()].text = line.prompt;
+    ui::Control& s = w.add(ui::Kind::String, line.use);
+    place(s, 54, y, 238, 10);
+    s.text = line.text;
+    y += 12;
+  }
+  ui::Control& autoEntry = w.add(ui::Kind::String, "?AutoEntry");
+  place(autoEntry, 8, y + 4, 284, 10);
+  autoEntry.text = autoEntryText();
+  ui::Control& status = w.add(ui::Kind::String, "?Status");
+  place(status, 8, y + 16, 284, 10);
+  status.text = "Ready";
+}
+
+void runMainWindow(const MainWindowHooks& hooks) {
+  ui::Window w;
+  buildMainWindow(w);
+  ProcedureThreads threads;
+  std::map<int, const ExportedProcedure*> items;
+  for (const ExportedProcedure& p : exportedProcedures()) items[w.feq("?" + std::string(p.name))] = &p;
+  const int exitItem = w.feq("?Exit"), status = w.feq("?Status"), autoEntry = w.feq("?AutoEntry");
+  ui::Window* self = &w;
+  w.open();
+  while (w.accept()) {
+    switch (w.event()) {
+      case ui::Event::OpenWindow:
+        if (hooks.opened) hooks.opened(w);
+        break;
+      case ui::Event::Accepted: {
+        if (w.field() == exitItem) {
+          w.post(ui::Event::CloseWindow);
+          break;
+        }
+        auto it = items.find(w.field());
+        if (it == items.end()) break;
+        const std::string name(it->second->name);
+        w.setText(status, "Running " + name);
+        threads.start(*it->second, [self, name](const std::string& failure) {
+          self->post(kProcedureEnded, 0, 0, failure.empty() ? name + " ended" : name + " stopped: " + failure);
+        });
+        break;
+      }
+      case kProcedureEnded:
+        w.setText(status, w.eventData());
+        w.setText(autoEntry, autoEntryText());
+        break;
+      case ui::Event::CloseWindow: case ui::Event::CloseDown:
+        if (threads.running() > 0 && !threads.closeAll(hooks.closeWait)) {
+          ui::Message("Some payroll windows are still open.|Close them, then leave again.", "Payroll",
+                      ui::Icon::Exclamation);
+          w.cycle();
+          continue;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace host

@@ -1,0 +1,98 @@
+#include "host/options.h"
+
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+namespace host {
+
+namespace {
+
+bool isModuleSwitch(const std::string& a) {
+  if (a.size() < 2 || a[0] != '/') return false;
+  if (a.find('/', 1) != std::string::npos) return false;  // a path: "/srv/company"
+  std::error_code ec;
+  return !std::filesystem::exists(a, ec);                  // "/data" names a folder when it exists
+}
+
+bool validUser(const std::string& u) {
+  if (u.empty() || u.size() > 3) return false;
+  for (char c : u)
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+std::string upperText(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+}  // namespace
+
+std::string usage() {
+  return "Usage:\n"
+         "  cvnhost [company-folder] [/switch ...] [--user ID]     open the company on the desktop\n"
+         "  cvnhost --report [company-folder]                      list every table with its row count\n"
+         "  cvnhost --run PROCEDURE [company-folder] [--user ID]   run one exported procedure without a window\n"
+         "  cvnhost --list                                         list the exported procedures\n"
+         "The company folder is \"company\" unless given; it is created with every table when missing.\n"
+         "The user is \"" + std::string(kDefaultUser) + "\" unless given (at most 3 letters or digits).\n"
+         "Switches beginning with \"/\" (\"/netall\", \"/netnolog\" ...) are handed to the payroll module.\n";
+}
+
+Options parseOptions(const std::vector<std::string>& args) {
+  Options o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (i) o.commandLine += ' ';
+    o.commandLine += args[i];
+  }
+  bool folderGiven = false;
+  auto fail = [&o](std::string text) {
+    if (o.error.empty()) o.error = std::move(text);
+  };
+  auto setMode = [&](Options::Mode m, const std::string& word) {
+    if (o.mode != Options::Mode::Desktop && o.mode != m) fail(word + " cannot be combined with another mode");
+    o.mode = m;
+  };
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](const char* what) -> std::string {
+      if (i + 1 >= args.size()) {
+        fail(a + " needs " + what);
+        return {};
+      }
+      return args[++i];
+    };
+    if (a == "--help" || a == "-h") {
+      o.mode = Options::Mode::Help;
+    } else if (a == "--report") {
+      setMode(Options::Mode::Report, a);
+    } else if (a == "--list") {
+      setMode(Options::Mode::List, a);
+    } else if (a == "--run") {
+      setMode(Options::Mode::Run, a);
+      o.procedure = value("the name of a procedure");
+    } else if (a == "--user") {
+      std::string u = value("a user id");
+      if (!u.empty() && !validUser(u)) fail("The user id \"" + u + "\" is not valid: at most 3 letters or digits");
+      o.user = upperText(u);
+    } else if (a == "--snapshot") {
+      o.snapshot = value("the name of a PNG file");
+    } else if (a.rfind("--", 0) == 0) {
+      fail("Unknown option " + a);
+    } else if (isModuleSwitch(a)) {
+      o.moduleSwitches.push_back(a);
+    } else if (!folderGiven) {
+      if (a.empty()) fail("The company folder name is blank");
+      o.folder = a;
+      folderGiven = true;
+    } else {
+      fail("Only one company folder can be given (\"" + o.folder + "\" and \"" + a + "\")");
+    }
+  }
+  if (o.mode == Options::Mode::Run && o.procedure.empty()) fail("--run needs the name of a procedure");
+  if (!o.snapshot.empty() && o.mode != Options::Mode::Desktop) fail("--snapshot belongs to the desktop");
+  return o;
+}
+
+}  // namespace host

@@ -1,0 +1,37 @@
+// The host's command line:
+//
+//   cvnhost [company-folder] [/switch ...] [--user ID]          the desktop (the default folder: "company")
+//   cvnhost --report [company-folder]                           every table with its row count, then exit
+//   cvnhost --run PROCEDURE [company-folder] [--user ID]        one exported procedure without a window
+//   cvnhost --list                                              the exported procedures by menu family
+//
+// Words beginning with "/" ("/netall", "/neterrors=1") are the module's switches and reach it with the
+// rest of the command line. A company folder written with a leading "/" is told from a switch by a
+// second "/" in it or by being an existing folder ("/srv/co", "/data").
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace host {
+
+inline constexpr const char* kDefaultFolder = "company";
+inline constexpr const char* kDefaultUser = "SUP";
+
+struct Options {
+  enum class Mode { Desktop, Report, Run, List, Help };
+  Mode mode = Mode::Desktop;
+  std::string folder = kDefaultFolder;
+  std::string user = kDefaultUser;
+  std::string procedure;                 // --run
+  std::string snapshot;                  // --snapshot FILE: the desktop saves its main window as PNG and ends
+  std::vector<std::string> moduleSwitches;
+  std::string commandLine;               // program name and every argument, blank-separated
+  std::string error;                     // set when the command line cannot be used
+};
+
+// Reads the arguments (argv[0] first). Never throws; a fault is described in Options::error.
+Options parseOptions(const std::vector<std::string>& args);
+std::string usage();
+
+}  // namespace host

@@ -1,0 +1,132 @@
+// The headless modes: --report opens or creates a company with every table and lists the row counts;
+// --run runs one exported procedure without a window.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "host/app.h"
+#include "host/company.h"
+#include "host/exports.h"
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/db/file.h"
+#include "tests/host/host_test_util.h"
+
+namespace {
+
+struct Result {
+  int rc;
+  std::string out, err;
+};
+
+Result run(std::vector<std::string> args) {
+  args.insert(args.begin(), "cvnhost");
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::ostringstream out, err;
+  const int rc = host::runHost(static_cast<int>(args.size()), argv.data(), out, err);
+  return {rc, out.str(), err.str()};
+}
+
+// The row count the report gives a table, -1 when the table is not listed.
+long long rowsOf(const std::string& report, const std::string& table) {
+  std::smatch m;
+  if (!std::regex_search(report, m, std::regex("\n  " + table + " +\\S+ +(\\d+)\n"))) return -1;
+  return std::stoll(m[1]);
+}
+
+TEST(HostReport, CreatesEveryTableAndKeepsRowsWhenReopened) {
+  hosttest::TempFolder tmp;
+  const std::string folder = tmp / "new/acme";  // the parent is missing too
+
+  Result first = run({"--report", folder});
+  ASSERT_EQ(first.rc, 0) << first.err;
+  EXPECT_NE(first.out.find("Company folder: " + folder + " (created now)\n"), std::string::npos) << first.out;
+  EXPECT_NE(first.out.find("Tables: " + std::to_string(data::dictionary().size()) + ", rows: 0\n"), std::string::npos);
+  for (const db::TableDesc* t : data::dictionary()) EXPECT_EQ(rowsOf(first.out, t->name), 0) << t->name;
+  EXPECT_TRUE(std::filesystem::exists(folder + "/company.db"));
+
+  {  // rows added by someone else in between
+    host::Company co;
+    std::string error;
+    ASSERT_TRUE(co.open(folder, error)) << error;
+    EXPECT_FALSE(co.created());
+    ASSERT_TRUE(db::open(PRE, co.database()));
+    for (int id : {7, 8, 9}) {
+      db::clear(PRE);
+      PRE.EmployeeID = static_cast<std::uint16_t>(id);
+      PRE.LastName = "Smith";
+      ASSERT_TRUE(db::add(PRE));
+    }
+    db::close(PRE);
+  }
+
+  Result second = run({"--report", folder});
+  ASSERT_EQ(second.rc, 0) << second.err;
+  EXPECT_NE(second.out.find("Company folder: " + folder + "\n"), std::string::npos) << second.out;
+  EXPECT_NE(second.out.find("rows: 3\n"), std::string::npos);
+  EXPECT_EQ(rowsOf(second.out, "PREMP"), 3);
+  EXPECT_EQ(rowsOf(second.out, "PRTRANS"), 0);
+  EXPECT_EQ(db::Database::current(), nullptr);  // the report closes what it opened
+}
+
+TEST(HostReport, AFolderThatIsAFileFailsWithAMessage) {
+  hosttest::TempFolder tmp;
+  std::ofstream(tmp / "plain") << "not a company";
+  Result r = run({"--report", tmp / "plain"});
+  EXPECT_EQ(r.rc, 1);
+  EXPECT_EQ(r.err, "The company folder \"" + (tmp / "plain") + "\" is a file, not a folder\n");
+  EXPECT_EQ(r.out, "");
+}
+
+TEST(HostRun, RunsAProcedureWithoutInputAndRefusesOthers) {
+  hosttest::TempFolder tmp;
+  const std::string folder = tmp / "acme";
+
+  Result ok = run({"--run", "toggleeasyautoentrypr", folder});
+  EXPECT_EQ(ok.rc, 0) << ok.err;
+  EXPECT_EQ(ok.out, "TOGGLEEASYAUTOENTRYPR ended\n");
+  EXPECT_EQ(COMPANYID.clip(), "");  // signed off again
+  EXPECT_EQ(db::Database::current(), nullptr);
+
+  Result unknown = run({"--run", "NoSuchProcedure", folder});
+  EXPECT_EQ(unknown.rc, 2);
+  EXPECT_NE(unknown.err.find("The payroll module exports no procedure named \"NoSuchProcedure\""), std::string::npos);
+  EXPECT_NE(unknown.err.find("Options: TOGGLEEASYAUTOENTRYPR\n"), std::string::npos) << unknown.err;
+
+  Result badLine = run({"--run"});
+  EXPECT_EQ(badLine.rc, 2);
+  EXPECT_NE(badLine.err.find("--run needs the name of a procedure"), std::string::npos);
+  EXPECT_NE(badLine.err.find("Usage:"), std::string::npos);
+}
+
+TEST(HostRun, AUserTheCompanyDoesNotKnowIsRefused) {
+  hosttest::TempFolder tmp;
+  const std::string folder = tmp / "acme";
+  ASSERT_EQ(run({"--run", "TOGGLEEASYAUTOENTRYPR", folder, "--user", "abc"}).rc, 0);  // the first user
+  Result r = run({"--run", "TOGGLEEASYAUTOENTRYPR", folder, "--user", "XYZ"});
+  EXPECT_EQ(r.rc, 1);
+  EXPECT_EQ(r.err, "The user XYZ is not a user of this company\n");
+  Result again = run({"--run", "TOGGLEEASYAUTOENTRYPR", folder, "--user", "ABC"});
+  EXPECT_EQ(again.rc, 0) << again.err;
+  EXPECT_EQ(rowsOf(run({"--report", folder}).out, "USERFILE"), 1);
+}
+
+TEST(HostExports, EveryProcedureHasAFamilyAMenuTextAndABody) {
+  std::set<std::string_view> families(std::begin(host::kFamilies), std::end(host::kFamilies));
+  for (const host::ExportedProcedure& p : host::exportedProcedures()) {
+    SCOPED_TRACE(std::string(p.name));
+    EXPECT_TRUE(families.count(p.family));
+    EXPECT_FALSE(p.caption.empty());
+    EXPECT_NE(p.run, nullptr);
+    EXPECT_EQ(host::findExported(p.name), &p);
+  }
+  EXPECT_EQ(host::findExported("nothing"), nullptr);
+}
+
+}  // namespace

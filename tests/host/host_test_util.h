@@ -1,0 +1,47 @@
+// Shared pieces of the host tests: a temporary folder that also holds the user's INI and
+// application-data folders, so no test writes below $HOME.
+#pragma once
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/options.h"
+#include "platform/rt/files.h"
+
+namespace hosttest {
+
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = rt::tempFolder() + "cvn-host-XXXXXX";
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    if (::mkdtemp(buf.data())) path_ = buf.data();
+    ::setenv("CVN_INI_PATH", (path_ + "/ini").c_str(), 1);
+    ::setenv("CVN_APPDATA_PATH", (path_ + "/appdata").c_str(), 1);
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    ::unsetenv("CVN_INI_PATH");
+    ::unsetenv("CVN_APPDATA_PATH");
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::string& path() const { return path_; }
+  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+// Options as the command line would give them (the program name is added).
+inline host::Options options(std::vector<std::string> args) {
+  args.insert(args.begin(), "cvnhost");
+  return host::parseOptions(args);
+}
+
+}  // namespace hosttest

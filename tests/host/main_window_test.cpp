@@ -1,0 +1,127 @@
+// The main window: its menus offer the exported procedures, a chosen procedure runs on its own thread,
+// and closing the main window closes the procedures' windows first (or stays open when one refuses).
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "cvnpr/frame/module.h"
+#include "host/exports.h"
+#include "host/main_window.h"
+#include "host/session.h"
+#include "platform/data/globals.h"
+#include "platform/suite/components.h"
+#include "platform/ui/headless.h"
+#include "platform/ui/threads.h"
+#include "platform/ui/window.h"
+#include "tests/host/host_test_util.h"
+
+namespace {
+
+TEST(HostMainWindow, MenusOfferTheProceduresByFamily) {
+  ui::Window w;
+  host::buildMainWindow(w);
+  const ui::Control& bar = w.at("?MenuBar");
+  ASSERT_EQ(bar.kind, ui::Kind::MenuBar);
+  std::vector<std::string> menus;
+  for (int m : bar.children) menus.push_back(w[m].text);
+  EXPECT_EQ(menus.front(), "&File");
+  EXPECT_EQ(w.at("?Exit").parent, w.feq("?FileMenu"));
+  for (const host::ExportedProcedure& p : host::exportedProcedures()) {
+    const ui::Control& item = w.at("?" + std::string(p.name));
+    EXPECT_EQ(item.kind, ui::Kind::Item);
+    EXPECT_EQ(item.text, p.caption);
+    EXPECT_EQ(w[item.parent].text, "&" + std::string(p.family));
+  }
+  // families without procedures have no menu; those with some appear once, in the families' order
+  std::vector<std::string> expected{"&File"};
+  for (std::string_view f : host::kFamilies)
+    for (const host::ExportedProcedure& p : host::exportedProcedures())
+      if (p.family == f) {
+        expected.push_back("&" + std::string(f));
+        break;
+      }
+  EXPECT_EQ(menus, expected);
+}
+
+TEST(HostMainWindow, RunsAChosenProcedureAndLeaves) {
+  hosttest::TempFolder tmp;
+  host::Session session;
+  std::string error;
+  ASSERT_TRUE(session.start(hosttest::options({tmp / "acme"}), error)) << error;
+  GLO.EASYAUTOENTRY = 0;
+
+  ui::Script s;
+  s.on("Main")
+      .expect("?CompanyName", "acme")
+      .expect("?UserID", "SUP")
+      .expect("?AutoEntry", "Type-ahead auto-entry: off")
+      .press("Type-Ahead &Auto-Entry")
+      .press("E&xit");
+  s.run([] { host::runMainWindow(); });
+  EXPECT_TRUE(s.ok()) << s.failure();
+
+  // the toggle ran (on its own thread) before the main window let the program go
+  EXPECT_EQ(GLO.EASYAUTOENTRY, 1);
+  ASSERT_NE(cvnpr::ModuleAutoEntry(), nullptr);
+  EXPECT_EQ(cvnpr::ModuleAutoEntry()->Status, 1);
+  EXPECT_EQ(cvnpr::ModuleAutoEntry()->DataFile, tmp / "acme/EasyAutoEntry.db");
+}
+
+// A procedure window that refuses the first `refusals` requests to close.
+std::atomic<int> gRefusals{0}, gCloseRequests{0};
+std::atomic<bool> gWindowOpen{false};
+void StubbornWindow() {
+  ui::Window w("", "Stubborn");
+  w.procedure = "Stubborn";
+  w.timer = 5;  // waits on its timer, not for script steps
+  w.open();
+  while (w.accept()) {
+    if (w.event() == ui::Event::OpenWindow) gWindowOpen = true;
+    if (w.event() == ui::Event::CloseDown) {
+      ++gCloseRequests;
+      if (gRefusals-- > 0) {
+        w.cycle();
+        continue;
+      }
+    }
+  }
+}
+
+TEST(HostProcedureThreads, ClosingAsksAgainUntilTheWindowsHaveGone) {
+  const host::ExportedProcedure stubborn{"Stubborn", "Options", "&Stubborn", StubbornWindow, host::Input::Window};
+  ui::Script s;
+  s.run([&] {
+    gRefusals = 2;
+    gCloseRequests = 0;
+    gWindowOpen = false;
+    host::ProcedureThreads threads;
+    std::string ended = "not yet";
+    threads.start(stubborn, [&ended](const std::string& failure) { ended = failure; });
+    while (!gWindowOpen) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(threads.running(), 1);
+    EXPECT_FALSE(threads.closeAll(0.3));  // one request, refused
+    EXPECT_EQ(threads.running(), 1);
+    EXPECT_TRUE(threads.closeAll(5));     // asked again each second: the third request closes it
+    EXPECT_EQ(threads.running(), 0);
+    EXPECT_EQ(gCloseRequests, 3);
+    EXPECT_EQ(ended, "");
+  });
+  EXPECT_TRUE(s.ok()) << s.failure();
+}
+
+void FailingProcedure() { throw std::runtime_error("table PREMP is damaged"); }
+
+TEST(HostProcedureThreads, AFailingProcedureIsToldAndTheProgramGoesOn) {
+  const host::ExportedProcedure failing{"Failing", "Options", "&Failing", FailingProcedure, host::Input::None};
+  ui::Script s;
+  std::string ended = "not yet";
+  s.run([&] {
+    host::ProcedureThreads threads;
+    ui::join(threads.start(failing, [&ended](const std::string& failure) { ended = failure; }));
+  });
+  EXPECT_EQ(ended, "table PREMP is damaged");
+  EXPECT_TRUE(s.shown("Failing stopped because of an error:"));
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+// The host's command line: modes, the company folder, the user and the module's switches.
+#include <gtest/gtest.h>
+
+#include "host/options.h"
+#include "tests/host/host_test_util.h"
+
+namespace {
+
+using Mode = host::Options::Mode;
+
+struct Case {
+  std::vector<std::string> args;
+  Mode mode;
+  std::string folder, user, procedure;
+  std::vector<std::string> switches;
+};
+
+TEST(HostOptions, ReadsModesFoldersUsersAndModuleSwitches) {
+  const Case cases[] = {
+      {{}, Mode::Desktop, "company", "SUP", "", {}},
+      {{"acme"}, Mode::Desktop, "acme", "SUP", "", {}},
+      {{"acme", "/netall", "/neterrors=1"}, Mode::Desktop, "acme", "SUP", "", {"/netall", "/neterrors=1"}},
+      {{"/netall"}, Mode::Desktop, "company", "SUP", "", {"/netall"}},
+      {{"/srv/companies/acme", "/NETNOLOG"}, Mode::Desktop, "/srv/companies/acme", "SUP", "", {"/NETNOLOG"}},
+      {{"/tmp"}, Mode::Desktop, "/tmp", "SUP", "", {}},  // an existing folder, not a switch
+      {{"--user", "abc", "acme"}, Mode::Desktop, "acme", "ABC", "", {}},
+      {{"--report"}, Mode::Report, "company", "SUP", "", {}},
+      {{"--report", "x/y"}, Mode::Report, "x/y", "SUP", "", {}},
+      {{"--run", "ToggleEasyAutoEntryPR", "acme", "--user", "z9"}, Mode::Run, "acme", "Z9", "ToggleEasyAutoEntryPR", {}},
+      {{"--list"}, Mode::List, "company", "SUP", "", {}},
+      {{"--help"}, Mode::Help, "company", "SUP", "", {}},
+  };
+  for (const Case& c : cases) {
+    std::string shown;
+    for (const auto& a : c.args) shown += a + " ";
+    SCOPED_TRACE(shown);
+    const host::Options o = hosttest::options(c.args);
+    EXPECT_EQ(o.error, "");
+    EXPECT_EQ(o.mode, c.mode);
+    EXPECT_EQ(o.folder, c.folder);
+    EXPECT_EQ(o.user, c.user);
+    EXPECT_EQ(o.procedure, c.procedure);
+    EXPECT_EQ(o.moduleSwitches, c.switches);
+  }
+}
+
+TEST(HostOptions, KeepsTheWholeCommandLineForTheModule) {
+  EXPECT_EQ(hosttest::options({"acme", "/netall"}).commandLine, "cvnhost acme /netall");
+}
+
+TEST(HostOptions, RefusesWhatCannotBeUsed) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--run"}, "--run needs the name of a procedure"},
+      {{"--user"}, "--user needs a user id"},
+      {{"--user", "ABCD"}, "The user id \"ABCD\" is not valid: at most 3 letters or digits"},
+      {{"--user", "A B"}, "The user id \"A B\" is not valid: at most 3 letters or digits"},
+      {{"--frobnicate"}, "Unknown option --frobnicate"},
+      {{"one", "two"}, "Only one company folder can be given (\"one\" and \"two\")"},
+      {{"--report", "--list"}, "--list cannot be combined with another mode"},
+      {{"--report", "--snapshot", "x.png"}, "--snapshot belongs to the desktop"},
+  };
+  for (const auto& [args, error] : cases) {
+    SCOPED_TRACE(args.front());
+    EXPECT_EQ(hosttest::options(args).error, error);
+  }
+}
+
+}  // namespace
