@@ -2,8 +2,8 @@
 // one connection per thread, prepared statements cached per connection.
 //
 // Storage of a table: a row per record, the position (_pos, INTEGER PRIMARY KEY, kept by VACUUM)
-// and a version (_ver, raised by every write, which tells a put that another station changed the
-// row), then one column per field:
+// and a version (_ver, drawn afresh by every write, which tells a put that another station changed the
+// row; see freshVersion), then one column per field:
 //   whole numbers, dates and times (as counts)   INTEGER
 //   real                                         REAL
 //   decimal(p,d), p <= 18                        INTEGER holding the value x 10^d (exact, sorts)
@@ -173,6 +173,17 @@ void packScaled(__int128 m, int p, int d, unsigned char* b) {
   }
 }
 
+// A row's version is drawn afresh at random by every insert and update, never counted on from the
+// one before: a counted version comes round again (a rolled-back update leaves the old number for
+// the next writer to reach; a deleted last row's position is taken by the next insert, at the same
+// first version), and a put or delete of a row read before would then land on a row it never saw.
+long long freshVersion() {
+  unsigned long long v = 0;
+  sqlite3_randomness(static_cast<int>(sizeof v), &v);
+  v &= 0x7FFFFFFFFFFFFFFFULL;
+  return v == 0 ? 1 : static_cast<long long>(v);
+}
+
 // ---- statements ---------------------------------------------------------------------------------
 
 struct Stmt {
@@ -261,6 +272,7 @@ class SqliteConnection final : public Connection {
   };
   std::unordered_map<CacheKey, sqlite3_stmt*, CacheKeyHash> byKind_;
   int exec(const std::string& sql, const TableDesc* t);
+  int changedOrGone(const TableDesc& t, long long pos);
   const std::string& selectList(const TableDesc& t);
   void bindField(sqlite3_stmt* s, int idx, const FieldDesc& f, const unsigned char* rec);
   void readRow(sqlite3_stmt* s, const TableDesc& t, unsigned char* rec);
@@ -921,14 +933,14 @@ int SqliteConnection::maxOfLast(const TableDesc& t, int key, const unsigned char
 int SqliteConnection::insert(const TableDesc& t, const unsigned char* rec, long long& pos, long long& version) {
   int rc;
   sqlite3_stmt* st = cached(&t, 1, 0, 0, rc, [&] {
-    std::string sql = "INSERT INTO " + quote(t.name) + " (_pos, _ver";
-    std::string vals = "?1, 1";
+    std::string sql = "INSERT INTO " + quote(t.name) + " (_pos";
+    std::string vals = "?1";
     int n = 2;
     for (const FieldDesc& f : t.fields) {
       sql += ", " + quote(f.name);
       vals += ", ?" + std::to_string(n++);
     }
-    return sql + ") VALUES (" + vals + ")";
+    return sql + ", _ver) VALUES (" + vals + ", ?" + std::to_string(n) + ")";
   });
   int i;
   if (!st) return fail(rc, &t);
@@ -937,10 +949,12 @@ int SqliteConnection::insert(const TableDesc& t, const unsigned char* rec, long 
   else sqlite3_bind_null(st, 1);
   i = 2;
   for (const FieldDesc& f : t.fields) bindField(st, i++, f, rec);
+  const long long v = freshVersion();
+  sqlite3_bind_int64(st, i, v);
   rc = sqlite3_step(st);
   if (rc != SQLITE_DONE) return fail(rc, &t);
   pos = sqlite3_last_insert_rowid(db_);
-  version = 1;
+  version = v;
   return 0;
 }
 
@@ -948,38 +962,29 @@ int SqliteConnection::update(const TableDesc& t, long long pos, long long versio
                              long long& newVersion) {
   int rc;
   sqlite3_stmt* st = cached(&t, 2, 0, 0, rc, [&] {
-    std::string sql = "UPDATE " + quote(t.name) + " SET _ver = _ver + 1";
-    int n = 3;
+    std::string sql = "UPDATE " + quote(t.name) + " SET _ver = ?3";
+    int n = 4;
     for (const FieldDesc& f : t.fields) sql += ", " + quote(f.name) + " = ?" + std::to_string(n++);
     return sql + " WHERE _pos = ?1 AND _ver = ?2";
   });
   int i;
   if (!st) return fail(rc, &t);
+  const long long v = freshVersion();
   {
     Stmt g(st);
     sqlite3_bind_int64(st, 1, pos);
     sqlite3_bind_int64(st, 2, version);
-    i = 3;
+    sqlite3_bind_int64(st, 3, v);
+    i = 4;
     for (const FieldDesc& f : t.fields) bindField(st, i++, f, rec);
     rc = sqlite3_step(st);
     if (rc != SQLITE_DONE) return fail(rc, &t);
   }
   if (sqlite3_changes(db_) == 1) {
-    newVersion = version + 1;
+    newVersion = v;
     return 0;
   }
-  sqlite3_stmt* q = prepare("SELECT _ver FROM " + quote(t.name) + " WHERE _pos = ?1", rc);
-  if (!q) return fail(rc, &t);
-  Stmt g2(q);
-  sqlite3_bind_int64(q, 1, pos);
-  rc = sqlite3_step(q);
-  if (rc == SQLITE_ROW) {
-    rt::setError(rt::err::RecordChanged, rt::errorTextFor(rt::err::RecordChanged), t.name);
-    return rt::err::RecordChanged;
-  }
-  if (rc != SQLITE_DONE) return fail(rc, &t);
-  rt::setError(rt::err::RecordNotFound, rt::errorTextFor(rt::err::RecordNotFound), t.name);
-  return rt::err::RecordNotFound;
+  return changedOrGone(t, pos);
 }
 
 int SqliteConnection::remove(const TableDesc& t, long long pos, long long version) {
@@ -994,9 +999,16 @@ int SqliteConnection::remove(const TableDesc& t, long long pos, long long versio
     if (rc != SQLITE_DONE) return fail(rc, &t);
   }
   if (sqlite3_changes(db_) == 1) return 0;
-  sqlite3_stmt* q = prepare("SELECT 1 FROM " + quote(t.name) + " WHERE _pos = ?1", rc);
+  return changedOrGone(t, pos);
+}
+
+// Why a write of the row at pos matched nothing: 89 when the row is there with another version,
+// 35 when it is gone.
+int SqliteConnection::changedOrGone(const TableDesc& t, long long pos) {
+  int rc;
+  sqlite3_stmt* q = cached(&t, 7, 0, 0, rc, [&] { return "SELECT 1 FROM " + quote(t.name) + " WHERE _pos = ?1"; });
   if (!q) return fail(rc, &t);
-  Stmt g2(q);
+  Stmt g(q);
   sqlite3_bind_int64(q, 1, pos);
   rc = sqlite3_step(q);
   if (rc == SQLITE_ROW) {
