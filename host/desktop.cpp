@@ -55,6 +55,8 @@ struct MenuSnap {
   std::vector<std::pair<int, std::string>> items;  // control number, caption
 };
 
+}  // namespace
+
 // The main window's menus as a real menu bar. The driver shows menu items of a window's model as
 // buttons and draws no menu bar; when the shown window has none, one is built here from the model,
 // the item buttons are kept hidden and the rest of the window moves down below the bar.
@@ -107,8 +109,6 @@ void attachMenuBar(ui::Window& w) {
       },
       Qt::BlockingQueuedConnection);
 }
-
-}  // namespace
 
 bool displayAvailable(std::string& why) {
   const std::string platform = env("QT_QPA_PLATFORM");

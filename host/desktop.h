@@ -4,6 +4,10 @@
 #include <iosfwd>
 #include <string>
 
+namespace ui {
+class Window;
+}
+
 namespace host {
 
 struct Options;
@@ -17,5 +21,9 @@ bool displayAvailable(std::string& why);
 // options.snapshot, the open main window is saved as a PNG file and closed at once; false is answered
 // through the exit code (1) when it cannot be written. Answers the exit code.
 int runDesktop(int argc, char** argv, const Options& options, std::ostream& err);
+
+// Gives the shown main window a real menu bar built from its model's menus when the Qt driver drew
+// none (see ARCHITECTURE.md); called on the window's thread once it is open under ui::runQt.
+void attachMenuBar(ui::Window& w);
 
 }  // namespace host

@@ -2,13 +2,22 @@
 // window layer's Qt driver with its menu bar and saved as a PNG.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
 #include "host/desktop.h"
+#include "host/main_window.h"
 #include "host/session.h"
+#include "platform/data/globals.h"
+#include "platform/ui/qtdriver.h"
+#include "platform/ui/window.h"
 #include "tests/host/host_test_util.h"
 
 // Qt keeps a few process-wide allocations (platform plugin, font database) past the end of the
@@ -46,6 +55,64 @@ TEST(HostDesktop, ShowsTheMainWindowWithItsMenus) {
   bool mixed = false;
   for (int x = 1; x < image.width() / 3 && !mixed; ++x) mixed = image.pixel(x, row) != image.pixel(0, row);
   EXPECT_TRUE(mixed) << "nothing drawn along the top of the window";
+}
+
+// Chooses a menu item of the shown window with the given caption, as a person's click would.
+bool chooseMenuItem(const std::string& caption, const QString& item) {
+  bool found = false;
+  QMetaObject::invokeMethod(
+      qApp,
+      [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+          if (top->windowTitle() != QString::fromStdString(caption)) continue;
+          if (auto* bar = top->findChild<QMenuBar*>())
+            for (QAction* menu : bar->actions())
+              if (menu->menu())
+                for (QAction* a : menu->menu()->actions())
+                  if (a->text() == item) {
+                    a->trigger();
+                    found = true;
+                    return;
+                  }
+        }
+      },
+      Qt::BlockingQueuedConnection);
+  return found;
+}
+
+TEST(HostDesktop, TheMenuBarStartsProceduresAndLeaves) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  hosttest::TempFolder tmp;
+  host::Session session;
+  std::string error;
+  ASSERT_TRUE(session.start(hosttest::options({tmp / "acme"}), error)) << error;
+  GLO.EASYAUTOENTRY = 0;
+
+  bool toggled = false, exited = false;
+  int menuBars = -1;
+  host::MainWindowHooks hooks;
+  hooks.opened = [&](ui::Window& w) {
+    host::attachMenuBar(w);
+    host::attachMenuBar(w);  // a second call finds the bar and adds none
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+          for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->windowTitle() == QString::fromStdString(w.caption))
+              menuBars = static_cast<int>(top->findChildren<QMenuBar*>().size());
+        },
+        Qt::BlockingQueuedConnection);
+    toggled = chooseMenuItem(w.caption, "Type-Ahead &Auto-Entry");
+    exited = chooseMenuItem(w.caption, "E&xit");
+  };
+  char arg0[] = "cvnhost";
+  char* argv[] = {arg0, nullptr};
+  const int rc = ui::runQt(1, argv, [&] { host::runMainWindow(hooks); });
+  EXPECT_EQ(rc, 0);
+  EXPECT_TRUE(toggled);
+  EXPECT_TRUE(exited);
+  EXPECT_EQ(GLO.EASYAUTOENTRY, 1);  // the toggle ran before the main window let the program go
+  EXPECT_EQ(menuBars, 1);
 }
 
 TEST(HostDesktop, WithoutADisplayTheReportIsShownInstead) {
