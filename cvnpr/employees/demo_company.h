@@ -1,0 +1,31 @@
+// A demo company, so a newcomer sees the employee list working: thirty-odd employees of every
+// status (active, inactive, terminated), an executive, superintendents, employees with and without
+// wages this year and with posted paychecks, both federal tax tables and a Utah pair numbered 0 that
+// the list repairs when it opens, a classification colour and a user "ADM" with every right.
+//
+//   auto db = cvnpr::OpenDemoCompany("/home/me/.local/share/cvnpr/demo", error);   // the host, when
+//   db::Database::setCurrent(db);                                                    // no company exists
+//
+// Both functions use the calling thread's buffers and close what they opened.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace db {
+class Database;
+}
+
+namespace cvnpr {
+
+// Opens (creating when missing) the company database in folder and fills it with the demo rows
+// when it holds no employee yet. Null with error set when the database cannot be opened or filled.
+std::shared_ptr<db::Database> OpenDemoCompany(std::string_view folder, std::string& error);
+
+// Adds the demo rows to the current database (db::Database::current()); false with the runtime's
+// error set when a row cannot be added. Rows already there are left alone (no employee is added
+// when the company has employees).
+bool FillDemoCompany();
+
+}  // namespace cvnpr

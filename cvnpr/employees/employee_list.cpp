@@ -1,0 +1,520 @@
+// The employee list and picker (BrowsePREmp).
+#include <map>
+
+#include "cvnpr/employees/employees.h"
+#include "cvnpr/exports.h"
+#include "cvnpr/frame/key_navigation.h"
+#include "cvnpr/frame/module.h"
+#include "platform/data/globals.h"
+#include "platform/data/sendto.h"
+#include "platform/data/tables.h"
+#include "platform/framework/browse.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/expr.h"
+#include "platform/rt/ini.h"
+#include "platform/suite/misc_services.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/message.h"
+#include "platform/ui/template.h"
+
+CVN_USE_WINDOW_TEMPLATES(cvnpremp);
+
+namespace cvnpr {
+
+rt::Queue<DuplicateCheckRow> DuplicateCheckQueue;
+thread_local SearchRequestGroup SearchRequest;
+std::uint8_t EmployeeSelectionMode = 0;
+
+std::string EmployeeListName() {
+  std::string name = PRE.LastName.clip() + ", ";
+  if (!PRE.PreferredName.clip().empty()) {
+    name += PRE.PreferredName.clip();
+  } else {
+    name += PRE.FirstName.clip();
+    std::string middle = rt::left(PRE.Middle.view());
+    if (!rt::clip(middle).empty()) name += " " + middle.substr(0, 1) + ".";
+  }
+  name += " " + PRE.Suffix.clip();
+  return rt::clip(name).substr(0, 50);
+}
+
+ui::CellColours EmployeeStatusColours() {
+  if (PRE.Status != 0) return {};
+  if (static_cast<long>(PRE.TerminationDate) == 0) return {0x008000, -1, 0x00FF00, -1};
+  return {0x0000FF, -1, 0x8080FF, -1};
+}
+
+std::string EmployeeListIniFile() { return AutoEntryFolderFor(INIPATH.clip()) + "Corvane.ini"; }
+
+namespace {
+
+constexpr std::string_view kSection = "Tessaly Corvane";
+constexpr std::string_view kKey = "PREmployees";
+constexpr std::string_view kFilter =
+    "((ShowActive=1 AND PRE:Status=1) OR (ShowInactive=1 AND PRE:Status=0 AND PRE:TerminationDate=0) OR "
+    "(ShowTerminated=1 AND PRE:Status=0 AND PRE:TerminationDate>0))";
+
+// One filter digit of the INI value: "1" ticks, anything else (missing, "0", a letter) does not.
+std::uint8_t digit(const std::string& v, std::size_t i) {
+  return static_cast<std::uint8_t>(i < v.size() && v[i] >= '0' && v[i] <= '9' && v[i] != '0' ? 1 : 0);
+}
+
+class EmployeeList;
+
+class EmployeeBrowse : public fw::BrowseClass {
+ public:
+  EmployeeBrowse(EmployeeList& wm, db::File& f, fw::BrowseDesc d);
+  void SetQueueRecord() override;
+  void TakeSelect() override;
+  std::map<std::string, long> classColours;   // the DROPLIST colours of classifications read so far
+  EmployeeList* owner;
+};
+
+class EmployeeHeader : public fw::SortHeaderClass {
+ public:
+  std::string ColumnOrder(int column, bool descending) override {
+    const char* d = descending ? "-" : "+";
+    if (column == 1) return std::string(d) + "UPPER(PRE:LastName)," + d + "UPPER(PRE:FirstName)," + d + "UPPER(PRE:Middle)";
+    if (column == 8) return std::string(descending ? "+" : "-") + "PRE:DirectDeposit";   // "Check" before "DD"
+    return SortHeaderClass::ColumnOrder(column, descending);
+  }
+};
+
+class EmployeeList : public fw::WindowManager {
+ public:
+  explicit EmployeeList(fw::WindowDesc d) : WindowManager(std::move(d)) {}
+
+  std::uint8_t ShowActive = 1, ShowInactive = 1, ShowTerminated = 1;
+  rt::FString<50> EmpName;
+  rt::FString<10> PayType;
+  EmployeeBrowse list{*this, PRE.file(), {.updateProcedure = 1, .stripe = true}};
+  EmployeeHeader header;
+  bool mayChange = false, iniRead = false, bound = false, allRowsLoaded = false;
+  int idField = 0;
+  int searchFeq = 0, envelopeFeq = 0, emailFeq = 0, sendToFeq = 0, trainingFeq = 0;
+
+  int Init() override;
+  int Kill() override;
+  int TakeEvent() override;
+  int TakeAccepted() override;
+  void Reset(bool force = false) override;
+
+  bool CurrentEmployee();
+  bool Refuse(const std::string& text, const std::string& caption) {
+    ui::Beep();
+    ui::Message(text, caption, ui::Icon::Exclamation);
+    return true;
+  }
+  bool RefuseReadOnly() {
+    return Refuse("Your user access level is insufficient to make changes to the Employee File.", "Access Denied");
+  }
+  bool RefuseExecutive(const char* what) {
+    if (PRE.Executive != 1 || EXECPR != 0) return false;
+    return Refuse("User " + USERID.clip() + " is not authorized to " + what + " this executive payroll record.",
+                  "Access Denied");
+  }
+  void Search();
+  bool BeforeInsert();
+  void Delete();
+  void Envelope();
+  void Email();
+  void SendTo();
+  void RepairUtahTables();
+  void LogUser(const std::string& text);
+};
+
+EmployeeBrowse::EmployeeBrowse(EmployeeList& wm, db::File& f, fw::BrowseDesc d)
+    : BrowseClass(wm, f, std::move(d)), owner(&wm) {}
+
+void EmployeeBrowse::SetQueueRecord() {
+  owner->EmpName = EmployeeListName();
+  owner->PayType = PRE.DirectDeposit != 0 ? "DD" : "Check";
+  const ui::CellColours c = EmployeeStatusColours();
+  for (int col = 1; col <= 8; ++col) SetColours(col, c);
+  std::string cls = PRE.Classification.clip();
+  if (cls.empty()) return;
+  auto it = classColours.find(cls);
+  if (it == classColours.end()) {
+    long colour = 0;
+    if (DPL.file().isOpen()) {
+      db::clear(DPL);
+      DPL.FieldName = "PRE Classification";
+      if (db::set(DPL.KEYFIELDNAME, DPL.KEYFIELDNAME))
+        while (db::next(DPL) && DPL.FieldName.clip() == "PRE Classification")
+          if (DPL.StringVal.clip() == cls) {
+            colour = DPL.Color;
+            break;
+          }
+    }
+    it = classColours.emplace(cls, colour).first;
+  }
+  if (it->second != 0) SetColours(3, {c.fg, it->second, c.selFg, -1});
+}
+
+void EmployeeBrowse::TakeSelect() {
+  if (owner->CurrentEmployee()) BrowseClass::TakeSelect();
+}
+
+int EmployeeList::Init() {
+  (void)cvnpremp_templates();
+  Errors = &cvnpr::Errors();
+  int rc = WindowManager::Init();
+  if (rc != fw::Level::Benign) return rc;
+  ui::Window& w = W();
+
+  std::string v = rt::getIni(kSection, kKey, "", EmployeeListIniFile());
+  if (!rt::clip(v).empty()) {
+    ShowActive = digit(v, 0);
+    ShowInactive = digit(v, 1);
+    ShowTerminated = digit(v, 2);
+  }
+  iniRead = true;
+
+  rt::pushBind();
+  bound = true;
+  rt::bind("ShowActive", ShowActive);
+  rt::bind("ShowInactive", ShowInactive);
+  rt::bind("ShowTerminated", ShowTerminated);
+  rt::bind("EmpName", EmpName);
+  rt::bind("LOC:PayType", PayType);
+  w.bindUse("?ShowActive", ui::bind(ShowActive));
+  w.bindUse("?ShowInactive", ui::bind(ShowInactive));
+  w.bindUse("?ShowTerminated", ui::bind(ShowTerminated));
+  searchFeq = w.feq("?Search");
+  envelopeFeq = w.feq("?Envelope");
+  emailFeq = w.feq("?Email");
+  sendToFeq = w.feq("?SendTo");
+  trainingFeq = w.feq("?Training");
+
+  list.AddSortOrder(&PRE.KEYEMPLOYEENAME);
+  list.AddLocator(std::make_unique<fw::IncrementalLocatorClass>("?Locator", "PRE:LastName"));
+  list.AddStep(std::make_unique<fw::StepAlphaClass>());
+  list.SetFilter(kFilter);
+  list.AddResetField(rt::Ref::of(ShowActive));
+  list.AddResetField(rt::Ref::of(ShowInactive));
+  list.AddResetField(rt::Ref::of(ShowTerminated));
+  list.AddField(rt::Ref::of(EmpName));
+  for (const char* f : {"PRE:EmployeeID", "PRE:Classification", "PRE:ExternalID", "PRE:Phone", "PRE:Email", "PRE:SSN"})
+    list.AddField(f);
+  list.AddField(rt::Ref::of(PayType));
+  for (const char* f : {"PRE:FirstName", "PRE:LastName", "PRE:Middle", "PRE:FullName", "PRE:Status",
+                        "PRE:TerminationDate", "PRE:PreferredName", "PRE:Email2", "PRE:Suffix"})
+    list.AddField(f);
+
+  // Window placement and size.
+  w.x = STARTX;
+  w.y = STARTY;
+  if (OPENMAX == 1 && MAXHEIGHT > 0) w.height = MAXHEIGHT;
+  list.Init();
+  header.Init(*this, list);
+  const auto& cols = w[list.ListControl].format.columns;
+  idField = cols.size() > 1 ? cols[1].field : 0;
+
+  // The user's right to change employees.
+  db::clear(USR);
+  USR.UserID = USERID.clip();
+  if (db::get(USR.KEYUSERID)) {
+    mayChange = USR.EmployeeAccess != 0;
+  } else {
+    ui::Message(rt::error() + " Getting User Record", "Employees", ui::Icon::Exclamation);
+    mayChange = false;
+  }
+
+  w.setFocus(list.ListControl);
+  if (Request == fw::SelectRecord && EmployeeSelectionMode == 0 && PRE.EmployeeID == 1) list.ResetFromTop();
+  RepairUtahTables();
+  list.UpdateBuffer();
+  DuplicateCheckQueue.free();
+  Reset(false);
+  return rc;
+}
+
+int EmployeeList::Kill() {
+  if (iniRead) {
+    std::string digits{static_cast<char>('0' + ShowActive), static_cast<char>('0' + ShowInactive),
+                       static_cast<char>('0' + ShowTerminated)};
+    rt::putIni(kSection, kKey, digits, EmployeeListIniFile());
+    iniRead = false;
+  }
+  DuplicateCheckQueue.free();
+  int rc = WindowManager::Kill();
+  if (bound) rt::popBind();
+  bound = false;
+  return rc;
+}
+
+void EmployeeList::Reset(bool force) {
+  WindowManager::Reset(force);
+  if (HasWindow() && sendToFeq) W().setDisable(sendToFeq, list.Records() == 0);
+}
+
+// The highlighted employee, read again by its number: false (with the runtime's message and the list
+// refreshed) when the row went away since the list showed it.
+bool EmployeeList::CurrentEmployee() {
+  long sel = list.Selected();
+  if (sel == 0) return false;
+  long id = std::atol(list.Cell(sel, idField).c_str());
+  db::clear(PRE);
+  PRE.EmployeeID = static_cast<std::uint16_t>(id);
+  if (db::get(PRE.KEYEMPLOYEEID)) return true;
+  ui::Message(rt::error() + " Getting PREmp Record", "Employees", ui::Icon::Exclamation);
+  list.ResetQueue(true);
+  return false;
+}
+
+int EmployeeList::TakeEvent() {
+  if (Event() == ui::Event::AlertKey) {
+    if (KeyCode() == ui::Key::F2 && searchFeq) {
+      Press(searchFeq);
+      return fw::Level::Notify;
+    }
+    if (KeyCode() == ui::Key::MouseRight && Field() == list.ListControl) {
+      if (ui::Popup("SendTo") == 1) SendTo();
+      return fw::Level::Notify;
+    }
+  }
+  return WindowManager::TakeEvent();
+}
+
+int EmployeeList::TakeAccepted() {
+  const int f = Field();
+  if (f == 0) return WindowManager::TakeAccepted();
+  if (f == list.InsertControl) {
+    if (!mayChange) RefuseReadOnly();
+    else if (BeforeInsert()) return WindowManager::TakeAccepted();
+    return fw::Level::Notify;
+  }
+  if (f == list.ChangeControl) {
+    if (!mayChange) RefuseReadOnly();
+    else if (CurrentEmployee() && !RefuseExecutive("change")) return WindowManager::TakeAccepted();
+    return fw::Level::Notify;
+  }
+  if (f == list.DeleteControl) {
+    if (!mayChange) RefuseReadOnly();
+    else Delete();
+    return fw::Level::Notify;
+  }
+  if (f == searchFeq) Search();
+  else if (f == envelopeFeq) Envelope();
+  else if (f == emailFeq) Email();
+  else if (f == sendToFeq) SendTo();
+  else if (f == trainingFeq) {
+    PLAYTRAINING("PREmpEnt");
+    PressKeyInto(W(), ui::Key::Tab);
+  } else {
+    return WindowManager::TakeAccepted();
+  }
+  return fw::Level::Notify;
+}
+
+void EmployeeList::Search() {
+  SearchRequest.EmployeeID = 0;
+  SearchRequest.ShowActive = ShowActive;
+  SearchRequest.ShowInactive = ShowInactive;
+  SearchPREmp();
+  if (SearchRequest.EmployeeID == 0) return;
+  db::clear(PRE);
+  PRE.EmployeeID = static_cast<std::uint16_t>(SearchRequest.EmployeeID);
+  if (db::get(PRE.KEYEMPLOYEEID)) list.ResetFromFile();
+  else ui::Message(rt::error() + " Getting PREmp Record", "Employees", ui::Icon::Exclamation);
+}
+
+// Before the form inserts: the stray row numbered 0 goes, and the duplicate list is filled.
+bool EmployeeList::BeforeInsert() {
+  db::clear(PRE);
+  PRE.EmployeeID = 0;
+  if (db::get(PRE.KEYEMPLOYEEID)) db::del(PRE);
+  if (DuplicateCheckQueue.records() == 0) {
+    db::clear(PRE);
+    if (db::set(PRE.file()))
+      while (db::next(PRE)) {
+        DuplicateCheckQueue->SSN = PRE.SSN;
+        DuplicateCheckQueue->FullName = PRE.FullName.view().substr(0, 40);
+        DuplicateCheckQueue->DriverLicense = PRE.DriverLicense.view();
+        DuplicateCheckQueue.add();
+      }
+  }
+  return true;
+}
+
+void EmployeeList::Delete() {
+  if (!CurrentEmployee() || RefuseExecutive("delete")) return;
+  const std::uint16_t id = PRE.EmployeeID;
+  db::clear(PRP);
+  PRP.EmployeeID = id;
+  PRP.EarningsYear = static_cast<std::uint16_t>(rt::year(rt::today()));
+  if (db::get(PRP.KEYEMPLOYEEYEAR) && !PRP.YTDFedGrossUser.value().isZero()) {
+    Refuse("This employee has been paid wages during the current calendar year.  The employee cannot be deleted "
+           "while these wages exist.  The employee can be marked 'Inactive' and deleted after payroll year-end "
+           "processing has been completed.",
+           "Cannot Delete Employee");
+    return;
+  }
+  db::clear(PRTR);
+  PRTR.EmployeeID = id;
+  if (db::get(PRTR.KEYEMPLOYEEID)) {
+    const std::string refusal =
+        "This employee cannot be deleted while posted payroll transactions exist in the Payroll Transaction file.  "
+        "Once all posted transactions for this employee have been purged from the file, the employee can be "
+        "deleted.";
+    ui::Beep();
+    if (PRE.Status == 1) {
+      if (ui::Message(refusal + "||Would you like to mark this employee INACTIVE at this time?",
+                      "Mark Employee Inactive?", ui::Icon::Question, "&Yes|&No") == 1) {
+        db::clear(PRE);
+        PRE.EmployeeID = id;
+        bool ok = db::get(PRE.KEYEMPLOYEEID);
+        if (ok) {
+          PRE.Status = 0;
+          ok = db::put(PRE);
+        }
+        if (!ok) ui::Message(rt::error() + " Saving PREmp Record", "Employees", ui::Icon::Exclamation);
+        list.ResetFromFile();
+      }
+    } else {
+      ui::Message(refusal, "Cannot Delete Employee", ui::Icon::Exclamation);
+    }
+    return;
+  }
+  if (ui::Message("Are you sure you want to delete the highlighted employee?", "Confirm Delete", ui::Icon::Question,
+                  "&Yes|&No") != 1)
+    return;
+  const std::string fullName = PRE.FullName.clip();
+  list.Ask(fw::DeleteRecord);
+  // The attachments and the log row follow the employee only when the row is really gone.
+  db::clear(PRE);
+  PRE.EmployeeID = id;
+  if (db::get(PRE.KEYEMPLOYEEID) || rt::errorCode() != 35) return;
+  for (const char* type : {"PREmp", "Employee"}) {
+    std::vector<long long> rows;
+    db::clear(IMG);
+    IMG.Type = type;
+    IMG.NumericID = id;
+    if (db::set(IMG.KEYTYPENUMERICID, IMG.KEYTYPENUMERICID))
+      while (db::next(IMG) && IMG.Type.clip() == type && IMG.NumericID == id) rows.push_back(db::position(IMG));
+    for (long long p : rows)
+      if (db::getPosition(IMG, p)) {
+        REMOVEIMAGEFILE();
+        db::del(IMG);
+      }
+  }
+  if (GLO.LOGUSERACTIVITY == 2) LogUser("Deleted Employee (" + std::to_string(id) + ") " + fullName);
+}
+
+void EmployeeList::LogUser(const std::string& text) {
+  db::clear(USL);
+  if (!db::primeAutoNumber(USL.KEYRECORDID)) return;
+  USL.UserID = USERID.clip();
+  USL.Date = rt::today();
+  USL.Time = rt::clock();
+  USL.Area = "PR Employees";
+  USL.Text = text;
+  db::add(USL);
+}
+
+void EmployeeList::Envelope() {
+  if (!CurrentEmployee()) return;
+  std::string owner = "PREmp";
+  owner.resize(10, ' ');
+  REPORTFILTER = owner + std::to_string(PRE.EmployeeID);
+  BROWSEENVELOPE();
+}
+
+void EmployeeList::Email() {
+  if (!CurrentEmployee()) return;
+  const std::string e1 = PRE.Email.clip(), e2 = PRE.Email2.clip();
+  const bool ok1 = e1.find('@') != std::string::npos, ok2 = e2.find('@') != std::string::npos;
+  std::string address;
+  if (ok1 && ok2) {
+    int pick = ui::Message("1.   " + e1 + "|2.   " + e2, "Send email to which address?", ui::Icon::Question,
+                           "Email &1|Email &2|&Cancel");
+    if (pick == 1) address = e1;
+    else if (pick == 2) address = e2;
+    else return;
+  } else if (ok1 || ok2) {
+    address = ok1 ? e1 : e2;
+  } else {
+    ui::Message("Please enter a valid email address.", "Unable to Send Email", ui::Icon::Exclamation);
+    return;
+  }
+  REPORTFILTER = "Email to " + PRE.FullName.clip() + " <" + address + ">";
+  SENDEMAILMESSAGE();
+}
+
+void EmployeeList::SendTo() {
+  if (!allRowsLoaded) {
+    // Send To sends every row the filter lets through, so the list holds them all from now on.
+    allRowsLoaded = true;
+    list.desc.fileLoaded = true;
+    list.ResetQueue(true);
+  }
+  ui::Window& w = W();
+  data::SendToRequest req;
+  req.Version = 2;
+  req.Header = w.caption;
+  req.CallingModule = &DuplicateCheckQueue;
+  req.Options = 0;
+  req.Format = w[list.ListControl].format.text;
+  req.ListControl = list.ListControl;
+  SendTo_Window(w[list.ListControl], 528, req, 0);
+}
+
+void EmployeeList::RepairUtahTables() {
+  auto rowsOf = [](const char* state, std::vector<long long>* zeroRows, std::uint16_t* single,
+                   std::uint16_t* married) {
+    db::clear(PRTT);
+    PRTT.StateID = state;
+    if (!db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID)) return;
+    while (db::next(PRTT) && PRTT.StateID.clip() == state) {
+      const std::string name = PRTT.TableName.clip();
+      if (zeroRows && PRTT.TableID == 0 && (name == "Single" || name == "Married")) zeroRows->push_back(db::position(PRTT));
+      if (single && name == "Single") *single = PRTT.TableID;
+      if (married && name == "Married") *married = PRTT.TableID;
+    }
+  };
+  std::vector<long long> zero;
+  rowsOf("UT", &zero, nullptr, nullptr);
+  if (zero.empty()) return;
+  std::uint16_t usSingle = 0, usMarried = 0;
+  rowsOf("US", nullptr, &usSingle, &usMarried);
+  std::uint16_t utSingle = 0, utMarried = 0;
+  db::clear(PRES);
+  PRES.StateID = "UT";
+  if (db::set(PRES.KEYSTATEID, PRES.KEYSTATEID))
+    while ((utSingle == 0 || utMarried == 0) && db::next(PRES) && PRES.StateID.clip() == "UT") {
+      if (PRES.TaxTable == 0) continue;
+      db::clear(PRE);
+      PRE.EmployeeID = PRES.EmployeeID;
+      if (!db::get(PRE.KEYEMPLOYEEID)) continue;
+      if (PRE.TaxTable == usSingle) utSingle = PRES.TaxTable;
+      else if (PRE.TaxTable == usMarried) utMarried = PRES.TaxTable;
+    }
+  if (utSingle == 0 && utMarried == 0) return;
+  for (long long p : zero) {
+    if (!db::getPosition(PRTT, p)) continue;
+    const std::string name = PRTT.TableName.clip();
+    if (name == "Single" && utSingle != 0) PRTT.TableID = utSingle;
+    else if (name == "Married") PRTT.TableID = utMarried;
+    else continue;
+    if (!db::put(PRTT)) ui::Message(rt::error() + " Saving PRTaxTbl", "Employees", ui::Icon::Exclamation);
+  }
+}
+
+}  // namespace
+}  // namespace cvnpr
+
+void BrowsePREmp() {
+  using namespace cvnpr;
+  fw::WindowDesc d;
+  d.procedure = "BrowsePREmp";
+  d.templateFile = "cvnpr$cvnpremp";
+  d.label = "P1$QUICKWINDOW";
+  d.ok.clear();
+  d.cancel.clear();
+  d.files = {&DPL.file(), &IMG.file(), &PRE.file(), &PRTT.file(), &USR.file(), &USL.file(),
+             &PRTR.file(), &PRTH.file(), &PRES.file(), &PRP.file()};
+  d.procedures[1] = [] { CallExport("UpdatePREmp"); };
+  EmployeeList wm(std::move(d));
+  wm.Run();
+}

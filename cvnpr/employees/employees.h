@@ -1,0 +1,69 @@
+// The employee master's list windows: the employee list and picker (BrowsePREmp), the employee
+// search (SearchPREmp), the superintendent picker (SelectSuper) and the overview password window
+// (EditOVPassword), with the module data they share.
+//
+// Picker protocol: GLOBALREQUEST = 4; BrowsePREmp(); on GLOBALRESPONSE 1 the chosen employee is whole
+// in the PREMP buffer (PRE), 2 means cancelled. Request 6 opens the list for viewing only.
+//
+// The list calls the employee form by name ("UpdatePREmp", through cvnpr::CallExport) for insert,
+// change and delete; until a procedure of that name is registered the runtime's warning 6 answers.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/rt/queue.h"
+#include "platform/ui/control.h"
+#include "platform/rt/strings.h"
+
+void BrowsePREmp();
+void SearchPREmp();
+void SelectSuper();
+void EditOVPassword();
+
+namespace cvnpr {
+
+// One row per employee: the social security number, the first 40 characters of the display name
+// and the driver's licence. Filled by the list before an insert (when empty), searched and grown by
+// the employee form's save, emptied when the list opens and closes. One per process.
+struct DuplicateCheckRow {
+  std::int32_t SSN = 0;
+  rt::FString<40> FullName;
+  rt::FString<20> DriverLicense;
+  DuplicateCheckRow() { FullName.clear(); DriverLicense.clear(); }
+};
+extern rt::Queue<DuplicateCheckRow> DuplicateCheckQueue;
+
+// Between the list and the search: in, the list's status flags; out, the chosen employee (0: none).
+struct SearchRequestGroup {
+  std::uint32_t EmployeeID = 0;
+  std::uint8_t ShowActive = 1;
+  std::uint8_t ShowInactive = 1;
+};
+extern thread_local SearchRequestGroup SearchRequest;
+
+// The search's pool of loaded employees, refilled each time the search opens (one per thread).
+struct SearchPoolRow {
+  std::int32_t EmployeeID = 0;
+  rt::FString<60> Name;
+  rt::FString<200> Address;
+  rt::FString<280> SearchText;
+  SearchPoolRow() { Name.clear(); Address.clear(); SearchText.clear(); }
+};
+extern thread_local rt::Queue<SearchPoolRow> SearchPool;
+
+// The selection-mode flag the report settings forms set (1 for selection mode "N" or "A"); the
+// employee list only reads it.
+extern std::uint8_t EmployeeSelectionMode;
+
+// What the employee list shows for one employee (the buffers' row): "Smith, Robert L. Jr.".
+std::string EmployeeListName();
+// The colours of the buffer's employee in every column of the list: green for inactive, red for
+// terminated (selected: lighter), the defaults for active.
+ui::CellColours EmployeeStatusColours();
+// The search text of the buffer's employee: "name address", the address as the search shows it.
+std::string EmployeeSearchAddress();
+
+// The INI file and key of the list's status filter ("Corvane.ini" in INIPATH).
+std::string EmployeeListIniFile();
+
+}  // namespace cvnpr

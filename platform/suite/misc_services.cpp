@@ -1,0 +1,69 @@
+#include "platform/suite/misc_services.h"
+
+#include <mutex>
+
+#include "platform/data/globals.h"
+#include "platform/data/sendto.h"
+#include "platform/data/tables.h"
+#include "platform/suite/clipboard.h"
+
+namespace suite {
+namespace {
+
+std::mutex& lock() {
+  static std::mutex m;
+  return m;
+}
+std::vector<MiscCall>& log() {
+  static std::vector<MiscCall> calls;
+  return calls;
+}
+MiscHandler& handler() {
+  static MiscHandler h;
+  return h;
+}
+
+// Send To of the data module copies to the process clipboard.
+[[maybe_unused]] const bool kClipboardInstalled = [] {
+  data::setSendToClipboard([](std::string_view text) { clipboard().setText(text); });
+  return true;
+}();
+
+void record(MiscCall call) {
+  MiscHandler h;
+  {
+    std::lock_guard<std::mutex> g(lock());
+    log().push_back(call);
+    h = handler();
+  }
+  if (h) h(call);
+}
+
+}  // namespace
+
+std::vector<MiscCall> miscCalls() {
+  std::lock_guard<std::mutex> g(lock());
+  return log();
+}
+
+void clearMiscCalls() {
+  std::lock_guard<std::mutex> g(lock());
+  log().clear();
+}
+
+MiscHandler setMiscHandler(MiscHandler h) {
+  std::lock_guard<std::mutex> g(lock());
+  MiscHandler previous = std::move(handler());
+  handler() = std::move(h);
+  return previous;
+}
+
+}  // namespace suite
+
+void BROWSEENVELOPE() { suite::record({"BROWSEENVELOPE", REPORTFILTER.clip(), 0}); }
+
+void SENDEMAILMESSAGE() { suite::record({"SENDEMAILMESSAGE", REPORTFILTER.clip(), 0}); }
+
+void PLAYTRAINING(std::string_view topic) { suite::record({"PLAYTRAINING", rt::clip(topic), 0}); }
+
+void REMOVEIMAGEFILE() { suite::record({"REMOVEIMAGEFILE", IMG.FileName.clip(), IMG.RecordID}); }

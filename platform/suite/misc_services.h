@@ -1,0 +1,40 @@
+// Services of the misc module that the employee master calls: the envelope or label of one record,
+// an e-mail to one recipient, a training video and the removal of an attachment's stored file.
+//
+// They stand in for the suite's misc module and do the least each caller relies on: each records what
+// it was asked (the entry point and the text of REPORTFILTER, the topic, the IMAGES row's record id
+// and file) in a process-wide log that tests read. The attachment store is the misc module's; this
+// stand-in keeps none, so REMOVEIMAGEFILE removes nothing (IMG.FileName names the user's original,
+// which must survive). A desktop host may install a handler that does the real work.
+//
+//   REPORTFILTER = "PREmp     12"; BROWSEENVELOPE();     // misc().last().text == "PREmp     12"
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+void BROWSEENVELOPE();     // REPORTFILTER: the owner type padded to 10 characters + the record number
+void SENDEMAILMESSAGE();   // REPORTFILTER: the recipient line ("Email to Ann Smith <ann@x.com>")
+void PLAYTRAINING(std::string_view topic);   // the training video of a topic ("PREmpEnt")
+void REMOVEIMAGEFILE();    // the stored file of the IMAGES row in the calling thread's buffer
+
+namespace suite {
+
+struct MiscCall {
+  std::string entry;   // "BROWSEENVELOPE", "SENDEMAILMESSAGE", "PLAYTRAINING", "REMOVEIMAGEFILE"
+  std::string text;    // REPORTFILTER (clipped), the topic, or the IMAGES row's file name (clipped)
+  unsigned long recordID = 0;   // REMOVEIMAGEFILE: IMG.RecordID
+  bool operator==(const MiscCall&) const = default;
+};
+
+// The process-wide log of the calls above (thread-safe), oldest first.
+std::vector<MiscCall> miscCalls();
+void clearMiscCalls();
+
+// A handler run after a call is logged (the desktop's own window, mail client, player); empty = none.
+using MiscHandler = std::function<void(const MiscCall&)>;
+MiscHandler setMiscHandler(MiscHandler handler);   // answers the previous one
+
+}  // namespace suite

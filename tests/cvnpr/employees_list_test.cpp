@@ -1,0 +1,452 @@
+// The employee list: names and colours, the status filter and its INI memory, picking, view mode,
+// rights, executives, deleting, the Utah table repair, the services behind its buttons.
+#include <thread>
+
+#include "platform/rt/files.h"
+#include "platform/ui/events.h"
+#include "tests/cvnpr/employees_fixture.h"
+
+namespace emptest {
+namespace {
+
+TEST(EmployeeListName, PreferredNameMiddleInitialAndSuffix) {
+  struct Case {
+    const char *first, *middle, *preferred, *suffix, *expected;
+  } cases[] = {
+      {"Robert", "", "Bob", "Jr.", "Smith, Bob Jr."},
+      {"Robert", "  Lee", "", "Jr.", "Smith, Robert L. Jr."},
+      {"Robert", "", "", "", "Smith, Robert"},
+      {"Robert", "Lee", "Bob", "", "Smith, Bob"},   // the preferred name replaces first and middle
+  };
+  for (const auto& c : cases) {
+    PRE.record() = PREMP_Record();
+    db::clear(PRE);
+    PRE.LastName = "Smith";
+    PRE.FirstName = c.first;
+    PRE.Middle = c.middle;
+    PRE.PreferredName = c.preferred;
+    PRE.Suffix = c.suffix;
+    EXPECT_EQ(cvnpr::EmployeeListName(), c.expected);
+  }
+  // Cut to 50 characters.
+  PRE.LastName = std::string(20, 'L');
+  PRE.PreferredName = std::string(20, 'P');
+  PRE.Suffix = "12345678";
+  EXPECT_EQ(cvnpr::EmployeeListName().size(), 50u);
+}
+
+TEST(EmployeeListName, StatusColours) {
+  db::clear(PRE);
+  PRE.Status = 1;
+  EXPECT_EQ(cvnpr::EmployeeStatusColours().fg, -1);
+  PRE.Status = 0;
+  EXPECT_EQ(cvnpr::EmployeeStatusColours().fg, 0x008000);
+  EXPECT_EQ(cvnpr::EmployeeStatusColours().selFg, 0x00FF00);
+  PRE.TerminationDate = 80000;
+  EXPECT_EQ(cvnpr::EmployeeStatusColours().fg, 0x0000FF);
+  EXPECT_EQ(cvnpr::EmployeeStatusColours().selFg, 0x8080FF);
+}
+
+class ListTest : public EmployeesTest {
+ protected:
+  void SetUp() override {
+    EmployeesTest::SetUp();
+    ASSERT_TRUE(addEmp(1, "Adams", "Al"));
+    ASSERT_TRUE(addEmp(2, "Irwin", "Ida", 0));
+    ASSERT_TRUE(addEmp(3, "Toms", "Ted", 0, terminated));
+  }
+  std::string ini() { return rt::getIni("Tessaly Corvane", "PREmployees", "<none>", cvnpr::EmployeeListIniFile()); }
+};
+
+TEST_F(ListTest, StatusFilterIsRememberedInTheIniFile) {
+  struct Case {
+    const char* stored;    // nullptr: no value
+    const char* untick;    // a check box cleared while the list is open
+    std::vector<std::string> listed;
+    const char* after;
+  } cases[] = {
+      {nullptr, nullptr, {"Adams, Al", "Irwin, Ida", "Toms, Ted"}, "111"},
+      {"110", nullptr, {"Adams, Al", "Irwin, Ida"}, "110"},
+      {"1", nullptr, {"Adams, Al"}, "100"},          // missing characters read as 0
+      {"1x1", nullptr, {"Adams, Al", "Toms, Ted"}, "101"},   // a letter reads as 0
+      {"0a1", nullptr, {"Toms, Ted"}, "001"},
+      {"111", "?ShowActive", {"Irwin, Ida", "Toms, Ted"}, "011"},
+      {"   ", nullptr, {"Adams, Al", "Irwin, Ida", "Toms, Ted"}, "111"},   // blank: all
+  };
+  for (const auto& c : cases) {
+    if (c.stored) {
+      ASSERT_TRUE(rt::putIni("Tessaly Corvane", "PREmployees", c.stored, cvnpr::EmployeeListIniFile()));
+    }
+    data::clearSendToCalls();
+    ui::Script s;
+    auto on = s.on("BrowsePREmp");
+    if (c.untick) on.check(c.untick, false);
+    on.press("?SendTo").popup(1).press("Close");
+    s.run(BrowsePREmp);
+    ASSERT_TRUE(s.ok()) << (c.stored ? c.stored : "none") << ": " << s.failure();
+    EXPECT_EQ(sentNames(), c.listed) << (c.stored ? c.stored : "none");
+    EXPECT_EQ(ini(), c.after) << (c.stored ? c.stored : "none");
+    EXPECT_EQ(GLOBALRESPONSE, fw::RequestCompleted);
+  }
+}
+
+TEST_F(ListTest, NothingTickedEmptiesTheListAndDisablesSendTo) {
+  ASSERT_TRUE(rt::putIni("Tessaly Corvane", "PREmployees", "000", cvnpr::EmployeeListIniFile()));
+  ui::Script s;
+  s.on("BrowsePREmp").press("?SendTo");
+  s.run(BrowsePREmp);
+  EXPECT_FALSE(s.ok());   // the Send To button cannot be pressed
+  EXPECT_TRUE(data::sendToCalls().empty());
+}
+
+TEST_F(ListTest, PickingLeavesTheWholeEmployeeInTheBuffer) {
+  ASSERT_TRUE(addEmp(4, "Baker", "Bea", 1, [](PREMP_Record& e) {
+    e.Email = "bea@example.com";
+    e.Executive = 1;   // executives may be picked without the right
+  }));
+  struct Case {
+    const char* how;
+    int response;
+  } cases[] = {{"select", 1}, {"double", 1}, {"enter", 1}, {"close", 2}};
+  for (const auto& c : cases) {
+    std::string how = c.how;
+    ui::Script s;
+    auto on = s.on("BrowsePREmp");   // Adams, Baker, Irwin, Toms
+    if (how == "select") on.choose("?List", 2).press("&Select");
+    if (how == "double") on.doubleClick("?List", 2);
+    if (how == "enter") on.choose("?List", 2).key(ui::Key::Enter, "?List");
+    if (how == "close") on.choose("?List", 2).press("Close");
+    db::clear(PRE);
+    GLOBALREQUEST = fw::SelectRecord;
+    s.run(BrowsePREmp);
+    ASSERT_TRUE(s.ok()) << how << ": " << s.failure();
+    EXPECT_EQ(GLOBALRESPONSE, c.response) << how;
+    if (c.response == 1) {
+      EXPECT_EQ(PRE.EmployeeID, 4) << how;
+      EXPECT_EQ(PRE.Email.clip(), "bea@example.com") << how;
+      EXPECT_EQ(PRE.FullName.clip(), "Bea Baker") << how;
+    }
+  }
+}
+
+TEST_F(ListTest, ViewModeHasNoInsertChangeOrDelete) {
+  for (const char* button : {"?Insert", "?Change", "?Delete", "?Select"}) {
+    ui::Script s;
+    s.on("BrowsePREmp").press(button);
+    GLOBALREQUEST = fw::ViewRecord;
+    s.run(BrowsePREmp);
+    EXPECT_FALSE(s.ok()) << button;   // hidden: the step cannot be taken
+  }
+}
+
+TEST_F(ListTest, WithoutTheRightTheListIsReadOnly) {
+  installForm();
+  ASSERT_TRUE(co.open(USR));
+  USR.UserID = "ABC";
+  ASSERT_TRUE(db::get(USR.KEYUSERID));
+  USR.EmployeeAccess = 0;
+  ASSERT_TRUE(db::put(USR));
+  ui::Script s;
+  s.on("BrowsePREmp").press("&Insert").choose("?List", 1).press("&Change").press("&Delete").key(ui::Key::Insert, "?List")
+      .press("Close");
+  s.run(BrowsePREmp);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  int refusals = 0;
+  for (const auto& m : s.messages())
+    if (m.caption == "Access Denied" &&
+        m.text == "Your user access level is insufficient to make changes to the Employee File.")
+      ++refusals;
+  EXPECT_EQ(refusals, 4);
+  EXPECT_TRUE(formCalls.empty());
+  EXPECT_TRUE(employeeExists(1));
+
+  // A user without a row: the list still opens, read-only, after saying so.
+  USERID = "ZZZ";
+  ui::Script s2;
+  s2.on("BrowsePREmp").press("&Insert").press("Close");
+  s2.run(BrowsePREmp);
+  ASSERT_TRUE(s2.ok()) << s2.failure();
+  EXPECT_TRUE(s2.shown("Getting User Record"));
+  EXPECT_TRUE(s2.shown("Your user access level is insufficient"));
+  EXPECT_TRUE(formCalls.empty());
+}
+
+TEST_F(ListTest, ExecutivesAreProtectedWithoutTheRight) {
+  installForm();
+  ASSERT_TRUE(addEmp(4, "Baker", "Bea", 1, [](PREMP_Record& e) { e.Executive = 1; }));
+  for (int right : {0, 1}) {
+    formCalls.clear();
+    EXECPR = static_cast<std::uint8_t>(right);
+    ui::Script s;
+    auto on = s.on("BrowsePREmp");
+    on.choose("?List", 2).press("&Change").press("&Delete");
+    if (right) on.answer("Confirm Delete", "&No");
+    on.press("Close");
+    s.run(BrowsePREmp);
+    if (right == 0) {
+      ASSERT_TRUE(s.ok()) << s.failure();
+      EXPECT_TRUE(s.shown("User ABC is not authorized to change this executive payroll record."));
+      EXPECT_TRUE(s.shown("User ABC is not authorized to delete this executive payroll record."));
+      EXPECT_TRUE(formCalls.empty());
+    } else {
+      ASSERT_TRUE(s.ok()) << s.failure();
+      EXPECT_FALSE(s.shown("not authorized"));
+      ASSERT_EQ(formCalls.size(), 1u);   // the change; the delete was declined
+      EXPECT_EQ(formCalls[0].request, fw::ChangeRecord);
+      EXPECT_EQ(formCalls[0].employee, 4);
+    }
+    EXPECT_TRUE(employeeExists(4));
+  }
+}
+
+TEST_F(ListTest, FormRequestsAndTheMissingForm) {
+  // Without the employee form the runtime's warning answers.
+  ui::Script s;
+  s.on("BrowsePREmp").choose("?List", 1).press("&Change").press("Close");
+  s.run(BrowsePREmp);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("The Procedure UpdatePREmp has not been defined."));
+
+  // Insert: the stray row 0 goes and the duplicate list is filled first; Change hands the row over.
+  installForm();
+  ASSERT_TRUE(addEmp(0, "Stray", "Row"));
+  ui::Script s2;
+  s2.on("BrowsePREmp").press("&Insert").doubleClick("?List", 2).press("Close");
+  s2.run(BrowsePREmp);
+  ASSERT_TRUE(s2.ok()) << s2.failure();
+  ASSERT_EQ(formCalls.size(), 2u);
+  EXPECT_EQ(formCalls[0].request, fw::InsertRecord);
+  EXPECT_EQ(formCalls[0].duplicates, 3);   // Adams, Irwin, Toms
+  EXPECT_EQ(formCalls[1].request, fw::ChangeRecord);
+  EXPECT_EQ(formCalls[1].employee, 2);
+  EXPECT_FALSE(employeeExists(0));
+  EXPECT_EQ(cvnpr::DuplicateCheckQueue.records(), 0);   // emptied when the window closed
+}
+
+TEST_F(ListTest, DeleteRefusalsAndTheInactiveOffer) {
+  installForm();
+  const int year = rt::year(rt::today());
+  ASSERT_TRUE(co.open(PRP));
+  db::clear(PRP);
+  ASSERT_TRUE(db::primeAutoNumber(PRP.KEYRECORDID));
+  PRP.EmployeeID = 3;   // Toms: wages this year, no transactions
+  PRP.EarningsYear = static_cast<std::uint16_t>(year);
+  PRP.YTDFedGrossUser = rt::Decimal(100);
+  ASSERT_TRUE(db::add(PRP));
+  ASSERT_TRUE(co.addTransaction(0, 1));   // Adams (active) and Irwin (inactive) have paychecks
+  ASSERT_TRUE(co.addTransaction(0, 2));
+  struct Case {
+    int row;                 // Adams 1, Irwin 2, Toms 3
+    const char* answer;      // the answer to "Mark Employee Inactive?" (nullptr: not asked)
+    const char* shown;
+    std::uint8_t status;     // afterwards
+  } cases[] = {
+      {3, nullptr, "paid wages during the current calendar year", 0},
+      {1, "&No", "Would you like to mark this employee INACTIVE", 1},
+      {1, "&Yes", "Would you like to mark this employee INACTIVE", 0},
+      {2, nullptr, "cannot be deleted while posted payroll transactions exist", 0},
+  };
+  for (const auto& c : cases) {
+    ui::Script s;
+    auto on = s.on("BrowsePREmp");
+    on.choose("?List", c.row).press("&Delete");
+    if (c.answer) on.answer("Mark Employee Inactive?", c.answer);
+    on.press("Close");
+    s.run(BrowsePREmp);
+    ASSERT_TRUE(s.ok()) << c.shown << ": " << s.failure();
+    EXPECT_TRUE(s.shown(c.shown)) << c.shown;
+    EXPECT_FALSE(s.shown("Are you sure")) << c.shown;
+    if (!c.answer) {
+      EXPECT_FALSE(s.shown("Would you like")) << c.shown;
+    }
+    std::uint8_t status = 9;
+    int id = c.row == 1 ? 1 : c.row == 2 ? 2 : 3;
+    EXPECT_TRUE(employeeExists(id, &status)) << c.shown;
+    EXPECT_EQ(status, c.status) << c.shown;
+  }
+  EXPECT_TRUE(formCalls.empty());
+}
+
+TEST_F(ListTest, DeleteConfirmedRemovesAttachmentsAndLogs) {
+  installForm();
+  GLO.LOGUSERACTIVITY = 2;
+  ASSERT_TRUE(co.open(IMG));
+  for (const char* type : {"PREmp", "PREmp", "Employee", "PREmp"}) {
+    db::clear(IMG);
+    ASSERT_TRUE(db::primeAutoNumber(IMG.KEYRECORDID));
+    IMG.Type = type;
+    IMG.NumericID = std::string(type) == "PREmp" && db::records(IMG) == 3 ? 2 : 1;   // the last one is Irwin's
+    IMG.FileName = "doc.pdf";
+    ASSERT_TRUE(db::add(IMG));
+  }
+  ui::Script s;
+  s.on("BrowsePREmp").choose("?List", 1).press("&Delete").answer("Confirm Delete", "&No")
+      .press("&Delete").answer("Confirm Delete", "&Yes").press("Close");
+  s.run(BrowsePREmp);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  ASSERT_EQ(formCalls.size(), 1u);
+  EXPECT_EQ(formCalls[0].request, fw::DeleteRecord);
+  EXPECT_FALSE(employeeExists(1));
+  EXPECT_EQ(suite::miscCalls().size(), 3u);   // two attachments and the photograph of Adams
+  EXPECT_EQ(db::records(IMG), 1);
+  ASSERT_TRUE(co.open(USL));
+  ASSERT_EQ(db::records(USL), 1);
+  ASSERT_TRUE(db::set(USL.file()));
+  ASSERT_TRUE(db::next(USL));
+  EXPECT_EQ(USL.Text.clip(), "Deleted Employee (1) Al Adams");
+  EXPECT_EQ(USL.Area.clip(), "PR Employees");
+  EXPECT_EQ(USL.UserID.clip(), "ABC");
+}
+
+TEST_F(ListTest, DeleteDeclinedByTheFormKeepsAttachments) {
+  ui::Script s;   // no form: warning 6, the row stays, so do its attachments
+  ASSERT_TRUE(co.open(IMG));
+  db::clear(IMG);
+  ASSERT_TRUE(db::primeAutoNumber(IMG.KEYRECORDID));
+  IMG.Type = "PREmp";
+  IMG.NumericID = 1;
+  ASSERT_TRUE(db::add(IMG));
+  s.on("BrowsePREmp").choose("?List", 1).press("&Delete").answer("Confirm Delete", "&Yes").press("Close");
+  s.run(BrowsePREmp);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(employeeExists(1));
+  EXPECT_EQ(db::records(IMG), 1);
+  EXPECT_TRUE(suite::miscCalls().empty());
+}
+
+TEST_F(ListTest, ARowDeletedElsewhereIsReportedNotReplaced) {
+  installForm();
+  // Pressing the training button deletes Irwin from another thread, after the list showed the row.
+  suite::setMiscHandler([this](const suite::MiscCall& call) {
+    if (call.entry != "PLAYTRAINING") return;
+    std::thread([this] {
+      if (!db::open(PRE, co.database())) return;
+      PRE.EmployeeID = 2;
+      if (db::get(PRE.KEYEMPLOYEEID)) db::del(PRE);
+      db::close(PRE);
+    }).join();
+  });
+  for (bool picking : {false, true}) {
+    if (picking) {
+      ASSERT_TRUE(addEmp(2, "Irwin", "Ida", 0));
+    }
+    ui::Script s;
+    auto on = s.on("BrowsePREmp");
+    on.choose("?List", 2).press("?Training");
+    if (picking) on.press("&Select");
+    else on.press("&Change");
+    on.press("Close");
+    GLOBALREQUEST = picking ? fw::SelectRecord : 0;
+    s.run(BrowsePREmp);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown("Getting PREmp Record"));
+    EXPECT_TRUE(formCalls.empty());
+    EXPECT_EQ(GLOBALRESPONSE, picking ? fw::RequestCancelled : fw::RequestCompleted);
+    EXPECT_TRUE(employeeExists(1));
+    EXPECT_TRUE(employeeExists(3));
+  }
+}
+
+TEST_F(ListTest, UtahTablesNumberedZeroAreRepairedAtOpening) {
+  ASSERT_TRUE(co.open(PRTT));
+  ASSERT_TRUE(co.open(PRES));
+  auto table = [](std::uint16_t id, const char* state, const char* name) {
+    db::clear(PRTT);
+    PRTT.TableID = id;
+    PRTT.StateID = state;
+    PRTT.TableName = name;
+    return db::add(PRTT);
+  };
+  ASSERT_TRUE(table(5, "US", "Single"));
+  ASSERT_TRUE(table(6, "US", "Married"));
+  ASSERT_TRUE(table(0, "UT", "Single"));
+  ASSERT_TRUE(table(0, "UT", "Married"));
+  ASSERT_TRUE(table(0, "UT", "Head of Household"));
+  // Adams files federal single (5) with Utah table 21; nobody files married.
+  ASSERT_TRUE(co.open(PRE));
+  PRE.EmployeeID = 1;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.TaxTable = 5;
+  ASSERT_TRUE(db::put(PRE));
+  db::clear(PRES);
+  ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
+  PRES.EmployeeID = 1;
+  PRES.StateID = "UT";
+  PRES.TaxTable = 21;
+  ASSERT_TRUE(db::add(PRES));
+
+  ui::Script s;
+  s.on("BrowsePREmp").press("Close");
+  s.run(BrowsePREmp);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  std::map<std::string, int> ut;
+  db::clear(PRTT);
+  PRTT.StateID = "UT";
+  ASSERT_TRUE(db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID));
+  while (db::next(PRTT) && PRTT.StateID.clip() == "UT") ut[PRTT.TableName.clip()] = PRTT.TableID;
+  EXPECT_EQ(ut["Single"], 21);
+  EXPECT_EQ(ut["Married"], 0);
+  EXPECT_EQ(ut["Head of Household"], 0);
+}
+
+TEST_F(ListTest, EnvelopeEmailTrainingAndSendTo) {
+  ASSERT_TRUE(addEmp(4, "Baker", "Bea", 1, [](PREMP_Record& e) {
+    e.Email = "bea@example.com";
+    e.Email2 = "bea@home.example";
+  }));
+  ASSERT_TRUE(addEmp(5, "Cole", "Cy", 1, [](PREMP_Record& e) { e.Email2 = "cy@example.com"; }));
+  std::string file = co.folder() + "/list.txt";
+  ui::Script s;
+  s.on("BrowsePREmp")
+      .choose("?List", 2).press("?Envelope")
+      .press("?Email").answer("Send email to which address?", "Email &2")
+      .choose("?List", 1).press("?Email")                       // Adams: no address
+      .choose("?List", 3).press("?Email")                       // Cole: only the second counts
+      .press("?Training")
+      .press("?SendTo").popup(2).file(file)
+      .press("Close");
+  s.run(BrowsePREmp);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("Please enter a valid email address."));
+  std::vector<suite::MiscCall> expected = {{"BROWSEENVELOPE", "PREmp     4", 0},
+                                           {"SENDEMAILMESSAGE", "Email to Bea Baker <bea@home.example>", 0},
+                                           {"SENDEMAILMESSAGE", "Email to Cy Cole <cy@example.com>", 0},
+                                           {"PLAYTRAINING", "PREmpEnt", 0}};
+  EXPECT_EQ(suite::miscCalls(), expected);
+  auto sent = data::sendToCalls();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].target, data::SendToTarget::TextFile);
+  EXPECT_TRUE(sent[0].ok);
+  EXPECT_EQ(sent[0].rows, 5);
+  EXPECT_EQ(sent[0].text.substr(0, sent[0].text.find("\r\n")), "Employees");
+  EXPECT_NE(sent[0].text.find("Baker, Bea\t4\t"), std::string::npos) << sent[0].text;
+  EXPECT_NE(sent[0].text.find("\tCheck\r\n"), std::string::npos);
+  EXPECT_TRUE(rt::fileExists(file));
+}
+
+TEST_F(ListTest, LocatorAndSearchPositionTheList) {
+  ASSERT_TRUE(addEmp(4, "Baker", "Bea", 1, [](PREMP_Record& e) { e.Address1 = "12 Main St."; }));
+  struct Case {
+    const char* how;
+    int expected;
+  } cases[] = {{"locator", 4}, {"nomatch", 3}, {"search", 4}, {"searchnone", 1}};
+  for (const auto& c : cases) {
+    std::string how = c.how;
+    ui::Script s;
+    auto on = s.on("BrowsePREmp");
+    if (how == "locator") on.type("?Locator", "b");
+    if (how == "nomatch") on.type("?Locator", "zz");   // past every name: the last row
+    if (how.starts_with("search")) {
+      on.press("...");
+      s.on("SearchPREmp").type("?SearchText", how == "search" ? "main st" : "nobody").press("OK");
+    }
+    s.on("BrowsePREmp").press("&Select");
+    GLOBALREQUEST = fw::SelectRecord;
+    s.run(BrowsePREmp);
+    ASSERT_TRUE(s.ok()) << how << ": " << s.failure();
+    EXPECT_EQ(PRE.EmployeeID, c.expected) << how;
+  }
+}
+
+}  // namespace
+}  // namespace emptest
