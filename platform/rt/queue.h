@@ -181,6 +181,9 @@ template <class Row> class Queue {
     addOrdered(std::span<const Key>(ks, sizeof...(K)));
   }
   void addOrdered(std::span<const Key> keys) {
+    // An empty queue is in every order: take this one, so a queue built by addOrdered alone
+    // finds its places (and its keys) by binary search.
+    if (rows_.empty()) order_.assign(keys.begin(), keys.end());
     std::size_t i;
     if (isSortedBy(keys, true)) {
       auto it = std::upper_bound(rows_.begin(), rows_.end(), *buf_, [&](const Row& v, const std::unique_ptr<Row>& r) {

@@ -227,6 +227,35 @@ TEST(Queue, OrderIsKeptOrForgotten) {
   EXPECT_EQ(q.pointer(), q.records());
 }
 
+// A key field that counts how often it is compared.
+struct Counted {
+  static inline long compares = 0;
+  long v = 0;
+  operator long() const { ++compares; return v; }
+};
+struct CountedRow {
+  Counted ID;
+};
+
+TEST(Queue, BuiltWithAddOrderedFromEmptyStaysLogarithmic) {
+  // A queue filled only through addOrdered (rows arriving in key order, the common case) must not
+  // cost a scan per add or per lookup.
+  constexpr int kRows = 4000;
+  Queue<CountedRow> q;
+  Counted::compares = 0;
+  for (int i = 1; i <= kRows; ++i) {
+    q->ID.v = i;
+    q.addOrdered(asc(&CountedRow::ID));
+  }
+  EXPECT_LT(Counted::compares, 100L * kRows);  // a scan per add would be ~ kRows * kRows
+  ASSERT_EQ(q.order().size(), 1u);
+  Counted::compares = 0;
+  q->ID.v = 17;
+  ASSERT_TRUE(q.getKey(key(&CountedRow::ID)));
+  EXPECT_EQ(q.pointer(), 17);
+  EXPECT_LT(Counted::compares, 100L);
+}
+
 TEST(Queue, CopiesAreDeep) {
   Queue<EmpRow> a;
   addRow(a, 1, "One", 1, 1);
