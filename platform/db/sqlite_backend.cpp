@@ -136,42 +136,10 @@ bool needsConversion(const std::string& oldSig, const FieldDesc& f) {
 
 // ---- packed decimals ----------------------------------------------------------------------------
 
-__int128 unpackScaled(const unsigned char* b, int p) {
-  int size = p / 2 + 1;
-  __int128 m = 0;
-  for (int i = 0; i < size; ++i) {
-    int hi = b[i] >> 4, lo = b[i] & 0x0F;
-    if (hi > 9) hi = 9;
-    m = m * 10 + hi;
-    if (i < size - 1) {
-      if (lo > 9) lo = 9;
-      m = m * 10 + lo;
-    }
-  }
-  return (b[size - 1] & 0x0F) ? -m : m;
-}
-
-void packScaled(__int128 m, int p, int d, unsigned char* b) {
-  __int128 limit = 1;
-  for (int i = 0; i < p; ++i) limit *= 10;
-  if (m >= limit || -m >= limit) {  // not storable as it stands: let the decimal type clamp it
-    rt::Decimal::fromRaw(m, d).pack(b, p, d);
-    return;
-  }
-  int size = p / 2 + 1;
-  bool neg = m < 0;
-  if (neg) m = -m;
-  std::memset(b, 0, static_cast<std::size_t>(size));
-  b[size - 1] = neg && m != 0 ? 0x0D : 0x00;
-  // Nibble positions from the right: position 0 is the sign, then digits.
-  for (int pos = 1; pos < size * 2 && m > 0; ++pos) {
-    int digit = static_cast<int>(m % 10);
-    m /= 10;
-    int byteIndex = size - 1 - pos / 2;
-    if (pos % 2 == 1) b[byteIndex] = static_cast<unsigned char>(b[byteIndex] | (digit << 4));
-    else b[byteIndex] = static_cast<unsigned char>(b[byteIndex] | digit);
-  }
-}
+// The value of a packed decimal(p,d) field x 10^d, read as the field reads (rt::Decimal::unpack:
+// an even p's pad digit is not part of the value), and back.
+__int128 unpackScaled(const unsigned char* b, int p, int d) { return rt::Decimal::unpack(b, p, d).mantissa(); }
+void packScaled(__int128 m, int p, int d, unsigned char* b) { rt::Decimal::fromRaw(m, d).pack(b, p, d); }
 
 // A row's version is drawn afresh at random by every insert and update, never counted on from the
 // one before: a counted version comes round again (a rolled-back update leaves the old number for
@@ -405,7 +373,7 @@ void SqliteConnection::bindField(sqlite3_stmt* s, int idx, const FieldDesc& f, c
     case FieldType::Date: sqlite3_bind_int64(s, idx, static_cast<long>(*reinterpret_cast<const rt::DateField*>(p))); break;
     case FieldType::Time: sqlite3_bind_int64(s, idx, static_cast<long>(*reinterpret_cast<const rt::TimeField*>(p))); break;
     case FieldType::Decimal: {
-      __int128 m = unpackScaled(p, f.digits);
+      __int128 m = unpackScaled(p, f.digits, f.places);
       if (!isWideDecimal(f)) {
         sqlite3_bind_int64(s, idx, static_cast<sqlite3_int64>(m));
       } else {

@@ -59,3 +59,41 @@ TEST_F(TablesTest, PutAfterARolledBackPutDoesNotOverwriteAnotherStationsChange) 
   ASSERT_TRUE(db::get(TE1.KEYEMPLOYEEID));
   EXPECT_EQ(TE1.FirstName.clip(), "Theirs");
 }
+
+// Decimals of an even number of digits leave a pad digit in front of the packed bytes; whatever it
+// holds, the stored value is the one the field shows.
+#define PADDEC_TABLE(FIELD, KEY)          \
+  FIELD(ID, ULONG)                        \
+  FIELD(Small, DECIMAL(4, 2))             \
+  FIELD(Large, DECIMAL(20, 4))            \
+  KEY(KEYID, UNIQUE, ID)                  \
+  KEY(KEYSMALL, DUP, Small)
+CVN_TABLE(PADDEC, PD, "PadDec", PADDEC_TABLE)
+
+TEST(PackedStorage, StrayPadDigitOfAnEvenSizedDecimalIsNotStored) {
+  dbtest::TempFolder tmp;
+  auto database = db::Database::open(tmp.path, {&PADDEC_desc()});
+  ASSERT_TRUE(database) << rt::error();
+  PADDEC_Record rec{};
+  db::File f(PADDEC_desc(), &rec, "PADDEC", "PD");
+  ASSERT_TRUE(db::open(f, database));
+  rec.ID = 1;
+  rec.Small = rt::Decimal::fromRaw(1234, 2);
+  rec.Large = rt::Decimal::fromRaw(-56789, 4);
+  rec.Small.bytes[0] |= 0x10;  // the pad digit, as a byte copy from another layout may leave it
+  rec.Large.bytes[0] |= 0x70;
+  ASSERT_EQ(rec.Small.value(), rt::Decimal::fromRaw(1234, 2));
+  ASSERT_EQ(rec.Large.value(), rt::Decimal::fromRaw(-56789, 4));
+  ASSERT_TRUE(db::add(f));
+  std::memset(&rec, 0, sizeof rec);
+  rec.ID = 1;
+  ASSERT_TRUE(db::getPosition(f, db::position(f)));
+  EXPECT_EQ(rec.Small.value().toString(), "12.34");
+  EXPECT_EQ(rec.Large.value().toString(), "-5.6789");
+  // A key on the field finds the row by the value it shows.
+  db::clear(f);
+  rec.Small = rt::Decimal::fromRaw(1234, 2);
+  db::Key small(f, "KEYSMALL");
+  EXPECT_TRUE(db::get(small)) << rt::error();
+  db::close(f);
+}
