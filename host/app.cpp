@@ -14,16 +14,18 @@
 namespace host {
 
 void listProcedures(std::ostream& out) {
-  for (std::string_view family : kFamilies)
-    for (const ExportedProcedure& p : exportedProcedures())
-      if (p.family == family)
-        out << family << ": " << p.name << (p.input == Input::Window ? " (window)" : "") << "\n";
+  for (const ExportedProcedure& p : exportedProcedures())
+    out << p.family << ": " << p.name << (p.input == Input::Window ? " (window)" : "") << "\n";
 }
 
 int reportMode(const Options& o, std::ostream& out, std::ostream& err) {
   Company company;
   std::string error;
   if (!company.open(o.folder, error)) {
+    err << error << "\n";
+    return 1;
+  }
+  if (o.demo && !company.fillDemo(error)) {
     err << error << "\n";
     return 1;
   }
@@ -34,7 +36,8 @@ int reportMode(const Options& o, std::ostream& out, std::ostream& err) {
 }
 
 int runMode(const Options& o, std::ostream& out, std::ostream& err) {
-  const ExportedProcedure* p = findExported(o.procedure);
+  ExportedProcedure found;
+  const ExportedProcedure* p = findExported(o.procedure, found) ? &found : nullptr;
   if (!p) {
     err << "The payroll module exports no procedure named \"" << o.procedure << "\". It exports:\n";
     listProcedures(err);

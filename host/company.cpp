@@ -8,6 +8,7 @@
 #include <ostream>
 #include <system_error>
 
+#include "cvnpr/employees/demo_company.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/db/file.h"
@@ -47,8 +48,9 @@ std::string userFolder(const char* override, const char* xdg, const char* homeRe
 class OpenFor {
  public:
   OpenFor(db::File& f, const Company& co, int mode) : f_(f) {
-    if (f_.isOpen()) {
-      ok_ = true;
+    if (f_.isOpen()) {  // open already on this thread: usable when it is open on this company
+      ok_ = f_.database() == co.database().get();
+      if (!ok_) rt::setError(rt::err::FileAlreadyOpen);
       return;
     }
     ok_ = db::open(f_, co.database(), mode);
@@ -111,6 +113,18 @@ void Company::close() {
   db_->disconnect();
   if (db::Database::current() == db_) db::Database::setCurrent(nullptr);
   db_.reset();
+}
+
+bool Company::fillDemo(std::string& error) {
+  if (!db_) {
+    error = "No company is open";
+    return false;
+  }
+  db::Database::setCurrent(db_);
+  rt::clearError();
+  if (cvnpr::FillDemoCompany()) return true;
+  error = "The demonstration rows cannot be added to the company: " + lastError();
+  return false;
 }
 
 std::vector<TableRows> countRows(const Company& company) {

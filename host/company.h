@@ -35,6 +35,9 @@ class Company {
   bool open(const std::string& folder, std::string& error);
   // Forgets the calling thread's connection and the current database.
   void close();
+  // Fills the open company with the module's demonstration rows when it has no employee yet (a
+  // company with employees is left alone). False with a message when a row cannot be added.
+  bool fillDemo(std::string& error);
 
   bool isOpen() const { return db_ != nullptr; }
   bool created() const { return created_; }                  // the folder or database was made now

@@ -1,6 +1,7 @@
 #include "host/desktop.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -116,6 +117,7 @@ bool displayAvailable(std::string& why) {
     why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     return false;
   }
+  if (platform == "offscreen" || platform == "minimal") return true;  // nothing to reach
   // Qt ends a program that cannot reach its display: try it in a child first.
   const pid_t child = fork();
   if (child < 0) return true;  // cannot tell: let Qt try
@@ -132,7 +134,18 @@ bool displayAvailable(std::string& why) {
     _exit(0);
   }
   int status = 0;
-  if (waitpid(child, &status, 0) != child) return true;
+  for (int waited = 0;; waited += 20) {  // a display that does not answer counts as none after 15 s
+    const pid_t done = waitpid(child, &status, WNOHANG);
+    if (done == child) break;
+    if (done < 0) return true;
+    if (waited >= 15000) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      why = "the display \"" + env("DISPLAY") + "\" does not answer";
+      return false;
+    }
+    usleep(20000);
+  }
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
   why = "Qt cannot open the display \"" +
         (platform.empty() ? (env("DISPLAY").empty() ? env("WAYLAND_DISPLAY") : env("DISPLAY")) : platform) + "\"";

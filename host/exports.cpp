@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "cvnpr/exports.h"
 #include "cvnpr/frame/module.h"
 #include "platform/data/globals.h"
 
@@ -9,28 +10,81 @@ namespace host {
 
 namespace {
 
-void toggleAutoEntry() { ToggleAutoEntry(); }
+std::string upperText(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
 
-// The table of exports: one line per exported procedure (see exports.h).
-constexpr ExportedProcedure kExports[] = {
-    {"TOGGLEEASYAUTOENTRYPR", "Options", "Type-Ahead &Auto-Entry", toggleAutoEntry, Input::None},
-};
+bool startsWith(const std::string& s, std::string_view p) { return s.rfind(p, 0) == 0; }
+bool endsWith(const std::string& s, std::string_view p) {
+  return s.size() >= p.size() && s.compare(s.size() - p.size(), p.size(), p) == 0;
+}
 
-bool sameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
+// The procedures only the host offers: the toggle switches the global the module reads.
+std::vector<ExportedProcedure> hostProcedures() {
+  return {{"TOGGLEEASYAUTOENTRYPR", "Options", "Type-Ahead &Auto-Entry", [] { ToggleAutoEntry(); }, Input::None}};
+}
+
+// A menu text with an access key: the caption's own "&", else one before its first character.
+std::string menuText(const std::string& caption) {
+  if (caption.find('&') != std::string::npos || caption.empty()) return caption;
+  return "&" + caption;
+}
+
+ExportedProcedure fromModule(const cvnpr::ExportedProcedure& e) {
+  ExportedProcedure p;
+  p.name = e.name;
+  p.family = familyOf(e.name);
+  p.caption = menuText(e.caption);
+  p.run = e.run;
+  p.input = p.family == "Options" ? Input::None : Input::Window;
+  return p;
 }
 
 }  // namespace
 
-std::span<const ExportedProcedure> exportedProcedures() { return kExports; }
+std::string familyOf(std::string_view name) {
+  const std::string n = upperText(name);
+  if (startsWith(n, "TOGGLE")) return "Options";
+  if (endsWith(n, "SERVER")) return "Report Servers";
+  if (endsWith(n, "LIMITS")) return "Report Settings";
+  if (startsWith(n, "BROWSE")) return "Lists";
+  if (startsWith(n, "UPDATE")) return "Forms";
+  if (startsWith(n, "SELECT") || startsWith(n, "SEARCH")) return "Pickers";
+  if (startsWith(n, "PRINT")) return "Reports";
+  return "Procedures";
+}
 
-const ExportedProcedure* findExported(std::string_view name) {
-  for (const ExportedProcedure& p : kExports)
-    if (sameName(p.name, name)) return &p;
-  return nullptr;
+std::vector<ExportedProcedure> exportedProcedures() {
+  std::vector<ExportedProcedure> all = hostProcedures();
+  for (const cvnpr::ExportedProcedure& e : cvnpr::Exports()) {
+    if (e.caption.empty() || !e.run) continue;  // not offered in menus
+    bool own = false;
+    for (const ExportedProcedure& h : all) own = own || upperText(h.name) == upperText(e.name);
+    if (!own) all.push_back(fromModule(e));
+  }
+  std::vector<ExportedProcedure> ordered;
+  ordered.reserve(all.size());
+  for (std::string_view family : kFamilies)
+    for (ExportedProcedure& p : all)
+      if (p.family == family) ordered.push_back(std::move(p));
+  return ordered;
+}
+
+bool findExported(std::string_view name, ExportedProcedure& out) {
+  const std::string wanted = upperText(name);
+  for (ExportedProcedure& p : hostProcedures())
+    if (upperText(p.name) == wanted) {
+      out = std::move(p);
+      return true;
+    }
+  for (const cvnpr::ExportedProcedure& e : cvnpr::Exports())
+    if (e.run && upperText(e.name) == wanted) {
+      out = fromModule(e);
+      return true;
+    }
+  return false;
 }
 
 bool ToggleAutoEntry() {

@@ -1,42 +1,53 @@
 // The payroll module's exported procedures as the host offers them: by name, in menu families.
 //
-// Each procedure the module exports gets one line in the table of exports.cpp, in the order its menu
-// shows it:
+// The procedures come from the module's own registry (cvnpr/exports.h: name, menu caption, body);
+// those with a caption are offered in the menus. The host adds what only the main program can do: the
+// auto-entry toggle, which switches GLO.EASYAUTOENTRY before it tells the module. The family of a
+// procedure, and so its menu, follows from its name, as the module names its exports:
 //
-//   {"BrowsePREmp", "Employees", "&Employees", BrowsePREmp, Input::Window},
-//
-// The families are menus of the main window, shown in the order of kFamilies (a family without
-// procedures is not shown). Procedures run without parameters on their own procedure thread; what a
-// procedure reads from its caller is in the data module's globals the host set at sign-on.
+//   TOGGLE...                     Options          the auto-entry toggles (no window)
+//   ...SERVER                     Report Servers   report dispatchers
+//   Browse...Limits, ...LIMITS    Report Settings  lists and forms of saved report settings
+//   Browse...                     Lists            lists and pickers (BrowsePREmp)
+//   Update...                     Forms
+//   Select..., Search...          Pickers
+//   Print...                      Reports
+//   anything else                 Procedures       single procedures (PaycheckOptions, AdjustFUTA ...)
 #pragma once
 
-#include <span>
+#include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace host {
 
-// Whether a procedure waits for a person: a window or a report with its own window cannot run in
-// --run mode.
+// Whether a procedure waits for a person: one with a window (every family but the toggles) cannot
+// run with --run.
 enum class Input { None, Window };
 
 struct ExportedProcedure {
-  std::string_view name;      // "BrowsePREmp", as the module exports it
-  std::string_view family;    // the menu: one of kFamilies
-  std::string_view caption;   // the menu item ("&Employees")
-  void (*run)();
+  std::string name;      // "BrowsePREmp", as the module exports it
+  std::string family;    // the menu: one of kFamilies
+  std::string caption;   // the menu item ("&Employees")
+  std::function<void()> run;
   Input input = Input::Window;
 };
 
 // The menus in the order the main window shows them.
 inline constexpr std::string_view kFamilies[] = {
-    "Employees", "Setup", "Processing", "Timesheets", "Checks", "Exchange", "Quarterly",
-    "Year End", "Compliance", "Reports", "Union", "Audits", "Options",
+    "Lists", "Forms", "Pickers", "Reports", "Report Settings", "Report Servers", "Procedures", "Options",
 };
 
-// Every exported procedure, in menu order within each family.
-std::span<const ExportedProcedure> exportedProcedures();
-// A procedure by name, without regard to letter case; null when the module exports none of that name.
-const ExportedProcedure* findExported(std::string_view name);
+// The family of a procedure by its name (see above).
+std::string familyOf(std::string_view name);
+
+// Every exported procedure offered in menus, by family in the order of kFamilies, then in the order
+// the module registered them.
+std::vector<ExportedProcedure> exportedProcedures();
+// A procedure by name, without regard to letter case, whether or not it has a menu caption; false
+// when the module exports none of that name.
+bool findExported(std::string_view name, ExportedProcedure& out);
 
 // The host's side of the auto-entry toggle: switches GLO.EASYAUTOENTRY, then tells the module
 // (TOGGLEEASYAUTOENTRYPR). Answers whether auto-entry is now on.

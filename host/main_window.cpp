@@ -24,6 +24,15 @@ std::string autoEntryText() {
   return std::string("Type-ahead auto-entry: ") + (GLO.EASYAUTOENTRY ? "on" : "off");
 }
 
+// The menu of a family: "&Lists", "Report &Settings" (an access key no other menu of the bar uses).
+std::string menuTitle(std::string_view family) {
+  if (family == "Forms") return "For&ms";
+  if (family == "Report Settings") return "Report &Settings";
+  if (family == "Report Servers") return "Report Ser&vers";
+  if (family == "Procedures") return "Pro&cedures";
+  return "&" + std::string(family);
+}
+
 void place(ui::Control& c, long x, long y, long width, long height) {
   c.x = x;
   c.y = y;
@@ -48,9 +57,9 @@ int ProcedureThreads::start(const ExportedProcedure& p, std::function<void(const
   auto flag = std::make_shared<std::atomic<bool>>(false);
   std::lock_guard lk(m_);
   const std::string name(p.name);
-  void (*run)() = p.run;
+  std::function<void()> run = p.run;
   int thread = ui::start(
-      [run, name, ended = std::move(ended), flag] {
+      [run = std::move(run), name, ended = std::move(ended), flag] {
         std::string failure;
         try {
           run();
@@ -130,17 +139,21 @@ void buildMainWindow(ui::Window& w) {
   const int file = w.add(ui::Kind::Menu, "?FileMenu", bar).feq;
   w[file].text = "&File";
   w.add(ui::Kind::Item, "?Exit", file).text = "E&xit";
+  const std::vector<ExportedProcedure> procedures = exportedProcedures();
   for (std::string_view family : kFamilies) {
     int menu = 0;
-    for (const ExportedProcedure& p : exportedProcedures()) {
+    for (const ExportedProcedure& p : procedures) {
       if (p.family != family) continue;
       if (!menu) {
-        menu = w.add(ui::Kind::Menu, "?" + std::string(family) + "Menu", bar).feq;
-        w[menu].text = "&" + std::string(family);
+        std::string use = "?";
+        for (char c : family)
+          if (c != ' ') use += c;
+        menu = w.add(ui::Kind::Menu, use + "Menu", bar).feq;
+        w[menu].text = menuTitle(family);
       }
-      ui::Control& item = w.add(ui::Kind::Item, "?" + std::string(p.name), menu);
-      item.text = std::string(p.caption);
-      item.tip = std::string(p.name);
+      ui::Control& item = w.add(ui::Kind::Item, "?" + p.name, menu);
+      item.text = p.caption;
+      item.tip = p.name;
     }
   }
 
@@ -174,8 +187,11 @@ void runMainWindow(const MainWindowHooks& hooks) {
   ui::Window w;
   buildMainWindow(w);
   ProcedureThreads threads;
-  std::map<int, const ExportedProcedure*> items;
-  for (const ExportedProcedure& p : exportedProcedures()) items[w.feq("?" + std::string(p.name))] = &p;
+  std::map<int, ExportedProcedure> items;
+  for (ExportedProcedure& p : exportedProcedures()) {
+    const int feq = w.feq("?" + p.name);
+    items[feq] = std::move(p);
+  }
   const int exitItem = w.feq("?Exit"), status = w.feq("?Status"), autoEntry = w.feq("?AutoEntry");
   ui::Window* self = &w;
   w.open();
@@ -191,9 +207,9 @@ void runMainWindow(const MainWindowHooks& hooks) {
         }
         auto it = items.find(w.field());
         if (it == items.end()) break;
-        const std::string name(it->second->name);
+        const std::string name = it->second.name;
         w.setText(status, "Running " + name);
-        threads.start(*it->second, [self, name](const std::string& failure) {
+        threads.start(it->second, [self, name](const std::string& failure) {
           self->post(kProcedureEnded, 0, 0, failure.empty() ? name + " ended" : name + " stopped: " + failure);
         });
         break;

@@ -35,6 +35,7 @@ std::string usage() {
          "  cvnhost --report [company-folder]                      list every table with its row count\n"
          "  cvnhost --run PROCEDURE [company-folder] [--user ID]   run one exported procedure without a window\n"
          "  cvnhost --list                                         list the exported procedures\n"
+         "  --demo   fill a company without employees with the demonstration rows first\n"
          "The company folder is \"company\" unless given; it is created with every table when missing.\n"
          "The user is \"" + std::string(kDefaultUser) + "\" unless given (at most 3 letters or digits).\n"
          "Switches beginning with \"/\" (\"/netall\", \"/netnolog\" ...) are handed to the payroll module.\n";
@@ -76,6 +77,8 @@ Options parseOptions(const std::vector<std::string>& args) {
       std::string u = value("a user id");
       if (!u.empty() && !validUser(u)) fail("The user id \"" + u + "\" is not valid: at most 3 letters or digits");
       o.user = upperText(u);
+    } else if (a == "--demo") {
+      o.demo = true;
     } else if (a == "--snapshot") {
       o.snapshot = value("the name of a PNG file");
     } else if (a.rfind("--", 0) == 0) {

@@ -5,6 +5,9 @@
 //   cvnhost --run PROCEDURE [company-folder] [--user ID]        one exported procedure without a window
 //   cvnhost --list                                              the exported procedures by menu family
 //
+// --demo (with the desktop, --report or --run) fills a company that has no employees yet with the
+// module's demonstration rows (employees, tax tables, the user "ADM") before anything else.
+//
 // Words beginning with "/" ("/netall", "/neterrors=1") are the module's switches and reach it with the
 // rest of the command line. A company folder written with a leading "/" is told from a switch by a
 // second "/" in it or by being an existing folder ("/srv/co", "/data").
@@ -16,7 +19,7 @@
 namespace host {
 
 inline constexpr const char* kDefaultFolder = "company";
-inline constexpr const char* kDefaultUser = "SUP";
+inline constexpr const char* kDefaultUser = "ADM";
 
 struct Options {
   enum class Mode { Desktop, Report, Run, List, Help };
@@ -24,6 +27,7 @@ struct Options {
   std::string folder = kDefaultFolder;
   std::string user = kDefaultUser;
   std::string procedure;                 // --run
+  bool demo = false;                     // --demo
   std::string snapshot;                  // --snapshot FILE: the desktop saves its main window as PNG and ends
   std::vector<std::string> moduleSwitches;
   std::string commandLine;               // program name and every argument, blank-separated

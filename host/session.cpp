@@ -15,6 +15,10 @@ Session::~Session() { stop(); }
 bool Session::start(const Options& options, std::string& error) {
   stop();
   if (!company_.open(options.folder, error)) return false;
+  if (options.demo && !company_.fillDemo(error)) {
+    company_.close();
+    return false;
+  }
   if (!signOn(company_, options.user, error)) {
     company_.close();
     return false;

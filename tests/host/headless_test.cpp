@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -118,15 +119,63 @@ TEST(HostRun, AUserTheCompanyDoesNotKnowIsRefused) {
 }
 
 TEST(HostExports, EveryProcedureHasAFamilyAMenuTextAndABody) {
-  std::set<std::string_view> families(std::begin(host::kFamilies), std::end(host::kFamilies));
-  for (const host::ExportedProcedure& p : host::exportedProcedures()) {
-    SCOPED_TRACE(std::string(p.name));
-    EXPECT_TRUE(families.count(p.family));
-    EXPECT_FALSE(p.caption.empty());
-    EXPECT_NE(p.run, nullptr);
-    EXPECT_EQ(host::findExported(p.name), &p);
+  const std::vector<host::ExportedProcedure> all = host::exportedProcedures();
+  std::vector<std::string_view> order(std::begin(host::kFamilies), std::end(host::kFamilies));
+  std::size_t last = 0;
+  for (const host::ExportedProcedure& p : all) {
+    SCOPED_TRACE(p.name);
+    auto at = std::find(order.begin(), order.end(), p.family);
+    ASSERT_NE(at, order.end());
+    EXPECT_GE(static_cast<std::size_t>(at - order.begin()), last);  // grouped in the families' order
+    last = static_cast<std::size_t>(at - order.begin());
+    EXPECT_NE(p.caption.find('&'), std::string::npos);
+    EXPECT_TRUE(p.run);
+    host::ExportedProcedure found;
+    EXPECT_TRUE(host::findExported(p.name, found));
+    EXPECT_EQ(found.name, p.name);
   }
-  EXPECT_EQ(host::findExported("nothing"), nullptr);
+  host::ExportedProcedure found;
+  EXPECT_TRUE(host::findExported("togglEEasyAutoEntryPR", found));
+  EXPECT_EQ(found.input, host::Input::None);
+  EXPECT_TRUE(host::findExported("BrowsePREmp", found));
+  EXPECT_EQ(found.family, "Lists");
+  EXPECT_EQ(found.caption, "&Employees");
+  EXPECT_EQ(found.input, host::Input::Window);
+  EXPECT_FALSE(host::findExported("nothing", found));
+}
+
+TEST(HostExports, TheFamilyFollowsTheName) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"TOGGLEEASYAUTOENTRYPR", "Options"}, {"ToggleEasyAutoEntryP2", "Options"},
+      {"PRINTW2SERVER", "Report Servers"},  {"BrowseW2Limits", "Report Settings"},
+      {"UPDATE941LIMITS", "Report Settings"}, {"BrowsePREmp", "Lists"},
+      {"UpdatePREmp", "Forms"},             {"SelectPREmp", "Pickers"},
+      {"SearchPREmp", "Pickers"},           {"PrintW2", "Reports"},
+      {"PaycheckOptions", "Procedures"},    {"AdjustFUTA", "Procedures"},
+  };
+  for (const auto& [name, family] : cases) EXPECT_EQ(host::familyOf(name), family) << name;
+}
+
+TEST(HostRun, AWindowProcedureIsRefused) {
+  hosttest::TempFolder tmp;
+  Result r = run({"--run", "browseprEMP", tmp / "acme"});
+  EXPECT_EQ(r.rc, 2);
+  EXPECT_EQ(r.err, "BrowsePREmp opens a window and waits for a person: start it from the desktop.\n");
+  EXPECT_FALSE(std::filesystem::exists(tmp / "acme"));  // refused before the company was touched
+}
+
+TEST(HostReport, DemoRowsGoIntoACompanyWithoutEmployeesOnce) {
+  hosttest::TempFolder tmp;
+  const std::string folder = tmp / "demo";
+  Result first = run({"--report", "--demo", folder});
+  ASSERT_EQ(first.rc, 0) << first.err;
+  const long long employees = rowsOf(first.out, "PREMP");
+  EXPECT_GT(employees, 10);
+  EXPECT_EQ(rowsOf(first.out, "USERFILE"), 1);  // "ADM", the default user
+  Result second = run({"--report", "--demo", folder});
+  EXPECT_EQ(rowsOf(second.out, "PREMP"), employees);
+  Result run1 = run({"--run", "TOGGLEEASYAUTOENTRYPR", folder});  // the default user may sign on
+  EXPECT_EQ(run1.rc, 0) << run1.err;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cctype>
+#include <set>
 #include <thread>
 
 #include "cvnpr/frame/module.h"
@@ -24,24 +26,31 @@ TEST(HostMainWindow, MenusOfferTheProceduresByFamily) {
   const ui::Control& bar = w.at("?MenuBar");
   ASSERT_EQ(bar.kind, ui::Kind::MenuBar);
   std::vector<std::string> menus;
-  for (int m : bar.children) menus.push_back(w[m].text);
-  EXPECT_EQ(menus.front(), "&File");
+  for (int m : bar.children) menus.push_back(w[m].use);
   EXPECT_EQ(w.at("?Exit").parent, w.feq("?FileMenu"));
+  // one menu per family with procedures, in the families' order, after File
+  std::vector<std::string> expected{"?FileMenu"};
   for (const host::ExportedProcedure& p : host::exportedProcedures()) {
-    const ui::Control& item = w.at("?" + std::string(p.name));
+    std::string use = "?";
+    for (char c : p.family)
+      if (c != ' ') use += c;
+    use += "Menu";
+    if (expected.back() != use) expected.push_back(use);
+    const ui::Control& item = w.at("?" + p.name);
     EXPECT_EQ(item.kind, ui::Kind::Item);
     EXPECT_EQ(item.text, p.caption);
-    EXPECT_EQ(w[item.parent].text, "&" + std::string(p.family));
+    EXPECT_EQ(w[item.parent].use, use) << p.name;
   }
-  // families without procedures have no menu; those with some appear once, in the families' order
-  std::vector<std::string> expected{"&File"};
-  for (std::string_view f : host::kFamilies)
-    for (const host::ExportedProcedure& p : host::exportedProcedures())
-      if (p.family == f) {
-        expected.push_back("&" + std::string(f));
-        break;
-      }
   EXPECT_EQ(menus, expected);
+  EXPECT_EQ(w.at("?BrowsePREmp").text, "&Employees");
+  EXPECT_EQ(w[w.at("?BrowsePREmp").parent].text, "&Lists");
+  // access keys of the menu titles differ
+  std::set<char> keys;
+  for (int m : bar.children) {
+    const std::string& t = w[m].text;
+    ASSERT_NE(t.find('&'), std::string::npos) << t;
+    EXPECT_TRUE(keys.insert(static_cast<char>(std::tolower(static_cast<unsigned char>(t[t.find('&') + 1])))).second) << t;
+  }
 }
 
 TEST(HostMainWindow, RunsAChosenProcedureAndLeaves) {
@@ -54,7 +63,7 @@ TEST(HostMainWindow, RunsAChosenProcedureAndLeaves) {
   ui::Script s;
   s.on("Main")
       .expect("?CompanyName", "acme")
-      .expect("?UserID", "SUP")
+      .expect("?UserID", "ADM")
       .expect("?AutoEntry", "Type-ahead auto-entry: off")
       .press("Type-Ahead &Auto-Entry")
       .press("E&xit");

@@ -17,18 +17,19 @@ struct Case {
 
 TEST(HostOptions, ReadsModesFoldersUsersAndModuleSwitches) {
   const Case cases[] = {
-      {{}, Mode::Desktop, "company", "SUP", "", {}},
-      {{"acme"}, Mode::Desktop, "acme", "SUP", "", {}},
-      {{"acme", "/netall", "/neterrors=1"}, Mode::Desktop, "acme", "SUP", "", {"/netall", "/neterrors=1"}},
-      {{"/netall"}, Mode::Desktop, "company", "SUP", "", {"/netall"}},
-      {{"/srv/companies/acme", "/NETNOLOG"}, Mode::Desktop, "/srv/companies/acme", "SUP", "", {"/NETNOLOG"}},
-      {{"/tmp"}, Mode::Desktop, "/tmp", "SUP", "", {}},  // an existing folder, not a switch
+      {{}, Mode::Desktop, "company", "ADM", "", {}},
+      {{"acme"}, Mode::Desktop, "acme", "ADM", "", {}},
+      {{"acme", "/netall", "/neterrors=1"}, Mode::Desktop, "acme", "ADM", "", {"/netall", "/neterrors=1"}},
+      {{"/netall"}, Mode::Desktop, "company", "ADM", "", {"/netall"}},
+      {{"/srv/companies/acme", "/NETNOLOG"}, Mode::Desktop, "/srv/companies/acme", "ADM", "", {"/NETNOLOG"}},
+      {{"/tmp"}, Mode::Desktop, "/tmp", "ADM", "", {}},  // an existing folder, not a switch
       {{"--user", "abc", "acme"}, Mode::Desktop, "acme", "ABC", "", {}},
-      {{"--report"}, Mode::Report, "company", "SUP", "", {}},
-      {{"--report", "x/y"}, Mode::Report, "x/y", "SUP", "", {}},
+      {{"--report"}, Mode::Report, "company", "ADM", "", {}},
+      {{"--report", "x/y"}, Mode::Report, "x/y", "ADM", "", {}},
       {{"--run", "ToggleEasyAutoEntryPR", "acme", "--user", "z9"}, Mode::Run, "acme", "Z9", "ToggleEasyAutoEntryPR", {}},
-      {{"--list"}, Mode::List, "company", "SUP", "", {}},
-      {{"--help"}, Mode::Help, "company", "SUP", "", {}},
+      {{"--list"}, Mode::List, "company", "ADM", "", {}},
+      {{"--help"}, Mode::Help, "company", "ADM", "", {}},
+      {{"--demo", "acme"}, Mode::Desktop, "acme", "ADM", "", {}},
   };
   for (const Case& c : cases) {
     std::string shown;

@@ -147,7 +147,7 @@ TEST_F(HostSession, ACompanyRecordNamesTheCompany) {
   ASSERT_TRUE(s.start(hosttest::options({folder}), error)) << error;
   EXPECT_EQ(COMPANYNAME.clip(), "Smith Construction");
   EXPECT_EQ(COMPANYID.clip(), "SMITH");
-  EXPECT_EQ(USERID.clip(), "SUP");
+  EXPECT_EQ(USERID.clip(), "ADM");
 }
 
 TEST(HostCompanyId, FromTheFolderName) {
