@@ -2,6 +2,7 @@
 #include <map>
 
 #include "cvnpr/employees/employees.h"
+#include "cvnpr/employees/window_frame.h"
 #include "cvnpr/exports.h"
 #include "cvnpr/frame/key_navigation.h"
 #include "cvnpr/frame/module.h"
@@ -90,6 +91,7 @@ class EmployeeList : public fw::WindowManager {
   rt::FString<10> PayType;
   EmployeeBrowse list{*this, PRE.file(), {.updateProcedure = 1, .stripe = true}};
   EmployeeHeader header;
+  WindowFrame frame;
   bool mayChange = false, iniRead = false, bound = false, allRowsLoaded = false;
   int idField = 0;
   int searchFeq = 0, envelopeFeq = 0, emailFeq = 0, sendToFeq = 0, trainingFeq = 0;
@@ -226,6 +228,7 @@ int EmployeeList::Init() {
   RepairUtahTables();
   list.UpdateBuffer();
   DuplicateCheckQueue.free();
+  frame.Open(w, {list.ListControl});
   Reset(false);
   return rc;
 }
@@ -238,6 +241,7 @@ int EmployeeList::Kill() {
     iniRead = false;
   }
   DuplicateCheckQueue.free();
+  frame.Close();
   int rc = WindowManager::Kill();
   if (bound) rt::popBind();
   bound = false;
@@ -264,6 +268,7 @@ bool EmployeeList::CurrentEmployee() {
 }
 
 int EmployeeList::TakeEvent() {
+  if (frame.TakeEvent()) return fw::Level::Notify;
   if (Event() == ui::Event::AlertKey) {
     if (KeyCode() == ui::Key::F2 && searchFeq) {
       Press(searchFeq);

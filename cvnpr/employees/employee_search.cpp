@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "cvnpr/employees/employees.h"
+#include "cvnpr/employees/window_frame.h"
 #include "cvnpr/frame/module.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -33,6 +34,7 @@ class EmployeeSearch : public fw::WindowManager {
   rt::FString<20> SearchText;
   std::vector<long> shown;   // positions in SearchPool of the rows of the result list
   int listFeq = 0, goFeq = 0, okFeq = 0, cancelFeq = 0, textFeq = 0;
+  WindowFrame frame;
 
   int Init() override {
     (void)cvnpremp_templates();
@@ -65,7 +67,18 @@ class EmployeeSearch : public fw::WindowManager {
                                return {};
                              });
     Show(false);
+    frame.Open(w, {okFeq, listFeq});
     return rc;
+  }
+
+  int TakeEvent() override {
+    if (frame.TakeEvent()) return fw::Level::Notify;
+    return WindowManager::TakeEvent();
+  }
+
+  int Kill() override {
+    frame.Close();
+    return WindowManager::Kill();
   }
 
   // The employees the list shows by status, in name order, into the pool and the result list.
@@ -138,6 +151,20 @@ class EmployeeSearch : public fw::WindowManager {
   }
 };
 
+class SuperWindow : public fw::WindowManager {
+ public:
+  using WindowManager::WindowManager;
+  WindowFrame frame;
+  int TakeEvent() override {
+    if (frame.TakeEvent()) return fw::Level::Notify;
+    return WindowManager::TakeEvent();
+  }
+  int Kill() override {
+    frame.Close();
+    return WindowManager::Kill();
+  }
+};
+
 }  // namespace
 }  // namespace cvnpr
 
@@ -164,7 +191,7 @@ void SelectSuper() {
   d.ok.clear();
   d.cancel.clear();
   d.files = {&PRE.file()};
-  fw::WindowManager wm(std::move(d));
+  SuperWindow wm(std::move(d));
   wm.Errors = &cvnpr::Errors();
   fw::BrowseClass list(wm, PRE.file(), {.stripe = true});
   if (wm.Init() == fw::Level::Benign) {
@@ -176,6 +203,7 @@ void SelectSuper() {
                           "PRE:EmployeeID", "PRE:Suffix"})
       list.AddField(f);
     list.Init();
+    wm.frame.Open(wm.W(), {list.ListControl});
     wm.Ask();
   }
   wm.Kill();

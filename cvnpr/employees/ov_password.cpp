@@ -1,5 +1,6 @@
 // The overview password window (EditOVPassword): sets, changes or removes PRE.Password in the buffer.
 #include "cvnpr/employees/employees.h"
+#include "cvnpr/employees/window_frame.h"
 #include "cvnpr/frame/module.h"
 #include "platform/data/tables.h"
 #include "platform/framework/window_manager.h"
@@ -16,6 +17,7 @@ class PasswordWindow : public fw::WindowManager {
   using WindowManager::WindowManager;
   rt::FString<10> CurrentPassword, NewPassword;
   int currentFeq = 0, newFeq = 0, okFeq = 0, cancelFeq = 0;
+  WindowFrame frame;
 
   int Init() override {
     (void)cvnpremp_templates();
@@ -35,7 +37,18 @@ class PasswordWindow : public fw::WindowManager {
     w.setDisable(newFeq, hasPassword);
     w.setDisable(currentFeq, !hasPassword);
     w.setFocus(hasPassword ? currentFeq : newFeq);
+    frame.Open(w, {okFeq});
     return rc;
+  }
+
+  int TakeEvent() override {
+    if (frame.TakeEvent()) return fw::Level::Notify;
+    return WindowManager::TakeEvent();
+  }
+
+  int Kill() override {
+    frame.Close();
+    return WindowManager::Kill();
   }
 
   // The entry against the stored password, all 10 characters: letter case and blanks count.

@@ -1,0 +1,50 @@
+// The frame every window of the employee master wears: the user's window font and the keyboard
+// navigation (Enter and the arrows move the focus like Tab, except on the controls that keep their
+// keys, such as the lists, whose Enter picks a row).
+//
+//   WindowFrame frame;                 // member of the window manager: constructs both
+//   frame.Open(W(), {list.ListControl});   // at the end of Init
+//   if (frame.TakeEvent()) return fw::Level::Notify;   // first thing in TakeEvent
+//   frame.Close();                     // in Kill
+#pragma once
+
+#include <initializer_list>
+
+#include "cvnpr/frame/key_navigation.h"
+#include "cvnpr/frame/window_font.h"
+#include "platform/data/globals.h"
+#include "platform/ui/window.h"
+
+namespace cvnpr {
+
+struct WindowFrame {
+  WindowFont font;
+  KeyNavigation nav;
+  ui::Window* window = nullptr;
+
+  WindowFrame() {
+    font.Construct();
+    nav.Construct();
+  }
+  ~WindowFrame() { Close(); }
+  WindowFrame(const WindowFrame&) = delete;
+  WindowFrame& operator=(const WindowFrame&) = delete;
+
+  void Open(ui::Window& w, std::initializer_list<int> keepKeys) {
+    window = &w;
+    font.SetWindow(&w);
+    ApplyAnyFont(font);
+    for (int c : keepKeys)
+      if (c) nav.KeepKeys(c);
+    nav.Init(w, 0);
+  }
+  bool TakeEvent() { return window && nav.TakeEvent(*window) == 1; }
+  void Close() {
+    if (!window) return;
+    window = nullptr;
+    nav.Destruct();
+    font.Destruct();
+  }
+};
+
+}  // namespace cvnpr
