@@ -145,9 +145,16 @@ Value fnRound(Args a) {
   Value v = a[0].isNumber() ? a[0] : numberFromText(str(a[0]));
   Value o = a[1].isNumber() ? a[1] : numberFromText(str(a[1]));
   if (v.kind() == Value::Kind::Real || o.kind() == Value::Kind::Real) {
-    double step = o.toDouble();
+    // A real is taken at its shortest digits, as everywhere a real becomes a decimal (a rate of
+    // 2.675 held in a real rounds to 2.68, not to the 2.67 its binary value would give).
+    const double x = v.toDouble(), step = o.toDouble();
     if (step == 0) return v;
-    return Value(std::round(v.toDouble() / step) * step);
+    const Decimal dx = Decimal::fromDouble(x), ds = Decimal::fromDouble(step).abs();
+    if (!dx.overflowed() && !ds.overflowed() && !ds.isZero()) {
+      const Decimal q = (dx / ds).round(0) * ds;
+      if (!q.overflowed()) return Value(q.toDouble());
+    }
+    return Value(std::round(x / step) * step);
   }
   Decimal step = o.toDecimal().abs();
   if (step.isZero()) return v;

@@ -186,6 +186,23 @@ TEST_F(ExprTest, FiltersOverBoundVariablesAndFields) {
   EXPECT_TRUE(Expression("pre:LASTNAME = 'Smith' AND UPPER(PRE:LastName) >= 'SMITH'").test());
 }
 
+TEST_F(ExprTest, RoundOfARealGoesByItsDigitsLikeEveryRealToDecimal) {
+  // Rates and amounts held in REAL fields: ROUND to the cent must agree with storing the same real
+  // into a decimal(p,2), which rounds its shortest digits half away from zero.
+  double rate = 0;
+  rt::bind("Rate", rate);
+  struct Case { double value; const char* order; const char* rounded; } cases[] = {
+      {2.675, ".01", "2.68"}, {-2.675, ".01", "-2.68"}, {1.005, ".01", "1.01"},
+      {1234.5649999, ".01", "1234.56"}, {0.125, ".05", "0.15"}, {-0.5, "1", "-1"},
+  };
+  for (const Case& c : cases) {
+    rate = c.value;
+    Value r = rt::evaluate(std::string("ROUND(Rate, ") + c.order + ")");
+    EXPECT_EQ(rt::errorCode(), 0);
+    EXPECT_EQ(r.toString(), c.rounded) << c.value << " to " << c.order;
+  }
+}
+
 TEST_F(ExprTest, ExpressionsFromTheScreens) {
   std::string FieldName = "PRE Classification";
   rt::bind("DPL:FieldName", FieldName);
