@@ -15,7 +15,6 @@
 #include "platform/rt/expr.h"
 #include "platform/rt/ini.h"
 #include "platform/suite/misc_services.h"
-#include "platform/ui/dialogs.h"
 #include "platform/ui/message.h"
 #include "platform/ui/template.h"
 
@@ -92,7 +91,7 @@ class EmployeeList : public fw::WindowManager {
   EmployeeBrowse list{*this, PRE.file(), {.updateProcedure = 1, .stripe = true}};
   EmployeeHeader header;
   WindowFrame frame;
-  bool mayChange = false, iniRead = false, bound = false, allRowsLoaded = false;
+  bool mayChange = false, iniRead = false, bound = false;
   int idField = 0;
   int searchFeq = 0, envelopeFeq = 0, emailFeq = 0, sendToFeq = 0, trainingFeq = 0;
 
@@ -209,6 +208,8 @@ int EmployeeList::Init() {
   w.y = STARTY;
   if (OPENMAX == 1 && MAXHEIGHT > 0) w.height = MAXHEIGHT;
   list.Init();
+  if (list.Popup.Items()) list.Popup.AddSeparator();
+  list.Popup.AddItemMimic("SendTo", *this, sendToFeq, "SendTo");
   header.Init(*this, list);
   const auto& cols = w[list.ListControl].format.columns;
   idField = cols.size() > 1 ? cols[1].field : 0;
@@ -272,10 +273,6 @@ int EmployeeList::TakeEvent() {
   if (Event() == ui::Event::AlertKey) {
     if (KeyCode() == ui::Key::F2 && searchFeq) {
       Press(searchFeq);
-      return fw::Level::Notify;
-    }
-    if (KeyCode() == ui::Key::MouseRight && Field() == list.ListControl) {
-      if (ui::Popup("SendTo") == 1) SendTo();
       return fw::Level::Notify;
     }
   }
@@ -448,12 +445,9 @@ void EmployeeList::Email() {
 }
 
 void EmployeeList::SendTo() {
-  if (!allRowsLoaded) {
-    // Send To sends every row the filter lets through, so the list holds them all from now on.
-    allRowsLoaded = true;
-    list.desc.fileLoaded = true;
-    list.ResetQueue(true);
-  }
+  if (list.Records() == 0) return;
+  // Send To sends every row the filter lets through, so the list holds them all from now on.
+  list.SetFileLoaded(true);
   ui::Window& w = W();
   data::SendToRequest req;
   req.Version = 2;

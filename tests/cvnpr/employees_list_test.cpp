@@ -81,7 +81,8 @@ TEST_F(ListTest, StatusFilterIsRememberedInTheIniFile) {
     ui::Script s;
     auto on = s.on("BrowsePREmp");
     if (c.untick) on.check(c.untick, false);
-    on.press("?SendTo").popup(1).press("Close");
+    // Send To through the list's popup menu (its last item), then Close.
+    on.key(ui::Key::MouseRight, "?List").popup("SendTo").popup(1).press("Close");
     s.run(BrowsePREmp);
     ASSERT_TRUE(s.ok()) << (c.stored ? c.stored : "none") << ": " << s.failure();
     EXPECT_EQ(sentNames(), c.listed) << (c.stored ? c.stored : "none");
@@ -429,7 +430,7 @@ TEST_F(ListTest, LocatorAndSearchPositionTheList) {
   struct Case {
     const char* how;
     int expected;
-  } cases[] = {{"locator", 4}, {"nomatch", 3}, {"search", 4}, {"searchnone", 1}};
+  } cases[] = {{"locator", 4}, {"nomatch", 3}, {"search", 4}, {"searchnone", 1}, {"searchkey", 4}};
   for (const auto& c : cases) {
     std::string how = c.how;
     ui::Script s;
@@ -437,8 +438,9 @@ TEST_F(ListTest, LocatorAndSearchPositionTheList) {
     if (how == "locator") on.type("?Locator", "b");
     if (how == "nomatch") on.type("?Locator", "zz");   // past every name: the last row
     if (how.starts_with("search")) {
-      on.press("...");
-      s.on("SearchPREmp").type("?SearchText", how == "search" ? "main st" : "nobody").press("OK");
+      if (how == "searchkey") on.key(ui::Key::F2, "?List");   // F2 presses "..."
+      else on.press("...");
+      s.on("SearchPREmp").type("?SearchText", how == "searchnone" ? "nobody" : "main st").press("OK");
     }
     s.on("BrowsePREmp").press("&Select");
     GLOBALREQUEST = fw::SelectRecord;
