@@ -156,6 +156,14 @@ TEST(HostExports, TheFamilyFollowsTheName) {
   for (const auto& [name, family] : cases) EXPECT_EQ(host::familyOf(name), family) << name;
 }
 
+TEST(HostList, NamesEachProcedureWithItsFamily) {
+  Result r = run({"--list"});
+  EXPECT_EQ(r.rc, 0);
+  EXPECT_NE(r.out.find("Lists: BrowsePREmp (window)\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Options: TOGGLEEASYAUTOENTRYPR\n"), std::string::npos) << r.out;
+  EXPECT_LT(r.out.find("Lists:"), r.out.find("Options:"));
+}
+
 TEST(HostRun, AWindowProcedureIsRefused) {
   hosttest::TempFolder tmp;
   Result r = run({"--run", "browseprEMP", tmp / "acme"});

@@ -77,6 +77,20 @@ TEST(HostMainWindow, RunsAChosenProcedureAndLeaves) {
   EXPECT_EQ(cvnpr::ModuleAutoEntry()->DataFile, tmp / "acme/EasyAutoEntry.db");
 }
 
+TEST(HostMainWindow, OpensTheModulesEmployeeListOnItsOwnThread) {
+  hosttest::TempFolder tmp;
+  host::Session session;
+  std::string error;
+  ASSERT_TRUE(session.start(hosttest::options({tmp / "acme", "--demo"}), error)) << error;
+
+  ui::Script s;
+  s.on("Main").press("&Employees");
+  s.on("BrowsePREmp").choose("?List", 2).press("Close");
+  s.on("Main").press("E&xit");
+  s.run([] { host::runMainWindow(); });
+  EXPECT_TRUE(s.ok()) << s.failure();
+}
+
 // A procedure window that refuses the first `refusals` requests to close.
 std::atomic<int> gRefusals{0}, gCloseRequests{0};
 std::atomic<bool> gWindowOpen{false};
