@@ -27,6 +27,11 @@ class Driver {
   // the window) or waits for it. Returns when the window's queue may hold an event. May throw
   // ScriptFailure (headless: no step left, timeout).
   virtual void waitInput(Window&) = 0;
+  // A window that stays open while its thread works (a status window between pages) looks for input
+  // without an accept loop: the driver posts what is ready for the window to its queue and returns at
+  // once, never waiting and never failing for want of input. Drivers that post input as it comes (Qt)
+  // need do nothing.
+  virtual void pollInput(Window&) {}
 
   // Modal requests, answered on the calling thread.
   virtual int message(const MessageRequest&) = 0;  // 1-based position of the pressed button, 0 = closed

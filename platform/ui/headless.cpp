@@ -213,6 +213,26 @@ void HeadlessDriver::waitInput(Window& w) {
   }
 }
 
+void HeadlessDriver::pollInput(Window& w) {
+  std::unique_lock lk(m_);
+  while (failure_.empty() && next_ < steps_.size() && !w.pending()) {
+    Step& s = steps_[next_];
+    if (isAnswer(s) || !matches(s, w)) return;
+    bool done = false;
+    try {
+      done = apply(s, w);
+    } catch (const std::exception& e) {
+      if (failure_.empty()) {
+        failure_ = "step " + s.describe() + " on " + w.describe() + "\n" + e.what();
+        transcript_.push_back("FAILED: " + failure_);
+      }
+    }
+    if (done) ++next_;
+    ++progress_;
+    cv_.notify_all();
+  }
+}
+
 bool HeadlessDriver::apply(Step& s, Window& w) {
   auto need = [&](std::string_view name) -> Control& {
     Control* c = findControl(w, name);

@@ -59,6 +59,9 @@ class HeadlessDriver : public Driver {
   void opened(Window&) override;
   void closed(Window&) override;
   void waitInput(Window&) override;
+  // Takes the next steps while they are addressed to this window (up to one that posts an event);
+  // a window that is only polled never makes the run fail for want of steps.
+  void pollInput(Window&) override;
   int message(const MessageRequest&) override;
   bool fileDialog(const FileDialogRequest&, std::string& answer) override;
   bool colorDialog(std::string_view title, long& colour) override;
