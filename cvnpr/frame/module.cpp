@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 
+#include "cvnpr/frame/frame_windows.h"
 #include "platform/data/cvndata.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -158,6 +159,8 @@ void InitModuleGlobals() {
   // 3.7
   s.autoEntryFolder = AutoEntryFolderFor(current);
   s.autoEntry->INITGLOBALS(1, s.autoEntryFolder + AutoEntryDataFileName(), "");
+  // the download's wait window and the PDF status window
+  InstallFrameWindows();
   s.loaded = true;
 }
 
