@@ -87,16 +87,19 @@ struct View::Impl {
 
   File& parentOf(const Join& j) { return j.parent < 0 ? *primary : *joins[static_cast<std::size_t>(j.parent)]->file; }
 
-  // Positions join j from its parent's buffer. False when an inner join finds no row.
-  bool positionJoin(Join& j, bool backward) {
+  // Positions join j from its parent's buffer: 0 when positioned (an outer join that finds no
+  // row has a cleared buffer), kNoRow when an inner join finds none, another code (set) when the
+  // joined table cannot be read: that ends the read, never passes as a row or as no row.
+  static constexpr int kNoRow = -1;
+  int positionJoin(Join& j, bool backward) {
     for (auto& [from, to] : j.links) to.set(from.get());
     int terms = static_cast<int>(j.links.size());
     if (!j.many) {
-      if (getByIndex(*j.file, j.key, terms)) return true;
-      if (rt::errorCode() != rt::err::RecordNotFound) return j.kind == JoinKind::Outer;
+      if (getByIndex(*j.file, j.key, terms)) return 0;
+      if (rt::errorCode() != rt::err::RecordNotFound) return rt::errorCode();
       clear(*j.file);
       j.file->state().curPos = 0;
-      return j.kind == JoinKind::Outer;
+      return j.kind == JoinKind::Outer ? 0 : kNoRow;
     }
     // One-to-many: the rows whose leading components equal the links.
     std::memcpy(j.rangeRec.data(), j.file->record(), j.file->recordSize());
@@ -108,20 +111,19 @@ struct View::Impl {
       rs.push_back({kd.components[static_cast<std::size_t>(i)].field, kd.nocase, j.rangeRec.data(), j.rangeRec.data()});
     j.cursor.configure(*j.file, std::move(order), std::move(rs));
     j.cursor.startAt(j.rangeRec.data(), terms, 0, true);
-    if (j.cursor.step(backward) == 0) {
-      j.more = true;
-      return true;
-    }
-    j.more = false;
+    const int e = j.cursor.step(backward);
+    j.more = e == 0;
+    if (e == 0) return 0;
+    if (e != rt::err::RecordNotAvailable) return e;
     clear(*j.file);
     j.file->state().curPos = 0;
-    return j.kind == JoinKind::Outer;
+    return j.kind == JoinKind::Outer ? 0 : kNoRow;
   }
 
-  bool positionFrom(std::size_t first, bool backward) {
+  int positionFrom(std::size_t first, bool backward) {
     for (std::size_t i = first; i < joins.size(); ++i)
-      if (!positionJoin(*joins[i], backward)) return false;
-    return true;
+      if (int e = positionJoin(*joins[i], backward)) return e;
+    return 0;
   }
 
   // The next combination of rows, without the filter. 0, 33 at the end, or an error.
@@ -133,19 +135,22 @@ struct View::Impl {
         lastRow.assign(primary->record(), primary->record() + primary->recordSize());
         lastPos = primary->state().curPos;
         rowActive = true;
-        if (positionFrom(0, backward)) return 0;
+        const int p = positionFrom(0, backward);
+        if (p != kNoRow) return p;
         continue;
       }
       bool advanced = false;
       for (std::size_t k = joins.size(); k-- > 0;) {
         Join& j = *joins[k];
         if (!j.many || !j.more) continue;
-        if (j.cursor.step(backward) != 0) {
+        if (const int e = j.cursor.step(backward)) {
           j.more = false;
+          if (e != rt::err::RecordNotAvailable) return e;
           continue;
         }
         advanced = true;
-        if (positionFrom(k + 1, backward)) return 0;
+        const int p = positionFrom(k + 1, backward);
+        if (p != kNoRow) return p;
         break;
       }
       if (!advanced) rowActive = false;

@@ -1,12 +1,37 @@
 // Faults that would lose or corrupt rows: writes of a row read before another buffer deleted or
 // re-added it, writes after a rolled-back transaction, packed fields with stray pad digits,
 // case-insensitive keys over Windows-1252 letters, range and key boundaries.
+#include <sqlite3.h>
+
 #include <cstring>
 
+#include "platform/db/text_codec.h"
 #include "platform/rt/expr.h"
 #include "tests/db/fixture.h"
 
 using dbtest::TablesTest;
+
+namespace {
+
+// Runs SQL on the company database through a connection of its own, as another program would.
+void rawSql(const std::string& folder, const char* sql) {
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open((folder + "/company.db").c_str(), &raw), SQLITE_OK);
+  auto cvn = [](void*, int an, const void* a, int bn, const void* b) {
+    return db::codec::compareText(static_cast<const unsigned char*>(a), static_cast<std::size_t>(an),
+                                  static_cast<const unsigned char*>(b), static_cast<std::size_t>(bn), false);
+  };
+  auto cvnnc = [](void*, int an, const void* a, int bn, const void* b) {
+    return db::codec::compareText(static_cast<const unsigned char*>(a), static_cast<std::size_t>(an),
+                                  static_cast<const unsigned char*>(b), static_cast<std::size_t>(bn), true);
+  };
+  sqlite3_create_collation(raw, "CVN", SQLITE_UTF8, nullptr, cvn);
+  sqlite3_create_collation(raw, "CVNNC", SQLITE_UTF8, nullptr, cvnnc);
+  EXPECT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
+  sqlite3_close(raw);
+}
+
+}  // namespace
 
 TEST_F(TablesTest, PutOfARowDeletedAndItsPositionReusedIsRefused) {
   ASSERT_TRUE(addEmp(1, "Smith", "Anna"));
@@ -96,4 +121,33 @@ TEST(PackedStorage, StrayPadDigitOfAnEvenSizedDecimalIsNotStored) {
   db::Key small(f, "KEYSMALL");
   EXPECT_TRUE(db::get(small)) << rt::error();
   db::close(f);
+}
+
+TEST_F(TablesTest, ViewReportsAJoinThatCannotBeReadInsteadOfSkippingOrKeepingStaleRows) {
+  ASSERT_TRUE(addEmp(1, "Smith", "Anna"));
+  ASSERT_TRUE(addTrans(10, 1, "100.00"));
+  ASSERT_TRUE(addTrans(11, 1, "50.00"));
+  db::View outer(TR), inner(TR), many(TE);
+  outer.setOrder(TR.KEYTRANSID);
+  outer.join(TE, TE.KEYEMPLOYEEID);
+  inner.setOrder(TR.KEYTRANSID);
+  inner.join(TE, TE.KEYEMPLOYEEID, db::JoinKind::Inner);
+  many.setOrder(TE.KEYEMPLOYEEID);
+  many.join(TR, TR.KEYEMPLOYEEID, db::JoinKind::Inner, true);
+  ASSERT_TRUE(outer.open() && inner.open() && many.open());
+  ASSERT_TRUE(outer.next());
+  EXPECT_EQ(TE.LastName.clip(), "Smith");
+  // The joined table becomes unreadable (here: renamed behind the program's back).
+  rawSql(tmp_.path, "ALTER TABLE TESTEMP RENAME TO GONE");
+  TE.LastName = "stale";
+  EXPECT_FALSE(outer.next());
+  EXPECT_NE(rt::errorCode(), 0);
+  EXPECT_NE(rt::errorCode(), 33);
+  EXPECT_FALSE(inner.next());
+  EXPECT_NE(rt::errorCode(), 0);
+  EXPECT_NE(rt::errorCode(), 33);
+  rawSql(tmp_.path, "ALTER TABLE GONE RENAME TO TESTEMP; ALTER TABLE TESTTRANS RENAME TO GONE");
+  EXPECT_FALSE(many.next());
+  EXPECT_NE(rt::errorCode(), 0);
+  EXPECT_NE(rt::errorCode(), 33);
 }
