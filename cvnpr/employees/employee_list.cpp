@@ -91,6 +91,7 @@ class EmployeeList : public fw::WindowManager {
   EmployeeBrowse list{*this, PRE.file(), {.updateProcedure = 1, .stripe = true}};
   EmployeeHeader header;
   WindowFrame frame;
+  fw::WindowResizeClass resizer;
   bool mayChange = false, iniRead = false, bound = false;
   int idField = 0;
   int searchFeq = 0, envelopeFeq = 0, emailFeq = 0, sendToFeq = 0, trainingFeq = 0;
@@ -229,7 +230,16 @@ int EmployeeList::Init() {
   RepairUtahTables();
   list.UpdateBuffer();
   DuplicateCheckQueue.free();
-  frame.Open(w, {list.ListControl});
+  frame.Open(*this, {list.ListControl});
+  // The list grows with the window; the panel and its check boxes stay on top, the buttons at the bottom.
+  resizer.Init(*this, fw::Resize::LockXPos | fw::Resize::FixBottom | fw::Resize::LockSize);
+  resizer.SetStrategy("?Panel", fw::Resize::LockXPos | fw::Resize::LockYPos | fw::Resize::ConstantRight | fw::Resize::LockHeight);
+  for (const char* c : {"?Search", "?Locator", "?ShowActive", "?ShowInactive", "?ShowTerminated"})
+    resizer.SetStrategy(c, fw::Resize::LockXPos | fw::Resize::LockYPos | fw::Resize::LockSize);
+  resizer.SetStrategy("?List", fw::Resize::LockXPos | fw::Resize::LockYPos | fw::Resize::ConstantRight |
+                                   fw::Resize::ConstantBottom);
+  for (const char* c : {"?Insert", "?Change", "?Delete", "?Close", "?Help"})
+    resizer.SetStrategy(c, fw::Resize::FixRight | fw::Resize::FixBottom | fw::Resize::LockSize);
   Reset(false);
   return rc;
 }

@@ -7,6 +7,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/framework/browse.h"
+#include "platform/framework/components.h"
 #include "platform/ui/template.h"
 
 CVN_USE_WINDOW_TEMPLATES(cvnpremp);
@@ -35,6 +36,7 @@ class EmployeeSearch : public fw::WindowManager {
   std::vector<long> shown;   // positions in SearchPool of the rows of the result list
   int listFeq = 0, goFeq = 0, okFeq = 0, cancelFeq = 0, textFeq = 0;
   WindowFrame frame;
+  fw::WindowResizeClass resizer;
 
   int Init() override {
     (void)cvnpremp_templates();
@@ -67,7 +69,12 @@ class EmployeeSearch : public fw::WindowManager {
                                return {};
                              });
     Show(false);
-    frame.Open(w, {okFeq, listFeq});
+    frame.Open(*this, {okFeq, listFeq});
+    resizer.Init(*this, fw::Resize::FixRight | fw::Resize::FixBottom | fw::Resize::LockSize);
+    for (int c : {w.feq("?SearchText:Prompt"), textFeq, goFeq})
+      resizer.SetStrategy(c, fw::Resize::LockXPos | fw::Resize::LockYPos | fw::Resize::LockSize);
+    resizer.SetStrategy(listFeq, fw::Resize::LockXPos | fw::Resize::LockYPos | fw::Resize::ConstantRight |
+                                     fw::Resize::ConstantBottom);
     return rc;
   }
 
@@ -155,6 +162,7 @@ class SuperWindow : public fw::WindowManager {
  public:
   using WindowManager::WindowManager;
   WindowFrame frame;
+  fw::WindowResizeClass resizer;
   int TakeEvent() override {
     if (frame.TakeEvent()) return fw::Level::Notify;
     return WindowManager::TakeEvent();
@@ -203,7 +211,10 @@ void SelectSuper() {
                           "PRE:EmployeeID", "PRE:Suffix"})
       list.AddField(f);
     list.Init();
-    wm.frame.Open(wm.W(), {list.ListControl});
+    wm.frame.Open(wm, {list.ListControl});
+    wm.resizer.Init(wm, fw::Resize::FixRight | fw::Resize::FixBottom | fw::Resize::LockSize);
+    wm.resizer.SetStrategy(list.ListControl, fw::Resize::LockXPos | fw::Resize::LockYPos |
+                                                 fw::Resize::ConstantRight | fw::Resize::ConstantBottom);
     wm.Ask();
   }
   wm.Kill();

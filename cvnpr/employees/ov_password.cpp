@@ -37,7 +37,7 @@ class PasswordWindow : public fw::WindowManager {
     w.setDisable(newFeq, hasPassword);
     w.setDisable(currentFeq, !hasPassword);
     w.setFocus(hasPassword ? currentFeq : newFeq);
-    frame.Open(w, {okFeq});
+    frame.Open(*this, {okFeq});
     return rc;
   }
 

@@ -3,7 +3,7 @@
 // keys, such as the lists, whose Enter picks a row).
 //
 //   WindowFrame frame;                 // member of the window manager: constructs both
-//   frame.Open(W(), {list.ListControl});   // at the end of Init
+//   frame.Open(*this, {list.ListControl});   // at the end of Init (font, navigation, calculator key)
 //   if (frame.TakeEvent()) return fw::Level::Notify;   // first thing in TakeEvent
 //   frame.Close();                     // in Kill
 #pragma once
@@ -13,6 +13,7 @@
 #include "cvnpr/frame/key_navigation.h"
 #include "cvnpr/frame/window_font.h"
 #include "platform/data/globals.h"
+#include "platform/framework/components.h"
 #include "platform/ui/window.h"
 
 namespace cvnpr {
@@ -20,6 +21,7 @@ namespace cvnpr {
 struct WindowFrame {
   WindowFont font;
   KeyNavigation nav;
+  fw::GCalcClass calculator;
   ui::Window* window = nullptr;
 
   WindowFrame() {
@@ -30,6 +32,11 @@ struct WindowFrame {
   WindowFrame(const WindowFrame&) = delete;
   WindowFrame& operator=(const WindowFrame&) = delete;
 
+  // The calculator key (GCalc, when set) joins the window manager's components.
+  void Open(fw::WindowManager& wm, std::initializer_list<int> keepKeys) {
+    if (GCalc != 0) calculator.Init(wm, static_cast<int>(GCalc));
+    Open(wm.W(), keepKeys);
+  }
   void Open(ui::Window& w, std::initializer_list<int> keepKeys) {
     window = &w;
     font.SetWindow(&w);
