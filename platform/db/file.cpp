@@ -682,11 +682,19 @@ bool beginTransaction(const std::vector<File*>& files, double waitSeconds) {
   return ok();
 }
 
+namespace {
+
+// The thread's transaction is open; 91 when it is not.
+bool requireTransaction() {
+  if (t_transactionDb) return true;
+  rt::setError(rt::err::NoLogoutActive, rt::errorTextFor(rt::err::NoLogoutActive));
+  return false;
+}
+
+}  // namespace
+
 bool commit() {
-  if (!t_transactionDb) {
-    rt::setError(rt::err::NoLogoutActive, rt::errorTextFor(rt::err::NoLogoutActive));
-    return false;
-  }
+  if (!requireTransaction()) return false;
   Connection* c = t_transactionDb->connection();
   if (!c || c->commit() != 0) return false;
   t_transactionDb.reset();
@@ -694,10 +702,7 @@ bool commit() {
 }
 
 bool rollback() {
-  if (!t_transactionDb) {
-    rt::setError(rt::err::NoLogoutActive, rt::errorTextFor(rt::err::NoLogoutActive));
-    return false;
-  }
+  if (!requireTransaction()) return false;
   Connection* c = t_transactionDb->connection();
   int e = c ? c->rollback() : rt::errorCode();
   t_transactionDb.reset();
