@@ -452,3 +452,32 @@ TEST_F(ListTest, LocatorAndSearchPositionTheList) {
 
 }  // namespace
 }  // namespace emptest
+
+namespace emptest {
+namespace {
+
+TEST_F(ListTest, ColumnHeadersOrderTheList) {
+  ASSERT_TRUE(addEmp(4, "adams", "Zed"));   // letter case does not count in the name order
+  struct Case {
+    std::vector<int> clicks;   // header columns clicked in turn
+    int first;                 // the employee in the first row afterwards
+  } cases[] = {
+      {{}, 1},          // Adams Al, adams Zed, Irwin, Toms
+      {{1, 1}, 3},      // name descending: Toms first
+      {{2}, 1},         // ID ascending
+      {{2, 2}, 4},      // ID descending
+  };
+  for (const auto& c : cases) {
+    ui::Script s;
+    auto on = s.on("BrowsePREmp");
+    for (int col : c.clicks) on.header("?List", col);
+    on.choose("?List", 1).press("&Select");
+    GLOBALREQUEST = fw::SelectRecord;
+    s.run(BrowsePREmp);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_EQ(PRE.EmployeeID, c.first) << c.clicks.size();
+  }
+}
+
+}  // namespace
+}  // namespace emptest
