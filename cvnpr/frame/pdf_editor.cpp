@@ -156,6 +156,10 @@ int PdfEditor::ReadDocument(std::string_view fileName, std::string_view password
     doc_->create();
     return failWith(code, text);
   }
+  // The protection and viewer settings belong to the editor: a document read after they were given
+  // is written with them, never unprotected.
+  if (protect_ && applyProtection() != 0) return -1;
+  if (applyViewer() != 0) return -1;
   return succeed();
 }
 

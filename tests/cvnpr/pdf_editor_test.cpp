@@ -116,6 +116,25 @@ TEST_F(PdfEditorTest, AVoucherIsProtectedInPlace) {
   EXPECT_EQ(pages(voucher, "owner"), 1);
 }
 
+TEST_F(PdfEditorTest, ProtectionGivenBeforeAReadIsWrittenWithTheFile) {
+  const std::string voucher = makePdf("Stub", 1, "Stub");
+  const std::string out = dir.file("StubProtected.pdf");
+  cvnpr::PdfEditor e;
+  e.Construct();
+  ASSERT_EQ(e.Open(1, 0), 0);
+  ASSERT_EQ(e.Protect("secret", "", -4, 128), 0);
+  ASSERT_EQ(e.SetPageLayout(2), 0);
+  ASSERT_EQ(e.ReadDocument(voucher, "", 1), 0);
+  ASSERT_EQ(e.WriteDocument(0, -1, 2, 1, out), 0) << e.LastErrorText;
+  e.Destruct();
+  EXPECT_EQ(pages(out), -1);  // never written without the password
+  EXPECT_EQ(pages(out, "secret"), 1);
+  report::PdfDocument doc;
+  ASSERT_TRUE(doc.open(out, "secret"));
+  EXPECT_EQ(doc.security().keyBits, 128);
+  EXPECT_THAT(pdftest::text(out, "secret"), HasSubstr("Stub page 1"));
+}
+
 TEST_F(PdfEditorTest, PageRangesAndArgumentsAreChecked) {
   const std::string src = makePdf("Source", 4, "Src");
   cvnpr::PdfEditor source, target;
