@@ -161,6 +161,7 @@ void EmployeeBrowse::TakeSelect() {
 int EmployeeList::Init() {
   (void)cvnpremp_templates();
   Errors = &cvnpr::Errors();
+  const std::uint16_t callerEmployee = PRE.EmployeeID;   // the employee the caller holds
   int rc = WindowManager::Init();
   if (rc != fw::Level::Benign) return rc;
   ui::Window& w = W();
@@ -226,8 +227,15 @@ int EmployeeList::Init() {
   }
 
   w.setFocus(list.ListControl);
-  if (Request == fw::SelectRecord && EmployeeSelectionMode == 0 && PRE.EmployeeID == 1) list.ResetFromTop();
   RepairUtahTables();
+  // A picker opens on the employee the caller holds, except employee 1 when the report settings'
+  // selection mode is off: that list starts at its top.
+  const bool fromTop = callerEmployee == 0 || (EmployeeSelectionMode == 0 && callerEmployee == 1);
+  if (Request == fw::SelectRecord && !fromTop) {
+    db::clear(PRE);
+    PRE.EmployeeID = callerEmployee;
+    if (db::get(PRE.KEYEMPLOYEEID)) list.ResetFromFile();
+  }
   list.UpdateBuffer();
   DuplicateCheckQueue.free();
   frame.Open(*this, {list.ListControl});

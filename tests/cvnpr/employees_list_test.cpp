@@ -130,6 +130,27 @@ TEST_F(ListTest, PickingLeavesTheWholeEmployeeInTheBuffer) {
   }
 }
 
+TEST_F(ListTest, APickerOpensOnTheCallersEmployee) {
+  struct Case {
+    int holds;
+    std::uint8_t selectionMode;
+    int picked;   // Select at once
+  } cases[] = {{3, 0, 3}, {2, 0, 2}, {1, 0, 1}, {0, 0, 1}, {99, 0, 1}};
+  ASSERT_TRUE(addEmp(4, "Baker", "Bea"));   // Adams 1, Baker 4, Irwin 2, Toms 3: employee 1 is on top anyway
+  for (const auto& c : cases) {
+    cvnpr::EmployeeSelectionMode = c.selectionMode;
+    db::clear(PRE);
+    PRE.EmployeeID = static_cast<std::uint16_t>(c.holds);
+    ui::Script s;
+    s.on("BrowsePREmp").press("&Select");
+    GLOBALREQUEST = fw::SelectRecord;
+    s.run(BrowsePREmp);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_EQ(PRE.EmployeeID, c.picked) << c.holds;
+  }
+  cvnpr::EmployeeSelectionMode = 0;
+}
+
 TEST_F(ListTest, ViewModeHasNoInsertChangeOrDelete) {
   for (const char* button : {"?Insert", "?Change", "?Delete", "?Select"}) {
     ui::Script s;
@@ -443,6 +464,7 @@ TEST_F(ListTest, LocatorAndSearchPositionTheList) {
       s.on("SearchPREmp").type("?SearchText", how == "searchnone" ? "nobody" : "main st").press("OK");
     }
     s.on("BrowsePREmp").press("&Select");
+    db::clear(PRE);   // the caller holds no employee: the list starts at the top
     GLOBALREQUEST = fw::SelectRecord;
     s.run(BrowsePREmp);
     ASSERT_TRUE(s.ok()) << how << ": " << s.failure();
@@ -472,6 +494,7 @@ TEST_F(ListTest, ColumnHeadersOrderTheList) {
     auto on = s.on("BrowsePREmp");
     for (int col : c.clicks) on.header("?List", col);
     on.choose("?List", 1).press("&Select");
+    db::clear(PRE);
     GLOBALREQUEST = fw::SelectRecord;
     s.run(BrowsePREmp);
     ASSERT_TRUE(s.ok()) << s.failure();
