@@ -14,56 +14,10 @@
 #include <stdexcept>
 #include <unistd.h>
 
+#include "platform/rt/strings.h"
+
 namespace report {
 namespace {
-
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-
-void appendUtf8(std::string& out, unsigned cp) {
-  if (cp < 0x80) out += static_cast<char>(cp);
-  else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
-std::string cp1252ToUtf8(const std::string& s) {
-  std::string out;
-  for (unsigned char c : s) appendUtf8(out, c >= 0x80 && c < 0xA0 ? kCp1252High[c - 0x80] : c);
-  return out;
-}
-
-std::string utf8ToCp1252(const std::string& s) {
-  std::string out;
-  for (std::size_t i = 0; i < s.size();) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    unsigned cp;
-    int len;
-    if (c < 0x80) cp = c, len = 1;
-    else if ((c & 0xE0) == 0xC0) cp = c & 0x1F, len = 2;
-    else if ((c & 0xF0) == 0xE0) cp = c & 0x0F, len = 3;
-    else cp = c & 0x07, len = 4;
-    if (i + len > s.size()) break;
-    for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    i += len;
-    if (cp < 0x80 || (cp >= 0xA0 && cp < 0x100)) {
-      out += static_cast<char>(cp);
-      continue;
-    }
-    char repl = '?';
-    for (int k = 0; k < 32; ++k)
-      if (kCp1252High[k] == cp && cp != 0xFFFD) repl = static_cast<char>(0x80 + k);
-    out += repl;
-  }
-  return out;
-}
 
 PdfResult fail(PdfCode c, std::string text) { return PdfResult{c, std::move(text)}; }
 
@@ -203,7 +157,7 @@ PdfInfo PdfDocument::info() const {
     if (!info.isDictionary()) return out;
     auto get = [&](const char* key) {
       QPDFObjectHandle v = info.getKey(key);
-      return v.isString() ? utf8ToCp1252(v.getUTF8Value()) : std::string();
+      return v.isString() ? rt::fromUtf8(v.getUTF8Value()) : std::string();
     };
     out.title = get("/Title");
     out.author = get("/Author");
@@ -227,7 +181,7 @@ PdfResult PdfDocument::setInfo(const PdfInfo& in) {
     }
     auto put = [&](const char* key, const std::string& v) {
       if (v.empty()) info.removeKey(key);
-      else info.replaceKey(key, QPDFObjectHandle::newUnicodeString(cp1252ToUtf8(v)));
+      else info.replaceKey(key, QPDFObjectHandle::newUnicodeString(rt::toUtf8(v)));
     };
     put("/Title", in.title);
     put("/Author", in.author);

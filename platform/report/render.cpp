@@ -21,6 +21,7 @@
 #include <mutex>
 
 #include "platform/report/template.h"
+#include "platform/rt/strings.h"
 
 // Fontconfig keeps caches for the life of the process that the leak checker of sanitizer builds
 // would report at exit; they are not ours. Weak, so a program's own list takes precedence.
@@ -29,21 +30,8 @@ extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() { ret
 namespace report {
 namespace {
 
-// Windows-1252 bytes 0x80..0x9F; the rest map to the same code point.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-
-QString fromCp1252(const std::string& s) {
-  QString out;
-  out.reserve(static_cast<qsizetype>(s.size()));
-  for (unsigned char c : s) {
-    if (c >= 0x80 && c < 0xA0) out.append(QChar(kCp1252High[c - 0x80]));
-    else out.append(QChar(static_cast<char16_t>(c)));
-  }
-  return out;
-}
+// Texts are Windows-1252 bytes; Qt wants Unicode.
+QString fromCp1252(const std::string& s) { return QString::fromStdString(rt::toUtf8(s)); }
 
 QColor colourOf(std::uint32_t rgb) {
   return QColor(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
@@ -242,8 +230,8 @@ bool writePdf(const PageList& pages, const std::string& file, std::string& error
   {
     QPdfWriter writer(QString::fromStdString(file));
     writer.setResolution(kDpi);
-    writer.setTitle(QString::fromStdString(info.title));
-    writer.setCreator(QString::fromStdString(info.creator));
+    writer.setTitle(fromCp1252(info.title));
+    writer.setCreator(fromCp1252(info.creator));
     if (!paintAll(pages, writer, kDpi, error, info.paperWidth, info.paperHeight)) {
       if (error.empty()) error = "Cannot write the PDF file: " + file;
       std::error_code ec;
@@ -286,8 +274,8 @@ bool PdfPageWriter::begin(const std::string& file, std::string& error, const Pdf
   ensureGuiApplication();
   d_->writer = std::make_unique<QPdfWriter>(QString::fromStdString(file));
   d_->writer->setResolution(Impl::kDpi);
-  d_->writer->setTitle(QString::fromStdString(info.title));
-  d_->writer->setCreator(QString::fromStdString(info.creator));
+  d_->writer->setTitle(fromCp1252(info.title));
+  d_->writer->setCreator(fromCp1252(info.creator));
   d_->file = file;
   d_->pages = 0;
   return true;
@@ -453,7 +441,7 @@ bool printPages(const PageList& pages, const PrintJob& job, std::string& error, 
     return true;
   }
   QPrinter printer(target, QPrinter::HighResolution);
-  printer.setDocName(QString::fromStdString(job.jobName));
+  printer.setDocName(fromCp1252(job.jobName));
   printer.setCopyCount(std::max(1, job.copies));
   printer.setCollateCopies(job.collate);
   printer.setFullPage(true);

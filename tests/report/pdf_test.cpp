@@ -77,6 +77,29 @@ TEST_F(ReportPdf, PdfHasThePagesTheirSizesAndTheText) {
   EXPECT_THAT(fonts, HasSubstr("LiberationMono"));
 }
 
+TEST_F(ReportPdf, TitlesAndTextsAreWindows1252) {
+  report::PageList pages = makePages();
+  report::PageFileKeeper keeper;
+  keeper.keep(pages);
+  const std::string title = "Pe\xF1" "a Construction \x80 r\xE9sum\xE9";
+  report::PdfOutput out;
+  out.title = title;
+  out.creator = "cvnpr \x96 payroll";
+  std::string whole = dir.file("whole.pdf"), byPage = dir.file("bypage.pdf"), error;
+  ASSERT_TRUE(report::writePdf(pages, whole, error, out)) << error;
+  report::PdfPageWriter w;
+  ASSERT_TRUE(w.begin(byPage, error, out)) << error;
+  ASSERT_TRUE(w.newPage(612, 792, error));
+  ASSERT_TRUE(w.finish(error)) << error;
+  for (const std::string& pdf : {whole, byPage}) {
+    report::PdfDocument d;
+    ASSERT_TRUE(d.open(pdf)) << pdf;
+    EXPECT_EQ(d.info().title, title) << pdf;
+    EXPECT_EQ(d.info().creator, out.creator) << pdf;
+  }
+  EXPECT_THAT(run("pdfinfo '" + whole + "'"), HasSubstr("Title:           Pe\u00f1a Construction \u20ac r\u00e9sum\u00e9"));
+}
+
 TEST_F(ReportPdf, APaperForEveryPageOverridesThePageSizes) {
   report::PageList pages = makePages();
   report::PageFileKeeper keeper;
