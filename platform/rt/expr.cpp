@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <deque>
+#include <initializer_list>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -409,41 +410,42 @@ struct Expression::Impl {
     return true;
   }
 
-  int parseOr() {
+  // One level of operators taken left to right: the operands from `operand`, each operator found
+  // and consumed by `opAt` (false when the next token is none of the level's operators).
+  template <class Operand, class OpAt>
+  int parseLevel(Operand operand, OpAt opAt) {
     std::vector<int> items;
     std::vector<Bin> ops;
-    int a = parseAnd();
+    int a = operand();
     if (a < 0) return -1;
     items.push_back(a);
-    ops.push_back(Bin::Or);
-    for (;;) {
-      Bin op;
-      if (isWord(peek(), "OR")) op = Bin::Or;
-      else if (isWord(peek(), "XOR")) op = Bin::Xor;
-      else break;
-      ++pos;
-      int b = parseAnd();
+    ops.push_back(Bin::Add);  // the first element has no operator; evaluation skips it
+    Bin op;
+    while (opAt(op)) {
+      int b = operand();
       if (b < 0) return -1;
       items.push_back(b);
       ops.push_back(op);
     }
     return addChain(items, ops);
   }
+  // The operator at the current token when it is one of `choices` (consumed).
+  bool oneOf(std::initializer_list<std::pair<const char*, Bin>> choices, bool words, Bin& op) {
+    for (const auto& [text, bin] : choices)
+      if (words ? isWord(peek(), text) : isSym(peek(), text)) {
+        op = bin;
+        ++pos;
+        return true;
+      }
+    return false;
+  }
+
+  int parseOr() {
+    return parseLevel([this] { return parseAnd(); },
+                      [this](Bin& op) { return oneOf({{"OR", Bin::Or}, {"XOR", Bin::Xor}}, true, op); });
+  }
   int parseAnd() {
-    std::vector<int> items;
-    std::vector<Bin> ops;
-    int a = parseNot();
-    if (a < 0) return -1;
-    items.push_back(a);
-    ops.push_back(Bin::And);
-    while (isWord(peek(), "AND")) {
-      ++pos;
-      int b = parseNot();
-      if (b < 0) return -1;
-      items.push_back(b);
-      ops.push_back(Bin::And);
-    }
-    return addChain(items, ops);
+    return parseLevel([this] { return parseNot(); }, [this](Bin& op) { return oneOf({{"AND", Bin::And}}, true, op); });
   }
   int parseNot() {
     const Token& t = peek();
@@ -485,77 +487,19 @@ struct Expression::Impl {
     return false;
   }
   int parseCmp() {
-    std::vector<int> items;
-    std::vector<Bin> ops;
-    int a = parseCat();
-    if (a < 0) return -1;
-    items.push_back(a);
-    ops.push_back(Bin::Eq);
-    Bin op;
-    while (comparison(op)) {
-      int b = parseCat();
-      if (b < 0) return -1;
-      items.push_back(b);
-      ops.push_back(op);
-    }
-    return addChain(items, ops);
+    return parseLevel([this] { return parseCat(); }, [this](Bin& op) { return comparison(op); });
   }
   int parseCat() {
-    std::vector<int> items;
-    std::vector<Bin> ops;
-    int a = parseSum();
-    if (a < 0) return -1;
-    items.push_back(a);
-    ops.push_back(Bin::Cat);
-    while (isSym(peek(), "&")) {
-      ++pos;
-      int b = parseSum();
-      if (b < 0) return -1;
-      items.push_back(b);
-      ops.push_back(Bin::Cat);
-    }
-    return addChain(items, ops);
+    return parseLevel([this] { return parseSum(); }, [this](Bin& op) { return oneOf({{"&", Bin::Cat}}, false, op); });
   }
   int parseSum() {
-    std::vector<int> items;
-    std::vector<Bin> ops;
-    int a = parseProd();
-    if (a < 0) return -1;
-    items.push_back(a);
-    ops.push_back(Bin::Add);
-    for (;;) {
-      Bin op;
-      if (isSym(peek(), "+")) op = Bin::Add;
-      else if (isSym(peek(), "-")) op = Bin::Sub;
-      else break;
-      ++pos;
-      int b = parseProd();
-      if (b < 0) return -1;
-      items.push_back(b);
-      ops.push_back(op);
-    }
-    return addChain(items, ops);
+    return parseLevel([this] { return parseProd(); },
+                      [this](Bin& op) { return oneOf({{"+", Bin::Add}, {"-", Bin::Sub}}, false, op); });
   }
   int parseProd() {
-    std::vector<int> items;
-    std::vector<Bin> ops;
-    int a = parsePow();
-    if (a < 0) return -1;
-    items.push_back(a);
-    ops.push_back(Bin::Mul);
-    for (;;) {
-      Bin op;
-      if (isSym(peek(), "*")) op = Bin::Mul;
-      else if (isSym(peek(), "/")) op = Bin::Div;
-      else if (isSym(peek(), "%")) op = Bin::Mod;
-      else break;
-      ++pos;
-      int b = parsePow();
-      if (b < 0) return -1;
-      items.push_back(b);
-      ops.push_back(op);
-    }
-    return addChain(items, ops);
+    return parseLevel([this] { return parsePow(); }, [this](Bin& op) {
+      return oneOf({{"*", Bin::Mul}, {"/", Bin::Div}, {"%", Bin::Mod}}, false, op);
+    });
   }
   int parsePow() {
     int a = parseUnary();
