@@ -623,6 +623,9 @@ bool Report::close() {
 PageList Report::takePages() {
   PageList out = std::move(pages_);
   pages_.clear();
+  // the pages are the caller's now: close() no longer fills their page counts (it would look for
+  // them in the emptied list)
+  pagesWithCount_.clear();
   keeper_.release();
   return out;
 }
@@ -637,6 +640,9 @@ void Report::discardPages() {
   failed_ = false;
   error_.clear();
   std::fill(groupOpen_.begin(), groupOpen_.end(), false);
+  std::fill(groupValue_.begin(), groupValue_.end(), std::string());
+  // the totals start again with the pages
+  std::fill(sums_.begin(), sums_.end(), Cell(0));
 }
 
 }  // namespace report

@@ -127,9 +127,11 @@ class Report {
   int pageNumber() const { return pageNo_; }      // of the page being filled (0 before the first)
   int pageCount() const { return static_cast<int>(pages_.size()); }
   const PageList& pages() const { return pages_; }
-  // Hands the pages and their files to the caller (who then deletes them, e.g. with a keeper).
+  // Hands the pages and their files to the caller (who then deletes them, e.g. with a keeper). Take
+  // them after close(): pages taken before keep their page-count placeholder.
   PageList takePages();
-  // Empties the page list and deletes the files (the report can start printing again).
+  // Empties the page list and deletes the files; the report can start printing again, its running
+  // totals and groups from the beginning.
   void discardPages();
   const std::string& lastError() const { return error_; }
 

@@ -226,6 +226,43 @@ TEST_F(ReportEngine, GroupBreaksPrintHeadersFootersAndRunningTotals) {
   EXPECT_THAT(dump(*r, 1), HasSubstr("\"end of state\""));
 }
 
+TEST_F(ReportEngine, DiscardedPagesTakeTheirTotalsAndGroupsWithThem) {
+  auto r = open("GROUPS");
+  auto line = [&](const char* state, const char* hours) {
+    r->setValue("STATE", state);
+    r->setValue("NAME", "x");
+    r->setValue("HOURS", hours);
+    ASSERT_TRUE(r->print("LINE"));
+  };
+  line("CA", "8.5");
+  line("CA", "1.25");
+  r->discardPages();
+  EXPECT_EQ(r->pageCount(), 0);
+  line("CA", "2");  // printed again from the start: a new group, totals of this run only
+  ASSERT_TRUE(r->close());
+  ASSERT_EQ(r->pageCount(), 1);
+  const std::string d = dump(*r, 0);
+  EXPECT_THAT(d, HasSubstr("text 500,500 1000,167 \"Arial\" 10 left \"CA\"\n"));
+  EXPECT_THAT(d, HasSubstr("text 500,1600 1000,167 \"Arial\" 10 left \"2\"\n"));
+  EXPECT_THAT(d, HasSubstr("text 2500,1600 1000,167 \"Arial\" 10 left \"2\"\n"));
+}
+
+TEST_F(ReportEngine, PagesTakenBeforeCloseLeaveTheRestWhole) {
+  auto r = open("LIST");
+  for (int i = 0; i < 9; ++i) {  // four rows a page: two pages done, the third open
+    r->setValue("NAME", "N" + std::to_string(i));
+    ASSERT_TRUE(r->print("DETAIL"));
+  }
+  report::PageList early = r->takePages();
+  report::PageFileKeeper keeper;
+  keeper.keep(early);
+  ASSERT_EQ(early.size(), 2u);
+  ASSERT_TRUE(r->close()) << r->lastError();
+  ASSERT_EQ(r->pageCount(), 1);
+  EXPECT_THAT(dump(*r, 0), HasSubstr("\"of 1\""));
+  EXPECT_THAT(dump(*r, 0), HasSubstr("\"N8\""));
+}
+
 TEST_F(ReportEngine, PageHeaderCanBeSwitchedAndValuesComeFromTheResolver) {
   auto r = open("LIST");
   int calls = 0;
