@@ -66,6 +66,11 @@ int fromUnicode(char32_t cp) {
   return -1;
 }
 
+// |step| without overflow (step may be LONG_MIN).
+unsigned long strideOf(long step) {
+  return step < 0 ? 0UL - static_cast<unsigned long>(step) : static_cast<unsigned long>(step);
+}
+
 template <class Eq>
 long search(std::string_view needle, std::string_view hay, long step, long start, Eq eq) {
   const long n = static_cast<long>(needle.size());
@@ -73,25 +78,39 @@ long search(std::string_view needle, std::string_view hay, long step, long start
   if (n == 0 || n > len) return 0;
   if (step == 0) step = 1;
   const long last = len - n + 1;   // the last position where needle fits
+  const unsigned long stride = strideOf(step);
   long pos = start;
   auto matches = [&](long p) {
     for (long i = 0; i < n; ++i)
       if (!eq(hay[p - 1 + i], needle[i])) return false;
     return true;
   };
+  // Each step is checked against the room left before it is taken, so a step of any size ends
+  // the walk instead of wrapping round.
   if (step > 0) {
     if (pos < 1) pos = 1;
-    for (; pos <= last; pos += step)
+    while (pos <= last) {
       if (matches(pos)) return pos;
+      if (stride > static_cast<unsigned long>(last - pos)) break;
+      pos += step;
+    }
   } else {
     if (pos > last) {
       // Keep the stride: move down to the first position of the walk where needle fits.
-      const long over = pos - last;
-      const long k = (over + (-step) - 1) / (-step);
-      pos -= k * (-step);
+      const unsigned long over = static_cast<unsigned long>(pos) - static_cast<unsigned long>(last);
+      const unsigned long r = over % stride;
+      if (r == 0) {
+        pos = last;
+      } else {
+        if (stride - r >= static_cast<unsigned long>(last)) return 0;
+        pos = last - static_cast<long>(stride - r);
+      }
     }
-    for (; pos >= 1; pos += step)
+    while (pos >= 1) {
       if (matches(pos)) return pos;
+      if (stride >= static_cast<unsigned long>(pos)) break;
+      pos -= static_cast<long>(stride);
+    }
   }
   return 0;
 }
@@ -182,8 +201,8 @@ long instringPosition(std::string_view needle, std::string_view hay, long step, 
 long instring(std::string_view needle, std::string_view hay, long step, long start) {
   const long pos = search(needle, hay, step, start, exactEq);
   if (pos == 0) return 0;
-  const long stride = step == 0 ? 1 : (step < 0 ? -step : step);
-  return (pos - 1) / stride + 1;
+  const unsigned long stride = step == 0 ? 1 : strideOf(step);
+  return static_cast<long>(static_cast<unsigned long>(pos - 1) / stride + 1);
 }
 
 long instringNoCase(std::string_view needle, std::string_view hay, long step, long start) {

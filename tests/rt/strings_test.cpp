@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <type_traits>
 
 namespace {
@@ -116,6 +117,28 @@ TEST(Strings, Instring) {
     EXPECT_EQ(rt::instring(c.needle, c.hay, c.step, c.start), c.want) << c.needle << " in " << c.hay;
   EXPECT_EQ(rt::instringPosition("ON", "ABBCMBNBNLNTNSNUONPEQCSKYT", 2, 1), 17);
   EXPECT_EQ(rt::instringNoCase("jr.", "Smith Jr."), 7);
+}
+
+TEST(Strings, InstringWithStepsAndStartsAtTheEdgesOfLong) {
+  // Steps and starts come from expressions as any whole number: stepping past the text must end
+  // the search, never wrap round to a position before it.
+  constexpr long kMax = LONG_MAX, kMin = LONG_MIN;
+  struct Case {
+    const char* needle;
+    const char* hay;
+    long step, start, position;
+  } cases[] = {
+      {"a", "ba", kMax, 1, 0},      {"a", "ab", kMax, 1, 1},     {"a", "ba", kMax, 2, 2},
+      {"a", "ba", kMin, 2, 2},      {"b", "ba", kMin, 2, 0},     {"a", "ab", -kMax, kMax, 0},
+      {"a", "ab", -1, kMax, 1},     {"b", "ab", kMin, kMax, 0},  {"a", "aaa", -2, kMax, 3},
+      {"a", "aaa", -2, kMax - 1, 2},  {"b", "aab", -2, kMax - 1, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(rt::instringPosition(c.needle, c.hay, c.step, c.start), c.position)
+        << c.needle << " in " << c.hay << " step " << c.step << " from " << c.start;
+    EXPECT_EQ(rt::instring(c.needle, c.hay, c.step, c.start) != 0, c.position != 0);
+  }
+  EXPECT_EQ(rt::instring("a", "ba", kMin, 2), 1);
 }
 
 TEST(Strings, CaseOverTheCodePage) {
