@@ -74,17 +74,21 @@ int PdfLibraryObject::Run(long showCommand, std::uint8_t useOwnName, std::uint8_
   const std::string path = useOwnName ? rt::clip(FileName) : rt::clip(docPath);
   if (trimmed(path).empty()) return failWith(pdfError::Invalid, "No file name");
   if (showCommand < 0) return succeed();
-  if (openDocument) {
-    ShellOpenDocument(nullptr, path);
-  } else {
-    rt::LaunchRequest request;
-    request.file = trimmed(program);
-    request.parameters = path;
-    request.verb = "open";
-    request.show = static_cast<int>(showCommand);
-    rt::launcher().launch(request);
-  }
+  OpenPdfFile(path, openDocument ? std::string_view() : program, showCommand);
   return succeed();
+}
+
+void OpenPdfFile(std::string_view file, std::string_view program, long showCommand) {
+  if (trimmed(program).empty()) {
+    ShellOpenDocument(nullptr, file);
+    return;
+  }
+  rt::LaunchRequest request;
+  request.file = trimmed(program);
+  request.parameters = "\"" + rt::clip(file) + "\"";
+  request.verb = "open";
+  request.show = static_cast<int>(showCommand);
+  rt::launcher().launch(request);
 }
 
 // ---------------------------------------------------------------------------------------------

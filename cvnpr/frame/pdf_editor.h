@@ -45,6 +45,10 @@ inline constexpr long TooLong = -7;       // a name whose 16-bit form does not f
 // terminator included). 0 with the result in out; -1 when it does not fit (out is then unchanged).
 int ToWideText(std::size_t bufferBytes, std::string_view text, std::u16string& out);
 
+// Opens file with its associated program (ShellOpenDocument) when program is blank, else runs program
+// with the file as its one parameter (quoted, so a name with blanks stays one parameter).
+void OpenPdfFile(std::string_view file, std::string_view program, long showCommand = 1);
+
 // The fields and operations the editor shares with the creation object (pdf_creator.h).
 class PdfLibraryObject {
 public:

@@ -5,10 +5,8 @@
 #include <mutex>
 
 #include "cvnpr/frame/file_name_parts.h"
-#include "cvnpr/frame/shell_services.h"
 #include "platform/report/engine.h"
 #include "platform/rt/files.h"
-#include "platform/rt/launch.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/message.h"
 
@@ -367,18 +365,7 @@ std::uint8_t PdfReport::Generate(const std::vector<std::string>& pageFiles, std:
   if (window) window->Close();
   gen_ = nullptr;
 
-  if (g.success && DoRun == 1) {
-    if (trimmed(RunAppName).empty()) {
-      ShellOpenDocument(nullptr, FileName);
-    } else {
-      rt::LaunchRequest request;
-      request.file = RunAppName;
-      request.parameters = FileName;
-      request.verb = "open";
-      request.show = 1;
-      rt::launcher().launch(request);
-    }
-  }
+  if (g.success && DoRun == 1) OpenPdfFile(FileName, RunAppName);
   if (!g.success && !LastCancelled) {
     if (LastErrorText.empty()) LastErrorText = "The PDF file could not be written.";
     const std::string target = g.currentOutput.empty() ? FileName : g.currentOutput;

@@ -271,13 +271,25 @@ TEST_F(PdfReportTest, TheFinishedFileIsOpenedOnlyWhenItWasWritten) {
   launcher.clear();
   {
     cvnpr::PdfReport pdf;
-    setUp(pdf, dir.file("Other"));
+    setUp(pdf, dir.file("Other Report"));
     pdf.SetOpenAfter(1, "okular");
     ui::Script s;
     s.run([&] { EXPECT_EQ(pdf.Generate(pages(1), 1, 0, 0), 1); });
     ASSERT_EQ(launcher.requests().size(), 1u);
     EXPECT_EQ(launcher.requests()[0].file, "okular");
-    EXPECT_EQ(launcher.requests()[0].parameters, dir.file("Other.pdf"));
+    // the program is given the file as one parameter, blanks and all
+    EXPECT_EQ(rt::splitCommandLine(launcher.requests()[0].parameters),
+              std::vector<std::string>{dir.file("Other Report.pdf")});
+  }
+  launcher.clear();
+  {
+    cvnpr::PdfEditor e;
+    e.Construct();
+    e.Open(1, 0);
+    EXPECT_EQ(e.Run(1, 0, 0, "/srv/pay roll/Form 941.pdf", "okular"), 0);
+    ASSERT_EQ(launcher.requests().size(), 1u);
+    EXPECT_EQ(rt::splitCommandLine(launcher.requests()[0].parameters),
+              std::vector<std::string>{"/srv/pay roll/Form 941.pdf"});
   }
   launcher.clear();
   {
