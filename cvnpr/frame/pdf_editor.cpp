@@ -289,35 +289,20 @@ int PdfEditor::applyViewer() {
   return fromResult(codeOf(r.code), r.text);
 }
 
-int PdfEditor::SetPageLayout(long layout) {
-  const long before = layout_;
-  layout_ = layout;
+// One viewer setting changed; a value that cannot be applied leaves the setting as it was.
+int PdfEditor::setViewer(long& setting, long value) {
+  const long before = setting;
+  setting = value;
   if (applyViewer() != 0) {
-    layout_ = before;
+    setting = before;
     return -1;
   }
   return 0;
 }
 
-int PdfEditor::SetPageMode(long mode) {
-  const long before = mode_;
-  mode_ = mode;
-  if (applyViewer() != 0) {
-    mode_ = before;
-    return -1;
-  }
-  return 0;
-}
-
-int PdfEditor::SetViewerPreferences(long prefs) {
-  const long before = prefs_;
-  prefs_ = prefs;
-  if (applyViewer() != 0) {
-    prefs_ = before;
-    return -1;
-  }
-  return 0;
-}
+int PdfEditor::SetPageLayout(long layout) { return setViewer(layout_, layout); }
+int PdfEditor::SetPageMode(long mode) { return setViewer(mode_, mode); }
+int PdfEditor::SetViewerPreferences(long prefs) { return setViewer(prefs_, prefs); }
 
 int PdfEditor::Optimize(std::uint8_t, std::uint8_t, std::uint8_t) {
   if (PDFDoc == 0) return failWith(pdfError::Invalid, "No document");

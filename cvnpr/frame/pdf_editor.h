@@ -138,6 +138,7 @@ public:
 private:
   int fromResult(int code, const std::string& text);
   int applyViewer();
+  int setViewer(long& setting, long value);
   std::unique_ptr<report::PdfDocument> doc_;
   long layout_ = 0, mode_ = 0, prefs_ = 0;
   bool protect_ = false;
