@@ -63,6 +63,11 @@ long dayCountOf(long year, int month, int day) {
 }
 
 void civilOf(long dayCount, long& year, int& month, int& day) {
+  // Counts far beyond any date (some 5 million years) are taken at that bound, so the arithmetic
+  // cannot overflow and the year still fits an int.
+  constexpr long kBound = 1L << 31;
+  if (dayCount > kBound) dayCount = kBound;
+  if (dayCount < -kBound) dayCount = -kBound;
   long long y = 0;
   civilFromDays(static_cast<long long>(dayCount) + kEpochShift, y, month, day);
   year = static_cast<long>(y);

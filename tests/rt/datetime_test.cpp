@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 namespace {
@@ -79,6 +80,19 @@ TEST(Date, EveryDayOfTheRangeRoundTripsThroughItsParts) {
     ASSERT_EQ(rt::weekday(d), (prevWeekday + 1) % 7);
     prevWeekday = rt::weekday(d);
   }
+}
+
+TEST(Date, PartsOfAnyCountAreDefined) {
+  // DAY/MONTH/YEAR take whatever a LONG holds (a garbage field, an expression): counts far
+  // beyond any date give the parts at a fixed bound, never an overflow.
+  const long bound = 1L << 31;
+  for (long d : {LONG_MAX, LONG_MAX - 5, bound + 1}) {
+    EXPECT_EQ(rt::year(d), rt::year(bound)) << d;
+    EXPECT_EQ(rt::month(d), rt::month(bound)) << d;
+    EXPECT_EQ(rt::day(d), rt::day(bound)) << d;
+  }
+  EXPECT_GT(rt::year(bound), 5000000);
+  EXPECT_EQ(rt::year(LONG_MIN), 0);
 }
 
 TEST(Date, TestClockFreezesTodayAndClock) {
