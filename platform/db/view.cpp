@@ -270,7 +270,12 @@ bool View::open() {
   m.ranges.clear();
   for (const Impl::PendingRange& pr : m.pendingRanges) {
     if (pr.components > 0) {
-      if (m.key < 0) continue;
+      if (m.key < 0) {  // without a key order there are no components to limit: never read it all
+        rt::setError(rt::err::InvalidExpressionItem,
+                     rt::errorTextFor(rt::err::InvalidExpressionItem) + ": a range of key components needs a key order",
+                     p.name());
+        return false;
+      }
       const KeyDesc& kd = t.keys[static_cast<std::size_t>(m.key)];
       for (int i = 0; i < pr.components && i < static_cast<int>(kd.components.size()); ++i) {
         OwnedRange r;

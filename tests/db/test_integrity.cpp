@@ -151,3 +151,19 @@ TEST_F(TablesTest, ViewReportsAJoinThatCannotBeReadInsteadOfSkippingOrKeepingSta
   EXPECT_NE(rt::errorCode(), 0);
   EXPECT_NE(rt::errorCode(), 33);
 }
+
+TEST_F(TablesTest, ViewRangeOfKeyComponentsWithoutAKeyOrderIsRefusedNotDropped) {
+  ASSERT_TRUE(addEmp(1, "Smith", "Anna", 1));
+  ASSERT_TRUE(addEmp(2, "Jones", "Bob", 2));
+  db::View v(TE);
+  TE.Status = 1;
+  v.setRange(1);  // meant: the rows of status 1; but no key order was given
+  EXPECT_FALSE(v.open());
+  EXPECT_NE(rt::errorCode(), 0);
+  EXPECT_FALSE(v.next());
+  v.setOrder(TE.KEYSTATUSDOWN);
+  ASSERT_TRUE(v.open()) << rt::error();
+  ASSERT_TRUE(v.next());
+  EXPECT_EQ(static_cast<unsigned>(TE.EmployeeID), 1u);
+  EXPECT_FALSE(v.next());
+}
