@@ -211,6 +211,7 @@ bool Report::loadImage(int number, std::string_view file) {
   c->text = file;
   int w = 0, h = 0;
   if (!imageSizeThousandths(c->text, w, h)) return false;
+  imageSizes_[c->text] = {w, h};
   c->at.w = w;
   c->at.h = h;
   return true;
@@ -372,12 +373,15 @@ void Report::drawControl(const Control& c, const Band& b, int bx, int by) {
       it.kind = ItemKind::Image;
       it.text = c.text;
       if (it.w <= 0 || it.h <= 0) {
-        // a picture without a size takes the size of its file
-        int w = 0, h = 0;
-        if (imageSizeThousandths(c.text, w, h)) {
-          if (it.w <= 0) it.w = w;
-          if (it.h <= 0) it.h = h;
+        // a picture without a size takes the size of its file, read once per report (not per page)
+        auto found = imageSizes_.find(c.text);
+        if (found == imageSizes_.end()) {
+          int w = 0, h = 0;
+          if (!imageSizeThousandths(c.text, w, h)) w = h = 0;
+          found = imageSizes_.emplace(c.text, std::make_pair(w, h)).first;
         }
+        if (it.w <= 0) it.w = found->second.first;
+        if (it.h <= 0) it.h = found->second.second;
       }
       break;
     }

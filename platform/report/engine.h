@@ -179,6 +179,8 @@ class Report {
   std::vector<std::string> groupValue_;
   // running totals per control index
   std::vector<Cell> sums_;
+  // sizes of the picture files drawn without a size of their own, by file
+  std::map<std::string, std::pair<int, int>> imageSizes_;
 };
 
 }  // namespace report

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -437,6 +438,37 @@ TEST(ReportPages, PicturesTakeTheSizeOfTheirFile) {
             "page 8500 x 11000\n"
             "image 600,600 2000,1000 \"" + png + "\"\n"
             "image 600,3100 1000,500 \"" + png + "\"\n");
+}
+
+TEST(ReportPages, APictureWithoutASizeIsMeasuredOncePerReportNotOncePerPrint) {
+  reporttest::ScratchDir dir;
+  report::ensureGuiApplication();
+  QImage img(2000, 1500, QImage::Format_RGB32);
+  img.fill(Qt::blue);
+  img.setDotsPerMeterX(static_cast<int>(200 / 0.0254 + 0.5));
+  img.setDotsPerMeterY(static_cast<int>(200 / 0.0254 + 0.5));
+  const std::string png = dir.file("logo.png");
+  ASSERT_TRUE(img.save(QString::fromStdString(png)));
+
+  // the same cards with the picture shown and hidden: measuring the file for every card would make
+  // the first run many times slower than the second
+  auto run = [&](bool shown) {
+    auto r = report::Report::open(testmod_photo_reports(), "PHOTO");
+    r->setPageNamer([&](int p) { return dir.file((shown ? "s" : "h") + std::to_string(p) + ".pg"); });
+    const int photo = r->find("Photo");
+    r->setText(photo, png);
+    r->hide(photo, !shown);
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < 300; ++i) EXPECT_TRUE(r->print("CARD"));
+    EXPECT_TRUE(r->close());
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    if (shown) {
+      EXPECT_THAT(report::dumpPageFile(r->pages().back().file), HasSubstr(" 10000,7500 \"" + png + "\""));
+    }
+    return s;
+  };
+  const double hidden = run(false), shown = run(true);
+  EXPECT_LT(shown, 5 * hidden + 0.2) << "shown " << shown << " s, hidden " << hidden << " s";
 }
 
 }  // namespace
