@@ -183,15 +183,15 @@ long Window::fromPixelsY(long px) const { return px * 8 / baseY(font); }
 
 void Window::open() {
   if (open_) return;
-  open_ = true;
   openDelivered_ = false;
   closing_ = false;
   thread_ = threadNumber();
+  display(0);  // before the window counts as open: the driver gets the whole window at once below
+  open_ = true;
   {
     std::lock_guard lock(gStacksMutex);
     stacks()[thread_].push_back(this);
   }
-  display(0);
   if (focus_ == 0) {
     auto order = tabOrder();
     if (!order.empty()) focus_ = order.front();
@@ -232,7 +232,15 @@ bool post(int event, int control, int thread) {
 void Window::post(int event, int control, int keyCode, std::string data, int column) {
   {
     std::lock_guard lock(qmutex_);
-    queue_.push_back({event, control, keyCode, std::move(data), column});
+    queue_.push_back({event, control, keyCode, std::move(data), column, false, {}, -1});
+  }
+  qcv_.notify_all();
+}
+
+void Window::post(EventRecord e) {
+  {
+    std::lock_guard lock(qmutex_);
+    queue_.push_back(std::move(e));
   }
   qcv_.notify_all();
 }
@@ -264,7 +272,7 @@ void Window::finishEvent() {
   if (e.event == Event::Accepted && !cycled_) {
     if (const Control* c = control(e.control); c && c->std == "close") {
       std::lock_guard lock(qmutex_);
-      queue_.push_front({Event::CloseWindow, 0, 0, {}, 0});
+      queue_.push_front({Event::CloseWindow, 0, 0, {}, 0, false, {}, -1});
     }
   }
 }
@@ -272,6 +280,15 @@ void Window::finishEvent() {
 void Window::prepare(EventRecord& e) {
   Control* c = control(e.control);
   if (!c) return;
+  if (e.row >= 0) {
+    if (c->kind == Kind::Option) {
+      c->selected = e.row;
+      c->touched = true;
+    } else {
+      setSelection(e.control, e.row);
+    }
+  }
+  if (e.setsScreen) change(e.control, e.screen);
   switch (e.event) {
     case Event::Accepted:
       accepted_ = e.control;
@@ -303,7 +320,7 @@ bool Window::accept() {
   }
   if (!openDelivered_) {
     openDelivered_ = true;
-    cur_ = {Event::OpenWindow, 0, 0, {}, 0};
+    cur_ = {Event::OpenWindow, 0, 0, {}, 0, false, {}, -1};
     return true;
   }
   EventRecord e;

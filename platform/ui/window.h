@@ -31,6 +31,11 @@ struct EventRecord {
   int keyCode = 0;
   std::string data;      // Drop: the dropped text ("file|file"); user events: free
   int column = 0;        // list: the clicked column (HeaderPressed, mouse)
+  // Input a driver hands over with the event, applied on the window's own thread before the loop sees
+  // it: the new screen text of the control, and/or its new selection (row, drop item, radio, tab).
+  bool setsScreen = false;
+  std::string screen;
+  long row = -1;
 };
 
 class Window {
@@ -99,6 +104,7 @@ class Window {
 
   // events and display
   void post(int event, int control = 0, int keyCode = 0, std::string data = {}, int column = 0);  // any thread
+  void post(EventRecord e);                                                                      // any thread
   void select(int control, long row = 0);           // SELECT(): focus (posts Selected); a list row or tab
   void display(int control = 0);                    // DISPLAY: use variables -> screen (0 = all)
   void update(int control = 0);                     // UPDATE: screen -> use variables (0 = all)

@@ -1,0 +1,21 @@
+#pragma once
+// The Qt driver: the same windows as real widgets on the GUI thread. Procedures run on procedure
+// threads and talk to the GUI thread by messages; several windows can be open at once. No Qt header
+// is included here.
+#include <functional>
+#include <string>
+
+namespace ui {
+
+class Window;
+
+// Runs `procedure` on a procedure thread with the Qt driver installed and the Qt event loop on this
+// thread (which becomes the GUI thread); answers when the procedure has ended. Creates the application
+// object when there is none. Set QT_QPA_PLATFORM=offscreen to run without a display.
+int runQt(int argc, char** argv, const std::function<void()>& procedure);
+
+// Saves what the window shows as a PNG file (from any procedure thread); false when the window is not
+// shown by the Qt driver or the file cannot be written.
+bool saveWindowPng(const Window& w, const std::string& path);
+
+}  // namespace ui
