@@ -861,7 +861,7 @@ int SqliteConnection::keyTaken(const TableDesc& t, int key, const unsigned char*
 
 int SqliteConnection::count(const TableDesc& t, long long& n) {
   int rc;
-  sqlite3_stmt* st = prepare("SELECT count(*) FROM " + quote(t.name), rc);
+  sqlite3_stmt* st = cached(&t, 9, 0, 0, rc, [&] { return "SELECT count(*) FROM " + quote(t.name); });
   if (!st) return fail(rc, &t);
   Stmt g(st);
   rc = sqlite3_step(st);
@@ -874,11 +874,13 @@ int SqliteConnection::maxOfLast(const TableDesc& t, int key, const unsigned char
   const KeyDesc& k = t.keys[static_cast<std::size_t>(key)];
   std::size_t lead = k.components.size() - 1;
   const FieldDesc& last = t.fields[static_cast<std::size_t>(k.components.back().field)];
-  std::string sql = "SELECT max(" + quote(last.name) + ") FROM " + quote(t.name) + " WHERE 1";
-  for (std::size_t i = 0; i < lead; ++i)
-    sql += " AND " + term(t, k.components[i].field, k.nocase) + " = ?" + std::to_string(i + 1);
   int rc;
-  sqlite3_stmt* st = prepare(sql, rc);
+  sqlite3_stmt* st = cached(&t, 8, key, 0, rc, [&] {
+    std::string sql = "SELECT max(" + quote(last.name) + ") FROM " + quote(t.name) + " WHERE 1";
+    for (std::size_t i = 0; i < lead; ++i)
+      sql += " AND " + term(t, k.components[i].field, k.nocase) + " = ?" + std::to_string(i + 1);
+    return sql;
+  });
   if (!st) return fail(rc, &t);
   Stmt g(st);
   for (std::size_t i = 0; i < lead; ++i)
