@@ -111,6 +111,7 @@ void HeadlessDriver::failLocked(const std::string& why) {
 void HeadlessDriver::opened(Window& w) {
   std::lock_guard lk(m_);
   open_.push_back(&w);
+  names_[&w] = {w.procedure, w.label, w.caption};
   transcript_.push_back("open " + w.name());
   ++progress_;
   cv_.notify_all();
@@ -120,6 +121,7 @@ void HeadlessDriver::closed(Window& w) {
   std::lock_guard lk(m_);
   open_.erase(std::remove(open_.begin(), open_.end(), &w), open_.end());
   waiting_.erase(&w);
+  names_.erase(&w);
   transcript_.push_back("close " + w.name());
   ++progress_;
   cv_.notify_all();
@@ -130,8 +132,21 @@ bool HeadlessDriver::matches(const Step& s, const Window& w) const {
   return same(s.window, w.procedure) || same(s.window, w.label) || same(s.window, w.caption);
 }
 
+void HeadlessDriver::changed(Window& w, int control) {
+  if (control != 0) return;
+  std::lock_guard lk(m_);
+  if (auto it = names_.find(&w); it != names_.end()) it->second = {w.procedure, w.label, w.caption};
+}
+
+bool HeadlessDriver::matchesOther(const Step& s, const Window* w) const {
+  if (s.window.empty()) return true;
+  auto it = names_.find(w);
+  if (it == names_.end()) return false;
+  return std::any_of(it->second.begin(), it->second.end(), [&](const std::string& n) { return same(s.window, n); });
+}
+
 bool HeadlessDriver::targetOpen(const Step& s) const {
-  return std::any_of(open_.begin(), open_.end(), [&](const Window* w) { return matches(s, *w); });
+  return std::any_of(open_.begin(), open_.end(), [&](const Window* w) { return matchesOther(s, w); });
 }
 
 bool HeadlessDriver::isAnswer(const Step& s) const {
@@ -453,7 +468,7 @@ Step HeadlessDriver::takeAnswer(std::unique_lock<std::mutex>& lk, Step::Kind kin
     }
     bool someoneElseCanTake = false;
     for (const Window* w : open_)
-      if (matches(steps_[next_], *w) && waiting_.count(const_cast<Window*>(w))) someoneElseCanTake = true;
+      if (matchesOther(steps_[next_], w) && waiting_.count(const_cast<Window*>(w))) someoneElseCanTake = true;
     if (!someoneElseCanTake && now - lastProgress > grace_)
       failLocked(what + " is shown, but the next step is " + steps_[next_].describe());
     if (now - lastProgress > timeout_) failLocked(what + " timed out waiting for its answer");

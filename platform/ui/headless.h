@@ -14,6 +14,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -58,6 +59,7 @@ class HeadlessDriver : public Driver {
 
   void opened(Window&) override;
   void closed(Window&) override;
+  void changed(Window&, int control) override;
   void waitInput(Window&) override;
   // Takes the next steps while they are addressed to this window (up to one that posts an event);
   // a window that is only polled never makes the run fail for want of steps.
@@ -80,13 +82,15 @@ class HeadlessDriver : public Driver {
   std::vector<MessageRequest> messages_;
   std::string failure_;
   std::vector<Window*> open_;
+  std::map<const Window*, std::vector<std::string>> names_;  // procedure, label, caption of open windows
   std::set<Window*> waiting_;
   unsigned long progress_ = 0;
   std::chrono::milliseconds timeout_{10000};
   std::chrono::milliseconds grace_{300};
   bool autoOk_ = true;
 
-  bool matches(const Step& s, const Window& w) const;
+  bool matches(const Step& s, const Window& w) const;        // w runs on this thread
+  bool matchesOther(const Step& s, const Window* w) const;  // w may run on another thread
   bool targetOpen(const Step& s) const;
   bool isAnswer(const Step& s) const;
   [[noreturn]] void failLocked(const std::string& why);

@@ -229,6 +229,17 @@ bool post(int event, int control, int thread) {
   return true;
 }
 
+int postCloseDown() {
+  std::lock_guard lock(gStacksMutex);
+  int n = 0;
+  for (auto& [thread, stack] : stacks())
+    if (!stack.empty()) {
+      stack.back()->post(Event::CloseDown);
+      ++n;
+    }
+  return n;
+}
+
 void Window::post(int event, int control, int keyCode, std::string data, int column) {
   {
     std::lock_guard lock(qmutex_);

@@ -139,6 +139,8 @@ class Window {
 
 // POST(event, control, thread): posts to the innermost open window of a procedure thread (0 = this one).
 bool post(int event, int control = 0, int thread = 0);
+// The program ends: posts CloseDown to the innermost window of every procedure thread; answers how many.
+int postCloseDown();
 
 // Formats a plain value with a picture for the screen, and back (the picture engine of the runtime).
 std::string formatValue(std::string_view plain, std::string_view picture, bool numeric);

@@ -364,3 +364,37 @@ end)", "g");
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Window, CloseDownReachesEveryThreadAndCanBeRefusedOnce) {
+  ui::Script s;
+  std::atomic<bool> secondOpen{false};
+  int secondCloseDowns = 0, firstCloseDowns = 0;
+  s.run([&] {
+    int t = ui::start([&] {
+      ui::Window w("", "Second");
+      while (w.accept()) {
+        if (w.event() == ui::Event::OpenWindow) secondOpen = true;
+        if (w.event() == ui::Event::CloseDown) ++secondCloseDowns;
+      }
+    });
+    ui::Window w("", "First");
+    while (w.accept()) {
+      if (w.event() == ui::Event::OpenWindow) {
+        while (!secondOpen) std::this_thread::yield();
+        EXPECT_EQ(ui::postCloseDown(), 2);
+      }
+      if (w.event() == ui::Event::CloseDown && ++firstCloseDowns == 1) {
+        w.cycle();  // refused: the window stays until the next one
+        w.post(ui::Event::CloseDown);
+      }
+    }
+    ui::join(t);
+  });
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(firstCloseDowns, 2);
+  EXPECT_EQ(secondCloseDowns, 1);
+}
+
+}  // namespace
