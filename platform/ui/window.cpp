@@ -96,7 +96,15 @@ Control* Window::find(std::string_view use) {
 int Window::feq(std::string_view use) const {
   std::string key = normUse(use);
   if (key.empty()) return 0;
-  for (const auto& c : controls_)
+  if (indexedCount_ != controls_.size()) {
+    useIndex_.clear();
+    for (const auto& c : controls_)
+      if (!c.use.empty()) useIndex_.emplace(normUse(c.use), c.feq);  // the first of a name wins
+    indexedCount_ = controls_.size();
+  }
+  if (auto it = useIndex_.find(key); it != useIndex_.end() && normUse(controls_[static_cast<std::size_t>(it->second - 1)].use) == key)
+    return it->second;
+  for (const auto& c : controls_)  // a use name changed after the index was built
     if (!c.use.empty() && normUse(c.use) == key) return c.feq;
   return 0;
 }

@@ -127,6 +127,8 @@ class Window {
 
  private:
   std::vector<Control> controls_;
+  mutable std::map<std::string, int, std::less<>> useIndex_;  // normalised use name -> feq
+  mutable std::size_t indexedCount_ = 0;
   bool open_ = false, openDelivered_ = false, cycled_ = false, closing_ = false;
   int thread_ = 0, focus_ = 0, accepted_ = 0, selected_ = 0;
   EventRecord cur_;
