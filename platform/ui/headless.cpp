@@ -367,44 +367,13 @@ bool HeadlessDriver::apply(Step& s, Window& w) {
         w.setFocus(c.feq);
       }
       int key = static_cast<int>(s.number);
-      int f = w.focus();
-      if (w.alerted(key)) {
-        w.post(Event::PreAlertKey, f, key);
-        w.post(Event::AlertKey, f, key);
-        return true;
+      if (Control* c = w.control(w.focus()); c && (key == Key::MouseRight || key == Key::MouseLeft ||
+                                                    key == Key::MouseLeft2 || key == Key::CtrlMouseLeft)) {
+        w.mouseX = c->x + c->width / 2;  // a click lands in the middle of the control
+        w.mouseY = c->y + c->height / 2;
       }
-      // the default action of an unalerted key
-      auto order = w.tabOrder();
-      auto pos = std::find(order.begin(), order.end(), f);
-      Control* c = w.control(f);
-      if (key == Key::Tab || key == Key::Enter || key == Key::ShiftTab) {
-        if (key == Key::Enter && c && c->kind == Kind::Button) {
-          w.post(Event::Accepted, f, key);
-          return true;
-        }
-        if (key == Key::Enter) {
-          for (int i = 1; i <= w.count(); ++i)
-            if (w[i].isDefault && w.visible(i) && w.enabled(i)) {
-              if (c && c->hasValue()) w.post(Event::Accepted, f, key);
-              w.post(Event::Accepted, i, key);
-              return true;
-            }
-        }
-        if (c && c->hasValue() && key != Key::ShiftTab) w.post(Event::Accepted, f, key);
-        if (!order.empty()) {
-          int to;
-          if (pos == order.end()) to = order.front();
-          else if (key == Key::ShiftTab) to = pos == order.begin() ? order.back() : *(pos - 1);
-          else to = (pos + 1 == order.end()) ? order.front() : *(pos + 1);
-          w.select(to);
-        }
-        return true;
-      }
-      if (key == Key::Esc) {
-        w.post(Event::CloseWindow);
-        return true;
-      }
-      return true;  // any other key has no effect on the model
+      w.pressKey(key);
+      return true;
     }
     case Step::Kind::Drop: {
       Control& c = need(s.control);

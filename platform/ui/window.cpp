@@ -505,6 +505,42 @@ void Window::update(int f) {
   }
 }
 
+void Window::pressKey(int key) {
+  int f = focus_;
+  if (alerted(key)) {
+    post(Event::PreAlertKey, f, key);
+    post(Event::AlertKey, f, key);
+    return;
+  }
+  auto order = tabOrder();
+  auto pos = std::find(order.begin(), order.end(), f);
+  Control* c = control(f);
+  if (key == Key::Tab || key == Key::Enter || key == Key::ShiftTab) {
+    if (key == Key::Enter && c && c->kind == Kind::Button) {
+      post(Event::Accepted, f, key);
+      return;
+    }
+    if (key == Key::Enter) {
+      for (int i = 1; i <= count(); ++i)
+        if (controls_[static_cast<std::size_t>(i - 1)].isDefault && visible(i) && enabled(i)) {
+          if (c && c->hasValue()) post(Event::Accepted, f, key);
+          post(Event::Accepted, i, key);
+          return;
+        }
+    }
+    if (c && c->hasValue() && key != Key::ShiftTab) post(Event::Accepted, f, key);
+    if (!order.empty()) {
+      int to;
+      if (pos == order.end()) to = order.front();
+      else if (key == Key::ShiftTab) to = pos == order.begin() ? order.back() : *(pos - 1);
+      else to = (pos + 1 == order.end()) ? order.front() : *(pos + 1);
+      select(to);
+    }
+    return;
+  }
+  if (key == Key::Esc) post(Event::CloseWindow);
+}
+
 bool Window::alerted(int key) const {
   if (alerts.count(key)) return true;
   const Control* c = control(focus_);

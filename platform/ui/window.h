@@ -110,6 +110,11 @@ class Window {
   void update(int control = 0);                     // UPDATE: screen -> use variables (0 = all)
   void change(int control, std::string_view screenText);  // as if typed: sets the screen text, touched
   void setSelection(int control, long row);         // highlight a list row / drop item / tab (no event)
+  // PRESSKEY: the key as if the user pressed it on the focused control: an alerted key posts PreAlertKey
+  // and AlertKey; otherwise Tab/Enter/Shift+Tab move the focus (accepting the control left), Enter on a
+  // button or with a default button presses it, Esc posts CloseWindow; other keys change nothing.
+  void pressKey(int key);
+  long mouseX = 0, mouseY = 0;                      // the mouse in window units (MOUSEX(), MOUSEY())
   void setAlert(int key) { alerts.insert(key); }     // ALERT(key) on the window
   void clearAlert(int key) { alerts.erase(key); }
   bool alerted(int key) const;                      // by the window or the focused control

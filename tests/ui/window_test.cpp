@@ -398,3 +398,60 @@ TEST(Window, CloseDownReachesEveryThreadAndCanBeRefusedOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// Keys without alerts take their default actions; alerted keys arrive as PreAlertKey and AlertKey.
+TEST(Window, KeysTakeDefaultActionsUnlessAlerted) {
+  struct Case {
+    const char* what;
+    int key;
+    bool alertIt;
+    std::vector<std::string> want;
+  } cases[] = {
+      {"tab", ui::Key::Tab, false, {"accepted ?A", "selected ?B"}},
+      {"shift tab", ui::Key::ShiftTab, false, {"selected ?OK"}},
+      {"enter presses the default button", ui::Key::Enter, false, {"accepted ?A", "accepted ?OK"}},
+      {"esc", ui::Key::Esc, false, {"close"}},
+      {"alerted", ui::Key::Down, true, {"prealert ?A 40", "alert ?A 40"}},
+      {"other", ui::Key::F9, false, {}},
+  };
+  for (const auto& c : cases) {
+    ui::Script s;
+    s.on("Keys").key(c.key);
+    std::vector<std::string> seen;
+    s.run([&] {
+      ui::Window w("", "Keys");
+      std::string a, b;
+      w.add(ui::Kind::Entry, "?A");
+      w.add(ui::Kind::Entry, "?B");
+      w.add(ui::Kind::Button, "?OK").isDefault = true;
+      w.bindUse("?A", ui::bind(a));
+      w.bindUse("?B", ui::bind(b));
+      if (c.alertIt) w.at("?A").setAlert(253, c.key);
+      bool quit = false;
+      while (!quit && w.accept()) {
+        std::string f = w.field() ? w[w.field()].use : "";
+        switch (w.event()) {
+          case ui::Event::Accepted: seen.push_back("accepted " + f); break;
+          case ui::Event::Selected: seen.push_back("selected " + f); break;
+          case ui::Event::PreAlertKey: seen.push_back("prealert " + f + " " + std::to_string(w.keyCode())); break;
+          case ui::Event::AlertKey: seen.push_back("alert " + f + " " + std::to_string(w.keyCode())); break;
+          case ui::Event::CloseWindow: seen.push_back("close"); break;
+          default: break;
+        }
+        if (w.pending() == 0 && w.event() != ui::Event::OpenWindow) quit = true;  // the key's events are done
+      }
+      w.close();
+    });
+    // F9 has no effect: the window then waits with no step left, which is the expected failure here
+    if (c.key == ui::Key::F9) {
+      EXPECT_NE(s.failure().find("no step is left"), std::string::npos) << s.failure();
+    } else {
+      EXPECT_TRUE(s.ok()) << c.what << ": " << s.failure();
+    }
+    EXPECT_EQ(seen, c.want) << c.what;
+  }
+}
+
+}  // namespace
