@@ -492,6 +492,30 @@ std::string SqliteConnection::indexSql(const TableDesc& t, const KeyDesc& k) con
 }
 
 int SqliteConnection::syncIndexes(const TableDesc& t, bool force) {
+  // A unique key no longer declared would go on refusing rows (40) that nothing declares
+  // duplicates of: its index goes. Other undeclared indexes stay (harmless, and an older or newer
+  // declaration may want them).
+  {
+    int rc;
+    sqlite3_stmt* st = prepare("SELECT name, sql FROM sqlite_master WHERE type='index' AND tbl_name=?1 COLLATE NOCASE", rc);
+    if (!st) return fail(rc, &t);
+    std::vector<std::string> stale;
+    {
+      Stmt g(st);
+      sqlite3_bind_text(st, 1, t.name.c_str(), -1, SQLITE_STATIC);
+      const std::string ours = t.name + "__";
+      while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const char* name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        const char* sql = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+        if (!name || !sql || std::strncmp(name, ours.c_str(), ours.size()) != 0) continue;
+        if (std::strncmp(sql, "CREATE UNIQUE INDEX ", 20) != 0) continue;
+        if (t.findKey(name + ours.size()) < 0) stale.emplace_back(name);
+      }
+      if (rc != SQLITE_DONE) return fail(rc, &t);
+    }
+    for (const std::string& name : stale)
+      if (int e = exec("DROP INDEX " + quote(name), &t)) return e;
+  }
   for (const KeyDesc& k : t.keys) {
     std::string want = indexSql(t, k);
     int rc;

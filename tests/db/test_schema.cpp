@@ -30,14 +30,22 @@ CVN_TABLE(GROWV2, GR, "Grow", GROWV2_TABLE)
   KEY(KEYAMOUNT, DUP, Amount)
 CVN_TABLE(GROWV3, GR, "Grow", GROWV3_TABLE)
 
+// The unique key on ID has given way to a duplicate one under another name.
+#define GROWV4_TABLE(FIELD, KEY)          \
+  FIELD(ID, ULONG)                        \
+  FIELD(Name, STRING(10))                 \
+  KEY(KEYIDS, DUP, ID)
+CVN_TABLE(GROWV4, GR, "Grow", GROWV4_TABLE)
+
 namespace {
 
-// The same table ("GROW") as two versions of its declaration.
+// The same table ("GROW") as several versions of its declaration.
 const db::TableDesc& grow(int version) {
   static const db::TableDesc v1 = [] { db::TableDesc d = GROWV1_desc(); d.name = "GROW"; return d; }();
   static const db::TableDesc v2 = [] { db::TableDesc d = GROWV2_desc(); d.name = "GROW"; return d; }();
   static const db::TableDesc v3 = [] { db::TableDesc d = GROWV3_desc(); d.name = "GROW"; return d; }();
-  return version == 1 ? v1 : version == 2 ? v2 : v3;
+  static const db::TableDesc v4 = [] { db::TableDesc d = GROWV4_desc(); d.name = "GROW"; return d; }();
+  return version == 1 ? v1 : version == 2 ? v2 : version == 3 ? v3 : v4;
 }
 
 }  // namespace
@@ -107,6 +115,31 @@ TEST(Schema, OpeningWithABiggerDictionaryAddsColumnsAndKeysAndKeepsRows) {
   ASSERT_TRUE(db::previous(f3));
   EXPECT_EQ(static_cast<long>(r3.ID), 2);
   db::close(f3);
+}
+
+TEST(Schema, AUniqueKeyNoLongerDeclaredStopsRefusingRows) {
+  dbtest::TempFolder tmp;
+  {
+    auto db = db::Database::open(tmp.path, {&grow(1)});
+    ASSERT_TRUE(db) << rt::error();
+    GROWV1_Record rec{};
+    db::File f(grow(1), &rec, "GROW", "GR");
+    ASSERT_TRUE(db::open(f, db));
+    db::clear(f);
+    rec.ID = 7;
+    ASSERT_TRUE(db::add(f));
+    db::close(f);
+  }
+  auto db = db::Database::open(tmp.path, {&grow(4)});
+  ASSERT_TRUE(db) << rt::error();
+  GROWV4_Record rec{};
+  db::File f(grow(4), &rec, "GROW", "GR");
+  ASSERT_TRUE(db::open(f, db)) << rt::error();
+  db::clear(f);
+  rec.ID = 7;
+  EXPECT_TRUE(db::add(f)) << rt::error();  // duplicates of ID are what the declaration allows now
+  EXPECT_EQ(db::records(f), 2);
+  db::close(f);
 }
 
 TEST(Schema, TableMissingFromTheDatabaseIs2UntilCreated) {
