@@ -5,9 +5,9 @@
 
 CVN_WINDOW_TEMPLATES(cvnpr_frame, "cvnpr$cvnpr", R"TPL(
 # The wait window of DownloadUrlToFile: the URL shows at most its first 60 characters.
-window P6$WINDOW at(0,0,268,44) font("Segoe UI",9) centre
-  string "Please Wait, Downloading..." at(8,8,252,10) use(?String1)
-  string "" at(8,24,252,10) use(?Url)
+window P6$WINDOW at(0,0,336,44) font("Segoe UI",9) centre
+  string "Please Wait, Downloading..." at(8,8,320,10) use(?String1)
+  string "" at(8,24,320,10) use(?Url)
 end
 )TPL")
 
