@@ -9,7 +9,10 @@
 #include <map>
 #include <mutex>
 
+#include "cvnpr/frame/module.h"
 #include "platform/data/http.h"
+#include "platform/data/tables.h"
+#include "platform/framework/file_manager.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/template.h"
 #include "platform/ui/threads.h"
@@ -98,6 +101,25 @@ TEST(FrameWindows, TemplatesLoadWithTheirTextsAndFonts) {
   EXPECT_EQ(status->at("?ProgressBar").rangeLow, 0);
   EXPECT_EQ(status->at("?ProgressBar").rangeHigh, 100);
   EXPECT_EQ(status->at("?CancelButton").text, "Cancel");
+}
+
+TEST(FrameWindows, TheModulesLoadInstallsThem) {
+  cvnpr::KillModuleGlobals();
+  cvnpr::PdfStatusWindowFactory factory = cvnpr::SetPdfStatusWindowFactory(nullptr);
+  cvnpr::DownloadWaitWindow* wait = cvnpr::SetDownloadWaitWindow(nullptr);
+  cvnpr::SetCommandLine("");
+  cvnpr::InitModuleGlobals();
+
+  cvnpr::DownloadWaitWindow* installed = cvnpr::SetDownloadWaitWindow(wait);
+  EXPECT_NE(dynamic_cast<cvnpr::TemplateDownloadWaitWindow*>(installed), nullptr);
+  cvnpr::PdfStatusWindowFactory made = cvnpr::SetPdfStatusWindowFactory(std::move(factory));
+  ASSERT_TRUE(made);
+  std::unique_ptr<cvnpr::PdfStatusWindow> status = made();
+  EXPECT_NE(dynamic_cast<cvnpr::TemplatePdfStatusWindow*>(status.get()), nullptr);
+
+  // the managers of this thread must not keep the error manager that unloading destroys
+  for (const data::TableEntry& t : data::tables()) fw::access(t.buffer()).SetErrors(nullptr);
+  cvnpr::KillModuleGlobals();
 }
 
 // ---------------------------------------------------------------------------------------------
