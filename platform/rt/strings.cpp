@@ -118,6 +118,16 @@ long search(std::string_view needle, std::string_view hay, long step, long start
 bool exactEq(char a, char b) { return a == b; }
 bool noCaseEq(char a, char b) { return a == b || upperChar(a) == upperChar(b); }
 
+// After an equal common part of n bytes: the shorter text counts as padded with blanks, so the
+// longer one's first non-blank byte decides (a tab or other control byte sorts before the blank),
+// as in the table keys.
+int comparePadded(std::string_view a, std::string_view b, std::size_t n) {
+  const bool aLonger = a.size() > b.size();
+  for (char c : (aLonger ? a : b).substr(n))
+    if (c != ' ') return (uc(c) < uc(' ')) == aLonger ? -1 : 1;
+  return 0;
+}
+
 }  // namespace
 
 int compareClipped(std::string_view a, std::string_view b) {
@@ -126,7 +136,7 @@ int compareClipped(std::string_view a, std::string_view b) {
   const std::size_t n = std::min(a.size(), b.size());
   for (std::size_t i = 0; i < n; ++i)
     if (a[i] != b[i]) return uc(a[i]) < uc(b[i]) ? -1 : 1;
-  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+  return comparePadded(a, b, n);
 }
 
 int compareNoCase(std::string_view a, std::string_view b) {
@@ -138,7 +148,7 @@ int compareNoCase(std::string_view a, std::string_view b) {
     unsigned char x = up[uc(a[i])], y = up[uc(b[i])];
     if (x != y) return x < y ? -1 : 1;
   }
-  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+  return comparePadded(a, b, n);
 }
 
 bool equalNoCase(std::string_view a, std::string_view b) { return compareNoCase(a, b) == 0; }

@@ -54,6 +54,8 @@ TEST(Strings, CompareClipped) {
   } cases[] = {
       {"", "   ", 0}, {"abc", "abc  ", 0}, {"ab", "abc", -1}, {"b", "abc", 1},
       {" a", "a", -1}, {"a\x80", "a\x7F", 1},
+      // the shorter text counts as padded with blanks, as in the table keys: a tab sorts before
+      {"ab\t", "ab", -1}, {"ab", "ab\t", 1}, {"ab \x01", "ab", -1}, {"ab  x", "ab", 1},
   };
   for (const auto& c : cases) {
     int r = rt::compareClipped(c.a, c.b);
@@ -62,6 +64,7 @@ TEST(Strings, CompareClipped) {
   EXPECT_TRUE(rt::equalNoCase("Jr. ", "JR."));
   EXPECT_TRUE(rt::equalNoCase("\xE9t\xE9", "\xC9T\xC9"));   // été / ÉTÉ
   EXPECT_FALSE(rt::equalNoCase("ab", "abc"));
+  EXPECT_LT(rt::compareNoCase("AB\t", "ab"), 0);
 }
 
 TEST(Strings, ClipLeftRightPadAll) {
