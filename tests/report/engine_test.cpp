@@ -450,25 +450,24 @@ TEST(ReportPages, APictureWithoutASizeIsMeasuredOncePerReportNotOncePerPrint) {
   const std::string png = dir.file("logo.png");
   ASSERT_TRUE(img.save(QString::fromStdString(png)));
 
-  // the same cards with the picture shown and hidden: measuring the file for every card would make
-  // the first run many times slower than the second
-  auto run = [&](bool shown) {
-    auto r = report::Report::open(testmod_photo_reports(), "PHOTO");
-    r->setPageNamer([&](int p) { return dir.file((shown ? "s" : "h") + std::to_string(p) + ".pg"); });
-    const int photo = r->find("Photo");
-    r->setText(photo, png);
-    r->hide(photo, !shown);
-    const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < 300; ++i) EXPECT_TRUE(r->print("CARD"));
-    EXPECT_TRUE(r->close());
-    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    if (shown) {
-      EXPECT_THAT(report::dumpPageFile(r->pages().back().file), HasSubstr(" 10000,7500 \"" + png + "\""));
-    }
-    return s;
-  };
-  const double hidden = run(false), shown = run(true);
-  EXPECT_LT(shown, 5 * hidden + 0.2) << "shown " << shown << " s, hidden " << hidden << " s";
+  // The file is measured once per report: a picture replaced on disk after the first card keeps
+  // the first card's size, which shows that later cards did not decode the file again.
+  auto r = report::Report::open(testmod_photo_reports(), "PHOTO");
+  r->setPageNamer([&](int p) { return dir.file("s" + std::to_string(p) + ".pg"); });
+  const int photo = r->find("Photo");
+  r->setText(photo, png);
+  ASSERT_TRUE(r->print("CARD"));
+  QImage smaller(1000, 750, QImage::Format_RGB32);
+  smaller.fill(Qt::red);
+  smaller.setDotsPerMeterX(static_cast<int>(200 / 0.0254 + 0.5));
+  smaller.setDotsPerMeterY(static_cast<int>(200 / 0.0254 + 0.5));
+  ASSERT_TRUE(smaller.save(QString::fromStdString(png)));
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(r->print("CARD"));
+  ASSERT_TRUE(r->close());
+  for (const auto& page : r->pages()) {
+    EXPECT_THAT(report::dumpPageFile(page.file), HasSubstr(" 10000,7500 \"" + png + "\""));
+    EXPECT_THAT(report::dumpPageFile(page.file), Not(HasSubstr(" 5000,3750 ")));
+  }
 }
 
 }  // namespace
