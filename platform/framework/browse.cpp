@@ -32,9 +32,41 @@ void splitName(std::string_view name, std::string& prefix, std::string& field) {
   }
 }
 
-// The row number inside a view position (its last eight bytes).
-std::string_view rowOf(const std::string& pos) {
-  return pos.size() >= sizeof(long long) ? std::string_view(pos).substr(pos.size() - sizeof(long long)) : pos;
+// The name a table goes by in messages ("PREmp").
+std::string tableName(const db::File& f) {
+  return f.desc().displayName.empty() ? f.desc().name : f.desc().displayName;
+}
+
+// One term of a view's order: a field, its direction, and whether it compares ignoring case.
+struct OrderTerm {
+  int field;
+  bool descending, nocase;
+};
+
+// The terms of an order text ("+UPPER(PRE:LastName),-PRE:ID"), fields of f; unknown fields are left out.
+void parseOrder(const db::File& f, std::string_view text, std::vector<OrderTerm>& out) {
+  while (!text.empty()) {
+    std::size_t depth = 0, cut = 0;
+    for (; cut < text.size(); ++cut) {
+      if (text[cut] == '(') ++depth;
+      else if (text[cut] == ')' && depth) --depth;
+      else if (text[cut] == ',' && depth == 0) break;
+    }
+    std::string term = rt::clip(rt::left(text.substr(0, cut)));
+    text = cut < text.size() ? text.substr(cut + 1) : std::string_view();
+    if (term.empty()) continue;
+    OrderTerm t{-1, term[0] == '-', false};
+    std::string_view name = term;
+    if (name[0] == '+' || name[0] == '-') name.remove_prefix(1);
+    while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+    if (name.size() > 6 && sameText(name.substr(0, 6), "UPPER(") && name.back() == ')') {
+      t.nocase = true;
+      name = name.substr(6, name.size() - 7);
+    }
+    if (auto colon = name.find(':'); colon != std::string_view::npos) name.remove_prefix(colon + 1);
+    t.field = f.desc().findField(rt::clip(rt::left(name)));
+    if (t.field >= 0) out.push_back(t);
+  }
 }
 
 // The first field an order text sorts by: "+UPPER(PRE:LastName),-PRE:ID" -> "PRE:LastName".
@@ -141,11 +173,37 @@ bool LocatorClass::TakeAccepted() {
   return browse_->Locate(Field, Value);
 }
 
-static bool printable(int key) { return key >= 32 && key < 127 && key != ui::Key::Delete && key != ui::Key::Insert; }
+// The character a key code types into a locator, 0 for none. Key codes are the window layer's
+// (virtual-key codes: letters and digits are their upper-case characters, the keypad and the function
+// keys have codes of their own, punctuation keys codes above 185); Ctrl and Alt combinations type nothing.
+static char typedChar(int key) {
+  if (key & (ui::Key::Ctrl | ui::Key::Alt)) return 0;
+  const bool shift = (key & ui::Key::Shift) != 0;
+  key &= ~ui::Key::Shift;
+  if (key == ui::Key::Space) return ' ';
+  if (key >= 'A' && key <= 'Z') return static_cast<char>(key);
+  if (key >= '0' && key <= '9') return shift ? ")!@#$%^&*("[key - '0'] : static_cast<char>(key);
+  if (key >= ui::Key::Keypad0 && key <= ui::Key::Keypad0 + 9) return shift ? 0 : static_cast<char>('0' + key - ui::Key::Keypad0);
+  switch (key) {
+    case ui::Key::KeypadMultiply: return '*';
+    case ui::Key::KeypadPlus: return '+';
+    case ui::Key::KeypadMinus: return '-';
+    case ui::Key::KeypadDot: return shift ? 0 : '.';
+    case ui::Key::KeypadDivide: return '/';
+    default: break;
+  }
+  static constexpr struct { int key; char plain, shifted; } punctuation[] = {
+      {186, ';', ':'}, {187, '=', '+'}, {188, ',', '<'}, {189, '-', '_'}, {190, '.', '>'}, {191, '/', '?'},
+      {192, '`', '~'}, {219, '[', '{'}, {220, '\\', '|'}, {221, ']', '}'}, {222, '\'', '"'}};
+  for (const auto& p : punctuation)
+    if (p.key == key) return shift ? p.shifted : p.plain;
+  return 0;
+}
 
 bool StepLocatorClass::TakeKey(int key) {
-  if (!printable(key) || !browse_) return false;
-  Value = std::string(1, static_cast<char>(key));
+  const char c = typedChar(key);
+  if (!c || !browse_) return false;
+  Value = std::string(1, c);
   Show();
   return browse_->Locate(Field, Value);
 }
@@ -154,8 +212,8 @@ bool EntryLocatorClass::TakeKey(int key) {
   if (!browse_ || !Control) return false;
   if (key == ui::Key::Backspace) {
     if (!Value.empty()) Value.pop_back();
-  } else if (printable(key)) {
-    Value.push_back(static_cast<char>(key));
+  } else if (const char c = typedChar(key)) {
+    Value.push_back(c);
   } else {
     return false;
   }
@@ -168,8 +226,8 @@ bool IncrementalLocatorClass::TakeKey(int key) {
   if (key == ui::Key::Backspace) {
     if (Value.empty()) return false;
     Value.pop_back();
-  } else if (printable(key)) {
-    Value.push_back(static_cast<char>(key));
+  } else if (const char c = typedChar(key)) {
+    Value.push_back(c);
   } else {
     return false;
   }
@@ -266,23 +324,47 @@ int ViewManager::Open() {
     sort_ = 1;
   }
   view_ = std::make_unique<db::View>(*primary_);
-  Sort& s = CurSort();
-  if (s.isReplaced) {
-    view_->setOrder(s.replaced);
-  } else {
-    if (s.key >= 0) view_->setOrder(db::Key(*primary_, primary_->desc().keys[static_cast<std::size_t>(s.key)].name.c_str()));
-    if (!s.order.empty()) view_->setOrder(s.order);
-  }
-  for (const auto& r : s.ranges) view_->setRange(r.field, r.low.get(), r.high.get());
+  Configure(*view_, *primary_);
   for (const auto& j : joins_) view_->join(*j.file, db::Key(*j.file, j.key.c_str()), j.kind);
   std::string filter = FilterText();
   if (!filter.empty()) view_->setFilter(filter);
   if (!view_->open()) {
-    (Errors ? *Errors : defaultErrors()).ThrowFile(Msg::ViewOpenFailed, primary_->desc().displayName);
+    Err().ThrowFile(Msg::ViewOpenFailed, tableName(*primary_));
     view_.reset();
     return Level::Fatal;
   }
   return Level::Benign;
+}
+
+void ViewManager::Configure(db::View& v, db::File& f) {
+  Sort& s = CurSort();
+  if (s.isReplaced) {
+    v.setOrder(s.replaced);
+  } else {
+    if (s.key >= 0) v.setOrder(db::Key(f, f.desc().keys[static_cast<std::size_t>(s.key)].name.c_str()));
+    if (!s.order.empty()) v.setOrder(s.order);
+  }
+  for (const auto& r : s.ranges) v.setRange(r.field, r.low.get(), r.high.get());
+}
+
+std::string ViewManager::PositionAt(const std::vector<unsigned char>& rec) {
+  // A buffer of its own: a view starts at its buffer's values only while that buffer has read no row.
+  std::vector<unsigned char> buffer(primary_->recordSize());
+  db::File probe(primary_->desc(), buffer.data(), primary_->name().c_str(), primary_->prefix().c_str());
+  if (!db::open(probe, db::kReadOnly)) return {};
+  std::string position;
+  if (probe.database() == primary_->database()) {
+    std::copy(rec.begin(), rec.end(), buffer.begin());
+    db::View v(probe);
+    Configure(v, probe);
+    if (v.open()) {
+      v.resetToBuffer();
+      if (v.next()) position = v.position();
+      v.close();
+    }
+  }
+  db::close(probe);
+  return position;
 }
 
 void ViewManager::Close() {
@@ -300,7 +382,7 @@ int ViewManager::Read(bool forward) {
     bool ok = forward ? view_->next() : view_->previous();
     if (!ok) {
       if (rt::errorCode() == rt::err::RecordNotAvailable || rt::errorCode() == 0) return Level::Notify;
-      (Errors ? *Errors : defaultErrors()).ThrowFile(Msg::FetchFailed, primary_->desc().displayName);
+      Err().ThrowFile(Msg::FetchFailed, tableName(*primary_));
       return Level::Fatal;
     }
     int v = ValidateRecord();
@@ -489,6 +571,7 @@ bool BrowseClass::ReadRow(bool forward, Row& out) {
   out.values.reserve(fields_.size());
   for (const auto& f : fields_) out.values.push_back(f.second.get().toString());
   out.pos = View()->position();
+  out.row = Primary().currentPosition();
   return true;
 }
 
@@ -550,9 +633,9 @@ void BrowseClass::FillFrom(const std::string& position, bool) {
     // Fill the page upwards from the first row (or from the position when nothing follows it).
     std::vector<Row> above;
     View()->setPosition(page_.empty() ? position : page_.front().pos);
-    std::string_view first = page_.empty() ? std::string_view() : rowOf(page_.front().pos);
+    const long long first = page_.empty() ? 0 : page_.front().row;
     while (page_.size() + above.size() < n && ReadRow(false, r)) {
-      if (!first.empty() && rowOf(r.pos) == first) continue;
+      if (first && r.row == first) continue;
       above.push_back(std::move(r));
     }
     anchor = static_cast<long>(above.size()) + (page_.empty() ? 0 : 1);
@@ -648,12 +731,22 @@ int BrowseClass::SetSort(int sort) {
   return changed;
 }
 
-void BrowseClass::UpdateBuffer() {
+bool BrowseClass::UpdateBuffer() {
   long sel = Selected();
-  if (!sel || !View()) return;
+  if (!sel || !EnsureOpen()) return false;
   const Row& r = page_[static_cast<std::size_t>(sel - 1)];
-  View()->setPosition(r.pos);
-  View()->next();
+  // The view gives the row at its place, or when it has gone, the one after it: only the same row counts.
+  const bool read = View()->setPosition(r.pos) && View()->next();
+  if (read && Primary().currentPosition() == r.row) return true;
+  if (read || rt::errorCode() == rt::err::RecordNotAvailable || rt::errorCode() == 0)
+    rt::setError(rt::err::RecordNotFound, rt::errorTextFor(rt::err::RecordNotFound), Primary().name());
+  if (!refreshing_) {
+    refreshing_ = true;
+    Err().ThrowFile(Msg::FetchFailed, tableName(Primary()));
+    ResetQueue(true);
+    refreshing_ = false;
+  }
+  return false;
 }
 
 int BrowseClass::TakeNewSelection() {
@@ -672,9 +765,8 @@ int BrowseClass::Ask(int request) {
   if (!desc.updateProcedure || wm_->Request == ViewRecord) return RequestCancelled;
   if (request == InsertRecord) {
     PrimeRecord();
-  } else {
-    if (page_.empty()) return RequestCancelled;
-    UpdateBuffer();
+  } else if (page_.empty() || !UpdateBuffer()) {
+    return RequestCancelled;
   }
   int r = wm_->Run(desc.updateProcedure, request);
   clearPrimedByCaller();
@@ -684,8 +776,7 @@ int BrowseClass::Ask(int request) {
 }
 
 void BrowseClass::TakeSelect() {
-  if (page_.empty()) return;
-  UpdateBuffer();
+  if (page_.empty() || !UpdateBuffer()) return;
   wm_->SetResponse(RequestCompleted);
 }
 
@@ -699,32 +790,64 @@ void BrowseClass::TakeDoubleClick() {
 
 bool BrowseClass::Locate(std::string_view field, std::string_view value) {
   db::File& f = Primary();
+  const db::TableDesc& d = f.desc();
   std::string prefix, name;
   splitName(field, prefix, name);
-  int fi = f.desc().findField(name);
-  if (fi < 0) return false;
-  std::string v(value);
-  const std::string order = OrderText();
-  bool nocase = false;
+  const int fi = d.findField(name);
+  if (fi < 0 || !EnsureOpen()) return false;
+  // The terms of the current order; the located field's term decides the case and the direction.
   const Sort& s = CurSort();
-  if (!s.isReplaced && s.key >= 0) nocase = f.desc().keys[static_cast<std::size_t>(s.key)].nocase;
-  for (std::size_t p = order.find("UPPER("); p != std::string::npos; p = order.find("UPPER(", p + 1)) {
-    std::string inner = firstOrderField(std::string_view(order).substr(p));
-    std::string ip, in;
-    splitName(inner, ip, in);
-    if (sameText(in, name)) nocase = true;
+  std::vector<OrderTerm> terms;
+  if (!s.isReplaced && s.key >= 0) {
+    const db::KeyDesc& k = d.keys[static_cast<std::size_t>(s.key)];
+    for (const auto& c : k.components) terms.push_back({c.field, c.descending, k.nocase});
   }
-  if (nocase) v = rt::upper(v);
-  std::vector<unsigned char> rec(f.record(), f.record() + f.recordSize());
+  parseOrder(f, s.isReplaced ? s.replaced : s.order, terms);
+  const auto located = std::find_if(terms.begin(), terms.end(), [fi](const OrderTerm& t) { return t.field == fi; });
+  std::string v(value);
+  if (located != terms.end() && located->nocase) v = rt::upper(v);
+
+  // The values to start at: the ranges, the located value, and after it in the order each term at the
+  // value that comes first in its direction, so that no row with the located value is passed over.
+  std::vector<unsigned char> keep(f.record(), f.record() + f.recordSize());
   db::clear(f);
   PrimeRanges();
-  if (f.desc().fields[static_cast<std::size_t>(fi)].isNumeric()) f.fieldRef(name).set(rt::numberFromText(v));
+  if (d.fields[static_cast<std::size_t>(fi)].isNumeric()) f.fieldRef(name).set(rt::numberFromText(v));
   else f.fieldRef(name).set(rt::Value(v));
-  std::string pos(reinterpret_cast<const char*>(f.record()), f.recordSize());
-  long long zero = 0;
-  pos.append(reinterpret_cast<const char*>(&zero), sizeof(zero));
-  std::memcpy(f.record(), rec.data(), rec.size());
-  FillFrom(pos, true);
+  std::vector<unsigned char> start(f.record(), f.record() + f.recordSize());
+  db::clear(f, -1);
+  const std::vector<unsigned char> lowest(f.record(), f.record() + f.recordSize());
+  db::clear(f, 1);
+  const std::vector<unsigned char> highest(f.record(), f.record() + f.recordSize());
+  std::memcpy(f.record(), keep.data(), keep.size());
+  // Text bytes from `from` on, set to the character that sorts last (ignoring case: the one whose
+  // upper case sorts last).
+  auto fillHigh = [&](const OrderTerm& t, std::size_t from) {
+    const db::FieldDesc& fd = d.fields[static_cast<std::size_t>(t.field)];
+    if (fd.type != db::FieldType::String && fd.type != db::FieldType::CString) return false;
+    static const unsigned char highestNoCase = [] {
+      unsigned char best = 0xFF;
+      for (int c = 1; c < 256; ++c)
+        if (static_cast<unsigned char>(rt::upper(std::string(1, static_cast<char>(c)))[0]) >
+            static_cast<unsigned char>(rt::upper(std::string(1, static_cast<char>(best)))[0]))
+          best = static_cast<unsigned char>(c);
+      return best;
+    }();
+    const std::size_t size = fd.type == db::FieldType::CString ? fd.size - 1 : fd.size;
+    for (std::size_t i = from; i < size; ++i) start[fd.offset + i] = t.nocase ? highestNoCase : 0xFF;
+    return true;
+  };
+  // Descending text: the rows that begin with the typed text come first.
+  if (located != terms.end() && located->descending) fillHigh(*located, std::min<std::size_t>(v.size(), d.fields[static_cast<std::size_t>(fi)].size));
+  for (auto t = located == terms.end() ? terms.begin() : located + 1; t != terms.end(); ++t) {
+    if (t->descending && fillHigh(*t, 0)) continue;
+    const db::FieldDesc& fd = d.fields[static_cast<std::size_t>(t->field)];
+    const auto& from = t->descending ? highest : lowest;
+    std::copy_n(from.begin() + static_cast<long>(fd.offset), fd.size, start.begin() + static_cast<long>(fd.offset));
+  }
+  std::string pos = PositionAt(start);
+  if (pos.empty()) ScrollBottom();  // nothing at or after the value: the last rows
+  else FillFrom(pos, false);
   return !page_.empty();
 }
 
@@ -780,11 +903,11 @@ void BrowseClass::ScrollDown(int n) {
   }
   if (!EnsureOpen()) return;
   View()->setPosition(page_.back().pos);
-  std::string last(rowOf(page_.back().pos));
+  const long long last = page_.back().row;
   std::vector<Row> more;
   Row r;
   while (static_cast<int>(more.size()) < n && ReadRow(true, r)) {
-    if (rowOf(r.pos) == last) continue;
+    if (r.row == last) continue;
     more.push_back(std::move(r));
   }
   if (more.empty()) {
@@ -807,11 +930,11 @@ void BrowseClass::ScrollUp(int n) {
   }
   if (!EnsureOpen()) return;
   View()->setPosition(page_.front().pos);
-  std::string first(rowOf(page_.front().pos));
+  const long long first = page_.front().row;
   std::vector<Row> more;
   Row r;
   while (static_cast<int>(more.size()) < n && ReadRow(false, r)) {
-    if (rowOf(r.pos) == first) continue;
+    if (r.row == first) continue;
     more.push_back(std::move(r));
   }
   if (more.empty()) {

@@ -174,6 +174,12 @@ class ViewManager {
   int sort_ = 0;
   int Read(bool forward);
   void PrimeRanges();                     // the current ranges' limit values into the buffer
+  // The current sort's order and ranges on a view of f (the primary table or another buffer of it).
+  void Configure(db::View& v, db::File& f);
+  // Where a read of the current sort starting at rec's values (all order terms) begins: the position
+  // of the first row of the sort's ranges at or after them, without the filter; "" when none.
+  std::string PositionAt(const std::vector<unsigned char>& rec);
+  ErrorClass& Err() const { return Errors ? *Errors : defaultErrors(); }
 
  private:
   struct Join {
@@ -232,8 +238,12 @@ class BrowseClass : public ViewManager, public WindowComponent {
   void Reset(bool force) override;       // reset fields, forced reset
   virtual void SetQueueRecord() {}       // per row: computed values, colours, icons (buffers hold the row)
   virtual int TakeNewSelection();
-  virtual void UpdateBuffer();           // the highlighted row into the buffers
-  void UpdateViewRecord() { UpdateBuffer(); }
+  // The highlighted row into the buffers. When the row has gone since the page was read (another
+  // thread or user deleted it, or changed it out of its place), the runtime's error text is shown
+  // (" Getting <table>"), the page is read again, and the answer is false: an action on the row must
+  // not go on.
+  virtual bool UpdateBuffer();
+  bool UpdateViewRecord() { return UpdateBuffer(); }
   int SetSort(int sort) override;
 
   // Requests.
@@ -280,6 +290,7 @@ class BrowseClass : public ViewManager, public WindowComponent {
     std::vector<ui::CellColours> colours;
     std::vector<int> icons;
     std::string pos;
+    long long row = 0;                    // the primary row's number (File::currentPosition)
   };
   bool ReadRow(bool forward, Row& out);   // the next/previous row of the open view
   void Apply(long selected);              // the page into the control
@@ -296,7 +307,7 @@ class BrowseClass : public ViewManager, public WindowComponent {
   std::vector<std::pair<int, std::string>> resetControls_;
   std::vector<int> valueField_;           // format field number -> value index + 1 (0 = none)
   std::vector<int> colourColumn_, iconColumn_;  // format field number -> column + 1
-  bool opened_ = false, initialised_ = false;
+  bool opened_ = false, initialised_ = false, refreshing_ = false;
   class SortHeaderClass* header_ = nullptr;
   class EIPManager* eip_ = nullptr;
   rt::Ref Resolve(std::string_view name);

@@ -110,12 +110,10 @@ int EIPManager::Ask(int request) {
       if (fm.PrimeRecord(true) != Level::Benign) return RequestCancelled;
       break;
     case ChangeRecord:
-      if (browse_->Records() == 0) return RequestCancelled;
-      browse_->UpdateBuffer();
+      if (browse_->Records() == 0 || !browse_->UpdateBuffer()) return RequestCancelled;
       break;
     case DeleteRecord: {
-      if (browse_->Records() == 0) return RequestCancelled;
-      browse_->UpdateBuffer();
+      if (browse_->Records() == 0 || !browse_->UpdateBuffer()) return RequestCancelled;
       int rc = relate(browse_->Primary()).Delete(true);
       if (rc == Level::Benign) browse_->ResetFromFile();
       return rc == Level::Benign ? RequestCompleted : RequestCancelled;

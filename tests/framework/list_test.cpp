@@ -1,10 +1,54 @@
 // Lists: paging, picking, locators, sort headers, filters with reset fields, ranges, update requests.
 #include <chrono>
+#include <functional>
+#include <thread>
 
+#include "platform/framework/eip.h"
 #include "tests/framework/fixture.h"
 
 namespace fwtest {
 namespace {
+
+// A list of FWE by name (or by an order of the test's) with an incremental locator on the last name.
+// Keys given in `alerts` reach the list; a posted user event runs `onUser`.
+struct NameList : fw::WindowManager {
+  fw::BrowseClass list{*this, FWE.file(), {.updateProcedure = 1}};
+  std::vector<int> alerts;
+  std::function<void()> onUser;
+  explicit NameList(const std::string& order = {})
+      : WindowManager({.procedure = "NameList", .templateFile = "fwtest", .label = "LIST", .files = {&FWE.file()},
+                       .procedures = {{1, UpdateFwEmp}}}) {
+    if (order.empty()) list.AddSortOrder(&FWE.KEYNAME);
+    else list.AddSortOrder(nullptr, order);
+    list.AddLocator(std::make_unique<fw::IncrementalLocatorClass>("?Locator", "FWE:LastName"));
+    list.AddField("FWE:LastName");
+    list.AddField("FWE:EmployeeID");
+    list.AddField("FWE:FirstName");
+  }
+  int Init() override {
+    int rc = WindowManager::Init();
+    if (rc == fw::Level::Benign)
+      for (int key : alerts) W().setAlert(key);
+    return rc;
+  }
+  int TakeWindowEvent() override {
+    if (Event() == ui::Event::User && onUser) {
+      onUser();
+      return fw::Level::Benign;
+    }
+    return WindowManager::TakeWindowEvent();
+  }
+};
+
+// Deletes an employee through another thread's buffer, as another user would.
+void deleteElsewhere(unsigned id) {
+  std::thread([id] {
+    ASSERT_TRUE(db::open(FWE)) << rt::error();
+    FWE.EmployeeID = id;
+    EXPECT_TRUE(db::get(FWE.KEYEMPLOYEEID) && db::del(FWE)) << rt::error();
+    db::close(FWE);
+  }).join();
+}
 
 
 class ListTest : public FrameworkTest {
@@ -164,6 +208,96 @@ TEST_F(ListTest, RangedListPrimesANewChildRowWithTheRangeValue) {
   ASSERT_TRUE(db::get(FWL.KEYEMPLINE));  // employee 2's third line
   EXPECT_EQ(FWL.Amount.value().toString(), "9.25");
   EXPECT_EQ(count(FWL), 4);
+}
+
+TEST_F(ListTest, LocatorTakesTypedCharactersButNotFunctionOrKeypadCommandKeys) {
+  addPeople();  // by name: Adams, Baker, Cole, Smith, Smythe, Young, Zane
+  struct Case {
+    std::vector<int> keys;
+    const char* shown;
+    const char* last;
+  } cases[] = {
+      {{ui::Key::F2}, "", "Adams"},
+      {{ui::Key::F1, ui::Key::F12}, "", "Adams"},
+      {{ui::Key::Keypad0 + 5}, "5", "Adams"},                    // a digit from the keypad
+      {{'S', ui::Key::Shift + 'M'}, "SM", "Smith"},              // shifted letters count
+      {{'S', 'M', 'Y', ui::Key::Ctrl + 'S'}, "SMY", "Smythe"},   // Ctrl combinations type nothing
+      {{'O', 222, 'B'}, "O'B", "Smith"},                         // the apostrophe key
+  };
+  for (const auto& c : cases) {
+    NameList wm;
+    wm.alerts = {ui::Key::F1, ui::Key::F2, ui::Key::F12, ui::Key::Keypad0 + 5, 'S', 'M', 'Y', 'O', 'B', 222,
+                 ui::Key::Shift + 'M', ui::Key::Ctrl + 'S'};
+    ui::Script s;
+    auto on = s.on("NameList");
+    for (int key : c.keys) on.key(key, "?List");
+    on.expect("?Locator", c.shown).press("Close");
+    s.run([&] { wm.Run(); });
+    ASSERT_TRUE(s.ok()) << c.shown << ": " << s.failure();
+    EXPECT_EQ(FWE.LastName.clip(), c.last) << c.shown;
+  }
+}
+
+TEST_F(ListTest, ARowDeletedElsewhereIsReportedAndNoActionLandsOnItsNeighbour) {
+  for (const char* how : {"change", "delete", "select", "enter", "eip"}) {
+    SCOPED_TRACE(how);
+    ASSERT_TRUE(db::empty(FWE));
+    addPeople();  // by name: Adams, Baker, Cole, Smith (3), Smythe (5), Young, Zane
+    NameList wm;
+    wm.onUser = [] { deleteElsewhere(3); };
+    fw::BrowseEIPManager eip;
+    if (std::string(how) == "eip") wm.AfterOpen([&] { eip.Init(wm, wm.list); });
+    ui::Script s;
+    auto on = s.on("NameList").choose("?List", 4).post(ui::Event::User);
+    if (std::string(how) == "change" || std::string(how) == "eip") on.press("?Change");
+    if (std::string(how) == "delete") on.press("?Delete");
+    if (std::string(how) == "select") on.press("?Select");
+    if (std::string(how) == "enter") on.key(ui::Key::Enter, "?List");
+    on.press("Close");
+    const bool picking = std::string(how) == "select" || std::string(how) == "enter";
+    GLOBALREQUEST = picking ? fw::SelectRecord : 0;
+    s.run([&] { wm.Run(); });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown("Record Not Found Getting FwEmp"));
+    for (const auto& line : s.transcript()) EXPECT_EQ(line.find("UpdateFwEmp"), std::string::npos) << line;
+    EXPECT_EQ(count(FWE), 6);                      // only the row deleted elsewhere is gone
+    EXPECT_EQ(FWE.LastName.clip(), "Smythe");      // the page was read again: its neighbour is highlighted now
+    EXPECT_EQ(GLOBALRESPONSE, picking ? fw::RequestCancelled : fw::RequestCompleted);
+  }
+}
+
+TEST_F(ListTest, LocatingStartsAtTheFirstRowOfTheValueInEveryOrder) {
+  addPeople();
+  ASSERT_TRUE(addEmp(8, "Smith", "Ann"));
+  for (auto [id, rate] : {std::pair{8u, "-5"}, std::pair{3u, "10"}}) {
+    ASSERT_TRUE(getEmp(id));
+    rt::Decimal r;
+    rt::Decimal::parse(rate, r);
+    FWE.Rate = r;
+    ASSERT_TRUE(db::put(FWE)) << rt::error();
+  }
+  struct Case {
+    const char* order;
+    const char* typed;
+    const char* last;
+    const char* first;
+  } cases[] = {
+      {"", "sm", "Smith", "Ann"},                                      // the name key (duplicates by position)
+      {"", "zzz", "Zane", "Zed"},                                      // past the end: the last row
+      {"-FWE:LastName", "Sm", "Smythe", "Sue"},                        // descending: the rows beginning with it
+      {"-FWE:LastName,-FWE:FirstName", "Smith", "Smith", "Sam"},
+      {"+UPPER(FWE:LastName),-FWE:FirstName", "smith", "Smith", "Sam"},  // a descending term after it
+      {"+FWE:LastName,+FWE:Rate", "Smith", "Smith", "Ann"},            // a negative value after it
+  };
+  for (const auto& c : cases) {
+    NameList wm(c.order);
+    ui::Script s;
+    s.on("NameList").type("?Locator", c.typed).press("Close");
+    s.run([&] { wm.Run(); });
+    ASSERT_TRUE(s.ok()) << c.order << ": " << s.failure();
+    EXPECT_EQ(FWE.LastName.clip(), c.last) << c.order << " " << c.typed;
+    EXPECT_EQ(FWE.FirstName.clip(), c.first) << c.order << " " << c.typed;
+  }
 }
 
 }  // namespace
