@@ -257,9 +257,24 @@ int RelationManager::Delete(bool query) {
   // The children are read into their own buffers; the parent's row stays the one last read.
   std::vector<unsigned char> keep(file_->record(), file_->record() + file_->recordSize());
   if (CheckRestrict() != Level::Benign) return Level::Notify;
-  if (DeleteChildren(0) != Level::Benign) return Level::Notify;
   std::copy(keep.begin(), keep.end(), file_->record());
-  return Me().DeleteRecord(false);
+  // The row itself goes first: when it cannot (changed or deleted elsewhere since it was read), no
+  // dependent row has been touched. The rest goes in one transaction where one can be had, so that a
+  // dependent row that cannot be written leaves the row as it was.
+  const bool own = !db::inTransaction() && db::beginTransaction({file_}, 5);
+  int rc = Me().DeleteRecord(false);
+  if (rc == Level::Benign) {
+    std::copy(keep.begin(), keep.end(), file_->record());  // the children link to its values
+    rc = DeleteChildren(0);
+  }
+  if (own) {
+    if (rc == Level::Benign && !db::commit()) {
+      Me().Errors().ThrowFile(Msg::DeleteFailed, Me().Name());
+      rc = Level::Notify;
+    }
+    if (rc != Level::Benign) db::rollback();
+  }
+  return rc;
 }
 
 // ---- registries -------------------------------------------------------------------------------------

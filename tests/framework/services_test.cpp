@@ -89,6 +89,36 @@ TEST_F(RelationTest, RestrictRefusesAndClearBlanksTheLinks) {
   EXPECT_EQ(count(FWD), 1);
 }
 
+TEST_F(RelationTest, ACascadeDeleteOfARowChangedElsewhereKeepsItsDependentRows) {
+  fw::declareRelation(FWEMP_desc(), []() -> db::File& { return FWL; }, "KEYEMPLINE", fw::DeleteRule::Cascade);
+  ASSERT_TRUE(addEmp(1, "Dove", "Di"));
+  ASSERT_TRUE(addLine(1, 1, "10"));
+  ASSERT_TRUE(addLine(1, 2, "20"));
+  ASSERT_TRUE(getEmp(1));
+  std::thread([] {  // another user changes the row after it was read here
+    ASSERT_TRUE(db::open(FWE));
+    FWE.EmployeeID = 1;
+    ASSERT_TRUE(db::get(FWE.KEYEMPLOYEEID));
+    FWE.FirstName = "Dot";
+    EXPECT_TRUE(db::put(FWE)) << rt::error();
+    db::close(FWE);
+  }).join();
+  ui::Script s;
+  int rc = 0;
+  s.run([&] { rc = fw::relate(FWE).Delete(false); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(rc, fw::Level::Notify);
+  EXPECT_TRUE(s.shown("Record Changed By Another Station Deleting FwEmp"));
+  EXPECT_EQ(count(FWE), 1);
+  EXPECT_EQ(count(FWL), 2);
+  // Read again, it goes with its lines.
+  ASSERT_TRUE(getEmp(1));
+  s.run([&] { rc = fw::relate(FWE).Delete(false); });
+  EXPECT_EQ(rc, fw::Level::Benign);
+  EXPECT_EQ(count(FWE), 0);
+  EXPECT_EQ(count(FWL), 0);
+}
+
 TEST_F(RelationTest, OpenCountsAndPrimeRecord) {
   fw::FileManager& fm = fw::access(FWL);
   ASSERT_TRUE(addLine(4, 1, "1"));
