@@ -85,20 +85,15 @@ std::string ErrorClass::MessageText(int id, std::string_view file, std::string_v
 
 int ErrorClass::Throw(int id) { return ThrowMessage(id, {}); }
 
-int ErrorClass::ThrowFile(int id, std::string_view file) {
-  auto it = entries_.find(id);
-  int level = it == entries_.end() ? Level::Notify : it->second.level;
-  std::string caption = it == entries_.end() ? std::string() : it->second.caption;
-  std::string text = MessageText(id, file, {});
-  Report(id, level, text);
-  return Show(id, text, caption, level);
-}
+int ErrorClass::ThrowFile(int id, std::string_view file) { return Raise(id, file, {}); }
 
-int ErrorClass::ThrowMessage(int id, std::string_view message) {
+int ErrorClass::ThrowMessage(int id, std::string_view message) { return Raise(id, {}, message); }
+
+int ErrorClass::Raise(int id, std::string_view file, std::string_view message) {
   auto it = entries_.find(id);
   int level = it == entries_.end() ? Level::Notify : it->second.level;
   std::string caption = it == entries_.end() ? std::string() : it->second.caption;
-  std::string text = MessageText(id, {}, message);
+  std::string text = MessageText(id, file, message);
   Report(id, level, text);
   return Show(id, text, caption, level);
 }

@@ -85,6 +85,7 @@ class ErrorClass {
   void Report(int id, int level, const std::string& text);
 
  private:
+  int Raise(int id, std::string_view file, std::string_view message);
   struct Entry {
     std::string text, caption;
     int level = Level::Notify;

@@ -165,6 +165,7 @@ int WindowManager::Run(int number, int request) {
   GLOBALREQUEST = request;
   GLOBALRESPONSE = 0;
   it->second();
+  GLOBALREQUEST = 0;  // a procedure that did not take it must not hand it to the next window opened
   int r = GLOBALRESPONSE;
   return r ? r : RequestCancelled;
 }

@@ -178,6 +178,9 @@ TEST_F(FormTest, RefusedRequestsAndRunInViewMode) {
   wm.Request = fw::ChangeRecord;
   EXPECT_EQ(wm.Run(5, fw::ChangeRecord), fw::RequestCompleted);
   EXPECT_EQ(wm.Run(6, fw::ChangeRecord), fw::RequestCancelled);  // no such procedure
+  wm.SetProcedure(7, [] {});                                      // one that takes no request
+  EXPECT_EQ(wm.Run(7, fw::DeleteRecord), fw::RequestCancelled);
+  EXPECT_EQ(GLOBALREQUEST, 0);
 }
 
 }  // namespace
