@@ -5,25 +5,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QAction>
 #include <QApplication>
-#include <QEvent>
 #include <QGuiApplication>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPushButton>
-#include <QWidget>
 #include <cstdlib>
 #include <exception>
 #include <memory>
 #include <ostream>
-#include <set>
 #include <string>
-#include <vector>
 
 #include "host/main_window.h"
 #include "host/options.h"
-#include "platform/rt/strings.h"
 #include "platform/ui/qtdriver.h"
 #include "platform/ui/window.h"
 
@@ -36,80 +27,10 @@ std::string env(const char* name) {
   return v ? std::string(v) : std::string();
 }
 
-QString q(std::string_view cp1252) { return QString::fromStdString(rt::toUtf8(cp1252)); }
-
-// Keeps a widget hidden whatever its owner later asks of it.
-class StayHidden : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::Show)
-      if (auto* w = qobject_cast<QWidget*>(o)) w->hide();
-    return false;
-  }
-};
-
-struct MenuSnap {
-  std::string title;
-  std::vector<std::pair<int, std::string>> items;  // control number, caption
-};
-
 }  // namespace
 
-// The main window's menus as a real menu bar. The driver shows menu items of a window's model as
-// buttons and draws no menu bar; when the shown window has none, one is built here from the model,
-// the item buttons are kept hidden and the rest of the window moves down below the bar.
-void attachMenuBar(ui::Window& w) {
-  std::vector<MenuSnap> menus;
-  for (int i = 1; i <= w.count(); ++i) {
-    const ui::Control& c = w[i];
-    if (c.kind != ui::Kind::Menu || !c.parent || w[c.parent].kind != ui::Kind::MenuBar) continue;
-    MenuSnap m;
-    m.title = c.text;
-    for (int child : c.children)
-      if (w[child].kind == ui::Kind::Item) m.items.emplace_back(child, w[child].text);
-    menus.push_back(std::move(m));
-  }
-  if (menus.empty()) return;
-  const QString caption = q(w.caption);
-  ui::Window* model = &w;
-  QMetaObject::invokeMethod(
-      qApp,
-      [menus, caption, model] {
-        QWidget* top = nullptr;
-        for (QWidget* t : QApplication::topLevelWidgets())
-          if (t->windowTitle() == caption && !qobject_cast<QMenu*>(t)) top = t;
-        if (!top || top->findChild<QMenuBar*>()) return;  // not shown here, or the driver drew its own
-        std::set<QString> itemTexts;
-        auto* bar = new QMenuBar(top);
-        for (const MenuSnap& m : menus) {
-          QMenu* menu = bar->addMenu(q(m.title));
-          for (const auto& [feq, text] : m.items) {
-            itemTexts.insert(q(text));
-            QAction* a = menu->addAction(q(text));
-            QObject::connect(a, &QAction::triggered, bar, [model, feq = feq] { model->post(ui::Event::Accepted, feq); });
-          }
-        }
-        auto* keepHidden = new StayHidden(bar);
-        const int shift = bar->sizeHint().height();
-        for (QWidget* child : top->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-          if (child == bar) continue;
-          auto* button = qobject_cast<QPushButton*>(child);
-          if (button && itemTexts.count(button->text())) {
-            button->installEventFilter(keepHidden);
-            button->hide();
-            continue;
-          }
-          child->move(child->x(), child->y() + shift);
-        }
-        bar->setGeometry(0, 0, top->width(), shift);
-        top->resize(top->width(), top->height() + shift);
-        bar->show();
-      },
-      Qt::BlockingQueuedConnection);
-}
+// The Qt driver draws every window's menu bar itself: nothing is left to add here.
+void attachMenuBar(ui::Window&) {}
 
 bool displayAvailable(std::string& why) {
   const std::string platform = env("QT_QPA_PLATFORM");
@@ -165,7 +86,6 @@ int runDesktop(int argc, char** argv, const Options& options, std::ostream& err)
   std::string failure;
   MainWindowHooks hooks;
   hooks.opened = [&](ui::Window& w) {
-    attachMenuBar(w);
     if (!options.snapshot.empty()) {
       snapshotSaved = ui::saveWindowPng(w, options.snapshot);
       w.post(ui::Event::CloseWindow);

@@ -4,6 +4,8 @@
 // is included here.
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace ui {
 
@@ -17,5 +19,13 @@ int runQt(int argc, char** argv, const std::function<void()>& procedure);
 // Saves what the window shows as a PNG file (from any procedure thread); false when the window is not
 // shown by the Qt driver or the file cannot be written.
 bool saveWindowPng(const Window& w, const std::string& path);
+
+// The model of a window the Qt driver shows, by its name (procedure, else label, else caption; without
+// regard to case); nullptr when none. For tests and tools: the pointer is valid while the window is open.
+Window* shownWindow(std::string_view name);
+
+// The texts the Qt widget of a list shows, row by row, found by its use name ("?List"); empty when
+// the window has no such list shown by Qt. Safe from any thread.
+std::vector<std::vector<std::string>> shownListRows(const Window& w, std::string_view use);
 
 }  // namespace ui

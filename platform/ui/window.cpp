@@ -414,7 +414,11 @@ void Window::display(int f) {
     return;
   }
   Control* c = control(f);
-  if (!c || !c->var) return;
+  if (!c) return;
+  if (!c->var) {  // nothing to read, but what the control shows (a list's rows, colours) may have changed
+    if (open_) driver().changed(*this, f);
+    return;
+  }
   std::string v = c->var.get();
   switch (c->kind) {
     case Kind::Check:

@@ -3,7 +3,14 @@
 // (with the new screen text or selection) through Window::post.
 #include "platform/ui/qtdriver.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QGridLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QWheelEvent>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -13,6 +20,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -33,9 +41,11 @@
 #include <QWidget>
 #include <atomic>
 #include <map>
+#include <set>
 #include <memory>
 
 #include "platform/rt/datetime.h"
+#include "platform/rt/files.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/driver.h"
 #include "platform/ui/threads.h"
@@ -55,11 +65,18 @@ struct ControlSnap {
   bool visible = true, enabled = true;
   std::vector<std::string> itemTexts;                 // drop lists
   std::vector<std::vector<std::string>> cells;        // lists: formatted cells
+  std::vector<std::vector<CellColours>> colours;      // lists: colours per cell
+  std::vector<std::vector<std::string>> icons;        // lists: icon name per cell (blank = none)
+  std::vector<int> columnWidths;                      // lists: pixels
   long rx = 0, ry = 0, rw = 0, rh = 0;                // pixels
+  bool operator==(const ControlSnap&) const = delete;
 };
 struct WindowSnap {
-  std::string caption;
+  long charWidth = 0;  // pixels of an average character of the window's font (the dialog units' base)
+  std::string caption, name;
   long w = 0, h = 0;
+  Font font;
+  std::set<int> alerts;
   std::vector<ControlSnap> controls;
   int focus = 0;
 };
@@ -76,11 +93,29 @@ ControlSnap snapControl(const Window& w, int feq) {
     for (long r = 1; r <= c.rowCount(); ++r) s.itemTexts.push_back(c.itemText(r));
   if (c.kind == Kind::List) {
     int cols = std::max<int>(1, static_cast<int>(c.format.columns.size()));
-    for (long r = 1; r <= c.rowCount(); ++r) {
+    const long n = c.rowCount();
+    s.cells.reserve(static_cast<std::size_t>(n));
+    bool anyIcon = std::any_of(c.format.columns.begin(), c.format.columns.end(), [](const ListColumn& l) { return l.icon; }) ||
+                   !c.cellIcons.empty();
+    for (long r = 1; r <= n; ++r) {
       std::vector<std::string> row;
-      for (int col = 1; col <= cols; ++col) row.push_back(c.cellText(r, col));
+      std::vector<CellColours> colours;
+      std::vector<std::string> icons;
+      row.reserve(static_cast<std::size_t>(cols));
+      for (int col = 1; col <= cols; ++col) {
+        row.push_back(c.cellText(r, col));
+        colours.push_back(c.cellColour(r, col));
+        if (anyIcon) {
+          int icon = c.cellIcon(r, col);
+          icons.push_back(icon > 0 && icon <= static_cast<int>(c.iconList.size()) ? c.iconList[static_cast<std::size_t>(icon - 1)]
+                                                                                    : std::string());
+        }
+      }
       s.cells.push_back(std::move(row));
+      s.colours.push_back(std::move(colours));
+      if (anyIcon) s.icons.push_back(std::move(icons));
     }
+    for (const auto& col : c.format.columns) s.columnWidths.push_back(static_cast<int>(w.toPixelsX(col.width)));
   }
   s.rx = w.toPixelsX(c.x);
   s.ry = w.toPixelsY(c.y);
@@ -92,6 +127,10 @@ ControlSnap snapControl(const Window& w, int feq) {
 WindowSnap snapWindow(const Window& w) {
   WindowSnap s;
   s.caption = w.caption;
+  s.name = w.name();
+  s.font = w.font;
+  s.alerts = w.alerts;
+  s.charWidth = w.toPixelsX(4);
   s.w = w.toPixelsX(w.width);
   s.h = w.toPixelsY(w.height);
   for (int i = 1; i <= w.count(); ++i) s.controls.push_back(snapControl(w, i));
@@ -99,14 +138,159 @@ WindowSnap snapWindow(const Window& w) {
   return s;
 }
 
+// Colours as the runtime holds them (0x00BBGGRR; 0x80000000 + n a system colour; -1 none).
+QColor qColour(long c) {
+  if (c == -1) return {};
+  if (c & 0x80000000L) {
+    const QPalette p = QApplication::palette();
+    switch (c & 0xFF) {
+      case 5: return p.color(QPalette::Base);
+      case 8: return p.color(QPalette::Text);
+      case 13: return p.color(QPalette::Highlight);
+      case 14: return p.color(QPalette::HighlightedText);
+      case 15: return p.color(QPalette::Button).darker(104);  // button face: a stripe must show on white
+      case 18: return p.color(QPalette::ButtonText);
+      default: return p.color(QPalette::Window);
+    }
+  }
+  return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
+}
+
+// Key codes of the runtime from a Qt key event (0 when the key has none).
+int keyCode(const QKeyEvent* e) {
+  int k = e->key(), code = 0;
+  if (k >= Qt::Key_F1 && k <= Qt::Key_F12) code = Key::F1 + (k - Qt::Key_F1);
+  else if (k >= Qt::Key_A && k <= Qt::Key_Z) code = 'A' + (k - Qt::Key_A);
+  else if (k >= Qt::Key_0 && k <= Qt::Key_9) code = '0' + (k - Qt::Key_0);
+  else switch (k) {
+    case Qt::Key_Return: case Qt::Key_Enter: code = Key::Enter; break;
+    case Qt::Key_Escape: code = Key::Esc; break;
+    case Qt::Key_Tab: code = Key::Tab; break;
+    case Qt::Key_Backtab: code = Key::Tab; break;
+    case Qt::Key_Backspace: code = Key::Backspace; break;
+    case Qt::Key_Space: code = Key::Space; break;
+    case Qt::Key_PageUp: code = Key::PgUp; break;
+    case Qt::Key_PageDown: code = Key::PgDn; break;
+    case Qt::Key_Home: code = Key::Home; break;
+    case Qt::Key_End: code = Key::End; break;
+    case Qt::Key_Left: code = Key::Left; break;
+    case Qt::Key_Up: code = Key::Up; break;
+    case Qt::Key_Right: code = Key::Right; break;
+    case Qt::Key_Down: code = Key::Down; break;
+    case Qt::Key_Insert: code = Key::Insert; break;
+    case Qt::Key_Delete: code = Key::Delete; break;
+    case Qt::Key_Apostrophe: code = 222; break;
+    default: return 0;
+  }
+  Qt::KeyboardModifiers mods = e->modifiers();
+  if ((mods & Qt::ShiftModifier) || k == Qt::Key_Backtab) code += Key::Shift;
+  if (mods & Qt::ControlModifier) code += Key::Ctrl;
+  if (mods & Qt::AltModifier) code += Key::Alt;
+  return code;
+}
+
+// Built-in icons ("~checkon.ico" ...) drawn here; other names are files.
+QIcon iconFor(const std::string& name) {
+  static std::map<std::string, QIcon> cache;
+  if (name.empty()) return {};
+  std::string key = rt::lower(name);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  QIcon icon;
+  if (key[0] == '~') {
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (key.find("checkon") != std::string::npos || key.find("checkoff") != std::string::npos) {
+      p.setPen(QPen(QColor(60, 60, 60), 1));
+      p.setBrush(Qt::white);
+      p.drawRect(2, 2, 11, 11);
+      if (key.find("checkon") != std::string::npos) {
+        p.setPen(QPen(QColor(0, 110, 0), 2));
+        p.drawLine(4, 8, 7, 11);
+        p.drawLine(7, 11, 12, 4);
+      }
+    } else if (key.find("bell") != std::string::npos) {
+      p.setPen(QColor(150, 110, 0));
+      p.setBrush(QColor(240, 200, 40));
+      p.drawEllipse(3, 2, 10, 11);
+      p.drawEllipse(6, 12, 4, 3);
+    } else if (key.find("cross") != std::string::npos) {
+      p.setPen(QPen(QColor(200, 0, 0), 2));
+      p.drawLine(3, 3, 12, 12);
+      p.drawLine(12, 3, 3, 12);
+    } else if (key.find("void") == std::string::npos) {
+      p.setPen(QColor(90, 90, 120));
+      p.setBrush(QColor(200, 210, 235));
+      p.drawRoundedRect(2, 2, 12, 12, 2, 2);
+    }
+    p.end();
+    icon = QIcon(pm);
+  } else if (key.find("void") == std::string::npos) {
+    std::string path = rt::nativePath(name);
+    if (QFileInfo::exists(q(path))) icon = QIcon(q(path));
+  }
+  cache[key] = icon;
+  return icon;
+}
+
+Qt::Alignment alignFor(char justify) {
+  switch (justify) {
+    case 'R': case 'D': return Qt::AlignRight | Qt::AlignVCenter;
+    case 'C': return Qt::AlignHCenter | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+  }
+}
+
+constexpr int kSelFgRole = Qt::UserRole + 1, kSelBgRole = Qt::UserRole + 2;
+
+// Paints a highlighted cell in its own selected colours when the row gives them.
+class CellDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(o, index);
+    if (!(o->state & QStyle::State_Selected)) return;
+    QVariant fg = index.data(kSelFgRole), bg = index.data(kSelBgRole);
+    if (bg.isValid()) o->palette.setColor(QPalette::Highlight, bg.value<QColor>());
+    if (fg.isValid()) o->palette.setColor(QPalette::HighlightedText, fg.value<QColor>());
+  }
+};
+
 class TopWidget;
+class ListView;
 
 struct QtWin {
   Window* model = nullptr;
   TopWidget* top = nullptr;
+  QWidget* client = nullptr;   // the controls' parent, below the menu bar
+  QMenuBar* bar = nullptr;
+  std::string name;
+  std::set<int> alerts;        // the window's alert keys
   std::map<int, QWidget*> widgets;
+  std::map<int, QAction*> actions;  // menu items
+  std::map<int, QMenu*> menus;
   std::map<int, ControlSnap> snaps;
   bool updating = false;  // set while the GUI applies a snapshot: no events back
+  double fontScale = 1;   // fonts shrink by this so texts fit the places given in dialog units
+
+  // The control whose widget is w (or holds it), 0 = none.
+  int feqOf(QObject* o) const {
+    for (; o; o = o->parent())
+      for (const auto& [feq, widget] : widgets)
+        if (widget == o) return feq;
+    return 0;
+  }
+  bool alerted(int feq, int key) const {
+    if (alerts.count(key)) return true;
+    auto it = snaps.find(feq);
+    return it != snaps.end() && it->second.c.alerted(key);
+  }
+  int defaultButton() const {
+    for (const auto& [feq, snap] : snaps)
+      if (snap.c.isDefault && snap.visible && snap.enabled) return feq;
+    return 0;
+  }
 };
 
 class TopWidget : public QWidget {
@@ -121,6 +305,171 @@ class TopWidget : public QWidget {
 
  private:
   Window* model_;
+};
+
+// A list: shows the rows the model holds (a page of a page-loaded list), and asks the model to scroll
+// when the user goes past them (wheel, its paging scroll bar, keys the model takes as alerts).
+class ListView : public QTreeWidget {
+ public:
+  ListView(QWidget* parent, QtWin* win, int feq) : QTreeWidget(parent), win_(win), feq_(feq) {
+    pager_ = new QScrollBar(Qt::Vertical, parent);
+    pager_->setRange(0, 100);
+    pager_->setPageStep(10);
+    pager_->hide();
+    QObject::connect(pager_, &QScrollBar::actionTriggered, this, [this](int action) {
+      int event = 0;
+      switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd: event = Event::ScrollDown; break;
+        case QAbstractSlider::SliderSingleStepSub: event = Event::ScrollUp; break;
+        case QAbstractSlider::SliderPageStepAdd: event = Event::PageDown; break;
+        case QAbstractSlider::SliderPageStepSub: event = Event::PageUp; break;
+        case QAbstractSlider::SliderToMinimum: event = Event::ScrollTop; break;
+        case QAbstractSlider::SliderToMaximum: event = Event::ScrollBottom; break;
+        default: break;
+      }
+      if (event) post(event);
+    });
+    QObject::connect(pager_, &QScrollBar::sliderReleased, this, [this] {
+      int v = pager_->value();
+      if (v <= 0) post(Event::ScrollTop);
+      else if (v >= 100) post(Event::ScrollBottom);
+      else post(v > thumb_ ? Event::PageDown : Event::PageUp);
+    });
+  }
+  // Whether the model pages this list (it takes the arrow keys): then the paging bar stands for the rows.
+  void setPaged(bool paged, int thumb) {
+    paged_ = paged;
+    thumb_ = thumb;
+    if (!pager_->isSliderDown()) {
+      pager_->blockSignals(true);
+      pager_->setValue(thumb);
+      pager_->blockSignals(false);
+    }
+    layoutPager();
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QTreeWidget::resizeEvent(e);
+    layoutPager();
+  }
+  void wheelEvent(QWheelEvent* e) override {
+    QScrollBar* v = verticalScrollBar();
+    const int dy = e->angleDelta().y();
+    const bool native = v->maximum() > 0 && !(dy < 0 && v->value() >= v->maximum()) && !(dy > 0 && v->value() <= v->minimum());
+    if (!paged_ || native || dy == 0) {
+      QTreeWidget::wheelEvent(e);
+      return;
+    }
+    acc_ += dy;
+    while (acc_ <= -120) { post(Event::ScrollDown); acc_ += 120; }
+    while (acc_ >= 120) { post(Event::ScrollUp); acc_ -= 120; }
+    e->accept();
+  }
+
+ private:
+  QtWin* win_;
+  int feq_;
+  QScrollBar* pager_;
+  bool paged_ = false;
+  int thumb_ = 0, acc_ = 0;
+  void post(int event) {
+    if (!win_->updating) win_->model->post(event, feq_);
+  }
+  void layoutPager() {
+    // The paging bar lies over the list's right edge (a sibling: the view owns its own margins).
+    const bool show = paged_ && isVisible() && verticalScrollBar()->maximum() == 0;
+    if (show) {
+      const int w = style()->pixelMetric(QStyle::PM_ScrollBarExtent), fw = frameWidth();
+      const int top = header()->isHidden() ? 0 : header()->height();
+      pager_->setGeometry(x() + width() - fw - w, y() + fw + top, w, std::max(10, height() - 2 * fw - top));
+      pager_->raise();
+    }
+    pager_->setVisible(show);
+  }
+  void moveEvent(QMoveEvent* e) override {
+    QTreeWidget::moveEvent(e);
+    layoutPager();
+  }
+  void showEvent(QShowEvent* e) override {
+    QTreeWidget::showEvent(e);
+    layoutPager();
+  }
+  void hideEvent(QHideEvent* e) override {
+    QTreeWidget::hideEvent(e);
+    pager_->hide();
+  }
+};
+
+// A small calculator: digits, + - * /, = and the result taken with OK.
+class CalcDialog : public QDialog {
+ public:
+  CalcDialog(const QString& title, const QString& initial) {
+    setWindowTitle(title);
+    auto* grid = new QGridLayout(this);
+    display_ = new QLineEdit(initial.trimmed().isEmpty() ? QString("0") : initial.trimmed(), this);
+    display_->setAlignment(Qt::AlignRight);
+    display_->setReadOnly(true);
+    grid->addWidget(display_, 0, 0, 1, 4);
+    const char* keys[] = {"7", "8", "9", "/", "4", "5", "6", "*", "1", "2", "3", "-", "0", ".", "=", "+"};
+    for (int i = 0; i < 16; ++i) {
+      auto* b = new QPushButton(keys[i], this);
+      b->setAutoDefault(false);
+      b->setFocusPolicy(Qt::NoFocus);
+      grid->addWidget(b, 1 + i / 4, i % 4);
+      QObject::connect(b, &QPushButton::clicked, this, [this, k = QString(keys[i])] { press(k); });
+    }
+    auto* clear = new QPushButton("C", this);
+    clear->setAutoDefault(false);
+    grid->addWidget(clear, 5, 0);
+    QObject::connect(clear, &QPushButton::clicked, this, [this] { press("C"); });
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    grid->addWidget(buttons, 5, 1, 1, 3);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, this, [this] { press("="); accept(); });
+    QObject::connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    fresh_ = true;
+  }
+  QString result() const { return display_->text(); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    QString t = e->text();
+    if (t.size() == 1 && QString("0123456789.+-*/=").contains(t)) press(t);
+    else if (e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete) press("C");
+    else QDialog::keyPressEvent(e);  // Enter takes the result, Esc cancels
+  }
+
+ private:
+  QLineEdit* display_;
+  double acc_ = 0;
+  QChar op_;
+  bool fresh_ = true;
+  void press(const QString& k) {
+    if (k == "C") {
+      acc_ = 0;
+      op_ = QChar();
+      display_->setText("0");
+      fresh_ = true;
+    } else if (k.at(0).isDigit() || k == ".") {
+      QString cur = fresh_ ? QString() : display_->text();
+      if (k == "." && cur.contains('.')) return;
+      display_->setText(cur == "0" && k != "." ? k : cur + k);
+      fresh_ = false;
+    } else {
+      double v = display_->text().toDouble();
+      if (!op_.isNull() && !fresh_) {
+        if (op_ == '+') acc_ += v;
+        else if (op_ == '-') acc_ -= v;
+        else if (op_ == '*') acc_ *= v;
+        else if (op_ == '/') acc_ = v != 0 ? acc_ / v : 0;
+      } else if (op_.isNull()) {
+        acc_ = v;
+      }
+      display_->setText(QString::number(acc_, 'g', 15));
+      op_ = k == "=" ? QChar() : k.at(0);
+      fresh_ = true;
+    }
+  }
 };
 
 // Lives on the GUI thread; every widget operation happens in its slots.
@@ -144,17 +493,49 @@ class Gui : public QObject {
   void open(Window* w, const WindowSnap& s) {
     QtWin& win = wins[w];
     win.model = w;
+    win.name = s.name;
+    win.alerts = s.alerts;
     win.top = new TopWidget(w);
     win.top->setWindowTitle(q(s.caption));
-    win.top->resize(static_cast<int>(std::max(s.w, 40L)), static_cast<int>(std::max(s.h, 30L)));
+    QFont wf = win.top->font();
+    if (!s.font.name.empty()) wf.setFamily(q(s.font.name));
+    if (s.font.size > 0) wf.setPointSize(s.font.size);
+    // The font on this machine may run wider than the one the window was laid out for: shrink it
+    // until an average character fits the window's dialog-unit base.
+    if (s.charWidth > 0) {
+      const QString sample = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+      const double base = wf.pointSizeF() > 0 ? wf.pointSizeF() : 9;
+      double size = base;
+      while (size > 5 && QFontMetricsF(wf).horizontalAdvance(sample) / sample.size() > static_cast<double>(s.charWidth) + 0.3) {
+        size -= 0.25;
+        wf.setPointSizeF(size);
+      }
+      win.fontScale = size / base;
+    }
+    win.top->setFont(wf);
+    auto* lay = new QVBoxLayout(win.top);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+    win.client = new QWidget(win.top);
+    win.client->setMinimumSize(static_cast<int>(std::max(s.w, 40L)), static_cast<int>(std::max(s.h, 30L)));
+    lay->addWidget(win.client, 1);
     for (const auto& cs : s.controls) {
+      win.snaps[cs.c.feq] = cs;
+      if (makeMenu(win, cs)) continue;
       QWidget* widget = make(win, cs);
       if (!widget) continue;
       win.widgets[cs.c.feq] = widget;
-      widget->setGeometry(static_cast<int>(cs.rx), static_cast<int>(cs.ry), static_cast<int>(std::max(cs.rw, 8L)),
-                          static_cast<int>(std::max(cs.rh, 8L)));
-      apply(win, cs);
+      widget->installEventFilter(this);
+      if (auto* view = dynamic_cast<QAbstractScrollArea*>(widget)) view->viewport()->installEventFilter(this);
+      long width = cs.rw, height = cs.rh;
+      if (cs.c.kind == Kind::Toolbar && width <= 0) width = s.w;
+      widget->setGeometry(static_cast<int>(cs.rx), static_cast<int>(cs.ry), static_cast<int>(std::max(width, 8L)),
+                          static_cast<int>(std::max(height, 8L)));
     }
+    if (win.bar) lay->setMenuBar(win.bar);
+    for (const auto& cs : s.controls) apply(win, cs);
+    win.top->resize(static_cast<int>(std::max(s.w, 40L)),
+                    static_cast<int>(std::max(s.h, 30L)) + (win.bar ? win.bar->sizeHint().height() : 0));
     win.top->show();
     if (auto it = win.widgets.find(s.focus); it != win.widgets.end()) it->second->setFocus();
   }
@@ -163,7 +544,10 @@ class Gui : public QObject {
     auto it = wins.find(w);
     if (it == wins.end()) return;
     it->second.updating = true;
-    for (auto& [feq, widget] : it->second.widgets) widget->blockSignals(true);  // no events from the teardown
+    for (auto& [feq, widget] : it->second.widgets) {
+      widget->blockSignals(true);  // no events from the teardown
+      widget->removeEventFilter(this);
+    }
     delete it->second.top;
     wins.erase(it);
   }
@@ -172,22 +556,153 @@ class Gui : public QObject {
     auto it = wins.find(w);
     if (it == wins.end()) return;
     QtWin& win = it->second;
+    win.alerts = s.alerts;
     if (feq == 0) {
       win.top->setWindowTitle(q(s.caption));
+      win.name = s.name;
       return;
     }
     apply(win, cs);
     // hide/disable and tab changes reach children: refresh their visibility too
-    for (const auto& other : s.controls)
+    for (const auto& other : s.controls) {
+      auto sn = win.snaps.find(other.c.feq);
+      if (sn != win.snaps.end() && other.c.feq != feq) {
+        sn->second.visible = other.visible;
+        sn->second.enabled = other.enabled;
+      }
       if (auto wi = win.widgets.find(other.c.feq); wi != win.widgets.end()) {
         wi->second->setVisible(other.visible);
         wi->second->setEnabled(other.enabled);
+      } else if (auto ai = win.actions.find(other.c.feq); ai != win.actions.end()) {
+        ai->second->setVisible(other.visible);
+        ai->second->setEnabled(other.enabled);
+      } else if (auto mi = win.menus.find(other.c.feq); mi != win.menus.end()) {
+        mi->second->menuAction()->setVisible(other.visible);
+        mi->second->setEnabled(other.enabled);
       }
+    }
+  }
+
+  // Menu bars, menus and items become a real menu bar; answers true for those kinds.
+  bool makeMenu(QtWin& win, const ControlSnap& cs) {
+    const Control& c = cs.c;
+    Window* model = win.model;
+    const int feq = c.feq;
+    switch (c.kind) {
+      case Kind::MenuBar:
+        if (!win.bar) win.bar = new QMenuBar(win.top);
+        return true;
+      case Kind::Menu: {
+        QMenu* menu = nullptr;
+        if (auto pm = win.menus.find(c.parent); pm != win.menus.end()) menu = pm->second->addMenu(qAmp(c.text));
+        else if (win.bar) menu = win.bar->addMenu(qAmp(c.text));
+        if (menu) win.menus[feq] = menu;
+        return true;
+      }
+      case Kind::Item: {
+        auto pm = win.menus.find(c.parent);
+        if (pm == win.menus.end()) return false;  // an item outside a menu is shown as a button
+        if (c.text == "-" || c.prop("separator") == "1") {
+          win.actions[feq] = pm->second->addSeparator();
+          return true;
+        }
+        QAction* a = pm->second->addAction(qAmp(c.text));
+        QObject::connect(a, &QAction::triggered, a, [model, feq, pw = &win, a](bool) {
+          if (pw->updating) return;
+          if (a->isCheckable()) {
+            EventRecord r{Event::Accepted, feq, 0, {}, 0, true, a->isChecked() ? "1" : "0", -1};
+            model->post(std::move(r));
+          } else {
+            model->post(Event::Accepted, feq);
+          }
+        });
+        win.actions[feq] = a;
+        return true;
+      }
+      default:
+        return false;
+    }
+  }
+
+  bool eventFilter(QObject* o, QEvent* e) override {
+    const QEvent::Type t = e->type();
+    if (t != QEvent::KeyPress && t != QEvent::FocusIn && t != QEvent::FocusOut && t != QEvent::MouseButtonPress)
+      return false;
+    for (auto& [model, win] : wins) {
+      int feq = win.feqOf(o);
+      if (!feq || !win.top->isAncestorOf(static_cast<QWidget*>(o))) continue;
+      if (win.updating) return false;
+      QWidget* widget = win.widgets[feq];
+      if (t == QEvent::FocusIn) {
+        win.model->post(Event::Selected, feq);
+        return false;
+      }
+      if (t == QEvent::FocusOut) {  // a multi-line text is accepted when the focus leaves it after a change
+        if (auto* text = dynamic_cast<QPlainTextEdit*>(widget); text && text->document()->isModified()) {
+          text->document()->setModified(false);
+          EventRecord r{Event::Accepted, feq, 0, {}, 0, true, m(text->toPlainText()), -1};
+          win.model->post(std::move(r));
+        }
+        return false;
+      }
+      if (t == QEvent::MouseButtonPress) {
+        auto* me = static_cast<QMouseEvent*>(e);
+        int key = me->button() == Qt::RightButton ? Key::MouseRight : me->button() == Qt::LeftButton ? Key::MouseLeft : 0;
+        if (key == Key::MouseLeft && (me->modifiers() & Qt::ControlModifier)) key = Key::CtrlMouseLeft;
+        if (!key || !win.alerted(feq, key)) return false;
+        EventRecord r{Event::AlertKey, feq, key, {}, 0, false, {}, -1};
+        if (auto* list = dynamic_cast<QTreeWidget*>(widget)) {  // the row under the mouse becomes the selection
+          QTreeWidgetItem* item = list->itemAt(me->position().toPoint());
+          if (item) {
+            r.row = list->indexOfTopLevelItem(item) + 1;
+            r.column = list->columnAt(me->position().toPoint().x()) + 1;
+          }
+        }
+        win.model->post({Event::PreAlertKey, feq, key, {}, 0, false, {}, -1});
+        win.model->post(std::move(r));
+        return true;
+      }
+      // keys
+      int key = keyCode(static_cast<QKeyEvent*>(e));
+      if (!key) return false;
+      if (win.alerted(feq, key)) {
+        if (auto* entry = dynamic_cast<QLineEdit*>(widget); entry && entry->isModified()) {
+          EventRecord r{Event::Accepted, feq, 0, {}, 0, true, m(entry->text()), -1};
+          entry->setModified(false);
+          win.model->post(std::move(r));
+        }
+        win.model->post(Event::PreAlertKey, feq, key);
+        win.model->post(Event::AlertKey, feq, key);
+        return true;
+      }
+      if (key == Key::Esc) {  // Esc is Cancel: the window is asked to close
+        win.model->post(Event::CloseWindow);
+        return true;
+      }
+      if (key == Key::Enter && !dynamic_cast<QPlainTextEdit*>(widget) && !dynamic_cast<QPushButton*>(widget)) {
+        if (auto* list = dynamic_cast<QTreeWidget*>(widget)) {
+          long row = list->currentItem() ? list->indexOfTopLevelItem(list->currentItem()) + 1 : -1;
+          win.model->post({Event::Accepted, feq, Key::Enter, {}, 0, false, {}, row});
+          return true;
+        }
+        if (int def = win.defaultButton(); def && def != feq) {
+          if (auto* entry = dynamic_cast<QLineEdit*>(widget)) {
+            EventRecord r{Event::Accepted, feq, Key::Enter, {}, 0, true, m(entry->text()), -1};
+            entry->setModified(false);
+            win.model->post(std::move(r));
+          }
+          win.model->post(Event::Accepted, def, Key::Enter);
+          return true;
+        }
+      }
+      return false;
+    }
+    return false;
   }
 
   QWidget* make(QtWin& win, const ControlSnap& cs) {
     Window* model = win.model;
-    QWidget* parent = win.top;
+    QWidget* parent = win.client;
     const int feq = cs.c.feq;
     QtWin* pw = &win;
     auto post = [model](EventRecord e) { model->post(std::move(e)); };
@@ -201,18 +716,21 @@ class Gui : public QObject {
           r.control = feq;
           r.setsScreen = true;
           r.screen = m(e->text());
+          e->setModified(false);
           post(std::move(r));
         });
         return e;
       }
       case Kind::Text: {
         auto* e = new QPlainTextEdit(parent);
+        e->setTabChangesFocus(true);
         return e;
       }
       case Kind::Prompt: case Kind::String: case Kind::Image:
         return new QLabel(parent);
       case Kind::Button: case Kind::Item: {
         auto* b = new QPushButton(parent);
+        b->setAutoDefault(false);
         QObject::connect(b, &QPushButton::clicked, b, [=] { post({Event::Accepted, feq, 0, {}, 0, false, {}, -1}); });
         return b;
       }
@@ -238,9 +756,13 @@ class Gui : public QObject {
         return b;
       }
       case Kind::List: {
-        auto* t = new QTreeWidget(parent);
+        auto* t = new ListView(parent, pw, feq);
         t->setRootIsDecorated(false);
         t->setUniformRowHeights(true);
+        t->setAllColumnsShowFocus(true);
+        t->setItemDelegate(new CellDelegate(t));
+        t->header()->setSectionsClickable(true);
+        t->header()->setStretchLastSection(true);
         QObject::connect(t, &QTreeWidget::currentItemChanged, t, [=](QTreeWidgetItem* cur, QTreeWidgetItem*) {
           if (pw->updating || !cur) return;
           long row = t->indexOfTopLevelItem(cur) + 1;
@@ -267,22 +789,100 @@ class Gui : public QObject {
       }
       case Kind::Sheet: {
         auto* tb = new QTabBar(parent);
+        tb->setDrawBase(true);
         QObject::connect(tb, &QTabBar::currentChanged, tb, [=](int index) {
           if (pw->updating || index < 0) return;
-          post({Event::NewSelection, feq, 0, {}, 0, false, {}, index + 1});
+          post({Event::NewSelection, feq, 0, {}, 0, false, {}, tabFeq(*pw, feq, index)});
         });
         return tb;
       }
       case Kind::Progress:
         return new QProgressBar(parent);
+      case Kind::Toolbar: {
+        auto* f = new QFrame(parent);
+        f->setFrameShape(QFrame::StyledPanel);
+        f->setAutoFillBackground(true);
+        return f;
+      }
       case Kind::Box: case Kind::Panel: case Kind::Region: case Kind::Line: case Kind::Ellipse: {
         auto* f = new QFrame(parent);
         if (cs.c.kind == Kind::Box || cs.c.kind == Kind::Panel) f->setFrameShape(QFrame::Box);
         if (cs.c.kind == Kind::Line) f->setFrameShape(QFrame::HLine);
+        if (cs.c.kind == Kind::Region) f->setAttribute(Qt::WA_TransparentForMouseEvents);
         return f;
       }
+      case Kind::StatusBar: {
+        auto* l = new QLabel(parent);
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        return l;
+      }
       default:
-        return nullptr;  // tabs are pages of their sheet's bar; menus and toolbars are not drawn here
+        return nullptr;  // tabs are pages of their sheet's bar
+    }
+  }
+
+  // The position of the index-th shown tab of a sheet among the sheet's tabs (1-based).
+  static long tabFeq(const QtWin& win, int sheet, int index) {
+    long position = 0, shown = 0;
+    for (const auto& [feq, snap] : win.snaps)
+      if (snap.c.parent == sheet && snap.c.kind == Kind::Tab) {
+        ++position;
+        if (snap.c.hide) continue;
+        if (shown++ == index) return position;
+      }
+    return index + 1;
+  }
+
+  static void applyFontAndColours(QWidget* w, const Control& c, double scale) {
+    if (!c.font.name.empty() || c.font.size > 0 || c.font.style > 0) {
+      QFont f = w->font();
+      if (!c.font.name.empty()) f.setFamily(q(c.font.name));
+      if (c.font.size > 0) f.setPointSizeF(c.font.size * scale);
+      if (c.font.style > 0) {
+        int weight = c.font.style & 0xFFF;
+        if (weight > 0) f.setBold(weight >= FontStyle::Bold);
+        f.setItalic(c.font.style & FontStyle::Italic);
+        f.setUnderline(c.font.style & FontStyle::Underline);
+        f.setStrikeOut(c.font.style & FontStyle::Strikeout);
+      }
+      w->setFont(f);
+    }
+    long fg = c.font.colour != -1 ? c.font.colour : c.fg;
+    if (fg != -1 || c.bg != -1) {
+      QPalette p = w->palette();
+      if (fg != -1) {
+        p.setColor(QPalette::WindowText, qColour(fg));
+        p.setColor(QPalette::Text, qColour(fg));
+        p.setColor(QPalette::ButtonText, qColour(fg));
+      }
+      if (c.bg != -1) {
+        p.setColor(QPalette::Window, qColour(c.bg));
+        p.setColor(QPalette::Base, qColour(c.bg));
+        w->setAutoFillBackground(true);
+      }
+      w->setPalette(p);
+    }
+  }
+
+  void applyMenu(QtWin& win, const ControlSnap& cs) {
+    const Control& c = cs.c;
+    if (auto ai = win.actions.find(c.feq); ai != win.actions.end()) {
+      QAction* a = ai->second;
+      if (!a->isSeparator()) {
+        a->setText(qAmp(c.text));
+        bool checkable = c.prop("check") == "1" || c.prop("checked") == "1" || (!c.use.empty() && (c.screen == "1" || c.screen == "0"));
+        a->setCheckable(checkable);
+        if (checkable) a->setChecked(c.screen == "1" || c.prop("checked") == "1");
+        if (!c.icon.empty()) a->setIcon(iconFor(c.icon));
+        if (!c.tip.empty()) a->setToolTip(q(c.tip));
+      }
+      a->setVisible(cs.visible);
+      a->setEnabled(cs.enabled);
+    } else if (auto mi = win.menus.find(c.feq); mi != win.menus.end()) {
+      mi->second->setTitle(qAmp(c.text));
+      mi->second->menuAction()->setVisible(cs.visible);
+      mi->second->setEnabled(cs.enabled);
     }
   }
 
@@ -291,6 +891,7 @@ class Gui : public QObject {
     auto it = win.widgets.find(cs.c.feq);
     if (it == win.widgets.end()) {
       if (cs.c.kind == Kind::Tab) refreshSheet(win, cs.c.parent);
+      applyMenu(win, cs);
       return;
     }
     QWidget* w = it->second;
@@ -299,23 +900,32 @@ class Gui : public QObject {
     w->setVisible(cs.visible);
     w->setEnabled(cs.enabled);
     if (!c.tip.empty()) w->setToolTip(q(c.tip));
-    if (!c.font.name.empty() || c.font.size > 0) {
-      QFont f = w->font();
-      if (!c.font.name.empty()) f.setFamily(q(c.font.name));
-      if (c.font.size > 0) f.setPointSize(c.font.size);
-      f.setBold(c.font.style >= FontStyle::Bold && c.font.style < 0x1000);
-      w->setFont(f);
-    }
+    applyFontAndColours(w, c, win.fontScale);
     if (auto* e = dynamic_cast<QLineEdit*>(w)) {
       if (e->text() != q(c.screen)) e->setText(q(c.screen));
+      e->setModified(false);
       e->setReadOnly(c.readOnly);
       e->setEchoMode(c.password ? QLineEdit::Password : QLineEdit::Normal);
+      const char j = c.picture.size() > 1 && (c.picture[1] == 'n' || c.picture[1] == 'N') ? 'R' : 'L';
+      e->setAlignment(alignFor(j));
     } else if (auto* t = dynamic_cast<QPlainTextEdit*>(w)) {
       if (t->toPlainText() != q(c.screen)) t->setPlainText(q(c.screen));
+      t->document()->setModified(false);
       t->setReadOnly(c.readOnly);
     } else if (auto* l = dynamic_cast<QLabel*>(w)) {
-      l->setText(c.kind == Kind::Image ? QString() : q(stripAmpersand(c.text)));
-      if (c.kind == Kind::Image && !c.text.empty()) l->setPixmap(QPixmap(q(c.text)));
+      if (c.kind == Kind::Image) {
+        QString file = q(rt::nativePath(c.text.empty() ? c.icon : c.text));
+        QPixmap pm(file);
+        if (pm.isNull() && !c.text.empty() && c.text[0] == '~') pm = iconFor(c.text).pixmap(32, 32);
+        l->setPixmap(pm);
+        l->setScaledContents(true);
+      } else if (c.kind == Kind::StatusBar) {
+        l->setText(q(c.text));
+      } else {
+        l->setText(q(stripAmpersand(c.text)));
+        const char j = c.prop("justify").empty() ? 'L' : c.prop("justify")[0];
+        l->setAlignment(alignFor(j));
+      }
     } else if (auto* b = dynamic_cast<QCheckBox*>(w)) {
       b->setText(qAmp(c.text));
       b->setChecked(c.screen == "1");
@@ -327,9 +937,11 @@ class Gui : public QObject {
     } else if (auto* p = dynamic_cast<QPushButton*>(w)) {
       p->setText(qAmp(c.text));
       p->setDefault(c.isDefault);
-      if (!c.icon.empty()) p->setIcon(QIcon(q(c.icon)));
+      p->setFlat(c.flat);
+      if (!c.icon.empty()) p->setIcon(iconFor(c.icon));
     } else if (auto* g = dynamic_cast<QGroupBox*>(w)) {
       g->setTitle(q(stripAmpersand(c.text)));
+      g->setFlat(!c.boxed && c.kind == Kind::Option && c.text.empty());
       for (const auto& [feq, snap] : win.snaps)  // an option's radios follow its value
         if (snap.c.parent == c.feq && snap.c.kind == Kind::Radio) {
           auto rw = win.widgets.find(feq);
@@ -337,25 +949,15 @@ class Gui : public QObject {
           if (rw != win.widgets.end())
             if (auto* r2 = dynamic_cast<QRadioButton*>(rw->second)) r2->setChecked(c.selected == index);
         }
-    } else if (auto* t = dynamic_cast<QTreeWidget*>(w)) {
-      QStringList headers;
-      for (const auto& col : c.format.columns) headers << q(col.header);
-      if (headers.isEmpty()) headers << QString();
-      t->setHeaderLabels(headers);
-      t->clear();
-      QList<QTreeWidgetItem*> items;
-      for (const auto& row : cs.cells) {
-        QStringList texts;
-        for (const auto& cell : row) texts << q(rt::clip(cell));
-        items << new QTreeWidgetItem(texts);
-      }
-      t->addTopLevelItems(items);
-      for (int i = 0; i < static_cast<int>(c.format.columns.size()); ++i)
-        t->setColumnWidth(i, static_cast<int>(win.model ? c.format.columns[static_cast<std::size_t>(i)].width * 3 / 2 : 60));
-      if (c.selected > 0 && c.selected <= t->topLevelItemCount()) t->setCurrentItem(t->topLevelItem(static_cast<int>(c.selected - 1)));
+    } else if (auto* t = dynamic_cast<ListView*>(w)) {
+      applyList(t, cs);
     } else if (auto* cb = dynamic_cast<QComboBox*>(w)) {
-      cb->clear();
-      for (const auto& it2 : cs.itemTexts) cb->addItem(q(it2));
+      bool same = cb->count() == static_cast<int>(cs.itemTexts.size());
+      for (int i = 0; same && i < cb->count(); ++i) same = cb->itemText(i) == q(cs.itemTexts[static_cast<std::size_t>(i)]);
+      if (!same) {
+        cb->clear();
+        for (const auto& it2 : cs.itemTexts) cb->addItem(q(it2));
+      }
       cb->setCurrentIndex(static_cast<int>(c.selected) - 1);
       if (cb->isEditable()) cb->setEditText(q(c.screen));
     } else if (dynamic_cast<QTabBar*>(w)) {
@@ -364,9 +966,68 @@ class Gui : public QObject {
       win.updating = true;
     } else if (auto* pb = dynamic_cast<QProgressBar*>(w)) {
       pb->setRange(static_cast<int>(c.rangeLow), static_cast<int>(c.rangeHigh));
-      pb->setValue(static_cast<int>(c.progress));
+      pb->setValue(static_cast<int>(std::clamp(c.progress, c.rangeLow, c.rangeHigh)));
     }
     win.updating = false;
+  }
+
+  void applyList(ListView* t, const ControlSnap& cs) {
+    const Control& c = cs.c;
+    const auto& cols = c.format.columns;
+    const int ncols = std::max(1, static_cast<int>(cols.size()));
+    if (t->columnCount() != ncols || t->property("format").toString() != q(c.format.text)) {
+      t->setColumnCount(ncols);
+      auto* header = new QTreeWidgetItem;
+      for (int i = 0; i < static_cast<int>(cols.size()); ++i) {
+        const ListColumn& col = cols[static_cast<std::size_t>(i)];
+        header->setText(i, q(col.header));
+        header->setTextAlignment(i, alignFor(col.headerJustify));
+        t->setColumnWidth(i, std::max(8, cs.columnWidths[static_cast<std::size_t>(i)]));
+      }
+      t->setHeaderItem(header);
+      t->setHeaderHidden(std::all_of(cols.begin(), cols.end(), [](const ListColumn& l) { return l.header.empty(); }));
+      t->setProperty("format", q(c.format.text));
+    }
+    // Items are kept and only their texts and colours set: a move of the highlight rebuilds nothing.
+    const int n = static_cast<int>(cs.cells.size());
+    while (t->topLevelItemCount() > n) delete t->takeTopLevelItem(t->topLevelItemCount() - 1);
+    const int have = t->topLevelItemCount();
+    QList<QTreeWidgetItem*> added;
+    for (int r = 0; r < n; ++r) {
+      QTreeWidgetItem* item = r < have ? t->topLevelItem(r) : new QTreeWidgetItem;
+      if (r >= have) added << item;
+      const auto& row = cs.cells[static_cast<std::size_t>(r)];
+      for (int i = 0; i < ncols && i < static_cast<int>(row.size()); ++i) {
+        const ListColumn* col = i < static_cast<int>(cols.size()) ? &cols[static_cast<std::size_t>(i)] : nullptr;
+        // The column's alignment places the text: the picture's padding would only push it about.
+        QString text = q(col && col->justify != 'L' ? rt::left(rt::clip(row[static_cast<std::size_t>(i)])) : rt::clip(row[static_cast<std::size_t>(i)]));
+        if (col && col->justify != 'L') text = text.trimmed();
+        if (col && col->icon && !cs.icons.empty()) text.clear();  // an icon column shows its icon only
+        if (item->text(i) != text) item->setText(i, text);
+        item->setTextAlignment(i, alignFor(col ? col->justify : 'L'));
+        const CellColours& cc = cs.colours[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)];
+        long fg = cc.fg != -1 ? cc.fg : c.fg, bg = cc.bg != -1 ? cc.bg : c.bg;
+        long sfg = cc.selFg != -1 ? cc.selFg : c.selFg, sbg = cc.selBg != -1 ? cc.selBg : c.selBg;
+        item->setData(i, Qt::ForegroundRole, fg != -1 ? QVariant(QBrush(qColour(fg))) : QVariant());
+        item->setData(i, Qt::BackgroundRole, bg != -1 ? QVariant(QBrush(qColour(bg))) : QVariant());
+        item->setData(i, kSelFgRole, sfg != -1 ? QVariant(qColour(sfg)) : QVariant());
+        item->setData(i, kSelBgRole, sbg != -1 ? QVariant(qColour(sbg)) : QVariant());
+        if (!cs.icons.empty()) item->setIcon(i, iconFor(cs.icons[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)]));
+      }
+    }
+    if (!added.isEmpty()) t->addTopLevelItems(added);
+    if (c.selected > 0 && c.selected <= t->topLevelItemCount()) {
+      QTreeWidgetItem* cur = t->topLevelItem(static_cast<int>(c.selected - 1));
+      if (t->currentItem() != cur) t->setCurrentItem(cur);
+      if (!cur->isSelected()) cur->setSelected(true);
+      t->scrollToItem(cur);
+    } else {
+      t->clearSelection();
+    }
+    // The model pages the list when it takes the arrow keys itself (a browse over a table).
+    const bool paged = c.alerted(Key::Down) && c.alerted(Key::PgDn);
+    int thumb = c.prop("thumb").empty() ? 0 : std::atoi(c.prop("thumb").c_str());
+    t->setPaged(paged, thumb);
   }
 
   void refreshSheet(QtWin& win, int sheetFeq) {
@@ -377,9 +1038,20 @@ class Gui : public QObject {
     if (!tb) return;
     win.updating = true;
     while (tb->count()) tb->removeTab(0);
+    long position = 0, current = -1;
+    const long selected = std::max(1L, sn->second.c.selected);
     for (const auto& [feq, snap] : win.snaps)
-      if (snap.c.parent == sheetFeq && snap.c.kind == Kind::Tab) tb->addTab(qAmp(snap.c.text));
-    tb->setCurrentIndex(static_cast<int>(std::max(1L, sn->second.c.selected)) - 1);
+      if (snap.c.parent == sheetFeq && snap.c.kind == Kind::Tab) {
+        ++position;
+        if (snap.c.hide) continue;  // a hidden tab has no header
+        int index = tb->addTab(qAmp(snap.c.text));
+        tb->setTabEnabled(index, !snap.c.disable);
+        if (snap.c.font.style >= FontStyle::Bold && (snap.c.font.style & 0xFFF) >= FontStyle::Bold)
+          tb->setTabTextColor(index, QApplication::palette().color(QPalette::Link));
+        if (position == selected) current = index;
+      }
+    if (current >= 0) tb->setCurrentIndex(static_cast<int>(current));
+    tb->setVisible(sn->second.visible && sn->second.c.prop("wizard") != "1");
     win.updating = false;
   }
 };
@@ -406,6 +1078,8 @@ class QtDriver : public Driver {
   void changed(Window& w, int feq) override {
     WindowSnap s;
     s.caption = w.caption;
+    s.name = w.name();
+    s.alerts = w.alerts;
     for (int i = 1; i <= w.count(); ++i) {  // visibility of all, the changed control in full
       ControlSnap cs;
       cs.c.feq = i;
@@ -425,16 +1099,25 @@ class QtDriver : public Driver {
   int message(const MessageRequest& r) override {
     int answer = 0;
     gui_->call([&] {
-      QMessageBox box;
+      QMessageBox box(QApplication::activeWindow());
       box.setWindowTitle(q(r.caption));
       box.setText(q(r.shownText()));
       if (r.icon == Icon::Question) box.setIcon(QMessageBox::Question);
       else if (r.icon == Icon::Exclamation) box.setIcon(QMessageBox::Warning);
       else if (r.icon == Icon::Information) box.setIcon(QMessageBox::Information);
       else if (r.icon == Icon::Hand) box.setIcon(QMessageBox::Critical);
+      else if (!r.icon.empty()) box.setIconPixmap(iconFor(r.icon).pixmap(32, 32));
       std::vector<QAbstractButton*> buttons;
       for (const auto& label : r.labels) buttons.push_back(box.addButton(qAmp(label), QMessageBox::ActionRole));
-      if (!buttons.empty()) box.setDefaultButton(static_cast<QPushButton*>(buttons[static_cast<std::size_t>(r.defaultIndex)]));
+      if (!buttons.empty()) {
+        box.setDefaultButton(static_cast<QPushButton*>(buttons[static_cast<std::size_t>(std::clamp<int>(r.defaultIndex, 0, static_cast<int>(buttons.size()) - 1))]));
+        // Esc answers Cancel, else No, else the only button
+        QAbstractButton* escape = buttons.size() == 1 ? buttons.front() : nullptr;
+        for (int wanted : {Button::Cancel, Button::No})
+          for (std::size_t i = 0; !escape && i < r.answers.size() && i < buttons.size(); ++i)
+            if (r.answers[i] == wanted) escape = buttons[i];
+        if (escape) box.setEscapeButton(escape);
+      }
       box.exec();
       for (std::size_t i = 0; i < buttons.size(); ++i)
         if (box.clickedButton() == buttons[i]) answer = static_cast<int>(i) + 1;
@@ -450,11 +1133,11 @@ class QtDriver : public Driver {
         filters << q(label) + " (" + q(pattern).replace(';', ' ') + ")";
       QString filter = filters.join(";;");
       if (r.flags & FileFlag::Directory) {
-        QString d = QFileDialog::getExistingDirectory(nullptr, q(r.title), q(r.file));
+        QString d = QFileDialog::getExistingDirectory(QApplication::activeWindow(), q(r.title), q(r.file));
         ok = !d.isEmpty();
         if (ok) answer = m(d);
       } else if (r.flags & FileFlag::Multi) {
-        QStringList files = QFileDialog::getOpenFileNames(nullptr, q(r.title), q(r.file), filter);
+        QStringList files = QFileDialog::getOpenFileNames(QApplication::activeWindow(), q(r.title), q(r.file), filter);
         ok = !files.isEmpty();
         if (ok) {
           QFileInfo first(files.front());
@@ -463,8 +1146,8 @@ class QtDriver : public Driver {
           answer = out;
         }
       } else {
-        QString f = (r.flags & FileFlag::Save) ? QFileDialog::getSaveFileName(nullptr, q(r.title), q(r.file), filter)
-                                               : QFileDialog::getOpenFileName(nullptr, q(r.title), q(r.file), filter);
+        QString f = (r.flags & FileFlag::Save) ? QFileDialog::getSaveFileName(QApplication::activeWindow(), q(r.title), q(r.file), filter)
+                                               : QFileDialog::getOpenFileName(QApplication::activeWindow(), q(r.title), q(r.file), filter);
         ok = !f.isEmpty();
         if (ok) answer = m(f);
       }
@@ -476,7 +1159,7 @@ class QtDriver : public Driver {
     bool ok = false;
     gui_->call([&] {
       QColor initial = colour >= 0 ? QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF) : QColor(Qt::black);
-      QColor c = QColorDialog::getColor(initial, nullptr, q(title));
+      QColor c = QColorDialog::getColor(initial, QApplication::activeWindow(), q(title));
       ok = c.isValid();
       if (ok) colour = c.red() | (c.green() << 8) | (static_cast<long>(c.blue()) << 16);
     });
@@ -487,7 +1170,7 @@ class QtDriver : public Driver {
     bool ok = false;
     gui_->call([&] {
       QFont initial(q(font.name), font.size > 0 ? font.size : 9);
-      QFont f = QFontDialog::getFont(&ok, initial, nullptr, q(title));
+      QFont f = QFontDialog::getFont(&ok, initial, QApplication::activeWindow(), q(title));
       if (ok) {
         font.name = m(f.family());
         font.size = f.pointSize();
@@ -531,7 +1214,7 @@ class QtDriver : public Driver {
   long selectDate(long initial, std::string_view title) override {
     long out = 0;
     gui_->call([&] {
-      QDialog d;
+      QDialog d(QApplication::activeWindow());
       d.setWindowTitle(q(title));
       auto* cal = new QCalendarWidget(&d);
       if (initial > 0) cal->setSelectedDate(QDate(rt::year(initial), rt::month(initial), rt::day(initial)));
@@ -549,8 +1232,10 @@ class QtDriver : public Driver {
   bool calculator(std::string& result, std::string_view title, std::string_view initial) override {
     bool ok = false;
     gui_->call([&] {
-      QString s = QInputDialog::getText(nullptr, q(title), q("Result:"), QLineEdit::Normal, q(initial), &ok);
-      if (ok) result = m(s);
+      CalcDialog d(q(title), q(initial));
+      if (QWidget* owner = QApplication::activeWindow()) d.setParent(owner, Qt::Dialog);
+      ok = d.exec() == QDialog::Accepted;
+      if (ok) result = m(d.result());
     });
     return ok;
   }
@@ -596,6 +1281,41 @@ int runQt(int argc, char** argv, const std::function<void()>& procedure) {
   gQt = nullptr;
   setDriver(previous);
   return rc;
+}
+
+Window* shownWindow(std::string_view name) {
+  QtDriver* d = gQt;
+  if (!d) return nullptr;
+  Window* found = nullptr;
+  std::string wanted = rt::upper(name);
+  d->gui()->call([&] {
+    for (auto& [w, win] : d->gui()->wins)
+      if (rt::upper(win.name) == wanted) found = win.model;
+  });
+  return found;
+}
+
+std::vector<std::vector<std::string>> shownListRows(const Window& w, std::string_view use) {
+  std::vector<std::vector<std::string>> out;
+  QtDriver* d = gQt;
+  if (!d) return out;
+  d->gui()->call([&] {
+    auto it = d->gui()->wins.find(&w);
+    if (it == d->gui()->wins.end()) return;
+    auto norm = [](std::string_view u) { return rt::upper(!u.empty() && u[0] == '?' ? u.substr(1) : u); };
+    int feq = 0;
+    for (const auto& [f, snap] : it->second.snaps)
+      if (!snap.c.use.empty() && norm(snap.c.use) == norm(use)) feq = f;
+    auto wi = it->second.widgets.find(feq);
+    auto* list = wi == it->second.widgets.end() ? nullptr : dynamic_cast<QTreeWidget*>(wi->second);
+    if (!list) return;
+    for (int r = 0; r < list->topLevelItemCount(); ++r) {
+      std::vector<std::string> row;
+      for (int c = 0; c < list->columnCount(); ++c) row.push_back(m(list->topLevelItem(r)->text(c)));
+      out.push_back(std::move(row));
+    }
+  });
+  return out;
 }
 
 bool saveWindowPng(const Window& w, const std::string& path) {
