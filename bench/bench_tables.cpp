@@ -227,6 +227,53 @@ int main() {
   double viewRaw = seconds(t0);
   check(kept == keptRaw, "view count");
 
+  // ---- scan in key order writing each row back (a posting loop), in one transaction ----
+  t0 = std::chrono::steady_clock::now();
+  check(db::beginTransaction({&buf.file()}, 5), "begin");
+  check(db::set(buf.KEYID), "set");
+  int written = 0;
+  while (db::next(buf)) {
+    buf.Status = static_cast<std::uint8_t>(buf.Status + 1);
+    check(db::put(buf), "put");
+    ++written;
+  }
+  check(db::commit(), "commit");
+  double putOurs = seconds(t0);
+  check(written == kRows, "scan-put count");
+
+  // The raw side writes the whole row back too, as a put does.
+  t0 = std::chrono::steady_clock::now();
+  sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+  sqlite3_stmt* sel = nullptr;
+  sqlite3_stmt* upd = nullptr;
+  sqlite3_prepare_v2(raw, (std::string(cols) + " ORDER BY \"ID\", _pos").c_str(), -1, &sel, nullptr);
+  sqlite3_prepare_v2(raw,
+                     "UPDATE \"BENCHROW\" SET _ver = ?2, \"ID\" = ?3, \"Name\" = ?4, \"Amount\" = ?5, \"Dept\" = ?6, "
+                     "\"Hired\" = ?7, \"Rate\" = ?8, \"Status\" = ?9 WHERE _pos = ?1 AND _ver = ?10",
+                     -1, &upd, nullptr);
+  int writtenRaw = 0;
+  while (sqlite3_step(sel) == SQLITE_ROW) {
+    readRaw(sel, rr);
+    sqlite3_bind_int64(upd, 1, sqlite3_column_int64(sel, 0));
+    sqlite3_bind_int64(upd, 2, sqlite3_column_int64(sel, 1) + 1);
+    sqlite3_bind_int64(upd, 3, rr.id);
+    sqlite3_bind_text(upd, 4, rr.name, -1, SQLITE_STATIC);
+    sqlite3_bind_int64(upd, 5, rr.amount);
+    sqlite3_bind_int64(upd, 6, rr.dept);
+    sqlite3_bind_int64(upd, 7, rr.hired);
+    sqlite3_bind_double(upd, 8, rr.rate);
+    sqlite3_bind_int64(upd, 9, rr.status + 1);
+    sqlite3_bind_int64(upd, 10, sqlite3_column_int64(sel, 1));
+    if (sqlite3_step(upd) != SQLITE_DONE) check(false, "raw update");
+    sqlite3_reset(upd);
+    ++writtenRaw;
+  }
+  sqlite3_finalize(sel);
+  sqlite3_finalize(upd);
+  sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+  double putRaw = seconds(t0);
+  check(writtenRaw == kRows, "raw scan-put count");
+
   db::close(buf);
   sqlite3_close(raw);
   db::Database::setCurrent(nullptr);
@@ -248,5 +295,8 @@ int main() {
   std::printf("view_scan_sqlite_ms %.1f\n", viewRaw * 1000);
   std::printf("view_vs_sqlite %.2f\n", viewOurs / viewRaw);
   std::printf("view_rows %d\n", kept);
+  std::printf("scan_put_ms %.1f\n", putOurs * 1000);
+  std::printf("scan_put_sqlite_ms %.1f\n", putRaw * 1000);
+  std::printf("scan_put_vs_sqlite %.2f\n", putOurs / putRaw);
   return 0;
 }

@@ -63,6 +63,7 @@ struct RowBatch {
     count = 0;
   }
   unsigned char* row(int i) { return data.data() + recordSize * static_cast<std::size_t>(i); }
+  const unsigned char* row(int i) const { return data.data() + recordSize * static_cast<std::size_t>(i); }
 };
 
 // A connection of one thread.

@@ -311,7 +311,12 @@ void Cursor::startAtRow(const unsigned char* rec, long long pos) {
 
 int Cursor::step(bool backward) {
   File::State& s = file_->state();
-  bool fresh = valid_ && backward_ == backward && stamp_ == *s.tableStamp && epoch_ == threadEpoch();
+  bool written = valid_ && (stamp_ != *s.tableStamp || epoch_ != threadEpoch());
+  if (written && aheadSurvivesOwnWrite()) {
+    stamp_ = *s.tableStamp;
+    written = false;
+  }
+  bool fresh = valid_ && backward_ == backward && !written;
   if (!(fresh && delivered_ + 1 < batch_.count)) {
     if (valid_ && delivered_ >= 0) {
       // Continue after the row last delivered.
@@ -329,12 +334,16 @@ int Cursor::step(bool backward) {
     Connection* c = s.db->connection();
     if (!c) return rt::errorCode();
     bound_.rec = boundRec_.data();
+    // The batch grows while rows are only read (up to 256 rows, and about 256 KB of them for long
+    // records). A write by this thread in between drops what was read ahead, so a loop that
+    // writes as it reads (next, put, next ...) reads ahead only a few rows each time: growing
+    // there would read and drop hundreds of rows per row.
+    if (written) chunk_ = 4;
     int limit = chunk_;
-    // Up to 256 rows, and about 256 KB of them for long records.
     int cap = static_cast<int>(262144 / file_->recordSize());
     if (cap > 256) cap = 256;
     if (cap < 4) cap = 4;
-    if (chunk_ < cap) chunk_ = chunk_ * 2 > cap ? cap : chunk_ * 2;
+    if (!written && chunk_ < cap) chunk_ = chunk_ * 2 > cap ? cap : chunk_ * 2;
     if (int e = c->fetch(file_->desc(), order_, ranges_, haveBound_ ? &bound_ : nullptr, backward, limit, batch_)) {
       valid_ = false;
       return e;
@@ -355,6 +364,22 @@ int Cursor::step(bool backward) {
   s.curPos = batch_.pos[static_cast<std::size_t>(delivered_)];
   s.curVer = batch_.version[static_cast<std::size_t>(delivered_)];
   return 0;
+}
+
+bool Cursor::aheadSurvivesOwnWrite() const {
+  const File::State& s = file_->state();
+  if (epoch_ != threadEpoch() || stamp_ + 1 != *s.tableStamp || s.writtenStamp != *s.tableStamp) return false;
+  if (delivered_ < 0 || delivered_ >= batch_.count || batch_.pos[static_cast<std::size_t>(delivered_)] != s.writtenPos)
+    return false;
+  if (s.writtenDeleted) return true;
+  // The row keeps its place when every field of the order holds the bytes it was read with.
+  const unsigned char* read = batch_.row(delivered_);
+  const unsigned char* written = s.writtenRec.data();
+  for (const OrderTerm& t : order_.terms) {
+    const FieldDesc& fd = file_->desc().fields[static_cast<std::size_t>(t.field)];
+    if (std::memcmp(read + fd.offset, written + fd.offset, fd.totalSize()) != 0) return false;
+  }
+  return true;
 }
 
 // Sequential reading --------------------------------------------------------------------------------
@@ -477,6 +502,10 @@ bool put(File& f) {
   invalidateOwnReads(f);
   if (e != 0) return false;
   s.curVer = nv;
+  s.writtenStamp = *s.tableStamp;
+  s.writtenPos = s.curPos;
+  s.writtenDeleted = false;
+  s.writtenRec.assign(f.record(), f.record() + f.recordSize());
   return ok();
 }
 
@@ -503,6 +532,9 @@ bool del(File& f) {
   int e = c->remove(f.desc(), s.curPos, s.curVer);
   invalidateOwnReads(f);
   if (e != 0) return false;
+  s.writtenStamp = *s.tableStamp;
+  s.writtenPos = s.curPos;
+  s.writtenDeleted = true;
   s.curPos = s.curVer = 0;
   return ok();
 }

@@ -23,6 +23,10 @@ class Cursor {
   // Starts at a row: forwards it comes first (or what follows its place), backwards likewise.
   void startAtRow(const unsigned char* rec, long long pos);
   const Order& order() const { return order_; }
+  // Whether the rows read ahead are still the ones that follow, although this thread wrote to the
+  // table since: the only write was a put through the cursor's own buffer of the row last
+  // delivered that left its place in the order alone, or a delete of that row.
+  bool aheadSurvivesOwnWrite() const;
   // 0 with the row in the file's buffer, 33 at the end (error not set), another code on error (set).
   int step(bool backward);
 
@@ -50,6 +54,13 @@ struct File::State {
   int mode = 0;
   long long curPos = 0, curVer = 0;  // the row last read or written
   std::uint64_t* tableStamp = nullptr;
+
+  // The last put or delete through this buffer: the table stamp it left, the row's position and
+  // (for a put) the record written. Cursors over this buffer use it to keep their read-ahead.
+  std::uint64_t writtenStamp = 0;
+  long long writtenPos = 0;
+  bool writtenDeleted = false;
+  std::vector<unsigned char> writtenRec;
 
   // Sequential reading (SET, NEXT, PREVIOUS).
   Seq seq = Seq::None;

@@ -3,7 +3,9 @@
 // case-insensitive keys over Windows-1252 letters, range and key boundaries.
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "platform/db/text_codec.h"
 #include "platform/rt/expr.h"
@@ -166,4 +168,53 @@ TEST_F(TablesTest, ViewRangeOfKeyComponentsWithoutAKeyOrderIsRefusedNotDropped) 
   ASSERT_TRUE(v.next());
   EXPECT_EQ(static_cast<unsigned>(TE.EmployeeID), 1u);
   EXPECT_FALSE(v.next());
+}
+
+TEST_F(TablesTest, ScanThatWritesAsItReadsVisitsEveryRowOnceAndSeesMovedKeys) {
+  for (unsigned i = 1; i <= 300; ++i) ASSERT_TRUE(addEmp(i, "Name", "First"));
+  // Put of a field outside the key on every row, delete of every third: each row comes once.
+  ASSERT_TRUE(db::set(TE.KEYEMPLOYEEID));
+  std::vector<unsigned> seen;
+  while (db::next(TE)) {
+    const unsigned id = TE.EmployeeID;
+    seen.push_back(id);
+    if (id % 3 == 0) {
+      ASSERT_TRUE(db::del(TE)) << rt::error();
+    } else {
+      TE.Status = 7;
+      ASSERT_TRUE(db::put(TE)) << rt::error();
+    }
+  }
+  ASSERT_EQ(seen.size(), 300u);
+  for (unsigned i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], i + 1);
+  EXPECT_EQ(db::records(TE), 200);
+  // A put that moves the row just ahead in the order being read (to the free number 201, among
+  // the rows already read ahead): it comes again at its new place.
+  ASSERT_TRUE(db::set(TE.KEYEMPLOYEEID));
+  seen.clear();
+  while (db::next(TE)) {
+    const unsigned id = TE.EmployeeID;
+    seen.push_back(id);
+    if (id == 200) {
+      TE.EmployeeID = 201;
+      ASSERT_TRUE(db::put(TE)) << rt::error();
+    }
+  }
+  ASSERT_EQ(seen.size(), 201u);
+  const auto at200 = std::find(seen.begin(), seen.end(), 200u);
+  ASSERT_NE(at200, seen.end());
+  EXPECT_EQ((std::vector<unsigned>(at200, at200 + 3)), (std::vector<unsigned>{200, 201, 202}));
+  EXPECT_EQ(seen.back(), 299u);
+  // A write through another buffer to a row ahead shows when the scan gets there.
+  ASSERT_TRUE(db::set(TE.KEYEMPLOYEEID));
+  ASSERT_TRUE(db::next(TE));
+  TE.Status = 1;
+  ASSERT_TRUE(db::put(TE));
+  db::clear(TE1);
+  TE1.EmployeeID = 2;
+  ASSERT_TRUE(db::get(TE1.KEYEMPLOYEEID));
+  TE1.FirstName = "Other";
+  ASSERT_TRUE(db::put(TE1));
+  ASSERT_TRUE(db::next(TE));
+  EXPECT_EQ(TE.FirstName.clip(), "Other");
 }
