@@ -225,12 +225,31 @@ int RelationManager::DeleteChildren(int depth) {
     if (r.rule != DeleteRule::Cascade && r.rule != DeleteRule::Clear) continue;
     db::File& child = r.child();
     int ki = child.desc().findKey(r.childKey);
-    if (ki < 0 || access(child).UseFile() != Level::Benign) continue;
+    if (ki < 0) continue;
+    if (access(child).UseFile() != Level::Benign) return Level::Notify;  // its rows would be left behind
     const db::KeyDesc& kd = child.desc().keys[static_cast<std::size_t>(ki)];
     db::Key key(child, kd.name.c_str());
+    auto blankOf = [&](int i) {
+      const auto& f = child.desc().fields[static_cast<std::size_t>(kd.components[static_cast<std::size_t>(i)].field)];
+      return f.isNumeric() ? rt::Value(0) : rt::Value("");
+    };
     for (;;) {
       int n = linkChild(*file_, child, kd, r.links);
-      if (n == 0 || !db::get(key, n)) break;
+      if (n == 0) break;
+      if (r.rule == DeleteRule::Clear) {
+        // A blank link ties no row to this one (and blanking would find the same rows again).
+        bool blank = true;
+        for (int i = 0; i < n && blank; ++i) {
+          rt::Value v = child.fieldRef(kd.components[static_cast<std::size_t>(i)].field).get();
+          blank = v.isNumber() ? v.toDouble() == 0 : rt::clip(v.toString()).empty();
+        }
+        if (blank) break;
+      }
+      if (!db::get(key, n)) {
+        if (rt::errorCode() == rt::err::RecordNotFound) break;
+        Me().Errors().ThrowFile(Msg::FetchFailed, access(child).Name());
+        return Level::Notify;
+      }
       if (r.rule == DeleteRule::Cascade) {
         if (relate(child).DeleteChildren(depth + 1) != Level::Benign) return Level::Notify;
         if (!db::del(child)) {
@@ -238,10 +257,7 @@ int RelationManager::DeleteChildren(int depth) {
           return Level::Notify;
         }
       } else {
-        for (int i = 0; i < n; ++i) {
-          const auto& f = child.desc().fields[static_cast<std::size_t>(kd.components[static_cast<std::size_t>(i)].field)];
-          child.fieldRef(f.name).set(f.isNumeric() ? rt::Value(0) : rt::Value(""));
-        }
+        for (int i = 0; i < n; ++i) child.fieldRef(kd.components[static_cast<std::size_t>(i)].field).set(blankOf(i));
         if (!db::put(child)) {
           Me().Errors().ThrowFile(Msg::PutFailed, access(child).Name());
           return Level::Notify;

@@ -5,6 +5,7 @@
 CVN_DEFINE_BUFFER(FWEMP, FWE)
 CVN_DEFINE_BUFFER(FWDEPT, FWD)
 CVN_DEFINE_BUFFER(FWLINE, FWL)
+CVN_DEFINE_BUFFER(FWNOTE, FWN)
 CVN_DEFINE_BUFFER(FWMISSING, FWM)
 
 namespace fwtest {
@@ -18,17 +19,17 @@ void FrameworkTest::SetUp() {
   char tmpl[] = "/tmp/cvn_fw_XXXXXX";
   ASSERT_NE(mkdtemp(tmpl), nullptr);
   dir_ = tmpl;
-  db::Dictionary dict{&FWEMP_desc(), &FWDEPT_desc(), &FWLINE_desc()};
+  db::Dictionary dict{&FWEMP_desc(), &FWDEPT_desc(), &FWLINE_desc(), &FWNOTE_desc()};
   db_ = db::Database::open(dir_.string(), dict);
   ASSERT_TRUE(db_) << rt::error();
   db::Database::setCurrent(db_);
-  for (db::File* f : {&FWE.file(), &FWD.file(), &FWL.file()}) ASSERT_TRUE(db::open(*f)) << rt::error();
+  for (db::File* f : {&FWE.file(), &FWD.file(), &FWL.file(), &FWN.file()}) ASSERT_TRUE(db::open(*f)) << rt::error();
   trace() = FormTrace();
   GLOBALREQUEST = GLOBALRESPONSE = 0;
 }
 
 void FrameworkTest::TearDown() {
-  for (db::File* f : {&FWE.file(), &FWD.file(), &FWL.file()})
+  for (db::File* f : {&FWE.file(), &FWD.file(), &FWL.file(), &FWN.file()})
     if (f->isOpen()) db::close(*f);
   db::Database::setCurrent(nullptr);
   db_.reset();

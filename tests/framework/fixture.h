@@ -41,6 +41,13 @@ CVN_TABLE(FWDEPT, FWD, "FwDept", FWDEPT_TABLE)
   KEY(KEYEMPLINE, UNIQUE | PRIMARY | AUTO, EmployeeID, Line)
 CVN_TABLE(FWLINE, FWL, "FwLine", FWLINE_TABLE)
 
+#define FWNOTE_TABLE(FIELD, KEY)                          \
+  FIELD(NoteID, ULONG)                                    \
+  FIELD(DeptCode, STRING(4))                              \
+  KEY(KEYNOTEID, UNIQUE | PRIMARY | AUTO, NoteID)         \
+  KEY(KEYDEPT, DUP, DeptCode)
+CVN_TABLE(FWNOTE, FWN, "FwNote", FWNOTE_TABLE)
+
 // Declared but never put into the database: opening it fails.
 #define FWMISSING_TABLE(FIELD, KEY) \
   FIELD(ID, ULONG)                  \
@@ -50,6 +57,7 @@ CVN_TABLE(FWMISSING, FWM, "FwMissing", FWMISSING_TABLE)
 CVN_DECLARE_BUFFER(FWEMP, FWE)
 CVN_DECLARE_BUFFER(FWDEPT, FWD)
 CVN_DECLARE_BUFFER(FWLINE, FWL)
+CVN_DECLARE_BUFFER(FWNOTE, FWN)
 CVN_DECLARE_BUFFER(FWMISSING, FWM)
 
 namespace fwtest {

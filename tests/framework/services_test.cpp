@@ -119,6 +119,38 @@ TEST_F(RelationTest, ACascadeDeleteOfARowChangedElsewhereKeepsItsDependentRows) 
   EXPECT_EQ(count(FWL), 0);
 }
 
+TEST_F(RelationTest, ClearBlanksTheLinksOfTheDeletedRowOnlyAndEnds) {
+  fw::declareRelation(FWDEPT_desc(), []() -> db::File& { return FWN; }, "KEYDEPT", fw::DeleteRule::Clear, {"Code"});
+  ASSERT_TRUE(addDept("", "Stray blank row"));
+  ASSERT_TRUE(addDept("ADM", "Administration"));
+  unsigned id = 0;
+  for (const char* dept : {"", "ADM", "ADM", "FLD"}) {
+    db::clear(FWN);
+    FWN.NoteID = ++id;
+    FWN.DeptCode = dept;
+    ASSERT_TRUE(db::add(FWN)) << rt::error();
+  }
+  auto notesOf = [](const char* dept) {
+    long n = 0;
+    db::clear(FWN);
+    if (db::set(FWN.file()))
+      while (db::next(FWN)) n += FWN.DeptCode.clip() == dept;
+    return n;
+  };
+  ui::Script s;
+  s.run([&] {
+    for (const char* code : {"", "ADM"}) {
+      FWD.Code = code;
+      ASSERT_TRUE(db::get(FWD.KEYCODE)) << code;
+      EXPECT_EQ(fw::relate(FWD).Delete(false), fw::Level::Benign) << code;
+    }
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(count(FWD), 0);
+  EXPECT_EQ(notesOf(""), 3);   // the blank one untouched, the two of ADM blanked
+  EXPECT_EQ(notesOf("FLD"), 1);
+}
+
 TEST_F(RelationTest, OpenCountsAndPrimeRecord) {
   fw::FileManager& fm = fw::access(FWL);
   ASSERT_TRUE(addLine(4, 1, "1"));
