@@ -369,7 +369,14 @@ void SqliteConnection::bindField(sqlite3_stmt* s, int idx, const FieldDesc& f, c
     case FieldType::UShort: { std::uint16_t v; std::memcpy(&v, p, 2); sqlite3_bind_int64(s, idx, v); break; }
     case FieldType::Long: { std::int32_t v; std::memcpy(&v, p, 4); sqlite3_bind_int64(s, idx, v); break; }
     case FieldType::ULong: { std::uint32_t v; std::memcpy(&v, p, 4); sqlite3_bind_int64(s, idx, v); break; }
-    case FieldType::Real: { double v; std::memcpy(&v, p, 8); sqlite3_bind_double(s, idx, v); break; }
+    case FieldType::Real: {
+      double v;
+      std::memcpy(&v, p, 8);
+      // SQLite turns a NaN into NULL, which the column refuses: it is kept as its 8 bytes instead.
+      if (v != v) sqlite3_bind_blob(s, idx, p, 8, SQLITE_STATIC);
+      else sqlite3_bind_double(s, idx, v);
+      break;
+    }
     case FieldType::Date: sqlite3_bind_int64(s, idx, static_cast<long>(*reinterpret_cast<const rt::DateField*>(p))); break;
     case FieldType::Time: sqlite3_bind_int64(s, idx, static_cast<long>(*reinterpret_cast<const rt::TimeField*>(p))); break;
     case FieldType::Decimal: {
@@ -432,7 +439,15 @@ void SqliteConnection::readRow(sqlite3_stmt* s, const TableDesc& t, unsigned cha
       case FieldType::UShort: { auto v = static_cast<std::uint16_t>(sqlite3_column_int64(s, col)); std::memcpy(p, &v, 2); break; }
       case FieldType::Long: { auto v = static_cast<std::int32_t>(sqlite3_column_int64(s, col)); std::memcpy(p, &v, 4); break; }
       case FieldType::ULong: { auto v = static_cast<std::uint32_t>(sqlite3_column_int64(s, col)); std::memcpy(p, &v, 4); break; }
-      case FieldType::Real: { double v = sqlite3_column_double(s, col); std::memcpy(p, &v, 8); break; }
+      case FieldType::Real: {
+        if (sqlite3_column_type(s, col) == SQLITE_BLOB && sqlite3_column_bytes(s, col) == 8) {
+          std::memcpy(p, sqlite3_column_blob(s, col), 8);  // a NaN, kept as its bytes
+        } else {
+          double v = sqlite3_column_double(s, col);
+          std::memcpy(p, &v, 8);
+        }
+        break;
+      }
       case FieldType::Date: *reinterpret_cast<rt::DateField*>(p) = static_cast<long>(sqlite3_column_int64(s, col)); break;
       case FieldType::Time: *reinterpret_cast<rt::TimeField*>(p) = static_cast<long>(sqlite3_column_int64(s, col)); break;
       case FieldType::Decimal: {

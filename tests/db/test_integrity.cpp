@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -217,4 +218,21 @@ TEST_F(TablesTest, ScanThatWritesAsItReadsVisitsEveryRowOnceAndSeesMovedKeys) {
   ASSERT_TRUE(db::put(TE1));
   ASSERT_TRUE(db::next(TE));
   EXPECT_EQ(TE.FirstName.clip(), "Other");
+}
+
+TEST_F(TablesTest, RealThatIsNotANumberIsStoredAndReadBack) {
+  // A rate computed as 0/0 in floating point must not make the row unsavable (SQLite refuses a
+  // NaN as NULL, which came back as "Creates Duplicate Key").
+  db::clear(TE);
+  TE.EmployeeID = 1;
+  TE.Salary = std::nan("");
+  ASSERT_TRUE(db::add(TE)) << rt::errorCode() << " " << rt::error();
+  db::clear(TE);
+  TE.EmployeeID = 1;
+  ASSERT_TRUE(db::get(TE.KEYEMPLOYEEID));
+  EXPECT_TRUE(std::isnan(static_cast<double>(TE.Salary)));
+  TE.Salary = 12.5;
+  ASSERT_TRUE(db::put(TE));
+  ASSERT_TRUE(db::get(TE.KEYEMPLOYEEID));
+  EXPECT_EQ(static_cast<double>(TE.Salary), 12.5);
 }
