@@ -54,4 +54,37 @@ TEST(QtDriver, ShowsSavesAndTakesInput) {
   EXPECT_FALSE(ui::saveWindowPng(ui::Window(), png.string()));  // no Qt driver any more
 }
 
+// A list without a use variable (a browse over a table) gets its rows through display(): they must
+// reach the Qt widget, formatted with the columns' pictures, and follow later changes.
+TEST(QtDriver, ListRowsReachTheWidget) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  std::vector<std::pair<std::string, long>> rows{{"Adams", 1}, {"Baker", 22}};
+  std::vector<std::vector<std::string>> first, later;
+  char arg0[] = "test_ui";
+  char* argv[] = {arg0, nullptr};
+  ui::runQt(1, argv, [&] {
+    ui::Window w("", "Qt List");
+    w.procedure = "QtListTest";
+    w.width = 200;
+    w.height = 120;
+    auto& l = w.add(ui::Kind::List, "?List");
+    l.x = 4, l.y = 4, l.width = 190, l.height = 100;
+    l.format = ui::ListFormat::parse("80L(2)|M~Name~@s20@30R(2)|~ID~@n_6@");
+    using Row = std::pair<std::string, long>;
+    l.rows = ui::rowsOf(rows, {[](const Row& r) { return r.first; }, [](const Row& r) { return std::to_string(r.second); }});
+    while (w.accept()) {
+      if (w.event() != ui::Event::OpenWindow) continue;
+      first = ui::shownListRows(*ui::shownWindow("qtlisttest"), "List");
+      rows.emplace_back("Cole", 333);
+      w.display(w.feq("?List"));
+      later = ui::shownListRows(w, "?List");  // the change was sent before: the GUI has applied it
+      w.post(ui::Event::CloseWindow);
+    }
+  });
+  const std::vector<std::vector<std::string>> two{{"Adams", "1"}, {"Baker", "22"}};
+  EXPECT_EQ(first, two);
+  ASSERT_EQ(later.size(), 3u);
+  EXPECT_EQ(later[2], (std::vector<std::string>{"Cole", "333"}));
+}
+
 }  // namespace

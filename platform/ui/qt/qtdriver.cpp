@@ -219,16 +219,51 @@ QIcon iconFor(const std::string& name) {
       p.setPen(QPen(QColor(200, 0, 0), 2));
       p.drawLine(3, 3, 12, 12);
       p.drawLine(12, 3, 3, 12);
-    } else if (key.find("void") == std::string::npos) {
+    } else if (key.find("move") != std::string::npos) {  // move to the first/previous/next/last row
+      const bool up = key.find("up") != std::string::npos || key.find("bg") != std::string::npos;
+      const bool bar = key.find("bg") != std::string::npos || key.find("end") != std::string::npos;
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(40, 70, 140));
+      QPolygon tri;
+      if (up) tri << QPoint(8, 3) << QPoint(14, 11) << QPoint(2, 11);
+      else tri << QPoint(8, 13) << QPoint(14, 5) << QPoint(2, 5);
+      p.drawPolygon(tri);
+      if (bar) p.drawRect(2, up ? 1 : 13, 12, 2);
+    } else if (key.find("mail") != std::string::npos) {
+      p.setPen(QColor(80, 80, 80));
+      p.setBrush(QColor(250, 245, 220));
+      p.drawRect(1, 4, 14, 9);
+      p.drawLine(1, 4, 8, 9);
+      p.drawLine(15, 4, 8, 9);
+    } else if (key.find("sendto") != std::string::npos) {
+      p.setPen(QPen(QColor(30, 110, 40), 2));
+      p.drawLine(2, 8, 12, 8);
+      p.drawLine(9, 4, 13, 8);
+      p.drawLine(9, 12, 13, 8);
+    } else if (key.find("training") != std::string::npos || key.find("video") != std::string::npos ||
+               key.find("preview") != std::string::npos) {
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(40, 70, 140));
+      p.drawPolygon(QPolygon({QPoint(4, 2), QPoint(13, 8), QPoint(4, 14)}));
+    } else if (key.find("void") == std::string::npos) {  // any other: its first letter on a tile
       p.setPen(QColor(90, 90, 120));
       p.setBrush(QColor(200, 210, 235));
-      p.drawRoundedRect(2, 2, 12, 12, 2, 2);
+      p.drawRoundedRect(1, 1, 14, 14, 2, 2);
+      QFont f = p.font();
+      f.setPixelSize(10);
+      f.setBold(true);
+      p.setFont(f);
+      p.setPen(QColor(40, 40, 90));
+      std::size_t at = key.find_first_not_of("~\\/.");
+      p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QString(QChar(at == std::string::npos ? '?' : std::toupper(static_cast<unsigned char>(key[at])))));
     }
     p.end();
     icon = QIcon(pm);
   } else if (key.find("void") == std::string::npos) {
     std::string path = rt::nativePath(name);
     if (QFileInfo::exists(q(path))) icon = QIcon(q(path));
+    else
+      icon = iconFor("~" + key);  // an icon not shipped as a file: drawn
   }
   cache[key] = icon;
   return icon;
@@ -399,6 +434,48 @@ class ListView : public QTreeWidget {
     QTreeWidget::hideEvent(e);
     pager_->hide();
   }
+};
+
+// A spin box: the arrows step the value the control shows (a number or a date under its picture) and
+// hand the new text to the model as a new selection; leaving it accepts it like an entry.
+class SpinBox : public QAbstractSpinBox {
+ public:
+  SpinBox(QWidget* parent, QtWin* win, int feq) : QAbstractSpinBox(parent), win_(win), feq_(feq) {
+    QObject::connect(this, &QAbstractSpinBox::editingFinished, this, [this] {
+      if (win_->updating || !lineEdit()->isModified()) return;
+      lineEdit()->setModified(false);
+      EventRecord r{Event::Accepted, feq_, 0, {}, 0, true, m(text()), -1};
+      win_->model->post(std::move(r));
+    });
+  }
+  void setPicture(const std::string& picture, long low, long high, long step) {
+    picture_ = picture;
+    low_ = low;
+    high_ = high;
+    step_ = step > 0 ? step : 1;
+  }
+  QLineEdit* edit() const { return lineEdit(); }
+  void stepBy(int steps) override {
+    if (isReadOnly()) return;
+    const std::string plain = deformatValue(m(text()), picture_, true);
+    long long v = detail::toLongLong(plain) + static_cast<long long>(steps) * step_;
+    if (!(low_ == 0 && high_ == 100) && low_ < high_) v = std::clamp<long long>(v, low_, high_);  // a range was given
+    const QString shown = q(rt::left(formatValue(std::to_string(v), picture_, true)));
+    lineEdit()->setText(shown.trimmed());
+    EventRecord r{Event::NewSelection, feq_, 0, {}, 0, true, m(text()), -1};
+    win_->model->post(std::move(r));
+    EventRecord a{Event::Accepted, feq_, 0, {}, 0, true, m(text()), -1};
+    win_->model->post(std::move(a));
+  }
+
+ protected:
+  StepEnabled stepEnabled() const override { return isReadOnly() ? StepNone : (StepUpEnabled | StepDownEnabled); }
+
+ private:
+  QtWin* win_;
+  int feq_;
+  std::string picture_;
+  long low_ = 0, high_ = 100, step_ = 1;
 };
 
 // A small calculator: digits, + - * /, = and the result taken with OK.
@@ -707,7 +784,9 @@ class Gui : public QObject {
     QtWin* pw = &win;
     auto post = [model](EventRecord e) { model->post(std::move(e)); };
     switch (cs.c.kind) {
-      case Kind::Entry: case Kind::Spin: {
+      case Kind::Spin:
+        return new SpinBox(parent, pw, feq);
+      case Kind::Entry: {
         auto* e = new QLineEdit(parent);
         QObject::connect(e, &QLineEdit::editingFinished, e, [=] {
           if (pw->updating) return;
@@ -901,7 +980,12 @@ class Gui : public QObject {
     w->setEnabled(cs.enabled);
     if (!c.tip.empty()) w->setToolTip(q(c.tip));
     applyFontAndColours(w, c, win.fontScale);
-    if (auto* e = dynamic_cast<QLineEdit*>(w)) {
+    if (auto* sp = dynamic_cast<SpinBox*>(w)) {
+      sp->setPicture(c.picture, c.rangeLow, c.rangeHigh, c.step);
+      if (sp->edit()->text() != q(c.screen)) sp->edit()->setText(q(c.screen));
+      sp->edit()->setModified(false);
+      sp->setReadOnly(c.readOnly);
+    } else if (auto* e = dynamic_cast<QLineEdit*>(w)) {
       if (e->text() != q(c.screen)) e->setText(q(c.screen));
       e->setModified(false);
       e->setReadOnly(c.readOnly);
