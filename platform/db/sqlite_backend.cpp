@@ -139,7 +139,27 @@ bool needsConversion(const std::string& oldSig, const FieldDesc& f) {
 // The value of a packed decimal(p,d) field x 10^d, read as the field reads (rt::Decimal::unpack:
 // an even p's pad digit is not part of the value), and back.
 __int128 unpackScaled(const unsigned char* b, int p, int d) { return rt::Decimal::unpack(b, p, d).mantissa(); }
-void packScaled(__int128 m, int p, int d, unsigned char* b) { rt::Decimal::fromRaw(m, d).pack(b, p, d); }
+void packScaled(__int128 m, int p, int d, unsigned char* b) {
+  // The common case (a value that fits, 18 digits or fewer) packed directly; the rest through the
+  // decimal type, which also clamps what does not fit.
+  static constexpr long long kPow10[19] = {1LL, 10LL, 100LL, 1000LL, 10000LL, 100000LL, 1000000LL, 10000000LL,
+                                           100000000LL, 1000000000LL, 10000000000LL, 100000000000LL,
+                                           1000000000000LL, 10000000000000LL, 100000000000000LL,
+                                           1000000000000000LL, 10000000000000000LL, 100000000000000000LL,
+                                           1000000000000000000LL};
+  if (p > 18 || m <= -kPow10[p] || m >= kPow10[p]) {
+    rt::Decimal::fromRaw(m, d).pack(b, p, d);
+    return;
+  }
+  const int size = p / 2 + 1;
+  unsigned long long v = m < 0 ? static_cast<unsigned long long>(-static_cast<long long>(m)) : static_cast<unsigned long long>(m);
+  b[size - 1] = static_cast<unsigned char>(((v % 10) << 4) | (m < 0 ? 0x0D : 0x00));
+  v /= 10;
+  for (int i = size - 2; i >= 0; --i) {
+    b[i] = static_cast<unsigned char>(((v / 10 % 10) << 4) | (v % 10));
+    v /= 100;
+  }
+}
 
 // A row's version is drawn afresh at random by every insert and update, never counted on from the
 // one before: a counted version comes round again (a rolled-back update leaves the old number for
