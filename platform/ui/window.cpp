@@ -391,6 +391,8 @@ void Window::select(int f, long row) {
   }
   if (row > 0) setSelection(f, row);
   focus_ = f;
+  ++focusMoves_;
+  if (open_) driver().changed(*this, f);  // a shown window moves its focus too
   post(Event::Selected, f);
 }
 

@@ -97,6 +97,7 @@ class Window {
   int column() const { return cur_.column; }
   const std::string& eventData() const { return cur_.data; }  // DROPID() and the like
   int focus() const { return focus_; }
+  long focusMoves() const { return focusMoves_; }   // counts SELECT()s: a driver moves its focus when it grows
   void setFocus(int control) { focus_ = control; }   // moves the focus without an event
   int accepted() const { return accepted_; }
   int selectedField() const { return selected_; }   // SELECTED(): the control that took the focus last
@@ -136,6 +137,7 @@ class Window {
   mutable std::size_t indexedCount_ = 0;
   bool open_ = false, openDelivered_ = false, cycled_ = false, closing_ = false;
   int thread_ = 0, focus_ = 0, accepted_ = 0, selected_ = 0;
+  long focusMoves_ = 0;
   EventRecord cur_;
   mutable std::mutex qmutex_;
   std::condition_variable qcv_;

@@ -79,6 +79,7 @@ struct WindowSnap {
   std::set<int> alerts;
   std::vector<ControlSnap> controls;
   int focus = 0;
+  long focusMoves = 0;
 };
 
 ControlSnap snapControl(const Window& w, int feq) {
@@ -135,6 +136,7 @@ WindowSnap snapWindow(const Window& w) {
   s.h = w.toPixelsY(w.height);
   for (int i = 1; i <= w.count(); ++i) s.controls.push_back(snapControl(w, i));
   s.focus = w.focus();
+  s.focusMoves = w.focusMoves();
   return s;
 }
 
@@ -307,6 +309,7 @@ struct QtWin {
   std::map<int, QMenu*> menus;
   std::map<int, ControlSnap> snaps;
   bool updating = false;  // set while the GUI applies a snapshot: no events back
+  long focusMoves = 0;    // the model's count of focus moves last seen
   double fontScale = 1;   // fonts shrink by this so texts fit the places given in dialog units
 
   // The control whose widget is w (or holds it), 0 = none.
@@ -433,6 +436,29 @@ class ListView : public QTreeWidget {
   void hideEvent(QHideEvent* e) override {
     QTreeWidget::hideEvent(e);
     pager_->hide();
+  }
+};
+
+// A sheet: its tab bar along the top and a framed page below; the tabs' controls lie over the page.
+class SheetWidget : public QWidget {
+ public:
+  explicit SheetWidget(QWidget* parent) : QWidget(parent), bar(new QTabBar(this)), page(new QFrame(this)) {
+    page->setFrameShape(QFrame::StyledPanel);
+    bar->setDrawBase(false);
+    bar->setExpanding(false);
+  }
+  QTabBar* bar;
+  QFrame* page;
+
+ protected:
+  void resizeEvent(QResizeEvent*) override { layout(); }
+
+ public:
+  void layout() {
+    const int h = bar->isHidden() ? 0 : bar->sizeHint().height();
+    bar->setGeometry(0, 0, width(), h);
+    page->setGeometry(0, h ? h - 1 : 0, width(), height() - (h ? h - 1 : 0));
+    bar->raise();
   }
 };
 
@@ -572,6 +598,7 @@ class Gui : public QObject {
     win.model = w;
     win.name = s.name;
     win.alerts = s.alerts;
+    win.focusMoves = s.focusMoves;
     win.top = new TopWidget(w);
     win.top->setWindowTitle(q(s.caption));
     QFont wf = win.top->font();
@@ -634,6 +661,14 @@ class Gui : public QObject {
     if (it == wins.end()) return;
     QtWin& win = it->second;
     win.alerts = s.alerts;
+    if (s.focusMoves != win.focusMoves) {  // the model moved the focus (SELECT): no Selected back
+      win.focusMoves = s.focusMoves;
+      if (auto fw = win.widgets.find(s.focus); fw != win.widgets.end() && !fw->second->hasFocus()) {
+        win.updating = true;
+        fw->second->setFocus();
+        win.updating = false;
+      }
+    }
     if (feq == 0) {
       win.top->setWindowTitle(q(s.caption));
       win.name = s.name;
@@ -867,13 +902,13 @@ class Gui : public QObject {
         return b;
       }
       case Kind::Sheet: {
-        auto* tb = new QTabBar(parent);
-        tb->setDrawBase(true);
+        auto* sheet = new SheetWidget(parent);
+        QTabBar* tb = sheet->bar;
         QObject::connect(tb, &QTabBar::currentChanged, tb, [=](int index) {
           if (pw->updating || index < 0) return;
           post({Event::NewSelection, feq, 0, {}, 0, false, {}, tabFeq(*pw, feq, index)});
         });
-        return tb;
+        return sheet;
       }
       case Kind::Progress:
         return new QProgressBar(parent);
@@ -980,6 +1015,10 @@ class Gui : public QObject {
     w->setEnabled(cs.enabled);
     if (!c.tip.empty()) w->setToolTip(q(c.tip));
     applyFontAndColours(w, c, win.fontScale);
+    if (dynamic_cast<QCheckBox*>(w) || dynamic_cast<QRadioButton*>(w) || dynamic_cast<QComboBox*>(w)) {
+      w->setAttribute(Qt::WA_TransparentForMouseEvents, c.readOnly);  // read-only: shown, not changed
+      w->setFocusPolicy(c.readOnly ? Qt::NoFocus : Qt::StrongFocus);
+    }
     if (auto* sp = dynamic_cast<SpinBox*>(w)) {
       sp->setPicture(c.picture, c.rangeLow, c.rangeHigh, c.step);
       if (sp->edit()->text() != q(c.screen)) sp->edit()->setText(q(c.screen));
@@ -1044,7 +1083,7 @@ class Gui : public QObject {
       }
       cb->setCurrentIndex(static_cast<int>(c.selected) - 1);
       if (cb->isEditable()) cb->setEditText(q(c.screen));
-    } else if (dynamic_cast<QTabBar*>(w)) {
+    } else if (dynamic_cast<SheetWidget*>(w)) {
       win.updating = false;
       refreshSheet(win, c.feq);
       win.updating = true;
@@ -1118,8 +1157,9 @@ class Gui : public QObject {
     auto it = win.widgets.find(sheetFeq);
     auto sn = win.snaps.find(sheetFeq);
     if (it == win.widgets.end() || sn == win.snaps.end()) return;
-    auto* tb = dynamic_cast<QTabBar*>(it->second);
-    if (!tb) return;
+    auto* sheet = dynamic_cast<SheetWidget*>(it->second);
+    if (!sheet) return;
+    QTabBar* tb = sheet->bar;
     win.updating = true;
     while (tb->count()) tb->removeTab(0);
     long position = 0, current = -1;
@@ -1135,7 +1175,8 @@ class Gui : public QObject {
         if (position == selected) current = index;
       }
     if (current >= 0) tb->setCurrentIndex(static_cast<int>(current));
-    tb->setVisible(sn->second.visible && sn->second.c.prop("wizard") != "1");
+    tb->setVisible(sn->second.c.prop("wizard") != "1");  // a wizard shows its pages without tabs
+    sheet->layout();
     win.updating = false;
   }
 };
@@ -1164,6 +1205,8 @@ class QtDriver : public Driver {
     s.caption = w.caption;
     s.name = w.name();
     s.alerts = w.alerts;
+    s.focus = w.focus();
+    s.focusMoves = w.focusMoves();
     for (int i = 1; i <= w.count(); ++i) {  // visibility of all, the changed control in full
       ControlSnap cs;
       cs.c.feq = i;
@@ -1217,21 +1260,23 @@ class QtDriver : public Driver {
         filters << q(label) + " (" + q(pattern).replace(';', ' ') + ")";
       QString filter = filters.join(";;");
       if (r.flags & FileFlag::Directory) {
-        QString d = QFileDialog::getExistingDirectory(QApplication::activeWindow(), q(r.title), q(r.file));
+        QString d = QFileDialog::getExistingDirectory(QApplication::activeWindow(), q(r.title), q(rt::nativePath(r.file)));
         ok = !d.isEmpty();
         if (ok) answer = m(d);
       } else if (r.flags & FileFlag::Multi) {
-        QStringList files = QFileDialog::getOpenFileNames(QApplication::activeWindow(), q(r.title), q(r.file), filter);
+        QStringList files = QFileDialog::getOpenFileNames(QApplication::activeWindow(), q(r.title), q(rt::nativePath(r.file)), filter);
         ok = !files.isEmpty();
-        if (ok) {
+        if (ok && files.size() == 1) {
+          answer = m(files.front());  // one file chosen: its path
+        } else if (ok) {
           QFileInfo first(files.front());
           std::string out = m(first.absolutePath());
           for (const auto& f : files) out += "|" + m(QFileInfo(f).fileName());
           answer = out;
         }
       } else {
-        QString f = (r.flags & FileFlag::Save) ? QFileDialog::getSaveFileName(QApplication::activeWindow(), q(r.title), q(r.file), filter)
-                                               : QFileDialog::getOpenFileName(QApplication::activeWindow(), q(r.title), q(r.file), filter);
+        QString f = (r.flags & FileFlag::Save) ? QFileDialog::getSaveFileName(QApplication::activeWindow(), q(r.title), q(rt::nativePath(r.file)), filter)
+                                               : QFileDialog::getOpenFileName(QApplication::activeWindow(), q(r.title), q(rt::nativePath(r.file)), filter);
         ok = !f.isEmpty();
         if (ok) answer = m(f);
       }
