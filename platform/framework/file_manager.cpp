@@ -205,10 +205,13 @@ int RelationManager::Close() {
 
 int RelationManager::CheckRestrict() {
   for (const auto& r : relationsOf(file_->desc().name)) {
-    if (r.rule != DeleteRule::Restrict) continue;
+    if (r.rule == DeleteRule::None) continue;
     db::File& child = r.child();
     int ki = child.desc().findKey(r.childKey);
-    if (ki < 0 || access(child).UseFile() != Level::Benign) continue;
+    if (ki < 0) continue;
+    // A dependent table that cannot be opened can be neither checked nor followed: the row stays.
+    if (access(child).UseFile() != Level::Benign) return Level::Notify;
+    if (r.rule != DeleteRule::Restrict) continue;
     int n = linkChild(*file_, child, child.desc().keys[static_cast<std::size_t>(ki)], r.links);
     db::Key key(child, child.desc().keys[static_cast<std::size_t>(ki)].name.c_str());
     if (n > 0 && db::get(key, n)) {
@@ -275,22 +278,12 @@ int RelationManager::Delete(bool query) {
   if (CheckRestrict() != Level::Benign) return Level::Notify;
   std::copy(keep.begin(), keep.end(), file_->record());
   // The row itself goes first: when it cannot (changed or deleted elsewhere since it was read), no
-  // dependent row has been touched. The rest goes in one transaction where one can be had, so that a
-  // dependent row that cannot be written leaves the row as it was.
-  const bool own = !db::inTransaction() && db::beginTransaction({file_}, 5);
+  // dependent row has been touched. (No transaction of its own: its messages would hold every other
+  // writer while they are shown; a caller that wants all or nothing begins one.)
   int rc = Me().DeleteRecord(false);
-  if (rc == Level::Benign) {
-    std::copy(keep.begin(), keep.end(), file_->record());  // the children link to its values
-    rc = DeleteChildren(0);
-  }
-  if (own) {
-    if (rc == Level::Benign && !db::commit()) {
-      Me().Errors().ThrowFile(Msg::DeleteFailed, Me().Name());
-      rc = Level::Notify;
-    }
-    if (rc != Level::Benign) db::rollback();
-  }
-  return rc;
+  if (rc != Level::Benign) return rc;
+  std::copy(keep.begin(), keep.end(), file_->record());  // the dependent rows link to its values
+  return DeleteChildren(0);
 }
 
 // ---- registries -------------------------------------------------------------------------------------

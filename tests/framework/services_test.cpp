@@ -151,6 +151,20 @@ TEST_F(RelationTest, ClearBlanksTheLinksOfTheDeletedRowOnlyAndEnds) {
   EXPECT_EQ(notesOf("FLD"), 1);
 }
 
+TEST_F(RelationTest, ADependentTableThatCannotBeOpenedRefusesTheDelete) {
+  fw::declareRelation(FWNOTE_desc(), []() -> db::File& { return FWM; }, "KEYID", fw::DeleteRule::Cascade, {"NoteID"});
+  db::clear(FWN);
+  FWN.NoteID = 1;
+  ASSERT_TRUE(db::add(FWN));
+  ui::Script s;
+  int rc = 0;
+  s.run([&] { rc = fw::relate(FWN).Delete(false); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(rc, fw::Level::Notify);
+  EXPECT_TRUE(s.shown("ACCESS:FWMISSING.UseFile() failed"));
+  EXPECT_EQ(count(FWN), 1);
+}
+
 TEST_F(RelationTest, OpenCountsAndPrimeRecord) {
   fw::FileManager& fm = fw::access(FWL);
   ASSERT_TRUE(addLine(4, 1, "1"));
