@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
@@ -80,6 +81,9 @@ struct WindowSnap {
   std::vector<ControlSnap> controls;
   int focus = 0;
   long focusMoves = 0;
+  std::string icon;
+  bool modal = false, centred = false, resizable = false, maximized = false;
+  long x = 0, y = 0;
 };
 
 ControlSnap snapControl(const Window& w, int feq) {
@@ -137,6 +141,13 @@ WindowSnap snapWindow(const Window& w) {
   for (int i = 1; i <= w.count(); ++i) s.controls.push_back(snapControl(w, i));
   s.focus = w.focus();
   s.focusMoves = w.focusMoves();
+  s.icon = w.icon;
+  s.modal = w.modal;
+  s.centred = w.centred;
+  s.resizable = w.resizable;
+  s.maximized = w.maximized;
+  s.x = w.toPixelsX(w.x);
+  s.y = w.toPixelsY(w.y);
   return s;
 }
 
@@ -638,9 +649,22 @@ class Gui : public QObject {
     }
     if (win.bar) lay->setMenuBar(win.bar);
     for (const auto& cs : s.controls) apply(win, cs);
-    win.top->resize(static_cast<int>(std::max(s.w, 40L)),
-                    static_cast<int>(std::max(s.h, 30L)) + (win.bar ? win.bar->sizeHint().height() : 0));
-    win.top->show();
+    const QSize size(static_cast<int>(std::max(s.w, 40L)),
+                     static_cast<int>(std::max(s.h, 30L)) + (win.bar ? win.bar->sizeHint().height() : 0));
+    win.top->resize(size);
+    if (!s.resizable) win.top->setFixedSize(size);
+    if (!s.icon.empty()) win.top->setWindowIcon(iconFor(s.icon));
+    if (s.modal) win.top->setWindowModality(Qt::ApplicationModal);
+    // Centred windows sit over the window that was active (else the screen); others at their place.
+    QWidget* over = QApplication::activeWindow();
+    if (s.centred || (s.x == 0 && s.y == 0)) {
+      QRect area = over ? over->frameGeometry() : (win.top->screen() ? win.top->screen()->availableGeometry() : QRect());
+      if (area.isValid()) win.top->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+    } else {
+      win.top->move(static_cast<int>(s.x), static_cast<int>(s.y));
+    }
+    if (s.maximized) win.top->showMaximized();
+    else win.top->show();
     if (auto it = win.widgets.find(s.focus); it != win.widgets.end()) it->second->setFocus();
   }
 
@@ -823,6 +847,14 @@ class Gui : public QObject {
         return new SpinBox(parent, pw, feq);
       case Kind::Entry: {
         auto* e = new QLineEdit(parent);
+        QObject::connect(e, &QLineEdit::textEdited, e, [=](const QString& text) {  // upper case as typed
+          auto sn = pw->snaps.find(feq);
+          if (sn == pw->snaps.end() || !sn->second.c.upper || text == text.toUpper()) return;
+          const int at = e->cursorPosition();
+          e->setText(text.toUpper());
+          e->setCursorPosition(at);
+          e->setModified(true);
+        });
         QObject::connect(e, &QLineEdit::editingFinished, e, [=] {
           if (pw->updating) return;
           EventRecord r;
@@ -1106,6 +1138,7 @@ class Gui : public QObject {
         header->setText(i, q(col.header));
         header->setTextAlignment(i, alignFor(col.headerJustify));
         t->setColumnWidth(i, std::max(8, cs.columnWidths[static_cast<std::size_t>(i)]));
+        t->header()->setSectionResizeMode(i, col.resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
       }
       t->setHeaderItem(header);
       t->setHeaderHidden(std::all_of(cols.begin(), cols.end(), [](const ListColumn& l) { return l.header.empty(); }));
