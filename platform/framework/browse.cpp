@@ -738,8 +738,11 @@ bool BrowseClass::UpdateBuffer() {
   // The view gives the row at its place, or when it has gone, the one after it: only the same row counts.
   const bool read = View()->setPosition(r.pos) && View()->next();
   if (read && Primary().currentPosition() == r.row) return true;
-  if (read || rt::errorCode() == rt::err::RecordNotAvailable || rt::errorCode() == 0)
-    rt::setError(rt::err::RecordNotFound, rt::errorTextFor(rt::err::RecordNotFound), Primary().name());
+  if (read || rt::errorCode() == rt::err::RecordNotAvailable || rt::errorCode() == 0) {
+    // Gone, or still there but changed out of its place (its key or what the filter tests).
+    const int code = db::getPosition(Primary(), r.row) ? rt::err::RecordChanged : rt::err::RecordNotFound;
+    rt::setError(code, rt::errorTextFor(code), Primary().name());
+  }
   if (!refreshing_) {
     refreshing_ = true;
     Err().ThrowFile(Msg::FetchFailed, tableName(Primary()));

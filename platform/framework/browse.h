@@ -239,9 +239,9 @@ class BrowseClass : public ViewManager, public WindowComponent {
   virtual void SetQueueRecord() {}       // per row: computed values, colours, icons (buffers hold the row)
   virtual int TakeNewSelection();
   // The highlighted row into the buffers. When the row has gone since the page was read (another
-  // thread or user deleted it, or changed it out of its place), the runtime's error text is shown
-  // (" Getting <table>"), the page is read again, and the answer is false: an action on the row must
-  // not go on.
+  // thread or user deleted it: 35, or changed it out of its place: 89), the runtime's error text is
+  // shown (" Getting <table>"), the page is read again, and the answer is false: an action on the
+  // row must not go on.
   virtual bool UpdateBuffer();
   bool UpdateViewRecord() { return UpdateBuffer(); }
   int SetSort(int sort) override;

@@ -239,17 +239,28 @@ TEST_F(ListTest, LocatorTakesTypedCharactersButNotFunctionOrKeypadCommandKeys) {
 }
 
 TEST_F(ListTest, ARowDeletedElsewhereIsReportedAndNoActionLandsOnItsNeighbour) {
-  for (const char* how : {"change", "delete", "select", "enter", "eip"}) {
+  for (const char* how : {"change", "delete", "select", "enter", "eip", "renamed"}) {
     SCOPED_TRACE(how);
     ASSERT_TRUE(db::empty(FWE));
     addPeople();  // by name: Adams, Baker, Cole, Smith (3), Smythe (5), Young, Zane
     NameList wm;
-    wm.onUser = [] { deleteElsewhere(3); };
+    const bool renamed = std::string(how) == "renamed";
+    wm.onUser = [renamed] {
+      if (!renamed) return deleteElsewhere(3);
+      std::thread([] {  // Smith becomes Xavier: after Smythe
+        ASSERT_TRUE(db::open(FWE));
+        FWE.EmployeeID = 3;
+        ASSERT_TRUE(db::get(FWE.KEYEMPLOYEEID));
+        FWE.LastName = "Xavier";
+        EXPECT_TRUE(db::put(FWE)) << rt::error();
+        db::close(FWE);
+      }).join();
+    };
     fw::BrowseEIPManager eip;
     if (std::string(how) == "eip") wm.AfterOpen([&] { eip.Init(wm, wm.list); });
     ui::Script s;
     auto on = s.on("NameList").choose("?List", 4).post(ui::Event::User);
-    if (std::string(how) == "change" || std::string(how) == "eip") on.press("?Change");
+    if (std::string(how) == "change" || std::string(how) == "eip" || renamed) on.press("?Change");
     if (std::string(how) == "delete") on.press("?Delete");
     if (std::string(how) == "select") on.press("?Select");
     if (std::string(how) == "enter") on.key(ui::Key::Enter, "?List");
@@ -258,9 +269,9 @@ TEST_F(ListTest, ARowDeletedElsewhereIsReportedAndNoActionLandsOnItsNeighbour) {
     GLOBALREQUEST = picking ? fw::SelectRecord : 0;
     s.run([&] { wm.Run(); });
     ASSERT_TRUE(s.ok()) << s.failure();
-    EXPECT_TRUE(s.shown("Record Not Found Getting FwEmp"));
+    EXPECT_TRUE(s.shown(renamed ? "Record Changed By Another Station Getting FwEmp" : "Record Not Found Getting FwEmp"));
     for (const auto& line : s.transcript()) EXPECT_EQ(line.find("UpdateFwEmp"), std::string::npos) << line;
-    EXPECT_EQ(count(FWE), 6);                      // only the row deleted elsewhere is gone
+    EXPECT_EQ(count(FWE), renamed ? 7 : 6);        // only the row deleted elsewhere is gone
     EXPECT_EQ(FWE.LastName.clip(), "Smythe");      // the page was read again: its neighbour is highlighted now
     EXPECT_EQ(GLOBALRESPONSE, picking ? fw::RequestCancelled : fw::RequestCompleted);
   }
