@@ -770,7 +770,9 @@ class Gui : public QObject {
       if (win.updating) return false;
       QWidget* widget = win.widgets[feq];
       if (t == QEvent::FocusIn) {
-        win.model->post(Event::Selected, feq);
+        // a window or popup given back its focus is no new choice of control
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) win.model->post(Event::Selected, feq);
         return false;
       }
       if (t == QEvent::FocusOut) {  // a multi-line text is accepted when the focus leaves it after a change
