@@ -689,7 +689,9 @@ void BrowseClass::ResetSort(bool force) {
     FillFrom({}, false);
     return;
   }
-  UpdateBuffer();
+  // The highlighted row positions the new order; with a new filter it may have left the list, and
+  // the rows after it come first (nothing to report).
+  LoadSelected(false);
   ResetFromFile();
 }
 
@@ -731,7 +733,9 @@ int BrowseClass::SetSort(int sort) {
   return changed;
 }
 
-bool BrowseClass::UpdateBuffer() {
+bool BrowseClass::UpdateBuffer() { return LoadSelected(true); }
+
+bool BrowseClass::LoadSelected(bool report) {
   long sel = Selected();
   if (!sel || !EnsureOpen()) return false;
   const Row& r = page_[static_cast<std::size_t>(sel - 1)];
@@ -739,11 +743,12 @@ bool BrowseClass::UpdateBuffer() {
   const bool read = View()->setPosition(r.pos) && View()->next();
   if (read && Primary().currentPosition() == r.row) return true;
   if (read || rt::errorCode() == rt::err::RecordNotAvailable || rt::errorCode() == 0) {
-    // Gone, or still there but changed out of its place (its key or what the filter tests).
+    // Gone, or still there (then in the buffer) but changed out of its place (its key or what the
+    // filter tests).
     const int code = db::getPosition(Primary(), r.row) ? rt::err::RecordChanged : rt::err::RecordNotFound;
     rt::setError(code, rt::errorTextFor(code), Primary().name());
   }
-  if (!refreshing_) {
+  if (report && !refreshing_) {
     refreshing_ = true;
     Err().ThrowFile(Msg::FetchFailed, tableName(Primary()));
     ResetQueue(true);

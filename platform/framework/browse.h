@@ -311,6 +311,7 @@ class BrowseClass : public ViewManager, public WindowComponent {
   class SortHeaderClass* header_ = nullptr;
   class EIPManager* eip_ = nullptr;
   rt::Ref Resolve(std::string_view name);
+  bool LoadSelected(bool report);        // UpdateBuffer; report: show and refresh when the row has gone
   bool ResetFieldsChanged();
 };
 

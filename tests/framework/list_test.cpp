@@ -277,6 +277,21 @@ TEST_F(ListTest, ARowDeletedElsewhereIsReportedAndNoActionLandsOnItsNeighbour) {
   }
 }
 
+TEST_F(ListTest, ANewFilterThatHidesTheHighlightedRowIsNoError) {
+  addPeople();  // by name: Adams, Baker, Cole (inactive), Smith ...
+  NameList wm;
+  wm.onUser = [&] {
+    wm.list.SetFilter("FWE:Status=1");
+    wm.list.ResetSort(true);
+  };
+  ui::Script s;
+  s.on("NameList").choose("?List", 3).post(ui::Event::User).press("Close");
+  s.run([&] { wm.Run(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.messages().empty()) << s.messages().front().text;
+  EXPECT_EQ(FWE.LastName.clip(), "Smith");  // the row after Cole
+}
+
 TEST_F(ListTest, LocatingStartsAtTheFirstRowOfTheValueInEveryOrder) {
   addPeople();
   ASSERT_TRUE(addEmp(8, "Smith", "Ann"));
