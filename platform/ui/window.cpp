@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <map>
 #include <stdexcept>
 
@@ -297,6 +298,14 @@ void Window::finishEvent() {
 }
 
 void Window::prepare(EventRecord& e) {
+  if (e.event == Event::Sized && e.control == 0 && !e.data.empty()) {  // a driver's new size: "width height" in pixels
+    long px = 0, py = 0;
+    if (std::sscanf(e.data.c_str(), "%ld %ld", &px, &py) == 2 && px > 0 && py > 0) {
+      width = fromPixelsX(px);
+      height = fromPixelsY(py);
+    }
+    return;
+  }
   Control* c = control(e.control);
   if (!c) return;
   if (e.row >= 0) {
@@ -330,7 +339,13 @@ bool Window::accept() {
     if (openDelivered_) return false;  // closed: the loop is over
     open();
   }
-  if (openDelivered_) finishEvent();
+  if (openDelivered_) {
+    const bool sized = cur_.event == Event::Sized && cur_.control == 0;
+    finishEvent();
+    // The loop has placed the controls for the new size (a resizer): the driver shows them there.
+    if (sized && open_ && !closing_)
+      for (int i = 1; i <= count(); ++i) driver().changed(*this, i);
+  }
   cycled_ = false;
   if (closing_) {
     close();

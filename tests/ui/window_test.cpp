@@ -455,3 +455,24 @@ TEST(Window, KeysTakeDefaultActionsUnlessAlerted) {
 }
 
 }  // namespace
+
+namespace {
+
+// A driver's new size ("width height" in pixels) becomes the window's size in window units before the
+// loop sees Sized; controls placed by the loop then reach the driver.
+TEST(WindowSize, SizedFromTheDriverSetsTheWindowUnits) {
+  ui::Window w("", "Sized");
+  w.width = 100;
+  w.height = 50;
+  w.post(ui::Event::Sized, 0, 0, std::to_string(w.toPixelsX(240)) + " " + std::to_string(w.toPixelsY(160)));
+  w.post(ui::Event::Sized, 0, 0, "garbage");  // kept as it was
+  w.post(ui::Event::CloseWindow);
+  std::vector<std::pair<long, long>> seen;
+  while (w.accept())
+    if (w.event() == ui::Event::Sized) seen.emplace_back(w.width, w.height);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0], std::make_pair(240L, 160L));
+  EXPECT_EQ(seen[1], std::make_pair(240L, 160L));
+}
+
+}  // namespace

@@ -37,6 +37,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QThread>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -321,6 +322,7 @@ struct QtWin {
   std::map<int, ControlSnap> snaps;
   bool updating = false;  // set while the GUI applies a snapshot: no events back
   long focusMoves = 0;    // the model's count of focus moves last seen
+  long designWidth = 0;   // pixels of the window as declared
   double fontScale = 1;   // fonts shrink by this so texts fit the places given in dialog units
 
   // The control whose widget is w (or holds it), 0 = none.
@@ -344,16 +346,30 @@ struct QtWin {
 
 class TopWidget : public QWidget {
  public:
-  explicit TopWidget(Window* model) : model_(model) {}
+  explicit TopWidget(Window* model) : model_(model) {
+    sized_.setSingleShot(true);
+    sized_.setInterval(150);  // a drag of the border ends in one Sized event
+    QObject::connect(&sized_, &QTimer::timeout, this, [this] {
+      if (!client) return;
+      model_->post(Event::Sized, 0, 0, std::to_string(client->width()) + " " + std::to_string(client->height()));
+    });
+  }
+  QWidget* client = nullptr;
+  bool shown = false;
 
  protected:
   void closeEvent(QCloseEvent* e) override {
     e->ignore();  // the procedure decides: it may refuse
     model_->post(Event::CloseWindow);
   }
+  void resizeEvent(QResizeEvent* e) override {
+    QWidget::resizeEvent(e);
+    if (shown && e->oldSize().isValid() && e->oldSize() != e->size()) sized_.start();
+  }
 
  private:
   Window* model_;
+  QTimer sized_;
 };
 
 // A list: shows the rows the model holds (a page of a page-loaded list), and asks the model to scroll
@@ -610,6 +626,7 @@ class Gui : public QObject {
     win.name = s.name;
     win.alerts = s.alerts;
     win.focusMoves = s.focusMoves;
+    win.designWidth = s.w;
     win.top = new TopWidget(w);
     win.top->setWindowTitle(q(s.caption));
     QFont wf = win.top->font();
@@ -632,7 +649,8 @@ class Gui : public QObject {
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
     win.client = new QWidget(win.top);
-    win.client->setMinimumSize(static_cast<int>(std::max(s.w, 40L)), static_cast<int>(std::max(s.h, 30L)));
+    win.top->client = win.client;
+    if (!s.resizable) win.client->setMinimumSize(static_cast<int>(std::max(s.w, 40L)), static_cast<int>(std::max(s.h, 30L)));
     lay->addWidget(win.client, 1);
     for (const auto& cs : s.controls) {
       win.snaps[cs.c.feq] = cs;
@@ -665,6 +683,7 @@ class Gui : public QObject {
     }
     if (s.maximized) win.top->showMaximized();
     else win.top->show();
+    win.top->shown = true;
     if (auto it = win.widgets.find(s.focus); it != win.widgets.end()) it->second->setFocus();
   }
 
@@ -1045,6 +1064,13 @@ class Gui : public QObject {
     QWidget* w = it->second;
     win.updating = true;
     const Control& c = cs.c;
+    {
+      long width = cs.rw, height = cs.rh;
+      if (c.kind == Kind::Toolbar && width <= 0) width = win.designWidth;
+      const QRect r(static_cast<int>(cs.rx), static_cast<int>(cs.ry), static_cast<int>(std::max(width, 8L)),
+                    static_cast<int>(std::max(height, 8L)));
+      if (w->geometry() != r) w->setGeometry(r);
+    }
     w->setVisible(cs.visible);
     w->setEnabled(cs.enabled);
     if (!c.tip.empty()) w->setToolTip(q(c.tip));
