@@ -19,6 +19,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFontMetricsF>
@@ -660,6 +663,10 @@ class Gui : public QObject {
       win.widgets[cs.c.feq] = widget;
       widget->installEventFilter(this);
       if (auto* view = dynamic_cast<QAbstractScrollArea*>(widget)) view->viewport()->installEventFilter(this);
+      if (std::any_of(cs.c.dropIds.begin(), cs.c.dropIds.end(), [](const std::string& id) { return rt::upper(id) == "~FILE"; })) {
+        widget->setAcceptDrops(true);
+        if (auto* view = dynamic_cast<QAbstractScrollArea*>(widget)) view->viewport()->setAcceptDrops(true);
+      }
       long width = cs.rw, height = cs.rh;
       if (cs.c.kind == Kind::Toolbar && width <= 0) width = s.w;
       widget->setGeometry(static_cast<int>(cs.rx), static_cast<int>(cs.ry), static_cast<int>(std::max(width, 8L)),
@@ -781,7 +788,8 @@ class Gui : public QObject {
 
   bool eventFilter(QObject* o, QEvent* e) override {
     const QEvent::Type t = e->type();
-    if (t != QEvent::KeyPress && t != QEvent::FocusIn && t != QEvent::FocusOut && t != QEvent::MouseButtonPress)
+    if (t != QEvent::KeyPress && t != QEvent::FocusIn && t != QEvent::FocusOut && t != QEvent::MouseButtonPress &&
+        t != QEvent::DragEnter && t != QEvent::DragMove && t != QEvent::Drop)
       return false;
     for (auto& [model, win] : wins) {
       int feq = win.feqOf(o);
@@ -801,6 +809,18 @@ class Gui : public QObject {
           win.model->post(std::move(r));
         }
         return false;
+      }
+      if (t == QEvent::DragEnter || t == QEvent::DragMove || t == QEvent::Drop) {  // files dropped on a "~FILE" target
+        auto* de = static_cast<QDropEvent*>(e);
+        if (!de->mimeData()->hasUrls()) return false;
+        de->acceptProposedAction();
+        if (t == QEvent::Drop) {
+          std::string files;
+          for (const QUrl& u : de->mimeData()->urls())
+            if (u.isLocalFile()) files += (files.empty() ? "" : "|") + m(u.toLocalFile());
+          if (!files.empty()) win.model->post(Event::Drop, feq, 0, files);
+        }
+        return true;
       }
       if (t == QEvent::MouseButtonPress) {
         auto* me = static_cast<QMouseEvent*>(e);
