@@ -73,10 +73,11 @@ bool ToolbarListClass::TakeToolbar(int action) {
   };
   switch (action) {
     case Toolbar::Top: b_->ScrollTop(); return true;
-    case Toolbar::PageUp: b_->ScrollUp(b_->ItemsToFill > 0 ? b_->ItemsToFill : 10); return true;
+    // A page is what the list shows: as the list's own page keys.
+    case Toolbar::PageUp: if (b_->ListControl) wm.W().post(ui::Event::PageUp, b_->ListControl); return true;
     case Toolbar::Up: b_->ScrollUp(1); return true;
     case Toolbar::Down: b_->ScrollDown(1); return true;
-    case Toolbar::PageDown: b_->ScrollDown(b_->ItemsToFill > 0 ? b_->ItemsToFill : 10); return true;
+    case Toolbar::PageDown: if (b_->ListControl) wm.W().post(ui::Event::PageDown, b_->ListControl); return true;
     case Toolbar::Bottom: b_->ScrollBottom(); return true;
     case Toolbar::Select: if (b_->Selecting()) b_->TakeSelect(); return true;
     case Toolbar::Insert: press(b_->InsertControl); return true;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <thread>
 
+#include "platform/framework/components.h"
 #include "platform/framework/eip.h"
 #include "tests/framework/fixture.h"
 
@@ -134,6 +135,33 @@ TEST_F(ListTest, ScrollingMovesThePageAndTheHighlightedRowIsInTheBuffer) {
   s.run(BrowseFwEmp);
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_EQ(FWE.LastName.clip(), "L12");
+}
+
+TEST_F(ListTest, ToolbarPagesByTheListsPage) {
+  for (unsigned i = 1; i <= 30; ++i) {
+    char last[21];
+    std::snprintf(last, sizeof last, "L%02u", i);
+    ASSERT_TRUE(addEmp(i, last, last));
+  }
+  for (bool toolbar : {false, true}) {
+    NameList wm;
+    fw::ToolbarClass bar;
+    fw::ToolbarListClass target(wm.list);
+    wm.AfterOpen([&] {
+      bar.Init(wm);
+      bar.AddButton("?ShowAll", fw::Toolbar::PageDown);  // any control can be the toolbar's button
+      target.Init();
+      bar.AddTarget(target);
+    });
+    ui::Script s;
+    auto on = s.on("NameList");
+    if (toolbar) on.check("?ShowAll");
+    else on.key(ui::Key::PgDn, "?List");
+    on.press("Close");
+    s.run([&] { wm.Run(); });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_EQ(FWE.LastName.clip(), "L12") << (toolbar ? "toolbar" : "key");  // the page holds 11 rows
+  }
 }
 
 TEST_F(ListTest, FilterWithBoundVariableAndResetField) {
