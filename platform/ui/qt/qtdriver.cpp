@@ -953,11 +953,11 @@ class Gui : public QObject {
         QObject::connect(t, &QTreeWidget::currentItemChanged, t, [=](QTreeWidgetItem* cur, QTreeWidgetItem*) {
           if (pw->updating || !cur) return;
           long row = t->indexOfTopLevelItem(cur) + 1;
-          post({Event::NewSelection, feq, 0, {}, 0, false, {}, row});
+          post({Event::NewSelection, feq, 0, {}, t->currentColumn() + 1, false, {}, row});
         });
-        QObject::connect(t, &QTreeWidget::itemDoubleClicked, t, [=](QTreeWidgetItem* it, int) {
+        QObject::connect(t, &QTreeWidget::itemDoubleClicked, t, [=](QTreeWidgetItem* it, int column) {
           long row = t->indexOfTopLevelItem(it) + 1;
-          post({Event::Accepted, feq, Key::MouseLeft2, {}, 0, false, {}, row});
+          post({Event::Accepted, feq, Key::MouseLeft2, {}, column + 1, false, {}, row});
         });
         QObject::connect(t->header(), &QHeaderView::sectionClicked, t, [=](int col) {
           post({Event::HeaderPressed, feq, Key::MouseLeft, {}, col + 1, false, {}, -1});
@@ -1262,6 +1262,15 @@ class Gui : public QObject {
   }
 };
 
+// Modal dialogs have no parent (the window that is active may belong to another procedure thread and be
+// closed while the dialog is up): they are only placed over it.
+void placeOverActive(QWidget* dialog) {
+  QWidget* over = QApplication::activeWindow();
+  if (!over) return;
+  dialog->adjustSize();
+  dialog->move(over->frameGeometry().center() - QPoint(dialog->width() / 2, dialog->height() / 2));
+}
+
 long fromQDate(const QDate& d) { return rt::date(d.month(), d.day(), d.year()); }
 
 class QtDriver : public Driver {
@@ -1307,7 +1316,7 @@ class QtDriver : public Driver {
   int message(const MessageRequest& r) override {
     int answer = 0;
     gui_->call([&] {
-      QMessageBox box(QApplication::activeWindow());
+      QMessageBox box;
       box.setWindowTitle(q(r.caption));
       box.setText(q(r.shownText()));
       if (r.icon == Icon::Question) box.setIcon(QMessageBox::Question);
@@ -1326,6 +1335,7 @@ class QtDriver : public Driver {
             if (r.answers[i] == wanted) escape = buttons[i];
         if (escape) box.setEscapeButton(escape);
       }
+      placeOverActive(&box);
       box.exec();
       for (std::size_t i = 0; i < buttons.size(); ++i)
         if (box.clickedButton() == buttons[i]) answer = static_cast<int>(i) + 1;
@@ -1341,11 +1351,11 @@ class QtDriver : public Driver {
         filters << q(label) + " (" + q(pattern).replace(';', ' ') + ")";
       QString filter = filters.join(";;");
       if (r.flags & FileFlag::Directory) {
-        QString d = QFileDialog::getExistingDirectory(QApplication::activeWindow(), q(r.title), q(rt::nativePath(r.file)));
+        QString d = QFileDialog::getExistingDirectory(nullptr, q(r.title), q(rt::nativePath(r.file)));
         ok = !d.isEmpty();
         if (ok) answer = m(d);
       } else if (r.flags & FileFlag::Multi) {
-        QStringList files = QFileDialog::getOpenFileNames(QApplication::activeWindow(), q(r.title), q(rt::nativePath(r.file)), filter);
+        QStringList files = QFileDialog::getOpenFileNames(nullptr, q(r.title), q(rt::nativePath(r.file)), filter);
         ok = !files.isEmpty();
         if (ok && files.size() == 1) {
           answer = m(files.front());  // one file chosen: its path
@@ -1356,8 +1366,8 @@ class QtDriver : public Driver {
           answer = out;
         }
       } else {
-        QString f = (r.flags & FileFlag::Save) ? QFileDialog::getSaveFileName(QApplication::activeWindow(), q(r.title), q(rt::nativePath(r.file)), filter)
-                                               : QFileDialog::getOpenFileName(QApplication::activeWindow(), q(r.title), q(rt::nativePath(r.file)), filter);
+        QString f = (r.flags & FileFlag::Save) ? QFileDialog::getSaveFileName(nullptr, q(r.title), q(rt::nativePath(r.file)), filter)
+                                               : QFileDialog::getOpenFileName(nullptr, q(r.title), q(rt::nativePath(r.file)), filter);
         ok = !f.isEmpty();
         if (ok) answer = m(f);
       }
@@ -1369,7 +1379,7 @@ class QtDriver : public Driver {
     bool ok = false;
     gui_->call([&] {
       QColor initial = colour >= 0 ? QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF) : QColor(Qt::black);
-      QColor c = QColorDialog::getColor(initial, QApplication::activeWindow(), q(title));
+      QColor c = QColorDialog::getColor(initial, nullptr, q(title));
       ok = c.isValid();
       if (ok) colour = c.red() | (c.green() << 8) | (static_cast<long>(c.blue()) << 16);
     });
@@ -1380,7 +1390,7 @@ class QtDriver : public Driver {
     bool ok = false;
     gui_->call([&] {
       QFont initial(q(font.name), font.size > 0 ? font.size : 9);
-      QFont f = QFontDialog::getFont(&ok, initial, QApplication::activeWindow(), q(title));
+      QFont f = QFontDialog::getFont(&ok, initial, nullptr, q(title));
       if (ok) {
         font.name = m(f.family());
         font.size = f.pointSize();
@@ -1424,7 +1434,7 @@ class QtDriver : public Driver {
   long selectDate(long initial, std::string_view title) override {
     long out = 0;
     gui_->call([&] {
-      QDialog d(QApplication::activeWindow());
+      QDialog d;
       d.setWindowTitle(q(title));
       auto* cal = new QCalendarWidget(&d);
       if (initial > 0) cal->setSelectedDate(QDate(rt::year(initial), rt::month(initial), rt::day(initial)));
@@ -1434,6 +1444,7 @@ class QtDriver : public Driver {
       auto* lay = new QVBoxLayout(&d);
       lay->addWidget(cal);
       lay->addWidget(buttons);
+      placeOverActive(&d);
       if (d.exec() == QDialog::Accepted) out = fromQDate(cal->selectedDate());
     });
     return out;
@@ -1443,7 +1454,7 @@ class QtDriver : public Driver {
     bool ok = false;
     gui_->call([&] {
       CalcDialog d(q(title), q(initial));
-      if (QWidget* owner = QApplication::activeWindow()) d.setParent(owner, Qt::Dialog);
+      placeOverActive(&d);
       ok = d.exec() == QDialog::Accepted;
       if (ok) result = m(d.result());
     });
