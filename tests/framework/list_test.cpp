@@ -117,7 +117,7 @@ TEST_F(ListTest, OpensAFiftyThousandRowTableByReadingOnePage) {
   auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_LT(listLoads(), 100) << "rows read for a few pages";
-  EXPECT_LT(ms, 3000);
+  EXPECT_LT(ms, 10000) << "a page-loaded list opens without reading the table";  // generous: sanitizer builds on two cores
   EXPECT_EQ(FWE.LastName.clip(), "N040000");  // the locator's row is highlighted and in the buffer
 }
 
