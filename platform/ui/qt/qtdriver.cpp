@@ -83,6 +83,7 @@ struct WindowSnap {
   Font font;
   std::set<int> alerts;
   std::vector<ControlSnap> controls;
+  std::vector<std::pair<bool, bool>> states;  // changes: visible and enabled of every control, by number - 1
   int focus = 0;
   long focusMoves = 0;
   std::string icon;
@@ -359,6 +360,7 @@ class TopWidget : public QWidget {
   }
   QWidget* client = nullptr;
   bool shown = false;
+  QSize asked;  // the client size the model last gave
 
  protected:
   void closeEvent(QCloseEvent* e) override {
@@ -367,6 +369,7 @@ class TopWidget : public QWidget {
   }
   void resizeEvent(QResizeEvent* e) override {
     QWidget::resizeEvent(e);
+    if (client && client->size() == asked) return;  // the model's own size: nothing to tell it
     if (shown && e->oldSize().isValid() && e->oldSize() != e->size()) sized_.start();
   }
 
@@ -722,25 +725,42 @@ class Gui : public QObject {
     if (feq == 0) {
       win.top->setWindowTitle(q(s.caption));
       win.name = s.name;
+      // The model resized the window (a font or height correction, a restore): the client follows,
+      // unless the difference is only the rounding of window units.
+      const QSize now = win.client->size();
+      if (s.w > 0 && s.h > 0 && !win.top->isMaximized() &&
+          (std::abs(now.width() - s.w) > s.charWidth / 2 + 1 || std::abs(now.height() - s.h) > s.charWidth + 1)) {
+        const QSize want(static_cast<int>(s.w), static_cast<int>(s.h));
+        win.top->asked = want;
+        const QSize top = win.top->size() + (want - now);
+        if (win.top->minimumSize() == win.top->maximumSize()) {  // a window of fixed size keeps one
+          win.client->setMinimumSize(want);
+          win.top->setFixedSize(top);
+        } else {
+          win.top->resize(top);
+        }
+      }
       return;
     }
     apply(win, cs);
-    // hide/disable and tab changes reach children: refresh their visibility too
-    for (const auto& other : s.controls) {
-      auto sn = win.snaps.find(other.c.feq);
-      if (sn != win.snaps.end() && other.c.feq != feq) {
-        sn->second.visible = other.visible;
-        sn->second.enabled = other.enabled;
-      }
-      if (auto wi = win.widgets.find(other.c.feq); wi != win.widgets.end()) {
-        wi->second->setVisible(other.visible);
-        wi->second->setEnabled(other.enabled);
-      } else if (auto ai = win.actions.find(other.c.feq); ai != win.actions.end()) {
-        ai->second->setVisible(other.visible);
-        ai->second->setEnabled(other.enabled);
-      } else if (auto mi = win.menus.find(other.c.feq); mi != win.menus.end()) {
-        mi->second->menuAction()->setVisible(other.visible);
-        mi->second->setEnabled(other.enabled);
+    // hide/disable and tab changes reach children: refresh the controls whose state changed
+    for (std::size_t i = 0; i < s.states.size(); ++i) {
+      const int other = static_cast<int>(i) + 1;
+      const auto [visible, enabled] = s.states[i];
+      auto sn = win.snaps.find(other);
+      if (sn == win.snaps.end()) continue;
+      if (other != feq && sn->second.visible == visible && sn->second.enabled == enabled) continue;
+      sn->second.visible = visible;
+      sn->second.enabled = enabled;
+      if (auto wi = win.widgets.find(other); wi != win.widgets.end()) {
+        wi->second->setVisible(visible);
+        wi->second->setEnabled(enabled);
+      } else if (auto ai = win.actions.find(other); ai != win.actions.end()) {
+        ai->second->setVisible(visible);
+        ai->second->setEnabled(enabled);
+      } else if (auto mi = win.menus.find(other); mi != win.menus.end()) {
+        mi->second->menuAction()->setVisible(visible);
+        mi->second->setEnabled(enabled);
       }
     }
   }
@@ -1297,16 +1317,15 @@ class QtDriver : public Driver {
     s.alerts = w.alerts;
     s.focus = w.focus();
     s.focusMoves = w.focusMoves();
-    for (int i = 1; i <= w.count(); ++i) {  // visibility of all, the changed control in full
-      ControlSnap cs;
-      cs.c.feq = i;
-      cs.visible = w.visible(i);
-      cs.enabled = w.enabled(i);
-      s.controls.push_back(std::move(cs));
-    }
-    ControlSnap one = feq ? snapControl(w, feq) : ControlSnap{};
+    s.w = w.toPixelsX(w.width);
+    s.h = w.toPixelsY(w.height);
+    s.charWidth = w.toPixelsX(4);
+    s.states.reserve(static_cast<std::size_t>(w.count()));
+    for (int i = 1; i <= w.count(); ++i) s.states.emplace_back(w.visible(i), w.enabled(i));  // the changed control in full
+    auto one = std::make_shared<ControlSnap>(feq ? snapControl(w, feq) : ControlSnap{});
+    auto all = std::make_shared<WindowSnap>(std::move(s));
     const Window* p = &w;
-    gui_->send([g = gui_, p, feq, s, one] { g->change(p, feq, s, one); });
+    gui_->send([g = gui_, p, feq, all, one] { g->change(p, feq, *all, *one); });
   }
   void waitInput(Window& w) override {
     long period = w.timer > 0 ? w.timer * 10 : 200;
