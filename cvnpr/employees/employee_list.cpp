@@ -2,7 +2,7 @@
 #include <map>
 
 #include "cvnpr/employees/employees.h"
-#include "cvnpr/employees/window_frame.h"
+#include "cvnpr/frame/window_frame.h"
 #include "cvnpr/exports.h"
 #include "cvnpr/frame/key_navigation.h"
 #include "cvnpr/frame/module.h"
@@ -81,16 +81,15 @@ class EmployeeHeader : public fw::SortHeaderClass {
   }
 };
 
-class EmployeeList : public fw::WindowManager {
+class EmployeeList : public FramedWindow {
  public:
-  explicit EmployeeList(fw::WindowDesc d) : WindowManager(std::move(d)) {}
+  explicit EmployeeList(fw::WindowDesc d) : FramedWindow(std::move(d)) {}
 
   std::uint8_t ShowActive = 1, ShowInactive = 1, ShowTerminated = 1;
   rt::FString<50> EmpName;
   rt::FString<10> PayType;
   EmployeeBrowse list{*this, PRE.file(), {.updateProcedure = 1, .stripe = true}};
   EmployeeHeader header;
-  WindowFrame frame;
   fw::WindowResizeClass resizer;
   bool mayChange = false, iniRead = false, bound = false;
   int idField = 0;
@@ -260,8 +259,7 @@ int EmployeeList::Kill() {
     iniRead = false;
   }
   DuplicateCheckQueue.free();
-  frame.Close();
-  int rc = WindowManager::Kill();
+  int rc = FramedWindow::Kill();
   if (bound) rt::popBind();
   bound = false;
   return rc;

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "cvnpr/employees/employees.h"
-#include "cvnpr/employees/window_frame.h"
+#include "cvnpr/frame/window_frame.h"
 #include "cvnpr/frame/module.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -29,13 +29,12 @@ namespace {
 
 constexpr long kButtonFace = 0x8000000F;
 
-class EmployeeSearch : public fw::WindowManager {
+class EmployeeSearch : public FramedWindow {
  public:
-  using WindowManager::WindowManager;
+  using FramedWindow::FramedWindow;
   rt::FString<20> SearchText;
   std::vector<long> shown;   // positions in SearchPool of the rows of the result list
   int listFeq = 0, goFeq = 0, okFeq = 0, cancelFeq = 0, textFeq = 0;
-  WindowFrame frame;
   fw::WindowResizeClass resizer;
 
   int Init() override {
@@ -78,15 +77,7 @@ class EmployeeSearch : public fw::WindowManager {
     return rc;
   }
 
-  int TakeEvent() override {
-    if (frame.TakeEvent()) return fw::Level::Notify;
-    return WindowManager::TakeEvent();
-  }
 
-  int Kill() override {
-    frame.Close();
-    return WindowManager::Kill();
-  }
 
   // The employees the list shows by status, in name order, into the pool and the result list.
   void Load() {
@@ -158,19 +149,10 @@ class EmployeeSearch : public fw::WindowManager {
   }
 };
 
-class SuperWindow : public fw::WindowManager {
+class SuperWindow : public FramedWindow {
  public:
-  using WindowManager::WindowManager;
-  WindowFrame frame;
+  using FramedWindow::FramedWindow;
   fw::WindowResizeClass resizer;
-  int TakeEvent() override {
-    if (frame.TakeEvent()) return fw::Level::Notify;
-    return WindowManager::TakeEvent();
-  }
-  int Kill() override {
-    frame.Close();
-    return WindowManager::Kill();
-  }
 };
 
 }  // namespace

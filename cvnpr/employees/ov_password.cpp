@@ -1,6 +1,6 @@
 // The overview password window (EditOVPassword): sets, changes or removes PRE.Password in the buffer.
 #include "cvnpr/employees/employees.h"
-#include "cvnpr/employees/window_frame.h"
+#include "cvnpr/frame/window_frame.h"
 #include "cvnpr/frame/module.h"
 #include "platform/data/tables.h"
 #include "platform/framework/window_manager.h"
@@ -12,12 +12,11 @@ CVN_USE_WINDOW_TEMPLATES(cvnpremp);
 namespace cvnpr {
 namespace {
 
-class PasswordWindow : public fw::WindowManager {
+class PasswordWindow : public FramedWindow {
  public:
-  using WindowManager::WindowManager;
+  using FramedWindow::FramedWindow;
   rt::FString<10> CurrentPassword, NewPassword;
   int currentFeq = 0, newFeq = 0, okFeq = 0, cancelFeq = 0;
-  WindowFrame frame;
 
   int Init() override {
     (void)cvnpremp_templates();
@@ -41,15 +40,7 @@ class PasswordWindow : public fw::WindowManager {
     return rc;
   }
 
-  int TakeEvent() override {
-    if (frame.TakeEvent()) return fw::Level::Notify;
-    return WindowManager::TakeEvent();
-  }
 
-  int Kill() override {
-    frame.Close();
-    return WindowManager::Kill();
-  }
 
   // The entry against the stored password, all 10 characters: letter case and blanks count.
   bool Confirmed() const { return CurrentPassword.view() == PRE.Password.view(); }

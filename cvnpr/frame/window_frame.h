@@ -1,11 +1,12 @@
-// The frame every window of the employee master wears: the user's window font and the keyboard
-// navigation (Enter and the arrows move the focus like Tab, except on the controls that keep their
-// keys, such as the lists, whose Enter picks a row).
+// The frame every window of the module wears: the user's window font and the keyboard navigation
+// (Enter and the arrows move the focus like Tab, except on the controls that keep their keys, such as
+// the lists, whose Enter picks a row), and the calculator key.
 //
-//   WindowFrame frame;                 // member of the window manager: constructs both
-//   frame.Open(*this, {list.ListControl});   // at the end of Init (font, navigation, calculator key)
-//   if (frame.TakeEvent()) return fw::Level::Notify;   // first thing in TakeEvent
-//   frame.Close();                     // in Kill
+// A window derives from FramedWindow and calls frame.Open at the end of its Init:
+//   class EmployeeSearch : public FramedWindow { ...
+//     int Init() override { int rc = WindowManager::Init(); ...; frame.Open(*this, {okFeq}); return rc; }
+//   };
+// FramedWindow lets the navigation see every event first and takes the frame off in Kill.
 #pragma once
 
 #include <initializer_list>
@@ -51,6 +52,22 @@ struct WindowFrame {
     window = nullptr;
     nav.Destruct();
     font.Destruct();
+  }
+};
+
+// A window manager wearing the frame.
+class FramedWindow : public fw::WindowManager {
+ public:
+  using fw::WindowManager::WindowManager;
+  WindowFrame frame;
+
+  int TakeEvent() override {
+    if (frame.TakeEvent()) return fw::Level::Notify;
+    return WindowManager::TakeEvent();
+  }
+  int Kill() override {
+    frame.Close();
+    return WindowManager::Kill();
   }
 };
 
