@@ -72,6 +72,7 @@ struct ControlSnap {
   std::vector<std::vector<std::string>> cells;        // lists: formatted cells
   std::vector<std::vector<CellColours>> colours;      // lists: colours per cell
   std::vector<std::vector<std::string>> icons;        // lists: icon name per cell (blank = none)
+  std::vector<std::vector<std::string>> tips;         // lists: tool tip per cell (columns with a tip field)
   std::vector<int> columnWidths;                      // lists: pixels
   long rx = 0, ry = 0, rw = 0, rh = 0;                // pixels
   bool operator==(const ControlSnap&) const = delete;
@@ -105,6 +106,8 @@ ControlSnap snapControl(const Window& w, int feq) {
     int cols = std::max<int>(1, static_cast<int>(c.format.columns.size()));
     const long n = c.rowCount();
     s.cells.reserve(static_cast<std::size_t>(n));
+    const bool anyTip = std::any_of(c.format.columns.begin(), c.format.columns.end(),
+                                    [](const ListColumn& l) { return l.tip && l.tipField > 0; });
     bool anyIcon = std::any_of(c.format.columns.begin(), c.format.columns.end(), [](const ListColumn& l) { return l.icon; }) ||
                    !c.cellIcons.empty();
     for (long r = 1; r <= n; ++r) {
@@ -120,6 +123,11 @@ ControlSnap snapControl(const Window& w, int feq) {
           icons.push_back(icon > 0 && icon <= static_cast<int>(c.iconList.size()) ? c.iconList[static_cast<std::size_t>(icon - 1)]
                                                                                     : std::string());
         }
+      }
+      if (anyTip && c.rows) {
+        std::vector<std::string> tips;
+        for (const auto& col : c.format.columns) tips.push_back(col.tip && col.tipField > 0 ? c.rows->cell(r, col.tipField) : std::string());
+        s.tips.push_back(std::move(tips));
       }
       s.cells.push_back(std::move(row));
       s.colours.push_back(std::move(colours));
@@ -1237,6 +1245,8 @@ class Gui : public QObject {
         item->setData(i, kSelFgRole, sfg != -1 ? QVariant(qColour(sfg)) : QVariant());
         item->setData(i, kSelBgRole, sbg != -1 ? QVariant(qColour(sbg)) : QVariant());
         if (!cs.icons.empty()) item->setIcon(i, iconFor(cs.icons[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)]));
+        if (static_cast<std::size_t>(r) < cs.tips.size() && static_cast<std::size_t>(i) < cs.tips[static_cast<std::size_t>(r)].size())
+          item->setToolTip(i, q(rt::clip(cs.tips[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)])));
       }
     }
     if (!added.isEmpty()) t->addTopLevelItems(added);
