@@ -1007,6 +1007,7 @@ class Gui : public QObject {
         QTabBar* tb = sheet->bar;
         QObject::connect(tb, &QTabBar::currentChanged, tb, [=](int index) {
           if (pw->updating || index < 0) return;
+          post({Event::TabChanging, feq, 0, {}, 0, false, {}, -1});  // the loop still sees the tab left
           post({Event::NewSelection, feq, 0, {}, 0, false, {}, tabFeq(*pw, feq, index)});
         });
         return sheet;
@@ -1211,7 +1212,13 @@ class Gui : public QObject {
       auto* header = new QTreeWidgetItem;
       for (int i = 0; i < static_cast<int>(cols.size()); ++i) {
         const ListColumn& col = cols[static_cast<std::size_t>(i)];
-        header->setText(i, q(col.header));
+        const ListGroup* group = col.group > 0 && col.group <= static_cast<int>(c.format.groups.size())
+                                     ? &c.format.groups[static_cast<std::size_t>(col.group - 1)]
+                                     : nullptr;
+        if (group && !group->header.empty())  // a column group's header stands above its columns
+          header->setText(i, (i + 1 == group->first ? q(group->header) : QString()) + "\n" + q(col.header));
+        else
+          header->setText(i, q(col.header));
         header->setTextAlignment(i, alignFor(col.headerJustify));
         t->setColumnWidth(i, std::max(8, cs.columnWidths[static_cast<std::size_t>(i)]));
         t->header()->setSectionResizeMode(i, col.resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
