@@ -47,13 +47,14 @@ std::string userFolder(const char* override, const char* xdg, const char* homeRe
 // Opens a buffer on the company for the duration of a scope unless the thread has it open already.
 class OpenFor {
  public:
-  OpenFor(db::File& f, const Company& co, int mode) : f_(f) {
+  OpenFor(db::File& f, const Company& co, int mode) : OpenFor(f, co.database(), mode) {}
+  OpenFor(db::File& f, const std::shared_ptr<db::Database>& database, int mode) : f_(f) {
     if (f_.isOpen()) {  // open already on this thread: usable when it is open on this company
-      ok_ = f_.database() == co.database().get();
+      ok_ = f_.database() == database.get();
       if (!ok_) rt::setError(rt::err::FileAlreadyOpen);
       return;
     }
-    ok_ = db::open(f_, co.database(), mode);
+    ok_ = database && db::open(f_, database, mode);
     mine_ = ok_;
   }
   ~OpenFor() {
@@ -127,14 +128,16 @@ bool Company::fillDemo(std::string& error) {
   return false;
 }
 
-std::vector<TableRows> countRows(const Company& company) {
+std::vector<TableRows> countRows(const Company& company) { return countRows(company.database()); }
+
+std::vector<TableRows> countRows(const std::shared_ptr<db::Database>& database) {
   std::vector<TableRows> out;
   for (const data::TableEntry& t : data::tables()) {
     if (t.alias) continue;
     TableRows r;
     r.name = std::string(t.name);
     r.displayName = t.desc().displayName;
-    OpenFor f(t.buffer(), company, db::kReadOnly);
+    OpenFor f(t.buffer(), database, db::kReadOnly);
     if (f.ok()) r.rows = db::records(t.buffer());
     out.push_back(std::move(r));
   }

@@ -58,6 +58,8 @@ struct TableRows {
 };
 // Every table of the dictionary with its row count, by name. Reads on the calling thread.
 std::vector<TableRows> countRows(const Company& company);
+// The same for an open database (a procedure thread that has no Company object: the current one).
+std::vector<TableRows> countRows(const std::shared_ptr<db::Database>& database);
 // The report of --report: the folder, then one line per table ("PREMP  PREmp  12"); false when a
 // table could not be read (its line says so).
 bool printReport(std::ostream& out, const Company& company);

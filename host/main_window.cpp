@@ -6,6 +6,7 @@
 #include <map>
 #include <thread>
 
+#include "host/company_report.h"
 #include "host/exports.h"
 #include "platform/data/globals.h"
 #include "platform/ui/events.h"
@@ -31,6 +32,11 @@ std::string menuTitle(std::string_view family) {
   if (family == "Report Servers") return "Report Ser&vers";
   if (family == "Procedures") return "Pro&cedures";
   return "&" + std::string(family);
+}
+
+// The host's own procedures of the File menu (not the module's exports), each on its own thread.
+std::vector<ExportedProcedure> fileProcedures() {
+  return {{"CompanyTablesReport", "File", "&Company Tables Report...", CompanyTablesReport, Input::Window}};
 }
 
 void place(ui::Control& c, long x, long y, long width, long height) {
@@ -138,6 +144,11 @@ void buildMainWindow(ui::Window& w) {
   const int bar = w.add(ui::Kind::MenuBar, "?MenuBar").feq;
   const int file = w.add(ui::Kind::Menu, "?FileMenu", bar).feq;
   w[file].text = "&File";
+  for (const ExportedProcedure& p : fileProcedures()) {
+    ui::Control& item = w.add(ui::Kind::Item, "?" + p.name, file);
+    item.text = p.caption;
+    item.tip = p.name;
+  }
   w.add(ui::Kind::Item, "?Exit", file).text = "E&xit";
   const std::vector<ExportedProcedure> procedures = exportedProcedures();
   for (std::string_view family : kFamilies) {
@@ -188,7 +199,9 @@ void runMainWindow(const MainWindowHooks& hooks) {
   buildMainWindow(w);
   ProcedureThreads threads;
   std::map<int, ExportedProcedure> items;
-  for (ExportedProcedure& p : exportedProcedures()) {
+  std::vector<ExportedProcedure> offered = fileProcedures();
+  for (ExportedProcedure& p : exportedProcedures()) offered.push_back(std::move(p));
+  for (ExportedProcedure& p : offered) {
     const int feq = w.feq("?" + p.name);
     items[feq] = std::move(p);
   }

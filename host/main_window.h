@@ -1,8 +1,8 @@
-// The host's main window: a menu bar with "File" (Exit) and one menu per family of exported
-// procedures, and the signed-on company, folder and user. Choosing a procedure starts it on its own
-// procedure thread, so several of the module's windows can be open at once. Closing the main window
-// asks every procedure still running to close (CloseDown) and waits for their threads; a procedure that
-// refuses keeps the main window open.
+// The host's main window: a menu bar with "File" (the host's "Company Tables Report...", Exit) and one
+// menu per family of exported procedures, and the signed-on company, folder and user. Choosing a
+// procedure starts it on its own procedure thread, so several of the module's windows can be open at
+// once. Closing the main window asks every procedure still running to close (CloseDown) and waits for
+// their threads; a procedure that refuses keeps the main window open.
 //
 // It works on the window model only: the desktop runs it under the Qt driver, tests under a script.
 #pragma once
