@@ -600,30 +600,30 @@ Step answerStep(Step::Kind k, std::string_view caption = {}) {
   s.window = std::string(caption);
   return s;
 }
+Step withText(Step s, std::string_view text) {
+  s.text = std::string(text);
+  return s;
+}
+Step withNumber(Step s, long number) {
+  s.number = number;
+  return s;
+}
 }  // namespace
 
 Script& Script::answer(std::string_view caption, std::string_view button) {
-  Step s = answerStep(Step::Kind::Answer, caption);
-  s.text = std::string(button);
-  d_->addStep(std::move(s));
+  d_->addStep(withText(answerStep(Step::Kind::Answer, caption), button));
   return *this;
 }
 Script& Script::answer(std::string_view caption, int position) {
-  Step s = answerStep(Step::Kind::Answer, caption);
-  s.number = position;
-  d_->addStep(std::move(s));
+  d_->addStep(withNumber(answerStep(Step::Kind::Answer, caption), position));
   return *this;
 }
 Script& Script::file(std::string_view path) {
-  Step s = answerStep(Step::Kind::File);
-  s.text = std::string(path);
-  d_->addStep(std::move(s));
+  d_->addStep(withText(answerStep(Step::Kind::File), path));
   return *this;
 }
 Script& Script::colour(long c) {
-  Step s = answerStep(Step::Kind::Colour);
-  s.number = c;
-  d_->addStep(std::move(s));
+  d_->addStep(withNumber(answerStep(Step::Kind::Colour), c));
   return *this;
 }
 Script& Script::font(const FontChoice& f) {
@@ -633,27 +633,19 @@ Script& Script::font(const FontChoice& f) {
   return *this;
 }
 Script& Script::popup(int item) {
-  Step s = answerStep(Step::Kind::Popup);
-  s.number = item;
-  d_->addStep(std::move(s));
+  d_->addStep(withNumber(answerStep(Step::Kind::Popup), item));
   return *this;
 }
 Script& Script::popup(std::string_view item) {
-  Step s = answerStep(Step::Kind::Popup);
-  s.text = std::string(item);
-  d_->addStep(std::move(s));
+  d_->addStep(withText(answerStep(Step::Kind::Popup), item));
   return *this;
 }
 Script& Script::date(long day) {
-  Step s = answerStep(Step::Kind::Date);
-  s.number = day;
-  d_->addStep(std::move(s));
+  d_->addStep(withNumber(answerStep(Step::Kind::Date), day));
   return *this;
 }
 Script& Script::calculator(std::string_view result) {
-  Step s = answerStep(Step::Kind::Calculator);
-  s.text = std::string(result);
-  d_->addStep(std::move(s));
+  d_->addStep(withText(answerStep(Step::Kind::Calculator), result));
   return *this;
 }
 Script& Script::cancelDialog() {
