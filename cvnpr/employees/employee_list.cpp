@@ -57,7 +57,7 @@ constexpr std::string_view kFilter =
 
 // One filter digit of the INI value: "1" ticks, anything else (missing, "0", a letter) does not.
 std::uint8_t digit(const std::string& v, std::size_t i) {
-  return static_cast<std::uint8_t>(i < v.size() && v[i] >= '0' && v[i] <= '9' && v[i] != '0' ? 1 : 0);
+  return static_cast<std::uint8_t>(i < v.size() && v[i] == '1' ? 1 : 0);
 }
 
 class EmployeeList;
@@ -76,7 +76,7 @@ class EmployeeHeader : public fw::SortHeaderClass {
   std::string ColumnOrder(int column, bool descending) override {
     const char* d = descending ? "-" : "+";
     if (column == 1) return std::string(d) + "UPPER(PRE:LastName)," + d + "UPPER(PRE:FirstName)," + d + "UPPER(PRE:Middle)";
-    if (column == 8) return std::string(descending ? "+" : "-") + "PRE:DirectDeposit";   // "Check" before "DD"
+    if (column == 8) return std::string(descending ? "-" : "+") + "PRE:DirectDeposit";   // "Check" before "DD"
     return SortHeaderClass::ColumnOrder(column, descending);
   }
 };

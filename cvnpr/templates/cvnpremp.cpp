@@ -4,7 +4,7 @@
 
 CVN_WINDOW_TEMPLATES(cvnpremp, "cvnpr$cvnpremp", R"TPL(
 # The employee list and picker (BrowsePREmp).
-window P1$QUICKWINDOW "Employees" at(0,0,520,262) font("Segoe UI",9) icon("PR.ICO") resize alrt(F7,F2)
+window P1$QUICKWINDOW "Employees" at(0,0,520,262) font("Segoe UI",9) icon("PR.ICO") resize alrt(F7,F2) help("html/PR_Employees.htm")
   panel at(2,2,516,20) use(?Panel)
   end
   button "..." at(6,5,14,12) use(?Search) tip("Search the employee file")
@@ -36,7 +36,7 @@ window P416$WINDOW "Search the Employee File" at(0,0,420,220) font("Segoe UI",9)
 end
 
 # The superintendent picker (SelectSuper).
-window P218$QUICKWINDOW "Select a Superintendent" at(0,0,180,200) font("Segoe UI",9) icon("jc.ico") resize alrt(F7)
+window P218$QUICKWINDOW "Select a Superintendent" at(0,0,180,200) font("Segoe UI",9) icon("jc.ico") resize alrt(F7) help("SelectSuper")
   list at(4,4,172,170) use(?List) format("120L|*@s30@")
   button "&Select" at(4,180,50,16) use(?Select)
   button "Close" at(126,180,50,16) use(?Close) std(close)

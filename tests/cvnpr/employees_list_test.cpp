@@ -70,6 +70,7 @@ TEST_F(ListTest, StatusFilterIsRememberedInTheIniFile) {
       {"1", nullptr, {"Adams, Al"}, "100"},          // missing characters read as 0
       {"1x1", nullptr, {"Adams, Al", "Toms, Ted"}, "101"},   // a letter reads as 0
       {"0a1", nullptr, {"Toms, Ted"}, "001"},
+      {"210", nullptr, {"Irwin, Ida"}, "010"},       // only 1 ticks: a 2 hides the active employees
       {"111", "?ShowActive", {"Irwin, Ida", "Toms, Ted"}, "011"},
       {"   ", nullptr, {"Adams, Al", "Irwin, Ida", "Toms, Ted"}, "111"},   // blank: all
   };
@@ -499,6 +500,20 @@ TEST_F(ListTest, ColumnHeadersOrderTheList) {
     s.run(BrowsePREmp);
     ASSERT_TRUE(s.ok()) << s.failure();
     EXPECT_EQ(PRE.EmployeeID, c.first) << c.clicks.size();
+  }
+  // "Pay Type": ascending puts "Check" (direct deposit 0) before "DD" (any other setting).
+  ASSERT_TRUE(addEmp(5, "Baker", "Bea", 1, [](PREMP_Record& e) { e.DirectDeposit = 2; }));
+  for (int clicks : {1, 2}) {
+    ui::Script s;
+    auto on = s.on("BrowsePREmp");
+    for (int i = 0; i < clicks; ++i) on.header("?List", 8);
+    on.choose("?List", 1).press("&Select");
+    db::clear(PRE);
+    GLOBALREQUEST = fw::SelectRecord;
+    s.run(BrowsePREmp);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    if (clicks == 1) EXPECT_EQ(PRE.DirectDeposit, 0) << "ascending";
+    else EXPECT_EQ(PRE.EmployeeID, 5) << "descending";
   }
 }
 

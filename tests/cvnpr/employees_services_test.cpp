@@ -5,6 +5,8 @@
 #include "cvnpr/employees/demo_company.h"
 #include "platform/rt/files.h"
 #include "platform/suite/clipboard.h"
+#include "platform/ui/template.h"
+#include "platform/ui/window.h"
 #include "tests/cvnpr/employees_fixture.h"
 
 namespace emptest {
@@ -77,6 +79,27 @@ TEST_F(ServicesTest, DemoCompanyShowsEveryStatusAndIsRepairedAtOpening) {
   db::close(PRTT);
   demo->disconnect();
   db::Database::setCurrent(previous);
+}
+
+
+// The windows' titles, icons and help topics as their templates give them.
+TEST(EmployeeWindows, TitlesIconsAndHelpTopics) {
+  (void)cvnpr::EmployeeListName;   // the employee windows' templates are linked in with the list
+  struct Case {
+    const char *label, *caption, *icon, *help;
+  } cases[] = {
+      {"P1$QUICKWINDOW", "Employees", "PR.ICO", "html/PR_Employees.htm"},
+      {"P416$WINDOW", "Search the Employee File", "pr.ico", ""},
+      {"P218$QUICKWINDOW", "Select a Superintendent", "jc.ico", "SelectSuper"},
+      {"P233$WINDOW", "Password", "", ""},
+  };
+  for (const auto& c : cases) {
+    auto w = ui::loadWindow("cvnpr$cvnpremp", c.label);
+    ASSERT_TRUE(w) << c.label;
+    EXPECT_EQ(w->caption, c.caption) << c.label;
+    EXPECT_EQ(w->icon, c.icon) << c.label;
+    EXPECT_EQ(w->help, c.help) << c.label;
+  }
 }
 
 }  // namespace
