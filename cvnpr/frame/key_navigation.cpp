@@ -110,9 +110,10 @@ void KeyNavigation::Init(ui::Window& w, int listsKeepLeftRight) {
           c.setAlert(255, Up);
           break;
         case ui::Kind::Text:
-          if (c.entryStyle && !isRichText(c)) c.setAlert(253, Down);
+          // text and rich text alike: Up and Down only when entry-style
+          if (c.entryStyle) c.setAlert(253, Down);
           c.setAlert(254, Enter);
-          if (c.entryStyle && !isRichText(c)) c.setAlert(255, Up);
+          if (c.entryStyle) c.setAlert(255, Up);
           break;
         case ui::Kind::Spin:
           c.setAlert(254, Enter);

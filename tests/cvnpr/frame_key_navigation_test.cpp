@@ -78,6 +78,16 @@ TEST(KeyNavigation, InitAlertsTheKeysOfEachKindOfControl) {
   keep.Construct();
   keep.Init(m.w, 1);   // lists keep Left and Right
   EXPECT_EQ(m.w[m.list].alerts, (Slots{0, 0, 0, 0, Enter, 0, 0}));
+
+  // a rich-text control that is entry-style gives up Up and Down as well
+  ui::Window r{"RICH", "Rich"};
+  ui::Control& richEntry = r.add(ui::Kind::Text, "?RichEntry");
+  richEntry.setProp("RichText", "1");
+  richEntry.entryStyle = true;
+  cvnpr::KeyNavigation rich;
+  rich.Construct();
+  rich.Init(r, 0);
+  EXPECT_EQ(richEntry.alerts, (Slots{0, 0, 0, 0, Down, Enter, Up}));
 }
 
 TEST(KeyNavigation, KeptControlsKeepTheirKeysButTheirSpecialTabStillWorks) {
