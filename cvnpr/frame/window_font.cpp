@@ -407,7 +407,9 @@ void WindowFont::SetControlFont(std::string_view fontName, int control, int keep
   if (control == 0) {
     ReplaceFont(0);
     Redraw();
-    ScaleControl(0, 0);
+    // the window row just recorded, not an earlier one left by ApplyFont
+    if (_CtrlQ && _CtrlQ->records() > 0 && _CtrlQ->row(_CtrlQ->records()).Ctrl == 0)
+      scaleRow(_CtrlQ->row(_CtrlQ->records()), 0);
   } else if (w->isOpen()) {
     ui::driver().changed(*w, control);
   }

@@ -178,6 +178,20 @@ TEST(WindowFont, GeometryIsPutBackAndTheWindowKeepsItsPlace) {
   EXPECT_EQ(fw.w.height, 100);
 }
 
+TEST(WindowFont, WindowFontSetAfterApplyKeepsTheWindowAsItIsNow) {
+  FontWindow fw;
+  WindowFont font;
+  font.SetWindow(&fw.w);
+  font.Construct();
+  font.ApplyFont("Arial", 0, 12, -1, nullptr, 0, -1, -1);
+  fw.w.width = 321;   // the user sized the window since
+  fw.w.height = 123;
+  font.SetControlFont("Tahoma", 0, 0, 10);
+  EXPECT_EQ(fw.w.font.name, "Tahoma");
+  EXPECT_EQ(fw.w.width, 321) << "scaled by the window row just recorded";
+  EXPECT_EQ(fw.w.height, 123);
+}
+
 TEST(WindowFont, CentredWindowKeepsItsCentre) {
   FontWindow fw;
   fw.w.centred = true;
