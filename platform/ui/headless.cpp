@@ -159,6 +159,18 @@ bool HeadlessDriver::isAnswer(const Step& s) const {
   }
 }
 
+// A started procedure thread none of whose windows waits for input is still working: it may yet
+// open the window the next step is for, so a short stall is no reason to fail while one runs.
+bool HeadlessDriver::someThreadWorking() const {
+  for (int n : runningThreadNumbers()) {
+    bool waits = answering_.count(n) > 0;  // waiting for the answer to a message or dialog
+    for (const Window* w : waiting_)
+      if (w->thread() == n) waits = true;
+    if (!waits) return true;
+  }
+  return false;
+}
+
 void HeadlessDriver::waitInput(Window& w) {
   std::unique_lock lk(m_);
   waiting_.insert(&w);
@@ -187,7 +199,7 @@ void HeadlessDriver::waitInput(Window& w) {
       if (progress_ != seen) {
         seen = progress_;
         lastProgress = now;
-      } else if (now - lastProgress > grace_) {
+      } else if (now - lastProgress > grace_ && !someThreadWorking()) {
         failLocked(w.describe() + "\nwaits for input and no step is left");
       }
       continue;
@@ -219,7 +231,7 @@ void HeadlessDriver::waitInput(Window& w) {
       continue;
     }
     bool everyoneWaits = waiting_.size() >= open_.size();
-    bool stalled = now - lastProgress > grace_;
+    bool stalled = now - lastProgress > grace_ && !someThreadWorking();
     if (next_ < steps_.size() && stalled && everyoneWaits && (isAnswer(steps_[next_]) || !targetOpen(steps_[next_])))
       failLocked(w.describe() + "\nwaits for input, but the next step is " + steps_[next_].describe());
     if (now - lastProgress > timeout_)
@@ -411,6 +423,13 @@ bool HeadlessDriver::apply(Step& s, Window& w) {
 
 Step HeadlessDriver::takeAnswer(std::unique_lock<std::mutex>& lk, Step::Kind kind, const std::string& what,
                                 const std::string& caption) {
+  const int me = threadNumber();
+  answering_.insert(me);
+  struct Leave {
+    HeadlessDriver* d;
+    int thread;
+    ~Leave() { d->answering_.erase(d->answering_.find(thread)); }
+  } leave{this, me};
   auto lastProgress = std::chrono::steady_clock::now();
   unsigned long seen = progress_;
   for (;;) {
@@ -438,7 +457,7 @@ Step HeadlessDriver::takeAnswer(std::unique_lock<std::mutex>& lk, Step::Kind kin
     bool someoneElseCanTake = false;
     for (const Window* w : open_)
       if (matchesOther(steps_[next_], w) && waiting_.count(const_cast<Window*>(w))) someoneElseCanTake = true;
-    if (!someoneElseCanTake && now - lastProgress > grace_)
+    if (!someoneElseCanTake && now - lastProgress > grace_ && !someThreadWorking())
       failLocked(what + " is shown, but the next step is " + steps_[next_].describe());
     if (now - lastProgress > timeout_) failLocked(what + " timed out waiting for its answer");
   }

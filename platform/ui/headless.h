@@ -84,6 +84,7 @@ class HeadlessDriver : public Driver {
   std::vector<Window*> open_;
   std::map<const Window*, std::vector<std::string>> names_;  // procedure, label, caption of open windows
   std::set<Window*> waiting_;
+  std::multiset<int> answering_;  // threads waiting for the answer to a message or dialog
   unsigned long progress_ = 0;
   std::chrono::milliseconds timeout_{10000};
   std::chrono::milliseconds grace_{300};
@@ -93,6 +94,7 @@ class HeadlessDriver : public Driver {
   bool matchesOther(const Step& s, const Window* w) const;  // w may run on another thread
   bool targetOpen(const Step& s) const;
   bool isAnswer(const Step& s) const;
+  bool someThreadWorking() const;  // called with m_ held
   [[noreturn]] void failLocked(const std::string& why);
   bool apply(Step& s, Window& w);  // true when the step is finished
   // Waits for the next step to be one this thread can take; answers it (popped) or fails.

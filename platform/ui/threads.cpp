@@ -4,6 +4,7 @@
 #include <exception>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace ui {
@@ -14,6 +15,10 @@ thread_local int tNumber = 0;
 thread_local bool tStarted = false;
 std::atomic<int> gRunning{0};
 std::mutex gMutex;
+std::set<int>& running() {  // numbers of the started threads that have not ended (under gMutex)
+  static std::set<int> r;
+  return r;
+}
 std::map<int, std::thread>& threads() {
   static std::map<int, std::thread> m;
   return m;
@@ -35,9 +40,18 @@ int start(std::function<void()> procedure, std::string name) {
     tNumber = number;
     tStarted = true;
     struct Count {
-      Count() { ++gRunning; }
-      ~Count() { --gRunning; }
-    } count;
+      int number;
+      explicit Count(int n) : number(n) {
+        std::lock_guard lock(gMutex);
+        running().insert(number);
+        ++gRunning;
+      }
+      ~Count() {
+        std::lock_guard lock(gMutex);
+        running().erase(number);
+        --gRunning;
+      }
+    } count(number);
     try {
       fn();
     } catch (const std::exception& e) {
@@ -79,6 +93,10 @@ void joinAll() {
 }
 
 int runningThreads() { return gRunning; }
+std::vector<int> runningThreadNumbers() {
+  std::lock_guard lock(gMutex);
+  return {running().begin(), running().end()};
+}
 bool onStartedThread() { return tStarted; }
 
 std::vector<std::string> takeThreadFailures() {

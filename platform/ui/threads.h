@@ -14,6 +14,7 @@ void joinAll();                                                  // waits for ev
 // Exceptions that ended started threads ("name: what"), oldest first; cleared by the call.
 std::vector<std::string> takeThreadFailures();
 int runningThreads();       // started threads that have not ended
+std::vector<int> runningThreadNumbers();  // their numbers
 bool onStartedThread();     // this thread was started with start()
 
 }  // namespace ui

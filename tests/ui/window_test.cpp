@@ -1,5 +1,6 @@
 // Scripted windows: entries, buttons, checks, options, lists, tabs, drop lists, keys, close refusal,
 // windows calling windows, posted events and procedure threads.
+#include <chrono>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -291,6 +292,35 @@ TEST(Window, TwoWindowsOnTwoThreads) {
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_EQ(a, "one");
   EXPECT_EQ(b, "two");
+}
+
+TEST(Window, AStepWaitsForAWindowAThreadStillAtWorkWillOpen) {
+  // The first window waits while a started thread works longer than the script's grace before it
+  // opens the window the next step is for: the run goes on instead of failing on the stall.
+  ui::Script s;
+  std::string text;
+  s.on("Worker").type("?Text", "done").press("?Close").on("Main").press("?Close");
+  s.run([&] {
+    ui::Window w("", "Main");
+    w.add(ui::Kind::Button, "?Close").std = "close";
+    int t = 0;
+    while (w.accept()) {
+      if (w.event() == ui::Event::OpenWindow) {
+        t = ui::start([&] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(800));  // longer than the grace
+          ui::Window worker("", "Worker");
+          worker.add(ui::Kind::Entry, "?Text").picture = "@s10";
+          worker.bindUse("?Text", ui::bind(text));
+          worker.add(ui::Kind::Button, "?Close").std = "close";
+          while (worker.accept()) {
+          }
+        }, "Worker");
+      }
+    }
+    ui::join(t);
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(text, "done");
 }
 
 TEST(Window, TimerWindowRunsWithoutSteps) {
