@@ -15,12 +15,6 @@ namespace fw {
 
 namespace {
 
-bool sameText(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-         });
-}
-
 void splitName(std::string_view name, std::string& prefix, std::string& field) {
   auto c = name.find(':');
   if (c == std::string_view::npos) {
@@ -59,7 +53,7 @@ void parseOrder(const db::File& f, std::string_view text, std::vector<OrderTerm>
     std::string_view name = term;
     if (name[0] == '+' || name[0] == '-') name.remove_prefix(1);
     while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
-    if (name.size() > 6 && sameText(name.substr(0, 6), "UPPER(") && name.back() == ')') {
+    if (name.size() > 6 && rt::equalNoCase(name.substr(0, 6), "UPPER(") && name.back() == ')') {
       t.nocase = true;
       name = name.substr(6, name.size() - 7);
     }
@@ -74,7 +68,7 @@ std::string firstOrderField(std::string_view order) {
   std::size_t i = 0;
   while (i < order.size() && (order[i] == ' ' || order[i] == '+' || order[i] == '-')) ++i;
   order.remove_prefix(i);
-  if (order.size() > 6 && sameText(order.substr(0, 6), "UPPER(")) order.remove_prefix(6);
+  if (order.size() > 6 && rt::equalNoCase(order.substr(0, 6), "UPPER(")) order.remove_prefix(6);
   auto end = order.find_first_of(",) ");
   return std::string(order.substr(0, end));
 }
@@ -421,7 +415,7 @@ rt::Ref BrowseClass::Resolve(std::string_view name) {
   std::string prefix, field;
   splitName(name, prefix, field);
   auto fieldOf = [&](db::File& f) -> rt::Ref {
-    if ((prefix.empty() || sameText(prefix, f.prefix())) && f.desc().findField(field) >= 0) return f.fieldRef(field);
+    if ((prefix.empty() || rt::equalNoCase(prefix, f.prefix())) && f.desc().findField(field) >= 0) return f.fieldRef(field);
     return {};
   };
   if (rt::Ref r = fieldOf(Primary()); r.valid()) return r;
@@ -889,7 +883,7 @@ void BrowseClass::SetLocatorFromSort() {
     splitName(f, p, n);
     bool ranged = std::any_of(s.ranges.begin(), s.ranges.end(), [&](const Range& r) {
       splitName(r.field, rp, rn);
-      return sameText(rn, n);
+      return rt::equalNoCase(rn, n);
     });
     if (!ranged) {
       field = f;

@@ -13,12 +13,6 @@ namespace fw {
 
 namespace {
 
-bool same(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-         });
-}
-
 rt::Ref fieldByName(db::File& f, std::string_view name) {
   auto c = name.find(':');
   std::string field(c == std::string_view::npos ? name : name.substr(c + 1));
@@ -258,7 +252,7 @@ int FileDropComboClass::TakeEvent() {
     std::string typed = rt::clip(wm_->W()[Control].screen);
     long found = 0;
     for (long r = 1; r <= Rows() && !found; ++r)
-      if (same(Value(r), typed)) found = r;
+      if (rt::equalNoCase(Value(r), typed)) found = r;
     if (found) {
       TakeSelection(found);
     } else if (!typed.empty() && UpdateProcedure && desc.table) {

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/framework/window_manager.h"
+#include "platform/rt/strings.h"
 #include "platform/ui/dialogs.h"
 
 namespace fw {
@@ -17,19 +18,13 @@ std::string plainName(std::string_view text) {
   return out;
 }
 
-bool same(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-         });
-}
-
 }  // namespace
 
 // ---- popup ------------------------------------------------------------------------------------------
 
 PopupClass::Item* PopupClass::Find(std::string_view name) {
   for (auto& i : items_)
-    if (!i.separator && same(i.name, name)) return &i;
+    if (!i.separator && rt::equalNoCase(i.name, name)) return &i;
   return nullptr;
 }
 
@@ -67,11 +62,11 @@ void PopupClass::SetText(std::string_view name, std::string_view text) {
   if (Item* i = Find(name)) i->text = std::string(text);
 }
 bool PopupClass::Has(std::string_view name) const {
-  return std::any_of(items_.begin(), items_.end(), [&](const Item& i) { return !i.separator && same(i.name, name); });
+  return std::any_of(items_.begin(), items_.end(), [&](const Item& i) { return !i.separator && rt::equalNoCase(i.name, name); });
 }
 bool PopupClass::IsMimic(std::string_view name) const {
   return std::any_of(items_.begin(), items_.end(),
-                     [&](const Item& i) { return !i.separator && same(i.name, name) && i.wm && i.feq; });
+                     [&](const Item& i) { return !i.separator && rt::equalNoCase(i.name, name) && i.wm && i.feq; });
 }
 
 void PopupClass::Append(const PopupClass& other) { items_.insert(items_.end(), other.items_.begin(), other.items_.end()); }

@@ -17,12 +17,6 @@ thread_local db::File* tPrimedByCaller = nullptr;
 // The field history's copies: the last row saved by each procedure on this thread.
 thread_local std::map<std::string, std::vector<unsigned char>> tHistory;
 
-bool sameText(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-         });
-}
-
 // "?PRE:FirstName" -> ("PRE", "FirstName"); false when the use has no prefix.
 bool splitUse(std::string_view use, std::string& prefix, std::string& field) {
   if (!use.empty() && use[0] == '?') use.remove_prefix(1);
@@ -406,7 +400,7 @@ void WindowManager::BindFile(db::File& f) {
   std::string prefix, field;
   for (int i = 1; i <= window_->count(); ++i) {
     ui::Control& c = (*window_)[i];
-    if (c.use.empty() || c.var || !splitUse(c.use, prefix, field) || !sameText(prefix, f.prefix())) continue;
+    if (c.use.empty() || c.var || !splitUse(c.use, prefix, field) || !rt::equalNoCase(prefix, f.prefix())) continue;
     if (f.desc().findField(field) < 0) continue;
     window_->bindUse(c.use, ui::bindRef(f.fieldRef(field)));
   }
