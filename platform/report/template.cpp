@@ -6,6 +6,8 @@
 #include <map>
 #include <mutex>
 
+#include "platform/rt/template_lexer.h"
+
 namespace report {
 namespace {
 
@@ -23,100 +25,8 @@ bool sameName(std::string_view a, std::string_view b) {
   return true;
 }
 
-// One token of a line: a bare word, a quoted text, or an attribute name with its arguments.
-struct Token {
-  std::string word;                 // bare word or attribute name
-  bool quoted = false;              // a quoted text (in word)
-  bool hasArgs = false;
-  std::vector<std::string> args;    // arguments, quotes removed
-  std::vector<bool> argQuoted;
-};
-
-bool tokenize(std::string_view line, std::vector<Token>& out, std::string& err) {
-  std::size_t i = 0;
-  const std::size_t n = line.size();
-  auto readQuoted = [&](std::string& into) -> bool {
-    // at an opening quote; "" inside a quoted text is one quote
-    ++i;
-    while (i < n) {
-      if (line[i] == '"') {
-        if (i + 1 < n && line[i + 1] == '"') {
-          into += '"';
-          i += 2;
-          continue;
-        }
-        ++i;
-        return true;
-      }
-      into += line[i++];
-    }
-    err = "unterminated quoted text";
-    return false;
-  };
-  while (i < n) {
-    if (std::isspace(static_cast<unsigned char>(line[i]))) {
-      ++i;
-      continue;
-    }
-    Token t;
-    if (line[i] == '"') {
-      if (!readQuoted(t.word)) return false;
-      t.quoted = true;
-      out.push_back(std::move(t));
-      continue;
-    }
-    while (i < n && !std::isspace(static_cast<unsigned char>(line[i])) && line[i] != '(') t.word += line[i++];
-    if (i < n && line[i] == '(') {
-      t.hasArgs = true;
-      ++i;
-      std::string cur;
-      bool curQuoted = false;
-      int depth = 0;
-      bool closed = false;
-      while (i < n) {
-        char c = line[i];
-        if (c == '"' && cur.find_first_not_of(" \t") == std::string::npos) {
-          cur.clear();
-          if (!readQuoted(cur)) return false;
-          curQuoted = true;
-          continue;
-        }
-        if (c == '(') ++depth;
-        if (c == ')' && depth == 0) {
-          ++i;
-          closed = true;
-          break;
-        }
-        if (c == ')') --depth;
-        if (c == ',' && depth == 0) {
-          t.args.push_back(curQuoted ? cur : std::string(cur));
-          t.argQuoted.push_back(curQuoted);
-          cur.clear();
-          curQuoted = false;
-          ++i;
-          continue;
-        }
-        if (!curQuoted) cur += c;
-        ++i;
-      }
-      if (!closed) {
-        err = "missing ')' after " + t.word;
-        return false;
-      }
-      t.args.push_back(cur);
-      t.argQuoted.push_back(curQuoted);
-      for (std::size_t k = 0; k < t.args.size(); ++k) {
-        if (t.argQuoted[k]) continue;
-        std::string& a = t.args[k];
-        auto b = a.find_first_not_of(" \t");
-        auto e = a.find_last_not_of(" \t");
-        a = b == std::string::npos ? std::string() : a.substr(b, e - b + 1);
-      }
-    }
-    out.push_back(std::move(t));
-  }
-  return true;
-}
+// One token of a line: a bare word, a quoted text, a picture or an attribute name with its arguments.
+using Token = rt::TemplateToken;
 
 bool parseInt(const std::string& s, int& v) {
   if (s.empty()) return false;
@@ -236,10 +146,7 @@ class Parser {
  public:
   explicit Parser(std::vector<ReportTemplate>& out) : out_(out) {}
 
-  bool line(std::string_view raw, std::string& err) {
-    std::vector<Token> toks;
-    if (!tokenize(raw, toks, err)) return false;
-    if (toks.empty()) return true;
+  bool line(const std::vector<Token>& toks, std::string& err) {
     if (toks[0].quoted || toks[0].hasArgs) {
       err = "a line must start with a kind";
       return false;
@@ -633,24 +540,18 @@ int ReportTemplate::findControl(std::string_view n) const {
 bool parseTemplates(std::string_view text, std::vector<ReportTemplate>& out, std::string& error) {
   out.clear();
   Parser p(out);
-  std::size_t pos = 0;
-  int lineNo = 0;
-  while (pos <= text.size()) {
-    std::size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(pos, end - pos);
-    ++lineNo;
-    auto first = line.find_first_not_of(" \t\r");
-    if (first != std::string_view::npos && line[first] != '#') {
-      std::string err;
-      if (!p.line(line, err)) {
-        error = "line " + std::to_string(lineNo) + ": " + err;
-        return false;
-      }
-    }
-    pos = end + 1;
-  }
+  rt::TemplateLines lines(text);
   std::string err;
+  bool ok = true;
+  while (ok && lines.next()) ok = p.line(lines.tokens(), err);
+  if (ok && !lines.error().empty()) {
+    ok = false;
+    err = lines.error();
+  }
+  if (!ok) {
+    error = "line " + std::to_string(lines.number()) + ": " + err;
+    return false;
+  }
   if (!p.finish(err)) {
     error = err;
     return false;

@@ -6,6 +6,8 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "platform/rt/template_lexer.h"
+
 namespace ui {
 
 namespace {
@@ -40,99 +42,35 @@ struct Line {
   throw std::runtime_error(std::string(file) + " line " + std::to_string(line) + ": " + what);
 }
 
-std::string readQuoted(std::string_view s, std::size_t& i, std::string_view file, int line) {
-  std::string out;
-  ++i;  // opening quote
-  for (;;) {
-    if (i >= s.size()) fault(file, line, "unterminated text");
-    if (s[i] == '"') {
-      if (i + 1 < s.size() && s[i + 1] == '"') {
-        out += '"';
-        i += 2;
-        continue;
-      }
-      ++i;
-      return out;
-    }
-    out += s[i++];
+Token toToken(const rt::TemplateToken& x) {
+  Token t;
+  if (x.quoted) {
+    t.type = Token::Text;
+    t.value = x.word;
+  } else if (x.picture()) {
+    t.type = Token::Picture;
+    t.value = x.word;
+  } else {
+    t.raw = x.word;
+    t.value = lower(t.raw);
+    t.hasArgs = x.hasArgs;
+    t.args = x.args;
+    if (t.args.size() == 1 && t.args[0].empty()) t.args.clear();
   }
+  return t;
 }
 
-Line tokenize(std::string_view s, int number, std::string_view file) {
-  Line line;
-  line.number = number;
-  std::size_t i = 0;
-  while (i < s.size()) {
-    char c = s[i];
-    if (c == ' ' || c == '\t' || c == '\r') {
-      ++i;
-      continue;
-    }
-    if (c == '#') break;  // a comment to the end of the line
-    Token t;
-    if (c == '"') {
-      t.type = Token::Text;
-      t.value = readQuoted(s, i, file, number);
-    } else if (c == '@') {
-      t.type = Token::Picture;
-      std::size_t start = i;
-      while (i < s.size() && s[i] != ' ' && s[i] != '\t' && s[i] != '\r') ++i;
-      t.value = std::string(s.substr(start, i - start));
-    } else {
-      std::size_t start = i;
-      while (i < s.size() && s[i] != ' ' && s[i] != '\t' && s[i] != '(' && s[i] != '\r') ++i;
-      t.raw = std::string(s.substr(start, i - start));
-      t.value = lower(t.raw);
-      if (i < s.size() && s[i] == '(') {
-        t.hasArgs = true;
-        ++i;
-        std::string cur;
-        bool quoted = false;
-        for (;;) {
-          if (i >= s.size()) fault(file, number, "missing ) after " + t.raw);
-          char a = s[i];
-          if (a == '"') {
-            cur += readQuoted(s, i, file, number);
-            quoted = true;
-            continue;
-          }
-          if (a == ',' || a == ')') {
-            if (!quoted) {  // bare arguments are trimmed
-              std::size_t b = cur.find_first_not_of(" \t"), e = cur.find_last_not_of(" \t");
-              cur = b == std::string::npos ? std::string() : cur.substr(b, e - b + 1);
-            }
-            t.args.push_back(cur);
-            cur.clear();
-            quoted = false;
-            ++i;
-            if (a == ')') break;
-            continue;
-          }
-          if (!quoted) cur += a;
-          ++i;
-        }
-        if (t.args.size() == 1 && t.args[0].empty()) t.args.clear();
-      }
-    }
-    line.tokens.push_back(std::move(t));
-  }
-  return line;
-}
-
-// Splits the file into lines, calling fn(line) for each non-empty one until fn answers false.
+// Calls fn(line) for each line of the file that holds tokens until fn answers false.
 template <class Fn>
 void forLines(std::string_view text, std::string_view file, Fn fn) {
-  int number = 0;
-  std::size_t pos = 0;
-  while (pos <= text.size()) {
-    std::size_t nl = text.find('\n', pos);
-    std::string_view raw = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
-    ++number;
-    Line l = tokenize(raw, number, file);
-    if (!l.tokens.empty() && !fn(l)) return;
-    if (nl == std::string_view::npos) break;
-    pos = nl + 1;
+  rt::TemplateLines lines(text);
+  while (lines.next()) {
+    Line l;
+    l.number = lines.number();
+    for (const rt::TemplateToken& x : lines.tokens()) l.tokens.push_back(toToken(x));
+    if (!fn(l)) return;
   }
+  if (!lines.error().empty()) fault(file, lines.number(), lines.error());
 }
 
 long toLong(const std::string& s, std::string_view file, int line, bool* blank = nullptr) {

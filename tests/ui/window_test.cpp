@@ -344,7 +344,7 @@ TEST(Template, FaultsNameFileAndLine) {
       {"window W\n  entry at(1,2,3,4) bogus\nend\n", "t line 2: unknown attribute bogus"},
       {"window W\n  gadget\nend\n", "t line 2: unknown control kind gadget"},
       {"window W\n  entry at(1,x,3,4)\nend\n", "t line 2: not a number: x"},
-      {"window W\n  prompt \"open\nend\n", "t line 2: unterminated text"},
+      {"window W\n  prompt \"open\nend\n", "t line 2: unterminated quoted text"},
       {"window W\n  sheet\n  tab\nend\n", "window W has no end"},
       {"window W\n  entry use(?A)\n  entry use(?a)\nend\n", "uses ?a twice"},
       {"window V\nend\n", "no window W"},
