@@ -18,7 +18,6 @@ std::vector<ExportedProcedure>& table() {
   static std::vector<ExportedProcedure> t;
   return t;
 }
-bool same(std::string_view a, std::string_view b) { return rt::upper(a) == rt::upper(b); }
 
 void add(std::string_view name, std::string_view caption, std::function<void()> run) {
   table().push_back({std::string(name), std::string(caption), std::move(run)});
@@ -43,7 +42,7 @@ void RegisterExport(std::string_view name, std::string_view caption, std::functi
   std::lock_guard<std::mutex> g(lock());
   auto& t = registry();
   for (auto it = t.begin(); it != t.end(); ++it)
-    if (same(it->name, name)) {
+    if (rt::equalNoCase(it->name, name)) {
       if (run) {
         it->caption = std::string(caption);
         it->run = std::move(run);
@@ -63,7 +62,7 @@ std::vector<ExportedProcedure> Exports() {
 std::function<void()> FindExport(std::string_view name) {
   std::lock_guard<std::mutex> g(lock());
   for (const auto& e : registry())
-    if (same(e.name, name)) return e.run;
+    if (rt::equalNoCase(e.name, name)) return e.run;
   return {};
 }
 

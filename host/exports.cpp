@@ -5,6 +5,7 @@
 #include "cvnpr/exports.h"
 #include "cvnpr/frame/module.h"
 #include "platform/data/globals.h"
+#include "platform/rt/strings.h"
 
 namespace host {
 
@@ -61,7 +62,7 @@ std::vector<ExportedProcedure> exportedProcedures() {
   for (const cvnpr::ExportedProcedure& e : cvnpr::Exports()) {
     if (e.caption.empty() || !e.run) continue;  // not offered in menus
     bool own = false;
-    for (const ExportedProcedure& h : all) own = own || upperText(h.name) == upperText(e.name);
+    for (const ExportedProcedure& h : all) own = own || rt::equalNoCase(h.name, e.name);
     if (!own) all.push_back(fromModule(e));
   }
   std::vector<ExportedProcedure> ordered;
@@ -73,14 +74,13 @@ std::vector<ExportedProcedure> exportedProcedures() {
 }
 
 bool findExported(std::string_view name, ExportedProcedure& out) {
-  const std::string wanted = upperText(name);
   for (ExportedProcedure& p : hostProcedures())
-    if (upperText(p.name) == wanted) {
+    if (rt::equalNoCase(p.name, name)) {
       out = std::move(p);
       return true;
     }
   for (const cvnpr::ExportedProcedure& e : cvnpr::Exports())
-    if (e.run && upperText(e.name) == wanted) {
+    if (e.run && rt::equalNoCase(e.name, name)) {
       out = fromModule(e);
       return true;
     }

@@ -3,20 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/rt/strings.h"
+
 namespace db {
 
 namespace {
-
-bool equalNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-    if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 32);
-    if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 32);
-    if (x != y) return false;
-  }
-  return true;
-}
 
 [[noreturn]] void declarationError(const std::string& table, const std::string& what) {
   std::fprintf(stderr, "Table declaration error in %s: %s\n", table.c_str(), what.c_str());
@@ -34,13 +25,13 @@ std::string trimmed(std::string_view s) {
 
 int TableDesc::findField(std::string_view n) const {
   for (std::size_t i = 0; i < fields.size(); ++i)
-    if (equalNoCase(fields[i].name, n)) return static_cast<int>(i);
+    if (rt::equalNoCase(fields[i].name, n)) return static_cast<int>(i);
   return -1;
 }
 
 int TableDesc::findKey(std::string_view n) const {
   for (std::size_t i = 0; i < keys.size(); ++i)
-    if (equalNoCase(keys[i].name, n)) return static_cast<int>(i);
+    if (rt::equalNoCase(keys[i].name, n)) return static_cast<int>(i);
   return -1;
 }
 

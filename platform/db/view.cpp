@@ -5,21 +5,11 @@
 #include "platform/db/file_state.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/expr.h"
+#include "platform/rt/strings.h"
 
 namespace db {
 
 namespace {
-
-bool equalNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 32);
-    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 32);
-    if (x != y) return false;
-  }
-  return true;
-}
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -31,7 +21,7 @@ std::string_view trim(std::string_view s) {
 int fieldOf(File& f, std::string_view name) {
   std::size_t colon = name.find(':');
   if (colon != std::string_view::npos) {
-    if (!equalNoCase(name.substr(0, colon), f.prefix())) return -1;
+    if (!rt::equalNoCase(name.substr(0, colon), f.prefix())) return -1;
     name = name.substr(colon + 1);
   }
   return f.desc().findField(trim(name));
@@ -254,7 +244,7 @@ bool View::open() {
       ot.descending = termText[0] == '-';
       termText = trim(termText.substr(1));
     }
-    if (termText.size() > 6 && equalNoCase(termText.substr(0, 6), "UPPER(") && termText.back() == ')') {
+    if (termText.size() > 6 && rt::equalNoCase(termText.substr(0, 6), "UPPER(") && termText.back() == ')') {
       ot.nocase = true;
       termText = trim(termText.substr(6, termText.size() - 7));
     }

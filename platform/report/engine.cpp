@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/rt/picture.h"
+#include "platform/rt/strings.h"
 
 namespace report {
 
@@ -246,12 +247,7 @@ void Report::convertToLandscape(double factor) {
 }
 
 bool Report::NoCaseLess::operator()(std::string_view a, std::string_view b) const {
-  const std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    int x = std::toupper(static_cast<unsigned char>(a[i])), y = std::toupper(static_cast<unsigned char>(b[i]));
-    if (x != y) return x < y;
-  }
-  return a.size() < b.size();
+  return rt::compareNoCase(a, b) < 0;
 }
 
 void Report::setValue(std::string_view use, Cell value) {
@@ -472,7 +468,7 @@ void Report::accumulate(const Band& b) {
     const Control& s = t_.controls[i];
     for (int ci : b.controls) {
       const Control& c = t_.controls[ci];
-      if (c.use.empty() || NoCaseLess()(c.use, s.sumOf) || NoCaseLess()(s.sumOf, c.use)) continue;
+      if (c.use.empty() || !rt::equalNoCase(c.use, s.sumOf)) continue;
       Cell v;
       if (cellOf(c.use, v)) sums_[i] = sums_[i] + (v.isString() ? rt::numberFromText(v.asString()) : v);
       break;

@@ -6,24 +6,11 @@
 #include <map>
 #include <mutex>
 
+#include "platform/rt/strings.h"
 #include "platform/rt/template_lexer.h"
 
 namespace report {
 namespace {
-
-std::string upperCopy(std::string_view s) {
-  std::string r(s);
-  for (char& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return r;
-}
-
-bool sameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
 
 // One token of a line: a bare word, a quoted text, a picture or an attribute name with its arguments.
 using Token = rt::TemplateToken;
@@ -76,7 +63,7 @@ bool parseFont(const Token& t, Font& f, std::string& err) {
   // font(face, size, colour, style[, charset]) with numbers (style: weight 700 and above is bold,
   // 0x1000 italic, 0x2000 underline, 0x4000 strikeout); blank places are skipped
   for (std::size_t k = 2; k < t.args.size(); ++k) {
-    std::string w = upperCopy(t.args[k]);
+    std::string w = rt::upper(t.args[k]);
     if (w.empty()) continue;
     if (isNumberText(w) && k == 2) {
       if (!parseColour(t.args[k], f.colour)) {
@@ -151,7 +138,7 @@ class Parser {
       err = "a line must start with a kind";
       return false;
     }
-    std::string kind = upperCopy(toks[0].word);
+    std::string kind = rt::upper(toks[0].word);
     if (kind == "REPORT") {
       if (open_ && !closeReport(err)) return false;
       return reportLine(toks, err);
@@ -206,14 +193,14 @@ class Parser {
     open_ = true;
     for (std::size_t k = 1; k < toks.size(); ++k) {
       const Token& tk = toks[k];
-      std::string w = upperCopy(tk.word);
+      std::string w = rt::upper(tk.word);
       if (k == 1 && !tk.hasArgs && !tk.quoted && w != "LANDSCAPE" && w != "COLLATE") {
         if (t().name.empty()) t().name = tk.word;
         continue;
       }
       if (w == "PAPER" && tk.hasArgs) {
         if (tk.args.size() == 1) {
-          std::string p = upperCopy(tk.args[0]);
+          std::string p = rt::upper(tk.args[0]);
           bool found = false;
           for (const Paper& pp : kPapers)
             if (p == pp.name) {
@@ -272,7 +259,7 @@ class Parser {
     b.number = ++number_;
     for (std::size_t k = 1; k < toks.size(); ++k) {
       const Token& tk = toks[k];
-      std::string w = upperCopy(tk.word);
+      std::string w = rt::upper(tk.word);
       if (k == 1 && !tk.hasArgs && !tk.quoted && !isBandFlag(w)) {
         b.name = tk.word;
         continue;
@@ -346,7 +333,7 @@ class Parser {
     br.parent = openBreak_;
     for (std::size_t k = 1; k < toks.size(); ++k) {
       const Token& tk = toks[k];
-      std::string w = upperCopy(tk.word);
+      std::string w = rt::upper(tk.word);
       if (k == 1 && !tk.hasArgs && !tk.quoted) br.name = tk.word;
       else if (w == "BY" && tk.hasArgs && tk.args.size() == 1 && !tk.args[0].empty()) br.by = tk.args[0];
       else {
@@ -382,7 +369,7 @@ class Parser {
     bool sawAttribute = false;
     for (std::size_t k = 1; k < toks.size(); ++k) {
       const Token& tk = toks[k];
-      std::string w = upperCopy(tk.word);
+      std::string w = rt::upper(tk.word);
       if (tk.quoted) {
         c.text = tk.word;
         continue;
@@ -425,7 +412,7 @@ class Parser {
       else if (w == "NAME" && tk.hasArgs && tk.args.size() == 1) c.name = tk.args[0];
       else if (w == "SUM" && tk.hasArgs && tk.args.size() == 1) c.sumOf = tk.args[0];
       else if (w == "RESET" && tk.hasArgs && tk.args.size() == 1) {
-        std::string r = upperCopy(tk.args[0]);
+        std::string r = rt::upper(tk.args[0]);
         if (r != "PAGE" && r != "REPORT") {
           err = "reset() takes page or report";
           return false;
@@ -523,16 +510,16 @@ void parseFile(FileEntry& f) {
 
 int ReportTemplate::findBand(std::string_view n) const {
   for (std::size_t i = 0; i < bands.size(); ++i)
-    if (sameName(bands[i].name, n)) return static_cast<int>(i);
+    if (rt::equalNoCase(bands[i].name, n)) return static_cast<int>(i);
   return -1;
 }
 
 int ReportTemplate::findControl(std::string_view n) const {
   for (std::size_t i = 0; i < controls.size(); ++i) {
     const std::string& cn = controls[i].name;
-    if (sameName(cn, n)) return static_cast<int>(i);
-    if (!cn.empty() && cn[0] == '?' && sameName(std::string_view(cn).substr(1), n)) return static_cast<int>(i);
-    if (!n.empty() && n[0] == '?' && sameName(cn, n.substr(1))) return static_cast<int>(i);
+    if (rt::equalNoCase(cn, n)) return static_cast<int>(i);
+    if (!cn.empty() && cn[0] == '?' && rt::equalNoCase(std::string_view(cn).substr(1), n)) return static_cast<int>(i);
+    if (!n.empty() && n[0] == '?' && rt::equalNoCase(cn, n.substr(1))) return static_cast<int>(i);
   }
   return -1;
 }
@@ -573,7 +560,7 @@ bool parseTemplate(std::string_view text, ReportTemplate& out, std::string& erro
 TemplateFile::TemplateFile(std::string name, std::string_view text) : name_(std::move(name)) {
   Registry& r = registry();
   std::lock_guard<std::mutex> lock(r.mu);
-  FileEntry& f = r.files[upperCopy(name_)];
+  FileEntry& f = r.files[rt::upper(name_)];
   if (f.name.empty()) f.name = name_;
   chunk_ = f.chunks.size();
   f.chunks.emplace_back(text);
@@ -584,7 +571,7 @@ std::vector<std::string> TemplateFile::labels() const {
   std::vector<std::string> out;
   Registry& r = registry();
   std::lock_guard<std::mutex> lock(r.mu);
-  auto it = r.files.find(upperCopy(name_));
+  auto it = r.files.find(rt::upper(name_));
   if (it == r.files.end() || chunk_ >= it->second.chunks.size()) return out;
   std::vector<ReportTemplate> list;
   std::string err;
@@ -597,11 +584,11 @@ std::shared_ptr<const ReportTemplate> findTemplate(std::string_view file, std::s
                                                    std::string* error) {
   Registry& r = registry();
   std::lock_guard<std::mutex> lock(r.mu);
-  auto it = r.files.find(upperCopy(file));
+  auto it = r.files.find(rt::upper(file));
   if (it != r.files.end()) {
     parseFile(it->second);
     for (const auto& t : it->second.reports)
-      if (sameName(t->name, label)) return t;
+      if (rt::equalNoCase(t->name, label)) return t;
     if (!it->second.errors.empty()) {
       // the report may be in the part that does not parse
       if (error) *error = it->second.errors.front();

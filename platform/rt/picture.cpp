@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/rt/datetime.h"
+#include "platform/rt/strings.h"
 
 namespace rt {
 namespace {
@@ -32,13 +33,6 @@ std::string_view trimView(std::string_view s) {
   while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
   while (!s.empty() && (isBlank(s.back()) || s.back() == '\0')) s.remove_suffix(1);
   return s;
-}
-
-bool equalsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
-  return true;
 }
 
 void appendInt(std::string& out, long long v, int width, char pad) {
@@ -658,9 +652,9 @@ bool readNumber(std::string_view text, const Parsed& p, Decimal& out) {
           if (a.type != Affix::Currency || a.text.empty()) continue;
           std::string_view c = trimView(a.text);
           if (c.empty()) continue;
-          if (s.size() >= c.size() && equalsNoCase(s.substr(0, c.size()), c)) {
+          if (s.size() >= c.size() && equalNoCase(s.substr(0, c.size()), c)) {
             s.remove_prefix(c.size()), changed = true;
-          } else if (s.size() >= c.size() && equalsNoCase(s.substr(s.size() - c.size()), c)) {
+          } else if (s.size() >= c.size() && equalNoCase(s.substr(s.size() - c.size()), c)) {
             s.remove_suffix(c.size()), changed = true;
           }
         }
@@ -727,7 +721,7 @@ int monthFromName(std::string_view word) {
   if (word.size() < 3) return 0;
   for (int m = 0; m < 12; ++m) {
     std::string_view name = kMonthNames[m];
-    if (word.size() <= name.size() && equalsNoCase(word, name.substr(0, word.size()))) return m + 1;
+    if (word.size() <= name.size() && equalNoCase(word, name.substr(0, word.size()))) return m + 1;
   }
   return 0;
 }
@@ -736,7 +730,7 @@ bool isWeekdayName(std::string_view word) {
   if (word.size() < 3) return false;
   for (const char* w : kWeekdayNames) {
     std::string_view name = w;
-    if (word.size() <= name.size() && equalsNoCase(word, name.substr(0, word.size()))) return true;
+    if (word.size() <= name.size() && equalNoCase(word, name.substr(0, word.size()))) return true;
   }
   return false;
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/ui/window.h"
+#include "platform/rt/strings.h"
 
 namespace ui {
 
@@ -25,12 +26,6 @@ constexpr KindName kKinds[] = {
     {Kind::MenuBar, "menubar"},   {Kind::Menu, "menu"},         {Kind::Item, "item"},       {Kind::Toolbar, "toolbar"},
     {Kind::StatusBar, "statusbar"}, {Kind::Ole, "ole"}};
 
-bool iequal(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
 }  // namespace
 
 std::string_view kindName(Kind k) {
@@ -41,7 +36,7 @@ std::string_view kindName(Kind k) {
 
 bool kindFromName(std::string_view name, Kind& out) {
   for (const auto& e : kKinds)
-    if (iequal(e.name, name)) {
+    if (rt::equalNoCase(e.name, name)) {
       out = e.kind;
       return true;
     }

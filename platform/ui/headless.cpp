@@ -3,18 +3,14 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/rt/strings.h"
 #include "platform/ui/threads.h"
 #include "platform/ui/window.h"
 
 namespace ui {
 
 namespace {
-std::string lowerNoAmp(std::string_view s) {
-  std::string out;
-  for (char c : stripAmpersand(s)) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-bool same(std::string_view a, std::string_view b) { return lowerNoAmp(a) == lowerNoAmp(b); }
+bool same(std::string_view a, std::string_view b) { return rt::equalNoCase(stripAmpersand(a), stripAmpersand(b)); }
 
 const char* kindWord(Step::Kind k) {
   switch (k) {

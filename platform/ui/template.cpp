@@ -6,6 +6,7 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "platform/rt/strings.h"
 #include "platform/rt/template_lexer.h"
 
 namespace ui {
@@ -16,12 +17,6 @@ std::mutex gRegMutex;
 std::vector<const TemplateFile*>& registry() {
   static std::vector<const TemplateFile*> r;
   return r;
-}
-
-std::string lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
 }
 
 // One attribute or item of a template line: a word with optional arguments, a quoted text or a picture.
@@ -52,7 +47,7 @@ Token toToken(const rt::TemplateToken& x) {
     t.value = x.word;
   } else {
     t.raw = x.word;
-    t.value = lower(t.raw);
+    t.value = rt::lower(t.raw);
     t.hasArgs = x.hasArgs;
     t.args = x.args;
     if (t.args.size() == 1 && t.args[0].empty()) t.args.clear();
@@ -217,7 +212,7 @@ void applyControlAttr(Control& c, const Token& t, const Grid& grid, std::string_
     c.rangeLow = toLong(arg(0), file, line);
     c.rangeHigh = toLong(arg(1), file, line);
   } else if (a == "step") { c.step = toLong(arg(0), file, line);
-  } else if (a == "std") { c.std = lower(arg(0));
+  } else if (a == "std") { c.std = rt::lower(arg(0));
   } else if (a == "drag") { c.dragIds = t.args;
   } else if (a == "drop") { c.dropIds = t.args;
   } else if (a == "iconlist") { c.iconList = t.args;
@@ -262,14 +257,14 @@ std::vector<std::string> TemplateFile::labels() const {
 
 bool TemplateFile::has(std::string_view label) const {
   for (const auto& l : labels())
-    if (lower(l) == lower(label)) return true;
+    if (rt::equalNoCase(l, label)) return true;
   return false;
 }
 
 const TemplateFile* findTemplateFile(std::string_view name) {
   std::lock_guard lock(gRegMutex);
   for (const auto* f : registry())
-    if (lower(f->name()) == lower(name)) return f;
+    if (rt::equalNoCase(f->name(), name)) return f;
   return nullptr;
 }
 
@@ -279,14 +274,13 @@ std::vector<const TemplateFile*> templateFiles() {
 }
 
 void buildWindow(Window& w, std::string_view text, std::string_view label, std::string_view file) {
-  std::string want = lower(label);
   bool found = false, done = false;
   std::vector<int> open;  // containers not yet ended
   Grid grid;
   forLines(text, file, [&](const Line& l) {
     const Token& head = l.tokens[0];
     if (!found) {
-      if (head.value == "window" && l.tokens.size() > 1 && lower(l.tokens[1].raw) == want) {
+      if (head.value == "window" && l.tokens.size() > 1 && rt::equalNoCase(l.tokens[1].raw, label)) {
         found = true;
         w.label = l.tokens[1].raw;
         for (std::size_t i = 2; i < l.tokens.size(); ++i) applyWindowAttr(w, l.tokens[i], grid, file, l.number);
@@ -347,7 +341,7 @@ std::vector<std::string> checkTemplates() {
 }
 
 int keyFromName(std::string_view name) {
-  std::string n = lower(name);
+  std::string n = rt::lower(name);
   if (n.empty()) return 0;
   if (std::isdigit(static_cast<unsigned char>(n[0]))) {
     int v = 0;
