@@ -1,8 +1,8 @@
 #include "cvnpr/frame/key_navigation.h"
 
 #include <algorithm>
-#include <atomic>
 
+#include "platform/rt/service_slot.h"
 #include "platform/ui/control.h"
 #include "platform/ui/events.h"
 #include "platform/ui/window.h"
@@ -11,7 +11,7 @@ namespace cvnpr {
 
 namespace {
 
-std::atomic<KeyInput*> gKeyInput{nullptr};
+rt::ServiceSlot<KeyInput> gKeyInput;
 
 bool isRichText(const ui::Control& c) { return c.kind == ui::Kind::Text && c.prop("RichText") == "1"; }
 
@@ -37,7 +37,7 @@ int neighbourTabStop(const ui::Window& w, int from, bool forward) {
 
 }  // namespace
 
-KeyInput* SetKeyInput(KeyInput* input) { return gKeyInput.exchange(input); }
+KeyInput* SetKeyInput(KeyInput* input) { return gKeyInput.set(input); }
 
 void PressKeyInto(ui::Window& w, int key) {
   const int f = w.focus();
@@ -241,7 +241,7 @@ unsigned char KeyNavigation::TakeEvent(ui::Window& w) {
 void KeyNavigation::PressKey(int keyCode) {
   ui::Window* w = ui::Window::current();
   if (!w) w = window_;
-  if (KeyInput* in = gKeyInput.load()) {
+  if (KeyInput* in = gKeyInput.get()) {
     in->press(w, keyCode);
     return;
   }

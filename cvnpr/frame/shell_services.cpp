@@ -1,10 +1,9 @@
 #include "cvnpr/frame/shell_services.h"
 
-#include <atomic>
-
 #include "platform/data/http.h"
 #include "platform/rt/files.h"
 #include "platform/rt/launch.h"
+#include "platform/rt/service_slot.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/message.h"
 
@@ -21,7 +20,7 @@ std::string clipCut(std::string_view s, std::size_t max) {
   return out;
 }
 
-std::atomic<DownloadWaitWindow*> g_waitWindow{nullptr};
+rt::ServiceSlot<DownloadWaitWindow> g_waitWindow;
 
 // Hands the transfer's progress to the wait window.
 class WaitWindowProgress : public data::DownloadProgress {
@@ -74,7 +73,7 @@ void ShellOpenDocument(ui::Window* /*owner: messages belong to the calling threa
 }
 
 DownloadWaitWindow* SetDownloadWaitWindow(DownloadWaitWindow* window) {
-  return g_waitWindow.exchange(window, std::memory_order_acq_rel);
+  return g_waitWindow.set(window);
 }
 
 std::string DownloadUrlToFile(std::string_view url, std::string_view file) {
@@ -83,7 +82,7 @@ std::string DownloadUrlToFile(std::string_view url, std::string_view file) {
 
   // The wait window (template P6$WINDOW of cvnpr$cvnpr: "Please Wait, Downloading..." over the URL)
   // is whatever SetDownloadWaitWindow installed; the desktop host installs the real one.
-  DownloadWaitWindow* window = g_waitWindow.load(std::memory_order_acquire);
+  DownloadWaitWindow* window = g_waitWindow.get();
   if (window) window->Open(std::string_view(address).substr(0, DownloadWaitWindow::kShownUrlLength));
 
   if (!target.empty()) {

@@ -15,12 +15,12 @@ namespace data {
 
 namespace {
 
-std::atomic<HttpClient*> g_client{nullptr};
-
-CurlHttpClient& realClient() {
+HttpClient& realClient() {
   static CurlHttpClient instance;
   return instance;
 }
+
+rt::ServiceSlot<HttpClient> g_client(realClient);
 
 void initCurlOnce() {
   static std::once_flag once;
@@ -202,12 +202,9 @@ DownloadResult FakeHttpClient::fetch(std::string_view url, const Sink& sink, Dow
   return result;
 }
 
-HttpClient& httpClient() {
-  HttpClient* c = g_client.load(std::memory_order_acquire);
-  return c ? *c : realClient();
-}
+HttpClient& httpClient() { return *g_client.get(); }
 
-HttpClient* setHttpClient(HttpClient* client) { return g_client.exchange(client, std::memory_order_acq_rel); }
+HttpClient* setHttpClient(HttpClient* client) { return g_client.set(client); }
 
 DownloadResult downloadToFile(std::string_view url, const std::string& path, DownloadProgress* progress) {
   return downloadToFile(httpClient(), url, path, progress);

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/rt/service_slot.h"
+
 namespace data {
 
 // Told of the progress of a transfer; the download's wait window plugs in here.
@@ -79,16 +81,7 @@ HttpClient& httpClient();
 // ownership and keeps it alive while installed.
 HttpClient* setHttpClient(HttpClient* client);
 
-class ScopedHttpClient {
-public:
-  explicit ScopedHttpClient(HttpClient& c) : previous_(setHttpClient(&c)) {}
-  ~ScopedHttpClient() { setHttpClient(previous_); }
-  ScopedHttpClient(const ScopedHttpClient&) = delete;
-  ScopedHttpClient& operator=(const ScopedHttpClient&) = delete;
-
-private:
-  HttpClient* previous_;
-};
+using ScopedHttpClient = rt::ScopedService<HttpClient, setHttpClient>;
 
 // Downloads url into the file at path (a POSIX path; callers with Windows-style names pass them through
 // rt::nativePath first), replacing an existing file only on success. Blocks until the transfer ends.

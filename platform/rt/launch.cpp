@@ -21,12 +21,12 @@ namespace rt {
 
 namespace {
 
-std::atomic<Launcher*> g_launcher{nullptr};
-
-SystemLauncher& systemLauncher() {
+Launcher& systemLauncher() {
   static SystemLauncher instance;
   return instance;
 }
+
+ServiceSlot<Launcher> g_launcher(systemLauncher);
 
 std::string_view trimBlanks(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -227,15 +227,9 @@ void RecordingLauncher::clear() {
   requests_.clear();
 }
 
-Launcher& launcher() {
-  Launcher* l = g_launcher.load(std::memory_order_acquire);
-  return l ? *l : systemLauncher();
-}
+Launcher& launcher() { return *g_launcher.get(); }
 
-Launcher* setLauncher(Launcher* l) {
-  Launcher* previous = g_launcher.exchange(l, std::memory_order_acq_rel);
-  return previous;
-}
+Launcher* setLauncher(Launcher* l) { return g_launcher.set(l); }
 
 int openDocument(std::string_view file) {
   LaunchRequest r;

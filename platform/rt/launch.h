@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/rt/service_slot.h"
+
 namespace rt {
 
 // Results of a launch.
@@ -74,16 +76,7 @@ Launcher& launcher();
 Launcher* setLauncher(Launcher* l);
 
 // Installs a launcher for the lifetime of this object (tests), then restores the previous one.
-class ScopedLauncher {
-public:
-  explicit ScopedLauncher(Launcher& l) : previous_(setLauncher(&l)) {}
-  ~ScopedLauncher() { setLauncher(previous_); }
-  ScopedLauncher(const ScopedLauncher&) = delete;
-  ScopedLauncher& operator=(const ScopedLauncher&) = delete;
-
-private:
-  Launcher* previous_;
-};
+using ScopedLauncher = ScopedService<Launcher, setLauncher>;
 
 // Shorthands through the process-wide launcher. A program with blank parameters is opened like a
 // document (a request is a program run exactly when it has parameters).

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/rt/files.h"
+#include "platform/rt/service_slot.h"
 
 namespace rt {
 
@@ -150,15 +151,15 @@ std::string defaultRegistryFile() {
 }
 
 namespace {
-std::atomic<Registry*> gRegistry{nullptr};
+Registry& fileRegistry() {
+  static FileRegistry instance(defaultRegistryFile());
+  return instance;
 }
+ServiceSlot<Registry> gRegistry(fileRegistry);
+}  // namespace
 
-Registry& registry() {
-  if (Registry* r = gRegistry.load()) return *r;
-  static FileRegistry fileRegistry(defaultRegistryFile());
-  return fileRegistry;
-}
+Registry& registry() { return *gRegistry.get(); }
 
-Registry* setRegistry(Registry* r) { return gRegistry.exchange(r); }
+Registry* setRegistry(Registry* r) { return gRegistry.set(r); }
 
 }  // namespace rt

@@ -1,6 +1,6 @@
 #include "platform/suite/clipboard.h"
 
-#include <atomic>
+#include "platform/rt/service_slot.h"
 
 namespace suite {
 
@@ -15,18 +15,15 @@ void MemoryClipboard::setText(std::string_view text) {
 }
 
 namespace {
-std::atomic<Clipboard*> gClipboard{nullptr};
-MemoryClipboard& builtIn() {
+Clipboard& builtIn() {
   static MemoryClipboard c;
   return c;
 }
+rt::ServiceSlot<Clipboard> gClipboard(builtIn);
 }  // namespace
 
-Clipboard& clipboard() {
-  Clipboard* c = gClipboard.load();
-  return c ? *c : builtIn();
-}
+Clipboard& clipboard() { return *gClipboard.get(); }
 
-Clipboard* setClipboard(Clipboard* c) { return gClipboard.exchange(c); }
+Clipboard* setClipboard(Clipboard* c) { return gClipboard.set(c); }
 
 }  // namespace suite
