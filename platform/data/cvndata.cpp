@@ -1,47 +1,34 @@
 #include "platform/data/cvndata.h"
 
-#include <mutex>
-
+#include "platform/rt/call_log.h"
 #include "platform/rt/files.h"
 #include "platform/rt/strings.h"
 
 namespace data {
 namespace {
 
-std::mutex& logMutex() {
-  static std::mutex m;
-  return m;
-}
-
-std::vector<CallRecord>& log() {
-  static std::vector<CallRecord> l;
+rt::CallLog<CallRecord>& log() {
+  static rt::CallLog<CallRecord> l;
   return l;
 }
 
 }  // namespace
 
 void recordCall(std::string_view entry, const void* first, const void* second) {
-  std::lock_guard<std::mutex> lock(logMutex());
-  log().push_back(CallRecord{std::string(entry), first, second});
+  log().record(CallRecord{std::string(entry), first, second});
 }
 
-std::vector<CallRecord> calls() {
-  std::lock_guard<std::mutex> lock(logMutex());
-  return log();
-}
+std::vector<CallRecord> calls() { return log().calls(); }
 
 std::vector<std::string> callNames() {
-  std::lock_guard<std::mutex> lock(logMutex());
+  const std::vector<CallRecord> all = log().calls();
   std::vector<std::string> out;
-  out.reserve(log().size());
-  for (const CallRecord& c : log()) out.push_back(c.entry);
+  out.reserve(all.size());
+  for (const CallRecord& c : all) out.push_back(c.entry);
   return out;
 }
 
-void clearCalls() {
-  std::lock_guard<std::mutex> lock(logMutex());
-  log().clear();
-}
+void clearCalls() { log().clear(); }
 
 }  // namespace data
 

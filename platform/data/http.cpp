@@ -156,17 +156,14 @@ void FakeHttpClient::set(std::string url, Response response) {
   responses_[std::move(url)] = std::move(response);
 }
 
-std::vector<std::string> FakeHttpClient::requests() const {
-  std::lock_guard lock(mutex_);
-  return requests_;
-}
+std::vector<std::string> FakeHttpClient::requests() const { return requests_.calls(); }
 
 DownloadResult FakeHttpClient::fetch(std::string_view url, const Sink& sink, DownloadProgress* progress) {
   Response r;
   bool known = false;
+  requests_.record(std::string(url));
   {
     std::lock_guard lock(mutex_);
-    requests_.emplace_back(url);
     if (auto it = responses_.find(url); it != responses_.end()) {
       r = it->second;
       known = true;

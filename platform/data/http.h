@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/rt/call_log.h"
 #include "platform/rt/service_slot.h"
 
 namespace data {
@@ -72,7 +73,7 @@ public:
 private:
   mutable std::mutex mutex_;
   std::map<std::string, Response, std::less<>> responses_;
-  std::vector<std::string> requests_;
+  rt::CallLog<std::string> requests_;
 };
 
 // The process-wide client (a CurlHttpClient until another is installed).

@@ -5,6 +5,7 @@
 
 #include "platform/report/pagefile.h"
 #include "platform/report/render.h"
+#include "platform/rt/call_log.h"
 #include "platform/rt/files.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
@@ -19,8 +20,8 @@ std::mutex& lock() {
   static std::mutex m;
   return m;
 }
-std::vector<SendToCall>& log() {
-  static std::vector<SendToCall> calls;
+rt::CallLog<SendToCall>& log() {
+  static rt::CallLog<SendToCall> calls;
   return calls;
 }
 ClipboardWriter& clipboardWriter() {
@@ -28,10 +29,7 @@ ClipboardWriter& clipboardWriter() {
   return w;
 }
 
-void record(SendToCall call) {
-  std::lock_guard<std::mutex> g(lock());
-  log().push_back(std::move(call));
-}
+void record(SendToCall call) { log().record(std::move(call)); }
 
 std::string trimmed(std::string s) { return rt::clip(rt::left(s)); }
 
@@ -101,15 +99,9 @@ std::string sendToText(const ui::Control& list, const SendToRequest& request, lo
   return out;
 }
 
-std::vector<SendToCall> sendToCalls() {
-  std::lock_guard<std::mutex> g(lock());
-  return log();
-}
+std::vector<SendToCall> sendToCalls() { return log().calls(); }
 
-void clearSendToCalls() {
-  std::lock_guard<std::mutex> g(lock());
-  log().clear();
-}
+void clearSendToCalls() { log().clear(); }
 
 ClipboardWriter setSendToClipboard(ClipboardWriter writer) {
   std::lock_guard<std::mutex> g(lock());

@@ -207,8 +207,8 @@ int SystemLauncher::launch(const LaunchRequest& request) {
 }
 
 int RecordingLauncher::launch(const LaunchRequest& request) {
+  requests_.record(request);
   std::lock_guard lock(mutex_);
-  requests_.push_back(request);
   return result_;
 }
 
@@ -217,15 +217,9 @@ void RecordingLauncher::setResult(int result) {
   result_ = result;
 }
 
-std::vector<LaunchRequest> RecordingLauncher::requests() const {
-  std::lock_guard lock(mutex_);
-  return requests_;
-}
+std::vector<LaunchRequest> RecordingLauncher::requests() const { return requests_.calls(); }
 
-void RecordingLauncher::clear() {
-  std::lock_guard lock(mutex_);
-  requests_.clear();
-}
+void RecordingLauncher::clear() { requests_.clear(); }
 
 Launcher& launcher() { return *g_launcher.get(); }
 

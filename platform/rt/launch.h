@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/rt/call_log.h"
 #include "platform/rt/service_slot.h"
 
 namespace rt {
@@ -64,8 +65,8 @@ public:
   void clear();
 
 private:
+  CallLog<LaunchRequest> requests_;
   mutable std::mutex mutex_;
-  std::vector<LaunchRequest> requests_;
   int result_ = launchResult::Ok;
 };
 

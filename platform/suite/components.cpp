@@ -2,12 +2,14 @@
 
 #include <mutex>
 
+#include "platform/rt/call_log.h"
+
 namespace suite {
 
 namespace {
 std::mutex gMutex;
 std::string gSpellFolder;
-std::vector<std::string> gTrace;
+rt::CallLog<std::string> gTrace;
 int gCloses = 0;
 }  // namespace
 
@@ -29,20 +31,14 @@ std::string spellFolder() {
   return gSpellFolder;
 }
 
-void NetDebugTrace(std::string_view line) {
-  std::lock_guard lock(gMutex);
-  gTrace.emplace_back(line);
-}
+void NetDebugTrace(std::string_view line) { gTrace.record(std::string(line)); }
 
 void NetCloseCallBackWindow() {
   std::lock_guard lock(gMutex);
   ++gCloses;
 }
 
-std::vector<std::string> netTraceLines() {
-  std::lock_guard lock(gMutex);
-  return gTrace;
-}
+std::vector<std::string> netTraceLines() { return gTrace.calls(); }
 
 int netCallBackWindowCloses() {
   std::lock_guard lock(gMutex);
@@ -50,8 +46,8 @@ int netCallBackWindowCloses() {
 }
 
 void clearNetTrace() {
-  std::lock_guard lock(gMutex);
   gTrace.clear();
+  std::lock_guard lock(gMutex);
   gCloses = 0;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/sendto.h"
 #include "platform/data/tables.h"
+#include "platform/rt/call_log.h"
 #include "platform/suite/clipboard.h"
 
 namespace suite {
@@ -14,8 +15,8 @@ std::mutex& lock() {
   static std::mutex m;
   return m;
 }
-std::vector<MiscCall>& log() {
-  static std::vector<MiscCall> calls;
+rt::CallLog<MiscCall>& log() {
+  static rt::CallLog<MiscCall> calls;
   return calls;
 }
 MiscHandler& handler() {
@@ -30,10 +31,10 @@ MiscHandler& handler() {
 }();
 
 void record(MiscCall call) {
+  log().record(call);
   MiscHandler h;
   {
     std::lock_guard<std::mutex> g(lock());
-    log().push_back(call);
     h = handler();
   }
   if (h) h(call);
@@ -41,15 +42,9 @@ void record(MiscCall call) {
 
 }  // namespace
 
-std::vector<MiscCall> miscCalls() {
-  std::lock_guard<std::mutex> g(lock());
-  return log();
-}
+std::vector<MiscCall> miscCalls() { return log().calls(); }
 
-void clearMiscCalls() {
-  std::lock_guard<std::mutex> g(lock());
-  log().clear();
-}
+void clearMiscCalls() { log().clear(); }
 
 MiscHandler setMiscHandler(MiscHandler h) {
   std::lock_guard<std::mutex> g(lock());
