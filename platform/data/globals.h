@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "platform/framework/globals.h"
 #include "platform/rt/decimal.h"
@@ -41,65 +42,14 @@ inline constexpr std::uint8_t PostPayrollBatches = 1, PostPaychecks = 7, PostDon
 inline constexpr int CheckRun = 0, CheckAlignmentTest = 1, CheckHandCheck = 3;
 }  // namespace data
 
-// ---- scratch globals that carry arguments between procedures --------------------------------------
-extern rt::FString<3000> REPORTFILTER;
-extern rt::PDecimal<15, 2> DECIMALVARIABLE;
-extern rt::FString<10> JOBFIELD;
-extern rt::FString<10> EQUIPFIELD;
-extern rt::FString<20> FULLNAME;
-extern rt::FString<250> PDFFILENAME;
-extern long GLOBALDATE;                      // a day count
-extern std::uint16_t GLOBALREPORTLIMIT;      // bound to filters as "GlobalReportLimit"
-extern std::uint8_t CLOSEALL;
-extern std::uint8_t PERMISSIONGRANTED;
-extern std::uint8_t POSTTYPE;                // data::PostPayrollBatches, PostPaychecks, PostDone
-
-// ---- paycheck run state shared with the check layouts and reports ---------------------------------
-extern rt::FString<10> ACCOUNTFIELD;         // the checking account printed
-extern rt::FString<12> DDCASHACCOUNT;        // the direct-deposit cash account
-extern std::uint16_t SELECTEDFISCALPERIOD;   // posting period of the run
-extern long OFFSETDATE;                      // posting date of the run (day count)
-extern std::uint16_t CURRENTFISCALPERIOD;
-extern rt::FString<5> CURRENTFPLABEL;
-extern std::uint8_t PREVIEWCHECKS;
-extern std::uint8_t DISABLEPRINTFROMPREVIEW;
-extern std::uint8_t FORCEPAYCHECKS;
-
-// ---- report output switches -----------------------------------------------------------------------
-extern std::uint8_t EMAILME;
-extern std::uint8_t EXPORTME;
-extern rt::FString<100> REPORTFOOTERMESSAGE;
+// ---- the types of the grouped globals and of the queue rows ----------------------------------------
 struct MM_Globals {                          // MM: the mail of a report's PDF
   rt::FString<255> TOADDRESS;
   rt::FString<100> TONAME;
   rt::FString<255> SUBJECT;
   MM_Globals();
 };
-extern MM_Globals MM;
 
-// ---- company, user and folders --------------------------------------------------------------------
-extern rt::FString<5> COMPANYID;
-extern rt::FString<40> COMPANYNAME;
-extern rt::FString<3> USERID;
-extern rt::FString<30> GNAME;                // the signed-on user's name
-extern rt::FString<20> COUNTRY;              // "Canada" switches labels and rules
-extern rt::FString<250> DATAPATH;            // the company's data folder
-extern rt::FString<250> INIPATH;
-extern rt::FString<250> CONTROLPATH;
-extern rt::FString<250> APPDATAFOLDER;
-extern std::uint8_t EXECPR;                  // 1: the user may see and change executive payroll
-extern std::uint8_t TRACKPREMIUM;
-extern std::uint8_t JOBIDLEN;
-extern std::uint8_t COSTCODELEN;             // length of the cost code proper within a 14-character cost code
-extern std::uint8_t ACCNUMLEN[3];            // the three segment lengths of a ledger account
-
-// ---- window preferences ---------------------------------------------------------------------------
-extern long STARTX;
-extern long STARTY;
-extern std::uint8_t OPENMAX;                 // 1: lists open with the height MAXHEIGHT
-extern long MAXHEIGHT;
-extern rt::FString<250> HELPNAME;
-extern long GCalc;                           // the calculator hot key
 struct AnyFont_Globals {                     // AnyFont: the user's font for every window
   rt::FString<31> FontName;
   long FontSize = 0;
@@ -109,9 +59,7 @@ struct AnyFont_Globals {                     // AnyFont: the user's font for eve
   long Disable = 0;                          // nonzero: windows keep their design font
   AnyFont_Globals();
 };
-extern AnyFont_Globals AnyFont;
 
-// ---- GLO: the prefixed globals ---------------------------------------------------------------------
 struct GLO_Globals {
   double INCREMENT = 0;
   std::uint8_t PRINTPREVIEW = 0;             // 1 preview, 0 print directly
@@ -129,22 +77,24 @@ struct GLO_Globals {
   rt::FString<20> PENSIONTITLE;
   GLO_Globals();
 };
-extern GLO_Globals GLO;
 
-// ---- queues -----------------------------------------------------------------------------------------
 struct RXQUEUE_Row {                         // report export lines, job pick lists, chosen files
   rt::FString<2000> Text;
   RXQUEUE_Row() { Text.clear(); }
 };
+
 struct TAGQUE_Row {                          // a tagged record id
   std::int32_t TAGPTR = 0;
 };
+
 struct TAGQUE2_Row {
   std::int32_t TAGPTR2 = 0;
 };
-extern rt::Queue<RXQUEUE_Row> RXQUEUE;
-extern rt::Queue<TAGQUE_Row> TAGQUE;
-extern rt::Queue<TAGQUE2_Row> TAGQUE2;
+
+// ---- the globals: each is declared once, in globals_list.h -----------------------------------------
+#define CVN_GLOBAL(name, ...) extern std::type_identity_t<__VA_ARGS__> name;
+#include "platform/data/globals_list.h"
+#undef CVN_GLOBAL
 
 namespace data {
 // Every process-wide global back to zero or blank, the three queues emptied and their buffers
