@@ -9,18 +9,15 @@ class ErrorClass;
 class INIClass;
 }  // namespace fw
 
+// The sibling modules, each named once: X(NAMESPACE) for each.
+#define CVN_SIBLING_MODULES(X) X(CVNMISC) X(CVNM2) X(CVNJC) X(CVNAP) X(CVNAR) X(CVNEQ) X(CVNGL)
+
 #define CVN_SIBLING_MODULE(NS)                                  \
   namespace NS {                                                \
   void INIT(fw::ErrorClass* errorManager, fw::INIClass* iniManager); \
   void KILL();                                                  \
   }
 
-CVN_SIBLING_MODULE(CVNMISC)
-CVN_SIBLING_MODULE(CVNM2)
-CVN_SIBLING_MODULE(CVNJC)
-CVN_SIBLING_MODULE(CVNAP)
-CVN_SIBLING_MODULE(CVNAR)
-CVN_SIBLING_MODULE(CVNEQ)
-CVN_SIBLING_MODULE(CVNGL)
+CVN_SIBLING_MODULES(CVN_SIBLING_MODULE)
 
 #undef CVN_SIBLING_MODULE
