@@ -96,6 +96,16 @@ struct Grid {
   bool set = false;
 };
 
+// at(x, y, width, height) of a window or a control; a missing part is 0.
+template <class Item>
+void applyAt(Item& o, const Token& t, std::string_view file, int line) {
+  auto arg = [&](std::size_t i) { return i < t.args.size() ? t.args[i] : std::string(); };
+  o.x = toLong(arg(0), file, line);
+  o.y = toLong(arg(1), file, line);
+  o.width = toLong(arg(2), file, line);
+  o.height = toLong(arg(3), file, line);
+}
+
 void applyFont(Font& f, const Token& t, std::string_view file, int line) {
   if (t.args.size() > 0) f.name = t.args[0];
   if (t.args.size() > 1 && !t.args[1].empty()) f.size = static_cast<int>(toLong(t.args[1], file, line));
@@ -110,10 +120,7 @@ void applyWindowAttr(Window& w, const Token& t, Grid& grid, std::string_view fil
   if (t.type == Token::Text) {
     w.caption = t.value;
   } else if (a == "at") {
-    w.x = toLong(arg(0), file, line);
-    w.y = toLong(arg(1), file, line);
-    w.width = toLong(arg(2), file, line);
-    w.height = toLong(arg(3), file, line);
+    applyAt(w, t, file, line);
   } else if (a == "font") {
     applyFont(w.font, t, file, line);
   } else if (a == "icon") {
@@ -162,10 +169,7 @@ void applyControlAttr(Control& c, const Token& t, const Grid& grid, std::string_
   } else if (t.type == Token::Picture) {
     c.picture = t.value;
   } else if (a == "at") {
-    c.x = toLong(arg(0), file, line);
-    c.y = toLong(arg(1), file, line);
-    c.width = toLong(arg(2), file, line);
-    c.height = toLong(arg(3), file, line);
+    applyAt(c, t, file, line);
   } else if (a == "cell") {  // cell(row, column[, columns spanned]) on the window's grid
     if (!grid.set) fault(file, line, "cell() without a grid() on the window");
     long row = toLong(arg(0), file, line), col = toLong(arg(1), file, line);
