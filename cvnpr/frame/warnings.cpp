@@ -1,9 +1,8 @@
 #include "cvnpr/frame/warnings.h"
 
-#include <mutex>
-
 #include "platform/db/file.h"
 #include "platform/rt/errors.h"
+#include "platform/rt/service_slot.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/message.h"
 
@@ -11,11 +10,7 @@ namespace cvnpr {
 
 namespace {
 
-std::mutex gHaltMutex;
-HaltHandler gHalt;
-
-std::mutex gOpsMutex;
-TableRecoveryOps* gOps = nullptr;
+rt::HookSlot<HaltHandler> gHalt;
 
 class DbRecoveryOps : public TableRecoveryOps {
  public:
@@ -26,11 +21,13 @@ class DbRecoveryOps : public TableRecoveryOps {
   std::string fileName(db::File& t) override { return t.desc().displayName; }
 };
 
-TableRecoveryOps& ops() {
+TableRecoveryOps& dbRecoveryOps() {
   static DbRecoveryOps dbOps;
-  std::lock_guard lock(gOpsMutex);
-  return gOps ? *gOps : dbOps;
+  return dbOps;
 }
+rt::ServiceSlot<TableRecoveryOps> gOps(dbRecoveryOps);
+
+TableRecoveryOps& ops() { return *gOps.get(); }
 
 constexpr int kOk = ui::Button::Ok, kYes = ui::Button::Yes, kNo = ui::Button::No, kRetry = ui::Button::Retry,
               kCancel = ui::Button::Cancel;
@@ -57,30 +54,15 @@ NumberedWarning note(std::string title, std::string text) {
 
 }  // namespace
 
-HaltHandler SetHaltHandler(HaltHandler handler) {
-  std::lock_guard lock(gHaltMutex);
-  HaltHandler old = std::move(gHalt);
-  gHalt = std::move(handler);
-  return old;
-}
+HaltHandler SetHaltHandler(HaltHandler handler) { return gHalt.set(std::move(handler)); }
 
 void HaltProgram(std::string_view finalMessage) {
   std::string message(finalMessage);
-  HaltHandler h;
-  {
-    std::lock_guard lock(gHaltMutex);
-    h = gHalt;
-  }
-  if (h) h(message);
+  if (HaltHandler h = gHalt.get()) h(message);
   throw ProgramHalt(message);
 }
 
-TableRecoveryOps* SetTableRecoveryOps(TableRecoveryOps* o) {
-  std::lock_guard lock(gOpsMutex);
-  TableRecoveryOps* old = gOps;
-  gOps = o;
-  return old;
-}
+TableRecoveryOps* SetTableRecoveryOps(TableRecoveryOps* o) { return gOps.set(o); }
 
 std::string NumberedWarningError() {
   if (rt::errorCode() == rt::err::FileSystemError)

@@ -1,13 +1,13 @@
 #include "platform/data/sendto.h"
 
 #include <cstdio>
-#include <mutex>
 
 #include "platform/report/pagefile.h"
 #include "platform/report/render.h"
 #include "platform/rt/call_log.h"
 #include "platform/rt/files.h"
 #include "platform/rt/picture.h"
+#include "platform/rt/service_slot.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/control.h"
 #include "platform/ui/dialogs.h"
@@ -16,16 +16,12 @@
 namespace data {
 namespace {
 
-std::mutex& lock() {
-  static std::mutex m;
-  return m;
-}
 rt::CallLog<SendToCall>& log() {
   static rt::CallLog<SendToCall> calls;
   return calls;
 }
-ClipboardWriter& clipboardWriter() {
-  static ClipboardWriter w;
+rt::HookSlot<ClipboardWriter>& clipboardWriter() {
+  static rt::HookSlot<ClipboardWriter> w;
   return w;
 }
 
@@ -103,12 +99,7 @@ std::vector<SendToCall> sendToCalls() { return log().calls(); }
 
 void clearSendToCalls() { log().clear(); }
 
-ClipboardWriter setSendToClipboard(ClipboardWriter writer) {
-  std::lock_guard<std::mutex> g(lock());
-  ClipboardWriter previous = std::move(clipboardWriter());
-  clipboardWriter() = std::move(writer);
-  return previous;
-}
+ClipboardWriter setSendToClipboard(ClipboardWriter writer) { return clipboardWriter().set(std::move(writer)); }
 
 }  // namespace data
 
@@ -119,12 +110,7 @@ long SendTo_Window(const ui::Control& list, int /*flags*/, const data::SendToReq
   switch (ui::Popup("Copy to &Clipboard|Save to &Text File...|&Print")) {
     case 1: {
       call.target = data::SendToTarget::Clipboard;
-      data::ClipboardWriter w;
-      {
-        std::lock_guard<std::mutex> g(data::lock());
-        w = data::clipboardWriter();
-      }
-      if (w) w(call.text);
+      if (data::ClipboardWriter w = data::clipboardWriter().get()) w(call.text);
       call.ok = true;
       break;
     }

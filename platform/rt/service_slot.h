@@ -13,6 +13,8 @@
 #pragma once
 
 #include <atomic>
+#include <mutex>
+#include <utility>
 
 namespace rt {
 
@@ -36,6 +38,26 @@ class ServiceSlot {
  private:
   std::atomic<T*> installed_{nullptr};
   T& (*fallback_)() = nullptr;
+};
+
+// A process-wide hook: a callable (a std::function) that a host or a test installs. set() answers the
+// one it replaces; get() answers a copy, to be called outside the lock. An empty one means none.
+template <class Fn>
+class HookSlot {
+ public:
+  Fn get() const {
+    std::lock_guard lock(mutex_);
+    return fn_;
+  }
+  Fn set(Fn fn) {
+    std::lock_guard lock(mutex_);
+    std::swap(fn_, fn);
+    return fn;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  Fn fn_;
 };
 
 // Installs a service through its setter for the lifetime of this object, then puts back the one it

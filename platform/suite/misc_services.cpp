@@ -1,26 +1,21 @@
 #include "platform/suite/misc_services.h"
 
-#include <mutex>
-
 #include "platform/data/globals.h"
 #include "platform/data/sendto.h"
 #include "platform/data/tables.h"
 #include "platform/rt/call_log.h"
+#include "platform/rt/service_slot.h"
 #include "platform/suite/clipboard.h"
 
 namespace suite {
 namespace {
 
-std::mutex& lock() {
-  static std::mutex m;
-  return m;
-}
 rt::CallLog<MiscCall>& log() {
   static rt::CallLog<MiscCall> calls;
   return calls;
 }
-MiscHandler& handler() {
-  static MiscHandler h;
+rt::HookSlot<MiscHandler>& handler() {
+  static rt::HookSlot<MiscHandler> h;
   return h;
 }
 
@@ -32,12 +27,7 @@ MiscHandler& handler() {
 
 void record(MiscCall call) {
   log().record(call);
-  MiscHandler h;
-  {
-    std::lock_guard<std::mutex> g(lock());
-    h = handler();
-  }
-  if (h) h(call);
+  if (MiscHandler h = handler().get()) h(call);
 }
 
 }  // namespace
@@ -46,12 +36,7 @@ std::vector<MiscCall> miscCalls() { return log().calls(); }
 
 void clearMiscCalls() { log().clear(); }
 
-MiscHandler setMiscHandler(MiscHandler h) {
-  std::lock_guard<std::mutex> g(lock());
-  MiscHandler previous = std::move(handler());
-  handler() = std::move(h);
-  return previous;
-}
+MiscHandler setMiscHandler(MiscHandler h) { return handler().set(std::move(h)); }
 
 }  // namespace suite
 
