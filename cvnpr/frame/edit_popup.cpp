@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/rt/strings.h"
+#include "platform/rt/value.h"
 #include "platform/suite/clipboard.h"
 #include "platform/ui/control.h"
 #include "platform/ui/dialogs.h"
@@ -19,15 +20,7 @@ std::string cut1024(std::string s) {
   return s;
 }
 
-long number(std::string_view text) {
-  long v = 0;
-  bool neg = false;
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) neg = text[i++] == '-';
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) v = v * 10 + (text[i] - '0');
-  return neg ? -v : v;
-}
+long number(std::string_view text) { return static_cast<long>(rt::Value(text).toLong()); }
 
 // Characters from..to (1-based, inclusive) of s; clamped.
 std::string chars(const std::string& s, long from, long to) {

@@ -8,6 +8,7 @@
 #include "platform/data/globals.h"
 #include "platform/rt/registry.h"
 #include "platform/rt/strings.h"
+#include "platform/rt/value.h"
 #include "platform/ui/control.h"
 #include "platform/ui/driver.h"
 #include "platform/ui/threads.h"
@@ -22,15 +23,7 @@ constexpr std::size_t kRegistryBuffer = 255;
 
 std::atomic<long> gScreenW{1920}, gScreenH{1040};
 
-long numberOf(std::string_view s) {
-  long v = 0;
-  bool neg = false;
-  std::size_t i = 0;
-  while (i < s.size() && s[i] == ' ') ++i;
-  if (i < s.size() && (s[i] == '-' || s[i] == '+')) neg = s[i++] == '-';
-  for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) v = v * 10 + (s[i] - '0');
-  return neg ? -v : v;
-}
+long numberOf(std::string_view s) { return static_cast<long>(rt::Value(s).toLong()); }
 
 long windowProp(const ui::Window& w, const char* name) {
   auto it = w.props.find(name);
