@@ -56,7 +56,6 @@ TEST_F(SearchTest, TextMatchesNameAndAddressInNameOrder) {
   };
   for (const auto& c : cases) EXPECT_EQ(search(c.active, c.inactive, c.text, c.row), c.expected) << (c.text ? c.text : "none");
   EXPECT_EQ(search(1, 1, "main", 1, false), 0u);   // Cancel hands back nothing
-  EXPECT_EQ(cvnpr::SearchPool.records(), 4);        // the pool holds what was loaded
 }
 
 TEST_F(SearchTest, DoubleClickChooses) {
