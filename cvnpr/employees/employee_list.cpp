@@ -242,7 +242,9 @@ void EmployeeBrowse::ChooseStatusRange() {
   if (sorts_.empty()) return;
   Sort& s = sorts_.front();
   s.ranges.clear();
-  if (active && notActive) {
+  // A column-header order reads by its own terms: a range on the status would only make the
+  // database sort the rows of that status.
+  if ((active && notActive) || s.isReplaced) {
     s.key = PRE.KEYEMPLOYEENAME.index();
   } else {
     s.key = PRE.KEYSTATUSNAME.index();

@@ -273,6 +273,14 @@ TEST_F(ListTest, OneStatusListsInNameOrderPlacesOtherStatusesByNameAndInsertsCle
     ASSERT_TRUE(s.ok()) << c.stored << ": " << s.failure();
     EXPECT_EQ(sentNames(), c.listed) << c.stored;
   }
+  // A column-header order over one status: the same rows in the column's order (ID).
+  ASSERT_TRUE(rt::putIni("Tessaly Corvane", "PREmployees", "100", cvnpr::EmployeeListIniFile()));
+  data::clearSendToCalls();
+  ui::Script byId;
+  byId.on("BrowsePREmp").header("?List", 2).press("?SendTo").popup(1).press("Close");
+  byId.run(BrowsePREmp);
+  ASSERT_TRUE(byId.ok()) << byId.failure();
+  EXPECT_EQ(sentNames(), (std::vector<std::string>{"Adams, Al", "Zeal, Zoe", "Baker, Bea", "Able, Abe", "Dunn, Di"}));
 
   // Only active shown: a picker holding an inactive employee opens where that name would be.
   ASSERT_TRUE(rt::putIni("Tessaly Corvane", "PREmployees", "100", cvnpr::EmployeeListIniFile()));
