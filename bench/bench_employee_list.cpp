@@ -70,7 +70,11 @@ struct BenchCompany {
   long long rows = 0;
   // selective: 1 employee in 100 active, the others inactive or terminated.
   BenchCompany(int employees, bool selective) {
-    std::string pattern = rt::tempFolder() + "cvn-bench-emp-XXXXXX";
+    // In memory where the machine offers it: the list writes its INI file at every close, and the
+    // file system's latency on a busy machine would drown the times measured here.
+    std::error_code ec;
+    const std::string where = std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm/" : rt::tempFolder();
+    std::string pattern = where + "cvn-bench-emp-XXXXXX";
     std::vector<char> buf(pattern.begin(), pattern.end());
     buf.push_back('\0');
     if (!::mkdtemp(buf.data())) return;
