@@ -1,23 +1,42 @@
-// The employee list opened headless on companies of 500, 5,000 and 50,000 employees (time from the
-// call to the first page shown, the window then closed at once), and a scroll through every row of the
-// 5,000 page by page. Prints "name value" lines:
-//   open_ms_500, open_ms_5000, open_ms_50000   median of several openings
-//   open_growth                                open time at 50,000 over open time at 500 (target <= 2)
-//   scroll_rows_per_s                          rows passed per second while paging through the 5,000
+// The employee list and its actions run headless on companies of 500, 5,000 and 50,000 employees.
+// Prints "name value" lines (times are medians of several runs; *_growth is the time at 50,000 over
+// the time at 500; *_ns_per_row is the time added per employee from 500 to 50,000, which a cost that
+// grows with the table moves by microseconds while a flat one stays near 0):
+//   open_ms_500, open_ms_5000, open_ms_50000, open_growth, open_ns_per_row
+//       opening the list (every status shown) up to the first page, the window then closed at once
+//   selective_open_ms_500 .. _50000, selective_growth, selective_ns_per_row
+//       the same with 1 % of the employees active and only "Show Active Employees" ticked
+//   selective_page_ms_50000   one page down in that list
+//   empty_open_ms_50000       the list with no status ticked (nothing to show)
+//   search_ms_500, search_ms_50000, search_growth (target <= 3)
+//       opening the employee search up to its first page, then Cancel
+//   insert_ms_500, insert_ms_50000, insert_growth (target <= 3)
+//       Insert in the list up to the employee form's call (stray row 0, the duplicate list)
+//   sendto_ms_500, sendto_ms_50000, sendto_peak_mb_50000 (target <= 50)
+//       Send To to the clipboard: every row the list shows; peak memory above what the open list held
+//   key_after_sendto_ms_500, key_after_sendto_ms_50000
+//       a key press in the list (Down, Up) once Send To has made it hold every row
+//   scroll_rows_per_s             rows passed per second while paging through the 5,000
 #include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "cvnpr/employees/employees.h"
+#include "cvnpr/exports.h"
 #include "platform/data/globals.h"
+#include "platform/data/sendto.h"
 #include "platform/data/tables.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
+#include "platform/rt/ini.h"
 #include "platform/ui/events.h"
 #include "platform/ui/headless.h"
 
@@ -27,12 +46,35 @@ double ms(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
+double median(std::vector<double> t) {
+  std::sort(t.begin(), t.end());
+  return t.empty() ? -1 : t[t.size() / 2];
+}
+
+// The process's resident memory now and at its peak since the last reset, in kB.
+long statusKb(const char* field) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
+  return -1;
+}
+void resetPeak() {
+  std::ofstream out("/proc/self/clear_refs");
+  out << "5";
+}
+
 struct BenchCompany {
   std::string folder;
   std::shared_ptr<db::Database> db;
   long long rows = 0;
-  explicit BenchCompany(int employees) {
-    std::string pattern = rt::tempFolder() + "cvn-bench-emp-XXXXXX";
+  // selective: 1 employee in 100 active, the others inactive or terminated.
+  BenchCompany(int employees, bool selective) {
+    // In memory where the machine offers it: the list writes its INI file at every close, and the
+    // file system's latency on a busy machine would drown the times measured here.
+    std::error_code ec;
+    const std::string where = std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm/" : rt::tempFolder();
+    std::string pattern = where + "cvn-bench-emp-XXXXXX";
     std::vector<char> buf(pattern.begin(), pattern.end());
     buf.push_back('\0');
     if (!::mkdtemp(buf.data())) return;
@@ -53,10 +95,20 @@ struct BenchCompany {
       PRE.LastName = std::string(last[i % 12]) + std::to_string(i * 7919 % employees);
       PRE.FirstName = "F" + std::to_string(i);
       PRE.FullName = PRE.FirstName.clip() + " " + PRE.LastName.clip();
-      PRE.Status = static_cast<std::uint8_t>(i % 10 == 0 ? 0 : 1);
-      if (i % 20 == 0) PRE.TerminationDate = 80000;
+      if (selective) {
+        PRE.Status = static_cast<std::uint8_t>(i % 100 == 0 ? 1 : 0);
+        if (i % 2 == 0 && PRE.Status == 0) PRE.TerminationDate = 80000;
+      } else {
+        PRE.Status = static_cast<std::uint8_t>(i % 10 == 0 ? 0 : 1);
+        if (i % 20 == 0) PRE.TerminationDate = 80000;
+      }
       PRE.Classification = i % 3 ? "Laborer" : "Operator";
       PRE.SSN = 100000000 + i;
+      PRE.DriverLicense = "DL" + std::to_string(i);
+      PRE.Address1 = std::to_string(i) + " Main St.";
+      PRE.City = "Provo";
+      PRE.State = "UT";
+      PRE.Zip = "84601";
       PRE.Phone = "555-" + std::to_string(1000 + i % 9000);
       PRE.DirectDeposit = static_cast<std::uint8_t>(i % 2);
       if (!db::add(PRE)) {
@@ -73,6 +125,9 @@ struct BenchCompany {
     db::add(USR);
     db::close(PRE);
     db::close(USR);
+    INIPATH = folder;
+    USERID = "BEN";
+    if (rows != employees) std::fprintf(stderr, "company of %d holds %lld employees\n", employees, rows);
   }
   ~BenchCompany() {
     if (db) {
@@ -82,61 +137,175 @@ struct BenchCompany {
     std::error_code ec;
     if (!folder.empty()) std::filesystem::remove_all(folder, ec);
   }
+  void show(const char* digits) { rt::putIni("Tessaly Corvane", "PREmployees", digits, cvnpr::EmployeeListIniFile()); }
 };
 
-// Opens the list and closes it at once; the close is a fixed small cost at every size.
-double openOnce() {
+// One run of a script over a procedure, in milliseconds.
+double runOnce(const std::function<void(ui::Script&)>& steps, void (*procedure)()) {
   ui::Script s;
-  s.on("BrowsePREmp").press("Close");
+  steps(s);
   auto t0 = std::chrono::steady_clock::now();
-  s.run(BrowsePREmp);
+  s.run(procedure);
   double t = ms(t0);
-  if (!s.ok()) std::fprintf(stderr, "open failed: %s\n", s.failure().c_str());
+  if (!s.ok()) std::fprintf(stderr, "run failed: %s\n", s.failure().c_str());
   return t;
 }
 
-double openMedian(int employees) {
-  BenchCompany co(employees);
-  if (!co.db) {
-    std::fprintf(stderr, "company of %d could not be made\n", employees);
-    return -1;
-  }
-  if (co.rows != employees) std::fprintf(stderr, "company of %d holds %lld employees\n", employees, co.rows);
-  INIPATH = co.folder;
-  USERID = "BEN";
-  openOnce();   // warm the caches once
+double medianOf(int runs, const std::function<void(ui::Script&)>& steps, void (*procedure)()) {
+  runOnce(steps, procedure);   // warm the caches once
   std::vector<double> t;
-  for (int i = 0; i < 7; ++i) t.push_back(openOnce());
-  std::sort(t.begin(), t.end());
-  return t[t.size() / 2];
+  for (int i = 0; i < runs; ++i) t.push_back(runOnce(steps, procedure));
+  return median(t);
 }
+
+void openClose(ui::Script& s) { s.on("BrowsePREmp").press("Close"); }
+
+double openMedian() { return medianOf(7, openClose, BrowsePREmp); }
+
+struct SizeFigures {
+  double open = -1, search = -1, insert = -1, sendTo = -1, keyAfter = -1, peakMb = -1;
+};
+
+SizeFigures measureSize(int employees) {
+  SizeFigures f;
+  BenchCompany co(employees, false);
+  if (!co.db) return f;
+  co.show("111");
+  f.open = openMedian();
+  f.search = medianOf(7, [](ui::Script& s) { s.on("SearchPREmp").press("Cancel"); }, [] {
+    cvnpr::SearchRequest = {0, 1, 1};
+    SearchPREmp();
+  });
+  // Insert: the form stands in as a procedure that notes the time, empties the duplicate list (so
+  // that every Insert fills it again) and cancels; the time from one call of the form to the next is
+  // one Insert: the list refreshed after the form, the stray row 0, the duplicate list, the new row.
+  constexpr int kInserts = 12;
+  std::vector<double> inserts;
+  for (int run = 0; run < 5; ++run) {
+    static std::vector<std::chrono::steady_clock::time_point> calls;
+    calls.clear();
+    cvnpr::RegisterExport("UpdatePREmp", "", [] {
+      calls.push_back(std::chrono::steady_clock::now());
+      cvnpr::DuplicateCheckQueue.free();
+      GLOBALRESPONSE = 2;
+    });
+    runOnce([](ui::Script& s) {
+      auto on = s.on("BrowsePREmp");
+      for (int i = 0; i < kInserts; ++i) on.press("&Insert");
+      on.press("Close");
+    }, BrowsePREmp);
+    if (calls.size() == kInserts)
+      inserts.push_back(std::chrono::duration<double, std::milli>(calls.back() - calls.front()).count() / (kInserts - 1));
+  }
+  cvnpr::RegisterExport("UpdatePREmp", "", {});
+  f.insert = median(inserts);
+  // Send To to the clipboard, then key presses in the list that now holds every row: the clipboard
+  // notes when Send To is done.
+  constexpr int kKeys = 200;
+  static std::chrono::steady_clock::time_point sent;
+  auto previous = data::setSendToClipboard([](std::string_view) { sent = std::chrono::steady_clock::now(); });
+  const double open = openMedian();
+  data::clearSendToCalls();
+  const long before = statusKb("VmRSS:");
+  resetPeak();
+  const double sendTo = runOnce([](ui::Script& s) { s.on("BrowsePREmp").press("?SendTo").popup(1).press("Close"); }, BrowsePREmp);
+  f.peakMb = (statusKb("VmHWM:") - before) / 1024.0;
+  f.sendTo = sendTo - open;
+  data::clearSendToCalls();
+  ui::Script keys;
+  auto on = keys.on("BrowsePREmp").press("?SendTo").popup(1);
+  for (int i = 0; i < kKeys; ++i) on.key(i % 2 ? ui::Key::Up : ui::Key::Down, "?List");
+  on.press("Close");
+  keys.run(BrowsePREmp);
+  if (!keys.ok()) std::fprintf(stderr, "keys failed: %s\n", keys.failure().c_str());
+  f.keyAfter = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count() / kKeys;
+  data::setSendToClipboard(previous);
+  data::clearSendToCalls();
+  return f;
+}
+
+struct SelectiveFigures {
+  double open = -1, page = -1;
+};
+
+SelectiveFigures measureSelective(int employees) {
+  SelectiveFigures f;
+  BenchCompany co(employees, true);
+  if (!co.db) return f;
+  co.show("100");
+  f.open = openMedian();
+  constexpr int kPages = 3;
+  const double paged = medianOf(5, [](ui::Script& s) {
+    auto on = s.on("BrowsePREmp");
+    for (int i = 0; i < kPages; ++i) on.key(ui::Key::PgDn, "?List");
+    on.press("Close");
+  }, BrowsePREmp);
+  f.page = std::max(0.0, paged - f.open) / kPages;
+  return f;
+}
+
+double emptyOpen(int employees) {
+  BenchCompany co(employees, false);
+  if (!co.db) return -1;
+  co.show("000");
+  return openMedian();
+}
+
+double nsPerRow(double small, double large) { return (large - small) * 1e6 / (50000 - 500); }
 
 }  // namespace
 
 int main() {
-  const double t500 = openMedian(500);
-  const double t5000 = openMedian(5000);
-  const double t50000 = openMedian(50000);
-  std::printf("open_ms_500 %.2f\n", t500);
-  std::printf("open_ms_5000 %.2f\n", t5000);
-  std::printf("open_ms_50000 %.2f\n", t50000);
-  std::printf("open_growth %.2f\n", t500 > 0 ? t50000 / t500 : -1.0);
+  const SizeFigures s500 = measureSize(500);
+  double open5000;
+  {
+    BenchCompany co(5000, false);
+    co.show("111");
+    open5000 = openMedian();
+  }
+  const SizeFigures s50000 = measureSize(50000);
+  std::printf("open_ms_500 %.2f\n", s500.open);
+  std::printf("open_ms_5000 %.2f\n", open5000);
+  std::printf("open_ms_50000 %.2f\n", s50000.open);
+  std::printf("open_growth %.2f\n", s500.open > 0 ? s50000.open / s500.open : -1.0);
+  std::printf("open_ns_per_row %.1f\n", nsPerRow(s500.open, s50000.open));
+
+  const SelectiveFigures q500 = measureSelective(500), q5000 = measureSelective(5000), q50000 = measureSelective(50000);
+  std::printf("selective_open_ms_500 %.2f\n", q500.open);
+  std::printf("selective_open_ms_5000 %.2f\n", q5000.open);
+  std::printf("selective_open_ms_50000 %.2f\n", q50000.open);
+  std::printf("selective_growth %.2f\n", q500.open > 0 ? q50000.open / q500.open : -1.0);
+  std::printf("selective_ns_per_row %.1f\n", nsPerRow(q500.open, q50000.open));
+  std::printf("selective_page_ms_500 %.2f\n", q500.page);
+  std::printf("selective_page_ms_50000 %.2f\n", q50000.page);
+  std::printf("empty_open_ms_50000 %.2f\n", emptyOpen(50000));
+
+  std::printf("search_ms_500 %.2f\n", s500.search);
+  std::printf("search_ms_50000 %.2f\n", s50000.search);
+  std::printf("search_growth %.2f\n", s500.search > 0 ? s50000.search / s500.search : -1.0);
+  std::printf("insert_ms_500 %.2f\n", s500.insert);
+  std::printf("insert_ms_50000 %.2f\n", s50000.insert);
+  std::printf("insert_growth %.2f\n", s500.insert > 0 ? s50000.insert / s500.insert : -1.0);
+  std::printf("sendto_ms_500 %.1f\n", s500.sendTo);
+  std::printf("sendto_ms_50000 %.1f\n", s50000.sendTo);
+  std::printf("sendto_peak_mb_50000 %.1f\n", s50000.peakMb);
+  std::printf("key_after_sendto_ms_500 %.3f\n", s500.keyAfter);
+  std::printf("key_after_sendto_ms_50000 %.3f\n", s50000.keyAfter);
 
   // Paging through every row of the 5,000: the page holds 19 rows; enough PgDn to pass the end.
-  BenchCompany co(5000);
+  BenchCompany co(5000, false);
   if (!co.db) return 1;
-  INIPATH = co.folder;
-  USERID = "BEN";
-  const double open = openOnce();
-  ui::Script s;
-  auto on = s.on("BrowsePREmp");
+  co.show("111");
+  const double open = openMedian();
   const int pages = 5000 / 19 + 2;
-  for (int i = 0; i < pages; ++i) on.key(ui::Key::PgDn, "?List");
-  on.press("Close");
-  auto t0 = std::chrono::steady_clock::now();
-  s.run(BrowsePREmp);
-  double t = ms(t0) - open;
-  if (!s.ok()) std::fprintf(stderr, "scroll failed: %s\n", s.failure().c_str());
+  const double t = runOnce(
+                       [pages](ui::Script& s) {
+                         auto on = s.on("BrowsePREmp");
+                         for (int i = 0; i < pages; ++i) on.key(ui::Key::PgDn, "?List");
+                         on.press("Close");
+                       },
+                       BrowsePREmp) -
+                   open;
   std::printf("scroll_rows_per_s %.0f\n", t > 0 ? 5000.0 / (t / 1000.0) : -1.0);
   std::printf("scroll_last_row %s\n", PRE.LastName.clip().c_str());
   return 0;

@@ -1,8 +1,12 @@
 // The table layer against raw SQLite on the same data in the same run. Prints "name value" lines;
-// the *_vs_sqlite figures are our time divided by the raw time.
+// the *_vs_sqlite figures are our time divided by the raw time. Both sides open their connection in
+// the same threading mode (no mutex: one connection per thread) with the same journal settings.
+// First a small table of 7 columns, then the real employee table (emp_* figures, every column read
+// and written by both sides).
 #include <sqlite3.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/tables.h"
 #include "platform/db/file.h"
 #include "platform/db/view.h"
 #include "platform/rt/errors.h"
@@ -77,6 +82,304 @@ void check(bool ok, const char* what) {
   }
 }
 
+// A raw connection as the layer opens its own: no mutex, WAL, the schema's collations.
+sqlite3* openRaw(const std::string& dir) {
+  sqlite3* raw = nullptr;
+  if (sqlite3_open_v2((dir + "/company.db").c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+    check(false, "raw open");
+  sqlite3_exec(raw, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+  auto cvn = [](void*, int an, const void* a, int bn, const void* b) {
+    int n = an < bn ? an : bn;
+    int c = std::memcmp(a, b, static_cast<std::size_t>(n));
+    return c ? c : an - bn;
+  };
+  auto cvnnc = [](void*, int an, const void* a, int bn, const void* b) {
+    const unsigned char* x = static_cast<const unsigned char*>(a);
+    const unsigned char* y = static_cast<const unsigned char*>(b);
+    int n = an < bn ? an : bn;
+    for (int i = 0; i < n; ++i) {
+      int p = x[i] >= 'a' && x[i] <= 'z' ? x[i] - 32 : x[i];
+      int q = y[i] >= 'a' && y[i] <= 'z' ? y[i] - 32 : y[i];
+      if (p != q) return p - q;
+    }
+    return an - bn;
+  };
+  sqlite3_create_collation(raw, "CVN", SQLITE_UTF8, nullptr, cvn);
+  sqlite3_create_collation(raw, "CVNNC", SQLITE_UTF8, nullptr, cvnnc);
+  return raw;
+}
+
+// ---- the employee table ----
+
+constexpr int kEmployees = 20000;
+
+std::string empLast(int i) {
+  static const char* last[] = {"Smith", "jones", "Brown", "Taylor", "wilson", "Davies", "Evans", "Thomas"};
+  return std::string(last[i % 8]) + std::to_string(i * 7919 % kEmployees);
+}
+
+// How the raw side binds and reads each column: as the schema stores it.
+enum class Col { Int, Real, Text, Blob };
+struct ColPlan {
+  std::string name;
+  Col kind;
+  std::vector<unsigned char> blank;   // a blob column's value when not set
+};
+
+std::vector<ColPlan> employeePlan() {
+  std::vector<ColPlan> plan;
+  for (const db::FieldDesc& f : PREMP_desc().fields) {
+    ColPlan c{f.name, Col::Int, {}};
+    if (f.isArray() || f.type == db::FieldType::Filler) {
+      c.kind = Col::Blob;
+      c.blank.assign(f.totalSize(), 0);
+    } else if (f.type == db::FieldType::Decimal && f.digits > 18) {
+      c.kind = Col::Blob;
+      c.blank.assign(16, 0);
+      c.blank[0] = 0x80;
+    } else if (f.type == db::FieldType::Real) {
+      c.kind = Col::Real;
+    } else if (f.type == db::FieldType::String || f.type == db::FieldType::CString) {
+      c.kind = Col::Text;
+    }
+    plan.push_back(std::move(c));
+  }
+  return plan;
+}
+
+// The values both sides give employee i (the other columns stay blank or 0).
+struct EmpValues {
+  long long id, status, ssn;
+  std::string last, first, full, address;
+};
+EmpValues empValues(int i) {
+  EmpValues v{i + 1, i % 10 == 0 ? 0 : 1, 100000000LL + i, empLast(i), "F" + std::to_string(i), {}, std::to_string(i) + " Main St."};
+  v.full = v.first + " " + v.last;
+  return v;
+}
+
+// Reads every column of the current row as the layer does into a record: numbers, texts, blobs.
+long long readEmployeeRaw(sqlite3_stmt* st, const std::vector<ColPlan>& plan, std::vector<unsigned char>& scratch) {
+  long long id = 0;
+  std::size_t at = 0;
+  for (std::size_t c = 0; c < plan.size(); ++c) {
+    const int col = static_cast<int>(c) + 2;
+    switch (plan[c].kind) {
+      case Col::Int: {
+        long long v = sqlite3_column_int64(st, col);
+        if (plan[c].name == "EmployeeID") id = v;
+        std::memcpy(scratch.data() + at % (scratch.size() - 8), &v, 8);
+        at += 8;
+        break;
+      }
+      case Col::Real: {
+        double v = sqlite3_column_double(st, col);
+        std::memcpy(scratch.data() + at % (scratch.size() - 8), &v, 8);
+        at += 8;
+        break;
+      }
+      case Col::Text:
+      case Col::Blob: {
+        const void* p = plan[c].kind == Col::Text ? static_cast<const void*>(sqlite3_column_text(st, col)) : sqlite3_column_blob(st, col);
+        const int n = sqlite3_column_bytes(st, col);
+        const std::size_t room = scratch.size() - at % scratch.size();
+        if (p && n > 0) std::memcpy(scratch.data() + at % scratch.size(), p, std::min<std::size_t>(static_cast<std::size_t>(n), room));
+        at += static_cast<std::size_t>(n);
+        break;
+      }
+    }
+  }
+  return id;
+}
+
+void bindEmployeeRaw(sqlite3_stmt* st, const std::vector<ColPlan>& plan, const EmpValues& v, int first) {
+  for (std::size_t c = 0; c < plan.size(); ++c) {
+    const int p = first + static_cast<int>(c);
+    const std::string& n = plan[c].name;
+    switch (plan[c].kind) {
+      case Col::Int:
+        sqlite3_bind_int64(st, p, n == "EmployeeID" ? v.id : n == "Status" ? v.status : n == "SSN" ? v.ssn : 0);
+        break;
+      case Col::Real: sqlite3_bind_double(st, p, 0.0); break;
+      case Col::Text: {
+        const std::string* t = n == "LastName" ? &v.last : n == "FirstName" ? &v.first : n == "FullName" ? &v.full
+                               : n == "Address1" ? &v.address : nullptr;
+        if (t) sqlite3_bind_text(st, p, t->data(), static_cast<int>(t->size()), SQLITE_STATIC);
+        else sqlite3_bind_text(st, p, "", 0, SQLITE_STATIC);
+        break;
+      }
+      case Col::Blob:
+        sqlite3_bind_blob(st, p, plan[c].blank.data(), static_cast<int>(plan[c].blank.size()), SQLITE_STATIC);
+        break;
+    }
+  }
+}
+
+struct Figures {
+  double ours, raw;
+};
+
+// The employee figures: add, scan in name order, get by number, a filtered view, scan and put.
+std::vector<std::pair<std::string, Figures>> employeeFigures(const std::string& base) {
+  namespace fs = std::filesystem;
+  const std::string oursDir = base + "/emp_ours", rawDir = base + "/emp_raw";
+  fs::create_directories(oursDir);
+  fs::create_directories(rawDir);
+  auto ours = db::Database::open(oursDir, {&PREMP_desc()});
+  check(ours && db::Database::open(rawDir, {&PREMP_desc()}), "employee open");
+  db::Database::setCurrent(ours);
+  PREMP_Buffer e;
+  check(db::open(e), "open employee table");
+  sqlite3* raw = openRaw(rawDir);
+  const std::vector<ColPlan> plan = employeePlan();
+  std::vector<unsigned char> scratch(PREMP_desc().recordSize + 64);
+  std::string cols = "SELECT _pos, _ver";
+  for (const auto& c : plan) cols += ", \"" + c.name + "\"";
+  cols += " FROM \"PREMP\"";
+  std::vector<std::pair<std::string, Figures>> out;
+
+  auto t0 = std::chrono::steady_clock::now();
+  check(db::beginTransaction({&e.file()}, 5), "begin");
+  for (int i = 0; i < kEmployees; ++i) {
+    const EmpValues v = empValues(i);
+    db::clear(e);
+    e.EmployeeID = static_cast<std::uint16_t>(v.id);
+    e.Status = static_cast<std::uint8_t>(v.status);
+    e.SSN = static_cast<std::int32_t>(v.ssn);
+    e.LastName = v.last;
+    e.FirstName = v.first;
+    e.FullName = v.full;
+    e.Address1 = v.address;
+    check(db::add(e), "employee add");
+  }
+  check(db::commit(), "commit");
+  Figures add{seconds(t0), 0};
+
+  t0 = std::chrono::steady_clock::now();
+  sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+  std::string insert = "INSERT INTO \"PREMP\" (_pos, _ver", values = "VALUES (NULL, 1";
+  for (std::size_t c = 0; c < plan.size(); ++c) {
+    insert += ", \"" + plan[c].name + "\"";
+    values += ", ?" + std::to_string(c + 1);
+  }
+  sqlite3_stmt* ins = nullptr;
+  sqlite3_prepare_v2(raw, (insert + ") " + values + ")").c_str(), -1, &ins, nullptr);
+  for (int i = 0; i < kEmployees; ++i) {
+    bindEmployeeRaw(ins, plan, empValues(i), 1);
+    if (sqlite3_step(ins) != SQLITE_DONE) check(false, "raw employee insert");
+    sqlite3_reset(ins);
+  }
+  sqlite3_finalize(ins);
+  sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+  add.raw = seconds(t0);
+  out.emplace_back("add", add);
+
+  long long sumOurs = 0, sumRaw = 0;
+  t0 = std::chrono::steady_clock::now();
+  check(db::set(e.KEYEMPLOYEENAME), "set");
+  while (db::next(e)) sumOurs += e.EmployeeID;
+  Figures scan{seconds(t0), 0};
+  t0 = std::chrono::steady_clock::now();
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(raw, (cols + " ORDER BY \"LastName\" COLLATE CVNNC, \"FirstName\" COLLATE CVNNC, \"Middle\" COLLATE CVNNC, _pos").c_str(),
+                     -1, &st, nullptr);
+  while (sqlite3_step(st) == SQLITE_ROW) sumRaw += readEmployeeRaw(st, plan, scratch);
+  sqlite3_finalize(st);
+  scan.raw = seconds(t0);
+  check(sumOurs == sumRaw, "employee scan sums");
+  out.emplace_back("scan", scan);
+
+  std::vector<int> ids(kEmployees);
+  for (int i = 0; i < kEmployees; ++i) ids[static_cast<std::size_t>(i)] = i + 1;
+  std::shuffle(ids.begin(), ids.end(), std::mt19937(42));
+  t0 = std::chrono::steady_clock::now();
+  for (int id : ids) {
+    e.EmployeeID = static_cast<std::uint16_t>(id);
+    check(db::get(e.KEYEMPLOYEEID), "employee get");
+  }
+  Figures get{seconds(t0), 0};
+  t0 = std::chrono::steady_clock::now();
+  sqlite3_prepare_v2(raw, (cols + " WHERE \"EmployeeID\" = ?1 ORDER BY \"EmployeeID\", _pos LIMIT 1").c_str(), -1, &st, nullptr);
+  for (int id : ids) {
+    sqlite3_bind_int64(st, 1, id);
+    if (sqlite3_step(st) != SQLITE_ROW) check(false, "raw employee get");
+    readEmployeeRaw(st, plan, scratch);
+    sqlite3_reset(st);
+  }
+  sqlite3_finalize(st);
+  get.raw = seconds(t0);
+  out.emplace_back("get", get);
+
+  t0 = std::chrono::steady_clock::now();
+  int kept = 0;
+  {
+    db::View view(e);
+    view.setOrder(e.KEYEMPLOYEEID);
+    view.setFilter("PRE:Status = 1");
+    check(view.open(), "employee view open");
+    while (view.next()) ++kept;
+  }
+  Figures view{seconds(t0), 0};
+  t0 = std::chrono::steady_clock::now();
+  int keptRaw = 0;
+  sqlite3_prepare_v2(raw, (cols + " ORDER BY \"EmployeeID\", _pos").c_str(), -1, &st, nullptr);
+  std::size_t statusCol = 0;
+  while (plan[statusCol].name != "Status") ++statusCol;
+  while (sqlite3_step(st) == SQLITE_ROW) {
+    readEmployeeRaw(st, plan, scratch);
+    if (sqlite3_column_int64(st, static_cast<int>(statusCol) + 2) == 1) ++keptRaw;
+  }
+  sqlite3_finalize(st);
+  view.raw = seconds(t0);
+  check(kept == keptRaw, "employee view count");
+  out.emplace_back("view_scan", view);
+
+  t0 = std::chrono::steady_clock::now();
+  check(db::beginTransaction({&e.file()}, 5), "begin");
+  check(db::set(e.KEYEMPLOYEEID), "set");
+  int written = 0;
+  while (db::next(e)) {
+    e.SSN = e.SSN + 1;
+    check(db::put(e), "employee put");
+    ++written;
+  }
+  check(db::commit(), "commit");
+  Figures put{seconds(t0), 0};
+  check(written == kEmployees, "employee scan-put count");
+  t0 = std::chrono::steady_clock::now();
+  sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+  std::string update = "UPDATE \"PREMP\" SET _ver = ?1";
+  for (std::size_t c = 0; c < plan.size(); ++c) update += ", \"" + plan[c].name + "\" = ?" + std::to_string(c + 3);
+  update += " WHERE _pos = ?2";
+  sqlite3_stmt* sel = nullptr;
+  sqlite3_stmt* upd = nullptr;
+  sqlite3_prepare_v2(raw, (cols + " ORDER BY \"EmployeeID\", _pos").c_str(), -1, &sel, nullptr);
+  sqlite3_prepare_v2(raw, update.c_str(), -1, &upd, nullptr);
+  int writtenRaw = 0;
+  while (sqlite3_step(sel) == SQLITE_ROW) {
+    const long long id = readEmployeeRaw(sel, plan, scratch);
+    EmpValues v = empValues(static_cast<int>(id) - 1);
+    v.ssn += 1;
+    sqlite3_bind_int64(upd, 1, sqlite3_column_int64(sel, 1) + 1);
+    sqlite3_bind_int64(upd, 2, sqlite3_column_int64(sel, 0));
+    bindEmployeeRaw(upd, plan, v, 3);
+    if (sqlite3_step(upd) != SQLITE_DONE) check(false, "raw employee update");
+    sqlite3_reset(upd);
+    ++writtenRaw;
+  }
+  sqlite3_finalize(sel);
+  sqlite3_finalize(upd);
+  sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+  put.raw = seconds(t0);
+  check(writtenRaw == kEmployees, "raw employee scan-put count");
+  out.emplace_back("scan_put", put);
+
+  db::close(e);
+  sqlite3_close(raw);
+  db::Database::setCurrent(nullptr);
+  return out;
+}
+
 }  // namespace
 
 int main() {
@@ -97,28 +400,7 @@ int main() {
   BENCHROW_Buffer buf;
   check(db::open(buf), "open table");
 
-  sqlite3* raw = nullptr;
-  sqlite3_open((rawDir + "/company.db").c_str(), &raw);
-  sqlite3_exec(raw, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-  // The raw side needs the same collations as the schema's keys.
-  auto cvn = [](void*, int an, const void* a, int bn, const void* b) {
-    int n = an < bn ? an : bn;
-    int c = std::memcmp(a, b, static_cast<std::size_t>(n));
-    return c ? c : an - bn;
-  };
-  auto cvnnc = [](void*, int an, const void* a, int bn, const void* b) {
-    const unsigned char* x = static_cast<const unsigned char*>(a);
-    const unsigned char* y = static_cast<const unsigned char*>(b);
-    int n = an < bn ? an : bn;
-    for (int i = 0; i < n; ++i) {
-      int p = x[i] >= 'a' && x[i] <= 'z' ? x[i] - 32 : x[i];
-      int q = y[i] >= 'a' && y[i] <= 'z' ? y[i] - 32 : y[i];
-      if (p != q) return p - q;
-    }
-    return an - bn;
-  };
-  sqlite3_create_collation(raw, "CVN", SQLITE_UTF8, nullptr, cvn);
-  sqlite3_create_collation(raw, "CVNNC", SQLITE_UTF8, nullptr, cvnnc);
+  sqlite3* raw = openRaw(rawDir);
 
   // ---- adds in one transaction ----
   auto t0 = std::chrono::steady_clock::now();
@@ -278,6 +560,7 @@ int main() {
   sqlite3_close(raw);
   db::Database::setCurrent(nullptr);
   ours.reset();
+  const auto emp = employeeFigures(base);
   std::error_code ec;
   fs::remove_all(base, ec);
 
@@ -298,5 +581,12 @@ int main() {
   std::printf("scan_put_ms %.1f\n", putOurs * 1000);
   std::printf("scan_put_sqlite_ms %.1f\n", putRaw * 1000);
   std::printf("scan_put_vs_sqlite %.2f\n", putOurs / putRaw);
+  std::printf("emp_rows %d\n", kEmployees);
+  std::printf("emp_columns %zu\n", PREMP_desc().fields.size());
+  for (const auto& [name, f] : emp) {
+    std::printf("emp_%s_ms %.1f\n", name.c_str(), f.ours * 1000);
+    std::printf("emp_%s_sqlite_ms %.1f\n", name.c_str(), f.raw * 1000);
+    std::printf("emp_%s_vs_sqlite %.2f\n", name.c_str(), f.ours / f.raw);
+  }
   return 0;
 }

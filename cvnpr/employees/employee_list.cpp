@@ -22,7 +22,72 @@ CVN_USE_WINDOW_TEMPLATES(cvnpremp);
 
 namespace cvnpr {
 
-rt::Queue<DuplicateCheckRow> DuplicateCheckQueue;
+DuplicateCheckList DuplicateCheckQueue;
+
+void DuplicateCheckList::free() {
+  filled_ = false;
+  added_.clear();
+  added_.shrink_to_fit();
+}
+
+namespace {
+// A buffer of its own on the employee table: the form's PRE holds the employee being added.
+struct EmployeeProbe {
+  std::vector<unsigned char> record;
+  db::File file;
+  bool open;
+  EmployeeProbe()
+      : record(PRE.file().recordSize()),
+        file(PRE.file().desc(), record.data(), PRE.file().name().c_str(), PRE.file().prefix().c_str()),
+        open(db::open(file, db::kReadOnly)) {}
+  ~EmployeeProbe() {
+    if (open) db::close(file);
+  }
+};
+}  // namespace
+
+long DuplicateCheckList::records() const {
+  long n = static_cast<long>(added_.size());
+  if (filled_) {
+    EmployeeProbe p;
+    if (p.open) n += static_cast<long>(db::records(p.file));
+  }
+  return n;
+}
+
+bool DuplicateCheckList::find(const char* key, const char* field, const rt::Value& value, DuplicateCheckRow& found) const {
+  if (!filled_) return false;
+  EmployeeProbe p;
+  if (!p.open) return false;
+  db::clear(p.file);
+  p.file.fieldRef(field).set(value);
+  if (!db::get(db::Key(p.file, key))) return false;
+  found.SSN = static_cast<std::int32_t>(p.file.fieldRef("SSN").get().toLong());
+  found.FullName = std::string_view(p.file.fieldRef("FullName").get().toString()).substr(0, 40);
+  found.DriverLicense = p.file.fieldRef("DriverLicense").get().toString();
+  return true;
+}
+
+bool DuplicateCheckList::findSSN(std::int32_t ssn, DuplicateCheckRow& found) const {
+  if (find("KEYSOCIALSECURITY", "SSN", rt::Value(static_cast<long long>(ssn)), found)) return true;
+  for (const auto& r : added_)
+    if (r.SSN == ssn) {
+      found = r;
+      return true;
+    }
+  return false;
+}
+
+bool DuplicateCheckList::findLicense(std::string_view licence, DuplicateCheckRow& found) const {
+  if (find("KEYDRIVERLICENSE", "DriverLicense", rt::Value(std::string(licence)), found)) return true;
+  for (const auto& r : added_)
+    if (rt::compareClipped(r.DriverLicense.view(), licence) == 0) {
+      found = r;
+      return true;
+    }
+  return false;
+}
+
 thread_local SearchRequestGroup SearchRequest;
 std::uint8_t EmployeeSelectionMode = 0;
 
@@ -67,6 +132,14 @@ class EmployeeBrowse : public fw::BrowseClass {
   EmployeeBrowse(EmployeeList& wm, db::File& f, fw::BrowseDesc d);
   void SetQueueRecord() override;
   void TakeSelect() override;
+  int Open() override;
+  void PrimeRecord() override;
+  void ResetFromFile() override { FillAt(PRE.file().currentPosition()); }
+  void ResetFromBuffer() override { FillAt(0); }
+  void ChooseStatusRange();
+  void FillAt(long long row);
+  // The statuses the ticked boxes can let through, as a range of PRE:Status (low above high: none).
+  long StatusLow = 0, StatusHigh = 1;
   std::map<std::string, long> classColours;   // the DROPLIST colours of classifications read so far
   EmployeeList* owner;
 };
@@ -155,6 +228,52 @@ void EmployeeBrowse::SetQueueRecord() {
 
 void EmployeeBrowse::TakeSelect() {
   if (owner->CurrentEmployee()) BrowseClass::TakeSelect();
+}
+
+// The filter decides which rows show; the range only spares reading the rows it would refuse. One
+// status (only active, or only inactive and terminated) or none is read by the status key, whose
+// order within a status is the name order, so a filter that lets few rows through costs what a
+// full list costs; both statuses are read by the name key.
+void EmployeeBrowse::ChooseStatusRange() {
+  const bool active = owner->ShowActive == 1, notActive = owner->ShowInactive == 1 || owner->ShowTerminated == 1;
+  StatusLow = active && !notActive ? 1 : 0;
+  StatusHigh = notActive && !active ? 0 : 1;
+  if (!active && !notActive) StatusLow = 1, StatusHigh = 0;
+  if (sorts_.empty()) return;
+  Sort& s = sorts_.front();
+  s.ranges.clear();
+  // A column-header order reads by its own terms: a range on the status would only make the
+  // database sort the rows of that status.
+  if ((active && notActive) || s.isReplaced) {
+    s.key = PRE.KEYEMPLOYEENAME.index();
+  } else {
+    s.key = PRE.KEYSTATUSNAME.index();
+    s.ranges.push_back(Range{"PRE:Status", rt::Ref::of(StatusLow), rt::Ref::of(StatusHigh)});
+  }
+}
+
+int EmployeeBrowse::Open() {
+  ChooseStatusRange();
+  return BrowseClass::Open();
+}
+
+// The list from the buffer's employee (row: its position, 0 for its values alone). Read by the status
+// key, an employee of another status than the one shown places the list where its name would be.
+void EmployeeBrowse::FillAt(long long row) {
+  ChooseStatusRange();
+  db::File& f = PRE.file();
+  std::string pos(reinterpret_cast<const char*>(f.record()), f.recordSize());
+  static const std::size_t statusAt = f.desc().fields[static_cast<std::size_t>(f.desc().findField("Status"))].offset;
+  if (StatusLow == StatusHigh) pos[statusAt] = static_cast<char>(StatusLow);
+  pos.append(reinterpret_cast<const char*>(&row), sizeof(row));
+  Close();
+  FillFrom(pos, true);
+}
+
+// A new employee starts cleared: the status range is no value to prime it with.
+void EmployeeBrowse::PrimeRecord() {
+  if (!sorts_.empty()) sorts_.front().ranges.clear();   // set again when the list is read next
+  BrowseClass::PrimeRecord();
 }
 
 int EmployeeList::Init() {
@@ -343,16 +462,7 @@ bool EmployeeList::BeforeInsert() {
   db::clear(PRE);
   PRE.EmployeeID = 0;
   if (db::get(PRE.KEYEMPLOYEEID)) db::del(PRE);
-  if (DuplicateCheckQueue.records() == 0) {
-    db::clear(PRE);
-    if (db::set(PRE.file()))
-      while (db::next(PRE)) {
-        DuplicateCheckQueue->SSN = PRE.SSN;
-        DuplicateCheckQueue->FullName = PRE.FullName.view().substr(0, 40);
-        DuplicateCheckQueue->DriverLicense = PRE.DriverLicense.view();
-        DuplicateCheckQueue.add();
-      }
-  }
+  if (DuplicateCheckQueue.empty()) DuplicateCheckQueue.fill();
   return true;
 }
 

@@ -1,5 +1,6 @@
 // The employee search (SearchPREmp) and the superintendent picker (SelectSuper).
-#include <vector>
+#include <cstdlib>
+#include <string>
 
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/frame/window_frame.h"
@@ -14,8 +15,6 @@ CVN_USE_WINDOW_TEMPLATES(cvnpremp);
 
 namespace cvnpr {
 
-thread_local rt::Queue<SearchPoolRow> SearchPool;
-
 std::string EmployeeSearchAddress() {
   std::string a = PRE.Address1.clip();
   for (const std::string& part : {PRE.Address2.clip(), PRE.City.clip()})
@@ -27,13 +26,50 @@ std::string EmployeeSearchAddress() {
 
 namespace {
 
-constexpr long kButtonFace = 0x8000000F;
+// The result list: the employees the employee list shows by status, in name order, a page at a
+// time, narrowed to those whose name and address hold the search text. Nothing is loaded beyond
+// the page shown, so the search opens at once in a company of any size; a search for a text reads
+// on until the page is full.
+class SearchBrowse : public fw::BrowseClass {
+ public:
+  explicit SearchBrowse(fw::WindowManager& wm)
+      : BrowseClass(wm, PRE.file(), {.list = "?ResultList", .select = "", .insert = "", .change = "", .del = "",
+                                     .stripe = true}) {}
+  std::string Needle;            // the search text, upper-cased and clipped ("" matches every row)
+  rt::FString<200> Address;
+  long StatusLow = 0, StatusHigh = 0;
+
+  int ValidateRecord() override {
+    if (SearchRequest.ShowActive == 0 && PRE.Status != 0) return fw::Record::Filtered;
+    if (SearchRequest.ShowInactive == 0 && PRE.Status == 0) return fw::Record::Filtered;
+    if (PRE.EmployeeID == 0) return fw::Record::Filtered;
+    if (Needle.empty()) return fw::Record::OK;
+    const std::string text = (PRE.FullName.clip() + " " + EmployeeSearchAddress()).substr(0, 280);
+    return rt::upper(text).find(Needle) != std::string::npos ? fw::Record::OK : fw::Record::Filtered;
+  }
+  void SetQueueRecord() override { Address = EmployeeSearchAddress(); }
+
+  // Only inactive and terminated employees, or none, are read by the status key (within a status it
+  // is the name order); otherwise the name key.
+  void Configure() {
+    const bool active = SearchRequest.ShowActive != 0, zero = SearchRequest.ShowInactive != 0;
+    AddSortOrder(active ? &PRE.KEYEMPLOYEENAME : &PRE.KEYSTATUSNAME);
+    if (!active) {
+      StatusLow = zero ? 0 : 1;
+      StatusHigh = 0;
+      AddRange("PRE:Status", rt::Ref::of(StatusLow), rt::Ref::of(StatusHigh));
+    }
+    AddField("PRE:EmployeeID");
+    AddField("PRE:FullName");
+    AddField(rt::Ref::of(Address));
+  }
+};
 
 class EmployeeSearch : public FramedWindow {
  public:
   using FramedWindow::FramedWindow;
   rt::FString<20> SearchText;
-  std::vector<long> shown;   // positions in SearchPool of the rows of the result list
+  SearchBrowse list{*this};
   int listFeq = 0, goFeq = 0, okFeq = 0, cancelFeq = 0, textFeq = 0;
   fw::WindowResizeClass resizer;
 
@@ -53,21 +89,8 @@ class EmployeeSearch : public FramedWindow {
     cancelFeq = w.feq("?Cancel");
     textFeq = w.feq("?SearchText");
     w.bindUse("?SearchText", ui::bind(SearchText));
-    Load();
-    ui::Control& list = w[listFeq];
-    const auto& cols = list.format.columns;
-    int idF = cols.size() > 0 ? cols[0].field : 1, nameF = cols.size() > 1 ? cols[1].field : 2,
-        addrF = cols.size() > 2 ? cols[2].field : 3;
-    list.rows = ui::rowsFrom([this] { return static_cast<long>(shown.size()); },
-                             [this, idF, nameF, addrF](long row, int field) -> std::string {
-                               if (row < 1 || row > static_cast<long>(shown.size())) return {};
-                               const SearchPoolRow& r = SearchPool.row(shown[static_cast<std::size_t>(row - 1)]);
-                               if (field == idF) return std::to_string(r.EmployeeID);
-                               if (field == nameF) return r.Name.clip();
-                               if (field == addrF) return r.Address.clip();
-                               return {};
-                             });
-    Show(false);
+    list.Configure();
+    list.Init();
     frame.Open(*this, {okFeq, listFeq});
     resizer.Init(*this, fw::Resize::FixRight | fw::Resize::FixBottom | fw::Resize::LockSize);
     for (int c : {w.feq("?SearchText:Prompt"), textFeq, goFeq})
@@ -77,57 +100,22 @@ class EmployeeSearch : public FramedWindow {
     return rc;
   }
 
-
-
-  // The employees the list shows by status, in name order, into the pool and the result list.
-  void Load() {
-    shown.clear();
-    SearchPool.free();
-    db::clear(PRE);
-    if (!db::set(PRE.KEYEMPLOYEENAME)) return;
-    while (db::next(PRE)) {
-      if (SearchRequest.ShowActive == 0 && PRE.Status != 0) continue;
-      if (SearchRequest.ShowInactive == 0 && PRE.Status == 0) continue;
-      if (PRE.EmployeeID == 0) continue;
-      SearchPoolRow& b = SearchPool.buffer();
-      b.EmployeeID = PRE.EmployeeID;
-      b.Name = PRE.FullName.view();
-      std::string address = EmployeeSearchAddress();
-      b.Address = address;
-      b.SearchText = (PRE.FullName.clip() + " " + address).substr(0, 280);
-      SearchPool.add();
-      shown.push_back(SearchPool.records());
-    }
-  }
-
-  // The result list shown again, striped; focus on its first row when asked.
-  void Show(bool focus) {
-    ui::Window& w = W();
-    ui::Control& list = w[listFeq];
-    list.cellColours.clear();
-    for (std::size_t r = 1; r < shown.size(); r += 2)
-      for (int c = 1; c <= 3; ++c) list.cellColours[{static_cast<long>(r + 1), c}] = {-1, kButtonFace, -1, -1};
-    list.selected = shown.empty() ? 0 : 1;
-    w.display(listFeq);
-    if (focus) Select(listFeq, shown.empty() ? 0 : 1);
-  }
-
   void Go() {
     W().update(textFeq);
-    const std::string needle = rt::upper(SearchText.clip());
-    shown.clear();
-    for (long i = 1; i <= SearchPool.records(); ++i)
-      if (needle.empty() || rt::upper(SearchPool.row(i).SearchText.view()).find(needle) != std::string::npos)
-        shown.push_back(i);
-    Show(true);
+    list.Needle = rt::upper(SearchText.clip());
+    list.ResetFromTop();
+    Select(listFeq, list.Records() ? 1 : 0);
   }
 
   void Ok() {
-    long sel = W()[listFeq].selected;
     // An empty result list hands back no employee: the list stays where it was.
-    if (sel >= 1 && sel <= static_cast<long>(shown.size()))
-      SearchRequest.EmployeeID = static_cast<std::uint32_t>(SearchPool.row(shown[static_cast<std::size_t>(sel - 1)]).EmployeeID);
+    const long sel = list.Selected();
+    if (sel >= 1) SearchRequest.EmployeeID = static_cast<std::uint32_t>(std::atol(list.Cell(sel, IdField()).c_str()));
     SetResponse(fw::RequestCompleted);
+  }
+  int IdField() const {
+    const auto& cols = W()[listFeq].format.columns;
+    return cols.empty() ? 1 : cols.front().field;
   }
 
   int TakeAccepted() override {

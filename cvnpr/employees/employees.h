@@ -10,6 +10,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "platform/rt/queue.h"
 #include "platform/ui/control.h"
@@ -23,15 +25,35 @@ void EditOVPassword();
 namespace cvnpr {
 
 // One row per employee: the social security number, the first 40 characters of the display name
-// and the driver's licence. Filled by the list before an insert (when empty), searched and grown by
-// the employee form's save, emptied when the list opens and closes. One per process.
+// and the driver's licence.
 struct DuplicateCheckRow {
   std::int32_t SSN = 0;
   rt::FString<40> FullName;
   rt::FString<20> DriverLicense;
   DuplicateCheckRow() { FullName.clear(); DriverLicense.clear(); }
 };
-extern rt::Queue<DuplicateCheckRow> DuplicateCheckQueue;
+// The duplicate list: a row for every employee, searched by number and by licence. Filled by the
+// list before an insert (when empty), searched and grown by the employee form's save, emptied when
+// the list opens and closes. One per process. Filled, it covers the employee table through its keys
+// (KEYSOCIALSECURITY, KEYDRIVERLICENSE) instead of holding a copy of every row, so that filling
+// costs the same in a company of any size; the rows the form adds are held. A search finds the
+// table's rows first, in file order, then the added ones, in the order added.
+class DuplicateCheckList {
+ public:
+  void fill() { filled_ = true; }         // covers every employee in the table from now on
+  void free();                            // empty again
+  bool empty() const { return !filled_ && added_.empty(); }
+  long records() const;                   // rows covered (the table's, when filled, and the added)
+  void add(const DuplicateCheckRow& row) { added_.push_back(row); }
+  bool findSSN(std::int32_t ssn, DuplicateCheckRow& found) const;
+  bool findLicense(std::string_view licence, DuplicateCheckRow& found) const;
+
+ private:
+  bool find(const char* key, const char* field, const rt::Value& value, DuplicateCheckRow& found) const;
+  bool filled_ = false;
+  std::vector<DuplicateCheckRow> added_;
+};
+extern DuplicateCheckList DuplicateCheckQueue;
 
 // Between the list and the search: in, the list's status flags; out, the chosen employee (0: none).
 struct SearchRequestGroup {
@@ -40,16 +62,6 @@ struct SearchRequestGroup {
   std::uint8_t ShowInactive = 1;
 };
 extern thread_local SearchRequestGroup SearchRequest;
-
-// The search's pool of loaded employees, refilled each time the search opens (one per thread).
-struct SearchPoolRow {
-  std::int32_t EmployeeID = 0;
-  rt::FString<60> Name;
-  rt::FString<200> Address;
-  rt::FString<280> SearchText;
-  SearchPoolRow() { Name.clear(); Address.clear(); SearchText.clear(); }
-};
-extern thread_local rt::Queue<SearchPoolRow> SearchPool;
 
 // The selection-mode flag the report settings forms set (1 for selection mode "N" or "A"); the
 // employee list only reads it.

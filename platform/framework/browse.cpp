@@ -472,12 +472,16 @@ void BrowseClass::Init() {
       maxField = std::max({maxField, c.field, c.colourField + 3, c.iconField});
     valueField_.assign(static_cast<std::size_t>(maxField + static_cast<int>(fields_.size()) + 2), 0);
     colourColumn_.assign(valueField_.size(), 0);
+    colourPart_.assign(valueField_.size(), 0);
     iconColumn_.assign(valueField_.size(), 0);
     for (std::size_t i = 0; i < cols; ++i) {
       const auto& c = list.format.columns[i];
       if (i < fields_.size() && c.field > 0) valueField_[static_cast<std::size_t>(c.field)] = static_cast<int>(i) + 1;
       if (c.colours)
-        for (int k = 0; k < 4; ++k) colourColumn_[static_cast<std::size_t>(c.colourField + k)] = static_cast<int>(i) + 1;
+        for (int k = 0; k < 4; ++k) {
+          colourColumn_[static_cast<std::size_t>(c.colourField + k)] = static_cast<int>(i) + 1;
+          colourPart_[static_cast<std::size_t>(c.colourField + k)] = k;
+        }
       if (c.icon && c.iconField > 0) iconColumn_[static_cast<std::size_t>(c.iconField)] = static_cast<int>(i) + 1;
     }
     for (std::size_t i = cols; i < fields_.size(); ++i)  // hidden values after the format's fields
@@ -527,44 +531,168 @@ std::string BrowseClass::Cell(long row, int field) const {
   if (row < 1 || row > static_cast<long>(page_.size()) || field < 1) return {};
   const Row& r = page_[static_cast<std::size_t>(row - 1)];
   auto f = static_cast<std::size_t>(field);
-  if (f < valueField_.size() && valueField_[f]) {
-    auto i = static_cast<std::size_t>(valueField_[f] - 1);
-    return i < r.values.size() ? r.values[i] : std::string();
+  if (f < valueField_.size() && valueField_[f]) return std::string(RowValue(r, static_cast<std::size_t>(valueField_[f] - 1)));
+  if (f < colourColumn_.size() && colourColumn_[f]) {
+    // The row's colours as its colour fields, striped: the list reads them row by row as it draws,
+    // so nothing is kept per row beyond the number of its colour set.
+    auto c = static_cast<std::size_t>(colourColumn_[f] - 1);
+    ui::CellColours cc;
+    if (r.colours && c < colourSets_[r.colours].size()) cc = colourSets_[r.colours][c];
+    if (desc.stripe && (row % 2) == 0 && cc.bg == -1) cc.bg = kButtonFace;
+    const long parts[] = {cc.fg, cc.bg, cc.selFg, cc.selBg};
+    return std::to_string(parts[colourPart_[f]]);
   }
-  if (f < colourColumn_.size() && colourColumn_[f]) return "-1";  // colours come by code (Apply)
   if (f < iconColumn_.size() && iconColumn_[f]) {
     auto c = static_cast<std::size_t>(iconColumn_[f] - 1);
-    return c < r.icons.size() ? std::to_string(r.icons[c]) : "0";
+    return r.icons && c < iconSets_[r.icons].size() ? std::to_string(iconSets_[r.icons][c]) : "0";
   }
   return {};
 }
 
+std::string_view BrowseClass::RowValue(const Row& r, std::size_t i) const {
+  // data: the end offsets of the values and of the position bytes (uint32 each), then the bytes.
+  const std::size_t n = fields_.size() + 1;
+  if (i >= n || r.data.size() < n * 4) return {};
+  std::uint32_t begin = 0, end = 0;
+  if (i > 0) std::memcpy(&begin, r.data.data() + (i - 1) * 4, 4);
+  std::memcpy(&end, r.data.data() + i * 4, 4);
+  return std::string_view(r.data).substr(n * 4 + begin, end - begin);
+}
+
+void BrowseClass::TrackOrderFields() {
+  const db::TableDesc& d = Primary().desc();
+  std::vector<int> need;
+  if (posLayouts_.empty())  // every key's fields from the start, so a change of key keeps the rows' places
+    for (const auto& k : d.keys)
+      for (const auto& c : k.components) need.push_back(c.field);
+  orderFields_.clear();
+  if (!sorts_.empty()) {
+    const Sort& s = CurSort();
+    std::vector<OrderTerm> terms;
+    if (!s.isReplaced && s.key >= 0)
+      for (const auto& c : d.keys[static_cast<std::size_t>(s.key)].components) orderFields_.push_back(c.field);
+    parseOrder(Primary(), s.isReplaced ? s.replaced : s.order, terms);
+    for (const auto& t : terms) orderFields_.push_back(t.field);
+  }
+  need.insert(need.end(), orderFields_.begin(), orderFields_.end());
+  std::vector<int> fields = posLayouts_.empty() ? std::vector<int>() : posLayouts_.back();
+  const std::size_t had = fields.size();
+  for (int f : need)
+    if (std::find(fields.begin(), fields.end(), f) == fields.end()) fields.push_back(f);
+  if (fields.size() == had && !posLayouts_.empty()) return;
+  std::sort(fields.begin(), fields.end());
+  posLayouts_.push_back(std::move(fields));
+}
+
+std::string BrowseClass::PositionOf(const Row& r) {
+  db::File& f = Primary();
+  const db::TableDesc& d = f.desc();
+  std::string pos(f.recordSize(), '\0');
+  const std::vector<int>& fields = posLayouts_[r.layout];
+  std::string_view bytes = RowValue(r, fields_.size());
+  std::size_t at = 0;
+  for (int fi : fields) {
+    const db::FieldDesc& fd = d.fields[static_cast<std::size_t>(fi)];
+    if (at + fd.totalSize() > bytes.size()) break;
+    std::memcpy(pos.data() + fd.offset, bytes.data() + at, fd.totalSize());
+    at += fd.totalSize();
+  }
+  if (std::any_of(orderFields_.begin(), orderFields_.end(),
+                  [&](int o) { return !std::binary_search(fields.begin(), fields.end(), o); })) {
+    // Read under an order that needed other fields than the current one: the row's own values.
+    std::vector<unsigned char> buffer(f.recordSize());
+    db::File probe(d, buffer.data(), f.name().c_str(), f.prefix().c_str());
+    if (db::open(probe, db::kReadOnly)) {
+      if (probe.database() == f.database() && db::getPosition(probe, r.row))
+        pos.assign(reinterpret_cast<const char*>(buffer.data()), buffer.size());
+      db::close(probe);
+    }
+  }
+  pos.append(reinterpret_cast<const char*>(&r.row), sizeof(r.row));
+  return pos;
+}
+
 void BrowseClass::SetColours(int column, ui::CellColours c) {
   if (!loading_ || column < 1) return;
-  if (loading_->colours.size() < static_cast<std::size_t>(column)) loading_->colours.resize(static_cast<std::size_t>(column));
-  loading_->colours[static_cast<std::size_t>(column - 1)] = c;
+  if (loadingColours_.size() < static_cast<std::size_t>(column)) loadingColours_.resize(static_cast<std::size_t>(column));
+  loadingColours_[static_cast<std::size_t>(column - 1)] = c;
 }
 
 void BrowseClass::SetIcon(int column, int icon) {
   if (!loading_ || column < 1) return;
-  if (loading_->icons.size() < static_cast<std::size_t>(column)) loading_->icons.resize(static_cast<std::size_t>(column));
-  loading_->icons[static_cast<std::size_t>(column - 1)] = icon;
+  if (loadingIcons_.size() < static_cast<std::size_t>(column)) loadingIcons_.resize(static_cast<std::size_t>(column));
+  loadingIcons_[static_cast<std::size_t>(column - 1)] = icon;
+}
+
+// The number of a set (colours or icons) among the distinct ones, added when new; 0 for an empty set.
+template <class T>
+static std::uint32_t browseInternSet(const std::vector<T>& set, std::vector<std::vector<T>>& sets,
+                                     std::map<std::string, std::uint32_t, std::less<>>& index) {
+  if (set.empty()) return 0;
+  if (sets.empty()) sets.emplace_back();  // number 0: none
+  std::string key(reinterpret_cast<const char*>(set.data()), set.size() * sizeof(T));
+  auto it = index.find(key);
+  if (it != index.end()) return it->second;
+  sets.push_back(set);
+  const auto n = static_cast<std::uint32_t>(sets.size() - 1);
+  index.emplace(std::move(key), n);
+  return n;
+}
+
+void BrowseClass::TrimSets() {
+  // Only when the sets far outnumber the rows held: memory follows the rows held, not the rows read.
+  if (colourSets_.size() + iconSets_.size() <= 2 * page_.size() + 64) return;
+  std::vector<std::vector<ui::CellColours>> colours;
+  std::vector<std::vector<int>> icons;
+  std::map<std::string, std::uint32_t, std::less<>> colourIndex, iconIndex;
+  for (Row& r : page_) {
+    if (r.colours) r.colours = browseInternSet(colourSets_[r.colours], colours, colourIndex);
+    if (r.icons) r.icons = browseInternSet(iconSets_[r.icons], icons, iconIndex);
+  }
+  colourSets_ = std::move(colours);
+  iconSets_ = std::move(icons);
+  colourSetIndex_ = std::move(colourIndex);
+  iconSetIndex_ = std::move(iconIndex);
 }
 
 bool BrowseClass::EnsureOpen() {
   if (View()) return true;
-  return Open() == Level::Benign;
+  if (Open() != Level::Benign) return false;
+  TrackOrderFields();
+  return true;
 }
 
 bool BrowseClass::ReadRow(bool forward, Row& out) {
+  ++rowsRead_;
   if (Read(forward) != Level::Benign) return false;
+  if (posLayouts_.empty()) TrackOrderFields();
   out = Row();
   loading_ = &out;
+  loadingColours_.clear();
+  loadingIcons_.clear();
   SetQueueRecord();
   loading_ = nullptr;
-  out.values.reserve(fields_.size());
-  for (const auto& f : fields_) out.values.push_back(f.second.get().toString());
-  out.pos = View()->position();
+  out.colours = browseInternSet(loadingColours_, colourSets_, colourSetIndex_);
+  out.icons = browseInternSet(loadingIcons_, iconSets_, iconSetIndex_);
+  // The values and the position bytes, each ended by its offset in the header.
+  const std::size_t n = fields_.size() + 1;
+  std::string bytes;
+  std::vector<std::uint32_t> ends;
+  ends.reserve(n);
+  for (const auto& f : fields_) {
+    bytes += f.second.get().toString();
+    ends.push_back(static_cast<std::uint32_t>(bytes.size()));
+  }
+  out.layout = static_cast<std::uint32_t>(posLayouts_.size() - 1);
+  const db::File& p = Primary();
+  for (int fi : posLayouts_.back()) {
+    const db::FieldDesc& fd = p.desc().fields[static_cast<std::size_t>(fi)];
+    bytes.append(reinterpret_cast<const char*>(p.record()) + fd.offset, fd.totalSize());
+  }
+  ends.push_back(static_cast<std::uint32_t>(bytes.size()));
+  out.data.reserve(n * 4 + bytes.size());
+  out.data.assign(reinterpret_cast<const char*>(ends.data()), n * 4);
+  out.data += bytes;
   out.row = Primary().currentPosition();
   return true;
 }
@@ -588,24 +716,33 @@ void BrowseClass::Apply(long selected) {
   if (!ListControl) return;
   ui::Window& w = wm_->W();
   ui::Control& list = w[ListControl];
-  list.cellColours.clear();
-  list.cellIcons.clear();
-  std::size_t cols = std::max<std::size_t>(list.format.columns.size(), 1);
-  for (std::size_t r = 0; r < page_.size(); ++r) {
-    const Row& row = page_[r];
-    for (std::size_t c = 0; c < cols; ++c) {
-      ui::CellColours cc = c < row.colours.size() ? row.colours[c] : ui::CellColours();
-      if (desc.stripe && (r % 2) == 1 && cc.bg == -1) cc.bg = kButtonFace;
-      if (cc.fg != -1 || cc.bg != -1 || cc.selFg != -1 || cc.selBg != -1)
-        list.cellColours[{static_cast<long>(r + 1), static_cast<int>(c + 1)}] = cc;
-    }
+  // Columns with colour fields in the format read their colours through Cell as the list draws; only
+  // the others need the control's map, built again only when the page's rows changed (a move of the
+  // highlight alone costs the same whatever the number of rows held).
+  if (mappedAt_ != rowsRead_ || page_.empty()) {
+    mappedAt_ = rowsRead_;
+    TrimSets();
+    list.cellColours.clear();
+    list.cellIcons.clear();
+    std::size_t cols = std::max<std::size_t>(list.format.columns.size(), 1);
+    std::vector<std::size_t> mapped;
+    for (std::size_t c = 0; c < cols; ++c)
+      if (c >= list.format.columns.size() || !list.format.columns[c].colours) mapped.push_back(c);
+    if (!mapped.empty())
+      for (std::size_t r = 0; r < page_.size(); ++r) {
+        const Row& row = page_[r];
+        for (std::size_t c : mapped) {
+          ui::CellColours cc = row.colours && c < colourSets_[row.colours].size() ? colourSets_[row.colours][c] : ui::CellColours();
+          if (desc.stripe && (r % 2) == 1 && cc.bg == -1) cc.bg = kButtonFace;
+          if (cc.fg != -1 || cc.bg != -1 || cc.selFg != -1 || cc.selBg != -1)
+            list.cellColours[{static_cast<long>(r + 1), static_cast<int>(c + 1)}] = cc;
+        }
+      }
   }
   list.selected = page_.empty() ? 0 : std::clamp(selected, 1L, static_cast<long>(page_.size()));
   w.display(ListControl);
   if (!sorts_.empty() && CurSort().step && !page_.empty()) {
-    const std::string& first = page_[static_cast<std::size_t>(list.selected - 1)].values.empty()
-                                   ? std::string()
-                                   : page_[static_cast<std::size_t>(list.selected - 1)].values[0];
+    const std::string first(RowValue(page_[static_cast<std::size_t>(list.selected - 1)], 0));
     list.setProp("thumb", std::to_string(CurSort().step->GetPercentile(rt::Value(first))));
   }
   UpdateBuffer();
@@ -626,7 +763,7 @@ void BrowseClass::FillFrom(const std::string& position, bool) {
   if (page_.size() < n && !position.empty()) {
     // Fill the page upwards from the first row (or from the position when nothing follows it).
     std::vector<Row> above;
-    View()->setPosition(page_.empty() ? position : page_.front().pos);
+    View()->setPosition(page_.empty() ? position : PositionOf(page_.front()));
     const long long first = page_.empty() ? 0 : page_.front().row;
     while (page_.size() + above.size() < n && ReadRow(false, r)) {
       if (first && r.row == first) continue;
@@ -642,6 +779,10 @@ void BrowseClass::FillFrom(const std::string& position, bool) {
 
 void BrowseClass::ResetFromTop() {
   if (Locator()) Locator()->Reset();
+  if (desc.fileLoaded && !page_.empty()) {  // every row is held
+    Apply(1);
+    return;
+  }
   FillFrom({}, false);
 }
 
@@ -670,7 +811,7 @@ void BrowseClass::ResetQueue(bool force) {
     return;
   }
   long sel = Selected();
-  std::string first = page_.front().pos;
+  std::string first = PositionOf(page_.front());
   if (force) Close();
   FillFrom(first, false);
   Apply(sel);
@@ -734,7 +875,7 @@ bool BrowseClass::LoadSelected(bool report) {
   if (!sel || !EnsureOpen()) return false;
   const Row& r = page_[static_cast<std::size_t>(sel - 1)];
   // The view gives the row at its place, or when it has gone, the one after it: only the same row counts.
-  const bool read = View()->setPosition(r.pos) && View()->next();
+  const bool read = View()->setPosition(PositionOf(r)) && View()->next();
   if (read && Primary().currentPosition() == r.row) return true;
   if (read || rt::errorCode() == rt::err::RecordNotAvailable || rt::errorCode() == 0) {
     // Gone, or still there (then in the buffer) but changed out of its place (its key or what the
@@ -848,6 +989,22 @@ bool BrowseClass::Locate(std::string_view field, std::string_view value) {
     std::copy_n(from.begin() + static_cast<long>(fd.offset), fd.size, start.begin() + static_cast<long>(fd.offset));
   }
   std::string pos = PositionAt(start);
+  if (desc.fileLoaded && !page_.empty()) {
+    // Every row is held: highlight the first one the view gives from there instead of reading them
+    // all again (nothing at or after the value: the last row).
+    long index = static_cast<long>(page_.size());
+    bool held = true;
+    if (!pos.empty() && View()->setPosition(pos) && Read(true) == Level::Benign) {
+      const long long row = Primary().currentPosition();
+      auto it = std::find_if(page_.begin(), page_.end(), [row](const Row& r) { return r.row == row; });
+      held = it != page_.end();
+      index = static_cast<long>(it - page_.begin()) + 1;
+    }
+    if (held) {
+      Apply(index);
+      return true;
+    }
+  }
   if (pos.empty()) ScrollBottom();  // nothing at or after the value: the last rows
   else FillFrom(pos, false);
   return !page_.empty();
@@ -904,7 +1061,7 @@ void BrowseClass::ScrollDown(int n) {
     return;
   }
   if (!EnsureOpen()) return;
-  View()->setPosition(page_.back().pos);
+  View()->setPosition(PositionOf(page_.back()));
   const long long last = page_.back().row;
   std::vector<Row> more;
   Row r;
@@ -931,7 +1088,7 @@ void BrowseClass::ScrollUp(int n) {
     return;
   }
   if (!EnsureOpen()) return;
-  View()->setPosition(page_.front().pos);
+  View()->setPosition(PositionOf(page_.front()));
   const long long first = page_.front().row;
   std::vector<Row> more;
   Row r;
@@ -953,6 +1110,10 @@ void BrowseClass::ScrollUp(int n) {
 }
 
 void BrowseClass::ScrollBottom() {
+  if (desc.fileLoaded && !page_.empty()) {  // every row is held
+    Apply(static_cast<long>(page_.size()));
+    return;
+  }
   page_.clear();
   if (!EnsureOpen()) return;
   View()->reset();

@@ -17,7 +17,9 @@
 //   wm.Run();                          // the list initialises itself when the window's loop starts
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -285,14 +287,18 @@ class BrowseClass : public ViewManager, public WindowComponent {
   std::string FieldName(int column) const;   // the name a value was added by ("" for a Ref)
 
  protected:
+  // A row as the list holds it, compact so that a list holding every row of a large table stays
+  // small: its values end to end in one string followed by the bytes of the fields its place in the
+  // order depends on (which fields: layout), its colours and icons as numbers of shared sets.
   struct Row {
-    std::vector<std::string> values;
-    std::vector<ui::CellColours> colours;
-    std::vector<int> icons;
-    std::string pos;
+    std::string data;
     long long row = 0;                    // the primary row's number (File::currentPosition)
+    std::uint32_t colours = 0, icons = 0; // 0: none set; else a set in colourSets_ / iconSets_
+    std::uint32_t layout = 0;             // the position layout the row was read with
   };
   bool ReadRow(bool forward, Row& out);   // the next/previous row of the open view
+  std::string_view RowValue(const Row& r, std::size_t i) const;  // value i ("" past the end)
+  std::string PositionOf(const Row& r);   // the row's view position (View::setPosition)
   void Apply(long selected);              // the page into the control
   void FillFrom(const std::string& position, bool atBuffer);
   int PageSize() const;
@@ -303,6 +309,19 @@ class BrowseClass : public ViewManager, public WindowComponent {
   std::vector<std::pair<std::string, rt::Ref>> fields_;
   std::vector<Row> page_;
   Row* loading_ = nullptr;
+  std::vector<ui::CellColours> loadingColours_;   // the row being read: SetColours, SetIcon
+  std::vector<int> loadingIcons_;
+  std::vector<std::vector<ui::CellColours>> colourSets_;   // distinct colour sets of held rows
+  std::vector<std::vector<int>> iconSets_;
+  std::map<std::string, std::uint32_t, std::less<>> colourSetIndex_, iconSetIndex_;
+  // Position layouts: the fields whose bytes a row keeps (sorted); a new one, a superset of the
+  // last, each time an order needs a field the last one lacks.
+  std::vector<std::vector<int>> posLayouts_;
+  std::vector<int> orderFields_;          // the fields the current order reads
+  std::uint64_t rowsRead_ = 0, mappedAt_ = ~std::uint64_t(0);  // the colour map's page
+  std::vector<int> colourPart_;           // format field number -> 0..3 of its column's colours
+  void TrackOrderFields();                // the current order's fields into the position layout
+  void TrimSets();                        // forgets colour and icon sets no held row uses
   std::vector<std::pair<rt::Ref, std::string>> resetRefs_;
   std::vector<std::pair<int, std::string>> resetControls_;
   std::vector<int> valueField_;           // format field number -> value index + 1 (0 = none)

@@ -246,6 +246,118 @@ TEST_F(ListTest, FormRequestsAndTheMissingForm) {
   EXPECT_EQ(cvnpr::DuplicateCheckQueue.records(), 0);   // emptied when the window closed
 }
 
+TEST_F(ListTest, OneStatusListsInNameOrderPlacesOtherStatusesByNameAndInsertsCleared) {
+  // More of each status, added out of name order (Adams 1, Irwin 2 inactive, Toms 3 terminated).
+  ASSERT_TRUE(addEmp(4, "Zeal", "Zoe"));
+  ASSERT_TRUE(addEmp(5, "Baker", "Bea"));
+  ASSERT_TRUE(addEmp(6, "Able", "Abe"));
+  ASSERT_TRUE(addEmp(7, "Cole", "Cy", 0));
+  ASSERT_TRUE(addEmp(8, "Moss", "Mo", 0, terminated));
+  ASSERT_TRUE(addEmp(9, "Dunn", "Di"));
+  struct Case {
+    const char* stored;
+    std::vector<std::string> listed;
+  } cases[] = {
+      {"100", {"Able, Abe", "Adams, Al", "Baker, Bea", "Dunn, Di", "Zeal, Zoe"}},
+      {"010", {"Cole, Cy", "Irwin, Ida"}},
+      {"001", {"Moss, Mo", "Toms, Ted"}},
+      {"011", {"Cole, Cy", "Irwin, Ida", "Moss, Mo", "Toms, Ted"}},
+      {"101", {"Able, Abe", "Adams, Al", "Baker, Bea", "Dunn, Di", "Moss, Mo", "Toms, Ted", "Zeal, Zoe"}},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(rt::putIni("Tessaly Corvane", "PREmployees", c.stored, cvnpr::EmployeeListIniFile()));
+    data::clearSendToCalls();
+    ui::Script s;
+    s.on("BrowsePREmp").press("?SendTo").popup(1).press("Close");
+    s.run(BrowsePREmp);
+    ASSERT_TRUE(s.ok()) << c.stored << ": " << s.failure();
+    EXPECT_EQ(sentNames(), c.listed) << c.stored;
+  }
+  // A column-header order over one status: the same rows in the column's order (ID).
+  ASSERT_TRUE(rt::putIni("Tessaly Corvane", "PREmployees", "100", cvnpr::EmployeeListIniFile()));
+  data::clearSendToCalls();
+  ui::Script byId;
+  byId.on("BrowsePREmp").header("?List", 2).press("?SendTo").popup(1).press("Close");
+  byId.run(BrowsePREmp);
+  ASSERT_TRUE(byId.ok()) << byId.failure();
+  EXPECT_EQ(sentNames(), (std::vector<std::string>{"Adams, Al", "Zeal, Zoe", "Baker, Bea", "Able, Abe", "Dunn, Di"}));
+
+  // Only active shown: a picker holding an inactive employee opens where that name would be.
+  ASSERT_TRUE(rt::putIni("Tessaly Corvane", "PREmployees", "100", cvnpr::EmployeeListIniFile()));
+  for (auto [held, picked] : {std::pair{7, 9}, std::pair{2, 4}, std::pair{8, 4}}) {
+    db::clear(PRE);
+    PRE.EmployeeID = static_cast<std::uint16_t>(held);
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    GLOBALREQUEST = fw::SelectRecord;
+    ui::Script s;
+    s.on("BrowsePREmp").press("&Select");
+    s.run(BrowsePREmp);
+    ASSERT_TRUE(s.ok()) << held << ": " << s.failure();
+    EXPECT_EQ(PRE.EmployeeID, picked) << held;   // Cole before Dunn; Irwin and Moss before Zeal
+  }
+
+  // An insert starts from a cleared row, whatever status the list shows.
+  std::vector<int> primedStatus;
+  cvnpr::RegisterExport("UpdatePREmp", "", [&] {
+    primedStatus.push_back(PRE.Status);
+    GLOBALRESPONSE = 2;
+  });
+  ui::Script s;
+  s.on("BrowsePREmp").press("&Insert").press("Close");
+  s.run(BrowsePREmp);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(primedStatus, std::vector<int>{0});
+}
+
+TEST_F(ListTest, DuplicateListFindsTableRowsInFileOrderThenAddedRows) {
+  ASSERT_TRUE(addEmp(4, "Baker", "Bea", 1, [](PREMP_Record& e) {
+    e.SSN = 123456789;
+    e.FullName = "Bea Baker";
+    e.DriverLicense = "UT-77";
+  }));
+  ASSERT_TRUE(addEmp(5, "Cole", "Cy", 1, [](PREMP_Record& e) {
+    e.SSN = 123456789;   // the same number, added later
+    e.FullName = "Cy Cole";
+  }));
+  auto& list = cvnpr::DuplicateCheckQueue;
+  cvnpr::DuplicateCheckRow found;
+  EXPECT_TRUE(list.empty());
+  EXPECT_FALSE(list.findSSN(123456789, found));   // not filled: a form opened elsewhere finds nothing
+  cvnpr::DuplicateCheckRow added;
+  added.SSN = 555000111;
+  added.FullName = "New Hire";
+  added.DriverLicense = "NV-1";
+  list.add(added);
+  EXPECT_FALSE(list.empty());
+  EXPECT_TRUE(list.findSSN(555000111, found));
+  EXPECT_EQ(found.FullName.clip(), "New Hire");
+
+  // The list's Insert fills it: the table's rows are found, the first in file order.
+  installForm();
+  list.free();
+  ui::Script s;
+  s.on("BrowsePREmp").press("&Insert").press("Close");
+  s.run(BrowsePREmp);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(formCalls.size(), 1u);
+  EXPECT_EQ(formCalls[0].duplicates, 5);   // Adams, Irwin, Toms, Baker, Cole
+  EXPECT_TRUE(list.empty());   // emptied when the window closed
+  list.fill();
+  list.add(added);
+  EXPECT_EQ(list.records(), 6);
+  ASSERT_TRUE(list.findSSN(123456789, found));
+  EXPECT_EQ(found.FullName.clip(), "Bea Baker");
+  EXPECT_EQ(found.DriverLicense.clip(), "UT-77");
+  ASSERT_TRUE(list.findLicense("UT-77   ", found));   // trailing blanks do not count
+  EXPECT_EQ(found.SSN, 123456789);
+  EXPECT_FALSE(list.findLicense("ut-77", found));     // letter case does
+  ASSERT_TRUE(list.findLicense("NV-1", found));       // an added row
+  EXPECT_EQ(found.FullName.clip(), "New Hire");
+  EXPECT_FALSE(list.findSSN(987654321, found));
+  list.free();
+  EXPECT_EQ(list.records(), 0);
+}
+
 TEST_F(ListTest, DeleteRefusalsAndTheInactiveOffer) {
   installForm();
   const int year = rt::year(rt::today());

@@ -1,4 +1,6 @@
 // The employee search, the superintendent picker and the overview password window.
+#include <cstdio>
+
 #include "platform/ui/events.h"
 #include "tests/cvnpr/employees_fixture.h"
 
@@ -56,7 +58,23 @@ TEST_F(SearchTest, TextMatchesNameAndAddressInNameOrder) {
   };
   for (const auto& c : cases) EXPECT_EQ(search(c.active, c.inactive, c.text, c.row), c.expected) << (c.text ? c.text : "none");
   EXPECT_EQ(search(1, 1, "main", 1, false), 0u);   // Cancel hands back nothing
-  EXPECT_EQ(cvnpr::SearchPool.records(), 4);        // the pool holds what was loaded
+}
+
+TEST_F(SearchTest, ResultsBeyondTheFirstPageComeInNameOrder) {
+  // 60 more employees, every third living on Oak Rd; the result list shows 15 rows a page.
+  for (int i = 0; i < 60; ++i) {
+    char last[8];
+    std::snprintf(last, sizeof last, "N%02d", 59 - i);   // added in reverse name order
+    ASSERT_TRUE(addEmp(10 + i, last, "X", 1, [i](PREMP_Record& e) { e.Address1 = i % 3 == 0 ? "1 Oak Rd" : "2 Elm St"; }));
+  }
+  // Matches in name order: N02, N05, ..., N59 (20 rows); the 17th is N50, employee 10 + 59 - 50.
+  cvnpr::SearchRequest = {0, 1, 1};
+  ui::Script s;
+  auto on = s.on("SearchPREmp").type("?SearchText", "oak rd").choose("?ResultList", 15);
+  on.key(ui::Key::Down, "?ResultList").key(ui::Key::Down, "?ResultList").press("OK");
+  s.run(SearchPREmp);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(cvnpr::SearchRequest.EmployeeID, 19u);
 }
 
 TEST_F(SearchTest, DoubleClickChooses) {

@@ -1,5 +1,7 @@
 // Lists: paging, picking, locators, sort headers, filters with reset fields, ranges, update requests.
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <thread>
 
@@ -351,6 +353,115 @@ TEST_F(ListTest, LocatingStartsAtTheFirstRowOfTheValueInEveryOrder) {
     ASSERT_TRUE(s.ok()) << c.order << ": " << s.failure();
     EXPECT_EQ(FWE.LastName.clip(), c.last) << c.order << " " << c.typed;
     EXPECT_EQ(FWE.FirstName.clip(), c.first) << c.order << " " << c.typed;
+  }
+}
+
+// A striped list that colours inactive rows in its first two columns, with or without colour fields
+// in its format, and counts the rows it reads. A posted user event runs `onUser`.
+struct ColourList : fw::WindowManager {
+  struct Browse : fw::BrowseClass {
+    using BrowseClass::BrowseClass;
+    long loads = 0;
+    void SetQueueRecord() override {
+      ++loads;
+      if (FWE.Status == 0)
+        for (int c : {1, 2}) SetColours(c, {0x008000, -1, 0x00FF00, -1});
+    }
+  } list{*this, FWE.file(), {.stripe = true}};
+  bool colourFields;
+  std::function<void()> onUser;
+  explicit ColourList(bool withColourFields)
+      : WindowManager({.procedure = "NameList", .templateFile = "fwtest", .label = "LIST", .files = {&FWE.file()}}),
+        colourFields(withColourFields) {
+    list.AddSortOrder(&FWE.KEYNAME);
+    list.AddLocator(std::make_unique<fw::IncrementalLocatorClass>("?Locator", "FWE:LastName"));
+    list.AddField("FWE:LastName");
+    list.AddField("FWE:EmployeeID");
+    list.AddField("FWE:FirstName");
+  }
+  int Init() override {
+    int rc = WindowManager::Init();
+    if (rc != fw::Level::Benign) return rc;
+    if (colourFields)
+      W()[Feq("?List")].format = ui::ListFormat::parse("80L(2)|M*~Name~@s20@40R(2)|M*~ID~@n6@80L(2)|M*~First~@s20@");
+    for (int key : {int('L'), int('3'), ui::Key::Home, ui::Key::End}) W().setAlert(key);
+    list.Init();
+    return rc;
+  }
+  int TakeWindowEvent() override {
+    if (Event() == ui::Event::User && onUser) {
+      onUser();
+      return fw::Level::Benign;
+    }
+    return WindowManager::TakeWindowEvent();
+  }
+  // What the list control shows: each row's name and the colours of its three columns.
+  // Each row as "name fg,bg,selFg,selBg|..." for its three columns.
+  std::vector<std::string> shown() {
+    const ui::Control& c = W()[Feq("?List")];
+    std::vector<std::string> rows;
+    for (long r = 1; r <= c.rowCount(); ++r) {
+      std::string s = rt::clip(c.cellText(r, 1));
+      for (int col = 1; col <= 3; ++col) {
+        ui::CellColours cc = c.cellColour(r, col);
+        s += (col == 1 ? " " : "|") + std::to_string(cc.fg) + "," + std::to_string(cc.bg) + "," +
+             std::to_string(cc.selFg) + "," + std::to_string(cc.selBg);
+      }
+      rows.push_back(std::move(s));
+    }
+    return rows;
+  }
+  std::string highlighted() {
+    const ui::Control& c = W()[Feq("?List")];
+    return rt::clip(c.cellText(c.selected, 1));
+  }
+};
+
+TEST_F(ListTest, AListHoldingEveryRowShowsWhatItsPagesShowedAndMovesAmongItsRowsWithoutReading) {
+  for (unsigned id = 1; id <= 40; ++id) {
+    char last[21];
+    std::snprintf(last, sizeof last, "L%02u", 41 - id);   // added in reverse name order
+    ASSERT_TRUE(addEmp(id, last, last, id % 3 == 0 ? 0 : 1)) << rt::error();
+  }
+  for (bool colourFields : {false, true}) {
+    ColourList wm(colourFields);
+    std::vector<std::string> page, all;
+    std::vector<std::string> moves;
+    long readWhenHeld = 0, readAfterMoves = 0;
+    int step = 0;
+    wm.onUser = [&] {
+      if (step++ == 0) {
+        page = wm.shown();
+        wm.list.SetFileLoaded(true);
+        all = wm.shown();
+        readWhenHeld = wm.list.loads;
+      } else {
+        moves.push_back(wm.highlighted());
+        readAfterMoves = wm.list.loads;
+      }
+    };
+    ui::Script s;
+    s.on("NameList")
+        .post(ui::Event::User)
+        .key('L', "?List").key('3', "?List").post(ui::Event::User)
+        .key(ui::Key::End, "?List").post(ui::Event::User)
+        .key(ui::Key::Home, "?List").post(ui::Event::User)
+        .press("Close");
+    s.run([&] { wm.Run(); });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    ASSERT_EQ(all.size(), 40u) << colourFields;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      const std::string last = (i < 9 ? "L0" : "L") + std::to_string(i + 1);
+      const bool inactive = (41 - (i + 1)) % 3 == 0;
+      const std::string fg = inactive ? "32768" : "-1", selFg = inactive ? "65280" : "-1";
+      const std::string bg = i % 2 ? std::to_string(0x8000000FL) : "-1";   // even rows striped, every column
+      const std::string coloured = fg + "," + bg + "," + selFg + ",-1";
+      EXPECT_EQ(all[i], last + " " + coloured + "|" + coloured + "|-1," + bg + ",-1,-1") << colourFields;
+    }
+    ASSERT_FALSE(page.empty());
+    EXPECT_TRUE(std::equal(page.begin(), page.end(), all.begin())) << colourFields;
+    EXPECT_EQ(moves, (std::vector<std::string>{"L30", "L40", "L01"})) << colourFields;
+    EXPECT_EQ(readAfterMoves, readWhenHeld) << colourFields << ": the held rows are not read again";
   }
 }
 

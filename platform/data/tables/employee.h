@@ -2,6 +2,8 @@
 //
 // Fields are in record order with the runtime's storage sizes; a flag is a byte holding 0 or 1.
 // The record is the storage itself: whole-record copies and compares are byte operations.
+// KEYSTATUSNAME reads the employees of one status in name order (the employee list filtered by
+// status); KEYDRIVERLICENSE finds an employee by driver's licence (the duplicate check on insert).
 #pragma once
 
 #include "platform/data/tables/common.h"
@@ -249,7 +251,9 @@
   KEY(KEYEMPLOYEEID, UNIQUE | PRIMARY | AUTO, EmployeeID) \
   KEY(KEYEMPLOYEENAME, DUP | NOCASE, LastName, FirstName, Middle) \
   KEY(KEYEXTERNALID, DUP, ExternalID) \
-  KEY(KEYSOCIALSECURITY, DUP, SSN)
+  KEY(KEYSOCIALSECURITY, DUP, SSN) \
+  KEY(KEYSTATUSNAME, DUP | NOCASE, Status, LastName, FirstName, Middle) \
+  KEY(KEYDRIVERLICENSE, DUP, DriverLicense)
 // clang-format on
 CVN_TABLE(PREMP, PRE, "PREmp", PREMP_TABLE)
 
