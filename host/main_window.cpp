@@ -9,6 +9,7 @@
 #include "host/company_report.h"
 #include "host/exports.h"
 #include "platform/data/globals.h"
+#include "platform/rt/strings.h"
 #include "platform/ui/events.h"
 #include "platform/ui/message.h"
 #include "platform/ui/threads.h"
@@ -174,7 +175,7 @@ void buildMainWindow(ui::Window& w) {
     std::string text;
   } lines[] = {
       {"Company:", "?CompanyName", company},
-      {"Folder:", "?DataPath", DATAPATH.clip()},
+      {"Folder:", "?DataPath", rt::fromUtf8(DATAPATH.clip())},  // a path: the file system's UTF-8
       {"User:", "?UserID", USERID.clip()},
   };
   long y = 8;
