@@ -5,6 +5,7 @@
 #include "host/company.h"
 #include "host/desktop.h"
 #include "host/exports.h"
+#include "host/halt.h"
 #include "host/main_window.h"
 #include "host/options.h"
 #include "host/session.h"
@@ -51,7 +52,7 @@ int runMode(const Options& o, std::ostream& out, std::ostream& err) {
   std::string error;
   if (!session.start(o, error)) {
     err << error << "\n";
-    return 1;
+    return halted() ? kExitHalted : 1;
   }
   report::ensureGuiApplication();  // reports paint their pages with Qt: the application lives on this thread
   std::string failure;
@@ -61,6 +62,10 @@ int runMode(const Options& o, std::ostream& out, std::ostream& err) {
     ui::join(thread);
   }
   session.stop();
+  if (halted()) {
+    err << "The program was stopped: " << haltMessage() << "\n";
+    return kExitHalted;
+  }
   if (!failure.empty()) {
     err << p->name << " stopped: " << failure << "\n";
     return 1;
@@ -101,10 +106,14 @@ int runHost(int argc, char** argv, std::ostream& out, std::ostream& err) {
   std::string error;
   if (!session.start(o, error)) {
     err << error << "\n";
-    return 1;
+    return halted() ? kExitHalted : 1;
   }
   const int rc = runDesktop(argc, argv, o, err);
-  session.stop();
+  session.stop();  // after a halt too: the module unloaded and the company closed in order
+  if (halted()) {
+    err << "The program was stopped: " << haltMessage() << "\n";
+    return kExitHalted;
+  }
   return rc;
 }
 

@@ -6,8 +6,10 @@
 #include <map>
 #include <thread>
 
+#include "cvnpr/frame/warnings.h"
 #include "host/company_report.h"
 #include "host/exports.h"
+#include "host/halt.h"
 #include "platform/data/globals.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/events.h"
@@ -70,12 +72,14 @@ int ProcedureThreads::start(const ExportedProcedure& p, std::function<void(const
         std::string failure;
         try {
           run();
+        } catch (const cvnpr::ProgramHalt& h) {  // a warning ended the program: its message was shown
+          failure = h.finalMessage;
         } catch (const std::exception& e) {
           failure = e.what();
         } catch (...) {
           failure = "an unknown error";
         }
-        if (!failure.empty()) {
+        if (!failure.empty() && !halted()) {
           try {
             ui::Message(name + " stopped because of an error:|" + failure, "Payroll", ui::Icon::Hand);
           } catch (...) {  // no driver can show it: the status line still tells
@@ -234,11 +238,15 @@ void runMainWindow(const MainWindowHooks& hooks) {
         break;
       case ui::Event::CloseWindow: case ui::Event::CloseDown:
         if (threads.running() > 0 && !threads.closeAll(hooks.closeWait)) {
+          if (halted()) endAfterHalt();  // the program must end: a window that stays cannot keep it
           ui::Message("Some payroll windows are still open.|Close them, then leave again.", "Payroll",
                       ui::Icon::Exclamation);
           w.cycle();
           continue;
         }
+        // A warning ended the program: the procedures' windows have closed, and the final message is
+        // the last thing shown (while this window still keeps the desktop's event loop going).
+        if (halted()) ui::Message(haltMessage(), "Payroll", ui::Icon::Hand);
         break;
       default:
         break;
