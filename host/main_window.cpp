@@ -227,7 +227,8 @@ void runMainWindow(const MainWindowHooks& hooks) {
         if (it == items.end()) break;
         const std::string name = it->second.name;
         w.setText(status, "Running " + name);
-        threads.start(it->second, [self, name](const std::string& failure) {
+        threads.start(it->second, [self, name, ended = hooks.ended](const std::string& failure) {
+          if (ended) ended(name, failure);
           self->post(kProcedureEnded, 0, 0, failure.empty() ? name + " ended" : name + " stopped: " + failure);
         });
         break;

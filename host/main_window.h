@@ -56,6 +56,8 @@ void buildMainWindow(ui::Window& w);
 struct MainWindowHooks {
   // Called on the main window's thread once it is open (after its OpenWindow event).
   std::function<void(ui::Window&)> opened;
+  // Called on a procedure's own thread when it has ended, with its name and its failure ("" none).
+  std::function<void(const std::string& name, const std::string& failure)> ended;
   // Seconds a closing main window waits for the procedures' windows to close.
   double closeWait = 5;
 };
