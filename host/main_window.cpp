@@ -1,5 +1,6 @@
 #include "host/main_window.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <exception>
@@ -68,7 +69,7 @@ int ProcedureThreads::start(const ExportedProcedure& p, std::function<void(const
   const std::string name(p.name);
   std::function<void()> run = p.run;
   int thread = ui::start(
-      [run = std::move(run), name, ended = std::move(ended), flag] {
+      [run = std::move(run), name, ended = std::move(ended), flag, ends = ends_] {
         std::string failure;
         try {
           run();
@@ -86,7 +87,11 @@ int ProcedureThreads::start(const ExportedProcedure& p, std::function<void(const
           }
         }
         if (ended) ended(failure);
-        flag->store(true);
+        {
+          std::lock_guard lk(ends->m);
+          flag->store(true);
+        }
+        ends->cv.notify_all();
       },
       name);
   threads_.push_back({thread, name, flag});
@@ -118,21 +123,23 @@ int ProcedureThreads::running() {
 bool ProcedureThreads::closeAll(double seconds) {
   using clock = std::chrono::steady_clock;
   const auto deadline = clock::now() + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(seconds));
-  auto lastPost = clock::time_point{};
+  auto allDone = [this] {
+    std::lock_guard lk(m_);
+    for (const Entry& e : threads_)
+      if (!e.done->load()) return false;
+    return true;
+  };
   for (;;) {
     if (running() == 0) return true;
-    const auto now = clock::now();
-    if (now >= deadline) return false;
-    if (now - lastPost >= std::chrono::seconds(1)) {  // one request a second: nested windows close in turn
-      std::vector<int> targets;
-      {
-        std::lock_guard lk(m_);
-        for (const Entry& e : threads_) targets.push_back(e.thread);
-      }
-      for (int t : targets) ui::post(ui::Event::CloseDown, 0, t);
-      lastPost = now;
+    if (clock::now() >= deadline) return false;
+    std::vector<int> targets;  // one request a second: nested windows close in turn
+    {
+      std::lock_guard lk(m_);
+      for (const Entry& e : threads_) targets.push_back(e.thread);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    for (int t : targets) ui::post(ui::Event::CloseDown, 0, t);
+    std::unique_lock lk(ends_->m);  // woken when a thread ends
+    ends_->cv.wait_until(lk, std::min(deadline, clock::now() + std::chrono::seconds(1)), allDone);
   }
 }
 

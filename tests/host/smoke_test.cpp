@@ -1,8 +1,13 @@
 // The smoke run: on the demonstration company every window of the menus opens and reads well and is
 // kept as a picture; a window whose rows cannot be read and a procedure that fails are both found.
+// Each run goes in a child process of its own: the desktop needs Qt's widget application, which an
+// earlier test of this program may have made impossible by starting Qt without widgets.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -36,19 +41,37 @@ std::map<std::string, host::SmokeShot> runSmokeOn(const std::string& company, co
   return byWindow;
 }
 
-TEST(HostSmoke, EveryWindowOfTheDemoCompanyOpensReadsWellAndIsPictured) {
+// In the child: ends it with 0 when every expectation the test body checked held, else says which
+// failed and ends with 1 (the parent shows the child's output).
+[[noreturn]] void endChild() {
+  const bool ok = !::testing::Test::HasFailure();
+  if (!ok) std::cerr << "expectations failed in the child" << std::endl;
+  std::fflush(nullptr);
+  _exit(ok ? 0 : 1);
+}
+
+void demoCompanySmoke() {
   hosttest::TempFolder tmp;
   int rc = -1;
   std::string errors;
   auto shots = runSmokeOn(tmp / "demo", tmp / "shots", rc, errors);
   EXPECT_EQ(rc, 0) << errors;
   for (const char* name : {"Main", "CompanyTablesReport", "BrowsePREmp", "SelectSuper"}) {
-    ASSERT_TRUE(shots.count(name)) << name;
+    if (!shots.count(name)) {
+      ADD_FAILURE() << name << " was not opened";
+      continue;
+    }
     EXPECT_TRUE(shots[name].problems.empty()) << name;
     EXPECT_EQ(shots[name].png, tmp / "shots/" + name + ".png");
     EXPECT_GT(std::filesystem::file_size(shots[name].png), 1000u) << name;
   }
   EXPECT_GT(shots["BrowsePREmp"].rowsChecked, 30);  // the demonstration employees' cells
+  endChild();
+}
+
+TEST(HostSmoke, EveryWindowOfTheDemoCompanyOpensReadsWellAndIsPictured) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(demoCompanySmoke(), ::testing::ExitedWithCode(0), "");
 }
 
 // A list whose second row is drawn black on black.
@@ -72,7 +95,7 @@ void UnreadableRows() {
   }
 }
 
-TEST(HostSmoke, FindsUnreadableRowsAndAFailingProcedure) {
+void faultyWindowsSmoke() {
   cvnpr::RegisterExport("BrowseUnreadable", "Unreadable Rows", UnreadableRows);
   cvnpr::RegisterExport("BrowseBroken", "Broken", [] { throw std::runtime_error("the table cannot be read"); });
   hosttest::TempFolder tmp;
@@ -83,21 +106,29 @@ TEST(HostSmoke, FindsUnreadableRowsAndAFailingProcedure) {
   cvnpr::RegisterExport("BrowseBroken", "", {});
 
   EXPECT_EQ(rc, 1);
-  ASSERT_TRUE(shots.count("BrowseUnreadable"));
   const host::SmokeShot& unreadable = shots["BrowseUnreadable"];
   EXPECT_EQ(unreadable.rowsChecked, 2);
-  ASSERT_EQ(unreadable.problems.size(), 1u) << errors;
-  EXPECT_EQ(unreadable.problems[0],
-            "1 list cell(s) cannot be read, the first row 2 column 1 (\"Black on black\", text and background #000000)");
+  EXPECT_EQ(unreadable.problems,
+            std::vector<std::string>{"1 list cell(s) cannot be read, the first row 2 column 1 (\"Black on black\", "
+                                     "text and background #000000)"})
+      << errors;
   EXPECT_TRUE(std::filesystem::exists(unreadable.png));
 
-  ASSERT_TRUE(shots.count("BrowseBroken"));
   const std::vector<std::string>& broken = shots["BrowseBroken"].problems;
-  ASSERT_EQ(broken.size(), 3u) << errors;
-  EXPECT_EQ(broken[0].rfind("showed a message: Payroll: BrowseBroken stopped because of an error:", 0), 0u) << broken[0];
-  EXPECT_EQ(broken[1], "failed: the table cannot be read");
-  EXPECT_EQ(broken[2], "ended without opening a window");
+  if (broken.size() == 3) {
+    EXPECT_EQ(broken[0].rfind("showed a message: Payroll: BrowseBroken stopped because of an error:", 0), 0u) << broken[0];
+    EXPECT_EQ(broken[1], "failed: the table cannot be read");
+    EXPECT_EQ(broken[2], "ended without opening a window");
+  } else {
+    ADD_FAILURE() << "BrowseBroken: " << broken.size() << " problems\n" << errors;
+  }
   EXPECT_TRUE(shots["BrowsePREmp"].problems.empty());  // the others are still fine
+  endChild();
+}
+
+TEST(HostSmoke, FindsUnreadableRowsAndAFailingProcedure) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(faultyWindowsSmoke(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
