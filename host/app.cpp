@@ -5,9 +5,11 @@
 #include "host/company.h"
 #include "host/desktop.h"
 #include "host/exports.h"
+#include "host/halt.h"
 #include "host/main_window.h"
 #include "host/options.h"
 #include "host/session.h"
+#include "host/smoke.h"
 #include "platform/report/render.h"
 #include "platform/ui/threads.h"
 
@@ -51,7 +53,7 @@ int runMode(const Options& o, std::ostream& out, std::ostream& err) {
   std::string error;
   if (!session.start(o, error)) {
     err << error << "\n";
-    return 1;
+    return halted() ? kExitHalted : 1;
   }
   report::ensureGuiApplication();  // reports paint their pages with Qt: the application lives on this thread
   std::string failure;
@@ -61,6 +63,10 @@ int runMode(const Options& o, std::ostream& out, std::ostream& err) {
     ui::join(thread);
   }
   session.stop();
+  if (halted()) {
+    err << "The program was stopped: " << haltMessage() << "\n";
+    return kExitHalted;
+  }
   if (!failure.empty()) {
     err << p->name << " stopped: " << failure << "\n";
     return 1;
@@ -88,10 +94,15 @@ int runHost(int argc, char** argv, std::ostream& out, std::ostream& err) {
     case Options::Mode::Run:
       return runMode(o, out, err);
     case Options::Mode::Desktop:
+    case Options::Mode::Smoke:
       break;
   }
   std::string why;
-  if (!displayAvailable(why)) {
+  if (!displayAvailable(why) && o.mode == Options::Mode::Smoke) {
+    err << "No display: " << why << ".\nThe smoke run needs one (xvfb-run, or QT_QPA_PLATFORM=offscreen).\n";
+    return 1;
+  }
+  if (!why.empty()) {
     err << "No display: " << why << ".\n"
         << "The desktop needs one (start it from a graphical session, or with xvfb-run).\n"
         << "Here is what the company holds instead:\n\n";
@@ -101,10 +112,14 @@ int runHost(int argc, char** argv, std::ostream& out, std::ostream& err) {
   std::string error;
   if (!session.start(o, error)) {
     err << error << "\n";
-    return 1;
+    return halted() ? kExitHalted : 1;
   }
-  const int rc = runDesktop(argc, argv, o, err);
-  session.stop();
+  const int rc = o.mode == Options::Mode::Smoke ? runSmoke(argc, argv, o, out, err) : runDesktop(argc, argv, o, err);
+  session.stop();  // after a halt too: the module unloaded and the company closed in order
+  if (halted()) {
+    err << "The program was stopped: " << haltMessage() << "\n";
+    return kExitHalted;
+  }
   return rc;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iomanip>
@@ -66,6 +67,23 @@ class OpenFor {
   db::File& f_;
   bool ok_ = false, mine_ = false;
 };
+
+// What the signed-on user's USERFILE row sets for the session.
+struct UserSettings {
+  std::uint8_t executive = 0, logActivity = 0, openMax = 0;
+  long x = 0, y = 0, maxHeight = 0;
+};
+
+UserSettings userSettings() {
+  UserSettings u;
+  u.executive = USR.ExecutivePayroll != 0 ? 1 : 0;
+  u.logActivity = USR.LogUserActivity;
+  u.x = USR.StartX;
+  u.y = USR.StartY;
+  u.openMax = USR.OpenMax;
+  u.maxHeight = USR.MaxHeight;
+  return u;
+}
 
 }  // namespace
 
@@ -187,7 +205,8 @@ bool signOn(const Company& company, const std::string& user, std::string& error)
     error = "The user id \"" + user + "\" is not valid: at most 3 letters or digits";
     return false;
   }
-  // the user
+  // the user, and the rights and preferences of the user's row
+  UserSettings settings;
   {
     OpenFor users(USR, company, db::kReadWriteDenyNone);
     if (!users.ok()) {
@@ -197,9 +216,7 @@ bool signOn(const Company& company, const std::string& user, std::string& error)
     if (db::records(USR) == 0) {
       db::clear(USR);
       USR.UserID = user;
-      USR.EmployeeTabs = "11111111111111111111";
-      USR.WageAccess = 1;
-      USR.EmployeeAccess = 1;
+      cvnpr::GrantEveryRight();
       if (!db::add(USR)) {
         error = "The user " + user + " cannot be added to the company: " + lastError();
         return false;
@@ -212,14 +229,16 @@ bool signOn(const Company& company, const std::string& user, std::string& error)
         return false;
       }
     }
+    settings = userSettings();
   }
-  // the company's name from its company record
+  // the company's name from its company record, else the folder's name (the file system's UTF-8
+  // turned into the program's own code page, so the name shows as written)
   std::string companyName;
   {
     OpenFor sys(SYS, company, db::kReadOnly);
     if (sys.ok() && db::set(SYS) && db::next(SYS)) companyName = SYS.CompanyName.clip();
   }
-  if (companyName.empty()) companyName = fs::path(company.folder()).filename().string();
+  if (companyName.empty()) companyName = rt::fromUtf8(fs::path(company.folder()).filename().string());
   // the folders
   const std::string ini = iniFolder(), appData = appDataFolder();
   for (const std::string& f : {ini, appData + "/Tessaly"})
@@ -235,6 +254,12 @@ bool signOn(const Company& company, const std::string& user, std::string& error)
   CONTROLPATH = company.folder();
   INIPATH = ini;
   APPDATAFOLDER = appData;
+  EXECPR = settings.executive;
+  GLO.LOGUSERACTIVITY = settings.logActivity;
+  STARTX = settings.x;
+  STARTY = settings.y;
+  OPENMAX = settings.openMax;
+  MAXHEIGHT = settings.maxHeight;
   std::string temp = rt::tempFolder();
   if (temp.size() > 1 && temp.back() == '/') temp.pop_back();
   GLO.TEMPPATH = temp;

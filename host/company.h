@@ -76,9 +76,11 @@ std::string companyIdFor(const std::string& folder);
 
 // Signs `user` on to the open company: the company's first user (a company without users) is added to
 // the users with every right; in a company with users the user must be one of them. Sets COMPANYID,
-// COMPANYNAME (the company record's name, else the folder's name), USERID, GNAME, DATAPATH, CONTROLPATH
-// (the company folder), INIPATH, APPDATAFOLDER (both made when missing, with the "Tessaly" folder the
-// paycheck files go to) and GLO.TEMPPATH. False with a message, globals untouched, when refused.
+// COMPANYNAME (the company record's name, else the folder's name in Windows-1252), USERID, GNAME,
+// DATAPATH, CONTROLPATH (the company folder, its bytes as the file system has them), INIPATH,
+// APPDATAFOLDER (both made when missing, with the "Tessaly" folder the paycheck files go to),
+// GLO.TEMPPATH, and from the user's USERFILE row EXECPR, GLO.LOGUSERACTIVITY, STARTX, STARTY, OPENMAX
+// and MAXHEIGHT. False with a message, globals untouched, when refused.
 bool signOn(const Company& company, const std::string& user, std::string& error);
 // Every data-module global back to blank or zero.
 void signOff();

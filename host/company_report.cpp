@@ -6,6 +6,7 @@
 #include "platform/db/file.h"
 #include "platform/report/preview.h"
 #include "platform/rt/picture.h"
+#include "platform/rt/strings.h"
 #include "platform/ui/message.h"
 
 CVN_USE_REPORT_TEMPLATES(host);
@@ -56,7 +57,8 @@ void CompanyTablesReport() {
   const std::shared_ptr<db::Database> database = db::Database::current();
   if (!database) throw std::runtime_error("No company is open");
   std::string error;
-  auto r = companyTablesReport(countRows(database), COMPANYNAME.clip(), DATAPATH.clip(), error);
+  // the folder is a path in the file system's UTF-8; the report shows Windows-1252 text
+  auto r = companyTablesReport(countRows(database), COMPANYNAME.clip(), rt::fromUtf8(DATAPATH.clip()), error);
   if (!r) throw std::runtime_error("The report cannot be made: " + error);
   report::PageList pages = r->takePages();
   report::PageFileKeeper keeper;  // the page files go when the procedure ends
@@ -77,7 +79,7 @@ void CompanyTablesReport() {
   report::setPrinterCopies(kept);
   if (!printed) throw std::runtime_error("The report could not be printed: " + error);
   if (!spooled.empty())
-    ui::Message("The report was saved as a PDF file in the spool folder:|" + spooled, r->title(),
+    ui::Message("The report was saved as a PDF file in the spool folder:|" + rt::fromUtf8(spooled), r->title(),
                 ui::Icon::Information);
 }
 

@@ -1,14 +1,18 @@
 #include "host/main_window.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <exception>
 #include <map>
 #include <thread>
 
+#include "cvnpr/frame/warnings.h"
 #include "host/company_report.h"
 #include "host/exports.h"
+#include "host/halt.h"
 #include "platform/data/globals.h"
+#include "platform/rt/strings.h"
 #include "platform/ui/events.h"
 #include "platform/ui/message.h"
 #include "platform/ui/threads.h"
@@ -65,23 +69,29 @@ int ProcedureThreads::start(const ExportedProcedure& p, std::function<void(const
   const std::string name(p.name);
   std::function<void()> run = p.run;
   int thread = ui::start(
-      [run = std::move(run), name, ended = std::move(ended), flag] {
+      [run = std::move(run), name, ended = std::move(ended), flag, ends = ends_] {
         std::string failure;
         try {
           run();
+        } catch (const cvnpr::ProgramHalt& h) {  // a warning ended the program: its message was shown
+          failure = h.finalMessage;
         } catch (const std::exception& e) {
           failure = e.what();
         } catch (...) {
           failure = "an unknown error";
         }
-        if (!failure.empty()) {
+        if (!failure.empty() && !halted()) {
           try {
             ui::Message(name + " stopped because of an error:|" + failure, "Payroll", ui::Icon::Hand);
           } catch (...) {  // no driver can show it: the status line still tells
           }
         }
         if (ended) ended(failure);
-        flag->store(true);
+        {
+          std::lock_guard lk(ends->m);
+          flag->store(true);
+        }
+        ends->cv.notify_all();
       },
       name);
   threads_.push_back({thread, name, flag});
@@ -113,21 +123,23 @@ int ProcedureThreads::running() {
 bool ProcedureThreads::closeAll(double seconds) {
   using clock = std::chrono::steady_clock;
   const auto deadline = clock::now() + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(seconds));
-  auto lastPost = clock::time_point{};
+  auto allDone = [this] {
+    std::lock_guard lk(m_);
+    for (const Entry& e : threads_)
+      if (!e.done->load()) return false;
+    return true;
+  };
   for (;;) {
     if (running() == 0) return true;
-    const auto now = clock::now();
-    if (now >= deadline) return false;
-    if (now - lastPost >= std::chrono::seconds(1)) {  // one request a second: nested windows close in turn
-      std::vector<int> targets;
-      {
-        std::lock_guard lk(m_);
-        for (const Entry& e : threads_) targets.push_back(e.thread);
-      }
-      for (int t : targets) ui::post(ui::Event::CloseDown, 0, t);
-      lastPost = now;
+    if (clock::now() >= deadline) return false;
+    std::vector<int> targets;  // one request a second: nested windows close in turn
+    {
+      std::lock_guard lk(m_);
+      for (const Entry& e : threads_) targets.push_back(e.thread);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    for (int t : targets) ui::post(ui::Event::CloseDown, 0, t);
+    std::unique_lock lk(ends_->m);  // woken when a thread ends
+    ends_->cv.wait_until(lk, std::min(deadline, clock::now() + std::chrono::seconds(1)), allDone);
   }
 }
 
@@ -174,7 +186,7 @@ void buildMainWindow(ui::Window& w) {
     std::string text;
   } lines[] = {
       {"Company:", "?CompanyName", company},
-      {"Folder:", "?DataPath", DATAPATH.clip()},
+      {"Folder:", "?DataPath", rt::fromUtf8(DATAPATH.clip())},  // a path: the file system's UTF-8
       {"User:", "?UserID", USERID.clip()},
   };
   long y = 8;
@@ -222,7 +234,8 @@ void runMainWindow(const MainWindowHooks& hooks) {
         if (it == items.end()) break;
         const std::string name = it->second.name;
         w.setText(status, "Running " + name);
-        threads.start(it->second, [self, name](const std::string& failure) {
+        threads.start(it->second, [self, name, ended = hooks.ended](const std::string& failure) {
+          if (ended) ended(name, failure);
           self->post(kProcedureEnded, 0, 0, failure.empty() ? name + " ended" : name + " stopped: " + failure);
         });
         break;
@@ -233,11 +246,15 @@ void runMainWindow(const MainWindowHooks& hooks) {
         break;
       case ui::Event::CloseWindow: case ui::Event::CloseDown:
         if (threads.running() > 0 && !threads.closeAll(hooks.closeWait)) {
+          if (halted()) endAfterHalt();  // the program must end: a window that stays cannot keep it
           ui::Message("Some payroll windows are still open.|Close them, then leave again.", "Payroll",
                       ui::Icon::Exclamation);
           w.cycle();
           continue;
         }
+        // A warning ended the program: the procedures' windows have closed, and the final message is
+        // the last thing shown (while this window still keeps the desktop's event loop going).
+        if (halted()) ui::Message(haltMessage(), "Payroll", ui::Icon::Hand);
         break;
       default:
         break;

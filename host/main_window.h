@@ -8,6 +8,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -35,11 +36,17 @@ class ProcedureThreads {
   int start(const ExportedProcedure& p, std::function<void(const std::string& failure)> ended = {});
   // Threads started and not yet ended.
   int running();
-  // Asks the innermost window of every running procedure thread to close (CloseDown), again while a
-  // thread goes on running, for up to `seconds`; answers true when all have ended (they are joined).
+  // Asks the innermost window of every running procedure thread to close (CloseDown), again each
+  // second while a thread goes on running, for up to `seconds`; answers true as soon as all have ended
+  // (they are joined).
   bool closeAll(double seconds);
 
  private:
+  // What the threads share with their starter: told when one ends.
+  struct Ends {
+    std::mutex m;
+    std::condition_variable cv;
+  };
   struct Entry {
     int thread = 0;
     std::string name;
@@ -47,6 +54,7 @@ class ProcedureThreads {
   };
   std::mutex m_;
   std::vector<Entry> threads_;
+  std::shared_ptr<Ends> ends_ = std::make_shared<Ends>();
   void reap();
 };
 
@@ -56,6 +64,8 @@ void buildMainWindow(ui::Window& w);
 struct MainWindowHooks {
   // Called on the main window's thread once it is open (after its OpenWindow event).
   std::function<void(ui::Window&)> opened;
+  // Called on a procedure's own thread when it has ended, with its name and its failure ("" none).
+  std::function<void(const std::string& name, const std::string& failure)> ended;
   // Seconds a closing main window waits for the procedures' windows to close.
   double closeWait = 5;
 };

@@ -35,6 +35,8 @@ std::string usage() {
          "  cvnhost --report [company-folder]                      list every table with its row count\n"
          "  cvnhost --run PROCEDURE [company-folder] [--user ID]   run one exported procedure without a window\n"
          "  cvnhost --list                                         list the exported procedures\n"
+         "  cvnhost --smoke PNG-FOLDER [company-folder]            open every window of the menus, keep a PNG of\n"
+         "                                                         each, fail on one that does not open or read well\n"
          "  --demo   fill a company without employees with the demonstration rows first\n"
          "The company folder is \"company\" unless given; it is created with every table when missing.\n"
          "The user is \"" + std::string(kDefaultUser) + "\" unless given (at most 3 letters or digits).\n"
@@ -79,6 +81,9 @@ Options parseOptions(const std::vector<std::string>& args) {
       o.user = upperText(u);
     } else if (a == "--demo") {
       o.demo = true;
+    } else if (a == "--smoke") {
+      setMode(Options::Mode::Smoke, a);
+      o.smoke = value("a folder for the pictures");
     } else if (a == "--snapshot") {
       o.snapshot = value("the name of a PNG file");
     } else if (a.rfind("--", 0) == 0) {

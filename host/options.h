@@ -4,6 +4,8 @@
 //   cvnhost --report [company-folder]                           every table with its row count, then exit
 //   cvnhost --run PROCEDURE [company-folder] [--user ID]        one exported procedure without a window
 //   cvnhost --list                                              the exported procedures by menu family
+//   cvnhost --smoke PNG-FOLDER [company-folder] [--user ID]     opens every window of the menus, keeps a
+//                                                               PNG of each, fails on one that is broken
 //
 // --demo (with the desktop, --report or --run) fills a company that has no employees yet with the
 // module's demonstration rows (employees, tax tables, the user "ADM") before anything else.
@@ -22,13 +24,14 @@ inline constexpr const char* kDefaultFolder = "company";
 inline constexpr const char* kDefaultUser = "ADM";
 
 struct Options {
-  enum class Mode { Desktop, Report, Run, List, Help };
+  enum class Mode { Desktop, Report, Run, List, Help, Smoke };
   Mode mode = Mode::Desktop;
   std::string folder = kDefaultFolder;
   std::string user = kDefaultUser;
   std::string procedure;                 // --run
   bool demo = false;                     // --demo
   std::string snapshot;                  // --snapshot FILE: the desktop saves its main window as PNG and ends
+  std::string smoke;                     // --smoke FOLDER: the smoke run's pictures go there
   std::vector<std::string> moduleSwitches;
   std::string commandLine;               // program name and every argument, blank-separated
   std::string error;                     // set when the command line cannot be used

@@ -1,6 +1,8 @@
 #include "host/session.h"
 
 #include "cvnpr/frame/module.h"
+#include "cvnpr/frame/warnings.h"
+#include "host/halt.h"
 #include "host/options.h"
 #include "platform/data/globals.h"
 #include "platform/framework/errors.h"
@@ -26,10 +28,17 @@ bool Session::start(const Options& options, std::string& error) {
   signedOn_ = true;
   errors_->Init(nullptr);
   ini_->Init(INIPATH.clip() + "/Corvane.ini", 0, 0);
+  installHaltHandler();
   cvnpr::SetCommandLine(options.commandLine);
   cvnpr::InitModuleGlobals();
-  CVNPR::INIT(errors_.get(), ini_.get());
   moduleStarted_ = true;
+  try {
+    CVNPR::INIT(errors_.get(), ini_.get());
+  } catch (const cvnpr::ProgramHalt& h) {  // a warning that ends the program came up while starting
+    stop();
+    error = "The program was stopped: " + h.finalMessage;
+    return false;
+  }
   return true;
 }
 
@@ -39,6 +48,7 @@ void Session::stop() {
     cvnpr::KillModuleGlobals();
     ini_->Kill();
     errors_->Kill();
+    removeHaltHandler();
     moduleStarted_ = false;
   }
   if (signedOn_) {

@@ -4,7 +4,8 @@
 // Start-up: open the company (creating it when missing) and make it current; sign the user on; load
 // the module (its command line, InitModuleGlobals); CVNPR::INIT with the host's error and INI managers.
 // Shut-down: CVNPR::KILL; unload the module (KillModuleGlobals); sign off; close the company. Start-up
-// and shut-down run on the thread that made the session.
+// and shut-down run on the thread that made the session. While the module is loaded the host's halt
+// handler serves the warnings that end the program (halt.h).
 #pragma once
 
 #include <memory>
@@ -28,8 +29,8 @@ class Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  // Runs the start-up. False with a message when the company cannot be opened or the user is refused;
-  // nothing stays started then.
+  // Runs the start-up. False with a message when the company cannot be opened, the user is refused or
+  // a warning ended the program while the module started (halted() tells); nothing stays started then.
   bool start(const Options& options, std::string& error);
   void stop();
   bool started() const { return moduleStarted_; }

@@ -138,12 +138,18 @@ bool FillDemoCompany() {
   if (!db::get(USR.KEYUSERID)) {
     db::clear(USR);
     USR.UserID = "ADM";
-    USR.EmployeeTabs = "11111111111111111111";
-    USR.WageAccess = 1;
-    USR.EmployeeAccess = 1;
+    GrantEveryRight();
+    USR.LogUserActivity = 2;  // deletes and changes of employees leave user-log rows
     if (!db::add(USR)) return false;
   }
   return true;
+}
+
+void GrantEveryRight() {
+  USR.EmployeeTabs = "11111111111111111111";
+  USR.WageAccess = 1;
+  USR.EmployeeAccess = 1;
+  USR.ExecutivePayroll = 1;
 }
 
 std::shared_ptr<db::Database> OpenDemoCompany(std::string_view folder, std::string& error) {

@@ -28,4 +28,8 @@ std::shared_ptr<db::Database> OpenDemoCompany(std::string_view folder, std::stri
 // when the company has employees).
 bool FillDemoCompany();
 
+// Gives the user row in the USERFILE buffer every right the module checks: every employee-form tab,
+// wages, changing employees and executive payroll. The row is not written.
+void GrantEveryRight();
+
 }  // namespace cvnpr

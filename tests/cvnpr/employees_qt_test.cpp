@@ -26,10 +26,13 @@ TEST_F(EmployeesTest, QtListShowsTheRowsOfTheEmployeeList) {
   char* argv[] = {arg0, nullptr};
   ui::runQt(1, argv, [&] {
     std::thread probe([&] {
+      // The widgets fill as the driver's messages reach the GUI thread, which the test cannot wait on:
+      // it looks again until they show, a minute being only the limit for a window that never comes.
       using namespace std::chrono_literals;
+      const auto stuck = std::chrono::steady_clock::now() + 1min;
       ui::Window* w = nullptr;
-      for (int i = 0; i < 500 && !(w = ui::shownWindow("BrowsePREmp")); ++i) std::this_thread::sleep_for(10ms);
-      for (int i = 0; w && i < 500 && rows.size() < 3; ++i) {
+      while (std::chrono::steady_clock::now() < stuck && !(w = ui::shownWindow("BrowsePREmp"))) std::this_thread::sleep_for(10ms);
+      while (w && std::chrono::steady_clock::now() < stuck && rows.size() < 3) {
         rows = ui::shownListRows(*w, "?List");
         std::this_thread::sleep_for(10ms);
       }

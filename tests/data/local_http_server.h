@@ -107,7 +107,7 @@ private:
       char buf[2048];
       while (request.find("\r\n\r\n") == std::string::npos) {
         pollfd q{c, POLLIN, 0};
-        if (::poll(&q, 1, 2000) <= 0) break;
+        if (::poll(&q, 1, 60000) <= 0) break;  // only a client that stalls mid-request waits this long
         const ssize_t n = ::recv(c, buf, sizeof buf, 0);
         if (n <= 0) break;
         request.append(buf, static_cast<std::size_t>(n));

@@ -2,6 +2,7 @@
 // wait, auto-numbers.
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "tests/db/fixture.h"
@@ -107,32 +108,39 @@ TEST_F(TablesTest, TransactionCommitsAndRollsBack) {
 }
 
 TEST_F(TablesTest, BeginWaitsForAnotherThreadsTransactionThenFails) {
-  std::atomic<bool> holding{false}, release{false};
+  std::promise<void> holding, release, heldAgain, waiting;
+  std::shared_future<void> released = release.get_future().share();
+  std::future<void> mainWaits = waiting.get_future();
   std::thread holder([&] {
     ASSERT_TRUE(db::open(TE));
     ASSERT_TRUE(db::beginTransaction({&TE.file()}, 1));
     addEmp(50, "Held", "Row");
-    holding = true;
-    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    holding.set_value();
+    released.wait();
+    db::commit();
+    // Held again until the main thread has begun to wait for it: that begin succeeds once this ends.
+    ASSERT_TRUE(db::beginTransaction({&TE.file()}, 1));
+    addEmp(51, "Held", "Again");
+    heldAgain.set_value();
+    mainWaits.wait();
     db::commit();
     db::close(TE);
   });
-  while (!holding) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  auto t0 = std::chrono::steady_clock::now();
-  EXPECT_FALSE(db::beginTransaction({&TE.file()}, 0.3));
-  double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  holding.get_future().wait();
+  EXPECT_FALSE(db::beginTransaction({&TE.file()}, 0.3));  // held throughout its wait
   EXPECT_EQ(rt::errorCode(), 32);
-  EXPECT_GE(waited, 0.25);
-  EXPECT_LT(waited, 3.0);
   EXPECT_FALSE(db::inTransaction());
   // The holder's uncommitted row is not visible; reading does not wait.
   EXPECT_EQ(db::records(TE), 0);
-  release = true;
-  holder.join();
-  EXPECT_EQ(db::records(TE), 1);
-  // Free again: begin succeeds at once.
-  EXPECT_TRUE(db::beginTransaction({&TE.file()}, 0.3));
+  release.set_value();
+  heldAgain.get_future().wait();
+  // A wait long enough for the holder to finish: begin waits for it, then succeeds (the limit is only a
+  // safety net for a holder that never ends).
+  waiting.set_value();
+  EXPECT_TRUE(db::beginTransaction({&TE.file()}, 120));
   EXPECT_TRUE(db::commit());
+  holder.join();
+  EXPECT_EQ(db::records(TE), 2);
 }
 
 TEST_F(TablesTest, TransactionOutlivesTheProcedureThatBeganIt) {

@@ -1,6 +1,5 @@
 // Lists: paging, picking, locators, sort headers, filters with reset fields, ranges, update requests.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <thread>
@@ -114,12 +113,10 @@ TEST_F(ListTest, OpensAFiftyThousandRowTableByReadingOnePage) {
       .key(ui::Key::Down, "?List")
       .type("?Locator", "n0400")
       .press("Close");
-  auto start = std::chrono::steady_clock::now();
   s.run(BrowseFwEmp);
-  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
   ASSERT_TRUE(s.ok()) << s.failure();
+  // a page-loaded list opens without reading the table (its time: bench/bench_employee_list)
   EXPECT_LT(listLoads(), 100) << "rows read for a few pages";
-  EXPECT_LT(ms, 10000) << "a page-loaded list opens without reading the table";  // generous: sanitizer builds on two cores
   EXPECT_EQ(FWE.LastName.clip(), "N040000");  // the locator's row is highlighted and in the buffer
 }
 

@@ -57,14 +57,14 @@ TEST(HostDesktop, ShowsTheMainWindowWithItsMenus) {
   EXPECT_TRUE(mixed) << "nothing drawn along the top of the window";
 }
 
-// Chooses a menu item of the shown window with the given caption, as a person's click would.
-bool chooseMenuItem(const std::string& caption, const QString& item) {
+// Chooses a menu item of the shown window with the given title, as a person's click would.
+bool chooseMenuItem(const QString& title, const QString& item) {
   bool found = false;
   QMetaObject::invokeMethod(
       qApp,
       [&] {
         for (QWidget* top : QApplication::topLevelWidgets()) {
-          if (top->windowTitle() != QString::fromStdString(caption)) continue;
+          if (top->windowTitle() != title) continue;
           if (auto* bar = top->findChild<QMenuBar*>())
             for (QAction* menu : bar->actions())
               if (menu->menu())
@@ -80,12 +80,14 @@ bool chooseMenuItem(const std::string& caption, const QString& item) {
   return found;
 }
 
+// The company's folder is named in UTF-8, as the file system holds it: the title shows it as written.
 TEST(HostDesktop, TheMenuBarStartsProceduresAndLeaves) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   hosttest::TempFolder tmp;
   host::Session session;
   std::string error;
-  ASSERT_TRUE(session.start(hosttest::options({tmp / "acme"}), error)) << error;
+  ASSERT_TRUE(session.start(hosttest::options({tmp / "M\xC3\xBCller Bau"}), error)) << error;
+  const QString title = QString::fromUtf8("Payroll - M\xC3\xBCller Bau");
   GLO.EASYAUTOENTRY = 0;
 
   bool toggled = false, exited = false;
@@ -98,12 +100,12 @@ TEST(HostDesktop, TheMenuBarStartsProceduresAndLeaves) {
         qApp,
         [&] {
           for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->windowTitle() == QString::fromStdString(w.caption))
+            if (top->windowTitle() == title)
               menuBars = static_cast<int>(top->findChildren<QMenuBar*>().size());
         },
         Qt::BlockingQueuedConnection);
-    toggled = chooseMenuItem(w.caption, "Type-Ahead &Auto-Entry");
-    exited = chooseMenuItem(w.caption, "E&xit");
+    toggled = chooseMenuItem(title, "Type-Ahead &Auto-Entry");
+    exited = chooseMenuItem(title, "E&xit");
   };
   char arg0[] = "cvnhost";
   char* argv[] = {arg0, nullptr};

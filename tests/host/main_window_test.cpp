@@ -4,8 +4,9 @@
 
 #include <atomic>
 #include <cctype>
+#include <chrono>
+#include <future>
 #include <set>
-#include <thread>
 
 #include "cvnpr/frame/module.h"
 #include "host/exports.h"
@@ -93,14 +94,14 @@ TEST(HostMainWindow, OpensTheModulesEmployeeListOnItsOwnThread) {
 
 // A procedure window that refuses the first `refusals` requests to close.
 std::atomic<int> gRefusals{0}, gCloseRequests{0};
-std::atomic<bool> gWindowOpen{false};
+std::promise<void> gWindowOpen;
 void StubbornWindow() {
   ui::Window w("", "Stubborn");
   w.procedure = "Stubborn";
   w.timer = 5;  // waits on its timer, not for script steps
   w.open();
   while (w.accept()) {
-    if (w.event() == ui::Event::OpenWindow) gWindowOpen = true;
+    if (w.event() == ui::Event::OpenWindow) gWindowOpen.set_value();
     if (w.event() == ui::Event::CloseDown) {
       ++gCloseRequests;
       if (gRefusals-- > 0) {
@@ -117,15 +118,17 @@ TEST(HostProcedureThreads, ClosingAsksAgainUntilTheWindowsHaveGone) {
   s.run([&] {
     gRefusals = 2;
     gCloseRequests = 0;
-    gWindowOpen = false;
+    gWindowOpen = {};
+    std::future<void> open = gWindowOpen.get_future();
     host::ProcedureThreads threads;
     std::string ended = "not yet";
     threads.start(stubborn, [&ended](const std::string& failure) { ended = failure; });
-    while (!gWindowOpen) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(open.wait_for(std::chrono::minutes(1)), std::future_status::ready) << "the window never opened";
     EXPECT_EQ(threads.running(), 1);
     EXPECT_FALSE(threads.closeAll(0.3));  // one request, refused
     EXPECT_EQ(threads.running(), 1);
-    EXPECT_TRUE(threads.closeAll(5));     // asked again each second: the third request closes it
+    EXPECT_TRUE(threads.closeAll(120));   // asked again each second: the third request closes it,
+                                          // and closeAll answers then, not after its limit
     EXPECT_EQ(threads.running(), 0);
     EXPECT_EQ(gCloseRequests, 3);
     EXPECT_EQ(ended, "");

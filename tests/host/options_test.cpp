@@ -30,6 +30,7 @@ TEST(HostOptions, ReadsModesFoldersUsersAndModuleSwitches) {
       {{"--list"}, Mode::List, "company", "ADM", "", {}},
       {{"--help"}, Mode::Help, "company", "ADM", "", {}},
       {{"--demo", "acme"}, Mode::Desktop, "acme", "ADM", "", {}},
+      {{"--smoke", "shots", "acme", "--demo"}, Mode::Smoke, "acme", "ADM", "", {}},
   };
   for (const Case& c : cases) {
     std::string shown;
@@ -43,6 +44,7 @@ TEST(HostOptions, ReadsModesFoldersUsersAndModuleSwitches) {
     EXPECT_EQ(o.procedure, c.procedure);
     EXPECT_EQ(o.moduleSwitches, c.switches);
   }
+  EXPECT_EQ(hosttest::options({"--smoke", "build/smoke"}).smoke, "build/smoke");
 }
 
 TEST(HostOptions, KeepsTheWholeCommandLineForTheModule) {
@@ -59,6 +61,8 @@ TEST(HostOptions, RefusesWhatCannotBeUsed) {
       {{"one", "two"}, "Only one company folder can be given (\"one\" and \"two\")"},
       {{"--report", "--list"}, "--list cannot be combined with another mode"},
       {{"--report", "--snapshot", "x.png"}, "--snapshot belongs to the desktop"},
+      {{"--smoke"}, "--smoke needs a folder for the pictures"},
+      {{"--smoke", "shots", "--report"}, "--report cannot be combined with another mode"},
   };
   for (const auto& [args, error] : cases) {
     SCOPED_TRACE(args.front());

@@ -150,6 +150,72 @@ TEST_F(HostSession, ACompanyRecordNamesTheCompany) {
   EXPECT_EQ(USERID.clip(), "ADM");
 }
 
+// The signed-on user's row gives the session its rights and window preferences: the executive right,
+// activity logging, where windows open and whether lists open maximised.
+TEST_F(HostSession, TheUsersRowSetsRightsAndWindowPreferences) {
+  const std::string folder = tmp_ / "acme";
+  {
+    host::Session first;  // the company's first user gets every right
+    std::string error;
+    ASSERT_TRUE(first.start(hosttest::options({folder, "--user", "BOB"}), error)) << error;
+    EXPECT_EQ(EXECPR, 1);
+    EXPECT_EQ(GLO.LOGUSERACTIVITY, 0);
+    EXPECT_EQ(OPENMAX, 0);
+    ASSERT_TRUE(db::open(USR));
+    db::clear(USR);
+    USR.UserID = "ANN";  // a clerk without the executive right who logs activity and likes big lists
+    USR.LogUserActivity = 2;
+    USR.StartX = 40;
+    USR.StartY = 25;
+    USR.OpenMax = 1;
+    USR.MaxHeight = 310;
+    ASSERT_TRUE(db::add(USR));
+    db::close(USR);
+  }
+  host::Session s;
+  std::string error;
+  ASSERT_TRUE(s.start(hosttest::options({folder, "--user", "ANN"}), error)) << error;
+  EXPECT_EQ(EXECPR, 0);
+  EXPECT_EQ(GLO.LOGUSERACTIVITY, 2);
+  EXPECT_EQ(STARTX, 40);
+  EXPECT_EQ(STARTY, 25);
+  EXPECT_EQ(OPENMAX, 1);
+  EXPECT_EQ(MAXHEIGHT, 310);
+  s.stop();
+  EXPECT_EQ(EXECPR, 0);
+  EXPECT_EQ(STARTX, 0);
+}
+
+TEST_F(HostSession, TheDemoCompanysAdministratorHasEveryRight) {
+  host::Session s;
+  std::string error;
+  ASSERT_TRUE(s.start(hosttest::options({tmp_ / "demo", "--demo"}), error)) << error;
+  EXPECT_EQ(USERID.clip(), "ADM");
+  EXPECT_EQ(EXECPR, 1);
+  EXPECT_EQ(GLO.LOGUSERACTIVITY, 2);
+  ASSERT_TRUE(db::open(USR));
+  db::clear(USR);
+  USR.UserID = "ADM";
+  ASSERT_TRUE(db::get(USR.KEYUSERID));
+  EXPECT_EQ(USR.EmployeeTabs.clip(), "11111111111111111111");
+  EXPECT_EQ(+USR.WageAccess, 1);
+  EXPECT_EQ(+USR.EmployeeAccess, 1);
+  EXPECT_EQ(+USR.ExecutivePayroll, 1);
+  db::close(USR);
+}
+
+// A folder named in UTF-8 (as the file system holds it) names the company in the program's own code
+// page, while the path itself keeps the file system's bytes so files are still found.
+TEST_F(HostSession, AFolderNamedInUtf8NamesTheCompanyInTheProgramsCodePage) {
+  const std::string folder = tmp_ / "M\xC3\xBCller Bau";
+  host::Session s;
+  std::string error;
+  ASSERT_TRUE(s.start(hosttest::options({folder}), error)) << error;
+  EXPECT_EQ(COMPANYNAME.clip(), "M\xFCller Bau");
+  EXPECT_EQ(DATAPATH.clip(), folder);
+  EXPECT_TRUE(std::filesystem::exists(folder + "/company.db"));
+}
+
 TEST(HostCompanyId, FromTheFolderName) {
   const std::pair<const char*, const char*> cases[] = {
       {"/x/acme", "ACME"}, {"/x/Smith & Sons", "SMITH"}, {"co2024b", "CO202"}, {"/x/acme/", "ACME"}, {"/x/--", "CO"},

@@ -1,12 +1,16 @@
 #include "platform/rt/launch.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <optional>
 #include <sstream>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -23,13 +27,16 @@ std::string readAll(const fs::path& p) {
   return ss.str();
 }
 
-// Waits up to two seconds for a file written by a started program.
-bool waitForFile(const fs::path& p) {
-  for (int i = 0; i < 200; ++i) {
-    if (fs::exists(p) && fs::file_size(p) > 0) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return false;
+// What a started program writes into the FIFO p: waits until the program has opened it and closed it
+// again. Only a program that never starts meets the minute's limit; the reader is then let go and the
+// answer is empty.
+std::optional<std::string> readFromProgram(const fs::path& p) {
+  auto text = std::async(std::launch::async, [p] { return readAll(p); });
+  if (text.wait_for(std::chrono::minutes(1)) == std::future_status::ready) return text.get();
+  const int fd = ::open(p.c_str(), O_WRONLY | O_NONBLOCK);  // a writer that leaves at once ends the read
+  if (fd >= 0) ::close(fd);
+  text.wait();
+  return std::nullopt;
 }
 
 class SystemLauncherTest : public ::testing::Test {
@@ -38,12 +45,12 @@ protected:
     char tmpl[] = "/tmp/cvn-launch-XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     dir_ = tmpl;
-    out_ = dir_ / "args.txt";
-    // An opener that writes its arguments, one a line, to args.txt.
+    out_ = dir_ / "args";
+    // An opener that writes its arguments, one a line, into the FIFO args: it waits there until the
+    // test reads them.
+    ASSERT_EQ(::mkfifo(out_.c_str(), 0600), 0);
     script_ = dir_ / "opener.sh";
-    // Written under another name and moved, so a reader never sees half of it.
-    std::ofstream(script_) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << out_.string()
-                           << ".tmp' && mv '" << out_.string() << ".tmp' '" << out_.string() << "'\n";
+    std::ofstream(script_) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << out_.string() << "'\n";
     fs::permissions(script_, fs::perms::owner_all);
     document_ = dir_ / "voucher 1.pdf";
     std::ofstream(document_) << "%PDF";
@@ -107,9 +114,9 @@ TEST_F(SystemLauncherTest, OpensADocumentWithTheConfiguredCommand) {
   setenv("CVN_LAUNCH_COMMAND", ("\"" + script_.string() + "\" --view %f").c_str(), 1);
   rt::LaunchRequest r;
   r.file = document_.string() + "   ";  // trailing blanks are not part of the name
+  auto args = std::async(std::launch::async, [this] { return readFromProgram(out_); });  // the opener is let go
   EXPECT_EQ(launcher_.launch(r), rt::launchResult::Ok);
-  ASSERT_TRUE(waitForFile(out_));
-  EXPECT_EQ(readAll(out_), "--view\n" + document_.string() + "\n");
+  EXPECT_EQ(args.get(), "--view\n" + document_.string() + "\n");
 }
 
 TEST_F(SystemLauncherTest, AWindowsNameGoesThroughThePathHelper) {
@@ -119,9 +126,9 @@ TEST_F(SystemLauncherTest, AWindowsNameGoesThroughThePathHelper) {
   setenv("CVN_LAUNCH_COMMAND", script_.c_str(), 1);
   rt::LaunchRequest r;
   r.file = "C:\\reports\\pay.pdf";
+  auto args = std::async(std::launch::async, [this] { return readFromProgram(out_); });
   EXPECT_EQ(launcher_.launch(r), rt::launchResult::Ok);
-  ASSERT_TRUE(waitForFile(out_));
-  EXPECT_EQ(readAll(out_), rt::nativePath("C:\\reports\\pay.pdf") + "\n");
+  EXPECT_EQ(args.get(), rt::nativePath("C:\\reports\\pay.pdf") + "\n");
 }
 
 TEST_F(SystemLauncherTest, FailuresAnswerTheShellCodes) {
@@ -150,11 +157,12 @@ TEST_F(SystemLauncherTest, RunsAProgramWithItsParametersWithoutWaiting) {
   rt::LaunchRequest r;
   r.file = script_.string();
   r.parameters = "first \"second word\" C:\\data\\out.txt";
-  const auto started = std::chrono::steady_clock::now();
-  EXPECT_EQ(launcher_.launch(r), rt::launchResult::Ok);
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
-  ASSERT_TRUE(waitForFile(out_));
-  EXPECT_EQ(readAll(out_), "first\nsecond word\n" + rt::nativePath("C:\\data\\out.txt") + "\n");
+  // The program waits at its FIFO until the test reads it: launch must answer before that.
+  auto launched = std::async(std::launch::async, [&] { return launcher_.launch(r); });
+  const bool answered = launched.wait_for(std::chrono::minutes(1)) == std::future_status::ready;
+  EXPECT_TRUE(answered) << "launch waited for the program to end";
+  EXPECT_EQ(readFromProgram(out_), "first\nsecond word\n" + rt::nativePath("C:\\data\\out.txt") + "\n");
+  EXPECT_EQ(launched.get(), rt::launchResult::Ok);
 
   rt::LaunchRequest missing;
   missing.file = (dir_ / "no-program").string();

@@ -1,6 +1,7 @@
 // Scripted windows: entries, buttons, checks, options, lists, tabs, drop lists, keys, close refusal,
 // windows calling windows, posted events and procedure threads.
 #include <chrono>
+#include <future>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -267,15 +268,15 @@ TEST(Window, PostedUserEventsArriveInOrder) {
 
 TEST(Window, TwoWindowsOnTwoThreads) {
   ui::Script s;
-  std::atomic<int> other{0};
+  std::promise<int> other;
   std::string a, b;
-  auto proc = [](const char* name, std::string& text, std::atomic<int>* threadOut) {
+  auto proc = [](const char* name, std::string& text, std::promise<int>* threadOut) {
     return [name, &text, threadOut] {
       ui::Window w("", name);
       w.add(ui::Kind::Entry, "?Text").picture = "@s10";
       w.bindUse("?Text", ui::bind(text));
       w.add(ui::Kind::Button, "?Close").std = "close";
-      if (threadOut) *threadOut = ui::threadNumber();
+      if (threadOut) threadOut->set_value(ui::threadNumber());
       while (w.accept()) {
         if (w.event() == ui::Event::User) w.post(ui::Event::CloseWindow);
       }
@@ -283,10 +284,11 @@ TEST(Window, TwoWindowsOnTwoThreads) {
   };
   s.on("Second").type("?Text", "two").on("First").type("?Text", "one").press("?Close");
   s.run([&] {
+    std::future<int> second = other.get_future();
     int t = ui::start(proc("Second", b, &other), "Second");
     proc("First", a, nullptr)();
-    while (other == 0) std::this_thread::yield();
-    EXPECT_TRUE(ui::post(ui::Event::User, 0, other));  // ends the second window from this thread
+    ASSERT_EQ(second.wait_for(std::chrono::minutes(1)), std::future_status::ready);
+    EXPECT_TRUE(ui::post(ui::Event::User, 0, second.get()));  // ends the second window from this thread
     ui::join(t);
   });
   ASSERT_TRUE(s.ok()) << s.failure();
@@ -399,20 +401,21 @@ namespace {
 
 TEST(Window, CloseDownReachesEveryThreadAndCanBeRefusedOnce) {
   ui::Script s;
-  std::atomic<bool> secondOpen{false};
+  std::promise<void> secondOpen;
   int secondCloseDowns = 0, firstCloseDowns = 0;
   s.run([&] {
+    std::future<void> opened = secondOpen.get_future();
     int t = ui::start([&] {
       ui::Window w("", "Second");
       while (w.accept()) {
-        if (w.event() == ui::Event::OpenWindow) secondOpen = true;
+        if (w.event() == ui::Event::OpenWindow) secondOpen.set_value();
         if (w.event() == ui::Event::CloseDown) ++secondCloseDowns;
       }
     });
     ui::Window w("", "First");
     while (w.accept()) {
       if (w.event() == ui::Event::OpenWindow) {
-        while (!secondOpen) std::this_thread::yield();
+        EXPECT_EQ(opened.wait_for(std::chrono::minutes(1)), std::future_status::ready);
         EXPECT_EQ(ui::postCloseDown(), 2);
       }
       if (w.event() == ui::Event::CloseDown && ++firstCloseDowns == 1) {

@@ -32,12 +32,21 @@ CVN_TABLE(SYSTEMS, SYS, "Systems", SYSTEMS_TABLE)
 CVN_TABLE(CONTROL, CTRL, "Control", CVN_DATA_RECORDID_TABLE)
 
 // EmployeeTabs: one character per tab of the employee form, "0" hides the tab; WageAccess: nonzero
-// shows wage information; EmployeeAccess: 0 makes the employee list read-only.
+// shows wage information; EmployeeAccess: 0 makes the employee list read-only. Read at sign-on into
+// the data module's globals: ExecutivePayroll (nonzero: executive employees may be changed, EXECPR),
+// LogUserActivity (GLO:LOGUSERACTIVITY; 2 makes lists and forms write user-log rows), StartX and
+// StartY (where windows open, window units), OpenMax (1: lists open MaxHeight high; OPENMAX, MAXHEIGHT).
 #define USERFILE_TABLE(FIELD, KEY) \
   FIELD(UserID, STRING(3)) \
   FIELD(EmployeeTabs, STRING(20)) \
   FIELD(WageAccess, BYTE) \
   FIELD(EmployeeAccess, BYTE) \
+  FIELD(ExecutivePayroll, BYTE) \
+  FIELD(LogUserActivity, BYTE) \
+  FIELD(StartX, LONG) \
+  FIELD(StartY, LONG) \
+  FIELD(OpenMax, BYTE) \
+  FIELD(MaxHeight, LONG) \
   KEY(KEYUSERID, UNIQUE | PRIMARY, UserID)
 CVN_TABLE(USERFILE, USR, "UserFile", USERFILE_TABLE)
 
