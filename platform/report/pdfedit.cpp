@@ -10,10 +10,16 @@
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <cstdio>
 #include <filesystem>
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <unistd.h>
 
+#include "platform/rt/errors.h"
+#include "platform/rt/files.h"
+#include "platform/rt/safefiles.h"
 #include "platform/rt/strings.h"
 
 namespace report {
@@ -268,12 +274,22 @@ PdfSecurityInfo PdfDocument::security() const {
 PdfResult PdfDocument::write(const std::string& file) {
   if (!isOpen()) return fail(PdfCode::NoDocument, "No document");
   if (file.empty()) return fail(PdfCode::BadArgument, "No file name");
-  // written beside the target first: the document may still read from the file it replaces
-  std::filesystem::path target(file);
-  std::string temp = (target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path()).string() +
-                     "/." + target.filename().string() + "." + std::to_string(::getpid()) + ".tmp";
+  // Written beside the target first (the document may still read from the file it replaces), into a
+  // file made exclusively with mode 0600 that then replaces the target: a link at either name is
+  // never written through.
+  const std::string folder = rt::folderOf(file);
+  std::string temp;
+  const int fd = rt::createTempFile(temp, "." + rt::nameOf(file) + ".", ".tmp", folder.empty() ? "." : folder);
+  std::FILE* out = fd < 0 ? nullptr : ::fdopen(fd, "wb");
+  if (!out) {
+    if (fd >= 0) {
+      ::close(fd);
+      ::unlink(temp.c_str());
+    }
+    return fail(PdfCode::WriteFailed, "Cannot write " + file + ": " + rt::fileError());
+  }
   try {
-    QPDFWriter w(*d_->pdf, temp.c_str());
+    QPDFWriter w(*d_->pdf, temp.c_str(), out, true);
     w.setStaticID(false);
     if (!d_->minVersion.empty()) w.setMinimumPDFVersion(d_->minVersion);
     if (d_->protectSet) {
@@ -326,8 +342,8 @@ PdfResult mergePdfs(const std::vector<PdfSource>& files, const std::string& targ
     if (!std::filesystem::is_regular_file(files[0].file, ec))
       return fail(PdfCode::NotFound, "File not found: " + files[0].file);
     if (std::filesystem::equivalent(files[0].file, target, ec)) return {};
-    std::filesystem::copy_file(files[0].file, target, std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) return fail(PdfCode::WriteFailed, "Cannot write " + target + ": " + ec.message());
+    if (!rt::copyOwnerOnlyFile(files[0].file, target))
+      return fail(PdfCode::WriteFailed, "Cannot write " + target + ": " + rt::fileError());
     return {};
   }
   PdfDocument main;
@@ -341,6 +357,49 @@ PdfResult mergePdfs(const std::vector<PdfSource>& files, const std::string& targ
     parts.push_back(std::move(part));
   }
   return main.write(target);
+}
+
+PdfResult setPageSizes(const std::string& file, const std::vector<PdfPageSize>& sizes, const std::string& target) {
+  PdfDocument doc;
+  if (PdfResult r = doc.open(file); !r) return r;
+  try {
+    const std::vector<QPDFObjectHandle>& pages = doc.d_->pdf->getAllPages();
+    if (pages.size() != sizes.size())
+      return fail(PdfCode::BadArgument, std::to_string(sizes.size()) + " page sizes for " +
+                                            std::to_string(pages.size()) + " pages of " + file);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      QPDFObjectHandle page = pages[i];
+      const PdfPageSize& s = sizes[i];
+      if (!(s.width > 0) || !(s.height > 0)) return fail(PdfCode::BadArgument, "Bad page size");
+      // The painter placed the page's top edge at the top of its rounded box: the content moves by
+      // the difference, so it keeps its place from the top-left corner in the exact box.
+      double left = 0, top = s.height;
+      QPDFObjectHandle box = page.getKey("/MediaBox");
+      double v[4];
+      if (box.isArray() && box.getArrayNItems() == 4) {
+        bool numbers = true;
+        for (int k = 0; k < 4; ++k) numbers = numbers && box.getArrayItem(k).getValueAsNumber(v[k]);
+        if (numbers) {
+          left = std::min(v[0], v[2]);
+          top = std::max(v[1], v[3]);
+        }
+      }
+      const double dx = -left, dy = s.height - top;
+      if (std::abs(dx) > 1e-6 || std::abs(dy) > 1e-6) {
+        char cm[96];
+        std::snprintf(cm, sizeof cm, "1 0 0 1 %.4f %.4f cm\n", dx, dy);
+        QPDFPageObjectHelper(page).addPageContents(QPDFObjectHandle::newStream(doc.d_->pdf.get(), cm), true);
+      }
+      QPDFObjectHandle exact = QPDFObjectHandle::newArray(std::vector<QPDFObjectHandle>{
+          QPDFObjectHandle::newInteger(0), QPDFObjectHandle::newInteger(0),
+          QPDFObjectHandle::newReal(s.width, 3, true), QPDFObjectHandle::newReal(s.height, 3, true)});
+      page.replaceKey("/MediaBox", exact);
+      page.replaceKey("/CropBox", exact.shallowCopy());
+    }
+  } catch (const std::exception& e) {
+    return fromException(e, file);
+  }
+  return doc.write(target);
 }
 
 PdfResult extractPage(const PdfDocument& source, int page, const std::string& target, const PdfProtection* protection) {

@@ -67,6 +67,15 @@ struct PdfSecurityInfo {
   std::int32_t permissions = 0;  // P
 };
 
+// Gives the pages of a PDF file their exact sizes in points (one width and height per page, in page
+// order) and writes the result as target (which may be file itself): MediaBox and CropBox become
+// [0 0 width height]. The painter writes page boxes in whole points; its content is moved by what
+// the rounding took or added, so it keeps its place from the page's top-left corner.
+struct PdfPageSize {
+  double width = 0, height = 0;
+};
+PdfResult setPageSizes(const std::string& file, const std::vector<PdfPageSize>& sizes, const std::string& target);
+
 class PdfDocument {
  public:
   PdfDocument();
@@ -99,6 +108,7 @@ class PdfDocument {
   PdfResult write(const std::string& file);
 
  private:
+  friend PdfResult setPageSizes(const std::string&, const std::vector<PdfPageSize>&, const std::string&);
   struct Impl;
   std::unique_ptr<Impl> d_;
 };

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <thread>
 #include <filesystem>
@@ -138,6 +141,93 @@ TEST_F(ReportPdf, ReportsOnSeveralThreadsKeepToThemselves) {
   }
 }
 
+// A page of the given size with one word an inch from its top-left corner.
+std::string pageOfSize(const reporttest::ScratchDir& dir, const std::string& name, int w, int h) {
+  report::Page page;
+  page.width = w;
+  page.height = h;
+  report::PageItem item;
+  item.x = item.y = 1000;
+  item.w = 3000;
+  item.h = 300;
+  item.font = page.fontIndex({"Arial", 100, 0});
+  item.text = "Corner";
+  page.items.push_back(item);
+  std::string error;
+  const std::string file = dir.file(name);
+  EXPECT_TRUE(report::writePageFile(file, page, error)) << error;
+  return file;
+}
+
+TEST_F(ReportPdf, PagesHaveTheExactSizeOfTheirPageFiles) {
+  struct Case {
+    int w, h;
+    const char* size;     // as pdfinfo shows it
+  };
+  const Case cases[] = {
+      {8500, 11000, "612 x 792"},            // letter
+      {8268, 11693, "595.276 x 841.89"},     // A4, its width and height rounded to thousandths
+      {11693, 8268, "841.89 x 595.276"},     // A4 landscape
+      {8000, 10001, "576 x 720.072"},
+  };
+  report::PageList pages;
+  for (const Case& c : cases) {
+    const std::string f = pageOfSize(dir, std::to_string(pages.size()) + ".pg", c.w, c.h);
+    pages.push_back({f, c.w, c.h});
+  }
+  std::string whole = dir.file("sizes.pdf"), byPage = dir.file("bypage.pdf"), error;
+  ASSERT_TRUE(report::writePdf(pages, whole, error)) << error;
+  // Page by page, at sizes in points.
+  report::PdfPageWriter w;
+  ASSERT_TRUE(w.begin(byPage, error)) << error;
+  ASSERT_TRUE(w.newPage(595.276, 841.89, error)) << error;
+  report::Page a4;
+  ASSERT_TRUE(report::readPageFile(pages[1].file, a4, error)) << error;
+  ASSERT_TRUE(w.paint(a4, 0, 0, 595.276, 841.89, error)) << error;
+  ASSERT_TRUE(w.finish(error)) << error;
+
+  const std::string info = run("pdfinfo -box -l 4 '" + whole + "'");
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const std::string n = std::to_string(i + 1);
+    EXPECT_THAT(info, HasSubstr("Page    " + n + " size:  " + cases[i].size + " pts")) << info;
+    EXPECT_THAT(info, HasSubstr("Page    " + n + " MediaBox:      0.00     0.00 ")) << info;
+  }
+  EXPECT_THAT(run("pdfinfo -box '" + byPage + "'"), HasSubstr("MediaBox:            0.00     0.00   595.28   841.89"));
+  // The word keeps its inch from the top whatever the rounding of the painter's page box.
+  auto wordTops = [&](const std::string& pdf) {
+    std::vector<double> tops;
+    const std::string html = run("pdftotext -bbox '" + pdf + "' -");
+    for (std::size_t at = html.find("yMin=\""); at != std::string::npos; at = html.find("yMin=\"", at + 1))
+      tops.push_back(std::stod(html.substr(at + 6)));
+    return tops;
+  };
+  std::vector<double> tops = wordTops(whole);
+  const std::vector<double> one = wordTops(byPage);
+  tops.insert(tops.end(), one.begin(), one.end());
+  ASSERT_EQ(tops.size(), 5u);
+  for (double t : tops) EXPECT_NEAR(t, tops[0], 0.01);
+}
+
+TEST_F(ReportPdf, PdfFilesAreTheOwnersAndReplaceALinkAtTheirName) {
+  report::PageList pages = {{pageOfSize(dir, "p.pg", 8500, 11000), 8500, 11000}};
+  const std::string victim = dir.file("victim"), pdf = dir.file("out.pdf");
+  std::ofstream(victim) << "keep";
+  std::filesystem::create_symlink(victim, pdf);
+  const mode_t mask = ::umask(022);
+  std::string error;
+  const bool written = report::writePdf(pages, pdf, error);
+  ::umask(mask);
+  ASSERT_TRUE(written) << error;
+  namespace fs = std::filesystem;
+  EXPECT_FALSE(fs::is_symlink(pdf));
+  EXPECT_EQ(fs::status(pdf).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  std::ifstream in(victim);
+  std::string text;
+  std::getline(in, text);
+  EXPECT_EQ(text, "keep");
+  EXPECT_EQ(fs::status(pages[0].file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST_F(ReportPdf, PdfFailuresAreReported) {
   std::string error;
   EXPECT_FALSE(report::writePdf({}, dir.file("x.pdf"), error));
@@ -177,6 +267,23 @@ TEST_F(ReportPdf, PrintingWithoutAPrinterSpoolsAPdf) {
   EXPECT_THAT(spooled, HasSubstr("Payroll_Checks-"));
   EXPECT_THAT(run("pdfinfo '" + spooled + "'"), HasSubstr("Pages:           6"));
   EXPECT_FALSE(report::printerSupportsCopies("no such printer"));
+
+  // A spool folder that is a link, or another user's, could hand the pages to somebody else.
+  namespace fs = std::filesystem;
+  fs::create_symlink(dir.file("spool"), dir.file("link"));
+  fs::create_directory(dir.file("theirs"));
+  const bool given = ::chown(dir.file("theirs").c_str(), ::geteuid() + 1, ::getegid()) == 0;
+  for (const char* folder : {"link", "theirs"}) {
+    if (!given && std::string(folder) == "theirs") continue;   // only an administrator can give a folder away
+    job.spoolFolder = dir.file(folder);
+    EXPECT_FALSE(report::printPages(pages, job, error)) << folder;
+    EXPECT_THAT(error, HasSubstr(dir.file(folder))) << folder;
+  }
+  auto count = [](const std::string& folder) {
+    return std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+  };
+  EXPECT_EQ(count(dir.file("spool")), 1);   // the first job's file alone
+  EXPECT_EQ(count(dir.file("theirs")), 0);
 }
 
 TEST_F(ReportPdf, SplitIntoProtectedSinglePages) {
