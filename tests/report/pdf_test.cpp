@@ -350,7 +350,9 @@ TEST_F(ReportPdf, SplitAWholeFileIntoOneFilePerPage) {
   ASSERT_TRUE(report::writePdf(pages, pdf, error)) << error;
   report::PdfProtection prot;
   prot.userPassword = "pw";
-  ASSERT_TRUE(report::splitPdf(pdf, "", [&](int p) { return dir.file("v" + std::to_string(p) + ".pdf"); }, &prot));
+  const report::PdfResult split =
+      report::splitPdf(pdf, "", [&](int p) { return dir.file("v" + std::to_string(p) + ".pdf"); }, &prot);
+  ASSERT_TRUE(split) << split.text;
   for (int p = 1; p <= 3; ++p) {
     report::PdfDocument d;
     ASSERT_TRUE(d.open(dir.file("v" + std::to_string(p) + ".pdf"), "pw"));
@@ -362,6 +364,56 @@ TEST_F(ReportPdf, SplitAWholeFileIntoOneFilePerPage) {
   EXPECT_EQ(r.code, report::PdfCode::BadArgument);
   EXPECT_EQ(r.text, "No file name for page 1");
   EXPECT_EQ(report::splitPdf(dir.file("none.pdf"), "", nullptr).code, report::PdfCode::NotFound);
+}
+
+// A PDF written by hand whose pages take their size and fonts from the page tree above them, one
+// of them two levels down.
+std::string nestedPageTree(const std::string& file) {
+  std::vector<std::string> objects = {
+      "<< /Type /Catalog /Pages 2 0 R >>",
+      "<< /Type /Pages /Kids [3 0 R 6 0 R] /Count 3 /MediaBox [0 0 200 300]"
+      " /Resources << /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> >> >> >>",
+      "<< /Type /Pages /Parent 2 0 R /Kids [4 0 R 5 0 R] /Count 2 /MediaBox [0 0 400 500] >>",
+      "<< /Type /Page /Parent 3 0 R /MediaBox [0 0 100 100] /Contents 7 0 R >>",
+      "<< /Type /Page /Parent 3 0 R /Contents 8 0 R >>",
+      "<< /Type /Page /Parent 2 0 R /Contents 9 0 R >>",
+  };
+  for (const char* word : {"Alpha", "Bravo", "Charlie"}) {
+    const std::string content = std::string("BT /F1 12 Tf 10 50 Td (") + word + ") Tj ET";
+    objects.push_back("<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "\nendstream");
+  }
+  std::string pdf = "%PDF-1.4\n";
+  std::vector<std::size_t> offsets;
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    offsets.push_back(pdf.size());
+    pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+  }
+  const std::size_t xref = pdf.size();
+  pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+  for (std::size_t o : offsets) {
+    char line[24];
+    std::snprintf(line, sizeof line, "%010zu 00000 n \n", o);
+    pdf += line;
+  }
+  pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+         std::to_string(xref) + "\n%%EOF\n";
+  std::ofstream(file, std::ios::binary) << pdf;
+  return file;
+}
+
+TEST_F(ReportPdf, SplitPagesTakeWhatTheyInheritFromThePageTree) {
+  const std::string pdf = nestedPageTree(dir.file("nested.pdf"));
+  const report::PdfResult split =
+      report::splitPdf(pdf, "", [&](int p) { return dir.file("n" + std::to_string(p) + ".pdf"); });
+  ASSERT_TRUE(split) << split.text;
+  const std::pair<const char*, const char*> expected[] = {{"Alpha", "100 x 100"}, {"Bravo", "400 x 500"},
+                                                          {"Charlie", "200 x 300"}};
+  for (int p = 1; p <= 3; ++p) {
+    const std::string out = dir.file("n" + std::to_string(p) + ".pdf");
+    EXPECT_THAT(run("pdfinfo '" + out + "'"), HasSubstr("Page size:       " + std::string(expected[p - 1].second)));
+    EXPECT_THAT(run("pdftotext '" + out + "' -"), HasSubstr(expected[p - 1].first)) << p;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.file("n4.pdf")));
 }
 
 TEST_F(ReportPdf, MergeInfoViewerAndRewriteInPlace) {
