@@ -17,9 +17,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <unistd.h>
 #include <vector>
-#include <mutex>
 
 #include "platform/report/pdfedit.h"
 #include "platform/report/template.h"
@@ -226,10 +226,6 @@ bool paintAll(const PageList& pages, Device& dev, double dpi, std::string& error
   g_cache = nullptr;
   return ok;
 }
-
-}  // namespace
-
-namespace {
 
 // The painter's output goes to a temporary file of the process (made exclusively, owner only); the
 // finished file then gets its exact page sizes and replaces the target (pdfedit.h).
