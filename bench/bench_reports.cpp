@@ -3,16 +3,24 @@
 //
 //   bench_reports [pages]      (default 1000)
 //
-// Prints pages_per_s_pagefiles, pages_per_s_pdf, splits_per_s and peak_rss_mb. The peak memory is
-// taken after each stage too (rss_after_*), so a stage that holds every page in memory shows up.
+// Prints pages_per_s_pagefiles, pages_per_s_pdf, splits_per_s (the split at 1,000 pages),
+// splits_per_s_20000, split_rate_ratio (the rate at 20,000 pages over the rate at 1,000; a split
+// whose cost per page grows with the document shows below 1; target: at least 0.8), the same ratio in
+// processor time (split_cpu_rate_ratio: the split writes a file per page, so on a machine busy with
+// other disk work the wall-clock ratio wanders), the memory each split added while it ran
+// (split_rss_growth_mb_*), and peak_rss_mb. The peak memory is taken after
+// each stage too (rss_after_*), so a stage that holds every page in memory shows up.
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/report/engine.h"
 #include "platform/report/pdfedit.h"
@@ -48,6 +56,90 @@ double peakRssMb() {
 
 double seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
   return std::chrono::duration<double>(b - a).count();
+}
+
+// The memory the process holds now (not its peak), in MB.
+double rssNowMb() {
+  std::FILE* f = std::fopen("/proc/self/statm", "r");
+  if (!f) return 0;
+  long size = 0, resident = 0;
+  const int n = std::fscanf(f, "%ld %ld", &size, &resident);
+  std::fclose(f);
+  return n == 2 ? resident * (::sysconf(_SC_PAGESIZE) / 1048576.0) : 0;
+}
+
+// Processor time of the process so far (user and system), in seconds.
+double cpuSeconds() {
+  struct rusage u {};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+struct SplitFigures {
+  double rate = 0;          // pages per second
+  double cpuRate = 0;       // pages per second of processor time (steadier on a busy machine)
+  double rssGrowthMb = 0;   // the most the split added to the memory held before it
+};
+
+// Builds a document of `pages` pages from copies of the report's PDF, then splits it into one
+// protected file per page, `repeats` times (so a short split is timed over as much work as a long one,
+// and passing disturbances weigh the same on both).
+bool splitBench(const std::string& reportPdf, int pages, int repeats, const std::filesystem::path& dir,
+                const report::PdfProtection& prot, SplitFigures& out) {
+  namespace fs = std::filesystem;
+  const std::string source = (dir / ("split" + std::to_string(pages) + ".pdf")).string();
+  {
+    report::PdfDocument doc;
+    doc.create();
+    std::vector<report::PdfDocument> parts;   // kept open until the write: pages are copied lazily
+    for (int have = 0; have < pages;) {
+      report::PdfDocument part;
+      if (report::PdfResult r = part.open(reportPdf); !r) {
+        std::fprintf(stderr, "%s\n", r.text.c_str());
+        return false;
+      }
+      const int take = std::min(part.pageCount(), pages - have);
+      if (report::PdfResult r = doc.insertPages(part, 1, take); !r) {
+        std::fprintf(stderr, "%s\n", r.text.c_str());
+        return false;
+      }
+      have += take;
+      parts.push_back(std::move(part));
+    }
+    if (report::PdfResult r = doc.write(source); !r) {
+      std::fprintf(stderr, "%s\n", r.text.c_str());
+      return false;
+    }
+  }
+  ::malloc_trim(0);   // what building the document freed goes back, so the split's own growth shows
+  const double before = rssNowMb();
+  double most = before, wall = 0, cpu = 0;
+  int total = 0;
+  for (int round = 0; round < repeats; ++round) {
+    int n = 0;
+    const double cpu0 = cpuSeconds();
+    const auto t0 = std::chrono::steady_clock::now();
+    report::PdfResult split = report::splitPdf(source, "", [&](int p) {
+      // each file is removed when the next one is made, so the disk holds one at a time
+      if (p > 1) fs::remove(dir / ("check" + std::to_string(p - 1) + ".pdf"));
+      if (p % 250 == 0) most = std::max(most, rssNowMb());
+      n = p;
+      return (dir / ("check" + std::to_string(p) + ".pdf")).string();
+    }, &prot);
+    wall += seconds(t0, std::chrono::steady_clock::now());
+    cpu += cpuSeconds() - cpu0;
+    fs::remove(dir / ("check" + std::to_string(n) + ".pdf"));
+    if (!split || n != pages) {
+      std::fprintf(stderr, "%s\n", split ? "the split made too few files" : split.text.c_str());
+      return false;
+    }
+    total += n;
+  }
+  fs::remove(source);
+  out.rate = total / wall;
+  out.cpuRate = total / cpu;
+  out.rssGrowthMb = std::max(most, rssNowMb()) - before;
+  return true;
 }
 
 }  // namespace
@@ -102,27 +194,24 @@ int main(int argc, char** argv) {
   auto t2 = std::chrono::steady_clock::now();
   double rssPdf = peakRssMb();
 
+  // The split, as a paycheck run cuts its checks: at 1,000 and at 20,000 pages, both documents
+  // made of copies of the report's pages, so only the length differs.
   report::PdfProtection prot;
   prot.method = report::PdfEncryption::Aes128;
   prot.userPassword = "1234";
   prot.permissions = report::PdfPermission::All;
-  int n = 0;
-  report::PdfResult split = report::splitPdf(pdf, "", [&](int p) {
-    // each file is removed when the next one is made, so the disk holds one at a time
-    if (p > 1) fs::remove(dir / ("check" + std::to_string(p - 1) + ".pdf"));
-    n = p;
-    return (dir / ("check" + std::to_string(p) + ".pdf")).string();
-  }, &prot);
-  if (!split) {
-    std::fprintf(stderr, "%s\n", split.text.c_str());
-    return 1;
-  }
-  auto t3 = std::chrono::steady_clock::now();
+  SplitFigures small, large;
+  if (!splitBench(pdf, 1000, 20, dir, prot, small) || !splitBench(pdf, 20000, 1, dir, prot, large)) return 1;
 
   std::printf("pages %d\n", static_cast<int>(list.size()));
   std::printf("pages_per_s_pagefiles %.1f\n", list.size() / seconds(t0, t1));
   std::printf("pages_per_s_pdf %.1f\n", list.size() / seconds(t1, t2));
-  std::printf("splits_per_s %.1f\n", n / seconds(t2, t3));
+  std::printf("splits_per_s %.1f\n", small.rate);
+  std::printf("splits_per_s_20000 %.1f\n", large.rate);
+  std::printf("split_rate_ratio %.2f\n", large.rate / small.rate);
+  std::printf("split_cpu_rate_ratio %.2f\n", large.cpuRate / small.cpuRate);
+  std::printf("split_rss_growth_mb_1000 %.1f\n", small.rssGrowthMb);
+  std::printf("split_rss_growth_mb_20000 %.1f\n", large.rssGrowthMb);
   std::printf("rss_after_pagefiles_mb %.1f\n", rssPages);
   std::printf("rss_after_pdf_mb %.1f\n", rssPdf);
   std::printf("peak_rss_mb %.1f\n", peakRssMb());

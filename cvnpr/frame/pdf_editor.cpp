@@ -3,6 +3,7 @@
 #include "cvnpr/frame/shell_services.h"
 #include "platform/report/pdfedit.h"
 #include "platform/rt/files.h"
+#include "platform/rt/safefiles.h"
 #include "platform/rt/launch.h"
 #include "platform/rt/strings.h"
 
@@ -387,12 +388,10 @@ long PdfMergeList::Merge(std::string_view targetIn) {
     return -1;
   }
   if (FnQ.size() == 1) {
-    // One file is copied as it is; a copy goes to a temporary name first, so a broken copy never
-    // stands under the target's name.
+    // One file is copied as it is, through a new owner-only file beside the target that replaces
+    // it, so a broken copy never stands under the target's name.
     const std::string from = rt::nativePath(FnQ[0].PdfFileName), to = rt::nativePath(target);
-    const std::string temp = to + ".part";
-    if (!rt::copyFile(from, temp) || !rt::renameFile(temp, to)) {
-      rt::removeFile(temp);
+    if (!rt::copyOwnerOnlyFile(from, to)) {
       LastErrorCode = pdfError::WriteFailed;
       LastErrorText = "Cannot write " + target;
       return -1;

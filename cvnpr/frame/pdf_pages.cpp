@@ -33,8 +33,10 @@ int PdfPageList::ExtractMarkers(std::string_view pageFileIn, long pageNo, double
     LastError = "Page file is damaged: " + pageFile + " (no page size)";
     return -1;
   }
-  if (width == 0) width = w * 72.0 / 1000.0;
-  if (height == 0) height = h * 72.0 / 1000.0;
+  double wPoints = 0, hPoints = 0;
+  report::pageSizeInPoints(w, h, wPoints, hPoints);   // a metric paper keeps its exact size
+  if (width == 0) width = wPoints;
+  if (height == 0) height = hPoints;
   topMargin = 0;
   leftMargin = 0;
   if (!ParseAll && WmfMarkQ.empty()) return 0;

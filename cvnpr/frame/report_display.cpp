@@ -5,12 +5,12 @@
 #include <mutex>
 #include <unordered_set>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include "platform/rt/datetime.h"
 #include "platform/rt/files.h"
 #include "platform/rt/ini.h"
+#include "platform/rt/safefiles.h"
 #include "platform/rt/strings.h"
 
 namespace cvnpr {
@@ -133,8 +133,8 @@ const std::vector<ReportDisplayStringKey>& ReportDisplayStringKeys() {
 }
 
 std::string MakePageFileName(long page) {
-  std::string folder = rt::clip(rt::tempFolder());
-  if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
+  // The process's private temporary folder: nobody else can read the pages or plant a link there.
+  const std::string folder = rt::privateTempFolder();
 
   char pageDigits[32];
   std::snprintf(pageDigits, sizeof pageDigits, "%04ld", page);
@@ -143,24 +143,19 @@ std::string MakePageFileName(long page) {
   // Characters 5 to 8 of the 8-digit clock value.
   long stamp = std::strtol(clockDigits + 4, nullptr, 10);
 
-  std::string first;
+  // No name at all when no file can be made: a name that was never created could be taken by
+  // anybody before the page is written.
   std::string name;
-  for (int attempt = 0; attempt < 10000; ++attempt) {
+  for (int attempt = 0; !folder.empty() && attempt < 10000; ++attempt) {
     char stampDigits[8];
     std::snprintf(stampDigits, sizeof stampDigits, "%04ld", (stamp + attempt) % 10000);
-    name = folder + stampDigits + pageDigits + ".wmf";
-    if (name.size() > kMaxPageNameLength) name.resize(kMaxPageNameLength);
-    if (attempt == 0) first = name;
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-      ::close(fd);
+    std::string candidate = folder + stampDigits + pageDigits + ".wmf";
+    if (candidate.size() > kMaxPageNameLength) candidate.resize(kMaxPageNameLength);
+    if (rt::createOwnerOnlyFile(candidate)) {
+      name = std::move(candidate);
       break;
     }
-    if (errno != EEXIST) {  // the folder cannot take the file: not reported, the name stands
-      name = first;
-      break;
-    }
-    if (attempt == 9999) name = first;
+    if (errno != EEXIST) break;
   }
   std::lock_guard lock(g_pageNameMutex);
   g_pageFileName = name;

@@ -69,13 +69,15 @@ struct ReportDisplayStringKey {
 };
 const std::vector<ReportDisplayStringKey>& ReportDisplayStringKeys();
 
-// Names the file for one page of a report and creates it empty: the system's temporary folder, the
-// last four digits of the clock value written as 8 digits (whole seconds' last two digits, then the
-// hundredths), the page number as 4 digits (more when above 9999) and ".wmf". Page 12 at clock value
-// 3692345 is "23450012.wmf". The file is created exclusively: when a file of that name exists already
+// Names the file for one page of a report and creates it empty: the process's private temporary
+// folder (rt::privateTempFolder, mode 0700), the last four digits of the clock value written as 8
+// digits (whole seconds' last two digits, then the hundredths), the page number as 4 digits (more
+// when above 9999) and ".wmf". Page 12 at clock value 3692345 is "23450012.wmf". The file is created
+// exclusively with mode 0600, never through a link: when a file of that name exists already
 // (another report's page made in the same hundredth of a second, or 100 seconds apart), the next
-// clock digits are taken, so two reports never share a page file. A failure to create the file is
-// not reported; the name is returned all the same. The name is also kept as PageFileName().
+// clock digits are taken, so two reports never share a page file. When no file can be made the
+// name is blank (the report then stops with "No page file name"), never a name nobody reserved.
+// The name is also kept as PageFileName().
 std::string MakePageFileName(long page);
 
 // The last name MakePageFileName made (blank before the first).

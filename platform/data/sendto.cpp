@@ -7,6 +7,7 @@
 #include "platform/rt/call_log.h"
 #include "platform/rt/files.h"
 #include "platform/rt/picture.h"
+#include "platform/rt/safefiles.h"
 #include "platform/rt/service_slot.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/control.h"
@@ -119,10 +120,7 @@ long SendTo_Window(const ui::Control& list, int /*flags*/, const data::SendToReq
       if (!ui::FileDialog("Save List Contents", file, "Text Files|*.txt|All Files|*.*", ui::FileFlag::Save)) break;
       call.target = data::SendToTarget::TextFile;
       call.file = file;
-      if (FILE* f = std::fopen(rt::nativePath(file).c_str(), "wb")) {
-        call.ok = std::fwrite(call.text.data(), 1, call.text.size(), f) == call.text.size();
-        call.ok = (std::fclose(f) == 0) && call.ok;
-      }
+      call.ok = rt::writeOwnerOnlyFile(rt::nativePath(file), call.text);   // payroll data: owner only
       if (!call.ok) ui::Message("The file " + file + " could not be written.", "Send To", ui::Icon::Exclamation);
       break;
     }

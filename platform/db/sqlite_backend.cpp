@@ -28,6 +28,7 @@
 #include "platform/db/text_codec.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
+#include "platform/rt/safefiles.h"
 
 namespace db {
 
@@ -309,6 +310,10 @@ int SqliteConnection::openHandle(const std::string& path, bool create, sqlite3**
     rt::setError(rt::err::FileNotFound, rt::errorTextFor(rt::err::FileNotFound), path);
     return rt::err::FileNotFound;
   }
+  // A new company is payroll data: the file is made owner-only before SQLite opens it, and SQLite
+  // gives its -wal and -shm files the database file's mode.
+  if (create && ::lstat(path.c_str(), &st) != 0 && !rt::createOwnerOnlyFile(path))
+    return rt::err::FileSystemError;
   sqlite3* db = nullptr;
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
   int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);

@@ -1,9 +1,10 @@
 #include "platform/report/pagefile.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <sstream>
 
 #include "platform/report/template.h"
+#include "platform/rt/safefiles.h"
 
 namespace report {
 namespace {
@@ -154,8 +156,6 @@ std::string colourText(std::uint32_t c) {
   return b;
 }
 
-std::atomic<unsigned> g_namerCounter{0};
-
 }  // namespace
 
 std::uint16_t Page::fontIndex(const PageFont& f) {
@@ -194,14 +194,21 @@ bool writePageFile(const std::string& path, const Page& page, std::string& error
     w.str(it.text);
   }
   w.bytes(kEndMark, 4);
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) {
+  // Pages hold payroll data: readable by the owner only, and a link at the name is not written through.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) {
     error = "Page file cannot be written: " + path + " (" + std::strerror(errno) + ")";
     return false;
   }
   const std::string& d = w.data();
-  bool ok = std::fwrite(d.data(), 1, d.size(), f) == d.size();
-  ok = (std::fclose(f) == 0) && ok;
+  std::size_t done = 0;
+  while (done < d.size()) {
+    const ssize_t n = ::write(fd, d.data() + done, d.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  const bool ok = (::close(fd) == 0) && done == d.size();
   if (!ok) {
     error = "Page file cannot be written: " + path;
     return false;
@@ -273,6 +280,26 @@ bool readPageSize(const std::string& path, int& width, int& height, std::string&
   return true;
 }
 
+void pageSizeInPoints(int width, int height, double& widthPoints, double& heightPoints) {
+  struct MetricPaper {
+    double wMm, hMm;
+  };
+  static constexpr MetricPaper kMetric[] = {{297, 420}, {210, 297}, {148, 210}};   // A3, A4, A5
+  auto near = [](int thousandths, double mm) { return std::abs(thousandths - mm / 25.4 * 1000.0) <= 1.0; };
+  for (const MetricPaper& m : kMetric) {
+    for (const bool turned : {false, true}) {
+      const double w = turned ? m.hMm : m.wMm, h = turned ? m.wMm : m.hMm;
+      if (near(width, w) && near(height, h)) {
+        widthPoints = w * 72.0 / 25.4;
+        heightPoints = h * 72.0 / 25.4;
+        return;
+      }
+    }
+  }
+  widthPoints = width * 72.0 / 1000.0;
+  heightPoints = height * 72.0 / 1000.0;
+}
+
 std::string dumpPage(const Page& page) {
   std::ostringstream o;
   o << "page " << page.width << " x " << page.height << "\n";
@@ -318,13 +345,12 @@ std::string dumpPageFile(const std::string& path) {
 }
 
 PageNamer defaultPageNamer() {
-  std::error_code ec;
-  std::string folder = std::filesystem::temp_directory_path(ec).string();
-  if (ec || folder.empty()) folder = "/tmp";
-  unsigned run = ++g_namerCounter;
-  long pid = static_cast<long>(::getpid());
-  return [folder, run, pid](int page) {
-    return folder + "/cvnpg-" + std::to_string(pid) + "-" + std::to_string(run) + "-" + std::to_string(page) + ".pg";
+  return [](int page) {
+    std::string path;
+    const int fd = rt::createTempFile(path, "cvnpg-" + std::to_string(page) + "-", ".pg");
+    if (fd < 0) return std::string();
+    ::close(fd);
+    return path;
   };
 }
 

@@ -55,6 +55,11 @@ bool readPageFile(const std::string& path, Page& page, std::string& error);
 // Only the page size from the header (what a PDF writer asks first).
 bool readPageSize(const std::string& path, int& width, int& height, std::string& error);
 
+// A page's size in points. Page files keep sizes in whole thousandths of an inch, which a metric
+// paper does not fill exactly: a size within a thousandth of A3, A4 or A5 (either way round) is that
+// paper, in its exact points (A4: 595.276 x 841.890); any other size is width x 72 / 1000.
+void pageSizeInPoints(int width, int height, double& widthPoints, double& heightPoints);
+
 // Plain text of a page for tests: "page W x H", then one line per item, in drawing order:
 //   text X,Y W,H "Arial" 10 bold left "the text"
 //   line X1,Y1 X2,Y2 w=10 #000000
@@ -72,7 +77,9 @@ using PageList = std::vector<PageEntry>;
 
 // Gives the file name of a page (page number from 1). The report's page-naming callback.
 using PageNamer = std::function<std::string(int page)>;
-// Names in the system's temporary folder: "cvnpg-<process>-<counter>-<page>.pg".
+// New files in the process's private temporary folder, each made exclusively under an unguessable
+// name: "cvnpg-<page>-<random>.pg" ("" when none can be made). writePageFile creates a page file
+// with mode 0600 and never writes through a symbolic link.
 PageNamer defaultPageNamer();
 
 // Repeats the pages for copies: collated 1..n,1..n; not collated 1,1,2,2.

@@ -10,10 +10,17 @@
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <cstdio>
 #include <filesystem>
+#include <map>
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <unistd.h>
 
+#include "platform/rt/errors.h"
+#include "platform/rt/files.h"
+#include "platform/rt/safefiles.h"
 #include "platform/rt/strings.h"
 
 namespace report {
@@ -268,12 +275,22 @@ PdfSecurityInfo PdfDocument::security() const {
 PdfResult PdfDocument::write(const std::string& file) {
   if (!isOpen()) return fail(PdfCode::NoDocument, "No document");
   if (file.empty()) return fail(PdfCode::BadArgument, "No file name");
-  // written beside the target first: the document may still read from the file it replaces
-  std::filesystem::path target(file);
-  std::string temp = (target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path()).string() +
-                     "/." + target.filename().string() + "." + std::to_string(::getpid()) + ".tmp";
+  // Written beside the target first (the document may still read from the file it replaces), into a
+  // file made exclusively with mode 0600 that then replaces the target: a link at either name is
+  // never written through.
+  const std::string folder = rt::folderOf(file);
+  std::string temp;
+  const int fd = rt::createTempFile(temp, "." + rt::nameOf(file) + ".", ".tmp", folder.empty() ? "." : folder);
+  std::FILE* out = fd < 0 ? nullptr : ::fdopen(fd, "wb");
+  if (!out) {
+    if (fd >= 0) {
+      ::close(fd);
+      ::unlink(temp.c_str());
+    }
+    return fail(PdfCode::WriteFailed, "Cannot write " + file + ": " + rt::fileError());
+  }
   try {
-    QPDFWriter w(*d_->pdf, temp.c_str());
+    QPDFWriter w(*d_->pdf, temp.c_str(), out, true);
     w.setStaticID(false);
     if (!d_->minVersion.empty()) w.setMinimumPDFVersion(d_->minVersion);
     if (d_->protectSet) {
@@ -326,8 +343,8 @@ PdfResult mergePdfs(const std::vector<PdfSource>& files, const std::string& targ
     if (!std::filesystem::is_regular_file(files[0].file, ec))
       return fail(PdfCode::NotFound, "File not found: " + files[0].file);
     if (std::filesystem::equivalent(files[0].file, target, ec)) return {};
-    std::filesystem::copy_file(files[0].file, target, std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) return fail(PdfCode::WriteFailed, "Cannot write " + target + ": " + ec.message());
+    if (!rt::copyOwnerOnlyFile(files[0].file, target))
+      return fail(PdfCode::WriteFailed, "Cannot write " + target + ": " + rt::fileError());
     return {};
   }
   PdfDocument main;
@@ -343,6 +360,49 @@ PdfResult mergePdfs(const std::vector<PdfSource>& files, const std::string& targ
   return main.write(target);
 }
 
+PdfResult setPageSizes(const std::string& file, const std::vector<PdfPageSize>& sizes, const std::string& target) {
+  PdfDocument doc;
+  if (PdfResult r = doc.open(file); !r) return r;
+  try {
+    const std::vector<QPDFObjectHandle>& pages = doc.d_->pdf->getAllPages();
+    if (pages.size() != sizes.size())
+      return fail(PdfCode::BadArgument, std::to_string(sizes.size()) + " page sizes for " +
+                                            std::to_string(pages.size()) + " pages of " + file);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      QPDFObjectHandle page = pages[i];
+      const PdfPageSize& s = sizes[i];
+      if (!(s.width > 0) || !(s.height > 0)) return fail(PdfCode::BadArgument, "Bad page size");
+      // The painter placed the page's top edge at the top of its rounded box: the content moves by
+      // the difference, so it keeps its place from the top-left corner in the exact box.
+      double left = 0, top = s.height;
+      QPDFObjectHandle box = page.getKey("/MediaBox");
+      double v[4];
+      if (box.isArray() && box.getArrayNItems() == 4) {
+        bool numbers = true;
+        for (int k = 0; k < 4; ++k) numbers = numbers && box.getArrayItem(k).getValueAsNumber(v[k]);
+        if (numbers) {
+          left = std::min(v[0], v[2]);
+          top = std::max(v[1], v[3]);
+        }
+      }
+      const double dx = -left, dy = s.height - top;
+      if (std::abs(dx) > 1e-6 || std::abs(dy) > 1e-6) {
+        char cm[96];
+        std::snprintf(cm, sizeof cm, "1 0 0 1 %.4f %.4f cm\n", dx, dy);
+        QPDFPageObjectHelper(page).addPageContents(QPDFObjectHandle::newStream(doc.d_->pdf.get(), cm), true);
+      }
+      QPDFObjectHandle exact = QPDFObjectHandle::newArray(std::vector<QPDFObjectHandle>{
+          QPDFObjectHandle::newInteger(0), QPDFObjectHandle::newInteger(0),
+          QPDFObjectHandle::newReal(s.width, 3, true), QPDFObjectHandle::newReal(s.height, 3, true)});
+      page.replaceKey("/MediaBox", exact);
+      page.replaceKey("/CropBox", exact.shallowCopy());
+    }
+  } catch (const std::exception& e) {
+    return fromException(e, file);
+  }
+  return doc.write(target);
+}
+
 PdfResult extractPage(const PdfDocument& source, int page, const std::string& target, const PdfProtection* protection) {
   PdfDocument out;
   if (PdfResult r = out.create(); !r) return r;
@@ -352,21 +412,186 @@ PdfResult extractPage(const PdfDocument& source, int page, const std::string& ta
   return out.write(target);
 }
 
+namespace {
+
+// A page may take these from the page tree above it; a page copied out on its own needs them itself.
+void takeInheritedAttributes(QPDFObjectHandle page) {
+  static const char* const kInherited[] = {"/MediaBox", "/CropBox", "/Resources", "/Rotate"};
+  for (const char* key : kInherited) {
+    if (page.hasKey(key)) continue;
+    QPDFObjectHandle node = page.getKey("/Parent");
+    for (int depth = 0; node.isDictionary() && depth < 64; ++depth, node = node.getKey("/Parent"))
+      if (node.hasKey(key)) {
+        page.replaceKey(key, node.getKey(key));
+        break;
+      }
+  }
+}
+
+// Copies one page with everything it uses into another document. The library's own copy of a
+// foreign page asks the source for its whole page list first (to tell pages from other objects),
+// which costs a walk of every page of the source each time the source is opened again; this copy
+// never leaves the page's own objects. Links to other pages and to the page tree become null, the
+// page's /Parent is left to the target's page tree, and streams keep their encoded data.
+class SinglePageCopier {
+ public:
+  explicit SinglePageCopier(QPDF& target) : dst_(target) {}
+
+  QPDFObjectHandle copyPage(QPDFObjectHandle page) {
+    top_ = page.getObjGen();
+    reserve(page);
+    for (QPDFObjectHandle& from : order_) {
+      QPDFObjectHandle to = map_.at(from.getObjGen());
+      if (from.isStream()) fillStream(from, to);
+      else dst_.replaceObject(to.getObjGen(), copyDirect(from, from.getObjGen() == top_));
+    }
+    return map_.at(top_);
+  }
+
+ private:
+  bool leftOut(QPDFObjectHandle h) const {
+    if (!h.isDictionary()) return false;
+    if (h.isDictionaryOfType("/Pages")) return true;
+    return h.isDictionaryOfType("/Page") && h.getObjGen() != top_;
+  }
+
+  // Every indirect object reachable from the page gets a place in the target first, so references
+  // (cycles included) can be set while copying.
+  void reserve(QPDFObjectHandle page) {
+    std::vector<QPDFObjectHandle> todo{page};
+    while (!todo.empty()) {
+      QPDFObjectHandle h = todo.back();
+      todo.pop_back();
+      if (h.isIndirect()) {
+        if (map_.count(h.getObjGen()) || leftOut(h)) continue;
+        map_.emplace(h.getObjGen(), h.isStream() ? QPDFObjectHandle::newStream(&dst_)
+                                                 : dst_.makeIndirectObject(QPDFObjectHandle::newNull()));
+        order_.push_back(h);
+      }
+      const bool isTop = h.isIndirect() && h.getObjGen() == top_;
+      if (h.isStream()) {
+        for (auto& [key, value] : h.getDict().getDictAsMap()) todo.push_back(value);
+      } else if (h.isDictionary()) {
+        for (auto& [key, value] : h.getDictAsMap())
+          if (!(isTop && key == "/Parent")) todo.push_back(value);
+      } else if (h.isArray()) {
+        for (QPDFObjectHandle& item : h.getArrayAsVector()) todo.push_back(item);
+      }
+    }
+  }
+
+  QPDFObjectHandle ref(QPDFObjectHandle h) {
+    if (h.isIndirect()) {
+      auto it = map_.find(h.getObjGen());
+      return it == map_.end() ? QPDFObjectHandle::newNull() : it->second;
+    }
+    return copyDirect(h, false);
+  }
+
+  QPDFObjectHandle copyDirect(QPDFObjectHandle h, bool isTop) {
+    if (h.isDictionary()) {
+      QPDFObjectHandle d = QPDFObjectHandle::newDictionary();
+      for (auto& [key, value] : h.getDictAsMap())
+        if (!(isTop && key == "/Parent")) d.replaceKey(key, ref(value));
+      return d;
+    }
+    if (h.isArray()) {
+      QPDFObjectHandle a = QPDFObjectHandle::newArray();
+      for (QPDFObjectHandle& item : h.getArrayAsVector()) a.appendItem(ref(item));
+      return a;
+    }
+    return h.shallowCopy();
+  }
+
+  void fillStream(QPDFObjectHandle from, QPDFObjectHandle to) {
+    QPDFObjectHandle dict = from.getDict();
+    to.replaceStreamData(from.getRawStreamData(), ref(dict.getKey("/Filter")), ref(dict.getKey("/DecodeParms")));
+    QPDFObjectHandle toDict = to.getDict();
+    for (auto& [key, value] : dict.getDictAsMap())
+      if (key != "/Length" && key != "/Filter" && key != "/DecodeParms") toDict.replaceKey(key, ref(value));
+  }
+
+  QPDF& dst_;
+  QPDFObjGen top_;
+  std::map<QPDFObjGen, QPDFObjectHandle> map_;
+  std::vector<QPDFObjectHandle> order_;
+};
+
+}  // namespace
+
 PdfResult splitPdf(const std::string& file, const std::string& password,
                    const std::function<std::string(int page)>& target, const PdfProtection* protection) {
-  // the PDF library keeps every object it has read for as long as the document is open
-  constexpr int kPagesPerOpening = 1000;
-  PdfDocument source;
-  if (PdfResult r = source.open(file, password); !r) return r;
-  const int pages = source.pageCount();
-  for (int p = 1; p <= pages; ++p) {
-    if (p % kPagesPerOpening == 0) {
-      source.close();
-      if (PdfResult r = source.open(file, password); !r) return r;
+  // The PDF library keeps every object it has read for as long as the document is open, so the
+  // source is opened again every so many pages to bound memory. The page tree is walked as the split
+  // goes (the path from the root is kept by object numbers, so a new opening carries on where the
+  // last one stopped) and each page is copied with only what it uses, so a page costs the same
+  // however long the document is. An opening itself costs time in proportion to the file's object
+  // table (about 0.15 s at 20,000 pages): openings come every twentieth of the file's objects, at
+  // least 1,000 and at most 5,000 pages apart, so up to some 25,000 pages a file is opened a
+  // bounded number of times, and what is kept between openings never exceeds 5,000 pages' objects.
+  constexpr long long kMinPagesPerOpening = 1000, kMaxPagesPerOpening = 5000, kOpeningsPerFile = 20;
+  std::error_code ec;
+  if (file.empty()) return fail(PdfCode::BadArgument, "No file name");
+  if (!std::filesystem::is_regular_file(file, ec)) return fail(PdfCode::NotFound, "File not found: " + file);
+  struct Node {
+    QPDFObjGen id;   // a node of the page tree
+    int next = 0;    // its next child
+  };
+  std::vector<Node> path;
+  std::unique_ptr<QPDF> source;
+  int page = 0, sinceOpening = 0, pagesPerOpening = 0;
+  try {
+    while (true) {
+      if (sinceOpening == pagesPerOpening) {
+        source.reset();
+        auto q = std::make_unique<QPDF>();
+        q->setSuppressWarnings(true);
+        q->processFile(file.c_str(), password.empty() ? nullptr : password.c_str());
+        source = std::move(q);
+        sinceOpening = 0;
+        QPDFObjectHandle size = source->getTrailer().getKey("/Size");
+        const long long objects = size.isInteger() ? size.getIntValue() : 0;
+        pagesPerOpening =
+            static_cast<int>(std::clamp(objects / kOpeningsPerFile, kMinPagesPerOpening, kMaxPagesPerOpening));
+        if (path.empty() && page == 0) {
+          QPDFObjectHandle root = source->getRoot().getKey("/Pages");
+          if (!root.isIndirect() || !root.isDictionary())
+            return fail(PdfCode::Damaged, "Not a readable PDF file: " + file + " (no page tree)");
+          path.push_back({root.getObjGen(), 0});
+        }
+      }
+      if (path.empty()) break;
+      Node& at = path.back();
+      QPDFObjectHandle kids = source->getObject(at.id).getKey("/Kids");
+      if (!kids.isArray() || at.next >= kids.getArrayNItems()) {
+        path.pop_back();
+        continue;
+      }
+      QPDFObjectHandle kid = kids.getArrayItem(at.next++);
+      if (!kid.isIndirect() || !kid.isDictionary())
+        return fail(PdfCode::Damaged, "Not a readable PDF file: " + file + " (a damaged page tree)");
+      if (kid.hasKey("/Kids")) {
+        for (const Node& n : path)
+          if (n.id == kid.getObjGen())
+            return fail(PdfCode::Damaged, "Not a readable PDF file: " + file + " (a loop in the page tree)");
+        path.push_back({kid.getObjGen(), 0});
+        continue;
+      }
+      ++page;
+      ++sinceOpening;
+      std::string name = target ? target(page) : std::string();
+      if (name.empty()) return fail(PdfCode::BadArgument, "No file name for page " + std::to_string(page));
+      takeInheritedAttributes(kid);
+      PdfDocument out;
+      if (PdfResult r = out.create(); !r) return r;
+      QPDF& dst = *out.d_->pdf;
+      dst.addPage(SinglePageCopier(dst).copyPage(kid), false);
+      if (protection && protection->method != PdfEncryption::None)
+        if (PdfResult r = out.protect(*protection); !r) return r;
+      if (PdfResult r = out.write(name); !r) return r;
     }
-    std::string name = target ? target(p) : std::string();
-    if (name.empty()) return fail(PdfCode::BadArgument, "No file name for page " + std::to_string(p));
-    if (PdfResult r = extractPage(source, p, name, protection); !r) return r;
+  } catch (const std::exception& e) {
+    return fromException(e, file);
   }
   return {};
 }

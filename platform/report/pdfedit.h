@@ -67,6 +67,18 @@ struct PdfSecurityInfo {
   std::int32_t permissions = 0;  // P
 };
 
+PdfResult splitPdf(const std::string& file, const std::string& password,
+                   const std::function<std::string(int page)>& target, const PdfProtection* protection);
+
+// Gives the pages of a PDF file their exact sizes in points (one width and height per page, in page
+// order) and writes the result as target (which may be file itself): MediaBox and CropBox become
+// [0 0 width height]. The painter writes page boxes in whole points; its content is moved by what
+// the rounding took or added, so it keeps its place from the page's top-left corner.
+struct PdfPageSize {
+  double width = 0, height = 0;
+};
+PdfResult setPageSizes(const std::string& file, const std::vector<PdfPageSize>& sizes, const std::string& target);
+
 class PdfDocument {
  public:
   PdfDocument();
@@ -99,6 +111,9 @@ class PdfDocument {
   PdfResult write(const std::string& file);
 
  private:
+  friend PdfResult setPageSizes(const std::string&, const std::vector<PdfPageSize>&, const std::string&);
+  friend PdfResult splitPdf(const std::string&, const std::string&, const std::function<std::string(int)>&,
+                            const PdfProtection*);
   struct Impl;
   std::unique_ptr<Impl> d_;
 };
@@ -111,8 +126,9 @@ struct PdfSource {
 PdfResult mergePdfs(const std::vector<PdfSource>& files, const std::string& target);
 
 // Writes every page of a PDF file into a file of its own, named by target(page from 1), protected
-// when protection is given and its method is not None. Memory stays flat however long the file is
-// (the source is read again every few hundred pages). Stops at the first failure.
+// when protection is given and its method is not None. Each page costs the same however long the
+// file is, and memory stays flat (the source is read again every few hundred pages, going to each
+// page by its object number). Stops at the first failure.
 PdfResult splitPdf(const std::string& file, const std::string& password,
                    const std::function<std::string(int page)>& target, const PdfProtection* protection = nullptr);
 

@@ -16,6 +16,7 @@
 
 #include "platform/report/engine.h"
 #include "platform/report/render.h"
+#include "platform/rt/files.h"
 #include "platform/rt/ini.h"
 #include "platform/ui/message.h"
 #include "platform/ui/template.h"
@@ -60,15 +61,9 @@ const std::vector<std::string>& zoomChoices() {
   return z;
 }
 
-// The images the preview shows live in the temporary folder, one new file per painting (the Qt driver
-// loads an image control's file by name, so a changed picture needs a new name).
-std::string newImageName() {
-  static std::atomic<unsigned> counter{0};
-  std::error_code ec;
-  std::filesystem::path dir = std::filesystem::temp_directory_path(ec);
-  if (ec) dir = "/tmp";
-  return (dir / ("cvnprev-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".png")).string();
-}
+// The images the preview shows live in the process's private temporary folder, one new file per
+// painting (the Qt driver loads an image control's file by name, so a changed picture needs a new name).
+std::string newImageName() { return rt::tempFileName("cvnprev-", {}, ".png"); }
 
 void removeFile(const std::string& f) {
   if (f.empty()) return;

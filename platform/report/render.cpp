@@ -1,5 +1,6 @@
 #include "platform/report/render.h"
 
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -13,14 +14,18 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <unistd.h>
+#include <vector>
 
+#include "platform/report/pdfedit.h"
 #include "platform/report/template.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/files.h"
+#include "platform/rt/safefiles.h"
 #include "platform/rt/strings.h"
 
 // Fontconfig keeps caches for the life of the process that the leak checker of sanitizer builds
@@ -68,8 +73,6 @@ QPageLayout layoutFor(int w, int h) {
   return QPageLayout(QPageSize(portrait, QPageSize::Inch, QString(), QPageSize::ExactMatch),
                      wide ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
-
-std::atomic<unsigned> g_spoolCounter{0};
 
 }  // namespace
 
@@ -184,7 +187,8 @@ namespace {
 
 // Paints the pages onto a paged device; newPage is called between pages with each page's layout.
 template <class Device>
-bool paintAll(const PageList& pages, Device& dev, double dpi, std::string& error, int paperW = 0, int paperH = 0) {
+bool paintAll(const PageList& pages, Device& dev, double dpi, std::string& error, int paperW = 0, int paperH = 0,
+              std::vector<PdfPageSize>* sizes = nullptr) {
   ImageCache cache;
   g_cache = &cache;
   QPainter painter;
@@ -195,8 +199,13 @@ bool paintAll(const PageList& pages, Device& dev, double dpi, std::string& error
       ok = false;
       break;
     }
-    if (paperW > 0 && paperH > 0) dev.setPageLayout(layoutFor(paperW, paperH));
-    else dev.setPageLayout(layoutFor(page.width, page.height));
+    const int w = paperW > 0 && paperH > 0 ? paperW : page.width, h = paperW > 0 && paperH > 0 ? paperH : page.height;
+    dev.setPageLayout(layoutFor(w, h));
+    if (sizes) {
+      PdfPageSize points;
+      pageSizeInPoints(w, h, points.width, points.height);
+      sizes->push_back(points);
+    }
     if (i == 0) {
       if (!painter.begin(&dev)) {
         error = "Cannot start painting";
@@ -218,6 +227,39 @@ bool paintAll(const PageList& pages, Device& dev, double dpi, std::string& error
   return ok;
 }
 
+// The painter's output goes to a temporary file of the process (made exclusively, owner only); the
+// finished file then gets its exact page sizes and replaces the target (pdfedit.h).
+bool openPainterFile(QFile& out, std::string& temp, std::string& error) {
+  const int fd = rt::createTempFile(temp, "cvnpdf-", ".pdf");
+  if (fd < 0) {
+    error = "No temporary file can be made for the PDF: " + rt::fileError();
+    return false;
+  }
+  if (!out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    error = "No temporary file can be made for the PDF";
+    return false;
+  }
+  return true;
+}
+
+bool finishPainterFile(QFile& out, const std::string& temp, const std::vector<PdfPageSize>& sizes,
+                       const std::string& file, std::string& error) {
+  const bool flushed = out.flush();
+  out.close();
+  std::error_code ec;
+  bool ok = flushed && std::filesystem::file_size(temp, ec) > 0 && !ec;
+  if (!ok) {
+    error = "Cannot write the PDF file: " + file;
+  } else if (PdfResult r = setPageSizes(temp, sizes, file); !r) {
+    error = r.text;
+    ok = false;
+  }
+  std::filesystem::remove(temp, ec);
+  return ok;
+}
+
 }  // namespace
 
 bool writePdf(const PageList& pages, const std::string& file, std::string& error, const PdfOutput& info) {
@@ -227,29 +269,32 @@ bool writePdf(const PageList& pages, const std::string& file, std::string& error
   }
   ensureGuiApplication();
   constexpr int kDpi = 1200;
+  QFile out;
+  std::string temp;
+  if (!openPainterFile(out, temp, error)) return false;
+  std::vector<PdfPageSize> sizes;
+  sizes.reserve(pages.size());
   {
-    QPdfWriter writer(QString::fromStdString(file));
+    QPdfWriter writer(&out);
     writer.setResolution(kDpi);
     writer.setTitle(fromCp1252(info.title));
     writer.setCreator(fromCp1252(info.creator));
-    if (!paintAll(pages, writer, kDpi, error, info.paperWidth, info.paperHeight)) {
+    if (!paintAll(pages, writer, kDpi, error, info.paperWidth, info.paperHeight, &sizes)) {
       if (error.empty()) error = "Cannot write the PDF file: " + file;
+      out.close();
       std::error_code ec;
-      std::filesystem::remove(file, ec);
+      std::filesystem::remove(temp, ec);
       return false;
     }
   }
-  std::error_code ec;
-  if (std::filesystem::file_size(file, ec) == 0 || ec) {
-    error = "Cannot write the PDF file: " + file;
-    return false;
-  }
-  return true;
+  return finishPainterFile(out, temp, sizes, file, error);
 }
 
 struct PdfPageWriter::Impl {
   static constexpr int kDpi = 1200;
-  std::string file;
+  std::string file, temp;
+  QFile out;
+  std::vector<PdfPageSize> sizes;
   std::unique_ptr<QPdfWriter> writer;
   QPainter painter;
   ImageCache cache;
@@ -272,11 +317,13 @@ bool PdfPageWriter::begin(const std::string& file, std::string& error, const Pdf
     return false;
   }
   ensureGuiApplication();
-  d_->writer = std::make_unique<QPdfWriter>(QString::fromStdString(file));
+  if (!openPainterFile(d_->out, d_->temp, error)) return false;
+  d_->writer = std::make_unique<QPdfWriter>(&d_->out);
   d_->writer->setResolution(Impl::kDpi);
   d_->writer->setTitle(fromCp1252(info.title));
   d_->writer->setCreator(fromCp1252(info.creator));
   d_->file = file;
+  d_->sizes.clear();
   d_->pages = 0;
   return true;
 }
@@ -304,6 +351,7 @@ bool PdfPageWriter::newPage(double w, double h, std::string& error) {
     error = "Cannot start a new page";
     return false;
   }
+  d_->sizes.push_back(PdfPageSize{w, h});
   ++d_->pages;
   return true;
 }
@@ -335,29 +383,32 @@ bool PdfPageWriter::finish(std::string& error) {
     error = "No PDF is being written";
     return false;
   }
-  const std::string file = d_->file;
+  const std::string file = d_->file, temp = d_->temp;
   const bool painted = d_->pages > 0;
   bool ok = !painted || d_->painter.end();
   d_->writer.reset();
   d_->pages = 0;
   d_->file.clear();
-  std::error_code ec;
-  if (ok && painted && (std::filesystem::file_size(file, ec) == 0 || ec)) ok = false;
+  d_->temp.clear();
   if (!ok || !painted) {
     error = painted ? "Cannot write the PDF file: " + file : "No pages to write";
-    std::filesystem::remove(file, ec);
+    d_->out.close();
+    std::error_code ec;
+    std::filesystem::remove(temp, ec);
     return false;
   }
-  return true;
+  return finishPainterFile(d_->out, temp, d_->sizes, file, error);
 }
 
 void PdfPageWriter::abandon() {
   if (!active()) return;
   if (d_->painter.isActive()) d_->painter.end();
   d_->writer.reset();
+  d_->out.close();
   std::error_code ec;
-  std::filesystem::remove(d_->file, ec);
+  std::filesystem::remove(d_->temp, ec);
   d_->file.clear();
+  d_->temp.clear();
   d_->pages = 0;
 }
 
@@ -417,26 +468,29 @@ bool printPages(const PageList& pages, const PrintJob& job, std::string& error, 
     std::string folder = job.spoolFolder;
     if (folder.empty()) {
       const char* env = std::getenv("CVN_PRINT_SPOOL");
-      if (env && *env) folder = env;
-      else {
-        std::error_code ec;
-        folder = (std::filesystem::temp_directory_path(ec) / "cvnpr-spool").string();
-      }
+      folder = env && *env ? std::string(env) : rt::tempFolder() + "cvnpr-spool-" + std::to_string(::geteuid());
     }
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    // Another user's folder (or a link to one) could read or swap what is printed.
+    if (!rt::ensureOwnFolder(folder, error)) return false;
     std::string name = job.jobName.empty() ? "Report" : job.jobName;
     for (char& c : name)
       if (c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|')
         c = '_';
-    auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
-    std::string file = folder + "/" + name + "-" + std::to_string(stamp) + "-" +
-                       std::to_string(++g_spoolCounter) + ".pdf";
+    std::string file;
+    const int fd = rt::createTempFile(file, name + "-", ".pdf", folder);
+    if (fd < 0) {
+      error = "No file can be made in the spool folder " + folder + ": " + rt::fileError();
+      return false;
+    }
+    ::close(fd);
     PageList all = pages;
     handleCopies(all, job.copies, job.collate);
     PdfOutput info;
     info.title = job.jobName;
-    if (!writePdf(all, file, error, info)) return false;
+    if (!writePdf(all, file, error, info)) {
+      ::unlink(file.c_str());
+      return false;
+    }
     if (spooledFile) *spooledFile = file;
     return true;
   }

@@ -15,7 +15,8 @@ class QPainter;  // the preview paints through the same code onto its own painte
 namespace report {
 
 // One PDF with one page per entry, each page of its own size. The rest of the document information
-// is set with the PDF editing layer (pdfedit.h).
+// is set with the PDF editing layer (pdfedit.h). Pages have the exact size of their page files
+// (pageSizeInPoints) or of the paper; the file is written owner-only, replacing what stood there.
 struct PdfOutput {
   std::string title, creator = "cvnpr";
   // A paper for every page in thousandths of an inch (as it stands: wider than high = landscape);
@@ -27,7 +28,9 @@ bool writePdf(const PageList& pages, const std::string& file, std::string& error
 
 // A PDF written page by page: each page is begun at its own size in points, and page files are painted
 // into boxes on it (scaled to fill the box). For callers that convert one page at a time (progress,
-// cancel between pages). The file is complete only after finish(); abandon() removes it.
+// cancel between pages). The pages are painted into a private temporary file; finish() gives them
+// their exact sizes and only then writes the file (owner-only, replacing what stood there); abandon()
+// discards the work and leaves the file as it was.
 class PdfPageWriter {
  public:
   PdfPageWriter();
@@ -55,7 +58,9 @@ bool writePng(const std::string& pageFile, const std::string& pngFile, int dpi, 
 
 // Printing. With no printer (or an empty printer name when the system has no default printer),
 // or when spoolFolder is given, the pages go as a PDF into the spool folder (default: the folder
-// named by CVN_PRINT_SPOOL, else "<temp>/cvnpr-spool"); spooledFile then names the file written.
+// named by CVN_PRINT_SPOOL, else "<temp>/cvnpr-spool-<user id>"); spooledFile then names the file
+// written, a new file with an unguessable name. A spool folder that is a link or belongs to another
+// user is refused.
 struct PrintJob {
   std::string printer;        // "" = the default printer
   std::string jobName = "Report";

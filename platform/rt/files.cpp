@@ -13,6 +13,7 @@
 
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
+#include "platform/rt/safefiles.h"
 #include "platform/rt/strings.h"
 
 namespace fs = std::filesystem;
@@ -188,10 +189,12 @@ bool renameFile(std::string_view from, std::string_view to) {
   const std::string src = nativePath(from), dst = nativePath(to);
   if (::rename(src.c_str(), dst.c_str()) == 0) return true;
   if (errno != EXDEV) return fail(errno, from);
-  // Another file system: copy, then remove the original.
-  std::error_code ec;
-  fs::copy_file(src, dst, fs::copy_options::overwrite_existing, ec);
-  if (ec) return fail(ec, to);
+  // Another file system: a copy beside the target replaces it by a rename (a link at the target is
+  // replaced, never written through), then takes the original's mode.
+  struct stat st;
+  if (::stat(src.c_str(), &st) != 0) return fail(errno, from);
+  if (!copyOwnerOnlyFile(src, dst)) return false;
+  ::chmod(dst.c_str(), st.st_mode & 07777);
   if (::unlink(src.c_str()) != 0) return fail(errno, from);
   return true;
 }
@@ -227,18 +230,11 @@ std::string tempFolder() {
 }
 
 std::string tempFileName(std::string_view prefix, std::string_view folder, std::string_view ext) {
-  std::string dir = folder.empty() ? tempFolder() : nativePath(folder);
-  if (!dir.empty() && dir.back() != '/') dir += '/';
-  std::string e = ext.empty() ? std::string(".tmp") : std::string(ext);
-  if (e[0] != '.') e.insert(e.begin(), '.');
-  std::string tmpl = dir + std::string(prefix) + "XXXXXX" + e;
-  int fd = ::mkstemps(tmpl.data(), static_cast<int>(e.size()));
-  if (fd < 0) {
-    fail(errno, dir);
-    return {};
-  }
+  std::string path;
+  const int fd = createTempFile(path, prefix, ext, folder.empty() ? std::string() : nativePath(folder));
+  if (fd < 0) return {};
   ::close(fd);
-  return tmpl;
+  return path;
 }
 
 std::string currentFolder() {
@@ -360,8 +356,17 @@ std::string replaceExtension(std::string_view path, std::string_view ext) {
 bool readFile(std::string_view path, std::string& out) {
   const std::string p = nativePath(path);
   out.clear();
-  int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without waiting: a FIFO or a device opened for reading could block for ever. Only a regular
+  // file has a whole to read.
+  int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return fail(errno, path);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int e = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    ::close(fd);
+    setFileError(windowsCodeForErrno(e), "Not a regular file", path);
+    return false;
+  }
   char buf[65536];
   while (true) {
     ssize_t r = ::read(fd, buf, sizeof buf);

@@ -36,8 +36,9 @@ bool createEmptyFile(std::string_view path);  // creates or truncates
 long long fileSize(std::string_view path);    // -1 when missing
 
 std::string tempFolder();                     // the system's temporary folder, ending in "/"
-// A new unique file name in folder (default: tempFolder()) starting with prefix, ending in ext
-// (".tmp" when empty); the file is created empty so the name stays reserved. "" on failure.
+// A new unique file name in folder (default: the process's private folder, safefiles.h) starting
+// with prefix, ending in ext (".tmp" when empty); the file is created exclusively and empty (mode
+// 0600) so the name stays reserved. "" on failure.
 std::string tempFileName(std::string_view prefix, std::string_view folder = {},
                          std::string_view ext = {});
 
@@ -66,7 +67,8 @@ std::string extensionOf(std::string_view path);       // ".pdf" or ""
 std::string replaceExtension(std::string_view path, std::string_view ext);   // ext with its "."
 
 // Whole-file helpers (bytes). writeFileAtomic writes a temporary file beside the target and renames
-// it over the target, so a crash never leaves half a file.
+// it over the target, so a crash never leaves half a file. readFile reads regular files only: a FIFO,
+// a device or a folder is refused at once rather than waited on.
 bool readFile(std::string_view path, std::string& out);
 bool writeFileAtomic(std::string_view path, std::string_view data);
 

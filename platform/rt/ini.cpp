@@ -219,9 +219,22 @@ std::string getIni(std::string_view section, std::string_view key, std::string_v
   return k->second;
 }
 
+namespace {
+
+// Names that would read back as something else: a section name with "]" ends its header early, a
+// key with "=" splits there, and a key starting with "[" or ";" reads as a section or a comment.
+bool writableNames(std::string_view sec, std::string_view k) {
+  if (sec.empty() || k.empty()) return false;
+  if (sec.find(']') != std::string_view::npos || sec.front() == '[') return false;
+  if (k.find('=') != std::string_view::npos || k.front() == '[' || k.front() == ';') return false;
+  return true;
+}
+
+}  // namespace
+
 bool putIni(std::string_view section, std::string_view key, std::string_view value, std::string_view file) {
   const std::string_view sec = trimView(section), k = trimView(key);
-  if (sec.empty() || k.empty() || k.find('=') != std::string_view::npos) {
+  if (!writableNames(sec, k)) {
     setFileError(87, "Invalid INI section or key name", file);
     return false;
   }

@@ -9,7 +9,11 @@
 // Windows folder (C:\Windows under the drive root), and a blank name means "WIN.INI" there, as
 // profile files do. Writes take a process-wide lock and replace the file atomically (a temporary
 // file renamed over it). Reads are cached per file and re-read when its modification time or size
-// changes.
+// changes. Only regular files are read or written: a FIFO or a device at the name reads as a missing
+// file and refuses writes, at once and without waiting on it (no open of it can block).
+//
+// putIni refuses names that would read back as something else (error 87): a section name holding
+// "]" or starting with "[", a key name holding "=" or starting with "[" or ";".
 #pragma once
 
 #include <string>

@@ -10,6 +10,7 @@
 #include "platform/rt/datetime.h"
 #include "platform/rt/files.h"
 #include "platform/rt/ini.h"
+#include "platform/rt/safefiles.h"
 
 namespace fs = std::filesystem;
 
@@ -47,7 +48,7 @@ protected:
     rt::clearIniCache();
   }
 
-  std::string tempName(const std::string& name) const { return (temp_ / name).string(); }
+  std::string tempName(const std::string& name) const { return rt::privateTempFolder() + name; }
 
   fs::path dir_, temp_;
   std::optional<std::string> oldTmp_;
@@ -169,10 +170,30 @@ TEST_F(ReportFrameTest, TwoReportsNeverShareAPageFile) {
   EXPECT_EQ(text, "page of the first report");
 }
 
-TEST_F(ReportFrameTest, AnUnusableTemporaryFolderStillGivesTheName) {
+TEST_F(ReportFrameTest, PageFilesLiveInAFolderOnlyTheProcessCanEnter) {
+  rt::setTestClock(rt::today(), 3692345);
+  // A link planted in the shared temporary folder under the name a page would have taken.
+  const fs::path victim = dir_ / "victim";
+  std::ofstream(victim) << "keep";
+  fs::create_symlink(victim, temp_ / "23450007.wmf");
+  const std::string name = cvnpr::MakePageFileName(7);
+  EXPECT_EQ(fs::path(name).filename(), "23450007.wmf");
+  const fs::path folder = fs::path(name).parent_path();
+  EXPECT_EQ(folder.parent_path(), temp_);
+  EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
+  EXPECT_EQ(fs::status(name).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  std::ofstream(name) << "page";
+  std::ifstream in(victim);
+  std::string text;
+  std::getline(in, text);
+  EXPECT_EQ(text, "keep");
+}
+
+TEST_F(ReportFrameTest, AnUnusableTemporaryFolderGivesNoName) {
   setenv("TMPDIR", (dir_ / "missing").c_str(), 1);
   rt::setTestClock(rt::today(), 3692345);
-  EXPECT_EQ(cvnpr::MakePageFileName(3), (dir_ / "missing" / "23450003.wmf").string());
+  EXPECT_EQ(cvnpr::MakePageFileName(3), "");
+  EXPECT_EQ(cvnpr::PageFileName(), "");
   EXPECT_FALSE(fs::exists(dir_ / "missing"));
 }
 

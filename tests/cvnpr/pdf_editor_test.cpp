@@ -337,7 +337,9 @@ TEST_F(PdfEditorTest, PageSizesComeFromThePageFileHeader) {
   } cases[] = {
       {8500, 11000, 0, 0, 612, 792},
       {11000, 8500, 0, 0, 792, 612},
-      {8268, 11693, 0, 0, 595.296, 841.896},
+      {8268, 11693, 0, 0, 595.2756, 841.8898},  // A4, kept in whole thousandths of an inch
+      {11693, 8268, 0, 0, 841.8898, 595.2756},
+      {8270, 11693, 0, 0, 595.44, 841.896},     // not a paper: the thousandths as they are
       {8500, 11000, 595.276, 0, 595.276, 792},  // a size given stays
   };
   cvnpr::PdfPageList list;
@@ -345,8 +347,8 @@ TEST_F(PdfEditorTest, PageSizesComeFromThePageFileHeader) {
     const std::string f = makePage(dir, "size.pg", {"x"}, c.w, c.h);
     double w = c.inW, h = c.inH, top = 5, left = 5;
     EXPECT_EQ(list.ExtractMarkers(f, 1, w, h, top, left), 0);
-    EXPECT_NEAR(w, c.outW, 1e-9);
-    EXPECT_NEAR(h, c.outH, 1e-9);
+    EXPECT_NEAR(w, c.outW, 1e-4);
+    EXPECT_NEAR(h, c.outH, 1e-4);
     EXPECT_EQ(top, 0);
     EXPECT_EQ(left, 0);
   }

@@ -83,7 +83,7 @@ TEST_F(PdfReportTest, PagesBecomeOnePdfAtThePageFilesOwnSizes) {
   const std::string info = pdftest::info(out);
   EXPECT_THAT(info, HasSubstr("Pages:           3"));
   EXPECT_THAT(info, HasSubstr("Page    1 size:  612 x 792 pts"));
-  EXPECT_THAT(info, HasSubstr("Page    2 size:  595 x 842 pts"));
+  EXPECT_THAT(info, HasSubstr("Page    2 size:  595.276 x 841.89 pts (A4)"));
   EXPECT_THAT(info, HasSubstr("Page    3 size:  792 x 612 pts"));
   EXPECT_THAT(info, HasSubstr("Author:          Payroll Clerk"));
   EXPECT_THAT(info, HasSubstr("Title:           Quarterly Register"));
@@ -186,8 +186,8 @@ TEST_F(PdfReportTest, APaperCodeGivesEveryPageThePapersSizeAndOrientation) {
   s.run([&] { result = pdf.Generate(files, 1, 0, 0); });
   ASSERT_EQ(result, 1) << pdf.LastErrorText;
   const std::string info = pdftest::info(dir.file("A4.pdf"));
-  EXPECT_THAT(info, HasSubstr("Page    1 size:  842 x 595 pts"));
-  EXPECT_THAT(info, HasSubstr("Page    2 size:  842 x 595 pts"));
+  EXPECT_THAT(info, HasSubstr("Page    1 size:  841.89 x 595.276 pts (A4)"));
+  EXPECT_THAT(info, HasSubstr("Page    2 size:  841.89 x 595.276 pts (A4)"));
   EXPECT_THAT(pdftest::text(dir.file("A4.pdf")), HasSubstr("Two"));
 }
 

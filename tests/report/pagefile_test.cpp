@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "platform/report/pagefile.h"
 #include "platform/report/template.h"
+#include "platform/rt/safefiles.h"
 #include "tests/report/report_test_util.h"
 
 namespace {
@@ -122,6 +124,24 @@ TEST(PageFile, ReadErrorsNameTheFileAndTheFault) {
   EXPECT_FALSE(report::readPageSize(dir.file("missing.pg"), w, h, error));
   EXPECT_FALSE(report::readPageSize(dir.file("empty.pg"), w, h, error));
   EXPECT_EQ(error, "Page file is empty: " + dir.file("empty.pg"));
+}
+
+TEST(PageFile, DefaultNamesAreNewPrivateFiles) {
+  report::PageNamer namer = report::defaultPageNamer();
+  const std::string a = namer(1), b = namer(1);
+  ASSERT_FALSE(a.empty());
+  EXPECT_NE(a, b);
+  namespace fs = std::filesystem;
+  EXPECT_EQ(fs::path(a).parent_path().string() + "/", rt::privateTempFolder());
+  EXPECT_EQ(fs::status(a).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  // The page is written over the reserved name, never through a link at it.
+  const std::string link = rt::privateTempFolder() + "link.pg";
+  fs::create_symlink(b, link);
+  std::string error;
+  EXPECT_TRUE(report::writePageFile(a, samplePage(), error)) << error;
+  EXPECT_FALSE(report::writePageFile(link, samplePage(), error));
+  EXPECT_EQ(fs::file_size(b), 0u);
+  for (const std::string& f : {a, b, link}) fs::remove(f);
 }
 
 TEST(PageFile, WriteFailureIsReported) {

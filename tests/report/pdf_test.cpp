@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <thread>
 #include <filesystem>
@@ -138,6 +141,93 @@ TEST_F(ReportPdf, ReportsOnSeveralThreadsKeepToThemselves) {
   }
 }
 
+// A page of the given size with one word an inch from its top-left corner.
+std::string pageOfSize(const reporttest::ScratchDir& dir, const std::string& name, int w, int h) {
+  report::Page page;
+  page.width = w;
+  page.height = h;
+  report::PageItem item;
+  item.x = item.y = 1000;
+  item.w = 3000;
+  item.h = 300;
+  item.font = page.fontIndex({"Arial", 100, 0});
+  item.text = "Corner";
+  page.items.push_back(item);
+  std::string error;
+  const std::string file = dir.file(name);
+  EXPECT_TRUE(report::writePageFile(file, page, error)) << error;
+  return file;
+}
+
+TEST_F(ReportPdf, PagesHaveTheExactSizeOfTheirPageFiles) {
+  struct Case {
+    int w, h;
+    const char* size;     // as pdfinfo shows it
+  };
+  const Case cases[] = {
+      {8500, 11000, "612 x 792"},            // letter
+      {8268, 11693, "595.276 x 841.89"},     // A4, its width and height rounded to thousandths
+      {11693, 8268, "841.89 x 595.276"},     // A4 landscape
+      {8000, 10001, "576 x 720.072"},
+  };
+  report::PageList pages;
+  for (const Case& c : cases) {
+    const std::string f = pageOfSize(dir, std::to_string(pages.size()) + ".pg", c.w, c.h);
+    pages.push_back({f, c.w, c.h});
+  }
+  std::string whole = dir.file("sizes.pdf"), byPage = dir.file("bypage.pdf"), error;
+  ASSERT_TRUE(report::writePdf(pages, whole, error)) << error;
+  // Page by page, at sizes in points.
+  report::PdfPageWriter w;
+  ASSERT_TRUE(w.begin(byPage, error)) << error;
+  ASSERT_TRUE(w.newPage(595.276, 841.89, error)) << error;
+  report::Page a4;
+  ASSERT_TRUE(report::readPageFile(pages[1].file, a4, error)) << error;
+  ASSERT_TRUE(w.paint(a4, 0, 0, 595.276, 841.89, error)) << error;
+  ASSERT_TRUE(w.finish(error)) << error;
+
+  const std::string info = run("pdfinfo -box -l 4 '" + whole + "'");
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const std::string n = std::to_string(i + 1);
+    EXPECT_THAT(info, HasSubstr("Page    " + n + " size:  " + cases[i].size + " pts")) << info;
+    EXPECT_THAT(info, HasSubstr("Page    " + n + " MediaBox:      0.00     0.00 ")) << info;
+  }
+  EXPECT_THAT(run("pdfinfo -box '" + byPage + "'"), HasSubstr("MediaBox:            0.00     0.00   595.28   841.89"));
+  // The word keeps its inch from the top whatever the rounding of the painter's page box.
+  auto wordTops = [&](const std::string& pdf) {
+    std::vector<double> tops;
+    const std::string html = run("pdftotext -bbox '" + pdf + "' -");
+    for (std::size_t at = html.find("yMin=\""); at != std::string::npos; at = html.find("yMin=\"", at + 1))
+      tops.push_back(std::stod(html.substr(at + 6)));
+    return tops;
+  };
+  std::vector<double> tops = wordTops(whole);
+  const std::vector<double> one = wordTops(byPage);
+  tops.insert(tops.end(), one.begin(), one.end());
+  ASSERT_EQ(tops.size(), 5u);
+  for (double t : tops) EXPECT_NEAR(t, tops[0], 0.01);
+}
+
+TEST_F(ReportPdf, PdfFilesAreTheOwnersAndReplaceALinkAtTheirName) {
+  report::PageList pages = {{pageOfSize(dir, "p.pg", 8500, 11000), 8500, 11000}};
+  const std::string victim = dir.file("victim"), pdf = dir.file("out.pdf");
+  std::ofstream(victim) << "keep";
+  std::filesystem::create_symlink(victim, pdf);
+  const mode_t mask = ::umask(022);
+  std::string error;
+  const bool written = report::writePdf(pages, pdf, error);
+  ::umask(mask);
+  ASSERT_TRUE(written) << error;
+  namespace fs = std::filesystem;
+  EXPECT_FALSE(fs::is_symlink(pdf));
+  EXPECT_EQ(fs::status(pdf).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  std::ifstream in(victim);
+  std::string text;
+  std::getline(in, text);
+  EXPECT_EQ(text, "keep");
+  EXPECT_EQ(fs::status(pages[0].file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST_F(ReportPdf, PdfFailuresAreReported) {
   std::string error;
   EXPECT_FALSE(report::writePdf({}, dir.file("x.pdf"), error));
@@ -177,6 +267,23 @@ TEST_F(ReportPdf, PrintingWithoutAPrinterSpoolsAPdf) {
   EXPECT_THAT(spooled, HasSubstr("Payroll_Checks-"));
   EXPECT_THAT(run("pdfinfo '" + spooled + "'"), HasSubstr("Pages:           6"));
   EXPECT_FALSE(report::printerSupportsCopies("no such printer"));
+
+  // A spool folder that is a link, or another user's, could hand the pages to somebody else.
+  namespace fs = std::filesystem;
+  fs::create_symlink(dir.file("spool"), dir.file("link"));
+  fs::create_directory(dir.file("theirs"));
+  const bool given = ::chown(dir.file("theirs").c_str(), ::geteuid() + 1, ::getegid()) == 0;
+  for (const char* folder : {"link", "theirs"}) {
+    if (!given && std::string(folder) == "theirs") continue;   // only an administrator can give a folder away
+    job.spoolFolder = dir.file(folder);
+    EXPECT_FALSE(report::printPages(pages, job, error)) << folder;
+    EXPECT_THAT(error, HasSubstr(dir.file(folder))) << folder;
+  }
+  auto count = [](const std::string& folder) {
+    return std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+  };
+  EXPECT_EQ(count(dir.file("spool")), 1);   // the first job's file alone
+  EXPECT_EQ(count(dir.file("theirs")), 0);
 }
 
 TEST_F(ReportPdf, SplitIntoProtectedSinglePages) {
@@ -243,7 +350,9 @@ TEST_F(ReportPdf, SplitAWholeFileIntoOneFilePerPage) {
   ASSERT_TRUE(report::writePdf(pages, pdf, error)) << error;
   report::PdfProtection prot;
   prot.userPassword = "pw";
-  ASSERT_TRUE(report::splitPdf(pdf, "", [&](int p) { return dir.file("v" + std::to_string(p) + ".pdf"); }, &prot));
+  const report::PdfResult split =
+      report::splitPdf(pdf, "", [&](int p) { return dir.file("v" + std::to_string(p) + ".pdf"); }, &prot);
+  ASSERT_TRUE(split) << split.text;
   for (int p = 1; p <= 3; ++p) {
     report::PdfDocument d;
     ASSERT_TRUE(d.open(dir.file("v" + std::to_string(p) + ".pdf"), "pw"));
@@ -255,6 +364,56 @@ TEST_F(ReportPdf, SplitAWholeFileIntoOneFilePerPage) {
   EXPECT_EQ(r.code, report::PdfCode::BadArgument);
   EXPECT_EQ(r.text, "No file name for page 1");
   EXPECT_EQ(report::splitPdf(dir.file("none.pdf"), "", nullptr).code, report::PdfCode::NotFound);
+}
+
+// A PDF written by hand whose pages take their size and fonts from the page tree above them, one
+// of them two levels down.
+std::string nestedPageTree(const std::string& file) {
+  std::vector<std::string> objects = {
+      "<< /Type /Catalog /Pages 2 0 R >>",
+      "<< /Type /Pages /Kids [3 0 R 6 0 R] /Count 3 /MediaBox [0 0 200 300]"
+      " /Resources << /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> >> >> >>",
+      "<< /Type /Pages /Parent 2 0 R /Kids [4 0 R 5 0 R] /Count 2 /MediaBox [0 0 400 500] >>",
+      "<< /Type /Page /Parent 3 0 R /MediaBox [0 0 100 100] /Contents 7 0 R >>",
+      "<< /Type /Page /Parent 3 0 R /Contents 8 0 R >>",
+      "<< /Type /Page /Parent 2 0 R /Contents 9 0 R >>",
+  };
+  for (const char* word : {"Alpha", "Bravo", "Charlie"}) {
+    const std::string content = std::string("BT /F1 12 Tf 10 50 Td (") + word + ") Tj ET";
+    objects.push_back("<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "\nendstream");
+  }
+  std::string pdf = "%PDF-1.4\n";
+  std::vector<std::size_t> offsets;
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    offsets.push_back(pdf.size());
+    pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+  }
+  const std::size_t xref = pdf.size();
+  pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+  for (std::size_t o : offsets) {
+    char line[24];
+    std::snprintf(line, sizeof line, "%010zu 00000 n \n", o);
+    pdf += line;
+  }
+  pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+         std::to_string(xref) + "\n%%EOF\n";
+  std::ofstream(file, std::ios::binary) << pdf;
+  return file;
+}
+
+TEST_F(ReportPdf, SplitPagesTakeWhatTheyInheritFromThePageTree) {
+  const std::string pdf = nestedPageTree(dir.file("nested.pdf"));
+  const report::PdfResult split =
+      report::splitPdf(pdf, "", [&](int p) { return dir.file("n" + std::to_string(p) + ".pdf"); });
+  ASSERT_TRUE(split) << split.text;
+  const std::pair<const char*, const char*> expected[] = {{"Alpha", "100 x 100"}, {"Bravo", "400 x 500"},
+                                                          {"Charlie", "200 x 300"}};
+  for (int p = 1; p <= 3; ++p) {
+    const std::string out = dir.file("n" + std::to_string(p) + ".pdf");
+    EXPECT_THAT(run("pdfinfo '" + out + "'"), HasSubstr("Page size:       " + std::string(expected[p - 1].second)));
+    EXPECT_THAT(run("pdftotext '" + out + "' -"), HasSubstr(expected[p - 1].first)) << p;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.file("n4.pdf")));
 }
 
 TEST_F(ReportPdf, MergeInfoViewerAndRewriteInPlace) {

@@ -8,7 +8,10 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/rt/errors.h"
 #include "platform/rt/files.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -100,10 +103,34 @@ TEST_F(IniTest, RemoveKeyAndSection) {
   EXPECT_EQ(read(), "[B]\r\nM=3\r\n");
 }
 
-TEST_F(IniTest, BadKeyIsRefused) {
-  EXPECT_FALSE(rt::putIni("S", "", "v", file_));
-  EXPECT_FALSE(rt::putIni("S", "a=b", "v", file_));
+TEST_F(IniTest, NamesThatWouldReadBackAsSomethingElseAreRefused) {
+  const std::pair<const char*, const char*> bad[] = {
+      {"S", ""}, {"", "K"}, {"S", "a=b"}, {"S", "[T]"}, {"S", ";K"}, {"S]x", "K"}, {"[S", "K"},
+  };
+  for (const auto& [section, key] : bad) {
+    EXPECT_FALSE(rt::putIni(section, key, "v", file_)) << section << " / " << key;
+    EXPECT_EQ(rt::fileErrorCode(), 87) << section << " / " << key;
+  }
   EXPECT_FALSE(fs::exists(file_));
+  // The same characters elsewhere in a name are harmless.
+  ASSERT_TRUE(rt::putIni("S;1=2", "K]1;2[", "v", file_));
+  EXPECT_EQ(rt::getIni("S;1=2", "K]1;2[", "none", file_), "v");
+}
+
+TEST_F(IniTest, AFifoOrADeviceIsNeitherWaitedOnNorWritten) {
+  const std::string fifo = (dir_ / "fifo.ini").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& f : {fifo, std::string("/dev/zero")}) {
+    EXPECT_EQ(rt::getIni("S", "K", "none", f), "none") << f;
+    EXPECT_TRUE(rt::iniSections(f).empty()) << f;
+    EXPECT_FALSE(rt::putIni("S", "K", "v", f)) << f;
+    EXPECT_FALSE(rt::removeIniKey("S", "K", f)) << f;
+  }
+  struct stat st;
+  ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  // The lock was not kept: another file is still written.
+  EXPECT_TRUE(rt::putIni("S", "K", "v", file_));
 }
 
 TEST_F(IniTest, ValueWithLineBreaksStaysOnOneLine) {

@@ -1,0 +1,49 @@
+// Files other users must neither read nor plant: temporary files and the payroll data the program
+// writes out (companies, exports, PDFs).
+//
+// Temporary files live in the process's private folder: made on first use inside the system's
+// temporary folder with an unguessable name and mode 0700, so nobody else can list it, read from it
+// or put a link into it; it is removed with what it still holds when the process ends normally.
+// Every temporary file and folder is created exclusively (an existing name, a symbolic link
+// included, is never opened) under an unguessable name, files with mode 0600.
+//
+// Output files of payroll data are readable by their owner only (0600), whatever the umask.
+//
+// Failures set rt::setFileError and answer -1 / "" / false.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+// The private folder, ending in "/"; "" when it cannot be made.
+std::string privateTempFolder();
+
+// A new file named prefix + random characters + ext (".tmp" when blank) in folder (default: the
+// private folder), created exclusively with mode 0600. Answers the open descriptor (the caller
+// closes it) and the name in path; -1 on failure.
+int createTempFile(std::string& path, std::string_view prefix, std::string_view ext = {},
+                   std::string_view folder = {});
+
+// A new folder prefix + random characters in folder (default: the private folder), mode 0700.
+// Answers its name without a trailing "/", "" on failure.
+std::string makeTempFolder(std::string_view prefix, std::string_view folder = {});
+
+// Creates path as a new empty file with mode 0600, never following a symbolic link; false when the
+// name exists already (whatever it is; errno is then EEXIST) or cannot be made. Native paths.
+bool createOwnerOnlyFile(const std::string& path);
+
+// Writes data as the whole of path, readable by its owner only (0600): through a new temporary file
+// beside it that replaces path by a rename, so a link at path is replaced, never followed, and a
+// crash never leaves half a file. Native paths.
+bool writeOwnerOnlyFile(const std::string& path, std::string_view data);
+
+// Copies from to to the same way: a new file beside to, mode 0600, renamed over it. Native paths.
+bool copyOwnerOnlyFile(const std::string& from, const std::string& to);
+
+// Makes folder (with its parents) unless it exists, mode 0700 for what is made, and checks that it
+// is a real folder (not a link) owned by this user. False with the reason in why otherwise.
+bool ensureOwnFolder(const std::string& folder, std::string& why);
+
+}  // namespace rt
