@@ -34,7 +34,9 @@ class Database {
  public:
   // Opens (with create: creating when missing) the database of a company data folder and brings
   // its schema up to the dictionary: missing tables, columns and keys are added, rows are kept.
-  // Null with the error set on failure.
+  // A schema already as declared is only read (no write lock is taken). Refused: an empty (0-byte)
+  // company.db, an SQLite file of another program, a damaged column-type record, a read-only
+  // company whose schema would need changes. Null with the error set on failure.
   static std::shared_ptr<Database> open(std::string_view folder, const Dictionary& dictionary, bool create = true);
   // The database files open on when none is named (the signed-on company). Process-wide.
   static void setCurrent(std::shared_ptr<Database> db);
@@ -43,6 +45,8 @@ class Database {
   ~Database();
   const std::string& location() const;
   const Dictionary& dictionary() const;
+  // The company can be read but not written by this user: every write fails with 5.
+  bool readOnly() const;
   // The calling thread's connection (made on first use); null with the error set when the
   // database cannot be reached.
   Connection* connection();
@@ -63,6 +67,12 @@ class Database {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+// Checks the company database of a folder for damage without changing it: the database's own
+// integrity check (with the collations its keys use) and the column-type records. False with the
+// error set when it cannot be checked (missing, empty, not a company, no permission); otherwise
+// true with the findings, {"ok"} when sound.
+bool checkIntegrity(std::string_view folder, std::vector<std::string>& findings);
 
 // ---- keys ---------------------------------------------------------------------------------------
 
