@@ -35,6 +35,7 @@ std::string usage() {
          "  cvnhost --report [company-folder]                      list every table with its row count\n"
          "  cvnhost --run PROCEDURE [company-folder] [--user ID]   run one exported procedure without a window\n"
          "  cvnhost --list                                         list the exported procedures\n"
+         "  cvnhost --check [company-folder]                       check the company database for damage\n"
          "  --demo   fill a company without employees with the demonstration rows first\n"
          "The company folder is \"company\" unless given; it is created with every table when missing.\n"
          "The user is \"" + std::string(kDefaultUser) + "\" unless given (at most 3 letters or digits).\n"
@@ -70,6 +71,8 @@ Options parseOptions(const std::vector<std::string>& args) {
       setMode(Options::Mode::Report, a);
     } else if (a == "--list") {
       setMode(Options::Mode::List, a);
+    } else if (a == "--check") {
+      setMode(Options::Mode::Check, a);
     } else if (a == "--run") {
       setMode(Options::Mode::Run, a);
       o.procedure = value("the name of a procedure");

@@ -4,6 +4,7 @@
 //   cvnhost --report [company-folder]                           every table with its row count, then exit
 //   cvnhost --run PROCEDURE [company-folder] [--user ID]        one exported procedure without a window
 //   cvnhost --list                                              the exported procedures by menu family
+//   cvnhost --check [company-folder]                            the company database's integrity check
 //
 // --demo (with the desktop, --report or --run) fills a company that has no employees yet with the
 // module's demonstration rows (employees, tax tables, the user "ADM") before anything else.
@@ -22,7 +23,7 @@ inline constexpr const char* kDefaultFolder = "company";
 inline constexpr const char* kDefaultUser = "ADM";
 
 struct Options {
-  enum class Mode { Desktop, Report, Run, List, Help };
+  enum class Mode { Desktop, Report, Run, List, Help, Check };
   Mode mode = Mode::Desktop;
   std::string folder = kDefaultFolder;
   std::string user = kDefaultUser;

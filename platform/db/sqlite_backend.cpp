@@ -1453,11 +1453,11 @@ bool checkIntegrity(std::string_view folder, std::vector<std::string>& findings)
   auto run = [&](const char* sql, auto&& row) {
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-    while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) row(st);
+    if (rc == SQLITE_OK)
+      while ((rc = sqlite3_step(st)) == SQLITE_ROW) row(st);
+    if (rc != SQLITE_DONE && rc != SQLITE_OK) c.fail(rc, nullptr);  // before the statement goes, with its message
     sqlite3_finalize(st);
-    if (rc == SQLITE_DONE || rc == SQLITE_OK) return true;
-    c.fail(rc, nullptr);
-    return false;
+    return rc == SQLITE_DONE || rc == SQLITE_OK;
   };
   auto text = [](sqlite3_stmt* st, int col) {
     const unsigned char* t = sqlite3_column_text(st, col);
