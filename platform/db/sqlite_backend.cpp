@@ -437,6 +437,22 @@ void SqliteConnection::noteFailure(int rc) {
   bumpEpoch();  // rows read ahead inside the transaction are gone
 }
 
+// The cache and the memory map a connection reads through, sized to the company: the default cache
+// (2 MB) rereads a company of tens of megabytes from the file again and again; a cache as big as the
+// company (within bounds; pages take memory only once read) and reads through a memory map (the
+// operating system's pages, shared by every connection) keep what was read at hand.
+constexpr long long kMinCacheKiB = 2048;
+constexpr long long kMaxCacheKiB = 256 * 1024;
+constexpr long long kMmapBytes = 1LL << 30;
+
+long long companyBytes(const std::string& path) {
+  long long n = 0;
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0) n += st.st_size;
+  if (::stat((path + "-wal").c_str(), &st) == 0) n += st.st_size;
+  return n;
+}
+
 // Whether a read-only handle can read the database as it is opened.
 bool readableAsIs(sqlite3* db) {
   return sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -520,10 +536,15 @@ int SqliteConnection::openHandle(const std::string& path, const HandleOptions& h
       return rt::err::InvalidRecordDeclaration;
     }
   }
+  long long cacheKiB = companyBytes(path) / 1024;
+  if (cacheKiB < kMinCacheKiB) cacheKiB = kMinCacheKiB;
+  if (cacheKiB > kMaxCacheKiB) cacheKiB = kMaxCacheKiB;
+  const std::string cache = "PRAGMA cache_size=-" + std::to_string(cacheKiB);
+  const std::string mmap = "PRAGMA mmap_size=" + std::to_string(kMmapBytes);
   // journal_mode=WAL touches the file: a damaged file shows here at the latest. A read-only company
   // keeps the journal mode it has.
   const char* pragmas[] = {how.readOnly ? nullptr : "PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
-                           "PRAGMA foreign_keys=OFF", "SELECT count(*) FROM sqlite_master"};
+                           "PRAGMA foreign_keys=OFF", cache.c_str(), mmap.c_str(), "SELECT count(*) FROM sqlite_master"};
   for (const char* p : pragmas) {
     if (!p) continue;
     char* err = nullptr;
