@@ -261,7 +261,7 @@ TEST(Schema, EmptyFilesAndOtherProgramsDatabasesAreRefusedAndLeftAsTheyAre) {
   EXPECT_FALSE(db::Database::open(tmp.path, dbtest::testDictionary()));
   EXPECT_EQ(rt::errorCode(), 47);
   EXPECT_NE(rt::error().find("not a company"), std::string::npos) << rt::error();
-  EXPECT_EQ(fileText(path), before);
+  EXPECT_TRUE(fileText(path) == before) << "the other program's database was changed";
   EXPECT_EQ(rawValue(tmp.path, "PRAGMA journal_mode"), "delete");
 }
 
