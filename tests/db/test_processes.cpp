@@ -2,7 +2,10 @@
 // fails because the file may not grow, and a company this user may read but not write. Each case
 // runs in a forked child, so its file-size limit or change of user stays there; the child reports
 // the checks that failed through a pipe.
+#include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -137,6 +140,68 @@ TEST(Processes, AWriteThatFailsEndsTheTransactionAndNothingOfItIsKept) {
   EXPECT_EQ(child.wait(), "");
   EXPECT_EQ(rowsOf(tmp.path, TE), 4);
   EXPECT_EQ(rowsOf(tmp.path, TR), 0);
+}
+
+namespace {
+
+bool writeTo(const char* file, const std::string& text) {
+  int fd = ::open(file, O_WRONLY);
+  if (fd < 0) return false;
+  bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  ::close(fd);
+  return ok;
+}
+
+// Mounts a small file system of its own on folder, in a mount namespace of this (child) process.
+bool mountSmallFileSystem(const std::string& folder) {
+  const uid_t uid = ::geteuid();
+  const gid_t gid = ::getegid();
+  if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+  writeTo("/proc/self/setgroups", "deny");
+  if (!writeTo("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+      !writeTo("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
+    return false;
+  ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
+  return ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=384k") == 0;
+}
+
+}  // namespace
+
+TEST(Processes, AFullDiskSaysSoAndEndsTheTransaction) {
+  dbtest::TempFolder tmp;
+  const std::string small = tmp.path + "/small";
+  ASSERT_TRUE(std::filesystem::create_directory(small));
+  Child child([&](ChildReport& r) {
+    if (!mountSmallFileSystem(small)) {
+      r.check(false, "SKIP");
+      return;
+    }
+    auto database = db::Database::open(small, dbtest::testDictionary());
+    r.check(database && db::open(TE, database), "open: " + rt::error());
+    if (!database) return;
+    r.check(db::beginTransaction({&TE.file()}, 1), "begin: " + rt::error());
+    bool failed = false;
+    for (unsigned id = 1; id < 60000 && !failed; ++id) {
+      db::clear(TE);
+      TE.EmployeeID = static_cast<std::uint16_t>(id);
+      TE.LastName = "Filler row number " + std::to_string(id);
+      failed = !db::add(TE);
+    }
+    r.check(failed, "no add failed on the full disk");
+    r.check(rt::errorCode() == 90 && rt::fileErrorCode() == 112 &&
+                rt::fileError().find("No space left on device") != std::string::npos,
+            "the failure does not say the disk is full: " + std::to_string(rt::errorCode()) + " " + rt::error() + ": " +
+                std::to_string(rt::fileErrorCode()) + " " + rt::fileError());
+    db::clear(TE);
+    TE.EmployeeID = 60001;
+    r.check(!db::add(TE), "a write after the failure succeeded");
+    r.check(!db::commit(), "commit reported success");
+    r.check(db::records(TE) == 0, "rows of the failed transaction are there");
+    db::close(TE);
+  });
+  const std::string found = child.wait();
+  if (found == "SKIP\n") GTEST_SKIP() << "no small file system can be mounted here";
+  EXPECT_EQ(found, "");
 }
 
 TEST(Processes, AutoNumbersFromThreeProcessesAtOnceNeverRepeatAndNeverFail) {
