@@ -490,11 +490,17 @@ int SqliteConnection::openHandle(const std::string& path, const HandleOptions& h
     // cannot write cannot hold. With no write-ahead log there (nobody is writing it) the file is
     // read as it stands.
     struct stat wal;
-    if (::stat((path + "-wal").c_str(), &wal) != 0 || wal.st_size == 0) {
-      sqlite3_close_v2(db);
-      db = nullptr;
-      rc = sqlite3_open_v2(uriOf(path, "immutable=1").c_str(), &db, flags | SQLITE_OPEN_URI, nullptr);
+    sqlite3_close_v2(db);
+    db = nullptr;
+    if (::stat((path + "-wal").c_str(), &wal) == 0 && wal.st_size > 0) {
+      rt::setError(rt::err::AccessDenied,
+                   rt::errorTextFor(rt::err::AccessDenied) +
+                       " (the company's latest changes are in its write-ahead log, which cannot be read without write "
+                       "access to the folder " + path.substr(0, path.rfind('/')) + ")",
+                   path);
+      return rt::err::AccessDenied;
     }
+    rc = sqlite3_open_v2(uriOf(path, "immutable=1").c_str(), &db, flags | SQLITE_OPEN_URI, nullptr);
   }
   if (rc != SQLITE_OK) {
     int code = setSqliteError(db, rc, path, path);
