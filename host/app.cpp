@@ -27,6 +27,7 @@ int reportMode(const Options& o, std::ostream& out, std::ostream& err) {
     err << error << "\n";
     return 1;
   }
+  if (!company.warning().empty()) err << company.warning() << "\n";
   if (o.demo && !company.fillDemo(error)) {
     err << error << "\n";
     return 1;
@@ -55,6 +56,7 @@ int runMode(const Options& o, std::ostream& out, std::ostream& err) {
     err << error << "\n";
     return halted() ? kExitHalted : 1;
   }
+  if (!session.company().warning().empty()) err << session.company().warning() << "\n";
   report::ensureGuiApplication();  // reports paint their pages with Qt: the application lives on this thread
   std::string failure;
   {
@@ -91,6 +93,8 @@ int runHost(int argc, char** argv, std::ostream& out, std::ostream& err) {
       return 0;
     case Options::Mode::Report:
       return reportMode(o, out, err);
+    case Options::Mode::Check:
+      return checkCompany(o.folder, out, err);
     case Options::Mode::Run:
       return runMode(o, out, err);
     case Options::Mode::Desktop:
@@ -114,6 +118,7 @@ int runHost(int argc, char** argv, std::ostream& out, std::ostream& err) {
     err << error << "\n";
     return halted() ? kExitHalted : 1;
   }
+  if (!session.company().warning().empty()) err << session.company().warning() << "\n";
   const int rc = o.mode == Options::Mode::Smoke ? runSmoke(argc, argv, o, out, err) : runDesktop(argc, argv, o, err);
   session.stop();  // after a halt too: the module unloaded and the company closed in order
   if (halted()) {

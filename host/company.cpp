@@ -117,9 +117,17 @@ bool Company::open(const std::string& folder, std::string& error) {
   }
   folder_ = text;
   db_ = std::move(database);
+  // A read-only company is opened all the same; warning() tells the user.
   created_ = !hadDatabase;
   db::Database::setCurrent(db_);
   return true;
+}
+
+bool Company::readOnly() const { return db_ && db_->readOnly(); }
+
+std::string Company::warning() const {
+  if (!readOnly()) return {};
+  return "The company in \"" + folder_ + "\" is read-only for this user: it can be looked at, but nothing can be saved.";
 }
 
 void Company::close() {
@@ -180,6 +188,24 @@ bool printReport(std::ostream& out, const Company& company) {
     out << "\n";
   }
   return ok;
+}
+
+int checkCompany(const std::string& folder, std::ostream& out, std::ostream& err) {
+  std::error_code ec;
+  std::string text = fs::absolute(fs::path(folder), ec).lexically_normal().string();
+  if (ec) text = folder;
+  while (text.size() > 1 && text.back() == '/') text.pop_back();
+  std::vector<std::string> findings;
+  rt::clearError();
+  if (!db::checkIntegrity(text, findings)) {
+    err << "The company in \"" << text << "\" cannot be checked: " << lastError() << "\n";
+    return 1;
+  }
+  out << "Company folder: " << text << "\n";
+  for (const std::string& f : findings) out << f << "\n";
+  const bool sound = findings.size() == 1 && findings.front() == "ok";
+  if (!sound) err << "The company database is damaged.\n";
+  return sound ? 0 : 1;
 }
 
 std::string iniFolder() { return userFolder("CVN_INI_PATH", "XDG_CONFIG_HOME", ".config"); }

@@ -41,6 +41,10 @@ class Company {
 
   bool isOpen() const { return db_ != nullptr; }
   bool created() const { return created_; }                  // the folder or database was made now
+  // The company can be read but not written by this user (its file or folder is not writable);
+  // warning() says so in words for the user ("" when it can be written).
+  bool readOnly() const;
+  std::string warning() const;
   const std::string& folder() const { return folder_; }      // absolute, without a trailing "/"
   const std::shared_ptr<db::Database>& database() const { return db_; }
 
@@ -63,6 +67,10 @@ std::vector<TableRows> countRows(const std::shared_ptr<db::Database>& database);
 // The report of --report: the folder, then one line per table ("PREMP  PREmp  12"); false when a
 // table could not be read (its line says so).
 bool printReport(std::ostream& out, const Company& company);
+// --check: the integrity check of the company database in `folder` (the database's own check, with
+// the program's collations, and its column-type records), read only; nothing is created or changed.
+// Prints the findings ("ok" when sound); 0 sound, 1 damaged or cannot be checked (said on err).
+int checkCompany(const std::string& folder, std::ostream& out, std::ostream& err);
 
 // The folders of a signed-on user: the suite's INI folder (INIPATH: $CVN_INI_PATH, else
 // $XDG_CONFIG_HOME/cvnpr, else $HOME/.config/cvnpr) and the application-data folder (APPDATAFOLDER:

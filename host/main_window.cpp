@@ -13,6 +13,7 @@
 #include "host/halt.h"
 #include "platform/data/globals.h"
 #include "platform/rt/strings.h"
+#include "platform/db/file.h"
 #include "platform/ui/events.h"
 #include "platform/ui/message.h"
 #include "platform/ui/threads.h"
@@ -223,6 +224,12 @@ void runMainWindow(const MainWindowHooks& hooks) {
   while (w.accept()) {
     switch (w.event()) {
       case ui::Event::OpenWindow:
+        if (auto company = db::Database::current(); company && company->readOnly()) {
+          w.setText(status, "Read-only company: nothing can be saved");
+          ui::Message("This company is read-only for you: you can look at it, but nothing can be saved.|"
+                      "Ask for write access to its folder and its company.db to make changes.",
+                      "Payroll", ui::Icon::Exclamation);
+        }
         if (hooks.opened) hooks.opened(w);
         break;
       case ui::Event::Accepted: {

@@ -37,6 +37,7 @@ std::string usage() {
          "  cvnhost --list                                         list the exported procedures\n"
          "  cvnhost --smoke PNG-FOLDER [company-folder]            open every window of the menus, keep a PNG of\n"
          "                                                         each, fail on one that does not open or read well\n"
+         "  cvnhost --check [company-folder]                       check the company database for damage\n"
          "  --demo   fill a company without employees with the demonstration rows first\n"
          "The company folder is \"company\" unless given; it is created with every table when missing.\n"
          "The user is \"" + std::string(kDefaultUser) + "\" unless given (at most 3 letters or digits).\n"
@@ -72,6 +73,8 @@ Options parseOptions(const std::vector<std::string>& args) {
       setMode(Options::Mode::Report, a);
     } else if (a == "--list") {
       setMode(Options::Mode::List, a);
+    } else if (a == "--check") {
+      setMode(Options::Mode::Check, a);
     } else if (a == "--run") {
       setMode(Options::Mode::Run, a);
       o.procedure = value("the name of a procedure");

@@ -6,6 +6,7 @@
 //   cvnhost --list                                              the exported procedures by menu family
 //   cvnhost --smoke PNG-FOLDER [company-folder] [--user ID]     opens every window of the menus, keeps a
 //                                                               PNG of each, fails on one that is broken
+//   cvnhost --check [company-folder]                            the company database's integrity check
 //
 // --demo (with the desktop, --report or --run) fills a company that has no employees yet with the
 // module's demonstration rows (employees, tax tables, the user "ADM") before anything else.
@@ -24,7 +25,7 @@ inline constexpr const char* kDefaultFolder = "company";
 inline constexpr const char* kDefaultUser = "ADM";
 
 struct Options {
-  enum class Mode { Desktop, Report, Run, List, Help, Smoke };
+  enum class Mode { Desktop, Report, Run, List, Help, Smoke, Check };
   Mode mode = Mode::Desktop;
   std::string folder = kDefaultFolder;
   std::string user = kDefaultUser;

@@ -75,6 +75,8 @@ class Connection {
   virtual int tableExists(const TableDesc& t, bool& exists) = 0;
   // Creates the table or adds what the declaration has and the store lacks (columns, keys).
   virtual int syncTable(const TableDesc& t) = 0;
+  // Whether every table of d is already as declared (read only: takes no write lock).
+  virtual int schemaCurrent(const Dictionary& d, bool& current) = 0;
   // Checks that the table's keys are all present and usable (46 when not).
   virtual int checkKeys(const TableDesc& t) = 0;
   virtual int rebuildKeys(const TableDesc& t) = 0;
@@ -102,7 +104,9 @@ class Connection {
   virtual int remove(const TableDesc& t, long long pos, long long version) = 0;
   virtual int removeAll(const TableDesc& t) = 0;
 
-  // Transactions: begin waits up to waitSeconds for other writers.
+  // Transactions: begin waits up to waitSeconds for other writers. A write that fails so that the
+  // store cannot keep the transaction (disk full, I/O error) ends it: everything of it is rolled
+  // back, later writes fail with that error until commit (which reports it) or rollback ends it.
   virtual int begin(double waitSeconds) = 0;
   virtual int commit() = 0;
   virtual int rollback() = 0;
@@ -115,10 +119,13 @@ class Backend {
   virtual ~Backend() = default;
   virtual std::unique_ptr<Connection> connect() = 0;
   virtual const std::string& location() const = 0;
+  // The company can be read but not written by this user (file or folder not writable).
+  virtual bool readOnly() const { return false; }
 };
 
 // The SQLite backend over "<folder>/company.db". Returns null with the error set when the
-// database cannot be opened (2 missing and not to be created, 32 locked, 47 damaged, 90 other).
+// database cannot be opened (2 missing and not to be created, 5 no permission, 32 locked, 47 damaged,
+// empty (0 bytes) or not a company's, 90 other). A company this user cannot write opens read-only.
 std::unique_ptr<Backend> openSqliteBackend(const std::string& folder, bool create);
 
 }  // namespace db

@@ -53,6 +53,9 @@ thread_local std::uint64_t t_epoch = 0;
 // The database whose transaction this thread holds.
 thread_local std::shared_ptr<Database> t_transactionDb;
 
+// How long an add waits for the write lock when it must take the next auto-number.
+constexpr double kDefaultAutoNumberWait = 5;
+
 }  // namespace
 
 std::uint64_t* tableStampFor(const TableDesc& t) { return &t_tableStamps[t.name]; }
@@ -72,17 +75,31 @@ std::shared_ptr<Database> Database::open(std::string_view folder, const Dictiona
   db->impl_->id = g_nextDatabaseId++;
   Connection* c = db->connection();
   if (!c) return nullptr;
-  // The whole dictionary in one transaction: either the schema is brought up to date or nothing changes.
-  if (c->begin(30) != 0) return nullptr;
-  for (const TableDesc* t : dictionary) {
-    if (c->syncTable(*t) != 0) {
-      rt::ErrorState e = rt::saveError();
-      c->rollback();
-      rt::restoreError(e);
+  // Most opens find the schema as declared: that is read without the write lock, so a report or a
+  // second user opens while another program writes.
+  bool current = false;
+  if (c->schemaCurrent(dictionary, current) != 0) return nullptr;
+  if (!current) {
+    if (db->readOnly()) {
+      rt::setError(rt::err::AccessDenied,
+                   rt::errorTextFor(rt::err::AccessDenied) +
+                       " (the company is read-only and its tables need to be brought up to this version of the "
+                       "program; open it once where it can be written)",
+                   db->location());
       return nullptr;
     }
+    // The whole dictionary in one transaction: either the schema is brought up to date or nothing changes.
+    if (c->begin(30) != 0) return nullptr;
+    for (const TableDesc* t : dictionary) {
+      if (c->syncTable(*t) != 0) {
+        rt::ErrorState e = rt::saveError();
+        c->rollback();
+        rt::restoreError(e);
+        return nullptr;
+      }
+    }
+    if (c->commit() != 0) return nullptr;
   }
-  if (c->commit() != 0) return nullptr;
   {
     std::lock_guard<std::mutex> lock(db->impl_->mutex);
     for (const TableDesc* t : dictionary) db->impl_->synced.insert(t);
@@ -103,6 +120,7 @@ std::shared_ptr<Database> Database::current() {
 
 const std::string& Database::location() const { return impl_->backend->location(); }
 const Dictionary& Database::dictionary() const { return impl_->dictionary; }
+bool Database::readOnly() const { return impl_->backend->readOnly(); }
 
 Connection* Database::connection() {
   auto& map = t_connections.byDatabase;
@@ -509,6 +527,24 @@ bool put(File& f) {
   return ok();
 }
 
+namespace {
+
+int addWithNextNumber(File& f, Connection& c, long long& pos, long long& ver);
+
+// The buffer still holds the number primeAutoNumber gave it, and a row added since holds it too.
+bool primedNumberTaken(File& f, Connection& c) {
+  File::State& s = f.state();
+  if (s.primedKey < 0) return false;
+  const KeyDesc& kd = f.desc().keys[static_cast<std::size_t>(s.primedKey)];
+  const FieldDesc& fd = f.desc().fields[static_cast<std::size_t>(kd.components.back().field)];
+  if (s.primedValue.size() != fd.size || std::memcmp(f.record() + fd.offset, s.primedValue.data(), fd.size) != 0)
+    return false;
+  bool taken = false;
+  return c.keyTaken(f.desc(), s.primedKey, f.record(), 0, taken) == 0 && taken;
+}
+
+}  // namespace
+
 bool add(File& f) {
   if (!requireWritable(f)) return false;
   File::State& s = f.state();
@@ -516,6 +552,8 @@ bool add(File& f) {
   if (!c) return false;
   long long pos = 0, ver = 0;
   int e = c->insert(f.desc(), f.record(), pos, ver);
+  if (e == rt::err::DuplicateKey && primedNumberTaken(f, *c)) e = addWithNextNumber(f, *c, pos, ver);
+  s.primedKey = -1;
   invalidateOwnReads(f);
   if (e != 0) return false;
   s.curPos = pos;
@@ -562,6 +600,7 @@ bool duplicate(const Key& k) {
 }
 
 void clear(File& f, int highLow) {
+  f.state().primedKey = -1;
   const TableDesc& t = f.desc();
   unsigned char* rec = f.record();
   if (highLow == 0) {
@@ -618,12 +657,12 @@ long long bytes(File& f) {
 namespace {
 
 // The other components' values, as bytes, name the group an auto-number counts within.
-std::string autoGroup(const Key& k) {
-  const KeyDesc& kd = k.desc();
+std::string autoGroup(File& f, int key) {
+  const KeyDesc& kd = f.desc().keys[static_cast<std::size_t>(key)];
   std::string g;
   for (std::size_t i = 0; i + 1 < kd.components.size(); ++i) {
-    const FieldDesc& fd = k.file().desc().fields[static_cast<std::size_t>(kd.components[i].field)];
-    g.append(reinterpret_cast<const char*>(k.file().record() + fd.offset), fd.size);
+    const FieldDesc& fd = f.desc().fields[static_cast<std::size_t>(kd.components[i].field)];
+    g.append(reinterpret_cast<const char*>(f.record() + fd.offset), fd.size);
     g.push_back('\x1f');
   }
   return g;
@@ -638,14 +677,49 @@ bool storedMax(const Key& k, long long& max) {
   return c->maxOfLast(f.desc(), k.index(), f.record(), max) == 0;
 }
 
+// Another program added a row with the number this buffer was primed with (each process knows only
+// the numbers it handed out itself). Under the write lock no one else can add, so the number after
+// the highest stored one is free: it is taken and the row added with it.
+int addWithNextNumber(File& f, Connection& c, long long& pos, long long& ver) {
+  File::State& s = f.state();
+  const int key = s.primedKey;
+  const KeyDesc& kd = f.desc().keys[static_cast<std::size_t>(key)];
+  const int field = kd.components.back().field;
+  const bool own = t_transactionDb.get() != s.db.get();
+  if (own && c.begin(kDefaultAutoNumberWait) != 0) return rt::errorCode();
+  int e = 0;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    long long max = 0;
+    if ((e = c.maxOfLast(f.desc(), key, f.record(), max)) != 0) break;
+    long long n = s.db->reserveAutoNumber(f.desc(), key, autoGroup(f, key), max);
+    f.fieldRef(field).set(rt::Value(n));
+    e = c.insert(f.desc(), f.record(), pos, ver);
+    bool taken = false;
+    if (e != rt::err::DuplicateKey || c.keyTaken(f.desc(), key, f.record(), 0, taken) != 0 || !taken) break;
+  }
+  if (own) {
+    if (e == 0) {
+      e = c.commit();
+    } else {
+      rt::ErrorState err = rt::saveError();
+      c.rollback();
+      rt::restoreError(err);
+    }
+  }
+  return e;
+}
+
 }  // namespace
 
 bool primeAutoNumber(const Key& k) {
   long long max = 0;
   if (!storedMax(k, max)) return false;
   File& f = k.file();
-  long long n = f.state().db->reserveAutoNumber(f.desc(), k.index(), autoGroup(k), max);
+  long long n = f.state().db->reserveAutoNumber(f.desc(), k.index(), autoGroup(f, k.index()), max);
+  const FieldDesc& fd = f.desc().fields[static_cast<std::size_t>(k.desc().components.back().field)];
   f.fieldRef(k.desc().components.back().field).set(rt::Value(n));
+  f.state().primedKey = k.index();
+  f.state().primedValue.assign(f.record() + fd.offset, f.record() + fd.offset + fd.size);
   return ok();
 }
 
@@ -653,7 +727,7 @@ long long peekAutoNumber(const Key& k) {
   long long max = 0;
   if (!storedMax(k, max)) return 0;
   File& f = k.file();
-  long long n = f.state().db->peekAutoNumber(f.desc(), k.index(), autoGroup(k), max);
+  long long n = f.state().db->peekAutoNumber(f.desc(), k.index(), autoGroup(f, k.index()), max);
   rt::clearError();
   return n;
 }
@@ -728,8 +802,14 @@ bool requireTransaction() {
 bool commit() {
   if (!requireTransaction()) return false;
   Connection* c = t_transactionDb->connection();
-  if (!c || c->commit() != 0) return false;
+  if (!c) return false;
+  // A commit that fails ends the transaction as well (nothing of it is kept).
+  const int e = c->commit();
   t_transactionDb.reset();
+  if (e != 0) {
+    bumpEpoch();
+    return false;
+  }
   return ok();
 }
 

@@ -9,8 +9,9 @@
 //   37 File Not Open    40 Creates Duplicate Key    46 invalid key (index missing or unusable)
 //   47 invalid file (damaged database)    52 File Already Open    56 transaction already active
 //   89 Record Changed By Another Station (put/delete of a row changed since it was read)
-//   90 file system error (rt::fileError() holds the system's text)   91 no transaction active
-//    5 Access Denied (a write on a file opened read-only)
+//   90 file system error (rt::fileErrorCode()/rt::fileError() hold the system's code and text: 112
+//      "No space left on device" for a full disk)   91 no transaction active
+//    5 Access Denied (a write on a file opened read-only or to a read-only company; no permission)
 #pragma once
 
 #include <cstdint>
@@ -34,7 +35,9 @@ class Database {
  public:
   // Opens (with create: creating when missing) the database of a company data folder and brings
   // its schema up to the dictionary: missing tables, columns and keys are added, rows are kept.
-  // Null with the error set on failure.
+  // A schema already as declared is only read (no write lock is taken). Refused: an empty (0-byte)
+  // company.db, an SQLite file of another program, a damaged column-type record, a read-only
+  // company whose schema would need changes. Null with the error set on failure.
   static std::shared_ptr<Database> open(std::string_view folder, const Dictionary& dictionary, bool create = true);
   // The database files open on when none is named (the signed-on company). Process-wide.
   static void setCurrent(std::shared_ptr<Database> db);
@@ -43,6 +46,8 @@ class Database {
   ~Database();
   const std::string& location() const;
   const Dictionary& dictionary() const;
+  // The company can be read but not written by this user: every write fails with 5.
+  bool readOnly() const;
   // The calling thread's connection (made on first use); null with the error set when the
   // database cannot be reached.
   Connection* connection();
@@ -63,6 +68,12 @@ class Database {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+// Checks the company database of a folder for damage without changing it: the database's own
+// integrity check (with the collations its keys use) and the column-type records. False with the
+// error set when it cannot be checked (missing, empty, not a company, no permission); otherwise
+// true with the findings, {"ok"} when sound.
+bool checkIntegrity(std::string_view folder, std::vector<std::string>& findings);
 
 // ---- keys ---------------------------------------------------------------------------------------
 
@@ -162,7 +173,9 @@ long long records(File& f);
 long long bytes(File& f);  // rows x record size
 
 // Auto-numbers: prime fills the next number into the key's last component (within the group of
-// the other components' buffer values) and holds it for this add; peek returns it only.
+// the other components' buffer values) and holds it for this add; peek returns it only. When
+// another program adds a row with the primed number first, add() takes the next free number under
+// the write lock (the buffer shows it) rather than failing with 40.
 bool primeAutoNumber(const Key& k);
 long long peekAutoNumber(const Key& k);
 // Driver commands: "Recover=n" checks and repairs, "QUICKSCAN=on/off" is accepted.
@@ -174,6 +187,9 @@ bool build(File& f);  // rebuilds the keys
 // The calling thread's transaction. begin() waits up to waitSeconds for other writers; when it
 // cannot open it returns false with the error set, and the caller may go on writing without it.
 // It stays open until commit() or rollback() on the same thread, whatever procedure calls them.
+// A write that fails so that the database cannot keep the transaction (disk full, I/O error) rolls
+// all of it back: later writes fail with that error and commit() reports it (rollback() ends it
+// quietly). A commit that fails rolls everything back and ends the transaction.
 bool beginTransaction(std::initializer_list<File*> files, double waitSeconds);
 bool beginTransaction(const std::vector<File*>& files, double waitSeconds);
 bool commit();

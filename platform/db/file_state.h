@@ -62,6 +62,11 @@ struct File::State {
   bool writtenDeleted = false;
   std::vector<unsigned char> writtenRec;
 
+  // The auto-number primeAutoNumber put into the buffer (key, and the bytes of the numbered field),
+  // so that add can take the next one when another program added a row with it in between.
+  int primedKey = -1;
+  std::vector<unsigned char> primedValue;
+
   // Sequential reading (SET, NEXT, PREVIOUS).
   Seq seq = Seq::None;
   Cursor cursor;

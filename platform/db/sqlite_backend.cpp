@@ -15,12 +15,14 @@
 // Values always travel as bound parameters.
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <system_error>
 #include <unordered_map>
-
-#include <cstdio>
 #include <vector>
 
 #include "platform/db/backend.h"
@@ -125,6 +127,48 @@ Stored kindOf(const std::string& sig) {
   return k;
 }
 
+// Whether a kept type record reads as one signature() writes: a damaged record (cut short, stray
+// bytes, impossible sizes) must never drive a conversion of stored values.
+bool wellFormedSignature(const std::string& sig) {
+  const char* p = sig.c_str();
+  auto number = [&p](int& n) {
+    if (*p < '0' || *p > '9' || (*p == '0' && p[1] >= '0' && p[1] <= '9')) return false;
+    long v = 0;
+    while (*p >= '0' && *p <= '9' && v < 100000) v = v * 10 + (*p++ - '0');
+    n = static_cast<int>(v);
+    return v < 100000;
+  };
+  auto word = [&p](const char* w) {
+    std::size_t n = std::strlen(w);
+    if (std::strncmp(p, w, n) != 0) return false;
+    p += n;
+    return true;
+  };
+  int a = 0, b = 0;
+  if (word("decimal(")) {
+    if (!number(a) || !word(",") || !number(b) || !word(")")) return false;
+    if (a < 1 || a > 31 || b > a || b > 31) return false;
+  } else if (word("cstring(") || word("string(") || word("filler(")) {
+    if (!number(a) || !word(")") || a < 1) return false;
+  } else {
+    bool known = false;
+    for (const char* w : {"byte", "short", "ushort", "long", "ulong", "real", "date", "time"}) {
+      std::size_t n = std::strlen(w);
+      if (std::strncmp(p, w, n) == 0 && (p[n] == 0 || p[n] == '[')) {
+        p += n;
+        known = true;
+        break;
+      }
+    }
+    if (!known) return false;
+  }
+  for (int dims = 0; *p == '[' && dims < 2; ++dims) {
+    ++p;
+    if (!number(a) || a < 1 || !word("]")) return false;
+  }
+  return *p == 0;
+}
+
 bool needsConversion(const std::string& oldSig, const FieldDesc& f) {
   Stored a = kindOf(oldSig), b = kindOf(signature(f));
   if (a.kind == StoredKind::Blob || b.kind == StoredKind::Blob) return false;
@@ -187,15 +231,81 @@ struct Stmt {
 
 class SqliteConnection;
 
+// How a handle is opened: read-only for a company that cannot be written; the first handle of a
+// backend also makes sure the file is a company's before anything is written to it.
+struct HandleOptions {
+  bool create = false;
+  bool readOnly = false;
+  bool checkCompany = false;
+};
+
 class SqliteBackend final : public Backend {
  public:
-  SqliteBackend(std::string path) : path_(std::move(path)) {}
+  SqliteBackend(std::string path, bool readOnly) : path_(std::move(path)), readOnly_(readOnly) {}
   std::unique_ptr<Connection> connect() override;
   const std::string& location() const override { return path_; }
+  bool readOnly() const override { return readOnly_; }
 
  private:
   std::string path_;
+  bool readOnly_;
 };
+
+bool isPermissionErrno(int e) { return e == EACCES || e == EPERM || e == EROFS; }
+
+// Sets the thread's error for an SQLite result with the runtime's code and text; returns the code.
+// The system's own reason is preferred to SQLite's summary where there is one: a permission problem
+// is 5 (Access Denied), a full disk is 90 with the system's text ("No space left on device").
+int setSqliteError(sqlite3* db, int rc, const std::string& path, const std::string& file) {
+  std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  const int sys = db ? sqlite3_system_errno(db) : 0;
+  switch (rc & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      rt::setError(rt::err::FileLocked, rt::errorTextFor(rt::err::FileLocked), file);
+      return rt::err::FileLocked;
+    case SQLITE_CONSTRAINT:
+      rt::setError(rt::err::DuplicateKey, rt::errorTextFor(rt::err::DuplicateKey), file);
+      return rt::err::DuplicateKey;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+      rt::setError(rt::err::InvalidRecordDeclaration, rt::errorTextFor(rt::err::InvalidRecordDeclaration) + " (" + msg + ")", path);
+      return rt::err::InvalidRecordDeclaration;
+    case SQLITE_READONLY:
+      if (!isPermissionErrno(sys)) {
+        rt::setError(rt::err::AccessDenied,
+                     rt::errorTextFor(rt::err::AccessDenied) + " (the company is read-only: nothing can be saved)", file);
+        return rt::err::AccessDenied;
+      }
+      [[fallthrough]];
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+      if (isPermissionErrno(sys) || (rc & 0xFF) == SQLITE_PERM || (rc & 0xFF) == SQLITE_AUTH) {
+        std::string why = sys ? std::generic_category().message(sys) : msg;
+        rt::setError(rt::err::AccessDenied, rt::errorTextFor(rt::err::AccessDenied) + " (" + why + ": " + path + ")", file);
+        return rt::err::AccessDenied;
+      }
+      if ((rc & 0xFF) == SQLITE_CANTOPEN && (sys == ENOENT || sys == ENOTDIR)) {
+        rt::setError(rt::err::FileNotFound, rt::errorTextFor(rt::err::FileNotFound) + " (" + msg + ")", path);
+        return rt::err::FileNotFound;
+      }
+      if (sys) {
+        rt::setFileErrorFromErrno(sys, file);
+        return rt::err::FileSystemError;
+      }
+      break;
+    case SQLITE_FULL:
+      // SQLite reports a full disk without the system's code.
+      rt::setFileErrorFromErrno(sys ? sys : ENOSPC, file);
+      return rt::err::FileSystemError;
+    default:
+      break;
+  }
+  rt::setFileError(rc, msg, file);
+  return rt::err::FileSystemError;
+}
 
 class SqliteConnection final : public Connection {
  public:
@@ -205,7 +315,8 @@ class SqliteConnection final : public Connection {
     sqlite3_close_v2(db_);
   }
 
-  static int openHandle(const std::string& path, bool create, sqlite3** out);
+  static int openHandle(const std::string& path, const HandleOptions& how, sqlite3** out);
+  int schemaCurrent(const Dictionary& d, bool& current) override;
 
   int tableExists(const TableDesc& t, bool& exists) override;
   int syncTable(const TableDesc& t) override;
@@ -224,14 +335,35 @@ class SqliteConnection final : public Connection {
   int update(const TableDesc& t, long long pos, long long version, const unsigned char* rec,
              long long& newVersion) override;
   int remove(const TableDesc& t, long long pos, long long version) override;
-  int removeAll(const TableDesc& t) override { return exec("DELETE FROM " + quote(t.name), &t); }
+  int removeAll(const TableDesc& t) override {
+    if (ended_) return refuseEnded();
+    return exec("DELETE FROM " + quote(t.name), &t);
+  }
   int begin(double waitSeconds) override;
   int commit() override;
   int rollback() override;
-  bool inTransaction() const override { return !sqlite3_get_autocommit(db_); }
+  bool inTransaction() const override { return open_ || !sqlite3_get_autocommit(db_); }
 
   // Sets the thread's error for an SQLite result; returns the runtime code.
   int fail(int rc, const TableDesc* t);
+
+ private:
+  // A transaction's state. SQLite may end a transaction by itself when a write fails (disk full, an
+  // I/O error); the transaction is then ended here as well (rolled back when SQLite kept it open),
+  // and until the caller ends it, its writes are refused with the failure that ended it, so that no
+  // write of it is committed on its own and commit reports the failure.
+  bool open_ = false;
+  bool ended_ = false;
+  rt::ErrorState endedBy_;
+  void noteFailure(int rc);
+  int refuseEnded() {
+    rt::restoreError(endedBy_);
+    return endedBy_.code;
+  }
+  bool tableCurrent(const TableDesc& t, int& rc);
+  int indexSqlOf(const std::string& name, const TableDesc& t, std::string& sql, bool& found);
+  int staleUniqueIndexes(const TableDesc& t, std::vector<std::string>& stale);
+  int storedSignatures(const TableDesc& t, std::unordered_map<std::string, std::string>& stored);
 
  private:
   sqlite3_stmt* prepare(const std::string& sql, int& rc);
@@ -283,30 +415,69 @@ class SqliteConnection final : public Connection {
 };
 
 int SqliteConnection::fail(int rc, const TableDesc* t) {
-  std::string file = t ? t->name : path_;
-  std::string msg = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-  switch (rc & 0xFF) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-      rt::setError(rt::err::FileLocked, rt::errorTextFor(rt::err::FileLocked), file);
-      return rt::err::FileLocked;
-    case SQLITE_CONSTRAINT:
-      rt::setError(rt::err::DuplicateKey, rt::errorTextFor(rt::err::DuplicateKey), file);
-      return rt::err::DuplicateKey;
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-      rt::setError(rt::err::InvalidRecordDeclaration, rt::errorTextFor(rt::err::InvalidRecordDeclaration) + " (" + msg + ")", path_);
-      return rt::err::InvalidRecordDeclaration;
-    default:
-      rt::setFileError(rc, msg, file);
-      return rt::err::FileSystemError;
-  }
+  int code = setSqliteError(db_, rc, path_, t ? t->name : path_);
+  noteFailure(rc);
+  return code;
 }
 
-int SqliteConnection::openHandle(const std::string& path, bool create, sqlite3** out) {
+void SqliteConnection::noteFailure(int rc) {
+  if (!open_ || ended_) return;
+  const int primary = rc & 0xFF;
+  const bool severe = primary == SQLITE_FULL || primary == SQLITE_IOERR || primary == SQLITE_NOMEM ||
+                      primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+  const bool endedBySqlite = sqlite3_get_autocommit(db_) != 0;
+  if (!severe && !endedBySqlite) return;  // a refused row (40, 89 ...) leaves the transaction as it was
+  rt::ErrorState e = rt::saveError();
+  if (!endedBySqlite) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  const char* note = " (the transaction was rolled back)";
+  if (e.code == rt::err::FileSystemError) e.fileText += note;
+  else e.text += note;
+  rt::restoreError(e);
+  endedBy_ = e;
+  ended_ = true;
+  bumpEpoch();  // rows read ahead inside the transaction are gone
+}
+
+// The cache and the memory map a connection reads through, sized to the company: the default cache
+// (2 MB) rereads a company of tens of megabytes from the file again and again; a cache as big as the
+// company (within bounds; pages take memory only once read) and reads through a memory map (the
+// operating system's pages, shared by every connection) keep what was read at hand.
+constexpr long long kMinCacheKiB = 2048;
+constexpr long long kMaxCacheKiB = 256 * 1024;
+constexpr long long kMmapBytes = 1LL << 30;
+
+long long companyBytes(const std::string& path) {
+  long long n = 0;
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0) n += st.st_size;
+  if (::stat((path + "-wal").c_str(), &st) == 0) n += st.st_size;
+  return n;
+}
+
+// Whether a read-only handle can read the database as it is opened.
+bool readableAsIs(sqlite3* db) {
+  return sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// A file URI for path with the given query ("immutable=1").
+std::string uriOf(const std::string& path, const char* query) {
+  std::string uri = "file:";
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+      uri += hex;
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?" + query;
+}
+
+int SqliteConnection::openHandle(const std::string& path, const HandleOptions& how, sqlite3** out) {
   *out = nullptr;
   struct stat st;
-  if (::stat(path.c_str(), &st) != 0 && !create) {
+  if (::stat(path.c_str(), &st) != 0 && !how.create) {
     rt::setError(rt::err::FileNotFound, rt::errorTextFor(rt::err::FileNotFound), path);
     return rt::err::FileNotFound;
   }
@@ -315,33 +486,82 @@ int SqliteConnection::openHandle(const std::string& path, bool create, sqlite3**
   if (create && ::lstat(path.c_str(), &st) != 0 && !rt::createOwnerOnlyFile(path))
     return rt::err::FileSystemError;
   sqlite3* db = nullptr;
-  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
+  int flags = SQLITE_OPEN_NOMUTEX;
+  if (how.readOnly) flags |= SQLITE_OPEN_READONLY;
+  else flags |= SQLITE_OPEN_READWRITE | (how.create ? SQLITE_OPEN_CREATE : 0);
   int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
-  if (rc != SQLITE_OK) {
-    std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  if (rc == SQLITE_OK && how.readOnly && !readableAsIs(db)) {
+    // A company in WAL mode needs its shared-memory index beside it, which a folder this user
+    // cannot write cannot hold. With no write-ahead log there (nobody is writing it) the file is
+    // read as it stands.
+    struct stat wal;
     sqlite3_close_v2(db);
-    if ((rc & 0xFF) == SQLITE_CANTOPEN) {
-      rt::setError(rt::err::FileNotFound, rt::errorTextFor(rt::err::FileNotFound) + " (" + msg + ")", path);
-      return rt::err::FileNotFound;
+    db = nullptr;
+    if (::stat((path + "-wal").c_str(), &wal) == 0 && wal.st_size > 0) {
+      rt::setError(rt::err::AccessDenied,
+                   rt::errorTextFor(rt::err::AccessDenied) +
+                       " (the company's latest changes are in its write-ahead log, which cannot be read without write "
+                       "access to the folder " + path.substr(0, path.rfind('/')) + ")",
+                   path);
+      return rt::err::AccessDenied;
     }
-    rt::setFileError(rc, msg, path);
-    return rt::err::FileSystemError;
+    rc = sqlite3_open_v2(uriOf(path, "immutable=1").c_str(), &db, flags | SQLITE_OPEN_URI, nullptr);
+  }
+  if (rc != SQLITE_OK) {
+    int code = setSqliteError(db, rc, path, path);
+    sqlite3_close_v2(db);
+    return code;
   }
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, kDefaultBusyMs);
   sqlite3_create_collation(db, "CVN", SQLITE_UTF8, nullptr, collateCvn);
   sqlite3_create_collation(db, "CVNNC", SQLITE_UTF8, nullptr, collateCvnNc);
-  // journal_mode=WAL touches the file: a damaged or foreign file shows here.
-  const char* pragmas[] = {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=OFF",
-                           "SELECT count(*) FROM sqlite_master"};
+  auto failed = [&](int result) {
+    SqliteConnection tmp(db, path);  // owns db now and closes it
+    return tmp.fail(result, nullptr);
+  };
+  if (how.checkCompany) {
+    // Read before anything is written: a damaged file or another program's database is refused as
+    // it is (setting the journal mode would already change it).
+    sqlite3_stmt* q = nullptr;
+    rc = sqlite3_prepare_v2(db,
+                            "SELECT count(*), sum(name = '_cvn_columns'), min(name) FROM sqlite_master "
+                            "WHERE type = 'table' AND name NOT LIKE 'sqlite_%'",
+                            -1, &q, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(q);
+    if (rc != SQLITE_ROW) {
+      sqlite3_finalize(q);
+      return failed(rc);
+    }
+    const long long tables = sqlite3_column_int64(q, 0), ours = sqlite3_column_int64(q, 1);
+    const unsigned char* first = sqlite3_column_text(q, 2);
+    std::string firstName = first ? reinterpret_cast<const char*>(first) : "";
+    sqlite3_finalize(q);
+    if (tables > 0 && ours == 0) {
+      sqlite3_close_v2(db);
+      rt::setError(rt::err::InvalidRecordDeclaration,
+                   rt::errorTextFor(rt::err::InvalidRecordDeclaration) +
+                       " (not a company database: it holds the tables of another program, such as \"" + firstName +
+                       "\"; it is left as it is)",
+                   path);
+      return rt::err::InvalidRecordDeclaration;
+    }
+  }
+  long long cacheKiB = companyBytes(path) / 1024;
+  if (cacheKiB < kMinCacheKiB) cacheKiB = kMinCacheKiB;
+  if (cacheKiB > kMaxCacheKiB) cacheKiB = kMaxCacheKiB;
+  const std::string cache = "PRAGMA cache_size=-" + std::to_string(cacheKiB);
+  const std::string mmap = "PRAGMA mmap_size=" + std::to_string(kMmapBytes);
+  // journal_mode=WAL touches the file: a damaged file shows here at the latest. A read-only company
+  // keeps the journal mode it has.
+  const char* pragmas[] = {how.readOnly ? nullptr : "PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
+                           "PRAGMA foreign_keys=OFF", cache.c_str(), mmap.c_str(), "SELECT count(*) FROM sqlite_master"};
   for (const char* p : pragmas) {
+    if (!p) continue;
     char* err = nullptr;
     rc = sqlite3_exec(db, p, nullptr, nullptr, &err);
     sqlite3_free(err);
-    if (rc != SQLITE_OK) {
-      SqliteConnection tmp(db, path);  // owns db now and closes it
-      return tmp.fail(rc, nullptr);
-    }
+    if (rc != SQLITE_OK) return failed(rc);
   }
   *out = db;
   return 0;
@@ -349,7 +569,7 @@ int SqliteConnection::openHandle(const std::string& path, bool create, sqlite3**
 
 std::unique_ptr<Connection> SqliteBackend::connect() {
   sqlite3* db = nullptr;
-  if (SqliteConnection::openHandle(path_, false, &db) != 0) return nullptr;
+  if (SqliteConnection::openHandle(path_, HandleOptions{false, readOnly_, false}, &db) != 0) return nullptr;
   return std::make_unique<SqliteConnection>(db, path_);
 }
 
@@ -531,56 +751,62 @@ std::string SqliteConnection::indexSql(const TableDesc& t, const KeyDesc& k) con
   return s + ")";
 }
 
+// Unique indexes of ours on the table that no key declares any more.
+int SqliteConnection::staleUniqueIndexes(const TableDesc& t, std::vector<std::string>& stale) {
+  int rc;
+  sqlite3_stmt* st = prepare("SELECT name, sql FROM sqlite_master WHERE type='index' AND tbl_name=?1 COLLATE NOCASE", rc);
+  if (!st) return fail(rc, &t);
+  Stmt g(st);
+  sqlite3_bind_text(st, 1, t.name.c_str(), -1, SQLITE_STATIC);
+  const std::string ours = t.name + "__";
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    const char* name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    const char* sql = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+    if (!name || !sql || std::strncmp(name, ours.c_str(), ours.size()) != 0) continue;
+    if (std::strncmp(sql, "CREATE UNIQUE INDEX ", 20) != 0) continue;
+    if (t.findKey(name + ours.size()) < 0) stale.emplace_back(name);
+  }
+  if (rc != SQLITE_DONE) return fail(rc, &t);
+  return 0;
+}
+
+int SqliteConnection::indexSqlOf(const std::string& name, const TableDesc& t, std::string& sql, bool& found) {
+  int rc;
+  sqlite3_stmt* st = prepare("SELECT sql FROM sqlite_master WHERE type='index' AND name=?1", rc);
+  if (!st) return fail(rc, &t);
+  Stmt g(st);
+  sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+  rc = sqlite3_step(st);
+  found = rc == SQLITE_ROW;
+  if (found) {
+    const unsigned char* txt = sqlite3_column_text(st, 0);
+    sql = txt ? reinterpret_cast<const char*>(txt) : "";
+  } else if (rc != SQLITE_DONE) {
+    return fail(rc, &t);
+  }
+  return 0;
+}
+
 int SqliteConnection::syncIndexes(const TableDesc& t, bool force) {
   // A unique key no longer declared would go on refusing rows (40) that nothing declares
   // duplicates of: its index goes. Other undeclared indexes stay (harmless, and an older or newer
   // declaration may want them).
   {
-    int rc;
-    sqlite3_stmt* st = prepare("SELECT name, sql FROM sqlite_master WHERE type='index' AND tbl_name=?1 COLLATE NOCASE", rc);
-    if (!st) return fail(rc, &t);
     std::vector<std::string> stale;
-    {
-      Stmt g(st);
-      sqlite3_bind_text(st, 1, t.name.c_str(), -1, SQLITE_STATIC);
-      const std::string ours = t.name + "__";
-      while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        const char* name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-        const char* sql = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
-        if (!name || !sql || std::strncmp(name, ours.c_str(), ours.size()) != 0) continue;
-        if (std::strncmp(sql, "CREATE UNIQUE INDEX ", 20) != 0) continue;
-        if (t.findKey(name + ours.size()) < 0) stale.emplace_back(name);
-      }
-      if (rc != SQLITE_DONE) return fail(rc, &t);
-    }
+    if (int e = staleUniqueIndexes(t, stale)) return e;
     for (const std::string& name : stale)
       if (int e = exec("DROP INDEX " + quote(name), &t)) return e;
   }
   for (const KeyDesc& k : t.keys) {
     std::string want = indexSql(t, k);
-    int rc;
-    sqlite3_stmt* st = prepare("SELECT sql FROM sqlite_master WHERE type='index' AND name=?1", rc);
-    if (!st) return fail(rc, &t);
     std::string have;
     bool found = false;
-    {
-      Stmt g(st);
-      std::string name = indexName(t, k);
-      sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
-      rc = sqlite3_step(st);
-      if (rc == SQLITE_ROW) {
-        found = true;
-        const unsigned char* txt = sqlite3_column_text(st, 0);
-        have = txt ? reinterpret_cast<const char*>(txt) : "";
-      } else if (rc != SQLITE_DONE) {
-        return fail(rc, &t);
-      }
-    }
+    if (int e = indexSqlOf(indexName(t, k), t, have, found)) return e;
     if (found && have == want && !force) continue;
     if (found)
       if (int e = exec("DROP INDEX " + quote(indexName(t, k)), &t)) return e;
     char* err = nullptr;
-    rc = sqlite3_exec(db_, want.c_str(), nullptr, nullptr, &err);
+    int rc = sqlite3_exec(db_, want.c_str(), nullptr, nullptr, &err);
     sqlite3_free(err);
     if (rc != SQLITE_OK) {
       if ((rc & 0xFF) == SQLITE_CONSTRAINT) {
@@ -593,6 +819,95 @@ int SqliteConnection::syncIndexes(const TableDesc& t, bool force) {
     }
   }
   return 0;
+}
+
+int SqliteConnection::storedSignatures(const TableDesc& t, std::unordered_map<std::string, std::string>& stored) {
+  int rc;
+  sqlite3_stmt* st = prepare("SELECT col, sig FROM _cvn_columns WHERE tbl = ?1", rc);
+  if (!st) return fail(rc, &t);
+  Stmt g(st);
+  std::string tbl = lower(t.name);
+  sqlite3_bind_text(st, 1, tbl.c_str(), -1, SQLITE_TRANSIENT);
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    const unsigned char* col = sqlite3_column_text(st, 0);
+    const unsigned char* sig = sqlite3_column_text(st, 1);
+    stored[col ? reinterpret_cast<const char*>(col) : ""] = sig ? reinterpret_cast<const char*>(sig) : "";
+  }
+  if (rc != SQLITE_DONE) return fail(rc, &t);
+  return 0;
+}
+
+// Whether the table is as the declaration wants it (columns, type records, keys), read only.
+bool SqliteConnection::tableCurrent(const TableDesc& t, int& result) {
+  result = 0;
+  bool exists = false;
+  if ((result = tableExists(t, exists)) != 0 || !exists) return false;
+  {
+    std::unordered_map<std::string, bool> have;
+    int rc;
+    sqlite3_stmt* st = prepare("SELECT name FROM pragma_table_info(?1)", rc);
+    if (!st) {
+      result = fail(rc, &t);
+      return false;
+    }
+    Stmt g(st);
+    sqlite3_bind_text(st, 1, t.name.c_str(), -1, SQLITE_STATIC);
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) have[lower(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)))] = true;
+    if (rc != SQLITE_DONE) {
+      result = fail(rc, &t);
+      return false;
+    }
+    for (const FieldDesc& f : t.fields)
+      if (!have.count(lower(f.name))) return false;
+  }
+  std::unordered_map<std::string, std::string> stored;
+  if ((result = storedSignatures(t, stored)) != 0) return false;
+  for (const FieldDesc& f : t.fields) {
+    auto it = stored.find(lower(f.name));
+    if (it == stored.end() || it->second != signature(f)) return false;
+  }
+  std::vector<std::string> stale;
+  if ((result = staleUniqueIndexes(t, stale)) != 0 || !stale.empty()) return false;
+  for (const KeyDesc& k : t.keys) {
+    std::string have;
+    bool found = false;
+    if ((result = indexSqlOf(indexName(t, k), t, have, found)) != 0 || !found || have != indexSql(t, k)) return false;
+  }
+  return true;
+}
+
+int SqliteConnection::schemaCurrent(const Dictionary& d, bool& current) {
+  current = false;
+  // One read transaction: a consistent picture, and no wait for a writer.
+  char* err = nullptr;
+  int rc = sqlite3_exec(db_, "BEGIN DEFERRED", nullptr, nullptr, &err);
+  sqlite3_free(err);
+  if (rc != SQLITE_OK) return fail(rc, nullptr);
+  int result = 0;
+  bool haveTypes = false;
+  {
+    sqlite3_stmt* st = prepare("SELECT 1 FROM sqlite_master WHERE type='table' AND name='_cvn_columns'", rc);
+    if (!st) {
+      result = fail(rc, nullptr);
+    } else {
+      Stmt g(st);
+      rc = sqlite3_step(st);
+      if (rc == SQLITE_ROW) haveTypes = true;
+      else if (rc != SQLITE_DONE) result = fail(rc, nullptr);
+    }
+  }
+  if (result == 0 && haveTypes) {
+    current = true;
+    for (const TableDesc* t : d)
+      if (!tableCurrent(*t, result)) {
+        current = false;
+        break;
+      }
+  }
+  rt::ErrorState e = rt::saveError();
+  sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  rt::restoreError(e);
+  return result;
 }
 
 int SqliteConnection::syncTable(const TableDesc& t) {
@@ -633,22 +948,21 @@ int SqliteConnection::syncColumnTypes(const TableDesc& t) {
                    &t))
     return e;
   std::unordered_map<std::string, std::string> stored;
+  if (int e = storedSignatures(t, stored)) return e;
   int rc;
-  {
-    sqlite3_stmt* st = prepare("SELECT col, sig FROM _cvn_columns WHERE tbl = ?1", rc);
-    if (!st) return fail(rc, &t);
-    Stmt g(st);
-    std::string tbl = lower(t.name);
-    sqlite3_bind_text(st, 1, tbl.c_str(), -1, SQLITE_TRANSIENT);
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
-      stored[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
-    if (rc != SQLITE_DONE) return fail(rc, &t);
-  }
   for (std::size_t i = 0; i < t.fields.size(); ++i) {
     const FieldDesc& f = t.fields[i];
     std::string col = lower(f.name), sig = signature(f);
     auto it = stored.find(col);
     if (it != stored.end() && it->second == sig) continue;
+    if (it != stored.end() && !wellFormedSignature(it->second)) {
+      // The record says how the stored values are scaled; a damaged one would convert them wrongly.
+      rt::setError(rt::err::InvalidRecordDeclaration,
+                   rt::errorTextFor(rt::err::InvalidRecordDeclaration) + " (the type record of " + t.name + "." + f.name +
+                       " in _cvn_columns is damaged: \"" + it->second + "\"; the company is left as it is)",
+                   path_);
+      return rt::err::InvalidRecordDeclaration;
+    }
     if (it != stored.end() && needsConversion(it->second, f))
       if (int e = convertColumn(t, static_cast<int>(i), it->second)) return e;
     sqlite3_stmt* up = prepare("INSERT OR REPLACE INTO _cvn_columns (tbl, col, sig) VALUES (?1, ?2, ?3)", rc);
@@ -965,6 +1279,7 @@ int SqliteConnection::maxOfLast(const TableDesc& t, int key, const unsigned char
 // ---- writing ------------------------------------------------------------------------------------
 
 int SqliteConnection::insert(const TableDesc& t, const unsigned char* rec, long long& pos, long long& version) {
+  if (ended_) return refuseEnded();
   int rc;
   sqlite3_stmt* st = cached(&t, 1, 0, 0, rc, [&] {
     std::string sql = "INSERT INTO " + quote(t.name) + " (_pos";
@@ -994,6 +1309,7 @@ int SqliteConnection::insert(const TableDesc& t, const unsigned char* rec, long 
 
 int SqliteConnection::update(const TableDesc& t, long long pos, long long version, const unsigned char* rec,
                              long long& newVersion) {
+  if (ended_) return refuseEnded();
   int rc;
   sqlite3_stmt* st = cached(&t, 2, 0, 0, rc, [&] {
     std::string sql = "UPDATE " + quote(t.name) + " SET _ver = ?3";
@@ -1022,6 +1338,7 @@ int SqliteConnection::update(const TableDesc& t, long long pos, long long versio
 }
 
 int SqliteConnection::remove(const TableDesc& t, long long pos, long long version) {
+  if (ended_) return refuseEnded();
   int rc;
   sqlite3_stmt* st = cached(&t, 6, 0, 0, rc, [&] { return "DELETE FROM " + quote(t.name) + " WHERE _pos = ?1 AND _ver = ?2"; });
   if (!st) return fail(rc, &t);
@@ -1066,6 +1383,8 @@ int SqliteConnection::begin(double waitSeconds) {
   sqlite3_free(err);
   sqlite3_busy_timeout(db_, kDefaultBusyMs);
   if (rc != SQLITE_OK) return fail(rc, nullptr);
+  open_ = true;
+  ended_ = false;
   return 0;
 }
 
@@ -1074,7 +1393,25 @@ int SqliteConnection::commit() {
     rt::setError(rt::err::NoLogoutActive, rt::errorTextFor(rt::err::NoLogoutActive));
     return rt::err::NoLogoutActive;
   }
-  return exec("COMMIT", nullptr);
+  if (ended_) {  // ended by a failed write: nothing of it is kept, and the commit says why
+    open_ = ended_ = false;
+    return refuseEnded();
+  }
+  char* err = nullptr;
+  int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, &err);
+  sqlite3_free(err);
+  if (rc == SQLITE_OK) {
+    open_ = false;
+    return 0;
+  }
+  // A commit that cannot be written ends the transaction: all of it is rolled back.
+  int code = fail(rc, nullptr);
+  rt::ErrorState e = rt::saveError();
+  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  rt::restoreError(e);
+  open_ = ended_ = false;
+  bumpEpoch();
+  return code;
 }
 
 int SqliteConnection::rollback() {
@@ -1082,6 +1419,9 @@ int SqliteConnection::rollback() {
     rt::setError(rt::err::NoLogoutActive, rt::errorTextFor(rt::err::NoLogoutActive));
     return rt::err::NoLogoutActive;
   }
+  const bool alreadyEnded = ended_ || sqlite3_get_autocommit(db_);
+  open_ = ended_ = false;
+  if (alreadyEnded) return 0;
   return exec("ROLLBACK", nullptr);
 }
 
@@ -1094,13 +1434,83 @@ std::unique_ptr<Backend> openSqliteBackend(const std::string& givenFolder, bool 
   path += "company.db";
   struct stat st;
   if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    if (errno == EACCES) {
+      rt::setError(rt::err::AccessDenied, rt::errorTextFor(rt::err::AccessDenied) + " (permission denied: " + folder + ")",
+                   folder);
+      return nullptr;
+    }
     rt::setError(rt::err::PathNotFound, rt::errorTextFor(rt::err::PathNotFound), folder);
     return nullptr;
   }
+  const bool exists = ::stat(path.c_str(), &st) == 0;
+  if (exists && S_ISREG(st.st_mode) && st.st_size == 0) {
+    // An empty file is no company (a copy cut short, a disk that lost it): taking it for a new one
+    // would hide the loss. SQLite would also drop a write-ahead log found beside it.
+    rt::setError(rt::err::InvalidRecordDeclaration,
+                 rt::errorTextFor(rt::err::InvalidRecordDeclaration) +
+                     " (company.db is empty, 0 bytes: it holds no company; restore it from a copy, or remove it to "
+                     "start a new company)",
+                 path);
+    return nullptr;
+  }
+  if (!exists && errno == EACCES) {
+    rt::setError(rt::err::AccessDenied, rt::errorTextFor(rt::err::AccessDenied) + " (permission denied: " + path + ")", path);
+    return nullptr;
+  }
+  // A company whose file or folder this user cannot write is opened for reading only (the folder
+  // holds the write-ahead log and its index).
+  const bool readOnly = exists && (::access(path.c_str(), W_OK) != 0 || ::access(folder.c_str(), W_OK) != 0);
+  if (!exists && create && ::access(folder.c_str(), W_OK) != 0) {
+    rt::setError(rt::err::AccessDenied,
+                 rt::errorTextFor(rt::err::AccessDenied) + " (the folder " + folder + " cannot be written: " +
+                     std::generic_category().message(errno) + ")",
+                 folder);
+    return nullptr;
+  }
   sqlite3* db = nullptr;
-  if (SqliteConnection::openHandle(path, create, &db) != 0) return nullptr;
+  if (SqliteConnection::openHandle(path, HandleOptions{create, readOnly, true}, &db) != 0) return nullptr;
   sqlite3_close_v2(db);
-  return std::make_unique<SqliteBackend>(path);
+  return std::make_unique<SqliteBackend>(path, readOnly);
+}
+
+bool checkIntegrity(std::string_view folder, std::vector<std::string>& findings) {
+  findings.clear();
+  // The same refusals as an open (missing, empty, another program's file), then a handle of its own
+  // that reads only.
+  std::unique_ptr<Backend> backend = openSqliteBackend(std::string(folder), false);
+  if (!backend) return false;
+  sqlite3* db = nullptr;
+  if (SqliteConnection::openHandle(backend->location(), HandleOptions{false, true, false}, &db) != 0) return false;
+  SqliteConnection c(db, backend->location());  // closes the handle
+  auto run = [&](const char* sql, auto&& row) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    if (rc == SQLITE_OK)
+      while ((rc = sqlite3_step(st)) == SQLITE_ROW) row(st);
+    if (rc != SQLITE_DONE && rc != SQLITE_OK) c.fail(rc, nullptr);  // before the statement goes, with its message
+    sqlite3_finalize(st);
+    return rc == SQLITE_DONE || rc == SQLITE_OK;
+  };
+  auto text = [](sqlite3_stmt* st, int col) {
+    const unsigned char* t = sqlite3_column_text(st, col);
+    return std::string(t ? reinterpret_cast<const char*>(t) : "");
+  };
+  std::vector<std::string> found;
+  bool ran = run("PRAGMA integrity_check", [&](sqlite3_stmt* st) { found.push_back(text(st, 0)); });
+  if (!ran) {
+    // A database damaged so that its check cannot run is a finding, not a failure to check.
+    if (rt::errorCode() != rt::err::InvalidRecordDeclaration) return false;
+    found.assign(1, rt::error());
+  }
+  if (found.size() == 1 && found.front() == "ok") found.clear();
+  if (ran && !run("SELECT tbl, col, sig FROM _cvn_columns ORDER BY tbl, col", [&](sqlite3_stmt* st) {
+        if (!wellFormedSignature(text(st, 2)))
+          found.push_back("damaged column-type record: " + text(st, 0) + "." + text(st, 1) + " \"" + text(st, 2) + "\"");
+      }))
+    return false;
+  findings = found.empty() ? std::vector<std::string>{"ok"} : std::move(found);
+  rt::clearError();
+  return true;
 }
 
 }  // namespace db

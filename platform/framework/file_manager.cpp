@@ -37,7 +37,30 @@ thread_local std::unordered_map<db::File*, std::unique_ptr<FileManager>> tAccess
 thread_local std::unordered_map<db::File*, std::unique_ptr<RelationManager>> tRelate;
 thread_local std::set<db::File*> tVisiting;  // guards cycles while opening related tables
 
+thread_local std::set<db::File*> tPath;      // the dependent tables a delete check is reading
+
 int ok(bool b) { return b ? Level::Benign : Level::Notify; }
+
+// Whether a table has relations that act when its rows are deleted.
+bool hasDeleteRules(const std::string& table) {
+  for (const auto& r : relationsOf(table))
+    if (r.rule != DeleteRule::None) return true;
+  return false;
+}
+
+// Whether the child's row still links to the values in `link` (its key's leading components; text
+// compares as the key does).
+bool sameLink(db::File& child, const db::KeyDesc& key, const std::vector<rt::Value>& link) {
+  for (std::size_t i = 0; i < link.size(); ++i) {
+    rt::Value v = child.fieldRef(key.components[i].field).get();
+    if (key.nocase && v.isString() && link[i].isString()) {
+      if (rt::compareNoCase(v.asString(), link[i].asString()) != 0) return false;
+    } else if (v != link[i]) {
+      return false;
+    }
+  }
+  return true;
+}
 
 // Copies the parent's link values into the child's key components; answers how many were linked.
 int linkChild(db::File& parent, db::File& child, const db::KeyDesc& key, const std::vector<std::string>& links) {
@@ -203,7 +226,12 @@ int RelationManager::Close() {
   return Me().Close();
 }
 
-int RelationManager::CheckRestrict() {
+// Whether the buffer's row may go with everything a delete would take with it: every dependent table
+// can be opened, no restrict rule has rows, and the same holds, through every cascade, for each
+// dependent row the cascade would delete, at every level. Nothing is written; the first refusal is
+// shown.
+int RelationManager::CheckRestrict(int depth) {
+  if (depth > 16) return Level::Benign;  // a declaration cycle: stop rather than loop
   for (const auto& r : relationsOf(file_->desc().name)) {
     if (r.rule == DeleteRule::None) continue;
     db::File& child = r.child();
@@ -211,13 +239,42 @@ int RelationManager::CheckRestrict() {
     if (ki < 0) continue;
     // A dependent table that cannot be opened can be neither checked nor followed: the row stays.
     if (access(child).UseFile() != Level::Benign) return Level::Notify;
-    if (r.rule != DeleteRule::Restrict) continue;
-    int n = linkChild(*file_, child, child.desc().keys[static_cast<std::size_t>(ki)], r.links);
-    db::Key key(child, child.desc().keys[static_cast<std::size_t>(ki)].name.c_str());
-    if (n > 0 && db::get(key, n)) {
-      Me().Errors().ThrowMessage(Msg::RestrictDelete, access(child).Name());
-      return Level::Notify;
+    if (r.rule == DeleteRule::Clear) continue;  // its rows stay (with the link blanked)
+    const db::KeyDesc& kd = child.desc().keys[static_cast<std::size_t>(ki)];
+    int n = linkChild(*file_, child, kd, r.links);
+    if (n == 0) continue;
+    db::Key key(child, kd.name.c_str());
+    if (r.rule == DeleteRule::Restrict) {
+      if (db::get(key, n)) {
+        Me().Errors().ThrowMessage(Msg::RestrictDelete, access(child).Name());
+        return Level::Notify;
+      }
+      if (rt::errorCode() != rt::err::RecordNotFound) {
+        Me().Errors().ThrowFile(Msg::FetchFailed, access(child).Name());
+        return Level::Notify;
+      }
+      continue;
     }
+    // Cascade: each dependent row will be deleted in turn, so its own dependents are checked too.
+    if (!hasDeleteRules(child.desc().name) || tPath.count(&child)) continue;
+    std::vector<rt::Value> link;
+    for (int i = 0; i < n; ++i) link.push_back(child.fieldRef(kd.components[static_cast<std::size_t>(i)].field).get());
+    tPath.insert(&child);
+    int rc = Level::Benign;
+    if (!db::set(key, n)) rc = Level::Notify;
+    while (rc == Level::Benign) {
+      if (!db::next(child)) {
+        if (rt::errorCode() != rt::err::RecordNotAvailable) {
+          Me().Errors().ThrowFile(Msg::FetchFailed, access(child).Name());
+          rc = Level::Notify;
+        }
+        break;
+      }
+      if (!sameLink(child, kd, link)) break;
+      rc = relate(child).CheckRestrict(depth + 1);
+    }
+    tPath.erase(&child);
+    if (rc != Level::Benign) return rc;
   }
   return Level::Benign;
 }
@@ -275,7 +332,13 @@ int RelationManager::Delete(bool query) {
   if (query && Me().Errors().Throw(Msg::ConfirmDelete) != Level::Benign) return Level::Cancel;
   // The children are read into their own buffers; the parent's row stays the one last read.
   std::vector<unsigned char> keep(file_->record(), file_->record() + file_->recordSize());
-  if (CheckRestrict() != Level::Benign) return Level::Notify;
+  tPath.insert(file_);
+  const int checked = CheckRestrict(0);
+  tPath.erase(file_);
+  if (checked != Level::Benign) {
+    std::copy(keep.begin(), keep.end(), file_->record());
+    return Level::Notify;
+  }
   std::copy(keep.begin(), keep.end(), file_->record());
   // The row itself goes first: when it cannot (changed or deleted elsewhere since it was read), no
   // dependent row has been touched. (No transaction of its own: its messages would hold every other

@@ -86,15 +86,16 @@ class RelationManager {
   virtual int Close();
   // Deletes the row in the buffer (the row last read) with its dependent rows: cascade rules delete
   // them, clear rules blank their link fields, restrict rules refuse the delete (as does a dependent
-  // table that cannot be opened). The row goes first, its dependent rows after it, so a row that
-  // cannot be deleted keeps them all. With query the user confirms first. Level::Benign when
+  // table that cannot be opened). Every level a cascade reaches is checked before anything is
+  // deleted: a restricted dependent of a dependent refuses the whole delete. The row goes first, its
+  // dependent rows after it, so a row that cannot be deleted keeps them all. With query the user confirms first. Level::Benign when
   // deleted, Level::Cancel when declined, Notify on failure.
   virtual int Delete(bool query = true);
 
  private:
   db::File* file_;
   int DeleteChildren(int depth);
-  int CheckRestrict();
+  int CheckRestrict(int depth);
 };
 
 // The calling thread's managers of a buffer.

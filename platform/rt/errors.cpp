@@ -101,7 +101,9 @@ int windowsCodeForErrno(int e) {
     case ETXTBSY: return 32;
     case EEXIST: return 80;
     case EINVAL: return 87;
-    case ENOSPC: return 112;
+    case ENOSPC:
+    case EDQUOT: return 112;
+    case EFBIG: return 223;
     case ENOTEMPTY: return 145;
     case ENAMETOOLONG: return 206;
     default: return 31;   // a device or system failure without a closer match

@@ -156,6 +156,25 @@ TEST(Schema, TableMissingFromTheDatabaseIs2UntilCreated) {
   db::Database::setCurrent(nullptr);
 }
 
+TEST(Schema, CreateOfATableThatExistsKeepsItsRows) {
+  dbtest::TempFolder tmp;
+  auto db = db::Database::open(tmp.path, dbtest::testDictionary());
+  ASSERT_TRUE(db);
+  db::Database::setCurrent(db);
+  ASSERT_TRUE(db::open(TR));
+  for (unsigned id : {1u, 2u}) {
+    db::clear(TR);
+    TR.TransID = id;
+    ASSERT_TRUE(db::add(TR));
+  }
+  db::close(TR);
+  ASSERT_TRUE(db::create(TR)) << rt::error();
+  ASSERT_TRUE(db::open(TR));
+  EXPECT_EQ(db::records(TR), 2);
+  db::close(TR);
+  db::Database::setCurrent(nullptr);
+}
+
 TEST(Schema, MissingKeyIs46AndBuildRepairsIt) {
   dbtest::TempFolder tmp;
   auto db = db::Database::open(tmp.path, dbtest::testDictionary());
@@ -197,6 +216,103 @@ TEST(Schema, MissingDamagedAndUnreachableDatabases) {
   std::ifstream in(tmp.path + "/company.db", std::ios::binary);
   std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(content, std::string(8192, 'x'));
+}
+
+namespace {
+
+std::string fileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string rawValue(const std::string& folder, const char* sql) {
+  sqlite3* raw = nullptr;
+  std::string out;
+  if (sqlite3_open((folder + "/company.db").c_str(), &raw) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(raw, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+      const unsigned char* t = sqlite3_column_text(st, 0);
+      out = t ? reinterpret_cast<const char*>(t) : "";
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(raw);
+  return out;
+}
+
+}  // namespace
+
+TEST(Schema, EmptyFilesAndOtherProgramsDatabasesAreRefusedAndLeftAsTheyAre) {
+  dbtest::TempFolder tmp;
+  const std::string path = tmp.path + "/company.db";
+  { std::ofstream out(path, std::ios::binary); }
+  EXPECT_FALSE(db::Database::open(tmp.path, dbtest::testDictionary()));
+  EXPECT_EQ(rt::errorCode(), 47);
+  EXPECT_NE(rt::error().find("empty"), std::string::npos) << rt::error();
+  EXPECT_EQ(fileText(path), "");
+  std::remove(path.c_str());
+  {
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw, "CREATE TABLE customers (id INTEGER, name TEXT)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(raw);
+  }
+  const std::string before = fileText(path);
+  EXPECT_FALSE(db::Database::open(tmp.path, dbtest::testDictionary()));
+  EXPECT_EQ(rt::errorCode(), 47);
+  EXPECT_NE(rt::error().find("not a company"), std::string::npos) << rt::error();
+  EXPECT_TRUE(fileText(path) == before) << "the other program's database was changed";
+  EXPECT_EQ(rawValue(tmp.path, "PRAGMA journal_mode"), "delete");
+}
+
+TEST(Schema, ADamagedColumnTypeRecordIsRefusedAndTheAmountsKept) {
+  dbtest::TempFolder tmp;
+  {
+    auto db = db::Database::open(tmp.path, {&grow(2)});
+    ASSERT_TRUE(db) << rt::error();
+    GROWV2_Record rec{};
+    db::File f(grow(2), &rec, "GROW", "GR");
+    ASSERT_TRUE(db::open(f, db));
+    db::clear(f);
+    rec.ID = 1;
+    rec.Amount = rt::Decimal(12);
+    ASSERT_TRUE(db::add(f));
+    db::close(f);
+  }
+  for (const char* damaged : {"decimal(9,", "decimal(9,2)x", "decimal(9,12)", "dec", ""}) {
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open((tmp.path + "/company.db").c_str(), &raw), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(raw, "UPDATE _cvn_columns SET sig = ?1 WHERE tbl = 'grow' AND col = 'amount'", -1, &st,
+                                 nullptr),
+              SQLITE_OK);
+    sqlite3_bind_text(st, 1, damaged, -1, SQLITE_STATIC);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_DONE);
+    sqlite3_finalize(st);
+    sqlite3_close(raw);
+    EXPECT_FALSE(db::Database::open(tmp.path, {&grow(3)})) << damaged;
+    EXPECT_EQ(rt::errorCode(), 47) << damaged;
+    EXPECT_NE(rt::error().find("GROW.Amount"), std::string::npos) << rt::error();
+    EXPECT_EQ(rawValue(tmp.path, "SELECT Amount FROM GROW"), "1200") << damaged;
+  }
+}
+
+TEST(Schema, OpeningACurrentCompanyDoesNotWaitForAWriter) {
+  dbtest::TempFolder tmp;
+  ASSERT_TRUE(db::Database::open(tmp.path, dbtest::testDictionary()));
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open((tmp.path + "/company.db").c_str(), &raw), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(raw, "BEGIN IMMEDIATE; INSERT INTO TESTTRANS (TransID) VALUES (5)", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  auto db = db::Database::open(tmp.path, dbtest::testDictionary());
+  EXPECT_TRUE(db) << rt::error();
+  if (db) {
+    ASSERT_TRUE(db::open(TR, db));
+    EXPECT_EQ(db::records(TR), 0);  // the writer's row is not committed
+    db::close(TR);
+  }
+  sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(raw);
 }
 
 TEST(Schema, LockedDatabaseMakesWritesWaitThenFail32) {

@@ -182,6 +182,41 @@ TEST_F(TablesTest, AutoNumbersPrimeAndPeek) {
   EXPECT_FALSE(db::primeAutoNumber(TE.KEYEMPLOYEENAME));
 }
 
+TEST_F(TablesTest, AutoNumbersPrimedOnTwoThreadsAtOnceNeverRepeat) {
+  ASSERT_TRUE(addEmp(7, "Stored", "Highest"));
+  // One thread holds a number it has not added yet; the other primes meanwhile.
+  db::clear(TE);
+  ASSERT_TRUE(db::primeAutoNumber(TE.KEYEMPLOYEEID));
+  EXPECT_EQ(TE.EmployeeID, 8);
+  onOtherThread([] {
+    db::clear(TE);
+    ASSERT_TRUE(db::primeAutoNumber(TE.KEYEMPLOYEEID));
+    EXPECT_EQ(TE.EmployeeID, 9);
+    ASSERT_TRUE(db::add(TE));
+  });
+  ASSERT_TRUE(db::add(TE)) << rt::error();
+  EXPECT_EQ(TE.EmployeeID, 8);
+  // Both at full speed: each add keeps the number it was primed with.
+  std::atomic<int> failures{0}, renumbered{0};
+  auto worker = [&] {
+    if (!db::open(TE)) { ++failures; return; }
+    for (int i = 0; i < 300; ++i) {
+      db::clear(TE);
+      if (!db::primeAutoNumber(TE.KEYEMPLOYEEID)) { ++failures; continue; }
+      const unsigned primed = TE.EmployeeID;
+      if (!db::add(TE)) ++failures;
+      else if (TE.EmployeeID != primed) ++renumbered;
+    }
+    db::close(TE);
+  };
+  std::thread a(worker), b(worker);
+  a.join();
+  b.join();
+  EXPECT_EQ(failures.load(), 0);
+  EXPECT_EQ(renumbered.load(), 0);
+  EXPECT_EQ(db::records(TE), 603);
+}
+
 TEST_F(TablesTest, GetByPositionReadsTheRowThatHadIt) {
   ASSERT_TRUE(addEmp(1, "A", "A"));
   ASSERT_TRUE(addEmp(2, "B", "B"));

@@ -9,6 +9,8 @@
 #include <set>
 #include <sstream>
 
+#include <sqlite3.h>
+
 #include "host/app.h"
 #include "host/company.h"
 #include "host/exports.h"
@@ -83,6 +85,31 @@ TEST(HostReport, AFolderThatIsAFileFailsWithAMessage) {
   EXPECT_EQ(r.rc, 1);
   EXPECT_EQ(r.err, "The company folder \"" + (tmp / "plain") + "\" is a file, not a folder\n");
   EXPECT_EQ(r.out, "");
+}
+
+TEST(HostCheck, ChecksACompanyWithItsCollationsAndReportsDamage) {
+  hosttest::TempFolder tmp;
+  const std::string folder = tmp / "acme";
+  Result missing = run({"--check", folder});
+  EXPECT_EQ(missing.rc, 1);
+  EXPECT_NE(missing.err.find("cannot be checked"), std::string::npos) << missing.err;
+  EXPECT_FALSE(std::filesystem::exists(folder));  // a check makes nothing
+
+  ASSERT_EQ(run({"--report", folder}).rc, 0);
+  Result sound = run({"--check", folder});
+  EXPECT_EQ(sound.rc, 0) << sound.err;
+  EXPECT_EQ(sound.out, "Company folder: " + folder + "\nok\n");
+
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open((folder + "/company.db").c_str(), &raw), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(raw, "UPDATE _cvn_columns SET sig = 'decimal(9,' WHERE tbl = 'premp' AND col = 'lastname'",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(raw);
+  Result damaged = run({"--check", folder});
+  EXPECT_EQ(damaged.rc, 1);
+  EXPECT_NE(damaged.out.find("damaged column-type record: premp.lastname \"decimal(9,\""), std::string::npos)
+      << damaged.out;
 }
 
 TEST(HostRun, RunsAProcedureWithoutInputAndRefusesOthers) {
