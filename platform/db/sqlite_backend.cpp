@@ -483,7 +483,7 @@ int SqliteConnection::openHandle(const std::string& path, const HandleOptions& h
   }
   // A new company is payroll data: the file is made owner-only before SQLite opens it, and SQLite
   // gives its -wal and -shm files the database file's mode.
-  if (create && ::lstat(path.c_str(), &st) != 0 && !rt::createOwnerOnlyFile(path))
+  if (how.create && !how.readOnly && ::lstat(path.c_str(), &st) != 0 && !rt::createOwnerOnlyFile(path))
     return rt::err::FileSystemError;
   sqlite3* db = nullptr;
   int flags = SQLITE_OPEN_NOMUTEX;
