@@ -4,6 +4,7 @@
 
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/frame/warnings.h"
+#include "cvnpr/setup/setup.h"
 #include "platform/framework/globals.h"
 #include "platform/rt/strings.h"
 
@@ -29,6 +30,8 @@ void RegisterModuleExports() {
   add("BrowsePREmp", "Employees", BrowsePREmp);
   add("SelectSuper", "Select a Superintendent", SelectSuper);
   add("EditOVPassword", "", EditOVPassword);
+  add("UpdatePRFed", "Federal Tax Setup", UpdatePRFed);
+  add("UpdatePRFedBrowseDownload", "", UpdatePRFedBrowseDownload);
 }
 
 std::vector<ExportedProcedure>& registry() {
