@@ -32,6 +32,10 @@ void RegisterModuleExports() {
   add("EditOVPassword", "", EditOVPassword);
   add("UpdatePRFed", "Federal Tax Setup", UpdatePRFed);
   add("UpdatePRFedBrowseDownload", "", UpdatePRFedBrowseDownload);
+  add("BrowsePRTaxTabl", "", BrowsePRTaxTabl);
+  add("UpdatePRTaxItm", "", UpdatePRTaxItm);
+  add("UpdateCTExemptions", "", UpdateCTExemptions);
+  add("UpdateCTCredits", "", UpdateCTCredits);
 }
 
 std::vector<ExportedProcedure>& registry() {

@@ -57,3 +57,38 @@ bool DeleteTableLines(std::uint16_t table) {
 }
 
 }  // namespace cvnpr
+
+#include "platform/suite/letter_case.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/window.h"
+
+namespace cvnpr {
+namespace {
+void setLetterCase(ui::Window& w, int entry, const std::string& mode) {
+  ui::Control& c = w[entry];
+  c.upper = mode == "UPR";
+  c.capitalise = mode == "CAP";
+  w.display(entry);
+}
+}  // namespace
+
+void ApplyLetterCase(ui::Window& w, int entry, const char* key) {
+  const std::string mode = GETCASE(std::string("000") + key);
+  if (!mode.empty() && entry) setLetterCase(w, entry, mode);
+}
+
+void LetterCaseMenu(ui::Window& w, int entry, const char* key) {
+  if (!entry) return;
+  const ui::Control& c = w[entry];
+  const int current = c.upper ? 3 : c.capitalise ? 2 : 1;
+  const char* texts[] = {"small text", "Capitalized Text", "ALL CAPS"};
+  std::string items;
+  for (int i = 1; i <= 3; ++i) items += std::string(i > 1 ? "|" : "") + (i == current ? "+" : "") + texts[i - 1];
+  const int pick = ui::Popup(items);
+  if (pick < 1 || pick > 3 || pick == current) return;
+  const char* modes[] = {"DEF", "CAP", "UPR"};
+  GETCASE(std::string(modes[pick - 1]) + key);
+  setLetterCase(w, entry, modes[pick - 1]);
+}
+
+}  // namespace cvnpr

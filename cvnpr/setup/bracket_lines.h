@@ -26,3 +26,17 @@ void SetBracketActions(fw::EIPManager& eip, bool enterGoesOn);
 bool DeleteTableLines(std::uint16_t table);
 
 }  // namespace cvnpr
+
+namespace ui {
+class Window;
+}
+
+namespace cvnpr {
+
+// The letter-case menu of a name entry: "small text", "Capitalized Text", "ALL CAPS" with a bullet
+// before the current one; a changed choice applies at once and is stored through GETCASE under key.
+void LetterCaseMenu(ui::Window& w, int entry, const char* key);
+// The stored letter case of key applied to the entry (nothing stored: the entry keeps its own).
+void ApplyLetterCase(ui::Window& w, int entry, const char* key);
+
+}  // namespace cvnpr

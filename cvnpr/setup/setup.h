@@ -6,6 +6,12 @@
 void UpdatePRFed();                 // the company's United States federal settings
 void UpdatePRFedTax();              // one federal withholding table ("Single" or "Married")
 void UpdatePRFedBrowseDownload();   // the federal settings file's differences
+void UpdatePRTaxTbl();              // a state's or province's withholding table (PRS holds the state)
+void UpdatePRTaxItm();              // one Oregon bracket line with its deductible federal tax
+void UpdateCTExemptions();          // the Connecticut exemption lines of the table in PRTT
+void UpdateCTCredits();             // the Connecticut personal tax credit lines of the table in PRTT
+void UpdateOKSpecial();             // the Oklahoma settings of the table in PRTT (kept in the buffer)
+void BrowsePRTaxTabl();             // the tables of the owner in REPORTFILTER (a picker with request 4)
 
 namespace cvnpr {
 

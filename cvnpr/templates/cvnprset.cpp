@@ -120,7 +120,7 @@ window TAXTBL$WINDOW "State Tax Table" at(0,0,360,250) font("Segoe UI",9) icon("
   sheet at(4,4,352,220) use(?Sheet)
     tab "General Information" use(?GeneralTab)
       prompt "Table Name" at(12,24,60,10) use(?PRTT:TableName:Prompt)
-      entry @s30 at(76,24,140,10) use(?PRTT:TableName) tip("Name for this tax table")
+      entry @s30 at(76,24,140,10) use(?PRTT:TableName) tip("Name for this tax table") alrt(Ctrl+MouseLeft)
       option "Filing Status" at(222,18,126,24) use(?PRTT:CTFilingStatus) hide
         radio "A" at(228,28,20,10) use(?FilingA) value("A")
         radio "B" at(252,28,20,10) use(?FilingB) value("B")
