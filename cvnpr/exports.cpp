@@ -33,6 +33,10 @@ void RegisterModuleExports() {
   add("UpdatePRFed", "Federal Tax Setup", UpdatePRFed);
   add("UpdatePRFedBrowseDownload", "", UpdatePRFedBrowseDownload);
   add("BrowsePRTaxTabl", "", BrowsePRTaxTabl);
+  add("BrowsePRState", "State Setup", BrowsePRState);
+  add("BrowsePRProvince", "Province Setup", BrowsePRProvince);
+  add("UpdatePRState", "", UpdatePRState);
+  add("UpdatePRProvince", "", UpdatePRProvince);
   add("UpdatePRTaxItm", "", UpdatePRTaxItm);
   add("UpdateCTExemptions", "", UpdateCTExemptions);
   add("UpdateCTCredits", "", UpdateCTCredits);

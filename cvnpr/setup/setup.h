@@ -3,6 +3,8 @@
 // provinces. Lists and forms take GLOBALREQUEST and answer GLOBALRESPONSE as every window does.
 #pragma once
 
+#include <string>
+
 void UpdatePRFed();                 // the company's United States federal settings
 void UpdatePRFedTax();              // one federal withholding table ("Single" or "Married")
 void UpdatePRFedBrowseDownload();   // the federal settings file's differences
@@ -12,8 +14,16 @@ void UpdateCTExemptions();          // the Connecticut exemption lines of the ta
 void UpdateCTCredits();             // the Connecticut personal tax credit lines of the table in PRTT
 void UpdateOKSpecial();             // the Oklahoma settings of the table in PRTT (kept in the buffer)
 void BrowsePRTaxTabl();             // the tables of the owner in REPORTFILTER (a picker with request 4)
+void UpdatePRState();               // one state (PRS); its OK refreshes the timesheet lines' rates
+void UpdatePRProvince();            // one Canadian province (PRS) with its one tax table
+void UpdatePRStateAddWC();          // the additional hourly workers compensation in the PRS buffer
+void BrowsePRState();               // the states (provinces for a Canadian company); the state picker
+void BrowsePRProvince();            // the provinces
 
 namespace cvnpr {
+
+// The name a state or province code stands for ("OS" "Overseas", "NT" "Northwest Terr."); "" unknown.
+const char* StateNameOf(const std::string& code);
 
 // Audit area of the federal settings form.
 inline constexpr const char* kFederalLogArea = "Setup Payroll Federal Taxes";
