@@ -37,6 +37,8 @@ void RegisterModuleExports() {
   add("BrowsePRProvince", "Province Setup", BrowsePRProvince);
   add("UpdatePRState", "", UpdatePRState);
   add("UpdatePRProvince", "", UpdatePRProvince);
+  add("UpdatePRFedCanada", "Canadian Federal Tax Setup", UpdatePRFedCanada);
+  add("BrowsePRUnTabl", "", BrowsePRUnTabl);
   add("UpdatePRTaxItm", "", UpdatePRTaxItm);
   add("UpdateCTExemptions", "", UpdateCTExemptions);
   add("UpdateCTCredits", "", UpdateCTCredits);

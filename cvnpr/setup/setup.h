@@ -19,6 +19,8 @@ void UpdatePRProvince();            // one Canadian province (PRS) with its one 
 void UpdatePRStateAddWC();          // the additional hourly workers compensation in the PRS buffer
 void BrowsePRState();               // the states (provinces for a Canadian company); the state picker
 void BrowsePRProvince();            // the provinces
+void UpdatePRFedCanada();           // the company's Canadian federal settings
+void BrowsePRUnTabl();              // the union wage tables picker (PRUT holds the pick)
 
 namespace cvnpr {
 

@@ -499,4 +499,62 @@ window STATES$QUICKWINDOW "State Setup" at(0,0,260,220) font("Segoe UI",9) icon(
   button "Close" at(160,202,46,16) use(?Close) std(close)
   button "Help" at(210,202,46,16) use(?Help)
 end
+# The Canadian federal settings (UpdatePRFedCanada).
+window CANADA$WINDOW "Federal Tax Setup" at(0,0,420,236) font("Segoe UI",9) icon("pr.ico") alrt(F7,F10,Insert) help("html/SU_PR_Federal_Tax_Tables.htm")
+  group "General Information" at(4,2,204,58) use(?GeneralGroup)
+    prompt "Federal ID" at(10,14,100,10) use(?SYS:FedTaxID:Prompt)
+    entry @s12 at(116,14,60,10) use(?SYS:FedTaxID)
+    prompt "GL Withholding Account" at(10,28,100,10) use(?SYS:FederalTax:Prompt)
+    entry @s12 at(116,28,60,10) use(?SYS:FederalTax) alrt(F2)
+    button "..." at(178,28,12,10) use(?LookupFederalTax)
+    prompt "Canada employment amount (maximum)" at(10,42,104,10) use(?SYS:CANEMPCREDIT:Prompt)
+    entry @n9b at(116,42,60,10) use(?SYS:CANEMPCREDIT) tip("Canada Employment Credit")
+  end
+  group "Federal Tax Withholding Table" at(4,62,204,150) use(?TableGroup)
+    list at(10,74,136,132) use(?List) vscroll format("84R(2)|M*~Minimum~L(2)@n-8@54R(2)|M*~Rate~L(2)@n8.2~%~@")
+    button "&Insert" at(150,74,52,14) use(?Insert)
+    button "&Change" at(150,90,52,14) use(?Change)
+    button "&Delete" at(150,106,52,14) use(?Delete)
+  end
+  group "Canada Pension Plan" at(212,2,204,86) use(?CPPGroup)
+    prompt "CPP Deducted Account" at(218,14,100,10) use(?SYS:SSDeduct:Prompt)
+    entry @s12 at(320,14,70,10) use(?SYS:SSDeduct) alrt(F2) tip("Social Security (Canada Pension Plan) Deducted Account")
+    button "..." at(392,14,12,10) use(?LookupSSDeduct)
+    prompt "CPP Accrued Account" at(218,28,100,10) use(?SYS:SSAccrual:Prompt)
+    entry @s12 at(320,28,70,10) use(?SYS:SSAccrual) alrt(F2) tip("Social Security (Canada Pension Plan) Accrued Account")
+    button "..." at(392,28,12,10) use(?LookupSSAccrual)
+    prompt "Contribution Rate" at(218,42,100,10) use(?SYS:SSRATE:Prompt)
+    entry @n7.3~%~b at(320,42,70,10) use(?SYS:SSRATE)
+    prompt "Maximum Earnings" at(218,56,100,10) use(?SYS:SSLIMIT:Prompt)
+    entry @n9b at(320,56,70,10) use(?SYS:SSLIMIT)
+    prompt "Annual Basic Exemption" at(218,70,100,10) use(?SYS:CPPBASICEXEMPTION:Prompt)
+    entry @n9b at(320,70,70,10) use(?SYS:CPPBASICEXEMPTION)
+  end
+  group "Employment Insurance" at(212,92,204,100) use(?EIGroup)
+    prompt "EI Deducted Account" at(218,104,100,10) use(?SYS:MCDeduct:Prompt)
+    entry @s12 at(320,104,70,10) use(?SYS:MCDeduct) alrt(F2) tip("Medicare (Canada Employment Insurance) Deducted Account")
+    button "..." at(392,104,12,10) use(?LookupMCDeduct)
+    prompt "EI Accrued Account" at(218,118,100,10) use(?SYS:MCAccrual:Prompt)
+    entry @s12 at(320,118,70,10) use(?SYS:MCAccrual) alrt(F2) tip("Medicare (Canada Employment Insurance) Accrued Account")
+    button "..." at(392,118,12,10) use(?LookupMCAccrual)
+    prompt "Premium Rate" at(218,132,100,10) use(?SYS:MCRATE:Prompt)
+    entry @n7.3~%~b at(320,132,70,10) use(?SYS:MCRATE)
+    prompt "Maximum Insurable Earnings" at(218,146,100,10) use(?SYS:MCLIMIT:Prompt)
+    entry @n9b at(320,146,70,10) use(?SYS:MCLIMIT)
+    prompt "Employer Rate Multiplier" at(218,160,100,10) use(?SYS:EIEMPLOYERRATE:Prompt)
+    entry @n4.1b at(320,160,70,10) use(?SYS:EIEMPLOYERRATE)
+  end
+  button "OK" at(258,216,50,16) use(?OK) default
+  button "Cancel" at(312,216,50,16) use(?Cancel)
+  button "Help" at(366,216,50,16) use(?Help)
+end
+
+# The union wage tables picker (BrowsePRUnTabl).
+window UNTABL$QUICKWINDOW "Union Fringe Benefit Tables" at(0,0,300,200) font("Segoe UI",9) icon("pr.ico") resize alrt(F7)
+  check "Display Job Specific Fringe Tables" at(4,4,160,10) use(?IncludeJob) values("1","0")
+  list at(4,18,292,156) use(?List) format("40R(2)|M~Table ID~@n_6@120L(2)|M~Description~@s30@120L(2)|M~Union ID & Name~@s40@")
+  button "&Select" at(4,180,44,16) use(?Select)
+  button "" at(52,180,18,16) use(?SendTo) icon("sendto.ico") tip("Send List Contents To...")
+  button "Close" at(252,180,44,16) use(?Close) std(close)
+end
 )TPL")
