@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "cvnpr/setup/setup.h"
 #include "platform/data/tables.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
@@ -143,7 +144,7 @@ bool FillDemoCompany() {
     USR.EmployeeAccess = 1;
     if (!db::add(USR)) return false;
   }
-  return true;
+  return FillDemoSetup();
 }
 
 std::shared_ptr<db::Database> OpenDemoCompany(std::string_view folder, std::string& error) {

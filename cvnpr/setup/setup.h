@@ -27,6 +27,10 @@ namespace cvnpr {
 // The name a state or province code stands for ("OS" "Overseas", "NT" "Northwest Terr."); "" unknown.
 const char* StateNameOf(const std::string& code);
 
+// Adds the demo company's payroll setup to the current database (rows already there stay); false
+// with the runtime's error set when a row cannot be added.
+bool FillDemoSetup();
+
 // Audit area of the federal settings form.
 inline constexpr const char* kFederalLogArea = "Setup Payroll Federal Taxes";
 
