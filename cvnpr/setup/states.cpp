@@ -90,7 +90,7 @@ class StateForm : public FramedWindow {
   std::unique_ptr<fw::BrowseClass> brackets;
   BracketEditor eip;
   std::uint16_t bracketTable = 0;
-  std::string code;   // the code typed for a new row, to clear what its lists added when it is cancelled
+  std::vector<std::string> codes;   // the codes picked for a new row: what their lists added goes on cancel
   int idFeq = 0, taxFeq = 0, fedFeq = 0, ficaFeq = 0, wcBaseFeq = 0, lbBaseFeq = 0, addWCFeq = 0, helpFeq = 0;
   int sheetFeq = 0, wcIncrease = 0, lbIncrease = 0;
   bool changedAtOk = false;
@@ -193,7 +193,7 @@ class StateForm : public FramedWindow {
       else BracketListEnabled();
     }
     if (Request == fw::ChangeRecord) w.setDisable(idFeq, true);
-    code = PRS.StateID.clip();
+    if (!PRS.StateID.clip().empty()) codes.push_back(PRS.StateID.clip());
     Rules();
     w.display(0);
     frame.Open(*this, {OkControl});
@@ -290,7 +290,7 @@ class StateForm : public FramedWindow {
     if (Field() == idFeq && idFeq) {
       W().update(idFeq);
       PRS.StateName = StateNameOf(PRS.StateID.clip());
-      code = PRS.StateID.clip();
+      codes.push_back(PRS.StateID.clip());
       if (province) EnsureProvinceTable();
       for (StateList* l : {&taxes, &wc, &lb, &locals})
         if (l->browse) l->browse->ResetFromTop();
@@ -428,7 +428,8 @@ class StateForm : public FramedWindow {
   // A new state that was not saved takes along what its lists stored under its code, unless a saved
   // row of that code owns them.
   int Kill() override {
-    if (OriginalRequest == fw::InsertRecord && Response != fw::RequestCompleted && !code.empty()) RemoveOrphans(code);
+    if (OriginalRequest == fw::InsertRecord && Response != fw::RequestCompleted)
+      for (const std::string& c : codes) RemoveOrphans(c);
     return FramedWindow::Kill();
   }
   static void RemoveOrphans(const std::string& id) {

@@ -13,6 +13,7 @@
 #include "platform/data/setup_rules.h"
 #include "platform/data/tables.h"
 #include "platform/framework/browse.h"
+#include "platform/rt/errors.h"
 #include "platform/rt/expr.h"
 #include "platform/ui/message.h"
 #include "platform/ui/rtbind.h"
@@ -124,6 +125,17 @@ class TaxTableForm : public FramedWindow {
   int Kill() override {
     if (OriginalRequest == fw::InsertRecord && Response != fw::RequestCompleted) DeleteTableLines(tableID);
     return FramedWindow::Kill();
+  }
+
+  // A table still numbered 0 has no lines of its own (0 is the localities' number): only its row goes.
+  int PrimeUpdate() override {
+    if (Request != fw::DeleteRecord || PRTT.TableID != 0) return FramedWindow::PrimeUpdate();
+    const bool yes = ui::Message("Are you sure you want to delete the highlighted record?", "Confirm Delete",
+                                 ui::Icon::Question, "&Yes|&No") == 1;
+    Response = yes && db::del(PRTT) ? fw::RequestCompleted : fw::RequestCancelled;
+    if (yes && Response != fw::RequestCompleted)
+      ui::Message(rt::error() + " Deleting PRTaxTbl", "State Tax Table", ui::Icon::Exclamation);
+    return fw::Level::Fatal;   // nothing left to do: the window does not open
   }
 
   int TakeEvent() override {

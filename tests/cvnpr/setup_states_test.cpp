@@ -261,4 +261,19 @@ TEST_F(StateTest, ProvinceMakesItsTableAndEditsBrackets) {
   EXPECT_EQ(logTexts(), std::vector<std::string>{"Setup Payroll State & Local Taxes: Added State (PE) Prince Edward Island"});
 }
 
+// The province list opens the province form (not the state form), whose Province ID offers provinces.
+TEST_F(StateTest, ProvinceListOpensTheProvinceForm) {
+  addState("ON", "Ontario");
+  ui::Script s;
+  s.on("BrowsePRProvince").choose("?List", 1).press("&Change");
+  s.on("UpdatePRProvince").expect("?PRS:StateName", "Ontario").press("Cancel");
+  s.on("BrowsePRProvince").press("&Insert");
+  s.on("UpdatePRProvince").pick("?PRS:StateID", "NT").expect("?PRS:StateName", "Northwest Terr.").press("Cancel");
+  s.on("BrowsePRProvince").press("Close");
+  s.run([] { BrowsePRProvince(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(rowsOf(PRS.file()), 1);
+  EXPECT_EQ(rowsOf(PRTT.file()), 1);   // Ontario's table, made when its form opened; Northwest's went with the cancel
+}
+
 }  // namespace

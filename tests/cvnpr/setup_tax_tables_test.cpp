@@ -168,6 +168,28 @@ TEST_F(TaxTableTest, UtahFormulaAndACancelledNewTable) {
   for (std::uint16_t t = id + 1; t < next; ++t) EXPECT_TRUE(lines(t).empty()) << "table " << t;
 }
 
+// A table still numbered 0 goes alone: the lines numbered 0 are the localities'.
+TEST_F(TaxTableTest, DeletingATableNumberedZeroKeepsLocalityLines) {
+  state("UT");
+  db::clear(PRTT);
+  PRTT.StateID = "UT";
+  PRTT.TableName = "Single";
+  ASSERT_TRUE(db::add(PRTT));
+  db::clear(PRTI);
+  ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+  PRTI.LocalID = "SLC";
+  PRTI.Rate = 1;
+  ASSERT_TRUE(db::add(PRTI));
+  ui::Script s;
+  s.answer("Confirm Delete", "&Yes");
+  GLOBALREQUEST = 3;
+  s.run([] { UpdatePRTaxTbl(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(GLOBALRESPONSE, 1);
+  EXPECT_EQ(tablesOf("UT"), 0);
+  EXPECT_EQ(lines(0).size(), 1u);
+}
+
 TEST_F(TaxTableTest, LookupListsTheOwnersTables) {
   addTable("US", "Single");
   addTable("US", "Married");

@@ -1,5 +1,7 @@
 // The setup windows on the desktop: each opened through the Qt driver (offscreen) on the demo
 // company and saved as a picture for a look by eye (in $CVN_SMOKE_DIR, else the temporary folder).
+// The desktop driver needs a QApplication of its own, so this runs before the tests that paint
+// report pages make a plain GUI application (the file sorts first).
 #include <gtest/gtest.h>
 
 #include <chrono>
