@@ -6,6 +6,7 @@
 #include "cvnpr/frame/module.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/setup/bracket_lines.h"
+#include "cvnpr/setup/entry_checks.h"
 #include "cvnpr/setup/setup.h"
 #include "platform/data/globals.h"
 #include "platform/data/setup_rules.h"
@@ -25,6 +26,7 @@ namespace {
 class CanadaForm : public FramedWindow {
  public:
   using FramedWindow::FramedWindow;
+  RangeGuard range;
   fw::BrowseClass lines{*this, PRTI.file(), {.stripe = true}};
   BracketEditor eip;
   std::vector<std::unique_ptr<fw::LookupFieldClass>> lookups;
@@ -35,6 +37,7 @@ class CanadaForm : public FramedWindow {
     Errors = &cvnpr::Errors();
     int rc = WindowManager::Init();
     if (rc != fw::Level::Benign) return rc;
+    range.Init({&SYS.file()});
     ui::Window& w = W();
     for (const char* f : {"FederalTax", "SSDeduct", "SSAccrual", "MCDeduct", "MCAccrual"}) {
       auto l = std::make_unique<fw::LookupFieldClass>();
@@ -102,7 +105,16 @@ class CanadaForm : public FramedWindow {
     return FramedWindow::TakeEvent();
   }
 
+  int TakeSelected() override {
+    range.TakeSelected(W(), Field());
+    return FramedWindow::TakeSelected();
+  }
+
   int TakeAccepted() override {
+    if (Field() && range.Refuse(W(), Field())) {
+      Select(Field());
+      return fw::Level::Notify;
+    }
     const int f = Field();
     if (f && f == lines.InsertControl) DECIMALVARIABLE = 0;
     if (f && f == W().feq("?Help")) {

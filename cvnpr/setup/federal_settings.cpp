@@ -8,6 +8,7 @@
 #include "cvnpr/frame/module.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/setup/bracket_lines.h"
+#include "cvnpr/setup/entry_checks.h"
 #include "cvnpr/setup/federal_file.h"
 #include "cvnpr/setup/setup.h"
 #include "platform/data/globals.h"
@@ -88,6 +89,7 @@ const char* const kFedAccounts[][2] = {
 class FederalForm : public FramedWindow {
  public:
   using FramedWindow::FramedWindow;
+  RangeGuard range;
   fw::BrowseClass tables{*this, PRTT.file(), {.updateProcedure = kFedTaxForm, .stripe = true}};
   std::vector<std::unique_ptr<fw::LookupFieldClass>> lookups;
   std::vector<std::string> kept;            // the logged values at opening
@@ -102,6 +104,7 @@ class FederalForm : public FramedWindow {
     Errors = &cvnpr::Errors();
     int rc = WindowManager::Init();
     if (rc != fw::Level::Benign) return rc;
+    range.Init({&SYS.file()});
     ui::Window& w = W();
     autoFeq = w.feq("?AutoUpdate");
     trainingFeq = w.feq("?Training");
@@ -224,7 +227,16 @@ class FederalForm : public FramedWindow {
     return FramedWindow::TakeEvent();
   }
 
+  int TakeSelected() override {
+    range.TakeSelected(W(), Field());
+    return FramedWindow::TakeSelected();
+  }
+
   int TakeAccepted() override {
+    if (Field() && range.Refuse(W(), Field())) {
+      Select(Field());
+      return fw::Level::Notify;
+    }
     const int f = Field();
     if (f == tables.InsertControl && f) {
       if (tables.Records() == 2) {

@@ -9,6 +9,7 @@
 #include "cvnpr/frame/module.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/setup/bracket_lines.h"
+#include "cvnpr/setup/entry_checks.h"
 #include "cvnpr/setup/setup.h"
 #include "cvnpr/setup/state_save.h"
 #include "platform/data/globals.h"
@@ -84,6 +85,7 @@ struct StateList {
 class StateForm : public FramedWindow {
  public:
   using FramedWindow::FramedWindow;
+  RangeGuard range;
   bool province = false;
   std::vector<std::unique_ptr<fw::LookupFieldClass>> lookups;
   StateList taxes, wc, lb, locals;
@@ -108,6 +110,7 @@ class StateForm : public FramedWindow {
     Errors = &cvnpr::Errors();
     int rc = WindowManager::Init();
     if (rc != fw::Level::Benign) return rc;
+    range.Init({&PRS.file()});
     ui::Window& w = W();
     idFeq = w.feq("?PRS:StateID");
     taxFeq = w.feq("?PRS:Tax");
@@ -327,7 +330,16 @@ class StateForm : public FramedWindow {
     return FramedWindow::TakeEvent();
   }
 
+  int TakeSelected() override {
+    range.TakeSelected(W(), Field());
+    return FramedWindow::TakeSelected();
+  }
+
   int TakeAccepted() override {
+    if (Field() && range.Refuse(W(), Field())) {
+      Select(Field());
+      return fw::Level::Notify;
+    }
     const int f = Field();
     if (!f) return FramedWindow::TakeAccepted();
     if (f == OkControl) return TakeOk();

@@ -7,6 +7,7 @@
 #include "cvnpr/frame/module.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/setup/bracket_lines.h"
+#include "cvnpr/setup/entry_checks.h"
 #include "cvnpr/setup/setup.h"
 #include "platform/data/globals.h"
 #include "platform/data/sendto.h"
@@ -42,6 +43,7 @@ class OregonLineBrowse : public fw::BrowseClass {
 class TaxTableForm : public FramedWindow {
  public:
   using FramedWindow::FramedWindow;
+  RangeGuard range;
   fw::BrowseClass lines{*this, PRTI.file(), {.stripe = true}};
   OregonLineBrowse oregon{*this, PRTI.file(),
                          {.list = "?ORList", .select = "", .insert = "?ORInsert", .change = "?ORChange",
@@ -56,6 +58,7 @@ class TaxTableForm : public FramedWindow {
     Errors = &cvnpr::Errors();
     int rc = WindowManager::Init();
     if (rc != fw::Level::Benign) return rc;
+    range.Init({&PRTT.file()});
     ui::Window& w = W();
     tableID = PRTT.TableID;
     state = PRS.StateID.clip();
@@ -158,7 +161,16 @@ class TaxTableForm : public FramedWindow {
     return FramedWindow::TakeEvent();
   }
 
+  int TakeSelected() override {
+    range.TakeSelected(W(), Field());
+    return FramedWindow::TakeSelected();
+  }
+
   int TakeAccepted() override {
+    if (Field() && range.Refuse(W(), Field())) {
+      Select(Field());
+      return fw::Level::Notify;
+    }
     const int f = Field();
     if (!f) return FramedWindow::TakeAccepted();
     if (f == lines.InsertControl) DECIMALVARIABLE = 0;

@@ -269,6 +269,21 @@ TEST_F(FederalTest, OpeningRepairsAndAuditRows) {
   EXPECT_EQ(logTexts().size(), 3u);
 }
 
+// A number the field cannot hold is refused with a message; the entry gets its old value back.
+TEST_F(FederalTest, NumbersBeyondTheFieldAreRefused) {
+  ui::Script s;
+  s.on("UpdatePRFed").type("?SYS:SSRATE", "150").answer("Value Out of Range", "OK");
+  s.on("UpdatePRFed").expect("?SYS:SSRATE", " 6.200%").type("?SYS:MCADDITIONALTHRESHOLD", "-5")
+      .answer("Value Out of Range", "OK");
+  s.on("UpdatePRFed").type("?SYS:SSRATE", "6.3").press("OK");
+  s.run([] { UpdatePRFed(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("It must lie between -99.999 and 99.999."));
+  readCompany();
+  EXPECT_EQ(SYS.SSRATE.value().toString(), "6.3");
+  EXPECT_EQ(long(SYS.MCADDITIONALTHRESHOLD), 200000);
+}
+
 TEST_F(FederalTest, RailroadLabelsAndTheTwoTableGuard) {
   ui::Script s;
   s.on("UpdatePRFed")
