@@ -27,35 +27,35 @@ void RunSiblingPicker(const SiblingPicker& p) {
   d.viewCaption = d.insertCaption = d.changeCaption = p.caption;
   struct PickerWindow : fw::WindowManager {
     using fw::WindowManager::WindowManager;
-    const SiblingPicker* spec = nullptr;
+    const SiblingPicker* picker = nullptr;
     std::unique_ptr<fw::BrowseClass> list;
     int Init() override {
       // The code the caller left in the buffer is where the list opens.
-      std::vector<unsigned char> callerRow(spec->table->record(), spec->table->record() + spec->table->recordSize());
+      std::vector<unsigned char> callerRow(picker->table->record(), picker->table->record() + picker->table->recordSize());
       int rc = WindowManager::Init();
       if (rc != fw::Level::Benign) return rc;
       ui::Window& w = W();
-      w.caption = spec->caption;
+      w.caption = picker->caption;
       auto& cols = w[w.feq("?List")].format.columns;
       if (cols.size() >= 2) {
-        cols[0].header = spec->codeHeader;
-        if (!spec->codePicture.empty()) cols[0].picture = spec->codePicture;
-        cols[1].header = spec->textHeader;
+        cols[0].header = picker->codeHeader;
+        if (!picker->codePicture.empty()) cols[0].picture = picker->codePicture;
+        cols[1].header = picker->textHeader;
       }
-      list = std::make_unique<fw::BrowseClass>(*this, *spec->table, fw::BrowseDesc{.stripe = true});
-      list->AddSortOrder(spec->key);
-      list->AddLocator(std::make_unique<fw::StepLocatorClass>("", spec->codeField));
-      list->AddField(spec->codeField);
-      list->AddField(spec->textField);
+      list = std::make_unique<fw::BrowseClass>(*this, *picker->table, fw::BrowseDesc{.stripe = true});
+      list->AddSortOrder(picker->key);
+      list->AddLocator(std::make_unique<fw::StepLocatorClass>("", picker->codeField));
+      list->AddField(picker->codeField);
+      list->AddField(picker->textField);
       list->Init();
-      std::copy(callerRow.begin(), callerRow.end(), spec->table->record());
+      std::copy(callerRow.begin(), callerRow.end(), picker->table->record());
       list->ResetFromBuffer();
       w.setFocus(list->ListControl);
       return rc;
     }
   };
   PickerWindow wm(std::move(d));
-  wm.spec = &p;
+  wm.picker = &p;
   wm.Run();
 }
 
