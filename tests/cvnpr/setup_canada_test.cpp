@@ -76,13 +76,13 @@ TEST_F(CanadaTest, UnionTablesPickerShowsJobTablesOnRequest) {
   s.run([] { BrowsePRUnTabl(); });
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_EQ(GLOBALRESPONSE, 1);
-  EXPECT_EQ(PRUT.TableID, 3);   // table 2 belongs to a job
+  EXPECT_EQ(int(PRUT.TableID), 3);   // table 2 belongs to a job
   ui::Script s2;
   s2.on("BrowsePRUnTabl").check("?IncludeJob").choose("?List", 2).press("&Select");
   GLOBALREQUEST = 4;
   s2.run([] { BrowsePRUnTabl(); });
   ASSERT_TRUE(s2.ok()) << s2.failure();
-  EXPECT_EQ(PRUT.TableID, 2);
+  EXPECT_EQ(int(PRUT.TableID), 2);
 }
 
 }  // namespace

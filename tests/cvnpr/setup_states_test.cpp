@@ -106,9 +106,9 @@ TEST_F(StateTest, NewStateDefaultsNameAndAuditRow) {
   ASSERT_TRUE(s.ok()) << s.failure();
   readState("OS");
   EXPECT_EQ(PRS.StateName.clip(), "Overseas");
-  EXPECT_EQ(PRS.Tax, 1);
+  EXPECT_EQ(int(PRS.Tax), 1);
   EXPECT_EQ(PRS.TaxBase.clip() + PRS.StandardDed.clip() + PRS.Exemptions.clip(), "GAG");
-  EXPECT_EQ(PRS.Cumulative, 1);
+  EXPECT_EQ(int(PRS.Cumulative), 1);
   EXPECT_EQ(PRS.SDIEmplrRate.value().toString(), "1.2345");   // kept as typed, not cut to 1.23
   EXPECT_EQ(logTexts(), std::vector<std::string>{"Setup Payroll State & Local Taxes: Added State (OS) Overseas"});
 }
@@ -185,7 +185,7 @@ TEST_F(StateTest, FieldRulesOnOpeningAndOk) {
   s.run([] { UpdatePRState(); });
   ASSERT_TRUE(s.ok()) << s.failure();
   readState("CA");
-  EXPECT_EQ(PRS.AnnualFedLimit, 0);
+  EXPECT_EQ(int(PRS.AnnualFedLimit), 0);
   EXPECT_EQ(PRS.FICADeductLimit.value().toString(), "2000");
 }
 
