@@ -1,12 +1,20 @@
 #include "cvnpr/setup/entry_checks.h"
 
+#include "cvnpr/frame/edit_popup.h"
 #include "platform/db/file.h"
+#include "platform/framework/window_manager.h"
+#include "platform/ui/events.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/message.h"
 #include "platform/ui/window.h"
 
 namespace cvnpr {
+
+bool TakeEditPopup(fw::WindowManager& wm) {
+  if (wm.Event() != ui::Event::AlertKey || wm.KeyCode() != ui::Key::MouseRight) return false;
+  return EditClipboardPopup(wm.W(), "") >= 0;
+}
 
 bool RangeGuard::Field(ui::Window& w, int feq, db::File*& file, int& field) const {
   const ui::Control* c = w.control(feq);

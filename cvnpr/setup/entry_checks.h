@@ -20,7 +20,15 @@ namespace ui {
 class Window;
 }
 
+namespace fw {
+class WindowManager;
+}
+
 namespace cvnpr {
+
+// The right mouse button on a form's entry: the Copy/Cut/Paste popup. True when the popup took the
+// click (the form ends the event); false lets the window's own handling go on.
+bool TakeEditPopup(fw::WindowManager& wm);
 
 class RangeGuard {
  public:

@@ -203,6 +203,7 @@ class FederalForm : public FramedWindow {
   }
 
   int TakeEvent() override {
+    if (TakeEditPopup(*this)) return fw::Level::Notify;
     if (Event() == ui::Event::AlertKey) {
       const int key = KeyCode();
       if (key == ui::Key::Ctrl + ui::Key::Alt + ui::Key::Letter('T')) {
@@ -385,6 +386,7 @@ class FederalTableForm : public FramedWindow {
   }
 
   int TakeEvent() override {
+    if (TakeEditPopup(*this)) return fw::Level::Notify;
     if (Event() == ui::Event::AlertKey && KeyCode() == ui::Key::F10 && OkControl && !eip.Active()) {
       Press(OkControl);
       return fw::Level::Notify;

@@ -304,6 +304,7 @@ class StateForm : public FramedWindow {
   }
 
   int TakeEvent() override {
+    if (TakeEditPopup(*this)) return fw::Level::Notify;
     if (Event() == ui::Event::AlertKey) {
       const int key = KeyCode();
       if (key == ui::Key::F10 && OkControl && !eip.Active()) {

@@ -142,6 +142,7 @@ class TaxTableForm : public FramedWindow {
   }
 
   int TakeEvent() override {
+    if (TakeEditPopup(*this)) return fw::Level::Notify;
     if (Event() == ui::Event::AlertKey) {
       const int key = KeyCode();
       if (key == ui::Key::Ctrl + ui::Key::MouseLeft && Field() == nameFeq && nameFeq) {

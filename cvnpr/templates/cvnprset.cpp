@@ -4,7 +4,7 @@
 
 CVN_WINDOW_TEMPLATES(cvnprset, "cvnpr$cvnprset", R"TPL(
 # The United States federal settings (UpdatePRFed). The bottom row sits 20 units above ?LayoutMarker.
-window FEDERAL$WINDOW "Federal Tax Setup" at(0,0,424,254) font("Segoe UI",9) icon("pr.ico") alrt(F7,F10,Insert,Ctrl+Alt+T) help("html/SU_PR_Federal_Tax_Tables.htm")
+window FEDERAL$WINDOW "Federal Tax Setup" at(0,0,424,254) font("Segoe UI",9) icon("pr.ico") alrt(F7,F10,Insert,Ctrl+Alt+T,MouseRight) help("html/SU_PR_Federal_Tax_Tables.htm")
   group "General Information" at(4,2,204,58) use(?GeneralGroup)
     prompt "Federal ID" at(10,14,90,10) use(?SYS:FedTaxID:Prompt)
     entry @s12 at(120,14,60,10) use(?SYS:FedTaxID)
@@ -92,7 +92,7 @@ window FEDERAL$WINDOW "Federal Tax Setup" at(0,0,424,254) font("Segoe UI",9) ico
 end
 
 # One federal withholding table with its bracket lines (UpdatePRFedTax).
-window FEDTAX$WINDOW "Federal Tax Table" at(0,0,220,200) font("Segoe UI",9) icon("pr.ico") alrt(F7,F10,Insert) help("html/SU_PR_Federal_Tax_Tables.htm#su_spftt_insert_or_change_a_federal_tax_table_screen")
+window FEDTAX$WINDOW "Federal Tax Table" at(0,0,220,200) font("Segoe UI",9) icon("pr.ico") alrt(F7,F10,Insert,MouseRight) help("html/SU_PR_Federal_Tax_Tables.htm#su_spftt_insert_or_change_a_federal_tax_table_screen")
   prompt "Table Name" at(6,8,50,10) use(?PRTT:TableName:Prompt)
   droplist at(60,8,100,10) use(?PRTT:TableName) from("Single|Married") tip("Name for this tax table")
   list at(6,24,150,150) use(?List) vscroll format("60R(2)|MC~Minimum~@n-8@60R(2)|MC~Rate~@n8.4~%~@")
@@ -116,7 +116,7 @@ window FEDDOWNLOAD$WINDOW "Update Federal Tax Calculation Values" at(0,0,340,260
 end
 
 # A state or province withholding table (UpdatePRTaxTbl). Parts are shown by the state's code.
-window TAXTBL$WINDOW "State Tax Table" at(0,0,360,250) font("Segoe UI",9) icon("pr.ico") alrt(F7,F10,Insert) help("html/SU_PR_Tax_Tables.htm#su_inserting_or_changing_a_state_tax_table_screen")
+window TAXTBL$WINDOW "State Tax Table" at(0,0,360,250) font("Segoe UI",9) icon("pr.ico") alrt(F7,F10,Insert,MouseRight) help("html/SU_PR_Tax_Tables.htm#su_inserting_or_changing_a_state_tax_table_screen")
   sheet at(4,4,352,220) use(?Sheet)
     tab "General Information" use(?GeneralTab)
       prompt "Table Name" at(12,24,60,10) use(?PRTT:TableName:Prompt)
@@ -228,7 +228,7 @@ window TAXTABL$QUICKWINDOW "Select Tax Table" at(0,0,200,180) font("Segoe UI",9)
 end
 
 # One bracket line with its deductible federal tax (UpdatePRTaxItm).
-window TAXITM$WINDOW "Line Item" at(0,0,230,130) font("Segoe UI",9) icon("pr.ico") alrt(F7) help("UpdatPRTaxItm")
+window TAXITM$WINDOW "Line Item" at(0,0,230,130) font("Segoe UI",9) icon("pr.ico") alrt(F7,MouseRight) help("UpdatPRTaxItm")
   prompt "Wages greater than or equal to" at(6,8,110,10) use(?PRTI:Minimum:Prompt)
   entry @n-11b at(120,8,70,10) use(?PRTI:Minimum)
   prompt "Withholding rate" at(6,22,110,10) use(?PRTI:Rate:Prompt)
@@ -266,7 +266,7 @@ window OKSPECIAL$WINDOW "Oklahoma Additional Tax" at(0,0,240,120) font("Segoe UI
   button "OK" at(184,98,50,16) use(?OK) default
 end
 # One state (UpdatePRState).
-window STATE$WINDOW "State Setup" at(0,0,420,292) font("Segoe UI",9) icon("pr.ico") alrt(F7,F10,Insert) help("html/SU_PR_Tax_Tables.htm#su_tax_table_tab")
+window STATE$WINDOW "State Setup" at(0,0,420,292) font("Segoe UI",9) icon("pr.ico") alrt(F7,F10,Insert,MouseRight) help("html/SU_PR_Tax_Tables.htm#su_tax_table_tab")
   sheet at(4,4,412,264) use(?Sheet)
     tab "Tax Tables" use(?TaxTab)
       prompt "State ID" at(12,24,60,10) use(?PRS:StateID:Prompt)
@@ -500,7 +500,7 @@ window STATES$QUICKWINDOW "State Setup" at(0,0,260,220) font("Segoe UI",9) icon(
   button "Help" at(210,202,46,16) use(?Help)
 end
 # The Canadian federal settings (UpdatePRFedCanada).
-window CANADA$WINDOW "Federal Tax Setup" at(0,0,420,236) font("Segoe UI",9) icon("pr.ico") alrt(F7,F10,Insert) help("html/SU_PR_Federal_Tax_Tables.htm")
+window CANADA$WINDOW "Federal Tax Setup" at(0,0,420,236) font("Segoe UI",9) icon("pr.ico") alrt(F7,F10,Insert,MouseRight) help("html/SU_PR_Federal_Tax_Tables.htm")
   group "General Information" at(4,2,204,58) use(?GeneralGroup)
     prompt "Federal ID" at(10,14,100,10) use(?SYS:FedTaxID:Prompt)
     entry @s12 at(116,14,60,10) use(?SYS:FedTaxID)

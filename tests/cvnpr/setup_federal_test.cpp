@@ -12,6 +12,8 @@
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
+#include "platform/rt/ini.h"
+#include "platform/rt/launch.h"
 #include "platform/ui/events.h"
 #include "platform/ui/headless.h"
 #include "tests/data/local_http_server.h"
@@ -234,6 +236,49 @@ TEST_F(FederalTest, UpdateAppliedWithTheFormAndOnlyOnOk) {
     EXPECT_EQ(linesOf(married).size(), ok ? 1u : 2u);
     EXPECT_EQ(linesOf(other).size(), 2u);
   }
+}
+
+// Tables not yet in force ask first; No keeps the comparison open, Yes applies.
+TEST_F(FederalTest, UpdateNotYetEffectiveAsksFirst) {
+  std::string file = exported();
+  file = replaced(file, "Effective Date Code=", "Effective Date Code=" + std::to_string(rt::today() + 1));
+  file = replaced(file, "Medicare Rate=", "Medicare Rate=1.5");
+  testing_http::LocalHttpServer server([&](const std::string& path) -> testing_http::Reply {
+    if (path == "/zlink.cv") return reply(200, "1");
+    if (path == "/FedTax.ini") return reply(200, file);
+    return reply(404, "");
+  });
+  SetFederalTaxServer(server.url(""));
+  ui::Script s;
+  s.on("UpdatePRFed").press("?AutoUpdate");
+  s.on("UpdatePRFedBrowseDownload").press("Proceed").answer("Updated Tables Not Yet Effective", "&No");
+  s.on("UpdatePRFedBrowseDownload").press("Proceed").answer("Updated Tables Not Yet Effective", "&Yes");
+  s.answer("Process Complete", "OK");
+  s.on("UpdatePRFed").press("OK");
+  s.run([] { UpdatePRFed(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("The updated tax tables will not be effective until "));
+  readCompany();
+  EXPECT_EQ(SYS.MCRATE.value().toString(), "1.5");
+}
+
+// Ctrl+Alt+T writes the file with the date chosen in the calendar and opens it.
+TEST_F(FederalTest, ExportFromTheForm) {
+  rt::RecordingLauncher launcher;
+  rt::ScopedLauncher scoped(launcher);
+  const long day = rt::date(1, 1, 2027);
+  ui::Script s;
+  s.on("UpdatePRFed").key(ui::Key::Ctrl + ui::Key::Alt + ui::Key::Letter('T')).answer("Confirm", "&Yes");
+  s.date(day);
+  s.on("UpdatePRFed").press("Cancel");
+  s.run([] { UpdatePRFed(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  const std::string path = co.folder() + "/FedTax.ini";
+  ASSERT_TRUE(rt::fileExists(path));
+  EXPECT_EQ(rt::getIni("Federal Taxes", "Effective Date Code", "", path), std::to_string(day));
+  EXPECT_EQ(rt::getIni("Federal Taxes", "Married Table Rate 2", "", path), "10");
+  ASSERT_EQ(launcher.requests().size(), 1u);
+  EXPECT_EQ(launcher.requests()[0].file, path);
 }
 
 TEST_F(FederalTest, OpeningRepairsAndAuditRows) {
