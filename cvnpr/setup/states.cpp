@@ -303,8 +303,33 @@ class StateForm : public FramedWindow {
     return FramedWindow::TakeNewSelection();
   }
 
+  // Tab on the last control of a tab goes on to the next tab, Shift+Tab on the first entry back to the
+  // one before (the province keeps its rate tabs on Tab from their Delete buttons).
+  bool TakeTabKeys() {
+    if (Event() != ui::Event::AlertKey || !Field()) return false;
+    ui::Window& w = W();
+    const std::string use = w[Field()].use;
+    const char* target = nullptr;
+    if (KeyCode() == ui::Key::Tab) {
+      if (!province && use == "?TaxSendTo") target = "?UnempTab";
+      else if (!province && use == "?PRS:SDIEmplrRate") target = "?WCTab";
+      else if (!province && use == "?WCSendTo") target = "?LBTab";
+      else if (!province && use == "?LBSendTo") target = "?LocalTab";
+      else if (province && use == "?WCDelete") target = "?WCTab";
+      else if (province && use == "?LBDelete") target = "?LBTab";
+    } else if (KeyCode() == ui::Key::Shift + ui::Key::Tab) {
+      if (!province && use == "?PRS:FUTACredit") target = "?TaxTab";
+      else if (use == "?PRS:WCEmployerAcct") target = province ? "?TaxTab" : "?UnempTab";
+      else if (use == "?PRS:LBEmployerAcct") target = "?WCTab";
+    }
+    if (!target) return false;
+    w.select(w.feq(target));
+    return true;
+  }
+
   int TakeEvent() override {
     if (TakeEditPopup(*this)) return fw::Level::Notify;
+    if (TakeTabKeys()) return fw::Level::Notify;
     if (Event() == ui::Event::AlertKey) {
       const int key = KeyCode();
       if (key == ui::Key::F10 && OkControl && !eip.Active()) {

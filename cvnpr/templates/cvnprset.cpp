@@ -306,7 +306,7 @@ window STATE$WINDOW "State Setup" at(0,0,420,292) font("Segoe UI",9) icon("pr.ic
         button "&Insert" at(258,220,44,14) use(?TaxInsert)
         button "&Change" at(306,220,44,14) use(?TaxChange)
         button "&Delete" at(354,220,44,14) use(?TaxDelete)
-        button "" at(258,238,18,16) use(?TaxSendTo) icon("sendto.ico") tip("Send List Contents To...")
+        button "" at(258,238,18,16) use(?TaxSendTo) icon("sendto.ico") tip("Send List Contents To...") alrt(Tab)
         list at(258,76,144,140) use(?BracketList) vscroll hide format("84R(2)|M*~Minimum~L(2)@n-8@54R(2)|M*~Rate~L(2)@n8.2~%~@")
         button "&Insert" at(258,220,44,14) use(?BracketInsert) hide
         button "&Change" at(306,220,44,14) use(?BracketChange) hide
@@ -316,7 +316,7 @@ window STATE$WINDOW "State Setup" at(0,0,420,292) font("Segoe UI",9) icon("pr.ic
     tab "Unemployment && Disability" use(?UnempTab)
       group "Unemployment Insurance" at(12,22,396,110) use(?UnempGroup)
         prompt "Federal Unemployment Credit" at(18,34,110,10) use(?PRS:FUTACredit:Prompt)
-        entry @n6.1~%~ at(130,34,50,10) use(?PRS:FUTACredit)
+        entry @n6.1~%~ at(130,34,50,10) use(?PRS:FUTACredit) alrt(Shift+Tab)
         prompt "Employer Account" at(18,48,110,10) use(?PRS:UnempEmployerAcct:Prompt)
         entry @s12 at(130,48,70,10) use(?PRS:UnempEmployerAcct) alrt(F2)
         button "..." at(202,48,12,10) use(?LookupUnempEmployer)
@@ -345,13 +345,13 @@ window STATE$WINDOW "State Setup" at(0,0,420,292) font("Segoe UI",9) icon("pr.ic
         prompt "Employee Rate" at(18,176,110,10) use(?PRS:SDIRate:Prompt)
         entry @n9.4~%~b at(130,176,70,10) use(?PRS:SDIRate)
         prompt "Employer Rate" at(18,190,110,10) use(?PRS:SDIEmplrRate:Prompt)
-        entry @n9.4~%~b at(130,190,70,10) use(?PRS:SDIEmplrRate)
+        entry @n9.4~%~b at(130,190,70,10) use(?PRS:SDIEmplrRate) alrt(Tab)
       end
     end
     tab "Workers Compensation" use(?WCTab)
       group "Accounts" at(12,22,396,110) use(?WCAccountsGroup)
         prompt "Employer Account" at(18,34,80,10) use(?PRS:WCEmployerAcct:Prompt)
-        entry @s12 at(100,34,70,10) use(?PRS:WCEmployerAcct) alrt(F2)
+        entry @s12 at(100,34,70,10) use(?PRS:WCEmployerAcct) alrt(F2,Shift+Tab)
         button "..." at(172,34,12,10) use(?LookupWCEmployerAcct)
         prompt "Employee Account" at(18,48,80,10) use(?PRS:WCEmployeeAcct:Prompt)
         entry @s12 at(100,48,70,10) use(?PRS:WCEmployeeAcct) alrt(F2)
@@ -373,14 +373,14 @@ window STATE$WINDOW "State Setup" at(0,0,420,292) font("Segoe UI",9) icon("pr.ic
         list at(18,162,300,94) use(?WCList) vscroll format("32L(2)|~ID~C(0)@s8@[47R(2)|~Employer~C(0)@n10.5~%~@36R(2)|~Employee~C(0)@n10.5~%~@]|~Rates~")
         button "&Insert" at(324,162,44,14) use(?WCInsert)
         button "&Change" at(324,178,44,14) use(?WCChange)
-        button "&Delete" at(324,194,44,14) use(?WCDelete)
-        button "" at(324,212,18,16) use(?WCSendTo) icon("sendto.ico") tip("Send List Contents To...")
+        button "&Delete" at(324,194,44,14) use(?WCDelete) alrt(Tab)
+        button "" at(324,212,18,16) use(?WCSendTo) icon("sendto.ico") tip("Send List Contents To...") alrt(Tab)
       end
     end
     tab "General Liability" use(?LBTab)
       group "Accounts" at(12,22,396,110) use(?LBAccountsGroup)
         prompt "Employer Account" at(18,34,80,10) use(?PRS:LBEmployerAcct:Prompt)
-        entry @s12 at(100,34,70,10) use(?PRS:LBEmployerAcct) alrt(F2)
+        entry @s12 at(100,34,70,10) use(?PRS:LBEmployerAcct) alrt(F2,Shift+Tab)
         button "..." at(172,34,12,10) use(?LookupLBEmployerAcct)
         prompt "Employee Account" at(18,48,80,10) use(?PRS:LBEmployeeAcct:Prompt)
         entry @s12 at(100,48,70,10) use(?PRS:LBEmployeeAcct) alrt(F2)
@@ -401,8 +401,8 @@ window STATE$WINDOW "State Setup" at(0,0,420,292) font("Segoe UI",9) icon("pr.ic
         list at(18,162,300,94) use(?LBList) vscroll format("32L(2)|M~ID~C(0)@s8@[47R(2)|~Employer~C(0)@n10.5~%~@36R(2)|~Employee~C(0)@n10.5~%~@]|~Rates~")
         button "&Insert" at(324,162,44,14) use(?LBInsert)
         button "&Change" at(324,178,44,14) use(?LBChange)
-        button "&Delete" at(324,194,44,14) use(?LBDelete)
-        button "" at(324,212,18,16) use(?LBSendTo) icon("sendto.ico") tip("Send List Contents To...")
+        button "&Delete" at(324,194,44,14) use(?LBDelete) alrt(Tab)
+        button "" at(324,212,18,16) use(?LBSendTo) icon("sendto.ico") tip("Send List Contents To...") alrt(Tab)
       end
     end
     tab "Local Taxes" use(?LocalTab)

@@ -170,6 +170,21 @@ TEST_F(StateTest, MissingBatchRefusesBeforeAnythingIsWritten) {
   EXPECT_EQ(cvnpr::MissingPaymentBatch(5), "WCBatch");
 }
 
+// Tab from the last control of a tab goes to the next tab; Shift+Tab from the first entry goes back.
+TEST_F(StateTest, TabKeysMoveBetweenTabs) {
+  addState("CA", "California");
+  ui::Script s;
+  s.on("UpdatePRState").tab("?UnempTab").key(ui::Key::Tab, "?PRS:SDIEmplrRate").type("?PRS:WCWageLimit", "12000")
+      .key(ui::Key::Shift + ui::Key::Tab, "?PRS:WCEmployerAcct").type("?PRS:FUTACredit", "3").press("OK");
+  readState("CA");
+  GLOBALREQUEST = 2;
+  s.run([] { UpdatePRState(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  readState("CA");
+  EXPECT_EQ(PRS.WCWageLimit.value().toString(), "12000");
+  EXPECT_EQ(PRS.FUTACredit.value().toString(), "3");
+}
+
 TEST_F(StateTest, FieldRulesOnOpeningAndOk) {
   addState("CA", "California");
   readState("CA");
