@@ -4,6 +4,7 @@
 
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/frame/warnings.h"
+#include "cvnpr/setup/setup.h"
 #include "platform/framework/globals.h"
 #include "platform/rt/strings.h"
 
@@ -28,6 +29,18 @@ void RegisterModuleExports() {
   add("BrowsePREmp", "Employees", BrowsePREmp);
   add("SelectSuper", "Select a Superintendent", SelectSuper);
   add("EditOVPassword", "", EditOVPassword);
+  add("UpdatePRFed", "Federal Tax Setup", UpdatePRFed);
+  add("UpdatePRFedBrowseDownload", "", UpdatePRFedBrowseDownload);
+  add("BrowsePRTaxTabl", "", BrowsePRTaxTabl);
+  add("BrowsePRState", "State Setup", BrowsePRState);
+  add("BrowsePRProvince", "Province Setup", BrowsePRProvince);
+  add("UpdatePRState", "", UpdatePRState);
+  add("UpdatePRProvince", "", UpdatePRProvince);
+  add("UpdatePRFedCanada", "Canadian Federal Tax Setup", UpdatePRFedCanada);
+  add("BrowsePRUnTabl", "", BrowsePRUnTabl);
+  add("UpdatePRTaxItm", "", UpdatePRTaxItm);
+  add("UpdateCTExemptions", "", UpdateCTExemptions);
+  add("UpdateCTCredits", "", UpdateCTCredits);
 }
 
 std::vector<ExportedProcedure>& registry() {

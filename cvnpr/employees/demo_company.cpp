@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "cvnpr/setup/setup.h"
 #include "platform/data/tables.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
@@ -142,7 +143,7 @@ bool FillDemoCompany() {
     USR.LogUserActivity = 2;  // deletes and changes of employees leave user-log rows
     if (!db::add(USR)) return false;
   }
-  return true;
+  return FillDemoSetup();
 }
 
 void GrantEveryRight() {

@@ -1,5 +1,8 @@
 #include "platform/framework/eip.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/ui/events.h"
 #include "platform/ui/rtbind.h"
 
@@ -13,7 +16,8 @@ void EditClass::CreateControl(ui::Window& w, const std::string& use, rt::Ref ref
     c.trueValue = "1";
     c.falseValue = "0";
   }
-  for (int key : {ui::Key::Enter, ui::Key::Esc}) {
+  for (int key : {ui::Key::Enter, ui::Key::Esc, ui::Key::Tab, ui::Key::Shift + ui::Key::Tab, ui::Key::Up,
+                  ui::Key::Down}) {
     for (int slot = ui::kFirstAlertSlot; slot <= ui::kLastAlertSlot; ++slot)
       if (c.alert(slot) == 0) {
         c.setAlert(slot, key);
@@ -76,13 +80,22 @@ void EIPManager::Kill() {
   request_ = 0;
 }
 
-bool EIPManager::IsEditor(int feq) const {
+bool EIPManager::IsEditor(int feq) const { return ColumnOf(feq) != 0; }
+
+int EIPManager::ColumnOf(int feq) const {
   for (const auto& [c, e] : editors_)
-    if (e->Feq == feq && feq) return true;
-  return false;
+    if (e->Feq == feq && feq) return c;
+  return 0;
 }
 
-void EIPManager::Show(bool on) {
+std::vector<int> EIPManager::EditorControls() const {
+  std::vector<int> out;
+  for (const auto& [c, e] : editors_)
+    if (e->Feq) out.push_back(e->Feq);
+  return out;
+}
+
+void EIPManager::Show(bool on, int column) {
   ui::Window& w = wm_->W();
   const ui::Control* list = browse_->ListControl ? w.control(browse_->ListControl) : nullptr;
   long row = std::max(1L, browse_->Selected());
@@ -92,13 +105,63 @@ void EIPManager::Show(bool on) {
     w.setHide(e->Feq, !on);
     if (on) w.display(e->Feq);
   }
-  if (on)
+  if (on) {
+    EditClass* first = nullptr;
     for (auto& [c, e] : editors_)
-      if (e->Feq) {
-        wm_->Select(e->Feq);
-        break;
+      if (e->Feq && (!first || c == column)) {
+        first = e.get();
+        if (c == column) break;
       }
+    if (first) wm_->Select(first->Feq);
+  }
+  if (!on && focusColumn_) {
+    if (EditClass* e = Editor(focusColumn_)) EditEnded(*e);
+    focusColumn_ = 0;
+  }
   if (!on && browse_->ListControl) w.setFocus(browse_->ListControl);
+}
+
+bool EIPManager::MoveRow(bool down) {
+  db::File& f = browse_->Primary();
+  std::vector<unsigned char> before(f.record(), f.record() + f.recordSize());
+  if (down) browse_->ScrollDown(1);
+  else browse_->ScrollUp(1);
+  if (!browse_->UpdateBuffer()) return false;
+  return std::memcmp(before.data(), f.record(), f.recordSize()) != 0;
+}
+
+int EIPManager::KeyAction(int key, int column) {
+  std::vector<int> columns;
+  for (const auto& [c, e] : editors_)
+    if (e->Feq) columns.push_back(c);
+  if (columns.empty()) return Level::Notify;
+  const auto at = std::find(columns.begin(), columns.end(), column);
+  if (key == ui::Key::Tab && at != columns.end() && at + 1 != columns.end()) {
+    wm_->Select(Editor(*(at + 1))->Feq);
+    return Level::Notify;
+  }
+  if (key == ui::Key::Shift + ui::Key::Tab) {
+    if (at != columns.end() && at != columns.begin()) wm_->Select(Editor(*(at - 1))->Feq);
+    return Level::Notify;
+  }
+  const bool arrow = key == ui::Key::Up || key == ui::Key::Down;
+  const int action = key == ui::Key::Tab ? TabAction : key == ui::Key::Enter ? EnterAction : ArrowAction;
+  if (arrow && action == 0) return Level::Benign;   // the editor keeps its arrows
+  if (action & EIPAction::Save) {
+    if (Save() != Level::Benign) return Level::Notify;
+  } else {
+    Cancel();
+  }
+  if (!(action & EIPAction::Next)) return Level::Notify;
+  const int keepColumn = (arrow && (action & EIPAction::Column)) ? column : 0;
+  if (MoveRow(key != ui::Key::Up)) {
+    request_ = ChangeRecord;
+    armed_ = false;
+    Show(true, keepColumn);
+  } else if (!arrow) {
+    Ask(InsertRecord);
+  }
+  return Level::Notify;
 }
 
 int EIPManager::Ask(int request) {
@@ -114,7 +177,7 @@ int EIPManager::Ask(int request) {
       break;
     case DeleteRecord: {
       if (browse_->Records() == 0 || !browse_->UpdateBuffer()) return RequestCancelled;
-      int rc = relate(browse_->Primary()).Delete(true);
+      int rc = relate(browse_->Primary()).Delete(!(DeleteAction & EIPAction::Save));
       if (rc == Level::Benign) browse_->ResetFromFile();
       return rc == Level::Benign ? RequestCompleted : RequestCancelled;
     }
@@ -132,6 +195,10 @@ int EIPManager::Save() {
   ui::Window& w = wm_->W();
   for (auto& [c, e] : editors_)
     if (e->Feq) w.update(e->Feq);
+  if (ValidateRow() != Level::Benign) {
+    Show(true, focusColumn_);
+    return Level::Notify;
+  }
   FileManager& fm = access(browse_->Primary());
   int rc = request_ == InsertRecord ? fm.Insert() : fm.Update();
   if (rc != Level::Benign) {
@@ -155,10 +222,22 @@ int EIPManager::TakeEvent() {
   if (!request_) return Level::Benign;
   const int f = wm_->Field(), e = wm_->Event();
   if (IsEditor(f)) {
-    if (e == ui::Event::Selected) armed_ = true;
-    if (e == ui::Event::AlertKey && wm_->KeyCode() == ui::Key::Enter) {
-      Save();
-      return Level::Notify;
+    if (e == ui::Event::Selected) {
+      armed_ = true;
+      const int column = ColumnOf(f);
+      if (column != focusColumn_) {
+        if (EditClass* old = focusColumn_ ? Editor(focusColumn_) : nullptr) EditEnded(*old);
+        focusColumn_ = column;
+        if (EditClass* now = Editor(column)) EditStarted(*now);
+      }
+    }
+    if (e == ui::Event::AlertKey) {
+      const int key = wm_->KeyCode();
+      if (key == ui::Key::Enter || key == ui::Key::Tab || key == ui::Key::Shift + ui::Key::Tab ||
+          key == ui::Key::Up || key == ui::Key::Down) {
+        wm_->W().update(f);
+        return KeyAction(key, ColumnOf(f));
+      }
     }
     if (e == ui::Event::AlertKey && wm_->KeyCode() == ui::Key::Esc) {
       Cancel();
@@ -170,8 +249,12 @@ int EIPManager::TakeEvent() {
     return Level::Benign;
   }
   if (armed_ && f && (e == ui::Event::Accepted || e == ui::Event::Selected) && !wm_->InAcceptAll()) {
-    // Leaving the editors for another control saves the row first.
-    if (Save() != Level::Benign) return Level::Notify;
+    // Leaving the editors for another control saves the row first (or drops the edit).
+    if (FocusLossAction & EIPAction::Save) {
+      if (Save() != Level::Benign) return Level::Notify;
+    } else {
+      Cancel();
+    }
   }
   if (f == 0 && (e == ui::Event::CloseWindow || e == ui::Event::CloseDown)) Cancel();
   return Level::Benign;

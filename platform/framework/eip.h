@@ -6,6 +6,14 @@
 // saves the row through the table's FileManager (with its error texts; a failed save keeps the
 // editors open), Esc cancels. Delete asks "Confirm Delete" and removes the row with its dependent
 // rows. OK of the window saves an open edit first.
+//
+// The actions of the keys are bit sets (EIPAction): Save (1) stores the row without asking, Next (8)
+// goes on editing the neighbouring row (Tab and Enter: the next one, a new row after the last), Column
+// (16) keeps the column when the arrows move to the row above or below. TabAction moves through the
+// columns and acts when Tab leaves the last one (Shift+Tab goes back a column); EnterAction acts on
+// Enter, ArrowAction on Up and Down, FocusLossAction when the focus leaves the editors for another
+// control; DeleteAction Save (1) deletes without asking. EditStarted / EditEnded run when an editor
+// takes and gives up the focus (the type-ahead auto-entry registers and unregisters it there).
 #pragma once
 
 #include <memory>
@@ -40,8 +48,16 @@ class EditCheckClass : public EditClass {
   ui::Kind ControlKind() const override { return ui::Kind::Check; }
 };
 
+namespace EIPAction {
+inline constexpr int Save = 1, Next = 8, Column = 16;
+}
+
 class EIPManager : public WindowComponent {
  public:
+  int TabAction = EIPAction::Save, EnterAction = EIPAction::Save, ArrowAction = 0;
+  int FocusLossAction = EIPAction::Save, DeleteAction = 0;
+  // The editing control numbers (after Init), for a window's keyboard navigation to leave alone.
+  std::vector<int> EditorControls() const;
   void Init(WindowManager& wm, BrowseClass& browse);
   // The editor of a list column (from 1); call before Init.
   void AddEditor(int column, std::unique_ptr<EditClass> editor);
@@ -53,6 +69,12 @@ class EIPManager : public WindowComponent {
   virtual int Save();         // Benign when saved (the editors close)
   virtual void Cancel();
   EditClass* Editor(int column);
+  // Hooks: an editor took the focus, an editor gave it up.
+  virtual void EditStarted(EditClass& /*editor*/) {}
+  virtual void EditEnded(EditClass& /*editor*/) {}
+  // Before a row is stored: Benign to store it, anything else keeps the editors open (a check that
+  // refuses the row shows its own message).
+  virtual int ValidateRow() { return Level::Benign; }
 
  protected:
   WindowManager* wm_ = nullptr;
@@ -60,8 +82,12 @@ class EIPManager : public WindowComponent {
   std::vector<std::pair<int, std::unique_ptr<EditClass>>> editors_;
   int request_ = 0;
   bool armed_ = false;         // the editors took the focus: leaving them now saves
-  void Show(bool on);
+  int focusColumn_ = 0;         // the column whose editor has the focus
+  void Show(bool on, int column = 0);
   bool IsEditor(int feq) const;
+  int ColumnOf(int feq) const;
+  int KeyAction(int key, int column);   // Tab, Shift+Tab, Enter, Up, Down in an editor
+  bool MoveRow(bool down);              // the neighbouring row into the buffer (false: none)
 };
 
 class BrowseEIPManager : public EIPManager {};

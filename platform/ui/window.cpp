@@ -321,6 +321,7 @@ void Window::prepare(EventRecord& e) {
     case Event::Accepted:
       accepted_ = e.control;
       if (c->hasValue() && c->kind != Kind::List) {
+        c->props["AcceptedText"] = c->screen;   // what was typed, for checks the stored value no longer shows
         update(e.control);
         display(e.control);  // the field shows the stored value, formatted
       }

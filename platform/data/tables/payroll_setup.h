@@ -9,13 +9,86 @@
 
 // clang-format off
 
+// A row is a US state or a Canadian province, told apart by the code only (a province is one of the 13
+// pairs of "ABBCMBNBNLNTNSNUONPEQCSKYT"). Rates are percentages.
 #define PRSTATE_TABLE(FIELD, KEY) \
+  FIELD(RecordID, ULONG) \
   FIELD(StateID, STRING(2)) \
   FIELD(StateName, STRING(20)) \
+  FIELD(TaxID, STRING(15)) \
+  FIELD(WithholdingAccount, STRING(12)) \
   FIELD(Tax, BYTE) \
+  FIELD(Rounding, BYTE) \
+  FIELD(TaxBase, STRING(1)) \
+  FIELD(Cumulative, BYTE) \
+  FIELD(StandardDed, STRING(1)) \
+  FIELD(Exemptions, STRING(1)) \
+  FIELD(DeductFICA, BYTE) \
+  FIELD(DeductFederal, BYTE) \
+  FIELD(AnnualFedLimit, USHORT) \
+  FIELD(SDIType, BYTE) \
+  FIELD(SDIAccount, STRING(12)) \
+  FIELD(SDIWageLimit, DECIMAL(15, 2)) \
+  FIELD(SDIRate, DECIMAL(7, 4)) \
+  FIELD(SDIEmplrRate, DECIMAL(7, 4)) \
+  FIELD(UnempEmployerAcct, STRING(12)) \
+  FIELD(UnemEmployeeAcct, STRING(12)) \
   FIELD(UnempEmployerRate, REAL) \
   FIELD(UnempEmployeeRate, REAL) \
-  KEY(KEYSTATEID, UNIQUE | PRIMARY, StateID)
+  FIELD(UnempWageLimit, DECIMAL(15, 2)) \
+  FIELD(UnempWageLimitE, DECIMAL(15, 2)) \
+  FIELD(WCEmployerAcct, STRING(12)) \
+  FIELD(WCEmployeeAcct, STRING(12)) \
+  FIELD(WCBase, BYTE) \
+  FIELD(WCWageLimit, DECIMAL(15, 2)) \
+  FIELD(WCPayPeriodLimit, DECIMAL(15, 2)) \
+  FIELD(LBEmployerAcct, STRING(12)) \
+  FIELD(LBEmployeeAcct, STRING(12)) \
+  FIELD(LBBase, BYTE) \
+  FIELD(LBWageLimit, DECIMAL(15, 2)) \
+  FIELD(LBPayPeriodLimit, DECIMAL(7, 2)) \
+  FIELD(FICADeductLimit, DECIMAL(7, 0)) \
+  FIELD(TaxVendorID, ULONG) \
+  FIELD(WCVendorID, ULONG) \
+  FIELD(LBVendorID, ULONG) \
+  FIELD(UnempVendorID, ULONG) \
+  FIELD(SDIVendorID, ULONG) \
+  FIELD(TaxBatch, USHORT) \
+  FIELD(WCBatch, USHORT) \
+  FIELD(LBBatch, USHORT) \
+  FIELD(UnempBatch, USHORT) \
+  FIELD(SDIBatch, USHORT) \
+  FIELD(TaxCreateNew, BYTE) \
+  FIELD(WCCreateNew, BYTE) \
+  FIELD(LBCreateNew, BYTE) \
+  FIELD(UnempCreateNew, BYTE) \
+  FIELD(SDICreateNew, BYTE) \
+  FIELD(FUTACredit, DECIMAL(5, 2)) \
+  FIELD(AddWCEmployerAcct, STRING(12)) \
+  FIELD(AddWCEmployeeAcct, STRING(12)) \
+  FIELD(AddWCEmployerRate, REAL) \
+  FIELD(AddWCEmployeeRate, REAL) \
+  FIELD(AddWCDed, BYTE) \
+  FIELD(WCDeduction, BYTE) \
+  FIELD(LBDeduction, BYTE) \
+  FIELD(UnempDed, BYTE) \
+  FIELD(WCModFactor, DECIMAL(7, 3)) \
+  FIELD(LBModFactor, DECIMAL(7, 3)) \
+  FIELD(WTDEmplrUnemp, REAL) \
+  FIELD(WTDEmpleUnemp, REAL) \
+  FIELD(WTDEmplrWC, REAL) \
+  FIELD(WTDEmpleWC, REAL) \
+  FIELD(WTDEmplrLiab, REAL) \
+  FIELD(WTDEmpleLiab, REAL) \
+  FIELD(WTDTax, REAL) \
+  FIELD(WTDSDIAmount, DECIMAL(15, 2)) \
+  FIELD(WTDAddWCDed, DECIMAL(15, 2)) \
+  FIELD(WTDAddWCAccr, DECIMAL(15, 2)) \
+  FIELD(SalesTaxRate, REAL) \
+  FIELD(SalesTaxMinimum, DECIMAL(15, 2)) \
+  FIELD(SalesTaxMaximum, DECIMAL(15, 2)) \
+  KEY(KEYSTATEID, UNIQUE | PRIMARY, StateID) \
+  KEY(KEYRECORDID, DUP | AUTO, RecordID)
 CVN_TABLE(PRSTATE, PRS, "PRState", PRSTATE_TABLE)
 
 #define PRSTWC_TABLE(FIELD, KEY) \
@@ -23,7 +96,9 @@ CVN_TABLE(PRSTATE, PRS, "PRState", PRSTATE_TABLE)
   FIELD(WCID, STRING(8)) \
   FIELD(EmployerRate, REAL) \
   FIELD(EmployeeRate, REAL) \
-  KEY(KEYSTATEWCID, UNIQUE | PRIMARY, StateID, WCID)
+  KEY(KEYSTATEWCID, UNIQUE | PRIMARY, StateID, WCID) \
+  KEY(KEYSTATEID, DUP, StateID) \
+  KEY(KEYWCID, DUP, WCID)
 CVN_TABLE(PRSTWC, PRSW, "PRStWC", PRSTWC_TABLE)
 
 #define PRSTLIAB_TABLE(FIELD, KEY) \
@@ -31,14 +106,17 @@ CVN_TABLE(PRSTWC, PRSW, "PRStWC", PRSTWC_TABLE)
   FIELD(LBID, STRING(8)) \
   FIELD(EmployerRate, REAL) \
   FIELD(EmployeeRate, REAL) \
-  KEY(KEYSTATELBID, UNIQUE | PRIMARY, StateID, LBID)
+  KEY(KEYSTATELBID, UNIQUE | PRIMARY, StateID, LBID) \
+  KEY(KEYSTATEID, DUP, StateID) \
+  KEY(KEYLBID, DUP, LBID)
 CVN_TABLE(PRSTLIAB, PRSL, "PRStLiab", PRSTLIAB_TABLE)
 
 #define PRLOCAL_TABLE(FIELD, KEY) \
   FIELD(LocalID, STRING(5)) \
   FIELD(LocalName, STRING(20)) \
   FIELD(StateID, STRING(2)) \
-  KEY(KEYLOCALID, UNIQUE | PRIMARY, LocalID)
+  KEY(KEYLOCALID, UNIQUE | PRIMARY, LocalID) \
+  KEY(KEYSTATEID, DUP, StateID)
 CVN_TABLE(PRLOCAL, PRLO, "PRLocal", PRLOCAL_TABLE)
 
 // Table numbers are handed out by the auto-number of KEYTABLEID; the key admits duplicates because
@@ -47,11 +125,54 @@ CVN_TABLE(PRLOCAL, PRLO, "PRLocal", PRLOCAL_TABLE)
   FIELD(TableID, USHORT) \
   FIELD(StateID, STRING(2)) \
   FIELD(TableName, STRING(30)) \
+  FIELD(FederalMaritalStatus, STRING(1)) \
+  FIELD(StDedAmt, DECIMAL(15, 2)) \
+  FIELD(StDedMin, DECIMAL(15, 2)) \
+  FIELD(StDedMax, DECIMAL(15, 2)) \
+  FIELD(AdditiveAmount, DECIMAL(15, 2)) \
+  FIELD(StDedRate, REAL) \
+  FIELD(StdTaxCredit, DECIMAL(15, 2)) \
+  FIELD(Exemption1, DECIMAL(15, 2)) \
+  FIELD(Exemption2, DECIMAL(15, 2)) \
+  FIELD(Exemption3, DECIMAL(15, 2)) \
+  FIELD(GAMinimum1, DECIMAL(15, 2)) \
+  FIELD(GAMinimum2, DECIMAL(15, 2)) \
+  FIELD(GAMinimum3, DECIMAL(15, 2)) \
+  FIELD(GAPercent1, DECIMAL(5, 2)) \
+  FIELD(GAPercent2, DECIMAL(5, 2)) \
+  FIELD(GAPercent3, DECIMAL(5, 2)) \
+  FIELD(GAAdd1, DECIMAL(7, 4)) \
+  FIELD(GAAdd2, DECIMAL(7, 4)) \
+  FIELD(GAAdd3, DECIMAL(7, 4)) \
+  FIELD(TSMinimum1, DECIMAL(15, 2)) \
+  FIELD(TSMinimum2, DECIMAL(15, 2)) \
+  FIELD(TSMinimum3, DECIMAL(15, 2)) \
+  FIELD(TSSurcharge1, DECIMAL(5, 2)) \
+  FIELD(TSSurcharge2, DECIMAL(5, 2)) \
+  FIELD(TSSurcharge3, DECIMAL(5, 2)) \
+  FIELD(AddTableMaximum, DECIMAL(15, 2)) \
+  FIELD(AddPercentOverMax, DECIMAL(5, 2)) \
+  FIELD(CTFilingStatus, STRING(1)) \
+  FIELD(Unused1, FILLER(8)) \
   KEY(KEYTABLEID, DUP | AUTO, TableID) \
   KEY(KEYSTATEID, DUP, StateID)
 CVN_TABLE(PRTAXTBL, PRTT, "PRTaxTbl", PRTAXTBL_TABLE)
 
-CVN_TABLE(PRTAXITM, PRTI, "PRTaxItm", CVN_DATA_RECORDID_TABLE)
+// The lines of withholding tables (Type 0 bracket, 1 exemption, 2 personal tax credit) and of
+// localities (TableID 0, LocalID set). A new line's Type is primed from DECIMALVARIABLE.
+#define PRTAXITM_TABLE(FIELD, KEY) \
+  FIELD(RecordID, ULONG) \
+  FIELD(TableID, USHORT) \
+  FIELD(LocalID, STRING(5)) \
+  FIELD(Minimum, DECIMAL(9, 0)) \
+  FIELD(Rate, REAL) \
+  FIELD(Type, BYTE) \
+  FIELD(Amount, DECIMAL(7, 2)) \
+  FIELD(Unused1, FILLER(8)) \
+  KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
+  KEY(KEYTABLEID, DUP, TableID, Minimum) \
+  KEY(KEYLOCALID, DUP, LocalID, Minimum)
+CVN_TABLE(PRTAXITM, PRTI, "PRTaxItm", PRTAXITM_TABLE)
 
 #define PRDED_TABLE(FIELD, KEY) \
   FIELD(DedNumber, USHORT) \
@@ -99,11 +220,19 @@ CVN_TABLE(PROTHER, PRO, "PROther", CVN_DATA_RECORDID_TABLE)
   KEY(KEYFRINGEID, UNIQUE | PRIMARY | AUTO, FringeID)
 CVN_TABLE(PRFRINGE, PRF, "PRFringe", PRFRINGE_TABLE)
 
-CVN_TABLE(PRUNHD, PRUH, "PRUnHd", CVN_DATA_RECORDID_TABLE)
+#define PRUNHD_TABLE(FIELD, KEY) \
+  FIELD(RecordID, ULONG) \
+  FIELD(UnionID, USHORT) \
+  FIELD(UnionName, STRING(30)) \
+  KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
+  KEY(KEYUNIONID, DUP, UnionID)
+CVN_TABLE(PRUNHD, PRUH, "PRUnHd", PRUNHD_TABLE)
 
 #define PRUNTABL_TABLE(FIELD, KEY) \
   FIELD(TableID, USHORT) \
   FIELD(JobID, STRING(10)) \
+  FIELD(Description, STRING(30)) \
+  FIELD(UnionID, USHORT) \
   KEY(KEYTABLEID, UNIQUE | PRIMARY | AUTO, TableID)
 CVN_TABLE(PRUNTABL, PRUT, "PRUnTabl", PRUNTABL_TABLE)
 

@@ -9,6 +9,9 @@
 
 // clang-format off
 
+// The company record is the first row in stored order. Federal settings: rates are percentages
+// (6.2 is 6.2 %), amounts whole currency; the Canadian settings keep the Canada Pension Plan in the
+// Social Security fields and Employment Insurance in the Medicare fields.
 // PayrollState: the company's default payroll state; EmpChangeNotes: 0 no change history, 1 written
 // without asking, other values asked first; DocumentFolder: the company's document folder.
 #define SYSTEMS_TABLE(FIELD, KEY) \
@@ -26,6 +29,36 @@
   FIELD(SickTitle, STRING(20)) \
   FIELD(PensionTitle, STRING(20)) \
   FIELD(DocumentFolder, STRING(250)) \
+  FIELD(FedTaxID, STRING(12)) \
+  FIELD(FederalTax, STRING(12)) \
+  FIELD(EXEMPTIONAMT, DECIMAL(15, 2)) \
+  FIELD(SSDeduct, STRING(12)) \
+  FIELD(SSAccrual, STRING(12)) \
+  FIELD(SSRATE, DECIMAL(5, 3)) \
+  FIELD(SSLIMIT, DECIMAL(15, 2)) \
+  FIELD(SSRATE2, DECIMAL(5, 3)) \
+  FIELD(MCDeduct, STRING(12)) \
+  FIELD(MCAccrual, STRING(12)) \
+  FIELD(MCRATE, DECIMAL(5, 3)) \
+  FIELD(MCLIMIT, DECIMAL(15, 2)) \
+  FIELD(MCADDITIONALRATE, DECIMAL(5, 2)) \
+  FIELD(MCADDITIONALTHRESHOLD, ULONG) \
+  FIELD(T2Deduct, STRING(12)) \
+  FIELD(T2Accrual, STRING(12)) \
+  FIELD(T2EMPLERATE, DECIMAL(5, 3)) \
+  FIELD(T2EMPLRRATE, DECIMAL(5, 3)) \
+  FIELD(T2EMPLELIMIT, DECIMAL(15, 2)) \
+  FIELD(T2EMPLRLIMIT, DECIMAL(15, 2)) \
+  FIELD(FedUnempAcct, STRING(12)) \
+  FIELD(FEDUNEMPRATE, DECIMAL(5, 3)) \
+  FIELD(FEDUNEMPLIMIT, DECIMAL(15, 2)) \
+  FIELD(ROUNDFEDERALTAX, BYTE) \
+  FIELD(SINGLESTDDEDUCTION, DECIMAL(15, 2)) \
+  FIELD(MARRIEDSTDDEDUCTION, DECIMAL(15, 2)) \
+  FIELD(NONRESIDENTALIENAMOUNT, DECIMAL(9, 2)) \
+  FIELD(CANEMPCREDIT, DECIMAL(7, 2)) \
+  FIELD(CPPBASICEXEMPTION, DECIMAL(7, 2)) \
+  FIELD(EIEMPLOYERRATE, DECIMAL(5, 2)) \
   KEY(KEYCOMPANYNAME, DUP, CompanyName)
 CVN_TABLE(SYSTEMS, SYS, "Systems", SYSTEMS_TABLE)
 

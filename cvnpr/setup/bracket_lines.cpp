@@ -1,0 +1,94 @@
+#include "cvnpr/setup/bracket_lines.h"
+
+#include <vector>
+
+#include "platform/data/tables.h"
+#include "platform/ui/message.h"
+
+namespace cvnpr {
+
+int BracketEditor::ValidateRow() {
+  const PRTAXITM_Record keep = PRTI.record();
+  const std::uint16_t table = keep.TableID;
+  const rt::Decimal minimum = PRTI.Minimum.value();
+  const std::string local = PRTI.LocalID.clip();
+  const long long current = db::position(PRTI);   // the line being changed stays the current row
+  bool duplicate = false;
+  db::clear(PRTI);
+  if (table != 0 || !local.empty()) {
+    PRTI.TableID = table;
+    PRTI.LocalID = local;
+    PRTI.Minimum = minimum;
+    const db::Key& key = table != 0 ? PRTI.KEYTABLEID : PRTI.KEYLOCALID;
+    if (db::set(key, key))
+      while (db::next(PRTI) && PRTI.Minimum.value() == minimum &&
+             (table != 0 ? PRTI.TableID == table : PRTI.LocalID.clip() == local))
+        if (PRTI.RecordID != keep.RecordID && PRTI.Type == keep.Type && PRTI.LocalID.clip() == local &&
+            PRTI.TableID == table)
+          duplicate = true;
+  }
+  if (current > 0) db::getPosition(PRTI, current);
+  PRTI.record() = keep;
+  if (!duplicate) return fw::Level::Benign;
+  ui::Message("A line with the minimum " + minimum.toString() + " already exists in this table.", "Duplicate Minimum",
+              ui::Icon::Exclamation);
+  return fw::Level::Notify;
+}
+
+void SetBracketActions(fw::EIPManager& eip, bool enterGoesOn) {
+  eip.TabAction = fw::EIPAction::Save | fw::EIPAction::Next;
+  eip.EnterAction = enterGoesOn ? fw::EIPAction::Save | fw::EIPAction::Next : fw::EIPAction::Save;
+  eip.DeleteAction = fw::EIPAction::Save;
+  eip.FocusLossAction = fw::EIPAction::Save;
+  eip.ArrowAction = fw::EIPAction::Save | fw::EIPAction::Next | fw::EIPAction::Column;
+}
+
+bool DeleteTableLines(std::uint16_t table) {
+  if (table == 0) return true;   // never the locality lines
+  std::vector<long long> rows;
+  db::clear(PRTI);
+  PRTI.TableID = table;
+  if (db::set(PRTI.KEYTABLEID, 1))
+    while (db::next(PRTI) && PRTI.TableID == table) rows.push_back(db::position(PRTI));
+  bool ok = true;
+  for (long long p : rows)
+    if (!db::getPosition(PRTI, p) || !db::del(PRTI)) ok = false;
+  return ok;
+}
+
+}  // namespace cvnpr
+
+#include "platform/suite/letter_case.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/window.h"
+
+namespace cvnpr {
+namespace {
+void setLetterCase(ui::Window& w, int entry, const std::string& mode) {
+  ui::Control& c = w[entry];
+  c.upper = mode == "UPR";
+  c.capitalise = mode == "CAP";
+  w.display(entry);
+}
+}  // namespace
+
+void ApplyLetterCase(ui::Window& w, int entry, const char* key) {
+  const std::string mode = GETCASE(std::string("000") + key);
+  if (!mode.empty() && entry) setLetterCase(w, entry, mode);
+}
+
+void LetterCaseMenu(ui::Window& w, int entry, const char* key) {
+  if (!entry) return;
+  const ui::Control& c = w[entry];
+  const int current = c.upper ? 3 : c.capitalise ? 2 : 1;
+  const char* texts[] = {"small text", "Capitalized Text", "ALL CAPS"};
+  std::string items;
+  for (int i = 1; i <= 3; ++i) items += std::string(i > 1 ? "|" : "") + (i == current ? "+" : "") + texts[i - 1];
+  const int pick = ui::Popup(items);
+  if (pick < 1 || pick > 3 || pick == current) return;
+  const char* modes[] = {"DEF", "CAP", "UPR"};
+  GETCASE(std::string(modes[pick - 1]) + key);
+  setLetterCase(w, entry, modes[pick - 1]);
+}
+
+}  // namespace cvnpr

@@ -1,0 +1,42 @@
+// What the lists of withholding-table lines share: the in-place editor that refuses a second line of
+// the same kind with the same minimum in one table, and the removal of the lines of a table whose
+// insert was cancelled.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/framework/eip.h"
+
+namespace cvnpr {
+
+// In-place editing of PRTAXITM lines: before a line is stored, a line of the same table, locality
+// and type with the same minimum refuses it with "Duplicate Minimum".
+class BracketEditor : public fw::BrowseEIPManager {
+ public:
+  int ValidateRow() override;
+};
+
+// Sets the actions the withholding-table lists use: Tab through the columns and on to the next line,
+// Enter stores (and goes on when enterGoesOn), the arrows store and edit the line above or below in
+// the same column, leaving the list stores, Delete removes at once.
+void SetBracketActions(fw::EIPManager& eip, bool enterGoesOn);
+
+// Deletes every line of table (all kinds); used when the insert of a new table is cancelled so no
+// line is left behind under a number no table has. Answers false when a line could not go.
+bool DeleteTableLines(std::uint16_t table);
+
+}  // namespace cvnpr
+
+namespace ui {
+class Window;
+}
+
+namespace cvnpr {
+
+// The letter-case menu of a name entry: "small text", "Capitalized Text", "ALL CAPS" with a bullet
+// before the current one; a changed choice applies at once and is stored through GETCASE under key.
+void LetterCaseMenu(ui::Window& w, int entry, const char* key);
+// The stored letter case of key applied to the entry (nothing stored: the entry keeps its own).
+void ApplyLetterCase(ui::Window& w, int entry, const char* key);
+
+}  // namespace cvnpr

@@ -1,0 +1,47 @@
+// Numbers typed beyond what their field can hold: refused with a message instead of being stored as
+// the largest value the field allows.
+//
+// A form gives the guard its tables; when an entry bound to a numeric field of one of them ("?SYS:SSRATE")
+// gets the focus its value is remembered; when the entry is accepted (also in the OK pass) with a
+// number the field cannot hold, the guard shows "Value Out of Range", puts the remembered value back
+// and the focus on the entry, and answers true: the form ends the event (and the OK pass stops).
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "platform/rt/value.h"
+
+namespace db {
+class File;
+}
+namespace ui {
+class Window;
+}
+
+namespace fw {
+class WindowManager;
+}
+
+namespace cvnpr {
+
+// The right mouse button on a form's entry: the Copy/Cut/Paste popup. True when the popup took the
+// click (the form ends the event); false lets the window's own handling go on.
+bool TakeEditPopup(fw::WindowManager& wm);
+
+class RangeGuard {
+ public:
+  void Init(std::initializer_list<db::File*> files) { files_.assign(files.begin(), files.end()); }
+  void TakeSelected(ui::Window& w, int feq);
+  // True when the entry's number was refused (the caller selects the entry again: select(feq)).
+  bool Refuse(ui::Window& w, int feq);
+
+ private:
+  std::vector<db::File*> files_;
+  int feq_ = 0;
+  rt::Value kept_;
+  bool Field(ui::Window& w, int feq, db::File*& file, int& field) const;
+};
+
+}  // namespace cvnpr

@@ -1,0 +1,338 @@
+#include "cvnpr/setup/federal_file.h"
+
+#include <algorithm>
+#include <mutex>
+
+#include "cvnpr/frame/shell_services.h"
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/files.h"
+#include "platform/rt/ini.h"
+#include "platform/rt/picture.h"
+
+namespace cvnpr {
+
+rt::Queue<FederalTaxRow> FederalTaxQueue;
+FederalModuleValues MOD;
+
+namespace {
+
+constexpr const char* kFedSection = "Federal Taxes";
+constexpr int kFedMaxLines = 20;
+
+std::mutex gFedSettingsMutex;
+std::string gFedServer, gFedFolder;
+
+std::string fedJoin(const std::string& folder, const char* name) {
+  if (folder.empty()) return name;
+  return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+// The federal tables "Single" and "Married" of state "US" in state-key order, with their numbers.
+struct FedTable {
+  std::string name;
+  std::uint16_t id;
+};
+std::vector<FedTable> fedTables() {
+  std::vector<FedTable> out;
+  db::clear(PRTT);
+  PRTT.StateID = "US";
+  if (db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID))
+    while (db::next(PRTT) && PRTT.StateID.clip() == "US") {
+      const std::string name = PRTT.TableName.clip();
+      if (name == "Single" || name == "Married") out.push_back({name, PRTT.TableID});
+    }
+  return out;
+}
+
+std::vector<std::pair<rt::Decimal, double>> fedLinesOf(std::uint16_t table) {
+  std::vector<std::pair<rt::Decimal, double>> out;
+  db::clear(PRTI);
+  PRTI.TableID = table;
+  if (db::set(PRTI.KEYTABLEID, 1))
+    while (db::next(PRTI) && PRTI.TableID == table) out.emplace_back(PRTI.Minimum.value(), PRTI.Rate);
+  return out;
+}
+
+std::string fedPlain(const rt::Decimal& v) { return v.toString(); }
+std::string fedPlain(double v) { return rt::Decimal::fromDouble(v).toString(); }
+
+void fedRow(const std::string& key, const rt::Decimal& current, const std::string& currentText,
+            const rt::Decimal& updated, const std::string& updatedText) {
+  FederalTaxQueue->FTQDESCRIPTION = key;
+  FederalTaxQueue->FTQCURRENT = currentText;
+  FederalTaxQueue->FTQUPDATED = updatedText;
+  FederalTaxQueue->FTQCURRENTVALUE = current;
+  FederalTaxQueue->FTQUPDATEDVALUE = updated;
+  FederalTaxQueue.add();
+}
+
+std::string fedTextOf(int kind, const rt::Decimal& v) {
+  return kind == 1 ? FederalCompanyRateText(v) : FederalAmountText(v);
+}
+
+}  // namespace
+
+void SetFederalTaxServer(std::string baseAddress) {
+  std::lock_guard lock(gFedSettingsMutex);
+  gFedServer = rt::clip(baseAddress);
+}
+std::string FederalTaxServer() {
+  {
+    std::lock_guard lock(gFedSettingsMutex);
+    if (!gFedServer.empty()) return gFedServer;
+  }
+  return "file://" + fedJoin(DATAPATH.clip(), "FedTax");
+}
+void SetFederalTaxFolder(std::string folder) {
+  std::lock_guard lock(gFedSettingsMutex);
+  gFedFolder = rt::clip(folder);
+}
+std::string FederalTaxFolder() {
+  std::lock_guard lock(gFedSettingsMutex);
+  return gFedFolder.empty() ? rt::currentFolder() : gFedFolder;
+}
+
+const std::vector<FederalKey>& FederalCompanyKeys() {
+  static const std::vector<FederalKey> keys = {
+      {"Personal Exemption Amount", "EXEMPTIONAMT", 0},
+      {"Social Security Withholding Rate", "SSRATE2", 1},
+      {"Social Security Accrual Rate", "SSRATE", 1},
+      {"Social Security Wage Limit", "SSLIMIT", 0},
+      {"Medicare Rate", "MCRATE", 1},
+      {"Medicare Wage Limit", "MCLIMIT", 0},
+      {"Additional Medicare Rate", "MCADDITIONALRATE", 1},
+      {"Additional Medicare Threshold", "MCADDITIONALTHRESHOLD", 2},
+      {"Unemployment Rate", "FEDUNEMPRATE", 1},
+      {"Unemployment Wage Limit", "FEDUNEMPLIMIT", 0},
+      {"Single Standard Deduction", "SINGLESTDDEDUCTION", 0},
+      {"Married Standard Deduction", "MARRIEDSTDDEDUCTION", 0},
+      {"Nonresident Alien Adjustment", "NONRESIDENTALIENAMOUNT", 0},
+  };
+  return keys;
+}
+
+std::string FederalAmountText(const rt::Decimal& v) { return rt::format(v.round(0), "@n-10"); }
+std::string FederalCompanyRateText(const rt::Decimal& v) {
+  std::string s = rt::format(v, "@n-14.3~%~");
+  return s.substr(std::min(s.size(), s.find_first_not_of(' ')));
+}
+std::string FederalBracketRateText(const rt::Decimal& v) {
+  std::string s = rt::format(v, "@n-14.4~%~");
+  return s.substr(std::min(s.size(), s.find_first_not_of(' ')));
+}
+
+const rt::Decimal* FederalTaxFile::find(const std::string& key) const {
+  for (const auto& [k, v] : values)
+    if (k == key) return &v;
+  return nullptr;
+}
+
+bool ReadFederalTaxFile(const std::string& path, FederalTaxFile& out, std::string& reason) {
+  out = {};
+  if (!rt::fileExists(path) || rt::fileSize(path) <= 0) {
+    reason = "The federal tax update file was not received.";
+    return false;
+  }
+  const std::string missing = "\x01";
+  auto readNumber = [&](const std::string& key, bool required, rt::Decimal& v, bool& present) {
+    std::string text = rt::clip(rt::getIni(kFedSection, key, missing, path));
+    present = text != missing;
+    if (!present || text.empty()) {
+      if (required) reason = "The federal tax update file has no value for \"" + key + "\".";
+      present = false;
+      return !required;
+    }
+    rt::Decimal d;
+    if (!rt::Decimal::parse(text, d)) {
+      reason = "The federal tax update file holds \"" + text + "\" where a number belongs (\"" + key + "\").";
+      return false;
+    }
+    v = d.round(4);
+    return true;
+  };
+  bool present = false;
+  rt::Decimal date;
+  if (!readNumber("Effective Date Code", true, date, present)) {
+    if (rt::getIni(kFedSection, "Effective Date Code", missing, path) == missing &&
+        rt::getIni(kFedSection, "Medicare Rate", missing, path) == missing)
+      reason = "The file received is not a federal tax update file.";
+    return false;
+  }
+  out.effectiveDate = static_cast<long>(date.toInt());
+  for (const FederalKey& k : FederalCompanyKeys()) {
+    rt::Decimal v;
+    const bool required = std::string(k.key) != "Social Security Wage Limit";
+    if (!readNumber(k.key, required, v, present)) return false;
+    if (present) out.values.emplace_back(k.key, v);
+  }
+  for (const char* name : {"Single", "Married"})
+    for (int n = 1; n <= kFedMaxLines; ++n)
+      for (const char* part : {"Minimum", "Rate"}) {
+        const std::string key = std::string(name) + " Table " + part + " " + std::to_string(n);
+        rt::Decimal v;
+        if (!readNumber(key, false, v, present)) return false;
+        if (present) out.values.emplace_back(key, v);
+      }
+  if (!out.find("Single Table Minimum 1") || !out.find("Married Table Minimum 1")) {
+    reason = "The federal tax update file has no withholding table lines.";
+    return false;
+  }
+  return true;
+}
+
+int FetchFederalTaxFile(FederalTaxFile& out, std::string& reason) {
+  const std::string folder = FederalTaxFolder();
+  const std::string probe = fedJoin(folder, "zlink.cv"), file = fedJoin(folder, "FedTax.ini");
+  std::string base = FederalTaxServer();
+  while (!base.empty() && base.back() == '/') base.pop_back();
+  auto fetch = [&](const char* path, const std::string& target) {
+    rt::removeFile(target);
+    if (base.rfind("file://", 0) == 0) {
+      const std::string source = base.substr(7) + path;
+      if (rt::fileExists(source) && !rt::isFolder(source)) rt::copyFile(source, target);
+    } else {
+      DownloadUrlToFile(base + path, target);
+    }
+    return rt::fileExists(target);
+  };
+  if (!fetch("/zlink.cv", probe)) return 1;
+  fetch("/FedTax.ini", file);
+  return ReadFederalTaxFile(file, out, reason) ? 0 : 2;
+}
+
+bool BuildFederalTaxQueue(const FederalTaxFile& file) {
+  FederalTaxQueue.free();
+  db::File& sys = SYS.file();
+  for (const FederalKey& k : FederalCompanyKeys()) {
+    const rt::Decimal current = sys.fieldRef(k.field).get().toDecimal();
+    const rt::Decimal* u = file.find(k.key);
+    const rt::Decimal updated = u ? *u : (std::string(k.key) == "Social Security Wage Limit" ? current : rt::Decimal());
+    fedRow(k.key, current, fedTextOf(k.kind, current), updated, fedTextOf(k.kind, updated));
+  }
+  for (const FedTable& t : fedTables()) {
+    const auto lines = fedLinesOf(t.id);
+    int n = 0;
+    auto updatedOf = [&](const std::string& key) {
+      const rt::Decimal* v = file.find(key);
+      return v ? *v : rt::Decimal();
+    };
+    for (const auto& [minimum, rate] : lines) {
+      ++n;
+      const std::string mk = t.name + " Table Minimum " + std::to_string(n);
+      const std::string rk = t.name + " Table Rate " + std::to_string(n);
+      const rt::Decimal r = rt::Decimal::fromDouble(rate, 4);
+      fedRow(mk, minimum, FederalAmountText(minimum), updatedOf(mk), FederalAmountText(updatedOf(mk)));
+      fedRow(rk, r, FederalBracketRateText(r), updatedOf(rk), FederalBracketRateText(updatedOf(rk)));
+    }
+    for (int m = n + 1; m <= kFedMaxLines; ++m) {
+      const std::string mk = t.name + " Table Minimum " + std::to_string(m);
+      const std::string rk = t.name + " Table Rate " + std::to_string(m);
+      if (!file.find(mk)) continue;
+      fedRow(mk, rt::Decimal(), "0", updatedOf(mk), FederalAmountText(updatedOf(mk)));
+      fedRow(rk, rt::Decimal(), "0", updatedOf(rk), FederalBracketRateText(updatedOf(rk)));
+    }
+  }
+  bool changed = false;
+  const long buttonFace = 0x80000000L + 15;
+  for (long i = 1; i <= FederalTaxQueue.records(); ++i) {
+    FederalTaxQueue.get(i);
+    const long bg = i % 2 == 0 ? buttonFace : -1;
+    const bool differs = FederalTaxQueue->FTQCURRENT.clip() != FederalTaxQueue->FTQUPDATED.clip();
+    const long fg = differs ? 0x0000FF : -1, sfg = differs ? 0xC8C8FF : -1;
+    changed = changed || differs;
+    FederalTaxQueue->FTQDESCRIPTIONFC = FederalTaxQueue->FTQCURRENTFC = FederalTaxQueue->FTQUPDATEDFC = fg;
+    FederalTaxQueue->FTQDESCRIPTIONSFC = FederalTaxQueue->FTQCURRENTSFC = FederalTaxQueue->FTQUPDATEDSFC = sfg;
+    FederalTaxQueue->FTQDESCRIPTIONBC = FederalTaxQueue->FTQCURRENTBC = FederalTaxQueue->FTQUPDATEDBC = bg;
+    FederalTaxQueue->FTQDESCRIPTIONSBC = FederalTaxQueue->FTQCURRENTSBC = FederalTaxQueue->FTQUPDATEDSBC = -1;
+    FederalTaxQueue.put();
+  }
+  return changed;
+}
+
+bool CheckFederalTaxUpdate(std::string* reason) {
+  FederalTaxFile file;
+  std::string why;
+  const int rc = FetchFederalTaxFile(file, why);
+  if (reason) *reason = why;
+  if (rc != 0) return false;
+  MOD.TABLEEFFECTIVEDATE = file.effectiveDate;
+  return BuildFederalTaxQueue(file);
+}
+
+FederalLines ApplyFederalTaxQueue() {
+  FederalLines lines;
+  db::File& sys = SYS.file();
+  auto rowOf = [](const std::string& key) -> bool {
+    for (long i = 1; i <= FederalTaxQueue.records(); ++i) {
+      FederalTaxQueue.get(i);
+      if (FederalTaxQueue->FTQDESCRIPTION.clip() == key) return true;
+    }
+    return false;
+  };
+  for (const FederalKey& k : FederalCompanyKeys()) {
+    if (!rowOf(k.key)) continue;
+    const rt::Decimal cur = FederalTaxQueue->FTQCURRENTVALUE.value(), upd = FederalTaxQueue->FTQUPDATEDVALUE.value();
+    if (cur.round(4) == upd.round(4)) continue;
+    sys.fieldRef(k.field).set(k.kind == 2 ? rt::Value(upd.round(0)) : rt::Value(upd));
+  }
+  for (const char* name : {"Single", "Married"}) {
+    auto& out = std::string(name) == "Single" ? lines.single : lines.married;
+    for (int n = 1; n <= kFedMaxLines; ++n) {
+      const std::string mk = std::string(name) + " Table Minimum " + std::to_string(n);
+      if (!rowOf(mk)) continue;
+      const rt::Decimal minimum = FederalTaxQueue->FTQUPDATEDVALUE.value().round(0);
+      const std::string rk = std::string(name) + " Table Rate " + std::to_string(n);
+      const double rate = rowOf(rk) ? FederalTaxQueue->FTQUPDATEDVALUE.value().toDouble() : 0.0;
+      if (minimum.isZero() && rate == 0.0) continue;
+      out.emplace_back(minimum, rate);
+    }
+  }
+  return lines;
+}
+
+bool WriteFederalLines(const FederalLines& lines) {
+  bool ok = true;
+  for (const FedTable& t : fedTables()) {
+    std::vector<long long> rows;
+    db::clear(PRTI);
+    PRTI.TableID = t.id;
+    if (db::set(PRTI.KEYTABLEID, 1))
+      while (db::next(PRTI) && PRTI.TableID == t.id) rows.push_back(db::position(PRTI));
+    for (long long p : rows)
+      if (!db::getPosition(PRTI, p) || !db::del(PRTI)) ok = false;
+    const auto& add = t.name == "Single" ? lines.single : lines.married;
+    for (const auto& [minimum, rate] : add) {
+      db::clear(PRTI);
+      if (!db::primeAutoNumber(PRTI.KEYRECORDID)) return false;
+      PRTI.TableID = t.id;
+      PRTI.Type = 0;
+      PRTI.Minimum = minimum;
+      PRTI.Rate = rate;
+      if (!db::add(PRTI)) ok = false;
+    }
+  }
+  return ok;
+}
+
+std::string ExportFederalTaxValues(long effectiveDate) {
+  const std::string file = fedJoin(FederalTaxFolder(), "FedTax.ini");
+  rt::removeFile(file);
+  auto put = [&](const std::string& key, const std::string& value) { return rt::putIni(kFedSection, key, value, file); };
+  bool ok = put("Effective Date", rt::clip(rt::format(static_cast<long long>(effectiveDate), "@d4")));
+  ok = put("Effective Date Code", std::to_string(effectiveDate)) && ok;
+  db::File& sys = SYS.file();
+  for (const FederalKey& k : FederalCompanyKeys()) ok = put(k.key, fedPlain(sys.fieldRef(k.field).get().toDecimal())) && ok;
+  for (const FedTable& t : fedTables()) {
+    int n = 0;
+    for (const auto& [minimum, rate] : fedLinesOf(t.id)) {
+      ++n;
+      ok = put(t.name + " Table Minimum " + std::to_string(n), fedPlain(minimum)) && ok;
+      ok = put(t.name + " Table Rate " + std::to_string(n), fedPlain(rate)) && ok;
+    }
+  }
+  return ok ? file : std::string();
+}
+
+}  // namespace cvnpr

@@ -1,0 +1,106 @@
+// The federal settings file "FedTax.ini": fetching it from the update server, the difference list
+// against the company record and the federal tables, applying it, and exporting it.
+//
+// The file has one section, "Federal Taxes", with the effective date ("Effective Date Code", a day
+// count), thirteen company-record values and the bracket lines of the tables "Single" and "Married"
+// ("Single Table Minimum 1", "Single Table Rate 1" ...). Values are plain decimal numbers.
+//
+// The update server's base address is a setting (FederalTaxServer): "http://host/path" is fetched
+// over HTTP, "file:///folder" is read from that folder. The probe "zlink.cv" and "FedTax.ini" are
+// fetched into the work folder (FederalTaxFolder, the current folder unless set).
+//
+// A fetched file is taken only when it is a settings file: the section is there, "Effective Date
+// Code" and every company value except the Social Security wage limit are there and are numbers,
+// and each present value is a number. Anything else (no file, an empty file, an error page, another
+// format, a file cut short, letters where numbers belong) leaves the difference list and the
+// effective date as they were and is reported as the reason, so zeros never reach the settings.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/rt/decimal.h"
+#include "platform/rt/queue.h"
+#include "platform/rt/strings.h"
+
+namespace cvnpr {
+
+// A row of the difference list: three texts with their colours (text, background, selected text,
+// selected background; -1 none) and the two values.
+struct FederalTaxRow {
+  rt::FString<40> FTQDESCRIPTION;
+  long FTQDESCRIPTIONFC = -1, FTQDESCRIPTIONBC = -1, FTQDESCRIPTIONSFC = -1, FTQDESCRIPTIONSBC = -1;
+  rt::FString<20> FTQCURRENT;
+  long FTQCURRENTFC = -1, FTQCURRENTBC = -1, FTQCURRENTSFC = -1, FTQCURRENTSBC = -1;
+  rt::FString<20> FTQUPDATED;
+  long FTQUPDATEDFC = -1, FTQUPDATEDBC = -1, FTQUPDATEDSFC = -1, FTQUPDATEDSBC = -1;
+  rt::PDecimal<15, 4> FTQCURRENTVALUE, FTQUPDATEDVALUE;
+};
+
+// The process-wide difference list; it lives on between openings of the federal form.
+extern rt::Queue<FederalTaxRow> FederalTaxQueue;
+
+// Module values of the federal settings: the effective date of the last fetched file and the proceed
+// flag of the comparison window.
+struct FederalModuleValues {
+  long TABLEEFFECTIVEDATE = 0;
+  std::uint8_t PROCEED = 0;
+};
+extern FederalModuleValues MOD;
+
+// The update server's base address and the work folder (blank: the defaults).
+void SetFederalTaxServer(std::string baseAddress);
+std::string FederalTaxServer();   // the setting, else "file://<DATAPATH>/FedTax"
+void SetFederalTaxFolder(std::string folder);
+std::string FederalTaxFolder();   // the setting, else the current folder
+
+// The thirteen company-record keys, in file order, with their SYSTEMS fields.
+struct FederalKey {
+  const char* key;
+  const char* field;
+  int kind;   // 0 amount, 1 company rate, 2 whole amount (threshold)
+};
+const std::vector<FederalKey>& FederalCompanyKeys();
+
+// The display forms of the comparison.
+std::string FederalAmountText(const rt::Decimal& v);        // "   127,200"
+std::string FederalCompanyRateText(const rt::Decimal& v);   // "6.200%"
+std::string FederalBracketRateText(const rt::Decimal& v);   // "10.0000%"
+
+// A read settings file.
+struct FederalTaxFile {
+  long effectiveDate = 0;
+  std::vector<std::pair<std::string, rt::Decimal>> values;   // key -> value (4 places)
+  const rt::Decimal* find(const std::string& key) const;
+};
+// Reads and checks a settings file; false with the reason when it is not one.
+bool ReadFederalTaxFile(const std::string& path, FederalTaxFile& out, std::string& reason);
+
+// Fetches the probe and the file. Answers 0 fetched (out filled), 1 the probe did not arrive (no
+// connection), 2 the file did not arrive or is not a settings file (reason says why).
+int FetchFederalTaxFile(FederalTaxFile& out, std::string& reason);
+
+// Rebuilds FederalTaxQueue from the company record in the SYS buffer, the federal tables and the
+// file; answers whether any row differs.
+bool BuildFederalTaxQueue(const FederalTaxFile& file);
+
+// The check: fetch and rebuild. Answers whether an update is available; a failed fetch leaves the
+// list and MOD.TABLEEFFECTIVEDATE alone (reason filled for a file that is not a settings file).
+bool CheckFederalTaxUpdate(std::string* reason = nullptr);
+
+// The bracket lines of the federal tables as the list holds them (minimum, rate), at most 20 each.
+struct FederalLines {
+  std::vector<std::pair<rt::Decimal, double>> single, married;
+};
+// Puts the differing company values of the list into the SYS buffer and answers the lines to write.
+FederalLines ApplyFederalTaxQueue();
+// Replaces the lines of the federal tables "Single" and "Married" (state "US") with lines; other
+// tables keep theirs. False (with the runtime's error) when a line could not be deleted or added.
+bool WriteFederalLines(const FederalLines& lines);
+
+// Writes "FedTax.ini" into the work folder from the SYS buffer and the federal tables; answers the
+// file's path ("" when it could not be written).
+std::string ExportFederalTaxValues(long effectiveDate);
+
+}  // namespace cvnpr

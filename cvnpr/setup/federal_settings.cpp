@@ -1,0 +1,497 @@
+// The United States federal settings (UpdatePRFed), one federal table (UpdatePRFedTax) and the
+// federal settings file's comparison window (UpdatePRFedBrowseDownload).
+#include <cstring>
+#include <utility>
+#include <memory>
+
+#include "cvnpr/frame/key_navigation.h"
+#include "cvnpr/frame/module.h"
+#include "cvnpr/frame/window_frame.h"
+#include "cvnpr/setup/bracket_lines.h"
+#include "cvnpr/setup/entry_checks.h"
+#include "cvnpr/setup/federal_file.h"
+#include "cvnpr/setup/setup.h"
+#include "platform/data/globals.h"
+#include "platform/data/setup_rules.h"
+#include "platform/data/tables.h"
+#include "platform/framework/browse.h"
+#include "platform/framework/eip.h"
+#include "platform/framework/lookup.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/launch.h"
+#include "platform/rt/picture.h"
+#include "platform/suite/misc_services.h"
+#include "platform/suite/pickers.h"
+#include "platform/suite/user_log.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/message.h"
+#include "platform/ui/template.h"
+
+CVN_USE_WINDOW_TEMPLATES(cvnprset);
+
+namespace cvnpr {
+namespace {
+
+constexpr int kFedTaxForm = 1, kGLPicker = 10;
+
+// The logged fields in log order: field, text, kind (0 text, 1 rate, 2 amount).
+struct FedLogField {
+  const char* field;
+  const char* text;
+  int kind;
+};
+const FedLogField kFedLog[] = {
+    {"FedTaxID", "Changed Federal Tax ID from ", 0},
+    {"FederalTax", "Changed Federal Tax Withholding Account from ", 0},
+    {"EXEMPTIONAMT", "Changed Federal Personal Exemption Amount from ", 2},
+    {"SSDeduct", "Changed Social Security Withheld Account from ", 0},
+    {"SSAccrual", "Changed Social Security Accrued Account from ", 0},
+    {"SSRATE2", "Changed Social Security Withholding Rate (Employee) from ", 1},
+    {"SSRATE", "Changed Social Security Accrual Rate (Employer) from ", 1},
+    {"SSLIMIT", "Changed Social Security Wage Limit from ", 2},
+    {"MCDeduct", "Changed Medicare Deducted Account from ", 0},
+    {"MCAccrual", "Changed Medicare Accrued Account from ", 0},
+    {"MCRATE", "Changed Medicare Rate from ", 1},
+    {"MCLIMIT", "Changed Medicare Wage Limit from ", 2},
+    {"T2Deduct", "Changed Tier II Deducted Account from ", 0},
+    {"T2EMPLERATE", "Changed Tier II Deduction Rate from ", 1},
+    {"T2EMPLELIMIT", "Changed Tier II Deduction Wage Limit from ", 2},
+    {"T2Accrual", "Changed Tier II Accrual Account from ", 0},
+    {"T2EMPLRRATE", "Changed Tier II Accrual Rate from ", 1},
+    {"T2EMPLRLIMIT", "Changed Tier II Accrual Wage Limit from ", 2},
+    {"FedUnempAcct", "Changed Unemployment Account from ", 0},
+    {"FEDUNEMPRATE", "Changed Unemployment Rate from ", 1},
+    {"FEDUNEMPLIMIT", "Changed Unemployment Wage Limit from ", 2},
+    {"ROUNDFEDERALTAX", "", 3},
+    {"SINGLESTDDEDUCTION", "Changed Single Standard Deduction from ", 2},
+    {"MARRIEDSTDDEDUCTION", "Changed Married Standard Deduction from ", 2},
+    {"NONRESIDENTALIENAMOUNT", "Changed Nonresident Alien Adjustment from ", 2},
+};
+
+std::string fedLogValue(const FedLogField& f) {
+  rt::Value v = SYS.file().fieldRef(f.field).get();
+  switch (f.kind) {
+    case 0: return rt::clip(v.toString());
+    case 2: return v.toDecimal().round(0).toString();
+    default: return v.toDecimal().toString();
+  }
+}
+
+// The account entries with their lookup buttons.
+const char* const kFedAccounts[][2] = {
+    {"?SYS:FederalTax", "?LookupFederalTax"}, {"?SYS:SSDeduct", "?LookupSSDeduct"},
+    {"?SYS:SSAccrual", "?LookupSSAccrual"},   {"?SYS:MCDeduct", "?LookupMCDeduct"},
+    {"?SYS:MCAccrual", "?LookupMCAccrual"},   {"?SYS:T2Deduct", "?LookupT2Deduct"},
+    {"?SYS:T2Accrual", "?LookupT2Accrual"},   {"?SYS:FedUnempAcct", "?LookupFedUnempAcct"},
+};
+
+class FederalForm : public FramedWindow {
+ public:
+  using FramedWindow::FramedWindow;
+  RangeGuard range;
+  fw::BrowseClass tables{*this, PRTT.file(), {.updateProcedure = kFedTaxForm, .stripe = true}};
+  std::vector<std::unique_ptr<fw::LookupFieldClass>> lookups;
+  std::vector<std::string> kept;            // the logged values at opening
+  bool updateAvailable = false;
+  long effectiveDate = 0;                   // the export's effective date (chosen in the calendar)
+  FederalLines pendingLines;                // lines of an applied update, written with the record
+  bool linesPending = false;
+  int autoFeq = 0, trainingFeq = 0, helpFeq = 0, railroadFeq = 0;
+
+  int Init() override {
+    (void)cvnprset_templates();
+    Errors = &cvnpr::Errors();
+    int rc = WindowManager::Init();
+    if (rc != fw::Level::Benign) return rc;
+    range.Init({&SYS.file()});
+    ui::Window& w = W();
+    autoFeq = w.feq("?AutoUpdate");
+    trainingFeq = w.feq("?Training");
+    helpFeq = w.feq("?Help");
+    railroadFeq = w.feq("?SYS:PAYROLLTYPE");
+    for (const auto& a : kFedAccounts) {
+      auto l = std::make_unique<fw::LookupFieldClass>();
+      l->Init(*this, {.entry = a[0], .button = a[1], .table = &GLM.file(), .key = "KEYACCOUNT",
+                      .keyField = "Account", .picker = kGLPicker});
+      lookups.push_back(std::move(l));
+    }
+    tables.AddSortOrder(&PRTT.KEYSTATEID);
+    tables.SetFilter("(PRTT:StateID='US')");
+    tables.AddField("PRTT:TableName");
+    tables.AddField("PRTT:TableID");
+    tables.Init();
+
+    // Repairs of old data, kept in the form's record and stored only by OK (not logged).
+    const rt::Decimal limit = SYS.SSLIMIT.value();
+    if (limit > rt::Decimal(0) && limit < rt::Decimal(50000)) SYS.SSLIMIT = limit + rt::Decimal(100000);
+    const long today = rt::today();
+    if (today > rt::date(6, 30, 2011) && today < rt::date(12, 31, 2011) &&
+        SYS.FEDUNEMPRATE.value() != rt::Decimal::fromDouble(0.6, 3))
+      SYS.FEDUNEMPRATE = 0.6;
+    RailroadLabels();
+    Check(nullptr);
+    for (const FedLogField& f : kFedLog) kept.push_back(fedLogValue(f));
+    w.display(0);
+    frame.Open(*this, {OkControl});
+    return rc;
+  }
+
+  void RailroadLabels() {
+    ui::Window& w = W();
+    const bool rr = SYS.PayrollType == 1;
+    w.setHide(w.feq("?Tier2Group"), !rr);
+    w.setText(w.feq("?SSGroup"), rr ? "Tier I" : "Social Security");
+    w.setText(w.feq("?SSDeductPrompt"), rr ? "Tier I Deducted" : "Social Security Withheld");
+    w.setText(w.feq("?SSAccrualPrompt"), rr ? "Tier I Accrued" : "Social Security Accrued");
+    w.setText(w.feq("?SSRatePrompt"), rr ? "Tier I Rate" : "Accrual Rate (Employer)");
+    w.setText(w.feq("?UnempGroup"), rr ? "Railroad Unemployment (RUIA)" : "Unemployment");
+    w.setText(w.feq("?UnempLimitPrompt"), rr ? "Monthly Wage Limit" : "Wage Limit");
+    const int marker = w.feq("?LayoutMarker");
+    w[marker].y = rr ? 322 : 254;
+    for (const char* b : {"?Training", "?OK", "?Cancel", "?Help"}) w[w.feq(b)].y = w[marker].y - 20;
+    w.height = w[marker].y;
+    w.display(0);
+  }
+
+  void Check(std::string* reason) {
+    updateAvailable = CheckFederalTaxUpdate(reason);
+    SetUpdateCaption();
+  }
+  void SetUpdateCaption() {
+    W().setText(autoFeq, updateAvailable ? "Tax Table Update Available!  Click Here to Update..." : "Automatic Update");
+  }
+
+  void Apply() {
+    std::string reason;
+    if (FederalTaxQueue.records() == 0) Check(&reason);
+    if (FederalTaxQueue.records() == 0) {
+      if (!reason.empty())
+        ui::Message(reason + "|Your federal tax settings have not been changed.", "Update Not Available",
+                    ui::Icon::Exclamation);
+      else
+        ui::Message("Attempts to download " + GNAME.clip() +
+                        " Update |information from the internet have failed.  Either |you do not currently have an "
+                        "open connection to the |internet or some other problem has occurred.",
+                    "Connection Failed", ui::Icon::Exclamation);
+      return;
+    }
+    MOD.PROCEED = 0;
+    Update();
+    UpdatePRFedBrowseDownload();
+    if (MOD.PROCEED == 1) {
+      pendingLines = ApplyFederalTaxQueue();
+      linesPending = true;
+      W().display(0);
+      ui::Message("Federal Tax Calculation values have now been updated.", "Process Complete", ui::Icon::Information);
+      updateAvailable = false;
+      FederalTaxQueue.free();
+    }
+    SetUpdateCaption();
+  }
+
+  void Export() {
+    if (ui::Message("Export Federal Tax Values?", "Confirm", ui::Icon::Question, "&Yes|&No") != 1) return;
+    Update();
+    if (long d = ui::SelectDate(effectiveDate, "Tax Table Effective Date")) effectiveDate = d;
+    const std::string file = ExportFederalTaxValues(effectiveDate);
+    if (file.empty()) {
+      ui::Message(rt::error() + "|The federal tax values could not be written.", "Export Failed", ui::Icon::Exclamation);
+      return;
+    }
+    rt::openDocument(file);
+  }
+
+  int TakeEvent() override {
+    if (TakeEditPopup(*this)) return fw::Level::Notify;
+    if (Event() == ui::Event::AlertKey) {
+      const int key = KeyCode();
+      if (key == ui::Key::Ctrl + ui::Key::Alt + ui::Key::Letter('T')) {
+        Export();
+        return fw::Level::Notify;
+      }
+      if (key == ui::Key::Insert && tables.InsertControl) {
+        Press(tables.InsertControl);
+        return fw::Level::Notify;
+      }
+      if (key == ui::Key::F10 && OkControl) {
+        Press(OkControl);
+        return fw::Level::Notify;
+      }
+      if (key == ui::Key::F2)
+        for (auto& l : lookups)
+          if (Field() == l->Entry && l->Button) {
+            Press(l->Button);
+            return fw::Level::Notify;
+          }
+    }
+    return FramedWindow::TakeEvent();
+  }
+
+  int TakeSelected() override {
+    range.TakeSelected(W(), Field());
+    return FramedWindow::TakeSelected();
+  }
+
+  int TakeAccepted() override {
+    if (Field() && range.Refuse(W(), Field())) {
+      Select(Field());
+      return fw::Level::Notify;
+    }
+    const int f = Field();
+    if (f == tables.InsertControl && f) {
+      if (tables.Records() == 2) {
+        ui::Message("Only two tax tables, Single and Married, are necessary|for calculating federal tax withholdings.",
+                    "Cannot Add Tax Table", ui::Icon::Information);
+        return fw::Level::Notify;
+      }
+    } else if (f == railroadFeq && f && !InAcceptAll()) {
+      int rc = WindowManager::TakeAccepted();
+      RailroadLabels();
+      return rc;
+    } else if (f == autoFeq && f) {
+      Apply();
+      return fw::Level::Notify;
+    } else if (f == trainingFeq && f) {
+      PLAYTRAINING("SUTax");
+      PressKeyInto(W(), ui::Key::Tab);
+      return fw::Level::Notify;
+    } else if (f == helpFeq && f) {
+      W().pressKey(ui::Key::F1);
+      return fw::Level::Notify;
+    }
+    const bool ok = f == OkControl && f;
+    int rc = WindowManager::TakeAccepted();
+    if (ok && Response == fw::RequestCompleted) AfterSave();
+    return rc;
+  }
+
+  // The company record and an applied update's lines are stored together, or neither.
+  int SaveRecord() override {
+    GLO.PAYROLLTYPE = SYS.PayrollType;
+    if (!linesPending) return WindowManager::SaveRecord();
+    const bool inTransaction = db::beginTransaction({&SYS.file(), &PRTI.file()}, 5);
+    if (!WriteFederalLines(pendingLines)) {
+      const std::string why = rt::error();
+      if (inTransaction) db::rollback();
+      ui::Message(why + " Saving PRTaxItm", "Federal Tax Setup", ui::Icon::Exclamation);
+      return fw::Level::Notify;
+    }
+    const int rc = WindowManager::SaveRecord();
+    if (inTransaction) {
+      if (rc == fw::Level::Benign) db::commit();
+      else db::rollback();
+    }
+    if (rc == fw::Level::Benign) linesPending = false;
+    return rc;
+  }
+
+  void AfterSave() {
+    if (!suite::UserLogOn()) return;
+    for (std::size_t i = 0; i < std::size(kFedLog); ++i) {
+      const FedLogField& f = kFedLog[i];
+      const std::string now = fedLogValue(f);
+      if (now == kept[i]) continue;
+      if (f.kind == 3)
+        suite::WriteUserLog(kFederalLogArea, now == "1" ? "Turned on 'Round Federal Tax to the Nearest Dollar'"
+                                                        : "Turned off 'Round Federal Tax to the Nearest Dollar'");
+      else
+        suite::WriteUserLog(kFederalLogArea, f.text + kept[i] + " to " + now);
+    }
+  }
+};
+
+}  // namespace
+}  // namespace cvnpr
+
+void UpdatePRFed() {
+  using namespace cvnpr;
+  data::EnsureSetupRules();
+  fw::RelationManager& sys = fw::relate(SYS.file());
+  if (sys.Open() != fw::Level::Benign) {
+    GLOBALRESPONSE = fw::RequestCancelled;
+    return;
+  }
+  db::clear(SYS);
+  if (!db::set(SYS.file()) || !db::next(SYS)) {
+    ui::Message(rt::error() + " Getting Next Systems", "Federal Tax Setup", ui::Icon::Exclamation);
+    sys.Close();
+    GLOBALRESPONSE = fw::RequestCancelled;
+    return;
+  }
+  fw::WindowDesc d;
+  d.procedure = "UpdatePRFed";
+  d.templateFile = "cvnpr$cvnprset";
+  d.label = "FEDERAL$WINDOW";
+  d.primary = &SYS.file();
+  d.files = {&PRTT.file(), &PRTI.file(), &GLM.file(), &USL.file()};
+  d.changeCaption = "Federal Tax Setup";
+  d.procedures[kFedTaxForm] = UpdatePRFedTax;
+  d.procedures[kGLPicker] = BROWSEGLMASTER;
+  GLOBALREQUEST = fw::ChangeRecord;
+  {
+    FederalForm wm(std::move(d));
+    wm.Run();
+  }
+  sys.Close();
+}
+
+// ---- one federal table ----------------------------------------------------------------------------------
+
+namespace cvnpr {
+namespace {
+
+class FederalTableForm : public FramedWindow {
+ public:
+  using FramedWindow::FramedWindow;
+  fw::BrowseClass lines{*this, PRTI.file(), {.stripe = true}};
+  BracketEditor eip;
+  std::uint16_t tableID = 0;
+
+  void PrimeFields() override { PRTT.StateID = "US"; }
+
+  // A new table that was not saved takes the lines typed for it along.
+  int Kill() override {
+    if (OriginalRequest == fw::InsertRecord && Response != fw::RequestCompleted) DeleteTableLines(tableID);
+    return FramedWindow::Kill();
+  }
+
+  int Init() override {
+    (void)cvnprset_templates();
+    Errors = &cvnpr::Errors();
+    int rc = WindowManager::Init();
+    if (rc != fw::Level::Benign) return rc;
+    ui::Window& w = W();
+    tableID = PRTT.TableID;
+    if (Request == fw::ChangeRecord) {
+      w.setDisable(w.feq("?PRTT:TableName"), true);
+      w.setDisable(w.feq("?PRTT:TableName:Prompt"), true);
+    }
+    lines.AddSortOrder(&PRTI.KEYTABLEID);
+    lines.AddRange("PRTI:TableID", rt::Ref::of(tableID));
+    lines.AddLocator(std::make_unique<fw::StepLocatorClass>("", "PRTI:Minimum"));
+    lines.AddField("PRTI:Minimum");
+    lines.AddField("PRTI:Rate");
+    lines.AddField("PRTI:RecordID");
+    lines.Init();
+    SetBracketActions(eip, false);
+    eip.AddEditor(1, std::make_unique<fw::EditEntryClass>());
+    eip.AddEditor(2, std::make_unique<fw::EditEntryClass>());
+    eip.Init(*this, lines);
+    std::vector<int> keep = eip.EditorControls();
+    keep.push_back(OkControl);
+    frame.Open(*this, {});
+    for (int c : keep) frame.nav.KeepKeys(c);
+    return rc;
+  }
+
+  int TakeEvent() override {
+    if (TakeEditPopup(*this)) return fw::Level::Notify;
+    if (Event() == ui::Event::AlertKey && KeyCode() == ui::Key::F10 && OkControl && !eip.Active()) {
+      Press(OkControl);
+      return fw::Level::Notify;
+    }
+    if (Event() == ui::Event::AlertKey && KeyCode() == ui::Key::Insert && lines.InsertControl && !eip.Active()) {
+      Press(lines.InsertControl);
+      return fw::Level::Notify;
+    }
+    return FramedWindow::TakeEvent();
+  }
+
+  int TakeAccepted() override {
+    const int f = Field();
+    if (f == lines.InsertControl && f) DECIMALVARIABLE = 0;
+    if (f == OkControl && f && PRTT.TableName.clip().empty()) {
+      ui::Message("Please select a table name.", "No Table Name Selected", ui::Icon::Information);
+      Select(W().feq("?PRTT:TableName"));
+      return fw::Level::Notify;
+    }
+    return WindowManager::TakeAccepted();
+  }
+};
+
+}  // namespace
+}  // namespace cvnpr
+
+void UpdatePRFedTax() {
+  using namespace cvnpr;
+  data::EnsureSetupRules();
+  fw::WindowDesc d;
+  d.procedure = "UpdatePRFedTax";
+  d.templateFile = "cvnpr$cvnprset";
+  d.label = "FEDTAX$WINDOW";
+  d.primary = &PRTT.file();
+  d.files = {&PRTI.file()};
+  d.insertCaption = "Adding a Federal Tax Table";
+  d.changeCaption = "Changing a Federal Tax Table";
+  FederalTableForm wm(std::move(d));
+  wm.Run();
+}
+
+// ---- the comparison window ------------------------------------------------------------------------------
+
+void UpdatePRFedBrowseDownload() {
+  using namespace cvnpr;
+  (void)cvnprset_templates();
+  fw::WindowDesc d;
+  d.procedure = "UpdatePRFedBrowseDownload";
+  d.templateFile = "cvnpr$cvnprset";
+  d.label = "FEDDOWNLOAD$WINDOW";
+  d.ok.clear();
+  struct Comparison : FramedWindow {
+    using FramedWindow::FramedWindow;
+    long effective = 0;
+    int Init() override {
+      Errors = &cvnpr::Errors();
+      int rc = WindowManager::Init();
+      if (rc != fw::Level::Benign) return rc;
+      ui::Window& w = W();
+      w.setText(w.feq("?Intro"),
+                "The list box shows Federal Tax calculation values. The values in the left hand column are the "
+                "values stored in your data files. The values on the right are the current updated values.");
+      effective = MOD.TABLEEFFECTIVEDATE;
+      w.bindUse("?EffectiveDate", ui::bind(effective));
+      // Each column: its text, then the four colours.
+      w[w.feq("?List")].rows = ui::rowsFrom(
+          [] { return FederalTaxQueue.records(); },
+          [](long row, int field) -> std::string {
+            if (row < 1 || row > FederalTaxQueue.records()) return {};
+            const FederalTaxRow& r = std::as_const(FederalTaxQueue).row(row);
+            const long* colours[3][4] = {
+                {&r.FTQDESCRIPTIONFC, &r.FTQDESCRIPTIONBC, &r.FTQDESCRIPTIONSFC, &r.FTQDESCRIPTIONSBC},
+                {&r.FTQCURRENTFC, &r.FTQCURRENTBC, &r.FTQCURRENTSFC, &r.FTQCURRENTSBC},
+                {&r.FTQUPDATEDFC, &r.FTQUPDATEDBC, &r.FTQUPDATEDSFC, &r.FTQUPDATEDSBC}};
+            const int column = (field - 1) / 5, part = (field - 1) % 5;
+            if (column > 2) return {};
+            if (part > 0) return std::to_string(*colours[column][part - 1]);
+            return column == 0 ? r.FTQDESCRIPTION.clip() : column == 1 ? r.FTQCURRENT.clip() : r.FTQUPDATED.clip();
+          });
+      w.display(0);
+      frame.Open(*this, {w.feq("?Proceed")});
+      return rc;
+    }
+    int TakeAccepted() override {
+      if (Field() == W().feq("?Proceed") && Field()) {
+        const long today = rt::today();
+        if (effective > today) {
+          const std::string date = rt::clip(rt::format(static_cast<long long>(effective), "@d4"));
+          if (ui::Message("The updated tax tables will not be effective until " +
+                              date.substr(date.find_first_not_of(' ')) +
+                              ".|Are you sure you want to update your tax tables at this time?",
+                          "Updated Tables Not Yet Effective", ui::Icon::Question, "&Yes|&No") != 1)
+            return fw::Level::Notify;
+        }
+        MOD.PROCEED = 1;
+        SetResponse(fw::RequestCompleted);
+        return fw::Level::Notify;
+      }
+      if (Field() == CancelControl && Field()) {
+        SetResponse(fw::RequestCancelled);
+        return fw::Level::Notify;
+      }
+      return WindowManager::TakeAccepted();
+    }
+  };
+  Comparison wm(std::move(d));
+  wm.Run();
+}

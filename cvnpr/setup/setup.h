@@ -1,0 +1,37 @@
+// The payroll setup's procedures: the federal settings (United States and Canada), the federal
+// settings file's comparison window, the withholding tax tables and their lookups, the states and
+// provinces. Lists and forms take GLOBALREQUEST and answer GLOBALRESPONSE as every window does.
+#pragma once
+
+#include <string>
+
+void UpdatePRFed();                 // the company's United States federal settings
+void UpdatePRFedTax();              // one federal withholding table ("Single" or "Married")
+void UpdatePRFedBrowseDownload();   // the federal settings file's differences
+void UpdatePRTaxTbl();              // a state's or province's withholding table (PRS holds the state)
+void UpdatePRTaxItm();              // one Oregon bracket line with its deductible federal tax
+void UpdateCTExemptions();          // the Connecticut exemption lines of the table in PRTT
+void UpdateCTCredits();             // the Connecticut personal tax credit lines of the table in PRTT
+void UpdateOKSpecial();             // the Oklahoma settings of the table in PRTT (kept in the buffer)
+void BrowsePRTaxTabl();             // the tables of the owner in REPORTFILTER (a picker with request 4)
+void UpdatePRState();               // one state (PRS); its OK refreshes the timesheet lines' rates
+void UpdatePRProvince();            // one Canadian province (PRS) with its one tax table
+void UpdatePRStateAddWC();          // the additional hourly workers compensation in the PRS buffer
+void BrowsePRState();               // the states (provinces for a Canadian company); the state picker
+void BrowsePRProvince();            // the provinces
+void UpdatePRFedCanada();           // the company's Canadian federal settings
+void BrowsePRUnTabl();              // the union wage tables picker (PRUT holds the pick)
+
+namespace cvnpr {
+
+// The name a state or province code stands for ("OS" "Overseas", "NT" "Northwest Terr."); "" unknown.
+const char* StateNameOf(const std::string& code);
+
+// Adds the demo company's payroll setup to the current database (rows already there stay); false
+// with the runtime's error set when a row cannot be added.
+bool FillDemoSetup();
+
+// Audit area of the federal settings form.
+inline constexpr const char* kFederalLogArea = "Setup Payroll Federal Taxes";
+
+}  // namespace cvnpr

@@ -1,0 +1,714 @@
+// States and provinces: the state form (UpdatePRState), the province form (UpdatePRProvince) on the
+// same window with the province's parts, the additional hourly workers compensation dialog
+// (UpdatePRStateAddWC), and the state and province lists (BrowsePRState, BrowsePRProvince).
+#include <memory>
+#include <vector>
+
+#include "cvnpr/exports.h"
+#include "cvnpr/frame/key_navigation.h"
+#include "cvnpr/frame/module.h"
+#include "cvnpr/frame/window_frame.h"
+#include "cvnpr/setup/bracket_lines.h"
+#include "cvnpr/setup/entry_checks.h"
+#include "cvnpr/setup/setup.h"
+#include "cvnpr/setup/state_save.h"
+#include "platform/data/globals.h"
+#include "platform/data/sendto.h"
+#include "platform/data/setup_rules.h"
+#include "platform/data/tables.h"
+#include "platform/framework/browse.h"
+#include "platform/framework/lookup.h"
+#include "platform/rt/errors.h"
+#include "platform/suite/misc_services.h"
+#include "platform/suite/pickers.h"
+#include "platform/suite/user_log.h"
+#include "platform/ui/message.h"
+#include "platform/ui/template.h"
+
+CVN_USE_WINDOW_TEMPLATES(cvnprset);
+
+namespace cvnpr {
+
+const char* StateNameOf(const std::string& code) {
+  static const std::pair<const char*, const char*> names[] = {
+      {"AL", "Alabama"}, {"AK", "Alaska"}, {"AZ", "Arizona"}, {"AR", "Arkansas"}, {"CA", "California"},
+      {"CO", "Colorado"}, {"CT", "Connecticut"}, {"DE", "Delaware"}, {"DC", "District of Columbia"},
+      {"FL", "Florida"}, {"GA", "Georgia"}, {"HI", "Hawaii"}, {"ID", "Idaho"}, {"IL", "Illinois"},
+      {"IN", "Indiana"}, {"IA", "Iowa"}, {"KS", "Kansas"}, {"KY", "Kentucky"}, {"LA", "Louisiana"},
+      {"ME", "Maine"}, {"MD", "Maryland"}, {"MA", "Massachusetts"}, {"MI", "Michigan"}, {"MN", "Minnesota"},
+      {"MS", "Mississippi"}, {"MO", "Missouri"}, {"MT", "Montana"}, {"NE", "Nebraska"}, {"NV", "Nevada"},
+      {"NH", "New Hampshire"}, {"NJ", "New Jersey"}, {"NM", "New Mexico"}, {"NY", "New York"},
+      {"NC", "North Carolina"}, {"ND", "North Dakota"}, {"OH", "Ohio"}, {"OK", "Oklahoma"}, {"OR", "Oregon"},
+      {"PA", "Pennsylvania"}, {"PR", "Puerto Rico"}, {"RI", "Rhode Island"}, {"SC", "South Carolina"},
+      {"SD", "South Dakota"}, {"TN", "Tennessee"}, {"TX", "Texas"}, {"UT", "Utah"}, {"VT", "Vermont"},
+      {"VA", "Virginia"}, {"WA", "Washington"}, {"WV", "West Virginia"}, {"WI", "Wisconsin"}, {"WY", "Wyoming"},
+      {"OS", "Overseas"},
+      // provinces
+      {"AB", "Alberta"}, {"BC", "British Columbia"}, {"MB", "Manitoba"}, {"NB", "New Brunswick"},
+      {"NL", "Newfoundland"}, {"NT", "Northwest Terr."}, {"NS", "Nova Scotia"}, {"NU", "Nunavut"},
+      {"ON", "Ontario"}, {"PE", "Prince Edward Island"}, {"QC", "Quebec"}, {"SK", "Saskatchewan"}, {"YT", "Yukon"}};
+  for (const auto& [c, n] : names)
+    if (code == c) return n;
+  return "";
+}
+
+namespace {
+
+constexpr int kTaxTableForm = 1, kWCForm = 2, kLBForm = 3, kLocalForm = 4, kGLPicker = 10, kVendorPicker = 11,
+              kBatchPicker = 12;
+// The state list has asked "Confirm Delete" already: the form deletes without asking again.
+thread_local bool tStateDeleteConfirmed = false;
+
+constexpr const char* kProvinceItems = "AB|BC|MB|NB|NL|NT|NS|NU|ON|PE|QC|SK|YT";
+
+const char* const kStateAccounts[][2] = {
+    {"?PRS:WithholdingAccount", "?LookupWithholding"}, {"?PRS:UnempEmployerAcct", "?LookupUnempEmployer"},
+    {"?PRS:UnemEmployeeAcct", "?LookupUnempEmployee"}, {"?PRS:SDIAccount", "?LookupSDI"},
+    {"?PRS:WCEmployerAcct", "?LookupWCEmployerAcct"},  {"?PRS:WCEmployeeAcct", "?LookupWCEmployeeAcct"},
+    {"?PRS:LBEmployerAcct", "?LookupLBEmployerAcct"},  {"?PRS:LBEmployeeAcct", "?LookupLBEmployeeAcct"},
+};
+const char* const kPayRows[] = {"Tax", "WC", "LB", "Unemp", "SDI"};
+
+std::string rateFormat(bool dollars, bool liability) {
+  const std::string id = liability ? "32L(2)|M~ID~" : "32L(2)|~ID~";
+  const std::string pic = dollars ? "@n$10.5@" : "@n10.5~%~@";
+  return id + "C(0)@s8@[47R(2)|~Employer~C(0)" + pic + "36R(2)|~Employee~C(0)" + pic + "]|~Rates~";
+}
+
+// A list of the state's rows (by the state's key) with its Send To button.
+struct StateList {
+  std::unique_ptr<fw::BrowseClass> browse;
+  int sendTo = 0;
+  std::string header;
+};
+
+class StateForm : public FramedWindow {
+ public:
+  using FramedWindow::FramedWindow;
+  RangeGuard range;
+  bool province = false;
+  std::vector<std::unique_ptr<fw::LookupFieldClass>> lookups;
+  StateList taxes, wc, lb, locals;
+  std::unique_ptr<fw::BrowseClass> brackets;
+  BracketEditor eip;
+  std::uint16_t bracketTable = 0;
+  std::vector<std::string> codes;   // the codes picked for a new row: what their lists added goes on cancel
+  int idFeq = 0, taxFeq = 0, fedFeq = 0, ficaFeq = 0, wcBaseFeq = 0, lbBaseFeq = 0, addWCFeq = 0, helpFeq = 0;
+  int sheetFeq = 0, wcIncrease = 0, lbIncrease = 0;
+  bool changedAtOk = false;
+
+  int PrimeUpdate() override {
+    if (Request != fw::DeleteRecord || !tStateDeleteConfirmed) return FramedWindow::PrimeUpdate();
+    tStateDeleteConfirmed = false;
+    const int rc = fw::relate(PRS.file()).Delete(false);
+    Response = rc == fw::Level::Benign ? fw::RequestCompleted : fw::RequestCancelled;
+    return fw::Level::Fatal;   // nothing left to do: the window does not open
+  }
+
+  int Init() override {
+    (void)cvnprset_templates();
+    Errors = &cvnpr::Errors();
+    int rc = WindowManager::Init();
+    if (rc != fw::Level::Benign) return rc;
+    range.Init({&PRS.file()});
+    ui::Window& w = W();
+    idFeq = w.feq("?PRS:StateID");
+    taxFeq = w.feq("?PRS:Tax");
+    fedFeq = w.feq("?PRS:DeductFederal");
+    ficaFeq = w.feq("?PRS:DeductFICA");
+    wcBaseFeq = w.feq("?PRS:WCBase");
+    lbBaseFeq = w.feq("?PRS:LBBase");
+    addWCFeq = w.feq("?AddWC");
+    helpFeq = w.feq("?Help");
+    sheetFeq = w.feq("?Sheet");
+    wcIncrease = w.feq("?WCIncrease");
+    lbIncrease = w.feq("?LBIncrease");
+    const std::string name = PRS.StateName.clip();
+    const char* noun = province ? "Province" : "State";
+    if (Request == fw::InsertRecord) w.caption = std::string("Adding a ") + noun + "  (New)";
+    else if (Request == fw::ChangeRecord) w.caption = std::string("Changing a ") + noun + "  (" + name + ")";
+    else if (Request == fw::DeleteRecord) w.caption = "  (" + name + ")";
+    else if (Request == fw::ViewRecord) w.caption = "View Record";
+    w.setText(w.feq("?PaymentsNote"),
+              "Indicate the appropriate Vendor and AP Invoice Batch for each listed withholding or accrual. During each "
+              "timesheet posting, if an invoice from the specified vendor does not exist in the specified batch, a new "
+              "invoice will be created.");
+    if (province) ProvinceLayout();
+    for (std::size_t i = 0; i < std::size(kStateAccounts); ++i) {
+      if (province && (i >= 1 && i <= 3)) continue;
+      auto l = std::make_unique<fw::LookupFieldClass>();
+      l->Init(*this, {.entry = kStateAccounts[i][0], .button = kStateAccounts[i][1], .table = &GLM.file(),
+                      .key = "KEYACCOUNT", .keyField = "Account", .picker = kGLPicker, .checkInPass = i == 3});
+      lookups.push_back(std::move(l));
+    }
+    for (int i = 0; i < (province ? 3 : 5); ++i) {
+      const std::string p = kPayRows[i];
+      auto v = std::make_unique<fw::LookupFieldClass>();
+      v->Init(*this, {.entry = "?PRS:" + p + "VendorID", .button = "?Lookup" + p + "Vendor", .table = &APV.file(),
+                      .key = "KEYVENDORID", .keyField = "VendorID", .picker = kVendorPicker});
+      lookups.push_back(std::move(v));
+      auto b = std::make_unique<fw::LookupFieldClass>();
+      b->Init(*this, {.entry = "?PRS:" + p + "Batch", .button = "?Lookup" + p + "Batch", .table = &APB.file(),
+                      .key = "KEYBATCHID", .keyField = "BatchID", .picker = kBatchPicker});
+      lookups.push_back(std::move(b));
+    }
+    rt::Ref stateRef = PRS.file().fieldRef("StateID");
+    auto makeList = [&](StateList& l, db::File& f, const db::Key* key, const char* field, const char* list,
+                        const char* pre, int procedure, std::vector<const char*> fields, const char* header) {
+      fw::BrowseDesc d{.list = list, .select = "", .insert = std::string("?") + pre + "Insert",
+                       .change = std::string("?") + pre + "Change", .del = std::string("?") + pre + "Delete",
+                       .updateProcedure = procedure, .stripe = true};
+      l.browse = std::make_unique<fw::BrowseClass>(*this, f, d);
+      l.browse->AddSortOrder(key);
+      l.browse->AddRange(field, stateRef);
+      for (const char* c : fields) l.browse->AddField(c);
+      l.browse->Init();
+      l.sendTo = w.feq(std::string("?") + pre + "SendTo");
+      l.header = header;
+    };
+    if (!province)
+      makeList(taxes, PRTT.file(), &PRTT.KEYSTATEID, "PRTT:StateID", "?TaxList", "Tax", kTaxTableForm,
+               {"PRTT:TableName", "PRTT:TableID"}, "Tax Tables for ");
+    makeList(wc, PRSW.file(), &PRSW.KEYSTATEID, "PRSW:StateID", "?WCList", "WC", kWCForm,
+             {"PRSW:WCID", "PRSW:EmployerRate", "PRSW:EmployeeRate"}, "Workers Comp Rates for ");
+    makeList(lb, PRSL.file(), &PRSL.KEYSTATEID, "PRSL:StateID", "?LBList", "LB", kLBForm,
+             {"PRSL:LBID", "PRSL:EmployerRate", "PRSL:EmployeeRate"}, "General Liability Rates for ");
+    if (!province)
+      makeList(locals, PRLO.file(), &PRLO.KEYSTATEID, "PRLO:StateID", "?LocalList", "Local", kLocalForm,
+               {"PRLO:LocalID", "PRLO:LocalName"}, "Local Tax Tables for ");
+    if (province) {
+      brackets = std::make_unique<fw::BrowseClass>(
+          *this, PRTI.file(),
+          fw::BrowseDesc{.list = "?BracketList", .select = "", .insert = "?BracketInsert", .change = "?BracketChange",
+                         .del = "?BracketDelete", .stripe = true});
+      brackets->AddSortOrder(&PRTI.KEYTABLEID);
+      brackets->AddRange("PRTI:TableID", rt::Ref::of(bracketTable));
+      brackets->AddLocator(std::make_unique<fw::StepLocatorClass>("", "PRTI:Minimum"));
+      brackets->AddField("PRTI:Minimum");
+      brackets->AddField("PRTI:Rate");
+      brackets->AddField("PRTI:RecordID");
+      brackets->Init();
+      SetBracketActions(eip, true);
+      eip.AddEditor(1, std::make_unique<fw::EditEntryClass>());
+      eip.AddEditor(2, std::make_unique<fw::EditEntryClass>());
+      eip.Init(*this, *brackets);
+      if (Request == fw::ChangeRecord || Request == fw::ViewRecord) EnsureProvinceTable();
+      else BracketListEnabled();
+    }
+    if (Request == fw::ChangeRecord) w.setDisable(idFeq, true);
+    if (!PRS.StateID.clip().empty()) codes.push_back(PRS.StateID.clip());
+    Rules();
+    w.display(0);
+    frame.Open(*this, {OkControl});
+    for (int c : eip.EditorControls()) frame.nav.KeepKeys(c);
+    return rc;
+  }
+
+  void ProvinceLayout() {
+    ui::Window& w = W();
+    w.setText(w.feq("?TaxTab"), "Tax Table");
+    w.setText(w.feq("?PRS:StateID:Prompt"), "Province ID");
+    w[idFeq].items = ui::parseItems(kProvinceItems);
+    w[w.feq("?PRS:StateName")].readOnly = true;
+    w.setHide(w.feq("?PRS:StateName:Prompt"), true);
+    for (const char* c : {"?UnempTab", "?LocalTab", "?PRS:Tax", "?TaxList", "?TaxInsert", "?TaxChange", "?TaxDelete",
+                          "?TaxSendTo", "?UnempPayPrompt", "?PRS:UnempVendorID", "?LookupUnempVendor", "?PRS:UnempBatch",
+                          "?LookupUnempBatch", "?SDIPayPrompt", "?PRS:SDIVendorID", "?LookupSDIVendor", "?PRS:SDIBatch",
+                          "?LookupSDIBatch", "?PRS:UnempCreateNew", "?PRS:SDICreateNew"})
+      w.setHide(w.feq(c), true);
+    // The province keeps only its withholding account of the US defaults.
+    const int defaults = w.feq("?DefaultsGroup");
+    for (int f = 1; f <= w.count(); ++f) {
+      const ui::Control* c = w.control(f);
+      if (!c || c->parent != defaults) continue;
+      if (c->use != "?PRS:WithholdingAccount" && c->use != "?PRS:WithholdingAccount:Prompt" &&
+          c->use != "?LookupWithholding")
+        w.setHide(f, true);
+    }
+    w.setText(defaults, "General");
+    w.setText(w.feq("?TaxPayPrompt"), "Provincial Tax Withheld");
+    for (const char* c : {"?BracketList", "?BracketInsert", "?BracketChange", "?BracketDelete"}) w.setHide(w.feq(c), false);
+    w.setHide(w.feq("?TablesGroup"), false);
+  }
+
+  // The province's one tax table, made when missing; its lines are what the bracket list shows.
+  void EnsureProvinceTable() {
+    const std::string id = PRS.StateID.clip();
+    bracketTable = 0;
+    if (!id.empty()) {
+      db::clear(PRTT);
+      PRTT.StateID = id;
+      if (db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID) && db::next(PRTT) && PRTT.StateID.clip() == id) {
+        bracketTable = PRTT.TableID;
+      } else {
+        db::clear(PRTT);
+        if (!db::primeAutoNumber(PRTT.KEYTABLEID)) {
+          ui::Message(rt::error() + " Autoincrementing PRTaxTbl", "Province Setup", ui::Icon::Exclamation);
+        } else {
+          PRTT.StateID = id;
+          PRTT.TableName = StateNameOf(id);
+          if (db::add(PRTT)) bracketTable = PRTT.TableID;
+          else ui::Message(rt::error() + " Inserting PRTaxTbl", "Province Setup", ui::Icon::Exclamation);
+        }
+      }
+    }
+    BracketListEnabled();
+    if (brackets) brackets->ResetFromTop();
+    ForcedReset = true;
+  }
+  // Without a table of its own the list shows nothing and edits nothing (0 would be the localities').
+  void BracketListEnabled() {
+    ui::Window& w = W();
+    for (const char* c : {"?BracketList", "?BracketInsert", "?BracketChange", "?BracketDelete"})
+      w.setDisable(w.feq(c), bracketTable == 0 || Request == fw::ViewRecord);
+  }
+
+  void Rules() {
+    ui::Window& w = W();
+    if (!province) {
+      const bool tax = PRS.Tax == 1;
+      w.setDisable(w.feq("?DefaultsGroup"), !tax);
+      w.setDisable(w.feq("?TablesGroup"), !tax);
+      if (PRS.DeductFederal != 1) PRS.AnnualFedLimit = 0;
+      if (PRS.DeductFICA != 1) PRS.FICADeductLimit = 0;
+      w.setHide(w.feq("?PRS:AnnualFedLimit"), PRS.DeductFederal != 1);
+      w.setHide(w.feq("?PRS:AnnualFedLimit:Prompt"), PRS.DeductFederal != 1);
+      w.setHide(w.feq("?PRS:FICADeductLimit"), PRS.DeductFICA != 1);
+      w.setHide(w.feq("?PRS:FICADeductLimit:Prompt"), PRS.DeductFICA != 1);
+    }
+    w[w.feq("?WCList")].format = ui::ListFormat::parse(rateFormat(PRS.WCBase == 3, false));
+    w[w.feq("?LBList")].format = ui::ListFormat::parse(rateFormat(PRS.LBBase == 3, true));
+    for (StateList* l : {&taxes, &wc, &lb, &locals})
+      if (l->browse && l->sendTo) w.setDisable(l->sendTo, l->browse->Records() == 0);
+  }
+
+  void Reset(bool force) override {
+    WindowManager::Reset(force);
+    if (HasWindow())
+      for (StateList* l : {&taxes, &wc, &lb, &locals})
+        if (l->browse && l->sendTo) W().setDisable(l->sendTo, l->browse->Records() == 0);
+  }
+
+  int TakeNewSelection() override {
+    if (Field() == idFeq && idFeq) {
+      W().update(idFeq);
+      PRS.StateName = StateNameOf(PRS.StateID.clip());
+      codes.push_back(PRS.StateID.clip());
+      if (province) EnsureProvinceTable();
+      for (StateList* l : {&taxes, &wc, &lb, &locals})
+        if (l->browse) l->browse->ResetFromTop();
+      W().display(0);
+      return fw::Level::Benign;
+    }
+    return FramedWindow::TakeNewSelection();
+  }
+
+  // Tab on the last control of a tab goes on to the next tab, Shift+Tab on the first entry back to the
+  // one before (the province keeps its rate tabs on Tab from their Delete buttons).
+  bool TakeTabKeys() {
+    if (Event() != ui::Event::AlertKey || !Field()) return false;
+    ui::Window& w = W();
+    const std::string use = w[Field()].use;
+    const char* target = nullptr;
+    if (KeyCode() == ui::Key::Tab) {
+      if (!province && use == "?TaxSendTo") target = "?UnempTab";
+      else if (!province && use == "?PRS:SDIEmplrRate") target = "?WCTab";
+      else if (!province && use == "?WCSendTo") target = "?LBTab";
+      else if (!province && use == "?LBSendTo") target = "?LocalTab";
+      else if (province && use == "?WCDelete") target = "?WCTab";
+      else if (province && use == "?LBDelete") target = "?LBTab";
+    } else if (KeyCode() == ui::Key::Shift + ui::Key::Tab) {
+      if (!province && use == "?PRS:FUTACredit") target = "?TaxTab";
+      else if (use == "?PRS:WCEmployerAcct") target = province ? "?TaxTab" : "?UnempTab";
+      else if (use == "?PRS:LBEmployerAcct") target = "?WCTab";
+    }
+    if (!target) return false;
+    w.select(w.feq(target));
+    return true;
+  }
+
+  int TakeEvent() override {
+    if (TakeEditPopup(*this)) return fw::Level::Notify;
+    if (TakeTabKeys()) return fw::Level::Notify;
+    if (Event() == ui::Event::AlertKey) {
+      const int key = KeyCode();
+      if (key == ui::Key::F10 && OkControl && !eip.Active()) {
+        Press(OkControl);
+        return fw::Level::Notify;
+      }
+      if (key == ui::Key::F2)
+        for (auto& l : lookups)
+          if (Field() == l->Entry && l->Button) {
+            Press(l->Button);
+            return fw::Level::Notify;
+          }
+      if (key == ui::Key::Insert && !eip.Active()) {
+        const long tab = W().choice(sheetFeq);
+        fw::BrowseClass* target = nullptr;
+        if (tab == 1) target = province ? brackets.get() : taxes.browse.get();
+        else if (tab == 3) target = wc.browse.get();
+        else if (tab == 4) target = lb.browse.get();
+        else if (tab == 5 && !province) target = locals.browse.get();
+        if (target && target->InsertControl && W().enabled(target->InsertControl)) Press(target->InsertControl);
+        return fw::Level::Notify;
+      }
+    }
+    return FramedWindow::TakeEvent();
+  }
+
+  int TakeSelected() override {
+    range.TakeSelected(W(), Field());
+    return FramedWindow::TakeSelected();
+  }
+
+  int TakeAccepted() override {
+    if (Field() && range.Refuse(W(), Field())) {
+      Select(Field());
+      return fw::Level::Notify;
+    }
+    const int f = Field();
+    if (!f) return FramedWindow::TakeAccepted();
+    if (f == OkControl) return TakeOk();
+    if (brackets && f == brackets->InsertControl) DECIMALVARIABLE = 0;
+    if (!InAcceptAll() && (f == taxFeq || f == fedFeq || f == ficaFeq || f == wcBaseFeq || f == lbBaseFeq)) {
+      int rc = FramedWindow::TakeAccepted();
+      Rules();
+      W().display(0);
+      return rc;
+    }
+    if (f == addWCFeq) {
+      Update();
+      UpdatePRStateAddWC();
+      W().display(0);
+      return fw::Level::Notify;
+    }
+    if (f == wcIncrease || f == lbIncrease) {
+      if (Request != fw::ViewRecord || province) CallExport(f == wcIncrease ? "IncreaseStateWC" : "IncreaseStateLB");
+      ForcedReset = true;
+      return fw::Level::Notify;
+    }
+    for (StateList* l : {&taxes, &wc, &lb, &locals})
+      if (l->browse && f == l->sendTo) {
+        SendList(*l);
+        return fw::Level::Notify;
+      }
+    if (locals.browse && f == locals.browse->DeleteControl) return DeleteLocality();
+    if (f == helpFeq) {
+      static const char* const topics[] = {
+          "html/SU_PR_Tax_Tables.htm#su_tax_table_tab", "html/SU_PR_Tax_Tables.htm#su_unemployment_and_disability_tab",
+          "html/SU_PR_Tax_Tables.htm#su_workers_comp_and_liability_tabs",
+          "html/SU_PR_Tax_Tables.htm#su_workers_comp_and_liability_tabs", "html/SU_PR_Tax_Tables.htm#su_local_taxes_tab_screen",
+          "html/SU_PR_Tax_Tables.htm#PaymentsTab"};
+      const long tab = W().choice(sheetFeq);
+      if (tab >= 1 && tab <= 6) W().help = topics[tab - 1];
+      W().pressKey(ui::Key::F1);
+      return fw::Level::Notify;
+    }
+    return FramedWindow::TakeAccepted();
+  }
+
+  void SendList(StateList& l) {
+    if (l.browse->Records() == 0) return;
+    l.browse->SetFileLoaded(true);
+    ui::Window& w = W();
+    data::SendToRequest req;
+    req.Version = 2;
+    req.Header = l.header + PRS.StateName.clip();
+    req.CallingModule = &PRS;
+    req.Format = w[l.browse->ListControl].format.text;
+    req.ListControl = l.browse->ListControl;
+    SendTo_Window(w[l.browse->ListControl], 528, req, 0);
+  }
+
+  int DeleteLocality() {
+    if (Request == fw::ViewRecord || locals.browse->Records() == 0 || !locals.browse->UpdateBuffer())
+      return fw::Level::Notify;
+    if (ui::Message("Are you sure you want to delete the highlighted record?", "Confirm Delete", ui::Icon::Question,
+                    "&Yes|&No") != 1)
+      return fw::Level::Notify;
+    const std::string id = PRLO.LocalID.clip(), name = PRLO.LocalName.clip();
+    const std::string text = "Deleted Locality (" + id + ") " + name + " from state of " + PRS.StateName.clip();
+    locals.browse->Ask(fw::DeleteRecord);
+    // The row is written only when the locality is really gone.
+    db::clear(PRLO);
+    PRLO.LocalID = id;
+    if (!db::get(PRLO.KEYLOCALID) && rt::errorCode() == 35) suite::LogUserActivity(kStateLogArea, text);
+    locals.browse->ResetFromTop();
+    return fw::Level::Notify;
+  }
+
+  // OK: the payment rows first, then the row is stored; only a stored change refreshes the timesheet
+  // lines and writes the audit row.
+  int TakeOk() {
+    Update();
+    const std::string missing = MissingPaymentBatch(province ? 3 : 5);
+    if (!missing.empty()) {
+      ui::Message("Please supply a batch number.", "Missing Batch Number", ui::Icon::Information);
+      Select(W().feq("?PRS:" + missing));
+      return fw::Level::Notify;
+    }
+    if (Request == fw::ViewRecord) {
+      SetResponse(fw::RequestCancelled);
+      return fw::Level::Notify;
+    }
+    changedAtOk = RecordChanged();
+    const int request = Request;
+    int rc = FramedWindow::TakeAccepted();
+    if (Response != fw::RequestCompleted) return rc;
+    if (request == fw::ChangeRecord) RefreshTimesheetRates();
+    const std::string text = " State (" + PRS.StateID.clip() + ") " + PRS.StateName.clip();
+    if (request == fw::InsertRecord) suite::LogUserActivity(kStateLogArea, "Added" + text);
+    else if (request == fw::ChangeRecord && changedAtOk && Incomplete() == 0)
+      suite::LogUserActivity(kStateLogArea, "Changed" + text);
+    return rc;
+  }
+
+  // A new state that was not saved takes along what its lists stored under its code, unless a saved
+  // row of that code owns them.
+  int Kill() override {
+    if (OriginalRequest == fw::InsertRecord && Response != fw::RequestCompleted)
+      for (const std::string& c : codes) RemoveOrphans(c);
+    return FramedWindow::Kill();
+  }
+  static void RemoveOrphans(const std::string& id) {
+    db::clear(PRS);
+    PRS.StateID = id;
+    if (db::get(PRS.KEYSTATEID)) return;
+    auto removeAll = [&](db::File& f, const db::Key& key, auto matches, auto before) {
+      std::vector<long long> rows;
+      db::clear(f);
+      before();
+      if (db::set(key, key))
+        while (db::next(f) && matches()) rows.push_back(db::position(f));
+      for (long long p : rows)
+        if (db::getPosition(f, p)) {
+          if (&f == &PRTT.file()) DeleteTableLines(PRTT.TableID);
+          db::del(f);
+        }
+    };
+    removeAll(PRTT.file(), PRTT.KEYSTATEID, [&] { return PRTT.StateID.clip() == id; }, [&] { PRTT.StateID = id; });
+    removeAll(PRSW.file(), PRSW.KEYSTATEID, [&] { return PRSW.StateID.clip() == id; }, [&] { PRSW.StateID = id; });
+    removeAll(PRSL.file(), PRSL.KEYSTATEID, [&] { return PRSL.StateID.clip() == id; }, [&] { PRSL.StateID = id; });
+    removeAll(PRLO.file(), PRLO.KEYSTATEID, [&] { return PRLO.StateID.clip() == id; }, [&] { PRLO.StateID = id; });
+  }
+};
+
+void RunStateForm(bool province) {
+  data::EnsureSetupRules();
+  fw::WindowDesc d;
+  d.procedure = province ? "UpdatePRProvince" : "UpdatePRState";
+  d.templateFile = "cvnpr$cvnprset";
+  d.label = "STATE$WINDOW";
+  d.primary = &PRS.file();
+  d.files = {&PRTT.file(), &PRTI.file(), &PRSW.file(), &PRSL.file(), &PRLO.file(), &GLM.file(), &APV.file(),
+             &APB.file(), &USL.file(), &PRTD.file()};
+  d.historyKey = 734;
+  d.procedures[kTaxTableForm] = UpdatePRTaxTbl;
+  d.procedures[kWCForm] = [] { CallExport("UpdatePRStWC"); };
+  d.procedures[kLBForm] = [] { CallExport("UpdatePRStLiab"); };
+  d.procedures[kLocalForm] = [] { CallExport("UpdatePRLocal"); };
+  d.procedures[kGLPicker] = BROWSEGLMASTER;
+  d.procedures[kVendorPicker] = BROWSEAPVENDOR;
+  d.procedures[kBatchPicker] = BROWSEAPBATCH;
+  StateForm wm(std::move(d));
+  wm.province = province;
+  wm.Run();
+}
+
+}  // namespace
+}  // namespace cvnpr
+
+void UpdatePRState() { cvnpr::RunStateForm(false); }
+void UpdatePRProvince() { cvnpr::RunStateForm(true); }
+
+// ---- additional hourly workers compensation -------------------------------------------------------------
+
+void UpdatePRStateAddWC() {
+  using namespace cvnpr;
+  (void)cvnprset_templates();
+  fw::WindowDesc d;
+  d.procedure = "UpdatePRStateAddWC";
+  d.templateFile = "cvnpr$cvnprset";
+  d.label = "ADDWC$WINDOW";
+  d.ok.clear();
+  d.cancel.clear();
+  d.files = {&PRS.file(), &GLM.file()};
+  d.procedures[10] = BROWSEGLMASTER;
+  struct AddWC : FramedWindow {
+    using FramedWindow::FramedWindow;
+    std::vector<std::unique_ptr<fw::LookupFieldClass>> lookups;
+    int okFeq = 0;
+    int Init() override {
+      Errors = &cvnpr::Errors();
+      int rc = WindowManager::Init();
+      if (rc != fw::Level::Benign) return rc;
+      for (const char* f : {"AddWCEmployerAcct", "AddWCEmployeeAcct"}) {
+        auto l = std::make_unique<fw::LookupFieldClass>();
+        l->Init(*this, {.entry = std::string("?PRS:") + f, .button = std::string("?Lookup") + f, .table = &GLM.file(),
+                        .key = "KEYACCOUNT", .keyField = "Account", .picker = 10});
+        lookups.push_back(std::move(l));
+      }
+      okFeq = W().feq("?OK");
+      frame.Open(*this, {okFeq});
+      return rc;
+    }
+    int TakeEvent() override {
+      if (Event() == ui::Event::AlertKey && KeyCode() == ui::Key::F2)
+        for (auto& l : lookups)
+          if (Field() == l->Entry && l->Button) {
+            Press(l->Button);
+            return fw::Level::Notify;
+          }
+      return FramedWindow::TakeEvent();
+    }
+    int TakeAccepted() override {
+      if (Field() == okFeq && okFeq) {
+        Update();
+        SetResponse(fw::RequestCompleted);
+        return fw::Level::Notify;
+      }
+      if (Field() == W().feq("?Help") && Field()) {
+        W().pressKey(ui::Key::F1);
+        return fw::Level::Notify;
+      }
+      return FramedWindow::TakeAccepted();
+    }
+  };
+  AddWC wm(std::move(d));
+  wm.Run();
+}
+
+// ---- the state and province lists -----------------------------------------------------------------------
+
+namespace cvnpr {
+namespace {
+
+void RunStateList(bool provinceList) {
+  (void)cvnprset_templates();
+  data::EnsureSetupRules();
+  const bool canada = provinceList || rt::upper(COUNTRY.clip()) == "CANADA";
+  fw::WindowDesc d;
+  d.procedure = provinceList ? "BrowsePRProvince" : "BrowsePRState";
+  d.templateFile = "cvnpr$cvnprset";
+  d.label = "STATES$QUICKWINDOW";
+  d.ok.clear();
+  d.cancel.clear();
+  d.files = {&PRS.file(), &PRES.file(), &USL.file()};
+  d.procedures[1] = canada ? UpdatePRProvince : UpdatePRState;
+  struct List : FramedWindow {
+    using FramedWindow::FramedWindow;
+    bool canada = false, provinceList = false;
+    fw::BrowseClass list{*this, PRS.file(), {.updateProcedure = 1, .stripe = true}};
+    int sendTo = 0, training = 0, help = 0;
+    int Init() override {
+      Errors = &cvnpr::Errors();
+      int rc = WindowManager::Init();
+      if (rc != fw::Level::Benign) return rc;
+      ui::Window& w = W();
+      w.caption = canada ? "Province Setup" : "State Setup";
+      const int lf = w.feq("?List");
+      if (provinceList) w[lf].format = ui::ListFormat::parse("24L(2)|*~ID~@s2@80L(2)|*~Name~@s20@");
+      else if (canada) w[lf].format.columns[0].header = "Province";
+      sendTo = w.feq("?SendTo");
+      training = w.feq("?Training");
+      help = w.feq("?Help");
+      if (canada && !provinceList) {
+        list.AddSortOrder(nullptr);
+      } else {
+        list.AddSortOrder(&PRS.KEYSTATEID);
+        list.AddLocator(std::make_unique<fw::StepLocatorClass>("", "PRS:StateID"));
+      }
+      list.SetFilter(canada ? "(INSTRING(PRS:StateID,'ABBCMBNBNLNTNSNUONPEQCSKYT',2,1)>0)"
+                            : "(INSTRING(PRS:StateID,'ABBCMBNBNLNTNSNUONPEQCSKYT',2,1)=0)");
+      list.AddField("PRS:StateID");
+      list.AddField("PRS:StateName");
+      list.AddField("PRS:RecordID");
+      list.Init();
+      list.Popup.AddSeparator();
+      list.Popup.AddItemMimic("SendTo", *this, sendTo, "SendTo");
+      if (Request == fw::SelectRecord && !provinceList)
+        for (int c : {list.InsertControl, list.ChangeControl, list.DeleteControl}) w.setHide(c, true);
+      if (provinceList) w.setHide(training, true);
+      w.setFocus(list.ListControl);
+      frame.Open(*this, {list.ListControl});
+      Reset(false);
+      return rc;
+    }
+    void Reset(bool force) override {
+      WindowManager::Reset(force);
+      if (HasWindow() && sendTo) W().setDisable(sendTo, list.Records() == 0);
+    }
+    int TakeEvent() override {
+      if (Event() == ui::Event::AlertKey && KeyCode() == ui::Key::Insert && list.InsertControl &&
+          W().visible(list.InsertControl)) {
+        Press(list.InsertControl);
+        return fw::Level::Notify;
+      }
+      return FramedWindow::TakeEvent();
+    }
+    int TakeAccepted() override {
+      const int f = Field();
+      if (f && f == list.DeleteControl) {
+        Delete();
+        return fw::Level::Notify;
+      }
+      if (f && f == sendTo) {
+        if (list.Records() == 0) return fw::Level::Notify;
+        list.SetFileLoaded(true);
+        data::SendToRequest req;
+        req.Version = 2;
+        req.Header = "States";
+        req.CallingModule = &PRS;
+        req.Format = W()[list.ListControl].format.text;
+        req.ListControl = list.ListControl;
+        SendTo_Window(W()[list.ListControl], 528, req, 0);
+        return fw::Level::Notify;
+      }
+      if (f && f == training) {
+        PLAYTRAINING("SUTax");
+        PressKeyInto(W(), ui::Key::Tab);
+        return fw::Level::Notify;
+      }
+      if (f && f == help) {
+        W().pressKey(ui::Key::F1);
+        return fw::Level::Notify;
+      }
+      return FramedWindow::TakeAccepted();
+    }
+    void Delete() {
+      if (Request == fw::ViewRecord || list.Records() == 0 || !list.UpdateBuffer()) return;
+      const std::string id = PRS.StateID.clip(), name = PRS.StateName.clip();
+      db::clear(PRES);
+      PRES.StateID = id;
+      if (db::set(PRES.KEYSTATEID, PRES.KEYSTATEID) && db::next(PRES) && PRES.StateID.clip() == id) {
+        ui::Beep();
+        ui::Message("Employees are currently set up with taxes in this state.  It cannot be deleted at this time.",
+                    "Cannot Delete", ui::Icon::Exclamation);
+        return;
+      }
+      if (!provinceList &&
+          ui::Message("Are you sure you want to delete the highlighted record?", "Confirm Delete", ui::Icon::Question,
+                      "&Yes|&No") != 1)
+        return;
+      tStateDeleteConfirmed = !provinceList;
+      list.Ask(fw::DeleteRecord);
+      tStateDeleteConfirmed = false;
+      // The log row is written only when the row is really gone.
+      db::clear(PRS);
+      PRS.StateID = id;
+      if (!provinceList && !db::get(PRS.KEYSTATEID) && rt::errorCode() == 35)
+        suite::LogUserActivity(kStateLogArea, "Deleted State (" + id + ") " + name);
+      list.ResetFromTop();
+    }
+  };
+  List wm(std::move(d));
+  wm.canada = canada;
+  wm.provinceList = provinceList;
+  wm.Run();
+}
+
+}  // namespace
+}  // namespace cvnpr
+
+void BrowsePRState() { cvnpr::RunStateList(false); }
+void BrowsePRProvince() { cvnpr::RunStateList(true); }

@@ -1,0 +1,441 @@
+// The withholding tax tables of states and provinces: the table form (UpdatePRTaxTbl) with its
+// bracket lines edited in place, the Oregon line form (UpdatePRTaxItm), the Connecticut exemption
+// and credit lists (UpdateCTExemptions, UpdateCTCredits), the Oklahoma settings (UpdateOKSpecial) and
+// the tax table lookup (BrowsePRTaxTabl).
+#include <memory>
+
+#include "cvnpr/frame/module.h"
+#include "cvnpr/frame/window_frame.h"
+#include "cvnpr/setup/bracket_lines.h"
+#include "cvnpr/setup/entry_checks.h"
+#include "cvnpr/setup/setup.h"
+#include "platform/data/globals.h"
+#include "platform/data/sendto.h"
+#include "platform/data/setup_rules.h"
+#include "platform/data/tables.h"
+#include "platform/framework/browse.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/expr.h"
+#include "platform/ui/message.h"
+#include "platform/ui/rtbind.h"
+#include "platform/ui/template.h"
+
+CVN_USE_WINDOW_TEMPLATES(cvnprset);
+
+namespace cvnpr {
+namespace {
+
+constexpr int kTaxLineForm = 1;
+
+// The Oregon lines with their "Deduct Fed Tax": "All" for 10000, "None" for 0, else the amount.
+class OregonLineBrowse : public fw::BrowseClass {
+ public:
+  using fw::BrowseClass::BrowseClass;
+  rt::FString<10> deductFed;
+  void SetQueueRecord() override {
+    const rt::Decimal amount = PRTI.Amount.value();
+    if (amount == rt::Decimal(10000)) deductFed = "All";
+    else if (amount.isZero()) deductFed = "None";
+    else deductFed = amount.round(0).toString();
+  }
+};
+
+class TaxTableForm : public FramedWindow {
+ public:
+  using FramedWindow::FramedWindow;
+  RangeGuard range;
+  fw::BrowseClass lines{*this, PRTI.file(), {.stripe = true}};
+  OregonLineBrowse oregon{*this, PRTI.file(),
+                         {.list = "?ORList", .select = "", .insert = "?ORInsert", .change = "?ORChange",
+                          .del = "?ORDelete", .updateProcedure = kTaxLineForm, .stripe = true}};
+  BracketEditor eip;
+  std::uint16_t tableID = 0;
+  std::string state;
+  int nameFeq = 0, tableTab = 0, ctExemptions = 0, ctCredits = 0, okSpecial = 0, helpFeq = 0, sheetFeq = 0;
+
+  int Init() override {
+    (void)cvnprset_templates();
+    Errors = &cvnpr::Errors();
+    int rc = WindowManager::Init();
+    if (rc != fw::Level::Benign) return rc;
+    range.Init({&PRTT.file()});
+    ui::Window& w = W();
+    tableID = PRTT.TableID;
+    state = PRS.StateID.clip();
+    const bool percent = PRS.StandardDed.clip() == "P";
+    nameFeq = w.feq("?PRTT:TableName");
+    tableTab = w.feq("?TableTab");
+    sheetFeq = w.feq("?Sheet");
+    ctExemptions = w.feq("?CTExemptions");
+    ctCredits = w.feq("?CTCredits");
+    okSpecial = w.feq("?OKSpecial");
+    helpFeq = w.feq("?Help");
+    if (Request == fw::InsertRecord) w.caption = "Adding a State Tax Table  (New)";
+    else if (Request == fw::ChangeRecord) w.caption = "Changing a State Tax Table  (" + PRTT.TableName.clip() + ")";
+    else if (Request == fw::ViewRecord) w.caption = "View Record";
+    // The same fields shown twice on the window.
+    w.bindUse("?StdTaxCreditP", ui::bind(PRTT.StdTaxCredit));
+    w.bindUse("?StdTaxCreditA", ui::bind(PRTT.StdTaxCredit));
+    w.bindUse("?UTGAPercent1", ui::bind(PRTT.GAPercent1));
+    w.bindUse("?UTExemption1", ui::bind(PRTT.Exemption1));
+    w.bindUse("?UTExemption2", ui::bind(PRTT.Exemption2));
+    w.bindUse("?UTStdTaxCredit", ui::bind(PRTT.StdTaxCredit));
+    w.bindUse("?UTGAPercent2", ui::bind(PRTT.GAPercent2));
+    if (state == "UT") {
+      for (const char* c : {"?StdPercentGroup", "?StdAmountGroup", "?ExemptionGroup", "?TableTab", "?AdjustTab"})
+        w.setHide(w.feq(c), true);
+    } else {
+      w.setHide(w.feq("?FormulaTab"), true);
+      w.setHide(w.feq(percent ? "?StdPercentGroup" : "?StdAmountGroup"), false);
+    }
+    if (state == "CT")
+      for (int c : {w.feq("?PRTT:CTFilingStatus"), ctExemptions, ctCredits}) w.setHide(c, false);
+    // The Oklahoma settings are reachable only from here, so Oklahoma tables show their button.
+    if (state == "OK") w.setHide(okSpecial, false);
+    if (state == "OR") {
+      for (const char* c : {"?List", "?Insert", "?Change", "?Delete"}) w.setHide(w.feq(c), true);
+      for (const char* c : {"?ORList", "?ORInsert", "?ORChange", "?ORDelete"}) w.setHide(w.feq(c), false);
+      oregon.AddSortOrder(&PRTI.KEYTABLEID);
+      oregon.AddRange("PRTI:TableID", rt::Ref::of(tableID));
+      oregon.SetFilter("(PRTI:Type=0)");
+      oregon.AddField("PRTI:Minimum");
+      oregon.AddField("PRTI:Rate");
+      oregon.AddField(rt::Ref::of(oregon.deductFed));
+      oregon.AddField("PRTI:Amount");
+      oregon.AddField("PRTI:RecordID");
+      oregon.Init();
+    } else {
+      lines.AddSortOrder(&PRTI.KEYTABLEID);
+      lines.AddRange("PRTI:TableID", rt::Ref::of(tableID));
+      lines.SetFilter("(PRTI:Type=0)");
+      lines.AddLocator(std::make_unique<fw::StepLocatorClass>("", "PRTI:Minimum"));
+      lines.AddField("PRTI:Minimum");
+      lines.AddField("PRTI:Rate");
+      lines.AddField("PRTI:RecordID");
+      lines.Init();
+      SetBracketActions(eip, false);
+      eip.AddEditor(1, std::make_unique<fw::EditEntryClass>());
+      eip.AddEditor(2, std::make_unique<fw::EditEntryClass>());
+      eip.Init(*this, lines);
+    }
+    ApplyLetterCase(w, nameFeq, "PRTT:TableName");
+    w.display(0);
+    frame.Open(*this, {OkControl});
+    for (int c : eip.EditorControls()) frame.nav.KeepKeys(c);
+    return rc;
+  }
+
+  int Kill() override {
+    if (OriginalRequest == fw::InsertRecord && Response != fw::RequestCompleted) DeleteTableLines(tableID);
+    return FramedWindow::Kill();
+  }
+
+  // A table still numbered 0 has no lines of its own (0 is the localities' number): only its row goes.
+  int PrimeUpdate() override {
+    if (Request != fw::DeleteRecord || PRTT.TableID != 0) return FramedWindow::PrimeUpdate();
+    const bool yes = ui::Message("Are you sure you want to delete the highlighted record?", "Confirm Delete",
+                                 ui::Icon::Question, "&Yes|&No") == 1;
+    Response = yes && db::del(PRTT) ? fw::RequestCompleted : fw::RequestCancelled;
+    if (yes && Response != fw::RequestCompleted)
+      ui::Message(rt::error() + " Deleting PRTaxTbl", "State Tax Table", ui::Icon::Exclamation);
+    return fw::Level::Fatal;   // nothing left to do: the window does not open
+  }
+
+  int TakeEvent() override {
+    if (TakeEditPopup(*this)) return fw::Level::Notify;
+    if (Event() == ui::Event::AlertKey) {
+      const int key = KeyCode();
+      if (key == ui::Key::Ctrl + ui::Key::MouseLeft && Field() == nameFeq && nameFeq) {
+        LetterCaseMenu(W(), nameFeq, "PRTT:TableName");
+        return fw::Level::Notify;
+      }
+      if (key == ui::Key::F10 && OkControl && !eip.Active()) {
+        Press(OkControl);
+        return fw::Level::Notify;
+      }
+      if (key == ui::Key::Insert && !eip.Active()) {
+        if (W().choice(sheetFeq) == 2 && lines.InsertControl && W().visible(lines.InsertControl))
+          Press(lines.InsertControl);
+        return fw::Level::Notify;
+      }
+    }
+    return FramedWindow::TakeEvent();
+  }
+
+  int TakeSelected() override {
+    range.TakeSelected(W(), Field());
+    return FramedWindow::TakeSelected();
+  }
+
+  int TakeAccepted() override {
+    if (Field() && range.Refuse(W(), Field())) {
+      Select(Field());
+      return fw::Level::Notify;
+    }
+    const int f = Field();
+    if (!f) return FramedWindow::TakeAccepted();
+    if (f == lines.InsertControl) DECIMALVARIABLE = 0;
+    if (f == ctExemptions || f == ctCredits || f == okSpecial) {
+      Update();
+      if (f == ctExemptions) UpdateCTExemptions();
+      else if (f == ctCredits) UpdateCTCredits();
+      else UpdateOKSpecial();
+      ForcedReset = true;
+      W().display(0);
+      return fw::Level::Notify;
+    }
+    if (f == helpFeq) {
+      static const char* const topics[] = {"html/SU_PR_Tax_Tables.htm#su_inserting_or_changing_a_state_tax_table_screen",
+                                           "html/SU_PR_Tax_Tables.htm#su_stt_tax_calculation_table_tab",
+                                           "html/SU_PR_Tax_Tables.htm#su_stt_adjustment_tables_tab"};
+      const long tab = W().choice(sheetFeq);
+      if (tab >= 1 && tab <= 3) W().help = topics[tab - 1];
+      W().pressKey(ui::Key::F1);
+      return fw::Level::Notify;
+    }
+    return FramedWindow::TakeAccepted();
+  }
+};
+
+}  // namespace
+}  // namespace cvnpr
+
+void UpdatePRTaxTbl() {
+  using namespace cvnpr;
+  data::EnsureSetupRules();
+  fw::WindowDesc d;
+  d.procedure = "UpdatePRTaxTbl";
+  d.templateFile = "cvnpr$cvnprset";
+  d.label = "TAXTBL$WINDOW";
+  d.primary = &PRTT.file();
+  d.files = {&PRS.file(), &PRTI.file()};
+  d.procedures[kTaxLineForm] = UpdatePRTaxItm;
+  TaxTableForm wm(std::move(d));
+  wm.Run();
+}
+
+// ---- the Oregon bracket line ----------------------------------------------------------------------------
+
+void UpdatePRTaxItm() {
+  using namespace cvnpr;
+  (void)cvnprset_templates();
+  data::EnsureSetupRules();
+  fw::WindowDesc d;
+  d.procedure = "UpdatePRTaxItm";
+  d.templateFile = "cvnpr$cvnprset";
+  d.label = "TAXITM$WINDOW";
+  d.primary = &PRTI.file();
+  d.insertCaption = "Inserting a Line Item";
+  d.changeCaption = "Changing a Line Item";
+  d.viewCaption = "Viewing a Line Item";
+  d.deleteCaption = "";
+  struct LineForm : FramedWindow {
+    using FramedWindow::FramedWindow;
+    std::uint8_t FedLimitType = 2;
+    void PrimeFields() override { PRTI.Type = 0; }
+    int Init() override {
+      Errors = &cvnpr::Errors();
+      int rc = WindowManager::Init();
+      if (rc != fw::Level::Benign) return rc;
+      ui::Window& w = W();
+      const rt::Decimal amount = PRTI.Amount.value();
+      FedLimitType = amount == rt::Decimal(10000) ? 0 : amount.isZero() ? 2 : 1;
+      w.bindUse("?FedLimitType", ui::bind(FedLimitType));
+      if (Request == fw::ViewRecord)
+        for (const char* c : {"?PRTI:Minimum", "?PRTI:Rate", "?PRTI:Amount"}) w[w.feq(c)].readOnly = true;
+      w.display(0);
+      frame.Open(*this, {OkControl});
+      return rc;
+    }
+    // After the OK pass took every entry: the choice decides what the amount stores.
+    int SaveRecord() override {
+      if (FedLimitType == 0) PRTI.Amount = 10000;
+      else if (FedLimitType == 2) PRTI.Amount = 0;
+      return FramedWindow::SaveRecord();
+    }
+  };
+  LineForm wm(std::move(d));
+  wm.Run();
+}
+
+// ---- Connecticut lists ----------------------------------------------------------------------------------
+
+namespace cvnpr {
+namespace {
+
+void RunCTLines(const char* procedure, const char* caption, int type) {
+  (void)cvnprset_templates();
+  data::EnsureSetupRules();
+  fw::WindowDesc d;
+  d.procedure = procedure;
+  d.templateFile = "cvnpr$cvnprset";
+  d.label = "CTLINES$WINDOW";
+  d.ok.clear();
+  d.cancel.clear();
+  d.files = {&PRTI.file(), &PRTT.file()};
+  struct CTList : FramedWindow {
+    using FramedWindow::FramedWindow;
+    fw::BrowseClass list{*this, PRTI.file(), {.stripe = true}};
+    BracketEditor eip;
+    std::uint16_t table = 0;
+    int type = 1;
+    std::string caption;
+    int Init() override {
+      Errors = &cvnpr::Errors();
+      table = PRTT.TableID;
+      int rc = WindowManager::Init();
+      if (rc != fw::Level::Benign) return rc;
+      ui::Window& w = W();
+      w.caption = caption;
+      DECIMALVARIABLE = type;
+      auto& cols = w[w.feq("?List")].format.columns;
+      if (type == 2 && cols.size() >= 2) {
+        cols[0].width = 90;
+        cols[1].header = "Decimal Amount";
+        cols[1].picture = "@n-9.2";
+      }
+      list.AddSortOrder(&PRTI.KEYTABLEID);
+      list.AddRange("PRTI:TableID", rt::Ref::of(table));
+      list.SetFilter(type == 1 ? "(PRTI:Type=1)" : "(PRTI:Type=2)");
+      list.AddLocator(std::make_unique<fw::StepLocatorClass>("", "PRTI:Minimum"));
+      list.AddField("PRTI:Minimum");
+      list.AddField("PRTI:Rate");
+      list.AddField("PRTI:RecordID");
+      list.Init();
+      SetBracketActions(eip, true);
+      eip.AddEditor(1, std::make_unique<fw::EditEntryClass>());
+      eip.AddEditor(2, std::make_unique<fw::EditEntryClass>());
+      eip.Init(*this, list);
+      frame.Open(*this, {});
+      for (int c : eip.EditorControls()) frame.nav.KeepKeys(c);
+      return rc;
+    }
+    int TakeEvent() override {
+      if (Event() == ui::Event::AlertKey && KeyCode() == ui::Key::Insert && !eip.Active() && list.InsertControl) {
+        Press(list.InsertControl);
+        return fw::Level::Notify;
+      }
+      return FramedWindow::TakeEvent();
+    }
+    int TakeAccepted() override {
+      if (Field() == list.InsertControl && Field()) DECIMALVARIABLE = type;
+      return FramedWindow::TakeAccepted();
+    }
+  };
+  CTList wm(std::move(d));
+  wm.type = type;
+  wm.caption = caption;
+  wm.Run();
+}
+
+}  // namespace
+}  // namespace cvnpr
+
+void UpdateCTExemptions() { cvnpr::RunCTLines("UpdateCTExemptions", "CT Exemptions", 1); }
+void UpdateCTCredits() { cvnpr::RunCTLines("UpdateCTCredits", "CT Personal Tax Credits", 2); }
+
+// ---- Oklahoma settings ----------------------------------------------------------------------------------
+
+void UpdateOKSpecial() {
+  using namespace cvnpr;
+  (void)cvnprset_templates();
+  fw::WindowDesc d;
+  d.procedure = "UpdateOKSpecial";
+  d.templateFile = "cvnpr$cvnprset";
+  d.label = "OKSPECIAL$WINDOW";
+  d.ok.clear();
+  d.cancel.clear();
+  d.files = {&PRTT.file()};
+  struct OKWindow : FramedWindow {
+    using FramedWindow::FramedWindow;
+    int okFeq = 0;
+    int Init() override {
+      Errors = &cvnpr::Errors();
+      int rc = WindowManager::Init();
+      if (rc != fw::Level::Benign) return rc;
+      okFeq = W().feq("?OK");
+      frame.Open(*this, {okFeq});
+      return rc;
+    }
+    int TakeAccepted() override {
+      if (Field() == okFeq && okFeq) {
+        Update();
+        SetResponse(fw::RequestCompleted);
+        return fw::Level::Notify;
+      }
+      return FramedWindow::TakeAccepted();
+    }
+  };
+  OKWindow wm(std::move(d));
+  wm.Run();
+}
+
+// ---- the tax table lookup -------------------------------------------------------------------------------
+
+void BrowsePRTaxTabl() {
+  using namespace cvnpr;
+  (void)cvnprset_templates();
+  data::EnsureSetupRules();
+  fw::WindowDesc d;
+  d.procedure = "BrowsePRTaxTabl";
+  d.templateFile = "cvnpr$cvnprset";
+  d.label = "TAXTABL$QUICKWINDOW";
+  d.ok.clear();
+  d.cancel.clear();
+  d.files = {&PRLO.file(), &PRS.file(), &PRTT.file()};
+  struct Lookup : FramedWindow {
+    using FramedWindow::FramedWindow;
+    fw::BrowseClass list{*this, PRTT.file(), {.stripe = true}};
+    int sendTo = 0;
+    bool bound = false;
+    int Init() override {
+      Errors = &cvnpr::Errors();
+      int rc = WindowManager::Init();
+      if (rc != fw::Level::Benign) return rc;
+      rt::pushBind();
+      bound = true;
+      rt::bind("ReportFilter", REPORTFILTER);
+      sendTo = W().feq("?SendTo");
+      list.AddSortOrder(&PRTT.KEYTABLEID);
+      list.SetFilter("(PRTT:StateID=ReportFilter)");
+      list.AddField("PRTT:TableName");
+      list.AddField("PRTT:TableID");
+      list.Init();
+      list.Popup.AddSeparator();
+      list.Popup.AddItemMimic("SendTo", *this, sendTo, "SendTo");
+      W().setFocus(list.ListControl);
+      frame.Open(*this, {list.ListControl});
+      Reset(false);
+      return rc;
+    }
+    void Reset(bool force) override {
+      WindowManager::Reset(force);
+      if (HasWindow() && sendTo) W().setDisable(sendTo, list.Records() == 0);
+    }
+    int TakeAccepted() override {
+      if (Field() == sendTo && sendTo) {
+        if (list.Records() == 0) return fw::Level::Notify;
+        list.SetFileLoaded(true);
+        ui::Window& w = W();
+        data::SendToRequest req;
+        req.Version = 2;
+        req.Header = "Tax Tables";
+        req.CallingModule = &PRTT;
+        req.Options = 0;
+        req.Format = w[list.ListControl].format.text;
+        req.ListControl = list.ListControl;
+        SendTo_Window(w[list.ListControl], 528, req, 0);
+        return fw::Level::Notify;
+      }
+      return FramedWindow::TakeAccepted();
+    }
+    int Kill() override {
+      int rc = FramedWindow::Kill();
+      if (bound) rt::popBind();
+      bound = false;
+      return rc;
+    }
+  };
+  Lookup wm(std::move(d));
+  wm.Run();
+}

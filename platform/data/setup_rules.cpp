@@ -1,0 +1,54 @@
+#include "platform/data/setup_rules.h"
+
+#include <cstring>
+#include <mutex>
+
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/framework/file_manager.h"
+
+namespace data {
+namespace {
+
+class TaxLineManager : public fw::FileManager {
+ public:
+  using fw::FileManager::FileManager;
+  void PrimeFields() override {
+    const long type = static_cast<long>(DECIMALVARIABLE.value().toDouble());
+    PRTI.Type = static_cast<std::uint8_t>(type >= 0 && type <= 2 ? type : 0);
+  }
+};
+
+class StateManager : public fw::FileManager {
+ public:
+  using fw::FileManager::FileManager;
+  void PrimeFields() override {
+    PRS.Tax = 1;
+    PRS.TaxBase = "G";
+    PRS.StandardDed = "A";
+    PRS.Exemptions = "G";
+    PRS.Cumulative = 1;
+    PRS.FUTACredit = 5.4;
+  }
+};
+
+}  // namespace
+
+void EnsureSetupRules() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    fw::declareRelation(PRTAXTBL_desc(), []() -> db::File& { return PRTI; }, "KEYTABLEID", fw::DeleteRule::Cascade);
+    fw::setAccessFactory("PRTAXITM", [](db::File& f) { return std::make_unique<TaxLineManager>(f); });
+    fw::setAccessFactory("PRSTATE", [](db::File& f) { return std::make_unique<StateManager>(f); });
+  });
+}
+
+bool IsProvinceCode(const char* code2) {
+  static const char kProvinces[] = "ABBCMBNBNLNTNSNUONPEQCSKYT";
+  if (!code2 || std::strlen(code2) < 2) return false;
+  for (int i = 0; i < 26; i += 2)
+    if (kProvinces[i] == code2[0] && kProvinces[i + 1] == code2[1]) return true;
+  return false;
+}
+
+}  // namespace data

@@ -1,0 +1,79 @@
+#include "platform/suite/pickers.h"
+
+#include "platform/data/tables.h"
+#include "platform/framework/browse.h"
+#include "platform/ui/template.h"
+
+CVN_WINDOW_TEMPLATES(suite_pickers, "platform$pickers", R"TPL(
+# The sibling modules' generic picker: a code and its description.
+window SIBLINGPICKER "Select" at(0,0,260,200) font("Segoe UI",9) resize alrt(F7)
+  list at(4,4,252,170) use(?List) format("60L(2)|M~Code~@s12@180L(2)|M~Description~@s40@")
+  button "&Select" at(4,180,50,16) use(?Select)
+  button "Close" at(206,180,50,16) use(?Close) std(close)
+end
+)TPL")
+
+namespace suite {
+
+void RunSiblingPicker(const SiblingPicker& p) {
+  (void)suite_pickers_templates();
+  fw::WindowDesc d;
+  d.procedure = p.procedure;
+  d.templateFile = "platform$pickers";
+  d.label = "SIBLINGPICKER";
+  d.ok.clear();
+  d.cancel.clear();
+  d.files = {p.table};
+  d.viewCaption = d.insertCaption = d.changeCaption = p.caption;
+  struct PickerWindow : fw::WindowManager {
+    using fw::WindowManager::WindowManager;
+    const SiblingPicker* picker = nullptr;
+    std::unique_ptr<fw::BrowseClass> list;
+    int Init() override {
+      // The code the caller left in the buffer is where the list opens.
+      std::vector<unsigned char> callerRow(picker->table->record(), picker->table->record() + picker->table->recordSize());
+      int rc = WindowManager::Init();
+      if (rc != fw::Level::Benign) return rc;
+      ui::Window& w = W();
+      w.caption = picker->caption;
+      auto& cols = w[w.feq("?List")].format.columns;
+      if (cols.size() >= 2) {
+        cols[0].header = picker->codeHeader;
+        if (!picker->codePicture.empty()) cols[0].picture = picker->codePicture;
+        cols[1].header = picker->textHeader;
+      }
+      list = std::make_unique<fw::BrowseClass>(*this, *picker->table, fw::BrowseDesc{.stripe = true});
+      list->AddSortOrder(picker->key);
+      list->AddLocator(std::make_unique<fw::StepLocatorClass>("", picker->codeField));
+      list->AddField(picker->codeField);
+      list->AddField(picker->textField);
+      list->Init();
+      std::copy(callerRow.begin(), callerRow.end(), picker->table->record());
+      list->ResetFromBuffer();
+      w.setFocus(list->ListControl);
+      return rc;
+    }
+  };
+  PickerWindow wm(std::move(d));
+  wm.picker = &p;
+  wm.Run();
+}
+
+}  // namespace suite
+
+void BROWSEGLMASTER() {
+  suite::RunSiblingPicker({"BROWSEGLMASTER", "Select a G/L Account", &GLM.file(), &GLM.KEYACCOUNT, "GLM:Account",
+                           "Account", "@s12", "GLM:Description", "Description"});
+}
+void BROWSEAPVENDOR() {
+  suite::RunSiblingPicker({"BROWSEAPVENDOR", "Select a Vendor", &APV.file(), &APV.KEYVENDORID, "APV:VendorID",
+                           "Vendor ID", "@n_8", "APV:Name", "Name"});
+}
+void BROWSEAPBATCH() {
+  suite::RunSiblingPicker({"BROWSEAPBATCH", "Select an AP Invoice Batch", &APB.file(), &APB.KEYBATCHID,
+                           "APB:BatchID", "Batch ID", "@n_6", "APB:Description", "Description"});
+}
+void SELECTAPBATCH() {
+  suite::RunSiblingPicker({"SELECTAPBATCH", "Select a Batch", &APB.file(), &APB.KEYBATCHID, "APB:BatchID",
+                           "Batch ID", "@n_6", "APB:Description", "Description"});
+}

@@ -1,0 +1,42 @@
+// The sibling modules' pickers that the payroll setup calls: general-ledger accounts, payables vendors
+// and payables invoice batches. They stand in for the suite's modules and do the least their callers
+// rely on: one generic list over the sibling table (code and description, in code order) called with
+// GLOBALREQUEST 4 answers GLOBALRESPONSE 1 with the chosen row left in the table's buffer, or 2 when
+// the list was closed without a choice. The list opens on the row whose code the caller left in the
+// buffer (or the next one). Any other request shows the same list without its Select button.
+//
+//   GLM.Account = "1000"; GLOBALREQUEST = 4; BROWSEGLMASTER();
+//   if (GLOBALRESPONSE == 1) entry = GLM.Account;
+#pragma once
+
+#include <string>
+
+void BROWSEGLMASTER();   // GLMASTER by GLM:KEYACCOUNT: "Account", "Description"
+void BROWSEAPVENDOR();   // APVENDOR by APV:KEYVENDORID: "Vendor ID", "Name"
+void BROWSEAPBATCH();    // APBATCH by APB:KEYBATCHID: "Batch ID", "Description"
+void SELECTAPBATCH();    // the same batches, captioned for choosing the batch of a payment
+
+namespace db {
+class File;
+class Key;
+}  // namespace db
+
+namespace suite {
+
+// One sibling table as the generic picker shows it.
+struct SiblingPicker {
+  std::string procedure;     // the name scripts address the window by ("BROWSEGLMASTER")
+  std::string caption;       // "Select a G/L Account"
+  db::File* table = nullptr;
+  const db::Key* key = nullptr;
+  std::string codeField;     // "GLM:Account"
+  std::string codeHeader;    // "Account"
+  std::string codePicture;   // "@s12"
+  std::string textField;     // "GLM:Description"
+  std::string textHeader;    // "Description"
+};
+
+// Runs the generic picker over a sibling table (the request and response globals as every list).
+void RunSiblingPicker(const SiblingPicker& p);
+
+}  // namespace suite

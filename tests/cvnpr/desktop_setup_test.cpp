@@ -1,0 +1,108 @@
+// The setup windows on the desktop: each opened through the Qt driver (offscreen) on the demo
+// company and saved as a picture for a look by eye (in $CVN_SMOKE_DIR, else the temporary folder).
+// The desktop driver needs a QApplication of its own, so this runs before the tests that paint
+// report pages make a plain GUI application (the file sorts first).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cvnpr/employees/demo_company.h"
+#include "cvnpr/setup/federal_file.h"
+#include "cvnpr/setup/setup.h"
+#include "platform/data/globals.h"
+#include "platform/ui/events.h"
+#include "platform/ui/qtdriver.h"
+#include "platform/ui/window.h"
+#include "tests/fixtures/company.h"
+
+namespace {
+
+TEST(SetupQt, SetupWindowsOpenOnTheDemoCompany) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  testfx::Company co;
+  ASSERT_TRUE(co.ok());
+  data::resetGlobals();
+  USERID = "ADM";
+  ASSERT_TRUE(cvnpr::FillDemoCompany());
+  cvnpr::SetFederalTaxServer("file://" + co.folder() + "/none");
+  const char* env = std::getenv("CVN_SMOKE_DIR");
+  const std::filesystem::path dir = env && *env ? env : std::filesystem::temp_directory_path();
+  struct Shot {
+    const char* window;
+    void (*open)();
+  };
+  const std::vector<Shot> shots = {
+      {"UpdatePRFedCanada", [] { UpdatePRFedCanada(); }},
+      {"BrowsePRState", [] { BrowsePRState(); }},
+      {"UpdatePRFed", [] { UpdatePRFed(); }},
+      {"UpdatePRState",
+       [] {
+         db::open(PRS.file());
+         db::clear(PRS);
+         PRS.StateID = "UT";
+         db::get(PRS.KEYSTATEID);
+         GLOBALREQUEST = 2;
+         UpdatePRState();
+         db::close(PRS.file());
+       }},
+      {"UpdatePRProvince",
+       [] {
+         db::open(PRS.file());
+         db::clear(PRS);
+         PRS.StateID = "ON";
+         db::get(PRS.KEYSTATEID);
+         GLOBALREQUEST = 2;
+         UpdatePRProvince();
+         db::close(PRS.file());
+       }},
+      {"UpdatePRTaxTbl",
+       [] {
+         db::open(PRS.file());
+         db::open(PRTT.file());
+         db::clear(PRS);
+         PRS.StateID = "ID";
+         db::get(PRS.KEYSTATEID);
+         db::clear(PRTT);
+         PRTT.StateID = "ID";
+         db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID);
+         db::next(PRTT);
+         GLOBALREQUEST = 2;
+         UpdatePRTaxTbl();
+         db::close(PRTT.file());
+         db::close(PRS.file());
+       }},
+  };
+  std::vector<std::string> saved;
+  char arg0[] = "test_cvnpr";
+  char* argv[] = {arg0, nullptr};
+  // One desktop session per window, as a person opens them one at a time from the menus.
+  for (const Shot& shot : shots) {
+    ui::runQt(1, argv, [&] {
+      std::thread probe([&] {
+        using namespace std::chrono_literals;
+        ui::Window* w = nullptr;
+        for (int i = 0; i < 500 && !(w = ui::shownWindow(shot.window)); ++i) std::this_thread::sleep_for(10ms);
+        if (!w) {
+          ui::postCloseDown();
+          return;
+        }
+        std::this_thread::sleep_for(100ms);   // let the widgets take the model's state
+        const std::string png = (dir / (std::string("cvn_setup_") + shot.window + ".png")).string();
+        if (ui::saveWindowPng(*w, png)) saved.push_back(shot.window);
+        w->post(ui::Event::CloseWindow);
+      });
+      shot.open();
+      probe.join();
+    });
+  }
+  EXPECT_EQ(saved.size(), shots.size());
+  cvnpr::SetFederalTaxServer("");
+  data::resetGlobals();
+}
+
+}  // namespace

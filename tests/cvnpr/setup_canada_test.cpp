@@ -1,0 +1,88 @@
+// The Canadian federal settings and the union wage tables picker.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cvnpr/setup/setup.h"
+#include "platform/data/globals.h"
+#include "platform/data/setup_rules.h"
+#include "platform/rt/errors.h"
+#include "platform/ui/events.h"
+#include "platform/ui/headless.h"
+#include "tests/fixtures/company.h"
+
+namespace {
+
+class CanadaTest : public ::testing::Test {
+ protected:
+  testfx::Company co;
+  void SetUp() override {
+    ASSERT_TRUE(co.ok());
+    data::resetGlobals();
+    data::EnsureSetupRules();
+    for (db::File* f : {&SYS.file(), &PRTT.file(), &PRTI.file(), &GLM.file(), &PRUT.file(), &PRUH.file()})
+      ASSERT_TRUE(co.open(*f));
+    db::clear(SYS);
+    SYS.CompanyName = "Maple Co";
+    ASSERT_TRUE(db::add(SYS));
+    GLOBALREQUEST = 0;
+  }
+  void TearDown() override { data::resetGlobals(); }
+  static std::string stored() {
+    db::clear(SYS);
+    EXPECT_TRUE(db::set(SYS.file()) && db::next(SYS));
+    return SYS.CANEMPCREDIT.value().toString() + " " + SYS.SSRATE.value().toString();
+  }
+  static int rows(db::File& f) {
+    int n = 0;
+    db::clear(f);
+    if (db::set(f))
+      while (db::next(f)) ++n;
+    return n;
+  }
+};
+
+// The "Canada Federal" table is made once; the employment amount defaults to 1161 and is stored only
+// with OK; a bracket line stays whatever the form does.
+TEST_F(CanadaTest, TableMadeOnceAndDefaultsStoredWithOk) {
+  ui::Script s;
+  s.on("UpdatePRFedCanada").expect("?SYS:CANEMPCREDIT", "    1,161").press("&Insert").type("?EIP:Minimum", "0")
+      .key(ui::Key::Tab).type("?EIP:Rate", "15").key(ui::Key::Tab).key(ui::Key::Esc, "?EIP:Minimum").press("Cancel");
+  s.run([] { UpdatePRFedCanada(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(stored(), "0 0");
+  EXPECT_EQ(rows(PRTT.file()), 1);
+  EXPECT_EQ(rows(PRTI.file()), 1);
+  ui::Script s2;
+  s2.on("UpdatePRFedCanada").type("?SYS:SSRATE", "5.95").key(ui::Key::F10);
+  s2.run([] { UpdatePRFedCanada(); });
+  ASSERT_TRUE(s2.ok()) << s2.failure();
+  EXPECT_EQ(stored(), "1161 5.95");
+  EXPECT_EQ(rows(PRTT.file()), 1);
+  EXPECT_EQ(PRTT.TableName.clip(), "Canada Federal");
+}
+
+TEST_F(CanadaTest, UnionTablesPickerShowsJobTablesOnRequest) {
+  for (int i = 1; i <= 3; ++i) {
+    db::clear(PRUT);
+    PRUT.TableID = static_cast<std::uint16_t>(i);
+    PRUT.Description = "Table " + std::to_string(i);
+    if (i == 2) PRUT.JobID = "J100";
+    ASSERT_TRUE(db::add(PRUT));
+  }
+  ui::Script s;
+  s.on("BrowsePRUnTabl").choose("?List", 2).press("&Select");
+  GLOBALREQUEST = 4;
+  s.run([] { BrowsePRUnTabl(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(GLOBALRESPONSE, 1);
+  EXPECT_EQ(int(PRUT.TableID), 3);   // table 2 belongs to a job
+  ui::Script s2;
+  s2.on("BrowsePRUnTabl").check("?IncludeJob").choose("?List", 2).press("&Select");
+  GLOBALREQUEST = 4;
+  s2.run([] { BrowsePRUnTabl(); });
+  ASSERT_TRUE(s2.ok()) << s2.failure();
+  EXPECT_EQ(int(PRUT.TableID), 2);
+}
+
+}  // namespace

@@ -1,0 +1,388 @@
+// The federal settings: the settings file's round trip and failure paths, the form's field rules,
+// audit rows and update, and the bracket lines of a federal table edited in place.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cvnpr/setup/federal_file.h"
+#include "cvnpr/setup/setup.h"
+#include "platform/data/globals.h"
+#include "platform/data/setup_rules.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/files.h"
+#include "platform/rt/ini.h"
+#include "platform/rt/launch.h"
+#include "platform/ui/events.h"
+#include "platform/ui/headless.h"
+#include "tests/data/local_http_server.h"
+#include "tests/fixtures/company.h"
+
+namespace {
+
+using namespace cvnpr;
+
+testing_http::Reply reply(int status, std::string body) {
+  testing_http::Reply r;
+  r.status = status;
+  r.body = std::move(body);
+  return r;
+}
+
+class FederalTest : public ::testing::Test {
+ protected:
+  testfx::Company co;
+  std::uint16_t single = 0, married = 0;
+
+  void SetUp() override {
+    ASSERT_TRUE(co.ok());
+    data::resetGlobals();
+    data::EnsureSetupRules();
+    USERID = "ABC";
+    DATAPATH = co.folder();
+    for (db::File* f : {&SYS.file(), &PRTT.file(), &PRTI.file(), &GLM.file(), &USL.file()}) ASSERT_TRUE(co.open(*f));
+    SetFederalTaxFolder(co.folder());
+    SetFederalTaxServer("file://" + co.folder() + "/no-server");
+    FederalTaxQueue.free();
+    MOD = {};
+    db::clear(SYS);
+    SYS.CompanyName = "Test Co";
+    SYS.FedTaxID = "11-111";
+    SYS.EXEMPTIONAMT = 4300;
+    SYS.SSRATE = 6.2;
+    SYS.SSRATE2 = 6.2;
+    SYS.SSLIMIT = 168600;
+    SYS.MCRATE = 1.45;
+    SYS.MCADDITIONALRATE = 0.9;
+    SYS.MCADDITIONALTHRESHOLD = 200000;
+    SYS.FEDUNEMPRATE = 0.6;
+    SYS.FEDUNEMPLIMIT = 7000;
+    SYS.SINGLESTDDEDUCTION = 14600;
+    SYS.MARRIEDSTDDEDUCTION = 29200;
+    SYS.NONRESIDENTALIENAMOUNT = 8250;
+    ASSERT_TRUE(db::add(SYS)) << rt::error();
+    single = addTable("US", "Single", {{0, 0}, {6000, 10}, {17600, 12}});
+    married = addTable("US", "Married", {{0, 0}, {16300, 10}});
+    GLOBALREQUEST = 0;
+  }
+  void TearDown() override {
+    SetFederalTaxServer("");
+    SetFederalTaxFolder("");
+    FederalTaxQueue.free();
+    data::resetGlobals();
+  }
+
+  std::uint16_t addTable(const char* state, const char* name, std::vector<std::pair<int, double>> lines) {
+    db::clear(PRTT);
+    EXPECT_TRUE(db::primeAutoNumber(PRTT.KEYTABLEID));
+    PRTT.StateID = state;
+    PRTT.TableName = name;
+    EXPECT_TRUE(db::add(PRTT)) << rt::error();
+    const std::uint16_t id = PRTT.TableID;
+    for (auto [minimum, rate] : lines) addLine(id, minimum, rate);
+    return id;
+  }
+  static void addLine(std::uint16_t table, int minimum, double rate) {
+    db::clear(PRTI);
+    EXPECT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+    PRTI.TableID = table;
+    PRTI.Minimum = minimum;
+    PRTI.Rate = rate;
+    EXPECT_TRUE(db::add(PRTI)) << rt::error();
+  }
+  static std::vector<std::string> linesOf(std::uint16_t table) {
+    std::vector<std::string> out;
+    db::clear(PRTI);
+    PRTI.TableID = table;
+    if (db::set(PRTI.KEYTABLEID, 1))
+      while (db::next(PRTI) && PRTI.TableID == table)
+        out.push_back(PRTI.Minimum.value().toString() + "@" + rt::Decimal::fromDouble(PRTI.Rate, 4).toString());
+    return out;
+  }
+  static void readCompany() {
+    db::clear(SYS);
+    ASSERT_TRUE(db::set(SYS.file()));
+    ASSERT_TRUE(db::next(SYS));
+  }
+  static std::vector<std::string> logTexts() {
+    std::vector<std::string> out;
+    db::clear(USL);
+    if (db::set(USL.file()))
+      while (db::next(USL)) out.push_back(USL.Area.clip() + ": " + USL.Text.clip());
+    return out;
+  }
+  // The settings file exported from the company as it stands.
+  std::string exported() {
+    readCompany();
+    const std::string path = ExportFederalTaxValues(rt::date(1, 1, 2026));
+    EXPECT_FALSE(path.empty());
+    std::string text;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+      char buf[4096];
+      std::size_t n;
+      while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+      std::fclose(f);
+    }
+    rt::removeFile(path);
+    return text;
+  }
+  static std::string replaced(std::string text, const std::string& line, const std::string& with) {
+    auto at = text.find(line);
+    if (at != std::string::npos) text.replace(at, text.find("\r\n", at) - at, with);
+    return text;
+  }
+};
+
+TEST_F(FederalTest, ExportedFileFetchedBackShowsNoDifference) {
+  const std::string file = exported();
+  EXPECT_NE(file.find("Social Security Wage Limit=168600\r\n"), std::string::npos) << file;
+  EXPECT_NE(file.find("Single Table Rate 3=12\r\n"), std::string::npos) << file;
+  EXPECT_NE(file.find("Effective Date=January 1, 2026\r\n"), std::string::npos) << file;
+  testing_http::LocalHttpServer server([&](const std::string& path) -> testing_http::Reply {
+    if (path == "/zlink.cv") return reply(200, "1");
+    if (path == "/FedTax.ini") return reply(200, file);
+    return reply(404, "none");
+  });
+  SetFederalTaxServer(server.url(""));
+  readCompany();
+  std::string reason;
+  EXPECT_FALSE(CheckFederalTaxUpdate(&reason)) << reason;
+  EXPECT_EQ(FederalTaxQueue.records(), 13 + 2 * 5);
+  EXPECT_EQ(MOD.TABLEEFFECTIVEDATE, rt::date(1, 1, 2026));
+  FederalTaxQueue.get(4);
+  EXPECT_EQ(FederalTaxQueue->FTQDESCRIPTION.clip(), "Social Security Wage Limit");
+  EXPECT_EQ(FederalTaxQueue->FTQCURRENT.clip(), "   168,600");
+  FederalTaxQueue.get(2);
+  EXPECT_EQ(FederalTaxQueue->FTQUPDATED.clip(), "6.200%");
+  FederalTaxQueue.get(19);
+  EXPECT_EQ(FederalTaxQueue->FTQDESCRIPTION.clip(), "Single Table Rate 3");
+  EXPECT_EQ(FederalTaxQueue->FTQUPDATED.clip(), "12.0000%");
+  EXPECT_EQ(FederalTaxQueue->FTQUPDATEDFC, -1);
+}
+
+// Whatever arrives that is not a settings file leaves the list, the date and the company alone.
+TEST_F(FederalTest, FilesThatAreNotSettingsFilesChangeNothing) {
+  const std::string good = exported();
+  struct Case {
+    const char* name;
+    int probeStatus, fileStatus;
+    std::string body;
+    bool reason;   // a reason is given (the probe arrived)
+  };
+  const std::vector<Case> cases = {
+      {"no connection", 404, 200, good, false},
+      {"file missing", 200, 404, "", true},
+      {"empty file", 200, 200, "", true},
+      {"error page", 200, 200, "<html><body>Service Unavailable</body></html>", true},
+      {"other format", 200, 200, "[Other]\r\nMedicare Rate=1.45\r\n", true},
+      {"cut short", 200, 200, good.substr(0, good.find("Medicare Rate")), true},
+      {"letters for numbers", 200, 200, replaced(good, "Medicare Rate=", "Medicare Rate=1.4S"), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_http::LocalHttpServer server([&](const std::string& path) -> testing_http::Reply {
+      if (path == "/zlink.cv") return reply(c.probeStatus, "1");
+      if (path == "/FedTax.ini") return reply(c.fileStatus, c.body);
+      return reply(404, "");
+    });
+    SetFederalTaxServer(server.url(""));
+    FederalTaxQueue.free();
+    FederalTaxQueue->FTQDESCRIPTION = "earlier row";
+    FederalTaxQueue.add();
+    MOD.TABLEEFFECTIVEDATE = 77;
+    readCompany();
+    std::string reason;
+    EXPECT_FALSE(CheckFederalTaxUpdate(&reason));
+    EXPECT_EQ(!reason.empty(), c.reason) << reason;
+    ASSERT_EQ(FederalTaxQueue.records(), 1);
+    EXPECT_EQ(MOD.TABLEEFFECTIVEDATE, 77);
+  }
+  readCompany();
+  EXPECT_EQ(SYS.MCRATE.value().toString(), "1.45");
+  EXPECT_EQ(linesOf(single).size(), 3u);
+}
+
+// A file with new figures: the form shows the update, the comparison window proceeds, and OK stores the
+// company values and the new lines together; a 'US' table of another name keeps its lines.
+TEST_F(FederalTest, UpdateAppliedWithTheFormAndOnlyOnOk) {
+  const std::uint16_t other = addTable("US", "Head of Household", {{0, 0}, {9000, 10}});
+  std::string file = exported();
+  file = replaced(file, "Social Security Wage Limit=", "Social Security Wage Limit=176100");
+  file = replaced(file, "Single Table Minimum 2=", "Single Table Minimum 2=6400");
+  file += "Single Table Minimum 4=50000\r\nSingle Table Rate 4=22\r\n";
+  testing_http::LocalHttpServer server([&](const std::string& path) -> testing_http::Reply {
+    if (path == "/zlink.cv") return reply(200, "1");
+    if (path == "/FedTax.ini") return reply(200, file);
+    return reply(404, "");
+  });
+  SetFederalTaxServer(server.url(""));
+  for (bool ok : {false, true}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    ui::Script s;
+    auto on = s.on("UpdatePRFed");
+    on.expect("?AutoUpdate", "Tax Table Update Available!  Click Here to Update...").press("?AutoUpdate");
+    s.on("UpdatePRFedBrowseDownload").press("Proceed");
+    s.answer("Process Complete", "OK");
+    s.on("UpdatePRFed").expect("?SYS:SSLIMIT", " 176,100").expect("?AutoUpdate", "Automatic Update").press(ok ? "OK" : "Cancel");
+    s.run([] { UpdatePRFed(); });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    readCompany();
+    EXPECT_EQ(SYS.SSLIMIT.value().toString(), ok ? "176100" : "168600");
+    // A line of minimum 0 and rate 0 is never written by an update.
+    const std::vector<std::string> applied = {"6400@10", "17600@12", "50000@22"};
+    const std::vector<std::string> before = {"0@0", "6000@10", "17600@12"};
+    EXPECT_EQ(linesOf(single), ok ? applied : before);
+    EXPECT_EQ(linesOf(married).size(), ok ? 1u : 2u);
+    EXPECT_EQ(linesOf(other).size(), 2u);
+  }
+}
+
+// Tables not yet in force ask first; No keeps the comparison open, Yes applies.
+TEST_F(FederalTest, UpdateNotYetEffectiveAsksFirst) {
+  std::string file = exported();
+  file = replaced(file, "Effective Date Code=", "Effective Date Code=" + std::to_string(rt::today() + 1));
+  file = replaced(file, "Medicare Rate=", "Medicare Rate=1.5");
+  testing_http::LocalHttpServer server([&](const std::string& path) -> testing_http::Reply {
+    if (path == "/zlink.cv") return reply(200, "1");
+    if (path == "/FedTax.ini") return reply(200, file);
+    return reply(404, "");
+  });
+  SetFederalTaxServer(server.url(""));
+  ui::Script s;
+  s.on("UpdatePRFed").press("?AutoUpdate");
+  s.on("UpdatePRFedBrowseDownload").press("Proceed").answer("Updated Tables Not Yet Effective", "&No");
+  s.on("UpdatePRFedBrowseDownload").press("Proceed").answer("Updated Tables Not Yet Effective", "&Yes");
+  s.answer("Process Complete", "OK");
+  s.on("UpdatePRFed").press("OK");
+  s.run([] { UpdatePRFed(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("The updated tax tables will not be effective until "));
+  readCompany();
+  EXPECT_EQ(SYS.MCRATE.value().toString(), "1.5");
+}
+
+// Ctrl+Alt+T writes the file with the date chosen in the calendar and opens it.
+TEST_F(FederalTest, ExportFromTheForm) {
+  rt::RecordingLauncher launcher;
+  rt::ScopedLauncher scoped(launcher);
+  const long day = rt::date(1, 1, 2027);
+  ui::Script s;
+  s.on("UpdatePRFed").key(ui::Key::Ctrl + ui::Key::Alt + ui::Key::Letter('T')).answer("Confirm", "&Yes");
+  s.date(day);
+  s.on("UpdatePRFed").press("Cancel");
+  s.run([] { UpdatePRFed(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  const std::string path = co.folder() + "/FedTax.ini";
+  ASSERT_TRUE(rt::fileExists(path));
+  EXPECT_EQ(rt::getIni("Federal Taxes", "Effective Date Code", "", path), std::to_string(day));
+  EXPECT_EQ(rt::getIni("Federal Taxes", "Married Table Rate 2", "", path), "10");
+  ASSERT_EQ(launcher.requests().size(), 1u);
+  EXPECT_EQ(launcher.requests()[0].file, path);
+}
+
+TEST_F(FederalTest, OpeningRepairsAndAuditRows) {
+  db::clear(SYS);
+  ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS));
+  SYS.SSLIMIT = 27200;
+  ASSERT_TRUE(db::put(SYS));
+  GLO.LOGUSERACTIVITY = 2;
+  ui::Script s;
+  s.on("UpdatePRFed")
+      .expect("?SYS:SSLIMIT", " 127,200")
+      .type("?SYS:FedTaxID", "22-222")
+      .type("?SYS:MCADDITIONALRATE", "1.5")
+      .check("?SYS:ROUNDFEDERALTAX")
+      .type("?SYS:SSRATE", "6.3")
+      .press("OK");
+  s.run([] { UpdatePRFed(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  readCompany();
+  EXPECT_EQ(SYS.SSLIMIT.value().toString(), "127200");
+  EXPECT_EQ(SYS.MCADDITIONALRATE.value().toString(), "1.5");
+  EXPECT_EQ(logTexts(), (std::vector<std::string>{
+                            "Setup Payroll Federal Taxes: Changed Federal Tax ID from 11-111 to 22-222",
+                            "Setup Payroll Federal Taxes: Changed Social Security Accrual Rate (Employer) from 6.2 to 6.3",
+                            "Setup Payroll Federal Taxes: Turned on 'Round Federal Tax to the Nearest Dollar'",
+                        }));
+  // Unchanged and with the log off: no rows.
+  GLO.LOGUSERACTIVITY = 0;
+  ui::Script s2;
+  s2.on("UpdatePRFed").type("?SYS:FedTaxID", "33-333").press("OK");
+  s2.run([] { UpdatePRFed(); });
+  ASSERT_TRUE(s2.ok()) << s2.failure();
+  EXPECT_EQ(logTexts().size(), 3u);
+}
+
+// A number the field cannot hold is refused with a message; the entry gets its old value back.
+TEST_F(FederalTest, NumbersBeyondTheFieldAreRefused) {
+  ui::Script s;
+  s.on("UpdatePRFed").type("?SYS:SSRATE", "150").answer("Value Out of Range", "OK");
+  s.on("UpdatePRFed").expect("?SYS:SSRATE", " 6.200%").type("?SYS:MCADDITIONALTHRESHOLD", "-5")
+      .answer("Value Out of Range", "OK");
+  s.on("UpdatePRFed").type("?SYS:SSRATE", "6.3").press("OK");
+  s.run([] { UpdatePRFed(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("It must lie between -99.999 and 99.999."));
+  readCompany();
+  EXPECT_EQ(SYS.SSRATE.value().toString(), "6.3");
+  EXPECT_EQ(long(SYS.MCADDITIONALTHRESHOLD), 200000);
+}
+
+TEST_F(FederalTest, RailroadLabelsAndTheTwoTableGuard) {
+  ui::Script s;
+  s.on("UpdatePRFed")
+      .check("?SYS:PAYROLLTYPE")
+      .expect("?SSGroup", "Tier I")
+      .expect("?UnempGroup", "Railroad Unemployment (RUIA)")
+      .expect("?UnempLimitPrompt", "Monthly Wage Limit")
+      .check("?SYS:PAYROLLTYPE", false)
+      .expect("?SSGroup", "Social Security")
+      .press("&Insert")
+      .answer("Cannot Add Tax Table", "OK");
+  s.on("UpdatePRFed").press("Cancel");
+  s.run([] { UpdatePRFed(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("Only two tax tables, Single and Married, are necessary"));
+}
+
+// The bracket lines of a federal table: insert with Tab through the columns (Tab from the last
+// column stores the line and opens the next), a duplicate minimum refused, change, delete at once.
+TEST_F(FederalTest, BracketLinesEditedInPlace) {
+  db::clear(PRTT);
+  PRTT.TableID = married;
+  ASSERT_TRUE(db::get(PRTT.KEYTABLEID));
+  ui::Script s;
+  auto on = s.on("UpdatePRFedTax");
+  on.press("&Insert").type("?EIP:Minimum", "30000").key(ui::Key::Tab).type("?EIP:Rate", "22").key(ui::Key::Tab);
+  on.type("?EIP:Minimum", "16300").key(ui::Key::Tab).type("?EIP:Rate", "15").key(ui::Key::Enter);
+  s.answer("Duplicate Minimum", "OK");
+  on.key(ui::Key::Esc, "?EIP:Minimum");
+  on.choose("?List", 1).press("&Change").type("?EIP:Rate", "1").key(ui::Key::Down, "?EIP:Rate");
+  on.type("?EIP:Rate", "11").key(ui::Key::Enter);
+  on.choose("?List", 3).press("&Delete").press("OK");
+  GLOBALREQUEST = 2;
+  s.run([] { UpdatePRFedTax(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("already exists"));
+  EXPECT_EQ(linesOf(married), (std::vector<std::string>{"0@1", "16300@11"}));
+}
+
+TEST_F(FederalTest, NewTableNeedsAName) {
+  ui::Script s;
+  s.on("UpdatePRFedTax").press("OK");
+  s.answer("No Table Name Selected", "OK");
+  s.on("UpdatePRFedTax").pick("?PRTT:TableName", "Single").press("OK");
+  GLOBALREQUEST = 1;
+  s.run([] { UpdatePRFedTax(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("Please select a table name."));
+  db::clear(PRTT);
+  PRTT.StateID = "US";
+  int tables = 0;
+  if (db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID))
+    while (db::next(PRTT) && PRTT.StateID.clip() == "US") ++tables;
+  EXPECT_EQ(tables, 3);
+}
+
+}  // namespace

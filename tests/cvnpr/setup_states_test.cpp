@@ -1,0 +1,294 @@
+// States and provinces: the state form's rules and audit rows, the save that refreshes the rates of
+// the timesheet lines only once the state row is stored, the payment check, cancelled new rows, the
+// state list and picker, and the province form's own tax table.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cvnpr/setup/setup.h"
+#include "cvnpr/setup/state_save.h"
+#include "platform/data/globals.h"
+#include "platform/data/setup_rules.h"
+#include "platform/rt/errors.h"
+#include "platform/ui/events.h"
+#include "platform/ui/headless.h"
+#include "tests/fixtures/company.h"
+
+namespace {
+
+class StateTest : public ::testing::Test {
+ protected:
+  testfx::Company co;
+
+  void SetUp() override {
+    ASSERT_TRUE(co.ok());
+    data::resetGlobals();
+    data::EnsureSetupRules();
+    USERID = "ABC";
+    for (db::File* f : {&PRS.file(), &PRTT.file(), &PRTI.file(), &PRSW.file(), &PRSL.file(), &PRLO.file(),
+                        &PRTD.file(), &PRES.file(), &USL.file(), &GLM.file(), &APV.file(), &APB.file()})
+      ASSERT_TRUE(co.open(*f));
+    GLOBALREQUEST = 0;
+    GLOBALRESPONSE = 0;
+  }
+  void TearDown() override { data::resetGlobals(); }
+
+  static void addState(const char* id, const char* name, double unempEmployer = 0) {
+    db::clear(PRS);
+    PRS.StateID = id;
+    PRS.StateName = name;
+    PRS.Tax = 1;
+    PRS.UnempEmployerRate = unempEmployer;
+    ASSERT_TRUE(db::add(PRS)) << rt::error();
+  }
+  static void readState(const char* id) {
+    db::clear(PRS);
+    PRS.StateID = id;
+    ASSERT_TRUE(db::get(PRS.KEYSTATEID)) << id;
+  }
+  static void addRate(db::File& f, const char* state, const char* code, double employer, double employee) {
+    db::clear(f);
+    if (&f == &PRSW.file()) {
+      PRSW.StateID = state, PRSW.WCID = code, PRSW.EmployerRate = employer, PRSW.EmployeeRate = employee;
+    } else {
+      PRSL.StateID = state, PRSL.LBID = code, PRSL.EmployerRate = employer, PRSL.EmployeeRate = employee;
+    }
+    ASSERT_TRUE(db::add(f)) << rt::error();
+  }
+  // A timesheet line with its states, codes and rates (all 9 to start with).
+  static std::uint32_t addLine(const char* unemp, const char* wcState, const char* wc, const char* lbState,
+                               const char* lb) {
+    db::clear(PRTD);
+    EXPECT_TRUE(db::primeAutoNumber(PRTD.KEYDETAILID));
+    PRTD.UnempState = unemp;
+    PRTD.WCState = wcState;
+    PRTD.WCID = wc;
+    PRTD.LBState = lbState;
+    PRTD.LiabID = lb;
+    PRTD.UnempEmplrRate = PRTD.UnempEmpleRate = PRTD.WCEmplrRate = PRTD.WCEmpleRate = PRTD.LBEmplrRate =
+        PRTD.LBEmpleRate = 9;
+    EXPECT_TRUE(db::add(PRTD)) << rt::error();
+    return PRTD.DetailID;
+  }
+  // "unemp employer/employee wc .../... lb .../..." of a line.
+  static std::string rates(std::uint32_t line) {
+    db::clear(PRTD);
+    PRTD.DetailID = line;
+    if (!db::get(PRTD.KEYDETAILID)) return "missing";
+    auto t = [](double v) { return rt::Decimal::fromDouble(v, 4).toString(); };
+    return t(PRTD.UnempEmplrRate) + "/" + t(PRTD.UnempEmpleRate) + " " + t(PRTD.WCEmplrRate) + "/" +
+           t(PRTD.WCEmpleRate) + " " + t(PRTD.LBEmplrRate) + "/" + t(PRTD.LBEmpleRate);
+  }
+  static std::vector<std::string> logTexts() {
+    std::vector<std::string> out;
+    db::clear(USL);
+    if (db::set(USL.file()))
+      while (db::next(USL)) out.push_back(USL.Area.clip() + ": " + USL.Text.clip());
+    return out;
+  }
+  static int rowsOf(db::File& f) {
+    int n = 0;
+    db::clear(f);
+    if (db::set(f))
+      while (db::next(f)) ++n;
+    return n;
+  }
+};
+
+TEST_F(StateTest, NewStateDefaultsNameAndAuditRow) {
+  GLO.LOGUSERACTIVITY = 2;
+  ui::Script s;
+  s.on("UpdatePRState").type("?PRS:StateName", "typed").pick("?PRS:StateID", "OS").expect("?PRS:StateName", "Overseas")
+      .expect("?PRS:FUTACredit", "  5.4%").tab("?UnempTab").type("?PRS:SDIEmplrRate", "1.2345").press("OK");
+  GLOBALREQUEST = 1;
+  s.run([] { UpdatePRState(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  readState("OS");
+  EXPECT_EQ(PRS.StateName.clip(), "Overseas");
+  EXPECT_EQ(int(PRS.Tax), 1);
+  EXPECT_EQ(PRS.TaxBase.clip() + PRS.StandardDed.clip() + PRS.Exemptions.clip(), "GAG");
+  EXPECT_EQ(int(PRS.Cumulative), 1);
+  EXPECT_EQ(PRS.SDIEmplrRate.value().toString(), "1.2345");   // kept as typed, not cut to 1.23
+  EXPECT_EQ(logTexts(), std::vector<std::string>{"Setup Payroll State & Local Taxes: Added State (OS) Overseas"});
+}
+
+// A changed unemployment rate reaches every line of the state once the state is saved: workers
+// compensation and liability rates come from the state's rate rows, a code without a row keeps its
+// rates, lines of other states stay.
+TEST_F(StateTest, SavingAChangeRefreshesTheTimesheetLines) {
+  addState("CA", "California", 3.4);
+  addState("NV", "Nevada", 2.0);
+  addRate(PRSW.file(), "CA", "5403", 7.25, 0.5);
+  addRate(PRSL.file(), "CA", "GL1", 1.1, 0);
+  const auto a = addLine("CA", "CA", "5403", "CA", "GL1");
+  const auto b = addLine("CA", "CA", "9999", "NV", "GL1");
+  const auto c = addLine("NV", "NV", "5403", "NV", "GL1");
+  GLO.LOGUSERACTIVITY = 2;
+  ui::Script s;
+  s.on("UpdatePRState").tab("?UnempTab").type("?PRS:UnempEmployerRate", "3.6").type("?PRS:UnempEmployeeRate", "0.1")
+      .press("OK");
+  readState("CA");
+  GLOBALREQUEST = 2;
+  s.run([] { UpdatePRState(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(rates(a), "3.6/0.1 7.25/0.5 1.1/0");
+  EXPECT_EQ(rates(b), "3.6/0.1 9/9 9/9");
+  EXPECT_EQ(rates(c), "9/9 9/9 9/9");
+  EXPECT_EQ(logTexts(), std::vector<std::string>{"Setup Payroll State & Local Taxes: Changed State (CA) California"});
+  // Unchanged: no row.
+  ui::Script s2;
+  s2.on("UpdatePRState").press("OK");
+  readState("CA");
+  GLOBALREQUEST = 2;
+  s2.run([] { UpdatePRState(); });
+  ASSERT_TRUE(s2.ok()) << s2.failure();
+  EXPECT_EQ(logTexts().size(), 1u);
+}
+
+// A vendor without a batch refuses the OK before anything is written: the state row and the
+// timesheet lines stay as they were, also after the form is then cancelled.
+TEST_F(StateTest, MissingBatchRefusesBeforeAnythingIsWritten) {
+  addState("CA", "California", 3.4);
+  const auto a = addLine("CA", "", "", "", "");
+  ui::Script s;
+  s.on("UpdatePRState").tab("?UnempTab").type("?PRS:UnempEmployerRate", "5").press("OK")
+      .answer("Missing Batch Number", "OK");
+  s.on("UpdatePRState").press("Cancel");
+  readState("CA");
+  PRS.WCVendorID = 12;   // as stored by another window before
+  PRS.TaxVendorID = 0;
+  ASSERT_TRUE(db::put(PRS));
+  readState("CA");
+  GLOBALREQUEST = 2;
+  s.run([] { UpdatePRState(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("Please supply a batch number."));
+  readState("CA");
+  EXPECT_EQ(rt::Decimal::fromDouble(PRS.UnempEmployerRate, 4).toString(), "3.4");
+  EXPECT_EQ(rates(a), "9/9 9/9 9/9");
+  EXPECT_EQ(cvnpr::MissingPaymentBatch(5), "WCBatch");
+}
+
+// Tab from the last control of a tab goes to the next tab; Shift+Tab from the first entry goes back.
+TEST_F(StateTest, TabKeysMoveBetweenTabs) {
+  addState("CA", "California");
+  ui::Script s;
+  s.on("UpdatePRState").tab("?UnempTab").key(ui::Key::Tab, "?PRS:SDIEmplrRate").type("?PRS:WCWageLimit", "12000")
+      .key(ui::Key::Shift + ui::Key::Tab, "?PRS:WCEmployerAcct").type("?PRS:FUTACredit", "3").press("OK");
+  readState("CA");
+  GLOBALREQUEST = 2;
+  s.run([] { UpdatePRState(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  readState("CA");
+  EXPECT_EQ(PRS.WCWageLimit.value().toString(), "12000");
+  EXPECT_EQ(PRS.FUTACredit.value().toString(), "3");
+}
+
+TEST_F(StateTest, FieldRulesOnOpeningAndOk) {
+  addState("CA", "California");
+  readState("CA");
+  PRS.DeductFederal = 0;
+  PRS.AnnualFedLimit = 1500;
+  PRS.DeductFICA = 1;
+  PRS.FICADeductLimit = 2000;
+  ASSERT_TRUE(db::put(PRS));
+  ui::Script s;
+  s.on("UpdatePRState").press("OK");
+  readState("CA");
+  GLOBALREQUEST = 2;
+  s.run([] { UpdatePRState(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  readState("CA");
+  EXPECT_EQ(int(PRS.AnnualFedLimit), 0);
+  EXPECT_EQ(PRS.FICADeductLimit.value().toString(), "2000");
+}
+
+// Cancelling a new state takes along the tax table (and its lines) added through its list.
+TEST_F(StateTest, CancelledNewStateLeavesNothingBehind) {
+  ui::Script s;
+  s.on("UpdatePRState").pick("?PRS:StateID", "AZ").press("?TaxInsert");
+  s.on("UpdatePRTaxTbl").type("?PRTT:TableName", "Single").tab("?TableTab").press("&Insert")
+      .type("?EIP:Minimum", "0").key(ui::Key::Tab).type("?EIP:Rate", "2.5").key(ui::Key::Enter).press("OK");
+  s.on("UpdatePRState").press("Cancel");
+  GLOBALREQUEST = 1;
+  s.run([] { UpdatePRState(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(rowsOf(PRS.file()), 0);
+  EXPECT_EQ(rowsOf(PRTT.file()), 0);
+  EXPECT_EQ(rowsOf(PRTI.file()), 0);
+}
+
+TEST_F(StateTest, ListFiltersByCountryAndGuardsDeletes) {
+  for (auto [id, name] : std::vector<std::pair<const char*, const char*>>{
+           {"KY", "Kentucky"}, {"ON", "Ontario"}, {"CA", "California"}, {"BM", "Bermuda"}, {"AB", "Alberta"}})
+    addState(id, name);
+  db::clear(PRES);
+  PRES.EmployeeID = 1;
+  PRES.StateID = "CA";
+  ASSERT_TRUE(db::add(PRES));
+  GLO.LOGUSERACTIVITY = 2;
+  // A US company: states only, by code; CA is in use, KY can go.
+  ui::Script s0;
+  s0.on("BrowsePRState").choose("?List", 2).press("&Delete").answer("Cannot Delete", "OK");
+  s0.on("BrowsePRState").choose("?List", 3).press("&Delete").answer("Confirm Delete", "&Yes");
+  s0.on("BrowsePRState").press("Close");
+  s0.run([] { BrowsePRState(); });
+  ASSERT_TRUE(s0.ok()) << s0.failure();
+  EXPECT_TRUE(s0.shown("Employees are currently set up with taxes in this state.  It cannot be deleted at this time."));
+  ui::Script s;
+  s.on("BrowsePRState").choose("?List", 1).press("&Select");
+  GLOBALREQUEST = 4;
+  s.run([] { BrowsePRState(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+
+  EXPECT_EQ(GLOBALRESPONSE, 1);
+  EXPECT_EQ(PRS.StateID.clip(), "BM");
+  EXPECT_EQ(logTexts(), std::vector<std::string>{"Setup Payroll State & Local Taxes: Deleted State (KY) Kentucky"});
+  EXPECT_EQ(rowsOf(PRS.file()), 4);
+  // A Canadian company: the provinces, picked like states.
+  COUNTRY = "Canada";
+  ui::Script s2;
+  s2.on("BrowsePRState").choose("?List", 2).press("&Select");
+  GLOBALREQUEST = 4;
+  s2.run([] { BrowsePRState(); });
+  ASSERT_TRUE(s2.ok()) << s2.failure();
+  EXPECT_EQ(PRS.StateID.clip(), "AB");
+}
+
+// A province picks its code, gets its one tax table at once and edits its brackets in place.
+TEST_F(StateTest, ProvinceMakesItsTableAndEditsBrackets) {
+  GLO.LOGUSERACTIVITY = 2;
+  ui::Script s;
+  s.on("UpdatePRProvince").pick("?PRS:StateID", "PE").expect("?PRS:StateName", "Prince Edward Island")
+      .press("?BracketInsert").type("?EIP:Minimum", "0").key(ui::Key::Tab).type("?EIP:Rate", "9.8")
+      .key(ui::Key::Tab).type("?EIP:Minimum", "32656").key(ui::Key::Tab).type("?EIP:Rate", "13.8").key(ui::Key::Tab)
+      .key(ui::Key::Esc, "?EIP:Minimum").press("OK");
+  GLOBALREQUEST = 1;
+  s.run([] { UpdatePRProvince(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  readState("PE");
+  db::clear(PRTT);
+  PRTT.StateID = "PE";
+  ASSERT_TRUE(db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID) && db::next(PRTT));
+  EXPECT_EQ(PRTT.TableName.clip(), "Prince Edward Island");
+  EXPECT_EQ(rowsOf(PRTI.file()), 2);
+  EXPECT_EQ(logTexts(), std::vector<std::string>{"Setup Payroll State & Local Taxes: Added State (PE) Prince Edward Island"});
+}
+
+// The province list opens the province form (not the state form), whose Province ID offers provinces.
+TEST_F(StateTest, ProvinceListOpensTheProvinceForm) {
+  addState("ON", "Ontario");
+  ui::Script s;
+  s.on("BrowsePRProvince").choose("?List", 1).press("&Change");
+  s.on("UpdatePRProvince").expect("?PRS:StateName", "Ontario").press("Cancel");
+  s.on("BrowsePRProvince").press("&Insert");
+  s.on("UpdatePRProvince").pick("?PRS:StateID", "NT").expect("?PRS:StateName", "Northwest Terr.").press("Cancel");
+  s.on("BrowsePRProvince").press("Close");
+  s.run([] { BrowsePRProvince(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(rowsOf(PRS.file()), 1);
+  EXPECT_EQ(rowsOf(PRTT.file()), 1);   // Ontario's table, made when its form opened; Northwest's went with the cancel
+}
+
+}  // namespace

@@ -1,0 +1,220 @@
+// The withholding tax tables of states: the table form per state (Connecticut, Oklahoma, Oregon,
+// Utah), lines of each kind, a cancelled new table, and the tax table lookup.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cvnpr/setup/setup.h"
+#include "platform/data/globals.h"
+#include "platform/data/setup_rules.h"
+#include "platform/rt/errors.h"
+#include "platform/ui/events.h"
+#include "platform/ui/headless.h"
+#include "tests/fixtures/company.h"
+
+namespace {
+
+class TaxTableTest : public ::testing::Test {
+ protected:
+  testfx::Company co;
+
+  void SetUp() override {
+    ASSERT_TRUE(co.ok());
+    data::resetGlobals();
+    data::EnsureSetupRules();
+    USERID = "ABC";
+    for (db::File* f : {&PRS.file(), &PRTT.file(), &PRTI.file()}) ASSERT_TRUE(co.open(*f));
+    GLOBALREQUEST = 0;
+    GLOBALRESPONSE = 0;
+  }
+  void TearDown() override { data::resetGlobals(); }
+
+  // The state in the PRSTATE buffer, as the state form holds it.
+  static void state(const char* code, const char* standardDed = "A") {
+    db::clear(PRS);
+    PRS.StateID = code;
+    PRS.StandardDed = standardDed;
+  }
+  static std::uint16_t addTable(const char* owner, const char* name) {
+    db::clear(PRTT);
+    EXPECT_TRUE(db::primeAutoNumber(PRTT.KEYTABLEID));
+    PRTT.StateID = owner;
+    PRTT.TableName = name;
+    EXPECT_TRUE(db::add(PRTT)) << rt::error();
+    return PRTT.TableID;
+  }
+  static void readTable(std::uint16_t id) {
+    db::clear(PRTT);
+    PRTT.TableID = id;
+    ASSERT_TRUE(db::get(PRTT.KEYTABLEID));
+  }
+  // "minimum/rate/type/amount" of every line of a table.
+  static std::vector<std::string> lines(std::uint16_t table) {
+    std::vector<std::string> out;
+    db::clear(PRTI);
+    PRTI.TableID = table;
+    if (db::set(PRTI.KEYTABLEID, 1))
+      while (db::next(PRTI) && PRTI.TableID == table)
+        out.push_back(PRTI.Minimum.value().toString() + "/" + rt::Decimal::fromDouble(PRTI.Rate, 4).toString() + "/" +
+                      std::to_string(PRTI.Type) + "/" + PRTI.Amount.value().toString());
+    return out;
+  }
+  static int tablesOf(const char* owner) {
+    int n = 0;
+    db::clear(PRTT);
+    PRTT.StateID = owner;
+    if (db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID))
+      while (db::next(PRTT) && PRTT.StateID.clip() == owner) ++n;
+    return n;
+  }
+};
+
+// Connecticut: exemptions and credits in their own windows, each line of its own kind, and a bracket
+// added afterwards is a bracket again.
+TEST_F(TaxTableTest, ConnecticutLinesKeepTheirKind) {
+  state("CT");
+  const std::uint16_t id = addTable("CT", "Filing Status A");
+  ui::Script s;
+  s.on("UpdatePRTaxTbl").radio("?FilingB").tab("?TableTab").press("Edit Exemptions");
+  s.on("UpdateCTExemptions").press("&Insert").type("?EIP:Minimum", "24000").key(ui::Key::Tab).type("?EIP:Rate", "15000")
+      .key(ui::Key::Tab).key(ui::Key::Esc, "?EIP:Minimum").press("Close");
+  s.on("UpdatePRTaxTbl").press("Edit Personal Tax Credits");
+  s.on("UpdateCTCredits").press("&Insert").type("?EIP:Minimum", "15000").key(ui::Key::Tab).type("?EIP:Rate", "0.75")
+      .key(ui::Key::Enter).key(ui::Key::Esc, "?EIP:Minimum").press("Close");
+  s.on("UpdatePRTaxTbl").tab("?TableTab").press("&Insert").type("?EIP:Minimum", "10000").key(ui::Key::Tab)
+      .type("?EIP:Rate", "3").key(ui::Key::Enter).press("OK");
+  readTable(id);
+  GLOBALREQUEST = 2;
+  s.run([] { UpdatePRTaxTbl(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(lines(id), (std::vector<std::string>{"10000/3/0/0", "15000/0.75/2/0", "24000/15000/1/0"}));
+  readTable(id);
+  EXPECT_EQ(PRTT.CTFilingStatus.clip(), "B");
+}
+
+// Oklahoma: the settings window edits the table's buffer, stored with the table's OK only.
+TEST_F(TaxTableTest, OklahomaSettingsGoWithTheTable) {
+  state("OK");
+  const std::uint16_t id = addTable("OK", "Single");
+  for (bool ok : {false, true}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    ui::Script s;
+    s.on("UpdatePRTaxTbl").press("Additional Oklahoma Calculations");
+    s.on("UpdateOKSpecial").radio("?OKMarried").type("?PRTT:AddTableMaximum", "12000")
+        .type("?PRTT:AddPercentOverMax", "4.75").press("OK");
+    s.on("UpdatePRTaxTbl").press(ok ? "OK" : "Cancel");
+    readTable(id);
+    GLOBALREQUEST = 2;
+    s.run([] { UpdatePRTaxTbl(); });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    readTable(id);
+    EXPECT_EQ(PRTT.FederalMaritalStatus.clip(), ok ? "M" : "");
+    EXPECT_EQ(PRTT.AddTableMaximum.value().toString(), ok ? "12000" : "0");
+    EXPECT_EQ(PRTT.AddPercentOverMax.value().toString(), ok ? "4.75" : "0");
+  }
+}
+
+// Oregon: lines go through the line form; the choice of federal deduction is stored as 10000, 0 or
+// the amount typed.
+TEST_F(TaxTableTest, OregonLinesStoreTheFederalDeduction) {
+  state("OR");
+  const std::uint16_t id = addTable("OR", "Single");
+  ui::Script s;
+  s.on("UpdatePRTaxTbl").tab("?TableTab");
+  struct Case {
+    const char* minimum;
+    const char* radio;
+  } cases[] = {{"0", "?FedLimitAll"}, {"3650", "?FedLimitAmount"}, {"9200", "?FedLimitNone"}};
+  for (const Case& c : cases) {
+    s.on("UpdatePRTaxTbl").press("?ORInsert");
+    s.on("UpdatePRTaxItm").type("?PRTI:Minimum", c.minimum).type("?PRTI:Rate", "4.75").radio(c.radio)
+        .type("?PRTI:Amount", "1500").press("&OK");
+  }
+  s.on("UpdatePRTaxTbl").press("OK");
+  readTable(id);
+  GLOBALREQUEST = 2;
+  s.run([] { UpdatePRTaxTbl(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(lines(id), (std::vector<std::string>{"0/4.75/0/10000", "3650/4.75/0/1500", "9200/4.75/0/0"}));
+}
+
+// Utah keeps its figures on the formula tab; a new table cancelled takes its lines along.
+TEST_F(TaxTableTest, UtahFormulaAndACancelledNewTable) {
+  state("UT");
+  const std::uint16_t id = addTable("UT", "Single");
+  ui::Script s;
+  s.on("UpdatePRTaxTbl").tab("?FormulaTab").type("?UTGAPercent1", "4.55").type("?UTExemption2", "900").press("OK");
+  readTable(id);
+  GLOBALREQUEST = 2;
+  s.run([] { UpdatePRTaxTbl(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  readTable(id);
+  EXPECT_EQ(PRTT.GAPercent1.value().toString(), "4.55");
+  EXPECT_EQ(PRTT.Exemption2.value().toString(), "900");
+
+  state("CA", "P");
+  ui::Script s2;
+  s2.on("UpdatePRTaxTbl").type("?PRTT:TableName", "Head of Household").type("?PRTT:StDedRate", "2.5")
+      .tab("?TableTab").press("&Insert").type("?EIP:Minimum", "0").key(ui::Key::Tab).type("?EIP:Rate", "1.1")
+      .key(ui::Key::Enter).press("Cancel");
+  db::clear(PRTT);
+  PRTT.StateID = "CA";
+  GLOBALREQUEST = 1;
+  s2.run([] { UpdatePRTaxTbl(); });
+  ASSERT_TRUE(s2.ok()) << s2.failure();
+  EXPECT_EQ(tablesOf("CA"), 0);
+  const std::uint16_t next = addTable("CA", "Probe");
+  for (std::uint16_t t = id + 1; t < next; ++t) EXPECT_TRUE(lines(t).empty()) << "table " << t;
+}
+
+// A table still numbered 0 goes alone: the lines numbered 0 are the localities'.
+TEST_F(TaxTableTest, DeletingATableNumberedZeroKeepsLocalityLines) {
+  state("UT");
+  db::clear(PRTT);
+  PRTT.StateID = "UT";
+  PRTT.TableName = "Single";
+  ASSERT_TRUE(db::add(PRTT));
+  db::clear(PRTI);
+  ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+  PRTI.LocalID = "SLC";
+  PRTI.Rate = 1;
+  ASSERT_TRUE(db::add(PRTI));
+  ui::Script s;
+  s.answer("Confirm Delete", "&Yes");
+  GLOBALREQUEST = 3;
+  s.run([] { UpdatePRTaxTbl(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(GLOBALRESPONSE, 1);
+  EXPECT_EQ(tablesOf("UT"), 0);
+  EXPECT_EQ(lines(0).size(), 1u);
+}
+
+TEST_F(TaxTableTest, LookupListsTheOwnersTables) {
+  addTable("US", "Single");
+  addTable("US", "Married");
+  addTable("CA", "Single");
+  struct Case {
+    const char* filter;
+    int row;
+    int response;
+    const char* picked;
+  } cases[] = {{"US", 2, 1, "Married"}, {"CA", 1, 1, "Single"}, {"ZZ", 0, 2, ""}, {"US x", 0, 2, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.filter);
+    REPORTFILTER = c.filter;
+    db::clear(PRTT);
+    ui::Script s;
+    if (c.row) s.on("BrowsePRTaxTabl").choose("?List", c.row).press("&Select");
+    else s.on("BrowsePRTaxTabl").press("Close");
+    GLOBALREQUEST = 4;
+    s.run([] { BrowsePRTaxTabl(); });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_EQ(GLOBALRESPONSE, c.response);
+    if (c.row) {
+      EXPECT_EQ(PRTT.TableName.clip(), c.picked);
+    }
+  }
+}
+
+}  // namespace
