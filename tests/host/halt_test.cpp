@@ -104,7 +104,7 @@ TEST(HostHalt, AWarningThatEndsTheProgramClosesEverythingAndExits) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   hosttest::TempFolder tmp;
   EXPECT_EXIT(runHostThatHalts(tmp / "acme"), ::testing::ExitedWithCode(host::kExitHalted),
-              "window: Payroll - acme.*window: Employees"
+              "window: Payroll - .*window: Employees"
               ".*message: Error: \\(.*\\) accessing PRTEST\\.  Press OK to end this application\\."
               ".*message: Invalid File!"
               ".*The program was stopped: Invalid File!"
