@@ -56,6 +56,18 @@ function(cvn_unity target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()
 
+# Precompiled headers: the standard headers most files include, and GoogleTest in the test programs,
+# are parsed once per library or test program. Project headers stay out of them, so a change to one
+# rebuilds only the files that include it, and each file still includes what it uses.
+option(CVN_PCH "Precompile the common standard headers (and GoogleTest for the tests)" OFF)
+set(CVN_PCH_STD <algorithm> <atomic> <cstdint> <cstdlib> <cstring> <filesystem> <functional> <map>
+    <memory> <mutex> <optional> <string> <string_view> <thread> <vector>)
+function(cvn_pch target)
+  if(CVN_PCH)
+    target_precompile_headers(${target} PRIVATE ${CVN_PCH_STD} ${ARGN})
+  endif()
+endfunction()
+
 function(cvn_library name dir)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
@@ -64,6 +76,7 @@ function(cvn_library name dir)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
     cvn_unity(${name})
+    cvn_pch(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -82,5 +95,6 @@ function(cvn_test name dir)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CVN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
     cvn_unity(${name})
+    cvn_pch(${name} <gtest/gtest.h> <gmock/gmock.h>)
   endif()
 endfunction()
