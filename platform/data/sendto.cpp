@@ -19,7 +19,7 @@ std::mutex& lock() {
   static std::mutex m;
   return m;
 }
-std::vector<SendToCall>& sendToLog() {
+std::vector<SendToCall>& log() {
   static std::vector<SendToCall> calls;
   return calls;
 }
@@ -30,7 +30,7 @@ ClipboardWriter& clipboardWriter() {
 
 void record(SendToCall call) {
   std::lock_guard<std::mutex> g(lock());
-  sendToLog().push_back(std::move(call));
+  log().push_back(std::move(call));
 }
 
 std::string trimmed(std::string s) { return rt::clip(rt::left(s)); }
@@ -103,12 +103,12 @@ std::string sendToText(const ui::Control& list, const SendToRequest& request, lo
 
 std::vector<SendToCall> sendToCalls() {
   std::lock_guard<std::mutex> g(lock());
-  return sendToLog();
+  return log();
 }
 
 void clearSendToCalls() {
   std::lock_guard<std::mutex> g(lock());
-  sendToLog().clear();
+  log().clear();
 }
 
 ClipboardWriter setSendToClipboard(ClipboardWriter writer) {

@@ -14,7 +14,7 @@ namespace rt {
 
 namespace {
 
-std::string_view trimIniText(std::string_view s) {
+std::string_view trimView(std::string_view s) {
   std::size_t b = 0, e = s.size();
   while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
   while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
@@ -38,21 +38,21 @@ std::vector<std::string> splitLines(std::string_view text) {
 
 // "[name]" -> true with name trimmed.
 bool sectionHeader(std::string_view line, std::string_view& name) {
-  std::string_view t = trimIniText(line);
+  std::string_view t = trimView(line);
   if (t.empty() || t[0] != '[') return false;
   std::size_t close = t.find(']');
-  name = trimIniText(close == std::string_view::npos ? t.substr(1) : t.substr(1, close - 1));
+  name = trimView(close == std::string_view::npos ? t.substr(1) : t.substr(1, close - 1));
   return true;
 }
 
 // "key=value" (not a comment) -> true with both trimmed.
 bool keyLine(std::string_view line, std::string_view& key, std::string_view& value) {
-  std::string_view t = trimIniText(line);
+  std::string_view t = trimView(line);
   if (t.empty() || t[0] == ';') return false;
   std::size_t eq = t.find('=');
   if (eq == std::string_view::npos) return false;
-  key = trimIniText(t.substr(0, eq));
-  value = trimIniText(t.substr(eq + 1));
+  key = trimView(t.substr(0, eq));
+  value = trimView(t.substr(eq + 1));
   // A value wholly inside matching quotes loses them, as profile files do.
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
     value = value.substr(1, value.size() - 2);
@@ -65,13 +65,13 @@ struct Section {
   std::unordered_map<std::string, std::string> values;   // upper-case key -> value
 };
 
-struct ParsedIni {
+struct Parsed {
   std::vector<std::string> sectionOrder;
   std::unordered_map<std::string, Section> sections;     // upper-case name -> section
 };
 
-std::shared_ptr<const ParsedIni> parse(std::string_view text) {
-  auto p = std::make_shared<ParsedIni>();
+std::shared_ptr<const Parsed> parse(std::string_view text) {
+  auto p = std::make_shared<Parsed>();
   Section* cur = nullptr;
   for (const std::string& line : splitLines(text)) {
     std::string_view name, key, value;
@@ -109,7 +109,7 @@ bool stampOf(const std::string& path, Stamp& s) {
 
 struct CacheEntry {
   Stamp stamp;
-  std::shared_ptr<const ParsedIni> parsed;
+  std::shared_ptr<const Parsed> parsed;
 };
 
 std::shared_mutex gCacheMutex;
@@ -117,7 +117,7 @@ std::unordered_map<std::string, CacheEntry> gCache;
 std::mutex gWriteMutex;   // one writer at a time, process-wide
 
 // The parsed file, from the cache when the file is unchanged; null when it is missing.
-std::shared_ptr<const ParsedIni> load(const std::string& path) {
+std::shared_ptr<const Parsed> load(const std::string& path) {
   Stamp st;
   if (!stampOf(path, st)) return nullptr;
   {
@@ -171,8 +171,8 @@ bool writeLines(const std::string& path, const std::vector<std::string>& lines) 
 }
 
 bool sameName(std::string_view a, std::string_view b) {
-  a = trimIniText(a);
-  b = trimIniText(b);
+  a = trimView(a);
+  b = trimView(b);
   return a.size() == b.size() && equalNoCase(a, b);
 }
 
@@ -202,7 +202,7 @@ std::string oneLine(std::string_view s) {
 }  // namespace
 
 std::string iniFilePath(std::string_view file) {
-  std::string_view f = trimIniText(file);
+  std::string_view f = trimView(file);
   if (f.empty()) f = "WIN.INI";
   if (f.find_first_of("/\\") == std::string_view::npos && !(f.size() >= 2 && f[1] == ':'))
     return nativePath("C:\\Windows\\" + std::string(f));
@@ -212,15 +212,15 @@ std::string iniFilePath(std::string_view file) {
 std::string getIni(std::string_view section, std::string_view key, std::string_view def, std::string_view file) {
   auto parsed = load(iniFilePath(file));
   if (!parsed) return std::string(def);
-  auto s = parsed->sections.find(upper(trimIniText(section)));
+  auto s = parsed->sections.find(upper(trimView(section)));
   if (s == parsed->sections.end()) return std::string(def);
-  auto k = s->second.values.find(upper(trimIniText(key)));
+  auto k = s->second.values.find(upper(trimView(key)));
   if (k == s->second.values.end()) return std::string(def);
   return k->second;
 }
 
 bool putIni(std::string_view section, std::string_view key, std::string_view value, std::string_view file) {
-  const std::string_view sec = trimIniText(section), k = trimIniText(key);
+  const std::string_view sec = trimView(section), k = trimView(key);
   if (sec.empty() || k.empty() || k.find('=') != std::string_view::npos) {
     setFileError(87, "Invalid INI section or key name", file);
     return false;
@@ -241,7 +241,7 @@ bool putIni(std::string_view section, std::string_view key, std::string_view val
     }
     // A new key goes after the section's last non-blank line.
     std::size_t at = end;
-    while (at > header + 1 && trimIniText(lines[at - 1]).empty()) --at;
+    while (at > header + 1 && trimView(lines[at - 1]).empty()) --at;
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), newLine);
   } else {
     lines.push_back("[" + oneLine(sec) + "]");
@@ -256,7 +256,7 @@ bool removeIniKey(std::string_view section, std::string_view key, std::string_vi
   std::vector<std::string> lines;
   if (!readLines(path, lines)) return false;
   std::size_t header, end;
-  if (!findSection(lines, trimIniText(section), header, end)) return true;
+  if (!findSection(lines, trimView(section), header, end)) return true;
   for (std::size_t i = header + 1; i < end; ++i) {
     std::string_view lk, lv;
     if (keyLine(lines[i], lk, lv) && sameName(lk, key)) {
@@ -273,7 +273,7 @@ bool removeIniSection(std::string_view section, std::string_view file) {
   std::vector<std::string> lines;
   if (!readLines(path, lines)) return false;
   std::size_t header, end;
-  if (!findSection(lines, trimIniText(section), header, end)) return true;
+  if (!findSection(lines, trimView(section), header, end)) return true;
   lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(header), lines.begin() + static_cast<std::ptrdiff_t>(end));
   return writeLines(path, lines);
 }
@@ -286,7 +286,7 @@ std::vector<std::string> iniSections(std::string_view file) {
 std::vector<std::string> iniKeys(std::string_view section, std::string_view file) {
   auto parsed = load(iniFilePath(file));
   if (!parsed) return {};
-  auto s = parsed->sections.find(upper(trimIniText(section)));
+  auto s = parsed->sections.find(upper(trimView(section)));
   return s == parsed->sections.end() ? std::vector<std::string>{} : s->second.keyOrder;
 }
 
