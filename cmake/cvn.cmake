@@ -43,10 +43,10 @@ function(cvn_unity target)
     endif()
     # Batches of about equal size, none larger than the batch size.
     math(EXPR batches "(${n} + ${size} - 1) / ${size}")
-    set(i 0)
     if(n EQUAL 1)
       continue()   # a folder of one file needs no batch
     endif()
+    set(i 0)
     foreach(src IN LISTS files_${key})
       math(EXPR batch "${i} * ${batches} / ${n}")
       math(EXPR i "${i} + 1")
@@ -56,9 +56,10 @@ function(cvn_unity target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()
 
-# Precompiled headers: the standard headers most files include, and GoogleTest in the test programs,
-# are parsed once per library or test program. Project headers stay out of them, so a change to one
-# rebuilds only the files that include it, and each file still includes what it uses.
+# Precompiled headers (off: with batches they cost more than they saved, see docs/BUILD.md): the
+# standard headers most files include, and GoogleTest in the test programs, parsed once per library or
+# test program. Project headers stay out of them, so a change to one rebuilds only the files that
+# include it.
 option(CVN_PCH "Precompile the common standard headers (and GoogleTest for the tests)" OFF)
 set(CVN_PCH_STD <algorithm> <atomic> <cstdint> <cstdlib> <cstring> <filesystem> <functional> <map>
     <memory> <mutex> <optional> <string> <string_view> <thread> <vector>)
