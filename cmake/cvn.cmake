@@ -1,5 +1,74 @@
 # One library per folder: every .cpp below the folder (not in a "qt" subfolder unless asked) is a source.
 # New files are picked up at the next build without touching CMake files.
+
+# Unity builds: the .cpp files of one folder are compiled in batches of CVN_UNITY_BATCH, each batch one
+# translation unit, so the headers they share are parsed once per batch. File-local names (static
+# functions, anonymous-namespace names) must therefore differ between the files of a folder; two that
+# clash are a plain compile error. CVN_UNITY_BATCH=0 puts each folder in one batch, which shows every
+# clash at once. A file that cannot share a batch is marked in its folder's CMakeLists.txt with
+#   set_source_files_properties(name.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+# before the cvn_library or cvn_test call. See docs/BUILD.md.
+option(CVN_UNITY "Compile the .cpp files of each folder in batches (unity build)" ON)
+set(CVN_UNITY_BATCH 8 CACHE STRING "Number of .cpp files per unity batch (0: a whole folder)")
+if(CVN_UNITY)
+  # In a batch every .cpp but the first looks like a header to GCC, which then reports a class of the
+  # .cpp whose members use the file's own anonymous-namespace types. Such classes are file-local anyway.
+  add_compile_options(-Wno-subobject-linkage)
+endif()
+
+function(cvn_unity target)
+  if(NOT CVN_UNITY)
+    return()
+  endif()
+  get_target_property(srcs ${target} SOURCES)
+  # Sources by folder, in name order, leaving out those marked to build on their own.
+  set(keys "")
+  foreach(src IN LISTS srcs)
+    get_source_file_property(skip "${src}" SKIP_UNITY_BUILD_INCLUSION)
+    if(NOT skip)
+      get_filename_component(folder "${src}" DIRECTORY)
+      file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}" "${folder}")
+      string(MAKE_C_IDENTIFIER "${rel}" key)
+      list(APPEND keys ${key})
+      list(APPEND files_${key} "${src}")
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES keys)
+  foreach(key IN LISTS keys)
+    list(SORT files_${key})
+    list(LENGTH files_${key} n)
+    set(size ${CVN_UNITY_BATCH})
+    if(size LESS_EQUAL 0)
+      set(size ${n})
+    endif()
+    # Batches of about equal size, none larger than the batch size.
+    math(EXPR batches "(${n} + ${size} - 1) / ${size}")
+    if(n EQUAL 1)
+      continue()   # a folder of one file needs no batch
+    endif()
+    set(i 0)
+    foreach(src IN LISTS files_${key})
+      math(EXPR batch "${i} * ${batches} / ${n}")
+      math(EXPR i "${i} + 1")
+      set_property(SOURCE "${src}" PROPERTY UNITY_GROUP "${key}_${batch}")
+    endforeach()
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
+# Precompiled headers (off: with batches they cost more than they saved, see docs/BUILD.md): the
+# standard headers most files include, and GoogleTest in the test programs, parsed once per library or
+# test program. Project headers stay out of them, so a change to one rebuilds only the files that
+# include it.
+option(CVN_PCH "Precompile the common standard headers (and GoogleTest for the tests)" OFF)
+set(CVN_PCH_STD <algorithm> <atomic> <cstdint> <cstdlib> <cstring> <filesystem> <functional> <map>
+    <memory> <mutex> <optional> <string> <string_view> <thread> <vector>)
+function(cvn_pch target)
+  if(CVN_PCH)
+    target_precompile_headers(${target} PRIVATE ${CVN_PCH_STD} ${ARGN})
+  endif()
+endfunction()
+
 function(cvn_library name dir)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
@@ -7,6 +76,8 @@ function(cvn_library name dir)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+    cvn_unity(${name})
+    cvn_pch(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -24,5 +95,7 @@ function(cvn_test name dir)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CVN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    cvn_unity(${name})
+    cvn_pch(${name} <gtest/gtest.h> <gmock/gmock.h>)
   endif()
 endfunction()

@@ -2,7 +2,7 @@
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/frame/module.h"
-#include "platform/data/tables.h"
+#include "platform/data/tables/employee.h"
 #include "platform/framework/window_manager.h"
 #include "platform/ui/message.h"
 #include "platform/ui/template.h"

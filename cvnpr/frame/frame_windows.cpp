@@ -27,7 +27,7 @@ void dropInput(ui::Window& w) {
   }
 }
 
-std::string_view cut(std::string_view s, std::size_t max) { return s.substr(0, std::min(s.size(), max)); }
+std::string_view cutView(std::string_view s, std::size_t max) { return s.substr(0, std::min(s.size(), max)); }
 
 }  // namespace
 
@@ -39,7 +39,7 @@ void TemplateDownloadWaitWindow::Open(std::string_view shownUrl) {
   t_waitWindow = ui::loadWindow(cvnpr_frame_templates(), "P6$WINDOW");
   ui::Window& w = *t_waitWindow;
   w.procedure = std::string(kProcedure);
-  w.at("?Url").text = std::string(cut(shownUrl, kShownUrlLength));
+  w.at("?Url").text = std::string(cutView(shownUrl, kShownUrlLength));
   w.open();
 }
 
@@ -84,7 +84,7 @@ void TemplatePdfStatusWindow::SetProgress(int percent, std::string_view pageText
   ui::Control& c = w[bar];
   c.progress = std::clamp<long>(percent, c.rangeLow, c.rangeHigh);
   if (w.isOpen()) ui::driver().changed(w, bar);
-  w.setText(w.feq("?PercentText"), cut(pageText, kPageTextLength));
+  w.setText(w.feq("?PercentText"), cutView(pageText, kPageTextLength));
 }
 
 bool TemplatePdfStatusWindow::CancelPressed() {

@@ -20,9 +20,9 @@ constexpr std::size_t kMaxStoredName = 519;
 constexpr std::size_t kMaxPassword = 255;
 
 // Left-justified and clipped: the blanks around a text removed.
-std::string trimmed(std::string_view s) { return rt::clip(rt::left(s)); }
+std::string trimmedPdfText(std::string_view s) { return rt::clip(rt::left(s)); }
 
-std::string cut(std::string s, std::size_t max) {
+std::string cutPdfText(std::string s, std::size_t max) {
   if (s.size() > max) s.resize(max);
   return s;
 }
@@ -73,19 +73,19 @@ int PdfLibraryObject::Run(long showCommand, std::uint8_t useOwnName, std::uint8_
   if (PDFDoc == 0) return failWith(pdfError::Invalid, "No document");
   if (showCommand == -1) return succeed();
   const std::string path = useOwnName ? rt::clip(FileName) : rt::clip(docPath);
-  if (trimmed(path).empty()) return failWith(pdfError::Invalid, "No file name");
+  if (trimmedPdfText(path).empty()) return failWith(pdfError::Invalid, "No file name");
   if (showCommand < 0) return succeed();
   OpenPdfFile(path, openDocument ? std::string_view() : program, showCommand);
   return succeed();
 }
 
 void OpenPdfFile(std::string_view file, std::string_view program, long showCommand) {
-  if (trimmed(program).empty()) {
+  if (trimmedPdfText(program).empty()) {
     ShellOpenDocument(nullptr, file);
     return;
   }
   rt::LaunchRequest request;
-  request.file = trimmed(program);
+  request.file = trimmedPdfText(program);
   request.parameters = "\"" + rt::clip(file) + "\"";
   request.verb = "open";
   request.show = static_cast<int>(showCommand);
@@ -139,13 +139,13 @@ int PdfEditor::Open(std::uint8_t noName, std::uint8_t unicode, std::string_view 
   if (!r) return failWith(codeOf(r.code), r.text);
   PDFDoc = 1;
   Unicode = unicode;
-  FileName = noName ? std::string() : cut(trimmed(name), kMaxStoredName);
+  FileName = noName ? std::string() : cutPdfText(trimmedPdfText(name), kMaxStoredName);
   return succeed();
 }
 
 int PdfEditor::ReadDocument(std::string_view fileName, std::string_view password, std::uint8_t skipPassword) {
   if (PDFDoc == 0) return failWith(pdfError::Invalid, "No document");
-  FileName = cut(trimmed(fileName), kMaxStoredName);
+  FileName = cutPdfText(trimmedPdfText(fileName), kMaxStoredName);
   std::u16string wide;
   if (ToWideText(kNameBufferBytes + 1, FileName, wide) != 0)
     return failWith(pdfError::TooLong, "The file name is too long: " + FileName);
@@ -153,7 +153,7 @@ int PdfEditor::ReadDocument(std::string_view fileName, std::string_view password
   // The document is replaced by the file; when the file cannot be read an empty one stays, so the
   // editor still holds a document as before.
   doc_->close();
-  const std::string pw = skipPassword ? std::string() : cut(rt::clip(password), kMaxPassword);
+  const std::string pw = skipPassword ? std::string() : cutPdfText(rt::clip(password), kMaxPassword);
   report::PdfResult r = doc_->open(rt::nativePath(FileName), pw);
   if (!r) {
     const long code = codeOf(r.code);
@@ -215,8 +215,8 @@ int PdfEditor::applyProtection() {
 int PdfEditor::EnableBasicSecurity(long value, std::string_view userPassword, std::string_view ownerPassword,
                                    std::uint8_t blankUser, std::uint8_t blankOwner) {
   if (PDFDoc == 0) return failWith(pdfError::Invalid, "No document");
-  const std::string user = blankUser ? std::string() : cut(rt::clip(userPassword), kMaxPassword);
-  const std::string owner = blankOwner ? std::string() : cut(rt::clip(ownerPassword), kMaxPassword);
+  const std::string user = blankUser ? std::string() : cutPdfText(rt::clip(userPassword), kMaxPassword);
+  const std::string owner = blankOwner ? std::string() : cutPdfText(rt::clip(ownerPassword), kMaxPassword);
   const bool before = protect_;
   const std::string oldUser = user_, oldOwner = owner_;
   protect_ = value != 0;
@@ -314,7 +314,7 @@ int PdfEditor::WriteDocument(std::uint8_t useOwnName, long showCommand, long /*f
                              std::string_view fileName) {
   if (PDFDoc == 0) return failWith(pdfError::Invalid, "No document");
   const std::string name = useOwnName ? rt::clip(FileName) : rt::clip(fileName);
-  if (trimmed(name).empty()) return failWith(pdfError::Invalid, "No file name");
+  if (trimmedPdfText(name).empty()) return failWith(pdfError::Invalid, "No file name");
   std::u16string wide;
   if (ToWideText(kNameBufferBytes + 1, name, wide) != 0)
     return failWith(pdfError::TooLong, "The file name is too long: " + name);
@@ -353,7 +353,7 @@ int PdfMergeList::Add(std::uint8_t noPassword, std::uint8_t noTitle, std::string
     return -1;
   }
   Entry e;
-  e.PdfFileName = cut(trimmed(fileName), 260);
+  e.PdfFileName = cutPdfText(trimmedPdfText(fileName), 260);
   if (e.PdfFileName.empty() || !rt::fileExists(rt::nativePath(e.PdfFileName)) ||
       rt::isFolder(rt::nativePath(e.PdfFileName))) {
     LastErrorCode = pdfError::NotFound;
@@ -361,8 +361,8 @@ int PdfMergeList::Add(std::uint8_t noPassword, std::uint8_t noTitle, std::string
     return -1;
   }
   e.PdfPassOmitted = noPassword ? 1 : 0;
-  if (!noPassword) e.PdfPassword = cut(rt::clip(password), 128);
-  if (!noTitle) e.PdfBookmark = cut(rt::clip(title), 128);
+  if (!noPassword) e.PdfPassword = cutPdfText(rt::clip(password), 128);
+  if (!noTitle) e.PdfBookmark = cutPdfText(rt::clip(title), 128);
   PdfEditor counter;
   counter.Construct();
   counter.Open(1, 0);
@@ -381,7 +381,7 @@ int PdfMergeList::Add(std::uint8_t noPassword, std::uint8_t noTitle, std::string
 }
 
 long PdfMergeList::Merge(std::string_view targetIn) {
-  const std::string target = trimmed(targetIn);
+  const std::string target = trimmedPdfText(targetIn);
   if (!DoneInit || FnQ.empty() || target.empty()) {
     LastErrorCode = pdfError::Invalid;
     LastErrorText = FnQ.empty() ? "No files to merge" : "The merge list is not set up";

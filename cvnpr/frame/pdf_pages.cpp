@@ -8,7 +8,7 @@ namespace cvnpr {
 
 namespace {
 
-std::string cut(std::string s, std::size_t max) {
+std::string cutPageText(std::string s, std::size_t max) {
   if (s.size() > max) s.resize(max);
   return s;
 }
@@ -19,7 +19,7 @@ void PdfPageList::AddMarker(long type, long user, std::string_view marker) {
   Marker m;
   m.Type = type;
   m.User = user;
-  m.Marker = cut(std::string(marker), kMarkerLength);
+  m.Marker = cutPageText(std::string(marker), kMarkerLength);
   WmfMarkQ.push_back(std::move(m));
 }
 
@@ -48,7 +48,7 @@ int PdfPageList::ExtractMarkers(std::string_view pageFileIn, long pageNo, double
     if (item.kind != report::ItemKind::Text) continue;
     Object obj;
     if (ParseAll) {
-      obj.TextField = cut(rt::clip(item.text), kTextLength);
+      obj.TextField = cutPageText(rt::clip(item.text), kTextLength);
     } else {
       const Marker* match = nullptr;
       for (const Marker& m : WmfMarkQ) {
@@ -64,14 +64,14 @@ int PdfPageList::ExtractMarkers(std::string_view pageFileIn, long pageNo, double
       obj.ObjType = match->Type;
       obj.Marker = match->Marker;
       obj.User = match->User;
-      obj.TextField = cut(rt::clip(after), kTextLength);
+      obj.TextField = cutPageText(rt::clip(after), kTextLength);
       // the marker must not show in the PDF: a watermark keeps its text, the others vanish
       const std::size_t length = item.text.size();
       item.text = match->Type == pdfMarker::Watermark ? after + std::string(length - after.size(), ' ')
                                                       : std::string(length, ' ');
       changed = true;
       if (match->Type == pdfMarker::OutputFile) {
-        LastFileName = cut(obj.TextField, 270);
+        LastFileName = cutPageText(obj.TextField, 270);
         continue;
       }
     }

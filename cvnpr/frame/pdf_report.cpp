@@ -61,9 +61,9 @@ constexpr std::array<PdfPaper, 41> kPaper = {{
 std::mutex g_factoryMutex;
 PdfStatusWindowFactory g_factory;
 
-std::string trimmed(std::string_view s) { return rt::clip(rt::left(s)); }
+std::string trimmedReportText(std::string_view s) { return rt::clip(rt::left(s)); }
 
-std::string cut(std::string s, std::size_t max) {
+std::string cutReportText(std::string s, std::size_t max) {
   if (s.size() > max) s.resize(max);
   return s;
 }
@@ -180,14 +180,14 @@ void PdfReport::defaults() {
 void PdfReport::Init(bool tempFolder, std::string_view fileName, std::string_view workFolder) {
   if (DoneInit) return;
   defaults();
-  const std::string work = trimmed(workFolder);
-  FolderName = tempFolder || work.empty() ? rt::tempFolder() : cut(work, 260);
+  const std::string work = trimmedReportText(workFolder);
+  FolderName = tempFolder || work.empty() ? rt::tempFolder() : cutReportText(work, 260);
   SetFileName(fileName);
   DoneInit = 1;
 }
 
 void PdfReport::SetFileName(std::string_view nameIn) {
-  if (trimmed(nameIn).empty()) {
+  if (trimmedReportText(nameIn).empty()) {
     FileName.clear();
     return;
   }
@@ -208,7 +208,7 @@ void PdfReport::SetFileName(std::string_view nameIn) {
     }
   }
   if (!parts.HasExt()) parts.Ext = ".pdf";
-  FileName = cut(trimmed(parts.MergeFileName()), 260);
+  FileName = cutReportText(trimmedReportText(parts.MergeFileName()), 260);
 }
 
 void PdfReport::SetPaper(short code, long units, double width, double height) {
@@ -255,15 +255,15 @@ void PdfReport::SetPaper(short code, long units, std::uint8_t orientation, doubl
 }
 
 void PdfReport::SetAuthor() { Author.clear(); }
-void PdfReport::SetAuthor(std::string_view text) { Author = cut(trimmed(text), 260); }
+void PdfReport::SetAuthor(std::string_view text) { Author = cutReportText(trimmedReportText(text), 260); }
 void PdfReport::SetTitle() { Title.clear(); }
-void PdfReport::SetTitle(std::string_view text) { Title = cut(trimmed(text), 260); }
+void PdfReport::SetTitle(std::string_view text) { Title = cutReportText(trimmedReportText(text), 260); }
 void PdfReport::SetSubject() { Subject.clear(); }
-void PdfReport::SetSubject(std::string_view text) { Subject = cut(trimmed(text), 260); }
+void PdfReport::SetSubject(std::string_view text) { Subject = cutReportText(trimmedReportText(text), 260); }
 void PdfReport::SetCreator() { Creator.clear(); }
-void PdfReport::SetCreator(std::string_view text) { Creator = cut(trimmed(text), 260); }
+void PdfReport::SetCreator(std::string_view text) { Creator = cutReportText(trimmedReportText(text), 260); }
 void PdfReport::SetKeywords() { Keywords.clear(); }
-void PdfReport::SetKeywords(std::string_view text) { Keywords = cut(trimmed(text), 1023); }
+void PdfReport::SetKeywords(std::string_view text) { Keywords = cutReportText(trimmedReportText(text), 1023); }
 
 void PdfReport::SetOpenAfter(std::uint8_t flag) {
   DoRun = flag;
@@ -272,7 +272,7 @@ void PdfReport::SetOpenAfter(std::uint8_t flag) {
 
 void PdfReport::SetOpenAfter(std::uint8_t flag, std::string_view program) {
   DoRun = flag;
-  RunAppName = flag == 1 ? cut(trimmed(program), 260) : std::string();
+  RunAppName = flag == 1 ? cutReportText(trimmedReportText(program), 260) : std::string();
 }
 
 void PdfReport::Reset() {
@@ -301,7 +301,7 @@ std::uint8_t PdfReport::Generate(const std::vector<std::string>& pageFiles, std:
   g.pages = &pageFiles;
   g.partSize = partSize < 0 ? 0 : partSize;
   g.pagesPerFile = pagesPerFile;
-  if (trimmed(FileName).empty() && !(pagesPerFile > 0 && !OutFileNameList.empty())) return 0;
+  if (trimmedReportText(FileName).empty() && !(pagesPerFile > 0 && !OutFileNameList.empty())) return 0;
   g.baseName = namePart(FileName);
   if (pagesPerFile > 0) {
     const long files = (static_cast<long>(pageFiles.size()) + pagesPerFile - 1) / pagesPerFile;
@@ -383,7 +383,7 @@ void PdfReport::CollectPages() {
   const std::vector<std::string>& pages = *g.pages;
   while (static_cast<long>(g.batch.size()) < g.batchSize && g.next < pages.size()) {
     PdfBatchEntry e;
-    e.FileName = cut(trimmed(pages[g.next++]), 260);
+    e.FileName = cutReportText(trimmedReportText(pages[g.next++]), 260);
     if (PaperCode != 0) {
       e.PWidth = PaperWidth;
       e.PHeight = PaperHeight;
@@ -405,7 +405,7 @@ void PdfReport::CollectPages() {
     ++g.fileNumber;
     if (!OutFileNameList.empty()) {
       const std::size_t i = static_cast<std::size_t>(g.fileNumber - 1);
-      g.currentOutput = i < OutFileNameList.size() ? trimmed(OutFileNameList[i]) : std::string();
+      g.currentOutput = i < OutFileNameList.size() ? trimmedReportText(OutFileNameList[i]) : std::string();
     } else {
       FileNameParts parts;
       parts.SplitFileName(FileName, 0);
@@ -468,7 +468,7 @@ void PdfReport::WritePart() {
 void PdfReport::FinishFile() {
   Generation& g = *gen_;
   const std::string output = g.currentOutput;
-  if (trimmed(output).empty()) {
+  if (trimmedReportText(output).empty()) {
     fail("No file name for output file " + std::to_string(g.fileNumber) + ".");
     return;
   }

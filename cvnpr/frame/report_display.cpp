@@ -70,7 +70,7 @@ const Entry kEntries[] = {
 };
 static_assert(sizeof(kEntries) / sizeof(kEntries[0]) == 28);
 
-std::string cut(std::string_view s, std::size_t max) { return std::string(s.substr(0, max)); }
+std::string cutDisplayText(std::string_view s, std::size_t max) { return std::string(s.substr(0, max)); }
 
 std::string_view defaultOf(const Entry& e, std::string_view userText, std::string_view previewTitle,
                            std::string_view previewText) {
@@ -85,7 +85,7 @@ std::string_view defaultOf(const Entry& e, std::string_view userText, std::strin
 
 ReportDisplayStringSet defaults() {
   ReportDisplayStringSet set;
-  for (const Entry& e : kEntries) set.*e.member = cut(defaultOf(e, {}, {}, {}), e.maxLength);
+  for (const Entry& e : kEntries) set.*e.member = cutDisplayText(defaultOf(e, {}, {}, {}), e.maxLength);
   return set;
 }
 
@@ -106,13 +106,13 @@ constexpr std::size_t kMaxPageNameLength = 259;  // a 260-byte zero-terminated t
 
 void LoadReportDisplayStrings(std::string_view iniFile, std::string_view userText,
                               std::string_view previewTitle, std::string_view previewText) {
-  std::string file = cut(rt::clip(iniFile), kMaxIniNameLength);
+  std::string file = cutDisplayText(rt::clip(iniFile), kMaxIniNameLength);
   if (rt::trim(file).empty()) file = "WIN.INI";
 
   ReportDisplayStringSet set;
   for (const Entry& e : kEntries) {
     const std::string_view def = defaultOf(e, userText, previewTitle, previewText);
-    set.*e.member = cut(rt::getIni(kSection, e.key, def, file), e.maxLength);
+    set.*e.member = cutDisplayText(rt::getIni(kSection, e.key, def, file), e.maxLength);
   }
   std::lock_guard lock(g_stringsMutex);
   currentSet() = std::move(set);

@@ -35,7 +35,7 @@ bool isList(const ui::Control& c) {
   return c.kind == ui::Kind::List || c.kind == ui::Kind::DropList || c.kind == ui::Kind::Combo ||
          c.kind == ui::Kind::DropCombo;
 }
-bool isRichText(const ui::Control& c) { return c.kind == ui::Kind::Text && c.prop("RichText") == "1"; }
+bool isRichTextControl(const ui::Control& c) { return c.kind == ui::Kind::Text && c.prop("RichText") == "1"; }
 
 // The font a control shows: its own attributes, the window's where it has none.
 ui::Font shownFont(const ui::Font& own, const ui::Font& base) {
@@ -243,7 +243,7 @@ void WindowFont::ReplaceFont(int control) {
     target = &c->font;
   }
   WindowFontGroup f = groupOf(control == 0 ? w->font : shownFont(c->font, w->font));
-  if (!c || !isRichText(*c)) {
+  if (!c || !isRichTextControl(*c)) {
     MatchFontAttributes(f);
     if (!rt::clip(f.Name).empty()) target->name = f.Name;
     target->size = static_cast<int>(f.Size);

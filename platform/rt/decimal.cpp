@@ -244,7 +244,7 @@ struct Scanned {
   int digitAt(int i) const { return (i >= 0 && i < stored) ? dig[i] - '0' : 0; }
 };
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDecimalBlank(char c) { return c == ' ' || c == '\t'; }
 
 // "[+-]digits[.digits]" with an optional exponent when allowExp; the whole text must be used.
 bool scan(std::string_view s, bool allowExp, Scanned& out) {
@@ -430,8 +430,8 @@ Decimal Decimal::fromDouble(double v, int places) {
 
 bool Decimal::parse(std::string_view text, Decimal& out) {
   size_t b = 0, e = text.size();
-  while (b < e && isBlank(text[b])) ++b;
-  while (e > b && isBlank(text[e - 1])) --e;
+  while (b < e && isDecimalBlank(text[b])) ++b;
+  while (e > b && isDecimalBlank(text[e - 1])) --e;
   Scanned s;
   if (!scan(text.substr(b, e - b), false, s)) return false;
   i128 m;

@@ -43,14 +43,14 @@ struct Scope {
   std::vector<std::pair<std::string, std::shared_ptr<const Resolver>>> prefixes;   // upper, no colon
 };
 
-struct Registry {
+struct BindingRegistry {
   std::vector<Scope> scopes = std::vector<Scope>(1);
   unsigned long long generation = nextGeneration();
   void touch() { generation = nextGeneration(); }
 };
 
-Registry& reg() {
-  thread_local Registry r;
+BindingRegistry& reg() {
+  thread_local BindingRegistry r;
   return r;
 }
 
@@ -683,7 +683,7 @@ struct Expression::Impl {
 // --- BIND -------------------------------------------------------------------------------------
 
 void bind(std::string_view name, Ref ref) {
-  Registry& r = reg();
+  BindingRegistry& r = reg();
   Binding b;
   b.ref = std::move(ref);
   r.scopes.back().names[upperAscii(name)] = std::move(b);
@@ -695,7 +695,7 @@ void bind(std::string_view name, std::function<Value()> get, std::function<bool(
 }
 
 void bindFunction(std::string_view name, Function fn) {
-  Registry& r = reg();
+  BindingRegistry& r = reg();
   Binding b;
   b.isFunction = true;
   b.fn = std::make_shared<const Function>(std::move(fn));
@@ -704,7 +704,7 @@ void bindFunction(std::string_view name, Function fn) {
 }
 
 void bindPrefix(std::string_view prefix, Resolver resolver) {
-  Registry& r = reg();
+  BindingRegistry& r = reg();
   std::string key = prefixKey(prefix);
   auto& list = r.scopes.back().prefixes;
   for (auto& p : list)
@@ -718,7 +718,7 @@ void bindPrefix(std::string_view prefix, Resolver resolver) {
 }
 
 bool unbind(std::string_view name) {
-  Registry& r = reg();
+  BindingRegistry& r = reg();
   std::string key = upperAscii(name);
   for (auto s = r.scopes.rbegin(); s != r.scopes.rend(); ++s) {
     auto it = s->names.find(key);
@@ -742,7 +742,7 @@ bool unbind(std::string_view name) {
 }
 
 void unbindPrefix(std::string_view prefix) {
-  Registry& r = reg();
+  BindingRegistry& r = reg();
   std::string pk = prefixKey(prefix);
   for (auto s = r.scopes.rbegin(); s != r.scopes.rend(); ++s)
     for (auto p = s->prefixes.begin(); p != s->prefixes.end(); ++p)
@@ -754,26 +754,26 @@ void unbindPrefix(std::string_view prefix) {
 }
 
 void pushBind() {
-  Registry& r = reg();
+  BindingRegistry& r = reg();
   r.scopes.emplace_back();
   r.touch();
 }
 
 void popBind() {
-  Registry& r = reg();
+  BindingRegistry& r = reg();
   if (r.scopes.size() > 1) r.scopes.pop_back();
   else r.scopes.back() = Scope();
   r.touch();
 }
 
 void clearBindScope() {
-  Registry& r = reg();
+  BindingRegistry& r = reg();
   r.scopes.back() = Scope();
   r.touch();
 }
 
 void clearAllBindings() {
-  Registry& r = reg();
+  BindingRegistry& r = reg();
   r.scopes.clear();
   r.scopes.emplace_back();
   r.touch();

@@ -9,7 +9,7 @@
 #include "cvnpr/frame/module.h"
 #include "platform/data/cvndata.h"
 #include "platform/data/globals.h"
-#include "platform/data/tables.h"
+#include "platform/data/table_list.h"
 #include "platform/framework/errors.h"
 #include "platform/framework/file_manager.h"
 #include "platform/framework/ini.h"

@@ -11,7 +11,7 @@
 
 #include "cvnpr/frame/module.h"
 #include "platform/data/http.h"
-#include "platform/data/tables.h"
+#include "platform/data/table_list.h"
 #include "platform/framework/file_manager.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/template.h"

@@ -134,7 +134,7 @@ TEST_F(PictureTest, NumberOverloads) {
   EXPECT_EQ(format("1234.5", "@n9.2"), " 1,234.50");
   EXPECT_EQ(format("  -7", "@n-4"), "  -7");
   EXPECT_EQ(format("abc", "@n5"), "    0");
-  EXPECT_EQ(format(std::string("12abc"), "@n5"), "   12");
+  EXPECT_EQ(format(std::string_view("12abc"), "@n5"), "   12");
 }
 
 TEST_F(PictureTest, DatePictures) {
@@ -488,7 +488,7 @@ TEST_F(PictureTest, GarbageNeverBreaksAnything) {
   for (int i = 0; i < 20000; ++i) {
     std::string pic = (i % 2 ? "@" : "") + std::string(1, "ndtpsk"[i % 6]) + garbage(10);
     std::string text = garbage(16);
-    total += format(text, pic).size() + deformat(text, pic).size();
+    total += format(std::string_view(text), pic).size() + deformat(text, pic).size();
     total += format(static_cast<long long>(next()) - 16000, pic).size();
     total += format(Decimal(static_cast<long long>(next())) / Decimal(7), pic).size();
     Decimal d;
