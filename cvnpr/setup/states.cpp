@@ -54,7 +54,7 @@ const char* StateNameOf(const std::string& code) {
 
 namespace {
 
-constexpr int kTaxTableForm = 1, kWCForm = 2, kLBForm = 3, kLocalForm = 4, kGLPicker = 10, kVendorPicker = 11,
+constexpr int kTaxTableForm = 1, kWCForm = 2, kLBForm = 3, kLocalForm = 4, kStateGLPicker = 10, kVendorPicker = 11,
               kBatchPicker = 12;
 // The state list has asked "Confirm Delete" already: the form deletes without asking again.
 thread_local bool tStateDeleteConfirmed = false;
@@ -138,7 +138,7 @@ class StateForm : public FramedWindow {
       if (province && (i >= 1 && i <= 3)) continue;
       auto l = std::make_unique<fw::LookupFieldClass>();
       l->Init(*this, {.entry = kStateAccounts[i][0], .button = kStateAccounts[i][1], .table = &GLM.file(),
-                      .key = "KEYACCOUNT", .keyField = "Account", .picker = kGLPicker, .checkInPass = i == 3});
+                      .key = "KEYACCOUNT", .keyField = "Account", .picker = kStateGLPicker, .checkInPass = i == 3});
       lookups.push_back(std::move(l));
     }
     for (int i = 0; i < (province ? 3 : 5); ++i) {
@@ -507,7 +507,7 @@ void RunStateForm(bool province) {
   d.procedures[kWCForm] = [] { CallExport("UpdatePRStWC"); };
   d.procedures[kLBForm] = [] { CallExport("UpdatePRStLiab"); };
   d.procedures[kLocalForm] = [] { CallExport("UpdatePRLocal"); };
-  d.procedures[kGLPicker] = BROWSEGLMASTER;
+  d.procedures[kStateGLPicker] = BROWSEGLMASTER;
   d.procedures[kVendorPicker] = BROWSEAPVENDOR;
   d.procedures[kBatchPicker] = BROWSEAPBATCH;
   StateForm wm(std::move(d));
