@@ -21,6 +21,7 @@
 #include <mutex>
 
 #include "platform/report/template.h"
+#include "platform/ui/qtdriver.h"
 #include "platform/rt/strings.h"
 
 // Fontconfig keeps caches for the life of the process that the leak checker of sanitizer builds
@@ -78,10 +79,7 @@ void ensureGuiApplication() {
   std::lock_guard<std::mutex> lock(mu);
   if (QCoreApplication::instance()) return;
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static int argc = 1;
-  static char name[] = "cvnpr";
-  static char* argv[] = {name, nullptr};
-  new QGuiApplication(argc, argv);  // lives as long as the process
+  ui::ensureApplication();  // one with widgets: the desktop's windows may follow in this process
 }
 
 std::string fontFamilyFor(const std::string& face) {
