@@ -42,6 +42,7 @@ const char* kindWord(Step::Kind k) {
     case Step::Kind::ExpectFocus: return "expect focus";
     case Step::Kind::ExpectState: return "expect state";
     case Step::Kind::ExpectSort: return "expect sort mark";
+    case Step::Kind::Snapshot: return "snapshot";
     case Step::Kind::Answer: return "answer message";
     case Step::Kind::File: return "file dialog";
     case Step::Kind::Colour: return "colour dialog";
@@ -319,7 +320,8 @@ bool HeadlessDriver::apply(Step& s, Window& w) {
   if (!s.control.empty()) {
     c = findControl(w, s.control);
     if (!c) throw std::runtime_error("no control " + s.control);
-  } else if (s.kind != Step::Kind::Key && s.kind != Step::Kind::Close && s.kind != Step::Kind::Post) {
+  } else if (s.kind != Step::Kind::Key && s.kind != Step::Kind::Close && s.kind != Step::Kind::Post &&
+             s.kind != Step::Kind::Snapshot) {
     throw std::runtime_error("the step names no control");
   }
   switch (s.kind) {
@@ -330,6 +332,9 @@ bool HeadlessDriver::apply(Step& s, Window& w) {
       return true;
     case Step::Kind::Post:
       w.post(static_cast<int>(s.number), c ? c->feq : 0);
+      return true;
+    case Step::Kind::Snapshot:
+      if (!saveWindowPng(w, s.text)) transcript_.push_back("snapshot of " + w.name() + " not saved (not shown)");
       return true;
     default:
       break;
@@ -824,6 +829,7 @@ Script::On& Script::On::expectState(std::string_view c, bool visible, bool enabl
   return add(Step::Kind::ExpectState, c, {}, (visible ? 1 : 0) | (enabled ? 2 : 0));
 }
 Script::On& Script::On::expectSort(std::string_view c, std::string_view mark) { return add(Step::Kind::ExpectSort, c, mark); }
+Script::On& Script::On::snapshot(std::string_view file) { return add(Step::Kind::Snapshot, {}, file); }
 
 namespace {
 Step answerStep(Step::Kind k, std::string_view caption = {}) {

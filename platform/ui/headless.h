@@ -38,7 +38,7 @@ struct Step {
   enum class Kind {
     Type, Press, Check, Radio, Choose, DoubleClick, Tab, Pick, Key, Drop, Close, Post, Header, Expect,
     ScrollDrag, Wheel, ExpectRows, ExpectVisible, ExpectHighlight, ExpectReadable, ExpectFocus, ExpectState,
-    ExpectSort, Answer, File, Colour, Font, Popup, Date, Calculator
+    ExpectSort, Snapshot, Answer, File, Colour, Font, Popup, Date, Calculator
   };
   Kind kind = Kind::Press;
   std::string window;    // window steps: the window addressed; answers: the caption expected (blank = any)
@@ -175,6 +175,7 @@ class Script {
     On& expectFocus(std::string_view control);
     On& expectState(std::string_view control, bool visible, bool enabled);
     On& expectSort(std::string_view list, std::string_view mark); // "+3", "-3", "" no mark
+    On& snapshot(std::string_view pngFile);                       // Qt: the window as shown, as a PNG
     On on(std::string window) { return On(*s_, std::move(window)); }
     On& answer(std::string_view caption, std::string_view button) { s_->answer(caption, button); return *this; }
     On& answer(std::string_view caption, int position) { s_->answer(caption, position); return *this; }

@@ -54,7 +54,9 @@ TEST_P(EmployeesModes, SearchResultsAreReadableAndTheClickedRowHighlighted) {
   ui::Script s(GetParam());
   s.on("BrowsePREmp").press("?Search");
   s.on("SearchPREmp").expectReadable("?ResultList").choose("?ResultList", 3).expectHighlight("?ResultList", "3")
-      .expectReadable("?ResultList").press("Cancel");
+      .expectReadable("?ResultList")
+      .snapshot((std::filesystem::temp_directory_path() / "cvn_employee_search.png").string())  // Qt: for a look by eye
+      .press("Cancel");
   s.on("BrowsePREmp").close();
   s.run(BrowsePREmp);
   ASSERT_TRUE(s.ok()) << s.failure();
@@ -102,6 +104,7 @@ TEST_P(EmployeesModes, PagingFillsTheListAndKeepsTheHighlight) {
       .key(ui::Key::PgDn, "?List")
       .expectHighlight("?List", "Vname47, Fi")  // a page on, not the last row
       .expectReadable("?List")
+      .snapshot((std::filesystem::temp_directory_path() / "cvn_employee_list.png").string())
       .close();
   s.run(BrowsePREmp);
   ASSERT_TRUE(s.ok()) << s.failure();
