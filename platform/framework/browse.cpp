@@ -625,6 +625,7 @@ void BrowseClass::FillFrom(const std::string& position, bool) {
     return;
   }
   const std::size_t n = static_cast<std::size_t>(PageSize());
+  loadedRows_ = static_cast<int>(n);
   if (position.empty()) View()->reset();
   else View()->setPosition(position);
   Row r;
@@ -1001,6 +1002,8 @@ void BrowseClass::SetFileLoaded(bool on) {
 
 int BrowseClass::TakeEvent() {
   if (!initialised_) return Level::Benign;
+  // The list's shown height changed (a new font, a resize): the page holds what it shows now.
+  if (!desc.fileLoaded && loadedRows_ && PageSize() != loadedRows_) ResetQueue(false);
   ui::Window& w = wm_->W();
   const int f = wm_->Field(), e = wm_->Event();
   if (f == 0) return Level::Benign;

@@ -310,6 +310,7 @@ class BrowseClass : public ViewManager, public WindowComponent {
   std::vector<int> valueField_;           // format field number -> value index + 1 (0 = none)
   std::vector<int> colourColumn_, iconColumn_;  // format field number -> column + 1
   bool opened_ = false, initialised_ = false, refreshing_ = false;
+  int loadedRows_ = 0;                    // rows the page was filled for
   class SortHeaderClass* header_ = nullptr;
   class EIPManager* eip_ = nullptr;
   rt::Ref Resolve(std::string_view name);

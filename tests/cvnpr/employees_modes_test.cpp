@@ -93,6 +93,8 @@ TEST_P(EmployeesModes, PagingFillsTheListAndKeepsTheHighlight) {
       .expectHighlight("?List", "Gname06, Fi")  // row 19 of the name order
       .key(ui::Key::PgUp, "?List")
       .expectHighlight("?List", "Aname00, Fi")
+      .wheel("?List", 2)                        // two notches down: two rows
+      .expectHighlight("?List", "Aname52, Fi")
       .scrollDrag("?List", 50)                  // the thumb let go half-way: "M"
       .expectHighlight("?List", "Mname12, Fi")
       .key(ui::Key::Down, "?List")

@@ -1291,6 +1291,8 @@ class Gui : public QObject {
     const int sortColumn = sort.size() > 1 ? std::atoi(sort.c_str() + 1) : 0;
     t->header()->setSortIndicatorShown(sortColumn > 0);
     if (sortColumn > 0) t->header()->setSortIndicator(sortColumn - 1, sort[0] == '-' ? Qt::DescendingOrder : Qt::AscendingOrder);
+    // A horizontal scroll bar only where the list asks for one: it would take the room of a row.
+    t->setHorizontalScrollBarPolicy(c.hscroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     // The model pages the list itself: the paging bar stands for the rows.
     int thumb = c.prop("thumb").empty() ? 0 : std::atoi(c.prop("thumb").c_str());
     t->setPaged(c.prop("imm") == "1", thumb);
