@@ -8,8 +8,11 @@
 #include "platform/ui/window.h"
 #include "tests/cvnpr/employees_fixture.h"
 
-// Qt keeps a few process-wide allocations past the end of its application object.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libQt6Core\nleak:libQt6Gui\nleak:libQt6Widgets\n"; }
+// Qt and the font configuration it loads keep a few process-wide allocations past the end of Qt's
+// application object.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libQt6Core\nleak:libQt6Gui\nleak:libQt6Widgets\nleak:libfontconfig\n";
+}
 
 namespace emptest {
 namespace {
