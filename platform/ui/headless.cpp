@@ -182,10 +182,7 @@ bool HeadlessDriver::someThreadWorking() const {
   return false;
 }
 
-void HeadlessDriver::setRootThread(int thread) {
-  std::lock_guard lk(m_);
-  rootThread_ = thread;
-}
+void HeadlessDriver::setRootThread(int thread) { rootThread_ = thread; }
 
 std::string HeadlessDriver::workingThreads() const {
   std::string out;

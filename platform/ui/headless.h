@@ -18,6 +18,7 @@
 //   s.run([] { UpdateEmployee(); });               // runs; a failure is kept in s.failure()
 //   EXPECT_EQ(s.failure(), "");
 //   EXPECT_TRUE(s.shown("Record saved"));          // a message whose text holds this
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -118,7 +119,7 @@ class HeadlessDriver : public Driver {
   std::chrono::milliseconds timeout_{10000};
   std::chrono::milliseconds grace_{300};
   bool autoOk_ = true;
-  int rootThread_ = 0;
+  std::atomic<int> rootThread_{0};  // set from the GUI thread, which never takes m_
 
   bool matches(const Step& s, const Window& w) const;        // w runs on this thread
   bool matchesOther(const Step& s, const Window* w) const;  // w may run on another thread

@@ -128,6 +128,40 @@ TEST_P(ScriptModes, InputToAWindowUnderAnotherIsDiscarded) {
   EXPECT_EQ(counted, 1);
 }
 
+// A window with a menu: its item, a disabled button and the close box.
+TEST_P(ScriptModes, MenuItemsStatesAndTheCloseBox) {
+  int counted = 0;
+  bool closed = false;
+  ui::Script s(GetParam());
+  s.on("Menus")
+      .press("&Count")                 // chosen from the "File" menu
+      .press("&Count")
+      .expectState("?Locked", true, false)
+      .expectState("?Hidden", false, true)
+      .close();                        // the window's close box
+  s.run([&] {
+    ui::Window w("", "Menus");
+    w.procedure = "Menus";
+    w.width = 160;
+    w.height = 60;
+    const int bar = w.add(ui::Kind::MenuBar).feq;
+    const int file = w.add(ui::Kind::Menu, {}, bar).feq;
+    w[file].text = "&File";
+    w.add(ui::Kind::Item, "?Count", file).text = "&Count";
+    placed(w.add(ui::Kind::Button, "?Locked"), 4, 4, 50, 14).text = "Locked";
+    w.at("?Locked").disable = true;
+    placed(w.add(ui::Kind::Button, "?Hidden"), 60, 4, 50, 14).text = "Hidden";
+    w.at("?Hidden").hide = true;
+    while (w.accept()) {
+      if (w.event() == ui::Event::Accepted && w.field() == w.feq("?Count")) ++counted;
+      if (w.event() == ui::Event::CloseWindow) closed = true;
+    }
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(counted, 2);
+  EXPECT_TRUE(closed);
+}
+
 INSTANTIATE_TEST_SUITE_P(Drivers, ScriptModes, ::testing::Values(Mode::Headless, Mode::Qt),
                          [](const auto& info) { return info.param == Mode::Qt ? "Qt" : "Headless"; });
 
