@@ -873,6 +873,13 @@ class Gui : public QObject {
         auto* me = static_cast<QMouseEvent*>(e);
         int key = me->button() == Qt::RightButton ? Key::MouseRight : me->button() == Qt::LeftButton ? Key::MouseLeft : 0;
         if (key == Key::MouseLeft && (me->modifiers() & Qt::ControlModifier)) key = Key::CtrlMouseLeft;
+        if (key == Key::MouseLeft && !win.alerted(feq, key))
+          if (auto* list = dynamic_cast<QTreeWidget*>(widget)) {  // a click on the highlighted row chooses it again
+            QTreeWidgetItem* item = list->itemAt(me->position().toPoint());
+            if (item && item == list->currentItem())
+              win.model->input(rec(Event::NewSelection, feq, 0, {}, list->columnAt(me->position().toPoint().x()) + 1,
+                                   list->indexOfTopLevelItem(item) + 1));
+          }
         if (!key || !win.alerted(feq, key)) return false;
         EventRecord r = rec(Event::AlertKey, feq, key);
         if (auto* list = dynamic_cast<QTreeWidget*>(widget)) {  // the row under the mouse becomes the selection
