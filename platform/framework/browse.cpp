@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/framework/eip.h"
@@ -490,8 +491,12 @@ void BrowseClass::Init() {
       for (std::size_t i = 0; i < fields_.size(); ++i) valueField_[i + 1] = static_cast<int>(i) + 1;
     list.rows = ui::rowsFrom([this] { return static_cast<long>(page_.size()); },
                              [this](long row, int field) { return Cell(row, field); });
-    int wanted[] = {ui::Key::Enter, ui::Key::Insert, ui::Key::Delete, ui::Key::Down, ui::Key::Up, ui::Key::PgDn,
-                    ui::Key::PgUp};
+    // The list pages itself (arrow and paging keys come as scroll events, see Window::pressKey) and
+    // hands typed characters to the locator; the keys acting on the highlighted row are alerted.
+    list.setProp("imm", "1");
+    if (std::any_of(sorts_.begin(), sorts_.end(), [](const Sort& s) { return s.locator != nullptr; }))
+      list.setProp("locator", "1");
+    int wanted[] = {ui::Key::Enter, ui::Key::Insert, ui::Key::Delete};
     for (int key : wanted) {
       if (list.alerted(key)) continue;
       for (int slot = ui::kFirstAlertSlot; slot <= ui::kLastAlertSlot; ++slot)
@@ -699,11 +704,13 @@ bool BrowseClass::ReadRow(bool forward, Row& out) {
 
 int BrowseClass::PageSize() const {
   if (desc.fileLoaded) return 1 << 30;
+  return PageRows();
+}
+
+int BrowseClass::PageRows() const {
   if (ItemsToFill > 0) return ItemsToFill;
   if (!ListControl) return 10;
-  const ui::Control& c = wm_->W()[ListControl];
-  int line = c.lineHeight > 0 ? c.lineHeight : 10;
-  return std::max(1, static_cast<int>((c.height - 10) / line));
+  return wm_->W().pageRows(ListControl);  // the rows the list's height shows
 }
 
 long BrowseClass::Selected() const {
@@ -755,6 +762,7 @@ void BrowseClass::FillFrom(const std::string& position, bool) {
     return;
   }
   const std::size_t n = static_cast<std::size_t>(PageSize());
+  loadedRows_ = static_cast<int>(n);
   if (position.empty()) View()->reset();
   else View()->setPosition(position);
   Row r;
@@ -1056,8 +1064,8 @@ void BrowseClass::SetLocatorFromSort() {
 void BrowseClass::ScrollDown(int n) {
   if (page_.empty()) return;
   long sel = Selected();
-  if (n == 1 && sel < static_cast<long>(page_.size())) {
-    Apply(sel + 1);
+  if ((n == 1 || desc.fileLoaded) && sel < static_cast<long>(page_.size())) {  // every row held: move the highlight
+    Apply(std::min(sel + n, static_cast<long>(page_.size())));
     return;
   }
   if (!EnsureOpen()) return;
@@ -1083,8 +1091,8 @@ void BrowseClass::ScrollDown(int n) {
 void BrowseClass::ScrollUp(int n) {
   if (page_.empty()) return;
   long sel = Selected();
-  if (n == 1 && sel > 1) {
-    Apply(sel - 1);
+  if ((n == 1 || desc.fileLoaded) && sel > 1) {
+    Apply(std::max(sel - n, 1L));
     return;
   }
   if (!EnsureOpen()) return;
@@ -1109,6 +1117,21 @@ void BrowseClass::ScrollUp(int n) {
   Apply(n == 1 ? 1 : sel);
 }
 
+void BrowseClass::ScrollTo(int percent) {
+  if (percent <= 0) {
+    ResetFromTop();
+    return;
+  }
+  if (percent >= 100) {
+    ScrollBottom();
+    return;
+  }
+  if (sorts_.empty() || !CurSort().step) return;
+  // The thumb's place stands for a value of the order's first free field (the locator's).
+  std::string field = Locator() ? Locator()->Field : firstOrderField(OrderText());
+  Locate(field, CurSort().step->GetValue(percent).toString());
+}
+
 void BrowseClass::ScrollBottom() {
   if (desc.fileLoaded && !page_.empty()) {  // every row is held
     Apply(static_cast<long>(page_.size()));
@@ -1126,12 +1149,22 @@ void BrowseClass::ScrollBottom() {
 
 void BrowseClass::SetFileLoaded(bool on) {
   if (desc.fileLoaded == on) return;
+  const long sel = Selected();
+  const long long highlighted = sel ? page_[static_cast<std::size_t>(sel - 1)].row : 0;
   desc.fileLoaded = on;
   ResetQueue(true);
+  // The highlight stays on its row, wherever the new page put it (rows come in above it).
+  for (std::size_t i = 0; highlighted && i < page_.size(); ++i)
+    if (page_[i].row == highlighted) {
+      if (static_cast<long>(i) + 1 != Selected()) Apply(static_cast<long>(i) + 1);
+      break;
+    }
 }
 
 int BrowseClass::TakeEvent() {
   if (!initialised_) return Level::Benign;
+  // The list's shown height changed (a new font, a resize): the page holds what it shows now.
+  if (!desc.fileLoaded && loadedRows_ && PageSize() != loadedRows_) ResetQueue(false);
   ui::Window& w = wm_->W();
   const int f = wm_->Field(), e = wm_->Event();
   if (f == 0) return Level::Benign;
@@ -1145,17 +1178,21 @@ int BrowseClass::TakeEvent() {
         return Level::Benign;
       case ui::Event::ScrollDown: ScrollDown(1); return Level::Benign;
       case ui::Event::ScrollUp: ScrollUp(1); return Level::Benign;
-      case ui::Event::PageDown: ScrollDown(PageSize()); return Level::Benign;
-      case ui::Event::PageUp: ScrollUp(PageSize()); return Level::Benign;
+      case ui::Event::PageDown: ScrollDown(PageRows()); return Level::Benign;
+      case ui::Event::PageUp: ScrollUp(PageRows()); return Level::Benign;
       case ui::Event::ScrollTop: ResetFromTop(); return Level::Benign;
       case ui::Event::ScrollBottom: ScrollBottom(); return Level::Benign;
+      case ui::Event::ScrollDrag: ScrollTo(std::atoi(w.eventData().c_str())); return Level::Benign;
+      case ui::Event::Locate:
+        if (loc) loc->TakeKey(wm_->KeyCode());
+        return Level::Benign;
       case ui::Event::AlertKey: {
         int key = wm_->KeyCode();
         switch (key) {
           case ui::Key::Down: ScrollDown(1); break;
           case ui::Key::Up: ScrollUp(1); break;
-          case ui::Key::PgDn: ScrollDown(PageSize()); break;
-          case ui::Key::PgUp: ScrollUp(PageSize()); break;
+          case ui::Key::PgDn: ScrollDown(PageRows()); break;
+          case ui::Key::PgUp: ScrollUp(PageRows()); break;
           case ui::Key::Ctrl + ui::Key::Home: case ui::Key::Home: ResetFromTop(); break;
           case ui::Key::Ctrl + ui::Key::End: case ui::Key::End: ScrollBottom(); break;
           case ui::Key::Enter:
@@ -1217,9 +1254,15 @@ std::string SortHeaderClass::ColumnOrder(int column, bool descending) {
 
 void SortHeaderClass::ApplySort() {
   std::string order = ColumnOrder(SortColumn, Descending);
-  if (order.empty()) return;
+  if (order.empty()) {
+    SortColumn = 0;
+    Descending = false;
+    ShowMark();
+    return;
+  }
   browse_->UpdateBuffer();
   browse_->ReplaceSort(order);
+  ShowMark();
   browse_->ResetFromFile();
 }
 
@@ -1227,6 +1270,14 @@ void SortHeaderClass::ClearSort() {
   SortColumn = 0;
   Descending = false;
   if (browse_) browse_->RestoreSort();
+  ShowMark();
+}
+
+void SortHeaderClass::ShowMark() {
+  if (!browse_ || !wm_ || !browse_->ListControl || !wm_->HasWindow()) return;
+  ui::Window& w = wm_->W();
+  w[browse_->ListControl].setProp("sort", SortColumn ? (Descending ? "-" : "+") + std::to_string(SortColumn) : "");
+  w.display(browse_->ListControl);
 }
 
 int SortHeaderClass::TakeEvent() {
@@ -1234,8 +1285,15 @@ int SortHeaderClass::TakeEvent() {
     return Level::Benign;
   int column = wm_->W().column();
   if (column < 1) return Level::Benign;
+  // A column sorts up, then down, then the list goes back to its own order.
+  if (column == SortColumn && Descending) {
+    browse_->UpdateBuffer();
+    ClearSort();
+    browse_->ResetFromFile();
+    return Level::Benign;
+  }
   if (column == SortColumn) {
-    Descending = !Descending;
+    Descending = true;
   } else {
     SortColumn = column;
     Descending = false;

@@ -274,6 +274,8 @@ class BrowseClass : public ViewManager, public WindowComponent {
   void ScrollUp(int rows);
   void ScrollTop() { ResetFromTop(); }
   void ScrollBottom();
+  void ScrollTo(int percent);            // the scroll-bar thumb let go at 0..100 (by the sort's step)
+  int PageRows() const;                  // rows the list shows at once: what Page Up and Page Down move
 
   // The page.
   long Records() const { return static_cast<long>(page_.size()); }   // rows shown (0 = empty)
@@ -327,6 +329,7 @@ class BrowseClass : public ViewManager, public WindowComponent {
   std::vector<int> valueField_;           // format field number -> value index + 1 (0 = none)
   std::vector<int> colourColumn_, iconColumn_;  // format field number -> column + 1
   bool opened_ = false, initialised_ = false, refreshing_ = false;
+  int loadedRows_ = 0;                    // rows the page was filled for
   class SortHeaderClass* header_ = nullptr;
   class EIPManager* eip_ = nullptr;
   rt::Ref Resolve(std::string_view name);
@@ -336,8 +339,10 @@ class BrowseClass : public ViewManager, public WindowComponent {
 
 // ---- the column-header sort ---------------------------------------------------------------------------
 
-// Clicking a column header orders the list by that column, again the other way round; the order lasts
-// while the window is open and is never stored. A change of the list's own sort clears it.
+// Clicking a column header orders the list by that column, again the other way round, a third time
+// back to the list's own order; the order lasts while the window is open and is never stored. A change
+// of the list's own sort clears it. The list's property "sort" tells the drivers which header shows
+// the mark ("+3" up, "-3" down, blank none).
 class SortHeaderClass : public WindowComponent {
  public:
   void Init(WindowManager& wm, BrowseClass& browse);
@@ -348,6 +353,7 @@ class SortHeaderClass : public WindowComponent {
   virtual void ApplySort();              // replaces the list's order and positions the locator
   void ClearSort();                      // the list's own order again
   void RestoreSort() { ClearSort(); }
+  void ShowMark();                       // the sort mark on the header
   int SortColumn = 0;
   bool Descending = false;
 

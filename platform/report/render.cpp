@@ -26,6 +26,7 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
 #include "platform/rt/safefiles.h"
+#include "platform/ui/qtdriver.h"
 #include "platform/rt/strings.h"
 
 // Fontconfig keeps caches for the life of the process that the leak checker of sanitizer builds
@@ -81,10 +82,7 @@ void ensureGuiApplication() {
   std::lock_guard<std::mutex> lock(mu);
   if (QCoreApplication::instance()) return;
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static int argc = 1;
-  static char name[] = "cvnpr";
-  static char* argv[] = {name, nullptr};
-  new QGuiApplication(argc, argv);  // lives as long as the process
+  ui::ensureApplication();  // one with widgets: the desktop's windows may follow in this process
 }
 
 std::string fontFamilyFor(const std::string& face) {

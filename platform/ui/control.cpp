@@ -283,11 +283,37 @@ CellColours Control::cellColour(long row, int column) const {
   if (!rows || column < 1 || column > static_cast<int>(format.columns.size())) return c;
   const ListColumn& col = format.columns[static_cast<std::size_t>(column - 1)];
   if (!col.colours || row < 1 || row > rowCount()) return c;
-  c.fg = static_cast<long>(detail::toLongLong(rows->cell(row, col.colourField)));
-  c.bg = static_cast<long>(detail::toLongLong(rows->cell(row, col.colourField + 1)));
-  c.selFg = static_cast<long>(detail::toLongLong(rows->cell(row, col.colourField + 2)));
-  c.selBg = static_cast<long>(detail::toLongLong(rows->cell(row, col.colourField + 3)));
+  // A row source answering a blank text for a colour means "no colour": the list's own (not black).
+  auto colour = [&](int field) {
+    const std::string v = rows->cell(row, field);
+    return v.find_first_not_of(' ') == std::string::npos ? -1L : static_cast<long>(detail::toLongLong(v));
+  };
+  c.fg = colour(col.colourField);
+  c.bg = colour(col.colourField + 1);
+  c.selFg = colour(col.colourField + 2);
+  c.selBg = colour(col.colourField + 3);
   return c;
+}
+
+std::string Control::shownCell(long row, int column) const {
+  std::string t = cellText(row, column);
+  t.erase(t.find_last_not_of(' ') + 1);
+  const ListColumn* col = column >= 1 && column <= static_cast<int>(format.columns.size())
+                              ? &format.columns[static_cast<std::size_t>(column - 1)]
+                              : nullptr;
+  if (col && col->justify != 'L') t.erase(0, t.find_first_not_of(' ') == std::string::npos ? t.size() : t.find_first_not_of(' '));
+  if (col && col->icon) t.clear();  // an icon column shows its icon only
+  return t;
+}
+
+int Control::textLimit() const {
+  if (kind != Kind::Entry && kind != Kind::Combo && kind != Kind::DropCombo) return 0;
+  std::string_view p = picture;
+  if (!p.empty() && p[0] == '@') p.remove_prefix(1);
+  if (p.empty() || (p[0] != 's' && p[0] != 'S')) return 0;
+  int n = 0;
+  for (std::size_t i = 1; i < p.size() && p[i] >= '0' && p[i] <= '9'; ++i) n = n * 10 + (p[i] - '0');
+  return n;
 }
 
 int Control::cellIcon(long row, int column) const {

@@ -191,6 +191,7 @@ class Control {
   std::vector<ListItem> items;                    // from "a|b|c"
   std::shared_ptr<RowSource> rows;                // bound rows (when set, items are unused)
   long selected = 0;                              // list: highlighted row (1-based, 0 none); sheet: tab
+  long topRow = 1;                                // list: the first row shown (the highlight is kept in view)
   long rangeLow = 0, rangeHigh = 100, step = 1;   // spin, progress
   long progress = 0;                              // progress value
   std::map<std::pair<long, int>, CellColours> cellColours;  // (row, column) colours set by code
@@ -209,9 +210,13 @@ class Control {
   long rowCount() const;                          // rows or items
   std::string cellText(long row, int column) const;  // formatted with the column's picture
   std::string itemText(long row) const;           // drop list: the item's text (first column)
+  std::string shownCell(long row, int column) const;  // a list cell as drawn: no padding, placed by its column
   CellColours cellColour(long row, int column) const;  // set by code, else the row's colour fields, else -1s
   int cellIcon(long row, int column) const;       // set by code, else the row's icon field, else 0
   int treeLevel(long row) const;                  // the first tree column's level field, else 0
+  // An entry of a fixed-length text ("@s20"): the most characters it takes (0 = no limit). Such an
+  // entry shows and edits its text without the trailing padding; the field stores it padded.
+  int textLimit() const;
   std::string prop(std::string_view name) const;
   void setProp(std::string_view name, std::string_view v) { props[std::string(name)] = std::string(v); }
   std::string label() const;                      // use name, else text, for messages

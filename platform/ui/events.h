@@ -14,6 +14,7 @@ inline constexpr int MouseDown = 0x0A, MouseUp = 0x0B, MouseIn = 0x0C, MouseOut 
 inline constexpr int AlertKey = 0x10;
 inline constexpr int PreAlertKey = 0x11;
 inline constexpr int Dragging = 0x12, Drag = 0x13, Drop = 0x14;
+inline constexpr int ScrollDrag = 0x15;  // a list's scroll-bar thumb let go: the place (0..100) in the event data
 inline constexpr int ColumnResize = 0x18;
 inline constexpr int Selected = 0x101;
 inline constexpr int TabChanging = 0x104;
@@ -29,6 +30,9 @@ inline constexpr int Suspend = 0x208, Resume = 0x209;
 inline constexpr int Timer = 0x20B;
 inline constexpr int Moved = 0x220, Sized = 0x221, Resize = 0x221, Restored = 0x222, Maximized = 0x223,
                      Iconized = 0x224, Completed = 0x225;
+// A driver's raw key press on a control (Window::inputKey): the model routes it (alerts, focus moves,
+// list paging, locators); the accept loop never sees this event itself.
+inline constexpr int KeyInput = 0x3F0;
 // User events start here (1024, 2127 ...).
 inline constexpr int User = 0x400;
 }  // namespace Event

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/rt/strings.h"
+#include "platform/ui/qtdriver.h"
 #include "platform/ui/threads.h"
 #include "platform/ui/window.h"
 
@@ -28,6 +29,16 @@ const char* kindWord(Step::Kind k) {
     case Step::Kind::Post: return "post";
     case Step::Kind::Header: return "header";
     case Step::Kind::Expect: return "expect";
+    case Step::Kind::ScrollDrag: return "scroll-bar drag";
+    case Step::Kind::Wheel: return "wheel";
+    case Step::Kind::ExpectRows: return "expect rows";
+    case Step::Kind::ExpectVisible: return "expect rows in view";
+    case Step::Kind::ExpectHighlight: return "expect highlight";
+    case Step::Kind::ExpectReadable: return "expect readable";
+    case Step::Kind::ExpectFocus: return "expect focus";
+    case Step::Kind::ExpectState: return "expect state";
+    case Step::Kind::ExpectSort: return "expect sort mark";
+    case Step::Kind::Snapshot: return "snapshot";
     case Step::Kind::Answer: return "answer message";
     case Step::Kind::File: return "file dialog";
     case Step::Kind::Colour: return "colour dialog";
@@ -167,6 +178,32 @@ bool HeadlessDriver::someThreadWorking() const {
   return false;
 }
 
+void HeadlessDriver::setRootThread(int thread) { rootThread_ = thread; }
+
+std::string HeadlessDriver::workingThreads() const {
+  std::string out;
+  for (int n : runningThreadNumbers()) {
+    bool waits = answering_.count(n) > 0;
+    for (const Window* w : waiting_)
+      if (w->thread() == n) waits = true;
+    if (!waits) out += (out.empty() ? "" : ", ") + threadName(n);
+  }
+  return out;
+}
+
+bool HeadlessDriver::alone(const Window& w) const {
+  if (open_.size() > 1) return false;
+  if (!onStartedThread()) return runningThreads() == 0;
+  return rootThread_ != 0 && w.thread() == rootThread_ && runningThreads() == 1;  // the script's own procedure thread
+}
+
+Window* HeadlessDriver::blockedTarget(const Step& s, const Window& waiting) const {
+  if (isAnswer(s)) return nullptr;
+  for (Window* o : open_)
+    if (o != &waiting && o->thread() == waiting.thread() && matchesOther(s, o) && !matchesOther(s, &waiting)) return o;
+  return nullptr;
+}
+
 void HeadlessDriver::waitInput(Window& w) {
   std::unique_lock lk(m_);
   waiting_.insert(&w);
@@ -188,8 +225,7 @@ void HeadlessDriver::waitInput(Window& w) {
       }
       // Alone, nobody else can give this window input: fail at once. With other windows or procedure
       // threads about, one of them may still post to it: fail when nothing moves for the grace time.
-      bool alone = open_.size() <= 1 && !onStartedThread() && runningThreads() == 0;
-      if (alone) failLocked(w.describe() + "\nwaits for input and no step is left");
+      if (alone(w)) failLocked(w.describe() + "\nwaits for input and no step is left");
       cv_.wait_for(lk, std::chrono::milliseconds(20));
       auto now = std::chrono::steady_clock::now();
       if (progress_ != seen) {
@@ -197,10 +233,26 @@ void HeadlessDriver::waitInput(Window& w) {
         lastProgress = now;
       } else if (now - lastProgress > grace_ && !someThreadWorking()) {
         failLocked(w.describe() + "\nwaits for input and no step is left");
+      } else if (now - lastProgress > timeout_) {  // a thread that never ends must not hang the run
+        failLocked(w.describe() + "\nwaits for input and no step is left; still at work after " +
+                   std::to_string(timeout_.count()) + " ms: " + workingThreads());
       }
       continue;
     }
     Step& s = steps_[next_];
+    if (Window* under = blockedTarget(s, w)) {  // a person clicks a window under this one: nothing happens
+      bool done = false;
+      try {
+        done = apply(s, *under);
+      } catch (const std::exception& e) {
+        failLocked("step " + s.describe() + " on " + under->describe() + "\n" + e.what());
+      }
+      if (done) ++next_;
+      ++progress_;
+      cv_.notify_all();
+      if (w.pending()) return;
+      continue;
+    }
     if (!isAnswer(s) && matches(s, w)) {
       bool done = false;
       try {
@@ -257,11 +309,152 @@ void HeadlessDriver::pollInput(Window& w) {
 }
 
 bool HeadlessDriver::apply(Step& s, Window& w) {
-  auto need = [&](std::string_view name) -> Control& {
-    Control* c = findControl(w, name);
-    if (!c) throw std::runtime_error("no control " + std::string(name));
-    return *c;
-  };
+  Control* c = nullptr;
+  if (!s.control.empty()) {
+    c = findControl(w, s.control);
+    if (!c) throw std::runtime_error("no control " + s.control);
+  } else if (s.kind != Step::Kind::Key && s.kind != Step::Kind::Close && s.kind != Step::Kind::Post &&
+             s.kind != Step::Kind::Snapshot) {
+    throw std::runtime_error("the step names no control");
+  }
+  switch (s.kind) {
+    case Step::Kind::Expect: case Step::Kind::ExpectRows: case Step::Kind::ExpectVisible:
+    case Step::Kind::ExpectHighlight: case Step::Kind::ExpectReadable: case Step::Kind::ExpectFocus:
+    case Step::Kind::ExpectState: case Step::Kind::ExpectSort:
+      check(s, w, *c);
+      return true;
+    case Step::Kind::Post:
+      w.post(static_cast<int>(s.number), c ? c->feq : 0);
+      return true;
+    case Step::Kind::Snapshot:
+      if (!saveWindowPng(w, s.text)) transcript_.push_back("snapshot of " + w.name() + " not saved (not shown)");
+      return true;
+    default:
+      break;
+  }
+  return input(s, w, c);
+}
+
+namespace {
+std::string clipText(std::string_view t) { return std::string(t.substr(0, t.find_last_not_of(' ') + 1)); }
+std::string joined(const std::vector<std::string>& cells, std::size_t n) {
+  std::string out;
+  for (std::size_t i = 0; i < n && i < cells.size(); ++i) out += (i ? "|" : "") + cells[i];
+  return out;
+}
+// The expected "a|b" against a row: as many cells as the expectation gives.
+bool rowMatches(const std::vector<std::string>& cells, const std::string& expected) {
+  const std::size_t n = static_cast<std::size_t>(std::count(expected.begin(), expected.end(), '|')) + 1;
+  return cells.size() >= n && joined(cells, n) == expected;
+}
+std::string describeRows(const Shown& sh) {
+  std::string out;
+  for (std::size_t i = 0; i < sh.rows.size(); ++i)
+    out += "\n  " + std::to_string(i + 1) + (static_cast<long>(i + 1) == sh.highlight ? "*" : " ") + " " +
+           joined(sh.rows[i], sh.rows[i].size());
+  return out.empty() ? " (no rows)" : out;
+}
+}  // namespace
+
+void HeadlessDriver::check(const Step& s, Window& w, const Control& c) {
+  const Shown sh = read(w, c);
+  auto fail = [&](const std::string& why) { throw std::runtime_error("control " + c.label() + " " + why); };
+  switch (s.kind) {
+    case Step::Kind::Expect: {
+      // An entry's text counts to the last blank (a person types after padding); captions compare as
+      // the runtime compares, without trailing blanks.
+      const bool entry = c.kind == Kind::Entry || c.kind == Kind::Spin || c.kind == Kind::Combo || c.kind == Kind::DropCombo;
+      const bool same = entry ? sh.text == s.text : clipText(stripAmpersand(sh.text)) == clipText(stripAmpersand(s.text));
+      if (!same) fail("shows \"" + sh.text + "\", expected \"" + s.text + "\"");
+      break;
+    }
+    case Step::Kind::ExpectRows: {
+      std::vector<std::string> want;
+      for (std::size_t p = 0; p <= s.text.size();) {
+        std::size_t e = s.text.find('\n', p);
+        if (e == std::string::npos) e = s.text.size();
+        want.push_back(s.text.substr(p, e - p));
+        p = e + 1;
+      }
+      if (s.text.empty()) want.clear();
+      bool ok = want.size() <= sh.rows.size();
+      for (std::size_t i = 0; ok && i < want.size(); ++i) ok = rowMatches(sh.rows[i], want[i]);
+      if (!ok) fail("shows the rows" + describeRows(sh) + "\nexpected first rows \"" + s.text + "\"");
+      break;
+    }
+    case Step::Kind::ExpectVisible:
+      if (static_cast<long>(sh.rows.size()) != s.number)
+        fail("shows " + std::to_string(sh.rows.size()) + " rows in view, expected " + std::to_string(s.number) + describeRows(sh));
+      break;
+    case Step::Kind::ExpectHighlight: {
+      const bool ok = s.text.empty() ? sh.highlight == 0
+                                     : sh.highlight > 0 && rowMatches(sh.rows[static_cast<std::size_t>(sh.highlight - 1)], s.text);
+      if (!ok) fail("highlights row " + std::to_string(sh.highlight) + describeRows(sh) + "\nexpected \"" + s.text + "\"");
+      break;
+    }
+    case Step::Kind::ExpectReadable:
+      if (!sh.unreadable.empty()) fail("is unreadable: " + sh.unreadable);
+      break;
+    case Step::Kind::ExpectFocus:
+      if (!sh.focus) {
+        const Control* f = w.control(w.focus());
+        fail("has no focus (the model's focus: " + (f ? f->label() : std::string("none")) + ")");
+      }
+      break;
+    case Step::Kind::ExpectState: {
+      const bool visible = (s.number & 1) != 0, enabled = (s.number & 2) != 0;
+      if (sh.visible != visible || sh.enabled != enabled)
+        fail(std::string("is ") + (sh.visible ? "visible" : "hidden") + " and " + (sh.enabled ? "enabled" : "disabled") +
+             ", expected " + (visible ? "visible" : "hidden") + " and " + (enabled ? "enabled" : "disabled"));
+      break;
+    }
+    case Step::Kind::ExpectSort:
+      if (sh.sort != s.text) fail("shows the sort mark \"" + sh.sort + "\", expected \"" + s.text + "\"");
+      break;
+    default:
+      break;
+  }
+}
+
+// What the model holds, as the screen would show it: a list shows the rows from its first shown row
+// that its height holds.
+Shown HeadlessDriver::read(Window& w, const Control& c) {
+  Shown sh;
+  const bool entryLike = c.kind == Kind::Entry || c.kind == Kind::Spin || c.kind == Kind::Text || c.kind == Kind::DropList ||
+                         c.kind == Kind::DropCombo || c.kind == Kind::Combo || c.kind == Kind::Check;
+  sh.text = entryLike ? c.screen : c.text;
+  sh.visible = w.visible(c.feq);
+  sh.enabled = w.enabled(c.feq);
+  sh.focus = w.focus() == c.feq;
+  if (c.kind != Kind::List) return sh;
+  sh.sort = c.prop("sort");
+  const int cols = std::max(1, static_cast<int>(c.format.columns.size()));
+  const long last = std::min(c.rowCount(), c.topRow + w.pageRows(c.feq) - 1);
+  for (long r = c.topRow; r <= last; ++r) {
+    std::vector<std::string> cells;
+    for (int col = 1; col <= cols; ++col) {
+      cells.push_back(c.shownCell(r, col));
+      const CellColours cc = c.cellColour(r, col);
+      const bool high = r == c.selected;
+      long fg = high ? (cc.selFg != -1 ? cc.selFg : c.selFg) : (cc.fg != -1 ? cc.fg : c.fg);
+      long bg = high ? (cc.selBg != -1 ? cc.selBg : c.selBg) : (cc.bg != -1 ? cc.bg : c.bg);
+      if (fg != -1 && fg == bg && sh.unreadable.empty())
+        sh.unreadable = "row " + std::to_string(r) + " column " + std::to_string(col) + (high ? " (highlighted)" : "") +
+                        " has text and ground of colour " + std::to_string(fg);
+    }
+    sh.rows.push_back(std::move(cells));
+    if (r == c.selected) sh.highlight = r - c.topRow + 1;
+  }
+  return sh;
+}
+
+bool HeadlessDriver::input(Step& s, Window& w, Control* target) {
+  auto need = [&](std::string_view) -> Control& { return *target; };
+  if (w.blocked()) {  // a person's input to a window under another one goes nowhere
+    transcript_.push_back("input to " + w.name() + " discarded (" + s.describe() + ")");
+    w.input({});
+    return true;
+  }
   auto usable = [&](Control& c) {
     if (!w.visible(c.feq)) throw std::runtime_error("control " + c.label() + " is hidden");
     if (!w.enabled(c.feq)) throw std::runtime_error("control " + c.label() + " is disabled");
@@ -283,7 +476,9 @@ bool HeadlessDriver::apply(Step& s, Window& w) {
     case Step::Kind::Press: {
       Control& c = need(s.control);
       usable(c);
-      w.setFocus(c.feq);
+      if (c.kind != Kind::Entry && c.kind != Kind::Text && c.kind != Kind::Spin && c.kind != Kind::List &&
+          c.kind != Kind::Combo && c.kind != Kind::DropCombo)
+        w.setFocus(c.feq);
       if (c.kind == Kind::Check) {
         w.change(c.feq, c.screen == "1" ? "0" : "1");
       } else if (c.kind == Kind::Radio) {
@@ -292,6 +487,10 @@ bool HeadlessDriver::apply(Step& s, Window& w) {
       } else if (c.kind == Kind::Tab) {
         s.kind = Step::Kind::Tab;
         return apply(s, w);
+      } else if (c.kind == Kind::Entry || c.kind == Kind::Text || c.kind == Kind::Spin || c.kind == Kind::List ||
+                 c.kind == Kind::Combo || c.kind == Kind::DropCombo) {
+        w.select(c.feq);  // a click into the control: it takes the focus
+        return true;
       }
       w.post(Event::Accepted, c.feq);
       return true;
@@ -391,25 +590,23 @@ bool HeadlessDriver::apply(Step& s, Window& w) {
     case Step::Kind::Close:
       w.post(Event::CloseWindow);
       return true;
-    case Step::Kind::Post: {
-      int f = 0;
-      if (!s.control.empty()) f = need(s.control).feq;
-      w.post(static_cast<int>(s.number), f);
-      return true;
-    }
     case Step::Kind::Header: {
       Control& c = need(s.control);
       w.post(Event::HeaderPressed, c.feq, Key::MouseLeft, {}, static_cast<int>(s.number));
       return true;
     }
-    case Step::Kind::Expect: {
+    case Step::Kind::ScrollDrag:
+      w.post(Event::ScrollDrag, need(s.control).feq, 0, std::to_string(s.number));
+      return true;
+    case Step::Kind::Wheel: {
       Control& c = need(s.control);
-      bool entryLike = c.kind == Kind::Entry || c.kind == Kind::Spin || c.kind == Kind::Text || c.kind == Kind::DropList ||
-                       c.kind == Kind::DropCombo || c.kind == Kind::Combo || c.kind == Kind::Check;
-      const std::string& shown = entryLike ? c.screen : c.text;
-      auto clip = [](std::string_view t) { return t.substr(0, t.find_last_not_of(' ') + 1); };
-      if (clip(shown) != clip(s.text))  // trailing blanks do not count, as in the runtime's comparisons
-        throw std::runtime_error("control " + c.label() + " shows \"" + shown + "\", expected \"" + s.text + "\"");
+      usable(c);
+      if (c.prop("imm") == "1") {  // a list that pages itself scrolls a row a notch
+        for (long i = 0; i < (s.number < 0 ? -s.number : s.number); ++i) w.post(s.number < 0 ? Event::ScrollUp : Event::ScrollDown, c.feq);
+      } else {
+        c.topRow = std::clamp(c.topRow + 3 * s.number, 1L, std::max(1L, c.rowCount() - w.pageRows(c.feq) + 1));
+        changed(w, c.feq);
+      }
       return true;
     }
     default:
@@ -574,7 +771,10 @@ void HeadlessDriver::beep(int sound) {
 
 // ---- Script ----
 
-Script::Script() : d_(std::make_shared<HeadlessDriver>()) { previous_ = setDriver(d_); }
+Script::Script(Mode mode)
+    : mode_(mode), d_(mode == Mode::Qt ? qtScriptDriver() : std::make_shared<HeadlessDriver>()) {
+  previous_ = setDriver(d_);
+}
 
 Script::~Script() {
   joinAll();
@@ -607,6 +807,22 @@ Script::On& Script::On::close() { return add(Step::Kind::Close, {}); }
 Script::On& Script::On::post(int event, std::string_view c) { return add(Step::Kind::Post, c, {}, event); }
 Script::On& Script::On::header(std::string_view c, int column) { return add(Step::Kind::Header, c, {}, column); }
 Script::On& Script::On::expect(std::string_view c, std::string_view t) { return add(Step::Kind::Expect, c, t); }
+Script::On& Script::On::scrollDrag(std::string_view c, int percent) { return add(Step::Kind::ScrollDrag, c, {}, percent); }
+Script::On& Script::On::wheel(std::string_view c, int notches) { return add(Step::Kind::Wheel, c, {}, notches); }
+Script::On& Script::On::expectRows(std::string_view c, const std::vector<std::string>& rows) {
+  std::string text;
+  for (std::size_t i = 0; i < rows.size(); ++i) text += (i ? "\n" : "") + rows[i];
+  return add(Step::Kind::ExpectRows, c, text);
+}
+Script::On& Script::On::expectVisibleRows(std::string_view c, long n) { return add(Step::Kind::ExpectVisible, c, {}, n); }
+Script::On& Script::On::expectHighlight(std::string_view c, std::string_view t) { return add(Step::Kind::ExpectHighlight, c, t); }
+Script::On& Script::On::expectReadable(std::string_view c) { return add(Step::Kind::ExpectReadable, c); }
+Script::On& Script::On::expectFocus(std::string_view c) { return add(Step::Kind::ExpectFocus, c); }
+Script::On& Script::On::expectState(std::string_view c, bool visible, bool enabled) {
+  return add(Step::Kind::ExpectState, c, {}, (visible ? 1 : 0) | (enabled ? 2 : 0));
+}
+Script::On& Script::On::expectSort(std::string_view c, std::string_view mark) { return add(Step::Kind::ExpectSort, c, mark); }
+Script::On& Script::On::snapshot(std::string_view file) { return add(Step::Kind::Snapshot, {}, file); }
 
 namespace {
 Step answerStep(Step::Kind k, std::string_view caption = {}) {
@@ -681,13 +897,17 @@ Script& Script::autoOk(bool on) {
 }
 
 Script& Script::run(const std::function<void()>& procedure) {
-  try {
-    procedure();
-  } catch (const ScriptFailure& e) {
-    d_->fail(e.what());
-  } catch (const std::exception& e) {
-    d_->fail(std::string("exception: ") + e.what());
-  }
+  auto guarded = [this, &procedure] {
+    try {
+      procedure();
+    } catch (const ScriptFailure& e) {
+      d_->fail(e.what());
+    } catch (const std::exception& e) {
+      d_->fail(std::string("exception: ") + e.what());
+    }
+  };
+  if (mode_ == Mode::Qt) runQtScript(d_, guarded);
+  else guarded();
   joinAll();
   for (const auto& f : takeThreadFailures())
     if (extra_.empty()) extra_ = f;

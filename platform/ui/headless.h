@@ -3,7 +3,14 @@
 // each is addressed to a window (by procedure name, label or caption, without regard to case) or answers
 // the next message box, dialog or popup menu. When a window waits for input and no step is left, or the
 // next step cannot be taken, the run fails at once with the waiting window's name and its controls; a
-// run never hangs (a step that cannot be reached within the timeout fails too).
+// run never hangs (a step that cannot be reached within the timeout fails too, and so does a procedure
+// thread that stays at work that long with no step left: the failure names it).
+//
+// One script, two modes. In Mode::Headless the steps act on the window model and the checks read the
+// model. In Mode::Qt the same steps reach the windows as a person's input to their Qt widgets (keys,
+// typed text, clicks, wheel, scroll-bar drags, the close box) and the checks read back what the widgets
+// show (text as drawn, the rows in view, colours, highlight, focus, enabled, hidden, sort marks); the
+// procedure then runs on a procedure thread with Qt's event loop on the calling one.
 //
 //   ui::Script s;                                  // installs a fresh headless driver for this scope
 //   s.on("UpdateEmployee").type("?PRE:FirstName", "Ann").press("?OK")
@@ -11,6 +18,7 @@
 //   s.run([] { UpdateEmployee(); });               // runs; a failure is kept in s.failure()
 //   EXPECT_EQ(s.failure(), "");
 //   EXPECT_TRUE(s.shown("Record saved"));          // a message whose text holds this
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -25,10 +33,13 @@
 
 namespace ui {
 
+class Control;
+
 struct Step {
   enum class Kind {
     Type, Press, Check, Radio, Choose, DoubleClick, Tab, Pick, Key, Drop, Close, Post, Header, Expect,
-    Answer, File, Colour, Font, Popup, Date, Calculator
+    ScrollDrag, Wheel, ExpectRows, ExpectVisible, ExpectHighlight, ExpectReadable, ExpectFocus, ExpectState,
+    ExpectSort, Snapshot, Answer, File, Colour, Font, Popup, Date, Calculator
   };
   Kind kind = Kind::Press;
   std::string window;    // window steps: the window addressed; answers: the caption expected (blank = any)
@@ -39,6 +50,16 @@ struct Step {
   FontChoice font;
   int phase = 0;
   std::string describe() const;
+};
+
+// What a driver shows of a control, read back by the checking steps.
+struct Shown {
+  std::string text;                             // an entry's text, else the caption, as drawn
+  bool visible = false, enabled = false, focus = false;
+  std::vector<std::vector<std::string>> rows;   // a list: the rows in full view, each cell as drawn
+  long highlight = 0;                           // which of those rows shows the highlight (0 = none)
+  std::string unreadable;                       // a row drawn in one colour for text and ground ("" = none)
+  std::string sort;                             // the header's sort mark: "+3", "-3", "" none
 };
 
 class HeadlessDriver : public Driver {
@@ -56,6 +77,8 @@ class HeadlessDriver : public Driver {
   void setAutoOk(bool on) { autoOk_ = on; }         // OK-only messages answer themselves (default on)
   // How long a waiting window with no step of its own gives other threads to move (default 300 ms).
   void setGrace(std::chrono::milliseconds g) { grace_ = g; }
+  // The procedure thread the script runs its procedure on when that is not the calling thread (Qt mode).
+  void setRootThread(int thread);
 
   void opened(Window&) override;
   void closed(Window&) override;
@@ -73,6 +96,13 @@ class HeadlessDriver : public Driver {
   bool calculator(std::string& result, std::string_view title, std::string_view initial) override;
   void beep(int sound) override;
 
+ protected:
+  // An input step on window w, on w's thread: true when finished (false: call again once the window
+  // took the events posted so far). The headless driver acts on the model; the Qt one on the widgets.
+  virtual bool input(Step& s, Window& w, Control* c);
+  // What control c of window w shows now.
+  virtual Shown read(Window& w, const Control& c);
+
  private:
   mutable std::mutex m_;
   std::condition_variable cv_;
@@ -89,12 +119,17 @@ class HeadlessDriver : public Driver {
   std::chrono::milliseconds timeout_{10000};
   std::chrono::milliseconds grace_{300};
   bool autoOk_ = true;
+  std::atomic<int> rootThread_{0};  // set from the GUI thread, which never takes m_
 
   bool matches(const Step& s, const Window& w) const;        // w runs on this thread
   bool matchesOther(const Step& s, const Window* w) const;  // w may run on another thread
   bool targetOpen(const Step& s) const;
   bool isAnswer(const Step& s) const;
   bool someThreadWorking() const;  // called with m_ held
+  std::string workingThreads() const;  // names of the procedure threads at work (m_ held)
+  bool alone(const Window& w) const;   // nobody but the script can give w input (m_ held)
+  void check(const Step& s, Window& w, const Control& c);  // a checking step; throws when it fails
+  Window* blockedTarget(const Step& s, const Window& waiting) const;  // an open window under `waiting`
   [[noreturn]] void failLocked(const std::string& why);
   bool apply(Step& s, Window& w);  // true when the step is finished
   // Waits for the next step to be one this thread can take; answers it (popped) or fails.
@@ -106,8 +141,10 @@ class HeadlessDriver : public Driver {
 // previous driver back.
 class Script {
  public:
-  Script();
+  enum class Mode { Headless, Qt };
+  explicit Script(Mode mode = Mode::Headless);
   ~Script();
+  Mode mode() const { return mode_; }
   Script(const Script&) = delete;
   Script& operator=(const Script&) = delete;
 
@@ -127,7 +164,19 @@ class Script {
     On& close();                                                  // the close box (CloseWindow)
     On& post(int event, std::string_view control = {});           // any event
     On& header(std::string_view list, int column);                // a column header click
-    On& expect(std::string_view control, std::string_view screenText);  // check what a control shows
+    On& scrollDrag(std::string_view list, int percent);           // drag the scroll-bar thumb to 0..100
+    On& wheel(std::string_view list, int notches);                // the mouse wheel: notches down (< 0 up)
+    // Checks of what the window shows (headless: the model; Qt: the widgets as drawn).
+    On& expect(std::string_view control, std::string_view screenText);  // an entry's text, else caption
+    // The rows in full view, from the first: each "cell|cell|..." compared over the cells given.
+    On& expectRows(std::string_view list, const std::vector<std::string>& rows);
+    On& expectVisibleRows(std::string_view list, long count);     // how many rows are in full view
+    On& expectHighlight(std::string_view list, std::string_view firstCells);  // "" = no highlight in view
+    On& expectReadable(std::string_view list);                    // no row drawn text-on-same-colour
+    On& expectFocus(std::string_view control);
+    On& expectState(std::string_view control, bool visible, bool enabled);
+    On& expectSort(std::string_view list, std::string_view mark); // "+3", "-3", "" no mark
+    On& snapshot(std::string_view pngFile);                       // Qt: the window as shown, as a PNG
     On on(std::string window) { return On(*s_, std::move(window)); }
     On& answer(std::string_view caption, std::string_view button) { s_->answer(caption, button); return *this; }
     On& answer(std::string_view caption, int position) { s_->answer(caption, position); return *this; }
@@ -169,6 +218,7 @@ class Script {
   HeadlessDriver& driver() { return *d_; }
 
  private:
+  Mode mode_;
   std::shared_ptr<HeadlessDriver> d_;
   std::shared_ptr<Driver> previous_;
   std::string extra_;

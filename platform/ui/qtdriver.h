@@ -3,6 +3,7 @@
 // threads and talk to the GUI thread by messages; several windows can be open at once. No Qt header
 // is included here.
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,11 +11,21 @@
 namespace ui {
 
 class Window;
+class HeadlessDriver;
 
 // Runs `procedure` on a procedure thread with the Qt driver installed and the Qt event loop on this
 // thread (which becomes the GUI thread); answers when the procedure has ended. Creates the application
 // object when there is none. Set QT_QPA_PLATFORM=offscreen to run without a display.
 int runQt(int argc, char** argv, const std::function<void()>& procedure);
+
+// Makes the process's Qt application object when there is none (one with widgets, so the Qt driver can
+// show windows after reports were drawn); it lives as long as the process.
+void ensureApplication();
+
+// The script driver of ui::Script's Qt mode: the steps of a script become a person's input to the Qt
+// widgets, and its checks read the widgets. runQtScript runs a procedure with it as runQt does.
+std::shared_ptr<HeadlessDriver> qtScriptDriver();
+void runQtScript(const std::shared_ptr<HeadlessDriver>& driver, const std::function<void()>& procedure);
 
 // Saves what the window shows as a PNG file (from any procedure thread); false when the window is not
 // shown by the Qt driver or the file cannot be written.

@@ -19,6 +19,10 @@ std::set<int>& running() {  // numbers of the started threads that have not ende
   static std::set<int> r;
   return r;
 }
+std::map<int, std::string>& names() {  // names of the threads that have not ended (under gMutex)
+  static std::map<int, std::string> n;
+  return n;
+}
 std::map<int, std::thread>& threads() {
   static std::map<int, std::thread> m;
   return m;
@@ -36,19 +40,22 @@ int threadNumber() {
 
 int start(std::function<void()> procedure, std::string name) {
   int number = gNext++;
+  {  // running from now on: a caller that looks at once sees the thread at work
+    std::lock_guard lock(gMutex);
+    names()[number] = name;
+    running().insert(number);
+    ++gRunning;
+  }
   std::thread t([number, name, fn = std::move(procedure)] {
     tNumber = number;
     tStarted = true;
     struct Count {
       int number;
-      explicit Count(int n) : number(n) {
-        std::lock_guard lock(gMutex);
-        running().insert(number);
-        ++gRunning;
-      }
+      explicit Count(int n) : number(n) {}
       ~Count() {
         std::lock_guard lock(gMutex);
         running().erase(number);
+        names().erase(number);
         --gRunning;
       }
     } count(number);
@@ -98,6 +105,12 @@ std::vector<int> runningThreadNumbers() {
   return {running().begin(), running().end()};
 }
 bool onStartedThread() { return tStarted; }
+std::string threadName(int thread) {
+  std::lock_guard lock(gMutex);
+  auto it = names().find(thread);
+  const std::string n = it == names().end() ? std::string() : it->second;
+  return n.empty() ? "thread " + std::to_string(thread) : n + " (thread " + std::to_string(thread) + ")";
+}
 
 std::vector<std::string> takeThreadFailures() {
   std::lock_guard lock(gMutex);

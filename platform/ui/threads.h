@@ -16,5 +16,6 @@ std::vector<std::string> takeThreadFailures();
 int runningThreads();       // started threads that have not ended
 std::vector<int> runningThreadNumbers();  // their numbers
 bool onStartedThread();     // this thread was started with start()
+std::string threadName(int thread);  // its name given to start(), else "thread <n>"
 
 }  // namespace ui

@@ -30,6 +30,9 @@ std::string normUse(std::string_view use) {
   return out;
 }
 
+// Marks an Enter accept whose default action presses the default button.
+const std::string kEnterToDefault = "\x01" "default";
+
 std::string clipped(std::string_view s) {
   std::size_t n = s.size();
   while (n > 0 && s[n - 1] == ' ') --n;
@@ -265,6 +268,43 @@ void Window::post(EventRecord e) {
   qcv_.notify_all();
 }
 
+bool Window::blocked() const {
+  std::lock_guard lock(gStacksMutex);
+  if (!open_) return true;
+  auto it = stacks().find(thread_);
+  if (it == stacks().end() || it->second.empty() || it->second.back() != this) return true;  // under a nested loop
+  for (const auto& [thread, stack] : stacks())  // a modal window elsewhere holds every other window
+    for (const Window* w : stack)
+      if (w != this && w->modal && w->open_) return true;
+  return false;
+}
+
+void Window::input(EventRecord e) {
+  if (blocked()) {
+    std::lock_guard lock(qmutex_);
+    ++discarded_;
+    return;
+  }
+  post(std::move(e));
+}
+
+void Window::inputKey(int control, int key, bool setsScreen, std::string screen) {
+  EventRecord e;
+  e.event = Event::KeyInput;
+  e.control = control;
+  e.keyCode = key;
+  e.setsScreen = setsScreen;
+  e.screen = std::move(screen);
+  input(std::move(e));
+}
+
+void Window::setFocus(int control) {
+  if (focus_ == control) return;
+  focus_ = control;
+  ++focusMoves_;
+  if (open_ && control > 0) driver().changed(*this, control);
+}
+
 std::size_t Window::pending() const {
   std::lock_guard lock(qmutex_);
   return queue_.size();
@@ -293,6 +333,14 @@ void Window::finishEvent() {
     if (const Control* c = control(e.control); c && c->std == "close") {
       std::lock_guard lock(qmutex_);
       queue_.push_front({Event::CloseWindow, 0, 0, {}, 0, false, {}, -1});
+    } else if (c && e.keyCode == Key::Enter && e.data == kEnterToDefault) {
+      // Enter on a control with a value: the default button is pressed once the control is taken.
+      for (int i = 1; i <= count(); ++i)
+        if (controls_[static_cast<std::size_t>(i - 1)].isDefault && visible(i) && enabled(i) && i != e.control) {
+          std::lock_guard lock(qmutex_);
+          queue_.push_front({Event::Accepted, i, Key::Enter, {}, 0, false, {}, -1});
+          break;
+        }
     }
   }
 }
@@ -359,7 +407,15 @@ bool Window::accept() {
     return true;
   }
   EventRecord e;
-  while (!takeEvent(e)) driver().waitInput(*this);
+  for (;;) {
+    while (!takeEvent(e)) driver().waitInput(*this);
+    if (e.event != Event::KeyInput) break;
+    if (control(e.control)) {  // the key's control takes the focus and its text, then the key is routed
+      if (e.setsScreen) change(e.control, e.screen);
+      focus_ = e.control;
+    }
+    pressKey(e.keyCode);
+  }
   prepare(e);
   cur_ = std::move(e);
   return true;
@@ -390,6 +446,7 @@ void Window::setSelection(int f, long row) {
                                                                        [this](int ch) { return control(ch)->kind == Kind::Tab; }))
                                     : c->rowCount();
   c->selected = std::clamp(row, 0L, n);
+  if (c->kind == Kind::List) keepInView(*c);
   if ((c->kind == Kind::DropList || c->kind == Kind::DropCombo || c->kind == Kind::Combo) && c->selected > 0) {
     c->screen = c->itemText(c->selected);
   }
@@ -421,6 +478,7 @@ void Window::change(int f, std::string_view text) {
   } else if (c->capitalise) {
     t = capitaliseWords(std::move(t));
   }
+  if (const int limit = c->textLimit(); limit > 0 && static_cast<int>(t.size()) > limit) t.resize(static_cast<std::size_t>(limit));
   c->screen = std::move(t);
   c->touched = true;
   if (open_) driver().changed(*this, f);
@@ -434,6 +492,7 @@ void Window::display(int f) {
   Control* c = control(f);
   if (!c) return;
   if (!c->var) {  // nothing to read, but what the control shows (a list's rows, colours) may have changed
+    if (c->kind == Kind::List) keepInView(*c);
     if (open_) driver().changed(*this, f);
     return;
   }
@@ -475,9 +534,11 @@ void Window::display(int f) {
       c->progress = static_cast<long>(detail::toLongLong(v));
       break;
     case Kind::List:
+      keepInView(*c);
       break;
     default:
       c->screen = formatValue(v, c->picture, c->var.numeric());
+      if (c->textLimit() > 0) c->screen = clipped(c->screen);  // no padding to type after
       break;
   }
   c->touched = false;
@@ -537,6 +598,7 @@ void Window::pressKey(int key) {
   auto order = tabOrder();
   auto pos = std::find(order.begin(), order.end(), f);
   Control* c = control(f);
+  if (c && c->kind == Kind::List && listKey(*c, key)) return;
   if (key == Key::Tab || key == Key::Enter || key == Key::ShiftTab) {
     if (key == Key::Enter && c && c->kind == Kind::Button) {
       post(Event::Accepted, f, key);
@@ -545,8 +607,8 @@ void Window::pressKey(int key) {
     if (key == Key::Enter) {
       for (int i = 1; i <= count(); ++i)
         if (controls_[static_cast<std::size_t>(i - 1)].isDefault && visible(i) && enabled(i)) {
-          if (c && c->hasValue()) post(Event::Accepted, f, key);
-          post(Event::Accepted, i, key);
+          if (c && c->hasValue() && i != f) post(Event::Accepted, f, key, kEnterToDefault);  // then the default button
+          else post(Event::Accepted, i, key);
           return;
         }
     }
@@ -561,6 +623,74 @@ void Window::pressKey(int key) {
     return;
   }
   if (key == Key::Esc) post(Event::CloseWindow);
+}
+
+// Keys a list takes itself: paging when it pages itself, typing when it has a locator.
+bool Window::listKey(const Control& c, int key) {
+  const int event = listKeyEvent(c, key);
+  if (event) post(event, c.feq, key);
+  return event != 0;
+}
+
+int Window::listKeyEvent(const Control& c, int key) {
+  if (c.kind != Kind::List) return 0;
+  if (c.prop("imm") == "1") {
+    int event = 0;
+    switch (key) {
+      case Key::Down: event = Event::ScrollDown; break;
+      case Key::Up: event = Event::ScrollUp; break;
+      case Key::PgDn: event = Event::PageDown; break;
+      case Key::PgUp: event = Event::PageUp; break;
+      case Key::Home: case Key::Ctrl + Key::Home: case Key::Ctrl + Key::PgUp: event = Event::ScrollTop; break;
+      case Key::End: case Key::Ctrl + Key::End: case Key::Ctrl + Key::PgDn: event = Event::ScrollBottom; break;
+      default: break;
+    }
+    if (event) return event;
+  }
+  if (c.prop("locator") == "1") {
+    const int plain = key & ~Key::Shift;
+    const bool typing = !(key & (Key::Ctrl | Key::Alt)) &&
+                        (key == Key::Backspace || plain == Key::Space || (plain >= '0' && plain <= '9') ||
+                         (plain >= 'A' && plain <= 'Z') || (plain >= Key::Keypad0 && plain <= Key::KeypadDivide) ||
+                         (plain >= 186 && plain <= 222));
+    if (typing) return Event::Locate;
+  }
+  return 0;
+}
+
+bool Window::routesKey(const Control& c, const std::set<int>& windowAlerts, int key) {
+  if (windowAlerts.count(key) || c.alerted(key)) return true;
+  if (listKeyEvent(c, key)) return true;
+  if (key == Key::Tab || key == Key::ShiftTab || key == Key::Esc) return true;
+  return key == Key::Enter && c.kind != Kind::Text;  // a multi-line text takes its own Enter
+}
+
+void Window::keepInView(Control& c) const {
+  const long n = c.rowCount(), page = pageRows(c.feq);
+  if (c.selected > 0 && c.selected < c.topRow) c.topRow = c.selected;
+  if (c.selected >= c.topRow + page) c.topRow = c.selected - page + 1;
+  c.topRow = std::clamp(c.topRow, 1L, std::max(1L, n - page + 1));
+}
+
+long Window::rowPixels(int f) const {
+  const Control* c = control(f);
+  if (c && c->lineHeight > 0) return std::max(8L, toPixelsY(c->lineHeight));
+  return toPixelsY(8) + 4;  // a character's height and a little room
+}
+
+long Window::headerPixels(int f) const {
+  const Control* c = control(f);
+  if (!c) return 0;
+  const bool headed = std::any_of(c->format.columns.begin(), c->format.columns.end(),
+                                  [](const ListColumn& col) { return !col.header.empty(); });
+  return headed ? rowPixels(f) : 0;
+}
+
+int Window::pageRows(int f) const {
+  const Control* c = control(f);
+  if (!c) return 1;
+  const long inner = toPixelsY(c->height) - 2 * kListFramePixels - headerPixels(f);
+  return static_cast<int>(std::max(1L, inner / rowPixels(f)));
 }
 
 bool Window::alerted(int key) const {

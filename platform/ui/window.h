@@ -24,6 +24,9 @@
 
 namespace ui {
 
+// The frame a list is drawn with, in pixels on each side (both drivers).
+inline constexpr int kListFramePixels = 2;
+
 // One event in a window's queue.
 struct EventRecord {
   int event = 0;
@@ -98,7 +101,7 @@ class Window {
   const std::string& eventData() const { return cur_.data; }  // DROPID() and the like
   int focus() const { return focus_; }
   long focusMoves() const { return focusMoves_; }   // counts SELECT()s: a driver moves its focus when it grows
-  void setFocus(int control) { focus_ = control; }   // moves the focus without an event
+  void setFocus(int control);                       // moves the focus without an event (a shown window follows)
   int accepted() const { return accepted_; }
   int selectedField() const { return selected_; }   // SELECTED(): the control that took the focus last
   long choice(int feq) const;                       // CHOICE(): a list's highlighted row, a sheet's tab
@@ -106,6 +109,14 @@ class Window {
   // events and display
   void post(int event, int control = 0, int keyCode = 0, std::string data = {}, int column = 0);  // any thread
   void post(EventRecord e);                                                                      // any thread
+  // Input from a person, handed over by a driver (any thread). A window under another one of its
+  // thread's accept loops, or under a modal window, takes no input: it is discarded, not queued.
+  void input(EventRecord e);
+  // A key pressed on a control (blank screen: the text is unchanged); routed on the window's thread
+  // as pressKey() routes it, after the control took the focus and its text.
+  void inputKey(int control, int key, bool setsScreen = false, std::string screen = {});
+  bool blocked() const;                             // input would be discarded now
+  long discardedInput() const { return discarded_; }
   void select(int control, long row = 0);           // SELECT(): focus (posts Selected); a list row or tab
   void display(int control = 0);                    // DISPLAY: use variables -> screen (0 = all)
   void update(int control = 0);                     // UPDATE: screen -> use variables (0 = all)
@@ -113,8 +124,21 @@ class Window {
   void setSelection(int control, long row);         // highlight a list row / drop item / tab (no event)
   // PRESSKEY: the key as if the user pressed it on the focused control: an alerted key posts PreAlertKey
   // and AlertKey; otherwise Tab/Enter/Shift+Tab move the focus (accepting the control left), Enter on a
-  // button or with a default button presses it, Esc posts CloseWindow; other keys change nothing.
+  // button presses it, Enter on another control accepts it and then, unless the loop refuses that
+  // accept (CYCLE), presses the default button; Esc posts CloseWindow. On a list that pages itself
+  // (property "imm") the arrow and paging keys post ScrollUp/ScrollDown/PageUp/PageDown/ScrollTop/
+  // ScrollBottom; on a list with a locator (property "locator") typed characters and Backspace post
+  // Locate with the key. Other keys change nothing.
   void pressKey(int key);
+  // A list's rows as shown: the height of a row and of the header in pixels, and how many rows fill
+  // the list's height. Both drivers lay lists out by these, so a page fills the list exactly.
+  // Whether the model routes this key pressed on c (pressKey) rather than the control editing with it:
+  // drivers hand such keys to inputKey() and leave the others to the control.
+  static bool routesKey(const Control& c, const std::set<int>& windowAlerts, int key);
+  static int listKeyEvent(const Control& c, int key);  // the event a list makes of the key, 0 none
+  long rowPixels(int list) const;
+  long headerPixels(int list) const;
+  int pageRows(int list) const;
   long mouseX = 0, mouseY = 0;                      // the mouse in window units (MOUSEX(), MOUSEY())
   void setAlert(int key) { alerts.insert(key); }     // ALERT(key) on the window
   void clearAlert(int key) { alerts.erase(key); }
@@ -136,6 +160,7 @@ class Window {
   mutable std::map<std::string, int, std::less<>> useIndex_;  // normalised use name -> feq
   mutable std::size_t indexedCount_ = 0;
   bool open_ = false, openDelivered_ = false, cycled_ = false, closing_ = false;
+  long discarded_ = 0;
   int thread_ = 0, focus_ = 0, accepted_ = 0, selected_ = 0;
   long focusMoves_ = 0;
   EventRecord cur_;
@@ -143,6 +168,8 @@ class Window {
   std::condition_variable qcv_;
   std::deque<EventRecord> queue_;
   void finishEvent();
+  bool listKey(const Control& c, int key);
+  void keepInView(Control& c) const;  // a list's first shown row, so that its highlight shows
   void prepare(EventRecord& e);
 };
 

@@ -61,20 +61,20 @@ TEST_F(SearchTest, TextMatchesNameAndAddressInNameOrder) {
 }
 
 TEST_F(SearchTest, ResultsBeyondTheFirstPageComeInNameOrder) {
-  // 60 more employees, every third living on Oak Rd; the result list shows 15 rows a page.
+  // 60 more employees, every third living on Oak Rd; the result list shows 14 rows a page.
   for (int i = 0; i < 60; ++i) {
     char last[8];
     std::snprintf(last, sizeof last, "N%02d", 59 - i);   // added in reverse name order
     ASSERT_TRUE(addEmp(10 + i, last, "X", 1, [i](PREMP_Record& e) { e.Address1 = i % 3 == 0 ? "1 Oak Rd" : "2 Elm St"; }));
   }
-  // Matches in name order: N02, N05, ..., N59 (20 rows); the 17th is N50, employee 10 + 59 - 50.
+  // Matches in name order: N02, N05, ..., N59 (20 rows); the 16th is N47, employee 10 + 59 - 47.
   cvnpr::SearchRequest = {0, 1, 1};
   ui::Script s;
-  auto on = s.on("SearchPREmp").type("?SearchText", "oak rd").choose("?ResultList", 15);
+  auto on = s.on("SearchPREmp").type("?SearchText", "oak rd").choose("?ResultList", 14);
   on.key(ui::Key::Down, "?ResultList").key(ui::Key::Down, "?ResultList").press("OK");
   s.run(SearchPREmp);
   ASSERT_TRUE(s.ok()) << s.failure();
-  EXPECT_EQ(cvnpr::SearchRequest.EmployeeID, 19u);
+  EXPECT_EQ(cvnpr::SearchRequest.EmployeeID, 22u);
 }
 
 TEST_F(SearchTest, DoubleClickChooses) {

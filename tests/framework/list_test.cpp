@@ -128,12 +128,12 @@ TEST_F(ListTest, ScrollingMovesThePageAndTheHighlightedRowIsInTheBuffer) {
   }
   ui::Script s;
   s.on("BrowseFwEmp")
-      .choose("?List", 11)          // the page holds 11 rows: L01..L11
-      .key(ui::Key::Down, "?List")  // scrolls one row: L12 highlighted at the bottom
+      .choose("?List", 10)          // the page holds the 10 rows its height shows: L01..L10
+      .key(ui::Key::Down, "?List")  // scrolls one row: L11 highlighted at the bottom
       .press("Close");
   s.run(BrowseFwEmp);
   ASSERT_TRUE(s.ok()) << s.failure();
-  EXPECT_EQ(FWE.LastName.clip(), "L12");
+  EXPECT_EQ(FWE.LastName.clip(), "L11");
 }
 
 TEST_F(ListTest, ToolbarPagesByTheListsPage) {
@@ -159,7 +159,7 @@ TEST_F(ListTest, ToolbarPagesByTheListsPage) {
     on.press("Close");
     s.run([&] { wm.Run(); });
     ASSERT_TRUE(s.ok()) << s.failure();
-    EXPECT_EQ(FWE.LastName.clip(), "L12") << (toolbar ? "toolbar" : "key");  // the page holds 11 rows
+    EXPECT_EQ(FWE.LastName.clip(), "L11") << (toolbar ? "toolbar" : "key");  // the page holds 10 rows
   }
 }
 

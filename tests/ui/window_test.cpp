@@ -441,10 +441,12 @@ TEST(Window, KeysTakeDefaultActionsUnlessAlerted) {
     int key;
     bool alertIt;
     std::vector<std::string> want;
+    bool cycleIt = false;  // the loop refuses the entry's accept
   } cases[] = {
       {"tab", ui::Key::Tab, false, {"accepted ?A", "selected ?B"}},
       {"shift tab", ui::Key::ShiftTab, false, {"selected ?OK"}},
       {"enter presses the default button", ui::Key::Enter, false, {"accepted ?A", "accepted ?OK"}},
+      {"enter refused by the loop presses nothing", ui::Key::Enter, false, {"accepted ?A"}, true},
       {"esc", ui::Key::Esc, false, {"close"}},
       {"alerted", ui::Key::Down, true, {"prealert ?A 40", "alert ?A 40"}},
       {"other", ui::Key::F9, false, {}},
@@ -473,7 +475,10 @@ TEST(Window, KeysTakeDefaultActionsUnlessAlerted) {
           case ui::Event::CloseWindow: seen.push_back("close"); break;
           default: break;
         }
-        if (w.pending() == 0 && w.event() != ui::Event::OpenWindow) quit = true;  // the key's events are done
+        // the key's events are done (an Enter accept may yet press the default button)
+        const bool enterAccept = w.event() == ui::Event::Accepted && w.keyCode() == ui::Key::Enter && w.field() != w.feq("?OK");
+        if (c.cycleIt && enterAccept) w.cycle();
+        if (w.pending() == 0 && w.event() != ui::Event::OpenWindow && (!enterAccept || c.cycleIt)) quit = true;
       }
       w.close();
     });

@@ -53,6 +53,7 @@
 #include "platform/rt/files.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/driver.h"
+#include "platform/ui/headless.h"
 #include "platform/ui/threads.h"
 #include "platform/ui/window.h"
 
@@ -64,6 +65,23 @@ QString q(std::string_view cp1252) { return QString::fromStdString(rt::toUtf8(cp
 std::string m(const QString& s) { return rt::fromUtf8(s.toStdString()); }
 QString qAmp(std::string_view s) { return q(s); }  // "&" marks the access key in Qt too
 
+// An event of a person's input, for Window::input.
+EventRecord rec(int event, int control = 0, int key = 0, std::string data = {}, int column = 0, long row = -1) {
+  EventRecord e;
+  e.event = event;
+  e.control = control;
+  e.keyCode = key;
+  e.data = std::move(data);
+  e.column = column;
+  e.row = row;
+  return e;
+}
+EventRecord withScreen(EventRecord e, std::string screen) {
+  e.setsScreen = true;
+  e.screen = std::move(screen);
+  return e;
+}
+
 // What the GUI needs of one control, copied on the window's thread.
 struct ControlSnap {
   Control c;  // rows and use variables are dropped from the copy
@@ -74,6 +92,7 @@ struct ControlSnap {
   std::vector<std::vector<std::string>> icons;        // lists: icon name per cell (blank = none)
   std::vector<std::vector<std::string>> tips;         // lists: tool tip per cell (columns with a tip field)
   std::vector<int> columnWidths;                      // lists: pixels
+  long rowPx = 0, headerPx = 0;                       // lists: a row's and the header's height in pixels
   long rx = 0, ry = 0, rw = 0, rh = 0;                // pixels
   bool operator==(const ControlSnap&) const = delete;
 };
@@ -116,7 +135,7 @@ ControlSnap snapControl(const Window& w, int feq) {
       std::vector<std::string> icons;
       row.reserve(static_cast<std::size_t>(cols));
       for (int col = 1; col <= cols; ++col) {
-        row.push_back(c.cellText(r, col));
+        row.push_back(c.shownCell(r, col));
         colours.push_back(c.cellColour(r, col));
         if (anyIcon) {
           int icon = c.cellIcon(r, col);
@@ -134,6 +153,8 @@ ControlSnap snapControl(const Window& w, int feq) {
       if (anyIcon) s.icons.push_back(std::move(icons));
     }
     for (const auto& col : c.format.columns) s.columnWidths.push_back(static_cast<int>(w.toPixelsX(col.width)));
+    s.rowPx = w.rowPixels(feq);
+    s.headerPx = w.headerPixels(feq);
   }
   s.rx = w.toPixelsX(c.x);
   s.ry = w.toPixelsY(c.y);
@@ -309,6 +330,12 @@ constexpr int kSelFgRole = Qt::UserRole + 1, kSelBgRole = Qt::UserRole + 2;
 class CellDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
+  int rowHeight = 0;  // the model's row height: rows fill the list as the model pages it
+  QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& index) const override {
+    QSize s = QStyledItemDelegate::sizeHint(o, index);
+    if (rowHeight > 0) s.setHeight(rowHeight);
+    return s;
+  }
   void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& index) const override {
     QStyledItemDelegate::initStyleOption(o, index);
     if (!(o->state & QStyle::State_Selected)) return;
@@ -373,7 +400,7 @@ class TopWidget : public QWidget {
  protected:
   void closeEvent(QCloseEvent* e) override {
     e->ignore();  // the procedure decides: it may refuse
-    model_->post(Event::CloseWindow);
+    model_->input(rec(Event::CloseWindow));
   }
   void resizeEvent(QResizeEvent* e) override {
     QWidget::resizeEvent(e);
@@ -408,13 +435,13 @@ class ListView : public QTreeWidget {
       }
       if (event) post(event);
     });
-    QObject::connect(pager_, &QScrollBar::sliderReleased, this, [this] {
-      int v = pager_->value();
-      if (v <= 0) post(Event::ScrollTop);
-      else if (v >= 100) post(Event::ScrollBottom);
-      else post(v > thumb_ ? Event::PageDown : Event::PageUp);
+    QObject::connect(pager_, &QScrollBar::sliderReleased, this, [this] {  // the thumb let go: to that place
+      if (!win_->updating) win_->model->input(rec(Event::ScrollDrag, feq_, 0, std::to_string(pager_->sliderPosition())));
     });
   }
+  QScrollBar* pager() const { return pager_; }
+  int contentWidth(int column) const { return sizeHintForColumn(column); }
+  bool paged() const { return paged_; }
   // Whether the model pages this list (it takes the arrow keys): then the paging bar stands for the rows.
   void setPaged(bool paged, int thumb) {
     paged_ = paged;
@@ -453,7 +480,7 @@ class ListView : public QTreeWidget {
   bool paged_ = false;
   int thumb_ = 0, acc_ = 0;
   void post(int event) {
-    if (!win_->updating) win_->model->post(event, feq_);
+    if (!win_->updating) win_->model->input(rec(event, feq_));
   }
   void layoutPager() {
     // The paging bar lies over the list's right edge (a sibling: the view owns its own margins).
@@ -511,8 +538,7 @@ class SpinBox : public QAbstractSpinBox {
     QObject::connect(this, &QAbstractSpinBox::editingFinished, this, [this] {
       if (win_->updating || !lineEdit()->isModified()) return;
       lineEdit()->setModified(false);
-      EventRecord r{Event::Accepted, feq_, 0, {}, 0, true, m(text()), -1};
-      win_->model->post(std::move(r));
+      win_->model->input(withScreen(rec(Event::Accepted, feq_), m(text())));
     });
   }
   void setPicture(const std::string& picture, long low, long high, long step) {
@@ -529,10 +555,8 @@ class SpinBox : public QAbstractSpinBox {
     if (!(low_ == 0 && high_ == 100) && low_ < high_) v = std::clamp<long long>(v, low_, high_);  // a range was given
     const QString shown = q(rt::left(formatValue(std::to_string(v), picture_, true)));
     lineEdit()->setText(shown.trimmed());
-    EventRecord r{Event::NewSelection, feq_, 0, {}, 0, true, m(text()), -1};
-    win_->model->post(std::move(r));
-    EventRecord a{Event::Accepted, feq_, 0, {}, 0, true, m(text()), -1};
-    win_->model->post(std::move(a));
+    win_->model->input(withScreen(rec(Event::NewSelection, feq_), m(text())));
+    win_->model->input(withScreen(rec(Event::Accepted, feq_), m(text())));
   }
 
  protected:
@@ -799,12 +823,8 @@ class Gui : public QObject {
         QAction* a = pm->second->addAction(qAmp(c.text));
         QObject::connect(a, &QAction::triggered, a, [model, feq, pw = &win, a](bool) {
           if (pw->updating) return;
-          if (a->isCheckable()) {
-            EventRecord r{Event::Accepted, feq, 0, {}, 0, true, a->isChecked() ? "1" : "0", -1};
-            model->post(std::move(r));
-          } else {
-            model->post(Event::Accepted, feq);
-          }
+          if (a->isCheckable()) model->input(withScreen(rec(Event::Accepted, feq), a->isChecked() ? "1" : "0"));
+          else model->input(rec(Event::Accepted, feq));
         });
         win.actions[feq] = a;
         return true;
@@ -827,14 +847,13 @@ class Gui : public QObject {
       if (t == QEvent::FocusIn) {
         // a window or popup given back its focus is no new choice of control
         const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
-        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) win.model->post(Event::Selected, feq);
+        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) win.model->input(rec(Event::Selected, feq));
         return false;
       }
       if (t == QEvent::FocusOut) {  // a multi-line text is accepted when the focus leaves it after a change
         if (auto* text = dynamic_cast<QPlainTextEdit*>(widget); text && text->document()->isModified()) {
           text->document()->setModified(false);
-          EventRecord r{Event::Accepted, feq, 0, {}, 0, true, m(text->toPlainText()), -1};
-          win.model->post(std::move(r));
+          win.model->input(withScreen(rec(Event::Accepted, feq), m(text->toPlainText())));
         }
         return false;
       }
@@ -846,7 +865,7 @@ class Gui : public QObject {
           std::string files;
           for (const QUrl& u : de->mimeData()->urls())
             if (u.isLocalFile()) files += (files.empty() ? "" : "|") + m(u.toLocalFile());
-          if (!files.empty()) win.model->post(Event::Drop, feq, 0, files);
+          if (!files.empty()) win.model->input(rec(Event::Drop, feq, 0, files));
         }
         return true;
       }
@@ -854,8 +873,15 @@ class Gui : public QObject {
         auto* me = static_cast<QMouseEvent*>(e);
         int key = me->button() == Qt::RightButton ? Key::MouseRight : me->button() == Qt::LeftButton ? Key::MouseLeft : 0;
         if (key == Key::MouseLeft && (me->modifiers() & Qt::ControlModifier)) key = Key::CtrlMouseLeft;
+        if (key == Key::MouseLeft && !win.alerted(feq, key))
+          if (auto* list = dynamic_cast<QTreeWidget*>(widget)) {  // a click on the highlighted row chooses it again
+            QTreeWidgetItem* item = list->itemAt(me->position().toPoint());
+            if (item && item == list->currentItem())
+              win.model->input(rec(Event::NewSelection, feq, 0, {}, list->columnAt(me->position().toPoint().x()) + 1,
+                                   list->indexOfTopLevelItem(item) + 1));
+          }
         if (!key || !win.alerted(feq, key)) return false;
-        EventRecord r{Event::AlertKey, feq, key, {}, 0, false, {}, -1};
+        EventRecord r = rec(Event::AlertKey, feq, key);
         if (auto* list = dynamic_cast<QTreeWidget*>(widget)) {  // the row under the mouse becomes the selection
           QTreeWidgetItem* item = list->itemAt(me->position().toPoint());
           if (item) {
@@ -863,44 +889,32 @@ class Gui : public QObject {
             r.column = list->columnAt(me->position().toPoint().x()) + 1;
           }
         }
-        win.model->post({Event::PreAlertKey, feq, key, {}, 0, false, {}, -1});
-        win.model->post(std::move(r));
+        win.model->input(rec(Event::PreAlertKey, feq, key));
+        win.model->input(std::move(r));
         return true;
       }
-      // keys
+      // Keys: the model routes what it takes (alerts, Tab, Enter, Esc, a list's paging and locator keys)
+      // with the control's text as typed; the others are the control's own editing.
       int key = keyCode(static_cast<QKeyEvent*>(e));
-      if (!key) return false;
-      if (win.alerted(feq, key)) {
-        if (auto* entry = dynamic_cast<QLineEdit*>(widget); entry && entry->isModified()) {
-          EventRecord r{Event::Accepted, feq, 0, {}, 0, true, m(entry->text()), -1};
-          entry->setModified(false);
-          win.model->post(std::move(r));
-        }
-        win.model->post(Event::PreAlertKey, feq, key);
-        win.model->post(Event::AlertKey, feq, key);
-        return true;
+      auto sn = win.snaps.find(feq);
+      if (!key || sn == win.snaps.end() || !Window::routesKey(sn->second.c, win.alerts, key)) return false;
+      std::string screen;
+      bool typed = false;
+      if (auto* entry = dynamic_cast<QLineEdit*>(widget); entry && entry->isModified()) {
+        entry->setModified(false);
+        screen = m(entry->text());
+        typed = true;
+      } else if (auto* sp = dynamic_cast<SpinBox*>(widget); sp && sp->edit()->isModified()) {
+        sp->edit()->setModified(false);
+        screen = m(sp->text());
+        typed = true;
+      } else if (auto* text = dynamic_cast<QPlainTextEdit*>(widget); text && text->document()->isModified()) {
+        text->document()->setModified(false);
+        screen = m(text->toPlainText());
+        typed = true;
       }
-      if (key == Key::Esc) {  // Esc is Cancel: the window is asked to close
-        win.model->post(Event::CloseWindow);
-        return true;
-      }
-      if (key == Key::Enter && !dynamic_cast<QPlainTextEdit*>(widget) && !dynamic_cast<QPushButton*>(widget)) {
-        if (auto* list = dynamic_cast<QTreeWidget*>(widget)) {
-          long row = list->currentItem() ? list->indexOfTopLevelItem(list->currentItem()) + 1 : -1;
-          win.model->post({Event::Accepted, feq, Key::Enter, {}, 0, false, {}, row});
-          return true;
-        }
-        if (int def = win.defaultButton(); def && def != feq) {
-          if (auto* entry = dynamic_cast<QLineEdit*>(widget)) {
-            EventRecord r{Event::Accepted, feq, Key::Enter, {}, 0, true, m(entry->text()), -1};
-            entry->setModified(false);
-            win.model->post(std::move(r));
-          }
-          win.model->post(Event::Accepted, def, Key::Enter);
-          return true;
-        }
-      }
-      return false;
+      win.model->inputKey(feq, key, typed, std::move(screen));
+      return true;
     }
     return false;
   }
@@ -910,7 +924,7 @@ class Gui : public QObject {
     QWidget* parent = win.client;
     const int feq = cs.c.feq;
     QtWin* pw = &win;
-    auto post = [model](EventRecord e) { model->post(std::move(e)); };
+    auto post = [model](EventRecord e) { model->input(std::move(e)); };
     switch (cs.c.kind) {
       case Kind::Spin:
         return new SpinBox(parent, pw, feq);
@@ -974,6 +988,9 @@ class Gui : public QObject {
         auto* t = new ListView(parent, pw, feq);
         t->setRootIsDecorated(false);
         t->setUniformRowHeights(true);
+        t->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+        t->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        t->setLineWidth(kListFramePixels);
         t->setAllColumnsShowFocus(true);
         t->setItemDelegate(new CellDelegate(t));
         t->header()->setSectionsClickable(true);
@@ -1137,6 +1154,7 @@ class Gui : public QObject {
       if (e->text() != q(c.screen)) e->setText(q(c.screen));
       e->setModified(false);
       e->setReadOnly(c.readOnly);
+      e->setMaxLength(c.textLimit() > 0 ? c.textLimit() : 32767);
       e->setEchoMode(c.password ? QLineEdit::Password : QLineEdit::Normal);
       const char j = c.picture.size() > 1 && (c.picture[1] == 'n' || c.picture[1] == 'N') ? 'R' : 'L';
       e->setAlignment(alignFor(j));
@@ -1238,10 +1256,7 @@ class Gui : public QObject {
       const auto& row = cs.cells[static_cast<std::size_t>(r)];
       for (int i = 0; i < ncols && i < static_cast<int>(row.size()); ++i) {
         const ListColumn* col = i < static_cast<int>(cols.size()) ? &cols[static_cast<std::size_t>(i)] : nullptr;
-        // The column's alignment places the text: the picture's padding would only push it about.
-        QString text = q(col && col->justify != 'L' ? rt::left(rt::clip(row[static_cast<std::size_t>(i)])) : rt::clip(row[static_cast<std::size_t>(i)]));
-        if (col && col->justify != 'L') text = text.trimmed();
-        if (col && col->icon && !cs.icons.empty()) text.clear();  // an icon column shows its icon only
+        const QString text = q(row[static_cast<std::size_t>(i)]);  // the cell as the model shows it
         if (item->text(i) != text) item->setText(i, text);
         item->setTextAlignment(i, alignFor(col ? col->justify : 'L'));
         const CellColours& cc = cs.colours[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)];
@@ -1257,18 +1272,37 @@ class Gui : public QObject {
       }
     }
     if (!added.isEmpty()) t->addTopLevelItems(added);
+    // Rows and header at the model's heights, so the rows the model pages fill the list.
+    if (auto* d = dynamic_cast<CellDelegate*>(t->itemDelegate()); d && d->rowHeight != cs.rowPx) {
+      d->rowHeight = static_cast<int>(cs.rowPx);
+      t->doItemsLayout();
+    }
+    if (cs.headerPx > 0 && t->header()->height() != cs.headerPx) t->header()->setFixedHeight(static_cast<int>(cs.headerPx));
+    // A column is at least as wide as its header and the texts it shows (the font may run wider than
+    // the one the window was laid out for).
+    for (int i = 0; i + 1 < ncols; ++i) {
+      const int want = std::max({cs.columnWidths.empty() ? 8 : cs.columnWidths[static_cast<std::size_t>(i)],
+                                 t->contentWidth(i), t->header()->sectionSizeHint(i)});
+      if (t->columnWidth(i) < want) t->setColumnWidth(i, want);
+    }
     if (c.selected > 0 && c.selected <= t->topLevelItemCount()) {
       QTreeWidgetItem* cur = t->topLevelItem(static_cast<int>(c.selected - 1));
       if (t->currentItem() != cur) t->setCurrentItem(cur);
       if (!cur->isSelected()) cur->setSelected(true);
-      t->scrollToItem(cur);
     } else {
       t->clearSelection();
     }
-    // The model pages the list when it takes the arrow keys itself (a browse over a table).
-    const bool paged = c.alerted(Key::Down) && c.alerted(Key::PgDn);
+    t->verticalScrollBar()->setValue(static_cast<int>(c.topRow - 1));  // the model's first shown row
+    // The sort mark the model gives the header.
+    const std::string sort = c.prop("sort");
+    const int sortColumn = sort.size() > 1 ? std::atoi(sort.c_str() + 1) : 0;
+    t->header()->setSortIndicatorShown(sortColumn > 0);
+    if (sortColumn > 0) t->header()->setSortIndicator(sortColumn - 1, sort[0] == '-' ? Qt::DescendingOrder : Qt::AscendingOrder);
+    // A horizontal scroll bar only where the list asks for one: it would take the room of a row.
+    t->setHorizontalScrollBarPolicy(c.hscroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    // The model pages the list itself: the paging bar stands for the rows.
     int thumb = c.prop("thumb").empty() ? 0 : std::atoi(c.prop("thumb").c_str());
-    t->setPaged(paged, thumb);
+    t->setPaged(c.prop("imm") == "1", thumb);
   }
 
   void refreshSheet(QtWin& win, int sheetFeq) {
@@ -1520,6 +1554,403 @@ class QtDriver : public Driver {
 
 std::atomic<QtDriver*> gQt{nullptr};
 
+// ---- the script driver of Qt mode: steps as a person's input, checks from the widgets ----------------
+
+void sendKey(QWidget* to, int qtKey, Qt::KeyboardModifiers mods, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, qtKey, mods, text);
+  QApplication::sendEvent(to, &press);
+  QKeyEvent release(QEvent::KeyRelease, qtKey, mods, text);
+  QApplication::sendEvent(to, &release);
+}
+
+// The Qt key (and the text it types) of a key code of the window layer; false when there is none.
+bool qtKeyFor(int code, int& qtKey, Qt::KeyboardModifiers& mods, QString& text) {
+  mods = {};
+  if (code & Key::Shift) mods |= Qt::ShiftModifier;
+  if (code & Key::Ctrl) mods |= Qt::ControlModifier;
+  if (code & Key::Alt) mods |= Qt::AltModifier;
+  const int k = code & 0xFF;
+  const bool plain = !(code & (Key::Ctrl | Key::Alt));
+  text.clear();
+  if (k >= Key::F1 && k <= Key::F12) qtKey = Qt::Key_F1 + (k - Key::F1);
+  else if (k >= 'A' && k <= 'Z') {
+    qtKey = Qt::Key_A + (k - 'A');
+    if (plain) text = QChar((code & Key::Shift) ? k : k + 32);
+  } else if (k >= '0' && k <= '9') {
+    qtKey = Qt::Key_0 + (k - '0');
+    if (plain && !(code & Key::Shift)) text = QChar(k);
+  } else switch (k) {
+    case Key::Enter: qtKey = Qt::Key_Return; text = "\r"; break;
+    case Key::Esc: qtKey = Qt::Key_Escape; break;
+    case Key::Tab: qtKey = (code & Key::Shift) ? Qt::Key_Backtab : Qt::Key_Tab; break;
+    case Key::Backspace: qtKey = Qt::Key_Backspace; break;
+    case Key::Space: qtKey = Qt::Key_Space; if (plain) text = " "; break;
+    case Key::PgUp: qtKey = Qt::Key_PageUp; break;
+    case Key::PgDn: qtKey = Qt::Key_PageDown; break;
+    case Key::Home: qtKey = Qt::Key_Home; break;
+    case Key::End: qtKey = Qt::Key_End; break;
+    case Key::Left: qtKey = Qt::Key_Left; break;
+    case Key::Up: qtKey = Qt::Key_Up; break;
+    case Key::Right: qtKey = Qt::Key_Right; break;
+    case Key::Down: qtKey = Qt::Key_Down; break;
+    case Key::Insert: qtKey = Qt::Key_Insert; break;
+    case Key::Delete: qtKey = Qt::Key_Delete; break;
+    case 222: qtKey = Qt::Key_Apostrophe; if (plain) text = (code & Key::Shift) ? "\"" : "'"; break;
+    default: return false;
+  }
+  return true;
+}
+
+// A character typed as a person types it: its key with the text it makes.
+void typeChar(QWidget* to, QChar ch) {
+  int key = Qt::Key_unknown;
+  Qt::KeyboardModifiers mods;
+  const ushort u = ch.unicode();
+  if (u >= 'a' && u <= 'z') key = Qt::Key_A + (u - 'a');
+  else if (u >= 'A' && u <= 'Z') key = Qt::Key_A + (u - 'A'), mods = Qt::ShiftModifier;
+  else if (u >= 0x20 && u < 0x7F) key = u;  // digits, blank and punctuation: their Qt key is their code
+  sendKey(to, key, mods, QString(ch));
+}
+
+void mouseAt(QWidget* w, QPoint at, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers mods = {}, bool twice = false) {
+  const QPointF local(at), global(w->mapToGlobal(at));
+  QMouseEvent press(QEvent::MouseButtonPress, local, global, b, b, mods);
+  QApplication::sendEvent(w, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, global, b, Qt::NoButton, mods);
+  QApplication::sendEvent(w, &release);
+  if (twice) {
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, local, global, b, b, mods);
+    QApplication::sendEvent(w, &dbl);
+    QMouseEvent release2(QEvent::MouseButtonRelease, local, global, b, Qt::NoButton, mods);
+    QApplication::sendEvent(w, &release2);
+  }
+}
+
+void activate(QtWin& win) {
+  if (QApplication::activeWindow() == win.top) return;
+  win.top->activateWindow();
+  QApplication::setActiveWindow(win.top);
+}
+
+class QtScriptDriver : public HeadlessDriver {
+ public:
+  std::string name() const override { return "qt script"; }
+  void attach(Gui* gui, QtDriver* qt) {
+    gui_ = gui;
+    qt_ = qt;
+  }
+  void opened(Window& w) override {
+    HeadlessDriver::opened(w);
+    if (qt_) qt_->opened(w);
+  }
+  void closed(Window& w) override {
+    HeadlessDriver::closed(w);
+    if (qt_) qt_->closed(w);
+  }
+  void changed(Window& w, int control) override {
+    HeadlessDriver::changed(w, control);
+    if (qt_) qt_->changed(w, control);
+  }
+
+ protected:
+  bool input(Step& s, Window& w, Control* c) override;
+  Shown read(Window& w, const Control& c) override;
+
+ private:
+  Gui* gui_ = nullptr;
+  QtDriver* qt_ = nullptr;
+  // Runs fn(window, widget of the control or nullptr) on the GUI thread; its error is thrown here.
+  void onGui(const Window& w, int feq, const std::function<void(QtWin&, QWidget*)>& fn) {
+    std::string error;
+    gui_->call([&] {
+      auto it = gui_->wins.find(&w);
+      if (it == gui_->wins.end()) {
+        error = "window " + w.name() + " is not shown";
+        return;
+      }
+      auto wi = it->second.widgets.find(feq);
+      try {
+        fn(it->second, wi == it->second.widgets.end() ? nullptr : wi->second);
+      } catch (const std::exception& e) {
+        error = e.what();
+      }
+    });
+    if (!error.empty()) throw std::runtime_error(error);
+  }
+};
+
+QTreeWidget* listOf(QWidget* widget, const Control& c) {
+  auto* t = dynamic_cast<QTreeWidget*>(widget);
+  if (!t) throw std::runtime_error("control " + c.label() + " is not shown as a list");
+  return t;
+}
+
+bool QtScriptDriver::input(Step& s, Window& w, Control* c) {
+  if (!gui_) return HeadlessDriver::input(s, w, c);
+  const int feq = c ? c->feq : 0;
+  if (c && s.kind != Step::Kind::Key && s.kind != Step::Kind::ScrollDrag) {
+    if (!w.visible(feq)) throw std::runtime_error("control " + c->label() + " is hidden");
+    if (!w.enabled(feq)) throw std::runtime_error("control " + c->label() + " is disabled");
+  }
+  const std::string label = c ? c->label() : std::string();
+  auto need = [&](QWidget* widget) {
+    if (!widget) throw std::runtime_error("control " + label + " has no widget");
+    return widget;
+  };
+  switch (s.kind) {
+    case Step::Kind::Type: {
+      if (c->readOnly) throw std::runtime_error("control " + label + " is read-only");
+      if (s.phase == 0 && w.focus() != feq) {  // a click into the control first: the window sees it take the focus
+        s.phase = 1;
+        onGui(w, feq, [&](QtWin& win, QWidget* widget) {
+          activate(win);
+          need(widget)->setFocus(Qt::MouseFocusReason);
+        });
+        return false;
+      }
+      const QString text = q(s.text);
+      onGui(w, feq, [&](QtWin& win, QWidget* widget) {
+        activate(win);
+        QWidget* to = win.top->focusWidget();
+        if (!to || !win.top->isAncestorOf(to)) to = need(widget);
+        if (auto* e = dynamic_cast<QLineEdit*>(to)) e->selectAll();      // typing replaces what is there
+        else if (auto* sp = dynamic_cast<QAbstractSpinBox*>(to)) sp->selectAll();
+        else if (auto* t = dynamic_cast<QPlainTextEdit*>(to)) t->selectAll();
+        else if (auto* cb = dynamic_cast<QComboBox*>(to); cb && cb->lineEdit()) cb->lineEdit()->selectAll();
+        for (QChar ch : text) typeChar(to, ch);
+        sendKey(to, Qt::Key_Tab, {}, {});  // and on to the next control
+      });
+      return true;
+    }
+    case Step::Kind::Press: case Step::Kind::Check: case Step::Kind::Radio: case Step::Kind::Tab: {
+      if (s.kind == Step::Kind::Tab || c->kind == Kind::Tab) {
+        long want = s.number;  // the n-th tab of a sheet, or this tab
+        int sheet = feq;
+        if (c->kind == Kind::Tab) {
+          sheet = c->parent;
+          want = 0;
+          for (int ch : w[sheet].children)
+            if (w[ch].kind == Kind::Tab) {
+              ++want;
+              if (ch == feq) break;
+            }
+        }
+        onGui(w, sheet, [&](QtWin&, QWidget* widget) {
+          auto* sw = dynamic_cast<SheetWidget*>(need(widget));
+          if (!sw) throw std::runtime_error("control " + label + " is not a tab of a sheet");
+          long shown = -1, position = 0;
+          for (int ch : w[sheet].children)
+            if (w[ch].kind == Kind::Tab) {
+              ++position;
+              if (!w[ch].hide) ++shown;
+              if (position == want) break;
+            }
+          mouseAt(sw->bar, sw->bar->tabRect(static_cast<int>(shown)).center());
+        });
+        return true;
+      }
+      onGui(w, feq, [&](QtWin& win, QWidget* widget) {
+        if (auto ai = win.actions.find(feq); ai != win.actions.end()) {  // a menu item: chosen from its menu
+          ai->second->trigger();
+          return;
+        }
+        need(widget);
+        if (auto* b = dynamic_cast<QCheckBox*>(widget)) {
+          if (s.kind != Step::Kind::Check || b->isChecked() != s.flag) mouseAt(b, b->rect().center());
+        } else if (dynamic_cast<QAbstractButton*>(widget)) {
+          mouseAt(widget, widget->rect().center());
+        } else {  // a click into an entry or a list: it takes the focus
+          activate(win);
+          widget->setFocus(Qt::MouseFocusReason);
+        }
+      });
+      return true;
+    }
+    case Step::Kind::Choose: case Step::Kind::DoubleClick: {
+      if (s.number < 1 || s.number > c->rowCount())
+        throw std::runtime_error("list " + label + " has no row " + std::to_string(s.number) + " (rows: " +
+                                 std::to_string(c->rowCount()) + ")");
+      onGui(w, feq, [&](QtWin& win, QWidget* widget) {
+        QTreeWidget* t = listOf(widget, *c);
+        QTreeWidgetItem* item = t->topLevelItem(static_cast<int>(s.number - 1));
+        if (!item) throw std::runtime_error("list " + label + " shows no row " + std::to_string(s.number));
+        t->scrollToItem(item);  // a person scrolls to the row first
+        activate(win);
+        if (!t->hasFocus()) t->setFocus(Qt::MouseFocusReason);
+        // on the row where the list shows it (a wide last column runs past the list's edge)
+        mouseAt(t->viewport(), (t->visualItemRect(item) & t->viewport()->rect()).center(), Qt::LeftButton, {},
+                s.kind == Step::Kind::DoubleClick);
+      });
+      return true;
+    }
+    case Step::Kind::Pick: {
+      onGui(w, feq, [&](QtWin&, QWidget* widget) {
+        auto* cb = dynamic_cast<QComboBox*>(need(widget));
+        if (!cb) throw std::runtime_error("control " + label + " is not a drop list");
+        int found = -1;
+        for (int i = 0; i < cb->count() && found < 0; ++i)
+          if (QString::compare(cb->itemText(i), q(stripAmpersand(s.text)), Qt::CaseInsensitive) == 0) found = i;
+        if (found < 0) throw std::runtime_error("drop list " + label + " has no item \"" + s.text + "\"");
+        cb->setCurrentIndex(found);
+        emit cb->activated(found);
+      });
+      return true;
+    }
+    case Step::Kind::Key: {
+      if (c) w.setFocus(feq);  // the shown window follows before the key below
+      const int key = static_cast<int>(s.number);
+      onGui(w, c ? feq : w.focus(), [&](QtWin& win, QWidget* widget) {
+        activate(win);
+        QWidget* to = widget ? widget : win.top->focusWidget();
+        if (!to) throw std::runtime_error("no control has the focus");
+        if (key == Key::MouseLeft || key == Key::MouseRight || key == Key::MouseLeft2 || key == Key::CtrlMouseLeft) {
+          QPoint at = to->rect().center();
+          if (auto* t = dynamic_cast<QTreeWidget*>(to)) {
+            to = t->viewport();
+            at = t->currentItem() ? (t->visualItemRect(t->currentItem()) & to->rect()).center() : to->rect().center();
+          }
+          mouseAt(to, at, key == Key::MouseRight ? Qt::RightButton : Qt::LeftButton,
+                  key == Key::CtrlMouseLeft ? Qt::ControlModifier : Qt::NoModifier, key == Key::MouseLeft2);
+          return;
+        }
+        int qtKey = 0;
+        Qt::KeyboardModifiers mods;
+        QString text;
+        if (!qtKeyFor(key, qtKey, mods, text)) throw std::runtime_error("no key for code " + std::to_string(key));
+        if (QWidget* f = win.top->focusWidget(); f && widget && widget->isAncestorOf(f)) to = f;  // a spin box's text
+        sendKey(to, qtKey, mods, text);
+      });
+      return true;
+    }
+    case Step::Kind::Drop: {
+      onGui(w, feq, [&](QtWin&, QWidget* widget) {
+        QWidget* to = need(widget);
+        if (auto* view = dynamic_cast<QAbstractScrollArea*>(to)) to = view->viewport();
+        QMimeData mime;
+        QList<QUrl> urls;
+        for (std::size_t p = 0; p <= s.text.size();) {
+          std::size_t e = s.text.find('|', p);
+          if (e == std::string::npos) e = s.text.size();
+          urls << QUrl::fromLocalFile(q(s.text.substr(p, e - p)));
+          p = e + 1;
+        }
+        mime.setUrls(urls);
+        QDropEvent drop(QPointF(to->rect().center()), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(to, &drop);
+      });
+      return true;
+    }
+    case Step::Kind::Close:
+      onGui(w, 0, [&](QtWin& win, QWidget*) { win.top->close(); });  // the close box
+      return true;
+    case Step::Kind::Header: {
+      onGui(w, feq, [&](QtWin&, QWidget* widget) {
+        QTreeWidget* t = listOf(widget, *c);
+        const int section = static_cast<int>(s.number) - 1;
+        if (section < 0 || section >= t->columnCount() || t->header()->isHidden())
+          throw std::runtime_error("list " + label + " shows no header " + std::to_string(s.number));
+        const int x = t->header()->sectionViewportPosition(section) + t->header()->sectionSize(section) / 2;
+        mouseAt(t->header()->viewport(), QPoint(x, t->header()->height() / 2));
+      });
+      return true;
+    }
+    case Step::Kind::ScrollDrag: {
+      onGui(w, feq, [&](QtWin&, QWidget* widget) {
+        auto* t = dynamic_cast<ListView*>(need(widget));
+        if (!t) throw std::runtime_error("control " + label + " is not a list");
+        QScrollBar* bar = t->paged() ? t->pager() : t->verticalScrollBar();
+        const int to = bar->minimum() + static_cast<int>((bar->maximum() - bar->minimum()) * std::clamp(s.number, 0L, 100L) / 100);
+        bar->setSliderDown(true);  // the thumb taken, moved and let go
+        bar->setSliderPosition(to);
+        bar->setSliderDown(false);
+      });
+      return true;
+    }
+    case Step::Kind::Wheel: {
+      onGui(w, feq, [&](QtWin&, QWidget* widget) {
+        auto* t = listOf(widget, *c);
+        const QPoint at = t->viewport()->rect().center();
+        const int notches = static_cast<int>(s.number);
+        for (int i = 0; i < std::abs(notches); ++i) {
+          QWheelEvent e(QPointF(at), QPointF(t->viewport()->mapToGlobal(at)), QPoint(), QPoint(0, notches < 0 ? 120 : -120),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+          QApplication::sendEvent(t->viewport(), &e);
+        }
+      });
+      return true;
+    }
+    default:
+      return HeadlessDriver::input(s, w, c);
+  }
+}
+
+Shown QtScriptDriver::read(Window& w, const Control& c) {
+  if (!gui_) return HeadlessDriver::read(w, c);
+  Shown sh;
+  onGui(w, c.feq, [&](QtWin& win, QWidget* widget) {
+    if (auto ai = win.actions.find(c.feq); ai != win.actions.end()) {
+      sh.text = m(ai->second->text());
+      sh.visible = ai->second->isVisible();
+      sh.enabled = ai->second->isEnabled();
+      return;
+    }
+    if (!widget) throw std::runtime_error("control " + c.label() + " has no widget");
+    sh.visible = widget->isVisible();
+    sh.enabled = widget->isEnabled();
+    QWidget* f = win.top->focusWidget();
+    sh.focus = f && (f == widget || widget->isAncestorOf(f));
+    if (auto* e = dynamic_cast<QLineEdit*>(widget)) sh.text = m(e->text());
+    else if (auto* sp = dynamic_cast<QAbstractSpinBox*>(widget)) sh.text = m(sp->text());
+    else if (auto* t = dynamic_cast<QPlainTextEdit*>(widget)) sh.text = m(t->toPlainText());
+    else if (auto* cb = dynamic_cast<QComboBox*>(widget)) sh.text = m(cb->currentText());
+    else if (auto* b = dynamic_cast<QCheckBox*>(widget)) sh.text = b->isChecked() ? "1" : "0";
+    else if (auto* b2 = dynamic_cast<QAbstractButton*>(widget)) sh.text = m(b2->text());
+    else if (auto* l = dynamic_cast<QLabel*>(widget)) sh.text = m(l->text());
+    else if (auto* g = dynamic_cast<QGroupBox*>(widget)) sh.text = m(g->title());
+    auto* t = dynamic_cast<QTreeWidget*>(widget);
+    if (!t) return;
+    if (t->header()->isSortIndicatorShown())
+      sh.sort = (t->header()->sortIndicatorOrder() == Qt::AscendingOrder ? "+" : "-") +
+                std::to_string(t->header()->sortIndicatorSection() + 1);
+    const QPalette pal = t->palette();
+    const int margin = t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1;
+    const int viewH = t->viewport()->height();
+    for (int r = 0; r < t->topLevelItemCount(); ++r) {
+      QTreeWidgetItem* item = t->topLevelItem(r);
+      const QRect rect = t->visualItemRect(item);
+      if (rect.height() <= 0 || rect.top() < 0 || rect.bottom() >= viewH) continue;  // not in full view
+      std::vector<std::string> cells;
+      const bool high = item->isSelected();
+      for (int col = 0; col < t->columnCount(); ++col) {
+        const QRect cell = t->visualRect(t->indexFromItem(item, col));
+        int room = cell.width() - 2 * margin;
+        if (!item->icon(col).isNull()) room -= t->iconSize().width() > 0 ? t->iconSize().width() + 4 : 20;
+        const QVariant font = item->data(col, Qt::FontRole);  // else the list's own font
+        QFontMetrics fm(font.isValid() ? font.value<QFont>() : t->font());
+        const QString text = item->text(col);
+        cells.push_back(m(text.isEmpty() || fm.horizontalAdvance(text) <= room ? text : fm.elidedText(text, t->textElideMode(), std::max(room, 0))));
+        QColor fg, bg;
+        if (high) {
+          const QVariant sf = item->data(col, kSelFgRole), sb = item->data(col, kSelBgRole);
+          fg = sf.isValid() ? sf.value<QColor>() : pal.color(QPalette::HighlightedText);
+          bg = sb.isValid() ? sb.value<QColor>() : pal.color(QPalette::Highlight);
+        } else {
+          const QVariant ff = item->data(col, Qt::ForegroundRole), bb = item->data(col, Qt::BackgroundRole);
+          fg = ff.isValid() ? ff.value<QBrush>().color() : pal.color(QPalette::Text);
+          bg = bb.isValid() ? bb.value<QBrush>().color() : pal.color(QPalette::Base);
+        }
+        if (!text.isEmpty() && fg == bg && sh.unreadable.empty())
+          sh.unreadable = "row " + std::to_string(r + 1) + " column " + std::to_string(col + 1) + (high ? " (highlighted)" : "") +
+                          " is drawn in " + m(fg.name()) + " on " + m(bg.name());
+      }
+      sh.rows.push_back(std::move(cells));
+      if (high && item == t->currentItem()) sh.highlight = static_cast<long>(sh.rows.size());
+    }
+  });
+  return sh;
+}
+
+
 }  // namespace
 
 int runQt(int argc, char** argv, const std::function<void()>& procedure) {
@@ -1530,14 +1961,57 @@ int runQt(int argc, char** argv, const std::function<void()>& procedure) {
   gQt = drv.get();
   auto previous = setDriver(drv);
   int thread = start([&] {
+    struct Quit {  // however the procedure ends, the event loop ends with it
+      Gui* g;
+      ~Quit() { QMetaObject::invokeMethod(g, [] { QApplication::quit(); }, Qt::QueuedConnection); }
+    } quit{&gui};
     procedure();
-    QMetaObject::invokeMethod(&gui, [] { QApplication::quit(); }, Qt::QueuedConnection);
   }, "qt procedure");
   int rc = QApplication::exec();
   join(thread);
   gQt = nullptr;
   setDriver(previous);
   return rc;
+}
+
+void ensureApplication() {
+  if (QCoreApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "cvnpr";
+  static char* argv[] = {name, nullptr};
+  new QApplication(argc, argv);  // lives as long as the process
+}
+
+std::shared_ptr<HeadlessDriver> qtScriptDriver() { return std::make_shared<QtScriptDriver>(); }
+
+void runQtScript(const std::shared_ptr<HeadlessDriver>& driver, const std::function<void()>& procedure) {
+  auto* sd = dynamic_cast<QtScriptDriver*>(driver.get());
+  if (!sd) {
+    procedure();
+    return;
+  }
+  static int argc = 1;
+  static char arg0[] = "cvn";
+  static char* argv[] = {arg0, nullptr};
+  std::unique_ptr<QApplication> own;
+  if (!QApplication::instance()) own = std::make_unique<QApplication>(argc, argv);
+  Gui gui;
+  QtDriver qt(&gui);
+  sd->attach(&gui, &qt);
+  gQt = &qt;
+  int thread = start([&] {
+    struct Quit {
+      Gui* g;
+      ~Quit() { QMetaObject::invokeMethod(g, [] { QApplication::quit(); }, Qt::QueuedConnection); }
+    } quit{&gui};
+    procedure();
+  }, "script procedure");
+  sd->setRootThread(thread);
+  QApplication::exec();
+  join(thread);
+  sd->setRootThread(0);
+  gQt = nullptr;
+  sd->attach(nullptr, nullptr);
 }
 
 Window* shownWindow(std::string_view name) {

@@ -1,0 +1,200 @@
+// One script, two drivers: the same steps drive the window model headless and the real Qt widgets
+// (offscreen), and the checks read back what each shows.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+
+#include "platform/rt/datetime.h"
+#include "platform/rt/strings.h"
+#include "platform/ui/headless.h"
+#include "platform/ui/threads.h"
+#include "platform/ui/window.h"
+
+namespace {
+
+using Mode = ui::Script::Mode;
+
+class ScriptModes : public ::testing::TestWithParam<Mode> {
+ protected:
+  void SetUp() override { setenv("QT_QPA_PLATFORM", "offscreen", 0); }
+};
+
+ui::Control& placed(ui::Control& c, long x, long y, long w, long h) {
+  c.x = x, c.y = y, c.width = w, c.height = h;
+  return c;
+}
+
+struct Stored {
+  rt::FString<20> name;
+  double amount = 0;
+  long hired = 0;
+  std::string ssn;
+  rt::FString<10> code;
+};
+
+// A form with an entry of every kind; OK ends it.
+void entryForm(Stored& v) {
+  ui::Window w("", "Entry Kinds");
+  w.procedure = "EntryKinds";
+  w.width = 220;
+  w.height = 110;
+  const char* pictures[][2] = {{"?Name", "@s20"}, {"?Amount", "@n10.2"}, {"?Hired", "@d2"}, {"?SSN", "@p###-##-####p"}, {"?Code", "@s10"}};
+  long y = 4;
+  for (const auto& [use, picture] : pictures) {
+    placed(w.add(ui::Kind::Entry, use), 60, y, 100, 10).picture = picture;
+    y += 16;
+  }
+  w.at("?Code").upper = true;
+  placed(w.add(ui::Kind::Button, "?OK"), 160, 90, 50, 14).text = "OK";
+  w.bindUse("?Name", ui::bind(v.name));
+  w.bindUse("?Amount", ui::bind(v.amount));
+  w.bindUse("?Hired", ui::bind(v.hired));
+  w.bindUse("?SSN", ui::bind(v.ssn));
+  w.bindUse("?Code", ui::bind(v.code));
+  while (w.accept())
+    if (w.event() == ui::Event::Accepted && w.field() == w.feq("?OK")) break;
+}
+
+TEST_P(ScriptModes, TypingIntoEveryEntryKindShowsAndStores) {
+  Stored v;
+  v.name = "Old";
+  ui::Script s(GetParam());
+  s.on("EntryKinds")
+      .expect("?Name", "Old")          // a fixed-length text shows no padding to type after
+      .type("?Name", "Ann")
+      .type("?Amount", "1234.5")
+      .type("?Hired", "3/15/2024")
+      .type("?SSN", "123456789")
+      .type("?Code", "ab-9")
+      .expect("?Name", "Ann")
+      .expect("?Amount", "  1,234.50")
+      .expect("?Hired", " 3/15/2024")
+      .expect("?SSN", "123-45-6789")
+      .expect("?Code", "AB-9")
+      .press("OK");
+  s.run([&] { entryForm(v); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(std::string(v.name.view()), "Ann" + std::string(17, ' '));  // stored padded
+  EXPECT_EQ(v.amount, 1234.5);
+  EXPECT_EQ(v.hired, rt::date(3, 15, 2024));
+  EXPECT_EQ(v.ssn, "123456789");
+  EXPECT_EQ(v.code.clip(), "AB-9");
+}
+
+TEST_P(ScriptModes, TypingStopsAtTheFieldsLength) {
+  Stored v;
+  ui::Script s(GetParam());
+  s.on("EntryKinds").type("?Code", "abcdefghijklm").expect("?Code", "ABCDEFGHIJ").press("OK");
+  s.run([&] { entryForm(v); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(v.code.clip(), "ABCDEFGHIJ");
+}
+
+// An outer window whose "Open" runs an inner window's loop on the same thread.
+void nestedWindows(int& counted) {
+  ui::Window outer("", "Outer");
+  outer.procedure = "Outer";
+  outer.width = 160;
+  outer.height = 60;
+  placed(outer.add(ui::Kind::Button, "?Count"), 4, 4, 50, 14).text = "Count";
+  placed(outer.add(ui::Kind::Button, "?Open"), 60, 4, 50, 14).text = "Open";
+  while (outer.accept()) {
+    if (outer.event() != ui::Event::Accepted) continue;
+    if (outer.field() == outer.feq("?Count")) ++counted;
+    if (outer.field() == outer.feq("?Open")) {
+      ui::Window inner("", "Inner");
+      inner.procedure = "Inner";
+      inner.width = 100;
+      inner.height = 40;
+      placed(inner.add(ui::Kind::Button, "?Done"), 4, 4, 50, 14).text = "Done";
+      while (inner.accept())
+        if (inner.event() == ui::Event::Accepted) break;
+    }
+  }
+}
+
+TEST_P(ScriptModes, InputToAWindowUnderAnotherIsDiscarded) {
+  int counted = 0;
+  ui::Script s(GetParam());
+  s.on("Outer").press("Open");
+  s.on("Outer").press("Count");   // clicked while the inner window runs: nothing happens, now or later
+  s.on("Inner").press("Done");
+  s.on("Outer").press("Count").close();
+  s.run([&] { nestedWindows(counted); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(counted, 1);
+}
+
+// A window with a menu: its item, a disabled button and the close box.
+TEST_P(ScriptModes, MenuItemsStatesAndTheCloseBox) {
+  int counted = 0;
+  bool closed = false;
+  ui::Script s(GetParam());
+  s.on("Menus")
+      .press("&Count")                 // chosen from the "File" menu
+      .press("&Count")
+      .expectState("?Locked", true, false)
+      .expectState("?Hidden", false, true)
+      .close();                        // the window's close box
+  s.run([&] {
+    ui::Window w("", "Menus");
+    w.procedure = "Menus";
+    w.width = 160;
+    w.height = 60;
+    const int bar = w.add(ui::Kind::MenuBar).feq;
+    const int file = w.add(ui::Kind::Menu, {}, bar).feq;
+    w[file].text = "&File";
+    w.add(ui::Kind::Item, "?Count", file).text = "&Count";
+    placed(w.add(ui::Kind::Button, "?Locked"), 4, 4, 50, 14).text = "Locked";
+    w.at("?Locked").disable = true;
+    placed(w.add(ui::Kind::Button, "?Hidden"), 60, 4, 50, 14).text = "Hidden";
+    w.at("?Hidden").hide = true;
+    while (w.accept()) {
+      if (w.event() == ui::Event::Accepted && w.field() == w.feq("?Count")) ++counted;
+      if (w.event() == ui::Event::CloseWindow) closed = true;
+    }
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(counted, 2);
+  EXPECT_TRUE(closed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, ScriptModes, ::testing::Values(Mode::Headless, Mode::Qt),
+                         [](const auto& info) { return info.param == Mode::Qt ? "Qt" : "Headless"; });
+
+// A procedure thread that never ends while the window waits with no step left fails the run, naming
+// the thread, instead of hanging it.
+TEST(ScriptRun, AStuckThreadFailsTheRunByName) {
+  std::mutex m;
+  std::condition_variable cv;
+  bool released = false;
+  ui::Script s;
+  s.timeout(std::chrono::milliseconds(200));
+  s.run([&] {
+    struct Release {  // the worker goes once the run has failed
+      std::mutex& m;
+      std::condition_variable& cv;
+      bool& released;
+      ~Release() {
+        std::lock_guard lk(m);
+        released = true;
+        cv.notify_all();
+      }
+    } release{m, cv, released};
+    ui::start([&] {
+      std::unique_lock lk(m);
+      cv.wait(lk, [&] { return released; });
+    }, "stuck worker");
+    ui::Window w("", "Waiter");
+    w.procedure = "Waiter";
+    while (w.accept()) {
+    }
+  });
+  EXPECT_NE(s.failure().find("no step is left"), std::string::npos) << s.failure();
+  EXPECT_NE(s.failure().find("stuck worker"), std::string::npos) << s.failure();
+}
+
+}  // namespace
