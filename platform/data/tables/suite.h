@@ -26,6 +26,11 @@
   FIELD(SickTitle, STRING(20)) \
   FIELD(PensionTitle, STRING(20)) \
   FIELD(DocumentFolder, STRING(250)) \
+  FIELD(TrackPremium, BYTE) \
+  FIELD(RegularHoursLimit, USHORT) \
+  FIELD(VacationPay, STRING(12)) \
+  FIELD(SickPay, STRING(12)) \
+  FIELD(PensionPay, STRING(12)) \
   KEY(KEYCOMPANYNAME, DUP, CompanyName)
 CVN_TABLE(SYSTEMS, SYS, "Systems", SYSTEMS_TABLE)
 
@@ -38,6 +43,9 @@ CVN_TABLE(CONTROL, CTRL, "Control", CVN_DATA_RECORDID_TABLE)
   FIELD(EmployeeTabs, STRING(20)) \
   FIELD(WageAccess, BYTE) \
   FIELD(EmployeeAccess, BYTE) \
+  FIELD(ShowPayAmounts, BYTE) \
+  FIELD(ExecutivePayroll, BYTE) \
+  FIELD(EmailMessage, STRING(500)) \
   KEY(KEYUSERID, UNIQUE | PRIMARY, UserID)
 CVN_TABLE(USERFILE, USR, "UserFile", USERFILE_TABLE)
 
