@@ -1,6 +1,8 @@
 #include "platform/framework/report_settings.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 
 #include "platform/db/file.h"
 #include "platform/framework/browse.h"
@@ -16,6 +18,24 @@
 namespace fw {
 
 namespace {
+
+std::mutex g_letterCaseMutex;
+LetterCaseService g_letterCase;
+
+// Letter-case choices kept in memory: "000" + key reads, "DEF"/"CAP"/"UPR" + key keeps.
+std::string limitsMemoryCase(std::string_view request) {
+  static std::mutex m;
+  static std::map<std::string, std::string> kept;
+  if (request.size() < 3) return {};
+  std::string code = rt::upper(request.substr(0, 3)), key = rt::upper(rt::clip(request.substr(3)));
+  std::lock_guard lk(m);
+  if (code == "000") {
+    auto it = kept.find(key);
+    return it == kept.end() ? std::string() : it->second;
+  }
+  if (code == "DEF" || code == "CAP" || code == "UPR") kept[key] = code;
+  return code;
+}
 
 std::string limitsText(db::File& f, std::string_view field) { return rt::clip(f.fieldRef(field).get().toString()); }
 long long limitsNumber(db::File& f, std::string_view field) { return f.fieldRef(field).get().toLong(); }
@@ -112,6 +132,16 @@ class LimitsListWindow : public WindowManager {
 
 }  // namespace
 
+void setLetterCaseService(LetterCaseService s) {
+  std::lock_guard lk(g_letterCaseMutex);
+  g_letterCase = std::move(s);
+}
+
+LetterCaseService letterCaseService() {
+  std::lock_guard lk(g_letterCaseMutex);
+  return g_letterCase ? g_letterCase : LetterCaseService(limitsMemoryCase);
+}
+
 int BrowseLimits(const LimitsListDesc& d) {
   std::vector<db::File*> files = d.files;
   files.insert(files.begin(), d.settings);
@@ -179,6 +209,7 @@ int LimitsForm::Init() {
   locked_ = limitsNumber(settings_, "Locked") == 1 && rt::upper(owner) != rt::upper(rt::clip(limits.currentUser));
   if (int g = Feq(limits.group); g && locked_) W().setDisable(g, true);
   // the title's letter case
+  if (!limits.letterCase) limits.letterCase = letterCaseService();
   if (limits.letterCase) {
     titleCase_ = limits.letterCase("000ReportTitle");
     if (titleCase_.empty()) {

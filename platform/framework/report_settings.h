@@ -31,6 +31,10 @@ namespace fw {
 // Letter case of a text entry kept per field by the misc services ("000" + key reads "DEF", "CAP",
 // "UPR" or blank; "DEF"/"CAP"/"UPR" + key keeps a new choice). The kit calls it through this hook.
 using LetterCaseService = std::function<std::string(std::string_view request)>;
+// The process-wide service the settings forms use when their description names none. Until the misc
+// services' own is installed, choices are kept in memory for the process.
+void setLetterCaseService(LetterCaseService s);
+LetterCaseService letterCaseService();
 
 struct LimitsListDesc {
   std::string procedure;                 // "BrowseTimeProofLimits"
