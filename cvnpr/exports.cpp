@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "cvnpr/batches/batches.h"
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/frame/warnings.h"
 #include "platform/framework/globals.h"
@@ -28,6 +29,7 @@ void RegisterModuleExports() {
   add("BrowsePREmp", "Employees", BrowsePREmp);
   add("SelectSuper", "Select a Superintendent", SelectSuper);
   add("EditOVPassword", "", EditOVPassword);
+  add("BrowseTimeProofLimits", "Timesheet Proof Listing", BrowseTimeProofLimits);
 }
 
 std::vector<ExportedProcedure>& registry() {

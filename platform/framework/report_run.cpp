@@ -22,8 +22,8 @@ CVN_WINDOW_TEMPLATES(fw_report_run, "platform$reportrun", R"TPL(
 # The progress window of every report run.
 window PROGRESS$WINDOW "Progress..." at(0,0,142,59) font("Segoe UI",9) centre timer(1) alrt(Esc)
   progress at(15,15,111,12) use(?Progress:Thermometer) range(0,100)
-  string "" at(0,3,141,10) use(?Progress:UserString) center
-  string "" at(0,30,141,10) use(?Progress:PctText) center
+  string "" at(0,3,141,10) use(?Progress:UserString)
+  string "" at(0,30,141,10) use(?Progress:PctText)
   button "Cancel" at(45,42,50,15) use(?Progress:Cancel)
 end
 )TPL")
@@ -201,7 +201,8 @@ void ReportRun::finish() {
   out_.viewPdf = 0;
   if (out_.emailMe == 1) {
     out_.generatePdf = 1;
-  } else if (out_.generatePdf) {
+  } else if (out_.generatePdf && !pageFiles_.empty()) {
+    // the file is asked for only when there are pages to write
     std::string name = out_.pdfFileName;
     if (ui::FileDialog("PDF File Name and Location", name, "PDF Files|*.pdf|All Files|*.*", ui::FileFlag::Save)) {
       out_.pdfFileName = name;

@@ -253,10 +253,6 @@ void LimitsForm::ApplyRules() {
     rt::Value v = c->var ? rt::numberFromText(c->var.get()) : rt::Value();
     return v.toLong() != 0;
   };
-  for (const LimitsSelection& s : limits.selections) {
-    bool on = ticked(s.box);
-    for (const std::string& c : s.controls) enable(c, on);
-  }
   for (const LimitsOption& o : limits.options) {
     const ui::Control* c = w.find(o.option);
     std::string value = c && c->var ? c->var.get() : std::string();
@@ -268,6 +264,7 @@ void LimitsForm::ApplyRules() {
   }
   for (const LimitsInclude& inc : limits.includes) {
     if (ticked(inc.box)) {
+      for (const std::string& c : inc.controls) enable(c, true);
       enable(inc.selection, true);
       continue;
     }
@@ -275,6 +272,10 @@ void LimitsForm::ApplyRules() {
     for (const std::string& f : inc.clears) settings_.fieldRef(f).set(rt::Value());
     enable(inc.selection, false);
     for (const std::string& c : inc.controls) enable(c, false);
+  }
+  for (const LimitsSelection& s : limits.selections) {
+    bool on = ticked(s.box);
+    for (const std::string& c : s.controls) enable(c, on);
   }
   if (int g = Feq(limits.group); g && locked_) w.setDisable(g, true);
   w.display();
