@@ -100,11 +100,11 @@ void setReportServices(ReportServices s);   // process-wide
 ReportServices reportServices();
 
 struct ReportRunDesc {
-  std::string procedure;                 // named to the error manager; the document name
-  std::string templateFile, label;       // the report template
+  std::string procedure{};               // named to the error manager; the document name
+  std::string templateFile{}, label{};   // the report template
   db::File* view = nullptr;              // read in file order
-  std::string viewName;                  // the table's name in warning 35 ("PRLimits")
-  std::vector<db::File*> files;          // opened for the run, closed at its end
+  std::string viewName{};                // the table's name in warning 35 ("PRLimits")
+  std::vector<db::File*> files{};        // opened for the run, closed at its end
   int rowsPerEvent = 25;
   long timer = 1;                        // hundredths of a second between timer events
 };
