@@ -287,9 +287,12 @@ void LimitsForm::LoadDefaults() {
     return;
   unsigned long id = static_cast<unsigned long>(limitsNumber(settings_, "LimitID"));
   std::string title = limitsText(settings_, "ReportTitle");
+  // the date of the last save is not a limit: it stays, so Save and Print cannot blank it
+  rt::Value modified = settings_.fieldRef("ModifyDate").get();
   db::clear(settings_);
   limitsSet(settings_, "LimitID", static_cast<long long>(id));
   limitsSet(settings_, "ReportTitle", title);
+  limitsSet(settings_, "ModifyDate", modified);
   PrimeFields();
   ownerPick_ = limitsText(settings_, "UserID");
   if (limits.deleteLists) limits.deleteLists(id);

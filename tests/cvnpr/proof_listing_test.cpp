@@ -230,8 +230,11 @@ TEST_F(ProofListingTest, FilteredOutBatchAndMissingSettingTellWhy) {
     }
     s.run(PrintTimeProof);
     ASSERT_EQ(s.failure(), "");
-    if (c.datesOutside) EXPECT_NE(dumps.find(c.expected), std::string::npos) << dumps;
-    else EXPECT_TRUE(s.shown(c.expected));
+    if (c.datesOutside) {
+      EXPECT_NE(dumps.find(c.expected), std::string::npos) << dumps;
+    } else {
+      EXPECT_TRUE(s.shown(c.expected));
+    }
   }
 }
 

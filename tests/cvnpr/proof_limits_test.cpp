@@ -1,0 +1,170 @@
+// The proof listing's saved settings: the list's owner and lock rules and Print, the form's rules.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cvnpr/batches/batches.h"
+#include "cvnpr/frame/report_kit.h"
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/report/preview.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/errors.h"
+#include "platform/ui/events.h"
+#include "platform/ui/headless.h"
+#include "tests/fixtures/company.h"
+
+namespace {
+
+class ProofLimitsTest : public ::testing::Test {
+ protected:
+  testfx::Company co;
+
+  void SetUp() override {
+    ASSERT_TRUE(co.ok());
+    data::resetGlobals();
+    INIPATH = co.folder();
+    DATAPATH = co.folder();
+    USERID = "ABC";
+    GLO.PRINTPREVIEW = 1;
+    ASSERT_TRUE(co.addUser("ABC"));
+    ASSERT_TRUE(co.addUser("XYZ"));
+    ASSERT_TRUE(co.addEmployee(7, "Smith", "Ann"));
+    co.open(PRLIM.file());
+    co.open(LL.file());
+    report::PrinterSetup ps;
+    ps.spoolFolder = co.folder() + "/spool";
+    report::setPrinterSetup(ps);
+  }
+  void TearDown() override {
+    report::setPrinterSetup({});
+    data::resetGlobals();
+  }
+
+  void addSetting(unsigned long id, const char* title, const char* owner, int locked, const char* report = cvnpr::kTimeProofReport) {
+    db::clear(PRLIM.file());
+    PRLIM.LimitID = id;
+    PRLIM.Report = report;
+    PRLIM.ReportTitle = title;
+    PRLIM.UserID = owner;
+    PRLIM.Locked = static_cast<std::uint8_t>(locked);
+    PRLIM.ModifyDate = rt::date(1, 2, 2026);
+    PRLIM.PrintOrder = "I";
+    ASSERT_TRUE(db::add(PRLIM.file())) << rt::error();
+  }
+  bool settingExists(unsigned long id) {
+    PRLIM.LimitID = id;
+    return db::get(PRLIM.KEYLIMITID);
+  }
+  void addListValue(unsigned long id, unsigned long value) {
+    db::clear(LL.file());
+    LL.LimitFile = "PRLimits";
+    LL.LimitID = id;
+    LL.FieldName = "EmployeeID";
+    LL.NumericValue = value;
+    ASSERT_TRUE(db::add(LL.file()));
+  }
+};
+
+TEST_F(ProofLimitsTest, DeleteHonoursTheOwnersLock) {
+  struct Case {
+    const char* owner;
+    int locked;
+    bool deleted;
+  } cases[] = {{"XYZ", 1, false}, {"OLD", 1, true}, {"XYZ", 0, true}, {"ABC", 1, true}};
+  unsigned long id = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.owner) + (c.locked ? " locked" : ""));
+    db::empty(PRLIM.file());
+    addSetting(++id, "Weekly", c.owner, c.locked);
+    ui::Script s;
+    s.on("BrowseTimeProofLimits").press("?Delete");
+    if (c.deleted) s.answer("Confirm Delete", "&Yes");
+    else s.answer("Report Cannot Be Deleted", "&OK");
+    s.on("BrowseTimeProofLimits").press("Close");
+    s.run(BrowseTimeProofLimits);
+    ASSERT_EQ(s.failure(), "");
+    EXPECT_EQ(settingExists(id), !c.deleted);
+    EXPECT_EQ(s.shown("This report is locked and can only be modified or deleted by user XYZ."), !c.deleted);
+  }
+}
+
+TEST_F(ProofLimitsTest, PrintNeedsASettingAndTheDirectPrintLeavesPreviewOn) {
+  addSetting(1, "Other report", "ABC", 0, "W2");
+  ui::Script s;
+  s.on("BrowseTimeProofLimits").press("?Print");
+  s.answer("No Report Format Selected", "&OK");
+  s.on("BrowseTimeProofLimits").press("Close");
+  s.run(BrowseTimeProofLimits);
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_TRUE(s.shown("This report cannot be printed without first creating"));
+
+  addSetting(2, "Weekly", "ABC", 0);
+  ui::Script p;
+  p.on("BrowseTimeProofLimits").key(ui::Key::MouseRight, "?Print");
+  p.popup("Print Report Directly to Default Printer");
+  p.answer("Nothing to Print...", "&Ok");   // no batch is tagged
+  p.on("BrowseTimeProofLimits").press("Close");
+  p.run(BrowseTimeProofLimits);
+  ASSERT_EQ(p.failure(), "");
+  EXPECT_TRUE(p.shown("The primary file has no records!"));
+  EXPECT_EQ(GLO.PRINTPREVIEW, 1);
+  EXPECT_EQ(REPORTFILTER.clip(), "2");
+}
+
+TEST_F(ProofLimitsTest, FormLoadsDefaultsFollowsFromAndSaveAndPrintKeepsTheDate) {
+  addSetting(5, "Weekly", "ABC", 0);
+  addListValue(5, 7);
+  addListValue(5, 8);
+  PRLIM.LimitID = 5;
+  ASSERT_TRUE(db::get(PRLIM.KEYLIMITID));
+  ui::Script s;
+  s.on("UpdateTimeProofLimits")
+      .press("?LoadDefaults")
+      .answer("Confirm Loading Default Limits", "&Yes")
+      .on("UpdateTimeProofLimits")
+      .radio("Range")
+      .type("?PRLIM:EmployeeFrom", "7")
+      .post(ui::Event::Selected, "?PRLIM:EmployeeTo")
+      .expect("?PRLIM:EmployeeTo", "    7")
+      .press("?SaveAndPrint")
+      .answer("Nothing to Print...", "&Ok")
+      .on("UpdateTimeProofLimits")
+      .press("?Cancel");
+  GLOBALREQUEST = 2;
+  s.run(UpdateTimeProofLimits);
+  ASSERT_EQ(s.failure(), "");
+  PRLIM.LimitID = 5;
+  ASSERT_TRUE(db::get(PRLIM.KEYLIMITID));
+  EXPECT_EQ(PRLIM.ReportTitle.clip(), "Weekly");
+  EXPECT_EQ(PRLIM.PrintOrder.clip(), "E");
+  EXPECT_EQ(PRLIM.SelectedEmployees, 1);
+  EXPECT_EQ(PRLIM.EmployeeTo, 7);
+  EXPECT_EQ(static_cast<long>(PRLIM.ModifyDate), rt::date(1, 2, 2026));   // only OK dates the row
+  LL.LimitFile = "PRLimits";
+  LL.LimitID = 5;
+  LL.FieldName = "";
+  ASSERT_TRUE(db::set(LL.KEYLIMIT, LL.KEYLIMIT));
+  EXPECT_FALSE(db::next(LL.file()) && LL.LimitID == 5);   // the employee list went with the defaults
+}
+
+TEST_F(ProofLimitsTest, AnotherUsersLockedSettingOpensReadOnly) {
+  addSetting(6, "Theirs", "XYZ", 1);
+  struct Case {
+    const char* user;
+    bool readOnly;
+  } cases[] = {{"ABC", true}, {"XYZ", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.user);
+    USERID = c.user;
+    PRLIM.LimitID = 6;
+    ASSERT_TRUE(db::get(PRLIM.KEYLIMITID));
+    ui::Script s;
+    s.on("UpdateTimeProofLimits").check("?PRLIM:PriorYear").press("?Cancel");
+    GLOBALREQUEST = 2;
+    s.run(UpdateTimeProofLimits);
+    EXPECT_EQ(s.failure().find("is disabled") != std::string::npos, c.readOnly) << s.failure();
+  }
+}
+
+}  // namespace
