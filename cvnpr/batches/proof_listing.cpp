@@ -282,6 +282,32 @@ class ProofListing : public fw::SettingReportRun {
     return true;
   }
 
+  // Names of jobs, equipment and accounts, read once per run (a name: found, text).
+  std::map<std::string, std::pair<bool, std::string>> jobs_, equipment_, accounts_;
+  std::pair<bool, std::string>& job(const std::string& id) {
+    auto it = jobs_.find(id);
+    if (it != jobs_.end()) return it->second;
+    JCH.JobID = id;
+    bool found = db::get(JCH.KEYJOBID);
+    return jobs_[id] = {found, found ? JCH.JobName.clip() : std::string()};
+  }
+  std::string jobName(const std::string& id) { return job(id).second; }
+  bool jobFound(const std::string& id) { return job(id).first; }
+  std::string equipmentName(const std::string& id) {
+    auto it = equipment_.find(id);
+    if (it != equipment_.end()) return it->second.second;
+    EQH.EquipmentID = id;
+    bool found = db::get(EQH.KEYEQUIPMENTID);
+    return (equipment_[id] = {found, found ? EQH.Description.clip() : std::string()}).second;
+  }
+  std::string accountName(const std::string& id) {
+    auto it = accounts_.find(id);
+    if (it != accounts_.end()) return it->second.second;
+    GLM.Account = id;
+    bool found = db::get(GLM.KEYACCOUNT);
+    return (accounts_[id] = {found, found ? GLM.Description.clip() : std::string()}).second;
+  }
+
   ProofTDQ lineFigures(bool jobOrder) {
     ProofTDQ q;
     q.Date = PRTD.Date;
@@ -309,16 +335,9 @@ class ProofListing : public fw::SettingReportRun {
     }
     if (kind == 1 || kind == 2) {
       if (!jobOrder) {
-        if (type == "Job") {
-          JCH.JobID = PRTD.JobID.clip();
-          q.AccountType = db::get(JCH.KEYJOBID) ? JCH.JobName.clip() : std::string();
-        } else if (type == "Equipment") {
-          EQH.EquipmentID = PRTD.EquipmentID.clip();
-          q.AccountType = db::get(EQH.KEYEQUIPMENTID) ? EQH.Description.clip() : std::string();
-        } else if (type == "G/L Account") {
-          GLM.Account = PRTD.GLAccount.clip();
-          q.AccountType = db::get(GLM.KEYACCOUNT) ? GLM.Description.clip() : std::string();
-        }
+        if (type == "Job") q.AccountType = jobName(PRTD.JobID.clip());
+        else if (type == "Equipment") q.AccountType = equipmentName(PRTD.EquipmentID.clip());
+        else if (type == "G/L Account") q.AccountType = accountName(PRTD.GLAccount.clip());
       }
     } else {
       q.RegRate = q.OvtRate = q.PremiumRate = 0;
@@ -352,8 +371,8 @@ class ProofListing : public fw::SettingReportRun {
     if (q.JobID.empty()) {
       q.JobName = "Non-Job Entries";
     } else {
-      JCH.JobID = q.JobID;
-      q.JobName = db::get(JCH.KEYJOBID) ? JCH.JobName.clip() : std::string("Not Found");
+      q.JobName = jobName(q.JobID);
+      if (!jobFound(q.JobID)) q.JobName = "Not Found";
     }
     q.TimesheetID = static_cast<unsigned long>(PRTD.TimesheetID);
     q.InputOrder = PRTD.InputOrder;
