@@ -4,6 +4,7 @@
 #include "cvnpr/batches/batches.h"
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/exports.h"
+#include "cvnpr/frame/job_by_name.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/framework/components.h"
@@ -75,6 +76,27 @@ class ProofLimitsForm : public fw::LimitsForm {
       REPORTFILTER = "EmployeeID";
       UPDATELIMLIST();
       return fw::Level::Notify;
+    }
+    if ((f == Feq("?PRLIM:JobFrom") || f == Feq("?PRLIM:JobTo")) && !InAcceptAll()) {
+      // a typed text that is not a job number may be the first letters of a job's name
+      auto& target = f == Feq("?PRLIM:JobFrom") ? PRLIM.JobFrom : PRLIM.JobTo;
+      const std::string typed = target.clip();
+      JCH.JobID = typed;
+      if (!typed.empty() && !db::get(JCH.KEYJOBID)) {
+        std::string id;
+        const ui::Control& c = W()[f];
+        switch (cvnpr::JobByName(typed, static_cast<double>(c.x) * 1000 + c.y, id)) {
+          case cvnpr::JobNameMatch::Chosen:
+            target = id;
+            W().display(f);
+            break;
+          case cvnpr::JobNameMatch::Cancelled:
+            Select(f);
+            return fw::Level::Notify;
+          case cvnpr::JobNameMatch::None:
+            break;
+        }
+      }
     }
     if (f == Feq("?CalendarFrom") || f == Feq("?CalendarTo")) {
       Update();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cvnpr/batches/batches.h"
+#include "cvnpr/exports.h"
 #include "cvnpr/frame/report_kit.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -165,6 +166,51 @@ TEST_F(ProofLimitsTest, AnotherUsersLockedSettingOpensReadOnly) {
     s.run(UpdateTimeProofLimits);
     EXPECT_EQ(s.failure().find("is disabled") != std::string::npos, c.readOnly) << s.failure();
   }
+}
+
+TEST_F(ProofLimitsTest, JobEntryTakesTheFirstLettersOfAnOpenActiveJobsName) {
+  co.open(JCH.file());
+  struct Job {
+    const char* id;
+    const char* name;
+    int closed, active;
+  } jobs[] = {{"1001", "Harbor Bridge", 0, 1}, {"1002", "Harbor Tunnel", 0, 1}, {"1003", "Harbor Old", 1, 1},
+              {"1004", "Harbor Idle", 0, 0}, {"2001", "Mill Road", 0, 1}};
+  for (const Job& j : jobs) {
+    db::clear(JCH.file());
+    JCH.JobID = j.id;
+    JCH.JobName = j.name;
+    JCH.Closed = static_cast<std::uint8_t>(j.closed);
+    JCH.Active = static_cast<std::uint8_t>(j.active);
+    ASSERT_TRUE(db::add(JCH.file()));
+  }
+  std::vector<std::string> offered;
+  cvnpr::RegisterExport("SELECTJOBBYNAME", "", [&] {
+    offered.clear();
+    for (long i = 1; i <= RXQUEUE.records(); ++i) offered.push_back(RXQUEUE.row(i).Text.clip());
+    RXQUEUE->Text = "1002 - Harbor Tunnel";   // the user picks the second
+  });
+  addSetting(9, "Jobs", "ABC", 0);
+  PRLIM.IncludeJobs = 1;
+  ASSERT_TRUE(db::put(PRLIM.file()));
+  ui::Script s;
+  s.on("UpdateTimeProofLimits")
+      .check("?PRLIM:SelectedJobs")
+      .type("?PRLIM:JobFrom", "har")
+      .expect("?PRLIM:JobFrom", "1002")
+      .type("?PRLIM:JobTo", "mill")
+      .expect("?PRLIM:JobTo", "2001")
+      .press("?OK");
+  GLOBALREQUEST = 2;
+  s.run(UpdateTimeProofLimits);
+  cvnpr::RegisterExport("SELECTJOBBYNAME", "", {});
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_EQ(offered, (std::vector<std::string>{"1001 - Harbor Bridge", "1002 - Harbor Tunnel"}));
+  PRLIM.LimitID = 9;
+  ASSERT_TRUE(db::get(PRLIM.KEYLIMITID));
+  EXPECT_EQ(PRLIM.JobFrom.clip(), "1002");
+  EXPECT_EQ(PRLIM.JobTo.clip(), "2001");
+  EXPECT_EQ(static_cast<long>(PRLIM.ModifyDate), rt::today());
 }
 
 }  // namespace
