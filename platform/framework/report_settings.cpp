@@ -9,6 +9,7 @@
 #include "platform/framework/file_manager.h"
 #include "platform/framework/globals.h"
 #include "platform/rt/datetime.h"
+#include "platform/rt/expr.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/message.h"
@@ -82,6 +83,7 @@ class LimitsListWindow : public WindowManager {
 
   void PrintHighlighted() {
     if (list->Records() == 0) {
+      ui::Beep(ui::Sound::Exclamation);
       ui::Message("This report cannot be printed without first creating |a 'Report Format' with the desired report "
                   "limits.|Press the Insert button to create a report format.",
                   "No Report Format Selected", ui::Icon::Exclamation);
@@ -105,9 +107,69 @@ class LimitsListWindow : public WindowManager {
     list->ResetFromFile();
   }
 
+  void Duplicate() {
+    if (list->Records() == 0 || !list->UpdateBuffer()) return;
+    db::File& s = *d_.settings;
+    std::vector<unsigned char> row(s.record(), s.record() + s.recordSize());
+    db::Key k(s, "KEYLIMITID");
+    long long id = db::peekAutoNumber(k);
+    std::copy(row.begin(), row.end(), s.record());
+    limitsSet(s, "LimitID", id);
+    std::string title = "Copy of " + limitsText(s, "ReportTitle");
+    limitsSet(s, "ReportTitle", title.substr(0, 40));
+    limitsSet(s, "UserID", d_.currentUser);
+    limitsSet(s, "ModifyDate", static_cast<long long>(rt::today()));
+    limitsSet(s, "Locked", 0LL);
+    if (!db::add(s))
+      ui::Message(rt::error() + " Inserting " + std::string(s.desc().displayName), "Duplicate", ui::Icon::Exclamation);
+    list->ResetFromFile();
+  }
+
+  void AddFavourite() {
+    if (list->Records() == 0 || !list->UpdateBuffer() || !d_.favourites) return;
+    db::File& s = *d_.settings;
+    db::File& m = *d_.favourites;
+    const long long id = limitsNumber(s, "LimitID");
+    const std::string user = rt::upper(rt::clip(d_.currentUser));
+    access(m).Open();
+    bool found = false;
+    if (db::set(m))
+      while (!found && db::next(m))
+        found = limitsNumber(m, "LimitID") == id && rt::upper(limitsText(m, "FileName")) == "PRLIMITS" &&
+                rt::upper(limitsText(m, "UserID")) == user;
+    if (found) {
+      ui::Beep(ui::Sound::Exclamation);
+      ui::Message("This report has already been added to your Favorite Report list.", "Report Already Added",
+                  ui::Icon::Exclamation);
+      access(m).Close();
+      return;
+    }
+    db::clear(m);
+    limitsSet(m, "RecordID", db::peekAutoNumber(db::Key(m, "KEYRECORDID")));
+    limitsSet(m, "LimitID", id);
+    limitsSet(m, "UserID", d_.currentUser);
+    limitsSet(m, "FileName", "PRLimits");
+    limitsSet(m, "ReportName", d_.favouriteName);
+    limitsSet(m, "ReportTitle", limitsText(s, "ReportTitle"));
+    if (!db::add(m)) {
+      ui::Message(rt::error() + " Inserting MemLimit", "Favorites", ui::Icon::Exclamation);
+    } else {
+      ui::Message("This report has now been added to your Favorite Report list", "Report Added");
+    }
+    access(m).Close();
+  }
+
   int TakeAccepted() override {
     if (Field() == Feq("?Print")) {
       PrintHighlighted();
+      return Level::Notify;
+    }
+    if (Field() && Field() == Feq("?Duplicate")) {
+      Duplicate();
+      return Level::Notify;
+    }
+    if (Field() && Field() == Feq("?Favorite")) {
+      AddFavourite();
       return Level::Notify;
     }
     return WindowManager::TakeAccepted();
@@ -159,7 +221,18 @@ int BrowseLimits(const LimitsListDesc& d) {
   list.AddField(d.settings->prefix() + ":UserID");
   list.AddField(d.settings->prefix() + ":ModifyDate");
   list.AddField(d.settings->prefix() + ":LimitID");
+  unsigned long only = d.onlyLimitID;
+  if (only) {
+    // one setting: the list shows it alone and offers no insert, delete or favourite
+    list.SetFilter(d.settings->prefix() + ":LimitID = ReportLimitOnly", "only");
+    rt::bind("ReportLimitOnly", rt::Ref::of(only));
+    wm.AfterOpen([&wm] {
+      for (const char* use : {"?Insert", "?Delete", "?Favorite"})
+        if (int f = wm.Feq(use)) wm.W().setHide(f, true);
+    });
+  }
   wm.Run();
+  if (only) rt::unbind("ReportLimitOnly");
   return GLOBALRESPONSE;
 }
 

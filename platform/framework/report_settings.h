@@ -47,12 +47,21 @@ struct LimitsListDesc {
   std::function<void(unsigned long id)> print;   // runs the report for a setting id
   std::uint8_t* printPreview = nullptr;  // 1 preview, 0 print directly; set back to 1 after printing
   std::vector<db::File*> files;          // kept open while the list is open
+  // Favourites (a "?Favorite" button in the window): rows of this table (LimitID, UserID, FileName,
+  // ReportName, ReportTitle, auto-numbered key KEYRECORDID) under this report name.
+  db::File* favourites = nullptr;
+  std::string favouriteName;             // "P/R W2 Report"
+  // Not 0: only this setting is listed; Insert, Delete and the favourite button are hidden.
+  unsigned long onlyLimitID = 0;
 };
 
 // The list window: rows of one report ordered by title; Insert, Change, Delete through the form; the
 // owner's lock refuses another user's delete ("Report Cannot Be Deleted"); Print runs the report for
 // the highlighted row (giving a row stored without an id the next id first), a right click on Print
-// offers preview, direct print or cancel. Answers the response (2 when closed).
+// offers preview, direct print or cancel. Where the window has them: "?Duplicate" copies the row
+// without the form ("Copy of " + title, owner the current user, dated today, unlocked, no value
+// lists); "?Favorite" adds the row to the user's favourites once ("Report Already Added" the second
+// time). Answers the response (2 when closed).
 int BrowseLimits(const LimitsListDesc& d);
 
 // A range whose To entry takes the From value when it gets the focus empty.

@@ -13,7 +13,22 @@
 #include "platform/rt/errors.h"
 #include "platform/ui/events.h"
 #include "platform/ui/headless.h"
+#include "platform/framework/report_settings.h"
+#include "platform/ui/template.h"
 #include "tests/fixtures/company.h"
+
+CVN_WINDOW_TEMPLATES(testlimits, "testlimits", R"TPL(
+window LIST "W-2 Printing" at(0,0,300,200)
+  list at(4,4,292,166) use(?List) format("160L(2)|M~Report Title~@s40@50L(2)|M~User ID~@s10@60L(2)|M~Modify Date~@d2b@")
+  button "&Insert" at(4,178,30,16) use(?Insert)
+  button "&Change" at(36,178,30,16) use(?Change)
+  button "&Delete" at(68,178,30,16) use(?Delete)
+  button "" at(100,178,20,16) use(?Favorite) icon("Fave.ico")
+  button "" at(122,178,20,16) use(?Duplicate) icon("copy.ico")
+  button "&Print" at(148,178,42,16) use(?Print) alrt(MouseRight)
+  button "Close" at(206,178,42,16) use(?Close) std(close)
+end
+)TPL")
 
 namespace {
 
@@ -90,7 +105,7 @@ TEST_F(ProofLimitsTest, DeleteHonoursTheOwnersLock) {
   }
 }
 
-TEST_F(ProofLimitsTest, PrintNeedsASettingAndTheDirectPrintLeavesPreviewOn) {
+TEST_F(ProofLimitsTest, PrintNeedsASettingRepairsAMissingIdAndTheDirectPrintLeavesPreviewOn) {
   addSetting(1, "Other report", "ABC", 0, "W2");
   ui::Script s;
   s.on("BrowseTimeProofLimits").press("?Print");
@@ -100,7 +115,7 @@ TEST_F(ProofLimitsTest, PrintNeedsASettingAndTheDirectPrintLeavesPreviewOn) {
   ASSERT_EQ(s.failure(), "");
   EXPECT_TRUE(s.shown("This report cannot be printed without first creating"));
 
-  addSetting(2, "Weekly", "ABC", 0);
+  addSetting(0, "Weekly", "ABC", 0);   // stored without an id: printing gives it the next one
   ui::Script p;
   p.on("BrowseTimeProofLimits").key(ui::Key::MouseRight, "?Print");
   p.popup("Print Report Directly to Default Printer");
@@ -111,6 +126,8 @@ TEST_F(ProofLimitsTest, PrintNeedsASettingAndTheDirectPrintLeavesPreviewOn) {
   EXPECT_TRUE(p.shown("The primary file has no records!"));
   EXPECT_EQ(GLO.PRINTPREVIEW, 1);
   EXPECT_EQ(REPORTFILTER.clip(), "2");
+  EXPECT_TRUE(settingExists(2));
+  EXPECT_FALSE(settingExists(0));
 }
 
 TEST_F(ProofLimitsTest, FormLoadsDefaultsFollowsFromAndSaveAndPrintKeepsTheDate) {
@@ -211,6 +228,53 @@ TEST_F(ProofLimitsTest, JobEntryTakesTheFirstLettersOfAnOpenActiveJobsName) {
   EXPECT_EQ(PRLIM.JobFrom.clip(), "1002");
   EXPECT_EQ(PRLIM.JobTo.clip(), "2001");
   EXPECT_EQ(static_cast<long>(PRLIM.ModifyDate), rt::today());
+}
+
+TEST_F(ProofLimitsTest, FavouritesOncePerUserDuplicatesWithoutListsAndOneSettingMode) {
+  (void)testlimits_templates();
+  co.open(ML.file());
+  addSetting(3, "Year End With A Long Title Of Forty Char", "XYZ", 1, "W2");
+  addListValue(3, 7);
+  fw::LimitsListDesc d;
+  d.procedure = "BrowseW2Limits";
+  d.templateFile = "testlimits";
+  d.label = "LIST";
+  d.settings = &PRLIM.file();
+  d.users = &USR.file();
+  d.reportName = "W2";
+  d.currentUser = "ABC";
+  d.favourites = &ML.file();
+  d.favouriteName = "P/R W2 Report";
+  ui::Script s;
+  s.on("BrowseW2Limits").press("?Favorite").answer("Report Added", "&OK");
+  s.on("BrowseW2Limits").press("?Favorite").answer("Report Already Added", "&OK");
+  s.on("BrowseW2Limits").press("?Duplicate").press("Close");
+  s.run([&] { fw::BrowseLimits(d); });
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_EQ(db::records(ML.file()), 1);
+  ASSERT_TRUE(db::set(ML.file()) && db::next(ML.file()));
+  EXPECT_EQ(ML.LimitID, 3u);
+  EXPECT_EQ(ML.UserID.clip(), "ABC");
+  EXPECT_EQ(ML.ReportName.clip(), "P/R W2 Report");
+  // the copy: a new id, the title cut to 40, the current user's, unlocked, dated today, no value list
+  EXPECT_EQ(db::records(PRLIM.file()), 2);
+  PRLIM.LimitID = 4;
+  ASSERT_TRUE(db::get(PRLIM.KEYLIMITID));
+  EXPECT_EQ(PRLIM.ReportTitle.clip(), "Copy of Year End With A Long Title Of Fo");
+  EXPECT_EQ(PRLIM.UserID.clip(), "ABC");
+  EXPECT_EQ(PRLIM.Locked, 0);
+  EXPECT_EQ(static_cast<long>(PRLIM.ModifyDate), rt::today());
+  LL.LimitFile = "PRLimits";
+  LL.LimitID = 4;
+  LL.FieldName = "";
+  EXPECT_FALSE(db::set(LL.KEYLIMIT, LL.KEYLIMIT) && db::next(LL.file()) && LL.LimitID == 4);
+
+  // one setting: the list shows it alone, without insert, delete or favourite
+  d.onlyLimitID = 4;
+  ui::Script one;
+  one.on("BrowseW2Limits").press("?Insert");
+  one.run([&] { fw::BrowseLimits(d); });
+  EXPECT_NE(one.failure().find("is hidden"), std::string::npos) << one.failure();
 }
 
 }  // namespace
