@@ -230,6 +230,27 @@ TEST_F(ProofLimitsTest, JobEntryTakesTheFirstLettersOfAnOpenActiveJobsName) {
   EXPECT_EQ(static_cast<long>(PRLIM.ModifyDate), rt::today());
 }
 
+TEST_F(ProofLimitsTest, TitleLetterCaseIsChosenFromThePopupAndKept) {
+  std::vector<std::string> asked;
+  fw::setLetterCaseService([&](std::string_view request) {
+    asked.emplace_back(request);
+    return std::string();   // nothing kept yet: the entry's own case decides
+  });
+  addSetting(4, "weekly", "ABC", 0);
+  ui::Script s;
+  s.on("UpdateTimeProofLimits").key(ui::Key::MouseRight, "?PRLIM:ReportTitle");
+  s.popup(3);   // ALL CAPS
+  s.on("UpdateTimeProofLimits").type("?PRLIM:ReportTitle", "night shift").press("?OK");
+  GLOBALREQUEST = 2;
+  s.run(UpdateTimeProofLimits);
+  fw::setLetterCaseService({});
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_EQ(asked, (std::vector<std::string>{"000ReportTitle", "UPRReportTitle"}));
+  PRLIM.LimitID = 4;
+  ASSERT_TRUE(db::get(PRLIM.KEYLIMITID));
+  EXPECT_EQ(PRLIM.ReportTitle.clip(), "NIGHT SHIFT");
+}
+
 TEST_F(ProofLimitsTest, FavouritesOncePerUserDuplicatesWithoutListsAndOneSettingMode) {
   (void)testlimits_templates();
   co.open(ML.file());

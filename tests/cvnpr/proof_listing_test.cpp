@@ -19,6 +19,7 @@
 #include "platform/rt/files.h"
 #include "platform/rt/ini.h"
 #include "platform/suite/report_services.h"
+#include "platform/framework/file_manager.h"
 #include "platform/ui/headless.h"
 #include "tests/cvnpr/smtp_sink.h"
 #include "tests/fixtures/company.h"
@@ -236,6 +237,41 @@ TEST_F(ProofListingTest, FilteredOutBatchAndMissingSettingTellWhy) {
       EXPECT_TRUE(s.shown(c.expected));
     }
   }
+}
+
+TEST_F(ProofListingTest, EmployeeListFromTheValueListEditorSelectsAndEndsTheFooterWholeNumbers) {
+  // the value list as the user keeps it: employee 8, then numbers enough to pass 100 characters
+  co.open(LL.file());
+  PRLIM.LimitID = 1;
+  ASSERT_TRUE(db::get(PRLIM.KEYLIMITID));
+  ui::Script edit;
+  edit.on("UPDATELIMLIST").type("?Value", "8").press("?Add");
+  for (int n = 1000; n < 1025; ++n) edit.on("UPDATELIMLIST").type("?Value", std::to_string(n)).press("?Add");
+  edit.on("UPDATELIMLIST").type("?Value", "8").press("?Add").press("Close");   // a value already listed
+  JOBFIELD = "PRLimits";
+  REPORTFILTER = "EmployeeID";
+  edit.run(UPDATELIMLIST);
+  ASSERT_EQ(edit.failure(), "");
+  EXPECT_EQ(db::records(LL.file()), 26);
+
+  PRLIM.LimitID = 1;
+  ASSERT_TRUE(db::get(PRLIM.KEYLIMITID));
+  PRLIM.SelectedEmployees = 2;
+  ASSERT_TRUE(db::put(PRLIM.file()));
+  REPORTFILTER = "1";
+  captureDumps();
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(co.folder() + "/list.pdf");
+  s.answer("View PDF?", "&No");
+  s.run(PrintTimeProof);
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_EQ(dumps.find("(7) Ann Smith"), std::string::npos);
+  EXPECT_NE(dumps.find("(8) Bob Brown"), std::string::npos);
+  EXPECT_NE(dumps.find("\"Employees: 8 1000 1001 1002 1003 1004 1005 1006 1007 1008 1009 1010 1011 1012 1013 1014 1015"
+                       "...  "),
+            std::string::npos)
+      << dumps;
 }
 
 TEST_F(ProofListingTest, ExportWritesTheLinesAndTheLimits) {
