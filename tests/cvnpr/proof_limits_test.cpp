@@ -156,8 +156,8 @@ TEST_F(ProofLimitsTest, FormLoadsDefaultsFollowsFromAndSaveAndPrintKeepsTheDate)
   ASSERT_TRUE(db::get(PRLIM.KEYLIMITID));
   EXPECT_EQ(PRLIM.ReportTitle.clip(), "Weekly");
   EXPECT_EQ(PRLIM.PrintOrder.clip(), "E");
-  EXPECT_EQ(PRLIM.SelectedEmployees, 1);
-  EXPECT_EQ(PRLIM.EmployeeTo, 7);
+  EXPECT_EQ(static_cast<int>(PRLIM.SelectedEmployees), 1);
+  EXPECT_EQ(static_cast<int>(PRLIM.EmployeeTo), 7);
   EXPECT_EQ(static_cast<long>(PRLIM.ModifyDate), rt::date(1, 2, 2026));   // only OK dates the row
   LL.LimitFile = "PRLimits";
   LL.LimitID = 5;
@@ -274,7 +274,7 @@ TEST_F(ProofLimitsTest, FavouritesOncePerUserDuplicatesWithoutListsAndOneSetting
   ASSERT_EQ(s.failure(), "");
   EXPECT_EQ(db::records(ML.file()), 1);
   ASSERT_TRUE(db::set(ML.file()) && db::next(ML.file()));
-  EXPECT_EQ(ML.LimitID, 3u);
+  EXPECT_EQ(static_cast<unsigned long>(ML.LimitID), 3u);
   EXPECT_EQ(ML.UserID.clip(), "ABC");
   EXPECT_EQ(ML.ReportName.clip(), "P/R W2 Report");
   // the copy: a new id, the title cut to 40, the current user's, unlocked, dated today, no value list
@@ -283,7 +283,7 @@ TEST_F(ProofLimitsTest, FavouritesOncePerUserDuplicatesWithoutListsAndOneSetting
   ASSERT_TRUE(db::get(PRLIM.KEYLIMITID));
   EXPECT_EQ(PRLIM.ReportTitle.clip(), "Copy of Year End With A Long Title Of Fo");
   EXPECT_EQ(PRLIM.UserID.clip(), "ABC");
-  EXPECT_EQ(PRLIM.Locked, 0);
+  EXPECT_EQ(static_cast<int>(PRLIM.Locked), 0);
   EXPECT_EQ(static_cast<long>(PRLIM.ModifyDate), rt::today());
   LL.LimitFile = "PRLimits";
   LL.LimitID = 4;
