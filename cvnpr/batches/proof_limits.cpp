@@ -85,7 +85,7 @@ class ProofLimitsForm : public fw::LimitsForm {
       if (!typed.empty() && !db::get(JCH.KEYJOBID)) {
         std::string id;
         const ui::Control& c = W()[f];
-        switch (cvnpr::JobByName(typed, static_cast<double>(c.x) * 1000 + c.y, id)) {
+        switch (cvnpr::JobByName(typed, static_cast<double>(c.x) + static_cast<double>(c.y) / 1000, id)) {
           case cvnpr::JobNameMatch::Chosen:
             target = id;
             W().display(f);
