@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "cvnpr/batches/batches.h"
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/frame/warnings.h"
 #include "cvnpr/setup/setup.h"
@@ -41,6 +42,7 @@ void RegisterModuleExports() {
   add("UpdatePRTaxItm", "", UpdatePRTaxItm);
   add("UpdateCTExemptions", "", UpdateCTExemptions);
   add("UpdateCTCredits", "", UpdateCTCredits);
+  add("BrowseTimeProofLimits", "Timesheet Proof Listing", BrowseTimeProofLimits);
 }
 
 std::vector<ExportedProcedure>& registry() {

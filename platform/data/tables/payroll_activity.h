@@ -9,28 +9,103 @@
 
 // clang-format off
 
+// The batch record in stored order; the unnamed fillers keep the places of bytes this module never
+// reads. BatchID is the batch number that timesheet headers carry as text.
 #define PRBATCH_TABLE(FIELD, KEY) \
   FIELD(BatchID, USHORT) \
-  KEY(KEYBATCHID, UNIQUE | PRIMARY | AUTO, BatchID)
+  FIELD(Filler1, FILLER(2)) \
+  FIELD(UserID, STRING(10)) \
+  FIELD(Description, STRING(25)) \
+  FIELD(Secure, BYTE) \
+  FIELD(InUse, STRING(3)) \
+  FIELD(Proofed, BYTE) \
+  FIELD(Repeating, BYTE) \
+  FIELD(Frequency, DECIMAL(3, 0)) \
+  FIELD(DateLastPosting, DATE) \
+  FIELD(LastInputOrder, USHORT) \
+  FIELD(DefaultDetailType, STRING(11)) \
+  FIELD(DefaultTimesheetType, STRING(1)) \
+  FIELD(AllowOvertime, BYTE) \
+  FIELD(AllowPremiumTime, BYTE) \
+  FIELD(ChangeDefaultState, BYTE) \
+  FIELD(FrequencyType, BYTE) \
+  FIELD(Filler2, FILLER(2)) \
+  FIELD(DefaultTimesheetDate, BYTE) \
+  FIELD(Filler3, FILLER(1)) \
+  FIELD(Filler4, FILLER(1)) \
+  FIELD(DetailSortOrder, BYTE) \
+  FIELD(WarnOverBudget, BYTE) \
+  FIELD(SortID, ULONG) \
+  FIELD(Filler5, FILLER(1)) \
+  FIELD(Filler6, FILLER(1)) \
+  FIELD(EquipmentLogBatch, USHORT) \
+  FIELD(Filler7, FILLER(1)) \
+  FIELD(WarnAlreadyEntered, BYTE) \
+  FIELD(RememberJobID, BYTE) \
+  FIELD(ReInsert, BYTE) \
+  KEY(KEYBATCHID, UNIQUE | PRIMARY | AUTO, BatchID) \
+  KEY(KEYSORTID, DUP, SortID)
 CVN_TABLE(PRBATCH, PRB, "PRBatch", PRBATCH_TABLE)
 
+// A timesheet header: one per employee and batch; hand checks and voids are headers too (Type "H",
+// "V", "S"). BatchID is the batch number written as text.
 #define PRTIMHD_TABLE(FIELD, KEY) \
-  FIELD(TimesheetID, ULONG) \
   FIELD(EmployeeID, USHORT) \
   FIELD(BatchID, STRING(10)) \
+  FIELD(EndDate, DATE) \
+  FIELD(TimesheetID, ULONG) \
+  FIELD(CheckNo, STRING(15)) \
+  FIELD(CheckDate, DATE) \
+  FIELD(NetPay, DECIMAL(15, 2)) \
+  FIELD(Federal, DECIMAL(15, 2)) \
+  FIELD(State, DECIMAL(15, 2)) \
+  FIELD(Local, DECIMAL(15, 2)) \
+  FIELD(SocSec, DECIMAL(15, 2)) \
+  FIELD(Medicare, DECIMAL(15, 2)) \
+  FIELD(SDI, DECIMAL(15, 2)) \
+  FIELD(Tier2, DECIMAL(15, 2)) \
+  FIELD(Type, STRING(1)) \
+  FIELD(Piecework, BYTE) \
+  FIELD(FICAMatch, BYTE) \
+  FIELD(InstantCheckPrinted, BYTE) \
+  FIELD(VoidType, STRING(1)) \
+  FIELD(VoidBatch, USHORT) \
+  FIELD(VoidTransID, LONG) \
+  FIELD(VoidReason, STRING(30)) \
   KEY(KEYTIMESHEETID, UNIQUE | PRIMARY | AUTO, TimesheetID) \
-  KEY(KEYEMPLOYEEID, DUP, EmployeeID) \
-  KEY(KEYBATCHID, DUP, BatchID)
+  KEY(KEYBATCHTIMESHEETID, DUP, BatchID, TimesheetID) \
+  KEY(KEYBATCHEMPLOYEE, DUP, BatchID, EmployeeID) \
+  KEY(KEYBATCHID, DUP, BatchID) \
+  KEY(KEYEMPLOYEEID, DUP, EmployeeID)
 CVN_TABLE(PRTIMHD, PRTH, "PRTimHd", PRTIMHD_TABLE)
 
+// A timesheet line. RecordType: 1 hourly, 2 hand-check distribution, 3 taxable other pay, 4
+// non-taxable other pay, 5 one-time deduction, 6 salary. KEYTIMESHEETDATE is the job timesheet's
+// lines by day (JobTimesheetID, Date).
 #define PRTIMDET_TABLE(FIELD, KEY) \
+  FIELD(TimesheetID, LONG) \
+  FIELD(JobTimesheetID, ULONG) \
   FIELD(DetailID, ULONG) \
-  FIELD(TimesheetID, ULONG) \
+  FIELD(InputOrder, USHORT) \
   FIELD(EmployeeID, USHORT) \
+  FIELD(BatchID, USHORT) \
   FIELD(RecordType, BYTE) \
   FIELD(DetailType, STRING(11)) \
+  FIELD(Description, STRING(30)) \
+  FIELD(Date, DATE) \
+  FIELD(Amount, DECIMAL(15, 2)) \
+  FIELD(DedNumber, BYTE) \
+  FIELD(OtherPayID, ULONG) \
+  FIELD(GLAccount, STRING(12)) \
   FIELD(JobID, STRING(10)) \
   FIELD(CostCode, STRING(14)) \
+  FIELD(EquipmentID, STRING(10)) \
+  FIELD(CostCategory, STRING(10)) \
+  FIELD(Meter, ULONG) \
+  FIELD(Shift, STRING(5)) \
+  FIELD(BillToCust, ULONG) \
+  FIELD(Billable, BYTE) \
+  FIELD(CertID, STRING(8)) \
   FIELD(WCID, STRING(8)) \
   FIELD(WCState, STRING(2)) \
   FIELD(WCEmplrRate, REAL) \
@@ -46,24 +121,73 @@ CVN_TABLE(PRTIMHD, PRTH, "PRTimHd", PRTIMHD_TABLE)
   FIELD(Locality, STRING(5)) \
   FIELD(Locality2, STRING(5)) \
   FIELD(FRTable, USHORT) \
-  FIELD(RegRate, REAL) \
-  FIELD(OvtRate, REAL) \
-  FIELD(PremiumRate, REAL) \
-  FIELD(RegAmount, DECIMAL(15, 2)) \
-  FIELD(OvtAmount, DECIMAL(15, 2)) \
-  FIELD(PremiumAmount, DECIMAL(15, 2)) \
-  FIELD(Amount, DECIMAL(15, 2)) \
   FIELD(RegHours, DECIMAL(7, 2)) \
   FIELD(OvtHours, DECIMAL(7, 2)) \
   FIELD(PremiumHours, DECIMAL(7, 2)) \
+  FIELD(RegRate, REAL) \
+  FIELD(OvtRate, REAL) \
+  FIELD(PremiumRate, REAL) \
+  FIELD(RegEarnings, DECIMAL(15, 2)) \
+  FIELD(OvtEarnings, DECIMAL(15, 2)) \
+  FIELD(PremiumEarnings, DECIMAL(15, 2)) \
+  FIELD(NonTaxable, BYTE) \
+  FIELD(Tips, DECIMAL(15, 2)) \
+  FIELD(Commission, BYTE) \
+  FIELD(SUTAWithheld, DECIMAL(15, 2)) \
+  FIELD(WCWithheld, DECIMAL(15, 2)) \
+  FIELD(LBWithheld, DECIMAL(15, 2)) \
+  FIELD(SpecialType, STRING(1)) \
+  FIELD(ProjectedAnnual, DECIMAL(15, 2)) \
+  FIELD(FedWithholdingAmount, DECIMAL(15, 2)) \
+  FIELD(StateWithholdingAmount, DECIMAL(15, 2)) \
+  FIELD(NoFringes, BYTE) \
+  FIELD(NoStandardDeductions, BYTE) \
+  FIELD(NoVacation, BYTE) \
+  FIELD(NoSickPay, BYTE) \
+  FIELD(NoPension, BYTE) \
+  FIELD(EquipmentUsed, STRING(10)) \
+  FIELD(EquipmentUnits, DECIMAL(7, 2)) \
+  FIELD(EquipmentRate, REAL) \
+  FIELD(EquipmentCharge, DECIMAL(15, 2)) \
+  FIELD(EquipmentDetailType, STRING(11)) \
+  FIELD(EquipmentAccount, STRING(10)) \
+  FIELD(EquipmentJob, STRING(10)) \
+  FIELD(EquipmentCostCode, STRING(14)) \
+  FIELD(EquipmentLocation, STRING(10)) \
+  FIELD(EqLogID, STRING(10)) \
+  FIELD(EqLogHours, DECIMAL(5, 2)) \
   KEY(KEYDETAILID, UNIQUE | PRIMARY | AUTO, DetailID) \
-  KEY(KEYTIMESHEETID, DUP, TimesheetID) \
+  KEY(KEYTIMESHEETID, DUP, TimesheetID, DetailID) \
+  KEY(KEYJOBTIMESHEETID, DUP, JobTimesheetID) \
+  KEY(KEYTIMESHEETDATE, DUP, JobTimesheetID, Date) \
   KEY(KEYEMPLOYEEID, DUP, EmployeeID)
 CVN_TABLE(PRTIMDET, PRTD, "PRTimDet", PRTIMDET_TABLE)
 
-CVN_TABLE(PRTIMHDJ, PRTHJ, "PRTimHdJ", CVN_DATA_RECORDID_TABLE)
+// A job timesheet: one per batch and job that has job lines.
+#define PRTIMHDJ_TABLE(FIELD, KEY) \
+  FIELD(RecordID, ULONG) \
+  FIELD(JobID, STRING(10)) \
+  FIELD(BatchID, STRING(10)) \
+  FIELD(EndDate, DATE) \
+  FIELD(JobTimesheetID, ULONG) \
+  FIELD(LastTimesheetDate, DATE) \
+  KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
+  KEY(KEYBATCHID, DUP, BatchID) \
+  KEY(KEYBATCHJOB, DUP, BatchID, JobID) \
+  KEY(KEYBATCHJOBTIMESHEETID, DUP, BatchID, JobTimesheetID)
+CVN_TABLE(PRTIMHDJ, PRTHJ, "PRTimHdJ", PRTIMHDJ_TABLE)
 
-CVN_TABLE(PRHCKDET, PRHCD, "PRHCkDet", CVN_DATA_RECORDID_TABLE)
+// A hand check's deduction line.
+#define PRHCKDET_TABLE(FIELD, KEY) \
+  FIELD(RecordID, ULONG) \
+  FIELD(TimesheetID, ULONG) \
+  FIELD(EmployeeID, USHORT) \
+  FIELD(Description, STRING(30)) \
+  FIELD(Amount, DECIMAL(15, 2)) \
+  FIELD(DedNumber, USHORT) \
+  KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
+  KEY(KEYTIMESHEETID, DUP, TimesheetID)
+CVN_TABLE(PRHCKDET, PRHCD, "PRHCkDet", PRHCKDET_TABLE)
 
 #define PRTRANS_TABLE(FIELD, KEY) \
   FIELD(EmployeeID, USHORT) \
@@ -79,11 +203,27 @@ CVN_TABLE(PRHCKDET, PRHCD, "PRHCkDet", CVN_DATA_RECORDID_TABLE)
   FIELD(GrossPay, DECIMAL(15, 2)) \
   FIELD(NetPay, DECIMAL(15, 2)) \
   FIELD(Voided, BYTE) \
+  FIELD(Federal, DECIMAL(15, 2)) \
+  FIELD(SSWithheld, DECIMAL(15, 2)) \
+  FIELD(MCWithheld, DECIMAL(15, 2)) \
+  FIELD(State, DECIMAL(15, 2)) \
+  FIELD(Local, DECIMAL(15, 2)) \
+  FIELD(SDIWithheld, DECIMAL(15, 2)) \
+  FIELD(T2Withheld, DECIMAL(15, 2)) \
+  FIELD(NonTaxPay, DECIMAL(15, 2)) \
   KEY(KEYTRANSID, UNIQUE | PRIMARY | AUTO, TransID) \
-  KEY(KEYEMPLOYEEID, DUP, EmployeeID)
+  KEY(KEYEMPLOYEEID, DUP, EmployeeID) \
+  KEY(KEYEMPLOYEECHECK, DUP, EmployeeID, CheckNo)
 CVN_TABLE(PRTRANS, PRTR, "PRTrans", PRTRANS_TABLE)
 
-CVN_TABLE(PRTDED, PRTRD, "PRTDed", CVN_DATA_RECORDID_TABLE)
+// A payroll transaction's deduction amount.
+#define PRTDED_TABLE(FIELD, KEY) \
+  FIELD(RecordID, ULONG) \
+  FIELD(TransID, LONG) \
+  FIELD(Amount, DECIMAL(15, 2)) \
+  KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
+  KEY(KEYTRANSID, DUP, TransID)
+CVN_TABLE(PRTDED, PRTRD, "PRTDed", PRTDED_TABLE)
 
 CVN_TABLE(PRTFRNG, PRTF, "PRTFrng", CVN_DATA_RECORDID_TABLE)
 
@@ -93,21 +233,128 @@ CVN_TABLE(PRCPRINT, PRCP, "PRCPrint", CVN_DATA_RECORDID_TABLE)
 
 CVN_TABLE(PRCHIST, PRCH, "PRCHist", CVN_DATA_RECORDID_TABLE)
 
-// Report: the size of the report name is this module's choice (the names in use are short).
+// A saved report setting, shared by all users of a company: the first five fields and Locked mean the
+// same for every report; each report gives the option fields its own meaning (docs/ARCHITECTURE.md,
+// "Report kit"). The record keeps the stored order, including a 4-byte field nobody reads.
 #define PRLIMITS_TABLE(FIELD, KEY) \
   FIELD(LimitID, ULONG) \
   FIELD(UserID, STRING(10)) \
-  FIELD(Report, STRING(20)) \
-  FIELD(ReportType, STRING(3)) \
+  FIELD(Report, STRING(30)) \
   FIELD(ReportTitle, STRING(40)) \
-  FIELD(Orientation, STRING(1)) \
   FIELD(ModifyDate, DATE) \
-  KEY(KEYLIMITID, UNIQUE | PRIMARY | AUTO, LimitID)
+  FIELD(SelectedEmployees, BYTE) \
+  FIELD(EmployeeFrom, USHORT) \
+  FIELD(EmployeeTo, USHORT) \
+  FIELD(PaidEarnings, BYTE) \
+  FIELD(UnpaidEarnings, BYTE) \
+  FIELD(SkipNoEarnings, BYTE) \
+  FIELD(IncludeGL, BYTE) \
+  FIELD(IncludeJobs, BYTE) \
+  FIELD(IncludeEquipment, BYTE) \
+  FIELD(SelectedAccounts, BYTE) \
+  FIELD(AccountFrom, STRING(12)) \
+  FIELD(AccountTo, STRING(12)) \
+  FIELD(SelectedEquipment, BYTE) \
+  FIELD(EquipmentFrom, STRING(10)) \
+  FIELD(EquipmentTo, STRING(10)) \
+  FIELD(SelectedJobs, BYTE) \
+  FIELD(JobFrom, STRING(10)) \
+  FIELD(JobTo, STRING(10)) \
+  FIELD(SelectedCostCodes, BYTE) \
+  FIELD(CostCodeFrom, STRING(10)) \
+  FIELD(CostCodeTo, STRING(10)) \
+  FIELD(Labor, BYTE) \
+  FIELD(Material, BYTE) \
+  FIELD(Subcontract, BYTE) \
+  FIELD(Equipment, BYTE) \
+  FIELD(General, BYTE) \
+  FIELD(Burden, BYTE) \
+  FIELD(SelectedDates, BYTE) \
+  FIELD(DateFrom, DATE) \
+  FIELD(DateTo, DATE) \
+  FIELD(SelectedCheckDates, BYTE) \
+  FIELD(CheckDateFrom, DATE) \
+  FIELD(CheckDateTo, DATE) \
+  FIELD(SelectedFP, BYTE) \
+  FIELD(FPFrom, USHORT) \
+  FIELD(FPTo, USHORT) \
+  FIELD(SelectedState, BYTE) \
+  FIELD(StateID, STRING(2)) \
+  FIELD(IncludeAddress, BYTE) \
+  FIELD(IncludePersonalData, BYTE) \
+  FIELD(IncludeEarningsSummary, BYTE) \
+  FIELD(IncludeDeductionSummary, BYTE) \
+  FIELD(IncludeStatesSummary, BYTE) \
+  FIELD(IncludeLocalitySummary, BYTE) \
+  FIELD(IncludeAddressInfo, BYTE) \
+  FIELD(IncludeFringes, BYTE) \
+  FIELD(IncludeOther, BYTE) \
+  FIELD(IncludeTaxDeferred, BYTE) \
+  FIELD(IncludeUnionFringes, BYTE) \
+  FIELD(SelectedRef, BYTE) \
+  FIELD(RefFrom, DECIMAL(15, 2)) \
+  FIELD(RefTo, DECIMAL(15, 2)) \
+  FIELD(SelectedWCID, BYTE) \
+  FIELD(WCIDFrom, STRING(8)) \
+  FIELD(WCIDTo, STRING(8)) \
+  FIELD(SelectedCertID, BYTE) \
+  FIELD(CertIDFrom, STRING(8)) \
+  FIELD(CertIDTo, STRING(8)) \
+  FIELD(PrintOrder, STRING(1)) \
+  FIELD(PrintInactive, BYTE) \
+  FIELD(PrintStatementOfCompliance, BYTE) \
+  FIELD(Quarter, BYTE) \
+  FIELD(StateFederal, STRING(1)) \
+  FIELD(ReportType, STRING(3)) \
+  FIELD(ReportBasedOn, STRING(1)) \
+  FIELD(Groups, STRING(30)) \
+  FIELD(LocalTax, BYTE) \
+  FIELD(NonTaxDeductions, BYTE) \
+  FIELD(OtherIncome, BYTE) \
+  FIELD(DeferredCompensation, BYTE) \
+  FIELD(PriorYear, BYTE) \
+  FIELD(W2Year, USHORT) \
+  FIELD(W2Filename, STRING(60)) \
+  FIELD(WCReportType, BYTE) \
+  FIELD(LabelFormat, STRING(10)) \
+  FIELD(NameFrom, STRING(50)) \
+  FIELD(NameTo, STRING(50)) \
+  FIELD(FieldList, STRING(100)) \
+  FIELD(Filename, STRING(100)) \
+  FIELD(Locked, BYTE) \
+  FIELD(ColorBars, BYTE) \
+  FIELD(Filler1, FILLER(4)) \
+  FIELD(Orientation, STRING(1)) \
+  FIELD(ColorCoding, BYTE) \
+  KEY(KEYLIMITID, UNIQUE | PRIMARY | AUTO, LimitID) \
+  KEY(KEYREPORT, DUP | NOCASE, Report, ReportTitle) \
+  KEY(KEYMODIFYDATE, DUP, ModifyDate) \
+  KEY(KEYUSERID, DUP, UserID)
 CVN_TABLE(PRLIMITS, PRLIM, "PRLimits", PRLIMITS_TABLE)
 
-CVN_TABLE(LIMLIST, LL, "LimList", CVN_DATA_RECORDID_TABLE)
+// One chosen value of one value list of a saved setting (LimitFile "PRLimits" for report settings).
+#define LIMLIST_TABLE(FIELD, KEY) \
+  FIELD(LimitFile, STRING(10)) \
+  FIELD(LimitID, ULONG) \
+  FIELD(FieldName, STRING(20)) \
+  FIELD(StringValue, STRING(30)) \
+  FIELD(NumericValue, ULONG) \
+  KEY(KEYLIMIT, DUP | NOCASE, LimitFile, LimitID, FieldName) \
+  KEY(KEYNUMERIC, DUP | NOCASE, LimitFile, LimitID, FieldName, NumericValue) \
+  KEY(KEYSTRING, DUP | NOCASE, LimitFile, LimitID, FieldName, StringValue)
+CVN_TABLE(LIMLIST, LL, "LimList", LIMLIST_TABLE)
 
-CVN_TABLE(MEMLIMIT, ML, "MemLimit", CVN_DATA_RECORDID_TABLE)
+// A user's favourite saved setting.
+#define MEMLIMIT_TABLE(FIELD, KEY) \
+  FIELD(RecordID, ULONG) \
+  FIELD(LimitID, ULONG) \
+  FIELD(UserID, STRING(10)) \
+  FIELD(FileName, STRING(12)) \
+  FIELD(ReportName, STRING(30)) \
+  FIELD(ReportTitle, STRING(40)) \
+  KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
+  KEY(KEYUSERID, DUP, UserID, ReportName)
+CVN_TABLE(MEMLIMIT, ML, "MemLimit", MEMLIMIT_TABLE)
 
 CVN_TABLE(GLLIMITS, GLL, "GLLimits", CVN_DATA_RECORDID_TABLE)
 

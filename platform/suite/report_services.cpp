@@ -1,0 +1,169 @@
+#include "platform/suite/report_services.h"
+
+#include <cctype>
+#include <fstream>
+#include <mutex>
+
+#include "platform/data/globals.h"
+#include "platform/data/mail.h"
+#include "platform/data/tables.h"
+#include "platform/framework/file_manager.h"
+#include "platform/rt/files.h"
+#include "platform/rt/picture.h"
+#include "platform/rt/strings.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/message.h"
+#include "platform/ui/template.h"
+#include "platform/ui/window.h"
+
+CVN_WINDOW_TEMPLATES(suite_report_services, "platform$misc", R"TPL(
+# The value list of a saved report setting (UPDATELIMLIST).
+window LIMLIST$WINDOW "Edit List" at(0,0,180,190) font("Segoe UI",9) centre
+  list at(4,4,172,140) use(?Values) format("160L(2)~Value~@s30@")
+  entry @s30 at(4,150,120,10) use(?Value)
+  button "&Add" at(128,148,48,14) use(?Add)
+  button "&Remove" at(4,170,60,14) use(?Remove)
+  button "Close" at(128,170,48,14) use(?Close) std(close)
+end
+)TPL")
+
+namespace suite {
+namespace {
+
+std::mutex g_exportMutex;
+std::string g_lastExport;
+
+std::string iniOfSetup() {
+  std::string folder = INIPATH.clip();
+  if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += '\\';
+  return folder + "CVSetup.ini";
+}
+
+bool limlistIsNumber(const std::string& s) {
+  if (s.empty() || s.size() > 9) return false;
+  for (char c : s)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string lastReportExport() {
+  std::lock_guard lk(g_exportMutex);
+  return g_lastExport;
+}
+
+std::string reportMailSender(std::string_view iniFile) {
+  data::MailServer s = data::mailServerFromIni(iniFile);
+  if (s.user.find('@') != std::string::npos) return s.user;
+  return "payroll@" + (s.host.empty() ? std::string("localhost") : s.host);
+}
+
+}  // namespace suite
+
+bool VEDIZUZOredove(std::string_view pdfFile, std::string_view toAddress, std::string_view toName,
+                    std::string_view subject, std::string_view message) {
+  const std::string ini = suite::iniOfSetup();
+  data::MailServer server = data::mailServerFromIni(ini);
+  data::MailMessage m;
+  m.from = suite::reportMailSender(ini);
+  m.to = rt::clip(toAddress);
+  m.toName = rt::clip(toName);
+  m.subject = rt::clip(subject);
+  m.body = rt::clip(message);
+  m.attachments = {rt::clip(pdfFile)};
+  std::string error;
+  if (!data::sendMail(server, m, error)) {
+    ui::Message("The e-mail could not be sent:|" + error, "Email Not Sent", ui::Icon::Exclamation);
+    return false;
+  }
+  return true;
+}
+
+void REPORTEXPORT() {
+  std::string file = DATAPATH.clip();
+  if (!file.empty() && file.back() != '\\' && file.back() != '/') file += '\\';
+  std::string name = REPORTFILTER.clip();
+  file += (name.empty() ? std::string("Report") : name) + ".txt";
+  {
+    std::lock_guard lk(suite::g_exportMutex);
+    suite::g_lastExport.clear();
+  }
+  if (!ui::FileDialog("Export Report", file, "Text Files|*.txt|All Files|*.*", ui::FileFlag::Save)) return;
+  std::ofstream out(rt::nativePath(file), std::ios::binary | std::ios::trunc);
+  for (long i = 1; out && i <= RXQUEUE.records(); ++i) out << RXQUEUE.row(i).Text.clip() << "\r\n";
+  out.close();
+  if (!out) {
+    ui::Message("The export file could not be written:|" + file, "Export Report", ui::Icon::Exclamation);
+    return;
+  }
+  std::lock_guard lk(suite::g_exportMutex);
+  suite::g_lastExport = file;
+}
+
+void UPDATELIMLIST() {
+  const std::string owner = JOBFIELD.clip(), listName = REPORTFILTER.clip();
+  const unsigned long limitId = PRLIM.LimitID;
+  fw::access(LL.file()).Open();
+  std::vector<std::pair<std::string, long long>> values;   // shown text, row position
+  auto load = [&] {
+    values.clear();
+    LL.LimitFile = owner;
+    LL.LimitID = limitId;
+    LL.FieldName = listName;
+    if (!db::set(LL.KEYLIMIT, LL.KEYLIMIT)) return;
+    while (db::next(LL.file())) {
+      if (rt::upper(LL.LimitFile.clip()) != rt::upper(owner) || LL.LimitID != limitId ||
+          rt::upper(LL.FieldName.clip()) != rt::upper(listName))
+        break;
+      std::string shown = LL.StringValue.clip();
+      if (shown.empty()) shown = std::to_string(static_cast<unsigned long>(LL.NumericValue));
+      values.emplace_back(shown, db::position(LL.file()));
+    }
+  };
+  load();
+  auto w = ui::loadWindow(suite_report_services_templates(), "LIMLIST$WINDOW");
+  w->procedure = "UPDATELIMLIST";
+  w->caption = "Edit List: " + listName;
+  std::string typed;
+  w->bindUse("?Value", ui::bind(typed));
+  const int fList = w->feq("?Values"), fAdd = w->feq("?Add"), fRemove = w->feq("?Remove");
+  (*w)[fList].rows = ui::rowsFrom([&] { return static_cast<long>(values.size()); },
+                                  [&](long row, int) { return values[static_cast<std::size_t>(row - 1)].first; });
+  w->open();
+  while (w->accept()) {
+    if (w->event() != ui::Event::Accepted) continue;
+    if (w->field() == fAdd) {
+      std::string v = rt::clip(typed);
+      while (!v.empty() && v.front() == ' ') v.erase(v.begin());
+      if (v.empty()) continue;
+      bool present = false;
+      for (const auto& [shown, pos] : values) present = present || shown == v;
+      if (!present) {
+        db::clear(LL.file());
+        LL.LimitFile = owner;
+        LL.LimitID = limitId;
+        LL.FieldName = listName;
+        LL.StringValue = v;
+        if (suite::limlistIsNumber(v)) {
+          LL.NumericValue = static_cast<unsigned long>(std::stoul(v));
+          LL.StringValue = "";
+        }
+        if (!db::add(LL.file()))
+          ui::Message(rt::error() + " Inserting LimList", "Edit List", ui::Icon::Exclamation);
+      }
+      typed.clear();
+      load();
+      w->display();
+    } else if (w->field() == fRemove) {
+      long row = (*w)[fList].selected;
+      if (row >= 1 && row <= static_cast<long>(values.size())) {
+        if (db::getPosition(LL.file(), values[static_cast<std::size_t>(row - 1)].second)) db::del(LL.file());
+        load();
+        w->display();
+      }
+    }
+  }
+  fw::access(LL.file()).Close();
+}
+

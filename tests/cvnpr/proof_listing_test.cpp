@@ -1,0 +1,323 @@
+// The proof listing through the report run: its pages, its PDF, its export lines and its e-mail.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "cvnpr/batches/batches.h"
+#include "cvnpr/frame/report_kit.h"
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/framework/report_run.h"
+#include "platform/report/pagefile.h"
+#include "platform/report/preview.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/files.h"
+#include "platform/rt/ini.h"
+#include "platform/suite/report_services.h"
+#include "platform/framework/file_manager.h"
+#include "platform/ui/headless.h"
+#include "tests/cvnpr/smtp_sink.h"
+#include "tests/fixtures/company.h"
+
+namespace {
+
+std::string proofShell(const std::string& cmd) {
+  std::string out;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return out;
+  char buf[4096];
+  std::size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  pclose(p);
+  return out;
+}
+
+std::string proofReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream o;
+  o << in.rdbuf();
+  return o.str();
+}
+
+class ProofListingTest : public ::testing::Test {
+ protected:
+  testfx::Company co;
+  std::string dumps;            // the page dumps of the last run, page after page
+  int pages = 0;
+  unsigned long detailId = 0;
+  fw::ReportServices kept;
+
+  void SetUp() override {
+    ASSERT_TRUE(co.ok());
+    data::resetGlobals();
+    INIPATH = co.folder();
+    DATAPATH = co.folder();
+    USERID = "ABC";
+    COMPANYNAME = "Tessaly Builders";
+    GLO.PRINTPREVIEW = 1;
+    cvnpr::GeneratePdfFlag = 0;
+    ASSERT_TRUE(co.addUser("ABC", 1, 1, "11111111111111111111", [](USERFILE_Record& u) {
+      u.ShowPayAmounts = 1;
+      u.ExecutivePayroll = 1;
+      u.EmailMessage = "Here is the proof listing.";
+    }));
+    co.open(SYS.file());
+    db::clear(SYS.file());
+    SYS.CompanyName = "Tessaly Builders";
+    SYS.RegularHoursLimit = 40;
+    SYS.VacationPay = "5100";
+    SYS.VacationTitle = "Vacation Pay";
+    ASSERT_TRUE(db::add(SYS.file()));
+    ASSERT_TRUE(co.addEmployee(7, "Smith", "Ann", 1, [](PREMP_Record& e) { e.PayPeriods = 26; }));
+    ASSERT_TRUE(co.addEmployee(8, "Brown", "Bob", 1, [](PREMP_Record& e) { e.PayPeriods = 52; }));
+    ASSERT_TRUE(co.addEmployee(9, "Adams", "Cid", 1, [](PREMP_Record& e) { e.PayPeriods = 52; }));
+    co.open(JCH.file());
+    db::clear(JCH.file());
+    JCH.JobID = "1001";
+    JCH.JobName = "Harbor Bridge";
+    ASSERT_TRUE(db::add(JCH.file()));
+    co.open(PRB.file());
+    db::clear(PRB.file());
+    PRB.BatchID = 1;
+    PRB.Description = "Week 12";
+    ASSERT_TRUE(db::add(PRB.file()));
+    addTimesheet(101, 7);
+    addLine(101, 7, 1, [](PRTIMDET_Record& d) {
+      d.DetailType = "Job";
+      d.JobID = "1001";
+      d.CostCode = "200";
+      d.RegHours = 85;
+      d.RegRate = 20;
+      d.RegEarnings = 1700;
+    });
+    addLine(101, 7, 5, [](PRTIMDET_Record& d) {
+      d.Description = "Uniform";
+      d.Amount = 25;
+    });
+    addTimesheet(102, 8);
+    addLine(102, 8, 1, [](PRTIMDET_Record& d) {
+      d.DetailType = "G/L Account";
+      d.GLAccount = "5100";
+      d.OvtHours = 4;
+      d.OvtRate = 30;
+      d.OvtEarnings = 120;
+    });
+    co.open(PRLIM.file());
+    db::clear(PRLIM.file());
+    PRLIM.LimitID = 1;
+    PRLIM.Report = cvnpr::kTimeProofReport;
+    PRLIM.ReportTitle = "All";
+    PRLIM.IncludeGL = PRLIM.IncludeJobs = PRLIM.IncludeEquipment = 1;
+    PRLIM.PrintOrder = "I";
+    PRLIM.LocalTax = 1;
+    ASSERT_TRUE(db::add(PRLIM.file()));
+    TAGQUE->TAGPTR = 1;
+    TAGQUE.add();
+    REPORTFILTER = "1";
+    report::PrinterSetup ps;
+    ps.spoolFolder = co.folder() + "/spool";
+    report::setPrinterSetup(ps);
+    cvnpr::UseReportKit();
+    kept = fw::reportServices();
+  }
+  void TearDown() override {
+    fw::setReportServices(kept);
+    report::setPrinterSetup({});
+    data::resetGlobals();
+  }
+
+  void addTimesheet(unsigned long id, int emp, const char* type = "T") {
+    co.open(PRTH.file());
+    db::clear(PRTH.file());
+    PRTH.TimesheetID = id;
+    PRTH.EmployeeID = static_cast<std::uint16_t>(emp);
+    PRTH.BatchID = "1";
+    PRTH.Type = type;
+    ASSERT_TRUE(db::add(PRTH.file())) << rt::error();
+  }
+  void addLine(unsigned long ts, int emp, int kind, const std::function<void(PRTIMDET_Record&)>& more) {
+    co.open(PRTD.file());
+    db::clear(PRTD.file());
+    PRTD.TimesheetID = static_cast<std::int32_t>(ts);
+    PRTD.EmployeeID = static_cast<std::uint16_t>(emp);
+    PRTD.RecordType = static_cast<std::uint8_t>(kind);
+    PRTD.Date = rt::date(3, 14, 2026);
+    PRTD.DetailID = ++detailId;
+    PRTD.InputOrder = static_cast<std::uint16_t>(detailId);
+    more(PRTD.record());
+    ASSERT_TRUE(db::add(PRTD.file())) << rt::error();
+  }
+
+  // The PDF step keeps the page dumps and writes the PDF as the module does.
+  void captureDumps() {
+    fw::ReportServices s = kept;
+    auto writer = kept.writePdf;
+    s.writePdf = [this, writer](const report::Report& r, const std::vector<std::string>& files,
+                                const std::string& file, bool view) {
+      dumps.clear();
+      pages = static_cast<int>(files.size());
+      for (const std::string& f : files) dumps += report::dumpPageFile(f) + "\n";
+      return writer(r, files, file, view);
+    };
+    fw::setReportServices(s);
+  }
+};
+
+TEST_F(ProofListingTest, PagesShowTheBatchTotalsSummaryAndMissingEmployees) {
+  captureDumps();
+  const std::string pdf = co.folder() + "/proof.pdf";
+  ui::Script s;
+  s.on("PRINTPREVIEW").expect("?PageOf", "Page 1 of 2").press("?Option2");
+  s.file(pdf);
+  s.answer("View PDF?", "&No");
+  s.run(PrintTimeProof);
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_EQ(GLOBALRESPONSE, 1);
+  EXPECT_EQ(pages, 2);
+  for (const char* text : {"\"Batch:", "\"Week 12", "\"(7) Ann Smith", "\"Harbor Bridge", " 1,700.00\"",
+                           "\"Uniform", " -25.00\"", "\"(8) Bob Brown", "\"Vacation Pay", "\"Employee Totals",
+                           "\"Batch Totals", "\"* Ann Smith",
+                           "\"Limit for regular hours in the System Setup is set for 40 hours/week.",
+                           "\"5.00 hours will be converted to overtime during posting.",
+                           "\"Active Employees Not Included In This Proof Listing", "\"Cid Adams",
+                           "\"List of Missing Active Employees Included", "\"Tessaly Builders"})
+    EXPECT_NE(dumps.find(text), std::string::npos) << text << "\n" << dumps;
+  // the deduction line changes neither the employee's gross nor the batch's
+  EXPECT_EQ(dumps.find(" 1,675.00\""), std::string::npos);
+  EXPECT_NE(dumps.find(" 1,820.00\""), std::string::npos);   // batch gross: 1,700 + 120
+  // Ann before Bob (employee number order), and the summary comes after the batch
+  EXPECT_LT(dumps.find("(7) Ann Smith"), dumps.find("(8) Bob Brown"));
+  EXPECT_LT(dumps.find("Batch Totals"), dumps.find("* Ann Smith"));
+
+  // the PDF holds the same text; the page files are gone
+  ASSERT_TRUE(rt::fileExists(pdf));
+  std::string text = proofShell("pdftotext -layout '" + pdf + "' -");
+  for (const char* t : {"Payroll Batch Proof Listing", "(7) Ann Smith", "Batch Totals", "* Ann Smith", "Cid Adams"})
+    EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+}
+
+TEST_F(ProofListingTest, FilteredOutBatchAndMissingSettingTellWhy) {
+  struct Case {
+    const char* filter;
+    bool datesOutside;
+    const char* expected;
+  } cases[] = {
+      {"1", true, "This batch contains no transactions within specified limits!"},
+      {"99", false, "Your Limits have excluded both records!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    REPORTFILTER = c.filter;
+    PRLIM.LimitID = 1;
+    ASSERT_TRUE(db::get(PRLIM.KEYLIMITID));
+    PRLIM.SelectedDates = c.datesOutside ? 1 : 0;
+    PRLIM.DateFrom = rt::date(1, 1, 2020);
+    PRLIM.DateTo = rt::date(1, 31, 2020);
+    ASSERT_TRUE(db::put(PRLIM.file()));
+    captureDumps();
+    dumps.clear();
+    ui::Script s;
+    if (c.datesOutside) {
+      s.on("PRINTPREVIEW").press("?Option2");
+      s.file(co.folder() + "/limits.pdf");
+      s.answer("View PDF?", "&No");
+    } else {
+      s.answer("Nothing to Print...", "&Ok");
+    }
+    s.run(PrintTimeProof);
+    ASSERT_EQ(s.failure(), "");
+    if (c.datesOutside) {
+      EXPECT_NE(dumps.find(c.expected), std::string::npos) << dumps;
+    } else {
+      EXPECT_TRUE(s.shown(c.expected));
+    }
+  }
+}
+
+TEST_F(ProofListingTest, EmployeeListFromTheValueListEditorSelectsAndEndsTheFooterWholeNumbers) {
+  // the value list as the user keeps it: employee 8, then numbers enough to pass 100 characters
+  co.open(LL.file());
+  PRLIM.LimitID = 1;
+  ASSERT_TRUE(db::get(PRLIM.KEYLIMITID));
+  ui::Script edit;
+  edit.on("UPDATELIMLIST").type("?Value", "8").press("?Add");
+  for (int n = 1000; n < 1025; ++n) edit.on("UPDATELIMLIST").type("?Value", std::to_string(n)).press("?Add");
+  edit.on("UPDATELIMLIST").type("?Value", "8").press("?Add").press("Close");   // a value already listed
+  JOBFIELD = "PRLimits";
+  REPORTFILTER = "EmployeeID";
+  edit.run(UPDATELIMLIST);
+  ASSERT_EQ(edit.failure(), "");
+  EXPECT_EQ(db::records(LL.file()), 26);
+
+  PRLIM.LimitID = 1;
+  ASSERT_TRUE(db::get(PRLIM.KEYLIMITID));
+  PRLIM.SelectedEmployees = 2;
+  ASSERT_TRUE(db::put(PRLIM.file()));
+  REPORTFILTER = "1";
+  captureDumps();
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(co.folder() + "/list.pdf");
+  s.answer("View PDF?", "&No");
+  s.run(PrintTimeProof);
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_EQ(dumps.find("(7) Ann Smith"), std::string::npos);
+  EXPECT_NE(dumps.find("(8) Bob Brown"), std::string::npos);
+  EXPECT_NE(dumps.find("\"Employees: 8 1000 1001 1002 1003 1004 1005 1006 1007 1008 1009 1010 1011 1012 1013 1014 1015"
+                       "...  "),
+            std::string::npos)
+      << dumps;
+}
+
+TEST_F(ProofListingTest, ExportWritesTheLinesAndTheLimits) {
+  const std::string file = co.folder() + "/proof.txt";
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option3");
+  s.file(file);
+  s.run(PrintTimeProof);
+  ASSERT_EQ(s.failure(), "");
+  std::string text = proofReadFile(file);
+  EXPECT_NE(text.find("1\t7\tAnn Smith\t3/14/2026\t85.00\t0.00\t0.00\t1700.00\t1001     200\tHarbor Bridge\r\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("1\t7\tAnn Smith\t3/14/2026\t0.00\t0.00\t0.00\t-25.00\tInvalid Account\tUniform\r\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\r\nReport Parameters:\r\nList of Missing Active Employees Included\r\n"), std::string::npos)
+      << text;
+}
+
+TEST_F(ProofListingTest, EmailSendsThePdfToTheConfiguredServer) {
+  testfx::SmtpSink sink;
+  rt::putIni("Email", "Server", "127.0.0.1", co.folder() + "/CVSetup.ini");
+  rt::putIni("Email", "Port", std::to_string(sink.port()), co.folder() + "/CVSetup.ini");
+  MM.TOADDRESS = "ann@example.com";
+  MM.TONAME = "Ann Smith";
+  MM.SUBJECT = "Proof listing";
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option1");
+  s.run(PrintTimeProof);
+  ASSERT_EQ(s.failure(), "");
+  // e-mailing writes the PDF under the default name without asking
+  EXPECT_TRUE(rt::fileExists(co.folder() + "/Timesheet Proof Listing.pdf"));
+  auto messages = sink.messages();
+  ASSERT_EQ(messages.size(), 1u);
+  const std::string& m = messages[0];
+  EXPECT_NE(m.find("To: Ann Smith <ann@example.com>"), std::string::npos) << m.substr(0, 400);
+  EXPECT_NE(m.find("Subject: Proof listing"), std::string::npos);
+  EXPECT_NE(m.find("Content-Type: application/pdf; name=\"Timesheet Proof Listing.pdf\""), std::string::npos);
+  // the attachment is the PDF: its base64 starts with "%PDF-"
+  std::size_t body = m.find("filename=\"Timesheet Proof Listing.pdf\"\r\n\r\n");
+  ASSERT_NE(body, std::string::npos);
+  EXPECT_EQ(m.substr(body + 42, 7), "JVBERi0");
+  bool rcpt = false;
+  for (const std::string& c : sink.commands()) rcpt = rcpt || c == "RCPT TO:<ann@example.com>";
+  EXPECT_TRUE(rcpt);
+}
+
+}  // namespace
