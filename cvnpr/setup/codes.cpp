@@ -177,8 +177,6 @@ void RunRateForm(bool liability) {
       w.bindUse("?StateCode", ui::bindRef(rates().fieldRef(liability ? "StateLBCode" : "StateWCCode")));
       w.bindUse("?EmployerRate", ui::bindRef(rates().fieldRef("EmployerRate")));
       w.bindUse("?EmployeeRate", ui::bindRef(rates().fieldRef("EmployeeRate")));
-      w.bindUse("?CodeDescription", ui::bindRef(codes().fieldRef("Description")));
-      w.bindUse("?STATECODEPROMPT", ui::bind(STATECODEPROMPT));
       codeFeq = w.feq("?Code");
       AddHistoryField(codeFeq, liability ? "LBID" : "WCID");
       AddHistoryField(w.feq("?StateCode"), liability ? "StateLBCode" : "StateWCCode");
@@ -194,6 +192,7 @@ void RunRateForm(bool liability) {
       if ((liability ? PRS.LBBase : PRS.WCBase) == 3)
         for (const char* c : {"?EmployerRate", "?EmployeeRate"}) w[w.feq(c)].picture = "@n$-10.5b";
       STATECODEPROMPT = PRS.StateName.clip() + " Code";
+      w.setText(w.feq("?STATECODEPROMPT"), STATECODEPROMPT);
       ShowDescription();
       frame.Open(*this, {OkControl});
       return rc;
@@ -203,6 +202,7 @@ void RunRateForm(bool liability) {
       db::clear(codes());
       codes().fieldRef(liability ? "LBID" : "WCID").set(rates().fieldRef(liability ? "LBID" : "WCID").get());
       if (!db::get(liability ? PRL.KEYLBID : PRWC.KEYWCID)) db::clear(codes());
+      W().setText(W().feq("?CodeDescription"), rt::clip(codes().fieldRef("Description").get().toString()));
       W().display(0);
     }
     int TakeEvent() override {

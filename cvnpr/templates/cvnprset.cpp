@@ -582,7 +582,7 @@ window STRATE$WINDOW "Workers Comp Rate" at(0,0,240,130) font("Segoe UI",9) icon
   button "..." at(142,8,12,10) use(?LookupCode)
   prompt "Code Description:" at(6,22,80,10) use(?DescriptionPrompt)
   string @s30 at(90,22,140,10) use(?CodeDescription)
-  string @s30 at(6,36,80,10) use(?STATECODEPROMPT)
+  string "" at(6,36,80,10) use(?STATECODEPROMPT)
   entry @s20 at(90,36,90,10) use(?StateCode)
   prompt "Employer Rate" at(6,52,80,10) use(?EmployerPrompt)
   entry @n10.5~%~b at(90,52,60,10) use(?EmployerRate)
