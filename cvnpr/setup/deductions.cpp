@@ -81,11 +81,12 @@ class DeductionForm : public FramedWindow {
   int Init() override {
     (void)cvnprset_codes_templates();
     Errors = &cvnpr::Errors();
+    // The window shows "Gross Wage" for the stored "Gross" (the row as opened is compared in that form).
+    if (PRD.LimitBase.clip() == "Gross") PRD.LimitBase = "Gross Wage";
     int rc = WindowManager::Init();
     if (rc != fw::Level::Benign) return rc;
     db::clear(SYS);
     if (!(db::set(SYS.file()) && db::next(SYS))) db::clear(SYS);
-    if (PRD.LimitBase.clip() == "Gross") PRD.LimitBase = "Gross Wage";
     ui::Window& w = W();
     if (Request == fw::InsertRecord) w.caption = "Adding a Standard Deduction  (New)";
     else if (Request == fw::ChangeRecord) w.caption = "Changing a Standard Deduction  (" + PRD.Description.clip() + ")";
@@ -265,10 +266,12 @@ class DeductionForm : public FramedWindow {
   bool changedAtSave = false;
   // The stored forms of the box 12 code and the limit base, right before the row is written.
   int SaveRecord() override {
-    PRD.Box12Code = Box12CodeOf(PRD.SeparateAPLineItems == 1 ? accBox12 : box12);
+    // (the change test reads the screen into the record first)
+    const std::string code = Box12CodeOf(PRD.SeparateAPLineItems == 1 ? accBox12 : box12);
+    changedAtSave = (RecordChanged() || code != PRD.Box12Code.clip()) && Incomplete() == 0;
+    PRD.Box12Code = code;
     const bool gross = PRD.LimitBase.clip() == "Gross Wage";
     if (gross) PRD.LimitBase = "Gross";
-    changedAtSave = RecordChanged() && Incomplete() == 0;
     const int rc = FramedWindow::SaveRecord();
     if (rc != fw::Level::Benign && gross) PRD.LimitBase = "Gross Wage";
     return rc;
