@@ -470,6 +470,21 @@ void EditCompanyAPInvoiceSettings() {
 
 }  // namespace cvnpr
 
+namespace cvnpr {
+
+std::uint32_t CountBatchInvoices(std::uint16_t batch) {
+  std::uint32_t n = 0;
+  const APINVB_Record keep = APIB.record();
+  db::clear(APIB);
+  APIB.BatchNo = std::to_string(batch);
+  if (db::set(APIB.KEYBATCHNO, APIB.KEYBATCHNO))
+    while (db::next(APIB) && rt::Value(APIB.BatchNo.clip()).toLong() == batch) ++n;
+  APIB.record() = keep;
+  return n;
+}
+
+}  // namespace cvnpr
+
 void SelectAPBatchPR() {
   using namespace cvnpr;
   (void)cvnprset_codes_templates();
@@ -493,18 +508,10 @@ void SelectAPBatchPR() {
       list.AddField("APB:Description");
       list.AddField(rt::Ref::of(BatchQuantity));
       list.onRow = [this] {
-        BatchQuantity = CountInvoices(APB.BatchID);
+        BatchQuantity = CountBatchInvoices(APB.BatchID);
       };
       OpenList();
       return rc;
-    }
-    static std::uint32_t CountInvoices(std::uint16_t batch) {
-      std::uint32_t n = 0;
-      db::clear(APIB);
-      APIB.BatchNo = std::to_string(batch);
-      if (db::set(APIB.KEYBATCHNO, APIB.KEYBATCHNO))
-        while (db::next(APIB) && rt::Value(APIB.BatchNo.clip()).toLong() == batch) ++n;
-      return n;
     }
   };
   List wm(std::move(d), APB.file(), {.insert = "", .change = "", .del = "", .stripe = true});

@@ -167,9 +167,15 @@ class OtherPayForm : public FramedWindow {
     return FramedWindow::TakeEvent();
   }
 
+  // "None" of a state list is stored blank (after the change test, which reads the screen again).
   int SaveRecord() override {
     changedAtSave = RecordChanged() && Incomplete() == 0;
+    BlankNoneStates();
     return FramedWindow::SaveRecord();
+  }
+  static void BlankNoneStates() {
+    for (auto* s : {&PRO.TaxState, &PRO.UnempState, &PRO.WCState, &PRO.LBState})
+      if (s->clip() == "No") *s = "";
   }
 
   int TakeAccepted() override {
@@ -200,8 +206,7 @@ class OtherPayForm : public FramedWindow {
       return fw::Level::Notify;
     }
     Update();
-    for (auto* s : {&PRO.TaxState, &PRO.UnempState, &PRO.WCState, &PRO.LBState})
-      if (s->clip() == "No") *s = "";
+    BlankNoneStates();
     if (PRO.Description.clip().empty()) {
       ui::Beep(ui::Sound::Exclamation);
       Select(descFeq);

@@ -6,6 +6,7 @@
 // the chosen row left in the table's buffer).
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 void BrowsePRWC();             // workers compensation codes, edited in place
@@ -79,6 +80,9 @@ std::string Box12EntryOf(const std::string& code);
 // The highest deduction number: the timesheet, fringe and union lines that name a deduction hold its
 // number in one byte.
 inline constexpr int kMaxDeductionNumber = 255;
+
+// The unposted payables invoices of a batch (APINVB by its batch number text).
+std::uint32_t CountBatchInvoices(std::uint16_t batch);
 
 // The menu's way to the payables settings of the federal payments: reads the company record, runs
 // APInvoiceSetup on it and stores it (a failed write is reported).
