@@ -321,6 +321,35 @@ TEST_F(PayTest, LocalityDefaultsBatchCheckAndAudit) {
   EXPECT_DOUBLE_EQ(PRTI.Rate, 0.5);
 }
 
+// A stored locality keeps its code (its lines, employees and other pay types name it); a new one that
+// is cancelled takes the lines typed under its code along.
+TEST_F(PayTest, LocalityCodeIsFixedAndACancelledNewOneLeavesNoLines) {
+  db::clear(PRS);
+  PRS.StateID = "UT";
+  ASSERT_TRUE(db::add(PRS));
+  db::clear(PRLO);
+  PRLO.LocalID = "PROVO";
+  PRLO.StateID = "UT";
+  ASSERT_TRUE(db::add(PRLO));
+  ui::Script s;
+  s.on("UpdatePRLocal").type("?PRLO:LocalID", "OREM");
+  GLOBALREQUEST = 2;
+  s.run([] { UpdatePRLocal(); });
+  EXPECT_NE(s.failure().find("is disabled"), std::string::npos) << s.failure();
+
+  ui::Script s2;
+  s2.on("UpdatePRLocal").type("?PRLO:LocalID", "OREM").press("&Insert").type("?EIP:Minimum", "0").key(ui::Key::Tab)
+      .type("?EIP:Rate", "1").key(ui::Key::Enter).key(ui::Key::Esc, "?EIP:Minimum").press("Cancel");
+  GLOBALREQUEST = 1;
+  s2.run([] { UpdatePRLocal(); });
+  ASSERT_TRUE(s2.ok()) << s2.failure();
+  int lines = 0;
+  db::clear(PRTI);
+  if (db::set(PRTI.file()))
+    while (db::next(PRTI)) ++lines;
+  EXPECT_EQ(lines, 0);
+}
+
 // Every setup procedure of the menus opens on the demo company and closes again.
 TEST(SetupMenus, EveryNewSetupWindowOpensOnTheDemoCompany) {
   testfx::Company co;
