@@ -420,8 +420,12 @@ void APInvoiceSetup() {
           }
       return FramedWindow::TakeEvent();
     }
+    // The close box closes as the Close button does, after the same check.
     int TakeCloseEvent() override {
-      Update();
+      if (Response == 0 && closeFeq) {
+        Press(closeFeq);
+        return fw::Level::Notify;
+      }
       return FramedWindow::TakeCloseEvent();
     }
     int TakeAccepted() override {
@@ -432,13 +436,12 @@ void APInvoiceSetup() {
       }
       if (f && f == closeFeq) {
         Update();
-        const std::pair<std::uint32_t, std::uint16_t> rows[] = {{SYS.FEDTAXVENDORID, SYS.FEDTAXBATCH},
-                                                                {SYS.SSVENDORID, SYS.SSBATCH},
-                                                                {SYS.MCVENDORID, SYS.MCBATCH},
-                                                                {SYS.FEDUNEMPVENDORID, SYS.FEDUNEMPBATCH}};
+        // (packed record fields are read by value)
+        const std::uint32_t vendors[] = {SYS.FEDTAXVENDORID, SYS.SSVENDORID, SYS.MCVENDORID, SYS.FEDUNEMPVENDORID};
+        const std::uint16_t batchIds[] = {SYS.FEDTAXBATCH, SYS.SSBATCH, SYS.MCBATCH, SYS.FEDUNEMPBATCH};
         const char* const batches[] = {"?SYS:FEDTAXBATCH", "?SYS:SSBATCH", "?SYS:MCBATCH", "?SYS:FEDUNEMPBATCH"};
         for (int i = 0; i < 4; ++i)
-          if (rows[i].first != 0 && rows[i].second == 0) {
+          if (vendors[i] != 0 && batchIds[i] == 0) {
             ui::Message("Please supply a batch number.", "Missing Batch Number", ui::Icon::Information);
             Select(W().feq(batches[i]));
             return fw::Level::Notify;

@@ -19,10 +19,8 @@
 CVN_USE_WINDOW_TEMPLATES(cvnprset_codes);
 
 namespace cvnpr {
-namespace {
 
-// "12.500 per Day"; "None" for a rate of 0.
-std::string RateDescription(double rate, const std::string& unit) {
+std::string PayItemRateText(double rate, const std::string& unit) {
   if (rate == 0) return "None";
   std::string digits = rt::Decimal::fromDouble(rate, 3).toString();
   // three decimals with thousands separators
@@ -39,7 +37,6 @@ std::string RateDescription(double rate, const std::string& unit) {
   return (negative ? "-" : "") + grouped + "." + frac + " per " + unit;
 }
 
-}  // namespace
 }  // namespace cvnpr
 
 void UpdatePRPayItm() {
@@ -216,7 +213,7 @@ void UpdatePRPayPak() {
       items.AddField("PRPI:Description");
       items.AddField(rt::Ref::of(rate));
       items.AddField("PRPI:RecordID");
-      items.onRow = [this] { rate = RateDescription(PRPI.Rate, PRPI.UnitName.clip()); };
+      items.onRow = [this] { rate = PayItemRateText(PRPI.Rate, PRPI.UnitName.clip()); };
       items.Init();
       if (Request == fw::ViewRecord) {
         w[w.feq("?PRPP:Description")].readOnly = true;

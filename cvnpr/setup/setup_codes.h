@@ -62,6 +62,9 @@ struct HourlyRates {
 };
 HourlyRates ApplyShift(int type, const HourlyRates& rates, const HourlyRates& amounts, double percent);
 
+// The "Rate" column of a pay item: "12.500 per Day", "1,250.000 per Week"; "None" for a rate of 0.
+std::string PayItemRateText(double rate, const std::string& unit);
+
 // A distribution as text: "Distribute", an account, or a cost code (padded to COSTCODELEN) and a
 // cost type letter (L M S E G B).
 struct Distribution {

@@ -104,7 +104,7 @@ TEST_F(PayTest, CraftFormDefaultsAndMultiplier) {
   db::clear(PRC);
   PRC.CertifiedID = "CARP";
   ASSERT_TRUE(db::get(PRC.KEYCERTIFIEDID));
-  EXPECT_DOUBLE_EQ(PRC.PremiumRate, 60);
+  EXPECT_DOUBLE_EQ(double(PRC.PremiumRate), 60);
   EXPECT_EQ(logTexts(), std::vector<std::string>{"Added Certified Code (CARP) Carpenter"});
 }
 
@@ -122,7 +122,7 @@ TEST_F(PayTest, ShiftFormTypesAndRequiredEntries) {
   PRSH.ShiftID = "NITE";
   ASSERT_TRUE(db::get(PRSH.KEYSHIFTID));
   EXPECT_EQ(int(PRSH.Type), 1);
-  EXPECT_DOUBLE_EQ(PRSH.Percent, 10);
+  EXPECT_DOUBLE_EQ(double(PRSH.Percent), 10);
   EXPECT_EQ(PRSH.RegularAmount.value().toString(), "1.5");
 }
 
@@ -209,7 +209,13 @@ TEST_F(PayTest, PayPackageItemsAndTheirCostCode) {
   EXPECT_EQ(int(PRPI.PayType), 0);
   db::clear(PRPP);
   ASSERT_TRUE(db::set(PRPP.file()) && db::next(PRPP));
-  EXPECT_EQ(PRPI.PayPakID, PRPP.RecordID);
+  EXPECT_EQ(std::uint32_t(PRPI.PayPakID), std::uint32_t(PRPP.RecordID));
+}
+
+TEST(PayItemRate, RateColumnText) {
+  EXPECT_EQ(cvnpr::PayItemRateText(0, "Hour"), "None");
+  EXPECT_EQ(cvnpr::PayItemRateText(12.5, "Day"), "12.500 per Day");
+  EXPECT_EQ(cvnpr::PayItemRateText(1250, "Week"), "1,250.000 per Week");
 }
 
 TEST_F(PayTest, DistributionTextBothWays) {
@@ -318,7 +324,7 @@ TEST_F(PayTest, LocalityDefaultsBatchCheckAndAudit) {
   db::clear(PRTI);
   PRTI.LocalID = "PROVO";
   ASSERT_TRUE(db::set(PRTI.KEYLOCALID, 1) && db::next(PRTI));
-  EXPECT_DOUBLE_EQ(PRTI.Rate, 0.5);
+  EXPECT_DOUBLE_EQ(double(PRTI.Rate), 0.5);
 }
 
 // A stored locality keeps its code (its lines, employees and other pay types name it); a new one that
