@@ -6,6 +6,7 @@
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/frame/warnings.h"
 #include "cvnpr/setup/setup.h"
+#include "cvnpr/setup/setup_codes.h"
 #include "platform/framework/globals.h"
 #include "platform/rt/strings.h"
 
@@ -43,6 +44,34 @@ void RegisterModuleExports() {
   add("UpdateCTExemptions", "", UpdateCTExemptions);
   add("UpdateCTCredits", "", UpdateCTCredits);
   add("BrowseTimeProofLimits", "Timesheet Proof Listing", BrowseTimeProofLimits);
+  // The codes, deductions and posting settings; the forms their lists open are offered only there.
+  add("BrowsePRWC", "Workers Compensation Codes", BrowsePRWC);
+  add("BrowsePRLiab", "General Liability Codes", BrowsePRLiab);
+  add("BrowsePRWCState", "Workers Comp Rates by State", BrowsePRWCState);
+  add("BrowsePRLBState", "General Liability Rates by State", BrowsePRLBState);
+  add("UpdatePRStWC", "", UpdatePRStWC);
+  add("UpdatePRStLiab", "", UpdatePRStLiab);
+  add("IncreaseStateWC", "", IncreaseStateWC);
+  add("IncreaseStateLB", "", IncreaseStateLB);
+  add("BrowsePRDed", "Standard Deductions / Employer Accruals", BrowsePRDed);
+  add("UpdatePRDed", "", UpdatePRDed);
+  add("DisplayEmpQ", "", DisplayEmpQ);
+  add("BrowsePRCert", "Certified Codes", BrowsePRCert);
+  add("UpdatePRCert", "", UpdatePRCert);
+  add("BrowsePROther", "Other Pay Types", BrowsePROther);
+  add("UpdatePROther", "", UpdatePROther);
+  add("BrowsePRShift", "Shift Differentials", BrowsePRShift);
+  add("UpdatePRShift", "", UpdatePRShift);
+  add("BrowsePRPayPak", "Pay Packages", BrowsePRPayPak);
+  add("UpdatePRPayPak", "", UpdatePRPayPak);
+  add("UpdatePRPayItm", "", UpdatePRPayItm);
+  add("UpdatePRLocal", "", UpdatePRLocal);
+  add("BrowsePRLocal", "Localities", BrowsePRLocal);
+  add("UpdatePRAccounts", "Payroll Accounts & Accrual Distribution", UpdatePRAccounts);
+  add("OfficeLookupPR", "", OfficeLookupPR);
+  add("APInvoiceSetup", "", APInvoiceSetup);
+  add("UpdatePRAPInvoiceSettings", "AP Invoice Creation Settings", cvnpr::EditCompanyAPInvoiceSettings);
+  add("SelectAPBatchPR", "Select an Invoice Batch", SelectAPBatchPR);
 }
 
 std::vector<ExportedProcedure>& registry() {

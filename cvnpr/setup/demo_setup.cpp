@@ -2,6 +2,7 @@
 // withholding lines of the federal tables, a few states with their tables, a province, and the
 // ledger accounts, payables vendors and batches the setup forms look up. Rows already there stay.
 #include "cvnpr/setup/setup.h"
+#include "cvnpr/setup/setup_codes.h"
 
 #include <vector>
 
@@ -194,7 +195,7 @@ bool FillDemoSetup() {
     APB.Description = description;
     if (!db::add(APB)) return false;
   }
-  return true;
+  return FillDemoCodes();
 }
 
 }  // namespace cvnpr

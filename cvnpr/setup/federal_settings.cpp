@@ -33,7 +33,7 @@ CVN_USE_WINDOW_TEMPLATES(cvnprset);
 namespace cvnpr {
 namespace {
 
-constexpr int kFedTaxForm = 1, kGLPicker = 10;
+constexpr int kFedTaxForm = 1, kFederalSettingsGLPicker = 10;
 
 // The logged fields in log order: field, text, kind (0 text, 1 rate, 2 amount).
 struct FedLogField {
@@ -113,7 +113,7 @@ class FederalForm : public FramedWindow {
     for (const auto& a : kFedAccounts) {
       auto l = std::make_unique<fw::LookupFieldClass>();
       l->Init(*this, {.entry = a[0], .button = a[1], .table = &GLM.file(), .key = "KEYACCOUNT",
-                      .keyField = "Account", .picker = kGLPicker});
+                      .keyField = "Account", .picker = kFederalSettingsGLPicker});
       lookups.push_back(std::move(l));
     }
     tables.AddSortOrder(&PRTT.KEYSTATEID);
@@ -327,7 +327,7 @@ void UpdatePRFed() {
   d.files = {&PRTT.file(), &PRTI.file(), &GLM.file(), &USL.file()};
   d.changeCaption = "Federal Tax Setup";
   d.procedures[kFedTaxForm] = UpdatePRFedTax;
-  d.procedures[kGLPicker] = BROWSEGLMASTER;
+  d.procedures[kFederalSettingsGLPicker] = BROWSEGLMASTER;
   GLOBALREQUEST = fw::ChangeRecord;
   {
     FederalForm wm(std::move(d));

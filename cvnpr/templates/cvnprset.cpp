@@ -558,3 +558,594 @@ window UNTABL$QUICKWINDOW "Union Fringe Benefit Tables" at(0,0,300,200) font("Se
   button "Close" at(252,180,44,16) use(?Close) std(close)
 end
 )TPL")
+
+// ---- Payroll setup, second block: workers compensation and liability codes and their state rates,
+// deductions, craft codes, other pay types, shifts, pay packages, localities, posting accounts and the
+// payables settings of the federal payments. Same source module, registered under the same name.
+CVN_WINDOW_TEMPLATES(cvnprset_codes, "cvnpr$cvnprset", R"TPL(
+# The workers compensation and general liability code lists (BrowsePRWC, BrowsePRLiab), edited in place.
+window CODES$QUICKWINDOW "Workers Compensation Craft Codes" at(0,0,260,220) font("Segoe UI",9) icon("pr.ico") resize alrt(F7,Insert)
+  list at(4,4,252,176) use(?List) vscroll format("38L(2)|M*~ID~@s8@80L(2)|M*~Description~@s30@")
+  button "&Select" at(4,184,44,14) use(?Select)
+  button "&Insert" at(52,184,44,14) use(?Insert)
+  button "&Change" at(100,184,44,14) use(?Change)
+  button "&Delete" at(148,184,44,14) use(?Delete)
+  button "" at(4,202,18,16) use(?SendTo) icon("sendto.ico") tip("Send List Contents To...")
+  button "Close" at(160,202,46,16) use(?Close) std(close)
+  button "Help" at(210,202,46,16) use(?Help)
+end
+
+# One rate row of a state (UpdatePRStWC, UpdatePRStLiab).
+window STRATE$WINDOW "Workers Comp Rate" at(0,0,240,130) font("Segoe UI",9) icon("pr.ico") alrt(F7,MouseRight) help("html/SU_PR_Tax_Tables.htm#su_workers_comp_tab_insert_or_change_a_workers_comp_or_liability_rate_screen")
+  prompt "Workers Comp Code" at(6,8,80,10) use(?CodePrompt)
+  entry @s8 at(90,8,50,10) use(?Code) alrt(F2)
+  button "..." at(142,8,12,10) use(?LookupCode)
+  prompt "Code Description:" at(6,22,80,10) use(?DescriptionPrompt)
+  string @s30 at(90,22,140,10) use(?CodeDescription)
+  string "" at(6,36,80,10) use(?STATECODEPROMPT)
+  entry @s20 at(90,36,90,10) use(?StateCode)
+  prompt "Employer Rate" at(6,52,80,10) use(?EmployerPrompt)
+  entry @n10.5~%~b at(90,52,60,10) use(?EmployerRate)
+  prompt "Employee Rate" at(6,66,80,10) use(?EmployeePrompt)
+  entry @n10.5~%~b at(90,66,60,10) use(?EmployeeRate)
+  button "OK" at(76,108,50,16) use(?OK) default
+  button "Cancel" at(130,108,50,16) use(?Cancel)
+  button "Help" at(184,108,50,16) use(?Help)
+end
+
+# Every rate row of every state, read only (BrowsePRWCState, BrowsePRLBState).
+window STRATES$QUICKWINDOW "Lookup State Workers Comp Rates" at(0,0,300,200) font("Segoe UI",9) icon("pr.ico") resize alrt(F7)
+  list at(4,4,292,170) use(?List) vscroll format("26L(2)|M~State~@s2@40L(2)|M~WC Craft~@s8@80L(2)|M~State WC Code~@s20@[39R(2)|M~Employer~@n10.3@56R(2)|M~Employee~@n10.3@]|~Rates~")
+  button "" at(4,180,18,16) use(?SendTo) icon("sendto.ico") tip("Send List Contents To...")
+  button "Close" at(250,180,46,16) use(?Close) std(close)
+end
+
+# Raising or lowering every rate of a state (IncreaseStateWC, IncreaseStateLB).
+window INCREASE$WINDOW "Modify Workers Comp Rates" at(0,0,300,220) font("Segoe UI",9) icon("pr.ico") alrt(F7)
+  option "Operation to Perform" at(4,2,150,36) use(?INCREASEDECREASE)
+    radio "Increase all rates by" at(10,12,120,10) use(?IncreaseRadio) value("Increase")
+    radio "Decrease all rates by" at(10,24,120,10) use(?DecreaseRadio) value("Decrease")
+  end
+  entry @n10.5~%~ at(160,18,60,10) use(?RATE)
+  button "Calculate" at(226,16,60,14) use(?Calculate)
+  list at(4,42,292,150) use(?List) vscroll format("39L(2)|M*~WC Craft~@s8@[45R(2)|M*~Current~@n10.5~%~b@45R(2)|M*~New~@n10.5~%~b@]|~Employer-Paid Rate~[45R(2)|M*~Current~@n10.5~%~b@45R(2)|M*~New~@n10.5~%~b@]|~Employee-Paid Rate~")
+  button "&OK" at(190,198,50,16) use(?OK) default
+  button "&Cancel" at(244,198,50,16) use(?Cancel)
+end
+
+# A deduction or an employer accrual (UpdatePRDed): the page of the row's kind is shown.
+window DED$WINDOW "Standard Deductions" at(0,0,440,330) font("Segoe UI",9) icon("pr.ico") alrt(F7,F10,MouseRight) help("html/SU_PR_Standard_Deductions.htm#su_insert_or_change_a_standard_deduction")
+  option "" at(4,2,300,14) use(?PRD:SeparateAPLineItems)
+    radio "Standard Deduction" at(10,4,90,10) use(?KindDeduction) value("0")
+    radio "Employer Accrual" at(110,4,90,10) use(?KindAccrual) value("1")
+  end
+  group "General Deduction Information" at(4,18,214,188) use(?DedGeneral)
+    prompt "Deduction Number" at(10,30,80,10) use(?PRD:DedNumber:Prompt)
+    entry @n3 at(96,30,30,10) use(?PRD:DedNumber)
+    prompt "Description" at(10,44,80,10) use(?PRD:Description:Prompt)
+    entry @s25 at(96,44,110,10) use(?PRD:Description) alrt(Ctrl+MouseLeft)
+    prompt "Abbreviation" at(10,58,80,10) use(?PRD:Abbreviation:Prompt)
+    entry @s6 at(96,58,40,10) use(?PRD:Abbreviation) alrt(Ctrl+MouseLeft)
+    prompt "GL Account" at(10,72,80,10) use(?PRD:GLAccount:Prompt)
+    entry @s12 at(96,72,60,10) use(?PRD:GLAccount) alrt(F2)
+    button "..." at(158,72,12,10) use(?LookupGLAccount)
+    prompt "Type" at(10,86,80,10) use(?PRD:Type:Prompt)
+    droplist at(96,86,100,10) use(?PRD:Type) from("Flat Amount|Percent of Gross|Percent of Net|Amount per Hour")
+    prompt "Limit Based On" at(10,100,80,10) use(?PRD:LimitBase:Prompt)
+    droplist at(96,100,100,10) use(?PRD:LimitBase) from("Gross Wage|Deduction") tip("Gross: the deduction stops when year-to-date gross pay reaches the limit; Deduction: when the amount deducted reaches it")
+    prompt "Default Limit" at(10,114,80,10) use(?PRD:Limit:Prompt)
+    entry @n13.2b at(96,114,60,10) use(?PRD:Limit)
+    check "Treat deduction limit as a remaining balance" at(10,128,200,10) use(?PRD:ReduceLimit) values("1","0") tip("The limit is reduced by the amount of the deduction each pay period")
+    prompt "W2 Box 12 Type" at(10,142,80,10) use(?Box12Prompt)
+    droplist at(96,142,110,10) use(?Box12Description) from("None|A|B|C|D  401(k)|E  403(b)|F  408(k)(6)|G  457(b)|H  501(c)(18)(D)|J  Nontaxable sick pay|K|L|M|N|P|Q|R  MSA|S  408(p)|T|V|W  HSA|Y|Z|AA Roth 401(k)|BB Roth 403(b)|DD Health Coverage|EE Roth 457(b)")
+    check "Certified Payroll Assessment" at(10,158,200,10) use(?PRD:CertPRAssessment) values("1","0")
+    check "Direct Deposit Deduction" at(10,172,200,10) use(?PRD:DirectDeposit) values("1","0")
+    check "Section 125 Deduction" at(10,186,200,10) use(?PRD:Section125) values("1","0")
+  end
+  group "Payment of Deducted Amounts" at(4,208,214,68) use(?DedPayment)
+    prompt "Vendor ID" at(10,220,60,10) use(?PRD:VendorID:Prompt)
+    entry @n_8b at(76,220,50,10) use(?PRD:VendorID) alrt(F2)
+    button "..." at(128,220,12,10) use(?LookupVendor)
+    prompt "Batch ID" at(10,234,60,10) use(?PRD:APBatchID:Prompt)
+    entry @n_6b at(76,234,50,10) use(?PRD:APBatchID) alrt(F2)
+    button "..." at(128,234,12,10) use(?LookupBatch)
+    option "If invoice already exists in batch:" at(10,246,200,28) use(?PRD:APCreateNew)
+      radio "Add a Line Item" at(16,258,80,10) use(?APAddLine) value("0")
+      radio "Create a New Invoice" at(100,258,100,10) use(?APNewInvoice) value("1")
+    end
+  end
+  group "Exempt From The Following:" at(222,18,214,80) use(?DedExempt)
+    check "Federal Tax" at(228,30,100,10) use(?PRD:ExemptFedTax) values("1","0")
+    check "Social Security" at(228,42,100,10) use(?PRD:ExemptSS) values("1","0")
+    check "Medicare" at(228,54,100,10) use(?PRD:ExemptMC) values("1","0")
+    check "Federal Unemployment" at(228,66,100,10) use(?PRD:ExemptFedUnemp) values("1","0")
+    check "State Tax" at(228,78,100,10) use(?PRD:ExemptStateTax) values("1","0")
+    check "State Unemployment" at(332,30,100,10) use(?PRD:ExemptStateUnemp) values("1","0")
+    check "Workers Comp" at(332,42,100,10) use(?PRD:ExemptWorkComp) values("1","0")
+    check "General Liability" at(332,54,100,10) use(?PRD:ExemptLiability) values("1","0")
+    check "Local Tax" at(332,66,100,10) use(?PRD:ExemptLocalTax) values("1","0")
+    check "Disability Insurance" at(332,78,100,10) use(?PRD:ExemptDisability) values("1","0")
+  end
+  group "Employer Match" at(222,100,214,176) use(?DedMatch)
+    check "Employer Match" at(228,112,100,10) use(?PRD:EmployerMatch) values("1","0")
+    prompt "Match Amount" at(228,126,60,10) use(?PRD:MatchPercent:Prompt)
+    entry @n6.1b at(292,126,40,10) use(?PRD:MatchPercent)
+    prompt "% of Deduction" at(336,126,60,10) use(?MatchPercentUnit)
+    prompt "Match Limit" at(228,140,60,10) use(?PRD:MatchLimit:Prompt)
+    entry @n13.2b at(292,140,60,10) use(?PRD:MatchLimit)
+    prompt "$" at(356,140,10,10) use(?MatchLimitUnit)
+    option "Match Limit Base" at(228,152,200,24) use(?PRD:MatchLimitBase)
+      radio "Percent of Gross" at(234,162,80,10) use(?MatchPercentOfGross) value("0")
+      radio "Dollar Amount" at(320,162,80,10) use(?MatchDollarAmount) value("1")
+    end
+    prompt "GL Account" at(228,180,60,10) use(?PRD:MatchGLAccount:Prompt)
+    entry @s12 at(292,180,60,10) use(?PRD:MatchGLAccount) alrt(F2)
+    button "..." at(354,180,12,10) use(?LookupMatchGLAccount)
+    string "Payment of Matched Amounts" at(228,196,200,10) use(?MatchPaymentHeader)
+    prompt "Vendor ID" at(228,208,60,10) use(?PRD:MatchVendorID:Prompt)
+    entry @n_8b at(292,208,50,10) use(?PRD:MatchVendorID) alrt(F2)
+    button "..." at(344,208,12,10) use(?LookupMatchVendor)
+    prompt "Batch ID" at(228,222,60,10) use(?PRD:MatchAPBatchID:Prompt)
+    entry @n_6b at(292,222,50,10) use(?PRD:MatchAPBatchID) alrt(F2)
+    button "..." at(344,222,12,10) use(?LookupMatchBatch)
+    option "If invoice already exists in batch:" at(228,236,200,28) use(?PRD:MatchAPCreateNew)
+      radio "Add a Line Item" at(234,248,80,10) use(?MatchAddLine) value("0")
+      radio "Create a New Invoice" at(318,248,100,10) use(?MatchNewInvoice) value("1")
+    end
+  end
+  group "General Accrual Information" at(4,18,214,100) use(?AccGeneral) hide
+    prompt "Accrual Number" at(10,30,80,10) use(?AccNumberPrompt)
+    entry @n3 at(96,30,30,10) use(?AccDedNumber)
+    prompt "Description" at(10,44,80,10) use(?AccDescriptionPrompt)
+    entry @s25 at(96,44,110,10) use(?AccDescription)
+    prompt "Abbreviation" at(10,58,80,10) use(?AccAbbreviationPrompt)
+    entry @s6 at(96,58,40,10) use(?AccAbbreviation)
+    prompt "GL Account" at(10,72,80,10) use(?AccGLAccountPrompt)
+    entry @s12 at(96,72,60,10) use(?AccGLAccount) alrt(F2)
+    button "..." at(158,72,12,10) use(?LookupAccGLAccount)
+    prompt "W2 Box 12 Type" at(10,86,80,10) use(?AccBox12Prompt)
+    droplist at(96,86,110,10) use(?AccBox12Description) from("None|A|B|C|D  401(k)|E  403(b)|F  408(k)(6)|G  457(b)|H  501(c)(18)(D)|J  Nontaxable sick pay|K|L|M|N|P|Q|R  MSA|S  408(p)|T|V|W  HSA|Y|Z|AA Roth 401(k)|BB Roth 403(b)|DD Health Coverage|EE Roth 457(b)")
+  end
+  group "Payment of Accrued Amounts" at(4,120,214,68) use(?AccPayment) hide
+    prompt "Vendor ID" at(10,132,60,10) use(?AccVendorPrompt)
+    entry @n_8b at(76,132,50,10) use(?AccMatchVendorID) alrt(F2)
+    button "..." at(128,132,12,10) use(?LookupAccVendor)
+    prompt "Batch ID" at(10,146,60,10) use(?AccBatchPrompt)
+    entry @n_6b at(76,146,50,10) use(?AccMatchAPBatchID) alrt(F2)
+    button "..." at(128,146,12,10) use(?LookupAccBatch)
+    option "If invoice already exists in batch:" at(10,158,200,28) use(?AccMatchAPCreateNew)
+      radio "Add a Line Item" at(16,170,80,10) use(?AccAddLine) value("0")
+      radio "Create a New Invoice" at(100,170,100,10) use(?AccNewInvoice) value("1")
+    end
+  end
+  group "Exempt From The Following" at(222,18,214,80) use(?AccExempt) hide
+    check "Federal Tax" at(228,30,100,10) use(?AccExemptFedTax) values("1","0")
+    check "Social Security" at(228,42,100,10) use(?AccExemptSS) values("1","0")
+    check "Medicare" at(228,54,100,10) use(?AccExemptMC) values("1","0")
+    check "Federal Unemployment" at(228,66,100,10) use(?AccExemptFedUnemp) values("1","0")
+    check "State Tax" at(228,78,100,10) use(?AccExemptStateTax) values("1","0")
+    check "State Unemployment" at(332,30,100,10) use(?AccExemptStateUnemp) values("1","0")
+    check "Workers Comp" at(332,42,100,10) use(?AccExemptWorkComp) values("1","0")
+    check "General Liability" at(332,54,100,10) use(?AccExemptLiability) values("1","0")
+    check "Local Tax" at(332,66,100,10) use(?AccExemptLocalTax) values("1","0")
+    check "Disability Insurance" at(332,78,100,10) use(?AccExemptDisability) values("1","0")
+  end
+  button "OK" at(276,308,50,16) use(?OK) default
+  button "Cancel" at(330,308,50,16) use(?Cancel)
+  button "Help" at(384,308,50,16) use(?Help)
+end
+
+# The deduction list and picker (BrowsePRDed).
+window DEDS$QUICKWINDOW "Standard Deductions / Employer Accruals" at(0,0,340,220) font("Segoe UI",9) icon("pr.ico") resize alrt(F7,Insert) help("html/SU_PR_Standard_Deductions.htm")
+  list at(4,4,332,176) use(?List) vscroll format("20R(2)|M*~#~@n3@70L(2)|M*~Type~@s20@100L(2)|M*~Description~@s25@30L(2)|M*~Abbrev~@s6@50L(2)|M*~GL Account~@s10@")
+  button "" at(4,184,18,16) use(?SendTo) icon("sendto.ico") tip("Send List Contents To...")
+  button "&Select" at(26,184,44,14) use(?Select)
+  button "&Insert" at(74,184,44,14) use(?Insert)
+  button "&Change" at(122,184,44,14) use(?Change)
+  button "&Delete" at(170,184,44,14) use(?Delete)
+  button "Close" at(240,202,46,16) use(?Close) std(close)
+  button "Help" at(290,202,46,16) use(?Help)
+end
+
+# The employees that hold a deduction (DisplayEmpQ).
+window EMPQ$WINDOW "Cannot Delete Deduction" at(0,0,260,170) font("Segoe UI",9) icon("pr.ico") alrt(F7)
+  button "" at(4,4,20,20) use(?Exclamation) icon("exclamation.ico") skip
+  text at(28,4,228,24) use(?Prompt) readonly
+  list at(4,30,252,112) use(?List) vscroll format("30R(2)*@n6@200L(2)*@s50@")
+  button "OK" at(206,148,50,16) use(?OK) default
+end
+
+# The certified payroll craft codes (BrowsePRCert, UpdatePRCert).
+window CERTS$QUICKWINDOW "Certified Codes" at(0,0,260,220) font("Segoe UI",9) icon("pr.ico") resize alrt(F7,Insert) help("html/PR_Certified_Payroll_Codes.htm")
+  list at(4,4,252,176) use(?List) vscroll format("50L(2)|M*~Certified Code~@s8@120L(2)|M*~Description~@s30@")
+  button "&Select" at(4,184,44,14) use(?Select)
+  button "&Insert" at(52,184,44,14) use(?Insert)
+  button "&Change" at(100,184,44,14) use(?Change)
+  button "&Delete" at(148,184,44,14) use(?Delete)
+  button "" at(4,202,18,16) use(?SendTo) icon("sendto.ico") tip("Send List Contents To...")
+  button "Close" at(160,202,46,16) use(?Close) std(close)
+  button "Help" at(210,202,46,16) use(?Help)
+end
+window CERT$WINDOW "Update the PRCert File" at(0,0,230,140) font("Segoe UI",9) icon("pr.ico") alrt(F7,MouseRight) help("html/PR_Certified_Payroll_Codes.htm#pr_insert_or_change_a_certified_payroll_code")
+  prompt "Certified Code" at(6,8,70,10) use(?PRC:CertifiedID:Prompt)
+  entry @s8 at(80,8,50,10) use(?PRC:CertifiedID)
+  prompt "Description" at(6,22,70,10) use(?PRC:Description:Prompt)
+  entry @s30 at(80,22,140,10) use(?PRC:Description) alrt(Ctrl+MouseLeft)
+  group "Default Rates for Timesheet Entry" at(6,36,218,60) use(?RatesGroup)
+    prompt "Regular Rate" at(12,48,70,10) use(?PRC:RegularRate:Prompt)
+    entry @n10.3b at(90,48,60,10) use(?PRC:RegularRate)
+    prompt "Overtime Rate" at(12,62,70,10) use(?PRC:OvertimeRate:Prompt)
+    entry @n10.3b at(90,62,60,10) use(?PRC:OvertimeRate)
+    prompt "Premium Rate" at(12,76,70,10) use(?PRC:PremiumRate:Prompt)
+    entry @n10.3b at(90,76,60,10) use(?PRC:PremiumRate)
+  end
+  button "OK" at(66,118,50,16) use(?OK) default
+  button "Cancel" at(120,118,50,16) use(?Cancel)
+  button "Help" at(174,118,50,16) use(?Help)
+end
+
+# The other pay types (BrowsePROther, UpdatePROther).
+window OTHERS$QUICKWINDOW "Other Pay Types" at(0,0,240,220) font("Segoe UI",9) icon("pr.ico") resize alrt(F7,Insert) help("html/SU_PR_Other_Pay_Types.htm")
+  list at(4,4,232,176) use(?List) vscroll format("160L(2)|M*~Other Pay Description~@s40@")
+  button "&Select" at(4,184,44,14) use(?Select)
+  button "&Insert" at(52,184,44,14) use(?Insert)
+  button "&Change" at(100,184,44,14) use(?Change)
+  button "&Delete" at(148,184,44,14) use(?Delete)
+  button "" at(4,202,18,16) use(?SendTo) icon("sendto.ico") tip("Send List Contents To...")
+  button "" at(26,202,18,16) use(?Training) icon("training.ico") tip("Play training video")
+  button "Close" at(140,202,46,16) use(?Close) std(close)
+  button "Help" at(190,202,46,16) use(?Help)
+end
+window OTHER$WINDOW "Update the PROther File" at(0,0,440,300) font("Segoe UI",9) icon("pr.ico") resize alrt(F7,MouseRight) help("html/SU_PR_Other_Pay_Types.htm#su_spopt_inserting_or_adding_an_other_pay_type")
+  prompt "Description" at(6,6,60,10) use(?PRO:Description:Prompt)
+  entry @s40 at(70,6,160,10) use(?PRO:Description) alrt(Ctrl+MouseLeft)
+  prompt "G/L Account" at(6,20,60,10) use(?PRO:GLAccount:Prompt)
+  entry @s12 at(70,20,60,10) use(?PRO:GLAccount) alrt(F2)
+  button "..." at(132,20,12,10) use(?LookupGLAccount)
+  option "Other Pay Type" at(240,2,190,28) use(?PRO:TimesheetType)
+    radio "Taxable Other Pay" at(246,14,80,10) use(?TypeTaxable) value("3")
+    radio "Non-Taxable Other Pay" at(330,14,96,10) use(?TypeNonTaxable) value("4")
+  end
+  group "Timesheet Entry Defaults" at(4,34,214,154) use(?DefaultsGroup)
+    prompt "Tax State" at(10,46,90,10) use(?PRO:TaxState:Prompt)
+    droplist at(104,46,40,10) use(?PRO:TaxState) from("None|#No|AB|AL|AK|AZ|AR|BC|CA|CO|CT|DE|DC|FL|GA|HI|ID|IL|IN|IA|KS|KY|LA|MB|ME|MD|MA|MI|MN|MS|MO|MT|NB|NE|NL|NS|NT|NU|NV|NH|NJ|NM|NY|NC|ND|OH|OK|ON|OR|PA|PE|PR|QC|RI|SC|SD|SK|TN|TX|UT|VT|VA|WA|WV|WI|WY|YT|OS")
+    prompt "Unemployment State" at(10,60,90,10) use(?PRO:UnempState:Prompt)
+    droplist at(104,60,40,10) use(?PRO:UnempState) from("None|#No|AB|AL|AK|AZ|AR|BC|CA|CO|CT|DE|DC|FL|GA|HI|ID|IL|IN|IA|KS|KY|LA|MB|ME|MD|MA|MI|MN|MS|MO|MT|NB|NE|NL|NS|NT|NU|NV|NH|NJ|NM|NY|NC|ND|OH|OK|ON|OR|PA|PE|PR|QC|RI|SC|SD|SK|TN|TX|UT|VT|VA|WA|WV|WI|WY|YT|OS")
+    prompt "Locality 1" at(10,74,90,10) use(?PRO:Locality1:Prompt)
+    entry @s5 at(104,74,40,10) use(?PRO:Locality1) alrt(F2)
+    button "..." at(146,74,12,10) use(?LookupLocality1)
+    prompt "Locality 2" at(10,88,90,10) use(?PRO:Locality2:Prompt)
+    entry @s5 at(104,88,40,10) use(?PRO:Locality2) alrt(F2)
+    button "..." at(146,88,12,10) use(?LookupLocality2)
+    prompt "Workers Comp Code" at(10,102,90,10) use(?PRO:WCompCode:Prompt)
+    entry @s8 at(104,102,50,10) use(?PRO:WCompCode) alrt(F2)
+    button "..." at(156,102,12,10) use(?LookupWCompCode)
+    prompt "Workers Comp State" at(10,116,90,10) use(?PRO:WCState:Prompt)
+    droplist at(104,116,40,10) use(?PRO:WCState) from("None|#No|AB|AL|AK|AZ|AR|BC|CA|CO|CT|DE|DC|FL|GA|HI|ID|IL|IN|IA|KS|KY|LA|MB|ME|MD|MA|MI|MN|MS|MO|MT|NB|NE|NL|NS|NT|NU|NV|NH|NJ|NM|NY|NC|ND|OH|OK|ON|OR|PA|PE|PR|QC|RI|SC|SD|SK|TN|TX|UT|VT|VA|WA|WV|WI|WY|YT|OS")
+    prompt "General Liability Code" at(10,130,90,10) use(?PRO:LiabCode:Prompt)
+    entry @s8 at(104,130,50,10) use(?PRO:LiabCode) alrt(F2)
+    button "..." at(156,130,12,10) use(?LookupLiabCode)
+    prompt "General Liability State" at(10,144,90,10) use(?PRO:LBState:Prompt)
+    droplist at(104,144,40,10) use(?PRO:LBState) from("None|#No|AB|AL|AK|AZ|AR|BC|CA|CO|CT|DE|DC|FL|GA|HI|ID|IL|IN|IA|KS|KY|LA|MB|ME|MD|MA|MI|MN|MS|MO|MT|NB|NE|NL|NS|NT|NU|NV|NH|NJ|NM|NY|NC|ND|OH|OK|ON|OR|PA|PE|PR|QC|RI|SC|SD|SK|TN|TX|UT|VT|VA|WA|WV|WI|WY|YT|OS")
+    prompt "Certified Code" at(10,158,90,10) use(?PRO:CertID:Prompt)
+    entry @s8 at(104,158,50,10) use(?PRO:CertID) alrt(F2)
+    button "..." at(156,158,12,10) use(?LookupCertID)
+    prompt "Fringe Benefit Table" at(10,172,90,10) use(?PRO:FringeTable:Prompt)
+    entry @n6b at(104,172,40,10) use(?PRO:FringeTable) alrt(F2) tip("Union Table Identification Number")
+    button "..." at(146,172,12,10) use(?LookupFringeTable)
+  end
+  group "Exempt from the following:" at(222,34,214,80) use(?ExemptGroup)
+    check "Federal Tax" at(228,46,100,10) use(?PRO:ExemptFedTax) values("1","0")
+    check "State Tax" at(228,58,100,10) use(?PRO:ExemptStateTax) values("1","0")
+    check "Local Tax" at(228,70,100,10) use(?PRO:ExemptLocalTax) values("1","0")
+    check "Social Security" at(228,82,100,10) use(?PRO:ExemptSocialSecurity) values("1","0")
+    check "Medicare" at(228,94,100,10) use(?PRO:ExemptMedicare) values("1","0")
+    check "Federal Unemployment" at(332,46,100,10) use(?PRO:ExemptFUTA) values("1","0")
+    check "State Unemployment" at(332,58,100,10) use(?PRO:ExemptSUTA) values("1","0")
+    check "State Disability" at(332,70,100,10) use(?PRO:ExemptSDI) values("1","0")
+    check "Workers Comp" at(332,82,100,10) use(?PRO:ExemptWComp) values("1","0")
+    check "General Liability" at(332,94,100,10) use(?PRO:ExemptLiability) values("1","0")
+  end
+  option "Special Pay Considerations" at(222,116,214,46) use(?PRO:SpecialType)
+    radio "No Special Withholding Considerations" at(228,126,200,10) use(?SpecialN) value("N")
+    radio "Calculate Withholding based on Projected Wages" at(228,138,200,10) use(?SpecialC) value("C")
+    radio "Specify Withholding Amount" at(228,150,200,10) use(?SpecialS) value("S")
+  end
+  check "DO NOT Calculate Union Fringe Benefits" at(222,166,210,10) use(?PRO:NoFringes) values("1","0")
+  check "DO NOT Calculate Standard Deductions" at(222,178,210,10) use(?PRO:NoDeductions) values("1","0")
+  check "DO NOT Accrue Vacation" at(222,190,210,10) use(?PRO:NoVacation) values("1","0")
+  check "DO NOT Accrue Sick Pay" at(222,202,210,10) use(?PRO:NoSickPay) values("1","0")
+  check "DO NOT Accrue Pension Pay" at(222,214,210,10) use(?PRO:NoPension) values("1","0")
+  button "OK" at(276,278,50,16) use(?OK) default
+  button "Cancel" at(330,278,50,16) use(?Cancel)
+  button "Help" at(384,278,50,16) use(?Help)
+end
+
+# The shift differentials (BrowsePRShift, UpdatePRShift).
+window SHIFTS$QUICKWINDOW "Shift Differentials" at(0,0,260,210) font("Segoe UI",9) icon("pr.ico") resize alrt(F7,Insert) help("BrowseShift")
+  list at(4,4,252,176) use(?List) vscroll format("30L(2)|M*~Shift ID~@s5@200L(2)|M*~Description~@s50@")
+  button "&Insert" at(4,186,44,16) use(?Insert)
+  button "&Change" at(52,186,44,16) use(?Change)
+  button "&Delete" at(100,186,44,16) use(?Delete)
+  button "&Select" at(156,186,46,16) use(?Select)
+  button "&Close" at(210,186,46,16) use(?Close) std(close)
+end
+window SHIFT$WINDOW "Form PRShift" at(0,0,260,150) font("Segoe UI",9) icon("pr.ico") alrt(F7,MouseRight) help("UpdatePRShift")
+  prompt "Shift ID" at(6,8,70,10) use(?PRSH:ShiftID:Prompt)
+  entry @s5 at(110,8,40,10) use(?PRSH:ShiftID)
+  prompt "Description" at(6,22,70,10) use(?PRSH:Description:Prompt)
+  entry @s50 at(110,22,140,10) use(?PRSH:Description) alrt(Ctrl+MouseLeft)
+  option "Wage Adjustment Type" at(6,36,248,24) use(?PRSH:Type)
+    radio "Additional Amount per Hour" at(12,46,100,10) use(?Type0) value("0")
+    radio "Additional Percent" at(116,46,70,10) use(?Type1) value("1")
+    radio "Flat Hourly Rate" at(190,46,60,10) use(?Type2) value("2")
+  end
+  prompt "Amount to Add to Regular Rate" at(6,66,100,10) use(?PRSH:RegularAmount:Prompt)
+  entry @n-10.2b at(110,66,60,10) use(?PRSH:RegularAmount)
+  prompt "Amount to Add to Overtime Rate" at(6,80,100,10) use(?PRSH:OvertimeAmount:Prompt)
+  entry @n-10.2b at(110,80,60,10) use(?PRSH:OvertimeAmount)
+  prompt "Amount to Add to Premium Rate" at(6,94,100,10) use(?PRSH:PremiumAmount:Prompt)
+  entry @n-10.2b at(110,94,60,10) use(?PRSH:PremiumAmount)
+  prompt "Percent" at(6,66,100,10) use(?PRSH:Percent:Prompt) hide
+  entry @n10.4~%~b at(110,66,60,10) use(?PRSH:Percent) hide
+  button "&OK" at(150,128,50,16) use(?OK) default tip("Accept data and close the window")
+  button "&Cancel" at(204,128,50,16) use(?Cancel) tip("Cancel operation")
+end
+
+# The pay packages (BrowsePRPayPak, UpdatePRPayPak, UpdatePRPayItm).
+window PAYPAKS$QUICKWINDOW "Pay Packages" at(0,0,280,210) font("Segoe UI",9) icon("pr.ico") resize alrt(F7,Insert) help("html/PR_Pay_Packages")
+  list at(4,4,272,176) use(?List) vscroll format("40R(2)|M*~Package ID~@n8@200L(2)|M*~Description~@s50@")
+  button "&Insert" at(4,186,40,16) use(?Insert) tip("Insert a Record")
+  button "&Change" at(46,186,40,16) use(?Change) tip("Change the Record")
+  button "&Delete" at(88,186,40,16) use(?Delete) tip("Delete the Record")
+  button "&Select" at(130,186,40,16) use(?Select)
+  button "&Close" at(190,186,40,16) use(?Close) std(close) tip("Close Window")
+  button "&Help" at(234,186,40,16) use(?Help) tip("See Help Window")
+end
+window PAYPAK$WINDOW "Pay Package" at(0,0,320,210) font("Segoe UI",9) icon("pr.ico") resize alrt(F7,Insert,MouseRight) help("html/PR_Pay_Packages")
+  prompt "Pay Package Description" at(6,8,90,10) use(?PRPP:Description:Prompt)
+  entry @s50 at(100,8,210,10) use(?PRPP:Description)
+  list at(6,24,250,156) use(?List) vscroll format("180L(2)|M*~Pay Item Description~@s50@80L(2)|M*~Rate~@s20@")
+  button "&Insert" at(262,24,50,14) use(?Insert)
+  button "&Change" at(262,40,50,14) use(?Change)
+  button "&Delete" at(262,56,50,14) use(?Delete)
+  button "&OK" at(154,188,50,16) use(?OK) default
+  button "&Cancel" at(208,188,50,16) use(?Cancel)
+  button "&Help" at(262,188,50,16) use(?Help)
+end
+window PAYITM$WINDOW "Changing a Pay Item" at(0,0,300,240) font("Segoe UI",9) icon("pr.ico") resize alrt(F7,MouseRight) help("html/PR_Pay_Packages.htm")
+  prompt "Description" at(6,8,80,10) use(?PRPI:Description:Prompt)
+  entry @s50 at(90,8,200,10) use(?PRPI:Description)
+  prompt "Unit Name" at(6,22,80,10) use(?PRPI:UnitName:Prompt)
+  droplist at(90,22,60,10) use(?PRPI:UnitName) from("Hour|Day|Week|Mile")
+  prompt "Rate per Hour" at(6,36,80,10) use(?PRPI:Rate:Prompt)
+  entry @n10.3b at(90,36,60,10) use(?PRPI:Rate)
+  prompt "Pay Type" at(6,50,80,10) use(?PayTypePrompt)
+  list at(90,50,200,80) use(?PAYTYPELIST) vscroll format("240L(2)@s60@")
+  prompt "Default Detail Type" at(6,136,80,10) use(?PRPI:DetailType:Prompt)
+  droplist at(90,136,70,10) use(?PRPI:DetailType) from("G/L Account|Job")
+  prompt "Default Account" at(6,150,80,10) use(?PRPI:GLAccount:Prompt) hide
+  entry @s12 at(90,150,60,10) use(?PRPI:GLAccount) alrt(F2) hide
+  button "..." at(152,150,12,10) use(?LookupGLAccount) hide
+  prompt "Default Job" at(6,164,80,10) use(?PRPI:JobID:Prompt) hide
+  entry @s10 at(90,164,60,10) use(?PRPI:JobID) alrt(F2) hide
+  button "..." at(152,164,12,10) use(?LookupJobID) hide
+  prompt "Default Cost Code" at(6,178,80,10) use(?PRPI:CostCode:Prompt) hide
+  entry @s14 at(90,178,70,10) use(?PRPI:CostCode) alrt(F2) hide
+  button "..." at(162,178,12,10) use(?LookupCostCode) hide
+  button "&OK" at(134,218,50,16) use(?OK) default
+  button "&Cancel" at(188,218,50,16) use(?Cancel)
+  button "&Help" at(242,218,50,16) use(?Help)
+end
+
+# One locality of a state (UpdatePRLocal) and the locality picker (BrowsePRLocal).
+window LOCAL$WINDOW "Locality" at(0,0,420,250) font("Segoe UI",9) icon("pr.ico") alrt(F7,F10,Insert,MouseRight) help("html/SU_PR_Tax_Tables.htm#su_insert_or_change_a_locality_screen")
+  group "Locality Information" at(4,2,220,220) use(?InfoGroup)
+    prompt "Locality ID" at(10,14,90,10) use(?PRLO:LocalID:Prompt)
+    entry @s5 at(104,14,40,10) use(?PRLO:LocalID) tip("Locality")
+    prompt "Locality Name" at(10,28,90,10) use(?PRLO:LocalName:Prompt)
+    entry @s20 at(104,28,100,10) use(?PRLO:LocalName) alrt(Ctrl+MouseLeft) tip("Locality Name")
+    prompt "Identification Number" at(10,42,90,10) use(?PRLO:TaxID:Prompt)
+    entry @s15 at(104,42,80,10) use(?PRLO:TaxID) tip("Local Tax Identification Number")
+    prompt "Withholding Account" at(10,56,90,10) use(?PRLO:WithholdingAccount:Prompt)
+    entry @s12 at(104,56,60,10) use(?PRLO:WithholdingAccount) alrt(F2) tip("G/L Account for Local Withholding")
+    button "..." at(166,56,12,10) use(?LookupWithholding)
+    check "Tax Table is Cumulative" at(10,70,140,10) use(?PRLO:Cumulative) values("1","0") tip("Indicate whether tax tables for this state are Cumulative")
+    option "Tax Base" at(10,84,200,24) use(?PRLO:TaxBase) tip("Indicate whether the tax is based on Gross Pay, Federal Tax, or State Tax")
+      radio "Gross Pay" at(16,94,60,10) use(?TaxBaseGross) value("G")
+      radio "Federal Tax" at(78,94,60,10) use(?TaxBaseFederal) value("F")
+      radio "State Tax" at(140,94,60,10) use(?TaxBaseState) value("S")
+    end
+    check "Do Not Withhold State Taxes" at(10,112,140,10) use(?PRLO:NoStateTax) values("1","0")
+    option "Type of Tax" at(10,126,200,60) use(?PRLO:TaxType)
+      radio "City Income Tax" at(16,136,150,10) use(?TaxTypeCity) value("1")
+      radio "County Income Tax" at(16,148,150,10) use(?TaxTypeCounty) value("2")
+      radio "School District Income Tax" at(16,160,150,10) use(?TaxTypeSchool) value("3")
+      radio "Other" at(16,172,150,10) use(?TaxTypeOther) value("0")
+    end
+  end
+  group "Tax Withholding Table" at(228,2,188,140) use(?TableGroup)
+    list at(234,14,120,124) use(?List) vscroll format("60R(2)|M~Minimum~@n-9@56R(2)|M~Rate~@n9.4~%~b@") tip("Minimum of Range")
+    button "&Insert" at(358,14,52,14) use(?Insert)
+    button "&Change" at(358,30,52,14) use(?Change)
+    button "&Delete" at(358,46,52,14) use(?Delete)
+  end
+  group "Payment of Tax Withholdings" at(228,144,188,78) use(?PaymentGroup)
+    prompt "Vendor ID" at(234,156,50,10) use(?PRLO:TaxVendorID:Prompt)
+    entry @n_6b at(288,156,50,10) use(?PRLO:TaxVendorID) alrt(F2)
+    button "..." at(340,156,12,10) use(?LookupVendor)
+    prompt "Batch ID" at(234,170,50,10) use(?PRLO:TaxBatch:Prompt)
+    entry @n_6b at(288,170,50,10) use(?PRLO:TaxBatch) alrt(F2)
+    button "..." at(340,170,12,10) use(?LookupBatch)
+    option "If invoice already exists in batch:" at(234,182,176,36) use(?PRLO:TaxCreateNew)
+      radio "Add a Line Item" at(240,194,100,10) use(?AddLine) value("0")
+      radio "Create a New Invoice" at(240,206,100,10) use(?NewInvoice) value("1")
+    end
+  end
+  button "OK" at(256,228,50,16) use(?OK) default
+  button "Cancel" at(310,228,50,16) use(?Cancel)
+  button "Help" at(364,228,50,16) use(?Help)
+end
+window LOCALS$QUICKWINDOW "Select Locality" at(0,0,260,200) font("Segoe UI",9) icon("pr.ico") resize alrt(F7) help("BrowsePRLocal")
+  list at(4,4,252,170) use(?List) vscroll format("40L(2)|M~Locality~@s5@120L(2)|M~Locality Name~@s20@30L(2)|M~State~@s2@")
+  button "" at(4,180,18,16) use(?SendTo) icon("sendto.ico") tip("Send List Contents To...")
+  button "&Select" at(26,180,44,16) use(?Select)
+  button "Close" at(210,180,46,16) use(?Close) std(close)
+end
+
+# The payroll posting accounts (UpdatePRAccounts) and the accrual distribution lookup (OfficeLookupPR).
+window ACCOUNTS$WINDOW "Payroll Accounts & Accrual Distribution" at(0,0,460,300) font("Segoe UI",9) icon("pr.ico") alrt(F7,MouseRight) help("html/SU_Miscellaneous_Payroll.htm")
+  group "General" at(4,2,452,28) use(?GeneralGroup)
+    prompt "Payroll Checking" at(10,14,60,10) use(?SYS:PRChecking:Prompt)
+    entry @s12 at(72,14,56,10) use(?SYS:PRChecking) alrt(F2)
+    button "..." at(130,14,12,10) use(?LookupPRChecking)
+    prompt "Wages Payable" at(150,14,60,10) use(?SYS:WagesPayable:Prompt)
+    entry @s12 at(212,14,56,10) use(?SYS:WagesPayable) alrt(F2)
+    button "..." at(270,14,12,10) use(?LookupWagesPayable)
+    prompt "Premium Pay" at(290,14,50,10) use(?SYS:PremiumEarnings:Prompt)
+    entry @s14 at(342,14,66,10) use(?SYS:PremiumEarnings) alrt(F2)
+    button "..." at(410,14,12,10) use(?LookupPremiumEarnings)
+  end
+  group "Expense Distribution for Payroll Accruals" at(4,32,452,114) use(?AccrualGroup)
+    prompt "For time charged to GL Accounts" at(90,42,110,10) use(?OfficeHeader)
+    prompt "For time charged to Equipment" at(210,42,110,10) use(?EquipmentHeader)
+    prompt "For time charged to Jobs" at(330,42,110,10) use(?FieldHeader)
+    prompt "FICA" at(10,54,76,10) use(?FICAPrompt)
+    entry @s12 at(90,54,90,10) use(?SYS:OfficeAccrualsFICA) alrt(F2) tip("Distribution Method For Office FICA")
+    button "..." at(182,54,12,10) use(?LookupOfficeAccrualsFICA)
+    entry @s14 at(210,54,90,10) use(?SYS:EquipmentAccrualsFICA) alrt(F2)
+    button "..." at(302,54,12,10) use(?LookupEquipmentAccrualsFICA)
+    entry @s14 at(330,54,90,10) use(?SYS:FieldAccrualsFICA) alrt(F2)
+    button "..." at(422,54,12,10) use(?LookupFieldAccrualsFICA)
+    prompt "Unemployment" at(10,68,76,10) use(?UnempPrompt)
+    entry @s12 at(90,68,90,10) use(?SYS:OfficeAccrualsUnemployement) alrt(F2)
+    button "..." at(182,68,12,10) use(?LookupOfficeAccrualsUnemployement)
+    entry @s14 at(210,68,90,10) use(?SYS:EquipmentAccrualsUnemployment) alrt(F2)
+    button "..." at(302,68,12,10) use(?LookupEquipmentAccrualsUnemployment)
+    entry @s14 at(330,68,90,10) use(?SYS:FieldAccrualsUnemployment) alrt(F2)
+    button "..." at(422,68,12,10) use(?LookupFieldAccrualsUnemployment)
+    prompt "Workers Comp" at(10,82,76,10) use(?WCPrompt)
+    entry @s12 at(90,82,90,10) use(?SYS:OfficeAccrualsWorkComp) alrt(F2)
+    button "..." at(182,82,12,10) use(?LookupOfficeAccrualsWorkComp)
+    entry @s14 at(210,82,90,10) use(?SYS:EquipmentAccrualsWorkComp) alrt(F2)
+    button "..." at(302,82,12,10) use(?LookupEquipmentAccrualsWorkComp)
+    entry @s14 at(330,82,90,10) use(?SYS:FieldAccrualsWorkComp) alrt(F2)
+    button "..." at(422,82,12,10) use(?LookupFieldAccrualsWorkComp)
+    prompt "Liability" at(10,96,76,10) use(?LBPrompt)
+    entry @s12 at(90,96,90,10) use(?SYS:OfficeAccrualsLiability) alrt(F2)
+    button "..." at(182,96,12,10) use(?LookupOfficeAccrualsLiability)
+    entry @s14 at(210,96,90,10) use(?SYS:EquipmentAccrualsLiability) alrt(F2)
+    button "..." at(302,96,12,10) use(?LookupEquipmentAccrualsLiability)
+    entry @s14 at(330,96,90,10) use(?SYS:FieldAccrualsLiability) alrt(F2)
+    button "..." at(422,96,12,10) use(?LookupFieldAccrualsLiability)
+    prompt "Deduction Matching" at(10,110,76,10) use(?MatchPrompt)
+    entry @s12 at(90,110,90,10) use(?SYS:OfficeAccrualsMatch) alrt(F2)
+    button "..." at(182,110,12,10) use(?LookupOfficeAccrualsMatch)
+    entry @s12 at(210,110,90,10) use(?SYS:EquipmentAccrualsMatch) alrt(F2)
+    button "..." at(302,110,12,10) use(?LookupEquipmentAccrualsMatch)
+    entry @s12 at(330,110,90,10) use(?SYS:FieldAccrualsMatch) alrt(F2)
+    button "..." at(422,110,12,10) use(?LookupFieldAccrualsMatch)
+    prompt "Union" at(10,124,76,10) use(?UnionPrompt)
+    entry @s12 at(90,124,90,10) use(?SYS:UnionAccrualsNonJob) alrt(F2)
+    button "..." at(182,124,12,10) use(?LookupUnionAccrualsNonJob)
+    entry @s14 at(330,124,90,10) use(?SYS:UnionAccruals) alrt(F2)
+    button "..." at(422,124,12,10) use(?LookupUnionAccruals)
+  end
+  group "Special Pay for Time Charged to GL Accounts" at(4,148,222,64) use(?SpecialOfficeGroup)
+    prompt "Vacation Pay" at(10,160,90,10) use(?VacationPrompt)
+    entry @s12 at(104,160,90,10) use(?SYS:VacationPay) alrt(F2)
+    button "..." at(196,160,12,10) use(?LookupVacationPay)
+    prompt "Sick Pay" at(10,174,90,10) use(?SickPrompt)
+    entry @s12 at(104,174,90,10) use(?SYS:SickPay) alrt(F2)
+    button "..." at(196,174,12,10) use(?LookupSickPay)
+    prompt "Pension Pay" at(10,188,90,10) use(?PensionPrompt)
+    entry @s12 at(104,188,90,10) use(?SYS:PensionPay) alrt(F2)
+    button "..." at(196,188,12,10) use(?LookupPensionPay)
+  end
+  group "Special Pay for Time Charged to Jobs" at(230,148,226,64) use(?SpecialJobGroup)
+    prompt "Vacation Pay" at(236,160,90,10) use(?VacationJobPrompt)
+    entry @s14 at(330,160,90,10) use(?SYS:VacationPayCostCode)
+    button "..." at(422,160,12,10) use(?LookupVacationPayCostCode)
+    prompt "Sick Pay" at(236,174,90,10) use(?SickJobPrompt)
+    entry @s14 at(330,174,90,10) use(?SYS:SickPayCostCode)
+    button "..." at(422,174,12,10) use(?LookupSickPayCostCode)
+    prompt "Pension Pay" at(236,188,90,10) use(?PensionJobPrompt)
+    entry @s14 at(330,188,90,10) use(?SYS:PensionPayCostCode)
+    button "..." at(422,188,12,10) use(?LookupPensionPayCostCode)
+  end
+  button "" at(4,278,18,16) use(?Training) icon("training.ico") tip("Play training video")
+  button "OK" at(296,278,50,16) use(?OK) default
+  button "Cancel" at(350,278,50,16) use(?Cancel)
+  button "Help" at(404,278,50,16) use(?Help)
+end
+window OFFICELOOKUP$WINDOW "Accrual Distribution Setup" at(0,0,300,230) font("Segoe UI",9) icon("pr.ico") alrt(F7)
+  option "Distribution Type" at(4,2,292,24) use(?DistributionType)
+    radio "Distribute" at(10,12,60,10) use(?TypeDistribute) value("D")
+    radio "G/L Account" at(80,12,60,10) use(?TypeAccount) value("G")
+    radio "Job Cost Code" at(150,12,70,10) use(?TypeJob) value("J") hide
+  end
+  list at(4,30,292,150) use(?AccountList) vscroll hide format("60L(2)|M*~Account~@s12@200L(2)|M*~Description~@s40@")
+  list at(4,30,200,150) use(?CostCodeList) vscroll hide format("60L(2)|M*~Cost Code~@s10@140L(2)|M*~Description~@s30@")
+  option "Cost Type" at(208,30,88,90) use(?CostType) hide
+    radio "Labor" at(214,42,70,10) use(?CostL) value("L")
+    radio "General" at(214,54,70,10) use(?CostG) value("G")
+    radio "Material" at(214,66,70,10) use(?CostM) value("M")
+    radio "Burden" at(214,78,70,10) use(?CostB) value("B")
+    radio "Subcontract" at(214,90,70,10) use(?CostS) value("S")
+    radio "Equipment" at(214,102,70,10) use(?CostE) value("E")
+  end
+  button "OK" at(190,208,50,16) use(?OK) default
+  button "Cancel" at(246,208,50,16) use(?Cancel)
+end
+
+# The payables settings of the federal payments (APInvoiceSetup) and the batch picker (SelectAPBatchPR).
+window APSETUP$WINDOW "AP Invoice Creation Settings" at(0,0,400,200) font("Segoe UI",9) icon("pr.ico") alrt(F7) help("html/SU_Miscellaneous_Payroll.htm#CreateAPInvoiceCB")
+  text at(4,4,392,30) use(?Intro) readonly
+  prompt "Vendor ID" at(150,38,50,10) use(?VendorHeader)
+  prompt "Batch ID" at(214,38,50,10) use(?BatchHeader)
+  string "If invoice already exists in batch:" at(280,38,116,10) use(?CreateNewHeader)
+  prompt "Federal Tax Withheld" at(4,52,140,10) use(?FedTaxPrompt)
+  entry @n_6b at(150,52,44,10) use(?SYS:FEDTAXVENDORID) alrt(F2)
+  button "..." at(196,52,12,10) use(?LookupFedTaxVendor)
+  entry @n_6b at(214,52,44,10) use(?SYS:FEDTAXBATCH) alrt(F2)
+  button "..." at(260,52,12,10) use(?LookupFedTaxBatch)
+  option "" at(280,50,116,14) use(?SYS:FEDTAXCREATENEW)
+    radio "Add a Line Item" at(282,52,56,10) use(?FedTaxAdd) value("0")
+    radio "Create a New Invoice" at(340,52,56,10) use(?FedTaxNew) value("1")
+  end
+  prompt "Social Security Withheld/Accrued" at(4,68,140,10) use(?SSPrompt)
+  entry @n_6b at(150,68,44,10) use(?SYS:SSVENDORID) alrt(F2)
+  button "..." at(196,68,12,10) use(?LookupSSVendor)
+  entry @n_6b at(214,68,44,10) use(?SYS:SSBATCH) alrt(F2)
+  button "..." at(260,68,12,10) use(?LookupSSBatch)
+  option "" at(280,66,116,14) use(?SYS:SSCREATENEW)
+    radio "Add a Line Item" at(282,68,56,10) use(?SSAdd) value("0")
+    radio "Create a New Invoice" at(340,68,56,10) use(?SSNew) value("1")
+  end
+  prompt "Medicare Withheld/Accrued" at(4,84,140,10) use(?MCPrompt)
+  entry @n_6b at(150,84,44,10) use(?SYS:MCVENDORID) alrt(F2)
+  button "..." at(196,84,12,10) use(?LookupMCVendor)
+  entry @n_6b at(214,84,44,10) use(?SYS:MCBATCH) alrt(F2)
+  button "..." at(260,84,12,10) use(?LookupMCBatch)
+  option "" at(280,82,116,14) use(?SYS:MCCREATENEW)
+    radio "Add a Line Item" at(282,84,56,10) use(?MCAdd) value("0")
+    radio "Create a New Invoice" at(340,84,56,10) use(?MCNew) value("1")
+  end
+  prompt "Federal Unemployment Accrued" at(4,100,140,10) use(?FUTAPrompt)
+  entry @n_6b at(150,100,44,10) use(?SYS:FEDUNEMPVENDORID) alrt(F2)
+  button "..." at(196,100,12,10) use(?LookupFedUnempVendor)
+  entry @n_6b at(214,100,44,10) use(?SYS:FEDUNEMPBATCH) alrt(F2)
+  button "..." at(260,100,12,10) use(?LookupFedUnempBatch)
+  option "" at(280,98,116,14) use(?SYS:FEDUNEMPCREATENEW)
+    radio "Add a Line Item" at(282,100,56,10) use(?FUTAAdd) value("0")
+    radio "Create a New Invoice" at(340,100,56,10) use(?FUTANew) value("1")
+  end
+  button "Close" at(290,178,50,16) use(?Close)
+  button "Help" at(344,178,50,16) use(?Help)
+end
+window APBATCHES$QUICKWINDOW "Select an Invoice Batch" at(0,0,260,200) font("Segoe UI",9) icon("pr.ico") resize alrt(F7) help("SelectAIABatch")
+  list at(4,4,252,170) use(?List) vscroll format("40R(2)|M*~Batch ID~@n_6@140L(2)|M*~Description~@s25@40R(2)|M*~Invoices~@n8@")
+  button "&Select" at(4,180,44,16) use(?Select)
+  button "Close" at(210,180,46,16) use(?Close) std(close)
+end
+)TPL")

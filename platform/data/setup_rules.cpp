@@ -38,6 +38,8 @@ void EnsureSetupRules() {
   static std::once_flag once;
   std::call_once(once, [] {
     fw::declareRelation(PRTAXTBL_desc(), []() -> db::File& { return PRTI; }, "KEYTABLEID", fw::DeleteRule::Cascade);
+    fw::declareRelation(PRPAYPAK_desc(), []() -> db::File& { return PRPI; }, "KEYPAYPAKID", fw::DeleteRule::Cascade,
+                        {"RecordID"});
     fw::setAccessFactory("PRTAXITM", [](db::File& f) { return std::make_unique<TaxLineManager>(f); });
     fw::setAccessFactory("PRSTATE", [](db::File& f) { return std::make_unique<StateManager>(f); });
   });

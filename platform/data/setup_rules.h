@@ -2,6 +2,7 @@
 // go with a deleted one.
 //
 // - A tax table's lines (PRTAXITM by PRTI:KEYTABLEID) are deleted with the table.
+// - A pay package's items (PRPAYITM by PRPI:KEYPAYPAKID) are deleted with the package.
 // - A new PRTAXITM line takes its Type from DECIMALVARIABLE (0 bracket, 1 exemption, 2 personal tax
 //   credit), so a list that sets the global before its Insert gets lines of its own kind.
 // - A new PRSTATE row starts with withholding on, tax base gross wage, a flat standard deduction,

@@ -77,3 +77,15 @@ void SELECTAPBATCH() {
   suite::RunSiblingPicker({"SELECTAPBATCH", "Select a Batch", &APB.file(), &APB.KEYBATCHID, "APB:BatchID",
                            "Batch ID", "@n_6", "APB:Description", "Description"});
 }
+void BROWSEJCHEADER() {
+  suite::RunSiblingPicker({"BROWSEJCHEADER", "Select a Job", &JCH.file(), &JCH.KEYJOBID, "JCH:JobID", "Job ID", "@s10",
+                           "JCH:JobName", "Job Name"});
+}
+void BROWSEJCCOST() {
+  suite::RunSiblingPicker({"BROWSEJCCOST", "Select a Job Cost Code", &JCC.file(), &JCC.KEYRECORDID, "JCC:RecordID",
+                           "Job / Cost Code", "@s24", "JCC:Description", "Description"});
+}
+void BROWSEJCCODE() {
+  suite::RunSiblingPicker({"BROWSEJCCODE", "Select a Cost Code", &JCD.file(), &JCD.KEYCOSTCODE, "JCD:CostCode",
+                           "Cost Code", "@s10", "JCD:Description", "Description"});
+}

@@ -1,5 +1,5 @@
-// The sibling modules' pickers that the payroll setup calls: general-ledger accounts, payables vendors
-// and payables invoice batches. They stand in for the suite's modules and do the least their callers
+// The sibling modules' pickers that the payroll setup calls: general-ledger accounts, payables vendors,
+// payables invoice batches, jobs and cost codes. They stand in for the suite's modules and do the least their callers
 // rely on: one generic list over the sibling table (code and description, in code order) called with
 // GLOBALREQUEST 4 answers GLOBALRESPONSE 1 with the chosen row left in the table's buffer, or 2 when
 // the list was closed without a choice. The list opens on the row whose code the caller left in the
@@ -15,6 +15,9 @@ void BROWSEGLMASTER();   // GLMASTER by GLM:KEYACCOUNT: "Account", "Description"
 void BROWSEAPVENDOR();   // APVENDOR by APV:KEYVENDORID: "Vendor ID", "Name"
 void BROWSEAPBATCH();    // APBATCH by APB:KEYBATCHID: "Batch ID", "Description"
 void SELECTAPBATCH();    // the same batches, captioned for choosing the batch of a payment
+void BROWSEJCHEADER();   // JCHEADER by JCH:KEYJOBID: "Job ID", "Description"
+void BROWSEJCCOST();     // JCCOST by JCC:KEYRECORDID: "Job / Cost Code", "Description"
+void BROWSEJCCODE();     // JCCODE by JCD:KEYCOSTCODE: "Cost Code", "Description"
 
 namespace db {
 class File;

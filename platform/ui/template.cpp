@@ -326,6 +326,10 @@ std::unique_ptr<Window> loadWindow(const TemplateFile& file, std::string_view la
 std::unique_ptr<Window> loadWindow(std::string_view fileName, std::string_view label) {
   const TemplateFile* f = findTemplateFile(fileName);
   if (!f) throw std::runtime_error("no window template file " + std::string(fileName));
+  // A module's windows may be registered in more than one block under the one file name.
+  if (!f->has(label))
+    for (const TemplateFile* other : templateFiles())
+      if (other != f && rt::lower(other->name()) == rt::lower(fileName) && other->has(label)) return loadWindow(*other, label);
   return loadWindow(*f, label);
 }
 

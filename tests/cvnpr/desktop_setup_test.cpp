@@ -14,6 +14,7 @@
 #include "cvnpr/employees/demo_company.h"
 #include "cvnpr/setup/federal_file.h"
 #include "cvnpr/setup/setup.h"
+#include "cvnpr/setup/setup_codes.h"
 #include "platform/data/globals.h"
 #include "platform/ui/events.h"
 #include "platform/ui/qtdriver.h"
@@ -76,6 +77,22 @@ TEST(SetupQt, SetupWindowsOpenOnTheDemoCompany) {
          db::close(PRTT.file());
          db::close(PRS.file());
        }},
+      {"BrowsePRWC", [] { BrowsePRWC(); }},
+      {"BrowsePRDed", [] { BrowsePRDed(); }},
+      {"UpdatePRDed",
+       [] {
+         db::open(PRD.file());
+         db::clear(PRD);
+         PRD.DedNumber = 1;
+         db::get(PRD.KEYDEDNUMBER);
+         GLOBALREQUEST = 2;
+         UpdatePRDed();
+         db::close(PRD.file());
+       }},
+      {"BrowsePROther", [] { BrowsePROther(); }},
+      {"BrowsePRPayPak", [] { BrowsePRPayPak(); }},
+      {"UpdatePRAccounts", [] { UpdatePRAccounts(); }},
+      {"APInvoiceSetup", [] { cvnpr::EditCompanyAPInvoiceSettings(); }},
   };
   std::vector<std::string> saved;
   char arg0[] = "test_cvnpr";

@@ -17,14 +17,17 @@
   KEY(KEYJOBNAME, DUP | NOCASE, JobName)
 CVN_TABLE(JCHEADER, JCH, "JCHeader", JCHEADER_TABLE)
 
+// The company's cost codes (COSTCODELEN characters of the 14 a distribution text holds).
 #define JCCODE_TABLE(FIELD, KEY) \
   FIELD(CostCode, STRING(10)) \
+  FIELD(Description, STRING(30)) \
   KEY(KEYCOSTCODE, UNIQUE | PRIMARY, CostCode)
 CVN_TABLE(JCCODE, JCD, "JCCode", JCCODE_TABLE)
 
 // RecordID: the job (10), the cost code padded to 10 and the cost type (4).
 #define JCCOST_TABLE(FIELD, KEY) \
   FIELD(RecordID, STRING(24)) \
+  FIELD(Description, STRING(30)) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY, RecordID)
 CVN_TABLE(JCCOST, JCC, "JCCost", JCCOST_TABLE)
 

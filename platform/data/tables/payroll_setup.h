@@ -91,30 +91,52 @@
   KEY(KEYRECORDID, DUP | AUTO, RecordID)
 CVN_TABLE(PRSTATE, PRS, "PRState", PRSTATE_TABLE)
 
+// The rate rows of a workers compensation code (PRSTWC) or a general liability code (PRSTLIAB) in one
+// state: percentages, or an amount per hour when the state's method is 3.
 #define PRSTWC_TABLE(FIELD, KEY) \
+  FIELD(RecordID, USHORT) \
   FIELD(StateID, STRING(2)) \
   FIELD(WCID, STRING(8)) \
+  FIELD(StateWCCode, STRING(20)) \
   FIELD(EmployerRate, REAL) \
   FIELD(EmployeeRate, REAL) \
   KEY(KEYSTATEWCID, UNIQUE | PRIMARY, StateID, WCID) \
   KEY(KEYSTATEID, DUP, StateID) \
-  KEY(KEYWCID, DUP, WCID)
+  KEY(KEYWCID, DUP, WCID) \
+  KEY(KEYRECORDID, DUP | AUTO, RecordID)
 CVN_TABLE(PRSTWC, PRSW, "PRStWC", PRSTWC_TABLE)
 
 #define PRSTLIAB_TABLE(FIELD, KEY) \
+  FIELD(RecordID, USHORT) \
   FIELD(StateID, STRING(2)) \
   FIELD(LBID, STRING(8)) \
+  FIELD(StateLBCode, STRING(20)) \
   FIELD(EmployerRate, REAL) \
   FIELD(EmployeeRate, REAL) \
   KEY(KEYSTATELBID, UNIQUE | PRIMARY, StateID, LBID) \
   KEY(KEYSTATEID, DUP, StateID) \
-  KEY(KEYLBID, DUP, LBID)
+  KEY(KEYLBID, DUP, LBID) \
+  KEY(KEYRECORDID, DUP | AUTO, RecordID)
 CVN_TABLE(PRSTLIAB, PRSL, "PRStLiab", PRSTLIAB_TABLE)
 
+// A local income tax of one state. TaxBase 'G' gross pay, 'F' federal tax, 'S' state tax; TaxType 1
+// city, 2 county, 3 school district, 0 other; TaxCreateNew 0 add a line item, 1 a new invoice. Its
+// withholding schedule is the PRTAXITM lines with its LocalID and TableID 0.
 #define PRLOCAL_TABLE(FIELD, KEY) \
+  FIELD(Unused1, FILLER(4)) \
   FIELD(LocalID, STRING(5)) \
-  FIELD(LocalName, STRING(20)) \
   FIELD(StateID, STRING(2)) \
+  FIELD(LocalName, STRING(20)) \
+  FIELD(TaxID, STRING(15)) \
+  FIELD(WithholdingAccount, STRING(12)) \
+  FIELD(TaxBase, STRING(1)) \
+  FIELD(Cumulative, BYTE) \
+  FIELD(WTDTax, DECIMAL(15, 2)) \
+  FIELD(NoStateTax, BYTE) \
+  FIELD(TaxVendorID, ULONG) \
+  FIELD(TaxBatch, USHORT) \
+  FIELD(TaxCreateNew, BYTE) \
+  FIELD(TaxType, BYTE) \
   KEY(KEYLOCALID, UNIQUE | PRIMARY, LocalID) \
   KEY(KEYSTATEID, DUP, StateID)
 CVN_TABLE(PRLOCAL, PRLO, "PRLocal", PRLOCAL_TABLE)
@@ -174,46 +196,164 @@ CVN_TABLE(PRTAXTBL, PRTT, "PRTaxTbl", PRTAXTBL_TABLE)
   KEY(KEYLOCALID, DUP, LocalID, Minimum)
 CVN_TABLE(PRTAXITM, PRTI, "PRTaxItm", PRTAXITM_TABLE)
 
+// A deduction (SeparateAPLineItems 0) or an employer accrual (1), 43 fields in stored order; the
+// UnusedNN fields are kept as they are. Type is the text of the choice ("Flat Amount", "Percent of
+// Gross", "Percent of Net", "Amount per Hour"); LimitBase "Gross" or "Deduction"; MatchLimitBase 0
+// percent of gross, 1 dollars; the CreateNew bytes 0 add a line item, 1 a new invoice. The number is
+// typed by the user (1 to 255: what every caller's field holds).
 #define PRDED_TABLE(FIELD, KEY) \
   FIELD(DedNumber, USHORT) \
   FIELD(Description, STRING(25)) \
+  FIELD(Abbreviation, STRING(6)) \
+  FIELD(GLAccount, STRING(12)) \
   FIELD(Type, STRING(16)) \
   FIELD(Limit, DECIMAL(15, 2)) \
   FIELD(LimitBase, STRING(10)) \
-  FIELD(ReduceLimit, BYTE) \
+  FIELD(ExemptFedTax, BYTE) \
+  FIELD(ExemptSS, BYTE) \
+  FIELD(ExemptMC, BYTE) \
+  FIELD(ExemptFedUnemp, BYTE) \
+  FIELD(ExemptStateTax, BYTE) \
+  FIELD(ExemptStateUnemp, BYTE) \
+  FIELD(ExemptWorkComp, BYTE) \
+  FIELD(ExemptLiability, BYTE) \
+  FIELD(ExemptLocalTax, BYTE) \
+  FIELD(ExemptDisability, BYTE) \
+  FIELD(Unused18, FILLER(1)) \
+  FIELD(Unused19, FILLER(1)) \
+  FIELD(CertPRAssessment, BYTE) \
   FIELD(DirectDeposit, BYTE) \
   FIELD(EmployerMatch, BYTE) \
+  FIELD(Unused23, FILLER(1)) \
+  FIELD(MatchLimit, REAL) \
+  FIELD(MatchLimitBase, BYTE) \
+  FIELD(Unused26, FILLER(1)) \
+  FIELD(Unused27, FILLER(1)) \
+  FIELD(Unused28, FILLER(1)) \
+  FIELD(MatchGLAccount, STRING(12)) \
+  FIELD(Unused30, FILLER(1)) \
+  FIELD(Unused31, FILLER(1)) \
+  FIELD(Box12Code, STRING(2)) \
+  FIELD(ReduceLimit, BYTE) \
+  FIELD(Section125, BYTE) \
+  FIELD(MatchPercent, DECIMAL(5, 1)) \
   FIELD(VendorID, ULONG) \
   FIELD(APBatchID, USHORT) \
+  FIELD(APCreateNew, BYTE) \
+  FIELD(MatchVendorID, ULONG) \
+  FIELD(MatchAPBatchID, USHORT) \
+  FIELD(MatchAPCreateNew, BYTE) \
+  FIELD(Unused42, FILLER(1)) \
   FIELD(SeparateAPLineItems, BYTE) \
-  KEY(KEYDEDNUMBER, UNIQUE | PRIMARY | AUTO, DedNumber)
+  KEY(KEYDEDNUMBER, UNIQUE | PRIMARY, DedNumber)
 CVN_TABLE(PRDED, PRD, "PRDed", PRDED_TABLE)
 
 #define PRWC_TABLE(FIELD, KEY) \
+  FIELD(RecordID, USHORT) \
   FIELD(WCID, STRING(8)) \
-  KEY(KEYWCID, UNIQUE | PRIMARY, WCID)
+  FIELD(Description, STRING(30)) \
+  KEY(KEYWCID, UNIQUE | PRIMARY, WCID) \
+  KEY(KEYRECORDID, DUP | AUTO, RecordID)
 CVN_TABLE(PRWC, PRWC, "PRWC", PRWC_TABLE)
 
 #define PRLIAB_TABLE(FIELD, KEY) \
+  FIELD(RecordID, USHORT) \
   FIELD(LBID, STRING(8)) \
-  KEY(KEYLBID, UNIQUE | PRIMARY, LBID)
+  FIELD(Description, STRING(30)) \
+  KEY(KEYLBID, UNIQUE | PRIMARY, LBID) \
+  KEY(KEYRECORDID, DUP | AUTO, RecordID)
 CVN_TABLE(PRLIAB, PRL, "PRLiab", PRLIAB_TABLE)
 
+// A certified payroll craft with its default hourly rates for timesheet entry.
 #define PRCERT_TABLE(FIELD, KEY) \
+  FIELD(RecordID, USHORT) \
   FIELD(CertifiedID, STRING(8)) \
-  KEY(KEYCERTIFIEDID, UNIQUE | PRIMARY, CertifiedID)
+  FIELD(Description, STRING(30)) \
+  FIELD(RegularRate, REAL) \
+  FIELD(OvertimeRate, REAL) \
+  FIELD(PremiumRate, REAL) \
+  KEY(KEYCERTIFIEDID, UNIQUE | PRIMARY, CertifiedID) \
+  KEY(KEYRECORDID, DUP | AUTO, RecordID)
 CVN_TABLE(PRCERT, PRC, "PRCert", PRCERT_TABLE)
 
+// A shift differential. Type 0 adds the amounts to the regular, overtime and premium rates, 1 raises
+// the rates by Percent (10 is ten per cent), 2 puts the amounts in place of the rates.
 #define PRSHIFT_TABLE(FIELD, KEY) \
+  FIELD(RecordID, ULONG) \
   FIELD(ShiftID, STRING(5)) \
-  KEY(KEYSHIFTID, UNIQUE | PRIMARY, ShiftID)
+  FIELD(Description, STRING(50)) \
+  FIELD(Type, BYTE) \
+  FIELD(RegularAmount, DECIMAL(7, 2)) \
+  FIELD(OvertimeAmount, DECIMAL(7, 2)) \
+  FIELD(PremiumAmount, DECIMAL(7, 2)) \
+  FIELD(Percent, REAL) \
+  KEY(KEYSHIFTID, UNIQUE | PRIMARY, ShiftID) \
+  KEY(KEYRECORDID, DUP | AUTO, RecordID)
 CVN_TABLE(PRSHIFT, PRSH, "PRShift", PRSHIFT_TABLE)
 
-CVN_TABLE(PRPAYPAK, PRPP, "PRPayPak", CVN_DATA_RECORDID_TABLE)
+// A pay package and its items (PRPI:PayPakID = PRPP:RecordID; the items go with the package). An
+// item pays salary (PayType 0) or an other pay type (its PRO:RecordID) per UnitName ("Hour", "Day",
+// "Week", "Mile"); DetailType "G/L Account" or "Job"; CostCode is a distribution text.
+#define PRPAYPAK_TABLE(FIELD, KEY) \
+  FIELD(RecordID, ULONG) \
+  FIELD(Description, STRING(50)) \
+  KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID)
+CVN_TABLE(PRPAYPAK, PRPP, "PRPayPak", PRPAYPAK_TABLE)
 
-CVN_TABLE(PRPAYITM, PRPI, "PRPayItm", CVN_DATA_RECORDID_TABLE)
+#define PRPAYITM_TABLE(FIELD, KEY) \
+  FIELD(RecordID, ULONG) \
+  FIELD(PayPakID, ULONG) \
+  FIELD(Description, STRING(50)) \
+  FIELD(Rate, REAL) \
+  FIELD(UnitName, STRING(8)) \
+  FIELD(Unused6, FILLER(1)) \
+  FIELD(PayType, ULONG) \
+  FIELD(DetailType, STRING(11)) \
+  FIELD(GLAccount, STRING(12)) \
+  FIELD(JobID, STRING(10)) \
+  FIELD(CostCode, STRING(14)) \
+  KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
+  KEY(KEYPAYPAKID, DUP, PayPakID)
+CVN_TABLE(PRPAYITM, PRPI, "PRPayItm", PRPAYITM_TABLE)
 
-CVN_TABLE(PROTHER, PRO, "PROther", CVN_DATA_RECORDID_TABLE)
+// An other pay type. TimesheetType 3 taxable, 4 non-taxable other pay; the Exempt flags 1 = exempt;
+// the codes and states are timesheet entry's defaults (blank for none); SpecialType "N", "C" or "S".
+#define PROTHER_TABLE(FIELD, KEY) \
+  FIELD(RecordID, ULONG) \
+  FIELD(Description, STRING(40)) \
+  FIELD(GLAccount, STRING(12)) \
+  FIELD(TimesheetType, BYTE) \
+  FIELD(ExemptFedTax, BYTE) \
+  FIELD(ExemptStateTax, BYTE) \
+  FIELD(ExemptLocalTax, BYTE) \
+  FIELD(ExemptSDI, BYTE) \
+  FIELD(ExemptFUTA, BYTE) \
+  FIELD(ExemptSUTA, BYTE) \
+  FIELD(ExemptWComp, BYTE) \
+  FIELD(ExemptLiability, BYTE) \
+  FIELD(ExemptSocialSecurity, BYTE) \
+  FIELD(ExemptMedicare, BYTE) \
+  FIELD(WCompCode, STRING(8)) \
+  FIELD(LiabCode, STRING(8)) \
+  FIELD(TaxState, STRING(2)) \
+  FIELD(UnempState, STRING(2)) \
+  FIELD(Locality1, STRING(5)) \
+  FIELD(Locality2, STRING(5)) \
+  FIELD(CertID, STRING(8)) \
+  FIELD(FringeTable, USHORT) \
+  FIELD(WCState, STRING(2)) \
+  FIELD(LBState, STRING(2)) \
+  FIELD(NoFringes, BYTE) \
+  FIELD(NoDeductions, BYTE) \
+  FIELD(Tips, BYTE) \
+  FIELD(Unused28, FILLER(1)) \
+  FIELD(SpecialType, STRING(1)) \
+  FIELD(NoVacation, BYTE) \
+  FIELD(NoSickPay, BYTE) \
+  FIELD(NoPension, BYTE) \
+  KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
+  KEY(KEYDESCRIPTION, DUP, Description)
+CVN_TABLE(PROTHER, PRO, "PROther", PROTHER_TABLE)
 
 #define PRFRINGE_TABLE(FIELD, KEY) \
   FIELD(FringeID, ULONG) \

@@ -61,9 +61,44 @@
   FIELD(EIEMPLOYERRATE, DECIMAL(5, 2)) \
   FIELD(TrackPremium, BYTE) \
   FIELD(RegularHoursLimit, USHORT) \
+  FIELD(PRChecking, STRING(12)) \
+  FIELD(WagesPayable, STRING(12)) \
+  FIELD(PremiumEarnings, STRING(14)) \
+  FIELD(OfficeAccrualsFICA, STRING(12)) \
+  FIELD(OfficeAccrualsUnemployement, STRING(12)) \
+  FIELD(OfficeAccrualsWorkComp, STRING(12)) \
+  FIELD(OfficeAccrualsLiability, STRING(12)) \
+  FIELD(OfficeAccrualsMatch, STRING(12)) \
+  FIELD(UnionAccrualsNonJob, STRING(14)) \
+  FIELD(EquipmentAccrualsFICA, STRING(12)) \
+  FIELD(EquipmentAccrualsUnemployment, STRING(12)) \
+  FIELD(EquipmentAccrualsWorkComp, STRING(12)) \
+  FIELD(EquipmentAccrualsLiability, STRING(12)) \
+  FIELD(EquipmentAccrualsMatch, STRING(12)) \
+  FIELD(FieldAccrualsFICA, STRING(14)) \
+  FIELD(FieldAccrualsUnemployment, STRING(14)) \
+  FIELD(FieldAccrualsWorkComp, STRING(14)) \
+  FIELD(FieldAccrualsLiability, STRING(14)) \
+  FIELD(FieldAccrualsMatch, STRING(12)) \
+  FIELD(UnionAccruals, STRING(14)) \
   FIELD(VacationPay, STRING(12)) \
   FIELD(SickPay, STRING(12)) \
   FIELD(PensionPay, STRING(12)) \
+  FIELD(VacationPayCostCode, STRING(14)) \
+  FIELD(SickPayCostCode, STRING(14)) \
+  FIELD(PensionPayCostCode, STRING(14)) \
+  FIELD(FEDTAXVENDORID, ULONG) \
+  FIELD(FEDTAXBATCH, USHORT) \
+  FIELD(FEDTAXCREATENEW, BYTE) \
+  FIELD(SSVENDORID, ULONG) \
+  FIELD(SSBATCH, USHORT) \
+  FIELD(SSCREATENEW, BYTE) \
+  FIELD(MCVENDORID, ULONG) \
+  FIELD(MCBATCH, USHORT) \
+  FIELD(MCCREATENEW, BYTE) \
+  FIELD(FEDUNEMPVENDORID, ULONG) \
+  FIELD(FEDUNEMPBATCH, USHORT) \
+  FIELD(FEDUNEMPCREATENEW, BYTE) \
   KEY(KEYCOMPANYNAME, DUP, CompanyName)
 CVN_TABLE(SYSTEMS, SYS, "Systems", SYSTEMS_TABLE)
 
@@ -87,6 +122,9 @@ CVN_TABLE(CONTROL, CTRL, "Control", CVN_DATA_RECORDID_TABLE)
   FIELD(MaxHeight, LONG) \
   FIELD(ShowPayAmounts, BYTE) \
   FIELD(EmailMessage, STRING(500)) \
+  FIELD(EditWCCodes, BYTE) \
+  FIELD(EditLiabCodes, BYTE) \
+  FIELD(EditCertifiedCodes, BYTE) \
   KEY(KEYUSERID, UNIQUE | PRIMARY, UserID)
 CVN_TABLE(USERFILE, USR, "UserFile", USERFILE_TABLE)
 

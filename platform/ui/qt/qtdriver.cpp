@@ -485,6 +485,10 @@ class ListView : public QTreeWidget {
   void layoutPager() {
     // The paging bar lies over the list's right edge (a sibling: the view owns its own margins).
     const bool show = paged_ && isVisible() && verticalScrollBar()->maximum() == 0;
+    // The view keeps the bar's room free (its own bar, empty, lies under the paging bar), so the
+    // last column's right-aligned texts are not drawn beneath it.
+    const Qt::ScrollBarPolicy policy = paged_ ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded;
+    if (verticalScrollBarPolicy() != policy) setVerticalScrollBarPolicy(policy);
     if (show) {
       const int w = style()->pixelMetric(QStyle::PM_ScrollBarExtent), fw = frameWidth();
       const int top = header()->isHidden() ? 0 : header()->height();

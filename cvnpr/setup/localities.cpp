@@ -1,0 +1,242 @@
+// Localities: the locality form of a state (UpdatePRLocal) with its tax lines edited in place, and the
+// locality picker (BrowsePRLocal).
+#include <memory>
+#include <vector>
+
+#include "cvnpr/frame/module.h"
+#include "cvnpr/setup/bracket_lines.h"
+#include "cvnpr/setup/code_lists.h"
+#include "cvnpr/setup/entry_checks.h"
+#include "cvnpr/setup/setup_codes.h"
+#include "cvnpr/setup/state_save.h"
+#include "platform/data/globals.h"
+#include "platform/data/setup_rules.h"
+#include "platform/data/tables.h"
+#include "platform/framework/lookup.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/expr.h"
+#include "platform/suite/pickers.h"
+#include "platform/suite/user_log.h"
+#include "platform/ui/message.h"
+#include "platform/ui/template.h"
+
+CVN_USE_WINDOW_TEMPLATES(cvnprset_codes);
+
+namespace cvnpr {
+namespace {
+
+constexpr int kLocalGL = 10, kLocalVendor = 11, kLocalBatch = 12;
+
+// Removes the tax lines of a locality code that no stored locality has.
+void RemoveLocalLines(const std::string& id) {
+  if (id.empty()) return;
+  db::clear(PRLO);
+  PRLO.LocalID = id;
+  if (db::get(PRLO.KEYLOCALID)) return;
+  std::vector<long long> rows;
+  db::clear(PRTI);
+  PRTI.LocalID = id;
+  if (db::set(PRTI.KEYLOCALID, 1))
+    while (db::next(PRTI) && PRTI.LocalID.clip() == id)
+      if (PRTI.TableID == 0) rows.push_back(db::position(PRTI));
+  for (long long r : rows)
+    if (db::getPosition(PRTI, r)) db::del(PRTI);
+}
+
+class LocalityForm : public FramedWindow {
+ public:
+  using FramedWindow::FramedWindow;
+  std::unique_ptr<fw::BrowseClass> lines;
+  BracketEditor eip;
+  std::vector<std::unique_ptr<fw::LookupFieldClass>> lookups;
+  std::string code;                 // the locality whose lines the list shows
+  std::vector<std::string> typed;   // the codes a new locality had: their lines go on cancel
+  int idFeq = 0, nameFeq = 0;
+  bool changedAtSave = false;
+
+  void PrimeFields() override {
+    PRLO.TaxBase = "G";
+    PRLO.Cumulative = 1;
+    if (PRLO.StateID.clip().empty()) PRLO.StateID = PRS.StateID.clip();
+  }
+
+  int Init() override {
+    (void)cvnprset_codes_templates();
+    Errors = &cvnpr::Errors();
+    int rc = WindowManager::Init();
+    if (rc != fw::Level::Benign) return rc;
+    ui::Window& w = W();
+    w.caption = Request == fw::InsertRecord ? "Adding a Locality"
+                : Request == fw::ChangeRecord ? "Changing a Locality"
+                                              : "View Record";
+    idFeq = w.feq("?PRLO:LocalID");
+    nameFeq = w.feq("?PRLO:LocalName");
+    code = PRLO.LocalID.clip();
+    // The code names the locality's lines, employees and other pay types: it is not changed afterwards.
+    if (Request == fw::ChangeRecord) w.setDisable(idFeq, true);
+    auto lookup = [&](const char* entry, const char* button, db::File& t, const char* key, const char* field, int p) {
+      auto l = std::make_unique<fw::LookupFieldClass>();
+      l->Init(*this, {.entry = entry, .button = button, .table = &t, .key = key, .keyField = field, .picker = p});
+      lookups.push_back(std::move(l));
+    };
+    lookup("?PRLO:WithholdingAccount", "?LookupWithholding", GLM.file(), "KEYACCOUNT", "Account", kLocalGL);
+    lookup("?PRLO:TaxVendorID", "?LookupVendor", APV.file(), "KEYVENDORID", "VendorID", kLocalVendor);
+    lookup("?PRLO:TaxBatch", "?LookupBatch", APB.file(), "KEYBATCHID", "BatchID", kLocalBatch);
+    lines = std::make_unique<fw::BrowseClass>(*this, PRTI.file(),
+                                              fw::BrowseDesc{.select = "", .stripe = true});
+    lines->AddSortOrder(&PRTI.KEYLOCALID);
+    lines->AddRange("PRTI:LocalID", rt::Ref::of(code));
+    lines->SetFilter("PRTI:TableID<1");
+    lines->AddLocator(std::make_unique<fw::StepLocatorClass>("", "PRTI:Minimum"));
+    lines->AddField("PRTI:Minimum");
+    lines->AddField("PRTI:Rate");
+    lines->AddField("PRTI:RecordID");
+    lines->Init();
+    if (Request != fw::ViewRecord) {
+      SetBracketActions(eip, true);
+      eip.AddEditor(1, std::make_unique<fw::EditEntryClass>());
+      eip.AddEditor(2, std::make_unique<fw::EditEntryClass>());
+      eip.Init(*this, *lines);
+    }
+    LinesEnabled();
+    ApplyLetterCase(w, nameFeq, "PRLO:LocalName");
+    frame.Open(*this, {OkControl});
+    for (int c : eip.EditorControls()) frame.nav.KeepKeys(c);
+    return rc;
+  }
+  // Lines are written under the locality's code: none can be added before there is one.
+  void LinesEnabled() {
+    ui::Window& w = W();
+    for (const char* c : {"?List", "?Insert", "?Change", "?Delete"})
+      w.setDisable(w.feq(c), code.empty() || Request == fw::ViewRecord);
+  }
+
+  int TakeEvent() override {
+    if (TakeEditPopup(*this)) return fw::Level::Notify;
+    if (Event() == ui::Event::AlertKey) {
+      const int key = KeyCode();
+      if (key == ui::Key::Ctrl + ui::Key::MouseLeft && Field() == nameFeq && nameFeq) {
+        LetterCaseMenu(W(), nameFeq, "PRLO:LocalName");
+        return fw::Level::Notify;
+      }
+      if (key == ui::Key::F2)
+        for (auto& l : lookups)
+          if (Field() == l->Entry && l->Button) {
+            Press(l->Button);
+            return fw::Level::Notify;
+          }
+      if (key == ui::Key::Insert && !eip.Active() && lines->InsertControl && W().enabled(lines->InsertControl)) {
+        Press(lines->InsertControl);
+        return fw::Level::Notify;
+      }
+    }
+    return FramedWindow::TakeEvent();
+  }
+
+  int SaveRecord() override {
+    changedAtSave = RecordChanged() && Incomplete() == 0;
+    return FramedWindow::SaveRecord();
+  }
+
+  int TakeAccepted() override {
+    const int f = Field();
+    if (!f) return FramedWindow::TakeAccepted();
+    ui::Window& w = W();
+    if (f == lines->InsertControl) DECIMALVARIABLE = 0;
+    if (f == w.feq("?Help")) {
+      Update();
+      w.pressKey(ui::Key::F1);
+      return fw::Level::Notify;
+    }
+    if (f == OkControl) {
+      Update();
+      if (Request == fw::ViewRecord) {
+        SetResponse(fw::RequestCancelled);
+        return fw::Level::Notify;
+      }
+      if (PRLO.TaxVendorID != 0 && PRLO.TaxBatch == 0) {
+        ui::Message("Please supply a batch number.", "Missing Batch Number", ui::Icon::Information);
+        Select(w.feq("?PRLO:TaxBatch"));
+        return fw::Level::Notify;
+      }
+      const int request = Request;
+      const int rc = FramedWindow::TakeAccepted();
+      if (Response == fw::RequestCompleted) {
+        const std::string text = " Locality (" + PRLO.LocalID.clip() + ") " + PRLO.LocalName.clip() + " from state of " +
+                                 PRS.StateName.clip();
+        if (request == fw::InsertRecord) suite::LogUserActivity(kStateLogArea, "Added" + text);
+        else if (request == fw::ChangeRecord && changedAtSave) suite::LogUserActivity(kStateLogArea, "Changed" + text);
+      }
+      return rc;
+    }
+    const int rc = FramedWindow::TakeAccepted();
+    if (f == idFeq && !InAcceptAll()) {
+      w.update(idFeq);
+      code = PRLO.LocalID.clip();
+      if (!code.empty()) typed.push_back(code);
+      lines->ResetFromTop();
+      LinesEnabled();
+    }
+    return rc;
+  }
+
+  // A new locality that was not saved takes the lines typed under its codes along.
+  int Kill() override {
+    if (OriginalRequest == fw::InsertRecord && Response != fw::RequestCompleted) {
+      const PRLOCAL_Record keep = PRLO.record();
+      for (const std::string& c : typed) RemoveLocalLines(c);
+      PRLO.record() = keep;
+    }
+    return FramedWindow::Kill();
+  }
+};
+
+}  // namespace
+}  // namespace cvnpr
+
+void UpdatePRLocal() {
+  using namespace cvnpr;
+  data::EnsureSetupRules();
+  fw::WindowDesc d;
+  d.procedure = "UpdatePRLocal";
+  d.templateFile = "cvnpr$cvnprset";
+  d.label = "LOCAL$WINDOW";
+  d.primary = &PRLO.file();
+  d.files = {&PRTI.file(), &PRS.file(), &GLM.file(), &APV.file(), &APB.file(), &USL.file()};
+  d.procedures[kLocalGL] = BROWSEGLMASTER;
+  d.procedures[kLocalVendor] = BROWSEAPVENDOR;
+  d.procedures[kLocalBatch] = BROWSEAPBATCH;
+  LocalityForm wm(std::move(d));
+  wm.Run();
+}
+
+void BrowsePRLocal() {
+  using namespace cvnpr;
+  (void)cvnprset_codes_templates();
+  fw::WindowDesc d;
+  d.procedure = "BrowsePRLocal";
+  d.templateFile = "cvnpr$cvnprset";
+  d.label = "LOCALS$QUICKWINDOW";
+  d.ok.clear();
+  d.cancel.clear();
+  d.files = {&PRLO.file()};
+  struct List : SetupList {
+    using SetupList::SetupList;
+    int Init() override {
+      Errors = &cvnpr::Errors();
+      int rc = WindowManager::Init();
+      if (rc != fw::Level::Benign) return rc;
+      rt::bind("ReportFilter", REPORTFILTER);
+      sendToHeader = "Localities";
+      list.AddSortOrder(&PRLO.KEYLOCALID);
+      list.AddLocator(std::make_unique<fw::StepLocatorClass>("", "PRLO:LocalID"));
+      list.AddField("PRLO:LocalID");
+      list.AddField("PRLO:LocalName");
+      list.AddField("PRLO:StateID");
+      OpenList();
+      return rc;
+    }
+  };
+  List wm(std::move(d), PRLO.file(), {.insert = "", .change = "", .del = "", .stripe = true});
+  wm.Run();
+}

@@ -1,0 +1,211 @@
+// Workers compensation and liability codes: the in-place edited lists under the user's rights, the
+// warning before a code still in use goes, the rate form of a state, and the rate increase (its
+// arithmetic, its refusal of negative rates, and what OK writes).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cvnpr/setup/setup.h"
+#include "cvnpr/setup/setup_codes.h"
+#include "platform/data/globals.h"
+#include "platform/data/setup_rules.h"
+#include "platform/rt/errors.h"
+#include "platform/ui/events.h"
+#include "platform/ui/headless.h"
+#include "tests/fixtures/company.h"
+
+namespace {
+
+class CodesTest : public ::testing::Test {
+ protected:
+  testfx::Company co;
+
+  void SetUp() override {
+    ASSERT_TRUE(co.ok());
+    data::resetGlobals();
+    data::EnsureSetupRules();
+    USERID = "ABC";
+    for (db::File* f : {&PRWC.file(), &PRL.file(), &PRSW.file(), &PRSL.file(), &PRS.file(), &PRTD.file(), &USR.file(),
+                        &USL.file()})
+      ASSERT_TRUE(co.open(*f));
+    GLOBALREQUEST = 0;
+    GLOBALRESPONSE = 0;
+  }
+  void TearDown() override { data::resetGlobals(); }
+
+  static void addUser(int wcRight) {
+    db::clear(USR);
+    USR.UserID = "ABC";
+    USR.EditWCCodes = static_cast<std::uint8_t>(wcRight);
+    ASSERT_TRUE(db::add(USR)) << rt::error();
+  }
+  static void addCode(const char* code, const char* description) {
+    db::clear(PRWC);
+    PRWC.WCID = code;
+    PRWC.Description = description;
+    ASSERT_TRUE(db::add(PRWC)) << rt::error();
+  }
+  static void addRate(const char* state, const char* code, double employer, double employee) {
+    db::clear(PRSW);
+    PRSW.StateID = state, PRSW.WCID = code, PRSW.EmployerRate = employer, PRSW.EmployeeRate = employee;
+    ASSERT_TRUE(db::add(PRSW)) << rt::error();
+  }
+  static void readState(const char* id) {
+    db::clear(PRS);
+    PRS.StateID = id;
+    ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+  }
+  static void addState(const char* id, const char* name, const char* employeeAccount, int base) {
+    db::clear(PRS);
+    PRS.StateID = id;
+    PRS.StateName = name;
+    PRS.WCEmployeeAcct = employeeAccount;
+    PRS.WCBase = static_cast<std::uint8_t>(base);
+    ASSERT_TRUE(db::add(PRS)) << rt::error();
+  }
+  // "code employer/employee" of every rate row of a state, in code order.
+  static std::string rates(const char* state) {
+    std::string out;
+    db::clear(PRSW);
+    PRSW.StateID = state;
+    if (db::set(PRSW.KEYSTATEWCID, 1))
+      while (db::next(PRSW) && PRSW.StateID.clip() == state)
+        out += (out.empty() ? "" : " ") + PRSW.WCID.clip() + " " + rt::Decimal::fromDouble(PRSW.EmployerRate, 6).toString() +
+               "/" + rt::Decimal::fromDouble(PRSW.EmployeeRate, 6).toString();
+    return out;
+  }
+  static int rowsOf(db::File& f) {
+    int n = 0;
+    db::clear(f);
+    if (db::set(f))
+      while (db::next(f)) ++n;
+    return n;
+  }
+};
+
+// Without the right the list looks and picks only: Insert, Change, Delete and the Insert key answer
+// "Access Denied"; a pick still works.
+TEST_F(CodesTest, WithoutTheRightChangesAreRefusedButPicksWork) {
+  addUser(0);
+  addCode("5403", "Carpentry");
+  addCode("8810", "Clerical");
+  ui::Script s;
+  s.on("BrowsePRWC").press("&Insert").answer("Access Denied", "OK");
+  s.on("BrowsePRWC").press("&Delete").answer("Access Denied", "OK");
+  s.on("BrowsePRWC").choose("?List", 2).press("&Select");
+  GLOBALREQUEST = 4;
+  s.run([] { BrowsePRWC(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("Your user access level is insufficient to make changes to the Workers Comp Code Dictionary."));
+  EXPECT_EQ(GLOBALRESPONSE, 1);
+  EXPECT_EQ(PRWC.WCID.clip(), "8810");
+  EXPECT_EQ(rowsOf(PRWC.file()), 2);
+}
+
+// With the right, Insert types a new code in place; it is stored when the edit ends and can be chosen.
+TEST_F(CodesTest, InsertInPlaceAndPick) {
+  addUser(1);
+  ui::Script s;
+  s.on("BrowsePRWC").press("&Insert").type("?EIP:WCID", "5645").key(ui::Key::Tab).type("?EIP:Description", "Framing")
+      .key(ui::Key::Enter).choose("?List", 1).press("&Select");
+  GLOBALREQUEST = 4;
+  s.run([] { BrowsePRWC(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(GLOBALRESPONSE, 1);
+  EXPECT_EQ(PRWC.WCID.clip(), "5645");
+  EXPECT_EQ(PRWC.Description.clip(), "Framing");
+}
+
+// A code that rate rows and timesheet lines carry is deleted only after the user was told; they keep it.
+TEST_F(CodesTest, DeletingACodeInUseWarnsFirst) {
+  addUser(1);
+  addCode("5403", "Carpentry");
+  addRate("UT", "5403", 7.25, 0);
+  db::clear(PRTD);
+  ASSERT_TRUE(db::primeAutoNumber(PRTD.KEYDETAILID));
+  PRTD.WCID = "5403";
+  ASSERT_TRUE(db::add(PRTD));
+  ui::Script s;
+  s.on("BrowsePRWC").choose("?List", 1).press("&Delete").answer("Code In Use", "&No");
+  s.on("BrowsePRWC").choose("?List", 1).press("&Delete").answer("Code In Use", "&Yes");
+  s.on("BrowsePRWC").press("Close");
+  s.run([] { BrowsePRWC(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("This code is still used by 2 state rate rows or timesheet lines"));
+  EXPECT_EQ(rowsOf(PRWC.file()), 0);
+  EXPECT_EQ(rowsOf(PRSW.file()), 1);
+}
+
+// The rate form: the state's name beside its code, the employee rate hidden without an employee
+// account, a code not in the dictionary opens the code list, and the row is stored for the state.
+TEST_F(CodesTest, RateFormLooksUpTheCodeAndStoresTheState) {
+  addUser(1);
+  addState("ID", "Idaho", "", 0);
+  addCode("5403", "Carpentry");
+  readState("ID");
+  ui::Script s;
+  s.on("UpdatePRStWC").expect("?STATECODEPROMPT", "Idaho Code").type("?Code", "9999");
+  s.on("BrowsePRWC").choose("?List", 1).press("&Select");
+  s.on("UpdatePRStWC").expect("?CodeDescription", "Carpentry").type("?StateCode", "5403-ID").type("?EmployerRate", "6.1")
+      .press("OK");
+  GLOBALREQUEST = 1;
+  s.run([] { UpdatePRStWC(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(rates("ID"), "5403 6.1/0");
+  EXPECT_EQ(PRSW.StateWCCode.clip(), "5403-ID");
+}
+
+TEST(RateArithmetic, IncreaseAndDecreaseByAPercentOfTheRate) {
+  EXPECT_DOUBLE_EQ(cvnpr::ChangedRate(7.25, 10, true), 7.975);
+  EXPECT_DOUBLE_EQ(cvnpr::ChangedRate(7.25, 10, false), 6.525);
+  EXPECT_DOUBLE_EQ(cvnpr::ChangedRate(0, 50, true), 0);
+  EXPECT_NEAR(cvnpr::ChangedRate(3.3, 100, false), 0, 1e-12);
+}
+
+// Calculate with 10 and then with 20 works from the rates read at opening (20 %, not 32 %); OK writes
+// the last calculation in one go.
+TEST_F(CodesTest, IncreaseIsNotCompoundedAndOkWritesTheLastCalculation) {
+  addState("UT", "Utah", "2160", 0);
+  addRate("UT", "5403", 10, 1);
+  addRate("UT", "8810", 0.5, 0);
+  addRate("NV", "5403", 10, 1);
+  readState("UT");
+  ui::Script s;
+  s.on("IncreaseStateWC").type("?RATE", "10").press("Calculate").type("?RATE", "20").press("Calculate")
+      .type("?RATE", "50").press("&OK");
+  s.run([] { IncreaseStateWC(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(rates("UT"), "5403 12/1.2 8810 0.6/0");
+  EXPECT_EQ(rates("NV"), "5403 10/1");
+}
+
+// A decrease, OK without a calculation, and a decrease beyond 100 % (refused: no rate turns negative).
+TEST_F(CodesTest, DecreaseAndItsLimits) {
+  addState("UT", "Utah", "2160", 0);
+  addRate("UT", "5403", 10, 1);
+  readState("UT");
+  ui::Script s0;
+  s0.on("IncreaseStateWC").type("?RATE", "10").press("&OK");
+  s0.run([] { IncreaseStateWC(); });
+  ASSERT_TRUE(s0.ok()) << s0.failure();
+  EXPECT_EQ(rates("UT"), "5403 10/1");
+
+  ui::Script s;
+  s.on("IncreaseStateWC").radio("?DecreaseRadio").type("?RATE", "150").press("Calculate")
+      .answer("Invalid Percentage", "OK");
+  s.on("IncreaseStateWC").press("&OK");
+  readState("UT");
+  s.run([] { IncreaseStateWC(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(rates("UT"), "5403 10/1");
+
+  ui::Script s2;
+  s2.on("IncreaseStateWC").radio("?DecreaseRadio").type("?RATE", "25").press("Calculate").press("&OK");
+  readState("UT");
+  s2.run([] { IncreaseStateWC(); });
+  ASSERT_TRUE(s2.ok()) << s2.failure();
+  EXPECT_EQ(rates("UT"), "5403 7.5/0.75");
+}
+
+}  // namespace

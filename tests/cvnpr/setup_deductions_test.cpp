@@ -1,0 +1,184 @@
+// Deductions and employer accruals: the new row's defaults, the OK checks (number 0, a number the
+// lines naming deductions cannot hold, a vendor without a batch, the unbatched match), the box 12 code
+// and limit base in both directions, the match and direct deposit rules, and the list's guard that
+// shows the employees holding a deduction instead of deleting it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cvnpr/setup/setup_codes.h"
+#include "platform/data/globals.h"
+#include "platform/data/setup_rules.h"
+#include "platform/rt/errors.h"
+#include "platform/ui/events.h"
+#include "platform/ui/headless.h"
+#include "tests/fixtures/company.h"
+
+namespace {
+
+class DeductionTest : public ::testing::Test {
+ protected:
+  testfx::Company co;
+
+  void SetUp() override {
+    ASSERT_TRUE(co.ok());
+    data::resetGlobals();
+    data::EnsureSetupRules();
+    USERID = "ABC";
+    for (db::File* f : {&PRD.file(), &PRED.file(), &PRE.file(), &SYS.file(), &USL.file(), &GLM.file(), &APV.file(),
+                        &APB.file()})
+      ASSERT_TRUE(co.open(*f));
+    db::clear(SYS);
+    SYS.WagesPayable = "2200";
+    ASSERT_TRUE(db::add(SYS));
+    for (auto [a, d] : {std::pair{"2170", "401k"}, std::pair{"2200", "Wages"}, std::pair{"6120", "Match"}}) {
+      db::clear(GLM);
+      GLM.Account = a;
+      GLM.Description = d;
+      ASSERT_TRUE(db::add(GLM));
+    }
+    db::clear(APV);
+    APV.VendorID = 5;
+    ASSERT_TRUE(db::add(APV));
+    db::clear(APB);
+    APB.BatchID = 2;
+    ASSERT_TRUE(db::add(APB));
+    GLOBALREQUEST = 0;
+    GLOBALRESPONSE = 0;
+  }
+  void TearDown() override { data::resetGlobals(); }
+
+  static bool readDed(int n) {
+    db::clear(PRD);
+    PRD.DedNumber = static_cast<std::uint16_t>(n);
+    return db::get(PRD.KEYDEDNUMBER);
+  }
+  static void addDed(int n, const char* name) {
+    db::clear(PRD);
+    PRD.DedNumber = static_cast<std::uint16_t>(n);
+    PRD.Description = name;
+    PRD.Type = "Flat Amount";
+    PRD.LimitBase = "Deduction";
+    ASSERT_TRUE(db::add(PRD)) << rt::error();
+  }
+  static std::vector<std::string> logTexts() {
+    std::vector<std::string> out;
+    db::clear(USL);
+    if (db::set(USL.file()))
+      while (db::next(USL)) out.push_back(USL.Text.clip());
+    return out;
+  }
+};
+
+TEST(Box12, CodesAndEntriesBothWays) {
+  struct Case {
+    const char* entry;
+    const char* code;
+  };
+  for (const Case& c : {Case{"None", ""}, Case{"DD Health Coverage", "DD"}, Case{"J  Nontaxable sick pay", "J"},
+                        Case{"D  401(k)", "D"}, Case{"K", "K"}, Case{"EE Roth 457(b)", "EE"}}) {
+    EXPECT_EQ(cvnpr::Box12CodeOf(c.entry), c.code) << c.entry;
+    EXPECT_EQ(cvnpr::Box12EntryOf(c.code), c.entry) << c.code;
+  }
+}
+
+// A new row: "Flat Amount", "Deduction", "Dollar Amount" with "$", box 12 "None", the match disabled;
+// OK with number 0 does nothing; a number beyond 255 is refused at entry and at OK; then a valid one
+// is stored with its box 12 code and "Gross" for "Gross Wage", and the audit row follows.
+TEST_F(DeductionTest, NewDeductionDefaultsChecksAndStoredForms) {
+  GLO.LOGUSERACTIVITY = 2;
+  ui::Script s;
+  s.on("UpdatePRDed").expect("?PRD:Type", "Flat Amount").expect("?PRD:LimitBase", "Deduction")
+      .expect("?MatchLimitUnit", "$").expect("?Box12Description", "None").press("OK")
+      .type("?PRD:DedNumber", "300").answer("Invalid Deduction Number", "OK")
+      .type("?PRD:DedNumber", "7").type("?PRD:Description", "401k Plan").pick("?PRD:LimitBase", "Gross Wage")
+      .pick("?Box12Description", "J  Nontaxable sick pay").press("OK");
+  GLOBALREQUEST = 1;
+  s.run([] { UpdatePRDed(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("Deduction numbers run from 1 to 255."));
+  EXPECT_FALSE(readDed(300));
+  ASSERT_TRUE(readDed(7));
+  EXPECT_EQ(PRD.LimitBase.clip(), "Gross");
+  EXPECT_EQ(PRD.Box12Code.clip(), "J");
+  EXPECT_EQ(int(PRD.MatchLimitBase), 1);
+  EXPECT_EQ(logTexts(), std::vector<std::string>{"Added Deduction (7) 401k Plan"});
+  // Reopened: "Gross Wage" with the remaining-balance box disabled, the box 12 entry with its description.
+  ui::Script s2;
+  s2.on("UpdatePRDed").expect("?PRD:LimitBase", "Gross Wage").expect("?Box12Description", "J  Nontaxable sick pay")
+      .press("Cancel");
+  GLOBALREQUEST = 2;
+  s2.run([] { UpdatePRDed(); });
+  ASSERT_TRUE(s2.ok()) << s2.failure();
+}
+
+// A vendor without a batch stops OK; a matched deduction batched for the employee portion only asks
+// first ("&Fix" keeps the form open). Ticking the match turns "Percent of Net" into "Percent of Gross";
+// direct deposit takes the wages payable account.
+TEST_F(DeductionTest, PaymentChecksMatchAndDirectDepositRules) {
+  addDed(4, "Savings");
+  ASSERT_TRUE(readDed(4));
+  PRD.Type = "Percent of Net";
+  ASSERT_TRUE(db::put(PRD));
+  ui::Script s;
+  s.on("UpdatePRDed").type("?PRD:VendorID", "5").press("OK").answer("Missing Batch Number", "OK")
+      .type("?PRD:APBatchID", "2").check("?PRD:EmployerMatch").expect("?PRD:Type", "Percent of Gross")
+      .press("OK").answer("Confirm No Batching of Employer Portion", "&Fix")
+      .check("?PRD:DirectDeposit").expect("?PRD:GLAccount", "2200").press("OK")
+      .answer("Confirm No Batching of Employer Portion", "&Continue");
+  ASSERT_TRUE(readDed(4));
+  GLOBALREQUEST = 2;
+  s.run([] { UpdatePRDed(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("Please supply a batch number."));
+  ASSERT_TRUE(readDed(4));
+  EXPECT_EQ(PRD.Type.clip(), "Percent of Gross");
+  EXPECT_EQ(PRD.GLAccount.clip(), "2200");
+  EXPECT_EQ(int(PRD.APBatchID), 2);
+}
+
+// An accrual's page keeps its own existing-invoice choice as 0 and 1, as the deduction page does.
+TEST_F(DeductionTest, AccrualPageStoresTheSameInvoiceChoiceValues) {
+  ui::Script s;
+  s.on("UpdatePRDed").radio("?KindAccrual").type("?AccDedNumber", "9").type("?AccDescription", "Pension Accrual")
+      .radio("?AccNewInvoice").press("OK");
+  GLOBALREQUEST = 1;
+  s.run([] { UpdatePRDed(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  ASSERT_TRUE(readDed(9));
+  EXPECT_EQ(int(PRD.SeparateAPLineItems), 1);
+  EXPECT_EQ(int(PRD.MatchAPCreateNew), 1);
+}
+
+// Employees holding the deduction block its delete and are listed (sorted; a missing employee as
+// "Employee Not Found"); a free deduction asks and goes, with its audit row.
+TEST_F(DeductionTest, ListGuardsDeletesOfDeductionsEmployeesHold) {
+  addDed(1, "401k");
+  addDed(2, "Uniforms");
+  for (std::uint16_t id : {12, 3}) {
+    db::clear(PRED);
+    ASSERT_TRUE(db::primeAutoNumber(PRED.KEYRECORDID));
+    PRED.EmployeeID = id;
+    PRED.DedNumber = 1;
+    PRED.Priority = id;
+    ASSERT_TRUE(db::add(PRED)) << rt::error();
+  }
+  db::clear(PRE);
+  PRE.EmployeeID = 3;
+  PRE.FullName = "Ann Baker";
+  ASSERT_TRUE(db::add(PRE));
+  GLO.LOGUSERACTIVITY = 2;
+  ui::Script s;
+  s.on("BrowsePRDed").choose("?List", 1).press("&Delete");
+  s.on("DisplayEmpQ").press("OK");
+  s.on("BrowsePRDed").choose("?List", 2).press("&Delete").answer("Confirm Delete", "&Yes");
+  s.on("BrowsePRDed").press("Close");
+  s.run([] { BrowsePRDed(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(readDed(1));
+  EXPECT_FALSE(readDed(2));
+  EXPECT_EQ(logTexts(), std::vector<std::string>{"Deleted Deduction (2) Uniforms"});
+}
+
+}  // namespace

@@ -1,0 +1,383 @@
+// Craft codes, shifts, other pay types, pay packages, localities, the posting accounts with their
+// distribution texts, and the payables settings of the federal payments; and every setup window of
+// the menus opening on the demo company.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cvnpr/employees/demo_company.h"
+#include "cvnpr/exports.h"
+#include "cvnpr/setup/setup.h"
+#include "cvnpr/setup/setup_codes.h"
+#include "platform/data/globals.h"
+#include "platform/data/setup_rules.h"
+#include "platform/rt/errors.h"
+#include "platform/ui/events.h"
+#include "platform/ui/headless.h"
+#include "tests/fixtures/company.h"
+
+namespace {
+
+class PayTest : public ::testing::Test {
+ protected:
+  testfx::Company co;
+
+  void SetUp() override {
+    ASSERT_TRUE(co.ok());
+    data::resetGlobals();
+    data::EnsureSetupRules();
+    USERID = "ABC";
+    for (db::File* f : {&PRC.file(), &PRSH.file(), &PRO.file(), &PRPP.file(), &PRPI.file(), &PRLO.file(), &PRTI.file(),
+                        &PRS.file(), &SYS.file(), &USR.file(), &USL.file(), &GLM.file(), &JCD.file(), &APV.file(),
+                        &APB.file(), &APIB.file(), &PRE.file()})
+      ASSERT_TRUE(co.open(*f));
+    GLOBALREQUEST = 0;
+    GLOBALRESPONSE = 0;
+  }
+  void TearDown() override {
+    COSTCODELEN = 0;
+    data::resetGlobals();
+  }
+  static std::vector<std::string> logTexts() {
+    std::vector<std::string> out;
+    db::clear(USL);
+    if (db::set(USL.file()))
+      while (db::next(USL)) out.push_back(USL.Text.clip());
+    return out;
+  }
+  static std::vector<std::string> otherPayNames() {
+    std::vector<std::string> out;
+    db::clear(PRO);
+    if (db::set(PRO.file()))
+      while (db::next(PRO)) out.push_back(PRO.Description.clip() + (PRO.Tips ? "*" : ""));
+    return out;
+  }
+  static bool readOther(const char* name) {
+    db::clear(PRO);
+    PRO.Description = name;
+    return db::set(PRO.KEYDESCRIPTION, PRO.KEYDESCRIPTION) && db::next(PRO) && PRO.Description.clip() == name;
+  }
+};
+
+TEST(CraftRates, DefaultsAndTheMultiplierShortcut) {
+  double overtime = 0, premium = 0;
+  cvnpr::CraftDefaults(30, overtime, premium);
+  EXPECT_DOUBLE_EQ(overtime, 45);
+  EXPECT_DOUBLE_EQ(premium, 60);
+  cvnpr::CraftDefaults(32, overtime, premium);   // rates already set stay
+  EXPECT_DOUBLE_EQ(overtime, 45);
+  EXPECT_DOUBLE_EQ(premium, 60);
+  EXPECT_DOUBLE_EQ(cvnpr::CraftMultiplier(30, 0.15), 45);
+  EXPECT_DOUBLE_EQ(cvnpr::CraftMultiplier(30, 0.2), 60);
+  EXPECT_DOUBLE_EQ(cvnpr::CraftMultiplier(30, 1), 1);
+  EXPECT_DOUBLE_EQ(cvnpr::CraftMultiplier(30, 0.01), 0.01);
+}
+
+TEST(ShiftRates, TheThreeTypes) {
+  const cvnpr::HourlyRates rates{20, 30, 0}, amounts{1.5, -2, 3};
+  const auto add = cvnpr::ApplyShift(0, rates, amounts, 0);
+  EXPECT_DOUBLE_EQ(add.regular, 21.5);
+  EXPECT_DOUBLE_EQ(add.overtime, 28);
+  EXPECT_DOUBLE_EQ(add.premium, 0);   // a zero rate stays zero
+  const auto pct = cvnpr::ApplyShift(1, rates, amounts, 10);
+  EXPECT_DOUBLE_EQ(pct.regular, 22);
+  EXPECT_DOUBLE_EQ(pct.overtime, 33);
+  EXPECT_DOUBLE_EQ(pct.premium, 0);
+  const auto flat = cvnpr::ApplyShift(2, rates, amounts, 10);
+  EXPECT_DOUBLE_EQ(flat.regular, 1.5);
+  EXPECT_DOUBLE_EQ(flat.overtime, -2);
+  EXPECT_DOUBLE_EQ(flat.premium, 3);
+}
+
+// The craft form fills overtime and premium from the regular rate (premium too while disabled) and
+// reads a typed .15 as one and a half times; the audit row follows the save.
+TEST_F(PayTest, CraftFormDefaultsAndMultiplier) {
+  GLO.LOGUSERACTIVITY = 2;
+  ui::Script s;
+  s.on("UpdatePRCert").type("?PRC:CertifiedID", "CARP").type("?PRC:Description", "Carpenter")
+      .type("?PRC:RegularRate", "30").expect("?PRC:OvertimeRate", "    45.000").expect("?PRC:PremiumRate", "    60.000")
+      .type("?PRC:OvertimeRate", ".15").expect("?PRC:OvertimeRate", "    45.000").press("OK");
+  GLOBALREQUEST = 1;
+  s.run([] { UpdatePRCert(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  db::clear(PRC);
+  PRC.CertifiedID = "CARP";
+  ASSERT_TRUE(db::get(PRC.KEYCERTIFIEDID));
+  EXPECT_DOUBLE_EQ(double(PRC.PremiumRate), 60);
+  EXPECT_EQ(logTexts(), std::vector<std::string>{"Added Certified Code (CARP) Carpenter"});
+}
+
+// The shift form shows the prompts of its type; a blank code saves nothing; hidden amounts are kept.
+TEST_F(PayTest, ShiftFormTypesAndRequiredEntries) {
+  ui::Script s;
+  s.on("UpdatePRShift").expect("?PRSH:RegularAmount:Prompt", "Amount to Add to Regular Rate")
+      .type("?PRSH:Description", "Nights").press("&OK").type("?PRSH:ShiftID", "NITE").type("?PRSH:RegularAmount", "1.5")
+      .radio("?Type2").expect("?PRSH:RegularAmount:Prompt", "Regular Rate").radio("?Type1").type("?PRSH:Percent", "10")
+      .press("&OK");
+  GLOBALREQUEST = 1;
+  s.run([] { UpdatePRShift(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  db::clear(PRSH);
+  PRSH.ShiftID = "NITE";
+  ASSERT_TRUE(db::get(PRSH.KEYSHIFTID));
+  EXPECT_EQ(int(PRSH.Type), 1);
+  EXPECT_DOUBLE_EQ(double(PRSH.Percent), 10);
+  EXPECT_EQ(PRSH.RegularAmount.value().toString(), "1.5");
+}
+
+// The list keeps the five built-in types present (a "Retained Tips" without the flag does not count);
+// the two line kinds cannot be deleted; the others can and come back at the next opening.
+TEST_F(PayTest, BuiltInOtherPayTypesArePresentAndGuarded) {
+  db::clear(PRO);
+  ASSERT_TRUE(db::primeAutoNumber(PRO.KEYRECORDID));
+  PRO.Description = "Retained Tips";
+  ASSERT_TRUE(db::add(PRO));
+  ui::Script s;
+  // In name order: Non-Taxable Other Pay, Reported Tips, Retained Tips (twice), ...
+  s.on("BrowsePROther").choose("?List", 1).press("&Delete").answer("Cannot Delete", "OK");
+  s.on("BrowsePROther").choose("?List", 2).press("&Delete").answer("Confirm Delete", "&Yes");
+  s.on("BrowsePROther").press("Close");
+  s.run([] { BrowsePROther(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("This Other Pay type cannot be deleted."));
+  EXPECT_EQ(otherPayNames(), (std::vector<std::string>{"Retained Tips", "Taxable Other Pay", "Non-Taxable Other Pay",
+                                                       "Social Security Withholding Adjustment", "Retained Tips*"}));
+  ui::Script s2;
+  s2.on("BrowsePROther").press("Close");
+  s2.run([] { BrowsePROther(); });
+  EXPECT_EQ(otherPayNames().size(), 6u);
+}
+
+// "Taxable Other Pay" accepts its G/L account (and nothing else); a new type of that name is refused;
+// switching a type to non-taxable and back clears every exemption and "DO NOT" flag.
+TEST_F(PayTest, OtherPayFormProtectionsAndTypeSwitch) {
+  ui::Script s0;
+  s0.on("BrowsePROther").press("Close");
+  s0.run([] { BrowsePROther(); });
+  for (const char* a : {"6100", "6140"}) {
+    db::clear(GLM);
+    GLM.Account = a;
+    ASSERT_TRUE(db::add(GLM));
+  }
+  ASSERT_TRUE(readOther("Taxable Other Pay"));
+  ui::Script s;
+  s.on("UpdatePROther").type("?PRO:GLAccount", "6100").press("OK");
+  GLOBALREQUEST = 2;
+  s.run([] { UpdatePROther(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  ASSERT_TRUE(readOther("Taxable Other Pay"));
+  EXPECT_EQ(PRO.GLAccount.clip(), "6100");
+
+  ui::Script s1;
+  s1.on("UpdatePROther").type("?PRO:Description", "Non-Taxable Other Pay").type("?PRO:GLAccount", "6100").press("OK")
+      .answer("Cannot Save", "OK").type("?PRO:Description", "Bonus").radio("?TypeNonTaxable")
+      .radio("?TypeTaxable").check("?PRO:ExemptFedTax").pick("?PRO:TaxState", "None").press("OK");
+  GLOBALREQUEST = 1;
+  s1.run([] { UpdatePROther(); });
+  ASSERT_TRUE(s1.ok()) << s1.failure();
+  EXPECT_TRUE(s1.shown("This Other Pay type cannot be saved."));
+  ASSERT_TRUE(readOther("Bonus"));
+  EXPECT_EQ(int(PRO.ExemptFedTax), 1);
+  EXPECT_EQ(int(PRO.ExemptMedicare) + int(PRO.NoFringes) + int(PRO.NoDeductions), 0);
+  EXPECT_EQ(int(PRO.TimesheetType), 3);
+  EXPECT_EQ(PRO.TaxState.clip(), "");
+}
+
+// A package's item list shows "None" or the rate per unit; a new item starts on "Hour" and salary; the
+// cost code lookup hands back the code and its cost type letter.
+TEST_F(PayTest, PayPackageItemsAndTheirCostCode) {
+  COSTCODELEN = 10;
+  db::clear(JCD);
+  JCD.CostCode = "03-300";
+  ASSERT_TRUE(db::add(JCD));
+  ui::Script s;
+  s.on("UpdatePRPayPak").type("?PRPP:Description", "Crew").press("&Insert");
+  s.on("UpdatePRPayItm").expect("?PRPI:Rate:Prompt", "Rate per Hour").type("?PRPI:Description", "Per diem")
+      .pick("?PRPI:UnitName", "Day").expect("?PRPI:Rate:Prompt", "Rate per Day").type("?PRPI:Rate", "12.5")
+      .pick("?PRPI:DetailType", "Job").press("?LookupCostCode");
+  s.on("OfficeLookupPR").radio("?CostM").press("OK");
+  s.on("UpdatePRPayItm").press("&OK");
+  s.on("UpdatePRPayPak").press("&OK");
+  GLOBALREQUEST = 1;
+  s.run([] { UpdatePRPayPak(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  db::clear(PRPI);
+  ASSERT_TRUE(db::set(PRPI.file()) && db::next(PRPI));
+  EXPECT_EQ(std::string(PRPI.CostCode.clip()), "03-300    M");
+  EXPECT_EQ(PRPI.UnitName.clip(), "Day");
+  EXPECT_EQ(int(PRPI.PayType), 0);
+  db::clear(PRPP);
+  ASSERT_TRUE(db::set(PRPP.file()) && db::next(PRPP));
+  EXPECT_EQ(std::uint32_t(PRPI.PayPakID), std::uint32_t(PRPP.RecordID));
+}
+
+TEST(PayItemRate, RateColumnText) {
+  EXPECT_EQ(cvnpr::PayItemRateText(0, "Hour"), "None");
+  EXPECT_EQ(cvnpr::PayItemRateText(12.5, "Day"), "12.500 per Day");
+  EXPECT_EQ(cvnpr::PayItemRateText(1250, "Week"), "1,250.000 per Week");
+}
+
+TEST_F(PayTest, DistributionTextBothWays) {
+  COSTCODELEN = 10;
+  struct Case {
+    const char* text;
+    char type;
+    const char* code;
+    char costType;
+  };
+  for (const Case& c : {Case{"Distribute", 'D', "", 'L'}, Case{"6100", 'G', "6100", 'L'},
+                        Case{"03-300    M", 'J', "03-300", 'M'}, Case{"0123456789B", 'J', "0123456789", 'B'}}) {
+    const cvnpr::Distribution d = cvnpr::ReadDistribution(c.text);
+    EXPECT_EQ(d.type, c.type) << c.text;
+    EXPECT_EQ(d.code, c.code) << c.text;
+    if (d.type == 'J') {
+      EXPECT_EQ(d.costType, c.costType) << c.text;
+    }
+    EXPECT_EQ(cvnpr::WriteDistribution(d), c.text);
+  }
+  EXPECT_EQ(cvnpr::ReadDistribution("").type, 'D');
+  // A letter after the cost code part that is not a capital cost type reads as an account.
+  for (const char* account : {"03-300    m", "03-300     ", "03-30012345"}) EXPECT_EQ(cvnpr::ReadDistribution(account).type, 'G');
+  // A short cost code is padded, so that it reads back as the same code and type.
+  EXPECT_EQ(cvnpr::WriteDistribution({'J', "01", 'E'}), "01        E");
+}
+
+// The posting accounts: "d" in an accrual cell stores "Distribute"; OK logs one row per changed field
+// after the record is stored; the lookup starts on the cost code and type it was handed.
+TEST_F(PayTest, PostingAccountsDistributeShortcutAndAudit) {
+  db::clear(SYS);
+  SYS.State = "UT";
+  SYS.OfficeAccrualsFICA = "6100";
+  ASSERT_TRUE(db::add(SYS));
+  GLO.LOGUSERACTIVITY = 2;
+  ui::Script s;
+  s.on("UpdatePRAccounts").type("?SYS:OfficeAccrualsFICA", "d").expect("?SYS:OfficeAccrualsFICA", "Distribute")
+      .type("?SYS:UnionAccruals", "D").press("OK");
+  s.run([] { UpdatePRAccounts(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  db::clear(SYS);
+  ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS));
+  EXPECT_EQ(SYS.OfficeAccrualsFICA.clip(), "Distribute");
+  EXPECT_EQ(SYS.PayrollState.clip(), "UT");
+  EXPECT_EQ(logTexts(), (std::vector<std::string>{"Changed Office Accruals FICA Distribution from 6100 to Distribute",
+                                                  "Changed Job Accruals Union Distribution from  to Distribute"}));
+}
+
+// The federal payments: a vendor without a batch stops Close at the first such row (Medicare before
+// unemployment); the batch picker counts each batch's unposted invoices.
+TEST_F(PayTest, APSettingsAndBatchCounts) {
+  for (std::uint16_t b : {1, 2}) {
+    db::clear(APB);
+    APB.BatchID = b;
+    ASSERT_TRUE(db::add(APB));
+  }
+  db::clear(SYS);
+  SYS.MCVENDORID = 1;
+  SYS.FEDUNEMPVENDORID = 1;
+  ui::Script s;
+  s.on("APInvoiceSetup").press("Close").answer("Missing Batch Number", "OK").type("?SYS:MCBATCH", "1").press("Close")
+      .answer("Missing Batch Number", "OK").type("?SYS:FEDUNEMPBATCH", "2").press("Close");
+  s.run([] { APInvoiceSetup(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.messages().size(), 2u);
+  // Only the buffer changed: the caller stores the company record.
+  EXPECT_EQ(int(SYS.MCBATCH) * 10 + int(SYS.FEDUNEMPBATCH), 12);
+  for (int i = 0; i < 3; ++i) {
+    db::clear(APIB);
+    ASSERT_TRUE(db::primeAutoNumber(APIB.KEYRECORDID));
+    APIB.BatchNo = "2";
+    ASSERT_TRUE(db::add(APIB));
+  }
+  EXPECT_EQ(cvnpr::CountBatchInvoices(2), 3u);
+  EXPECT_EQ(cvnpr::CountBatchInvoices(1), 0u);
+  ui::Script s2;
+  s2.on("SelectAPBatchPR").choose("?List", 2).press("&Select");
+  GLOBALREQUEST = 4;
+  s2.run([] { SelectAPBatchPR(); });
+  ASSERT_TRUE(s2.ok()) << s2.failure();
+  EXPECT_EQ(int(APB.BatchID), 2);
+}
+
+// A new locality starts on gross pay, cumulative, "Other"; its code is fixed once stored; a vendor
+// without a batch refuses OK; the audit row names the state.
+TEST_F(PayTest, LocalityDefaultsBatchCheckAndAudit) {
+  db::clear(PRS);
+  PRS.StateID = "UT";
+  PRS.StateName = "Utah";
+  ASSERT_TRUE(db::add(PRS));
+  GLO.LOGUSERACTIVITY = 2;
+  ui::Script s;
+  s.on("UpdatePRLocal").type("?PRLO:LocalID", "PROVO").type("?PRLO:LocalName", "Provo City")
+      .type("?PRLO:TaxVendorID", "0").press("&Insert").type("?EIP:Minimum", "0").key(ui::Key::Tab)
+      .type("?EIP:Rate", "0.5").key(ui::Key::Enter).key(ui::Key::Esc, "?EIP:Minimum").press("OK");
+  GLOBALREQUEST = 1;
+  s.run([] { UpdatePRLocal(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  db::clear(PRLO);
+  PRLO.LocalID = "PROVO";
+  ASSERT_TRUE(db::get(PRLO.KEYLOCALID));
+  EXPECT_EQ(PRLO.StateID.clip() + PRLO.TaxBase.clip(), "UTG");
+  EXPECT_EQ(int(PRLO.Cumulative), 1);
+  EXPECT_EQ(int(PRLO.TaxType), 0);
+  EXPECT_EQ(logTexts(), std::vector<std::string>{"Added Locality (PROVO) Provo City from state of Utah"});
+  db::clear(PRTI);
+  PRTI.LocalID = "PROVO";
+  ASSERT_TRUE(db::set(PRTI.KEYLOCALID, 1) && db::next(PRTI));
+  EXPECT_DOUBLE_EQ(double(PRTI.Rate), 0.5);
+}
+
+// A stored locality keeps its code (its lines, employees and other pay types name it); a new one that
+// is cancelled takes the lines typed under its code along.
+TEST_F(PayTest, LocalityCodeIsFixedAndACancelledNewOneLeavesNoLines) {
+  db::clear(PRS);
+  PRS.StateID = "UT";
+  ASSERT_TRUE(db::add(PRS));
+  db::clear(PRLO);
+  PRLO.LocalID = "PROVO";
+  PRLO.StateID = "UT";
+  ASSERT_TRUE(db::add(PRLO));
+  ui::Script s;
+  s.on("UpdatePRLocal").type("?PRLO:LocalID", "OREM");
+  GLOBALREQUEST = 2;
+  s.run([] { UpdatePRLocal(); });
+  EXPECT_NE(s.failure().find("is disabled"), std::string::npos) << s.failure();
+
+  ui::Script s2;
+  s2.on("UpdatePRLocal").type("?PRLO:LocalID", "OREM").press("&Insert").type("?EIP:Minimum", "0").key(ui::Key::Tab)
+      .type("?EIP:Rate", "1").key(ui::Key::Enter).key(ui::Key::Esc, "?EIP:Minimum").press("Cancel");
+  GLOBALREQUEST = 1;
+  s2.run([] { UpdatePRLocal(); });
+  ASSERT_TRUE(s2.ok()) << s2.failure();
+  int lines = 0;
+  db::clear(PRTI);
+  if (db::set(PRTI.file()))
+    while (db::next(PRTI)) ++lines;
+  EXPECT_EQ(lines, 0);
+}
+
+// Every setup procedure of the menus opens on the demo company and closes again.
+TEST(SetupMenus, EveryNewSetupWindowOpensOnTheDemoCompany) {
+  testfx::Company co;
+  ASSERT_TRUE(co.ok());
+  data::resetGlobals();
+  USERID = "ADM";
+  ASSERT_TRUE(cvnpr::FillDemoCompany());
+  const char* const names[] = {"BrowsePRWC",     "BrowsePRLiab",  "BrowsePRWCState", "BrowsePRLBState",
+                               "BrowsePRDed",    "BrowsePRCert",  "BrowsePROther",   "BrowsePRShift",
+                               "BrowsePRPayPak", "BrowsePRLocal", "UpdatePRAccounts", "UpdatePRAPInvoiceSettings",
+                               "SelectAPBatchPR"};
+  for (const char* name : names) {
+    bool offered = false;
+    for (const auto& e : cvnpr::Exports()) offered = offered || (e.name == name && !e.caption.empty());
+    EXPECT_TRUE(offered) << name;
+    const std::string window = std::string(name) == "UpdatePRAPInvoiceSettings" ? "APInvoiceSetup" : name;
+    ui::Script s;
+    s.on(window).close();
+    s.run([&] { cvnpr::CallExport(name); });
+    EXPECT_TRUE(s.ok()) << name << ": " << s.failure();
+  }
+  data::resetGlobals();
+}
+
+}  // namespace
