@@ -35,6 +35,7 @@ const char* kindWord(Step::Kind k) {
     case Step::Kind::Popup: return "popup menu";
     case Step::Kind::Date: return "calendar";
     case Step::Kind::Calculator: return "calculator";
+    case Step::Kind::DragDrop: return "drag and drop";
   }
   return "?";
 }
@@ -388,6 +389,11 @@ bool HeadlessDriver::apply(Step& s, Window& w) {
       w.post(Event::Drop, c.feq, 0, s.text);
       return true;
     }
+    case Step::Kind::DragDrop: {
+      Control& c = need(s.control);
+      w.post(Event::Drop, c.feq, s.keys, s.text, static_cast<int>(s.number));
+      return true;
+    }
     case Step::Kind::Close:
       w.post(Event::CloseWindow);
       return true;
@@ -603,6 +609,17 @@ Script::On& Script::On::tab(std::string_view c, long index) { return add(Step::K
 Script::On& Script::On::pick(std::string_view c, std::string_view item) { return add(Step::Kind::Pick, c, item); }
 Script::On& Script::On::key(int code, std::string_view c) { return add(Step::Kind::Key, c, {}, code); }
 Script::On& Script::On::drop(std::string_view c, std::string_view files) { return add(Step::Kind::Drop, c, files); }
+Script::On& Script::On::dragDrop(std::string_view id, std::string_view c, long row, int keys) {
+  Step s;
+  s.kind = Step::Kind::DragDrop;
+  s.window = w_;
+  s.control = std::string(c);
+  s.text = std::string(id);
+  s.number = row;
+  s.keys = keys;
+  s_->d_->addStep(std::move(s));
+  return *this;
+}
 Script::On& Script::On::close() { return add(Step::Kind::Close, {}); }
 Script::On& Script::On::post(int event, std::string_view c) { return add(Step::Kind::Post, c, {}, event); }
 Script::On& Script::On::header(std::string_view c, int column) { return add(Step::Kind::Header, c, {}, column); }

@@ -28,7 +28,7 @@ namespace ui {
 struct Step {
   enum class Kind {
     Type, Press, Check, Radio, Choose, DoubleClick, Tab, Pick, Key, Drop, Close, Post, Header, Expect,
-    Answer, File, Colour, Font, Popup, Date, Calculator
+    Answer, File, Colour, Font, Popup, Date, Calculator, DragDrop
   };
   Kind kind = Kind::Press;
   std::string window;    // window steps: the window addressed; answers: the caption expected (blank = any)
@@ -38,6 +38,7 @@ struct Step {
   bool flag = true;      // check on/off; answers: false = cancel
   FontChoice font;
   int phase = 0;
+  int keys = 0;          // DragDrop: the keys held at the drop
   std::string describe() const;
 };
 
@@ -124,6 +125,9 @@ class Script {
     On& pick(std::string_view drop, std::string_view item);       // a drop list item by text
     On& key(int keyCode, std::string_view control = {});          // a key on the focused (or given) control
     On& drop(std::string_view control, std::string_view files);   // drop "a|b" on a control
+    // A row dragged from a list (drag id) and dropped on row `row` of a control (0 = on no row), with
+    // the keys held (ui::Key::Ctrl, ui::Key::Shift): Drop with the id as data, the row as column.
+    On& dragDrop(std::string_view dragId, std::string_view control, long row, int keys = 0);
     On& close();                                                  // the close box (CloseWindow)
     On& post(int event, std::string_view control = {});           // any event
     On& header(std::string_view list, int column);                // a column header click
