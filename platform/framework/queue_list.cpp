@@ -174,10 +174,12 @@ int QueueListClass::TakeEvent() {
       return Level::Notify;
     }
     case ui::Event::AlertKey:
-      if (w.keyCode() == '+' || w.keyCode() == '-') {
+      if (w.keyCode() == ui::Key::Right || w.keyCode() == ui::Key::Left) {
         const long row = w.choice(feq_);
-        if (const QueueRow* r = Shown(row); r && (w.keyCode() == '+') != r->expanded) Toggle(row);
-        return Level::Notify;
+        const std::size_t i = row >= 1 && row <= static_cast<long>(shown_.size()) ? shown_[static_cast<std::size_t>(row - 1)] : rows_.size();
+        const bool hasChildren = i + 1 < rows_.size() && rows_[i + 1].level > rows_[i].level;
+        if (hasChildren && (w.keyCode() == ui::Key::Right) != rows_[i].expanded) Toggle(row);
+        if (hasChildren) return Level::Notify;
       }
       break;
     case ui::Event::NewSelection:

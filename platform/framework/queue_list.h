@@ -13,7 +13,8 @@
 //     else by the column's own field), again the other way round, a third time back to the own order;
 //     the choice lasts while the window is open;
 //   - tree rows: a row's level (1 = top) places it under the row before it of a lower level; collapsed
-//     rows hide their descendants (Toggle, or the keys "+" / "-" on the highlighted row);
+//     rows hide their descendants (Toggle, or the Right / Left keys, when the list alerts them, on a
+//     highlighted row that has children);
 //   - the highlight follows a row by its id across reloads and orders.
 //
 // Drag and drop between lists: a list whose control carries drag ids can be dragged from, a control
