@@ -10,6 +10,7 @@
 //   TimeCalendar, ViewCalendarDetail   six weeks of payroll time, and one day's hours
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -85,5 +86,14 @@ bool PostTaggedBatches(const PostingWindow& window);
 void SetFederalSettingsServer(std::string_view url);
 // Employees of the tagged batches whose entries or job lines are executive (first found), 0 when none.
 long FindExecutiveInTaggedBatches();
+
+// The demonstration company's batches: a weekly batch with timesheets and job lines, a repeating
+// salary batch, an empty one, and the posting rights of its user (nothing when batches exist).
+bool FillDemoBatches();
+
+// What the time calendar shows: the names of day n (1..42), its first day, the detail rows.
+std::vector<std::string> CalendarDayNames(int day);
+long CalendarStartDate();
+std::size_t CalendarDetailRows();
 
 }  // namespace cvnpr

@@ -1,5 +1,7 @@
 #include "cvnpr/employees/demo_company.h"
 
+#include "cvnpr/batches/batch_work.h"
+
 #include <vector>
 
 #include "platform/data/tables.h"
@@ -143,7 +145,7 @@ bool FillDemoCompany() {
     USR.EmployeeAccess = 1;
     if (!db::add(USR)) return false;
   }
-  return true;
+  return FillDemoBatches();
 }
 
 std::shared_ptr<db::Database> OpenDemoCompany(std::string_view folder, std::string& error) {
