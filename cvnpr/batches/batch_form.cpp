@@ -35,7 +35,7 @@ class BatchForm : public FramedWindow {
     fw::WindowDesc d;
     d.procedure = "UpdatePRBatch";
     d.primary = &PRB.file();
-    d.files = {&CTRL.file(), &EQB.file(), &PRB.file(), &PRTH.file(), &PRTHJ.file()};
+    d.files = {&CTRL.file(), &EQB.file(), &PRB.file(), &PRTH.file(), &PRTHJ.file(), &PRTH1.file()};
     d.ok = "?OK";
     d.cancel = "?CANCEL";
     d.viewCaption = "View Record";

@@ -111,7 +111,7 @@ class BatchWindow : public FramedWindow {
                &NET.file(),  &PRB.file(),  &PRD.file(),  &PRLIM.file(), &PRLO.file(), &PRO.file(),
                &PLG.file(),  &SYS.file(),  &USR.file(),  &USL.file(),  &PRTH.file(), &PRTD.file(),
                &PRHCD.file(), &NOTE.file(), &PRS.file(), &PRTR.file(), &PRDET.file(), &PRTHJ.file(),
-               &PRE.file(),  &IMG.file(),  &PRED.file(), &EQB.file()};
+               &PRE.file(),  &IMG.file(),  &PRED.file(), &EQB.file(), &PRTH1.file(), &PRTDA.file(), &PRTR1.file()};
     return d;
   }
 

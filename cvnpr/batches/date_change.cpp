@@ -30,7 +30,7 @@ DateChangeValues& dateChangeValues() {
 
 class DateChangeWindow : public FramedWindow {
  public:
-  DateChangeWindow() : FramedWindow(fw::WindowDesc{.procedure = "DateChangeLimits", .files = {&PRE.file()}, .ok = "", .cancel = ""}) {}
+  DateChangeWindow() : FramedWindow(fw::WindowDesc{.procedure = "DateChangeLimits", .files = {&PRE.file(), &PRB.file(), &PRTH.file(), &PRTD.file()}, .ok = "", .cancel = ""}) {}
   DateChangeValues& v = dateChangeValues();
 
   int Init() override {

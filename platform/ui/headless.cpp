@@ -36,6 +36,7 @@ const char* kindWord(Step::Kind k) {
     case Step::Kind::Date: return "calendar";
     case Step::Kind::Calculator: return "calculator";
     case Step::Kind::DragDrop: return "drag and drop";
+    case Step::Kind::ExpectRow: return "expect row";
   }
   return "?";
 }
@@ -389,6 +390,28 @@ bool HeadlessDriver::apply(Step& s, Window& w) {
       w.post(Event::Drop, c.feq, 0, s.text);
       return true;
     }
+    case Step::Kind::ExpectRow: {
+      Control& c = need(s.control);
+      std::string got;
+      if (s.number == 0) {
+        got = std::to_string(c.rowCount());
+      } else if (s.number < 0) {
+        got = std::to_string(c.selected);
+      } else {
+        const int columns = std::max<int>(1, static_cast<int>(c.format.columns.size()));
+        for (int col = 1; col <= columns; ++col) {
+          if (col > 1) got += "|";
+          std::string cell = c.cellText(s.number, col);
+          const auto b = cell.find_first_not_of(' ');
+          cell = b == std::string::npos ? std::string() : cell.substr(b, cell.find_last_not_of(' ') - b + 1);
+          got += cell;
+        }
+      }
+      if (got != s.text)
+        throw std::runtime_error("list " + c.label() + " row " + std::to_string(s.number) + " shows \"" + got +
+                                 "\", expected \"" + s.text + "\"");
+      return true;
+    }
     case Step::Kind::DragDrop: {
       Control& c = need(s.control);
       w.post(Event::Drop, c.feq, s.keys, s.text, static_cast<int>(s.number));
@@ -619,6 +642,9 @@ Script::On& Script::On::dragDrop(std::string_view id, std::string_view c, long r
   s.keys = keys;
   s_->d_->addStep(std::move(s));
   return *this;
+}
+Script::On& Script::On::expectRow(std::string_view c, long row, std::string_view cells) {
+  return add(Step::Kind::ExpectRow, c, cells, row);
 }
 Script::On& Script::On::close() { return add(Step::Kind::Close, {}); }
 Script::On& Script::On::post(int event, std::string_view c) { return add(Step::Kind::Post, c, {}, event); }

@@ -28,7 +28,7 @@ namespace ui {
 struct Step {
   enum class Kind {
     Type, Press, Check, Radio, Choose, DoubleClick, Tab, Pick, Key, Drop, Close, Post, Header, Expect,
-    Answer, File, Colour, Font, Popup, Date, Calculator, DragDrop
+    Answer, File, Colour, Font, Popup, Date, Calculator, DragDrop, ExpectRow
   };
   Kind kind = Kind::Press;
   std::string window;    // window steps: the window addressed; answers: the caption expected (blank = any)
@@ -132,6 +132,9 @@ class Script {
     On& post(int event, std::string_view control = {});           // any event
     On& header(std::string_view list, int column);                // a column header click
     On& expect(std::string_view control, std::string_view screenText);  // check what a control shows
+    // Checks a list: row n's cells as shown, joined by "|" with outer blanks cut; row 0: the number of
+    // rows; row -1: the highlighted row's number.
+    On& expectRow(std::string_view list, long row, std::string_view cells);
     On on(std::string window) { return On(*s_, std::move(window)); }
     On& answer(std::string_view caption, std::string_view button) { s_->answer(caption, button); return *this; }
     On& answer(std::string_view caption, int position) { s_->answer(caption, position); return *this; }
