@@ -15,7 +15,7 @@
 #include "tests/fixtures/company.h"
 
 class BatchFixture : public ::testing::Test {
- protected:
+  public:
   testfx::Company co;
   long end = rt::date(3, 13, 2026);  // a Friday
 
@@ -67,6 +67,12 @@ class BatchFixture : public ::testing::Test {
   }
   void TearDown() override { suite::setPostingFailure(0); }
 
+  void addEmployee9Executive() {
+    PRE.EmployeeID = 9;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    PRE.Executive = 1;
+    ASSERT_TRUE(db::put(PRE.file()));
+  }
   void addNetUser(const char* user, const char* mark, const char* company = "TEST") {
     db::clear(NET.file());
     NET.UserID = user;
