@@ -249,7 +249,8 @@ void RebuildJobTimesheetHeaders() {
   if (db::set(PRTHJ.file()))
     while (db::next(PRTHJ.file())) {
       PRTDA.JobTimesheetID = PRTHJ.JobTimesheetID;
-      if (db::get(PRTDA.KEYJOBTIMESHEETID)) continue;
+      // Only a header whose lines are known to be gone is deleted (not one a failed read hid).
+      if (db::get(PRTDA.KEYJOBTIMESHEETID) || rt::errorCode() != 35) continue;
       if (!db::del(PRTHJ.file())) ShowRecordError(" Deleting PRTimHdJ");
     }
 }

@@ -75,7 +75,7 @@ bool addDemoLine(unsigned long timesheet, std::uint16_t employee, std::uint16_t 
 
 bool FillDemoBatches() {
   OpenedForDemo o;
-  for (db::File* f : {&PRB.file(), &PRTH.file(), &PRTD.file(), &PRTHJ.file(), &JCH.file(), &USR.file(), &EQB.file()})
+  for (db::File* f : {&PRB.file(), &PRTH.file(), &PRTD.file(), &PRTDA.file(), &PRTHJ.file(), &JCH.file(), &USR.file(), &EQB.file()})
     if (!o.open(*f)) return false;
   USR.UserID = "ADM";
   if (db::get(USR.KEYUSERID) && USR.PostPayroll == 0) {

@@ -9,6 +9,7 @@
 
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
+#include "platform/db/text_codec.h"
 #include "platform/rt/call_log.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/files.h"
@@ -63,6 +64,17 @@ bool backupDatabase(const std::string& from, const std::string& to) {
   return ok;
 }
 
+// The company database's text collations, so that its schema can be read from this connection.
+int postingCollate(void* noCase, int an, const void* a, int bn, const void* b) {
+  return db::codec::compareText(static_cast<const unsigned char*>(a), static_cast<std::size_t>(an),
+                            static_cast<const unsigned char*>(b), static_cast<std::size_t>(bn), noCase != nullptr);
+}
+void registerCollations(sqlite3* db) {
+  static int noCase = 1;
+  sqlite3_create_collation(db, "CVN", SQLITE_UTF8, nullptr, postingCollate);
+  sqlite3_create_collation(db, "CVNNC", SQLITE_UTF8, &noCase, postingCollate);
+}
+
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 }  // namespace
@@ -80,6 +92,7 @@ bool copyTableToFile(std::string_view table, std::string_view target) {
   bool ok = false;
   if (sqlite3_open_v2(tmp.c_str(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK) {
     sqlite3_busy_timeout(dst, 5000);
+    registerCollations(dst);
     sqlite3_stmt* st = nullptr;
     // The source is attached read-only; the table is copied in one statement, so in one snapshot.
     if (sqlite3_prepare_v2(dst, "ATTACH DATABASE ? AS src", -1, &st, nullptr) == SQLITE_OK) {
@@ -89,7 +102,7 @@ bool copyTableToFile(std::string_view table, std::string_view target) {
     }
     sqlite3_finalize(st);
     if (ok) {
-      std::string name(table);
+      std::string name = rt::upper(table);
       std::string quoted = "\"";
       for (char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
       quoted += "\"";

@@ -42,7 +42,7 @@ void clearPostingCalls();
 // 0: POSTINGCONTROL posts; any other value: it writes nothing and leaves this value in POSTTYPE.
 void setPostingFailure(int postType);
 
-// Copies one table of the company's database into its own SQLite file (a temporary name first, then
+// Copies one table (by its name in the dictionary, any letter case) of the company's database into its own SQLite file (a temporary name first, then
 // renamed over the target, so a failed copy keeps the previous one). False when it could not.
 bool copyTableToFile(std::string_view table, std::string_view target);
 
