@@ -1,10 +1,17 @@
 // The batch form, the date change, the time calendar and the start-up work of the batch window.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
 #include "cvnpr/employees/demo_company.h"
 #include "platform/rt/files.h"
 #include "platform/ui/events.h"
 #include "platform/ui/headless.h"
+#include "platform/ui/qtdriver.h"
+#include "platform/ui/window.h"
 #include "tests/cvnpr/batches_fixture.h"
 
 namespace {
@@ -196,6 +203,52 @@ TEST(DemoBatches, TheDemoCompanyOpensThePayrollProcessingWindow) {
       .close();
   s.run([] { BrowsePRBatch(); });
   EXPECT_TRUE(s.ok()) << s.failure();
+}
+
+}  // namespace
+
+namespace {
+
+// The payroll processing window on the desktop (Qt, offscreen) over the demo company: it opens, its
+// batch list reaches the Qt widget, and a picture of it is kept for a look by eye.
+TEST(DemoBatches, QtShowsThePayrollProcessingWindow) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  testfx::Company co;
+  ASSERT_TRUE(co.ok());
+  data::resetGlobals();
+  USERID = "ADM";
+  COMPANYID = "DEMO";
+  DATAPATH = co.folder();
+  ASSERT_TRUE(cvnpr::FillDemoCompany());
+  const auto png = std::filesystem::temp_directory_path() / "cvn_batches_qt.png";
+  std::filesystem::remove(png);
+  std::vector<std::vector<std::string>> rows;
+  bool saved = false;
+  char arg0[] = "test_cvnpr";
+  char* argv[] = {arg0, nullptr};
+  ui::runQt(1, argv, [&] {
+    std::thread probe([&] {
+      using namespace std::chrono_literals;
+      ui::Window* w = nullptr;
+      for (int i = 0; i < 500 && !(w = ui::shownWindow("BrowsePRBatch")); ++i) std::this_thread::sleep_for(10ms);
+      for (int i = 0; w && i < 500 && rows.size() < 3; ++i) {
+        rows = ui::shownListRows(*w, "?BROWSE:1");
+        std::this_thread::sleep_for(10ms);
+      }
+      if (w) {
+        saved = ui::saveWindowPng(*w, png.string());
+        w->post(ui::Event::CloseWindow);
+      } else {
+        ui::postCloseDown();
+      }
+    });
+    BrowsePRBatch();
+    probe.join();
+  });
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0][1], "1");
+  EXPECT_EQ(rows[0][3], "Weekly field crews");
+  EXPECT_TRUE(saved);
 }
 
 }  // namespace
