@@ -9,6 +9,7 @@
 #include "platform/data/tables.h"
 #include "platform/framework/browse.h"
 #include "platform/rt/strings.h"
+#include "platform/suite/batch_services.h"
 #include "platform/suite/components.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/message.h"
@@ -81,7 +82,13 @@ class BatchForm : public FramedWindow {
     }
     SortBy = PRB.DetailSortOrder == 1 ? "Distribution" : "Timesheet Date";
     LocSecure = kSecureTexts[std::min<int>(PRB.Secure, 2)];
-    if (w[w.feq("?PRB:Description")].upper) DescriptionCase = "UPR";
+    {
+      ui::Control& d = w[w.feq("?PRB:Description")];
+      DescriptionCase = GETCASE("000PRB:Description");
+      if (DescriptionCase.empty()) DescriptionCase = d.upper ? "UPR" : d.capitalise ? "CAP" : "DEF";
+      d.upper = DescriptionCase == "UPR";
+      d.capitalise = DescriptionCase == "CAP";
+    }
     if (USERID.clip() != PRB.UserID.clip() && (PRB.Secure == 1 || PRB.Secure == 2)) {
       w.setDisable(w.feq("?DISABLEGROUP"), true);
       w.setHide(w.feq("?OVERRIDEBUTTON"), false);
@@ -164,6 +171,7 @@ class BatchForm : public FramedWindow {
       if (choice >= 1 && choice <= 3) {
         c.upper = choice == 3;
         c.capitalise = choice == 2;
+        if (DescriptionCase != codes[choice]) GETCASE(std::string(codes[choice]) + "PRB:Description");
         DescriptionCase = codes[choice];
       }
       return fw::Level::Notify;

@@ -14,6 +14,7 @@
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/strings.h"
+#include "platform/suite/batch_services.h"
 #include "platform/suite/misc_services.h"
 #include "platform/suite/report_services.h"
 #include "platform/ui/dialogs.h"
@@ -1129,8 +1130,11 @@ class BatchWindow : public FramedWindow {
         IMG.RecordID = static_cast<std::uint32_t>(n);
         if (!db::get(IMG.KEYRECORDID)) continue;
         if (db::primeAutoNumber(IMG.KEYRECORDID)) {
+          EXTRACTIMAGEFILE();
           IMG.NumericID = static_cast<std::uint32_t>(newId);
-          db::add(IMG.file());
+          if (!PDFFILENAME.clip().empty() && PDFFILENAME.clip() != IMG.FileName.clip()) IMG.FileName = PDFFILENAME.clip();
+          // The document is stored only with a row that was added.
+          if (db::add(IMG.file())) STOREIMAGEFILE();
         }
       }
       std::vector<unsigned long> deductions;

@@ -137,6 +137,52 @@ TEST_F(BatchWindowTest, DragAndDropMovesOrCopiesByTheKeysHeld) {
   EXPECT_TRUE(tags().empty());
 }
 
+TEST_F(BatchWindowTest, ACopyTakesLinesNotesAttachmentsAndDeductionsAlong) {
+  addBatch(1);
+  addBatch(2);
+  const auto a = addEntry(1, 7, end, "H");
+  for (int i = 0; i < 3; ++i) addLine(a, 7, end);
+  for (int i = 0; i < 2; ++i) {
+    db::clear(NOTE.file());
+    db::primeAutoNumber(NOTE.KEYRECORDID);
+    NOTE.Filename = "PRTimHd";
+    NOTE.EntityID = std::to_string(a);
+    ASSERT_TRUE(db::add(NOTE.file()));
+    db::clear(PRHCD.file());
+    db::primeAutoNumber(PRHCD.KEYRECORDID);
+    PRHCD.TimesheetID = static_cast<std::uint32_t>(a);
+    ASSERT_TRUE(db::add(PRHCD.file()));
+  }
+  db::clear(IMG.file());
+  db::primeAutoNumber(IMG.KEYRECORDID);
+  IMG.Type = "PRTimHd";
+  IMG.NumericID = static_cast<std::uint32_t>(a);
+  ASSERT_TRUE(db::add(IMG.file()));
+  ui::Script s;
+  s.on("BrowsePRBatch").tab("?SHEET1", 3).dragDrop("FromList3", "?BROWSE:1", 2, ui::Key::Ctrl).close();
+  s.run([] { BrowsePRBatch(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  ASSERT_EQ(entriesOf(1), 1);
+  ASSERT_EQ(entriesOf(2), 1);
+  PRTH.BatchID = "2";
+  ASSERT_TRUE(db::set(PRTH.KEYBATCHID, PRTH.KEYBATCHID) && db::next(PRTH.file()));
+  const unsigned long copy = PRTH.TimesheetID;
+  EXPECT_NE(copy, a);
+  long lines = 0, notes = 0, images = 0, deductions = 0;
+  if (db::set(PRTD.file()))
+    while (db::next(PRTD.file())) lines += long(PRTD.TimesheetID) == long(copy);
+  if (db::set(NOTE.file()))
+    while (db::next(NOTE.file())) notes += NOTE.EntityID.clip() == std::to_string(copy);
+  if (db::set(IMG.file()))
+    while (db::next(IMG.file())) images += IMG.NumericID == copy;
+  if (db::set(PRHCD.file()))
+    while (db::next(PRHCD.file())) deductions += PRHCD.TimesheetID == copy;
+  EXPECT_EQ(lines, 3);
+  EXPECT_EQ(notes, 2);
+  EXPECT_EQ(images, 1);
+  EXPECT_EQ(deductions, 2);
+}
+
 TEST_F(BatchWindowTest, VoidsAreRefusedByRepeatingBatchesAndNoCommandIsLeftPending) {
   addBatch(1);
   addBatch(2, 0, [](PRBATCH_Record& b) { b.Repeating = 1; });
