@@ -711,7 +711,16 @@ class BatchWindow : public FramedWindow {
     DeleteHighlightedEntry();
   }
 
-  // The job timesheet's lines, the first executive employee among them (0 when none).
+  // The highlighted job timesheet into PRTHJ; false when none.
+  bool LoadJobTimesheet() {
+    const fw::QueueRow* r = jobs.Current();
+    PRTHJ.RecordID = static_cast<std::uint32_t>(r ? r->id : 0);
+    if (r && db::get(PRTHJ.KEYRECORDID)) return true;
+    db::clear(PRTHJ.file());
+    return false;
+  }
+
+  // The job timesheet's lines: false (after its message) when one is an executive's.
   bool JobTimesheetExecutiveAllowed(const std::string& text) {
     if (EXECPR != 0) return true;
     const fw::QueueRow* r = jobs.Current();
@@ -1326,7 +1335,7 @@ class BatchWindow : public FramedWindow {
       CallExport("UpdatePRTimHdJob");
       LoadBatches();
     } else if (use == "?CHANGE:2") {
-      if (JobTimesheetExecutiveAllowed(" is not authorized to change this|executive timesheet")) {
+      if (LoadJobTimesheet() && JobTimesheetExecutiveAllowed(" is not authorized to change this|executive timesheet")) {
         GLOBALREQUEST = fw::ChangeRecord;
         CallExport("UpdatePRTimHdJob");
         LoadBatches();
@@ -1334,7 +1343,7 @@ class BatchWindow : public FramedWindow {
     } else if (use == "?DELETE:2") {
       // Job lines carry no commissions: deleting a job timesheet releases none (another employee's
       // timesheet in the buffer keeps its commission links).
-      if (JobTimesheetExecutiveAllowed(" is not authorized to delete this|executive timesheet") &&
+      if (LoadJobTimesheet() && JobTimesheetExecutiveAllowed(" is not authorized to delete this|executive timesheet") &&
           ui::Message("Are you sure you want to delete the highlighted record?", "Confirm Delete", ui::Icon::Question,
                       "&Yes|&No") == 1) {
         RefreshBatchLists = 1;
@@ -1355,7 +1364,15 @@ class BatchWindow : public FramedWindow {
     else if (use == "?INSERT:4") InsertVoid();
     else if (use == "?CHANGE:4") ChangeVoid();
     else if (use == "?DELETE:4") DeleteHandcheckOrVoid(" is not authorized to delete this executive void record.");
-    else if (use == "?BROWSE:1") CheckBatchAccess();
+    else if (use == "?BROWSE:1") {
+      CheckBatchAccess();
+      // A double click or Enter on a row changes it, as on every list.
+      if (w.keyCode() == ui::Key::MouseLeft2 || w.keyCode() == ui::Key::Enter) Press(w.feq("?CHANGE:3"));
+    } else if ((use == "?LIST" || use == "?LIST:2" || use == "?LIST:3" || use == "?LIST:4") &&
+               (w.keyCode() == ui::Key::MouseLeft2 || w.keyCode() == ui::Key::Enter)) {
+      const char* change = use == "?LIST" ? "?CHANGE" : use == "?LIST:2" ? "?CHANGE:2" : use == "?LIST:3" ? "?CHANGE:5" : "?CHANGE:4";
+      if (w.enabled(w.feq(change))) Press(w.feq(change));
+    }
     else if (use == "?INSERT:3") RunBatchForm(fw::InsertRecord);
     else if (use == "?CHANGE:3") {
       FillOtherBatchNumbers();
