@@ -5,6 +5,7 @@
 #include "platform/rt/files.h"
 #include "platform/rt/ini.h"
 #include "platform/ui/headless.h"
+#include "tests/data/local_http_server.h"
 #include "tests/cvnpr/batches_fixture.h"
 
 namespace {
@@ -251,6 +252,37 @@ TEST_F(PostingTest, AnotherUsersMarkBlocksTheStandInToo) {
   POSTINGCONTROL();
   EXPECT_NE(POSTTYPE, 99);
   EXPECT_EQ(db::records(PRTR.file()), 0);
+}
+
+TEST_F(PostingTest, InJanuaryANewerFederalSettingsFileAsksForTheYearlyUpdate) {
+  rt::setTestClock(rt::date(1, 15, 2026), rt::makeTime(9, 0));
+  const std::string here = rt::currentFolder();
+  ASSERT_TRUE(rt::setCurrentFolder(co.folder()));
+  long effective = rt::date(1, 1, 2026);
+  testing_http::LocalHttpServer server([&](const std::string& path) -> testing_http::Reply {
+    if (path == "/fed/zlink.cv") return {200, "ok", "", {}};
+    if (path == "/fed/FedTax.ini")
+      return {200, "[Federal Taxes]\r\nEffective Date Code=" + std::to_string(effective) +
+                       "\r\nSocial Security Wage Limit=184500\r\n", "", {}};
+    return {404, "Not Found", "", {}};
+  });
+  cvnpr::SetFederalSettingsServer(server.url("/fed/"));
+  addBatch(1);
+  addLine(addEntry(1, 7, end), 7, end);
+  tag(1);
+  ui::Script s;
+  s.answer("Federal Tax Withholding Table Reminder", "Cancel Posting");
+  EXPECT_FALSE(post(s));
+  EXPECT_TRUE(s.shown("for the 2026 tax year? |"));
+  EXPECT_TRUE(s.shown("You should also check to make sure your state tax tables|are current."));
+  EXPECT_FALSE(postedAnything());
+  // Tables that take effect later give no reminder.
+  effective = rt::date(2, 1, 2026);
+  ui::Script s2;
+  EXPECT_TRUE(post(s2));
+  EXPECT_FALSE(s2.shown("Federal Tax Withholding Table Reminder"));
+  cvnpr::SetFederalSettingsServer("");
+  rt::setCurrentFolder(here);
 }
 
 TEST(RollPeriodEnd, FollowsTheFrequency) {
