@@ -153,6 +153,10 @@ class BatchWindow : public FramedWindow {
     TAGQUE.free();
     LoadBatches();
     if (OPENMAX == 1 && batches.Records() > 13 && MAXHEIGHT > 0) w.height = MAXHEIGHT;
+    if (MENUPASS == 2 || MENUPASS == 3) {
+      w.setSelection(fSheet, MENUPASS == 2 ? kTabHandchecks : kTabVoids);
+      LoadEntries();
+    }
     frame.Open(*this, {fBatch, fList[1], fList[2], fList[3], fList[4]});
     return rc;
   }

@@ -67,20 +67,17 @@ TEST_F(BatchFormsTest, ALockedBatchOpensWithTheRightPasswordAndRenumberingMovesI
   EXPECT_TRUE(s.shown("Please enter the correct System Password."));
   PRB.BatchID = 9;
   EXPECT_TRUE(db::get(PRB.KEYBATCHID));
-  // A batch with entries keeps its number.
+  // A batch with entries keeps its number: the entry is disabled.
   addEntry(9, 7, end);
   ui::Script s2;
-  s2.on("UpdatePRBatch").press("?OVERRIDEBUTTON").type("?ENTEREDPASSWORD", "SECRET").press("?OK");
-  bool disabled = false;
+  s2.on("UpdatePRBatch").press("?OVERRIDEBUTTON").type("?ENTEREDPASSWORD", "SECRET").type("?PRB:BATCHID", "5");
   s2.run([&] {
     PRB.BatchID = 9;
     db::get(PRB.KEYBATCHID);
     GLOBALREQUEST = 2;
     UpdatePRBatch();
-    (void)disabled;
   });
-  EXPECT_TRUE(s2.ok()) << s2.failure();
-  EXPECT_EQ(entriesOf(9), 1);
+  EXPECT_NE(s2.failure().find("control ?PRB:BATCHID is disabled"), std::string::npos) << s2.failure();
 }
 
 TEST_F(BatchFormsTest, DateChangeAddsDaysWithinTheRangesAndMovesEveryEndDate) {

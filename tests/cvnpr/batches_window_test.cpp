@@ -34,6 +34,17 @@ TEST_F(BatchWindowTest, ListsFollowTheHighlightedBatch) {
   EXPECT_TRUE(s.ok()) << s.failure();
 }
 
+TEST_F(BatchWindowTest, AMenuOpensTheWindowOnTheVoidsTab) {
+  addBatch(1);
+  addEntry(1, 7, end, "V");
+  MENUPASS = 3;
+  ui::Script s;
+  s.on("BrowsePRBatch").expectRow("?LIST:4", 1, std::to_string(1) + "|7|Ann Smith||Voided Check").close();
+  s.run([] { BrowsePRBatch(); });
+  EXPECT_TRUE(s.ok()) << s.failure();
+  MENUPASS = 0;
+}
+
 TEST_F(BatchWindowTest, TagsMarkBatchesInUseAndRespectOwnersAndOtherUsers) {
   addNetUser("XYZ", "");
   addBatch(1);
@@ -53,7 +64,6 @@ TEST_F(BatchWindowTest, TagsMarkBatchesInUseAndRespectOwnersAndOtherUsers) {
       .press("?DASTAGALL")
       .answer("Cannot Tag All", "OK");
   s.on("BrowsePRBatch").close();
-  std::vector<long> tagsSeen;
   s.run([] { BrowsePRBatch(); });
   EXPECT_TRUE(s.ok()) << s.failure();
   EXPECT_TRUE(s.shown("This batch can only be tagged by user XYZ."));
@@ -67,8 +77,6 @@ TEST_F(BatchWindowTest, TagAllLeavesOtherOwnersSecuredBatchesUntagged) {
   addBatch(1);
   addBatch(2, 0, [](PRBATCH_Record& b) { b.UserID = "XYZ"; b.Secure = 2; });
   addBatch(3, 0, [](PRBATCH_Record& b) { b.UserID = "XYZ"; b.Secure = 0; b.InUse = "QQQ"; });
-  std::vector<long> during;
-  std::string mark2, mark3;
   ui::Script s;
   s.on("BrowsePRBatch").choose("?BROWSE:1", 3).press("?DASTAG").press("?DASTAGALL")
       .expectRow("?BROWSE:1", 1, "*|1||Batch 1")
@@ -95,7 +103,6 @@ TEST_F(BatchWindowTest, MoveButtonsReorderBatches) {
   for (const Case& c : cases) {
     db::empty(PRB.file());
     for (std::uint16_t b = 1; b <= 4; ++b) addBatch(b);
-    const std::string moved = std::to_string(c.row);
     ui::Script s;
     s.on("BrowsePRBatch").choose("?BROWSE:1", c.row).press(c.button).close();
     s.run([] { BrowsePRBatch(); });
