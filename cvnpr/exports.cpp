@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "cvnpr/batches/batch_work.h"
 #include "cvnpr/batches/batches.h"
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/frame/warnings.h"
@@ -72,6 +73,13 @@ void RegisterModuleExports() {
   add("APInvoiceSetup", "", APInvoiceSetup);
   add("UpdatePRAPInvoiceSettings", "AP Invoice Creation Settings", cvnpr::EditCompanyAPInvoiceSettings);
   add("SelectAPBatchPR", "Select an Invoice Batch", SelectAPBatchPR);
+  add("BrowsePRBatch", "Payroll Processing", BrowsePRBatch);
+  add("UpdatePRBatch", "", UpdatePRBatch);
+  add("ConfirmConvert", "", ConfirmConvert);
+  add("TOGGLEEASYAUTOENTRYP2", "Type-ahead Auto-entry (Timesheets)", TOGGLEEASYAUTOENTRYP2);
+  add("TimeCalendar", "Time Calendar", TimeCalendar);
+  add("ViewCalendarDetail", "", ViewCalendarDetail);
+  add("DateChangeLimits", "", DateChangeLimits);
 }
 
 std::vector<ExportedProcedure>& registry() {

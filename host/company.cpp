@@ -243,6 +243,10 @@ bool signOn(const Company& company, const std::string& user, std::string& error)
       db::clear(USR);
       USR.UserID = user;
       cvnpr::GrantEveryRight();
+      USR.ShowPayAmounts = 1;
+      USR.PostPayroll = 1;
+      USR.EnterHandchecks = 1;
+      USR.EnterVoids = 1;
       if (!db::add(USR)) {
         error = "The user " + user + " cannot be added to the company: " + lastError();
         return false;
@@ -272,6 +276,27 @@ bool signOn(const Company& company, const std::string& user, std::string& error)
       error = "The folder \"" + f + "\" cannot be made: " + lastError();
       return false;
     }
+  // The user's row of the signed-on users: the posting marks between users live there.
+  {
+    OpenFor net(NET, company, db::kReadWriteDenyNone);
+    if (net.ok()) {
+      const std::string companyId = companyIdFor(company.folder());
+      db::clear(NET);
+      NET.UserID = user;
+      NET.CompanyID = companyId;
+      const bool found = db::get(NET.KEYUSERCOMPANY);
+      if (!found) {
+        db::clear(NET);
+        NET.UserID = user;
+        NET.CompanyID = companyId;
+      }
+      NET.ActiveCompany = companyId;
+      if (!(found ? db::put(NET) : db::add(NET))) {
+        error = "The user " + user + " cannot be signed on to the company: " + lastError();
+        return false;
+      }
+    }
+  }
   COMPANYID = companyIdFor(company.folder());
   COMPANYNAME = companyName;
   USERID = user;

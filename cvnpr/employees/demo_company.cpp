@@ -1,5 +1,7 @@
 #include "cvnpr/employees/demo_company.h"
 
+#include "cvnpr/batches/batch_work.h"
+
 #include <vector>
 
 #include "cvnpr/setup/setup.h"
@@ -143,7 +145,8 @@ bool FillDemoCompany() {
     USR.LogUserActivity = 2;  // deletes and changes of employees leave user-log rows
     if (!db::add(USR)) return false;
   }
-  return FillDemoSetup();
+  if (!FillDemoSetup()) return false;
+  return FillDemoBatches();
 }
 
 void GrantEveryRight() {

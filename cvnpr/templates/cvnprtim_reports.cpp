@@ -349,3 +349,181 @@ report PROOF$REPORT paper(letter) landscape at(300,1100,10400,6500) font("Arial"
     string @s50 use(PRE:FullName) at(0,0,6000,160)
 end
 )TPL")
+
+// ---- the payroll processing window and its small windows ------------------------------------------
+CVN_WINDOW_TEMPLATES(cvnprtim_batches, "cvnpr$cvnprtim", R"TPL(
+# The payroll processing window (BrowsePRBatch).
+window BROWSEPRBATCH$WINDOW "Payroll Processing" at(0,0,560,262) font("Segoe UI",9) icon("PR.ICO") resize alrt(F7,Insert,F1) help("html/PR_Timesheets.htm")
+  group "Batch Information" at(4,2,206,254) use(?BatchGroup)
+    list at(8,14,198,150) use(?BROWSE:1) format("14C(2)I@s1@30R(2)|MY~Batch~@n_6b@8L(1)|MY@s1@120L(2)|MY~Description~@s25@") iconlist("~checkoff.ico","~checkon.ico") drop("FromList1","FromList2","FromList3","FromList4") cursor("~drop.cur") alrt(Space,MouseLeft,MouseRight) tip("Space or a click in the first column tags a batch")
+    button "&Insert" at(8,168,44,14) use(?INSERT:3)
+    button "&Change" at(56,168,44,14) use(?CHANGE:3)
+    button "&Delete" at(104,168,44,14) use(?DELETE:3)
+    button "" at(160,168,10,14) use(?MOVEUP) icon("VSMOVEUP.ICO") tip("Move batch up one")
+    button "" at(172,168,10,14) use(?MOVEBEGIN) icon("VSMOVEBG.ICO") tip("Move batch to the top")
+    button "" at(184,168,10,14) use(?MOVEDOWN) icon("VSMOVEDN.ICO") tip("Move batch down one")
+    button "" at(196,168,10,14) use(?MOVEEND) icon("VSMOVEND.ICO") tip("Move batch to the bottom")
+    button "&Tag" at(8,186,60,14) use(?DASTAG)
+    button "Tag &All" at(72,186,60,14) use(?DASTAGALL)
+    button "&Untag All" at(136,186,66,14) use(?DASUNTAGALL)
+    button "&Post Tagged Batches" at(8,204,194,14) use(?POST)
+    button "Proof List Tagged Batches" at(8,220,194,14) use(?PROOFLIST)
+    button "Change Dates in Tagged Batches" at(8,236,178,14) use(?CHANGEDATES)
+    button "" at(190,236,14,14) use(?TRAINING) icon("training.ico") tip("Play training video")
+  end
+  group "Entries Included in Highlighted Batch" at(214,2,342,236) use(?TIMESHEETGROUP)
+    sheet at(218,14,334,220) use(?SHEET1)
+      tab "Time by &Employee" use(?TAB1)
+        list at(222,30,326,160) use(?LIST) format("36R(2)|M~Ref~@n_8@28R(2)|M~Emp ID~@n_5@110L(2)|M~Name~@s30@8C|M~Flags~@s1@8C|M@s1@8C|M@s1@40L(2)|M~Period End~@d1b@70L(2)|M~Type~@s20@") drag("FromList1") alrt(Space,MouseRight)
+        prompt "Flags: Timesheet includes 'T'axable other pay, 'N'on-taxable other pay, 'D'eductions" at(222,192,326,10) use(?PROMPT2)
+        button "&Insert" at(222,206,40,14) use(?INSERT)
+        button "&Change" at(264,206,40,14) use(?CHANGE)
+        button "&Delete" at(306,206,40,14) use(?DELETE)
+        button "I&mport" at(356,206,40,14) use(?IMPORT)
+        button "E&xport" at(398,206,40,14) use(?EXPORT)
+        button "" at(440,206,14,14) use(?SENDTO) icon("~sendto.ico") tip("Send List Contents To...")
+      end
+      tab "Time by &Job" use(?TAB2)
+        list at(222,30,326,172) use(?LIST:2) format("60L(2)|M~Job ID~@s10@200L(2)|M~Job Name~@s30@") drag("FromList2") alrt(MouseRight)
+        button "&Insert" at(222,206,40,14) use(?INSERT:2)
+        button "&Change" at(264,206,40,14) use(?CHANGE:2)
+        button "&Delete" at(306,206,40,14) use(?DELETE:2)
+        button "" at(440,206,14,14) use(?SENDTO:2) icon("~sendto.ico") tip("Send List Contents To...")
+      end
+      tab "&Handchecks" use(?TAB3)
+        list at(222,30,326,172) use(?LIST:3) format("36R(2)|M~Ref~@n_8@28R(2)|M~Emp ID~@n_5@140L(2)|M~Name~@s50@50L(2)|M~Check No~@s10@70L(2)|M~Type~@s20@") drag("FromList3") alrt(Space,MouseRight)
+        button "&Insert" at(222,206,40,14) use(?INSERT:5)
+        button "&Change" at(264,206,40,14) use(?CHANGE:5)
+        button "&Delete" at(306,206,40,14) use(?DELETE:5)
+        button "I&mport" at(356,206,40,14) use(?IMPORTHANDCHECKS)
+      end
+      tab "&Voids" use(?TAB4)
+        list at(222,30,326,172) use(?LIST:4) format("36R(2)|M~Ref~@n_8@28R(2)|M~Emp ID~@n_5@120L(2)|M~Name~@s50@70L(2)|M~Check No~@s15@70L(2)|M~Type~@s20@") drag("FromList4") alrt(Space,MouseRight)
+        button "&Insert" at(222,206,40,14) use(?INSERT:4)
+        button "&Change" at(264,206,40,14) use(?CHANGE:4)
+        button "&Delete" at(306,206,40,14) use(?DELETE:4)
+      end
+    end
+  end
+  button "Copy" at(0,0,1,1) use(?COPYSELECTED) hide
+  button "CopyAll" at(0,0,1,1) use(?COPYALL) hide
+  button "Move" at(0,0,1,1) use(?MOVESELECTED) hide
+  button "MoveAll" at(0,0,1,1) use(?MOVEALL) hide
+  button "Paste" at(0,0,1,1) use(?PASTEITEMS) hide
+  button "Close" at(456,242,48,14) use(?CLOSE)
+  button "Help" at(508,242,48,14) use(?HELP)
+end
+
+# The batch form (UpdatePRBatch).
+window UPDATEPRBATCH$FORM "Timesheet Batch" at(0,0,330,250) font("Segoe UI",9) icon("PR.ICO") alrt(F7,F1) help("html/PR_Timesheet_Batch.htm")
+  group "" at(4,2,322,222) use(?DISABLEGROUP)
+    prompt "Batch Number:" at(8,8,60,10)
+    entry @n_6b at(72,8,40,10) use(?PRB:BATCHID)
+    prompt "Owner:" at(124,8,30,10)
+    entry @s10 at(156,8,50,10) use(?PRB:UserID)
+    prompt "Description:" at(8,22,60,10)
+    entry @s25 at(72,22,130,10) use(?PRB:Description) alrt(Ctrl+MouseLeft)
+    prompt "Security:" at(8,36,60,10)
+    droplist at(72,36,130,10) use(?LOC:SECURE) from("Allow access to other users|Disallow access to other users|Hide from other users")
+    prompt "Default Detail Type:" at(8,50,64,10)
+    droplist at(72,50,80,10) use(?PRB:DEFAULTDETAILTYPE) from("Job|G/L Account|Equipment")
+    prompt "Detail Sort Order:" at(160,50,64,10)
+    droplist at(226,50,90,10) use(?SORTBY) from("Timesheet Date|Distribution")
+    check "Repetitive Insert" at(8,66,100,10) use(?PRB:ReInsert) values("1","0")
+    check "Remember Job Number from Previous Timesheet" at(112,66,200,10) use(?PRB:RememberJobID) values("1","0")
+    check "Allow Entry of Overtime Hours" at(8,78,150,10) use(?PRB:AllowOvertime) values("1","0")
+    check "Allow Entry of Premium Hours" at(160,78,150,10) use(?PRB:AllowPremiumTime) values("1","0")
+    check "Warn of Timesheets Already Entered" at(8,90,150,10) use(?PRB:WarnAlreadyEntered) values("1","0")
+    check "Allow Changing Default State" at(160,90,150,10) use(?PRB:ChangeDefaultState) values("1","0")
+    check "Warn of Over Budget Timesheets" at(8,102,150,10) use(?PRB:WarnOverBudget) values("1","0")
+    prompt "Equipment Usage Log Batch:" at(160,102,96,10)
+    entry @n_3b at(258,102,30,10) use(?PRB:EQUIPMENTLOGBATCH) alrt(F2)
+    button "..." at(290,102,12,10) use(?CALLLOOKUP)
+    option "Default Timesheet Type" at(8,116,150,62) use(?PRB:DEFAULTTIMESHEETTYPE)
+      radio "Single &Day" at(12,126,70,10) value("D")
+      radio "&Weekly" at(12,138,70,10) value("W")
+      radio "&Bi-Weekly" at(12,150,70,10) value("B")
+      radio "&Salary" at(84,126,70,10) value("S")
+      radio "&Other Pay" at(84,138,70,10) value("O")
+      radio "One time D&eductions" at(84,150,72,10) value("E")
+    end
+    option "Default Date for Daily Timesheets" at(162,116,150,50) use(?PRB:DEFAULTTIMESHEETDATE)
+      radio "Today's Date" at(166,126,100,10) value("0")
+      radio "Pay Period End Date" at(166,138,100,10) value("1")
+      radio "Previous Timesheet" at(166,150,100,10) value("2")
+    end
+    check "Repeating Batch" at(8,182,80,10) use(?PRB:Repeating) values("1","0")
+    option "Frequency" at(8,194,230,26) use(?PRB:FREQUENCYTYPE)
+      radio "Every" at(12,206,30,10) value("0")
+      radio "Twice per Month" at(110,206,66,10) value("1")
+      radio "Once per Month" at(176,206,60,10) value("2")
+    end
+    spin @n-4b at(44,206,30,10) use(?PRB:FREQUENCY) range(0,365)
+    prompt "Days" at(76,206,20,10)
+    prompt "Date of Last Posting:" at(244,182,76,10)
+    entry @d2b at(244,194,60,10) use(?PRB:DateLastPosting) readonly skip
+  end
+  button "Override Security Setting" at(4,228,100,16) use(?OVERRIDEBUTTON) hide
+  prompt "Enter System Password:" at(108,230,80,10) use(?ENTEREDPASSWORD:PROMPT) hide
+  entry @s20 at(188,230,60,10) use(?ENTEREDPASSWORD) password hide
+  button "Go" at(250,228,20,16) use(?GOBUTTON) hide
+  button "&OK" at(200,232,40,14) use(?OK) default
+  button "Cancel" at(244,232,40,14) use(?CANCEL)
+  button "Help" at(288,232,40,14) use(?HELP)
+end
+
+# The usage-log batch picker (SelectEQBatch).
+window SELECTEQBATCH$WINDOW "Select a Usage Log Batch" at(0,0,200,160) font("Segoe UI",9) icon("PR.ICO") help("SelectEQBatch")
+  list at(4,4,192,132) use(?List) format("40R(2)|M~Batch ID~@n_6@100L(2)|M~Description~@s25@") tip("Browsing the EQBatch file")
+  button "&Select" at(100,140,46,14) use(?Select) tip("Select the Record")
+  button "&Close" at(150,140,46,14) use(?Close) tip("Close Window")
+end
+
+# The conversion question (ConfirmConvert).
+window CONFIRMCONVERT$WINDOW "Convert Timesheet to Handcheck?" at(0,0,240,80) font("Segoe UI",9) icon("PR.ICO") centre modal
+  string "This will permanently convert this timesheet to a handcheck.  This process cannot be reversed!" at(8,6,224,20) use(?Text1)
+  string "Are you sure you wish to convert this timesheet to a handcheck?" at(8,30,224,20) use(?Text2)
+  button "&OK" at(120,58,52,14) use(?OK) default
+  button "&Cancel" at(180,58,52,14) use(?Cancel)
+end
+
+# The date change of the tagged batches (DateChangeLimits).
+window DATECHANGE$WINDOW "Timesheet Date Change" at(0,0,260,190) font("Segoe UI",9) icon("PR.ICO") alrt(F7)
+  group "" at(4,2,252,160) use(?OptionsGroup)
+    group "Employee ID" at(8,4,244,30) use(?EmployeeGroup)
+      check "Select Employees" at(12,16,70,10) use(?SELEMP) values("1","0")
+      prompt "from" at(84,16,18,10)
+      entry @s10 at(102,16,44,10) use(?FirstEmployee) alrt(F2)
+      button "..." at(146,16,10,10) use(?LookupFirst)
+      prompt "to" at(160,16,10,10)
+      entry @s10 at(172,16,44,10) use(?LastEmployee) alrt(F2)
+      button "..." at(216,16,10,10) use(?LookupLast)
+    end
+    group "Timesheet Date" at(8,36,244,30) use(?DateGroup)
+      check "Select Dates" at(12,48,70,10) use(?SELDATE) values("1","0")
+      prompt "from" at(84,48,18,10)
+      spin @d2b at(102,48,50,10) use(?FirstDate) alrt(F2)
+      button "..." at(152,48,10,10) use(?CalendarFirst)
+      prompt "to" at(164,48,10,10)
+      spin @d2b at(176,48,50,10) use(?LastDate) alrt(F2)
+      button "..." at(226,48,10,10) use(?CalendarLast)
+    end
+    option "Type of Date Change" at(8,70,244,46) use(?CHANGETYPE)
+      radio "Add a number of days to each timesheet date" at(12,80,230,10) value("A")
+      radio "Change to a specific date" at(12,92,230,10) value("C")
+      radio "Change to a specific Pay Period End date" at(12,104,230,10) value("P")
+    end
+    prompt "Number of Days to Add" at(12,124,110,10) use(?DatePrompt)
+    spin @n-5 at(126,124,40,10) use(?AddDays) range(-999,999)
+    spin @d2b at(126,124,60,10) use(?NewDate) alrt(F2)
+    button "..." at(188,124,10,10) use(?CalendarNew)
+    check "Change Timesheet Dates Accordingly" at(12,140,200,10) use(?MOD:ChangeDates) values("1","0")
+  end
+  group "Progress" at(4,2,252,60) use(?ProgressGroup) hide
+    progress at(12,20,236,10) use(?ProgressBar) range(0,100)
+    string "" at(12,36,236,10) use(?PercentText)
+  end
+  button "OK" at(150,170,50,14) use(?PROCEED) default
+  button "Cancel" at(204,170,50,14) use(?CLOSE)
+end
+)TPL")

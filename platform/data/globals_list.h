@@ -55,6 +55,7 @@ CVN_GLOBAL(STARTX, long)
 CVN_GLOBAL(STARTY, long)
 CVN_GLOBAL(OPENMAX, std::uint8_t)            // 1: lists open with the height MAXHEIGHT
 CVN_GLOBAL(MAXHEIGHT, long)
+CVN_GLOBAL(MENUPASS, std::uint8_t)           // the tab a menu asks a window to open on (2, 3 ...)
 CVN_GLOBAL(HELPNAME, rt::FString<250>)
 CVN_GLOBAL(GCalc, long)                      // the calculator hot key
 CVN_GLOBAL(AnyFont, AnyFont_Globals)

@@ -10,27 +10,21 @@
 namespace data {
 namespace {
 
-class TaxLineManager : public fw::FileManager {
- public:
-  using fw::FileManager::FileManager;
-  void PrimeFields() override {
-    const long type = static_cast<long>(DECIMALVARIABLE.value().toDouble());
-    PRTI.Type = static_cast<std::uint8_t>(type >= 0 && type <= 2 ? type : 0);
-  }
-};
+// A new bracket line takes its kind (bracket, exemption, credit) from DECIMALVARIABLE.
+void primeTaxLine() {
+  const long type = static_cast<long>(DECIMALVARIABLE.value().toDouble());
+  PRTI.Type = static_cast<std::uint8_t>(type >= 0 && type <= 2 ? type : 0);
+}
 
-class StateManager : public fw::FileManager {
- public:
-  using fw::FileManager::FileManager;
-  void PrimeFields() override {
-    PRS.Tax = 1;
-    PRS.TaxBase = "G";
-    PRS.StandardDed = "A";
-    PRS.Exemptions = "G";
-    PRS.Cumulative = 1;
-    PRS.FUTACredit = 5.4;
-  }
-};
+// A new state gets the state defaults.
+void primeState() {
+  PRS.Tax = 1;
+  PRS.TaxBase = "G";
+  PRS.StandardDed = "A";
+  PRS.Exemptions = "G";
+  PRS.Cumulative = 1;
+  PRS.FUTACredit = 5.4;
+}
 
 }  // namespace
 
@@ -40,8 +34,8 @@ void EnsureSetupRules() {
     fw::declareRelation(PRTAXTBL_desc(), []() -> db::File& { return PRTI; }, "KEYTABLEID", fw::DeleteRule::Cascade);
     fw::declareRelation(PRPAYPAK_desc(), []() -> db::File& { return PRPI; }, "KEYPAYPAKID", fw::DeleteRule::Cascade,
                         {"RecordID"});
-    fw::setAccessFactory("PRTAXITM", [](db::File& f) { return std::make_unique<TaxLineManager>(f); });
-    fw::setAccessFactory("PRSTATE", [](db::File& f) { return std::make_unique<StateManager>(f); });
+    fw::setPrimer("PRTAXITM", primeTaxLine);
+    fw::setPrimer("PRSTATE", primeState);
   });
 }
 

@@ -14,6 +14,7 @@ namespace {
 
 std::mutex gMutex;
 std::map<std::string, std::function<std::unique_ptr<FileManager>(db::File&)>, std::less<>> gFactories;
+std::map<std::string, std::function<void()>, std::less<>> gPrimers;
 ErrorClass* gFileErrors = nullptr;
 
 struct Relation {
@@ -150,6 +151,12 @@ int FileManager::PrimeRecord(bool suppressClear) {
   if (UseFile() != Level::Benign) return Level::Notify;
   if (PrimeAutoInc() != Level::Benign) return Level::Notify;
   PrimeFields();
+  std::function<void()> primer;
+  {
+    std::lock_guard lock(gMutex);
+    if (auto p = gPrimers.find(file_->desc().name); p != gPrimers.end()) primer = p->second;
+  }
+  if (primer) primer();
   return Level::Benign;
 }
 
@@ -373,6 +380,11 @@ RelationManager& relate(db::File& file) {
 void setAccessFactory(std::string_view table, std::function<std::unique_ptr<FileManager>(db::File&)> make) {
   std::lock_guard lock(gMutex);
   gFactories[std::string(table)] = std::move(make);
+}
+
+void setPrimer(std::string_view table, std::function<void()> prime) {
+  std::lock_guard lock(gMutex);
+  gPrimers[std::string(table)] = std::move(prime);
 }
 
 void setDefaultFileErrors(ErrorClass* e) {

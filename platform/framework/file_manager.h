@@ -2,7 +2,7 @@
 //
 // One manager per record buffer and thread: fw::access(PRE) and fw::relate(PRE) answer the calling
 // thread's managers of that buffer, made on first use (a table may register a derived manager with
-// setAccessFactory, e.g. to prime fields of a new row). Operations answer Level::Benign on success
+// setAccessFactory; a new row's fields are primed by setPrimer). Operations answer Level::Benign on success
 // and Level::Notify on failure; the plain forms show the error ("ACCESS:<table>.UseFile() failed",
 // the runtime's error text + " Inserting <table>" / " Saving <table>" / " Deleting <table>"), the
 // Try forms are silent and leave the runtime's error code set.
@@ -101,8 +101,12 @@ class RelationManager {
 // The calling thread's managers of a buffer.
 FileManager& access(db::File& file);
 RelationManager& relate(db::File& file);
-// A factory for the FileManager of a table (by table name): derived managers with priming hooks.
+// A factory for the FileManager of a table (by table name): derived managers with hooks of their own.
+// It serves only managers made after it is set.
 void setAccessFactory(std::string_view table, std::function<std::unique_ptr<FileManager>(db::File&)> make);
+// The priming of a new row of a table (by table name), run after PrimeFields on every thread's
+// manager, also on managers made before it was set.
+void setPrimer(std::string_view table, std::function<void()> prime);
 // The error manager given to every FileManager made from now on (null: the default one).
 void setDefaultFileErrors(ErrorClass* e);
 

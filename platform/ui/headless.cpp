@@ -46,6 +46,8 @@ const char* kindWord(Step::Kind k) {
     case Step::Kind::Popup: return "popup menu";
     case Step::Kind::Date: return "calendar";
     case Step::Kind::Calculator: return "calculator";
+    case Step::Kind::DragDrop: return "drag and drop";
+    case Step::Kind::ExpectRow: return "expect row";
   }
   return "?";
 }
@@ -587,6 +589,33 @@ bool HeadlessDriver::input(Step& s, Window& w, Control* target) {
       w.post(Event::Drop, c.feq, 0, s.text);
       return true;
     }
+    case Step::Kind::ExpectRow: {
+      Control& c = need(s.control);
+      std::string got;
+      if (s.number == 0) {
+        got = std::to_string(c.rowCount());
+      } else if (s.number < 0) {
+        got = std::to_string(c.selected);
+      } else {
+        const int columns = std::max<int>(1, static_cast<int>(c.format.columns.size()));
+        for (int col = 1; col <= columns; ++col) {
+          if (col > 1) got += "|";
+          std::string cell = c.cellText(s.number, col);
+          const auto b = cell.find_first_not_of(' ');
+          cell = b == std::string::npos ? std::string() : cell.substr(b, cell.find_last_not_of(' ') - b + 1);
+          got += cell;
+        }
+      }
+      if (got != s.text)
+        throw std::runtime_error("list " + c.label() + " row " + std::to_string(s.number) + " shows \"" + got +
+                                 "\", expected \"" + s.text + "\"");
+      return true;
+    }
+    case Step::Kind::DragDrop: {
+      Control& c = need(s.control);
+      w.post(Event::Drop, c.feq, s.keys, s.text, static_cast<int>(s.number));
+      return true;
+    }
     case Step::Kind::Close:
       w.post(Event::CloseWindow);
       return true;
@@ -803,6 +832,20 @@ Script::On& Script::On::tab(std::string_view c, long index) { return add(Step::K
 Script::On& Script::On::pick(std::string_view c, std::string_view item) { return add(Step::Kind::Pick, c, item); }
 Script::On& Script::On::key(int code, std::string_view c) { return add(Step::Kind::Key, c, {}, code); }
 Script::On& Script::On::drop(std::string_view c, std::string_view files) { return add(Step::Kind::Drop, c, files); }
+Script::On& Script::On::dragDrop(std::string_view id, std::string_view c, long row, int keys) {
+  Step s;
+  s.kind = Step::Kind::DragDrop;
+  s.window = w_;
+  s.control = std::string(c);
+  s.text = std::string(id);
+  s.number = row;
+  s.keys = keys;
+  s_->d_->addStep(std::move(s));
+  return *this;
+}
+Script::On& Script::On::expectRow(std::string_view c, long row, std::string_view cells) {
+  return add(Step::Kind::ExpectRow, c, cells, row);
+}
 Script::On& Script::On::close() { return add(Step::Kind::Close, {}); }
 Script::On& Script::On::post(int event, std::string_view c) { return add(Step::Kind::Post, c, {}, event); }
 Script::On& Script::On::header(std::string_view c, int column) { return add(Step::Kind::Header, c, {}, column); }

@@ -39,7 +39,7 @@ struct Step {
   enum class Kind {
     Type, Press, Check, Radio, Choose, DoubleClick, Tab, Pick, Key, Drop, Close, Post, Header, Expect,
     ScrollDrag, Wheel, ExpectRows, ExpectVisible, ExpectHighlight, ExpectReadable, ExpectFocus, ExpectState,
-    ExpectSort, Snapshot, Answer, File, Colour, Font, Popup, Date, Calculator
+    ExpectSort, Snapshot, Answer, File, Colour, Font, Popup, Date, Calculator, DragDrop, ExpectRow
   };
   Kind kind = Kind::Press;
   std::string window;    // window steps: the window addressed; answers: the caption expected (blank = any)
@@ -49,6 +49,7 @@ struct Step {
   bool flag = true;      // check on/off; answers: false = cancel
   FontChoice font;
   int phase = 0;
+  int keys = 0;          // DragDrop: the keys held at the drop
   std::string describe() const;
 };
 
@@ -161,6 +162,9 @@ class Script {
     On& pick(std::string_view drop, std::string_view item);       // a drop list item by text
     On& key(int keyCode, std::string_view control = {});          // a key on the focused (or given) control
     On& drop(std::string_view control, std::string_view files);   // drop "a|b" on a control
+    // A row dragged from a list (drag id) and dropped on row `row` of a control (0 = on no row), with
+    // the keys held (ui::Key::Ctrl, ui::Key::Shift): Drop with the id as data, the row as column.
+    On& dragDrop(std::string_view dragId, std::string_view control, long row, int keys = 0);
     On& close();                                                  // the close box (CloseWindow)
     On& post(int event, std::string_view control = {});           // any event
     On& header(std::string_view list, int column);                // a column header click
@@ -177,6 +181,9 @@ class Script {
     On& expectState(std::string_view control, bool visible, bool enabled);
     On& expectSort(std::string_view list, std::string_view mark); // "+3", "-3", "" no mark
     On& snapshot(std::string_view pngFile);                       // Qt: the window as shown, as a PNG
+    // Checks a list: row n's cells as shown, joined by "|" with outer blanks cut; row 0: the number of
+    // rows; row -1: the highlighted row's number.
+    On& expectRow(std::string_view list, long row, std::string_view cells);
     On on(std::string window) { return On(*s_, std::move(window)); }
     On& answer(std::string_view caption, std::string_view button) { s_->answer(caption, button); return *this; }
     On& answer(std::string_view caption, int position) { s_->answer(caption, position); return *this; }

@@ -99,10 +99,17 @@
   FIELD(FEDUNEMPVENDORID, ULONG) \
   FIELD(FEDUNEMPBATCH, USHORT) \
   FIELD(FEDUNEMPCREATENEW, BYTE) \
+  FIELD(FedAPInvoices, BYTE) \
+  FIELD(PRCommissions, BYTE) \
+  FIELD(CertIDOption, BYTE) \
   KEY(KEYCOMPANYNAME, DUP, CompanyName)
 CVN_TABLE(SYSTEMS, SYS, "Systems", SYSTEMS_TABLE)
 
-CVN_TABLE(CONTROL, CTRL, "Control", CVN_DATA_RECORDID_TABLE)
+#define CONTROL_TABLE(FIELD, KEY) \
+  FIELD(RecordID, ULONG) \
+  FIELD(SystemPassword, STRING(20)) \
+  KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID)
+CVN_TABLE(CONTROL, CTRL, "Control", CONTROL_TABLE)
 
 // EmployeeTabs: one character per tab of the employee form, "0" hides the tab; WageAccess: nonzero
 // shows wage information; EmployeeAccess: 0 makes the employee list read-only. Read at sign-on into
@@ -125,6 +132,14 @@ CVN_TABLE(CONTROL, CTRL, "Control", CVN_DATA_RECORDID_TABLE)
   FIELD(EditWCCodes, BYTE) \
   FIELD(EditLiabCodes, BYTE) \
   FIELD(EditCertifiedCodes, BYTE) \
+  FIELD(PostPayroll, BYTE) \
+  FIELD(EnterHandchecks, BYTE) \
+  FIELD(EnterVoids, BYTE) \
+  FIELD(BackupBeforePost, BYTE) \
+  FIELD(FirstName, STRING(20)) \
+  FIELD(LastName, STRING(20)) \
+  FIELD(BackupFolder, STRING(250)) \
+  FIELD(BackupsKept, USHORT) \
   KEY(KEYUSERID, UNIQUE | PRIMARY, UserID)
 CVN_TABLE(USERFILE, USR, "UserFile", USERFILE_TABLE)
 
@@ -145,7 +160,23 @@ CVN_TABLE(USERDEF, USD, "UserDef", USERDEF_TABLE)
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID)
 CVN_TABLE(USERLOG, USL, "UserLog", USERLOG_TABLE)
 
-CVN_TABLE(POSTLOG, PLG, "PostLog", CVN_DATA_RECORDID_TABLE)
+// The posting log: printed instant checks, hand checks deleted after their instant check was
+// printed ("D"), and postings. The audit fields carry what the paycheck run's rows carry.
+#define POSTLOG_TABLE(FIELD, KEY) \
+  FIELD(RecordID, ULONG) \
+  FIELD(Action, STRING(1)) \
+  FIELD(Text, STRING(256)) \
+  FIELD(UserID, STRING(3)) \
+  FIELD(Date, DATE) \
+  FIELD(Time, TIME) \
+  FIELD(AuditNumber, LONG) \
+  FIELD(AuditRate, DECIMAL(7, 2)) \
+  FIELD(AuditText, STRING(20)) \
+  FIELD(AuditDate, DATE) \
+  FIELD(AuditUsers, LONG) \
+  FIELD(AuditCode, STRING(9)) \
+  KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID)
+CVN_TABLE(POSTLOG, PLG, "PostLog", POSTLOG_TABLE)
 
 CVN_TABLE(CHECKLOG, CHKL, "CheckLog", CVN_DATA_RECORDID_TABLE)
 
@@ -154,14 +185,20 @@ CVN_TABLE(EMAILLOG, EML, "EmailLog", CVN_DATA_RECORDID_TABLE)
 #define NETUSER_TABLE(FIELD, KEY) \
   FIELD(UserID, STRING(3)) \
   FIELD(CompanyID, STRING(5)) \
+  FIELD(ActiveCompany, STRING(50)) \
+  FIELD(PostingMark, STRING(30)) \
   KEY(KEYUSERCOMPANY, UNIQUE | PRIMARY, UserID, CompanyID)
 CVN_TABLE(NETUSER, NET, "NetUser", NETUSER_TABLE)
 
 #define NOTES_TABLE(FIELD, KEY) \
   FIELD(RecordID, ULONG) \
   FIELD(EmployeeID, USHORT) \
+  FIELD(Filename, STRING(10)) \
+  FIELD(EntityID, STRING(20)) \
+  FIELD(Note, STRING(250)) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
-  KEY(KEYEMPLOYEEID, DUP, EmployeeID)
+  KEY(KEYEMPLOYEEID, DUP, EmployeeID) \
+  KEY(KEYENTITYID, DUP, Filename, EntityID)
 CVN_TABLE(NOTES, NOTE, "Notes", NOTES_TABLE)
 
 #define IMAGES_TABLE(FIELD, KEY) \

@@ -1,0 +1,373 @@
+// The posting of the tagged batches: the checks that may stop it, the posting mark, the backup and the
+// hand-off to the posting control, then the after-posting updates.
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <set>
+
+#include "cvnpr/batches/batch_work.h"
+#include "cvnpr/frame/shell_services.h"
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/files.h"
+#include "platform/rt/ini.h"
+#include "platform/rt/picture.h"
+#include "platform/rt/strings.h"
+#include "platform/suite/posting.h"
+#include "platform/suite/report_services.h"
+#include "platform/ui/message.h"
+
+namespace cvnpr {
+namespace {
+
+std::mutex& federalServerLock() {
+  static std::mutex m;
+  return m;
+}
+std::string& federalServer() {
+  static std::string url;
+  return url;
+}
+
+std::vector<long> taggedBatchNumbers() {
+  std::vector<long> out;
+  for (long i = 1; i <= TAGQUE.records(); ++i) out.push_back(TAGQUE.row(i).TAGPTR);
+  return out;
+}
+
+// Every employee of the tagged batches, by entry and by job timesheet line, in the order first met;
+// `visit` answers false to stop.
+void forEachTaggedEmployee(const std::function<bool(long employee)>& visit) {
+  for (long batch : taggedBatchNumbers()) {
+    PRTH1.BatchID = BatchText(batch);
+    if (db::set(PRTH1.KEYBATCHID, PRTH1.KEYBATCHID))
+      while (db::next(PRTH1.file()) && BatchNumber(PRTH1.BatchID.view()) == batch)
+        if (!visit(PRTH1.EmployeeID)) return;
+    PRTHJ.BatchID = BatchText(batch);
+    if (db::set(PRTHJ.KEYBATCHID, PRTHJ.KEYBATCHID))
+      while (db::next(PRTHJ.file()) && BatchNumber(PRTHJ.BatchID.view()) == batch) {
+        if (PRTHJ.JobTimesheetID == 0) continue;
+        PRTDA.JobTimesheetID = PRTHJ.JobTimesheetID;
+        if (!db::set(PRTDA.KEYJOBTIMESHEETID, PRTDA.KEYJOBTIMESHEETID)) continue;
+        while (db::next(PRTDA.file()) && PRTDA.JobTimesheetID == PRTHJ.JobTimesheetID)
+          if (!visit(PRTDA.EmployeeID)) return;
+      }
+  }
+}
+
+std::string nativeFile(std::string_view folder, std::string_view name) {
+  std::string f = rt::nativePath(rt::clip(folder));
+  if (!f.empty() && f.back() != '/') f += '/';
+  return f + std::string(name);
+}
+
+// Step 1: in January, the reminder of the yearly federal settings. False when the user cancels.
+bool federalReminder() {
+  const long today = rt::today();
+  if (rt::month(today) != 1) return true;
+  std::string server;
+  {
+    std::lock_guard g(federalServerLock());
+    server = federalServer();
+  }
+  const std::string here = rt::currentFolder();
+  const std::string probe = nativeFile(here, "zlink.cv"), fedTax = nativeFile(here, "FedTax.ini");
+  rt::removeFile(probe);
+  if (server.empty()) return true;
+  if (server.back() != '/') server += '/';
+  DownloadUrlToFile(server + "zlink.cv", probe);
+  if (!rt::fileExists(probe)) return true;
+  rt::removeFile(fedTax);
+  DownloadUrlToFile(server + "FedTax.ini", fedTax);
+  const std::string code = rt::trim(rt::getIni("Federal Taxes", "Effective Date Code", "", fedTax));
+  const long effective = rt::numeric(code) ? std::atol(code.c_str()) : 0;
+  if (today < effective) return true;
+  const double limit = rt::Decimal(SYS.SSLIMIT).toDouble();
+  const std::string text = rt::trim(rt::getIni("Federal Taxes", "Social Security Wage Limit", "", fedTax));
+  const double fileLimit = rt::numeric(text) ? std::atof(text.c_str()) : limit;
+  if (fileLimit == limit) return true;
+  std::string msg = "Have you updated your Federal Tax Withholding Tables |for the " +
+                    std::to_string(rt::year(today)) + " tax year? |" +
+                    "If you have not, please go to Setup > Accounting Options >|";
+  if (COUNTRY.clip() == "Canada")
+    msg += "Payroll Options > Federal Taxes and make any necessary |changes.|"
+           "You should also check to make sure your provincial tax |tables are current.";
+  else
+    msg += "Payroll Options > Federal Taxes and click the 'Automatic|Update button. |"
+           "You should also check to make sure your state tax tables|are current.";
+  return ui::Message(msg, "Federal Tax Withholding Table Reminder", ui::Icon::Information, "Continue|Cancel Posting") != 2;
+}
+
+// Step 3: the payables invoice batches another user has open. False (after its message) on a hit.
+bool CheckAPBatchExclusive() {
+  std::map<long, std::string> inUse;
+  if (db::set(APB.file()))
+    while (db::next(APB.file()))
+      if (!APB.InUse.clip().empty()) inUse[APB.BatchID] = APB.InUse.clip();
+  if (inUse.empty()) return true;
+  bool hit = false;
+  auto test = [&](unsigned long vendor, long batch) {
+    if (hit || vendor == 0 || batch == 0) return;
+    auto it = inUse.find(batch);
+    if (it == inUse.end()) return;
+    hit = true;
+    const std::string n = std::to_string(batch);
+    ui::Message("The program has detected that user " + it->second + " is currently|" +
+                    "entering or editing Accounts Payable Invoices in AP |" + "Invoice Batch #" + n +
+                    ".  Since this payroll posting will possibly|" +
+                    "create new A/P Invoices in this batch, exclusive access |" +
+                    "to the batch is necessary before this posting can proceed.|" +
+                    "Please try again when Accounts Payable Invoices are not|" +
+                    "being entered in AP Invoice Batch #" + n + ".",
+                "Unable to Proceed with Posting", ui::Icon::Information, ui::Button::Ok);
+  };
+  if (SYS.FedAPInvoices != 0) {
+    test(SYS.FEDTAXVENDORID, SYS.FEDTAXBATCH);
+    test(SYS.SSVENDORID, SYS.SSBATCH);
+    test(SYS.MCVENDORID, SYS.MCBATCH);
+    test(SYS.FEDUNEMPVENDORID, SYS.FEDUNEMPBATCH);
+  }
+  if (hit) return false;
+  std::vector<std::string> states;
+  std::set<std::string> stateSeen;
+  std::set<long> employees;
+  for (long batch : taggedBatchNumbers()) {
+    PRTH1.BatchID = BatchText(batch);
+    if (!db::set(PRTH1.KEYBATCHID, PRTH1.KEYBATCHID)) continue;
+    while (db::next(PRTH1.file()) && BatchNumber(PRTH1.BatchID.view()) == batch) {
+      employees.insert(PRTH1.EmployeeID);
+      PRTDA.TimesheetID = static_cast<std::int32_t>(PRTH1.TimesheetID);
+      PRTDA.DetailID = 0;
+      if (!db::set(PRTDA.KEYTIMESHEETID, 1)) continue;
+      while (db::next(PRTDA.file()) && static_cast<std::uint32_t>(long(PRTDA.TimesheetID)) == PRTH1.TimesheetID) {
+        const std::string st = PRTDA.State.clip();
+        if (!st.empty() && stateSeen.insert(st).second) states.push_back(st);
+      }
+    }
+  }
+  for (const std::string& st : states) {
+    PRS.StateID = st;
+    if (!db::get(PRS.KEYSTATEID)) continue;
+    test(PRS.TaxVendorID, PRS.TaxBatch);
+    test(PRS.WCVendorID, PRS.WCBatch);
+    test(PRS.LBVendorID, PRS.LBBatch);
+    test(PRS.UnempVendorID, PRS.UnempBatch);
+    test(PRS.SDIVendorID, PRS.SDIBatch);
+    if (hit) return false;
+  }
+  if (db::set(PRED.file()))
+    while (!hit && db::next(PRED.file())) {
+      if (!employees.count(PRED.EmployeeID)) continue;
+      test(PRED.VendorID, PRED.APBatchID);
+      test(PRED.MatchVendorID, PRED.MatchAPBatchID);
+    }
+  return !hit;
+}
+
+std::string longDate(long day) {
+  static const char* months[] = {"January", "February", "March",     "April",   "May",      "June",
+                                 "July",    "August",   "September", "October", "November", "December"};
+  return std::string(months[rt::month(day) - 1]) + " " + std::to_string(rt::day(day)) + ", " +
+         std::to_string(rt::year(day));
+}
+
+// Steps 5 and 6: inactive and terminated employees, and batches with mixed period ends.
+bool checkEmployeesAndPeriods() {
+  long mixedBatch = 0;
+  for (long batch : taggedBatchNumbers()) {
+    PRTH1.BatchID = BatchText(batch);
+    if (!db::set(PRTH1.KEYBATCHID, PRTH1.KEYBATCHID)) continue;
+    bool first = true;
+    long previousEnd = 0;
+    while (db::next(PRTH1.file()) && BatchNumber(PRTH1.BatchID.view()) == batch) {
+      if (!first && long(PRTH1.EndDate) != previousEnd) mixedBatch = batch;
+      first = false;
+      previousEnd = PRTH1.EndDate;
+      PRE.EmployeeID = PRTH1.EmployeeID;
+      if (!db::get(PRE.KEYEMPLOYEEID) || PRE.Status != 0) continue;
+      const std::string who = std::to_string(PRTH1.EmployeeID) + " (" + PRE.FullName.clip() + ")|";
+      int answer;
+      if (long(PRE.TerminationDate) != 0)
+        answer = ui::Message("This posting includes a timesheet for employee " + who + "who was terminated on " +
+                                 longDate(PRE.TerminationDate) + ".|" +
+                                 "Do you wish to continue with this timesheet posting?",
+                             "Terminated Employee Found", ui::Icon::Question, "&No|&Yes");
+      else
+        answer = ui::Message("This posting includes a timesheet for employee " + who +
+                                 "who has been marked as Inactive.|" +
+                                 "Do you wish to continue with this timesheet posting?",
+                             "Inactive Employee Found", ui::Icon::Question, "&No|&Yes");
+      if (answer == 1) return false;
+    }
+  }
+  if (mixedBatch != 0 &&
+      ui::Message(GNAME.clip() + " has found that batch " + std::to_string(mixedBatch) + " contains |" +
+                      "timesheets with different pay period ending dates.  |" +
+                      "Are you sure you want to proceed with the posting?",
+                  "Confirm Period End Date Mismatch", ui::Icon::Question, "&Yes|&No") == 2)
+    return false;
+  return true;
+}
+
+// Step 8: employees of the posting with unpaid commissions. False when the user cancels.
+bool unpaidCommissionReminder() {
+  if (SYS.PRCommissions != 1) return true;
+  struct Entry {
+    long id;
+    std::string name, sortName;
+    rt::Decimal commission;
+  };
+  std::vector<Entry> list;
+  std::set<long> seen;
+  forEachTaggedEmployee([&](long e) {
+    if (!seen.insert(e).second) return true;
+    PRE.EmployeeID = static_cast<std::uint16_t>(e);
+    if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
+    list.push_back({e, PRE.FullName.clip(),
+                    rt::pad(PRE.LastName.view(), 20) + rt::pad(PRE.FirstName.view(), 20) + rt::pad(PRE.Middle.view(), 20),
+                    rt::Decimal()});
+    return true;
+  });
+  std::stable_sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) { return a.sortName < b.sortName; });
+  for (auto it = list.end(); it != list.begin();) {
+    --it;
+    rt::Decimal sum;
+    ARIC.EmployeeID = static_cast<std::uint16_t>(it->id);
+    if (db::set(ARIC.KEYEMPLOYEEID, ARIC.KEYEMPLOYEEID))
+      while (db::next(ARIC.file()) && long(ARIC.EmployeeID) == it->id)
+        if (ARIC.Paid == 0 && ARIC.TimHdID == 0) sum = sum + rt::Decimal(ARIC.CommissionAmount);
+    if (sum.sign() == 0) it = list.erase(it);
+    else it->commission = sum;
+  }
+  if (list.empty()) return true;
+  std::string text = "The following employees have unpaid commissions in the|indicated amounts:||";
+  for (const Entry& e : list)
+    text += "(" + std::to_string(e.id) + ") " + e.name + ": " + rt::clip(EDITCURRENCY(e.commission, "Amount", "")) + "|";
+  text += "|You may cancel this posting and add these commissions at|this time if you choose.";
+  if (text.size() > 1000) text.resize(1000);
+  return ui::Message(text, "Unpaid Commission Reminder", ui::Icon::Information, "Continue|Cancel") != 2;
+}
+
+// Step 9: another user of the company posting. False (after its message) when one is.
+bool anotherPostingInProcess() {
+  if (db::set(NET.file()))
+    while (db::next(NET.file())) {
+      if (NET.UserID.clip() == USERID.clip()) continue;
+      if (rt::upper(NET.ActiveCompany.clip()) != rt::upper(COMPANYID.clip())) continue;
+      if (NET.PostingMark.clip().empty()) continue;
+      USR.UserID = NET.UserID.clip();
+      if (!db::get(USR.KEYUSERID)) db::clear(USR.file());
+      const std::string last = USR.LastName.clip();
+      ui::Message("Right now " + USR.FirstName.clip() + " " + (last.empty() ? std::string() : last.substr(0, 1)) +
+                      ". is posting " + NET.PostingMark.clip() +
+                      ".  You may post when their posting process is complete.",
+                  "Another Posting In Process", ui::Icon::Information, ui::Button::Ok);
+      return true;
+    }
+  return false;
+}
+
+void setPostingMark(std::string_view mark) {
+  NET.UserID = USERID.clip();
+  NET.CompanyID = COMPANYID.clip();
+  if (!db::get(NET.KEYUSERCOMPANY) || (NET.PostingMark = std::string(mark), !db::put(NET.file())))
+    ShowRecordError(" Saving NetUser");
+}
+
+}  // namespace
+
+void SetFederalSettingsServer(std::string_view url) {
+  std::lock_guard g(federalServerLock());
+  federalServer() = std::string(url);
+}
+
+long FindExecutiveInTaggedBatches() {
+  long found = 0;
+  forEachTaggedEmployee([&](long e) {
+    PRE.EmployeeID = static_cast<std::uint16_t>(e);
+    if (db::get(PRE.KEYEMPLOYEEID) && PRE.Executive != 0) {
+      found = e;
+      return false;
+    }
+    return true;
+  });
+  return found;
+}
+
+bool PostTaggedBatches(const PostingWindow& window) {
+  const std::uint16_t highlighted = PRB.BatchID;
+  db::set(SYS.file());
+  if (!db::next(SYS.file())) db::clear(SYS.file());
+  // 1. the yearly federal settings
+  if (!federalReminder()) return false;
+  // 2. rights
+  USR.UserID = USERID.clip();
+  if (!db::get(USR.KEYUSERID)) db::clear(USR.file());
+  const bool backup = USR.BackupBeforePost != 0;
+  if (USR.PostPayroll == 0) {
+    ui::Beep(ui::Sound::Exclamation);
+    ui::Message("This user is not allowed to post payroll timesheets.", "Access Denied", ui::Icon::Exclamation, ui::Button::Ok);
+    return false;
+  }
+  if (USR.ShowPayAmounts == 0) {
+    ui::Beep(ui::Sound::Exclamation);
+    ui::Message("This user is not allowed to view employee rate |information, and therefore is also disallowed |"
+                "from posting payroll timesheets.",
+                "Access Denied", ui::Icon::Exclamation, ui::Button::Ok);
+    return false;
+  }
+  // 4. with nothing tagged, the highlighted batch is tagged. This comes before the payables check so
+  // that the check sees the states and employees of the batch that is actually posted.
+  if (TAGQUE.records() == 0) {
+    PRB.BatchID = highlighted;
+    if (highlighted == 0 || !db::get(PRB.KEYBATCHID)) {
+      ui::Message("Please tag at least one timesheet batch|for posting", "No Batches Tagged", ui::Icon::Information, ui::Button::Ok);
+      return false;
+    }
+    if (PRB.Secure != 0 && PRB.UserID.clip() != USERID.clip()) {
+      ui::Message("This batch can only be tagged by user " + PRB.UserID.clip() + ".", "Unable to Tag Batch",
+                  ui::Icon::Information, ui::Button::Ok);
+      return false;
+    }
+    if (window.tagHighlighted) window.tagHighlighted();
+    // Declining the batch-in-use question leaves nothing to post: the posting stops there.
+    if (TAGQUE.records() == 0) return false;
+  }
+  // 3. payables batches that another user has open
+  if (!CheckAPBatchExclusive()) return false;
+  // 5, 6. inactive employees, mixed period ends
+  if (!checkEmployeesAndPeriods()) return false;
+  // 7. executives, by entry and by job timesheet line of every tagged batch, whatever tab shows
+  if (EXECPR == 0 && FindExecutiveInTaggedBatches() != 0) {
+    ui::Beep(ui::Sound::Exclamation);
+    ui::Message("User " + USERID.clip() + " is not authorized to post executive timesheets.", "Access Denied",
+                ui::Icon::Exclamation, ui::Button::Ok);
+    return false;
+  }
+  // 8. unpaid commissions
+  if (!unpaidCommissionReminder()) return false;
+  // 9. another posting
+  if (anotherPostingInProcess()) return false;
+  // 10. the alert for the suite's other programs
+  rt::putIni(COMPANYID.view(), "Posting Alert", "0", nativeFile(CONTROLPATH.view(), "NetNotify.ini"));
+  // 11. the mark, 12. the backup, 13. the hand-off
+  setPostingMark("Payroll Timesheets");
+  if (backup) PREPOSTBACKUP();
+  POSTTYPE = data::PostPayrollBatches;
+  POSTINGCONTROL();
+  const bool posted = POSTTYPE == data::PostDone;
+  if (posted) {
+    RollRepeatingBatches();
+    POSTTYPE = 0;
+    RebuildJobTimesheetHeaders();
+    UpdateJobLastPayrollDates();
+    if (window.resetWindow) window.resetWindow();
+    if (window.untagAll) window.untagAll();
+  }
+  // 15. the mark goes whatever the outcome
+  setPostingMark("");
+  return posted;
+}
+
+}  // namespace cvnpr

@@ -1,0 +1,320 @@
+// The payroll batches' module variables, helpers, the start-up work of the payroll processing window
+// and the updates after a posting.
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+
+#include "cvnpr/batches/batch_work.h"
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/files.h"
+#include "platform/rt/picture.h"
+#include "platform/rt/strings.h"
+#include "platform/suite/posting.h"
+#include "platform/ui/message.h"
+
+namespace cvnpr {
+
+std::uint8_t RefreshBatchLists = 0;
+std::uint16_t InUseBatchToClear = 0;
+long PERIODENDDATE = 0;
+std::string VoidKind;
+std::vector<std::uint16_t> QBATCHNO;
+std::uint8_t CertIDOption = 0;
+std::uint8_t ConvertConfirmed = 0;
+std::string RememberedJobID;
+std::string RememberedJobCostCode;
+std::vector<EmployeeNameRow> EmployeeNameQueue;
+
+std::string BatchText(long batch) { return std::to_string(batch); }
+
+long BatchNumber(std::string_view text) {
+  const std::string t = rt::trim(text);
+  return std::atol(t.c_str());
+}
+
+void ShowRecordError(std::string_view suffix) {
+  ui::Message(rt::clip(rt::error()) + std::string(suffix), "", ui::Icon::None, ui::Button::Ok);
+}
+
+void AddUserLog(std::string_view text) {
+  if (GLO.LOGUSERACTIVITY != 2) return;
+  db::clear(USL.file());
+  if (!db::primeAutoNumber(USL.KEYRECORDID)) return;
+  USL.UserID = USERID.clip();
+  USL.Date = rt::today();
+  USL.Time = rt::clock();
+  USL.Area = "PR Timesheets";
+  USL.Text = std::string(text.substr(0, 100));
+  db::add(USL.file());
+}
+
+std::string ShortDate(long day) { return rt::trim(rt::format(static_cast<long long>(day), "@d1")); }
+
+// ---- start-up work -----------------------------------------------------------------------------------
+
+void EnsureBuiltInOtherPay() {
+  bool taxable = false, nonTaxable = false;
+  if (db::set(PRO.file()))
+    while (db::next(PRO.file())) {
+      const std::string d = PRO.Description.clip();
+      if (d == "Taxable Other Pay") taxable = true;
+      if (d == "Non-Taxable Other Pay") nonTaxable = true;
+    }
+  auto addType = [](const char* description, int type, int exempt) {
+    db::clear(PRO.file());
+    if (!db::primeAutoNumber(PRO.KEYRECORDID)) {
+      ShowRecordError(" AutoIncrementing PROther");
+      return;
+    }
+    PRO.Description = description;
+    PRO.TimesheetType = static_cast<std::uint8_t>(type);
+    for (std::uint8_t* f : {&PRO.ExemptFedTax, &PRO.ExemptStateTax, &PRO.ExemptLocalTax, &PRO.ExemptSDI,
+                            &PRO.ExemptFUTA, &PRO.ExemptSUTA, &PRO.ExemptWComp, &PRO.ExemptLiability,
+                            &PRO.ExemptSocialSecurity, &PRO.ExemptMedicare})
+      *f = static_cast<std::uint8_t>(exempt);
+    if (!db::add(PRO.file())) ShowRecordError(" Inserting PROther");
+  };
+  if (!taxable) addType("Taxable Other Pay", 3, 0);
+  if (!nonTaxable) addType("Non-Taxable Other Pay", 4, 1);
+}
+
+void BuildEmployeeNameQueue() {
+  EmployeeNameQueue.clear();
+  if (db::set(PRE.file()))
+    while (db::next(PRE.file())) {
+      if (PRE.Status == 0) continue;
+      EmployeeNameQueue.push_back({PRE.FullName.clip(), PRE.EmployeeID, PRE.FirstName.clip(), PRE.Middle.clip(),
+                                   PRE.LastName.clip()});
+    }
+  EmployeeNameQueue.push_back({});
+  std::stable_sort(EmployeeNameQueue.begin(), EmployeeNameQueue.end(), [](const auto& a, const auto& b) {
+    if (int c = rt::compareClipped(a.EQLAST, b.EQLAST)) return c < 0;
+    if (int c = rt::compareClipped(a.EQFIRST, b.EQFIRST)) return c < 0;
+    return rt::compareClipped(a.EQMIDDLE, b.EQMIDDLE) < 0;
+  });
+}
+
+void ReadCompanySettings() {
+  db::set(CTRL.file());
+  if (!db::next(CTRL.file())) db::clear(CTRL.file());
+  db::set(SYS.file());
+  const bool haveCompany = db::next(SYS.file());
+  if (!haveCompany) db::clear(SYS.file());
+  CertIDOption = SYS.CertIDOption;
+  const long today = rt::today();
+  if (haveCompany && today > rt::date(6, 30, 2011) && today < rt::date(12, 31, 2011) &&
+      rt::Decimal(SYS.FEDUNEMPRATE) != rt::Decimal::fromRaw(6, 1)) {
+    SYS.FEDUNEMPRATE = rt::Decimal::fromRaw(6, 1);
+    db::put(SYS.file());
+  }
+}
+
+void CleanCommissionLinks() {
+  const bool inTx = db::beginTransaction({&ARIC.file()}, 5);
+  if (db::set(ARIC.file()))
+    while (db::next(ARIC.file())) {
+      PRTDA.DetailID = ARIC.TimDetID;
+      if (ARIC.TimDetID == 0 || !db::get(PRTDA.KEYDETAILID)) {
+        if (ARIC.TimHdID != 0 || ARIC.TimDetID != 0) {
+          ARIC.TimHdID = 0;
+          ARIC.TimDetID = 0;
+          if (!db::put(ARIC.file())) ShowRecordError(" Saving ARInvC");
+        }
+      }
+      bool invoice;
+      if (ARIC.InvoicePosted != 0) {
+        ARI.InvoiceID = ARIC.InvoiceID;
+        invoice = db::get(ARI.KEYINVOICEID);
+      } else {
+        ARIB.InvoiceID = ARIC.InvoiceID;
+        invoice = db::get(ARIB.KEYINVOICEID);
+      }
+      if (!invoice && !db::del(ARIC.file())) ShowRecordError(" Deleting ARInvC");
+    }
+  if (inTx) db::commit();
+}
+
+void BackupTimesheetFiles() {
+  // Each copy is written under a temporary name and renamed over the old backup, so a failed copy
+  // keeps the previous backup instead of leaving none.
+  const std::string folder = rt::nativePath(DATAPATH.clip());
+  const struct {
+    const char* table;
+    const char* backup;
+  } files[] = {{"PRTimHd", "PRTimHdBak"}, {"PRTimDet", "PRTimDetBak"}, {"PRHCkDet", "PRHcDetBak"}};
+  for (const auto& f : files) suite::copyTableToFile(f.table, folder + "/" + f.backup + ".db");
+}
+
+// ---- after-posting updates -------------------------------------------------------------------------
+
+long RollPeriodEnd(long e, int type, long frequency) {
+  long y;
+  int m, d;
+  rt::civilOf(e, y, m, d);
+  switch (type) {
+    case 0:
+      return e + frequency;
+    case 1:
+      if (d == 14 || d == 15) return rt::dayCountOf(y, m, rt::daysInMonth(m, y));
+      if (d <= 13) return e + 15;
+      if (d <= 27) return rt::dayCountOf(y, m + 1, d - 15);
+      if (d == rt::daysInMonth(m, y)) return rt::dayCountOf(y, m + 1, 15);
+      return rt::dayCountOf(y, m + 1, d - 15);
+    case 2:
+      return rt::dayCountOf(y, m + 1, d);
+    default:
+      return e;
+  }
+}
+
+void RollRepeatingBatches() {
+  const bool inTx = db::beginTransaction({&PRTH.file(), &PRTD.file(), &PRTHJ.file()}, 5);
+  for (long i = 1; i <= TAGQUE.records(); ++i) {
+    const long batch = TAGQUE.row(i).TAGPTR;
+    PRB.BatchID = static_cast<std::uint16_t>(batch);
+    if (!db::get(PRB.KEYBATCHID)) continue;
+    const int type = PRB.FrequencyType;
+    const long frequency = static_cast<long>(rt::Decimal(PRB.Frequency).toInt());
+    if (PRB.Repeating != 1 || (type == 0 && frequency <= 0)) continue;
+    PRTH.BatchID = BatchText(batch);
+    if (db::set(PRTH.KEYBATCHID, PRTH.KEYBATCHID))
+      while (db::next(PRTH.file()) && BatchNumber(PRTH.BatchID.view()) == batch) {
+        if (PRTH.Type.clip() == "2") continue;
+        const long old = PRTH.EndDate;
+        const long next = RollPeriodEnd(old, type, frequency);
+        const long shift = type == 0 ? frequency : next - old;
+        PRTH.EndDate = next;
+        PRTD.TimesheetID = static_cast<std::int32_t>(PRTH.TimesheetID);
+        PRTD.DetailID = 0;
+        if (db::set(PRTD.KEYTIMESHEETID, 1))
+          while (db::next(PRTD.file()) && static_cast<std::uint32_t>(long(PRTD.TimesheetID)) == PRTH.TimesheetID) {
+            if (long(PRTD.Date) == 0) continue;
+            PRTD.Date = long(PRTD.Date) + shift;
+            if (!db::put(PRTD.file())) ShowRecordError(" Saving PRTimDet");
+          }
+        if (!db::put(PRTH.file())) ShowRecordError(" Saving PRTimHd");
+      }
+    PRTHJ.BatchID = BatchText(batch);
+    if (db::set(PRTHJ.KEYBATCHID, PRTHJ.KEYBATCHID))
+      while (db::next(PRTHJ.file()) && BatchNumber(PRTHJ.BatchID.view()) == batch) {
+        const long old = PRTHJ.EndDate;
+        const long next = RollPeriodEnd(old, type, frequency);
+        if (long(PRTHJ.LastTimesheetDate) != 0) PRTHJ.LastTimesheetDate = long(PRTHJ.LastTimesheetDate) + (next - old);
+        PRTHJ.EndDate = next;
+        if (!db::put(PRTHJ.file())) ShowRecordError(" Saving PRTimHdJ");
+      }
+  }
+  if (inTx) db::commit();
+}
+
+void RebuildJobTimesheetHeaders() {
+  unsigned long highest = 0;
+  if (db::set(PRTHJ.file()))
+    while (db::next(PRTHJ.file())) highest = std::max<unsigned long>(highest, PRTHJ.JobTimesheetID);
+  // The header's job lines, each linked to the job timesheet of its batch and job.
+  const unsigned long header = PRTH.TimesheetID;
+  if (header != 0) {
+    PRTD.TimesheetID = static_cast<std::int32_t>(header);
+    PRTD.DetailID = 0;
+    if (db::set(PRTD.KEYTIMESHEETID, 1))
+      while (db::next(PRTD.file()) && static_cast<std::uint32_t>(long(PRTD.TimesheetID)) == header) {
+        if (PRTD.DetailType.clip() != "Job") continue;
+        PRTHJ.BatchID = PRTH.BatchID.clip();
+        PRTHJ.JobID = PRTD.JobID.clip();
+        if (!db::get(PRTHJ.KEYBATCHJOB)) {
+          db::clear(PRTHJ.file());
+          if (!db::primeAutoNumber(PRTHJ.KEYRECORDID)) {
+            ShowRecordError(" Autoincrementing PRTimHdJ");
+            continue;
+          }
+          PRTHJ.JobID = PRTD.JobID.clip();
+          PRTHJ.BatchID = PRTH.BatchID.clip();
+          PRTHJ.EndDate = long(PRTH.EndDate);
+          PRTHJ.JobTimesheetID = static_cast<std::uint32_t>(++highest);
+          if (!db::add(PRTHJ.file())) {
+            ShowRecordError(" Inserting PRTimHdJ");
+            continue;
+          }
+        }
+        if (PRTD.JobTimesheetID != PRTHJ.JobTimesheetID) {
+          PRTD.JobTimesheetID = PRTHJ.JobTimesheetID;
+          if (!db::put(PRTD.file())) ShowRecordError(" Saving PRTimDet");
+        }
+      }
+  }
+  // Job timesheet headers without lines go.
+  if (db::set(PRTHJ.file()))
+    while (db::next(PRTHJ.file())) {
+      PRTDA.JobTimesheetID = PRTHJ.JobTimesheetID;
+      // Only a header whose lines are known to be gone is deleted (not one a failed read hid).
+      if (db::get(PRTDA.KEYJOBTIMESHEETID) || rt::errorCode() != 35) continue;
+      if (!db::del(PRTHJ.file())) ShowRecordError(" Deleting PRTimHdJ");
+    }
+}
+
+void UpdateJobLastPayrollDates() {
+  struct JobUpdate {
+    std::string job;
+    long date = 0;
+    long voided = 0;
+  };
+  std::vector<JobUpdate> jobs;
+  std::map<std::string, std::size_t> index;
+  long journal = 0;
+  if (db::set(PRTR.file()) && db::previous(PRTR.file())) journal = PRTR.PostedJournalNo;
+  if (journal == 0 && db::records(PRTR.file()) == 0) return;
+  PRTR.PostedJournalNo = static_cast<std::int32_t>(journal);
+  if (db::set(PRTR.KEYPOSTEDJOURNAL, PRTR.KEYPOSTEDJOURNAL))
+    while (db::next(PRTR.file()) && long(PRTR.PostedJournalNo) == journal) {
+      PRDET.TransID = PRTR.TransID;
+      if (!db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID)) continue;
+      while (db::next(PRDET.file()) && long(PRDET.TransID) == long(PRTR.TransID)) {
+        if (PRDET.DetailType.clip() != "Job") continue;
+        const std::string job = PRDET.JobID.clip();
+        JCH.JobID = job;
+        const long stored = db::get(JCH.KEYJOBID) ? long(JCH.LastPayrollDate) : 0;
+        auto it = index.find(job);
+        if (it == index.end()) {
+          it = index.emplace(job, jobs.size()).first;
+          jobs.push_back({job, stored, long(PRTR.Voided)});
+        } else if (PRTR.Voided != 0) {
+          jobs[it->second].voided = PRTR.Voided;
+        }
+        JobUpdate& u = jobs[it->second];
+        if (u.voided != 0) continue;
+        const long d = long(PRDET.Date) != 0 ? long(PRDET.Date) : long(PRTR.PeriodEndDate);
+        if (d > u.date) u.date = d;
+      }
+    }
+  if (jobs.empty()) return;
+  const bool inTx = db::beginTransaction({&JCH.file()}, 5);
+  for (const JobUpdate& u : jobs) {
+    JCH.JobID = u.job;
+    if (!db::get(JCH.KEYJOBID)) continue;
+    if (u.voided != 0) {
+      // Recomputed from the job's lines whose transactions are not voided.
+      long latest = 0;
+      PRDET.JobID = u.job;
+      if (db::set(PRDET.KEYJOBID, PRDET.KEYJOBID))
+        while (db::next(PRDET.file()) && PRDET.JobID.clip() == u.job) {
+          PRTR1.TransID = PRDET.TransID;
+          if (!db::get(PRTR1.KEYTRANSID) || PRTR1.Voided != 0) continue;
+          const long d = long(PRDET.Date) != 0 ? long(PRDET.Date) : long(PRDET.PeriodEndDate);
+          if (d > latest) latest = d;
+        }
+      if (latest != 0) {
+        JCH.LastPayrollDate = latest;
+        if (!db::put(JCH.file())) ShowRecordError(" Saving JCHeader");
+      }
+    } else if (u.date > long(JCH.LastPayrollDate)) {
+      JCH.LastPayrollDate = u.date;
+      if (!db::put(JCH.file())) ShowRecordError(" Saving JCHeader");
+    }
+  }
+  if (inTx) db::commit();
+}
+
+}  // namespace cvnpr

@@ -1,0 +1,99 @@
+// The payroll batches: the payroll processing window and its work, shared by the window, its forms
+// and the tests.
+//
+//   BrowsePRBatch          the payroll processing window (exported)
+//   UpdatePRBatch          the batch form (GLOBALREQUEST 1 add, 2 change, 6 view; the row in PRB)
+//   SelectEQBatch          the usage-log batch picker (request 4; the chosen row in EQB)
+//   ConfirmConvert         the question before a timesheet becomes a hand check (ConvertConfirmed)
+//   TOGGLEEASYAUTOENTRYP2  type-ahead auto-entry on or off by GLO:EASYAUTOENTRY
+//   DateChangeLimits       re-dates the entries of the batches in TAGQUE
+//   TimeCalendar, ViewCalendarDetail   six weeks of payroll time, and one day's hours
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+void BrowsePRBatch();
+void UpdatePRBatch();
+void SelectEQBatch();
+void ConfirmConvert();
+void TOGGLEEASYAUTOENTRYP2();
+void DateChangeLimits();
+void TimeCalendar();
+void ViewCalendarDetail();
+
+namespace cvnpr {
+
+// ---- module variables, one per process --------------------------------------------------------------
+extern std::uint8_t RefreshBatchLists;      // the batch window rereads its lists at its next event
+extern std::uint16_t InUseBatchToClear;     // the batch whose in-use mark the window blanks next
+extern long PERIODENDDATE;                  // the period end new timesheets are proposed
+extern std::string VoidKind;                // "V", "S" or blank
+extern std::vector<std::uint16_t> QBATCHNO; // the other batches' numbers, for the batch form
+extern std::uint8_t CertIDOption;           // copy of the company's certified-code option
+extern std::uint8_t ConvertConfirmed;       // ConfirmConvert's answer
+extern std::string RememberedJobID;         // the line editors' job number (10) ...
+extern std::string RememberedJobCostCode;   // ... and job and cost code (24)
+
+struct EmployeeNameRow {
+  std::string EQFULLNAME;
+  std::uint16_t EQEMPLOYEEID = 0;
+  std::string EQFIRST, EQMIDDLE, EQLAST;
+};
+extern std::vector<EmployeeNameRow> EmployeeNameQueue;
+
+// ---- helpers -------------------------------------------------------------------------------------------
+// A batch number as the entries carry it (text) and back (read as a number; blank or junk is 0).
+std::string BatchText(long batch);
+long BatchNumber(std::string_view text);
+// The runtime's error text, clipped, followed by the suffix, in a message box with an OK button.
+void ShowRecordError(std::string_view suffix);
+// A user-log row (area "PR Timesheets") when activity logging is 2.
+void AddUserLog(std::string_view text);
+// Dates as the messages write them: 3/7/26 (month/day/two-digit year, no leading blanks).
+std::string ShortDate(long day);
+
+// ---- start-up work of the payroll processing window ----------------------------------------------
+void EnsureBuiltInOtherPay();
+void BuildEmployeeNameQueue();
+void ReadCompanySettings();
+void CleanCommissionLinks();
+void BackupTimesheetFiles();
+
+// ---- after-posting updates --------------------------------------------------------------------------
+// The next period end after `endDate` for a frequency type (0 every `frequency` days, 1 twice per
+// month, 2 once per month).
+long RollPeriodEnd(long endDate, int frequencyType, long frequency);
+void RollRepeatingBatches();        // the batches in TAGQUE
+void RebuildJobTimesheetHeaders();  // the header in the PRTH buffer, then every job timesheet header
+void UpdateJobLastPayrollDates();   // the jobs of the journal posted last
+
+// ---- posting ---------------------------------------------------------------------------------------
+// What the posting asks of the window it runs in.
+struct PostingWindow {
+  std::function<bool()> tagHighlighted;   // ToggleBatchTag for the highlighted batch (PRB holds it)
+  std::function<void()> untagAll;         // "&Untag All"
+  std::function<void()> resetWindow;      // every list read again
+};
+// The posting of the tagged batches; the highlighted batch is in PRB. Answers true when it posted.
+bool PostTaggedBatches(const PostingWindow& window);
+// The address the yearly federal settings are fetched from ("zlink.cv" and "FedTax.ini" are appended);
+// blank (the default) makes no network access.
+void SetFederalSettingsServer(std::string_view url);
+// Employees of the tagged batches whose entries or job lines are executive (first found), 0 when none.
+long FindExecutiveInTaggedBatches();
+
+// The demonstration company's batches: a weekly batch with timesheets and job lines, a repeating
+// salary batch, an empty one, and the posting rights of its user (nothing when batches exist).
+bool FillDemoBatches();
+
+// What the time calendar shows: the names of day n (1..42), its first day, the detail rows.
+std::vector<std::string> CalendarDayNames(int day);
+long CalendarStartDate();
+std::size_t CalendarDetailRows();
+
+}  // namespace cvnpr

@@ -1,0 +1,49 @@
+// The misc module's posting services, as stand-ins that do the least their callers rely on.
+//
+//   POSTINGCONTROL       posts the batches whose numbers are in TAGQUE when POSTTYPE is 1: it asks
+//                        GETPOSTINGCLEARANCE first (another user of the company marked as posting
+//                        refuses it), then writes one payroll transaction per entry under a new
+//                        journal number with the entry's lines as payroll detail lines, removes the
+//                        posted entries of batches that do not repeat (a repeating batch keeps its
+//                        entries for the next period), stamps each batch's date of last posting and
+//                        adds a posting-log row. POSTTYPE is 99 on return when it posted. The gross-to-
+//                        net computation is not done here (no amounts are computed).
+//   GETPOSTINGCLEARANCE  true when no other user of the company (NETUSER rows whose ActiveCompany is
+//                        COMPANYID) carries a posting mark.
+//   PREPOSTBACKUP        a consistent copy of the company's database (SQLite's online backup), named
+//                        "<company>-prepost-<yyyymmdd>-<hhmmss>.db" in the user's backup folder
+//                        (USR:BackupFolder; blank: "<data folder>/Backups"); only the newest
+//                        USR:BackupsKept copies are kept (0: 5).
+//
+// Every call is recorded (suite::postingCalls()); a test may make POSTINGCONTROL fail with a chosen
+// POSTTYPE (suite::setPostingFailure) so that nothing is written.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+void POSTINGCONTROL();
+bool GETPOSTINGCLEARANCE();
+void PREPOSTBACKUP();
+
+namespace suite {
+
+struct PostingCall {
+  std::string entry;                 // "POSTINGCONTROL", "GETPOSTINGCLEARANCE", "PREPOSTBACKUP"
+  int postType = 0;                  // POSTTYPE when called
+  std::vector<long> batches;         // TAGQUE when called
+  int answer = 0;                    // POSTTYPE on return; clearance 1/0; backup 1 written, 0 not
+  std::string file;                  // PREPOSTBACKUP: the copy written
+};
+std::vector<PostingCall> postingCalls();
+void clearPostingCalls();
+
+// 0: POSTINGCONTROL posts; any other value: it writes nothing and leaves this value in POSTTYPE.
+void setPostingFailure(int postType);
+
+// Copies one table (by its name in the dictionary, any letter case) of the company's database into its own SQLite file (a temporary name first, then
+// renamed over the target, so a failed copy keeps the previous one). False when it could not.
+bool copyTableToFile(std::string_view table, std::string_view target);
+
+}  // namespace suite

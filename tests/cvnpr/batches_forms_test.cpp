@@ -1,0 +1,251 @@
+// The batch form, the date change, the time calendar and the start-up work of the batch window.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "cvnpr/employees/demo_company.h"
+#include "platform/rt/files.h"
+#include "platform/ui/events.h"
+#include "platform/ui/headless.h"
+#include "platform/ui/qtdriver.h"
+#include "platform/ui/window.h"
+#include "tests/cvnpr/batches_fixture.h"
+
+namespace {
+
+class BatchFormsTest : public BatchFixture {};
+
+TEST_F(BatchFormsTest, ANewBatchGetsItsDefaultsAndGoesToTheEndOfTheList) {
+  addBatch(1, 50);
+  db::clear(EQB.file());
+  EQB.BatchID = 4;
+  ASSERT_TRUE(db::add(EQB.file()));
+  ui::Script s;
+  s.on("BrowsePRBatch").press("?INSERT:3");
+  s.on("UpdatePRBatch")
+      .expect("?PRB:UserID", "ABC")
+      .expect("?PRB:EQUIPMENTLOGBATCH", "  4")
+      .type("?PRB:BATCHID", "7")
+      .type("?PRB:Description", "Weekly crews")
+      .pick("?SORTBY", "Distribution")
+      .press("?OK");
+  s.on("BrowsePRBatch").expectRow("?BROWSE:1", 2, "|7||Weekly crews").close();
+  s.run([] { BrowsePRBatch(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  const PRBATCH_Record b = batch(7);
+  EXPECT_EQ(b.DefaultTimesheetType.clip(), "D");
+  EXPECT_EQ(b.AllowOvertime, 1);
+  EXPECT_EQ(b.ReInsert, 1);
+  EXPECT_EQ(b.DetailSortOrder, 1);
+  EXPECT_EQ(long(b.SortID), 51);
+}
+
+TEST_F(BatchFormsTest, ALockedBatchOpensWithTheRightPasswordAndRenumberingMovesItsEntries) {
+  db::clear(CTRL.file());
+  CTRL.SystemPassword = "SECRET";
+  ASSERT_TRUE(db::add(CTRL.file()));
+  addBatch(3, 0, [](PRBATCH_Record& b) { b.UserID = "XYZ"; b.Secure = 2; });
+  ui::Script s;
+  s.on("UpdatePRBatch")
+      .press("?OVERRIDEBUTTON")
+      .type("?ENTEREDPASSWORD", "wrong")
+      .answer("Incorrect Password", "OK")
+      .type("?ENTEREDPASSWORD", "secret")
+      .type("?PRB:BATCHID", "9")
+      .press("?OK");
+  s.run([this] {
+    PRB.BatchID = 3;
+    db::get(PRB.KEYBATCHID);
+    cvnpr::QBATCHNO = {1, 2};
+    GLOBALREQUEST = 2;
+    UpdatePRBatch();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("Please enter the correct System Password."));
+  PRB.BatchID = 9;
+  EXPECT_TRUE(db::get(PRB.KEYBATCHID));
+  // A batch with entries keeps its number: the entry is disabled.
+  addEntry(9, 7, end);
+  ui::Script s2;
+  s2.on("UpdatePRBatch").press("?OVERRIDEBUTTON").type("?ENTEREDPASSWORD", "SECRET").type("?PRB:BATCHID", "5");
+  s2.run([&] {
+    PRB.BatchID = 9;
+    db::get(PRB.KEYBATCHID);
+    GLOBALREQUEST = 2;
+    UpdatePRBatch();
+  });
+  EXPECT_NE(s2.failure().find("control ?PRB:BATCHID is disabled"), std::string::npos) << s2.failure();
+}
+
+TEST_F(BatchFormsTest, DateChangeAddsDaysWithinTheRangesAndMovesEveryEndDate) {
+  addBatch(1);
+  addBatch(2);
+  const auto a = addEntry(1, 7, end);
+  const auto l1 = addLine(a, 7, end - 4);
+  const auto l2 = addLine(a, 7, 0);
+  const auto b = addEntry(2, 8, end);
+  const auto l3 = addLine(b, 8, end - 1);
+  TAGQUE->TAGPTR = 1;
+  TAGQUE.add();
+  TAGQUE->TAGPTR = 2;
+  TAGQUE.add();
+  ui::Script s;
+  s.on("DateChangeLimits")
+      .check("?SELEMP")
+      .type("?FirstEmployee", "7")
+      .type("?LastEmployee", "7")
+      .type("?AddDays", "7")
+      .press("?PROCEED")
+      .answer("Process Complete", "OK");
+  s.run([] { DateChangeLimits(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  auto lineDate = [](unsigned long id) {
+    PRTD.DetailID = static_cast<std::uint32_t>(id);
+    return db::get(PRTD.KEYDETAILID) ? long(PRTD.Date) : -1;
+  };
+  EXPECT_EQ(lineDate(l1), end + 3);
+  EXPECT_EQ(lineDate(l2), 0);
+  EXPECT_EQ(lineDate(l3), end - 1);   // employee 8 is outside the range
+  PRTH.TimesheetID = static_cast<std::uint32_t>(a);
+  ASSERT_TRUE(db::get(PRTH.KEYTIMESHEETID));
+  EXPECT_EQ(long(PRTH.EndDate), end + 7);
+}
+
+TEST_F(BatchFormsTest, TimeCalendarNamesEachEmployeeOncePerDay) {
+  rt::setTestClock(rt::date(3, 17, 2016), rt::makeTime(9, 0));
+  addBatch(1);
+  const long day = rt::date(3, 2, 2016);
+  const auto a = addEntry(1, 7, day);
+  addLine(a, 7, day);
+  addLine(a, 7, day);
+  addLine(a, 7, day, 6);   // salary lines name nobody
+  const auto b = addEntry(1, 8, day);
+  addLine(b, 8, day + 1, 6);
+  ui::Script s;
+  s.on("TimeCalendar").expect("?MOD:STARTDATE", " 2/28/16").doubleClick("?LIST4", 1).close();
+  s.run([] { TimeCalendar(); });
+  rt::clearTestClock();
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(cvnpr::CalendarStartDate(), rt::date(2, 28, 2016));
+  EXPECT_EQ(cvnpr::CalendarDayNames(4), std::vector<std::string>{"Smith, Ann"});
+  EXPECT_TRUE(cvnpr::CalendarDayNames(5).empty());
+  EXPECT_EQ(cvnpr::CalendarDetailRows(), 2u);
+}
+
+TEST_F(BatchFormsTest, StartUpWorkAddsBuiltInTypesListsActiveEmployeesAndCleansLinks) {
+  db::clear(PRO.file());
+  db::primeAutoNumber(PRO.KEYRECORDID);
+  PRO.Description = "taxable other pay";   // another letter case does not count
+  ASSERT_TRUE(db::add(PRO.file()));
+  PRE.EmployeeID = 9;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.Status = 0;
+  ASSERT_TRUE(db::put(PRE.file()));
+  // A commission linked to a line that is gone, and one whose invoice is gone.
+  db::clear(ARI.file());
+  ASSERT_TRUE(co.open(ARI.file()));
+  ASSERT_TRUE(co.open(ARIB.file()));
+  db::primeAutoNumber(ARI.KEYRECORDID);
+  ARI.InvoiceID = 11;
+  ASSERT_TRUE(db::add(ARI.file()));
+  for (unsigned long invoice : {11ul, 12ul}) {
+    db::clear(ARIC.file());
+    db::primeAutoNumber(ARIC.KEYRECORDID);
+    ARIC.InvoiceID = static_cast<std::uint32_t>(invoice);
+    ARIC.InvoicePosted = 1;
+    ARIC.TimHdID = 5;
+    ARIC.TimDetID = 99;
+    ASSERT_TRUE(db::add(ARIC.file()));
+  }
+  addBatch(1);
+  addEntry(1, 7, end);
+  cvnpr::EnsureBuiltInOtherPay();
+  cvnpr::BuildEmployeeNameQueue();
+  cvnpr::CleanCommissionLinks();
+  cvnpr::BackupTimesheetFiles();
+  std::vector<std::string> types;
+  if (db::set(PRO.file()))
+    while (db::next(PRO.file())) types.push_back(PRO.Description.clip() + ":" + std::to_string(PRO.TimesheetType) + ":" +
+                                                 std::to_string(PRO.ExemptMedicare));
+  EXPECT_EQ(types, (std::vector<std::string>{"taxable other pay:0:0", "Taxable Other Pay:3:0", "Non-Taxable Other Pay:4:1"}));
+  std::vector<std::string> names;
+  for (const auto& r : cvnpr::EmployeeNameQueue) names.push_back(r.EQLAST);
+  EXPECT_EQ(names, (std::vector<std::string>{"", "Brown", "Smith"}));
+  EXPECT_EQ(db::records(ARIC.file()), 1);
+  db::set(ARIC.file());
+  ASSERT_TRUE(db::next(ARIC.file()));
+  EXPECT_EQ(long(ARIC.TimHdID), 0);
+  EXPECT_EQ(long(ARIC.TimDetID), 0);
+  EXPECT_TRUE(rt::fileExists(co.folder() + "/PRTimHdBak.db"));
+  EXPECT_TRUE(rt::fileExists(co.folder() + "/PRHcDetBak.db"));
+}
+
+TEST(DemoBatches, TheDemoCompanyOpensThePayrollProcessingWindow) {
+  testfx::Company co;
+  ASSERT_TRUE(co.ok());
+  data::resetGlobals();
+  USERID = "ADM";
+  COMPANYID = "DEMO";
+  DATAPATH = co.folder();
+  ASSERT_TRUE(cvnpr::FillDemoCompany());
+  ui::Script s;
+  s.on("BrowsePRBatch")
+      .expectRow("?BROWSE:1", 0, "3")
+      .expectRow("?LIST", 0, "4")
+      .tab("?SHEET1", 2)
+      .expectRow("?LIST:2", 0, "2")
+      .close();
+  s.run([] { BrowsePRBatch(); });
+  EXPECT_TRUE(s.ok()) << s.failure();
+}
+
+}  // namespace
+
+namespace {
+
+// The payroll processing window on the desktop (Qt, offscreen) over the demo company: it opens, its
+// batch list reaches the Qt widget, and a picture of it is kept for a look by eye.
+TEST(DemoBatches, QtShowsThePayrollProcessingWindow) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  testfx::Company co;
+  ASSERT_TRUE(co.ok());
+  data::resetGlobals();
+  USERID = "ADM";
+  COMPANYID = "DEMO";
+  DATAPATH = co.folder();
+  ASSERT_TRUE(cvnpr::FillDemoCompany());
+  const auto png = std::filesystem::temp_directory_path() / "cvn_batches_qt.png";
+  std::filesystem::remove(png);
+  std::vector<std::vector<std::string>> rows;
+  bool saved = false;
+  char arg0[] = "test_cvnpr";
+  char* argv[] = {arg0, nullptr};
+  ui::runQt(1, argv, [&] {
+    std::thread probe([&] {
+      using namespace std::chrono_literals;
+      ui::Window* w = nullptr;
+      for (int i = 0; i < 500 && !(w = ui::shownWindow("BrowsePRBatch")); ++i) std::this_thread::sleep_for(10ms);
+      for (int i = 0; w && i < 500 && rows.size() < 3; ++i) {
+        rows = ui::shownListRows(*w, "?BROWSE:1");
+        std::this_thread::sleep_for(10ms);
+      }
+      if (w) {
+        saved = ui::saveWindowPng(*w, png.string());
+        w->post(ui::Event::CloseWindow);
+      } else {
+        ui::postCloseDown();
+      }
+    });
+    BrowsePRBatch();
+    probe.join();
+  });
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0][1], "1");
+  EXPECT_EQ(rows[0][3], "Weekly field crews");
+  EXPECT_TRUE(saved);
+}
+
+}  // namespace

@@ -1,0 +1,304 @@
+// The posting of tagged batches: each check that stops it, the hand-off with the posting control
+// answering success or failure, and the updates after a posting.
+#include <gtest/gtest.h>
+
+#include "platform/rt/files.h"
+#include "platform/rt/ini.h"
+#include "platform/ui/headless.h"
+#include "tests/data/local_http_server.h"
+#include "tests/cvnpr/batches_fixture.h"
+
+namespace {
+
+class PostingTest : public BatchFixture {
+ public:
+  cvnpr::PostingWindow window;
+  void SetUp() override {
+    BatchFixture::SetUp();
+    rt::setTestClock(rt::date(3, 20, 2026), rt::makeTime(9, 0));
+    window.tagHighlighted = [] {
+      TAGQUE->TAGPTR = PRB.BatchID;
+      TAGQUE.add();
+      return true;
+    };
+    window.untagAll = [] { TAGQUE.free(); };
+    window.resetWindow = [] {};
+  }
+  void TearDown() override {
+    rt::clearTestClock();
+    BatchFixture::TearDown();
+  }
+  void tag(long b) {
+    TAGQUE->TAGPTR = static_cast<std::int32_t>(b);
+    TAGQUE.add();
+  }
+  // Runs the posting with the highlighted batch `b`; the answers come from the script.
+  bool post(ui::Script& s, std::uint16_t b = 1) {
+    bool posted = false;
+    s.run([&] {
+      PRB.BatchID = b;
+      db::get(PRB.KEYBATCHID);
+      posted = cvnpr::PostTaggedBatches(window);
+    });
+    EXPECT_TRUE(s.ok()) << s.failure();
+    return posted;
+  }
+  std::string mark(const char* user) {
+    NET.UserID = user;
+    NET.CompanyID = "TEST";
+    return db::get(NET.KEYUSERCOMPANY) ? NET.PostingMark.clip() : "?";
+  }
+};
+
+TEST_F(PostingTest, EachCheckStopsThePostingWithItsMessageAndWritesNothing) {
+  struct Case {
+    const char* name;
+    std::function<void(PostingTest&)> arrange;
+    const char* caption;
+    const char* answer;
+    const char* text;
+  };
+  const std::vector<Case> cases = {
+      {"no right to post", [](PostingTest&) { USR.UserID = "ABC"; db::get(USR.KEYUSERID); USR.PostPayroll = 0; db::put(USR.file()); },
+       "Access Denied", "OK", "This user is not allowed to post payroll timesheets."},
+      {"no right to see rates", [](PostingTest&) { USR.UserID = "ABC"; db::get(USR.KEYUSERID); USR.ShowPayAmounts = 0; db::put(USR.file()); },
+       "Access Denied", "OK", "disallowed |from posting payroll timesheets."},
+      {"payables batch in use for the batch's state",
+       [](PostingTest& t) {
+         db::clear(APB.file()); APB.BatchID = 5; APB.InUse = "XYZ"; db::add(APB.file());
+         db::clear(PRS.file()); PRS.StateID = "UT"; PRS.WCVendorID = 3; PRS.WCBatch = 5; db::add(PRS.file());
+         PRTD.TimesheetID = static_cast<std::int32_t>(t.addEntry(1, 8, t.end)); t.addLine(PRTD.TimesheetID, 8, t.end);
+         db::get(PRTD.KEYDETAILID); PRTD.State = "UT"; db::put(PRTD.file());
+       },
+       "Unable to Proceed with Posting", "OK", "user XYZ is currently|"},
+      {"inactive employee", [](PostingTest&) { PRE.EmployeeID = 7; db::get(PRE.KEYEMPLOYEEID); PRE.Status = 0; db::put(PRE.file()); },
+       "Inactive Employee Found", "&No", "employee 7 (Ann Smith)|who has been marked as Inactive."},
+      {"terminated employee",
+       [](PostingTest&) { PRE.EmployeeID = 7; db::get(PRE.KEYEMPLOYEEID); PRE.Status = 0; PRE.TerminationDate = rt::date(2, 27, 2026); db::put(PRE.file()); },
+       "Terminated Employee Found", "&No", "who was terminated on February 27, 2026."},
+      {"mixed period ends", [](PostingTest& t) { t.addEntry(1, 8, t.end - 7, "H"); },
+       "Confirm Period End Date Mismatch", "&No", "ABC has found that batch 1 contains |"},
+      {"executive on a job line, whatever tab shows",
+       [](PostingTest& t) {
+         t.addEmployee9Executive();
+         const auto ts = t.addEntry(1, 8, t.end);
+         t.addLine(ts, 9, t.end, 1, "1001");
+         t.linkJobs(ts);
+       },
+       "Access Denied", "OK", "User ABC is not authorized to post executive timesheets."},
+      {"unpaid commissions",
+       [](PostingTest&) {
+         SYS.PRCommissions = 1; db::set(SYS.file()); db::next(SYS.file()); SYS.PRCommissions = 1; db::put(SYS.file());
+         for (int amount : {100, -40}) {
+           db::clear(ARIC.file()); db::primeAutoNumber(ARIC.KEYRECORDID); ARIC.EmployeeID = 7;
+           ARIC.CommissionAmount = rt::Decimal(amount); db::add(ARIC.file());
+         }
+       },
+       "Unpaid Commission Reminder", "Cancel", "(7) Ann Smith: $60.00|"},
+      {"another user posting", [](PostingTest& t) { t.addNetUser("XYZ", "Paychecks"); },
+       "Another Posting In Process", "OK", "Right now Xavier Y. is posting Paychecks."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (db::File* f : {&PRB.file(), &PRTH.file(), &PRTD.file(), &PRTHJ.file(), &APB.file(), &PRS.file(), &ARIC.file()})
+      db::empty(*f);
+    db::empty(NET.file());
+    addNetUser("ABC", "");
+    co.addUser("ABC", 1, 1, "11111111111111111111");   // refused when present: rights are reset below
+    USR.UserID = "ABC";
+    db::get(USR.KEYUSERID);
+    USR.PostPayroll = 1;
+    USR.ShowPayAmounts = 1;
+    db::put(USR.file());
+    for (std::uint16_t e : {7, 8}) {
+      PRE.EmployeeID = e;
+      db::get(PRE.KEYEMPLOYEEID);
+      PRE.Status = 1;
+      PRE.TerminationDate = 0;
+      db::put(PRE.file());
+    }
+    db::set(SYS.file());
+    db::next(SYS.file());
+    SYS.PRCommissions = 0;
+    db::put(SYS.file());
+    suite::clearPostingCalls();
+    TAGQUE.free();
+    addBatch(1);
+    addLine(addEntry(1, 7, end), 7, end);
+    c.arrange(*this);
+    ui::Script s;
+    s.answer(c.caption, c.answer);
+    EXPECT_FALSE(post(s));
+    EXPECT_TRUE(s.shown(c.text)) << c.caption;
+    EXPECT_FALSE(postedAnything());
+    EXPECT_EQ(mark("ABC"), "");
+    EXPECT_EQ(db::records(PRTR.file()), 0);
+  }
+}
+
+TEST_F(PostingTest, NothingTaggedTagsTheHighlightedBatchUnlessAnotherOwnerSecuredIt) {
+  addBatch(1, 0, [](PRBATCH_Record& b) { b.UserID = "XYZ"; b.Secure = 1; });
+  addLine(addEntry(1, 7, end), 7, end);
+  ui::Script s;
+  s.answer("Unable to Tag Batch", "OK");
+  EXPECT_FALSE(post(s));
+  EXPECT_FALSE(postedAnything());
+  window.tagHighlighted = [] { return false; };   // "Batch In Use" cancelled
+  db::empty(PRB.file());
+  addBatch(1);
+  ui::Script s2;
+  EXPECT_FALSE(post(s2));
+  EXPECT_FALSE(postedAnything());
+}
+
+TEST_F(PostingTest, ASuccessfulPostingMarksBacksUpHandsOffAndUpdatesAfterwards) {
+  USR.UserID = "ABC";
+  db::get(USR.KEYUSERID);
+  USR.BackupBeforePost = 1;
+  USR.BackupsKept = 1;
+  USR.BackupFolder = co.folder() + "/bk";
+  db::put(USR.file());
+  // Batch 1 posts and goes; batch 2 repeats twice a month and rolls forward.
+  addBatch(1);
+  addBatch(2, 0, [](PRBATCH_Record& b) { b.Repeating = 1; b.FrequencyType = 1; });
+  const auto a = addEntry(1, 7, end);
+  addLine(a, 7, end - 2, 1, "1001");
+  linkJobs(a);
+  const long mid = rt::date(3, 15, 2026);
+  const auto r = addEntry(2, 8, mid);
+  addLine(r, 8, rt::date(3, 12, 2026), 1, "1002");
+  addLine(r, 8, 0, 6);
+  linkJobs(r);
+  tag(1);
+  tag(2);
+  ui::Script s;
+  EXPECT_TRUE(post(s));
+  const auto calls = suite::postingCalls();
+  ASSERT_FALSE(calls.empty());
+  bool backedUp = false, handedOff = false;
+  for (const auto& c : calls) {
+    if (c.entry == "PREPOSTBACKUP") backedUp = c.answer == 1 && rt::fileExists(c.file);
+    if (c.entry == "POSTINGCONTROL") {
+      handedOff = true;
+      EXPECT_EQ(c.postType, 1);
+      EXPECT_EQ(c.batches, (std::vector<long>{1, 2}));
+      EXPECT_EQ(c.answer, 99);
+    }
+  }
+  EXPECT_TRUE(backedUp);
+  EXPECT_TRUE(handedOff);
+  EXPECT_EQ(POSTTYPE, 0);
+  EXPECT_EQ(mark("ABC"), "");
+  EXPECT_EQ(rt::getIni("TEST ", "Posting Alert", "?", co.folder() + "/NetNotify.ini"), "0");
+  EXPECT_TRUE(tags().empty());
+  // The repeating batch moved from the 15th to the month's end; its dated line by the same 16 days.
+  PRTH.TimesheetID = static_cast<std::uint32_t>(r);
+  ASSERT_TRUE(db::get(PRTH.KEYTIMESHEETID));
+  EXPECT_EQ(long(PRTH.EndDate), rt::date(3, 31, 2026));
+  long dated = 0, undated = 0;
+  PRTD.TimesheetID = static_cast<std::int32_t>(r);
+  PRTD.DetailID = 0;
+  if (db::set(PRTD.KEYTIMESHEETID, 1))
+    while (db::next(PRTD.file()) && long(PRTD.TimesheetID) == long(r)) (long(PRTD.Date) ? dated : undated) = PRTD.Date;
+  EXPECT_EQ(dated, rt::date(3, 28, 2026));
+  EXPECT_EQ(undated, 0);
+  // Batch 1's job timesheet went with its lines; batch 2's moved with the batch.
+  long headers = 0;
+  if (db::set(PRTHJ.file()))
+    while (db::next(PRTHJ.file())) {
+      ++headers;
+      EXPECT_EQ(cvnpr::BatchNumber(PRTHJ.BatchID.view()), 2);
+      EXPECT_EQ(long(PRTHJ.EndDate), rt::date(3, 31, 2026));
+    }
+  EXPECT_EQ(headers, 1);
+  // The jobs' last payroll dates: each job's latest line of the journal.
+  JCH.JobID = "1001";
+  ASSERT_TRUE(db::get(JCH.KEYJOBID));
+  EXPECT_EQ(long(JCH.LastPayrollDate), end - 2);
+  JCH.JobID = "1002";
+  ASSERT_TRUE(db::get(JCH.KEYJOBID));
+  EXPECT_EQ(long(JCH.LastPayrollDate), rt::date(3, 12, 2026));
+}
+
+TEST_F(PostingTest, AFailedHandOffKeepsTagsAndRollsNothing) {
+  addBatch(2, 0, [](PRBATCH_Record& b) { b.Repeating = 1; b.FrequencyType = 0; b.Frequency = 7; });
+  const auto r = addEntry(2, 8, end);
+  addLine(r, 8, end);
+  tag(2);
+  suite::setPostingFailure(3);
+  ui::Script s;
+  EXPECT_FALSE(post(s, 2));
+  EXPECT_EQ(POSTTYPE, 3);
+  EXPECT_EQ(tags(), (std::vector<long>{2}));
+  PRTH.TimesheetID = static_cast<std::uint32_t>(r);
+  ASSERT_TRUE(db::get(PRTH.KEYTIMESHEETID));
+  EXPECT_EQ(long(PRTH.EndDate), end);
+  EXPECT_EQ(mark("ABC"), "");
+}
+
+TEST_F(PostingTest, AnotherUsersMarkBlocksTheStandInToo) {
+  // The search of the posting passes (the other user's mark is set after it), the posting control
+  // still refuses: the marks are honoured where the posting is done.
+  addBatch(1);
+  addLine(addEntry(1, 7, end), 7, end);
+  tag(1);
+  addNetUser("XYZ", "");
+  NET.UserID = "XYZ";
+  NET.CompanyID = "TEST";
+  ASSERT_TRUE(db::get(NET.KEYUSERCOMPANY));
+  NET.PostingMark = "Paychecks";
+  ASSERT_TRUE(db::put(NET.file()));
+  POSTTYPE = 1;
+  POSTINGCONTROL();
+  EXPECT_NE(POSTTYPE, 99);
+  EXPECT_EQ(db::records(PRTR.file()), 0);
+}
+
+TEST_F(PostingTest, InJanuaryANewerFederalSettingsFileAsksForTheYearlyUpdate) {
+  rt::setTestClock(rt::date(1, 15, 2026), rt::makeTime(9, 0));
+  const std::string here = rt::currentFolder();
+  ASSERT_TRUE(rt::setCurrentFolder(co.folder()));
+  long effective = rt::date(1, 1, 2026);
+  testing_http::LocalHttpServer server([&](const std::string& path) -> testing_http::Reply {
+    if (path == "/fed/zlink.cv") return {200, "ok", "", {}};
+    if (path == "/fed/FedTax.ini")
+      return {200, "[Federal Taxes]\r\nEffective Date Code=" + std::to_string(effective) +
+                       "\r\nSocial Security Wage Limit=184500\r\n", "", {}};
+    return {404, "Not Found", "", {}};
+  });
+  cvnpr::SetFederalSettingsServer(server.url("/fed/"));
+  addBatch(1);
+  addLine(addEntry(1, 7, end), 7, end);
+  tag(1);
+  ui::Script s;
+  s.answer("Federal Tax Withholding Table Reminder", "Cancel Posting");
+  EXPECT_FALSE(post(s));
+  EXPECT_TRUE(s.shown("for the 2026 tax year? |"));
+  EXPECT_TRUE(s.shown("You should also check to make sure your state tax tables|are current."));
+  EXPECT_FALSE(postedAnything());
+  // Tables that take effect later give no reminder.
+  effective = rt::date(2, 1, 2026);
+  ui::Script s2;
+  EXPECT_TRUE(post(s2));
+  EXPECT_FALSE(s2.shown("Federal Tax Withholding Table Reminder"));
+  cvnpr::SetFederalSettingsServer("");
+  rt::setCurrentFolder(here);
+}
+
+TEST(RollPeriodEnd, FollowsTheFrequency) {
+  struct Case {
+    int type;
+    long frequency;
+    long from, to;
+  } cases[] = {
+      {0, 7, rt::date(1, 10, 2026), rt::date(1, 17, 2026)},   {1, 0, rt::date(1, 10, 2026), rt::date(1, 25, 2026)},
+      {1, 0, rt::date(1, 14, 2026), rt::date(1, 31, 2026)},   {1, 0, rt::date(1, 15, 2026), rt::date(1, 31, 2026)},
+      {1, 0, rt::date(1, 20, 2026), rt::date(2, 5, 2026)},    {1, 0, rt::date(1, 29, 2026), rt::date(2, 14, 2026)},
+      {1, 0, rt::date(1, 31, 2026), rt::date(2, 15, 2026)},   {1, 0, rt::date(2, 28, 2026), rt::date(3, 15, 2026)},
+      {1, 0, rt::date(2, 28, 2028), rt::date(3, 13, 2028)},   {1, 0, rt::date(12, 31, 2026), rt::date(1, 15, 2027)},
+      {2, 0, rt::date(12, 15, 2026), rt::date(1, 15, 2027)},  {2, 0, rt::date(1, 31, 2026), rt::date(3, 3, 2026)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(cvnpr::RollPeriodEnd(c.from, c.type, c.frequency), c.to) << c.type << " " << c.from;
+}
+
+}  // namespace
