@@ -1,6 +1,7 @@
 // The table layer against raw SQLite on the same data in the same run. Prints "name value" lines;
 // the *_vs_sqlite figures are our time divided by the raw time. Both sides open their connection in
-// the same threading mode (no mutex: one connection per thread) with the same journal settings.
+// the same threading mode (no mutex: one connection per thread) with the same journal, page cache and
+// memory-map settings.
 // First a small table of 7 columns, then the real employee table (emp_* figures, every column read
 // and written by both sides).
 #include <sqlite3.h>
@@ -82,12 +83,15 @@ void check(bool ok, const char* what) {
   }
 }
 
-// A raw connection as the layer opens its own: no mutex, WAL, the schema's collations.
+// A raw connection as the layer opens its own: no mutex, WAL, the same page cache and memory map,
+// the schema's collations.
 sqlite3* openRaw(const std::string& dir) {
   sqlite3* raw = nullptr;
-  if (sqlite3_open_v2((dir + "/company.db").c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+  const std::string path = dir + "/company.db";
+  if (sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
     check(false, "raw open");
-  sqlite3_exec(raw, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+  const std::string pragmas = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; " + db::sqliteSizingPragmas(path);
+  check(sqlite3_exec(raw, pragmas.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK, "raw pragmas");
   auto cvn = [](void*, int an, const void* a, int bn, const void* b) {
     int n = an < bn ? an : bn;
     int c = std::memcmp(a, b, static_cast<std::size_t>(n));

@@ -128,4 +128,8 @@ class Backend {
 // empty (0 bytes) or not a company's, 90 other). A company this user cannot write opens read-only.
 std::unique_ptr<Backend> openSqliteBackend(const std::string& folder, bool create);
 
+// The page cache and memory-map settings (SQL text) every connection to the SQLite database at
+// `dbPath` gets, sized to the database and its log as they are now.
+std::string sqliteSizingPragmas(const std::string& dbPath);
+
 }  // namespace db

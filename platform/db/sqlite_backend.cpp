@@ -547,15 +547,11 @@ int SqliteConnection::openHandle(const std::string& path, const HandleOptions& h
       return rt::err::InvalidRecordDeclaration;
     }
   }
-  long long cacheKiB = companyBytes(path) / 1024;
-  if (cacheKiB < kMinCacheKiB) cacheKiB = kMinCacheKiB;
-  if (cacheKiB > kMaxCacheKiB) cacheKiB = kMaxCacheKiB;
-  const std::string cache = "PRAGMA cache_size=-" + std::to_string(cacheKiB);
-  const std::string mmap = "PRAGMA mmap_size=" + std::to_string(kMmapBytes);
+  const std::string sizing = sqliteSizingPragmas(path);
   // journal_mode=WAL touches the file: a damaged file shows here at the latest. A read-only company
   // keeps the journal mode it has.
   const char* pragmas[] = {how.readOnly ? nullptr : "PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
-                           "PRAGMA foreign_keys=OFF", cache.c_str(), mmap.c_str(), "SELECT count(*) FROM sqlite_master"};
+                           "PRAGMA foreign_keys=OFF", sizing.c_str(), "SELECT count(*) FROM sqlite_master"};
   for (const char* p : pragmas) {
     if (!p) continue;
     char* err = nullptr;
@@ -1511,6 +1507,13 @@ bool checkIntegrity(std::string_view folder, std::vector<std::string>& findings)
   findings = found.empty() ? std::vector<std::string>{"ok"} : std::move(found);
   rt::clearError();
   return true;
+}
+
+std::string sqliteSizingPragmas(const std::string& dbPath) {
+  long long cacheKiB = companyBytes(dbPath) / 1024;
+  if (cacheKiB < kMinCacheKiB) cacheKiB = kMinCacheKiB;
+  if (cacheKiB > kMaxCacheKiB) cacheKiB = kMaxCacheKiB;
+  return "PRAGMA cache_size=-" + std::to_string(cacheKiB) + "; PRAGMA mmap_size=" + std::to_string(kMmapBytes);
 }
 
 }  // namespace db

@@ -102,8 +102,12 @@ TEST(SetupQt, SetupWindowsOpenOnTheDemoCompany) {
     ui::runQt(1, argv, [&] {
       std::thread probe([&] {
         using namespace std::chrono_literals;
+        // The window shows when the procedure gets to it, however busy the machine; a procedure that
+        // never opens it fails the test after a minute instead of hanging it.
         ui::Window* w = nullptr;
-        for (int i = 0; i < 500 && !(w = ui::shownWindow(shot.window)); ++i) std::this_thread::sleep_for(10ms);
+        const auto stuck = std::chrono::steady_clock::now() + 1min;
+        while (!(w = ui::shownWindow(shot.window)) && std::chrono::steady_clock::now() < stuck)
+          std::this_thread::sleep_for(10ms);
         if (!w) {
           ui::postCloseDown();
           return;

@@ -1,5 +1,8 @@
 // The employee list: names and colours, the status filter and its INI memory, picking, view mode,
 // rights, executives, deleting, the Utah table repair, the services behind its buttons.
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <thread>
 
 #include "platform/rt/files.h"
@@ -540,7 +543,9 @@ TEST_F(ListTest, EnvelopeEmailTrainingAndSendTo) {
       .press("?Training")
       .press("?SendTo").popup(2).file(file)
       .press("Close");
+  const mode_t mask = ::umask(022);   // one that leaves new files readable by everybody
   s.run(BrowsePREmp);
+  ::umask(mask);
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_TRUE(s.shown("Please enter a valid email address."));
   std::vector<suite::MiscCall> expected = {{"BROWSEENVELOPE", "PREmp     4", 0},
@@ -557,6 +562,9 @@ TEST_F(ListTest, EnvelopeEmailTrainingAndSendTo) {
   EXPECT_NE(sent[0].text.find("Baker, Bea\t4\t"), std::string::npos) << sent[0].text;
   EXPECT_NE(sent[0].text.find("\tCheck\r\n"), std::string::npos);
   EXPECT_TRUE(rt::fileExists(file));
+  // The saved list is payroll data: readable by its owner only.
+  EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(ListTest, LocatorAndSearchPositionTheList) {

@@ -195,7 +195,9 @@ TEST(Processes, AFullDiskSaysSoAndEndsTheTransaction) {
     db::clear(TE);
     TE.EmployeeID = 60001;
     r.check(!db::add(TE), "a write after the failure succeeded");
-    r.check(!db::commit(), "commit reported success");
+    // Rolling back a transaction the failure has ended succeeds and ends it.
+    r.check(db::rollback(), "rollback after the failure: " + std::to_string(rt::errorCode()) + " " + rt::error());
+    r.check(!db::inTransaction(), "rollback left the transaction open");
     r.check(db::records(TE) == 0, "rows of the failed transaction are there");
     db::close(TE);
   });

@@ -1,9 +1,11 @@
 // The headless modes: --report opens or creates a company with every table and lists the row counts;
 // --run runs one exported procedure without a window.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <algorithm>
 #include <regex>
 #include <set>
@@ -110,6 +112,35 @@ TEST(HostCheck, ChecksACompanyWithItsCollationsAndReportsDamage) {
   EXPECT_EQ(damaged.rc, 1);
   EXPECT_NE(damaged.out.find("damaged column-type record: premp.lastname \"decimal(9,\""), std::string::npos)
       << damaged.out;
+}
+
+// A company its user may read but not write opens all the same, with the warning that nothing can be
+// saved. The superuser may write anything, so the report runs as an ordinary user in a child.
+TEST(HostReport, ACompanyThisUserCannotWriteOpensWithAWarning) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  hosttest::TempFolder tmp;
+  const std::string folder = tmp / "acme";
+  ASSERT_EQ(run({"--report", folder}).rc, 0);
+  namespace fs = std::filesystem;
+  const auto readAndEnter = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                            fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+  const auto all = fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all;
+  fs::permissions(tmp.path(), readAndEnter);
+  for (const char* sub : {"ini", "appdata"})
+    if (fs::exists(tmp / sub)) fs::permissions(tmp / sub, all);
+  fs::permissions(folder, readAndEnter);
+  fs::permissions(folder + "/company.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EXIT(
+      {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(9);
+        Result r = run({"--report", folder});
+        std::cerr << r.err << r.out;
+        std::_Exit(r.rc);
+      },
+      ::testing::ExitedWithCode(0),
+      "read-only for this user: it can be looked at, but nothing can be saved\\..*rows: 0");
+  fs::permissions(tmp.path(), fs::perms::owner_all);
+  fs::permissions(folder, fs::perms::owner_all);
 }
 
 TEST(HostRun, RunsAProcedureWithoutInputAndRefusesOthers) {
