@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -1953,33 +1954,65 @@ Shown QtScriptDriver::read(Window& w, const Control& c) {
 
 }  // namespace
 
-int runQt(int argc, char** argv, const std::function<void()>& procedure) {
+namespace {
+
+// One desktop session: the procedure runs on a procedure thread while this thread runs the Qt event
+// loop, and the loop lasts exactly as long as the procedure. A window closing is no reason to end it:
+// the procedure may open its next window on the same thread (a list after the form it opened, the
+// main window after the sign-on), and with the loop gone that window would never be shown and every
+// call the procedure makes to the GUI thread would wait for ever.
+struct Session {
+  std::function<void(Gui&)> attach;      // on this thread, before the procedure starts
+  std::function<void(int)> started;      // the procedure thread's number
+  std::function<void()> detach;          // once the procedure thread has been joined
+};
+
+int runSession(int argc, char** argv, const char* threadName, const std::function<void()>& procedure,
+               const Session& hooks) {
   std::unique_ptr<QApplication> own;
   if (!QApplication::instance()) own = std::make_unique<QApplication>(argc, argv);
+  const bool quitOnClose = QGuiApplication::quitOnLastWindowClosed();
+  QGuiApplication::setQuitOnLastWindowClosed(false);
   Gui gui;
-  auto drv = std::make_shared<QtDriver>(&gui);
-  gQt = drv.get();
-  auto previous = setDriver(drv);
+  hooks.attach(gui);
+  std::atomic<bool> ended{false};
   int thread = start([&] {
     struct Quit {  // however the procedure ends, the event loop ends with it
       Gui* g;
-      ~Quit() { QMetaObject::invokeMethod(g, [] { QApplication::quit(); }, Qt::QueuedConnection); }
-    } quit{&gui};
+      std::atomic<bool>* ended;
+      ~Quit() {
+        *ended = true;
+        QMetaObject::invokeMethod(g, [] { QApplication::quit(); }, Qt::QueuedConnection);
+      }
+    } quit{&gui, &ended};
     procedure();
-  }, "qt procedure");
-  int rc = QApplication::exec();
+  }, threadName);
+  if (hooks.started) hooks.started(thread);
+  int rc = 0;
+  do rc = QApplication::exec();  // ended from elsewhere while the procedure still runs: serve it on
+  while (!ended);
   join(thread);
-  gQt = nullptr;
-  setDriver(previous);
+  hooks.detach();
+  QGuiApplication::setQuitOnLastWindowClosed(quitOnClose);
   return rc;
 }
 
-void ensureApplication() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "cvnpr";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);  // lives as long as the process
+}  // namespace
+
+int runQt(int argc, char** argv, const std::function<void()>& procedure) {
+  std::shared_ptr<QtDriver> drv;
+  std::shared_ptr<Driver> previous;
+  return runSession(argc, argv, "qt procedure", procedure,
+                    {.attach = [&](Gui& gui) {
+                       drv = std::make_shared<QtDriver>(&gui);
+                       gQt = drv.get();
+                       previous = setDriver(drv);
+                     },
+                     .started = {},
+                     .detach = [&] {
+                       gQt = nullptr;
+                       setDriver(previous);
+                     }});
 }
 
 std::shared_ptr<HeadlessDriver> qtScriptDriver() { return std::make_shared<QtScriptDriver>(); }
@@ -1993,25 +2026,19 @@ void runQtScript(const std::shared_ptr<HeadlessDriver>& driver, const std::funct
   static int argc = 1;
   static char arg0[] = "cvn";
   static char* argv[] = {arg0, nullptr};
-  std::unique_ptr<QApplication> own;
-  if (!QApplication::instance()) own = std::make_unique<QApplication>(argc, argv);
-  Gui gui;
-  QtDriver qt(&gui);
-  sd->attach(&gui, &qt);
-  gQt = &qt;
-  int thread = start([&] {
-    struct Quit {
-      Gui* g;
-      ~Quit() { QMetaObject::invokeMethod(g, [] { QApplication::quit(); }, Qt::QueuedConnection); }
-    } quit{&gui};
-    procedure();
-  }, "script procedure");
-  sd->setRootThread(thread);
-  QApplication::exec();
-  join(thread);
-  sd->setRootThread(0);
-  gQt = nullptr;
-  sd->attach(nullptr, nullptr);
+  std::unique_ptr<QtDriver> qt;
+  runSession(argc, argv, "script procedure", procedure,
+             {.attach = [&](Gui& gui) {
+                qt = std::make_unique<QtDriver>(&gui);
+                sd->attach(&gui, qt.get());
+                gQt = qt.get();
+              },
+              .started = [&](int thread) { sd->setRootThread(thread); },
+              .detach = [&] {
+                sd->setRootThread(0);
+                gQt = nullptr;
+                sd->attach(nullptr, nullptr);
+              }});
 }
 
 Window* shownWindow(std::string_view name) {
