@@ -691,23 +691,7 @@ class Gui : public QObject {
     win.top->client = win.client;
     if (!s.resizable) win.client->setMinimumSize(static_cast<int>(std::max(s.w, 40L)), static_cast<int>(std::max(s.h, 30L)));
     lay->addWidget(win.client, 1);
-    for (const auto& cs : s.controls) {
-      win.snaps[cs.c.feq] = cs;
-      if (makeMenu(win, cs)) continue;
-      QWidget* widget = make(win, cs);
-      if (!widget) continue;
-      win.widgets[cs.c.feq] = widget;
-      widget->installEventFilter(this);
-      if (auto* view = dynamic_cast<QAbstractScrollArea*>(widget)) view->viewport()->installEventFilter(this);
-      if (std::any_of(cs.c.dropIds.begin(), cs.c.dropIds.end(), [](const std::string& id) { return rt::upper(id) == "~FILE"; })) {
-        widget->setAcceptDrops(true);
-        if (auto* view = dynamic_cast<QAbstractScrollArea*>(widget)) view->viewport()->setAcceptDrops(true);
-      }
-      long width = cs.rw, height = cs.rh;
-      if (cs.c.kind == Kind::Toolbar && width <= 0) width = s.w;
-      widget->setGeometry(static_cast<int>(cs.rx), static_cast<int>(cs.ry), static_cast<int>(std::max(width, 8L)),
-                          static_cast<int>(std::max(height, 8L)));
-    }
+    for (const auto& cs : s.controls) build(win, cs, s.w);
     if (win.bar) lay->setMenuBar(win.bar);
     for (const auto& cs : s.controls) apply(win, cs);
     const QSize size(static_cast<int>(std::max(s.w, 40L)),
@@ -730,6 +714,25 @@ class Gui : public QObject {
     if (auto it = win.widgets.find(s.focus); it != win.widgets.end()) it->second->setFocus();
   }
 
+  // The widget of a control (or its menu entry), over the controls made before it.
+  void build(QtWin& win, const ControlSnap& cs, long windowWidth) {
+    win.snaps[cs.c.feq] = cs;
+    if (makeMenu(win, cs)) return;
+    QWidget* widget = make(win, cs);
+    if (!widget) return;
+    win.widgets[cs.c.feq] = widget;
+    widget->installEventFilter(this);
+    if (auto* view = dynamic_cast<QAbstractScrollArea*>(widget)) view->viewport()->installEventFilter(this);
+    if (std::any_of(cs.c.dropIds.begin(), cs.c.dropIds.end(), [](const std::string& id) { return rt::upper(id) == "~FILE"; })) {
+      widget->setAcceptDrops(true);
+      if (auto* view = dynamic_cast<QAbstractScrollArea*>(widget)) view->viewport()->setAcceptDrops(true);
+    }
+    long width = cs.rw, height = cs.rh;
+    if (cs.c.kind == Kind::Toolbar && width <= 0) width = windowWidth;
+    widget->setGeometry(static_cast<int>(cs.rx), static_cast<int>(cs.ry), static_cast<int>(std::max(width, 8L)),
+                        static_cast<int>(std::max(height, 8L)));
+  }
+
   void close(const Window* w) {
     auto it = wins.find(w);
     if (it == wins.end()) return;
@@ -747,14 +750,21 @@ class Gui : public QObject {
     if (it == wins.end()) return;
     QtWin& win = it->second;
     win.alerts = s.alerts;
-    if (s.focusMoves != win.focusMoves) {  // the model moved the focus (SELECT): no Selected back
-      win.focusMoves = s.focusMoves;
-      if (auto fw = win.widgets.find(s.focus); fw != win.widgets.end() && !fw->second->hasFocus()) {
-        win.updating = true;
-        fw->second->setFocus();
-        win.updating = false;
+    // The focus follows the model's last, once the control it goes to is shown: a widget still hidden
+    // (an in-place editor the same change shows) would not take it.
+    struct FollowFocus {
+      QtWin& win;
+      const WindowSnap& s;
+      ~FollowFocus() {
+        if (s.focusMoves == win.focusMoves) return;
+        win.focusMoves = s.focusMoves;  // the model moved the focus (SELECT): no Selected back
+        if (auto fw = win.widgets.find(s.focus); fw != win.widgets.end() && !fw->second->hasFocus()) {
+          win.updating = true;
+          fw->second->setFocus();
+          win.updating = false;
+        }
       }
-    }
+    } follow{win, s};
     if (feq == 0) {
       win.top->setWindowTitle(q(s.caption));
       win.name = s.name;
@@ -774,6 +784,11 @@ class Gui : public QObject {
         }
       }
       return;
+    }
+    // A control added after the window opened (a list's in-place editors) gets its widget now.
+    if (!win.snaps.count(feq)) {
+      build(win, cs, s.w);
+      if (auto wi = win.widgets.find(feq); wi != win.widgets.end()) wi->second->setVisible(cs.visible);
     }
     apply(win, cs);
     // hide/disable and tab changes reach children: refresh the controls whose state changed
@@ -842,6 +857,7 @@ class Gui : public QObject {
       return false;
     for (auto& [model, win] : wins) {
       int feq = win.feqOf(o);
+
       if (!feq || !win.top->isAncestorOf(static_cast<QWidget*>(o))) continue;
       if (win.updating) return false;
       QWidget* widget = win.widgets[feq];
@@ -1710,6 +1726,10 @@ bool QtScriptDriver::input(Step& s, Window& w, Control* c) {
         return false;
       }
       const QString text = q(s.text);
+      // Typing ends with Tab, on to the next control, unless the control takes Tab as its own alert
+      // key (an in-place editor of a list goes to its next column with it): then the text waits in
+      // the widget for the script's next key or click, which hands it to the model as a person's would.
+      const bool leaveWithTab = !c->alerted(Key::Tab);
       onGui(w, feq, [&](QtWin& win, QWidget* widget) {
         activate(win);
         QWidget* to = win.top->focusWidget();
@@ -1719,7 +1739,7 @@ bool QtScriptDriver::input(Step& s, Window& w, Control* c) {
         else if (auto* t = dynamic_cast<QPlainTextEdit*>(to)) t->selectAll();
         else if (auto* cb = dynamic_cast<QComboBox*>(to); cb && cb->lineEdit()) cb->lineEdit()->selectAll();
         for (QChar ch : text) typeChar(to, ch);
-        sendKey(to, Qt::Key_Tab, {}, {});  // and on to the next control
+        if (leaveWithTab) sendKey(to, Qt::Key_Tab, {}, {});  // and on to the next control
       });
       return true;
     }
