@@ -119,6 +119,27 @@ TEST_P(SetupModes, TaxTableBracketsEditInPlace) {
   EXPECT_EQ(stored, (std::vector<std::string>{"100/1.5", "1000/2.5", "5000/3"}));
 }
 
+// A new province gets its one table at once; its brackets are typed row after row (Tab from the last
+// cell stores the row and opens a new one), Esc drops the empty row left open.
+TEST_P(SetupModes, ProvinceBracketsTypedRowAfterRow) {
+  ui::Script s(GetParam());
+  s.on("UpdatePRProvince").pick("?PRS:StateID", "PE").expect("?PRS:StateName", "Prince Edward Island")
+      .press("?BracketInsert").type("?EIP:Minimum", "0").key(ui::Key::Tab).type("?EIP:Rate", "9.8")
+      .key(ui::Key::Tab).type("?EIP:Minimum", "32656").key(ui::Key::Tab).type("?EIP:Rate", "13.8").key(ui::Key::Tab)
+      .key(ui::Key::Esc, "?EIP:Minimum").press("OK");
+  s.run([] {
+    GLOBALREQUEST = 1;
+    UpdatePRProvince();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  std::vector<std::string> stored;
+  db::clear(PRTI);
+  if (db::set(PRTI.KEYTABLEID, 1))
+    while (db::next(PRTI))
+      stored.push_back(PRTI.Minimum.value().toString() + "/" + rt::Decimal::fromDouble(PRTI.Rate, 4).toString());
+  EXPECT_EQ(stored, (std::vector<std::string>{"0/9.8", "32656/13.8"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, SetupModes, ::testing::Values(Mode::Headless, Mode::Qt),
                          [](const auto& info) { return info.param == Mode::Qt ? "Qt" : "Headless"; });
 
