@@ -857,7 +857,6 @@ class Gui : public QObject {
       return false;
     for (auto& [model, win] : wins) {
       int feq = win.feqOf(o);
-
       if (!feq || !win.top->isAncestorOf(static_cast<QWidget*>(o))) continue;
       if (win.updating) return false;
       QWidget* widget = win.widgets[feq];
