@@ -8,6 +8,21 @@
 
 namespace fw {
 
+namespace {
+// Window units that reach at least px pixels (the units are coarser than pixels; rounding down would
+// leave an editor short of the cell it covers).
+long eipUnitsY(const ui::Window& w, long px) {
+  long u = w.fromPixelsY(px);
+  while (w.toPixelsY(u) < px) ++u;
+  return u;
+}
+long eipUnitsX(const ui::Window& w, long px) {
+  long u = w.fromPixelsX(px);
+  while (w.toPixelsX(u) < px) ++u;
+  return u;
+}
+}  // namespace
+
 void EditClass::CreateControl(ui::Window& w, const std::string& use, rt::Ref ref) {
   ui::Control& c = w.add(ControlKind(), use);
   c.picture = Picture;
@@ -59,12 +74,12 @@ void EIPManager::Init(WindowManager& wm, BrowseClass& browse) {
     if (f.desc().findField(name) < 0) continue;
     e->CreateControl(w, "?EIP:" + name, f.fieldRef(name));
     list = browse.ListControl ? w.control(browse.ListControl) : nullptr;
-    if (list) {  // over the list's column
-      long x = list->x;
+    if (list) {  // over the list's column, inside its frame
+      long x = w.toPixelsX(list->x) + ui::kListFramePixels;
       for (int c = 1; c < column && c <= static_cast<int>(list->format.columns.size()); ++c)
-        x += list->format.columns[static_cast<std::size_t>(c - 1)].width;
+        x += w.toPixelsX(list->format.columns[static_cast<std::size_t>(c - 1)].width);
       ui::Control& ec = w[e->Feq];
-      ec.x = x;
+      ec.x = eipUnitsX(w, x);
       ec.width = column <= static_cast<int>(list->format.columns.size())
                      ? list->format.columns[static_cast<std::size_t>(column - 1)].width
                      : 40;
@@ -101,7 +116,13 @@ void EIPManager::Show(bool on, int column) {
   long row = std::max(1L, browse_->Selected());
   for (auto& [c, e] : editors_) {
     if (!e->Feq) continue;
-    if (list) w[e->Feq].y = list->y + 10 * row;
+    if (list) {  // over the row as the list draws it: below its frame and header, from its first shown row
+      const int lf = browse_->ListControl;
+      const long top = w.toPixelsY(list->y) + ui::kListFramePixels + w.headerPixels(lf) +
+                       (row - std::max(1L, list->topRow)) * w.rowPixels(lf);
+      w[e->Feq].y = eipUnitsY(w, top);
+      w[e->Feq].height = eipUnitsY(w, w.rowPixels(lf));
+    }
     w.setHide(e->Feq, !on);
     if (on) w.display(e->Feq);
   }

@@ -21,12 +21,12 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/qtapp/application.h"
 #include "platform/report/pdfedit.h"
 #include "platform/report/template.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
 #include "platform/rt/safefiles.h"
-#include "platform/ui/qtdriver.h"
 #include "platform/rt/strings.h"
 
 // Fontconfig keeps caches for the life of the process that the leak checker of sanitizer builds
@@ -82,7 +82,7 @@ void ensureGuiApplication() {
   std::lock_guard<std::mutex> lock(mu);
   if (QCoreApplication::instance()) return;
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  ui::ensureApplication();  // one with widgets: the desktop's windows may follow in this process
+  qtapp::ensureApplication();  // one with widgets: the desktop's windows may follow in this process
 }
 
 std::string fontFamilyFor(const std::string& face) {

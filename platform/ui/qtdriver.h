@@ -18,10 +18,6 @@ class HeadlessDriver;
 // object when there is none. Set QT_QPA_PLATFORM=offscreen to run without a display.
 int runQt(int argc, char** argv, const std::function<void()>& procedure);
 
-// Makes the process's Qt application object when there is none (one with widgets, so the Qt driver can
-// show windows after reports were drawn); it lives as long as the process.
-void ensureApplication();
-
 // The script driver of ui::Script's Qt mode: the steps of a script become a person's input to the Qt
 // widgets, and its checks read the widgets. runQtScript runs a procedure with it as runQt does.
 std::shared_ptr<HeadlessDriver> qtScriptDriver();

@@ -457,6 +457,21 @@ void Window::setSelection(int f, long row) {
 void Window::select(int f, long row) {
   Control* c = control(f);
   if (!c) return;
+  // Text typed into the focused control and not yet accepted is accepted before the focus or the tab
+  // moves away from it (as when a person clicks elsewhere): a key the program takes to move on (a
+  // special Tab stop, an arrow) must not lose what was typed.
+  if (f != focus_)
+    if (Control* left = control(focus_); left && left->touched && left->hasValue() &&
+                                         (left->kind == Kind::Entry || left->kind == Kind::Text ||
+                                          left->kind == Kind::Spin || left->kind == Kind::Combo ||
+                                          left->kind == Kind::DropCombo)) {
+      bool queued = false;
+      {
+        std::lock_guard lock(qmutex_);
+        for (const EventRecord& q : queue_) queued = queued || (q.event == Event::Accepted && q.control == focus_);
+      }
+      if (!queued) post(Event::Accepted, focus_);
+    }
   if (c->kind == Kind::Tab) {
     setSelection(f, 0);
     post(Event::NewSelection, c->parent);

@@ -1,7 +1,6 @@
-// The setup windows on the desktop: each opened through the Qt driver (offscreen) on the demo
-// company and saved as a picture for a look by eye (in $CVN_SMOKE_DIR, else the temporary folder).
-// The desktop driver needs a QApplication of its own, so this runs before the tests that paint
-// report pages make a plain GUI application (the file sorts first).
+// The setup windows on the desktop: opened one after another in one session of the Qt driver
+// (offscreen) on the demo company, as a person opens them from the menus, and each saved as a picture
+// for a look by eye (in $CVN_SMOKE_DIR, else the temporary folder).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -97,9 +96,9 @@ TEST(SetupQt, SetupWindowsOpenOnTheDemoCompany) {
   std::vector<std::string> saved;
   char arg0[] = "test_cvnpr";
   char* argv[] = {arg0, nullptr};
-  // One desktop session per window, as a person opens them one at a time from the menus.
-  for (const Shot& shot : shots) {
-    ui::runQt(1, argv, [&] {
+  // One desktop session, the windows one at a time on its procedure thread.
+  ui::runQt(1, argv, [&] {
+    for (const Shot& shot : shots) {
       std::thread probe([&] {
         using namespace std::chrono_literals;
         // The window shows when the procedure gets to it, however busy the machine; a procedure that
@@ -119,8 +118,8 @@ TEST(SetupQt, SetupWindowsOpenOnTheDemoCompany) {
       });
       shot.open();
       probe.join();
-    });
-  }
+    }
+  });
   EXPECT_EQ(saved.size(), shots.size());
   cvnpr::SetFederalTaxServer("");
   data::resetGlobals();

@@ -10,6 +10,7 @@
 #include "platform/rt/datetime.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/headless.h"
+#include "platform/ui/message.h"
 #include "platform/ui/threads.h"
 #include "platform/ui/window.h"
 
@@ -91,6 +92,23 @@ TEST_P(ScriptModes, TypingStopsAtTheFieldsLength) {
   s.run([&] { entryForm(v); });
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_EQ(v.code.clip(), "ABCDEFGHIJ");
+}
+
+// One procedure, its windows one after another: the form, a message once it has closed, the form
+// again. On the desktop nothing is left open between them, and the session must go on.
+TEST_P(ScriptModes, TheNextWindowOpensAfterTheLastOneClosed) {
+  Stored v;
+  ui::Script s(GetParam());
+  s.on("EntryKinds").type("?Name", "Ann").press("OK");
+  s.answer("Saved", "OK");
+  s.on("EntryKinds").expect("?Name", "Ann").type("?Name", "Bea").press("OK");
+  s.run([&] {
+    entryForm(v);
+    ui::Message("The entry was stored.", "Saved");
+    entryForm(v);
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(v.name.clip(), "Bea");
 }
 
 // An outer window whose "Open" runs an inner window's loop on the same thread.

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -694,23 +695,7 @@ class Gui : public QObject {
     win.top->client = win.client;
     if (!s.resizable) win.client->setMinimumSize(static_cast<int>(std::max(s.w, 40L)), static_cast<int>(std::max(s.h, 30L)));
     lay->addWidget(win.client, 1);
-    for (const auto& cs : s.controls) {
-      win.snaps[cs.c.feq] = cs;
-      if (makeMenu(win, cs)) continue;
-      QWidget* widget = make(win, cs);
-      if (!widget) continue;
-      win.widgets[cs.c.feq] = widget;
-      widget->installEventFilter(this);
-      if (auto* view = dynamic_cast<QAbstractScrollArea*>(widget)) view->viewport()->installEventFilter(this);
-      if (std::any_of(cs.c.dropIds.begin(), cs.c.dropIds.end(), [](const std::string& id) { return rt::upper(id) == "~FILE"; })) {
-        widget->setAcceptDrops(true);
-        if (auto* view = dynamic_cast<QAbstractScrollArea*>(widget)) view->viewport()->setAcceptDrops(true);
-      }
-      long width = cs.rw, height = cs.rh;
-      if (cs.c.kind == Kind::Toolbar && width <= 0) width = s.w;
-      widget->setGeometry(static_cast<int>(cs.rx), static_cast<int>(cs.ry), static_cast<int>(std::max(width, 8L)),
-                          static_cast<int>(std::max(height, 8L)));
-    }
+    for (const auto& cs : s.controls) build(win, cs, s.w);
     if (win.bar) lay->setMenuBar(win.bar);
     for (const auto& cs : s.controls) apply(win, cs);
     const QSize size(static_cast<int>(std::max(s.w, 40L)),
@@ -733,6 +718,25 @@ class Gui : public QObject {
     if (auto it = win.widgets.find(s.focus); it != win.widgets.end()) it->second->setFocus();
   }
 
+  // The widget of a control (or its menu entry), over the controls made before it.
+  void build(QtWin& win, const ControlSnap& cs, long windowWidth) {
+    win.snaps[cs.c.feq] = cs;
+    if (makeMenu(win, cs)) return;
+    QWidget* widget = make(win, cs);
+    if (!widget) return;
+    win.widgets[cs.c.feq] = widget;
+    widget->installEventFilter(this);
+    if (auto* view = dynamic_cast<QAbstractScrollArea*>(widget)) view->viewport()->installEventFilter(this);
+    if (std::any_of(cs.c.dropIds.begin(), cs.c.dropIds.end(), [](const std::string& id) { return rt::upper(id) == "~FILE"; })) {
+      widget->setAcceptDrops(true);
+      if (auto* view = dynamic_cast<QAbstractScrollArea*>(widget)) view->viewport()->setAcceptDrops(true);
+    }
+    long width = cs.rw, height = cs.rh;
+    if (cs.c.kind == Kind::Toolbar && width <= 0) width = windowWidth;
+    widget->setGeometry(static_cast<int>(cs.rx), static_cast<int>(cs.ry), static_cast<int>(std::max(width, 8L)),
+                        static_cast<int>(std::max(height, 8L)));
+  }
+
   void close(const Window* w) {
     auto it = wins.find(w);
     if (it == wins.end()) return;
@@ -750,14 +754,21 @@ class Gui : public QObject {
     if (it == wins.end()) return;
     QtWin& win = it->second;
     win.alerts = s.alerts;
-    if (s.focusMoves != win.focusMoves) {  // the model moved the focus (SELECT): no Selected back
-      win.focusMoves = s.focusMoves;
-      if (auto fw = win.widgets.find(s.focus); fw != win.widgets.end() && !fw->second->hasFocus()) {
-        win.updating = true;
-        fw->second->setFocus();
-        win.updating = false;
+    // The focus follows the model's last, once the control it goes to is shown: a widget still hidden
+    // (an in-place editor the same change shows) would not take it.
+    struct FollowFocus {
+      QtWin& win;
+      const WindowSnap& s;
+      ~FollowFocus() {
+        if (s.focusMoves == win.focusMoves) return;
+        win.focusMoves = s.focusMoves;  // the model moved the focus (SELECT): no Selected back
+        if (auto fw = win.widgets.find(s.focus); fw != win.widgets.end() && !fw->second->hasFocus()) {
+          win.updating = true;
+          fw->second->setFocus();
+          win.updating = false;
+        }
       }
-    }
+    } follow{win, s};
     if (feq == 0) {
       win.top->setWindowTitle(q(s.caption));
       win.name = s.name;
@@ -777,6 +788,11 @@ class Gui : public QObject {
         }
       }
       return;
+    }
+    // A control added after the window opened (a list's in-place editors) gets its widget now.
+    if (!win.snaps.count(feq)) {
+      build(win, cs, s.w);
+      if (auto wi = win.widgets.find(feq); wi != win.widgets.end()) wi->second->setVisible(cs.visible);
     }
     apply(win, cs);
     // hide/disable and tab changes reach children: refresh the controls whose state changed
@@ -1713,6 +1729,10 @@ bool QtScriptDriver::input(Step& s, Window& w, Control* c) {
         return false;
       }
       const QString text = q(s.text);
+      // Typing ends with Tab, on to the next control, unless the control takes Tab as its own alert
+      // key (an in-place editor of a list goes to its next column with it): then the text waits in
+      // the widget for the script's next key or click, which hands it to the model as a person's would.
+      const bool leaveWithTab = !c->alerted(Key::Tab);
       onGui(w, feq, [&](QtWin& win, QWidget* widget) {
         activate(win);
         QWidget* to = win.top->focusWidget();
@@ -1722,7 +1742,7 @@ bool QtScriptDriver::input(Step& s, Window& w, Control* c) {
         else if (auto* t = dynamic_cast<QPlainTextEdit*>(to)) t->selectAll();
         else if (auto* cb = dynamic_cast<QComboBox*>(to); cb && cb->lineEdit()) cb->lineEdit()->selectAll();
         for (QChar ch : text) typeChar(to, ch);
-        sendKey(to, Qt::Key_Tab, {}, {});  // and on to the next control
+        if (leaveWithTab) sendKey(to, Qt::Key_Tab, {}, {});  // and on to the next control
       });
       return true;
     }
@@ -1957,33 +1977,65 @@ Shown QtScriptDriver::read(Window& w, const Control& c) {
 
 }  // namespace
 
-int runQt(int argc, char** argv, const std::function<void()>& procedure) {
+namespace {
+
+// One desktop session: the procedure runs on a procedure thread while this thread runs the Qt event
+// loop, and the loop lasts exactly as long as the procedure. A window closing is no reason to end it:
+// the procedure may open its next window on the same thread (a list after the form it opened, the
+// main window after the sign-on), and with the loop gone that window would never be shown and every
+// call the procedure makes to the GUI thread would wait for ever.
+struct Session {
+  std::function<void(Gui&)> attach;      // on this thread, before the procedure starts
+  std::function<void(int)> started;      // the procedure thread's number
+  std::function<void()> detach;          // once the procedure thread has been joined
+};
+
+int runSession(int argc, char** argv, const char* threadName, const std::function<void()>& procedure,
+               const Session& hooks) {
   std::unique_ptr<QApplication> own;
   if (!QApplication::instance()) own = std::make_unique<QApplication>(argc, argv);
+  const bool quitOnClose = QGuiApplication::quitOnLastWindowClosed();
+  QGuiApplication::setQuitOnLastWindowClosed(false);
   Gui gui;
-  auto drv = std::make_shared<QtDriver>(&gui);
-  gQt = drv.get();
-  auto previous = setDriver(drv);
+  hooks.attach(gui);
+  std::atomic<bool> ended{false};
   int thread = start([&] {
     struct Quit {  // however the procedure ends, the event loop ends with it
       Gui* g;
-      ~Quit() { QMetaObject::invokeMethod(g, [] { QApplication::quit(); }, Qt::QueuedConnection); }
-    } quit{&gui};
+      std::atomic<bool>* ended;
+      ~Quit() {
+        *ended = true;
+        QMetaObject::invokeMethod(g, [] { QApplication::quit(); }, Qt::QueuedConnection);
+      }
+    } quit{&gui, &ended};
     procedure();
-  }, "qt procedure");
-  int rc = QApplication::exec();
+  }, threadName);
+  if (hooks.started) hooks.started(thread);
+  int rc = 0;
+  do rc = QApplication::exec();  // ended from elsewhere while the procedure still runs: serve it on
+  while (!ended);
   join(thread);
-  gQt = nullptr;
-  setDriver(previous);
+  hooks.detach();
+  QGuiApplication::setQuitOnLastWindowClosed(quitOnClose);
   return rc;
 }
 
-void ensureApplication() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "cvnpr";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);  // lives as long as the process
+}  // namespace
+
+int runQt(int argc, char** argv, const std::function<void()>& procedure) {
+  std::shared_ptr<QtDriver> drv;
+  std::shared_ptr<Driver> previous;
+  return runSession(argc, argv, "qt procedure", procedure,
+                    {.attach = [&](Gui& gui) {
+                       drv = std::make_shared<QtDriver>(&gui);
+                       gQt = drv.get();
+                       previous = setDriver(drv);
+                     },
+                     .started = {},
+                     .detach = [&] {
+                       gQt = nullptr;
+                       setDriver(previous);
+                     }});
 }
 
 std::shared_ptr<HeadlessDriver> qtScriptDriver() { return std::make_shared<QtScriptDriver>(); }
@@ -1997,25 +2049,19 @@ void runQtScript(const std::shared_ptr<HeadlessDriver>& driver, const std::funct
   static int argc = 1;
   static char arg0[] = "cvn";
   static char* argv[] = {arg0, nullptr};
-  std::unique_ptr<QApplication> own;
-  if (!QApplication::instance()) own = std::make_unique<QApplication>(argc, argv);
-  Gui gui;
-  QtDriver qt(&gui);
-  sd->attach(&gui, &qt);
-  gQt = &qt;
-  int thread = start([&] {
-    struct Quit {
-      Gui* g;
-      ~Quit() { QMetaObject::invokeMethod(g, [] { QApplication::quit(); }, Qt::QueuedConnection); }
-    } quit{&gui};
-    procedure();
-  }, "script procedure");
-  sd->setRootThread(thread);
-  QApplication::exec();
-  join(thread);
-  sd->setRootThread(0);
-  gQt = nullptr;
-  sd->attach(nullptr, nullptr);
+  std::unique_ptr<QtDriver> qt;
+  runSession(argc, argv, "script procedure", procedure,
+             {.attach = [&](Gui& gui) {
+                qt = std::make_unique<QtDriver>(&gui);
+                sd->attach(&gui, qt.get());
+                gQt = qt.get();
+              },
+              .started = [&](int thread) { sd->setRootThread(thread); },
+              .detach = [&] {
+                sd->setRootThread(0);
+                gQt = nullptr;
+                sd->attach(nullptr, nullptr);
+              }});
 }
 
 Window* shownWindow(std::string_view name) {

@@ -1,0 +1,146 @@
+// The setup windows' main flows as a clerk uses them, each script run headless and on the Qt widgets
+// (offscreen): the state list opening its form on the same thread, and bracket lines edited in place.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "cvnpr/setup/setup.h"
+#include "platform/data/globals.h"
+#include "platform/data/setup_rules.h"
+#include "platform/rt/errors.h"
+#include "platform/ui/events.h"
+#include "platform/ui/headless.h"
+#include "tests/fixtures/company.h"
+
+namespace {
+
+using Mode = ui::Script::Mode;
+
+class SetupModes : public ::testing::TestWithParam<Mode> {
+ protected:
+  testfx::Company co;
+
+  void SetUp() override {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    ASSERT_TRUE(co.ok());
+    data::resetGlobals();
+    data::EnsureSetupRules();
+    USERID = "ABC";
+    for (db::File* f : {&PRS.file(), &PRTT.file(), &PRTI.file(), &PRSW.file(), &PRSL.file(), &PRLO.file(),
+                        &PRTD.file(), &PRES.file(), &USL.file(), &GLM.file(), &APV.file(), &APB.file()})
+      ASSERT_TRUE(co.open(*f));
+    GLOBALREQUEST = 0;
+    GLOBALRESPONSE = 0;
+  }
+  void TearDown() override { data::resetGlobals(); }
+
+  static void addState(const char* id, const char* name) {
+    db::clear(PRS);
+    PRS.StateID = id;
+    PRS.StateName = name;
+    PRS.Tax = 1;
+    ASSERT_TRUE(db::add(PRS)) << rt::error();
+  }
+};
+
+// The list opens the form on its own thread; the form's OK brings the clerk back to the list, which
+// shows the new state highlighted.
+TEST_P(SetupModes, StateListInsertsThroughItsForm) {
+  addState("KY", "Kentucky");
+  ui::Script s(GetParam());
+  s.on("BrowsePRState").expectRows("?List", {"KY|Kentucky"}).press("&Insert");
+  s.on("UpdatePRState").pick("?PRS:StateID", "AZ").expect("?PRS:StateName", "Arizona")
+      .tab("?UnempTab").type("?PRS:SDIEmplrRate", "1.25").key(ui::Key::Tab)   // Tab: on to the next tab stop
+      .expect("?PRS:SDIEmplrRate", "  1.2500%").press("OK");
+  s.on("BrowsePRState").expectRows("?List", {"AZ|Arizona", "KY|Kentucky"}).expectHighlight("?List", "AZ")
+      .press("&Change");
+  s.on("UpdatePRState").tab("?UnempTab").expect("?PRS:SDIEmplrRate", "  1.2500%").press("Cancel");
+  s.on("BrowsePRState").press("Close");
+  s.run([] { BrowsePRState(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+}
+
+// The tax table's brackets edited in place: a cell typed into, Tab to the next cell, Down to the
+// same cell of the next row (the row left is stored), Enter stores the last.
+TEST_P(SetupModes, TaxTableBracketsEditInPlace) {
+  db::clear(PRTT);
+  ASSERT_TRUE(db::primeAutoNumber(PRTT.KEYTABLEID));
+  PRTT.StateID = "ID";
+  PRTT.TableName = "Single";
+  ASSERT_TRUE(db::add(PRTT)) << rt::error();
+  const auto table = PRTT.TableID;
+  for (auto [minimum, rate] : {std::pair{0, 1.0}, {1000, 2.0}, {5000, 3.0}}) {
+    db::clear(PRTI);
+    ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+    PRTI.TableID = table;
+    PRTI.Minimum = minimum;
+    PRTI.Rate = rate;
+    ASSERT_TRUE(db::add(PRTI)) << rt::error();
+  }
+  const std::string png = (std::filesystem::temp_directory_path() / "cvn_tax_table_editing.png").string();
+  ui::Script s(GetParam());
+  s.on("UpdatePRTaxTbl").tab("?TableTab").choose("?List", 1).press("&Change")
+      .expectFocus("?EIP:Minimum")
+      .type("?EIP:Minimum", "100").key(ui::Key::Tab)
+      .expectFocus("?EIP:Rate")
+      .type("?EIP:Rate", "1.5")
+      .snapshot(png)                                  // Qt: the editor over its cell, for a look by eye
+      .key(ui::Key::Down)
+      .expectFocus("?EIP:Rate")
+      .type("?EIP:Rate", "2.5").key(ui::Key::Enter)
+      .expectState("?EIP:Rate", false, true)
+      .expectRows("?List", {"100|1.5000%", "1,000|2.5000%", "5,000|3.0000%"})
+      .press("OK");
+  s.run([table] {
+    db::open(PRS.file());
+    db::open(PRTT.file());
+    db::clear(PRS);
+    PRS.StateID = "ID";
+    PRS.StandardDed = "A";
+    db::clear(PRTT);
+    PRTT.TableID = table;
+    if (!db::get(PRTT.KEYTABLEID)) throw std::runtime_error("no table");
+    GLOBALREQUEST = 2;
+    UpdatePRTaxTbl();
+    db::close(PRTT.file());
+    db::close(PRS.file());
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  std::vector<std::string> stored;
+  db::clear(PRTI);
+  PRTI.TableID = table;
+  if (db::set(PRTI.KEYTABLEID, 1))
+    while (db::next(PRTI) && PRTI.TableID == table)
+      stored.push_back(PRTI.Minimum.value().toString() + "/" + rt::Decimal::fromDouble(PRTI.Rate, 4).toString());
+  EXPECT_EQ(stored, (std::vector<std::string>{"100/1.5", "1000/2.5", "5000/3"}));
+}
+
+// A new province gets its one table at once; its brackets are typed row after row (Tab from the last
+// cell stores the row and opens a new one), Esc drops the empty row left open.
+TEST_P(SetupModes, ProvinceBracketsTypedRowAfterRow) {
+  ui::Script s(GetParam());
+  s.on("UpdatePRProvince").pick("?PRS:StateID", "PE").expect("?PRS:StateName", "Prince Edward Island")
+      .press("?BracketInsert").type("?EIP:Minimum", "0").key(ui::Key::Tab).type("?EIP:Rate", "9.8")
+      .key(ui::Key::Tab).type("?EIP:Minimum", "32656").key(ui::Key::Tab).type("?EIP:Rate", "13.8").key(ui::Key::Tab)
+      .key(ui::Key::Esc, "?EIP:Minimum").press("OK");
+  s.run([] {
+    GLOBALREQUEST = 1;
+    UpdatePRProvince();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  std::vector<std::string> stored;
+  db::clear(PRTI);
+  if (db::set(PRTI.KEYTABLEID, 1))
+    while (db::next(PRTI))
+      stored.push_back(PRTI.Minimum.value().toString() + "/" + rt::Decimal::fromDouble(PRTI.Rate, 4).toString());
+  EXPECT_EQ(stored, (std::vector<std::string>{"0/9.8", "32656/13.8"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SetupModes, ::testing::Values(Mode::Headless, Mode::Qt),
+                         [](const auto& info) { return info.param == Mode::Qt ? "Qt" : "Headless"; });
+
+}  // namespace
