@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "cvnpr/employees/employee_form.h"
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/frame/warnings.h"
 #include "cvnpr/setup/setup.h"
@@ -25,9 +26,10 @@ void add(std::string_view name, std::string_view caption, std::function<void()> 
   table().push_back({std::string(name), std::string(caption), std::move(run)});
 }
 
-// The module's exported procedures (UpdatePREmp comes with the employee form).
+// The module's exported procedures .
 void RegisterModuleExports() {
   add("BrowsePREmp", "Employees", BrowsePREmp);
+  add("UpdatePREmp", "", UpdatePREmp);
   add("SelectSuper", "Select a Superintendent", SelectSuper);
   add("EditOVPassword", "", EditOVPassword);
   add("UpdatePRFed", "Federal Tax Setup", UpdatePRFed);

@@ -5,6 +5,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/sendto.h"
 #include "platform/data/tables.h"
+#include "platform/suite/attachment_store.h"
 #include "platform/suite/clipboard.h"
 
 namespace suite {
@@ -66,4 +67,7 @@ void SENDEMAILMESSAGE() { suite::record({"SENDEMAILMESSAGE", REPORTFILTER.clip()
 
 void PLAYTRAINING(std::string_view topic) { suite::record({"PLAYTRAINING", rt::clip(topic), 0}); }
 
-void REMOVEIMAGEFILE() { suite::record({"REMOVEIMAGEFILE", IMG.FileName.clip(), IMG.RecordID}); }
+void REMOVEIMAGEFILE() {
+  suite::record({"REMOVEIMAGEFILE", IMG.FileName.clip(), IMG.RecordID});
+  suite::RemoveStoredAttachment();   // the stored copy only; the user's original stays
+}

@@ -3,9 +3,9 @@
 //
 // They stand in for the suite's misc module and do the least each caller relies on: each records what
 // it was asked (the entry point and the text of REPORTFILTER, the topic, the IMAGES row's record id
-// and file) in a process-wide log that tests read. The attachment store is the misc module's; this
-// stand-in keeps none, so REMOVEIMAGEFILE removes nothing (IMG.FileName names the user's original,
-// which must survive). A desktop host may install a handler that does the real work.
+// and file) in a process-wide log that tests read. REMOVEIMAGEFILE also removes the row's stored copy
+// in the attachment store (attachment_store.h), never IMG.FileName, which names the user's original.
+// A desktop host may install a handler that does the real work of the others.
 //
 //   REPORTFILTER = "PREmp     12"; BROWSEENVELOPE();     // misc().last().text == "PREmp     12"
 #pragma once
