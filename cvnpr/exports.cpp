@@ -30,6 +30,7 @@ void add(std::string_view name, std::string_view caption, std::function<void()> 
 void RegisterModuleExports() {
   add("BrowsePREmp", "Employees", BrowsePREmp);
   add("UpdatePREmp", "", UpdatePREmp);
+  add("UpdatePREmployeeDeduction", "", UpdatePREmployeeDeduction);
   add("SelectSuper", "Select a Superintendent", SelectSuper);
   add("EditOVPassword", "", EditOVPassword);
   add("UpdatePRFed", "Federal Tax Setup", UpdatePRFed);

@@ -432,3 +432,104 @@ window P24$QUICKWINDOW "Update the PREmployee File" at(0,0,560,330) font("Segoe 
   button "&Help" at(508,310,44,14) use(?Help)
 end
 )TPL")
+
+// The employee deduction form (UpdatePREmployeeDeduction).
+CVN_WINDOW_TEMPLATES(cvnpremp_deduction, "cvnpr$cvnpremp", R"TPL(
+window P25$QUICKWINDOW "Standard Deductions" at(0,0,420,300) font("Segoe UI",9) icon("Pr.ico") alrt(F7,MouseRight) help("html/PR_Employees.htm")
+  prompt "Deduction / Accrual ID" at(8,8,80,10) use(?PRED:DedNumber:Prompt)
+  entry @n_5 at(92,8,30,10) use(?PRED:DedNumber) alrt(F2)
+  button "..." at(124,7,12,12) use(?LookupDed)
+  string @s20 at(142,8,120,10) use(?PRED:DedDescription)
+  sheet at(4,22,412,150) use(?Pages) prop(wizard,1)
+    tab "Deduction" use(?DedPage)
+      group "General Deduction Information" at(8,28,200,140) use(?GeneralGroup)
+        prompt "Rate per Pay Period" at(14,40,80,10) use(?PRED:Rate:Prompt)
+        entry @n-19.3b at(100,40,60,10) use(?PRED:Rate)
+        prompt "Limit Per Pay Period" at(14,54,80,10) use(?PRED:NotToExceed:Prompt)
+        entry @n-15.2 at(100,54,60,10) use(?PRED:NotToExceed)
+        prompt "Monthly Deduction Limit" at(14,68,84,10) use(?PRED:MonthlyLimit:Prompt)
+        entry @n-15.2 at(100,68,60,10) use(?PRED:MonthlyLimit)
+        prompt "Annual Gross Limit" at(14,82,80,10) use(?PRED:Limit:Prompt)
+        entry @n-15.2 at(100,82,60,10) use(?PRED:Limit)
+        check "Ignore Tax Exempt Flags" at(14,96,100,10) use(?PRED:IgnoreExemptFlags) values("1","0")
+        option "Percent Of Current Net:" at(14,108,190,30) use(?PRED:PercentOfCurrentNet)
+          radio "Percentage of Net After Taxes" at(18,118,120,10) use(?NetAfterTaxes) value("0")
+          radio "Percentage of Net Check Amount" at(18,128,120,10) use(?NetCheck) value("1")
+        end
+        prompt "Minimum Net Pay" at(14,146,80,10) use(?PRED:NetLimit:Prompt)
+        entry @n-15.2 at(100,146,60,10) use(?PRED:NetLimit)
+      end
+      group "Payment of Deducted Amounts" at(212,28,200,44) use(?PayGroup)
+        prompt "Vendor ID" at(218,38,40,10) use(?PRED:VendorID:Prompt)
+        entry @n_8 at(262,38,44,10) use(?PRED:VendorID) alrt(F2)
+        button "..." at(308,37,12,12) use(?LookupVendor)
+        prompt "Batch ID" at(326,38,34,10) use(?PRED:APBatchID:Prompt)
+        entry @n_5 at(362,38,30,10) use(?PRED:APBatchID) alrt(F2)
+        button "..." at(394,37,12,12) use(?LookupBatch)
+        option "If invoice already exists in batch:" at(218,50,188,20) use(?PRED:APCreateNew)
+          radio "Add a Line Item" at(222,58,70,10) use(?APAddLine) value("0")
+          radio "Create a New Invoice" at(300,58,90,10) use(?APNewInvoice) value("1")
+        end
+      end
+      group "Payment of Employer Match Amounts" at(212,74,200,44) use(?MatchGroup)
+        prompt "Vendor ID" at(218,84,40,10) use(?PRED:MatchVendorID:Prompt)
+        entry @n_8 at(262,84,44,10) use(?PRED:MatchVendorID) alrt(F2)
+        button "..." at(308,83,12,12) use(?LookupMatchVendor)
+        prompt "Batch ID" at(326,84,34,10) use(?PRED:MatchAPBatchID:Prompt)
+        entry @n_5 at(362,84,30,10) use(?PRED:MatchAPBatchID) alrt(F2)
+        button "..." at(394,83,12,12) use(?LookupMatchBatch)
+        option "If invoice already exists in batch:" at(218,96,188,20) use(?PRED:MatchAPCreateNew)
+          radio "Add a Line Item" at(222,104,70,10) use(?MatchAddLine) value("0")
+          radio "Create a New Invoice" at(300,104,90,10) use(?MatchNewInvoice) value("1")
+        end
+      end
+      group "Direct Deposit Account" at(212,120,200,30) use(?DDGroup)
+        prompt "Select Account" at(218,132,56,10) use(?DDAccount:Prompt)
+        droplist at(276,132,130,10) use(?DDAccount) format("70L(2)|M~Bank Name~@s40@50L(2)|M~Account~@s20@20L(2)|M~Type~@s1@")
+      end
+    end
+    tab "Accrual" use(?AccPage)
+      group "General Accrual Information" at(8,28,200,40) use(?AccGeneralGroup)
+        prompt "Amount per Pay Period" at(14,40,80,10) use(?AccRate:Prompt)
+        entry @n-19.3b at(100,40,60,10) use(?AccRate)
+      end
+      group "Payment of Accrued Amounts" at(212,28,200,44) use(?AccPayGroup)
+        prompt "Vendor ID" at(218,38,40,10) use(?AccVendorID:Prompt)
+        entry @n_8 at(262,38,44,10) use(?AccVendorID) alrt(F2)
+        button "..." at(308,37,12,12) use(?LookupAccVendor)
+        prompt "Batch ID" at(326,38,34,10) use(?AccBatchID:Prompt)
+        entry @n_5 at(362,38,30,10) use(?AccBatchID) alrt(F2)
+        button "..." at(394,37,12,12) use(?LookupAccBatch)
+        option "If invoice already exists in batch:" at(218,50,188,20) use(?AccCreateNew)
+          radio "Add a Line Item" at(222,58,70,10) use(?AccAddLine) value("0")
+          radio "Create a New Invoice" at(300,58,90,10) use(?AccNewInvoice) value("1")
+        end
+      end
+    end
+  end
+  group "Year to Date" at(4,176,412,96) use(?YearGroup)
+    list at(10,188,50,66) use(?YearList) format("40R(2)|M~Year~@n4@")
+    button "&Insert New Year" at(10,256,60,12) use(?YearInsert)
+    button "&Edit Values" at(74,256,50,12) use(?YearChange)
+    string "Employee" at(130,188,60,10) use(?EmployeeHeading)
+    string "Employer Match" at(200,188,70,10) use(?MatchHeading)
+    string "Quarter 1" at(280,198,40,10) use(?Q1Label)
+    string @n-15.2 at(130,198,60,10) use(?EmpQ1)
+    string @n-15.2 at(200,198,60,10) use(?MatchQ1)
+    string @n-15.2 at(130,208,60,10) use(?EmpQ2)
+    string @n-15.2 at(200,208,60,10) use(?MatchQ2)
+    string @n-15.2 at(130,218,60,10) use(?EmpQ3)
+    string @n-15.2 at(200,218,60,10) use(?MatchQ3)
+    string @n-15.2 at(130,228,60,10) use(?EmpQ4)
+    string @n-15.2 at(200,228,60,10) use(?MatchQ4)
+    string @n-15.2 at(130,238,60,10) use(?EmpYear)
+    string @n-15.2 at(200,238,60,10) use(?MatchYear)
+    group "Month to Date" at(330,188,80,30) use(?MonthGroup)
+      string @n-15.2 at(336,200,60,10) use(?MonthToDate)
+    end
+  end
+  button "&OK" at(262,278,48,14) use(?OK) default
+  button "Cancel" at(314,278,48,14) use(?Cancel)
+  button "Help" at(366,278,48,14) use(?Help)
+end
+)TPL")

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "cvnpr/employees/employee_form.h"
+#include "platform/framework/window_manager.h"
 #include "platform/ui/events.h"
 #include "tests/cvnpr/employees_fixture.h"
 
@@ -166,6 +167,59 @@ TEST_F(DeductionOrderTest, FormButtonsListAndNormaliseAtOpening) {
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_EQ(order(1), (std::vector<int>{4, 1, 2}));
   EXPECT_EQ(deductionCalls, 1);
+}
+
+TEST_F(DeductionOrderTest, DeductionFormChecksAndShapesItself) {
+  for (const char* t : {"APVENDOR", "APBATCH", "PRPRIORD", "PRDDEP"}) ASSERT_TRUE(co.open(t)) << t;
+  db::clear(PRD);
+  PRD.DedNumber = 4;
+  ASSERT_TRUE(db::get(PRD.KEYDEDNUMBER));
+  PRD.Limit = rt::Decimal(900);
+  PRD.LimitBase = "Deduction";
+  PRD.ReduceLimit = 1;
+  ASSERT_TRUE(db::put(PRD));
+  db::clear(APV);
+  APV.VendorID = 77;
+  ASSERT_TRUE(db::add(APV)) << rt::error();
+  addDed(1, 1, 10);
+  select(1);
+  auto runInsert = [](ui::Script& s) {
+    s.run([] {
+      db::clear(PRED);
+      PRED.EmployeeID = 1;
+      fw::primedByCaller(PRED.file());
+      GLOBALREQUEST = fw::InsertRecord;
+      UpdatePREmployeeDeduction();
+    });
+  };
+  // A number the employee has already is refused; a vendor without a batch is refused; then a
+  // 'Percent of Gross' row with the remaining-balance limit is saved with the definition's limit.
+  ui::Script s;
+  s.on("UpdatePREmployeeDeduction")
+      .type("?PRED:DedNumber", "1")
+      .press("&OK")
+      .answer("Duplicate Deduction", 1)
+      .type("?PRED:DedNumber", "4")
+      .expect("?PRED:Limit:Prompt", "Remaining Balance")
+      .expect("?PRED:Rate:Prompt", "Percent of Gross Pay")
+      .type("?PRED:Rate", "5")
+      .type("?PRED:VendorID", "77")
+      .press("&OK")
+      .answer("Missing Batch Number", 1)
+      .type("?PRED:VendorID", "0")
+      .press("&OK");
+  runInsert(s);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(GLOBALRESPONSE, fw::RequestCompleted);
+  EXPECT_TRUE(cvnpr::DeductionOrderPending);
+  cvnpr::DeductionOrderPending = false;
+  PRED.EmployeeID = 1;
+  PRED.DedNumber = 4;
+  ASSERT_TRUE(db::get(PRED.KEYEMPLOYEEDED));
+  EXPECT_EQ(PRED.Limit.value().toInt(), 900);
+  EXPECT_DOUBLE_EQ(PRED.Rate, 5);
+  EXPECT_EQ(PRED.DedDescription.clip(), "Medical");
+  EXPECT_EQ(PRED.Flag1, 1);
 }
 
 }  // namespace
