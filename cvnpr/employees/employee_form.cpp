@@ -16,6 +16,7 @@
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/setup/entry_checks.h"
 #include "cvnpr/setup/setup.h"
+#include "platform/data/employee_rules.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/framework/browse.h"
@@ -43,6 +44,7 @@ thread_local std::uint8_t CurrentMonth = 0;
 thread_local std::string MARITALSTATUS;
 thread_local bool DeductionOrderPending = false;
 thread_local std::vector<std::uint16_t> DeductionNumbers;
+thread_local bool EmployeeDeleteConfirmed = false;
 
 namespace {
 
@@ -143,6 +145,15 @@ class EmployeeForm : public FramedWindow {
       w.bindUse("?USD:U" + std::to_string(i + 1), ui::bind(udPrompts[static_cast<std::size_t>(i)]));
       w.bindUse("?USD:U" + std::to_string(i + 1) + ":Text", ui::bind(udPrompts[static_cast<std::size_t>(i)]));
     }
+  }
+
+  // A delete the employee list has confirmed already is not asked again.
+  int PrimeUpdate() override {
+    if (Request != fw::DeleteRecord || !EmployeeDeleteConfirmed) return FramedWindow::PrimeUpdate();
+    EmployeeDeleteConfirmed = false;
+    const int rc = fw::relate(PRE.file()).Delete(false);
+    Response = rc == fw::Level::Benign ? fw::RequestCompleted : fw::RequestCancelled;
+    return fw::Level::Fatal;   // nothing left to do: the window does not open
   }
 
   void PrimeFields() override {
@@ -572,7 +583,9 @@ class EmployeeForm : public FramedWindow {
       W().update(f);
       if (std::uint16_t t = empFederalTable(MARITALSTATUS, false)) PRE.TaxTable = t;
     }
-    return FramedWindow::TakeNewSelection();
+    int rc = FramedWindow::TakeNewSelection();
+    if (f && f == lists.AttachmentList()) lists.ShowAttachmentPreview(*this);
+    return rc;
   }
 
   int TakeWindowEvent() override {
@@ -1087,6 +1100,7 @@ void SetEmployeeSaver(EmployeeSaver saver) {
 
 void UpdatePREmp() {
   using namespace cvnpr;
+  data::EnsureEmployeeRules();
   fw::WindowDesc d;
   d.procedure = "UpdatePREmp";
   d.primary = &PRE.file();

@@ -25,6 +25,8 @@ extern thread_local std::string MARITALSTATUS;      // "Single" or "Married"
 extern thread_local bool DeductionOrderPending;
 // The deduction numbers of the employee's rows, filled before the deduction form opens (full numbers).
 extern thread_local std::vector<std::uint16_t> DeductionNumbers;
+// Set by the employee list when it has asked "Confirm Delete": the form then deletes without asking.
+extern thread_local bool EmployeeDeleteConfirmed;
 
 // The seam where OK stores the employee row. Until the full save (checks, change history, timesheet
 // updates) exists it is the framework's plain insert or change of PREMP; it answers the framework's

@@ -432,6 +432,8 @@ void EmployeeLists::FillFringes(ui::Window& w) {
   w.display(d.fringeList);
 }
 
+int EmployeeLists::AttachmentList() const { return d_->attach ? d_->attach->ListControl : 0; }
+
 int EmployeeLists::InsertButtonOfTab(int tab) const {
   switch (tab) {
     case 4: return d_->ded->InsertControl;
@@ -730,7 +732,14 @@ int EmployeeLists::TakeAcceptedAfter(fw::WindowManager& wm, int f, int rc) {
     REPORTFILTER = std::to_string(PRE.EmployeeID);
     CallExport("LIMITPRINTNOTES");
   }
-  if (f == d.attach->ListControl || (f == d.attach->ChangeControl)) {
+  if (f == d.attach->ChangeControl) ShowAttachmentPreview(wm);
+  return rc;
+}
+
+void EmployeeLists::ShowAttachmentPreview(fw::WindowManager& wm) {
+  Impl& d = *d_;
+  ui::Window& w = wm.W();
+  {
     // the preview follows the highlighted attachment
     ui::Control& img = w[d.preview];
     img.text.clear();
@@ -750,7 +759,6 @@ int EmployeeLists::TakeAcceptedAfter(fw::WindowManager& wm, int f, int rc) {
     }
     w.display(d.preview);
   }
-  return rc;
 }
 
 }  // namespace cvnpr

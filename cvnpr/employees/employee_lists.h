@@ -41,6 +41,9 @@ class EmployeeLists {
   bool TakeEvent(fw::WindowManager& wm);
   // Buttons before the framework: the answer ends the event (>= 0), -1 when not one of theirs.
   int TakeAcceptedBefore(fw::WindowManager& wm, int feq);
+  // The attachment preview of the highlighted attachment (a new selection in the attachments list).
+  void ShowAttachmentPreview(fw::WindowManager& wm);
+  int AttachmentList() const;
   // Buttons after the framework; answers the level to give.
   int TakeAcceptedAfter(fw::WindowManager& wm, int feq, int rc);
 

@@ -45,6 +45,12 @@ int linkChild(db::File& parent, db::File& child, const db::KeyDesc& key, const s
   for (std::size_t i = 0; i < key.components.size(); ++i) {
     const std::string& childField = child.desc().fields[static_cast<std::size_t>(key.components[i].field)].name;
     std::string parentField = i < links.size() ? links[i] : (links.empty() ? childField : std::string());
+    if (parentField.size() >= 2 && parentField.front() == '\'' && parentField.back() == '\'') {
+      // a constant part of the key ("'PREmp'": the owner type of a shared table)
+      child.fieldRef(childField).set(rt::Value(parentField.substr(1, parentField.size() - 2)));
+      ++n;
+      continue;
+    }
     if (parentField.empty() || parent.desc().findField(parentField) < 0) break;
     child.fieldRef(childField).set(parent.fieldRef(parentField).get());
     ++n;
@@ -203,7 +209,12 @@ int RelationManager::Close() {
   return Me().Close();
 }
 
+// Every level below the row is checked before anything is written: each dependent table must open,
+// a restricting relation must find no row, and the rows a cascade would delete are checked the same
+// way for their own dependents.
 int RelationManager::CheckRestrict() {
+  static thread_local int depth = 0;
+  if (depth > 16) return Level::Benign;  // a declaration cycle: stop rather than loop
   for (const auto& r : relationsOf(file_->desc().name)) {
     if (r.rule == DeleteRule::None) continue;
     db::File& child = r.child();
@@ -211,12 +222,34 @@ int RelationManager::CheckRestrict() {
     if (ki < 0) continue;
     // A dependent table that cannot be opened can be neither checked nor followed: the row stays.
     if (access(child).UseFile() != Level::Benign) return Level::Notify;
-    if (r.rule != DeleteRule::Restrict) continue;
-    int n = linkChild(*file_, child, child.desc().keys[static_cast<std::size_t>(ki)], r.links);
-    db::Key key(child, child.desc().keys[static_cast<std::size_t>(ki)].name.c_str());
-    if (n > 0 && db::get(key, n)) {
-      Me().Errors().ThrowMessage(Msg::RestrictDelete, access(child).Name());
-      return Level::Notify;
+    const db::KeyDesc& kd = child.desc().keys[static_cast<std::size_t>(ki)];
+    int n = linkChild(*file_, child, kd, r.links);
+    db::Key key(child, kd.name.c_str());
+    if (r.rule == DeleteRule::Restrict) {
+      if (n > 0 && db::get(key, n)) {
+        Me().Errors().ThrowMessage(Msg::RestrictDelete, access(child).Name());
+        return Level::Notify;
+      }
+      continue;
+    }
+    if (r.rule != DeleteRule::Cascade || n == 0 || relationsOf(child.desc().name).empty()) continue;
+    std::vector<rt::Value> linked;
+    for (int i = 0; i < n; ++i) linked.push_back(child.fieldRef(kd.components[static_cast<std::size_t>(i)].field).get());
+    if (!db::set(key, n)) continue;
+    while (db::next(child)) {
+      bool same = true;
+      for (int i = 0; i < n && same; ++i)
+        same = child.fieldRef(kd.components[static_cast<std::size_t>(i)].field).get() == linked[static_cast<std::size_t>(i)];
+      if (!same) break;
+      std::vector<unsigned char> row(child.record(), child.record() + child.recordSize());
+      const long long pos = db::position(child);
+      ++depth;
+      int rc = relate(child).CheckRestrict();
+      --depth;
+      std::copy(row.begin(), row.end(), child.record());
+      if (rc != Level::Benign) return Level::Notify;
+      db::set(key, n);   // back where the walk was (the check read other tables, not this one, but be sure)
+      while (db::next(child) && db::position(child) != pos) {}
     }
   }
   return Level::Benign;

@@ -106,7 +106,7 @@ void setAccessFactory(std::string_view table, std::function<std::unique_ptr<File
 void setDefaultFileErrors(ErrorClass* e);
 
 // child's key: its leading components take the parent's fields named in links (default: the
-// same-named fields of the parent).
+// same-named fields of the parent); a link in single quotes is a constant ("'PREmp'").
 void declareRelation(const db::TableDesc& parent, std::function<db::File&()> child, std::string childKey,
                      DeleteRule onDelete, std::vector<std::string> links = {});
 

@@ -323,7 +323,8 @@ TEST_F(ListTest, DeleteConfirmedRemovesAttachmentsAndLogs) {
 }
 
 TEST_F(ListTest, DeleteDeclinedByTheFormKeepsAttachments) {
-  ui::Script s;   // the form's own confirmation declined: the row stays, so do its attachments
+  cvnpr::RegisterExport("UpdatePREmp", "", [] { GLOBALRESPONSE = fw::RequestCancelled; });
+  ui::Script s;   // the form declines the delete: the row stays, so do its attachments
   ASSERT_TRUE(co.open(IMG));
   db::clear(IMG);
   ASSERT_TRUE(db::primeAutoNumber(IMG.KEYRECORDID));
@@ -334,7 +335,6 @@ TEST_F(ListTest, DeleteDeclinedByTheFormKeepsAttachments) {
       .choose("?List", 1)
       .press("&Delete")
       .answer("Confirm Delete", "&Yes")
-      .answer("Confirm Delete", "&No")
       .press("Close");
   s.run(BrowsePREmp);
   ASSERT_TRUE(s.ok()) << s.failure();
