@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cvnpr/employees/employee_lists.h"
+#include "cvnpr/employees/employees.h"
 #include "cvnpr/exports.h"
 #include "cvnpr/frame/module.h"
 #include "cvnpr/frame/window_frame.h"
@@ -28,6 +29,7 @@
 #include "platform/suite/edit_formats.h"
 #include "platform/suite/help.h"
 #include "platform/suite/letter_case.h"
+#include "platform/suite/misc_services.h"
 #include "platform/suite/pickers.h"
 #include "platform/suite/spell_check.h"
 #include "platform/suite/user_log.h"
@@ -593,7 +595,14 @@ class EmployeeForm : public FramedWindow {
       DECIMALVARIABLE = rt::Decimal(0);
       rt::putIni("Tessaly Corvane", "PREmpEntryWizard", entryWizard == 1 ? "1" : "0", empIniFile());
     }
-    return FramedWindow::TakeWindowEvent();
+    int rc = FramedWindow::TakeWindowEvent();
+    if (Event() == ui::Event::OpenWindow) {
+      // Onto the visible desktop: a position saved on a larger or other screen never hides the form.
+      ui::Window& w = W();
+      if (w.x < 0) w.x = 0;
+      if (w.y < 0) w.y = 0;
+    }
+    return rc;
   }
 
   int TakeEvent() override {
@@ -746,6 +755,49 @@ class EmployeeForm : public FramedWindow {
          use == "?PRE:YEARLYSALARY") &&
         !RatesInRange(f))
       return fw::Level::Notify;
+    if (use == "?ACCRUALS") {
+      ExchangeAccrualSettings();
+      w.display(0);
+      return fw::Level::Notify;
+    }
+    if (use == "?OVERVIEWPASSWORD") {
+      Update();
+      EditOVPassword();
+      Reset(false);
+      return fw::Level::Notify;
+    }
+    if (use == "?DIRECTDEPOSIT") {
+      Update();
+      CallExport("UpdateDirectDeposit");
+      Reset(false);
+      return fw::Level::Notify;
+    }
+    if (use == "?HEALTHCOVERAGE") {
+      REPORTFILTER = std::string(PRE.CoverageMonths.view()) + std::string(PRE.FullName.view());
+      CallExport("UpdateHealthCoverageDetail");
+      const std::string back = REPORTFILTER.clip();
+      if (back.rfind("None", 0) == 0) PRE.CoverageMonths.clear();
+      else if (!back.empty()) PRE.CoverageMonths = back.substr(0, 13);
+      return fw::Level::Notify;
+    }
+    if (use == "?VIEWMAP") {
+      if (!PRE.Address1.clip().empty()) {
+        JOBFIELD = "Employee";
+        CallExport("DISPLAYMAP");
+      }
+      Select(w.feq("?PRE:Address1"));
+      return fw::Level::Notify;
+    }
+    if (use == "?PRINTENVELOPE") {
+      Update();
+      REPORTFILTER = std::string("PREmp     ") + std::to_string(PRE.EmployeeID);
+      BROWSEENVELOPE();
+      return fw::Level::Notify;
+    }
+    if (use == "?SENDEMAIL") {
+      SendEmail();
+      return fw::Level::Notify;
+    }
     if (use == "?LOOKUPCOSTCODE") {
       CostCodeButton();
       return fw::Level::Notify;
@@ -784,6 +836,27 @@ class EmployeeForm : public FramedWindow {
     }
     if (f == wizardFeq) SetEntryWizardMode();
     return lists.TakeAcceptedAfter(*this, f, rc);
+  }
+
+  void SendEmail() {
+    Update();
+    const std::string e1 = PRE.Email.clip(), e2 = PRE.Email2.clip();
+    const bool ok1 = e1.find('@') != std::string::npos, ok2 = e2.find('@') != std::string::npos;
+    std::string address;
+    if (ok1 && ok2) {
+      const int a = ui::Message("1.   " + e1 + "|2.   " + e2, "Send email to which address?", ui::Icon::Question,
+                                "Email &1|Email &2|&Cancel");
+      if (a == 1) address = e1;
+      else if (a == 2) address = e2;
+      else return;
+    } else if (ok1 || ok2) {
+      address = ok1 ? e1 : e2;
+    } else {
+      ui::Message("Please enter a valid email address.", "Unable to Send Email", ui::Icon::Information);
+      return;
+    }
+    REPORTFILTER = "Email to " + PRE.FullName.clip() + " <" + address + ">";
+    SENDEMAILMESSAGE();
   }
 
   int Refuse(int f, const std::string& text, const std::string& caption) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/rt/decimal.h"
+
 void UpdatePREmp();
 void UpdatePREmployeeDeduction();
 
@@ -43,6 +45,28 @@ bool MoveDeductionDown(std::uint32_t recordID);
 bool MoveDeductionToBottom(std::uint32_t recordID);
 // Moves every 'Percent of Net' deduction of the employee below the others, keeping their order.
 bool SortPercentOfNetLast();
+
+// ---- accrual settings exchange with the accrual form (UpdateVacation) ------------------------------
+// One row per kind (vacation, sick, pension, in that order), filled from PRE and the current year's
+// PRPRIOR row; the limit keeps the record's four places.
+struct AccrualRow {
+  std::string AQTYPE, AQDESCRIPTION, AQREALTYPE, AQBASE, AQINTERVAL;
+  rt::Decimal AQEARNED, AQYTDHOURS, AQYTDDOLLARS, AQFREQUENCY, AQWTDHOURS, AQWTDDOLLARS, AQMTDHOURS, AQMTDDOLLARS,
+      AQLIMIT;
+  double AQRATE = 0;
+  long AQDATE = 0;
+  std::uint8_t AQRESET = 0;
+};
+struct AccrualYearRow {
+  std::uint16_t AYQYEAR = 0;
+  rt::Decimal AYQVACATIONHOURS, AYQVACATIONDOLLARS, AYQSICKHOURS, AYQSICKDOLLARS, AYQPENSIONHOURS, AYQPENSIONDOLLARS;
+};
+extern thread_local std::vector<AccrualRow> AccrualQueue;
+extern thread_local std::vector<AccrualYearRow> AccrualYearQueue;   // latest year first
+extern thread_local std::uint8_t AccrualSaved;                       // 1: the accrual form saved
+// The accrual button: makes sure of this year's PRPRIOR row, fills the two lists, runs the accrual
+// form (by name) and, when it saved, copies the lists back into PRE and the PRPRIOR rows.
+void ExchangeAccrualSettings();
 
 // ---- texts -----------------------------------------------------------------------------------------
 // PRE.FullName from the name fields of PRE (preferred name, or first name and middle initial; last

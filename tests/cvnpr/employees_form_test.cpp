@@ -261,6 +261,58 @@ TEST_F(FormTest, HelpTopicPerTabAndSpellCheck) {
   EXPECT_TRUE(s.shown("The spelling check is complete."));
 }
 
+TEST_F(FormTest, AccrualSettingsTravelToTheAccrualFormAndBack) {
+  ASSERT_TRUE(co.open("PRPRIOR"));
+  ASSERT_TRUE(co.open("SYSTEMS"));
+  ASSERT_TRUE(addEmp(11, "Vale", "Val", 1, [](PREMP_Record& e) {
+    e.VacType = "H";
+    e.VacRate = 8;
+    e.VacFrequency = rt::Decimal(1);
+    e.VacInterval = "Pay Period";
+    e.SickRate = 1.5;
+    e.SickLimit = rt::Decimal::fromDouble(40.1234, 4);
+  }));
+  std::vector<std::string> described;
+  bool save = false;
+  cvnpr::RegisterExport("UpdateVacation", "", [&] {
+    for (const auto& r : cvnpr::AccrualQueue) described.push_back(r.AQDESCRIPTION);
+    cvnpr::AccrualQueue[0].AQRATE = 4;
+    cvnpr::AccrualYearQueue[0].AYQSICKHOURS = rt::Decimal(12);
+    cvnpr::AccrualSaved = save ? 1 : 0;
+  });
+  for (bool saving : {false, true}) {
+    save = saving;
+    described.clear();
+    ui::Script s;
+    s.on("UpdatePREmp").tab("?Sheet", 3).press("?Accruals").press("&OK");
+    runForm(s, fw::ChangeRecord, 11);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_EQ(described, (std::vector<std::string>{"8 Hours per Pay Period", "1.5 Dollars per ", "No Accrual Defined"}));
+    ASSERT_TRUE(readEmp(11));
+    EXPECT_DOUBLE_EQ(PRE.VacRate, saving ? 4 : 8);
+    EXPECT_EQ(PRE.SickLimit.value().toString(), "40.1234");   // four places survive the exchange
+    PRP.EmployeeID = 11;
+    PRP.EarningsYear = static_cast<std::uint16_t>(rt::year(rt::today()));
+    ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));   // made by the button even when the accrual form cancels
+    EXPECT_EQ(PRP.YTDSickHoursUser.value().toInt(), saving ? 12 : 0);
+  }
+  cvnpr::RegisterExport("UpdateVacation", "", {});
+}
+
+TEST_F(FormTest, EmailGoesToTheAddressChosen) {
+  ASSERT_TRUE(addEmp(12, "Mail", "Mo", 1, [](PREMP_Record& e) {
+    e.Email = "mo.example.com";
+    e.Email2 = "mo@example.com";
+  }));
+  ui::Script s;
+  s.on("UpdatePREmp").press("?SendEmail").press("&Cancel");
+  runForm(s, fw::ChangeRecord, 12);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  auto calls = suite::miscCalls();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].text, "Email to Mo Mail <mo@example.com>");
+}
+
 TEST(EmployeeTexts, FormatsAndAccrualWords) {
   EXPECT_EQ(EDITPHONENUM("801.555.1234 ext 12"), "(801) 555-1234 x12");
   EXPECT_EQ(EDITPHONENUM("5551234"), "555-1234");
