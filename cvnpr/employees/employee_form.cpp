@@ -5,6 +5,7 @@
 // module's registry, so a form not built yet answers the runtime's warning 6 and the form goes on.
 #include "cvnpr/employees/employee_form.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <mutex>
@@ -25,9 +26,12 @@
 #include "platform/framework/lookup.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
+#include "platform/rt/files.h"
 #include "platform/rt/ini.h"
 #include "platform/suite/edit_formats.h"
+#include "platform/suite/attachment_store.h"
 #include "platform/suite/help.h"
+#include "platform/suite/image_info.h"
 #include "platform/suite/letter_case.h"
 #include "platform/suite/misc_services.h"
 #include "platform/suite/pickers.h"
@@ -231,6 +235,7 @@ class EmployeeForm : public FramedWindow {
     AccrualCaption();
     if (Request == fw::ChangeRecord) w.setDisable(idFeq, true);
     { rt::Decimal v; rt::Decimal::parse("33.3", v); DECIMALVARIABLE = v; }
+    LoadPhoto();
     if (COUNTRY.clip() == "Canada") CanadaLayout();
     for (const auto& [word, text] : kEthnicWords)
       if (PRE.EthnicCode.clip() == word) ethnic = text;
@@ -812,7 +817,7 @@ class EmployeeForm : public FramedWindow {
     if (use == "?PRE:STATE" && user) TaxStateFromAddress();
     if (use == "?PRE:TERMINATIONDATE") ReasonRule(true);
     if (use.rfind("?CALENDAR", 0) == 0) DateButton(use);
-    if (use == "?PHOTOFILE" && user) PhotoRule();
+    if (use == "?PHOTOFILE" && user && !PhotoRule()) return fw::Level::Notify;
     if (use == "?PRE:TAXSTATE" || use == "?LOOKUPTAXSTATE") {
       if (use == "?LOOKUPTAXSTATE") w.post(ui::Event::Accepted, w.feq("?PRE:TaxState"));
       else if (user) WithholdingStateRule();
@@ -1052,12 +1057,104 @@ class EmployeeForm : public FramedWindow {
     }
   }
 
-  void PhotoRule() {
-    W().display(W().feq("?PhotoFile"));
+  // The photo named in Photo Filename: a picture is shown fitted into its frame and stored at OK;
+  // anything else is refused and the previous name comes back.
+  bool PhotoRule() {
+    ui::Window& w = W();
     const std::string f = rt::clip(photoFile);
-    ui::Control& img = W()[W().feq("?Photo")];
-    img.text = f.empty() ? "~NoEmpPhoto.bmp" : f;
+    if (!f.empty() && !suite::ImageNaturalSize(f).ok()) {
+      const std::string why = !rt::fileExists(f) ? "does not exist" : rt::isFolder(f) ? "is a folder"
+                                                                                      : "is not a picture";
+      ui::Beep(ui::Sound::Exclamation);
+      ui::Message("The file " + f + " " + why + ".|Choose a picture file (BMP, GIF, JPG or PNG).",
+                  "Invalid Photo", ui::Icon::Exclamation);
+      photoFile = previousPhoto;
+      w.display(w.feq("?PhotoFile"));
+      Select(w.feq("?PhotoFile"));
+      return false;
+    }
+    w.display(w.feq("?PhotoFile"));
+    ShowPhoto(f.empty() ? "~NoEmpPhoto.bmp" : f);
     photoPending = 1;
+    previousPhoto = photoFile;
+    return true;
+  }
+
+  // Fits the photo into 134 x 156 units keeping its proportions, centred on (392, 127).
+  void ShowPhoto(const std::string& file) {
+    ui::Window& w = W();
+    ui::Control& img = w[w.feq("?Photo")];
+    img.text = file;
+    suite::ImageSize n = suite::ImageNaturalSize(file);
+    if (n.ok()) {
+      n.width = std::max(1L, w.fromPixelsX(n.width));
+      n.height = std::max(1L, w.fromPixelsY(n.height));
+      suite::ImageSize fit = suite::FitImage(n, 134, 156);
+      img.width = fit.width;
+      img.height = fit.height;
+    } else {
+      img.width = 134;
+      img.height = 156;
+    }
+    img.x = 392 - img.width / 2;
+    img.y = 127 - img.height / 2;
+    w.display(w.feq("?Photo"));
+  }
+
+  // The employee's photograph row (type "Employee"); true when found (IMG holds it).
+  bool FindPhotoRow() {
+    db::clear(IMG);
+    IMG.Type = "Employee";
+    IMG.NumericID = PRE.EmployeeID;
+    if (db::set(IMG.KEYTYPENUMERICID, IMG.KEYTYPENUMERICID))
+      while (db::next(IMG) && IMG.Type.clip() == "Employee" && IMG.NumericID == PRE.EmployeeID)
+        if (IMG.Caption.clip() == "Employee Photograph") return true;
+    return false;
+  }
+
+  void LoadPhoto() {
+    if (!FindPhotoRow()) {
+      ShowPhoto("~NoEmpPhoto.BMP");
+      photoPending = 1;
+      photoFile.clear();
+      return;
+    }
+    photoFile = IMG.FileName.clip();
+    if (rt::fileExists(photoFile)) ShowPhoto(photoFile);
+    else if (EXTRACTIMAGEFILE() && !PDFFILENAME.clip().empty()) ShowPhoto(PDFFILENAME.clip());
+    else ShowPhoto("~noempphoto.gif");
+    photoPending = 0;
+  }
+
+  // After a stored save: a newly chosen photo becomes the employee's photograph (its copy stored).
+  void StorePhoto() {
+    const std::string f = rt::clip(photoFile);
+    if (!photoPending || f.empty()) return;
+    if (FindPhotoRow()) {
+      if (IMG.FileName.clip() == f) return;
+      suite::RemoveStoredAttachment();
+      IMG.FileName = f;
+      if (!db::put(IMG.file())) {
+        ui::Message(rt::error() + " Saving Images");
+        return;
+      }
+    } else {
+      db::clear(IMG);
+      if (fw::access(IMG.file()).PrimeRecord(false) != fw::Level::Benign) return;
+      IMG.Type = "Employee";
+      IMG.NumericID = PRE.EmployeeID;
+      IMG.Caption = "Employee Photograph";
+      IMG.ImageType = "Bitmap";
+      IMG.FileName = f;
+      IMG.FileDate = rt::today();
+      IMG.FileTime = rt::clock();
+      if (!db::add(IMG.file())) {
+        ui::Message("Error Inserting Images");
+        return;
+      }
+    }
+    if (!STOREIMAGEFILE()) ui::Message("The photo " + f + " could not be stored: " + rt::error(), "Photo",
+                                       ui::Icon::Exclamation);
   }
 
   void ClassificationColour() {
@@ -1129,6 +1226,7 @@ class EmployeeForm : public FramedWindow {
     int rc = FramedWindow::TakeAccepted();
     if (Response != fw::RequestCompleted) return rc;
     SaveUserDefined();
+    StorePhoto();
     Update();
     if (request == fw::InsertRecord || (changed && !Incomplete())) {
       std::string text = std::string(request == fw::InsertRecord ? "Added Employee (" : "Changed Employee (") +

@@ -5,6 +5,7 @@
 #include "cvnpr/employees/employee_lists.h"
 #include "platform/rt/files.h"
 #include "platform/suite/attachment_store.h"
+#include "platform/suite/image_info.h"
 #include "platform/ui/events.h"
 #include "tests/cvnpr/employees_fixture.h"
 
@@ -68,6 +69,43 @@ TEST_F(AttachTest, DroppedFilesAreStoredShownAndRemoved) {
   EXPECT_EQ(stored, 1);
   EXPECT_EQ(cvnpr::EmployeeLists::AttachmentType("photo.jpeg"), "Bitmap");
   EXPECT_EQ(cvnpr::EmployeeLists::AttachmentType("README"), "Other");
+}
+
+TEST_F(AttachTest, PhotoMustBeAPictureAndIsStoredOnOk) {
+  // A PNG header of 100 x 200 pixels, and a text file dressed as a picture.
+  std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x64\0\0\0\xc8\x08\x02\0\0\0", 29);
+  ASSERT_TRUE(rt::writeFileAtomic(co.folder() + "/me.png", png));
+  ASSERT_TRUE(rt::writeFileAtomic(co.folder() + "/fake.jpg", "not a picture"));
+  EXPECT_EQ(suite::ImageNaturalSize(co.folder() + "/me.png").width, 100);
+  EXPECT_FALSE(suite::ImageNaturalSize(co.folder() + "/fake.jpg").ok());
+  const suite::ImageSize fit = suite::FitImage({100, 200}, 134, 156);
+  EXPECT_EQ(fit.width, 78);
+  EXPECT_EQ(fit.height, 156);
+  PRE.EmployeeID = 3;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  ui::Script s;
+  s.on("UpdatePREmp")
+      .tab("?Sheet", 2)
+      .type("?PhotoFile", co.folder() + "/fake.jpg")
+      .answer("Invalid Photo", 1)
+      .expect("?PhotoFile", "")
+      .type("?PhotoFile", co.folder() + "/missing.png")
+      .answer("Invalid Photo", 1)
+      .type("?PhotoFile", co.folder() + "/me.png")
+      .press("&OK");
+  s.run([] {
+    GLOBALREQUEST = fw::ChangeRecord;
+    UpdatePREmp();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("is not a picture"));
+  EXPECT_TRUE(s.shown("does not exist"));
+  db::clear(IMG);
+  IMG.Type = "Employee";
+  IMG.NumericID = 3;
+  ASSERT_TRUE(db::get(IMG.KEYTYPENUMERICID));
+  EXPECT_EQ(IMG.Caption.clip(), "Employee Photograph");
+  EXPECT_TRUE(rt::fileExists(suite::StoredAttachmentPath(IMG.RecordID, IMG.FileName.clip())));
 }
 
 TEST_F(AttachTest, DeletingAnEmployeeTakesItsChildRowsAlong) {
