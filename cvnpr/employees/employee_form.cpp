@@ -30,6 +30,8 @@
 #include "platform/rt/ini.h"
 #include "platform/suite/edit_formats.h"
 #include "platform/suite/attachment_store.h"
+#include "platform/suite/auto_entry.h"
+#include "platform/suite/components.h"
 #include "platform/suite/help.h"
 #include "platform/suite/image_info.h"
 #include "platform/suite/letter_case.h"
@@ -124,6 +126,7 @@ class EmployeeForm : public FramedWindow {
 
   RangeGuard range;
   suite::HelpObject help;
+  suite::AutoEntryWindow autoEntry;
   std::vector<std::unique_ptr<fw::LookupFieldClass>> lookups;
   EmployeeLists lists;
   std::array<std::uint8_t, kChkCount> notSetUp{};
@@ -202,6 +205,7 @@ class EmployeeForm : public FramedWindow {
     else if (Request == fw::ChangeRecord) w.caption = "Changing an Employee  (" + PRE.FullName.clip() + ")";
     else if (Request == fw::ViewRecord) w.caption = "Viewing an Employee";
     help.Init(*this, "html/PR_Employees.htm#pr_insert_or_change_an_employee_record");
+    InitAutoEntry();
 
     CommissionRule();
     PromptsRule();
@@ -247,6 +251,28 @@ class EmployeeForm : public FramedWindow {
     frame.Open(*this, {okFeq});
     for (int c : lists.ListControls()) frame.nav.KeepKeys(c);
     return rc;
+  }
+
+  void InitAutoEntry() {
+    const suite::EASYAUTOENTRYCLASS* global = ModuleAutoEntry();
+    const bool moduleFile = global && !global->DataFile.empty();
+    autoEntry.Init(*this, "UpdatePREmp", okFeq,
+                   moduleFile ? global->DataFile : AutoEntryFolderFor(INIPATH.clip()) + "AutoEntry.ini",
+                   !moduleFile || global->Status != 0);
+    for (const char* u :
+         {"?PRE:Address1", "?PRE:Address2", "?PRE:Certified", "?PRE:City", "?PRE:Classification", "?PRE:Country",
+          "?PRE:DefaultAccount", "?PRE:DefaultCostCode", "?PRE:DefaultJob", "?PRE:DefaultLocality1",
+          "?PRE:DefaultLocality2", "?PRE:DriverLicense", "?PRE:Email", "?PRE:Email2", "?PRE:EmergencyCont",
+          "?PRE:EmergencyContMobile", "?PRE:EmergencyContPhone", "?PRE:EmergencyContRelationship", "?PRE:ExternalID",
+          "?PRE:FirstName", "?PRE:LBState", "?PRE:LastName", "?PRE:Liability", "?PRE:Middle", "?PRE:PaycheckMessage",
+          "?PRE:Phone", "?PRE:Phone2", "?PRE:PreferredName", "?PRE:Province", "?PRE:Shift", "?PRE:State",
+          "?PRE:Suffix", "?PRE:TaxState", "?PRE:UnempState", "?PRE:WComp", "?PRE:WCompState", "?PRE:Zip",
+          "?PhotoFile"})
+      autoEntry.AddControl(u);
+    for (int i = 1; i <= 15; ++i) {
+      autoEntry.AddControl("?PRE:UD" + std::to_string(i));
+      autoEntry.AddControl("?USD:U" + std::to_string(i));
+    }
   }
 
   void InitLookups() {

@@ -101,6 +101,9 @@ TEST_F(FormTest, NewEmployeeTakesDefaultsNameRulesAndItsState) {
   PRES.StateID = "UT";
   ASSERT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
   EXPECT_EQ(PRES.TaxTable, 9);
+  // The entries saved are remembered for the next employee (type-ahead).
+  EXPECT_EQ(rt::getIni("UpdatePREmp", "?PRE:STATE", "", co.folder() + "/AutoEntry.ini"), "UT");
+  EXPECT_EQ(rt::getIni("UpdatePREmp", "?PRE:FIRSTNAME", "", co.folder() + "/AutoEntry.ini"), "Robert");
   // The activity log has the addition.
   db::clear(USL);
   ASSERT_TRUE(db::set(USL.file()));
