@@ -89,7 +89,7 @@ class DeductionForm : public FramedWindow {
       db::clear(PRED);
       PRED.EmployeeID = emp;
       if (db::set(PRED.KEYEMPLOYEEID, PRED.KEYEMPLOYEEID))
-        while (db::next(PRED) && PRED.EmployeeID == emp) DeductionNumbers.push_back(PRED.DedNumber);
+        while (db::next(PRED) && PRED.EmployeeID == emp) DeductionNumbers.push_back(static_cast<std::uint16_t>(PRED.DedNumber + 0));
       PRED.record() = keep;
     }
     struct L {
@@ -277,9 +277,9 @@ class DeductionForm : public FramedWindow {
       Select(dedFeq);
       return fw::Level::Notify;
     }
+    const std::uint16_t number = PRED.DedNumber;
     const bool duplicate =
-        std::count(DeductionNumbers.begin(), DeductionNumbers.end(), PRED.DedNumber) > 0 &&
-        PRED.DedNumber != openedNumber;
+        std::count(DeductionNumbers.begin(), DeductionNumbers.end(), number) > 0 && number != openedNumber;
     if (duplicate) {
       ui::Beep(ui::Sound::Exclamation);
       ui::Message("This deduction number has already been set up for this employee, please select a different "

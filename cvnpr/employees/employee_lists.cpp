@@ -625,7 +625,7 @@ int EmployeeLists::TakeAcceptedBefore(fw::WindowManager& wm, int f) {
     db::clear(PRED);
     PRED.EmployeeID = PRE.EmployeeID;
     if (db::set(PRED.KEYEMPLOYEEID, PRED.KEYEMPLOYEEID))
-      while (db::next(PRED) && PRED.EmployeeID == PRE.EmployeeID) DeductionNumbers.push_back(PRED.DedNumber);
+      while (db::next(PRED) && PRED.EmployeeID == PRE.EmployeeID) DeductionNumbers.push_back(static_cast<std::uint16_t>(PRED.DedNumber + 0));
     PRED.record() = keep;
     return -1;
   }

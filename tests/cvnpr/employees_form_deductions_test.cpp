@@ -217,9 +217,9 @@ TEST_F(DeductionOrderTest, DeductionFormChecksAndShapesItself) {
   PRED.DedNumber = 4;
   ASSERT_TRUE(db::get(PRED.KEYEMPLOYEEDED));
   EXPECT_EQ(PRED.Limit.value().toInt(), 900);
-  EXPECT_DOUBLE_EQ(PRED.Rate, 5);
+  EXPECT_DOUBLE_EQ(+PRED.Rate, 5);
   EXPECT_EQ(PRED.DedDescription.clip(), "Medical");
-  EXPECT_EQ(PRED.Flag1, 1);
+  EXPECT_EQ(+PRED.Flag1, 1);
 }
 
 }  // namespace

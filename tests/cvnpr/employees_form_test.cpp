@@ -90,17 +90,17 @@ TEST_F(FormTest, NewEmployeeTakesDefaultsNameRulesAndItsState) {
   ASSERT_TRUE(readEmp(id)) << id << " rows " << db::records(PRE.file()) << " " << rt::error();
   EXPECT_EQ(PRE.FullName.clip(), "Robert L. Smith, Jr.");
   EXPECT_EQ(PRE.PayType.clip(), "Hourly");
-  EXPECT_EQ(PRE.FICA, 1);
-  EXPECT_EQ(PRE.Status, 1);
-  EXPECT_EQ(PRE.MailingLabel, 1);
-  EXPECT_EQ(PRE.TaxTable, 3);   // the first US "Single" table
+  EXPECT_EQ(+PRE.FICA, 1);
+  EXPECT_EQ(+PRE.Status, 1);
+  EXPECT_EQ(+PRE.MailingLabel, 1);
+  EXPECT_EQ(+PRE.TaxTable, 3);   // the first US "Single" table
   for (auto st : {PRE.TaxState.clip(), PRE.WCompState.clip(), PRE.LBState.clip(), PRE.UnempState.clip()})
     EXPECT_EQ(st, "UT");
   EXPECT_EQ(stateRows(id), 1);   // the address state's employee row
   PRES.EmployeeID = static_cast<std::uint16_t>(id);
   PRES.StateID = "UT";
   ASSERT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
-  EXPECT_EQ(PRES.TaxTable, 9);
+  EXPECT_EQ(+PRES.TaxTable, 9);
   // The entries saved are remembered for the next employee (type-ahead).
   EXPECT_EQ(rt::getIni("UpdatePREmp", "?PRE:STATE", "", co.folder() + "/AutoEntry.ini"), "UT");
   EXPECT_EQ(rt::getIni("UpdatePREmp", "?PRE:FIRSTNAME", "", co.folder() + "/AutoEntry.ini"), "Robert");
@@ -183,13 +183,13 @@ TEST_F(FormTest, PayAndTaxSettingsChange) {
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_TRUE(s.shown("The state entered (ZZ) has not been set up for this employee."));
   ASSERT_TRUE(readEmp(7));
-  EXPECT_EQ(PRE.TaxTable, 4);
-  EXPECT_DOUBLE_EQ(PRE.RegularRate, 20);
-  EXPECT_DOUBLE_EQ(PRE.OvertimeRate, 30);
-  EXPECT_DOUBLE_EQ(PRE.PremiumRate, 30);
+  EXPECT_EQ(+PRE.TaxTable, 4);
+  EXPECT_DOUBLE_EQ(+PRE.RegularRate, 20);
+  EXPECT_DOUBLE_EQ(+PRE.OvertimeRate, 30);
+  EXPECT_DOUBLE_EQ(+PRE.PremiumRate, 30);
   EXPECT_EQ(PRE.PayPeriods.value().toInt(), 13);
   EXPECT_EQ(PRE.WCompState.clip(), "UT");
-  EXPECT_EQ(PRE.FICA, 2);   // "both" kept while the check stays on
+  EXPECT_EQ(+PRE.FICA, 2);   // "both" kept while the check stays on
 }
 
 TEST_F(FormTest, ViewModeOpensNothingAndTheExecutiveRuleGuardsTheForm) {
@@ -292,7 +292,7 @@ TEST_F(FormTest, AccrualSettingsTravelToTheAccrualFormAndBack) {
     ASSERT_TRUE(s.ok()) << s.failure();
     EXPECT_EQ(described, (std::vector<std::string>{"8 Hours per Pay Period", "1.5 Dollars per ", "No Accrual Defined"}));
     ASSERT_TRUE(readEmp(11));
-    EXPECT_DOUBLE_EQ(PRE.VacRate, saving ? 4 : 8);
+    EXPECT_DOUBLE_EQ(+PRE.VacRate, saving ? 4 : 8);
     EXPECT_EQ(PRE.SickLimit.value().toString(), "40.1234");   // four places survive the exchange
     PRP.EmployeeID = 11;
     PRP.EarningsYear = static_cast<std::uint16_t>(rt::year(rt::today()));
