@@ -229,6 +229,7 @@ class EmployeeForm : public FramedWindow {
     if (SortPercentOfNetLast()) ForcedReset = true;
     PRE.CertificateStatus = 0;
     LetterCases();
+    w.setAlert(ui::Key::CtrlMouseLeft);   // the letter-case popup of the name entries
     w.setDisable(w.feq("?PRE:PremiumRate"), TRACKPREMIUM != 1);
     w.setDisable(w.feq("?PRE:PremiumRate:Prompt"), TRACKPREMIUM != 1);
     ReasonRule(false);
