@@ -815,7 +815,7 @@ class EmployeeForm : public FramedWindow {
     if (use == "?VIEWMAP") {
       if (!PRE.Address1.clip().empty()) {
         JOBFIELD = "Employee";
-        CallExport("DISPLAYMAP");
+        DISPLAYMAP();
       }
       Select(w.feq("?PRE:Address1"));
       return fw::Level::Notify;
@@ -1328,13 +1328,13 @@ void UpdatePREmp() {
       {17, [] { CallExport("UpdatePREmpHst"); }},
       {18, [] { CallExport("UpdatePREmpDep"); }},
       {19, [] { CallExport("UpdateDocuments"); }},
-      {20, [] { CallExport("UPDATENOTES"); }},
+      {20, [] { UPDATENOTES(); }},
       {21, [] { CallExport("UpdatePREmployeeDeduction"); }},
-      {22, [] { CallExport("UPDATEIMAGES"); }},
+      {22, [] { UPDATEIMAGES(); }},
       {23, [] { CallExport("OVVIEWPRTRANS"); }},
       {24, [] { CallExport("UpdatePRPrior"); }},
       {25, [] { CallExport("UpdatePREmployeeStateTax"); }},
-      {26, [] { CallExport("UPDATEDROPLIST"); }},
+      {26, [] { UPDATEDROPLIST(); }},
   };
   EmployeeForm form(std::move(d));
   form.Run();

@@ -730,7 +730,7 @@ int EmployeeLists::TakeAcceptedAfter(fw::WindowManager& wm, int f, int rc) {
     wm.Update();
     JOBFIELD = f == d.notePrint ? "Employee" : f == d.depPrint ? "EmployeeD" : "EmployeeH";
     REPORTFILTER = std::to_string(PRE.EmployeeID);
-    CallExport("LIMITPRINTNOTES");
+    LIMITPRINTNOTES();
   }
   if (f == d.attach->ChangeControl) ShowAttachmentPreview(wm);
   return rc;

@@ -19,11 +19,18 @@ void BROWSEENVELOPE();     // REPORTFILTER: the owner type padded to 10 characte
 void SENDEMAILMESSAGE();   // REPORTFILTER: the recipient line ("Email to Ann Smith <ann@x.com>")
 void PLAYTRAINING(std::string_view topic);   // the training video of a topic ("PREmpEnt")
 void REMOVEIMAGEFILE();    // the stored file of the IMAGES row in the calling thread's buffer
+// Stand-ins of the misc module's windows the employee form opens: each records its call and changes
+// nothing (the editors answer GLOBALRESPONSE 2).
+void DISPLAYMAP();         // JOBFIELD: the owner type ("Employee"); the record in its buffer
+void LIMITPRINTNOTES();    // JOBFIELD: the owner type; REPORTFILTER: the owner's number
+void UPDATEDROPLIST();     // REPORTFILTER: the value list's name; GLOBALREQUEST: the request
+void UPDATENOTES();        // the NOTES row in its buffer; GLOBALREQUEST: insert, change or delete
+void UPDATEIMAGES();       // the IMAGES row in its buffer
 
 namespace suite {
 
 struct MiscCall {
-  std::string entry;   // "BROWSEENVELOPE", "SENDEMAILMESSAGE", "PLAYTRAINING", "REMOVEIMAGEFILE"
+  std::string entry;   // the entry point's name ("BROWSEENVELOPE", "REMOVEIMAGEFILE", "DISPLAYMAP" ...)
   std::string text;    // REPORTFILTER (clipped), the topic, or the IMAGES row's file name (clipped)
   unsigned long recordID = 0;   // REMOVEIMAGEFILE: IMG.RecordID
   bool operator==(const MiscCall&) const = default;

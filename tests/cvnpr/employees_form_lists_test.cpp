@@ -46,9 +46,10 @@ TEST_F(ListsTest, TagAllReachesEveryRowAndTabChangeDropsHistoryTags) {
   addNote(7, 99);
   addHistory(6, "Auto");
   long notesTagged = -1, historyTagged = -1, historyAfterTab = -1;
-  cvnpr::RegisterExport("LIMITPRINTNOTES", "", [&] {
-    // called from the Print buttons: a moment inside the open form to read the shared queues
-    if (rt::clip(JOBFIELD.view()) == "Employee") notesTagged = TAGQUE2.records();
+  suite::setMiscHandler([&](const suite::MiscCall& call) {
+    // the Print buttons: a moment inside the open form to read the shared queues
+    if (call.entry != "LIMITPRINTNOTES") return;
+    if (call.text == "Employee 6") notesTagged = TAGQUE2.records();
     else if (historyTagged < 0) historyTagged = TAGQUE.records();
     else historyAfterTab = TAGQUE.records();
   });
@@ -68,7 +69,6 @@ TEST_F(ListsTest, TagAllReachesEveryRowAndTabChangeDropsHistoryTags) {
       .answer("Cannot Delete", 1)
       .press("&Cancel");
   runChange(s, 6);
-  cvnpr::RegisterExport("LIMITPRINTNOTES", "", {});
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_EQ(notesTagged, 40);
   EXPECT_EQ(historyTagged, 1);
