@@ -11,6 +11,7 @@
 #include "cvnpr/frame/module.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/setup/entry_checks.h"
+#include "platform/data/employee_rules.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/framework/browse.h"
@@ -313,6 +314,7 @@ class DeductionForm : public FramedWindow {
 
 void UpdatePREmployeeDeduction() {
   using namespace cvnpr;
+  data::EnsureEmployeeRules();
   fw::WindowDesc d;
   d.procedure = "UpdatePREmployeeDeduction";
   d.primary = &PRED.file();

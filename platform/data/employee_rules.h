@@ -7,6 +7,7 @@
 
 namespace data {
 
+// A new PREMPD row is primed with the next priority of the table.
 // Declares the relations once per process (safe to call from every procedure that deletes employees).
 void EnsureEmployeeRules();
 

@@ -211,6 +211,21 @@ TEST_F(DeductionOrderTest, DeductionFormChecksAndShapesItself) {
   runInsert(s);
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_EQ(GLOBALRESPONSE, fw::RequestCompleted);
+  // Numbers above 255 count as duplicates too (300 and 44 share their low byte).
+  addDef(300, "Loan", "Flat Amount");
+  addDef(44, "Tools", "Flat Amount");
+  addDed(1, 300, 40);
+  ui::Script s2;
+  s2.on("UpdatePREmployeeDeduction")
+      .type("?PRED:DedNumber", "300")
+      .press("&OK")
+      .answer("Duplicate Deduction", 1)
+      .type("?PRED:DedNumber", "44")
+      .press("&OK");
+  runInsert(s2);
+  ASSERT_TRUE(s2.ok()) << s2.failure();
+  EXPECT_TRUE(s2.shown("This deduction number has already been set up for this employee"));
+  EXPECT_EQ(GLOBALRESPONSE, fw::RequestCompleted);
   EXPECT_TRUE(cvnpr::DeductionOrderPending);
   cvnpr::DeductionOrderPending = false;
   PRED.EmployeeID = 1;

@@ -156,6 +156,22 @@ TEST_F(FormTest, BadInputIsRefusedAndNothingTypedIsLost) {
   EXPECT_TRUE(s.shown("Employee number 5, Al Adams already exists."));
 }
 
+TEST_F(FormTest, BlankAddressStateProposesNoTaxState) {
+  ui::Script s;
+  s.on("UpdatePREmp")
+      .type("?PRE:FirstName", "Bo")
+      .type("?PRE:LastName", "Blank")
+      .type("?PRE:State", "UT")
+      .type("?PRE:State", "")   // cleared again: the tax states keep UT, no row for a blank state
+      .press("&OK");
+  runForm(s, fw::InsertRecord);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  const int id = PRE.EmployeeID;
+  ASSERT_TRUE(readEmp(id));
+  EXPECT_EQ(PRE.TaxState.clip(), "UT");
+  EXPECT_EQ(stateRows(id), 1);
+}
+
 TEST_F(FormTest, PayAndTaxSettingsChange) {
   ASSERT_TRUE(addEmp(7, "Brown", "Bea", 1, [](PREMP_Record& e) {
     e.TaxTable = 3;
