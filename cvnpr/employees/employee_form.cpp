@@ -127,6 +127,7 @@ class EmployeeForm : public FramedWindow {
   RangeGuard range;
   suite::HelpObject help;
   suite::AutoEntryWindow autoEntry;
+  fw::FileDropComboClass classifications;
   std::vector<std::unique_ptr<fw::LookupFieldClass>> lookups;
   EmployeeLists lists;
   std::array<std::uint8_t, kChkCount> notSetUp{};
@@ -198,6 +199,11 @@ class EmployeeForm : public FramedWindow {
 
     InitLookups();
     lists.Init(*this, Request);
+    // The saved classification values; a typed new one is offered to the value-list editor (26).
+    classifications.UpdateProcedure = kEmpDropList;
+    classifications.Init(*this, {.control = "?PRE:Classification", .table = &DPL.file(), .key = "KEYFIELDNAME",
+                                 .filter = "DPL:FieldName='PRE Classification'", .display = {"DPL:StringVal"},
+                                 .valueField = "DPL:StringVal", .target = PRE.file().fieldRef("Classification")});
 
     w.x = STARTX;
     w.y = STARTY;
@@ -241,6 +247,7 @@ class EmployeeForm : public FramedWindow {
     if (Request == fw::ChangeRecord) w.setDisable(idFeq, true);
     { rt::Decimal v; rt::Decimal::parse("33.3", v); DECIMALVARIABLE = v; }
     LoadPhoto();
+    if (!PRE.Classification.clip().empty()) ShowClassificationColor();
     if (COUNTRY.clip() == "Canada") CanadaLayout();
     for (const auto& [word, text] : kEthnicWords)
       if (PRE.EthnicCode.clip() == word) ethnic = text;
@@ -249,6 +256,12 @@ class EmployeeForm : public FramedWindow {
     Reset(true);
     w.display(0);
     w.setText(w.feq("?PRE:FullName"), PRE.FullName.clip());
+    if (const ui::Control* pv = w.control(w.feq("?AttachPreview"))) {
+      GLO.IMAGEX = pv->x;
+      GLO.IMAGEY = pv->y;
+      GLO.IMAGEWIDTH = pv->width;
+      GLO.IMAGEHEIGHT = pv->height;
+    }
     frame.Open(*this, {okFeq});
     for (int c : lists.ListControls()) frame.nav.KeepKeys(c);
     return rc;
@@ -628,6 +641,7 @@ class EmployeeForm : public FramedWindow {
       rt::putIni("Tessaly Corvane", "PREmpEntryWizard", entryWizard == 1 ? "1" : "0", empIniFile());
     }
     int rc = FramedWindow::TakeWindowEvent();
+    if (Event() == ui::Event::Sized) lists.ShowAttachmentPreview(*this);
     if (Event() == ui::Event::OpenWindow) {
       // Onto the visible desktop: a position saved on a larger or other screen never hides the form.
       ui::Window& w = W();

@@ -18,6 +18,7 @@
 #include "platform/rt/strings.h"
 #include "platform/suite/attachment_store.h"
 #include "platform/suite/edit_currency.h"
+#include "platform/suite/image_info.h"
 #include "platform/suite/misc_services.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/message.h"
@@ -736,6 +737,30 @@ int EmployeeLists::TakeAcceptedAfter(fw::WindowManager& wm, int f, int rc) {
   return rc;
 }
 
+// Fits the preview into its frame (the frame grows with the window's height): pictures keep their
+// proportions, every kind is centred where it is smaller than the frame.
+void EmployeeLists::FitAttachmentPreview(ui::Window& w, ui::Control& img, bool picture) {
+  const long frameX = GLO.IMAGEX, frameY = GLO.IMAGEY, frameW = GLO.IMAGEWIDTH;
+  const long frameH = std::max(1L, w.height - 330 + static_cast<long>(GLO.IMAGEHEIGHT));
+  suite::ImageSize n = suite::ImageNaturalSize(img.text);
+  long width = n.ok() ? std::max(1L, w.fromPixelsX(n.width)) : 32;
+  long height = n.ok() ? std::max(1L, w.fromPixelsY(n.height)) : 32;
+  if (picture && n.ok()) {
+    if (height != frameH) {
+      width = width * frameH / height;
+      height = frameH;
+    }
+    if (width > frameW) {
+      height = height * frameW / width;
+      width = frameW;
+    }
+  }
+  img.width = width;
+  img.height = height;
+  img.x = width < frameW ? frameX + frameW / 2 - width / 2 : frameX;
+  img.y = height < frameH ? frameY + frameH / 2 - height / 2 : frameY;
+}
+
 void EmployeeLists::ShowAttachmentPreview(fw::WindowManager& wm) {
   Impl& d = *d_;
   ui::Window& w = wm.W();
@@ -756,6 +781,7 @@ void EmployeeLists::ShowAttachmentPreview(fw::WindowManager& wm) {
         else if (EXTRACTIMAGEFILE() && !PDFFILENAME.clip().empty()) img.text = PDFFILENAME.clip();
         else img.text = "~nophoto.gif";
       }
+      FitAttachmentPreview(w, img, t == "Image" || t == "Bitmap");
     }
     w.display(d.preview);
   }

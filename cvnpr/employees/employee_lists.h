@@ -14,6 +14,7 @@ class BrowseClass;
 }  // namespace fw
 namespace ui {
 class Window;
+class Control;
 }
 
 namespace cvnpr {
@@ -43,6 +44,7 @@ class EmployeeLists {
   int TakeAcceptedBefore(fw::WindowManager& wm, int feq);
   // The attachment preview of the highlighted attachment (a new selection in the attachments list).
   void ShowAttachmentPreview(fw::WindowManager& wm);
+  static void FitAttachmentPreview(ui::Window& w, ui::Control& img, bool picture);
   int AttachmentList() const;
   // Buttons after the framework; answers the level to give.
   int TakeAcceptedAfter(fw::WindowManager& wm, int feq, int rc);
