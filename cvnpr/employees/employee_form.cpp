@@ -135,7 +135,7 @@ class EmployeeForm : public FramedWindow {
   std::array<std::string, 15> udPrompts;
   std::string tabTitle, photoFile, previousPhoto, costType = "    ", ethnic;
   std::uint8_t locFica = 0, ficaBoth = 0, editPrompts = 0, entryWizard = 0, photoPending = 0;
-  bool classificationFlag = false, userDefFound = false;
+  bool classificationFlag = false, userDefFound = false, photoFrameTaken = false;
   int wizardStep = 1;
   std::uint16_t yearShown = 0, yearShown2 = 0, yearShown3 = 0;
   int sheet = 0, okFeq = 0, backFeq = 0, nextFeq = 0, helpFeq = 0, wizardFeq = 0, idFeq = 0;
@@ -1121,24 +1121,30 @@ class EmployeeForm : public FramedWindow {
     return true;
   }
 
-  // Fits the photo into 134 x 156 units keeping its proportions, centred on (392, 127).
+  // Fits the photo into the frame the window gives it (at most 134 units wide), keeping its proportions,
+  // centred in that frame.
+  long photoX = 0, photoY = 0, photoW = 134, photoH = 156;
   void ShowPhoto(const std::string& file) {
     ui::Window& w = W();
     ui::Control& img = w[w.feq("?Photo")];
+    if (!photoFrameTaken) {
+      photoFrameTaken = true;
+      photoX = img.x, photoY = img.y, photoW = std::min(img.width, 134L), photoH = std::min(img.height, 156L);
+    }
     img.text = file;
     suite::ImageSize n = suite::ImageNaturalSize(file);
     if (n.ok()) {
       n.width = std::max(1L, w.fromPixelsX(n.width));
       n.height = std::max(1L, w.fromPixelsY(n.height));
-      suite::ImageSize fit = suite::FitImage(n, 134, 156);
+      suite::ImageSize fit = suite::FitImage(n, photoW, photoH);
       img.width = fit.width;
       img.height = fit.height;
     } else {
-      img.width = 134;
-      img.height = 156;
+      img.width = photoW;
+      img.height = photoH;
     }
-    img.x = 392 - img.width / 2;
-    img.y = 127 - img.height / 2;
+    img.x = photoX + photoW / 2 - img.width / 2;
+    img.y = photoY + photoH / 2 - img.height / 2;
     w.display(w.feq("?Photo"));
   }
 

@@ -156,7 +156,7 @@ window P24$QUICKWINDOW "Update the PREmployee File" at(0,0,560,330) font("Segoe 
         button "Overview Password" at(460,124,80,14) use(?OverviewPassword)
       end
       group "Photograph" at(284,146,264,136) use(?PhotoGroup)
-        image at(325,49,134,156) use(?Photo)
+        image at(349,152,134,108) use(?Photo)
         prompt "Photo Filename" at(290,264,56,10) use(?PhotoFile:Prompt)
         entry @s250 at(348,264,180,10) use(?PhotoFile)
         button "..." at(530,263,12,12) use(?LookupPhoto)
@@ -164,45 +164,45 @@ window P24$QUICKWINDOW "Update the PREmployee File" at(0,0,560,330) font("Segoe 
     end
     tab "&Rates" use(?TabRates)
       group "Information for Payroll Calculation" at(8,38,270,156) use(?CalcGroup)
-        prompt "Marital Status" at(14,50,64,10) use(?MARITALSTATUS:Prompt)
-        droplist at(80,50,60,10) use(?MARITALSTATUS) from("Single|Married")
-        string "*" at(142,50,6,10) use(?MaritalMark) hide
-        prompt "Withholding State" at(14,64,64,10) use(?PRE:TaxState:Prompt)
-        entry @s2 at(80,64,20,10) use(?PRE:TaxState) upper
-        button "..." at(102,63,12,12) use(?LookupTaxState)
-        prompt "Workers Comp State" at(14,78,64,10) use(?PRE:WCompState:Prompt)
-        entry @s2 at(80,78,20,10) use(?PRE:WCompState) upper
-        button "..." at(102,77,12,12) use(?LookupWCompState)
-        prompt "Liability State" at(14,92,64,10) use(?PRE:LBState:Prompt)
-        entry @s2 at(80,92,20,10) use(?PRE:LBState) upper
-        button "..." at(102,91,12,12) use(?LookupLBState)
-        prompt "Unemployment State" at(14,106,64,10) use(?PRE:UnempState:Prompt)
-        entry @s2 at(80,106,20,10) use(?PRE:UnempState) upper
-        button "..." at(102,105,12,12) use(?LookupUnempState)
-        prompt "Locality 1" at(14,120,64,10) use(?PRE:DefaultLocality1:Prompt)
-        entry @s5 at(80,120,30,10) use(?PRE:DefaultLocality1) upper
-        button "..." at(112,119,12,12) use(?LookupLocality1)
-        prompt "Locality 2" at(14,134,64,10) use(?PRE:DefaultLocality2:Prompt)
-        entry @s5 at(80,134,30,10) use(?PRE:DefaultLocality2) upper
-        button "..." at(112,133,12,12) use(?LookupLocality2)
-        check "Do Not Override Locality" at(130,92,100,10) use(?PRE:NoLocalOverride) values("1","0")
-        string "During Timesheet Entry" at(140,104,90,10) use(?NoLocalOverrideNote)
-        option "Additional Federal Tax" at(150,50,124,36) use(?PRE:AdditionalFederalType)
-          radio "Amount" at(154,60,40,10) use(?AddFedAmount) value("0")
-          radio "% of Gross" at(196,60,50,10) use(?AddFedPercent) value("1")
+        prompt "Marital Status" at(14,50,76,10) use(?MARITALSTATUS:Prompt)
+        droplist at(92,50,60,10) use(?MARITALSTATUS) from("Single|Married")
+        string "*" at(154,50,6,10) use(?MaritalMark) hide
+        prompt "Withholding State" at(14,64,76,10) use(?PRE:TaxState:Prompt)
+        entry @s2 at(92,64,20,10) use(?PRE:TaxState) upper
+        button "..." at(114,63,12,12) use(?LookupTaxState)
+        prompt "Workers Comp State" at(14,78,76,10) use(?PRE:WCompState:Prompt)
+        entry @s2 at(92,78,20,10) use(?PRE:WCompState) upper
+        button "..." at(114,77,12,12) use(?LookupWCompState)
+        prompt "Liability State" at(14,92,76,10) use(?PRE:LBState:Prompt)
+        entry @s2 at(92,92,20,10) use(?PRE:LBState) upper
+        button "..." at(114,91,12,12) use(?LookupLBState)
+        prompt "Unemployment State" at(14,106,76,10) use(?PRE:UnempState:Prompt)
+        entry @s2 at(92,106,20,10) use(?PRE:UnempState) upper
+        button "..." at(114,105,12,12) use(?LookupUnempState)
+        prompt "Locality 1" at(14,120,76,10) use(?PRE:DefaultLocality1:Prompt)
+        entry @s5 at(92,120,30,10) use(?PRE:DefaultLocality1) upper
+        button "..." at(124,119,12,12) use(?LookupLocality1)
+        prompt "Locality 2" at(14,134,76,10) use(?PRE:DefaultLocality2:Prompt)
+        entry @s5 at(92,134,30,10) use(?PRE:DefaultLocality2) upper
+        button "..." at(124,133,12,12) use(?LookupLocality2)
+        check "Do Not Override Locality" at(140,92,100,10) use(?PRE:NoLocalOverride) values("1","0")
+        string "During Timesheet Entry" at(150,104,90,10) use(?NoLocalOverrideNote)
+        option "Additional Federal Tax" at(160,50,114,36) use(?PRE:AdditionalFederalType)
+          radio "Amount" at(164,60,40,10) use(?AddFedAmount) value("0")
+          radio "% of Gross" at(206,60,50,10) use(?AddFedPercent) value("1")
         end
-        entry @n10.2 at(154,72,50,10) use(?PRE:AdditionalFederal)
+        entry @n10.2 at(164,72,50,10) use(?PRE:AdditionalFederal)
         group "" at(14,148,130,24) use(?TD1Group) hide
           prompt "Total Federal Claim Amount (Line 13 from TD1 Form)" at(16,150,120,10) use(?PRE:Rate4:Prompt)
           entry @n10.2 at(16,160,60,10) use(?PRE:Rate4)
         end
-        prompt "Federal Exemptions" at(14,150,64,10) use(?PRE:FedExempt:Prompt)
-        entry @n3 at(80,150,24,10) use(?PRE:FedExempt)
-        prompt "State Exemptions" at(14,164,64,10) use(?PRE:StateExempt:Prompt)
-        entry @n3 at(80,164,24,10) use(?PRE:StateExempt)
-        prompt "Pay Periods / Year" at(14,178,64,10) use(?PRE:PayPeriods:Prompt)
-        entry @n3 at(80,178,24,10) use(?PRE:PayPeriods)
-        string "*" at(106,178,6,10) use(?PayPeriodsMark) hide
+        prompt "Federal Exemptions" at(14,150,76,10) use(?PRE:FedExempt:Prompt)
+        entry @n3 at(92,150,24,10) use(?PRE:FedExempt)
+        prompt "State Exemptions" at(14,164,76,10) use(?PRE:StateExempt:Prompt)
+        entry @n3 at(92,164,24,10) use(?PRE:StateExempt)
+        prompt "Pay Periods / Year" at(14,178,76,10) use(?PRE:PayPeriods:Prompt)
+        entry @n3 at(92,178,24,10) use(?PRE:PayPeriods)
+        string "*" at(118,178,6,10) use(?PayPeriodsMark) hide
         check "Outstanding amounts Paid" at(150,178,110,10) use(?PRE:PaymentFlag) values("1","0")
       end
       button "Direct Deposit Information" at(8,196,100,14) use(?DirectDeposit)
@@ -220,8 +220,8 @@ window P24$QUICKWINDOW "Update the PREmployee File" at(0,0,560,330) font("Segoe 
       end
       string "Social Security Number Printing" at(8,260,120,8) use(?SSOnCheckNote)
       option "Check Stub Options" at(8,268,270,18) use(?PRE:SSOnCheck)
-        radio "System Default" at(12,274,60,10) use(?SSDefault) value("0")
-        radio "Full Number" at(76,274,56,10) use(?SSFull) value("1")
+        radio "System Default" at(12,274,64,10) use(?SSDefault) value("0")
+        radio "Full Number" at(80,274,56,10) use(?SSFull) value("1")
         radio "Last 4 Digits" at(136,274,60,10) use(?SSLast4) value("2")
         radio "None" at(200,274,40,10) use(?SSNone) value("3")
       end
