@@ -4,6 +4,7 @@
 
 #include "cvnpr/batches/batch_work.h"
 #include "cvnpr/batches/batches.h"
+#include "cvnpr/employees/employee_form.h"
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/frame/warnings.h"
 #include "cvnpr/setup/setup.h"
@@ -27,9 +28,11 @@ void add(std::string_view name, std::string_view caption, std::function<void()> 
   table().push_back({std::string(name), std::string(caption), std::move(run)});
 }
 
-// The module's exported procedures (UpdatePREmp comes with the employee form).
+// The module's exported procedures .
 void RegisterModuleExports() {
   add("BrowsePREmp", "Employees", BrowsePREmp);
+  add("UpdatePREmp", "", UpdatePREmp);
+  add("UpdatePREmployeeDeduction", "", UpdatePREmployeeDeduction);
   add("SelectSuper", "Select a Superintendent", SelectSuper);
   add("EditOVPassword", "", EditOVPassword);
   add("UpdatePRFed", "Federal Tax Setup", UpdatePRFed);

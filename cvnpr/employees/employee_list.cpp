@@ -1,6 +1,7 @@
 // The employee list and picker (BrowsePREmp).
 #include <map>
 
+#include "cvnpr/employees/employee_form.h"
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/exports.h"
@@ -509,7 +510,9 @@ void EmployeeList::Delete() {
                   "&Yes|&No") != 1)
     return;
   const std::string fullName = PRE.FullName.clip();
+  EmployeeDeleteConfirmed = true;
   list.Ask(fw::DeleteRecord);
+  EmployeeDeleteConfirmed = false;
   // The attachments and the log row follow the employee only when the row is really gone.
   db::clear(PRE);
   PRE.EmployeeID = id;

@@ -13,7 +13,6 @@ namespace fw {
 namespace {
 
 std::mutex gMutex;
-std::map<std::string, std::function<std::unique_ptr<FileManager>(db::File&)>, std::less<>> gFactories;
 std::map<std::string, std::function<void()>, std::less<>> gPrimers;
 ErrorClass* gFileErrors = nullptr;
 
@@ -69,6 +68,12 @@ int linkChild(db::File& parent, db::File& child, const db::KeyDesc& key, const s
   for (std::size_t i = 0; i < key.components.size(); ++i) {
     const std::string& childField = child.desc().fields[static_cast<std::size_t>(key.components[i].field)].name;
     std::string parentField = i < links.size() ? links[i] : (links.empty() ? childField : std::string());
+    if (parentField.size() >= 2 && parentField.front() == '\'' && parentField.back() == '\'') {
+      // a constant part of the key ("'PREmp'": the owner type of a shared table)
+      child.fieldRef(childField).set(rt::Value(parentField.substr(1, parentField.size() - 2)));
+      ++n;
+      continue;
+    }
     if (parentField.empty() || parent.desc().findField(parentField) < 0) break;
     child.fieldRef(childField).set(parent.fieldRef(parentField).get());
     ++n;
@@ -361,25 +366,13 @@ int RelationManager::Delete(bool query) {
 FileManager& access(db::File& file) {
   auto it = tAccess.find(&file);
   if (it != tAccess.end()) return *it->second;
-  std::function<std::unique_ptr<FileManager>(db::File&)> make;
-  {
-    std::lock_guard lock(gMutex);
-    auto f = gFactories.find(file.desc().name);
-    if (f != gFactories.end()) make = f->second;
-  }
-  auto m = make ? make(file) : std::make_unique<FileManager>(file);
-  return *tAccess.emplace(&file, std::move(m)).first->second;
+  return *tAccess.emplace(&file, std::make_unique<FileManager>(file)).first->second;
 }
 
 RelationManager& relate(db::File& file) {
   auto it = tRelate.find(&file);
   if (it != tRelate.end()) return *it->second;
   return *tRelate.emplace(&file, std::make_unique<RelationManager>(file)).first->second;
-}
-
-void setAccessFactory(std::string_view table, std::function<std::unique_ptr<FileManager>(db::File&)> make) {
-  std::lock_guard lock(gMutex);
-  gFactories[std::string(table)] = std::move(make);
 }
 
 void setPrimer(std::string_view table, std::function<void()> prime) {

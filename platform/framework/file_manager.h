@@ -2,7 +2,7 @@
 //
 // One manager per record buffer and thread: fw::access(PRE) and fw::relate(PRE) answer the calling
 // thread's managers of that buffer, made on first use (a table may register a derived manager with
-// setAccessFactory; a new row's fields are primed by setPrimer). Operations answer Level::Benign on success
+// a new row's fields are primed by the table's primer, setPrimer). Operations answer Level::Benign on success
 // and Level::Notify on failure; the plain forms show the error ("ACCESS:<table>.UseFile() failed",
 // the runtime's error text + " Inserting <table>" / " Saving <table>" / " Deleting <table>"), the
 // Try forms are silent and leave the runtime's error code set.
@@ -101,9 +101,6 @@ class RelationManager {
 // The calling thread's managers of a buffer.
 FileManager& access(db::File& file);
 RelationManager& relate(db::File& file);
-// A factory for the FileManager of a table (by table name): derived managers with hooks of their own.
-// It serves only managers made after it is set.
-void setAccessFactory(std::string_view table, std::function<std::unique_ptr<FileManager>(db::File&)> make);
 // The priming of a new row of a table (by table name), run after PrimeFields on every thread's
 // manager, also on managers made before it was set.
 void setPrimer(std::string_view table, std::function<void()> prime);
@@ -111,7 +108,7 @@ void setPrimer(std::string_view table, std::function<void()> prime);
 void setDefaultFileErrors(ErrorClass* e);
 
 // child's key: its leading components take the parent's fields named in links (default: the
-// same-named fields of the parent).
+// same-named fields of the parent); a link in single quotes is a constant ("'PREmp'").
 void declareRelation(const db::TableDesc& parent, std::function<db::File&()> child, std::string childKey,
                      DeleteRule onDelete, std::vector<std::string> links = {});
 

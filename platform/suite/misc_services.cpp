@@ -1,10 +1,12 @@
 #include "platform/suite/misc_services.h"
 
 #include "platform/data/globals.h"
+#include "platform/framework/globals.h"
 #include "platform/data/sendto.h"
 #include "platform/data/tables.h"
 #include "platform/rt/call_log.h"
 #include "platform/rt/service_slot.h"
+#include "platform/suite/attachment_store.h"
 #include "platform/suite/clipboard.h"
 
 namespace suite {
@@ -46,4 +48,25 @@ void SENDEMAILMESSAGE() { suite::record({"SENDEMAILMESSAGE", REPORTFILTER.clip()
 
 void PLAYTRAINING(std::string_view topic) { suite::record({"PLAYTRAINING", rt::clip(topic), 0}); }
 
-void REMOVEIMAGEFILE() { suite::record({"REMOVEIMAGEFILE", IMG.FileName.clip(), IMG.RecordID}); }
+void REMOVEIMAGEFILE() {
+  suite::record({"REMOVEIMAGEFILE", IMG.FileName.clip(), IMG.RecordID});
+  suite::RemoveStoredAttachment();   // the stored copy only; the user's original stays
+}
+
+// The employee form's services of the misc module. The map, the notes print-out and the value-list,
+// notes and attachment editors are the misc module's windows; these stand-ins record the call (the
+// owner in JOBFIELD and REPORTFILTER, or the row's id) and answer that nothing was changed.
+void DISPLAYMAP() { suite::record({"DISPLAYMAP", JOBFIELD.clip() + " " + REPORTFILTER.clip(), 0}); }
+void LIMITPRINTNOTES() { suite::record({"LIMITPRINTNOTES", JOBFIELD.clip() + " " + REPORTFILTER.clip(), 0}); }
+void UPDATEDROPLIST() {
+  suite::record({"UPDATEDROPLIST", REPORTFILTER.clip(), 0});
+  GLOBALRESPONSE = 2;
+}
+void UPDATENOTES() {
+  suite::record({"UPDATENOTES", std::to_string(GLOBALREQUEST), NOTE.RecordID});
+  GLOBALRESPONSE = 2;
+}
+void UPDATEIMAGES() {
+  suite::record({"UPDATEIMAGES", IMG.Caption.clip(), IMG.RecordID});
+  GLOBALRESPONSE = 2;
+}

@@ -3,9 +3,9 @@
 //
 // They stand in for the suite's misc module and do the least each caller relies on: each records what
 // it was asked (the entry point and the text of REPORTFILTER, the topic, the IMAGES row's record id
-// and file) in a process-wide log that tests read. The attachment store is the misc module's; this
-// stand-in keeps none, so REMOVEIMAGEFILE removes nothing (IMG.FileName names the user's original,
-// which must survive). A desktop host may install a handler that does the real work.
+// and file) in a process-wide log that tests read. REMOVEIMAGEFILE also removes the row's stored copy
+// in the attachment store (attachment_store.h), never IMG.FileName, which names the user's original.
+// A desktop host may install a handler that does the real work of the others.
 //
 //   REPORTFILTER = "PREmp     12"; BROWSEENVELOPE();     // misc().last().text == "PREmp     12"
 #pragma once
@@ -19,11 +19,18 @@ void BROWSEENVELOPE();     // REPORTFILTER: the owner type padded to 10 characte
 void SENDEMAILMESSAGE();   // REPORTFILTER: the recipient line ("Email to Ann Smith <ann@x.com>")
 void PLAYTRAINING(std::string_view topic);   // the training video of a topic ("PREmpEnt")
 void REMOVEIMAGEFILE();    // the stored file of the IMAGES row in the calling thread's buffer
+// Stand-ins of the misc module's windows the employee form opens: each records its call and changes
+// nothing (the editors answer GLOBALRESPONSE 2).
+void DISPLAYMAP();         // JOBFIELD: the owner type ("Employee"); the record in its buffer
+void LIMITPRINTNOTES();    // JOBFIELD: the owner type; REPORTFILTER: the owner's number
+void UPDATEDROPLIST();     // REPORTFILTER: the value list's name; GLOBALREQUEST: the request
+void UPDATENOTES();        // the NOTES row in its buffer; GLOBALREQUEST: insert, change or delete
+void UPDATEIMAGES();       // the IMAGES row in its buffer
 
 namespace suite {
 
 struct MiscCall {
-  std::string entry;   // "BROWSEENVELOPE", "SENDEMAILMESSAGE", "PLAYTRAINING", "REMOVEIMAGEFILE"
+  std::string entry;   // the entry point's name ("BROWSEENVELOPE", "REMOVEIMAGEFILE", "DISPLAYMAP" ...)
   std::string text;    // REPORTFILTER (clipped), the topic, or the IMAGES row's file name (clipped)
   unsigned long recordID = 0;   // REMOVEIMAGEFILE: IMG.RecordID
   bool operator==(const MiscCall&) const = default;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cvnpr/employees/employee_form.h"
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/exports.h"
 #include "platform/data/globals.h"
@@ -44,7 +45,7 @@ class EmployeesTest : public ::testing::Test {
     GLOBALRESPONSE = 0;
   }
   void TearDown() override {
-    cvnpr::RegisterExport("UpdatePREmp", "", {});
+    cvnpr::RegisterExport("UpdatePREmp", "", UpdatePREmp);   // the real form again
     suite::setMiscHandler({});
     data::resetGlobals();
   }

@@ -227,6 +227,7 @@ TEST_F(ListTest, ExecutivesAreProtectedWithoutTheRight) {
 
 TEST_F(ListTest, FormRequestsAndTheMissingForm) {
   // Without the employee form the runtime's warning answers.
+  cvnpr::RegisterExport("UpdatePREmp", "", {});
   ui::Script s;
   s.on("BrowsePREmp").choose("?List", 1).press("&Change").press("Close");
   s.run(BrowsePREmp);
@@ -437,14 +438,19 @@ TEST_F(ListTest, DeleteConfirmedRemovesAttachmentsAndLogs) {
 }
 
 TEST_F(ListTest, DeleteDeclinedByTheFormKeepsAttachments) {
-  ui::Script s;   // no form: warning 6, the row stays, so do its attachments
+  cvnpr::RegisterExport("UpdatePREmp", "", [] { GLOBALRESPONSE = fw::RequestCancelled; });
+  ui::Script s;   // the form declines the delete: the row stays, so do its attachments
   ASSERT_TRUE(co.open(IMG));
   db::clear(IMG);
   ASSERT_TRUE(db::primeAutoNumber(IMG.KEYRECORDID));
   IMG.Type = "PREmp";
   IMG.NumericID = 1;
   ASSERT_TRUE(db::add(IMG));
-  s.on("BrowsePREmp").choose("?List", 1).press("&Delete").answer("Confirm Delete", "&Yes").press("Close");
+  s.on("BrowsePREmp")
+      .choose("?List", 1)
+      .press("&Delete")
+      .answer("Confirm Delete", "&Yes")
+      .press("Close");
   s.run(BrowsePREmp);
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_TRUE(employeeExists(1));

@@ -45,6 +45,8 @@ TEST_F(ServicesTest, ExportedProceduresAndTheMissingOne) {
   for (const auto& e : cvnpr::Exports()) found = found || e.name == "BrowsePREmp";
   EXPECT_TRUE(found);
   EXPECT_TRUE(static_cast<bool>(cvnpr::FindExport("selectsuper")));
+  EXPECT_TRUE(static_cast<bool>(cvnpr::FindExport("UpdatePREmp")));
+  cvnpr::RegisterExport("UpdatePREmp", "", {});
   ui::Script s;
   s.run([] { EXPECT_FALSE(cvnpr::CallExport("UpdatePREmp")); });
   ASSERT_TRUE(s.ok()) << s.failure();

@@ -1,0 +1,241 @@
+// The deduction priority order of an employee: the four moves with their refusals, the rule that keeps
+// 'Percent of Net' deductions last, other employees' priorities untouched; the order buttons of the
+// form and the deductions list.
+#include <algorithm>
+#include <map>
+
+#include "cvnpr/employees/employee_form.h"
+#include "platform/framework/window_manager.h"
+#include "platform/ui/events.h"
+#include "tests/cvnpr/employees_fixture.h"
+
+namespace emptest {
+namespace {
+
+class DeductionOrderTest : public EmployeesTest {
+ protected:
+  void SetUp() override {
+    EmployeesTest::SetUp();
+    for (const char* t : {"PREMP", "PREMPD", "PRDED"}) ASSERT_TRUE(co.open(t)) << t;
+    addDef(1, "Union Dues", "Flat Amount");
+    addDef(2, "Garnish", "Percent of Net");
+    addDef(3, "Charity", "Percent of Net");
+    addDef(4, "Medical", "Percent of Gross");
+    ASSERT_TRUE(addEmp(1, "Adams", "Al"));
+    ASSERT_TRUE(addEmp(2, "Baker", "Bo"));
+    addDed(2, 1, 500);   // another employee's row holds the highest priority
+  }
+  static void addDef(std::uint16_t n, const char* desc, const char* type) {
+    db::clear(PRD);
+    PRD.DedNumber = n;
+    PRD.Description = desc;
+    PRD.Type = type;
+    ASSERT_TRUE(db::add(PRD)) << rt::error();
+  }
+  static std::uint32_t addDed(std::uint16_t emp, std::uint16_t ded, std::uint32_t priority) {
+    db::clear(PRED);
+    EXPECT_TRUE(db::primeAutoNumber(PRED.KEYRECORDID));
+    PRED.EmployeeID = emp;
+    PRED.DedNumber = ded;
+    PRED.Priority = priority;
+    EXPECT_TRUE(db::add(PRED)) << rt::error();
+    return PRED.RecordID;
+  }
+  // The employee's deduction numbers in priority order, and their priorities.
+  static std::vector<int> order(std::uint16_t emp, std::vector<std::uint32_t>* priorities = nullptr) {
+    std::vector<int> v;
+    db::clear(PRED);
+    PRED.EmployeeID = emp;
+    if (db::set(PRED.KEYEMPLOYEEPRIORITY, PRED.KEYEMPLOYEEPRIORITY))
+      while (db::next(PRED) && PRED.EmployeeID == emp) {
+        v.push_back(PRED.DedNumber);
+        if (priorities) priorities->push_back(PRED.Priority);
+      }
+    return v;
+  }
+  static void select(std::uint16_t emp) {
+    PRE.EmployeeID = emp;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  }
+};
+
+TEST_F(DeductionOrderTest, MovesAndRefusalsOfPercentOfNet) {
+  // A flat (1), then two 'Percent of Net' (2, 3).
+  struct Case {
+    const char* move;
+    int ded;
+    std::vector<int> after;
+    const char* refusal;   // caption of the refusal, nullptr when none
+  } cases[] = {
+      {"bottom", 1, {1, 2, 3}, "Cannot Move To Bottom"},
+      {"down", 2, {1, 3, 2}, nullptr},
+      {"up", 3, {1, 3, 2}, nullptr},
+      {"top", 2, {1, 2, 3}, "Cannot Move To Top"},
+      {"bottom", 3, {1, 2, 3}, nullptr},   // already 'Percent of Net': nothing moves, nothing shown
+      {"down", 1, {1, 2, 3}, "Cannot Move Down Further"},
+      {"up", 1, {1, 2, 3}, nullptr},       // the first one up: nothing happens
+      {"down", 3, {1, 2, 3}, nullptr},     // the last one down: nothing happens
+  };
+  for (const auto& c : cases) {
+    db::clear(PRED);
+    PRED.EmployeeID = 1;
+    for (int d : order(1)) {
+      PRED.EmployeeID = 1;
+      PRED.DedNumber = static_cast<std::uint16_t>(d);
+      ASSERT_TRUE(db::get(PRED.KEYEMPLOYEEDED));
+      ASSERT_TRUE(db::del(PRED));
+    }
+    std::map<int, std::uint32_t> ids{{1, addDed(1, 1, 10)}, {2, addDed(1, 2, 20)}, {3, addDed(1, 3, 30)}};
+    select(1);
+    ui::Script s;
+    bool moved = false;
+    const std::string move = c.move;
+    const std::uint32_t id = ids[c.ded];
+    s.run([&] {
+      moved = move == "top"    ? cvnpr::MoveDeductionToTop(id)
+              : move == "up"   ? cvnpr::MoveDeductionUp(id)
+              : move == "down" ? cvnpr::MoveDeductionDown(id)
+                               : cvnpr::MoveDeductionToBottom(id);
+    });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    std::vector<std::uint32_t> prios;
+    EXPECT_EQ(order(1, &prios), c.after) << c.move << " " << c.ded;
+    EXPECT_EQ(prios, (std::vector<std::uint32_t>{10, 20, 30})) << c.move << " " << c.ded;   // numbers exchanged only
+    EXPECT_EQ(moved, c.after != std::vector<int>({1, 2, 3})) << c.move << " " << c.ded;
+    if (c.refusal) {
+      EXPECT_TRUE(s.shown(c.refusal) || !s.messages().empty()) << c.move << " " << c.ded;
+      ASSERT_EQ(s.messages().size(), 1u);
+      EXPECT_EQ(s.messages()[0].caption, c.refusal);
+    } else {
+      EXPECT_TRUE(s.messages().empty()) << c.move << " " << c.ded;
+    }
+  }
+  EXPECT_EQ(order(2), std::vector<int>{1});
+}
+
+TEST_F(DeductionOrderTest, PercentOfNetGoesLastKeepingItsOrder) {
+  // 10 'Percent of Net' (2), 20 and 35 other kinds: the others take 10 and 20, the net one 35.
+  addDed(1, 2, 10);
+  addDed(1, 1, 20);
+  addDed(1, 4, 35);
+  select(1);
+  ui::Script s;
+  s.run([] { EXPECT_TRUE(cvnpr::SortPercentOfNetLast()); });
+  std::vector<std::uint32_t> prios;
+  EXPECT_EQ(order(1, &prios), (std::vector<int>{1, 4, 2}));
+  EXPECT_EQ(prios, (std::vector<std::uint32_t>{10, 20, 35}));
+  // Two net deductions above a flat one go down in two passes and keep their order.
+  addDed(2, 3, 600);
+  addDed(2, 2, 700);
+  addDed(2, 4, 800);
+  select(2);
+  s.run([] { EXPECT_TRUE(cvnpr::SortPercentOfNetLast()); });
+  EXPECT_EQ(order(2), (std::vector<int>{1, 4, 3, 2}));
+  s.run([] { EXPECT_FALSE(cvnpr::SortPercentOfNetLast()); });   // nothing left to do
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(order(1), (std::vector<int>{1, 4, 2}));   // the other employee is untouched
+}
+
+TEST_F(DeductionOrderTest, FormButtonsListAndNormaliseAtOpening) {
+  addDed(1, 2, 10);   // 'Percent of Net' first: the form puts it last when it opens
+  addDed(1, 1, 20);
+  addDed(1, 4, 30);
+  select(1);
+  int deductionCalls = 0;
+  cvnpr::RegisterExport("UpdatePREmployeeDeduction", "", [&] {
+    ++deductionCalls;
+    std::vector<std::uint16_t> numbers = cvnpr::DeductionNumbers;
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(numbers, (std::vector<std::uint16_t>{1, 2, 4}));
+    GLOBALRESPONSE = fw::RequestCancelled;
+  });
+  ui::Script s;
+  s.on("UpdatePREmp")
+      .tab("?Sheet", 4)
+      .choose("?DedList", 2)
+      .press("?DedMoveUp")   // Percent of Gross above the flat one
+      .choose("?DedList", 1)
+      .press("?DedMoveBottom")   // refused: the last one is 'Percent of Net'
+      .answer("Cannot Move To Bottom", 1)
+      .press("?DedChange")
+      .press("&Cancel");
+  s.run([] {
+    GLOBALREQUEST = fw::ChangeRecord;
+    UpdatePREmp();
+  });
+  cvnpr::RegisterExport("UpdatePREmployeeDeduction", "", {});
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(order(1), (std::vector<int>{4, 1, 2}));
+  EXPECT_EQ(deductionCalls, 1);
+}
+
+TEST_F(DeductionOrderTest, DeductionFormChecksAndShapesItself) {
+  for (const char* t : {"APVENDOR", "APBATCH", "PRPRIORD", "PRDDEP"}) ASSERT_TRUE(co.open(t)) << t;
+  db::clear(PRD);
+  PRD.DedNumber = 4;
+  ASSERT_TRUE(db::get(PRD.KEYDEDNUMBER));
+  PRD.Limit = rt::Decimal(900);
+  PRD.LimitBase = "Deduction";
+  PRD.ReduceLimit = 1;
+  ASSERT_TRUE(db::put(PRD));
+  db::clear(APV);
+  APV.VendorID = 77;
+  ASSERT_TRUE(db::add(APV)) << rt::error();
+  addDed(1, 1, 10);
+  select(1);
+  auto runInsert = [](ui::Script& s) {
+    s.run([] {
+      db::clear(PRED);
+      PRED.EmployeeID = 1;
+      fw::primedByCaller(PRED.file());
+      GLOBALREQUEST = fw::InsertRecord;
+      UpdatePREmployeeDeduction();
+    });
+  };
+  // A number the employee has already is refused; a vendor without a batch is refused; then a
+  // 'Percent of Gross' row with the remaining-balance limit is saved with the definition's limit.
+  ui::Script s;
+  s.on("UpdatePREmployeeDeduction")
+      .type("?PRED:DedNumber", "1")
+      .press("&OK")
+      .answer("Duplicate Deduction", 1)
+      .type("?PRED:DedNumber", "4")
+      .expect("?PRED:Limit:Prompt", "Remaining Balance")
+      .expect("?PRED:Rate:Prompt", "Percent of Gross Pay")
+      .type("?PRED:Rate", "5")
+      .type("?PRED:VendorID", "77")
+      .press("&OK")
+      .answer("Missing Batch Number", 1)
+      .type("?PRED:VendorID", "0")
+      .press("&OK");
+  runInsert(s);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(GLOBALRESPONSE, fw::RequestCompleted);
+  // Numbers above 255 count as duplicates too (300 and 44 share their low byte).
+  addDef(300, "Loan", "Flat Amount");
+  addDef(44, "Tools", "Flat Amount");
+  addDed(1, 300, 40);
+  ui::Script s2;
+  s2.on("UpdatePREmployeeDeduction")
+      .type("?PRED:DedNumber", "300")
+      .press("&OK")
+      .answer("Duplicate Deduction", 1)
+      .type("?PRED:DedNumber", "44")
+      .press("&OK");
+  runInsert(s2);
+  ASSERT_TRUE(s2.ok()) << s2.failure();
+  EXPECT_TRUE(s2.shown("This deduction number has already been set up for this employee"));
+  EXPECT_EQ(GLOBALRESPONSE, fw::RequestCompleted);
+  EXPECT_TRUE(cvnpr::DeductionOrderPending);
+  cvnpr::DeductionOrderPending = false;
+  PRED.EmployeeID = 1;
+  PRED.DedNumber = 4;
+  ASSERT_TRUE(db::get(PRED.KEYEMPLOYEEDED));
+  EXPECT_EQ(PRED.Limit.value().toInt(), 900);
+  EXPECT_DOUBLE_EQ(+PRED.Rate, 5);
+  EXPECT_EQ(PRED.DedDescription.clip(), "Medical");
+  EXPECT_EQ(+PRED.Flag1, 1);
+}
+
+}  // namespace
+}  // namespace emptest

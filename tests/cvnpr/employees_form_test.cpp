@@ -1,0 +1,349 @@
+// The employee form: a new employee through the form and through the wizard, its defaults and field
+// rules (refusals keep what was typed), pay and tax settings, rights, view mode, help per tab, F7.
+#include "cvnpr/employees/employee_form.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/launch.h"
+#include "platform/suite/edit_formats.h"
+#include "platform/suite/spell_check.h"
+#include "platform/suite/user_log.h"
+#include "platform/ui/events.h"
+#include "tests/cvnpr/employees_fixture.h"
+
+namespace emptest {
+namespace {
+
+class FormTest : public EmployeesTest {
+ protected:
+  void SetUp() override {
+    EmployeesTest::SetUp();
+    for (const char* t : {"PREMP", "PRTAXTBL", "PREMPS", "PREMPL", "PRSTATE", "USERLOG", "USERDEF", "PREMPD", "PRDED"})
+      ASSERT_TRUE(co.open(t)) << t;
+    addTaxTable(3, "US", "Single");
+    addTaxTable(4, "US", "Married");
+    addTaxTable(9, "UT", "Single");
+    addTaxTable(10, "UT", "Married");
+    for (const char* st : {"UT", "ZZ"}) {
+      db::clear(PRS);
+      PRS.StateID = st;
+      ASSERT_TRUE(db::add(PRS)) << rt::error();
+    }
+  }
+  static void addTaxTable(std::uint16_t id, const char* state, const char* name) {
+    db::clear(PRTT);
+    PRTT.TableID = id;
+    PRTT.StateID = state;
+    PRTT.TableName = name;
+    ASSERT_TRUE(db::add(PRTT)) << rt::error();
+  }
+  static void addEmpState(std::uint16_t emp, const char* state) {
+    db::clear(PRES);
+    ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
+    PRES.EmployeeID = emp;
+    PRES.StateID = state;
+    ASSERT_TRUE(db::add(PRES)) << rt::error();
+  }
+  bool readEmp(int id) {
+    db::clear(PRE);
+    PRE.EmployeeID = static_cast<std::uint16_t>(id);
+    return db::get(PRE.KEYEMPLOYEEID);
+  }
+  // Runs the form for a request on employee id (insert: none).
+  void runForm(ui::Script& s, int request, int id = 0) {
+    if (id) {
+      ASSERT_TRUE(readEmp(id));
+    }
+    s.run([request] {
+      GLOBALREQUEST = request;
+      UpdatePREmp();
+    });
+  }
+  int stateRows(int emp) {
+    int n = 0;
+    db::clear(PRES);
+    PRES.EmployeeID = static_cast<std::uint16_t>(emp);
+    if (db::set(PRES.KEYEMPLOYEEID, PRES.KEYEMPLOYEEID))
+      while (db::next(PRES) && PRES.EmployeeID == emp) ++n;
+    return n;
+  }
+};
+
+TEST_F(FormTest, NewEmployeeTakesDefaultsNameRulesAndItsState) {
+  GLO.LOGUSERACTIVITY = 2;
+  ui::Script s;
+  s.on("UpdatePREmp")
+      .expect("?PRE:PayPeriods", " 52")
+      .type("?PRE:FirstName", "Robert")
+      .type("?PRE:Middle", "  Lee")
+      .type("?PRE:LastName", "Smith")
+      .type("?PRE:Suffix", "Jr.")
+      .expect("?PRE:FullName", "Robert L. Smith, Jr.")
+      .type("?PRE:State", "UT")
+      .type("?PRE:Zip", "841011234")
+      .expect("?PRE:Zip", "84101-1234")
+      .type("?PRE:Phone", "8015551234")
+      .expect("?PRE:Phone", "(801) 555-1234")
+      .press("&OK");
+  runForm(s, fw::InsertRecord);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(GLOBALRESPONSE, fw::RequestCompleted);
+  const int id = PRE.EmployeeID;
+  ASSERT_TRUE(readEmp(id)) << id << " rows " << db::records(PRE.file()) << " " << rt::error();
+  EXPECT_EQ(PRE.FullName.clip(), "Robert L. Smith, Jr.");
+  EXPECT_EQ(PRE.PayType.clip(), "Hourly");
+  EXPECT_EQ(+PRE.FICA, 1);
+  EXPECT_EQ(+PRE.Status, 1);
+  EXPECT_EQ(+PRE.MailingLabel, 1);
+  EXPECT_EQ(+PRE.TaxTable, 3);   // the first US "Single" table
+  for (auto st : {PRE.TaxState.clip(), PRE.WCompState.clip(), PRE.LBState.clip(), PRE.UnempState.clip()})
+    EXPECT_EQ(st, "UT");
+  EXPECT_EQ(stateRows(id), 1);   // the address state's employee row
+  PRES.EmployeeID = static_cast<std::uint16_t>(id);
+  PRES.StateID = "UT";
+  ASSERT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
+  EXPECT_EQ(+PRES.TaxTable, 9);
+  // The entries saved are remembered for the next employee (type-ahead).
+  EXPECT_EQ(rt::getIni("UpdatePREmp", "?PRE:STATE", "", co.folder() + "/AutoEntry.ini"), "UT");
+  EXPECT_EQ(rt::getIni("UpdatePREmp", "?PRE:FIRSTNAME", "", co.folder() + "/AutoEntry.ini"), "Robert");
+  // The activity log has the addition.
+  db::clear(USL);
+  ASSERT_TRUE(db::set(USL.file()));
+  ASSERT_TRUE(db::next(USL.file()));
+  EXPECT_EQ(USL.Text.clip(), "Added Employee (" + std::to_string(id) + ") Robert L. Smith, Jr.");
+}
+
+TEST_F(FormTest, BadInputIsRefusedAndNothingTypedIsLost) {
+  ASSERT_TRUE(addEmp(5, "Adams", "Al"));
+  struct Case {
+    long tab;
+    const char* control;
+    const char* text;
+    const char* caption;
+    const char* kept;   // what the entry shows after the refusal
+  } cases[] = {
+      {1, "?PRE:Zip", "8410", "Invalid ZIP Code", "8410"},
+      {1, "?PRE:Phone", "555-12", "Invalid Phone Number", "555-12"},
+      {2, "?PRE:EmergencyContPhone", "call me", "Invalid Phone Number", "call me"},
+      {1, "?PRE:Email", "al.example.com", "Invalid Email Address", "al.example.com"},
+      {1, "?PRE:Email2", "al@example", "Invalid Email Address", "al@example"},
+      {3, "?PRE:RegularRate", "-4", "Pay Rate Out of Range", "     -4.0000"},
+      {3, "?PRE:RegularRate", "250000", "Pay Rate Out of Range", "250,000.0000"},
+  };
+  for (const auto& c : cases) {
+    ui::Script s;
+    // The refusal keeps the focus in the entry with the text as typed; Cancel then leaves the row alone.
+    s.on("UpdatePREmp")
+        .type("?PRE:FirstName", "Alfred")
+        .tab("?Sheet", c.tab)
+        .type(c.control, c.text)
+        .answer(c.caption, 1)
+        .expect(c.control, c.kept)
+        .press("&Cancel");
+    runForm(s, fw::ChangeRecord, 5);
+    ASSERT_TRUE(s.ok()) << c.control << ": " << s.failure();
+    EXPECT_TRUE(s.shown(c.caption) || !s.messages().empty()) << c.control;
+    ASSERT_TRUE(readEmp(5));
+    EXPECT_EQ(PRE.FirstName.clip(), "Al") << c.control;
+  }
+  // A duplicate employee number on insert is refused and reset to 0.
+  ui::Script s;
+  s.on("UpdatePREmp")
+      .type("?PRE:EmployeeID", "5")
+      .answer("Employee Already Exists", 1)
+      .expect("?PRE:EmployeeID", "    0")
+      .press("&Cancel");
+  runForm(s, fw::InsertRecord);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("Employee number 5, Al Adams already exists."));
+}
+
+TEST_F(FormTest, BlankAddressStateProposesNoTaxState) {
+  ui::Script s;
+  s.on("UpdatePREmp")
+      .type("?PRE:FirstName", "Bo")
+      .type("?PRE:LastName", "Blank")
+      .type("?PRE:State", "UT")
+      .type("?PRE:State", "")   // cleared again: the tax states keep UT, no row for a blank state
+      .press("&OK");
+  runForm(s, fw::InsertRecord);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  const int id = PRE.EmployeeID;
+  ASSERT_TRUE(readEmp(id));
+  EXPECT_EQ(PRE.TaxState.clip(), "UT");
+  EXPECT_EQ(stateRows(id), 1);
+}
+
+TEST_F(FormTest, PayAndTaxSettingsChange) {
+  ASSERT_TRUE(addEmp(7, "Brown", "Bea", 1, [](PREMP_Record& e) {
+    e.TaxTable = 3;
+    e.FICA = 2;
+    e.TaxState = "UT";
+  }));
+  addEmpState(7, "UT");
+  TRACKPREMIUM = 1;
+  ui::Script s;
+  s.on("UpdatePREmp")
+      .tab("?Sheet", 3)
+      .expect("?MARITALSTATUS", "Single")
+      .expect("?LOC:FICA", "1")
+      .pick("?MARITALSTATUS", "Married")
+      .type("?PRE:RegularRate", "20")
+      .expect("?PRE:OvertimeRate", "     30.0000")
+      .type("?PRE:PremiumRate", "0.15")   // a tenth of a multiplier: 1.5 times the regular rate
+      .type("?PRE:PayPeriods", "13")
+      .answer("Non-Standard Pay Periods...", 1)
+      .type("?PRE:WCompState", "ZZ")
+      .answer("Invalid State ID", 1)
+      .type("?PRE:WCompState", "UT")
+      .press("&OK");
+  runForm(s, fw::ChangeRecord, 7);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("The state entered (ZZ) has not been set up for this employee."));
+  ASSERT_TRUE(readEmp(7));
+  EXPECT_EQ(+PRE.TaxTable, 4);
+  EXPECT_DOUBLE_EQ(+PRE.RegularRate, 20);
+  EXPECT_DOUBLE_EQ(+PRE.OvertimeRate, 30);
+  EXPECT_DOUBLE_EQ(+PRE.PremiumRate, 30);
+  EXPECT_EQ(PRE.PayPeriods.value().toInt(), 13);
+  EXPECT_EQ(PRE.WCompState.clip(), "UT");
+  EXPECT_EQ(+PRE.FICA, 2);   // "both" kept while the check stays on
+}
+
+TEST_F(FormTest, ViewModeOpensNothingAndTheExecutiveRuleGuardsTheForm) {
+  ASSERT_TRUE(addEmp(8, "Exec", "Eve", 1, [](PREMP_Record& e) { e.Executive = 1; }));
+  int deductionCalls = 0;
+  cvnpr::RegisterExport("UpdatePREmployeeDeduction", "", [&] { ++deductionCalls; });
+  ui::Script s;
+  s.on("UpdatePREmp").tab("?Sheet", 4).key(ui::Key::Insert).tab("?Sheet", 1).type("?PRE:FirstName", "Changed").press("&OK");
+  runForm(s, fw::ViewRecord, 8);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(GLOBALRESPONSE, fw::RequestCancelled);   // view answers cancelled even after OK
+  EXPECT_EQ(deductionCalls, 0);
+  ASSERT_TRUE(readEmp(8));
+  EXPECT_EQ(PRE.FirstName.clip(), "Eve");
+  // The list does not open the form on an executive for a user without the executive right.
+  EXECPR = 0;
+  ui::Script s2;
+  s2.on("BrowsePREmp").choose("?List", 1).press("&Change").press("Close");
+  s2.run(BrowsePREmp);
+  ASSERT_TRUE(s2.ok()) << s2.failure();
+  EXPECT_FALSE(s2.messages().empty());
+  cvnpr::RegisterExport("UpdatePREmployeeDeduction", "", {});
+}
+
+TEST_F(FormTest, WizardWalksTheVisibleTabsAndSavesOnFinish) {
+  USR.UserID = "ABC";
+  ASSERT_TRUE(db::get(USR.KEYUSERID));
+  USR.EmployeeTabs = "11110011111111111111";   // Federal and State/Local hidden
+  ASSERT_TRUE(db::put(USR));
+  ASSERT_TRUE(rt::putIni("Tessaly Corvane", "PREmpEntryWizard", "1", co.folder() + "/CVSetup.ini"));
+  ui::Script s;
+  auto on = s.on("UpdatePREmp");
+  on.expect("?OK", "&Finish").expect("?TABTITLE", "General").type("?PRE:FirstName", "Wendy").type("?PRE:LastName",
+                                                                                                  "Wiz");
+  on.press("?Next").press("?Next").press("?Next").expect("?TABTITLE", "Deductions/Fringes");
+  on.press("?Next").expect("?TABTITLE", "Documents/User");   // 5 and 6 are skipped
+  on.press("?Back").expect("?TABTITLE", "Deductions/Fringes");
+  on.press("?Next").press("?Next").press("?Next").press("?Next").expect("?TABTITLE", "Attachments");
+  on.press("&Finish");
+  runForm(s, fw::InsertRecord);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(GLOBALRESPONSE, fw::RequestCompleted);
+  ASSERT_TRUE(readEmp(PRE.EmployeeID));
+  EXPECT_EQ(PRE.LastName.clip(), "Wiz");
+  EXPECT_EQ(rt::getIni("Tessaly Corvane", "PREmpEntryWizard", "", co.folder() + "/CVSetup.ini"), "1");
+}
+
+TEST_F(FormTest, HelpTopicPerTabAndSpellCheck) {
+  ASSERT_TRUE(addEmp(9, "Help", "Hal"));
+  rt::RecordingLauncher launcher;
+  rt::ScopedLauncher scoped(launcher);
+  HELPNAME = co.folder() + "/help/cvn.chm";
+  ui::Script s;
+  s.on("UpdatePREmp")
+      .tab("?Sheet", 9)
+      .press("&Help")
+      .tab("?Sheet", 3)
+      .press("&Help")
+      .tab("?Sheet", 1)
+      .type("?PRE:Address1", "12 Mian Street")
+      .key(ui::Key::F7, "?PRE:Address1")
+      .popup("Main")
+      .answer("Spelling", 1)
+      .expect("?PRE:Address1", "12 Main Street")
+      .press("&Cancel");
+  runForm(s, fw::ChangeRecord, 9);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  auto req = launcher.requests();
+  ASSERT_EQ(req.size(), 2u);
+  EXPECT_EQ(req[0].file, "file://" + co.folder() + "/help/html/PR_Employees.htm#pr_dependents_tab");
+  EXPECT_EQ(req[1].file, "file://" + co.folder() + "/help/html/PR_Employees.htm#pr_rates_tab");
+  EXPECT_TRUE(s.shown("The spelling check is complete."));
+}
+
+TEST_F(FormTest, AccrualSettingsTravelToTheAccrualFormAndBack) {
+  ASSERT_TRUE(co.open("PRPRIOR"));
+  ASSERT_TRUE(co.open("SYSTEMS"));
+  ASSERT_TRUE(addEmp(11, "Vale", "Val", 1, [](PREMP_Record& e) {
+    e.VacType = "H";
+    e.VacRate = 8;
+    e.VacFrequency = rt::Decimal(1);
+    e.VacInterval = "Pay Period";
+    e.SickRate = 1.5;
+    e.SickLimit = rt::Decimal::fromDouble(40.1234, 4);
+  }));
+  std::vector<std::string> described;
+  bool save = false;
+  cvnpr::RegisterExport("UpdateVacation", "", [&] {
+    for (const auto& r : cvnpr::AccrualQueue) described.push_back(r.AQDESCRIPTION);
+    cvnpr::AccrualQueue[0].AQRATE = 4;
+    cvnpr::AccrualYearQueue[0].AYQSICKHOURS = rt::Decimal(12);
+    cvnpr::AccrualSaved = save ? 1 : 0;
+  });
+  for (bool saving : {false, true}) {
+    save = saving;
+    described.clear();
+    ui::Script s;
+    s.on("UpdatePREmp").tab("?Sheet", 3).press("?Accruals").press("&OK");
+    runForm(s, fw::ChangeRecord, 11);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_EQ(described, (std::vector<std::string>{"8 Hours per Pay Period", "1.5 Dollars per ", "No Accrual Defined"}));
+    ASSERT_TRUE(readEmp(11));
+    EXPECT_DOUBLE_EQ(+PRE.VacRate, saving ? 4 : 8);
+    EXPECT_EQ(PRE.SickLimit.value().toString(), "40.1234");   // four places survive the exchange
+    PRP.EmployeeID = 11;
+    PRP.EarningsYear = static_cast<std::uint16_t>(rt::year(rt::today()));
+    ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));   // made by the button even when the accrual form cancels
+    EXPECT_EQ(PRP.YTDSickHoursUser.value().toInt(), saving ? 12 : 0);
+  }
+  cvnpr::RegisterExport("UpdateVacation", "", {});
+}
+
+TEST_F(FormTest, EmailGoesToTheAddressChosen) {
+  ASSERT_TRUE(addEmp(12, "Mail", "Mo", 1, [](PREMP_Record& e) {
+    e.Email = "mo.example.com";
+    e.Email2 = "mo@example.com";
+  }));
+  ui::Script s;
+  s.on("UpdatePREmp").press("?SendEmail").press("&Cancel");
+  runForm(s, fw::ChangeRecord, 12);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  auto calls = suite::miscCalls();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].text, "Email to Mo Mail <mo@example.com>");
+}
+
+TEST(EmployeeTexts, FormatsAndAccrualWords) {
+  EXPECT_EQ(EDITPHONENUM("801.555.1234 ext 12"), "(801) 555-1234 x12");
+  EXPECT_EQ(EDITPHONENUM("5551234"), "555-1234");
+  EXPECT_EQ(EDITZIPCODE("k1a0b1"), "K1A 0B1");
+  EXPECT_FALSE(suite::ZipCodeValid("8410"));
+  EXPECT_FALSE(suite::EmailValid("a@@b.c"));
+  EXPECT_EQ(cvnpr::DescribeAccrual(8, "Hour", 1, "Pay Period"), "8 Hours per Pay Period");
+  EXPECT_EQ(cvnpr::DescribeAccrual(1, "Hour", 40, "Hour"), "1 Hour every 40 Hours");
+  EXPECT_EQ(cvnpr::DescribeAccrual(2.5, "Dollar", 2, "Month"), "2.5 Dollars every 2 Months");
+  EXPECT_EQ(cvnpr::DescribeAccrual(0, "Hour", 1, "Week"), "No Accrual Defined");
+  EXPECT_EQ(suite::MisspelledWords("the quick brwn fox"), std::vector<std::string>{"brwn"});
+}
+
+}  // namespace
+}  // namespace emptest
