@@ -5,6 +5,7 @@
 #include "cvnpr/batches/batches.h"
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/frame/warnings.h"
+#include "cvnpr/timesheets/timesheets.h"
 #include "platform/framework/globals.h"
 #include "platform/rt/strings.h"
 
@@ -30,6 +31,9 @@ void RegisterModuleExports() {
   add("SelectSuper", "Select a Superintendent", SelectSuper);
   add("EditOVPassword", "", EditOVPassword);
   add("BrowseTimeProofLimits", "Timesheet Proof Listing", BrowseTimeProofLimits);
+  add("UpdatePRTimHd", "", UpdatePRTimHd);
+  add("DistributeSalary", "", DistributeSalary);
+  add("TestBox", "", TestBox);
 }
 
 std::vector<ExportedProcedure>& registry() {

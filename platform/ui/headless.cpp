@@ -406,6 +406,8 @@ bool HeadlessDriver::apply(Step& s, Window& w) {
       Control& c = need(s.control);
       bool entryLike = c.kind == Kind::Entry || c.kind == Kind::Spin || c.kind == Kind::Text || c.kind == Kind::DropList ||
                        c.kind == Kind::DropCombo || c.kind == Kind::Combo || c.kind == Kind::Check;
+      // a string bound to a variable shows the variable (its screen), not its caption
+      if (c.kind == Kind::String && c.var) entryLike = true;
       const std::string& shown = entryLike ? c.screen : c.text;
       auto clip = [](std::string_view t) { return t.substr(0, t.find_last_not_of(' ') + 1); };
       if (clip(shown) != clip(s.text))  // trailing blanks do not count, as in the runtime's comparisons

@@ -1,0 +1,132 @@
+// Window templates of the batch source module "cvnpr$cvnprtim" for timesheet entry: the timesheet
+// form, the salary distribution, the pay period prompt and the grid test window.
+#include "platform/ui/template.h"
+
+CVN_WINDOW_TEMPLATES(cvnprtim_timesheet, "cvnpr$cvnprtim", R"TPL(
+# An employee's timesheet of a batch (UpdatePRTimHd).
+window UPDATEPRTIMHD$FORM "Timesheet" at(0,0,450,205) font("Segoe UI",9) icon("PR.ICO") resize alrt(F7,Insert,Delete,MouseRight) help("html/PR_Timesheets_By_Employees.htm")
+  prompt "Employee # (or name)" at(4,6,72,10)
+  entry @s10 at(78,6,48,10) use(?ENTEREDEMPLOYEE) alrt(F2)
+  entry @n5 at(78,6,1,1) use(?PRTH:EmployeeID) hide
+  button "..." at(128,5,12,12) use(?CallLookup)
+  droplist at(144,6,150,10) use(?LOCALEMPLOYEENAME)
+  prompt "Pay Period Ending" at(300,6,62,10)
+  string @d1b at(364,6,40,10) use(?PRTH:EndDate)
+  button "Change" at(406,5,40,12) use(?ChangePeriod)
+  sheet at(4,20,442,126) use(?Sheet1)
+    tab "&Single Day" use(?TabSingleDay)
+      prompt "Total Regular (RH):" at(8,112,68,10) use(?PromptTotalReg)
+      string @n-9.2 at(78,112,36,10) use(?TOTALREGHOURS)
+      string "hours," at(116,112,22,10) use(?HoursReg)
+      string @n$11.2 at(140,112,48,10) use(?TOTALREGEARNINGS)
+      prompt "Total Overtime (OT):" at(8,122,68,10) use(?PromptTotalOvt)
+      string @n-9.2 at(78,122,36,10) use(?TOTALOVTHOURS)
+      string "hours," at(116,122,22,10) use(?HoursOvt)
+      string @n$11.2 at(140,122,48,10) use(?TOTALOVTEARNINGS)
+      prompt "Total Premium (PT):" at(8,132,68,10) use(?PromptTotalPrem)
+      string @n-9.2 at(78,132,36,10) use(?TOTALPREMIUMHOURS)
+      string "hours," at(116,132,22,10) use(?HoursPrem)
+      string @n$11.2 at(140,132,48,10) use(?TOTALPREMIUMEARNINGS)
+      button "Distribute Salary" at(370,112,70,14) use(?DistributeSalaryDaily)
+    end
+    tab "&Weekly" use(?TabWeekly)
+      list at(8,36,434,76) use(?List2) vscroll hscroll alrt(MouseRight)
+      prompt "Total Regular:" at(8,114,60,8) use(?PromptWeekReg)
+      string @s120 at(70,114,300,8) use(?WeekRegTotals)
+      prompt "Total Overtime:" at(8,122,60,8) use(?PromptWeekOvt)
+      string @s120 at(70,122,300,8) use(?WeekOvtTotals)
+      prompt "Total Premium:" at(8,130,60,8) use(?PromptWeekPrem)
+      string @s120 at(70,130,300,8) use(?WeekPremTotals)
+      button "&Insert" at(250,132,40,12) use(?Insert2)
+      button "&Change" at(292,132,40,12) use(?Change2)
+      button "&Delete" at(334,132,40,12) use(?Delete2)
+      button "Distribute Salary" at(376,132,66,12) use(?DistributeSalaryWeekly)
+    end
+    tab "&Bi-Weekly" use(?TabBiWeekly)
+      list at(8,36,624,76) use(?List3) vscroll hscroll alrt(MouseRight)
+      prompt "Total Regular:" at(8,114,60,8) use(?PromptBiReg)
+      string @s200 at(70,114,480,8) use(?BiRegTotals)
+      prompt "Total Overtime:" at(8,122,60,8) use(?PromptBiOvt)
+      string @s200 at(70,122,480,8) use(?BiOvtTotals)
+      prompt "Total Premium:" at(8,130,60,8) use(?PromptBiPrem)
+      string @s200 at(70,130,480,8) use(?BiPremTotals)
+      button "&Insert" at(440,132,40,12) use(?Insert3)
+      button "&Change" at(482,132,40,12) use(?Change3)
+      button "&Delete" at(524,132,40,12) use(?Delete3)
+      button "Distribute Salary" at(566,132,66,12) use(?DistributeSalaryBiWeekly)
+    end
+    tab "S&alary" use(?TabSalary)
+      button "Distribute Salary" at(300,128,70,14) use(?DistributeSalarySalary)
+      button "Retrieve Pay Package" at(372,128,70,14) use(?RetrievePayPakSalary)
+    end
+    tab "Other &Pay" use(?TabOtherPay)
+      prompt "Total:" at(8,130,24,10) use(?PromptTotalOther)
+      string @n$15.2 at(34,130,60,10) use(?TOTALDEDUCTIONSOTHER)
+      button "Retrieve Pay Package" at(372,128,70,14) use(?RetrievePayPakOther)
+    end
+    tab "Ded&uctions" use(?TabDeductions)
+      prompt "Total:" at(8,130,24,10) use(?PromptTotalDed)
+      string @n$11.2 at(34,130,60,10) use(?TOTALDEDUCTIONS)
+      button "&View Standard Deductions" at(342,128,100,14) use(?StDedButton)
+    end
+    tab "&Notes" use(?TabNotes)
+      string "Notes of this timesheet are kept with the employee's notes." at(8,40,300,10) use(?NotesText)
+    end
+    tab "A&ttachments" use(?TabAttachments)
+      string "Use the Insert button or Drag files from Explorer" at(8,40,300,10) use(?AttachText)
+    end
+  end
+  list at(8,36,360,72) use(?List) vscroll format("150L(2)|M~Distribution~@s50@50L(2)|M~Date~@s11@160L(2)|M~Hours and Rates~@s100@")
+  button "&Insert" at(372,40,70,14) use(?Insert)
+  button "&Change" at(372,56,70,14) use(?Change)
+  button "&Delete" at(372,72,70,14) use(?Delete)
+  group "Timesheet Totals" at(4,148,300,34) use(?Group1)
+    prompt "Regular Hours:" at(8,158,50,8) use(?PromptGTReg)
+    string @n-9.2 at(60,158,36,8) use(?GTREGHOURS)
+    prompt "Overtime Hours:" at(8,166,50,8) use(?PromptGTOvt)
+    string @n-9.2 at(60,166,36,8) use(?GTOVTHOURS)
+    prompt "Premium Hours:" at(8,174,50,8) use(?PromptGTPrem)
+    string @n-9.2 at(60,174,36,8) use(?GTPREMIUMHOURS)
+    prompt "Non Taxable Pay:" at(104,158,60,8) use(?PromptGTNonTax)
+    string @n-13.2 at(166,158,50,8) use(?GTNONTAX)
+    prompt "Total Deductions:" at(104,166,60,8) use(?PromptGTDed)
+    string @n-13.2 at(166,166,50,8) use(?GTDEDUCTIONS)
+    prompt "Gross Pay:" at(104,174,60,8) use(?PromptGTGross)
+    string @n-13.2 at(166,174,50,8) use(?GTGROSSPAY)
+  end
+  option "Overtime Entry" at(308,148,138,34) use(?ALLOWOVERTIME)
+    radio "Allow Regular Hours Only" at(312,156,120,8) use(?RadioRegularOnly) value("0")
+    radio "Allow Overtime" at(312,164,120,8) use(?RadioOvertime) value("1")
+    radio "Allow Premium Time" at(312,172,120,8) use(?RadioPremium) value("2")
+  end
+  button "&OK" at(266,188,42,14) use(?OK) default
+  button "Cancel" at(310,188,42,14) use(?Cancel)
+  button "&Help" at(354,188,42,14) use(?Help)
+  button "Overtime Rate" at(398,188,48,14) use(?OvertimeRate)
+end
+
+# The salary to spread over the hours entered (DistributeSalary).
+window DISTRIBUTESALARY$WINDOW "Distribute Salary" at(0,0,200,74) font("Segoe UI",9) icon("PR.ICO") modal centre
+  prompt "Employee:" at(6,6,50,10)
+  string @s50 at(60,6,136,10) use(?PRE:FullName)
+  string @s20 at(6,20,52,10) use(?SALARYPROMPT)
+  entry @n-15.2b at(60,20,60,10) use(?SALARYAMOUNT)
+  prompt "Total Entered Hours:" at(6,34,70,10)
+  string @n-9.2b at(80,34,40,10) use(?ENTEREDHOURS)
+  button "Distribute" at(96,54,48,14) use(?Distribute) default
+  button "Cancel" at(148,54,48,14) use(?Cancel)
+end
+
+# The pay period end date of new timesheets (SetPayPeriod).
+window SETPAYPERIOD$WINDOW "Select Pay Period End Date" at(0,0,160,50) font("Segoe UI",9) icon("PR.ICO") modal centre alrt(F2) help("UpdatePRTimDetDeduct")
+  prompt "Pay Period End Date" at(6,8,70,10)
+  entry @d1b at(78,8,50,10) use(?PERIODENDDATE) alrt(F2)
+  button "..." at(130,7,14,12) use(?PopCalendar)
+  button "OK" at(106,30,48,14) use(?Button2) default
+end
+
+# The weekly grid's layout over the calling form's grid (TestBox).
+window TESTBOX$WINDOW "Caption" at(0,0,440,120) font("Segoe UI",9) icon("PR.ICO")
+  list at(4,4,432,112) use(?List) vscroll hscroll
+end
+)TPL")
