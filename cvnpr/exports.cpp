@@ -32,6 +32,7 @@ void RegisterModuleExports() {
   add("EditOVPassword", "", EditOVPassword);
   add("BrowseTimeProofLimits", "Timesheet Proof Listing", BrowseTimeProofLimits);
   add("UpdatePRTimHd", "", UpdatePRTimHd);
+  add("UpdatePRTimHdJob", "", UpdatePRTimHdJob);
   add("DistributeSalary", "", DistributeSalary);
   add("TestBox", "", TestBox);
 }

@@ -105,6 +105,28 @@ window UPDATEPRTIMHD$FORM "Timesheet" at(0,0,450,205) font("Segoe UI",9) icon("P
   button "Overtime Rate" at(398,188,48,14) use(?OvertimeRate)
 end
 
+# The time of one job for several employees, one day at a time (UpdatePRTimHdJob).
+window UPDATEPRTIMHDJ$FORM "Job Timesheet" at(0,0,360,190) font("Segoe UI",9) icon("PR.ICO") resize alrt(F7,Insert,MouseRight) help("html/PR_Timesheets_By_Job.htm")
+  prompt "Job ID" at(6,6,56,10)
+  entry @s10 at(64,6,50,10) use(?PRTHJ:JobID) alrt(F2)
+  button "..." at(116,5,12,12) use(?CallLookup)
+  string @s30 at(132,6,220,10) use(?JCH:JobName)
+  prompt "Period Ending Date" at(6,20,56,10)
+  entry @d1b at(64,20,50,10) use(?PRTHJ:EndDate) alrt(F2) tip("Pay Period Ending Date")
+  button "..." at(116,19,12,12) use(?PopCalendar)
+  prompt "Timesheet Date" at(6,34,56,10)
+  entry @d1b at(64,34,50,10) use(?PRTHJ:LastTimesheetDate) alrt(F2)
+  button "..." at(116,33,12,12) use(?PopCalendar2)
+  string @s50 at(132,34,220,10) use(?LONGTIMESHEETDATE)
+  list at(6,50,348,112) use(?List) vscroll format("24R(2)|M~Employee~@n5@120L(2)|M@s30@64L(2)|M~Cost Code~@s14@44R(2)|M~Reg Hours~@n-9.2@44R(2)|M~Ovt Hours~@n-9.2@50R(2)|M~Gross Pay~@n-14.2b@")
+  button "&Insert" at(6,168,42,14) use(?Insert)
+  button "&Change" at(50,168,42,14) use(?Change)
+  button "&Delete" at(94,168,42,14) use(?Delete)
+  button "&OK" at(222,168,42,14) use(?OK) default
+  button "Cancel" at(266,168,42,14) use(?Cancel)
+  button "&Help" at(310,168,42,14) use(?Help)
+end
+
 # The salary to spread over the hours entered (DistributeSalary).
 window DISTRIBUTESALARY$WINDOW "Distribute Salary" at(0,0,200,74) font("Segoe UI",9) icon("PR.ICO") modal centre
   prompt "Employee:" at(6,6,50,10)

@@ -4,6 +4,8 @@
 //                      PRBATCH buffer, the header in PRTIMHD for a change); the hand-back for the batch
 //                      window is left in DECIMALVARIABLE (0 nothing, 0.5 another new timesheet, an
 //                      employee number: open that employee's timesheet of this batch)
+//   UpdatePRTimHdJob   the job timesheet (GLOBALREQUEST 1, 2, 3, 6; the batch in PRBATCH, the job
+//                      timesheet in PRTIMHDJ)
 //   DistributeSalary   confirms or changes the salary to spread (SalaryAmount, DistributeSalaryOK)
 //   SetPayPeriod       asks the pay period end date (PERIODENDDATE, by EntryAction)
 //   TestBox            shows the weekly grid's layout over the calling thread's grid
@@ -18,6 +20,7 @@
 #include "platform/rt/decimal.h"
 
 void UpdatePRTimHd();
+void UpdatePRTimHdJob();
 void DistributeSalary();
 void SetPayPeriod();
 void TestBox();
