@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "cvnpr/timesheets/timesheets.h"
 #include "platform/data/tables.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
@@ -62,7 +63,7 @@ bool FillDemoCompany() {
   Opened o;
   for (db::File* f : {&PRE.file(), &PRTR.file(), &PRP.file(), &PRTT.file(), &PRES.file(), &USR.file(), &DPL.file()})
     if (!o.open(*f)) return false;
-  if (db::records(PRE) > 0) return true;
+  if (db::records(PRE) > 0) return FillDemoTimesheets();   // a company from before the batch was added gets it
   const long today = rt::today();
   const int year = rt::year(today);
   std::uint16_t id = 0;
@@ -89,6 +90,10 @@ bool FillDemoCompany() {
     PRE.TaxTable = id % 2 ? 1 : 2;
     PRE.DirectDeposit = id % 4 == 0 ? 1 : 0;
     PRE.PayType = id % 5 == 0 ? "Salary" : "Hourly";
+    if (id % 5 == 0) {
+      PRE.YearlySalary = rt::Decimal(52000 + 1300 * id);
+      PRE.PayPeriods = 26;
+    }
     PRE.Superintendent = std::string(e.classification) == "Superintendent" ? 1 : 0;
     PRE.Executive = std::string(e.classification) == "Executive" ? 1 : 0;
     if (std::string(e.last) == "Smith" && std::string(e.middle).empty()) PRE.PreferredName = "Bob", PRE.Suffix = "Jr.";
@@ -143,7 +148,7 @@ bool FillDemoCompany() {
     USR.EmployeeAccess = 1;
     if (!db::add(USR)) return false;
   }
-  return true;
+  return FillDemoTimesheets();
 }
 
 std::shared_ptr<db::Database> OpenDemoCompany(std::string_view folder, std::string& error) {

@@ -58,4 +58,8 @@ struct SalaryDistribution {
 };
 SalaryDistribution& SalaryToDistribute();
 
+// The demo company's batch of this pay period with timesheets of its first active hourly and salaried
+// employees (only when the company has no batch yet). False with the runtime's error on a failed write.
+bool FillDemoTimesheets();
+
 }  // namespace cvnpr
