@@ -5,6 +5,7 @@
 #include "cvnpr/batches/batches.h"
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/frame/warnings.h"
+#include "cvnpr/timesheets/commissions.h"
 #include "cvnpr/timesheets/timesheets.h"
 #include "platform/framework/globals.h"
 #include "platform/rt/strings.h"
@@ -35,6 +36,8 @@ void RegisterModuleExports() {
   add("UpdatePRTimHdJob", "", UpdatePRTimHdJob);
   add("DistributeSalary", "", DistributeSalary);
   add("TestBox", "", TestBox);
+  add("RetrieveCommission", "", RetrieveCommission);
+  add("UpdateARInvCPR", "", UpdateARInvCPR);
 }
 
 std::vector<ExportedProcedure>& registry() {

@@ -127,6 +127,63 @@ window UPDATEPRTIMHDJ$FORM "Job Timesheet" at(0,0,360,190) font("Segoe UI",9) ic
   button "&Help" at(310,168,42,14) use(?Help)
 end
 
+# The employee's unpaid commissions for an other-pay line (RetrieveCommission).
+window RETRIEVECOMMISSION$WINDOW "Retrieve Commission Amounts" at(0,0,440,190) font("Segoe UI",9) icon("PR.ICO") resize
+  group "Unpaid Commissions for This Employee" at(4,2,432,150) use(?ListGroup)
+    list at(8,12,424,136) use(?List) vscroll iconlist("~checkoff.ico","~checkon.ico") format("12L(2)I@s1@120L(2)|M~Customer~@s30@60L(2)|M~Invoice #~@s20@40R(2)|M~Date~@d1b@50R(2)|M~Amount~@n-15.2@34L(2)|M~Status~@s8@50R(2)|M~Commission~@n-15.2@50R(2)|M~Selected~@n-15.2@")
+  end
+  prompt "Totals:" at(230,154,30,10)
+  string @n-15.2 at(262,154,56,10) use(?TOTALAVAILABLE)
+  string @n-15.2 at(320,154,56,10) use(?TOTALSELECTED)
+  string @s100 at(4,154,220,10) use(?JOBLIMITMESSAGE)
+  button "Tag/Untag" at(4,170,50,14) use(?Tag)
+  button "Tag All" at(58,170,50,14) use(?TagAll)
+  button "Untag All" at(112,170,50,14) use(?UntagAll)
+  button "Partial" at(166,170,50,14) use(?Partial)
+  button "Close" at(330,170,50,14) use(?Close)
+  button "Help" at(384,170,50,14) use(?Help)
+end
+
+# The amount to pay of one commission (PartialCommission).
+window PARTIALCOMMISSION$FORM "Selecting Commission Amount" at(0,0,240,130) font("Segoe UI",9) icon("PR.ICO") alrt(MouseRight)
+  string @s60 at(6,6,228,10) use(?CUSTOMERINFO)
+  prompt "Invoice #" at(6,20,60,10)
+  string @s15 at(70,20,80,10) use(?INVOICENUMBER)
+  string @d1b at(160,20,60,10) use(?INVOICEDATE)
+  prompt "Invoice Amount:" at(6,32,60,10)
+  string @n-15.2 at(70,32,60,10) use(?INVOICEAMOUNT)
+  prompt "Commission Amount:" at(6,44,70,10)
+  string @n-15.2 at(80,44,60,10) use(?ARIC:CommissionAmount)
+  prompt "Commission Paid:" at(6,56,70,10)
+  string @n-15.2 at(80,56,60,10) use(?ARIC:ReconciledAmount)
+  prompt "Remaining:" at(6,68,70,10)
+  string @n-15.2 at(80,68,60,10) use(?REMAININGAMOUNT)
+  prompt "Amount To Pay" at(6,84,70,10)
+  entry @n-15.2 at(80,84,60,10) use(?ARIC:AmountToPay)
+  button "&OK" at(96,110,42,14) use(?OK) default
+  button "Cancel" at(142,110,42,14) use(?Cancel)
+  button "&Help" at(188,110,42,14) use(?Help)
+end
+
+# A commission row (UpdateARInvCPR).
+window UPDATEARINVCPR$FORM "Commission" at(0,0,240,150) font("Segoe UI",9) icon("PR.ICO") alrt(MouseRight)
+  group "Invoice Information" at(4,2,232,40)
+    prompt "Invoice ID" at(8,12,80,10)
+    prompt "Invoice Posted:" at(8,24,80,10)
+  end
+  group "Commission Information" at(4,44,232,80)
+    prompt "Commissionable:" at(8,54,80,10)
+    prompt "Distribution Percent:" at(8,64,80,10)
+    prompt "Commission Percent:" at(8,74,80,10)
+    prompt "Commission Amount:" at(8,84,80,10)
+    prompt "PRT rans ID:" at(8,94,80,10)
+    prompt "Prior Paid Amount:" at(8,104,80,10)
+  end
+  button "&OK" at(96,130,42,14) use(?OK) default
+  button "Cancel" at(142,130,42,14) use(?Cancel)
+  button "&Help" at(188,130,42,14) use(?Help)
+end
+
 # The salary to spread over the hours entered (DistributeSalary).
 window DISTRIBUTESALARY$WINDOW "Distribute Salary" at(0,0,200,74) font("Segoe UI",9) icon("PR.ICO") modal centre
   prompt "Employee:" at(6,6,50,10)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cvnpr/exports.h"
+#include "cvnpr/timesheets/commissions.h"
 #include "cvnpr/timesheets/timesheet_calc.h"
 #include "cvnpr/timesheets/timesheet_grid.h"
 #include "cvnpr/timesheets/timesheet_save.h"
@@ -1069,6 +1070,10 @@ int TimesheetForm::TakeAccepted() {
   if (f == Feq("?Delete")) {
     Update();
     touched = true;
+    if (ui::Message("Are you sure you wish to delete this record?", "Confirm Delete", ui::Icon::Question, "&Yes|&No") != 1)
+      return fw::Level::Notify;
+    if (lines.Records() > 0 && lines.UpdateBuffer() && PRTD.Commission == 1)
+      ReleaseLineCommissions(PRTH.TimesheetID, PRTD.DetailID);
   }
   if (f == Feq("?DistributeSalaryDaily") || f == Feq("?DistributeSalaryWeekly") || f == Feq("?DistributeSalaryBiWeekly") ||
       f == Feq("?DistributeSalarySalary")) {

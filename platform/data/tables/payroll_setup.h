@@ -88,11 +88,56 @@ CVN_TABLE(PRCERT, PRC, "PRCert", PRCERT_TABLE)
   KEY(KEYSHIFTID, UNIQUE | PRIMARY, ShiftID)
 CVN_TABLE(PRSHIFT, PRSH, "PRShift", PRSHIFT_TABLE)
 
-CVN_TABLE(PRPAYPAK, PRPP, "PRPayPak", CVN_DATA_RECORDID_TABLE)
+// Pay packages and their items: the fields timesheet entry reads.
+#define PRPAYPAK_TABLE(FIELD, KEY) \
+  FIELD(RecordID, ULONG) \
+  FIELD(Description, STRING(50)) \
+  KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID)
+CVN_TABLE(PRPAYPAK, PRPP, "PRPayPak", PRPAYPAK_TABLE)
 
-CVN_TABLE(PRPAYITM, PRPI, "PRPayItm", CVN_DATA_RECORDID_TABLE)
+// UnitName "Hour", "Day", "Week" or "Mile"; PayType 0 regular pay, else the other-pay type.
+#define PRPAYITM_TABLE(FIELD, KEY) \
+  FIELD(RecordID, ULONG) \
+  FIELD(PayPakID, ULONG) \
+  FIELD(Description, STRING(50)) \
+  FIELD(Rate, REAL) \
+  FIELD(UnitName, STRING(8)) \
+  FIELD(PayType, ULONG) \
+  FIELD(DetailType, STRING(11)) \
+  FIELD(GLAccount, STRING(12)) \
+  FIELD(JobID, STRING(10)) \
+  FIELD(CostCode, STRING(14)) \
+  KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
+  KEY(KEYPAYPAKID, DUP, PayPakID)
+CVN_TABLE(PRPAYITM, PRPI, "PRPayItm", PRPAYITM_TABLE)
 
-CVN_TABLE(PROTHER, PRO, "PROther", CVN_DATA_RECORDID_TABLE)
+// An other-pay type: TimesheetType 3 taxable, 4 non-taxable; states "No" mean none.
+#define PROTHER_TABLE(FIELD, KEY) \
+  FIELD(RecordID, ULONG) \
+  FIELD(TimesheetType, BYTE) \
+  FIELD(ExemptStateTax, BYTE) \
+  FIELD(ExemptLocalTax, BYTE) \
+  FIELD(ExemptSUTA, BYTE) \
+  FIELD(ExemptWComp, BYTE) \
+  FIELD(ExemptLiability, BYTE) \
+  FIELD(WCompCode, STRING(8)) \
+  FIELD(LiabCode, STRING(8)) \
+  FIELD(CertID, STRING(8)) \
+  FIELD(TaxState, STRING(2)) \
+  FIELD(UnempState, STRING(2)) \
+  FIELD(WCState, STRING(2)) \
+  FIELD(LBState, STRING(2)) \
+  FIELD(Locality1, STRING(5)) \
+  FIELD(Locality2, STRING(5)) \
+  FIELD(FringeTable, USHORT) \
+  FIELD(NoFringes, BYTE) \
+  FIELD(NoDeductions, BYTE) \
+  FIELD(NoVacation, BYTE) \
+  FIELD(NoSickPay, BYTE) \
+  FIELD(NoPension, BYTE) \
+  FIELD(SpecialType, STRING(1)) \
+  KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID)
+CVN_TABLE(PROTHER, PRO, "PROther", PROTHER_TABLE)
 
 #define PRFRINGE_TABLE(FIELD, KEY) \
   FIELD(FringeID, ULONG) \
