@@ -6,6 +6,7 @@
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/frame/warnings.h"
 #include "cvnpr/timesheets/commissions.h"
+#include "cvnpr/timesheets/special_pay.h"
 #include "cvnpr/timesheets/timesheets.h"
 #include "platform/framework/globals.h"
 #include "platform/rt/strings.h"
@@ -38,6 +39,8 @@ void RegisterModuleExports() {
   add("TestBox", "", TestBox);
   add("RetrieveCommission", "", RetrieveCommission);
   add("UpdateARInvCPR", "", UpdateARInvCPR);
+  add("UpdateSpecialPay", "", UpdateSpecialPay);
+  add("StDedPopup", "", StDedPopup);
 }
 
 std::vector<ExportedProcedure>& registry() {

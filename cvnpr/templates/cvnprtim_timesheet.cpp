@@ -184,6 +184,36 @@ window UPDATEARINVCPR$FORM "Commission" at(0,0,240,150) font("Segoe UI",9) icon(
   button "&Help" at(188,130,42,14) use(?Help)
 end
 
+# The special withholding and exclusions of an other-pay line (UpdateSpecialPay).
+window UPDATESPECIALPAY$WINDOW "Special Pay Considerations" at(0,0,260,196) font("Segoe UI",9) icon("PR.ICO") modal
+  option "Type of Withholding" at(4,2,252,44) use(?PRTD:SpecialType)
+    radio "No Special Withholding Considerations" at(10,12,200,10) use(?SpecialNone) value("N")
+    radio "Calculate Withholding Based on Projected Wages" at(10,22,200,10) use(?SpecialCalculate) value("C")
+    radio "Specify Withholding Amount (0.00 Means NONE)" at(10,32,200,10) use(?SpecialSpecify) value("S")
+  end
+  prompt "Projected Annual Wages" at(8,52,120,10)
+  entry @n15.2b at(130,52,70,10) use(?PRTD:ProjectedAnnual)
+  prompt "Amount of Federal Tax to Withhold" at(8,66,120,10)
+  entry @n-13.2b at(130,66,70,10) use(?PRTD:FedWithholdingAmount)
+  prompt "Amount of State Tax to Withhold" at(8,80,120,10)
+  entry @n-13.2b at(130,80,70,10) use(?PRTD:StateWithholdingAmount)
+  check "DO NOT Calculate Fringe Benefits on this pay" at(8,98,240,10) use(?PRTD:NoFringes) values("1","0")
+  check "DO NOT Take Standard Deductions from this pay" at(8,110,240,10) use(?PRTD:NoStandardDeductions) values("1","0")
+  check "DO NOT Accrue Vacation" at(8,122,240,10) use(?PRTD:NoVacation) values("1","0")
+  check "DO NOT Accrue Sick Pay" at(8,134,240,10) use(?PRTD:NoSickPay) values("1","0")
+  check "DO NOT Accrue Pension Pay" at(8,146,240,10) use(?PRTD:NoPension) values("1","0")
+  button "&OK" at(210,174,44,14) use(?Close) default
+end
+
+# The employee's standard deductions (StDedPopup).
+window STDEDPOPUP$WINDOW "Standard Deductions" at(0,0,330,140) font("Segoe UI",9) icon("PR.ICO") help("html/PR_Timesheets_By_Employees.htm#pr_view_standard_deductions_button")
+  list at(4,4,322,112) use(?List) vscroll format("16R(2)|M~#~@n2@90L(2)|M~Description~@s20@70R(2)|M~Rate~@s20@70R(2)|M~Month to Date~@n12.2@70R(2)|M~Year to Date~@n12.2@")
+  button "&Insert" at(4,120,44,14) use(?Insert)
+  button "&Change" at(52,120,44,14) use(?Change)
+  button "Close" at(232,120,44,14) use(?Close)
+  button "Help" at(280,120,44,14) use(?Help)
+end
+
 # The salary to spread over the hours entered (DistributeSalary).
 window DISTRIBUTESALARY$WINDOW "Distribute Salary" at(0,0,200,74) font("Segoe UI",9) icon("PR.ICO") modal centre
   prompt "Employee:" at(6,6,50,10)
