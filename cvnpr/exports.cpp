@@ -6,6 +6,7 @@
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/frame/warnings.h"
 #include "cvnpr/timesheets/commissions.h"
+#include "cvnpr/timesheets/pay_packages.h"
 #include "cvnpr/timesheets/special_pay.h"
 #include "cvnpr/timesheets/timesheets.h"
 #include "platform/framework/globals.h"
@@ -41,6 +42,7 @@ void RegisterModuleExports() {
   add("UpdateARInvCPR", "", UpdateARInvCPR);
   add("UpdateSpecialPay", "", UpdateSpecialPay);
   add("StDedPopup", "", StDedPopup);
+  add("SelectPayPak", "", SelectPayPak);
 }
 
 std::vector<ExportedProcedure>& registry() {

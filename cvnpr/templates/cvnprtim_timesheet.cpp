@@ -214,6 +214,39 @@ window STDEDPOPUP$WINDOW "Standard Deductions" at(0,0,330,140) font("Segoe UI",9
   button "Help" at(280,120,44,14) use(?Help)
 end
 
+# A pay package applied to a timesheet (SelectPayPak): page 1 the packages, page 2 the quantities.
+window SELECTPAYPAK$WINDOW "Apply Pay Package" at(0,0,300,190) font("Segoe UI",9) icon("PR.ICO") modal
+  prompt "If this employee has a default Pay Package , it is highlighted. You may apply the default Pay Package or any other Pay Package to this timesheet." at(4,2,292,20) use(?Page1Text)
+  list at(4,24,292,140) use(?List) vscroll format("280L(2)@s200@")
+  button "Apply Highlighted Pay Package" at(4,170,120,14) use(?Apply)
+  button "DO NOT Apply a Pay Package" at(176,170,120,14) use(?Cancel)
+  group "Quantities" at(4,2,292,70) use(?Quantities)
+    prompt "Number of Hours" at(10,12,70,10) use(?QuantityPrompt1)
+    entry @n-10.2b at(84,12,50,10) use(?Quantity1)
+    prompt "@" at(138,12,8,10) use(?At1)
+    entry @n-14.3b at(150,12,56,10) use(?Rate1)
+    prompt "Number of Days" at(10,26,70,10) use(?QuantityPrompt2)
+    entry @n-10.2b at(84,26,50,10) use(?Quantity2)
+    prompt "@" at(138,26,8,10) use(?At2)
+    entry @n-14.3b at(150,26,56,10) use(?Rate2)
+    prompt "Number of Weeks" at(10,40,70,10) use(?QuantityPrompt3)
+    entry @n-10.2b at(84,40,50,10) use(?Quantity3)
+    prompt "@" at(138,40,8,10) use(?At3)
+    entry @n-14.3b at(150,40,56,10) use(?Rate3)
+    prompt "Number of Miles" at(10,54,70,10) use(?QuantityPrompt4)
+    entry @n-12.2b at(84,54,50,10) use(?Quantity4)
+    prompt "@" at(138,54,8,10) use(?At4)
+    entry @n-14.3b at(150,54,56,10) use(?Rate4)
+  end
+  prompt "If a Job ID number is provided here, all pay package items will be charged to their respective default Cost Codes on the selected job." at(4,80,292,20) use(?Page2Text)
+  prompt "Job ID" at(10,104,40,10) use(?JobPrompt)
+  entry @s10 at(52,104,60,10) use(?JobID) alrt(F2)
+  button "..." at(114,103,12,12) use(?CallLookup)
+  button "Go Back" at(4,170,60,14) use(?Back)
+  button "Proceed" at(170,170,60,14) use(?Proceed) default
+  button "Cancel" at(236,170,60,14) use(?Cancel2)
+end
+
 # The salary to spread over the hours entered (DistributeSalary).
 window DISTRIBUTESALARY$WINDOW "Distribute Salary" at(0,0,200,74) font("Segoe UI",9) icon("PR.ICO") modal centre
   prompt "Employee:" at(6,6,50,10)

@@ -10,6 +10,7 @@
 
 #include "cvnpr/exports.h"
 #include "cvnpr/timesheets/commissions.h"
+#include "cvnpr/timesheets/pay_packages.h"
 #include "cvnpr/timesheets/timesheet_calc.h"
 #include "cvnpr/timesheets/timesheet_grid.h"
 #include "cvnpr/timesheets/timesheet_save.h"
@@ -749,6 +750,8 @@ void TimesheetForm::EmployeeNumberAfter() {
   w.display();
   if (Request == fw::InsertRecord && !checking && PRE.DefaultPayPak != 0) {
     CallExport("SelectPayPak");
+    if (PayPakResult == 1 || PayPakResult == 3) Select(Feq("?Sheet1"), kTabSalary);
+    else if (PayPakResult == 2) Select(Feq("?Sheet1"), kTabOtherPay);
   }
 }
 
@@ -1082,9 +1085,13 @@ int TimesheetForm::TakeAccepted() {
   }
   if (f == Feq("?RetrievePayPakSalary") || f == Feq("?RetrievePayPakOther")) {
     Update();
+    tsFormReadEmployee(PRTH.EmployeeID);
     CallExport("SelectPayPak");
     lines.ResetSort(true);
     Sum();
+    const bool salaryTab = f == Feq("?RetrievePayPakSalary");
+    if (salaryTab && PayPakResult == 2) Select(Feq("?Sheet1"), kTabOtherPay);
+    if (!salaryTab && PayPakResult == 1) Select(Feq("?Sheet1"), kTabSalary);
     return fw::Level::Notify;
   }
   if (f == Feq("?StDedButton")) {
