@@ -14,7 +14,16 @@
 namespace tstest {
 namespace {
 
-TEST_F(TimesheetTest, QtWeeklyGridShowsTheWeek) {
+// The widgets need a process of their own: a report earlier in this program leaves a Qt application
+// without widgets behind. The test runs itself again for the one case below.
+TEST(TimesheetQt, WeeklyGridShowsTheWeek) {
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  const std::string cmd = "'" + self + "' --gtest_also_run_disabled_tests --gtest_brief=1 "
+                          "--gtest_filter=TimesheetTest.DISABLED_QtWeeklyGridShowsTheWeek > /dev/null 2>&1";
+  EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+}
+
+TEST_F(TimesheetTest, DISABLED_QtWeeklyGridShowsTheWeek) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   ASSERT_TRUE(co.open("PREMP") && co.addEmployee(7, "Smith", "Ann"));
   PRB.BatchID = 3;
