@@ -168,5 +168,105 @@ TEST_F(TimesheetFormTest, SaveBlockedByAnotherUserIsToldAndWritesNothing) {
   EXPECT_TRUE(logTexts().empty());
 }
 
+// Opens timesheet `id` of batch 3 for a change on the script's thread.
+void openExisting(unsigned long id) {
+  fw::access(PRB.file()).Open();
+  fw::access(PRTH.file()).Open();
+  PRB.BatchID = 3;
+  db::get(PRB.KEYBATCHID);
+  PRTH.TimesheetID = static_cast<std::uint32_t>(id);
+  db::get(PRTH.KEYTIMESHEETID);
+  GLOBALREQUEST = 2;
+  UpdatePRTimHd();
+  fw::access(PRTH.file()).Close();
+  fw::access(PRB.file()).Close();
+}
+
+TEST_F(TimesheetFormTest, OvertimeRateFromTheHourlyLinesOnly) {
+  ASSERT_TRUE(addHeader(60, 7));
+  ASSERT_TRUE(addLine(60, 1, kEnd, "40", "5", 15));
+  PRTD.RegEarnings = 600;
+  ASSERT_TRUE(db::put(PRTD.file()));
+  ASSERT_TRUE(addLine(60, 3, kEnd, "10", "0", 0, "50"));   // other pay with hours: not regular pay
+  ASSERT_TRUE(addHeader(61, 7, "4"));
+  ASSERT_TRUE(addLine(61, 1, kEnd, "0", "5", 15));         // overtime only: no rate to average
+  ui::Script s;
+  s.on("UpdatePRTimHd").press("?OvertimeRate");
+  s.answer("Confirm Recalculation of Overtime Rate", "&Yes");
+  s.on("UpdatePRTimHd").press("?Cancel");
+  s.run([] { openExisting(60); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  db::clear(PRTD.file());
+  PRTD.TimesheetID = 60;
+  ASSERT_TRUE(db::set(PRTD.KEYTIMESHEETID, PRTD.KEYTIMESHEETID) && db::next(PRTD.file()));
+  EXPECT_DOUBLE_EQ(PRTD.OvtRate, 22.5);
+  EXPECT_EQ(PRTD.OvtEarnings.value(), rt::Decimal(11250) / rt::Decimal(100));
+
+  ui::Script zero;
+  zero.on("UpdatePRTimHd").press("?OvertimeRate");
+  zero.answer("Confirm Recalculation of Overtime Rate", "&Yes");
+  zero.answer("No Regular Hours", "OK");
+  zero.on("UpdatePRTimHd").press("?Cancel");
+  zero.run([] { openExisting(61); });
+  ASSERT_TRUE(zero.ok()) << zero.failure();
+}
+
+TEST_F(TimesheetFormTest, SameBatchTimesheetIsOfferedForEditing) {
+  ASSERT_TRUE(addHeader(62, 7));
+  ui::Script s;
+  s.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "7");
+  s.answer("Confirm Edit", "&Yes");
+  s.run(openNew);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(DECIMALVARIABLE.value(), rt::Decimal(7));   // the batch window opens employee 7's timesheet
+  EXPECT_EQ(db::records(PRTH.file()), 1);
+}
+
+TEST_F(TimesheetFormTest, ExpiringDocumentsAskWithinTwentyDays) {
+  rt::setTestClock(kEnd, 1);
+  auto doc = [](const char* name, long expires) {
+    db::clear(EXP.file());
+    db::primeAutoNumber(EXP.KEYEXPIREID);
+    EXP.EmployeeID = 7;
+    EXP.Document = name;
+    EXP.ExpireDate = expires;
+    return db::add(EXP.file());
+  };
+  ASSERT_TRUE(doc("License", kEnd + 21) && doc("Permit", kEnd + 20) && doc("Badge", kEnd) && doc("Card", kEnd - 1));
+  ui::Script s;
+  s.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "7");
+  s.answer("Expired Document", "&Yes");
+  s.answer("Expired Document", "&Yes");
+  s.answer("Expired Document", "&No");   // refused: the entry is emptied
+  s.on("UpdatePRTimHd").expect("?ENTEREDEMPLOYEE", "").press("?Cancel");
+  s.run(openNew);
+  rt::clearTestClock();
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_FALSE(s.shown("License"));
+  EXPECT_TRUE(s.shown("Ann Smith has a Permit which expires in 20 days."));
+  EXPECT_TRUE(s.shown("Ann Smith has a Badge which expires today."));
+  EXPECT_TRUE(s.shown("Ann Smith has a Card which has expired."));
+}
+
+TEST_F(TimesheetFormTest, ChangedPeriodLeavesEarlierLinesOutOfTheGrid) {
+  PRB.BatchID = 3;
+  ASSERT_TRUE(db::get(PRB.KEYBATCHID));
+  PRB.DefaultTimesheetType = "W";
+  ASSERT_TRUE(db::put(PRB.file()));
+  ASSERT_TRUE(addHeader(63, 7));
+  ASSERT_TRUE(addLine(63, 1, kEnd - 1, "8", "0", 20));
+  ui::Script s;
+  s.on("UpdatePRTimHd").expect("?GTREGHOURS", "     8.00").press("?ChangePeriod");
+  s.on("SetPayPeriod").expect("?PERIODENDDATE", " 3/14/15").type("?PERIODENDDATE", "3/21/15").press("?Button2");
+  s.on("UpdatePRTimHd").expect("?PRTH:EndDate", " 3/21/15").press("?OK");
+  s.run([] { openExisting(63); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  PRTH.TimesheetID = 63;
+  ASSERT_TRUE(db::get(PRTH.KEYTIMESHEETID));
+  EXPECT_EQ(static_cast<long>(PRTH.EndDate), kEnd + 7);
+  EXPECT_EQ(cvnpr::PERIODENDDATE.load(), kEnd + 7);   // new timesheets follow
+  EXPECT_EQ(linesOf(63), (std::vector<std::string>{"1 -1 8.00 0.00"}));   // the line keeps its day
+}
+
 }  // namespace
 }  // namespace tstest
