@@ -178,6 +178,32 @@ double EstimateStandardDeductions(std::uint16_t employeeID, const TimesheetTotal
   return estimate;
 }
 
+std::string WrapNoteText(std::string_view note) {
+  std::string t(note);
+  while (!t.empty() && t.back() == ' ') t.pop_back();
+  for (std::size_t pos = 49; pos < t.size();) {
+    if (t[pos] == ' ') {
+      t[pos] = '|';
+      pos += 50;
+    } else {
+      ++pos;
+    }
+  }
+  return t;
+}
+
+void ShowImportantNotes(std::uint16_t employeeID) {
+  fw::access(NOTE.file()).Open();
+  std::vector<std::pair<std::string, std::string>> notes;
+  db::clear(NOTE.file());
+  NOTE.EmployeeID = employeeID;
+  if (db::set(NOTE.KEYEMPLOYEEID, NOTE.KEYEMPLOYEEID))
+    while (db::next(NOTE.file()) && NOTE.EmployeeID == employeeID)
+      if (NOTE.REMINDTYPE == 1) notes.emplace_back(NOTE.Heading.clip(), WrapNoteText(NOTE.Note.view()));
+  fw::access(NOTE.file()).Close();
+  for (const auto& [heading, text] : notes) ui::Message(heading + "|" + text, "Important Employee Note", "~bell.ico");
+}
+
 const char* WeekdayName(long date) {
   static const char* const names[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   return names[rt::weekday(date)];

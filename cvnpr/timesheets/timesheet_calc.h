@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/rt/decimal.h"
@@ -41,6 +42,12 @@ double EstimateStandardDeductions(std::uint16_t employeeID, const TimesheetTotal
 
 // Earnings of hours at a rate, rounded half away from zero to cents (negative hours mirror positive).
 rt::Decimal HoursEarnings(const rt::Decimal& hours, double rate);
+
+// A note's text broken for a message box: from the 50th character on, a blank becomes a line break
+// and the next break is looked for 50 characters further.
+std::string WrapNoteText(std::string_view note);
+// Shows every important note of the employee ("Important Employee Note").
+void ShowImportantNotes(std::uint16_t employeeID);
 
 // "Sun" .. "Sat".
 const char* WeekdayName(long date);

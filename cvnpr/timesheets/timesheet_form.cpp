@@ -306,6 +306,7 @@ int TimesheetForm::Init() {
     for (const char* u : {"?ENTEREDEMPLOYEE", "?PRTH:EmployeeID", "?CallLookup", "?LOCALEMPLOYEENAME"}) w.at(u).disable = true;
     if (tsFormReadEmployee(PRTH.EmployeeID)) nameChoice = std::to_string(PRTH.EmployeeID);
     SetPieceworkLayout();
+    AfterOpen([this] { ShowImportantNotes(PRTH.EmployeeID); });
   } else {
     EnableEntry(false);
   }
@@ -742,6 +743,7 @@ void TimesheetForm::EmployeeNumberAfter() {
       }
     }
   }
+  ShowImportantNotes(PRTH.EmployeeID);
   tsFormReadEmployee(PRTH.EmployeeID);
   enteredEmployee = std::to_string(PRTH.EmployeeID);
   nameChoice = std::to_string(PRTH.EmployeeID);

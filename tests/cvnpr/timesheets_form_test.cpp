@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "cvnpr/timesheets/timesheet_calc.h"
 #include "cvnpr/timesheets/timesheet_grid.h"
 #include "platform/framework/file_manager.h"
 #include "platform/ui/headless.h"
@@ -266,6 +267,29 @@ TEST_F(TimesheetFormTest, ChangedPeriodLeavesEarlierLinesOutOfTheGrid) {
   EXPECT_EQ(static_cast<long>(PRTH.EndDate), kEnd + 7);
   EXPECT_EQ(cvnpr::PERIODENDDATE.load(), kEnd + 7);   // new timesheets follow
   EXPECT_EQ(linesOf(63), (std::vector<std::string>{"1 -1 8.00 0.00"}));   // the line keeps its day
+}
+
+TEST_F(TimesheetFormTest, ImportantNotesShownWrapped) {
+  ASSERT_TRUE(co.open("NOTES"));
+  db::clear(NOTE.file());
+  db::primeAutoNumber(NOTE.KEYRECORDID);
+  NOTE.EmployeeID = 7;
+  NOTE.Heading = "Safety";
+  NOTE.Note = std::string(49, 'a') + " " + std::string(60, 'b') + " tail";
+  NOTE.REMINDTYPE = 1;
+  ASSERT_TRUE(db::add(NOTE.file()));
+  db::primeAutoNumber(NOTE.KEYRECORDID);
+  NOTE.Heading = "Plain";
+  NOTE.REMINDTYPE = 0;   // not important: not shown
+  ASSERT_TRUE(db::add(NOTE.file()));
+  EXPECT_EQ(cvnpr::WrapNoteText("short note   "), "short note");
+  ui::Script s;
+  s.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "7").press("?Cancel");
+  s.run(openNew);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  ASSERT_EQ(s.messages().size(), 1u);
+  EXPECT_EQ(s.messages()[0].caption, "Important Employee Note");
+  EXPECT_EQ(s.messages()[0].text, "Safety|" + std::string(49, 'a') + "|" + std::string(60, 'b') + "|tail");
 }
 
 }  // namespace

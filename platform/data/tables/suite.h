@@ -78,9 +78,13 @@ CVN_TABLE(EMAILLOG, EML, "EmailLog", CVN_DATA_RECORDID_TABLE)
   KEY(KEYUSERCOMPANY, UNIQUE | PRIMARY, UserID, CompanyID)
 CVN_TABLE(NETUSER, NET, "NetUser", NETUSER_TABLE)
 
+// REMINDTYPE 1: an important note, shown whenever a timesheet of the employee is entered.
 #define NOTES_TABLE(FIELD, KEY) \
   FIELD(RecordID, ULONG) \
   FIELD(EmployeeID, USHORT) \
+  FIELD(Heading, STRING(20)) \
+  FIELD(Note, STRING(1000)) \
+  FIELD(REMINDTYPE, BYTE) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
   KEY(KEYEMPLOYEEID, DUP, EmployeeID)
 CVN_TABLE(NOTES, NOTE, "Notes", NOTES_TABLE)
