@@ -33,6 +33,7 @@ namespace {
 
 std::mutex tsFormTotalsLock;
 TimesheetGrandTotals tsFormGrandTotals;
+LineEditorCompanyValues tsFormCompanyValues;
 
 enum TsTab { kTabSingleDay = 1, kTabWeekly, kTabBiWeekly, kTabSalary, kTabOtherPay, kTabDeductions, kTabNotes, kTabAttachments };
 
@@ -70,6 +71,15 @@ void SetGrandTotals(const TimesheetGrandTotals& t) {
   std::lock_guard<std::mutex> g(tsFormTotalsLock);
   tsFormGrandTotals = t;
 }
+LineEditorCompanyValues CompanyValuesForLineEditors() {
+  std::lock_guard<std::mutex> g(tsFormTotalsLock);
+  return tsFormCompanyValues;
+}
+void SetCompanyValuesForLineEditors(const LineEditorCompanyValues& v) {
+  std::lock_guard<std::mutex> g(tsFormTotalsLock);
+  tsFormCompanyValues = v;
+}
+
 SalaryDistribution& SalaryToDistribute() {
   static SalaryDistribution s;
   return s;
@@ -256,8 +266,10 @@ int TimesheetForm::Init() {
   lines.rangeID = static_cast<std::int32_t>(static_cast<unsigned long>(PRTH.TimesheetID));
   if (Request != fw::InsertRecord) enteredEmployee = std::to_string(PRTH.EmployeeID);
 
+  // the company's values for the line editors (the company keeps no certified-rate choice yet: job rates)
   db::set(SYS.file());
-  if (db::next(SYS.file())) CertifiedRateSource = 'J';
+  if (db::next(SYS.file())) SetCompanyValuesForLineEditors({SYS.VacationPay.clip(), SYS.SickPay.clip(), "", ""});
+  CertifiedRateSource = 'J';
   USR.UserID = USERID.view();
   userFound = db::get(USR.KEYUSERID);
   showPay = !userFound || USR.ShowPayAmounts != 0;

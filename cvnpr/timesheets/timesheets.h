@@ -39,8 +39,17 @@ inline std::atomic<long> PERIODENDDATE{0};
 inline std::atomic<long> FormHeight{0};
 // 'I' insert, 'C' change: what SetPayPeriod and the grid row editors are asked to do.
 inline std::atomic<char> EntryAction{' '};
-// The certified rate source for the line editors: 'C' craft codes, 'J' job wage table.
-inline std::atomic<char> CertifiedRateSource{'J'};
+// The certified rate source for the line editors: 'C' craft codes, 'J' job wage table; blank until a
+// timesheet form has opened in the process.
+inline std::atomic<char> CertifiedRateSource{' '};
+
+// The company's vacation and sick-pay accounts and cost codes, copied when a timesheet form opens, by
+// which the line editors check vacation and sick charges.
+struct LineEditorCompanyValues {
+  std::string vacationAccount, sickAccount, vacationCostCode, sickCostCode;
+};
+LineEditorCompanyValues CompanyValuesForLineEditors();
+void SetCompanyValuesForLineEditors(const LineEditorCompanyValues& v);
 
 // The "Timesheet Totals" of the open timesheet (two places each).
 struct TimesheetGrandTotals {
