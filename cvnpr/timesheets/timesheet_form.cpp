@@ -552,11 +552,16 @@ int TimesheetForm::TakeEvent() {
 
 int TimesheetForm::TakeWindowEvent() {
   if ((Event() == ui::Event::CloseWindow || Event() == ui::Event::CloseDown) && !timesheetSaved) {
-    // closing without OK: the grid's rows go back to the file
-    if (grid.mode() == 0 && weeklyUsed) {
-      // nothing loaded: nothing to write
+    if (Request == fw::InsertRecord) {
+      // a new timesheet closed without OK was never stored: its lines go with it, so none is left
+      // pointing at a timesheet that does not exist
+      grid.rows.clear();
+      grid.Settle(true);
+      DiscardUnsavedTimesheetLines(PRTH.TimesheetID);
+    } else {
+      // an existing timesheet closed without OK: the grid's rows go back to the file
+      WriteGridBack();
     }
-    WriteGridBack();
     rebuild.Run();
   }
   return fw::WindowManager::TakeWindowEvent();

@@ -13,6 +13,10 @@ void SetTimesheetSaveWait(double seconds);
 // (shown as the error text and " Deleting PRTimDet").
 bool DeleteBlankTimesheetLines(unsigned long timesheetID);
 
+// Discards the lines of a new timesheet that was never stored (cancelled), with the commissions
+// tagged to it, in one transaction; false when that failed (nothing was removed then).
+bool DiscardUnsavedTimesheetLines(unsigned long timesheetID);
+
 }  // namespace cvnpr
 
 namespace cvnpr {

@@ -48,6 +48,43 @@ bool DeleteBlankTimesheetLines(unsigned long timesheetID) {
   return ok;
 }
 
+bool DiscardUnsavedTimesheetLines(unsigned long timesheetID) {
+  for (db::File* f : {&PRTD.file(), &ARIC.file()}) fw::access(*f).Open();
+  bool ok = db::beginTransaction({&PRTD.file(), &ARIC.file()}, TimesheetSaveWait());
+  const std::int32_t id = static_cast<std::int32_t>(timesheetID);
+  std::vector<unsigned long> lines, tags;
+  if (ok) {
+    db::clear(PRTD.file());
+    PRTD.TimesheetID = id;
+    if (db::set(PRTD.KEYTIMESHEETID, PRTD.KEYTIMESHEETID))
+      while (db::next(PRTD.file()) && PRTD.TimesheetID == id) lines.push_back(PRTD.DetailID);
+    db::clear(ARIC.file());
+    ARIC.TimHdID = static_cast<std::uint32_t>(timesheetID);
+    if (db::set(ARIC.KEYTIMHDID, ARIC.KEYTIMHDID))
+      while (db::next(ARIC.file()) && ARIC.TimHdID == timesheetID) tags.push_back(ARIC.CommissionID);
+  }
+  for (unsigned long d : lines) {
+    PRTD.DetailID = static_cast<std::uint32_t>(d);
+    if (ok && db::get(PRTD.KEYDETAILID) && !db::del(PRTD.file())) ok = false;
+  }
+  for (unsigned long c : tags) {
+    ARIC.CommissionID = static_cast<std::uint32_t>(c);
+    if (!ok || !db::get(ARIC.KEYCOMMISSIONID)) continue;
+    ARIC.TimHdID = 0;
+    ARIC.TimDetID = 0;
+    ARIC.AmountToPay = 0;
+    if (!db::put(ARIC.file())) ok = false;
+  }
+  const std::string why = rt::error();
+  if (ok) ok = db::commit();
+  if (!ok) {
+    if (db::inTransaction()) db::rollback();
+    ui::Message(why + "|The lines of the cancelled timesheet could not be removed.", "", ui::Icon::Exclamation);
+  }
+  for (db::File* f : {&PRTD.file(), &ARIC.file()}) fw::access(*f).Close();
+  return ok;
+}
+
 }  // namespace cvnpr
 
 void DistributeSalary() {

@@ -292,5 +292,15 @@ TEST_F(TimesheetFormTest, ImportantNotesShownWrapped) {
   EXPECT_EQ(s.messages()[0].text, "Safety|" + std::string(49, 'a') + "|" + std::string(60, 'b') + "|tail");
 }
 
+TEST_F(TimesheetFormTest, CancelledNewTimesheetLeavesNoLines) {
+  ASSERT_TRUE(co.open("ARINVC"));
+  ui::Script s;
+  s.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "7").press("?Insert").tab("?TabWeekly").press("?Insert2").press("?Cancel");
+  s.run(openNew);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(db::records(PRTH.file()), 0);
+  EXPECT_EQ(db::records(PRTD.file()), 0);   // neither the day's line nor the grid's week is left behind
+}
+
 }  // namespace
 }  // namespace tstest
