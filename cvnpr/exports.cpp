@@ -9,6 +9,10 @@
 #include "cvnpr/frame/warnings.h"
 #include "cvnpr/setup/setup.h"
 #include "cvnpr/setup/setup_codes.h"
+#include "cvnpr/timesheets/commissions.h"
+#include "cvnpr/timesheets/pay_packages.h"
+#include "cvnpr/timesheets/special_pay.h"
+#include "cvnpr/timesheets/timesheets.h"
 #include "platform/framework/globals.h"
 #include "platform/rt/strings.h"
 
@@ -83,6 +87,15 @@ void RegisterModuleExports() {
   add("TimeCalendar", "Time Calendar", TimeCalendar);
   add("ViewCalendarDetail", "", ViewCalendarDetail);
   add("DateChangeLimits", "", DateChangeLimits);
+  add("UpdatePRTimHd", "", UpdatePRTimHd);
+  add("UpdatePRTimHdJob", "", UpdatePRTimHdJob);
+  add("DistributeSalary", "", DistributeSalary);
+  add("TestBox", "", TestBox);
+  add("RetrieveCommission", "", RetrieveCommission);
+  add("UpdateARInvCPR", "", UpdateARInvCPR);
+  add("UpdateSpecialPay", "", UpdateSpecialPay);
+  add("StDedPopup", "", StDedPopup);
+  add("SelectPayPak", "", SelectPayPak);
 }
 
 std::vector<ExportedProcedure>& registry() {

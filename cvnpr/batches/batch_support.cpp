@@ -19,7 +19,6 @@ namespace cvnpr {
 
 std::uint8_t RefreshBatchLists = 0;
 std::uint16_t InUseBatchToClear = 0;
-long PERIODENDDATE = 0;
 std::string VoidKind;
 std::vector<std::uint16_t> QBATCHNO;
 std::uint8_t CertIDOption = 0;

@@ -26,12 +26,13 @@ void DateChangeLimits();
 void TimeCalendar();
 void ViewCalendarDetail();
 
+#include "cvnpr/timesheets/timesheets.h"  // PERIODENDDATE: the period end new timesheets are proposed
+
 namespace cvnpr {
 
 // ---- module variables, one per process --------------------------------------------------------------
 extern std::uint8_t RefreshBatchLists;      // the batch window rereads its lists at its next event
 extern std::uint16_t InUseBatchToClear;     // the batch whose in-use mark the window blanks next
-extern long PERIODENDDATE;                  // the period end new timesheets are proposed
 extern std::string VoidKind;                // "V", "S" or blank
 extern std::vector<std::uint16_t> QBATCHNO; // the other batches' numbers, for the batch form
 extern std::uint8_t CertIDOption;           // copy of the company's certified-code option

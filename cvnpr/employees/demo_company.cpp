@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cvnpr/setup/setup.h"
+#include "cvnpr/timesheets/timesheets.h"
 #include "platform/data/tables.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
@@ -65,7 +66,7 @@ bool FillDemoCompany() {
   Opened o;
   for (db::File* f : {&PRE.file(), &PRTR.file(), &PRP.file(), &PRTT.file(), &PRES.file(), &USR.file(), &DPL.file()})
     if (!o.open(*f)) return false;
-  if (db::records(PRE) > 0) return true;
+  if (db::records(PRE) > 0) return FillDemoTimesheets();   // a company from before the batch was added gets it
   const long today = rt::today();
   const int year = rt::year(today);
   std::uint16_t id = 0;
@@ -92,6 +93,10 @@ bool FillDemoCompany() {
     PRE.TaxTable = id % 2 ? 1 : 2;
     PRE.DirectDeposit = id % 4 == 0 ? 1 : 0;
     PRE.PayType = id % 5 == 0 ? "Salary" : "Hourly";
+    if (id % 5 == 0) {
+      PRE.YearlySalary = rt::Decimal(52000 + 1300 * id);
+      PRE.PayPeriods = 26;
+    }
     PRE.Superintendent = std::string(e.classification) == "Superintendent" ? 1 : 0;
     PRE.Executive = std::string(e.classification) == "Executive" ? 1 : 0;
     if (std::string(e.last) == "Smith" && std::string(e.middle).empty()) PRE.PreferredName = "Bob", PRE.Suffix = "Jr.";
@@ -146,7 +151,8 @@ bool FillDemoCompany() {
     if (!db::add(USR)) return false;
   }
   if (!FillDemoSetup()) return false;
-  return FillDemoBatches();
+  if (!FillDemoBatches()) return false;
+  return FillDemoTimesheets();
 }
 
 void GrantEveryRight() {

@@ -422,8 +422,10 @@ void HeadlessDriver::check(const Step& s, Window& w, const Control& c) {
 // that its height holds.
 Shown HeadlessDriver::read(Window& w, const Control& c) {
   Shown sh;
+  // A string bound to a variable shows the variable (its screen), not its caption.
   const bool entryLike = c.kind == Kind::Entry || c.kind == Kind::Spin || c.kind == Kind::Text || c.kind == Kind::DropList ||
-                         c.kind == Kind::DropCombo || c.kind == Kind::Combo || c.kind == Kind::Check;
+                         c.kind == Kind::DropCombo || c.kind == Kind::Combo || c.kind == Kind::Check ||
+                         (c.kind == Kind::String && c.var);
   sh.text = entryLike ? c.screen : c.text;
   sh.visible = w.visible(c.feq);
   sh.enabled = w.enabled(c.feq);

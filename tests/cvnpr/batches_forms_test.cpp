@@ -148,12 +148,12 @@ TEST_F(BatchFormsTest, StartUpWorkAddsBuiltInTypesListsActiveEmployeesAndCleansL
   db::clear(ARI.file());
   ASSERT_TRUE(co.open(ARI.file()));
   ASSERT_TRUE(co.open(ARIB.file()));
-  db::primeAutoNumber(ARI.KEYRECORDID);
+  db::primeAutoNumber(ARI.KEYINVOICEID);
   ARI.InvoiceID = 11;
   ASSERT_TRUE(db::add(ARI.file()));
   for (unsigned long invoice : {11ul, 12ul}) {
     db::clear(ARIC.file());
-    db::primeAutoNumber(ARIC.KEYRECORDID);
+    db::primeAutoNumber(ARIC.KEYCOMMISSIONID);
     ARIC.InvoiceID = static_cast<std::uint32_t>(invoice);
     ARIC.InvoicePosted = 1;
     ARIC.TimHdID = 5;
@@ -193,7 +193,10 @@ TEST(DemoBatches, TheDemoCompanyOpensThePayrollProcessingWindow) {
   ASSERT_TRUE(cvnpr::FillDemoCompany());
   ui::Script s;
   s.on("BrowsePRBatch")
-      .expectRow("?BROWSE:1", 0, "3")
+      .expectRow("?BROWSE:1", 0, "4")   // three batches, and this week's time
+      .expectRow("?LIST", 0, "8")   // this week's time comes first: six hourly and two salaried
+      .choose("?BROWSE:1", 2)
+      .expectRow("?BROWSE:1", 2, "|1||Weekly field crews")
       .expectRow("?LIST", 0, "4")
       .tab("?SHEET1", 2)
       .expectRow("?LIST:2", 0, "2")
@@ -228,7 +231,7 @@ TEST(DemoBatches, QtShowsThePayrollProcessingWindow) {
       using namespace std::chrono_literals;
       ui::Window* w = nullptr;
       for (int i = 0; i < 500 && !(w = ui::shownWindow("BrowsePRBatch")); ++i) std::this_thread::sleep_for(10ms);
-      for (int i = 0; w && i < 500 && rows.size() < 3; ++i) {
+      for (int i = 0; w && i < 500 && rows.size() < 4; ++i) {
         rows = ui::shownListRows(*w, "?BROWSE:1");
         std::this_thread::sleep_for(10ms);
       }
@@ -242,9 +245,9 @@ TEST(DemoBatches, QtShowsThePayrollProcessingWindow) {
     BrowsePRBatch();
     probe.join();
   });
-  ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(rows[0][1], "1");
-  EXPECT_EQ(rows[0][3], "Weekly field crews");
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0][1], "4");
+  EXPECT_EQ(rows[0][3], "This week's time");
   EXPECT_TRUE(saved);
 }
 

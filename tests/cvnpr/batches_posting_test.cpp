@@ -90,7 +90,7 @@ TEST_F(PostingTest, EachCheckStopsThePostingWithItsMessageAndWritesNothing) {
        [](PostingTest&) {
          SYS.PRCommissions = 1; db::set(SYS.file()); db::next(SYS.file()); SYS.PRCommissions = 1; db::put(SYS.file());
          for (int amount : {100, -40}) {
-           db::clear(ARIC.file()); db::primeAutoNumber(ARIC.KEYRECORDID); ARIC.EmployeeID = 7;
+           db::clear(ARIC.file()); db::primeAutoNumber(ARIC.KEYCOMMISSIONID); ARIC.EmployeeID = 7;
            ARIC.CommissionAmount = rt::Decimal(amount); db::add(ARIC.file());
          }
        },

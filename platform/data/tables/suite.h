@@ -205,6 +205,7 @@ CVN_TABLE(EMAILLOG, EML, "EmailLog", CVN_DATA_RECORDID_TABLE)
   KEY(KEYUSERCOMPANY, UNIQUE | PRIMARY, UserID, CompanyID)
 CVN_TABLE(NETUSER, NET, "NetUser", NETUSER_TABLE)
 
+// REMINDTYPE 1: an important note, shown whenever a timesheet of the employee is entered.
 #define NOTES_TABLE(FIELD, KEY) \
   FIELD(RecordID, ULONG) \
   FIELD(EmployeeID, USHORT) \

@@ -34,32 +34,54 @@ CVN_TABLE(APINVB, APIB, "APInvB", APINVB_TABLE)
 
 CVN_TABLE(APINVPMT, APIP, "APInvPmt", CVN_DATA_RECORDID_TABLE)
 
-CVN_TABLE(ARCUST, ARC, "ARCust", CVN_DATA_RECORDID_TABLE)
+// A receivables customer: the fields payroll's commission list shows.
+#define ARCUST_TABLE(FIELD, KEY) \
+  FIELD(CustomerID, ULONG) \
+  FIELD(CustomerName, STRING(50)) \
+  KEY(KEYCUSTOMERID, UNIQUE | PRIMARY | AUTO, CustomerID)
+CVN_TABLE(ARCUST, ARC, "ARCust", ARCUST_TABLE)
 
+// A posted receivables invoice (Status "P": paid by the customer).
 #define ARINV_TABLE(FIELD, KEY) \
-  FIELD(RecordID, ULONG) \
   FIELD(InvoiceID, ULONG) \
-  KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
-  KEY(KEYINVOICEID, DUP, InvoiceID)
+  FIELD(CustomerID, ULONG) \
+  FIELD(InvoiceNumber, STRING(15)) \
+  FIELD(InvoiceDate, DATE) \
+  FIELD(Amount, DECIMAL(15, 2)) \
+  FIELD(Status, STRING(1)) \
+  KEY(KEYINVOICEID, UNIQUE | PRIMARY | AUTO, InvoiceID)
 CVN_TABLE(ARINV, ARI, "ARInv", ARINV_TABLE)
 
-CVN_TABLE(ARINVB, ARIB, "ARInvB", ARINV_TABLE)
+// An unposted receivables invoice.
+#define ARINVB_TABLE(FIELD, KEY) \
+  FIELD(InvoiceID, ULONG) \
+  FIELD(CustomerID, ULONG) \
+  FIELD(InvoiceNumber, STRING(15)) \
+  FIELD(InvoiceDate, DATE) \
+  FIELD(Amount, DECIMAL(15, 2)) \
+  KEY(KEYINVOICEID, UNIQUE | PRIMARY | AUTO, InvoiceID)
+CVN_TABLE(ARINVB, ARIB, "ARInvB", ARINVB_TABLE)
 
-// A commission line of a receivables invoice; TimHdID/TimDetID link it to the timesheet line that
-// pays it (0 when untagged).
+// A commission earned by an employee on an invoice. TimHdID and TimDetID: the unposted timesheet and
+// other-pay line it is to be paid on (0: open); AmountToPay: the part paid there; Paid: settled.
 #define ARINVC_TABLE(FIELD, KEY) \
-  FIELD(RecordID, ULONG) \
+  FIELD(CommissionID, ULONG) \
+  FIELD(EmployeeID, ULONG) \
   FIELD(InvoiceID, ULONG) \
   FIELD(InvoicePosted, BYTE) \
-  FIELD(EmployeeID, USHORT) \
-  FIELD(Paid, BYTE) \
-  FIELD(TimHdID, ULONG) \
-  FIELD(TimDetID, ULONG) \
+  FIELD(Commissionable, DECIMAL(15, 2)) \
+  FIELD(DistributionPercent, DECIMAL(5, 2)) \
+  FIELD(CommissionPercent, DECIMAL(7, 4)) \
   FIELD(CommissionAmount, DECIMAL(15, 2)) \
+  FIELD(TimHdID, ULONG) \
+  FIELD(ReconciledAmount, DECIMAL(15, 2)) \
   FIELD(AmountToPay, DECIMAL(15, 2)) \
-  KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
+  FIELD(TimDetID, ULONG) \
+  FIELD(Paid, BYTE) \
+  FIELD(JobID, STRING(10)) \
+  KEY(KEYCOMMISSIONID, UNIQUE | PRIMARY | AUTO, CommissionID) \
   KEY(KEYEMPLOYEEID, DUP, EmployeeID) \
-  KEY(KEYTIMHDID, DUP, TimHdID, TimDetID)
+  KEY(KEYTIMHDID, DUP, TimHdID)
 CVN_TABLE(ARINVC, ARIC, "ARInvC", ARINVC_TABLE)
 
 CVN_TABLE(ARINVCP, ARICP, "ARInvCP", CVN_DATA_RECORDID_TABLE)

@@ -116,6 +116,7 @@ ControlSnap snapControl(const Window& w, int feq) {
   ControlSnap s;
   const Control& c = *w.control(feq);
   s.c = c;
+  if (c.kind == Kind::String && c.var) s.c.text = c.screen;   // a string bound to a variable shows the variable
   s.c.var = Binding();
   s.c.rows.reset();
   s.visible = w.visible(feq);

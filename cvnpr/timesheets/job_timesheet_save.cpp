@@ -1,0 +1,113 @@
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <set>
+#include <vector>
+
+#include "cvnpr/timesheets/timesheet_save.h"
+#include "platform/data/tables.h"
+#include "platform/framework/file_manager.h"
+#include "platform/rt/errors.h"
+#include "platform/ui/message.h"
+
+namespace cvnpr {
+namespace {
+
+std::mutex jobSaveNumberLock;
+unsigned long jobSaveLastNumber = 0;
+
+// Records why the step failed (shown once, after the roll-back).
+bool jobSaveFail(std::string& why, const char* suffix) {
+  if (why.empty()) why = rt::error() + suffix;
+  return false;
+}
+
+}  // namespace
+
+unsigned long NextJobTimesheetNumber() {
+  unsigned long highest = 0;
+  fw::access(PRTHJ.file()).Open();
+  const PRTIMHDJ_Record keep = PRTHJ;
+  db::set(PRTHJ.file());
+  while (db::next(PRTHJ.file())) highest = std::max<unsigned long>(highest, PRTHJ.JobTimesheetID);
+  PRTHJ.record() = keep;
+  fw::access(PRTHJ.file()).Close();
+  std::lock_guard<std::mutex> g(jobSaveNumberLock);
+  jobSaveLastNumber = std::max(jobSaveLastNumber, highest) + 1;
+  return jobSaveLastNumber;
+}
+
+bool AttachJobTimesheetLines() {
+  fw::access(PRTH.file()).Open();
+  fw::access(PRTD.file()).Open();
+  std::string why;
+  bool ok = db::beginTransaction({&PRTH.file(), &PRTD.file()}, TimesheetSaveWait());
+  if (!ok) why = rt::error() + " Starting the job timesheet's transaction";
+  const unsigned long jobTimesheet = PRTHJ.JobTimesheetID;
+  const std::string batch = PRTHJ.BatchID.clip();
+  std::vector<unsigned long> lineIDs;
+  if (ok) {
+    db::clear(PRTD.file());
+    PRTD.JobTimesheetID = static_cast<std::uint32_t>(jobTimesheet);
+    if (db::set(PRTD.KEYJOBTIMESHEETID, PRTD.KEYJOBTIMESHEETID))
+      while (db::next(PRTD.file()) && PRTD.JobTimesheetID == jobTimesheet) lineIDs.push_back(PRTD.DetailID);
+  }
+  for (unsigned long detail : lineIDs) {
+    if (!ok) break;
+    PRTD.DetailID = static_cast<std::uint32_t>(detail);
+    if (!db::get(PRTD.KEYDETAILID)) { ok = jobSaveFail(why, " Getting PRTimDet"); break; }
+    // the employee's timesheet of this batch (hand checks and voids are not timesheets)
+    unsigned long header = 0;
+    db::clear(PRTH.file());
+    PRTH.BatchID = batch;
+    PRTH.EmployeeID = PRTD.EmployeeID;
+    if (db::set(PRTH.KEYBATCHEMPLOYEE, PRTH.KEYBATCHEMPLOYEE))
+      while (db::next(PRTH.file()) && PRTH.BatchID == batch && PRTH.EmployeeID == PRTD.EmployeeID)
+        if (PRTH.Type == "T") { header = PRTH.TimesheetID; break; }
+    if (header == 0) {
+      db::clear(PRTH.file());
+      if (!db::primeAutoNumber(PRTH.KEYTIMESHEETID)) { ok = jobSaveFail(why, " Autoincrementing PRTimHd"); break; }
+      PRTH.EmployeeID = PRTD.EmployeeID;
+      PRTH.BatchID = batch;
+      PRTH.EndDate = static_cast<long>(PRTHJ.EndDate);
+      PRTH.Type = "T";
+      if (!db::add(PRTH.file())) { ok = jobSaveFail(why, " Inserting PRTimHd"); break; }
+      header = PRTH.TimesheetID;   // the stored header's own number
+    }
+    if (static_cast<unsigned long>(static_cast<std::int32_t>(PRTD.TimesheetID)) != header) {
+      PRTD.TimesheetID = static_cast<std::int32_t>(header);
+      if (!db::put(PRTD.file())) { ok = jobSaveFail(why, " Saving PRTimDet"); break; }
+    }
+  }
+  if (ok) {
+    // this batch's timesheets left without a line
+    std::vector<unsigned long> empty;
+    db::clear(PRTH.file());
+    PRTH.BatchID = batch;
+    if (db::set(PRTH.KEYBATCHID, PRTH.KEYBATCHID))
+      while (db::next(PRTH.file()) && PRTH.BatchID == batch) {
+        if (!(PRTH.Type == "T")) continue;
+        db::clear(PRTD.file());
+        PRTD.TimesheetID = static_cast<std::int32_t>(static_cast<unsigned long>(PRTH.TimesheetID));
+        PRTD.DetailID = 0;
+        const bool any = db::set(PRTD.KEYTIMESHEETID, PRTD.KEYTIMESHEETID) && db::next(PRTD.file()) &&
+                         PRTD.TimesheetID == static_cast<std::int32_t>(static_cast<unsigned long>(PRTH.TimesheetID));
+        if (!any) empty.push_back(PRTH.TimesheetID);
+      }
+    for (unsigned long id : empty) {
+      PRTH.TimesheetID = static_cast<std::uint32_t>(id);
+      if (db::get(PRTH.KEYTIMESHEETID) && !db::del(PRTH.file())) { ok = jobSaveFail(why, " Deleting PRTimHd"); break; }
+    }
+  }
+  if (ok) ok = db::commit() || jobSaveFail(why, " Committing the job timesheet");
+  if (!ok) {
+    if (db::inTransaction()) db::rollback();
+    ui::Message(why + "|The job timesheet's lines were not attached; nothing was written.", "Job Timesheet Not Saved",
+                ui::Icon::Exclamation);
+  }
+  fw::access(PRTD.file()).Close();
+  fw::access(PRTH.file()).Close();
+  return ok;
+}
+
+}  // namespace cvnpr

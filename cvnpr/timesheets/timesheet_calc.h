@@ -1,0 +1,67 @@
+// The arithmetic and record work of the timesheet form, apart from its window: totals, salary
+// proration, the standard-deduction estimate, the job timesheet header rebuild and the day headings.
+// Everything works on the calling thread's buffers (PRTH holds the timesheet).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/rt/decimal.h"
+
+namespace cvnpr {
+
+class TimesheetGrid;
+
+// The grand totals and, for a grid, its per-day column totals (days 1..14; the weekly grid uses 7).
+struct TimesheetTotals {
+  rt::Decimal regHours, ovtHours, premiumHours, grossPay, nonTax, deductions;
+  rt::Decimal dayReg[14], dayOvt[14], dayPremium[14];
+};
+
+// Sums the lines of timesheet `timesheetID` by kind; lines held by `grid` are counted through its rows
+// instead (hours x the row's rates), so nothing is counted twice.
+TimesheetTotals SumTimesheetLines(unsigned long timesheetID, const TimesheetGrid* grid);
+
+// The salary of one pay period, two places. False (out untouched) when the employee has no pay
+// periods: a salary cannot be spread over zero periods.
+bool SalaryPerPeriod(const rt::Decimal& yearlySalary, const rt::Decimal& payPeriods, rt::Decimal& out);
+// "Weekly Salary:", "Bi-Weekly Salary:", "Semi-Monthly Salary:", "Monthly Salary:", "Salary per Period:".
+std::string SalaryPrompt(const rt::Decimal& payPeriods);
+
+// Spreads `salary` over the lines of kind `recordType` of the timesheet: one rate for every hour, each
+// part's earnings rounded to cents with the last part taking what remains, so the lines' amounts sum
+// exactly to the salary. With no hours, a single line takes the whole salary.
+enum class ProrateResult { Done, NoHours, NoLines };
+ProrateResult ProrateTimesheetLines(unsigned long timesheetID, int recordType, const rt::Decimal& salary);
+
+// The employee's standard deductions as the OK check estimates them from the totals. A deduction
+// whose definition is missing counts nothing.
+double EstimateStandardDeductions(std::uint16_t employeeID, const TimesheetTotals& t);
+
+// Earnings of hours at a rate, rounded half away from zero to cents (negative hours mirror positive).
+rt::Decimal HoursEarnings(const rt::Decimal& hours, double rate);
+
+// A note's text broken for a message box: from the 50th character on, a blank becomes a line break
+// and the next break is looked for 50 characters further.
+std::string WrapNoteText(std::string_view note);
+// Shows every important note of the employee ("Important Employee Note").
+void ShowImportantNotes(std::uint16_t employeeID);
+
+// "Sun" .. "Sat".
+const char* WeekdayName(long date);
+// "3/7" for 7 March.
+std::string MonthDayText(long date);
+
+// Links the timesheet's job lines to the job timesheet header of their batch and job (created when
+// missing, numbered one above the highest seen by this rebuilder) and deletes every job timesheet
+// header left without lines. Failures are shown and the work goes on; answers false when any write
+// failed, so a caller inside a transaction can roll back.
+class JobHeaderRebuild {
+ public:
+  bool Run();
+  unsigned long highest = 0;   // kept for the life of the form
+};
+
+}  // namespace cvnpr

@@ -1,0 +1,1153 @@
+// The timesheet form: one employee's timesheet of a batch with its lines lists, weekly and bi-weekly
+// grids, totals, the employee's acceptance, OK and the form's commands.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "cvnpr/exports.h"
+#include "cvnpr/timesheets/commissions.h"
+#include "cvnpr/timesheets/pay_packages.h"
+#include "cvnpr/timesheets/timesheet_calc.h"
+#include "cvnpr/timesheets/timesheet_grid.h"
+#include "cvnpr/timesheets/timesheet_save.h"
+#include "cvnpr/timesheets/timesheets.h"
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/framework/browse.h"
+#include "platform/framework/window_manager.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/picture.h"
+#include "platform/suite/report_services.h"
+#include "platform/ui/message.h"
+#include "platform/ui/template.h"
+
+CVN_USE_WINDOW_TEMPLATES(cvnprtim_timesheet);
+
+namespace cvnpr {
+namespace {
+
+std::mutex tsFormTotalsLock;
+TimesheetGrandTotals tsFormGrandTotals;
+LineEditorCompanyValues tsFormCompanyValues;
+
+enum TsTab { kTabSingleDay = 1, kTabWeekly, kTabBiWeekly, kTabSalary, kTabOtherPay, kTabDeductions, kTabNotes, kTabAttachments };
+
+constexpr const char* kTsInvalidEmployee =
+    "This timesheet does not contain a valid Employee ID.  Please cancel the timesheet and try again.";
+
+std::string tsFormMoney(const rt::Decimal& v) { return EDITCURRENCY(v, "Amount", ""); }
+std::string tsFormTwo(const rt::Decimal& v) { return v.toString(2); }
+
+bool tsFormAllDigits(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+bool tsFormReadEmployee(std::uint16_t id) {
+  PRE.EmployeeID = id;
+  return id != 0 && db::get(PRE.KEYEMPLOYEEID);
+}
+
+std::string tsFormDate(long d) { return d ? rt::format(static_cast<long long>(d), "@d1") : std::string(); }
+
+// mm/dd/yy with leading zeros
+std::string tsFormMmDdYy(long d) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d/%02d/%02d", rt::month(d), rt::day(d), rt::year(d) % 100);
+  return buf;
+}
+
+}  // namespace
+
+TimesheetGrandTotals GrandTotals() {
+  std::lock_guard<std::mutex> g(tsFormTotalsLock);
+  return tsFormGrandTotals;
+}
+void SetGrandTotals(const TimesheetGrandTotals& t) {
+  std::lock_guard<std::mutex> g(tsFormTotalsLock);
+  tsFormGrandTotals = t;
+}
+LineEditorCompanyValues CompanyValuesForLineEditors() {
+  std::lock_guard<std::mutex> g(tsFormTotalsLock);
+  return tsFormCompanyValues;
+}
+void SetCompanyValuesForLineEditors(const LineEditorCompanyValues& v) {
+  std::lock_guard<std::mutex> g(tsFormTotalsLock);
+  tsFormCompanyValues = v;
+}
+
+SalaryDistribution& SalaryToDistribute() {
+  static SalaryDistribution s;
+  return s;
+}
+
+class TimesheetForm;
+
+// The lines list: the timesheet's lines of the kinds the current tab shows.
+class TimesheetLinesList : public fw::BrowseClass {
+ public:
+  TimesheetLinesList(fw::WindowManager& wm, TimesheetForm& form);
+  void SetQueueRecord() override;
+  TimesheetForm& form;
+  std::string distribution, amtDate, desc;
+  std::int32_t rangeID = 0;
+};
+
+class TimesheetForm : public fw::WindowManager {
+ public:
+  TimesheetForm();
+
+  TimesheetGrid grid;
+  TimesheetLinesList lines{*this, *this};
+  JobHeaderRebuild rebuild;
+
+  rt::FString<10> enteredEmployee;
+  std::string nameChoice;   // the name list's value: the employee number as text
+  rt::Decimal totalReg, totalOvt, totalPrem, totalRegEarn, totalOvtEarn, totalPremEarn, totalDedOther;
+  rt::Decimal gtReg, gtOvt, gtPrem, gtNonTax, gtDed, gtGross;
+  std::string weekReg, weekOvt, weekPrem, biReg, biOvt, biPrem;
+  long allowOvertime = 0;
+  bool weeklyUsed = false, biWeeklyUsed = false, timesheetSaved = false, singleDayRefreshed = false;
+  bool touched = false, employeeMatches = false, showPay = true, userFound = false, completedByOk = false;
+  int lastTab = 0;
+
+  int Init() override;
+  int TakeAccepted() override;
+  int TakeEvent() override;
+  int TakeWindowEvent() override;
+  int TakeNewSelection() override;
+  int SaveRecord() override;
+  void Reset(bool force) override;
+
+  int Tab() const { return static_cast<int>(W().choice(Feq("?Sheet1"))); }
+  void Sum();
+  void SumTab();
+  void EnableEntry(bool on);
+  void SetPieceworkLayout();
+  void SetDayHeadings();
+  void LoadGrid(int mode);
+  bool WriteGridBack();
+  void ShowGrid();
+  void TabSelected();
+  void LeavingTab(int tab);
+  int EmployeeTyped();
+  int EmployeeNumberBefore();
+  void EmployeeNumberAfter();
+  int OkBefore();
+  void OkAfter();
+  void GridCommand(int mode, char what);
+  void ProrateSalary();
+  void ChangePeriod();
+  void OvertimeRate();
+  void BuildNameList();
+  void WriteUserLog();
+};
+
+TimesheetLinesList::TimesheetLinesList(fw::WindowManager& wm, TimesheetForm& f)
+    : fw::BrowseClass(wm, PRTD.file(), {.list = "?List", .select = "", .insert = "?Insert", .change = "?Change", .del = "?Delete", .updateProcedure = 2, .stripe = true}),
+      form(f) {}
+
+void TimesheetLinesList::SetQueueRecord() {
+  const std::string type = PRTD.DetailType.clip();
+  if (type == "G/L Account") {
+    GLM.Account = PRTD.GLAccount.view();
+    std::string d;
+    if (fw::access(GLM.file()).TryFetch(GLM.KEYACCOUNT) == fw::Level::Benign) d = GLM.Description.clip();
+    distribution = PRTD.GLAccount.clip() + "-" + d;
+  } else if (type == "Job") {
+    distribution = "Job " + PRTD.JobID.clip() + ",  Cost Code " + PRTD.CostCode.clip();
+  } else {
+    distribution = "Equip " + PRTD.EquipmentID.clip() + ",  Category " + PRTD.CostCategory.clip();
+  }
+  const rt::Decimal reg = PRTD.RegHours, ovt = PRTD.OvtHours, prem = PRTD.PremiumHours;
+  if (PRTD.RecordType == 1) {
+    amtDate = rt::format(static_cast<long long>(static_cast<long>(PRTD.Date)), "@d2");
+    if (PRTH.Piecework == 1) {
+      desc = tsFormTwo(reg) + (reg == rt::Decimal(1) ? " unit" : " units");
+      if (form.showPay) desc += " @ " + tsFormMoney(rt::Decimal::fromDouble(PRTD.RegRate, 4)) + "/unit";
+    } else {
+      desc.clear();
+      const rt::Decimal hours[3] = {reg, ovt, prem};
+      const double rates[3] = {PRTD.RegRate, PRTD.OvtRate, PRTD.PremiumRate};
+      const char* kinds[3] = {" RH", " OT", " PT"};
+      for (int i = 0; i < 3; ++i) {
+        if (hours[i].isZero()) continue;
+        if (!desc.empty()) desc += " ";
+        desc += tsFormTwo(hours[i]) + kinds[i];
+        desc += form.showPay ? " @ " + tsFormMoney(rt::Decimal::fromDouble(rates[i], 4)) + "/hr;" : ";";
+      }
+      if (!desc.empty() && desc.back() == ';') desc.pop_back();
+    }
+  } else {
+    desc = PRTD.Description.clip();
+    const int k = PRTD.RecordType;
+    if (k == 3 || k == 4 || k == 6) {
+      if (static_cast<long>(PRTD.Date) != 0) desc += " - Date: " + tsFormDate(PRTD.Date);
+      if (!reg.isZero() || !ovt.isZero() || !prem.isZero()) desc += " - Hours: " + tsFormTwo(reg + ovt + prem);
+    }
+    amtDate = form.showPay ? tsFormMoney(PRTD.Amount) : std::string("$$$,$$$.$$");
+  }
+}
+
+TimesheetForm::TimesheetForm()
+    : fw::WindowManager({.procedure = "UpdatePRTimHd",
+                         .templateFile = "cvnpr$cvnprtim",
+                         .label = "UPDATEPRTIMHD$FORM",
+                         .primary = &PRTH.file(),
+                         .files = {&PRTD.file(), &PRB.file(), &PRE.file(), &PRTH1.file(), &PRTHJ.file(),
+                                   &PRED.file(), &PRD.file(), &GLM.file(), &EXP.file(), &USR.file(),
+                                   &USL.file(), &SYS.file()},
+                         .viewCaption = "View Record",
+                         .insertCaption = "Adding a Timesheet",
+                         .changeCaption = "Changing a Timesheet",
+                         .historyKey = 734,
+                         .history = {"?PRTH:EndDate", "?PRTH:EmployeeID"}}) {
+  SetProcedure(1, [] { CallExport("BrowsePREmp"); });
+  SetProcedure(2, [this] {
+    switch (Tab()) {
+      case kTabSalary: CallExport("UpdatePRTimDetSalary"); break;
+      case kTabOtherPay: CallExport("UpdatePRTimDetOther"); break;
+      case kTabDeductions: CallExport("UpdatePRTimDetDeduct"); break;
+      default: CallExport("UpdatePRTimDetDaily"); break;
+    }
+  });
+}
+
+int TimesheetForm::Init() {
+  SetWindow(ui::loadWindow(cvnprtim_timesheet_templates(), "UPDATEPRTIMHD$FORM"));
+  ui::Window& w = W();
+  w.bindUse("?ENTEREDEMPLOYEE", ui::bind(enteredEmployee));
+  w.bindUse("?LOCALEMPLOYEENAME", ui::bind(nameChoice));
+  w.bindUse("?TOTALREGHOURS", ui::bind(totalReg));
+  w.bindUse("?TOTALOVTHOURS", ui::bind(totalOvt));
+  w.bindUse("?TOTALPREMIUMHOURS", ui::bind(totalPrem));
+  w.bindUse("?TOTALREGEARNINGS", ui::bind(totalRegEarn));
+  w.bindUse("?TOTALOVTEARNINGS", ui::bind(totalOvtEarn));
+  w.bindUse("?TOTALPREMIUMEARNINGS", ui::bind(totalPremEarn));
+  w.bindUse("?TOTALDEDUCTIONSOTHER", ui::bind(totalDedOther));
+  w.bindUse("?TOTALDEDUCTIONS", ui::bind(totalDedOther));
+  w.bindUse("?GTREGHOURS", ui::bind(gtReg));
+  w.bindUse("?GTOVTHOURS", ui::bind(gtOvt));
+  w.bindUse("?GTPREMIUMHOURS", ui::bind(gtPrem));
+  w.bindUse("?GTNONTAX", ui::bind(gtNonTax));
+  w.bindUse("?GTDEDUCTIONS", ui::bind(gtDed));
+  w.bindUse("?GTGROSSPAY", ui::bind(gtGross));
+  w.bindUse("?WeekRegTotals", ui::bind(weekReg));
+  w.bindUse("?WeekOvtTotals", ui::bind(weekOvt));
+  w.bindUse("?WeekPremTotals", ui::bind(weekPrem));
+  w.bindUse("?BiRegTotals", ui::bind(biReg));
+  w.bindUse("?BiOvtTotals", ui::bind(biOvt));
+  w.bindUse("?BiPremTotals", ui::bind(biPrem));
+  w.bindUse("?ALLOWOVERTIME", ui::bind(allowOvertime));
+
+  lines.AddSortOrder(&PRTD.KEYTIMESHEETID, PRB.DetailSortOrder == 1 ? "+PRTD:JobID,+PRTD:CostCode,+PRTD:GLAccount" : "+PRTD:Date");
+  lines.AddRange("PRTD:TimesheetID", rt::Ref::of(lines.rangeID));
+  lines.SetFilter("(PRTD:RecordType=1)", "tab");
+  lines.AddField(rt::Ref::of(lines.distribution));
+  lines.AddField(rt::Ref::of(lines.amtDate));
+  lines.AddField(rt::Ref::of(lines.desc));
+  lines.AddField("PRTD:DetailID");
+
+  const std::string suffix = " in Batch (" + std::to_string(PRB.BatchID) + ") " + PRB.Description.clip();
+  desc.viewCaption = "View Record" + suffix;
+  desc.insertCaption = "Adding a Timesheet" + suffix;
+  desc.changeCaption = "Changing a Timesheet" + suffix;
+  const int rc = fw::WindowManager::Init();
+  if (rc != fw::Level::Benign) return rc;
+  if (Request == fw::InsertRecord) {
+    PRTH.EndDate = PERIODENDDATE.load();
+    PRTH.Type = "T";
+    PRTH.BatchID = std::to_string(PRB.BatchID);
+  }
+  lines.rangeID = static_cast<std::int32_t>(static_cast<unsigned long>(PRTH.TimesheetID));
+  if (Request != fw::InsertRecord) enteredEmployee = std::to_string(PRTH.EmployeeID);
+
+  // the company's values for the line editors (the company keeps no certified-rate choice yet: job rates)
+  db::set(SYS.file());
+  if (db::next(SYS.file())) SetCompanyValuesForLineEditors({SYS.VacationPay.clip(), SYS.SickPay.clip(), "", ""});
+  CertifiedRateSource = 'J';
+  USR.UserID = USERID.view();
+  userFound = db::get(USR.KEYUSERID);
+  showPay = !userFound || USR.ShowPayAmounts != 0;
+
+  if (TRACKPREMIUM == 0)
+    for (const char* u : {"?PromptTotalPrem", "?TOTALPREMIUMHOURS", "?HoursPrem", "?TOTALPREMIUMEARNINGS", "?PromptWeekPrem",
+                          "?WeekPremTotals", "?PromptBiPrem", "?BiPremTotals", "?PromptGTPrem", "?GTPREMIUMHOURS", "?RadioPremium"})
+      w.at(u).disable = true;
+
+  // Overtime entry: the batch's allowance, widened by the hours the timesheet already has
+  allowOvertime = 0;
+  if (PRB.AllowOvertime == 1) allowOvertime = 1;
+  if (PRB.AllowPremiumTime == 1 && TRACKPREMIUM == 1) allowOvertime = 2;
+  if (Request != fw::InsertRecord) {
+    PRTD.TimesheetID = lines.rangeID;
+    PRTD.DetailID = 0;
+    if (db::set(PRTD.KEYTIMESHEETID, PRTD.KEYTIMESHEETID))
+      while (db::next(PRTD.file()) && PRTD.TimesheetID == lines.rangeID) {
+        if (!PRTD.OvtHours.value().isZero() && allowOvertime == 0) allowOvertime = 1;
+        if (!PRTD.PremiumHours.value().isZero() && TRACKPREMIUM == 1) allowOvertime = 2;
+      }
+  }
+  ALLOWOVERTIME = static_cast<int>(allowOvertime);
+
+  if (userFound && !showPay)
+    for (const char* u : {"?TOTALREGEARNINGS", "?TOTALOVTEARNINGS", "?TOTALPREMIUMEARNINGS", "?PromptGTGross", "?GTGROSSPAY",
+                          "?PromptGTNonTax", "?GTNONTAX", "?PromptGTDed", "?GTDEDUCTIONS", "?PromptTotalOther",
+                          "?TOTALDEDUCTIONSOTHER", "?PromptTotalDed", "?TOTALDEDUCTIONS", "?DistributeSalaryDaily",
+                          "?DistributeSalaryWeekly", "?DistributeSalaryBiWeekly", "?DistributeSalarySalary"})
+      w.at(u).hide = true;
+
+  DECIMALVARIABLE = 0;
+  if (Request == fw::InsertRecord) {
+    if (PERIODENDDATE == 0) {
+      EntryAction = 'I';
+      SetPayPeriod();
+    }
+    PRTH.EndDate = PERIODENDDATE.load();
+  }
+  RepeatInsert = 0;
+  BuildNameList();
+  SetDayHeadings();
+  grid.rows.clear();
+  if (Request != fw::InsertRecord) {
+    Sum();
+    for (const char* u : {"?ENTEREDEMPLOYEE", "?PRTH:EmployeeID", "?CallLookup", "?LOCALEMPLOYEENAME"}) w.at(u).disable = true;
+    if (tsFormReadEmployee(PRTH.EmployeeID)) nameChoice = std::to_string(PRTH.EmployeeID);
+    SetPieceworkLayout();
+    AfterOpen([this] { ShowImportantNotes(PRTH.EmployeeID); });
+  } else {
+    EnableEntry(false);
+  }
+  const std::string def = PRB.DefaultTimesheetType.clip();
+  const int tab = def == "W" ? kTabWeekly : def == "B" ? kTabBiWeekly : def == "S" ? kTabSalary
+                 : def == "O" ? kTabOtherPay : def == "E" ? kTabDeductions : kTabSingleDay;
+  w.at("?Sheet1").selected = tab;
+  lastTab = 0;
+  AfterOpen([this] { TabSelected(); });
+  timesheetSaved = false;
+  return rc;
+}
+
+void TimesheetForm::BuildNameList() {
+  // every active employee by last, first and middle name, after one blank entry
+  std::vector<ui::ListItem> items{{"", "0"}};
+  db::set(PRE.KEYEMPLOYEENAME);
+  while (db::next(PRE.file()))
+    if (PRE.Status != 0) items.push_back({PRE.FullName.clip(), std::to_string(PRE.EmployeeID)});
+  W().at("?LOCALEMPLOYEENAME").items = std::move(items);
+}
+
+void TimesheetForm::EnableEntry(bool on) {
+  ui::Window& w = W();
+  for (const char* u : {"?Sheet1", "?Group1", "?OK", "?Insert"}) w.at(u).disable = !on;
+  for (const char* u : {"?ENTEREDEMPLOYEE", "?CallLookup", "?LOCALEMPLOYEENAME"}) w.at(u).disable = on;
+}
+
+void TimesheetForm::SetPieceworkLayout() {
+  ui::Window& w = W();
+  tsFormReadEmployee(PRTH.EmployeeID);
+  const bool piece = PRE.PayType == "Piecework";
+  for (const char* u : {"?PromptTotalOvt", "?TOTALOVTHOURS", "?HoursOvt", "?TOTALOVTEARNINGS", "?PromptTotalPrem",
+                        "?TOTALPREMIUMHOURS", "?HoursPrem", "?TOTALPREMIUMEARNINGS", "?PromptGTOvt", "?GTOVTHOURS",
+                        "?PromptGTPrem", "?GTPREMIUMHOURS", "?PromptWeekOvt", "?WeekOvtTotals", "?PromptWeekPrem",
+                        "?WeekPremTotals", "?PromptBiOvt", "?BiOvtTotals", "?PromptBiPrem", "?BiPremTotals",
+                        "?HoursReg"})
+    w.at(u).hide = piece;
+  if (!piece && !showPay)
+    for (const char* u : {"?TOTALOVTEARNINGS", "?TOTALPREMIUMEARNINGS"}) w.at(u).hide = true;
+  w.at("?PromptWeekReg").text = piece ? "Total Units:" : "Total Regular:";
+  w.at("?PromptBiReg").text = piece ? "Total Units:" : "Total Regular:";
+  w.at("?PromptGTReg").text = piece ? "Piecework Units:" : "Regular Hours:";
+  w.at("?TabSalary").disable = piece;
+  PRTH.Piecework = piece ? 1 : 0;
+}
+
+void TimesheetForm::SetDayHeadings() {
+  const long end = PRTH.EndDate;
+  for (int mode = 1; mode <= 2; ++mode) {
+    const int n = mode == 2 ? 14 : 7;
+    std::string fmt = "150L(2)|M~Cost Distribution~@s70@44R(2)|M~Rates~@n-9.3b@";
+    for (int d = 0; d < n; ++d) {
+      const long date = end - (n - 1) + d;
+      fmt += "[24R(2)|M~" + MonthDayText(date) + "~@n-6.2b@24R(2)|M~~@n-6.2b@24R(2)|M~~@n-6.2b@]~" +
+             std::string(WeekdayName(date)) + "~";
+    }
+    ui::Control& list = W().at(mode == 1 ? "?List2" : "?List3");
+    list.format = ui::ListFormat::parse(fmt);
+    list.rows = ui::rowsFrom([this] { return static_cast<long>(grid.rows.size()); },
+                             [this, n](long row, int field) -> std::string {
+                               if (row < 1 || row > static_cast<long>(grid.rows.size())) return {};
+                               const PRTempQRow& r = grid.rows[static_cast<std::size_t>(row - 1)];
+                               if (field == 1) return r.distribution;
+                               if (field == 2) return r.regRateShown ? rt::Decimal::fromDouble(r.regRateShown, 3).toString(3) : "";
+                               const int k = field - 3, d = k / 3;
+                               if (d >= n) return {};
+                               const rt::Decimal& v = k % 3 == 0 ? r.regHours[d] : k % 3 == 1 ? r.ovtHours[d] : r.premiumHours[d];
+                               return v.isZero() ? std::string() : v.toString(2);
+                             });
+  }
+}
+
+void TimesheetForm::Sum() {
+  const TimesheetTotals t = SumTimesheetLines(PRTH.TimesheetID, grid.mode() ? &grid : nullptr);
+  gtReg = t.regHours;
+  gtOvt = t.ovtHours;
+  gtPrem = t.premiumHours;
+  gtGross = t.grossPay;
+  gtNonTax = t.nonTax;
+  gtDed = t.deductions;
+  SetGrandTotals({t.regHours, t.ovtHours, t.premiumHours, t.nonTax, t.deductions, t.grossPay});
+  auto days = [&](const rt::Decimal* v, int n) {
+    std::string s;
+    for (int d = 0; d < n; ++d) s += (d ? "  " : "") + v[d].toString(2);
+    return s;
+  };
+  const int n = grid.mode() == 2 ? 14 : 7;
+  std::string& r = grid.mode() == 2 ? biReg : weekReg;
+  std::string& o = grid.mode() == 2 ? biOvt : weekOvt;
+  std::string& p = grid.mode() == 2 ? biPrem : weekPrem;
+  if (grid.mode()) {
+    r = days(t.dayReg, n);
+    o = days(t.dayOvt, n);
+    p = days(t.dayPremium, n);
+  }
+  SumTab();
+  W().display();
+}
+
+void TimesheetForm::SumTab() {
+  // the totals of the lines the current tab lists
+  const int tab = Tab();
+  double reg = 0, ovt = 0, prem = 0, regE = 0, ovtE = 0, premE = 0, amt = 0;
+  const std::int32_t id = static_cast<std::int32_t>(static_cast<unsigned long>(PRTH.TimesheetID));
+  db::clear(PRTD.file());
+  PRTD.TimesheetID = id;
+  if (db::set(PRTD.KEYTIMESHEETID, PRTD.KEYTIMESHEETID))
+    while (db::next(PRTD.file()) && PRTD.TimesheetID == id) {
+      const int k = PRTD.RecordType;
+      const bool listed = tab == kTabSalary ? k == 6 : tab == kTabOtherPay ? (k == 3 || k == 4) : tab == kTabDeductions ? k == 5 : k == 1;
+      if (!listed) continue;
+      reg += PRTD.RegHours.value().toDouble();
+      ovt += PRTD.OvtHours.value().toDouble();
+      prem += PRTD.PremiumHours.value().toDouble();
+      regE += PRTD.RegEarnings.value().toDouble();
+      ovtE += PRTD.OvtEarnings.value().toDouble();
+      premE += PRTD.PremiumEarnings.value().toDouble();
+      amt += PRTD.Amount.value().toDouble();
+    }
+  totalReg = rt::Decimal::fromDouble(reg, 2);
+  totalOvt = rt::Decimal::fromDouble(ovt, 2);
+  totalPrem = rt::Decimal::fromDouble(prem, 2);
+  totalRegEarn = rt::Decimal::fromDouble(regE, 2);
+  totalOvtEarn = rt::Decimal::fromDouble(ovtE, 2);
+  totalPremEarn = rt::Decimal::fromDouble(premE, 2);
+  totalDedOther = rt::Decimal::fromDouble(amt, 2);
+}
+
+void TimesheetForm::ShowGrid() {
+  const bool weekly = grid.mode() == 1;
+  const char* list = weekly ? "?List2" : "?List3";
+  const bool any = !grid.rows.empty();
+  W().at(weekly ? "?Change2" : "?Change3").disable = !any;
+  W().at(weekly ? "?Delete2" : "?Delete3").disable = !any;
+  if (grid.mode() && PRB.DetailSortOrder == 1) grid.SortByDistribution();
+  ui::Control& c = W().at(list);
+  if (c.selected > static_cast<long>(grid.rows.size())) c.selected = static_cast<long>(grid.rows.size());
+  if (any && c.selected == 0) c.selected = 1;
+  W().display(Feq(list));
+}
+
+void TimesheetForm::LoadGrid(int mode) {
+  grid.Load(mode, showPay);
+  ShowGrid();
+  Sum();
+}
+
+bool TimesheetForm::WriteGridBack() {
+  if (grid.mode() == 0) return true;
+  if (grid.WriteBack()) {
+    rebuild.Run();
+    return true;
+  }
+  ui::Message(grid.lastError() + "|The grid's hours were not written; they are kept in the grid.", "Grid Not Saved",
+              ui::Icon::Exclamation);
+  return false;
+}
+
+void TimesheetForm::LeavingTab(int tab) {
+  if ((tab == kTabWeekly && grid.mode() == 1) || (tab == kTabBiWeekly && grid.mode() == 2)) {
+    if (tab == kTabWeekly) weeklyUsed = false;
+    else biWeeklyUsed = false;
+    singleDayRefreshed = false;
+    WriteGridBack();
+  }
+}
+
+void TimesheetForm::TabSelected() {
+  ui::Window& w = W();
+  const int tab = Tab();
+  if (lastTab && lastTab != tab) LeavingTab(lastTab);
+  lastTab = tab;
+  RepeatInsert = 0;
+  const bool linesShown = tab == kTabSingleDay || tab == kTabSalary || tab == kTabOtherPay || tab == kTabDeductions;
+  for (const char* u : {"?List", "?Insert", "?Change", "?Delete"}) w.at(u).hide = !linesShown;
+  ui::Control& list = w.at("?List");
+  if (list.format.columns.size() >= 3) {
+    const bool single = tab == kTabSingleDay;
+    list.format.columns[1].header = single ? "Date" : "Amount";
+    list.format.columns[2].header = single ? (PRTH.Piecework == 1 ? "Piecework Units" : "Hours and Rates") : "Description";
+  }
+  const long width = tab == kTabBiWeekly ? 640 : 450;
+  if (w.width != width) {
+    w.width = width;
+    w.at("?Sheet1").width = width - 8;
+    FormHeight = w.height;
+  }
+  if (tab == kTabWeekly) {
+    weeklyUsed = true;
+    if (grid.mode() != 1) LoadGrid(1);
+    if (Request == fw::InsertRecord && enteredEmployee.blank()) Select(Feq("?ENTEREDEMPLOYEE"));
+  } else if (tab == kTabBiWeekly) {
+    biWeeklyUsed = true;
+    if (grid.mode() != 2) LoadGrid(2);
+    if (Request == fw::InsertRecord && enteredEmployee.blank()) Select(Feq("?ENTEREDEMPLOYEE"));
+  }
+  const char* filter = tab == kTabSalary       ? "(PRTD:RecordType=6)"
+                       : tab == kTabOtherPay   ? "(PRTD:RecordType=3 OR PRTD:RecordType=4)"
+                       : tab == kTabDeductions ? "(PRTD:RecordType=5)"
+                                               : "(PRTD:RecordType=1)";
+  lines.SetFilter(filter, "tab");
+  lines.ResetSort(true);
+  singleDayRefreshed = singleDayRefreshed || tab == kTabSingleDay;
+  Sum();
+}
+
+int TimesheetForm::TakeNewSelection() {
+  if (Field() == Feq("?Sheet1")) {
+    TabSelected();
+    return fw::Level::Benign;
+  }
+  return fw::WindowManager::TakeNewSelection();
+}
+
+int TimesheetForm::TakeEvent() {
+  if (Event() == ui::Event::User) {
+    lines.ResetSort(true);
+    Sum();
+  }
+  if (RecalcTotals == 1) {
+    RecalcTotals = 0;
+    Sum();
+  }
+  if (Event() == ui::Event::AlertKey && Field() == Feq("?ENTEREDEMPLOYEE") && KeyCode() == ui::Key::F2) {
+    Press(Feq("?CallLookup"));
+    return fw::Level::Benign;
+  }
+  return fw::WindowManager::TakeEvent();
+}
+
+int TimesheetForm::TakeWindowEvent() {
+  if ((Event() == ui::Event::CloseWindow || Event() == ui::Event::CloseDown) && !timesheetSaved) {
+    if (Request == fw::InsertRecord) {
+      // a new timesheet closed without OK was never stored: its lines go with it, so none is left
+      // pointing at a timesheet that does not exist
+      grid.rows.clear();
+      grid.Settle(true);
+      DiscardUnsavedTimesheetLines(PRTH.TimesheetID);
+    } else {
+      // an existing timesheet closed without OK: the grid's rows go back to the file
+      WriteGridBack();
+    }
+    rebuild.Run();
+  }
+  return fw::WindowManager::TakeWindowEvent();
+}
+
+void TimesheetForm::Reset(bool force) {
+  if (HasWindow() && !InAcceptAll() && (force || RecalcTotals == 1)) {
+    RecalcTotals = 0;
+    tsFormReadEmployee(PRTH.EmployeeID);
+    Sum();
+    if (RepeatInsert == 1 && Tab() != kTabWeekly && Tab() != kTabBiWeekly && !W().at("?Insert").disable) {
+      RepeatInsert = 0;
+      Press(Feq("?Insert"));
+    }
+  }
+  fw::WindowManager::Reset(force);
+}
+
+int TimesheetForm::EmployeeTyped() {
+  const std::string text = enteredEmployee.clip();
+  if (tsFormAllDigits(enteredEmployee.view())) {
+    PRTH.EmployeeID = static_cast<std::uint16_t>(std::min<long long>(text.empty() ? 0 : std::stoll(text), 65535));
+    W().display(Feq("?PRTH:EmployeeID"));
+    Press(Feq("?PRTH:EmployeeID"));
+    EnableEntry(true);
+    return fw::Level::Benign;
+  }
+  // the first letters of a last name: the first active employee whose name begins with them
+  long count = 0;
+  std::uint16_t first = 0;
+  std::string firstName;
+  std::string upperText = text;
+  for (char& c : upperText) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  db::clear(PRE.file());
+  PRE.LastName = text;
+  if (db::set(PRE.KEYEMPLOYEENAME, PRE.KEYEMPLOYEENAME)) {
+    while (db::next(PRE.file())) {
+      if (PRE.Status == 0) continue;
+      std::string last = PRE.LastName.clip().substr(0, upperText.size());
+      for (char& c : last) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      if (last != upperText) break;
+      if (count++ == 0) {
+        first = PRE.EmployeeID;
+        firstName = PRE.FullName.clip();
+      }
+    }
+  }
+  if (count == 0) {
+    PRTH.EmployeeID = 0;
+    employeeMatches = false;
+    // nobody matches: the picker opens
+    GLOBALREQUEST = 0;
+    if (Run(1, fw::SelectRecord) == fw::RequestCompleted) {
+      PRTH.EmployeeID = PRE.EmployeeID;
+      Press(Feq("?PRTH:EmployeeID"));
+    } else {
+      Select(Feq("?ENTEREDEMPLOYEE"));
+    }
+  } else {
+    PRTH.EmployeeID = first;
+    enteredEmployee = std::to_string(first);
+    nameChoice = std::to_string(first);
+    if (count == 1) {
+      Press(Feq("?PRTH:EmployeeID"));
+    } else {
+      employeeMatches = true;
+      Select(Feq("?LOCALEMPLOYEENAME"));
+    }
+  }
+  W().display();
+  return fw::Level::Benign;
+}
+
+// Checks of an employee number before the window manager takes it.
+int TimesheetForm::EmployeeNumberBefore() {
+  ui::Window& w = W();
+  if (PRTH.EmployeeID == 0) {
+    Select(Feq("?ENTEREDEMPLOYEE"));
+    return fw::Level::Notify;
+  }
+  const bool exists = tsFormReadEmployee(PRTH.EmployeeID);
+  if (Request != fw::InsertRecord || InAcceptAll()) return fw::Level::Benign;
+  auto refuse = [&](const std::string& text, const char* caption) {
+    ui::Beep(ui::Sound::Exclamation);
+    ui::Message(text, caption, ui::Icon::Exclamation);
+    enteredEmployee.clear();
+    w.display(Feq("?ENTEREDEMPLOYEE"));
+    Select(Feq("?ENTEREDEMPLOYEE"));
+    EnableEntry(false);
+    return fw::Level::Notify;
+  };
+  if (exists && PRE.Status == 0)
+    return refuse("This employee has been marked Inactive.  Timesheets cannot be entered for inactive employees.",
+                  "Inactive Employee");
+  if (exists && PRE.Executive == 1 && EXECPR == 0)
+    return refuse("User " + std::string(USERID.view()) + " is not authorized to insert timesheets for this executive.",
+                  "Access Denied");
+  if (!exists) return fw::Level::Benign;
+  const std::string name = PRE.FullName.clip();
+  const std::string number = std::to_string(PRTH.EmployeeID);
+  if (PRB.WarnAlreadyEntered == 1) {
+    std::vector<std::string> others;
+    const std::uint16_t batch = PRB.BatchID;
+    db::clear(PRTH1.file());
+    PRTH1.EmployeeID = PRTH.EmployeeID;
+    if (db::set(PRTH1.KEYEMPLOYEEID, PRTH1.KEYEMPLOYEEID))
+      while (db::next(PRTH1.file()) && PRTH1.EmployeeID == PRTH.EmployeeID) {
+        if (PRTH1.BatchID == PRTH.BatchID) continue;
+        PRB.BatchID = static_cast<std::uint16_t>(std::atol(PRTH1.BatchID.clip().c_str()));
+        if (!db::get(PRB.KEYBATCHID)) continue;
+        others.push_back(("(" + std::to_string(PRB.BatchID) + ") " + PRB.Description.clip().substr(0, 25)).substr(0, 30));
+      }
+    PRB.BatchID = batch;
+    db::get(PRB.KEYBATCHID);
+    if (others.size() == 1) {
+      ui::Message("A timesheet for Employee (" + number + ") " + name + "|has already been entered in batch " + others[0] + ".",
+                  "Timesheet Already Entered", ui::Icon::Information);
+    } else if (others.size() > 1) {
+      std::string list;
+      for (const auto& o : others) list += "|" + o;
+      REPORTFILTER = list;
+      ui::Message("Timesheets for Employee (" + number + ") " + name + "|have already been entered in the following batches:" + list,
+                  "Timesheets Already Entered", ui::Icon::Information);
+    }
+  }
+  db::clear(PRTH1.file());
+  PRTH1.BatchID = PRTH.BatchID;
+  PRTH1.EmployeeID = PRTH.EmployeeID;
+  if (db::get(PRTH1.KEYBATCHEMPLOYEE, 2) && PRTH1.TimesheetID != PRTH.TimesheetID) {
+    const int a = ui::Message("A timesheet for Employee (" + number + ") " + name +
+                                  "|has already been entered in this batch.|Would you like to edit this employee's timesheet?",
+                              "Confirm Edit", ui::Icon::Question, "&Yes|&No");
+    if (a != 1) {
+      enteredEmployee.clear();
+      w.display(Feq("?ENTEREDEMPLOYEE"));
+      Select(Feq("?ENTEREDEMPLOYEE"));
+      EnableEntry(false);
+      return fw::Level::Notify;
+    }
+    DECIMALVARIABLE = static_cast<int>(PRTH.EmployeeID);
+    w.post(ui::Event::CloseWindow);
+    return fw::Level::Notify;
+  }
+  return fw::Level::Benign;
+}
+
+void TimesheetForm::EmployeeNumberAfter() {
+  ui::Window& w = W();
+  const bool checking = InAcceptAll();
+  if (!checking) {
+    SetPieceworkLayout();
+    if (PRTH.EmployeeID != 0 && !tsFormReadEmployee(PRTH.EmployeeID)) {
+      PRE.EmployeeID = PRTH.EmployeeID;
+      if (Run(1, fw::SelectRecord) == fw::RequestCompleted) {
+        PRTH.EmployeeID = PRE.EmployeeID;
+      } else {
+        Select(Feq("?ENTEREDEMPLOYEE"));
+        return;
+      }
+    }
+  }
+  Reset(true);
+  if (Request == fw::InsertRecord && !checking) {
+    const bool exists = tsFormReadEmployee(PRTH.EmployeeID);
+    if (exists && PRE.Status == 0) {
+      ui::Beep(ui::Sound::Exclamation);
+      ui::Message("This employee has been marked Inactive.  Timesheets cannot be entered for inactive employees.",
+                  "Inactive Employee", ui::Icon::Exclamation);
+      enteredEmployee.clear();
+      Select(Feq("?ENTEREDEMPLOYEE"));
+      EnableEntry(false);
+      return;
+    }
+    // documents that have expired or expire within 20 days
+    EXP.EmployeeID = PRTH.EmployeeID;
+    std::vector<std::pair<std::string, long>> docs;
+    if (exists && db::set(EXP.KEYEMPLOYEEID, EXP.KEYEMPLOYEEID))
+      while (db::next(EXP.file()) && EXP.EmployeeID == PRTH.EmployeeID)
+        if (static_cast<long>(EXP.ExpireDate) != 0) docs.emplace_back(EXP.Document.clip(), static_cast<long>(EXP.ExpireDate));
+    for (const auto& [doc, expires] : docs) {
+      const long d = expires - rt::today();
+      const std::string who = PRE.FullName.clip() + " has a " + doc;
+      std::string text;
+      if (d < 0) text = who + " which has expired.  Are you sure you want to enter this timesheet?";
+      else if (d == 0) text = who + " which expires today.  Are you sure you want to enter this timesheet?";
+      else if (d == 1) text = who + " which expires tomorrow.  Are you sure you want to enter this timesheet?";
+      else if (d <= 20) text = who + " which expires in " + std::to_string(d) + " days.  Are you sure you want to enter this timesheet?";
+      if (text.empty()) continue;
+      if (ui::Message(text, "Expired Document", ui::Icon::Question, "&Yes|&No") != 1) {
+        enteredEmployee.clear();
+        PRTH.EmployeeID = 0;
+        w.display();
+        Select(Feq("?ENTEREDEMPLOYEE"));
+        EnableEntry(false);
+        return;
+      }
+    }
+  }
+  ShowImportantNotes(PRTH.EmployeeID);
+  tsFormReadEmployee(PRTH.EmployeeID);
+  enteredEmployee = std::to_string(PRTH.EmployeeID);
+  nameChoice = std::to_string(PRTH.EmployeeID);
+  const auto& items = w.at("?LOCALEMPLOYEENAME").items;
+  if (std::any_of(items.begin(), items.end(), [&](const ui::ListItem& i) { return i.value == nameChoice; })) EnableEntry(true);
+  w.display();
+  if (Request == fw::InsertRecord && !checking && PRE.DefaultPayPak != 0) {
+    CallExport("SelectPayPak");
+    if (PayPakResult == 1 || PayPakResult == 3) Select(Feq("?Sheet1"), kTabSalary);
+    else if (PayPakResult == 2) Select(Feq("?Sheet1"), kTabOtherPay);
+  }
+}
+
+int TimesheetForm::OkBefore() {
+  Sum();
+  // an empty timesheet is not saved (a line of special type "S" carries withholding alone)
+  if (gtGross.isZero() && gtDed.isZero() && gtNonTax.isZero()) {
+    bool special = false;
+    const std::int32_t id = lines.rangeID;
+    db::clear(PRTD.file());
+    PRTD.TimesheetID = id;
+    if (db::set(PRTD.KEYTIMESHEETID, PRTD.KEYTIMESHEETID))
+      while (!special && db::next(PRTD.file()) && PRTD.TimesheetID == id) special = PRTD.SpecialType == "S";
+    if (!special) return fw::Level::Notify;
+  }
+  TimesheetTotals t;
+  t.regHours = gtReg;
+  t.ovtHours = gtOvt;
+  t.premiumHours = gtPrem;
+  t.grossPay = gtGross;
+  const double estimate = EstimateStandardDeductions(PRTH.EmployeeID, t);
+  const rt::Decimal net = gtGross + gtNonTax - gtDed;
+  if (net.sign() < 0) {
+    if (ui::Message("Posting this timesheet may result in a negative total amount.  This would cause tax and fringe "
+                    "benefit calculation problems.  Are you sure you want to save this timesheet?",
+                    "Negative Timesheet Warning", ui::Icon::Question, "&No|&Yes") != 2)
+      return fw::Level::Notify;
+  } else if (net.toDouble() - estimate < 0) {
+    if (ui::Message("Once Standard Deductions totalling approximately " +
+                        EDITCURRENCY(rt::Decimal::fromDouble(estimate, 2), "Amount", "") +
+                        " are subtracted from the displayed Gross Pay total, posting this timesheet may result in a "
+                        "negative total amount.  This would cause tax and fringe benefit calculation problems.  Are "
+                        "you sure you want to save this timesheet?",
+                    "Negative Timesheet Warning", ui::Icon::Question, "&No|&Yes") != 2)
+      return fw::Level::Notify;
+  }
+  // salary of users who may not see pay amounts is spread over the salary lines here
+  tsFormReadEmployee(PRTH.EmployeeID);
+  if (userFound && !showPay && PRE.PayType == "Salary" && !PRE.YearlySalary.value().isZero()) {
+    rt::Decimal salary;
+    if (!SalaryPerPeriod(PRE.YearlySalary, PRE.PayPeriods, salary)) {
+      ui::Message("No pay periods per year have been entered for this employee, so the salary of one pay period "
+                  "cannot be worked out.|Please enter the pay periods in the employee's record first.",
+                  "No Pay Periods", ui::Icon::Exclamation);
+      return fw::Level::Notify;
+    }
+    const TimesheetTotals now = SumTimesheetLines(PRTH.TimesheetID, nullptr);
+    (void)now;
+    double hours = 0;
+    const std::int32_t id = lines.rangeID;
+    db::clear(PRTD.file());
+    PRTD.TimesheetID = id;
+    if (db::set(PRTD.KEYTIMESHEETID, PRTD.KEYTIMESHEETID))
+      while (db::next(PRTD.file()) && PRTD.TimesheetID == id)
+        if (PRTD.RecordType == 6)
+          hours += (PRTD.RegHours.value() + PRTD.OvtHours.value() + PRTD.PremiumHours.value()).toDouble();
+    if (hours != 0) {
+      ProrateTimesheetLines(PRTH.TimesheetID, 6, salary);
+      lines.ResetSort(true);
+      Sum();
+    }
+  }
+  RepeatInsert = 0;
+  DECIMALVARIABLE = Request == fw::InsertRecord ? rt::Decimal::fromRaw(5, 1) : rt::Decimal(0);
+  if (weeklyUsed && grid.mode() == 0) grid.Load(1, showPay);
+  else if (!weeklyUsed && biWeeklyUsed && grid.mode() == 0) grid.Load(2, showPay);
+  return fw::Level::Benign;
+}
+
+// The writes of OK, with the header's own save, in one transaction: blank lines go, the grid comes
+// back as lines, the job timesheet headers follow. Any failure rolls all of it back and the form
+// stays open with the grid still loaded.
+int TimesheetForm::SaveRecord() {
+  if (!db::beginTransaction({&PRTH.file(), &PRTD.file(), &PRB.file(), &PRTHJ.file()}, TimesheetSaveWait())) {
+    ui::Message("This timesheet could not be saved: another user is saving in this company at the moment.|"
+                "Nothing was written.  Please press OK again.",
+                "Timesheet Not Saved", ui::Icon::Exclamation);
+    return fw::Level::Notify;
+  }
+  bool ok = DeleteBlankTimesheetLines(PRTH.TimesheetID);
+  if (ok && grid.mode() != 0 && !grid.WriteBack()) {
+    ui::Message(grid.lastError(), "");
+    ok = false;
+  }
+  if (ok) ok = rebuild.Run();
+  if (ok) ok = fw::WindowManager::SaveRecord() == fw::Level::Benign;
+  if (ok) ok = db::commit();
+  if (!ok) {
+    if (db::inTransaction()) db::rollback();
+    grid.Settle(false);
+    ui::Message("The timesheet was not saved, and nothing of it was written.|It may have been changed by another user.",
+                "Timesheet Not Saved", ui::Icon::Exclamation);
+    return fw::Level::Notify;
+  }
+  grid.Settle(true);
+  timesheetSaved = true;
+  completedByOk = true;
+  return fw::Level::Benign;
+}
+
+void TimesheetForm::WriteUserLog() {
+  if (GLO.LOGUSERACTIVITY != 2) return;
+  const bool insert = Request == fw::InsertRecord;
+  tsFormReadEmployee(PRTH.EmployeeID);
+  const std::string text = std::string(insert ? "Added" : "Changed") + " Timesheet for Employee (" +
+                           std::to_string(PRTH.EmployeeID) + ") " + PRE.FullName.clip() + " in batch " +
+                           PRTH.BatchID.clip() + ", Period Ending " + tsFormMmDdYy(PRTH.EndDate);
+  db::clear(USL.file());
+  db::primeAutoNumber(USL.KEYRECORDID);
+  USL.UserID = USERID.view();
+  USL.Date = rt::today();
+  USL.Time = rt::clock();
+  USL.Area = "PR Timesheets";
+  USL.Text = text.substr(0, 100);
+  db::add(USL.file());
+}
+
+void TimesheetForm::OkAfter() {
+  Update();
+  // only a timesheet that was really saved is logged
+  if (!completedByOk) return;
+  if (Request == fw::InsertRecord || touched) WriteUserLog();
+  if (OriginalRequest == fw::ViewRecord) W().post(ui::Event::CloseWindow);
+}
+
+void TimesheetForm::GridCommand(int mode, char what) {
+  if (grid.mode() != mode) return;
+  const char* list = mode == 1 ? "?List2" : "?List3";
+  const char* editor = mode == 1 ? "UpdatePRTempQ" : "UpdatePRTempQ14";
+  switch (what) {
+    case 'I':
+      if (!tsFormReadEmployee(PRTH.EmployeeID)) {
+        ui::Message(kTsInvalidEmployee, "Invalid EmployeeID", ui::Icon::Exclamation);
+        return;
+      }
+      RepeatInsert = 0;
+      EntryAction = 'I';
+      grid.editing = 0;
+      CallExport(editor);
+      Sum();
+      if (RepeatInsert == 1) Press(Feq(mode == 1 ? "?Insert2" : "?Insert3"));
+      W().at(list).selected = grid.rows.empty() ? 0 : 1;
+      break;
+    case 'C':
+      if (!grid.rows.empty()) {
+        grid.editing = std::max(1L, W().at(list).selected);
+        EntryAction = 'C';
+        CallExport(editor);
+        grid.editing = 0;
+        Sum();
+      }
+      break;
+    case 'D':
+      if (!grid.rows.empty()) {
+        if (ui::Message("Are you sure you wish to delete this record?", "Confirm Delete", ui::Icon::Question, "&Yes|&No") != 1)
+          return;
+        const long row = std::max(1L, W().at(list).selected);
+        if (row <= static_cast<long>(grid.rows.size())) grid.rows.erase(grid.rows.begin() + (row - 1));
+        Sum();
+      }
+      break;
+  }
+  ShowGrid();
+  touched = true;
+}
+
+void TimesheetForm::ProrateSalary() {
+  tsFormReadEmployee(PRTH.EmployeeID);
+  if (PRE.YearlySalary.value().isZero()) {
+    ui::Message("No annual salary amount has been entered for this employee.", "No Salary Found", ui::Icon::Information);
+    return;
+  }
+  const int tab = Tab();
+  const bool gridTab = tab == kTabWeekly || tab == kTabBiWeekly;
+  if ((gridTab && grid.rows.empty()) || (!gridTab && lines.Records() == 0)) {
+    ui::Message("It is not possible to prorate the total salary amount, |since no hours have been entered.", "No Hours Found",
+                ui::Icon::Information);
+    return;
+  }
+  SalaryDistribution& s = SalaryToDistribute();
+  if (!SalaryPerPeriod(PRE.YearlySalary, PRE.PayPeriods, s.amount)) {
+    ui::Message("No pay periods per year have been entered for this employee, so the salary of one pay period "
+                "cannot be worked out.|Please enter the pay periods in the employee's record first.",
+                "No Pay Periods", ui::Icon::Exclamation);
+    return;
+  }
+  s.enteredHours = totalReg + totalOvt + totalPrem;
+  s.prompt = SalaryPrompt(PRE.PayPeriods);
+  s.ok = false;
+  DistributeSalary();
+  if (!s.ok) return;
+  const rt::Decimal salary = s.amount;
+  if (!gridTab) {
+    if (ProrateTimesheetLines(PRTH.TimesheetID, tab == kTabSalary ? 6 : 1, salary) == ProrateResult::NoHours) {
+      ui::Message("It is not possible to prorate the total salary amount, |since no hours have been entered.", "No Hours Found",
+                  ui::Icon::Information);
+      return;
+    }
+    lines.ResetSort(true);
+  } else {
+    double hours = 0;
+    for (const auto& r : grid.rows)
+      for (int d = 0; d < grid.days(); ++d) hours += (r.regHours[d] + r.ovtHours[d] + r.premiumHours[d]).toDouble();
+    if (hours != 0) {
+      const double rate = salary.toDouble() / hours;
+      for (auto& r : grid.rows) {
+        r.line.RegRate = rate;
+        r.line.OvtRate = rate;
+        r.line.PremiumRate = rate;
+        TimesheetGrid::Describe(r, showPay);
+      }
+      ShowGrid();
+    } else if (grid.rows.size() > 1) {
+      ui::Message("It is not possible to prorate the total salary amount, |since no hours have been entered.", "No Hours Found",
+                  ui::Icon::Information);
+      return;
+    }
+  }
+  touched = true;
+  Sum();
+}
+
+void TimesheetForm::ChangePeriod() {
+  EntryAction = 'C';
+  const int reload = grid.mode();
+  if (reload && !WriteGridBack()) return;
+  PERIODENDDATE = static_cast<long>(PRTH.EndDate);
+  SetPayPeriod();
+  PRTH.EndDate = PERIODENDDATE.load();
+  // a new header is stored by OK; an existing one takes its new period at once
+  if (Request == fw::ChangeRecord && !db::put(PRTH.file())) ui::Message(rt::error(), "");
+  SetDayHeadings();
+  if (reload) LoadGrid(reload);
+  touched = true;
+  W().display();
+}
+
+void TimesheetForm::OvertimeRate() {
+  // the weighted average of the regular pay of the hourly lines; the grid's rows are written back first
+  if (grid.mode() && !WriteGridBack()) return;
+  double hours = 0, earnings = 0;
+  const std::int32_t id = lines.rangeID;
+  db::clear(PRTD.file());
+  PRTD.TimesheetID = id;
+  if (db::set(PRTD.KEYTIMESHEETID, PRTD.KEYTIMESHEETID))
+    while (db::next(PRTD.file()) && PRTD.TimesheetID == id)
+      if (PRTD.RecordType == 1) {
+        hours += PRTD.RegHours.value().toDouble();
+        earnings += PRTD.RegEarnings.value().toDouble();
+      }
+  if (ui::Message("This process will reset the pay rate for all overtime hours|to be equal to the weighted average of "
+                  "all the regular pay|line items. Do you wish to continue?",
+                  "Confirm Recalculation of Overtime Rate", ui::Icon::Question, "&Yes|&No") != 1)
+    return;
+  if (hours == 0) {
+    ui::Message("No regular hours have been entered on this timesheet, so no overtime rate can be worked out from them.",
+                "No Regular Hours", ui::Icon::Exclamation);
+    return;
+  }
+  const double rate = earnings / hours * 1.5;
+  db::clear(PRTD.file());
+  PRTD.TimesheetID = id;
+  if (db::set(PRTD.KEYTIMESHEETID, PRTD.KEYTIMESHEETID))
+    while (db::next(PRTD.file()) && PRTD.TimesheetID == id)
+      if (!PRTD.OvtHours.value().isZero()) {
+        PRTD.OvtRate = rate;
+        PRTD.OvtEarnings = rt::Decimal::fromDouble(PRTD.OvtHours.value().toDouble() * rate, 2);
+        db::put(PRTD.file());
+      }
+  touched = true;
+  lines.ResetSort(true);
+  Sum();
+}
+
+int TimesheetForm::TakeAccepted() {
+  const int f = Field();
+  ui::Window& w = W();
+  // ---- before the window manager
+  if (f == Feq("?ENTEREDEMPLOYEE")) {
+    if (!InAcceptAll()) return EmployeeTyped();
+    return fw::Level::Benign;
+  }
+  if (f == Feq("?PRTH:EmployeeID")) {
+    if (EmployeeNumberBefore() != fw::Level::Benign) return fw::Level::Notify;
+  }
+  if (f == Feq("?LOCALEMPLOYEENAME") && !InAcceptAll()) {
+    const std::uint16_t id = static_cast<std::uint16_t>(std::atol(nameChoice.c_str()));
+    if (id == 0) return fw::Level::Notify;
+    enteredEmployee = std::to_string(id);
+    PRTH.EmployeeID = id;
+    w.display();
+    if (Request == fw::InsertRecord) {
+      Press(Feq("?PRTH:EmployeeID"));
+      return fw::Level::Notify;
+    }
+  }
+  if (f == OkControl && Request != fw::ViewRecord) {
+    completedByOk = false;
+    if (OkBefore() != fw::Level::Benign) return fw::Level::Notify;
+  }
+  if (f == CancelControl) {
+    RepeatInsert = 0;
+    DECIMALVARIABLE = 0;
+  }
+  if (f == Feq("?Insert2")) { GridCommand(1, 'I'); return fw::Level::Notify; }
+  if (f == Feq("?Change2")) { GridCommand(1, 'C'); return fw::Level::Notify; }
+  if (f == Feq("?Delete2")) { GridCommand(1, 'D'); return fw::Level::Notify; }
+  if (f == Feq("?Insert3")) { GridCommand(2, 'I'); return fw::Level::Notify; }
+  if (f == Feq("?Change3")) { GridCommand(2, 'C'); return fw::Level::Notify; }
+  if (f == Feq("?Delete3")) { GridCommand(2, 'D'); return fw::Level::Notify; }
+  if (f == Feq("?Insert")) {
+    if (!tsFormReadEmployee(PRTH.EmployeeID)) {
+      ui::Message(kTsInvalidEmployee, "Invalid EmployeeID", ui::Icon::Exclamation);
+      return fw::Level::Notify;
+    }
+    RepeatInsert = PRB.ReInsert != 0 ? 1 : 0;
+    touched = true;
+  }
+  if (f == Feq("?Delete")) {
+    Update();
+    touched = true;
+    if (ui::Message("Are you sure you wish to delete this record?", "Confirm Delete", ui::Icon::Question, "&Yes|&No") != 1)
+      return fw::Level::Notify;
+    if (lines.Records() > 0 && lines.UpdateBuffer() && PRTD.Commission == 1)
+      ReleaseLineCommissions(PRTH.TimesheetID, PRTD.DetailID);
+  }
+  if (f == Feq("?DistributeSalaryDaily") || f == Feq("?DistributeSalaryWeekly") || f == Feq("?DistributeSalaryBiWeekly") ||
+      f == Feq("?DistributeSalarySalary")) {
+    ProrateSalary();
+    return fw::Level::Notify;
+  }
+  if (f == Feq("?RetrievePayPakSalary") || f == Feq("?RetrievePayPakOther")) {
+    Update();
+    tsFormReadEmployee(PRTH.EmployeeID);
+    CallExport("SelectPayPak");
+    lines.ResetSort(true);
+    Sum();
+    const bool salaryTab = f == Feq("?RetrievePayPakSalary");
+    if (salaryTab && PayPakResult == 2) Select(Feq("?Sheet1"), kTabOtherPay);
+    if (!salaryTab && PayPakResult == 1) Select(Feq("?Sheet1"), kTabSalary);
+    return fw::Level::Notify;
+  }
+  if (f == Feq("?StDedButton")) {
+    Update();
+    tsFormReadEmployee(PRTH.EmployeeID);
+    CallExport("StDedPopup");
+    Reset(true);
+    return fw::Level::Notify;
+  }
+  if (f == Feq("?ChangePeriod")) { ChangePeriod(); return fw::Level::Notify; }
+  if (f == Feq("?OvertimeRate")) { OvertimeRate(); return fw::Level::Notify; }
+  if (f == Feq("?Help")) {
+    RepeatInsert = 0;
+    return fw::Level::Notify;
+  }
+  if (f == Feq("?ALLOWOVERTIME")) ALLOWOVERTIME = static_cast<int>(allowOvertime);
+
+  const int rc = fw::WindowManager::TakeAccepted();
+
+  // ---- after the window manager
+  if (f == Feq("?PRTH:EmployeeID")) EmployeeNumberAfter();
+  if (f == Feq("?CallLookup")) {
+    Update();
+    PRE.EmployeeID = PRTH.EmployeeID;
+    if (Run(1, fw::SelectRecord) == fw::RequestCompleted) PRTH.EmployeeID = PRE.EmployeeID;
+    enteredEmployee = std::to_string(PRTH.EmployeeID);
+    w.display();
+    Press(Feq("?PRTH:EmployeeID"));
+  }
+  if (f == OkControl && Request != fw::ViewRecord) OkAfter();
+  if (f == Feq("?Insert") || f == Feq("?Change") || f == Feq("?Delete")) Sum();
+  return rc;
+}
+
+}  // namespace cvnpr
+
+void UpdatePRTimHd() {
+  cvnpr::TimesheetForm form;
+  form.Run();
+}

@@ -1,0 +1,37 @@
+// Save helpers of the timesheet form.
+#pragma once
+
+#include <string>
+
+namespace cvnpr {
+
+// Seconds the form's OK waits for another user's save before it says so (5 unless a test sets less).
+double TimesheetSaveWait();
+void SetTimesheetSaveWait(double seconds);
+
+// Deletes the timesheet's lines of kind 0 (lines an editor left blank). False when a delete failed
+// (shown as the error text and " Deleting PRTimDet").
+bool DeleteBlankTimesheetLines(unsigned long timesheetID);
+
+// Discards the lines of a new timesheet that was never stored (cancelled), with the commissions
+// tagged to it, in one transaction; false when that failed (nothing was removed then).
+bool DiscardUnsavedTimesheetLines(unsigned long timesheetID);
+
+}  // namespace cvnpr
+
+namespace cvnpr {
+
+// The save step of a job timesheet (the job timesheet in PRTHJ): every line of the job timesheet goes
+// to its employee's timesheet of type "T" in the batch, created where the employee has none (with the
+// number it was primed with); this batch's type "T" timesheets left without lines are removed. All of
+// it is one transaction: when any write fails, or the transaction cannot start, nothing is written and
+// the reason is shown. Answers whether it was written.
+bool AttachJobTimesheetLines();
+
+// A job timesheet number not in use in PRTIMHDJ and not given out before in this process.
+unsigned long NextJobTimesheetNumber();
+
+// "Friday, March 6, 2015" (blank for no date).
+std::string LongTimesheetDate(long date);
+
+}  // namespace cvnpr

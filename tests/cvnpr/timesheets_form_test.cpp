@@ -1,0 +1,306 @@
+// The timesheet form driven by scripts: a week of time by day and in the weekly grid, the
+// employee's refusals, and a save that another user's work blocks.
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "cvnpr/timesheets/timesheet_calc.h"
+#include "cvnpr/timesheets/timesheet_grid.h"
+#include "platform/framework/file_manager.h"
+#include "platform/ui/headless.h"
+#include "tests/cvnpr/timesheets_fixture.h"
+
+namespace tstest {
+namespace {
+
+class TimesheetFormTest : public TimesheetTest {
+ protected:
+  void SetUp() override {
+    TimesheetTest::SetUp();
+    ASSERT_TRUE(co.addEmployee(7, "Smith", "Ann", 1, [](PREMP_Record& e) { e.PayType = "Hourly"; }));
+    ASSERT_TRUE(co.addEmployee(8, "Brown", "Bob", 0));
+    ASSERT_TRUE(co.addEmployee(9, "Lee", "Kim", 1, [](PREMP_Record& e) {
+      e.PayType = "Salary";
+      e.YearlySalary = 52000;
+      e.PayPeriods = 0;   // no pay periods entered
+    }));
+    // a line editor that enters one day: 8 hours at 20.00 on the period's last day
+    cvnpr::RegisterExport("UpdatePRTimDetDaily", "", [] {
+      db::primeAutoNumber(PRTD.KEYDETAILID);
+      PRTD.EmployeeID = PRTH.EmployeeID;
+      PRTD.RecordType = 1;
+      PRTD.DetailType = "G/L Account";
+      PRTD.GLAccount = "5000";
+      PRTD.Date = static_cast<long>(PRTH.EndDate);
+      PRTD.RegHours = 8;
+      PRTD.RegRate = 20;
+      GLOBALRESPONSE = db::add(PRTD.file()) ? 1 : 2;
+      cvnpr::RecalcTotals = 1;
+    });
+    // a grid row editor that adds a row of 8 hours Monday to Friday
+    cvnpr::RegisterExport("UpdatePRTempQ", "", [] {
+      cvnpr::TimesheetGrid* g = cvnpr::CurrentTimesheetGrid();
+      if (!g || cvnpr::EntryAction != 'I') return;
+      cvnpr::PRTempQRow row;
+      row.line.RecordType = 1;
+      row.line.DetailType = "G/L Account";
+      row.line.GLAccount = "5000";
+      row.line.RegRate = 20;
+      for (int d = 1; d <= 5; ++d) row.regHours[d] = 8;
+      cvnpr::TimesheetGrid::Describe(row, true);
+      g->rows.push_back(row);
+      GLOBALRESPONSE = 1;
+    });
+    GLO.LOGUSERACTIVITY = 2;
+  }
+
+  // Opens a new timesheet of batch 3 on the script's thread.
+  static void openNew() {
+    fw::access(PRB.file()).Open();
+    PRB.BatchID = 3;
+    db::get(PRB.KEYBATCHID);
+    GLOBALREQUEST = 1;
+    UpdatePRTimHd();
+    fw::access(PRB.file()).Close();
+  }
+  std::vector<std::string> logTexts() {
+    std::vector<std::string> out;
+    db::set(USL.file());
+    while (db::next(USL.file())) out.push_back(USL.Text.clip());
+    return out;
+  }
+};
+
+TEST_F(TimesheetFormTest, NewTimesheetByDayIsStoredWithItsLines) {
+  ui::Script s;
+  s.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "7").expect("?LOCALEMPLOYEENAME", "Ann Smith").press("?Insert").press("?Insert")
+      .expect("?GTGROSSPAY", "       320.00").press("?OK");
+  s.run(openNew);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  ASSERT_EQ(db::records(PRTH.file()), 1);
+  db::set(PRTH.file());
+  ASSERT_TRUE(db::next(PRTH.file()));
+  EXPECT_EQ(int(PRTH.EmployeeID), 7);
+  EXPECT_EQ(PRTH.Type.clip(), "T");
+  EXPECT_EQ(PRTH.BatchID.clip(), "3");
+  EXPECT_EQ(static_cast<long>(PRTH.EndDate), kEnd);
+  // the lines entered before OK carry the number the header was primed with
+  EXPECT_EQ(linesOf(PRTH.TimesheetID), (std::vector<std::string>{"1 0 8.00 0.00", "1 0 8.00 0.00"}));
+  EXPECT_EQ(DECIMALVARIABLE.value(), rt::Decimal::fromRaw(5, 1));
+  EXPECT_EQ(logTexts(), (std::vector<std::string>{"Added Timesheet for Employee (7) Ann Smith in batch 3, Period Ending 03/14/15"}));
+}
+
+TEST_F(TimesheetFormTest, AWeekInTheGridComesBackAsOneLinePerDay) {
+  ui::Script s;
+  s.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "smi").tab("?TabWeekly").press("?Insert2")
+      .expect("?GTREGHOURS", "    40.00").expect("?GTGROSSPAY", "       800.00").press("?OK");
+  s.run(openNew);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  db::set(PRTH.file());
+  ASSERT_TRUE(db::next(PRTH.file()));
+  EXPECT_EQ(int(PRTH.EmployeeID), 7);   // "smi" took the only active Smith
+  EXPECT_EQ(linesOf(PRTH.TimesheetID), (std::vector<std::string>{"1 -5 8.00 0.00", "1 -4 8.00 0.00", "1 -3 8.00 0.00",
+                                                                  "1 -2 8.00 0.00", "1 -1 8.00 0.00"}));
+}
+
+TEST_F(TimesheetFormTest, RefusalsKeepTheEntryAndWriteNothing) {
+  ui::Script s;
+  s.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "8");
+  s.answer("Inactive Employee", "OK");
+  s.on("UpdatePRTimHd").expect("?ENTEREDEMPLOYEE", "").type("?ENTEREDEMPLOYEE", "9")
+      .press("?DistributeSalaryDaily");   // a salaried employee without pay periods
+  s.answer("No Hours Found", "OK");
+  s.on("UpdatePRTimHd").press("?OK")       // nothing entered: OK does nothing
+      .press("?Cancel");
+  s.run(openNew);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(db::records(PRTH.file()), 0);
+  EXPECT_TRUE(logTexts().empty());   // no "Added Timesheet" row for a timesheet that was not saved
+  EXPECT_EQ(DECIMALVARIABLE.value(), rt::Decimal(0));
+}
+
+TEST_F(TimesheetFormTest, SalariedEmployeeWithoutPayPeriodsIsRefused) {
+  cvnpr::RegisterExport("UpdatePRTimDetDaily", "", [] {
+    db::primeAutoNumber(PRTD.KEYDETAILID);
+    PRTD.RecordType = 1;
+    PRTD.Date = static_cast<long>(PRTH.EndDate);
+    PRTD.RegHours = 40;
+    GLOBALRESPONSE = db::add(PRTD.file()) ? 1 : 2;
+  });
+  ui::Script s;
+  s.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "9").press("?Insert").press("?DistributeSalaryDaily");
+  s.answer("No Pay Periods", "OK");
+  s.on("UpdatePRTimHd").press("?Cancel");
+  s.run(openNew);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("No pay periods per year have been entered for this employee"));
+}
+
+TEST_F(TimesheetFormTest, SaveBlockedByAnotherUserIsToldAndWritesNothing) {
+  cvnpr::SetTimesheetSaveWait(0.2);
+  std::atomic<bool> holding{false}, release{false};
+  std::thread other;
+  // the line editor saves its line, then another user starts a long save in the company
+  auto daily = cvnpr::FindExport("UpdatePRTimDetDaily");
+  cvnpr::RegisterExport("UpdatePRTimDetDaily", "", [&, daily] {
+    daily();
+    other = std::thread([&] {
+      fw::access(PRB.file()).Open();
+      if (db::beginTransaction({&PRB.file()}, 5)) {
+        holding = true;
+        while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        db::rollback();
+      }
+      holding = true;
+      fw::access(PRB.file()).Close();
+    });
+    while (!holding) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  });
+  ui::Script s;
+  s.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "7").press("?Insert").press("?OK");
+  s.answer("Timesheet Not Saved", "OK");
+  s.on("UpdatePRTimHd").press("?Cancel");
+  s.run(openNew);
+  release = true;
+  if (other.joinable()) other.join();
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("another user is saving"));
+  EXPECT_EQ(db::records(PRTH.file()), 0);
+  EXPECT_TRUE(logTexts().empty());
+}
+
+// Opens timesheet `id` of batch 3 for a change on the script's thread.
+void openExisting(unsigned long id) {
+  fw::access(PRB.file()).Open();
+  fw::access(PRTH.file()).Open();
+  PRB.BatchID = 3;
+  db::get(PRB.KEYBATCHID);
+  PRTH.TimesheetID = static_cast<std::uint32_t>(id);
+  db::get(PRTH.KEYTIMESHEETID);
+  GLOBALREQUEST = 2;
+  UpdatePRTimHd();
+  fw::access(PRTH.file()).Close();
+  fw::access(PRB.file()).Close();
+}
+
+TEST_F(TimesheetFormTest, OvertimeRateFromTheHourlyLinesOnly) {
+  ASSERT_TRUE(addHeader(60, 7));
+  ASSERT_TRUE(addLine(60, 1, kEnd, "40", "5", 15));
+  PRTD.RegEarnings = 600;
+  ASSERT_TRUE(db::put(PRTD.file()));
+  ASSERT_TRUE(addLine(60, 3, kEnd, "10", "0", 0, "50"));   // other pay with hours: not regular pay
+  ASSERT_TRUE(addHeader(61, 7, "4"));
+  ASSERT_TRUE(addLine(61, 1, kEnd, "0", "5", 15));         // overtime only: no rate to average
+  ui::Script s;
+  s.on("UpdatePRTimHd").press("?OvertimeRate");
+  s.answer("Confirm Recalculation of Overtime Rate", "&Yes");
+  s.on("UpdatePRTimHd").press("?Cancel");
+  s.run([] { openExisting(60); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  db::clear(PRTD.file());
+  PRTD.TimesheetID = 60;
+  ASSERT_TRUE(db::set(PRTD.KEYTIMESHEETID, PRTD.KEYTIMESHEETID) && db::next(PRTD.file()));
+  EXPECT_DOUBLE_EQ(PRTD.OvtRate, 22.5);
+  EXPECT_EQ(PRTD.OvtEarnings.value(), rt::Decimal(11250) / rt::Decimal(100));
+
+  ui::Script zero;
+  zero.on("UpdatePRTimHd").press("?OvertimeRate");
+  zero.answer("Confirm Recalculation of Overtime Rate", "&Yes");
+  zero.answer("No Regular Hours", "OK");
+  zero.on("UpdatePRTimHd").press("?Cancel");
+  zero.run([] { openExisting(61); });
+  ASSERT_TRUE(zero.ok()) << zero.failure();
+}
+
+TEST_F(TimesheetFormTest, SameBatchTimesheetIsOfferedForEditing) {
+  ASSERT_TRUE(addHeader(62, 7));
+  ui::Script s;
+  s.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "7");
+  s.answer("Confirm Edit", "&Yes");
+  s.run(openNew);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(DECIMALVARIABLE.value(), rt::Decimal(7));   // the batch window opens employee 7's timesheet
+  EXPECT_EQ(db::records(PRTH.file()), 1);
+}
+
+TEST_F(TimesheetFormTest, ExpiringDocumentsAskWithinTwentyDays) {
+  rt::setTestClock(kEnd, 1);
+  auto doc = [](const char* name, long expires) {
+    db::clear(EXP.file());
+    db::primeAutoNumber(EXP.KEYEXPIREID);
+    EXP.EmployeeID = 7;
+    EXP.Document = name;
+    EXP.ExpireDate = expires;
+    return db::add(EXP.file());
+  };
+  ASSERT_TRUE(doc("License", kEnd + 21) && doc("Permit", kEnd + 20) && doc("Badge", kEnd) && doc("Card", kEnd - 1));
+  ui::Script s;
+  s.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "7");
+  s.answer("Expired Document", "&Yes");
+  s.answer("Expired Document", "&Yes");
+  s.answer("Expired Document", "&No");   // refused: the entry is emptied
+  s.on("UpdatePRTimHd").expect("?ENTEREDEMPLOYEE", "").press("?Cancel");
+  s.run(openNew);
+  rt::clearTestClock();
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_FALSE(s.shown("License"));
+  EXPECT_TRUE(s.shown("Ann Smith has a Permit which expires in 20 days."));
+  EXPECT_TRUE(s.shown("Ann Smith has a Badge which expires today."));
+  EXPECT_TRUE(s.shown("Ann Smith has a Card which has expired."));
+}
+
+TEST_F(TimesheetFormTest, ChangedPeriodLeavesEarlierLinesOutOfTheGrid) {
+  PRB.BatchID = 3;
+  ASSERT_TRUE(db::get(PRB.KEYBATCHID));
+  PRB.DefaultTimesheetType = "W";
+  ASSERT_TRUE(db::put(PRB.file()));
+  ASSERT_TRUE(addHeader(63, 7));
+  ASSERT_TRUE(addLine(63, 1, kEnd - 1, "8", "0", 20));
+  ui::Script s;
+  s.on("UpdatePRTimHd").expect("?GTREGHOURS", "     8.00").press("?ChangePeriod");
+  s.on("SetPayPeriod").expect("?PERIODENDDATE", " 3/14/15").type("?PERIODENDDATE", "3/21/15").press("?Button2");
+  s.on("UpdatePRTimHd").expect("?PRTH:EndDate", " 3/21/15").press("?OK");
+  s.run([] { openExisting(63); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  PRTH.TimesheetID = 63;
+  ASSERT_TRUE(db::get(PRTH.KEYTIMESHEETID));
+  EXPECT_EQ(static_cast<long>(PRTH.EndDate), kEnd + 7);
+  EXPECT_EQ(cvnpr::PERIODENDDATE.load(), kEnd + 7);   // new timesheets follow
+  EXPECT_EQ(linesOf(63), (std::vector<std::string>{"1 -1 8.00 0.00"}));   // the line keeps its day
+}
+
+TEST_F(TimesheetFormTest, ImportantNotesShownWrapped) {
+  ASSERT_TRUE(co.open("NOTES"));
+  db::clear(NOTE.file());
+  db::primeAutoNumber(NOTE.KEYRECORDID);
+  NOTE.EmployeeID = 7;
+  NOTE.Heading = "Safety";
+  NOTE.Note = std::string(49, 'a') + " " + std::string(60, 'b') + " tail";
+  NOTE.RemindType = 1;
+  ASSERT_TRUE(db::add(NOTE.file()));
+  db::primeAutoNumber(NOTE.KEYRECORDID);
+  NOTE.Heading = "Plain";
+  NOTE.RemindType = 0;   // not important: not shown
+  ASSERT_TRUE(db::add(NOTE.file()));
+  EXPECT_EQ(cvnpr::WrapNoteText("short note   "), "short note");
+  ui::Script s;
+  s.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "7").press("?Cancel");
+  s.run(openNew);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  ASSERT_EQ(s.messages().size(), 1u);
+  EXPECT_EQ(s.messages()[0].caption, "Important Employee Note");
+  EXPECT_EQ(s.messages()[0].text, "Safety|" + std::string(49, 'a') + "|" + std::string(60, 'b') + "|tail");
+}
+
+TEST_F(TimesheetFormTest, CancelledNewTimesheetLeavesNoLines) {
+  ASSERT_TRUE(co.open("ARINVC"));
+  ui::Script s;
+  s.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "7").press("?Insert").tab("?TabWeekly").press("?Insert2").press("?Cancel");
+  s.run(openNew);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(db::records(PRTH.file()), 0);
+  EXPECT_EQ(db::records(PRTD.file()), 0);   // neither the day's line nor the grid's week is left behind
+}
+
+}  // namespace
+}  // namespace tstest

@@ -1,0 +1,164 @@
+// The job timesheet: its lines go to the employees' timesheets of the batch when it is saved.
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "cvnpr/timesheets/timesheet_save.h"
+#include "platform/framework/file_manager.h"
+#include "platform/framework/window_manager.h"
+#include "platform/ui/headless.h"
+#include "tests/cvnpr/timesheets_fixture.h"
+
+namespace tstest {
+namespace {
+
+class JobTimesheetTest : public TimesheetTest {
+ protected:
+  void SetUp() override {
+    TimesheetTest::SetUp();
+    ASSERT_TRUE(co.open("JCHEADER") && co.open("PREMP"));
+    db::clear(JCH.file());
+    JCH.JobID = "J100";
+    JCH.JobName = "Main Street";
+    JCH.Active = 1;
+    ASSERT_TRUE(db::add(JCH.file()));
+    ASSERT_TRUE(co.addEmployee(7, "Smith", "Ann") && co.addEmployee(10, "Lee", "Kim"));
+    ASSERT_TRUE(addHeader(500, 7, "3", "H"));    // a hand check of employee 7: not a timesheet
+    ASSERT_TRUE(addHeader(501, 7, "3", "T"));    // employee 7's timesheet, reused
+    ASSERT_TRUE(addLine(501, 6, kEnd, "0", "0", 0, "100"));
+    ASSERT_TRUE(addHeader(502, 11, "3", "T"));   // an empty timesheet of this batch: removed
+    ASSERT_TRUE(addHeader(503, 12, "3", "V"));   // a void entry never has lines: kept
+    ASSERT_TRUE(addHeader(504, 13, "9", "T"));   // another batch: kept
+  }
+  // A job line of employee `emp` on job timesheet 77.
+  bool addJobLine(int emp) {
+    db::clear(PRTD.file());
+    db::primeAutoNumber(PRTD.KEYDETAILID);
+    PRTD.EmployeeID = static_cast<std::uint16_t>(emp);
+    PRTD.JobTimesheetID = 77;
+    PRTD.RecordType = 1;
+    PRTD.DetailType = "Job";
+    PRTD.JobID = "J100";
+    PRTD.Date = kEnd;
+    PRTD.RegHours = 8;
+    return db::add(PRTD.file());
+  }
+  unsigned long timesheetOf(unsigned long detail) {
+    PRTD.DetailID = static_cast<std::uint32_t>(detail);
+    return db::get(PRTD.KEYDETAILID) ? static_cast<unsigned long>(static_cast<std::int32_t>(PRTD.TimesheetID)) : 0;
+  }
+  bool headerExists(unsigned long id) {
+    PRTH.TimesheetID = static_cast<std::uint32_t>(id);
+    return db::get(PRTH.KEYTIMESHEETID);
+  }
+};
+
+TEST_F(JobTimesheetTest, LinesGoToTheEmployeesTimesheetsOfTheBatch) {
+  ASSERT_TRUE(addJobLine(7));
+  const unsigned long first = PRTD.DetailID;
+  ASSERT_TRUE(addJobLine(10));
+  const unsigned long second = PRTD.DetailID;
+  db::clear(PRTHJ.file());
+  PRTHJ.BatchID = "3";
+  PRTHJ.JobID = "J100";
+  PRTHJ.EndDate = kEnd;
+  PRTHJ.JobTimesheetID = 77;
+  const long long next = db::peekAutoNumber(PRTH.KEYTIMESHEETID);
+  ASSERT_TRUE(cvnpr::AttachJobTimesheetLines());
+  EXPECT_EQ(timesheetOf(first), 501u);               // the timesheet, not the hand check
+  const unsigned long created = timesheetOf(second);
+  EXPECT_EQ(static_cast<long long>(created), next);   // the number the new header was primed with
+  ASSERT_TRUE(headerExists(created));
+  EXPECT_EQ(PRTH.Type.clip(), "T");
+  EXPECT_EQ(static_cast<long>(PRTH.EndDate), kEnd);
+  EXPECT_FALSE(headerExists(502));
+  EXPECT_TRUE(headerExists(500) && headerExists(503) && headerExists(504));
+}
+
+TEST_F(JobTimesheetTest, BlockedSaveWritesNothing) {
+  ASSERT_TRUE(addJobLine(10));
+  const unsigned long line = PRTD.DetailID;
+  db::clear(PRTHJ.file());
+  PRTHJ.BatchID = "3";
+  PRTHJ.JobTimesheetID = 77;
+  cvnpr::SetTimesheetSaveWait(0.1);
+  std::atomic<bool> holding{false}, release{false};
+  std::thread other([&] {
+    fw::access(PRB.file()).Open();
+    holding = db::beginTransaction({&PRB.file()}, 5);
+    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (db::inTransaction()) db::rollback();
+    fw::access(PRB.file()).Close();
+  });
+  while (!holding) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ui::Script s;
+  s.answer("Job Timesheet Not Saved", "OK");
+  bool saved = true;
+  s.run([&] { saved = cvnpr::AttachJobTimesheetLines(); });
+  release = true;
+  other.join();
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(timesheetOf(line), 0u);      // not attached
+  EXPECT_TRUE(headerExists(502));        // nothing removed either
+}
+
+TEST_F(JobTimesheetTest, LongTimesheetDate) {
+  EXPECT_EQ(cvnpr::LongTimesheetDate(rt::date(3, 6, 2015)), "Friday, March 6, 2015");
+}
+
+}  // namespace
+}  // namespace tstest
+
+namespace tstest {
+namespace {
+
+TEST_F(JobTimesheetTest, EnteredByJobThroughTheForm) {
+  cvnpr::RegisterExport("UpdatePRTimDetJob", "", [] {
+    // one line of employee 10 on the job timesheet, then the editor is cancelled
+    db::primeAutoNumber(PRTD.KEYDETAILID);
+    PRTD.EmployeeID = 10;
+    PRTD.RecordType = 1;
+    PRTD.DetailType = "Job";
+    PRTD.JobID = PRTHJ.JobID.view();
+    PRTD.JobTimesheetID = PRTHJ.JobTimesheetID;
+    PRTD.RegHours = 8;
+    PRTD.RegEarnings = 160;
+    GLOBALRESPONSE = db::add(PRTD.file()) ? 1 : 2;
+    cvnpr::RepeatInsert = 0;
+  });
+  ui::Script s;
+  s.on("UpdatePRTimHdJob").press("?OK")   // no job yet: nothing happens
+      .type("?PRTHJ:JobID", "J100").expect("?JCH:JobName", "Main Street")
+      .expect("?LONGTIMESHEETDATE", "Saturday, March 14, 2015").press("?Insert").press("?OK");
+  s.run([] {
+    fw::access(PRB.file()).Open();
+    fw::access(PRTHJ.file()).Open();
+    PRB.BatchID = 3;
+    db::get(PRB.KEYBATCHID);
+    db::clear(PRTHJ.file());
+    PRTHJ.BatchID = "3";
+    fw::primedByCaller(PRTHJ.file());
+    GLOBALREQUEST = 1;
+    UpdatePRTimHdJob();
+    fw::access(PRTHJ.file()).Close();
+    fw::access(PRB.file()).Close();
+  });
+  cvnpr::RegisterExport("UpdatePRTimDetJob", "", {});
+  ASSERT_TRUE(s.ok()) << s.failure();
+  ASSERT_EQ(db::records(PRTHJ.file()), 1);
+  db::set(PRTHJ.file());
+  ASSERT_TRUE(db::next(PRTHJ.file()));
+  EXPECT_EQ(PRTHJ.JobID.clip(), "J100");
+  db::clear(PRTD.file());
+  PRTD.JobTimesheetID = PRTHJ.JobTimesheetID;
+  ASSERT_TRUE(db::get(PRTD.KEYJOBTIMESHEETID));
+  EXPECT_EQ(static_cast<long>(PRTD.Date), kEnd);   // entered on the Timesheet Date
+  const unsigned long ts = static_cast<unsigned long>(static_cast<std::int32_t>(PRTD.TimesheetID));
+  ASSERT_TRUE(headerExists(ts));
+  EXPECT_EQ(int(PRTH.EmployeeID), 10);
+  EXPECT_EQ(cvnpr::PERIODENDDATE.load(), kEnd);
+}
+
+}  // namespace
+}  // namespace tstest
