@@ -227,6 +227,20 @@ class StateForm : public FramedWindow {
     }
     w.setText(defaults, "General");
     w.setText(w.feq("?TaxPayPrompt"), "Provincial Tax Withheld");
+    static constexpr const char* kProvinceTips[][2] = {
+        {"?PRS:TaxID", "State Tax Identification Number"},
+        {"?PRS:WithholdingAccount", "G/L Account for State Withholding"},
+        {"?PRS:StateID", "State ID"},
+        {"?PRS:WCEmployerAcct", "Enter the GL Account for employer paid workers comp"},
+        {"?PRS:WCEmployeeAcct", "Enter the GL Account for employee paid workers comp"},
+        {"?PRS:WCWageLimit", "Enter the wage limit at which calculation of workers comp stops"},
+        {"?PRS:WCBase", "Select the Workers Comp calculation method"},
+        {"?PRS:LBEmployerAcct", "Enter the GL Account for employer paid liability insurance"},
+        {"?PRS:LBEmployeeAcct", "Enter the GL Account for employee paid liability insurance"},
+        {"?PRS:LBWageLimit", "Enter the wage limit at which calculation of liability insurance stops"},
+        {"?PRS:LBBase", "Select the Liability Insurance calculation method"}};
+    for (const auto& t : kProvinceTips)
+      if (const int f = w.feq(t[0])) w[f].tip = t[1];
     for (const char* c : {"?BracketList", "?BracketInsert", "?BracketChange", "?BracketDelete"}) w.setHide(w.feq(c), false);
     w.setHide(w.feq("?TablesGroup"), false);
   }
