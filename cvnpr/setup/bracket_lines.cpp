@@ -56,6 +56,21 @@ bool DeleteTableLines(std::uint16_t table) {
   return ok;
 }
 
+void DeleteLocalityLines(const std::string& localId) {
+  if (localId.empty()) return;
+  db::clear(PRLO);
+  PRLO.LocalID = localId;
+  if (db::get(PRLO.KEYLOCALID)) return;
+  std::vector<long long> rows;
+  db::clear(PRTI);
+  PRTI.LocalID = localId;
+  if (db::set(PRTI.KEYLOCALID, 1))
+    while (db::next(PRTI) && PRTI.LocalID.clip() == localId)
+      if (PRTI.TableID == 0) rows.push_back(db::position(PRTI));
+  for (long long r : rows)
+    if (db::getPosition(PRTI, r)) db::del(PRTI);
+}
+
 }  // namespace cvnpr
 
 #include "platform/suite/letter_case.h"

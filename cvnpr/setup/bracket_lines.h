@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/framework/eip.h"
 
@@ -24,6 +25,10 @@ void SetBracketActions(fw::EIPManager& eip, bool enterGoesOn);
 // Deletes every line of table (all kinds); used when the insert of a new table is cancelled so no
 // line is left behind under a number no table has. Answers false when a line could not go.
 bool DeleteTableLines(std::uint16_t table);
+
+// Deletes the tax lines of a locality code (table 0) when no stored locality has that code; used when
+// a new locality, or a new state with its localities, is not kept.
+void DeleteLocalityLines(const std::string& localId);
 
 }  // namespace cvnpr
 

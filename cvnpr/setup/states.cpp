@@ -477,17 +477,21 @@ class StateForm : public FramedWindow {
     return rc;
   }
 
-  // A new state that was not saved takes along what its lists stored under its code, unless a saved
-  // row of that code owns them.
+  // A new state takes along what its lists stored under codes no saved row has: every code picked
+  // when it was not saved, the codes picked before the kept one when it was.
   int Kill() override {
-    if (OriginalRequest == fw::InsertRecord && Response != fw::RequestCompleted)
+    if (OriginalRequest == fw::InsertRecord) {
+      const PRSTATE_Record keep = PRS.record();
       for (const std::string& c : codes) RemoveOrphans(c);
+      PRS.record() = keep;
+    }
     return FramedWindow::Kill();
   }
   static void RemoveOrphans(const std::string& id) {
     db::clear(PRS);
     PRS.StateID = id;
     if (db::get(PRS.KEYSTATEID)) return;
+    std::vector<std::string> localities;   // their lines go once the rows are gone
     auto removeAll = [&](db::File& f, const db::Key& key, auto matches, auto before) {
       std::vector<long long> rows;
       db::clear(f);
@@ -497,6 +501,7 @@ class StateForm : public FramedWindow {
       for (long long p : rows)
         if (db::getPosition(f, p)) {
           if (&f == &PRTT.file()) DeleteTableLines(PRTT.TableID);
+          if (&f == &PRLO.file()) localities.push_back(PRLO.LocalID.clip());
           db::del(f);
         }
     };
@@ -504,6 +509,7 @@ class StateForm : public FramedWindow {
     removeAll(PRSW.file(), PRSW.KEYSTATEID, [&] { return PRSW.StateID.clip() == id; }, [&] { PRSW.StateID = id; });
     removeAll(PRSL.file(), PRSL.KEYSTATEID, [&] { return PRSL.StateID.clip() == id; }, [&] { PRSL.StateID = id; });
     removeAll(PRLO.file(), PRLO.KEYSTATEID, [&] { return PRLO.StateID.clip() == id; }, [&] { PRLO.StateID = id; });
+    for (const std::string& l : localities) DeleteLocalityLines(l);
   }
 };
 

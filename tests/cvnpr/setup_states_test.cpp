@@ -219,6 +219,24 @@ TEST_F(StateTest, CancelledNewStateLeavesNothingBehind) {
   EXPECT_EQ(rowsOf(PRTI.file()), 0);
 }
 
+// A new state whose code is picked again before OK keeps nothing under the first code: the locality
+// added there goes, with its tax lines.
+TEST_F(StateTest, NewStateKeepsNothingUnderACodePickedBefore) {
+  ui::Script s;
+  s.on("UpdatePRState").pick("?PRS:StateID", "AZ").tab("?LocalTab").press("?LocalInsert");
+  s.on("UpdatePRLocal").type("?PRLO:LocalID", "PHX").type("?PRLO:LocalName", "Phoenix").press("&Insert")
+      .type("?EIP:Minimum", "0").key(ui::Key::Tab).type("?EIP:Rate", "1").key(ui::Key::Enter)
+      .key(ui::Key::Esc, "?EIP:Minimum").press("OK");
+  s.on("UpdatePRState").tab("?TaxTab").pick("?PRS:StateID", "NM").press("OK");
+  GLOBALREQUEST = 1;
+  s.run([] { UpdatePRState(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  readState("NM");
+  EXPECT_EQ(rowsOf(PRS.file()), 1);
+  EXPECT_EQ(rowsOf(PRLO.file()), 0);
+  EXPECT_EQ(rowsOf(PRTI.file()), 0);
+}
+
 TEST_F(StateTest, ListFiltersByCountryAndGuardsDeletes) {
   for (auto [id, name] : std::vector<std::pair<const char*, const char*>>{
            {"KY", "Kentucky"}, {"ON", "Ontario"}, {"CA", "California"}, {"BM", "Bermuda"}, {"AB", "Alberta"}})
