@@ -243,6 +243,7 @@ class StateForm : public FramedWindow {
       if (const int f = w.feq(t[0])) w[f].tip = t[1];
     for (const char* c : {"?BracketList", "?BracketInsert", "?BracketChange", "?BracketDelete"}) w.setHide(w.feq(c), false);
     w.setHide(w.feq("?TablesGroup"), false);
+    w.setText(w.feq("?TablesGroup"), "Tax Calculation Table");
   }
 
   // The province's one tax table, made when missing; its lines are what the bracket list shows.

@@ -307,7 +307,7 @@ window STATE$WINDOW "State Setup" at(0,0,420,292) font("Segoe UI",9) icon("pr.ic
         button "&Change" at(306,220,44,14) use(?TaxChange)
         button "&Delete" at(354,220,44,14) use(?TaxDelete)
         button "" at(258,238,18,16) use(?TaxSendTo) icon("sendto.ico") tip("Send List Contents To...") alrt(Tab)
-        list at(258,76,144,140) use(?BracketList) vscroll hide format("84R(2)|M*~Minimum~L(2)@n-8@54R(2)|M*~Rate~L(2)@n8.2~%~@")
+        list at(258,76,144,140) use(?BracketList) vscroll hide format("70R(2)|M*~Minimum~L(2)@n-8@54R(2)|M*~Rate~L(2)@n8.2~%~@")
         button "&Insert" at(258,220,44,14) use(?BracketInsert) hide
         button "&Change" at(306,220,44,14) use(?BracketChange) hide
         button "&Delete" at(354,220,44,14) use(?BracketDelete) hide
@@ -507,14 +507,14 @@ window CANADA$WINDOW "Federal Tax Setup" at(0,0,420,236) font("Segoe UI",9) icon
     prompt "GL Withholding Account" at(10,28,100,10) use(?SYS:FederalTax:Prompt)
     entry @s12 at(116,28,60,10) use(?SYS:FederalTax) alrt(F2)
     button "..." at(178,28,12,10) use(?LookupFederalTax)
-    prompt "Canada employment amount (maximum)" at(10,42,104,10) use(?SYS:CANEMPCREDIT:Prompt)
-    entry @n9b at(116,42,60,10) use(?SYS:CANEMPCREDIT) tip("Canada Employment Credit")
+    prompt "Canada employment amount (maximum)" at(10,42,144,10) use(?SYS:CANEMPCREDIT:Prompt)
+    entry @n9b at(156,42,40,10) use(?SYS:CANEMPCREDIT) tip("Canada Employment Credit")
   end
   group "Federal Tax Withholding Table" at(4,62,204,150) use(?TableGroup)
-    list at(10,74,136,132) use(?List) vscroll format("84R(2)|M*~Minimum~L(2)@n-8@54R(2)|M*~Rate~L(2)@n8.2~%~@")
-    button "&Insert" at(150,74,52,14) use(?Insert)
-    button "&Change" at(150,90,52,14) use(?Change)
-    button "&Delete" at(150,106,52,14) use(?Delete)
+    list at(10,74,150,132) use(?List) vscroll format("84R(2)|M*~Minimum~L(2)@n-8@54R(2)|M*~Rate~L(2)@n8.2~%~@")
+    button "&Insert" at(162,74,42,14) use(?Insert)
+    button "&Change" at(162,90,42,14) use(?Change)
+    button "&Delete" at(162,106,42,14) use(?Delete)
   end
   group "Canada Pension Plan" at(212,2,204,86) use(?CPPGroup)
     prompt "CPP Deducted Account" at(218,14,100,10) use(?SYS:SSDeduct:Prompt)
