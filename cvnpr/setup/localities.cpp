@@ -23,6 +23,9 @@
 CVN_USE_WINDOW_TEMPLATES(cvnprset_codes);
 
 namespace cvnpr {
+
+thread_local bool tLocalityDeleteConfirmed = false;
+
 namespace {
 
 constexpr int kLocalGL = 10, kLocalVendor = 11, kLocalBatch = 12;
@@ -37,6 +40,14 @@ class LocalityForm : public FramedWindow {
   std::vector<std::string> typed;   // the codes a new locality had: their lines go on cancel
   int idFeq = 0, nameFeq = 0;
   bool changedAtSave = false;
+
+  int PrimeUpdate() override {
+    if (Request != fw::DeleteRecord || !tLocalityDeleteConfirmed) return FramedWindow::PrimeUpdate();
+    tLocalityDeleteConfirmed = false;
+    const int rc = fw::relate(PRLO.file()).Delete(false);
+    Response = rc == fw::Level::Benign ? fw::RequestCompleted : fw::RequestCancelled;
+    return fw::Level::Fatal;   // nothing left to do: the window does not open
+  }
 
   void PrimeFields() override {
     PRLO.TaxBase = "G";

@@ -302,10 +302,15 @@ void BrowsePROther() {
       list.AddField("PRO:RecordID");
       logArea = kOtherPayLogArea;
       deleteGuard = [] {
-        if (!LineKindType(PRO.Description.clip())) return true;
-        ui::Beep(ui::Sound::Exclamation);
-        ui::Message("This Other Pay type cannot be deleted.", "Cannot Delete", ui::Icon::Exclamation);
-        return false;
+        if (LineKindType(PRO.Description.clip())) {
+          ui::Beep(ui::Sound::Exclamation);
+          ui::Message("This Other Pay type cannot be deleted.", "Cannot Delete", ui::Icon::Exclamation);
+          return false;
+        }
+        // Pay items and timesheet lines name the type by its number, which a re-created type does not get.
+        const std::string id = std::to_string(PRO.RecordID);
+        return ConfirmCodeInUse(CountRowsWith(PRPI.file(), "PayType", id) + CountRowsWith(PRTD.file(), "OtherPayID", id),
+                                "pay items or timesheet lines");
       };
       deleteText = [] { return "Deleted Other Pay Type: " + PRO.Description.clip(); };
       rowGone = [] {

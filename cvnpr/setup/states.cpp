@@ -9,6 +9,7 @@
 #include "cvnpr/frame/module.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/setup/bracket_lines.h"
+#include "cvnpr/setup/code_lists.h"
 #include "cvnpr/setup/entry_checks.h"
 #include "cvnpr/setup/setup.h"
 #include "cvnpr/setup/state_save.h"
@@ -438,12 +439,20 @@ class StateForm : public FramedWindow {
   int DeleteLocality() {
     if (Request == fw::ViewRecord || locals.browse->Records() == 0 || !locals.browse->UpdateBuffer())
       return fw::Level::Notify;
+    // Employees, other pay types and timesheet lines name a locality by its code alone.
+    const std::string code = PRLO.LocalID.clip();
+    const long uses = CountRowsWith(PREL.file(), "LocalityID", code) + CountRowsWith(PRO.file(), "Locality1", code) +
+                      CountRowsWith(PRO.file(), "Locality2", code) + CountRowsWith(PRTD.file(), "Locality", code) +
+                      CountRowsWith(PRTD.file(), "Locality2", code);
+    if (!ConfirmCodeInUse(uses, "employees, other pay types or timesheet lines")) return fw::Level::Notify;
     if (ui::Message("Are you sure you want to delete the highlighted record?", "Confirm Delete", ui::Icon::Question,
                     "&Yes|&No") != 1)
       return fw::Level::Notify;
     const std::string id = PRLO.LocalID.clip(), name = PRLO.LocalName.clip();
     const std::string text = "Deleted Locality (" + id + ") " + name + " from state of " + PRS.StateName.clip();
+    tLocalityDeleteConfirmed = true;
     locals.browse->Ask(fw::DeleteRecord);
+    tLocalityDeleteConfirmed = false;
     // The row is written only when the locality is really gone.
     db::clear(PRLO);
     PRLO.LocalID = id;

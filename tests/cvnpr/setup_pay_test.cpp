@@ -149,6 +149,33 @@ TEST_F(PayTest, BuiltInOtherPayTypesArePresentAndGuarded) {
   EXPECT_EQ(otherPayNames().size(), 6u);
 }
 
+// A type that pay items or timesheet lines name by its number is deleted only after a warning.
+TEST_F(PayTest, DeletingAnOtherPayTypeInUseWarnsFirst) {
+  ASSERT_TRUE(co.open(PRTD.file()));
+  db::clear(PRO);
+  ASSERT_TRUE(db::primeAutoNumber(PRO.KEYRECORDID));
+  PRO.Description = "Bonus";
+  PRO.TimesheetType = 3;
+  ASSERT_TRUE(db::add(PRO));
+  const std::uint32_t bonus = PRO.RecordID;
+  db::clear(PRPI);
+  ASSERT_TRUE(db::primeAutoNumber(PRPI.KEYRECORDID));
+  PRPI.PayType = bonus;
+  ASSERT_TRUE(db::add(PRPI));
+  db::clear(PRTD);
+  ASSERT_TRUE(db::primeAutoNumber(PRTD.KEYDETAILID));
+  PRTD.OtherPayID = bonus;
+  ASSERT_TRUE(db::add(PRTD));
+  ui::Script s;
+  s.on("BrowsePROther").choose("?List", 1).press("&Delete").answer("Code In Use", "&No");
+  s.on("BrowsePROther").choose("?List", 1).press("&Delete").answer("Code In Use", "&Yes").answer("Confirm Delete", "&Yes");
+  s.on("BrowsePROther").press("Close");
+  s.run([] { BrowsePROther(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("This code is still used by 2 pay items or timesheet lines"));
+  EXPECT_FALSE(readOther("Bonus"));
+}
+
 // "Taxable Other Pay" accepts its G/L account (and nothing else); a new type of that name is refused;
 // switching a type to non-taxable and back clears every exemption and "DO NOT" flag.
 TEST_F(PayTest, OtherPayFormProtectionsAndTypeSwitch) {
