@@ -73,6 +73,8 @@ void DeleteLocalityLines(const std::string& localId) {
 
 }  // namespace cvnpr
 
+#include <utility>
+
 #include "platform/suite/letter_case.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/window.h"
@@ -86,6 +88,15 @@ void setLetterCase(ui::Window& w, int entry, const std::string& mode) {
   w.display(entry);
 }
 }  // namespace
+
+void ShowNote(ui::Window& w, const char* use, std::string& holder, std::string text) {
+  const int f = w.feq(use);
+  if (!f) return;
+  holder = std::move(text);
+  w.setText(f, holder);
+  w.bindUse(use, ui::bind(holder));
+  w.display(f);
+}
 
 void ApplyLetterCase(ui::Window& w, int entry, const char* key) {
   const std::string mode = GETCASE(std::string("000") + key);

@@ -44,4 +44,8 @@ void LetterCaseMenu(ui::Window& w, int entry, const char* key);
 // The stored letter case of key applied to the entry (nothing stored: the entry keeps its own).
 void ApplyLetterCase(ui::Window& w, int entry, const char* key);
 
+// A read-only text box showing a fixed note: a text box shows the value it is bound to, so the note is
+// kept in holder (which must live as long as the window) and bound to the box.
+void ShowNote(ui::Window& w, const char* use, std::string& holder, std::string text);
+
 }  // namespace cvnpr

@@ -97,6 +97,7 @@ class StateForm : public FramedWindow {
   int idFeq = 0, taxFeq = 0, fedFeq = 0, ficaFeq = 0, wcBaseFeq = 0, lbBaseFeq = 0, addWCFeq = 0, helpFeq = 0;
   int sheetFeq = 0, wcIncrease = 0, lbIncrease = 0;
   bool changedAtOk = false;
+  std::string paymentsNote;
 
   int PrimeUpdate() override {
     if (Request != fw::DeleteRecord || !tStateDeleteConfirmed) return FramedWindow::PrimeUpdate();
@@ -130,7 +131,7 @@ class StateForm : public FramedWindow {
     else if (Request == fw::ChangeRecord) w.caption = std::string("Changing a ") + noun + "  (" + name + ")";
     else if (Request == fw::DeleteRecord) w.caption = "  (" + name + ")";
     else if (Request == fw::ViewRecord) w.caption = "View Record";
-    w.setText(w.feq("?PaymentsNote"),
+    ShowNote(w, "?PaymentsNote", paymentsNote,
               "Indicate the appropriate Vendor and AP Invoice Batch for each listed withholding or accrual. During each "
               "timesheet posting, if an invoice from the specified vendor does not exist in the specified batch, a new "
               "invoice will be created.");
