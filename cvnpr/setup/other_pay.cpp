@@ -212,6 +212,11 @@ class OtherPayForm : public FramedWindow {
       Select(descFeq);
       return fw::Level::Notify;
     }
+    if (PRO.GLAccount.clip().empty()) {
+      ui::Beep(ui::Sound::Exclamation);
+      Select(W().feq("?PRO:GLAccount"));
+      return fw::Level::Notify;
+    }
     // The two types that name the line kinds keep their name, kind and flags, but their account can be
     // set: an account is the only change they accept.
     const std::string name = PRO.Description.clip();
@@ -239,11 +244,6 @@ class OtherPayForm : public FramedWindow {
         Select(descFeq);
         return fw::Level::Notify;
       }
-    }
-    if (PRO.GLAccount.clip().empty()) {
-      ui::Beep(ui::Sound::Exclamation);
-      Select(W().feq("?PRO:GLAccount"));
-      return fw::Level::Notify;
     }
     const int request = Request;
     const int rc = FramedWindow::TakeAccepted();
