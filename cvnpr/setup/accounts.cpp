@@ -6,6 +6,7 @@
 
 #include "cvnpr/frame/key_navigation.h"
 #include "cvnpr/frame/module.h"
+#include "cvnpr/setup/bracket_lines.h"
 #include "cvnpr/setup/code_lists.h"
 #include "cvnpr/setup/entry_checks.h"
 #include "cvnpr/setup/setup_codes.h"
@@ -382,6 +383,7 @@ void APInvoiceSetup() {
   struct Window : FramedWindow {
     using FramedWindow::FramedWindow;
     std::vector<std::unique_ptr<fw::LookupFieldClass>> lookups;
+    std::string intro;
     int closeFeq = 0;
     int Init() override {
       Errors = &cvnpr::Errors();
@@ -390,7 +392,7 @@ void APInvoiceSetup() {
       ui::Window& w = W();
       w.x += 11;
       BindFile(SYS.file());
-      w.setText(w.feq("?Intro"),
+      ShowNote(w, "?Intro", intro,
                 "Indicate the appropriate Vendor and AP Invoice Batch for each listed withholding or accrual. During each "
                 "timesheet posting, if an invoice from the specified vendor does not exist in the specified batch, a new "
                 "invoice will be created.");

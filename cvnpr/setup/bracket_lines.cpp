@@ -56,7 +56,24 @@ bool DeleteTableLines(std::uint16_t table) {
   return ok;
 }
 
+void DeleteLocalityLines(const std::string& localId) {
+  if (localId.empty()) return;
+  db::clear(PRLO);
+  PRLO.LocalID = localId;
+  if (db::get(PRLO.KEYLOCALID)) return;
+  std::vector<long long> rows;
+  db::clear(PRTI);
+  PRTI.LocalID = localId;
+  if (db::set(PRTI.KEYLOCALID, 1))
+    while (db::next(PRTI) && PRTI.LocalID.clip() == localId)
+      if (PRTI.TableID == 0) rows.push_back(db::position(PRTI));
+  for (long long r : rows)
+    if (db::getPosition(PRTI, r)) db::del(PRTI);
+}
+
 }  // namespace cvnpr
+
+#include <utility>
 
 #include "platform/suite/letter_case.h"
 #include "platform/ui/dialogs.h"
@@ -71,6 +88,15 @@ void setLetterCase(ui::Window& w, int entry, const std::string& mode) {
   w.display(entry);
 }
 }  // namespace
+
+void ShowNote(ui::Window& w, const char* use, std::string& holder, std::string text) {
+  const int f = w.feq(use);
+  if (!f) return;
+  holder = std::move(text);
+  w.setText(f, holder);
+  w.bindUse(use, ui::bind(holder));
+  w.display(f);
+}
 
 void ApplyLetterCase(ui::Window& w, int entry, const char* key) {
   const std::string mode = GETCASE(std::string("000") + key);

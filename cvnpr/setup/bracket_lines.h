@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/framework/eip.h"
 
@@ -25,6 +26,10 @@ void SetBracketActions(fw::EIPManager& eip, bool enterGoesOn);
 // line is left behind under a number no table has. Answers false when a line could not go.
 bool DeleteTableLines(std::uint16_t table);
 
+// Deletes the tax lines of a locality code (table 0) when no stored locality has that code; used when
+// a new locality, or a new state with its localities, is not kept.
+void DeleteLocalityLines(const std::string& localId);
+
 }  // namespace cvnpr
 
 namespace ui {
@@ -38,5 +43,9 @@ namespace cvnpr {
 void LetterCaseMenu(ui::Window& w, int entry, const char* key);
 // The stored letter case of key applied to the entry (nothing stored: the entry keeps its own).
 void ApplyLetterCase(ui::Window& w, int entry, const char* key);
+
+// A read-only text box showing a fixed note: a text box shows the value it is bound to, so the note is
+// kept in holder (which must live as long as the window) and bound to the box.
+void ShowNote(ui::Window& w, const char* use, std::string& holder, std::string text);
 
 }  // namespace cvnpr

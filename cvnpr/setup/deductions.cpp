@@ -337,12 +337,13 @@ void DisplayEmpQ() {
   d.cancel.clear();
   struct Window : FramedWindow {
     using FramedWindow::FramedWindow;
+    std::string prompt;
     int Init() override {
       Errors = &cvnpr::Errors();
       int rc = WindowManager::Init();
       if (rc != fw::Level::Benign) return rc;
       ui::Window& w = W();
-      w.setText(w.feq("?Prompt"),
+      ShowNote(w, "?Prompt", prompt,
                 "This deduction cannot be deleted because the following employees have the deduction set up in their "
                 "employee record:");
       w[w.feq("?List")].rows = ui::rowsOf(tEmpQ, {[](const EmpRow& r) { return std::to_string(r.id); },

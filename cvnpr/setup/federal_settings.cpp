@@ -441,12 +441,13 @@ void UpdatePRFedBrowseDownload() {
   struct Comparison : FramedWindow {
     using FramedWindow::FramedWindow;
     long effective = 0;
+    std::string intro;
     int Init() override {
       Errors = &cvnpr::Errors();
       int rc = WindowManager::Init();
       if (rc != fw::Level::Benign) return rc;
       ui::Window& w = W();
-      w.setText(w.feq("?Intro"),
+      ShowNote(w, "?Intro", intro,
                 "The list box shows Federal Tax calculation values. The values in the left hand column are the "
                 "values stored in your data files. The values on the right are the current updated values.");
       effective = MOD.TABLEEFFECTIVEDATE;

@@ -23,25 +23,12 @@
 CVN_USE_WINDOW_TEMPLATES(cvnprset_codes);
 
 namespace cvnpr {
+
+thread_local bool tLocalityDeleteConfirmed = false;
+
 namespace {
 
 constexpr int kLocalGL = 10, kLocalVendor = 11, kLocalBatch = 12;
-
-// Removes the tax lines of a locality code that no stored locality has.
-void RemoveLocalLines(const std::string& id) {
-  if (id.empty()) return;
-  db::clear(PRLO);
-  PRLO.LocalID = id;
-  if (db::get(PRLO.KEYLOCALID)) return;
-  std::vector<long long> rows;
-  db::clear(PRTI);
-  PRTI.LocalID = id;
-  if (db::set(PRTI.KEYLOCALID, 1))
-    while (db::next(PRTI) && PRTI.LocalID.clip() == id)
-      if (PRTI.TableID == 0) rows.push_back(db::position(PRTI));
-  for (long long r : rows)
-    if (db::getPosition(PRTI, r)) db::del(PRTI);
-}
 
 class LocalityForm : public FramedWindow {
  public:
@@ -53,6 +40,14 @@ class LocalityForm : public FramedWindow {
   std::vector<std::string> typed;   // the codes a new locality had: their lines go on cancel
   int idFeq = 0, nameFeq = 0;
   bool changedAtSave = false;
+
+  int PrimeUpdate() override {
+    if (Request != fw::DeleteRecord || !tLocalityDeleteConfirmed) return FramedWindow::PrimeUpdate();
+    tLocalityDeleteConfirmed = false;
+    const int rc = fw::relate(PRLO.file()).Delete(false);
+    Response = rc == fw::Level::Benign ? fw::RequestCompleted : fw::RequestCancelled;
+    return fw::Level::Fatal;   // nothing left to do: the window does not open
+  }
 
   void PrimeFields() override {
     PRLO.TaxBase = "G";
@@ -180,11 +175,14 @@ class LocalityForm : public FramedWindow {
     return rc;
   }
 
-  // A new locality that was not saved takes the lines typed under its codes along.
+  // A new locality takes along the lines typed under codes it did not keep: every code when it was not
+  // saved, the earlier ones when its code was changed before it was saved.
   int Kill() override {
-    if (OriginalRequest == fw::InsertRecord && Response != fw::RequestCompleted) {
+    if (OriginalRequest == fw::InsertRecord) {
       const PRLOCAL_Record keep = PRLO.record();
-      for (const std::string& c : typed) RemoveLocalLines(c);
+      const std::string kept = Response == fw::RequestCompleted ? PRLO.LocalID.clip() : std::string();
+      for (const std::string& c : typed)
+        if (c != kept) DeleteLocalityLines(c);
       PRLO.record() = keep;
     }
     return FramedWindow::Kill();

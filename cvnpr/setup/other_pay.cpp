@@ -212,6 +212,11 @@ class OtherPayForm : public FramedWindow {
       Select(descFeq);
       return fw::Level::Notify;
     }
+    if (PRO.GLAccount.clip().empty()) {
+      ui::Beep(ui::Sound::Exclamation);
+      Select(W().feq("?PRO:GLAccount"));
+      return fw::Level::Notify;
+    }
     // The two types that name the line kinds keep their name, kind and flags, but their account can be
     // set: an account is the only change they accept.
     const std::string name = PRO.Description.clip();
@@ -239,11 +244,6 @@ class OtherPayForm : public FramedWindow {
         Select(descFeq);
         return fw::Level::Notify;
       }
-    }
-    if (PRO.GLAccount.clip().empty()) {
-      ui::Beep(ui::Sound::Exclamation);
-      Select(W().feq("?PRO:GLAccount"));
-      return fw::Level::Notify;
     }
     const int request = Request;
     const int rc = FramedWindow::TakeAccepted();
@@ -302,10 +302,15 @@ void BrowsePROther() {
       list.AddField("PRO:RecordID");
       logArea = kOtherPayLogArea;
       deleteGuard = [] {
-        if (!LineKindType(PRO.Description.clip())) return true;
-        ui::Beep(ui::Sound::Exclamation);
-        ui::Message("This Other Pay type cannot be deleted.", "Cannot Delete", ui::Icon::Exclamation);
-        return false;
+        if (LineKindType(PRO.Description.clip())) {
+          ui::Beep(ui::Sound::Exclamation);
+          ui::Message("This Other Pay type cannot be deleted.", "Cannot Delete", ui::Icon::Exclamation);
+          return false;
+        }
+        // Pay items and timesheet lines name the type by its number, which a re-created type does not get.
+        const std::string id = std::to_string(PRO.RecordID);
+        return ConfirmCodeInUse(CountRowsWith(PRPI.file(), "PayType", id) + CountRowsWith(PRTD.file(), "OtherPayID", id),
+                                "pay items or timesheet lines");
       };
       deleteText = [] { return "Deleted Other Pay Type: " + PRO.Description.clip(); };
       rowGone = [] {

@@ -21,4 +21,8 @@ std::string MissingPaymentBatch(int rows);
 // refresh goes on. Answers the number of lines written.
 long RefreshTimesheetRates();
 
+// Set by the state form once the user has confirmed a locality's delete: the locality form opened to
+// delete it then deletes without asking a second time.
+extern thread_local bool tLocalityDeleteConfirmed;
+
 }  // namespace cvnpr

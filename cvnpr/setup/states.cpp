@@ -9,6 +9,7 @@
 #include "cvnpr/frame/module.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/setup/bracket_lines.h"
+#include "cvnpr/setup/code_lists.h"
 #include "cvnpr/setup/entry_checks.h"
 #include "cvnpr/setup/setup.h"
 #include "cvnpr/setup/state_save.h"
@@ -96,6 +97,7 @@ class StateForm : public FramedWindow {
   int idFeq = 0, taxFeq = 0, fedFeq = 0, ficaFeq = 0, wcBaseFeq = 0, lbBaseFeq = 0, addWCFeq = 0, helpFeq = 0;
   int sheetFeq = 0, wcIncrease = 0, lbIncrease = 0;
   bool changedAtOk = false;
+  std::string paymentsNote;
 
   int PrimeUpdate() override {
     if (Request != fw::DeleteRecord || !tStateDeleteConfirmed) return FramedWindow::PrimeUpdate();
@@ -129,7 +131,7 @@ class StateForm : public FramedWindow {
     else if (Request == fw::ChangeRecord) w.caption = std::string("Changing a ") + noun + "  (" + name + ")";
     else if (Request == fw::DeleteRecord) w.caption = "  (" + name + ")";
     else if (Request == fw::ViewRecord) w.caption = "View Record";
-    w.setText(w.feq("?PaymentsNote"),
+    ShowNote(w, "?PaymentsNote", paymentsNote,
               "Indicate the appropriate Vendor and AP Invoice Batch for each listed withholding or accrual. During each "
               "timesheet posting, if an invoice from the specified vendor does not exist in the specified batch, a new "
               "invoice will be created.");
@@ -227,8 +229,23 @@ class StateForm : public FramedWindow {
     }
     w.setText(defaults, "General");
     w.setText(w.feq("?TaxPayPrompt"), "Provincial Tax Withheld");
+    static constexpr const char* kProvinceTips[][2] = {
+        {"?PRS:TaxID", "State Tax Identification Number"},
+        {"?PRS:WithholdingAccount", "G/L Account for State Withholding"},
+        {"?PRS:StateID", "State ID"},
+        {"?PRS:WCEmployerAcct", "Enter the GL Account for employer paid workers comp"},
+        {"?PRS:WCEmployeeAcct", "Enter the GL Account for employee paid workers comp"},
+        {"?PRS:WCWageLimit", "Enter the wage limit at which calculation of workers comp stops"},
+        {"?PRS:WCBase", "Select the Workers Comp calculation method"},
+        {"?PRS:LBEmployerAcct", "Enter the GL Account for employer paid liability insurance"},
+        {"?PRS:LBEmployeeAcct", "Enter the GL Account for employee paid liability insurance"},
+        {"?PRS:LBWageLimit", "Enter the wage limit at which calculation of liability insurance stops"},
+        {"?PRS:LBBase", "Select the Liability Insurance calculation method"}};
+    for (const auto& t : kProvinceTips)
+      if (const int f = w.feq(t[0])) w[f].tip = t[1];
     for (const char* c : {"?BracketList", "?BracketInsert", "?BracketChange", "?BracketDelete"}) w.setHide(w.feq(c), false);
     w.setHide(w.feq("?TablesGroup"), false);
+    w.setText(w.feq("?TablesGroup"), "Tax Calculation Table");
   }
 
   // The province's one tax table, made when missing; its lines are what the bracket list shows.
@@ -423,12 +440,20 @@ class StateForm : public FramedWindow {
   int DeleteLocality() {
     if (Request == fw::ViewRecord || locals.browse->Records() == 0 || !locals.browse->UpdateBuffer())
       return fw::Level::Notify;
+    // Employees, other pay types and timesheet lines name a locality by its code alone.
+    const std::string code = PRLO.LocalID.clip();
+    const long uses = CountRowsWith(PREL.file(), "LocalityID", code) + CountRowsWith(PRO.file(), "Locality1", code) +
+                      CountRowsWith(PRO.file(), "Locality2", code) + CountRowsWith(PRTD.file(), "Locality", code) +
+                      CountRowsWith(PRTD.file(), "Locality2", code);
+    if (!ConfirmCodeInUse(uses, "employees, other pay types or timesheet lines")) return fw::Level::Notify;
     if (ui::Message("Are you sure you want to delete the highlighted record?", "Confirm Delete", ui::Icon::Question,
                     "&Yes|&No") != 1)
       return fw::Level::Notify;
     const std::string id = PRLO.LocalID.clip(), name = PRLO.LocalName.clip();
     const std::string text = "Deleted Locality (" + id + ") " + name + " from state of " + PRS.StateName.clip();
+    tLocalityDeleteConfirmed = true;
     locals.browse->Ask(fw::DeleteRecord);
+    tLocalityDeleteConfirmed = false;
     // The row is written only when the locality is really gone.
     db::clear(PRLO);
     PRLO.LocalID = id;
@@ -463,17 +488,21 @@ class StateForm : public FramedWindow {
     return rc;
   }
 
-  // A new state that was not saved takes along what its lists stored under its code, unless a saved
-  // row of that code owns them.
+  // A new state takes along what its lists stored under codes no saved row has: every code picked
+  // when it was not saved, the codes picked before the kept one when it was.
   int Kill() override {
-    if (OriginalRequest == fw::InsertRecord && Response != fw::RequestCompleted)
+    if (OriginalRequest == fw::InsertRecord) {
+      const PRSTATE_Record keep = PRS.record();
       for (const std::string& c : codes) RemoveOrphans(c);
+      PRS.record() = keep;
+    }
     return FramedWindow::Kill();
   }
   static void RemoveOrphans(const std::string& id) {
     db::clear(PRS);
     PRS.StateID = id;
     if (db::get(PRS.KEYSTATEID)) return;
+    std::vector<std::string> localities;   // their lines go once the rows are gone
     auto removeAll = [&](db::File& f, const db::Key& key, auto matches, auto before) {
       std::vector<long long> rows;
       db::clear(f);
@@ -483,6 +512,7 @@ class StateForm : public FramedWindow {
       for (long long p : rows)
         if (db::getPosition(f, p)) {
           if (&f == &PRTT.file()) DeleteTableLines(PRTT.TableID);
+          if (&f == &PRLO.file()) localities.push_back(PRLO.LocalID.clip());
           db::del(f);
         }
     };
@@ -490,6 +520,7 @@ class StateForm : public FramedWindow {
     removeAll(PRSW.file(), PRSW.KEYSTATEID, [&] { return PRSW.StateID.clip() == id; }, [&] { PRSW.StateID = id; });
     removeAll(PRSL.file(), PRSL.KEYSTATEID, [&] { return PRSL.StateID.clip() == id; }, [&] { PRSL.StateID = id; });
     removeAll(PRLO.file(), PRLO.KEYSTATEID, [&] { return PRLO.StateID.clip() == id; }, [&] { PRLO.StateID = id; });
+    for (const std::string& l : localities) DeleteLocalityLines(l);
   }
 };
 

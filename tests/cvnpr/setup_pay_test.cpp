@@ -149,6 +149,33 @@ TEST_F(PayTest, BuiltInOtherPayTypesArePresentAndGuarded) {
   EXPECT_EQ(otherPayNames().size(), 6u);
 }
 
+// A type that pay items or timesheet lines name by its number is deleted only after a warning.
+TEST_F(PayTest, DeletingAnOtherPayTypeInUseWarnsFirst) {
+  ASSERT_TRUE(co.open(PRTD.file()));
+  db::clear(PRO);
+  ASSERT_TRUE(db::primeAutoNumber(PRO.KEYRECORDID));
+  PRO.Description = "Bonus";
+  PRO.TimesheetType = 3;
+  ASSERT_TRUE(db::add(PRO));
+  const std::uint32_t bonus = PRO.RecordID;
+  db::clear(PRPI);
+  ASSERT_TRUE(db::primeAutoNumber(PRPI.KEYRECORDID));
+  PRPI.PayType = bonus;
+  ASSERT_TRUE(db::add(PRPI));
+  db::clear(PRTD);
+  ASSERT_TRUE(db::primeAutoNumber(PRTD.KEYDETAILID));
+  PRTD.OtherPayID = bonus;
+  ASSERT_TRUE(db::add(PRTD));
+  ui::Script s;
+  s.on("BrowsePROther").choose("?List", 1).press("&Delete").answer("Code In Use", "&No");
+  s.on("BrowsePROther").choose("?List", 1).press("&Delete").answer("Code In Use", "&Yes").answer("Confirm Delete", "&Yes");
+  s.on("BrowsePROther").press("Close");
+  s.run([] { BrowsePROther(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("This code is still used by 2 pay items or timesheet lines"));
+  EXPECT_FALSE(readOther("Bonus"));
+}
+
 // "Taxable Other Pay" accepts its G/L account (and nothing else); a new type of that name is refused;
 // switching a type to non-taxable and back clears every exemption and "DO NOT" flag.
 TEST_F(PayTest, OtherPayFormProtectionsAndTypeSwitch) {
@@ -328,7 +355,7 @@ TEST_F(PayTest, LocalityDefaultsBatchCheckAndAudit) {
 }
 
 // A stored locality keeps its code (its lines, employees and other pay types name it); a new one that
-// is cancelled takes the lines typed under its code along.
+// is cancelled, or saved under another code, takes the lines typed under the code it did not keep along.
 TEST_F(PayTest, LocalityCodeIsFixedAndACancelledNewOneLeavesNoLines) {
   db::clear(PRS);
   PRS.StateID = "UT";
@@ -349,11 +376,27 @@ TEST_F(PayTest, LocalityCodeIsFixedAndACancelledNewOneLeavesNoLines) {
   GLOBALREQUEST = 1;
   s2.run([] { UpdatePRLocal(); });
   ASSERT_TRUE(s2.ok()) << s2.failure();
-  int lines = 0;
-  db::clear(PRTI);
-  if (db::set(PRTI.file()))
-    while (db::next(PRTI)) ++lines;
-  EXPECT_EQ(lines, 0);
+  auto lines = [] {
+    int n = 0;
+    db::clear(PRTI);
+    if (db::set(PRTI.file()))
+      while (db::next(PRTI)) ++n;
+    return n;
+  };
+  EXPECT_EQ(lines(), 0);
+
+  // A code typed over before OK: the lines of the first code go, the locality keeps the second.
+  ui::Script s3;
+  s3.on("UpdatePRLocal").type("?PRLO:LocalID", "OREM").press("&Insert").type("?EIP:Minimum", "0").key(ui::Key::Tab)
+      .type("?EIP:Rate", "1").key(ui::Key::Enter).key(ui::Key::Esc, "?EIP:Minimum").type("?PRLO:LocalID", "LINDN")
+      .press("OK");
+  GLOBALREQUEST = 1;
+  s3.run([] { UpdatePRLocal(); });
+  ASSERT_TRUE(s3.ok()) << s3.failure();
+  db::clear(PRLO);
+  PRLO.LocalID = "LINDN";
+  EXPECT_TRUE(db::get(PRLO.KEYLOCALID));
+  EXPECT_EQ(lines(), 0);
 }
 
 // Every setup procedure of the menus opens on the demo company and closes again.

@@ -219,6 +219,55 @@ TEST_F(StateTest, CancelledNewStateLeavesNothingBehind) {
   EXPECT_EQ(rowsOf(PRTI.file()), 0);
 }
 
+// A new state whose code is picked again before OK keeps nothing under the first code: the locality
+// added there goes, with its tax lines.
+TEST_F(StateTest, NewStateKeepsNothingUnderACodePickedBefore) {
+  ui::Script s;
+  s.on("UpdatePRState").pick("?PRS:StateID", "AZ").tab("?LocalTab").press("?LocalInsert");
+  s.on("UpdatePRLocal").type("?PRLO:LocalID", "PHX").type("?PRLO:LocalName", "Phoenix").press("&Insert")
+      .type("?EIP:Minimum", "0").key(ui::Key::Tab).type("?EIP:Rate", "1").key(ui::Key::Enter)
+      .key(ui::Key::Esc, "?EIP:Minimum").press("OK");
+  s.on("UpdatePRState").tab("?TaxTab").pick("?PRS:StateID", "NM").press("OK");
+  GLOBALREQUEST = 1;
+  s.run([] { UpdatePRState(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  readState("NM");
+  EXPECT_EQ(rowsOf(PRS.file()), 1);
+  EXPECT_EQ(rowsOf(PRLO.file()), 0);
+  EXPECT_EQ(rowsOf(PRTI.file()), 0);
+}
+
+// A locality that employees still name is deleted from the state form only after a warning, with one
+// question and the audit row once it is gone; "&No" keeps it.
+TEST_F(StateTest, DeletingALocalityInUseWarnsFirst) {
+  ASSERT_TRUE(co.open(PREL.file()));
+  GLO.LOGUSERACTIVITY = 2;
+  addState("UT", "Utah");
+  db::clear(PRLO);
+  PRLO.LocalID = "PROVO";
+  PRLO.LocalName = "Provo";
+  PRLO.StateID = "UT";
+  ASSERT_TRUE(db::add(PRLO));
+  db::clear(PREL);
+  ASSERT_TRUE(db::primeAutoNumber(PREL.KEYRECORDID));
+  PREL.LocalityID = "PROVO";
+  ASSERT_TRUE(db::add(PREL));
+  ui::Script s;
+  s.on("UpdatePRState").tab("?LocalTab").choose("?LocalList", 1).press("?LocalDelete").answer("Code In Use", "&No");
+  s.on("UpdatePRState").choose("?LocalList", 1).press("?LocalDelete").answer("Code In Use", "&Yes")
+      .answer("Confirm Delete", "&No");
+  s.on("UpdatePRState").choose("?LocalList", 1).press("?LocalDelete").answer("Code In Use", "&Yes")
+      .answer("Confirm Delete", "&Yes");
+  s.on("UpdatePRState").press("Cancel");
+  readState("UT");
+  GLOBALREQUEST = 2;
+  s.run([] { UpdatePRState(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("This code is still used by 1 employees, other pay types or timesheet lines"));
+  EXPECT_EQ(rowsOf(PRLO.file()), 0);
+  EXPECT_EQ(logTexts(), std::vector<std::string>{"Setup Payroll State & Local Taxes: Deleted Locality (PROVO) Provo from state of Utah"});
+}
+
 TEST_F(StateTest, ListFiltersByCountryAndGuardsDeletes) {
   for (auto [id, name] : std::vector<std::pair<const char*, const char*>>{
            {"KY", "Kentucky"}, {"ON", "Ontario"}, {"CA", "California"}, {"BM", "Bermuda"}, {"AB", "Alberta"}})
