@@ -67,7 +67,7 @@ Database::Database() : impl_(std::make_unique<Impl>()) {}
 Database::~Database() { disconnect(); }
 
 std::shared_ptr<Database> Database::open(std::string_view folder, const Dictionary& dictionary, bool create) {
-  auto backend = openSqliteBackend(std::string(folder), create);
+  auto backend = openBackend(std::string(folder), create);
   if (!backend) return nullptr;
   std::shared_ptr<Database> db(new Database());
   db->impl_->backend = std::move(backend);
