@@ -517,6 +517,7 @@ class PgConnection final : public Connection {
   Result run(const std::string& sql, Params* p);
   // Runs a statement of text parameters (catalog queries); text results.
   Result runText(const std::string& sql, std::initializer_list<std::string> params = {});
+  bool retryable(const std::string& sql, int attempt) const;
   int fail(const Result& r, const std::string& file);
   int ensureConnected();
   void noteFailure(bool severe);
@@ -606,24 +607,38 @@ int PgConnection::ensureConnected() {
 }
 
 Result PgConnection::run(const std::string& sql, Params* p) {
-  if (ensureConnected() != 0) return Result();
-  auto it = prepared_.find(sql);
-  if (it == prepared_.end()) {
-    std::string name = "s" + std::to_string(++nextStmt_);
-    Result r(PQprepare(c_, name.c_str(), sql.c_str(), 0, nullptr));
-    if (!r.ok()) return r;
-    it = prepared_.emplace(sql, name).first;
-  }
   if (p) p->finish();
-  return Result(PQexecPrepared(c_, it->second.c_str(), p ? p->count() : 0, p ? p->val.data() : nullptr,
-                               p ? p->len.data() : nullptr, p ? p->fmt.data() : nullptr, 1));
+  for (int attempt = 0;; ++attempt) {
+    if (ensureConnected() != 0) return Result();
+    auto it = prepared_.find(sql);
+    Result r;
+    if (it == prepared_.end()) {
+      std::string name = "s" + std::to_string(++nextStmt_);
+      r = Result(PQprepare(c_, name.c_str(), sql.c_str(), 0, nullptr));
+      if (r.ok()) it = prepared_.emplace(sql, name).first;
+    }
+    if (it != prepared_.end())
+      r = Result(PQexecPrepared(c_, it->second.c_str(), p ? p->count() : 0, p ? p->val.data() : nullptr,
+                                p ? p->len.data() : nullptr, p ? p->fmt.data() : nullptr, 1));
+    if (r.ok() || !retryable(sql, attempt)) return r;
+  }
 }
 
 Result PgConnection::runText(const std::string& sql, std::initializer_list<std::string> params) {
-  if (ensureConnected() != 0) return Result();
   std::vector<const char*> vals;
   for (const std::string& s : params) vals.push_back(s.c_str());
-  return Result(PQexecParams(c_, sql.c_str(), static_cast<int>(vals.size()), nullptr, vals.data(), nullptr, nullptr, 0));
+  for (int attempt = 0;; ++attempt) {
+    if (ensureConnected() != 0) return Result();
+    Result r(PQexecParams(c_, sql.c_str(), static_cast<int>(vals.size()), nullptr, vals.data(), nullptr, nullptr, 0));
+    if (r.ok() || !retryable(sql, attempt)) return r;
+  }
+}
+
+// A read that failed because the connection had gone (a server restarted, a dropped idle
+// connection) is tried once more on a new connection outside a transaction. A write is not: it may
+// have been done before the connection went; it fails, and the next operation reconnects.
+bool PgConnection::retryable(const std::string& sql, int attempt) const {
+  return attempt == 0 && !open_ && PQstatus(c_) == CONNECTION_BAD && sql.rfind("SELECT", 0) == 0;
 }
 
 int PgConnection::execSimple(const std::string& sql, const std::string& file) {

@@ -20,7 +20,10 @@ inline std::string storeName(const ::testing::TestParamInfo<Store>& i) {
 // with the test skipped when the server cannot run here.
 inline bool onServer(const std::string& folder, std::string* database = nullptr) {
   pgtest::Server* s = pgtest::Server::get();
-  if (!s) return false;
+  if (!s) {
+    if (!pgtest::Server::missing()) ADD_FAILURE() << "the test server did not start: " << pgtest::Server::whyNot();
+    return false;
+  }
   std::string name = s->newDatabase();
   s->writeServerFile(folder, name);
   if (database) *database = name;

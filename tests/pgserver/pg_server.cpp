@@ -50,6 +50,7 @@ std::string findBin() {
 
 std::unique_ptr<Server> g_server;
 std::string g_whyNot;
+bool g_missing = false;
 std::once_flag g_once;
 
 }  // namespace
@@ -68,6 +69,7 @@ Server* Server::get() {
 }
 
 const std::string& Server::whyNot() { return g_whyNot; }
+bool Server::missing() { return g_missing; }
 
 int Server::runAsOwner(const std::string& program, const std::vector<std::string>& args) const {
   std::vector<std::string> all{bin_ + "/" + program};
@@ -103,6 +105,7 @@ bool Server::setUp(std::string& why) {
   bin_ = findBin();
   if (bin_.empty()) {
     why = "the PostgreSQL server programs (initdb, pg_ctl) are not installed; scripts/setup installs them";
+    g_missing = true;
     return false;
   }
   char tmpl[] = "/tmp/cvn_pg_XXXXXX";
@@ -151,7 +154,7 @@ bool Server::setUp(std::string& why) {
 bool Server::start() {
   if (running_) return true;
   running_ = runAsOwner("pg_ctl", {"-D", dir_ + "/data", "-l", dir_ + "/log", "-w", "-t", "60", "-o",
-                                   "-k " + dir_ + " -c listen_addresses= -c fsync=off -c synchronous_commit=off "
+                                   "-k " + dir_ + " -c listen_addresses= -c fsync=off "
                                    "-c full_page_writes=off -c max_connections=200",
                                    "start"}) == 0;
   return running_;

@@ -15,6 +15,9 @@ class Server {
   // the server programs are not installed, or they failed).
   static Server* get();
   static const std::string& whyNot();
+  // Whether the reason is that the server programs are not installed (tests skip); any other
+  // reason is a failure.
+  static bool missing();
 
   // A new empty database on the server; its name.
   std::string newDatabase();
