@@ -138,6 +138,11 @@ inline constexpr const char* kServerFileName = "company.server";
 // cannot be reached (its text in rt::fileError()).
 std::unique_ptr<Backend> openPostgresBackend(const std::string& folder, bool create);
 
+// The check of a server company (the folder holds its connection file): every recorded key index
+// is present and every column-type record reads as a type. False with the error set when it cannot
+// be checked; otherwise true with the findings, {"ok"} when sound.
+bool checkServerIntegrity(const std::string& folder, std::vector<std::string>& findings);
+
 // Whichever store the folder holds: its server when it has a connection file, else its SQLite file.
 std::unique_ptr<Backend> openBackend(const std::string& folder, bool create);
 

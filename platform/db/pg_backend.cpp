@@ -83,10 +83,10 @@ std::string pgQuote(const std::string& name) {
   return s + "\"";
 }
 
-std::string tableName(const TableDesc& t) { return pgIdent(pgLower(t.name)); }
-std::string colName(const FieldDesc& f) { return pgIdent(pgLower(f.name)); }
-std::string upperColName(const FieldDesc& f) { return pgIdent(pgLower(f.name) + "~u"); }
-std::string indexNameOf(const TableDesc& t, const KeyDesc& k) { return pgIdent(pgLower(t.name + "__" + k.name)); }
+std::string pgTableName(const TableDesc& t) { return pgIdent(pgLower(t.name)); }
+std::string pgColName(const FieldDesc& f) { return pgIdent(pgLower(f.name)); }
+std::string pgUpperColName(const FieldDesc& f) { return pgIdent(pgLower(f.name) + "~u"); }
+std::string pgIndexName(const TableDesc& t, const KeyDesc& k) { return pgIdent(pgLower(t.name + "__" + k.name)); }
 
 bool pgIsText(const FieldDesc& f) { return !f.isArray() && (f.type == FieldType::String || f.type == FieldType::CString); }
 bool pgIsBlob(const FieldDesc& f) { return f.isArray() || f.type == FieldType::Filler; }
@@ -193,7 +193,7 @@ std::size_t readTextKey(const unsigned char* k, std::size_t n, unsigned char* ds
   return o;
 }
 
-std::size_t textLength(const FieldDesc& f, const unsigned char* p) {
+std::size_t pgTextLength(const FieldDesc& f, const unsigned char* p) {
   if (f.type == FieldType::CString) return ::strnlen(reinterpret_cast<const char*>(p), f.size);
   return f.size;
 }
@@ -219,7 +219,7 @@ long long pgFreshVersion() {
 }
 
 // Parameters of one statement, in binary form.
-struct Params {
+struct PgParams {
   std::string buf;
   std::vector<std::size_t> off;
   std::vector<int> len;
@@ -282,7 +282,7 @@ struct Params {
         break;
       }
       case FieldType::String:
-      case FieldType::CString: appendTextKey(p, textLength(f, p), nocase, buf); break;
+      case FieldType::CString: appendTextKey(p, pgTextLength(f, p), nocase, buf); break;
       case FieldType::Filler: break;
     }
     end();
@@ -290,7 +290,7 @@ struct Params {
 };
 
 // Reads a field of a binary result row into the record.
-void readField(const FieldDesc& f, const char* v, int n, unsigned char* rec) {
+void pgReadField(const FieldDesc& f, const char* v, int n, unsigned char* rec) {
   unsigned char* p = rec + f.offset;
   if (pgIsBlob(f)) {
     std::size_t total = f.totalSize(), have = static_cast<std::size_t>(n);
@@ -331,11 +331,11 @@ void readField(const FieldDesc& f, const char* v, int n, unsigned char* rec) {
 
 // ---- the connection file -------------------------------------------------------------------------
 
-struct ServerAddress {
+struct PgAddress {
   std::string host, port, database, user, file;
 };
 
-std::string trimmed(std::string s) {
+std::string pgTrimmed(std::string s) {
   std::size_t a = s.find_first_not_of(" \t\r\n"), b = s.find_last_not_of(" \t\r\n");
   if (a == std::string::npos) return "";
   s = s.substr(a, b - a + 1);
@@ -344,7 +344,7 @@ std::string trimmed(std::string s) {
 }
 
 // Reads "key = value" lines ([section] lines and ; # comments are skipped). 0 or the error set.
-int readServerFile(const std::string& path, ServerAddress& a) {
+int pgReadServerFile(const std::string& path, PgAddress& a) {
   a.file = path;
   std::ifstream in(path);
   if (!in) {
@@ -354,11 +354,11 @@ int readServerFile(const std::string& path, ServerAddress& a) {
   }
   std::string line;
   while (std::getline(in, line)) {
-    line = trimmed(line);
+    line = pgTrimmed(line);
     if (line.empty() || line[0] == ';' || line[0] == '#' || line[0] == '[') continue;
     std::size_t eq = line.find('=');
     if (eq == std::string::npos) continue;
-    std::string key = pgLower(trimmed(line.substr(0, eq))), value = trimmed(line.substr(eq + 1));
+    std::string key = pgLower(pgTrimmed(line.substr(0, eq))), value = pgTrimmed(line.substr(eq + 1));
     if (key == "server" || key == "host") a.host = value;
     else if (key == "port") a.port = value;
     else if (key == "database" || key == "dbname") a.database = value;
@@ -382,7 +382,7 @@ int readServerFile(const std::string& path, ServerAddress& a) {
   return 0;
 }
 
-std::string describe(const ServerAddress& a) {
+std::string describeServer(const PgAddress& a) {
   std::string s = "database \"" + a.database + "\" on ";
   s += a.host.empty() ? std::string("the local server") : "server " + a.host;
   if (!a.port.empty()) s += " port " + a.port;
@@ -391,10 +391,10 @@ std::string describe(const ServerAddress& a) {
 }
 
 // Sets the thread's error for a connection that could not be made.
-int failConnect(PGconn* c, const ServerAddress& a) {
+int pgFailConnect(PGconn* c, const PgAddress& a) {
   std::string msg = c ? PQerrorMessage(c) : "out of memory";
   while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' ')) msg.pop_back();
-  const std::string where = describe(a);
+  const std::string where = describeServer(a);
   if (msg.find("password") != std::string::npos || msg.find("authentication") != std::string::npos) {
     rt::setError(rt::err::AccessDenied,
                  rt::errorTextFor(rt::err::AccessDenied) + " (the server refused the sign-on to the " + where + ": " + msg +
@@ -410,7 +410,7 @@ int failConnect(PGconn* c, const ServerAddress& a) {
   return rt::err::FileSystemError;
 }
 
-PGconn* connectTo(const ServerAddress& a) {
+PGconn* pgConnectTo(const PgAddress& a) {
   std::vector<const char*> keys, vals;
   auto add = [&](const char* k, const std::string& v) {  // v lives until the connection is made
     if (v.empty()) return;
@@ -434,20 +434,20 @@ PGconn* connectTo(const ServerAddress& a) {
     PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
     return c;
   }
-  failConnect(c, a);
+  pgFailConnect(c, a);
   PQfinish(c);
   return nullptr;
 }
 
 // ---- results ------------------------------------------------------------------------------------
 
-struct Result {
+struct PgResult {
   PGresult* r = nullptr;
-  Result() = default;
-  explicit Result(PGresult* res) : r(res) {}
-  ~Result() { PQclear(r); }
-  Result(Result&& o) noexcept : r(o.r) { o.r = nullptr; }
-  Result& operator=(Result&& o) noexcept {
+  PgResult() = default;
+  explicit PgResult(PGresult* res) : r(res) {}
+  ~PgResult() { PQclear(r); }
+  PgResult(PgResult&& o) noexcept : r(o.r) { o.r = nullptr; }
+  PgResult& operator=(PgResult&& o) noexcept {
     if (this != &o) {
       PQclear(r);
       r = o.r;
@@ -455,8 +455,8 @@ struct Result {
     }
     return *this;
   }
-  Result(const Result&) = delete;
-  Result& operator=(const Result&) = delete;
+  PgResult(const PgResult&) = delete;
+  PgResult& operator=(const PgResult&) = delete;
   bool ok() const {
     ExecStatusType s = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
     return s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK;
@@ -470,19 +470,19 @@ struct Result {
 
 class PgBackend final : public Backend {
  public:
-  PgBackend(ServerAddress a) : addr_(std::move(a)), location_(a.file) { location_ = addr_.file; }
+  PgBackend(PgAddress a) : addr_(std::move(a)), location_(a.file) { location_ = addr_.file; }
   std::unique_ptr<Connection> connect() override;
   const std::string& location() const override { return location_; }
-  const ServerAddress& address() const { return addr_; }
+  const PgAddress& address() const { return addr_; }
 
  private:
-  ServerAddress addr_;
+  PgAddress addr_;
   std::string location_;
 };
 
 class PgConnection final : public Connection {
  public:
-  PgConnection(PGconn* c, ServerAddress a) : c_(c), addr_(std::move(a)) {}
+  PgConnection(PGconn* c, PgAddress a) : c_(c), addr_(std::move(a)) {}
   ~PgConnection() override { PQfinish(c_); }
 
   int tableExists(const TableDesc& t, bool& exists) override;
@@ -514,11 +514,11 @@ class PgConnection final : public Connection {
 
  private:
   // Runs a statement (prepared once per connection) with binary parameters; binary results.
-  Result run(const std::string& sql, Params* p);
+  PgResult run(const std::string& sql, PgParams* p);
   // Runs a statement of text parameters (catalog queries); text results.
-  Result runText(const std::string& sql, std::initializer_list<std::string> params = {});
+  PgResult runText(const std::string& sql, std::initializer_list<std::string> params = {});
   bool retryable(const std::string& sql, int attempt) const;
-  int fail(const Result& r, const std::string& file);
+  int fail(const PgResult& r, const std::string& file);
   int ensureConnected();
   void noteFailure(bool severe);
   int refuseEnded() {
@@ -532,9 +532,9 @@ class PgConnection final : public Connection {
   const std::string& selectList(const TableDesc& t);
   std::string term(const TableDesc& t, int field, bool nocase) const {
     const FieldDesc& f = t.fields[static_cast<std::size_t>(field)];
-    return pgQuote(nocase && pgIsText(f) ? upperColName(f) : colName(f));
+    return pgQuote(nocase && pgIsText(f) ? pgUpperColName(f) : pgColName(f));
   }
-  void readRow(const Result& r, int row, const TableDesc& t, unsigned char* rec);
+  void readRow(const PgResult& r, int row, const TableDesc& t, unsigned char* rec);
   std::string indexSql(const TableDesc& t, const KeyDesc& k) const;
 
   struct Catalog {
@@ -553,7 +553,7 @@ class PgConnection final : public Connection {
   int execSimple(const std::string& sql, const std::string& file);
 
   PGconn* c_;
-  ServerAddress addr_;
+  PgAddress addr_;
   std::unordered_map<std::string, std::string> prepared_;
   std::unordered_map<const TableDesc*, std::string> selects_;
   struct CacheKey {
@@ -575,14 +575,14 @@ class PgConnection final : public Connection {
     if (it != sqls_.end()) return it->second;
     return sqls_.emplace(key, make()).first->second;
   }
-  Params params_;
+  PgParams params_;
   bool open_ = false, ended_ = false, inWrite_ = false;
   rt::ErrorState endedBy_;
   int nextStmt_ = 0;
 };
 
 std::unique_ptr<Connection> PgBackend::connect() {
-  PGconn* c = connectTo(addr_);
+  PGconn* c = pgConnectTo(addr_);
   if (!c) return nullptr;
   return std::make_unique<PgConnection>(c, addr_);
 }
@@ -591,7 +591,7 @@ int PgConnection::ensureConnected() {
   if (PQstatus(c_) == CONNECTION_OK) return 0;
   if (open_) {  // the transaction went with the connection
     if (!ended_) {
-      rt::setFileError(kNetNameDeleted, "the connection to the company's server was lost (" + describe(addr_) + ")", addr_.file);
+      rt::setFileError(kNetNameDeleted, "the connection to the company's server was lost (" + describeServer(addr_) + ")", addr_.file);
       noteFailure(true);
     }
     return refuseEnded();
@@ -603,33 +603,33 @@ int PgConnection::ensureConnected() {
     PQsetNoticeProcessor(c_, [](void*, const char*) {}, nullptr);
     return 0;
   }
-  return failConnect(c_, addr_);
+  return pgFailConnect(c_, addr_);
 }
 
-Result PgConnection::run(const std::string& sql, Params* p) {
+PgResult PgConnection::run(const std::string& sql, PgParams* p) {
   if (p) p->finish();
   for (int attempt = 0;; ++attempt) {
-    if (ensureConnected() != 0) return Result();
+    if (ensureConnected() != 0) return PgResult();
     auto it = prepared_.find(sql);
-    Result r;
+    PgResult r;
     if (it == prepared_.end()) {
       std::string name = "s" + std::to_string(++nextStmt_);
-      r = Result(PQprepare(c_, name.c_str(), sql.c_str(), 0, nullptr));
+      r = PgResult(PQprepare(c_, name.c_str(), sql.c_str(), 0, nullptr));
       if (r.ok()) it = prepared_.emplace(sql, name).first;
     }
     if (it != prepared_.end())
-      r = Result(PQexecPrepared(c_, it->second.c_str(), p ? p->count() : 0, p ? p->val.data() : nullptr,
+      r = PgResult(PQexecPrepared(c_, it->second.c_str(), p ? p->count() : 0, p ? p->val.data() : nullptr,
                                 p ? p->len.data() : nullptr, p ? p->fmt.data() : nullptr, 1));
     if (r.ok() || !retryable(sql, attempt)) return r;
   }
 }
 
-Result PgConnection::runText(const std::string& sql, std::initializer_list<std::string> params) {
+PgResult PgConnection::runText(const std::string& sql, std::initializer_list<std::string> params) {
   std::vector<const char*> vals;
   for (const std::string& s : params) vals.push_back(s.c_str());
   for (int attempt = 0;; ++attempt) {
-    if (ensureConnected() != 0) return Result();
-    Result r(PQexecParams(c_, sql.c_str(), static_cast<int>(vals.size()), nullptr, vals.data(), nullptr, nullptr, 0));
+    if (ensureConnected() != 0) return PgResult();
+    PgResult r(PQexecParams(c_, sql.c_str(), static_cast<int>(vals.size()), nullptr, vals.data(), nullptr, nullptr, 0));
     if (r.ok() || !retryable(sql, attempt)) return r;
   }
 }
@@ -643,13 +643,13 @@ bool PgConnection::retryable(const std::string& sql, int attempt) const {
 
 int PgConnection::execSimple(const std::string& sql, const std::string& file) {
   if (ensureConnected() != 0) return rt::errorCode();
-  Result r(PQexec(c_, sql.c_str()));
+  PgResult r(PQexec(c_, sql.c_str()));
   if (!r.ok()) return fail(r, file);
   return 0;
 }
 
 // Sets the thread's error for a failed statement with the runtime's code and text; returns it.
-int PgConnection::fail(const Result& r, const std::string& file) {
+int PgConnection::fail(const PgResult& r, const std::string& file) {
   if (!r.r && rt::errorCode() != 0 && PQstatus(c_) != CONNECTION_OK) return rt::errorCode();  // set by ensureConnected
   const char* st = r.r ? PQresultErrorField(r.r, PG_DIAG_SQLSTATE) : nullptr;
   std::string state = st ? st : "";
@@ -675,7 +675,7 @@ int PgConnection::fail(const Result& r, const std::string& file) {
     severe = true;
   } else if (state.empty() || state.rfind("08", 0) == 0 || state.rfind("57P", 0) == 0 || PQstatus(c_) != CONNECTION_OK) {
     code = rt::err::FileSystemError;
-    rt::setFileError(kNetNameDeleted, "the connection to the company's server was lost (" + describe(addr_) + "): " + msg, file);
+    rt::setFileError(kNetNameDeleted, "the connection to the company's server was lost (" + describeServer(addr_) + "): " + msg, file);
     severe = true;
   } else {
     code = rt::err::FileSystemError;
@@ -716,7 +716,7 @@ void PgConnection::writeEnd(bool ok) {
   inWrite_ = false;
   if (ended_ || PQstatus(c_) != CONNECTION_OK) return;
   rt::ErrorState e = rt::saveError();
-  Result r(PQexec(c_, ok ? "RELEASE SAVEPOINT cvn_write" : "ROLLBACK TO SAVEPOINT cvn_write; RELEASE SAVEPOINT cvn_write"));
+  PgResult r(PQexec(c_, ok ? "RELEASE SAVEPOINT cvn_write" : "ROLLBACK TO SAVEPOINT cvn_write; RELEASE SAVEPOINT cvn_write"));
   if (!r.ok()) {
     fail(r, addr_.file);
     noteFailure(true);
@@ -729,15 +729,15 @@ const std::string& PgConnection::selectList(const TableDesc& t) {
   auto it = selects_.find(&t);
   if (it != selects_.end()) return it->second;
   std::string s = "SELECT _pos, _ver";
-  for (const FieldDesc& f : t.fields) s += ", " + pgQuote(colName(f));
-  s += " FROM " + pgQuote(tableName(t));
+  for (const FieldDesc& f : t.fields) s += ", " + pgQuote(pgColName(f));
+  s += " FROM " + pgQuote(pgTableName(t));
   return selects_.emplace(&t, std::move(s)).first->second;
 }
 
-void PgConnection::readRow(const Result& r, int row, const TableDesc& t, unsigned char* rec) {
+void PgConnection::readRow(const PgResult& r, int row, const TableDesc& t, unsigned char* rec) {
   int col = 2;
   for (const FieldDesc& f : t.fields) {
-    readField(f, r.value(row, col), r.length(row, col), rec);
+    pgReadField(f, r.value(row, col), r.length(row, col), rec);
     ++col;
   }
 }
@@ -745,14 +745,14 @@ void PgConnection::readRow(const Result& r, int row, const TableDesc& t, unsigne
 // ---- schema -------------------------------------------------------------------------------------
 
 int PgConnection::checkCompany() {
-  Result r = runText(
+  PgResult r = runText(
       "SELECT count(*), count(*) FILTER (WHERE tablename = '_cvn_columns'), coalesce(min(tablename), '') FROM pg_tables "
       "WHERE schemaname = current_schema()");
   if (!r.ok()) return fail(r, addr_.file);
   const long long tables = std::atoll(r.value(0, 0)), ours = std::atoll(r.value(0, 1));
   if (tables > 0 && ours == 0) {
     rt::setError(rt::err::InvalidRecordDeclaration,
-                 rt::errorTextFor(rt::err::InvalidRecordDeclaration) + " (not a company database: " + describe(addr_) +
+                 rt::errorTextFor(rt::err::InvalidRecordDeclaration) + " (not a company database: " + describeServer(addr_) +
                      " holds the tables of another program, such as \"" + r.text(0, 2) + "\"; it is left as it is)",
                  addr_.file);
     return rt::err::InvalidRecordDeclaration;
@@ -761,7 +761,7 @@ int PgConnection::checkCompany() {
 }
 
 int PgConnection::tableExists(const TableDesc& t, bool& exists) {
-  Result r = runText("SELECT to_regclass($1) IS NOT NULL", {pgQuote(tableName(t))});
+  PgResult r = runText("SELECT to_regclass($1) IS NOT NULL", {pgQuote(pgTableName(t))});
   if (!r.ok()) return fail(r, t.name);
   exists = r.value(0, 0)[0] == 't';
   return 0;
@@ -769,7 +769,7 @@ int PgConnection::tableExists(const TableDesc& t, bool& exists) {
 
 std::string PgConnection::indexSql(const TableDesc& t, const KeyDesc& k) const {
   std::string s = k.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ";
-  s += pgQuote(indexNameOf(t, k)) + " ON " + pgQuote(tableName(t)) + " (";
+  s += pgQuote(pgIndexName(t, k)) + " ON " + pgQuote(pgTableName(t)) + " (";
   bool first = true;
   for (const KeyComponent& c : k.components) {
     if (!first) s += ", ";
@@ -783,7 +783,7 @@ std::string PgConnection::indexSql(const TableDesc& t, const KeyDesc& k) const {
 }
 
 int PgConnection::loadCatalog(Catalog& c) {
-  Result cols = runText(
+  PgResult cols = runText(
       "SELECT c.relname, a.attname FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
       "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = current_schema() AND c.relkind = 'r' "
       "AND a.attnum > 0 AND NOT a.attisdropped");
@@ -791,34 +791,34 @@ int PgConnection::loadCatalog(Catalog& c) {
   for (int i = 0; i < cols.rows(); ++i) c.columns[cols.text(i, 0)].insert(cols.text(i, 1));
   c.haveTypes = c.columns.count("_cvn_columns") && c.columns.count("_cvn_indexes");
   if (!c.haveTypes) return 0;
-  Result sigs = runText("SELECT tbl, col, sig FROM _cvn_columns");
+  PgResult sigs = runText("SELECT tbl, col, sig FROM _cvn_columns");
   if (!sigs.ok()) return fail(sigs, addr_.file);
   for (int i = 0; i < sigs.rows(); ++i) c.signatures[sigs.text(i, 0) + "." + sigs.text(i, 1)] = sigs.text(i, 2);
-  Result defs = runText("SELECT tbl, name, def FROM _cvn_indexes");
+  PgResult defs = runText("SELECT tbl, name, def FROM _cvn_indexes");
   if (!defs.ok()) return fail(defs, addr_.file);
   for (int i = 0; i < defs.rows(); ++i) {
     c.indexTable[defs.text(i, 1)] = defs.text(i, 0);
     c.indexDefs[defs.text(i, 1)] = defs.text(i, 2);
   }
-  Result idx = runText("SELECT indexname FROM pg_indexes WHERE schemaname = current_schema()");
+  PgResult idx = runText("SELECT indexname FROM pg_indexes WHERE schemaname = current_schema()");
   if (!idx.ok()) return fail(idx, addr_.file);
   for (int i = 0; i < idx.rows(); ++i) c.indexes.insert(idx.text(i, 0));
   return 0;
 }
 
 bool PgConnection::tableCurrent(const TableDesc& t, const Catalog& c) const {
-  const std::string tbl = tableName(t);
+  const std::string tbl = pgTableName(t);
   auto cols = c.columns.find(tbl);
   if (cols == c.columns.end()) return false;
   for (const FieldDesc& f : t.fields) {
-    if (!cols->second.count(colName(f))) return false;
-    if (pgIsText(f) && !cols->second.count(upperColName(f))) return false;
+    if (!cols->second.count(pgColName(f))) return false;
+    if (pgIsText(f) && !cols->second.count(pgUpperColName(f))) return false;
     auto s = c.signatures.find(pgLower(t.name) + "." + pgLower(f.name));
     if (s == c.signatures.end() || s->second != pgSignature(f)) return false;
   }
   std::unordered_set<std::string> declared;
   for (const KeyDesc& k : t.keys) {
-    const std::string name = indexNameOf(t, k);
+    const std::string name = pgIndexName(t, k);
     declared.insert(name);
     auto d = c.indexDefs.find(name);
     if (d == c.indexDefs.end() || d->second != indexSql(t, k) || !c.indexes.count(name)) return false;
@@ -871,7 +871,7 @@ int PgConnection::syncTableLocked(const TableDesc& t) {
     return e;
   Catalog c;
   if (int e = loadCatalog(c)) return e;
-  const std::string tbl = tableName(t);
+  const std::string tbl = pgTableName(t);
   const auto have = c.columns.find(tbl);
   if (have == c.columns.end()) {
     std::string s = "CREATE TABLE " + pgQuote(tbl) +
@@ -879,8 +879,8 @@ int PgConnection::syncTableLocked(const TableDesc& t) {
     for (const FieldDesc& f : t.fields) {
       int places;
       PgKind k = pgKindOf(pgSignature(f), places);
-      s += ", " + pgQuote(colName(f)) + " " + pgColumnType(k);
-      if (k == PgKind::Text) s += ", " + pgQuote(upperColName(f)) + " " + pgColumnType(k);
+      s += ", " + pgQuote(pgColName(f)) + " " + pgColumnType(k);
+      if (k == PgKind::Text) s += ", " + pgQuote(pgUpperColName(f)) + " " + pgColumnType(k);
     }
     if (int e = execSimple(s + ")", t.name)) return e;
   } else {
@@ -888,12 +888,12 @@ int PgConnection::syncTableLocked(const TableDesc& t) {
     for (const FieldDesc& f : t.fields) {
       int places;
       PgKind k = pgKindOf(pgSignature(f), places);
-      if (!have->second.count(colName(f)))
-        if (int e = execSimple("ALTER TABLE " + pgQuote(tbl) + " ADD COLUMN " + pgQuote(colName(f)) + " " + pgColumnType(k), t.name))
+      if (!have->second.count(pgColName(f)))
+        if (int e = execSimple("ALTER TABLE " + pgQuote(tbl) + " ADD COLUMN " + pgQuote(pgColName(f)) + " " + pgColumnType(k), t.name))
           return e;
-      if (k == PgKind::Text && !have->second.count(upperColName(f)))
+      if (k == PgKind::Text && !have->second.count(pgUpperColName(f)))
         if (int e = execSimple(
-                "ALTER TABLE " + pgQuote(tbl) + " ADD COLUMN " + pgQuote(upperColName(f)) + " " + pgColumnType(k), t.name))
+                "ALTER TABLE " + pgQuote(tbl) + " ADD COLUMN " + pgQuote(pgUpperColName(f)) + " " + pgColumnType(k), t.name))
           return e;
     }
   }
@@ -912,7 +912,7 @@ int PgConnection::syncTableLocked(const TableDesc& t) {
       if (needs)
         if (int e = convertColumn(t, static_cast<int>(i), it->second)) return e;
     }
-    Result r = runText("INSERT INTO _cvn_columns (tbl, col, sig) VALUES ($1, $2, $3) ON CONFLICT (tbl, col) DO UPDATE SET sig = $3",
+    PgResult r = runText("INSERT INTO _cvn_columns (tbl, col, sig) VALUES ($1, $2, $3) ON CONFLICT (tbl, col) DO UPDATE SET sig = $3",
                        {pgLower(t.name), pgLower(f.name), sig});
     if (!r.ok()) return fail(r, t.name);
   }
@@ -922,29 +922,29 @@ int PgConnection::syncTableLocked(const TableDesc& t) {
 }
 
 int PgConnection::syncIndexes(const TableDesc& t, const Catalog& c, bool force) {
-  const std::string tbl = tableName(t);
+  const std::string tbl = pgTableName(t);
   std::unordered_set<std::string> declared;
-  for (const KeyDesc& k : t.keys) declared.insert(indexNameOf(t, k));
+  for (const KeyDesc& k : t.keys) declared.insert(pgIndexName(t, k));
   // A unique key no longer declared would go on refusing rows: its index goes.
   for (const auto& [name, table] : c.indexTable) {
     if (table != tbl || declared.count(name)) continue;
     auto d = c.indexDefs.find(name);
     if (d == c.indexDefs.end() || d->second.rfind("CREATE UNIQUE INDEX ", 0) != 0) continue;
     if (int e = execSimple("DROP INDEX IF EXISTS " + pgQuote(name), t.name)) return e;
-    Result r = runText("DELETE FROM _cvn_indexes WHERE name = $1", {name});
+    PgResult r = runText("DELETE FROM _cvn_indexes WHERE name = $1", {name});
     if (!r.ok()) return fail(r, t.name);
   }
   for (const KeyDesc& k : t.keys) {
-    const std::string name = indexNameOf(t, k), want = indexSql(t, k);
+    const std::string name = pgIndexName(t, k), want = indexSql(t, k);
     auto d = c.indexDefs.find(name);
     const bool present = c.indexes.count(name) > 0;
     if (!force && present && d != c.indexDefs.end() && d->second == want) continue;
     if (present)
       if (int e = execSimple("DROP INDEX " + pgQuote(name), t.name)) return e;
-    Result r(nullptr);
+    PgResult r(nullptr);
     {
       if (ensureConnected() != 0) return rt::errorCode();
-      r = Result(PQexec(c_, (want).c_str()));
+      r = PgResult(PQexec(c_, (want).c_str()));
     }
     if (!r.ok()) {
       const char* st = PQresultErrorField(r.r, PG_DIAG_SQLSTATE);
@@ -957,7 +957,7 @@ int PgConnection::syncIndexes(const TableDesc& t, const Catalog& c, bool force) 
       }
       return fail(r, t.name);
     }
-    Result up = runText("INSERT INTO _cvn_indexes (name, tbl, def) VALUES ($1, $2, $3) ON CONFLICT (name) DO UPDATE SET tbl = $2, def = $3",
+    PgResult up = runText("INSERT INTO _cvn_indexes (name, tbl, def) VALUES ($1, $2, $3) ON CONFLICT (name) DO UPDATE SET tbl = $2, def = $3",
                         {name, tbl, want});
     if (!up.ok()) return fail(up, t.name);
   }
@@ -971,8 +971,8 @@ int PgConnection::convertColumn(const TableDesc& t, int field, const std::string
   std::vector<unsigned char> scratch(t.recordSize);
   t.clearRecord(scratch.data());
   rt::Ref target = fieldRefAt(t, scratch.data(), field, 0);
-  const std::string tbl = pgQuote(tableName(t)), col = pgQuote(colName(f));
-  Result sel = run("SELECT _pos, " + col + " FROM " + tbl, nullptr);
+  const std::string tbl = pgQuote(pgTableName(t)), col = pgQuote(pgColName(f));
+  PgResult sel = run("SELECT _pos, " + col + " FROM " + tbl, nullptr);
   if (!sel.ok()) return fail(sel, t.name);
   std::vector<std::pair<long long, rt::Value>> pending;
   for (int i = 0; i < sel.rows(); ++i) {
@@ -1007,39 +1007,39 @@ int PgConnection::convertColumn(const TableDesc& t, int field, const std::string
     if (int e = execSimple("ALTER TABLE " + tbl + " DROP COLUMN " + col + " CASCADE", t.name)) return e;
     if (int e = execSimple("ALTER TABLE " + tbl + " ADD COLUMN " + col + " " + pgColumnType(now), t.name)) return e;
     if (now == PgKind::Text) {
-      execSimple("ALTER TABLE " + tbl + " DROP COLUMN IF EXISTS " + pgQuote(upperColName(f)) + " CASCADE", t.name);
-      if (int e = execSimple("ALTER TABLE " + tbl + " ADD COLUMN " + pgQuote(upperColName(f)) + " " + pgColumnType(now), t.name))
+      execSimple("ALTER TABLE " + tbl + " DROP COLUMN IF EXISTS " + pgQuote(pgUpperColName(f)) + " CASCADE", t.name);
+      if (int e = execSimple("ALTER TABLE " + tbl + " ADD COLUMN " + pgQuote(pgUpperColName(f)) + " " + pgColumnType(now), t.name))
         return e;
     }
     // Indexes over the dropped column went with it; their records go too, so they are made again.
-    Result r = runText("DELETE FROM _cvn_indexes WHERE tbl = $1 AND name NOT IN (SELECT indexname FROM pg_indexes WHERE schemaname = current_schema())",
-                       {tableName(t)});
+    PgResult r = runText("DELETE FROM _cvn_indexes WHERE tbl = $1 AND name NOT IN (SELECT indexname FROM pg_indexes WHERE schemaname = current_schema())",
+                       {pgTableName(t)});
     if (!r.ok()) return fail(r, t.name);
   }
-  const std::string upd = pgIsText(f) ? "UPDATE " + tbl + " SET " + col + " = $1, " + pgQuote(upperColName(f)) + " = $2 WHERE _pos = $3"
+  const std::string upd = pgIsText(f) ? "UPDATE " + tbl + " SET " + col + " = $1, " + pgQuote(pgUpperColName(f)) + " = $2 WHERE _pos = $3"
                                       : "UPDATE " + tbl + " SET " + col + " = $1 WHERE _pos = $2";
   for (const auto& [pos, v] : pending) {
     target.set(v);
-    Params p;
+    PgParams p;
     p.field(f, scratch.data());
     if (pgIsText(f)) p.field(f, scratch.data(), true);
     p.int8(pos);
-    Result r = run(upd, &p);
+    PgResult r = run(upd, &p);
     if (!r.ok()) return fail(r, t.name);
   }
   return 0;
 }
 
 int PgConnection::checkKeys(const TableDesc& t) {
-  Result r = runText(
+  PgResult r = runText(
       "SELECT d.name, d.def, i.indexname IS NOT NULL FROM _cvn_indexes d LEFT JOIN pg_indexes i ON i.indexname = d.name "
       "AND i.schemaname = current_schema() WHERE d.tbl = $1",
-      {tableName(t)});
+      {pgTableName(t)});
   if (!r.ok()) return fail(r, t.name);
   std::unordered_map<std::string, std::pair<std::string, bool>> have;
   for (int i = 0; i < r.rows(); ++i) have[r.text(i, 0)] = {r.text(i, 1), r.value(i, 2)[0] == 't'};
   for (const KeyDesc& k : t.keys) {
-    auto it = have.find(indexNameOf(t, k));
+    auto it = have.find(pgIndexName(t, k));
     if (it == have.end() || !it->second.second || it->second.first != indexSql(t, k)) {
       rt::setError(rt::err::InvalidKeyFile, rt::errorTextFor(rt::err::InvalidKeyFile), t.name);
       return rt::err::InvalidKeyFile;
@@ -1117,7 +1117,7 @@ int PgConnection::fetch(const TableDesc& t, const Order& order, const std::vecto
         where += " AND " + term(t, ot.field, ot.nocase) + (greater ? " > $" : " < $") + std::to_string(p + level);
       }
     }
-    Params& ps = params_;
+    PgParams& ps = params_;
     ps.clear();
     ps.int8(limit - out.count);
     for (const RangeTerm& r : ranges) {
@@ -1133,7 +1133,7 @@ int PgConnection::fetch(const TableDesc& t, const Order& order, const std::vecto
       }
       if (posTerm) ps.int8(from->pos);
     }
-    Result r = run(selectList(t) + where + orderBy, &ps);
+    PgResult r = run(selectList(t) + where + orderBy, &ps);
     if (!r.ok()) return fail(r, t.name);
     for (int row = 0; row < r.rows(); ++row) {
       int i = out.count++;
@@ -1158,11 +1158,11 @@ int PgConnection::getByKey(const TableDesc& t, int key, int terms, const unsigne
     for (const KeyComponent& c : k.components) s += term(t, c.field, k.nocase) + (c.descending ? " DESC, " : ", ");
     return s + "_pos LIMIT 1";
   });
-  Params& ps = params_;
+  PgParams& ps = params_;
   ps.clear();
   for (int i = 0; i < terms; ++i)
     ps.field(t.fields[static_cast<std::size_t>(k.components[static_cast<std::size_t>(i)].field)], rec, k.nocase);
-  Result r = run(sql, &ps);
+  PgResult r = run(sql, &ps);
   if (!r.ok()) return fail(r, t.name);
   if (r.rows() == 0) {
     rt::setError(rt::err::RecordNotFound, rt::errorTextFor(rt::err::RecordNotFound), t.name);
@@ -1176,10 +1176,10 @@ int PgConnection::getByKey(const TableDesc& t, int key, int terms, const unsigne
 
 int PgConnection::getByPosition(const TableDesc& t, long long pos, unsigned char* out, long long& version) {
   const std::string& sql = sqlFor(&t, 4, 0, 0, [&] { return selectList(t) + " WHERE _pos = $1"; });
-  Params& ps = params_;
+  PgParams& ps = params_;
   ps.clear();
   ps.int8(pos);
-  Result r = run(sql, &ps);
+  PgResult r = run(sql, &ps);
   if (!r.ok()) return fail(r, t.name);
   if (r.rows() == 0) {
     rt::setError(rt::err::RecordNotFound, rt::errorTextFor(rt::err::RecordNotFound), t.name);
@@ -1193,24 +1193,24 @@ int PgConnection::getByPosition(const TableDesc& t, long long pos, unsigned char
 int PgConnection::keyTaken(const TableDesc& t, int key, const unsigned char* rec, long long exceptPos, bool& taken) {
   const KeyDesc& k = t.keys[static_cast<std::size_t>(key)];
   const std::string& sql = sqlFor(&t, 5, key, 0, [&] {
-    std::string s = "SELECT 1 FROM " + pgQuote(tableName(t)) + " WHERE _pos <> $1";
+    std::string s = "SELECT 1 FROM " + pgQuote(pgTableName(t)) + " WHERE _pos <> $1";
     for (std::size_t i = 0; i < k.components.size(); ++i)
       s += " AND " + term(t, k.components[i].field, k.nocase) + " = $" + std::to_string(i + 2);
     return s + " LIMIT 1";
   });
-  Params& ps = params_;
+  PgParams& ps = params_;
   ps.clear();
   ps.int8(exceptPos);
   for (const KeyComponent& c : k.components) ps.field(t.fields[static_cast<std::size_t>(c.field)], rec, k.nocase);
-  Result r = run(sql, &ps);
+  PgResult r = run(sql, &ps);
   if (!r.ok()) return fail(r, t.name);
   taken = r.rows() > 0;
   return 0;
 }
 
 int PgConnection::count(const TableDesc& t, long long& n) {
-  const std::string& sql = sqlFor(&t, 9, 0, 0, [&] { return "SELECT count(*) FROM " + pgQuote(tableName(t)); });
-  Result r = run(sql, nullptr);
+  const std::string& sql = sqlFor(&t, 9, 0, 0, [&] { return "SELECT count(*) FROM " + pgQuote(pgTableName(t)); });
+  PgResult r = run(sql, nullptr);
   if (!r.ok()) return fail(r, t.name);
   n = r.int8(0, 0);
   return 0;
@@ -1221,15 +1221,15 @@ int PgConnection::maxOfLast(const TableDesc& t, int key, const unsigned char* re
   const std::size_t lead = k.components.size() - 1;
   const FieldDesc& last = t.fields[static_cast<std::size_t>(k.components.back().field)];
   const std::string& sql = sqlFor(&t, 8, key, 0, [&] {
-    std::string s = "SELECT coalesce(max(" + pgQuote(colName(last)) + "), 0) FROM " + pgQuote(tableName(t)) + " WHERE true";
+    std::string s = "SELECT coalesce(max(" + pgQuote(pgColName(last)) + "), 0) FROM " + pgQuote(pgTableName(t)) + " WHERE true";
     for (std::size_t i = 0; i < lead; ++i)
       s += " AND " + term(t, k.components[i].field, k.nocase) + " = $" + std::to_string(i + 1);
     return s;
   });
-  Params& ps = params_;
+  PgParams& ps = params_;
   ps.clear();
   for (std::size_t i = 0; i < lead; ++i) ps.field(t.fields[static_cast<std::size_t>(k.components[i].field)], rec, k.nocase);
-  Result r = run(sql, &ps);
+  PgResult r = run(sql, &ps);
   if (!r.ok()) return fail(r, t.name);
   long long v = r.int8(0, 0);
   if (last.type == FieldType::Decimal && !pgIsWide(last))
@@ -1244,14 +1244,14 @@ int PgConnection::insert(const TableDesc& t, const unsigned char* rec, long long
   if (int e = writeBegin()) return e;
   const bool givenPos = pos > 0;
   const std::string& sql = sqlFor(&t, 1, givenPos ? 1 : 0, 0, [&] {
-    std::string s = "INSERT INTO " + pgQuote(tableName(t)) + " (_ver";
+    std::string s = "INSERT INTO " + pgQuote(pgTableName(t)) + " (_ver";
     std::string vals = "$1";
     int n = 2;
     for (const FieldDesc& f : t.fields) {
-      s += ", " + pgQuote(colName(f));
+      s += ", " + pgQuote(pgColName(f));
       vals += ", $" + std::to_string(n++);
       if (pgIsText(f)) {
-        s += ", " + pgQuote(upperColName(f));
+        s += ", " + pgQuote(pgUpperColName(f));
         vals += ", $" + std::to_string(n++);
       }
     }
@@ -1261,7 +1261,7 @@ int PgConnection::insert(const TableDesc& t, const unsigned char* rec, long long
     }
     return s + ") VALUES (" + vals + ") RETURNING _pos";
   });
-  Params& ps = params_;
+  PgParams& ps = params_;
   ps.clear();
   const long long v = pgFreshVersion();
   ps.int8(v);
@@ -1270,7 +1270,7 @@ int PgConnection::insert(const TableDesc& t, const unsigned char* rec, long long
     if (pgIsText(f)) ps.field(f, rec, true);
   }
   if (givenPos) ps.int8(pos);
-  Result r = run(sql, &ps);
+  PgResult r = run(sql, &ps);
   if (!r.ok()) {
     int e = fail(r, t.name);
     writeEnd(false);
@@ -1280,10 +1280,10 @@ int PgConnection::insert(const TableDesc& t, const unsigned char* rec, long long
   version = v;
   if (givenPos) {
     // A row placed at a given position (a company copied in): the numbering goes on after it.
-    Params sp;
+    PgParams sp;
     sp.int8(pos);
-    Result s = run("SELECT setval(pg_get_serial_sequence('" + pgQuote(tableName(t)) + "', '_pos'), greatest($1::bigint, "
-                   "(SELECT max(_pos) FROM " + pgQuote(tableName(t)) + ")))",
+    PgResult s = run("SELECT setval(pg_get_serial_sequence('" + pgQuote(pgTableName(t)) + "', '_pos'), greatest($1::bigint, "
+                   "(SELECT max(_pos) FROM " + pgQuote(pgTableName(t)) + ")))",
                    &sp);
     if (!s.ok()) {
       int e = fail(s, t.name);
@@ -1299,15 +1299,15 @@ int PgConnection::update(const TableDesc& t, long long pos, long long version, c
                          long long& newVersion) {
   if (int e = writeBegin()) return e;
   const std::string& sql = sqlFor(&t, 2, 0, 0, [&] {
-    std::string s = "UPDATE " + pgQuote(tableName(t)) + " SET _ver = $3";
+    std::string s = "UPDATE " + pgQuote(pgTableName(t)) + " SET _ver = $3";
     int n = 4;
     for (const FieldDesc& f : t.fields) {
-      s += ", " + pgQuote(colName(f)) + " = $" + std::to_string(n++);
-      if (pgIsText(f)) s += ", " + pgQuote(upperColName(f)) + " = $" + std::to_string(n++);
+      s += ", " + pgQuote(pgColName(f)) + " = $" + std::to_string(n++);
+      if (pgIsText(f)) s += ", " + pgQuote(pgUpperColName(f)) + " = $" + std::to_string(n++);
     }
     return s + " WHERE _pos = $1 AND _ver = $2";
   });
-  Params& ps = params_;
+  PgParams& ps = params_;
   ps.clear();
   const long long v = pgFreshVersion();
   ps.int8(pos);
@@ -1317,7 +1317,7 @@ int PgConnection::update(const TableDesc& t, long long pos, long long version, c
     ps.field(f, rec);
     if (pgIsText(f)) ps.field(f, rec, true);
   }
-  Result r = run(sql, &ps);
+  PgResult r = run(sql, &ps);
   if (!r.ok()) {
     int e = fail(r, t.name);
     writeEnd(false);
@@ -1328,9 +1328,9 @@ int PgConnection::update(const TableDesc& t, long long pos, long long version, c
     newVersion = v;
     return 0;
   }
-  Params q;
+  PgParams q;
   q.int8(pos);
-  Result g = run("SELECT 1 FROM " + pgQuote(tableName(t)) + " WHERE _pos = $1", &q);
+  PgResult g = run("SELECT 1 FROM " + pgQuote(pgTableName(t)) + " WHERE _pos = $1", &q);
   if (!g.ok()) return fail(g, t.name);
   const int code = g.rows() ? rt::err::RecordChanged : rt::err::RecordNotFound;
   rt::setError(code, rt::errorTextFor(code), t.name);
@@ -1340,12 +1340,12 @@ int PgConnection::update(const TableDesc& t, long long pos, long long version, c
 int PgConnection::remove(const TableDesc& t, long long pos, long long version) {
   if (int e = writeBegin()) return e;
   const std::string& sql =
-      sqlFor(&t, 6, 0, 0, [&] { return "DELETE FROM " + pgQuote(tableName(t)) + " WHERE _pos = $1 AND _ver = $2"; });
-  Params& ps = params_;
+      sqlFor(&t, 6, 0, 0, [&] { return "DELETE FROM " + pgQuote(pgTableName(t)) + " WHERE _pos = $1 AND _ver = $2"; });
+  PgParams& ps = params_;
   ps.clear();
   ps.int8(pos);
   ps.int8(version);
-  Result r = run(sql, &ps);
+  PgResult r = run(sql, &ps);
   if (!r.ok()) {
     int e = fail(r, t.name);
     writeEnd(false);
@@ -1353,9 +1353,9 @@ int PgConnection::remove(const TableDesc& t, long long pos, long long version) {
   }
   writeEnd(true);
   if (std::atoll(PQcmdTuples(r.r)) == 1) return 0;
-  Params q;
+  PgParams q;
   q.int8(pos);
-  Result g = run("SELECT 1 FROM " + pgQuote(tableName(t)) + " WHERE _pos = $1", &q);
+  PgResult g = run("SELECT 1 FROM " + pgQuote(pgTableName(t)) + " WHERE _pos = $1", &q);
   if (!g.ok()) return fail(g, t.name);
   const int code = g.rows() ? rt::err::RecordChanged : rt::err::RecordNotFound;
   rt::setError(code, rt::errorTextFor(code), t.name);
@@ -1364,7 +1364,7 @@ int PgConnection::remove(const TableDesc& t, long long pos, long long version) {
 
 int PgConnection::removeAll(const TableDesc& t) {
   if (int e = writeBegin()) return e;
-  Result r = run("DELETE FROM " + pgQuote(tableName(t)), nullptr);
+  PgResult r = run("DELETE FROM " + pgQuote(pgTableName(t)), nullptr);
   const bool ok = r.ok();
   int e = ok ? 0 : fail(r, t.name);
   writeEnd(ok);
@@ -1398,7 +1398,7 @@ int PgConnection::commit() {
     open_ = ended_ = false;
     return refuseEnded();
   }
-  Result r(PQexec(c_, "COMMIT"));
+  PgResult r(PQexec(c_, "COMMIT"));
   const bool ok = r.ok() && PQtransactionStatus(c_) == PQTRANS_IDLE;
   if (ok) {
     open_ = false;
@@ -1432,7 +1432,7 @@ int PgConnection::rollback() {
   open_ = ended_ = false;
   if (alreadyEnded) return 0;
   if (PQstatus(c_) != CONNECTION_OK) return 0;  // gone with the connection: nothing of it was kept
-  Result r(PQexec(c_, "ROLLBACK"));
+  PgResult r(PQexec(c_, "ROLLBACK"));
   if (!r.ok()) return fail(r, addr_.file);
   return 0;
 }
@@ -1443,9 +1443,9 @@ std::unique_ptr<Backend> openPostgresBackend(const std::string& givenFolder, boo
   (void)create;  // the database itself is made on the server by its administrator
   std::string folder = rt::nativePath(givenFolder);
   if (!folder.empty() && folder.back() != '/') folder += '/';
-  ServerAddress a;
-  if (readServerFile(folder + kServerFileName, a) != 0) return nullptr;
-  PGconn* c = connectTo(a);
+  PgAddress a;
+  if (pgReadServerFile(folder + kServerFileName, a) != 0) return nullptr;
+  PGconn* c = pgConnectTo(a);
   if (!c) return nullptr;
   PgConnection conn(c, a);
   if (conn.checkCompany() != 0) return nullptr;
@@ -1455,6 +1455,45 @@ std::unique_ptr<Backend> openPostgresBackend(const std::string& givenFolder, boo
 }  // namespace db
 
 namespace db {
+
+bool checkServerIntegrity(const std::string& folder, std::vector<std::string>& findings) {
+  findings.clear();
+  std::unique_ptr<Backend> backend = openPostgresBackend(folder, false);
+  if (!backend) return false;
+  PGconn* c = pgConnectTo(static_cast<PgBackend&>(*backend).address());
+  if (!c) return false;
+  std::vector<std::string> found;
+  auto query = [&](const char* sql, auto&& row) {
+    PgResult r(PQexec(c, sql));
+    if (!r.ok()) {
+      std::string msg = PQresultErrorMessage(r.r);
+      rt::setFileError(kNetUnexpected, "the company's server refused the check: " + msg, backend->location());
+      return false;
+    }
+    for (int i = 0; i < r.rows(); ++i) row(r, i);
+    return true;
+  };
+  bool ran = query(
+      "SELECT d.name, d.tbl FROM _cvn_indexes d LEFT JOIN pg_indexes i ON i.indexname = d.name AND i.schemaname = "
+      "current_schema() WHERE i.indexname IS NULL ORDER BY d.name",
+      [&](const PgResult& r, int i) { found.push_back("missing key index: " + r.text(i, 0) + " of " + r.text(i, 1)); });
+  ran = ran && query("SELECT tbl, col, sig FROM _cvn_columns ORDER BY tbl, col", [&](const PgResult& r, int i) {
+    const std::string sig = r.text(i, 2);
+    int places = 0;
+    // A record of a type that reads back to a different text is damaged.
+    bool known = false;
+    for (const char* w : {"byte", "short", "ushort", "long", "ulong", "real", "date", "time", "decimal(", "string(",
+                          "cstring(", "filler("})
+      if (sig.rfind(w, 0) == 0) known = true;
+    (void)pgKindOf(sig, places);
+    if (!known) found.push_back("damaged column-type record: " + r.text(i, 0) + "." + r.text(i, 1) + " \"" + sig + "\"");
+  });
+  PQfinish(c);
+  if (!ran) return false;
+  findings = found.empty() ? std::vector<std::string>{"ok"} : std::move(found);
+  rt::clearError();
+  return true;
+}
 
 std::unique_ptr<Backend> openBackend(const std::string& folder, bool create) {
   std::string path = rt::nativePath(folder);

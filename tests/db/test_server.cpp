@@ -239,3 +239,76 @@ TEST_P(ServerTest, TwoAndTenUsersPostAddAndEditAtOnceWithNothingLost) {
     }
   }
 }
+
+namespace {
+
+// Every row of a company's tables in stored order: position and record bytes.
+std::vector<std::pair<long long, std::string>> rowsOf(const std::string& folder) {
+  auto d = db::Database::open(folder, dbtest::testDictionary(), false);
+  EXPECT_TRUE(d) << rt::error();
+  std::vector<std::pair<long long, std::string>> rows;
+  if (!d) return rows;
+  for (db::File* f : {&TE1.file(), &TR.file(), &TL.file()}) {
+    const bool wasOpen = f->isOpen();
+    if (wasOpen) db::close(*f);
+    EXPECT_TRUE(db::open(*f, d));
+    db::set(*f);
+    while (db::next(*f)) rows.emplace_back(db::position(*f), std::string(reinterpret_cast<const char*>(f->record()), f->recordSize()));
+    db::close(*f);
+    if (wasOpen) db::open(*f);
+  }
+  return rows;
+}
+
+}  // namespace
+
+TEST_P(ServerTest, CopyToTheServerAndBackKeepsEveryRowAndItsPlace) {
+  dbtest::TempFolder local, back;
+  {
+    auto d = db::Database::open(local.path, dbtest::testDictionary());
+    ASSERT_TRUE(d);
+    db::Database::setCurrent(d);
+    db::close(TE);
+    db::close(TR);
+    ASSERT_TRUE(db::open(TE) && db::open(TR));
+    ASSERT_TRUE(addEmp(3, "\xC9lan  x", "\x01z", 1, "-12.34"));
+    TE.Wide = rt::Decimal::fromRaw(static_cast<__int128>(-123456789012345LL) * 1000000000000LL, 16);
+    TE.Salary = 1234.5;
+    TE.Amounts[2] = rt::Decimal(7);
+    TE.Code = "ab";
+    ASSERT_TRUE(db::put(TE));
+    ASSERT_TRUE(addEmp(1, "Adams", "Amy", 0, "99.99"));
+    for (unsigned i = 1; i <= 600; ++i) ASSERT_TRUE(addTrans(i, i % 7, "1.25", static_cast<int>(i % 2)));
+    db::clear(TR);
+    TR.TransID = 5;
+    ASSERT_TRUE(db::get(TR.KEYTRANSID) && db::del(TR));  // a gap in the positions
+    db::close(TE);
+    db::close(TR);
+    db::Database::setCurrent(db_);
+    ASSERT_TRUE(db::open(TE) && db::open(TR));
+  }
+  const auto original = rowsOf(local.path);
+  std::vector<std::string> summary;
+  ASSERT_TRUE(db::copyCompany(local.path, tmp_.path, dbtest::testDictionary(), summary)) << rt::error() << rt::fileError();
+  EXPECT_EQ(summary, (std::vector<std::string>{"TESTEMP: 2 rows", "TESTTRANS: 599 rows", "TESTLINE: 0 rows"}));
+  EXPECT_EQ(rowsOf(tmp_.path), original);
+  EXPECT_EQ(db::records(TR), 599);
+  ASSERT_TRUE(addTrans(1000, 1, "1"));  // numbering goes on after the copied positions
+  ASSERT_TRUE(db::copyCompany(tmp_.path, back.path, dbtest::testDictionary(), summary)) << rt::error() << rt::fileError();
+  auto roundTrip = rowsOf(back.path);
+  ASSERT_EQ(roundTrip.size(), original.size() + 1);
+  roundTrip.pop_back();
+  EXPECT_EQ(roundTrip, original);
+  // Never into a company that holds rows: refused, and nothing changes.
+  EXPECT_FALSE(db::copyCompany(local.path, tmp_.path, dbtest::testDictionary(), summary));
+  EXPECT_EQ(rt::errorCode(), 90);
+  EXPECT_NE(rt::fileError().find("already holds rows"), std::string::npos) << rt::fileError();
+  EXPECT_EQ(db::records(TR), 600);
+  // The server company's own check.
+  std::vector<std::string> findings;
+  ASSERT_TRUE(db::checkIntegrity(tmp_.path, findings)) << rt::error();
+  EXPECT_EQ(findings, std::vector<std::string>{"ok"});
+  server().sql(pgDatabase_, "DROP INDEX testemp__keyrate");
+  ASSERT_TRUE(db::checkIntegrity(tmp_.path, findings));
+  EXPECT_EQ(findings, std::vector<std::string>{"missing key index: testemp__keyrate of testemp"});
+}
