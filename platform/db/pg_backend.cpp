@@ -153,11 +153,9 @@ void appendTextKey(const unsigned char* p, std::size_t n, bool upper, std::strin
   const std::size_t start = out.size();
   out.resize(start + 2 * n + 1);
   unsigned char* o = reinterpret_cast<unsigned char*>(out.data()) + start;
-  // Blank codes depend on what follows: find, from the end, the next non-blank of each position.
+  // A blank's code depends on the next non-blank character after it: found by a scan from the end.
   unsigned char next = ' ';
   std::size_t w = 0;
-  // First pass writes codes backwards into a scratch area at the end, then they are moved forward.
-  // Simpler: compute each blank's code from a backward scan kept in a small array.
   thread_local std::vector<unsigned char> after;
   if (after.size() < n) after.resize(n);
   for (std::size_t i = n; i-- > 0;) {
@@ -322,7 +320,6 @@ void pgReadField(const FieldDesc& f, const char* v, int n, unsigned char* rec) {
     case FieldType::CString: {
       std::size_t w = readTextKey(reinterpret_cast<const unsigned char*>(v), static_cast<std::size_t>(n), p, f.size);
       if (w < f.size) std::memset(p + w, f.type == FieldType::String ? ' ' : 0, f.size - w);
-      if (f.type == FieldType::CString) p[f.size - 1] = p[f.size - 1] == ' ' ? 0 : p[f.size - 1];
       break;
     }
     case FieldType::Filler: break;
@@ -470,7 +467,7 @@ struct PgResult {
 
 class PgBackend final : public Backend {
  public:
-  PgBackend(PgAddress a) : addr_(std::move(a)), location_(a.file) { location_ = addr_.file; }
+  explicit PgBackend(PgAddress a) : addr_(std::move(a)), location_(addr_.file) {}
   std::unique_ptr<Connection> connect() override;
   const std::string& location() const override { return location_; }
   const PgAddress& address() const { return addr_; }

@@ -108,7 +108,7 @@ TEST_P(TablesTest, TransactionCommitsAndRollsBack) {
 }
 
 TEST_P(TablesTest, BeginWaitsForAnotherThreadsTransactionThenFails) {
-  if (postgres()) GTEST_SKIP() << "a server company locks rows, not the company (ServerCompany tests)";
+  if (postgres()) GTEST_SKIP() << "a server company locks rows, not the company: ServerTest covers its waits";
   std::promise<void> holding, release, heldAgain, waiting;
   std::shared_future<void> released = release.get_future().share();
   std::future<void> mainWaits = waiting.get_future();

@@ -20,9 +20,11 @@ namespace pgtest {
 
 namespace {
 
-// The folder of the server programs: $CVN_PG_BIN, the newest /usr/lib/postgresql/*/bin, or PATH.
+// The folder of the server programs: $CVN_PG_BIN (set to a folder without them, the server counts
+// as missing), the newest /usr/lib/postgresql/*/bin, or PATH.
 std::string findBin() {
-  if (const char* b = std::getenv("CVN_PG_BIN"); b && *b) return b;
+  if (const char* b = std::getenv("CVN_PG_BIN"); b && *b)
+    return ::access((std::string(b) + "/pg_ctl").c_str(), X_OK) == 0 ? std::string(b) : std::string();
   glob_t g{};
   std::string best;
   if (::glob("/usr/lib/postgresql/*/bin/pg_ctl", 0, nullptr, &g) == 0) {
