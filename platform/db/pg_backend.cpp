@@ -296,6 +296,11 @@ void pgReadField(const FieldDesc& f, const char* v, int n, unsigned char* rec) {
     if (have) std::memcpy(p, v, have < total ? have : total);
     return;
   }
+  const bool eightBytes = f.type == FieldType::String || f.type == FieldType::CString || pgIsWide(f) || n == 8;
+  if (!eightBytes) {  // not the column this type keeps (never written so): read as blank
+    std::memset(p, 0, f.totalSize());
+    return;
+  }
   switch (f.type) {
     case FieldType::Byte: *p = static_cast<unsigned char>(getBe64(v)); break;
     case FieldType::Short: { auto x = static_cast<std::int16_t>(getBe64(v)); std::memcpy(p, &x, 2); break; }
@@ -904,8 +909,11 @@ int PgConnection::syncTableLocked(const TableDesc& t) {
       int pa, pb;
       PgKind a = pgKindOf(it->second, pa), b = pgKindOf(sig, pb);
       bool aInt = a == PgKind::Int || a == PgKind::Narrow, bInt = b == PgKind::Int || b == PgKind::Narrow;
-      bool needs = a != PgKind::Blob && b != PgKind::Blob &&
-                   (aInt && bInt ? (a == PgKind::Narrow ? pa : 0) != (b == PgKind::Narrow ? pb : 0) : (a != b || pa != pb));
+      // Values are converted where the stored form changes; a column whose server type changes
+      // (a field becoming an array, say) is made again in the new type.
+      bool needs = (a != PgKind::Blob && b != PgKind::Blob &&
+                    (aInt && bInt ? (a == PgKind::Narrow ? pa : 0) != (b == PgKind::Narrow ? pb : 0) : (a != b || pa != pb))) ||
+                   pgColumnType(a) != pgColumnType(b);
       if (needs)
         if (int e = convertColumn(t, static_cast<int>(i), it->second)) return e;
     }
