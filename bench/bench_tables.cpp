@@ -394,7 +394,7 @@ std::vector<std::pair<std::string, Figures>> employeeFigures(const std::string& 
 constexpr int kPgRows = 20000;
 
 struct PgFigures {
-  double add = 0, addRaw = 0, scan = 0, scanRaw = 0, get = 0, getRaw = 0, one = 0, ten = 0, rawOne = 0, rawTen = 0;
+  double addTx = 0, addTxRaw = 0, add = 0, addRaw = 0, scan = 0, scanRaw = 0, get = 0, getRaw = 0, one = 0, ten = 0, rawOne = 0, rawTen = 0;
   int rows = 0;
 };
 
@@ -514,6 +514,51 @@ bool pgFigures(const std::string& base, PgFigures& out) {
     PQclear(res);
   }
   out.addRaw = seconds(t0);
+
+  // Adds inside one transaction (a posting run): each of ours runs under a savepoint, so a refused
+  // row keeps the transaction; the raw side inserts plainly inside its transaction.
+  {
+    const std::string txDir = base + "/pg_tx", txRawName = s->newDatabase();
+    fs::create_directories(txDir);
+    s->writeServerFile(txDir, s->newDatabase());
+    auto tx = db::Database::open(txDir, {&BENCHROW_desc()});
+    const std::string txRawDir = base + "/pg_tx_raw";
+    fs::create_directories(txRawDir);
+    s->writeServerFile(txRawDir, txRawName);
+    check(tx && db::Database::open(txRawDir, {&BENCHROW_desc()}), "server open tx");
+    BENCHROW_Buffer t;
+    check(db::open(t, tx), "server open tx table");
+    t0 = std::chrono::steady_clock::now();
+    check(db::beginTransaction({&t.file()}, 5), "server begin");
+    for (int i = 0; i < kPgRows; ++i) {
+      db::clear(t);
+      fill(t, i);
+      check(db::add(t), "server add in transaction");
+    }
+    check(db::commit(), "server commit");
+    out.addTx = seconds(t0);
+    db::close(t);
+    PGconn* r = pgRaw(*s, txRawName);
+    pgPrepare(r, "ins",
+              "INSERT INTO benchrow (_ver, id, name, \"name~u\", amount, dept, hired, rate, status) "
+              "VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9) RETURNING _pos");
+    t0 = std::chrono::steady_clock::now();
+    PQclear(PQexec(r, "BEGIN"));
+    for (int i = 0; i < kPgRows; ++i) {
+      std::string name = nameOf(i), upper = name;
+      for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      PgBe8 ver(i + 1), id(i + 1), zero(0);
+      const char* vals[9] = {ver.b, id.b, name.data(), upper.data(), zero.b, zero.b, zero.b, zero.b, zero.b};
+      int lens[9] = {8, 8, static_cast<int>(name.size()), static_cast<int>(upper.size()), 8, 8, 8, 8, 8};
+      int fmts[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+      PGresult* res = PQexecPrepared(r, "ins", 9, vals, lens, fmts, 1);
+      if (PQresultStatus(res) != PGRES_TUPLES_OK) check(false, "raw server insert in transaction");
+      PQclear(res);
+    }
+    PQclear(PQexec(r, "COMMIT"));
+    out.addTxRaw = seconds(t0);
+    PQfinish(r);
+  }
 
   long long sumOurs = 0, sumRaw = 0;
   t0 = std::chrono::steady_clock::now();
@@ -813,6 +858,9 @@ int main() {
     std::printf("pg_add_ms %.1f\n", pg.add * 1000);
     std::printf("pg_add_raw_ms %.1f\n", pg.addRaw * 1000);
     std::printf("pg_add_vs_raw %.2f\n", pg.add / pg.addRaw);
+    std::printf("pg_add_in_transaction_ms %.1f\n", pg.addTx * 1000);
+    std::printf("pg_add_in_transaction_raw_ms %.1f\n", pg.addTxRaw * 1000);
+    std::printf("pg_add_in_transaction_vs_raw %.2f\n", pg.addTx / pg.addTxRaw);
     std::printf("pg_scan_ms %.1f\n", pg.scan * 1000);
     std::printf("pg_scan_raw_ms %.1f\n", pg.scanRaw * 1000);
     std::printf("pg_scan_vs_raw %.2f\n", pg.scan / pg.scanRaw);

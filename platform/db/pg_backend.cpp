@@ -513,6 +513,8 @@ class PgConnection final : public Connection {
 
   // Whether the database holds another program's tables and none of ours (0 or the error set).
   int checkCompany();
+  // The connection works: it is up, and not left in a pipeline a lost server cut short.
+  bool usable() const { return PQstatus(c_) == CONNECTION_OK && PQpipelineStatus(c_) == PQ_PIPELINE_OFF; }
 
  private:
   // Runs a statement (prepared once per connection) with binary parameters; binary results.
@@ -529,6 +531,7 @@ class PgConnection final : public Connection {
   }
   // A write inside a transaction runs under a savepoint: a refused row keeps the transaction.
   int writeBegin();
+  PgResult runWrite(const std::string& sql, PgParams* p);
   void writeEnd(bool ok);
 
   const std::string& selectList(const TableDesc& t);
@@ -590,7 +593,7 @@ std::unique_ptr<Connection> PgBackend::connect() {
 }
 
 int PgConnection::ensureConnected() {
-  if (PQstatus(c_) == CONNECTION_OK) return 0;
+  if (usable()) return 0;
   if (open_) {  // the transaction went with the connection
     if (!ended_) {
       rt::setFileError(kNetNameDeleted, "the connection to the company's server was lost (" + describeServer(addr_) + ")", addr_.file);
@@ -599,9 +602,18 @@ int PgConnection::ensureConnected() {
     return refuseEnded();
   }
   // Outside a transaction nothing is lost: the connection is made again (the statements with it).
+  prepared_.clear();
+  if (PQpipelineStatus(c_) != PQ_PIPELINE_OFF) {
+    // Lost in the middle of a pipeline, which a reset would keep: a new connection instead.
+    PGconn* fresh = pgConnectTo(addr_);
+    if (!fresh) return rt::errorCode();
+    PQfinish(c_);
+    c_ = fresh;
+    return 0;
+  }
   PQreset(c_);
   prepared_.clear();
-  if (PQstatus(c_) == CONNECTION_OK) {
+  if (usable()) {
     PQsetNoticeProcessor(c_, [](void*, const char*) {}, nullptr);
     return 0;
   }
@@ -640,7 +652,7 @@ PgResult PgConnection::runText(const std::string& sql, std::initializer_list<std
 // connection) is tried once more on a new connection outside a transaction. A write is not: it may
 // have been done before the connection went; it fails, and the next operation reconnects.
 bool PgConnection::retryable(const std::string& sql, int attempt) const {
-  return attempt == 0 && !open_ && PQstatus(c_) == CONNECTION_BAD && sql.rfind("SELECT", 0) == 0;
+  return attempt == 0 && !open_ && !usable() && sql.rfind("SELECT", 0) == 0;
 }
 
 int PgConnection::execSimple(const std::string& sql, const std::string& file) {
@@ -652,7 +664,7 @@ int PgConnection::execSimple(const std::string& sql, const std::string& file) {
 
 // Sets the thread's error for a failed statement with the runtime's code and text; returns it.
 int PgConnection::fail(const PgResult& r, const std::string& file) {
-  if (!r.r && rt::errorCode() != 0 && PQstatus(c_) != CONNECTION_OK) return rt::errorCode();  // set by ensureConnected
+  if (!r.r && rt::errorCode() != 0 && !usable()) return rt::errorCode();  // set by ensureConnected
   const char* st = r.r ? PQresultErrorField(r.r, PG_DIAG_SQLSTATE) : nullptr;
   std::string state = st ? st : "";
   std::string msg = r.r ? PQresultErrorMessage(r.r) : PQerrorMessage(c_);
@@ -675,7 +687,7 @@ int PgConnection::fail(const PgResult& r, const std::string& file) {
     rt::setFileErrorFromErrno(ENOSPC, file);
     code = rt::err::FileSystemError;
     severe = true;
-  } else if (state.empty() || state.rfind("08", 0) == 0 || state.rfind("57P", 0) == 0 || PQstatus(c_) != CONNECTION_OK) {
+  } else if (state.empty() || state.rfind("08", 0) == 0 || state.rfind("57P", 0) == 0 || !usable()) {
     code = rt::err::FileSystemError;
     rt::setFileError(kNetNameDeleted, "the connection to the company's server was lost (" + describeServer(addr_) + "): " + msg, file);
     severe = true;
@@ -695,7 +707,7 @@ void PgConnection::noteFailure(bool severe) {
   if (!severe && PQtransactionStatus(c_) == PQTRANS_INTRANS) return;
   if (!severe && PQtransactionStatus(c_) == PQTRANS_INERROR && inWrite_) return;  // the savepoint mends it
   rt::ErrorState e = rt::saveError();
-  if (PQstatus(c_) == CONNECTION_OK) PQclear(PQexec(c_, "ROLLBACK"));
+  if (usable()) PQclear(PQexec(c_, "ROLLBACK"));
   const char* note = " (the transaction was rolled back)";
   if (e.code == rt::err::FileSystemError) e.fileText += note;
   else e.text += note;
@@ -707,18 +719,67 @@ void PgConnection::noteFailure(bool severe) {
 
 int PgConnection::writeBegin() {
   if (ended_) return refuseEnded();
-  if (!open_) return 0;
-  if (int e = execSimple("SAVEPOINT cvn_write", addr_.file)) return e;
-  inWrite_ = true;
   return 0;
+}
+
+// Runs a write. Inside a transaction it runs under a savepoint sent in the same round trip
+// (pipeline: SAVEPOINT, the write, RELEASE, one sync); when the write fails, writeEnd(false) rolls
+// the savepoint back so that the transaction goes on without that row.
+PgResult PgConnection::runWrite(const std::string& sql, PgParams* p) {
+  if (!open_) return run(sql, p);
+  if (ensureConnected() != 0) return PgResult();
+  if (p) p->finish();
+  auto it = prepared_.find(sql);
+  if (it == prepared_.end()) {
+    std::string name = "s" + std::to_string(++nextStmt_);
+    PgResult r(PQprepare(c_, name.c_str(), sql.c_str(), 0, nullptr));
+    if (!r.ok()) return r;
+    it = prepared_.emplace(sql, name).first;
+  }
+  PgResult write;
+  bool savepoint = false;
+  if (PQenterPipelineMode(c_) == 1) {
+    const bool sent =
+        PQsendQueryParams(c_, "SAVEPOINT cvn_write", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
+        PQsendQueryPrepared(c_, it->second.c_str(), p ? p->count() : 0, p ? p->val.data() : nullptr,
+                            p ? p->len.data() : nullptr, p ? p->fmt.data() : nullptr, 1) == 1 &&
+        PQsendQueryParams(c_, "RELEASE SAVEPOINT cvn_write", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
+        PQpipelineSync(c_) == 1;
+    // Results: each statement's, then a null; the sync's last.
+    for (int query = 0, nulls = 0; sent && nulls < 8;) {
+      PGresult* r = PQgetResult(c_);
+      if (!r) {
+        ++nulls;
+        ++query;
+        if (PQstatus(c_) != CONNECTION_OK) break;
+        continue;
+      }
+      const ExecStatusType st = PQresultStatus(r);
+      if (st == PGRES_PIPELINE_SYNC) {
+        PQclear(r);
+        break;
+      }
+      if (query == 0) savepoint = st == PGRES_COMMAND_OK;
+      if (query == 1) write = PgResult(r);
+      else PQclear(r);
+    }
+    PQexitPipelineMode(c_);
+  }
+  if (!usable()) {
+    rt::setFileError(kNetNameDeleted, "the connection to the company's server was lost (" + describeServer(addr_) + ")", addr_.file);
+    noteFailure(true);
+    return PgResult();
+  }
+  inWrite_ = savepoint && !write.ok();  // the savepoint is still there to roll back to
+  return write;
 }
 
 void PgConnection::writeEnd(bool ok) {
   if (!open_ || !inWrite_) return;
   inWrite_ = false;
-  if (ended_ || PQstatus(c_) != CONNECTION_OK) return;
+  if (ok || ended_ || !usable()) return;
   rt::ErrorState e = rt::saveError();
-  PgResult r(PQexec(c_, ok ? "RELEASE SAVEPOINT cvn_write" : "ROLLBACK TO SAVEPOINT cvn_write; RELEASE SAVEPOINT cvn_write"));
+  PgResult r(PQexec(c_, "ROLLBACK TO SAVEPOINT cvn_write; RELEASE SAVEPOINT cvn_write"));
   if (!r.ok()) {
     fail(r, addr_.file);
     noteFailure(true);
@@ -857,7 +918,7 @@ int PgConnection::syncTable(const TableDesc& t) {
       e = execSimple("COMMIT", t.name);
     } else {
       rt::ErrorState err = rt::saveError();
-      if (PQstatus(c_) == CONNECTION_OK) PQclear(PQexec(c_, "ROLLBACK"));
+      if (usable()) PQclear(PQexec(c_, "ROLLBACK"));
       rt::restoreError(err);
     }
   }
@@ -1065,7 +1126,7 @@ int PgConnection::rebuildKeys(const TableDesc& t) {
       e = execSimple("COMMIT", t.name);
     } else {
       rt::ErrorState err = rt::saveError();
-      if (PQstatus(c_) == CONNECTION_OK) PQclear(PQexec(c_, "ROLLBACK"));
+      if (usable()) PQclear(PQexec(c_, "ROLLBACK"));
       rt::restoreError(err);
     }
   }
@@ -1275,7 +1336,7 @@ int PgConnection::insert(const TableDesc& t, const unsigned char* rec, long long
     if (pgIsText(f)) ps.field(f, rec, true);
   }
   if (givenPos) ps.int8(pos);
-  PgResult r = run(sql, &ps);
+  PgResult r = runWrite(sql, &ps);
   if (!r.ok()) {
     int e = fail(r, t.name);
     writeEnd(false);
@@ -1322,7 +1383,7 @@ int PgConnection::update(const TableDesc& t, long long pos, long long version, c
     ps.field(f, rec);
     if (pgIsText(f)) ps.field(f, rec, true);
   }
-  PgResult r = run(sql, &ps);
+  PgResult r = runWrite(sql, &ps);
   if (!r.ok()) {
     int e = fail(r, t.name);
     writeEnd(false);
@@ -1350,7 +1411,7 @@ int PgConnection::remove(const TableDesc& t, long long pos, long long version) {
   ps.clear();
   ps.int8(pos);
   ps.int8(version);
-  PgResult r = run(sql, &ps);
+  PgResult r = runWrite(sql, &ps);
   if (!r.ok()) {
     int e = fail(r, t.name);
     writeEnd(false);
@@ -1369,7 +1430,7 @@ int PgConnection::remove(const TableDesc& t, long long pos, long long version) {
 
 int PgConnection::removeAll(const TableDesc& t) {
   if (int e = writeBegin()) return e;
-  PgResult r = run("DELETE FROM " + pgQuote(pgTableName(t)), nullptr);
+  PgResult r = runWrite("DELETE FROM " + pgQuote(pgTableName(t)), nullptr);
   const bool ok = r.ok();
   int e = ok ? 0 : fail(r, t.name);
   writeEnd(ok);
@@ -1386,7 +1447,7 @@ int PgConnection::begin(double waitSeconds) {
   long long ms = waitSeconds <= 0 ? 1 : static_cast<long long>(waitSeconds * 1000.0);
   if (ms < 1) ms = 1;
   if (int e = execSimple("BEGIN; SET LOCAL lock_timeout = " + std::to_string(ms), addr_.file)) {
-    if (PQstatus(c_) == CONNECTION_OK && PQtransactionStatus(c_) != PQTRANS_IDLE) PQclear(PQexec(c_, "ROLLBACK"));
+    if (usable() && PQtransactionStatus(c_) != PQTRANS_IDLE) PQclear(PQexec(c_, "ROLLBACK"));
     return e;
   }
   open_ = true;
@@ -1418,7 +1479,7 @@ int PgConnection::commit() {
     ended_ = true;  // noteFailure has nothing more to roll back
     code = fail(r, addr_.file);
   }
-  if (PQstatus(c_) == CONNECTION_OK && PQtransactionStatus(c_) != PQTRANS_IDLE) PQclear(PQexec(c_, "ROLLBACK"));
+  if (usable() && PQtransactionStatus(c_) != PQTRANS_IDLE) PQclear(PQexec(c_, "ROLLBACK"));
   rt::ErrorState e = rt::saveError();
   if (e.code == rt::err::FileSystemError && e.fileText.find("rolled back") == std::string::npos)
     e.fileText += " (the transaction was rolled back)";
@@ -1436,7 +1497,7 @@ int PgConnection::rollback() {
   const bool alreadyEnded = ended_;
   open_ = ended_ = false;
   if (alreadyEnded) return 0;
-  if (PQstatus(c_) != CONNECTION_OK) return 0;  // gone with the connection: nothing of it was kept
+  if (!usable()) return 0;  // gone with the connection: nothing of it was kept
   PgResult r(PQexec(c_, "ROLLBACK"));
   if (!r.ok()) return fail(r, addr_.file);
   return 0;
