@@ -243,7 +243,7 @@ TEST_P(ServerTest, TwoAndTenUsersPostAddAndEditAtOnceWithNothingLost) {
 namespace {
 
 // Every row of a company's tables in stored order: position and record bytes.
-std::vector<std::pair<long long, std::string>> rowsOf(const std::string& folder) {
+std::vector<std::pair<long long, std::string>> storedRowsOf(const std::string& folder) {
   auto d = db::Database::open(folder, dbtest::testDictionary(), false);
   EXPECT_TRUE(d) << rt::error();
   std::vector<std::pair<long long, std::string>> rows;
@@ -287,15 +287,15 @@ TEST_P(ServerTest, CopyToTheServerAndBackKeepsEveryRowAndItsPlace) {
     db::Database::setCurrent(db_);
     ASSERT_TRUE(db::open(TE) && db::open(TR));
   }
-  const auto original = rowsOf(local.path);
+  const auto original = storedRowsOf(local.path);
   std::vector<std::string> summary;
   ASSERT_TRUE(db::copyCompany(local.path, tmp_.path, dbtest::testDictionary(), summary)) << rt::error() << rt::fileError();
   EXPECT_EQ(summary, (std::vector<std::string>{"TESTEMP: 2 rows", "TESTTRANS: 599 rows", "TESTLINE: 0 rows"}));
-  EXPECT_EQ(rowsOf(tmp_.path), original);
+  EXPECT_EQ(storedRowsOf(tmp_.path), original);
   EXPECT_EQ(db::records(TR), 599);
   ASSERT_TRUE(addTrans(1000, 1, "1"));  // numbering goes on after the copied positions
   ASSERT_TRUE(db::copyCompany(tmp_.path, back.path, dbtest::testDictionary(), summary)) << rt::error() << rt::fileError();
-  auto roundTrip = rowsOf(back.path);
+  auto roundTrip = storedRowsOf(back.path);
   ASSERT_EQ(roundTrip.size(), original.size() + 1);
   roundTrip.pop_back();
   EXPECT_EQ(roundTrip, original);
