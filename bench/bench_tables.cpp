@@ -4,6 +4,7 @@
 // memory-map settings.
 // First a small table of 7 columns, then the real employee table (emp_* figures, every column read
 // and written by both sides).
+#include <libpq-fe.h>
 #include <sqlite3.h>
 #include <stdlib.h>
 
@@ -14,12 +15,15 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <thread>
+#include <fstream>
 #include <vector>
 
 #include "platform/data/tables.h"
 #include "platform/db/file.h"
 #include "platform/db/view.h"
 #include "platform/rt/errors.h"
+#include "tests/pgserver/pg_server.h"
 
 #define BENCHROW_TABLE(FIELD, KEY)            \
   FIELD(ID, ULONG)                            \
@@ -384,6 +388,265 @@ std::vector<std::pair<std::string, Figures>> employeeFigures(const std::string& 
   return out;
 }
 
+
+// ---- the server store ----
+// The same rows on a throwaway PostgreSQL server (tests/pgserver), through the table layer and
+// through raw libpq queries of the same columns (prepared, binary parameters and results) in the
+// same run: adds one by one (each its own commit, as a clerk's save), a scan in name order, gets by
+// number. Then ten connections adding rows at once against one connection alone.
+
+constexpr int kPgRows = 20000;
+
+struct PgFigures {
+  double addTx = 0, addTxRaw = 0, add = 0, addRaw = 0, scan = 0, scanRaw = 0, get = 0, getRaw = 0, one = 0, ten = 0, rawOne = 0, rawTen = 0;
+  int rows = 0;
+};
+
+PGconn* pgRaw(pgtest::Server& s, const std::string& dbName) {
+  PGconn* c = PQconnectdb(s.conninfo(dbName).c_str());
+  if (PQstatus(c) != CONNECTION_OK) check(false, "raw server connect");
+  return c;
+}
+
+void pgPrepare(PGconn* c, const char* name, const std::string& sql) {
+  PGresult* r = PQprepare(c, name, sql.c_str(), 0, nullptr);
+  if (PQresultStatus(r) != PGRES_COMMAND_OK) {
+    std::fprintf(stderr, "bench_tables: prepare %s: %s\n", name, PQerrorMessage(c));
+    std::exit(1);
+  }
+  PQclear(r);
+}
+
+struct PgBe8 {
+  char b[8];
+  explicit PgBe8(long long v) {
+    for (int i = 7; i >= 0; --i) {
+      b[i] = static_cast<char>(v & 0xFF);
+      v >>= 8;
+    }
+  }
+};
+long long pgBe(const char* p) {
+  unsigned long long v = 0;
+  for (int i = 0; i < 8; ++i) v = (v << 8) | static_cast<unsigned char>(p[i]);
+  return static_cast<long long>(v);
+}
+
+// Adds rows [from, to) by raw libpq inserts on a connection of its own (what the server gives).
+void pgRawAddRows(pgtest::Server& s, const std::string& dbName, int from, int to) {
+  PGconn* c = pgRaw(s, dbName);
+  pgPrepare(c, "ins", "INSERT INTO benchrow (_ver, id, name, \"name~u\", amount, dept, hired, rate, status) "
+                      "VALUES ($1, $2, $3, $3, $4, $4, $4, $4, $4)");
+  for (int i = from; i < to; ++i) {
+    PgBe8 v(i + 1);
+    std::string name = nameOf(i);
+    const char* vals[4] = {v.b, v.b, name.data(), v.b};
+    int lens[4] = {8, 8, static_cast<int>(name.size()), 8}, fmts[4] = {1, 1, 1, 1};
+    PGresult* res = PQexecPrepared(c, "ins", 4, vals, lens, fmts, 0);
+    if (PQresultStatus(res) != PGRES_COMMAND_OK) check(false, "raw server insert");
+    PQclear(res);
+  }
+  PQfinish(c);
+}
+
+// Adds rows [from, to) through the table layer on its own thread's connection.
+void pgAddRows(const std::shared_ptr<db::Database>& d, int from, int to) {
+  BENCHROW_Buffer b;
+  check(db::open(b, d), "server open");
+  for (int i = from; i < to; ++i) {
+    db::clear(b);
+    fill(b, i);
+    check(db::add(b), "server add");
+  }
+  db::close(b);
+}
+
+bool pgFigures(const std::string& base, PgFigures& out) {
+  pgtest::Server* s = pgtest::Server::get();
+  if (!s) {
+    std::fprintf(stderr, "bench_tables: no PostgreSQL figures: %s\n", pgtest::Server::whyNot().c_str());
+    return false;
+  }
+  namespace fs = std::filesystem;
+  const std::string oursDir = base + "/pg_ours", rawDir = base + "/pg_raw", tenDir = base + "/pg_ten", oneDir = base + "/pg_one";
+  for (const std::string& dir : {oursDir, rawDir, tenDir, oneDir}) {
+    fs::create_directories(dir);
+    s->writeServerFile(dir, s->newDatabase());
+  }
+  auto ours = db::Database::open(oursDir, {&BENCHROW_desc()});
+  auto rawDb = db::Database::open(rawDir, {&BENCHROW_desc()});  // the same schema, made by the layer
+  check(ours && rawDb, "server open");
+  std::string rawName;
+  {
+    std::ifstream in(rawDir + "/company.server");
+    std::string line;
+    while (std::getline(in, line))
+      if (line.rfind("database = ", 0) == 0) rawName = line.substr(11);
+  }
+  PGconn* raw = pgRaw(*s, rawName);
+  out.rows = kPgRows;
+
+  BENCHROW_Buffer b;
+  check(db::open(b, ours), "server open table");
+  auto t0 = std::chrono::steady_clock::now();
+  for (int i = 0; i < kPgRows; ++i) {
+    db::clear(b);
+    fill(b, i);
+    check(db::add(b), "server add");
+  }
+  out.add = seconds(t0);
+
+  pgPrepare(raw, "ins",
+            "INSERT INTO benchrow (_ver, id, name, \"name~u\", amount, dept, hired, rate, status) "
+            "VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9) RETURNING _pos");
+  t0 = std::chrono::steady_clock::now();
+  for (int i = 0; i < kPgRows; ++i) {
+    BENCHROW_Record r{};
+    fill(r, i);
+    std::string name = nameOf(i), upper = name;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    double rate = r.Rate;
+    long long rateBits;
+    std::memcpy(&rateBits, &rate, 8);
+    PgBe8 ver(i + 1), id(i + 1), amount(static_cast<long long>(r.Amount.value().mantissa())), dept(i % 40),
+        hired(70000L + i % 5000), rb(rateBits), status(r.Status);
+    const char* vals[9] = {ver.b, id.b, name.data(), upper.data(), amount.b, dept.b, hired.b, rb.b, status.b};
+    int lens[9] = {8, 8, static_cast<int>(name.size()), static_cast<int>(upper.size()), 8, 8, 8, 8, 8};
+    int fmts[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+    PGresult* res = PQexecPrepared(raw, "ins", 9, vals, lens, fmts, 1);
+    if (PQresultStatus(res) != PGRES_TUPLES_OK) check(false, "raw server insert");
+    PQclear(res);
+  }
+  out.addRaw = seconds(t0);
+
+  // Adds inside one transaction (a posting run): each of ours runs under a savepoint, so a refused
+  // row keeps the transaction; the raw side inserts plainly inside its transaction.
+  {
+    const std::string txDir = base + "/pg_tx", txRawName = s->newDatabase();
+    fs::create_directories(txDir);
+    s->writeServerFile(txDir, s->newDatabase());
+    auto tx = db::Database::open(txDir, {&BENCHROW_desc()});
+    const std::string txRawDir = base + "/pg_tx_raw";
+    fs::create_directories(txRawDir);
+    s->writeServerFile(txRawDir, txRawName);
+    check(tx && db::Database::open(txRawDir, {&BENCHROW_desc()}), "server open tx");
+    BENCHROW_Buffer t;
+    check(db::open(t, tx), "server open tx table");
+    t0 = std::chrono::steady_clock::now();
+    check(db::beginTransaction({&t.file()}, 5), "server begin");
+    for (int i = 0; i < kPgRows; ++i) {
+      db::clear(t);
+      fill(t, i);
+      check(db::add(t), "server add in transaction");
+    }
+    check(db::commit(), "server commit");
+    out.addTx = seconds(t0);
+    db::close(t);
+    PGconn* r = pgRaw(*s, txRawName);
+    pgPrepare(r, "ins",
+              "INSERT INTO benchrow (_ver, id, name, \"name~u\", amount, dept, hired, rate, status) "
+              "VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9) RETURNING _pos");
+    t0 = std::chrono::steady_clock::now();
+    PQclear(PQexec(r, "BEGIN"));
+    for (int i = 0; i < kPgRows; ++i) {
+      std::string name = nameOf(i), upper = name;
+      for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      PgBe8 ver(i + 1), id(i + 1), zero(0);
+      const char* vals[9] = {ver.b, id.b, name.data(), upper.data(), zero.b, zero.b, zero.b, zero.b, zero.b};
+      int lens[9] = {8, 8, static_cast<int>(name.size()), static_cast<int>(upper.size()), 8, 8, 8, 8, 8};
+      int fmts[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+      PGresult* res = PQexecPrepared(r, "ins", 9, vals, lens, fmts, 1);
+      if (PQresultStatus(res) != PGRES_TUPLES_OK) check(false, "raw server insert in transaction");
+      PQclear(res);
+    }
+    PQclear(PQexec(r, "COMMIT"));
+    out.addTxRaw = seconds(t0);
+    PQfinish(r);
+  }
+
+  long long sumOurs = 0, sumRaw = 0;
+  t0 = std::chrono::steady_clock::now();
+  check(db::set(b.KEYNAME), "server set");
+  while (db::next(b)) sumOurs += b.ID;
+  out.scan = seconds(t0);
+  const std::string cols = "SELECT _pos, _ver, id, name, amount, dept, hired, rate, status FROM benchrow";
+  t0 = std::chrono::steady_clock::now();
+  {
+    PGresult* res = PQexecParams(raw, (cols + " ORDER BY \"name~u\", _pos").c_str(), 0, nullptr, nullptr, nullptr, nullptr, 1);
+    if (PQresultStatus(res) != PGRES_TUPLES_OK) check(false, "raw server scan");
+    RawRow row{};
+    for (int i = 0; i < PQntuples(res); ++i) {
+      row.id = pgBe(PQgetvalue(res, i, 2));
+      int n = std::min(PQgetlength(res, i, 3), 30);
+      std::memcpy(row.name, PQgetvalue(res, i, 3), static_cast<std::size_t>(n));
+      row.name[n] = 0;
+      row.amount = pgBe(PQgetvalue(res, i, 4));
+      row.dept = pgBe(PQgetvalue(res, i, 5));
+      row.hired = pgBe(PQgetvalue(res, i, 6));
+      long long bits = pgBe(PQgetvalue(res, i, 7));
+      std::memcpy(&row.rate, &bits, 8);
+      row.status = pgBe(PQgetvalue(res, i, 8));
+      sumRaw += row.id;
+    }
+    PQclear(res);
+  }
+  out.scanRaw = seconds(t0);
+  check(sumOurs == sumRaw, "server scan sums");
+
+  std::vector<int> ids(kPgRows);
+  for (int i = 0; i < kPgRows; ++i) ids[static_cast<std::size_t>(i)] = i + 1;
+  std::shuffle(ids.begin(), ids.end(), std::mt19937(7));
+  t0 = std::chrono::steady_clock::now();
+  for (int id : ids) {
+    b.ID = static_cast<std::uint32_t>(id);
+    check(db::get(b.KEYID), "server get");
+  }
+  out.get = seconds(t0);
+  pgPrepare(raw, "get", cols + " WHERE id = $1 ORDER BY id, _pos LIMIT 1");
+  t0 = std::chrono::steady_clock::now();
+  for (int id : ids) {
+    PgBe8 v(id);
+    const char* vals[1] = {v.b};
+    int lens[1] = {8}, fmts[1] = {1};
+    PGresult* res = PQexecPrepared(raw, "get", 1, vals, lens, fmts, 1);
+    if (PQresultStatus(res) != PGRES_TUPLES_OK || PQntuples(res) != 1) check(false, "raw server get");
+    PQclear(res);
+  }
+  out.getRaw = seconds(t0);
+  db::close(b);
+  PQfinish(raw);
+
+  // Ten connections adding at once against one alone, the same number of rows each.
+  constexpr int kPerWriter = 2000;
+  auto one = db::Database::open(oneDir, {&BENCHROW_desc()});
+  auto ten = db::Database::open(tenDir, {&BENCHROW_desc()});
+  check(one && ten, "server open writers");
+  t0 = std::chrono::steady_clock::now();
+  std::thread solo([&] { pgAddRows(one, 0, kPerWriter); });
+  solo.join();
+  out.one = kPerWriter / seconds(t0);
+  t0 = std::chrono::steady_clock::now();
+  std::vector<std::thread> writers;
+  for (int w = 0; w < 10; ++w) writers.emplace_back([&, w] { pgAddRows(ten, w * kPerWriter, (w + 1) * kPerWriter); });
+  for (std::thread& t : writers) t.join();
+  out.ten = 10.0 * kPerWriter / seconds(t0);
+  // The same through raw libpq, for how far the server itself scales on this machine.
+  const std::string rawOne = s->newDatabase(), rawTen = s->newDatabase();
+  for (const std::string& n : {rawOne, rawTen})
+    s->sql(n, "CREATE TABLE benchrow (_pos bigint GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY, _ver bigint, id bigint, "
+              "name bytea, \"name~u\" bytea, amount bigint, dept bigint, hired bigint, rate bigint, status bigint); "
+              "CREATE UNIQUE INDEX ON benchrow (id); CREATE INDEX ON benchrow (\"name~u\", _pos)");
+  t0 = std::chrono::steady_clock::now();
+  pgRawAddRows(*s, rawOne, 0, kPerWriter);
+  out.rawOne = kPerWriter / seconds(t0);
+  t0 = std::chrono::steady_clock::now();
+  writers.clear();
+  for (int w = 0; w < 10; ++w) writers.emplace_back([&, w] { pgRawAddRows(*s, rawTen, w * kPerWriter, (w + 1) * kPerWriter); });
+  for (std::thread& t : writers) t.join();
+  out.rawTen = 10.0 * kPerWriter / seconds(t0);
+  return true;
+}
+
 }  // namespace
 
 int main() {
@@ -565,6 +828,8 @@ int main() {
   db::Database::setCurrent(nullptr);
   ours.reset();
   const auto emp = employeeFigures(base);
+  PgFigures pg;
+  const bool havePg = pgFigures(base, pg);
   std::error_code ec;
   fs::remove_all(base, ec);
 
@@ -591,6 +856,25 @@ int main() {
     std::printf("emp_%s_ms %.1f\n", name.c_str(), f.ours * 1000);
     std::printf("emp_%s_sqlite_ms %.1f\n", name.c_str(), f.raw * 1000);
     std::printf("emp_%s_vs_sqlite %.2f\n", name.c_str(), f.ours / f.raw);
+  }
+  if (havePg) {
+    std::printf("pg_rows %d\n", pg.rows);
+    std::printf("pg_add_ms %.1f\n", pg.add * 1000);
+    std::printf("pg_add_raw_ms %.1f\n", pg.addRaw * 1000);
+    std::printf("pg_add_vs_raw %.2f\n", pg.add / pg.addRaw);
+    std::printf("pg_add_in_transaction_ms %.1f\n", pg.addTx * 1000);
+    std::printf("pg_add_in_transaction_raw_ms %.1f\n", pg.addTxRaw * 1000);
+    std::printf("pg_add_in_transaction_vs_raw %.2f\n", pg.addTx / pg.addTxRaw);
+    std::printf("pg_scan_ms %.1f\n", pg.scan * 1000);
+    std::printf("pg_scan_raw_ms %.1f\n", pg.scanRaw * 1000);
+    std::printf("pg_scan_vs_raw %.2f\n", pg.scan / pg.scanRaw);
+    std::printf("pg_get_ms %.1f\n", pg.get * 1000);
+    std::printf("pg_get_raw_ms %.1f\n", pg.getRaw * 1000);
+    std::printf("pg_get_vs_raw %.2f\n", pg.get / pg.getRaw);
+    std::printf("pg_writers_1_rows_per_s %.0f\n", pg.one);
+    std::printf("pg_writers_10_rows_per_s %.0f\n", pg.ten);
+    std::printf("concurrent_writers_10 %.2f\n", pg.ten / pg.one);
+    std::printf("pg_raw_writers_10 %.2f\n", pg.rawTen / pg.rawOne);
   }
   return 0;
 }

@@ -95,6 +95,8 @@ int runHost(int argc, char** argv, std::ostream& out, std::ostream& err) {
       return reportMode(o, out, err);
     case Options::Mode::Check:
       return checkCompany(o.folder, out, err);
+    case Options::Mode::Copy:
+      return copyCompanyCommand(o.folder, o.copyTo, out, err);
     case Options::Mode::Run:
       return runMode(o, out, err);
     case Options::Mode::Desktop:

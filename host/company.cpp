@@ -104,7 +104,7 @@ bool Company::open(const std::string& folder, std::string& error) {
     error = "The company folder \"" + text + "\" is a file, not a folder";
     return false;
   }
-  const bool hadDatabase = fs::exists(path / "company.db", ec);
+  const bool hadDatabase = fs::exists(path / "company.db", ec) || fs::exists(path / db::kServerFileName, ec);
   if (!fs::is_directory(path, ec) && !fs::create_directories(path, ec)) {
     error = "The company folder \"" + text + "\" cannot be made: " + ec.message();
     return false;

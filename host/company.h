@@ -71,6 +71,10 @@ bool printReport(std::ostream& out, const Company& company);
 // the program's collations, and its column-type records), read only; nothing is created or changed.
 // Prints the findings ("ok" when sound); 0 sound, 1 damaged or cannot be checked (said on err).
 int checkCompany(const std::string& folder, std::ostream& out, std::ostream& err);
+// --copy-company: copies the company in `from` into the empty company `to` (made when missing),
+// either of them an SQLite file or a folder whose connection file names a server; prints each
+// table's rows. 0 when copied and checked, 1 with the reason on err (the target then holds nothing).
+int copyCompanyCommand(const std::string& from, const std::string& to, std::ostream& out, std::ostream& err);
 
 // The folders of a signed-on user: the suite's INI folder (INIPATH: $CVN_INI_PATH, else
 // $XDG_CONFIG_HOME/cvnpr, else $HOME/.config/cvnpr) and the application-data folder (APPDATAFOLDER:

@@ -38,6 +38,8 @@ std::string usage() {
          "  cvnhost --smoke PNG-FOLDER [company-folder]            open every window of the menus, keep a PNG of\n"
          "                                                         each, fail on one that does not open or read well\n"
          "  cvnhost --check [company-folder]                       check the company database for damage\n"
+         "  cvnhost --copy-company FROM-FOLDER TO-FOLDER           copy a company into an empty one, between the\n"
+         "                                                         SQLite file and a server (company.server)\n"
          "  --demo   fill a company without employees with the demonstration rows first\n"
          "The company folder is \"company\" unless given; it is created with every table when missing.\n"
          "The user is \"" + std::string(kDefaultUser) + "\" unless given (at most 3 letters or digits).\n"
@@ -75,6 +77,11 @@ Options parseOptions(const std::vector<std::string>& args) {
       setMode(Options::Mode::List, a);
     } else if (a == "--check") {
       setMode(Options::Mode::Check, a);
+    } else if (a == "--copy-company") {
+      setMode(Options::Mode::Copy, a);
+      o.folder = value("the folder of the company to copy");
+      o.copyTo = value("the folder to copy it to");
+      folderGiven = true;
     } else if (a == "--run") {
       setMode(Options::Mode::Run, a);
       o.procedure = value("the name of a procedure");

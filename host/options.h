@@ -7,6 +7,7 @@
 //   cvnhost --smoke PNG-FOLDER [company-folder] [--user ID]     opens every window of the menus, keeps a
 //                                                               PNG of each, fails on one that is broken
 //   cvnhost --check [company-folder]                            the company database's integrity check
+//   cvnhost --copy-company FROM-FOLDER TO-FOLDER                copies a company between its stores
 //
 // --demo (with the desktop, --report or --run) fills a company that has no employees yet with the
 // module's demonstration rows (employees, tax tables, the user "ADM") before anything else.
@@ -25,7 +26,7 @@ inline constexpr const char* kDefaultFolder = "company";
 inline constexpr const char* kDefaultUser = "ADM";
 
 struct Options {
-  enum class Mode { Desktop, Report, Run, List, Help, Smoke, Check };
+  enum class Mode { Desktop, Report, Run, List, Help, Smoke, Check, Copy };
   Mode mode = Mode::Desktop;
   std::string folder = kDefaultFolder;
   std::string user = kDefaultUser;
@@ -33,6 +34,7 @@ struct Options {
   bool demo = false;                     // --demo
   std::string snapshot;                  // --snapshot FILE: the desktop saves its main window as PNG and ends
   std::string smoke;                     // --smoke FOLDER: the smoke run's pictures go there
+  std::string copyTo;                    // --copy-company FROM TO: the target folder (FROM is `folder`)
   std::vector<std::string> moduleSwitches;
   std::string commandLine;               // program name and every argument, blank-separated
   std::string error;                     // set when the command line cannot be used

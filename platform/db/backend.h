@@ -132,4 +132,22 @@ std::unique_ptr<Backend> openSqliteBackend(const std::string& folder, bool creat
 // `dbPath` gets, sized to the database and its log as they are now.
 std::string sqliteSizingPragmas(const std::string& dbPath);
 
+// The file of a company folder that names the company's server ("server", "port", "database",
+// "user" lines) instead of holding its data; it never holds a password.
+inline constexpr const char* kServerFileName = "company.server";
+
+// The PostgreSQL backend over the database the folder's connection file names. Null with the error
+// set: 2 no connection file or no such database, 5 sign-on refused (wrong or missing password, a
+// password in the connection file), 47 a database holding another program's tables, 90 the server
+// cannot be reached (its text in rt::fileError()).
+std::unique_ptr<Backend> openPostgresBackend(const std::string& folder, bool create);
+
+// The check of a server company (the folder holds its connection file): every recorded key index
+// is present and every column-type record reads as a type. False with the error set when it cannot
+// be checked; otherwise true with the findings, {"ok"} when sound.
+bool checkServerIntegrity(const std::string& folder, std::vector<std::string>& findings);
+
+// Whichever store the folder holds: its server when it has a connection file, else its SQLite file.
+std::unique_ptr<Backend> openBackend(const std::string& folder, bool create);
+
 }  // namespace db

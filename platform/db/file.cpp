@@ -67,7 +67,7 @@ Database::Database() : impl_(std::make_unique<Impl>()) {}
 Database::~Database() { disconnect(); }
 
 std::shared_ptr<Database> Database::open(std::string_view folder, const Dictionary& dictionary, bool create) {
-  auto backend = openSqliteBackend(std::string(folder), create);
+  auto backend = openBackend(std::string(folder), create);
   if (!backend) return nullptr;
   std::shared_ptr<Database> db(new Database());
   db->impl_->backend = std::move(backend);
@@ -688,7 +688,9 @@ int addWithNextNumber(File& f, Connection& c, long long& pos, long long& ver) {
   const bool own = t_transactionDb.get() != s.db.get();
   if (own && c.begin(kDefaultAutoNumberWait) != 0) return rt::errorCode();
   int e = 0;
-  for (int attempt = 0; attempt < 3; ++attempt) {
+  // On a shared server other users add without a company lock: a number can be taken again in
+  // between, so the next one is tried (under an embedded store's write lock the first one holds).
+  for (int attempt = 0; attempt < 100; ++attempt) {
     long long max = 0;
     if ((e = c.maxOfLast(f.desc(), key, f.record(), max)) != 0) break;
     long long n = s.db->reserveAutoNumber(f.desc(), key, autoGroup(f, key), max);

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -74,6 +75,15 @@ class Database {
 // error set when it cannot be checked (missing, empty, not a company, no permission); otherwise
 // true with the findings, {"ok"} when sound.
 bool checkIntegrity(std::string_view folder, std::vector<std::string>& findings);
+
+// Copies every table of the dictionary from the company in folder `from` to the one in `to`, each
+// on either store (an SQLite file, or a server named by the folder's connection file), keeping the
+// rows' stored order. The target must hold no rows; it is written in one transaction and the row
+// count and the total of every number of each table are read back and compared before it commits,
+// so a failure leaves it empty. `summary` gets a line per table ("PREMP: 12 rows"); `progress`, when
+// given, is told each table as its copy starts. False with the error set.
+bool copyCompany(std::string_view from, std::string_view to, const Dictionary& dictionary, std::vector<std::string>& summary,
+                 const std::function<void(const std::string&)>& progress = {});
 
 // ---- keys ---------------------------------------------------------------------------------------
 

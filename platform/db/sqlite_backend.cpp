@@ -1471,6 +1471,11 @@ std::unique_ptr<Backend> openSqliteBackend(const std::string& givenFolder, bool 
 
 bool checkIntegrity(std::string_view folder, std::vector<std::string>& findings) {
   findings.clear();
+  {
+    std::string native = rt::nativePath(std::string(folder));
+    struct stat st;
+    if (::stat((native + "/" + kServerFileName).c_str(), &st) == 0) return checkServerIntegrity(std::string(folder), findings);
+  }
   // The same refusals as an open (missing, empty, another program's file), then a handle of its own
   // that reads only.
   std::unique_ptr<Backend> backend = openSqliteBackend(std::string(folder), false);

@@ -13,7 +13,9 @@ TEST_F(EmployeesTest, QtListShowsTheRowsOfTheEmployeeList) {
   ASSERT_TRUE(addEmp(1, "Adams", "Al"));
   ASSERT_TRUE(addEmp(2, "Irwin", "Ida", 0));
   ASSERT_TRUE(addEmp(3, "Toms", "Ted", 0, terminated));
-  const auto png = std::filesystem::temp_directory_path() / "cvn_employees_qt.png";
+  // In the build folder the test runs in: test programs of other builds, running at the same time,
+  // would remove a picture of the shared temporary folder under this one.
+  const auto png = std::filesystem::current_path() / "cvn_employees_qt.png";
   std::filesystem::remove(png);
   ui::Script s(ui::Script::Mode::Qt);
   s.on("BrowsePREmp")

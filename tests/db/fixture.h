@@ -6,14 +6,37 @@
 
 #include "platform/rt/errors.h"
 #include "tests/db/test_tables.h"
+#include "tests/pgserver/pg_server.h"
 
 namespace dbtest {
 
-class TablesTest : public ::testing::Test {
+// The stores every table test runs on: the embedded file and a throwaway server.
+enum class Store { Sqlite, Postgres };
+inline std::string storeName(const ::testing::TestParamInfo<Store>& i) {
+  return i.param == Store::Sqlite ? "Sqlite" : "Postgres";
+}
+
+// Puts a company folder on the test server (a new database named in its connection file); false
+// with the test skipped when the server cannot run here.
+inline bool onServer(const std::string& folder, std::string* database = nullptr) {
+  pgtest::Server* s = pgtest::Server::get();
+  if (!s) {
+    if (!pgtest::Server::missing()) ADD_FAILURE() << "the test server did not start: " << pgtest::Server::whyNot();
+    return false;
+  }
+  std::string name = s->newDatabase();
+  s->writeServerFile(folder, name);
+  if (database) *database = name;
+  return true;
+}
+
+class TablesTest : public ::testing::TestWithParam<Store> {
  protected:
+  bool postgres() const { return GetParam() == Store::Postgres; }
   void SetUp() override {
+    if (postgres() && !onServer(tmp_.path, &pgDatabase_)) GTEST_SKIP() << "no PostgreSQL server: " << pgtest::Server::whyNot();
     db_ = db::Database::open(tmp_.path, testDictionary());
-    ASSERT_TRUE(db_) << rt::error();
+    ASSERT_TRUE(db_) << rt::error() << " " << rt::fileError();
     db::Database::setCurrent(db_);
     for (db::File* f : files()) ASSERT_TRUE(db::open(*f)) << f->name() << ": " << rt::error();
   }
@@ -49,6 +72,7 @@ class TablesTest : public ::testing::Test {
   }
 
   TempFolder tmp_;
+  std::string pgDatabase_;  // the company's database on the test server
   std::shared_ptr<db::Database> db_;
 };
 

@@ -1,7 +1,9 @@
 // File operations: layouts, keys, positioning, writes and their error codes.
+#include <algorithm>
 #include <cstddef>
 #include <thread>
 
+#include "platform/db/text_codec.h"
 #include "tests/db/fixture.h"
 
 using dbtest::TablesTest;
@@ -65,7 +67,7 @@ TEST(Dictionary, ClearedBufferHasBlankStringsAndZeroNumbers) {
   EXPECT_EQ(TE.EmployeeID, 0);
 }
 
-TEST_F(TablesTest, AddGetPutDeleteWithErrorCodes) {
+TEST_P(TablesTest, AddGetPutDeleteWithErrorCodes) {
   ASSERT_TRUE(addEmp(7, "Smith", "Anna", 1, "12.50"));
   ASSERT_TRUE(addEmp(3, "Jones", "Bob"));
   EXPECT_FALSE(addEmp(7, "Other", "Dup"));
@@ -109,7 +111,7 @@ TEST_F(TablesTest, AddGetPutDeleteWithErrorCodes) {
   EXPECT_EQ(db::records(TE), 0);
 }
 
-TEST_F(TablesTest, OperationsNeedAnOpenFileAndOpenTwiceIs52) {
+TEST_P(TablesTest, OperationsNeedAnOpenFileAndOpenTwiceIs52) {
   EXPECT_FALSE(db::open(TE));
   EXPECT_EQ(rt::errorCode(), 52);
   ASSERT_TRUE(db::close(TE));
@@ -128,7 +130,7 @@ TEST_F(TablesTest, OperationsNeedAnOpenFileAndOpenTwiceIs52) {
   EXPECT_EQ(rt::errorCode(), 5);
 }
 
-TEST_F(TablesTest, ValuesRoundTripExactly) {
+TEST_P(TablesTest, ValuesRoundTripExactly) {
   db::clear(TE);
   TE.EmployeeID = 1;
   TE.LastName = "Caf\xE9 \x80";  // Windows-1252: e acute, euro
@@ -152,7 +154,7 @@ TEST_F(TablesTest, ValuesRoundTripExactly) {
   EXPECT_EQ(std::string(TE.Code), "AB");
 }
 
-TEST_F(TablesTest, KeyOrdersWithCaseAndDirection) {
+TEST_P(TablesTest, KeyOrdersWithCaseAndDirection) {
   addEmp(1, "baker", "Zed", 1);
   addEmp(2, "Adams", "Amy", 0);
   addEmp(3, "ADAMS", "aaron", 1);
@@ -171,7 +173,52 @@ TEST_F(TablesTest, KeyOrdersWithCaseAndDirection) {
   EXPECT_EQ(rt::errorCode(), 33);
 }
 
-TEST_F(TablesTest, NegativeAndWideDecimalsSortNumerically) {
+// Texts whose order is easy to get wrong: blanks inside and at the end, bytes below a blank, letters
+// of the upper half, the code page's last bytes. Both stores must give the order of the collation:
+// Windows-1252 bytes, the shorter text padded with blanks, upper case for keys that ignore case,
+// equal texts in the order they came.
+TEST_P(TablesTest, TextKeysOrderAsTheCollationWithTrickyStrings) {
+  const std::vector<std::string> texts = {
+      "b", "a", "A", "a b", "a  b", "a\x01", "a \x01", "a\x1f", "", " ", "\x01", "ab", "aB", "a~",
+      "\xE9", "\xC9", "\x8A", "\x9A", "\xFF", "\x9F", "\xFC", "\xFD", "\xFB", "\x80", "\x7F", "z", "Z", "a\xFF" "b", "a\xFF"};
+  // Byte-wise on the texts padded with blanks.
+  auto cmp = [](const std::string& a, const std::string& b, bool nocase) {
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+      unsigned char x = i < a.size() ? static_cast<unsigned char>(a[i]) : ' ';
+      unsigned char y = i < b.size() ? static_cast<unsigned char>(b[i]) : ' ';
+      if (nocase) {
+        x = db::codec::upper1252(x);
+        y = db::codec::upper1252(y);
+      }
+      if (x != y) return x < y ? -1 : 1;
+    }
+    return 0;
+  };
+  for (std::size_t i = 0; i < texts.size(); ++i) ASSERT_TRUE(addEmp(static_cast<unsigned>(i + 1), texts[i].c_str(), "")) << i;
+  for (bool nocase : {false, true}) {
+    std::vector<unsigned> want(texts.size());
+    for (std::size_t i = 0; i < want.size(); ++i) want[i] = static_cast<unsigned>(i + 1);
+    std::stable_sort(want.begin(), want.end(), [&](unsigned a, unsigned b) { return cmp(texts[a - 1], texts[b - 1], nocase) < 0; });
+    db::View v(TE);
+    v.setOrder(nocase ? "+UPPER(TE:LastName)" : "+TE:LastName");
+    ASSERT_TRUE(v.open()) << rt::error();
+    std::vector<unsigned> got;
+    while (v.next()) got.push_back(TE.EmployeeID);
+    EXPECT_EQ(got, want) << (nocase ? "ignoring case" : "with case");
+    // Every text is found again by its key (all rows equal to it, in the order they came), and reads
+    // back as it was written.
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      db::clear(TE);
+      TE.LastName = texts[i];
+      ASSERT_TRUE(db::set(TE.KEYEMPLOYEENAME, 1));
+      ASSERT_TRUE(db::next(TE));
+      EXPECT_EQ(cmp(TE.LastName.clip(), texts[i], true), 0) << i;
+      EXPECT_EQ(TE.LastName.clip(), texts[(TE.EmployeeID - 1)]) << i;
+    }
+  }
+}
+
+TEST_P(TablesTest, NegativeAndWideDecimalsSortNumerically) {
   const char* rates[] = {"10.5", "-3", "0", "-10.25", "2"};
   for (unsigned i = 0; i < 5; ++i) addEmp(i + 1, "N", "N", 1, rates[i]);
   ASSERT_TRUE(db::set(TE.KEYRATE));
@@ -187,7 +234,7 @@ TEST_F(TablesTest, NegativeAndWideDecimalsSortNumerically) {
   EXPECT_EQ(readIds(TE), (std::vector<unsigned>{4, 2, 3, 5, 1}));
 }
 
-TEST_F(TablesTest, SetAtPartialKeyAndReadEitherWay) {
+TEST_P(TablesTest, SetAtPartialKeyAndReadEitherWay) {
   addEmp(1, "Baker", "Zed");
   addEmp(2, "Adams", "Amy");
   addEmp(3, "Carter", "Cy");
@@ -234,7 +281,7 @@ TEST_F(TablesTest, SetAtPartialKeyAndReadEitherWay) {
   EXPECT_EQ(rt::errorCode(), 33);
 }
 
-TEST_F(TablesTest, ScanWhileWritingSeesOwnWritesAndKeepsItsPlace) {
+TEST_P(TablesTest, ScanWhileWritingSeesOwnWritesAndKeepsItsPlace) {
   for (unsigned i = 1; i <= 40; ++i) addTrans(i, i % 2 ? 1 : 2, "1");
   // Walk employee 1's rows and move each to employee 3 (changing the key being walked).
   db::clear(TR);
@@ -250,7 +297,7 @@ TEST_F(TablesTest, ScanWhileWritingSeesOwnWritesAndKeepsItsPlace) {
   EXPECT_EQ(moved, 20);
 }
 
-TEST_F(TablesTest, RowsWrittenThroughAnotherBufferShowOnTheNextRead) {
+TEST_P(TablesTest, RowsWrittenThroughAnotherBufferShowOnTheNextRead) {
   for (unsigned i = 1; i <= 6; ++i) addEmp(i, "Same", "Name");
   ASSERT_TRUE(db::set(TE.KEYEMPLOYEEID));
   ASSERT_TRUE(db::next(TE));
@@ -267,7 +314,7 @@ TEST_F(TablesTest, RowsWrittenThroughAnotherBufferShowOnTheNextRead) {
   EXPECT_TRUE(db::put(TE)) << rt::error();
 }
 
-TEST_F(TablesTest, StoredOrderFromAPositionEitherWay) {
+TEST_P(TablesTest, StoredOrderFromAPositionEitherWay) {
   for (unsigned i = 1; i <= 5; ++i) addEmp(i, "P", "P");
   db::clear(TE);
   TE.EmployeeID = 3;

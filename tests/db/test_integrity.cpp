@@ -36,7 +36,7 @@ void rawSql(const std::string& folder, const char* sql) {
 
 }  // namespace
 
-TEST_F(TablesTest, PutOfARowDeletedAndItsPositionReusedIsRefused) {
+TEST_P(TablesTest, PutOfARowDeletedAndItsPositionReusedIsRefused) {
   ASSERT_TRUE(addEmp(1, "Smith", "Anna"));
   ASSERT_TRUE(addEmp(2, "Jones", "Bob"));
   db::clear(TE);
@@ -52,7 +52,10 @@ TEST_F(TablesTest, PutOfARowDeletedAndItsPositionReusedIsRefused) {
   TE1.EmployeeID = 3;
   TE1.LastName = "Newcomer";
   ASSERT_TRUE(db::add(TE1));
-  ASSERT_EQ(db::position(TE1), pos);
+  // (A server never gives a position twice: there the put finds the row gone.)
+  if (!postgres()) {
+    ASSERT_EQ(db::position(TE1), pos);
+  }
   // Our put must not land on the newcomer's row.
   TE.FirstName = "Changed";
   EXPECT_FALSE(db::put(TE));
@@ -65,7 +68,7 @@ TEST_F(TablesTest, PutOfARowDeletedAndItsPositionReusedIsRefused) {
   EXPECT_EQ(TE1.FirstName.clip(), "");
 }
 
-TEST_F(TablesTest, PutAfterARolledBackPutDoesNotOverwriteAnotherStationsChange) {
+TEST_P(TablesTest, PutAfterARolledBackPutDoesNotOverwriteAnotherStationsChange) {
   ASSERT_TRUE(addEmp(1, "Smith", "Anna"));
   db::clear(TE);
   TE.EmployeeID = 1;
@@ -126,7 +129,7 @@ TEST(PackedStorage, StrayPadDigitOfAnEvenSizedDecimalIsNotStored) {
   db::close(f);
 }
 
-TEST_F(TablesTest, ViewReportsAJoinThatCannotBeReadInsteadOfSkippingOrKeepingStaleRows) {
+TEST_P(TablesTest, ViewReportsAJoinThatCannotBeReadInsteadOfSkippingOrKeepingStaleRows) {
   ASSERT_TRUE(addEmp(1, "Smith", "Anna"));
   ASSERT_TRUE(addTrans(10, 1, "100.00"));
   ASSERT_TRUE(addTrans(11, 1, "50.00"));
@@ -141,7 +144,12 @@ TEST_F(TablesTest, ViewReportsAJoinThatCannotBeReadInsteadOfSkippingOrKeepingSta
   ASSERT_TRUE(outer.next());
   EXPECT_EQ(TE.LastName.clip(), "Smith");
   // The joined table becomes unreadable (here: renamed behind the program's back).
-  rawSql(tmp_.path, "ALTER TABLE TESTEMP RENAME TO GONE");
+  auto renameTable = [&](const char* from, const char* to) {
+    std::string sql = std::string("ALTER TABLE ") + from + " RENAME TO " + to;
+    if (postgres()) pgtest::Server::get()->sql(pgDatabase_, sql);
+    else rawSql(tmp_.path, sql.c_str());
+  };
+  renameTable("testemp", "gone");
   TE.LastName = "stale";
   EXPECT_FALSE(outer.next());
   EXPECT_NE(rt::errorCode(), 0);
@@ -149,13 +157,14 @@ TEST_F(TablesTest, ViewReportsAJoinThatCannotBeReadInsteadOfSkippingOrKeepingSta
   EXPECT_FALSE(inner.next());
   EXPECT_NE(rt::errorCode(), 0);
   EXPECT_NE(rt::errorCode(), 33);
-  rawSql(tmp_.path, "ALTER TABLE GONE RENAME TO TESTEMP; ALTER TABLE TESTTRANS RENAME TO GONE");
+  renameTable("gone", "testemp");
+  renameTable("testtrans", "gone");
   EXPECT_FALSE(many.next());
   EXPECT_NE(rt::errorCode(), 0);
   EXPECT_NE(rt::errorCode(), 33);
 }
 
-TEST_F(TablesTest, ViewRangeOfKeyComponentsWithoutAKeyOrderIsRefusedNotDropped) {
+TEST_P(TablesTest, ViewRangeOfKeyComponentsWithoutAKeyOrderIsRefusedNotDropped) {
   ASSERT_TRUE(addEmp(1, "Smith", "Anna", 1));
   ASSERT_TRUE(addEmp(2, "Jones", "Bob", 2));
   db::View v(TE);
@@ -171,7 +180,7 @@ TEST_F(TablesTest, ViewRangeOfKeyComponentsWithoutAKeyOrderIsRefusedNotDropped) 
   EXPECT_FALSE(v.next());
 }
 
-TEST_F(TablesTest, ScanThatWritesAsItReadsVisitsEveryRowOnceAndSeesMovedKeys) {
+TEST_P(TablesTest, ScanThatWritesAsItReadsVisitsEveryRowOnceAndSeesMovedKeys) {
   for (unsigned i = 1; i <= 300; ++i) ASSERT_TRUE(addEmp(i, "Name", "First"));
   // Put of a field outside the key on every row, delete of every third: each row comes once.
   ASSERT_TRUE(db::set(TE.KEYEMPLOYEEID));
@@ -220,7 +229,7 @@ TEST_F(TablesTest, ScanThatWritesAsItReadsVisitsEveryRowOnceAndSeesMovedKeys) {
   EXPECT_EQ(TE.FirstName.clip(), "Other");
 }
 
-TEST_F(TablesTest, RealThatIsNotANumberIsStoredAndReadBack) {
+TEST_P(TablesTest, RealThatIsNotANumberIsStoredAndReadBack) {
   // A rate computed as 0/0 in floating point must not make the row unsavable (SQLite refuses a
   // NaN as NULL, which came back as "Creates Duplicate Key").
   db::clear(TE);

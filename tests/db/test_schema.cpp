@@ -48,10 +48,23 @@ const db::TableDesc& grow(int version) {
   return version == 1 ? v1 : version == 2 ? v2 : version == 3 ? v3 : v4;
 }
 
+// Schema growth on both stores: a company folder of its own, on the test server for PostgreSQL.
+class SchemaTest : public ::testing::TestWithParam<dbtest::Store> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == dbtest::Store::Postgres && !dbtest::onServer(tmp.path, &database))
+      GTEST_SKIP() << "no PostgreSQL server: " << pgtest::Server::whyNot();
+  }
+  dbtest::TempFolder tmp;
+  std::string database;
+};
+
 }  // namespace
 
-TEST(Schema, OpeningWithABiggerDictionaryAddsColumnsAndKeysAndKeepsRows) {
-  dbtest::TempFolder tmp;
+INSTANTIATE_TEST_SUITE_P(Stores, SchemaTest, ::testing::Values(dbtest::Store::Sqlite, dbtest::Store::Postgres),
+                         dbtest::storeName);
+
+TEST_P(SchemaTest, OpeningWithABiggerDictionaryAddsColumnsAndKeysAndKeepsRows) {
   {
     auto db = db::Database::open(tmp.path, {&grow(1)});
     ASSERT_TRUE(db) << rt::error();
@@ -117,8 +130,7 @@ TEST(Schema, OpeningWithABiggerDictionaryAddsColumnsAndKeysAndKeepsRows) {
   db::close(f3);
 }
 
-TEST(Schema, AUniqueKeyNoLongerDeclaredStopsRefusingRows) {
-  dbtest::TempFolder tmp;
+TEST_P(SchemaTest, AUniqueKeyNoLongerDeclaredStopsRefusingRows) {
   {
     auto db = db::Database::open(tmp.path, {&grow(1)});
     ASSERT_TRUE(db) << rt::error();
@@ -142,8 +154,7 @@ TEST(Schema, AUniqueKeyNoLongerDeclaredStopsRefusingRows) {
   db::close(f);
 }
 
-TEST(Schema, TableMissingFromTheDatabaseIs2UntilCreated) {
-  dbtest::TempFolder tmp;
+TEST_P(SchemaTest, TableMissingFromTheDatabaseIs2UntilCreated) {
   auto db = db::Database::open(tmp.path, {&TESTEMP_desc()});
   ASSERT_TRUE(db);
   db::Database::setCurrent(db);
@@ -156,8 +167,7 @@ TEST(Schema, TableMissingFromTheDatabaseIs2UntilCreated) {
   db::Database::setCurrent(nullptr);
 }
 
-TEST(Schema, CreateOfATableThatExistsKeepsItsRows) {
-  dbtest::TempFolder tmp;
+TEST_P(SchemaTest, CreateOfATableThatExistsKeepsItsRows) {
   auto db = db::Database::open(tmp.path, dbtest::testDictionary());
   ASSERT_TRUE(db);
   db::Database::setCurrent(db);
@@ -175,12 +185,13 @@ TEST(Schema, CreateOfATableThatExistsKeepsItsRows) {
   db::Database::setCurrent(nullptr);
 }
 
-TEST(Schema, MissingKeyIs46AndBuildRepairsIt) {
-  dbtest::TempFolder tmp;
+TEST_P(SchemaTest, MissingKeyIs46AndBuildRepairsIt) {
   auto db = db::Database::open(tmp.path, dbtest::testDictionary());
   ASSERT_TRUE(db);
   db::Database::setCurrent(db);
-  {
+  if (GetParam() == dbtest::Store::Postgres) {
+    pgtest::Server::get()->sql(database, "DROP INDEX testemp__keyemployeename");
+  } else {
     // Someone dropped an index behind our back.
     sqlite3* raw = nullptr;
     ASSERT_EQ(sqlite3_open((tmp.path + "/company.db").c_str(), &raw), SQLITE_OK);

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "tests/db/test_tables.h"
+#include "tests/db/fixture.h"
 
 CVN_DEFINE_BUFFER(TESTEMP, TE)
 CVN_DEFINE_ALIAS(TESTEMP, TESTEMPALIAS, TE1)
@@ -23,5 +23,7 @@ TempFolder::~TempFolder() {
 }
 
 db::Dictionary testDictionary() { return {&TESTEMP_desc(), &TESTTRANS_desc(), &TESTLINE_desc()}; }
+
+INSTANTIATE_TEST_SUITE_P(Stores, TablesTest, ::testing::Values(Store::Sqlite, Store::Postgres), storeName);
 
 }  // namespace dbtest

@@ -28,7 +28,7 @@ void onOtherThread(Fn fn) {
 
 }  // namespace
 
-TEST_F(TablesTest, PutAfterAnotherThreadChangedTheRowIs89) {
+TEST_P(TablesTest, PutAfterAnotherThreadChangedTheRowIs89) {
   ASSERT_TRUE(addEmp(1, "Smith", "Anna"));
   ASSERT_TRUE(addEmp(2, "Jones", "Bob"));
   db::clear(TE);
@@ -60,7 +60,7 @@ TEST_F(TablesTest, PutAfterAnotherThreadChangedTheRowIs89) {
   EXPECT_EQ(rt::errorCode(), 35);
 }
 
-TEST_F(TablesTest, TwoThreadsScanAndWriteWithTheirOwnBuffers) {
+TEST_P(TablesTest, TwoThreadsScanAndWriteWithTheirOwnBuffers) {
   for (unsigned i = 1; i <= 300; ++i) ASSERT_TRUE(addTrans(i, i % 3, "1.00"));
   std::atomic<int> failures{0};
   auto worker = [&](unsigned employee) {
@@ -89,7 +89,7 @@ TEST_F(TablesTest, TwoThreadsScanAndWriteWithTheirOwnBuffers) {
   EXPECT_EQ(paid3, 100);
 }
 
-TEST_F(TablesTest, TransactionCommitsAndRollsBack) {
+TEST_P(TablesTest, TransactionCommitsAndRollsBack) {
   ASSERT_TRUE(db::beginTransaction({&TE.file()}, 1));
   EXPECT_TRUE(db::inTransaction());
   EXPECT_FALSE(db::beginTransaction({&TE.file()}, 1));
@@ -107,7 +107,8 @@ TEST_F(TablesTest, TransactionCommitsAndRollsBack) {
   EXPECT_EQ(rt::errorCode(), 91);
 }
 
-TEST_F(TablesTest, BeginWaitsForAnotherThreadsTransactionThenFails) {
+TEST_P(TablesTest, BeginWaitsForAnotherThreadsTransactionThenFails) {
+  if (postgres()) GTEST_SKIP() << "a server company locks rows, not the company: ServerTest covers its waits";
   std::promise<void> holding, release, heldAgain, waiting;
   std::shared_future<void> released = release.get_future().share();
   std::future<void> mainWaits = waiting.get_future();
@@ -143,7 +144,7 @@ TEST_F(TablesTest, BeginWaitsForAnotherThreadsTransactionThenFails) {
   EXPECT_EQ(db::records(TE), 2);
 }
 
-TEST_F(TablesTest, TransactionOutlivesTheProcedureThatBeganIt) {
+TEST_P(TablesTest, TransactionOutlivesTheProcedureThatBeganIt) {
   auto beginRun = [] { return db::beginTransaction({&TR.file()}, 1); };
   auto endRun = [] { return db::rollback(); };
   ASSERT_TRUE(beginRun());
@@ -152,7 +153,7 @@ TEST_F(TablesTest, TransactionOutlivesTheProcedureThatBeganIt) {
   EXPECT_EQ(db::records(TR), 0);
 }
 
-TEST_F(TablesTest, AutoNumbersPrimeAndPeek) {
+TEST_P(TablesTest, AutoNumbersPrimeAndPeek) {
   db::clear(TE);
   EXPECT_EQ(db::peekAutoNumber(TE.KEYEMPLOYEEID), 1);
   ASSERT_TRUE(addEmp(41, "A", "A"));
@@ -182,7 +183,7 @@ TEST_F(TablesTest, AutoNumbersPrimeAndPeek) {
   EXPECT_FALSE(db::primeAutoNumber(TE.KEYEMPLOYEENAME));
 }
 
-TEST_F(TablesTest, AutoNumbersPrimedOnTwoThreadsAtOnceNeverRepeat) {
+TEST_P(TablesTest, AutoNumbersPrimedOnTwoThreadsAtOnceNeverRepeat) {
   ASSERT_TRUE(addEmp(7, "Stored", "Highest"));
   // One thread holds a number it has not added yet; the other primes meanwhile.
   db::clear(TE);
@@ -217,7 +218,7 @@ TEST_F(TablesTest, AutoNumbersPrimedOnTwoThreadsAtOnceNeverRepeat) {
   EXPECT_EQ(db::records(TE), 603);
 }
 
-TEST_F(TablesTest, GetByPositionReadsTheRowThatHadIt) {
+TEST_P(TablesTest, GetByPositionReadsTheRowThatHadIt) {
   ASSERT_TRUE(addEmp(1, "A", "A"));
   ASSERT_TRUE(addEmp(2, "B", "B"));
   db::clear(TE);
@@ -233,7 +234,7 @@ TEST_F(TablesTest, GetByPositionReadsTheRowThatHadIt) {
   EXPECT_EQ(rt::errorCode(), 35);
 }
 
-TEST_F(TablesTest, ThreadEndingWithOpenFilesAndTransactionReleasesTheDatabase) {
+TEST_P(TablesTest, ThreadEndingWithOpenFilesAndTransactionReleasesTheDatabase) {
   std::thread t([] {
     ASSERT_TRUE(db::open(TE));
     ASSERT_TRUE(db::beginTransaction({&TE.file()}, 1));

@@ -35,7 +35,7 @@ class ViewsTest : public TablesTest {
 
 }  // namespace
 
-TEST_F(ViewsTest, OrderByKeyOrByOrderTextEitherWay) {
+TEST_P(ViewsTest, OrderByKeyOrByOrderTextEitherWay) {
   db::View v(TE);
   v.setOrder(TE.KEYEMPLOYEENAME);
   ASSERT_TRUE(v.open());
@@ -60,7 +60,7 @@ TEST_F(ViewsTest, OrderByKeyOrByOrderTextEitherWay) {
   EXPECT_NE(rt::errorCode(), 0);
 }
 
-TEST_F(ViewsTest, FilterIsAnExpressionOverBoundNames) {
+TEST_P(ViewsTest, FilterIsAnExpressionOverBoundNames) {
   rt::BindScope scope;
   long wanted = 1;
   rt::bind("WantedStatus", wanted);
@@ -101,7 +101,7 @@ TEST_F(ViewsTest, FilterIsAnExpressionOverBoundNames) {
   EXPECT_EQ(rt::errorCode(), rt::kBadExpression);
 }
 
-TEST_F(ViewsTest, RangesOnLeadingKeyComponents) {
+TEST_P(ViewsTest, RangesOnLeadingKeyComponents) {
   db::View v(TR);
   v.setOrder(TR.KEYEMPLOYEEID);
   db::clear(TR);
@@ -120,7 +120,7 @@ TEST_F(ViewsTest, RangesOnLeadingKeyComponents) {
   EXPECT_FALSE(w.setRange("TE:Nothing", rt::Value(1), rt::Value(2)));
 }
 
-TEST_F(ViewsTest, OneToOneJoinsOuterAndInner) {
+TEST_P(ViewsTest, OneToOneJoinsOuterAndInner) {
   db::View outer(TR);
   outer.setOrder(TR.KEYTRANSID);
   outer.join(TE, TE.KEYEMPLOYEEID);
@@ -140,7 +140,7 @@ TEST_F(ViewsTest, OneToOneJoinsOuterAndInner) {
   EXPECT_TRUE(db::put(TR)) << rt::error();
 }
 
-TEST_F(ViewsTest, OneToManyJoinGivesARowPerChild) {
+TEST_P(ViewsTest, OneToManyJoinGivesARowPerChild) {
   db::View v(TE);
   v.setOrder(TE.KEYEMPLOYEEID);
   v.join(TR, TR.KEYEMPLOYEEID, db::JoinKind::Outer, true);
@@ -158,7 +158,7 @@ TEST_F(ViewsTest, OneToManyJoinGivesARowPerChild) {
   EXPECT_EQ(rows, (std::vector<std::pair<unsigned, unsigned>>{{3, 12}, {1, 10}, {1, 11}}));
 }
 
-TEST_F(ViewsTest, JoinByNamedLinkFieldsConvertsValues) {
+TEST_P(ViewsTest, JoinByNamedLinkFieldsConvertsValues) {
   // TR:Memo holds an employee number as text.
   db::clear(TR);
   TR.TransID = 20;
@@ -182,7 +182,7 @@ TEST_F(ViewsTest, JoinByNamedLinkFieldsConvertsValues) {
   EXPECT_NE(rt::errorCode(), 0);
 }
 
-TEST_F(ViewsTest, PagesOpenAtAPositionWithoutReadingFromTheStart) {
+TEST_P(ViewsTest, PagesOpenAtAPositionWithoutReadingFromTheStart) {
   for (unsigned i = 100; i < 400; ++i) addEmp(i, "Page", "P");
   db::View v(TE);
   v.setOrder(TE.KEYEMPLOYEEID);
@@ -206,3 +206,6 @@ TEST_F(ViewsTest, PagesOpenAtAPositionWithoutReadingFromTheStart) {
   ASSERT_TRUE(v.next());  // turning round
   EXPECT_EQ(TE.EmployeeID, 252);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, ViewsTest, ::testing::Values(dbtest::Store::Sqlite, dbtest::Store::Postgres),
+                         dbtest::storeName);

@@ -1,0 +1,1572 @@
+// The PostgreSQL backend: a company that lives on a shared server. The company folder holds a small
+// connection file ("company.server") naming the server, the database and the user; the password
+// comes from the user's environment (PGPASSWORD) or a password file only its owner can read
+// (~/.pgpass or PGPASSFILE), never from the company folder. One connection per thread.
+//
+// Storage of a table (names in lower case): the position (_pos, an identity column: numbers drawn
+// from the server's sequence never collide between users) and a version (_ver, drawn afresh at
+// random by every write, as in the embedded store), then one column per field:
+//   whole numbers, dates and times (as counts)   bigint
+//   real                                         double precision
+//   decimal(p,d), p <= 18                        bigint holding the value x 10^d
+//   decimal(p,d), p > 18                         bytea of 16 bytes, big-endian, sign bit flipped
+//   string(n), cstring(n)                        bytea holding the text's sort key (below), and a
+//                                                second column "<name>~u" with the key of its
+//                                                upper-case form for keys that ignore case
+//   filler(n) and arrays                         bytea holding the record's bytes
+// The sort key of a text orders byte-wise (as bytea compares) exactly as the embedded store's
+// collation does: Windows-1252 byte order, the shorter text counted as padded with blanks, trailing
+// blanks ignored. It is invertible, so the text is read back from it. Every value travels as a
+// bound parameter in binary form; no text of a user is ever part of a statement.
+//
+// Row locks instead of a company lock: a write waits for a row another user holds (lock_timeout,
+// 5 seconds outside a transaction, the transaction's wait inside one) and then fails with 32.
+// Inside a transaction every write runs under a savepoint, so a refused row (40, 32) leaves the
+// transaction open as the embedded store does; a lost connection or a full disk ends it.
+#include <arpa/inet.h>
+#include <libpq-fe.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/db/backend.h"
+#include "platform/db/file_state.h"
+#include "platform/db/text_codec.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/files.h"
+
+namespace db {
+
+namespace {
+
+constexpr int kPgDefaultLockMs = 5000;
+// The system's codes behind error 90 for the server: its address cannot be reached, the connection
+// went away, or it refused a statement.
+constexpr int kNetPathNotFound = 53;
+constexpr int kNetNameDeleted = 64;
+constexpr int kNetUnexpected = 59;
+
+// ---- names --------------------------------------------------------------------------------------
+
+std::string pgLower(std::string_view s) {
+  std::string r(s);
+  for (char& c : r)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return r;
+}
+
+// A server name is at most 63 bytes: a longer one keeps its start and gains a hash of the whole.
+std::string pgIdent(const std::string& name) {
+  if (name.size() <= 63) return name;
+  unsigned long long h = 1469598103934665603ULL;
+  for (unsigned char c : name) h = (h ^ c) * 1099511628211ULL;
+  char buf[20];
+  std::snprintf(buf, sizeof buf, "_%012llx", h & 0xFFFFFFFFFFFFULL);
+  return name.substr(0, 50) + buf;
+}
+
+std::string pgQuote(const std::string& name) {
+  std::string s = "\"";
+  for (char c : name) {
+    if (c == '"') s += '"';
+    s += c;
+  }
+  return s + "\"";
+}
+
+std::string pgTableName(const TableDesc& t) { return pgIdent(pgLower(t.name)); }
+std::string pgColName(const FieldDesc& f) { return pgIdent(pgLower(f.name)); }
+std::string pgUpperColName(const FieldDesc& f) { return pgIdent(pgLower(f.name) + "~u"); }
+std::string pgIndexName(const TableDesc& t, const KeyDesc& k) { return pgIdent(pgLower(t.name + "__" + k.name)); }
+
+bool pgIsText(const FieldDesc& f) { return !f.isArray() && (f.type == FieldType::String || f.type == FieldType::CString); }
+bool pgIsBlob(const FieldDesc& f) { return f.isArray() || f.type == FieldType::Filler; }
+bool pgIsWide(const FieldDesc& f) { return f.type == FieldType::Decimal && f.digits > 18; }
+
+std::string pgSignature(const FieldDesc& f) {
+  std::string s;
+  switch (f.type) {
+    case FieldType::Byte: s = "byte"; break;
+    case FieldType::Short: s = "short"; break;
+    case FieldType::UShort: s = "ushort"; break;
+    case FieldType::Long: s = "long"; break;
+    case FieldType::ULong: s = "ulong"; break;
+    case FieldType::Real: s = "real"; break;
+    case FieldType::Decimal: s = "decimal(" + std::to_string(f.digits) + "," + std::to_string(f.places) + ")"; break;
+    case FieldType::String: s = "string(" + std::to_string(f.size) + ")"; break;
+    case FieldType::CString: s = "cstring(" + std::to_string(f.size) + ")"; break;
+    case FieldType::Date: s = "date"; break;
+    case FieldType::Time: s = "time"; break;
+    case FieldType::Filler: s = "filler(" + std::to_string(f.size) + ")"; break;
+  }
+  if (f.dim1) s += "[" + std::to_string(f.dim1) + "]";
+  if (f.dim2) s += "[" + std::to_string(f.dim2) + "]";
+  return s;
+}
+
+// How a kept signature stores its values on the server.
+enum class PgKind { Int, Real, Narrow, Wide, Text, Blob };
+PgKind pgKindOf(const std::string& sig, int& places) {
+  places = 0;
+  if (sig.find('[') != std::string::npos || sig.rfind("filler", 0) == 0) return PgKind::Blob;
+  if (sig.rfind("decimal(", 0) == 0) {
+    int p = 0, d = 0;
+    std::sscanf(sig.c_str(), "decimal(%d,%d)", &p, &d);
+    places = d;
+    return p > 18 ? PgKind::Wide : PgKind::Narrow;
+  }
+  if (sig.rfind("string", 0) == 0 || sig.rfind("cstring", 0) == 0) return PgKind::Text;
+  if (sig == "real") return PgKind::Real;
+  return PgKind::Int;
+}
+
+std::string pgColumnType(PgKind k) {
+  switch (k) {
+    case PgKind::Int:
+    case PgKind::Narrow: return "bigint NOT NULL DEFAULT 0";
+    case PgKind::Real: return "double precision NOT NULL DEFAULT 0";
+    case PgKind::Wide: return "bytea NOT NULL DEFAULT '\\x80000000000000000000000000000000'::bytea";
+    case PgKind::Text: return "bytea NOT NULL DEFAULT '\\x22'::bytea";  // the key of an empty text
+    case PgKind::Blob: return "bytea NOT NULL DEFAULT ''::bytea";
+  }
+  return "bigint";
+}
+
+// ---- the text sort key ---------------------------------------------------------------------------
+
+// Codes: bytes below a blank 0x01..0x20; a blank 0x21 when the next non-blank character sorts below
+// a blank, 0x23 when above; the end 0x22 (the padding blanks, which sort between the two); other
+// bytes 0x24..0xFE, and 0xFC..0xFF as 0xFF followed by the byte.
+constexpr unsigned char kKeyEnd = 0x22;
+
+void appendTextKey(const unsigned char* p, std::size_t n, bool upper, std::string& out) {
+  while (n > 0 && p[n - 1] == ' ') --n;
+  const std::size_t start = out.size();
+  out.resize(start + 2 * n + 1);
+  unsigned char* o = reinterpret_cast<unsigned char*>(out.data()) + start;
+  // A blank's code depends on the next non-blank character after it: found by a scan from the end.
+  unsigned char next = ' ';
+  std::size_t w = 0;
+  thread_local std::vector<unsigned char> after;
+  if (after.size() < n) after.resize(n);
+  for (std::size_t i = n; i-- > 0;) {
+    unsigned char c = upper ? codec::upper1252(p[i]) : p[i];
+    after[i] = next;
+    if (c != ' ') next = c;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    unsigned char c = upper ? codec::upper1252(p[i]) : p[i];
+    if (c == ' ') o[w++] = after[i] < ' ' ? 0x21 : 0x23;
+    else if (c < 0x20) o[w++] = static_cast<unsigned char>(c + 1);
+    else if (c <= 0xFB) o[w++] = static_cast<unsigned char>(c + 3);
+    else {
+      o[w++] = 0xFF;
+      o[w++] = c;
+    }
+  }
+  o[w++] = kKeyEnd;
+  out.resize(start + w);
+}
+
+// The text back from its key; returns the bytes written (at most cap).
+std::size_t readTextKey(const unsigned char* k, std::size_t n, unsigned char* dst, std::size_t cap) {
+  std::size_t o = 0;
+  for (std::size_t i = 0; i < n && o < cap; ++i) {
+    unsigned char c = k[i];
+    if (c == kKeyEnd) break;
+    if (c == 0x21 || c == 0x23) dst[o++] = ' ';
+    else if (c <= 0x20) dst[o++] = static_cast<unsigned char>(c - 1);
+    else if (c == 0xFF && i + 1 < n) dst[o++] = k[++i];
+    else dst[o++] = static_cast<unsigned char>(c - 3);
+  }
+  return o;
+}
+
+std::size_t pgTextLength(const FieldDesc& f, const unsigned char* p) {
+  if (f.type == FieldType::CString) return ::strnlen(reinterpret_cast<const char*>(p), f.size);
+  return f.size;
+}
+
+// ---- binary values ------------------------------------------------------------------------------
+
+void putBe64(std::string& out, std::uint64_t v) {
+  for (int i = 7; i >= 0; --i) out.push_back(static_cast<char>((v >> (i * 8)) & 0xFF));
+}
+std::uint64_t getBe64(const char* p) {
+  std::uint64_t v = 0;
+  for (int i = 0; i < 8; ++i) v = (v << 8) | static_cast<unsigned char>(p[i]);
+  return v;
+}
+
+__int128 pgUnpackScaled(const unsigned char* b, int p, int d) { return rt::Decimal::unpack(b, p, d).mantissa(); }
+void pgPackScaled(__int128 m, int p, int d, unsigned char* b) { rt::Decimal::fromRaw(m, d).pack(b, p, d); }
+
+long long pgFreshVersion() {
+  thread_local std::mt19937_64 gen{std::random_device{}()};
+  unsigned long long v = gen() & 0x7FFFFFFFFFFFFFFFULL;
+  return v == 0 ? 1 : static_cast<long long>(v);
+}
+
+// Parameters of one statement, in binary form.
+struct PgParams {
+  std::string buf;
+  std::vector<std::size_t> off;
+  std::vector<int> len;
+  std::vector<const char*> val;
+  std::vector<int> fmt;
+  void clear() {
+    buf.clear();
+    off.clear();
+    len.clear();
+  }
+  void begin() { off.push_back(buf.size()); }
+  void end() { len.push_back(static_cast<int>(buf.size() - off.back())); }
+  void int8(long long v) {
+    begin();
+    putBe64(buf, static_cast<std::uint64_t>(v));
+    end();
+  }
+  void bytes(const void* p, std::size_t n) {
+    begin();
+    buf.append(static_cast<const char*>(p), n);
+    end();
+  }
+  int count() const { return static_cast<int>(len.size()); }
+  void finish() {
+    val.resize(len.size());
+    fmt.assign(len.size(), 1);
+    for (std::size_t i = 0; i < len.size(); ++i) val[i] = buf.data() + off[i];
+  }
+  // A field's value as its column holds it; for text, the key (upper-case form when nocase).
+  void field(const FieldDesc& f, const unsigned char* rec, bool nocase = false) {
+    const unsigned char* p = rec + f.offset;
+    begin();
+    if (pgIsBlob(f)) {
+      buf.append(reinterpret_cast<const char*>(p), f.totalSize());
+      end();
+      return;
+    }
+    switch (f.type) {
+      case FieldType::Byte: putBe64(buf, *p); break;
+      case FieldType::Short: { std::int16_t v; std::memcpy(&v, p, 2); putBe64(buf, static_cast<std::uint64_t>(static_cast<long long>(v))); break; }
+      case FieldType::UShort: { std::uint16_t v; std::memcpy(&v, p, 2); putBe64(buf, v); break; }
+      case FieldType::Long: { std::int32_t v; std::memcpy(&v, p, 4); putBe64(buf, static_cast<std::uint64_t>(static_cast<long long>(v))); break; }
+      case FieldType::ULong: { std::uint32_t v; std::memcpy(&v, p, 4); putBe64(buf, v); break; }
+      case FieldType::Real: { std::uint64_t v; std::memcpy(&v, p, 8); putBe64(buf, v); break; }
+      case FieldType::Date:
+        putBe64(buf, static_cast<std::uint64_t>(static_cast<long long>(static_cast<long>(*reinterpret_cast<const rt::DateField*>(p)))));
+        break;
+      case FieldType::Time:
+        putBe64(buf, static_cast<std::uint64_t>(static_cast<long long>(static_cast<long>(*reinterpret_cast<const rt::TimeField*>(p)))));
+        break;
+      case FieldType::Decimal: {
+        __int128 m = pgUnpackScaled(p, f.digits, f.places);
+        if (!pgIsWide(f)) {
+          putBe64(buf, static_cast<std::uint64_t>(static_cast<long long>(m)));
+        } else {
+          unsigned __int128 u = static_cast<unsigned __int128>(m) ^ (static_cast<unsigned __int128>(1) << 127);
+          putBe64(buf, static_cast<std::uint64_t>(u >> 64));
+          putBe64(buf, static_cast<std::uint64_t>(u));
+        }
+        break;
+      }
+      case FieldType::String:
+      case FieldType::CString: appendTextKey(p, pgTextLength(f, p), nocase, buf); break;
+      case FieldType::Filler: break;
+    }
+    end();
+  }
+};
+
+// Reads a field of a binary result row into the record.
+void pgReadField(const FieldDesc& f, const char* v, int n, unsigned char* rec) {
+  unsigned char* p = rec + f.offset;
+  if (pgIsBlob(f)) {
+    std::size_t total = f.totalSize(), have = static_cast<std::size_t>(n);
+    if (have < total) std::memset(p + have, 0, total - have);  // grown since written: the rest is cleared
+    if (have) std::memcpy(p, v, have < total ? have : total);
+    return;
+  }
+  const bool eightBytes = f.type == FieldType::String || f.type == FieldType::CString || pgIsWide(f) || n == 8;
+  if (!eightBytes) {  // not the column this type keeps (never written so): read as blank
+    std::memset(p, 0, f.totalSize());
+    return;
+  }
+  switch (f.type) {
+    case FieldType::Byte: *p = static_cast<unsigned char>(getBe64(v)); break;
+    case FieldType::Short: { auto x = static_cast<std::int16_t>(getBe64(v)); std::memcpy(p, &x, 2); break; }
+    case FieldType::UShort: { auto x = static_cast<std::uint16_t>(getBe64(v)); std::memcpy(p, &x, 2); break; }
+    case FieldType::Long: { auto x = static_cast<std::int32_t>(getBe64(v)); std::memcpy(p, &x, 4); break; }
+    case FieldType::ULong: { auto x = static_cast<std::uint32_t>(getBe64(v)); std::memcpy(p, &x, 4); break; }
+    case FieldType::Real: { std::uint64_t x = getBe64(v); std::memcpy(p, &x, 8); break; }
+    case FieldType::Date: *reinterpret_cast<rt::DateField*>(p) = static_cast<long>(static_cast<long long>(getBe64(v))); break;
+    case FieldType::Time: *reinterpret_cast<rt::TimeField*>(p) = static_cast<long>(static_cast<long long>(getBe64(v))); break;
+    case FieldType::Decimal: {
+      __int128 m = 0;
+      if (!pgIsWide(f)) {
+        m = static_cast<long long>(getBe64(v));
+      } else if (n == 16) {
+        unsigned __int128 u = (static_cast<unsigned __int128>(getBe64(v)) << 64) | getBe64(v + 8);
+        m = static_cast<__int128>(u ^ (static_cast<unsigned __int128>(1) << 127));
+      }
+      pgPackScaled(m, f.digits, f.places, p);
+      break;
+    }
+    case FieldType::String:
+    case FieldType::CString: {
+      std::size_t w = readTextKey(reinterpret_cast<const unsigned char*>(v), static_cast<std::size_t>(n), p, f.size);
+      if (w < f.size) std::memset(p + w, f.type == FieldType::String ? ' ' : 0, f.size - w);
+      break;
+    }
+    case FieldType::Filler: break;
+  }
+}
+
+// ---- the connection file -------------------------------------------------------------------------
+
+struct PgAddress {
+  std::string host, port, database, user, file;
+};
+
+std::string pgTrimmed(std::string s) {
+  std::size_t a = s.find_first_not_of(" \t\r\n"), b = s.find_last_not_of(" \t\r\n");
+  if (a == std::string::npos) return "";
+  s = s.substr(a, b - a + 1);
+  if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = s.substr(1, s.size() - 2);
+  return s;
+}
+
+// Reads "key = value" lines ([section] lines and ; # comments are skipped). 0 or the error set.
+int pgReadServerFile(const std::string& path, PgAddress& a) {
+  a.file = path;
+  std::ifstream in(path);
+  if (!in) {
+    rt::setError(errno == EACCES ? rt::err::AccessDenied : rt::err::FileNotFound,
+                 rt::errorTextFor(errno == EACCES ? rt::err::AccessDenied : rt::err::FileNotFound) + " (" + path + ")", path);
+    return rt::errorCode();
+  }
+  std::string line;
+  while (std::getline(in, line)) {
+    line = pgTrimmed(line);
+    if (line.empty() || line[0] == ';' || line[0] == '#' || line[0] == '[') continue;
+    std::size_t eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    std::string key = pgLower(pgTrimmed(line.substr(0, eq))), value = pgTrimmed(line.substr(eq + 1));
+    if (key == "server" || key == "host") a.host = value;
+    else if (key == "port") a.port = value;
+    else if (key == "database" || key == "dbname") a.database = value;
+    else if (key == "user") a.user = value;
+    else if (key == "password" || key == "passfile") {
+      // The company folder is shared; a password in it would be readable by everyone who can open it.
+      rt::setError(rt::err::AccessDenied,
+                   rt::errorTextFor(rt::err::AccessDenied) + " (" + path +
+                       " holds a password: a password is never kept in the company folder; remove it and set "
+                       "PGPASSWORD or a password file only you can read, ~/.pgpass)",
+                   path);
+      return rt::err::AccessDenied;
+    }
+  }
+  if (a.database.empty()) {
+    rt::setError(rt::err::InvalidRecordDeclaration,
+                 rt::errorTextFor(rt::err::InvalidRecordDeclaration) + " (" + path + " names no database: add \"database = name\")",
+                 path);
+    return rt::err::InvalidRecordDeclaration;
+  }
+  return 0;
+}
+
+std::string describeServer(const PgAddress& a) {
+  std::string s = "database \"" + a.database + "\" on ";
+  s += a.host.empty() ? std::string("the local server") : "server " + a.host;
+  if (!a.port.empty()) s += " port " + a.port;
+  if (!a.user.empty()) s += " as " + a.user;
+  return s;
+}
+
+// Sets the thread's error for a connection that could not be made.
+int pgFailConnect(PGconn* c, const PgAddress& a) {
+  std::string msg = c ? PQerrorMessage(c) : "out of memory";
+  while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' ')) msg.pop_back();
+  const std::string where = describeServer(a);
+  if (msg.find("password") != std::string::npos || msg.find("authentication") != std::string::npos) {
+    rt::setError(rt::err::AccessDenied,
+                 rt::errorTextFor(rt::err::AccessDenied) + " (the server refused the sign-on to the " + where + ": " + msg +
+                     "; the password comes from PGPASSWORD or a password file only you can read)",
+                 a.file);
+    return rt::err::AccessDenied;
+  }
+  if (msg.find("does not exist") != std::string::npos) {
+    rt::setError(rt::err::FileNotFound, rt::errorTextFor(rt::err::FileNotFound) + " (" + where + ": " + msg + ")", a.file);
+    return rt::err::FileNotFound;
+  }
+  rt::setFileError(kNetPathNotFound, "the company's server cannot be reached (" + where + "): " + msg, a.file);
+  return rt::err::FileSystemError;
+}
+
+PGconn* pgConnectTo(const PgAddress& a) {
+  std::vector<const char*> keys, vals;
+  auto add = [&](const char* k, const std::string& v) {  // v lives until the connection is made
+    if (v.empty()) return;
+    keys.push_back(k);
+    vals.push_back(v.c_str());
+  };
+  static const std::string kApplication = "cvnpr", kEncoding = "UTF8", kConnectTimeout = "10";
+  const std::string options = "-c lock_timeout=" + std::to_string(kPgDefaultLockMs);
+  add("host", a.host);
+  add("port", a.port);
+  add("dbname", a.database);
+  add("user", a.user);
+  add("application_name", kApplication);
+  add("client_encoding", kEncoding);
+  add("connect_timeout", kConnectTimeout);
+  add("options", options);
+  keys.push_back(nullptr);
+  vals.push_back(nullptr);
+  PGconn* c = PQconnectdbParams(keys.data(), vals.data(), 0);
+  if (c && PQstatus(c) == CONNECTION_OK) {
+    PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
+    return c;
+  }
+  pgFailConnect(c, a);
+  PQfinish(c);
+  return nullptr;
+}
+
+// ---- results ------------------------------------------------------------------------------------
+
+struct PgResult {
+  PGresult* r = nullptr;
+  PgResult() = default;
+  explicit PgResult(PGresult* res) : r(res) {}
+  ~PgResult() { PQclear(r); }
+  PgResult(PgResult&& o) noexcept : r(o.r) { o.r = nullptr; }
+  PgResult& operator=(PgResult&& o) noexcept {
+    if (this != &o) {
+      PQclear(r);
+      r = o.r;
+      o.r = nullptr;
+    }
+    return *this;
+  }
+  PgResult(const PgResult&) = delete;
+  PgResult& operator=(const PgResult&) = delete;
+  bool ok() const {
+    ExecStatusType s = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+    return s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK;
+  }
+  int rows() const { return r ? PQntuples(r) : 0; }
+  const char* value(int row, int col) const { return PQgetvalue(r, row, col); }
+  int length(int row, int col) const { return PQgetlength(r, row, col); }
+  std::string text(int row, int col) const { return std::string(value(row, col), static_cast<std::size_t>(length(row, col))); }
+  long long int8(int row, int col) const { return static_cast<long long>(getBe64(value(row, col))); }
+};
+
+class PgBackend final : public Backend {
+ public:
+  explicit PgBackend(PgAddress a) : addr_(std::move(a)), location_(addr_.file) {}
+  std::unique_ptr<Connection> connect() override;
+  const std::string& location() const override { return location_; }
+  const PgAddress& address() const { return addr_; }
+
+ private:
+  PgAddress addr_;
+  std::string location_;
+};
+
+class PgConnection final : public Connection {
+ public:
+  PgConnection(PGconn* c, PgAddress a) : c_(c), addr_(std::move(a)) {}
+  ~PgConnection() override { PQfinish(c_); }
+
+  int tableExists(const TableDesc& t, bool& exists) override;
+  int syncTable(const TableDesc& t) override;
+  int schemaCurrent(const Dictionary& d, bool& current) override;
+  int checkKeys(const TableDesc& t) override;
+  int rebuildKeys(const TableDesc& t) override;
+  int recover(const TableDesc& t) override;
+  int fetch(const TableDesc& t, const Order& order, const std::vector<RangeTerm>& ranges, const Bound* from,
+            bool backward, int limit, RowBatch& out) override;
+  int getByKey(const TableDesc& t, int key, int terms, const unsigned char* rec, unsigned char* out, long long& pos,
+               long long& version) override;
+  int getByPosition(const TableDesc& t, long long pos, unsigned char* out, long long& version) override;
+  int keyTaken(const TableDesc& t, int key, const unsigned char* rec, long long exceptPos, bool& taken) override;
+  int count(const TableDesc& t, long long& n) override;
+  int maxOfLast(const TableDesc& t, int key, const unsigned char* rec, long long& max) override;
+  int insert(const TableDesc& t, const unsigned char* rec, long long& pos, long long& version) override;
+  int update(const TableDesc& t, long long pos, long long version, const unsigned char* rec,
+             long long& newVersion) override;
+  int remove(const TableDesc& t, long long pos, long long version) override;
+  int removeAll(const TableDesc& t) override;
+  int begin(double waitSeconds) override;
+  int commit() override;
+  int rollback() override;
+  bool inTransaction() const override { return open_; }
+
+  // Whether the database holds another program's tables and none of ours (0 or the error set).
+  int checkCompany();
+  // The connection works: it is up, and not left in a pipeline a lost server cut short.
+  bool usable() const { return PQstatus(c_) == CONNECTION_OK && PQpipelineStatus(c_) == PQ_PIPELINE_OFF; }
+
+ private:
+  // Runs a statement (prepared once per connection) with binary parameters; binary results.
+  PgResult run(const std::string& sql, PgParams* p);
+  // Runs a statement of text parameters (catalog queries); text results.
+  PgResult runText(const std::string& sql, std::initializer_list<std::string> params = {});
+  bool retryable(const std::string& sql, int attempt) const;
+  int fail(const PgResult& r, const std::string& file);
+  int ensureConnected();
+  void noteFailure(bool severe);
+  int refuseEnded() {
+    rt::restoreError(endedBy_);
+    return endedBy_.code;
+  }
+  // A write inside a transaction runs under a savepoint: a refused row keeps the transaction.
+  int writeBegin();
+  PgResult runWrite(const std::string& sql, PgParams* p);
+  void writeEnd(bool ok);
+
+  const std::string& selectList(const TableDesc& t);
+  std::string term(const TableDesc& t, int field, bool nocase) const {
+    const FieldDesc& f = t.fields[static_cast<std::size_t>(field)];
+    return pgQuote(nocase && pgIsText(f) ? pgUpperColName(f) : pgColName(f));
+  }
+  void readRow(const PgResult& r, int row, const TableDesc& t, unsigned char* rec);
+  std::string indexSql(const TableDesc& t, const KeyDesc& k) const;
+
+  struct Catalog {
+    std::unordered_map<std::string, std::unordered_set<std::string>> columns;  // table -> columns
+    std::unordered_map<std::string, std::string> signatures;                   // "table.col" -> sig
+    std::unordered_map<std::string, std::string> indexDefs;                    // index -> our definition
+    std::unordered_map<std::string, std::string> indexTable;                   // index -> table
+    std::unordered_set<std::string> indexes;                                   // present on the server
+    bool haveTypes = false;
+  };
+  int loadCatalog(Catalog& c);
+  bool tableCurrent(const TableDesc& t, const Catalog& c) const;
+  int syncTableLocked(const TableDesc& t);
+  int syncIndexes(const TableDesc& t, const Catalog& c, bool force);
+  int convertColumn(const TableDesc& t, int field, const std::string& oldSig);
+  int execSimple(const std::string& sql, const std::string& file);
+
+  PGconn* c_;
+  PgAddress addr_;
+  std::unordered_map<std::string, std::string> prepared_;
+  std::unordered_map<const TableDesc*, std::string> selects_;
+  struct CacheKey {
+    const TableDesc* t;
+    int kind, a, b;
+    bool operator==(const CacheKey&) const = default;
+  };
+  struct CacheKeyHash {
+    std::size_t operator()(const CacheKey& k) const {
+      return std::hash<const void*>()(k.t) ^ (static_cast<std::size_t>(k.kind) << 1) ^
+             (static_cast<std::size_t>(k.a) << 8) ^ (static_cast<std::size_t>(k.b) << 20);
+    }
+  };
+  std::unordered_map<CacheKey, std::string, CacheKeyHash> sqls_;
+  template <class Make>
+  const std::string& sqlFor(const TableDesc* t, int kind, int a, int b, Make make) {
+    CacheKey key{t, kind, a, b};
+    auto it = sqls_.find(key);
+    if (it != sqls_.end()) return it->second;
+    return sqls_.emplace(key, make()).first->second;
+  }
+  PgParams params_;
+  bool open_ = false, ended_ = false, inWrite_ = false;
+  rt::ErrorState endedBy_;
+  int nextStmt_ = 0;
+};
+
+std::unique_ptr<Connection> PgBackend::connect() {
+  PGconn* c = pgConnectTo(addr_);
+  if (!c) return nullptr;
+  return std::make_unique<PgConnection>(c, addr_);
+}
+
+int PgConnection::ensureConnected() {
+  if (usable()) return 0;
+  if (open_) {  // the transaction went with the connection
+    if (!ended_) {
+      rt::setFileError(kNetNameDeleted, "the connection to the company's server was lost (" + describeServer(addr_) + ")", addr_.file);
+      noteFailure(true);
+    }
+    return refuseEnded();
+  }
+  // Outside a transaction nothing is lost: the connection is made again (the statements with it).
+  prepared_.clear();
+  if (PQpipelineStatus(c_) != PQ_PIPELINE_OFF) {
+    // Lost in the middle of a pipeline, which a reset would keep: a new connection instead.
+    PGconn* fresh = pgConnectTo(addr_);
+    if (!fresh) return rt::errorCode();
+    PQfinish(c_);
+    c_ = fresh;
+    return 0;
+  }
+  PQreset(c_);
+  prepared_.clear();
+  if (usable()) {
+    PQsetNoticeProcessor(c_, [](void*, const char*) {}, nullptr);
+    return 0;
+  }
+  return pgFailConnect(c_, addr_);
+}
+
+PgResult PgConnection::run(const std::string& sql, PgParams* p) {
+  if (p) p->finish();
+  for (int attempt = 0;; ++attempt) {
+    if (ensureConnected() != 0) return PgResult();
+    auto it = prepared_.find(sql);
+    PgResult r;
+    if (it == prepared_.end()) {
+      std::string name = "s" + std::to_string(++nextStmt_);
+      r = PgResult(PQprepare(c_, name.c_str(), sql.c_str(), 0, nullptr));
+      if (r.ok()) it = prepared_.emplace(sql, name).first;
+    }
+    if (it != prepared_.end())
+      r = PgResult(PQexecPrepared(c_, it->second.c_str(), p ? p->count() : 0, p ? p->val.data() : nullptr,
+                                p ? p->len.data() : nullptr, p ? p->fmt.data() : nullptr, 1));
+    if (r.ok() || !retryable(sql, attempt)) return r;
+  }
+}
+
+PgResult PgConnection::runText(const std::string& sql, std::initializer_list<std::string> params) {
+  std::vector<const char*> vals;
+  for (const std::string& s : params) vals.push_back(s.c_str());
+  for (int attempt = 0;; ++attempt) {
+    if (ensureConnected() != 0) return PgResult();
+    PgResult r(PQexecParams(c_, sql.c_str(), static_cast<int>(vals.size()), nullptr, vals.data(), nullptr, nullptr, 0));
+    if (r.ok() || !retryable(sql, attempt)) return r;
+  }
+}
+
+// A read that failed because the connection had gone (a server restarted, a dropped idle
+// connection) is tried once more on a new connection outside a transaction. A write is not: it may
+// have been done before the connection went; it fails, and the next operation reconnects.
+bool PgConnection::retryable(const std::string& sql, int attempt) const {
+  return attempt == 0 && !open_ && !usable() && sql.rfind("SELECT", 0) == 0;
+}
+
+int PgConnection::execSimple(const std::string& sql, const std::string& file) {
+  if (ensureConnected() != 0) return rt::errorCode();
+  PgResult r(PQexec(c_, sql.c_str()));
+  if (!r.ok()) return fail(r, file);
+  return 0;
+}
+
+// Sets the thread's error for a failed statement with the runtime's code and text; returns it.
+int PgConnection::fail(const PgResult& r, const std::string& file) {
+  if (!r.r && rt::errorCode() != 0 && !usable()) return rt::errorCode();  // set by ensureConnected
+  const char* st = r.r ? PQresultErrorField(r.r, PG_DIAG_SQLSTATE) : nullptr;
+  std::string state = st ? st : "";
+  std::string msg = r.r ? PQresultErrorMessage(r.r) : PQerrorMessage(c_);
+  while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' ')) msg.pop_back();
+  bool severe = false;
+  int code;
+  if (state == "23505") {
+    code = rt::err::DuplicateKey;
+    rt::setError(code, rt::errorTextFor(code), file);
+  } else if (state == "55P03" || state == "40P01" || state == "40001" || state == "57014") {
+    code = rt::err::FileLocked;
+    rt::setError(code, rt::errorTextFor(code), file);
+  } else if (state == "42P01") {
+    code = rt::err::FileNotFound;
+    rt::setError(code, rt::errorTextFor(code), file);
+  } else if (state == "42501") {
+    code = rt::err::AccessDenied;
+    rt::setError(code, rt::errorTextFor(code) + " (" + msg + ")", file);
+  } else if (state == "53100") {
+    rt::setFileErrorFromErrno(ENOSPC, file);
+    code = rt::err::FileSystemError;
+    severe = true;
+  } else if (state.empty() || state.rfind("08", 0) == 0 || state.rfind("57P", 0) == 0 || !usable()) {
+    code = rt::err::FileSystemError;
+    rt::setFileError(kNetNameDeleted, "the connection to the company's server was lost (" + describeServer(addr_) + "): " + msg, file);
+    severe = true;
+  } else {
+    code = rt::err::FileSystemError;
+    rt::setFileError(kNetUnexpected, "the company's server refused a statement: " + msg, file);
+  }
+  noteFailure(severe);
+  return code;
+}
+
+// A failure inside a transaction. Writes run under savepoints (writeBegin/writeEnd), so a refused
+// row leaves the transaction alone; a lost connection, a full disk or a failed read ends it: it is
+// rolled back, and its writes are refused with that failure until the caller ends it.
+void PgConnection::noteFailure(bool severe) {
+  if (!open_ || ended_) return;
+  if (!severe && PQtransactionStatus(c_) == PQTRANS_INTRANS) return;
+  if (!severe && PQtransactionStatus(c_) == PQTRANS_INERROR && inWrite_) return;  // the savepoint mends it
+  rt::ErrorState e = rt::saveError();
+  if (usable()) PQclear(PQexec(c_, "ROLLBACK"));
+  const char* note = " (the transaction was rolled back)";
+  if (e.code == rt::err::FileSystemError) e.fileText += note;
+  else e.text += note;
+  rt::restoreError(e);
+  endedBy_ = e;
+  ended_ = true;
+  bumpEpoch();
+}
+
+int PgConnection::writeBegin() {
+  if (ended_) return refuseEnded();
+  return 0;
+}
+
+// Runs a write. Inside a transaction it runs under a savepoint sent in the same round trip
+// (pipeline: SAVEPOINT, the write, RELEASE, one sync); when the write fails, writeEnd(false) rolls
+// the savepoint back so that the transaction goes on without that row.
+PgResult PgConnection::runWrite(const std::string& sql, PgParams* p) {
+  if (!open_) return run(sql, p);
+  if (ensureConnected() != 0) return PgResult();
+  if (p) p->finish();
+  auto it = prepared_.find(sql);
+  if (it == prepared_.end()) {
+    std::string name = "s" + std::to_string(++nextStmt_);
+    PgResult r(PQprepare(c_, name.c_str(), sql.c_str(), 0, nullptr));
+    if (!r.ok()) return r;
+    it = prepared_.emplace(sql, name).first;
+  }
+  PgResult write;
+  bool savepoint = false;
+  if (PQenterPipelineMode(c_) == 1) {
+    const bool sent =
+        PQsendQueryParams(c_, "SAVEPOINT cvn_write", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
+        PQsendQueryPrepared(c_, it->second.c_str(), p ? p->count() : 0, p ? p->val.data() : nullptr,
+                            p ? p->len.data() : nullptr, p ? p->fmt.data() : nullptr, 1) == 1 &&
+        PQsendQueryParams(c_, "RELEASE SAVEPOINT cvn_write", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
+        PQpipelineSync(c_) == 1;
+    // Results: each statement's, then a null; the sync's last.
+    for (int query = 0, nulls = 0; sent && nulls < 8;) {
+      PGresult* r = PQgetResult(c_);
+      if (!r) {
+        ++nulls;
+        ++query;
+        if (PQstatus(c_) != CONNECTION_OK) break;
+        continue;
+      }
+      const ExecStatusType st = PQresultStatus(r);
+      if (st == PGRES_PIPELINE_SYNC) {
+        PQclear(r);
+        break;
+      }
+      if (query == 0) savepoint = st == PGRES_COMMAND_OK;
+      if (query == 1) write = PgResult(r);
+      else PQclear(r);
+    }
+    PQexitPipelineMode(c_);
+  }
+  if (!usable()) {
+    rt::setFileError(kNetNameDeleted, "the connection to the company's server was lost (" + describeServer(addr_) + ")", addr_.file);
+    noteFailure(true);
+    return PgResult();
+  }
+  inWrite_ = savepoint && !write.ok();  // the savepoint is still there to roll back to
+  return write;
+}
+
+void PgConnection::writeEnd(bool ok) {
+  if (!open_ || !inWrite_) return;
+  inWrite_ = false;
+  if (ok || ended_ || !usable()) return;
+  rt::ErrorState e = rt::saveError();
+  PgResult r(PQexec(c_, "ROLLBACK TO SAVEPOINT cvn_write; RELEASE SAVEPOINT cvn_write"));
+  if (!r.ok()) {
+    fail(r, addr_.file);
+    noteFailure(true);
+    return;
+  }
+  rt::restoreError(e);
+}
+
+const std::string& PgConnection::selectList(const TableDesc& t) {
+  auto it = selects_.find(&t);
+  if (it != selects_.end()) return it->second;
+  std::string s = "SELECT _pos, _ver";
+  for (const FieldDesc& f : t.fields) s += ", " + pgQuote(pgColName(f));
+  s += " FROM " + pgQuote(pgTableName(t));
+  return selects_.emplace(&t, std::move(s)).first->second;
+}
+
+void PgConnection::readRow(const PgResult& r, int row, const TableDesc& t, unsigned char* rec) {
+  int col = 2;
+  for (const FieldDesc& f : t.fields) {
+    pgReadField(f, r.value(row, col), r.length(row, col), rec);
+    ++col;
+  }
+}
+
+// ---- schema -------------------------------------------------------------------------------------
+
+int PgConnection::checkCompany() {
+  PgResult r = runText(
+      "SELECT count(*), count(*) FILTER (WHERE tablename = '_cvn_columns'), coalesce(min(tablename), '') FROM pg_tables "
+      "WHERE schemaname = current_schema()");
+  if (!r.ok()) return fail(r, addr_.file);
+  const long long tables = std::atoll(r.value(0, 0)), ours = std::atoll(r.value(0, 1));
+  if (tables > 0 && ours == 0) {
+    rt::setError(rt::err::InvalidRecordDeclaration,
+                 rt::errorTextFor(rt::err::InvalidRecordDeclaration) + " (not a company database: " + describeServer(addr_) +
+                     " holds the tables of another program, such as \"" + r.text(0, 2) + "\"; it is left as it is)",
+                 addr_.file);
+    return rt::err::InvalidRecordDeclaration;
+  }
+  return 0;
+}
+
+int PgConnection::tableExists(const TableDesc& t, bool& exists) {
+  PgResult r = runText("SELECT to_regclass($1) IS NOT NULL", {pgQuote(pgTableName(t))});
+  if (!r.ok()) return fail(r, t.name);
+  exists = r.value(0, 0)[0] == 't';
+  return 0;
+}
+
+std::string PgConnection::indexSql(const TableDesc& t, const KeyDesc& k) const {
+  std::string s = k.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ";
+  s += pgQuote(pgIndexName(t, k)) + " ON " + pgQuote(pgTableName(t)) + " (";
+  bool first = true;
+  for (const KeyComponent& c : k.components) {
+    if (!first) s += ", ";
+    first = false;
+    s += term(t, c.field, k.nocase);
+    if (c.descending) s += " DESC";
+  }
+  // Duplicates read in the order they came: the position ends every key that allows them.
+  if (!k.unique) s += ", _pos";
+  return s + ")";
+}
+
+int PgConnection::loadCatalog(Catalog& c) {
+  PgResult cols = runText(
+      "SELECT c.relname, a.attname FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
+      "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = current_schema() AND c.relkind = 'r' "
+      "AND a.attnum > 0 AND NOT a.attisdropped");
+  if (!cols.ok()) return fail(cols, addr_.file);
+  for (int i = 0; i < cols.rows(); ++i) c.columns[cols.text(i, 0)].insert(cols.text(i, 1));
+  c.haveTypes = c.columns.count("_cvn_columns") && c.columns.count("_cvn_indexes");
+  if (!c.haveTypes) return 0;
+  PgResult sigs = runText("SELECT tbl, col, sig FROM _cvn_columns");
+  if (!sigs.ok()) return fail(sigs, addr_.file);
+  for (int i = 0; i < sigs.rows(); ++i) c.signatures[sigs.text(i, 0) + "." + sigs.text(i, 1)] = sigs.text(i, 2);
+  PgResult defs = runText("SELECT tbl, name, def FROM _cvn_indexes");
+  if (!defs.ok()) return fail(defs, addr_.file);
+  for (int i = 0; i < defs.rows(); ++i) {
+    c.indexTable[defs.text(i, 1)] = defs.text(i, 0);
+    c.indexDefs[defs.text(i, 1)] = defs.text(i, 2);
+  }
+  PgResult idx = runText("SELECT indexname FROM pg_indexes WHERE schemaname = current_schema()");
+  if (!idx.ok()) return fail(idx, addr_.file);
+  for (int i = 0; i < idx.rows(); ++i) c.indexes.insert(idx.text(i, 0));
+  return 0;
+}
+
+bool PgConnection::tableCurrent(const TableDesc& t, const Catalog& c) const {
+  const std::string tbl = pgTableName(t);
+  auto cols = c.columns.find(tbl);
+  if (cols == c.columns.end()) return false;
+  for (const FieldDesc& f : t.fields) {
+    if (!cols->second.count(pgColName(f))) return false;
+    if (pgIsText(f) && !cols->second.count(pgUpperColName(f))) return false;
+    auto s = c.signatures.find(pgLower(t.name) + "." + pgLower(f.name));
+    if (s == c.signatures.end() || s->second != pgSignature(f)) return false;
+  }
+  std::unordered_set<std::string> declared;
+  for (const KeyDesc& k : t.keys) {
+    const std::string name = pgIndexName(t, k);
+    declared.insert(name);
+    auto d = c.indexDefs.find(name);
+    if (d == c.indexDefs.end() || d->second != indexSql(t, k) || !c.indexes.count(name)) return false;
+  }
+  for (const auto& [name, table] : c.indexTable)
+    if (table == tbl && !declared.count(name)) {
+      auto d = c.indexDefs.find(name);
+      if (d != c.indexDefs.end() && d->second.rfind("CREATE UNIQUE INDEX ", 0) == 0) return false;
+    }
+  return true;
+}
+
+int PgConnection::schemaCurrent(const Dictionary& d, bool& current) {
+  current = false;
+  Catalog c;
+  if (int e = loadCatalog(c)) return e;
+  if (!c.haveTypes) return 0;
+  for (const TableDesc* t : d)
+    if (!tableCurrent(*t, c)) return 0;
+  current = true;
+  return 0;
+}
+
+int PgConnection::syncTable(const TableDesc& t) {
+  if (ended_) return refuseEnded();
+  const bool own = !open_;
+  if (own && execSimple("BEGIN", t.name) != 0) return rt::errorCode();
+  // One schema change at a time on the whole server database: two programs opening a new company at
+  // once would otherwise both create its tables.
+  int e = execSimple("SELECT pg_advisory_xact_lock(730091001)", t.name);
+  if (e == 0) e = syncTableLocked(t);
+  if (own) {
+    if (e == 0) {
+      e = execSimple("COMMIT", t.name);
+    } else {
+      rt::ErrorState err = rt::saveError();
+      if (usable()) PQclear(PQexec(c_, "ROLLBACK"));
+      rt::restoreError(err);
+    }
+  }
+  return e;
+}
+
+int PgConnection::syncTableLocked(const TableDesc& t) {
+  if (int e = execSimple(
+          "CREATE TABLE IF NOT EXISTS _cvn_columns (tbl text NOT NULL, col text NOT NULL, sig text NOT NULL, "
+          "PRIMARY KEY (tbl, col)); CREATE TABLE IF NOT EXISTS _cvn_indexes (name text PRIMARY KEY, tbl text NOT NULL, "
+          "def text NOT NULL)",
+          t.name))
+    return e;
+  Catalog c;
+  if (int e = loadCatalog(c)) return e;
+  const std::string tbl = pgTableName(t);
+  const auto have = c.columns.find(tbl);
+  if (have == c.columns.end()) {
+    std::string s = "CREATE TABLE " + pgQuote(tbl) +
+                    " (_pos bigint GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY, _ver bigint NOT NULL DEFAULT 1";
+    for (const FieldDesc& f : t.fields) {
+      int places;
+      PgKind k = pgKindOf(pgSignature(f), places);
+      s += ", " + pgQuote(pgColName(f)) + " " + pgColumnType(k);
+      if (k == PgKind::Text) s += ", " + pgQuote(pgUpperColName(f)) + " " + pgColumnType(k);
+    }
+    if (int e = execSimple(s + ")", t.name)) return e;
+  } else {
+    // Columns the declaration has grown are added; columns no longer declared stay with their data.
+    for (const FieldDesc& f : t.fields) {
+      int places;
+      PgKind k = pgKindOf(pgSignature(f), places);
+      if (!have->second.count(pgColName(f)))
+        if (int e = execSimple("ALTER TABLE " + pgQuote(tbl) + " ADD COLUMN " + pgQuote(pgColName(f)) + " " + pgColumnType(k), t.name))
+          return e;
+      if (k == PgKind::Text && !have->second.count(pgUpperColName(f)))
+        if (int e = execSimple(
+                "ALTER TABLE " + pgQuote(tbl) + " ADD COLUMN " + pgQuote(pgUpperColName(f)) + " " + pgColumnType(k), t.name))
+          return e;
+    }
+  }
+  // Type records: a changed type converts the stored values as an assignment would.
+  for (std::size_t i = 0; i < t.fields.size(); ++i) {
+    const FieldDesc& f = t.fields[i];
+    const std::string sig = pgSignature(f);
+    auto it = c.signatures.find(pgLower(t.name) + "." + pgLower(f.name));
+    if (it != c.signatures.end() && it->second == sig) continue;
+    if (it != c.signatures.end()) {
+      int pa, pb;
+      PgKind a = pgKindOf(it->second, pa), b = pgKindOf(sig, pb);
+      bool aInt = a == PgKind::Int || a == PgKind::Narrow, bInt = b == PgKind::Int || b == PgKind::Narrow;
+      // Values are converted where the stored form changes; a column whose server type changes
+      // (a field becoming an array, say) is made again in the new type.
+      bool needs = (a != PgKind::Blob && b != PgKind::Blob &&
+                    (aInt && bInt ? (a == PgKind::Narrow ? pa : 0) != (b == PgKind::Narrow ? pb : 0) : (a != b || pa != pb))) ||
+                   pgColumnType(a) != pgColumnType(b);
+      if (needs)
+        if (int e = convertColumn(t, static_cast<int>(i), it->second)) return e;
+    }
+    PgResult r = runText("INSERT INTO _cvn_columns (tbl, col, sig) VALUES ($1, $2, $3) ON CONFLICT (tbl, col) DO UPDATE SET sig = $3",
+                       {pgLower(t.name), pgLower(f.name), sig});
+    if (!r.ok()) return fail(r, t.name);
+  }
+  Catalog now;
+  if (int e = loadCatalog(now)) return e;
+  return syncIndexes(t, now, false);
+}
+
+int PgConnection::syncIndexes(const TableDesc& t, const Catalog& c, bool force) {
+  const std::string tbl = pgTableName(t);
+  std::unordered_set<std::string> declared;
+  for (const KeyDesc& k : t.keys) declared.insert(pgIndexName(t, k));
+  // A unique key no longer declared would go on refusing rows: its index goes.
+  for (const auto& [name, table] : c.indexTable) {
+    if (table != tbl || declared.count(name)) continue;
+    auto d = c.indexDefs.find(name);
+    if (d == c.indexDefs.end() || d->second.rfind("CREATE UNIQUE INDEX ", 0) != 0) continue;
+    if (int e = execSimple("DROP INDEX IF EXISTS " + pgQuote(name), t.name)) return e;
+    PgResult r = runText("DELETE FROM _cvn_indexes WHERE name = $1", {name});
+    if (!r.ok()) return fail(r, t.name);
+  }
+  for (const KeyDesc& k : t.keys) {
+    const std::string name = pgIndexName(t, k), want = indexSql(t, k);
+    auto d = c.indexDefs.find(name);
+    const bool present = c.indexes.count(name) > 0;
+    if (!force && present && d != c.indexDefs.end() && d->second == want) continue;
+    if (present)
+      if (int e = execSimple("DROP INDEX " + pgQuote(name), t.name)) return e;
+    PgResult r(nullptr);
+    {
+      if (ensureConnected() != 0) return rt::errorCode();
+      r = PgResult(PQexec(c_, (want).c_str()));
+    }
+    if (!r.ok()) {
+      const char* st = PQresultErrorField(r.r, PG_DIAG_SQLSTATE);
+      if (st && std::strcmp(st, "23505") == 0) {
+        rt::setError(rt::err::DuplicateKey,
+                     rt::errorTextFor(rt::err::DuplicateKey) + ": the rows of " + t.name + " hold duplicates of " + k.name,
+                     t.name);
+        noteFailure(false);
+        return rt::err::DuplicateKey;
+      }
+      return fail(r, t.name);
+    }
+    PgResult up = runText("INSERT INTO _cvn_indexes (name, tbl, def) VALUES ($1, $2, $3) ON CONFLICT (name) DO UPDATE SET tbl = $2, def = $3",
+                        {name, tbl, want});
+    if (!up.ok()) return fail(up, t.name);
+  }
+  return 0;
+}
+
+int PgConnection::convertColumn(const TableDesc& t, int field, const std::string& oldSig) {
+  const FieldDesc& f = t.fields[static_cast<std::size_t>(field)];
+  int places;
+  const PgKind old = pgKindOf(oldSig, places);
+  std::vector<unsigned char> scratch(t.recordSize);
+  t.clearRecord(scratch.data());
+  rt::Ref target = fieldRefAt(t, scratch.data(), field, 0);
+  const std::string tbl = pgQuote(pgTableName(t)), col = pgQuote(pgColName(f));
+  PgResult sel = run("SELECT _pos, " + col + " FROM " + tbl, nullptr);
+  if (!sel.ok()) return fail(sel, t.name);
+  std::vector<std::pair<long long, rt::Value>> pending;
+  for (int i = 0; i < sel.rows(); ++i) {
+    const char* v = sel.value(i, 1);
+    const int n = sel.length(i, 1);
+    rt::Value val;
+    switch (old) {
+      case PgKind::Int: val = rt::Value(static_cast<long long>(getBe64(v))); break;
+      case PgKind::Real: { std::uint64_t b = getBe64(v); double d; std::memcpy(&d, &b, 8); val = rt::Value(d); break; }
+      case PgKind::Narrow: val = rt::Value(rt::Decimal::fromRaw(static_cast<long long>(getBe64(v)), places)); break;
+      case PgKind::Wide: {
+        unsigned __int128 u = n == 16 ? (static_cast<unsigned __int128>(getBe64(v)) << 64) | getBe64(v + 8)
+                                      : static_cast<unsigned __int128>(1) << 127;
+        val = rt::Value(rt::Decimal::fromRaw(static_cast<__int128>(u ^ (static_cast<unsigned __int128>(1) << 127)), places));
+        break;
+      }
+      case PgKind::Text: {
+        std::string s(static_cast<std::size_t>(n), ' ');
+        s.resize(readTextKey(reinterpret_cast<const unsigned char*>(v), static_cast<std::size_t>(n),
+                             reinterpret_cast<unsigned char*>(s.data()), s.size()));
+        val = rt::Value(s);
+        break;
+      }
+      case PgKind::Blob: break;
+    }
+    pending.emplace_back(sel.int8(i, 0), std::move(val));
+  }
+  // The column takes the new kind's type (dropped and added again when the kind changes).
+  int pb;
+  const PgKind now = pgKindOf(pgSignature(f), pb);
+  if (pgColumnType(now) != pgColumnType(old)) {
+    if (int e = execSimple("ALTER TABLE " + tbl + " DROP COLUMN " + col + " CASCADE", t.name)) return e;
+    if (int e = execSimple("ALTER TABLE " + tbl + " ADD COLUMN " + col + " " + pgColumnType(now), t.name)) return e;
+    if (now == PgKind::Text) {
+      execSimple("ALTER TABLE " + tbl + " DROP COLUMN IF EXISTS " + pgQuote(pgUpperColName(f)) + " CASCADE", t.name);
+      if (int e = execSimple("ALTER TABLE " + tbl + " ADD COLUMN " + pgQuote(pgUpperColName(f)) + " " + pgColumnType(now), t.name))
+        return e;
+    }
+    // Indexes over the dropped column went with it; their records go too, so they are made again.
+    PgResult r = runText("DELETE FROM _cvn_indexes WHERE tbl = $1 AND name NOT IN (SELECT indexname FROM pg_indexes WHERE schemaname = current_schema())",
+                       {pgTableName(t)});
+    if (!r.ok()) return fail(r, t.name);
+  }
+  const std::string upd = pgIsText(f) ? "UPDATE " + tbl + " SET " + col + " = $1, " + pgQuote(pgUpperColName(f)) + " = $2 WHERE _pos = $3"
+                                      : "UPDATE " + tbl + " SET " + col + " = $1 WHERE _pos = $2";
+  for (const auto& [pos, v] : pending) {
+    target.set(v);
+    PgParams p;
+    p.field(f, scratch.data());
+    if (pgIsText(f)) p.field(f, scratch.data(), true);
+    p.int8(pos);
+    PgResult r = run(upd, &p);
+    if (!r.ok()) return fail(r, t.name);
+  }
+  return 0;
+}
+
+int PgConnection::checkKeys(const TableDesc& t) {
+  PgResult r = runText(
+      "SELECT d.name, d.def, i.indexname IS NOT NULL FROM _cvn_indexes d LEFT JOIN pg_indexes i ON i.indexname = d.name "
+      "AND i.schemaname = current_schema() WHERE d.tbl = $1",
+      {pgTableName(t)});
+  if (!r.ok()) return fail(r, t.name);
+  std::unordered_map<std::string, std::pair<std::string, bool>> have;
+  for (int i = 0; i < r.rows(); ++i) have[r.text(i, 0)] = {r.text(i, 1), r.value(i, 2)[0] == 't'};
+  for (const KeyDesc& k : t.keys) {
+    auto it = have.find(pgIndexName(t, k));
+    if (it == have.end() || !it->second.second || it->second.first != indexSql(t, k)) {
+      rt::setError(rt::err::InvalidKeyFile, rt::errorTextFor(rt::err::InvalidKeyFile), t.name);
+      return rt::err::InvalidKeyFile;
+    }
+  }
+  return 0;
+}
+
+int PgConnection::rebuildKeys(const TableDesc& t) {
+  if (ended_) return refuseEnded();
+  const bool own = !open_;
+  if (own && execSimple("BEGIN", t.name) != 0) return rt::errorCode();
+  Catalog c;
+  int e = loadCatalog(c);
+  if (e == 0) e = syncIndexes(t, c, true);
+  if (own) {
+    if (e == 0) {
+      e = execSimple("COMMIT", t.name);
+    } else {
+      rt::ErrorState err = rt::saveError();
+      if (usable()) PQclear(PQexec(c_, "ROLLBACK"));
+      rt::restoreError(err);
+    }
+  }
+  return e;
+}
+
+int PgConnection::recover(const TableDesc& t) {
+  // The server keeps its own storage sound; what can be missing is a key, which is made again.
+  if (checkKeys(t) == 0) return 0;
+  return rebuildKeys(t);
+}
+
+// ---- reading ------------------------------------------------------------------------------------
+
+int PgConnection::fetch(const TableDesc& t, const Order& order, const std::vector<RangeTerm>& ranges, const Bound* from,
+                        bool backward, int limit, RowBatch& out) {
+  out.reset(t.recordSize, limit);
+  const std::size_t n = order.terms.size();
+  std::string orderBy = " ORDER BY ";
+  for (const OrderTerm& ot : order.terms) {
+    orderBy += term(t, ot.field, ot.nocase);
+    orderBy += (ot.descending != backward) ? " DESC, " : ", ";
+  }
+  orderBy += backward ? "_pos DESC" : "_pos";
+  orderBy += " LIMIT $1";
+  std::string rangeSql;
+  int param = 2;
+  for (const RangeTerm& r : ranges) {
+    std::string c = term(t, r.field, r.nocase);
+    rangeSql += " AND " + c + " >= $" + std::to_string(param) + " AND " + c + " <= $" + std::to_string(param + 1);
+    param += 2;
+  }
+  const int firstValueParam = param;
+  int boundTerms = from ? (from->terms < static_cast<int>(n) ? from->terms : static_cast<int>(n)) : 0;
+  int top = from ? boundTerms : -1;
+  for (int level = top; out.count < limit; --level) {
+    if (level < -1 || (from && level < 0)) break;
+    std::string where = " WHERE true" + rangeSql;
+    int p = firstValueParam;
+    bool posTerm = false;
+    if (from) {
+      for (int i = 0; i < level; ++i)
+        where += " AND " + term(t, order.terms[static_cast<std::size_t>(i)].field, order.terms[static_cast<std::size_t>(i)].nocase) +
+                 " = $" + std::to_string(p + i);
+      if (level == boundTerms) {
+        if (!from->inclusive) {
+          where += backward ? " AND _pos < $" : " AND _pos > $";
+          where += std::to_string(p + level);
+          posTerm = true;
+        }
+      } else {
+        const OrderTerm& ot = order.terms[static_cast<std::size_t>(level)];
+        bool greater = ot.descending == backward;
+        where += " AND " + term(t, ot.field, ot.nocase) + (greater ? " > $" : " < $") + std::to_string(p + level);
+      }
+    }
+    PgParams& ps = params_;
+    ps.clear();
+    ps.int8(limit - out.count);
+    for (const RangeTerm& r : ranges) {
+      const FieldDesc& f = t.fields[static_cast<std::size_t>(r.field)];
+      ps.field(f, r.lo, r.nocase);
+      ps.field(f, r.hi, r.nocase);
+    }
+    if (from) {
+      int lastValue = level == boundTerms ? level - 1 : level;
+      for (int i = 0; i <= lastValue; ++i) {
+        const OrderTerm& ot = order.terms[static_cast<std::size_t>(i)];
+        ps.field(t.fields[static_cast<std::size_t>(ot.field)], from->rec, ot.nocase);
+      }
+      if (posTerm) ps.int8(from->pos);
+    }
+    PgResult r = run(selectList(t) + where + orderBy, &ps);
+    if (!r.ok()) return fail(r, t.name);
+    for (int row = 0; row < r.rows(); ++row) {
+      int i = out.count++;
+      out.pos[static_cast<std::size_t>(i)] = r.int8(row, 0);
+      out.version[static_cast<std::size_t>(i)] = r.int8(row, 1);
+      readRow(r, row, t, out.row(i));
+    }
+    if (!from) break;
+  }
+  return 0;
+}
+
+int PgConnection::getByKey(const TableDesc& t, int key, int terms, const unsigned char* rec, unsigned char* out,
+                           long long& pos, long long& version) {
+  const KeyDesc& k = t.keys[static_cast<std::size_t>(key)];
+  if (terms < 0 || terms > static_cast<int>(k.components.size())) terms = static_cast<int>(k.components.size());
+  const std::string& sql = sqlFor(&t, 3, key, terms, [&] {
+    std::string s = selectList(t) + " WHERE true";
+    for (int i = 0; i < terms; ++i)
+      s += " AND " + term(t, k.components[static_cast<std::size_t>(i)].field, k.nocase) + " = $" + std::to_string(i + 1);
+    s += " ORDER BY ";
+    for (const KeyComponent& c : k.components) s += term(t, c.field, k.nocase) + (c.descending ? " DESC, " : ", ");
+    return s + "_pos LIMIT 1";
+  });
+  PgParams& ps = params_;
+  ps.clear();
+  for (int i = 0; i < terms; ++i)
+    ps.field(t.fields[static_cast<std::size_t>(k.components[static_cast<std::size_t>(i)].field)], rec, k.nocase);
+  PgResult r = run(sql, &ps);
+  if (!r.ok()) return fail(r, t.name);
+  if (r.rows() == 0) {
+    rt::setError(rt::err::RecordNotFound, rt::errorTextFor(rt::err::RecordNotFound), t.name);
+    return rt::err::RecordNotFound;
+  }
+  pos = r.int8(0, 0);
+  version = r.int8(0, 1);
+  readRow(r, 0, t, out);
+  return 0;
+}
+
+int PgConnection::getByPosition(const TableDesc& t, long long pos, unsigned char* out, long long& version) {
+  const std::string& sql = sqlFor(&t, 4, 0, 0, [&] { return selectList(t) + " WHERE _pos = $1"; });
+  PgParams& ps = params_;
+  ps.clear();
+  ps.int8(pos);
+  PgResult r = run(sql, &ps);
+  if (!r.ok()) return fail(r, t.name);
+  if (r.rows() == 0) {
+    rt::setError(rt::err::RecordNotFound, rt::errorTextFor(rt::err::RecordNotFound), t.name);
+    return rt::err::RecordNotFound;
+  }
+  version = r.int8(0, 1);
+  readRow(r, 0, t, out);
+  return 0;
+}
+
+int PgConnection::keyTaken(const TableDesc& t, int key, const unsigned char* rec, long long exceptPos, bool& taken) {
+  const KeyDesc& k = t.keys[static_cast<std::size_t>(key)];
+  const std::string& sql = sqlFor(&t, 5, key, 0, [&] {
+    std::string s = "SELECT 1 FROM " + pgQuote(pgTableName(t)) + " WHERE _pos <> $1";
+    for (std::size_t i = 0; i < k.components.size(); ++i)
+      s += " AND " + term(t, k.components[i].field, k.nocase) + " = $" + std::to_string(i + 2);
+    return s + " LIMIT 1";
+  });
+  PgParams& ps = params_;
+  ps.clear();
+  ps.int8(exceptPos);
+  for (const KeyComponent& c : k.components) ps.field(t.fields[static_cast<std::size_t>(c.field)], rec, k.nocase);
+  PgResult r = run(sql, &ps);
+  if (!r.ok()) return fail(r, t.name);
+  taken = r.rows() > 0;
+  return 0;
+}
+
+int PgConnection::count(const TableDesc& t, long long& n) {
+  const std::string& sql = sqlFor(&t, 9, 0, 0, [&] { return "SELECT count(*) FROM " + pgQuote(pgTableName(t)); });
+  PgResult r = run(sql, nullptr);
+  if (!r.ok()) return fail(r, t.name);
+  n = r.int8(0, 0);
+  return 0;
+}
+
+int PgConnection::maxOfLast(const TableDesc& t, int key, const unsigned char* rec, long long& max) {
+  const KeyDesc& k = t.keys[static_cast<std::size_t>(key)];
+  const std::size_t lead = k.components.size() - 1;
+  const FieldDesc& last = t.fields[static_cast<std::size_t>(k.components.back().field)];
+  const std::string& sql = sqlFor(&t, 8, key, 0, [&] {
+    std::string s = "SELECT coalesce(max(" + pgQuote(pgColName(last)) + "), 0) FROM " + pgQuote(pgTableName(t)) + " WHERE true";
+    for (std::size_t i = 0; i < lead; ++i)
+      s += " AND " + term(t, k.components[i].field, k.nocase) + " = $" + std::to_string(i + 1);
+    return s;
+  });
+  PgParams& ps = params_;
+  ps.clear();
+  for (std::size_t i = 0; i < lead; ++i) ps.field(t.fields[static_cast<std::size_t>(k.components[i].field)], rec, k.nocase);
+  PgResult r = run(sql, &ps);
+  if (!r.ok()) return fail(r, t.name);
+  long long v = r.int8(0, 0);
+  if (last.type == FieldType::Decimal && !pgIsWide(last))
+    for (int i = 0; i < last.places; ++i) v /= 10;
+  max = v;
+  return 0;
+}
+
+// ---- writing ------------------------------------------------------------------------------------
+
+int PgConnection::insert(const TableDesc& t, const unsigned char* rec, long long& pos, long long& version) {
+  if (int e = writeBegin()) return e;
+  const bool givenPos = pos > 0;
+  const std::string& sql = sqlFor(&t, 1, givenPos ? 1 : 0, 0, [&] {
+    std::string s = "INSERT INTO " + pgQuote(pgTableName(t)) + " (_ver";
+    std::string vals = "$1";
+    int n = 2;
+    for (const FieldDesc& f : t.fields) {
+      s += ", " + pgQuote(pgColName(f));
+      vals += ", $" + std::to_string(n++);
+      if (pgIsText(f)) {
+        s += ", " + pgQuote(pgUpperColName(f));
+        vals += ", $" + std::to_string(n++);
+      }
+    }
+    if (givenPos) {
+      s += ", _pos";
+      vals += ", $" + std::to_string(n);
+    }
+    return s + ") VALUES (" + vals + ") RETURNING _pos";
+  });
+  PgParams& ps = params_;
+  ps.clear();
+  const long long v = pgFreshVersion();
+  ps.int8(v);
+  for (const FieldDesc& f : t.fields) {
+    ps.field(f, rec);
+    if (pgIsText(f)) ps.field(f, rec, true);
+  }
+  if (givenPos) ps.int8(pos);
+  PgResult r = runWrite(sql, &ps);
+  if (!r.ok()) {
+    int e = fail(r, t.name);
+    writeEnd(false);
+    return e;
+  }
+  pos = r.int8(0, 0);
+  version = v;
+  if (givenPos) {
+    // A row placed at a given position (a company copied in): the numbering goes on after it.
+    PgParams sp;
+    sp.int8(pos);
+    PgResult s = run("SELECT setval(pg_get_serial_sequence('" + pgQuote(pgTableName(t)) + "', '_pos'), greatest($1::bigint, "
+                   "(SELECT max(_pos) FROM " + pgQuote(pgTableName(t)) + ")))",
+                   &sp);
+    if (!s.ok()) {
+      int e = fail(s, t.name);
+      writeEnd(false);
+      return e;
+    }
+  }
+  writeEnd(true);
+  return 0;
+}
+
+int PgConnection::update(const TableDesc& t, long long pos, long long version, const unsigned char* rec,
+                         long long& newVersion) {
+  if (int e = writeBegin()) return e;
+  const std::string& sql = sqlFor(&t, 2, 0, 0, [&] {
+    std::string s = "UPDATE " + pgQuote(pgTableName(t)) + " SET _ver = $3";
+    int n = 4;
+    for (const FieldDesc& f : t.fields) {
+      s += ", " + pgQuote(pgColName(f)) + " = $" + std::to_string(n++);
+      if (pgIsText(f)) s += ", " + pgQuote(pgUpperColName(f)) + " = $" + std::to_string(n++);
+    }
+    return s + " WHERE _pos = $1 AND _ver = $2";
+  });
+  PgParams& ps = params_;
+  ps.clear();
+  const long long v = pgFreshVersion();
+  ps.int8(pos);
+  ps.int8(version);
+  ps.int8(v);
+  for (const FieldDesc& f : t.fields) {
+    ps.field(f, rec);
+    if (pgIsText(f)) ps.field(f, rec, true);
+  }
+  PgResult r = runWrite(sql, &ps);
+  if (!r.ok()) {
+    int e = fail(r, t.name);
+    writeEnd(false);
+    return e;
+  }
+  writeEnd(true);
+  if (std::atoll(PQcmdTuples(r.r)) == 1) {
+    newVersion = v;
+    return 0;
+  }
+  PgParams q;
+  q.int8(pos);
+  PgResult g = run("SELECT 1 FROM " + pgQuote(pgTableName(t)) + " WHERE _pos = $1", &q);
+  if (!g.ok()) return fail(g, t.name);
+  const int code = g.rows() ? rt::err::RecordChanged : rt::err::RecordNotFound;
+  rt::setError(code, rt::errorTextFor(code), t.name);
+  return code;
+}
+
+int PgConnection::remove(const TableDesc& t, long long pos, long long version) {
+  if (int e = writeBegin()) return e;
+  const std::string& sql =
+      sqlFor(&t, 6, 0, 0, [&] { return "DELETE FROM " + pgQuote(pgTableName(t)) + " WHERE _pos = $1 AND _ver = $2"; });
+  PgParams& ps = params_;
+  ps.clear();
+  ps.int8(pos);
+  ps.int8(version);
+  PgResult r = runWrite(sql, &ps);
+  if (!r.ok()) {
+    int e = fail(r, t.name);
+    writeEnd(false);
+    return e;
+  }
+  writeEnd(true);
+  if (std::atoll(PQcmdTuples(r.r)) == 1) return 0;
+  PgParams q;
+  q.int8(pos);
+  PgResult g = run("SELECT 1 FROM " + pgQuote(pgTableName(t)) + " WHERE _pos = $1", &q);
+  if (!g.ok()) return fail(g, t.name);
+  const int code = g.rows() ? rt::err::RecordChanged : rt::err::RecordNotFound;
+  rt::setError(code, rt::errorTextFor(code), t.name);
+  return code;
+}
+
+int PgConnection::removeAll(const TableDesc& t) {
+  if (int e = writeBegin()) return e;
+  PgResult r = runWrite("DELETE FROM " + pgQuote(pgTableName(t)), nullptr);
+  const bool ok = r.ok();
+  int e = ok ? 0 : fail(r, t.name);
+  writeEnd(ok);
+  return e;
+}
+
+int PgConnection::begin(double waitSeconds) {
+  if (open_) {
+    rt::setError(rt::err::LogoutAlreadyActive, rt::errorTextFor(rt::err::LogoutAlreadyActive));
+    return rt::err::LogoutAlreadyActive;
+  }
+  // Rows are locked one by one as they are written: the wait applies to each row another user
+  // holds (0 would mean no limit on the server, so the shortest wait stands for none).
+  long long ms = waitSeconds <= 0 ? 1 : static_cast<long long>(waitSeconds * 1000.0);
+  if (ms < 1) ms = 1;
+  if (int e = execSimple("BEGIN; SET LOCAL lock_timeout = " + std::to_string(ms), addr_.file)) {
+    if (usable() && PQtransactionStatus(c_) != PQTRANS_IDLE) PQclear(PQexec(c_, "ROLLBACK"));
+    return e;
+  }
+  open_ = true;
+  ended_ = false;
+  return 0;
+}
+
+int PgConnection::commit() {
+  if (!open_) {
+    rt::setError(rt::err::NoLogoutActive, rt::errorTextFor(rt::err::NoLogoutActive));
+    return rt::err::NoLogoutActive;
+  }
+  if (ended_) {
+    open_ = ended_ = false;
+    return refuseEnded();
+  }
+  PgResult r(PQexec(c_, "COMMIT"));
+  const bool ok = r.ok() && PQtransactionStatus(c_) == PQTRANS_IDLE;
+  if (ok) {
+    open_ = false;
+    return 0;
+  }
+  // A commit that does not go through keeps nothing of the transaction.
+  int code;
+  if (r.ok()) {
+    code = rt::err::FileSystemError;
+    rt::setFileError(kNetUnexpected, "the company's server did not commit the transaction", addr_.file);
+  } else {
+    ended_ = true;  // noteFailure has nothing more to roll back
+    code = fail(r, addr_.file);
+  }
+  if (usable() && PQtransactionStatus(c_) != PQTRANS_IDLE) PQclear(PQexec(c_, "ROLLBACK"));
+  rt::ErrorState e = rt::saveError();
+  if (e.code == rt::err::FileSystemError && e.fileText.find("rolled back") == std::string::npos)
+    e.fileText += " (the transaction was rolled back)";
+  rt::restoreError(e);
+  open_ = ended_ = false;
+  bumpEpoch();
+  return code;
+}
+
+int PgConnection::rollback() {
+  if (!open_) {
+    rt::setError(rt::err::NoLogoutActive, rt::errorTextFor(rt::err::NoLogoutActive));
+    return rt::err::NoLogoutActive;
+  }
+  const bool alreadyEnded = ended_;
+  open_ = ended_ = false;
+  if (alreadyEnded) return 0;
+  if (!usable()) return 0;  // gone with the connection: nothing of it was kept
+  PgResult r(PQexec(c_, "ROLLBACK"));
+  if (!r.ok()) return fail(r, addr_.file);
+  return 0;
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> openPostgresBackend(const std::string& givenFolder, bool create) {
+  (void)create;  // the database itself is made on the server by its administrator
+  std::string folder = rt::nativePath(givenFolder);
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  PgAddress a;
+  if (pgReadServerFile(folder + kServerFileName, a) != 0) return nullptr;
+  PGconn* c = pgConnectTo(a);
+  if (!c) return nullptr;
+  PgConnection conn(c, a);
+  if (conn.checkCompany() != 0) return nullptr;
+  return std::make_unique<PgBackend>(a);
+}
+
+}  // namespace db
+
+namespace db {
+
+bool checkServerIntegrity(const std::string& folder, std::vector<std::string>& findings) {
+  findings.clear();
+  std::unique_ptr<Backend> backend = openPostgresBackend(folder, false);
+  if (!backend) return false;
+  PGconn* c = pgConnectTo(static_cast<PgBackend&>(*backend).address());
+  if (!c) return false;
+  std::vector<std::string> found;
+  auto query = [&](const char* sql, auto&& row) {
+    PgResult r(PQexec(c, sql));
+    if (!r.ok()) {
+      std::string msg = PQresultErrorMessage(r.r);
+      rt::setFileError(kNetUnexpected, "the company's server refused the check: " + msg, backend->location());
+      return false;
+    }
+    for (int i = 0; i < r.rows(); ++i) row(r, i);
+    return true;
+  };
+  bool ran = query(
+      "SELECT d.name, d.tbl FROM _cvn_indexes d LEFT JOIN pg_indexes i ON i.indexname = d.name AND i.schemaname = "
+      "current_schema() WHERE i.indexname IS NULL ORDER BY d.name",
+      [&](const PgResult& r, int i) { found.push_back("missing key index: " + r.text(i, 0) + " of " + r.text(i, 1)); });
+  ran = ran && query("SELECT tbl, col, sig FROM _cvn_columns ORDER BY tbl, col", [&](const PgResult& r, int i) {
+    const std::string sig = r.text(i, 2);
+    int places = 0;
+    // A record of a type that reads back to a different text is damaged.
+    bool known = false;
+    for (const char* w : {"byte", "short", "ushort", "long", "ulong", "real", "date", "time", "decimal(", "string(",
+                          "cstring(", "filler("})
+      if (sig.rfind(w, 0) == 0) known = true;
+    (void)pgKindOf(sig, places);
+    if (!known) found.push_back("damaged column-type record: " + r.text(i, 0) + "." + r.text(i, 1) + " \"" + sig + "\"");
+  });
+  PQfinish(c);
+  if (!ran) return false;
+  findings = found.empty() ? std::vector<std::string>{"ok"} : std::move(found);
+  rt::clearError();
+  return true;
+}
+
+std::unique_ptr<Backend> openBackend(const std::string& folder, bool create) {
+  std::string path = rt::nativePath(folder);
+  if (!path.empty() && path.back() != '/') path += '/';
+  struct stat st;
+  if (::stat((path + kServerFileName).c_str(), &st) == 0) return openPostgresBackend(folder, create);
+  return openSqliteBackend(folder, create);
+}
+
+}  // namespace db

@@ -1,0 +1,314 @@
+// Companies on a shared server: row locks instead of a company lock, faults of the server and its
+// connections, sign-on, other programs' databases, several users at once.
+#include <stdlib.h>
+
+#include <atomic>
+#include <fstream>
+#include <future>
+#include <set>
+#include <thread>
+
+#include "tests/db/fixture.h"
+
+using dbtest::TablesTest;
+
+namespace {
+
+class ServerTest : public TablesTest {
+ protected:
+  pgtest::Server& server() { return *pgtest::Server::get(); }
+  // Ends this program's connections to the company's database, as a network fault or the
+  // server's administrator would.
+  void dropConnections() {
+    server().sql(pgDatabase_,
+                 "SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity WHERE application_name = 'cvnpr' AND "
+                 "datname = current_database()");
+  }
+  void TearDown() override {
+    if (pgtest::Server* s = pgtest::Server::get()) s->start();
+    TablesTest::TearDown();
+  }
+};
+
+// An environment variable for the length of a scope.
+struct ScopedEnv {
+  std::string name;
+  ScopedEnv(const char* n, const char* value) : name(n) { ::setenv(n, value, 1); }
+  ~ScopedEnv() { ::unsetenv(name.c_str()); }
+};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Stores, ServerTest, ::testing::Values(dbtest::Store::Postgres), dbtest::storeName);
+
+TEST_P(ServerTest, ARowHeldByAnotherUsersTransactionWaitsThenIs32AndOtherRowsSaveAtOnce) {
+  ASSERT_TRUE(addEmp(1, "Held", "Row"));
+  ASSERT_TRUE(addEmp(2, "Free", "Row"));
+  std::promise<void> holding, release;
+  std::shared_future<void> released = release.get_future().share();
+  std::thread run([&] {  // a long paycheck run holding employee 1 until told to end
+    ASSERT_TRUE(db::open(TE));
+    ASSERT_TRUE(db::beginTransaction({&TE.file()}, 1));
+    db::clear(TE);
+    TE.EmployeeID = 1;
+    ASSERT_TRUE(db::get(TE.KEYEMPLOYEEID));
+    TE.FirstName = "Paid";
+    ASSERT_TRUE(db::put(TE));
+    holding.set_value();
+    released.wait();
+    EXPECT_TRUE(db::commit());
+    db::close(TE);
+  });
+  holding.get_future().wait();
+  // Another clerk saves another employee meanwhile, in a transaction of its own and without.
+  ASSERT_TRUE(db::beginTransaction({&TE.file()}, 0.2));
+  db::clear(TE);
+  TE.EmployeeID = 2;
+  ASSERT_TRUE(db::get(TE.KEYEMPLOYEEID));
+  TE.FirstName = "Saved";
+  EXPECT_TRUE(db::put(TE)) << rt::error();
+  // The held row: the write waits its transaction's wait, then is refused; the transaction goes on.
+  db::clear(TE1);
+  TE1.EmployeeID = 1;
+  ASSERT_TRUE(db::get(TE1.KEYEMPLOYEEID));
+  EXPECT_EQ(TE1.FirstName.clip(), "Row");  // the run's change is not seen before it commits
+  TE1.FirstName = "Clash";
+  EXPECT_FALSE(db::put(TE1));
+  EXPECT_EQ(rt::errorCode(), 32);
+  ASSERT_TRUE(addEmp(3, "Added", "Meanwhile"));
+  EXPECT_TRUE(db::commit()) << rt::error();
+  release.set_value();
+  run.join();
+  // Once the run has committed, the clerk's stale buffer is told so, and a fresh read saves.
+  EXPECT_FALSE(db::put(TE1));
+  EXPECT_EQ(rt::errorCode(), 89);
+  ASSERT_TRUE(db::get(TE1.KEYEMPLOYEEID));
+  EXPECT_EQ(TE1.FirstName.clip(), "Paid");
+  EXPECT_EQ(db::records(TE), 3);
+  db::clear(TE);
+  TE.EmployeeID = 2;
+  ASSERT_TRUE(db::get(TE.KEYEMPLOYEEID));
+  EXPECT_EQ(TE.FirstName.clip(), "Saved");
+}
+
+TEST_P(ServerTest, ServerDownAtStartAndInTheMiddleOfASaveKeepsNothingHalfWrittenAndRecovers) {
+  ASSERT_TRUE(addEmp(1, "Before", "Fault"));
+  // Down in the middle of a save: the transaction ends, nothing of it is kept.
+  ASSERT_TRUE(db::beginTransaction({&TE.file(), &TR.file()}, 1));
+  ASSERT_TRUE(addTrans(1, 1, "10.00"));
+  ASSERT_TRUE(server().stop());
+  EXPECT_FALSE(addTrans(2, 1, "20.00"));
+  EXPECT_EQ(rt::errorCode(), 90);
+  EXPECT_NE(rt::fileError().find("server"), std::string::npos) << rt::fileError();
+  EXPECT_FALSE(addTrans(3, 1, "30.00"));  // refused with the same failure until the caller ends it
+  EXPECT_FALSE(db::commit());
+  EXPECT_NE(rt::fileError().find("rolled back"), std::string::npos) << rt::fileError();
+  // Down at start: a clear message.
+  EXPECT_FALSE(db::Database::open(tmp_.path, dbtest::testDictionary()));
+  EXPECT_EQ(rt::errorCode(), 90);
+  EXPECT_NE(rt::fileError().find("cannot be reached"), std::string::npos) << rt::fileError();
+  EXPECT_EQ(db::records(TE), 0);
+  EXPECT_NE(rt::errorCode(), 0);
+  // Back: the same open files work again, and only what was committed is there.
+  ASSERT_TRUE(server().start());
+  EXPECT_EQ(db::records(TE), 1) << rt::error() << " " << rt::fileError();
+  EXPECT_EQ(db::records(TR), 0);
+  EXPECT_TRUE(addTrans(4, 1, "40.00")) << rt::error() << " " << rt::fileError();
+  EXPECT_TRUE(db::Database::open(tmp_.path, dbtest::testDictionary())) << rt::fileError();
+}
+
+TEST_P(ServerTest, ConnectionDroppedInsideATransactionRollsItBackAndTheNextWorkReconnects) {
+  ASSERT_TRUE(db::beginTransaction({&TR.file()}, 1));
+  ASSERT_TRUE(addTrans(1, 1, "1.00"));
+  dropConnections();
+  EXPECT_FALSE(addTrans(2, 1, "2.00"));
+  EXPECT_EQ(rt::errorCode(), 90);
+  EXPECT_FALSE(db::commit());
+  EXPECT_EQ(db::records(TR), 0) << rt::fileError();
+  // Dropped outside a transaction: the next operation reconnects by itself.
+  ASSERT_TRUE(addTrans(3, 1, "3.00"));
+  dropConnections();
+  EXPECT_EQ(db::records(TR), 1) << rt::fileError();
+  db::clear(TR);
+  TR.TransID = 3;
+  ASSERT_TRUE(db::get(TR.KEYTRANSID));
+  TR.Memo = "after";
+  EXPECT_TRUE(db::put(TR)) << rt::fileError();
+}
+
+TEST_P(ServerTest, SignOnWithThePasswordFromTheEnvironmentNeverFromTheCompanyFolder) {
+  server().sql(pgDatabase_, std::string("GRANT ALL ON SCHEMA public TO ") + pgtest::Server::kPasswordUser +
+                                "; GRANT ALL ON ALL TABLES IN SCHEMA public TO " + pgtest::Server::kPasswordUser);
+  dbtest::TempFolder clerk;
+  server().writeServerFile(clerk.path, pgDatabase_, pgtest::Server::kPasswordUser);
+  ScopedEnv passfile("PGPASSFILE", "/nonexistent");
+  {
+    ScopedEnv pw("PGPASSWORD", "wrong");
+    EXPECT_FALSE(db::Database::open(clerk.path, dbtest::testDictionary()));
+    EXPECT_EQ(rt::errorCode(), 5);
+    EXPECT_NE(rt::error().find("PGPASSWORD"), std::string::npos) << rt::error();
+  }
+  EXPECT_FALSE(db::Database::open(clerk.path, dbtest::testDictionary()));  // none given
+  EXPECT_EQ(rt::errorCode(), 5);
+  {
+    ScopedEnv pw("PGPASSWORD", pgtest::Server::kPassword);
+    EXPECT_TRUE(db::Database::open(clerk.path, dbtest::testDictionary())) << rt::error();
+  }
+  // A password written into the connection file is refused, not used.
+  {
+    std::ofstream out(clerk.path + "/company.server", std::ios::app);
+    out << "password = " << pgtest::Server::kPassword << "\n";
+  }
+  ScopedEnv pw("PGPASSWORD", pgtest::Server::kPassword);
+  EXPECT_FALSE(db::Database::open(clerk.path, dbtest::testDictionary()));
+  EXPECT_EQ(rt::errorCode(), 5);
+  EXPECT_NE(rt::error().find("holds a password"), std::string::npos) << rt::error();
+}
+
+TEST_P(ServerTest, ADatabaseThatIsNotACompanyOrDoesNotExistIsRefusedAndLeftAsItIs) {
+  const std::string other = server().newDatabase();
+  server().sql(other, "CREATE TABLE invoices (id int); INSERT INTO invoices VALUES (1)");
+  dbtest::TempFolder folder;
+  server().writeServerFile(folder.path, other);
+  EXPECT_FALSE(db::Database::open(folder.path, dbtest::testDictionary()));
+  EXPECT_EQ(rt::errorCode(), 47);
+  EXPECT_NE(rt::error().find("not a company database"), std::string::npos) << rt::error();
+  EXPECT_EQ(server().sql(other, "SELECT count(*) FROM pg_tables WHERE schemaname = 'public'"), "1");
+  server().writeServerFile(folder.path, "no_such_company");
+  EXPECT_FALSE(db::Database::open(folder.path, dbtest::testDictionary()));
+  EXPECT_EQ(rt::errorCode(), 2);
+  EXPECT_NE(rt::error().find("no_such_company"), std::string::npos) << rt::error();
+}
+
+// Clerks on one company at once, each on a connection of its own (two programs: two databases
+// opened on the same folder, so their auto-numbers are known to neither): posting transactions in
+// transactions, adding with auto-numbers, editing employees. Nothing is lost or refused.
+TEST_P(ServerTest, TwoAndTenUsersPostAddAndEditAtOnceWithNothingLost) {
+  for (int users : {2, 10}) {
+    SCOPED_TRACE(users);
+    ASSERT_TRUE(db::empty(TE) && db::empty(TR));
+    for (int u = 0; u < users; ++u) ASSERT_TRUE(addEmp(static_cast<unsigned>(u + 1), "Clerk", "", 1, "0"));
+    constexpr int kRounds = 40;
+    std::atomic<int> refused{0};
+    std::vector<std::thread> clerks;
+    for (int u = 0; u < users; ++u) {
+      clerks.emplace_back([&, u] {
+        auto mine = db::Database::open(tmp_.path, dbtest::testDictionary());  // a program of its own
+        if (!mine || !db::open(TE, mine) || !db::open(TR, mine)) {
+          ++refused;
+          return;
+        }
+        for (int i = 0; i < kRounds; ++i) {
+          // A posting: a transaction line with an auto-number, in a transaction with the employee.
+          if (!db::beginTransaction({&TE.file(), &TR.file()}, 5)) ++refused;
+          db::clear(TR);
+          TR.EmployeeID = static_cast<std::uint16_t>(u + 1);
+          TR.Amount = rt::Decimal(i + 1);
+          if (!db::primeAutoNumber(TR.KEYTRANSID) || !db::add(TR)) ++refused;
+          db::clear(TE);
+          TE.EmployeeID = static_cast<std::uint16_t>(u + 1);
+          if (!db::get(TE.KEYEMPLOYEEID)) ++refused;
+          TE.Rate = rt::Decimal(i + 1);
+          if (!db::put(TE)) ++refused;
+          if (!db::commit()) ++refused;
+          // An edit outside any transaction.
+          if (!db::get(TE.KEYEMPLOYEEID)) ++refused;
+          TE.FirstName = "Edited";
+          if (!db::put(TE)) ++refused;
+        }
+        db::close(TE);
+        db::close(TR);
+      });
+    }
+    for (std::thread& t : clerks) t.join();
+    EXPECT_EQ(refused.load(), 0);
+    EXPECT_EQ(db::records(TR), users * kRounds);
+    std::set<unsigned> ids;
+    ASSERT_TRUE(db::set(TR));
+    long long total = 0;
+    while (db::next(TR)) {
+      ids.insert(TR.TransID);
+      total += static_cast<long long>(TR.Amount.value().toDouble());
+    }
+    EXPECT_EQ(ids.size(), static_cast<std::size_t>(users * kRounds));  // no auto-number twice
+    EXPECT_EQ(total, static_cast<long long>(users) * kRounds * (kRounds + 1) / 2);
+    ASSERT_TRUE(db::set(TE));
+    while (db::next(TE)) {
+      EXPECT_EQ(TE.FirstName.clip(), "Edited");
+      EXPECT_EQ(TE.Rate.value().toString(0), std::to_string(kRounds));
+    }
+  }
+}
+
+namespace {
+
+// Every row of a company's tables in stored order: position and record bytes.
+std::vector<std::pair<long long, std::string>> storedRowsOf(const std::string& folder) {
+  auto d = db::Database::open(folder, dbtest::testDictionary(), false);
+  EXPECT_TRUE(d) << rt::error();
+  std::vector<std::pair<long long, std::string>> rows;
+  if (!d) return rows;
+  for (db::File* f : {&TE1.file(), &TR.file(), &TL.file()}) {
+    const bool wasOpen = f->isOpen();
+    if (wasOpen) db::close(*f);
+    EXPECT_TRUE(db::open(*f, d));
+    db::set(*f);
+    while (db::next(*f)) rows.emplace_back(db::position(*f), std::string(reinterpret_cast<const char*>(f->record()), f->recordSize()));
+    db::close(*f);
+    if (wasOpen) db::open(*f);
+  }
+  return rows;
+}
+
+}  // namespace
+
+TEST_P(ServerTest, CopyToTheServerAndBackKeepsEveryRowAndItsPlace) {
+  dbtest::TempFolder local, back;
+  {
+    auto d = db::Database::open(local.path, dbtest::testDictionary());
+    ASSERT_TRUE(d);
+    db::Database::setCurrent(d);
+    db::close(TE);
+    db::close(TR);
+    ASSERT_TRUE(db::open(TE) && db::open(TR));
+    ASSERT_TRUE(addEmp(3, "\xC9lan  x", "\x01z", 1, "-12.34"));
+    TE.Wide = rt::Decimal::fromRaw(static_cast<__int128>(-123456789012345LL) * 1000000000000LL, 16);
+    TE.Salary = 1234.5;
+    TE.Amounts[2] = rt::Decimal(7);
+    TE.Code = "ab";
+    ASSERT_TRUE(db::put(TE));
+    ASSERT_TRUE(addEmp(1, "Adams", "Amy", 0, "99.99"));
+    for (unsigned i = 1; i <= 600; ++i) ASSERT_TRUE(addTrans(i, i % 7, "1.25", static_cast<int>(i % 2)));
+    db::clear(TR);
+    TR.TransID = 5;
+    ASSERT_TRUE(db::get(TR.KEYTRANSID) && db::del(TR));  // a gap in the positions
+    db::close(TE);
+    db::close(TR);
+    db::Database::setCurrent(db_);
+    ASSERT_TRUE(db::open(TE) && db::open(TR));
+  }
+  const auto original = storedRowsOf(local.path);
+  std::vector<std::string> summary;
+  ASSERT_TRUE(db::copyCompany(local.path, tmp_.path, dbtest::testDictionary(), summary)) << rt::error() << rt::fileError();
+  EXPECT_EQ(summary, (std::vector<std::string>{"TESTEMP: 2 rows", "TESTTRANS: 599 rows", "TESTLINE: 0 rows"}));
+  EXPECT_EQ(storedRowsOf(tmp_.path), original);
+  EXPECT_EQ(db::records(TR), 599);
+  ASSERT_TRUE(addTrans(1000, 1, "1"));  // numbering goes on after the copied positions
+  ASSERT_TRUE(db::copyCompany(tmp_.path, back.path, dbtest::testDictionary(), summary)) << rt::error() << rt::fileError();
+  auto roundTrip = storedRowsOf(back.path);
+  ASSERT_EQ(roundTrip.size(), original.size() + 1);
+  roundTrip.pop_back();
+  EXPECT_EQ(roundTrip, original);
+  // Never into a company that holds rows: refused, and nothing changes.
+  EXPECT_FALSE(db::copyCompany(local.path, tmp_.path, dbtest::testDictionary(), summary));
+  EXPECT_EQ(rt::errorCode(), 90);
+  EXPECT_NE(rt::fileError().find("already holds rows"), std::string::npos) << rt::fileError();
+  EXPECT_EQ(db::records(TR), 600);
+  // The server company's own check.
+  std::vector<std::string> findings;
+  ASSERT_TRUE(db::checkIntegrity(tmp_.path, findings)) << rt::error();
+  EXPECT_EQ(findings, std::vector<std::string>{"ok"});
+  server().sql(pgDatabase_, "DROP INDEX testemp__keyrate");
+  ASSERT_TRUE(db::checkIntegrity(tmp_.path, findings));
+  EXPECT_EQ(findings, std::vector<std::string>{"missing key index: testemp__keyrate of testemp"});
+}

@@ -1,0 +1,64 @@
+// --copy-company: the demonstration company to a server and back, each step checked by the
+// command itself and here by the report's row counts.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "host/app.h"
+#include "tests/host/host_test_util.h"
+#include "tests/pgserver/pg_server.h"
+
+namespace {
+
+struct CopyRun {
+  int rc;
+  std::string out, err;
+};
+
+CopyRun runCvnhost(std::vector<std::string> args) {
+  args.insert(args.begin(), "cvnhost");
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::ostringstream out, err;
+  const int rc = host::runHost(static_cast<int>(args.size()), argv.data(), out, err);
+  return {rc, out.str(), err.str()};
+}
+
+// The report without its first line (the folder).
+std::string tablesOf(const std::string& report) { return report.substr(report.find('\n') + 1); }
+
+}  // namespace
+
+TEST(HostCopy, ACompanyGoesToAServerAndBackWithEveryRow) {
+  pgtest::Server* server = pgtest::Server::get();
+  if (!server) {
+    if (!pgtest::Server::missing()) ADD_FAILURE() << pgtest::Server::whyNot();
+    GTEST_SKIP() << "no PostgreSQL server: " << pgtest::Server::whyNot();
+  }
+  hosttest::TempFolder tmp;
+  const std::string local = tmp / "local", shared = tmp / "shared", back = tmp / "back";
+  CopyRun made = runCvnhost({"--report", "--demo", local});
+  ASSERT_EQ(made.rc, 0) << made.err;
+  std::filesystem::create_directories(shared);
+  server->writeServerFile(shared, server->newDatabase());
+
+  CopyRun up = runCvnhost({"--copy-company", local, shared});
+  ASSERT_EQ(up.rc, 0) << up.err;
+  EXPECT_NE(up.out.find("PREMP: "), std::string::npos) << up.out;
+  EXPECT_NE(up.out.find("row count and totals agree"), std::string::npos) << up.out;
+  CopyRun onServer = runCvnhost({"--report", shared});
+  ASSERT_EQ(onServer.rc, 0) << onServer.err;
+  EXPECT_EQ(tablesOf(onServer.out), tablesOf(made.out));
+
+  CopyRun down = runCvnhost({"--copy-company", shared, back});
+  ASSERT_EQ(down.rc, 0) << down.err;
+  CopyRun local2 = runCvnhost({"--report", back});
+  EXPECT_EQ(tablesOf(local2.out), tablesOf(made.out));
+
+  CopyRun again = runCvnhost({"--copy-company", local, shared});
+  EXPECT_EQ(again.rc, 1);
+  EXPECT_NE(again.err.find("already holds rows"), std::string::npos) << again.err;
+  CopyRun bad = runCvnhost({"--copy-company", local});
+  EXPECT_EQ(bad.rc, 2);
+}

@@ -1,0 +1,212 @@
+#include "tests/pgserver/pg_server.h"
+
+#include <fcntl.h>
+#include <glob.h>
+#include <libpq-fe.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <mutex>
+
+namespace pgtest {
+
+namespace {
+
+// The folder of the server programs: $CVN_PG_BIN (set to a folder without them, the server counts
+// as missing), the newest /usr/lib/postgresql/*/bin, or PATH.
+std::string findBin() {
+  if (const char* b = std::getenv("CVN_PG_BIN"); b && *b)
+    return ::access((std::string(b) + "/pg_ctl").c_str(), X_OK) == 0 ? std::string(b) : std::string();
+  glob_t g{};
+  std::string best;
+  if (::glob("/usr/lib/postgresql/*/bin/pg_ctl", 0, nullptr, &g) == 0) {
+    std::vector<std::string> found(g.gl_pathv, g.gl_pathv + g.gl_pathc);
+    std::sort(found.begin(), found.end(), [](const std::string& a, const std::string& b) {
+      return std::atoi(a.c_str() + 20) < std::atoi(b.c_str() + 20);
+    });
+    best = found.back().substr(0, found.back().size() - 7);
+  }
+  ::globfree(&g);
+  if (!best.empty()) return best;
+  if (const char* path = std::getenv("PATH")) {
+    std::string p = path;
+    std::size_t start = 0;
+    while (start <= p.size()) {
+      std::size_t end = p.find(':', start);
+      std::string d = p.substr(start, end == std::string::npos ? std::string::npos : end - start);
+      if (!d.empty() && ::access((d + "/pg_ctl").c_str(), X_OK) == 0 && ::access((d + "/initdb").c_str(), X_OK) == 0) return d;
+      if (end == std::string::npos) break;
+      start = end + 1;
+    }
+  }
+  return "";
+}
+
+std::unique_ptr<Server> g_server;
+std::string g_whyNot;
+bool g_missing = false;
+std::once_flag g_once;
+
+}  // namespace
+
+Server* Server::get() {
+  std::call_once(g_once, [] {
+    std::unique_ptr<Server> s(new Server());
+    std::string why;
+    if (s->setUp(why)) {
+      g_server = std::move(s);
+    } else {
+      g_whyNot = why;
+    }
+  });
+  return g_server.get();
+}
+
+const std::string& Server::whyNot() { return g_whyNot; }
+bool Server::missing() { return g_missing; }
+
+int Server::runAsOwner(const std::string& program, const std::vector<std::string>& args) const {
+  std::vector<std::string> all{bin_ + "/" + program};
+  all.insert(all.end(), args.begin(), args.end());
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::chdir(dir_.c_str()) != 0) ::_exit(126);
+    if (owner_ >= 0) {
+      if (::setgid(static_cast<gid_t>(group_)) != 0 || ::setuid(static_cast<uid_t>(owner_)) != 0) ::_exit(126);
+    }
+    int fd = ::open((dir_ + "/programs.log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    if (fd >= 0) {
+      ::dup2(fd, 1);
+      ::dup2(fd, 2);
+      ::close(fd);
+    }
+    int in = ::open("/dev/null", O_RDONLY);
+    if (in >= 0) ::dup2(in, 0);
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  if (pid < 0) return -1;
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool Server::setUp(std::string& why) {
+  bin_ = findBin();
+  if (bin_.empty()) {
+    why = "the PostgreSQL server programs (initdb, pg_ctl) are not installed; scripts/setup installs them";
+    g_missing = true;
+    return false;
+  }
+  char tmpl[] = "/tmp/cvn_pg_XXXXXX";
+  if (!::mkdtemp(tmpl)) {
+    why = "no temporary folder for the server";
+    return false;
+  }
+  dir_ = tmpl;
+  starter_ = static_cast<int>(::getpid());
+  if (::geteuid() == 0) {
+    // The server refuses to run as root: it runs as "nobody", in a folder of its own.
+    struct passwd* pw = ::getpwnam("nobody");
+    if (!pw) {
+      why = "running as root, and there is no user \"nobody\" to run the server as";
+      return false;
+    }
+    owner_ = static_cast<int>(pw->pw_uid);
+    group_ = static_cast<int>(pw->pw_gid);
+    if (::chown(dir_.c_str(), pw->pw_uid, pw->pw_gid) != 0) {
+      why = "cannot give the server's folder to nobody";
+      return false;
+    }
+  }
+  ::chmod(dir_.c_str(), 0700);
+  if (runAsOwner("initdb", {"-D", dir_ + "/data", "-U", "cvn", "-A", "trust", "-E", "UTF8", "--locale=C", "-N"}) != 0) {
+    why = "initdb failed (see " + dir_ + "/programs.log)";
+    return false;
+  }
+  {
+    // The password user signs on with a password; everyone else is trusted on the private socket.
+    const std::string hba = dir_ + "/data/pg_hba.conf";
+    std::ifstream in(hba);
+    std::string rest((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    std::ofstream out(hba, std::ios::trunc);
+    out << "local all " << kPasswordUser << " scram-sha-256\n" << rest;
+  }
+  if (!start()) {
+    why = "the server did not start (see " + dir_ + "/log)";
+    return false;
+  }
+  sql("postgres", std::string("CREATE ROLE ") + kPasswordUser + " LOGIN PASSWORD '" + kPassword + "'");
+  return true;
+}
+
+bool Server::start() {
+  if (running_) return true;
+  running_ = runAsOwner("pg_ctl", {"-D", dir_ + "/data", "-l", dir_ + "/log", "-w", "-t", "60", "-o",
+                                   "-k " + dir_ + " -c listen_addresses= -c fsync=off "
+                                   "-c full_page_writes=off -c max_connections=200",
+                                   "start"}) == 0;
+  return running_;
+}
+
+bool Server::stop() {
+  if (!running_) return true;
+  running_ = runAsOwner("pg_ctl", {"-D", dir_ + "/data", "-m", "immediate", "-w", "stop"}) != 0;
+  return !running_;
+}
+
+Server::~Server() {
+  if (static_cast<int>(::getpid()) != starter_) return;  // a forked child leaves the server alone
+  stop();
+  std::error_code ec;
+  std::filesystem::remove_all(dir_, ec);
+}
+
+std::string Server::conninfo(const std::string& db, const std::string& user) const {
+  return "host=" + dir_ + " port=5432 dbname=" + db + " user=" + user;
+}
+
+std::string Server::sql(const std::string& db, const std::string& statements) const {
+  PGconn* c = PQconnectdb(conninfo(db).c_str());
+  if (PQstatus(c) != CONNECTION_OK) {
+    std::fprintf(stderr, "test server: cannot connect to %s: %s\n", db.c_str(), PQerrorMessage(c));
+    std::abort();
+  }
+  PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
+  PGresult* r = PQexec(c, statements.c_str());
+  ExecStatusType st = PQresultStatus(r);
+  if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
+    std::fprintf(stderr, "test server: %s failed: %s\n", statements.c_str(), PQerrorMessage(c));
+    std::abort();
+  }
+  std::string v = st == PGRES_TUPLES_OK && PQntuples(r) > 0 ? PQgetvalue(r, 0, 0) : "";
+  PQclear(r);
+  PQfinish(c);
+  return v;
+}
+
+std::string Server::newDatabase() {
+  std::string name = "cvn_" + std::to_string(::getpid()) + "_" + std::to_string(++next_);
+  sql("postgres", "CREATE DATABASE " + name);
+  return name;
+}
+
+void Server::writeServerFile(const std::string& folder, const std::string& db, const std::string& user) const {
+  std::ofstream out(folder + "/company.server", std::ios::trunc);
+  out << "server = " << dir_ << "\nport = 5432\ndatabase = " << db << "\nuser = " << user << "\n";
+}
+
+}  // namespace pgtest

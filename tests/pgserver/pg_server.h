@@ -1,0 +1,55 @@
+// A throwaway PostgreSQL server for tests and benchmarks: made with initdb in a private temporary
+// folder, listening only on a Unix socket in that folder, stopped and removed when the process
+// ends. Run as root (as CI does), the server runs as the unprivileged user "nobody", as the server
+// refuses to run as root.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace pgtest {
+
+class Server {
+ public:
+  // The process's server, started on first use; null when it cannot run here (whyNot() says why:
+  // the server programs are not installed, or they failed).
+  static Server* get();
+  static const std::string& whyNot();
+  // Whether the reason is that the server programs are not installed (tests skip); any other
+  // reason is a failure.
+  static bool missing();
+
+  // A new empty database on the server; its name.
+  std::string newDatabase();
+  // Writes the connection file of a company folder naming database `db` for `user`.
+  void writeServerFile(const std::string& folder, const std::string& db, const std::string& user = "cvn") const;
+  // Runs statements on database `db` as the server's superuser; the first cell of the last result
+  // ("" when none). Stops the test program with a message when the statement fails.
+  std::string sql(const std::string& db, const std::string& statements) const;
+  // The connection parameters for libpq of database `db` ("host=... port=... dbname=... user=cvn").
+  std::string conninfo(const std::string& db, const std::string& user = "cvn") const;
+
+  // Stops and starts the server again (for faults: a server down, connections dropped).
+  bool stop();
+  bool start();
+  bool running() const { return running_; }
+
+  // A role that signs on only with a password (the server asks for it): "clerk", "clerk-password".
+  static constexpr const char* kPasswordUser = "clerk";
+  static constexpr const char* kPassword = "clerk-password";
+
+  const std::string& folder() const { return dir_; }
+  ~Server();
+
+ private:
+  Server() = default;
+  bool setUp(std::string& why);
+  int runAsOwner(const std::string& program, const std::vector<std::string>& args) const;
+  std::string dir_, bin_;
+  int owner_ = -1, group_ = -1;
+  int starter_ = 0;
+  bool running_ = false;
+  int next_ = 0;
+};
+
+}  // namespace pgtest
