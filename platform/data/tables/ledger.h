@@ -23,7 +23,21 @@ CVN_TABLE(GLBANK, GLBK, "GLBank", CVN_DATA_RECORDID_TABLE)
 
 CVN_TABLE(GLBAL, GLBAL, "GLBal", CVN_DATA_RECORDID_TABLE)
 
-CVN_TABLE(GLTRANS, GLT, "GLTrans", CVN_DATA_RECORDID_TABLE)
+// A ledger transaction line: Amount is a debit when positive, a credit when negative; Source "PR"
+// for lines the payroll posting writes, with the payroll journal number and the check number.
+#define GLTRANS_TABLE(FIELD, KEY) \
+  FIELD(RecordID, ULONG) \
+  FIELD(Account, STRING(12)) \
+  FIELD(Date, DATE) \
+  FIELD(Amount, DECIMAL(15, 2)) \
+  FIELD(Description, STRING(40)) \
+  FIELD(CheckNo, STRING(15)) \
+  FIELD(Journal, LONG) \
+  FIELD(Source, STRING(2)) \
+  KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
+  KEY(KEYCHECKNO, DUP, CheckNo) \
+  KEY(KEYACCOUNT, DUP, Account, Date)
+CVN_TABLE(GLTRANS, GLT, "GLTrans", GLTRANS_TABLE)
 
 CVN_TABLE(GLTRANSGROUP, GLTRANSGROUP, "GLTRANSGROUP", CVN_DATA_RECORDID_TABLE)
 

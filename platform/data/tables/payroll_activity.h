@@ -212,19 +212,40 @@ CVN_TABLE(PRHCKDET, PRHCD, "PRHCkDet", PRHCKDET_TABLE)
   FIELD(T2Withheld, DECIMAL(15, 2)) \
   FIELD(NonTaxPay, DECIMAL(15, 2)) \
   FIELD(PostedJournalNo, LONG) \
+  FIELD(Paid, BYTE) \
+  FIELD(BatchID, STRING(10)) \
+  FIELD(RegEarnings, DECIMAL(15, 2)) \
+  FIELD(OvtEarnings, DECIMAL(15, 2)) \
+  FIELD(PremiumEarnings, DECIMAL(15, 2)) \
+  FIELD(TaxState, STRING(2)) \
+  FIELD(FedWages, DECIMAL(15, 2)) \
+  FIELD(SSWages, DECIMAL(15, 2)) \
+  FIELD(MCWages, DECIMAL(15, 2)) \
+  FIELD(StateWages, DECIMAL(15, 2)) \
+  FIELD(LocalWages, DECIMAL(15, 2)) \
+  FIELD(TotalDeductions, DECIMAL(15, 2)) \
   KEY(KEYTRANSID, UNIQUE | PRIMARY | AUTO, TransID) \
+  KEY(KEYPAID, DUP, Paid, EmployeeID) \
+  KEY(KEYCHECKNO, DUP, CheckNo) \
   KEY(KEYPOSTEDJOURNAL, DUP, PostedJournalNo) \
   KEY(KEYEMPLOYEEID, DUP, EmployeeID) \
   KEY(KEYEMPLOYEECHECK, DUP, EmployeeID, CheckNo)
 CVN_TABLE(PRTRANS, PRTR, "PRTrans", PRTRANS_TABLE)
 
-// A payroll transaction's deduction amount.
+// A payroll transaction's deduction amount: withheld from net pay, or (Accrual 1) an employer
+// accrual that is not; MatchAmount is the employer's match of the deduction.
 #define PRTDED_TABLE(FIELD, KEY) \
   FIELD(RecordID, ULONG) \
   FIELD(TransID, LONG) \
   FIELD(Amount, DECIMAL(15, 2)) \
+  FIELD(EmployeeID, USHORT) \
+  FIELD(DedNumber, USHORT) \
+  FIELD(MatchAmount, DECIMAL(15, 2)) \
+  FIELD(Accrual, BYTE) \
+  FIELD(CheckDate, DATE) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
-  KEY(KEYTRANSID, DUP, TransID)
+  KEY(KEYTRANSID, DUP, TransID) \
+  KEY(KEYEMPLOYEEDED, DUP, EmployeeID, DedNumber)
 CVN_TABLE(PRTDED, PRTRD, "PRTDed", PRTDED_TABLE)
 
 CVN_TABLE(PRTFRNG, PRTF, "PRTFrng", CVN_DATA_RECORDID_TABLE)
@@ -244,6 +265,14 @@ CVN_TABLE(PRTFRNG, PRTF, "PRTFrng", CVN_DATA_RECORDID_TABLE)
   FIELD(RegHours, DECIMAL(7, 2)) \
   FIELD(OvtHours, DECIMAL(7, 2)) \
   FIELD(PremiumHours, DECIMAL(7, 2)) \
+  FIELD(RegRate, REAL) \
+  FIELD(OvtRate, REAL) \
+  FIELD(PremiumRate, REAL) \
+  FIELD(RegEarnings, DECIMAL(15, 2)) \
+  FIELD(OvtEarnings, DECIMAL(15, 2)) \
+  FIELD(PremiumEarnings, DECIMAL(15, 2)) \
+  FIELD(Amount, DECIMAL(15, 2)) \
+  FIELD(Description, STRING(30)) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
   KEY(KEYTRANSID, DUP, TransID) \
   KEY(KEYJOBID, DUP, JobID) \

@@ -1,0 +1,273 @@
+// The posting control's gross-to-net over a table of employees, and the posting of a paycheck run,
+// on a small company whose setup gives every rate, limit and bracket line.
+#include <functional>
+#include <string>
+
+#include "tests/cvnpr/batches_fixture.h"
+
+namespace {
+
+class GrossToNetTest : public BatchFixture {
+  public:
+  std::uint16_t single = 0, married = 0, stateTable = 0;
+
+  void SetUp() override {
+    BatchFixture::SetUp();
+    for (db::File* f : {&PRTT.file(), &PRTI.file(), &PRD.file(), &PRED.file(), &PRES.file(), &PRTRD.file(), &GLT.file()})
+      ASSERT_TRUE(co.open(*f));
+    ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
+    SYS.SSRATE = 6.2;
+    SYS.SSLIMIT = 100000;
+    SYS.MCRATE = 1.45;
+    SYS.EXEMPTIONAMT = 4000;
+    SYS.PRChecking = "1010";
+    SYS.WagesPayable = "2000";
+    SYS.FederalTax = "2100";
+    SYS.SSDeduct = "2110";
+    SYS.MCDeduct = "2120";
+    ASSERT_TRUE(db::put(SYS.file()));
+    single = table("US", "Single", {{0, 0}, {7500, 10}, {19900, 12}, {57900, 22}});
+    married = table("US", "Married", {{0, 0}, {19300, 10}, {44100, 12}, {120100, 22}});
+    stateTable = table("UT", "Single", {{0, 4.5}});
+    db::clear(PRS.file());
+    PRS.StateID = "UT";
+    PRS.Tax = 1;
+    PRS.WithholdingAccount = "2140";
+    ASSERT_TRUE(db::add(PRS.file()));
+    deduction(1, "Retirement", "Percent of Gross", [](PRDED_Record& d) {
+      d.ExemptFedTax = 1;
+      d.ExemptStateTax = 1;
+      d.EmployerMatch = 1;
+      d.MatchPercent = 50;
+    });
+    deduction(2, "Union dues", "Flat Amount", [](PRDED_Record& d) { d.Limit = 100; });
+    addBatch(1);
+  }
+
+  std::uint16_t table(const char* owner, const char* name, std::vector<std::pair<int, double>> lines) {
+    db::clear(PRTT.file());
+    EXPECT_TRUE(db::primeAutoNumber(PRTT.KEYTABLEID));
+    PRTT.StateID = owner;
+    PRTT.TableName = name;
+    EXPECT_TRUE(db::add(PRTT.file()));
+    const std::uint16_t id = PRTT.TableID;
+    for (auto [minimum, rate] : lines) {
+      db::clear(PRTI.file());
+      EXPECT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+      PRTI.TableID = id;
+      PRTI.Minimum = minimum;
+      PRTI.Rate = rate;
+      EXPECT_TRUE(db::add(PRTI.file()));
+    }
+    return id;
+  }
+  void deduction(std::uint16_t n, const char* name, const char* type, const std::function<void(PRDED_Record&)>& more) {
+    db::clear(PRD.file());
+    PRD.DedNumber = n;
+    PRD.Description = name;
+    PRD.Type = type;
+    PRD.LimitBase = "Deduction";
+    PRD.GLAccount = "22" + std::to_string(n) + "0";
+    more(PRD.record());
+    ASSERT_TRUE(db::add(PRD.file()));
+  }
+  void employeeDeduction(std::uint16_t emp, std::uint16_t n, double rate) {
+    db::clear(PRED.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRED.KEYRECORDID));
+    PRED.EmployeeID = emp;
+    PRED.DedNumber = n;
+    PRED.Priority = static_cast<std::uint32_t>(emp * 100 + n);
+    PRED.Rate = rate;
+    ASSERT_TRUE(db::add(PRED.file()));
+  }
+  void employee(std::uint16_t id, std::uint16_t fedTable, bool fica, bool utah) {
+    ASSERT_TRUE(co.addEmployee(id, "Worker", std::to_string(id), 1, [&](PREMP_Record& e) {
+      e.TaxTable = fedTable;
+      e.FICA = fica ? 1 : 0;
+      e.PayPeriods = 52;
+      e.RegularRate = 25;
+      e.TaxState = utah ? "UT" : "";
+    }));
+    if (utah) {
+      db::clear(PRES.file());
+      ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
+      PRES.EmployeeID = id;
+      PRES.StateID = "UT";
+      PRES.TaxTable = stateTable;
+      ASSERT_TRUE(db::add(PRES.file()));
+    }
+  }
+  // 40 regular hours at the employee's rate of 25.00.
+  void week(std::uint16_t id) {
+    const unsigned long ts = addEntry(1, id, end);
+    PRTD.DetailID = static_cast<std::uint32_t>(addLine(ts, id, end));
+    ASSERT_TRUE(db::get(PRTD.KEYDETAILID));
+    PRTD.RegHours = rt::Decimal(40);
+    ASSERT_TRUE(db::put(PRTD.file()));
+  }
+  bool post() {
+    TAGQUE.free();
+    TAGQUE->TAGPTR = 1;
+    TAGQUE.add();
+    POSTTYPE = data::PostPayrollBatches;
+    POSTINGCONTROL();
+    return POSTTYPE == data::PostDone;
+  }
+  // The employee's posted transaction (not one a case put there before).
+  PRTRANS_Record transactionOf(std::uint16_t id) {
+    PRTRANS_Record found{};
+    PRTR.EmployeeID = id;
+    if (db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID))
+      while (db::next(PRTR.file()) && PRTR.EmployeeID == id)
+        if (PRTR.PostedJournalNo != 0) found = PRTR.record();
+    EXPECT_NE(found.PostedJournalNo, 0);
+    PRTR.record() = found;
+    return found;
+  }
+  std::string dedOf(long trans, std::uint16_t n, bool match = false) {
+    PRTRD.TransID = static_cast<std::int32_t>(trans);
+    if (db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID))
+      while (db::next(PRTRD.file()) && PRTRD.TransID == trans)
+        if (PRTRD.DedNumber == n) return (match ? PRTRD.MatchAmount.value() : PRTRD.Amount.value()).toString(2);
+    return "none";
+  }
+};
+
+TEST_F(GrossToNetTest, ATableOfEmployeesFromTheCompanysOwnSetup) {
+  struct Case {
+    const char* what;
+    std::function<void(GrossToNetTest&, std::uint16_t)> setup;
+    const char *federal, *ss, *mc, *state, *deductions, *net;
+  };
+  const Case cases[] = {
+      {"single, state table", [](GrossToNetTest& t, std::uint16_t id) { t.employee(id, t.single, true, true); },
+       "97.92", "62.00", "14.50", "45.00", "0.00", "780.58"},
+      {"married, no state", [](GrossToNetTest& t, std::uint16_t id) { t.employee(id, t.married, true, false); },
+       "65.92", "62.00", "14.50", "0.00", "0.00", "857.58"},
+      {"exempt from every tax", [](GrossToNetTest& t, std::uint16_t id) { t.employee(id, 0, false, false); },
+       "0.00", "0.00", "0.00", "0.00", "0.00", "1000.00"},
+      {"over the Social Security wage limit",
+       [](GrossToNetTest& t, std::uint16_t id) {
+         t.employee(id, t.married, true, false);
+         ASSERT_TRUE(t.co.addTransaction(0, id, [&](PRTRANS_Record& r) {
+           r.CheckDate = rt::date(2, 6, 2026);
+           r.GrossPay = 99600;
+           r.SSWages = 99600;
+           r.MCWages = 99600;
+         }));
+       },
+       "65.92", "24.80", "14.50", "0.00", "0.00", "894.78"},
+      {"pre-tax deduction with a match",
+       [](GrossToNetTest& t, std::uint16_t id) {
+         t.employee(id, t.single, true, true);
+         t.employeeDeduction(id, 1, 5);
+       },
+       "91.92", "62.00", "14.50", "42.75", "50.00", "738.83"},
+      {"flat deduction up to its yearly limit",
+       [](GrossToNetTest& t, std::uint16_t id) {
+         t.employee(id, t.married, true, false);
+         t.employeeDeduction(id, 2, 30);
+         db::clear(PRTRD.file());
+         ASSERT_TRUE(db::primeAutoNumber(PRTRD.KEYRECORDID));
+         PRTRD.EmployeeID = id;
+         PRTRD.DedNumber = 2;
+         PRTRD.Amount = 80;
+         PRTRD.CheckDate = rt::date(2, 6, 2026);
+         ASSERT_TRUE(db::add(PRTRD.file()));
+       },
+       "65.92", "62.00", "14.50", "0.00", "20.00", "837.58"},
+  };
+  std::uint16_t id = 20;
+  for (const Case& c : cases) {
+    c.setup(*this, id);
+    week(id);
+    ++id;
+  }
+  ASSERT_TRUE(post());
+  id = 20;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PRTRANS_Record r = transactionOf(id);
+    EXPECT_EQ(r.GrossPay.value().toString(2), "1000.00");
+    EXPECT_EQ(r.RegHours.value().toString(2), "40.00");
+    EXPECT_EQ(r.Federal.value().toString(2), c.federal);
+    EXPECT_EQ(r.SSWithheld.value().toString(2), c.ss);
+    EXPECT_EQ(r.MCWithheld.value().toString(2), c.mc);
+    EXPECT_EQ(r.State.value().toString(2), c.state);
+    EXPECT_EQ(r.TotalDeductions.value().toString(2), c.deductions);
+    EXPECT_EQ(r.NetPay.value().toString(2), c.net);
+    EXPECT_EQ(r.Paid, 0);
+    ++id;
+  }
+  const PRTRANS_Record pre = transactionOf(24);
+  EXPECT_EQ(dedOf(pre.TransID, 1), "50.00");
+  EXPECT_EQ(dedOf(pre.TransID, 1, true), "25.00");
+  EXPECT_EQ(pre.FedWages.value().toString(2), "950.00");
+  // The detail line carries the rate and the earnings.
+  PRDET.TransID = pre.TransID;
+  ASSERT_TRUE(db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID) && db::next(PRDET.file()));
+  EXPECT_EQ(PRDET.RegRate, 25);
+  EXPECT_EQ(PRDET.RegEarnings.value().toString(2), "1000.00");
+}
+
+TEST_F(GrossToNetTest, DeductionsNeverTakeNetPayBelowZero) {
+  employee(30, 0, false, false);
+  employeeDeduction(30, 2, 30);
+  const unsigned long ts = addEntry(1, 30, end);
+  PRTD.DetailID = static_cast<std::uint32_t>(addLine(ts, 30, end));
+  ASSERT_TRUE(db::get(PRTD.KEYDETAILID));
+  PRTD.RegHours = rt::Decimal(1);  // 25.00 earned, 30.00 due
+  ASSERT_TRUE(db::put(PRTD.file()));
+  ASSERT_TRUE(post());
+  const PRTRANS_Record r = transactionOf(30);
+  EXPECT_EQ(dedOf(r.TransID, 2), "25.00");
+  EXPECT_EQ(r.NetPay.value().toString(2), "0.00");
+}
+
+TEST_F(GrossToNetTest, APaycheckRunIsPaidAndBalancedInTheLedgerOrDiscardedAfterAPreview) {
+  employee(20, single, true, true);
+  week(20);
+  ASSERT_TRUE(post());
+  PRTRANS_Record r = transactionOf(20);
+  // The run stamps the check in its own transaction; a preview's stamps are discarded.
+  auto stamp = [&] {
+    ASSERT_TRUE(db::beginTransaction({&PRTR.file(), &GLT.file()}, 1));
+    PRTR.TransID = r.TransID;
+    ASSERT_TRUE(db::get(PRTR.KEYTRANSID));
+    PRTR.Paid = 2;
+    PRTR.CheckNo = "1001";
+    PRTR.CheckDate = end;
+    ASSERT_TRUE(db::put(PRTR.file()));
+  };
+  stamp();
+  POSTTYPE = data::PostPaychecks;
+  DECIMALVARIABLE = 1;
+  POSTINGCONTROL();
+  EXPECT_FALSE(db::inTransaction());
+  r = transactionOf(20);
+  EXPECT_EQ(r.Paid, 0);
+  EXPECT_EQ(PRTR.CheckNo.clip(), "");
+
+  stamp();
+  POSTTYPE = data::PostPaychecks;
+  DECIMALVARIABLE = 0;
+  POSTINGCONTROL();
+  EXPECT_EQ(POSTTYPE, data::PostDone);
+  EXPECT_FALSE(db::inTransaction());
+  r = transactionOf(20);
+  EXPECT_EQ(r.Paid, 1);
+  rt::Decimal sum, checking;
+  long lines = 0;
+  ASSERT_TRUE(db::set(GLT.file()));
+  while (db::next(GLT.file())) {
+    ++lines;
+    sum += GLT.Amount.value();
+    EXPECT_EQ(GLT.CheckNo.clip(), "1001");
+    if (GLT.Account.clip() == "1010") checking += GLT.Amount.value();
+  }
+  EXPECT_EQ(lines, 6);  // wages payable, checking, federal, Social Security, Medicare, state
+  EXPECT_TRUE(sum.isZero());
+  EXPECT_EQ(checking.toString(2), "-780.58");
+}
+
+}  // namespace
