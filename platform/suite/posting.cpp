@@ -100,7 +100,8 @@ class PostingTables {
 #define CVN_POSTING_TABLES                                                                                       \
   {&PRTR.file(), &PRTR1.file(), &PRDET.file(), &PRTRD.file(), &PRTH.file(), &PRTD.file(), &PRTHJ.file(),         \
    &PRHCD.file(), &PRB.file(), &PLG.file(), &PRE.file(), &SYS.file(), &PRTT.file(), &PRTI.file(), &PRS.file(),   \
-   &PRES.file(), &PREL.file(), &PRLO.file(), &PRD.file(), &PRED.file(), &GLT.file(), &NET.file()}
+   &PRES.file(), &PREL.file(), &PRLO.file(), &PRD.file(), &PRED.file(), &GLT.file(), &NET.file(),         \
+   &PRP.file(), &PRPS.file(), &PRPL.file(), &PRPD.file()}
 
 }  // namespace
 
@@ -246,6 +247,8 @@ pay::EntryInput postingEntryInput(std::vector<unsigned long>& lineIds) {
 
 // Writes the payroll transaction of the entry in PRTH, its detail and deduction lines; removes the
 // entry's lines unless the batch repeats. False when a write failed.
+bool postingYearFigures();
+
 bool postingWriteEntry(long journal, long batch, bool repeating) {
   std::vector<unsigned long> lineIds;
   const pay::EntryInput in = postingEntryInput(lineIds);
@@ -298,6 +301,7 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
     PRTRD.CheckDate = in.checkDate;
     if (!db::add(PRTRD.file())) return false;
   }
+  if (in.handCheck && !postingYearFigures()) return false;
   for (std::size_t i = 0; i < lineIds.size(); ++i) {
     PRTD.DetailID = static_cast<std::uint32_t>(lineIds[i]);
     if (!db::get(PRTD.KEYDETAILID)) return false;
@@ -334,6 +338,121 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
     if (db::set(PRHCD.KEYTIMESHEETID, PRHCD.KEYTIMESHEETID))
       while (db::next(PRHCD.file()) && PRHCD.TimesheetID == PRTH.TimesheetID)
         if (!db::del(PRHCD.file())) return false;
+  }
+  return true;
+}
+
+// Adds an amount to a quarterly figure of a yearly row: the quarter's and the year's figure, each as
+// calculated and in the user's version.
+#define CVN_POSTING_YEAR_ADD(BUF, Name, AMOUNT, QUARTER)                                   \
+  do {                                                                                     \
+    const rt::Decimal add_ = (AMOUNT);                                                     \
+    switch (QUARTER) {                                                                     \
+      case 1: BUF.Q1##Name = BUF.Q1##Name.value() + add_; BUF.Q1##Name##User = BUF.Q1##Name##User.value() + add_; break; \
+      case 2: BUF.Q2##Name = BUF.Q2##Name.value() + add_; BUF.Q2##Name##User = BUF.Q2##Name##User.value() + add_; break; \
+      case 3: BUF.Q3##Name = BUF.Q3##Name.value() + add_; BUF.Q3##Name##User = BUF.Q3##Name##User.value() + add_; break; \
+      default: BUF.Q4##Name = BUF.Q4##Name.value() + add_; BUF.Q4##Name##User = BUF.Q4##Name##User.value() + add_; break; \
+    }                                                                                      \
+    BUF.YTD##Name = BUF.YTD##Name.value() + add_;                                          \
+    BUF.YTD##Name##User = BUF.YTD##Name##User.value() + add_;                              \
+  } while (0)
+
+// The paid transaction in PRTR joins the employee's yearly figures of its check date's year
+// (federal, state, local and deductions), so that the next check's year-to-date figures include it.
+bool postingYearFigures() {
+  const long day = long(PRTR.CheckDate) ? long(PRTR.CheckDate) : long(PRTR.PeriodEndDate);
+  long year;
+  int month, d;
+  rt::civilOf(day, year, month, d);
+  const int q = (month - 1) / 3 + 1;
+  const auto yr = static_cast<std::uint16_t>(year);
+  const std::uint16_t emp = PRTR.EmployeeID;
+  PRP.EmployeeID = emp;
+  PRP.EarningsYear = yr;
+  bool found = db::get(PRP.KEYEMPLOYEEYEAR);
+  if (!found) {
+    db::clear(PRP.file());
+    if (!db::primeAutoNumber(PRP.KEYRECORDID)) return false;
+    PRP.EmployeeID = emp;
+    PRP.EarningsYear = yr;
+  }
+  CVN_POSTING_YEAR_ADD(PRP, FedGross, PRTR.GrossPay.value(), q);
+  CVN_POSTING_YEAR_ADD(PRP, FedTax, PRTR.Federal.value(), q);
+  CVN_POSTING_YEAR_ADD(PRP, OtherPay, PRTR.NonTaxPay.value(), q);
+  CVN_POSTING_YEAR_ADD(PRP, RegHours, PRTR.RegHours.value(), q);
+  CVN_POSTING_YEAR_ADD(PRP, OvertimeHours, PRTR.OvtHours.value(), q);
+  CVN_POSTING_YEAR_ADD(PRP, PremiumHours, PRTR.PremiumHours.value(), q);
+  CVN_POSTING_YEAR_ADD(PRP, SocialSecurity, PRTR.SSWithheld.value(), q);
+  CVN_POSTING_YEAR_ADD(PRP, Medicare, PRTR.MCWithheld.value(), q);
+  CVN_POSTING_YEAR_ADD(PRP, Tier2Emple, PRTR.T2Withheld.value(), q);
+  if (!(found ? db::put(PRP.file()) : db::add(PRP.file()))) return false;
+  if (!PRTR.TaxState.clip().empty()) {
+    PRPS.EmployeeID = emp;
+    PRPS.StateID = PRTR.TaxState.clip();
+    PRPS.EarningsYear = yr;
+    found = db::get(PRPS.KEYEMPLOYEESTATEYEAR);
+    if (!found) {
+      db::clear(PRPS.file());
+      PRPS.EmployeeID = emp;
+      PRPS.StateID = PRTR.TaxState.clip();
+      PRPS.EarningsYear = yr;
+    }
+    CVN_POSTING_YEAR_ADD(PRPS, StateGross, PRTR.StateWages.value(), q);
+    CVN_POSTING_YEAR_ADD(PRPS, StateTax, PRTR.State.value(), q);
+    PRPS.YTDDisability = PRPS.YTDDisability.value() + PRTR.SDIWithheld.value();
+    PRPS.YTDDisabilityUser = PRPS.YTDDisabilityUser.value() + PRTR.SDIWithheld.value();
+    if (!(found ? db::put(PRPS.file()) : db::add(PRPS.file()))) return false;
+  }
+  if (!PRTR.Local.value().isZero()) {
+    PREL.EmployeeID = emp;
+    if (db::set(PREL.KEYEMPLOYEEID, PREL.KEYEMPLOYEEID) && db::next(PREL.file()) && PREL.EmployeeID == emp) {
+      const std::string local = PREL.LocalityID.clip();
+      PRPL.EmployeeID = emp;
+      PRPL.LocalityID = local;
+      PRPL.EarningsYear = yr;
+      found = db::get(PRPL.KEYEMPLOYEELOCALITYYEAR);
+      if (!found) {
+        db::clear(PRPL.file());
+        PRPL.EmployeeID = emp;
+        PRPL.LocalityID = local;
+        PRPL.EarningsYear = yr;
+      }
+      CVN_POSTING_YEAR_ADD(PRPL, LocalGross, PRTR.LocalWages.value(), q);
+      CVN_POSTING_YEAR_ADD(PRPL, LocalTax, PRTR.Local.value(), q);
+      if (!(found ? db::put(PRPL.file()) : db::add(PRPL.file()))) return false;
+    }
+  }
+  struct Ded {
+    std::uint16_t number;
+    rt::Decimal amount, match;
+  };
+  std::vector<Ded> deds;
+  PRTRD.TransID = PRTR.TransID;
+  if (db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID))
+    while (db::next(PRTRD.file()) && PRTRD.TransID == PRTR.TransID)
+      deds.push_back({PRTRD.DedNumber, PRTRD.Amount.value(), PRTRD.MatchAmount.value()});
+  for (const Ded& dd : deds) {
+    PRPD.EmployeeID = emp;
+    PRPD.DedNumber = dd.number;
+    PRPD.EarningsYear = yr;
+    found = db::get(PRPD.KEYEMPLOYEEDEDYEAR);
+    if (!found) {
+      db::clear(PRPD.file());
+      PRPD.EmployeeID = emp;
+      PRPD.DedNumber = dd.number;
+      PRPD.EarningsYear = yr;
+    }
+    switch (q) {
+      case 1: PRPD.Quarter1 = PRPD.Quarter1.value() + dd.amount; PRPD.Quarter1User = PRPD.Quarter1User.value() + dd.amount; break;
+      case 2: PRPD.Quarter2 = PRPD.Quarter2.value() + dd.amount; PRPD.Quarter2User = PRPD.Quarter2User.value() + dd.amount; break;
+      case 3: PRPD.Quarter3 = PRPD.Quarter3.value() + dd.amount; PRPD.Quarter3User = PRPD.Quarter3User.value() + dd.amount; break;
+      default: PRPD.Quarter4 = PRPD.Quarter4.value() + dd.amount; PRPD.Quarter4User = PRPD.Quarter4User.value() + dd.amount; break;
+    }
+    PRPD.Year = PRPD.Year.value() + dd.amount;
+    PRPD.YearUser = PRPD.YearUser.value() + dd.amount;
+    PRPD.MatchYear = PRPD.MatchYear.value() + dd.match;
+    PRPD.MatchYearUser = PRPD.MatchYearUser.value() + dd.match;
+    if (!(found ? db::put(PRPD.file()) : db::add(PRPD.file()))) return false;
   }
   return true;
 }
@@ -411,7 +530,9 @@ void postingPaychecks(suite::PostingCall& call) {
     return;
   }
   const bool ownTx = !db::inTransaction() &&
-                     db::beginTransaction({&PRTR.file(), &PRTRD.file(), &GLT.file(), &PLG.file()}, 5);
+                     db::beginTransaction({&PRTR.file(), &PRTRD.file(), &GLT.file(), &PLG.file(), &PRP.file(),
+                                           &PRPS.file(), &PRPL.file(), &PRPD.file()},
+                                          5);
   const bool inTx = ownTx || db::inTransaction();
   bool failed = false;
   db::clear(SYS.file());
@@ -429,7 +550,10 @@ void postingPaychecks(suite::PostingCall& call) {
     PRTR.TransID = static_cast<std::int32_t>(id);
     if (!db::get(PRTR.KEYTRANSID)) { failed = true; break; }
     PRTR.Paid = 1;
-    if (!db::put(PRTR.file()) || !suite::postingLedgerOfCheck(journal)) { failed = true; break; }
+    if (!db::put(PRTR.file()) || !suite::postingLedgerOfCheck(journal) || !suite::postingYearFigures()) {
+      failed = true;
+      break;
+    }
   }
   db::clear(PLG.file());
   if (!failed && db::primeAutoNumber(PLG.KEYRECORDID)) {
@@ -480,7 +604,8 @@ void POSTINGCONTROL() {
     return;
   }
   const bool inTx = db::beginTransaction({&PRTR.file(), &PRDET.file(), &PRTRD.file(), &PRTH.file(), &PRTD.file(),
-                                          &PRTHJ.file(), &PRHCD.file(), &PRB.file(), &PLG.file()},
+                                          &PRTHJ.file(), &PRHCD.file(), &PRB.file(), &PLG.file(), &PRP.file(), &PRPS.file(),
+                                          &PRPL.file(), &PRPD.file()},
                                          5);
   // The journal: one above the highest journal number posted so far.
   long journal = 0;

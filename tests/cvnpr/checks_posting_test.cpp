@@ -13,7 +13,8 @@ class GrossToNetTest : public BatchFixture {
 
   void SetUp() override {
     BatchFixture::SetUp();
-    for (db::File* f : {&PRTT.file(), &PRTI.file(), &PRD.file(), &PRED.file(), &PRES.file(), &PRTRD.file(), &GLT.file()})
+    for (db::File* f : {&PRTT.file(), &PRTI.file(), &PRD.file(), &PRED.file(), &PRES.file(), &PRTRD.file(), &GLT.file(), &PRP.file(),
+                        &PRPS.file()})
       ASSERT_TRUE(co.open(*f));
     ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
     SYS.SSRATE = 6.2;
@@ -268,6 +269,17 @@ TEST_F(GrossToNetTest, APaycheckRunIsPaidAndBalancedInTheLedgerOrDiscardedAfterA
   EXPECT_EQ(lines, 6);  // wages payable, checking, federal, Social Security, Medicare, state
   EXPECT_TRUE(sum.isZero());
   EXPECT_EQ(checking.toString(2), "-780.58");
+  // The paid check joins the employee's yearly figures of its year.
+  PRP.EmployeeID = 20;
+  PRP.EarningsYear = 2026;
+  ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));
+  EXPECT_EQ(PRP.YTDFedGrossUser.value().toString(2), "1000.00");
+  EXPECT_EQ(PRP.Q1FedTax.value().toString(2), "97.92");
+  PRPS.EmployeeID = 20;
+  PRPS.StateID = "UT";
+  PRPS.EarningsYear = 2026;
+  ASSERT_TRUE(db::get(PRPS.KEYEMPLOYEESTATEYEAR));
+  EXPECT_EQ(PRPS.YTDStateTaxUser.value().toString(2), "45.00");
 }
 
 }  // namespace

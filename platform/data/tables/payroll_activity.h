@@ -224,6 +224,13 @@ CVN_TABLE(PRHCKDET, PRHCD, "PRHCkDet", PRHCKDET_TABLE)
   FIELD(StateWages, DECIMAL(15, 2)) \
   FIELD(LocalWages, DECIMAL(15, 2)) \
   FIELD(TotalDeductions, DECIMAL(15, 2)) \
+  FIELD(VacationPay, DECIMAL(15, 2)) \
+  FIELD(SickPay, DECIMAL(15, 2)) \
+  FIELD(PensionPay, DECIMAL(15, 2)) \
+  FIELD(VacationHours, DECIMAL(7, 2)) \
+  FIELD(SickHours, DECIMAL(7, 2)) \
+  FIELD(PensionHours, DECIMAL(7, 2)) \
+  FIELD(EICPaid, DECIMAL(15, 2)) \
   KEY(KEYTRANSID, UNIQUE | PRIMARY | AUTO, TransID) \
   KEY(KEYPAID, DUP, Paid, EmployeeID) \
   KEY(KEYCHECKNO, DUP, CheckNo) \
