@@ -2,7 +2,10 @@
 // on a small company whose setup gives every rate, limit and bracket line.
 #include <functional>
 #include <string>
+#include <tuple>
 
+#include "cvnpr/checks/check_print.h"
+#include "cvnpr/checks/paycheck_run.h"
 #include "tests/cvnpr/batches_fixture.h"
 
 namespace {
@@ -14,7 +17,7 @@ class GrossToNetTest : public BatchFixture {
   void SetUp() override {
     BatchFixture::SetUp();
     for (db::File* f : {&PRTT.file(), &PRTI.file(), &PRD.file(), &PRED.file(), &PRES.file(), &PRTRD.file(), &GLT.file(), &PRP.file(),
-                        &PRPS.file()})
+                        &PRPS.file(), &PRCP.file(), &PRCH.file()})
       ASSERT_TRUE(co.open(*f));
     ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
     SYS.SSRATE = 6.2;
@@ -280,6 +283,83 @@ TEST_F(GrossToNetTest, APaycheckRunIsPaidAndBalancedInTheLedgerOrDiscardedAfterA
   PRPS.EarningsYear = 2026;
   ASSERT_TRUE(db::get(PRPS.KEYEMPLOYEESTATEYEAR));
   EXPECT_EQ(PRPS.YTDStateTaxUser.value().toString(2), "45.00");
+}
+
+TEST_F(GrossToNetTest, ARunBuildsOneCheckPerEmployeeStampsItsTransactionsAndHonoursCopies) {
+  employee(20, single, true, true);
+  employee(21, married, true, false);
+  PRE.EmployeeID = 21;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.DirectDeposit = 1;
+  PRE.DirectDepositFullAmt = 1;
+  ASSERT_TRUE(db::put(PRE.file()));
+  week(20);
+  week(20);  // two entries: one check of both transactions
+  week(21);
+  ASSERT_TRUE(post());
+  auto& run = cvnpr::PaycheckRun();
+  run = cvnpr::PaycheckRunState{};
+  run.FirstCheck = rt::Decimal(1001);
+  run.CheckDate = end;
+  run.PayPeriodEnd = end;
+  for (auto [id, dd, sort] : {std::tuple{21, 1, "WorkerB"}, std::tuple{20, 0, "WorkerA"}}) {
+    cvnpr::PayQueueRow row;
+    row.PAYEmpID = static_cast<std::uint16_t>(id);
+    row.PAYDD = static_cast<std::uint8_t>(dd);
+    row.PAYSortName = sort;
+    run.PAYQueue.push_back(row);
+  }
+  DECIMALVARIABLE = 0;
+  cvnpr::CREATEPRCPRINT();
+  struct Row {
+    std::string number, type, net;
+    int employee;
+  };
+  auto rows = [&] {
+    std::vector<Row> out;
+    if (db::set(PRCP.file()))
+      while (db::next(PRCP.file()))
+        out.push_back({PRCP.CheckNumber.clip(), PRCP.Type.clip(), PRCP.NetPayWTD.value().toString(2), PRCP.EmployeeID});
+    return out;
+  };
+  std::vector<Row> got = rows();
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].employee, 20);  // paper checks first
+  EXPECT_EQ(got[0].number, "01001");
+  EXPECT_EQ(got[0].net, "1561.16");  // both weeks of 780.58
+  EXPECT_EQ(got[0].type, "P");
+  EXPECT_EQ(got[1].number, "01002");
+  EXPECT_EQ(got[1].type, "D");
+  EXPECT_EQ(run.FirstCheck, rt::Decimal(1003));
+  EXPECT_EQ(run.PAYQueue[0].PAYCheckNo, "1001");
+  long stamped = 0;
+  ASSERT_TRUE(db::set(PRTR.file()));
+  while (db::next(PRTR.file())) {
+    EXPECT_EQ(PRTR.Paid, 2);
+    EXPECT_EQ(PRTR.CheckNo.clip(), PRTR.EmployeeID == 20 ? "1001" : "1002");
+    EXPECT_EQ(long(PRTR.CheckDate), end);
+    ++stamped;
+  }
+  EXPECT_EQ(stamped, 3);
+
+  // Three copies, not collated: each check three times with its number; a reprint numbers again.
+  SYS.CheckCopies = 23;
+  ASSERT_TRUE(db::put(SYS.file()));
+  run.FirstCheck = rt::Decimal(2001);
+  cvnpr::CREATEPRCPRINT();
+  got = rows();
+  ASSERT_EQ(got.size(), 6u);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(got[i].number, i < 3 ? "02001" : "02002");
+  EXPECT_EQ(run.FirstCheck, rt::Decimal(2003));
+  // Collated: complete sets with the same numbers.
+  SYS.CollateChecks = 1;
+  ASSERT_TRUE(db::put(SYS.file()));
+  run.FirstCheck = rt::Decimal(3001);
+  cvnpr::CREATEPRCPRINT();
+  got = rows();
+  ASSERT_EQ(got.size(), 6u);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(got[i].number, i % 2 == 0 ? "03001" : "03002");
+  EXPECT_EQ(db::records(PRCH.file()), 14);
 }
 
 }  // namespace
