@@ -144,9 +144,9 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
     switch (l.recordType) {
       case 1:
       case 2: {
-        const double reg = l.regRate != 0 ? l.regRate : PRE.RegularRate;
-        const double ovt = l.ovtRate != 0 ? l.ovtRate : PRE.OvertimeRate;
-        const double prm = l.premiumRate != 0 ? l.premiumRate : PRE.PremiumRate;
+        const double reg = l.regRate != 0 ? l.regRate : double(PRE.RegularRate);
+        const double ovt = l.ovtRate != 0 ? l.ovtRate : double(PRE.OvertimeRate);
+        const double prm = l.premiumRate != 0 ? l.premiumRate : double(PRE.PremiumRate);
         PayLineOut o;
         o.regRate = reg;
         o.ovtRate = ovt;

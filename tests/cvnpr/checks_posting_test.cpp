@@ -210,7 +210,7 @@ TEST_F(GrossToNetTest, ATableOfEmployeesFromTheCompanysOwnSetup) {
   // The detail line carries the rate and the earnings.
   PRDET.TransID = pre.TransID;
   ASSERT_TRUE(db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID) && db::next(PRDET.file()));
-  EXPECT_EQ(PRDET.RegRate, 25);
+  EXPECT_EQ(double(PRDET.RegRate), 25.0);
   EXPECT_EQ(PRDET.RegEarnings.value().toString(2), "1000.00");
 }
 
