@@ -22,6 +22,19 @@ struct PayQueueRow {
   long PAYCheckDate = 0, PAYEndDate = 0;
 };
 
+// One voucher to e-mail (EmailQueue).
+struct EmailQueueRow {
+  std::uint8_t EQOK = 0;
+  short EQOK_FLAG = 1;
+  std::uint8_t EQPASSWORD = 0;
+  std::uint16_t EQPASSWORD_FLAG = 1;
+  unsigned long EQEMPLOYEEID = 0;
+  std::string EQEMPLOYEENAME, EQADDRESS, EQPROBLEM, EQPDFFILENAME, EQPAGERANGE, EQEMAILMESSAGETEXT;
+  std::string EQFIRSTNAME, EQLASTNAME;
+  unsigned long EQGLTRANSID = 0;
+  long EQENDDATE = 0;
+};
+
 struct PaycheckRunState {
   long PayPeriodEnd = 0;             // a day count
   long CheckDate = 0;                // a day count
@@ -40,7 +53,12 @@ struct PaycheckRunState {
   std::string CheckLanguage;
   // The hand check to print: its full timesheet id (a 16-bit global cannot carry every id).
   unsigned long HandCheckTimesheetID = 0;
+  std::string VoucherPaper;          // "Check" or "Blank"
+  std::uint8_t CancelCheckRun = 0;
+  std::uint8_t AlignmentCheck = 0;
+  std::string SwapPaperMode;
   std::vector<PayQueueRow> PAYQueue;
+  std::vector<EmailQueueRow> EmailQueue;
 };
 
 // The process's paycheck run state.

@@ -6,6 +6,10 @@
 
 #include "cvnpr/checks/check_print.h"
 #include "cvnpr/checks/paycheck_run.h"
+#include "cvnpr/checks/check_server.h"
+#include "platform/rt/files.h"
+#include "platform/ui/headless.h"
+#include "tests/cvnpr/pdf_test_util.h"
 #include "tests/cvnpr/batches_fixture.h"
 
 namespace {
@@ -17,7 +21,7 @@ class GrossToNetTest : public BatchFixture {
   void SetUp() override {
     BatchFixture::SetUp();
     for (db::File* f : {&PRTT.file(), &PRTI.file(), &PRD.file(), &PRED.file(), &PRES.file(), &PRTRD.file(), &GLT.file(), &PRP.file(),
-                        &PRPS.file(), &PRCP.file(), &PRCH.file()})
+                        &PRPS.file(), &PRCP.file(), &PRCH.file(), &GLBK.file(), &PRLIM.file()})
       ASSERT_TRUE(co.open(*f));
     ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
     SYS.SSRATE = 6.2;
@@ -360,6 +364,69 @@ TEST_F(GrossToNetTest, ARunBuildsOneCheckPerEmployeeStampsItsTransactionsAndHono
   ASSERT_EQ(got.size(), 6u);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(got[i].number, i % 2 == 0 ? "03001" : "03002");
   EXPECT_EQ(db::records(PRCH.file()), 14);
+}
+
+TEST_F(GrossToNetTest, TheServerPrintsBothPassesAndSplitsProtectedFilesPerEmployee) {
+  employee(20, single, true, true);
+  employee(21, married, true, false);
+  PRE.EmployeeID = 21;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.DirectDeposit = 1;
+  PRE.DirectDepositFullAmt = 1;
+  PRE.VoucherPassword = "s3cret";
+  PRE.Email = "worker@example.com";
+  ASSERT_TRUE(db::put(PRE.file()));
+  week(20);
+  week(21);
+  ASSERT_TRUE(post());
+  APPDATAFOLDER = co.folder();
+  auto& run = cvnpr::PaycheckRun();
+  run = cvnpr::PaycheckRunState{};
+  run.FirstCheck = rt::Decimal(1001);
+  run.CheckDate = end;
+  run.PayPeriodEnd = end;
+  run.CheckFormat = "9039";
+  for (auto [id, dd] : {std::pair{20, 0}, std::pair{21, 1}}) {
+    cvnpr::PayQueueRow row;
+    row.PAYEmpID = static_cast<std::uint16_t>(id);
+    row.PAYDD = static_cast<std::uint8_t>(dd);
+    run.PAYQueue.push_back(row);
+  }
+  // A combined file left by an earlier job is never split into this job's files.
+  const std::string folder = cvnpr::PaycheckPdfFolder();
+  ASSERT_TRUE(rt::writeFileAtomic(folder + "Vouchers.pdf", "stale"));
+  // The voucher prompt chooses blank paper numbered from the voucher sequence.
+  auto previous = cvnpr::SetVoucherPaperPrompt([&] {
+    run.CheckNumberPrefix = "DD";
+    run.FirstCheck = rt::Decimal(500);
+  });
+  DECIMALVARIABLE = 0;
+  ui::Script s;
+  s.run([] { cvnpr::PRINTCHECKSERVER(); });
+  cvnpr::SetVoucherPaperPrompt(previous);
+  EXPECT_TRUE(s.ok()) << s.failure();
+  const std::string check = folder + "Paycheck #01001.pdf", voucher = folder + "Voucher #DD500.pdf";
+  ASSERT_TRUE(rt::fileExists(check));
+  ASSERT_TRUE(rt::fileExists(voucher));
+  EXPECT_NE(pdftest::text(check).find("01001"), std::string::npos);
+  EXPECT_NE(pdftest::text(voucher, "s3cret").find("Non-Negotiable"), std::string::npos);
+  EXPECT_EQ(pdftest::text(voucher).find("Non-Negotiable"), std::string::npos);  // not without the password
+  ASSERT_EQ(run.EmailQueue.size(), 1u);
+  EXPECT_EQ(run.EmailQueue[0].EQEMPLOYEEID, 21u);
+  EXPECT_EQ(run.EmailQueue[0].EQPASSWORD, 1);
+  EXPECT_EQ(run.EmailQueue[0].EQPROBLEM, "Valid");
+  PRTR.EmployeeID = 21;
+  ASSERT_TRUE(db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID) && db::next(PRTR.file()));
+  EXPECT_EQ(PRTR.CheckNo.clip(), "DD500");
+  EXPECT_EQ(db::records(PRLIM.file()), 0);  // the settings row added for the layouts is gone
+
+  // A format without a layout prints nothing and says so.
+  run.CheckFormat = "Nonsense";
+  run.PAYQueue.resize(1);
+  ui::Script bad;
+  bad.run([] { cvnpr::PRINTCHECKSERVER(); });
+  EXPECT_TRUE(bad.shown("Please select a check format in Payroll setup!"));
+  EXPECT_FALSE(rt::fileExists(folder + "Paychecks.pdf"));
 }
 
 }  // namespace

@@ -112,6 +112,8 @@
   FIELD(ShowVacationHours, BYTE) \
   FIELD(ShowSickHours, BYTE) \
   FIELD(OmitDollars, BYTE) \
+  FIELD(CheckFormat, STRING(10)) \
+  FIELD(CheckFormFile, STRING(250)) \
   KEY(KEYCOMPANYNAME, DUP, CompanyName)
 CVN_TABLE(SYSTEMS, SYS, "Systems", SYSTEMS_TABLE)
 
