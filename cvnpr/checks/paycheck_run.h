@@ -55,6 +55,8 @@ struct PaycheckRunState {
   unsigned long HandCheckTimesheetID = 0;
   std::string VoucherPaper;          // "Check" or "Blank"
   std::uint8_t CancelCheckRun = 0;
+  std::uint8_t UndoCheckRun = 0;
+  std::uint8_t ContinueWithoutReprint = 0;
   std::uint8_t AlignmentCheck = 0;
   std::string SwapPaperMode;
   std::vector<PayQueueRow> PAYQueue;

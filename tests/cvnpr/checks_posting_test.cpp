@@ -7,6 +7,7 @@
 #include "cvnpr/checks/check_print.h"
 #include "cvnpr/checks/paycheck_run.h"
 #include "cvnpr/checks/check_server.h"
+#include "cvnpr/checks/check_run.h"
 #include "platform/rt/files.h"
 #include "platform/ui/headless.h"
 #include "tests/cvnpr/pdf_test_util.h"
@@ -427,6 +428,87 @@ TEST_F(GrossToNetTest, TheServerPrintsBothPassesAndSplitsProtectedFilesPerEmploy
   bad.run([] { cvnpr::PRINTCHECKSERVER(); });
   EXPECT_TRUE(bad.shown("Please select a check format in Payroll setup!"));
   EXPECT_FALSE(rt::fileExists(folder + "Paychecks.pdf"));
+}
+
+TEST_F(GrossToNetTest, ARunPrintsPostsOrIsUndoneWithoutAStampLeftBehind) {
+  employee(20, single, true, true);
+  employee(21, married, true, false);
+  week(20);
+  week(21);
+  ASSERT_TRUE(post());
+  APPDATAFOLDER = co.folder();
+  auto& run = cvnpr::PaycheckRun();
+  auto start = [&] {
+    run = cvnpr::PaycheckRunState{};
+    run.FirstCheck = rt::Decimal(1001);
+    run.CheckDate = end;
+    run.PayPeriodEnd = end;
+    run.CheckFormat = "9039";
+    for (int id : {20, 21}) {
+      cvnpr::PayQueueRow row;
+      row.PAYEmpID = static_cast<std::uint16_t>(id);
+      run.PAYQueue.push_back(row);
+    }
+  };
+  auto stamps = [&] {
+    std::string out;
+    if (db::set(PRTR.file()))
+      while (db::next(PRTR.file()))
+        out += std::to_string(PRTR.EmployeeID) + ":" + std::to_string(PRTR.Paid) + ":" + PRTR.CheckNo.clip() + " ";
+    return out;
+  };
+  // Another user posting: stopped with the message, nothing stamped.
+  addNetUser("XYZ", "Payroll Timesheets");
+  start();
+  {
+    ui::Script s;
+    bool posted = true;
+    s.run([&] { posted = cvnpr::RunPrintChecks(); });
+    EXPECT_FALSE(posted);
+    EXPECT_TRUE(s.shown("Right now Xavier Y. is posting Payroll Timesheets."));
+  }
+  EXPECT_EQ(stamps(), "20:0: 21:0: ");
+  NET.UserID = "XYZ";
+  NET.CompanyID = "TEST";
+  ASSERT_TRUE(db::get(NET.KEYUSERCOMPANY));
+  ASSERT_TRUE(db::del(NET.file()));
+
+  // Checks did not print, and the reprint window undoes the run: nothing stays stamped.
+  auto previous = cvnpr::SetCheckRunPrompts({{}, [&] {
+    ASSERT_TRUE(cvnpr::RollBackCheckRun());
+    run.UndoCheckRun = 1;
+  }});
+  start();
+  {
+    ui::Script s;
+    s.answer("Paycheck Printing", "&No");
+    bool posted = true;
+    s.run([&] { posted = cvnpr::RunPrintChecks(); });
+    EXPECT_TRUE(s.ok()) << s.failure();
+    EXPECT_FALSE(posted);
+  }
+  EXPECT_FALSE(db::inTransaction());
+  EXPECT_EQ(stamps(), "20:0: 21:0: ");
+  EXPECT_EQ(db::records(PRCH.file()), 0);  // the history rows went with the run
+
+  // Run again: the same numbers, printed, posted as paid, the mark cleared.
+  start();
+  {
+    ui::Script s;
+    s.answer("Paycheck Printing", "&Yes");
+    bool posted = false;
+    s.run([&] { posted = cvnpr::RunPrintChecks(); });
+    EXPECT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(posted);
+  }
+  cvnpr::SetCheckRunPrompts(previous);
+  EXPECT_FALSE(db::inTransaction());
+  EXPECT_EQ(stamps(), "20:1:1001 21:1:1002 ");
+  EXPECT_TRUE(rt::fileExists(cvnpr::PaycheckPdfFolder() + "Paycheck #01002.pdf"));
+  NET.UserID = "ABC";
+  NET.CompanyID = "TEST";
+  ASSERT_TRUE(db::get(NET.KEYUSERCOMPANY));
+  EXPECT_EQ(NET.PostingMark.clip(), "");
 }
 
 }  // namespace
