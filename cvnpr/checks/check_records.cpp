@@ -179,24 +179,8 @@ std::string checkLineLabel() {
 
 Decimal checkRate(double rate) { return Decimal::fromDouble(rate, 3); }
 
-// One check of the pay list's row: the employee's unpaid transactions combined, stamped with the
-// check number and date.
-void buildEmployeeCheck(PayQueueRow& row) {
-  PaycheckRunState& run = PaycheckRun();
-  CheckWork w;
-  w.employee = row.PAYEmpID;
-  w.tagged = row.PAYTagged != 0;
-  w.message = row.PAYMessage;
-  PRE.EmployeeID = row.PAYEmpID;
-  if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
-  const int ssn = PRE.SSOnCheck == 0 ? int(SYS.SSNOnCheck) : (PRE.SSOnCheck == 1 ? 1 : PRE.SSOnCheck == 2 ? 2 : 0);
-  checkEmployeeLines(w, ssn);
-  const std::string digits = run.FirstCheck.round(0).toString(0);
-  const bool voucherPass = run.CheckPrintPass == "Vouchers";
-  w.checkNumber = voucherPass ? rt::clip(run.CheckNumberPrefix) + digits : checkprint::CheckNumberText(digits);
-  const auto year = static_cast<std::uint16_t>(run.EarningsYear);
-
-  // Year figures before this check.
+// The year's state, local and deduction figures before this check (the user's versions).
+void checkYearBefore(CheckWork& w, std::uint16_t year) {
   std::vector<std::string> states, locals;
   std::vector<std::uint16_t> deds;
   PRES.EmployeeID = w.employee;
@@ -239,6 +223,27 @@ void buildEmployeeCheck(PayQueueRow& row) {
     for (const auto& d : w.DQ) have = have || (d.type == "T" && d.id == n);
     if (!have) w.DQ.push_back({"T", n, checkDeductionAbbreviation(n), Decimal(), ytd});
   }
+
+}
+
+// One check of the pay list's row: the employee's unpaid transactions combined, stamped with the
+// check number and date.
+void buildEmployeeCheck(PayQueueRow& row) {
+  PaycheckRunState& run = PaycheckRun();
+  CheckWork w;
+  w.employee = row.PAYEmpID;
+  w.tagged = row.PAYTagged != 0;
+  w.message = row.PAYMessage;
+  PRE.EmployeeID = row.PAYEmpID;
+  if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
+  const int ssn = PRE.SSOnCheck == 0 ? int(SYS.SSNOnCheck) : (PRE.SSOnCheck == 1 ? 1 : PRE.SSOnCheck == 2 ? 2 : 0);
+  checkEmployeeLines(w, ssn);
+  const std::string digits = run.FirstCheck.round(0).toString(0);
+  const bool voucherPass = run.CheckPrintPass == "Vouchers";
+  w.checkNumber = voucherPass ? rt::clip(run.CheckNumberPrefix) + digits : checkprint::CheckNumberText(digits);
+  const auto year = static_cast<std::uint16_t>(run.EarningsYear);
+
+  checkYearBefore(w, year);
 
   // The unpaid transactions (0) and those printed but not yet posted (2).
   std::vector<long> trans;
@@ -400,6 +405,99 @@ void buildRunChecks() {
   }
 }
 
+// The hand check HandCheckTimesheetID, printed on the spot from its batch entry.
+void buildHandCheck() {
+  PaycheckRunState& run = PaycheckRun();
+  CheckWork w;
+  PRTH.TimesheetID = static_cast<std::uint32_t>(run.HandCheckTimesheetID);
+  if (!db::get(PRTH.KEYTIMESHEETID)) return;
+  long y;
+  int m, d;
+  rt::civilOf(long(PRTH.CheckDate), y, m, d);
+  run.EarningsYear = y;
+  const auto year = static_cast<std::uint16_t>(y);
+  w.employee = PRTH.EmployeeID;
+  PRE.EmployeeID = PRTH.EmployeeID;
+  if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
+  checkEmployeeLines(w, SYS.SSNOnCheck == 1 ? 1 : 0);
+  w.checkNumber = checkprint::CheckNumberText(PRTH.CheckNo.clip());
+  run.CheckDate = long(PRTH.CheckDate);
+  w.periodEnd = long(PRTH.EndDate);
+  checkYearBefore(w, year);
+  w.netPayWTD = PRTH.NetPay.value();
+  w.fedWTD = PRTH.Federal.value();
+  w.ficaWTD = PRTH.SocSec.value() + PRTH.Medicare.value();
+  w.stateWTD = PRTH.State.value();
+  w.localWTD = PRTH.Local.value();
+  const Decimal sdi = PRTH.SDI.value();
+  const std::uint32_t ts = PRTH.TimesheetID;
+  PRTD.TimesheetID = static_cast<std::int32_t>(ts);
+  PRTD.DetailID = 0;
+  if (db::set(PRTD.KEYTIMESHEETID, 1))
+    while (db::next(PRTD.file()) && static_cast<std::uint32_t>(long(PRTD.TimesheetID)) == ts) {
+      const Decimal reg = PRTD.RegHours.value(), ovt = PRTD.OvtHours.value(), prm = PRTD.PremiumHours.value();
+      w.regHoursWTD += reg;
+      w.ovtHoursWTD += ovt + prm;
+      if (PRTD.NonTaxable) w.nonTaxableWTD += PRTD.Amount.value();
+      else w.taxableWTD += PRTD.Amount.value();
+      struct Kind {
+        Decimal hours;
+        double rate;
+        Decimal pay;
+        const char* text;
+      };
+      const Kind kinds[] = {{reg, PRTD.RegRate, PRTD.RegEarnings.value(), "R"},
+                            {ovt, PRTD.OvtRate, PRTD.OvtEarnings.value(), "O"},
+                            {prm, PRTD.PremiumRate, PRTD.PremiumEarnings.value(), "O"}};
+      for (const Kind& k : kinds) {
+        if (k.hours.isZero()) continue;
+        const Decimal rate = checkRate(k.rate);
+        bool merged = false;
+        for (auto& e : w.RQ)
+          if (e.rate == rate && e.type == k.text) {
+            e.hours += k.hours;
+            e.pay += k.pay;
+            merged = true;
+          }
+        if (!merged && !rate.isZero() && w.RQ.size() < 5) w.RQ.push_back({k.hours, rate, k.pay, 0, k.text, ""});
+      }
+    }
+  if (!sdi.isZero()) checkEntry(w, "P", 4, "SDI").wtd += sdi;
+  PRHCD.TimesheetID = ts;
+  if (db::set(PRHCD.KEYTIMESHEETID, PRHCD.KEYTIMESHEETID))
+    while (db::next(PRHCD.file()) && PRHCD.TimesheetID == ts) {
+      const std::uint16_t n = PRHCD.DedNumber;
+      const Decimal amount = PRHCD.Amount.value();
+      bool have = false;
+      for (auto& e : w.DQ)
+        if (e.type == "T" && e.id == n) {
+          e.wtd += amount;
+          have = true;
+        }
+      if (!have) w.DQ.push_back({"T", n, checkDeductionAbbreviation(n), amount, Decimal()});
+    }
+  PRP.EmployeeID = w.employee;
+  PRP.EarningsYear = year;
+  if (!db::get(PRP.KEYEMPLOYEEYEAR)) db::clear(PRP.file());
+  w.regHoursYTD = PRP.YTDRegHoursUser.value() + w.regHoursWTD;
+  w.ovtHoursYTD = PRP.YTDOvertimeHoursUser.value() + w.ovtHoursWTD;
+  w.premHoursYTD = PRP.YTDPremiumHoursUser.value();
+  w.taxableYTD = PRP.YTDFedGrossUser.value() + w.taxableWTD;
+  w.nonTaxableYTD = PRP.YTDOtherPayUser.value() + w.nonTaxableWTD;
+  w.fedYTD = PRP.YTDFedTaxUser.value() + w.fedWTD;
+  w.ficaYTD = PRP.YTDSocialSecurityUser.value() + PRP.YTDMedicareUser.value() + w.ficaWTD;
+  w.stateYTD += w.stateWTD;
+  w.localYTD += w.localWTD;
+  w.totalPayWTD = w.taxableWTD + w.nonTaxableWTD;
+  w.totalPayYTD = w.taxableYTD + w.nonTaxableYTD;
+  w.totalDedWTD = w.fedWTD + w.ficaWTD + w.stateWTD + w.localWTD;
+  w.totalDedYTD += w.fedYTD + w.ficaYTD + w.stateYTD + w.localYTD;
+  // The total hours of the check, so that an "Other Pay:" line shows the hours the lines leave out.
+  w.totalHours = w.regHoursWTD + w.ovtHoursWTD;
+  PRCPRINT_Record out;
+  checkprint::FinishCheck(w, 3, out);
+}
+
 }  // namespace
 
 void CREATEPRCPRINT() {
@@ -415,6 +513,7 @@ void CREATEPRCPRINT() {
   const Decimal mode = DECIMALVARIABLE.value();
   if (mode.isZero()) buildRunChecks();
   else if (mode == Decimal(1)) buildAlignmentCheck();
+  else buildHandCheck();
 }
 
 }  // namespace cvnpr

@@ -4,6 +4,7 @@
 
 #include "cvnpr/checks/check_print.h"
 #include "cvnpr/checks/paycheck_run.h"
+#include "platform/ui/headless.h"
 #include "tests/cvnpr/batches_fixture.h"
 
 namespace {
@@ -189,6 +190,58 @@ TEST_F(CheckPrintTest, NumbersBankLinesAndCompanyLines) {
   cvnpr::PaycheckRun().CheckFormat = "9039";
   cvnpr::checkprint::CompanyLines();
   EXPECT_EQ(cvnpr::PaycheckRun().CoName, "");
+}
+
+TEST_F(CheckPrintTest, AHandCheckPrintsItsOwnFiguresAndNumber) {
+  const unsigned long ts = addEntry(1, 7, end, "H");
+  PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
+  ASSERT_TRUE(db::get(PRTH.KEYTIMESHEETID));
+  PRTH.CheckNo = "77";
+  PRTH.CheckDate = end;
+  PRTH.NetPay = 500;
+  PRTH.Federal = 60;
+  PRTH.SocSec = 31;
+  PRTH.Medicare = 7.25;
+  PRTH.SDI = 4;
+  ASSERT_TRUE(db::put(PRTH.file()));
+  // Three regular rates and three overtime rates: five lines show, the sixth goes to "Other Pay:".
+  for (int i = 0; i < 6; ++i) {
+    PRTD.DetailID = static_cast<std::uint32_t>(addLine(ts, 7, end, 2));
+    ASSERT_TRUE(db::get(PRTD.KEYDETAILID));
+    const bool overtime = i >= 3;
+    PRTD.RegHours = rt::Decimal(overtime ? 0 : 8);
+    PRTD.OvtHours = rt::Decimal(overtime ? 2 : 0);
+    PRTD.RegRate = overtime ? 0 : 20 + i;
+    PRTD.OvtRate = overtime ? 30 + i : 0;
+    PRTD.RegEarnings = overtime ? 0 : 8 * (20 + i);
+    PRTD.OvtEarnings = overtime ? 2 * (30 + i) : 0;
+    PRTD.Amount = overtime ? 2 * (30 + i) : 8 * (20 + i);
+    ASSERT_TRUE(db::put(PRTD.file()));
+  }
+  db::clear(PRHCD.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRHCD.KEYRECORDID));
+  PRHCD.TimesheetID = static_cast<std::uint32_t>(ts);
+  PRHCD.EmployeeID = 7;
+  PRHCD.DedNumber = 3;
+  PRHCD.Amount = 12;
+  ASSERT_TRUE(db::add(PRHCD.file()));
+  cvnpr::PaycheckRun().HandCheckTimesheetID = ts;
+  DECIMALVARIABLE = 3;
+  ui::Script s;
+  s.run([] { cvnpr::CREATEPRCPRINT(); });
+  ASSERT_TRUE(db::set(PRCP.file()) && db::next(PRCP.file()));
+  const PRCPRINT_Record r = PRCP.record();
+  EXPECT_EQ(r.CheckNumber.clip(), "00077");
+  EXPECT_EQ(r.MICRLine.clip().substr(0, 8), "C000077C");
+  EXPECT_EQ(r.Type.clip(), "P");
+  EXPECT_EQ(money(r.TaxableWTD), "708.00");  // 8 x (20+21+22) + 2 x (33+34+35)
+  EXPECT_EQ(money(r.FicaWTD), "38.25");
+  EXPECT_EQ(money(r.TotalDeductionsWTD), "114.25");  // taxes 98.25 + SDI 4 + deduction 12
+  EXPECT_EQ(r.OvertimeHoursWTD.value().toString(2), "6.00");
+  EXPECT_EQ(r.RateDefinition6.clip(), "Other Pay:");
+  EXPECT_EQ(money(r.Pay6), "70.00");  // the sixth line, at 35.00, left out
+  EXPECT_EQ(r.Hours6.value().toString(2), "2.00");
+  EXPECT_EQ(cvnpr::PaycheckRun().CheckDate, end);
 }
 
 }  // namespace
