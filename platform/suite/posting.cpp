@@ -247,12 +247,61 @@ pay::EntryInput postingEntryInput(std::vector<unsigned long>& lineIds) {
 
 // Writes the payroll transaction of the entry in PRTH, its detail and deduction lines; removes the
 // entry's lines unless the batch repeats. False when a write failed.
-bool postingYearFigures();
+bool postingYearFigures(int sign = 1);
+
+// A void entry (PRTH, type "V" a check by employee and number, "S" one transaction by its id): the
+// voided transactions are marked voided; a paid one leaves the employee's yearly figures and its
+// ledger lines are reversed. A transaction already voided is not reversed again.
+bool postingVoid(long journal) {
+  std::vector<long> ids;
+  if (PRTH.Type.clip() == "S") {
+    ids.push_back(PRTH.VoidTransID);
+  } else {
+    PRTR.EmployeeID = PRTH.EmployeeID;
+    PRTR.CheckNo = PRTH.CheckNo.clip();
+    if (db::set(PRTR.KEYEMPLOYEECHECK, PRTR.KEYEMPLOYEECHECK))
+      while (db::next(PRTR.file()) && PRTR.EmployeeID == PRTH.EmployeeID && PRTR.CheckNo.clip() == PRTH.CheckNo.clip())
+        ids.push_back(PRTR.TransID);
+  }
+  for (long id : ids) {
+    PRTR.TransID = static_cast<std::int32_t>(id);
+    if (!db::get(PRTR.KEYTRANSID) || PRTR.Voided) continue;
+    PRTR.Voided = 1;
+    if (!db::put(PRTR.file())) return false;
+    if (PRTR.Paid != 1) continue;
+    if (!postingYearFigures(-1)) return false;
+    // The check's ledger lines of this transaction's journal, reversed under the void's journal.
+    struct Line {
+      std::string account, text;
+      rt::Decimal amount;
+    };
+    std::vector<Line> lines;
+    GLT.CheckNo = PRTR.CheckNo.clip();
+    if (db::set(GLT.KEYCHECKNO, GLT.KEYCHECKNO))
+      while (db::next(GLT.file()) && GLT.CheckNo.clip() == PRTR.CheckNo.clip())
+        if (GLT.Source.clip() == "PR" && GLT.Amount.value().sign() != 0 && GLT.Journal != journal)
+          lines.push_back({GLT.Account.clip(), GLT.Description.clip(), GLT.Amount.value()});
+    for (const Line& l : lines) {
+      db::clear(GLT.file());
+      if (!db::primeAutoNumber(GLT.KEYRECORDID)) return false;
+      GLT.Account = l.account;
+      GLT.Date = rt::today();
+      GLT.Amount = -l.amount;
+      GLT.Description = "Void " + l.text;
+      GLT.CheckNo = PRTR.CheckNo.clip();
+      GLT.Journal = journal;
+      GLT.Source = "PR";
+      if (!db::add(GLT.file())) return false;
+    }
+  }
+  return true;
+}
 
 bool postingWriteEntry(long journal, long batch, bool repeating) {
   std::vector<unsigned long> lineIds;
   const pay::EntryInput in = postingEntryInput(lineIds);
   const bool voided = PRTH.Type.clip() == "V" || PRTH.Type.clip() == "S";
+  if (voided) return postingVoid(journal);
   pay::PayResult r;
   if (!voided && !pay::computeEntry(in, r)) r = pay::PayResult{};
   db::clear(PRTR.file());
@@ -301,7 +350,7 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
     PRTRD.CheckDate = in.checkDate;
     if (!db::add(PRTRD.file())) return false;
   }
-  if (in.handCheck && !postingYearFigures()) return false;
+  if (in.handCheck && !postingYearFigures(1)) return false;
   for (std::size_t i = 0; i < lineIds.size(); ++i) {
     PRTD.DetailID = static_cast<std::uint32_t>(lineIds[i]);
     if (!db::get(PRTD.KEYDETAILID)) return false;
@@ -346,7 +395,7 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
 // calculated and in the user's version.
 #define CVN_POSTING_YEAR_ADD(BUF, Name, AMOUNT, QUARTER)                                   \
   do {                                                                                     \
-    const rt::Decimal add_ = (AMOUNT);                                                     \
+    const rt::Decimal add_ = (AMOUNT) * sign_;                                                     \
     switch (QUARTER) {                                                                     \
       case 1: BUF.Q1##Name = BUF.Q1##Name.value() + add_; BUF.Q1##Name##User = BUF.Q1##Name##User.value() + add_; break; \
       case 2: BUF.Q2##Name = BUF.Q2##Name.value() + add_; BUF.Q2##Name##User = BUF.Q2##Name##User.value() + add_; break; \
@@ -359,7 +408,8 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
 
 // The paid transaction in PRTR joins the employee's yearly figures of its check date's year
 // (federal, state, local and deductions), so that the next check's year-to-date figures include it.
-bool postingYearFigures() {
+bool postingYearFigures(int sign) {
+  const rt::Decimal sign_(sign);
   const long day = long(PRTR.CheckDate) ? long(PRTR.CheckDate) : long(PRTR.PeriodEndDate);
   long year;
   int month, d;
@@ -399,8 +449,8 @@ bool postingYearFigures() {
     }
     CVN_POSTING_YEAR_ADD(PRPS, StateGross, PRTR.StateWages.value(), q);
     CVN_POSTING_YEAR_ADD(PRPS, StateTax, PRTR.State.value(), q);
-    PRPS.YTDDisability = PRPS.YTDDisability.value() + PRTR.SDIWithheld.value();
-    PRPS.YTDDisabilityUser = PRPS.YTDDisabilityUser.value() + PRTR.SDIWithheld.value();
+    PRPS.YTDDisability = PRPS.YTDDisability.value() + PRTR.SDIWithheld.value() * sign_;
+    PRPS.YTDDisabilityUser = PRPS.YTDDisabilityUser.value() + PRTR.SDIWithheld.value() * sign_;
     if (!(found ? db::put(PRPS.file()) : db::add(PRPS.file()))) return false;
   }
   if (!PRTR.Local.value().isZero()) {
@@ -430,7 +480,7 @@ bool postingYearFigures() {
   PRTRD.TransID = PRTR.TransID;
   if (db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID))
     while (db::next(PRTRD.file()) && PRTRD.TransID == PRTR.TransID)
-      deds.push_back({PRTRD.DedNumber, PRTRD.Amount.value(), PRTRD.MatchAmount.value()});
+      deds.push_back({PRTRD.DedNumber, PRTRD.Amount.value() * sign_, PRTRD.MatchAmount.value() * sign_});
   for (const Ded& dd : deds) {
     PRPD.EmployeeID = emp;
     PRPD.DedNumber = dd.number;
@@ -455,6 +505,17 @@ bool postingYearFigures() {
     if (!(found ? db::put(PRPD.file()) : db::add(PRPD.file()))) return false;
   }
   return true;
+}
+
+// One above the highest journal number of the payroll transactions and the payroll ledger lines.
+long postingNextJournal() {
+  long journal = 0;
+  if (db::set(PRTR.file()))
+    while (db::next(PRTR.file())) journal = std::max(journal, long(PRTR.PostedJournalNo));
+  if (db::set(GLT.file()))
+    while (db::next(GLT.file()))
+      if (GLT.Source.clip() == "PR") journal = std::max(journal, long(GLT.Journal));
+  return journal + 1;
 }
 
 // One ledger line of a paycheck; nothing for a zero amount.
@@ -537,10 +598,7 @@ void postingPaychecks(suite::PostingCall& call) {
   bool failed = false;
   db::clear(SYS.file());
   if (!(db::set(SYS.file()) && db::next(SYS.file()))) db::clear(SYS.file());
-  long journal = 0;
-  if (db::set(PRTR.file()))
-    while (db::next(PRTR.file())) journal = std::max(journal, long(PRTR.PostedJournalNo));
-  ++journal;
+  const long journal = suite::postingNextJournal();
   std::vector<long> printed;
   PRTR.Paid = 2;
   PRTR.EmployeeID = 0;
@@ -550,7 +608,7 @@ void postingPaychecks(suite::PostingCall& call) {
     PRTR.TransID = static_cast<std::int32_t>(id);
     if (!db::get(PRTR.KEYTRANSID)) { failed = true; break; }
     PRTR.Paid = 1;
-    if (!db::put(PRTR.file()) || !suite::postingLedgerOfCheck(journal) || !suite::postingYearFigures()) {
+    if (!db::put(PRTR.file()) || !suite::postingLedgerOfCheck(journal) || !suite::postingYearFigures(1)) {
       failed = true;
       break;
     }
@@ -605,13 +663,10 @@ void POSTINGCONTROL() {
   }
   const bool inTx = db::beginTransaction({&PRTR.file(), &PRDET.file(), &PRTRD.file(), &PRTH.file(), &PRTD.file(),
                                           &PRTHJ.file(), &PRHCD.file(), &PRB.file(), &PLG.file(), &PRP.file(), &PRPS.file(),
-                                          &PRPL.file(), &PRPD.file()},
+                                          &PRPL.file(), &PRPD.file(), &GLT.file()},
                                          5);
   // The journal: one above the highest journal number posted so far.
-  long journal = 0;
-  if (db::set(PRTR.file()))
-    while (db::next(PRTR.file())) journal = std::max(journal, long(PRTR.PostedJournalNo));
-  ++journal;
+  const long journal = suite::postingNextJournal();
   bool failed = false;
   for (long batch : call.batches) {
     if (failed) break;

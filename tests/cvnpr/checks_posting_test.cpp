@@ -288,6 +288,31 @@ TEST_F(GrossToNetTest, APaycheckRunIsPaidAndBalancedInTheLedgerOrDiscardedAfterA
   PRPS.EarningsYear = 2026;
   ASSERT_TRUE(db::get(PRPS.KEYEMPLOYEESTATEYEAR));
   EXPECT_EQ(PRPS.YTDStateTaxUser.value().toString(2), "45.00");
+
+  // Two void entries of the check: it is reversed once, out of the year and the ledger.
+  for (int i = 0; i < 2; ++i) {
+    addEntry(1, 20, end, "V");
+    PRTH.CheckNo = "1001";
+    PRTH.VoidType = "B";
+    ASSERT_TRUE(db::put(PRTH.file()));
+  }
+  ASSERT_TRUE(post());
+  r = transactionOf(20);
+  EXPECT_EQ(r.Voided, 1);
+  ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));
+  EXPECT_TRUE(PRP.YTDFedGrossUser.value().isZero());
+  sum = rt::Decimal();
+  checking = rt::Decimal();
+  lines = 0;
+  ASSERT_TRUE(db::set(GLT.file()));
+  while (db::next(GLT.file())) {
+    ++lines;
+    sum += GLT.Amount.value();
+    if (GLT.Account.clip() == "1010") checking += GLT.Amount.value();
+  }
+  EXPECT_EQ(lines, 12);
+  EXPECT_TRUE(sum.isZero());
+  EXPECT_TRUE(checking.isZero());
 }
 
 TEST_F(GrossToNetTest, ARunBuildsOneCheckPerEmployeeStampsItsTransactionsAndHonoursCopies) {
