@@ -20,8 +20,12 @@ using CheckLayout = std::function<void()>;
 void PrintPRCheckPlain();
 
 // The voucher paper prompt between the passes (sets VoucherPaper, CheckNumberPrefix or CancelCheckRun).
-// Until the run prompts exist the server goes on with the vouchers on check stock.
 using VoucherPaperPrompt = std::function<void()>;
 VoucherPaperPrompt SetVoucherPaperPrompt(VoucherPaperPrompt prompt);
+
+// The paper prompts: check stock or plain paper (SwapPaperMode "C" or "P"), and the vouchers' paper
+// and numbering. Both are the default prompts of the run and the server.
+void SwapPaperWindow();
+void DDepPaperWindow();
 
 }  // namespace cvnpr
