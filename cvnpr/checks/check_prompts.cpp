@@ -171,7 +171,9 @@ class DDepPaperPrompt : public FramedWindow {
 // The prompts become the run's and the server's own at start-up.
 [[maybe_unused]] const bool kCheckPromptsInstalled = [] {
   SetVoucherPaperPrompt([] { DDepPaperWindow(); });
-  SetCheckRunPrompts({[] { SwapPaperWindow(); }, {}});
+  CheckRunPrompts p = SetCheckRunPrompts({});
+  p.swapPaper = [] { SwapPaperWindow(); };
+  SetCheckRunPrompts(p);
   return true;
 }();
 

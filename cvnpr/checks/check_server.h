@@ -27,5 +27,7 @@ VoucherPaperPrompt SetVoucherPaperPrompt(VoucherPaperPrompt prompt);
 // and numbering. Both are the default prompts of the run and the server.
 void SwapPaperWindow();
 void DDepPaperWindow();
+// The reprint window after a pass whose checks did not all print (the run's reprint prompt).
+void CheckReprintWindow();
 
 }  // namespace cvnpr

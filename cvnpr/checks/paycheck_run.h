@@ -59,6 +59,11 @@ struct PaycheckRunState {
   std::uint8_t ContinueWithoutReprint = 0;
   std::uint8_t AlignmentCheck = 0;
   std::string SwapPaperMode;
+  std::string PrintHeight = "Normal";  // laser formats: "Normal", "Higher" or "Lower"
+  unsigned long LastGoodCheck = 0, NextBlankCheck = 0;
+  // The unpaid list (AVQueue) has the fields of the pay list; the reprint window shows the printed
+  // checks in it.
+  std::vector<PayQueueRow> AVQueue;
   std::vector<PayQueueRow> PAYQueue;
   std::vector<EmailQueueRow> EmailQueue;
 };

@@ -68,3 +68,68 @@ TEST_F(CheckPromptTest, BlankPaperVouchersNeedTheirNumberAndTakeTheDDPrefix) {
 }
 
 }  // namespace
+
+namespace {
+
+cvnpr::PayQueueRow reprintRow(int id, const char* number) {
+  cvnpr::PayQueueRow r;
+  r.PAYEmpID = static_cast<std::uint16_t>(id);
+  r.PAYFullName = "Worker " + std::to_string(id);
+  r.PAYCheckNo = number;
+  r.PAYDD = id == 3 ? 1 : 0;
+  r.PAYEmail = "w" + std::to_string(id) + "@example.com";
+  return r;
+}
+
+TEST_F(CheckPromptTest, ReprintARangeOrChosenChecksOrUndo) {
+  auto& run = cvnpr::PaycheckRun();
+  auto printed = [&] {
+    run.PAYQueue.clear();
+    for (auto [id, n] : {std::pair{1, "1001"}, std::pair{2, "999"}, std::pair{3, "1005"}, std::pair{4, "1006"}})
+      run.PAYQueue.push_back(reprintRow(id, n));
+  };
+  // Range: the checks after the last good one, in number order, from the next blank form.
+  printed();
+  ui::Script s;
+  s.on("CheckReprintWindow")
+      .expectRow("?AvList", 1, "1|Worker 1|1001")  // sorted as text: 1001 before 999
+      .expectRow("?AvList", 4, "2|Worker 2|999")
+      .press("&Reprint Now")
+      .type("?LastGoodCheck", "1001")
+      .type("?NextBlankCheck", "2001")
+      .press("&Reprint Now");
+  s.run([] { cvnpr::CheckReprintWindow(); });
+  EXPECT_TRUE(s.shown("In order to reprint a range of checks"));
+  ASSERT_EQ(run.PAYQueue.size(), 2u);
+  EXPECT_EQ(run.PAYQueue[0].PAYEmpID, 3);
+  EXPECT_EQ(run.PAYQueue[0].PAYDD, 1);  // a voucher stays a voucher
+  EXPECT_EQ(run.PAYQueue[0].PAYCheckNo, "");
+  EXPECT_EQ(run.FirstCheck, rt::Decimal(2001));
+  EXPECT_EQ(run.UndoCheckRun, 0);
+  EXPECT_TRUE(run.AVQueue.empty());
+
+  // Chosen checks: one moved across with its fields.
+  printed();
+  ui::Script c;
+  c.on("CheckReprintWindow")
+      .radio("?IndividualMode")
+      .doubleClick("?AvList", 4)
+      .type("?NextBlankCheck2", "3001")
+      .press("&Reprint Now");
+  c.run([] { cvnpr::CheckReprintWindow(); });
+  EXPECT_TRUE(c.ok()) << c.failure();
+  ASSERT_EQ(run.PAYQueue.size(), 1u);
+  EXPECT_EQ(run.PAYQueue[0].PAYEmpID, 2);
+  EXPECT_EQ(run.PAYQueue[0].PAYEmail, "w2@example.com");
+  EXPECT_EQ(run.FirstCheck, rt::Decimal(3001));
+
+  // Undo answered No keeps the window; the close box then undoes without asking.
+  printed();
+  ui::Script u;
+  u.on("CheckReprintWindow").press("&Undo the Check Run").answer("Confirm Undo", "&No").close();
+  u.run([] { cvnpr::CheckReprintWindow(); });
+  EXPECT_TRUE(u.ok()) << u.failure();
+  EXPECT_EQ(run.UndoCheckRun, 1);
+}
+
+}  // namespace

@@ -114,6 +114,7 @@
   FIELD(OmitDollars, BYTE) \
   FIELD(CheckFormat, STRING(10)) \
   FIELD(CheckFormFile, STRING(250)) \
+  FIELD(LaserPrintHeight, BYTE) \
   KEY(KEYCOMPANYNAME, DUP, CompanyName)
 CVN_TABLE(SYSTEMS, SYS, "Systems", SYSTEMS_TABLE)
 
