@@ -536,4 +536,40 @@ TEST_F(GrossToNetTest, ARunPrintsPostsOrIsUndoneWithoutAStampLeftBehind) {
   EXPECT_EQ(NET.PostingMark.clip(), "");
 }
 
+TEST_F(GrossToNetTest, ARunThroughItsPromptsReprintsARangeAndPosts) {
+  employee(20, single, true, true);
+  employee(21, married, true, false);
+  week(20);
+  week(21);
+  ASSERT_TRUE(post());
+  APPDATAFOLDER = co.folder();
+  auto& run = cvnpr::PaycheckRun();
+  run = cvnpr::PaycheckRunState{};
+  run.FirstCheck = rt::Decimal(1001);
+  run.CheckDate = end;
+  run.PayPeriodEnd = end;
+  run.CheckFormat = "9039";
+  for (int id : {20, 21}) {
+    cvnpr::PayQueueRow row;
+    row.PAYEmpID = static_cast<std::uint16_t>(id);
+    run.PAYQueue.push_back(row);
+  }
+  ui::Script s;
+  s.on("SwapPaperWindow").press("Continue");
+  s.answer("Paycheck Printing", "&No");
+  s.on("CheckReprintWindow").type("?LastGoodCheck", "1001").type("?NextBlankCheck", "2001").press("&Reprint Now");
+  s.answer("Paycheck Printing", "&Yes");
+  s.on("SwapPaperWindow").press("Continue");
+  bool posted = false;
+  s.run([&] { posted = cvnpr::RunPrintChecks(); });
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(posted);
+  std::string stamps;
+  ASSERT_TRUE(db::set(PRTR.file()));
+  while (db::next(PRTR.file()))
+    stamps += std::to_string(PRTR.EmployeeID) + ":" + std::to_string(PRTR.Paid) + ":" + PRTR.CheckNo.clip() + " ";
+  EXPECT_EQ(stamps, "20:1:1001 21:1:2001 ");
+  EXPECT_TRUE(rt::fileExists(cvnpr::PaycheckPdfFolder() + "Paycheck #02001.pdf"));
+}
+
 }  // namespace
