@@ -1,4 +1,5 @@
 #include "platform/suite/posting.h"
+#include "platform/suite/posting_pay.h"
 
 #include <sqlite3.h>
 
@@ -76,6 +77,31 @@ void registerCollations(sqlite3* db) {
 }
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+// Opens the tables a posting reads and writes that the caller has not opened, and closes those
+// again when the posting ends.
+class PostingTables {
+  public:
+  explicit PostingTables(std::initializer_list<db::File*> files) {
+    for (db::File* f : files)
+      if (!f->isOpen() && db::open(*f)) opened_.push_back(f);
+  }
+  ~PostingTables() {
+    for (db::File* f : opened_) db::close(*f);
+  }
+  PostingTables(const PostingTables&) = delete;
+  PostingTables& operator=(const PostingTables&) = delete;
+
+  private:
+  std::vector<db::File*> opened_;
+};
+
+// Every table the posting control touches.
+#define CVN_POSTING_TABLES                                                                                       \
+  {&PRTR.file(), &PRTR1.file(), &PRDET.file(), &PRTRD.file(), &PRTH.file(), &PRTD.file(), &PRTHJ.file(),         \
+   &PRHCD.file(), &PRB.file(), &PLG.file(), &PRE.file(), &SYS.file(), &PRTT.file(), &PRTI.file(), &PRS.file(),   \
+   &PRES.file(), &PREL.file(), &PRLO.file(), &PRD.file(), &PRED.file(), &GLT.file(), &NET.file(),         \
+   &PRP.file(), &PRPS.file(), &PRPL.file(), &PRPD.file()}
 
 }  // namespace
 
@@ -176,9 +202,444 @@ void PREPOSTBACKUP() {
   suite::postingLog().record(call);
 }
 
+namespace suite {
+namespace {
+
+// Reads one timesheet entry (PRTH) and its lines into the pay computation's input.
+pay::EntryInput postingEntryInput(std::vector<unsigned long>& lineIds) {
+  pay::EntryInput in;
+  in.employee = PRTH.EmployeeID;
+  in.checkDate = long(PRTH.CheckDate) ? long(PRTH.CheckDate) : long(PRTH.EndDate);
+  in.handCheck = PRTH.Type.clip() == "H";
+  if (in.handCheck) {
+    in.hand.federal = PRTH.Federal.value();
+    in.hand.state = PRTH.State.value();
+    in.hand.local = PRTH.Local.value();
+    in.hand.ss = PRTH.SocSec.value();
+    in.hand.mc = PRTH.Medicare.value();
+    in.hand.sdi = PRTH.SDI.value();
+    PRHCD.TimesheetID = PRTH.TimesheetID;
+    if (db::set(PRHCD.KEYTIMESHEETID, PRHCD.KEYTIMESHEETID))
+      while (db::next(PRHCD.file()) && PRHCD.TimesheetID == PRTH.TimesheetID)
+        in.hand.deductions.push_back({PRHCD.DedNumber, PRHCD.Amount.value()});
+  }
+  PRTD.TimesheetID = static_cast<std::int32_t>(PRTH.TimesheetID);
+  PRTD.DetailID = 0;
+  if (db::set(PRTD.KEYTIMESHEETID, 1))
+    while (db::next(PRTD.file()) && static_cast<unsigned long>(long(PRTD.TimesheetID)) == PRTH.TimesheetID) {
+      pay::PayLine l;
+      l.recordType = PRTD.RecordType;
+      l.regHours = PRTD.RegHours.value();
+      l.ovtHours = PRTD.OvtHours.value();
+      l.premiumHours = PRTD.PremiumHours.value();
+      l.amount = PRTD.Amount.value();
+      l.regRate = PRTD.RegRate;
+      l.ovtRate = PRTD.OvtRate;
+      l.premiumRate = PRTD.PremiumRate;
+      l.nonTaxable = PRTD.NonTaxable != 0;
+      l.dedNumber = PRTD.DedNumber;
+      if (in.lineState.empty()) in.lineState = rt::upper(PRTD.State.clip());
+      in.lines.push_back(l);
+      lineIds.push_back(PRTD.DetailID);
+    }
+  return in;
+}
+
+// Writes the payroll transaction of the entry in PRTH, its detail and deduction lines; removes the
+// entry's lines unless the batch repeats. False when a write failed.
+bool postingYearFigures(int sign = 1);
+
+// A void entry (PRTH, type "V" a check by employee and number, "S" one transaction by its id): the
+// voided transactions are marked voided; a paid one leaves the employee's yearly figures and its
+// ledger lines are reversed. A transaction already voided is not reversed again.
+bool postingVoid(long journal) {
+  std::vector<long> ids;
+  if (PRTH.Type.clip() == "S") {
+    ids.push_back(PRTH.VoidTransID);
+  } else {
+    PRTR.EmployeeID = PRTH.EmployeeID;
+    PRTR.CheckNo = PRTH.CheckNo.clip();
+    if (db::set(PRTR.KEYEMPLOYEECHECK, PRTR.KEYEMPLOYEECHECK))
+      while (db::next(PRTR.file()) && PRTR.EmployeeID == PRTH.EmployeeID && PRTR.CheckNo.clip() == PRTH.CheckNo.clip())
+        ids.push_back(PRTR.TransID);
+  }
+  for (long id : ids) {
+    PRTR.TransID = static_cast<std::int32_t>(id);
+    if (!db::get(PRTR.KEYTRANSID) || PRTR.Voided) continue;
+    PRTR.Voided = 1;
+    if (!db::put(PRTR.file())) return false;
+    if (PRTR.Paid != 1) continue;
+    if (!postingYearFigures(-1)) return false;
+    // The check's ledger lines of this transaction's journal, reversed under the void's journal.
+    struct Line {
+      std::string account, text;
+      rt::Decimal amount;
+    };
+    std::vector<Line> lines;
+    GLT.CheckNo = PRTR.CheckNo.clip();
+    if (db::set(GLT.KEYCHECKNO, GLT.KEYCHECKNO))
+      while (db::next(GLT.file()) && GLT.CheckNo.clip() == PRTR.CheckNo.clip())
+        if (GLT.Source.clip() == "PR" && GLT.Amount.value().sign() != 0 && GLT.Journal != journal)
+          lines.push_back({GLT.Account.clip(), GLT.Description.clip(), GLT.Amount.value()});
+    for (const Line& l : lines) {
+      db::clear(GLT.file());
+      if (!db::primeAutoNumber(GLT.KEYRECORDID)) return false;
+      GLT.Account = l.account;
+      GLT.Date = rt::today();
+      GLT.Amount = -l.amount;
+      GLT.Description = "Void " + l.text;
+      GLT.CheckNo = PRTR.CheckNo.clip();
+      GLT.Journal = journal;
+      GLT.Source = "PR";
+      if (!db::add(GLT.file())) return false;
+    }
+  }
+  return true;
+}
+
+bool postingWriteEntry(long journal, long batch, bool repeating) {
+  std::vector<unsigned long> lineIds;
+  const pay::EntryInput in = postingEntryInput(lineIds);
+  const bool voided = PRTH.Type.clip() == "V" || PRTH.Type.clip() == "S";
+  if (voided) return postingVoid(journal);
+  pay::PayResult r;
+  if (!voided && !pay::computeEntry(in, r)) r = pay::PayResult{};
+  db::clear(PRTR.file());
+  if (!db::primeAutoNumber(PRTR.KEYTRANSID)) return false;
+  PRTR.EmployeeID = PRTH.EmployeeID;
+  PRTR.CheckNo = PRTH.CheckNo.clip();
+  PRTR.CheckDate = long(PRTH.CheckDate);
+  PRTR.PeriodEndDate = long(PRTH.EndDate);
+  PRTR.Voided = voided ? 1 : 0;
+  PRTR.PostedJournalNo = journal;
+  PRTR.BatchID = std::to_string(batch);
+  // A hand check is paid when it is posted; the others wait for the paycheck run.
+  PRTR.Paid = in.handCheck ? 1 : 0;
+  PRTR.RegHours = r.regHours;
+  PRTR.OvtHours = r.ovtHours;
+  PRTR.PremiumHours = r.premiumHours;
+  PRTR.RegEarnings = r.regEarnings;
+  PRTR.OvtEarnings = r.ovtEarnings;
+  PRTR.PremiumEarnings = r.premiumEarnings;
+  PRTR.GrossPay = r.gross;
+  PRTR.NonTaxPay = r.nonTaxPay;
+  PRTR.Federal = r.federal;
+  PRTR.SSWithheld = r.ss;
+  PRTR.MCWithheld = r.mc;
+  PRTR.State = r.state;
+  PRTR.Local = r.local;
+  PRTR.SDIWithheld = r.sdi;
+  PRTR.TotalDeductions = r.totalDeductions;
+  PRTR.NetPay = r.net;
+  PRTR.TaxState = r.taxState;
+  PRTR.FedWages = r.fedWages;
+  PRTR.SSWages = r.ssWages;
+  PRTR.MCWages = r.mcWages;
+  PRTR.StateWages = r.stateWages;
+  PRTR.LocalWages = r.localWages;
+  if (!db::add(PRTR.file())) return false;
+  for (const pay::PayDeduction& d : r.deductions) {
+    db::clear(PRTRD.file());
+    if (!db::primeAutoNumber(PRTRD.KEYRECORDID)) return false;
+    PRTRD.TransID = PRTR.TransID;
+    PRTRD.EmployeeID = PRTR.EmployeeID;
+    PRTRD.DedNumber = d.number;
+    PRTRD.Amount = d.amount;
+    PRTRD.MatchAmount = d.match;
+    PRTRD.Accrual = d.accrual ? 1 : 0;
+    PRTRD.CheckDate = in.checkDate;
+    if (!db::add(PRTRD.file())) return false;
+  }
+  if (in.handCheck && !postingYearFigures(1)) return false;
+  for (std::size_t i = 0; i < lineIds.size(); ++i) {
+    PRTD.DetailID = static_cast<std::uint32_t>(lineIds[i]);
+    if (!db::get(PRTD.KEYDETAILID)) return false;
+    db::clear(PRDET.file());
+    if (!db::primeAutoNumber(PRDET.KEYRECORDID)) return false;
+    PRDET.TransID = PRTR.TransID;
+    PRDET.EmployeeID = PRTD.EmployeeID ? PRTD.EmployeeID : PRTH.EmployeeID;
+    PRDET.RecordType = PRTD.RecordType;
+    PRDET.Date = long(PRTD.Date);
+    PRDET.PeriodEndDate = long(PRTH.EndDate);
+    PRDET.DetailType = PRTD.DetailType.clip();
+    PRDET.JobID = PRTD.JobID.clip();
+    PRDET.CostCode = PRTD.CostCode.clip();
+    PRDET.GLAccount = PRTD.GLAccount.clip();
+    PRDET.RegHours = rt::Decimal(PRTD.RegHours);
+    PRDET.OvtHours = rt::Decimal(PRTD.OvtHours);
+    PRDET.PremiumHours = rt::Decimal(PRTD.PremiumHours);
+    PRDET.Description = PRTD.Description.clip();
+    if (i < r.lines.size()) {
+      const pay::PayLineOut& o = r.lines[i];
+      PRDET.RegRate = o.regRate;
+      PRDET.OvtRate = o.ovtRate;
+      PRDET.PremiumRate = o.premiumRate;
+      PRDET.RegEarnings = o.reg;
+      PRDET.OvtEarnings = o.ovt;
+      PRDET.PremiumEarnings = o.premium;
+      PRDET.Amount = o.amount.isZero() ? o.reg + o.ovt + o.premium : o.amount;
+    }
+    if (!db::add(PRDET.file())) return false;
+    if (!repeating && !db::del(PRTD.file())) return false;
+  }
+  if (!repeating) {
+    PRHCD.TimesheetID = PRTH.TimesheetID;
+    if (db::set(PRHCD.KEYTIMESHEETID, PRHCD.KEYTIMESHEETID))
+      while (db::next(PRHCD.file()) && PRHCD.TimesheetID == PRTH.TimesheetID)
+        if (!db::del(PRHCD.file())) return false;
+  }
+  return true;
+}
+
+// Adds an amount to a quarterly figure of a yearly row: the quarter's and the year's figure, each as
+// calculated and in the user's version.
+#define CVN_POSTING_YEAR_ADD(BUF, Name, AMOUNT, QUARTER)                                   \
+  do {                                                                                     \
+    const rt::Decimal add_ = (AMOUNT) * sign_;                                                     \
+    switch (QUARTER) {                                                                     \
+      case 1: BUF.Q1##Name = BUF.Q1##Name.value() + add_; BUF.Q1##Name##User = BUF.Q1##Name##User.value() + add_; break; \
+      case 2: BUF.Q2##Name = BUF.Q2##Name.value() + add_; BUF.Q2##Name##User = BUF.Q2##Name##User.value() + add_; break; \
+      case 3: BUF.Q3##Name = BUF.Q3##Name.value() + add_; BUF.Q3##Name##User = BUF.Q3##Name##User.value() + add_; break; \
+      default: BUF.Q4##Name = BUF.Q4##Name.value() + add_; BUF.Q4##Name##User = BUF.Q4##Name##User.value() + add_; break; \
+    }                                                                                      \
+    BUF.YTD##Name = BUF.YTD##Name.value() + add_;                                          \
+    BUF.YTD##Name##User = BUF.YTD##Name##User.value() + add_;                              \
+  } while (0)
+
+// The paid transaction in PRTR joins the employee's yearly figures of its check date's year
+// (federal, state, local and deductions), so that the next check's year-to-date figures include it.
+bool postingYearFigures(int sign) {
+  const rt::Decimal sign_(sign);
+  const long day = long(PRTR.CheckDate) ? long(PRTR.CheckDate) : long(PRTR.PeriodEndDate);
+  long year;
+  int month, d;
+  rt::civilOf(day, year, month, d);
+  const int q = (month - 1) / 3 + 1;
+  const auto yr = static_cast<std::uint16_t>(year);
+  const std::uint16_t emp = PRTR.EmployeeID;
+  PRP.EmployeeID = emp;
+  PRP.EarningsYear = yr;
+  bool found = db::get(PRP.KEYEMPLOYEEYEAR);
+  if (!found) {
+    db::clear(PRP.file());
+    if (!db::primeAutoNumber(PRP.KEYRECORDID)) return false;
+    PRP.EmployeeID = emp;
+    PRP.EarningsYear = yr;
+  }
+  CVN_POSTING_YEAR_ADD(PRP, FedGross, PRTR.GrossPay.value(), q);
+  CVN_POSTING_YEAR_ADD(PRP, FedTax, PRTR.Federal.value(), q);
+  CVN_POSTING_YEAR_ADD(PRP, OtherPay, PRTR.NonTaxPay.value(), q);
+  CVN_POSTING_YEAR_ADD(PRP, RegHours, PRTR.RegHours.value(), q);
+  CVN_POSTING_YEAR_ADD(PRP, OvertimeHours, PRTR.OvtHours.value(), q);
+  CVN_POSTING_YEAR_ADD(PRP, PremiumHours, PRTR.PremiumHours.value(), q);
+  CVN_POSTING_YEAR_ADD(PRP, SocialSecurity, PRTR.SSWithheld.value(), q);
+  CVN_POSTING_YEAR_ADD(PRP, Medicare, PRTR.MCWithheld.value(), q);
+  CVN_POSTING_YEAR_ADD(PRP, Tier2Emple, PRTR.T2Withheld.value(), q);
+  if (!(found ? db::put(PRP.file()) : db::add(PRP.file()))) return false;
+  if (!PRTR.TaxState.clip().empty()) {
+    PRPS.EmployeeID = emp;
+    PRPS.StateID = PRTR.TaxState.clip();
+    PRPS.EarningsYear = yr;
+    found = db::get(PRPS.KEYEMPLOYEESTATEYEAR);
+    if (!found) {
+      db::clear(PRPS.file());
+      PRPS.EmployeeID = emp;
+      PRPS.StateID = PRTR.TaxState.clip();
+      PRPS.EarningsYear = yr;
+    }
+    CVN_POSTING_YEAR_ADD(PRPS, StateGross, PRTR.StateWages.value(), q);
+    CVN_POSTING_YEAR_ADD(PRPS, StateTax, PRTR.State.value(), q);
+    PRPS.YTDDisability = PRPS.YTDDisability.value() + PRTR.SDIWithheld.value() * sign_;
+    PRPS.YTDDisabilityUser = PRPS.YTDDisabilityUser.value() + PRTR.SDIWithheld.value() * sign_;
+    if (!(found ? db::put(PRPS.file()) : db::add(PRPS.file()))) return false;
+  }
+  if (!PRTR.Local.value().isZero()) {
+    PREL.EmployeeID = emp;
+    if (db::set(PREL.KEYEMPLOYEEID, PREL.KEYEMPLOYEEID) && db::next(PREL.file()) && PREL.EmployeeID == emp) {
+      const std::string local = PREL.LocalityID.clip();
+      PRPL.EmployeeID = emp;
+      PRPL.LocalityID = local;
+      PRPL.EarningsYear = yr;
+      found = db::get(PRPL.KEYEMPLOYEELOCALITYYEAR);
+      if (!found) {
+        db::clear(PRPL.file());
+        PRPL.EmployeeID = emp;
+        PRPL.LocalityID = local;
+        PRPL.EarningsYear = yr;
+      }
+      CVN_POSTING_YEAR_ADD(PRPL, LocalGross, PRTR.LocalWages.value(), q);
+      CVN_POSTING_YEAR_ADD(PRPL, LocalTax, PRTR.Local.value(), q);
+      if (!(found ? db::put(PRPL.file()) : db::add(PRPL.file()))) return false;
+    }
+  }
+  struct Ded {
+    std::uint16_t number;
+    rt::Decimal amount, match;
+  };
+  std::vector<Ded> deds;
+  PRTRD.TransID = PRTR.TransID;
+  if (db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID))
+    while (db::next(PRTRD.file()) && PRTRD.TransID == PRTR.TransID)
+      deds.push_back({PRTRD.DedNumber, PRTRD.Amount.value() * sign_, PRTRD.MatchAmount.value() * sign_});
+  for (const Ded& dd : deds) {
+    PRPD.EmployeeID = emp;
+    PRPD.DedNumber = dd.number;
+    PRPD.EarningsYear = yr;
+    found = db::get(PRPD.KEYEMPLOYEEDEDYEAR);
+    if (!found) {
+      db::clear(PRPD.file());
+      PRPD.EmployeeID = emp;
+      PRPD.DedNumber = dd.number;
+      PRPD.EarningsYear = yr;
+    }
+    switch (q) {
+      case 1: PRPD.Quarter1 = PRPD.Quarter1.value() + dd.amount; PRPD.Quarter1User = PRPD.Quarter1User.value() + dd.amount; break;
+      case 2: PRPD.Quarter2 = PRPD.Quarter2.value() + dd.amount; PRPD.Quarter2User = PRPD.Quarter2User.value() + dd.amount; break;
+      case 3: PRPD.Quarter3 = PRPD.Quarter3.value() + dd.amount; PRPD.Quarter3User = PRPD.Quarter3User.value() + dd.amount; break;
+      default: PRPD.Quarter4 = PRPD.Quarter4.value() + dd.amount; PRPD.Quarter4User = PRPD.Quarter4User.value() + dd.amount; break;
+    }
+    PRPD.Year = PRPD.Year.value() + dd.amount;
+    PRPD.YearUser = PRPD.YearUser.value() + dd.amount;
+    PRPD.MatchYear = PRPD.MatchYear.value() + dd.match;
+    PRPD.MatchYearUser = PRPD.MatchYearUser.value() + dd.match;
+    if (!(found ? db::put(PRPD.file()) : db::add(PRPD.file()))) return false;
+  }
+  return true;
+}
+
+// One above the highest journal number of the payroll transactions and the payroll ledger lines.
+long postingNextJournal() {
+  long journal = 0;
+  if (db::set(PRTR.file()))
+    while (db::next(PRTR.file())) journal = std::max(journal, long(PRTR.PostedJournalNo));
+  if (db::set(GLT.file()))
+    while (db::next(GLT.file()))
+      if (GLT.Source.clip() == "PR") journal = std::max(journal, long(GLT.Journal));
+  return journal + 1;
+}
+
+// One ledger line of a paycheck; nothing for a zero amount.
+bool postingLedgerLine(const std::string& account, const rt::Decimal& amount, const std::string& text, long journal) {
+  if (amount.isZero()) return true;
+  db::clear(GLT.file());
+  if (!db::primeAutoNumber(GLT.KEYRECORDID)) return false;
+  GLT.Account = account;
+  GLT.Date = long(PRTR.CheckDate) ? long(PRTR.CheckDate) : GLOBALDATE;
+  GLT.Amount = amount;
+  GLT.Description = text;
+  GLT.CheckNo = PRTR.CheckNo.clip();
+  GLT.Journal = journal;
+  GLT.Source = "PR";
+  return db::add(GLT.file());
+}
+
+// The ledger lines of the paycheck in PRTR: wages payable debited with what was earned, the checking
+// account and each withholding or deduction account credited with its share.
+bool postingLedgerOfCheck(long journal) {
+  const std::string text = "Paycheck " + PRTR.CheckNo.clip();
+  rt::Decimal credited;
+  auto credit = [&](const std::string& account, const rt::Decimal& amount) {
+    credited += amount;
+    return postingLedgerLine(account, -amount, text, journal);
+  };
+  std::string stateAccount, sdiAccount;
+  PRS.StateID = PRTR.TaxState.clip();
+  if (!PRTR.TaxState.clip().empty() && db::get(PRS.KEYSTATEID)) {
+    stateAccount = PRS.WithholdingAccount.clip();
+    sdiAccount = PRS.SDIAccount.clip();
+  }
+  std::string localAccount;
+  PREL.EmployeeID = PRTR.EmployeeID;
+  if (db::set(PREL.KEYEMPLOYEEID, PREL.KEYEMPLOYEEID) && db::next(PREL.file()) && PREL.EmployeeID == PRTR.EmployeeID) {
+    PRLO.LocalID = PREL.LocalityID.clip();
+    if (db::get(PRLO.KEYLOCALID)) localAccount = PRLO.WithholdingAccount.clip();
+  }
+  if (!credit(SYS.PRChecking.clip(), PRTR.NetPay.value()) || !credit(SYS.FederalTax.clip(), PRTR.Federal.value()) ||
+      !credit(SYS.SSDeduct.clip(), PRTR.SSWithheld.value()) || !credit(SYS.MCDeduct.clip(), PRTR.MCWithheld.value()) ||
+      !credit(stateAccount, PRTR.State.value()) || !credit(sdiAccount, PRTR.SDIWithheld.value()) ||
+      !credit(localAccount, PRTR.Local.value()))
+    return false;
+  struct Ded {
+    std::uint16_t number;
+    rt::Decimal amount;
+  };
+  std::vector<Ded> deds;
+  PRTRD.TransID = PRTR.TransID;
+  if (db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID))
+    while (db::next(PRTRD.file()) && PRTRD.TransID == PRTR.TransID)
+      if (!PRTRD.Accrual) deds.push_back({PRTRD.DedNumber, PRTRD.Amount.value()});
+  for (const Ded& d : deds) {
+    PRD.DedNumber = d.number;
+    const std::string account = db::get(PRD.KEYDEDNUMBER) ? PRD.GLAccount.clip() : std::string();
+    if (!credit(account, d.amount)) return false;
+  }
+  return postingLedgerLine(SYS.WagesPayable.clip(), credited, text, journal);
+}
+
+}  // namespace
+}  // namespace suite
+
+namespace {
+
+// POSTTYPE 7: the paycheck run's printed checks (Paid 2) become paid and their ledger lines are
+// written, in the transaction the run opened (or one of its own). After a preview
+// (DECIMALVARIABLE 1) the run's stamps are discarded: its transaction is rolled back.
+void postingPaychecks(suite::PostingCall& call) {
+  if (!DECIMALVARIABLE.value().isZero()) {
+    if (db::inTransaction()) db::rollback();
+    POSTTYPE = 0;
+    return;
+  }
+  const bool ownTx = !db::inTransaction() &&
+                     db::beginTransaction({&PRTR.file(), &PRTRD.file(), &GLT.file(), &PLG.file(), &PRP.file(),
+                                           &PRPS.file(), &PRPL.file(), &PRPD.file()},
+                                          5);
+  const bool inTx = ownTx || db::inTransaction();
+  bool failed = false;
+  db::clear(SYS.file());
+  if (!(db::set(SYS.file()) && db::next(SYS.file()))) db::clear(SYS.file());
+  const long journal = suite::postingNextJournal();
+  std::vector<long> printed;
+  PRTR.Paid = 2;
+  PRTR.EmployeeID = 0;
+  if (db::set(PRTR.KEYPAID, PRTR.KEYPAID))
+    while (db::next(PRTR.file()) && PRTR.Paid == 2) printed.push_back(PRTR.TransID);
+  for (long id : printed) {
+    PRTR.TransID = static_cast<std::int32_t>(id);
+    if (!db::get(PRTR.KEYTRANSID)) { failed = true; break; }
+    PRTR.Paid = 1;
+    if (!db::put(PRTR.file()) || !suite::postingLedgerOfCheck(journal) || !suite::postingYearFigures(1)) {
+      failed = true;
+      break;
+    }
+  }
+  db::clear(PLG.file());
+  if (!failed && db::primeAutoNumber(PLG.KEYRECORDID)) {
+    PLG.Action = "P";
+    PLG.Text = "PR Paychecks Posted: Journal " + std::to_string(journal) + "  Checks: " + std::to_string(printed.size());
+    PLG.UserID = USERID.clip();
+    PLG.Date = rt::today();
+    PLG.Time = rt::clock();
+    if (!db::add(PLG.file())) failed = true;
+  }
+  if (failed) {
+    if (inTx) db::rollback();
+    POSTTYPE = 0;
+  } else {
+    if (inTx && !db::commit()) {
+      POSTTYPE = 0;
+    } else {
+      POSTTYPE = data::PostDone;
+    }
+  }
+  call.answer = POSTTYPE;
+}
+
+}  // namespace
+
 void POSTINGCONTROL() {
   suite::PostingCall call{"POSTINGCONTROL", POSTTYPE, suite::taggedBatches(), 0, {}};
-  if (POSTTYPE != data::PostPayrollBatches) {
+  if (POSTTYPE != data::PostPayrollBatches && POSTTYPE != data::PostPaychecks) {
     call.answer = POSTTYPE;
     suite::postingLog().record(call);
     return;
@@ -189,59 +650,45 @@ void POSTINGCONTROL() {
     suite::postingLog().record(call);
     return;
   }
+  const suite::PostingTables tables CVN_POSTING_TABLES;
+  if (POSTTYPE == data::PostPaychecks) {
+    postingPaychecks(call);
+    suite::postingLog().record(call);
+    return;
+  }
   if (!GETPOSTINGCLEARANCE()) {
     POSTTYPE = 0;
     suite::postingLog().record(call);
     return;
   }
-  const bool inTx = db::beginTransaction({&PRTR.file(), &PRDET.file(), &PRTH.file(), &PRTD.file(), &PRTHJ.file(),
-                                          &PRB.file(), &PLG.file()},
+  const bool inTx = db::beginTransaction({&PRTR.file(), &PRDET.file(), &PRTRD.file(), &PRTH.file(), &PRTD.file(),
+                                          &PRTHJ.file(), &PRHCD.file(), &PRB.file(), &PLG.file(), &PRP.file(), &PRPS.file(),
+                                          &PRPL.file(), &PRPD.file(), &GLT.file()},
                                          5);
   // The journal: one above the highest journal number posted so far.
-  long journal = 0;
-  if (db::set(PRTR.file()))
-    while (db::next(PRTR.file())) journal = std::max(journal, long(PRTR.PostedJournalNo));
-  ++journal;
+  const long journal = suite::postingNextJournal();
   bool failed = false;
   for (long batch : call.batches) {
+    if (failed) break;
     PRB.BatchID = static_cast<std::uint16_t>(batch);
     if (!db::get(PRB.KEYBATCHID)) continue;
     const bool repeating = PRB.Repeating == 1;
+    // The batch's entries first, so that writing and removing rows does not disturb the reading.
+    std::vector<unsigned long> entries;
     PRTH.BatchID = std::to_string(batch);
-    if (!db::set(PRTH.KEYBATCHID, PRTH.KEYBATCHID)) continue;
-    while (db::next(PRTH.file()) && postingTextNumber(PRTH.BatchID.clip()) == batch) {
-      db::clear(PRTR.file());
-      if (!db::primeAutoNumber(PRTR.KEYTRANSID)) { failed = true; break; }
-      PRTR.EmployeeID = PRTH.EmployeeID;
-      PRTR.CheckNo = PRTH.CheckNo.clip();
-      PRTR.CheckDate = long(PRTH.CheckDate);
-      PRTR.PeriodEndDate = long(PRTH.EndDate);
-      PRTR.Voided = (PRTH.Type.clip() == "V" || PRTH.Type.clip() == "S") ? 1 : 0;
-      PRTR.PostedJournalNo = journal;
-      if (!db::add(PRTR.file())) { failed = true; break; }
-      PRTD.TimesheetID = static_cast<std::int32_t>(PRTH.TimesheetID);
-      PRTD.DetailID = 0;
-      if (db::set(PRTD.KEYTIMESHEETID, 1)) {
-        while (db::next(PRTD.file()) && static_cast<unsigned long>(long(PRTD.TimesheetID)) == PRTH.TimesheetID) {
-          db::clear(PRDET.file());
-          if (!db::primeAutoNumber(PRDET.KEYRECORDID)) { failed = true; break; }
-          PRDET.TransID = PRTR.TransID;
-          PRDET.EmployeeID = PRTD.EmployeeID ? PRTD.EmployeeID : PRTH.EmployeeID;
-          PRDET.RecordType = PRTD.RecordType;
-          PRDET.Date = long(PRTD.Date);
-          PRDET.PeriodEndDate = long(PRTH.EndDate);
-          PRDET.DetailType = PRTD.DetailType.clip();
-          PRDET.JobID = PRTD.JobID.clip();
-          PRDET.CostCode = PRTD.CostCode.clip();
-          PRDET.GLAccount = PRTD.GLAccount.clip();
-          PRDET.RegHours = rt::Decimal(PRTD.RegHours);
-          PRDET.OvtHours = rt::Decimal(PRTD.OvtHours);
-          PRDET.PremiumHours = rt::Decimal(PRTD.PremiumHours);
-          if (!db::add(PRDET.file())) { failed = true; break; }
-          if (!repeating && !db::del(PRTD.file())) failed = true;
-        }
+    if (db::set(PRTH.KEYBATCHID, PRTH.KEYBATCHID))
+      while (db::next(PRTH.file()) && postingTextNumber(PRTH.BatchID.clip()) == batch) entries.push_back(PRTH.TimesheetID);
+    for (unsigned long ts : entries) {
+      PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
+      if (!db::get(PRTH.KEYTIMESHEETID) || !suite::postingWriteEntry(journal, batch, repeating)) {
+        failed = true;
+        break;
       }
-      if (!repeating && !db::del(PRTH.file())) failed = true;
+      PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
+      if (!repeating && (!db::get(PRTH.KEYTIMESHEETID) || !db::del(PRTH.file()))) {
+        failed = true;
+        break;
+      }
     }
     if (!repeating) {
       // The job timesheets of a posted batch go with its lines.

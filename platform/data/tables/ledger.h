@@ -19,11 +19,42 @@ CVN_TABLE(GLMASTER, GLM, "GLMaster", GLMASTER_TABLE)
   KEY(KEYFISCALPERIODDOWN, UNIQUE | PRIMARY, -FiscalPeriod)
 CVN_TABLE(GLFISCAL, GLF, "GLFiscal", GLFISCAL_TABLE)
 
-CVN_TABLE(GLBANK, GLBK, "GLBank", CVN_DATA_RECORDID_TABLE)
+// The bank of a checking account: its check format ("Default" when none was chosen), the user-designed
+// check form file, the bank's name and address, routing and account numbers.
+#define GLBANK_TABLE(FIELD, KEY) \
+  FIELD(RecordID, ULONG) \
+  FIELD(Account, STRING(12)) \
+  FIELD(CheckFormat, STRING(10)) \
+  FIELD(CheckFormFile, STRING(250)) \
+  FIELD(BankName, STRING(40)) \
+  FIELD(Address1, STRING(40)) \
+  FIELD(Address2, STRING(40)) \
+  FIELD(City, STRING(20)) \
+  FIELD(State, STRING(2)) \
+  FIELD(Zip, STRING(10)) \
+  FIELD(Routing, STRING(20)) \
+  FIELD(AccountNumber, STRING(20)) \
+  KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
+  KEY(KEYACCOUNT, DUP, Account)
+CVN_TABLE(GLBANK, GLBK, "GLBank", GLBANK_TABLE)
 
 CVN_TABLE(GLBAL, GLBAL, "GLBal", CVN_DATA_RECORDID_TABLE)
 
-CVN_TABLE(GLTRANS, GLT, "GLTrans", CVN_DATA_RECORDID_TABLE)
+// A ledger transaction line: Amount is a debit when positive, a credit when negative; Source "PR"
+// for lines the payroll posting writes, with the payroll journal number and the check number.
+#define GLTRANS_TABLE(FIELD, KEY) \
+  FIELD(RecordID, ULONG) \
+  FIELD(Account, STRING(12)) \
+  FIELD(Date, DATE) \
+  FIELD(Amount, DECIMAL(15, 2)) \
+  FIELD(Description, STRING(40)) \
+  FIELD(CheckNo, STRING(15)) \
+  FIELD(Journal, LONG) \
+  FIELD(Source, STRING(2)) \
+  KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
+  KEY(KEYCHECKNO, DUP, CheckNo) \
+  KEY(KEYACCOUNT, DUP, Account, Date)
+CVN_TABLE(GLTRANS, GLT, "GLTrans", GLTRANS_TABLE)
 
 CVN_TABLE(GLTRANSGROUP, GLTRANSGROUP, "GLTRANSGROUP", CVN_DATA_RECORDID_TABLE)
 

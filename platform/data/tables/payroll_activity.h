@@ -212,19 +212,47 @@ CVN_TABLE(PRHCKDET, PRHCD, "PRHCkDet", PRHCKDET_TABLE)
   FIELD(T2Withheld, DECIMAL(15, 2)) \
   FIELD(NonTaxPay, DECIMAL(15, 2)) \
   FIELD(PostedJournalNo, LONG) \
+  FIELD(Paid, BYTE) \
+  FIELD(BatchID, STRING(10)) \
+  FIELD(RegEarnings, DECIMAL(15, 2)) \
+  FIELD(OvtEarnings, DECIMAL(15, 2)) \
+  FIELD(PremiumEarnings, DECIMAL(15, 2)) \
+  FIELD(TaxState, STRING(2)) \
+  FIELD(FedWages, DECIMAL(15, 2)) \
+  FIELD(SSWages, DECIMAL(15, 2)) \
+  FIELD(MCWages, DECIMAL(15, 2)) \
+  FIELD(StateWages, DECIMAL(15, 2)) \
+  FIELD(LocalWages, DECIMAL(15, 2)) \
+  FIELD(TotalDeductions, DECIMAL(15, 2)) \
+  FIELD(VacationPay, DECIMAL(15, 2)) \
+  FIELD(SickPay, DECIMAL(15, 2)) \
+  FIELD(PensionPay, DECIMAL(15, 2)) \
+  FIELD(VacationHours, DECIMAL(7, 2)) \
+  FIELD(SickHours, DECIMAL(7, 2)) \
+  FIELD(PensionHours, DECIMAL(7, 2)) \
+  FIELD(EICPaid, DECIMAL(15, 2)) \
   KEY(KEYTRANSID, UNIQUE | PRIMARY | AUTO, TransID) \
+  KEY(KEYPAID, DUP, Paid, EmployeeID) \
+  KEY(KEYCHECKNO, DUP, CheckNo) \
   KEY(KEYPOSTEDJOURNAL, DUP, PostedJournalNo) \
   KEY(KEYEMPLOYEEID, DUP, EmployeeID) \
   KEY(KEYEMPLOYEECHECK, DUP, EmployeeID, CheckNo)
 CVN_TABLE(PRTRANS, PRTR, "PRTrans", PRTRANS_TABLE)
 
-// A payroll transaction's deduction amount.
+// A payroll transaction's deduction amount: withheld from net pay, or (Accrual 1) an employer
+// accrual that is not; MatchAmount is the employer's match of the deduction.
 #define PRTDED_TABLE(FIELD, KEY) \
   FIELD(RecordID, ULONG) \
   FIELD(TransID, LONG) \
   FIELD(Amount, DECIMAL(15, 2)) \
+  FIELD(EmployeeID, USHORT) \
+  FIELD(DedNumber, USHORT) \
+  FIELD(MatchAmount, DECIMAL(15, 2)) \
+  FIELD(Accrual, BYTE) \
+  FIELD(CheckDate, DATE) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
-  KEY(KEYTRANSID, DUP, TransID)
+  KEY(KEYTRANSID, DUP, TransID) \
+  KEY(KEYEMPLOYEEDED, DUP, EmployeeID, DedNumber)
 CVN_TABLE(PRTDED, PRTRD, "PRTDed", PRTDED_TABLE)
 
 CVN_TABLE(PRTFRNG, PRTF, "PRTFrng", CVN_DATA_RECORDID_TABLE)
@@ -244,15 +272,222 @@ CVN_TABLE(PRTFRNG, PRTF, "PRTFrng", CVN_DATA_RECORDID_TABLE)
   FIELD(RegHours, DECIMAL(7, 2)) \
   FIELD(OvtHours, DECIMAL(7, 2)) \
   FIELD(PremiumHours, DECIMAL(7, 2)) \
+  FIELD(RegRate, REAL) \
+  FIELD(OvtRate, REAL) \
+  FIELD(PremiumRate, REAL) \
+  FIELD(RegEarnings, DECIMAL(15, 2)) \
+  FIELD(OvtEarnings, DECIMAL(15, 2)) \
+  FIELD(PremiumEarnings, DECIMAL(15, 2)) \
+  FIELD(Amount, DECIMAL(15, 2)) \
+  FIELD(Description, STRING(30)) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
   KEY(KEYTRANSID, DUP, TransID) \
   KEY(KEYJOBID, DUP, JobID) \
   KEY(KEYDATEJOB, DUP, Date, JobID)
 CVN_TABLE(PRDETAIL, PRDET, "PRDetail", PRDETAIL_TABLE)
 
-CVN_TABLE(PRCPRINT, PRCP, "PRCPrint", CVN_DATA_RECORDID_TABLE)
+// The check-print record: one row per printed check or voucher copy, every figure and text the check
+// face and its stub show (3,981 bytes, the stored order and sizes). RecordID is primed on insert;
+// LedgerTransID is written as 0. PRCHIST keeps a copy of every row written (the same layout).
+#define PRCPRINT_TABLE(FIELD, KEY) \
+  FIELD(RecordID, ULONG) \
+  FIELD(UserID, STRING(3)) \
+  FIELD(CheckNumber, STRING(15)) \
+  FIELD(LongCheckNumber, STRING(15)) \
+  FIELD(CheckDate, DATE) \
+  FIELD(LedgerTransID, ULONG) \
+  FIELD(BankLine1, STRING(50)) \
+  FIELD(BankLine2, STRING(50)) \
+  FIELD(BankLine3, STRING(50)) \
+  FIELD(BankLine4, STRING(50)) \
+  FIELD(ABARouting, STRING(20)) \
+  FIELD(BankAccount, STRING(20)) \
+  FIELD(MICRLine, STRING(100)) \
+  FIELD(Type, STRING(1)) \
+  FIELD(PeriodEndDate, DATE) \
+  FIELD(NetAmountInWords, STRING(200)) \
+  FIELD(EmployeeID, USHORT) \
+  FIELD(RegularHoursWTD, DECIMAL(15, 2)) \
+  FIELD(RegularHoursYTD, DECIMAL(15, 2)) \
+  FIELD(OvertimeHoursWTD, DECIMAL(15, 2)) \
+  FIELD(OvertimeHoursYTD, DECIMAL(15, 2)) \
+  FIELD(PremiumHoursWTD, DECIMAL(15, 2)) \
+  FIELD(PremiumHoursYTD, DECIMAL(15, 2)) \
+  FIELD(TaxableWTD, DECIMAL(15, 2)) \
+  FIELD(TaxableYTD, DECIMAL(15, 2)) \
+  FIELD(NonTaxableWTD, DECIMAL(15, 2)) \
+  FIELD(NonTaxableYTD, DECIMAL(15, 2)) \
+  FIELD(EICWTD, DECIMAL(15, 2)) \
+  FIELD(EICYTD, DECIMAL(15, 2)) \
+  FIELD(TotalPayWTD, DECIMAL(15, 2)) \
+  FIELD(TotalPayYTD, DECIMAL(15, 2)) \
+  FIELD(TotalDeductionsWTD, DECIMAL(15, 2)) \
+  FIELD(TotalDeductionsYTD, DECIMAL(15, 2)) \
+  FIELD(NetPayWTD, DECIMAL(15, 2)) \
+  FIELD(NetPayYTD, DECIMAL(15, 2)) \
+  FIELD(FedTaxWTD, DECIMAL(15, 2)) \
+  FIELD(FedTaxYTD, DECIMAL(15, 2)) \
+  FIELD(FicaWTD, DECIMAL(15, 2)) \
+  FIELD(FicaYTD, DECIMAL(15, 2)) \
+  FIELD(StateTaxWTD, DECIMAL(15, 2)) \
+  FIELD(StateTaxYTD, DECIMAL(15, 2)) \
+  FIELD(LocalTaxWTD, DECIMAL(15, 2)) \
+  FIELD(LocalTaxYTD, DECIMAL(15, 2)) \
+  FIELD(Deduction1WTD, DECIMAL(15, 2)) \
+  FIELD(Deduction2WTD, DECIMAL(15, 2)) \
+  FIELD(Deduction3WTD, DECIMAL(15, 2)) \
+  FIELD(Deduction4WTD, DECIMAL(15, 2)) \
+  FIELD(Deduction5WTD, DECIMAL(15, 2)) \
+  FIELD(Deduction6WTD, DECIMAL(15, 2)) \
+  FIELD(Deduction7WTD, DECIMAL(15, 2)) \
+  FIELD(Deduction8WTD, DECIMAL(15, 2)) \
+  FIELD(Deduction9WTD, DECIMAL(15, 2)) \
+  FIELD(Deduction10WTD, DECIMAL(15, 2)) \
+  FIELD(Deduction11WTD, DECIMAL(15, 2)) \
+  FIELD(Deduction12WTD, DECIMAL(15, 2)) \
+  FIELD(Deduction1YTD, DECIMAL(15, 2)) \
+  FIELD(Deduction2YTD, DECIMAL(15, 2)) \
+  FIELD(Deduction3YTD, DECIMAL(15, 2)) \
+  FIELD(Deduction4YTD, DECIMAL(15, 2)) \
+  FIELD(Deduction5YTD, DECIMAL(15, 2)) \
+  FIELD(Deduction6YTD, DECIMAL(15, 2)) \
+  FIELD(Deduction7YTD, DECIMAL(15, 2)) \
+  FIELD(Deduction8YTD, DECIMAL(15, 2)) \
+  FIELD(Deduction9YTD, DECIMAL(15, 2)) \
+  FIELD(Deduction10YTD, DECIMAL(15, 2)) \
+  FIELD(Deduction11YTD, DECIMAL(15, 2)) \
+  FIELD(Deduction12YTD, DECIMAL(15, 2)) \
+  FIELD(OtherDeductionsWTD, DECIMAL(15, 2)) \
+  FIELD(OtherDeductionsYTD, DECIMAL(15, 2)) \
+  FIELD(DeductionName1, STRING(6)) \
+  FIELD(DeductionName2, STRING(6)) \
+  FIELD(DeductionName3, STRING(6)) \
+  FIELD(DeductionName4, STRING(6)) \
+  FIELD(DeductionName5, STRING(6)) \
+  FIELD(DeductionName6, STRING(6)) \
+  FIELD(DeductionName7, STRING(6)) \
+  FIELD(DeductionName8, STRING(6)) \
+  FIELD(DeductionName9, STRING(6)) \
+  FIELD(DeductionName10, STRING(6)) \
+  FIELD(DeductionName11, STRING(6)) \
+  FIELD(DeductionName12, STRING(6)) \
+  FIELD(DeductionNameOther, STRING(6)) \
+  FIELD(EmpNameNumberSSN, STRING(70)) \
+  FIELD(Hours1, DECIMAL(5, 2)) \
+  FIELD(Hours2, DECIMAL(5, 2)) \
+  FIELD(Hours3, DECIMAL(5, 2)) \
+  FIELD(Hours4, DECIMAL(5, 2)) \
+  FIELD(Hours5, DECIMAL(5, 2)) \
+  FIELD(Hours6, DECIMAL(5, 2)) \
+  FIELD(Hours7, DECIMAL(5, 2)) \
+  FIELD(Hours8, DECIMAL(5, 2)) \
+  FIELD(Hours9, DECIMAL(5, 2)) \
+  FIELD(Hours10, DECIMAL(5, 2)) \
+  FIELD(Hours11, DECIMAL(5, 2)) \
+  FIELD(Hours12, DECIMAL(5, 2)) \
+  FIELD(RateType1, STRING(1)) \
+  FIELD(RateType2, STRING(1)) \
+  FIELD(RateType3, STRING(1)) \
+  FIELD(RateType4, STRING(1)) \
+  FIELD(RateType5, STRING(1)) \
+  FIELD(RateType6, STRING(1)) \
+  FIELD(RateType7, STRING(1)) \
+  FIELD(RateType8, STRING(1)) \
+  FIELD(RateType9, STRING(1)) \
+  FIELD(RateType10, STRING(1)) \
+  FIELD(RateType11, STRING(1)) \
+  FIELD(RateType12, STRING(1)) \
+  FIELD(Rate1, DECIMAL(7, 3)) \
+  FIELD(Rate2, DECIMAL(7, 3)) \
+  FIELD(Rate3, DECIMAL(7, 3)) \
+  FIELD(Rate4, DECIMAL(7, 3)) \
+  FIELD(Rate5, DECIMAL(7, 3)) \
+  FIELD(Rate6, DECIMAL(7, 3)) \
+  FIELD(Rate7, DECIMAL(7, 3)) \
+  FIELD(Rate8, DECIMAL(7, 3)) \
+  FIELD(Rate9, DECIMAL(7, 3)) \
+  FIELD(Rate10, DECIMAL(7, 3)) \
+  FIELD(Rate11, DECIMAL(7, 3)) \
+  FIELD(Rate12, DECIMAL(7, 3)) \
+  FIELD(Pay1, DECIMAL(15, 2)) \
+  FIELD(Pay2, DECIMAL(15, 2)) \
+  FIELD(Pay3, DECIMAL(15, 2)) \
+  FIELD(Pay4, DECIMAL(15, 2)) \
+  FIELD(Pay5, DECIMAL(15, 2)) \
+  FIELD(Pay6, DECIMAL(15, 2)) \
+  FIELD(Pay7, DECIMAL(15, 2)) \
+  FIELD(Pay8, DECIMAL(15, 2)) \
+  FIELD(Pay9, DECIMAL(15, 2)) \
+  FIELD(Pay10, DECIMAL(15, 2)) \
+  FIELD(Pay11, DECIMAL(15, 2)) \
+  FIELD(Pay12, DECIMAL(15, 2)) \
+  FIELD(RateDefinition1, STRING(54)) \
+  FIELD(RateDefinition2, STRING(54)) \
+  FIELD(RateDefinition3, STRING(54)) \
+  FIELD(RateDefinition4, STRING(54)) \
+  FIELD(RateDefinition5, STRING(54)) \
+  FIELD(RateDefinition6, STRING(54)) \
+  FIELD(RateDefinition7, STRING(54)) \
+  FIELD(RateDefinition8, STRING(54)) \
+  FIELD(RateDefinition9, STRING(54)) \
+  FIELD(RateDefinition10, STRING(54)) \
+  FIELD(RateDefinition11, STRING(54)) \
+  FIELD(RateDefinition12, STRING(54)) \
+  FIELD(FullName, STRING(50)) \
+  FIELD(Address1, STRING(50)) \
+  FIELD(Address2, STRING(50)) \
+  FIELD(Address3, STRING(50)) \
+  FIELD(Address4, STRING(50)) \
+  FIELD(NonNegotiable, STRING(30)) \
+  FIELD(VacationWTD, DECIMAL(15, 2)) \
+  FIELD(VacationHrsWTD, DECIMAL(5, 2)) \
+  FIELD(SickWTD, DECIMAL(15, 2)) \
+  FIELD(SickHrsWTD, DECIMAL(5, 2)) \
+  FIELD(PensionWTD, DECIMAL(15, 2)) \
+  FIELD(PensionHrsWTD, DECIMAL(5, 2)) \
+  FIELD(Fringe1Name, STRING(20)) \
+  FIELD(Fringe2Name, STRING(20)) \
+  FIELD(Fringe3Name, STRING(20)) \
+  FIELD(Fringe4Name, STRING(20)) \
+  FIELD(Fringe5Name, STRING(20)) \
+  FIELD(Fringe6Name, STRING(20)) \
+  FIELD(Fringe7Name, STRING(20)) \
+  FIELD(Fringe8Name, STRING(20)) \
+  FIELD(Fringe9Name, STRING(20)) \
+  FIELD(Fringe10Name, STRING(20)) \
+  FIELD(Fringe11Name, STRING(20)) \
+  FIELD(Fringe12Name, STRING(20)) \
+  FIELD(Fringe1WTD, DECIMAL(15, 2)) \
+  FIELD(Fringe2WTD, DECIMAL(15, 2)) \
+  FIELD(Fringe3WTD, DECIMAL(15, 2)) \
+  FIELD(Fringe4WTD, DECIMAL(15, 2)) \
+  FIELD(Fringe5WTD, DECIMAL(15, 2)) \
+  FIELD(Fringe6WTD, DECIMAL(15, 2)) \
+  FIELD(Fringe7WTD, DECIMAL(15, 2)) \
+  FIELD(Fringe8WTD, DECIMAL(15, 2)) \
+  FIELD(Fringe9WTD, DECIMAL(15, 2)) \
+  FIELD(Fringe10WTD, DECIMAL(15, 2)) \
+  FIELD(Fringe11WTD, DECIMAL(15, 2)) \
+  FIELD(Fringe12WTD, DECIMAL(15, 2)) \
+  FIELD(Fringe1YTD, DECIMAL(15, 2)) \
+  FIELD(Fringe2YTD, DECIMAL(15, 2)) \
+  FIELD(Fringe3YTD, DECIMAL(15, 2)) \
+  FIELD(Fringe4YTD, DECIMAL(15, 2)) \
+  FIELD(Fringe5YTD, DECIMAL(15, 2)) \
+  FIELD(Fringe6YTD, DECIMAL(15, 2)) \
+  FIELD(Fringe7YTD, DECIMAL(15, 2)) \
+  FIELD(Fringe8YTD, DECIMAL(15, 2)) \
+  FIELD(Fringe9YTD, DECIMAL(15, 2)) \
+  FIELD(Fringe10YTD, DECIMAL(15, 2)) \
+  FIELD(Fringe11YTD, DECIMAL(15, 2)) \
+  FIELD(Fringe12YTD, DECIMAL(15, 2)) \
+  FIELD(FringeMessage, STRING(40)) \
+  FIELD(VacationSickMessage, STRING(200)) \
+  FIELD(PaycheckMessage, STRING(1000)) \
+  KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID)
+CVN_TABLE(PRCPRINT, PRCP, "PRCPrint", PRCPRINT_TABLE)
 
-CVN_TABLE(PRCHIST, PRCH, "PRCHist", CVN_DATA_RECORDID_TABLE)
+CVN_TABLE(PRCHIST, PRCH, "PRCHist", PRCPRINT_TABLE)
 
 // A saved report setting, shared by all users of a company: the first five fields and Locked mean the
 // same for every report; each report gives the option fields its own meaning (docs/ARCHITECTURE.md,

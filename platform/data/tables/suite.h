@@ -12,6 +12,9 @@
 // The company record is the first row in stored order. Federal settings: rates are percentages
 // (6.2 is 6.2 %), amounts whole currency; the Canadian settings keep the Canada Pension Plan in the
 // Social Security fields and Employment Insurance in the Medicare fields.
+// CheckCopies: two digits, the units the copies of each check, the tens the copies of each
+// blank-paper voucher (0: as checks); SSNOnCheck 1 shows the full social security number on stubs;
+// OmitDollars leaves the word "Dollars" out of amounts in words.
 // PayrollState: the company's default payroll state; EmpChangeNotes: 0 no change history, 1 written
 // without asking, other values asked first; DocumentFolder: the company's document folder.
 #define SYSTEMS_TABLE(FIELD, KEY) \
@@ -102,6 +105,16 @@
   FIELD(FedAPInvoices, BYTE) \
   FIELD(PRCommissions, BYTE) \
   FIELD(CertIDOption, BYTE) \
+  FIELD(Phone, STRING(20)) \
+  FIELD(CheckCopies, BYTE) \
+  FIELD(CollateChecks, BYTE) \
+  FIELD(SSNOnCheck, BYTE) \
+  FIELD(ShowVacationHours, BYTE) \
+  FIELD(ShowSickHours, BYTE) \
+  FIELD(OmitDollars, BYTE) \
+  FIELD(CheckFormat, STRING(10)) \
+  FIELD(CheckFormFile, STRING(250)) \
+  FIELD(LaserPrintHeight, BYTE) \
   KEY(KEYCOMPANYNAME, DUP, CompanyName)
 CVN_TABLE(SYSTEMS, SYS, "Systems", SYSTEMS_TABLE)
 

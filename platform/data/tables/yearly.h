@@ -74,6 +74,17 @@ CVN_TABLE(PRPRIOR, PRP, "PRPrior", PRPRIOR_TABLE)
   FIELD(YTDUnemploymentWages, DECIMAL(15, 2)) \
   FIELD(YTDUnemploymentWagesUser, DECIMAL(15, 2)) \
   FIELD(YTDSDIWage, DECIMAL(15, 2)) \
+  CVN_QUARTERLY_FIGURE(FIELD, StateTax) \
+  FIELD(YTDDisability, DECIMAL(15, 2)) \
+  FIELD(YTDDisabilityUser, DECIMAL(15, 2)) \
+  FIELD(YTDWCEmployee, DECIMAL(15, 2)) \
+  FIELD(YTDWCEmployeeUser, DECIMAL(15, 2)) \
+  FIELD(YTDAddWCEmployee, DECIMAL(15, 2)) \
+  FIELD(YTDAddWCEmployeeUser, DECIMAL(15, 2)) \
+  FIELD(YTDUnempEmployee, DECIMAL(15, 2)) \
+  FIELD(YTDUnempEmployeeUser, DECIMAL(15, 2)) \
+  FIELD(YTDLiabEmployee, DECIMAL(15, 2)) \
+  FIELD(YTDLiabEmployeeUser, DECIMAL(15, 2)) \
   KEY(KEYEMPLOYEESTATEYEAR, UNIQUE | PRIMARY, EmployeeID, StateID, EarningsYear)
 CVN_TABLE(PRPRIORS, PRPS, "PRPriorS", PRPRIORS_TABLE)
 

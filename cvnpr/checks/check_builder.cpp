@@ -1,0 +1,395 @@
+// The check-print record builder: the job frame (tables, clearing, company lines, modes) and the
+// steps that finish every check (deduction and fringe slots, pay lines, check type, bank lines,
+// messages, the MICR line, the row and its history copy), and the alignment test check.
+#include "cvnpr/checks/check_print.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "cvnpr/checks/paycheck_run.h"
+#include "cvnpr/frame/amount_in_words.h"
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/files.h"
+#include "platform/rt/ini.h"
+#include "platform/rt/strings.h"
+#include "platform/ui/message.h"
+
+namespace cvnpr {
+
+PaycheckRunState& PaycheckRun() {
+  static PaycheckRunState state;
+  return state;
+}
+
+namespace checkprint {
+namespace {
+
+using rt::Decimal;
+using Row = PRCPRINT_Record;
+
+#define CVN_CHECK_SLOTS(X) X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12)
+#define CVN_CHECK_MEMBER(name) &Row::name,
+#define CVN_CHECK_DEDWTD(i) CVN_CHECK_MEMBER(Deduction##i##WTD)
+#define CVN_CHECK_DEDYTD(i) CVN_CHECK_MEMBER(Deduction##i##YTD)
+#define CVN_CHECK_DEDNAME(i) CVN_CHECK_MEMBER(DeductionName##i)
+#define CVN_CHECK_HOURS(i) CVN_CHECK_MEMBER(Hours##i)
+#define CVN_CHECK_RATE(i) CVN_CHECK_MEMBER(Rate##i)
+#define CVN_CHECK_PAY(i) CVN_CHECK_MEMBER(Pay##i)
+#define CVN_CHECK_RATEDEF(i) CVN_CHECK_MEMBER(RateDefinition##i)
+#define CVN_CHECK_FRNAME(i) CVN_CHECK_MEMBER(Fringe##i##Name)
+#define CVN_CHECK_FRWTD(i) CVN_CHECK_MEMBER(Fringe##i##WTD)
+#define CVN_CHECK_FRYTD(i) CVN_CHECK_MEMBER(Fringe##i##YTD)
+
+template <class T>
+using Slots = T Row::* const[12];
+const Slots<decltype(Row::Deduction1WTD)> kDedWTD = {CVN_CHECK_SLOTS(CVN_CHECK_DEDWTD)};
+const Slots<decltype(Row::Deduction1YTD)> kDedYTD = {CVN_CHECK_SLOTS(CVN_CHECK_DEDYTD)};
+const Slots<decltype(Row::DeductionName1)> kDedName = {CVN_CHECK_SLOTS(CVN_CHECK_DEDNAME)};
+const Slots<decltype(Row::Hours1)> kHours = {CVN_CHECK_SLOTS(CVN_CHECK_HOURS)};
+const Slots<decltype(Row::Rate1)> kRate = {CVN_CHECK_SLOTS(CVN_CHECK_RATE)};
+const Slots<decltype(Row::Pay1)> kPay = {CVN_CHECK_SLOTS(CVN_CHECK_PAY)};
+const Slots<decltype(Row::RateDefinition1)> kRateDef = {CVN_CHECK_SLOTS(CVN_CHECK_RATEDEF)};
+const Slots<decltype(Row::Fringe1Name)> kFrName = {CVN_CHECK_SLOTS(CVN_CHECK_FRNAME)};
+const Slots<decltype(Row::Fringe1WTD)> kFrWTD = {CVN_CHECK_SLOTS(CVN_CHECK_FRWTD)};
+const Slots<decltype(Row::Fringe1YTD)> kFrYTD = {CVN_CHECK_SLOTS(CVN_CHECK_FRYTD)};
+
+const char* const kTotalsText = "------------------------TOTALS------------------------";
+
+void checkRecordError(const char* suffix) {
+  ui::Message(rt::clip(rt::error()) + suffix, "", ui::Icon::None, ui::Button::Ok);
+}
+
+// The city line: "City, ST  ZIP", or "ST  ZIP" without a city.
+std::string checkCityLine(const std::string& city, const std::string& state, const std::string& zip) {
+  return city.empty() ? state + "  " + zip : city + ", " + state + "  " + zip;
+}
+
+// Step 1: the deduction slots, with the year total counting each entry's current amount.
+void fillDeductionSlots(CheckWork& w, Row& r) {
+  std::stable_sort(w.DQ.begin(), w.DQ.end(), [](const DeductionEntry& a, const DeductionEntry& b) {
+    return a.type != b.type ? a.type < b.type : a.id < b.id;
+  });
+  r.OtherDeductionsWTD = Decimal();
+  r.OtherDeductionsYTD = Decimal();
+  r.DeductionNameOther = "";
+  int slot = 0;
+  for (const DeductionEntry& d : w.DQ) {
+    if (d.wtd.isZero() && d.ytd.isZero()) continue;
+    if (!rt::startsWith(d.name, "^") && !rt::startsWith(d.name, "*Cash")) {
+      w.totalDedWTD += d.wtd;
+      w.totalDedYTD += d.wtd;
+    }
+    if (slot < 12) {
+      r.*kDedName[slot] = d.name;
+      r.*kDedWTD[slot] = d.wtd;
+      r.*kDedYTD[slot] = d.ytd + d.wtd;
+      ++slot;
+    } else {
+      r.DeductionNameOther = "MORE.";
+      r.OtherDeductionsWTD = r.OtherDeductionsWTD.value() + d.wtd;
+      r.OtherDeductionsYTD = r.OtherDeductionsYTD.value() + d.ytd + d.wtd;
+    }
+  }
+}
+
+// Step 2: formats whose stub shows seven deduction lines fold slots 8 to 12 into the "other" line.
+// Every multi-rate stub format shows only seven: the "M" formats of the 90xx family and the magnetic
+// formats with a suffix.
+bool sevenSlotFormat(std::string format) {
+  format = rt::upper(rt::clip(format));
+  const auto at = format.find("90");
+  if (at != std::string::npos && at + 4 < format.size() && format[at + 4] == 'M') return true;
+  return format == "9209M" || format == "MAGNETIC-M" || format == "MAGNETICMC" || format == "MAGNETICMB";
+}
+
+void foldSevenSlots(Row& r) {
+  bool beyond = !r.OtherDeductionsWTD.value().isZero();
+  for (int i = 8; i < 12; ++i) beyond = beyond || !(r.*kDedWTD[i]).value().isZero();
+  if (beyond) {
+    r.DeductionNameOther = "MORE.";
+    Decimal wtd = r.OtherDeductionsWTD, ytd = r.OtherDeductionsYTD;
+    for (int i = 7; i < 12; ++i) {
+      wtd += (r.*kDedWTD[i]).value();
+      ytd += (r.*kDedYTD[i]).value();
+    }
+    r.OtherDeductionsWTD = wtd;
+    r.OtherDeductionsYTD = ytd;
+  } else if (!r.Deduction8WTD.value().isZero()) {
+    r.DeductionNameOther = r.DeductionName8.clip().substr(0, 5);
+    r.OtherDeductionsWTD = r.Deduction8WTD.value();
+    r.OtherDeductionsYTD = r.Deduction8YTD.value();
+  }
+}
+
+void fillFringeSlots(const CheckWork& w, Row& r) {
+  int slot = 0;
+  for (const FringeEntry& f : w.FQ) {
+    if (f.wtd.isZero() && f.ytd.isZero()) continue;
+    if (slot >= 8) break;
+    r.*kFrName[slot] = f.description;
+    r.*kFrWTD[slot] = f.wtd;
+    r.*kFrYTD[slot] = f.ytd;
+    ++slot;
+  }
+}
+
+struct StubLine {
+  Decimal hours, rate, pay;
+  std::string text;
+};
+
+// The stub's twelve pay lines. At most nine pay entries are shown, so that the total block (up to
+// three lines) always fits below them.
+std::vector<StubLine> layPayLines(CheckWork& w, const Decimal& checkTotalPay) {
+  std::vector<PayEntry> rq = w.RQ;
+  std::stable_sort(rq.begin(), rq.end(), [](const PayEntry& a, const PayEntry& b) {
+    if (a.hours != b.hours) return a.hours > b.hours;
+    if (a.rate != b.rate) return a.rate > b.rate;
+    return a.pay > b.pay;
+  });
+  if (rq.size() > 9) rq.resize(9);
+  // The total of the lines shown: what they leave out shows on the "Other Pay:" line.
+  PayEntry total;
+  total.totalFlag = 1;
+  for (const PayEntry& e : rq) {
+    total.hours += e.hours;
+    total.pay += e.pay;
+  }
+  std::vector<StubLine> lines;
+  for (const PayEntry& e : rq) {
+    std::string text = rt::clip(e.type);
+    if (!e.rate.isZero() && text.size() > 15) text = text.substr(0, 12) + "...";
+    lines.push_back({e.hours, e.rate, e.pay, text});
+  }
+  if (total.pay != checkTotalPay) {
+    lines.push_back({w.totalHours - total.hours, Decimal(), checkTotalPay - total.pay, "Other Pay:"});
+    lines.push_back({Decimal(), Decimal(), Decimal(), kTotalsText});
+    lines.push_back({w.totalHours, Decimal(), checkTotalPay, ""});
+  } else {
+    lines.push_back({Decimal(), Decimal(), Decimal(), kTotalsText});
+    lines.push_back({total.hours, Decimal(), total.pay, ""});
+  }
+  return lines;
+}
+
+std::string checkPlain(const Decimal& d) { return d.normalized().toString(); }
+
+std::string checkLanguageWords(const Decimal& net) {
+  PaycheckRunState& run = PaycheckRun();
+  run.CheckLanguage = rt::getIni("Tessaly Corvane", "Check Language", "English",
+                                 rt::nativePath(INIPATH.clip()) + "/CVSetup.ini");
+  // Words in English for every language this system has no words of its own for: a check never
+  // carries the words of another check.
+  std::string words = AmountInWords(net.round(2), SYS.OmitDollars == 0);
+  return words.substr(0, std::min<std::size_t>(words.size(), 120));
+}
+
+void bankLines(int mode, Row& r) {
+  std::string line[4], routing, account;
+  if (mode == 1) {
+    line[0] = "First Bogus Bank";
+    line[1] = "123 Testcheck Lane";
+    line[2] = "City, ST  99999";
+    routing = "123456780";
+    account = "9999999";
+  } else {
+    GLBK.Account = ACCOUNTFIELD.clip();
+    if (db::get(GLBK.KEYACCOUNT)) {
+      line[0] = GLBK.BankName.clip();
+      line[1] = GLBK.Address1.clip();
+      line[2] = GLBK.Address2.clip();
+      line[3] = checkCityLine(GLBK.City.clip(), GLBK.State.clip(), GLBK.Zip.clip());
+      routing = GLBK.Routing.clip();
+      account = GLBK.AccountNumber.clip();
+    }
+  }
+  if (line[0].empty()) {
+    line[0] = line[1];
+    line[1] = line[2];
+    line[2] = line[3];
+    line[3] = "";
+  }
+  if (line[1].empty()) {
+    line[1] = line[2];
+    line[2] = line[3];
+    line[3] = "";
+  }
+  if (line[2].empty()) {
+    line[2] = line[3];
+    line[3] = "";
+  }
+  r.BankLine1 = line[0];
+  r.BankLine2 = line[1];
+  r.BankLine3 = line[2];
+  r.BankLine4 = line[3];
+  r.ABARouting = routing;
+  r.BankAccount = account;
+}
+
+void messages(const CheckWork& w, Row& r) {
+  const PaycheckRunState& run = PaycheckRun();
+  std::string fringe;
+  if (w.taxableFringe && w.nonTaxableFringe) fringe = "*Taxable Fringe  ^Non-Taxable Fringe";
+  else if (w.taxableFringe) fringe = "*Taxable Fringe Benefit";
+  else if (w.nonTaxableFringe) fringe = "^Non-Taxable Fringe Benefit";
+  r.FringeMessage = fringe;
+  std::string hours;
+  const Decimal vacation = PRE.VacEarned.value() - PRE.WTDVacHours.value();
+  if (SYS.ShowVacationHours && !vacation.isZero())
+    hours = SYS.VacationTitle.clip() + " Hrs Remaining: " + checkPlain(vacation);
+  const Decimal sick = PRE.SickEarned.value() - PRE.WTDSickHours.value();
+  if (SYS.ShowSickHours && !sick.isZero()) hours += "   " + SYS.SickTitle.clip() + " Hrs Remaining: " + checkPlain(sick);
+  hours = rt::trim(hours);
+  r.VacationSickMessage = hours;
+  std::string text = rt::trim(rt::clip(run.UserMessage) + "     " + hours + "     " + fringe);
+  text = rt::clip(text);
+  if (w.tagged && !rt::clip(run.TaggedPaycheckMessage).empty()) text += "  " + rt::clip(run.TaggedPaycheckMessage);
+  if (!rt::clip(w.message).empty()) text += "  " + rt::clip(w.message);
+  r.PaycheckMessage = rt::trim(text);
+}
+
+}  // namespace
+
+std::string CheckNumberText(const std::string& number) {
+  const std::string n = rt::clip(number);
+  if (!n.empty() && n.size() < 5) return std::string(5 - n.size(), '0') + n;
+  return n;
+}
+
+std::string LongCheckNumber(const std::string& checkNumber) {
+  const std::string n = rt::clip(checkNumber);
+  return n.size() <= 5 ? std::string(6 - n.size(), '0') + n : n;
+}
+
+std::string MicrLine(const std::string& longNumber, const std::string& routing, const std::string& account) {
+  return "C" + rt::clip(longNumber) + "C A" + rt::clip(routing) + "A" + rt::clip(account) + "C";
+}
+
+void CompanyLines() {
+  PaycheckRunState& run = PaycheckRun();
+  const std::string format = rt::clip(run.CheckFormat);
+  const bool show = (rt::clip(run.CheckNumberPrefix) == "DD" && run.VoucherCompanyAddress == 1) ||
+                    format.substr(0, std::min<std::size_t>(8, format.size())) == "Magnetic" || format == "DoraZuver";
+  run.CoName = run.CoLine1 = run.CoLine2 = run.CoLine3 = run.CoLine4 = "";
+  if (!show) return;
+  const std::string city = checkCityLine(rt::upper(SYS.City.clip()), rt::upper(SYS.State.clip()), SYS.Zip.clip());
+  const std::string phone = "PHONE  " + SYS.Phone.clip().substr(0, std::min<std::size_t>(14, SYS.Phone.clip().size()));
+  run.CoName = rt::upper(SYS.CompanyName.clip());
+  run.CoLine1 = rt::upper(SYS.Address1.clip());
+  if (!SYS.Address2.clip().empty()) {
+    run.CoLine2 = rt::upper(SYS.Address2.clip());
+    run.CoLine3 = city;
+    run.CoLine4 = phone;
+  } else {
+    run.CoLine2 = city;
+    run.CoLine3 = phone;
+  }
+}
+
+bool FinishCheck(CheckWork& w, int mode, Row& r) {
+  PaycheckRunState& run = PaycheckRun();
+  std::memset(static_cast<void*>(&r), 0, sizeof r);
+  db::clear(PRCP.file());
+  r = PRCP.record();
+  fillDeductionSlots(w, r);
+  const std::string format = rt::clip(run.CheckFormat) == "DoraZuver" ? run.CheckFormFile : run.CheckFormat;
+  if (sevenSlotFormat(format)) foldSevenSlots(r);
+  fillFringeSlots(w, r);
+  w.netPayYTD = w.totalPayYTD - w.totalDedYTD;
+  const Decimal checkTotalPay = w.totalPayWTD;
+  run.NetAmountWords = checkLanguageWords(w.netPayWTD);
+  const std::vector<StubLine> lines = layPayLines(w, checkTotalPay);
+  for (std::size_t i = 0; i < lines.size() && i < 12; ++i) {
+    r.*kHours[i] = lines[i].hours;
+    r.*kRate[i] = lines[i].rate;
+    r.*kPay[i] = lines[i].pay;
+    r.*kRateDef[i] = lines[i].text;
+  }
+  std::string type = "P";
+  if (mode == 0) {
+    PRE.EmployeeID = w.employee;
+    const bool found = db::get(PRE.KEYEMPLOYEEID);
+    if (found && PRE.DirectDeposit == 1 && PRE.DirectDepositFullAmt == 1 && FORCEPAYCHECKS == 0) type = "D";
+    else type = w.netPayWTD.sign() > 0 ? "P" : "V";
+  }
+  w.type = type;
+
+  // The row.
+  if (!db::primeAutoNumber(PRCP.KEYRECORDID)) {
+    checkRecordError(" Autoincrementing PRCPrint");
+    return false;
+  }
+  r.RecordID = PRCP.RecordID;
+  r.Type = type;
+  r.CheckNumber = w.checkNumber;
+  r.LongCheckNumber = LongCheckNumber(w.checkNumber);
+  bankLines(mode, r);
+  messages(w, r);
+  r.MICRLine = MicrLine(r.LongCheckNumber.clip(), r.ABARouting.clip(), r.BankAccount.clip());
+  r.CheckDate = run.CheckDate;
+  r.PeriodEndDate = w.periodEnd;
+  r.NetAmountInWords = run.NetAmountWords;
+  r.EmployeeID = w.employee;
+  r.RegularHoursWTD = w.regHoursWTD;
+  r.RegularHoursYTD = w.regHoursYTD;
+  r.OvertimeHoursWTD = w.ovtHoursWTD;
+  r.OvertimeHoursYTD = w.ovtHoursYTD;
+  r.PremiumHoursWTD = w.premHoursWTD;
+  r.PremiumHoursYTD = w.premHoursYTD;
+  r.TaxableWTD = w.taxableWTD;
+  r.TaxableYTD = w.taxableYTD;
+  r.NonTaxableWTD = w.nonTaxableWTD;
+  r.NonTaxableYTD = w.nonTaxableYTD;
+  r.EICWTD = w.eicWTD;
+  r.EICYTD = w.eicYTD;
+  r.TotalPayWTD = w.totalPayWTD;
+  r.TotalPayYTD = w.totalPayYTD;
+  r.TotalDeductionsWTD = w.totalDedWTD;
+  r.TotalDeductionsYTD = w.totalDedYTD;
+  r.NetPayWTD = w.netPayWTD;
+  r.NetPayYTD = w.netPayYTD;
+  r.FedTaxWTD = w.fedWTD;
+  r.FedTaxYTD = w.fedYTD;
+  r.FicaWTD = w.ficaWTD;
+  r.FicaYTD = w.ficaYTD;
+  r.StateTaxWTD = w.stateWTD;
+  r.StateTaxYTD = w.stateYTD;
+  r.LocalTaxWTD = w.localWTD;
+  r.LocalTaxYTD = w.localYTD;
+  r.EmpNameNumberSSN = w.empLine;
+  r.FullName = w.fullName;
+  r.Address1 = w.address1;
+  r.Address2 = w.address2;
+  r.Address3 = w.address3;
+  r.VacationWTD = w.vacationWTD;
+  r.VacationHrsWTD = w.vacationHrs;
+  r.SickWTD = w.sickWTD;
+  r.SickHrsWTD = w.sickHrs;
+  r.PensionWTD = w.pensionWTD;
+  r.PensionHrsWTD = w.pensionHrs;
+  if (type == "D") {
+    r.NetAmountInWords = "Non-Negotiable Direct Deposit Voucher For:";
+    r.NonNegotiable = "**** Non-Negotiable ****";
+  }
+  r.LedgerTransID = 0;
+  PRCP.record() = r;
+  if (!db::add(PRCP.file())) {
+    checkRecordError(" Inserting PRCPrint");
+    return false;
+  }
+  // Its history copy: every byte after the record number.
+  db::clear(PRCH.file());
+  if (db::primeAutoNumber(PRCH.KEYRECORDID)) {
+    const std::uint32_t id = PRCH.RecordID;
+    std::memcpy(static_cast<void*>(&PRCH.record()), &r, sizeof r);
+    PRCH.RecordID = id;
+    db::add(PRCH.file());
+  }
+  return true;
+}
+
+}  // namespace checkprint
+}  // namespace cvnpr

@@ -1,0 +1,72 @@
+// The check-print record builder: turns paid-out payroll into check-print rows (PRCPRINT, with a
+// PRCHIST copy of each), one per printed check or voucher copy, for the check layouts to print.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/rt/decimal.h"
+
+struct PRCPRINT_Record;
+
+namespace cvnpr {
+
+// Builds the rows of one check-print job in the mode of DECIMALVARIABLE: 0 paycheck run, 1 alignment
+// test check, any other value the hand check PaycheckRun().HandCheckTimesheetID.
+void CREATEPRCPRINT();
+
+namespace checkprint {
+
+// A stub deduction entry: type "P" state item, "T" employee deduction, "Z" union fringe.
+struct DeductionEntry {
+  std::string type;
+  int id = 0;
+  std::string name;
+  rt::Decimal wtd, ytd;  // this check; the year before this check
+};
+struct FringeEntry {
+  std::string description;
+  rt::Decimal wtd, ytd;
+};
+struct PayEntry {
+  rt::Decimal hours, rate, pay;
+  std::uint8_t totalFlag = 0;
+  std::string type;
+  std::string jobID;
+};
+
+// The working values of one check: the row's figures (only the figure fields are read from it) and
+// the stub entries.
+struct CheckWork {
+  std::uint16_t employee = 0;
+  std::string checkNumber, type, fullName, address1, address2, address3, empLine;
+  long periodEnd = 0;
+  rt::Decimal regHoursWTD, regHoursYTD, ovtHoursWTD, ovtHoursYTD, premHoursWTD, premHoursYTD;
+  rt::Decimal taxableWTD, taxableYTD, nonTaxableWTD, nonTaxableYTD, eicWTD, eicYTD;
+  rt::Decimal totalPayWTD, totalPayYTD, totalDedWTD, totalDedYTD, netPayWTD, netPayYTD;
+  rt::Decimal fedWTD, fedYTD, ficaWTD, ficaYTD, stateWTD, stateYTD, localWTD, localYTD;
+  rt::Decimal vacationWTD, vacationHrs, sickWTD, sickHrs, pensionWTD, pensionHrs;
+  rt::Decimal totalHours;  // the check's total hours
+  bool taxableFringe = false, nonTaxableFringe = false;
+  bool tagged = false;
+  std::string message;  // the employee's own message for this run
+  std::vector<DeductionEntry> DQ;
+  std::vector<FringeEntry> FQ;
+  std::vector<PayEntry> RQ;
+};
+
+// The check number as stored: 1 to 4 digits zero-padded to 5; the long number padded to 6.
+std::string CheckNumberText(const std::string& number);
+std::string LongCheckNumber(const std::string& checkNumber);
+std::string MicrLine(const std::string& longNumber, const std::string& routing, const std::string& account);
+// The company lines of the layouts (CoName, CoLine1..4) from the company record in SYS.
+void CompanyLines();
+
+// Finishes one check into `row` (slots, fringes, year net pay, amount in words, pay lines, check
+// type) and inserts it with its history copy; mode 0 run, 1 alignment, other hand check.
+// False when the row could not be inserted (the message was shown).
+bool FinishCheck(CheckWork& w, int mode, PRCPRINT_Record& row);
+
+}  // namespace checkprint
+}  // namespace cvnpr

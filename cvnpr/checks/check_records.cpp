@@ -1,0 +1,519 @@
+// The check-print job: CREATEPRCPRINT's frame (tables, clearing, company lines, mode dispatch) and
+// the single checks it builds itself: the alignment test check and the hand check.
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "cvnpr/checks/check_print.h"
+#include "cvnpr/checks/paycheck_run.h"
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/strings.h"
+#include "platform/ui/message.h"
+
+namespace cvnpr {
+namespace {
+
+using rt::Decimal;
+using checkprint::CheckWork;
+
+// Opens the job's tables that are not open yet; closes them again at the end of the job.
+class CheckJobTables {
+  public:
+  CheckJobTables() {
+    struct Need {
+      db::File* file;
+      const char* text;
+    };
+    const Need needs[] = {{&PRCP.file(), "Error Accessing PRCPrint"}, {&PRCH.file(), nullptr},
+                          {&PRE.file(), "Error Accessing PREmp"},     {&PRTR.file(), "Error Accessing PRTrans"},
+                          {&SYS.file(), "Error Accessing Systems"},   {&PRDET.file(), "Error Accessing PRDetail"},
+                          {&PRED.file(), "Error Accessing PREmpD"},   {&PREL.file(), "Error Accessing PREmpL"},
+                          {&PRES.file(), "Error Accessing PREmpS"},   {&PRD.file(), "Error Accessing PRDed"},
+                          {&PRTRD.file(), "Error Accessing PRTDed"},  {&PRTH.file(), nullptr},
+                          {&PRTD.file(), nullptr},                    {&PRHCD.file(), nullptr},
+                          {&GLBK.file(), "Error Accessing GLBank"},   {&PRP.file(), "Error Accessing PRPrior"},
+                          {&PRPS.file(), "Error Accessing PRPriorS"}, {&PRPL.file(), "Error Accessing PRPriorL"},
+                          {&PRPD.file(), "Error Accessing PRPriorD"}};
+    for (const Need& n : needs) {
+      if (n.file->isOpen()) continue;
+      if (db::open(*n.file)) opened_.push_back(n.file);
+      else if (n.text) ui::Message(n.text, "", ui::Icon::Exclamation, ui::Button::Ok);
+    }
+  }
+  ~CheckJobTables() {
+    for (db::File* f : opened_) db::close(*f);
+  }
+  CheckJobTables(const CheckJobTables&) = delete;
+  CheckJobTables& operator=(const CheckJobTables&) = delete;
+
+  private:
+  std::vector<db::File*> opened_;
+};
+
+// The alignment test check: sample figures in every field.
+void buildAlignmentCheck() {
+  CheckWork w;
+  w.fullName = "Employee Name";
+  w.address1 = "Employee Address 1";
+  w.address2 = "Employee Address 2";
+  w.address3 = "City, ST  99999-9999";
+  w.empLine = "(999) Employee Name  000-00-0000";
+  w.checkNumber = "99999";
+  const Decimal nines2 = Decimal::fromDouble(99.99, 2), nines3 = Decimal::fromDouble(999.99, 2),
+                nines4 = Decimal::fromDouble(9999.99, 2), nines5 = Decimal::fromDouble(99999.99, 2);
+  for (int i = 1; i <= 12; ++i) {
+    w.DQ.push_back({"T", i, "Ded" + std::to_string(i), nines2, nines3});
+    w.totalDedYTD += nines3;
+  }
+  w.netPayWTD = nines5;
+  w.regHoursWTD = w.ovtHoursWTD = w.premHoursWTD = nines3;
+  w.taxableWTD = nines5;
+  w.nonTaxableWTD = nines4;
+  w.fedWTD = w.ficaWTD = w.stateWTD = w.localWTD = nines3;
+  for (int rate = 11; rate <= 99; rate += 11) {
+    checkprint::PayEntry e;
+    e.hours = nines2;
+    e.rate = Decimal(rate);
+    e.pay = (e.hours * e.rate).round(2);
+    w.RQ.push_back(e);
+  }
+  // Year figures: the sample figures before the check plus the check's own.
+  w.regHoursYTD = nines4 + w.regHoursWTD;
+  w.ovtHoursYTD = nines4 + w.ovtHoursWTD;
+  w.premHoursYTD = nines4 + w.premHoursWTD;
+  w.taxableYTD = nines5 + w.taxableWTD;
+  w.nonTaxableYTD = nines5 + w.nonTaxableWTD;
+  w.fedYTD = nines4 + w.fedWTD;
+  w.ficaYTD = nines4 + w.ficaWTD;
+  w.stateYTD = nines4 + w.stateWTD;
+  w.localYTD = nines4 + w.localWTD;
+  w.totalPayWTD = w.taxableWTD + w.nonTaxableWTD;
+  w.totalPayYTD = w.taxableYTD + w.nonTaxableYTD;
+  w.totalDedWTD = w.fedWTD + w.ficaWTD + w.stateWTD + w.localWTD;
+  w.totalDedYTD += w.fedYTD + w.ficaYTD + w.stateYTD + w.localYTD;
+  w.totalHours = w.regHoursWTD + w.ovtHoursWTD + w.premHoursWTD;
+  w.periodEnd = rt::today();
+  PRCPRINT_Record row;
+  checkprint::FinishCheck(w, 1, row);
+}
+
+
+// The employee's name as a check prints it: "First M. Last, Suffix", at most 30 characters.
+std::string checkEmployeeName() {
+  std::string name = PRE.FirstName.clip() + " ";
+  const std::string middle = PRE.Middle.clip();
+  if (!middle.empty()) name += middle.substr(0, 1) + ". ";
+  name += PRE.LastName.clip();
+  if (!PRE.Suffix.clip().empty()) name += ", " + PRE.Suffix.clip();
+  return name.substr(0, std::min<std::size_t>(30, name.size()));
+}
+
+std::string checkNineDigits() {
+  std::string n = std::to_string(std::abs(static_cast<long long>(PRE.SSN)));
+  if (n.size() < 9) n = std::string(9 - n.size(), '0') + n;
+  return n;
+}
+
+// Name, address lines and the stub's employee line of the employee in PRE.
+void checkEmployeeLines(CheckWork& w, int ssnSetting) {
+  w.fullName = checkEmployeeName();
+  const std::string addr1 = PRE.Address1.clip();
+  w.address1 = addr1.substr(0, std::min<std::size_t>(40, addr1.size()));
+  const std::string city = PRE.City.clip() + ", " + PRE.State.clip() + "  " + PRE.Zip.clip();
+  if (!PRE.Address2.clip().empty()) {
+    w.address2 = PRE.Address2.clip();
+    w.address3 = city;
+  } else {
+    w.address2 = city;
+  }
+  w.empLine = "(" + std::to_string(PRE.EmployeeID) + ") " + w.fullName;
+  const std::string n = checkNineDigits();
+  if (ssnSetting == 1) w.empLine += "  " + n.substr(0, 3) + "-" + n.substr(3, 2) + "-" + n.substr(5);
+  else if (ssnSetting == 2) w.empLine += "  XXX-XX-" + n.substr(5);
+}
+
+checkprint::DeductionEntry& checkEntry(CheckWork& w, const std::string& type, int id, const std::string& name) {
+  for (auto& d : w.DQ)
+    if (d.type == type && d.id == id) return d;
+  w.DQ.push_back({type, id, name, Decimal(), Decimal()});
+  return w.DQ.back();
+}
+
+std::string checkDeductionAbbreviation(std::uint16_t number) {
+  PRD.DedNumber = number;
+  return db::get(PRD.KEYDEDNUMBER) ? PRD.Abbreviation.clip() : std::string();
+}
+
+// The stub's pay line of a rate and a description: found, it grows; otherwise a new one while there
+// is room (nine lines).
+void checkPayLine(CheckWork& w, const Decimal& hours, const Decimal& rate, const Decimal& pay, const std::string& text) {
+  for (auto& e : w.RQ)
+    if (e.rate == rate && e.type == text) {
+      e.hours += hours;
+      e.pay += pay;
+      return;
+    }
+  if (!rate.isZero() && w.RQ.size() < 9) w.RQ.push_back({hours, rate, pay, 0, text, ""});
+}
+
+// "<title> Pay" for a line charged to the company's vacation, sick or pension account or cost code.
+std::string checkLineLabel() {
+  const std::string kind = PRDET.DetailType.clip();
+  const std::string account = PRDET.GLAccount.clip(), cost = PRDET.CostCode.clip();
+  struct Kind {
+    std::string account, cost, title;
+  };
+  const Kind kinds[] = {{SYS.VacationPay.clip(), SYS.VacationPayCostCode.clip(), SYS.VacationTitle.clip()},
+                        {SYS.SickPay.clip(), SYS.SickPayCostCode.clip(), SYS.SickTitle.clip()},
+                        {SYS.PensionPay.clip(), SYS.PensionPayCostCode.clip(), SYS.PensionTitle.clip()}};
+  for (const Kind& k : kinds) {
+    if (kind == "G/L Account" && !k.account.empty() && account == k.account) return k.title + " Pay";
+    if (kind == "Job" && !k.cost.empty() && cost == k.cost) return k.title + " Pay";
+  }
+  return {};
+}
+
+Decimal checkRate(double rate) { return Decimal::fromDouble(rate, 3); }
+
+// The year's state, local and deduction figures before this check (the user's versions).
+void checkYearBefore(CheckWork& w, std::uint16_t year) {
+  std::vector<std::string> states, locals;
+  std::vector<std::uint16_t> deds;
+  PRES.EmployeeID = w.employee;
+  if (db::set(PRES.KEYEMPLOYEEID, PRES.KEYEMPLOYEEID))
+    while (db::next(PRES.file()) && PRES.EmployeeID == w.employee) states.push_back(PRES.StateID.clip());
+  PREL.EmployeeID = w.employee;
+  if (db::set(PREL.KEYEMPLOYEEID, PREL.KEYEMPLOYEEID))
+    while (db::next(PREL.file()) && PREL.EmployeeID == w.employee) locals.push_back(PREL.LocalityID.clip());
+  PRED.EmployeeID = w.employee;
+  if (db::set(PRED.KEYEMPLOYEEID, PRED.KEYEMPLOYEEID))
+    while (db::next(PRED.file()) && PRED.EmployeeID == w.employee) deds.push_back(PRED.DedNumber);
+  for (const std::string& st : states) {
+    PRPS.EmployeeID = w.employee;
+    PRPS.StateID = st;
+    PRPS.EarningsYear = year;
+    if (!db::get(PRPS.KEYEMPLOYEESTATEYEAR)) continue;
+    w.stateYTD += PRPS.YTDStateTaxUser.value();
+    const Decimal wc = PRPS.YTDWCEmployeeUser.value() + PRPS.YTDAddWCEmployeeUser.value();
+    w.totalDedYTD += PRPS.YTDDisabilityUser.value() + wc + PRPS.YTDUnempEmployeeUser.value() +
+                     PRPS.YTDLiabEmployeeUser.value();
+    if (!wc.isZero()) checkEntry(w, "P", 1, "WCDed").ytd += wc;
+    if (!PRPS.YTDUnempEmployeeUser.value().isZero()) checkEntry(w, "P", 2, "Unemp").ytd += PRPS.YTDUnempEmployeeUser.value();
+    if (!PRPS.YTDLiabEmployeeUser.value().isZero()) checkEntry(w, "P", 3, "Liab").ytd += PRPS.YTDLiabEmployeeUser.value();
+    if (!PRPS.YTDDisabilityUser.value().isZero()) checkEntry(w, "P", 4, "SDI").ytd += PRPS.YTDDisabilityUser.value();
+  }
+  for (const std::string& l : locals) {
+    PRPL.EmployeeID = w.employee;
+    PRPL.LocalityID = l;
+    PRPL.EarningsYear = year;
+    if (db::get(PRPL.KEYEMPLOYEELOCALITYYEAR)) w.localYTD += PRPL.YTDLocalTaxUser.value();
+  }
+  for (std::uint16_t n : deds) {
+    PRPD.EmployeeID = w.employee;
+    PRPD.DedNumber = n;
+    PRPD.EarningsYear = year;
+    if (!db::get(PRPD.KEYEMPLOYEEDEDYEAR)) continue;
+    const Decimal ytd = PRPD.YearUser.value();
+    w.totalDedYTD += ytd;
+    bool have = false;
+    for (const auto& d : w.DQ) have = have || (d.type == "T" && d.id == n);
+    if (!have) w.DQ.push_back({"T", n, checkDeductionAbbreviation(n), Decimal(), ytd});
+  }
+
+}
+
+// One check of the pay list's row: the employee's unpaid transactions combined, stamped with the
+// check number and date.
+void buildEmployeeCheck(PayQueueRow& row) {
+  PaycheckRunState& run = PaycheckRun();
+  CheckWork w;
+  w.employee = row.PAYEmpID;
+  w.tagged = row.PAYTagged != 0;
+  w.message = row.PAYMessage;
+  PRE.EmployeeID = row.PAYEmpID;
+  if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
+  const int ssn = PRE.SSOnCheck == 0 ? int(SYS.SSNOnCheck) : (PRE.SSOnCheck == 1 ? 1 : PRE.SSOnCheck == 2 ? 2 : 0);
+  checkEmployeeLines(w, ssn);
+  const std::string digits = run.FirstCheck.round(0).toString(0);
+  const bool voucherPass = run.CheckPrintPass == "Vouchers";
+  w.checkNumber = voucherPass ? rt::clip(run.CheckNumberPrefix) + digits : checkprint::CheckNumberText(digits);
+  const auto year = static_cast<std::uint16_t>(run.EarningsYear);
+
+  checkYearBefore(w, year);
+
+  // The unpaid transactions (0) and those printed but not yet posted (2).
+  std::vector<long> trans;
+  PRTR.EmployeeID = w.employee;
+  if (db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID))
+    while (db::next(PRTR.file()) && PRTR.EmployeeID == w.employee)
+      if ((PRTR.Paid == 0 || PRTR.Paid == 2) && !PRTR.Voided) trans.push_back(PRTR.TransID);
+  for (long id : trans) {
+    PRTR.TransID = static_cast<std::int32_t>(id);
+    if (!db::get(PRTR.KEYTRANSID)) continue;
+    // Direct-deposit deductions of an employee still in pre-notification are paid by the check.
+    std::vector<unsigned long> lines;
+    PRTRD.TransID = PRTR.TransID;
+    if (db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID))
+      while (db::next(PRTRD.file()) && PRTRD.TransID == PRTR.TransID) lines.push_back(PRTRD.RecordID);
+    for (unsigned long rid : lines) {
+      PRTRD.RecordID = static_cast<std::uint32_t>(rid);
+      if (!db::get(PRTRD.KEYRECORDID)) continue;
+      PRD.DedNumber = PRTRD.DedNumber;
+      if (PRE.DirectDeposit == 2 && db::get(PRD.KEYDEDNUMBER) && PRD.DirectDeposit && !PRTRD.Amount.value().isZero()) {
+        PRTR.NetPay = PRTR.NetPay.value() + PRTRD.Amount.value();
+        db::put(PRTR.file());
+        PRTRD.Amount = Decimal();
+        db::put(PRTRD.file());
+      }
+      if (!PRTRD.Accrual && !PRTRD.Amount.value().isZero()) {
+        const std::uint16_t n = PRTRD.DedNumber;
+        const Decimal amount = PRTRD.Amount.value();
+        bool have = false;
+        for (auto& d : w.DQ)
+          if (d.type == "T" && d.id == n) {
+            d.wtd += amount;
+            have = true;
+          }
+        if (!have) w.DQ.push_back({"T", n, checkDeductionAbbreviation(n), amount, Decimal()});
+      }
+    }
+    w.netPayWTD += PRTR.NetPay.value();
+    w.regHoursWTD += PRTR.RegHours.value();
+    w.ovtHoursWTD += PRTR.OvtHours.value();
+    w.premHoursWTD += PRTR.PremiumHours.value();
+    w.taxableWTD += PRTR.GrossPay.value();
+    w.nonTaxableWTD += PRTR.NonTaxPay.value();
+    w.eicWTD += PRTR.EICPaid.value();
+    w.fedWTD += PRTR.Federal.value();
+    w.ficaWTD += PRTR.SSWithheld.value() + PRTR.MCWithheld.value() + PRTR.T2Withheld.value();
+    w.stateWTD += PRTR.State.value();
+    w.localWTD += PRTR.Local.value();
+    w.vacationWTD += PRTR.VacationPay.value();
+    w.sickWTD += PRTR.SickPay.value();
+    w.pensionWTD += PRTR.PensionPay.value();
+    w.vacationHrs += PRTR.VacationHours.value();
+    w.sickHrs += PRTR.SickHours.value();
+    w.pensionHrs += PRTR.PensionHours.value();
+    // Detail lines into the stub's pay lines.
+    PRDET.TransID = PRTR.TransID;
+    if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
+      while (db::next(PRDET.file()) && PRDET.TransID == PRTR.TransID) {
+        const std::string label = checkLineLabel();
+        const Decimal reg = PRDET.RegHours.value(), ovt = PRDET.OvtHours.value(), prm = PRDET.PremiumHours.value();
+        if (PRDET.RecordType == 1 || PRDET.RecordType == 2) {
+          w.totalHours += reg + ovt + prm;
+          if (!reg.isZero())
+            checkPayLine(w, reg, checkRate(PRDET.RegRate), PRDET.RegEarnings.value(), label.empty() ? "Regular" : label);
+          if (!ovt.isZero())
+            checkPayLine(w, ovt, checkRate(PRDET.OvtRate), PRDET.OvtEarnings.value(), label.empty() ? "Overtime" : label);
+          if (!prm.isZero())
+            checkPayLine(w, prm, checkRate(PRDET.PremiumRate), PRDET.PremiumEarnings.value(),
+                         label.empty() ? "Premium Time" : label);
+        } else if (PRDET.RecordType == 3 || PRDET.RecordType == 4 || PRDET.RecordType == 6) {
+          const Decimal hours = reg + ovt + prm, amount = PRDET.Amount.value();
+          if (!amount.isZero()) w.totalHours += hours;
+          const std::string text = label.empty() ? PRDET.Description.clip() : label;
+          checkprint::PayEntry* line = nullptr;
+          if (PRDET.RecordType == 6)
+            for (auto& e : w.RQ)
+              if (e.type == text) line = &e;
+          if (line) {
+            line->hours += hours;
+            line->pay += amount;
+          } else if (w.RQ.size() < 9) {
+            w.RQ.push_back({hours, Decimal(), amount, 0, text, ""});
+            line = &w.RQ.back();
+          }
+          if (line) line->rate = line->hours.isZero() ? Decimal() : (line->pay / line->hours).round(3);
+        }
+      }
+    // The stamp: the check's number and date; printed, not yet posted.
+    PRTR.TransID = static_cast<std::int32_t>(id);
+    if (!db::get(PRTR.KEYTRANSID)) continue;
+    PRTR.Paid = 2;
+    PRTR.CheckNo = voucherPass && FORCEPAYCHECKS == 0 ? rt::clip(run.CheckNumberPrefix) + digits : digits;
+    PRTR.CheckDate = run.CheckDate;
+    db::put(PRTR.file());
+    if (!PRTR.EICPaid.value().isZero())
+      w.RQ.push_back({Decimal(), Decimal(), PRTR.EICPaid.value(), 0, "Earned Income Credit Payment", ""});
+  }
+
+  // Year figures and totals.
+  PRP.EmployeeID = w.employee;
+  PRP.EarningsYear = year;
+  if (!db::get(PRP.KEYEMPLOYEEYEAR)) db::clear(PRP.file());
+  w.regHoursYTD = PRP.YTDRegHoursUser.value() + w.regHoursWTD;
+  w.ovtHoursYTD = PRP.YTDOvertimeHoursUser.value() + PRP.YTDPremiumHoursUser.value() + w.ovtHoursWTD;
+  w.taxableYTD = PRP.YTDFedGrossUser.value() + w.taxableWTD;
+  w.nonTaxableYTD = PRP.YTDOtherPayUser.value() + w.nonTaxableWTD;
+  w.eicYTD = w.eicWTD;
+  w.totalPayWTD = w.taxableWTD + w.nonTaxableWTD + w.eicWTD;
+  w.totalPayYTD = w.taxableYTD + w.nonTaxableYTD + w.eicYTD;
+  w.fedYTD = PRP.YTDFedTaxUser.value() + w.fedWTD;
+  w.ficaYTD = PRP.YTDSocialSecurityUser.value() + PRP.YTDMedicareUser.value() + PRP.YTDTier2EmpleUser.value() + w.ficaWTD;
+  w.stateYTD += w.stateWTD;
+  w.localYTD += w.localWTD;
+  w.totalDedWTD = w.fedWTD + w.ficaWTD + w.stateWTD + w.localWTD;
+  w.totalDedYTD += w.fedYTD + w.ficaYTD + w.stateYTD + w.localYTD;
+  w.periodEnd = run.PayPeriodEnd;
+  PRCPRINT_Record out;
+  checkprint::FinishCheck(w, 0, out);
+  row.PAYCheckNo = digits;
+}
+
+// The paycheck run's checks: the pay list in order (paper checks, then vouchers, each by name), the
+// pass's employees only, each check in its copies.
+void buildRunChecks() {
+  PaycheckRunState& run = PaycheckRun();
+  if (run.EarningsYear == 0) {
+    long y;
+    int m, d;
+    rt::civilOf(run.CheckDate ? run.CheckDate : rt::today(), y, m, d);
+    run.EarningsYear = y;
+  }
+  std::stable_sort(run.PAYQueue.begin(), run.PAYQueue.end(), [](const PayQueueRow& a, const PayQueueRow& b) {
+    return a.PAYDD != b.PAYDD ? a.PAYDD < b.PAYDD : a.PAYSortName < b.PAYSortName;
+  });
+  const int copiesByte = SYS.CheckCopies;
+  int copies = copiesByte % 10;
+  if (rt::clip(run.CheckNumberPrefix) == "DD" && (copiesByte / 10) % 10 != 0) copies = (copiesByte / 10) % 10;
+  if (copies < 1) copies = 1;
+  const bool collated = copies > 1 && SYS.CollateChecks != 0;
+  auto inPass = [&](const PayQueueRow& r) {
+    return !((run.CheckPrintPass == "Checks" && r.PAYDD == 1) || (run.CheckPrintPass == "Vouchers" && r.PAYDD == 0));
+  };
+  if (collated) {
+    const Decimal start = run.FirstCheck;
+    for (int set = 0; set < copies; ++set) {
+      run.FirstCheck = start;
+      for (PayQueueRow& r : run.PAYQueue) {
+        if (!inPass(r)) continue;
+        buildEmployeeCheck(r);
+        run.FirstCheck += Decimal(1);
+      }
+    }
+    return;
+  }
+  for (PayQueueRow& r : run.PAYQueue) {
+    if (!inPass(r)) continue;
+    for (int c = 0; c < copies; ++c) buildEmployeeCheck(r);
+    run.FirstCheck += Decimal(1);
+  }
+}
+
+// The hand check HandCheckTimesheetID, printed on the spot from its batch entry.
+void buildHandCheck() {
+  PaycheckRunState& run = PaycheckRun();
+  CheckWork w;
+  PRTH.TimesheetID = static_cast<std::uint32_t>(run.HandCheckTimesheetID);
+  if (!db::get(PRTH.KEYTIMESHEETID)) return;
+  long y;
+  int m, d;
+  rt::civilOf(long(PRTH.CheckDate), y, m, d);
+  run.EarningsYear = y;
+  const auto year = static_cast<std::uint16_t>(y);
+  w.employee = PRTH.EmployeeID;
+  PRE.EmployeeID = PRTH.EmployeeID;
+  if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
+  checkEmployeeLines(w, SYS.SSNOnCheck == 1 ? 1 : 0);
+  w.checkNumber = checkprint::CheckNumberText(PRTH.CheckNo.clip());
+  run.CheckDate = long(PRTH.CheckDate);
+  w.periodEnd = long(PRTH.EndDate);
+  checkYearBefore(w, year);
+  w.netPayWTD = PRTH.NetPay.value();
+  w.fedWTD = PRTH.Federal.value();
+  w.ficaWTD = PRTH.SocSec.value() + PRTH.Medicare.value();
+  w.stateWTD = PRTH.State.value();
+  w.localWTD = PRTH.Local.value();
+  const Decimal sdi = PRTH.SDI.value();
+  const std::uint32_t ts = PRTH.TimesheetID;
+  PRTD.TimesheetID = static_cast<std::int32_t>(ts);
+  PRTD.DetailID = 0;
+  if (db::set(PRTD.KEYTIMESHEETID, 1))
+    while (db::next(PRTD.file()) && static_cast<std::uint32_t>(long(PRTD.TimesheetID)) == ts) {
+      const Decimal reg = PRTD.RegHours.value(), ovt = PRTD.OvtHours.value(), prm = PRTD.PremiumHours.value();
+      w.regHoursWTD += reg;
+      w.ovtHoursWTD += ovt + prm;
+      if (PRTD.NonTaxable) w.nonTaxableWTD += PRTD.Amount.value();
+      else w.taxableWTD += PRTD.Amount.value();
+      struct Kind {
+        Decimal hours;
+        double rate;
+        Decimal pay;
+        const char* text;
+      };
+      const Kind kinds[] = {{reg, PRTD.RegRate, PRTD.RegEarnings.value(), "R"},
+                            {ovt, PRTD.OvtRate, PRTD.OvtEarnings.value(), "O"},
+                            {prm, PRTD.PremiumRate, PRTD.PremiumEarnings.value(), "O"}};
+      for (const Kind& k : kinds) {
+        if (k.hours.isZero()) continue;
+        const Decimal rate = checkRate(k.rate);
+        bool merged = false;
+        for (auto& e : w.RQ)
+          if (e.rate == rate && e.type == k.text) {
+            e.hours += k.hours;
+            e.pay += k.pay;
+            merged = true;
+          }
+        if (!merged && !rate.isZero() && w.RQ.size() < 5) w.RQ.push_back({k.hours, rate, k.pay, 0, k.text, ""});
+      }
+    }
+  if (!sdi.isZero()) checkEntry(w, "P", 4, "SDI").wtd += sdi;
+  PRHCD.TimesheetID = ts;
+  if (db::set(PRHCD.KEYTIMESHEETID, PRHCD.KEYTIMESHEETID))
+    while (db::next(PRHCD.file()) && PRHCD.TimesheetID == ts) {
+      const std::uint16_t n = PRHCD.DedNumber;
+      const Decimal amount = PRHCD.Amount.value();
+      bool have = false;
+      for (auto& e : w.DQ)
+        if (e.type == "T" && e.id == n) {
+          e.wtd += amount;
+          have = true;
+        }
+      if (!have) w.DQ.push_back({"T", n, checkDeductionAbbreviation(n), amount, Decimal()});
+    }
+  PRP.EmployeeID = w.employee;
+  PRP.EarningsYear = year;
+  if (!db::get(PRP.KEYEMPLOYEEYEAR)) db::clear(PRP.file());
+  w.regHoursYTD = PRP.YTDRegHoursUser.value() + w.regHoursWTD;
+  w.ovtHoursYTD = PRP.YTDOvertimeHoursUser.value() + w.ovtHoursWTD;
+  w.premHoursYTD = PRP.YTDPremiumHoursUser.value();
+  w.taxableYTD = PRP.YTDFedGrossUser.value() + w.taxableWTD;
+  w.nonTaxableYTD = PRP.YTDOtherPayUser.value() + w.nonTaxableWTD;
+  w.fedYTD = PRP.YTDFedTaxUser.value() + w.fedWTD;
+  w.ficaYTD = PRP.YTDSocialSecurityUser.value() + PRP.YTDMedicareUser.value() + w.ficaWTD;
+  w.stateYTD += w.stateWTD;
+  w.localYTD += w.localWTD;
+  w.totalPayWTD = w.taxableWTD + w.nonTaxableWTD;
+  w.totalPayYTD = w.taxableYTD + w.nonTaxableYTD;
+  w.totalDedWTD = w.fedWTD + w.ficaWTD + w.stateWTD + w.localWTD;
+  w.totalDedYTD += w.fedYTD + w.ficaYTD + w.stateYTD + w.localYTD;
+  // The total hours of the check, so that an "Other Pay:" line shows the hours the lines leave out.
+  w.totalHours = w.regHoursWTD + w.ovtHoursWTD;
+  PRCPRINT_Record out;
+  checkprint::FinishCheck(w, 3, out);
+}
+
+}  // namespace
+
+void CREATEPRCPRINT() {
+  const CheckJobTables tables;
+  // The rows of the last job go first.
+  if (db::set(PRCP.file()))
+    while (db::next(PRCP.file()))
+      if (!db::del(PRCP.file()))
+        ui::Message(rt::clip(rt::error()) + " Deleting PRCPrint", "", ui::Icon::None, ui::Button::Ok);
+  db::clear(SYS.file());
+  if (!(db::set(SYS.file()) && db::next(SYS.file()))) db::clear(SYS.file());
+  checkprint::CompanyLines();
+  const Decimal mode = DECIMALVARIABLE.value();
+  if (mode.isZero()) buildRunChecks();
+  else if (mode == Decimal(1)) buildAlignmentCheck();
+  else buildHandCheck();
+}
+
+}  // namespace cvnpr

@@ -1,0 +1,192 @@
+// The paycheck run's Print Checks path, without its window: checks before the run, the run's
+// transaction, the paper prompts, the print loop with its reprint and undo, and the hand-off.
+#include "cvnpr/checks/check_run.h"
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "cvnpr/checks/check_server.h"
+#include "cvnpr/checks/paycheck_run.h"
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/files.h"
+#include "platform/rt/ini.h"
+#include "platform/rt/strings.h"
+#include "platform/suite/posting.h"
+#include "platform/ui/message.h"
+
+namespace cvnpr {
+namespace {
+
+std::mutex& runPromptLock() {
+  static std::mutex m;
+  return m;
+}
+CheckRunPrompts& runPrompts() {
+  static CheckRunPrompts p;
+  return p;
+}
+CheckRunPrompts currentRunPrompts() {
+  std::lock_guard<std::mutex> g(runPromptLock());
+  return runPrompts();
+}
+
+void runRecordError(const char* suffix) {
+  ui::Message(rt::clip(rt::error()) + suffix, "", ui::Icon::None, ui::Button::Ok);
+}
+
+// Another user of the company posting: its message, and true.
+bool runAnotherPosting() {
+  if (db::set(NET.file()))
+    while (db::next(NET.file())) {
+      if (NET.UserID.clip() == USERID.clip()) continue;
+      if (rt::upper(NET.ActiveCompany.clip()) != rt::upper(COMPANYID.clip())) continue;
+      if (NET.PostingMark.clip().empty()) continue;
+      USR.UserID = NET.UserID.clip();
+      if (!db::get(USR.KEYUSERID)) db::clear(USR.file());
+      const std::string last = USR.LastName.clip();
+      ui::Message("Right now " + USR.FirstName.clip() + " " + (last.empty() ? std::string() : last.substr(0, 1)) +
+                      ". is posting " + NET.PostingMark.clip() +
+                      ".  You may post when their posting process is complete.",
+                  "Another Posting In Process", ui::Icon::Information, ui::Button::Ok);
+      return true;
+    }
+  return false;
+}
+
+void runPostingMark(const std::string& mark) {
+  NET.UserID = USERID.clip();
+  NET.CompanyID = COMPANYID.clip();
+  if (!db::get(NET.KEYUSERCOMPANY) || (NET.PostingMark = mark, !db::put(NET.file()))) runRecordError(" Saving NetUser");
+}
+
+// The check-stock or plain-paper prompt; a cancel there is confirmed: Yes rolls the run back.
+// False when the run was cancelled.
+bool runPaperPrompt(char mode) {
+  PaycheckRunState& run = PaycheckRun();
+  const CheckRunPrompts prompts = currentRunPrompts();
+  for (;;) {
+    run.SwapPaperMode = std::string(1, mode);
+    run.CancelCheckRun = 0;
+    if (prompts.swapPaper) prompts.swapPaper();
+    if (run.CancelCheckRun != 1) return true;
+    if (ui::Message("Are you sure you want to cancel this|check run?", "Confirm Cancel", ui::Icon::Question,
+                    "&Yes|&No") == 1) {
+      RollBackCheckRun();
+      return false;
+    }
+  }
+}
+
+class RunTables {
+  public:
+  RunTables() {
+    for (db::File* f : {&PRE.file(), &PRTR.file(), &PRTR1.file(), &PRTRD.file(), &PRED.file(), &PRES.file(),
+                        &PREL.file(), &GLT.file(), &GLBAL.file(), &GLBK.file(), &SYS.file(), &PLG.file(), &PRP.file(),
+                        &PRPL.file(), &PRPS.file(), &PRPD.file(), &PRCH.file(), &PRCP.file(), &NET.file(),
+                        &USR.file(), &PRLIM.file()})
+      if (!f->isOpen() && db::open(*f)) opened_.push_back(f);
+  }
+  ~RunTables() {
+    for (db::File* f : opened_) db::close(*f);
+  }
+  RunTables(const RunTables&) = delete;
+  RunTables& operator=(const RunTables&) = delete;
+
+  private:
+  std::vector<db::File*> opened_;
+};
+
+}  // namespace
+
+CheckRunPrompts SetCheckRunPrompts(CheckRunPrompts prompts) {
+  std::lock_guard<std::mutex> g(runPromptLock());
+  CheckRunPrompts old = std::move(runPrompts());
+  runPrompts() = std::move(prompts);
+  return old;
+}
+
+bool RollBackCheckRun() {
+  if (!db::inTransaction() || db::rollback()) return true;
+  ui::Message("The system was unable to properly Undo |the check posting, please call for |technical support",
+              "ROLLBACK failed, P/R Check Posting", ui::Icon::Exclamation, ui::Button::Ok);
+  return false;
+}
+
+bool RunPrintChecks() {
+  PaycheckRunState& run = PaycheckRun();
+  const RunTables tables;
+  if (run.PAYQueue.empty()) {
+    ui::Message("No employees have been selected |for paycheck printing.", "No Employees Selected",
+                ui::Icon::Exclamation, ui::Button::Ok);
+    return false;
+  }
+  // A bank account whose checks print their own MICR line needs its routing number.
+  bool paper = false;
+  for (const PayQueueRow& r : run.PAYQueue) paper = paper || r.PAYDD == 0;
+  if (paper && run.CheckFormat.find("Magnetic") != std::string::npos) {
+    GLBK.Account = ACCOUNTFIELD.clip();
+    if (!db::get(GLBK.KEYACCOUNT) || GLBK.Routing.clip().empty()) {
+      ui::Message("The system has detected that the selected check printing |account does not contain a valid ABA "
+                  "Routing number. |Please correct this situation by selecting Accounts |from the General Ledger "
+                  "menu and providing a routing |number for Account " +
+                      ACCOUNTFIELD.clip() + ".",
+                  "Missing Routing Number", ui::Icon::Information, ui::Button::Ok);
+      return false;
+    }
+  }
+  if (runAnotherPosting()) return false;
+  rt::putIni(COMPANYID.clip(), "Posting Alert", "0", rt::nativePath(CONTROLPATH.clip()) + "/NetNotify.ini");
+  runPostingMark("Paychecks");
+  if (!db::beginTransaction({&PRE.file(), &PRTR.file(), &PRTRD.file(), &PRED.file(), &PRES.file(), &PREL.file(),
+                             &GLT.file(), &GLBAL.file(), &SYS.file(), &PLG.file(), &PRP.file(), &PRPS.file(),
+                             &PRPL.file(), &PRPD.file(), &PRCH.file()},
+                            5)) {
+    ui::Message("The system could not process your check printing request, please call support.", "File Logout Failed",
+                ui::Icon::Exclamation, ui::Button::Ok);
+    runPostingMark("");
+    return false;
+  }
+  run.AlignmentCheck = 0;
+  DISABLEPRINTFROMPREVIEW = 0;
+  if (!runPaperPrompt('C')) return false;
+  run.UndoCheckRun = 0;
+  const CheckRunPrompts prompts = currentRunPrompts();
+  for (;;) {
+    DECIMALVARIABLE = 0;
+    run.CancelCheckRun = 0;
+    PRINTCHECKSERVER();
+    if (run.CancelCheckRun == 1) {
+      if (ui::Message("Are you sure you want to cancel this|check run?", "Confirm Cancel", ui::Icon::Question,
+                      "&Yes|&No") == 1) {
+        RollBackCheckRun();
+        return false;
+      }
+      continue;
+    }
+    db::clear(SYS.file());
+    if (db::set(SYS.file()) && db::next(SYS.file()) && SYS.CheckCopies > 1) break;
+    if (ui::Message("Did all checks print properly?", "Paycheck Printing", ui::Icon::Question, "&Yes|&No") == 1) break;
+    run.ContinueWithoutReprint = 0;
+    if (prompts.reprint) prompts.reprint();
+    if (run.UndoCheckRun == 1 || run.ContinueWithoutReprint == 1 || !prompts.reprint) break;
+  }
+  if (run.UndoCheckRun == 1) {
+    runPostingMark("");
+    return false;
+  }
+  if (!runPaperPrompt('P')) return false;
+  POSTTYPE = data::PostPaychecks;
+  GLOBALDATE = run.CheckDate;
+  DECIMALVARIABLE = 0;
+  POSTINGCONTROL();
+  const bool posted = POSTTYPE == data::PostDone;
+  // Nothing of the run stays open whatever the posting control answered.
+  if (db::inTransaction()) RollBackCheckRun();
+  runPostingMark("");
+  return posted;
+}
+
+}  // namespace cvnpr

@@ -1,0 +1,27 @@
+// The paycheck run: prints the pay list's checks and vouchers inside one transaction and hands the
+// run to the posting control, which posts it and ends the transaction.
+#pragma once
+
+#include <functional>
+
+namespace cvnpr {
+
+// The run's prompts (check stock and plain paper; the reprint window after "No" to "Did all checks
+// print properly?"). A prompt sets CancelCheckRun, UndoCheckRun, ContinueWithoutReprint, FirstCheck
+// and the pay list as the run prompts do; without one the run goes on.
+struct CheckRunPrompts {
+  std::function<void()> swapPaper;  // reads SwapPaperMode "C" or "P"
+  std::function<void()> reprint;
+};
+CheckRunPrompts SetCheckRunPrompts(CheckRunPrompts prompts);
+
+// Rolls the run's open transaction back (undo of the reprint window, or a confirmed cancel); false
+// after its message when the rollback failed.
+bool RollBackCheckRun();
+
+// "Print Checks" over the pay list (PaycheckRun().PAYQueue): the posting-in-process test, the
+// posting mark "Paychecks", the run's transaction, the prompts, the print passes, and the posting.
+// True when the posting control posted the run.
+bool RunPrintChecks();
+
+}  // namespace cvnpr

@@ -1,0 +1,289 @@
+// The check print server, its plain stand-in layout and the split of a pass's PDF per employee.
+#include "cvnpr/checks/check_server.h"
+
+#include <algorithm>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "cvnpr/checks/check_print.h"
+#include "cvnpr/checks/paycheck_run.h"
+#include "cvnpr/frame/pdf_editor.h"
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/report/pagefile.h"
+#include "platform/report/render.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/files.h"
+#include "platform/rt/picture.h"
+#include "platform/rt/strings.h"
+#include "platform/ui/message.h"
+
+namespace cvnpr {
+namespace {
+
+std::mutex& serverPromptLock() {
+  static std::mutex m;
+  return m;
+}
+VoucherPaperPrompt& serverPrompt() {
+  static VoucherPaperPrompt prompt;
+  return prompt;
+}
+
+// Opens the server's tables that are not open; closes them at the end.
+class ServerTables {
+  public:
+  ServerTables() {
+    for (db::File* f : {&PRCP.file(), &PRE.file(), &SYS.file(), &GLBK.file(), &PRLIM.file()})
+      if (!f->isOpen() && db::open(*f)) opened_.push_back(f);
+  }
+  ~ServerTables() {
+    for (db::File* f : opened_) db::close(*f);
+  }
+  ServerTables(const ServerTables&) = delete;
+  ServerTables& operator=(const ServerTables&) = delete;
+
+  private:
+  std::vector<db::File*> opened_;
+};
+
+// The format codes that have a check layout.
+bool serverKnownFormat(const std::string& format) {
+  static const char* const codes[] = {
+      "9000", "9000M", "9001", "9002", "9004M", "9020", "9022", "9022M", "9025", "9025M", "9024", "9024M",
+      "9039(b)", "9039M(b)", "9085(b)", "9085M(b)", "9099(b)", "9099M(b)", "9039", "9039L", "9039M", "9085",
+      "9085M", "9099", "9099M", "Magnetic", "Magnetic-M", "9209", "9209M", "Magnetic-C", "Magnetic-B",
+      "MagneticMC", "MagneticMB", "9085(NGN)", "Custom"};
+  return std::find(std::begin(codes), std::end(codes), format) != std::end(codes);
+}
+
+// One employee's page of the combined file, split off under its own name; vouchers are protected
+// with the employee's voucher password and queued for e-mail.
+void splitCombined(const std::string& combined) {
+  PaycheckRunState& run = PaycheckRun();
+  PdfEditor all;
+  all.Construct();
+  all.Open(1, 0);
+  if (all.ReadDocument(combined, "", 1) != 0) {
+    all.Destruct();
+    return;
+  }
+  const std::string folder = PaycheckPdfFolder();
+  long page = 0;
+  unsigned last = 0;
+  struct RowInfo {
+    unsigned employee;
+    std::string type, number;
+    long end;
+    unsigned long ledger;
+  };
+  std::vector<RowInfo> rows;
+  if (db::set(PRCP.file()))
+    while (db::next(PRCP.file()))
+      rows.push_back({PRCP.EmployeeID, PRCP.Type.clip(), PRCP.CheckNumber.clip(), long(PRCP.PeriodEndDate),
+                      PRCP.LedgerTransID});
+  for (const RowInfo& r : rows) {
+    ++page;
+    if (last != 0 && last == r.employee) continue;
+    last = r.employee;
+    const bool voucher = r.type == "D";
+    const std::string file = folder + (voucher ? "Voucher #" : "Paycheck #") + r.number + ".pdf";
+    rt::removeFile(file);
+    PdfEditor one;
+    one.Construct();
+    one.Open(1, 0);
+    one.InsertPagesFrom(all, -1, page, page);
+    one.WriteDocument(0, -1, 2, 0, file);
+    one.Destruct();
+    if (!voucher || !rt::fileExists(file)) continue;
+    const bool queued = std::any_of(run.EmailQueue.begin(), run.EmailQueue.end(),
+                                    [&](const EmailQueueRow& q) { return q.EQEMPLOYEEID == r.employee; });
+    if (queued) continue;
+    EmailQueueRow q;
+    PRE.EmployeeID = static_cast<std::uint16_t>(r.employee);
+    if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
+    const std::string address = PRE.Email.clip();
+    const bool valid = address.find('@') != std::string::npos;
+    q.EQOK = valid ? 1 : 0;
+    q.EQOK_FLAG = valid ? 2 : 1;
+    q.EQEMPLOYEEID = r.employee;
+    std::string name = PRE.FullName.clip();
+    name.erase(std::remove(name.begin(), name.end(), ','), name.end());
+    q.EQEMPLOYEENAME = name;
+    q.EQADDRESS = address;
+    q.EQPROBLEM = valid ? "Valid" : "Invalid";
+    q.EQPDFFILENAME = file;
+    q.EQPAGERANGE = "1";
+    q.EQFIRSTNAME = PRE.FirstName.clip();
+    q.EQLASTNAME = PRE.LastName.clip();
+    q.EQGLTRANSID = r.ledger;
+    q.EQENDDATE = r.end;
+    const std::string password = PRE.VoucherPassword.clip();
+    if (!password.empty()) {
+      PdfEditor lock;
+      lock.Construct();
+      lock.Open(1, 0);
+      lock.ReadDocument(file, "", 1);
+      lock.Protect(password, "", -4, 128);
+      const bool ok = lock.WriteDocument(0, -1, 2, 0, file) == 0;
+      lock.Destruct();
+      if (!ok) {
+        // A voucher that could not be protected is not left readable without its password.
+        rt::removeFile(file);
+        continue;
+      }
+      q.EQPASSWORD = 1;
+      q.EQPASSWORD_FLAG = 3;
+    }
+    run.EmailQueue.push_back(q);
+  }
+  all.Destruct();
+}
+
+std::string serverMoney(const rt::Decimal& d) { return rt::trim(rt::format(d, "@n$15.2")); }
+
+}  // namespace
+
+VoucherPaperPrompt SetVoucherPaperPrompt(VoucherPaperPrompt prompt) {
+  std::lock_guard<std::mutex> g(serverPromptLock());
+  VoucherPaperPrompt old = std::move(serverPrompt());
+  serverPrompt() = std::move(prompt);
+  return old;
+}
+
+std::string PaycheckPdfFolder() {
+  std::string folder = rt::nativePath(APPDATAFOLDER.clip() + "\\Tessaly");
+  rt::makeFolder(folder);
+  return folder + "/";
+}
+
+void PrintPRCheckPlain() {
+  CREATEPRCPRINT();
+  const PaycheckRunState& run = PaycheckRun();
+  report::PageNamer namer = report::defaultPageNamer();
+  report::PageFileKeeper keeper;
+  report::PageList pages;
+  std::vector<std::string> files;
+  int n = 0;
+  if (db::set(PRCP.file()))
+    while (db::next(PRCP.file())) {
+      report::Page page;
+      const std::uint16_t font = page.fontIndex({"Arial", 100, 0});
+      int y = 500;
+      auto text = [&](int x, const std::string& t) {
+        report::PageItem item;
+        item.x = x;
+        item.y = y;
+        item.w = 7500 - x;
+        item.h = 200;
+        item.font = font;
+        item.text = t;
+        page.items.push_back(item);
+      };
+      text(500, run.CoName);
+      text(6000, "Check " + PRCP.CheckNumber.clip());
+      y += 250;
+      text(500, PRCP.BankLine1.clip());
+      text(6000, rt::trim(rt::format(static_cast<long long>(long(PRCP.CheckDate)), "@d2")));
+      y += 400;
+      text(500, PRCP.FullName.clip());
+      text(6000, serverMoney(PRCP.NetPayWTD.value()));
+      y += 250;
+      text(500, PRCP.Type.clip() == "D" ? PRCP.NonNegotiable.clip() : PRCP.NetAmountInWords.clip());
+      y += 250;
+      text(500, PRCP.Address1.clip());
+      y += 200;
+      text(500, PRCP.Address2.clip());
+      y += 200;
+      text(500, PRCP.Address3.clip());
+      y += 400;
+      text(500, PRCP.EmpNameNumberSSN.clip());
+      y += 250;
+      text(500, "Gross " + serverMoney(PRCP.TotalPayWTD.value()) + "   Deductions " +
+                    serverMoney(PRCP.TotalDeductionsWTD.value()) + "   Net " + serverMoney(PRCP.NetPayWTD.value()));
+      y += 250;
+      text(500, PRCP.MICRLine.clip());
+      const std::string file = namer(++n);
+      std::string error;
+      if (file.empty() || !report::writePageFile(file, page, error)) return;
+      keeper.keep(file);
+      pages.push_back({file, page.width, page.height});
+    }
+  if (pages.empty()) return;
+  std::string error;
+  report::writePdf(pages, PDFFILENAME.clip(), error);
+}
+
+void PRINTCHECKSERVER() {
+  PaycheckRunState& run = PaycheckRun();
+  const ServerTables tables;
+  run.CheckNumberPrefix = "";
+  // A settings row for the layouts, removed again after the last pass when it was added here.
+  bool addedSettings = false;
+  if (db::records(PRLIM.file()) == 0) {
+    db::clear(PRLIM.file());
+    PRLIM.LimitID = 1;
+    addedSettings = db::add(PRLIM.file());
+  }
+  long settings = 1;
+  if (db::set(PRLIM.file()) && db::next(PRLIM.file()) && PRLIM.LimitID != 0) settings = PRLIM.LimitID;
+  REPORTFILTER = std::to_string(settings);
+  db::clear(SYS.file());
+  if (!(db::set(SYS.file()) && db::next(SYS.file()))) db::clear(SYS.file());
+  const rt::Decimal mode = DECIMALVARIABLE.value();
+  if (mode == rt::Decimal(1)) {
+    run.CheckFormat = SYS.CheckFormat.clip();
+  } else if (!mode.isZero()) {
+    run.PAYQueue.clear();
+    GLBK.Account = ACCOUNTFIELD.clip();
+    if (db::get(GLBK.KEYACCOUNT) && GLBK.CheckFormat.clip() != "Default") {
+      run.CheckFormat = GLBK.CheckFormat.clip();
+      run.CheckFormFile = GLBK.CheckFormFile.clip();
+    } else {
+      run.CheckFormat = SYS.CheckFormat.clip();
+      run.CheckFormFile = SYS.CheckFormFile.clip();
+    }
+  }
+  const bool two = std::any_of(run.PAYQueue.begin(), run.PAYQueue.end(), [](const PayQueueRow& r) { return r.PAYDD == 1; });
+  const int passes = two ? 2 : 1;
+  for (int pass = 1; pass <= passes; ++pass) {
+    run.CheckPrintPass = passes == 1 ? "All" : pass == 1 ? "Checks" : "Vouchers";
+    if (pass == 2) {
+      run.VoucherPaper = "Check";
+      run.VoucherCompanyAddress = 1;
+      VoucherPaperPrompt prompt;
+      {
+        std::lock_guard<std::mutex> g(serverPromptLock());
+        prompt = serverPrompt();
+      }
+      if (prompt) prompt();
+      if (run.CancelCheckRun == 1) break;
+    }
+    // The pass's combined file: an earlier job's is removed first, so that only a file this pass
+    // wrote is ever split.
+    const std::string combined = PaycheckPdfFolder() + (pass == 1 ? "Paychecks.pdf" : "Vouchers.pdf");
+    rt::removeFile(combined);
+    PDFFILENAME = combined;
+    const std::string format = rt::clip(run.CheckFormat);
+    if (format == "DoraZuver") {
+      const std::string form = rt::clip(run.CheckFormFile);
+      if (form.empty() || !rt::fileExists(rt::nativePath(form)))
+        ui::Message("DoraZuver filename: " + form + " does not exist.", "", ui::Icon::Information, ui::Button::Ok);
+      else
+        PrintPRCheckPlain();
+    } else if (serverKnownFormat(format)) {
+      PrintPRCheckPlain();
+    } else {
+      ui::Message("Please select a check format in Payroll setup!", "", ui::Icon::Exclamation, ui::Button::Ok);
+    }
+    run.EmailQueue.clear();
+    if (rt::fileExists(combined)) splitCombined(combined);
+  }
+  if (addedSettings) {
+    PRLIM.LimitID = 1;
+    if (db::get(PRLIM.KEYLIMITID)) db::del(PRLIM.file());
+  }
+}
+
+}  // namespace cvnpr

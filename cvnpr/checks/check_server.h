@@ -1,0 +1,33 @@
+// The check print server: prints one check-print job in one pass or two (checks, then vouchers),
+// through the layout of the check format, and cuts each pass's combined PDF into one file per
+// employee ("Paycheck #01001.pdf", "Voucher #DD500.pdf"), vouchers protected with the employee's
+// voucher password and queued for e-mail.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace cvnpr {
+
+void PRINTCHECKSERVER();
+
+// The folder of the paycheck PDF files: APPDATAFOLDER + "\Tessaly\" as a native path with its slash.
+std::string PaycheckPdfFolder();
+
+// A check layout: prints every PRCPRINT row as one page, in record order, into the combined file
+// PDFFILENAME. The plain layout stands in for every format's layout until the check layouts exist.
+using CheckLayout = std::function<void()>;
+void PrintPRCheckPlain();
+
+// The voucher paper prompt between the passes (sets VoucherPaper, CheckNumberPrefix or CancelCheckRun).
+using VoucherPaperPrompt = std::function<void()>;
+VoucherPaperPrompt SetVoucherPaperPrompt(VoucherPaperPrompt prompt);
+
+// The paper prompts: check stock or plain paper (SwapPaperMode "C" or "P"), and the vouchers' paper
+// and numbering. Both are the default prompts of the run and the server.
+void SwapPaperWindow();
+void DDepPaperWindow();
+// The reprint window after a pass whose checks did not all print (the run's reprint prompt).
+void CheckReprintWindow();
+
+}  // namespace cvnpr

@@ -1,0 +1,74 @@
+// The paycheck run state: the variables and the pay list through which the Print Paychecks window,
+// the check run, the check print server, the run prompts, the check-print record builder and the
+// check layouts hand their settings and results to one another. One set per process; nothing locks
+// it (one check-print job at a time per process).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/rt/decimal.h"
+
+namespace cvnpr {
+
+// One employee of the pay list (PAYQueue).
+struct PayQueueRow {
+  std::uint16_t PAYEmpID = 0;
+  std::uint8_t PAYDD = 0;      // 1: paid by direct-deposit voucher
+  std::uint8_t PAYTagged = 0;  // 1: tagged for the tagged-checks message
+  long PAYTagIcon = 1;
+  std::string PAYFullName, PAYCheckNo, PAYEmail, PAYSortName, PAYMessage, PAYDisplayName, PAYPayMonth;
+  long PAYCheckDate = 0, PAYEndDate = 0;
+};
+
+// One voucher to e-mail (EmailQueue).
+struct EmailQueueRow {
+  std::uint8_t EQOK = 0;
+  short EQOK_FLAG = 1;
+  std::uint8_t EQPASSWORD = 0;
+  std::uint16_t EQPASSWORD_FLAG = 1;
+  unsigned long EQEMPLOYEEID = 0;
+  std::string EQEMPLOYEENAME, EQADDRESS, EQPROBLEM, EQPDFFILENAME, EQPAGERANGE, EQEMAILMESSAGETEXT;
+  std::string EQFIRSTNAME, EQLASTNAME;
+  unsigned long EQGLTRANSID = 0;
+  long EQENDDATE = 0;
+};
+
+struct PaycheckRunState {
+  long PayPeriodEnd = 0;             // a day count
+  long CheckDate = 0;                // a day count
+  rt::Decimal FirstCheck;            // the number the next check or voucher receives
+  rt::Decimal VoucherNumber;
+  std::string UserMessage;           // 500
+  std::string TaggedPaycheckMessage; // 100
+  std::string CheckFormat;           // 10
+  std::string CheckFormFile;         // 250
+  std::string CheckPrintPass = "All";
+  std::string CheckNumberPrefix;     // "DD" while vouchers print on blank paper
+  std::uint8_t VoucherCompanyAddress = 0;
+  long EarningsYear = 0;
+  std::string CoName, CoLine1, CoLine2, CoLine3, CoLine4;
+  std::string NetAmountWords;        // 120
+  std::string CheckLanguage;
+  // The hand check to print: its full timesheet id (a 16-bit global cannot carry every id).
+  unsigned long HandCheckTimesheetID = 0;
+  std::string VoucherPaper;          // "Check" or "Blank"
+  std::uint8_t CancelCheckRun = 0;
+  std::uint8_t UndoCheckRun = 0;
+  std::uint8_t ContinueWithoutReprint = 0;
+  std::uint8_t AlignmentCheck = 0;
+  std::string SwapPaperMode;
+  std::string PrintHeight = "Normal";  // laser formats: "Normal", "Higher" or "Lower"
+  unsigned long LastGoodCheck = 0, NextBlankCheck = 0;
+  // The unpaid list (AVQueue) has the fields of the pay list; the reprint window shows the printed
+  // checks in it.
+  std::vector<PayQueueRow> AVQueue;
+  std::vector<PayQueueRow> PAYQueue;
+  std::vector<EmailQueueRow> EmailQueue;
+};
+
+// The process's paycheck run state.
+PaycheckRunState& PaycheckRun();
+
+}  // namespace cvnpr

@@ -1,0 +1,414 @@
+// The stand-in posting control's pay computation: gross-to-net of one timesheet entry, computed only
+// from the company's own setup (the rates and limits of the company record, the employee's
+// withholding tables and their bracket lines, the deduction definitions and the employee's
+// deduction rows). No figure of any tax law is written here.
+#include "platform/suite/posting_pay.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/data/tables.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/strings.h"
+
+namespace suite::pay {
+namespace {
+
+using rt::Decimal;
+
+Decimal payMoney(const Decimal& d) { return d.round(2); }
+Decimal payPercent(const Decimal& base, const Decimal& ratePercent) { return payMoney(base * ratePercent / Decimal(100)); }
+Decimal payPercent(const Decimal& base, double ratePercent) {
+  return payPercent(base, Decimal::fromDouble(ratePercent, 6));
+}
+Decimal payMax0(const Decimal& d) { return d.sign() < 0 ? Decimal() : d; }
+
+long payYearOf(long day) {
+  long y;
+  int m, d;
+  rt::civilOf(day, y, m, d);
+  return y;
+}
+
+struct PayBracket {
+  Decimal minimum;
+  double rate;
+};
+
+// The annual tax over cumulative bracket lines: each line's rate applies to the part of the amount
+// between its minimum and the next line's minimum.
+Decimal payOverBrackets(std::vector<PayBracket> lines, const Decimal& annual) {
+  std::sort(lines.begin(), lines.end(), [](const PayBracket& a, const PayBracket& b) { return a.minimum < b.minimum; });
+  Decimal tax;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (annual <= lines[i].minimum) break;
+    const Decimal top = i + 1 < lines.size() ? std::min(annual, lines[i + 1].minimum) : annual;
+    tax += (top - lines[i].minimum) * Decimal::fromDouble(lines[i].rate, 6) / Decimal(100);
+  }
+  return tax;
+}
+
+std::vector<PayBracket> payTableLines(std::uint16_t table) {
+  std::vector<PayBracket> out;
+  db::clear(PRTI.file());
+  PRTI.TableID = table;
+  if (db::set(PRTI.KEYTABLEID, 1))
+    while (db::next(PRTI.file()) && PRTI.TableID == table)
+      if (PRTI.Type == 0) out.push_back({PRTI.Minimum.value(), PRTI.Rate});
+  return out;
+}
+
+std::vector<PayBracket> payLocalLines(const std::string& local) {
+  std::vector<PayBracket> out;
+  db::clear(PRTI.file());
+  PRTI.LocalID = local;
+  if (db::set(PRTI.KEYLOCALID, 1))
+    while (db::next(PRTI.file()) && PRTI.LocalID.clip() == local)
+      if (PRTI.TableID == 0 && PRTI.Type == 0) out.push_back({PRTI.Minimum.value(), PRTI.Rate});
+  return out;
+}
+
+// The withholding table's row (by number); false when there is none.
+bool payTable(std::uint16_t table) {
+  if (table == 0) return false;
+  db::clear(PRTT.file());
+  PRTT.TableID = table;
+  return db::set(PRTT.KEYTABLEID, PRTT.KEYTABLEID) && db::next(PRTT.file()) && PRTT.TableID == table;
+}
+
+// Percentage method: the period's wages made annual, less the table's standard deduction and the
+// exemptions, taxed over the bracket lines, and brought back to one period.
+Decimal payWithholding(const std::vector<PayBracket>& lines, const Decimal& wages, long periods, const Decimal& lessAnnual) {
+  if (lines.empty() || wages.sign() <= 0) return {};
+  const Decimal annual = wages * Decimal(periods) - lessAnnual;
+  if (annual.sign() <= 0) return {};
+  return payMoney(payOverBrackets(lines, annual) / Decimal(periods));
+}
+
+struct PayYearToDate {
+  Decimal fed, ss, mc, state, sdiState;
+};
+
+PayYearToDate payYearFigures(std::uint16_t employee, long year, const std::string& state) {
+  PayYearToDate y;
+  db::clear(PRTR1.file());
+  PRTR1.EmployeeID = employee;
+  if (db::set(PRTR1.KEYEMPLOYEEID, PRTR1.KEYEMPLOYEEID))
+    while (db::next(PRTR1.file()) && PRTR1.EmployeeID == employee) {
+      if (PRTR1.Voided) continue;
+      const long day = long(PRTR1.CheckDate) ? long(PRTR1.CheckDate) : long(PRTR1.PeriodEndDate);
+      if (payYearOf(day) != year) continue;
+      y.fed += PRTR1.GrossPay.value();
+      y.ss += PRTR1.SSWages.value();
+      y.mc += PRTR1.MCWages.value();
+      if (PRTR1.TaxState.clip() == state) y.state += PRTR1.StateWages.value();
+    }
+  return y;
+}
+
+// What the employee has had deducted under one deduction number in a year.
+Decimal payDeductionYear(std::uint16_t employee, std::uint16_t ded, long year) {
+  Decimal sum;
+  db::clear(PRTRD.file());
+  PRTRD.EmployeeID = employee;
+  PRTRD.DedNumber = ded;
+  if (db::set(PRTRD.KEYEMPLOYEEDED, PRTRD.KEYEMPLOYEEDED))
+    while (db::next(PRTRD.file()) && PRTRD.EmployeeID == employee && PRTRD.DedNumber == ded)
+      if (payYearOf(long(PRTRD.CheckDate)) == year) sum += PRTRD.Amount.value();
+  return sum;
+}
+
+struct PayDedCalc {
+  std::uint16_t number = 0;
+  Decimal amount;
+  bool accrual = false;
+  bool exFed = false, exSS = false, exMC = false, exState = false, exLocal = false;
+  bool ofNet = false;
+  double rate = 0;
+  Decimal perCheckCap, yearRoom;
+  bool capped = false;
+};
+
+}  // namespace
+
+bool computeEntry(const EntryInput& in, PayResult& r) {
+  r = PayResult{};
+  PRE.EmployeeID = in.employee;
+  if (!db::get(PRE.KEYEMPLOYEEID)) return false;
+  const long periods = PRE.PayPeriods.value().toInt() > 0 ? long(PRE.PayPeriods.value().toInt()) : 52;
+  const long year = payYearOf(in.checkDate);
+
+  // Earnings of the lines.
+  std::vector<PayDedCalc> oneTime;
+  for (const PayLine& l : in.lines) {
+    switch (l.recordType) {
+      case 1:
+      case 2: {
+        const double reg = l.regRate != 0 ? l.regRate : double(PRE.RegularRate);
+        const double ovt = l.ovtRate != 0 ? l.ovtRate : double(PRE.OvertimeRate);
+        const double prm = l.premiumRate != 0 ? l.premiumRate : double(PRE.PremiumRate);
+        PayLineOut o;
+        o.regRate = reg;
+        o.ovtRate = ovt;
+        o.premiumRate = prm;
+        o.reg = payMoney(l.regHours * Decimal::fromDouble(reg, 6));
+        o.ovt = payMoney(l.ovtHours * Decimal::fromDouble(ovt, 6));
+        o.premium = payMoney(l.premiumHours * Decimal::fromDouble(prm, 6));
+        r.lines.push_back(o);
+        r.regHours += l.regHours;
+        r.ovtHours += l.ovtHours;
+        r.premiumHours += l.premiumHours;
+        r.regEarnings += o.reg;
+        r.ovtEarnings += o.ovt;
+        r.premiumEarnings += o.premium;
+        break;
+      }
+      case 6: {
+        PayLineOut o;
+        o.amount = !l.amount.isZero() ? l.amount : payMoney(PRE.YearlySalary.value() / Decimal(periods));
+        r.lines.push_back(o);
+        r.regEarnings += o.amount;
+        break;
+      }
+      case 3:
+      case 4: {
+        PayLineOut o;
+        o.amount = l.amount;
+        r.lines.push_back(o);
+        if (l.recordType == 4 || l.nonTaxable) r.nonTaxPay += l.amount;
+        else r.otherPay += l.amount;
+        break;
+      }
+      case 5: {
+        r.lines.push_back(PayLineOut{});
+        PayDedCalc d;
+        d.number = l.dedNumber;
+        d.amount = l.amount;
+        PRD.DedNumber = l.dedNumber;
+        if (db::get(PRD.KEYDEDNUMBER)) {
+          d.exFed = PRD.ExemptFedTax;
+          d.exSS = PRD.ExemptSS;
+          d.exMC = PRD.ExemptMC;
+          d.exState = PRD.ExemptStateTax;
+          d.exLocal = PRD.ExemptLocalTax;
+        }
+        oneTime.push_back(d);
+        break;
+      }
+      default:
+        r.lines.push_back(PayLineOut{});
+        break;
+    }
+  }
+  r.gross = r.regEarnings + r.ovtEarnings + r.premiumEarnings + r.otherPay;
+  const Decimal hours = r.regHours + r.ovtHours + r.premiumHours;
+
+  r.taxState = rt::upper(PRE.TaxState.clip());
+  if (r.taxState.empty()) r.taxState = in.lineState;
+  const PayYearToDate ytd = payYearFigures(in.employee, year, r.taxState);
+
+  // The employee's deductions and accruals in priority order, then the entry's one-time deductions.
+  std::vector<PayDedCalc> deds;
+  if (!in.handCheck) {
+    db::clear(PRED.file());
+    PRED.EmployeeID = in.employee;
+    if (db::set(PRED.KEYEMPLOYEEPRIORITY, 1))
+      while (db::next(PRED.file()) && PRED.EmployeeID == in.employee) {
+        PayDedCalc d;
+        d.number = PRED.DedNumber;
+        d.rate = PRED.Rate;
+        const Decimal perCheck = PRED.NotToExceed.value();
+        const Decimal rowLimit = PRED.Limit.value();
+        PRD.DedNumber = PRED.DedNumber;
+        if (!db::get(PRD.KEYDEDNUMBER)) continue;
+        const std::string type = rt::upper(PRD.Type.clip());
+        const Decimal limit = rowLimit.isZero() ? PRD.Limit.value() : rowLimit;
+        const bool limitOnGross = rt::upper(PRD.LimitBase.clip()) == "GROSS";
+        d.accrual = PRD.SeparateAPLineItems == 1;
+        d.exFed = PRD.ExemptFedTax;
+        d.exSS = PRD.ExemptSS;
+        d.exMC = PRD.ExemptMC;
+        d.exState = PRD.ExemptStateTax;
+        d.exLocal = PRD.ExemptLocalTax;
+        if (type == "PERCENT OF NET") {
+          d.ofNet = true;
+        } else if (type == "PERCENT OF GROSS") {
+          Decimal base = r.gross;
+          if (limitOnGross && limit.sign() > 0) base = std::min(base, payMax0(limit - ytd.fed));
+          d.amount = payPercent(base, d.rate);
+        } else if (type == "AMOUNT PER HOUR") {
+          d.amount = payMoney(hours * Decimal::fromDouble(d.rate, 6));
+        } else {
+          d.amount = payMoney(Decimal::fromDouble(d.rate, 6));
+          if (limitOnGross && limit.sign() > 0 && ytd.fed >= limit) d.amount = Decimal();
+        }
+        if (perCheck.sign() > 0) {
+          d.perCheckCap = perCheck;
+          d.capped = true;
+        }
+        if (!limitOnGross && limit.sign() > 0) {
+          d.yearRoom = payMax0(limit - payDeductionYear(in.employee, d.number, year));
+          if (!d.capped || d.yearRoom < d.perCheckCap) d.perCheckCap = d.yearRoom;
+          d.capped = true;
+        }
+        if (!d.ofNet && d.capped) d.amount = std::min(d.amount, d.perCheckCap);
+        deds.push_back(d);
+      }
+  }
+  for (const PayDedCalc& d : oneTime) deds.push_back(d);
+
+  // Pre-tax deductions lower the wages of the taxes they are exempt from; they never exceed gross.
+  Decimal fedWages = r.gross, ssWages = r.gross, mcWages = r.gross, stateWages = r.gross, localWages = r.gross;
+  Decimal room = r.gross + r.nonTaxPay;
+  for (PayDedCalc& d : deds) {
+    if (d.ofNet || d.accrual) continue;
+    if (!(d.exFed || d.exSS || d.exMC || d.exState || d.exLocal)) continue;
+    d.amount = std::min(d.amount, payMax0(room));
+    room -= d.amount;
+    if (d.exFed) fedWages -= d.amount;
+    if (d.exSS) ssWages -= d.amount;
+    if (d.exMC) mcWages -= d.amount;
+    if (d.exState) stateWages -= d.amount;
+    if (d.exLocal) localWages -= d.amount;
+  }
+  fedWages = payMax0(fedWages);
+  ssWages = payMax0(ssWages);
+  mcWages = payMax0(mcWages);
+  stateWages = payMax0(stateWages);
+  localWages = payMax0(localWages);
+
+  if (in.handCheck) {
+    r.federal = in.hand.federal;
+    r.state = in.hand.state;
+    r.local = in.hand.local;
+    r.ss = in.hand.ss;
+    r.mc = in.hand.mc;
+    r.sdi = in.hand.sdi;
+    for (const HandDeduction& h : in.hand.deductions) {
+      PayDedCalc d;
+      d.number = h.dedNumber;
+      d.amount = h.amount;
+      deds.push_back(d);
+    }
+  } else {
+    // Social Security and Medicare from the company's rates and wage limits.
+    db::clear(SYS.file());
+    const bool company = db::set(SYS.file()) && db::next(SYS.file());
+    if (company && PRE.FICA != 0) {
+      Decimal ssBase = ssWages;
+      const Decimal ssLimit = SYS.SSLIMIT.value();
+      if (ssLimit.sign() > 0) ssBase = std::min(ssBase, payMax0(ssLimit - ytd.ss));
+      r.ssWages = ssBase;
+      r.ss = payPercent(ssBase, SYS.SSRATE.value());
+      Decimal mcBase = mcWages;
+      const Decimal mcLimit = SYS.MCLIMIT.value();
+      if (mcLimit.sign() > 0) mcBase = std::min(mcBase, payMax0(mcLimit - ytd.mc));
+      r.mcWages = mcBase;
+      r.mc = payPercent(mcBase, SYS.MCRATE.value());
+      const Decimal threshold(static_cast<long>(SYS.MCADDITIONALTHRESHOLD));
+      if (!SYS.MCADDITIONALRATE.value().isZero() && threshold.sign() > 0) {
+        const Decimal over = payMax0(ytd.mc + mcBase - std::max(threshold, ytd.mc));
+        r.mc += payPercent(over, SYS.MCADDITIONALRATE.value());
+      }
+    }
+    // Federal income tax from the employee's table.
+    if (company && payTable(PRE.TaxTable)) {
+      const Decimal less = PRTT.StDedAmt.value() + PRE.FedExempt.value() * SYS.EXEMPTIONAMT.value();
+      r.federal = payWithholding(payTableLines(PRE.TaxTable), fedWages, periods, less);
+      if (SYS.ROUNDFEDERALTAX) r.federal = r.federal.round(0);
+    }
+    if (fedWages.sign() > 0 && !PRE.AdditionalFederal.value().isZero())
+      r.federal += PRE.AdditionalFederalType == 1 ? payPercent(r.gross, PRE.AdditionalFederal.value())
+                                                   : PRE.AdditionalFederal.value();
+    // State income tax and disability from the state's setup and the employee's state table.
+    PRS.StateID = r.taxState;
+    if (!r.taxState.empty() && db::get(PRS.KEYSTATEID)) {
+      PRES.EmployeeID = in.employee;
+      PRES.StateID = r.taxState;
+      const bool empState = db::get(PRES.KEYEMPLOYEESTATE);
+      Decimal base = stateWages;
+      if (PRS.DeductFederal) base -= r.federal;
+      if (PRS.DeductFICA) base -= r.ss + r.mc;
+      base = payMax0(base);
+      if (PRS.Tax == 1 && empState && payTable(PRES.TaxTable)) {
+        const Decimal less = PRTT.StDedAmt.value() + PRE.StateExempt.value() * PRTT.Exemption1.value();
+        r.state = payWithholding(payTableLines(PRES.TaxTable), base, periods, less);
+        if (PRS.Rounding) r.state = r.state.round(0);
+      }
+      if (empState && !PRES.AdditionalState.value().isZero() && stateWages.sign() > 0)
+        r.state += PRES.AdditionalStateType == 1 ? payPercent(r.gross, PRES.AdditionalState.value())
+                                                  : PRES.AdditionalState.value();
+      if (!PRS.SDIRate.value().isZero()) {
+        Decimal sdiBase = stateWages;
+        if (PRS.SDIWageLimit.value().sign() > 0) sdiBase = std::min(sdiBase, payMax0(PRS.SDIWageLimit.value() - ytd.state));
+        r.sdi = payPercent(sdiBase, PRS.SDIRate.value());
+      }
+    }
+    // Local income taxes of the employee's localities, each over its own schedule.
+    std::vector<std::string> locals;
+    db::clear(PREL.file());
+    PREL.EmployeeID = in.employee;
+    if (db::set(PREL.KEYEMPLOYEEID, PREL.KEYEMPLOYEEID))
+      while (db::next(PREL.file()) && PREL.EmployeeID == in.employee) locals.push_back(PREL.LocalityID.clip());
+    for (const std::string& id : locals) {
+      PRLO.LocalID = id;
+      if (!db::get(PRLO.KEYLOCALID)) continue;
+      const std::string base = rt::upper(PRLO.TaxBase.clip());
+      const Decimal amount = base == "F" ? r.federal : base == "S" ? r.state : localWages;
+      Decimal tax = payWithholding(payLocalLines(id), amount, periods, Decimal());
+      PREL.EmployeeID = in.employee;
+      PREL.LocalityID = id;
+      if (db::get(PREL.KEYEMPLOYEELOCALITY) && !PREL.AdditionalLocal.value().isZero())
+        tax += PREL.AdditionalLocalType == 1 ? payPercent(r.gross, PREL.AdditionalLocal.value())
+                                             : PREL.AdditionalLocal.value();
+      if (r.localAccount.empty()) r.localAccount = PRLO.WithholdingAccount.clip();
+      r.local += tax;
+    }
+  }
+
+  // Net before the deductions taken after tax; those (in priority order) never take it below zero.
+  Decimal net = r.gross + r.nonTaxPay - r.federal - r.ss - r.mc - r.state - r.local - r.sdi;
+  for (const PayDedCalc& d : deds)
+    if (!d.accrual && !d.ofNet && (d.exFed || d.exSS || d.exMC || d.exState || d.exLocal)) net -= d.amount;
+  const Decimal netBeforeDeductions = net;
+  for (PayDedCalc& d : deds) {
+    if (d.accrual || (!d.ofNet && (d.exFed || d.exSS || d.exMC || d.exState || d.exLocal))) continue;
+    if (d.ofNet) {
+      d.amount = payPercent(payMax0(netBeforeDeductions), d.rate);
+      if (d.capped) d.amount = std::min(d.amount, d.perCheckCap);
+    }
+    d.amount = std::min(d.amount, payMax0(net));
+    net -= d.amount;
+  }
+  for (PayDedCalc& d : deds) {
+    PayDeduction out;
+    out.number = d.number;
+    out.amount = d.amount;
+    out.accrual = d.accrual;
+    if (!d.accrual && d.amount.sign() > 0) {
+      // The employer's match: a percent of the deduction, within the match limit of the definition.
+      PRD.DedNumber = d.number;
+      if (db::get(PRD.KEYDEDNUMBER) && PRD.EmployerMatch) {
+        out.match = payPercent(d.amount, PRD.MatchPercent.value());
+        if (PRD.MatchLimit > 0) {
+          const Decimal cap = PRD.MatchLimitBase == 1 ? payMoney(Decimal::fromDouble(PRD.MatchLimit, 6))
+                                                      : payPercent(r.gross, PRD.MatchLimit);
+          out.match = std::min(out.match, cap);
+        }
+      }
+    }
+    if (!d.accrual) r.totalDeductions += d.amount;
+    r.deductions.push_back(out);
+  }
+  r.net = net;
+  r.fedWages = fedWages;
+  r.stateWages = stateWages;
+  r.localWages = localWages;
+  if (in.handCheck) {
+    r.ssWages = ssWages;
+    r.mcWages = mcWages;
+  }
+  return true;
+}
+
+}  // namespace suite::pay

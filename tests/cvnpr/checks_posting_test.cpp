@@ -1,0 +1,575 @@
+// The posting control's gross-to-net over a table of employees, and the posting of a paycheck run,
+// on a small company whose setup gives every rate, limit and bracket line.
+#include <functional>
+#include <string>
+#include <tuple>
+
+#include "cvnpr/checks/check_print.h"
+#include "cvnpr/checks/paycheck_run.h"
+#include "cvnpr/checks/check_server.h"
+#include "cvnpr/checks/check_run.h"
+#include "platform/rt/files.h"
+#include "platform/ui/headless.h"
+#include "tests/cvnpr/pdf_test_util.h"
+#include "tests/cvnpr/batches_fixture.h"
+
+namespace {
+
+class GrossToNetTest : public BatchFixture {
+  public:
+  std::uint16_t single = 0, married = 0, stateTable = 0;
+
+  void SetUp() override {
+    BatchFixture::SetUp();
+    for (db::File* f : {&PRTT.file(), &PRTI.file(), &PRD.file(), &PRED.file(), &PRES.file(), &PRTRD.file(), &GLT.file(), &PRP.file(),
+                        &PRPS.file(), &PRCP.file(), &PRCH.file(), &GLBK.file(), &PRLIM.file()})
+      ASSERT_TRUE(co.open(*f));
+    ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
+    SYS.SSRATE = 6.2;
+    SYS.SSLIMIT = 100000;
+    SYS.MCRATE = 1.45;
+    SYS.EXEMPTIONAMT = 4000;
+    SYS.PRChecking = "1010";
+    SYS.WagesPayable = "2000";
+    SYS.FederalTax = "2100";
+    SYS.SSDeduct = "2110";
+    SYS.MCDeduct = "2120";
+    ASSERT_TRUE(db::put(SYS.file()));
+    single = table("US", "Single", {{0, 0}, {7500, 10}, {19900, 12}, {57900, 22}});
+    married = table("US", "Married", {{0, 0}, {19300, 10}, {44100, 12}, {120100, 22}});
+    stateTable = table("UT", "Single", {{0, 4.5}});
+    db::clear(PRS.file());
+    PRS.StateID = "UT";
+    PRS.Tax = 1;
+    PRS.WithholdingAccount = "2140";
+    ASSERT_TRUE(db::add(PRS.file()));
+    deduction(1, "Retirement", "Percent of Gross", [](PRDED_Record& d) {
+      d.ExemptFedTax = 1;
+      d.ExemptStateTax = 1;
+      d.EmployerMatch = 1;
+      d.MatchPercent = 50;
+    });
+    deduction(2, "Union dues", "Flat Amount", [](PRDED_Record& d) { d.Limit = 100; });
+    addBatch(1);
+  }
+
+  std::uint16_t table(const char* owner, const char* name, std::vector<std::pair<int, double>> lines) {
+    db::clear(PRTT.file());
+    EXPECT_TRUE(db::primeAutoNumber(PRTT.KEYTABLEID));
+    PRTT.StateID = owner;
+    PRTT.TableName = name;
+    EXPECT_TRUE(db::add(PRTT.file()));
+    const std::uint16_t id = PRTT.TableID;
+    for (auto [minimum, rate] : lines) {
+      db::clear(PRTI.file());
+      EXPECT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+      PRTI.TableID = id;
+      PRTI.Minimum = minimum;
+      PRTI.Rate = rate;
+      EXPECT_TRUE(db::add(PRTI.file()));
+    }
+    return id;
+  }
+  void deduction(std::uint16_t n, const char* name, const char* type, const std::function<void(PRDED_Record&)>& more) {
+    db::clear(PRD.file());
+    PRD.DedNumber = n;
+    PRD.Description = name;
+    PRD.Type = type;
+    PRD.LimitBase = "Deduction";
+    PRD.GLAccount = "22" + std::to_string(n) + "0";
+    more(PRD.record());
+    ASSERT_TRUE(db::add(PRD.file()));
+  }
+  void employeeDeduction(std::uint16_t emp, std::uint16_t n, double rate) {
+    db::clear(PRED.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRED.KEYRECORDID));
+    PRED.EmployeeID = emp;
+    PRED.DedNumber = n;
+    PRED.Priority = static_cast<std::uint32_t>(emp * 100 + n);
+    PRED.Rate = rate;
+    ASSERT_TRUE(db::add(PRED.file()));
+  }
+  void employee(std::uint16_t id, std::uint16_t fedTable, bool fica, bool utah) {
+    ASSERT_TRUE(co.addEmployee(id, "Worker", std::to_string(id), 1, [&](PREMP_Record& e) {
+      e.TaxTable = fedTable;
+      e.FICA = fica ? 1 : 0;
+      e.PayPeriods = 52;
+      e.RegularRate = 25;
+      e.TaxState = utah ? "UT" : "";
+    }));
+    if (utah) {
+      db::clear(PRES.file());
+      ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
+      PRES.EmployeeID = id;
+      PRES.StateID = "UT";
+      PRES.TaxTable = stateTable;
+      ASSERT_TRUE(db::add(PRES.file()));
+    }
+  }
+  // 40 regular hours at the employee's rate of 25.00.
+  void week(std::uint16_t id) {
+    const unsigned long ts = addEntry(1, id, end);
+    PRTD.DetailID = static_cast<std::uint32_t>(addLine(ts, id, end));
+    ASSERT_TRUE(db::get(PRTD.KEYDETAILID));
+    PRTD.RegHours = rt::Decimal(40);
+    ASSERT_TRUE(db::put(PRTD.file()));
+  }
+  bool post() {
+    TAGQUE.free();
+    TAGQUE->TAGPTR = 1;
+    TAGQUE.add();
+    POSTTYPE = data::PostPayrollBatches;
+    POSTINGCONTROL();
+    return POSTTYPE == data::PostDone;
+  }
+  // The employee's posted transaction (not one a case put there before).
+  PRTRANS_Record transactionOf(std::uint16_t id) {
+    PRTRANS_Record found{};
+    PRTR.EmployeeID = id;
+    if (db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID))
+      while (db::next(PRTR.file()) && PRTR.EmployeeID == id)
+        if (PRTR.PostedJournalNo != 0) found = PRTR.record();
+    EXPECT_NE(found.PostedJournalNo, 0);
+    PRTR.record() = found;
+    return found;
+  }
+  std::string dedOf(long trans, std::uint16_t n, bool match = false) {
+    PRTRD.TransID = static_cast<std::int32_t>(trans);
+    if (db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID))
+      while (db::next(PRTRD.file()) && PRTRD.TransID == trans)
+        if (PRTRD.DedNumber == n) return (match ? PRTRD.MatchAmount.value() : PRTRD.Amount.value()).toString(2);
+    return "none";
+  }
+};
+
+TEST_F(GrossToNetTest, ATableOfEmployeesFromTheCompanysOwnSetup) {
+  struct Case {
+    const char* what;
+    std::function<void(GrossToNetTest&, std::uint16_t)> setup;
+    const char *federal, *ss, *mc, *state, *deductions, *net;
+  };
+  const Case cases[] = {
+      {"single, state table", [](GrossToNetTest& t, std::uint16_t id) { t.employee(id, t.single, true, true); },
+       "97.92", "62.00", "14.50", "45.00", "0.00", "780.58"},
+      {"married, no state", [](GrossToNetTest& t, std::uint16_t id) { t.employee(id, t.married, true, false); },
+       "65.92", "62.00", "14.50", "0.00", "0.00", "857.58"},
+      {"exempt from every tax", [](GrossToNetTest& t, std::uint16_t id) { t.employee(id, 0, false, false); },
+       "0.00", "0.00", "0.00", "0.00", "0.00", "1000.00"},
+      {"over the Social Security wage limit",
+       [](GrossToNetTest& t, std::uint16_t id) {
+         t.employee(id, t.married, true, false);
+         ASSERT_TRUE(t.co.addTransaction(0, id, [&](PRTRANS_Record& r) {
+           r.CheckDate = rt::date(2, 6, 2026);
+           r.GrossPay = 99600;
+           r.SSWages = 99600;
+           r.MCWages = 99600;
+         }));
+       },
+       "65.92", "24.80", "14.50", "0.00", "0.00", "894.78"},
+      {"pre-tax deduction with a match",
+       [](GrossToNetTest& t, std::uint16_t id) {
+         t.employee(id, t.single, true, true);
+         t.employeeDeduction(id, 1, 5);
+       },
+       "91.92", "62.00", "14.50", "42.75", "50.00", "738.83"},
+      {"flat deduction up to its yearly limit",
+       [](GrossToNetTest& t, std::uint16_t id) {
+         t.employee(id, t.married, true, false);
+         t.employeeDeduction(id, 2, 30);
+         db::clear(PRTRD.file());
+         ASSERT_TRUE(db::primeAutoNumber(PRTRD.KEYRECORDID));
+         PRTRD.EmployeeID = id;
+         PRTRD.DedNumber = 2;
+         PRTRD.Amount = 80;
+         PRTRD.CheckDate = rt::date(2, 6, 2026);
+         ASSERT_TRUE(db::add(PRTRD.file()));
+       },
+       "65.92", "62.00", "14.50", "0.00", "20.00", "837.58"},
+  };
+  std::uint16_t id = 20;
+  for (const Case& c : cases) {
+    c.setup(*this, id);
+    week(id);
+    ++id;
+  }
+  ASSERT_TRUE(post());
+  id = 20;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PRTRANS_Record r = transactionOf(id);
+    EXPECT_EQ(r.GrossPay.value().toString(2), "1000.00");
+    EXPECT_EQ(r.RegHours.value().toString(2), "40.00");
+    EXPECT_EQ(r.Federal.value().toString(2), c.federal);
+    EXPECT_EQ(r.SSWithheld.value().toString(2), c.ss);
+    EXPECT_EQ(r.MCWithheld.value().toString(2), c.mc);
+    EXPECT_EQ(r.State.value().toString(2), c.state);
+    EXPECT_EQ(r.TotalDeductions.value().toString(2), c.deductions);
+    EXPECT_EQ(r.NetPay.value().toString(2), c.net);
+    EXPECT_EQ(r.Paid, 0);
+    ++id;
+  }
+  const PRTRANS_Record pre = transactionOf(24);
+  EXPECT_EQ(dedOf(pre.TransID, 1), "50.00");
+  EXPECT_EQ(dedOf(pre.TransID, 1, true), "25.00");
+  EXPECT_EQ(pre.FedWages.value().toString(2), "950.00");
+  // The detail line carries the rate and the earnings.
+  PRDET.TransID = pre.TransID;
+  ASSERT_TRUE(db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID) && db::next(PRDET.file()));
+  EXPECT_EQ(double(PRDET.RegRate), 25.0);
+  EXPECT_EQ(PRDET.RegEarnings.value().toString(2), "1000.00");
+}
+
+TEST_F(GrossToNetTest, DeductionsNeverTakeNetPayBelowZero) {
+  employee(30, 0, false, false);
+  employeeDeduction(30, 2, 30);
+  const unsigned long ts = addEntry(1, 30, end);
+  PRTD.DetailID = static_cast<std::uint32_t>(addLine(ts, 30, end));
+  ASSERT_TRUE(db::get(PRTD.KEYDETAILID));
+  PRTD.RegHours = rt::Decimal(1);  // 25.00 earned, 30.00 due
+  ASSERT_TRUE(db::put(PRTD.file()));
+  ASSERT_TRUE(post());
+  const PRTRANS_Record r = transactionOf(30);
+  EXPECT_EQ(dedOf(r.TransID, 2), "25.00");
+  EXPECT_EQ(r.NetPay.value().toString(2), "0.00");
+}
+
+TEST_F(GrossToNetTest, APaycheckRunIsPaidAndBalancedInTheLedgerOrDiscardedAfterAPreview) {
+  employee(20, single, true, true);
+  week(20);
+  ASSERT_TRUE(post());
+  PRTRANS_Record r = transactionOf(20);
+  // The run stamps the check in its own transaction; a preview's stamps are discarded.
+  auto stamp = [&] {
+    ASSERT_TRUE(db::beginTransaction({&PRTR.file(), &GLT.file()}, 1));
+    PRTR.TransID = r.TransID;
+    ASSERT_TRUE(db::get(PRTR.KEYTRANSID));
+    PRTR.Paid = 2;
+    PRTR.CheckNo = "1001";
+    PRTR.CheckDate = end;
+    ASSERT_TRUE(db::put(PRTR.file()));
+  };
+  stamp();
+  POSTTYPE = data::PostPaychecks;
+  DECIMALVARIABLE = 1;
+  POSTINGCONTROL();
+  EXPECT_FALSE(db::inTransaction());
+  r = transactionOf(20);
+  EXPECT_EQ(r.Paid, 0);
+  EXPECT_EQ(PRTR.CheckNo.clip(), "");
+
+  stamp();
+  POSTTYPE = data::PostPaychecks;
+  DECIMALVARIABLE = 0;
+  POSTINGCONTROL();
+  EXPECT_EQ(POSTTYPE, data::PostDone);
+  EXPECT_FALSE(db::inTransaction());
+  r = transactionOf(20);
+  EXPECT_EQ(r.Paid, 1);
+  rt::Decimal sum, checking;
+  long lines = 0;
+  ASSERT_TRUE(db::set(GLT.file()));
+  while (db::next(GLT.file())) {
+    ++lines;
+    sum += GLT.Amount.value();
+    EXPECT_EQ(GLT.CheckNo.clip(), "1001");
+    if (GLT.Account.clip() == "1010") checking += GLT.Amount.value();
+  }
+  EXPECT_EQ(lines, 6);  // wages payable, checking, federal, Social Security, Medicare, state
+  EXPECT_TRUE(sum.isZero());
+  EXPECT_EQ(checking.toString(2), "-780.58");
+  // The paid check joins the employee's yearly figures of its year.
+  PRP.EmployeeID = 20;
+  PRP.EarningsYear = 2026;
+  ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));
+  EXPECT_EQ(PRP.YTDFedGrossUser.value().toString(2), "1000.00");
+  EXPECT_EQ(PRP.Q1FedTax.value().toString(2), "97.92");
+  PRPS.EmployeeID = 20;
+  PRPS.StateID = "UT";
+  PRPS.EarningsYear = 2026;
+  ASSERT_TRUE(db::get(PRPS.KEYEMPLOYEESTATEYEAR));
+  EXPECT_EQ(PRPS.YTDStateTaxUser.value().toString(2), "45.00");
+
+  // Two void entries of the check: it is reversed once, out of the year and the ledger.
+  for (int i = 0; i < 2; ++i) {
+    addEntry(1, 20, end, "V");
+    PRTH.CheckNo = "1001";
+    PRTH.VoidType = "B";
+    ASSERT_TRUE(db::put(PRTH.file()));
+  }
+  ASSERT_TRUE(post());
+  r = transactionOf(20);
+  EXPECT_EQ(r.Voided, 1);
+  ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));
+  EXPECT_TRUE(PRP.YTDFedGrossUser.value().isZero());
+  sum = rt::Decimal();
+  checking = rt::Decimal();
+  lines = 0;
+  ASSERT_TRUE(db::set(GLT.file()));
+  while (db::next(GLT.file())) {
+    ++lines;
+    sum += GLT.Amount.value();
+    if (GLT.Account.clip() == "1010") checking += GLT.Amount.value();
+  }
+  EXPECT_EQ(lines, 12);
+  EXPECT_TRUE(sum.isZero());
+  EXPECT_TRUE(checking.isZero());
+}
+
+TEST_F(GrossToNetTest, ARunBuildsOneCheckPerEmployeeStampsItsTransactionsAndHonoursCopies) {
+  employee(20, single, true, true);
+  employee(21, married, true, false);
+  PRE.EmployeeID = 21;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.DirectDeposit = 1;
+  PRE.DirectDepositFullAmt = 1;
+  ASSERT_TRUE(db::put(PRE.file()));
+  week(20);
+  week(20);  // two entries: one check of both transactions
+  week(21);
+  ASSERT_TRUE(post());
+  auto& run = cvnpr::PaycheckRun();
+  run = cvnpr::PaycheckRunState{};
+  run.FirstCheck = rt::Decimal(1001);
+  run.CheckDate = end;
+  run.PayPeriodEnd = end;
+  for (auto [id, dd, sort] : {std::tuple{21, 1, "WorkerB"}, std::tuple{20, 0, "WorkerA"}}) {
+    cvnpr::PayQueueRow row;
+    row.PAYEmpID = static_cast<std::uint16_t>(id);
+    row.PAYDD = static_cast<std::uint8_t>(dd);
+    row.PAYSortName = sort;
+    run.PAYQueue.push_back(row);
+  }
+  DECIMALVARIABLE = 0;
+  cvnpr::CREATEPRCPRINT();
+  struct Row {
+    std::string number, type, net;
+    int employee;
+  };
+  auto rows = [&] {
+    std::vector<Row> out;
+    if (db::set(PRCP.file()))
+      while (db::next(PRCP.file()))
+        out.push_back({PRCP.CheckNumber.clip(), PRCP.Type.clip(), PRCP.NetPayWTD.value().toString(2), PRCP.EmployeeID});
+    return out;
+  };
+  std::vector<Row> got = rows();
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].employee, 20);  // paper checks first
+  EXPECT_EQ(got[0].number, "01001");
+  EXPECT_EQ(got[0].net, "1561.16");  // both weeks of 780.58
+  EXPECT_EQ(got[0].type, "P");
+  EXPECT_EQ(got[1].number, "01002");
+  EXPECT_EQ(got[1].type, "D");
+  EXPECT_EQ(run.FirstCheck, rt::Decimal(1003));
+  EXPECT_EQ(run.PAYQueue[0].PAYCheckNo, "1001");
+  long stamped = 0;
+  ASSERT_TRUE(db::set(PRTR.file()));
+  while (db::next(PRTR.file())) {
+    EXPECT_EQ(PRTR.Paid, 2);
+    EXPECT_EQ(PRTR.CheckNo.clip(), PRTR.EmployeeID == 20 ? "1001" : "1002");
+    EXPECT_EQ(long(PRTR.CheckDate), end);
+    ++stamped;
+  }
+  EXPECT_EQ(stamped, 3);
+
+  // Three copies, not collated: each check three times with its number; a reprint numbers again.
+  SYS.CheckCopies = 23;
+  ASSERT_TRUE(db::put(SYS.file()));
+  run.FirstCheck = rt::Decimal(2001);
+  cvnpr::CREATEPRCPRINT();
+  got = rows();
+  ASSERT_EQ(got.size(), 6u);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(got[i].number, i < 3 ? "02001" : "02002");
+  EXPECT_EQ(run.FirstCheck, rt::Decimal(2003));
+  // Collated: complete sets with the same numbers.
+  SYS.CollateChecks = 1;
+  ASSERT_TRUE(db::put(SYS.file()));
+  run.FirstCheck = rt::Decimal(3001);
+  cvnpr::CREATEPRCPRINT();
+  got = rows();
+  ASSERT_EQ(got.size(), 6u);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(got[i].number, i % 2 == 0 ? "03001" : "03002");
+  EXPECT_EQ(db::records(PRCH.file()), 14);
+}
+
+TEST_F(GrossToNetTest, TheServerPrintsBothPassesAndSplitsProtectedFilesPerEmployee) {
+  employee(20, single, true, true);
+  employee(21, married, true, false);
+  PRE.EmployeeID = 21;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.DirectDeposit = 1;
+  PRE.DirectDepositFullAmt = 1;
+  PRE.VoucherPassword = "s3cret";
+  PRE.Email = "worker@example.com";
+  ASSERT_TRUE(db::put(PRE.file()));
+  week(20);
+  week(21);
+  ASSERT_TRUE(post());
+  APPDATAFOLDER = co.folder();
+  auto& run = cvnpr::PaycheckRun();
+  run = cvnpr::PaycheckRunState{};
+  run.FirstCheck = rt::Decimal(1001);
+  run.CheckDate = end;
+  run.PayPeriodEnd = end;
+  run.CheckFormat = "9039";
+  for (auto [id, dd] : {std::pair{20, 0}, std::pair{21, 1}}) {
+    cvnpr::PayQueueRow row;
+    row.PAYEmpID = static_cast<std::uint16_t>(id);
+    row.PAYDD = static_cast<std::uint8_t>(dd);
+    run.PAYQueue.push_back(row);
+  }
+  // A combined file left by an earlier job is never split into this job's files.
+  const std::string folder = cvnpr::PaycheckPdfFolder();
+  ASSERT_TRUE(rt::writeFileAtomic(folder + "Vouchers.pdf", "stale"));
+  // The voucher prompt chooses blank paper numbered from the voucher sequence.
+  auto previous = cvnpr::SetVoucherPaperPrompt([&] {
+    run.CheckNumberPrefix = "DD";
+    run.FirstCheck = rt::Decimal(500);
+  });
+  DECIMALVARIABLE = 0;
+  ui::Script s;
+  s.run([] { cvnpr::PRINTCHECKSERVER(); });
+  cvnpr::SetVoucherPaperPrompt(previous);
+  EXPECT_TRUE(s.ok()) << s.failure();
+  const std::string check = folder + "Paycheck #01001.pdf", voucher = folder + "Voucher #DD500.pdf";
+  ASSERT_TRUE(rt::fileExists(check));
+  ASSERT_TRUE(rt::fileExists(voucher));
+  EXPECT_NE(pdftest::text(check).find("01001"), std::string::npos);
+  EXPECT_NE(pdftest::text(voucher, "s3cret").find("Non-Negotiable"), std::string::npos);
+  EXPECT_EQ(pdftest::text(voucher).find("Non-Negotiable"), std::string::npos);  // not without the password
+  ASSERT_EQ(run.EmailQueue.size(), 1u);
+  EXPECT_EQ(run.EmailQueue[0].EQEMPLOYEEID, 21u);
+  EXPECT_EQ(run.EmailQueue[0].EQPASSWORD, 1);
+  EXPECT_EQ(run.EmailQueue[0].EQPROBLEM, "Valid");
+  PRTR.EmployeeID = 21;
+  ASSERT_TRUE(db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID) && db::next(PRTR.file()));
+  EXPECT_EQ(PRTR.CheckNo.clip(), "DD500");
+  EXPECT_EQ(db::records(PRLIM.file()), 0);  // the settings row added for the layouts is gone
+
+  // A format without a layout prints nothing and says so.
+  run.CheckFormat = "Nonsense";
+  run.PAYQueue.resize(1);
+  ui::Script bad;
+  bad.run([] { cvnpr::PRINTCHECKSERVER(); });
+  EXPECT_TRUE(bad.shown("Please select a check format in Payroll setup!"));
+  EXPECT_FALSE(rt::fileExists(folder + "Paychecks.pdf"));
+}
+
+TEST_F(GrossToNetTest, ARunPrintsPostsOrIsUndoneWithoutAStampLeftBehind) {
+  employee(20, single, true, true);
+  employee(21, married, true, false);
+  week(20);
+  week(21);
+  ASSERT_TRUE(post());
+  APPDATAFOLDER = co.folder();
+  auto& run = cvnpr::PaycheckRun();
+  auto start = [&] {
+    run = cvnpr::PaycheckRunState{};
+    run.FirstCheck = rt::Decimal(1001);
+    run.CheckDate = end;
+    run.PayPeriodEnd = end;
+    run.CheckFormat = "9039";
+    for (int id : {20, 21}) {
+      cvnpr::PayQueueRow row;
+      row.PAYEmpID = static_cast<std::uint16_t>(id);
+      run.PAYQueue.push_back(row);
+    }
+  };
+  auto stamps = [&] {
+    std::string out;
+    if (db::set(PRTR.file()))
+      while (db::next(PRTR.file()))
+        out += std::to_string(PRTR.EmployeeID) + ":" + std::to_string(PRTR.Paid) + ":" + PRTR.CheckNo.clip() + " ";
+    return out;
+  };
+  // Another user posting: stopped with the message, nothing stamped.
+  addNetUser("XYZ", "Payroll Timesheets");
+  start();
+  {
+    ui::Script s;
+    bool posted = true;
+    s.run([&] { posted = cvnpr::RunPrintChecks(); });
+    EXPECT_FALSE(posted);
+    EXPECT_TRUE(s.shown("Right now Xavier Y. is posting Payroll Timesheets."));
+  }
+  EXPECT_EQ(stamps(), "20:0: 21:0: ");
+  NET.UserID = "XYZ";
+  NET.CompanyID = "TEST";
+  ASSERT_TRUE(db::get(NET.KEYUSERCOMPANY));
+  ASSERT_TRUE(db::del(NET.file()));
+
+  // Checks did not print, and the reprint window undoes the run: nothing stays stamped.
+  auto previous = cvnpr::SetCheckRunPrompts({{}, [&] {
+    ASSERT_TRUE(cvnpr::RollBackCheckRun());
+    run.UndoCheckRun = 1;
+  }});
+  start();
+  {
+    ui::Script s;
+    s.answer("Paycheck Printing", "&No");
+    bool posted = true;
+    s.run([&] { posted = cvnpr::RunPrintChecks(); });
+    EXPECT_TRUE(s.ok()) << s.failure();
+    EXPECT_FALSE(posted);
+  }
+  EXPECT_FALSE(db::inTransaction());
+  EXPECT_EQ(stamps(), "20:0: 21:0: ");
+  EXPECT_EQ(db::records(PRCH.file()), 0);  // the history rows went with the run
+
+  // Run again: the same numbers, printed, posted as paid, the mark cleared.
+  start();
+  {
+    ui::Script s;
+    s.answer("Paycheck Printing", "&Yes");
+    bool posted = false;
+    s.run([&] { posted = cvnpr::RunPrintChecks(); });
+    EXPECT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(posted);
+  }
+  cvnpr::SetCheckRunPrompts(previous);
+  EXPECT_FALSE(db::inTransaction());
+  EXPECT_EQ(stamps(), "20:1:1001 21:1:1002 ");
+  EXPECT_TRUE(rt::fileExists(cvnpr::PaycheckPdfFolder() + "Paycheck #01002.pdf"));
+  NET.UserID = "ABC";
+  NET.CompanyID = "TEST";
+  ASSERT_TRUE(db::get(NET.KEYUSERCOMPANY));
+  EXPECT_EQ(NET.PostingMark.clip(), "");
+}
+
+TEST_F(GrossToNetTest, ARunThroughItsPromptsReprintsARangeAndPosts) {
+  employee(20, single, true, true);
+  employee(21, married, true, false);
+  week(20);
+  week(21);
+  ASSERT_TRUE(post());
+  APPDATAFOLDER = co.folder();
+  auto& run = cvnpr::PaycheckRun();
+  run = cvnpr::PaycheckRunState{};
+  run.FirstCheck = rt::Decimal(1001);
+  run.CheckDate = end;
+  run.PayPeriodEnd = end;
+  run.CheckFormat = "9039";
+  for (int id : {20, 21}) {
+    cvnpr::PayQueueRow row;
+    row.PAYEmpID = static_cast<std::uint16_t>(id);
+    run.PAYQueue.push_back(row);
+  }
+  ui::Script s;
+  s.on("SwapPaperWindow").press("Continue");
+  s.answer("Paycheck Printing", "&No");
+  s.on("CheckReprintWindow").type("?LastGoodCheck", "1001").type("?NextBlankCheck", "2001").press("&Reprint Now");
+  s.answer("Paycheck Printing", "&Yes");
+  s.on("SwapPaperWindow").press("Continue");
+  bool posted = false;
+  s.run([&] { posted = cvnpr::RunPrintChecks(); });
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(posted);
+  std::string stamps;
+  ASSERT_TRUE(db::set(PRTR.file()));
+  while (db::next(PRTR.file()))
+    stamps += std::to_string(PRTR.EmployeeID) + ":" + std::to_string(PRTR.Paid) + ":" + PRTR.CheckNo.clip() + " ";
+  EXPECT_EQ(stamps, "20:1:1001 21:1:2001 ");
+  EXPECT_TRUE(rt::fileExists(cvnpr::PaycheckPdfFolder() + "Paycheck #02001.pdf"));
+}
+
+}  // namespace

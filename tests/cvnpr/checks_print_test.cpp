@@ -1,0 +1,247 @@
+// The check-print record builder: the alignment check against its sample figures, and the shared
+// finishing steps (deduction slots, seven-slot folding, pay lines, numbers, bank and company lines).
+#include <string>
+
+#include "cvnpr/checks/check_print.h"
+#include "cvnpr/checks/paycheck_run.h"
+#include "platform/ui/headless.h"
+#include "tests/cvnpr/batches_fixture.h"
+
+namespace {
+
+using rt::Decimal;
+using cvnpr::checkprint::CheckWork;
+
+class CheckPrintTest : public BatchFixture {
+  public:
+  void SetUp() override {
+    BatchFixture::SetUp();
+    for (db::File* f : {&PRCP.file(), &PRCH.file(), &GLBK.file()}) ASSERT_TRUE(co.open(*f));
+    cvnpr::PaycheckRun() = cvnpr::PaycheckRunState{};
+    cvnpr::PaycheckRun().CheckDate = end;
+    ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
+  }
+  static std::string money(const Decimal& d) { return d.toString(2); }
+  // Finishes a check of the given deductions (name, current, year) on a format.
+  PRCPRINT_Record finish(CheckWork w, const std::string& format, int mode = 1) {
+    cvnpr::PaycheckRun().CheckFormat = format;
+    PRCPRINT_Record row;
+    EXPECT_TRUE(cvnpr::checkprint::FinishCheck(w, mode, row));
+    return row;
+  }
+  static CheckWork withDeductions(int n) {
+    CheckWork w;
+    for (int i = 1; i <= n; ++i) w.DQ.push_back({"T", i, "D" + std::to_string(i), Decimal(i), Decimal(10)});
+    return w;
+  }
+};
+
+TEST_F(CheckPrintTest, TheAlignmentCheckCarriesTheSampleFiguresAndItsHistoryCopy) {
+  DECIMALVARIABLE = 1;
+  cvnpr::CREATEPRCPRINT();
+  ASSERT_EQ(db::records(PRCP.file()), 1);
+  ASSERT_TRUE(db::set(PRCP.file()) && db::next(PRCP.file()));
+  const PRCPRINT_Record r = PRCP.record();
+  EXPECT_EQ(r.CheckNumber.clip(), "99999");
+  EXPECT_EQ(r.LongCheckNumber.clip(), "099999");
+  EXPECT_EQ(r.MICRLine.clip(), "C099999C A123456780A9999999C");
+  EXPECT_EQ(r.BankLine1.clip(), "First Bogus Bank");
+  EXPECT_EQ(r.BankLine3.clip(), "City, ST  99999");
+  EXPECT_EQ(r.Type.clip(), "P");
+  EXPECT_EQ(r.FullName.clip(), "Employee Name");
+  EXPECT_EQ(r.EmpNameNumberSSN.clip(), "(999) Employee Name  000-00-0000");
+  EXPECT_EQ(money(r.TotalPayWTD), "109999.98");
+  EXPECT_EQ(money(r.TotalPayYTD), "309999.96");
+  EXPECT_EQ(money(r.FedTaxYTD), "10999.98");
+  EXPECT_EQ(money(r.FicaYTD), "10999.98");
+  EXPECT_EQ(money(r.StateTaxYTD), "10999.98");
+  EXPECT_EQ(money(r.TotalDeductionsWTD), "5199.84");
+  EXPECT_EQ(money(r.NetPayWTD), "99999.99");
+  EXPECT_EQ(r.DeductionName12.clip(), "Ded12");
+  EXPECT_EQ(money(r.Deduction12YTD), "1099.98");
+  EXPECT_EQ(r.NetAmountInWords.clip(), "Ninety Nine Thousand Nine Hundred Ninety Nine and 99/100 Dollars");
+  // Nine pay lines, highest rate first at equal hours, then the total block.
+  EXPECT_EQ(r.Rate1.value().toString(3), "99.000");
+  EXPECT_EQ(money(r.Pay1), "9899.01");
+  EXPECT_EQ(r.RateDefinition10.clip(), "Other Pay:");
+  EXPECT_EQ(r.RateDefinition11.clip(), "------------------------TOTALS------------------------");
+  EXPECT_EQ(money(r.Pay12), "109999.98");
+  // The history row is the same bytes after the record number.
+  ASSERT_EQ(db::records(PRCH.file()), 1);
+  ASSERT_TRUE(db::set(PRCH.file()) && db::next(PRCH.file()));
+  EXPECT_EQ(std::memcmp(reinterpret_cast<const char*>(&PRCH.record()) + 4, reinterpret_cast<const char*>(&r) + 4,
+                        sizeof r - 4),
+            0);
+  // A second job replaces the rows; the history keeps both.
+  cvnpr::CREATEPRCPRINT();
+  EXPECT_EQ(db::records(PRCP.file()), 1);
+  EXPECT_EQ(db::records(PRCH.file()), 2);
+}
+
+TEST_F(CheckPrintTest, DeductionSlotsAndTheSevenSlotFormats) {
+  struct Case {
+    int deductions;
+    const char* format;
+    const char* otherName;
+    const char* otherWTD;
+    const char* totalWTD;
+  };
+  const Case cases[] = {
+      {14, "9039", "MORE.", "27.00", "105.00"},  // 13 + 14 past the twelve slots
+      {9, "9039M", "MORE.", "17.00", "45.00"},   // slots 8 and 9 folded
+      {8, "9039M", "D8", "8.00", "36.00"},       // the other line is slot 8
+      {9, "9085M(b)", "MORE.", "17.00", "45.00"},
+      {9, "MagneticMC", "MORE.", "17.00", "45.00"},  // every multi-rate stub folds
+      {7, "9039M", "", "0.00", "28.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.format) + " with " + std::to_string(c.deductions));
+    const PRCPRINT_Record r = finish(withDeductions(c.deductions), c.format);
+    EXPECT_EQ(r.DeductionNameOther.clip(), c.otherName);
+    EXPECT_EQ(money(r.OtherDeductionsWTD), c.otherWTD);
+    EXPECT_EQ(money(r.TotalDeductionsWTD), c.totalWTD);
+  }
+  // A "^" entry fills a slot without counting in the total; entries without amounts take none.
+  CheckWork w;
+  w.DQ = {{"T", 1, "^Info", Decimal(5), Decimal()}, {"T", 2, "Dues", Decimal(3), Decimal(1)}, {"T", 3, "None", {}, {}}};
+  const PRCPRINT_Record r = finish(w, "9039");
+  EXPECT_EQ(r.DeductionName1.clip(), "^Info");
+  EXPECT_EQ(r.DeductionName2.clip(), "Dues");
+  EXPECT_EQ(money(r.Deduction2YTD), "4.00");
+  EXPECT_EQ(r.DeductionName3.clip(), "");
+  EXPECT_EQ(money(r.TotalDeductionsWTD), "3.00");
+}
+
+TEST_F(CheckPrintTest, PayLinesEndWithTheTotalsAndShowADifferenceAsOtherPay) {
+  CheckWork w;
+  w.RQ = {{Decimal(40), Decimal(20), Decimal(800), 0, "Regular time on the north wing", ""},
+          {Decimal(), Decimal(), Decimal(50), 0, "Tool allowance for the month", ""}};
+  w.totalPayWTD = Decimal(850);
+  w.totalHours = Decimal(40);
+  PRCPRINT_Record r = finish(w, "9039");
+  EXPECT_EQ(r.RateDefinition1.clip(), "Regular time...");
+  EXPECT_EQ(r.RateDefinition2.clip(), "Tool allowance for the month");
+  EXPECT_EQ(r.RateDefinition3.clip(), "------------------------TOTALS------------------------");
+  EXPECT_EQ(money(r.Pay4), "850.00");
+  EXPECT_EQ(r.Hours4.value().toString(2), "40.00");
+
+  w.totalPayWTD = Decimal(900);
+  w.totalHours = Decimal(44);
+  r = finish(w, "9039");
+  EXPECT_EQ(r.RateDefinition3.clip(), "Other Pay:");
+  EXPECT_EQ(money(r.Pay3), "50.00");
+  EXPECT_EQ(r.Hours3.value().toString(2), "4.00");
+  EXPECT_EQ(money(r.Pay5), "900.00");
+
+  // Ten pay lines: nine show, and the total block still fits.
+  CheckWork many;
+  for (int i = 1; i <= 10; ++i) many.RQ.push_back({Decimal(i), Decimal(10), Decimal(10 * i), 0, "", ""});
+  many.totalPayWTD = Decimal(550);
+  many.totalHours = Decimal(55);
+  r = finish(many, "9039");
+  EXPECT_EQ(r.RateDefinition10.clip(), "Other Pay:");
+  EXPECT_EQ(money(r.Pay10), "10.00");
+  EXPECT_EQ(money(r.Pay12), "550.00");
+}
+
+TEST_F(CheckPrintTest, NumbersBankLinesAndCompanyLines) {
+  using cvnpr::checkprint::CheckNumberText;
+  using cvnpr::checkprint::LongCheckNumber;
+  EXPECT_EQ(CheckNumberText("77"), "00077");
+  EXPECT_EQ(LongCheckNumber(CheckNumberText("77")), "000077");
+  EXPECT_EQ(CheckNumberText("1234567"), "1234567");
+  EXPECT_EQ(LongCheckNumber("1234567"), "1234567");
+  EXPECT_EQ(LongCheckNumber("DD123"), "0DD123");
+
+  db::clear(GLBK.file());
+  ASSERT_TRUE(db::primeAutoNumber(GLBK.KEYRECORDID));
+  GLBK.Account = "1010";
+  GLBK.Address2 = "PO Box 5";
+  GLBK.City = "Provo";
+  GLBK.State = "UT";
+  GLBK.Zip = "84601";
+  GLBK.Routing = "124000054";
+  GLBK.AccountNumber = "55512";
+  ASSERT_TRUE(db::add(GLBK.file()));
+  ACCOUNTFIELD = "1010";
+  CheckWork w;
+  w.checkNumber = "1001";
+  w.netPayWTD = Decimal(0);
+  PRCPRINT_Record r = finish(w, "9039", 0);
+  // Each blank line is tested once: a blank name and first address line leave one blank at the top.
+  EXPECT_EQ(r.BankLine1.clip(), "");
+  EXPECT_EQ(r.BankLine2.clip(), "PO Box 5");
+  EXPECT_EQ(r.BankLine3.clip(), "Provo, UT  84601");
+  EXPECT_EQ(r.MICRLine.clip(), "C001001C A124000054A55512C");
+  EXPECT_EQ(r.Type.clip(), "V");  // net pay zero: a void check
+
+  SYS.Address1 = "12 Main";
+  SYS.Address2 = "";
+  SYS.City = "";
+  SYS.State = "ut";
+  SYS.Zip = "84601";
+  SYS.Phone = "801-555-0100 ext 12";
+  cvnpr::PaycheckRun().CheckFormat = "Magnetic-C";
+  cvnpr::checkprint::CompanyLines();
+  EXPECT_EQ(cvnpr::PaycheckRun().CoName, "TESSALY BUILDERS");
+  EXPECT_EQ(cvnpr::PaycheckRun().CoLine2, "UT  84601");
+  EXPECT_EQ(cvnpr::PaycheckRun().CoLine3, "PHONE  801-555-0100 e");
+  EXPECT_EQ(cvnpr::PaycheckRun().CoLine4, "");
+  cvnpr::PaycheckRun().CheckFormat = "9039";
+  cvnpr::checkprint::CompanyLines();
+  EXPECT_EQ(cvnpr::PaycheckRun().CoName, "");
+}
+
+TEST_F(CheckPrintTest, AHandCheckPrintsItsOwnFiguresAndNumber) {
+  const unsigned long ts = addEntry(1, 7, end, "H");
+  PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
+  ASSERT_TRUE(db::get(PRTH.KEYTIMESHEETID));
+  PRTH.CheckNo = "77";
+  PRTH.CheckDate = end;
+  PRTH.NetPay = 500;
+  PRTH.Federal = 60;
+  PRTH.SocSec = 31;
+  PRTH.Medicare = 7.25;
+  PRTH.SDI = 4;
+  ASSERT_TRUE(db::put(PRTH.file()));
+  // Three regular rates and three overtime rates: five lines show, the sixth goes to "Other Pay:".
+  for (int i = 0; i < 6; ++i) {
+    PRTD.DetailID = static_cast<std::uint32_t>(addLine(ts, 7, end, 2));
+    ASSERT_TRUE(db::get(PRTD.KEYDETAILID));
+    const bool overtime = i >= 3;
+    PRTD.RegHours = rt::Decimal(overtime ? 0 : 8);
+    PRTD.OvtHours = rt::Decimal(overtime ? 2 : 0);
+    PRTD.RegRate = overtime ? 0 : 20 + i;
+    PRTD.OvtRate = overtime ? 30 + i : 0;
+    PRTD.RegEarnings = overtime ? 0 : 8 * (20 + i);
+    PRTD.OvtEarnings = overtime ? 2 * (30 + i) : 0;
+    PRTD.Amount = overtime ? 2 * (30 + i) : 8 * (20 + i);
+    ASSERT_TRUE(db::put(PRTD.file()));
+  }
+  db::clear(PRHCD.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRHCD.KEYRECORDID));
+  PRHCD.TimesheetID = static_cast<std::uint32_t>(ts);
+  PRHCD.EmployeeID = 7;
+  PRHCD.DedNumber = 3;
+  PRHCD.Amount = 12;
+  ASSERT_TRUE(db::add(PRHCD.file()));
+  cvnpr::PaycheckRun().HandCheckTimesheetID = ts;
+  DECIMALVARIABLE = 3;
+  ui::Script s;
+  s.run([] { cvnpr::CREATEPRCPRINT(); });
+  ASSERT_TRUE(db::set(PRCP.file()) && db::next(PRCP.file()));
+  const PRCPRINT_Record r = PRCP.record();
+  EXPECT_EQ(r.CheckNumber.clip(), "00077");
+  EXPECT_EQ(r.MICRLine.clip().substr(0, 8), "C000077C");
+  EXPECT_EQ(r.Type.clip(), "P");
+  EXPECT_EQ(money(r.TaxableWTD), "708.00");  // 8 x (20+21+22) + 2 x (33+34+35)
+  EXPECT_EQ(money(r.FicaWTD), "38.25");
+  EXPECT_EQ(money(r.TotalDeductionsWTD), "114.25");  // taxes 98.25 + SDI 4 + deduction 12
+  EXPECT_EQ(r.OvertimeHoursWTD.value().toString(2), "6.00");
+  EXPECT_EQ(r.RateDefinition6.clip(), "Other Pay:");
+  EXPECT_EQ(money(r.Pay6), "70.00");  // the sixth line, at 35.00, left out
+  EXPECT_EQ(r.Hours6.value().toString(2), "2.00");
+  EXPECT_EQ(cvnpr::PaycheckRun().CheckDate, end);
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+// The paper prompts of the paycheck run, scripted headless.
+#include "cvnpr/checks/check_server.h"
+#include "cvnpr/checks/paycheck_run.h"
+#include "platform/ui/headless.h"
+#include "tests/cvnpr/batches_fixture.h"
+
+namespace {
+
+class CheckPromptTest : public BatchFixture {
+  public:
+  void SetUp() override {
+    BatchFixture::SetUp();
+    cvnpr::PaycheckRun() = cvnpr::PaycheckRunState{};
+  }
+};
+
+TEST_F(CheckPromptTest, SwapPaperShowsTheTextsOfItsModeAndCancelsTheRun) {
+  auto& run = cvnpr::PaycheckRun();
+  run.SwapPaperMode = "C";
+  ui::Script s;
+  s.on("SwapPaperWindow")
+      .expectState("?CheckText2", true, true)
+      .expectState("?PaperText2", false, true)
+      .press("Cancel Check Run");
+  s.run([] { cvnpr::SwapPaperWindow(); });
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(run.CancelCheckRun, 1);
+
+  run.CancelCheckRun = 0;
+  run.SwapPaperMode = "P";
+  run.AlignmentCheck = 1;
+  ui::Script p;
+  p.on("SwapPaperWindow").expectState("?AlignText", true, true).expectState("?PaperText1", false, true).press("Continue");
+  p.run([] { cvnpr::SwapPaperWindow(); });
+  EXPECT_TRUE(p.ok()) << p.failure();
+  EXPECT_EQ(run.CancelCheckRun, 0);
+}
+
+TEST_F(CheckPromptTest, BlankPaperVouchersNeedTheirNumberAndTakeTheDDPrefix) {
+  auto& run = cvnpr::PaycheckRun();
+  run.FirstCheck = rt::Decimal(1003);
+  run.VoucherPaper = "Check";
+  ACCOUNTFIELD = "1010";
+  DDCASHACCOUNT = "1020";  // another account: check stock is not offered
+  ui::Script s;
+  s.on("DDepPaperWindow")
+      .expectState("?OnCheckStock", true, false)
+      .expectState("?VoucherNumber", true, true)
+      .press("Continue")
+      .expectFocus("?VoucherNumber")
+      .type("?VoucherNumber", "500")
+      .press("Continue");
+  s.run([] { cvnpr::DDepPaperWindow(); });
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(run.CheckNumberPrefix, "DD");
+  EXPECT_EQ(run.FirstCheck, rt::Decimal(500));
+
+  // The same account: vouchers on check stock continue the check numbers without a prefix.
+  DDCASHACCOUNT = "1010";
+  run.FirstCheck = rt::Decimal(1003);
+  run.VoucherPaper = "Check";
+  ui::Script c;
+  c.on("DDepPaperWindow").expectState("?VoucherNumber", false, true).press("Continue");
+  c.run([] { cvnpr::DDepPaperWindow(); });
+  EXPECT_TRUE(c.ok()) << c.failure();
+  EXPECT_EQ(run.CheckNumberPrefix, "");
+  EXPECT_EQ(run.FirstCheck, rt::Decimal(1003));
+}
+
+}  // namespace
+
+namespace {
+
+cvnpr::PayQueueRow reprintRow(int id, const char* number) {
+  cvnpr::PayQueueRow r;
+  r.PAYEmpID = static_cast<std::uint16_t>(id);
+  r.PAYFullName = "Worker " + std::to_string(id);
+  r.PAYCheckNo = number;
+  r.PAYDD = id == 3 ? 1 : 0;
+  r.PAYEmail = "w" + std::to_string(id) + "@example.com";
+  return r;
+}
+
+TEST_F(CheckPromptTest, ReprintARangeOrChosenChecksOrUndo) {
+  auto& run = cvnpr::PaycheckRun();
+  auto printed = [&] {
+    run.PAYQueue.clear();
+    for (auto [id, n] : {std::pair{1, "1001"}, std::pair{2, "999"}, std::pair{3, "1005"}, std::pair{4, "1006"}})
+      run.PAYQueue.push_back(reprintRow(id, n));
+  };
+  // Range: the checks after the last good one, in number order, from the next blank form.
+  printed();
+  ui::Script s;
+  s.on("CheckReprintWindow")
+      .expectRow("?AvList", 1, "1|Worker 1|1001")  // sorted as text: 1001 before 999
+      .expectRow("?AvList", 4, "2|Worker 2|999")
+      .press("&Reprint Now")
+      .type("?LastGoodCheck", "1001")
+      .type("?NextBlankCheck", "2001")
+      .press("&Reprint Now");
+  s.run([] { cvnpr::CheckReprintWindow(); });
+  EXPECT_TRUE(s.shown("In order to reprint a range of checks"));
+  ASSERT_EQ(run.PAYQueue.size(), 2u);
+  EXPECT_EQ(run.PAYQueue[0].PAYEmpID, 3);
+  EXPECT_EQ(run.PAYQueue[0].PAYDD, 1);  // a voucher stays a voucher
+  EXPECT_EQ(run.PAYQueue[0].PAYCheckNo, "");
+  EXPECT_EQ(run.FirstCheck, rt::Decimal(2001));
+  EXPECT_EQ(run.UndoCheckRun, 0);
+  EXPECT_TRUE(run.AVQueue.empty());
+
+  // Chosen checks: one moved across with its fields.
+  printed();
+  ui::Script c;
+  c.on("CheckReprintWindow")
+      .radio("?IndividualMode")
+      .doubleClick("?AvList", 4)
+      .type("?NextBlankCheck2", "3001")
+      .press("&Reprint Now");
+  c.run([] { cvnpr::CheckReprintWindow(); });
+  EXPECT_TRUE(c.ok()) << c.failure();
+  ASSERT_EQ(run.PAYQueue.size(), 1u);
+  EXPECT_EQ(run.PAYQueue[0].PAYEmpID, 2);
+  EXPECT_EQ(run.PAYQueue[0].PAYEmail, "w2@example.com");
+  EXPECT_EQ(run.FirstCheck, rt::Decimal(3001));
+
+  // Undo answered No keeps the window; the close box then undoes without asking.
+  printed();
+  ui::Script u;
+  u.on("CheckReprintWindow").press("&Undo the Check Run").answer("Confirm Undo", "&No").close();
+  u.run([] { cvnpr::CheckReprintWindow(); });
+  EXPECT_TRUE(u.ok()) << u.failure();
+  EXPECT_EQ(run.UndoCheckRun, 1);
+}
+
+}  // namespace
