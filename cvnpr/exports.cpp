@@ -6,6 +6,7 @@
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/frame/warnings.h"
 #include "cvnpr/timesheets/commissions.h"
+#include "cvnpr/timesheets/line_form.h"
 #include "cvnpr/timesheets/pay_packages.h"
 #include "cvnpr/timesheets/special_pay.h"
 #include "cvnpr/timesheets/timesheets.h"
@@ -43,6 +44,7 @@ void RegisterModuleExports() {
   add("UpdateSpecialPay", "", UpdateSpecialPay);
   add("StDedPopup", "", StDedPopup);
   add("SelectPayPak", "", SelectPayPak);
+  add("UpdatePRTimDetDaily", "", UpdatePRTimDetDaily);
 }
 
 std::vector<ExportedProcedure>& registry() {

@@ -1,0 +1,28 @@
+// The timesheet line editors: one form frame shared by every kind of line, and the forms built on it.
+//
+//   UpdatePRTimDetDaily   one hourly line of a day (GLOBALREQUEST 1 insert, 2 change, 6 view; the line in
+//                         the PRTIMDET buffer, the header, employee, batch and user in theirs); answers
+//                         GLOBALRESPONSE 1 when the line was written
+//
+// The forms read the timesheet form's values (timesheets.h) and the job memory below, which lasts
+// while the batch window is open (it clears it when it closes).
+#pragma once
+
+#include <string>
+
+void UpdatePRTimDetDaily();
+
+namespace cvnpr {
+
+// Values the line editors keep from one line to the next (one per process, used from the thread of the
+// timesheet form that opens the editors).
+struct LineEditorMemory {
+  std::string rememberedJob;             // the job of the last line, when the batch remembers jobs
+  std::string rememberedJobCostCode;     // its job (10 characters) and cost code
+  bool skipJobRecall = false;            // a refused job: the next new line does not recall the job
+  long lastLineDate = 0;                 // the date of the last line saved
+  bool noCertifiedDefault = false;       // the batch keeps the employee's certified class off new lines
+};
+LineEditorMemory& LineMemory();
+
+}  // namespace cvnpr

@@ -1,0 +1,177 @@
+// The single-day hourly line form driven by scripts: a job line with its completed cost code and
+// defaulted codes, a ledger line with its account warnings, and the OK refusals that keep the entries.
+#include "cvnpr/timesheets/line_form.h"
+#include "platform/framework/file_manager.h"
+#include "platform/ui/headless.h"
+#include "tests/cvnpr/timesheets_fixture.h"
+
+namespace tstest {
+namespace {
+
+class LineFormTest : public TimesheetTest {
+ protected:
+  void SetUp() override {
+    TimesheetTest::SetUp();
+    for (const char* t : {"PREMP", "PRSTWC", "PRSTLIAB", "PRSTATE", "JCHEADER", "JCCOST", "PRSHIFT", "EQHEADER", "ARCUST"})
+      ASSERT_TRUE(co.open(t)) << t;
+    COSTCODELEN = 5;
+    JOBIDLEN = 3;
+    ACCNUMLEN[0] = 4, ACCNUMLEN[1] = 2, ACCNUMLEN[2] = 2;
+    ASSERT_TRUE(co.addEmployee(7, "Smith", "Ann", 1, [](PREMP_Record& e) {
+      e.WComp = "5403", e.WCompState = "CA", e.TaxState = "CA", e.UnempState = "CA";
+      e.RegularRate = 20, e.OvertimeRate = 30, e.PremiumRate = 40;
+      e.VacType = "H", e.VacEarned = 4;
+    }));
+    db::clear(PRSW.file());
+    PRSW.StateID = "CA", PRSW.WCID = "8810", PRSW.EmployerRate = 1.5;
+    ASSERT_TRUE(db::add(PRSW.file()));
+    struct J { const char* id; int closed, active; };
+    for (J j : {J{"100", 0, 1}, J{"200", 1, 1}}) {
+      db::clear(JCH.file());
+      JCH.JobID = j.id, JCH.JobName = std::string("Job ") + j.id;
+      JCH.Closed = static_cast<std::uint8_t>(j.closed), JCH.Active = static_cast<std::uint8_t>(j.active);
+      ASSERT_TRUE(db::add(JCH.file()));
+    }
+    struct C { const char* code; int inactive; const char* budget; };
+    for (C c : {C{"01000L", 0, "1000"}, C{"02000L", 1, "0"}}) {
+      db::clear(JCC.file());
+      JCC.RecordID = std::string("100       ") + std::string(c.code, 5) + "     L   ";
+      JCC.JobID = "100", JCC.CostCode = c.code, JCC.Description = "Framing", JCC.WCID = "8810";
+      JCC.Inactive = static_cast<std::uint8_t>(c.inactive);
+      rt::Decimal v;
+      rt::Decimal::parse(c.budget, v), JCC.Budget = v;
+      JCC.CostToDate = 900;
+      ASSERT_TRUE(db::add(JCC.file()));
+    }
+    for (const char* a : {"50000000", "60000000", "12100000", "39000000"}) {
+      db::clear(GLM.file());
+      GLM.Account = a, GLM.Description = std::string("Account ") + a;
+      ASSERT_TRUE(db::add(GLM.file()));
+    }
+    db::clear(SYS.file());
+    SYS.RetentionReceivable = "12100000", SYS.CurrentEarnings = "39000000", SYS.VacationPay = "60000000";
+    ASSERT_TRUE(db::add(SYS.file()));
+    ASSERT_TRUE(addHeader(40, 7));
+    db::clear(PRB.file());
+    PRB.BatchID = 3;
+    ASSERT_TRUE(db::get(PRB.KEYBATCHID));
+    PRB.DefaultDetailType = "G/L Account";
+    PRB.DefaultTimesheetDate = 1;
+    PRB.WarnOverBudget = 1;
+    ASSERT_TRUE(db::put(PRB.file()));
+    cvnpr::CertifiedRateSource = 'J';
+    cvnpr::LineMemory() = {};
+  }
+
+  // Opens the form with `request` on the script's thread (timesheet 40 of employee 7 in batch 3).
+  static void open(int request, unsigned long detailID = 0) {
+    for (db::File* f : {&PRB.file(), &PRTH.file(), &PRE.file(), &PRTD.file()}) fw::access(*f).Open();
+    PRB.BatchID = 3;
+    db::get(PRB.KEYBATCHID);
+    PRTH.TimesheetID = 40;
+    db::get(PRTH.KEYTIMESHEETID);
+    PRE.EmployeeID = 7;
+    db::get(PRE.KEYEMPLOYEEID);
+    db::clear(PRTD.file());
+    if (detailID) {
+      PRTD.DetailID = static_cast<std::uint32_t>(detailID);
+      db::get(PRTD.KEYDETAILID);
+    }
+    GLOBALREQUEST = request;
+    UpdatePRTimDetDaily();
+    for (db::File* f : {&PRB.file(), &PRTH.file(), &PRE.file(), &PRTD.file()}) fw::access(*f).Close();
+  }
+  PRTIMDET_Record onlyLine() {
+    db::clear(PRTD.file());
+    PRTD.TimesheetID = 40;
+    EXPECT_TRUE(db::set(PRTD.KEYTIMESHEETID, PRTD.KEYTIMESHEETID));
+    EXPECT_TRUE(db::next(PRTD.file()));
+    return PRTD.record();
+  }
+};
+
+TEST_F(LineFormTest, JobLineTakesItsCodesAndPay) {
+  ui::Script s;
+  s.on("UpdatePRTimDetDaily")
+      .pick("?PRTD:DetailType", "Job")
+      .type("?PRTD:JobID", "200").answer("Job is Closed", "OK").expect("?PRTD:JobID", "")   // refused, cleared
+      .type("?PRTD:JobID", "1").expect("?DISTRIBUTION1", "Job 100")                          // completed to 100
+      .type("?PRTD:CostCode", "02000").answer("Cannot Select Inactive Cost Code", "OK").expect("?PRTD:CostCode", "")
+      .type("?PRTD:CostCode", "01000").expect("?PRTD:CostCode", "01000L").expect("?DISTRIBUTION2", "Framing")
+      .type("?PRTD:RegHours", "8")
+      .type("?PRTD:OvtHours", "1")
+      .press("?OK").answer("Confirm Over-Budget", "&No")        // 900 + 190 > 1000: kept open
+      .type("?PRTD:OvtHours", "0")
+      .press("?OK").answer("Confirm Over-Budget", "&Yes");
+  s.run([] { open(1); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(GLOBALRESPONSE, 1);
+  EXPECT_EQ(cvnpr::RecalcTotals.load(), 1);
+  const PRTIMDET_Record l = onlyLine();
+  EXPECT_EQ(l.JobID.clip(), "100");
+  EXPECT_EQ(l.CostCode.clip(), "01000L");
+  EXPECT_EQ(l.WCID.clip(), "8810");            // the cost code's workers compensation code
+  EXPECT_DOUBLE_EQ(l.WCEmplrRate, 1.5);
+  EXPECT_EQ(l.RegEarnings.value(), rt::Decimal(160));
+  EXPECT_EQ(int(l.RecordType), 1);
+  EXPECT_EQ(l.BatchID, 3);
+  EXPECT_EQ(static_cast<long>(l.Date), kEnd);
+  EXPECT_EQ(cvnpr::LineMemory().lastLineDate, kEnd);
+}
+
+TEST_F(LineFormTest, LedgerLineWarningsRatesAndOverchargeQuestion) {
+  ui::Script s;
+  s.on("UpdatePRTimDetDaily")
+      .type("?PRTD:GLAccount", "121").answer("Control Account Entered", "OK")
+      .expect("?PRTD:GLAccount", "12100000")                                   // warned, kept
+      .type("?PRTD:GLAccount", "39").answer("Current Earnings Account Entered", "OK")
+      .expect("?PRTD:GLAccount", "")                                           // refused
+      .type("?PRTD:GLAccount", "6").expect("?DISTRIBUTION1", "Account 60000000")
+      .type("?PRTD:RegRate", "25")                                             // overtime 37.50, premium 50.00
+      .type("?PRTD:OvtRate", "0.2")                                            // a factor: 2 x 25
+      .type("?PRTD:RegHours", "8")
+      .press("?OK").answer("Confirm Vacation Overcharge", "&No")               // 8 > 4 accrued: kept open
+      .press("?OK").answer("Confirm Vacation Overcharge", "&Yes");
+  s.run([] { open(1); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("for Retention Receivable."));
+  EXPECT_TRUE(s.shown("This employee has 4 hours of vacation pay accrued.  Are you sure|you want to save this timesheet with 8 hours of vacation pay?"));
+  const PRTIMDET_Record l = onlyLine();
+  EXPECT_EQ(l.GLAccount.clip(), "60000000");
+  EXPECT_DOUBLE_EQ(l.RegRate, 25);
+  EXPECT_DOUBLE_EQ(l.OvtRate, 50);
+  EXPECT_DOUBLE_EQ(l.PremiumRate, 50);
+  EXPECT_EQ(l.RegEarnings.value(), rt::Decimal(200));
+  EXPECT_EQ(l.WCID.clip(), "5403");
+  EXPECT_DOUBLE_EQ(l.WCEmplrRate, 0);          // no rate row for the employee's code
+}
+
+TEST_F(LineFormTest, NoHoursAndMissingAccount) {
+  {  // a new line without hours is dropped; with an unknown account OK refuses and keeps the entries
+    ui::Script s;
+    s.on("UpdatePRTimDetDaily").press("?OK");
+    s.run([] { open(1); });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_EQ(GLOBALRESPONSE, 2);
+    EXPECT_EQ(db::records(PRTD.file()), 0);
+  }
+  ASSERT_TRUE(addLine(40, 1, kEnd, "8", "0", 20, "0", "G/L Account"));
+  const unsigned long id = PRTD.DetailID;
+  {  // clearing a stored line's hours is not saved as if nothing changed
+    ui::Script s;
+    s.on("UpdatePRTimDetDaily")
+        .type("?PRTD:RegHours", "0")
+        .press("?OK").answer("No Hours Entered", "OK")
+        .type("?PRTD:RegHours", "6")
+        .press("?OK").answer("Invalid GL Account Entered", "OK")   // the stored 5000 is no account
+        .press("?Cancel");
+    s.run([id] { open(2, id); });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_EQ(GLOBALRESPONSE, 2);
+    EXPECT_EQ(onlyLine().RegHours.value(), rt::Decimal(8));   // unchanged
+    EXPECT_EQ(cvnpr::RepeatInsert.load(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace tstest
