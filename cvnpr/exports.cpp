@@ -45,6 +45,7 @@ void RegisterModuleExports() {
   add("StDedPopup", "", StDedPopup);
   add("SelectPayPak", "", SelectPayPak);
   add("UpdatePRTimDetDaily", "", UpdatePRTimDetDaily);
+  add("UpdatePRTimDetDaily2", "", UpdatePRTimDetDaily2);
 }
 
 std::vector<ExportedProcedure>& registry() {

@@ -1,5 +1,5 @@
 // Window templates of the timesheet line editors (source module "cvnpr$cvnprtim"): the single-day
-// hourly line form.
+// hourly line form and the tax and accrual codes dialog of a line.
 #include "platform/ui/template.h"
 
 CVN_WINDOW_TEMPLATES(cvnprtim_lines, "cvnpr$cvnprtim", R"TPL(
@@ -78,5 +78,52 @@ window UPDATEPRTIMDETDAILY$FORM "Daily Timesheet Entry" at(0,0,330,246) font("Se
   button "&OK" at(176,224,44,14) use(?OK) default
   button "&Cancel" at(224,224,44,14) use(?Cancel)
   button "&Help" at(272,224,44,14) use(?Help)
+end
+
+# The codes of one line (UpdatePRTimDetDaily2): edits the line in place; no cancel.
+window UPDATEPRTIMDETDAILY2$WINDOW "Update Default Values" at(0,0,250,206) font("Segoe UI",9) icon("Pr.ico") modal alrt(F7) help("UpdatePRTimDetDeduct")
+  prompt "&Tax Withholding State" at(8,6,90,10)
+  entry @s2 at(100,6,20,10) use(?PRTD:State) upper alrt(F2) tip("Withholding State")
+  button "..." at(122,5,12,12) use(?CallLookup)
+  prompt "&Unemployment State" at(8,18,90,10)
+  entry @s2 at(100,18,20,10) use(?PRTD:UnempState) upper alrt(F2)
+  button "..." at(122,17,12,12) use(?CallLookup:2)
+  prompt "Locality &1" at(8,30,90,10)
+  entry @s5 at(100,30,30,10) use(?PRTD:Locality) upper alrt(F2) tip("Withholding Locality")
+  button "..." at(132,29,12,12) use(?CallLookup:3)
+  prompt "Locality &2" at(8,42,90,10)
+  entry @s5 at(100,42,30,10) use(?PRTD:Locality2) upper alrt(F2) tip("Withholding Locality")
+  button "..." at(132,41,12,12) use(?CallLookup:4)
+  prompt "&Certified" at(8,54,90,10)
+  entry @s8 at(100,54,40,10) use(?PRTD:CertID) upper alrt(F2) tip("Certified Payroll Craft ID")
+  button "..." at(142,53,12,12) use(?CallLookup:5)
+  prompt "&Fringe Table" at(8,66,90,10)
+  entry @n_6b at(100,66,30,10) use(?PRTD:FRTable) alrt(F2) tip("Fringe Benefit Rate Table")
+  button "..." at(132,65,12,12) use(?CallLookup:6)
+  group "Workers Comp" at(4,80,242,50)
+    prompt "&WC Code" at(8,90,50,10)
+    entry @s8 at(60,90,40,10) use(?PRTD:WCID) upper alrt(F2) tip("Workers Comp Craft ID")
+    button "..." at(102,89,12,12) use(?CallLookup:7)
+    prompt "State" at(130,90,30,10)
+    entry @s2 at(162,90,20,10) use(?PRTD:WCState) upper alrt(F2) tip("Workers Comp State")
+    button "..." at(184,89,12,12) use(?CallLookup:8)
+    prompt "Employer Rate" at(8,104,50,10)
+    entry @n10.5~%~b at(60,104,50,10) use(?PRTD:WCEmplrRate) tip("Employer Paid Workers Comp Rate")
+    prompt "Employee Rate" at(8,116,50,10)
+    entry @n10.5~%~b at(60,116,50,10) use(?PRTD:WCEmpleRate) tip("Employee Paid Workers Comp Rate")
+  end
+  group "Liability" at(4,134,242,50)
+    prompt "&Liab Code" at(8,144,50,10)
+    entry @s8 at(60,144,40,10) use(?PRTD:LiabID) upper alrt(F2) tip("Liability Craft ID")
+    button "..." at(102,143,12,12) use(?CallLookup:9)
+    prompt "State" at(130,144,30,10)
+    entry @s2 at(162,144,20,10) use(?PRTD:LBState) upper alrt(F2)
+    button "..." at(184,143,12,12) use(?CallLookup:10)
+    prompt "Employer Rate" at(8,158,50,10)
+    entry @n10.5~%~b at(60,158,50,10) use(?PRTD:LBEmplrRate) tip("Employer Paid Liability Rate")
+    prompt "Employee Rate" at(8,170,50,10)
+    entry @n10.5~%~b at(60,170,50,10) use(?PRTD:LBEmpleRate) tip("Employee Paid Liability Rate")
+  end
+  button "&OK" at(200,188,44,14) use(?OK) default
 end
 )TPL")

@@ -3,6 +3,8 @@
 //   UpdatePRTimDetDaily   one hourly line of a day (GLOBALREQUEST 1 insert, 2 change, 6 view; the line in
 //                         the PRTIMDET buffer, the header, employee, batch and user in theirs); answers
 //                         GLOBALRESPONSE 1 when the line was written
+//   UpdatePRTimDetDaily2  the tax and accrual codes of the line in the PRTIMDET buffer, edited in place
+//                         (the employee in PREMP); refreshes the state rates and the craft's rates
 //
 // The forms read the timesheet form's values (timesheets.h) and the job memory below, which lasts
 // while the batch window is open (it clears it when it closes).
@@ -11,6 +13,7 @@
 #include <string>
 
 void UpdatePRTimDetDaily();
+void UpdatePRTimDetDaily2();
 
 namespace cvnpr {
 

@@ -246,6 +246,41 @@ void ApplyShiftRates(PRTIMDET_Record& l, const PREMP_Record& e) {
   l.PremiumRate = lr[2];
 }
 
+void ApplyCraftRates(PRTIMDET_Record& l, const PREMP_Record& e, char rateSource, bool keepPremium) {
+  if (rateSource == 'J') {
+    if (l.CertID.blank()) {
+      l.RegRate = e.RegularRate;
+      l.OvtRate = e.OvertimeRate;
+      l.FRTable = e.DefaultUnion;
+      return;
+    }
+    LineRuleTableUse use(JCW.file());
+    db::clear(JCW.file());
+    JCW.JobID = l.JobID.view();
+    JCW.CertID = l.CertID.view();
+    if (!db::get(JCW.KEYJOBCERT)) return;
+    l.RegRate = JCW.RegularRate > e.RegularRate ? JCW.RegularRate : e.RegularRate;
+    l.OvtRate = JCW.OvertimeRate > e.OvertimeRate ? JCW.OvertimeRate : e.OvertimeRate;
+    if (lineRuleClip(JCW.FringeSource.view()) == "J") {
+      LineRuleTableUse useUnion(PRUT.file());
+      db::clear(PRUT.file());
+      PRUT.JobID = l.JobID.view();
+      PRUT.CertifiedCraft = l.CertID.view();
+      if (db::get(PRUT.KEYJOBCERT)) l.FRTable = PRUT.TableID;
+    } else if (JCW.UnionTable != 0) {
+      l.FRTable = JCW.UnionTable;
+    }
+  } else if (rateSource == 'C' && !l.CertID.blank()) {
+    LineRuleTableUse use(PRC.file());
+    db::clear(PRC.file());
+    PRC.CertifiedID = l.CertID.view();
+    if (!db::get(PRC.KEYCERTIFIEDID)) return;
+    if (PRC.RegularRate > e.RegularRate) l.RegRate = PRC.RegularRate;
+    if (PRC.OvertimeRate > e.OvertimeRate) l.OvtRate = PRC.OvertimeRate;
+    if (!keepPremium && PRC.PremiumRate > e.PremiumRate) l.PremiumRate = PRC.PremiumRate;
+  }
+}
+
 // ---- distribution text ----------------------------------------------------------------------------
 
 std::string JobCostRecordID(std::string_view job, std::string_view costCode, int codeLen) {

@@ -63,6 +63,12 @@ bool ApplyUnionTableRates(PRTIMDET_Record& l);
 // (type 1), fixed rates (type 2); a shift that is not found gives the employee's rates.
 void ApplyShiftRates(PRTIMDET_Record& l, const PREMP_Record& e);
 
+// The rates of the craft (certified class) chosen in the codes dialog, from the employee's rates: by
+// source 'J' the job wage row's regular and overtime rates where higher (the employee's otherwise) and
+// its fringe table, with the craft cleared the employee's rates and default fringe table; by source 'C'
+// the craft's rates where higher than the employee's (the premium rate unless the job keeps it).
+void ApplyCraftRates(PRTIMDET_Record& l, const PREMP_Record& e, char rateSource, bool keepPremium);
+
 // ---- distribution text ----------------------------------------------------------------------------
 
 // The 24-character record id of a job's cost code: the job (10), the first `codeLen` characters of

@@ -173,5 +173,47 @@ TEST_F(LineFormTest, NoHoursAndMissingAccount) {
   }
 }
 
+TEST_F(LineFormTest, CodesDialogRefreshesRatesAndTheCraftResetsPay) {
+  for (const char* t : {"PRWC", "PRCERT"}) ASSERT_TRUE(co.open(t)) << t;
+  db::clear(PRWC.file());
+  PRWC.WCID = "8810";
+  ASSERT_TRUE(db::add(PRWC.file()));
+  db::clear(PRC.file());
+  PRC.CertifiedID = "CARP", PRC.RegularRate = 33, PRC.OvertimeRate = 49.5, PRC.PremiumRate = 66;
+  ASSERT_TRUE(db::add(PRC.file()));
+  for (const char* st : {"CA", "NV"}) {
+    db::clear(PRS.file());
+    PRS.StateID = st;
+    ASSERT_TRUE(db::add(PRS.file()));
+  }
+  cvnpr::CertifiedRateSource = 'C';
+  int picked = 0;
+  cvnpr::RegisterExport("BrowsePRWC", "", [&picked] {   // the user picks 8810
+    ++picked;
+    PRWC.WCID = "8810";
+    GLOBALRESPONSE = 1;
+  });
+  ui::Script s;
+  s.on("UpdatePRTimDetDaily").type("?PRTD:GLAccount", "5").press("?ChangeTaxButton");
+  s.on("UpdatePRTimDetDaily2")
+      .type("?PRTD:WCID", "ZZZ").expect("?PRTD:WCID", "8810")          // not a code: picked from the list
+      .type("?PRTD:WCState", "NV")                                     // no rate row there: no rates
+      .type("?PRTD:CertID", "CARP")
+      .press("?OK");
+  s.on("UpdatePRTimDetDaily").type("?PRTD:RegHours", "8").press("?OK");
+  s.run([] { open(1); });
+  cvnpr::RegisterExport("BrowsePRWC", "", {});
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(picked, 1);
+  const PRTIMDET_Record l = onlyLine();
+  EXPECT_EQ(l.WCID.clip(), "8810");
+  EXPECT_EQ(l.WCState.clip(), "NV");
+  EXPECT_DOUBLE_EQ(l.WCEmplrRate, 0);
+  EXPECT_EQ(l.CertID.clip(), "CARP");
+  EXPECT_DOUBLE_EQ(l.RegRate, 33);    // the craft's rate above the employee's 20
+  EXPECT_DOUBLE_EQ(l.PremiumRate, 66);
+  EXPECT_EQ(l.RegEarnings.value(), rt::Decimal(264));
+}
+
 }  // namespace
 }  // namespace tstest

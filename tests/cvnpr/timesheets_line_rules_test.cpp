@@ -286,6 +286,40 @@ TEST_F(LineRulesTest, UnionTableAndStateRatesOfAPrimedLine) {
   EXPECT_DOUBLE_EQ(l.WCEmplrRate, 9);
 }
 
+TEST_F(LineRulesTest, CraftRatesOfTheCodesDialog) {
+  struct Case { const char* name; char source; const char* job; const char* craft; int fringe; bool keep;
+                double reg, ovt, prem; int wantFringe; };
+  const Case cases[] = {
+      // line before: 25 / 40 / 7, fringe 3; employee 30 / 45 / 60, default union 0
+      {"J, craft cleared: the employee's rates and fringe table, premium kept", 'J', "200", "", 3, false, 30, 45, 7, 0},
+      {"J, wage row higher", 'J', "200", "CARP", 3, false, 32.5, 48.75, 7, 7},
+      {"J, fringe source J with the job's union table", 'J', "200", "LAB", 3, false, 31, 46.5, 7, 12},
+      {"J, no wage row for the craft", 'J', "100", "CARP", 3, false, 25, 40, 7, 3},
+      {"C, craft higher", 'C', "200", "CARP", 3, false, 33, 49.5, 66, 3},
+      {"C, job keeps the premium rate", 'C', "200", "CARP", 3, true, 33, 49.5, 7, 3},
+      {"C, craft cleared: nothing", 'C', "200", "", 3, false, 25, 40, 7, 3},
+      {"no source: nothing", ' ', "200", "CARP", 3, false, 25, 40, 7, 3},
+  };
+  for (const auto& c : cases) {
+    db::clear(PRTD.file());
+    PRTIMDET_Record l = PRTD.record();
+    l.JobID = c.job, l.CertID = c.craft, l.FRTable = static_cast<std::uint16_t>(c.fringe);
+    l.RegRate = 25, l.OvtRate = 40, l.PremiumRate = 7;
+    cvnpr::ApplyCraftRates(l, emp, c.source, c.keep);
+    EXPECT_DOUBLE_EQ(l.RegRate, c.reg) << c.name;
+    EXPECT_DOUBLE_EQ(l.OvtRate, c.ovt) << c.name;
+    EXPECT_DOUBLE_EQ(l.PremiumRate, c.prem) << c.name;
+    EXPECT_EQ(l.FRTable, c.wantFringe) << c.name;
+  }
+  PREMP_Record richer = emp;   // a craft paying less than the employee never lowers by source C
+  richer.RegularRate = 40;
+  db::clear(PRTD.file());
+  PRTIMDET_Record l = PRTD.record();
+  l.JobID = "200", l.CertID = "CARP", l.RegRate = 25;
+  cvnpr::ApplyCraftRates(l, richer, 'C', false);
+  EXPECT_DOUBLE_EQ(l.RegRate, 25);
+}
+
 TEST(LineRulesText, CompletionOfTypedCodes) {
   struct Case { const char* typed; const char* code; };
   for (Case c : {Case{"01000", "01000L"}, Case{"010002", "01000M"}, Case{"01000.", "01000E"}, Case{"0100", "01000L"},
