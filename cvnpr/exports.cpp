@@ -46,6 +46,7 @@ void RegisterModuleExports() {
   add("SelectPayPak", "", SelectPayPak);
   add("UpdatePRTimDetDaily", "", UpdatePRTimDetDaily);
   add("UpdatePRTimDetDaily2", "", UpdatePRTimDetDaily2);
+  add("UpdatePRTimDetDeduct", "", UpdatePRTimDetDeduct);
 }
 
 std::vector<ExportedProcedure>& registry() {

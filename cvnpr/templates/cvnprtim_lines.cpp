@@ -1,5 +1,5 @@
 // Window templates of the timesheet line editors (source module "cvnpr$cvnprtim"): the single-day
-// hourly line form and the tax and accrual codes dialog of a line.
+// hourly line form, the deduction line form and the tax and accrual codes dialog of a line.
 #include "platform/ui/template.h"
 
 CVN_WINDOW_TEMPLATES(cvnprtim_lines, "cvnpr$cvnprtim", R"TPL(
@@ -78,6 +78,41 @@ window UPDATEPRTIMDETDAILY$FORM "Daily Timesheet Entry" at(0,0,330,246) font("Se
   button "&OK" at(176,224,44,14) use(?OK) default
   button "&Cancel" at(224,224,44,14) use(?Cancel)
   button "&Help" at(272,224,44,14) use(?Help)
+end
+
+# A one-time deduction line (UpdatePRTimDetDeduct).
+window P38$QUICKWINDOW "Deduction" at(0,0,300,130) font("Segoe UI",9) icon("Pr.ico") alrt(F7,MouseRight) help("html/PR_Timesheets_By_Employees.htm#pr_insert_or_change_a_deduction")
+  prompt "Date" at(8,6,60,10)
+  entry @d1b at(70,6,50,10) use(?PRTD:Date) alrt(F2) tip("Timesheet Date")
+  button "..." at(122,5,12,12) use(?PopCalendar)
+  prompt "Detail Type" at(8,20,60,10) use(?PRTD:DetailType:Prompt)
+  droplist at(70,20,80,10) use(?PRTD:DetailType) from("G/L Account|Job|Equipment") tip("Type of Cost")
+  prompt "GL Account" at(8,34,60,10) use(?PromptGLAccount)
+  entry @s12 at(70,34,60,10) use(?PRTD:GLAccount) alrt(F2) tip("General Ledger Account Number")
+  button "..." at(132,33,12,12) use(?CallLookup)
+  prompt "Job ID" at(8,34,60,10) use(?PromptJobID)
+  entry @s10 at(70,34,60,10) use(?PRTD:JobID) alrt(F2) tip("Job ID Number")
+  button "..." at(132,33,12,12) use(?CallLookup:2)
+  prompt "Equipment ID" at(8,34,60,10) use(?PromptEquipmentID)
+  entry @s10 at(70,34,60,10) use(?PRTD:EquipmentID) alrt(F2) tip("Equipment ID Number")
+  button "..." at(132,33,12,12) use(?CallLookup:3)
+  prompt "Cost Code" at(8,48,60,10) use(?PromptCostCode)
+  entry @s14 at(70,48,60,10) use(?PRTD:CostCode) alrt(F2) tip("Job Cost Code with Type and Group")
+  button "..." at(132,47,12,12) use(?CallLookup:4)
+  prompt "Cost Category" at(8,48,60,10) use(?PromptCostCategory)
+  entry @s10 at(70,48,60,10) use(?PRTD:CostCategory) alrt(F2) tip("Equipment Cost Category")
+  button "..." at(132,47,12,12) use(?CallLookup:5)
+  prompt "Amount" at(8,62,60,10)
+  entry @n-13.2b at(70,62,60,10) use(?PRTD:Amount) tip("Timesheet Amount")
+  prompt "Description" at(8,76,60,10)
+  entry @s30 at(70,76,120,10) use(?PRTD:Description) tip("Pay Description")
+  prompt "Ded Number" at(8,90,60,10)
+  entry @n5b at(70,90,30,10) use(?PRTD:DedNumber) alrt(F2) tip("Deduction Number")
+  button "..." at(102,89,12,12) use(?CallLookup:DED)
+  string @s35 at(118,90,150,10) use(?DEDUCTIONDESC)
+  button "&OK" at(152,110,44,14) use(?OK) default
+  button "&Cancel" at(200,110,44,14) use(?Cancel)
+  button "&Help" at(248,110,44,14) use(?Help)
 end
 
 # The codes of one line (UpdatePRTimDetDaily2): edits the line in place; no cancel.

@@ -39,7 +39,7 @@ namespace {
 
 // Picker numbers of the line forms.
 enum LineFormPicker { kLfEquipment = 1, kLfJob = 2, kLfAccount = 3, kLfCostCode = 4, kLfCategory = 5,
-                      kLfShift = 6, kLfCustomer = 7, kLfState = 8 };
+                      kLfShift = 6, kLfCustomer = 7, kLfState = 8, kLfDeduction = 9 };
 
 std::string lfMoney(const rt::Decimal& v, const char* picture) {
   std::string t = rt::format(v, picture);
@@ -61,6 +61,7 @@ class LineForm : public fw::WindowManager {
     const char* procedure;
     const char* label;
     const char* noun;   // "a Daily Timesheet"
+    int recordType;     // 1 hourly, 5 one-time deduction
   };
 
   explicit LineForm(const Kind& k)
@@ -70,7 +71,7 @@ class LineForm : public fw::WindowManager {
                            .primary = &PRTD.file(),
                            .files = {&PRTH.file(), &PRE.file(), &PRB.file(), &USR.file(), &JCH.file(), &JCC.file(),
                                      &GLM.file(), &EQH.file(), &EQC.file(), &EQD.file(), &ARC.file(), &PRSH.file(),
-                                     &PRS.file(), &SYS.file()},
+                                     &PRS.file(), &SYS.file(), &PRD.file()},
                            .historyKey = 734,
                            .history = {"?PRTD:Date", "?PRTD:DetailType", "?PRTD:EquipmentID", "?PRTD:JobID",
                                        "?PRTD:GLAccount", "?PRTD:CostCode", "?PRTD:CostCategory", "?PRTD:Meter",
@@ -85,14 +86,19 @@ class LineForm : public fw::WindowManager {
     SetProcedure(kLfShift, [] { CallExport("BrowsePRShift"); });
     SetProcedure(kLfCustomer, [] { CallExport("BROWSEARCUST"); });
     SetProcedure(kLfState, [] { CallExport("BrowsePRState"); });
+    SetProcedure(kLfDeduction, [] { CallExport("BrowsePRDed"); });
   }
 
   int Init() override {
     SetWindow(ui::loadWindow(cvnprtim_lines_templates(), kind_.label));
-    W().bindUse("?DISTRIBUTION1", ui::bind(dist1_));
-    W().bindUse("?DISTRIBUTION2", ui::bind(dist2_));
-    W().bindUse("?PIECEWORKUNIT", ui::bind(unit_));
-    W().bindUse("?DEFAULTSTATE", ui::bind(defaultState_));
+    if (Hourly()) {
+      W().bindUse("?DISTRIBUTION1", ui::bind(dist1_));
+      W().bindUse("?DISTRIBUTION2", ui::bind(dist2_));
+      W().bindUse("?PIECEWORKUNIT", ui::bind(unit_));
+      W().bindUse("?DEFAULTSTATE", ui::bind(defaultState_));
+    } else {
+      W().bindUse("?DEDUCTIONDESC", ui::bind(dist2_));
+    }
     desc.viewCaption = "View Record";
     desc.insertCaption = std::string("Adding ") + kind_.noun;
     desc.changeCaption = std::string("Changing ") + kind_.noun;
@@ -112,6 +118,16 @@ class LineForm : public fw::WindowManager {
   // A new line: its timesheet, employee, batch, cost kind, codes and rates, and its date.
   void PrimeFields() override {
     PRTIMDET_Record& l = PRTD.record();
+    if (!Hourly()) {
+      l.RecordType = static_cast<std::uint8_t>(kind_.recordType);
+      l.DetailType = "G/L Account";
+      l.EmployeeID = PRE.EmployeeID;
+      l.State = PRE.TaxState;
+      l.BatchID = static_cast<std::uint16_t>(std::atoi(PRTH.BatchID.clip().c_str()));
+      l.Date = static_cast<long>(PRTH.EndDate);
+      l.TimesheetID = static_cast<std::int32_t>(PRTH.TimesheetID);
+      return;
+    }
     l.RecordType = 1;
     l.TimesheetID = static_cast<std::int32_t>(PRTH.TimesheetID);
     l.EmployeeID = PRE.EmployeeID;
@@ -172,9 +188,24 @@ class LineForm : public fw::WindowManager {
     return {CertifiedRateSource.load(), LineMemory().noCertifiedDefault, piecework_};
   }
   std::string KindText() const { return PRTD.DetailType.clip(); }
+  bool Hourly() const { return kind_.recordType == 1; }
 
   // ---- opening -------------------------------------------------------------------------------------
   void Opening() {
+    if (!Hourly()) {
+      ShowKind();
+      if (Request == fw::InsertRecord) {
+        // the first of deductions 3, 2, 1 that is defined
+        PRTD.DedNumber = 0;
+        for (int n = 3; n >= 1 && PRTD.DedNumber == 0; --n) {
+          PRD.DedNumber = static_cast<std::uint16_t>(n);
+          if (db::get(PRD.KEYDEDNUMBER)) PRTD.DedNumber = PRD.DedNumber;
+        }
+      }
+      LookupDeductionName();
+      W().display();
+      return;
+    }
     USR.UserID = USERID.view();
     rateAccess_ = !db::get(USR.KEYUSERID) || USR.ShowPayAmounts == 1;
     piecework_ = PRTH.Piecework == 1;
@@ -239,6 +270,7 @@ class LineForm : public fw::WindowManager {
     for (const char* u : {"?PromptEquipmentID", "?PRTD:EquipmentID", "?CallLookup:3", "?PromptCostCategory",
                           "?PRTD:CostCategory", "?CallLookup:5"})
       Hide(u, !eq);
+    if (!Hourly()) return;
     for (const char* u : {"?PromptMeter", "?PRTD:Meter"}) Hide(u, !(eq && MeterShown()));
     for (const char* u : {"?PromptCustomer", "?PRTD:BillToCust", "?CallLookup:CUST", "?ARC:CustomerName"}) Hide(u, job);
   }
@@ -248,6 +280,10 @@ class LineForm : public fw::WindowManager {
     db::clear(JCC.file());
     JCC.RecordID = JobCostRecordID(job, code, COSTCODELEN);
     return db::get(JCC.KEYRECORDID);
+  }
+  void LookupDeductionName() {
+    PRD.DedNumber = PRTD.DedNumber;
+    dist2_ = PRTD.DedNumber != 0 && db::get(PRD.KEYDEDNUMBER) ? PRD.Description.clip() : "";
   }
   void ShowJobName() {
     JCH.JobID = PRTD.JobID.view();
@@ -340,6 +376,11 @@ class LineForm : public fw::WindowManager {
       if (InAcceptAll()) return;
       ShowKind();
       const std::string k = KindText();
+      if (!Hourly()) {
+        if (k == "Job") DefaultJobOnInsert();
+        W().display();
+        return;
+      }
       dist1_.clear();
       dist2_.clear();
       if (k == "Job") {
@@ -410,6 +451,20 @@ class LineForm : public fw::WindowManager {
       ComputePay();
     } else if (f == F("?PRTD:RegHours") || f == F("?PRTD:OvtHours") || f == F("?PRTD:PremiumHours")) {
       ComputePay();
+    } else if (f == F("?PRTD:DedNumber")) {
+      if (InAcceptAll()) return;
+      if (PRTD.DedNumber != 0) {
+        PRD.DedNumber = PRTD.DedNumber;
+        if (!db::get(PRD.KEYDEDNUMBER) && !Pick(kLfDeduction, f, [] { PRTD.DedNumber = PRD.DedNumber; })) return;
+      }
+      LookupDeductionName();
+      W().display();
+    } else if (f == F("?CallLookup:DED")) {
+      Update();
+      PRD.DedNumber = PRTD.DedNumber;
+      if (Run(kLfDeduction, fw::SelectRecord) == fw::RequestCompleted) PRTD.DedNumber = PRD.DedNumber;
+      LookupDeductionName();
+      W().display();
     } else if (f == F("?CallLookup")) {
       Update();
       GLM.Account = PRTD.GLAccount.view();
@@ -428,7 +483,7 @@ class LineForm : public fw::WindowManager {
       if (Run(kLfCostCode, fw::SelectRecord) == fw::RequestCompleted) PRTD.CostCode = JCC.CostCode;
       W().display();
       Press(F("?PRTD:CostCode"));
-      Select(F(rateAccess_ ? "?PRTD:RegRate" : "?PRTD:RegHours"));
+      Select(F(!Hourly() ? "?PRTD:Amount" : rateAccess_ ? "?PRTD:RegRate" : "?PRTD:RegHours"));
     } else if (f == F("?CallLookup:3")) {
       Update();
       EQH.EquipmentID = PRTD.EquipmentID.view();
@@ -442,7 +497,7 @@ class LineForm : public fw::WindowManager {
       if (Run(kLfCategory, fw::SelectRecord) == fw::RequestCompleted) PRTD.CostCategory = EQC.CostCategory;
       ShowCostCategory();
       W().display();
-      Select(F(MeterShown() ? "?PRTD:Meter" : rateAccess_ ? "?PRTD:RegRate" : "?PRTD:RegHours"));
+      Select(F(!Hourly() ? "?PRTD:Amount" : MeterShown() ? "?PRTD:Meter" : rateAccess_ ? "?PRTD:RegRate" : "?PRTD:RegHours"));
     } else if (f == F("?CallLookup:7")) {
       Update();
       PRSH.ShiftID = PRTD.Shift.view();
@@ -544,6 +599,10 @@ class LineForm : public fw::WindowManager {
                       "Assign to Inactive Job?", ui::Icon::Question, "&Yes|&No") != 1)
         return RefuseJob(f);
     }
+    if (!Hourly()) {
+      if (PRB.RememberJobID) LineMemory().rememberedJob = PRTD.JobID.clip();
+      return;
+    }
     ShowJobName();
     if (!PRTD.CostCode.blank() && !CostRecordExists(PRTD.JobID.view(), PRTD.CostCode.view())) {
       PRTD.CostCode = "";
@@ -558,7 +617,7 @@ class LineForm : public fw::WindowManager {
     GLM.Account = PRTD.GLAccount.view();
     if (!db::get(GLM.KEYACCOUNT) && !Pick(kLfAccount, f, [] { PRTD.GLAccount = GLM.Account; })) return;
     db::set(SYS.file());
-    if (db::next(SYS.file())) {
+    if (Hourly() && db::next(SYS.file())) {
       const ControlAccounts accounts{SYS.AccountsPayable.clip(),     SYS.SubcontractsPayable.clip(),
                                      SYS.RetentionPayable.clip(),    SYS.AccountsReceivable.clip(),
                                      SYS.RetentionReceivable.clip(), SYS.LaborCostsOpenJobs.clip(),
@@ -578,10 +637,10 @@ class LineForm : public fw::WindowManager {
         PRTD.GLAccount = "";
       }
     }
-    if (!PRTD.GLAccount.blank()) ShowAccountName();
+    if (Hourly() && !PRTD.GLAccount.blank()) ShowAccountName();
     else dist1_.clear();
     W().display();
-    Select(f);
+    if (Hourly()) Select(f);
   }
 
   void CostCodeAccepted(int f) {
@@ -595,7 +654,7 @@ class LineForm : public fw::WindowManager {
     if (!CostRecordExists(PRTD.JobID.view(), PRTD.CostCode.view()) &&
         !Pick(kLfCostCode, f, [] { PRTD.CostCode = JCC.CostCode; }))
       return;
-    if (InAcceptAll()) return;
+    if (InAcceptAll() || !Hourly()) return;
     if (!CostRecordExists(PRTD.JobID.view(), PRTD.CostCode.view())) return;
     if (JCC.Inactive != 0) {
       ui::Message("Cost Code " + PRTD.CostCode.clip() + " - " + JCC.Description.clip() + "|has been marked inactive.",
@@ -653,19 +712,9 @@ class LineForm : public fw::WindowManager {
   }
 
   // ---- OK ---------------------------------------------------------------------------------------------
-  bool OkRules() {
-    PRTIMDET_Record& l = PRTD.record();
-    if (l.RegHours.value().isZero() && l.OvtHours.value().isZero() && l.PremiumHours.value().isZero()) {
-      if (Request == fw::InsertRecord) {   // a new line without hours: nothing to keep
-        Press(CancelControl);
-        return false;
-      }
-      // a stored line whose hours were all cleared is not saved silently as unchanged
-      ui::Message("This line has no hours.  Enter its hours, or press Cancel to keep the line as it was.",
-                  "No Hours Entered", ui::Icon::Exclamation);
-      Select(F("?PRTD:RegHours"));
-      return false;
-    }
+  // The distribution a line requires by its kind, the account's existence and the cost code's budget
+  // record. False with the focus on the first field that fails.
+  bool DistributionOk(const PRTIMDET_Record& l) {
     const std::string k = KindText();
     auto required = [&](const char* use, bool blank) {
       if (!blank) return false;
@@ -686,14 +735,47 @@ class LineForm : public fw::WindowManager {
         return false;
       }
     }
-    ComputePay();
-    if (k == "Job") {
-      if (!CostRecordExists(l.JobID.view(), l.CostCode.view())) {
-        ui::Message("Cost Code " + l.CostCode.clip() + " is not budgeted on |Job " + l.JobID.clip() + ".",
-                    "Invalid Cost Code", ui::Icon::Information);
-        Select(F("?PRTD:CostCode"));
+    if (k == "Job" && !CostRecordExists(l.JobID.view(), l.CostCode.view())) {
+      ui::Message("Cost Code " + l.CostCode.clip() + " is not budgeted on |Job " + l.JobID.clip() + ".",
+                  "Invalid Cost Code", ui::Icon::Information);
+      Select(F("?PRTD:CostCode"));
+      return false;
+    }
+    return true;
+  }
+
+  bool DeductionOkRules(const PRTIMDET_Record& l) {
+    if (!DistributionOk(l)) return false;
+    if (l.DedNumber == 0) {
+      Select(F("?PRTD:DedNumber"));
+      return false;
+    }
+    if (l.Amount.value().isZero()) {
+      Select(F("?PRTD:Amount"));
+      return false;
+    }
+    okPassed_ = true;
+    return true;
+  }
+
+  bool OkRules() {
+    PRTIMDET_Record& l = PRTD.record();
+    if (!Hourly()) return DeductionOkRules(l);
+    if (l.RegHours.value().isZero() && l.OvtHours.value().isZero() && l.PremiumHours.value().isZero()) {
+      if (Request == fw::InsertRecord) {   // a new line without hours: nothing to keep
+        Press(CancelControl);
         return false;
       }
+      // a stored line whose hours were all cleared is not saved silently as unchanged
+      ui::Message("This line has no hours.  Enter its hours, or press Cancel to keep the line as it was.",
+                  "No Hours Entered", ui::Icon::Exclamation);
+      Select(F("?PRTD:RegHours"));
+      return false;
+    }
+    const std::string k = KindText();
+    if (!DistributionOk(l)) return false;
+    ComputePay();
+    if (k == "Job") {
       const rt::Decimal pay = l.RegEarnings.value() + l.OvtEarnings.value() + l.PremiumEarnings.value();
       if (PRB.WarnOverBudget && OverBudget(JCC.Budget.value(), JCC.CostToDate.value(), pay)) {
         if (ui::Message("Applying this cost of " + lfMoney(pay, "@n$-15.2b") + " to cost code " + l.CostCode.clip() +
@@ -749,6 +831,11 @@ class LineForm : public fw::WindowManager {
 }  // namespace cvnpr
 
 void UpdatePRTimDetDaily() {
-  cvnpr::LineForm form({"UpdatePRTimDetDaily", "UPDATEPRTIMDETDAILY$FORM", "a Daily Timesheet"});
+  cvnpr::LineForm form({"UpdatePRTimDetDaily", "UPDATEPRTIMDETDAILY$FORM", "a Daily Timesheet", 1});
+  form.Run();
+}
+
+void UpdatePRTimDetDeduct() {
+  cvnpr::LineForm form({"UpdatePRTimDetDeduct", "P38$QUICKWINDOW", "a Deduction", 5});
   form.Run();
 }

@@ -64,7 +64,7 @@ class LineFormTest : public TimesheetTest {
   }
 
   // Opens the form with `request` on the script's thread (timesheet 40 of employee 7 in batch 3).
-  static void open(int request, unsigned long detailID = 0) {
+  static void open(int request, unsigned long detailID = 0, void (*form)() = UpdatePRTimDetDaily) {
     for (db::File* f : {&PRB.file(), &PRTH.file(), &PRE.file(), &PRTD.file()}) fw::access(*f).Open();
     PRB.BatchID = 3;
     db::get(PRB.KEYBATCHID);
@@ -78,7 +78,7 @@ class LineFormTest : public TimesheetTest {
       db::get(PRTD.KEYDETAILID);
     }
     GLOBALREQUEST = request;
-    UpdatePRTimDetDaily();
+    form();
     for (db::File* f : {&PRB.file(), &PRTH.file(), &PRE.file(), &PRTD.file()}) fw::access(*f).Close();
   }
   PRTIMDET_Record onlyLine() {
@@ -213,6 +213,31 @@ TEST_F(LineFormTest, CodesDialogRefreshesRatesAndTheCraftResetsPay) {
   EXPECT_DOUBLE_EQ(l.RegRate, 33);    // the craft's rate above the employee's 20
   EXPECT_DOUBLE_EQ(l.PremiumRate, 66);
   EXPECT_EQ(l.RegEarnings.value(), rt::Decimal(264));
+}
+
+TEST_F(LineFormTest, DeductionLineKeepsItsDeductionWhole) {
+  struct D { int number; const char* name; };
+  for (D d : {D{1, "Union Dues"}, D{2, "Uniforms"}, D{300, "Tool Loan"}}) {
+    db::clear(PRD.file());
+    PRD.DedNumber = static_cast<std::uint16_t>(d.number), PRD.Description = d.name;
+    ASSERT_TRUE(db::add(PRD.file()));
+  }
+  ui::Script s;
+  s.on("UpdatePRTimDetDeduct")
+      .expect("?PRTD:DedNumber", "    2").expect("?DEDUCTIONDESC", "Uniforms")   // the first of 3, 2, 1 defined
+      .type("?PRTD:GLAccount", "5").type("?PRTD:DedNumber", "300").expect("?DEDUCTIONDESC", "Tool Loan")
+      .press("?OK")                                                           // no amount: kept open
+      .type("?PRTD:Amount", "-25")
+      .press("?OK");
+  s.run([] { open(1, 0, UpdatePRTimDetDeduct); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(GLOBALRESPONSE, 1);
+  const PRTIMDET_Record l = onlyLine();
+  EXPECT_EQ(int(l.RecordType), 5);
+  EXPECT_EQ(int(l.DedNumber), 300);
+  EXPECT_EQ(l.Amount.value(), rt::Decimal(-25));
+  EXPECT_EQ(l.GLAccount.clip(), "50000000");
+  EXPECT_EQ(l.State.clip(), "CA");
 }
 
 }  // namespace
