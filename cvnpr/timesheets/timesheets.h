@@ -61,5 +61,8 @@ SalaryDistribution& SalaryToDistribute();
 // The demo company's batch of this pay period with timesheets of its first active hourly and salaried
 // employees (only when the company has no batch yet). False with the runtime's error on a failed write.
 bool FillDemoTimesheets();
+// The demo company's jobs, cost codes, job wage rates and equipment (only what is missing). False with
+// the runtime's error on a failed write.
+bool FillDemoLineData();
 
 }  // namespace cvnpr

@@ -22,6 +22,14 @@ TEST(TimesheetDemo, BatchOfThisPeriodWithHourlyAndSalariedTimesheets) {
   db::Database::setCurrent(demo);
   USERID = "ADM";
   INIPATH = folder;
+  {  // jobs with wage rates of the certified job, and equipment to log time on
+    for (db::File* f : {&JCH.file(), &JCW.file(), &EQH.file(), &EQC.file()}) fw::access(*f).Open();
+    EXPECT_EQ(db::records(JCH.file()), 2);
+    EXPECT_EQ(db::records(JCW.file()), 2);
+    EXPECT_EQ(db::records(EQH.file()), 3);
+    EXPECT_EQ(db::records(EQC.file()), 6);
+    for (db::File* f : {&JCH.file(), &JCW.file(), &EQH.file(), &EQC.file()}) fw::access(*f).Close();
+  }
   {
     for (db::File* f : {&PRB.file(), &PRTH.file(), &PRTD.file(), &PRE.file()}) fw::access(*f).Open();
     EXPECT_EQ(db::records(PRB.file()), 1);
