@@ -47,6 +47,7 @@ void RegisterModuleExports() {
   add("UpdatePRTimDetDaily", "", UpdatePRTimDetDaily);
   add("UpdatePRTimDetDaily2", "", UpdatePRTimDetDaily2);
   add("UpdatePRTimDetDeduct", "", UpdatePRTimDetDeduct);
+  add("UpdatePRTimDetJob", "", UpdatePRTimDetJob);
 }
 
 std::vector<ExportedProcedure>& registry() {

@@ -1,5 +1,5 @@
 // Window templates of the timesheet line editors (source module "cvnpr$cvnprtim"): the single-day
-// hourly line form, the deduction line form and the tax and accrual codes dialog of a line.
+// hourly line form, the job timesheet line form, the deduction line form and the tax and accrual codes dialog of a line.
 #include "platform/ui/template.h"
 
 CVN_WINDOW_TEMPLATES(cvnprtim_lines, "cvnpr$cvnprtim", R"TPL(
@@ -78,6 +78,54 @@ window UPDATEPRTIMDETDAILY$FORM "Daily Timesheet Entry" at(0,0,330,246) font("Se
   button "&OK" at(176,224,44,14) use(?OK) default
   button "&Cancel" at(224,224,44,14) use(?Cancel)
   button "&Help" at(272,224,44,14) use(?Help)
+end
+
+# One employee's line of a job timesheet (UpdatePRTimDetJob).
+window UPDATEPRTIMDETJOB$FORM "Job Timesheet Entry" at(0,0,330,200) font("Segoe UI",9) icon("Pr.ico") alrt(F7,MouseRight) help("html/PR_Timesheets_By_Job.htm")
+  prompt "Employee # (or name)" at(8,6,76,10)
+  entry @s10 at(86,6,50,10) use(?ENTEREDEMPLOYEE) alrt(F2)
+  button "..." at(138,5,12,12) use(?CallLookup:EMP)
+  string @s50 at(154,6,170,10) use(?PRE:FullName)
+  prompt "Cost Code" at(8,20,76,10)
+  entry @s14 at(86,20,60,10) use(?PRTD:CostCode) alrt(F2)
+  button "..." at(148,19,12,12) use(?CallLookup:4)
+  string @s40 at(164,20,160,10) use(?DISTRIBUTION2)
+  prompt "Shift" at(8,34,76,10) use(?PromptShift)
+  entry @s5 at(86,34,40,10) use(?PRTD:Shift) alrt(F2)
+  button "..." at(128,33,12,12) use(?CallLookup:7)
+  string "Rate" at(86,48,40,10) use(?RateHeading)
+  string "Hours" at(130,48,40,10) use(?HoursHeading)
+  prompt "Regular" at(8,60,76,10) use(?PromptRegular)
+  entry @n8.4b at(86,60,40,10) use(?PRTD:RegRate)
+  entry @N-11.2b at(130,60,40,10) use(?PRTD:RegHours)
+  prompt "Overtime" at(8,72,76,10) use(?PromptOvertime)
+  entry @n8.4b at(86,72,40,10) use(?PRTD:OvtRate)
+  entry @N-11.2b at(130,72,40,10) use(?PRTD:OvtHours)
+  prompt "Premium" at(8,84,76,10) use(?PromptPremium)
+  entry @n8.4b at(86,84,40,10) use(?PRTD:PremiumRate)
+  entry @N-11.2b at(130,84,40,10) use(?PRTD:PremiumHours)
+  prompt "Default State" at(200,60,60,10) use(?PromptDefaultState)
+  entry @s2 at(262,60,20,10) use(?DEFAULTSTATE) upper alrt(F2)
+  button "..." at(284,59,12,12) use(?CallLookup:6)
+  group "Tax and Accrual Codes" at(4,100,322,76) use(?CodesGroup)
+    prompt "Work Comp:" at(8,110,44,10)
+    string @s8 at(54,110,40,10) use(?PRTD:WCID)
+    string @s2 at(96,110,12,10) use(?PRTD:WCState)
+    prompt "Liability:" at(8,120,44,10)
+    string @s8 at(54,120,40,10) use(?PRTD:LiabID)
+    string @s2 at(96,120,12,10) use(?PRTD:LBState)
+    prompt "Tax State:" at(8,130,44,10)
+    string @s2 at(54,130,12,10) use(?PRTD:State)
+    prompt "Certified:" at(150,110,44,10)
+    string @s8 at(196,110,40,10) use(?PRTD:CertID)
+    prompt "Fringe Table:" at(150,120,44,10)
+    string @n_6b at(196,120,30,10) use(?PRTD:FRTable)
+    button "Ch&ange" at(270,156,50,14) use(?ChangeTaxButton)
+  end
+  button "&Equipment" at(8,180,56,14) use(?Equipment)
+  button "&OK" at(176,180,44,14) use(?OK) default
+  button "&Cancel" at(224,180,44,14) use(?Cancel)
+  button "&Help" at(272,180,44,14) use(?Help)
 end
 
 # A one-time deduction line (UpdatePRTimDetDeduct).

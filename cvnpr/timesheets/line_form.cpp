@@ -6,7 +6,9 @@
 // the timesheet form (its totals recomputed, the next new line opened or not).
 #include "cvnpr/timesheets/line_form.h"
 
+#include <cctype>
 #include <cstdlib>
+#include <vector>
 #include <string>
 
 #include "cvnpr/exports.h"
@@ -39,7 +41,8 @@ namespace {
 
 // Picker numbers of the line forms.
 enum LineFormPicker { kLfEquipment = 1, kLfJob = 2, kLfAccount = 3, kLfCostCode = 4, kLfCategory = 5,
-                      kLfShift = 6, kLfCustomer = 7, kLfState = 8, kLfDeduction = 9 };
+                      kLfShift = 6, kLfCustomer = 7, kLfState = 8, kLfDeduction = 9,
+                      kLfEmployee = 10 };
 
 std::string lfMoney(const rt::Decimal& v, const char* picture) {
   std::string t = rt::format(v, picture);
@@ -62,6 +65,7 @@ class LineForm : public fw::WindowManager {
     const char* label;
     const char* noun;   // "a Daily Timesheet"
     int recordType;     // 1 hourly, 5 one-time deduction
+    bool jobLine = false;   // a line of a job timesheet: the employee chosen per line
   };
 
   explicit LineForm(const Kind& k)
@@ -71,7 +75,7 @@ class LineForm : public fw::WindowManager {
                            .primary = &PRTD.file(),
                            .files = {&PRTH.file(), &PRE.file(), &PRB.file(), &USR.file(), &JCH.file(), &JCC.file(),
                                      &GLM.file(), &EQH.file(), &EQC.file(), &EQD.file(), &ARC.file(), &PRSH.file(),
-                                     &PRS.file(), &SYS.file(), &PRD.file()},
+                                     &PRS.file(), &SYS.file(), &PRD.file(), &EXP.file()},
                            .historyKey = 734,
                            .history = {"?PRTD:Date", "?PRTD:DetailType", "?PRTD:EquipmentID", "?PRTD:JobID",
                                        "?PRTD:GLAccount", "?PRTD:CostCode", "?PRTD:CostCategory", "?PRTD:Meter",
@@ -87,18 +91,20 @@ class LineForm : public fw::WindowManager {
     SetProcedure(kLfCustomer, [] { CallExport("BROWSEARCUST"); });
     SetProcedure(kLfState, [] { CallExport("BrowsePRState"); });
     SetProcedure(kLfDeduction, [] { CallExport("BrowsePRDed"); });
+    SetProcedure(kLfEmployee, [] { CallExport("BrowsePREmp"); });
   }
 
   int Init() override {
     SetWindow(ui::loadWindow(cvnprtim_lines_templates(), kind_.label));
-    if (Hourly()) {
-      W().bindUse("?DISTRIBUTION1", ui::bind(dist1_));
-      W().bindUse("?DISTRIBUTION2", ui::bind(dist2_));
-      W().bindUse("?PIECEWORKUNIT", ui::bind(unit_));
-      W().bindUse("?DEFAULTSTATE", ui::bind(defaultState_));
-    } else {
-      W().bindUse("?DEDUCTIONDESC", ui::bind(dist2_));
-    }
+    auto bindIf = [this](const char* use, std::string& v) {
+      if (Feq(use)) W().bindUse(use, ui::bind(v));
+    };
+    bindIf("?DISTRIBUTION1", dist1_);
+    bindIf("?DISTRIBUTION2", dist2_);
+    bindIf("?PIECEWORKUNIT", unit_);
+    bindIf("?DEFAULTSTATE", defaultState_);
+    bindIf("?DEDUCTIONDESC", dist2_);
+    bindIf("?ENTEREDEMPLOYEE", enteredEmployee_);
     desc.viewCaption = "View Record";
     desc.insertCaption = std::string("Adding ") + kind_.noun;
     desc.changeCaption = std::string("Changing ") + kind_.noun;
@@ -118,6 +124,16 @@ class LineForm : public fw::WindowManager {
   // A new line: its timesheet, employee, batch, cost kind, codes and rates, and its date.
   void PrimeFields() override {
     PRTIMDET_Record& l = PRTD.record();
+    if (kind_.jobLine) {
+      // the job, batch and day come from the job timesheet itself
+      l.RecordType = 1;
+      l.JobTimesheetID = PRTHJ.JobTimesheetID;
+      l.JobID = PRTHJ.JobID;
+      l.DetailType = "Job";
+      l.BatchID = static_cast<std::uint16_t>(std::atoi(PRTHJ.BatchID.clip().c_str()));
+      if (static_cast<long>(l.Date) == 0) l.Date = static_cast<long>(PRTHJ.LastTimesheetDate);
+      return;
+    }
     if (!Hourly()) {
       l.RecordType = static_cast<std::uint8_t>(kind_.recordType);
       l.DetailType = "G/L Account";
@@ -177,7 +193,7 @@ class LineForm : public fw::WindowManager {
 
  private:
   Kind kind_;
-  std::string dist1_, dist2_, unit_, defaultState_;
+  std::string dist1_, dist2_, unit_, defaultState_, enteredEmployee_;
   bool okPassed_ = false, rateAccess_ = true, piecework_ = false;
 
   int F(std::string_view use) const { return Feq(use); }
@@ -192,6 +208,28 @@ class LineForm : public fw::WindowManager {
 
   // ---- opening -------------------------------------------------------------------------------------
   void Opening() {
+    if (kind_.jobLine) {
+      USR.UserID = USERID.view();
+      rateAccess_ = !db::get(USR.KEYUSERID) || USR.ShowPayAmounts == 1;
+      if (Request != fw::InsertRecord) {
+        enteredEmployee_ = std::to_string(PRTD.EmployeeID);
+        PRE.EmployeeID = PRTD.EmployeeID;
+        if (!db::get(PRE.KEYEMPLOYEEID)) PRE.FullName = "";
+        ShowCostCodeDescription();
+      } else {
+        db::clear(PRE.file());   // no employee until the user names one
+      }
+      if (TRACKPREMIUM == 0)
+        for (const char* u : {"?PRTD:PremiumRate", "?PRTD:PremiumHours", "?PromptPremium"}) W().at(u).disable = true;
+      const bool defaultState = PRB.ChangeDefaultState == 1;
+      for (const char* u : {"?PromptDefaultState", "?DEFAULTSTATE", "?CallLookup:6"}) Hide(u, !defaultState);
+      for (const char* u : {"?RateHeading", "?PRTD:RegRate", "?PRTD:OvtRate", "?PRTD:PremiumRate"})
+        if (!rateAccess_) Hide(u, true);
+      const bool shifts = db::records(PRSH.file()) > 0;
+      for (const char* u : {"?PromptShift", "?PRTD:Shift", "?CallLookup:7"}) Hide(u, !shifts);
+      W().display();
+      return;
+    }
     if (!Hourly()) {
       ShowKind();
       if (Request == fw::InsertRecord) {
@@ -451,6 +489,14 @@ class LineForm : public fw::WindowManager {
       ComputePay();
     } else if (f == F("?PRTD:RegHours") || f == F("?PRTD:OvtHours") || f == F("?PRTD:PremiumHours")) {
       ComputePay();
+    } else if (f == F("?ENTEREDEMPLOYEE")) {
+      if (!InAcceptAll()) EmployeeTyped();
+    } else if (f == F("?CallLookup:EMP")) {
+      Update();
+      PRE.EmployeeID = PRTD.EmployeeID;
+      if (Run(kLfEmployee, fw::SelectRecord) == fw::RequestCompleted) PRTD.EmployeeID = PRE.EmployeeID;
+      W().display();
+      EmployeeAccepted();
     } else if (f == F("?PRTD:DedNumber")) {
       if (InAcceptAll()) return;
       if (PRTD.DedNumber != 0) {
@@ -670,7 +716,8 @@ class LineForm : public fw::WindowManager {
       job.resize(10, ' ');
       LineMemory().rememberedJobCostCode = job + PRTD.CostCode.clip();
     }
-    ApplyCostCodeDefaults(PRTD.record(), PRE.record(), Settings(), &unit_);
+    // a job line takes its defaults once its employee is known
+    if (!kind_.jobLine || PRTD.EmployeeID != 0) ApplyCostCodeDefaults(PRTD.record(), PRE.record(), Settings(), &unit_);
     ShowCostCodeDescription();
     ComputePay();
   }
@@ -744,6 +791,147 @@ class LineForm : public fw::WindowManager {
     return true;
   }
 
+  // The employee typed by number or by the first letters of the last name; a name that matches nobody
+  // leaves a number no employee has, so that the employee list opens.
+  void EmployeeTyped() {
+    std::string t = enteredEmployee_;
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    if (t.find_first_not_of("0123456789 ") == std::string::npos) {
+      PRTD.EmployeeID = static_cast<std::uint16_t>(std::atol(t.c_str()));
+    } else {
+      db::clear(PRE.file());
+      PRE.LastName = t;
+      bool found = db::set(PRE.KEYEMPLOYEENAME, PRE.KEYEMPLOYEENAME) && db::next(PRE.file());
+      if (found) {
+        std::string last = PRE.LastName.clip().substr(0, t.size()), typed = t;
+        for (auto* s : {&last, &typed})
+          for (char& c : *s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        found = last == typed;
+      }
+      PRTD.EmployeeID = found ? PRE.EmployeeID : std::uint16_t(65532);
+      if (found) enteredEmployee_ = std::to_string(PRTD.EmployeeID);
+    }
+    W().display();
+    EmployeeAccepted();
+  }
+
+  void RefuseEmployee(const std::string& text, const char* caption) {
+    if (!text.empty()) {
+      ui::Beep(ui::Sound::Exclamation);
+      ui::Message(text, caption, ui::Icon::Exclamation);
+    }
+    enteredEmployee_.clear();
+    PRTD.EmployeeID = 0;
+    PRE.FullName = "";
+    W().display();
+    Select(F("?ENTEREDEMPLOYEE"));
+  }
+
+  void EmployeeAccepted() {
+    const int entry = F("?ENTEREDEMPLOYEE");
+    if (PRTD.EmployeeID != 0) {
+      PRE.EmployeeID = PRTD.EmployeeID;
+      if (!db::get(PRE.KEYEMPLOYEEID)) {
+        if (Run(kLfEmployee, fw::SelectRecord) != fw::RequestCompleted) {
+          Select(entry);
+          return;
+        }
+        PRTD.EmployeeID = PRE.EmployeeID;
+      }
+    }
+    PRE.EmployeeID = PRTD.EmployeeID;
+    const bool found = PRTD.EmployeeID != 0 && db::get(PRE.KEYEMPLOYEEID);
+    if (found && PRE.Executive == 1 && EXECPR == 0)
+      return RefuseEmployee("User " + std::string(USERID.view()) + " is not authorized to insert timesheets for this executive.",
+                            "Access Denied");
+    if (Request == fw::InsertRecord && found) {
+      if (PRE.Status == 0)
+        return RefuseEmployee("This employee has been marked Inactive.  Timesheets cannot be entered for inactive employees.",
+                              "Inactive Employee");
+      std::vector<std::pair<std::string, long>> docs;
+      db::clear(EXP.file());
+      EXP.EmployeeID = PRE.EmployeeID;
+      if (db::set(EXP.KEYEMPLOYEEID, EXP.KEYEMPLOYEEID))
+        while (db::next(EXP.file()) && EXP.EmployeeID == PRE.EmployeeID)
+          if (static_cast<long>(EXP.ExpireDate) != 0) docs.emplace_back(EXP.Document.clip(), static_cast<long>(EXP.ExpireDate));
+      for (const auto& [doc, expires] : docs) {
+        const long d = expires - rt::today();
+        const std::string who = PRE.FullName.clip() + " has a " + doc;
+        std::string text;
+        if (d < 0) text = who + " which has expired.  Are you sure you want to enter this timesheet?";
+        else if (d == 0) text = who + " which expires today.  Are you sure you want to enter this timesheet?";
+        else if (d == 1) text = who + " which expires tomorrow.  Are you sure you want to enter this timesheet?";
+        else if (d <= 20) text = who + " which expires in " + std::to_string(d) + " days.  Are you sure you want to enter this timesheet?";
+        if (!text.empty() && ui::Message(text, "Expired Document", ui::Icon::Question, "&Yes|&No") != 1)
+          return RefuseEmployee("", "");
+      }
+    }
+    if (!found) return;
+    // the employee's codes and rates; a job line's certified class comes from a certified job only
+    const auto cert = PRTD.CertID;
+    ApplyEmployeeCodes(PRTD.record(), PRE.record(), Settings());
+    PRTD.CertID = cert;
+    if (!PRTD.CostCode.blank()) ApplyCostCodeDefaults(PRTD.record(), PRE.record(), Settings(), &unit_);
+    enteredEmployee_ = std::to_string(PRTD.EmployeeID);
+    W().display();
+    Select(F("?PRTD:CostCode"));
+  }
+
+  bool JobLineOkRules(PRTIMDET_Record& l) {
+    if (l.RegHours.value().isZero() && l.OvtHours.value().isZero() && l.PremiumHours.value().isZero()) {
+      if (Request == fw::InsertRecord) {
+        Press(CancelControl);
+        return false;
+      }
+      ui::Message("This line has no hours.  Enter its hours, or press Cancel to keep the line as it was.",
+                  "No Hours Entered", ui::Icon::Exclamation);
+      Select(F("?PRTD:RegHours"));
+      return false;
+    }
+    // a line reaches the job timesheet's save only with an employee who exists
+    PRE.EmployeeID = l.EmployeeID;
+    if (l.EmployeeID == 0 || !db::get(PRE.KEYEMPLOYEEID)) {
+      ui::Message("Please enter the employee of this line.", "Employee Required", ui::Icon::Exclamation);
+      Select(F("?ENTEREDEMPLOYEE"));
+      return false;
+    }
+    if (l.CostCode.blank()) {
+      Select(F("?PRTD:CostCode"));
+      return false;
+    }
+    ComputePay();
+    const rt::Decimal pay = l.RegEarnings.value() + l.OvtEarnings.value() + l.PremiumEarnings.value();
+    if (PRB.WarnOverBudget && CostRecordExists(l.JobID.view(), l.CostCode.view()) &&
+        OverBudget(JCC.Budget.value(), JCC.CostToDate.value(), pay)) {
+      if (ui::Message("Applying this cost of " + lfMoney(pay, "@n$-15.2b") + " to cost code " + l.CostCode.clip() +
+                          " on|job " + l.JobID.clip() + " will cause the cost code to go over budget.|The current budget is " +
+                          lfMoney(JCC.Budget.value(), "@n$-15.2") + ".|The current cost to date is " +
+                          lfMoney(JCC.CostToDate.value(), "@n$-15.2") +
+                          ".|Do you wish to continue to save this timesheet line item?",
+                      "Confirm Over-Budget", ui::Icon::Question, "&Yes|&No") != 1)
+        return false;
+    }
+    ClearUnusedRates(l);
+    okPassed_ = true;
+    return true;
+  }
+
+  void ClearUnusedRates(PRTIMDET_Record& l) {
+    if (l.WCID.blank() || l.WCState.blank()) l.WCEmplrRate = l.WCEmpleRate = 0;
+    if (l.LiabID.blank() || l.LBState.blank()) l.LBEmplrRate = l.LBEmpleRate = 0;
+    if (l.UnempState.blank()) l.UnempEmplrRate = l.UnempEmpleRate = 0;
+    if (l.EquipmentUsed.blank()) {
+      l.EquipmentUnits = rt::Decimal();
+      l.EquipmentRate = 0;
+      l.EquipmentCharge = rt::Decimal();
+      l.EquipmentDetailType = "";
+      l.EquipmentAccount = "";
+      l.EquipmentJob = "";
+      l.EquipmentCostCode = "";
+      l.EquipmentLocation = "";
+    }
+  }
+
   bool DeductionOkRules(const PRTIMDET_Record& l) {
     if (!DistributionOk(l)) return false;
     if (l.DedNumber == 0) {
@@ -760,6 +948,7 @@ class LineForm : public fw::WindowManager {
 
   bool OkRules() {
     PRTIMDET_Record& l = PRTD.record();
+    if (kind_.jobLine) return JobLineOkRules(l);
     if (!Hourly()) return DeductionOkRules(l);
     if (l.RegHours.value().isZero() && l.OvtHours.value().isZero() && l.PremiumHours.value().isZero()) {
       if (Request == fw::InsertRecord) {   // a new line without hours: nothing to keep
@@ -809,19 +998,7 @@ class LineForm : public fw::WindowManager {
           return false;
       }
     }
-    if (l.WCID.blank() || l.WCState.blank()) l.WCEmplrRate = l.WCEmpleRate = 0;
-    if (l.LiabID.blank() || l.LBState.blank()) l.LBEmplrRate = l.LBEmpleRate = 0;
-    if (l.UnempState.blank()) l.UnempEmplrRate = l.UnempEmpleRate = 0;
-    if (l.EquipmentUsed.blank()) {
-      l.EquipmentUnits = rt::Decimal();
-      l.EquipmentRate = 0;
-      l.EquipmentCharge = rt::Decimal();
-      l.EquipmentDetailType = "";
-      l.EquipmentAccount = "";
-      l.EquipmentJob = "";
-      l.EquipmentCostCode = "";
-      l.EquipmentLocation = "";
-    }
+    ClearUnusedRates(l);
     LineMemory().lastLineDate = static_cast<long>(l.Date);
     okPassed_ = true;
     return true;
@@ -832,6 +1009,11 @@ class LineForm : public fw::WindowManager {
 
 void UpdatePRTimDetDaily() {
   cvnpr::LineForm form({"UpdatePRTimDetDaily", "UPDATEPRTIMDETDAILY$FORM", "a Daily Timesheet", 1});
+  form.Run();
+}
+
+void UpdatePRTimDetJob() {
+  cvnpr::LineForm form({"UpdatePRTimDetJob", "UPDATEPRTIMDETJOB$FORM", "a Job Timesheet Line", 1, true});
   form.Run();
 }
 

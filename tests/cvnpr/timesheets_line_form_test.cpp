@@ -105,6 +105,7 @@ TEST_F(LineFormTest, JobLineTakesItsCodesAndPay) {
       .press("?OK").answer("Confirm Over-Budget", "&Yes");
   s.run([] { open(1); });
   ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
   EXPECT_EQ(GLOBALRESPONSE, 1);
   EXPECT_EQ(cvnpr::RecalcTotals.load(), 1);
   const PRTIMDET_Record l = onlyLine();
@@ -134,6 +135,7 @@ TEST_F(LineFormTest, LedgerLineWarningsRatesAndOverchargeQuestion) {
       .press("?OK").answer("Confirm Vacation Overcharge", "&Yes");
   s.run([] { open(1); });
   ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
   EXPECT_TRUE(s.shown("for Retention Receivable."));
   EXPECT_TRUE(s.shown("This employee has 4 hours of vacation pay accrued.  Are you sure|you want to save this timesheet with 8 hours of vacation pay?"));
   const PRTIMDET_Record l = onlyLine();
@@ -152,6 +154,8 @@ TEST_F(LineFormTest, NoHoursAndMissingAccount) {
     s.on("UpdatePRTimDetDaily").press("?OK");
     s.run([] { open(1); });
     ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_EQ(s.stepsLeft(), 0u);
+  EXPECT_EQ(s.stepsLeft(), 0u);
     EXPECT_EQ(GLOBALRESPONSE, 2);
     EXPECT_EQ(db::records(PRTD.file()), 0);
   }
@@ -167,6 +171,8 @@ TEST_F(LineFormTest, NoHoursAndMissingAccount) {
         .press("?Cancel");
     s.run([id] { open(2, id); });
     ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_EQ(s.stepsLeft(), 0u);
+  EXPECT_EQ(s.stepsLeft(), 0u);
     EXPECT_EQ(GLOBALRESPONSE, 2);
     EXPECT_EQ(onlyLine().RegHours.value(), rt::Decimal(8));   // unchanged
     EXPECT_EQ(cvnpr::RepeatInsert.load(), 0);
@@ -204,6 +210,7 @@ TEST_F(LineFormTest, CodesDialogRefreshesRatesAndTheCraftResetsPay) {
   s.run([] { open(1); });
   cvnpr::RegisterExport("BrowsePRWC", "", {});
   ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
   EXPECT_EQ(picked, 1);
   const PRTIMDET_Record l = onlyLine();
   EXPECT_EQ(l.WCID.clip(), "8810");
@@ -231,6 +238,7 @@ TEST_F(LineFormTest, DeductionLineKeepsItsDeductionWhole) {
       .press("?OK");
   s.run([] { open(1, 0, UpdatePRTimDetDeduct); });
   ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
   EXPECT_EQ(GLOBALRESPONSE, 1);
   const PRTIMDET_Record l = onlyLine();
   EXPECT_EQ(int(l.RecordType), 5);
@@ -238,6 +246,45 @@ TEST_F(LineFormTest, DeductionLineKeepsItsDeductionWhole) {
   EXPECT_EQ(l.Amount.value(), rt::Decimal(-25));
   EXPECT_EQ(l.GLAccount.clip(), "50000000");
   EXPECT_EQ(l.State.clip(), "CA");
+}
+
+TEST_F(LineFormTest, JobLineChecksItsEmployee) {
+  ASSERT_TRUE(co.addEmployee(8, "Brown", "Bob", 0));   // inactive
+  db::clear(PRTHJ.file());
+  PRTHJ.JobID = "100", PRTHJ.BatchID = "3", PRTHJ.JobTimesheetID = 77, PRTHJ.LastTimesheetDate = kEnd - 2;
+  ASSERT_TRUE(db::add(PRTHJ.file()));
+  ui::Script s;
+  s.on("UpdatePRTimDetJob")
+      .type("?PRTD:CostCode", "01000").type("?PRTD:RegHours", "8")
+      .press("?OK").answer("Employee Required", "OK")                         // no employee: not saved
+      .type("?ENTEREDEMPLOYEE", "brow").answer("Inactive Employee", "OK").expect("?ENTEREDEMPLOYEE", "")
+      .type("?ENTEREDEMPLOYEE", "smi").expect("?ENTEREDEMPLOYEE", "7").expect("?PRE:FullName", "Ann Smith")
+      .press("?OK").answer("Confirm Over-Budget", "&Yes");
+  s.run([] {
+    for (db::File* f : {&PRB.file(), &PRTHJ.file(), &PRTD.file()}) fw::access(*f).Open();
+    PRB.BatchID = 3;
+    db::get(PRB.KEYBATCHID);
+    PRTHJ.JobTimesheetID = 77;
+    db::set(PRTHJ.file());
+    db::next(PRTHJ.file());
+    db::clear(PRTD.file());
+    GLOBALREQUEST = 1;
+    UpdatePRTimDetJob();
+    for (db::File* f : {&PRB.file(), &PRTHJ.file(), &PRTD.file()}) fw::access(*f).Close();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  EXPECT_EQ(GLOBALRESPONSE, 1);
+  EXPECT_EQ(db::records(PRTD.file()), 1);
+  db::set(PRTD.file());
+  ASSERT_TRUE(db::next(PRTD.file()));
+  EXPECT_EQ(PRTD.EmployeeID, 7);
+  EXPECT_EQ(PRTD.JobTimesheetID, 77u);
+  EXPECT_EQ(PRTD.BatchID, 3);                         // the job timesheet's batch
+  EXPECT_EQ(static_cast<long>(PRTD.Date), kEnd - 2);
+  EXPECT_EQ(PRTD.CostCode.clip(), "01000L");
+  EXPECT_EQ(PRTD.WCID.clip(), "8810");
+  EXPECT_EQ(PRTD.RegEarnings.value(), rt::Decimal(160));
 }
 
 }  // namespace
