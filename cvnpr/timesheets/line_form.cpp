@@ -484,8 +484,13 @@ class LineForm : public fw::WindowManager {
       ComputePay();
     } else if (f == F("?PRTD:OvtRate") || f == F("?PRTD:PremiumRate")) {
       if (InAcceptAll()) return;
-      double& r = f == F("?PRTD:OvtRate") ? l.OvtRate : l.PremiumRate;
-      if (r > 0.01 && r < 1.0) r = l.RegRate * r * 10;   // a factor: 0.15 is time and a half
+      const bool overtime = f == F("?PRTD:OvtRate");
+      double r = l.PremiumRate;
+      if (overtime) r = l.OvtRate;
+      if (r > 0.01 && r < 1.0) {   // a factor: 0.15 is time and a half
+        if (overtime) l.OvtRate = l.RegRate * r * 10;
+        else l.PremiumRate = l.RegRate * r * 10;
+      }
       ComputePay();
     } else if (f == F("?PRTD:RegHours") || f == F("?PRTD:OvtHours") || f == F("?PRTD:PremiumHours")) {
       ComputePay();

@@ -259,8 +259,10 @@ void ApplyCraftRates(PRTIMDET_Record& l, const PREMP_Record& e, char rateSource,
     JCW.JobID = l.JobID.view();
     JCW.CertID = l.CertID.view();
     if (!db::get(JCW.KEYJOBCERT)) return;
-    l.RegRate = JCW.RegularRate > e.RegularRate ? JCW.RegularRate : e.RegularRate;
-    l.OvtRate = JCW.OvertimeRate > e.OvertimeRate ? JCW.OvertimeRate : e.OvertimeRate;
+    const double wageReg = JCW.RegularRate, wageOvt = JCW.OvertimeRate;
+    const double empReg = e.RegularRate, empOvt = e.OvertimeRate;
+    l.RegRate = wageReg > empReg ? wageReg : empReg;
+    l.OvtRate = wageOvt > empOvt ? wageOvt : empOvt;
     if (lineRuleClip(JCW.FringeSource.view()) == "J") {
       LineRuleTableUse useUnion(PRUT.file());
       db::clear(PRUT.file());

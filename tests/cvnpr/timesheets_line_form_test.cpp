@@ -115,7 +115,7 @@ TEST_F(LineFormTest, JobLineTakesItsCodesAndPay) {
   EXPECT_DOUBLE_EQ(l.WCEmplrRate, 1.5);
   EXPECT_EQ(l.RegEarnings.value(), rt::Decimal(160));
   EXPECT_EQ(int(l.RecordType), 1);
-  EXPECT_EQ(l.BatchID, 3);
+  EXPECT_EQ(int(l.BatchID), 3);
   EXPECT_EQ(static_cast<long>(l.Date), kEnd);
   EXPECT_EQ(cvnpr::LineMemory().lastLineDate, kEnd);
 }
@@ -278,9 +278,9 @@ TEST_F(LineFormTest, JobLineChecksItsEmployee) {
   EXPECT_EQ(db::records(PRTD.file()), 1);
   db::set(PRTD.file());
   ASSERT_TRUE(db::next(PRTD.file()));
-  EXPECT_EQ(PRTD.EmployeeID, 7);
-  EXPECT_EQ(PRTD.JobTimesheetID, 77u);
-  EXPECT_EQ(PRTD.BatchID, 3);                         // the job timesheet's batch
+  EXPECT_EQ(int(PRTD.EmployeeID), 7);
+  EXPECT_EQ(static_cast<unsigned long>(PRTD.JobTimesheetID), 77ul);
+  EXPECT_EQ(int(PRTD.BatchID), 3);                         // the job timesheet's batch
   EXPECT_EQ(static_cast<long>(PRTD.Date), kEnd - 2);
   EXPECT_EQ(PRTD.CostCode.clip(), "01000L");
   EXPECT_EQ(PRTD.WCID.clip(), "8810");

@@ -152,7 +152,7 @@ void expectLine(const PRTIMDET_Record& l, const LineExpect& x, const std::string
   EXPECT_EQ(l.Locality.clip(), x.loc1);
   EXPECT_EQ(l.Locality2.clip(), x.loc2);
   EXPECT_EQ(l.CertID.clip(), x.cert);
-  EXPECT_EQ(l.FRTable, x.fringe);
+  EXPECT_EQ(int(l.FRTable), x.fringe);
   EXPECT_DOUBLE_EQ(l.RegRate, x.reg);
   EXPECT_DOUBLE_EQ(l.OvtRate, x.ovt);
   EXPECT_DOUBLE_EQ(l.PremiumRate, x.prem);
@@ -233,7 +233,7 @@ TEST_F(LineRulesTest, CodesAndRatesOfANewLine) {
       cvnpr::ApplyEmployeeCodes(l, e, s);
     }
     expectLine(l, c.x, c.name);
-    EXPECT_EQ(l.EmployeeID, 7) << c.name;
+    EXPECT_EQ(int(l.EmployeeID), 7) << c.name;
   }
 }
 
@@ -309,7 +309,7 @@ TEST_F(LineRulesTest, CraftRatesOfTheCodesDialog) {
     EXPECT_DOUBLE_EQ(l.RegRate, c.reg) << c.name;
     EXPECT_DOUBLE_EQ(l.OvtRate, c.ovt) << c.name;
     EXPECT_DOUBLE_EQ(l.PremiumRate, c.prem) << c.name;
-    EXPECT_EQ(l.FRTable, c.wantFringe) << c.name;
+    EXPECT_EQ(int(l.FRTable), c.wantFringe) << c.name;
   }
   PREMP_Record richer = emp;   // a craft paying less than the employee never lowers by source C
   richer.RegularRate = 40;
