@@ -48,6 +48,7 @@ void RegisterModuleExports() {
   add("UpdatePRTimDetDaily2", "", UpdatePRTimDetDaily2);
   add("UpdatePRTimDetDeduct", "", UpdatePRTimDetDeduct);
   add("UpdatePRTimDetJob", "", UpdatePRTimDetJob);
+  add("UpdatePRTimDetSalary", "", UpdatePRTimDetSalary);
 }
 
 std::vector<ExportedProcedure>& registry() {

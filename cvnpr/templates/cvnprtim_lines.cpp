@@ -1,5 +1,5 @@
 // Window templates of the timesheet line editors (source module "cvnpr$cvnprtim"): the single-day
-// hourly line form, the job timesheet line form, the deduction line form and the tax and accrual codes dialog of a line.
+// hourly line form, the salary line form, the job timesheet line form, the deduction line form and the tax and accrual codes dialog of a line.
 #include "platform/ui/template.h"
 
 CVN_WINDOW_TEMPLATES(cvnprtim_lines, "cvnpr$cvnprtim", R"TPL(
@@ -78,6 +78,69 @@ window UPDATEPRTIMDETDAILY$FORM "Daily Timesheet Entry" at(0,0,330,246) font("Se
   button "&OK" at(176,224,44,14) use(?OK) default
   button "&Cancel" at(224,224,44,14) use(?Cancel)
   button "&Help" at(272,224,44,14) use(?Help)
+end
+
+# A salary line (UpdatePRTimDetSalary).
+window P206$QUICKWINDOW "Update the PRTimDet File" at(0,0,330,220) font("Segoe UI",9) icon("Pr.ico") alrt(F7,MouseRight) help("html/PR_Timesheets_By_Employees.htm#pr_insert_or_change_a_salary_timesheet_line_item")
+  prompt "Date" at(8,6,60,10)
+  entry @d1b at(70,6,50,10) use(?PRTD:Date) alrt(F2) tip("Timesheet Date")
+  button "..." at(122,5,12,12) use(?PopCalendar)
+  prompt "Detail Type" at(8,20,60,10)
+  droplist at(70,20,80,10) use(?PRTD:DetailType) from("G/L Account|Job|Equipment") tip("Type of Cost")
+  prompt "GL Account" at(8,34,60,10) use(?PromptGLAccount)
+  entry @s12 at(70,34,60,10) use(?PRTD:GLAccount) alrt(F2) tip("General Ledger Account Number")
+  button "..." at(132,33,12,12) use(?CallLookup)
+  prompt "Job ID" at(8,34,60,10) use(?PromptJobID)
+  entry @s10 at(70,34,60,10) use(?PRTD:JobID) alrt(F2) tip("Job ID Number")
+  button "..." at(132,33,12,12) use(?CallLookup:2)
+  prompt "Equipment ID" at(8,34,60,10) use(?PromptEquipmentID)
+  entry @s10 at(70,34,60,10) use(?PRTD:EquipmentID) alrt(F2) tip("Equipment ID Number")
+  button "..." at(132,33,12,12) use(?CallLookup:3)
+  string @s40 at(148,34,176,10) use(?DISTRIBUTION1)
+  prompt "Cost Code" at(8,48,60,10) use(?PromptCostCode)
+  entry @s14 at(70,48,60,10) use(?PRTD:CostCode) alrt(F2) tip("Job Cost Code with Type and Group")
+  button "..." at(132,47,12,12) use(?CallLookup:4)
+  prompt "Cost Category" at(8,48,60,10) use(?PromptCostCategory)
+  entry @s10 at(70,48,60,10) use(?PRTD:CostCategory) alrt(F2) tip("Equipment Cost Category")
+  button "..." at(132,47,12,12) use(?CallLookup:5)
+  string @s40 at(148,48,176,10) use(?DISTRIBUTION2)
+  prompt "Bill to Customer" at(8,62,60,10) use(?PromptCustomer)
+  entry @n_8b at(70,62,40,10) use(?PRTD:BillToCust) alrt(F2)
+  button "..." at(112,61,12,12) use(?CallLookup:CUST)
+  string @s50 at(128,62,196,10) use(?ARC:CustomerName)
+  prompt "Regular Hours" at(8,76,60,10)
+  entry @n-10.2b at(70,76,40,10) use(?PRTD:RegHours) tip("Total Regular Hours")
+  prompt "Overtime Hours" at(8,88,60,10)
+  entry @n-10.2b at(70,88,40,10) use(?PRTD:OvtHours) tip("Total Overtime Hours")
+  prompt "Premium Hours" at(8,100,60,10) use(?PromptPremium)
+  entry @n-10.2b at(70,100,40,10) use(?PRTD:PremiumHours) tip("Total Premium Time Hours")
+  prompt "Amount" at(8,114,60,10)
+  entry @n-13.2b at(70,114,60,10) use(?PRTD:Amount) tip("Timesheet Amount")
+  string "$$$,$$$.$$" at(70,114,60,10) use(?FAKEAMOUNT) hide
+  button "Retrieve" at(134,113,40,12) use(?Retrieve) hide
+  prompt "Default State" at(200,76,60,10) use(?PromptDefaultState)
+  entry @s2 at(262,76,20,10) use(?DEFAULTSTATE) upper alrt(F2)
+  button "..." at(284,75,12,12) use(?CallLookup:6)
+  group "Tax and Accrual Codes" at(4,130,322,60) use(?CodesGroup)
+    prompt "Work Comp:" at(8,140,44,10)
+    string @s8 at(54,140,40,10) use(?PRTD:WCID)
+    string @s2 at(96,140,12,10) use(?PRTD:WCState)
+    string @n7.2~%~ at(110,140,36,10) use(?PRTD:WCEmplrRate)
+    prompt "Liability:" at(8,150,44,10)
+    string @s8 at(54,150,40,10) use(?PRTD:LiabID)
+    string @s2 at(96,150,12,10) use(?PRTD:LBState)
+    prompt "Tax State:" at(8,160,44,10)
+    string @s2 at(54,160,12,10) use(?PRTD:State)
+    prompt "Certified:" at(150,140,44,10) use(?PromptCertified)
+    string @s8 at(196,140,40,10) use(?PRTD:CertID)
+    prompt "Fringe Table:" at(150,150,44,10)
+    string @n_6b at(196,150,30,10) use(?PRTD:FRTable)
+    button "Ch&ange" at(270,172,50,14) use(?ChangeTaxButton)
+  end
+  button "&Equipment" at(8,200,56,14) use(?Equipment)
+  button "&OK" at(176,200,44,14) use(?OK) default
+  button "&Cancel" at(224,200,44,14) use(?Cancel)
+  button "&Help" at(272,200,44,14) use(?Help)
 end
 
 # One employee's line of a job timesheet (UpdatePRTimDetJob).

@@ -144,7 +144,7 @@ class LineForm : public fw::WindowManager {
       l.TimesheetID = static_cast<std::int32_t>(PRTH.TimesheetID);
       return;
     }
-    l.RecordType = 1;
+    l.RecordType = static_cast<std::uint8_t>(kind_.recordType);
     l.TimesheetID = static_cast<std::int32_t>(PRTH.TimesheetID);
     l.EmployeeID = PRE.EmployeeID;
     l.BatchID = static_cast<std::uint16_t>(std::atoi(PRTH.BatchID.clip().c_str()));
@@ -158,6 +158,16 @@ class LineForm : public fw::WindowManager {
     l.Locality = PRE.DefaultLocality1;
     l.Locality2 = PRE.DefaultLocality2;
     l.FRTable = PRE.DefaultUnion;
+    if (Salary()) {
+      // the hours the salary covers, dated at the period end; no pay rates until OK spreads the amount
+      l.RegHours = PRE.HoursPerPayPeriod.value();
+      l.Description = "Salary";
+      l.Date = static_cast<long>(PRTH.EndDate);
+      if (!l.WCID.blank() && !l.WCState.blank()) ApplyWCRates(l);
+      if (!l.LiabID.blank() && !l.LBState.blank()) ApplyLiabilityRates(l);
+      if (!l.UnempState.blank()) ApplyUnempRates(l);
+      return;
+    }
     l.RegRate = PRE.RegularRate;
     l.OvtRate = PRE.OvertimeRate;
     l.PremiumRate = PRE.PremiumRate;
@@ -204,7 +214,8 @@ class LineForm : public fw::WindowManager {
     return {CertifiedRateSource.load(), LineMemory().noCertifiedDefault, piecework_};
   }
   std::string KindText() const { return PRTD.DetailType.clip(); }
-  bool Hourly() const { return kind_.recordType == 1; }
+  bool Hourly() const { return kind_.recordType == 1 || kind_.recordType == 6; }
+  bool Salary() const { return kind_.recordType == 6; }
 
   // ---- opening -------------------------------------------------------------------------------------
   void Opening() {
@@ -220,7 +231,8 @@ class LineForm : public fw::WindowManager {
         db::clear(PRE.file());   // no employee until the user names one
       }
       if (TRACKPREMIUM == 0)
-        for (const char* u : {"?PRTD:PremiumRate", "?PRTD:PremiumHours", "?PromptPremium"}) W().at(u).disable = true;
+        for (const char* u : {"?PRTD:PremiumRate", "?PRTD:PremiumHours", "?PromptPremium"})
+          if (const int feq = Feq(u)) W()[feq].disable = true;
       const bool defaultState = PRB.ChangeDefaultState == 1;
       for (const char* u : {"?PromptDefaultState", "?DEFAULTSTATE", "?CallLookup:6"}) Hide(u, !defaultState);
       for (const char* u : {"?RateHeading", "?PRTD:RegRate", "?PRTD:OvtRate", "?PRTD:PremiumRate"})
@@ -246,10 +258,11 @@ class LineForm : public fw::WindowManager {
     }
     USR.UserID = USERID.view();
     rateAccess_ = !db::get(USR.KEYUSERID) || USR.ShowPayAmounts == 1;
-    piecework_ = PRTH.Piecework == 1;
+    piecework_ = PRTH.Piecework == 1 && !Salary();
     ShowCustomerName();
     if (TRACKPREMIUM == 0)
-      for (const char* u : {"?PRTD:PremiumRate", "?PRTD:PremiumHours", "?PromptPremium"}) W().at(u).disable = true;
+      for (const char* u : {"?PRTD:PremiumRate", "?PRTD:PremiumHours", "?PromptPremium"})
+          if (const int feq = Feq(u)) W()[feq].disable = true;
     ShowKind();
     if (KindText() == "Job") {
       if (Request == fw::InsertRecord) DefaultJobOnInsert();
@@ -277,6 +290,16 @@ class LineForm : public fw::WindowManager {
       if (!rateAccess_) Hide(u, true);
     const bool shifts = db::records(PRSH.file()) > 0;
     for (const char* u : {"?PromptShift", "?PRTD:Shift", "?CallLookup:7"}) Hide(u, !shifts);
+    if (Salary()) {
+      const bool salaried = PRE.PayType.clip() == "Salary";
+      if (!rateAccess_) {
+        if (Request == fw::InsertRecord && salaried) PRTD.Amount = SalaryOfPeriod();
+        Hide("?PRTD:Amount", true);
+        Hide("?FAKEAMOUNT", false);
+      } else {
+        Hide("?Retrieve", !salaried);
+      }
+    }
     if (Request == fw::InsertRecord) {
       if (!PRE.DefaultAccount.blank()) {
         PRTD.DetailType = "G/L Account";
@@ -319,6 +342,13 @@ class LineForm : public fw::WindowManager {
     JCC.RecordID = JobCostRecordID(job, code, COSTCODELEN);
     return db::get(JCC.KEYRECORDID);
   }
+  // The salary of one pay period: the yearly salary over the pay periods, all of it without periods.
+  static rt::Decimal SalaryOfPeriod() {
+    rt::Decimal out = PRE.YearlySalary.value();
+    SalaryPerPeriod(PRE.YearlySalary.value(), PRE.PayPeriods.value(), out);
+    return out;
+  }
+
   void LookupDeductionName() {
     PRD.DedNumber = PRTD.DedNumber;
     dist2_ = PRTD.DedNumber != 0 && db::get(PRD.KEYDEDNUMBER) ? PRD.Description.clip() : "";
@@ -509,6 +539,14 @@ class LineForm : public fw::WindowManager {
         if (!db::get(PRD.KEYDEDNUMBER) && !Pick(kLfDeduction, f, [] { PRTD.DedNumber = PRD.DedNumber; })) return;
       }
       LookupDeductionName();
+      W().display();
+    } else if (f == F("?Retrieve")) {
+      if (PRE.YearlySalary.value().isZero()) {
+        ui::Message("No annual salary amount has been entered for this employee.", "No Salary Found",
+                    ui::Icon::Information);
+        return;
+      }
+      PRTD.Amount = SalaryOfPeriod();
       W().display();
     } else if (f == F("?CallLookup:DED")) {
       Update();
@@ -757,6 +795,7 @@ class LineForm : public fw::WindowManager {
 
   void ComputePay() {
     PRTIMDET_Record& l = PRTD.record();
+    if (Salary()) return;   // a salary line's pay is its amount, spread over the hours at OK
     l.RegEarnings = HoursEarnings(l.RegHours.value(), l.RegRate);
     l.OvtEarnings = HoursEarnings(l.OvtHours.value(), l.OvtRate);
     l.PremiumEarnings = HoursEarnings(l.PremiumHours.value(), l.PremiumRate);
@@ -955,7 +994,8 @@ class LineForm : public fw::WindowManager {
     PRTIMDET_Record& l = PRTD.record();
     if (kind_.jobLine) return JobLineOkRules(l);
     if (!Hourly()) return DeductionOkRules(l);
-    if (l.RegHours.value().isZero() && l.OvtHours.value().isZero() && l.PremiumHours.value().isZero()) {
+    if (l.RegHours.value().isZero() && l.OvtHours.value().isZero() && l.PremiumHours.value().isZero() &&
+        (!Salary() || l.Amount.value().isZero())) {
       if (Request == fw::InsertRecord) {   // a new line without hours: nothing to keep
         Press(CancelControl);
         return false;
@@ -968,6 +1008,7 @@ class LineForm : public fw::WindowManager {
     }
     const std::string k = KindText();
     if (!DistributionOk(l)) return false;
+    if (Salary()) SplitSalaryAmount(l);
     ComputePay();
     if (k == "Job") {
       const rt::Decimal pay = l.RegEarnings.value() + l.OvtEarnings.value() + l.PremiumEarnings.value();
@@ -1014,6 +1055,11 @@ class LineForm : public fw::WindowManager {
 
 void UpdatePRTimDetDaily() {
   cvnpr::LineForm form({"UpdatePRTimDetDaily", "UPDATEPRTIMDETDAILY$FORM", "a Daily Timesheet", 1});
+  form.Run();
+}
+
+void UpdatePRTimDetSalary() {
+  cvnpr::LineForm form({"UpdatePRTimDetSalary", "P206$QUICKWINDOW", "a Salary Timesheet", 6});
   form.Run();
 }
 

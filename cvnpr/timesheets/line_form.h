@@ -3,6 +3,8 @@
 //   UpdatePRTimDetDaily   one hourly line of a day (GLOBALREQUEST 1 insert, 2 change, 6 view; the line in
 //                         the PRTIMDET buffer, the header, employee, batch and user in theirs); answers
 //                         GLOBALRESPONSE 1 when the line was written
+//   UpdatePRTimDetSalary  one salary line (requests as above): its amount (the salary of the period for a
+//                         salaried employee) spread over its hours at OK
 //   UpdatePRTimDetJob     one employee's line of the job timesheet in PRTIMHDJ (requests as above; the line's
 //                         employee typed by number or name and checked, also at OK)
 //   UpdatePRTimDetDeduct  one one-time deduction line (requests as above): distribution, amount, description
@@ -20,6 +22,7 @@ void UpdatePRTimDetDaily();
 void UpdatePRTimDetDaily2();
 void UpdatePRTimDetDeduct();
 void UpdatePRTimDetJob();
+void UpdatePRTimDetSalary();
 
 namespace cvnpr {
 

@@ -283,6 +283,28 @@ void ApplyCraftRates(PRTIMDET_Record& l, const PREMP_Record& e, char rateSource,
   }
 }
 
+void SplitSalaryAmount(PRTIMDET_Record& l) {
+  const rt::Decimal amount = l.Amount.value();
+  const rt::Decimal hours[3] = {l.RegHours.value(), l.OvtHours.value(), l.PremiumHours.value()};
+  rt::Decimal pay[3];
+  const rt::Decimal total = hours[0] + hours[1] + hours[2];
+  if (total.isZero()) {
+    pay[0] = amount;
+  } else {
+    const double rate = amount.toDouble() / total.toDouble();
+    l.RegRate = l.OvtRate = l.PremiumRate = rate;
+    rt::Decimal rest = amount, left = total;
+    for (int i = 0; i < 3; ++i) {
+      pay[i] = left == hours[i] ? rest : rt::Decimal::fromDouble(hours[i].toDouble() * rate, 2);
+      rest = rest - pay[i];
+      left = left - hours[i];
+    }
+  }
+  l.RegEarnings = pay[0];
+  l.OvtEarnings = pay[1];
+  l.PremiumEarnings = pay[2];
+}
+
 // ---- distribution text ----------------------------------------------------------------------------
 
 std::string JobCostRecordID(std::string_view job, std::string_view costCode, int codeLen) {

@@ -69,6 +69,12 @@ void ApplyShiftRates(PRTIMDET_Record& l, const PREMP_Record& e);
 // the craft's rates where higher than the employee's (the premium rate unless the job keeps it).
 void ApplyCraftRates(PRTIMDET_Record& l, const PREMP_Record& e, char rateSource, bool keepPremium);
 
+// Spreads a salary line's amount over its regular, overtime and premium hours: one rate (amount over the
+// hours) for all three, each part at two places and the last part with hours taking what remains, so
+// the three pay fields sum to the amount. Without hours the regular pay takes the whole amount and the
+// other two pay fields are 0 (the rates are left).
+void SplitSalaryAmount(PRTIMDET_Record& l);
+
 // ---- distribution text ----------------------------------------------------------------------------
 
 // The 24-character record id of a job's cost code: the job (10), the first `codeLen` characters of

@@ -64,13 +64,14 @@ class LineFormTest : public TimesheetTest {
   }
 
   // Opens the form with `request` on the script's thread (timesheet 40 of employee 7 in batch 3).
-  static void open(int request, unsigned long detailID = 0, void (*form)() = UpdatePRTimDetDaily) {
+  static void open(int request, unsigned long detailID = 0, void (*form)() = UpdatePRTimDetDaily,
+                   unsigned long timesheet = 40, int employee = 7) {
     for (db::File* f : {&PRB.file(), &PRTH.file(), &PRE.file(), &PRTD.file()}) fw::access(*f).Open();
     PRB.BatchID = 3;
     db::get(PRB.KEYBATCHID);
-    PRTH.TimesheetID = 40;
+    PRTH.TimesheetID = static_cast<std::uint32_t>(timesheet);
     db::get(PRTH.KEYTIMESHEETID);
-    PRE.EmployeeID = 7;
+    PRE.EmployeeID = static_cast<std::uint16_t>(employee);
     db::get(PRE.KEYEMPLOYEEID);
     db::clear(PRTD.file());
     if (detailID) {
@@ -285,6 +286,32 @@ TEST_F(LineFormTest, JobLineChecksItsEmployee) {
   EXPECT_EQ(PRTD.CostCode.clip(), "01000L");
   EXPECT_EQ(PRTD.WCID.clip(), "8810");
   EXPECT_EQ(PRTD.RegEarnings.value(), rt::Decimal(160));
+}
+
+TEST_F(LineFormTest, SalaryLineSpreadsItsAmountOverTheHours) {
+  ASSERT_TRUE(co.addEmployee(9, "Lee", "Kim", 1, [](PREMP_Record& e) {
+    e.PayType = "Salary", e.YearlySalary = 52000, e.PayPeriods = 26, e.HoursPerPayPeriod = 80;
+  }));
+  ASSERT_TRUE(addHeader(41, 9));
+  ui::Script s;
+  s.on("UpdatePRTimDetSalary")
+      .press("?Retrieve")                                 // 52,000.00 over 26 periods
+      .type("?PRTD:GLAccount", "5").type("?PRTD:OvtHours", "20")
+      .press("?OK");
+  s.run([] { open(1, 0, UpdatePRTimDetSalary, 41, 9); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  db::clear(PRTD.file());
+  PRTD.TimesheetID = 41;
+  ASSERT_TRUE(db::set(PRTD.KEYTIMESHEETID, PRTD.KEYTIMESHEETID));
+  ASSERT_TRUE(db::next(PRTD.file()));
+  EXPECT_EQ(int(PRTD.RecordType), 6);
+  EXPECT_EQ(PRTD.Amount.value(), rt::Decimal(2000));
+  EXPECT_EQ(PRTD.RegEarnings.value(), rt::Decimal(1600));   // 80 of 100 hours at 20.00
+  EXPECT_EQ(PRTD.OvtEarnings.value(), rt::Decimal(400));
+  EXPECT_DOUBLE_EQ(PRTD.OvtRate, 20);
+  EXPECT_EQ(PRTD.Description.clip(), "Salary");
+  EXPECT_EQ(PRTD.RegHours.value(), rt::Decimal(80));        // the employee's hours of a pay period
 }
 
 }  // namespace

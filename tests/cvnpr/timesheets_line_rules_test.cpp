@@ -320,6 +320,30 @@ TEST_F(LineRulesTest, CraftRatesOfTheCodesDialog) {
   EXPECT_DOUBLE_EQ(l.RegRate, 25);
 }
 
+TEST(LineRulesText, SalarySplitOverTheHours) {
+  struct Case { const char* amount; const char* reg; const char* ovt; const char* prem; const char* want[3]; double rate; };
+  const Case cases[] = {
+      {"1000", "75", "25", "0", {"750", "250", "0"}, 10},
+      {"1000", "80", "0", "0", {"1000", "0", "0"}, 12.5},
+      {"1000", "30", "0", "0", {"1000", "0", "0"}, 1000.0 / 30},   // the last part takes the rounding
+      {"100", "1", "1", "1", {"33.33", "33.33", "33.34"}, 100.0 / 3},
+      {"0", "8", "0", "0", {"0", "0", "0"}, 0},
+      {"1000", "0", "0", "0", {"1000", "0", "0"}, 7},                // no hours: the rates stay, nothing double-counted
+  };
+  for (const auto& c : cases) {
+    PRTIMDET_Record l{};
+    auto dec = [](const char* t) { rt::Decimal d; rt::Decimal::parse(t, d); return d; };
+    l.Amount = dec(c.amount), l.RegHours = dec(c.reg), l.OvtHours = dec(c.ovt), l.PremiumHours = dec(c.prem);
+    l.RegRate = l.OvtRate = l.PremiumRate = 7;
+    l.OvtEarnings = dec("55");   // left from an earlier split
+    cvnpr::SplitSalaryAmount(l);
+    EXPECT_EQ(l.RegEarnings.value(), dec(c.want[0])) << c.amount << " " << c.reg;
+    EXPECT_EQ(l.OvtEarnings.value(), dec(c.want[1])) << c.amount << " " << c.reg;
+    EXPECT_EQ(l.PremiumEarnings.value(), dec(c.want[2])) << c.amount << " " << c.reg;
+    EXPECT_DOUBLE_EQ(l.RegRate, c.rate) << c.amount << " " << c.reg;
+  }
+}
+
 TEST(LineRulesText, CompletionOfTypedCodes) {
   struct Case { const char* typed; const char* code; };
   for (Case c : {Case{"01000", "01000L"}, Case{"010002", "01000M"}, Case{"01000.", "01000E"}, Case{"0100", "01000L"},
