@@ -49,6 +49,8 @@ void RegisterModuleExports() {
   add("UpdatePRTimDetDeduct", "", UpdatePRTimDetDeduct);
   add("UpdatePRTimDetJob", "", UpdatePRTimDetJob);
   add("UpdatePRTimDetSalary", "", UpdatePRTimDetSalary);
+  add("UpdatePRTempQ", "", UpdatePRTempQ);
+  add("UpdatePRTempQ14", "", UpdatePRTempQ14);
 }
 
 std::vector<ExportedProcedure>& registry() {

@@ -7,6 +7,7 @@
 #include "cvnpr/timesheets/line_form.h"
 
 #include <cctype>
+#include <cstring>
 #include <cstdlib>
 #include <vector>
 #include <string>
@@ -15,6 +16,7 @@
 #include "cvnpr/frame/job_by_name.h"
 #include "cvnpr/timesheets/line_rules.h"
 #include "cvnpr/timesheets/timesheet_calc.h"
+#include "cvnpr/timesheets/timesheet_grid.h"
 #include "cvnpr/timesheets/timesheets.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -66,16 +68,18 @@ class LineForm : public fw::WindowManager {
     const char* noun;   // "a Daily Timesheet"
     int recordType;     // 1 hourly, 5 one-time deduction
     bool jobLine = false;   // a line of a job timesheet: the employee chosen per line
+    int gridDays = 0;       // 7 or 14: a row of the timesheet form's hours grid (no file written)
   };
 
   explicit LineForm(const Kind& k)
       : fw::WindowManager({.procedure = k.procedure,
                            .templateFile = "cvnpr$cvnprtim",
                            .label = k.label,
-                           .primary = &PRTD.file(),
+                           .primary = k.gridDays ? nullptr : &PRTD.file(),
                            .files = {&PRTH.file(), &PRE.file(), &PRB.file(), &USR.file(), &JCH.file(), &JCC.file(),
                                      &GLM.file(), &EQH.file(), &EQC.file(), &EQD.file(), &ARC.file(), &PRSH.file(),
                                      &PRS.file(), &SYS.file(), &PRD.file(), &EXP.file()},
+                           .ok = k.gridDays ? "?OkButton" : "?OK",
                            .historyKey = 734,
                            .history = {"?PRTD:Date", "?PRTD:DetailType", "?PRTD:EquipmentID", "?PRTD:JobID",
                                        "?PRTD:GLAccount", "?PRTD:CostCode", "?PRTD:CostCategory", "?PRTD:Meter",
@@ -108,15 +112,21 @@ class LineForm : public fw::WindowManager {
     desc.viewCaption = "View Record";
     desc.insertCaption = std::string("Adding ") + kind_.noun;
     desc.changeCaption = std::string("Changing ") + kind_.noun;
+    if (kind_.gridDays) {
+      BindFile(PRTD.file());   // the row's line is edited in the line buffer, which no file manager owns here
+      GridInit();
+    }
     REPORTFILTER = "Timesheets";
     const int rc = fw::WindowManager::Init();
     if (rc != fw::Level::Benign) return rc;
+    if (kind_.gridDays) Request = EntryAction == 'C' ? fw::ChangeRecord : fw::InsertRecord;
     Opening();
     return rc;
   }
 
   int Kill() override {
     if (!okPassed_) RepeatInsert = 0;
+    if (kind_.gridDays) PRTD.record() = savedLine_;   // the caller's line buffer as it was
     REPORTFILTER = "";
     return fw::WindowManager::Kill();
   }
@@ -184,6 +194,11 @@ class LineForm : public fw::WindowManager {
 
   int TakeAccepted() override {
     const int f = Field();
+    if (kind_.gridDays && f == OkControl) {
+      Update();
+      if (GridOk()) SetResponse(fw::RequestCompleted);
+      return fw::Level::Notify;
+    }
     if (f == OkControl && Request != fw::ViewRecord && !InAcceptAll()) {
       Update();
       if (!OkRules()) return fw::Level::Notify;
@@ -204,6 +219,10 @@ class LineForm : public fw::WindowManager {
  private:
   Kind kind_;
   std::string dist1_, dist2_, unit_, defaultState_, enteredEmployee_;
+  PRTempQRow row_;                  // the grid row being edited (its line is edited in the PRTD buffer)
+  PRTIMDET_Record savedLine_{};
+  TimesheetGrid* grid_ = nullptr;
+  std::string dayHeadings_[14];
   bool okPassed_ = false, rateAccess_ = true, piecework_ = false;
 
   int F(std::string_view use) const { return Feq(use); }
@@ -258,7 +277,7 @@ class LineForm : public fw::WindowManager {
     }
     USR.UserID = USERID.view();
     rateAccess_ = !db::get(USR.KEYUSERID) || USR.ShowPayAmounts == 1;
-    piecework_ = PRTH.Piecework == 1 && !Salary();
+    piecework_ = PRTH.Piecework == 1 && !Salary() && kind_.gridDays == 0;
     ShowCustomerName();
     if (TRACKPREMIUM == 0)
       for (const char* u : {"?PRTD:PremiumRate", "?PRTD:PremiumHours", "?PromptPremium"})
@@ -960,6 +979,128 @@ class LineForm : public fw::WindowManager {
     return true;
   }
 
+  // The vacation and sick overcharge questions of a ledger or job line of `hours`; false on a No.
+  bool AccrualsOk(const std::string& k, const PRTIMDET_Record& l, const rt::Decimal& hours) {
+    if (k != "G/L Account" && k != "Job") return true;
+    db::set(SYS.file());
+    const bool company = db::next(SYS.file());
+    struct Accrual { const char* name; const char* title; rt::Decimal earned; std::string type, account, code; };
+    const Accrual accruals[] = {
+        {"vacation pay", "Confirm Vacation Overcharge", PRE.VacEarned.value(), PRE.VacType.clip(),
+         company ? SYS.VacationPay.clip() : "", company ? SYS.VacationPayCostCode.clip() : ""},
+        {"sick pay", "Confirm Sick Pay Overcharge", PRE.SickEarned.value(), PRE.SickType.clip(),
+         company ? SYS.SickPay.clip() : "", company ? SYS.SickPayCostCode.clip() : ""},
+    };
+    for (const Accrual& a : accruals) {
+      if (!ChargesAccrual(k, l.GLAccount.view(), l.CostCode.view(), a.account, a.code) ||
+          !AccrualOvercharged(a.earned, a.type, hours))
+        continue;
+      if (ui::Message("This employee has " + PlainNumber(a.earned) + " hours of " + a.name +
+                          " accrued.  Are you sure|you want to save this timesheet with " + PlainNumber(hours) +
+                          " hours of " + a.name + "?",
+                      a.title, ui::Icon::Question, "&Yes|&No") != 1)
+        return false;
+    }
+    return true;
+  }
+
+  // ---- grid rows ----------------------------------------------------------------------------------
+  void GridInit() {
+    grid_ = CurrentTimesheetGrid();
+    savedLine_ = PRTD.record();
+    const bool change = EntryAction == 'C' && grid_ && grid_->editing >= 1 &&
+                        grid_->editing <= static_cast<long>(grid_->rows.size());
+    if (change) {
+      row_ = grid_->rows[static_cast<std::size_t>(grid_->editing - 1)];
+      PRTD.record() = row_.line;
+    } else {
+      row_ = PRTempQRow{};
+      db::clear(PRTD.file());
+      PrimeFields();
+    }
+    const int days = kind_.gridDays;
+    const long first = static_cast<long>(PRTH.EndDate) - days + 1;
+    for (int d = 0; d < days; ++d) {
+      const std::string n = std::to_string(d + 1);
+      dayHeadings_[d] = std::string(WeekdayName(first + d)) + " " + MonthDayText(first + d);
+      W().bindUse("?DAY" + n + "HEADING", ui::bind(dayHeadings_[d]));
+      W().bindUse("?QREGHOURS" + n, ui::bind(row_.regHours[d]));
+      W().bindUse("?QOVTHOURS" + n, ui::bind(row_.ovtHours[d]));
+      W().bindUse("?QPREMIUMHOURS" + n, ui::bind(row_.premiumHours[d]));
+    }
+    desc.insertCaption = desc.changeCaption = "Weekly Timesheet Line Item (" + PRE.FullName.clip() + ")";
+  }
+
+  // The 23 fields on which two rows of the grid may not be equal.
+  static bool GridSameDistribution(const PRTIMDET_Record& a, const PRTIMDET_Record& b) {
+    auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof(x)) == 0; };
+    return same(a.RegRate, b.RegRate) && same(a.OvtRate, b.OvtRate) && same(a.PremiumRate, b.PremiumRate) &&
+           same(a.EquipmentUsed, b.EquipmentUsed) && same(a.DetailType, b.DetailType) &&
+           same(a.GLAccount, b.GLAccount) && same(a.JobID, b.JobID) && same(a.CostCode, b.CostCode) &&
+           same(a.EquipmentID, b.EquipmentID) && same(a.CostCategory, b.CostCategory) && same(a.CertID, b.CertID) &&
+           same(a.WCID, b.WCID) && same(a.WCState, b.WCState) && same(a.LiabID, b.LiabID) &&
+           same(a.LBState, b.LBState) && same(a.UnempState, b.UnempState) && same(a.Locality, b.Locality) &&
+           same(a.Locality2, b.Locality2) && same(a.FRTable, b.FRTable) && same(a.EmployeeID, b.EmployeeID) &&
+           same(a.BatchID, b.BatchID) && same(a.EquipmentRate, b.EquipmentRate) && same(a.Shift, b.Shift);
+  }
+
+  bool GridOk() {
+    PRTIMDET_Record& l = PRTD.record();
+    const std::string k = KindText();
+    if (k.empty()) {
+      Select(F("?PRTD:DetailType"));
+      return false;
+    }
+    if (!DistributionOk(l)) return false;
+    row_.line = l;
+    const int days = kind_.gridDays;
+    rt::Decimal hours;
+    for (int d = 0; d < days; ++d) hours += row_.regHours[d] + row_.ovtHours[d] + row_.premiumHours[d];
+    if (!AccrualsOk(k, l, hours)) return false;
+    if (k == "Job" && PRB.WarnOverBudget && CostRecordExists(l.JobID.view(), l.CostCode.view())) {
+      // the row's cost: its hours at its rates over the days of the grid
+      PRTempQRow costed = row_;
+      for (int d = days; d < 14; ++d) costed.regHours[d] = costed.ovtHours[d] = costed.premiumHours[d] = rt::Decimal();
+      const rt::Decimal pay = TimesheetGrid::RowGross(costed);
+      if (OverBudget(JCC.Budget.value(), JCC.CostToDate.value(), pay) &&
+          ui::Message("Applying this cost of " + lfMoney(pay, "@n$-15.2b") + " to cost code " + l.CostCode.clip() +
+                          " on|job " + l.JobID.clip() + " will cause the cost code to go over budget.|The current budget is " +
+                          lfMoney(JCC.Budget.value(), "@n$-15.2") + ".|The current cost to date is " +
+                          lfMoney(JCC.CostToDate.value(), "@n$-15.2") +
+                          ".|Do you wish to continue to save this timesheet line item?",
+                      "Confirm Over-Budget", ui::Icon::Question, "&Yes|&No") != 1)
+        return false;
+    }
+    if (grid_) {
+      for (std::size_t i = 0; i < grid_->rows.size(); ++i) {
+        if (Request == fw::ChangeRecord && static_cast<long>(i) + 1 == grid_->editing) continue;
+        if (!GridSameDistribution(grid_->rows[i].line, l)) continue;
+        ui::Beep(ui::Sound::Exclamation);
+        ui::Message("The distribution of this timesheet matches another timesheet already entered for this employee.  "
+                    "You must either change the distribution of this timesheet or edit the existing timesheet.",
+                    "Duplicate Timesheet Found", ui::Icon::Exclamation);
+        return false;
+      }
+    }
+    ClearUnusedRates(l);
+    for (int d = 0; d < 14; ++d) {
+      if (d >= days || l.EquipmentUsed.blank()) row_.logHours[d] = rt::Decimal();
+      else row_.logHours[d] = row_.regHours[d] + row_.ovtHours[d] + row_.premiumHours[d];
+    }
+    row_.line = l;
+    row_.batchID = l.BatchID;
+    TimesheetGrid::Describe(row_, rateAccess_);
+    if (!grid_) return false;
+    if (Request == fw::ChangeRecord) {
+      grid_->rows[static_cast<std::size_t>(grid_->editing - 1)] = row_;
+    } else {
+      grid_->rows.push_back(row_);
+      RepeatInsert = PRB.ReInsert != 0 ? 1 : 0;
+    }
+    okPassed_ = true;
+    return true;
+  }
+
   void ClearUnusedRates(PRTIMDET_Record& l) {
     if (l.WCID.blank() || l.WCState.blank()) l.WCEmplrRate = l.WCEmpleRate = 0;
     if (l.LiabID.blank() || l.LBState.blank()) l.LBEmplrRate = l.LBEmpleRate = 0;
@@ -1022,28 +1163,7 @@ class LineForm : public fw::WindowManager {
           return false;
       }
     }
-    if (k == "G/L Account" || k == "Job") {
-      const rt::Decimal hours = l.RegHours.value() + l.OvtHours.value() + l.PremiumHours.value();
-      db::set(SYS.file());
-      const bool company = db::next(SYS.file());
-      struct Accrual { const char* name; const char* title; rt::Decimal earned; std::string type, account, code; };
-      const Accrual accruals[] = {
-          {"vacation pay", "Confirm Vacation Overcharge", PRE.VacEarned.value(), PRE.VacType.clip(),
-           company ? SYS.VacationPay.clip() : "", company ? SYS.VacationPayCostCode.clip() : ""},
-          {"sick pay", "Confirm Sick Pay Overcharge", PRE.SickEarned.value(), PRE.SickType.clip(),
-           company ? SYS.SickPay.clip() : "", company ? SYS.SickPayCostCode.clip() : ""},
-      };
-      for (const Accrual& a : accruals) {
-        if (!ChargesAccrual(k, l.GLAccount.view(), l.CostCode.view(), a.account, a.code) ||
-            !AccrualOvercharged(a.earned, a.type, hours))
-          continue;
-        if (ui::Message("This employee has " + PlainNumber(a.earned) + " hours of " + a.name +
-                            " accrued.  Are you sure|you want to save this timesheet with " + PlainNumber(hours) +
-                            " hours of " + a.name + "?",
-                        a.title, ui::Icon::Question, "&Yes|&No") != 1)
-          return false;
-      }
-    }
+    if (!AccrualsOk(k, l, l.RegHours.value() + l.OvtHours.value() + l.PremiumHours.value())) return false;
     ClearUnusedRates(l);
     LineMemory().lastLineDate = static_cast<long>(l.Date);
     okPassed_ = true;
@@ -1055,6 +1175,16 @@ class LineForm : public fw::WindowManager {
 
 void UpdatePRTimDetDaily() {
   cvnpr::LineForm form({"UpdatePRTimDetDaily", "UPDATEPRTIMDETDAILY$FORM", "a Daily Timesheet", 1});
+  form.Run();
+}
+
+void UpdatePRTempQ() {
+  cvnpr::LineForm form({"UpdatePRTempQ", "UPDATEPRTEMPQ$FORM", "a Weekly Timesheet Line Item", 1, false, 7});
+  form.Run();
+}
+
+void UpdatePRTempQ14() {
+  cvnpr::LineForm form({"UpdatePRTempQ14", "UPDATEPRTEMPQ14$FORM", "a Bi-Weekly Timesheet Line Item", 1, false, 14});
   form.Run();
 }
 

@@ -3,6 +3,9 @@
 //   UpdatePRTimDetDaily   one hourly line of a day (GLOBALREQUEST 1 insert, 2 change, 6 view; the line in
 //                         the PRTIMDET buffer, the header, employee, batch and user in theirs); answers
 //                         GLOBALRESPONSE 1 when the line was written
+//   UpdatePRTempQ         a row of the timesheet form's weekly grid (EntryAction 'I' adds a row, 'C' changes
+//                         the grid's `editing` row); writes no table, the form writes the grid back
+//   UpdatePRTempQ14       the same for the bi-weekly grid's fourteen days
 //   UpdatePRTimDetSalary  one salary line (requests as above): its amount (the salary of the period for a
 //                         salaried employee) spread over its hours at OK
 //   UpdatePRTimDetJob     one employee's line of the job timesheet in PRTIMHDJ (requests as above; the line's
@@ -23,6 +26,8 @@ void UpdatePRTimDetDaily2();
 void UpdatePRTimDetDeduct();
 void UpdatePRTimDetJob();
 void UpdatePRTimDetSalary();
+void UpdatePRTempQ();
+void UpdatePRTempQ14();
 
 namespace cvnpr {
 

@@ -1,6 +1,7 @@
 // The single-day hourly line form driven by scripts: a job line with its completed cost code and
 // defaulted codes, a ledger line with its account warnings, and the OK refusals that keep the entries.
 #include "cvnpr/timesheets/line_form.h"
+#include "cvnpr/timesheets/timesheet_grid.h"
 #include "platform/framework/file_manager.h"
 #include "platform/ui/headless.h"
 #include "tests/cvnpr/timesheets_fixture.h"
@@ -312,6 +313,50 @@ TEST_F(LineFormTest, SalaryLineSpreadsItsAmountOverTheHours) {
   EXPECT_DOUBLE_EQ(PRTD.OvtRate, 20);
   EXPECT_EQ(PRTD.Description.clip(), "Salary");
   EXPECT_EQ(PRTD.RegHours.value(), rt::Decimal(80));        // the employee's hours of a pay period
+}
+
+TEST_F(LineFormTest, GridRowsAddedChangedAndDuplicatesRefused) {
+  std::vector<cvnpr::PRTempQRow> rows;
+  ui::Script s;
+  s.on("UpdatePRTempQ").type("?PRTD:GLAccount", "5").type("?QREGHOURS2", "8").type("?QOVTHOURS2", "1").press("?OkButton");
+  s.on("UpdatePRTempQ").type("?PRTD:GLAccount", "5").type("?QREGHOURS3", "8")
+      .press("?OkButton").answer("Duplicate Timesheet Found", "OK")            // same distribution as row 1
+      .type("?PRTD:GLAccount", "6").press("?OkButton").answer("Confirm Vacation Overcharge", "&Yes");
+  s.on("UpdatePRTempQ").type("?QREGHOURS4", "6").press("?OkButton");            // row 1 changed, not its own duplicate
+  s.run([&rows] {
+    for (db::File* f : {&PRB.file(), &PRTH.file(), &PRE.file(), &PRTD.file()}) fw::access(*f).Open();
+    PRB.BatchID = 3;
+    db::get(PRB.KEYBATCHID);
+    PRTH.TimesheetID = 40;
+    db::get(PRTH.KEYTIMESHEETID);
+    PRE.EmployeeID = 7;
+    db::get(PRE.KEYEMPLOYEEID);
+    cvnpr::TimesheetGrid grid;
+    grid.Load(1, true);
+    PRTD.DetailID = 4242;   // the timesheet form's current line
+    for (int i = 0; i < 2; ++i) {
+      cvnpr::EntryAction = 'I';
+      grid.editing = 0;
+      UpdatePRTempQ();
+    }
+    cvnpr::EntryAction = 'C';
+    grid.editing = 1;
+    UpdatePRTempQ();
+    rows = grid.rows;
+    for (db::File* f : {&PRB.file(), &PRTH.file(), &PRE.file(), &PRTD.file()}) fw::access(*f).Close();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].line.GLAccount.clip(), "50000000");
+  EXPECT_EQ(rows[0].regHours[1], rt::Decimal(8));
+  EXPECT_EQ(rows[0].ovtHours[1], rt::Decimal(1));
+  EXPECT_EQ(rows[0].regHours[3], rt::Decimal(6));
+  EXPECT_EQ(rows[1].line.GLAccount.clip(), "60000000");
+  EXPECT_EQ(rows[1].regHours[2], rt::Decimal(8));
+  EXPECT_DOUBLE_EQ(rows[1].line.RegRate, 20);      // the employee's rate
+  EXPECT_EQ(rows[0].distribution, "50000000-Account 50000000");
+  EXPECT_EQ(static_cast<unsigned long>(PRTD.DetailID), 4242ul);   // the caller's line buffer given back
 }
 
 }  // namespace
