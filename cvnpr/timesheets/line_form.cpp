@@ -1033,15 +1033,15 @@ class LineForm : public fw::WindowManager {
 
   // The 23 fields on which two rows of the grid may not be equal.
   static bool GridSameDistribution(const PRTIMDET_Record& a, const PRTIMDET_Record& b) {
-    auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof(x)) == 0; };
-    return same(a.RegRate, b.RegRate) && same(a.OvtRate, b.OvtRate) && same(a.PremiumRate, b.PremiumRate) &&
-           same(a.EquipmentUsed, b.EquipmentUsed) && same(a.DetailType, b.DetailType) &&
-           same(a.GLAccount, b.GLAccount) && same(a.JobID, b.JobID) && same(a.CostCode, b.CostCode) &&
-           same(a.EquipmentID, b.EquipmentID) && same(a.CostCategory, b.CostCategory) && same(a.CertID, b.CertID) &&
-           same(a.WCID, b.WCID) && same(a.WCState, b.WCState) && same(a.LiabID, b.LiabID) &&
-           same(a.LBState, b.LBState) && same(a.UnempState, b.UnempState) && same(a.Locality, b.Locality) &&
-           same(a.Locality2, b.Locality2) && same(a.FRTable, b.FRTable) && same(a.EmployeeID, b.EmployeeID) &&
-           same(a.BatchID, b.BatchID) && same(a.EquipmentRate, b.EquipmentRate) && same(a.Shift, b.Shift);
+#define LINE_FORM_SAME(f) (std::memcmp(static_cast<const void*>(&a.f), static_cast<const void*>(&b.f), sizeof(a.f)) == 0)
+    return LINE_FORM_SAME(RegRate) && LINE_FORM_SAME(OvtRate) && LINE_FORM_SAME(PremiumRate) &&
+           LINE_FORM_SAME(EquipmentUsed) && LINE_FORM_SAME(DetailType) && LINE_FORM_SAME(GLAccount) &&
+           LINE_FORM_SAME(JobID) && LINE_FORM_SAME(CostCode) && LINE_FORM_SAME(EquipmentID) &&
+           LINE_FORM_SAME(CostCategory) && LINE_FORM_SAME(CertID) && LINE_FORM_SAME(WCID) && LINE_FORM_SAME(WCState) &&
+           LINE_FORM_SAME(LiabID) && LINE_FORM_SAME(LBState) && LINE_FORM_SAME(UnempState) && LINE_FORM_SAME(Locality) &&
+           LINE_FORM_SAME(Locality2) && LINE_FORM_SAME(FRTable) && LINE_FORM_SAME(EmployeeID) && LINE_FORM_SAME(BatchID) &&
+           LINE_FORM_SAME(EquipmentRate) && LINE_FORM_SAME(Shift);
+#undef LINE_FORM_SAME
   }
 
   bool GridOk() {
