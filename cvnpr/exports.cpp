@@ -46,6 +46,7 @@ void RegisterModuleExports() {
   add("SelectPayPak", "", SelectPayPak);
   add("UpdatePRTimDetDaily", "", UpdatePRTimDetDaily);
   add("UpdatePRTimDetDaily2", "", UpdatePRTimDetDaily2);
+  add("LogEquipmentTime", "", LogEquipmentTime);
   add("UpdatePRTimDetDeduct", "", UpdatePRTimDetDeduct);
   add("UpdatePRTimDetJob", "", UpdatePRTimDetJob);
   add("UpdatePRTimDetSalary", "", UpdatePRTimDetSalary);

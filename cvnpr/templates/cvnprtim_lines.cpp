@@ -424,6 +424,36 @@ window P38$QUICKWINDOW "Deduction" at(0,0,300,130) font("Segoe UI",9) icon("Pr.i
   button "&Help" at(248,110,44,14) use(?Help)
 end
 
+# The equipment operated with one line (LogEquipmentTime): edits the line in place.
+window P139$QUICKWINDOW "Equipment Usage Entry" at(0,0,250,130) font("Segoe UI",9) icon("Pr.ico") modal alrt(F7) help("html/PR_Timesheets_By_Employees.htm#pr_insert_or_change_an_equipment_usage_entry_screen")
+  prompt "Equipment ID" at(8,6,60,10)
+  entry @s10 at(70,6,50,10) use(?PRTD:EquipmentUsed) alrt(F2) tip("Equipment Operated by Employee")
+  button "..." at(122,5,12,12) use(?CallLookup)
+  prompt "Units Used" at(8,20,60,10)
+  entry @n-10.2b at(70,20,50,10) use(?PRTD:EquipmentUnits) tip("Equipment Units Used")
+  prompt "Rate" at(8,34,60,10)
+  entry @n8.2b at(70,34,50,10) use(?PRTD:EquipmentRate) tip("Equipment Charge Rate")
+  prompt "Per" at(124,34,16,10)
+  string @s5 at(142,34,30,10) use(?EQH:UsageUnit)
+  prompt "Charge" at(8,48,60,10)
+  entry @n-11.2b at(70,48,50,10) use(?PRTD:EquipmentCharge) tip("Amount to Charge for Equipment Usage")
+  prompt "Detail Type" at(8,62,60,10)
+  droplist at(70,62,80,10) use(?PRTD:EquipmentDetailType) from("G/L Account|Job")
+  prompt "Job ID" at(8,76,60,10) use(?PromptEquipmentJob) hide
+  entry @s10 at(70,76,50,10) use(?PRTD:EquipmentJob) alrt(F2) hide
+  button "..." at(122,75,12,12) use(?CallLookup:2) hide
+  prompt "Cost Code" at(8,90,60,10) use(?PromptEquipmentCostCode) hide
+  entry @s14 at(70,90,60,10) use(?PRTD:EquipmentCostCode) alrt(F2) hide
+  button "..." at(132,89,12,12) use(?CallLookup:3) hide
+  prompt "Account" at(8,76,60,10) use(?PromptEquipmentAccount) hide
+  entry @s10 at(70,76,50,10) use(?PRTD:EquipmentAccount) alrt(F2) hide
+  button "..." at(122,75,12,12) use(?CallLookup:4) hide
+  prompt "Current Location" at(8,104,60,10)
+  entry @s10 at(70,104,50,10) use(?PRTD:EquipmentLocation) tip("Current Location of Equipment")
+  button "OK" at(150,112,44,14) use(?OK) default
+  button "Help" at(200,112,44,14) use(?Help)
+end
+
 # The codes of one line (UpdatePRTimDetDaily2): edits the line in place; no cancel.
 window UPDATEPRTIMDETDAILY2$WINDOW "Update Default Values" at(0,0,250,206) font("Segoe UI",9) icon("Pr.ico") modal alrt(F7) help("UpdatePRTimDetDeduct")
   prompt "&Tax Withholding State" at(8,6,90,10)

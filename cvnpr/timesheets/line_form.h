@@ -12,6 +12,7 @@
 //                         employee typed by number or name and checked, also at OK)
 //   UpdatePRTimDetDeduct  one one-time deduction line (requests as above): distribution, amount, description
 //                         and the deduction (its whole number)
+//   LogEquipmentTime      the equipment operated with the line in the PRTIMDET buffer, edited in place
 //   UpdatePRTimDetDaily2  the tax and accrual codes of the line in the PRTIMDET buffer, edited in place
 //                         (the employee in PREMP); refreshes the state rates and the craft's rates
 //
@@ -23,6 +24,7 @@
 
 void UpdatePRTimDetDaily();
 void UpdatePRTimDetDaily2();
+void LogEquipmentTime();
 void UpdatePRTimDetDeduct();
 void UpdatePRTimDetJob();
 void UpdatePRTimDetSalary();

@@ -359,5 +359,33 @@ TEST_F(LineFormTest, GridRowsAddedChangedAndDuplicatesRefused) {
   EXPECT_EQ(static_cast<unsigned long>(PRTD.DetailID), 4242ul);   // the caller's line buffer given back
 }
 
+TEST_F(LineFormTest, EquipmentUsageOfALine) {
+  struct E { const char* id; std::uint8_t active; };
+  for (E e : {E{"EX", 1}, E{"OLD", 0}}) {
+    db::clear(EQH.file());
+    EQH.EquipmentID = e.id, EQH.Active = e.active, EQH.UsageUnit = "Hour", EQH.ChargeRate = 85;
+    ASSERT_TRUE(db::add(EQH.file()));
+  }
+  ui::Script s;
+  s.on("UpdatePRTimDetDaily").type("?PRTD:GLAccount", "5").type("?PRTD:RegHours", "8").press("?Equipment");
+  s.on("LogEquipmentTime")
+      .type("?PRTD:EquipmentUsed", "OLD").answer("Assign to Inactive Equipment?", "&No").expect("?PRTD:EquipmentUsed", "")
+      .type("?PRTD:EquipmentUsed", "EX").expect("?EQH:UsageUnit", "Hour")
+      .type("?PRTD:EquipmentLocation", "Yard 2")
+      .press("?OK");
+  s.on("UpdatePRTimDetDaily").press("?OK");
+  s.run([] { open(1); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  const PRTIMDET_Record l = onlyLine();
+  EXPECT_EQ(l.EquipmentUsed.clip(), "EX");
+  EXPECT_EQ(l.EquipmentUnits.value(), rt::Decimal(8));       // the line's hours
+  EXPECT_DOUBLE_EQ(l.EquipmentRate, 85);                      // the equipment's rate
+  EXPECT_EQ(l.EquipmentCharge.value(), rt::Decimal(680));
+  EXPECT_EQ(l.EquipmentDetailType.clip(), "G/L Account");    // charged where the line goes
+  EXPECT_EQ(l.EquipmentAccount.clip(), "50000000");
+  EXPECT_EQ(l.EquipmentLocation.clip(), "Yard 2");
+}
+
 }  // namespace
 }  // namespace tstest
