@@ -10,6 +10,7 @@
 #include "cvnpr/setup/setup.h"
 #include "cvnpr/setup/setup_codes.h"
 #include "cvnpr/timesheets/commissions.h"
+#include "cvnpr/timesheets/line_form.h"
 #include "cvnpr/timesheets/pay_packages.h"
 #include "cvnpr/timesheets/special_pay.h"
 #include "cvnpr/timesheets/timesheets.h"
@@ -96,6 +97,14 @@ void RegisterModuleExports() {
   add("UpdateSpecialPay", "", UpdateSpecialPay);
   add("StDedPopup", "", StDedPopup);
   add("SelectPayPak", "", SelectPayPak);
+  add("UpdatePRTimDetDaily", "", UpdatePRTimDetDaily);
+  add("UpdatePRTimDetDaily2", "", UpdatePRTimDetDaily2);
+  add("LogEquipmentTime", "", LogEquipmentTime);
+  add("UpdatePRTimDetDeduct", "", UpdatePRTimDetDeduct);
+  add("UpdatePRTimDetJob", "", UpdatePRTimDetJob);
+  add("UpdatePRTimDetSalary", "", UpdatePRTimDetSalary);
+  add("UpdatePRTempQ", "", UpdatePRTempQ);
+  add("UpdatePRTempQ14", "", UpdatePRTempQ14);
 }
 
 std::vector<ExportedProcedure>& registry() {

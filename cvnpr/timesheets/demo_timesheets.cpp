@@ -30,6 +30,7 @@ bool demoTsHeader(std::uint16_t employee, long end) {
 const char* const kDemoTsBatchDescription = "This week's time";
 
 bool FillDemoTimesheets() {
+  if (!FillDemoLineData()) return false;
   for (db::File* f : {&PRB.file(), &PRTH.file(), &PRTD.file(), &PRTHJ.file(), &PRE.file(), &GLM.file()})
     if (fw::access(*f).Open() != fw::Level::Benign) return false;
   struct Closer {

@@ -72,5 +72,8 @@ SalaryDistribution& SalaryToDistribute();
 bool FillDemoTimesheets();
 // The description of the demo company's batch of this week's time.
 extern const char* const kDemoTsBatchDescription;
+// The demo company's jobs, cost codes, job wage rates and equipment (only what is missing). False with
+// the runtime's error on a failed write.
+bool FillDemoLineData();
 
 }  // namespace cvnpr

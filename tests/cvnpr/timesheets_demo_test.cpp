@@ -30,6 +30,14 @@ TEST(TimesheetDemo, BatchOfThisPeriodWithHourlyAndSalariedTimesheets) {
   } restore{previous, demo};
   USERID = "ADM";
   INIPATH = folder;
+  {  // jobs with wage rates of the certified job, and equipment to log time on
+    for (db::File* f : {&JCH.file(), &JCW.file(), &EQH.file(), &EQC.file()}) fw::access(*f).Open();
+    EXPECT_EQ(db::records(JCH.file()), 4);   // two of the setup's, two for time entry
+    EXPECT_EQ(db::records(JCW.file()), 2);
+    EXPECT_EQ(db::records(EQH.file()), 3);
+    EXPECT_EQ(db::records(EQC.file()), 6);
+    for (db::File* f : {&JCH.file(), &JCW.file(), &EQH.file(), &EQC.file()}) fw::access(*f).Close();
+  }
   {
     for (db::File* f : {&PRB.file(), &PRTH.file(), &PRTD.file(), &PRE.file()}) fw::access(*f).Open();
     // The batch of this week's time, beside the demo's other batches.

@@ -14,6 +14,15 @@
   FIELD(Closed, BYTE) \
   FIELD(Active, BYTE) \
   FIELD(LastPayrollDate, DATE) \
+  FIELD(ClearWCLiab, BYTE) \
+  FIELD(Certified, BYTE) \
+  FIELD(KeepPremiumRate, BYTE) \
+  FIELD(TaxState, STRING(2)) \
+  FIELD(UnempState, STRING(2)) \
+  FIELD(WCState, STRING(2)) \
+  FIELD(LBState, STRING(2)) \
+  FIELD(Locality1, STRING(5)) \
+  FIELD(Locality2, STRING(5)) \
   KEY(KEYJOBID, UNIQUE | PRIMARY, JobID) \
   KEY(KEYJOBNAME, DUP | NOCASE, JobName)
 CVN_TABLE(JCHEADER, JCH, "JCHeader", JCHEADER_TABLE)
@@ -25,16 +34,50 @@ CVN_TABLE(JCHEADER, JCH, "JCHeader", JCHEADER_TABLE)
   KEY(KEYCOSTCODE, UNIQUE | PRIMARY, CostCode)
 CVN_TABLE(JCCODE, JCD, "JCCode", JCCODE_TABLE)
 
-// RecordID: the job (10), the cost code padded to 10 and the cost type (4).
+// RecordID: the job (10), the cost code padded to 10 and the cost type (4). Payroll reads the
+// codes a job line defaults from (workers compensation, liability, certified class, union table),
+// the piecework unit and rate, the inactive flag, the budget and the cost to date.
 #define JCCOST_TABLE(FIELD, KEY) \
   FIELD(RecordID, STRING(24)) \
-  FIELD(Description, STRING(30)) \
-  KEY(KEYRECORDID, UNIQUE | PRIMARY, RecordID)
+  FIELD(JobID, STRING(10)) \
+  FIELD(CostCode, STRING(14)) \
+  FIELD(Description, STRING(100)) \
+  FIELD(Inactive, BYTE) \
+  FIELD(Budget, DECIMAL(15, 2)) \
+  FIELD(CostToDate, DECIMAL(15, 2)) \
+  FIELD(WCID, STRING(8)) \
+  FIELD(LiabID, STRING(8)) \
+  FIELD(CertID, STRING(8)) \
+  FIELD(UnionTable, USHORT) \
+  FIELD(UnitOfMeasure, STRING(8)) \
+  FIELD(PieceRate, DECIMAL(9, 2)) \
+  KEY(KEYRECORDID, UNIQUE | PRIMARY, RecordID) \
+  KEY(KEYJOBCODETYPE, DUP, JobID, CostCode)
 CVN_TABLE(JCCOST, JCC, "JCCost", JCCOST_TABLE)
 
-CVN_TABLE(JCWAGE, JCW, "JCWage", CVN_DATA_RECORDID_TABLE)
+// A job's wage rates for a certified class; FringeSource "J": the union table of the job and class.
+#define JCWAGE_TABLE(FIELD, KEY) \
+  FIELD(RecordID, ULONG) \
+  FIELD(JobID, STRING(10)) \
+  FIELD(CertID, STRING(8)) \
+  FIELD(RegularRate, REAL) \
+  FIELD(OvertimeRate, REAL) \
+  FIELD(PremiumRate, REAL) \
+  FIELD(UnionTable, USHORT) \
+  FIELD(FringeSource, STRING(1)) \
+  KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
+  KEY(KEYJOBCERT, DUP, JobID, CertID)
+CVN_TABLE(JCWAGE, JCW, "JCWage", JCWAGE_TABLE)
 
-CVN_TABLE(JCPIECE, JCPW, "JCPiece", CVN_DATA_RECORDID_TABLE)
+// An employee's piecework rate on a job cost code (CostRecordID: the cost code's record id).
+#define JCPIECE_TABLE(FIELD, KEY) \
+  FIELD(RecordID, ULONG) \
+  FIELD(CostRecordID, STRING(24)) \
+  FIELD(EmployeeID, USHORT) \
+  FIELD(Rate, REAL) \
+  KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
+  KEY(KEYJOBEMPLOYEE, DUP, CostRecordID, EmployeeID)
+CVN_TABLE(JCPIECE, JCPW, "JCPiece", JCPIECE_TABLE)
 
 CVN_TABLE(JCEXCEPT, JCE, "JCExcept", CVN_DATA_RECORDID_TABLE)
 
@@ -43,12 +86,29 @@ CVN_TABLE(JCPHASE, JCP, "JCPhase", CVN_DATA_RECORDID_TABLE)
 #define EQHEADER_TABLE(FIELD, KEY) \
   FIELD(EquipmentID, STRING(10)) \
   FIELD(Description, STRING(40)) \
+  FIELD(Active, BYTE) \
+  FIELD(UsageUnit, STRING(5)) \
+  FIELD(ChargeRate, DECIMAL(15, 2)) \
+  FIELD(CertID, STRING(8)) \
   KEY(KEYEQUIPMENTID, UNIQUE | PRIMARY, EquipmentID)
 CVN_TABLE(EQHEADER, EQH, "EQHeader", EQHEADER_TABLE)
 
-CVN_TABLE(EQCOST, EQC, "EQCost", CVN_DATA_RECORDID_TABLE)
+// A piece of equipment's cost record for a category; Type "M" or "B": usage read from a meter.
+#define EQCOST_TABLE(FIELD, KEY) \
+  FIELD(RecordID, ULONG) \
+  FIELD(EquipmentID, STRING(10)) \
+  FIELD(CostCategory, STRING(10)) \
+  FIELD(Type, STRING(1)) \
+  FIELD(Rate, REAL) \
+  KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
+  KEY(KEYEQUIPCATEGORY, DUP, EquipmentID, CostCategory)
+CVN_TABLE(EQCOST, EQC, "EQCost", EQCOST_TABLE)
 
-CVN_TABLE(EQCODE, EQD, "EQCode", CVN_DATA_RECORDID_TABLE)
+#define EQCODE_TABLE(FIELD, KEY) \
+  FIELD(CategoryID, STRING(10)) \
+  FIELD(Description, STRING(40)) \
+  KEY(KEYCATEGORYID, UNIQUE | PRIMARY, CategoryID)
+CVN_TABLE(EQCODE, EQD, "EQCode", EQCODE_TABLE)
 
 #define EQBATCH_TABLE(FIELD, KEY) \
   FIELD(BatchID, USHORT) \

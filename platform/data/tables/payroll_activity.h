@@ -94,7 +94,7 @@ CVN_TABLE(PRTIMHD, PRTH, "PRTimHd", PRTIMHD_TABLE)
   FIELD(Description, STRING(30)) \
   FIELD(Date, DATE) \
   FIELD(Amount, DECIMAL(15, 2)) \
-  FIELD(DedNumber, BYTE) \
+  FIELD(DedNumber, USHORT) \
   FIELD(OtherPayID, ULONG) \
   FIELD(GLAccount, STRING(12)) \
   FIELD(JobID, STRING(10)) \

@@ -115,6 +115,19 @@
   FIELD(CheckFormat, STRING(10)) \
   FIELD(CheckFormFile, STRING(250)) \
   FIELD(LaserPrintHeight, BYTE) \
+  FIELD(AccountsPayable, STRING(12)) \
+  FIELD(SubcontractsPayable, STRING(12)) \
+  FIELD(RetentionPayable, STRING(12)) \
+  FIELD(AccountsReceivable, STRING(12)) \
+  FIELD(RetentionReceivable, STRING(12)) \
+  FIELD(LaborCostsOpenJobs, STRING(12)) \
+  FIELD(MaterialCostsOpenJobs, STRING(12)) \
+  FIELD(SubcontractCostsOpenJobs, STRING(12)) \
+  FIELD(EquipmentCostsOpenJobs, STRING(12)) \
+  FIELD(GeneralCostsOpenJobs, STRING(12)) \
+  FIELD(BurdenCostsOpenJobs, STRING(12)) \
+  FIELD(JobIncomeOpenJobs, STRING(12)) \
+  FIELD(CurrentEarnings, STRING(12)) \
   KEY(KEYCOMPANYNAME, DUP, CompanyName)
 CVN_TABLE(SYSTEMS, SYS, "Systems", SYSTEMS_TABLE)
 

@@ -1,0 +1,1204 @@
+// The frame of the timesheet line forms and the single-day hourly line form on it.
+//
+// The frame holds what every line form does the same way: the distribution (account, job and cost
+// code, or equipment and category) with its completion, lookups, refusals and questions; the pay of
+// each kind of hours; the OK checks; the codes dialog and the equipment usage; and the hand-back to
+// the timesheet form (its totals recomputed, the next new line opened or not).
+#include "cvnpr/timesheets/line_form.h"
+
+#include <cctype>
+#include <cstring>
+#include <cstdlib>
+#include <vector>
+#include <string>
+
+#include "cvnpr/exports.h"
+#include "cvnpr/frame/job_by_name.h"
+#include "cvnpr/timesheets/line_rules.h"
+#include "cvnpr/timesheets/timesheet_calc.h"
+#include "cvnpr/timesheets/timesheet_grid.h"
+#include "cvnpr/timesheets/timesheets.h"
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/framework/components.h"
+#include "platform/framework/file_manager.h"
+#include "platform/framework/globals.h"
+#include "platform/framework/window_manager.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/picture.h"
+#include "platform/ui/message.h"
+#include "platform/ui/template.h"
+
+CVN_USE_WINDOW_TEMPLATES(cvnprtim_lines);
+
+namespace cvnpr {
+
+LineEditorMemory& LineMemory() {
+  static LineEditorMemory m;
+  return m;
+}
+
+namespace {
+
+// Picker numbers of the line forms.
+enum LineFormPicker { kLfEquipment = 1, kLfJob = 2, kLfAccount = 3, kLfCostCode = 4, kLfCategory = 5,
+                      kLfShift = 6, kLfCustomer = 7, kLfState = 8, kLfDeduction = 9,
+                      kLfEmployee = 10 };
+
+std::string lfMoney(const rt::Decimal& v, const char* picture) {
+  std::string t = rt::format(v, picture);
+  const auto b = t.find_first_not_of(' ');
+  t = b == std::string::npos ? std::string() : t.substr(b);
+  while (!t.empty() && t.back() == ' ') t.pop_back();
+  return t;
+}
+
+int lfAccountLength() { return ACCNUMLEN[0] + ACCNUMLEN[1] + ACCNUMLEN[2]; }
+
+}  // namespace
+
+// One line form: the daily form's layout and rules; the other line forms differ by the settings of
+// their kind.
+class LineForm : public fw::WindowManager {
+ public:
+  struct Kind {
+    const char* procedure;
+    const char* label;
+    const char* noun;   // "a Daily Timesheet"
+    int recordType;     // 1 hourly, 5 one-time deduction
+    bool jobLine = false;   // a line of a job timesheet: the employee chosen per line
+    int gridDays = 0;       // 7 or 14: a row of the timesheet form's hours grid (no file written)
+  };
+
+  explicit LineForm(const Kind& k)
+      : fw::WindowManager({.procedure = k.procedure,
+                           .templateFile = "cvnpr$cvnprtim",
+                           .label = k.label,
+                           .primary = k.gridDays ? nullptr : &PRTD.file(),
+                           .files = {&PRTH.file(), &PRE.file(), &PRB.file(), &USR.file(), &JCH.file(), &JCC.file(),
+                                     &GLM.file(), &EQH.file(), &EQC.file(), &EQD.file(), &ARC.file(), &PRSH.file(),
+                                     &PRS.file(), &SYS.file(), &PRD.file(), &EXP.file()},
+                           .ok = k.gridDays ? "?OkButton" : "?OK",
+                           .historyKey = 734,
+                           .history = {"?PRTD:Date", "?PRTD:DetailType", "?PRTD:EquipmentID", "?PRTD:JobID",
+                                       "?PRTD:GLAccount", "?PRTD:CostCode", "?PRTD:CostCategory", "?PRTD:Meter",
+                                       "?PRTD:Shift", "?PRTD:BillToCust", "?PRTD:RegRate", "?PRTD:OvtRate",
+                                       "?PRTD:PremiumRate", "?PRTD:RegHours", "?PRTD:OvtHours", "?PRTD:PremiumHours"}}),
+        kind_(k) {
+    SetProcedure(kLfEquipment, [] { CallExport("BROWSEEQHEADER"); });
+    SetProcedure(kLfJob, [] { CallExport("BROWSEJCHEADER"); });
+    SetProcedure(kLfAccount, [] { CallExport("BROWSEGLMASTER"); });
+    SetProcedure(kLfCostCode, [] { CallExport("BROWSEJCCOST"); });
+    SetProcedure(kLfCategory, [] { CallExport("BROWSEEQCOST"); });
+    SetProcedure(kLfShift, [] { CallExport("BrowsePRShift"); });
+    SetProcedure(kLfCustomer, [] { CallExport("BROWSEARCUST"); });
+    SetProcedure(kLfState, [] { CallExport("BrowsePRState"); });
+    SetProcedure(kLfDeduction, [] { CallExport("BrowsePRDed"); });
+    SetProcedure(kLfEmployee, [] { CallExport("BrowsePREmp"); });
+  }
+
+  int Init() override {
+    SetWindow(ui::loadWindow(cvnprtim_lines_templates(), kind_.label));
+    auto bindIf = [this](const char* use, std::string& v) {
+      if (Feq(use)) W().bindUse(use, ui::bind(v));
+    };
+    bindIf("?DISTRIBUTION1", dist1_);
+    bindIf("?DISTRIBUTION2", dist2_);
+    bindIf("?PIECEWORKUNIT", unit_);
+    bindIf("?DEFAULTSTATE", defaultState_);
+    bindIf("?DEDUCTIONDESC", dist2_);
+    bindIf("?ENTEREDEMPLOYEE", enteredEmployee_);
+    desc.viewCaption = "View Record";
+    desc.insertCaption = std::string("Adding ") + kind_.noun;
+    desc.changeCaption = std::string("Changing ") + kind_.noun;
+    if (kind_.gridDays) {
+      BindFile(PRTD.file());   // the row's line is edited in the line buffer, which no file manager owns here
+      GridInit();
+    }
+    REPORTFILTER = "Timesheets";
+    const int rc = fw::WindowManager::Init();
+    if (rc != fw::Level::Benign) return rc;
+    if (kind_.gridDays) Request = EntryAction == 'C' ? fw::ChangeRecord : fw::InsertRecord;
+    Opening();
+    return rc;
+  }
+
+  int Kill() override {
+    if (!okPassed_) RepeatInsert = 0;
+    if (kind_.gridDays) PRTD.record() = savedLine_;   // the caller's line buffer as it was
+    REPORTFILTER = "";
+    return fw::WindowManager::Kill();
+  }
+
+  // A new line: its timesheet, employee, batch, cost kind, codes and rates, and its date.
+  void PrimeFields() override {
+    PRTIMDET_Record& l = PRTD.record();
+    if (kind_.jobLine) {
+      // the job, batch and day come from the job timesheet itself
+      l.RecordType = 1;
+      l.JobTimesheetID = PRTHJ.JobTimesheetID;
+      l.JobID = PRTHJ.JobID;
+      l.DetailType = "Job";
+      l.BatchID = static_cast<std::uint16_t>(std::atoi(PRTHJ.BatchID.clip().c_str()));
+      if (static_cast<long>(l.Date) == 0) l.Date = static_cast<long>(PRTHJ.LastTimesheetDate);
+      return;
+    }
+    if (!Hourly()) {
+      l.RecordType = static_cast<std::uint8_t>(kind_.recordType);
+      l.DetailType = "G/L Account";
+      l.EmployeeID = PRE.EmployeeID;
+      l.State = PRE.TaxState;
+      l.BatchID = static_cast<std::uint16_t>(std::atoi(PRTH.BatchID.clip().c_str()));
+      l.Date = static_cast<long>(PRTH.EndDate);
+      l.TimesheetID = static_cast<std::int32_t>(PRTH.TimesheetID);
+      return;
+    }
+    l.RecordType = static_cast<std::uint8_t>(kind_.recordType);
+    l.TimesheetID = static_cast<std::int32_t>(PRTH.TimesheetID);
+    l.EmployeeID = PRE.EmployeeID;
+    l.BatchID = static_cast<std::uint16_t>(std::atoi(PRTH.BatchID.clip().c_str()));
+    l.DetailType = PRB.DefaultDetailType;
+    l.WCID = PRE.WComp;
+    l.WCState = PRE.WCompState;
+    l.LiabID = PRE.Liability;
+    l.LBState = PRE.LBState;
+    l.UnempState = PRE.UnempState;
+    l.State = PRE.TaxState;
+    l.Locality = PRE.DefaultLocality1;
+    l.Locality2 = PRE.DefaultLocality2;
+    l.FRTable = PRE.DefaultUnion;
+    if (Salary()) {
+      // the hours the salary covers, dated at the period end; no pay rates until OK spreads the amount
+      l.RegHours = PRE.HoursPerPayPeriod.value();
+      l.Description = "Salary";
+      l.Date = static_cast<long>(PRTH.EndDate);
+      if (!l.WCID.blank() && !l.WCState.blank()) ApplyWCRates(l);
+      if (!l.LiabID.blank() && !l.LBState.blank()) ApplyLiabilityRates(l);
+      if (!l.UnempState.blank()) ApplyUnempRates(l);
+      return;
+    }
+    l.RegRate = PRE.RegularRate;
+    l.OvtRate = PRE.OvertimeRate;
+    l.PremiumRate = PRE.PremiumRate;
+    switch (PRB.DefaultTimesheetDate) {
+      case 0: l.Date = rt::today(); break;
+      case 2: l.Date = LineMemory().lastLineDate != 0 ? LineMemory().lastLineDate : static_cast<long>(PRTH.EndDate); break;
+      default: l.Date = static_cast<long>(PRTH.EndDate); break;
+    }
+    ApplyUnionTableRates(l);
+    if (!l.WCID.blank() && !l.WCState.blank()) ApplyWCRates(l);
+    if (!l.LiabID.blank() && !l.LBState.blank()) ApplyLiabilityRates(l);
+    if (!l.UnempState.blank()) ApplyUnempRates(l);
+  }
+
+  int TakeAccepted() override {
+    const int f = Field();
+    if (kind_.gridDays && f == OkControl) {
+      Update();
+      if (GridOk()) SetResponse(fw::RequestCompleted);
+      return fw::Level::Notify;
+    }
+    if (f == OkControl && Request != fw::ViewRecord && !InAcceptAll()) {
+      Update();
+      if (!OkRules()) return fw::Level::Notify;
+    }
+    if (!InAcceptAll()) {
+      if (const int rc = BeforeField(f); rc != fw::Level::Benign) return rc;
+    }
+    const int rc = fw::WindowManager::TakeAccepted();
+    if (rc != fw::Level::Benign) return rc;
+    if (f == OkControl) {
+      if (Response == fw::RequestCompleted) RecalcTotals = 1;
+      return rc;
+    }
+    AfterField(f);
+    return rc;
+  }
+
+ private:
+  Kind kind_;
+  std::string dist1_, dist2_, unit_, defaultState_, enteredEmployee_;
+  PRTempQRow row_;                  // the grid row being edited (its line is edited in the PRTD buffer)
+  PRTIMDET_Record savedLine_{};
+  TimesheetGrid* grid_ = nullptr;
+  std::string dayHeadings_[14];
+  bool okPassed_ = false, rateAccess_ = true, piecework_ = false;
+
+  int F(std::string_view use) const { return Feq(use); }
+  void Hide(std::string_view use, bool hide) {
+    if (const int feq = Feq(use)) W().setHide(feq, hide);
+  }
+  LineRuleSettings Settings() const {
+    return {CertifiedRateSource.load(), LineMemory().noCertifiedDefault, piecework_};
+  }
+  std::string KindText() const { return PRTD.DetailType.clip(); }
+  bool Hourly() const { return kind_.recordType == 1 || kind_.recordType == 6; }
+  bool Salary() const { return kind_.recordType == 6; }
+
+  // ---- opening -------------------------------------------------------------------------------------
+  void Opening() {
+    if (kind_.jobLine) {
+      USR.UserID = USERID.view();
+      rateAccess_ = !db::get(USR.KEYUSERID) || USR.ShowPayAmounts == 1;
+      if (Request != fw::InsertRecord) {
+        enteredEmployee_ = std::to_string(PRTD.EmployeeID);
+        PRE.EmployeeID = PRTD.EmployeeID;
+        if (!db::get(PRE.KEYEMPLOYEEID)) PRE.FullName = "";
+        ShowCostCodeDescription();
+      } else {
+        db::clear(PRE.file());   // no employee until the user names one
+      }
+      if (TRACKPREMIUM == 0)
+        for (const char* u : {"?PRTD:PremiumRate", "?PRTD:PremiumHours", "?PromptPremium"})
+          if (const int feq = Feq(u)) W()[feq].disable = true;
+      const bool defaultState = PRB.ChangeDefaultState == 1;
+      for (const char* u : {"?PromptDefaultState", "?DEFAULTSTATE", "?CallLookup:6"}) Hide(u, !defaultState);
+      for (const char* u : {"?RateHeading", "?PRTD:RegRate", "?PRTD:OvtRate", "?PRTD:PremiumRate"})
+        if (!rateAccess_) Hide(u, true);
+      const bool shifts = db::records(PRSH.file()) > 0;
+      for (const char* u : {"?PromptShift", "?PRTD:Shift", "?CallLookup:7"}) Hide(u, !shifts);
+      W().display();
+      return;
+    }
+    if (!Hourly()) {
+      ShowKind();
+      if (Request == fw::InsertRecord) {
+        // the first of deductions 3, 2, 1 that is defined
+        PRTD.DedNumber = 0;
+        for (int n = 3; n >= 1 && PRTD.DedNumber == 0; --n) {
+          PRD.DedNumber = static_cast<std::uint16_t>(n);
+          if (db::get(PRD.KEYDEDNUMBER)) PRTD.DedNumber = PRD.DedNumber;
+        }
+      }
+      LookupDeductionName();
+      W().display();
+      return;
+    }
+    USR.UserID = USERID.view();
+    rateAccess_ = !db::get(USR.KEYUSERID) || USR.ShowPayAmounts == 1;
+    piecework_ = PRTH.Piecework == 1 && !Salary() && kind_.gridDays == 0;
+    ShowCustomerName();
+    if (TRACKPREMIUM == 0)
+      for (const char* u : {"?PRTD:PremiumRate", "?PRTD:PremiumHours", "?PromptPremium"})
+          if (const int feq = Feq(u)) W()[feq].disable = true;
+    ShowKind();
+    if (KindText() == "Job") {
+      if (Request == fw::InsertRecord) DefaultJobOnInsert();
+      if (!PRTD.JobID.blank()) ShowJobName();
+      if (!PRTD.CostCode.blank()) ShowCostCodeDescription();
+    } else if (KindText() == "G/L Account") {
+      if (!PRTD.GLAccount.blank()) ShowAccountName();
+    } else if (KindText() == "Equipment") {
+      ShowEquipmentName();
+      ShowCostCategory();
+    }
+    if (piecework_) {
+      for (const char* u : {"?PromptRegular", "?PromptOvertime", "?PromptPremium", "?PRTD:OvtRate", "?PRTD:OvtHours",
+                            "?PRTD:PremiumRate", "?PRTD:PremiumHours"})
+        Hide(u, true);
+      W().at("?HoursHeading").text = "Units";
+      PRTD.DetailType = "Job";
+      W().at("?PRTD:DetailType").disable = true;
+      ShowKind();
+    }
+    const bool defaultState = PRB.ChangeDefaultState == 1;
+    if (defaultState) defaultState_ = PRTD.State.clip();
+    for (const char* u : {"?PromptDefaultState", "?DEFAULTSTATE", "?CallLookup:6"}) Hide(u, !defaultState);
+    for (const char* u : {"?RateHeading", "?PRTD:RegRate", "?PRTD:OvtRate", "?PRTD:PremiumRate"})
+      if (!rateAccess_) Hide(u, true);
+    const bool shifts = db::records(PRSH.file()) > 0;
+    for (const char* u : {"?PromptShift", "?PRTD:Shift", "?CallLookup:7"}) Hide(u, !shifts);
+    if (Salary()) {
+      const bool salaried = PRE.PayType.clip() == "Salary";
+      if (!rateAccess_) {
+        if (Request == fw::InsertRecord && salaried) PRTD.Amount = SalaryOfPeriod();
+        Hide("?PRTD:Amount", true);
+        Hide("?FAKEAMOUNT", false);
+      } else {
+        Hide("?Retrieve", !salaried);
+      }
+    }
+    if (Request == fw::InsertRecord) {
+      if (!PRE.DefaultAccount.blank()) {
+        PRTD.DetailType = "G/L Account";
+        PRTD.GLAccount = PRE.DefaultAccount;
+        ShowKind();
+        ShowAccountName();
+        Select(F("?PRTD:GLAccount"));
+      } else if (!PRE.DefaultJob.blank() && CostRecordExists(PRE.DefaultJob.view(), PRE.DefaultCostCode.view())) {
+        PRTD.DetailType = "Job";
+        PRTD.JobID = PRE.DefaultJob;
+        PRTD.CostCode = PRE.DefaultCostCode;
+        PRTD.GLAccount = "";
+        ShowKind();
+        Select(F("?PRTD:CostCode"));
+        ShowJobName();
+        ShowCostCodeDescription();
+        ApplyCostCodeDefaults(PRTD.record(), PRE.record(), Settings(), &unit_);
+      }
+    }
+    W().display();
+  }
+
+  void ShowKind() {
+    const std::string k = KindText();
+    const bool gl = k == "G/L Account", job = k == "Job", eq = k == "Equipment";
+    for (const char* u : {"?PromptGLAccount", "?PRTD:GLAccount", "?CallLookup"}) Hide(u, !gl);
+    for (const char* u : {"?PromptJobID", "?PRTD:JobID", "?CallLookup:2", "?PromptCostCode", "?PRTD:CostCode", "?CallLookup:4"})
+      Hide(u, !job);
+    for (const char* u : {"?PromptEquipmentID", "?PRTD:EquipmentID", "?CallLookup:3", "?PromptCostCategory",
+                          "?PRTD:CostCategory", "?CallLookup:5"})
+      Hide(u, !eq);
+    if (!Hourly()) return;
+    for (const char* u : {"?PromptMeter", "?PRTD:Meter"}) Hide(u, !(eq && MeterShown()));
+    for (const char* u : {"?PromptCustomer", "?PRTD:BillToCust", "?CallLookup:CUST", "?ARC:CustomerName"}) Hide(u, job);
+  }
+
+  // ---- descriptions --------------------------------------------------------------------------------
+  bool CostRecordExists(std::string_view job, std::string_view code) {
+    db::clear(JCC.file());
+    JCC.RecordID = JobCostRecordID(job, code, COSTCODELEN);
+    return db::get(JCC.KEYRECORDID);
+  }
+  // The salary of one pay period: the yearly salary over the pay periods, all of it without periods.
+  static rt::Decimal SalaryOfPeriod() {
+    rt::Decimal out = PRE.YearlySalary.value();
+    SalaryPerPeriod(PRE.YearlySalary.value(), PRE.PayPeriods.value(), out);
+    return out;
+  }
+
+  void LookupDeductionName() {
+    PRD.DedNumber = PRTD.DedNumber;
+    dist2_ = PRTD.DedNumber != 0 && db::get(PRD.KEYDEDNUMBER) ? PRD.Description.clip() : "";
+  }
+  void ShowJobName() {
+    JCH.JobID = PRTD.JobID.view();
+    if (db::get(JCH.KEYJOBID)) {
+      dist1_ = JCH.JobName.clip().substr(0, 40);
+      if (PRB.RememberJobID) LineMemory().rememberedJob = PRTD.JobID.clip();
+    } else {
+      dist1_.clear();
+      ui::Message(rt::error() + " Getting JCHeader Record");
+    }
+  }
+  void ShowAccountName() {
+    db::clear(GLM.file());
+    GLM.Account = PRTD.GLAccount.view();
+    if (db::set(GLM.KEYACCOUNT, GLM.KEYACCOUNT) && db::next(GLM.file())) {
+      dist1_ = GLM.Description.clip();
+    } else {
+      dist1_.clear();
+      ui::Message(rt::error() + " Getting GLMaster Record");
+    }
+    dist2_.clear();
+  }
+  void ShowCostCodeDescription() {
+    dist2_ = CostRecordExists(PRTD.JobID.view(), PRTD.CostCode.view()) ? JCC.Description.clip().substr(0, 40) : "";
+    if (piecework_) unit_ = JCC.UnitOfMeasure.clip();
+  }
+  void ShowEquipmentName() {
+    EQH.EquipmentID = PRTD.EquipmentID.view();
+    dist1_ = !PRTD.EquipmentID.blank() && db::get(EQH.KEYEQUIPMENTID) ? EQH.Description.clip() : "";
+  }
+  bool MeterShown() {
+    if (PRTD.EquipmentID.blank() || PRTD.CostCategory.blank()) return false;
+    db::clear(EQC.file());
+    EQC.EquipmentID = PRTD.EquipmentID.view();
+    EQC.CostCategory = PRTD.CostCategory.view();
+    if (!db::get(EQC.KEYEQUIPCATEGORY)) return false;
+    const std::string t = EQC.Type.clip();
+    return t == "M" || t == "B";
+  }
+  void ShowCostCategory() {
+    EQD.CategoryID = PRTD.CostCategory.view();
+    dist2_ = !PRTD.CostCategory.blank() && db::get(EQD.KEYCATEGORYID) ? EQD.Description.clip() : "";
+    for (const char* u : {"?PromptMeter", "?PRTD:Meter"}) Hide(u, !(KindText() == "Equipment" && MeterShown()));
+  }
+  void ShowCustomerName() {
+    ARC.CustomerID = PRTD.BillToCust;
+    if (PRTD.BillToCust == 0 || !db::get(ARC.KEYCUSTOMERID)) ARC.CustomerName = "";
+  }
+
+  // The job and cost code a new job line recalls.
+  void DefaultJobOnInsert() {
+    LineEditorMemory& m = LineMemory();
+    if (PRTD.JobID.blank()) {
+      if (m.skipJobRecall) {
+        m.skipJobRecall = false;
+      } else if (!m.rememberedJob.empty()) {
+        PRTD.JobID = m.rememberedJob;
+        Press(F("?PRTD:JobID"));
+      }
+    }
+    if (!PRE.DefaultCostCode.blank() && PRE.DefaultJob.blank()) {
+      PRTD.CostCode = PRE.DefaultCostCode;
+      Select(F("?PRTD:JobID"));
+    } else if (m.rememberedJobCostCode.size() > 10 && !PRTD.JobID.blank()) {
+      std::string job = m.rememberedJobCostCode.substr(0, 10);
+      while (!job.empty() && job.back() == ' ') job.pop_back();
+      if (job == PRTD.JobID.clip()) {
+        PRTD.CostCode = m.rememberedJobCostCode.substr(10);
+        Press(F("?PRTD:CostCode"));
+      }
+    }
+  }
+
+  // ---- field rules ----------------------------------------------------------------------------------
+  // Rules that replace or refuse the typed value before the framework takes it (user accepts only).
+  int BeforeField(int f) {
+    if (f == F("?PopCalendar")) {
+      Update();
+      fw::CalendarClass cal;
+      if (cal.Ask("Select a Date", static_cast<long>(PRTD.Date)) == fw::RequestCompleted) PRTD.Date = cal.SelectedDate;
+      W().display();
+      return fw::Level::Notify;
+    }
+    return fw::Level::Benign;
+  }
+
+  void AfterField(int f) {
+    PRTIMDET_Record& l = PRTD.record();
+    if (f == F("?PRTD:DetailType")) {
+      if (InAcceptAll()) return;
+      ShowKind();
+      const std::string k = KindText();
+      if (!Hourly()) {
+        if (k == "Job") DefaultJobOnInsert();
+        W().display();
+        return;
+      }
+      dist1_.clear();
+      dist2_.clear();
+      if (k == "Job") {
+        DefaultJobOnInsert();
+        if (!PRTD.JobID.blank()) ShowJobName();
+        if (!PRTD.CostCode.blank()) ShowCostCodeDescription();
+      } else if (k == "Equipment") {
+        ShowEquipmentName();
+        ShowCostCategory();
+      } else if (k == "G/L Account") {
+        ApplyEmployeeCodes(l, PRE.record(), Settings());
+        if (!PRTD.GLAccount.blank()) ShowAccountName();
+      }
+      W().display();
+    } else if (f == F("?PRTD:JobID")) {
+      if (KindText() == "Job") JobAccepted(f);
+    } else if (f == F("?PRTD:GLAccount")) {
+      if (!InAcceptAll() && KindText() == "G/L Account") AccountAccepted(f);
+    } else if (f == F("?PRTD:CostCode")) {
+      if (KindText() == "Job") CostCodeAccepted(f);
+    } else if (f == F("?PRTD:EquipmentID")) {
+      EQUIPFIELD = PRTD.EquipmentID.view();
+      if (!InAcceptAll() && KindText() == "Equipment") EquipmentAccepted(f);
+    } else if (f == F("?PRTD:CostCategory")) {
+      EQUIPFIELD = PRTD.EquipmentID.view();
+      if (!InAcceptAll() && !PRTD.CostCategory.blank()) {
+        EQD.CategoryID = PRTD.CostCategory.view();
+        if (!db::get(EQD.KEYCATEGORYID) && !Pick(kLfCategory, f, [] { PRTD.CostCategory = EQC.CostCategory; })) return;
+      }
+      ShowCostCategory();
+      W().display();
+    } else if (f == F("?PRTD:Shift")) {
+      if (InAcceptAll()) return;
+      ApplyShiftRates(l, PRE.record());
+      if (!PRTD.Shift.blank()) {
+        PRSH.ShiftID = PRTD.Shift.view();
+        if (!db::get(PRSH.KEYSHIFTID) && !Pick(kLfShift, f, [] { PRTD.Shift = PRSH.ShiftID; })) return;
+        ApplyShiftRates(l, PRE.record());
+      }
+      W().display();
+    } else if (f == F("?PRTD:BillToCust")) {
+      if (InAcceptAll() || PRTD.BillToCust == 0) return;
+      ARC.CustomerID = PRTD.BillToCust;
+      if (!db::get(ARC.KEYCUSTOMERID) && !Pick(kLfCustomer, f, [] { PRTD.BillToCust = ARC.CustomerID; })) return;
+      ShowCustomerName();
+      W().display();
+    } else if (f == F("?DEFAULTSTATE")) {
+      if (InAcceptAll()) return;
+      PRS.StateID = defaultState_;
+      if (!db::get(PRS.KEYSTATEID) && !Pick(kLfState, f, [this] { defaultState_ = PRS.StateID.clip(); })) return;
+      l.State = defaultState_;
+      l.UnempState = defaultState_;
+      l.WCState = defaultState_;
+      l.LBState = defaultState_;
+      ApplyWCRates(l);
+      ApplyLiabilityRates(l);
+      ApplyUnempRates(l);
+      W().display();
+    } else if (f == F("?PRTD:RegRate")) {
+      if (InAcceptAll()) return;
+      l.OvtRate = l.RegRate * 1.5;
+      l.PremiumRate = l.RegRate * 2.0;
+      ComputePay();
+    } else if (f == F("?PRTD:OvtRate") || f == F("?PRTD:PremiumRate")) {
+      if (InAcceptAll()) return;
+      const bool overtime = f == F("?PRTD:OvtRate");
+      double r = l.PremiumRate;
+      if (overtime) r = l.OvtRate;
+      if (r > 0.01 && r < 1.0) {   // a factor: 0.15 is time and a half
+        if (overtime) l.OvtRate = l.RegRate * r * 10;
+        else l.PremiumRate = l.RegRate * r * 10;
+      }
+      ComputePay();
+    } else if (f == F("?PRTD:RegHours") || f == F("?PRTD:OvtHours") || f == F("?PRTD:PremiumHours")) {
+      ComputePay();
+    } else if (f == F("?ENTEREDEMPLOYEE")) {
+      if (!InAcceptAll()) EmployeeTyped();
+    } else if (f == F("?CallLookup:EMP")) {
+      Update();
+      PRE.EmployeeID = PRTD.EmployeeID;
+      if (Run(kLfEmployee, fw::SelectRecord) == fw::RequestCompleted) PRTD.EmployeeID = PRE.EmployeeID;
+      W().display();
+      EmployeeAccepted();
+    } else if (f == F("?PRTD:DedNumber")) {
+      if (InAcceptAll()) return;
+      if (PRTD.DedNumber != 0) {
+        PRD.DedNumber = PRTD.DedNumber;
+        if (!db::get(PRD.KEYDEDNUMBER) && !Pick(kLfDeduction, f, [] { PRTD.DedNumber = PRD.DedNumber; })) return;
+      }
+      LookupDeductionName();
+      W().display();
+    } else if (f == F("?Retrieve")) {
+      if (PRE.YearlySalary.value().isZero()) {
+        ui::Message("No annual salary amount has been entered for this employee.", "No Salary Found",
+                    ui::Icon::Information);
+        return;
+      }
+      PRTD.Amount = SalaryOfPeriod();
+      W().display();
+    } else if (f == F("?CallLookup:DED")) {
+      Update();
+      PRD.DedNumber = PRTD.DedNumber;
+      if (Run(kLfDeduction, fw::SelectRecord) == fw::RequestCompleted) PRTD.DedNumber = PRD.DedNumber;
+      LookupDeductionName();
+      W().display();
+    } else if (f == F("?CallLookup")) {
+      Update();
+      GLM.Account = PRTD.GLAccount.view();
+      if (Run(kLfAccount, fw::SelectRecord) == fw::RequestCompleted) PRTD.GLAccount = GLM.Account;
+      W().display();
+      Press(F("?PRTD:GLAccount"));
+    } else if (f == F("?CallLookup:2")) {
+      Update();
+      JCH.JobID = PRTD.JobID.view();
+      if (Run(kLfJob, fw::SelectRecord) == fw::RequestCompleted) PRTD.JobID = JCH.JobID;
+      W().display();
+      Press(F("?PRTD:JobID"));
+    } else if (f == F("?CallLookup:4")) {
+      Update();
+      JOBFIELD = PRTD.JobID.view();
+      if (Run(kLfCostCode, fw::SelectRecord) == fw::RequestCompleted) PRTD.CostCode = JCC.CostCode;
+      W().display();
+      Press(F("?PRTD:CostCode"));
+      Select(F(!Hourly() ? "?PRTD:Amount" : rateAccess_ ? "?PRTD:RegRate" : "?PRTD:RegHours"));
+    } else if (f == F("?CallLookup:3")) {
+      Update();
+      EQH.EquipmentID = PRTD.EquipmentID.view();
+      if (Run(kLfEquipment, fw::SelectRecord) == fw::RequestCompleted) PRTD.EquipmentID = EQH.EquipmentID;
+      if (!InactiveEquipment()) ShowEquipmentName();
+      W().display();
+      Select(F("?PRTD:CostCategory"));
+    } else if (f == F("?CallLookup:5")) {
+      Update();
+      EQUIPFIELD = PRTD.EquipmentID.view();
+      if (Run(kLfCategory, fw::SelectRecord) == fw::RequestCompleted) PRTD.CostCategory = EQC.CostCategory;
+      ShowCostCategory();
+      W().display();
+      Select(F(!Hourly() ? "?PRTD:Amount" : MeterShown() ? "?PRTD:Meter" : rateAccess_ ? "?PRTD:RegRate" : "?PRTD:RegHours"));
+    } else if (f == F("?CallLookup:7")) {
+      Update();
+      PRSH.ShiftID = PRTD.Shift.view();
+      if (Run(kLfShift, fw::SelectRecord) == fw::RequestCompleted) PRTD.Shift = PRSH.ShiftID;
+      W().display();
+      Press(F("?PRTD:Shift"));
+    } else if (f == F("?CallLookup:CUST")) {
+      Update();
+      ARC.CustomerID = PRTD.BillToCust;
+      if (Run(kLfCustomer, fw::SelectRecord) == fw::RequestCompleted) PRTD.BillToCust = ARC.CustomerID;
+      ShowCustomerName();
+      W().display();
+    } else if (f == F("?CallLookup:6")) {
+      Update();
+      PRS.StateID = defaultState_;
+      if (Run(kLfState, fw::SelectRecord) == fw::RequestCompleted) defaultState_ = PRS.StateID.clip();
+      W().display();
+      Press(F("?DEFAULTSTATE"));
+    } else if (f == F("?ChangeTaxButton")) {
+      Update();
+      const auto table = l.FRTable;
+      const std::string cert = l.CertID.clip();
+      CallExport("UpdatePRTimDetDaily2");
+      if (l.FRTable != table || l.CertID.clip() != cert) {
+        l.RegRate = PRE.RegularRate;
+        l.OvtRate = PRE.OvertimeRate;
+        l.PremiumRate = PRE.PremiumRate;
+        const bool cost = CostRecordExists(l.JobID.view(), l.CostCode.view());
+        JCH.JobID = l.JobID.view();
+        const bool keep = db::get(JCH.KEYJOBID) && JCH.KeepPremiumRate != 0;
+        ApplyPrevailingRates(l, PRE.record(), CertifiedRateSource.load(), cost ? JCC.UnionTable : std::uint16_t(0), keep);
+        ComputePay();
+      }
+      W().display();
+    } else if (f == F("?Equipment")) {
+      Update();
+      CallExport("LogEquipmentTime");
+      W().display();
+    }
+  }
+
+  // Runs picker `number` for field f; on a choice `take` copies the key and true is answered, otherwise
+  // the focus stays in the field with the typed value.
+  template <class Take>
+  bool Pick(int number, int f, Take take) {
+    if (Run(number, fw::SelectRecord) == fw::RequestCompleted) {
+      take();
+      W().display();
+      return true;
+    }
+    Select(f);
+    return false;
+  }
+
+  void RefuseJob(int f) {
+    PRTD.JobID = "";
+    dist1_.clear();
+    LineMemory().skipJobRecall = true;
+    W().display();
+    Select(f);
+  }
+
+  void JobAccepted(int f) {
+    if (!InAcceptAll() && !PRTD.JobID.blank()) {
+      JCH.JobID = PRTD.JobID.view();
+      if (!db::get(JCH.KEYJOBID)) {
+        std::string id;
+        const ui::Control& c = W()[f];
+        switch (JobByName(PRTD.JobID.clip(), static_cast<double>(W().x + c.x + 5) + (W().y + c.y + 30) / 1000.0, id)) {
+          case JobNameMatch::Chosen: PRTD.JobID = id; break;
+          case JobNameMatch::Cancelled:
+            Select(f);
+            return;
+          case JobNameMatch::None: break;
+        }
+      }
+    }
+    JOBFIELD = PRTD.JobID.view();
+    if (InAcceptAll() || PRTD.JobID.blank()) return;
+    PRTD.JobID = CompleteJobID(PRTD.JobID.view(), JOBIDLEN);
+    JCH.JobID = PRTD.JobID.view();
+    if (!db::get(JCH.KEYJOBID) && !Pick(kLfJob, f, [] { PRTD.JobID = JCH.JobID; })) return;
+    JCH.JobID = PRTD.JobID.view();
+    if (!db::get(JCH.KEYJOBID)) return;
+    if (PRE.EmployeeID != PRTH.EmployeeID) {
+      PRE.EmployeeID = PRTH.EmployeeID;
+      db::get(PRE.KEYEMPLOYEEID);
+    }
+    const std::string id = PRTD.JobID.clip();
+    if (JCH.Closed == 1) {
+      ui::Beep(ui::Sound::Exclamation);
+      ui::Message("Job " + id + " is closed to new transactions, please select a different Job ID.", "Job is Closed",
+                  ui::Icon::Warning);
+      return RefuseJob(f);
+    }
+    if (JCH.Active == 0) {
+      ui::Beep(ui::Sound::Exclamation);
+      if (ui::Message("Job " + id + " has been marked 'Inactive', are you sure you want to assign this timesheet to this job",
+                      "Assign to Inactive Job?", ui::Icon::Question, "&Yes|&No") != 1)
+        return RefuseJob(f);
+    }
+    if (!Hourly()) {
+      if (PRB.RememberJobID) LineMemory().rememberedJob = PRTD.JobID.clip();
+      return;
+    }
+    ShowJobName();
+    if (!PRTD.CostCode.blank() && !CostRecordExists(PRTD.JobID.view(), PRTD.CostCode.view())) {
+      PRTD.CostCode = "";
+      dist2_.clear();
+    }
+    W().display();
+  }
+
+  void AccountAccepted(int f) {
+    if (PRTD.GLAccount.blank()) return;
+    PRTD.GLAccount = CompleteAccount(PRTD.GLAccount.view(), lfAccountLength());
+    GLM.Account = PRTD.GLAccount.view();
+    if (!db::get(GLM.KEYACCOUNT) && !Pick(kLfAccount, f, [] { PRTD.GLAccount = GLM.Account; })) return;
+    db::set(SYS.file());
+    if (Hourly() && db::next(SYS.file())) {
+      const ControlAccounts accounts{SYS.AccountsPayable.clip(),     SYS.SubcontractsPayable.clip(),
+                                     SYS.RetentionPayable.clip(),    SYS.AccountsReceivable.clip(),
+                                     SYS.RetentionReceivable.clip(), SYS.LaborCostsOpenJobs.clip(),
+                                     SYS.MaterialCostsOpenJobs.clip(), SYS.SubcontractCostsOpenJobs.clip(),
+                                     SYS.EquipmentCostsOpenJobs.clip(), SYS.GeneralCostsOpenJobs.clip(),
+                                     SYS.BurdenCostsOpenJobs.clip(), SYS.JobIncomeOpenJobs.clip()};
+      const ControlAccountRole role = FindControlAccount(PRTD.GLAccount.view(), accounts);
+      if (role.role) {
+        ui::Beep(ui::Sound::Exclamation);
+        ui::Message(ControlAccountText(role), "Control Account Entered", ui::Icon::Warning);
+      }
+      if (!SYS.CurrentEarnings.blank() && SYS.CurrentEarnings.clip() == PRTD.GLAccount.clip()) {
+        ui::Beep(ui::Sound::Exclamation);
+        ui::Message("You have entered the account number which is |currently set up as the Current Earnings account.  "
+                    "|This account CANNOT be posted to directly.",
+                    "Current Earnings Account Entered", ui::Icon::Warning);
+        PRTD.GLAccount = "";
+      }
+    }
+    if (Hourly() && !PRTD.GLAccount.blank()) ShowAccountName();
+    else dist1_.clear();
+    W().display();
+    if (Hourly()) Select(f);
+  }
+
+  void CostCodeAccepted(int f) {
+    PRTD.CostCode = CompleteCostCode(PRTD.CostCode.view(), COSTCODELEN);
+    JOBFIELD = PRTD.JobID.view();
+    W().display(f);
+    if (PRTD.CostCode.blank()) {
+      dist2_.clear();
+      return;
+    }
+    if (!CostRecordExists(PRTD.JobID.view(), PRTD.CostCode.view()) &&
+        !Pick(kLfCostCode, f, [] { PRTD.CostCode = JCC.CostCode; }))
+      return;
+    if (InAcceptAll() || !Hourly()) return;
+    if (!CostRecordExists(PRTD.JobID.view(), PRTD.CostCode.view())) return;
+    if (JCC.Inactive != 0) {
+      ui::Message("Cost Code " + PRTD.CostCode.clip() + " - " + JCC.Description.clip() + "|has been marked inactive.",
+                  "Cannot Select Inactive Cost Code", ui::Icon::Error);
+      PRTD.CostCode = "";
+      dist2_.clear();
+      W().display();
+      Select(f);
+      return;
+    }
+    if (PRB.RememberJobID) {
+      std::string job = PRTD.JobID.clip();
+      job.resize(10, ' ');
+      LineMemory().rememberedJobCostCode = job + PRTD.CostCode.clip();
+    }
+    // a job line takes its defaults once its employee is known
+    if (!kind_.jobLine || PRTD.EmployeeID != 0) ApplyCostCodeDefaults(PRTD.record(), PRE.record(), Settings(), &unit_);
+    ShowCostCodeDescription();
+    ComputePay();
+  }
+
+  // True when the equipment was refused (inactive and the user said No).
+  bool InactiveEquipment() {
+    if (PRTD.EquipmentID.blank()) return false;
+    EQH.EquipmentID = PRTD.EquipmentID.view();
+    if (!db::get(EQH.KEYEQUIPMENTID) || EQH.Active != 0) return false;
+    ui::Beep(ui::Sound::Exclamation);
+    if (ui::Message("Equipment " + PRTD.EquipmentID.clip() +
+                        " has been marked 'Inactive', are you sure you want to assign this timesheet to this piece of "
+                        "equipment",
+                    "Assign to Inactive Equipment?", ui::Icon::Question, "&Yes|&No") == 1)
+      return false;
+    PRTD.EquipmentID = "";
+    dist1_.clear();
+    W().display();
+    Select(F("?PRTD:EquipmentID"));
+    return true;
+  }
+
+  void EquipmentAccepted(int f) {
+    if (!PRTD.EquipmentID.blank()) {
+      EQH.EquipmentID = PRTD.EquipmentID.view();
+      if (!db::get(EQH.KEYEQUIPMENTID) && !Pick(kLfEquipment, f, [] { PRTD.EquipmentID = EQH.EquipmentID; })) return;
+    }
+    if (InactiveEquipment()) return;
+    ShowEquipmentName();
+    W().display();
+  }
+
+  void ComputePay() {
+    PRTIMDET_Record& l = PRTD.record();
+    if (Salary()) return;   // a salary line's pay is its amount, spread over the hours at OK
+    l.RegEarnings = HoursEarnings(l.RegHours.value(), l.RegRate);
+    l.OvtEarnings = HoursEarnings(l.OvtHours.value(), l.OvtRate);
+    l.PremiumEarnings = HoursEarnings(l.PremiumHours.value(), l.PremiumRate);
+    W().display();
+  }
+
+  // ---- OK ---------------------------------------------------------------------------------------------
+  // The distribution a line requires by its kind, the account's existence and the cost code's budget
+  // record. False with the focus on the first field that fails.
+  bool DistributionOk(const PRTIMDET_Record& l) {
+    const std::string k = KindText();
+    auto required = [&](const char* use, bool blank) {
+      if (!blank) return false;
+      Select(F(use));
+      return true;
+    };
+    if (k == "G/L Account" && required("?PRTD:GLAccount", l.GLAccount.blank())) return false;
+    if (k == "Job" && (required("?PRTD:JobID", l.JobID.blank()) || required("?PRTD:CostCode", l.CostCode.blank())))
+      return false;
+    if (k == "Equipment" &&
+        (required("?PRTD:EquipmentID", l.EquipmentID.blank()) || required("?PRTD:CostCategory", l.CostCategory.blank())))
+      return false;
+    if (k == "G/L Account") {
+      GLM.Account = l.GLAccount.view();
+      if (!db::get(GLM.KEYACCOUNT)) {
+        ui::Message("Please enter a valid GL Account Number.", "Invalid GL Account Entered", ui::Icon::Information);
+        Select(F("?PRTD:GLAccount"));
+        return false;
+      }
+    }
+    if (k == "Job" && !CostRecordExists(l.JobID.view(), l.CostCode.view())) {
+      ui::Message("Cost Code " + l.CostCode.clip() + " is not budgeted on |Job " + l.JobID.clip() + ".",
+                  "Invalid Cost Code", ui::Icon::Information);
+      Select(F("?PRTD:CostCode"));
+      return false;
+    }
+    return true;
+  }
+
+  // The employee typed by number or by the first letters of the last name; a name that matches nobody
+  // leaves a number no employee has, so that the employee list opens.
+  void EmployeeTyped() {
+    std::string t = enteredEmployee_;
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    if (t.find_first_not_of("0123456789 ") == std::string::npos) {
+      PRTD.EmployeeID = static_cast<std::uint16_t>(std::atol(t.c_str()));
+    } else {
+      db::clear(PRE.file());
+      PRE.LastName = t;
+      bool found = db::set(PRE.KEYEMPLOYEENAME, PRE.KEYEMPLOYEENAME) && db::next(PRE.file());
+      if (found) {
+        std::string last = PRE.LastName.clip().substr(0, t.size()), typed = t;
+        for (auto* s : {&last, &typed})
+          for (char& c : *s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        found = last == typed;
+      }
+      PRTD.EmployeeID = found ? PRE.EmployeeID : std::uint16_t(65532);
+      if (found) enteredEmployee_ = std::to_string(PRTD.EmployeeID);
+    }
+    W().display();
+    EmployeeAccepted();
+  }
+
+  void RefuseEmployee(const std::string& text, const char* caption) {
+    if (!text.empty()) {
+      ui::Beep(ui::Sound::Exclamation);
+      ui::Message(text, caption, ui::Icon::Exclamation);
+    }
+    enteredEmployee_.clear();
+    PRTD.EmployeeID = 0;
+    PRE.FullName = "";
+    W().display();
+    Select(F("?ENTEREDEMPLOYEE"));
+  }
+
+  void EmployeeAccepted() {
+    const int entry = F("?ENTEREDEMPLOYEE");
+    if (PRTD.EmployeeID != 0) {
+      PRE.EmployeeID = PRTD.EmployeeID;
+      if (!db::get(PRE.KEYEMPLOYEEID)) {
+        if (Run(kLfEmployee, fw::SelectRecord) != fw::RequestCompleted) {
+          Select(entry);
+          return;
+        }
+        PRTD.EmployeeID = PRE.EmployeeID;
+      }
+    }
+    PRE.EmployeeID = PRTD.EmployeeID;
+    const bool found = PRTD.EmployeeID != 0 && db::get(PRE.KEYEMPLOYEEID);
+    if (found && PRE.Executive == 1 && EXECPR == 0)
+      return RefuseEmployee("User " + std::string(USERID.view()) + " is not authorized to insert timesheets for this executive.",
+                            "Access Denied");
+    if (Request == fw::InsertRecord && found) {
+      if (PRE.Status == 0)
+        return RefuseEmployee("This employee has been marked Inactive.  Timesheets cannot be entered for inactive employees.",
+                              "Inactive Employee");
+      std::vector<std::pair<std::string, long>> docs;
+      db::clear(EXP.file());
+      EXP.EmployeeID = PRE.EmployeeID;
+      if (db::set(EXP.KEYEMPLOYEEID, EXP.KEYEMPLOYEEID))
+        while (db::next(EXP.file()) && EXP.EmployeeID == PRE.EmployeeID)
+          if (static_cast<long>(EXP.ExpireDate) != 0) docs.emplace_back(EXP.Document.clip(), static_cast<long>(EXP.ExpireDate));
+      for (const auto& [doc, expires] : docs) {
+        const long d = expires - rt::today();
+        const std::string who = PRE.FullName.clip() + " has a " + doc;
+        std::string text;
+        if (d < 0) text = who + " which has expired.  Are you sure you want to enter this timesheet?";
+        else if (d == 0) text = who + " which expires today.  Are you sure you want to enter this timesheet?";
+        else if (d == 1) text = who + " which expires tomorrow.  Are you sure you want to enter this timesheet?";
+        else if (d <= 20) text = who + " which expires in " + std::to_string(d) + " days.  Are you sure you want to enter this timesheet?";
+        if (!text.empty() && ui::Message(text, "Expired Document", ui::Icon::Question, "&Yes|&No") != 1)
+          return RefuseEmployee("", "");
+      }
+    }
+    if (!found) return;
+    // the employee's codes and rates; a job line's certified class comes from a certified job only
+    const auto cert = PRTD.CertID;
+    ApplyEmployeeCodes(PRTD.record(), PRE.record(), Settings());
+    PRTD.CertID = cert;
+    if (!PRTD.CostCode.blank()) ApplyCostCodeDefaults(PRTD.record(), PRE.record(), Settings(), &unit_);
+    enteredEmployee_ = std::to_string(PRTD.EmployeeID);
+    W().display();
+    Select(F("?PRTD:CostCode"));
+  }
+
+  bool JobLineOkRules(PRTIMDET_Record& l) {
+    if (l.RegHours.value().isZero() && l.OvtHours.value().isZero() && l.PremiumHours.value().isZero()) {
+      if (Request == fw::InsertRecord) {
+        Press(CancelControl);
+        return false;
+      }
+      ui::Message("This line has no hours.  Enter its hours, or press Cancel to keep the line as it was.",
+                  "No Hours Entered", ui::Icon::Exclamation);
+      Select(F("?PRTD:RegHours"));
+      return false;
+    }
+    // a line reaches the job timesheet's save only with an employee who exists
+    PRE.EmployeeID = l.EmployeeID;
+    if (l.EmployeeID == 0 || !db::get(PRE.KEYEMPLOYEEID)) {
+      ui::Message("Please enter the employee of this line.", "Employee Required", ui::Icon::Exclamation);
+      Select(F("?ENTEREDEMPLOYEE"));
+      return false;
+    }
+    if (l.CostCode.blank()) {
+      Select(F("?PRTD:CostCode"));
+      return false;
+    }
+    ComputePay();
+    const rt::Decimal pay = l.RegEarnings.value() + l.OvtEarnings.value() + l.PremiumEarnings.value();
+    if (PRB.WarnOverBudget && CostRecordExists(l.JobID.view(), l.CostCode.view()) &&
+        OverBudget(JCC.Budget.value(), JCC.CostToDate.value(), pay)) {
+      if (ui::Message("Applying this cost of " + lfMoney(pay, "@n$-15.2b") + " to cost code " + l.CostCode.clip() +
+                          " on|job " + l.JobID.clip() + " will cause the cost code to go over budget.|The current budget is " +
+                          lfMoney(JCC.Budget.value(), "@n$-15.2") + ".|The current cost to date is " +
+                          lfMoney(JCC.CostToDate.value(), "@n$-15.2") +
+                          ".|Do you wish to continue to save this timesheet line item?",
+                      "Confirm Over-Budget", ui::Icon::Question, "&Yes|&No") != 1)
+        return false;
+    }
+    ClearUnusedRates(l);
+    okPassed_ = true;
+    return true;
+  }
+
+  // The vacation and sick overcharge questions of a ledger or job line of `hours`; false on a No.
+  bool AccrualsOk(const std::string& k, const PRTIMDET_Record& l, const rt::Decimal& hours) {
+    if (k != "G/L Account" && k != "Job") return true;
+    db::set(SYS.file());
+    const bool company = db::next(SYS.file());
+    struct Accrual { const char* name; const char* title; rt::Decimal earned; std::string type, account, code; };
+    const Accrual accruals[] = {
+        {"vacation pay", "Confirm Vacation Overcharge", PRE.VacEarned.value(), PRE.VacType.clip(),
+         company ? SYS.VacationPay.clip() : "", company ? SYS.VacationPayCostCode.clip() : ""},
+        {"sick pay", "Confirm Sick Pay Overcharge", PRE.SickEarned.value(), PRE.SickType.clip(),
+         company ? SYS.SickPay.clip() : "", company ? SYS.SickPayCostCode.clip() : ""},
+    };
+    for (const Accrual& a : accruals) {
+      if (!ChargesAccrual(k, l.GLAccount.view(), l.CostCode.view(), a.account, a.code) ||
+          !AccrualOvercharged(a.earned, a.type, hours))
+        continue;
+      if (ui::Message("This employee has " + PlainNumber(a.earned) + " hours of " + a.name +
+                          " accrued.  Are you sure|you want to save this timesheet with " + PlainNumber(hours) +
+                          " hours of " + a.name + "?",
+                      a.title, ui::Icon::Question, "&Yes|&No") != 1)
+        return false;
+    }
+    return true;
+  }
+
+  // ---- grid rows ----------------------------------------------------------------------------------
+  void GridInit() {
+    grid_ = CurrentTimesheetGrid();
+    savedLine_ = PRTD.record();
+    const bool change = EntryAction == 'C' && grid_ && grid_->editing >= 1 &&
+                        grid_->editing <= static_cast<long>(grid_->rows.size());
+    if (change) {
+      row_ = grid_->rows[static_cast<std::size_t>(grid_->editing - 1)];
+      PRTD.record() = row_.line;
+    } else {
+      row_ = PRTempQRow{};
+      db::clear(PRTD.file());
+      PrimeFields();
+    }
+    const int days = kind_.gridDays;
+    const long first = static_cast<long>(PRTH.EndDate) - days + 1;
+    for (int d = 0; d < days; ++d) {
+      const std::string n = std::to_string(d + 1);
+      dayHeadings_[d] = std::string(WeekdayName(first + d)) + " " + MonthDayText(first + d);
+      W().bindUse("?DAY" + n + "HEADING", ui::bind(dayHeadings_[d]));
+      W().bindUse("?QREGHOURS" + n, ui::bind(row_.regHours[d]));
+      W().bindUse("?QOVTHOURS" + n, ui::bind(row_.ovtHours[d]));
+      W().bindUse("?QPREMIUMHOURS" + n, ui::bind(row_.premiumHours[d]));
+    }
+    desc.insertCaption = desc.changeCaption = "Weekly Timesheet Line Item (" + PRE.FullName.clip() + ")";
+  }
+
+  // The 23 fields on which two rows of the grid may not be equal.
+  static bool GridSameDistribution(const PRTIMDET_Record& a, const PRTIMDET_Record& b) {
+#define LINE_FORM_SAME(f) (std::memcmp(static_cast<const void*>(&a.f), static_cast<const void*>(&b.f), sizeof(a.f)) == 0)
+    return LINE_FORM_SAME(RegRate) && LINE_FORM_SAME(OvtRate) && LINE_FORM_SAME(PremiumRate) &&
+           LINE_FORM_SAME(EquipmentUsed) && LINE_FORM_SAME(DetailType) && LINE_FORM_SAME(GLAccount) &&
+           LINE_FORM_SAME(JobID) && LINE_FORM_SAME(CostCode) && LINE_FORM_SAME(EquipmentID) &&
+           LINE_FORM_SAME(CostCategory) && LINE_FORM_SAME(CertID) && LINE_FORM_SAME(WCID) && LINE_FORM_SAME(WCState) &&
+           LINE_FORM_SAME(LiabID) && LINE_FORM_SAME(LBState) && LINE_FORM_SAME(UnempState) && LINE_FORM_SAME(Locality) &&
+           LINE_FORM_SAME(Locality2) && LINE_FORM_SAME(FRTable) && LINE_FORM_SAME(EmployeeID) && LINE_FORM_SAME(BatchID) &&
+           LINE_FORM_SAME(EquipmentRate) && LINE_FORM_SAME(Shift);
+#undef LINE_FORM_SAME
+  }
+
+  bool GridOk() {
+    PRTIMDET_Record& l = PRTD.record();
+    const std::string k = KindText();
+    if (k.empty()) {
+      Select(F("?PRTD:DetailType"));
+      return false;
+    }
+    if (!DistributionOk(l)) return false;
+    row_.line = l;
+    const int days = kind_.gridDays;
+    rt::Decimal hours;
+    for (int d = 0; d < days; ++d) hours += row_.regHours[d] + row_.ovtHours[d] + row_.premiumHours[d];
+    if (!AccrualsOk(k, l, hours)) return false;
+    if (k == "Job" && PRB.WarnOverBudget && CostRecordExists(l.JobID.view(), l.CostCode.view())) {
+      // the row's cost: its hours at its rates over the days of the grid
+      PRTempQRow costed = row_;
+      for (int d = days; d < 14; ++d) costed.regHours[d] = costed.ovtHours[d] = costed.premiumHours[d] = rt::Decimal();
+      const rt::Decimal pay = TimesheetGrid::RowGross(costed);
+      if (OverBudget(JCC.Budget.value(), JCC.CostToDate.value(), pay) &&
+          ui::Message("Applying this cost of " + lfMoney(pay, "@n$-15.2b") + " to cost code " + l.CostCode.clip() +
+                          " on|job " + l.JobID.clip() + " will cause the cost code to go over budget.|The current budget is " +
+                          lfMoney(JCC.Budget.value(), "@n$-15.2") + ".|The current cost to date is " +
+                          lfMoney(JCC.CostToDate.value(), "@n$-15.2") +
+                          ".|Do you wish to continue to save this timesheet line item?",
+                      "Confirm Over-Budget", ui::Icon::Question, "&Yes|&No") != 1)
+        return false;
+    }
+    if (grid_) {
+      for (std::size_t i = 0; i < grid_->rows.size(); ++i) {
+        if (Request == fw::ChangeRecord && static_cast<long>(i) + 1 == grid_->editing) continue;
+        if (!GridSameDistribution(grid_->rows[i].line, l)) continue;
+        ui::Beep(ui::Sound::Exclamation);
+        ui::Message("The distribution of this timesheet matches another timesheet already entered for this employee.  "
+                    "You must either change the distribution of this timesheet or edit the existing timesheet.",
+                    "Duplicate Timesheet Found", ui::Icon::Exclamation);
+        return false;
+      }
+    }
+    ClearUnusedRates(l);
+    for (int d = 0; d < 14; ++d) {
+      if (d >= days || l.EquipmentUsed.blank()) row_.logHours[d] = rt::Decimal();
+      else row_.logHours[d] = row_.regHours[d] + row_.ovtHours[d] + row_.premiumHours[d];
+    }
+    row_.line = l;
+    row_.batchID = l.BatchID;
+    TimesheetGrid::Describe(row_, rateAccess_);
+    if (!grid_) return false;
+    if (Request == fw::ChangeRecord) {
+      grid_->rows[static_cast<std::size_t>(grid_->editing - 1)] = row_;
+    } else {
+      grid_->rows.push_back(row_);
+      RepeatInsert = PRB.ReInsert != 0 ? 1 : 0;
+    }
+    okPassed_ = true;
+    return true;
+  }
+
+  void ClearUnusedRates(PRTIMDET_Record& l) {
+    if (l.WCID.blank() || l.WCState.blank()) l.WCEmplrRate = l.WCEmpleRate = 0;
+    if (l.LiabID.blank() || l.LBState.blank()) l.LBEmplrRate = l.LBEmpleRate = 0;
+    if (l.UnempState.blank()) l.UnempEmplrRate = l.UnempEmpleRate = 0;
+    if (l.EquipmentUsed.blank()) {
+      l.EquipmentUnits = rt::Decimal();
+      l.EquipmentRate = 0;
+      l.EquipmentCharge = rt::Decimal();
+      l.EquipmentDetailType = "";
+      l.EquipmentAccount = "";
+      l.EquipmentJob = "";
+      l.EquipmentCostCode = "";
+      l.EquipmentLocation = "";
+    }
+  }
+
+  bool DeductionOkRules(const PRTIMDET_Record& l) {
+    if (!DistributionOk(l)) return false;
+    if (l.DedNumber == 0) {
+      Select(F("?PRTD:DedNumber"));
+      return false;
+    }
+    if (l.Amount.value().isZero()) {
+      Select(F("?PRTD:Amount"));
+      return false;
+    }
+    okPassed_ = true;
+    return true;
+  }
+
+  bool OkRules() {
+    PRTIMDET_Record& l = PRTD.record();
+    if (kind_.jobLine) return JobLineOkRules(l);
+    if (!Hourly()) return DeductionOkRules(l);
+    if (l.RegHours.value().isZero() && l.OvtHours.value().isZero() && l.PremiumHours.value().isZero() &&
+        (!Salary() || l.Amount.value().isZero())) {
+      if (Request == fw::InsertRecord) {   // a new line without hours: nothing to keep
+        Press(CancelControl);
+        return false;
+      }
+      // a stored line whose hours were all cleared is not saved silently as unchanged
+      ui::Message("This line has no hours.  Enter its hours, or press Cancel to keep the line as it was.",
+                  "No Hours Entered", ui::Icon::Exclamation);
+      Select(F("?PRTD:RegHours"));
+      return false;
+    }
+    const std::string k = KindText();
+    if (!DistributionOk(l)) return false;
+    if (Salary()) SplitSalaryAmount(l);
+    ComputePay();
+    if (k == "Job") {
+      const rt::Decimal pay = l.RegEarnings.value() + l.OvtEarnings.value() + l.PremiumEarnings.value();
+      if (PRB.WarnOverBudget && OverBudget(JCC.Budget.value(), JCC.CostToDate.value(), pay)) {
+        if (ui::Message("Applying this cost of " + lfMoney(pay, "@n$-15.2b") + " to cost code " + l.CostCode.clip() +
+                            " on|job " + l.JobID.clip() + " will cause the cost code to go over budget.|The current budget is " +
+                            lfMoney(JCC.Budget.value(), "@n$-15.2") + ".|The current cost to date is " +
+                            lfMoney(JCC.CostToDate.value(), "@n$-15.2") +
+                            ".|Do you wish to continue to save this timesheet line item?",
+                        "Confirm Over-Budget", ui::Icon::Question, "&Yes|&No") != 1)
+          return false;
+      }
+    }
+    if (!AccrualsOk(k, l, l.RegHours.value() + l.OvtHours.value() + l.PremiumHours.value())) return false;
+    ClearUnusedRates(l);
+    LineMemory().lastLineDate = static_cast<long>(l.Date);
+    okPassed_ = true;
+    return true;
+  }
+};
+
+}  // namespace cvnpr
+
+void UpdatePRTimDetDaily() {
+  cvnpr::LineForm form({"UpdatePRTimDetDaily", "UPDATEPRTIMDETDAILY$FORM", "a Daily Timesheet", 1});
+  form.Run();
+}
+
+void UpdatePRTempQ() {
+  cvnpr::LineForm form({"UpdatePRTempQ", "UPDATEPRTEMPQ$FORM", "a Weekly Timesheet Line Item", 1, false, 7});
+  form.Run();
+}
+
+void UpdatePRTempQ14() {
+  cvnpr::LineForm form({"UpdatePRTempQ14", "UPDATEPRTEMPQ14$FORM", "a Bi-Weekly Timesheet Line Item", 1, false, 14});
+  form.Run();
+}
+
+void UpdatePRTimDetSalary() {
+  cvnpr::LineForm form({"UpdatePRTimDetSalary", "P206$QUICKWINDOW", "a Salary Timesheet", 6});
+  form.Run();
+}
+
+void UpdatePRTimDetJob() {
+  cvnpr::LineForm form({"UpdatePRTimDetJob", "UPDATEPRTIMDETJOB$FORM", "a Job Timesheet Line", 1, true});
+  form.Run();
+}
+
+void UpdatePRTimDetDeduct() {
+  cvnpr::LineForm form({"UpdatePRTimDetDeduct", "P38$QUICKWINDOW", "a Deduction", 5});
+  form.Run();
+}

@@ -1,0 +1,47 @@
+// The timesheet line editors: one form frame shared by every kind of line, and the forms built on it.
+//
+//   UpdatePRTimDetDaily   one hourly line of a day (GLOBALREQUEST 1 insert, 2 change, 6 view; the line in
+//                         the PRTIMDET buffer, the header, employee, batch and user in theirs); answers
+//                         GLOBALRESPONSE 1 when the line was written
+//   UpdatePRTempQ         a row of the timesheet form's weekly grid (EntryAction 'I' adds a row, 'C' changes
+//                         the grid's `editing` row); writes no table, the form writes the grid back
+//   UpdatePRTempQ14       the same for the bi-weekly grid's fourteen days
+//   UpdatePRTimDetSalary  one salary line (requests as above): its amount (the salary of the period for a
+//                         salaried employee) spread over its hours at OK
+//   UpdatePRTimDetJob     one employee's line of the job timesheet in PRTIMHDJ (requests as above; the line's
+//                         employee typed by number or name and checked, also at OK)
+//   UpdatePRTimDetDeduct  one one-time deduction line (requests as above): distribution, amount, description
+//                         and the deduction (its whole number)
+//   LogEquipmentTime      the equipment operated with the line in the PRTIMDET buffer, edited in place
+//   UpdatePRTimDetDaily2  the tax and accrual codes of the line in the PRTIMDET buffer, edited in place
+//                         (the employee in PREMP); refreshes the state rates and the craft's rates
+//
+// The forms read the timesheet form's values (timesheets.h) and the job memory below, which lasts
+// while the batch window is open (it clears it when it closes).
+#pragma once
+
+#include <string>
+
+void UpdatePRTimDetDaily();
+void UpdatePRTimDetDaily2();
+void LogEquipmentTime();
+void UpdatePRTimDetDeduct();
+void UpdatePRTimDetJob();
+void UpdatePRTimDetSalary();
+void UpdatePRTempQ();
+void UpdatePRTempQ14();
+
+namespace cvnpr {
+
+// Values the line editors keep from one line to the next (one per process, used from the thread of the
+// timesheet form that opens the editors).
+struct LineEditorMemory {
+  std::string rememberedJob;             // the job of the last line, when the batch remembers jobs
+  std::string rememberedJobCostCode;     // its job (10 characters) and cost code
+  bool skipJobRecall = false;            // a refused job: the next new line does not recall the job
+  long lastLineDate = 0;                 // the date of the last line saved
+  bool noCertifiedDefault = false;       // the batch keeps the employee's certified class off new lines
+};
+LineEditorMemory& LineMemory();
+
+}  // namespace cvnpr

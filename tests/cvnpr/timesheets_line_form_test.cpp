@@ -1,0 +1,391 @@
+// The single-day hourly line form driven by scripts: a job line with its completed cost code and
+// defaulted codes, a ledger line with its account warnings, and the OK refusals that keep the entries.
+#include "cvnpr/timesheets/line_form.h"
+#include "cvnpr/timesheets/timesheet_grid.h"
+#include "platform/framework/file_manager.h"
+#include "platform/ui/headless.h"
+#include "tests/cvnpr/timesheets_fixture.h"
+
+namespace tstest {
+namespace {
+
+class LineFormTest : public TimesheetTest {
+ protected:
+  void SetUp() override {
+    TimesheetTest::SetUp();
+    for (const char* t : {"PREMP", "PRSTWC", "PRSTLIAB", "PRSTATE", "JCHEADER", "JCCOST", "PRSHIFT", "EQHEADER", "ARCUST"})
+      ASSERT_TRUE(co.open(t)) << t;
+    COSTCODELEN = 5;
+    JOBIDLEN = 3;
+    ACCNUMLEN[0] = 4, ACCNUMLEN[1] = 2, ACCNUMLEN[2] = 2;
+    ASSERT_TRUE(co.addEmployee(7, "Smith", "Ann", 1, [](PREMP_Record& e) {
+      e.WComp = "5403", e.WCompState = "CA", e.TaxState = "CA", e.UnempState = "CA";
+      e.RegularRate = 20, e.OvertimeRate = 30, e.PremiumRate = 40;
+      e.VacType = "H", e.VacEarned = 4;
+    }));
+    db::clear(PRSW.file());
+    PRSW.StateID = "CA", PRSW.WCID = "8810", PRSW.EmployerRate = 1.5;
+    ASSERT_TRUE(db::add(PRSW.file()));
+    struct J { const char* id; int closed, active; };
+    for (J j : {J{"100", 0, 1}, J{"200", 1, 1}}) {
+      db::clear(JCH.file());
+      JCH.JobID = j.id, JCH.JobName = std::string("Job ") + j.id;
+      JCH.Closed = static_cast<std::uint8_t>(j.closed), JCH.Active = static_cast<std::uint8_t>(j.active);
+      ASSERT_TRUE(db::add(JCH.file()));
+    }
+    struct C { const char* code; int inactive; const char* budget; };
+    for (C c : {C{"01000L", 0, "1000"}, C{"02000L", 1, "0"}}) {
+      db::clear(JCC.file());
+      JCC.RecordID = std::string("100       ") + std::string(c.code, 5) + "     L   ";
+      JCC.JobID = "100", JCC.CostCode = c.code, JCC.Description = "Framing", JCC.WCID = "8810";
+      JCC.Inactive = static_cast<std::uint8_t>(c.inactive);
+      rt::Decimal v;
+      rt::Decimal::parse(c.budget, v), JCC.Budget = v;
+      JCC.CostToDate = 900;
+      ASSERT_TRUE(db::add(JCC.file()));
+    }
+    for (const char* a : {"50000000", "60000000", "12100000", "39000000"}) {
+      db::clear(GLM.file());
+      GLM.Account = a, GLM.Description = std::string("Account ") + a;
+      ASSERT_TRUE(db::add(GLM.file()));
+    }
+    db::clear(SYS.file());
+    SYS.RetentionReceivable = "12100000", SYS.CurrentEarnings = "39000000", SYS.VacationPay = "60000000";
+    ASSERT_TRUE(db::add(SYS.file()));
+    ASSERT_TRUE(addHeader(40, 7));
+    db::clear(PRB.file());
+    PRB.BatchID = 3;
+    ASSERT_TRUE(db::get(PRB.KEYBATCHID));
+    PRB.DefaultDetailType = "G/L Account";
+    PRB.DefaultTimesheetDate = 1;
+    PRB.WarnOverBudget = 1;
+    ASSERT_TRUE(db::put(PRB.file()));
+    cvnpr::CertifiedRateSource = 'J';
+    cvnpr::LineMemory() = {};
+  }
+
+  // Opens the form with `request` on the script's thread (timesheet 40 of employee 7 in batch 3).
+  static void open(int request, unsigned long detailID = 0, void (*form)() = UpdatePRTimDetDaily,
+                   unsigned long timesheet = 40, int employee = 7) {
+    for (db::File* f : {&PRB.file(), &PRTH.file(), &PRE.file(), &PRTD.file()}) fw::access(*f).Open();
+    PRB.BatchID = 3;
+    db::get(PRB.KEYBATCHID);
+    PRTH.TimesheetID = static_cast<std::uint32_t>(timesheet);
+    db::get(PRTH.KEYTIMESHEETID);
+    PRE.EmployeeID = static_cast<std::uint16_t>(employee);
+    db::get(PRE.KEYEMPLOYEEID);
+    db::clear(PRTD.file());
+    if (detailID) {
+      PRTD.DetailID = static_cast<std::uint32_t>(detailID);
+      db::get(PRTD.KEYDETAILID);
+    }
+    GLOBALREQUEST = request;
+    form();
+    for (db::File* f : {&PRB.file(), &PRTH.file(), &PRE.file(), &PRTD.file()}) fw::access(*f).Close();
+  }
+  PRTIMDET_Record onlyLine() {
+    db::clear(PRTD.file());
+    PRTD.TimesheetID = 40;
+    EXPECT_TRUE(db::set(PRTD.KEYTIMESHEETID, PRTD.KEYTIMESHEETID));
+    EXPECT_TRUE(db::next(PRTD.file()));
+    return PRTD.record();
+  }
+};
+
+TEST_F(LineFormTest, JobLineTakesItsCodesAndPay) {
+  ui::Script s;
+  s.on("UpdatePRTimDetDaily")
+      .pick("?PRTD:DetailType", "Job")
+      .type("?PRTD:JobID", "200").answer("Job is Closed", "OK").expect("?PRTD:JobID", "")   // refused, cleared
+      .type("?PRTD:JobID", "1").expect("?DISTRIBUTION1", "Job 100")                          // completed to 100
+      .type("?PRTD:CostCode", "02000").answer("Cannot Select Inactive Cost Code", "OK").expect("?PRTD:CostCode", "")
+      .type("?PRTD:CostCode", "01000").expect("?PRTD:CostCode", "01000L").expect("?DISTRIBUTION2", "Framing")
+      .type("?PRTD:RegHours", "8")
+      .type("?PRTD:OvtHours", "1")
+      .press("?OK").answer("Confirm Over-Budget", "&No")        // 900 + 190 > 1000: kept open
+      .type("?PRTD:OvtHours", "0")
+      .press("?OK").answer("Confirm Over-Budget", "&Yes");
+  s.run([] { open(1); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  EXPECT_EQ(GLOBALRESPONSE, 1);
+  EXPECT_EQ(cvnpr::RecalcTotals.load(), 1);
+  const PRTIMDET_Record l = onlyLine();
+  EXPECT_EQ(l.JobID.clip(), "100");
+  EXPECT_EQ(l.CostCode.clip(), "01000L");
+  EXPECT_EQ(l.WCID.clip(), "8810");            // the cost code's workers compensation code
+  EXPECT_DOUBLE_EQ(l.WCEmplrRate, 1.5);
+  EXPECT_EQ(l.RegEarnings.value(), rt::Decimal(160));
+  EXPECT_EQ(int(l.RecordType), 1);
+  EXPECT_EQ(int(l.BatchID), 3);
+  EXPECT_EQ(static_cast<long>(l.Date), kEnd);
+  EXPECT_EQ(cvnpr::LineMemory().lastLineDate, kEnd);
+}
+
+TEST_F(LineFormTest, LedgerLineWarningsRatesAndOverchargeQuestion) {
+  ui::Script s;
+  s.on("UpdatePRTimDetDaily")
+      .type("?PRTD:GLAccount", "121").answer("Control Account Entered", "OK")
+      .expect("?PRTD:GLAccount", "12100000")                                   // warned, kept
+      .type("?PRTD:GLAccount", "39").answer("Current Earnings Account Entered", "OK")
+      .expect("?PRTD:GLAccount", "")                                           // refused
+      .type("?PRTD:GLAccount", "6").expect("?DISTRIBUTION1", "Account 60000000")
+      .type("?PRTD:RegRate", "25")                                             // overtime 37.50, premium 50.00
+      .type("?PRTD:OvtRate", "0.2")                                            // a factor: 2 x 25
+      .type("?PRTD:RegHours", "8")
+      .press("?OK").answer("Confirm Vacation Overcharge", "&No")               // 8 > 4 accrued: kept open
+      .press("?OK").answer("Confirm Vacation Overcharge", "&Yes");
+  s.run([] { open(1); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  EXPECT_TRUE(s.shown("for Retention Receivable."));
+  EXPECT_TRUE(s.shown("This employee has 4 hours of vacation pay accrued.  Are you sure|you want to save this timesheet with 8 hours of vacation pay?"));
+  const PRTIMDET_Record l = onlyLine();
+  EXPECT_EQ(l.GLAccount.clip(), "60000000");
+  EXPECT_DOUBLE_EQ(l.RegRate, 25);
+  EXPECT_DOUBLE_EQ(l.OvtRate, 50);
+  EXPECT_DOUBLE_EQ(l.PremiumRate, 50);
+  EXPECT_EQ(l.RegEarnings.value(), rt::Decimal(200));
+  EXPECT_EQ(l.WCID.clip(), "5403");
+  EXPECT_DOUBLE_EQ(l.WCEmplrRate, 0);          // no rate row for the employee's code
+}
+
+TEST_F(LineFormTest, NoHoursAndMissingAccount) {
+  {  // a new line without hours is dropped; with an unknown account OK refuses and keeps the entries
+    ui::Script s;
+    s.on("UpdatePRTimDetDaily").press("?OK");
+    s.run([] { open(1); });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_EQ(s.stepsLeft(), 0u);
+  EXPECT_EQ(s.stepsLeft(), 0u);
+    EXPECT_EQ(GLOBALRESPONSE, 2);
+    EXPECT_EQ(db::records(PRTD.file()), 0);
+  }
+  ASSERT_TRUE(addLine(40, 1, kEnd, "8", "0", 20, "0", "G/L Account"));
+  const unsigned long id = PRTD.DetailID;
+  {  // clearing a stored line's hours is not saved as if nothing changed
+    ui::Script s;
+    s.on("UpdatePRTimDetDaily")
+        .type("?PRTD:RegHours", "0")
+        .press("?OK").answer("No Hours Entered", "OK")
+        .type("?PRTD:RegHours", "6")
+        .press("?OK").answer("Invalid GL Account Entered", "OK")   // the stored 5000 is no account
+        .press("?Cancel");
+    s.run([id] { open(2, id); });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_EQ(s.stepsLeft(), 0u);
+  EXPECT_EQ(s.stepsLeft(), 0u);
+    EXPECT_EQ(GLOBALRESPONSE, 2);
+    EXPECT_EQ(onlyLine().RegHours.value(), rt::Decimal(8));   // unchanged
+    EXPECT_EQ(cvnpr::RepeatInsert.load(), 0);
+  }
+}
+
+TEST_F(LineFormTest, CodesDialogRefreshesRatesAndTheCraftResetsPay) {
+  for (const char* t : {"PRWC", "PRCERT"}) ASSERT_TRUE(co.open(t)) << t;
+  db::clear(PRWC.file());
+  PRWC.WCID = "8810";
+  ASSERT_TRUE(db::add(PRWC.file()));
+  db::clear(PRC.file());
+  PRC.CertifiedID = "CARP", PRC.RegularRate = 33, PRC.OvertimeRate = 49.5, PRC.PremiumRate = 66;
+  ASSERT_TRUE(db::add(PRC.file()));
+  for (const char* st : {"CA", "NV"}) {
+    db::clear(PRS.file());
+    PRS.StateID = st;
+    ASSERT_TRUE(db::add(PRS.file()));
+  }
+  cvnpr::CertifiedRateSource = 'C';
+  int picked = 0;
+  cvnpr::RegisterExport("BrowsePRWC", "", [&picked] {   // the user picks 8810
+    ++picked;
+    PRWC.WCID = "8810";
+    GLOBALRESPONSE = 1;
+  });
+  ui::Script s;
+  s.on("UpdatePRTimDetDaily").type("?PRTD:GLAccount", "5").press("?ChangeTaxButton");
+  s.on("UpdatePRTimDetDaily2")
+      .type("?PRTD:WCID", "ZZZ").expect("?PRTD:WCID", "8810")          // not a code: picked from the list
+      .type("?PRTD:WCState", "NV")                                     // no rate row there: no rates
+      .type("?PRTD:CertID", "CARP")
+      .press("?OK");
+  s.on("UpdatePRTimDetDaily").type("?PRTD:RegHours", "8").press("?OK");
+  s.run([] { open(1); });
+  cvnpr::RegisterExport("BrowsePRWC", "", {});
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  EXPECT_EQ(picked, 1);
+  const PRTIMDET_Record l = onlyLine();
+  EXPECT_EQ(l.WCID.clip(), "8810");
+  EXPECT_EQ(l.WCState.clip(), "NV");
+  EXPECT_DOUBLE_EQ(l.WCEmplrRate, 0);
+  EXPECT_EQ(l.CertID.clip(), "CARP");
+  EXPECT_DOUBLE_EQ(l.RegRate, 33);    // the craft's rate above the employee's 20
+  EXPECT_DOUBLE_EQ(l.PremiumRate, 66);
+  EXPECT_EQ(l.RegEarnings.value(), rt::Decimal(264));
+}
+
+TEST_F(LineFormTest, DeductionLineKeepsItsDeductionWhole) {
+  struct D { int number; const char* name; };
+  for (D d : {D{1, "Union Dues"}, D{2, "Uniforms"}, D{300, "Tool Loan"}}) {
+    db::clear(PRD.file());
+    PRD.DedNumber = static_cast<std::uint16_t>(d.number), PRD.Description = d.name;
+    ASSERT_TRUE(db::add(PRD.file()));
+  }
+  ui::Script s;
+  s.on("UpdatePRTimDetDeduct")
+      .expect("?PRTD:DedNumber", "    2").expect("?DEDUCTIONDESC", "Uniforms")   // the first of 3, 2, 1 defined
+      .type("?PRTD:GLAccount", "5").type("?PRTD:DedNumber", "300").expect("?DEDUCTIONDESC", "Tool Loan")
+      .press("?OK")                                                           // no amount: kept open
+      .type("?PRTD:Amount", "-25")
+      .press("?OK");
+  s.run([] { open(1, 0, UpdatePRTimDetDeduct); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  EXPECT_EQ(GLOBALRESPONSE, 1);
+  const PRTIMDET_Record l = onlyLine();
+  EXPECT_EQ(int(l.RecordType), 5);
+  EXPECT_EQ(int(l.DedNumber), 300);
+  EXPECT_EQ(l.Amount.value(), rt::Decimal(-25));
+  EXPECT_EQ(l.GLAccount.clip(), "50000000");
+  EXPECT_EQ(l.State.clip(), "CA");
+}
+
+TEST_F(LineFormTest, JobLineChecksItsEmployee) {
+  ASSERT_TRUE(co.addEmployee(8, "Brown", "Bob", 0));   // inactive
+  db::clear(PRTHJ.file());
+  PRTHJ.JobID = "100", PRTHJ.BatchID = "3", PRTHJ.JobTimesheetID = 77, PRTHJ.LastTimesheetDate = kEnd - 2;
+  ASSERT_TRUE(db::add(PRTHJ.file()));
+  ui::Script s;
+  s.on("UpdatePRTimDetJob")
+      .type("?PRTD:CostCode", "01000").type("?PRTD:RegHours", "8")
+      .press("?OK").answer("Employee Required", "OK")                         // no employee: not saved
+      .type("?ENTEREDEMPLOYEE", "brow").answer("Inactive Employee", "OK").expect("?ENTEREDEMPLOYEE", "")
+      .type("?ENTEREDEMPLOYEE", "smi").expect("?ENTEREDEMPLOYEE", "7").expect("?PRE:FullName", "Ann Smith")
+      .press("?OK").answer("Confirm Over-Budget", "&Yes");
+  s.run([] {
+    for (db::File* f : {&PRB.file(), &PRTHJ.file(), &PRTD.file()}) fw::access(*f).Open();
+    PRB.BatchID = 3;
+    db::get(PRB.KEYBATCHID);
+    PRTHJ.JobTimesheetID = 77;
+    db::set(PRTHJ.file());
+    db::next(PRTHJ.file());
+    db::clear(PRTD.file());
+    GLOBALREQUEST = 1;
+    UpdatePRTimDetJob();
+    for (db::File* f : {&PRB.file(), &PRTHJ.file(), &PRTD.file()}) fw::access(*f).Close();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  EXPECT_EQ(GLOBALRESPONSE, 1);
+  EXPECT_EQ(db::records(PRTD.file()), 1);
+  db::set(PRTD.file());
+  ASSERT_TRUE(db::next(PRTD.file()));
+  EXPECT_EQ(int(PRTD.EmployeeID), 7);
+  EXPECT_EQ(static_cast<unsigned long>(PRTD.JobTimesheetID), 77ul);
+  EXPECT_EQ(int(PRTD.BatchID), 3);                         // the job timesheet's batch
+  EXPECT_EQ(static_cast<long>(PRTD.Date), kEnd - 2);
+  EXPECT_EQ(PRTD.CostCode.clip(), "01000L");
+  EXPECT_EQ(PRTD.WCID.clip(), "8810");
+  EXPECT_EQ(PRTD.RegEarnings.value(), rt::Decimal(160));
+}
+
+TEST_F(LineFormTest, SalaryLineSpreadsItsAmountOverTheHours) {
+  ASSERT_TRUE(co.addEmployee(9, "Lee", "Kim", 1, [](PREMP_Record& e) {
+    e.PayType = "Salary", e.YearlySalary = 52000, e.PayPeriods = 26, e.HoursPerPayPeriod = 80;
+  }));
+  ASSERT_TRUE(addHeader(41, 9));
+  ui::Script s;
+  s.on("UpdatePRTimDetSalary")
+      .press("?Retrieve")                                 // 52,000.00 over 26 periods
+      .type("?PRTD:GLAccount", "5").type("?PRTD:OvtHours", "20")
+      .press("?OK");
+  s.run([] { open(1, 0, UpdatePRTimDetSalary, 41, 9); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  db::clear(PRTD.file());
+  PRTD.TimesheetID = 41;
+  ASSERT_TRUE(db::set(PRTD.KEYTIMESHEETID, PRTD.KEYTIMESHEETID));
+  ASSERT_TRUE(db::next(PRTD.file()));
+  EXPECT_EQ(int(PRTD.RecordType), 6);
+  EXPECT_EQ(PRTD.Amount.value(), rt::Decimal(2000));
+  EXPECT_EQ(PRTD.RegEarnings.value(), rt::Decimal(1600));   // 80 of 100 hours at 20.00
+  EXPECT_EQ(PRTD.OvtEarnings.value(), rt::Decimal(400));
+  EXPECT_DOUBLE_EQ(PRTD.OvtRate, 20);
+  EXPECT_EQ(PRTD.Description.clip(), "Salary");
+  EXPECT_EQ(PRTD.RegHours.value(), rt::Decimal(80));        // the employee's hours of a pay period
+}
+
+TEST_F(LineFormTest, GridRowsAddedChangedAndDuplicatesRefused) {
+  std::vector<cvnpr::PRTempQRow> rows;
+  ui::Script s;
+  s.on("UpdatePRTempQ").type("?PRTD:GLAccount", "5").type("?QREGHOURS2", "8").type("?QOVTHOURS2", "1").press("?OkButton");
+  s.on("UpdatePRTempQ").type("?PRTD:GLAccount", "5").type("?QREGHOURS3", "8")
+      .press("?OkButton").answer("Duplicate Timesheet Found", "OK")            // same distribution as row 1
+      .type("?PRTD:GLAccount", "6").press("?OkButton").answer("Confirm Vacation Overcharge", "&Yes");
+  s.on("UpdatePRTempQ").type("?QREGHOURS4", "6").press("?OkButton");            // row 1 changed, not its own duplicate
+  s.run([&rows] {
+    for (db::File* f : {&PRB.file(), &PRTH.file(), &PRE.file(), &PRTD.file()}) fw::access(*f).Open();
+    PRB.BatchID = 3;
+    db::get(PRB.KEYBATCHID);
+    PRTH.TimesheetID = 40;
+    db::get(PRTH.KEYTIMESHEETID);
+    PRE.EmployeeID = 7;
+    db::get(PRE.KEYEMPLOYEEID);
+    cvnpr::TimesheetGrid grid;
+    grid.Load(1, true);
+    PRTD.DetailID = 4242;   // the timesheet form's current line
+    for (int i = 0; i < 2; ++i) {
+      cvnpr::EntryAction = 'I';
+      grid.editing = 0;
+      UpdatePRTempQ();
+    }
+    cvnpr::EntryAction = 'C';
+    grid.editing = 1;
+    UpdatePRTempQ();
+    rows = grid.rows;
+    for (db::File* f : {&PRB.file(), &PRTH.file(), &PRE.file(), &PRTD.file()}) fw::access(*f).Close();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].line.GLAccount.clip(), "50000000");
+  EXPECT_EQ(rows[0].regHours[1], rt::Decimal(8));
+  EXPECT_EQ(rows[0].ovtHours[1], rt::Decimal(1));
+  EXPECT_EQ(rows[0].regHours[3], rt::Decimal(6));
+  EXPECT_EQ(rows[1].line.GLAccount.clip(), "60000000");
+  EXPECT_EQ(rows[1].regHours[2], rt::Decimal(8));
+  EXPECT_DOUBLE_EQ(rows[1].line.RegRate, 20);      // the employee's rate
+  EXPECT_EQ(rows[0].distribution, "50000000-Account 50000000");
+  EXPECT_EQ(static_cast<unsigned long>(PRTD.DetailID), 4242ul);   // the caller's line buffer given back
+}
+
+TEST_F(LineFormTest, EquipmentUsageOfALine) {
+  struct E { const char* id; std::uint8_t active; };
+  for (E e : {E{"EX", 1}, E{"OLD", 0}}) {
+    db::clear(EQH.file());
+    EQH.EquipmentID = e.id, EQH.Active = e.active, EQH.UsageUnit = "Hour", EQH.ChargeRate = 85;
+    ASSERT_TRUE(db::add(EQH.file()));
+  }
+  ui::Script s;
+  s.on("UpdatePRTimDetDaily").type("?PRTD:GLAccount", "5").type("?PRTD:RegHours", "8").press("?Equipment");
+  s.on("LogEquipmentTime")
+      .type("?PRTD:EquipmentUsed", "OLD").answer("Assign to Inactive Equipment?", "&No").expect("?PRTD:EquipmentUsed", "")
+      .type("?PRTD:EquipmentUsed", "EX").expect("?EQH:UsageUnit", "Hour")
+      .type("?PRTD:EquipmentLocation", "Yard 2")
+      .press("?OK");
+  s.on("UpdatePRTimDetDaily").press("?OK");
+  s.run([] { open(1); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  const PRTIMDET_Record l = onlyLine();
+  EXPECT_EQ(l.EquipmentUsed.clip(), "EX");
+  EXPECT_EQ(l.EquipmentUnits.value(), rt::Decimal(8));       // the line's hours
+  EXPECT_DOUBLE_EQ(l.EquipmentRate, 85);                      // the equipment's rate
+  EXPECT_EQ(l.EquipmentCharge.value(), rt::Decimal(680));
+  EXPECT_EQ(l.EquipmentDetailType.clip(), "G/L Account");    // charged where the line goes
+  EXPECT_EQ(l.EquipmentAccount.clip(), "50000000");
+  EXPECT_EQ(l.EquipmentLocation.clip(), "Yard 2");
+}
+
+}  // namespace
+}  // namespace tstest
