@@ -391,4 +391,14 @@ void declareRelation(const db::TableDesc& parent, std::function<db::File&()> chi
   gRelations.push_back(Relation{parent.name, std::move(child), std::move(childKey), onDelete, std::move(links)});
 }
 
+std::size_t declaredRelations() {
+  std::lock_guard lock(gMutex);
+  return gRelations.size();
+}
+
+void forgetRelationsAfter(std::size_t n) {
+  std::lock_guard lock(gMutex);
+  if (n < gRelations.size()) gRelations.resize(n);
+}
+
 }  // namespace fw
