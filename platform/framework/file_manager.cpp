@@ -243,7 +243,11 @@ int RelationManager::Close() {
 // dependent row the cascade would delete, at every level. Nothing is written; the first refusal is
 // shown.
 int RelationManager::CheckRestrict(int depth) {
-  if (depth > 16) return Level::Benign;  // a declaration cycle: stop rather than loop
+  // Deeper than any real chain of tables: rows further down could not be checked, so the row stays.
+  if (depth > 16) {
+    Me().Errors().ThrowMessage(Msg::RestrictDelete, Me().Name());
+    return Level::Notify;
+  }
   for (const auto& r : relationsOf(file_->desc().name)) {
     if (r.rule == DeleteRule::None) continue;
     db::File& child = r.child();
@@ -292,7 +296,7 @@ int RelationManager::CheckRestrict(int depth) {
 }
 
 int RelationManager::DeleteChildren(int depth) {
-  if (depth > 16) return Level::Benign;  // a declaration cycle: stop rather than loop
+  if (depth > 16) return Level::Notify;  // never reached after CheckRestrict refused the same depth
   for (const auto& r : relationsOf(file_->desc().name)) {
     if (r.rule != DeleteRule::Cascade && r.rule != DeleteRule::Clear) continue;
     db::File& child = r.child();
