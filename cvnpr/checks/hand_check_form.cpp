@@ -19,6 +19,7 @@
 #include "platform/framework/globals.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
+#include "platform/rt/strings.h"
 #include "platform/ui/events.h"
 #include "platform/ui/message.h"
 #include "platform/ui/template.h"
@@ -167,7 +168,7 @@ class HandCheckForm : public FramedWindow {
       PRTH.EndDate = static_cast<long>(PRTH.CheckDate);
       W().display();
     } else if (f == Feq("?NameList") && Request == fw::InsertRecord) {
-      const std::string typed = enteredEmployee_.clip();
+      const std::string typed = rt::clip(enteredEmployee_.substr(0, 10));
       if ((typed != std::to_string(PRTH.EmployeeID) && !typed.empty()) || (PRTH.EmployeeID == 0 && !typed.empty()))
         EmployeeFromEntered();
     }
@@ -194,7 +195,7 @@ class HandCheckForm : public FramedWindow {
   std::uint32_t dedRange_ = 0;
   unsigned long id_ = 0;
   std::string batchText_;
-  rt::FString<10> enteredEmployee_;
+  std::string enteredEmployee_;   // what the user typed: a number or the first letters of a last name (10)
   std::string nameChoice_;
   rt::Decimal dedTotal_, distTotal_, grossPay_, paidSUTA_, paidLB_, paidWC_;
   bool totalsDue_ = false, converting_ = false, conversionDone_ = false;
@@ -299,7 +300,7 @@ class HandCheckForm : public FramedWindow {
   }
 
   void EmployeeFromEntered() {
-    const std::string typed = enteredEmployee_.clip();
+    const std::string typed = rt::clip(enteredEmployee_.substr(0, 10));
     if (typed.empty()) return;
     const bool number = std::all_of(typed.begin(), typed.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
     if (number) {

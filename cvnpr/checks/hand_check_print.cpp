@@ -100,7 +100,7 @@ std::string InstantCheckLogText(const rt::Decimal& net, unsigned employee, std::
   name = name.substr(0, 32);
   return "InstantCheck(PR)  Amount: " + rt::clip(EDITCURRENCY(net, "Amount", "")) + "  Payee: (" +
          std::to_string(employee) + ")" + name + "  Check No: " + rt::clip(checkNo) +
-         "  Check Date: " + rt::format(static_cast<long long>(checkDate), "@d1");
+         "  Check Date: " + rt::trim(rt::format(static_cast<long long>(checkDate), "@d1"));
 }
 
 std::string PrintInstantHandCheck(const rt::Decimal& grossPay, const rt::Decimal& distTotal) {

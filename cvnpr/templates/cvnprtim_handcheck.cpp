@@ -37,7 +37,7 @@ window UPDATEPRHCHECKHD$FORM "Update the PRTimHd File" at(0,0,430,316) font("Seg
     prompt "Tier II" at(10,150,60,10) use(?PromptTier2) hide
     entry @n-21.2b at(72,150,80,10) use(?PRTH:Tier2) tip("Hand Check Tier II") hide
   end
-  list at(166,44,196,80) use(?DedList) vscroll format("120L(2)|M~Description~@s30@70R(2)|M~Amount~@n-21.2b@")
+  list at(166,44,196,80) use(?DedList) vscroll format("112L(2)|M~Description~@s30@64R(2)|M~Amount~@n-21.2b@")
   button "Retrieve" at(368,44,56,14) use(?Retrieve) tip("Retrieve Employee Standard Deductions")
   button "Insert" at(368,62,56,14) use(?Insert)
   button "Change" at(368,80,56,14) use(?Change)
