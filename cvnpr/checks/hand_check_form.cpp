@@ -228,6 +228,9 @@ class HandCheckForm : public FramedWindow {
     if (Request != fw::InsertRecord) {
       for (const char* u : {"?EnteredEmployee", "?NameList"}) Enable(u, false);
     }
+    // a hand check only viewed is not changed: no retrieval, recalculation or printing
+    if (Request == fw::ViewRecord)
+      for (const char* u : {"?Retrieve", "?Recalc", "?PrintCheck"}) Enable(u, false);
     db::clear(SYS.file());
     if (db::set(SYS.file()) && db::next(SYS.file()) && SYS.PayrollType == 1) {
       w.at("?PRTH:FICAMatch").text = "Force Employer Paid Tier I Amounts to Match Entered Amounts";

@@ -177,6 +177,8 @@ class HandCheckLineForm : public FramedWindow {
       for (const char* u : {"?RateHeading", "?PRTD:RegRate", "?PRTD:OvtRate", "?PRTD:PremiumRate"}) Hide(u, true);
     if (TRACKPREMIUM == 0)
       for (const char* u : {"?PromptPremium", "?PRTD:PremiumHours", "?PRTD:PremiumRate", "?RateText3"}) Hide(u, true);
+    // the date entry has the focus first, where a blank date becomes today
+    if (Request == fw::InsertRecord && static_cast<long>(PRTD.Date) == 0) PRTD.Date = rt::today();
     ShowLineDescriptions();
     for (std::string& t : rateText_) t.clear();
     if (ReadEmployee() && PRE.PayType.clip() == "Hourly") {
