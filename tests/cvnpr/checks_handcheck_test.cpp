@@ -315,6 +315,37 @@ TEST_F(HandCheckTest, InstantCheckPrintsLogsAndRemembersTheNextNumber) {
   EXPECT_EQ(cvnpr::PaycheckRun().HandCheckTimesheetID, 0u);
 }
 
+// The employee typed: a name nobody has opens the picker (closed: no employee), a second hand check
+// of an employee in the batch is refused, an inactive employee too; a deduction line needs both a
+// deduction and an amount.
+TEST_F(HandCheckTest, EmployeeRefusalsAndTheDeductionLine) {
+  handCheck("0", "0", "0");
+  ASSERT_TRUE(co.addEmployee(12, "Zimmer", "Zoe", 0));
+  ui::Script s;
+  s.on("UpdatePRHCheckHd").type("?EnteredEmployee", "qq");
+  s.on("BrowsePREmp").close();
+  s.on("UpdatePRHCheckHd")
+      .expectFocus("?EnteredEmployee")
+      .type("?EnteredEmployee", "7").answer("Duplicate Employee", "OK").expect("?EnteredEmployee", "")
+      .type("?EnteredEmployee", "zim").answer("Inactive Employee", "OK").expect("?EnteredEmployee", "")
+      .type("?EnteredEmployee", "8")
+      .press("?Insert");
+  s.on("UpdatePRHCkDet")
+      .type("?PRHCD:Amount", "12.50")
+      .press("?OK").expectFocus("?DeductionList")   // no deduction chosen: not saved
+      .pick("?DeductionList", "Union Dues")
+      .type("?PRHCD:Amount", "0")
+      .press("?OK").expectFocus("?PRHCD:Amount")    // no amount: not saved
+      .type("?PRHCD:Amount", "-12.50")
+      .press("?OK");
+  s.on("UpdatePRHCheckHd").press("?OK").answer("Entry Error!", "OK").press("Cancel");
+  s.run([] { open(1); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  EXPECT_EQ(db::records(PRTH.file()), 1);   // the cancelled one is gone again
+  EXPECT_EQ(db::records(PRHCD.file()), 0);  // with its deduction line
+}
+
 // A check of net pay zero is not printed; nothing is written.
 TEST_F(HandCheckTest, ZeroNetPayIsNotPrinted) {
   const unsigned long ts = handCheck("0", "0", "0");
