@@ -398,8 +398,8 @@ TEST(HandCheckDeductions, AmountsByMethodAndLimit) {
   }
 }
 
-// The hand-check form with its two lists, headless and on the Qt widgets (offscreen); a picture of it
-// is kept for a look by eye.
+// The hand-check form with its two lists, its pay line and the line's codes, headless and on the Qt
+// widgets (offscreen); pictures are kept for a look by eye.
 class HandCheckModes : public HandCheckTest, public ::testing::WithParamInterface<Mode> {};
 
 TEST_P(HandCheckModes, FormShowsItsLists) {
@@ -420,7 +420,16 @@ TEST_P(HandCheckModes, FormShowsItsLists) {
       .expect("?EnteredEmployee", "7")
       .expect("?PRTH:CheckNo", "1001")
       .snapshot(png)
-      .press("Cancel");
+      .press("?Change:2");
+  s.on("UpdateHCheckDist")
+      .expect("?Description1", "Wages")
+      .snapshot((std::filesystem::temp_directory_path() / "cvn_hand_check_line.png").string())
+      .press("?ChangeCodes");
+  s.on("UpdateHCheckDist2")
+      .snapshot((std::filesystem::temp_directory_path() / "cvn_hand_check_codes.png").string())
+      .press("?OK");
+  s.on("UpdateHCheckDist").press("?Cancel");
+  s.on("UpdatePRHCheckHd").press("Cancel");
   s.run([ts] { open(2, ts); });
   ASSERT_TRUE(s.ok()) << s.failure();
 }
