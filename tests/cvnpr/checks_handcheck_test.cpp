@@ -10,6 +10,7 @@
 #include "cvnpr/checks/check_server.h"
 #include "cvnpr/checks/hand_check.h"
 #include "cvnpr/checks/paycheck_run.h"
+#include "cvnpr/timesheets/line_rules.h"
 #include "platform/framework/file_manager.h"
 #include "platform/rt/files.h"
 #include "platform/ui/headless.h"
@@ -191,6 +192,57 @@ TEST_F(HandCheckTest, EnteredWithItsPayLineAndStandardDeductions) {
   ASSERT_TRUE(db::set(PRTDA.KEYTIMESHEETID, PRTDA.KEYTIMESHEETID) && db::next(PRTDA.file()));
   EXPECT_EQ(PRTDA.RegEarnings.value().toString(2), "800.00");
   EXPECT_DOUBLE_EQ(PRTDA.RegRate, 20);
+}
+
+// A job line of a new hand check: the typed cost code completed with its cost type, then the codes
+// of the cost code and the job wage rate of the employee's craft where it is higher than the
+// employee's own.
+TEST_F(HandCheckTest, JobLineTakesTheCostCodeAndTheJobWageRate) {
+  for (db::File* f : {&JCC.file(), &JCW.file()}) ASSERT_TRUE(co.open(*f));
+  COSTCODELEN = 4;
+  PRE.EmployeeID = 7;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.Certified = "CARP";
+  ASSERT_TRUE(db::put(PRE.file()));
+  db::clear(JCC.file());
+  JCC.RecordID = cvnpr::JobCostRecordID("1001", "0100L", 4);
+  JCC.JobID = "1001";
+  JCC.CostCode = "0100L";
+  JCC.Description = "Framing";
+  JCC.WCID = "8810";
+  ASSERT_TRUE(db::add(JCC.file()));
+  db::clear(JCW.file());
+  ASSERT_TRUE(db::primeAutoNumber(JCW.KEYRECORDID));
+  JCW.JobID = "1001";
+  JCW.CertID = "CARP";
+  JCW.RegularRate = 35;
+  JCW.OvertimeRate = 25;   // lower than the employee's 30: not raised
+  ASSERT_TRUE(db::add(JCW.file()));
+  const unsigned long ts = handCheck("0", "0", "100");
+  ui::Script s;
+  s.on("UpdatePRHCheckHd").press("?Insert:2");
+  s.on("UpdateHCheckDist")
+      .pick("?PRTD:DetailType", "Job")
+      .type("?PRTD:JobID", "1001")
+      .expect("?Description1", "Job 1001")
+      .type("?PRTD:CostCode", "0100")
+      .expect("?PRTD:CostCode", "0100L")
+      .expect("?Description2", "Framing")
+      .type("?PRTD:RegHours", "8")
+      .press("?OK");
+  s.on("UpdatePRHCheckHd").press("Cancel");
+  s.run([ts] { open(2, ts); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  db::clear(PRTDA.file());
+  PRTDA.TimesheetID = static_cast<std::int32_t>(ts);
+  ASSERT_TRUE(db::set(PRTDA.KEYTIMESHEETID, PRTDA.KEYTIMESHEETID) && db::next(PRTDA.file()) && db::next(PRTDA.file()));
+  EXPECT_EQ(PRTDA.CostCode.clip(), "0100L");
+  EXPECT_EQ(PRTDA.WCID.clip(), "8810");
+  EXPECT_EQ(PRTDA.CertID.clip(), "CARP");
+  EXPECT_DOUBLE_EQ(PRTDA.RegRate, 35);
+  EXPECT_DOUBLE_EQ(PRTDA.OvtRate, 30);
+  EXPECT_EQ(PRTDA.Amount.value().toString(2), "280.00");
 }
 
 // OK refuses a gross that differs from the distribution and taxes without a taxable line; a pay line
