@@ -92,6 +92,8 @@ struct ControlSnap {
   std::vector<std::vector<CellColours>> colours;      // lists: colours per cell
   std::vector<std::vector<std::string>> icons;        // lists: icon name per cell (blank = none)
   std::vector<std::vector<std::string>> tips;         // lists: tool tip per cell (columns with a tip field)
+  std::vector<std::vector<int>> styles;               // lists: row style per cell (columns with a style field)
+  int lines = 1;                                      // prompts, strings: the lines of text the height holds
   std::vector<int> columnWidths;                      // lists: pixels
   long rowPx = 0, headerPx = 0;                       // lists: a row's and the header's height in pixels
   long rx = 0, ry = 0, rw = 0, rh = 0;                // pixels
@@ -131,6 +133,7 @@ ControlSnap snapControl(const Window& w, int feq) {
                                     [](const ListColumn& l) { return l.tip && l.tipField > 0; });
     bool anyIcon = std::any_of(c.format.columns.begin(), c.format.columns.end(), [](const ListColumn& l) { return l.icon; }) ||
                    !c.cellIcons.empty();
+    const bool anyStyle = std::any_of(c.format.columns.begin(), c.format.columns.end(), [](const ListColumn& l) { return l.style; });
     for (long r = 1; r <= n; ++r) {
       std::vector<std::string> row;
       std::vector<CellColours> colours;
@@ -145,6 +148,11 @@ ControlSnap snapControl(const Window& w, int feq) {
                                                                                     : std::string());
         }
       }
+      if (anyStyle) {
+        std::vector<int> styles;
+        for (int col = 1; col <= cols; ++col) styles.push_back(c.cellStyle(r, col));
+        s.styles.push_back(std::move(styles));
+      }
       if (anyTip && c.rows) {
         std::vector<std::string> tips;
         for (const auto& col : c.format.columns) tips.push_back(col.tip && col.tipField > 0 ? c.rows->cell(r, col.tipField) : std::string());
@@ -158,6 +166,7 @@ ControlSnap snapControl(const Window& w, int feq) {
     s.rowPx = w.rowPixels(feq);
     s.headerPx = w.headerPixels(feq);
   }
+  s.lines = w.textLines(feq);
   s.rx = w.toPixelsX(c.x);
   s.ry = w.toPixelsY(c.y);
   s.rw = w.toPixelsX(c.width);
@@ -316,6 +325,20 @@ QIcon iconFor(const std::string& name) {
   }
   cache[key] = icon;
   return icon;
+}
+
+// A font with the set parts of f laid over it (sizes shrink by the window's scale).
+QFont styledFont(QFont base, const Font& f, double scale) {
+  if (!f.name.empty()) base.setFamily(q(f.name));
+  if (f.size > 0) base.setPointSizeF(f.size * scale);
+  if (f.style > 0) {
+    const int weight = f.style & 0xFFF;
+    if (weight > 0) base.setBold(weight >= FontStyle::Bold);
+    base.setItalic(f.style & FontStyle::Italic);
+    base.setUnderline(f.style & FontStyle::Underline);
+    base.setStrikeOut(f.style & FontStyle::Strikeout);
+  }
+  return base;
 }
 
 Qt::Alignment alignFor(char justify) {
@@ -1089,19 +1112,7 @@ class Gui : public QObject {
   }
 
   static void applyFontAndColours(QWidget* w, const Control& c, double scale) {
-    if (!c.font.name.empty() || c.font.size > 0 || c.font.style > 0) {
-      QFont f = w->font();
-      if (!c.font.name.empty()) f.setFamily(q(c.font.name));
-      if (c.font.size > 0) f.setPointSizeF(c.font.size * scale);
-      if (c.font.style > 0) {
-        int weight = c.font.style & 0xFFF;
-        if (weight > 0) f.setBold(weight >= FontStyle::Bold);
-        f.setItalic(c.font.style & FontStyle::Italic);
-        f.setUnderline(c.font.style & FontStyle::Underline);
-        f.setStrikeOut(c.font.style & FontStyle::Strikeout);
-      }
-      w->setFont(f);
-    }
+    if (!c.font.name.empty() || c.font.size > 0 || c.font.style > 0) w->setFont(styledFont(w->font(), c.font, scale));
     long fg = c.font.colour != -1 ? c.font.colour : c.fg;
     if (fg != -1 || c.bg != -1) {
       QPalette p = w->palette();
@@ -1196,6 +1207,7 @@ class Gui : public QObject {
         l->setText(q(stripAmpersand(c.text)));
         const char j = c.prop("justify").empty() ? 'L' : c.prop("justify")[0];
         l->setAlignment(alignFor(j));
+        l->setWordWrap(cs.lines > 1);  // a text wider than the control goes on to the lines its height holds
       }
     } else if (auto* b = dynamic_cast<QCheckBox*>(w)) {
       b->setText(qAmp(c.text));
@@ -1221,7 +1233,7 @@ class Gui : public QObject {
             if (auto* r2 = dynamic_cast<QRadioButton*>(rw->second)) r2->setChecked(c.selected == index);
         }
     } else if (auto* t = dynamic_cast<ListView*>(w)) {
-      applyList(t, cs);
+      applyList(t, cs, win.fontScale);
     } else if (auto* cb = dynamic_cast<QComboBox*>(w)) {
       bool same = cb->count() == static_cast<int>(cs.itemTexts.size());
       for (int i = 0; same && i < cb->count(); ++i) same = cb->itemText(i) == q(cs.itemTexts[static_cast<std::size_t>(i)]);
@@ -1242,7 +1254,7 @@ class Gui : public QObject {
     win.updating = false;
   }
 
-  void applyList(ListView* t, const ControlSnap& cs) {
+  void applyList(ListView* t, const ControlSnap& cs, double fontScale) {
     const Control& c = cs.c;
     const auto& cols = c.format.columns;
     const int ncols = std::max(1, static_cast<int>(cols.size()));
@@ -1288,6 +1300,14 @@ class Gui : public QObject {
         item->setData(i, kSelFgRole, sfg != -1 ? QVariant(qColour(sfg)) : QVariant());
         item->setData(i, kSelBgRole, sbg != -1 ? QVariant(qColour(sbg)) : QVariant());
         if (!cs.icons.empty()) item->setIcon(i, iconFor(cs.icons[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)]));
+        // A cell of a row style: the list's font with the style's laid over it.
+        QVariant font;
+        if (static_cast<std::size_t>(r) < cs.styles.size() && static_cast<std::size_t>(i) < cs.styles[static_cast<std::size_t>(r)].size())
+          if (auto st = c.styles.find(cs.styles[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)]); st != c.styles.end()) {
+            font = styledFont(t->font(), st->second, fontScale);
+            if (fg == -1 && st->second.colour != -1) item->setData(i, Qt::ForegroundRole, QBrush(qColour(st->second.colour)));
+          }
+        if (item->data(i, Qt::FontRole) != font) item->setData(i, Qt::FontRole, font);
         if (static_cast<std::size_t>(r) < cs.tips.size() && static_cast<std::size_t>(i) < cs.tips[static_cast<std::size_t>(r)].size())
           item->setToolTip(i, q(rt::clip(cs.tips[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)])));
       }
@@ -1930,7 +1950,15 @@ Shown QtScriptDriver::read(Window& w, const Control& c) {
     else if (auto* cb = dynamic_cast<QComboBox*>(widget)) sh.text = m(cb->currentText());
     else if (auto* b = dynamic_cast<QCheckBox*>(widget)) sh.text = b->isChecked() ? "1" : "0";
     else if (auto* b2 = dynamic_cast<QAbstractButton*>(widget)) sh.text = m(b2->text());
-    else if (auto* l = dynamic_cast<QLabel*>(widget)) sh.text = m(l->text());
+    else if (auto* l = dynamic_cast<QLabel*>(widget)) {
+      sh.text = m(l->text());
+      if (!l->text().isEmpty() && l->pixmap().isNull()) {  // the text as the label lays it out
+        const QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        const QRect need = QFontMetrics(l->font()).boundingRect(room, static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0),
+                                                                 l->text());
+        sh.cut = need.width() > room.width() || need.height() > room.height();
+      }
+    }
     else if (auto* g = dynamic_cast<QGroupBox*>(widget)) sh.text = m(g->title());
     auto* t = dynamic_cast<QTreeWidget*>(widget);
     if (!t) return;
@@ -1944,14 +1972,17 @@ Shown QtScriptDriver::read(Window& w, const Control& c) {
       QTreeWidgetItem* item = t->topLevelItem(r);
       const QRect rect = t->visualItemRect(item);
       if (rect.height() <= 0 || rect.top() < 0 || rect.bottom() >= viewH) continue;  // not in full view
-      std::vector<std::string> cells;
+      std::vector<std::string> cells, looks;
       const bool high = item->isSelected();
       for (int col = 0; col < t->columnCount(); ++col) {
         const QRect cell = t->visualRect(t->indexFromItem(item, col));
         int room = cell.width() - 2 * margin;
         if (!item->icon(col).isNull()) room -= t->iconSize().width() > 0 ? t->iconSize().width() + 4 : 20;
         const QVariant font = item->data(col, Qt::FontRole);  // else the list's own font
-        QFontMetrics fm(font.isValid() ? font.value<QFont>() : t->font());
+        const QFont drawn = font.isValid() ? font.value<QFont>() : t->font();
+        QFontMetrics fm(drawn);
+        looks.push_back(fontLook((drawn.bold() ? FontStyle::Bold : FontStyle::Regular) | (drawn.italic() ? FontStyle::Italic : 0) |
+                                 (drawn.underline() ? FontStyle::Underline : 0) | (drawn.strikeOut() ? FontStyle::Strikeout : 0)));
         const QString text = item->text(col);
         cells.push_back(m(text.isEmpty() || fm.horizontalAdvance(text) <= room ? text : fm.elidedText(text, t->textElideMode(), std::max(room, 0))));
         QColor fg, bg;
@@ -1969,6 +2000,7 @@ Shown QtScriptDriver::read(Window& w, const Control& c) {
                           " is drawn in " + m(fg.name()) + " on " + m(bg.name());
       }
       sh.rows.push_back(std::move(cells));
+      sh.looks.push_back(std::move(looks));
       if (high && item == t->currentItem()) sh.highlight = static_cast<long>(sh.rows.size());
     }
   });
