@@ -536,6 +536,36 @@ class ListView : public QTreeWidget {
   }
 };
 
+// A group or an option: a frame whose top line runs through the middle of the caption, which stands in
+// a gap of the line. The frame starts where the window's layout expects it, so controls placed just
+// under the caption lie inside it (a caption above the frame would push the line onto them). A flat
+// one (an option without caption or box) draws nothing.
+class GroupFrame : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QPalette& pal = palette();
+    const QFontMetrics fm(font());
+    const QString caption = title();
+    const int top = caption.isEmpty() ? 0 : fm.height() / 2;
+    if (!isFlat()) {  // an etched line: dark, with a light one inside it
+      const QRect frame = rect().adjusted(0, top, -1, -1);
+      p.setPen(pal.color(QPalette::Mid));
+      p.drawRect(frame.adjusted(0, 0, -1, -1));
+      p.setPen(pal.color(QPalette::Light));
+      p.drawRect(frame.adjusted(1, 1, 0, 0));
+    }
+    if (caption.isEmpty()) return;
+    const QRect gap(6, 0, std::min(fm.horizontalAdvance(caption) + 6, std::max(0, width() - 12)), fm.height());
+    if (!isFlat()) p.fillRect(gap, pal.color(backgroundRole()));
+    p.setPen(pal.color(isEnabled() ? QPalette::Normal : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(gap, Qt::AlignCenter | Qt::TextSingleLine, fm.elidedText(caption, Qt::ElideRight, gap.width()));
+  }
+};
+
 // A sheet: its tab bar along the top and a framed page below; the tabs' controls lie over the page.
 class SheetWidget : public QWidget {
  public:
@@ -1016,7 +1046,7 @@ class Gui : public QObject {
         return b;
       }
       case Kind::Option: case Kind::Group:
-        return new QGroupBox(parent);
+        return new GroupFrame(parent);
       case Kind::Radio: {
         auto* b = new QRadioButton(parent);
         b->setAutoExclusive(false);  // the option's value decides which is checked
