@@ -330,6 +330,13 @@ int Control::treeLevel(long row) const {
   return 0;
 }
 
+int Control::treeState(long row) const {
+  const int level = treeLevel(row);
+  if (level < 0) return -1;
+  if (level == 0 || row >= rowCount()) return 0;
+  return std::abs(treeLevel(row + 1)) > level ? 1 : 0;
+}
+
 int Control::cellStyle(long row, int column) const {
   if (!rows || column < 1 || column > static_cast<int>(format.columns.size()) || row < 1 || row > rowCount()) return 0;
   const ListColumn& col = format.columns[static_cast<std::size_t>(column - 1)];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "platform/rt/strings.h"
 #include "platform/ui/qtdriver.h"
@@ -50,6 +51,8 @@ const char* kindWord(Step::Kind k) {
     case Step::Kind::ExpectRow: return "expect row";
     case Step::Kind::ExpectFonts: return "expect fonts";
     case Step::Kind::ExpectWhole: return "expect whole text";
+    case Step::Kind::Toggle: return "toggle";
+    case Step::Kind::ExpectTree: return "expect tree";
   }
   return "?";
 }
@@ -325,7 +328,7 @@ bool HeadlessDriver::apply(Step& s, Window& w) {
     case Step::Kind::Expect: case Step::Kind::ExpectRows: case Step::Kind::ExpectVisible:
     case Step::Kind::ExpectHighlight: case Step::Kind::ExpectReadable: case Step::Kind::ExpectFocus:
     case Step::Kind::ExpectState: case Step::Kind::ExpectSort: case Step::Kind::ExpectFonts:
-    case Step::Kind::ExpectWhole:
+    case Step::Kind::ExpectWhole: case Step::Kind::ExpectTree:
       check(s, w, *c);
       return true;
     case Step::Kind::Post:
@@ -427,6 +430,9 @@ void HeadlessDriver::check(const Step& s, Window& w, const Control& c) {
              "\", expected \"" + looks + "\"");
       break;
     }
+    case Step::Kind::ExpectTree:
+      if (!rowMatches(sh.tree, s.text)) fail("shows the tree \"" + joined(sh.tree, sh.tree.size()) + "\", expected \"" + s.text + "\"");
+      break;
     case Step::Kind::ExpectWhole:
       if (sh.cut) fail("cuts its text \"" + sh.text + "\" (" + std::to_string(w.textLines(c.feq)) + " line(s) of " +
                        std::to_string(c.width) + " units)");
@@ -496,6 +502,10 @@ Shown HeadlessDriver::read(Window& w, const Control& c) {
     }
     sh.rows.push_back(std::move(cells));
     sh.looks.push_back(std::move(looks));
+    if (c.treeLevel(r) != 0) {
+      const int state = c.treeState(r);
+      sh.tree.push_back(std::to_string(std::abs(c.treeLevel(r))) + (state > 0 ? "-" : state < 0 ? "+" : ""));
+    }
     if (r == c.selected) sh.highlight = r - c.topRow + 1;
   }
   return sh;
@@ -572,6 +582,18 @@ bool HeadlessDriver::input(Step& s, Window& w, Control* target) {
       opt->touched = true;
       w.setFocus(r.feq);
       w.post(Event::Accepted, opt->feq);
+      return true;
+    }
+    case Step::Kind::Toggle: {
+      Control& c = need(s.control);
+      usable(c);
+      const int state = c.treeState(s.number);
+      if (state == 0) throw std::runtime_error("list " + c.label() + " row " + std::to_string(s.number) + " has no expand mark");
+      EventRecord e;
+      e.event = state < 0 ? Event::Expanded : Event::Contracted;
+      e.control = c.feq;
+      e.row = s.number;
+      w.input(std::move(e));
       return true;
     }
     case Step::Kind::Choose: case Step::Kind::DoubleClick: {
@@ -920,6 +942,8 @@ Script::On& Script::On::expectFonts(std::string_view c, std::string_view firstCe
   return add(Step::Kind::ExpectFonts, c, std::string(firstCells) + "\n" + std::string(looks));
 }
 Script::On& Script::On::expectWhole(std::string_view c) { return add(Step::Kind::ExpectWhole, c); }
+Script::On& Script::On::toggle(std::string_view c, long row) { return add(Step::Kind::Toggle, c, {}, row); }
+Script::On& Script::On::expectTree(std::string_view c, std::string_view levels) { return add(Step::Kind::ExpectTree, c, levels); }
 Script::On& Script::On::snapshot(std::string_view file) { return add(Step::Kind::Snapshot, {}, file); }
 
 namespace {

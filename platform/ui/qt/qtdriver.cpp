@@ -93,6 +93,8 @@ struct ControlSnap {
   std::vector<std::vector<std::string>> icons;        // lists: icon name per cell (blank = none)
   std::vector<std::vector<std::string>> tips;         // lists: tool tip per cell (columns with a tip field)
   std::vector<std::vector<int>> styles;               // lists: row style per cell (columns with a style field)
+  int treeColumn = 0;                                 // lists: the tree column (from 1; 0 = no tree)
+  std::vector<int> treeLevels, treeStates;            // lists: each row's tree level and state (Control::treeState)
   int lines = 1;                                      // prompts, strings: the lines of text the height holds
   std::vector<int> columnWidths;                      // lists: pixels
   long rowPx = 0, headerPx = 0;                       // lists: a row's and the header's height in pixels
@@ -133,6 +135,8 @@ ControlSnap snapControl(const Window& w, int feq) {
                                     [](const ListColumn& l) { return l.tip && l.tipField > 0; });
     bool anyIcon = std::any_of(c.format.columns.begin(), c.format.columns.end(), [](const ListColumn& l) { return l.icon; }) ||
                    !c.cellIcons.empty();
+    for (std::size_t i = 0; i < c.format.columns.size() && s.treeColumn == 0; ++i)
+      if (c.format.columns[i].tree) s.treeColumn = static_cast<int>(i) + 1;
     const bool anyStyle = std::any_of(c.format.columns.begin(), c.format.columns.end(), [](const ListColumn& l) { return l.style; });
     for (long r = 1; r <= n; ++r) {
       std::vector<std::string> row;
@@ -147,6 +151,10 @@ ControlSnap snapControl(const Window& w, int feq) {
           icons.push_back(icon > 0 && icon <= static_cast<int>(c.iconList.size()) ? c.iconList[static_cast<std::size_t>(icon - 1)]
                                                                                     : std::string());
         }
+      }
+      if (s.treeColumn > 0) {
+        s.treeLevels.push_back(std::abs(c.treeLevel(r)));
+        s.treeStates.push_back(c.treeState(r));
       }
       if (anyStyle) {
         std::vector<int> styles;
@@ -350,6 +358,15 @@ Qt::Alignment alignFor(char justify) {
 }
 
 constexpr int kSelFgRole = Qt::UserRole + 1, kSelBgRole = Qt::UserRole + 2;
+constexpr int kTreeLevelRole = Qt::UserRole + 3, kTreeStateRole = Qt::UserRole + 4;
+
+// A tree cell: its text indented by the row's level after room for the expand mark, a box with "+"
+// (the row hides its children) or "-" (it shows them).
+constexpr int kTreeIndent = 12, kTreeMark = 9;
+int treeTextIndent(int level) { return 3 + (std::max(level, 1) - 1) * kTreeIndent + kTreeMark + 4; }
+QRect treeMarkRect(const QRect& cell, int level) {
+  return QRect(cell.left() + 3 + (std::max(level, 1) - 1) * kTreeIndent, cell.center().y() - kTreeMark / 2, kTreeMark, kTreeMark);
+}
 
 // Paints a highlighted cell in its own selected colours when the row gives them.
 class CellDelegate : public QStyledItemDelegate {
@@ -359,7 +376,38 @@ class CellDelegate : public QStyledItemDelegate {
   QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& index) const override {
     QSize s = QStyledItemDelegate::sizeHint(o, index);
     if (rowHeight > 0) s.setHeight(rowHeight);
+    if (const QVariant level = index.data(kTreeLevelRole); level.isValid()) s.setWidth(s.width() + treeTextIndent(level.toInt()));
     return s;
+  }
+  void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& index) const override {
+    const QVariant level = index.data(kTreeLevelRole);
+    if (!level.isValid()) {
+      QStyledItemDelegate::paint(p, o, index);
+      return;
+    }
+    // The ground (and highlight) over the whole cell, the text after the indent, then the mark.
+    QStyleOptionViewItem ground = o;
+    initStyleOption(&ground, index);
+    ground.text.clear();
+    ground.icon = QIcon();
+    const QWidget* view = o.widget;
+    QStyle* st = view ? view->style() : QApplication::style();
+    st->drawControl(QStyle::CE_ItemViewItem, &ground, p, view);
+    QStyleOptionViewItem text = o;
+    text.rect.setLeft(o.rect.left() + treeTextIndent(level.toInt()));
+    QStyledItemDelegate::paint(p, text, index);
+    const int state = index.data(kTreeStateRole).toInt();
+    if (state == 0) return;
+    const QRect box = treeMarkRect(o.rect, level.toInt());
+    p->save();
+    p->setPen(ground.palette.color(QPalette::Mid));
+    p->fillRect(box, ground.palette.color(QPalette::Base));
+    p->drawRect(box.adjusted(0, 0, -1, -1));
+    p->setPen(ground.palette.color(QPalette::Text));
+    const int cy = box.center().y(), cx = box.center().x();
+    p->drawLine(box.left() + 2, cy, box.right() - 2, cy);
+    if (state < 0) p->drawLine(cx, box.top() + 2, cx, box.bottom() - 2);
+    p->restore();
   }
   void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& index) const override {
     QStyledItemDelegate::initStyleOption(o, index);
@@ -484,6 +532,28 @@ class ListView : public QTreeWidget {
     QTreeWidget::resizeEvent(e);
     layoutPager();
   }
+  void mousePressEvent(QMouseEvent* e) override {
+    // A click on a tree row's expand mark: the model opens or closes the node.
+    const QModelIndex index = indexAt(e->position().toPoint());
+    if (e->button() == Qt::LeftButton && onTreeMark(e->position().toPoint())) {
+      const int state = index.data(kTreeStateRole).toInt();
+      if (!win_->updating) win_->model->input(rec(state < 0 ? Event::Expanded : Event::Contracted, feq_, 0, {}, index.column() + 1, index.row() + 1));
+      e->accept();
+      return;
+    }
+    QTreeWidget::mousePressEvent(e);
+  }
+
+ public:
+  // Whether a point of the viewport lies on a tree row's expand mark.
+  bool onTreeMark(QPoint at) const {
+    const QModelIndex index = indexAt(at);
+    const QVariant level = index.data(kTreeLevelRole);
+    return level.isValid() && index.data(kTreeStateRole).toInt() != 0 &&
+           treeMarkRect(visualRect(index), level.toInt()).adjusted(-2, -2, 2, 2).contains(at);
+  }
+
+ protected:
   void wheelEvent(QWheelEvent* e) override {
     QScrollBar* v = verticalScrollBar();
     const int dy = e->angleDelta().y();
@@ -947,6 +1017,8 @@ class Gui : public QObject {
         auto* me = static_cast<QMouseEvent*>(e);
         int key = me->button() == Qt::RightButton ? Key::MouseRight : me->button() == Qt::LeftButton ? Key::MouseLeft : 0;
         if (key == Key::MouseLeft && (me->modifiers() & Qt::ControlModifier)) key = Key::CtrlMouseLeft;
+        if (auto* lv = dynamic_cast<ListView*>(widget); lv && key == Key::MouseLeft && lv->onTreeMark(me->position().toPoint()))
+          return false;  // the list opens or closes the node
         if (key == Key::MouseLeft && !win.alerted(feq, key))
           if (auto* list = dynamic_cast<QTreeWidget*>(widget)) {  // a click on the highlighted row chooses it again
             QTreeWidgetItem* item = list->itemAt(me->position().toPoint());
@@ -1338,6 +1410,9 @@ class Gui : public QObject {
             if (fg == -1 && st->second.colour != -1) item->setData(i, Qt::ForegroundRole, QBrush(qColour(st->second.colour)));
           }
         if (item->data(i, Qt::FontRole) != font) item->setData(i, Qt::FontRole, font);
+        const bool treeCell = i + 1 == cs.treeColumn && static_cast<std::size_t>(r) < cs.treeLevels.size();
+        item->setData(i, kTreeLevelRole, treeCell ? QVariant(cs.treeLevels[static_cast<std::size_t>(r)]) : QVariant());
+        item->setData(i, kTreeStateRole, treeCell ? QVariant(cs.treeStates[static_cast<std::size_t>(r)]) : QVariant());
         if (static_cast<std::size_t>(r) < cs.tips.size() && static_cast<std::size_t>(i) < cs.tips[static_cast<std::size_t>(r)].size())
           item->setToolTip(i, q(rt::clip(cs.tips[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)])));
       }
@@ -1841,6 +1916,22 @@ bool QtScriptDriver::input(Step& s, Window& w, Control* c) {
       });
       return true;
     }
+    case Step::Kind::Toggle: {
+      onGui(w, feq, [&](QtWin& win, QWidget* widget) {
+        QTreeWidget* t = listOf(widget, *c);
+        QTreeWidgetItem* item = t->topLevelItem(static_cast<int>(s.number - 1));
+        if (!item) throw std::runtime_error("list " + label + " shows no row " + std::to_string(s.number));
+        int column = -1;
+        for (int i = 0; i < t->columnCount() && column < 0; ++i)
+          if (item->data(i, kTreeLevelRole).isValid() && item->data(i, kTreeStateRole).toInt() != 0) column = i;
+        if (column < 0) throw std::runtime_error("list " + label + " row " + std::to_string(s.number) + " has no expand mark");
+        t->scrollToItem(item);
+        activate(win);
+        const QModelIndex index = t->indexFromItem(item, column);
+        mouseAt(t->viewport(), treeMarkRect(t->visualRect(index), item->data(column, kTreeLevelRole).toInt()).center());
+      });
+      return true;
+    }
     case Step::Kind::Choose: case Step::Kind::DoubleClick: {
       if (s.number < 1 || s.number > c->rowCount())
         throw std::runtime_error("list " + label + " has no row " + std::to_string(s.number) + " (rows: " +
@@ -2007,6 +2098,11 @@ Shown QtScriptDriver::read(Window& w, const Control& c) {
       for (int col = 0; col < t->columnCount(); ++col) {
         const QRect cell = t->visualRect(t->indexFromItem(item, col));
         int room = cell.width() - 2 * margin;
+        if (const QVariant level = item->data(col, kTreeLevelRole); level.isValid()) {
+          room -= treeTextIndent(level.toInt());
+          const int state = item->data(col, kTreeStateRole).toInt();
+          sh.tree.push_back(std::to_string(level.toInt()) + (state > 0 ? "-" : state < 0 ? "+" : ""));
+        }
         if (!item->icon(col).isNull()) room -= t->iconSize().width() > 0 ? t->iconSize().width() + 4 : 20;
         const QVariant font = item->data(col, Qt::FontRole);  // else the list's own font
         const QFont drawn = font.isValid() ? font.value<QFont>() : t->font();
