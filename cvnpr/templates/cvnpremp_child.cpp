@@ -31,7 +31,7 @@ window P149$QUICKWINDOW "View/Modify State Tax Information" at(0,0,470,322) font
     entry @n-15.2 at(314,90,60,10) use(?PRES:LBWageLimit)
   end
   group "Period Totals" at(8,114,454,182) use(?PeriodGroup)
-    list at(14,126,46,130) use(?YearList) format("44R(2)|M~Earnings Year~@n4@")
+    list at(12,126,50,130) use(?YearList) format("48R(2)|M~Earnings Year~@n4@")
     button "&Insert New Year" at(14,262,62,12) use(?YearInsert)
     button "&Edit Figures" at(14,278,62,12) use(?YearChange)
     string "Month to Date" at(124,128,54,10) use(?MonthHeading)
@@ -133,7 +133,7 @@ window P169$QUICKWINDOW "Update the PREmployeeLocalTax File" at(0,0,470,190) fon
     entry @n-12.2 at(160,50,60,10) use(?PREL:AdditionalLocal)
   end
   group "Period Totals" at(8,72,454,94) use(?PeriodGroup)
-    list at(14,84,46,60) use(?YearList) format("44R(2)|M~Earnings Year~@n4@")
+    list at(12,84,50,60) use(?YearList) format("48R(2)|M~Earnings Year~@n4@")
     button "&Insert New Year" at(64,148,62,12) use(?YearInsert)
     button "&Edit Values" at(130,148,62,12) use(?YearChange)
     string "Month to Date" at(124,86,54,10) use(?MonthHeading)
@@ -373,8 +373,8 @@ end
 window P245$WINDOW "Direct Deposit" at(0,0,340,214) font("Segoe UI",9) icon("Pr.ico") alrt(F7) help("html/PR_Employees.htm")
   check "Use Direct Deposit for This Employee" at(8,6,160,10) use(?DirectDepositTF) values("1","0")
   group "Group 1" at(4,18,332,170) use(?Group1)
-    check "Pre-Notification" at(10,28,100,10) use(?PreNotificationTF) values("1","0")
-    list at(10,42,320,70) use(?AccountList) format("110L(2)|M~Description~@s40@60L(2)|M~Routing~@s10@90L(2)|M~Account~@s20@20L(2)|M~Type~@s1@") alrt(Insert)
+    check "Pre-Notification" at(10,30,100,10) use(?PreNotificationTF) values("1","0")
+    list at(10,44,320,68) use(?AccountList) format("110L(2)|M~Description~@s40@60L(2)|M~Routing~@s10@90L(2)|M~Account~@s20@20L(2)|M~Type~@s1@") alrt(Insert)
     button "&Insert" at(176,116,48,14) use(?Insert)
     button "&Change" at(228,116,48,14) use(?Change)
     button "&Delete" at(280,116,48,14) use(?Delete)

@@ -25,11 +25,16 @@ class ChildFormsTest : public EmployeesTest {
       ASSERT_TRUE(co.open(t)) << t;
     cvnpr::CURRENTYEAR = static_cast<std::uint16_t>(rt::year(rt::today()));
     COUNTRY.clear();
+    for (const auto& e : cvnpr::Exports())
+      if (e.name == "BrowsePRLocal" || e.name == "PrintOSHAForm301") kept.push_back(e);
   }
   void TearDown() override {
-    for (const char* name : {"BrowsePRState", "BrowsePRLocal", "PrintOSHAForm301"}) cvnpr::RegisterExport(name, "", {});
+    // The procedures a test stood in for are the module's own again.
+    if (kept.empty() || kept.back().name != "PrintOSHAForm301") cvnpr::RegisterExport("PrintOSHAForm301", "", {});
+    for (const auto& e : kept) cvnpr::RegisterExport(e.name, e.caption, e.run);
     EmployeesTest::TearDown();
   }
+  std::vector<cvnpr::ExportedProcedure> kept;
   static void addTaxTable(std::uint16_t id, const char* state, const char* name) {
     db::clear(PRTT);
     PRTT.TableID = id;
@@ -188,6 +193,29 @@ TEST_F(ChildFormsTest, StateFormShowsTheMonthColumnOnlyForTheCurrentYear) {
     db::get(PRES.KEYRECORDID);
   });
   ASSERT_TRUE(s.ok()) << s.failure();
+}
+
+TEST_F(ChildFormsTest, EmployeeFormOpensTheStateAndDependentFormsFromItsTabs) {
+  addState("TX", "Texas", 0);
+  ASSERT_TRUE(addEmp(1, "Tex", "Tia", 1, [](PREMP_Record& e) { e.State = "TX"; e.TaxState = "TX"; }));
+  ui::Script s;
+  s.on("UpdatePREmp").tab("?Sheet", 6).press("?StateInsert");
+  s.on("UpdatePREmployeeStateTax").type("?PRES:StateID", "TX").press("OK");
+  s.on("UpdatePREmp").expectRows("?StateList", {"TX"}).tab("?Sheet", 8).press("?DepInsert");
+  s.on("UpdatePREmpDep").type("?PREP:FirstName", "Kid").press("OK");
+  s.on("UpdatePREmp").press("&Cancel");
+  s.run([] {
+    PRE.EmployeeID = 1;
+    db::get(PRE.KEYEMPLOYEEID);
+    GLOBALREQUEST = fw::ChangeRecord;
+    UpdatePREmp();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_FALSE(s.shown("has not been defined"));
+  PRES.EmployeeID = 1;
+  PRES.StateID = "TX";
+  EXPECT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
+  EXPECT_EQ(db::records(PREP), 1);
 }
 
 // ---- employee locality -----------------------------------------------------------------------------------
