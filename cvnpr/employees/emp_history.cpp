@@ -91,15 +91,18 @@ class HistoryForm : public ChildForm {
   }
 
   // Prints this entry on OSHA Form 301 through a temporary report setting. The entry is stored first
-  // (added when it is new, so that OK then changes it), since the print reads it from the table; the
-  // employee row is left to the employee form, whose unsaved entries must not be written from here.
+  // (added when it is new, so that OK then changes it; in view mode it prints as stored), since the
+  // print reads it from the table; the employee row is left to the employee form, whose unsaved
+  // entries must not be written from here.
   void PrintForm301() {
     Update();
     const int paper = ui::Message("Print on Letter (8\xBD x 11) or Legal (8\xBD x 14)|paper size?",
                                   "Please Select Paper Size", ui::Icon::Question, "Letter|Legal|&Cancel");
     if (paper != 1 && paper != 2) return;
     fw::FileManager& history = fw::access(PREH.file());
-    if (Request == fw::InsertRecord) {
+    if (Request == fw::ViewRecord) {
+      if (PREH.RecordID == 0) return;   // viewing writes nothing: the entry prints as stored
+    } else if (Request == fw::InsertRecord) {
       if (history.Insert() != fw::Level::Benign) return;
       Request = fw::ChangeRecord;
       W().caption = "Changing a History Record";
