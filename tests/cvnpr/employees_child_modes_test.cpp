@@ -103,6 +103,35 @@ TEST_P(ChildFormModes, StateFormRefusesAWithholdingStateWithoutATable) {
   EXPECT_EQ(PRES.TaxTable, 5);
 }
 
+TEST_P(ChildFormModes, HistoryDateAndDescriptionAreOneFieldOnBothTabs) {
+  ASSERT_TRUE(co.open("PREMPHST"));
+  ui::Script s(GetParam());
+  s.on("UpdatePREmpHst")
+      .type("?PREH:Date", "3/4/31")
+      .type("?PREH:Description", "Fell from ladder")
+      .tab("?OshaTab")
+      .expect("?PREH:Date:2", " 3/04/2031")
+      .expect("?PREH:Description:2", "Fell from ladder")
+      .type("?PREH:CaseNo", "7")
+      .type("?PREH:Description:2", "Fell from scaffold")
+      .snapshot(picture("employee_history_osha"))
+      .tab("?StandardTab")
+      .expect("?PREH:Description", "Fell from scaffold")
+      .press("OK");
+  s.run([] {
+    db::clear(PREH);
+    PREH.EmployeeID = 1;
+    fw::primedByCaller(PREH.file());
+    GLOBALREQUEST = fw::InsertRecord;
+    UpdatePREmpHst();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  db::clear(PREH);
+  ASSERT_TRUE(db::set(PREH.file()) && db::next(PREH));
+  EXPECT_EQ(PREH.Description.clip(), "Fell from scaffold");
+  EXPECT_EQ(PREH.CaseNo.clip(), "7");
+}
+
 INSTANTIATE_TEST_SUITE_P(Drivers, ChildFormModes, ::testing::Values(Mode::Headless, Mode::Qt),
                          [](const ::testing::TestParamInfo<Mode>& i) {
                            return std::string(i.param == Mode::Qt ? "Qt" : "Headless");
