@@ -143,6 +143,9 @@ TEST_F(ChildFormsTest, StateFormNeedsATaxTableWhereTheStateWithholds) {
     COUNTRY = c.country;
     ui::Script s;
     auto on = s.on("UpdatePREmployeeStateTax").type("?PRES:StateID", c.state).type("?PRES:AdditionalState", "12.50");
+    if (*c.country)
+      on.expect("?PRES:StateID:Prompt", "Province").expectState("?TaxTableList", false, true)
+          .expectState("?PRES:TotalExemptAmount", true, true);
     if (c.refused) {
       on.press("OK")
           .answer("Required Field Missing", "OK")
