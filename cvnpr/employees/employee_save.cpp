@@ -210,7 +210,16 @@ bool empSaveZeroRates(const EmpSavePlan& plan, std::string& failure) {
   return true;
 }
 
+// The employee row's own failure has been shown by the table manager: `failure` stays blank then.
+bool empSaveStoreEmployee(EmployeeSaveForm& form, std::string& failure) {
+  failure.clear();
+  return !form.storeEmployee || form.storeEmployee();
+}
+
 bool empSaveWriteAll(EmployeeSaveForm& form, EmpSavePlan& plan, const PREMP_Record& before, std::string& failure) {
+  // A new employee is added first, so that its rows carry the number it was stored with.
+  const bool insert = form.request == fw::InsertRecord;
+  if (insert && !empSaveStoreEmployee(form, failure)) return false;
   if (!empSaveWriteStateRow(plan, failure)) return false;
   if (!empSaveWritePhoto(plan, rt::clip(form.photoFile), failure)) return false;
   if (form.writeUserDefined && !form.writeUserDefined(failure)) return false;
@@ -218,8 +227,7 @@ bool empSaveWriteAll(EmployeeSaveForm& form, EmpSavePlan& plan, const PREMP_Reco
   if (!empSaveZeroRates(plan, failure)) return false;
   if (plan.writeHistory && !WriteEmployeeHistory(plan.history)) return empSaveFail(failure, " Inserting PREmpHst");
   if (plan.pushTimesheets && !ApplyEmployeeChangesToTimesheets(before, PRE.record(), failure)) return false;
-  if (form.storeEmployee && !form.storeEmployee()) return empSaveFail(failure, " Saving PREmp");
-  return true;
+  return insert || empSaveStoreEmployee(form, failure);
 }
 
 }  // namespace
@@ -377,8 +385,8 @@ bool SaveEmployee(EmployeeSaveForm& form) {
   if (ok && !db::commit()) ok = empSaveFail(failure, " Committing the employee");
   if (!ok) {
     if (db::inTransaction()) db::rollback();
-    ui::Message("The employee was not saved, and nothing of it was written.|" + failure, "Employee Not Saved",
-                ui::Icon::Exclamation);
+    ui::Message("The employee was not saved, and nothing of it was written." + (failure.empty() ? "" : "|" + failure),
+                "Employee Not Saved", ui::Icon::Exclamation);
     return false;
   }
 
