@@ -1230,7 +1230,15 @@ class EmployeeForm : public FramedWindow {
     if (Request == fw::ViewRecord) return FramedWindow::TakeAccepted();
     const int request = Request;
     const bool changed = request == fw::ChangeRecord && RecordChanged();
+    // The checks and questions come first; the pass over the fields and the writes follow.
+    FillSaveForm();
+    if (!PrepareEmployeeSave(saveForm)) {
+      W().display(0);
+      return fw::Level::Notify;
+    }
+    W().display(0);   // values the questions set (the accepted state) must survive the pass
     int rc = FramedWindow::TakeAccepted();
+    saveForm.plan.reset();
     if (Response != fw::RequestCompleted) return rc;
     Update();
     if (request == fw::InsertRecord || (changed && !Incomplete())) {
@@ -1241,7 +1249,7 @@ class EmployeeForm : public FramedWindow {
     return rc;
   }
 
-  int SaveRecord() override {
+  void FillSaveForm() {
     EmployeeSaveForm& f = saveForm;
     f.request = Request;
     f.opening = &opening;
@@ -1258,8 +1266,11 @@ class EmployeeForm : public FramedWindow {
     };
     f.writeUserDefined = [this](std::string& failure) { return SaveUserDefined(failure); };
     f.storeEmployee = [this] { return WindowManager::SaveRecord() == fw::Level::Benign; };
-    const bool stored = SaveEmployee(f);
-    if (!stored) {
+  }
+
+  int SaveRecord() override {
+    FillSaveForm();
+    if (!WriteEmployeeSave(saveForm)) {
       W().display(0);
       return fw::Level::Notify;
     }

@@ -18,12 +18,9 @@
 #include "platform/ui/message.h"
 
 namespace cvnpr {
-namespace {
-
-std::atomic<double> empSaveWaitSeconds{5.0};
 
 // What the questions decided; written in one go once every question is answered.
-struct EmpSavePlan {
+struct EmployeeSavePlan {
   std::string stateRow;                  // a new employee's accepted state: its state row is added
   enum PhotoAction { kPhotoNone, kPhotoAdd, kPhotoChange, kPhotoDelete } photo = kPhotoNone;
   IMAGES_Record photoRow{};
@@ -34,6 +31,11 @@ struct EmpSavePlan {
   EmployeeHistoryText history;
   bool pushTimesheets = false;
 };
+
+namespace {
+
+using EmpSavePlan = EmployeeSavePlan;
+std::atomic<double> empSaveWaitSeconds{5.0};
 
 void empSaveReadCompany() {
   db::clear(SYS);
@@ -118,6 +120,31 @@ void empSaveDirectDepositQuestion(EmpSavePlan& plan) {
     plan.zeroRate[i] = true;
     plan.deductions[i].Rate = 0;
   }
+}
+
+// The values OK derives from the entries: FICA from the check, the rates of a salaried employee from
+// the salary, the stored word of the ethnicity chosen (a blank or unknown text keeps the stored one).
+void empSaveFica(const EmployeeSaveForm& form) { PRE.FICA = form.locFica == 0 ? 0 : form.ficaBoth == 1 ? 2 : 1; }
+void empSaveSalaryAndEthnicity(const EmployeeSaveForm& form) {
+  if (PRE.PayType.clip() == "Salary") {
+    if (!PRE.HoursPerPayPeriod.value().isZero() && !PRE.PayPeriods.value().isZero()) {
+      const rt::Decimal rate = PRE.YearlySalary.value() / PRE.PayPeriods.value() / PRE.HoursPerPayPeriod.value();
+      PRE.RegularRate = rate.toDouble();
+      PRE.OvertimeRate = (rate * rt::Decimal::fromDouble(1.5)).toDouble();
+      PRE.PremiumRate = (rate * rt::Decimal(2)).toDouble();
+    } else {
+      PRE.RegularRate = 0;
+      PRE.OvertimeRate = 0;
+      PRE.PremiumRate = 0;
+    }
+  }
+  static const std::pair<const char*, const char*> kEthnic[] = {
+      {"American Indian or Alaska Native", "American Indian"}, {"Asian", "Asian"},
+      {"Black or African American", "African American"},       {"White", "Caucasian"},
+      {"Hispanic or Latino", "Hispanic"},                       {"Native Hawaiian or Other Pacific Islander", "Pacific"},
+      {"Two or More Races", "Mixed"},                           {"Other", "Other"}};
+  for (const auto& [text, word] : kEthnic)
+    if (form.ethnicText == text) PRE.EthnicCode = word;
 }
 
 // ---- the writes ------------------------------------------------------------------------------------
@@ -249,10 +276,12 @@ void TakeEmployeeOpeningImage(EmployeeOpeningImage& image) {
   image.deductions = ReadEmployeeDeductions(PRE.EmployeeID);
 }
 
-bool SaveEmployee(EmployeeSaveForm& form) {
+bool PrepareEmployeeSave(EmployeeSaveForm& form) {
   const bool insert = form.request == fw::InsertRecord;
   const bool change = form.request == fw::ChangeRecord;
-  EmpSavePlan plan;
+  form.plan.reset();
+  auto planned = std::make_shared<EmployeeSavePlan>();
+  EmployeeSavePlan& plan = *planned;
 
   // The number of a new employee.
   if (insert && PRE.EmployeeID == 0) {
@@ -321,7 +350,7 @@ bool SaveEmployee(EmployeeSaveForm& form) {
     plan.addDuplicate = true;
   }
 
-  PRE.FICA = form.locFica == 0 ? 0 : form.ficaBoth == 1 ? 2 : 1;
+  empSaveFica(form);
 
   // The history of the change, or of the new employee.
   empSaveReadCompany();
@@ -341,27 +370,7 @@ bool SaveEmployee(EmployeeSaveForm& form) {
     if (plan.writeHistory) plan.history = BuildNewEmployeeHistory(PRE.record(), plan.deductions);
   }
 
-  // The rates of a salaried employee follow the salary.
-  if (PRE.PayType.clip() == "Salary") {
-    if (!PRE.HoursPerPayPeriod.value().isZero() && !PRE.PayPeriods.value().isZero()) {
-      const rt::Decimal rate = PRE.YearlySalary.value() / PRE.PayPeriods.value() / PRE.HoursPerPayPeriod.value();
-      PRE.RegularRate = rate.toDouble();
-      PRE.OvertimeRate = (rate * rt::Decimal::fromDouble(1.5)).toDouble();
-      PRE.PremiumRate = (rate * rt::Decimal(2)).toDouble();
-    } else {
-      PRE.RegularRate = 0;
-      PRE.OvertimeRate = 0;
-      PRE.PremiumRate = 0;
-    }
-  }
-  // The stored word of the ethnicity chosen (a blank or unknown text keeps the stored one).
-  static const std::pair<const char*, const char*> kEthnic[] = {
-      {"American Indian or Alaska Native", "American Indian"}, {"Asian", "Asian"},
-      {"Black or African American", "African American"},       {"White", "Caucasian"},
-      {"Hispanic or Latino", "Hispanic"},                       {"Native Hawaiian or Other Pacific Islander", "Pacific"},
-      {"Two or More Races", "Mixed"},                           {"Other", "Other"}};
-  for (const auto& [text, word] : kEthnic)
-    if (form.ethnicText == text) PRE.EthnicCode = word;
+  empSaveSalaryAndEthnicity(form);
 
   // Unposted timesheets of a changed employee.
   if (change && form.opening && form.opening->taken && TimesheetDefaultsChanged(form.opening->employee, PRE.record()) &&
@@ -369,6 +378,21 @@ bool SaveEmployee(EmployeeSaveForm& form) {
     plan.pushTimesheets = ui::Message("Changes have been made that can affect existing |unposted timesheets.  Would "
                                       "you like to force the |changes into those timesheets at this time?",
                                       "Confirm Changes to Timesheets", ui::Icon::Question, "&No|&Yes") == 2;
+
+  form.plan = planned;
+  return true;
+}
+
+bool WriteEmployeeSave(EmployeeSaveForm& form) {
+  if (!form.plan && !PrepareEmployeeSave(form)) return false;
+  // A plan serves one write: the next OK asks again.
+  const std::shared_ptr<EmployeeSavePlan> held = std::move(form.plan);
+  form.plan.reset();
+  EmployeeSavePlan& plan = *held;
+  const std::string photo = rt::clip(form.photoFile);
+  // The pass over the fields has run since the questions: the derived values again.
+  empSaveFica(form);
+  empSaveSalaryAndEthnicity(form);
 
   // Every write, with the employee row, in one transaction.
   const PREMP_Record before = form.opening ? form.opening->employee : PREMP_Record{};

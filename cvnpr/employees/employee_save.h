@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,7 @@ bool EmployeeHasTimesheetLines(std::uint16_t employee);
 bool ApplyEmployeeChangesToTimesheets(const PREMP_Record& before, const PREMP_Record& now, std::string& failure);
 
 // ---- the save ------------------------------------------------------------------------------------
+struct EmployeeSavePlan;   // what the checks and questions decided
 // What the save needs of the form.
 struct EmployeeSaveForm {
   int request = 0;                      // fw::InsertRecord, fw::ChangeRecord
@@ -79,14 +81,19 @@ struct EmployeeSaveForm {
   // Kept from one press of OK to the next: the state a new employee was given when asked (its state
   // row is added with the employee).
   std::string acceptedState;
+  std::shared_ptr<EmployeeSavePlan> plan;   // from PrepareEmployeeSave to WriteEmployeeSave
   std::function<void(const char* use)> focus;          // moves the focus to a control (stops the OK pass)
   std::function<void(int step)> wizardBack;            // wizard step := step, then Back pressed
   std::function<bool(std::string& failure)> writeUserDefined;   // the prompts' USERDEF row
   std::function<bool()> storeEmployee;                 // the framework's insert or change of PREMP
 };
-// Runs the save. True when everything was stored and committed (PRE holds the stored row); false when
-// the save stopped or failed (PRE holds the clerk's entries as they were, nothing was written).
-bool SaveEmployee(EmployeeSaveForm& form);
+// The checks and questions of OK, in their order, before the framework's pass over the fields; they
+// write nothing. False when the save stops (the message shown, the focus moved where it says).
+bool PrepareEmployeeSave(EmployeeSaveForm& form);
+// After the pass: every write of the save with the employee row (storeEmployee) in one transaction.
+// True when all of it was committed; false when anything failed (the reason shown, nothing written,
+// PRE still holding the clerk's entries).
+bool WriteEmployeeSave(EmployeeSaveForm& form);
 // Seconds the save waits for another user's transaction (5 unless a test sets less).
 void SetEmployeeSaveWait(double seconds);
 

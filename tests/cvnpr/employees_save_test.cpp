@@ -484,5 +484,54 @@ TEST_F(SaveTest, NewEmployeeIsAskedForItsStateAndDuplicates) {
   EXPECT_EQ(cvnpr::DuplicateCheckQueue.records(), 2);   // only the stored employee was added
 }
 
+TEST_F(SaveTest, RefusalsKeepTheFormOpenAndWriteNothing) {
+  ASSERT_TRUE(addEmp(70, "Rule", "Ray", 1, [](PREMP_Record& e) {
+    e.PayPeriods = 52;
+    e.TaxTable = 3;
+  }));
+  addDeduction(70, 8, "Garnish", 10);
+  struct Case {
+    int request;
+    const char* first;   // typed into First Name (insert)
+    const char* last;
+    const char* periods;       // typed into Pay Periods (change; blank: untouched)
+    std::uint32_t vendor;      // of the deduction, with batch 7 that does not exist
+    const char* caption;       // the refusal shown (blank: none, the save goes through)
+    const char* focus;
+  } cases[] = {
+      {fw::InsertRecord, "", "", "", 0, "Required Field", "?PRE:FirstName"},   // first name before last name
+      {fw::InsertRecord, "Al", "", "", 0, "Required Field", "?PRE:LastName"},
+      {fw::ChangeRecord, "", "", "0", 0, "Required Field", "?PRE:PayPeriods"},
+      {fw::ChangeRecord, "", "", "", 12, "Unable to Save Employee Record", nullptr},
+      {fw::ChangeRecord, "", "", "", 0, "", nullptr},   // vendor 0: the missing batch is not looked up
+  };
+  for (const auto& c : cases) {
+    db::clear(PRED);
+    PRED.EmployeeID = 70;
+    ASSERT_TRUE(db::get(PRED.KEYEMPLOYEEID));
+    PRED.VendorID = c.vendor;
+    PRED.APBatchID = 7;
+    ASSERT_TRUE(db::put(PRED)) << rt::error();
+    const long employees = static_cast<long>(db::records(PRE.file()));
+    ui::Script s;
+    auto on = s.on("UpdatePREmp");
+    if (c.request == fw::InsertRecord) on.type("?PRE:FirstName", c.first).type("?PRE:LastName", c.last);
+    else on.type("?PRE:City", "Ogden");
+    if (*c.periods) on.tab("?Sheet", 3).type("?PRE:PayPeriods", c.periods).answer("Non-Standard Pay Periods...", 1);
+    on.press("&OK");
+    if (c.request == fw::InsertRecord) on.answer("Change Tax State?", "&Accept");
+    if (*c.caption) {
+      on.answer(c.caption, 1);
+      if (c.focus) on.expectFocus(c.focus);
+      if (c.request == fw::ChangeRecord) on.expect("?PRE:City", "Ogden");
+      on.press("&Cancel");
+    }
+    runForm(s, c.request, c.request == fw::ChangeRecord ? 70 : 0);
+    ASSERT_TRUE(s.ok()) << c.caption << ": " << s.failure();
+    EXPECT_EQ(static_cast<long>(db::records(PRE.file())), employees) << c.caption;
+    EXPECT_EQ(employee(70).City.clip(), *c.caption ? "" : "Ogden") << c.caption;
+  }
+}
+
 }  // namespace
 }  // namespace emptest
