@@ -1,6 +1,8 @@
 // Saving an employee: the checks and questions of OK, every row written with the employee in one
 // transaction (and none when a write fails), the change history texts, and the employee's changes
 // pushed into unposted timesheet lines.
+#include <cstdlib>
+
 #include "cvnpr/employees/employee_save.h"
 #include "platform/rt/datetime.h"
 #include "tests/cvnpr/employees_fixture.h"
@@ -97,9 +99,16 @@ class SaveTest : public EmployeesTest {
       while (db::next(USL.file())) out.push_back(USL.Text.clip());
     return out;
   }
+  // Runs the form on the script's thread (the desktop's runs it on a thread of its own), the employee
+  // read there first.
   void runForm(ui::Script& s, int request, int id = 0) {
-    if (id) employee(static_cast<std::uint16_t>(id));
-    s.run([request] {
+    s.run([request, id] {
+      if (id) {
+        if (!PRE.file().isOpen()) {
+          ASSERT_TRUE(db::open(PRE.file())) << rt::error();
+        }
+        employee(static_cast<std::uint16_t>(id));
+      }
       GLOBALREQUEST = request;
       UpdatePREmp();
     });
@@ -403,44 +412,52 @@ TEST_F(SaveTest, AWriteFailingHalfWayLeavesEverythingAsItWas) {
   // lines were written.
   cvnpr::RegisterExport("UpdateDirectDeposit", "", [] {
     PRE.DirectDeposit = 0;
+    if (!PRE1.file().isOpen()) {
+      ASSERT_TRUE(db::open(PRE1.file())) << rt::error();
+    }
     db::clear(PRE1);
     PRE1.EmployeeID = 20;
     ASSERT_TRUE(db::get(PRE1.KEYEMPLOYEEID));
     PRE1.Phone2 = "555-0000";
     ASSERT_TRUE(db::put(PRE1)) << rt::error();
   });
-  ui::Script s;
-  s.on("UpdatePREmp")
-      .type("?PRE:City", "Austin")
-      .tab("?Sheet", 3)
-      .type("?PRE:RegularRate", "22")
-      .press("?DirectDeposit")
-      .press("&OK")
-      .answer("Turn Off Direct Deposit Deductions?", "&Yes")
-      .answer("Confirm Changes to Timesheets", "&Yes");
-  s.on("UpdatePREmp").expect("?PRE:RegularRate", "     22.0000").press("&Cancel");
-  runForm(s, fw::ChangeRecord, 20);
+  // Headless and on the desktop's widgets; the second run finds everything as the first left it.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  for (auto mode : {ui::Script::Mode::Headless, ui::Script::Mode::Qt}) {
+    SCOPED_TRACE(mode == ui::Script::Mode::Qt ? "Qt" : "headless");
+    ui::Script s(mode);
+    s.on("UpdatePREmp")
+        .type("?PRE:City", "Austin")
+        .tab("?Sheet", 3)
+        .type("?PRE:RegularRate", "22")
+        .press("?DirectDeposit")
+        .press("&OK")
+        .answer("Turn Off Direct Deposit Deductions?", "&Yes")
+        .answer("Confirm Changes to Timesheets", "&Yes");
+    s.on("UpdatePREmp").expect("?PRE:RegularRate", "     22.0000").expect("?PRE:City", "Austin").press("&Cancel");
+    runForm(s, fw::ChangeRecord, 20);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown("The employee was not saved, and nothing of it was written."));
+    EXPECT_FALSE(s.shown("Changes have been made to unposted timesheets for"));
+    EXPECT_EQ(GLOBALRESPONSE, fw::RequestCancelled);
+    PREMP_Record e = employee(20);
+    EXPECT_EQ(e.City.clip(), "Dallas");
+    EXPECT_EQ(e.Phone2.clip(), "555-0000");   // the other user's change stands
+    EXPECT_EQ(+e.DirectDeposit, 1);
+    db::clear(CMM);
+    CMM.EntityType = "E";
+    CMM.EntityID = 20;
+    ASSERT_TRUE(db::get(CMM.KEYENTITYID));
+    EXPECT_EQ(CMM.City.clip(), "Dallas");
+    EXPECT_DOUBLE_EQ(double(cvnpr::ReadEmployeeDeductions(20)[0].Rate), 150);
+    EXPECT_TRUE(historyMemos(20).empty());
+    db::clear(PRTD);
+    PRTD.EmployeeID = 20;
+    ASSERT_TRUE(db::get(PRTD.KEYEMPLOYEEID));
+    EXPECT_EQ(PRTD.Amount.value().toString(2), "160.00");
+    EXPECT_TRUE(logTexts().empty());
+  }
   cvnpr::RegisterExport("UpdateDirectDeposit", "", {});
-  ASSERT_TRUE(s.ok()) << s.failure();
-  EXPECT_TRUE(s.shown("The employee was not saved, and nothing of it was written."));
-  EXPECT_FALSE(s.shown("Changes have been made to unposted timesheets for"));
-  EXPECT_EQ(GLOBALRESPONSE, fw::RequestCancelled);
-  PREMP_Record e = employee(20);
-  EXPECT_EQ(e.City.clip(), "Dallas");
-  EXPECT_EQ(e.Phone2.clip(), "555-0000");   // the other user's change stands
-  EXPECT_EQ(+e.DirectDeposit, 1);
-  db::clear(CMM);
-  CMM.EntityType = "E";
-  CMM.EntityID = 20;
-  ASSERT_TRUE(db::get(CMM.KEYENTITYID));
-  EXPECT_EQ(CMM.City.clip(), "Dallas");
-  EXPECT_DOUBLE_EQ(double(cvnpr::ReadEmployeeDeductions(20)[0].Rate), 150);
-  EXPECT_TRUE(historyMemos(20).empty());
-  db::clear(PRTD);
-  PRTD.EmployeeID = 20;
-  ASSERT_TRUE(db::get(PRTD.KEYEMPLOYEEID));
-  EXPECT_EQ(PRTD.Amount.value().toString(2), "160.00");
-  EXPECT_TRUE(logTexts().empty());
 }
 
 TEST_F(SaveTest, NewEmployeeIsAskedForItsStateAndDuplicates) {
