@@ -23,7 +23,7 @@ namespace cvnpr {
 struct EmployeeSavePlan {
   std::string stateRow;                  // a new employee's accepted state: its state row is added
   enum PhotoAction { kPhotoNone, kPhotoAdd, kPhotoChange, kPhotoDelete } photo = kPhotoNone;
-  IMAGES_Record photoRow{};
+  IMAGES_Record photoRow{}, previousPhotoRow{};   // the row as written; before a change
   bool addDuplicate = false;
   std::vector<PREMPD_Record> deductions;   // the employee's deduction rows as they are to be stored
   std::vector<bool> zeroRate;              // rows whose direct-deposit rate is to be set to 0
@@ -184,6 +184,7 @@ bool empSaveWritePhoto(EmpSavePlan& plan, const std::string& file, std::string& 
       break;
     case EmpSavePlan::kPhotoChange:
       if (!empSaveFindPhoto(PRE.EmployeeID)) return empSaveFail(failure, " Saving Images");
+      plan.previousPhotoRow = IMG.record();
       IMG.Caption = "Employee Photograph";
       IMG.FileName = file;
       IMG.ImageType = "Bitmap";
@@ -416,8 +417,9 @@ bool WriteEmployeeSave(EmployeeSaveForm& form) {
 
   // After the commit: the photograph's stored copy, the duplicate list, the word on timesheets.
   if (plan.photo != EmpSavePlan::kPhotoNone) {
+    IMG.record() = plan.photo == EmpSavePlan::kPhotoChange ? plan.previousPhotoRow : plan.photoRow;
+    suite::RemoveStoredAttachment();   // the copy of the picture the row named before
     IMG.record() = plan.photoRow;
-    suite::RemoveStoredAttachment();
     if (plan.photo != EmpSavePlan::kPhotoDelete && !STOREIMAGEFILE())
       ui::Message("The photo " + photo + " could not be stored: " + rt::error(), "Photo", ui::Icon::Exclamation);
   }

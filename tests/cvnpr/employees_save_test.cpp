@@ -5,6 +5,8 @@
 
 #include "cvnpr/employees/employee_save.h"
 #include "platform/rt/datetime.h"
+#include "platform/rt/files.h"
+#include "platform/suite/attachment_store.h"
 #include "tests/cvnpr/employees_fixture.h"
 
 namespace emptest {
@@ -499,6 +501,43 @@ TEST_F(SaveTest, NewEmployeeIsAskedForItsStateAndDuplicates) {
   cvnpr::DuplicateCheckRow found;
   EXPECT_TRUE(cvnpr::DuplicateCheckQueue.findSSN(123456789, found));
   EXPECT_EQ(cvnpr::DuplicateCheckQueue.records(), 2);   // only the stored employee was added
+}
+
+TEST_F(SaveTest, APhotographReplacedOrClearedTakesItsStoredCopyAlong) {
+  DATAPATH = co.folder();
+  // A picture of 100 x 200 pixels, under two names of different kinds: the stored copies differ.
+  const std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x64\0\0\0\xc8\x08\x02\0\0\0", 29);
+  const std::string first = co.folder() + "/first.png", second = co.folder() + "/second.gif";
+  ASSERT_TRUE(rt::writeFileAtomic(first, png));
+  ASSERT_TRUE(rt::writeFileAtomic(second, png));
+  ASSERT_TRUE(addEmp(80, "Foto", "Flo", 1, [](PREMP_Record& e) {
+    e.PayPeriods = 52;
+    e.TaxTable = 3;
+  }));
+  auto photoRow = [] {
+    db::clear(IMG);
+    IMG.Type = "Employee";
+    IMG.NumericID = 80;
+    return db::get(IMG.KEYTYPENUMERICID);
+  };
+  std::vector<std::string> stored;
+  for (const std::string& file : {first, second, std::string()}) {
+    ui::Script s;
+    s.on("UpdatePREmp").tab("?Sheet", 2).type("?PhotoFile", file).press("&OK");
+    runForm(s, fw::ChangeRecord, 80);
+    ASSERT_TRUE(s.ok()) << file << ": " << s.failure();
+    if (file.empty()) {
+      EXPECT_FALSE(photoRow());
+    } else {
+      ASSERT_TRUE(photoRow()) << file;
+      EXPECT_EQ(IMG.FileName.clip(), file);
+      stored.push_back(suite::StoredAttachmentPath(IMG.RecordID, file));
+      EXPECT_TRUE(rt::fileExists(stored.back()));
+    }
+  }
+  ASSERT_EQ(stored.size(), 2u);
+  for (const std::string& copy : stored) EXPECT_FALSE(rt::fileExists(copy)) << copy;   // no copy left behind
+  EXPECT_TRUE(rt::fileExists(first));   // the clerk's own files stay
 }
 
 TEST_F(SaveTest, RefusalsKeepTheFormOpenAndWriteNothing) {
