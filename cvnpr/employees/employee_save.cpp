@@ -2,7 +2,6 @@
 // the save in one transaction with the employee row.
 #include "cvnpr/employees/employee_save.h"
 
-#include <atomic>
 #include <string>
 #include <vector>
 
@@ -35,7 +34,8 @@ struct EmployeeSavePlan {
 namespace {
 
 using EmpSavePlan = EmployeeSavePlan;
-std::atomic<double> empSaveWaitSeconds{5.0};
+// Seconds the save waits for another user's transaction.
+constexpr double kEmpSaveWaitSeconds = 5.0;
 
 void empSaveReadCompany() {
   db::clear(SYS);
@@ -260,8 +260,6 @@ bool empSaveWriteAll(EmployeeSaveForm& form, EmpSavePlan& plan, const PREMP_Reco
 
 }  // namespace
 
-void SetEmployeeSaveWait(double seconds) { empSaveWaitSeconds = seconds; }
-
 std::vector<PREMPD_Record> ReadEmployeeDeductions(std::uint16_t employee) {
   std::vector<PREMPD_Record> rows;
   db::clear(PRED);
@@ -399,7 +397,7 @@ bool WriteEmployeeSave(EmployeeSaveForm& form) {
   const PREMP_Record before = form.opening ? form.opening->employee : PREMP_Record{};
   const std::vector<db::File*> files = {&PRE.file(), &PRES.file(), &IMG.file(), &USD.file(), &CMM.file(),
                                         &PRED.file(), &PREH.file(), &PRTD.file()};
-  if (!db::beginTransaction(files, empSaveWaitSeconds.load())) {
+  if (!db::beginTransaction(files, kEmpSaveWaitSeconds)) {
     ui::Message("This employee could not be saved: another user is saving in this company at the moment.|"
                 "Nothing was written.  Please press OK again.",
                 "Employee Not Saved", ui::Icon::Exclamation);

@@ -94,7 +94,5 @@ bool PrepareEmployeeSave(EmployeeSaveForm& form);
 // True when all of it was committed; false when anything failed (the reason shown, nothing written,
 // PRE still holding the clerk's entries).
 bool WriteEmployeeSave(EmployeeSaveForm& form);
-// Seconds the save waits for another user's transaction (5 unless a test sets less).
-void SetEmployeeSaveWait(double seconds);
 
 }  // namespace cvnpr
