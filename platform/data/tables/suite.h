@@ -286,9 +286,21 @@ CVN_TABLE(PHONE, PHONE, "Phone", CVN_DATA_RECORDID_TABLE)
 
 CVN_TABLE(CONTACT, CONTACT, "Contact", CVN_DATA_RECORDID_TABLE)
 
+// A contact-manager entry; the employee form keeps an employee's entry (type "E") in step with the
+// employee's name, address, phones and e-mail. SortName: the name cut to 40 characters.
 #define CMMASTER_TABLE(FIELD, KEY) \
   FIELD(EntityType, STRING(10)) \
   FIELD(EntityID, ULONG) \
+  FIELD(Name, STRING(50)) \
+  FIELD(Address1, STRING(50)) \
+  FIELD(Address2, STRING(50)) \
+  FIELD(City, STRING(30)) \
+  FIELD(State, STRING(2)) \
+  FIELD(Zip, STRING(10)) \
+  FIELD(Phone, STRING(20)) \
+  FIELD(Phone2, STRING(20)) \
+  FIELD(Email, STRING(60)) \
+  FIELD(SortName, STRING(40)) \
   KEY(KEYENTITYID, DUP, EntityType, EntityID)
 CVN_TABLE(CMMASTER, CMM, "CMMaster", CMMASTER_TABLE)
 
