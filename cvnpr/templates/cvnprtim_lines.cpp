@@ -118,17 +118,17 @@ window UPDATEPRTIMDETOTHER$FORM "Other Pay" at(0,0,330,236) font("Segoe UI",9) i
   button "..." at(112,89,12,12) use(?CallLookup:CUST)
   string @s40 at(128,90,196,10) use(?ARC:CustomerName)
   group "" at(4,102,190,50) use(?HOURSGROUP)
-    option "Rate" at(8,104,60,34) use(?SELECTEDRATE)
-      radio "Reg: $" at(12,114,56,10) use(?RateRegular) value("R")
-      radio "Ovt: $" at(12,124,56,10) use(?RateOvertime) value("O")
+    option "Rate" at(8,104,68,34) use(?SELECTEDRATE)
+      radio "Reg: $" at(12,114,62,10) use(?RateRegular) value("R")
+      radio "Ovt: $" at(12,124,62,10) use(?RateOvertime) value("O")
     end
-    prompt "Hours" at(74,104,40,10) use(?PromptHours)
-    entry @n-10.2b at(74,114,44,10) use(?PRTD:RegHours)
-    entry @n-10.2b at(74,114,44,10) use(?PRTD:OvtHours) hide
-    check "Enter Amount" at(74,140,70,10) use(?ENTERAMOUNT) values("1","0") hide
-    prompt "Amount" at(124,104,60,10) use(?PromptAmount)
-    entry @n-13.2b at(124,114,60,10) use(?PRTD:Amount) tip("Timesheet Amount")
-    string "$$$,$$$.$$" at(124,114,60,10) use(?FAKEAMOUNT) hide
+    prompt "Hours" at(80,104,40,10) use(?PromptHours)
+    entry @n-10.2b at(80,114,44,10) use(?PRTD:RegHours)
+    entry @n-10.2b at(80,114,44,10) use(?PRTD:OvtHours) hide
+    check "Enter Amount" at(80,140,70,10) use(?ENTERAMOUNT) values("1","0") hide
+    prompt "Amount" at(128,104,60,10) use(?PromptAmount)
+    entry @n-13.2b at(128,114,60,10) use(?PRTD:Amount) tip("Timesheet Amount")
+    string "$$$,$$$.$$" at(128,114,60,10) use(?FAKEAMOUNT) hide
   end
   group "" at(4,102,190,30) use(?REPTIPSGROUP) hide
     prompt "Tips Kept by Employee" at(8,108,100,10)

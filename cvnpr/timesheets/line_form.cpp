@@ -30,6 +30,7 @@
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/picture.h"
+#include "platform/ui/driver.h"
 #include "platform/ui/message.h"
 #include "platform/ui/template.h"
 
@@ -275,7 +276,7 @@ class LineForm : public fw::WindowManager {
   long closedHeight_ = 0;
   // an other-pay line
   int taxable_ = 0, enterAmount_ = 0;
-  std::string selectedRate_ = "R", payTypeText_;
+  std::string selectedRate_ = "R", shownRate_ = "R", payTypeText_;
   std::vector<std::pair<std::string, std::uint32_t>> payTypes_;   // the list's descriptions and ids
   PROTHER_Record payType_{};
   bool payTypeFound_ = false, commissionAccess_ = true;
@@ -1115,6 +1116,7 @@ class LineForm : public fw::WindowManager {
     ui::Control& b = W().at("?EXPAND");
     b.text = open ? "<<" : ">>";
     b.tip = open ? "Hide All Hours Entered for This Date" : "View All Hours Entered for This Date";
+    if (W().isOpen()) ui::driver().changed(W(), 0);   // a shown window takes its new height
   }
   void PanelList() {
     const HoursEnteredList& list = HoursEntered();
@@ -1312,6 +1314,7 @@ class LineForm : public fw::WindowManager {
     W().at("?RateRegular").text = reg;
     W().at("?RateOvertime").text = ovt;
     selectedRate_ = Request != fw::InsertRecord && !PRTD.OvtHours.value().isZero() ? "O" : "R";
+    shownRate_ = selectedRate_;
     if (!locked) ShowHoursEntry();
     okPassed_ = false;
   }
@@ -1372,7 +1375,10 @@ class LineForm : public fw::WindowManager {
     } else if (f == F("?PRTD:DetailType")) {
       if (!InAcceptAll()) OtherPayKindAccepted();
     } else if (f == F("?SELECTEDRATE")) {
-      if (InAcceptAll()) return true;
+      // only a change of the option moves the hours and the amount out
+      if (selectedRate_ != "R" && selectedRate_ != "O") selectedRate_ = shownRate_;
+      if (InAcceptAll() || selectedRate_ == shownRate_) return true;
+      shownRate_ = selectedRate_;
       if (selectedRate_ == "R") {
         MoveTotal('O', rt::Decimal() - l.OvtHours.value());
         l.OvtHours = rt::Decimal();
@@ -1493,6 +1499,7 @@ class LineForm : public fw::WindowManager {
     ClearUnusedRates(l);
     dist1_.clear();
     dist2_.clear();
+    W().display();   // the framework takes the window's values once more
     okPassed_ = true;
     return true;
   }
