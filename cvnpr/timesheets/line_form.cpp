@@ -1177,7 +1177,7 @@ class LineForm : public fw::WindowManager {
     db::clear(PRO.file());
     if (db::set(PRO.KEYDESCRIPTION, PRO.KEYDESCRIPTION)) {
       while (db::next(PRO.file())) {
-        payTypes_.emplace_back(PRO.Description.clip(), PRO.RecordID);
+        payTypes_.emplace_back(PRO.Description.clip(), static_cast<std::uint32_t>(PRO.RecordID));
         items += (items.empty() ? "" : "|") + PRO.Description.clip();
       }
     }

@@ -48,7 +48,7 @@ std::vector<std::uint32_t> otherPayTiedRows(std::uint32_t timesheet, std::uint32
   ARIC.TimHdID = timesheet;
   if (!db::set(ARIC.KEYTIMHDID, ARIC.KEYTIMHDID)) return ids;
   while (db::next(ARIC.file()) && ARIC.TimHdID == timesheet)
-    if (ARIC.TimDetID == detail && ARIC.Paid != 1) ids.push_back(ARIC.CommissionID);
+    if (ARIC.TimDetID == detail && ARIC.Paid != 1) ids.push_back(static_cast<std::uint32_t>(ARIC.CommissionID));
   return ids;
 }
 

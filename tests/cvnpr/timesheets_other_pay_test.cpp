@@ -198,7 +198,7 @@ TEST_F(OtherPayTest, BuiltInTypesSocialSecurityLockAndAMissingType) {
   ASSERT_TRUE(s2.ok()) << s2.failure();
   saved = lines();
   EXPECT_EQ(int(saved[0].RecordType), 3);
-  EXPECT_EQ(saved[0].OtherPayID, 0u);
+  EXPECT_EQ(static_cast<unsigned long>(saved[0].OtherPayID), 0ul);
 }
 
 TEST_F(OtherPayTest, CommissionsRetrievedAndReleased) {
