@@ -101,6 +101,7 @@ void RegisterModuleExports() {
   add("UpdatePRTimDetDaily", "", UpdatePRTimDetDaily);
   add("UpdatePRTimDetDaily2", "", UpdatePRTimDetDaily2);
   add("LogEquipmentTime", "", LogEquipmentTime);
+  add("WeeklyEquipment", "", WeeklyEquipment);
   add("UpdatePRTimDetDeduct", "", UpdatePRTimDetDeduct);
   add("UpdatePRTimDetOther", "", UpdatePRTimDetOther);
   add("UpdatePRTempQ2", "", UpdatePRTempQ2);

@@ -1,5 +1,5 @@
 // Window templates of the timesheet line editors (source module "cvnpr$cvnprtim"): the single-day
-// hourly line form, the weekly and bi-weekly grid row forms, the salary line form, the other-pay line form, the job timesheet line form, the deduction line form and the tax and accrual codes dialog of a line.
+// hourly line form, the weekly and bi-weekly grid row forms, the salary line form, the other-pay line form, the job timesheet line form, the deduction line form, the equipment usage dialogs and the tax and accrual codes dialog of a line.
 #include "platform/ui/template.h"
 
 CVN_WINDOW_TEMPLATES(cvnprtim_lines, "cvnpr$cvnprtim", R"TPL(
@@ -550,6 +550,61 @@ window P139$QUICKWINDOW "Equipment Usage Entry" at(0,0,250,130) font("Segoe UI",
   button "Help" at(200,112,44,14) use(?Help)
 end
 
+
+# The equipment used with a row of the weekly or bi-weekly grid, units per day (WeeklyEquipment).
+window P309$QUICKWINDOW "Equipment Usage Entry" at(0,0,250,190) font("Segoe UI",9) icon("Pr.ico") modal alrt(F7) help("html/PR_Timesheets_By_Employees.htm#pr_insert_or_change_a_weekly_equipment_usage_entry")
+  prompt "Equipment ID" at(8,6,60,10)
+  entry @s10 at(70,6,50,10) use(?PRTD:EquipmentUsed) alrt(F2)
+  button "..." at(122,5,12,12) use(?CallLookup)
+  option "" at(8,20,236,26) use(?TRACKDAYS)
+    radio "Use total employee hours as equipment units used" at(12,22,228,10) use(?TrackTotal) value("0")
+    radio "Specify number of equipment units used each day" at(12,33,228,10) use(?TrackDaily) value("1")
+  end
+  group "" at(4,58,242,38) use(?DaysGroup) hide
+    string @s10 at(8,62,32,10) use(?DAY1NAME)
+    string @s5 at(8,72,32,10) use(?DAY1DATE)
+    entry @n-7.2b at(8,82,32,10) use(?QLOGHOURS1)
+    string @s10 at(42,62,32,10) use(?DAY2NAME)
+    string @s5 at(42,72,32,10) use(?DAY2DATE)
+    entry @n-7.2b at(42,82,32,10) use(?QLOGHOURS2)
+    string @s10 at(76,62,32,10) use(?DAY3NAME)
+    string @s5 at(76,72,32,10) use(?DAY3DATE)
+    entry @n-7.2b at(76,82,32,10) use(?QLOGHOURS3)
+    string @s10 at(110,62,32,10) use(?DAY4NAME)
+    string @s5 at(110,72,32,10) use(?DAY4DATE)
+    entry @n-7.2b at(110,82,32,10) use(?QLOGHOURS4)
+    string @s10 at(144,62,32,10) use(?DAY5NAME)
+    string @s5 at(144,72,32,10) use(?DAY5DATE)
+    entry @n-7.2b at(144,82,32,10) use(?QLOGHOURS5)
+    string @s10 at(178,62,32,10) use(?DAY6NAME)
+    string @s5 at(178,72,32,10) use(?DAY6DATE)
+    entry @n-7.2b at(178,82,32,10) use(?QLOGHOURS6)
+    string @s10 at(212,62,32,10) use(?DAY7NAME)
+    string @s5 at(212,72,32,10) use(?DAY7DATE)
+    entry @n-7.2b at(212,82,32,10) use(?QLOGHOURS7)
+  end
+  prompt "Total Charge" at(8,100,60,10)
+  string @n-11.2 at(70,100,50,10) use(?PRTD:EquipmentCharge)
+  prompt "Charge Rate" at(8,112,60,10)
+  entry @n8.2b at(70,112,50,10) use(?PRTD:EquipmentRate)
+  prompt "Per" at(124,112,16,10)
+  string @s5 at(142,112,30,10) use(?EQH:UsageUnit)
+  prompt "Detail Type" at(8,126,60,10)
+  droplist at(70,126,80,10) use(?PRTD:EquipmentDetailType) from("G/L Account|Job")
+  prompt "Job ID" at(8,140,60,10) use(?PromptEquipmentJob) hide
+  entry @s10 at(70,140,50,10) use(?PRTD:EquipmentJob) alrt(F2) hide
+  button "..." at(122,139,12,12) use(?CallLookup:2) hide
+  prompt "Account" at(8,140,60,10) use(?PromptEquipmentAccount) hide
+  entry @s10 at(70,140,50,10) use(?PRTD:EquipmentAccount) alrt(F2) hide
+  button "..." at(122,139,12,12) use(?CallLookup:4) hide
+  prompt "Cost Code" at(8,154,60,10) use(?PromptEquipmentCostCode) hide
+  entry @s14 at(70,154,60,10) use(?PRTD:EquipmentCostCode) alrt(F2) hide
+  button "..." at(132,153,12,12) use(?CallLookup:3) hide
+  prompt "Current Location" at(8,168,60,10)
+  entry @s10 at(70,168,50,10) use(?PRTD:EquipmentLocation)
+  button "OK" at(150,172,44,14) use(?OK) default
+  button "Help" at(200,172,44,14) use(?Help)
+end
 # The codes of one line (UpdatePRTimDetDaily2): edits the line in place; no cancel.
 window UPDATEPRTIMDETDAILY2$WINDOW "Update Default Values" at(0,0,250,206) font("Segoe UI",9) icon("Pr.ico") modal alrt(F7) help("UpdatePRTimDetDeduct")
   prompt "&Tax Withholding State" at(8,6,90,10)

@@ -43,6 +43,11 @@ LineEditorMemory& LineMemory() {
   return m;
 }
 
+EditedGridRow& CurrentGridRow() {
+  thread_local EditedGridRow r;
+  return r;
+}
+
 namespace {
 
 // Picker numbers of the line forms.
@@ -139,7 +144,10 @@ class LineForm : public fw::WindowManager {
   int Kill() override {
     if (!okPassed_) RepeatInsert = 0;
     SavePanelPreference();
-    if (kind_.gridDays) PRTD.record() = savedLine_;   // the caller's line buffer as it was
+    if (kind_.gridDays) {
+      PRTD.record() = savedLine_;   // the caller's line buffer as it was
+      CurrentGridRow() = {};
+    }
     REPORTFILTER = "";
     return fw::WindowManager::Kill();
   }
@@ -732,7 +740,7 @@ class LineForm : public fw::WindowManager {
       W().display();
     } else if (f == F("?Equipment")) {
       Update();
-      CallExport("LogEquipmentTime");
+      CallExport(kind_.gridDays ? "WeeklyEquipment" : "LogEquipmentTime");
       W().display();
     }
   }
@@ -1519,6 +1527,15 @@ class LineForm : public fw::WindowManager {
       PrimeFields();
     }
     const int days = kind_.gridDays;
+    CurrentGridRow() = {&row_, days};
+    // a changed row whose equipment units differ from its hours on some day has its units entered per day
+    TRACKDAYS = 0;
+    if (change && !row_.line.EquipmentUsed.blank())
+      for (int d = 0; d < days; ++d)
+        if (row_.regHours[d] + row_.ovtHours[d] + row_.premiumHours[d] != row_.logHours[d]) {
+          TRACKDAYS = 1;
+          break;
+        }
     const long first = static_cast<long>(PRTH.EndDate) - days + 1;
     for (int d = 0; d < days; ++d) {
       const std::string n = std::to_string(d + 1);
@@ -1583,9 +1600,10 @@ class LineForm : public fw::WindowManager {
       }
     }
     ClearUnusedRates(l);
+    // the equipment units: none without equipment, each day's hours unless entered per day
     for (int d = 0; d < 14; ++d) {
       if (d >= days || l.EquipmentUsed.blank()) row_.logHours[d] = rt::Decimal();
-      else row_.logHours[d] = row_.regHours[d] + row_.ovtHours[d] + row_.premiumHours[d];
+      else if (TRACKDAYS == 0) row_.logHours[d] = row_.regHours[d] + row_.ovtHours[d] + row_.premiumHours[d];
     }
     row_.line = l;
     row_.batchID = l.BatchID;

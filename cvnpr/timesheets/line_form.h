@@ -16,6 +16,8 @@
 //   UpdatePRTimDetDeduct  one one-time deduction line (requests as above): distribution, amount, description
 //                         and the deduction (its whole number)
 //   LogEquipmentTime      the equipment operated with the line in the PRTIMDET buffer, edited in place
+//   WeeklyEquipment       the same for a grid row (its line in the PRTIMDET buffer), with units per day
+//                         for days 1 to 7 (TRACKDAYS 0: each day's hours)
 //   UpdatePRTimDetDaily2  the tax and accrual codes of the line in the PRTIMDET buffer, edited in place
 //                         (the employee in PREMP); refreshes the state rates and the craft's rates
 //   UpdatePRTempQ2        the same for a row of the weekly or bi-weekly grid (whose line the row forms
@@ -28,6 +30,7 @@
 // while the batch window is open (it clears it when it closes).
 #pragma once
 
+#include <atomic>
 #include <string>
 
 void UpdatePRTimDetDaily();
@@ -35,6 +38,7 @@ void UpdatePRTimDetDaily2();
 void UpdatePRTempQ2();
 void UpdatePRTimDetOther();
 void LogEquipmentTime();
+void WeeklyEquipment();
 void UpdatePRTimDetDeduct();
 void UpdatePRTimDetJob();
 void UpdatePRTimDetSalary();
@@ -53,5 +57,16 @@ struct LineEditorMemory {
   bool noCertifiedDefault = false;       // the batch keeps the employee's certified class off new lines
 };
 LineEditorMemory& LineMemory();
+
+struct PRTempQRow;
+// The grid row a row form edits on this thread (null outside one) and its grid's days (7 or 14).
+struct EditedGridRow {
+  PRTempQRow* row = nullptr;
+  int days = 0;
+};
+EditedGridRow& CurrentGridRow();
+// 1: a row's equipment units are entered per day; 0: they are each day's hours. Set by the row forms
+// when they open a row, shown and changed by WeeklyEquipment.
+inline std::atomic<int> TRACKDAYS{0};
 
 }  // namespace cvnpr

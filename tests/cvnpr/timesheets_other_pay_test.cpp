@@ -6,6 +6,7 @@
 #include "cvnpr/timesheets/hours_entered.h"
 #include "cvnpr/timesheets/line_form.h"
 #include "cvnpr/timesheets/other_pay.h"
+#include "cvnpr/timesheets/timesheet_grid.h"
 #include "platform/framework/file_manager.h"
 #include "platform/suite/pickers.h"
 #include "platform/ui/headless.h"
@@ -336,6 +337,50 @@ TEST_F(OtherPayTest, SiblingPickersAnswerTheChosenRow) {
   EXPECT_EQ(customer, 12ul);
   EXPECT_EQ(job, "200 - Bridge");
   EXPECT_EQ(cancelled, 1);
+}
+
+TEST_F(OtherPayTest, WeeklyEquipmentUnitsPerDay) {
+  db::clear(EQH.file());
+  EQH.EquipmentID = "DOZER", EQH.Active = 1, EQH.ChargeRate = 20, EQH.UsageUnit = "Hour";
+  ASSERT_TRUE(db::add(EQH.file()));
+  std::vector<cvnpr::PRTempQRow> rows;
+  ui::Script s;
+  ui::Script::On form = s.on("UpdatePRTempQ");
+  form.type("?PRTD:GLAccount", "5");
+  for (int d = 1; d <= 5; ++d) form.type("?QREGHOURS" + std::to_string(d), "8");
+  form.press("?Equipment");
+  s.on("WeeklyEquipment")
+      .type("?PRTD:EquipmentUsed", "DOZER").expect("?PRTD:EquipmentCharge", "     800.00")   // 40 hours at 20
+      .expectState("?DaysGroup", false, true)
+      .radio("?TrackDaily").expectState("?DaysGroup", true, true).expect("?QLOGHOURS2", "   8.00")
+      .type("?QLOGHOURS2", "4").expect("?PRTD:EquipmentCharge", "     720.00")
+      .expect("?PRTD:EquipmentLocation", "")
+      .press("?OK");
+  s.on("UpdatePRTempQ").press("?OkButton");
+  s.run([&rows] {
+    for (db::File* f : {&PRB.file(), &PRTH.file(), &PRE.file(), &PRTD.file()}) fw::access(*f).Open();
+    PRB.BatchID = 3;
+    db::get(PRB.KEYBATCHID);
+    PRTH.TimesheetID = 40;
+    db::get(PRTH.KEYTIMESHEETID);
+    PRE.EmployeeID = 7;
+    db::get(PRE.KEYEMPLOYEEID);
+    cvnpr::TimesheetGrid grid;
+    grid.Load(1, true);
+    cvnpr::EntryAction = 'I';
+    grid.editing = 0;
+    UpdatePRTempQ();
+    rows = grid.rows;
+    for (db::File* f : {&PRB.file(), &PRTH.file(), &PRE.file(), &PRTD.file()}) fw::access(*f).Close();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].line.EquipmentUsed.clip(), "DOZER");
+  EXPECT_EQ(rows[0].line.EquipmentCharge.value(), rt::Decimal(720));
+  EXPECT_EQ(rows[0].logHours[0], rt::Decimal(8));
+  EXPECT_EQ(rows[0].logHours[1], rt::Decimal(4));    // entered per day: kept at OK
+  EXPECT_EQ(rows[0].logHours[5], rt::Decimal());
 }
 
 TEST_F(OtherPayTest, QtOtherPayWindow) {
