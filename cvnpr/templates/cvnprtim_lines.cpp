@@ -93,7 +93,7 @@ window UPDATEPRTIMDETOTHER$FORM "Other Pay" at(0,0,330,236) font("Segoe UI",9) i
   prompt "Pay Type" at(8,20,60,10)
   droplist at(70,20,170,10) use(?PayType)
   prompt "Description" at(8,34,60,10)
-  entry @s30 at(70,34,130,10) use(?PRTD:Description)
+  entry @s30 at(70,34,130,10) use(?PRTD:Description) alrt(Ctrl+MouseLeft)
   prompt "Detail Type" at(8,48,60,10)
   droplist at(70,48,80,10) use(?PRTD:DetailType) from("G/L Account|Job|Equipment") tip("Type of Cost")
   prompt "GL Account" at(8,62,60,10) use(?PromptGLAccount)

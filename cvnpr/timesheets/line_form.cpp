@@ -14,6 +14,7 @@
 
 #include "cvnpr/exports.h"
 #include "cvnpr/frame/job_by_name.h"
+#include "cvnpr/setup/bracket_lines.h"
 #include "cvnpr/timesheets/hours_entered.h"
 #include "cvnpr/timesheets/line_rules.h"
 #include "cvnpr/timesheets/other_pay.h"
@@ -31,6 +32,7 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/picture.h"
 #include "platform/ui/driver.h"
+#include "platform/ui/events.h"
 #include "platform/ui/message.h"
 #include "platform/ui/template.h"
 
@@ -133,7 +135,7 @@ class LineForm : public fw::WindowManager {
       BindFile(PRTD.file());   // the row's line is edited in the line buffer, which no file manager owns here
       GridInit();
     }
-    REPORTFILTER = "Timesheets";
+    if (!OtherPay()) REPORTFILTER = "Timesheets";
     const int rc = fw::WindowManager::Init();
     if (rc != fw::Level::Benign) return rc;
     if (kind_.gridDays) Request = EntryAction == 'C' ? fw::ChangeRecord : fw::InsertRecord;
@@ -148,7 +150,7 @@ class LineForm : public fw::WindowManager {
       PRTD.record() = savedLine_;   // the caller's line buffer as it was
       CurrentGridRow() = {};
     }
-    REPORTFILTER = "";
+    if (!OtherPay()) REPORTFILTER = "";
     return fw::WindowManager::Kill();
   }
 
@@ -257,6 +259,16 @@ class LineForm : public fw::WindowManager {
     }
     AfterField(f);
     return rc;
+  }
+
+  // Ctrl with a left click on the other-pay description opens its letter-case menu.
+  int TakeEvent() override {
+    if (OtherPay() && Event() == ui::Event::AlertKey && KeyCode() == ui::Key::Ctrl + ui::Key::MouseLeft &&
+        Field() != 0 && Field() == F("?PRTD:Description")) {
+      LetterCaseMenu(W(), Field(), "PRTD:Description");
+      return fw::Level::Notify;
+    }
+    return fw::WindowManager::TakeEvent();
   }
 
   // The value a running total moves from while the user edits an hours or amount entry.
@@ -1248,6 +1260,11 @@ class LineForm : public fw::WindowManager {
   }
 
   void OtherPayOpening() {
+    // under the timesheet form when it is tall enough
+    W().x = STARTX + 5;
+    W().y = STARTY;
+    if (FormHeight - W().height > 70) W().y = FormHeight - W().height - 70;
+    ApplyLetterCase(W(), F("?PRTD:Description"), "PRTD:Description");
     USR.UserID = USERID.view();
     const bool user = db::get(USR.KEYUSERID);
     rateAccess_ = !user || USR.ShowPayAmounts == 1;
