@@ -435,6 +435,10 @@ window P206$QUICKWINDOW "Update the PRTimDet File" at(0,0,330,220) font("Segoe U
   button "&OK" at(176,200,44,14) use(?OK) default
   button "&Cancel" at(224,200,44,14) use(?Cancel)
   button "&Help" at(272,200,44,14) use(?Help)
+  button ">>" at(68,200,20,14) use(?EXPAND) tip("View All Hours Entered for This Date")
+  list at(4,220,322,44) use(?DUPELIST) format("[200L(2)|M~Description of Entered Time~@s50@28R(2)|M~Hours~L@n-7.2@]|M~Hours Entered for This Date~") hide
+  prompt "Total Hours" at(200,268,60,10) use(?PromptTotalHours) hide
+  string @n-9.2 at(262,268,40,10) use(?TOTALDUPEHOURS) hide
 end
 
 # One employee's line of a job timesheet (UpdatePRTimDetJob).
@@ -483,6 +487,10 @@ window UPDATEPRTIMDETJOB$FORM "Job Timesheet Entry" at(0,0,330,200) font("Segoe 
   button "&OK" at(176,180,44,14) use(?OK) default
   button "&Cancel" at(224,180,44,14) use(?Cancel)
   button "&Help" at(272,180,44,14) use(?Help)
+  button ">>" at(68,180,20,14) use(?EXPAND) tip("View All Hours Entered for This Date")
+  list at(4,200,322,44) use(?DUPELIST) format("[200L(2)|M~Description of Entered Time~@s50@28R(2)|M~Hours~L@n-7.2@]|M~Hours Entered for This Date~") hide
+  prompt "Total Hours" at(200,248,60,10) use(?PromptTotalHours) hide
+  string @n-9.2 at(262,248,40,10) use(?TOTALDUPEHOURS) hide
 end
 
 # A one-time deduction line (UpdatePRTimDetDeduct).

@@ -346,6 +346,7 @@ class LineForm : public fw::WindowManager {
         if (!rateAccess_) Hide(u, true);
       const bool shifts = db::records(PRSH.file()) > 0;
       for (const char* u : {"?PromptShift", "?PRTD:Shift", "?CallLookup:7"}) Hide(u, !shifts);
+      PanelInit();
       W().display();
       return;
     }

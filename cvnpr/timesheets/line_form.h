@@ -23,7 +23,7 @@
 //   UpdatePRTempQ2        the same for a row of the weekly or bi-weekly grid (whose line the row forms
 //                         edit in the PRTIMDET buffer)
 //
-// The single-day forms (daily, other pay) show the hours entered for the employee on the line's date
+// The single-day forms (daily, salary, job, other pay) show the hours entered for the employee on the line's date
 // under the form (hours_entered.h); the user's choice to show it is kept in USERFILE.
 //
 // The forms read the timesheet form's values (timesheets.h) and the job memory below, which lasts
