@@ -383,6 +383,41 @@ TEST_F(OtherPayTest, WeeklyEquipmentUnitsPerDay) {
   EXPECT_EQ(rows[0].logHours[5], rt::Decimal());
 }
 
+TEST_F(OtherPayTest, AmountWithoutRateAccessAndTheRunningTotals) {
+  USR.UserID = "ABC";
+  ASSERT_TRUE(db::get(USR.KEYUSERID));
+  USR.ShowPayAmounts = 0;
+  ASSERT_TRUE(db::put(USR.file()));
+  cvnpr::SetGrandTotals({});
+  ui::Script s;
+  s.on("UpdatePRTimDetOther")
+      .expect("?RateRegular", "Reg: $$$.$$$").expectState("?FAKEAMOUNT", true, true)
+      .expectState("?PRTD:Amount", false, true)
+      .pick("?PayType", "Taxable Other Pay").type("?PRTD:GLAccount", "5")
+      .type("?PRTD:RegHours", "8")                     // 8 regular hours into the running totals
+      .radio("?RateOvertime")                          // moved out again, with the amount of 160.00
+      .expectState("?PRTD:OvtHours", true, true).expectState("?PRTD:RegHours", false, true)
+      .check("?ENTERAMOUNT").expectState("?PRTD:Amount", true, true).expectState("?FAKEAMOUNT", false, true)
+      .type("?PRTD:Amount", "30")
+      .press("?OK");
+  s.run([] { open(1); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  const cvnpr::TimesheetGrandTotals t = cvnpr::GrandTotals();
+  EXPECT_EQ(t.regHours, rt::Decimal());
+  EXPECT_EQ(t.grossPay, rt::Decimal(-130));   // the computed 160.00 taken out, the typed 30.00 added
+  const auto saved = lines();
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(saved[0].Amount.value(), rt::Decimal(30));
+  EXPECT_EQ(saved[0].OvtEarnings.value(), rt::Decimal(30));   // the overtime option: the pay is overtime pay
+  EXPECT_EQ(saved[0].RegHours.value(), rt::Decimal());
+  // an amount-only line opens with its amount entry
+  ui::Script s2;
+  s2.on("UpdatePRTimDetOther").expectState("?PRTD:Amount", true, true).expect("?ENTERAMOUNT", "1").press("?Cancel");
+  s2.run([id = saved[0].DetailID] { open(2, id); });
+  ASSERT_TRUE(s2.ok()) << s2.failure();
+}
+
 TEST_F(OtherPayTest, QtOtherPayWindow) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   const auto png = std::filesystem::current_path() / "cvn_other_pay_qt.png";
