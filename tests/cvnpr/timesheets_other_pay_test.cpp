@@ -43,11 +43,6 @@ class OtherPayTest : public TimesheetTest {
     cvnpr::CertifiedRateSource = 'J';
     cvnpr::LineMemory() = {};
   }
-  void TearDown() override {
-    cvnpr::RegisterExport("RetrieveCommission", "", {});
-    TimesheetTest::TearDown();
-  }
-
   // A pay type of the company's own.
   bool addPayType(const char* name, int type, const char* account, void (*more)(PROTHER_Record&) = nullptr) {
     db::clear(PRO.file());
