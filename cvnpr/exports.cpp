@@ -4,6 +4,7 @@
 
 #include "cvnpr/batches/batch_work.h"
 #include "cvnpr/batches/batches.h"
+#include "cvnpr/checks/hand_check.h"
 #include "cvnpr/employees/employee_form.h"
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/frame/warnings.h"
@@ -114,6 +115,13 @@ void RegisterModuleExports() {
   add("BROWSEEQCOST", "", BROWSEEQCOST);
   add("BROWSEARCUST", "", BROWSEARCUST);
   add("SELECTJOBBYNAME", "", SELECTJOBBYNAME);
+  // Hand checks, opened from the payroll processing window.
+  add("UpdatePRHCheckHd", "", UpdatePRHCheckHd);
+  add("UpdateHCheckDist", "", UpdateHCheckDist);
+  add("UpdateHCheckDist2", "", UpdateHCheckDist2);
+  add("UpdatePRHCkDet", "", UpdatePRHCkDet);
+  add("GetTotalHours", "", GetTotalHours);
+  add("PRINTALIGNMENTPRCHECK", "", PRINTALIGNMENTPRCHECK);
 }
 
 std::vector<ExportedProcedure>& registry() {

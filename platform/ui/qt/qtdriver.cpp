@@ -1211,7 +1211,7 @@ class Gui : public QObject {
       p->setFlat(c.flat);
       if (!c.icon.empty()) p->setIcon(iconFor(c.icon));
     } else if (auto* g = dynamic_cast<QGroupBox*>(w)) {
-      g->setTitle(q(stripAmpersand(c.text)));
+      g->setTitle(q(stripAmpersand(c.text)).replace(QLatin1Char('&'), QStringLiteral("&&")));   // a literal & is no shortcut
       g->setFlat(!c.boxed && c.kind == Kind::Option && c.text.empty());
       for (const auto& [feq, snap] : win.snaps)  // an option's radios follow its value
         if (snap.c.parent == c.feq && snap.c.kind == Kind::Radio) {
