@@ -17,6 +17,7 @@
 #include "cvnpr/timesheets/special_pay.h"
 #include "cvnpr/timesheets/timesheets.h"
 #include "platform/framework/globals.h"
+#include "platform/suite/pickers.h"
 #include "platform/rt/strings.h"
 
 namespace cvnpr {
@@ -112,11 +113,19 @@ void RegisterModuleExports() {
   add("UpdatePRTimDetDaily", "", UpdatePRTimDetDaily);
   add("UpdatePRTimDetDaily2", "", UpdatePRTimDetDaily2);
   add("LogEquipmentTime", "", LogEquipmentTime);
+  add("WeeklyEquipment", "", WeeklyEquipment);
   add("UpdatePRTimDetDeduct", "", UpdatePRTimDetDeduct);
+  add("UpdatePRTimDetOther", "", UpdatePRTimDetOther);
+  add("UpdatePRTempQ2", "", UpdatePRTempQ2);
   add("UpdatePRTimDetJob", "", UpdatePRTimDetJob);
   add("UpdatePRTimDetSalary", "", UpdatePRTimDetSalary);
   add("UpdatePRTempQ", "", UpdatePRTempQ);
   add("UpdatePRTempQ14", "", UpdatePRTempQ14);
+  // The sibling modules' pickers the line editors call by name.
+  add("BROWSEEQHEADER", "", BROWSEEQHEADER);
+  add("BROWSEEQCOST", "", BROWSEEQCOST);
+  add("BROWSEARCUST", "", BROWSEARCUST);
+  add("SELECTJOBBYNAME", "", SELECTJOBBYNAME);
   // Hand checks, opened from the payroll processing window.
   add("UpdatePRHCheckHd", "", UpdatePRHCheckHd);
   add("UpdateHCheckDist", "", UpdateHCheckDist);

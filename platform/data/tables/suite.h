@@ -145,6 +145,8 @@ CVN_TABLE(CONTROL, CTRL, "Control", CONTROL_TABLE)
 // the data module's globals: ExecutivePayroll (nonzero: executive employees may be changed, EXECPR),
 // LogUserActivity (GLO:LOGUSERACTIVITY; 2 makes lists and forms write user-log rows), StartX and
 // StartY (where windows open, window units), OpenMax (1: lists open MaxHeight high; OPENMAX, MAXHEIGHT).
+// ShowHoursEntered: the timesheet line forms open with their hours-entered panel shown;
+// CommissionAccess: the user may draw other pay from receivables commissions.
 #define USERFILE_TABLE(FIELD, KEY) \
   FIELD(UserID, STRING(3)) \
   FIELD(EmployeeTabs, STRING(20)) \
@@ -169,6 +171,8 @@ CVN_TABLE(CONTROL, CTRL, "Control", CONTROL_TABLE)
   FIELD(LastName, STRING(20)) \
   FIELD(BackupFolder, STRING(250)) \
   FIELD(BackupsKept, USHORT) \
+  FIELD(ShowHoursEntered, BYTE) \
+  FIELD(CommissionAccess, BYTE) \
   KEY(KEYUSERID, UNIQUE | PRIMARY, UserID)
 CVN_TABLE(USERFILE, USR, "UserFile", USERFILE_TABLE)
 
