@@ -231,7 +231,8 @@ std::string CheckFaceRefusal(const std::string& checkNumber, const rt::Decimal& 
                              const std::string& micrLine, bool printsMicr) {
   const std::string words = AmountInWords(netPay.round(2), withDollars);
   const std::string amount = rt::format(netPay.round(2), "@n$-17.2");
-  const std::string which = "Check " + rt::clip(checkNumber) + " for " + rt::trim(amount);
+  const std::string which =
+      "Check " + rt::clip(checkNumber) + " for " + rt::trim(rt::format(netPay.round(2), "@n$-30.2"));
   // the words line holds 120 characters; the amount box 17
   if (words.size() > 120 || words.rfind("Too Many Digits", 0) == 0 || amount.find('#') != std::string::npos)
     return which + " was not printed: the amount is too large to be written on the check.|It was printed as a void check.";

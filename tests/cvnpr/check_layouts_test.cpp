@@ -760,6 +760,10 @@ class CheckLayoutTest : public BatchFixture {
   // A paycheck run of three employees: a check (7), a voucher (8, paid in full by direct deposit) and
   // a void check (9, nothing left to pay).
   void runOf(const std::string& format) {
+    // the transactions of a run before are paid: each run starts from new ones
+    for (db::File* f : {&PRTR.file(), &PRDET.file()})
+      if (db::set(*f))
+        while (db::next(*f)) db::del(*f);
     PRE.EmployeeID = 8;
     ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
     PRE.DirectDeposit = 1;
@@ -854,7 +858,6 @@ TEST_F(CheckLayoutTest, EveryStockPrintsTheAlignmentCheckAndARunAtThePlacesOfIts
 
     pages.clear();
     pdfs.clear();
-    db::clear(PRTR.file());
     runOf(stock.format);
     // the checks pass (the check and the void check), then the vouchers pass
     ASSERT_EQ(pages.size(), 3u);
@@ -872,12 +875,111 @@ TEST_F(CheckLayoutTest, EveryStockPrintsTheAlignmentCheckAndARunAtThePlacesOfIts
     const std::string folder = cvnpr::PaycheckPdfFolder();
     EXPECT_TRUE(rt::fileExists(folder + "Paycheck #01001.pdf"));
     EXPECT_TRUE(rt::fileExists(folder + "Voucher #" + pages[2].row.CheckNumber.clip() + ".pdf"));
-    // the next stock starts from unpaid transactions again
-    if (db::set(PRTR.file()))
-      while (db::next(PRTR.file())) db::del(PRTR.file());
-    if (db::set(PRDET.file()))
-      while (db::next(PRDET.file())) db::del(PRDET.file());
   }
+}
+
+// The text shown at a place of a page ("" when nothing stands there).
+std::string textAt(const LayoutPage& page, int x, int y) {
+  const std::string item = CheckLayoutTest::itemAt(page.dump, x, y);
+  if (item.empty()) return "(none)";
+  static const std::regex line(R"re(^text \S+ \S+ "[^"]*" \S+(?: \w+)* (?:left|right|center) "(.*)"$)re");
+  std::smatch m;
+  if (!std::regex_match(item, m, line)) return "(unreadable) " + item;
+  return rt::trim(m[1].str());
+}
+
+TEST_F(CheckLayoutTest, StocksWorkOutTheirOwnValuesAndFollowTheCompanyOptions) {
+  // 9000: regular and overtime earnings and rates of the run's check; the multi-rate stub's lines
+  runOf("9000");
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_EQ(textAt(pages[0], 2063, 531), "1,000.00");  // REGEARNINGS
+  EXPECT_EQ(textAt(pages[0], 1427, 531), "25.00");     // regular rate
+  EXPECT_EQ(textAt(pages[0], 3042, 708), "150.00");    // OVTEARNINGS
+  EXPECT_EQ(textAt(pages[0], 1427, 708), "37.50");     // overtime rate
+  EXPECT_EQ(textAt(pages[1], 1427, 708), "");          // the void check has no overtime: no rate
+  pages.clear();
+  runOf("9000M");
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_EQ(textAt(pages[0], 2063, 531), "1,000.00");  // REGEARNINGS1
+  EXPECT_EQ(textAt(pages[0], 52, 531), "40.00");       // REGHOURS1: filled from the pay line
+  EXPECT_EQ(textAt(pages[0], 1438, 531), "25.00");     // RATE1
+  EXPECT_EQ(textAt(pages[0], 2990, 688), "150.00");    // OVTEARNINGS2
+  EXPECT_EQ(textAt(pages[0], 740, 688), "4.00");       // OVTHOURS2
+
+  // 9001: the alignment stub shows the sample employee 999 and no one's social security number;
+  // a run shows "Premium" over the rates of an employee with a premium rate only
+  PRE.EmployeeID = 7;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.PremiumRate = 30;
+  PRE.SSN = 123456789;
+  ASSERT_TRUE(db::put(PRE.file()));
+  company([](SYSTEMS_Record& s) { s.SSNOnCheck = 1; });
+  pages.clear();
+  alignmentOf("9001");
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(textAt(pages[0], 260, 698), "999");
+  EXPECT_EQ(textAt(pages[0], 313, 1042), "000-00-0000");  // PRE:SSN of the sample
+  pages.clear();
+  runOf("9001");
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_EQ(textAt(pages[0], 6573, 865), "Premium");
+  EXPECT_EQ(textAt(pages[0], 313, 1042), "123-45-6789");
+  EXPECT_EQ(textAt(pages[1], 6573, 865), "");
+  // the company options: no check numbers on check and void faces, no social security number on
+  // the stub, the currency's picture on the faces' amounts
+  company([](SYSTEMS_Record& s) {
+    s.SSNOnCheck = 0;
+    s.OmitCheckNumbers = 1;
+    s.OmitDollars = 1;
+  });
+  pages.clear();
+  runOf("9001");
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_EQ(textAt(pages[0], 313, 1042), "(none)");
+  EXPECT_EQ(textAt(pages[0], 6750, 3333 + 1156), "(none)");  // check face
+  EXPECT_EQ(textAt(pages[1], 6427, 3333 + 906), "(none)");   // void face
+  EXPECT_NE(textAt(pages[2], 6427, 3333 + 906), "(none)");   // the voucher keeps its number
+  EXPECT_NE(textAt(pages[0], 5302, 156), "(none)");          // and so does the stub
+  EXPECT_EQ(textAt(pages[0], 5260, 3333 + 1531), "$995.50");
+
+  // 9020: the premium stub when the company tracks premium time
+  company([](SYSTEMS_Record& s) { s.TrackPremium = 1; });
+  pages.clear();
+  alignmentOf("9020");
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(textAt(pages[0], 2688, 729), "PREMIUM");
+}
+
+TEST_F(CheckLayoutTest, AFaceThatCouldPassForAWrongCheckIsPrintedVoidWithAMessage) {
+  // an amount too large for the words line
+  PRE.EmployeeID = 8;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  transaction(7, 1000, 0, 9999999999999.99);
+  auto& run = cvnpr::PaycheckRun();
+  run = cvnpr::PaycheckRunState{};
+  run.FirstCheck = Decimal(1001);
+  run.CheckDate = end;
+  run.CheckFormat = "9000";
+  cvnpr::PayQueueRow q;
+  q.PAYEmpID = 7;
+  run.PAYQueue.push_back(q);
+  DECIMALVARIABLE = 0;
+  ui::Script s;
+  s.run([] { cvnpr::PRINTCHECKSERVER(); });
+  EXPECT_TRUE(s.shown("Check 01001 for $9,999,999,999,999.99 was not printed: the amount is too large to be written on "
+                      "the check.|It was printed as a void check."))
+      << s.failure();
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(textAt(pages[0], 1281, 3500 + 823), "VOID**VOID**VOID**VOID**");
+  EXPECT_EQ(textAt(pages[0], 1292, 3500 + 1063), "(none)");  // no amount in words
+
+  // a MICR line with characters outside the set, on a face that prints it
+  EXPECT_EQ(cvnpr::CheckFaceRefusal("1001", Decimal(100), true, "C001001C A12345678-A99x9C", true),
+            "Check 1001 for $100.00 was not printed: its MICR line \"C001001C A12345678-A99x9C\" holds characters "
+            "that are not E-13B characters (\"-x\").|Check the bank's routing and account numbers.|It was printed as "
+            "a void check.");
+  EXPECT_EQ(cvnpr::CheckFaceRefusal("1001", Decimal(100), true, "C001001C A12345678-A99x9C", false), "");
+  EXPECT_EQ(cvnpr::CheckFaceRefusal("1001", Decimal(100), true, "C001001C A123456780A9999C", true), "");
 }
 
 }  // namespace
