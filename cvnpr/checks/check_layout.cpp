@@ -188,15 +188,12 @@ class CheckLayoutRun : public fw::ReportRun {
       const int spaces = h == "Normal" ? 1 : h == "Lower" ? 2 : 0;
       for (int i = 0; i < spaces; ++i) r.print("SPACE");
     }
-    const std::string stub = layout_.stubBand ? layout_.stubBand(row) : "STUB";
+    const std::vector<std::string> stubs =
+        layout_.stubBands ? layout_.stubBands(row) : std::vector<std::string>{"STUB"};
     const std::string face = faceName(row);
-    if (layout_.checkFirst) {
-      r.print(face);
-      if (!stub.empty()) r.print(stub);
-    } else {
-      if (!stub.empty()) r.print(stub);
-      r.print(face);
-    }
+    if (layout_.checkFirst) r.print(face);
+    for (const std::string& stub : stubs) r.print(stub);
+    if (!layout_.checkFirst) r.print(face);
     if (layout_.pageBreakBand && layoutHasBand(r, "PAGEBREAK")) r.print("PAGEBREAK");
   }
 

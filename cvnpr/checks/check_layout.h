@@ -53,8 +53,8 @@ struct CheckLayoutDesc {
   std::vector<std::string> rateBands;   // Rate1..Rate12 take the "n$9.3B" currency picture
   std::vector<std::string> ssnBands;    // PRE:SSN hidden when the company hides it on stubs
   std::vector<std::string> micrBands;   // faces that print PRCP:MICRLine in E-13B
-  // The stub band of a row ("" none); default "STUB".
-  std::function<std::string(const CheckLayoutRow&)> stubBand;
+  // The stub bands of a row, in printing order; default one "STUB".
+  std::function<std::vector<std::string>(const CheckLayoutRow&)> stubBands;
   // The band that prints a face on this stock (default: the face's own name).
   std::function<std::string(const CheckLayoutRow&)> faceBand;
   // Values worked out per row, set on the report before the row's bands print.

@@ -55,6 +55,9 @@ void stock9001Values(const CheckLayoutRow&, report::Report& r) {
   r.setValue("PREMIUM", PRE.PremiumRate == 0 ? std::string() : std::string("Premium"));
 }
 
+// "9022M", "9025M": a multi-rate code has "M" after the stock's four digits.
+bool stockMultiRate(const std::string& format) { return format.size() >= 5 && format[4] == 'M'; }
+
 std::vector<CheckLayoutDesc> stockLayouts() {
   std::vector<CheckLayoutDesc> all;
   {
@@ -62,7 +65,9 @@ std::vector<CheckLayoutDesc> stockLayouts() {
     d.procedure = "PrintPR9000";
     d.label = "P70$REPORT";
     d.formats = {"9000", "9000M"};
-    d.stubBand = [](const CheckLayoutRow& row) { return row.format == "9000M" ? "MULTIRATESTUB" : "STUB"; };
+    d.stubBands = [](const CheckLayoutRow& row) {
+      return std::vector<std::string>{row.format == "9000M" ? "MULTIRATESTUB" : "STUB"};
+    };
     d.rowValues = stock9000Values;
     all.push_back(d);
   }
@@ -96,7 +101,49 @@ std::vector<CheckLayoutDesc> stockLayouts() {
     d.procedure = "PrintPR9020";
     d.label = "P127$REPORT";
     d.formats = {"9020"};
-    d.stubBand = [](const CheckLayoutRow& row) { return row.trackPremium ? "PREMIUMSTUB" : "STUB"; };
+    d.stubBands = [](const CheckLayoutRow& row) {
+      return std::vector<std::string>{row.trackPremium ? "PREMIUMSTUB" : "STUB"};
+    };
+    all.push_back(d);
+  }
+  {
+    CheckLayoutDesc d;
+    d.procedure = "PrintPR9022";
+    d.label = "P146$REPORT";
+    d.formats = {"9022", "9022M", "9025", "9025M"};
+    d.checkFirst = true;
+    d.checkNumberBands = {"CHECK", "VOIDCHECK", "CHECK9025", "VOIDCHECK9025"};
+    d.netPayBands = {"CHECK", "VOIDCHECK", "DDEPCHECK", "CHECK9025", "VOIDCHECK9025", "DDEPCHECK9025"};
+    d.faceBand = [](const CheckLayoutRow& row) { return row.format.rfind("9022", 0) == 0 ? row.face : row.face + "9025"; };
+    d.stubBands = [](const CheckLayoutRow& row) {
+      return std::vector<std::string>{stockMultiRate(row.format) ? "MULTIRATESTUB"
+                                      : row.trackPremium         ? "PREMIUMSTUB"
+                                                                 : "STUB"};
+    };
+    all.push_back(d);
+  }
+  {
+    CheckLayoutDesc d;
+    d.procedure = "PrintPR9024";
+    d.label = "P165$REPORT";
+    d.formats = {"9024", "9024M"};
+    d.railroadCaption = true;
+    d.rateBands = {"MULTIRATESTUB"};
+    d.stubBands = [](const CheckLayoutRow& row) {
+      return std::vector<std::string>{row.format == "9024M" ? "MULTIRATESTUB" : row.trackPremium ? "PREMIUMSTUB" : "STUB"};
+    };
+    all.push_back(d);
+  }
+  {
+    CheckLayoutDesc d;
+    d.procedure = "PrintPRCkCustom";
+    d.label = "P258$REPORT";
+    d.formats = {"Custom"};
+    d.checkFirst = true;
+    d.stubBands = [](const CheckLayoutRow& row) {
+      return row.trackPremium ? std::vector<std::string>{"PREMIUMSTUB", "PREMIUMBOTTOMSTUB"}
+                              : std::vector<std::string>{"STUB", "BOTTOMSTUB"};
+    };
     all.push_back(d);
   }
   return all;

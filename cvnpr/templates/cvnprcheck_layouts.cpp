@@ -691,4 +691,1209 @@ report P127$REPORT paper(8500,7000) at(0,0,8500,7000) font("Courier",10)
     text "" at(0,0,100,167)
 end
 
+# 9022, 9022M, 9025 and 9025M: the check above the stub (3.698 + 3 in)
+report P146$REPORT paper(8500,7000) at(0,0,8500,7000) font("Courier",10)
+  detail STUB at(0,0,8500,3000) font("Arial Narrow",10)
+    line at(740,281,1450,0) linewidth(10)
+    line at(2552,281,3413,0) linewidth(10)
+    line at(6208,281,850,0) linewidth(10)
+    line at(740,312,1450,0) linewidth(10)
+    line at(2552,312,3413,0) linewidth(10)
+    line at(6208,312,850,0) linewidth(10)
+    line at(740,1073,1450,0) linewidth(10)
+    line at(2552,1073,4450,0) linewidth(10)
+    line at(740,1104,1450,0) linewidth(10)
+    line at(2552,1104,4450,0) linewidth(10)
+    text "PERIOD ENDING:" at(448,0,1262,167)
+    string @d1 use(?PRCP:PeriodEndDate) at(1927,0,700,167)
+    string @s15 use(?PRCP:CheckNumber) at(6635,0,1125,167)
+    text "HOURS" at(1240,219,515,167)
+    text "PAY" at(4292,219,349,167)
+    text "TOTAL" at(6458,219,515,167)
+    text "REGULAR" at(740,385,681,167)
+    text "OVERTIME" at(1594,385,764,167)
+    text "TAXABLE" at(2740,385,681,167)
+    text "NON-TAX." at(4125,385,764,167)
+    text "TOTAL" at(5604,385,515,167)
+    text "DEDUCTIONS" at(6250,385,930,167)
+    text "NET" at(7573,385,349,167)
+    text "WK:" at(365,594,349,167)
+    string @N9.2 use(?PRCP:RegularHoursWTD) at(698,594,630,167) right
+    string @n9.2 use(?PRCP:OvertimeHoursWTD) at(1594,594,630,167) right
+    string @n12.2 use(?PRCP:TaxableWTD) at(2500,594,840,167) right
+    string @n12.2 use(?PRCP:NonTaxableWTD) at(3927,594,840,167) right
+    string @n12.2 use(?PRCP:TotalPayWTD) at(5229,594,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsWTD) at(6313,594,770,167) right
+    string @n12.2 use(?PRCP:NetPayWTD) at(7063,594,840,167) right
+    text "YD:" at(365,792,349,167)
+    string @N9.2 use(?PRCP:RegularHoursYTD) at(698,792,630,167) right
+    string @N9.2 use(?PRCP:OvertimeHoursYTD) at(1594,792,630,167) right
+    string @N12.2 use(?PRCP:TaxableYTD) at(2500,792,840,167) right
+    string @n12.2 use(?PRCP:NonTaxableYTD) at(3927,792,840,167) right
+    string @n12.2 use(?PRCP:TotalPayYTD) at(5229,792,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(6313,792,770,167) right
+    string @n12.2 use(?PRCP:NetPayYTD) at(7063,792,840,167) right
+    text "WITHOLDING TAXES" at(917,1010,1428,167)
+    text "STANDARD DEDUCTIONS" at(4250,1010,1677,167)
+    text "FEDERAL" at(760,1188,681,167)
+    text "FICA" at(1927,1188,432,167)
+    string @s6 use(?PRCP:DeductionName1) at(2656,1188,450,167)
+    string @s6 use(?PRCP:DeductionName2) at(3438,1188,450,167)
+    string @s6 use(?PRCP:DeductionName3) at(4219,1188,450,167)
+    string @s6 use(?PRCP:DeductionName4) at(5000,1198,450,167)
+    string @s6 use(?PRCP:DeductionName5) at(5781,1198,450,167)
+    string @s6 use(?PRCP:DeductionName6) at(6573,1198,450,167)
+    text "WK:" at(365,1396,349,167)
+    string @n-10.2 use(?PRCP:FedTaxWTD) at(656,1396,700,167) right
+    string @n-10.2 use(?PRCP:FicaWTD) at(1552,1396,700,167) right
+    string @n-10.2 use(?PRCP:Deduction1WTD) at(2458,1396,700,167) right
+    string @n-10.2 use(?PRCP:Deduction2WTD) at(3240,1396,700,167) right
+    string @n-10.2 use(?PRCP:Deduction3WTD) at(4021,1396,700,167) right
+    string @n-10.2 use(?PRCP:Deduction4WTD) at(4802,1396,700,167) right
+    string @n-10.2 use(?PRCP:Deduction5WTD) at(5583,1396,700,167) right
+    string @n-10.2 use(?PRCP:Deduction6WTD) at(6375,1396,700,167) right
+    text "YD:" at(365,1594,349,167)
+    string @n-10.2 use(?PRCP:FedTaxYTD) at(656,1594,700,167) right
+    string @n-10.2 use(?PRCP:FicaYTD) at(1552,1594,700,167) right
+    string @n-10.2 use(?PRCP:Deduction1YTD) at(2458,1594,700,167) right
+    string @n-10.2 use(?PRCP:Deduction2YTD) at(3240,1594,700,167) right
+    string @n-10.2 use(?PRCP:Deduction3YTD) at(4021,1594,700,167) right
+    string @n-10.2 use(?PRCP:Deduction4YTD) at(4802,1594,700,167) right
+    string @n-10.2 use(?PRCP:Deduction5YTD) at(5583,1594,700,167) right
+    string @n-10.2 use(?PRCP:Deduction6YTD) at(6375,1594,700,167) right
+    text "STATE" at(917,1833,515,167)
+    text "LOCAL" at(1813,1833,515,167)
+    string @s6 use(?PRCP:DeductionName7) at(2656,1833,450,167)
+    string @s6 use(?PRCP:DeductionName8) at(3438,1833,450,167)
+    string @s6 use(?PRCP:DeductionName9) at(4219,1833,450,167)
+    string @s6 use(?PRCP:DeductionName10) at(5000,1833,450,167)
+    string @s6 use(?PRCP:DeductionName11) at(5781,1833,450,167)
+    string @s6 use(?PRCP:DeductionName12) at(6573,1833,450,167)
+    string @s5 use(?PRCP:DeductionNameOther) at(7490,1833,375,167)
+    text "WK:" at(365,2042,349,167)
+    string @n-10.2 use(?PRCP:StateTaxWTD) at(656,2042,700,167) right
+    string @n-10.2 use(?PRCP:LocalTaxWTD) at(1552,2042,700,167) right
+    string @n-10.2 use(?PRCP:Deduction7WTD) at(2458,2042,700,167) right
+    string @n-10.2 use(?PRCP:Deduction8WTD) at(3240,2042,700,167) right
+    string @n-10.2 use(?PRCP:Deduction9WTD) at(4021,2042,700,167) right
+    string @n-10.2 use(?PRCP:Deduction10WTD) at(4802,2042,700,167) right
+    string @n-10.2 use(?PRCP:Deduction11WTD) at(5583,2042,700,167) right
+    string @n-10.2 use(?PRCP:Deduction12WTD) at(6375,2042,700,167) right
+    string @n-10.2 use(?PRCP:OtherDeductionsWTD) at(7229,2042,700,167) right
+    text "YD:" at(365,2240,349,167)
+    string @n-10.2 use(?PRCP:StateTaxYTD) at(656,2240,700,167) right
+    string @n-10.2 use(?PRCP:LocalTaxYTD) at(1552,2240,700,167) right
+    string @n-10.2 use(?PRCP:Deduction7YTD) at(2458,2240,700,167) right
+    string @n-10.2 use(?PRCP:Deduction8YTD) at(3240,2240,700,167) right
+    string @n-10.2 use(?PRCP:Deduction9YTD) at(4021,2240,700,167) right
+    string @n-10.2 use(?PRCP:Deduction10YTD) at(4802,2240,700,167) right
+    string @n-10.2 use(?PRCP:Deduction11YTD) at(5583,2240,700,167) right
+    string @n-10.2 use(?PRCP:Deduction12YTD) at(6375,2240,700,167) right
+    string @n-10.2 use(?PRCP:OtherDeductionsYTD) at(7229,2240,700,167) right
+    text "DATE:" at(594,2479,515,167)
+    string @d1 use(?PRCP:CheckDate) at(969,2479,700,167)
+    text "EMPLOYEE:" at(1823,2479,847,167)
+    string @s70 use(?PRCP:EmpNameNumberSSN) at(2521,2479,4969,167)
+    text "MESSAGES:" at(1823,2677,847,167)
+    string @s200 use(?PRCP:PaycheckMessage) at(2521,2677,5375,167)
+  detail PREMIUMSTUB at(0,0,8500,3000) font("Arial Narrow",10)
+    line at(740,281,2400,0) linewidth(10)
+    line at(3333,281,2650,0) linewidth(10)
+    line at(6208,281,850,0) linewidth(10)
+    line at(740,312,2400,0) linewidth(10)
+    line at(3333,312,2650,0) linewidth(10)
+    line at(6208,312,850,0) linewidth(10)
+    line at(740,1073,1450,0) linewidth(10)
+    line at(2552,1073,4450,0) linewidth(10)
+    line at(740,1104,1450,0) linewidth(10)
+    line at(2552,1104,4450,0) linewidth(10)
+    text "PERIOD ENDING:" at(448,0,1262,167)
+    string @d1 use(?PRCP:PeriodEndDate) at(1927,0,700,167)
+    string @s15 use(?PRCP:CheckNumber) at(6635,0,1125,167)
+    text "HOURS" at(1688,219,515,167)
+    text "PAY" at(4646,219,349,167)
+    text "TOTAL" at(6458,219,515,167)
+    text "REGULAR" at(740,385,681,167)
+    text "OVERTIME" at(1594,385,764,167)
+    text "PREMIUM" at(2552,385,681,167)
+    text "TAXABLE" at(3573,385,681,167)
+    text "NON-TAX." at(4479,385,764,167)
+    text "TOTAL" at(5604,385,515,167)
+    text "DEDUCTIONS" at(6250,385,930,167)
+    text "NET" at(7573,385,349,167)
+    text "WK:" at(365,594,349,167)
+    string @N9.2 use(?PRCP:RegularHoursWTD) at(698,594,635,167) right
+    string @n9.2 use(?PRCP:OvertimeHoursWTD) at(1594,594,635,167) right
+    string @N9.2 use(?PRCP:PremiumHoursWTD) at(2500,594,635,167) right
+    string @n12.2 use(?PRCP:TaxableWTD) at(3365,594,802,167) right
+    string @n12.2 use(?PRCP:NonTaxableWTD) at(4312,594,802,167) right
+    string @n12.2 use(?PRCP:TotalPayWTD) at(5229,594,802,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsWTD) at(6313,594,740,167) right
+    string @n12.2 use(?PRCP:NetPayWTD) at(7063,594,802,167) right
+    text "YD:" at(365,792,349,167)
+    string @N9.2 use(?PRCP:RegularHoursYTD) at(698,792,635,167) right
+    string @N9.2 use(?PRCP:OvertimeHoursYTD) at(1594,792,635,167) right
+    string @N9.2 use(?PRCP:PremiumHoursYTD) at(2500,792,635,167) right
+    string @N12.2 use(?PRCP:TaxableYTD) at(3365,792,802,167) right
+    string @n12.2 use(?PRCP:NonTaxableYTD) at(4312,792,802,167) right
+    string @n12.2 use(?PRCP:TotalPayYTD) at(5229,792,802,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(6313,792,740,167) right
+    string @n12.2 use(?PRCP:NetPayYTD) at(7063,792,802,167) right
+    text "WITHOLDING TAXES" at(906,1010,1428,167)
+    text "STANDARD DEDUCTIONS" at(4250,1010,1677,167)
+    text "FEDERAL" at(792,1198,681,167)
+    text "FICA" at(1958,1198,432,167)
+    string @s6 use(?PRCP:DeductionName1) at(2646,1198,490,167)
+    string @s6 use(?PRCP:DeductionName2) at(3427,1198,490,167)
+    string @s6 use(?PRCP:DeductionName3) at(4208,1198,490,167)
+    string @s6 use(?PRCP:DeductionName4) at(4990,1198,490,167)
+    string @s6 use(?PRCP:DeductionName5) at(5771,1198,490,167)
+    string @s6 use(?PRCP:DeductionName6) at(6562,1198,490,167)
+    text "WK:" at(396,1396,349,167)
+    string @n-10.2 use(?PRCP:FedTaxWTD) at(687,1396,677,167) right
+    string @n-10.2 use(?PRCP:FicaWTD) at(1583,1396,677,167) right
+    string @n-10.2 use(?PRCP:Deduction1WTD) at(2448,1396,677,167) right
+    string @n-10.2 use(?PRCP:Deduction2WTD) at(3229,1396,677,167) right
+    string @n-10.2 use(?PRCP:Deduction3WTD) at(4010,1396,677,167) right
+    string @n-10.2 use(?PRCP:Deduction4WTD) at(4792,1396,677,167) right
+    string @n-10.2 use(?PRCP:Deduction5WTD) at(5573,1396,677,167) right
+    string @n-10.2 use(?PRCP:Deduction6WTD) at(6365,1396,677,167) right
+    text "YD:" at(396,1604,349,167)
+    string @n-10.2 use(?PRCP:FedTaxYTD) at(687,1604,677,167) right
+    string @n-10.2 use(?PRCP:FicaYTD) at(1583,1604,677,167) right
+    string @n-10.2 use(?PRCP:Deduction1YTD) at(2448,1604,677,167) right
+    string @n-10.2 use(?PRCP:Deduction2YTD) at(3229,1604,677,167) right
+    string @n-10.2 use(?PRCP:Deduction3YTD) at(4010,1604,677,167) right
+    string @n-10.2 use(?PRCP:Deduction4YTD) at(4792,1604,677,167) right
+    string @n-10.2 use(?PRCP:Deduction5YTD) at(5573,1604,677,167) right
+    string @n-10.2 use(?PRCP:Deduction6YTD) at(6365,1604,677,167) right
+    text "STATE" at(948,1833,515,167)
+    text "LOCAL" at(1844,1833,515,167)
+    string @s6 use(?PRCP:DeductionName7) at(2646,1833,490,167)
+    string @s6 use(?PRCP:DeductionName8) at(3427,1833,490,167)
+    string @s6 use(?PRCP:DeductionName9) at(4208,1833,490,167)
+    string @s6 use(?PRCP:DeductionName10) at(4990,1833,490,167)
+    string @s6 use(?PRCP:DeductionName11) at(5771,1833,490,167)
+    string @s6 use(?PRCP:DeductionName12) at(6562,1833,490,167)
+    string @s5 use(?PRCP:DeductionNameOther) at(7479,1833,427,167)
+    text "WK:" at(396,2052,349,167)
+    string @n-10.2 use(?PRCP:StateTaxWTD) at(687,2052,677,167) right
+    string @n-10.2 use(?PRCP:LocalTaxWTD) at(1583,2052,677,167) right
+    string @n-10.2 use(?PRCP:Deduction7WTD) at(2448,2052,677,167) right
+    string @n-10.2 use(?PRCP:Deduction8WTD) at(3229,2052,677,167) right
+    string @n-10.2 use(?PRCP:Deduction9WTD) at(4010,2052,677,167) right
+    string @n-10.2 use(?PRCP:Deduction10WTD) at(4792,2052,677,167) right
+    string @n-10.2 use(?PRCP:Deduction11WTD) at(5573,2052,677,167) right
+    string @n-10.2 use(?PRCP:Deduction12WTD) at(6365,2052,677,167) right
+    string @n-10.2 use(?PRCP:OtherDeductionsWTD) at(7219,2052,677,167) right
+    text "YD:" at(396,2240,349,167)
+    string @n-10.2 use(?PRCP:StateTaxYTD) at(687,2240,677,167) right
+    string @n-10.2 use(?PRCP:LocalTaxYTD) at(1583,2240,677,167) right
+    string @n-10.2 use(?PRCP:Deduction7YTD) at(2448,2240,677,167) right
+    string @n-10.2 use(?PRCP:Deduction8YTD) at(3229,2240,677,167) right
+    string @n-10.2 use(?PRCP:Deduction9YTD) at(4010,2240,677,167) right
+    string @n-10.2 use(?PRCP:Deduction10YTD) at(4792,2240,677,167) right
+    string @n-10.2 use(?PRCP:Deduction11YTD) at(5573,2240,677,167) right
+    string @n-10.2 use(?PRCP:Deduction12YTD) at(6365,2240,677,167) right
+    string @n-10.2 use(?PRCP:OtherDeductionsYTD) at(7219,2240,677,167) right
+    text "DATE:" at(594,2479,515,167)
+    string @d1 use(?PRCP:CheckDate) at(969,2479,700,167)
+    text "EMPLOYEE:" at(1823,2479,847,167)
+    string @s70 use(?PRCP:EmpNameNumberSSN) at(2521,2479,4687,167)
+    text "MESSAGES:" at(1823,2667,847,167)
+    string @s200 use(?PRCP:PaycheckMessage) at(2521,2667,5396,167)
+  detail MULTIRATESTUB at(0,0,8500,3000) font("Arial Narrow",10)
+    line at(5000,250,2917,0) linewidth(10)
+    line at(5000,281,2917,0) linewidth(10)
+    string @s50 use(?PRCP:EmpNameNumberSSN) at(417,0,3646,167)
+    text "CHECK #:" at(4115,0,764,167)
+    string @s15 use(?PRCP:CheckNumber) at(4792,0,1125,167)
+    text "PERIOD ENDING:" at(6000,0,1262,167)
+    string @d1 use(?PRCP:PeriodEndDate) at(7156,0,700,167)
+    text "GROSS" at(1250,188,515,167)
+    text "OTHER" at(2177,188,515,167)
+    text "TOTAL" at(3135,188,515,167)
+    text "NET" at(4188,188,349,167)
+    text "RATE BREAKDOWN" at(5854,188,1262,167)
+    text "TYPE" at(5000,365,432,167)
+    text "HOURS" at(6021,365,515,167)
+    text "RATE" at(6677,365,432,167)
+    text "PAY" at(7458,365,349,167)
+    text "Current:" at(313,417,764,167)
+    string @n12.2 use(?PRCP:TaxableWTD) at(906,417,840,167) right
+    string @n12.2 use(?PRCP:NonTaxableWTD) at(1833,417,840,167) right
+    string @n12.2 use(?PRCP:TotalPayWTD) at(2760,417,840,167) right
+    string @n12.2 use(?PRCP:NetPayWTD) at(3677,417,840,167) right
+    text "Y-T-D:" at(313,615,598,167)
+    string @n12.2 use(?PRCP:TaxableYTD) at(906,615,840,167) right
+    string @n12.2 use(?PRCP:NonTaxableYTD) at(1833,615,840,167) right
+    string @n12.2 use(?PRCP:TotalPayYTD) at(2760,615,840,167) right
+    string @n12.2 use(?PRCP:NetPayYTD) at(3677,615,840,167) right
+    text "FEDERAL" at(1125,917,681,167)
+    text "FICA" at(2313,917,432,167)
+    text "STATE" at(3135,917,515,167)
+    text "LOCAL" at(4052,917,515,167)
+    text "Current:" at(313,1135,764,167)
+    string @n-10.2 use(?PRCP:FedTaxWTD) at(1021,1135,700,167) right
+    string @n-10.2 use(?PRCP:FicaWTD) at(1948,1135,700,167) right
+    string @n-10.2 use(?PRCP:StateTaxWTD) at(2875,1135,700,167) right
+    string @n-10.2 use(?PRCP:LocalTaxWTD) at(3792,1135,700,167) right
+    text "Y-T-D:" at(313,1344,598,167)
+    string @n-10.2 use(?PRCP:FedTaxYTD) at(1021,1344,700,167) right
+    string @n-10.2 use(?PRCP:FicaYTD) at(1948,1344,700,167) right
+    string @n-10.2 use(?PRCP:StateTaxYTD) at(2875,1344,700,167) right
+    string @n-10.2 use(?PRCP:LocalTaxYTD) at(3792,1344,700,167) right
+    string @s6 use(?PRCP:DeductionName1) at(1219,1677,450,167)
+    string @s6 use(?PRCP:DeductionName2) at(2156,1667,450,167)
+    string @s6 use(?PRCP:DeductionName3) at(3083,1667,450,167)
+    string @s6 use(?PRCP:DeductionName4) at(4000,1677,450,167)
+    text "Current:" at(313,1865,764,167)
+    string @n-10.2 use(?PRCP:Deduction1WTD) at(1021,1885,700,167) right
+    string @n-10.2 use(?PRCP:Deduction2WTD) at(1958,1875,700,167) right
+    string @n-10.2 use(?PRCP:Deduction3WTD) at(2885,1875,700,167) right
+    string @n-10.2 use(?PRCP:Deduction4WTD) at(3802,1875,700,167) right
+    text "Y-T-D:" at(313,2073,598,167)
+    string @n-10.2 use(?PRCP:Deduction1YTD) at(1021,2083,700,167) right
+    string @n-10.2 use(?PRCP:Deduction2YTD) at(1958,2073,700,167) right
+    string @n-10.2 use(?PRCP:Deduction3YTD) at(2885,2073,700,167) right
+    string @n-10.2 use(?PRCP:Deduction4YTD) at(3802,2073,700,167) right
+    string @s6 use(?PRCP:DeductionName5) at(1219,2396,450,167)
+    string @s6 use(?PRCP:DeductionName6) at(2167,2396,450,167)
+    string @s6 use(?PRCP:DeductionName7) at(3094,2385,450,167)
+    string @s5 use(?PRCP:DeductionNameOther) at(4073,2385,375,167)
+    text "Current:" at(313,2594,764,167)
+    string @n-10.2 use(?PRCP:Deduction5WTD) at(1021,2594,700,167) right
+    string @n-10.2 use(?PRCP:Deduction6WTD) at(1969,2594,700,167) right
+    string @n-10.2 use(?PRCP:Deduction7WTD) at(2896,2594,700,167) right
+    string @n-10.2 use(?PRCP:OtherDeductionsWTD) at(3812,2594,700,167) right
+    text "Y-T-D:" at(313,2802,598,167)
+    string @n-10.2 use(?PRCP:Deduction5YTD) at(1021,2792,700,167) right
+    string @n-10.2 use(?PRCP:Deduction6YTD) at(1969,2792,700,167) right
+    string @n-10.2 use(?PRCP:Deduction7YTD) at(2896,2792,700,167) right
+    string @n-10.2 use(?PRCP:OtherDeductionsYTD) at(3812,2792,700,167) right
+    string @s54 use(?PRCP:RateDefinition1) at(5000,552,990,167)
+    string @n-9.2B use(?PRCP:Hours1) at(5990,552,460,167) right
+    string @n$9.3B use(?PRCP:Rate1) at(6458,552,640,167) right
+    string @n-12.2B use(?PRCP:Pay1) at(7115,552,800,167) right
+    string @s54 use(?PRCP:RateDefinition2) at(5000,719,990,167)
+    string @n-9.2B use(?PRCP:Hours2) at(5990,719,460,167) right
+    string @n$9.3B use(?PRCP:Rate2) at(6458,719,640,167) right
+    string @n-12.2B use(?PRCP:Pay2) at(7115,719,800,167) right
+    string @s54 use(?PRCP:RateDefinition3) at(5000,885,990,167)
+    string @n-9.2B use(?PRCP:Hours3) at(5990,885,460,167) right
+    string @n$9.3B use(?PRCP:Rate3) at(6458,885,640,167) right
+    string @n-12.2B use(?PRCP:Pay3) at(7115,885,800,167) right
+    string @s54 use(?PRCP:RateDefinition4) at(5000,1052,990,167)
+    string @n-9.2B use(?PRCP:Hours4) at(5990,1052,460,167) right
+    string @n$9.3B use(?PRCP:Rate4) at(6458,1052,640,167) right
+    string @n-12.2B use(?PRCP:Pay4) at(7115,1052,800,167) right
+    string @s54 use(?PRCP:RateDefinition5) at(5000,1219,990,167)
+    string @n-9.2B use(?PRCP:Hours5) at(5990,1219,460,167) right
+    string @n$9.3B use(?PRCP:Rate5) at(6458,1219,640,167) right
+    string @n-12.2B use(?PRCP:Pay5) at(7115,1219,800,167) right
+    string @s54 use(?PRCP:RateDefinition6) at(5000,1385,990,167)
+    string @n-9.2B use(?PRCP:Hours6) at(5990,1385,460,167) right
+    string @n$9.3B use(?PRCP:Rate6) at(6458,1385,640,167) right
+    string @n-12.2B use(?PRCP:Pay6) at(7115,1385,800,167) right
+    string @s54 use(?PRCP:RateDefinition7) at(5000,1552,990,167)
+    string @n-9.2B use(?PRCP:Hours7) at(5990,1552,460,167) right
+    string @n$9.3B use(?PRCP:Rate7) at(6458,1552,640,167) right
+    string @n-12.2B use(?PRCP:Pay7) at(7115,1552,800,167) right
+    string @s54 use(?PRCP:RateDefinition8) at(5000,1719,990,167)
+    string @n-9.2B use(?PRCP:Hours8) at(5990,1719,460,167) right
+    string @n$9.3B use(?PRCP:Rate8) at(6458,1719,640,167) right
+    string @n-12.2B use(?PRCP:Pay8) at(7115,1719,800,167) right
+    string @s54 use(?PRCP:RateDefinition9) at(5000,1885,990,167)
+    string @n-9.2B use(?PRCP:Hours9) at(5990,1885,460,167) right
+    string @n$9.3B use(?PRCP:Rate9) at(6458,1885,640,167) right
+    string @n-12.2B use(?PRCP:Pay9) at(7115,1885,800,167) right
+    string @s54 use(?PRCP:RateDefinition10) at(5000,2052,990,167)
+    string @n-9.2B use(?PRCP:Hours10) at(5990,2052,460,167) right
+    string @n$9.3B use(?PRCP:Rate10) at(6458,2052,640,167) right
+    string @n-12.2B use(?PRCP:Pay10) at(7115,2052,800,167) right
+    string @s54 use(?PRCP:RateDefinition11) at(5000,2219,990,167)
+    string @n-9.2B use(?PRCP:Hours11) at(5990,2219,460,167) right
+    string @n$9.3B use(?PRCP:Rate11) at(6458,2219,640,167) right
+    string @n-12.2B use(?PRCP:Pay11) at(7115,2219,800,167) right
+    string @s54 use(?PRCP:RateDefinition12) at(5000,2385,990,167)
+    string @n-9.2B use(?PRCP:Hours12) at(5990,2385,460,167) right
+    string @n$9.3B use(?PRCP:Rate12) at(6458,2385,640,167) right
+    string @n-12.2B use(?PRCP:Pay12) at(7115,2385,800,167) right
+    string @s40 use(?PRCP:FringeMessage) at(4812,2552,3000,167)
+    string @s200 use(?PRCP:VacationSickMessage) at(4812,2677,3000,167)
+    string @s200 use(?USERMESSAGE) at(4812,2802,3000,167)
+  detail CHECK at(0,0,8500,3698) font("Arial Narrow",12)
+    string @s15 use(?PRCP:CheckNumber) at(6479,458,1125,200)
+    string @s120 use(?PRCP:NetAmountInWords) at(1021,1271,7396,200)
+    string @d1 use(?PRCP:CheckDate) at(5073,1458,700,200)
+    string @n$-17.2 use(?PRCP:NetPayWTD) at(6479,1458,1360,200) right
+    string @s40 use(?PRCP:FullName) at(1010,1781,3750,200)
+    string @s40 use(?PRCP:Address1) at(1010,1958,3750,200)
+    string @s40 use(?PRCP:Address2) at(1010,2135,3750,200)
+    string @s40 use(?PRCP:Address3) at(1010,2302,3802,200)
+  detail VOIDCHECK at(0,0,8500,3698) font("Arial Narrow",12)
+    string @s15 use(?PRCP:CheckNumber) at(6479,458,1125,200)
+    text "VOID**VOID**VOID**VOID**" at(1010,1031,7300,600) font("Arial Narrow",36)
+    string @d1 use(?PRCP:CheckDate) at(5063,875,700,200)
+    string @n$-17.2 use(?PRCP:NetPayWTD) at(6469,875,1360,200) right
+    string @s40 use(?PRCP:FullName) at(1010,1781,3750,200)
+    string @s40 use(?PRCP:Address1) at(1010,1958,3750,200)
+    string @s40 use(?PRCP:Address2) at(1010,2135,3750,200)
+    string @s40 use(?PRCP:Address3) at(1010,2302,3802,200)
+  detail DDEPCHECK at(0,0,8500,3698) font("Arial Narrow",12)
+    string @s50 use(?CONAME) at(0,94,3844,200) font("Arial Narrow",12,bold)
+    string @s60 use(?COLINE1) at(271,292,3333,133) font("Arial Narrow",8)
+    string @s60 use(?COLINE2) at(271,427,3333,133) font("Arial Narrow",8)
+    string @s60 use(?COLINE3) at(271,563,3333,133) font("Arial Narrow",8)
+    string @s60 use(?COLINE4) at(271,698,3333,133) font("Arial Narrow",8)
+    string @s15 use(?PRCP:CheckNumber) at(6479,458,1125,200)
+    text "Non-Negotiable Direct Deposit Voucher For:" at(1010,1031,4300,200)
+    string @d1 use(?PRCP:CheckDate) at(5063,875,700,200)
+    string @n$-17.2 use(?PRCP:NetPayWTD) at(6469,875,1360,200) right
+    string @s40 use(?PRCP:FullName) at(1010,1781,3750,200)
+    string @s40 use(?PRCP:Address1) at(1010,1958,3750,200)
+    string @s40 use(?PRCP:Address2) at(1010,2135,3750,200)
+    string @s40 use(?PRCP:Address3) at(1010,2302,3802,200)
+    text "**** Non-Negotiable ****" at(5594,1781,2906,300) font("Arial Narrow",18,bold)
+  detail CHECK9025 at(0,0,8500,3698) font("Arial Narrow",12)
+    string @s15 use(?PRCP:CheckNumber) at(6167,563,1125,200)
+    string @s120 use(?PRCP:NetAmountInWords) at(750,1063,7396,200)
+    string @d1 use(?PRCP:CheckDate) at(5000,1354,700,200)
+    string @n$-17.2 use(?PRCP:NetPayWTD) at(6156,1354,1360,200) right
+    string @s40 use(?PRCP:FullName) at(750,1625,3750,200)
+    string @s40 use(?PRCP:Address1) at(750,1802,3750,200)
+    string @s40 use(?PRCP:Address2) at(750,1979,3750,200)
+    string @s40 use(?PRCP:Address3) at(750,2146,3802,200)
+  detail VOIDCHECK9025 at(0,0,8500,3698) font("Arial Narrow",12)
+    string @s15 use(?PRCP:CheckNumber) at(6167,563,1125,200)
+    text "VOID**VOID**VOID**VOID**" at(750,708,7300,600) font("Arial Narrow",36)
+    string @d1 use(?PRCP:CheckDate) at(5000,1354,700,200)
+    string @n$-17.2 use(?PRCP:NetPayWTD) at(6156,1354,1360,200) right
+    string @s40 use(?PRCP:FullName) at(750,1625,3750,200)
+    string @s40 use(?PRCP:Address1) at(750,1802,3750,200)
+    string @s40 use(?PRCP:Address2) at(750,1979,3750,200)
+    string @s40 use(?PRCP:Address3) at(750,2146,3802,200)
+  detail DDEPCHECK9025 at(0,0,8500,3698) font("Arial Narrow",12)
+    string @s50 use(?CONAME) at(10,188,3844,200) font("Arial Narrow",12,bold)
+    string @s60 use(?COLINE1) at(281,385,3333,133) font("Arial Narrow",8)
+    string @s60 use(?COLINE2) at(281,521,3333,133) font("Arial Narrow",8)
+    string @s60 use(?COLINE3) at(281,656,3333,133) font("Arial Narrow",8)
+    string @s60 use(?COLINE4) at(281,792,3333,133) font("Arial Narrow",8)
+    string @s15 use(?PRCP:CheckNumber) at(6167,563,1125,200)
+    text "Non-Negotiable Direct Deposit Voucher For:" at(750,1063,4300,200)
+    string @d1 use(?PRCP:CheckDate) at(5000,1354,700,200)
+    string @n$-17.2 use(?PRCP:NetPayWTD) at(6156,1354,1360,200) right
+    string @s40 use(?PRCP:FullName) at(750,1625,3750,200)
+    string @s40 use(?PRCP:Address1) at(750,1802,3750,200)
+    string @s40 use(?PRCP:Address2) at(750,1979,3750,200)
+    string @s40 use(?PRCP:Address3) at(750,2146,3802,200)
+    text "**** Non-Negotiable ****" at(5333,1781,3167,300) font("Arial Narrow",18,bold)
+  detail SPACE at(0,0,8500,0)
+    text "" at(0,0,100,167)
+end
+
+# 9024 and 9024M: the stub above the check (3.333 + 3.333 in)
+report P165$REPORT paper(8500,7000) at(0,0,8500,7000) font("Courier",10)
+  detail STUB at(0,0,8500,3333) font("Arial Narrow",10)
+    line at(823,531,1406,0) linewidth(10)
+    line at(2437,531,3198,0) linewidth(10)
+    line at(5792,531,900,0) linewidth(10)
+    line at(823,562,1406,0) linewidth(10)
+    line at(2437,562,3198,0) linewidth(10)
+    line at(5792,562,900,0) linewidth(10)
+    line at(823,1406,1406,0) linewidth(10)
+    line at(2427,1406,4225,0) linewidth(10)
+    line at(823,1437,1406,0) linewidth(10)
+    line at(2427,1437,4225,0) linewidth(10)
+    text "PERIOD ENDING:" at(448,313,1380,167)
+    string @d1 use(?PRCP:PeriodEndDate) at(1927,313,700,167)
+    string @s15 use(?PRCP:CheckNumber) at(6365,313,1125,167)
+    text "HOURS" at(1344,469,660,167)
+    text "PAY" at(3906,469,500,167)
+    text "TOTAL" at(6073,469,660,167)
+    text "REGULAR" at(802,615,820,167)
+    text "OVERTIME" at(1646,615,900,167)
+    text "TAXABLE" at(2615,615,820,167)
+    text "NON-TAX." at(3906,615,900,167)
+    text "TOTAL" at(5229,615,660,167)
+    text "DEDUCTIONS" at(5875,615,1060,167)
+    text "NET" at(7406,615,500,167)
+    text "WK:" at(448,844,500,167)
+    string @N9.2 use(?PRCP:RegularHoursWTD) at(760,844,630,167) right
+    string @n9.2 use(?PRCP:OvertimeHoursWTD) at(1646,844,630,167) right
+    string @n12.2 use(?PRCP:TaxableWTD) at(2375,844,840,167) right
+    string @n12.2 use(?PRCP:NonTaxableWTD) at(3708,844,840,167) right
+    string @n12.2 use(?PRCP:TotalPayWTD) at(4854,844,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsWTD) at(5938,844,770,167) right
+    string @n12.2 use(?PRCP:NetPayWTD) at(6896,844,840,167) right
+    text "YD:" at(448,1073,500,167)
+    string @N9.2 use(?PRCP:RegularHoursYTD) at(760,1073,630,167) right
+    string @N9.2 use(?PRCP:OvertimeHoursYTD) at(1646,1073,630,167) right
+    string @N12.2 use(?PRCP:TaxableYTD) at(2375,1073,840,167) right
+    string @n12.2 use(?PRCP:NonTaxableYTD) at(3708,1073,840,167) right
+    string @n12.2 use(?PRCP:TotalPayYTD) at(4854,1073,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(5938,1073,770,167) right
+    string @n12.2 use(?PRCP:NetPayYTD) at(6896,1073,840,167) right
+    text "WITHOLDING TAXES" at(979,1344,1540,167)
+    text "STANDARD DEDUCTIONS" at(3865,1344,1780,167)
+    text "FEDERAL" at(813,1542,820,167)
+    text "FICA" at(1969,1542,580,167)
+    string @s6 use(?PRCP:DeductionName1) at(2563,1542,450,167)
+    string @s6 use(?PRCP:DeductionName2) at(3281,1542,450,167)
+    string @s6 use(?PRCP:DeductionName3) at(4000,1542,450,167)
+    string @s6 use(?PRCP:DeductionName4) at(4719,1542,450,167)
+    string @s6 use(?PRCP:DeductionName5) at(5438,1542,450,167)
+    string @s6 use(?PRCP:DeductionName6) at(6198,1542,450,167)
+    text "WK:" at(448,1771,500,167)
+    string @n-10.2 use(?PRCP:FedTaxWTD) at(708,1771,700,167) right
+    string @n-10.2 use(?PRCP:FicaWTD) at(1604,1771,700,167) right
+    string @n-10.2 use(?PRCP:Deduction1WTD) at(2365,1771,700,167) right
+    string @n-10.2 use(?PRCP:Deduction2WTD) at(3083,1771,700,167) right
+    string @n-10.2 use(?PRCP:Deduction3WTD) at(3802,1771,700,167) right
+    string @n-10.2 use(?PRCP:Deduction4WTD) at(4521,1771,700,167) right
+    string @n-10.2 use(?PRCP:Deduction5WTD) at(5240,1771,700,167) right
+    string @n-10.2 use(?PRCP:Deduction6WTD) at(6000,1771,700,167) right
+    text "YD:" at(458,2000,500,167)
+    string @n-10.2 use(?PRCP:FedTaxYTD) at(708,2000,700,167) right
+    string @n-10.2 use(?PRCP:FicaYTD) at(1604,2000,700,167) right
+    string @n-10.2 use(?PRCP:Deduction1YTD) at(2365,2000,700,167) right
+    string @n-10.2 use(?PRCP:Deduction2YTD) at(3083,2000,700,167) right
+    string @n-10.2 use(?PRCP:Deduction3YTD) at(3802,2000,700,167) right
+    string @n-10.2 use(?PRCP:Deduction4YTD) at(4521,2000,700,167) right
+    string @n-10.2 use(?PRCP:Deduction5YTD) at(5240,2000,700,167) right
+    string @n-10.2 use(?PRCP:Deduction6YTD) at(6000,2000,700,167) right
+    text "STATE" at(969,2302,660,167)
+    text "LOCAL" at(1865,2302,660,167)
+    string @s6 use(?PRCP:DeductionName7) at(2563,2302,450,167)
+    string @s6 use(?PRCP:DeductionName8) at(3281,2302,450,167)
+    string @s6 use(?PRCP:DeductionName9) at(4000,2302,450,167)
+    string @s6 use(?PRCP:DeductionName10) at(4719,2302,450,167)
+    string @s6 use(?PRCP:DeductionName11) at(5438,2302,450,167)
+    string @s6 use(?PRCP:DeductionName12) at(6198,2302,450,167)
+    string @s5 use(?PRCP:DeductionNameOther) at(7271,2302,375,167)
+    text "WK:" at(448,2531,500,167)
+    string @n-10.2 use(?PRCP:StateTaxWTD) at(708,2531,700,167) right
+    string @n-10.2 use(?PRCP:LocalTaxWTD) at(1604,2531,700,167) right
+    string @n-10.2 use(?PRCP:Deduction7WTD) at(2365,2531,700,167) right
+    string @n-10.2 use(?PRCP:Deduction8WTD) at(3083,2531,700,167) right
+    string @n-10.2 use(?PRCP:Deduction9WTD) at(3802,2531,700,167) right
+    string @n-10.2 use(?PRCP:Deduction10WTD) at(4521,2531,700,167) right
+    string @n-10.2 use(?PRCP:Deduction11WTD) at(5240,2531,700,167) right
+    string @n-10.2 use(?PRCP:Deduction12WTD) at(6000,2531,700,167) right
+    string @n-10.2 use(?PRCP:OtherDeductionsWTD) at(7010,2531,700,167) right
+    text "YD:" at(448,2760,500,167)
+    string @n-10.2 use(?PRCP:StateTaxYTD) at(708,2760,700,167) right
+    string @n-10.2 use(?PRCP:LocalTaxYTD) at(1604,2760,700,167) right
+    string @n-10.2 use(?PRCP:Deduction7YTD) at(2365,2760,700,167) right
+    string @n-10.2 use(?PRCP:Deduction8YTD) at(3083,2760,700,167) right
+    string @n-10.2 use(?PRCP:Deduction9YTD) at(3802,2760,700,167) right
+    string @n-10.2 use(?PRCP:Deduction10YTD) at(4521,2760,700,167) right
+    string @n-10.2 use(?PRCP:Deduction11YTD) at(5240,2760,700,167) right
+    string @n-10.2 use(?PRCP:Deduction12YTD) at(6000,2760,700,167) right
+    string @n-10.2 use(?PRCP:OtherDeductionsYTD) at(7010,2760,700,167) right
+    text "DATE:" at(448,3021,660,167)
+    string @d1 use(?PRCP:CheckDate) at(823,3021,700,167)
+    text "EMPLOYEE:" at(1740,3021,980,167)
+    string @s70 use(?PRCP:EmpNameNumberSSN) at(2479,3021,4740,167)
+    text "MESSAGES:" at(1740,3177,980,167)
+    string @s200 use(?PRCP:PaycheckMessage) at(2479,3177,5490,167)
+  detail PREMIUMSTUB at(0,0,8500,3333) font("Arial Narrow",10)
+    line at(833,521,2175,0) linewidth(10)
+    line at(3240,521,2375,0) linewidth(10)
+    line at(5792,521,900,0) linewidth(10)
+    line at(833,552,2175,0) linewidth(10)
+    line at(3240,552,2375,0) linewidth(10)
+    line at(5792,552,900,0) linewidth(10)
+    line at(865,1437,1344,0) linewidth(10)
+    line at(2458,1437,4167,0) linewidth(10)
+    line at(865,1469,1344,0) linewidth(10)
+    line at(2458,1469,4167,0) linewidth(10)
+    text "PERIOD ENDING:" at(448,271,1380,167)
+    string @d1 use(?PRCP:PeriodEndDate) at(1927,271,700,167)
+    string @s15 use(?PRCP:CheckNumber) at(6365,271,1125,167)
+    text "HOURS" at(1740,448,660,167)
+    text "PAY" at(4406,448,500,167)
+    text "TOTAL" at(6073,448,660,167)
+    text "REGULAR" at(802,594,820,167)
+    text "OVERTIME" at(1573,594,900,167)
+    text "PREMIUM" at(2458,594,820,167)
+    text "TAXABLE" at(3479,594,820,167)
+    text "NON-TAX." at(4240,594,900,167)
+    text "TOTAL" at(5229,594,660,167)
+    text "DEDUCTIONS" at(5875,594,1060,167)
+    text "NET" at(7406,594,500,167)
+    text "WK:" at(448,823,500,167)
+    string @N9.2 use(?PRCP:RegularHoursWTD) at(760,823,630,167) right
+    string @n9.2 use(?PRCP:OvertimeHoursWTD) at(1646,823,630,167) right
+    string @N9.2 use(?PRCP:PremiumHoursWTD) at(2406,823,630,167) right
+    string @n12.2 use(?PRCP:TaxableWTD) at(3240,823,840,167) right
+    string @n12.2 use(?PRCP:NonTaxableWTD) at(4042,823,840,167) right
+    string @n12.2 use(?PRCP:TotalPayWTD) at(4854,823,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsWTD) at(5937,823,770,167) right
+    string @n12.2 use(?PRCP:NetPayWTD) at(6896,823,840,167) right
+    text "YD:" at(448,1052,500,167)
+    string @N9.2 use(?PRCP:RegularHoursYTD) at(760,1052,630,167) right
+    string @N9.2 use(?PRCP:OvertimeHoursYTD) at(1646,1052,630,167) right
+    string @N9.2 use(?PRCP:PremiumHoursYTD) at(2406,1052,630,167) right
+    string @N12.2 use(?PRCP:TaxableYTD) at(3240,1052,840,167) right
+    string @n12.2 use(?PRCP:NonTaxableYTD) at(4042,1052,840,167) right
+    string @n12.2 use(?PRCP:TotalPayYTD) at(4854,1052,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(5937,1052,770,167) right
+    string @n12.2 use(?PRCP:NetPayYTD) at(6896,1052,840,167) right
+    text "WITHOLDING TAXES" at(990,1344,1540,167)
+    text "STANDARD DEDUCTIONS" at(3865,1344,1780,167)
+    text "FEDERAL" at(812,1521,820,167)
+    text "FICA" at(1969,1521,580,167)
+    string @s6 use(?PRCP:DeductionName1) at(2562,1521,450,167)
+    string @s6 use(?PRCP:DeductionName2) at(3281,1521,450,167)
+    string @s6 use(?PRCP:DeductionName3) at(4000,1521,450,167)
+    string @s6 use(?PRCP:DeductionName4) at(4719,1521,450,167)
+    string @s6 use(?PRCP:DeductionName5) at(5437,1521,450,167)
+    string @s6 use(?PRCP:DeductionName6) at(6198,1521,450,167)
+    text "WK:" at(448,1750,500,167)
+    string @n-10.2 use(?PRCP:FedTaxWTD) at(708,1750,700,167) right
+    string @n-10.2 use(?PRCP:FicaWTD) at(1604,1750,700,167) right
+    string @n-10.2 use(?PRCP:Deduction1WTD) at(2365,1750,700,167) right
+    string @n-10.2 use(?PRCP:Deduction2WTD) at(3083,1750,700,167) right
+    string @n-10.2 use(?PRCP:Deduction3WTD) at(3802,1750,700,167) right
+    string @n-10.2 use(?PRCP:Deduction4WTD) at(4521,1750,700,167) right
+    string @n-10.2 use(?PRCP:Deduction5WTD) at(5240,1750,700,167) right
+    string @n-10.2 use(?PRCP:Deduction6WTD) at(6000,1750,700,167) right
+    text "YD:" at(458,1979,500,167)
+    string @n-10.2 use(?PRCP:FedTaxYTD) at(708,1979,700,167) right
+    string @n-10.2 use(?PRCP:FicaYTD) at(1604,1979,700,167) right
+    string @n-10.2 use(?PRCP:Deduction1YTD) at(2365,1979,700,167) right
+    string @n-10.2 use(?PRCP:Deduction2YTD) at(3083,1979,700,167) right
+    string @n-10.2 use(?PRCP:Deduction3YTD) at(3802,1979,700,167) right
+    string @n-10.2 use(?PRCP:Deduction4YTD) at(4521,1979,700,167) right
+    string @n-10.2 use(?PRCP:Deduction5YTD) at(5240,1979,700,167) right
+    string @n-10.2 use(?PRCP:Deduction6YTD) at(6000,1979,700,167) right
+    text "STATE" at(969,2281,660,167)
+    text "LOCAL" at(1865,2281,660,167)
+    string @s6 use(?PRCP:DeductionName7) at(2562,2281,450,167)
+    string @s6 use(?PRCP:DeductionName8) at(3281,2281,450,167)
+    string @s6 use(?PRCP:DeductionName9) at(4000,2281,450,167)
+    string @s6 use(?PRCP:DeductionName10) at(4719,2281,450,167)
+    string @s6 use(?PRCP:DeductionName11) at(5437,2281,450,167)
+    string @s6 use(?PRCP:DeductionName12) at(6198,2281,450,167)
+    string @s5 use(?PRCP:DeductionNameOther) at(7271,2281,375,167)
+    text "WK:" at(448,2510,500,167)
+    string @n-10.2 use(?PRCP:StateTaxWTD) at(708,2510,700,167) right
+    string @n-10.2 use(?PRCP:LocalTaxWTD) at(1604,2510,700,167) right
+    string @n-10.2 use(?PRCP:Deduction7WTD) at(2365,2510,700,167) right
+    string @n-10.2 use(?PRCP:Deduction8WTD) at(3083,2510,700,167) right
+    string @n-10.2 use(?PRCP:Deduction9WTD) at(3802,2510,700,167) right
+    string @n-10.2 use(?PRCP:Deduction10WTD) at(4521,2510,700,167) right
+    string @n-10.2 use(?PRCP:Deduction11WTD) at(5240,2510,700,167) right
+    string @n-10.2 use(?PRCP:Deduction12WTD) at(6000,2510,700,167) right
+    string @n-10.2 use(?PRCP:OtherDeductionsWTD) at(7010,2510,700,167) right
+    text "YD:" at(448,2740,500,167)
+    string @n-10.2 use(?PRCP:StateTaxYTD) at(708,2740,700,167) right
+    string @n-10.2 use(?PRCP:LocalTaxYTD) at(1604,2740,700,167) right
+    string @n-10.2 use(?PRCP:Deduction7YTD) at(2365,2740,700,167) right
+    string @n-10.2 use(?PRCP:Deduction8YTD) at(3083,2740,700,167) right
+    string @n-10.2 use(?PRCP:Deduction9YTD) at(3802,2740,700,167) right
+    string @n-10.2 use(?PRCP:Deduction10YTD) at(4521,2740,700,167) right
+    string @n-10.2 use(?PRCP:Deduction11YTD) at(5240,2740,700,167) right
+    string @n-10.2 use(?PRCP:Deduction12YTD) at(6000,2740,700,167) right
+    string @n-10.2 use(?PRCP:OtherDeductionsYTD) at(7010,2740,700,167) right
+    text "DATE:" at(448,3000,660,167)
+    string @d1 use(?PRCP:CheckDate) at(823,3000,700,167)
+    text "EMPLOYEE:" at(1740,3000,980,167)
+    string @s70 use(?PRCP:EmpNameNumberSSN) at(2479,3000,5250,167)
+    text "MESSAGES:" at(1740,3156,980,167)
+    string @s200 use(?PRCP:PaycheckMessage) at(2479,3156,6021,167)
+  detail MULTIRATESTUB at(0,0,8500,3333) font("Arial Narrow",10)
+    line at(4792,542,833,0) linewidth(10)
+    line at(6823,542,833,0) linewidth(10)
+    line at(4792,573,833,0) linewidth(10)
+    line at(6823,573,833,0) linewidth(10)
+    string @s50 use(?PRCP:EmpNameNumberSSN) at(417,333,3750,167)
+    text "CHECK #:" at(4115,333,900,167)
+    string @s15 use(?PRCP:CheckNumber) at(4792,333,1125,167)
+    text "PERIOD ENDING:" at(6000,333,1380,167)
+    string @d1 use(?PRCP:PeriodEndDate) at(7188,333,700,167)
+    text "RATE BREAKDOWN" at(5698,469,1380,167)
+    text "GROSS" at(1479,542,660,167)
+    text "OTHER" at(2323,542,660,167)
+    text "TOTAL" at(3198,542,660,167)
+    text "NET" at(4177,542,500,167)
+    text "TYPE" at(4792,604,580,167)
+    text "HOURS" at(5677,604,660,167)
+    text "RATE" at(6385,604,580,167)
+    text "PAY" at(7240,604,500,167)
+    text "Current:" at(448,740,900,167)
+    string @n12.2 use(?PRCP:TaxableWTD) at(1125,740,840,167) right
+    string @n12.2 use(?PRCP:NonTaxableWTD) at(1969,740,840,167) right
+    string @n12.2 use(?PRCP:TotalPayWTD) at(2812,740,840,167) right
+    string @n12.2 use(?PRCP:NetPayWTD) at(3656,740,840,167) right
+    string @s54 use(?PRCP:RateDefinition1) at(4792,740,2854,167)
+    string @n-9.2B use(?PRCP:Hours1) at(5625,740,630,167) right
+    string @n$9.3B use(?PRCP:Rate1) at(6146,740,630,167) right
+    string @n-12.2B use(?PRCP:Pay1) at(6719,740,840,167) right
+    text "Y-T-D:" at(510,927,740,167)
+    string @N12.2 use(?PRCP:TaxableYTD) at(1125,927,840,167) right
+    string @n12.2 use(?PRCP:NonTaxableYTD) at(1969,927,840,167) right
+    string @n12.2 use(?PRCP:NetPayYTD) at(3656,927,840,167) right
+    string @s54 use(?PRCP:RateDefinition2) at(4792,927,2854,167)
+    string @n-9.2B use(?PRCP:Hours2) at(5625,927,630,167) right
+    string @n$9.3B use(?PRCP:Rate2) at(6146,927,630,167) right
+    string @n-12.2B use(?PRCP:Pay2) at(6719,927,840,167) right
+    string @n12.2 use(?PRCP:TotalPayYTD) at(2812,948,840,167) right
+    string @s54 use(?PRCP:RateDefinition3) at(4792,1104,2854,167)
+    string @n-9.2B use(?PRCP:Hours3) at(5625,1104,630,167) right
+    string @n$9.3B use(?PRCP:Rate3) at(6146,1104,630,167) right
+    string @n-12.2B use(?PRCP:Pay3) at(6719,1104,840,167) right
+    text "FEDERAL" at(1365,1219,820,167)
+    text "FICA" at(2531,1219,580,167)
+    text "STATE" at(3250,1219,660,167)
+    text "LOCAL" at(4083,1219,660,167)
+    string @s54 use(?PRCP:RateDefinition4) at(4792,1271,2854,167)
+    string @n-9.2B use(?PRCP:Hours4) at(5625,1271,630,167) right
+    string @n$9.3B use(?PRCP:Rate4) at(6146,1271,630,167) right
+    string @n-12.2B use(?PRCP:Pay4) at(6719,1271,840,167) right
+    text "Current:" at(448,1427,900,167)
+    string @n-10.2 use(?PRCP:FedTaxWTD) at(1250,1427,700,167) right
+    string @n-10.2 use(?PRCP:FicaWTD) at(2094,1427,700,167) right
+    string @n-10.2 use(?PRCP:StateTaxWTD) at(2937,1427,700,167) right
+    string @n-10.2 use(?PRCP:LocalTaxWTD) at(3781,1427,700,167) right
+    string @s54 use(?PRCP:RateDefinition5) at(4792,1458,2854,167)
+    string @n-9.2B use(?PRCP:Hours5) at(5625,1458,630,167) right
+    string @n$9.3B use(?PRCP:Rate5) at(6146,1458,630,167) right
+    string @n-12.2B use(?PRCP:Pay5) at(6719,1458,840,167) right
+    text "Y-T-D:" at(510,1635,740,167)
+    string @n-10.2 use(?PRCP:FedTaxYTD) at(1250,1635,700,167) right
+    string @n-10.2 use(?PRCP:FicaYTD) at(2094,1635,700,167) right
+    string @n-10.2 use(?PRCP:StateTaxYTD) at(2937,1635,700,167) right
+    string @n-10.2 use(?PRCP:LocalTaxYTD) at(3781,1635,700,167) right
+    string @s54 use(?PRCP:RateDefinition6) at(4792,1635,2854,167)
+    string @n-9.2B use(?PRCP:Hours6) at(5625,1635,630,167) right
+    string @n$9.3B use(?PRCP:Rate6) at(6146,1635,630,167) right
+    string @n-12.2B use(?PRCP:Pay6) at(6719,1635,840,167) right
+    string @s54 use(?PRCP:RateDefinition7) at(4792,1813,2854,167)
+    string @n-9.2B use(?PRCP:Hours7) at(5625,1813,630,167) right
+    string @n$9.3B use(?PRCP:Rate7) at(6146,1813,630,167) right
+    string @n-12.2B use(?PRCP:Pay7) at(6719,1813,840,167) right
+    string @s6 use(?PRCP:DeductionName1) at(1490,1948,450,167)
+    string @s6 use(?PRCP:DeductionName2) at(2333,1948,450,167)
+    string @s6 use(?PRCP:DeductionName3) at(3177,1948,450,167)
+    string @s6 use(?PRCP:DeductionName4) at(4052,1948,450,167)
+    string @s54 use(?PRCP:RateDefinition8) at(4792,1990,2854,167)
+    string @n-9.2B use(?PRCP:Hours8) at(5625,1990,630,167) right
+    string @n$9.3B use(?PRCP:Rate8) at(6146,1990,630,167) right
+    string @n-12.2B use(?PRCP:Pay8) at(6719,1990,840,167) right
+    text "Current:" at(448,2167,900,167)
+    string @n-10.2 use(?PRCP:Deduction1WTD) at(1250,2167,700,167) right
+    string @n-10.2 use(?PRCP:Deduction2WTD) at(2094,2167,700,167) right
+    string @n-10.2 use(?PRCP:Deduction3WTD) at(2937,2167,700,167) right
+    string @n-10.2 use(?PRCP:Deduction4WTD) at(3802,2167,700,167) right
+    string @s54 use(?PRCP:RateDefinition9) at(4792,2167,2854,167)
+    string @n-9.2B use(?PRCP:Hours9) at(5625,2167,630,167) right
+    string @n$9.3B use(?PRCP:Rate9) at(6146,2167,630,167) right
+    string @n-12.2B use(?PRCP:Pay9) at(6719,2167,840,167) right
+    string @s54 use(?PRCP:RateDefinition10) at(4792,2344,2854,167)
+    string @n-9.2B use(?PRCP:Hours10) at(5625,2344,630,167) right
+    string @n$9.3B use(?PRCP:Rate10) at(6146,2344,630,167) right
+    string @n-12.2B use(?PRCP:Pay10) at(6719,2344,840,167) right
+    text "Y-T-D:" at(510,2365,740,167)
+    string @n-10.2 use(?PRCP:Deduction1YTD) at(1250,2365,700,167) right
+    string @n-10.2 use(?PRCP:Deduction2YTD) at(2094,2365,700,167) right
+    string @n-10.2 use(?PRCP:Deduction3YTD) at(2937,2365,700,167) right
+    string @n-10.2 use(?PRCP:Deduction4YTD) at(3802,2365,700,167) right
+    string @s54 use(?PRCP:RateDefinition11) at(4792,2521,2854,167)
+    string @n-9.2B use(?PRCP:Hours11) at(5625,2521,630,167) right
+    string @n$9.3B use(?PRCP:Rate11) at(6146,2521,630,167) right
+    string @n-12.2B use(?PRCP:Pay11) at(6719,2521,840,167) right
+    string @s6 use(?PRCP:DeductionName5) at(1490,2656,450,167)
+    string @s6 use(?PRCP:DeductionName6) at(2333,2656,450,167)
+    string @s6 use(?PRCP:DeductionName7) at(3177,2656,450,167)
+    string @s5 use(?PRCP:DeductionNameOther) at(4115,2656,375,167)
+    string @s54 use(?PRCP:RateDefinition12) at(4792,2698,2854,167)
+    string @n-9.2B use(?PRCP:Hours12) at(5625,2698,630,167) right
+    string @n$9.3B use(?PRCP:Rate12) at(6146,2698,630,167) right
+    string @n-12.2B use(?PRCP:Pay12) at(6719,2698,840,167) right
+    text "Current:" at(448,2833,900,167)
+    string @n-10.2 use(?PRCP:Deduction5WTD) at(1333,2833,700,167) right
+    string @n-10.2 use(?PRCP:Deduction6WTD) at(2094,2833,700,167) right
+    string @n-10.2 use(?PRCP:Deduction7WTD) at(2937,2833,700,167) right
+    string @n-10.2 use(?PRCP:OtherDeductionsWTD) at(3802,2833,700,167) right
+    string @s200 use(?PRCP:VacationSickMessage) at(4719,2833,3000,167)
+    string @s40 use(?PRCP:FringeMessage) at(4719,2979,3000,167)
+    text "Y-T-D:" at(510,3042,740,167)
+    string @n-10.2 use(?PRCP:Deduction5YTD) at(1333,3042,700,167) right
+    string @n-10.2 use(?PRCP:Deduction6YTD) at(2094,3042,700,167) right
+    string @n-10.2 use(?PRCP:Deduction7YTD) at(2948,3042,700,167) right
+    string @n-10.2 use(?PRCP:OtherDeductionsYTD) at(3812,3042,700,167) right
+    string @s40 use(?USERMESSAGE) at(4719,3115,3000,167)
+  detail CHECK at(0,0,8500,3333) font("Arial Narrow",12)
+    string @s15 use(?PRCP:CheckNumber) at(6427,656,1125,200)
+    string @s120 use(?PRCP:NetAmountInWords) at(750,1188,7396,200)
+    string @d1 use(?PRCP:CheckDate) at(5156,1448,700,200)
+    string @n$-17.2 use(?PRCP:NetPayWTD) at(6375,1448,1360,200) right
+    string @s40 use(?PRCP:FullName) at(750,1875,3750,200)
+    string @s40 use(?PRCP:Address1) at(750,2052,3750,200)
+    string @s40 use(?PRCP:Address2) at(750,2229,3750,200)
+    string @s40 use(?PRCP:Address3) at(750,2396,3802,200)
+  detail VOIDCHECK at(0,0,8500,3333) font("Arial Narrow",12)
+    string @s15 use(?PRCP:CheckNumber) at(6427,656,1125,200)
+    text "VOID**VOID**VOID**VOID**" at(750,833,7300,600) font("Arial Narrow",36)
+    string @d1 use(?PRCP:CheckDate) at(5156,1448,700,200)
+    string @n$-17.2 use(?PRCP:NetPayWTD) at(6375,1448,1360,200) right
+    string @s40 use(?PRCP:FullName) at(750,1875,3750,200)
+    string @s40 use(?PRCP:Address1) at(750,2052,3750,200)
+    string @s40 use(?PRCP:Address2) at(750,2229,3750,200)
+    string @s40 use(?PRCP:Address3) at(750,2396,3802,200)
+  detail DDEPCHECK at(0,0,8500,3333) font("Arial Narrow",12)
+    string @s50 use(?CONAME) at(0,198,3844,200) font("Arial Narrow",12,bold)
+    string @s60 use(?COLINE1) at(271,396,3333,133) font("Arial Narrow",8)
+    string @s60 use(?COLINE2) at(271,531,3333,133) font("Arial Narrow",8)
+    string @s60 use(?COLINE3) at(271,667,3333,133) font("Arial Narrow",8)
+    string @s60 use(?COLINE4) at(271,802,3333,133) font("Arial Narrow",8)
+    string @s15 use(?PRCP:CheckNumber) at(6427,656,1125,200)
+    text "Non-Negotiable Direct Deposit Voucher For:" at(750,1188,4300,200)
+    string @d1 use(?PRCP:CheckDate) at(5156,1448,700,200)
+    string @n$-17.2 use(?PRCP:NetPayWTD) at(6375,1448,1360,200) right
+    string @s40 use(?PRCP:FullName) at(750,1875,3750,200)
+    string @s40 use(?PRCP:Address1) at(750,2052,3750,200)
+    string @s40 use(?PRCP:Address2) at(750,2229,3750,200)
+    string @s40 use(?PRCP:Address3) at(750,2396,3802,200)
+    text "**** Non-Negotiable ****" at(5469,2010,3031,300) font("Arial Narrow",18,bold)
+  detail SPACE at(0,0,8500,0)
+    text "" at(0,0,100,167)
+end
+
+# Custom: letter paper inside margins, the check above two copies of the stub (3.333 + 3.333 + 3.302 in)
+report P258$REPORT paper(letter) at(500,354,7500,10000) font("Arial",10)
+  detail STUB at(0,0,8500,3333) font("Arial",10)
+    line at(562,417,1625,0) linewidth(10)
+    line at(2365,417,3000,0) linewidth(10)
+    line at(5531,417,948,0) linewidth(10)
+    line at(562,448,1625,0) linewidth(10)
+    line at(2365,448,3000,0) linewidth(10)
+    line at(5531,448,948,0) linewidth(10)
+    line at(2365,1198,4115,0) linewidth(10)
+    line at(2365,1229,4115,0) linewidth(10)
+    text "PERIOD ENDING:" at(188,156,1380,167)
+    string @d1 use(?PRCP:PeriodEndDate) at(1667,156,700,167)
+    string @s15 use(?PRCP:CheckNumber) at(6104,156,1125,167)
+    text "HOURS" at(1135,344,660,167)
+    text "PAY" at(3813,344,500,167)
+    text "TOTAL" at(5781,344,660,167)
+    text "REGULAR" at(542,490,820,167)
+    text "OVERTIME" at(1417,490,900,167)
+    text "TAXABLE" at(2354,490,820,167)
+    text "NON-TAX." at(3646,490,900,167)
+    text "TOTAL" at(4969,490,660,167)
+    text "DEDUCTIONS" at(5563,490,1060,167)
+    text "NET" at(7229,490,500,167)
+    text "WK:" at(188,698,500,167)
+    string @n9.2 use(?PRCP:RegularHoursWTD) at(490,698,630,167) right
+    string @n9.2 use(?PRCP:OvertimeHoursWTD) at(1417,698,630,167) right
+    string @n12.2 use(?PRCP:NonTaxableWTD) at(3354,698,840,167) right
+    string @n12.2 use(?PRCP:TotalPayWTD) at(4479,698,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsWTD) at(5604,698,770,167) right
+    string @n12.2 use(?PRCP:NetPayWTD) at(6583,698,840,167) right
+    string @n12.2 use(?PRCP:TaxableWTD) at(2344,729,840,167) right
+    text "YD:" at(188,896,500,167)
+    string @n9.2 use(?PRCP:RegularHoursYTD) at(490,896,630,167) right
+    string @n9.2 use(?PRCP:OvertimeHoursYTD) at(1417,896,630,167) right
+    string @n12.2 use(?PRCP:TaxableYTD) at(2354,896,840,167) right
+    string @n12.2 use(?PRCP:NonTaxableYTD) at(3354,896,840,167) right
+    string @n12.2 use(?PRCP:TotalPayYTD) at(4479,896,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(5604,896,770,167) right
+    string @n12.2 use(?PRCP:NetPayYTD) at(6583,896,840,167) right
+    text "WITHOLDING TAXES" at(729,1135,1540,167)
+    text "STANDARD DEDUCTIONS" at(3604,1135,1780,167)
+    text "FEDERAL" at(563,1292,820,167)
+    text "FICA" at(1813,1292,580,167)
+    string @s6 use(?PRCP:DeductionName1) at(2344,1292,450,167)
+    string @s6 use(?PRCP:DeductionName2) at(3063,1292,450,167)
+    string @s6 use(?PRCP:DeductionName3) at(3781,1292,450,167)
+    string @s6 use(?PRCP:DeductionName4) at(4500,1292,450,167)
+    string @s6 use(?PRCP:DeductionName5) at(5219,1292,450,167)
+    string @s6 use(?PRCP:DeductionName6) at(5979,1292,450,167)
+    text "WK:" at(188,1500,500,167)
+    string @n-10.2 use(?PRCP:FedTaxWTD) at(448,1500,700,167) right
+    string @n-10.2 use(?PRCP:FicaWTD) at(1375,1500,700,167) right
+    string @n-10.2 use(?PRCP:Deduction1WTD) at(2104,1500,700,167) right
+    string @n-10.2 use(?PRCP:Deduction2WTD) at(2823,1500,700,167) right
+    string @n-10.2 use(?PRCP:Deduction3WTD) at(3542,1500,700,167) right
+    string @n-10.2 use(?PRCP:Deduction4WTD) at(4260,1500,700,167) right
+    string @n-10.2 use(?PRCP:Deduction5WTD) at(4979,1500,700,167) right
+    string @n-10.2 use(?PRCP:Deduction6WTD) at(5740,1500,700,167) right
+    text "YD:" at(188,1698,500,167)
+    string @n-10.2 use(?PRCP:FedTaxYTD) at(448,1698,700,167) right
+    string @n-10.2 use(?PRCP:FicaYTD) at(1375,1698,700,167) right
+    string @n-10.2 use(?PRCP:Deduction1YTD) at(2104,1698,700,167) right
+    string @n-10.2 use(?PRCP:Deduction2YTD) at(2823,1698,700,167) right
+    string @n-10.2 use(?PRCP:Deduction3YTD) at(3542,1698,700,167) right
+    string @n-10.2 use(?PRCP:Deduction4YTD) at(4260,1698,700,167) right
+    string @n-10.2 use(?PRCP:Deduction5YTD) at(4979,1698,700,167) right
+    string @n-10.2 use(?PRCP:Deduction6YTD) at(5740,1698,700,167) right
+    text "STATE" at(760,1938,660,167)
+    text "LOCAL" at(1677,1938,660,167)
+    string @s6 use(?PRCP:DeductionName7) at(2344,1938,450,167)
+    string @s6 use(?PRCP:DeductionName8) at(3063,1938,450,167)
+    string @s6 use(?PRCP:DeductionName9) at(3781,1938,450,167)
+    string @s6 use(?PRCP:DeductionName10) at(4500,1938,450,167)
+    string @s6 use(?PRCP:DeductionName11) at(5219,1938,450,167)
+    string @s6 use(?PRCP:DeductionName12) at(5979,1938,450,167)
+    string @s5 use(?PRCP:DeductionNameOther) at(7063,1938,375,167)
+    text "WK:" at(188,2146,500,167)
+    string @n-10.2 use(?PRCP:StateTaxWTD) at(448,2146,700,167) right
+    string @n-10.2 use(?PRCP:LocalTaxWTD) at(1375,2146,700,167) right
+    string @n-10.2 use(?PRCP:Deduction7WTD) at(2104,2146,700,167) right
+    string @n-10.2 use(?PRCP:Deduction8WTD) at(2823,2146,700,167) right
+    string @n-10.2 use(?PRCP:Deduction9WTD) at(3542,2146,700,167) right
+    string @n-10.2 use(?PRCP:Deduction10WTD) at(4260,2146,700,167) right
+    string @n-10.2 use(?PRCP:Deduction11WTD) at(4979,2146,700,167) right
+    string @n-10.2 use(?PRCP:Deduction12WTD) at(5740,2146,700,167) right
+    string @n-10.2 use(?PRCP:OtherDeductionsWTD) at(6750,2146,700,167) right
+    text "YD:" at(188,2344,500,167)
+    string @n-10.2 use(?PRCP:StateTaxYTD) at(448,2344,700,167) right
+    string @n-10.2 use(?PRCP:LocalTaxYTD) at(1375,2344,700,167) right
+    string @n-10.2 use(?PRCP:Deduction7YTD) at(2104,2344,700,167) right
+    string @n-10.2 use(?PRCP:Deduction8YTD) at(2823,2344,700,167) right
+    string @n-10.2 use(?PRCP:Deduction9YTD) at(3542,2344,700,167) right
+    string @n-10.2 use(?PRCP:Deduction10YTD) at(4260,2344,700,167) right
+    string @n-10.2 use(?PRCP:Deduction11YTD) at(4979,2344,700,167) right
+    string @n-10.2 use(?PRCP:Deduction12YTD) at(5740,2344,700,167) right
+    string @n-10.2 use(?PRCP:OtherDeductionsYTD) at(6750,2344,700,167) right
+    text "DATE:" at(1031,2604,660,167)
+    string @d1 use(?PRCP:CheckDate) at(1521,2604,700,167)
+    text "EMPLOYEE:" at(2323,2604,980,167)
+    string @s50 use(?PRCP:EmpNameNumberSSN) at(3281,2604,3750,167)
+  detail BOTTOMSTUB at(0,0,8500,3302) font("Arial",10)
+    line at(583,573,1625,0) linewidth(10)
+    line at(2385,573,3000,0) linewidth(10)
+    line at(5552,573,948,0) linewidth(10)
+    line at(583,604,1625,0) linewidth(10)
+    line at(2385,604,3000,0) linewidth(10)
+    line at(5552,604,948,0) linewidth(10)
+    line at(2385,1354,4115,0) linewidth(10)
+    line at(2385,1385,4115,0) linewidth(10)
+    text "PERIOD ENDING:" at(208,312,1380,167)
+    string @d1 use(?PRCP:PeriodEndDate) at(1687,312,700,167)
+    string @s15 use(?PRCP:CheckNumber) at(6125,312,1125,167)
+    text "HOURS" at(1156,500,660,167)
+    text "PAY" at(3833,500,500,167)
+    text "TOTAL" at(5802,500,660,167)
+    text "REGULAR" at(562,646,820,167)
+    text "OVERTIME" at(1437,646,900,167)
+    text "TAXABLE" at(2375,646,820,167)
+    text "NON-TAX." at(3667,646,900,167)
+    text "TOTAL" at(4990,646,660,167)
+    text "DEDUCTIONS" at(5583,646,1060,167)
+    text "NET" at(7250,646,500,167)
+    text "WK:" at(208,854,500,167)
+    string @n9.2 use(?PRCP:RegularHoursWTD) at(510,854,630,167) right
+    string @n9.2 use(?PRCP:OvertimeHoursWTD) at(1437,854,630,167) right
+    string @n12.2 use(?PRCP:NonTaxableWTD) at(3375,854,840,167) right
+    string @n12.2 use(?PRCP:TotalPayWTD) at(4500,854,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsWTD) at(5625,854,770,167) right
+    string @n12.2 use(?PRCP:NetPayWTD) at(6604,854,840,167) right
+    string @n12.2 use(?PRCP:TaxableWTD) at(2365,885,840,167) right
+    text "YD:" at(208,1052,500,167)
+    string @n9.2 use(?PRCP:RegularHoursYTD) at(510,1052,630,167) right
+    string @n9.2 use(?PRCP:OvertimeHoursYTD) at(1437,1052,630,167) right
+    string @n12.2 use(?PRCP:TaxableYTD) at(2375,1052,840,167) right
+    string @n12.2 use(?PRCP:NonTaxableYTD) at(3375,1052,840,167) right
+    string @n12.2 use(?PRCP:TotalPayYTD) at(4500,1052,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(5625,1052,770,167) right
+    string @n12.2 use(?PRCP:NetPayYTD) at(6604,1052,840,167) right
+    text "WITHOLDING TAXES" at(750,1292,1540,167)
+    text "STANDARD DEDUCTIONS" at(3625,1292,1780,167)
+    text "FEDERAL" at(583,1448,820,167)
+    text "FICA" at(1833,1448,580,167)
+    string @s6 use(?PRCP:DeductionName1) at(2365,1448,450,167)
+    string @s6 use(?PRCP:DeductionName2) at(3083,1448,450,167)
+    string @s6 use(?PRCP:DeductionName3) at(3802,1448,450,167)
+    string @s6 use(?PRCP:DeductionName4) at(4521,1448,450,167)
+    string @s6 use(?PRCP:DeductionName5) at(5240,1448,450,167)
+    string @s6 use(?PRCP:DeductionName6) at(6000,1448,450,167)
+    text "WK:" at(208,1656,500,167)
+    string @n-10.2 use(?PRCP:FedTaxWTD) at(469,1656,700,167) right
+    string @n-10.2 use(?PRCP:FicaWTD) at(1396,1656,700,167) right
+    string @n-10.2 use(?PRCP:Deduction1WTD) at(2125,1656,700,167) right
+    string @n-10.2 use(?PRCP:Deduction2WTD) at(2844,1656,700,167) right
+    string @n-10.2 use(?PRCP:Deduction3WTD) at(3562,1656,700,167) right
+    string @n-10.2 use(?PRCP:Deduction4WTD) at(4281,1656,700,167) right
+    string @n-10.2 use(?PRCP:Deduction5WTD) at(5000,1656,700,167) right
+    string @n-10.2 use(?PRCP:Deduction6WTD) at(5760,1656,700,167) right
+    text "YD:" at(208,1854,500,167)
+    string @n-10.2 use(?PRCP:FedTaxYTD) at(469,1854,700,167) right
+    string @n-10.2 use(?PRCP:FicaYTD) at(1396,1854,700,167) right
+    string @n-10.2 use(?PRCP:Deduction1YTD) at(2125,1854,700,167) right
+    string @n-10.2 use(?PRCP:Deduction2YTD) at(2844,1854,700,167) right
+    string @n-10.2 use(?PRCP:Deduction3YTD) at(3562,1854,700,167) right
+    string @n-10.2 use(?PRCP:Deduction4YTD) at(4281,1854,700,167) right
+    string @n-10.2 use(?PRCP:Deduction5YTD) at(5000,1854,700,167) right
+    string @n-10.2 use(?PRCP:Deduction6YTD) at(5760,1854,700,167) right
+    text "STATE" at(781,2094,660,167)
+    text "LOCAL" at(1698,2094,660,167)
+    string @s6 use(?PRCP:DeductionName7) at(2365,2094,450,167)
+    string @s6 use(?PRCP:DeductionName8) at(3083,2094,450,167)
+    string @s6 use(?PRCP:DeductionName9) at(3802,2094,450,167)
+    string @s6 use(?PRCP:DeductionName10) at(4521,2094,450,167)
+    string @s6 use(?PRCP:DeductionName11) at(5240,2094,450,167)
+    string @s6 use(?PRCP:DeductionName12) at(6000,2094,450,167)
+    string @s5 use(?PRCP:DeductionNameOther) at(7083,2094,375,167)
+    text "WK:" at(208,2302,500,167)
+    string @n-10.2 use(?PRCP:StateTaxWTD) at(469,2302,700,167) right
+    string @n-10.2 use(?PRCP:LocalTaxWTD) at(1396,2302,700,167) right
+    string @n-10.2 use(?PRCP:Deduction7WTD) at(2125,2302,700,167) right
+    string @n-10.2 use(?PRCP:Deduction8WTD) at(2844,2302,700,167) right
+    string @n-10.2 use(?PRCP:Deduction9WTD) at(3562,2302,700,167) right
+    string @n-10.2 use(?PRCP:Deduction10WTD) at(4281,2302,700,167) right
+    string @n-10.2 use(?PRCP:Deduction11WTD) at(5000,2302,700,167) right
+    string @n-10.2 use(?PRCP:Deduction12WTD) at(5760,2302,700,167) right
+    string @n-10.2 use(?PRCP:OtherDeductionsWTD) at(6771,2302,700,167) right
+    text "YD:" at(208,2500,500,167)
+    string @n-10.2 use(?PRCP:StateTaxYTD) at(469,2500,700,167) right
+    string @n-10.2 use(?PRCP:LocalTaxYTD) at(1396,2500,700,167) right
+    string @n-10.2 use(?PRCP:Deduction7YTD) at(2125,2500,700,167) right
+    string @n-10.2 use(?PRCP:Deduction8YTD) at(2844,2500,700,167) right
+    string @n-10.2 use(?PRCP:Deduction9YTD) at(3562,2500,700,167) right
+    string @n-10.2 use(?PRCP:Deduction10YTD) at(4281,2500,700,167) right
+    string @n-10.2 use(?PRCP:Deduction11YTD) at(5000,2500,700,167) right
+    string @n-10.2 use(?PRCP:Deduction12YTD) at(5760,2500,700,167) right
+    string @n-10.2 use(?PRCP:OtherDeductionsYTD) at(6771,2500,700,167) right
+    text "DATE:" at(1052,2760,660,167)
+    string @d1 use(?PRCP:CheckDate) at(1542,2760,700,167)
+    text "EMPLOYEE:" at(2344,2760,980,167)
+    string @s50 use(?PRCP:EmpNameNumberSSN) at(3302,2760,3750,167)
+  detail PREMIUMSTUB at(0,0,8500,3333) font("Arial",10)
+    line at(562,417,2200,0) linewidth(10)
+    line at(2917,417,2700,0) linewidth(10)
+    line at(5708,417,948,0) linewidth(10)
+    line at(562,448,2200,0) linewidth(10)
+    line at(2917,448,2700,0) linewidth(10)
+    line at(5708,448,948,0) linewidth(10)
+    line at(2365,1198,4225,0) linewidth(10)
+    line at(2365,1229,4225,0) linewidth(10)
+    text "PERIOD ENDING:" at(188,156,1380,167)
+    string @d1 use(?PRCP:PeriodEndDate) at(1667,156,700,167)
+    string @s15 use(?PRCP:CheckNumber) at(6104,156,1125,167)
+    text "HOURS" at(1365,344,660,167)
+    text "PAY" at(4271,344,500,167)
+    text "TOTAL" at(5969,344,660,167)
+    text "REGULAR" at(542,490,820,167)
+    text "OVERTIME" at(1260,490,900,167)
+    text "PREMIUM" at(2104,490,820,167)
+    text "TAXABLE" at(2927,490,820,167)
+    text "NON-TAX." at(4104,490,900,167)
+    text "TOTAL" at(5198,490,660,167)
+    text "DEDUCTIONS" at(5750,490,1060,167)
+    text "NET" at(7229,490,500,167)
+    text "WK:" at(188,698,500,167)
+    string @n9.2 use(?PRCP:RegularHoursWTD) at(490,698,630,167) right
+    string @n9.2 use(?PRCP:OvertimeHoursWTD) at(1260,698,630,167) right
+    string @N9.2 use(?PRCP:PremiumHoursWTD) at(2042,698,630,167) right
+    string @n12.2 use(?PRCP:NonTaxableWTD) at(3813,698,840,167) right
+    string @n12.2 use(?PRCP:TotalPayWTD) at(4708,698,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsWTD) at(5792,698,770,167) right
+    string @n12.2 use(?PRCP:NetPayWTD) at(6583,698,840,167) right
+    string @n12.2 use(?PRCP:TaxableWTD) at(2927,729,840,167) right
+    text "YD:" at(188,896,500,167)
+    string @n9.2 use(?PRCP:RegularHoursYTD) at(490,896,630,167) right
+    string @n9.2 use(?PRCP:OvertimeHoursYTD) at(1260,896,630,167) right
+    string @N9.2 use(?PRCP:PremiumHoursYTD) at(2042,896,630,167) right
+    string @n12.2 use(?PRCP:TaxableYTD) at(2927,896,840,167) right
+    string @n12.2 use(?PRCP:NonTaxableYTD) at(3813,896,840,167) right
+    string @n12.2 use(?PRCP:TotalPayYTD) at(4708,896,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(5792,896,770,167) right
+    string @n12.2 use(?PRCP:NetPayYTD) at(6583,896,840,167) right
+    text "WITHOLDING TAXES" at(729,1135,1540,167)
+    text "STANDARD DEDUCTIONS" at(3604,1135,1780,167)
+    text "FEDERAL" at(583,1302,820,167)
+    text "FICA" at(1833,1302,580,167)
+    string @s6 use(?PRCP:DeductionName1) at(2365,1302,450,167)
+    string @s6 use(?PRCP:DeductionName2) at(3083,1302,450,167)
+    string @s6 use(?PRCP:DeductionName3) at(3802,1302,450,167)
+    string @s6 use(?PRCP:DeductionName4) at(4521,1302,450,167)
+    string @s6 use(?PRCP:DeductionName5) at(5240,1302,450,167)
+    string @s6 use(?PRCP:DeductionName6) at(6000,1302,450,167)
+    text "WK:" at(208,1510,500,167)
+    string @n-10.2 use(?PRCP:FedTaxWTD) at(469,1510,700,167) right
+    string @n-10.2 use(?PRCP:FicaWTD) at(1396,1510,700,167) right
+    string @n-10.2 use(?PRCP:Deduction1WTD) at(2125,1510,700,167) right
+    string @n-10.2 use(?PRCP:Deduction2WTD) at(2844,1510,700,167) right
+    string @n-10.2 use(?PRCP:Deduction3WTD) at(3562,1510,700,167) right
+    string @n-10.2 use(?PRCP:Deduction4WTD) at(4281,1510,700,167) right
+    string @n-10.2 use(?PRCP:Deduction5WTD) at(5000,1510,700,167) right
+    string @n-10.2 use(?PRCP:Deduction6WTD) at(5760,1510,700,167) right
+    text "YD:" at(208,1708,500,167)
+    string @n-10.2 use(?PRCP:FedTaxYTD) at(469,1708,700,167) right
+    string @n-10.2 use(?PRCP:FicaYTD) at(1396,1708,700,167) right
+    string @n-10.2 use(?PRCP:Deduction1YTD) at(2125,1708,700,167) right
+    string @n-10.2 use(?PRCP:Deduction2YTD) at(2844,1708,700,167) right
+    string @n-10.2 use(?PRCP:Deduction3YTD) at(3562,1708,700,167) right
+    string @n-10.2 use(?PRCP:Deduction4YTD) at(4281,1708,700,167) right
+    string @n-10.2 use(?PRCP:Deduction5YTD) at(5000,1708,700,167) right
+    string @n-10.2 use(?PRCP:Deduction6YTD) at(5760,1708,700,167) right
+    text "STATE" at(781,1948,660,167)
+    text "LOCAL" at(1698,1948,660,167)
+    string @s6 use(?PRCP:DeductionName7) at(2365,1948,450,167)
+    string @s6 use(?PRCP:DeductionName8) at(3083,1948,450,167)
+    string @s6 use(?PRCP:DeductionName9) at(3802,1948,450,167)
+    string @s6 use(?PRCP:DeductionName10) at(4521,1948,450,167)
+    string @s6 use(?PRCP:DeductionName11) at(5240,1948,450,167)
+    string @s6 use(?PRCP:DeductionName12) at(6000,1948,450,167)
+    string @s5 use(?PRCP:DeductionNameOther) at(7083,1948,375,167)
+    text "WK:" at(208,2156,500,167)
+    string @n-10.2 use(?PRCP:StateTaxWTD) at(469,2156,700,167) right
+    string @n-10.2 use(?PRCP:LocalTaxWTD) at(1396,2156,700,167) right
+    string @n-10.2 use(?PRCP:Deduction7WTD) at(2125,2156,700,167) right
+    string @n-10.2 use(?PRCP:Deduction8WTD) at(2844,2156,700,167) right
+    string @n-10.2 use(?PRCP:Deduction9WTD) at(3562,2156,700,167) right
+    string @n-10.2 use(?PRCP:Deduction10WTD) at(4281,2156,700,167) right
+    string @n-10.2 use(?PRCP:Deduction11WTD) at(5000,2156,700,167) right
+    string @n-10.2 use(?PRCP:Deduction12WTD) at(5760,2156,700,167) right
+    string @n-10.2 use(?PRCP:OtherDeductionsWTD) at(6771,2156,700,167) right
+    text "YD:" at(208,2354,500,167)
+    string @n-10.2 use(?PRCP:StateTaxYTD) at(469,2354,700,167) right
+    string @n-10.2 use(?PRCP:LocalTaxYTD) at(1396,2354,700,167) right
+    string @n-10.2 use(?PRCP:Deduction7YTD) at(2125,2354,700,167) right
+    string @n-10.2 use(?PRCP:Deduction8YTD) at(2844,2354,700,167) right
+    string @n-10.2 use(?PRCP:Deduction9YTD) at(3562,2354,700,167) right
+    string @n-10.2 use(?PRCP:Deduction10YTD) at(4281,2354,700,167) right
+    string @n-10.2 use(?PRCP:Deduction11YTD) at(5000,2354,700,167) right
+    string @n-10.2 use(?PRCP:Deduction12YTD) at(5760,2354,700,167) right
+    string @n-10.2 use(?PRCP:OtherDeductionsYTD) at(6771,2354,700,167) right
+    text "DATE:" at(1052,2615,660,167)
+    string @d1 use(?PRCP:CheckDate) at(1542,2615,700,167)
+    text "EMPLOYEE:" at(2344,2615,980,167)
+    string @s50 use(?PRCP:EmpNameNumberSSN) at(3302,2615,3750,167)
+  detail PREMIUMBOTTOMSTUB at(0,0,8500,3302) font("Arial",10)
+    line at(562,594,2198,0) linewidth(10)
+    line at(2917,594,2698,0) linewidth(10)
+    line at(5708,594,948,0) linewidth(10)
+    line at(562,625,2198,0) linewidth(10)
+    line at(2917,625,2698,0) linewidth(10)
+    line at(5708,625,948,0) linewidth(10)
+    line at(2365,1375,4229,0) linewidth(10)
+    line at(2365,1406,4229,0) linewidth(10)
+    text "PERIOD ENDING:" at(187,333,1380,167)
+    string @d1 use(?PRCP:PeriodEndDate) at(1667,333,700,167)
+    string @s15 use(?PRCP:CheckNumber) at(6104,333,1125,167)
+    text "HOURS" at(1365,521,660,167)
+    text "PAY" at(4271,521,500,167)
+    text "TOTAL" at(5969,521,660,167)
+    text "REGULAR" at(542,667,820,167)
+    text "OVERTIME" at(1260,667,900,167)
+    text "PREMIUM" at(2104,667,820,167)
+    text "TAXABLE" at(2927,667,820,167)
+    text "NON-TAX." at(4104,667,900,167)
+    text "TOTAL" at(5198,667,660,167)
+    text "DEDUCTIONS" at(5750,667,1060,167)
+    text "NET" at(7229,667,500,167)
+    text "WK:" at(187,875,500,167)
+    string @n9.2 use(?PRCP:RegularHoursWTD) at(490,875,630,167) right
+    string @n9.2 use(?PRCP:OvertimeHoursWTD) at(1260,875,630,167) right
+    string @N9.2 use(?PRCP:PremiumHoursWTD) at(2042,875,630,167) right
+    string @n12.2 use(?PRCP:NonTaxableWTD) at(3812,875,840,167) right
+    string @n12.2 use(?PRCP:TotalPayWTD) at(4708,875,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsWTD) at(5792,875,770,167) right
+    string @n12.2 use(?PRCP:NetPayWTD) at(6583,875,840,167) right
+    string @n12.2 use(?PRCP:TaxableWTD) at(2927,906,840,167) right
+    text "YD:" at(187,1073,500,167)
+    string @n9.2 use(?PRCP:RegularHoursYTD) at(490,1073,630,167) right
+    string @n9.2 use(?PRCP:OvertimeHoursYTD) at(1260,1073,630,167) right
+    string @N9.2 use(?PRCP:PremiumHoursYTD) at(2042,1073,630,167) right
+    string @n12.2 use(?PRCP:TaxableYTD) at(2927,1073,840,167) right
+    string @n12.2 use(?PRCP:NonTaxableYTD) at(3812,1073,840,167) right
+    string @n12.2 use(?PRCP:TotalPayYTD) at(4708,1073,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(5792,1073,770,167) right
+    string @n12.2 use(?PRCP:NetPayYTD) at(6583,1073,840,167) right
+    text "WITHOLDING TAXES" at(729,1312,1540,167)
+    text "STANDARD DEDUCTIONS" at(3604,1312,1780,167)
+    text "FEDERAL" at(583,1479,820,167)
+    text "FICA" at(1833,1479,580,167)
+    string @s6 use(?PRCP:DeductionName1) at(2365,1479,450,167)
+    string @s6 use(?PRCP:DeductionName2) at(3083,1479,450,167)
+    string @s6 use(?PRCP:DeductionName3) at(3802,1479,450,167)
+    string @s6 use(?PRCP:DeductionName4) at(4521,1479,450,167)
+    string @s6 use(?PRCP:DeductionName5) at(5240,1479,450,167)
+    string @s6 use(?PRCP:DeductionName6) at(6000,1479,450,167)
+    text "WK:" at(208,1687,500,167)
+    string @n-10.2 use(?PRCP:FedTaxWTD) at(469,1687,700,167) right
+    string @n-10.2 use(?PRCP:FicaWTD) at(1396,1687,700,167) right
+    string @n-10.2 use(?PRCP:Deduction1WTD) at(2125,1687,700,167) right
+    string @n-10.2 use(?PRCP:Deduction2WTD) at(2844,1687,700,167) right
+    string @n-10.2 use(?PRCP:Deduction3WTD) at(3562,1687,700,167) right
+    string @n-10.2 use(?PRCP:Deduction4WTD) at(4281,1687,700,167) right
+    string @n-10.2 use(?PRCP:Deduction5WTD) at(5000,1687,700,167) right
+    string @n-10.2 use(?PRCP:Deduction6WTD) at(5760,1687,700,167) right
+    text "YD:" at(208,1885,500,167)
+    string @n-10.2 use(?PRCP:FedTaxYTD) at(469,1885,700,167) right
+    string @n-10.2 use(?PRCP:FicaYTD) at(1396,1885,700,167) right
+    string @n-10.2 use(?PRCP:Deduction1YTD) at(2125,1885,700,167) right
+    string @n-10.2 use(?PRCP:Deduction2YTD) at(2844,1885,700,167) right
+    string @n-10.2 use(?PRCP:Deduction3YTD) at(3562,1885,700,167) right
+    string @n-10.2 use(?PRCP:Deduction4YTD) at(4281,1885,700,167) right
+    string @n-10.2 use(?PRCP:Deduction5YTD) at(5000,1885,700,167) right
+    string @n-10.2 use(?PRCP:Deduction6YTD) at(5760,1885,700,167) right
+    text "STATE" at(781,2125,660,167)
+    text "LOCAL" at(1698,2125,660,167)
+    string @s6 use(?PRCP:DeductionName7) at(2365,2125,450,167)
+    string @s6 use(?PRCP:DeductionName8) at(3083,2125,450,167)
+    string @s6 use(?PRCP:DeductionName9) at(3802,2125,450,167)
+    string @s6 use(?PRCP:DeductionName10) at(4521,2125,450,167)
+    string @s6 use(?PRCP:DeductionName11) at(5240,2125,450,167)
+    string @s6 use(?PRCP:DeductionName12) at(6000,2125,450,167)
+    string @s5 use(?PRCP:DeductionNameOther) at(7083,2125,375,167)
+    text "WK:" at(208,2333,500,167)
+    string @n-10.2 use(?PRCP:StateTaxWTD) at(469,2333,700,167) right
+    string @n-10.2 use(?PRCP:LocalTaxWTD) at(1396,2333,700,167) right
+    string @n-10.2 use(?PRCP:Deduction7WTD) at(2125,2333,700,167) right
+    string @n-10.2 use(?PRCP:Deduction8WTD) at(2844,2333,700,167) right
+    string @n-10.2 use(?PRCP:Deduction9WTD) at(3562,2333,700,167) right
+    string @n-10.2 use(?PRCP:Deduction10WTD) at(4281,2333,700,167) right
+    string @n-10.2 use(?PRCP:Deduction11WTD) at(5000,2333,700,167) right
+    string @n-10.2 use(?PRCP:Deduction12WTD) at(5760,2333,700,167) right
+    string @n-10.2 use(?PRCP:OtherDeductionsWTD) at(6771,2333,700,167) right
+    text "YD:" at(208,2531,500,167)
+    string @n-10.2 use(?PRCP:StateTaxYTD) at(469,2531,700,167) right
+    string @n-10.2 use(?PRCP:LocalTaxYTD) at(1396,2531,700,167) right
+    string @n-10.2 use(?PRCP:Deduction7YTD) at(2125,2531,700,167) right
+    string @n-10.2 use(?PRCP:Deduction8YTD) at(2844,2531,700,167) right
+    string @n-10.2 use(?PRCP:Deduction9YTD) at(3562,2531,700,167) right
+    string @n-10.2 use(?PRCP:Deduction10YTD) at(4281,2531,700,167) right
+    string @n-10.2 use(?PRCP:Deduction11YTD) at(5000,2531,700,167) right
+    string @n-10.2 use(?PRCP:Deduction12YTD) at(5760,2531,700,167) right
+    string @n-10.2 use(?PRCP:OtherDeductionsYTD) at(6771,2531,700,167) right
+    text "DATE:" at(1052,2792,660,167)
+    string @d1 use(?PRCP:CheckDate) at(1542,2792,700,167)
+    text "EMPLOYEE:" at(2344,2792,980,167)
+    string @s50 use(?PRCP:EmpNameNumberSSN) at(3302,2792,3750,167)
+  detail CHECK at(0,0,8500,3333) font("Arial",10)
+    string @s15 use(?PRCP:CheckNumber) at(5646,240,1125,167)
+    string @s120 use(?PRCP:NetAmountInWords) at(438,813,7396,167)
+    string @d1 use(?PRCP:CheckDate) at(4688,1104,700,167)
+    string @n$-13.2 use(?PRCP:NetPayWTD) at(6125,1104,1200,167) right
+    string @s40 use(?PRCP:FullName) at(438,1656,3750,167)
+    string @s40 use(?PRCP:Address1) at(438,1833,3750,167)
+    string @s40 use(?PRCP:Address2) at(438,2010,3750,167)
+    string @s40 use(?PRCP:Address3) at(438,2177,3802,167)
+  detail DDEPCHECK at(0,0,8500,3333) font("Arial",10)
+    string @s15 use(?PRCP:CheckNumber) at(5646,240,1125,167)
+    text "Non-Negotiable Direct Deposit Voucher For:" at(438,813,7396,167)
+    string @d1 use(?PRCP:CheckDate) at(4688,1104,700,167)
+    string @n$-13.2 use(?PRCP:NetPayWTD) at(6125,1104,1200,167) right
+    string @s40 use(?PRCP:FullName) at(438,1656,3750,167)
+    string @s40 use(?PRCP:Address1) at(438,1833,3750,167)
+    string @s40 use(?PRCP:Address2) at(438,2010,3750,167)
+    string @s40 use(?PRCP:Address3) at(438,2177,3802,167)
+    text "**** Non-Negotiable ****" at(4115,2469,3300,300) font("Arial",18,bold)
+  detail VOIDCHECK at(0,0,8500,3333) font("Arial",10)
+    string @s15 use(?PRCP:CheckNumber) at(5646,240,1125,167)
+    text "VOID**VOID**VOID**VOID**" at(438,448,7000,600) font("Arial",36)
+    string @d1 use(?PRCP:CheckDate) at(4688,1104,700,167)
+    string @n$-13.2 use(?PRCP:NetPayWTD) at(6125,1104,1200,167) right
+    string @s40 use(?PRCP:FullName) at(438,1656,3750,167)
+    string @s40 use(?PRCP:Address1) at(438,1833,3750,167)
+    string @s40 use(?PRCP:Address2) at(438,2010,3750,167)
+    string @s40 use(?PRCP:Address3) at(438,2177,3802,167)
+end
+
 )TPL")
