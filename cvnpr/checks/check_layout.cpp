@@ -113,7 +113,7 @@ class CheckLayoutRun : public fw::ReportRun {
     if (SYS.OmitCheckNumbers != 0)
       for (const std::string& b : layout_.checkNumberBands) layoutHideUse(r, b, "PRCP:CheckNumber");
     if (SYS.OmitDollars != 0) {
-      const std::string net = EDITCURRENCY(rt::Decimal(), "Token", "n$17.2");
+      const std::string net = EDITCURRENCY(rt::Decimal(), "Token", layout_.netPayPicture);
       for (const std::string& b : layout_.netPayBands) layoutPictureOf(r, b, "PRCP:NetPayWTD", net, false);
       const std::string rate = EDITCURRENCY(rt::Decimal(), "Token", "n$9.3B");
       for (const std::string& b : layout_.rateBands) layoutPictureOf(r, b, "PRCP:Rate", rate, true);
@@ -134,20 +134,20 @@ class CheckLayoutRun : public fw::ReportRun {
     PDFFILENAME = pdf;
     Output().pdfFileName = pdf;
     GeneratePdfFlag = 1;
-    CREATEPRCPRINT();
 
     CheckLayoutRow row;
     row.mode = DECIMALVARIABLE.value().isZero() ? 0 : static_cast<int>(DECIMALVARIABLE.value().toInt());
     row.format = rt::clip(run.CheckFormat);
     row.trackPremium = trackPremium_;
+    row.pass = run.CheckPrintPass;
+    if (layout_.setup) layout_.setup(row, r);
+    CREATEPRCPRINT();
     if (!db::set(PRCP.file())) return;
     while (db::next(PRCP.file())) {
       row.face = chooseFace(row.mode);
       if (row.face == "CHECK") {
-        const std::string why =
-            CheckFaceRefusal(PRCP.CheckNumber.clip(), PRCP.NetPayWTD.value(), withDollars_, PRCP.MICRLine.clip(),
-                             std::find(layout_.micrBands.begin(), layout_.micrBands.end(), faceName(row)) !=
-                                 layout_.micrBands.end());
+        const std::string why = CheckFaceRefusal(PRCP.CheckNumber.clip(), PRCP.NetPayWTD.value(), withDollars_,
+                                                 PRCP.MICRLine.clip(), showsMicr(r, faceName(row)));
         if (!why.empty()) {
           ui::Message(why, "Check Not Printed", ui::Icon::Exclamation, ui::Button::Ok);
           row.face = "VOIDCHECK";
@@ -188,13 +188,26 @@ class CheckLayoutRun : public fw::ReportRun {
       const int spaces = h == "Normal" ? 1 : h == "Lower" ? 2 : 0;
       for (int i = 0; i < spaces; ++i) r.print("SPACE");
     }
-    const std::vector<std::string> stubs =
-        layout_.stubBands ? layout_.stubBands(row) : std::vector<std::string>{"STUB"};
     const std::string face = faceName(row);
-    if (layout_.checkFirst) r.print(face);
-    for (const std::string& stub : stubs) r.print(stub);
-    if (!layout_.checkFirst) r.print(face);
+    std::vector<std::string> bands;
+    if (layout_.rowBands) {
+      bands = layout_.rowBands(row);
+    } else {
+      bands = layout_.stubBands ? layout_.stubBands(row) : std::vector<std::string>{"STUB"};
+      bands.insert(layout_.checkFirst ? bands.begin() : bands.end(), "FACE");
+    }
+    for (const std::string& band : bands) r.print(band == "FACE" ? face : band);
     if (layout_.pageBreakBand && layoutHasBand(r, "PAGEBREAK")) r.print("PAGEBREAK");
+  }
+
+  // True when a face band shows a text in E-13B (a MICR line that is not hidden).
+  static bool showsMicr(report::Report& r, const std::string& band) {
+    bool shows = false;
+    layoutEachControl(r, band, [&](const report::Control& c) {
+      if (c.kind == report::ControlKind::String && !r.hidden(c.number) && report::isMicrFace(r.font(c.number).face))
+        shows = true;
+    });
+    return shows;
   }
 
   const CheckLayoutDesc& layout_;

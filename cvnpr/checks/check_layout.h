@@ -35,6 +35,7 @@ struct CheckLayoutRow {
   std::string format;      // the check format code of the run
   std::string face;        // "CHECK", "VOIDCHECK" or "DDEPCHECK" (before the stock renames it)
   bool trackPremium = false;  // the company's premium-time option
+  std::string pass;        // "All", "Checks" or "Vouchers"
 };
 
 struct CheckLayoutDesc {
@@ -52,9 +53,14 @@ struct CheckLayoutDesc {
   std::vector<std::string> netPayBands{"CHECK", "VOIDCHECK", "DDEPCHECK"};  // "n$17.2" currency picture
   std::vector<std::string> rateBands;   // Rate1..Rate12 take the "n$9.3B" currency picture
   std::vector<std::string> ssnBands;    // PRE:SSN hidden when the company hides it on stubs
-  std::vector<std::string> micrBands;   // faces that print PRCP:MICRLine in E-13B
+  std::string netPayPicture = "n$17.2";  // the currency picture of the faces' amounts
   // The stub bands of a row, in printing order; default one "STUB".
   std::function<std::vector<std::string>(const CheckLayoutRow&)> stubBands;
+  // The bands of a row in printing order, "FACE" standing for the face (default: the stubs and the
+  // face in the order checkFirst says).
+  std::function<std::vector<std::string>(const CheckLayoutRow&)> rowBands;
+  // Set-up of the report for the run, after the company options (SYS holds the company record).
+  std::function<void(const CheckLayoutRow&, report::Report&)> setup;
   // The band that prints a face on this stock (default: the face's own name).
   std::function<std::string(const CheckLayoutRow&)> faceBand;
   // Values worked out per row, set on the report before the row's bands print.

@@ -1,9 +1,11 @@
 // The check stocks: each stock's layout as data (report template, bands per row, the bands the
 // company options change) and the few values a stock works out per row.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "cvnpr/checks/check_layout.h"
+#include "cvnpr/checks/paycheck_run.h"
 #include "platform/data/tables.h"
 #include "platform/report/engine.h"
 #include "platform/rt/strings.h"
@@ -53,6 +55,131 @@ void stock9000Values(const CheckLayoutRow&, report::Report& r) {
 // 9001: "Premium" over the premium rate of employees who have one.
 void stock9001Values(const CheckLayoutRow&, report::Report& r) {
   r.setValue("PREMIUM", PRE.PremiumRate == 0 ? std::string() : std::string("Premium"));
+}
+
+// ---- Laser stock: one check and two stubs a page, the check at the top, in the middle or at the
+// bottom; the "Magnetic" codes print on blank stock with the company and bank block and the MICR line.
+
+// "9085", "9039" or "9099": the family of a laser code ("" for none).
+std::string laserFamily(const std::string& format) {
+  static const char* const top[] = {"9085", "9085M", "9209", "9209M", "Magnetic", "Magnetic-M"};
+  static const char* const middle[] = {"9039", "9039L", "9039M", "Magnetic-C", "MagneticMC"};
+  static const char* const bottom[] = {"9099", "9099M", "Magnetic-B", "MagneticMB"};
+  for (const char* c : top)
+    if (format == c) return "9085";
+  for (const char* c : middle)
+    if (format == c) return "9039";
+  for (const char* c : bottom)
+    if (format == c) return "9099";
+  return {};
+}
+
+bool laserMultiRate(const std::string& format) {
+  return format == "9085M" || format == "9209M" || format == "Magnetic-M" || format == "9039M" ||
+         format == "MagneticMC" || format == "9099M" || format == "MagneticMB";
+}
+
+// Every control named name (or, with prefix, whose name begins with it) in the given bands
+// (none given: in every band).
+template <class Fn>
+void laserEachNamed(report::Report& r, const std::string& name, bool prefix, const std::vector<std::string>& bands,
+                    Fn fn) {
+  const report::ReportTemplate& t = r.layout();
+  for (const report::Control& c : t.controls) {
+    const std::string n = rt::upper(c.name);
+    if (!(prefix ? n.rfind(name, 0) == 0 : n == name)) continue;
+    const std::string band = rt::upper(t.bands[static_cast<std::size_t>(c.band)].name);
+    if (!bands.empty() && std::find(bands.begin(), bands.end(), band) == bands.end()) continue;
+    fn(c);
+  }
+}
+
+void laserSetup(const CheckLayoutRow& row, report::Report& r) {
+  const PaycheckRunState& run = PaycheckRun();
+  const bool magnetic = row.format.find("Magnetic") != std::string::npos;
+  // check numbers: the plain ones only; the voucher of the top family keeps its number on blank paper
+  if (SYS.OmitCheckNumbers != 0) {
+    std::vector<std::string> bands = {"CHECK9085", "VOIDCHECK9085", "CHECK9039", "CHECKVANTREL9039",
+                                      "VOIDCHECK9039", "CHECK9099", "VOIDCHECK9099"};
+    if (rt::clip(run.VoucherPaper) != "Blank") bands.push_back("DDEPCHECK9085");
+    laserEachNamed(r, "CHECKNUMBER", false, bands, [&](const report::Control& c) { r.hide(c.number); });
+  }
+  if (row.pass == "Vouchers" && rt::clip(run.VoucherPaper) == "Blank")
+    laserEachNamed(r, "STUBCONAME", false, {}, [&](const report::Control& c) { r.unhide(c.number); });
+  if (row.format.compare(0, 4, "9209") == 0) {
+    // the 9209 stock: the top family's fields higher up
+    auto moveY = [&](const std::string& band, const std::string& use, int y) {
+      const report::ReportTemplate& t = r.layout();
+      const int b = t.findBand(band);
+      if (b < 0) return;
+      for (int ci : t.bands[static_cast<std::size_t>(b)].controls) {
+        const report::Control& c = t.controls[static_cast<std::size_t>(ci)];
+        if ((use[0] == '=' ? c.text == use.substr(1) : rt::upper(c.use) == rt::upper(use)) &&
+            rt::upper(c.name).rfind("MAG", 0) != 0)
+          r.setY(c.number, y);
+      }
+    };
+    for (const char* band : {"CHECK9085", "VOIDCHECK9085", "DDEPCHECK9085"}) {
+      moveY(band, "PRCP:CheckNumber", 70);
+      moveY(band, "PRCP:CheckDate", 750);
+      moveY(band, "PRCP:NetPayWTD", 750);
+    }
+    moveY("CHECK9085", "PRCP:NetAmountInWords", 1198);
+    moveY("VOIDCHECK9085", "=VOID**VOID**VOID**VOID**", 938);
+    moveY("DDEPCHECK9085", "=Non-Negotiable Direct Deposit Voucher For:", 1198);
+  }
+  const int height = SYS.LaserPrintHeight;
+  if (height <= 2) PaycheckRun().PrintHeight = height == 0 ? "Normal" : height == 1 ? "Higher" : "Lower";
+  if (magnetic) {
+    laserEachNamed(r, "MAG", true, {}, [&](const report::Control& c) { r.unhide(c.number); });
+    laserEachNamed(r, "CHECKNUMBER", false, {"CHECK9085", "CHECK9039", "CHECK9099"},
+                   [&](const report::Control& c) { r.hide(c.number); });
+    laserEachNamed(r, "STUBCONAME", false, {}, [&](const report::Control& c) { r.unhide(c.number); });
+  }
+  if (laserFamily(row.format) == "9099")
+    for (const char* band : {"STUB", "PREMIUMSTUB", "MULTIRATESTUB"}) r.setHeight(r.find(band), 3250);
+}
+
+// The non-taxable column of the laser stubs: non-taxable pay and earned-income-credit payments.
+void laserValues(const CheckLayoutRow&, report::Report& r) {
+  const rt::Decimal eic = PRCP.EICWTD.value(), nonTax = PRCP.NonTaxableWTD.value();
+  r.setValue("NT_EIC_WK", nonTax + eic);
+  r.setValue("NT_EIC_YD", PRCP.NonTaxableYTD.value() + PRCP.EICYTD.value());
+  r.setValue("NT_EIC_LABEL", std::string(eic.isZero()         ? "Non-Taxable"
+                                         : nonTax.isZero()    ? "EIC Payments"
+                                                              : "Non-Tax/EIC"));
+}
+
+CheckLayoutDesc laserLayout() {
+  CheckLayoutDesc d;
+  d.procedure = "PrintPRLaser";
+  d.label = "P322$REPORT";
+  d.formats = {"9085", "9085M", "9209", "9209M", "Magnetic", "Magnetic-M", "9039", "9039L", "9039M", "Magnetic-C",
+               "MagneticMC", "9099", "9099M", "Magnetic-B", "MagneticMB"};
+  d.userLog = true;
+  d.printHeightSpace = true;
+  d.pageBreakBand = true;
+  d.railroadCaption = true;
+  d.checkNumberBands = {};  // by name in the set-up: the magnetic blocks keep theirs
+  d.netPayPicture = "n$19.2";
+  d.netPayBands = {"CHECK9085", "VOIDCHECK9085", "DDEPCHECK9085", "CHECK9039", "CHECKVANTREL9039",
+                   "VOIDCHECK9039", "DDEPCHECK9039", "CHECK9099", "VOIDCHECK9099", "DDEPCHECK9099"};
+  d.rateBands = {"MULTIRATESTUB"};
+  d.setup = laserSetup;
+  d.rowValues = laserValues;
+  d.faceBand = [](const CheckLayoutRow& row) {
+    const std::string family = laserFamily(row.format);
+    if (row.face == "CHECK" && row.format == "9039L") return std::string("CHECKVANTREL9039");
+    return row.face + family;
+  };
+  d.rowBands = [](const CheckLayoutRow& row) {
+    const std::string family = laserFamily(row.format);
+    const std::string stub = laserMultiRate(row.format) ? "MULTIRATESTUB" : row.trackPremium ? "PREMIUMSTUB" : "STUB";
+    if (family == "9085") return std::vector<std::string>{"FACE", stub, "SEPARATOR", stub};
+    if (family == "9039") return std::vector<std::string>{stub, "FACE", "SEPARATOR", stub};
+    return std::vector<std::string>{stub, "SEPARATOR", stub, "FACE"};
+  };
+  return d;
 }
 
 // "9022M", "9025M": a multi-rate code has "M" after the stock's four digits.
@@ -146,6 +273,7 @@ std::vector<CheckLayoutDesc> stockLayouts() {
     };
     all.push_back(d);
   }
+  all.push_back(laserLayout());
   return all;
 }
 

@@ -1896,4 +1896,500 @@ report P258$REPORT paper(letter) at(500,354,7500,10000) font("Arial",10)
     string @s40 use(?PRCP:Address3) at(438,2177,3802,167)
 end
 
+# Laser check stock, one check and two stubs a page: the top family (9085, 9209, Magnetic), the middle
+# family (9039, 9039L, Magnetic-C) and the bottom family (9099, Magnetic-B); the Magnetic codes print the
+# company and bank block, the captions, the signature line and the MICR line (controls named MAG...)
+report P322$REPORT paper(letter) at(250,344,8000,10500) font("Arial",10)
+  detail STUB at(0,0,8000,3083) font("Arial",10)
+    string STUBCONAME @s50 use(?CONAME) at(0,0,4000,200) font("Arial Narrow",12,bold) hide
+    text "Period Ending" at(0,220,1185,167)
+    string @d1 use(?PRCP:PeriodEndDate) at(1000,220,700,167)
+    text "Check Date" at(2300,220,935,167)
+    string @d1 use(?PRCP:CheckDate) at(3150,220,700,167)
+    text "Check Number" at(4600,220,1102,167)
+    string @s15 use(?PRCP:CheckNumber) at(5650,220,1200,167)
+    text "Hours" at(1100,450,517,167)
+    text "Pay" at(3500,450,350,167)
+    text "Total" at(6000,450,517,167)
+    text "Regular" at(500,620,684,167)
+    text "Overtime" at(1300,620,768,167)
+    text "Taxable" at(2300,620,684,167)
+    string @s15 use(?NT_EIC_LABEL) at(3300,620,900,167) right
+    text "Total" at(4400,620,517,167)
+    text "Deductions" at(5500,620,935,167)
+    text "Net Pay" at(6700,620,684,167)
+    text "Current" at(0,800,684,167)
+    string @n-9.2 use(?PRCP:RegularHoursWTD) at(500,800,900,167) right
+    string @n-9.2 use(?PRCP:OvertimeHoursWTD) at(1300,800,900,167) right
+    string @n-12.2 use(?PRCP:TaxableWTD) at(2300,800,900,167) right
+    string @n-12.2 use(?NT_EIC_WK) at(3300,800,900,167) right
+    string @n-12.2 use(?PRCP:TotalPayWTD) at(4400,800,900,167) right
+    string @n-12.2 use(?PRCP:TotalDeductionsWTD) at(5500,800,900,167) right
+    string @n-12.2 use(?PRCP:NetPayWTD) at(6700,800,900,167) right
+    text "YTD" at(0,970,350,167)
+    string @n-9.2 use(?PRCP:RegularHoursYTD) at(500,970,900,167) right
+    string @n-9.2 use(?PRCP:OvertimeHoursYTD) at(1300,970,900,167) right
+    string @n-12.2 use(?PRCP:TaxableYTD) at(2300,970,900,167) right
+    string @n-12.2 use(?NT_EIC_YD) at(3300,970,900,167) right
+    string @n-12.2 use(?PRCP:TotalPayYTD) at(4400,970,900,167) right
+    string @n-12.2 use(?PRCP:TotalDeductionsYTD) at(5500,970,900,167) right
+    string @n-12.2 use(?PRCP:NetPayYTD) at(6700,970,900,167) right
+    text "Withholding Taxes" at(500,1250,1519,167) font("Arial",10,bold)
+    text "Standard Deductions" at(3800,1250,1686,167) font("Arial",10,bold)
+    text "Federal" at(800,1420,684,167)
+    text "FICA" at(1600,1420,434,167)
+    string @s6 use(?PRCP:DeductionName1) at(2500,1420,450,167)
+    string @s6 use(?PRCP:DeductionName2) at(3300,1420,450,167)
+    string @s6 use(?PRCP:DeductionName3) at(4100,1420,450,167)
+    string @s6 use(?PRCP:DeductionName4) at(4900,1420,450,167)
+    string @s6 use(?PRCP:DeductionName5) at(5700,1420,450,167)
+    string @s6 use(?PRCP:DeductionName6) at(6500,1420,450,167)
+    text "Current" at(0,1590,684,167)
+    string @n-10.2 use(?PRCP:FedTaxWTD) at(600,1590,750,167) right
+    string @n-10.2 use(?PRCP:FicaWTD) at(1400,1590,750,167) right
+    string @n-10.2b use(?PRCP:Deduction1WTD) at(2200,1590,750,167) right
+    string @n-10.2b use(?PRCP:Deduction2WTD) at(3000,1590,750,167) right
+    string @n-10.2b use(?PRCP:Deduction3WTD) at(3800,1590,750,167) right
+    string @n-10.2b use(?PRCP:Deduction4WTD) at(4600,1590,750,167) right
+    string @n-10.2b use(?PRCP:Deduction5WTD) at(5400,1590,750,167) right
+    string @n-10.2b use(?PRCP:Deduction6WTD) at(6200,1590,750,167) right
+    text "YTD" at(0,1760,350,167)
+    string @n-10.2 use(?PRCP:FedTaxYTD) at(600,1760,750,167) right
+    string @n-10.2 use(?PRCP:FicaYTD) at(1400,1760,750,167) right
+    string @n-10.2b use(?PRCP:Deduction1YTD) at(2200,1760,750,167) right
+    string @n-10.2b use(?PRCP:Deduction2YTD) at(3000,1760,750,167) right
+    string @n-10.2b use(?PRCP:Deduction3YTD) at(3800,1760,750,167) right
+    string @n-10.2b use(?PRCP:Deduction4YTD) at(4600,1760,750,167) right
+    string @n-10.2b use(?PRCP:Deduction5YTD) at(5400,1760,750,167) right
+    string @n-10.2b use(?PRCP:Deduction6YTD) at(6200,1760,750,167) right
+    text "State" at(800,1980,517,167)
+    text "Local" at(1600,1980,517,167)
+    string @s6 use(?PRCP:DeductionName7) at(2500,1980,450,167)
+    string @s6 use(?PRCP:DeductionName8) at(3300,1980,450,167)
+    string @s6 use(?PRCP:DeductionName9) at(4100,1980,450,167)
+    string @s6 use(?PRCP:DeductionName10) at(4900,1980,450,167)
+    string @s6 use(?PRCP:DeductionName11) at(5700,1980,450,167)
+    string @s6 use(?PRCP:DeductionName12) at(6500,1980,450,167)
+    string @s5 use(?PRCP:DeductionNameOther) at(7300,1980,450,167)
+    text "Current" at(0,2150,684,167)
+    string @n-10.2 use(?PRCP:StateTaxWTD) at(600,2150,750,167) right
+    string @n-10.2 use(?PRCP:LocalTaxWTD) at(1400,2150,750,167) right
+    string @n-10.2b use(?PRCP:Deduction7WTD) at(2200,2150,750,167) right
+    string @n-10.2b use(?PRCP:Deduction8WTD) at(3000,2150,750,167) right
+    string @n-10.2b use(?PRCP:Deduction9WTD) at(3800,2150,750,167) right
+    string @n-10.2b use(?PRCP:Deduction10WTD) at(4600,2150,750,167) right
+    string @n-10.2b use(?PRCP:Deduction11WTD) at(5400,2150,750,167) right
+    string @n-10.2b use(?PRCP:Deduction12WTD) at(6200,2150,750,167) right
+    string @n-10.2b use(?PRCP:OtherDeductionsWTD) at(7000,2150,750,167) right
+    text "YTD" at(0,2320,350,167)
+    string @n-10.2 use(?PRCP:StateTaxYTD) at(600,2320,750,167) right
+    string @n-10.2 use(?PRCP:LocalTaxYTD) at(1400,2320,750,167) right
+    string @n-10.2b use(?PRCP:Deduction7YTD) at(2200,2320,750,167) right
+    string @n-10.2b use(?PRCP:Deduction8YTD) at(3000,2320,750,167) right
+    string @n-10.2b use(?PRCP:Deduction9YTD) at(3800,2320,750,167) right
+    string @n-10.2b use(?PRCP:Deduction10YTD) at(4600,2320,750,167) right
+    string @n-10.2b use(?PRCP:Deduction11YTD) at(5400,2320,750,167) right
+    string @n-10.2b use(?PRCP:Deduction12YTD) at(6200,2320,750,167) right
+    string @n-10.2b use(?PRCP:OtherDeductionsYTD) at(7000,2320,750,167) right
+    text "Employee" at(0,2560,768,167)
+    string @s70 use(?PRCP:EmpNameNumberSSN) at(900,2560,5000,167)
+    text "Messages" at(0,2760,768,167)
+    string @s255 use(?PRCP:PaycheckMessage) at(900,2760,7100,167)
+  detail PREMIUMSTUB at(0,0,8000,3083) font("Arial",10)
+    string STUBCONAME @s50 use(?CONAME) at(0,0,4000,200) font("Arial Narrow",12,bold) hide
+    text "Period Ending" at(0,220,1185,167)
+    string @d1 use(?PRCP:PeriodEndDate) at(1000,220,700,167)
+    text "Check Date" at(2300,220,935,167)
+    string @d1 use(?PRCP:CheckDate) at(3150,220,700,167)
+    text "Check Number" at(4600,220,1102,167)
+    string @s15 use(?PRCP:CheckNumber) at(5650,220,1200,167)
+    text "Hours" at(1300,450,517,167)
+    text "Pay" at(3700,450,350,167)
+    text "Total" at(6100,450,517,167)
+    text "Regular" at(500,620,684,167)
+    text "Overtime" at(1200,620,768,167)
+    text "Premium" at(1900,620,684,167)
+    text "Taxable" at(2700,620,684,167)
+    string @s15 use(?NT_EIC_LABEL) at(3600,620,900,167) right
+    text "Total" at(4500,620,517,167)
+    text "Deductions" at(5500,620,935,167)
+    text "Net Pay" at(6700,620,684,167)
+    text "Current" at(0,800,684,167)
+    string @n-9.2 use(?PRCP:RegularHoursWTD) at(500,800,900,167) right
+    string @n-9.2 use(?PRCP:OvertimeHoursWTD) at(1200,800,900,167) right
+    string @n-9.2 use(?PRCP:PremiumHoursWTD) at(1900,800,900,167) right
+    string @n-12.2 use(?PRCP:TaxableWTD) at(2700,800,900,167) right
+    string @n-12.2 use(?NT_EIC_WK) at(3600,800,900,167) right
+    string @n-12.2 use(?PRCP:TotalPayWTD) at(4500,800,900,167) right
+    string @n-12.2 use(?PRCP:TotalDeductionsWTD) at(5500,800,900,167) right
+    string @n-12.2 use(?PRCP:NetPayWTD) at(6700,800,900,167) right
+    text "YTD" at(0,970,350,167)
+    string @n-9.2 use(?PRCP:RegularHoursYTD) at(500,970,900,167) right
+    string @n-9.2 use(?PRCP:OvertimeHoursYTD) at(1200,970,900,167) right
+    string @n-9.2 use(?PRCP:PremiumHoursYTD) at(1900,970,900,167) right
+    string @n-12.2 use(?PRCP:TaxableYTD) at(2700,970,900,167) right
+    string @n-12.2 use(?NT_EIC_YD) at(3600,970,900,167) right
+    string @n-12.2 use(?PRCP:TotalPayYTD) at(4500,970,900,167) right
+    string @n-12.2 use(?PRCP:TotalDeductionsYTD) at(5500,970,900,167) right
+    string @n-12.2 use(?PRCP:NetPayYTD) at(6700,970,900,167) right
+    text "Withholding Taxes" at(500,1250,1519,167) font("Arial",10,bold)
+    text "Standard Deductions" at(3800,1250,1686,167) font("Arial",10,bold)
+    text "Federal" at(800,1420,684,167)
+    text "FICA" at(1600,1420,434,167)
+    string @s6 use(?PRCP:DeductionName1) at(2500,1420,450,167)
+    string @s6 use(?PRCP:DeductionName2) at(3300,1420,450,167)
+    string @s6 use(?PRCP:DeductionName3) at(4100,1420,450,167)
+    string @s6 use(?PRCP:DeductionName4) at(4900,1420,450,167)
+    string @s6 use(?PRCP:DeductionName5) at(5700,1420,450,167)
+    string @s6 use(?PRCP:DeductionName6) at(6500,1420,450,167)
+    text "Current" at(0,1590,684,167)
+    string @n-10.2 use(?PRCP:FedTaxWTD) at(600,1590,750,167) right
+    string @n-10.2 use(?PRCP:FicaWTD) at(1400,1590,750,167) right
+    string @n-10.2b use(?PRCP:Deduction1WTD) at(2200,1590,750,167) right
+    string @n-10.2b use(?PRCP:Deduction2WTD) at(3000,1590,750,167) right
+    string @n-10.2b use(?PRCP:Deduction3WTD) at(3800,1590,750,167) right
+    string @n-10.2b use(?PRCP:Deduction4WTD) at(4600,1590,750,167) right
+    string @n-10.2b use(?PRCP:Deduction5WTD) at(5400,1590,750,167) right
+    string @n-10.2b use(?PRCP:Deduction6WTD) at(6200,1590,750,167) right
+    text "YTD" at(0,1760,350,167)
+    string @n-10.2 use(?PRCP:FedTaxYTD) at(600,1760,750,167) right
+    string @n-10.2 use(?PRCP:FicaYTD) at(1400,1760,750,167) right
+    string @n-10.2b use(?PRCP:Deduction1YTD) at(2200,1760,750,167) right
+    string @n-10.2b use(?PRCP:Deduction2YTD) at(3000,1760,750,167) right
+    string @n-10.2b use(?PRCP:Deduction3YTD) at(3800,1760,750,167) right
+    string @n-10.2b use(?PRCP:Deduction4YTD) at(4600,1760,750,167) right
+    string @n-10.2b use(?PRCP:Deduction5YTD) at(5400,1760,750,167) right
+    string @n-10.2b use(?PRCP:Deduction6YTD) at(6200,1760,750,167) right
+    text "State" at(800,1980,517,167)
+    text "Local" at(1600,1980,517,167)
+    string @s6 use(?PRCP:DeductionName7) at(2500,1980,450,167)
+    string @s6 use(?PRCP:DeductionName8) at(3300,1980,450,167)
+    string @s6 use(?PRCP:DeductionName9) at(4100,1980,450,167)
+    string @s6 use(?PRCP:DeductionName10) at(4900,1980,450,167)
+    string @s6 use(?PRCP:DeductionName11) at(5700,1980,450,167)
+    string @s6 use(?PRCP:DeductionName12) at(6500,1980,450,167)
+    string @s5 use(?PRCP:DeductionNameOther) at(7300,1980,450,167)
+    text "Current" at(0,2150,684,167)
+    string @n-10.2 use(?PRCP:StateTaxWTD) at(600,2150,750,167) right
+    string @n-10.2 use(?PRCP:LocalTaxWTD) at(1400,2150,750,167) right
+    string @n-10.2b use(?PRCP:Deduction7WTD) at(2200,2150,750,167) right
+    string @n-10.2b use(?PRCP:Deduction8WTD) at(3000,2150,750,167) right
+    string @n-10.2b use(?PRCP:Deduction9WTD) at(3800,2150,750,167) right
+    string @n-10.2b use(?PRCP:Deduction10WTD) at(4600,2150,750,167) right
+    string @n-10.2b use(?PRCP:Deduction11WTD) at(5400,2150,750,167) right
+    string @n-10.2b use(?PRCP:Deduction12WTD) at(6200,2150,750,167) right
+    string @n-10.2b use(?PRCP:OtherDeductionsWTD) at(7000,2150,750,167) right
+    text "YTD" at(0,2320,350,167)
+    string @n-10.2 use(?PRCP:StateTaxYTD) at(600,2320,750,167) right
+    string @n-10.2 use(?PRCP:LocalTaxYTD) at(1400,2320,750,167) right
+    string @n-10.2b use(?PRCP:Deduction7YTD) at(2200,2320,750,167) right
+    string @n-10.2b use(?PRCP:Deduction8YTD) at(3000,2320,750,167) right
+    string @n-10.2b use(?PRCP:Deduction9YTD) at(3800,2320,750,167) right
+    string @n-10.2b use(?PRCP:Deduction10YTD) at(4600,2320,750,167) right
+    string @n-10.2b use(?PRCP:Deduction11YTD) at(5400,2320,750,167) right
+    string @n-10.2b use(?PRCP:Deduction12YTD) at(6200,2320,750,167) right
+    string @n-10.2b use(?PRCP:OtherDeductionsYTD) at(7000,2320,750,167) right
+    text "Employee" at(0,2560,768,167)
+    string @s70 use(?PRCP:EmpNameNumberSSN) at(900,2560,5000,167)
+    text "Messages" at(0,2760,768,167)
+    string @s255 use(?PRCP:PaycheckMessage) at(900,2760,7100,167)
+  detail MULTIRATESTUB at(0,0,8000,3083) font("Arial",10)
+    string STUBCONAME @s50 use(?CONAME) at(0,0,4000,200) font("Arial Narrow",12,bold) hide
+    text "Period Ending" at(0,220,1185,167)
+    string @d1 use(?PRCP:PeriodEndDate) at(1000,220,700,167)
+    text "Check Date" at(2300,220,935,167)
+    string @d1 use(?PRCP:CheckDate) at(3150,220,700,167)
+    text "Check Number" at(4600,220,1102,167)
+    string @s15 use(?PRCP:CheckNumber) at(5650,220,1200,167)
+    text "Gross" at(600,450,517,167)
+    string @s15 use(?NT_EIC_LABEL) at(1500,450,850,167) right
+    text "Total" at(2400,450,517,167)
+    text "Net" at(3300,450,350,167)
+    text "Current" at(0,620,684,167)
+    string @n-12.2 use(?PRCP:TaxableWTD) at(600,620,850,167) right
+    string @n-12.2 use(?NT_EIC_WK) at(1500,620,850,167) right
+    string @n-12.2 use(?PRCP:TotalPayWTD) at(2400,620,850,167) right
+    string @n-12.2 use(?PRCP:NetPayWTD) at(3300,620,850,167) right
+    text "YTD" at(0,790,350,167)
+    string @n-12.2 use(?PRCP:TaxableYTD) at(600,790,850,167) right
+    string @n-12.2 use(?NT_EIC_YD) at(1500,790,850,167) right
+    string @n-12.2 use(?PRCP:TotalPayYTD) at(2400,790,850,167) right
+    string @n-12.2 use(?PRCP:NetPayYTD) at(3300,790,850,167) right
+    text "Federal" at(750,1000,684,167)
+    text "FICA" at(1650,1000,434,167)
+    text "State" at(2550,1000,517,167)
+    text "Local" at(3450,1000,517,167)
+    text "Current" at(0,1170,684,167)
+    string @n-10.2 use(?PRCP:FedTaxWTD) at(600,1170,850,167) right
+    string @n-10.2 use(?PRCP:FicaWTD) at(1500,1170,850,167) right
+    string @n-10.2 use(?PRCP:StateTaxWTD) at(2400,1170,850,167) right
+    string @n-10.2 use(?PRCP:LocalTaxWTD) at(3300,1170,850,167) right
+    text "YTD" at(0,1340,350,167)
+    string @n-10.2 use(?PRCP:FedTaxYTD) at(600,1340,850,167) right
+    string @n-10.2 use(?PRCP:FicaYTD) at(1500,1340,850,167) right
+    string @n-10.2 use(?PRCP:StateTaxYTD) at(2400,1340,850,167) right
+    string @n-10.2 use(?PRCP:LocalTaxYTD) at(3300,1340,850,167) right
+    string @s6 use(?PRCP:DeductionName1) at(900,1550,500,167)
+    string @s6 use(?PRCP:DeductionName2) at(1800,1550,500,167)
+    string @s6 use(?PRCP:DeductionName3) at(2700,1550,500,167)
+    string @s6 use(?PRCP:DeductionName4) at(3600,1550,500,167)
+    text "Current" at(0,1720,684,167)
+    string @n-10.2b use(?PRCP:Deduction1WTD) at(600,1720,850,167) right
+    string @n-10.2b use(?PRCP:Deduction2WTD) at(1500,1720,850,167) right
+    string @n-10.2b use(?PRCP:Deduction3WTD) at(2400,1720,850,167) right
+    string @n-10.2b use(?PRCP:Deduction4WTD) at(3300,1720,850,167) right
+    text "YTD" at(0,1890,350,167)
+    string @n-10.2b use(?PRCP:Deduction1YTD) at(600,1890,850,167) right
+    string @n-10.2b use(?PRCP:Deduction2YTD) at(1500,1890,850,167) right
+    string @n-10.2b use(?PRCP:Deduction3YTD) at(2400,1890,850,167) right
+    string @n-10.2b use(?PRCP:Deduction4YTD) at(3300,1890,850,167) right
+    string @s6 use(?PRCP:DeductionName5) at(900,2100,500,167)
+    string @s6 use(?PRCP:DeductionName6) at(1800,2100,500,167)
+    string @s6 use(?PRCP:DeductionName7) at(2700,2100,500,167)
+    string @s5 use(?PRCP:DeductionNameOther) at(3600,2100,500,167)
+    text "Current" at(0,2270,684,167)
+    string @n-10.2b use(?PRCP:Deduction5WTD) at(600,2270,850,167) right
+    string @n-10.2b use(?PRCP:Deduction6WTD) at(1500,2270,850,167) right
+    string @n-10.2b use(?PRCP:Deduction7WTD) at(2400,2270,850,167) right
+    string @n-10.2b use(?PRCP:OtherDeductionsWTD) at(3300,2270,850,167) right
+    text "YTD" at(0,2440,350,167)
+    string @n-10.2b use(?PRCP:Deduction5YTD) at(600,2440,850,167) right
+    string @n-10.2b use(?PRCP:Deduction6YTD) at(1500,2440,850,167) right
+    string @n-10.2b use(?PRCP:Deduction7YTD) at(2400,2440,850,167) right
+    string @n-10.2b use(?PRCP:OtherDeductionsYTD) at(3300,2440,850,167) right
+    text "Rate Breakdown" at(5500,500,1269,167) font("Arial",10,bold)
+    text "Type" at(4300,680,434,167)
+    text "Hours" at(5900,680,517,167)
+    text "Rate" at(6600,680,434,167)
+    text "Pay" at(7450,680,350,167)
+    string @s54 use(?PRCP:RateDefinition1) at(4300,833,1550,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours1) at(5600,833,650,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate1) at(6250,833,750,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay1) at(7050,833,950,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition2) at(4300,979,1550,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours2) at(5600,979,650,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate2) at(6250,979,750,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay2) at(7050,979,950,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition3) at(4300,1125,1550,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours3) at(5600,1125,650,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate3) at(6250,1125,750,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay3) at(7050,1125,950,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition4) at(4300,1271,1550,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours4) at(5600,1271,650,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate4) at(6250,1271,750,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay4) at(7050,1271,950,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition5) at(4300,1417,1550,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours5) at(5600,1417,650,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate5) at(6250,1417,750,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay5) at(7050,1417,950,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition6) at(4300,1563,1550,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours6) at(5600,1563,650,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate6) at(6250,1563,750,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay6) at(7050,1563,950,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition7) at(4300,1709,1550,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours7) at(5600,1709,650,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate7) at(6250,1709,750,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay7) at(7050,1709,950,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition8) at(4300,1855,1550,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours8) at(5600,1855,650,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate8) at(6250,1855,750,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay8) at(7050,1855,950,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition9) at(4300,2001,1550,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours9) at(5600,2001,650,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate9) at(6250,2001,750,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay9) at(7050,2001,950,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition10) at(4300,2147,1550,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours10) at(5600,2147,650,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate10) at(6250,2147,750,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay10) at(7050,2147,950,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition11) at(4300,2293,1550,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours11) at(5600,2293,650,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate11) at(6250,2293,750,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay11) at(7050,2293,950,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition12) at(4300,2439,1550,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours12) at(5600,2439,650,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate12) at(6250,2439,750,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay12) at(7050,2439,950,133) right font("Arial",8)
+    text "Employee" at(0,2660,768,167)
+    string @s70 use(?PRCP:EmpNameNumberSSN) at(900,2660,5000,167)
+    text "Messages" at(0,2840,768,167)
+    string @s255 use(?PRCP:PaycheckMessage) at(900,2840,7100,167)
+  detail CHECK9085 at(0,0,8000,3333) font("Arial",10)
+    string CHECKNUMBER @s15 use(?PRCP:CheckNumber) at(6573,552,1125,167)
+    string @d1 use(?PRCP:CheckDate) at(4938,1198,700,167)
+    string @n$-19.2 use(?PRCP:NetPayWTD) at(6042,1198,1400,167) right
+    string @s120 use(?PRCP:NetAmountInWords) at(687,823,7313,167)
+    string @s40 use(?PRCP:FullName) at(688,1563,3750,167)
+    string @s40 use(?PRCP:Address1) at(688,1708,3750,167)
+    string @s40 use(?PRCP:Address2) at(688,1854,3750,167)
+    string @s40 use(?PRCP:Address3) at(688,2000,3802,167)
+    string MAGCONAME @s50 use(?CONAME) at(0,-52,3600,200) font("Arial Narrow",12,bold) hide
+    string MAGCOLINE1 @s50 use(?COLINE1) at(260,146,3300,133) font("Arial Narrow",8) hide
+    string MAGCOLINE2 @s50 use(?COLINE2) at(260,281,3300,133) font("Arial Narrow",8) hide
+    string MAGCOLINE3 @s50 use(?COLINE3) at(260,417,3300,133) font("Arial Narrow",8) hide
+    string MAGCOLINE4 @s50 use(?COLINE4) at(260,552,3300,133) font("Arial Narrow",8) hide
+    string MAGBANK1 @s50 use(?PRCP:BankLine1) at(3729,-219,2300,133) font("Arial Narrow",8,bold) hide
+    string MAGBANK2 @s50 use(?PRCP:BankLine2) at(3729,-73,2300,133) font("Arial Narrow",8) hide
+    string MAGBANK3 @s50 use(?PRCP:BankLine3) at(3729,73,2300,133) font("Arial Narrow",8) hide
+    string MAGBANK4 @s50 use(?PRCP:BankLine4) at(3729,219,2300,133) font("Arial Narrow",8) hide
+    text MAGCHECK "CHECK" at(6125,187,475,150) font("Arial Narrow",9) hide
+    string MAGNUMBER @s15 use(?PRCP:CheckNumber) at(6573,62,1400,333) font("Arial Narrow",20) hide
+    box MAGDATEBOX at(4687,979,1021,406) linewidth(10) hide
+    text MAGDATE "DATE" at(4727,999,366,133) font("Arial Narrow",8) hide
+    box MAGAMOUNTBOX at(6229,979,1375,406) linewidth(10) hide
+    text MAGAMOUNT "AMOUNT" at(6269,999,499,133) font("Arial Narrow",8) hide
+    text MAGPAY "PAY" at(73,791,374,183) font("Arial Narrow",11) hide
+    text MAGTOTHE "TO THE" at(73,1416,499,133) font("Arial Narrow",8) hide
+    text MAGORDEROF "ORDER OF" at(73,1552,632,133) font("Arial Narrow",8) hide
+    line MAGSIGNATURE at(4969,2166,2844,0) linewidth(10) hide
+    text MAGSIGNED "AUTHORIZED SIGNATURE" at(4979,2208,1100,100) font("Arial Narrow",6) hide
+    string MAGMICR @s100 use(?PRCP:MICRLine) at(1437,2781,6396,200) font("Tessaly MICR",12) hide
+  detail VOIDCHECK9085 at(0,0,8000,3333) font("Arial",10)
+    string CHECKNUMBER @s15 use(?PRCP:CheckNumber) at(6573,552,1125,167)
+    string @d1 use(?PRCP:CheckDate) at(4938,1198,700,167)
+    string @n$-19.2 use(?PRCP:NetPayWTD) at(6042,1198,1400,167) right
+    text VOIDTEXT "VOID**VOID**VOID**VOID**" at(688,594,7000,600) font("Arial",36)
+    string @s40 use(?PRCP:FullName) at(688,1563,3750,167)
+    string @s40 use(?PRCP:Address1) at(688,1708,3750,167)
+    string @s40 use(?PRCP:Address2) at(688,1854,3750,167)
+    string @s40 use(?PRCP:Address3) at(688,2000,3802,167)
+  detail DDEPCHECK9085 at(0,0,8000,3333) font("Arial",10)
+    string @s50 use(?CONAME) at(21,10,3600,200) font("Arial Narrow",12,bold)
+    string @s60 use(?COLINE1) at(271,208,3333,133) font("Arial Narrow",8)
+    string @s60 use(?COLINE2) at(271,344,3333,133) font("Arial Narrow",8)
+    string @s60 use(?COLINE3) at(271,479,3333,133) font("Arial Narrow",8)
+    string @s60 use(?COLINE4) at(271,615,3333,133) font("Arial Narrow",8)
+    string CHECKNUMBER @s15 use(?PRCP:CheckNumber) at(6573,552,1125,167)
+    string @d1 use(?PRCP:CheckDate) at(4938,1198,700,167)
+    string @n$-19.2 use(?PRCP:NetPayWTD) at(6042,1198,1400,167) right
+    text VOUCHERTEXT "Non-Negotiable Direct Deposit Voucher For:" at(688,917,4300,200) font("Arial",12)
+    string @s40 use(?PRCP:FullName) at(688,1563,3750,167)
+    string @s40 use(?PRCP:Address1) at(688,1708,3750,167)
+    string @s40 use(?PRCP:Address2) at(688,1854,3750,167)
+    string @s40 use(?PRCP:Address3) at(688,2000,3802,167)
+    text "**** Non-Negotiable ****" at(4823,1677,3177,300) font("Arial",18,bold)
+  detail CHECK9039 at(0,0,8000,3333) font("Arial",10)
+    string CHECKNUMBER @s15 use(?PRCP:CheckNumber) at(6427,656,1125,167)
+    string @d1 use(?PRCP:CheckDate) at(5260,1563,700,167)
+    string @n$-19.2 use(?PRCP:NetPayWTD) at(6219,1563,1400,167) right
+    string @s120 use(?PRCP:NetAmountInWords) at(677,1729,7323,167)
+    string @s40 use(?PRCP:FullName) at(677,2177,3750,167)
+    string @s40 use(?PRCP:Address1) at(677,2323,3750,167)
+    string @s40 use(?PRCP:Address2) at(677,2469,3750,167)
+    string @s40 use(?PRCP:Address3) at(677,2615,3802,167)
+    string MAGCONAME @s50 use(?CONAME) at(10,490,3600,200) font("Arial Narrow",12,bold) hide
+    string MAGCOLINE1 @s50 use(?COLINE1) at(260,687,3300,133) font("Arial Narrow",8) hide
+    string MAGCOLINE2 @s50 use(?COLINE2) at(260,823,3300,133) font("Arial Narrow",8) hide
+    string MAGCOLINE3 @s50 use(?COLINE3) at(260,958,3300,133) font("Arial Narrow",8) hide
+    string MAGCOLINE4 @s50 use(?COLINE4) at(260,1094,3300,133) font("Arial Narrow",8) hide
+    string MAGBANK1 @s50 use(?PRCP:BankLine1) at(3729,323,2300,133) font("Arial Narrow",8,bold) hide
+    string MAGBANK2 @s50 use(?PRCP:BankLine2) at(3729,469,2300,133) font("Arial Narrow",8) hide
+    string MAGBANK3 @s50 use(?PRCP:BankLine3) at(3729,615,2300,133) font("Arial Narrow",8) hide
+    string MAGBANK4 @s50 use(?PRCP:BankLine4) at(3729,760,2300,133) font("Arial Narrow",8) hide
+    text MAGCHECK "CHECK" at(6125,729,475,150) font("Arial Narrow",9) hide
+    string MAGNUMBER @s15 use(?PRCP:CheckNumber) at(6573,604,1400,333) font("Arial Narrow",20) hide
+    box MAGDATEBOX at(5000,1344,1021,406) linewidth(10) hide
+    text MAGDATE "DATE" at(5040,1364,366,133) font("Arial Narrow",8) hide
+    box MAGAMOUNTBOX at(6448,1344,1375,406) linewidth(10) hide
+    text MAGAMOUNT "AMOUNT" at(6488,1364,499,133) font("Arial Narrow",8) hide
+    text MAGPAY "PAY" at(73,1677,374,183) font("Arial Narrow",11) hide
+    text MAGTOTHE "TO THE" at(73,2031,499,133) font("Arial Narrow",8) hide
+    text MAGORDEROF "ORDER OF" at(73,2167,632,133) font("Arial Narrow",8) hide
+    line MAGSIGNATURE at(4958,2521,2844,0) linewidth(10) hide
+    text MAGSIGNED "AUTHORIZED SIGNATURE" at(4979,2573,1100,100) font("Arial Narrow",6) hide
+    string MAGMICR @s100 use(?PRCP:MICRLine) at(1437,3208,6396,200) font("Tessaly MICR",12) hide
+  detail CHECKVANTREL9039 at(0,0,8000,3333) font("Arial",10)
+    string CHECKNUMBER @s15 use(?PRCP:CheckNumber) at(6427,900,1125,167)
+    string @d1 use(?PRCP:CheckDate) at(5260,1563,700,167)
+    string @n$-19.2 use(?PRCP:NetPayWTD) at(6135,1563,1400,167) right
+    string @s120 use(?PRCP:NetAmountInWords) at(604,1771,7396,167)
+    string @s40 use(?PRCP:FullName) at(594,2177,3750,167)
+    string @s40 use(?PRCP:Address1) at(594,2323,3750,167)
+    string @s40 use(?PRCP:Address2) at(594,2469,3750,167)
+    string @s40 use(?PRCP:Address3) at(604,2615,3802,167)
+  detail VOIDCHECK9039 at(0,0,8000,3333) font("Arial",10)
+    string CHECKNUMBER @s15 use(?PRCP:CheckNumber) at(6427,656,1125,167)
+    string @d1 use(?PRCP:CheckDate) at(5260,1563,700,167)
+    string @n$-19.2 use(?PRCP:NetPayWTD) at(6146,1563,1400,167) right
+    text VOIDTEXT "VOID**VOID**VOID**VOID**" at(604,1667,7000,600) font("Arial",36)
+    string @s40 use(?PRCP:FullName) at(604,2177,3750,167)
+    string @s40 use(?PRCP:Address1) at(604,2323,3750,167)
+    string @s40 use(?PRCP:Address2) at(604,2469,3750,167)
+    string @s40 use(?PRCP:Address3) at(604,2615,3802,167)
+  detail DDEPCHECK9039 at(0,0,8000,3333) font("Arial",10)
+    string @s50 use(?CONAME) at(21,187,3600,200) font("Arial Narrow",12,bold)
+    string @s60 use(?COLINE1) at(271,385,3333,133) font("Arial Narrow",8)
+    string @s60 use(?COLINE2) at(271,521,3333,133) font("Arial Narrow",8)
+    string @s60 use(?COLINE3) at(271,656,3333,133) font("Arial Narrow",8)
+    string @s60 use(?COLINE4) at(271,792,3333,133) font("Arial Narrow",8)
+    string CHECKNUMBER @s15 use(?PRCP:CheckNumber) at(6427,656,1125,167)
+    string @d1 use(?PRCP:CheckDate) at(5260,1563,700,167)
+    string @n$-19.2 use(?PRCP:NetPayWTD) at(6146,1563,1400,167) right
+    text VOUCHERTEXT "Non-Negotiable Direct Deposit Voucher For:" at(604,1708,4300,200) font("Arial",12)
+    string @s40 use(?PRCP:FullName) at(604,2177,3750,167)
+    string @s40 use(?PRCP:Address1) at(604,2323,3750,167)
+    string @s40 use(?PRCP:Address2) at(604,2469,3750,167)
+    string @s40 use(?PRCP:Address3) at(604,2615,3802,167)
+    text "**** Non-Negotiable ****" at(4979,2167,3021,300) font("Arial",18,bold)
+  detail CHECK9099 at(0,0,8000,2865) font("Arial",10)
+    string CHECKNUMBER @s15 use(?PRCP:CheckNumber) at(6573,552,1125,167)
+    string @d1 use(?PRCP:CheckDate) at(4594,1500,700,167)
+    string @n$-19.2 use(?PRCP:NetPayWTD) at(5875,1500,1400,167) right
+    string @s120 use(?PRCP:NetAmountInWords) at(688,1677,7312,167)
+    string @s40 use(?PRCP:FullName) at(687,2115,3750,167)
+    string @s40 use(?PRCP:Address1) at(687,2260,3750,167)
+    string @s40 use(?PRCP:Address2) at(687,2406,3750,167)
+    string @s40 use(?PRCP:Address3) at(688,2552,3802,167)
+    string MAGCONAME @s50 use(?CONAME) at(10,406,3600,200) font("Arial Narrow",12,bold) hide
+    string MAGCOLINE1 @s50 use(?COLINE1) at(260,604,3300,133) font("Arial Narrow",8) hide
+    string MAGCOLINE2 @s50 use(?COLINE2) at(260,739,3300,133) font("Arial Narrow",8) hide
+    string MAGCOLINE3 @s50 use(?COLINE3) at(260,874,3300,133) font("Arial Narrow",8) hide
+    string MAGCOLINE4 @s50 use(?COLINE4) at(260,1010,3300,133) font("Arial Narrow",8) hide
+    string MAGBANK1 @s50 use(?PRCP:BankLine1) at(3729,239,2300,133) font("Arial Narrow",8,bold) hide
+    string MAGBANK2 @s50 use(?PRCP:BankLine2) at(3729,385,2300,133) font("Arial Narrow",8) hide
+    string MAGBANK3 @s50 use(?PRCP:BankLine3) at(3729,531,2300,133) font("Arial Narrow",8) hide
+    string MAGBANK4 @s50 use(?PRCP:BankLine4) at(3729,677,2300,133) font("Arial Narrow",8) hide
+    text MAGCHECK "CHECK" at(6125,645,475,150) font("Arial Narrow",9) hide
+    string MAGNUMBER @s15 use(?PRCP:CheckNumber) at(6573,520,1400,333) font("Arial Narrow",20) hide
+    box MAGDATEBOX at(4344,1281,1021,406) linewidth(10) hide
+    text MAGDATE "DATE" at(4384,1301,366,133) font("Arial Narrow",8) hide
+    box MAGAMOUNTBOX at(6146,1281,1375,406) linewidth(10) hide
+    text MAGAMOUNT "AMOUNT" at(6186,1301,499,133) font("Arial Narrow",8) hide
+    text MAGPAY "PAY" at(73,1635,374,183) font("Arial Narrow",11) hide
+    text MAGTOTHE "TO THE" at(73,1979,499,133) font("Arial Narrow",8) hide
+    text MAGORDEROF "ORDER OF" at(73,2114,632,133) font("Arial Narrow",8) hide
+    line MAGSIGNATURE at(4958,2458,2844,0) linewidth(10) hide
+    text MAGSIGNED "AUTHORIZED SIGNATURE" at(4979,2510,1100,100) font("Arial Narrow",6) hide
+    string MAGMICR @s100 use(?PRCP:MICRLine) at(1437,2843,6396,200) font("Tessaly MICR",12) hide
+  detail VOIDCHECK9099 at(0,0,8000,2865) font("Arial",10)
+    string CHECKNUMBER @s15 use(?PRCP:CheckNumber) at(6573,552,1125,167)
+    string @d1 use(?PRCP:CheckDate) at(4594,1500,700,167)
+    string @n$-19.2 use(?PRCP:NetPayWTD) at(5875,1500,1400,167) right
+    text VOIDTEXT "VOID**VOID**VOID**VOID**" at(688,875,7000,600) font("Arial",36)
+    string @s40 use(?PRCP:FullName) at(688,2021,3750,167)
+    string @s40 use(?PRCP:Address1) at(688,2198,3750,167)
+    string @s40 use(?PRCP:Address2) at(688,2375,3750,167)
+    string @s40 use(?PRCP:Address3) at(688,2542,3802,167)
+  detail DDEPCHECK9099 at(0,0,8000,2865) font("Arial",10)
+    string @s50 use(?CONAME) at(21,187,3600,200) font("Arial Narrow",12,bold)
+    string @s60 use(?COLINE1) at(271,385,3333,133) font("Arial Narrow",8)
+    string @s60 use(?COLINE2) at(271,521,3333,133) font("Arial Narrow",8)
+    string @s60 use(?COLINE3) at(271,656,3333,133) font("Arial Narrow",8)
+    string @s60 use(?COLINE4) at(271,792,3333,133) font("Arial Narrow",8)
+    string CHECKNUMBER @s15 use(?PRCP:CheckNumber) at(6573,552,1125,167)
+    string @d1 use(?PRCP:CheckDate) at(4594,1500,700,167)
+    string @n$-19.2 use(?PRCP:NetPayWTD) at(5875,1500,1400,167) right
+    text VOUCHERTEXT "Non-Negotiable Direct Deposit Voucher For:" at(688,1677,4300,200) font("Arial",12)
+    string @s40 use(?PRCP:FullName) at(688,2021,3750,167)
+    string @s40 use(?PRCP:Address1) at(688,2198,3750,167)
+    string @s40 use(?PRCP:Address2) at(688,2375,3750,167)
+    string @s40 use(?PRCP:Address3) at(688,2542,3802,167)
+    text "**** Non-Negotiable ****" at(4750,2333,3250,300) font("Arial",18,bold)
+  detail SPACE at(0,0,8000,167)
+    text "" at(0,0,100,167)
+  detail SEPARATOR at(0,0,8000,500)
+  detail PAGEBREAK at(0,0,8000,167) pageafter
+    text "." at(0,0,100,167) colour(#FFFFFF)
+end
+
 )TPL")
