@@ -2359,10 +2359,14 @@ class CheckLayoutTest : public BatchFixture {
     DECIMALVARIABLE = 1;
     serve();
   }
+  // Runs the print server; the texts of the messages it showed are kept.
+  std::vector<std::string> shown;
   void serve() {
     ui::Script s;
     s.run([] { cvnpr::PRINTCHECKSERVER(); });
     EXPECT_TRUE(s.ok()) << s.failure();
+    shown.clear();
+    for (const auto& m : s.messages()) shown.push_back(m.text);
   }
 
   // The text item at a place: font and text, or "" when there is none.
@@ -2557,6 +2561,53 @@ TEST_F(CheckLayoutTest, AFaceThatCouldPassForAWrongCheckIsPrintedVoidWithAMessag
             "a void check.");
   EXPECT_EQ(cvnpr::CheckFaceRefusal("1001", Decimal(100), true, "C001001C A12345678-A99x9C", false), "");
   EXPECT_EQ(cvnpr::CheckFaceRefusal("1001", Decimal(100), true, "C001001C A123456780A9999C", true), "");
+}
+
+TEST_F(CheckLayoutTest, TheLaserLayoutMovesItsFieldsForItsStocksAndLogsThePass) {
+  // 9209: the top family's check number higher up (the area starts at 250, 344; one SPACE line)
+  alignmentOf("9209");
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(textAt(pages[0], 250 + 6573, 344 + 167 + 70), "99999");
+  // the stub's non-taxable caption; a railroad payroll's "FICA" reads "RR Tax"
+  company([](SYSTEMS_Record& s) { s.PayrollType = 1; });
+  if (db::set(USL.file()))
+    while (db::next(USL.file())) db::del(USL.file());
+  pages.clear();
+  runOf("9085");
+  ASSERT_EQ(pages.size(), 3u);
+  const int stubTop = 344 + 167 + 3333;
+  EXPECT_EQ(textAt(pages[0], 250 + 3300, stubTop + 620), "Non-Taxable");
+  EXPECT_EQ(textAt(pages[0], 250 + 1600, stubTop + 1420), "RR Tax");
+  // a "Print Paychecks PDF Creation" row for each pass
+  int logged = 0;
+  if (db::set(USL.file()))
+    while (db::next(USL.file()))
+      if (USL.Area.clip() == "Print Paychecks PDF Creation") {
+        ++logged;
+        EXPECT_EQ(USL.Text.clip().substr(0, 38), logged == 1 ? "Type=Paychecks GotIn=1 Success=1 Error"
+                                                             : "Type=Vouchers GotIn=1 Success=1 Errorc");
+      }
+  EXPECT_EQ(logged, 2);
+}
+
+TEST_F(CheckLayoutTest, AMagneticCheckWhoseMicrLineIsNotE13BIsPrintedVoid) {
+  db::clear(GLBK.file());
+  GLBK.Account = "1010";
+  GLBK.BankName = "Canyon Bank";
+  GLBK.Routing = "1240-0028";  // a dash typed into the routing number
+  GLBK.AccountNumber = "55501";
+  ASSERT_TRUE(db::add(GLBK.file()));
+  ACCOUNTFIELD = "1010";
+  runOf("Magnetic");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], "Check 01001 for $995.50 was not printed: its MICR line \"C001001C A1240-0028A55501C\" holds "
+                      "characters that are not E-13B characters (\"-\").|Check the bank's routing and account "
+                      "numbers.|It was printed as a void check.");
+  ASSERT_EQ(pages.size(), 3u);
+  // the check of employee 7 printed as a void check: no MICR line, the void text
+  const int faceTop = 344 + 167;
+  EXPECT_EQ(textAt(pages[0], 250 + 688, faceTop + 594), "VOID**VOID**VOID**VOID**");
+  EXPECT_EQ(textAt(pages[0], 250 + 1437, faceTop + 2781), "(none)");
 }
 
 }  // namespace
