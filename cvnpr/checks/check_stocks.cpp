@@ -150,6 +150,40 @@ void laserValues(const CheckLayoutRow&, report::Report& r) {
                                                               : "Non-Tax/EIC"));
 }
 
+// ---- Two-stub stock: one check and two stubs a sheet, in the frame of the laser layouts.
+
+// The non-taxable column's caption and figures of the two-stub stubs.
+void twoStubValues(const CheckLayoutRow&, report::Report& r) {
+  const rt::Decimal eic = PRCP.EICWTD.value(), nonTax = PRCP.NonTaxableWTD.value();
+  r.setValue("NT_EIC_WK", nonTax + eic);
+  r.setValue("NT_EIC_YD", PRCP.NonTaxableYTD.value() + PRCP.EICYTD.value());
+  r.setValue("NT_EIC_LABEL", std::string(eic.isZero() ? "NON-TAX" : nonTax.isZero() ? "EIC PMTS" : "NON-TAX/EIC"));
+}
+
+// order: the row's bands with "S" for the stub.
+CheckLayoutDesc twoStubLayout(const char* procedure, const char* label, const char* plain, const char* multi,
+                              std::vector<std::string> order) {
+  CheckLayoutDesc d;
+  d.procedure = procedure;
+  d.label = label;
+  d.formats = {plain, multi};
+  d.userLog = true;
+  d.printHeightSpace = true;
+  d.pageBreakBand = true;
+  d.railroadCaption = true;
+  d.rateBands = {"MULTIRATESTUB"};
+  d.rowValues = twoStubValues;
+  const std::string multiCode = multi;
+  d.rowBands = [order, multiCode](const CheckLayoutRow& row) {
+    const std::string stub = row.format == multiCode ? "MULTIRATESTUB" : row.trackPremium ? "PREMIUMSTUB" : "STUB";
+    std::vector<std::string> bands = order;
+    for (std::string& b : bands)
+      if (b == "S") b = stub;
+    return bands;
+  };
+  return d;
+}
+
 CheckLayoutDesc laserLayout() {
   CheckLayoutDesc d;
   d.procedure = "PrintPRLaser";
@@ -274,6 +308,9 @@ std::vector<CheckLayoutDesc> stockLayouts() {
     all.push_back(d);
   }
   all.push_back(laserLayout());
+  all.push_back(twoStubLayout("PrintPR9099b", "P383$REPORT", "9099(b)", "9099M(b)", {"S", "SEPARATOR", "S", "FACE"}));
+  all.push_back(twoStubLayout("PrintPR9085b", "P364$REPORT", "9085(b)", "9085M(b)", {"FACE", "S", "SEPARATOR", "S"}));
+  all.push_back(twoStubLayout("PrintPR9039b", "P345$REPORT", "9039(b)", "9039M(b)", {"S", "FACE", "SEPARATOR", "S"}));
   return all;
 }
 

@@ -2392,4 +2392,1117 @@ report P322$REPORT paper(letter) at(250,344,8000,10500) font("Arial",10)
     text "." at(0,0,100,167) colour(#FFFFFF)
 end
 
+# 9099(b), 9099M(b): two stubs above the check (two-stub stock, check at the bottom)
+report P383$REPORT paper(letter) at(250,292,8000,10604) font("Arial",10)
+  detail STUB at(0,0,8000,3083) font("Arial",10)
+    text "PERIOD ENDING:" at(365,42,1269,167)
+    string @d1 use(?PRCP:PeriodEndDate) at(1600,42,700,167)
+    string @s15 use(?PRCP:CheckNumber) at(6400,42,1125,167)
+    text "HOURS" at(1240,219,517,167)
+    line at(698,340,1450,0) linewidth(10)
+    line at(698,371,1450,0) linewidth(10)
+    text "PAY" at(4292,219,350,167)
+    line at(2500,340,3413,0) linewidth(10)
+    line at(2500,371,3413,0) linewidth(10)
+    text "TOTAL" at(6458,219,517,167)
+    line at(6208,340,850,0) linewidth(10)
+    line at(6208,371,850,0) linewidth(10)
+    text "REGULAR" at(698,365,684,167)
+    text "OVERTIME" at(1594,365,768,167)
+    text "TAXABLE" at(2500,365,684,167)
+    string @s15 use(?NT_EIC_LABEL) at(3927,365,840,167) right
+    text "TOTAL" at(5229,365,517,167)
+    text "DEDUCTIONS" at(6313,365,935,167)
+    text "NET" at(7063,365,350,167)
+    text "WK:" at(0,583,350,167)
+    string @N9.2 use(?PRCP:RegularHoursWTD) at(698,583,630,167) right
+    string @n9.2 use(?PRCP:OvertimeHoursWTD) at(1594,583,630,167) right
+    string @n12.2 use(?PRCP:TaxableWTD) at(2500,583,840,167) right
+    string @n12.2 use(?NT_EIC_WK) at(3927,583,840,167) right
+    string @n12.2 use(?PRCP:TotalPayWTD) at(5229,583,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsWTD) at(6313,583,840,167) right
+    string @n12.2 use(?PRCP:NetPayWTD) at(7063,583,840,167) right
+    text "YD:" at(0,802,350,167)
+    string @N9.2 use(?PRCP:RegularHoursYTD) at(698,802,630,167) right
+    string @N9.2 use(?PRCP:OvertimeHoursYTD) at(1594,802,630,167) right
+    string @N12.2 use(?PRCP:TaxableYTD) at(2500,802,840,167) right
+    string @n12.2 use(?NT_EIC_YD) at(3927,802,840,167) right
+    string @n12.2 use(?PRCP:TotalPayYTD) at(5229,802,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(6313,802,840,167) right
+    string @n12.2 use(?PRCP:NetPayYTD) at(7063,802,840,167) right
+    text "WITHOLDING TAXES" at(700,1063,1436,167)
+    line at(600,1184,1450,0) linewidth(10)
+    line at(600,1215,1450,0) linewidth(10)
+    text "STANDARD DEDUCTIONS" at(4250,1063,1686,167)
+    line at(2458,1184,4600,0) linewidth(10)
+    line at(2458,1215,4600,0) linewidth(10)
+    text "FEDERAL" at(700,1208,684,167)
+    text "FICA" at(1700,1208,434,167)
+    string @s6 use(?PRCP:DeductionName1) at(2656,1208,450,167) right
+    string @s6 use(?PRCP:DeductionName2) at(3438,1208,450,167) right
+    string @s6 use(?PRCP:DeductionName3) at(4219,1208,450,167) right
+    string @s6 use(?PRCP:DeductionName4) at(5000,1208,450,167) right
+    string @s6 use(?PRCP:DeductionName5) at(5781,1208,450,167) right
+    string @s6 use(?PRCP:DeductionName6) at(6573,1208,450,167) right
+    text "WK:" at(0,1427,350,167)
+    string @n-10.2 use(?PRCP:FedTaxWTD) at(600,1427,700,167) right
+    string @n-10.2 use(?PRCP:FicaWTD) at(1500,1427,700,167) right
+    string @n-10.2 use(?PRCP:Deduction1WTD) at(2458,1427,700,167) right
+    string @n-10.2 use(?PRCP:Deduction2WTD) at(3240,1427,700,167) right
+    string @n-10.2 use(?PRCP:Deduction3WTD) at(4021,1427,700,167) right
+    string @n-10.2 use(?PRCP:Deduction4WTD) at(4802,1427,700,167) right
+    string @n-10.2 use(?PRCP:Deduction5WTD) at(5583,1427,700,167) right
+    string @n-10.2 use(?PRCP:Deduction6WTD) at(6375,1427,700,167) right
+    text "YD:" at(0,1646,350,167)
+    string @n-10.2 use(?PRCP:FedTaxYTD) at(600,1646,700,167) right
+    string @n-10.2 use(?PRCP:FicaYTD) at(1500,1646,700,167) right
+    string @n-10.2 use(?PRCP:Deduction1YTD) at(2458,1646,700,167) right
+    string @n-10.2 use(?PRCP:Deduction2YTD) at(3240,1646,700,167) right
+    string @n-10.2 use(?PRCP:Deduction3YTD) at(4021,1646,700,167) right
+    string @n-10.2 use(?PRCP:Deduction4YTD) at(4802,1646,700,167) right
+    string @n-10.2 use(?PRCP:Deduction5YTD) at(5583,1646,700,167) right
+    string @n-10.2 use(?PRCP:Deduction6YTD) at(6375,1646,700,167) right
+    text "STATE" at(700,1875,517,167)
+    text "LOCAL" at(1700,1875,517,167)
+    string @s6 use(?PRCP:DeductionName7) at(2656,1875,450,167) right
+    string @s6 use(?PRCP:DeductionName8) at(3438,1875,450,167) right
+    string @s6 use(?PRCP:DeductionName9) at(4219,1875,450,167) right
+    string @s6 use(?PRCP:DeductionName10) at(5000,1875,450,167) right
+    string @s6 use(?PRCP:DeductionName11) at(5781,1875,450,167) right
+    string @s6 use(?PRCP:DeductionName12) at(6573,1875,450,167) right
+    string @s5 use(?PRCP:DeductionNameOther) at(7490,1875,400,167) right
+    text "WK:" at(0,2094,350,167)
+    string @n-10.2 use(?PRCP:StateTaxWTD) at(600,2094,700,167) right
+    string @n-10.2 use(?PRCP:LocalTaxWTD) at(1500,2094,700,167) right
+    string @n-10.2 use(?PRCP:Deduction7WTD) at(2458,2094,700,167) right
+    string @n-10.2 use(?PRCP:Deduction8WTD) at(3240,2094,700,167) right
+    string @n-10.2 use(?PRCP:Deduction9WTD) at(4021,2094,700,167) right
+    string @n-10.2 use(?PRCP:Deduction10WTD) at(4802,2094,700,167) right
+    string @n-10.2 use(?PRCP:Deduction11WTD) at(5583,2094,700,167) right
+    string @n-10.2 use(?PRCP:Deduction12WTD) at(6375,2094,700,167) right
+    string @n-10.2 use(?PRCP:OtherDeductionsWTD) at(7229,2094,700,167) right
+    text "YD:" at(0,2313,350,167)
+    string @n-10.2 use(?PRCP:StateTaxYTD) at(600,2313,700,167) right
+    string @n-10.2 use(?PRCP:LocalTaxYTD) at(1500,2313,700,167) right
+    string @n-10.2 use(?PRCP:Deduction7YTD) at(2458,2313,700,167) right
+    string @n-10.2 use(?PRCP:Deduction8YTD) at(3240,2313,700,167) right
+    string @n-10.2 use(?PRCP:Deduction9YTD) at(4021,2313,700,167) right
+    string @n-10.2 use(?PRCP:Deduction10YTD) at(4802,2313,700,167) right
+    string @n-10.2 use(?PRCP:Deduction11YTD) at(5583,2313,700,167) right
+    string @n-10.2 use(?PRCP:Deduction12YTD) at(6375,2313,700,167) right
+    string @n-10.2 use(?PRCP:OtherDeductionsYTD) at(7229,2313,700,167) right
+    text "DATE:" at(300,2552,517,167)
+    string @d1 use(?PRCP:CheckDate) at(800,2552,700,167)
+    text "EMPLOYEE:" at(1700,2552,851,167)
+    string @s70 use(?PRCP:EmpNameNumberSSN) at(2500,2552,5000,167)
+    text "MESSAGES:" at(1700,2771,851,167)
+    string @s200 use(?PRCP:PaycheckMessage) at(2500,2771,5400,167)
+  detail PREMIUMSTUB at(0,0,8000,3083) font("Arial",10)
+    text "PERIOD ENDING:" at(365,42,1269,167)
+    string @d1 use(?PRCP:PeriodEndDate) at(1600,42,700,167)
+    string @s15 use(?PRCP:CheckNumber) at(6400,42,1125,167)
+    text "HOURS" at(1688,219,517,167)
+    line at(698,340,2400,0) linewidth(10)
+    line at(698,371,2400,0) linewidth(10)
+    text "PAY" at(4646,219,350,167)
+    line at(3333,340,2650,0) linewidth(10)
+    line at(3333,371,2650,0) linewidth(10)
+    text "TOTAL" at(6458,219,517,167)
+    line at(6208,340,850,0) linewidth(10)
+    line at(6208,371,850,0) linewidth(10)
+    text "REGULAR" at(698,365,684,167)
+    text "OVERTIME" at(1594,365,768,167)
+    text "PREMIUM" at(2500,365,684,167)
+    text "TAXABLE" at(3365,365,684,167)
+    string @s15 use(?NT_EIC_LABEL) at(4312,365,840,167) right
+    text "TOTAL" at(5229,365,517,167)
+    text "DEDUCTIONS" at(6313,365,935,167)
+    text "NET" at(7063,365,350,167)
+    text "WK:" at(0,583,350,167)
+    string @N9.2 use(?PRCP:RegularHoursWTD) at(698,583,630,167) right
+    string @n9.2 use(?PRCP:OvertimeHoursWTD) at(1594,583,630,167) right
+    string @n9.2 use(?PRCP:PremiumHoursWTD) at(2500,583,630,167) right
+    string @n12.2 use(?PRCP:TaxableWTD) at(3365,583,840,167) right
+    string @n12.2 use(?NT_EIC_WK) at(4312,583,840,167) right
+    string @n12.2 use(?PRCP:TotalPayWTD) at(5229,583,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsWTD) at(6313,583,840,167) right
+    string @n12.2 use(?PRCP:NetPayWTD) at(7063,583,840,167) right
+    text "YD:" at(0,802,350,167)
+    string @N9.2 use(?PRCP:RegularHoursYTD) at(698,802,630,167) right
+    string @N9.2 use(?PRCP:OvertimeHoursYTD) at(1594,802,630,167) right
+    string @N9.2 use(?PRCP:PremiumHoursYTD) at(2500,802,630,167) right
+    string @N12.2 use(?PRCP:TaxableYTD) at(3365,802,840,167) right
+    string @n12.2 use(?NT_EIC_YD) at(4312,802,840,167) right
+    string @n12.2 use(?PRCP:TotalPayYTD) at(5229,802,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(6313,802,840,167) right
+    string @n12.2 use(?PRCP:NetPayYTD) at(7063,802,840,167) right
+    text "WITHOLDING TAXES" at(700,1063,1436,167)
+    line at(600,1184,1450,0) linewidth(10)
+    line at(600,1215,1450,0) linewidth(10)
+    text "STANDARD DEDUCTIONS" at(4250,1063,1686,167)
+    line at(2458,1184,4600,0) linewidth(10)
+    line at(2458,1215,4600,0) linewidth(10)
+    text "FEDERAL" at(700,1208,684,167)
+    text "FICA" at(1700,1208,434,167)
+    string @s6 use(?PRCP:DeductionName1) at(2656,1208,450,167) right
+    string @s6 use(?PRCP:DeductionName2) at(3438,1208,450,167) right
+    string @s6 use(?PRCP:DeductionName3) at(4219,1208,450,167) right
+    string @s6 use(?PRCP:DeductionName4) at(5000,1208,450,167) right
+    string @s6 use(?PRCP:DeductionName5) at(5781,1208,450,167) right
+    string @s6 use(?PRCP:DeductionName6) at(6573,1208,450,167) right
+    text "WK:" at(0,1427,350,167)
+    string @n-10.2 use(?PRCP:FedTaxWTD) at(600,1427,700,167) right
+    string @n-10.2 use(?PRCP:FicaWTD) at(1500,1427,700,167) right
+    string @n-10.2 use(?PRCP:Deduction1WTD) at(2458,1427,700,167) right
+    string @n-10.2 use(?PRCP:Deduction2WTD) at(3240,1427,700,167) right
+    string @n-10.2 use(?PRCP:Deduction3WTD) at(4021,1427,700,167) right
+    string @n-10.2 use(?PRCP:Deduction4WTD) at(4802,1427,700,167) right
+    string @n-10.2 use(?PRCP:Deduction5WTD) at(5583,1427,700,167) right
+    string @n-10.2 use(?PRCP:Deduction6WTD) at(6375,1427,700,167) right
+    text "YD:" at(0,1646,350,167)
+    string @n-10.2 use(?PRCP:FedTaxYTD) at(600,1646,700,167) right
+    string @n-10.2 use(?PRCP:FicaYTD) at(1500,1646,700,167) right
+    string @n-10.2 use(?PRCP:Deduction1YTD) at(2458,1646,700,167) right
+    string @n-10.2 use(?PRCP:Deduction2YTD) at(3240,1646,700,167) right
+    string @n-10.2 use(?PRCP:Deduction3YTD) at(4021,1646,700,167) right
+    string @n-10.2 use(?PRCP:Deduction4YTD) at(4802,1646,700,167) right
+    string @n-10.2 use(?PRCP:Deduction5YTD) at(5583,1646,700,167) right
+    string @n-10.2 use(?PRCP:Deduction6YTD) at(6375,1646,700,167) right
+    text "STATE" at(700,1875,517,167)
+    text "LOCAL" at(1700,1875,517,167)
+    string @s6 use(?PRCP:DeductionName7) at(2656,1875,450,167) right
+    string @s6 use(?PRCP:DeductionName8) at(3438,1875,450,167) right
+    string @s6 use(?PRCP:DeductionName9) at(4219,1875,450,167) right
+    string @s6 use(?PRCP:DeductionName10) at(5000,1875,450,167) right
+    string @s6 use(?PRCP:DeductionName11) at(5781,1875,450,167) right
+    string @s6 use(?PRCP:DeductionName12) at(6573,1875,450,167) right
+    string @s5 use(?PRCP:DeductionNameOther) at(7490,1875,400,167) right
+    text "WK:" at(0,2094,350,167)
+    string @n-10.2 use(?PRCP:StateTaxWTD) at(600,2094,700,167) right
+    string @n-10.2 use(?PRCP:LocalTaxWTD) at(1500,2094,700,167) right
+    string @n-10.2 use(?PRCP:Deduction7WTD) at(2458,2094,700,167) right
+    string @n-10.2 use(?PRCP:Deduction8WTD) at(3240,2094,700,167) right
+    string @n-10.2 use(?PRCP:Deduction9WTD) at(4021,2094,700,167) right
+    string @n-10.2 use(?PRCP:Deduction10WTD) at(4802,2094,700,167) right
+    string @n-10.2 use(?PRCP:Deduction11WTD) at(5583,2094,700,167) right
+    string @n-10.2 use(?PRCP:Deduction12WTD) at(6375,2094,700,167) right
+    string @n-10.2 use(?PRCP:OtherDeductionsWTD) at(7229,2094,700,167) right
+    text "YD:" at(0,2313,350,167)
+    string @n-10.2 use(?PRCP:StateTaxYTD) at(600,2313,700,167) right
+    string @n-10.2 use(?PRCP:LocalTaxYTD) at(1500,2313,700,167) right
+    string @n-10.2 use(?PRCP:Deduction7YTD) at(2458,2313,700,167) right
+    string @n-10.2 use(?PRCP:Deduction8YTD) at(3240,2313,700,167) right
+    string @n-10.2 use(?PRCP:Deduction9YTD) at(4021,2313,700,167) right
+    string @n-10.2 use(?PRCP:Deduction10YTD) at(4802,2313,700,167) right
+    string @n-10.2 use(?PRCP:Deduction11YTD) at(5583,2313,700,167) right
+    string @n-10.2 use(?PRCP:Deduction12YTD) at(6375,2313,700,167) right
+    string @n-10.2 use(?PRCP:OtherDeductionsYTD) at(7229,2313,700,167) right
+    text "DATE:" at(300,2552,517,167)
+    string @d1 use(?PRCP:CheckDate) at(800,2552,700,167)
+    text "EMPLOYEE:" at(1700,2552,851,167)
+    string @s70 use(?PRCP:EmpNameNumberSSN) at(2500,2552,5000,167)
+    text "MESSAGES:" at(1700,2771,851,167)
+    string @s200 use(?PRCP:PaycheckMessage) at(2500,2771,5400,167)
+  detail MULTIRATESTUB at(0,0,8000,3083) font("Arial",10)
+    string @s70 use(?PRCP:EmpNameNumberSSN) at(0,52,3600,167)
+    text "CHECK #:" at(3700,52,768,167)
+    string @s15 use(?PRCP:CheckNumber) at(4400,52,1125,167) right
+    text "PERIOD ENDING:" at(5700,52,1269,167)
+    string @d1 use(?PRCP:PeriodEndDate) at(6900,52,700,167)
+    text "GROSS" at(800,260,517,167)
+    string @s15 use(?NT_EIC_LABEL) at(1500,260,840,167) right
+    text "TOTAL" at(2800,260,517,167)
+    text "NET" at(3800,260,350,167)
+    text "Current:" at(0,458,768,167)
+    string @n12.2 use(?PRCP:TaxableWTD) at(500,458,840,167) right
+    string @n12.2 use(?NT_EIC_WK) at(1500,458,840,167) right
+    string @n12.2 use(?PRCP:TotalPayWTD) at(2500,458,840,167) right
+    string @n12.2 use(?PRCP:NetPayWTD) at(3500,458,840,167) right
+    text "Y-T-D:" at(0,656,601,167)
+    string @N12.2 use(?PRCP:TaxableYTD) at(500,656,840,167) right
+    string @n12.2 use(?NT_EIC_YD) at(1500,656,840,167) right
+    string @n12.2 use(?PRCP:TotalPayYTD) at(2500,656,840,167) right
+    string @n12.2 use(?PRCP:NetPayYTD) at(3500,656,840,167) right
+    text "FEDERAL" at(800,948,684,167)
+    text "FICA" at(1800,948,434,167)
+    text "STATE" at(2800,948,517,167)
+    text "LOCAL" at(3800,948,517,167)
+    text "Current:" at(0,1156,768,167)
+    string @n-10.2 use(?PRCP:FedTaxWTD) at(500,1156,840,167) right
+    string @n-10.2 use(?PRCP:FicaWTD) at(1500,1156,840,167) right
+    string @n-10.2 use(?PRCP:StateTaxWTD) at(2500,1156,840,167) right
+    string @n-10.2 use(?PRCP:LocalTaxWTD) at(3500,1156,840,167) right
+    text "Y-T-D:" at(0,1365,601,167)
+    string @n-10.2 use(?PRCP:FedTaxYTD) at(500,1365,840,167) right
+    string @n-10.2 use(?PRCP:FicaYTD) at(1500,1365,840,167) right
+    string @n-10.2 use(?PRCP:StateTaxYTD) at(2500,1365,840,167) right
+    string @n-10.2 use(?PRCP:LocalTaxYTD) at(3500,1365,840,167) right
+    string @s6 use(?PRCP:DeductionName1) at(890,1615,450,167) right
+    string @s6 use(?PRCP:DeductionName2) at(1890,1615,450,167) right
+    string @s6 use(?PRCP:DeductionName3) at(2890,1615,450,167) right
+    string @s6 use(?PRCP:DeductionName4) at(3890,1615,450,167) right
+    text "Current:" at(0,1865,768,167)
+    string @n-10.2 use(?PRCP:Deduction1WTD) at(500,1865,840,167) right
+    string @n-10.2 use(?PRCP:Deduction2WTD) at(1500,1865,840,167) right
+    string @n-10.2 use(?PRCP:Deduction3WTD) at(2500,1865,840,167) right
+    string @n-10.2 use(?PRCP:Deduction4WTD) at(3500,1865,840,167) right
+    text "Y-T-D:" at(0,2073,601,167)
+    string @n-10.2 use(?PRCP:Deduction1YTD) at(500,2073,840,167) right
+    string @n-10.2 use(?PRCP:Deduction2YTD) at(1500,2073,840,167) right
+    string @n-10.2 use(?PRCP:Deduction3YTD) at(2500,2073,840,167) right
+    string @n-10.2 use(?PRCP:Deduction4YTD) at(3500,2073,840,167) right
+    string @s6 use(?PRCP:DeductionName5) at(890,2365,450,167) right
+    string @s6 use(?PRCP:DeductionName6) at(1890,2365,450,167) right
+    string @s6 use(?PRCP:DeductionName7) at(2890,2365,450,167) right
+    string @s5 use(?PRCP:DeductionNameOther) at(3890,2365,450,167) right
+    text "Current:" at(0,2542,768,167)
+    string @n-10.2 use(?PRCP:Deduction5WTD) at(500,2542,840,167) right
+    string @n-10.2 use(?PRCP:Deduction6WTD) at(1500,2542,840,167) right
+    string @n-10.2 use(?PRCP:Deduction7WTD) at(2500,2542,840,167) right
+    string @n-10.2 use(?PRCP:OtherDeductionsWTD) at(3500,2542,840,167) right
+    text "Y-T-D:" at(0,2750,601,167)
+    string @n-10.2 use(?PRCP:Deduction5YTD) at(500,2750,840,167) right
+    string @n-10.2 use(?PRCP:Deduction6YTD) at(1500,2750,840,167) right
+    string @n-10.2 use(?PRCP:Deduction7YTD) at(2500,2750,840,167) right
+    string @n-10.2 use(?PRCP:OtherDeductionsYTD) at(3500,2750,840,167) right
+    text "RATE BREAKDOWN" at(5600,260,1269,167)
+    line at(4583,400,3417,0) linewidth(10)
+    line at(4583,431,3417,0) linewidth(10)
+    text "TYPE" at(4583,438,434,167)
+    text "HOURS" at(6000,438,517,167)
+    text "RATE" at(6600,438,434,167)
+    text "PAY" at(7300,438,350,167)
+    string @s54 use(?PRCP:RateDefinition1) at(4583,604,1300,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours1) at(5850,604,600,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate1) at(6450,604,650,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay1) at(7100,604,900,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition2) at(4583,771,1300,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours2) at(5850,771,600,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate2) at(6450,771,650,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay2) at(7100,771,900,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition3) at(4583,937,1300,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours3) at(5850,937,600,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate3) at(6450,937,650,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay3) at(7100,937,900,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition4) at(4583,1104,1300,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours4) at(5850,1104,600,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate4) at(6450,1104,650,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay4) at(7100,1104,900,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition5) at(4583,1271,1300,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours5) at(5850,1271,600,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate5) at(6450,1271,650,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay5) at(7100,1271,900,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition6) at(4583,1438,1300,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours6) at(5850,1438,600,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate6) at(6450,1438,650,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay6) at(7100,1438,900,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition7) at(4583,1604,1300,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours7) at(5850,1604,600,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate7) at(6450,1604,650,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay7) at(7100,1604,900,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition8) at(4583,1771,1300,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours8) at(5850,1771,600,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate8) at(6450,1771,650,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay8) at(7100,1771,900,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition9) at(4583,1938,1300,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours9) at(5850,1938,600,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate9) at(6450,1938,650,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay9) at(7100,1938,900,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition10) at(4583,2104,1300,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours10) at(5850,2104,600,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate10) at(6450,2104,650,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay10) at(7100,2104,900,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition11) at(4583,2271,1300,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours11) at(5850,2271,600,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate11) at(6450,2271,650,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay11) at(7100,2271,900,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition12) at(4583,2438,1300,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours12) at(5850,2438,600,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate12) at(6450,2438,650,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay12) at(7100,2438,900,133) right font("Arial",8)
+    string @s200 use(?PRCP:VacationSickMessage) at(4583,2600,3417,133) font("Arial Narrow",8)
+    string @s40 use(?PRCP:FringeMessage) at(4583,2750,3417,133) font("Arial Narrow",8)
+    string @s40 use(?USERMESSAGE) at(4583,2890,3417,133) font("Arial Narrow",8)
+  detail CHECK at(0,0,8000,2865) font("Arial",10)
+    string @s15 use(?PRCP:CheckNumber) at(6573,292,1125,167) right
+    string @d1 use(?PRCP:CheckDate) at(4594,1500,700,167)
+    string @n$-17.2 use(?PRCP:NetPayWTD) at(6000,1500,1400,167) right
+    string @s120 use(?PRCP:NetAmountInWords) at(688,1677,7312,167)
+    string @s40 use(?PRCP:FullName) at(688,2021,3750,167)
+    string @s40 use(?PRCP:Address1) at(688,2167,3750,167)
+    string @s40 use(?PRCP:Address2) at(688,2313,3750,167)
+    string @s40 use(?PRCP:Address3) at(688,2458,3750,167)
+  detail VOIDCHECK at(0,0,8000,2865) font("Arial",10)
+    string @s15 use(?PRCP:CheckNumber) at(6573,292,1125,167) right
+    string @d1 use(?PRCP:CheckDate) at(4594,1500,700,167)
+    string @n$-17.2 use(?PRCP:NetPayWTD) at(6000,1500,1400,167) right
+    text "VOID**VOID**VOID**VOID**" at(688,875,7000,600) font("Arial",36)
+    string @s40 use(?PRCP:FullName) at(688,2021,3750,167)
+    string @s40 use(?PRCP:Address1) at(688,2167,3750,167)
+    string @s40 use(?PRCP:Address2) at(688,2313,3750,167)
+    string @s40 use(?PRCP:Address3) at(688,2458,3750,167)
+  detail DDEPCHECK at(0,0,8000,2865) font("Arial",10)
+    string @s50 use(?CONAME) at(0,198,3844,200) font("Arial Narrow",12,bold)
+    string @s60 use(?COLINE1) at(271,396,3333,133) font("Arial Narrow",8)
+    string @s60 use(?COLINE2) at(271,531,3333,133) font("Arial Narrow",8)
+    string @s60 use(?COLINE3) at(271,667,3333,133) font("Arial Narrow",8)
+    string @s60 use(?COLINE4) at(271,802,3333,133) font("Arial Narrow",8)
+    string @s15 use(?PRCP:CheckNumber) at(6573,292,1125,167) right
+    string @d1 use(?PRCP:CheckDate) at(4594,1500,700,167)
+    string @n$-17.2 use(?PRCP:NetPayWTD) at(6000,1500,1400,167) right
+    text "Non-Negotiable Direct Deposit Voucher For:" at(688,1677,4300,200) font("Arial",12)
+    string @s40 use(?PRCP:FullName) at(688,2021,3750,167)
+    string @s40 use(?PRCP:Address1) at(688,2167,3750,167)
+    string @s40 use(?PRCP:Address2) at(688,2313,3750,167)
+    string @s40 use(?PRCP:Address3) at(688,2458,3750,167)
+    text "**** Non-Negotiable ****" at(4750,2333,3250,300) font("Arial",18,bold)
+  detail SEPARATOR at(0,0,8000,500)
+  detail SPACE at(0,0,8000,167)
+    text "                              " at(0,0,3000,167)
+  detail PAGEBREAK at(0,0,8000,167) pageafter
+    text "." at(0,0,100,167) colour(#FFFFFF)
+end
+
+# 9085(b), 9085M(b): the check above two stubs (two-stub stock, check at the top)
+report P364$REPORT paper(letter) at(250,344,8000,10500) font("Arial",10)
+  detail STUB at(0,0,8000,3083) font("Arial",10)
+    text "PERIOD ENDING:" at(365,42,1269,167)
+    string @d1 use(?PRCP:PeriodEndDate) at(1600,42,700,167)
+    string @s15 use(?PRCP:CheckNumber) at(6400,42,1125,167)
+    text "HOURS" at(1240,219,517,167)
+    line at(698,340,1450,0) linewidth(10)
+    line at(698,371,1450,0) linewidth(10)
+    text "PAY" at(4292,219,350,167)
+    line at(2500,340,3413,0) linewidth(10)
+    line at(2500,371,3413,0) linewidth(10)
+    text "TOTAL" at(6458,219,517,167)
+    line at(6208,340,850,0) linewidth(10)
+    line at(6208,371,850,0) linewidth(10)
+    text "REGULAR" at(698,365,684,167)
+    text "OVERTIME" at(1594,365,768,167)
+    text "TAXABLE" at(2500,365,684,167)
+    string @s15 use(?NT_EIC_LABEL) at(3927,365,840,167) right
+    text "TOTAL" at(5229,365,517,167)
+    text "DEDUCTIONS" at(6313,365,935,167)
+    text "NET" at(7063,365,350,167)
+    text "WK:" at(0,583,350,167)
+    string @N9.2 use(?PRCP:RegularHoursWTD) at(698,583,630,167) right
+    string @n9.2 use(?PRCP:OvertimeHoursWTD) at(1594,583,630,167) right
+    string @n12.2 use(?PRCP:TaxableWTD) at(2500,583,840,167) right
+    string @n12.2 use(?NT_EIC_WK) at(3927,583,840,167) right
+    string @n12.2 use(?PRCP:TotalPayWTD) at(5229,583,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsWTD) at(6313,583,840,167) right
+    string @n12.2 use(?PRCP:NetPayWTD) at(7063,583,840,167) right
+    text "YD:" at(0,802,350,167)
+    string @N9.2 use(?PRCP:RegularHoursYTD) at(698,802,630,167) right
+    string @N9.2 use(?PRCP:OvertimeHoursYTD) at(1594,802,630,167) right
+    string @N12.2 use(?PRCP:TaxableYTD) at(2500,802,840,167) right
+    string @n12.2 use(?NT_EIC_YD) at(3927,802,840,167) right
+    string @n12.2 use(?PRCP:TotalPayYTD) at(5229,802,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(6313,802,840,167) right
+    string @n12.2 use(?PRCP:NetPayYTD) at(7063,802,840,167) right
+    text "WITHOLDING TAXES" at(700,1063,1436,167)
+    line at(600,1184,1450,0) linewidth(10)
+    line at(600,1215,1450,0) linewidth(10)
+    text "STANDARD DEDUCTIONS" at(4250,1063,1686,167)
+    line at(2458,1184,4600,0) linewidth(10)
+    line at(2458,1215,4600,0) linewidth(10)
+    text "FEDERAL" at(700,1208,684,167)
+    text "FICA" at(1700,1208,434,167)
+    string @s6 use(?PRCP:DeductionName1) at(2656,1208,450,167) right
+    string @s6 use(?PRCP:DeductionName2) at(3438,1208,450,167) right
+    string @s6 use(?PRCP:DeductionName3) at(4219,1208,450,167) right
+    string @s6 use(?PRCP:DeductionName4) at(5000,1208,450,167) right
+    string @s6 use(?PRCP:DeductionName5) at(5781,1208,450,167) right
+    string @s6 use(?PRCP:DeductionName6) at(6573,1208,450,167) right
+    text "WK:" at(0,1427,350,167)
+    string @n-10.2 use(?PRCP:FedTaxWTD) at(600,1427,700,167) right
+    string @n-10.2 use(?PRCP:FicaWTD) at(1500,1427,700,167) right
+    string @n-10.2 use(?PRCP:Deduction1WTD) at(2458,1427,700,167) right
+    string @n-10.2 use(?PRCP:Deduction2WTD) at(3240,1427,700,167) right
+    string @n-10.2 use(?PRCP:Deduction3WTD) at(4021,1427,700,167) right
+    string @n-10.2 use(?PRCP:Deduction4WTD) at(4802,1427,700,167) right
+    string @n-10.2 use(?PRCP:Deduction5WTD) at(5583,1427,700,167) right
+    string @n-10.2 use(?PRCP:Deduction6WTD) at(6375,1427,700,167) right
+    text "YD:" at(0,1646,350,167)
+    string @n-10.2 use(?PRCP:FedTaxYTD) at(600,1646,700,167) right
+    string @n-10.2 use(?PRCP:FicaYTD) at(1500,1646,700,167) right
+    string @n-10.2 use(?PRCP:Deduction1YTD) at(2458,1646,700,167) right
+    string @n-10.2 use(?PRCP:Deduction2YTD) at(3240,1646,700,167) right
+    string @n-10.2 use(?PRCP:Deduction3YTD) at(4021,1646,700,167) right
+    string @n-10.2 use(?PRCP:Deduction4YTD) at(4802,1646,700,167) right
+    string @n-10.2 use(?PRCP:Deduction5YTD) at(5583,1646,700,167) right
+    string @n-10.2 use(?PRCP:Deduction6YTD) at(6375,1646,700,167) right
+    text "STATE" at(700,1875,517,167)
+    text "LOCAL" at(1700,1875,517,167)
+    string @s6 use(?PRCP:DeductionName7) at(2656,1875,450,167) right
+    string @s6 use(?PRCP:DeductionName8) at(3438,1875,450,167) right
+    string @s6 use(?PRCP:DeductionName9) at(4219,1875,450,167) right
+    string @s6 use(?PRCP:DeductionName10) at(5000,1875,450,167) right
+    string @s6 use(?PRCP:DeductionName11) at(5781,1875,450,167) right
+    string @s6 use(?PRCP:DeductionName12) at(6573,1875,450,167) right
+    string @s5 use(?PRCP:DeductionNameOther) at(7490,1875,400,167) right
+    text "WK:" at(0,2094,350,167)
+    string @n-10.2 use(?PRCP:StateTaxWTD) at(600,2094,700,167) right
+    string @n-10.2 use(?PRCP:LocalTaxWTD) at(1500,2094,700,167) right
+    string @n-10.2 use(?PRCP:Deduction7WTD) at(2458,2094,700,167) right
+    string @n-10.2 use(?PRCP:Deduction8WTD) at(3240,2094,700,167) right
+    string @n-10.2 use(?PRCP:Deduction9WTD) at(4021,2094,700,167) right
+    string @n-10.2 use(?PRCP:Deduction10WTD) at(4802,2094,700,167) right
+    string @n-10.2 use(?PRCP:Deduction11WTD) at(5583,2094,700,167) right
+    string @n-10.2 use(?PRCP:Deduction12WTD) at(6375,2094,700,167) right
+    string @n-10.2 use(?PRCP:OtherDeductionsWTD) at(7229,2094,700,167) right
+    text "YD:" at(0,2313,350,167)
+    string @n-10.2 use(?PRCP:StateTaxYTD) at(600,2313,700,167) right
+    string @n-10.2 use(?PRCP:LocalTaxYTD) at(1500,2313,700,167) right
+    string @n-10.2 use(?PRCP:Deduction7YTD) at(2458,2313,700,167) right
+    string @n-10.2 use(?PRCP:Deduction8YTD) at(3240,2313,700,167) right
+    string @n-10.2 use(?PRCP:Deduction9YTD) at(4021,2313,700,167) right
+    string @n-10.2 use(?PRCP:Deduction10YTD) at(4802,2313,700,167) right
+    string @n-10.2 use(?PRCP:Deduction11YTD) at(5583,2313,700,167) right
+    string @n-10.2 use(?PRCP:Deduction12YTD) at(6375,2313,700,167) right
+    string @n-10.2 use(?PRCP:OtherDeductionsYTD) at(7229,2313,700,167) right
+    text "DATE:" at(300,2552,517,167)
+    string @d1 use(?PRCP:CheckDate) at(800,2552,700,167)
+    text "EMPLOYEE:" at(1700,2552,851,167)
+    string @s70 use(?PRCP:EmpNameNumberSSN) at(2500,2552,5000,167)
+    text "MESSAGES:" at(1700,2771,851,167)
+    string @s200 use(?PRCP:PaycheckMessage) at(2500,2771,5400,167)
+  detail PREMIUMSTUB at(0,0,8000,3083) font("Arial",10)
+    text "PERIOD ENDING:" at(365,42,1269,167)
+    string @d1 use(?PRCP:PeriodEndDate) at(1600,42,700,167)
+    string @s15 use(?PRCP:CheckNumber) at(6400,42,1125,167)
+    text "HOURS" at(1688,219,517,167)
+    line at(698,340,2400,0) linewidth(10)
+    line at(698,371,2400,0) linewidth(10)
+    text "PAY" at(4646,219,350,167)
+    line at(3333,340,2650,0) linewidth(10)
+    line at(3333,371,2650,0) linewidth(10)
+    text "TOTAL" at(6458,219,517,167)
+    line at(6208,340,850,0) linewidth(10)
+    line at(6208,371,850,0) linewidth(10)
+    text "REGULAR" at(698,365,684,167)
+    text "OVERTIME" at(1594,365,768,167)
+    text "PREMIUM" at(2500,365,684,167)
+    text "TAXABLE" at(3365,365,684,167)
+    string @s15 use(?NT_EIC_LABEL) at(4312,365,840,167) right
+    text "TOTAL" at(5229,365,517,167)
+    text "DEDUCTIONS" at(6313,365,935,167)
+    text "NET" at(7063,365,350,167)
+    text "WK:" at(0,583,350,167)
+    string @N9.2 use(?PRCP:RegularHoursWTD) at(698,583,630,167) right
+    string @n9.2 use(?PRCP:OvertimeHoursWTD) at(1594,583,630,167) right
+    string @n9.2 use(?PRCP:PremiumHoursWTD) at(2500,583,630,167) right
+    string @n12.2 use(?PRCP:TaxableWTD) at(3365,583,840,167) right
+    string @n12.2 use(?NT_EIC_WK) at(4312,583,840,167) right
+    string @n12.2 use(?PRCP:TotalPayWTD) at(5229,583,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsWTD) at(6313,583,840,167) right
+    string @n12.2 use(?PRCP:NetPayWTD) at(7063,583,840,167) right
+    text "YD:" at(0,802,350,167)
+    string @N9.2 use(?PRCP:RegularHoursYTD) at(698,802,630,167) right
+    string @N9.2 use(?PRCP:OvertimeHoursYTD) at(1594,802,630,167) right
+    string @N9.2 use(?PRCP:PremiumHoursYTD) at(2500,802,630,167) right
+    string @N12.2 use(?PRCP:TaxableYTD) at(3365,802,840,167) right
+    string @n12.2 use(?NT_EIC_YD) at(4312,802,840,167) right
+    string @n12.2 use(?PRCP:TotalPayYTD) at(5229,802,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(6313,802,840,167) right
+    string @n12.2 use(?PRCP:NetPayYTD) at(7063,802,840,167) right
+    text "WITHOLDING TAXES" at(700,1063,1436,167)
+    line at(600,1184,1450,0) linewidth(10)
+    line at(600,1215,1450,0) linewidth(10)
+    text "STANDARD DEDUCTIONS" at(4250,1063,1686,167)
+    line at(2458,1184,4600,0) linewidth(10)
+    line at(2458,1215,4600,0) linewidth(10)
+    text "FEDERAL" at(700,1208,684,167)
+    text "FICA" at(1700,1208,434,167)
+    string @s6 use(?PRCP:DeductionName1) at(2656,1208,450,167) right
+    string @s6 use(?PRCP:DeductionName2) at(3438,1208,450,167) right
+    string @s6 use(?PRCP:DeductionName3) at(4219,1208,450,167) right
+    string @s6 use(?PRCP:DeductionName4) at(5000,1208,450,167) right
+    string @s6 use(?PRCP:DeductionName5) at(5781,1208,450,167) right
+    string @s6 use(?PRCP:DeductionName6) at(6573,1208,450,167) right
+    text "WK:" at(0,1427,350,167)
+    string @n-10.2 use(?PRCP:FedTaxWTD) at(600,1427,700,167) right
+    string @n-10.2 use(?PRCP:FicaWTD) at(1500,1427,700,167) right
+    string @n-10.2 use(?PRCP:Deduction1WTD) at(2458,1427,700,167) right
+    string @n-10.2 use(?PRCP:Deduction2WTD) at(3240,1427,700,167) right
+    string @n-10.2 use(?PRCP:Deduction3WTD) at(4021,1427,700,167) right
+    string @n-10.2 use(?PRCP:Deduction4WTD) at(4802,1427,700,167) right
+    string @n-10.2 use(?PRCP:Deduction5WTD) at(5583,1427,700,167) right
+    string @n-10.2 use(?PRCP:Deduction6WTD) at(6375,1427,700,167) right
+    text "YD:" at(0,1646,350,167)
+    string @n-10.2 use(?PRCP:FedTaxYTD) at(600,1646,700,167) right
+    string @n-10.2 use(?PRCP:FicaYTD) at(1500,1646,700,167) right
+    string @n-10.2 use(?PRCP:Deduction1YTD) at(2458,1646,700,167) right
+    string @n-10.2 use(?PRCP:Deduction2YTD) at(3240,1646,700,167) right
+    string @n-10.2 use(?PRCP:Deduction3YTD) at(4021,1646,700,167) right
+    string @n-10.2 use(?PRCP:Deduction4YTD) at(4802,1646,700,167) right
+    string @n-10.2 use(?PRCP:Deduction5YTD) at(5583,1646,700,167) right
+    string @n-10.2 use(?PRCP:Deduction6YTD) at(6375,1646,700,167) right
+    text "STATE" at(700,1875,517,167)
+    text "LOCAL" at(1700,1875,517,167)
+    string @s6 use(?PRCP:DeductionName7) at(2656,1875,450,167) right
+    string @s6 use(?PRCP:DeductionName8) at(3438,1875,450,167) right
+    string @s6 use(?PRCP:DeductionName9) at(4219,1875,450,167) right
+    string @s6 use(?PRCP:DeductionName10) at(5000,1875,450,167) right
+    string @s6 use(?PRCP:DeductionName11) at(5781,1875,450,167) right
+    string @s6 use(?PRCP:DeductionName12) at(6573,1875,450,167) right
+    string @s5 use(?PRCP:DeductionNameOther) at(7490,1875,400,167) right
+    text "WK:" at(0,2094,350,167)
+    string @n-10.2 use(?PRCP:StateTaxWTD) at(600,2094,700,167) right
+    string @n-10.2 use(?PRCP:LocalTaxWTD) at(1500,2094,700,167) right
+    string @n-10.2 use(?PRCP:Deduction7WTD) at(2458,2094,700,167) right
+    string @n-10.2 use(?PRCP:Deduction8WTD) at(3240,2094,700,167) right
+    string @n-10.2 use(?PRCP:Deduction9WTD) at(4021,2094,700,167) right
+    string @n-10.2 use(?PRCP:Deduction10WTD) at(4802,2094,700,167) right
+    string @n-10.2 use(?PRCP:Deduction11WTD) at(5583,2094,700,167) right
+    string @n-10.2 use(?PRCP:Deduction12WTD) at(6375,2094,700,167) right
+    string @n-10.2 use(?PRCP:OtherDeductionsWTD) at(7229,2094,700,167) right
+    text "YD:" at(0,2313,350,167)
+    string @n-10.2 use(?PRCP:StateTaxYTD) at(600,2313,700,167) right
+    string @n-10.2 use(?PRCP:LocalTaxYTD) at(1500,2313,700,167) right
+    string @n-10.2 use(?PRCP:Deduction7YTD) at(2458,2313,700,167) right
+    string @n-10.2 use(?PRCP:Deduction8YTD) at(3240,2313,700,167) right
+    string @n-10.2 use(?PRCP:Deduction9YTD) at(4021,2313,700,167) right
+    string @n-10.2 use(?PRCP:Deduction10YTD) at(4802,2313,700,167) right
+    string @n-10.2 use(?PRCP:Deduction11YTD) at(5583,2313,700,167) right
+    string @n-10.2 use(?PRCP:Deduction12YTD) at(6375,2313,700,167) right
+    string @n-10.2 use(?PRCP:OtherDeductionsYTD) at(7229,2313,700,167) right
+    text "DATE:" at(300,2552,517,167)
+    string @d1 use(?PRCP:CheckDate) at(800,2552,700,167)
+    text "EMPLOYEE:" at(1700,2552,851,167)
+    string @s70 use(?PRCP:EmpNameNumberSSN) at(2500,2552,5000,167)
+    text "MESSAGES:" at(1700,2771,851,167)
+    string @s200 use(?PRCP:PaycheckMessage) at(2500,2771,5400,167)
+  detail MULTIRATESTUB at(0,0,8000,3083) font("Arial",10)
+    string @s70 use(?PRCP:EmpNameNumberSSN) at(0,52,3600,167)
+    text "CHECK #:" at(3700,52,768,167)
+    string @s15 use(?PRCP:CheckNumber) at(4400,52,1125,167) right
+    text "PERIOD ENDING:" at(5700,52,1269,167)
+    string @d1 use(?PRCP:PeriodEndDate) at(6900,52,700,167)
+    text "GROSS" at(800,260,517,167)
+    string @s15 use(?NT_EIC_LABEL) at(1500,260,840,167) right
+    text "TOTAL" at(2800,260,517,167)
+    text "NET" at(3800,260,350,167)
+    text "Current:" at(0,458,768,167)
+    string @n12.2 use(?PRCP:TaxableWTD) at(500,458,840,167) right
+    string @n12.2 use(?NT_EIC_WK) at(1500,458,840,167) right
+    string @n12.2 use(?PRCP:TotalPayWTD) at(2500,458,840,167) right
+    string @n12.2 use(?PRCP:NetPayWTD) at(3500,458,840,167) right
+    text "Y-T-D:" at(0,656,601,167)
+    string @N12.2 use(?PRCP:TaxableYTD) at(500,656,840,167) right
+    string @n12.2 use(?NT_EIC_YD) at(1500,656,840,167) right
+    string @n12.2 use(?PRCP:TotalPayYTD) at(2500,656,840,167) right
+    string @n12.2 use(?PRCP:NetPayYTD) at(3500,656,840,167) right
+    text "FEDERAL" at(800,948,684,167)
+    text "FICA" at(1800,948,434,167)
+    text "STATE" at(2800,948,517,167)
+    text "LOCAL" at(3800,948,517,167)
+    text "Current:" at(0,1156,768,167)
+    string @n-10.2 use(?PRCP:FedTaxWTD) at(500,1156,840,167) right
+    string @n-10.2 use(?PRCP:FicaWTD) at(1500,1156,840,167) right
+    string @n-10.2 use(?PRCP:StateTaxWTD) at(2500,1156,840,167) right
+    string @n-10.2 use(?PRCP:LocalTaxWTD) at(3500,1156,840,167) right
+    text "Y-T-D:" at(0,1365,601,167)
+    string @n-10.2 use(?PRCP:FedTaxYTD) at(500,1365,840,167) right
+    string @n-10.2 use(?PRCP:FicaYTD) at(1500,1365,840,167) right
+    string @n-10.2 use(?PRCP:StateTaxYTD) at(2500,1365,840,167) right
+    string @n-10.2 use(?PRCP:LocalTaxYTD) at(3500,1365,840,167) right
+    string @s6 use(?PRCP:DeductionName1) at(890,1615,450,167) right
+    string @s6 use(?PRCP:DeductionName2) at(1890,1615,450,167) right
+    string @s6 use(?PRCP:DeductionName3) at(2890,1615,450,167) right
+    string @s6 use(?PRCP:DeductionName4) at(3890,1615,450,167) right
+    text "Current:" at(0,1865,768,167)
+    string @n-10.2 use(?PRCP:Deduction1WTD) at(500,1865,840,167) right
+    string @n-10.2 use(?PRCP:Deduction2WTD) at(1500,1865,840,167) right
+    string @n-10.2 use(?PRCP:Deduction3WTD) at(2500,1865,840,167) right
+    string @n-10.2 use(?PRCP:Deduction4WTD) at(3500,1865,840,167) right
+    text "Y-T-D:" at(0,2073,601,167)
+    string @n-10.2 use(?PRCP:Deduction1YTD) at(500,2073,840,167) right
+    string @n-10.2 use(?PRCP:Deduction2YTD) at(1500,2073,840,167) right
+    string @n-10.2 use(?PRCP:Deduction3YTD) at(2500,2073,840,167) right
+    string @n-10.2 use(?PRCP:Deduction4YTD) at(3500,2073,840,167) right
+    string @s6 use(?PRCP:DeductionName5) at(890,2365,450,167) right
+    string @s6 use(?PRCP:DeductionName6) at(1890,2365,450,167) right
+    string @s6 use(?PRCP:DeductionName7) at(2890,2365,450,167) right
+    string @s5 use(?PRCP:DeductionNameOther) at(3890,2365,450,167) right
+    text "Current:" at(0,2542,768,167)
+    string @n-10.2 use(?PRCP:Deduction5WTD) at(500,2542,840,167) right
+    string @n-10.2 use(?PRCP:Deduction6WTD) at(1500,2542,840,167) right
+    string @n-10.2 use(?PRCP:Deduction7WTD) at(2500,2542,840,167) right
+    string @n-10.2 use(?PRCP:OtherDeductionsWTD) at(3500,2542,840,167) right
+    text "Y-T-D:" at(0,2750,601,167)
+    string @n-10.2 use(?PRCP:Deduction5YTD) at(500,2750,840,167) right
+    string @n-10.2 use(?PRCP:Deduction6YTD) at(1500,2750,840,167) right
+    string @n-10.2 use(?PRCP:Deduction7YTD) at(2500,2750,840,167) right
+    string @n-10.2 use(?PRCP:OtherDeductionsYTD) at(3500,2750,840,167) right
+    text "RATE BREAKDOWN" at(5600,260,1269,167)
+    line at(4583,400,3417,0) linewidth(10)
+    line at(4583,431,3417,0) linewidth(10)
+    text "TYPE" at(4583,438,434,167)
+    text "HOURS" at(6000,438,517,167)
+    text "RATE" at(6600,438,434,167)
+    text "PAY" at(7300,438,350,167)
+    string @s54 use(?PRCP:RateDefinition1) at(4583,604,1300,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours1) at(5850,604,600,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate1) at(6450,604,650,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay1) at(7100,604,900,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition2) at(4583,771,1300,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours2) at(5850,771,600,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate2) at(6450,771,650,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay2) at(7100,771,900,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition3) at(4583,937,1300,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours3) at(5850,937,600,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate3) at(6450,937,650,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay3) at(7100,937,900,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition4) at(4583,1104,1300,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours4) at(5850,1104,600,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate4) at(6450,1104,650,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay4) at(7100,1104,900,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition5) at(4583,1271,1300,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours5) at(5850,1271,600,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate5) at(6450,1271,650,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay5) at(7100,1271,900,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition6) at(4583,1438,1300,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours6) at(5850,1438,600,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate6) at(6450,1438,650,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay6) at(7100,1438,900,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition7) at(4583,1604,1300,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours7) at(5850,1604,600,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate7) at(6450,1604,650,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay7) at(7100,1604,900,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition8) at(4583,1771,1300,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours8) at(5850,1771,600,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate8) at(6450,1771,650,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay8) at(7100,1771,900,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition9) at(4583,1938,1300,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours9) at(5850,1938,600,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate9) at(6450,1938,650,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay9) at(7100,1938,900,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition10) at(4583,2104,1300,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours10) at(5850,2104,600,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate10) at(6450,2104,650,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay10) at(7100,2104,900,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition11) at(4583,2271,1300,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours11) at(5850,2271,600,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate11) at(6450,2271,650,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay11) at(7100,2271,900,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition12) at(4583,2438,1300,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours12) at(5850,2438,600,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate12) at(6450,2438,650,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay12) at(7100,2438,900,133) right font("Arial",8)
+    string @s200 use(?PRCP:VacationSickMessage) at(4583,2600,3417,133) font("Arial Narrow",8)
+    string @s40 use(?PRCP:FringeMessage) at(4583,2750,3417,133) font("Arial Narrow",8)
+    string @s40 use(?USERMESSAGE) at(4583,2890,3417,133) font("Arial Narrow",8)
+  detail CHECK at(0,0,8000,3333) font("Arial",10)
+    string @s15 use(?PRCP:CheckNumber) at(6573,552,1125,167) right
+    string @d1 use(?PRCP:CheckDate) at(4938,1198,700,167)
+    string @n$-17.2 use(?PRCP:NetPayWTD) at(6167,1198,1400,167) right
+    string @s120 use(?PRCP:NetAmountInWords) at(688,917,7312,167)
+    string @s40 use(?PRCP:FullName) at(688,1563,3750,167)
+    string @s40 use(?PRCP:Address1) at(688,1708,3750,167)
+    string @s40 use(?PRCP:Address2) at(688,1854,3750,167)
+    string @s40 use(?PRCP:Address3) at(688,2000,3750,167)
+  detail VOIDCHECK at(0,0,8000,3333) font("Arial",10)
+    string @s15 use(?PRCP:CheckNumber) at(6573,552,1125,167) right
+    string @d1 use(?PRCP:CheckDate) at(4938,1198,700,167)
+    string @n$-17.2 use(?PRCP:NetPayWTD) at(6167,1198,1400,167) right
+    text "VOID**VOID**VOID**VOID**" at(688,594,7000,600) font("Arial",36)
+    string @s40 use(?PRCP:FullName) at(688,1563,3750,167)
+    string @s40 use(?PRCP:Address1) at(688,1708,3750,167)
+    string @s40 use(?PRCP:Address2) at(688,1854,3750,167)
+    string @s40 use(?PRCP:Address3) at(688,2000,3750,167)
+  detail DDEPCHECK at(0,0,8000,3333) font("Arial",10)
+    string @s50 use(?CONAME) at(0,0,3844,200) font("Arial Narrow",12,bold)
+    string @s60 use(?COLINE1) at(271,198,3333,133) font("Arial Narrow",8)
+    string @s60 use(?COLINE2) at(271,333,3333,133) font("Arial Narrow",8)
+    string @s60 use(?COLINE3) at(271,469,3333,133) font("Arial Narrow",8)
+    string @s60 use(?COLINE4) at(271,604,3333,133) font("Arial Narrow",8)
+    string @s15 use(?PRCP:CheckNumber) at(6573,552,1125,167) right
+    string @d1 use(?PRCP:CheckDate) at(4938,1198,700,167)
+    string @n$-17.2 use(?PRCP:NetPayWTD) at(6167,1198,1400,167) right
+    text "Non-Negotiable Direct Deposit Voucher For:" at(688,917,4300,200) font("Arial",12)
+    string @s40 use(?PRCP:FullName) at(688,1563,3750,167)
+    string @s40 use(?PRCP:Address1) at(688,1708,3750,167)
+    string @s40 use(?PRCP:Address2) at(688,1854,3750,167)
+    string @s40 use(?PRCP:Address3) at(688,2000,3750,167)
+    text "**** Non-Negotiable ****" at(4823,1677,3177,300) font("Arial",18,bold)
+  detail SEPARATOR at(0,0,8000,500)
+  detail SPACE at(0,0,8000,167)
+    text "                              " at(0,0,3000,167)
+  detail PAGEBREAK at(0,0,8000,167) pageafter
+    text "." at(0,0,100,167) colour(#FFFFFF)
+end
+
+# 9039(b), 9039M(b): the check between two stubs (two-stub stock)
+report P345$REPORT paper(letter) at(500,344,7700,10500) font("Arial",10)
+  detail STUB at(0,0,8000,3083) font("Arial",10)
+    text "PERIOD ENDING:" at(365,42,1269,167)
+    string @d1 use(?PRCP:PeriodEndDate) at(1600,42,700,167)
+    string @s15 use(?PRCP:CheckNumber) at(6400,42,1125,167)
+    text "HOURS" at(1240,219,517,167)
+    line at(698,340,1450,0) linewidth(10)
+    line at(698,371,1450,0) linewidth(10)
+    text "PAY" at(4292,219,350,167)
+    line at(2500,340,3413,0) linewidth(10)
+    line at(2500,371,3413,0) linewidth(10)
+    text "TOTAL" at(6458,219,517,167)
+    line at(6208,340,850,0) linewidth(10)
+    line at(6208,371,850,0) linewidth(10)
+    text "REGULAR" at(698,365,684,167)
+    text "OVERTIME" at(1594,365,768,167)
+    text "TAXABLE" at(2500,365,684,167)
+    string @s15 use(?NT_EIC_LABEL) at(3927,365,840,167) right
+    text "TOTAL" at(5229,365,517,167)
+    text "DEDUCTIONS" at(6313,365,935,167)
+    text "NET" at(7063,365,350,167)
+    text "WK:" at(0,583,350,167)
+    string @N9.2 use(?PRCP:RegularHoursWTD) at(698,583,630,167) right
+    string @n9.2 use(?PRCP:OvertimeHoursWTD) at(1594,583,630,167) right
+    string @n12.2 use(?PRCP:TaxableWTD) at(2500,583,840,167) right
+    string @n12.2 use(?NT_EIC_WK) at(3927,583,840,167) right
+    string @n12.2 use(?PRCP:TotalPayWTD) at(5229,583,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsWTD) at(6313,583,840,167) right
+    string @n12.2 use(?PRCP:NetPayWTD) at(7063,583,840,167) right
+    text "YD:" at(0,802,350,167)
+    string @N9.2 use(?PRCP:RegularHoursYTD) at(698,802,630,167) right
+    string @N9.2 use(?PRCP:OvertimeHoursYTD) at(1594,802,630,167) right
+    string @N12.2 use(?PRCP:TaxableYTD) at(2500,802,840,167) right
+    string @n12.2 use(?NT_EIC_YD) at(3927,802,840,167) right
+    string @n12.2 use(?PRCP:TotalPayYTD) at(5229,802,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(6313,802,840,167) right
+    string @n12.2 use(?PRCP:NetPayYTD) at(7063,802,840,167) right
+    text "WITHOLDING TAXES" at(700,1063,1436,167)
+    line at(600,1184,1450,0) linewidth(10)
+    line at(600,1215,1450,0) linewidth(10)
+    text "STANDARD DEDUCTIONS" at(4250,1063,1686,167)
+    line at(2458,1184,4600,0) linewidth(10)
+    line at(2458,1215,4600,0) linewidth(10)
+    text "FEDERAL" at(700,1208,684,167)
+    text "FICA" at(1700,1208,434,167)
+    string @s6 use(?PRCP:DeductionName1) at(2656,1208,450,167) right
+    string @s6 use(?PRCP:DeductionName2) at(3438,1208,450,167) right
+    string @s6 use(?PRCP:DeductionName3) at(4219,1208,450,167) right
+    string @s6 use(?PRCP:DeductionName4) at(5000,1208,450,167) right
+    string @s6 use(?PRCP:DeductionName5) at(5781,1208,450,167) right
+    string @s6 use(?PRCP:DeductionName6) at(6573,1208,450,167) right
+    text "WK:" at(0,1427,350,167)
+    string @n-10.2 use(?PRCP:FedTaxWTD) at(600,1427,700,167) right
+    string @n-10.2 use(?PRCP:FicaWTD) at(1500,1427,700,167) right
+    string @n-10.2 use(?PRCP:Deduction1WTD) at(2458,1427,700,167) right
+    string @n-10.2 use(?PRCP:Deduction2WTD) at(3240,1427,700,167) right
+    string @n-10.2 use(?PRCP:Deduction3WTD) at(4021,1427,700,167) right
+    string @n-10.2 use(?PRCP:Deduction4WTD) at(4802,1427,700,167) right
+    string @n-10.2 use(?PRCP:Deduction5WTD) at(5583,1427,700,167) right
+    string @n-10.2 use(?PRCP:Deduction6WTD) at(6375,1427,700,167) right
+    text "YD:" at(0,1646,350,167)
+    string @n-10.2 use(?PRCP:FedTaxYTD) at(600,1646,700,167) right
+    string @n-10.2 use(?PRCP:FicaYTD) at(1500,1646,700,167) right
+    string @n-10.2 use(?PRCP:Deduction1YTD) at(2458,1646,700,167) right
+    string @n-10.2 use(?PRCP:Deduction2YTD) at(3240,1646,700,167) right
+    string @n-10.2 use(?PRCP:Deduction3YTD) at(4021,1646,700,167) right
+    string @n-10.2 use(?PRCP:Deduction4YTD) at(4802,1646,700,167) right
+    string @n-10.2 use(?PRCP:Deduction5YTD) at(5583,1646,700,167) right
+    string @n-10.2 use(?PRCP:Deduction6YTD) at(6375,1646,700,167) right
+    text "STATE" at(700,1875,517,167)
+    text "LOCAL" at(1700,1875,517,167)
+    string @s6 use(?PRCP:DeductionName7) at(2656,1875,450,167) right
+    string @s6 use(?PRCP:DeductionName8) at(3438,1875,450,167) right
+    string @s6 use(?PRCP:DeductionName9) at(4219,1875,450,167) right
+    string @s6 use(?PRCP:DeductionName10) at(5000,1875,450,167) right
+    string @s6 use(?PRCP:DeductionName11) at(5781,1875,450,167) right
+    string @s6 use(?PRCP:DeductionName12) at(6573,1875,450,167) right
+    string @s5 use(?PRCP:DeductionNameOther) at(7490,1875,400,167) right
+    text "WK:" at(0,2094,350,167)
+    string @n-10.2 use(?PRCP:StateTaxWTD) at(600,2094,700,167) right
+    string @n-10.2 use(?PRCP:LocalTaxWTD) at(1500,2094,700,167) right
+    string @n-10.2 use(?PRCP:Deduction7WTD) at(2458,2094,700,167) right
+    string @n-10.2 use(?PRCP:Deduction8WTD) at(3240,2094,700,167) right
+    string @n-10.2 use(?PRCP:Deduction9WTD) at(4021,2094,700,167) right
+    string @n-10.2 use(?PRCP:Deduction10WTD) at(4802,2094,700,167) right
+    string @n-10.2 use(?PRCP:Deduction11WTD) at(5583,2094,700,167) right
+    string @n-10.2 use(?PRCP:Deduction12WTD) at(6375,2094,700,167) right
+    string @n-10.2 use(?PRCP:OtherDeductionsWTD) at(7229,2094,700,167) right
+    text "YD:" at(0,2313,350,167)
+    string @n-10.2 use(?PRCP:StateTaxYTD) at(600,2313,700,167) right
+    string @n-10.2 use(?PRCP:LocalTaxYTD) at(1500,2313,700,167) right
+    string @n-10.2 use(?PRCP:Deduction7YTD) at(2458,2313,700,167) right
+    string @n-10.2 use(?PRCP:Deduction8YTD) at(3240,2313,700,167) right
+    string @n-10.2 use(?PRCP:Deduction9YTD) at(4021,2313,700,167) right
+    string @n-10.2 use(?PRCP:Deduction10YTD) at(4802,2313,700,167) right
+    string @n-10.2 use(?PRCP:Deduction11YTD) at(5583,2313,700,167) right
+    string @n-10.2 use(?PRCP:Deduction12YTD) at(6375,2313,700,167) right
+    string @n-10.2 use(?PRCP:OtherDeductionsYTD) at(7229,2313,700,167) right
+    text "DATE:" at(300,2552,517,167)
+    string @d1 use(?PRCP:CheckDate) at(800,2552,700,167)
+    text "EMPLOYEE:" at(1700,2552,851,167)
+    string @s70 use(?PRCP:EmpNameNumberSSN) at(2500,2552,5000,167)
+    text "MESSAGES:" at(1700,2771,851,167)
+    string @s200 use(?PRCP:PaycheckMessage) at(2500,2771,5400,167)
+  detail PREMIUMSTUB at(0,0,8000,3083) font("Arial",10)
+    text "PERIOD ENDING:" at(365,42,1269,167)
+    string @d1 use(?PRCP:PeriodEndDate) at(1600,42,700,167)
+    string @s15 use(?PRCP:CheckNumber) at(6400,42,1125,167)
+    text "HOURS" at(1688,219,517,167)
+    line at(698,340,2400,0) linewidth(10)
+    line at(698,371,2400,0) linewidth(10)
+    text "PAY" at(4646,219,350,167)
+    line at(3333,340,2650,0) linewidth(10)
+    line at(3333,371,2650,0) linewidth(10)
+    text "TOTAL" at(6458,219,517,167)
+    line at(6208,340,850,0) linewidth(10)
+    line at(6208,371,850,0) linewidth(10)
+    text "REGULAR" at(698,365,684,167)
+    text "OVERTIME" at(1594,365,768,167)
+    text "PREMIUM" at(2500,365,684,167)
+    text "TAXABLE" at(3365,365,684,167)
+    string @s15 use(?NT_EIC_LABEL) at(4312,365,840,167) right
+    text "TOTAL" at(5229,365,517,167)
+    text "DEDUCTIONS" at(6313,365,935,167)
+    text "NET" at(7063,365,350,167)
+    text "WK:" at(0,583,350,167)
+    string @N9.2 use(?PRCP:RegularHoursWTD) at(698,583,630,167) right
+    string @n9.2 use(?PRCP:OvertimeHoursWTD) at(1594,583,630,167) right
+    string @n9.2 use(?PRCP:PremiumHoursWTD) at(2500,583,630,167) right
+    string @n12.2 use(?PRCP:TaxableWTD) at(3365,583,840,167) right
+    string @n12.2 use(?NT_EIC_WK) at(4312,583,840,167) right
+    string @n12.2 use(?PRCP:TotalPayWTD) at(5229,583,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsWTD) at(6313,583,840,167) right
+    string @n12.2 use(?PRCP:NetPayWTD) at(7063,583,840,167) right
+    text "YD:" at(0,802,350,167)
+    string @N9.2 use(?PRCP:RegularHoursYTD) at(698,802,630,167) right
+    string @N9.2 use(?PRCP:OvertimeHoursYTD) at(1594,802,630,167) right
+    string @N9.2 use(?PRCP:PremiumHoursYTD) at(2500,802,630,167) right
+    string @N12.2 use(?PRCP:TaxableYTD) at(3365,802,840,167) right
+    string @n12.2 use(?NT_EIC_YD) at(4312,802,840,167) right
+    string @n12.2 use(?PRCP:TotalPayYTD) at(5229,802,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(6313,802,840,167) right
+    string @n12.2 use(?PRCP:NetPayYTD) at(7063,802,840,167) right
+    text "WITHOLDING TAXES" at(700,1063,1436,167)
+    line at(600,1184,1450,0) linewidth(10)
+    line at(600,1215,1450,0) linewidth(10)
+    text "STANDARD DEDUCTIONS" at(4250,1063,1686,167)
+    line at(2458,1184,4600,0) linewidth(10)
+    line at(2458,1215,4600,0) linewidth(10)
+    text "FEDERAL" at(700,1208,684,167)
+    text "FICA" at(1700,1208,434,167)
+    string @s6 use(?PRCP:DeductionName1) at(2656,1208,450,167) right
+    string @s6 use(?PRCP:DeductionName2) at(3438,1208,450,167) right
+    string @s6 use(?PRCP:DeductionName3) at(4219,1208,450,167) right
+    string @s6 use(?PRCP:DeductionName4) at(5000,1208,450,167) right
+    string @s6 use(?PRCP:DeductionName5) at(5781,1208,450,167) right
+    string @s6 use(?PRCP:DeductionName6) at(6573,1208,450,167) right
+    text "WK:" at(0,1427,350,167)
+    string @n-10.2 use(?PRCP:FedTaxWTD) at(600,1427,700,167) right
+    string @n-10.2 use(?PRCP:FicaWTD) at(1500,1427,700,167) right
+    string @n-10.2 use(?PRCP:Deduction1WTD) at(2458,1427,700,167) right
+    string @n-10.2 use(?PRCP:Deduction2WTD) at(3240,1427,700,167) right
+    string @n-10.2 use(?PRCP:Deduction3WTD) at(4021,1427,700,167) right
+    string @n-10.2 use(?PRCP:Deduction4WTD) at(4802,1427,700,167) right
+    string @n-10.2 use(?PRCP:Deduction5WTD) at(5583,1427,700,167) right
+    string @n-10.2 use(?PRCP:Deduction6WTD) at(6375,1427,700,167) right
+    text "YD:" at(0,1646,350,167)
+    string @n-10.2 use(?PRCP:FedTaxYTD) at(600,1646,700,167) right
+    string @n-10.2 use(?PRCP:FicaYTD) at(1500,1646,700,167) right
+    string @n-10.2 use(?PRCP:Deduction1YTD) at(2458,1646,700,167) right
+    string @n-10.2 use(?PRCP:Deduction2YTD) at(3240,1646,700,167) right
+    string @n-10.2 use(?PRCP:Deduction3YTD) at(4021,1646,700,167) right
+    string @n-10.2 use(?PRCP:Deduction4YTD) at(4802,1646,700,167) right
+    string @n-10.2 use(?PRCP:Deduction5YTD) at(5583,1646,700,167) right
+    string @n-10.2 use(?PRCP:Deduction6YTD) at(6375,1646,700,167) right
+    text "STATE" at(700,1875,517,167)
+    text "LOCAL" at(1700,1875,517,167)
+    string @s6 use(?PRCP:DeductionName7) at(2656,1875,450,167) right
+    string @s6 use(?PRCP:DeductionName8) at(3438,1875,450,167) right
+    string @s6 use(?PRCP:DeductionName9) at(4219,1875,450,167) right
+    string @s6 use(?PRCP:DeductionName10) at(5000,1875,450,167) right
+    string @s6 use(?PRCP:DeductionName11) at(5781,1875,450,167) right
+    string @s6 use(?PRCP:DeductionName12) at(6573,1875,450,167) right
+    string @s5 use(?PRCP:DeductionNameOther) at(7490,1875,400,167) right
+    text "WK:" at(0,2094,350,167)
+    string @n-10.2 use(?PRCP:StateTaxWTD) at(600,2094,700,167) right
+    string @n-10.2 use(?PRCP:LocalTaxWTD) at(1500,2094,700,167) right
+    string @n-10.2 use(?PRCP:Deduction7WTD) at(2458,2094,700,167) right
+    string @n-10.2 use(?PRCP:Deduction8WTD) at(3240,2094,700,167) right
+    string @n-10.2 use(?PRCP:Deduction9WTD) at(4021,2094,700,167) right
+    string @n-10.2 use(?PRCP:Deduction10WTD) at(4802,2094,700,167) right
+    string @n-10.2 use(?PRCP:Deduction11WTD) at(5583,2094,700,167) right
+    string @n-10.2 use(?PRCP:Deduction12WTD) at(6375,2094,700,167) right
+    string @n-10.2 use(?PRCP:OtherDeductionsWTD) at(7229,2094,700,167) right
+    text "YD:" at(0,2313,350,167)
+    string @n-10.2 use(?PRCP:StateTaxYTD) at(600,2313,700,167) right
+    string @n-10.2 use(?PRCP:LocalTaxYTD) at(1500,2313,700,167) right
+    string @n-10.2 use(?PRCP:Deduction7YTD) at(2458,2313,700,167) right
+    string @n-10.2 use(?PRCP:Deduction8YTD) at(3240,2313,700,167) right
+    string @n-10.2 use(?PRCP:Deduction9YTD) at(4021,2313,700,167) right
+    string @n-10.2 use(?PRCP:Deduction10YTD) at(4802,2313,700,167) right
+    string @n-10.2 use(?PRCP:Deduction11YTD) at(5583,2313,700,167) right
+    string @n-10.2 use(?PRCP:Deduction12YTD) at(6375,2313,700,167) right
+    string @n-10.2 use(?PRCP:OtherDeductionsYTD) at(7229,2313,700,167) right
+    text "DATE:" at(300,2552,517,167)
+    string @d1 use(?PRCP:CheckDate) at(800,2552,700,167)
+    text "EMPLOYEE:" at(1700,2552,851,167)
+    string @s70 use(?PRCP:EmpNameNumberSSN) at(2500,2552,5000,167)
+    text "MESSAGES:" at(1700,2771,851,167)
+    string @s200 use(?PRCP:PaycheckMessage) at(2500,2771,5400,167)
+  detail MULTIRATESTUB at(0,0,8000,3083) font("Arial",10)
+    string @s70 use(?PRCP:EmpNameNumberSSN) at(0,52,3600,167)
+    text "CHECK #:" at(3700,52,768,167)
+    string @s15 use(?PRCP:CheckNumber) at(4400,52,1125,167) right
+    text "PERIOD ENDING:" at(5700,52,1269,167)
+    string @d1 use(?PRCP:PeriodEndDate) at(6900,52,700,167)
+    text "GROSS" at(800,260,517,167)
+    string @s15 use(?NT_EIC_LABEL) at(1500,260,840,167) right
+    text "TOTAL" at(2800,260,517,167)
+    text "NET" at(3800,260,350,167)
+    text "Current:" at(0,458,768,167)
+    string @n12.2 use(?PRCP:TaxableWTD) at(500,458,840,167) right
+    string @n12.2 use(?NT_EIC_WK) at(1500,458,840,167) right
+    string @n12.2 use(?PRCP:TotalPayWTD) at(2500,458,840,167) right
+    string @n12.2 use(?PRCP:NetPayWTD) at(3500,458,840,167) right
+    text "Y-T-D:" at(0,656,601,167)
+    string @N12.2 use(?PRCP:TaxableYTD) at(500,656,840,167) right
+    string @n12.2 use(?NT_EIC_YD) at(1500,656,840,167) right
+    string @n12.2 use(?PRCP:TotalPayYTD) at(2500,656,840,167) right
+    string @n12.2 use(?PRCP:NetPayYTD) at(3500,656,840,167) right
+    text "FEDERAL" at(800,948,684,167)
+    text "FICA" at(1800,948,434,167)
+    text "STATE" at(2800,948,517,167)
+    text "LOCAL" at(3800,948,517,167)
+    text "Current:" at(0,1156,768,167)
+    string @n-10.2 use(?PRCP:FedTaxWTD) at(500,1156,840,167) right
+    string @n-10.2 use(?PRCP:FicaWTD) at(1500,1156,840,167) right
+    string @n-10.2 use(?PRCP:StateTaxWTD) at(2500,1156,840,167) right
+    string @n-10.2 use(?PRCP:LocalTaxWTD) at(3500,1156,840,167) right
+    text "Y-T-D:" at(0,1365,601,167)
+    string @n-10.2 use(?PRCP:FedTaxYTD) at(500,1365,840,167) right
+    string @n-10.2 use(?PRCP:FicaYTD) at(1500,1365,840,167) right
+    string @n-10.2 use(?PRCP:StateTaxYTD) at(2500,1365,840,167) right
+    string @n-10.2 use(?PRCP:LocalTaxYTD) at(3500,1365,840,167) right
+    string @s6 use(?PRCP:DeductionName1) at(890,1615,450,167) right
+    string @s6 use(?PRCP:DeductionName2) at(1890,1615,450,167) right
+    string @s6 use(?PRCP:DeductionName3) at(2890,1615,450,167) right
+    string @s6 use(?PRCP:DeductionName4) at(3890,1615,450,167) right
+    text "Current:" at(0,1865,768,167)
+    string @n-10.2 use(?PRCP:Deduction1WTD) at(500,1865,840,167) right
+    string @n-10.2 use(?PRCP:Deduction2WTD) at(1500,1865,840,167) right
+    string @n-10.2 use(?PRCP:Deduction3WTD) at(2500,1865,840,167) right
+    string @n-10.2 use(?PRCP:Deduction4WTD) at(3500,1865,840,167) right
+    text "Y-T-D:" at(0,2073,601,167)
+    string @n-10.2 use(?PRCP:Deduction1YTD) at(500,2073,840,167) right
+    string @n-10.2 use(?PRCP:Deduction2YTD) at(1500,2073,840,167) right
+    string @n-10.2 use(?PRCP:Deduction3YTD) at(2500,2073,840,167) right
+    string @n-10.2 use(?PRCP:Deduction4YTD) at(3500,2073,840,167) right
+    string @s6 use(?PRCP:DeductionName5) at(890,2365,450,167) right
+    string @s6 use(?PRCP:DeductionName6) at(1890,2365,450,167) right
+    string @s6 use(?PRCP:DeductionName7) at(2890,2365,450,167) right
+    string @s5 use(?PRCP:DeductionNameOther) at(3890,2365,450,167) right
+    text "Current:" at(0,2542,768,167)
+    string @n-10.2 use(?PRCP:Deduction5WTD) at(500,2542,840,167) right
+    string @n-10.2 use(?PRCP:Deduction6WTD) at(1500,2542,840,167) right
+    string @n-10.2 use(?PRCP:Deduction7WTD) at(2500,2542,840,167) right
+    string @n-10.2 use(?PRCP:OtherDeductionsWTD) at(3500,2542,840,167) right
+    text "Y-T-D:" at(0,2750,601,167)
+    string @n-10.2 use(?PRCP:Deduction5YTD) at(500,2750,840,167) right
+    string @n-10.2 use(?PRCP:Deduction6YTD) at(1500,2750,840,167) right
+    string @n-10.2 use(?PRCP:Deduction7YTD) at(2500,2750,840,167) right
+    string @n-10.2 use(?PRCP:OtherDeductionsYTD) at(3500,2750,840,167) right
+    text "RATE BREAKDOWN" at(5600,260,1269,167)
+    line at(4583,400,3117,0) linewidth(10)
+    line at(4583,431,3117,0) linewidth(10)
+    text "TYPE" at(4583,438,434,167)
+    text "HOURS" at(6000,438,517,167)
+    text "RATE" at(6600,438,434,167)
+    text "PAY" at(7300,438,350,167)
+    string @s54 use(?PRCP:RateDefinition1) at(4583,604,1300,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours1) at(5850,604,600,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate1) at(6450,604,650,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay1) at(7100,604,600,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition2) at(4583,771,1300,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours2) at(5850,771,600,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate2) at(6450,771,650,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay2) at(7100,771,600,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition3) at(4583,937,1300,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours3) at(5850,937,600,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate3) at(6450,937,650,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay3) at(7100,937,600,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition4) at(4583,1104,1300,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours4) at(5850,1104,600,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate4) at(6450,1104,650,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay4) at(7100,1104,600,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition5) at(4583,1271,1300,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours5) at(5850,1271,600,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate5) at(6450,1271,650,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay5) at(7100,1271,600,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition6) at(4583,1438,1300,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours6) at(5850,1438,600,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate6) at(6450,1438,650,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay6) at(7100,1438,600,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition7) at(4583,1604,1300,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours7) at(5850,1604,600,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate7) at(6450,1604,650,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay7) at(7100,1604,600,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition8) at(4583,1771,1300,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours8) at(5850,1771,600,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate8) at(6450,1771,650,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay8) at(7100,1771,600,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition9) at(4583,1938,1300,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours9) at(5850,1938,600,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate9) at(6450,1938,650,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay9) at(7100,1938,600,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition10) at(4583,2104,1300,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours10) at(5850,2104,600,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate10) at(6450,2104,650,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay10) at(7100,2104,600,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition11) at(4583,2271,1300,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours11) at(5850,2271,600,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate11) at(6450,2271,650,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay11) at(7100,2271,600,133) right font("Arial",8)
+    string @s54 use(?PRCP:RateDefinition12) at(4583,2438,1300,133) font("Arial",8)
+    string @n-9.2B use(?PRCP:Hours12) at(5850,2438,600,133) right font("Arial",8)
+    string @n$9.3B use(?PRCP:Rate12) at(6450,2438,650,133) right font("Arial",8)
+    string @n-12.2B use(?PRCP:Pay12) at(7100,2438,600,133) right font("Arial",8)
+    string @s200 use(?PRCP:VacationSickMessage) at(4583,2600,3117,133) font("Arial Narrow",8)
+    string @s40 use(?PRCP:FringeMessage) at(4583,2750,3117,133) font("Arial Narrow",8)
+    string @s40 use(?USERMESSAGE) at(4583,2890,3117,133) font("Arial Narrow",8)
+  detail CHECK at(0,0,8000,3333) font("Arial",10)
+    string @s15 use(?PRCP:CheckNumber) at(6167,656,1125,167) right
+    string @d1 use(?PRCP:CheckDate) at(5000,1458,700,167)
+    string @n$-17.2 use(?PRCP:NetPayWTD) at(6010,1458,1400,167) right
+    string @s120 use(?PRCP:NetAmountInWords) at(344,1708,7396,167)
+    string @s40 use(?PRCP:FullName) at(344,2177,3750,167)
+    string @s40 use(?PRCP:Address1) at(344,2323,3750,167)
+    string @s40 use(?PRCP:Address2) at(344,2469,3750,167)
+    string @s40 use(?PRCP:Address3) at(344,2615,3750,167)
+  detail VOIDCHECK at(0,0,8000,3333) font("Arial",10)
+    string @s15 use(?PRCP:CheckNumber) at(6167,656,1125,167) right
+    string @d1 use(?PRCP:CheckDate) at(5000,1458,700,167)
+    string @n$-17.2 use(?PRCP:NetPayWTD) at(6010,1458,1400,167) right
+    text "VOID**VOID**VOID**VOID**" at(344,1563,7000,600) font("Arial",36)
+    string @s40 use(?PRCP:FullName) at(344,2177,3750,167)
+    string @s40 use(?PRCP:Address1) at(344,2354,3750,167)
+    string @s40 use(?PRCP:Address2) at(344,2531,3750,167)
+    string @s40 use(?PRCP:Address3) at(344,2698,3750,167)
+  detail DDEPCHECK at(0,0,8000,3333) font("Arial",10)
+    string @s50 use(?CONAME) at(0,198,3844,200) font("Arial Narrow",12,bold)
+    string @s60 use(?COLINE1) at(271,396,3333,133) font("Arial Narrow",8)
+    string @s60 use(?COLINE2) at(271,531,3333,133) font("Arial Narrow",8)
+    string @s60 use(?COLINE3) at(271,667,3333,133) font("Arial Narrow",8)
+    string @s60 use(?COLINE4) at(271,802,3333,133) font("Arial Narrow",8)
+    string @s15 use(?PRCP:CheckNumber) at(6167,656,1125,167) right
+    string @d1 use(?PRCP:CheckDate) at(5000,1458,700,167)
+    string @n$-17.2 use(?PRCP:NetPayWTD) at(6010,1458,1400,167) right
+    text "Non-Negotiable Direct Deposit Voucher For:" at(344,1708,4300,200) font("Arial",12)
+    string @s40 use(?PRCP:FullName) at(344,2177,3750,167)
+    string @s40 use(?PRCP:Address1) at(344,2323,3750,167)
+    string @s40 use(?PRCP:Address2) at(344,2469,3750,167)
+    string @s40 use(?PRCP:Address3) at(344,2615,3750,167)
+    text "**** Non-Negotiable ****" at(4719,2167,3281,300) font("Arial",18,bold)
+  detail SEPARATOR at(0,0,7700,500)
+  detail SPACE at(0,0,7700,167)
+    text "                              " at(0,0,3000,167)
+  detail PAGEBREAK at(0,0,7700,167) pageafter
+    text "." at(0,0,100,167) colour(#FFFFFF)
+end
+
 )TPL")
