@@ -12,9 +12,11 @@
 #include "cvnpr/checks/check_print.h"
 #include "cvnpr/checks/check_server.h"
 #include "cvnpr/checks/paycheck_run.h"
+#include "cvnpr/employees/demo_company.h"
 #include "cvnpr/frame/report_kit.h"
 #include "platform/framework/report_run.h"
 #include "platform/report/pagefile.h"
+#include "platform/report/render.h"
 #include "platform/rt/files.h"
 #include "platform/rt/picture.h"
 #include "platform/ui/headless.h"
@@ -3614,6 +3616,93 @@ TEST_F(CheckLayoutTest, AMagneticCheckWhoseMicrLineIsNotE13BIsPrintedVoid) {
   const int faceTop = 344 + 167;
   EXPECT_EQ(textAt(pages[0], 250 + 688, faceTop + 594), "VOID**VOID**VOID**VOID**");
   EXPECT_EQ(textAt(pages[0], 250 + 1437, faceTop + 2781), "(none)");
+}
+
+// The demonstration company's unpaid paychecks on every check stock: one page per check, and a
+// picture of the first page of each stock in the folder CVN_CHECK_PNGS names (the smoke run keeps them).
+class CheckLayoutDemoTest : public ::testing::Test {
+  public:
+  testfx::Company co;
+  std::shared_ptr<db::Database> previous;
+  fw::ReportServices kept;
+  cvnpr::VoucherPaperPrompt keptPrompt;
+  std::vector<std::string> firstPages;  // pictures written
+  std::size_t pageCount = 0;
+  std::string pictures, format;
+
+  void SetUp() override {
+    ASSERT_TRUE(co.ok());
+    data::resetGlobals();
+    const std::string folder = co.folder() + "/demo";
+    ASSERT_TRUE(rt::makeFolder(folder));
+    std::string error;
+    auto demo = cvnpr::OpenDemoCompany(folder, error);
+    ASSERT_TRUE(demo) << error;
+    previous = db::Database::current();
+    db::Database::setCurrent(demo);
+    USERID = "ADM";
+    INIPATH = folder;
+    DATAPATH = folder;
+    APPDATAFOLDER = folder;
+    PREVIEWCHECKS = 0;
+    setenv("CVN_PRINT_SPOOL", (co.folder() + "/spool").c_str(), 1);
+    rt::makeFolder(co.folder() + "/spool");
+    const char* keep = std::getenv("CVN_CHECK_PNGS");
+    pictures = keep ? keep : "";
+    cvnpr::UseReportKit();
+    kept = fw::reportServices();
+    fw::ReportServices s = kept;
+    s.writePdf = [this, real = kept.writePdf](const report::Report& r, const std::vector<std::string>& files,
+                                               const std::string& file, bool view) {
+      pageCount += files.size();
+      if (!pictures.empty() && !files.empty() && file.find("Paychecks") != std::string::npos) {
+        std::string error;
+        const std::string png = pictures + "/Paychecks-" + format + ".png";
+        if (report::writePng(files[0], png, 100, error)) firstPages.push_back(png);
+      }
+      return real(r, files, file, view);
+    };
+    fw::setReportServices(s);
+    keptPrompt = cvnpr::SetVoucherPaperPrompt([] {});
+  }
+  void TearDown() override {
+    fw::setReportServices(kept);
+    cvnpr::SetVoucherPaperPrompt(keptPrompt);
+    unsetenv("CVN_PRINT_SPOOL");
+    db::Database::setCurrent(previous);
+  }
+};
+
+TEST_F(CheckLayoutDemoTest, TheDemoPaychecksPrintOnEveryStock) {
+  const char* const formats[] = {"9000", "9000M", "9001", "9002", "9004M", "9020", "9022", "9022M",
+                                 "9025", "9025M", "9024", "9024M", "Custom", "9085", "9209", "9039",
+                                 "9039L", "9099", "Magnetic", "Magnetic-C", "MagneticMB", "9099(b)", "9085M(b)", "9039(b)"};
+  for (const char* f : formats) {
+    SCOPED_TRACE(f);
+    format = f;
+    pageCount = 0;
+    auto& run = cvnpr::PaycheckRun();
+    run = cvnpr::PaycheckRunState{};
+    run.FirstCheck = Decimal(7001);
+    run.CheckDate = rt::today();
+    run.PayPeriodEnd = rt::today() - 2;
+    run.CheckFormat = f;
+    for (std::uint16_t id : {1, 2, 4}) {
+      cvnpr::PayQueueRow q;
+      q.PAYEmpID = id;
+      run.PAYQueue.push_back(q);
+    }
+    DECIMALVARIABLE = 0;
+    ui::Script s;
+    s.run([] { cvnpr::PRINTCHECKSERVER(); });
+    EXPECT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.messages().empty());
+    EXPECT_EQ(pageCount, 3u);  // one page per check
+    EXPECT_TRUE(rt::fileExists(cvnpr::PaycheckPdfFolder() + "Paycheck #07001.pdf"));
+  }
+  if (!pictures.empty()) {
+    EXPECT_EQ(firstPages.size(), std::size(formats));
+  }
 }
 
 }  // namespace
