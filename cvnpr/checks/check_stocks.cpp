@@ -184,6 +184,103 @@ CheckLayoutDesc twoStubLayout(const char* procedure, const char* label, const ch
   return d;
 }
 
+// ---- 9085(NGN): the stub lists the check's pay by ledger account and its deductions with totals.
+
+// A check number as stamped ("DD500", "7001") and as printed ("DD00500", "07001") compare equal.
+std::string ngnCheckKey(const std::string& number) {
+  const std::string n = rt::clip(number);
+  std::size_t digits = 0;
+  while (digits < n.size() && !(n[digits] >= '0' && n[digits] <= '9')) ++digits;
+  std::size_t first = n.find_first_not_of('0', digits);
+  return n.substr(0, digits) + (first == std::string::npos ? std::string() : n.substr(first));
+}
+
+void ngnValues(const CheckLayoutRow& row, report::Report& r) {
+  for (int n = 1; n <= 12; ++n) {
+    const std::string i = std::to_string(n);
+    r.setValue("PTQDESC" + i, std::string());
+    r.setValue("PTQAMOUNT" + i, rt::Decimal());
+    r.setValue("DEDNAME" + i, std::string());
+    r.setValue("DEDWK" + i, rt::Decimal());
+  }
+  // Deductions: the row's slots in their order, those without a current amount left out; the total
+  // counts the deductions beyond the slots too.
+  int line = 0;
+  rt::Decimal deductions = PRCP.OtherDeductionsWTD.value();
+  for (int n = 1; n <= 12; ++n) {
+    const rt::Decimal wtd = stockDecimal("Deduction" + std::to_string(n) + "WTD");
+    if (wtd.isZero()) continue;
+    deductions += wtd;
+    ++line;
+    r.setValue("DEDNAME" + std::to_string(line), stockField("DeductionName" + std::to_string(n)).toString());
+    r.setValue("DEDWK" + std::to_string(line), wtd);
+  }
+  if (line >= 1 && line <= 10) {
+    r.setValue("DEDNAME" + std::to_string(line + 1), std::string("Total:"));
+    r.setValue("DEDWK" + std::to_string(line + 1), deductions);
+  }
+  // Pay by ledger account: the detail lines of the run's transactions paid by this check, in the
+  // order read (a hand check or the alignment check shows none).
+  if (row.mode != 0) return;
+  // the tables read here, opened for the row when the run has not opened them
+  struct NgnTables {
+    std::vector<db::File*> opened;
+    NgnTables() {
+      for (db::File* f : {&PRTR.file(), &PRDET.file(), &GLM.file()})
+        if (!f->isOpen() && db::open(*f)) opened.push_back(f);
+    }
+    ~NgnTables() {
+      for (db::File* f : opened) db::close(*f);
+    }
+  } tables;
+  struct PayType {
+    std::string account;
+    rt::Decimal amount;
+  };
+  std::vector<PayType> list;
+  std::vector<long> transactions;
+  const std::string key = ngnCheckKey(PRCP.CheckNumber.clip());
+  PRTR.EmployeeID = PRCP.EmployeeID;
+  if (db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID))
+    while (db::next(PRTR.file()) && PRTR.EmployeeID == PRCP.EmployeeID)
+      if (PRTR.Paid == 2 && !PRTR.Voided && long(PRTR.CheckDate) == long(PRCP.CheckDate) &&
+          ngnCheckKey(PRTR.CheckNo.clip()) == key)
+        transactions.push_back(PRTR.TransID);
+  for (long t : transactions) {
+    PRDET.TransID = static_cast<std::int32_t>(t);
+    if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
+      while (db::next(PRDET.file()) && PRDET.TransID == t) list.push_back({PRDET.GLAccount.clip(), PRDET.Amount.value()});
+  }
+  rt::Decimal total;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    total += list[i].amount;
+    if (i >= 12) continue;
+    GLM.Account = list[i].account;
+    // an account missing from the ledger shows its number
+    const std::string description = db::get(GLM.KEYACCOUNT) ? GLM.Description.clip() : list[i].account;
+    r.setValue("PTQDESC" + std::to_string(i + 1), description);
+    r.setValue("PTQAMOUNT" + std::to_string(i + 1), list[i].amount);
+  }
+  if (!list.empty() && list.size() <= 11) {
+    r.setValue("PTQDESC" + std::to_string(list.size() + 1), std::string("Total:"));
+    r.setValue("PTQAMOUNT" + std::to_string(list.size() + 1), total);
+  }
+}
+
+CheckLayoutDesc ngnLayout() {
+  CheckLayoutDesc d;
+  d.procedure = "PrintPRCkNigeria";
+  d.label = "P433$REPORT";
+  d.formats = {"9085(NGN)"};
+  d.printHeightSpace = true;
+  d.pageBreakBand = true;
+  d.netPayPicture = "n$21.2";
+  d.netPayBands = {"CHECK", "VOIDCHECK", "DDEPCHECK", "STUB"};
+  d.rowValues = ngnValues;
+  d.rowBands = [](const CheckLayoutRow&) { return std::vector<std::string>{"FACE", "STUB", "SEPARATOR", "STUB"}; };
+  return d;
+}
+
 CheckLayoutDesc laserLayout() {
   CheckLayoutDesc d;
   d.procedure = "PrintPRLaser";
@@ -308,6 +405,7 @@ std::vector<CheckLayoutDesc> stockLayouts() {
     all.push_back(d);
   }
   all.push_back(laserLayout());
+  all.push_back(ngnLayout());
   all.push_back(twoStubLayout("PrintPR9099b", "P383$REPORT", "9099(b)", "9099M(b)", {"S", "SEPARATOR", "S", "FACE"}));
   all.push_back(twoStubLayout("PrintPR9085b", "P364$REPORT", "9085(b)", "9085M(b)", {"FACE", "S", "SEPARATOR", "S"}));
   all.push_back(twoStubLayout("PrintPR9039b", "P345$REPORT", "9039(b)", "9039M(b)", {"S", "FACE", "SEPARATOR", "S"}));

@@ -3505,4 +3505,118 @@ report P345$REPORT paper(letter) at(500,344,7700,10500) font("Arial",10)
     text "." at(0,0,100,167) colour(#FFFFFF)
 end
 
+# 9085(NGN): the check above two copies of a stub that lists the pay by ledger account, the deductions and
+# the net pay (one page per check)
+report P433$REPORT paper(letter) at(250,344,8000,10500) font("Arial",10)
+  detail CHECK at(0,0,8000,3333) font("Arial",10)
+    string CHECKNO @s15 use(?PRCP:CheckNumber) at(6573,552,1125,167)
+    string @d1 use(?PRCP:CheckDate) at(4938,1198,700,167)
+    string @n-21.2 use(?PRCP:NetPayWTD) at(5885,1198,1470,167) right
+    string @s120 use(?PRCP:NetAmountInWords) at(688,917,7312,167)
+    string @s30 use(?PRCP:FullName) at(688,1563,3750,167)
+    string @s40 use(?PRCP:Address1) at(688,1708,3750,167)
+    string @s40 use(?PRCP:Address2) at(688,1854,3750,167)
+    string @s40 use(?PRCP:Address3) at(688,2000,3802,167)
+  detail VOIDCHECK at(0,0,8000,3333) font("Arial",10)
+    string CHECKNO @s15 use(?PRCP:CheckNumber) at(6573,552,1125,167)
+    string @d1 use(?PRCP:CheckDate) at(4938,1198,700,167)
+    string @n$-17.2 use(?PRCP:NetPayWTD) at(6167,1198,1190,167) right
+    text "VOID**VOID**VOID**VOID**" at(688,594,7000,600) font("Arial",36)
+    string @s30 use(?PRCP:FullName) at(688,1563,3750,167)
+    string @s40 use(?PRCP:Address1) at(688,1708,3750,167)
+    string @s40 use(?PRCP:Address2) at(688,1854,3750,167)
+    string @s40 use(?PRCP:Address3) at(688,2000,3802,167)
+  detail DDEPCHECK at(0,0,8000,3333) font("Arial",10)
+    string @s50 use(?CONAME) at(0,0,3844,200) font("Arial Narrow",12,bold)
+    string @s60 use(?COLINE1) at(271,198,3333,133) font("Arial Narrow",8)
+    string @s60 use(?COLINE2) at(271,333,3333,133) font("Arial Narrow",8)
+    string @s60 use(?COLINE3) at(271,469,3333,133) font("Arial Narrow",8)
+    string @s60 use(?COLINE4) at(271,604,3333,133) font("Arial Narrow",8)
+    string CHECKNO @s15 use(?PRCP:CheckNumber) at(6573,552,1125,167)
+    string @d1 use(?PRCP:CheckDate) at(4938,1198,700,167)
+    string @n$-17.2 use(?PRCP:NetPayWTD) at(6167,1198,1190,167) right
+    text "Non-Negotiable Direct Deposit Voucher For:" at(688,917,4300,200) font("Arial",12)
+    string @s30 use(?PRCP:FullName) at(688,1563,3750,167)
+    string @s40 use(?PRCP:Address1) at(688,1708,3750,167)
+    string @s40 use(?PRCP:Address2) at(688,1854,3750,167)
+    string @s40 use(?PRCP:Address3) at(688,2000,3802,167)
+    text "**** Non-Negotiable ****" at(4823,1677,3177,300) font("Arial",18,bold)
+  detail STUB at(0,0,8000,3083) font("Arial",10)
+    text "PERIOD ENDING:" at(188,42,1269,167)
+    string @d1 use(?PRCP:PeriodEndDate) at(1667,42,700,167)
+    string @s15 use(?PRCP:CheckNumber) at(6104,42,1125,167)
+    text "Pay Type" at(1031,323,768,167)
+    text "Amount" at(3125,323,601,167)
+    text "Deduction" at(4323,323,851,167)
+    text "Amount" at(5427,323,601,167)
+    text "Net Pay" at(6844,323,684,167)
+    line at(375,500,3400,0) linewidth(10)
+    line at(375,510,3400,0) linewidth(10)
+    line at(4260,500,1900,0) linewidth(10)
+    line at(4260,510,1900,0) linewidth(10)
+    line at(6510,500,1100,0) linewidth(10)
+    line at(6510,510,1100,0) linewidth(10)
+    string @s50 use(?PTQDESC1) at(458,521,1900,167)
+    string @n-12.2B use(?PTQAMOUNT1) at(2448,521,1100,167) right
+    string @s6 use(?DEDNAME1) at(4333,521,550,167)
+    string @n-12.2B use(?DEDWK1) at(4906,521,1000,167) right
+    string @s50 use(?PTQDESC2) at(458,677,1900,167)
+    string @n-12.2B use(?PTQAMOUNT2) at(2448,677,1100,167) right
+    string @s6 use(?DEDNAME2) at(4333,677,550,167)
+    string @n-12.2B use(?DEDWK2) at(4906,677,1000,167) right
+    string @s50 use(?PTQDESC3) at(458,833,1900,167)
+    string @n-12.2B use(?PTQAMOUNT3) at(2448,833,1100,167) right
+    string @s6 use(?DEDNAME3) at(4333,833,550,167)
+    string @n-12.2B use(?DEDWK3) at(4906,833,1000,167) right
+    string @s50 use(?PTQDESC4) at(458,990,1900,167)
+    string @n-12.2B use(?PTQAMOUNT4) at(2448,990,1100,167) right
+    string @s6 use(?DEDNAME4) at(4333,990,550,167)
+    string @n-12.2B use(?DEDWK4) at(4906,990,1000,167) right
+    string @s50 use(?PTQDESC5) at(458,1146,1900,167)
+    string @n-12.2B use(?PTQAMOUNT5) at(2448,1146,1100,167) right
+    string @s6 use(?DEDNAME5) at(4333,1146,550,167)
+    string @n-12.2B use(?DEDWK5) at(4906,1146,1000,167) right
+    string @s50 use(?PTQDESC6) at(458,1302,1900,167)
+    string @n-12.2B use(?PTQAMOUNT6) at(2448,1302,1100,167) right
+    string @s6 use(?DEDNAME6) at(4333,1302,550,167)
+    string @n-12.2B use(?DEDWK6) at(4906,1302,1000,167) right
+    string @s50 use(?PTQDESC7) at(458,1458,1900,167)
+    string @n-12.2B use(?PTQAMOUNT7) at(2448,1458,1100,167) right
+    string @s6 use(?DEDNAME7) at(4333,1458,550,167)
+    string @n-12.2B use(?DEDWK7) at(4906,1458,1000,167) right
+    string @s50 use(?PTQDESC8) at(458,1615,1900,167)
+    string @n-12.2B use(?PTQAMOUNT8) at(2448,1615,1100,167) right
+    string @s6 use(?DEDNAME8) at(4333,1615,550,167)
+    string @n-12.2B use(?DEDWK8) at(4906,1615,1000,167) right
+    string @s50 use(?PTQDESC9) at(458,1771,1900,167)
+    string @n-12.2B use(?PTQAMOUNT9) at(2448,1771,1100,167) right
+    string @s6 use(?DEDNAME9) at(4333,1771,550,167)
+    string @n-12.2B use(?DEDWK9) at(4906,1771,1000,167) right
+    string @s50 use(?PTQDESC10) at(458,1927,1900,167)
+    string @n-12.2B use(?PTQAMOUNT10) at(2448,1927,1100,167) right
+    string @s6 use(?DEDNAME10) at(4333,1927,550,167)
+    string @n-12.2B use(?DEDWK10) at(4906,1927,1000,167) right
+    string @s50 use(?PTQDESC11) at(458,2083,1900,167)
+    string @n-12.2B use(?PTQAMOUNT11) at(2448,2083,1100,167) right
+    string @s6 use(?DEDNAME11) at(4333,2083,550,167)
+    string @n-12.2B use(?DEDWK11) at(4906,2083,1000,167) right
+    string @s50 use(?PTQDESC12) at(458,2240,1900,167)
+    string @n-12.2B use(?PTQAMOUNT12) at(2448,2240,1100,167) right
+    string @s6 use(?DEDNAME12) at(4333,2240,550,167)
+    string @n-12.2B use(?DEDWK12) at(4906,2240,1000,167) right
+    string @n-12.2 use(?PRCP:NetPayWTD) at(6354,583,1200,167) right
+    text "DATE:" at(188,2552,517,167)
+    string @d1 use(?PRCP:CheckDate) at(646,2552,700,167)
+    text "EMPLOYEE:" at(1479,2552,851,167)
+    string @s50 use(?PRCP:EmpNameNumberSSN) at(2313,2552,4500,167)
+    text "MESSAGES:" at(1479,2771,851,167)
+    string @s200 use(?PRCP:VacationSickMessage) at(2333,2771,2615,167)
+    string @s40 use(?PRCP:FringeMessage) at(4979,2771,2900,167)
+  detail SEPARATOR at(0,0,8000,500)
+  detail SPACE at(0,0,8000,167)
+    text "" at(0,0,100,167)
+  detail PAGEBREAK at(0,0,8000,167) pageafter
+    text "." at(0,0,100,167) colour(#FFFFFF)
+end
+
 )TPL")

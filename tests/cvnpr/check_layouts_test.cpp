@@ -3208,6 +3208,100 @@ const StockItem kStockItems[] = {
     {"P345$REPORT", "DDEPCHECK", 344, 2469, "PRCP:Address2", "s40", "Arial", 10, ""},
     {"P345$REPORT", "DDEPCHECK", 344, 2615, "PRCP:Address3", "s40", "Arial", 10, ""},
     {"P345$REPORT", "DDEPCHECK", 4719, 2167, "=**** Non-Negotiable ****", "", "Arial", 18, ""},
+    {"P433$REPORT", "CHECK", 6573, 552, "PRCP:CheckNumber", "s15", "Arial", 10, "CHECKNO"},
+    {"P433$REPORT", "CHECK", 4938, 1198, "PRCP:CheckDate", "d1", "Arial", 10, ""},
+    {"P433$REPORT", "CHECK", 5885, 1198, "PRCP:NetPayWTD", "n-21.2", "Arial", 10, ""},
+    {"P433$REPORT", "CHECK", 688, 917, "PRCP:NetAmountInWords", "s120", "Arial", 10, ""},
+    {"P433$REPORT", "CHECK", 688, 1563, "PRCP:FullName", "s30", "Arial", 10, ""},
+    {"P433$REPORT", "CHECK", 688, 1708, "PRCP:Address1", "s40", "Arial", 10, ""},
+    {"P433$REPORT", "CHECK", 688, 1854, "PRCP:Address2", "s40", "Arial", 10, ""},
+    {"P433$REPORT", "CHECK", 688, 2000, "PRCP:Address3", "s40", "Arial", 10, ""},
+    {"P433$REPORT", "VOIDCHECK", 6573, 552, "PRCP:CheckNumber", "s15", "Arial", 10, "CHECKNO"},
+    {"P433$REPORT", "VOIDCHECK", 4938, 1198, "PRCP:CheckDate", "d1", "Arial", 10, ""},
+    {"P433$REPORT", "VOIDCHECK", 6167, 1198, "PRCP:NetPayWTD", "n$-17.2", "Arial", 10, ""},
+    {"P433$REPORT", "VOIDCHECK", 688, 594, "=VOID**VOID**VOID**VOID**", "", "Arial", 36, ""},
+    {"P433$REPORT", "VOIDCHECK", 688, 1563, "PRCP:FullName", "s30", "Arial", 10, ""},
+    {"P433$REPORT", "VOIDCHECK", 688, 1708, "PRCP:Address1", "s40", "Arial", 10, ""},
+    {"P433$REPORT", "VOIDCHECK", 688, 1854, "PRCP:Address2", "s40", "Arial", 10, ""},
+    {"P433$REPORT", "VOIDCHECK", 688, 2000, "PRCP:Address3", "s40", "Arial", 10, ""},
+    {"P433$REPORT", "DDEPCHECK", 0, 0, "CONAME", "s50", "Arial Narrow", 12, ""},
+    {"P433$REPORT", "DDEPCHECK", 271, 198, "COLINE1", "s60", "Arial Narrow", 8, ""},
+    {"P433$REPORT", "DDEPCHECK", 271, 333, "COLINE2", "s60", "Arial Narrow", 8, ""},
+    {"P433$REPORT", "DDEPCHECK", 271, 469, "COLINE3", "s60", "Arial Narrow", 8, ""},
+    {"P433$REPORT", "DDEPCHECK", 271, 604, "COLINE4", "s60", "Arial Narrow", 8, ""},
+    {"P433$REPORT", "DDEPCHECK", 6573, 552, "PRCP:CheckNumber", "s15", "Arial", 10, "CHECKNO"},
+    {"P433$REPORT", "DDEPCHECK", 4938, 1198, "PRCP:CheckDate", "d1", "Arial", 10, ""},
+    {"P433$REPORT", "DDEPCHECK", 6167, 1198, "PRCP:NetPayWTD", "n$-17.2", "Arial", 10, ""},
+    {"P433$REPORT", "DDEPCHECK", 688, 917, "=Non-Negotiable Direct Deposit Voucher For:", "", "Arial", 12, ""},
+    {"P433$REPORT", "DDEPCHECK", 688, 1563, "PRCP:FullName", "s30", "Arial", 10, ""},
+    {"P433$REPORT", "DDEPCHECK", 688, 1708, "PRCP:Address1", "s40", "Arial", 10, ""},
+    {"P433$REPORT", "DDEPCHECK", 688, 1854, "PRCP:Address2", "s40", "Arial", 10, ""},
+    {"P433$REPORT", "DDEPCHECK", 688, 2000, "PRCP:Address3", "s40", "Arial", 10, ""},
+    {"P433$REPORT", "DDEPCHECK", 4823, 1677, "=**** Non-Negotiable ****", "", "Arial", 18, ""},
+    {"P433$REPORT", "STUB", 188, 42, "=PERIOD ENDING:", "", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 1667, 42, "PRCP:PeriodEndDate", "d1", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 6104, 42, "PRCP:CheckNumber", "s15", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 1031, 323, "=Pay Type", "", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 3125, 323, "=Amount", "", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 4323, 323, "=Deduction", "", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 5427, 323, "=Amount", "", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 6844, 323, "=Net Pay", "", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 458, 521, "PTQDESC1", "s50", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 2448, 521, "PTQAMOUNT1", "n-12.2B", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 4333, 521, "DEDNAME1", "s6", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 4906, 521, "DEDWK1", "n-12.2B", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 458, 677, "PTQDESC2", "s50", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 2448, 677, "PTQAMOUNT2", "n-12.2B", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 4333, 677, "DEDNAME2", "s6", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 4906, 677, "DEDWK2", "n-12.2B", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 458, 833, "PTQDESC3", "s50", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 2448, 833, "PTQAMOUNT3", "n-12.2B", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 4333, 833, "DEDNAME3", "s6", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 4906, 833, "DEDWK3", "n-12.2B", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 458, 990, "PTQDESC4", "s50", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 2448, 990, "PTQAMOUNT4", "n-12.2B", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 4333, 990, "DEDNAME4", "s6", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 4906, 990, "DEDWK4", "n-12.2B", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 458, 1146, "PTQDESC5", "s50", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 2448, 1146, "PTQAMOUNT5", "n-12.2B", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 4333, 1146, "DEDNAME5", "s6", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 4906, 1146, "DEDWK5", "n-12.2B", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 458, 1302, "PTQDESC6", "s50", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 2448, 1302, "PTQAMOUNT6", "n-12.2B", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 4333, 1302, "DEDNAME6", "s6", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 4906, 1302, "DEDWK6", "n-12.2B", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 458, 1458, "PTQDESC7", "s50", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 2448, 1458, "PTQAMOUNT7", "n-12.2B", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 4333, 1458, "DEDNAME7", "s6", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 4906, 1458, "DEDWK7", "n-12.2B", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 458, 1615, "PTQDESC8", "s50", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 2448, 1615, "PTQAMOUNT8", "n-12.2B", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 4333, 1615, "DEDNAME8", "s6", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 4906, 1615, "DEDWK8", "n-12.2B", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 458, 1771, "PTQDESC9", "s50", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 2448, 1771, "PTQAMOUNT9", "n-12.2B", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 4333, 1771, "DEDNAME9", "s6", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 4906, 1771, "DEDWK9", "n-12.2B", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 458, 1927, "PTQDESC10", "s50", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 2448, 1927, "PTQAMOUNT10", "n-12.2B", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 4333, 1927, "DEDNAME10", "s6", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 4906, 1927, "DEDWK10", "n-12.2B", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 458, 2083, "PTQDESC11", "s50", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 2448, 2083, "PTQAMOUNT11", "n-12.2B", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 4333, 2083, "DEDNAME11", "s6", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 4906, 2083, "DEDWK11", "n-12.2B", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 458, 2240, "PTQDESC12", "s50", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 2448, 2240, "PTQAMOUNT12", "n-12.2B", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 4333, 2240, "DEDNAME12", "s6", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 4906, 2240, "DEDWK12", "n-12.2B", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 6354, 583, "PRCP:NetPayWTD", "n-12.2", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 188, 2552, "=DATE:", "", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 646, 2552, "PRCP:CheckDate", "d1", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 1479, 2552, "=EMPLOYEE:", "", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 2313, 2552, "PRCP:EmpNameNumberSSN", "s50", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 1479, 2771, "=MESSAGES:", "", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 2333, 2771, "PRCP:VacationSickMessage", "s200", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 4979, 2771, "PRCP:FringeMessage", "s40", "Arial", 10, ""},
 };
 
 // A stock: its report, where its printing area starts on the page, and the bands of a row in
@@ -3240,6 +3334,7 @@ const Stock kStocks[] = {
      {{"SPACE", 167}, {"MULTIRATESTUB", 3083}, {"SEPARATOR", 500}, {"MULTIRATESTUB", 3083}, {"FACE", 2865}}},
     {"9085(b)", "P364$REPORT", 250, 344, {{"SPACE", 167}, {"FACE", 3333}, {"STUB", 3083}, {"SEPARATOR", 500}, {"STUB", 3083}}},
     {"9039(b)", "P345$REPORT", 500, 344, {{"SPACE", 167}, {"STUB", 3083}, {"FACE", 3333}, {"SEPARATOR", 500}, {"STUB", 3083}}},
+    {"9085(NGN)", "P433$REPORT", 250, 344, {{"SPACE", 167}, {"FACE", 3333}, {"STUB", 3083}, {"SEPARATOR", 500}, {"STUB", 3083}}},
 };
 
 // One page written into a pass's PDF and the check-print row it belongs to.
@@ -3321,11 +3416,14 @@ class CheckLayoutTest : public BatchFixture {
         PRDET.RegHours = Decimal(40);
         PRDET.RegRate = reg / 40;
         PRDET.RegEarnings = Decimal::fromDouble(reg, 2);
+        PRDET.GLAccount = "5000";
       } else {
         PRDET.OvtHours = Decimal(4);
         PRDET.OvtRate = ovt / 4;
         PRDET.OvtEarnings = Decimal::fromDouble(ovt, 2);
+        PRDET.GLAccount = "5010";
       }
+      PRDET.Amount = k == 0 ? PRDET.RegEarnings.value() : PRDET.OvtEarnings.value();
       ASSERT_TRUE(db::add(PRDET.file()));
     }
   }
@@ -3676,7 +3774,7 @@ class CheckLayoutDemoTest : public ::testing::Test {
 TEST_F(CheckLayoutDemoTest, TheDemoPaychecksPrintOnEveryStock) {
   const char* const formats[] = {"9000", "9000M", "9001", "9002", "9004M", "9020", "9022", "9022M",
                                  "9025", "9025M", "9024", "9024M", "Custom", "9085", "9209", "9039",
-                                 "9039L", "9099", "Magnetic", "Magnetic-C", "MagneticMB", "9099(b)", "9085M(b)", "9039(b)"};
+                                 "9039L", "9099", "Magnetic", "Magnetic-C", "MagneticMB", "9099(b)", "9085M(b)", "9039(b)", "9085(NGN)"};
   for (const char* f : formats) {
     SCOPED_TRACE(f);
     format = f;
@@ -3703,6 +3801,27 @@ TEST_F(CheckLayoutDemoTest, TheDemoPaychecksPrintOnEveryStock) {
   if (!pictures.empty()) {
     EXPECT_EQ(firstPages.size(), std::size(formats));
   }
+}
+
+TEST_F(CheckLayoutTest, The9085NgnStubListsThePayByLedgerAccountWithItsTotal) {
+  ASSERT_TRUE(co.open(GLM.file()));
+  db::clear(GLM.file());
+  GLM.Account = "5000";
+  GLM.Description = "Field Labor";
+  ASSERT_TRUE(db::add(GLM.file()));
+  runOf("9085(NGN)");
+  ASSERT_EQ(pages.size(), 3u);
+  const int stubTop = 344 + 167 + 3333;
+  auto line = [&](int n, int x) { return textAt(pages[0], 250 + x, stubTop + std::vector<int>{521, 677, 833}[n - 1]); };
+  EXPECT_EQ(line(1, 458), "Field Labor");
+  EXPECT_EQ(line(1, 2448), "1,000.00");
+  EXPECT_EQ(line(2, 458), "5010");  // an account not in the ledger shows its number
+  EXPECT_EQ(line(2, 2448), "150.00");
+  EXPECT_EQ(line(3, 458), "Total:");
+  EXPECT_EQ(line(3, 2448), "1,150.00");
+  EXPECT_EQ(line(1, 4333), "");  // no deductions, no deduction total
+  // the check face's amount has no currency sign on this stock
+  EXPECT_EQ(textAt(pages[0], 250 + 5885, 344 + 167 + 1198), "995.50");
 }
 
 }  // namespace
