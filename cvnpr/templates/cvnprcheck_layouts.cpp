@@ -2665,9 +2665,9 @@ report P383$REPORT paper(letter) at(250,292,8000,10604) font("Arial",10)
     string @n-10.2 use(?PRCP:Deduction6YTD) at(1500,2750,840,167) right
     string @n-10.2 use(?PRCP:Deduction7YTD) at(2500,2750,840,167) right
     string @n-10.2 use(?PRCP:OtherDeductionsYTD) at(3500,2750,840,167) right
-    text "RATE BREAKDOWN" at(5600,260,1269,167)
-    line at(4583,400,3417,0) linewidth(10)
-    line at(4583,431,3417,0) linewidth(10)
+    text "RATE BREAKDOWN" at(5600,230,1269,167)
+    line at(4583,410,3417,0) linewidth(10)
+    line at(4583,430,3417,0) linewidth(10)
     text "TYPE" at(4583,438,434,167)
     text "HOURS" at(6000,438,517,167)
     text "RATE" at(6600,438,434,167)
@@ -3036,9 +3036,9 @@ report P364$REPORT paper(letter) at(250,344,8000,10500) font("Arial",10)
     string @n-10.2 use(?PRCP:Deduction6YTD) at(1500,2750,840,167) right
     string @n-10.2 use(?PRCP:Deduction7YTD) at(2500,2750,840,167) right
     string @n-10.2 use(?PRCP:OtherDeductionsYTD) at(3500,2750,840,167) right
-    text "RATE BREAKDOWN" at(5600,260,1269,167)
-    line at(4583,400,3417,0) linewidth(10)
-    line at(4583,431,3417,0) linewidth(10)
+    text "RATE BREAKDOWN" at(5600,230,1269,167)
+    line at(4583,410,3417,0) linewidth(10)
+    line at(4583,430,3417,0) linewidth(10)
     text "TYPE" at(4583,438,434,167)
     text "HOURS" at(6000,438,517,167)
     text "RATE" at(6600,438,434,167)
@@ -3407,9 +3407,9 @@ report P345$REPORT paper(letter) at(500,344,7700,10500) font("Arial",10)
     string @n-10.2 use(?PRCP:Deduction6YTD) at(1500,2750,840,167) right
     string @n-10.2 use(?PRCP:Deduction7YTD) at(2500,2750,840,167) right
     string @n-10.2 use(?PRCP:OtherDeductionsYTD) at(3500,2750,840,167) right
-    text "RATE BREAKDOWN" at(5600,260,1269,167)
-    line at(4583,400,3117,0) linewidth(10)
-    line at(4583,431,3117,0) linewidth(10)
+    text "RATE BREAKDOWN" at(5600,230,1269,167)
+    line at(4583,410,3117,0) linewidth(10)
+    line at(4583,430,3117,0) linewidth(10)
     text "TYPE" at(4583,438,434,167)
     text "HOURS" at(6000,438,517,167)
     text "RATE" at(6600,438,434,167)
