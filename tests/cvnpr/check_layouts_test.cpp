@@ -3824,4 +3824,22 @@ TEST_F(CheckLayoutTest, The9085NgnStubListsThePayByLedgerAccountWithItsTotal) {
   EXPECT_EQ(textAt(pages[0], 250 + 5885, 344 + 167 + 1198), "995.50");
 }
 
+TEST_F(CheckLayoutTest, APreviewClosedWithoutPrintingStillWritesThePassesPdf) {
+  PREVIEWCHECKS = 1;
+  DISABLEPRINTFROMPREVIEW = 1;
+  cvnpr::PaycheckRun() = cvnpr::PaycheckRunState{};
+  company([](SYSTEMS_Record& s) { s.CheckFormat = "9024"; });
+  DECIMALVARIABLE = 1;
+  GLOBALRESPONSE = 0;
+  ui::Script s;
+  s.on("PRINTPREVIEW").expect("?PageOf", "Page 1 of 1").expectState("?Print", true, false).close();
+  s.run([] { cvnpr::PRINTCHECKSERVER(); });
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(pages.size(), 1u);
+  ASSERT_EQ(pdfs.size(), 1u);
+  EXPECT_EQ(GLOBALRESPONSE, 1);
+  PREVIEWCHECKS = 0;
+  DISABLEPRINTFROMPREVIEW = 0;
+}
+
 }  // namespace
