@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cvnpr/checks/check_layout.h"
 #include "cvnpr/checks/check_print.h"
 #include "cvnpr/checks/paycheck_run.h"
 #include "cvnpr/frame/pdf_editor.h"
@@ -272,6 +273,8 @@ void PRINTCHECKSERVER() {
         ui::Message("DoraZuver filename: " + form + " does not exist.", "", ui::Icon::Information, ui::Button::Ok);
       else
         PrintPRCheckPlain();
+    } else if (const CheckLayoutDesc* layout = FindCheckLayout(format)) {
+      RunCheckLayout(*layout);
     } else if (serverKnownFormat(format)) {
       PrintPRCheckPlain();
     } else {

@@ -14,7 +14,9 @@
 // Social Security fields and Employment Insurance in the Medicare fields.
 // CheckCopies: two digits, the units the copies of each check, the tens the copies of each
 // blank-paper voucher (0: as checks); SSNOnCheck 1 shows the full social security number on stubs;
-// OmitDollars leaves the word "Dollars" out of amounts in words.
+// OmitDollars leaves the word "Dollars" out of amounts in words (and marks amounts that are not in
+// dollars: the check layouts then take the currency's picture); OmitCheckNumbers 1 prints no check
+// number on the faces of checks and void checks (stubs and vouchers keep theirs).
 // PayrollState: the company's default payroll state; EmpChangeNotes: 0 no change history, 1 written
 // without asking, other values asked first; DocumentFolder: the company's document folder.
 #define SYSTEMS_TABLE(FIELD, KEY) \
@@ -114,6 +116,7 @@
   FIELD(ShowVacationHours, BYTE) \
   FIELD(ShowSickHours, BYTE) \
   FIELD(OmitDollars, BYTE) \
+  FIELD(OmitCheckNumbers, BYTE) \
   FIELD(CheckFormat, STRING(10)) \
   FIELD(CheckFormFile, STRING(250)) \
   FIELD(LaserPrintHeight, BYTE) \
