@@ -17,6 +17,8 @@
 // OmitDollars leaves the word "Dollars" out of amounts in words.
 // PayrollState: the company's default payroll state; EmpChangeNotes: 0 no change history, 1 written
 // without asking, other values asked first; DocumentFolder: the company's document folder.
+// DDCashAccount: the direct-deposit cash account; MissingAccounts: the account postings without one
+// go to; CurrentFiscalPeriod and CurrentFPLabel: the company's current fiscal period.
 #define SYSTEMS_TABLE(FIELD, KEY) \
   FIELD(CompanyName, STRING(40)) \
   FIELD(Address1, STRING(40)) \
@@ -128,6 +130,10 @@
   FIELD(BurdenCostsOpenJobs, STRING(12)) \
   FIELD(JobIncomeOpenJobs, STRING(12)) \
   FIELD(CurrentEarnings, STRING(12)) \
+  FIELD(DDCashAccount, STRING(12)) \
+  FIELD(MissingAccounts, STRING(12)) \
+  FIELD(CurrentFiscalPeriod, DECIMAL(5, 0)) \
+  FIELD(CurrentFPLabel, STRING(5)) \
   KEY(KEYCOMPANYNAME, DUP, CompanyName)
 CVN_TABLE(SYSTEMS, SYS, "Systems", SYSTEMS_TABLE)
 
@@ -166,6 +172,8 @@ CVN_TABLE(CONTROL, CTRL, "Control", CONTROL_TABLE)
   FIELD(LastName, STRING(20)) \
   FIELD(BackupFolder, STRING(250)) \
   FIELD(BackupsKept, USHORT) \
+  FIELD(ShowBalances, BYTE) \
+  FIELD(EditCheckMessages, BYTE) \
   KEY(KEYUSERID, UNIQUE | PRIMARY, UserID)
 CVN_TABLE(USERFILE, USR, "UserFile", USERFILE_TABLE)
 
