@@ -107,6 +107,11 @@ void RegisterModuleExports() {
   add("UpdatePRTempQ", "", UpdatePRTempQ);
   add("UpdatePRTempQ14", "", UpdatePRTempQ14);
   add("PaycheckOptions", "Print Paychecks", PaycheckOptions);
+  add("SelectVoidType", "", SelectVoidType);
+  add("UpdateVoidCheck", "", UpdateVoidCheck);
+  add("SelectVoidBatch", "", SelectVoidBatch);
+  add("ConfirmCheck", "", ConfirmCheck);
+  add("SelectTimesheetToVoid", "", SelectTimesheetToVoid);
 }
 
 std::vector<ExportedProcedure>& registry() {

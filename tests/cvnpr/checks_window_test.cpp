@@ -10,6 +10,7 @@
 #include "cvnpr/checks/paycheck_run.h"
 #include "cvnpr/checks/paycheck_window.h"
 #include "platform/rt/files.h"
+#include "platform/ui/events.h"
 #include "platform/ui/headless.h"
 #include "tests/cvnpr/batches_fixture.h"
 
