@@ -26,4 +26,8 @@ void SelectVoidBatch();
 void ConfirmCheck();
 void SelectTimesheetToVoid();
 
+// The demo company's fiscal periods, check run accounts and format, and a quarter of weekly payroll
+// posted and paid through the posting control (once; true when done or already there).
+bool FillDemoPayroll();
+
 }  // namespace cvnpr

@@ -134,6 +134,11 @@ class PaycheckOptionsWindow : public FramedWindow {
     db::clear(SYS.file());
     if (db::set(SYS.file())) db::next(SYS.file());
     FORCEPAYCHECKS = 0;
+    // The company's current period when the sign-on left none.
+    if (CURRENTFISCALPERIOD == 0 && SYS.CurrentFiscalPeriod.value().toInt() > 0) {
+      CURRENTFISCALPERIOD = static_cast<std::uint16_t>(SYS.CurrentFiscalPeriod.value().toInt());
+      CURRENTFPLABEL = SYS.CurrentFPLabel.clip();
+    }
     PostingFP = CURRENTFISCALPERIOD;
     periodMonth = pcoFiscal(PostingFP) ? rt::month(GLF.EndDate) : 0;
     // The period end of the most recently added unpaid transaction.

@@ -29,9 +29,9 @@ window PAYCHECKOPTIONS$WINDOW "Paycheck Printing" at(0,0,640,300) font("Segoe UI
     string @n-15.2 at(272,72,44,10) use(?DDAccountBalance)
   end
   prompt "Number of First Check" at(8,88,150,10) use(?FirstCheckPrompt)
-  spin @n15b at(160,88,64,10) use(?FirstCheck) range(0,999999999999999) step(1)
+  spin @n_15b at(160,88,64,10) use(?FirstCheck) range(0,999999999999999) step(1)
   prompt "Number of First Voucher" at(8,100,150,10) use(?VoucherNumberPrompt)
-  spin @n9b at(160,100,64,10) use(?VoucherNumber) range(0,999999999) step(1)
+  spin @n_9b at(160,100,64,10) use(?VoucherNumber) range(0,999999999) step(1)
   prompt "Laser Print Height" at(8,114,150,10) use(?PrintHeightPrompt) hide
   droplist at(160,114,64,10) use(?PrintHeight) from("Normal|Higher|Lower") hide
   check "Force Printed Checks (Ignore Direct Deposit)" at(8,128,216,10) use(?FORCEPAYCHECKS) values("1","0")
