@@ -236,6 +236,28 @@ TEST_F(PaycheckWindowTest, BadInputStopsTheRunWithNothingWritten) {
   EXPECT_EQ(mark(), "");
 }
 
+TEST_F(PaycheckWindowTest, PreviewDiscardsItsRunAndTheAlignmentCheckStepsTheNumber) {
+  postWeek({7, 8});
+  ui::Script s;
+  s.on("PaycheckOptions").press("Preview");
+  s.on("SwapPaperWindow").press("Continue");
+  s.on("SwapPaperWindow").press("Continue");
+  s.on("PaycheckOptions")
+      .expectRow("?AVList", 0, "2")  // unpaid again
+      .expect("?HighestNumber", "1002")
+      .press("Print &Alignment Check");
+  s.on("SwapPaperWindow").press("Continue");
+  s.on("SwapPaperWindow").press("Continue");
+  s.answer("Increase Check Number?", "&Yes");
+  s.on("PaycheckOptions").expect("?HighestNumber", "1003").press("&Cancel");
+  s.run([] { cvnpr::PaycheckOptions(); });
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(stamps(), "7:0: 8:0: ");
+  EXPECT_FALSE(db::inTransaction());
+  EXPECT_EQ(db::records(PRCH.file()), 1);  // the alignment check's copy; the preview's went with its run
+  EXPECT_EQ(mark(), "");
+}
+
 class PaycheckWindowModes : public PaycheckWindowTest, public ::testing::WithParamInterface<Mode> {};
 
 TEST_P(PaycheckWindowModes, TagAndPayChosenEmployeesToPdfAndPost) {
