@@ -1,8 +1,12 @@
 // Void entries of a payroll batch: a voided check chosen from the employee's paid checks, the
 // voided timesheets as one tagged set, and what posting the batch then does to the transactions.
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "cvnpr/checks/paycheck_window.h"
+#include "platform/framework/file_manager.h"
+#include "platform/rt/files.h"
 #include "platform/rt/picture.h"
 #include "platform/ui/events.h"
 #include "platform/ui/headless.h"
@@ -17,6 +21,7 @@ namespace {
 class VoidsTest : public BatchFixture {
  public:
   void SetUp() override {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     BatchFixture::SetUp();
     for (db::File* f : {&PRD.file(), &PRTRD.file(), &GLT.file(), &PRP.file(), &PRPS.file(), &GLM.file()})
       ASSERT_TRUE(co.open(*f));
@@ -118,6 +123,36 @@ TEST_F(VoidsTest, TheEntryTypeAndTheConfirmation) {
   }
 }
 
+// The form's batch and request as the batch window leaves them, on the procedure's own thread.
+void runVoidCheckForm(ui::Script& s) {
+  s.run([] {
+    fw::access(PRB.file()).Open();
+    PRB.BatchID = 1;
+    db::get(PRB.KEYBATCHID);
+    db::clear(PRTH.file());
+    GLOBALREQUEST = fw::InsertRecord;
+    cvnpr::UpdateVoidCheck();
+    fw::access(PRB.file()).Close();
+  });
+}
+
+TEST_F(VoidsTest, TheVoidedCheckFormOnTheDesktop) {
+  trans(7, "1300", end - 7, 1);
+  const std::string png = (std::filesystem::temp_directory_path() / "update_void_check.png").string();
+  ui::Script s(ui::Script::Mode::Qt);
+  s.on("UpdateVoidCheck")
+      .type("?EnteredEmployee", "7")
+      .expectRow("?CheckNoList", 1, "1300")
+      .choose("?CheckNoList", 1)
+      .expectRow("?DeductionList", 0, "0")
+      .snapshot(png)
+      .press("&Cancel");
+  runVoidCheckForm(s);
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(rt::fileExists(png));
+  EXPECT_EQ(headers(1), "");
+}
+
 TEST_F(VoidsTest, AVoidedCheckFromTheEmployeesPaidChecksThenPosted) {
   const long d = end - 30;
   trans(7, "1204", d, 1);
@@ -132,10 +167,6 @@ TEST_F(VoidsTest, AVoidedCheckFromTheEmployeesPaidChecksThenPosted) {
   detail(a, d + 3);
   detail(b, d + 1);
   addEntry(3, 7, end);  // batch 3 already holds a timesheet of employee 7
-  PRB.BatchID = 1;
-  ASSERT_TRUE(db::get(PRB.KEYBATCHID));
-  db::clear(PRTH.file());
-  GLOBALREQUEST = fw::InsertRecord;
   ui::Script s;
   s.on("UpdateVoidCheck")
       .press("&OK")  // no employee: back to the entry
@@ -164,7 +195,7 @@ TEST_F(VoidsTest, AVoidedCheckFromTheEmployeesPaidChecksThenPosted) {
       .type("?PRTH:VoidBatch", "2")
       .type("?PRTH:VoidReason", "Wrong rate")
       .press("&OK");
-  s.run([] { cvnpr::UpdateVoidCheck(); });
+  runVoidCheckForm(s);
   EXPECT_TRUE(s.ok()) << s.failure();
   EXPECT_TRUE(s.shown("A timesheet for this employee already exists |in the selected batch."));
   EXPECT_EQ(headers(1), "V:7:1300:S:2:0:Wrong rate ");
