@@ -115,7 +115,15 @@ class VoidCheckForm : public FramedWindow {
     w.bindUse("?CheckDate", ui::bind(CheckDate));
     w.bindUse("?PayPeriodEnd", ui::bind(PayPeriodEnd));
     w.bindUse("?NumberOfPostings", ui::bind(NumberOfPostings));
-    // The employee names, by last name.
+    checkList.Init(*this, w.feq("?CheckNoList"));
+    deductionList.Init(*this, w.feq("?DeductionList"));
+    distributionList.Init(*this, w.feq("?DistributionList"));
+    PRB.record() = batch;
+    const int rc = FramedWindow::Init();
+    if (rc != fw::Level::Benign) return rc;
+    w.procedure = "UpdateVoidCheck";
+    batchText = PRTH.BatchID.clip();
+    // The employee names, by last name (the tables are open now).
     std::string items;
     if (db::set(PRE.KEYEMPLOYEENAME))
       while (db::next(PRE.file())) {
@@ -126,14 +134,6 @@ class VoidCheckForm : public FramedWindow {
                  std::to_string(PRE.EmployeeID);
       }
     w[w.feq("?EmployeeName")].items = ui::parseItems(items);
-    checkList.Init(*this, w.feq("?CheckNoList"));
-    deductionList.Init(*this, w.feq("?DeductionList"));
-    distributionList.Init(*this, w.feq("?DistributionList"));
-    PRB.record() = batch;
-    const int rc = FramedWindow::Init();
-    if (rc != fw::Level::Benign) return rc;
-    w.procedure = "UpdateVoidCheck";
-    batchText = PRTH.BatchID.clip();
     w.caption += " in Batch (" + std::to_string(batch.BatchID) + ") " + rt::clip(batch.Description.view());
     if (PRTH.VoidType.clip().empty()) PRTH.VoidType = "B";
     if (PRTH.EmployeeID != 0) {

@@ -142,6 +142,7 @@ TEST_F(VoidsTest, TheVoidedCheckFormOnTheDesktop) {
   ui::Script s(ui::Script::Mode::Qt);
   s.on("UpdateVoidCheck")
       .type("?EnteredEmployee", "7")
+      .expect("?EmployeeName", "Ann Smith")
       .expectRow("?CheckNoList", 1, "1300")
       .choose("?CheckNoList", 1)
       .expectRow("?DeductionList", 0, "0")
