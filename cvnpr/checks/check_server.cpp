@@ -246,6 +246,7 @@ void PRINTCHECKSERVER() {
   const rt::Decimal mode = DECIMALVARIABLE.value();
   if (mode == rt::Decimal(1)) {
     run.CheckFormat = SYS.CheckFormat.clip();
+    run.CheckFormFile = SYS.CheckFormFile.clip();  // the alignment check of a designed form uses its file
   } else if (!mode.isZero()) {
     run.PAYQueue.clear();
     GLBK.Account = ACCOUNTFIELD.clip();
