@@ -4,6 +4,7 @@
 
 #include "cvnpr/batches/batch_work.h"
 #include "cvnpr/batches/batches.h"
+#include "cvnpr/checks/designed_check.h"
 #include "cvnpr/employees/employee_form.h"
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/frame/warnings.h"
@@ -105,6 +106,7 @@ void RegisterModuleExports() {
   add("UpdatePRTimDetSalary", "", UpdatePRTimDetSalary);
   add("UpdatePRTempQ", "", UpdatePRTempQ);
   add("UpdatePRTempQ14", "", UpdatePRTempQ14);
+  add("PrintPRCheckFM", "", PrintPRCheckFM);
 }
 
 std::vector<ExportedProcedure>& registry() {

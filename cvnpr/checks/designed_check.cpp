@@ -444,10 +444,13 @@ void PrintPRCheckFM() {
   report::PrintPreviewClass preview;
   // the level string, copied for the call
   const std::string levelString = CheckFormLevelString();
+  const std::int32_t editAction = FRB::REPORTEDITACTION;
   auto progress = ui::loadWindow(cvnprcheck_form_templates(), "PRINTPRCHECKFM$PROGRESS");
   progress->procedure = "PrintPRCheckFM";
+  // while a layout is designed the progress window has nothing to report and would stand over the
+  // design window: it stays hidden then
+  progress->hide = editAction != 0;
   progress->open();
-  const std::int32_t editAction = FRB::REPORTEDITACTION;
   call.response = 2;
   FRB::REPORTEDITACTION = 0;
   {

@@ -158,7 +158,9 @@ ReportTemplate& CRuntimeReport::layout() {
 }
 
 void CRuntimeReport::setLayout(const ReportTemplate& t) {
-  layout_ = std::make_unique<ReportTemplate>(t);
+  // the object stays: the design window holds on to it while another file is opened
+  if (layout_) *layout_ = t;
+  else layout_ = std::make_unique<ReportTemplate>(t);
   ReportType = t.reportType;
   ReportName = t.title;
   Filter = t.filter;

@@ -375,7 +375,10 @@ class DesignerRun {
     }
     n.x = std::max(n.x, 0);
     n.y = std::max(n.y, 0);
-    if (n == c->at) return;
+    if (n == c->at) {
+      paint();
+      return;
+    }
     c->at = n;
     changed();
     showSelection();
@@ -428,7 +431,6 @@ class DesignerRun {
     else if (f == w.feq("?Open")) {
       if (!mayClose()) return;
       if (rep_.LoadAs()) {
-        t_ = rep_.layout();
         name_ = rep_.ReportName;
         sel_ = -1;
         band_ = t_.bands.empty() ? -1 : 0;
@@ -748,7 +750,6 @@ class DesignerRun {
     }
     r.y = std::max(0, r.y);
     setRect(r);
-    paint();
   }
 };
 

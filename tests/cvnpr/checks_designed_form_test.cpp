@@ -336,6 +336,39 @@ TEST_F(DesignedCheckTest, LayoutsThatCannotPrintShowWhyAndPrintNothing) {
   }
 }
 
+TEST_F(DesignedCheckTest, AnExistingLayoutIsEditedAndClosingAsksToSaveTheChanges) {
+  layout("edit.rpt", std::string(kFormHead) + "\n  detail Detail at(,,7500,3000)\n"
+                                              "    string use(?PRCP:CheckNumber) at(1000,500,1000,200)\n"
+                                              "    text \"MEMO\" at(3000,500,1000,200)\nend\n");
+  auto model = ui::loadWindow("platform$designer", "DESIGNER$WINDOW");
+  const double vw = model->toPixelsX(model->at("?Canvas").width);
+  auto px = [&](int th) { return static_cast<int>(std::lround(th * vw / 8000.0)); };
+  ui::Script s;
+  s.on("ReportDesigner")
+      .expect("?ReportName", "Check")
+      .expect("?BandHeight", " 3,000")
+      .click("?Canvas", px(250 + 3000 + 100), px(345 + 500 + 100))
+      .expect("?Selected", "Text \"MEMO\"")
+      .key(ui::Key::Delete)
+      .expect("?Selected", "")
+      .close()
+      .answer("Report Designer - edit.rpt *", "&Yes");
+  EXPECT_EQ(run(s, forms, "edit.rpt", 1), 1);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  report::ReportTemplate t;
+  std::string err;
+  ASSERT_TRUE(report::loadLayoutFile(forms + "/edit.rpt", t, err)) << err;
+  ASSERT_EQ(t.controls.size(), 1u);
+  EXPECT_EQ(t.controls[0].use, "PRCP:CheckNumber");
+  // a layout that cannot be read is not opened for design (and so never overwritten)
+  layout("bad.rpt", "report Layout\n  bogus\nend\n");
+  ui::Script b;
+  EXPECT_EQ(run(b, forms, "bad.rpt", 1), 2);
+  ASSERT_TRUE(b.ok()) << b.failure();
+  ASSERT_EQ(b.messages().size(), 1u);
+  EXPECT_THAT(b.messages()[0].text, HasSubstr("bad.rpt is damaged"));
+}
+
 TEST_F(DesignedCheckTest, ASecondDesignRunIsRefusedSilently) {
   FRB::DESKTOPTHREAD = 77;
   ui::Script s;
