@@ -448,9 +448,8 @@ void PrintPRCheckFM() {
   auto progress = ui::loadWindow(cvnprcheck_form_templates(), "PRINTPRCHECKFM$PROGRESS");
   progress->procedure = "PrintPRCheckFM";
   // while a layout is designed the progress window has nothing to report and would stand over the
-  // design window: it stays hidden then
-  progress->hide = editAction != 0;
-  progress->open();
+  // design window: it opens for printing only
+  if (editAction == 0) progress->open();
   call.response = 2;
   FRB::REPORTEDITACTION = 0;
   {
