@@ -5,6 +5,8 @@
 #include "cvnpr/batches/batch_work.h"
 #include "cvnpr/batches/batches.h"
 #include "cvnpr/checks/designed_check.h"
+#include "cvnpr/checks/hand_check.h"
+#include "cvnpr/employees/child_forms.h"
 #include "cvnpr/employees/employee_form.h"
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/frame/warnings.h"
@@ -39,6 +41,16 @@ void RegisterModuleExports() {
   add("BrowsePREmp", "Employees", BrowsePREmp);
   add("UpdatePREmp", "", UpdatePREmp);
   add("UpdatePREmployeeDeduction", "", UpdatePREmployeeDeduction);
+  add("UpdatePREmployeeStateTax", "", UpdatePREmployeeStateTax);
+  add("UpdatePREmployeeLocalTax", "", UpdatePREmployeeLocalTax);
+  add("UpdatePREmpDep", "", UpdatePREmpDep);
+  add("UpdatePREmpHst", "", UpdatePREmpHst);
+  add("UpdateDocuments", "", UpdateDocuments);
+  add("UpdateVacation", "", UpdateVacation);
+  add("UpdateVacationDetail", "", UpdateVacationDetail);
+  add("UpdateDirectDeposit", "", UpdateDirectDeposit);
+  add("UpdatePRDDep", "", UpdatePRDDep);
+  add("LookupBank", "", LookupBank);
   add("SelectSuper", "Select a Superintendent", SelectSuper);
   add("EditOVPassword", "", EditOVPassword);
   add("UpdatePRFed", "Federal Tax Setup", UpdatePRFed);
@@ -106,6 +118,13 @@ void RegisterModuleExports() {
   add("UpdatePRTimDetSalary", "", UpdatePRTimDetSalary);
   add("UpdatePRTempQ", "", UpdatePRTempQ);
   add("UpdatePRTempQ14", "", UpdatePRTempQ14);
+  // Hand checks, opened from the payroll processing window.
+  add("UpdatePRHCheckHd", "", UpdatePRHCheckHd);
+  add("UpdateHCheckDist", "", UpdateHCheckDist);
+  add("UpdateHCheckDist2", "", UpdateHCheckDist2);
+  add("UpdatePRHCkDet", "", UpdatePRHCkDet);
+  add("GetTotalHours", "", GetTotalHours);
+  add("PRINTALIGNMENTPRCHECK", "", PRINTALIGNMENTPRCHECK);
   add("PrintPRCheckFM", "", PrintPRCheckFM);
 }
 

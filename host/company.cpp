@@ -15,6 +15,7 @@
 #include "platform/db/file.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
+#include "platform/rt/safefiles.h"
 #include "platform/rt/strings.h"
 
 namespace host {
@@ -311,7 +312,10 @@ bool signOn(const Company& company, const std::string& user, std::string& error)
   STARTY = settings.y;
   OPENMAX = settings.openMax;
   MAXHEIGHT = settings.maxHeight;
-  std::string temp = rt::tempFolder();
+  // The process's own temporary folder (owner only), not the machine's shared one: payroll files
+  // written there are not readable by other users of the machine.
+  std::string temp = rt::privateTempFolder();
+  if (temp.empty()) temp = rt::tempFolder();
   if (temp.size() > 1 && temp.back() == '/') temp.pop_back();
   GLO.TEMPPATH = temp;
   return true;

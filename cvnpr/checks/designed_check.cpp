@@ -18,6 +18,7 @@
 #include "platform/report/preview.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/expr.h"
+#include "platform/rt/files.h"
 #include "platform/ui/message.h"
 #include "platform/ui/template.h"
 #include "platform/ui/threads.h"

@@ -243,7 +243,11 @@ int RelationManager::Close() {
 // dependent row the cascade would delete, at every level. Nothing is written; the first refusal is
 // shown.
 int RelationManager::CheckRestrict(int depth) {
-  if (depth > 16) return Level::Benign;  // a declaration cycle: stop rather than loop
+  // Deeper than any real chain of tables: rows further down could not be checked, so the row stays.
+  if (depth > 16) {
+    Me().Errors().ThrowMessage(Msg::RestrictDelete, Me().Name());
+    return Level::Notify;
+  }
   for (const auto& r : relationsOf(file_->desc().name)) {
     if (r.rule == DeleteRule::None) continue;
     db::File& child = r.child();
@@ -292,7 +296,7 @@ int RelationManager::CheckRestrict(int depth) {
 }
 
 int RelationManager::DeleteChildren(int depth) {
-  if (depth > 16) return Level::Benign;  // a declaration cycle: stop rather than loop
+  if (depth > 16) return Level::Notify;  // never reached after CheckRestrict refused the same depth
   for (const auto& r : relationsOf(file_->desc().name)) {
     if (r.rule != DeleteRule::Cascade && r.rule != DeleteRule::Clear) continue;
     db::File& child = r.child();
@@ -389,6 +393,16 @@ void declareRelation(const db::TableDesc& parent, std::function<db::File&()> chi
                      DeleteRule onDelete, std::vector<std::string> links) {
   std::lock_guard lock(gMutex);
   gRelations.push_back(Relation{parent.name, std::move(child), std::move(childKey), onDelete, std::move(links)});
+}
+
+std::size_t declaredRelations() {
+  std::lock_guard lock(gMutex);
+  return gRelations.size();
+}
+
+void forgetRelationsAfter(std::size_t n) {
+  std::lock_guard lock(gMutex);
+  if (n < gRelations.size()) gRelations.resize(n);
 }
 
 }  // namespace fw

@@ -111,5 +111,9 @@ void setDefaultFileErrors(ErrorClass* e);
 // same-named fields of the parent); a link in single quotes is a constant ("'PREmp'").
 void declareRelation(const db::TableDesc& parent, std::function<db::File&()> child, std::string childKey,
                      DeleteRule onDelete, std::vector<std::string> links = {});
+// How many relations are declared, and dropping those declared after the first n: a test that
+// declares its own relations drops them when done, so they do not act in the tests after it.
+std::size_t declaredRelations();
+void forgetRelationsAfter(std::size_t n);
 
 }  // namespace fw

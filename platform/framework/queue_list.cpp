@@ -25,10 +25,18 @@ void QueueListClass::Init(WindowManager& wm, int listFeq) {
   feq_ = listFeq;
   wm.AddItem(*this);
   if (ui::Control* c = wm.W().control(feq_)) {
+    // A tree column's level field is the row's level, negative while the row hides its children.
+    for (const auto& col : c->format.columns)
+      if (col.tree && col.treeField > 0 && treeField_ == 0) treeField_ = col.treeField;
     c->rows = ui::rowsFrom([this] { return static_cast<long>(shown_.size()); },
                            [this](long row, int field) -> std::string {
                              if (row < 1 || row > static_cast<long>(shown_.size())) return {};
-                             const QueueRow& r = rows_[shown_[static_cast<std::size_t>(row - 1)]];
+                             const std::size_t i = shown_[static_cast<std::size_t>(row - 1)];
+                             const QueueRow& r = rows_[i];
+                             if (field == treeField_) {
+                               const bool hasChildren = i + 1 < rows_.size() && rows_[i + 1].level > r.level;
+                               return std::to_string(hasChildren && !r.expanded ? -r.level : r.level);
+                             }
                              if (field < 1 || field > static_cast<int>(r.fields.size())) return {};
                              return r.fields[static_cast<std::size_t>(field - 1)];
                            });
@@ -182,6 +190,12 @@ int QueueListClass::TakeEvent() {
         if (hasChildren) return Level::Notify;
       }
       break;
+    case ui::Event::Expanded: case ui::Event::Contracted: {  // a click on a tree row's expand mark
+      const long row = w.choice(feq_);
+      const std::size_t i = row >= 1 && row <= static_cast<long>(shown_.size()) ? shown_[static_cast<std::size_t>(row - 1)] : rows_.size();
+      if (i < rows_.size() && (w.event() == ui::Event::Expanded) != rows_[i].expanded) Toggle(row);
+      return Level::Notify;
+    }
     case ui::Event::NewSelection:
       if (const QueueRow* r = Current()) lastId_ = r->id;
       lastRow_ = w.choice(feq_);

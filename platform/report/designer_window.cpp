@@ -12,6 +12,8 @@
 #include "platform/report/designer.h"
 #include "platform/report/render.h"
 #include "platform/rt/files.h"
+#include "platform/rt/strings.h"
+#include "platform/rt/value.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/message.h"
 #include "platform/ui/template.h"

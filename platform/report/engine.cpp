@@ -246,8 +246,21 @@ void Report::convertToLandscape(double factor) {
   for (Control& c : t_.controls) scale(c.at);
 }
 
-bool Report::NoCaseLess::operator()(std::string_view a, std::string_view b) const {
-  return rt::compareNoCase(a, b) < 0;
+// Consistent with equalNoCase: ASCII letters folded, trailing blanks dropped, and every byte above
+// 127 hashed alike (their case pairs are folded by the comparison, not here).
+std::size_t Report::NoCaseHash::operator()(std::string_view s) const {
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  std::size_t h = 14695981039346656037ull;
+  for (unsigned char c : s) {
+    if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 32);
+    else if (c >= 0x80) c = 0x80;
+    h = (h ^ c) * 1099511628211ull;
+  }
+  return h;
+}
+
+bool Report::NoCaseEqual::operator()(std::string_view a, std::string_view b) const {
+  return rt::equalNoCase(a, b);
 }
 
 void Report::setValue(std::string_view use, Cell value) {

@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/report/pagefile.h"
@@ -156,11 +157,16 @@ class Report {
   ReportTemplate t_;
   std::vector<int> numbers_;  // number -> index: >= 0 band, < 0 control (-1 - index)
   int pageHeader_ = -1, pageFooter_ = -1, form_ = -1;
-  struct NoCaseLess {
+  // Values by name, letter case and trailing blanks ignored; looked up for every control drawn.
+  struct NoCaseHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const;
+  };
+  struct NoCaseEqual {
     using is_transparent = void;
     bool operator()(std::string_view a, std::string_view b) const;
   };
-  std::map<std::string, Cell, NoCaseLess> values_;
+  std::unordered_map<std::string, Cell, NoCaseHash, NoCaseEqual> values_;
   Resolver resolver_;
   PageNamer namer_;
   PageList pages_;

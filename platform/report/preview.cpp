@@ -89,7 +89,8 @@ bool paintView(const Page* page, int pageW, int pageH, double dpi, int vw, int v
     p.translate(-sx, -sy);
     paintPage(*page, p, dpi);
   }
-  return img.save(QString::fromStdString(png), "PNG");
+  // Fast compression: the picture is read once, by the window showing it, and painted at every move.
+  return img.save(QString::fromStdString(png), "PNG", 90);
 }
 
 class PreviewRun {

@@ -693,6 +693,11 @@ long Window::rowPixels(int f) const {
   return toPixelsY(8) + 4;  // a character's height and a little room
 }
 
+int Window::textLines(int f) const {
+  const Control* c = control(f);
+  return c ? static_cast<int>(std::max(1L, c->height / 8)) : 1;
+}
+
 long Window::headerPixels(int f) const {
   const Control* c = control(f);
   if (!c) return 0;

@@ -231,9 +231,14 @@ TEST_F(BatchWindowTest, EntryAndBatchCommands) {
   const auto b = addEntry(1, 8, end);
   addLine(b, 8, end);
   addEntry(2, 9, end);
+  int timesheetForms = 0;  // the timesheet form has its own tests; here only that Insert calls it
+  cvnpr::RegisterExport("UpdatePRTimHd", "", [&] {
+    ++timesheetForms;
+    GLOBALRESPONSE = fw::RequestCancelled;
+  });
   ui::Script s;
   s.on("BrowsePRBatch")
-      .press("?INSERT")                                  // the timesheet form comes later
+      .press("?INSERT")
       .press("?IMPORT")
       .answer("Cannot Proceed", "OK")
       .choose("?LIST", 2)
@@ -247,7 +252,7 @@ TEST_F(BatchWindowTest, EntryAndBatchCommands) {
       .close();
   s.run([] { BrowsePRBatch(); });
   ASSERT_TRUE(s.ok()) << s.failure();
-  EXPECT_TRUE(s.shown("UpdatePRTimHd"));
+  EXPECT_EQ(timesheetForms, 1);
   EXPECT_TRUE(s.shown("Electronic timesheets must be imported into |an Empty Batch."));
   EXPECT_EQ(entriesOf(1), 1);
   EXPECT_EQ(entriesOf(2), 0);

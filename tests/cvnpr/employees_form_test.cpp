@@ -1,6 +1,7 @@
 // The employee form: a new employee through the form and through the wizard, its defaults and field
 // rules (refusals keep what was typed), pay and tax settings, rights, view mode, help per tab, F7.
 #include "cvnpr/employees/employee_form.h"
+#include "cvnpr/employees/child_forms.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/launch.h"
 #include "platform/suite/edit_formats.h"
@@ -315,7 +316,7 @@ TEST_F(FormTest, AccrualSettingsTravelToTheAccrualFormAndBack) {
     ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));   // made by the button even when the accrual form cancels
     EXPECT_EQ(PRP.YTDSickHoursUser.value().toInt(), saving ? 12 : 0);
   }
-  cvnpr::RegisterExport("UpdateVacation", "", {});
+  cvnpr::RegisterExport("UpdateVacation", "", UpdateVacation);   // the real form again
 }
 
 TEST_F(FormTest, EmailGoesToTheAddressChosen) {

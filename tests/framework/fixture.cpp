@@ -16,6 +16,7 @@ FormTrace& trace() {
 }
 
 void FrameworkTest::SetUp() {
+  relations_ = fw::declaredRelations();
   char tmpl[] = "/tmp/cvn_fw_XXXXXX";
   ASSERT_NE(mkdtemp(tmpl), nullptr);
   dir_ = tmpl;
@@ -29,6 +30,7 @@ void FrameworkTest::SetUp() {
 }
 
 void FrameworkTest::TearDown() {
+  fw::forgetRelationsAfter(relations_);
   for (db::File* f : {&FWE.file(), &FWD.file(), &FWL.file(), &FWN.file()})
     if (f->isOpen()) db::close(*f);
   db::Database::setCurrent(nullptr);

@@ -91,6 +91,7 @@ class FrameworkTest : public ::testing::Test {
 
   std::filesystem::path dir_;
   std::shared_ptr<db::Database> db_;
+  std::size_t relations_ = 0;  // relations declared before the test; those it declares are dropped
 };
 
 }  // namespace fwtest

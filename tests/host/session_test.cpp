@@ -148,6 +148,10 @@ TEST_F(HostSession, ACompanyRecordNamesTheCompany) {
   EXPECT_EQ(COMPANYNAME.clip(), "Smith Construction");
   EXPECT_EQ(COMPANYID.clip(), "SMITH");
   EXPECT_EQ(USERID.clip(), "ADM");
+  // Temporary files of the session go to a folder only its owner can read.
+  const auto perms = std::filesystem::status(GLO.TEMPPATH.clip()).permissions();
+  EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+            std::filesystem::perms::none) << GLO.TEMPPATH.clip();
 }
 
 // The signed-on user's row gives the session its rights and window preferences: the executive right,

@@ -1,4 +1,5 @@
 #include "platform/rt/service_slot.h"
+#include "platform/rt/call_log.h"
 
 #include <gtest/gtest.h>
 
@@ -47,3 +48,13 @@ TEST(ServiceSlot, HookAnswersThePreviousOneAndEmptyMeansNone) {
 }
 
 }  // namespace
+
+TEST(CallLogTest, KeepsTheLatestCallsOnlyOldestFirst) {
+  rt::CallLog<int> log;
+  const int n = static_cast<int>(rt::CallLog<int>::kKept) + 5;
+  for (int i = 0; i < n; ++i) log.record(i);
+  const auto calls = log.calls();
+  ASSERT_EQ(calls.size(), rt::CallLog<int>::kKept);
+  EXPECT_EQ(calls.front(), 5);
+  EXPECT_EQ(calls.back(), n - 1);
+}

@@ -11,6 +11,7 @@
 #define GLMASTER_TABLE(FIELD, KEY) \
   FIELD(Account, STRING(12)) \
   FIELD(Description, STRING(40)) \
+  FIELD(NextCheckNumber, DECIMAL(15, 0)) \
   KEY(KEYACCOUNT, UNIQUE | PRIMARY, Account)
 CVN_TABLE(GLMASTER, GLM, "GLMaster", GLMASTER_TABLE)
 

@@ -65,6 +65,8 @@
   FIELD(TrackPremium, BYTE) \
   FIELD(RegularHoursLimit, USHORT) \
   FIELD(PRChecking, STRING(12)) \
+  FIELD(AuditRate, DECIMAL(5, 2)) \
+  FIELD(AuditDate, DATE) \
   FIELD(WagesPayable, STRING(12)) \
   FIELD(PremiumEarnings, STRING(14)) \
   FIELD(OfficeAccrualsFICA, STRING(12)) \
@@ -134,6 +136,7 @@ CVN_TABLE(SYSTEMS, SYS, "Systems", SYSTEMS_TABLE)
 #define CONTROL_TABLE(FIELD, KEY) \
   FIELD(RecordID, ULONG) \
   FIELD(SystemPassword, STRING(20)) \
+  FIELD(SiteID, STRING(30)) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID)
 CVN_TABLE(CONTROL, CTRL, "Control", CONTROL_TABLE)
 

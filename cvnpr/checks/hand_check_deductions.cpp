@@ -1,0 +1,259 @@
+// The deductions of a hand check: one deduction line (UpdatePRHCkDet), the employee's standard
+// deductions computed for the check (Retrieve) and the hours prompt of a deduction paid per hour
+// (GetTotalHours).
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cvnpr/checks/hand_check.h"
+#include "cvnpr/frame/window_frame.h"
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/framework/file_manager.h"
+#include "platform/framework/globals.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/errors.h"
+#include "platform/ui/message.h"
+#include "platform/ui/template.h"
+
+CVN_USE_WINDOW_TEMPLATES(cvnprtim_handcheck);
+
+namespace cvnpr {
+
+rt::Decimal& TotalHours() {
+  static rt::Decimal hours;
+  return hours;
+}
+
+namespace {
+
+class HandCheckDeductionForm : public FramedWindow {
+ public:
+  HandCheckDeductionForm()
+      : FramedWindow(fw::WindowDesc{.procedure = "UpdatePRHCkDet",
+                                    .templateFile = "cvnpr$cvnprtim",
+                                    .label = "UPDATEPRHCKDET$FORM",
+                                    .primary = &PRHCD.file(),
+                                    .files = {&PRD.file()},
+                                    .viewCaption = "View Record",
+                                    .insertCaption = "Adding a Deduction",
+                                    .changeCaption = "Changing a Deduction",
+                                    .historyKey = 734,
+                                    .history = {"?PRHCD:Amount"}}) {}
+
+  int Init() override {
+    SetWindow(ui::loadWindow(cvnprtim_handcheck_templates(), "UPDATEPRHCKDET$FORM"));
+    W().bindUse("?DeductionList", ui::bind(choice_));
+    const int rc = FramedWindow::Init();
+    if (rc != fw::Level::Benign) return rc;
+    // every definition, deductions and employer accruals alike, in the table's own order
+    std::vector<ui::ListItem> items;
+    if (db::set(PRD.file()))
+      while (db::next(PRD.file())) items.push_back({PRD.Description.clip(), std::to_string(PRD.DedNumber)});
+    W().at("?DeductionList").items = std::move(items);
+    choice_ = Request == fw::InsertRecord || PRHCD.DedNumber == 0 ? std::string() : std::to_string(PRHCD.DedNumber);
+    W().display();
+    frame.Open(*this, {OkControl});
+    return rc;
+  }
+
+  void PrimeFields() override { PRHCD.EmployeeID = PRTH.EmployeeID; }
+
+  int TakeAccepted() override {
+    const int f = Field();
+    if (f == OkControl && Request != fw::ViewRecord && !InAcceptAll()) {
+      Update();
+      if (PRHCD.Amount.value().isZero()) {
+        Select(Feq("?PRHCD:Amount"));
+        return fw::Level::Notify;
+      }
+      if (choice_.empty()) {
+        Select(Feq("?DeductionList"));
+        return fw::Level::Notify;
+      }
+    }
+    const int rc = FramedWindow::TakeAccepted();
+    if (rc == fw::Level::Benign && f == Feq("?DeductionList") && !InAcceptAll() && !choice_.empty()) {
+      PRD.DedNumber = static_cast<std::uint16_t>(std::stoul(choice_));
+      if (db::get(PRD.KEYDEDNUMBER)) {
+        PRHCD.Description = PRD.Description.clip();
+        PRHCD.DedNumber = PRD.DedNumber;
+      }
+    }
+    return rc;
+  }
+
+ private:
+  std::string choice_;
+};
+
+class TotalHoursWindow : public FramedWindow {
+ public:
+  TotalHoursWindow() : FramedWindow(fw::WindowDesc{.procedure = "GetTotalHours", .files = {}, .cancel = ""}) {}
+  int Init() override {
+    SetWindow(ui::loadWindow(cvnprtim_handcheck_templates(), "GETTOTALHOURS$WINDOW"));
+    W().bindUse("?TotalHours", ui::bind(TotalHours()));
+    const int rc = FramedWindow::Init();
+    if (rc == fw::Level::Benign) frame.Open(*this, {OkControl});
+    return rc;
+  }
+  int TakeAccepted() override {
+    if (Field() == OkControl) {
+      Update();
+      SetResponse(fw::RequestCompleted);
+      return fw::Level::Notify;
+    }
+    return FramedWindow::TakeAccepted();
+  }
+};
+
+// Opens the tables a retrieval reads for its length and closes them again.
+class HcRetrieveTables {
+ public:
+  HcRetrieveTables() {
+    for (db::File* f : {&PRED.file(), &PRD.file(), &PRP.file(), &PRPD.file(), &PRHCD.file(), &PRTDA.file()})
+      if (fw::access(*f).Open() == fw::Level::Benign) opened_.push_back(f);
+  }
+  ~HcRetrieveTables() {
+    for (db::File* f : opened_) fw::access(*f).Close();
+  }
+  HcRetrieveTables(const HcRetrieveTables&) = delete;
+  HcRetrieveTables& operator=(const HcRetrieveTables&) = delete;
+
+ private:
+  std::vector<db::File*> opened_;
+};
+
+// Hours of the hand check's distribution lines.
+rt::Decimal hcRetrieveHours(std::int32_t ts) {
+  rt::Decimal sum;
+  db::clear(PRTDA.file());
+  PRTDA.TimesheetID = ts;
+  if (db::set(PRTDA.KEYTIMESHEETID, PRTDA.KEYTIMESHEETID))
+    while (db::next(PRTDA.file()) && PRTDA.TimesheetID == ts)
+      sum = sum + PRTDA.RegHours.value() + PRTDA.OvtHours.value() + PRTDA.PremiumHours.value();
+  return sum;
+}
+
+}  // namespace
+
+void UpdatePRHCkDet() {
+  HandCheckDeductionForm form;
+  form.Run();
+}
+
+void GetTotalHours() {
+  TotalHoursWindow w;
+  w.Run();
+}
+
+bool StandardDeductionLimited(const StandardDeductionCase& c) {
+  if (c.limitBase == "Gross") return !c.limit.isZero() && c.yearGross > c.limit;
+  if (c.limitBase == "Deduction") {
+    if (c.reduceLimit) return c.limit.isZero();
+    return !c.limit.isZero() && c.yearDeducted > c.limit;
+  }
+  return false;
+}
+
+rt::Decimal StandardDeductionAmount(const StandardDeductionCase& c) {
+  double product = 0;
+  if (c.method == "Flat Amount") product = c.rate;
+  else if (c.method == "Percent of Net") product = c.rate * c.net.toDouble() / 100;
+  else if (c.method == "Percent of Gross") product = c.rate * c.gross.toDouble() / 100;
+  else if (c.method == "Amount per Hour") product = c.rate * c.hours.toDouble();
+  rt::Decimal amount = rt::Decimal::fromDouble(product, 2);
+  if (c.limitBase == "Deduction" && c.reduceLimit && amount > c.limit) amount = c.limit;
+  return amount;
+}
+
+void RetrieveStandardDeductions(const rt::Decimal& distTotal) {
+  if (PRTH.EmployeeID == 0) {
+    ui::Message("Please select an employee first.", "No Employee Selected", ui::Icon::Information);
+    return;
+  }
+  if (ui::Message("This process will retrieve standard deductions from| employee setup and place them in the list box.  Is |"
+                  "this what you wish to do?",
+                  "Confirm Retrieve Standard Deductions", ui::Icon::Question, "&Yes|&No") != 1)
+    return;
+  const HcRetrieveTables tables;
+  const std::uint16_t employee = PRTH.EmployeeID;
+  const std::int32_t ts = static_cast<std::int32_t>(PRTH.TimesheetID);
+  const rt::Decimal net = PRTH.NetPay;
+  // the deductions the check already has, as they were before this retrieval
+  std::vector<std::pair<std::uint16_t, std::string>> present;
+  db::clear(PRHCD.file());
+  PRHCD.TimesheetID = static_cast<std::uint32_t>(ts);
+  if (db::set(PRHCD.KEYTIMESHEETID, PRHCD.KEYTIMESHEETID))
+    while (db::next(PRHCD.file()) && PRHCD.TimesheetID == static_cast<std::uint32_t>(ts))
+      present.emplace_back(PRHCD.DedNumber, PRHCD.Description.clip());
+  const auto year = static_cast<std::uint16_t>(rt::year(rt::today()));
+  db::clear(PRP.file());
+  PRP.EmployeeID = employee;
+  PRP.EarningsYear = year;
+  if (!db::get(PRP.KEYEMPLOYEEYEAR)) db::clear(PRP.file());
+  const rt::Decimal yearGross = PRP.YTDFedGrossUser;
+
+  // the employee's deductions first, so that questions and hours prompts do not disturb the reading
+  std::vector<PREMPD_Record> deductions;
+  db::clear(PRED.file());
+  PRED.EmployeeID = employee;
+  if (db::set(PRED.KEYEMPLOYEEID, PRED.KEYEMPLOYEEID))
+    while (db::next(PRED.file()) && PRED.EmployeeID == employee) deductions.push_back(PRED.record());
+
+  for (const PREMPD_Record& d : deductions) {
+    if (d.Rate == 0) continue;
+    db::clear(PRPD.file());
+    PRPD.EmployeeID = employee;
+    PRPD.DedNumber = d.DedNumber;
+    PRPD.EarningsYear = year;
+    if (!db::get(PRPD.KEYEMPLOYEEDEDYEAR)) db::clear(PRPD.file());
+    const rt::Decimal yearDeducted = PRPD.YearUser;
+    bool ask = false;
+    std::string presentName;
+    for (const auto& p : present)
+      if (p.first == d.DedNumber) {
+        ask = true;
+        presentName = p.second;
+        break;
+      }
+    if (ask && ui::Message("Deduction number " + std::to_string(d.DedNumber) + " (" + presentName +
+                               ") has already been added |to the list, are you sure you wish to add it again?",
+                           "Confirm Adding Deduction", ui::Icon::Question, "&Yes|&No") != 1)
+      continue;
+    db::clear(PRD.file());
+    PRD.DedNumber = d.DedNumber;
+    if (!db::get(PRD.KEYDEDNUMBER)) db::clear(PRD.file());
+    StandardDeductionCase c;
+    c.method = PRD.Type.clip();
+    c.limitBase = PRD.LimitBase.clip();
+    c.reduceLimit = PRD.ReduceLimit != 0;
+    c.rate = d.Rate;
+    c.limit = d.Limit;
+    c.yearGross = yearGross;
+    c.yearDeducted = yearDeducted;
+    c.gross = distTotal;
+    c.net = net;
+    if (StandardDeductionLimited(c)) continue;
+    if (c.method == "Amount per Hour") {
+      TotalHours() = hcRetrieveHours(ts);
+      if (TotalHours().isZero()) GetTotalHours();
+      c.hours = TotalHours();
+    }
+    const std::string description = PRD.Description.clip();
+    const rt::Decimal amount = StandardDeductionAmount(c);
+    db::clear(PRHCD.file());
+    if (!db::primeAutoNumber(PRHCD.KEYRECORDID)) {
+      ui::Message(rt::error() + " Autoincrementing PRHCkDet");
+      continue;
+    }
+    PRHCD.TimesheetID = static_cast<std::uint32_t>(ts);
+    PRHCD.EmployeeID = employee;
+    PRHCD.Description = description;
+    PRHCD.Amount = amount;
+    PRHCD.DedNumber = d.DedNumber;
+    if (!db::add(PRHCD.file())) ui::Message(rt::error() + " Inserting PRHCkDet");
+  }
+}
+
+}  // namespace cvnpr

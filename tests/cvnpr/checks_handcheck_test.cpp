@@ -1,0 +1,492 @@
+// Hand checks driven by scripts: a hand check entered with its pay line and retrieved standard
+// deductions, the checks of OK, a timesheet converted and restored, a new hand check cancelled, the
+// instant check printed to PDF with its posting-log row and the next check number, and the amounts of
+// the standard deductions by method and limit. One window is also shown on the Qt widgets.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cvnpr/checks/check_server.h"
+#include "cvnpr/checks/hand_check.h"
+#include "cvnpr/checks/paycheck_run.h"
+#include "cvnpr/timesheets/line_rules.h"
+#include "platform/framework/file_manager.h"
+#include "platform/rt/files.h"
+#include "platform/ui/headless.h"
+#include "tests/cvnpr/batches_fixture.h"
+
+namespace {
+
+using rt::Decimal;
+using Mode = ui::Script::Mode;
+
+Decimal dec(const char* s) {
+  Decimal d;
+  Decimal::parse(s, d);
+  return d;
+}
+
+class HandCheckTest : public BatchFixture {
+  public:
+  void SetUp() override {
+    BatchFixture::SetUp();
+    for (db::File* f : {&PRD.file(), &PRP.file(), &PRPD.file(), &GLM.file(), &PRTDA.file(), &PRCP.file(), &PRCH.file(),
+                        &GLBK.file(), &PRLIM.file(), &PRSW.file(), &PRSL.file(), &PRSH.file(), &PRWC.file()})
+      ASSERT_TRUE(co.open(*f));
+    APPDATAFOLDER = co.folder();
+    TRACKPREMIUM = 1;
+    cvnpr::PaycheckRun() = cvnpr::PaycheckRunState{};
+    PRE.EmployeeID = 7;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    PRE.PayType = "Hourly";
+    PRE.RegularRate = 20;
+    PRE.OvertimeRate = 30;
+    PRE.FICA = 1;
+    PRE.Middle = "Quinn";
+    PRE.TaxState = "CA";
+    ASSERT_TRUE(db::put(PRE.file()));
+    ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
+    SYS.PRChecking = "1010";
+    SYS.CheckFormat = "9000";
+    ASSERT_TRUE(db::put(SYS.file()));
+    for (auto [account, name] : {std::pair{"5000", "Wages"}, {"1010", "Checking"}}) {
+      db::clear(GLM.file());
+      GLM.Account = account;
+      GLM.Description = name;
+      GLM.NextCheckNumber = 900;
+      ASSERT_TRUE(db::add(GLM.file()));
+    }
+    db::clear(PRD.file());
+    PRD.DedNumber = 3;
+    PRD.Description = "Union Dues";
+    PRD.Abbreviation = "UNION";
+    PRD.Type = "Flat Amount";
+    ASSERT_TRUE(db::add(PRD.file()));
+    db::clear(PRED.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRED.KEYRECORDID));
+    PRED.EmployeeID = 7;
+    PRED.DedNumber = 3;
+    PRED.Priority = 1;
+    PRED.Rate = 25;
+    ASSERT_TRUE(db::add(PRED.file()));
+    addBatch(1, 0, [](PRBATCH_Record& b) { b.DefaultDetailType = "G/L Account"; });
+    GLOBALREQUEST = 0;
+    GLOBALRESPONSE = 0;
+  }
+  void TearDown() override {
+    DECIMALVARIABLE = 0;
+    BatchFixture::TearDown();
+  }
+
+  // Opens the hand-check form on batch 1 (insert, or the header `ts` for change).
+  static void open(int request, unsigned long ts = 0) {
+    // the tables of the form's thread (the Qt driver runs the form on a thread of its own)
+    for (db::File* f : {&PRB.file(), &PRTH.file()}) fw::access(*f).Open();
+    PRB.BatchID = 1;
+    db::get(PRB.KEYBATCHID);
+    db::clear(PRTH.file());
+    PRTH.BatchID = "1";
+    if (ts) {
+      PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
+      db::get(PRTH.KEYTIMESHEETID);
+    }
+    GLOBALREQUEST = request;
+    cvnpr::UpdatePRHCheckHd();
+    for (db::File* f : {&PRB.file(), &PRTH.file()}) fw::access(*f).Close();
+  }
+  // A hand check of employee 7 with one G/L pay line of `pay` (taxable unless told otherwise).
+  unsigned long handCheck(const char* net, const char* federal, const char* pay, bool nonTaxable = false) {
+    const unsigned long ts = addEntry(1, 7, end, "H");
+    PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
+    EXPECT_TRUE(db::get(PRTH.KEYTIMESHEETID));
+    PRTH.CheckNo = "1001";
+    PRTH.CheckDate = end;
+    PRTH.NetPay = dec(net);
+    PRTH.Federal = dec(federal);
+    EXPECT_TRUE(db::put(PRTH.file()));
+    PRTD.DetailID = static_cast<std::uint32_t>(addLine(ts, 7, end, 2));
+    EXPECT_TRUE(db::get(PRTD.KEYDETAILID));
+    PRTD.DetailType = "G/L Account";
+    PRTD.GLAccount = "5000";
+    PRTD.Amount = dec(pay);
+    PRTD.NonTaxable = nonTaxable ? 1 : 0;
+    EXPECT_TRUE(db::put(PRTD.file()));
+    return ts;
+  }
+  static PRTIMHD_Record header(unsigned long ts) {
+    PRTH1.TimesheetID = static_cast<std::uint32_t>(ts);
+    EXPECT_TRUE(db::get(PRTH1.KEYTIMESHEETID));
+    return PRTH1.record();
+  }
+  // Lines of a timesheet as "record type:amount", and its deduction lines as "number:amount".
+  static std::vector<std::string> lines(unsigned long ts) {
+    std::vector<std::string> out;
+    db::clear(PRTDA.file());
+    PRTDA.TimesheetID = static_cast<std::int32_t>(ts);
+    if (db::set(PRTDA.KEYTIMESHEETID, PRTDA.KEYTIMESHEETID))
+      while (db::next(PRTDA.file()) && PRTDA.TimesheetID == static_cast<std::int32_t>(ts))
+        out.push_back(std::to_string(PRTDA.RecordType) + ":" + PRTDA.Amount.value().toString(2));
+    return out;
+  }
+  static std::vector<std::string> deductions(unsigned long ts) {
+    std::vector<std::string> out;
+    db::clear(PRHCD.file());
+    PRHCD.TimesheetID = static_cast<std::uint32_t>(ts);
+    if (db::set(PRHCD.KEYTIMESHEETID, PRHCD.KEYTIMESHEETID))
+      while (db::next(PRHCD.file()) && PRHCD.TimesheetID == static_cast<std::uint32_t>(ts))
+        out.push_back(std::to_string(PRHCD.DedNumber) + ":" + PRHCD.Amount.value().toString(2));
+    return out;
+  }
+};
+
+// A new hand check: the employee by the first letters of the last name, a posted check number
+// refused, a pay line from the employee's rate, the standard deduction retrieved (a second retrieval
+// asks before adding it again), Recalc, OK.
+TEST_F(HandCheckTest, EnteredWithItsPayLineAndStandardDeductions) {
+  ASSERT_TRUE(co.addTransaction(0, 8, [](PRTRANS_Record& t) {
+    t.CheckNo = "1001";
+    t.Paid = 1;
+  }));
+  ui::Script s;
+  s.on("UpdatePRHCheckHd")
+      .type("?EnteredEmployee", "smi")
+      .expect("?EnteredEmployee", "7")
+      .type("?PRTH:CheckNo", "1001")
+      .answer("Duplicate Check Number Warning", "&No")
+      .expect("?PRTH:CheckNo", "")
+      .type("?PRTH:CheckNo", "1002")
+      .press("?Insert:2");
+  s.on("UpdateHCheckDist")
+      .pick("?PRTD:DetailType", "G/L Account")
+      .type("?PRTD:GLAccount", "5000")
+      .expect("?Description1", "Wages")
+      .type("?PRTD:RegHours", "40")   // 40 x the employee's 20.00
+      .press("?OK");
+  s.on("UpdatePRHCheckHd")
+      .press("?Retrieve").answer("Confirm Retrieve Standard Deductions", "&Yes")
+      .press("?Retrieve").answer("Confirm Retrieve Standard Deductions", "&Yes")
+      .answer("Confirm Adding Deduction", "&No")
+      .type("?PRTH:Federal", "60")
+      .type("?PRTH:SocSec", "49.60")
+      .type("?PRTH:Medicare", "11.60")
+      .press("?Recalc")
+      .press("?OK");
+  s.run([] { open(1); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  EXPECT_EQ(GLOBALRESPONSE, 1);
+  EXPECT_EQ(cvnpr::RefreshBatchLists, 1);
+  ASSERT_TRUE(db::set(PRTH1.file()) && db::next(PRTH1.file()));
+  const unsigned long ts = PRTH1.TimesheetID;
+  const PRTIMHD_Record h = header(ts);
+  EXPECT_EQ(h.Type.clip(), "H");
+  EXPECT_EQ(h.BatchID.clip(), "1");
+  EXPECT_EQ(h.EmployeeID, 7);
+  EXPECT_EQ(h.CheckNo.clip(), "1002");
+  EXPECT_EQ(h.FICAMatch, 1);
+  EXPECT_EQ(h.NetPay.value().toString(2), "653.80");   // 800 - 60 - 49.60 - 11.60 - 25
+  EXPECT_EQ(lines(ts), std::vector<std::string>{"2:800.00"});
+  EXPECT_EQ(deductions(ts), std::vector<std::string>{"3:25.00"});
+  PRTDA.TimesheetID = static_cast<std::int32_t>(ts);
+  ASSERT_TRUE(db::set(PRTDA.KEYTIMESHEETID, PRTDA.KEYTIMESHEETID) && db::next(PRTDA.file()));
+  EXPECT_EQ(PRTDA.RegEarnings.value().toString(2), "800.00");
+  EXPECT_DOUBLE_EQ(PRTDA.RegRate, 20);
+}
+
+// A job line of a new hand check: the typed cost code completed with its cost type, then the codes
+// of the cost code and the job wage rate of the employee's craft where it is higher than the
+// employee's own.
+TEST_F(HandCheckTest, JobLineTakesTheCostCodeAndTheJobWageRate) {
+  for (db::File* f : {&JCC.file(), &JCW.file()}) ASSERT_TRUE(co.open(*f));
+  COSTCODELEN = 4;
+  PRE.EmployeeID = 7;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.Certified = "CARP";
+  ASSERT_TRUE(db::put(PRE.file()));
+  db::clear(JCC.file());
+  JCC.RecordID = cvnpr::JobCostRecordID("1001", "0100L", 4);
+  JCC.JobID = "1001";
+  JCC.CostCode = "0100L";
+  JCC.Description = "Framing";
+  JCC.WCID = "8810";
+  ASSERT_TRUE(db::add(JCC.file()));
+  db::clear(JCW.file());
+  ASSERT_TRUE(db::primeAutoNumber(JCW.KEYRECORDID));
+  JCW.JobID = "1001";
+  JCW.CertID = "CARP";
+  JCW.RegularRate = 35;
+  JCW.OvertimeRate = 25;   // lower than the employee's 30: not raised
+  ASSERT_TRUE(db::add(JCW.file()));
+  const unsigned long ts = handCheck("0", "0", "100");
+  ui::Script s;
+  s.on("UpdatePRHCheckHd").press("?Insert:2");
+  s.on("UpdateHCheckDist")
+      .pick("?PRTD:DetailType", "Job")
+      .type("?PRTD:JobID", "1001")
+      .expect("?Description1", "Job 1001")
+      .type("?PRTD:CostCode", "0100")
+      .expect("?PRTD:CostCode", "0100L")
+      .expect("?Description2", "Framing")
+      .type("?PRTD:RegHours", "8")
+      .press("?OK");
+  s.on("UpdatePRHCheckHd").press("Cancel");
+  s.run([ts] { open(2, ts); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  db::clear(PRTDA.file());
+  PRTDA.TimesheetID = static_cast<std::int32_t>(ts);
+  ASSERT_TRUE(db::set(PRTDA.KEYTIMESHEETID, PRTDA.KEYTIMESHEETID) && db::next(PRTDA.file()) && db::next(PRTDA.file()));
+  EXPECT_EQ(PRTDA.CostCode.clip(), "0100L");
+  EXPECT_EQ(PRTDA.WCID.clip(), "8810");
+  EXPECT_EQ(PRTDA.CertID.clip(), "CARP");
+  EXPECT_DOUBLE_EQ(PRTDA.RegRate, 35);
+  EXPECT_DOUBLE_EQ(PRTDA.OvtRate, 30);
+  EXPECT_EQ(PRTDA.Amount.value().toString(2), "280.00");
+}
+
+// OK refuses a gross that differs from the distribution and taxes without a taxable line; a pay line
+// whose hours and amount disagree in sign is refused, and an overtime rate typed as a factor in the
+// codes dialog becomes a rate. Nothing refused is written.
+TEST_F(HandCheckTest, RefusalsLeaveTheHandCheckAsItWas) {
+  const unsigned long ts = handCheck("90", "10", "100", true);
+  ui::Script s;
+  s.on("UpdatePRHCheckHd")
+      .type("?PRTH:NetPay", "0")
+      .press("?OK").answer("Entry Error!", "OK")                                   // gross 10, lines 100
+      .type("?PRTH:NetPay", "90")
+      .press("?OK").answer("No Taxable Pay Distribution Line Items", "OK")         // tax, no taxable line
+      .press("?Insert:2");
+  s.on("UpdateHCheckDist")
+      .type("?PRTD:GLAccount", "5000")
+      .type("?PRTD:RegHours", "8")
+      .type("?PRTD:Amount", "-100")
+      .press("?OK").answer("Cannot Proceed", "OK")                                 // +8 hours, -100
+      .press("?ChangeCodes");
+  s.on("UpdateHCheckDist2").type("?PRTD:OvtRate", "0.15").press("?OK");             // 1.5 x 20
+  s.on("UpdateHCheckDist").type("?PRTD:Amount", "160").press("?OK");
+  s.on("UpdatePRHCheckHd").press("Cancel");
+  s.run([ts] { open(2, ts); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  EXPECT_EQ(header(ts).NetPay.value().toString(2), "90.00");
+  ASSERT_EQ(lines(ts), (std::vector<std::string>{"2:100.00", "2:160.00"}));
+  db::clear(PRTDA.file());
+  PRTDA.TimesheetID = static_cast<std::int32_t>(ts);
+  ASSERT_TRUE(db::set(PRTDA.KEYTIMESHEETID, PRTDA.KEYTIMESHEETID) && db::next(PRTDA.file()) && db::next(PRTDA.file()));
+  EXPECT_DOUBLE_EQ(PRTDA.OvtRate, 30);
+  EXPECT_EQ(PRTDA.RegEarnings.value().toString(2), "160.00");
+}
+
+// A timesheet opened as a hand check is converted; closing without OK gives it back its lines, and
+// the deduction lines the conversion made go with it. OK keeps the conversion. A new hand check that
+// is cancelled leaves neither its header nor its lines.
+TEST_F(HandCheckTest, ConversionIsUndoneWithoutOkAndCancelledNewCheckLeavesNothing) {
+  const unsigned long ts = addEntry(1, 7, end, "T");
+  PRTD.DetailID = static_cast<std::uint32_t>(addLine(ts, 7, end, 1));   // 8 hours
+  ASSERT_TRUE(db::get(PRTD.KEYDETAILID));
+  PRTD.RegRate = 20;
+  ASSERT_TRUE(db::put(PRTD.file()));
+  PRTD.DetailID = static_cast<std::uint32_t>(addLine(ts, 7, end, 5));
+  ASSERT_TRUE(db::get(PRTD.KEYDETAILID));
+  PRTD.RegHours = 0;
+  PRTD.Amount = 15;
+  PRTD.DedNumber = 3;
+  PRTD.Description = "Union Dues";
+  ASSERT_TRUE(db::put(PRTD.file()));
+  {
+    ui::Script s;
+    s.on("UpdatePRHCheckHd").expectState("?Cancel", true, false).close();
+    s.run([ts] { open(2, ts); });
+    ASSERT_TRUE(s.ok()) << s.failure();
+  }
+  EXPECT_EQ(lines(ts), (std::vector<std::string>{"1:0.00", "5:15.00"}));
+  EXPECT_TRUE(deductions(ts).empty());
+  EXPECT_EQ(header(ts).Type.clip(), "T");
+  {
+    ui::Script s;
+    s.on("UpdatePRHCheckHd").type("?PRTH:NetPay", "145").press("?OK");   // 160 - 15
+    s.run([ts] { open(2, ts); });
+    ASSERT_TRUE(s.ok()) << s.failure();
+  }
+  EXPECT_EQ(lines(ts), std::vector<std::string>{"2:160.00"});
+  EXPECT_EQ(deductions(ts), std::vector<std::string>{"3:15.00"});
+  EXPECT_EQ(header(ts).Type.clip(), "H");
+
+  const auto before = db::records(PRTH.file());
+  {
+    ui::Script s;
+    s.on("UpdatePRHCheckHd").type("?EnteredEmployee", "8").press("?Insert:2");
+    s.on("UpdateHCheckDist").type("?PRTD:GLAccount", "5000").type("?PRTD:Amount", "50").press("?OK");
+    s.on("UpdatePRHCheckHd").press("?Retrieve").answer("Confirm Retrieve Standard Deductions", "&Yes").press("Cancel");
+    s.run([] { open(1); });
+    ASSERT_TRUE(s.ok()) << s.failure();
+  }
+  EXPECT_EQ(db::records(PRTH.file()), before);
+  EXPECT_EQ(db::records(PRTD.file()), 1);   // the converted hand check's line only
+}
+
+// The instant check: two copies print through the print server into the employee's PDF, one print
+// counted, one posting-log row, the next check number remembered. A second print asks to reprint;
+// the check stock prompt's cancel prints nothing; the alignment choice prints the test check only.
+TEST_F(HandCheckTest, InstantCheckPrintsLogsAndRemembersTheNextNumber) {
+  const unsigned long ts = handCheck("700", "100", "800");
+  const std::string pdf = cvnpr::PaycheckPdfFolder() + "Paycheck #01001.pdf";
+  ui::Script s;
+  s.on("UpdatePRHCheckHd").press("?PrintCheck")
+      .answer("Print Check?", "&Yes")
+      .answer("Indicate Number of Copies", "&2 Copies");
+  s.on("SwapPaperWindow").expect("?CheckText1", "Before printing checks make sure you do one of the following:").press("?Continue");
+  s.on("SwapPaperWindow").press("?Continue");
+  s.answer("Remember Check Number?", "&Yes");
+  s.on("UpdatePRHCheckHd").press("?PrintCheck").answer("Re-Print Check?", "&Yes").answer("Indicate Number of Copies", "&1 Copy");
+  s.on("SwapPaperWindow").press("?CancelRun");
+  s.on("UpdatePRHCheckHd").press("?PrintCheck").answer("Re-Print Check?", "&Yes").answer("Indicate Number of Copies", "&Alignment");
+  s.on("SwapPaperWindow").press("?Continue");
+  s.on("SwapPaperWindow").press("?Continue");
+  s.on("UpdatePRHCheckHd").press("?OK");
+  s.run([ts] { open(2, ts); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  bool reprintSaysOnce = false;
+  for (const ui::MessageRequest& m : s.messages())
+    if (m.caption == "Re-Print Check?") reprintSaysOnce = m.text.find("generated once.") != std::string::npos;
+  EXPECT_TRUE(reprintSaysOnce);
+  EXPECT_EQ(header(ts).InstantCheckPrinted, 1);
+  EXPECT_TRUE(rt::fileExists(pdf));
+  EXPECT_EQ(db::records(PRCH.file()), 3);   // two copies of the check and the alignment check
+  ASSERT_EQ(db::records(PLG.file()), 1);
+  ASSERT_TRUE(db::set(PLG.file()) && db::next(PLG.file()));
+  EXPECT_EQ(PLG.Action.clip(), "C");
+  EXPECT_EQ(PLG.Text.clip(), "InstantCheck(PR)  Amount: $700.00  Payee: (7)Ann Q. Smith  Check No: 1001  Check Date: 3/13/26");
+  EXPECT_EQ(PLG.UserID.clip(), "ABC");
+  GLM.Account = "1010";
+  ASSERT_TRUE(db::get(GLM.KEYACCOUNT));
+  EXPECT_EQ(GLM.NextCheckNumber.value().toString(0), "1002");
+  EXPECT_TRUE(DECIMALVARIABLE.value().isZero());
+  EXPECT_EQ(cvnpr::PaycheckRun().HandCheckTimesheetID, 0u);
+}
+
+// The employee typed: a name nobody has opens the picker (closed: no employee), a second hand check
+// of an employee in the batch is refused, an inactive employee too; a deduction line needs both a
+// deduction and an amount.
+TEST_F(HandCheckTest, EmployeeRefusalsAndTheDeductionLine) {
+  handCheck("0", "0", "0");
+  ASSERT_TRUE(co.addEmployee(12, "Zimmer", "Zoe", 0));
+  ui::Script s;
+  s.on("UpdatePRHCheckHd").type("?EnteredEmployee", "qq");
+  s.on("BrowsePREmp").close();
+  s.on("UpdatePRHCheckHd")
+      .expectFocus("?EnteredEmployee")
+      .type("?EnteredEmployee", "7").answer("Duplicate Employee", "OK").expect("?EnteredEmployee", "")
+      .type("?EnteredEmployee", "zim").answer("Inactive Employee", "OK").expect("?EnteredEmployee", "")
+      .type("?EnteredEmployee", "8")
+      .press("?Insert");
+  s.on("UpdatePRHCkDet")
+      .type("?PRHCD:Amount", "12.50")
+      .press("?OK").expectFocus("?DeductionList")   // no deduction chosen: not saved
+      .pick("?DeductionList", "Union Dues")
+      .type("?PRHCD:Amount", "0")
+      .press("?OK").expectFocus("?PRHCD:Amount")    // no amount: not saved
+      .type("?PRHCD:Amount", "-12.50")
+      .press("?OK");
+  s.on("UpdatePRHCheckHd").press("?OK").answer("Entry Error!", "OK").press("Cancel");
+  s.run([] { open(1); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  EXPECT_EQ(db::records(PRTH.file()), 1);   // the cancelled one is gone again
+  EXPECT_EQ(db::records(PRHCD.file()), 0);  // with its deduction line
+}
+
+// A check of net pay zero is not printed; nothing is written.
+TEST_F(HandCheckTest, ZeroNetPayIsNotPrinted) {
+  const unsigned long ts = handCheck("0", "0", "0");
+  ui::Script s;
+  s.on("UpdatePRHCheckHd").press("?PrintCheck").answer("No Amount Entered", "OK").press("Cancel");
+  s.run([ts] { open(2, ts); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(header(ts).InstantCheckPrinted, 0);
+  EXPECT_EQ(db::records(PLG.file()), 0);
+  EXPECT_EQ(db::records(PRCH.file()), 0);
+}
+
+TEST(HandCheckDeductions, AmountsByMethodAndLimit) {
+  struct Case {
+    const char* name;
+    cvnpr::StandardDeductionCase c;
+    bool limited;
+    const char* amount;
+  };
+  auto make = [](const char* method, double rate, const char* base = "", bool reduce = false, const char* limit = "0",
+                 const char* yearGross = "0", const char* yearDeducted = "0") {
+    cvnpr::StandardDeductionCase c;
+    c.method = method;
+    c.rate = rate;
+    c.limitBase = base;
+    c.reduceLimit = reduce;
+    c.limit = dec(limit);
+    c.yearGross = dec(yearGross);
+    c.yearDeducted = dec(yearDeducted);
+    c.gross = dec("1000");
+    c.net = dec("800");
+    c.hours = dec("45");
+    return c;
+  };
+  const Case cases[] = {
+      {"flat", make("Flat Amount", 25), false, "25.00"},
+      {"percent of gross", make("Percent of Gross", 10), false, "100.00"},
+      {"percent of net", make("Percent of Net", 10), false, "80.00"},
+      {"per hour", make("Amount per Hour", 2), false, "90.00"},
+      {"gross limit reached exactly", make("Flat Amount", 25, "Gross", false, "50000", "50000"), false, "25.00"},
+      {"gross limit passed", make("Flat Amount", 25, "Gross", false, "50000", "50000.01"), true, "25.00"},
+      {"deducted limit passed", make("Flat Amount", 25, "Deduction", false, "300", "0", "300.01"), true, "25.00"},
+      {"remaining capped", make("Flat Amount", 45, "Deduction", true, "30"), false, "30.00"},
+      {"remaining used up", make("Flat Amount", 45, "Deduction", true, "0"), true, "0.00"},
+      {"unknown method", make("Whatever", 45), false, "0.00"},
+  };
+  for (const Case& k : cases) {
+    EXPECT_EQ(cvnpr::StandardDeductionLimited(k.c), k.limited) << k.name;
+    EXPECT_EQ(cvnpr::StandardDeductionAmount(k.c).toString(2), k.amount) << k.name;
+  }
+}
+
+// The hand-check form with its two lists, its pay line and the line's codes, headless and on the Qt
+// widgets (offscreen); pictures are kept for a look by eye.
+class HandCheckModes : public HandCheckTest, public ::testing::WithParamInterface<Mode> {};
+
+TEST_P(HandCheckModes, FormShowsItsLists) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  const unsigned long ts = handCheck("775", "0", "800");
+  db::clear(PRHCD.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRHCD.KEYRECORDID));
+  PRHCD.TimesheetID = static_cast<std::uint32_t>(ts);
+  PRHCD.DedNumber = 3;
+  PRHCD.Description = "Union Dues";
+  PRHCD.Amount = 25;
+  ASSERT_TRUE(db::add(PRHCD.file()));
+  const std::string png = (std::filesystem::temp_directory_path() / "cvn_hand_check.png").string();
+  ui::Script s(GetParam());
+  s.on("UpdatePRHCheckHd")
+      .expectRows("?DistList", {"5000-Wages"})
+      .expectRows("?DedList", {"Union Dues"})
+      .expect("?EnteredEmployee", "7")
+      .expect("?PRTH:CheckNo", "1001")
+      .snapshot(png)
+      .press("?Change:2");
+  s.on("UpdateHCheckDist")
+      .expect("?Description1", "Wages")
+      .snapshot((std::filesystem::temp_directory_path() / "cvn_hand_check_line.png").string())
+      .press("?ChangeCodes");
+  s.on("UpdateHCheckDist2")
+      .snapshot((std::filesystem::temp_directory_path() / "cvn_hand_check_codes.png").string())
+      .press("?OK");
+  s.on("UpdateHCheckDist").press("?Cancel");
+  s.on("UpdatePRHCheckHd").press("Cancel");
+  s.run([ts] { open(2, ts); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, HandCheckModes, ::testing::Values(Mode::Headless, Mode::Qt),
+                         [](const auto& info) { return info.param == Mode::Qt ? std::string("Qt") : std::string("Headless"); });
+
+}  // namespace
