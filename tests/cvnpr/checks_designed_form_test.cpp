@@ -289,12 +289,15 @@ TEST_F(DesignedCheckTest, PreviewPrintsWithTheLayoutsCopiesAndKeepsThePrintersCo
   // three pages, twice
   EXPECT_THAT(pdftest::info(files[0]), HasSubstr("Pages:           6"));
 
-  // closed without printing: nothing goes to the printer
+  // closed without printing: nothing goes to the printer; the preview opens at the zoom asked for
   std::filesystem::remove(files[0]);
-  ui::Script c;
-  c.on("PRINTPREVIEW").close();
-  EXPECT_EQ(run(c, forms, "two.rpt"), 1);
-  ASSERT_TRUE(c.ok()) << c.failure();
+  for (const auto& [zoom, shown] : {std::pair{2, "Whole Page"}, std::pair{0, "100%"}, std::pair{3, "100%"}}) {
+    GLO.PREVIEWZOOM = static_cast<std::uint8_t>(zoom);
+    ui::Script c;
+    c.on("PRINTPREVIEW").expect("?Zoom", shown).close();
+    EXPECT_EQ(run(c, forms, "two.rpt"), 1);
+    ASSERT_TRUE(c.ok()) << c.failure();
+  }
   EXPECT_TRUE(spooled().empty());
 }
 
