@@ -4,6 +4,7 @@
 
 #include "cvnpr/batches/batch_work.h"
 #include "cvnpr/batches/batches.h"
+#include "cvnpr/checks/designed_check.h"
 #include "cvnpr/checks/hand_check.h"
 #include "cvnpr/checks/paycheck_window.h"
 #include "cvnpr/employees/child_forms.h"
@@ -140,6 +141,7 @@ void RegisterModuleExports() {
   add("UpdatePRHCkDet", "", UpdatePRHCkDet);
   add("GetTotalHours", "", GetTotalHours);
   add("PRINTALIGNMENTPRCHECK", "", PRINTALIGNMENTPRCHECK);
+  add("PrintPRCheckFM", "", PrintPRCheckFM);
 }
 
 std::vector<ExportedProcedure>& registry() {
