@@ -540,6 +540,50 @@ TEST_F(SaveTest, APhotographReplacedOrClearedTakesItsStoredCopyAlong) {
   EXPECT_TRUE(rt::fileExists(first));   // the clerk's own files stay
 }
 
+// The values OK derives: a salaried employee's three rates from the salary, the stored word of the
+// ethnicity chosen (none chosen keeps the stored word), FICA from its check.
+TEST_F(SaveTest, OkDerivesSalaryRatesEthnicityAndFica) {
+  struct Case {
+    std::uint16_t id;
+    double hours;           // per pay period
+    const char* ethnicity;  // picked in the list (blank: left alone)
+    bool fica;              // the "Pay FICA" check
+    double regular, overtime, premium;
+    const char* stored;     // PRE:EthnicCode saved
+  } const cases[] = {
+      {81, 80, "White", false, 25.0, 37.5, 50.0, "Caucasian"},
+      {82, 0, "", true, 0, 0, 0, "Legacy"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    ASSERT_TRUE(addEmp(c.id, "Sal", "Sue", 1, [&](PREMP_Record& e) {
+      e.PayType = "Salary";
+      e.YearlySalary = rt::Decimal(52000);
+      e.PayPeriods = 26;
+      e.HoursPerPayPeriod = rt::Decimal::fromDouble(c.hours, 2);
+      e.RegularRate = 9;
+      e.OvertimeRate = 9;
+      e.PremiumRate = 9;
+      e.TaxTable = 3;
+      e.FICA = 2;
+      e.EthnicCode = "Legacy";
+    }));
+    ui::Script s;
+    auto on = s.on("UpdatePREmp");
+    on.tab("?Sheet", 2);
+    if (*c.ethnicity) on.pick("?LOC:ETHNICCODE", c.ethnicity);
+    on.tab("?Sheet", 3).check("?LOC:FICA", c.fica).press("&OK");
+    runForm(s, fw::ChangeRecord, c.id);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    const PREMP_Record e = employee(c.id);
+    EXPECT_DOUBLE_EQ(double(e.RegularRate), c.regular);
+    EXPECT_DOUBLE_EQ(double(e.OvertimeRate), c.overtime);
+    EXPECT_DOUBLE_EQ(double(e.PremiumRate), c.premium);
+    EXPECT_EQ(e.EthnicCode.clip(), c.stored);
+    EXPECT_EQ(+e.FICA, c.fica ? 2 : 0);   // "both" stays while the check stays on
+  }
+}
+
 TEST_F(SaveTest, RefusalsKeepTheFormOpenAndWriteNothing) {
   ASSERT_TRUE(addEmp(70, "Rule", "Ray", 1, [](PREMP_Record& e) {
     e.PayPeriods = 52;
