@@ -503,6 +503,30 @@ TEST_F(SaveTest, NewEmployeeIsAskedForItsStateAndDuplicates) {
   EXPECT_EQ(cvnpr::DuplicateCheckQueue.records(), 2);   // only the stored employee was added
 }
 
+TEST_F(SaveTest, ALicenceAlreadyListedIsAskedAndADeclinedNoteWritesNoHistory) {
+  company(2, "AZ");
+  addTaxTable(21, "AZ", "Arizona A");
+  cvnpr::DuplicateCheckRow lee;
+  lee.SSN = 0;
+  lee.FullName = "Lee Licence";
+  lee.DriverLicense = "D1234";
+  cvnpr::DuplicateCheckQueue.add(lee);
+  ui::Script s;
+  auto on = s.on("UpdatePREmp");
+  on.type("?PRE:FirstName", "Lou").type("?PRE:LastName", "Licence").tab("?Sheet", 2).type("?PRE:DriverLicense", "D1234");
+  on.press("&OK").answer("Change Tax State?", "&Accept").answer("Duplicate Driver License Number Found", "&No");
+  on.expect("?PRE:DriverLicense", "D1234");
+  on.press("&OK").answer("Duplicate Driver License Number Found", "&Yes").answer("Add Note?", "&No");
+  runForm(s, fw::InsertRecord);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("Employee Lee Licence has already been entered with |driver license number D1234.  ||"
+                      "Are you sure you wish to add this employee?"));
+  const std::uint16_t id = PRE.EmployeeID;
+  EXPECT_EQ(employee(id).LastName.clip(), "Licence");
+  EXPECT_TRUE(historyMemos(id).empty());
+  EXPECT_EQ(logTexts().size(), 1u);   // the addition is logged; no note was asked for
+}
+
 TEST_F(SaveTest, APhotographReplacedOrClearedTakesItsStoredCopyAlong) {
   DATAPATH = co.folder();
   // A picture of 100 x 200 pixels, under two names of different kinds: the stored copies differ.
