@@ -406,6 +406,28 @@ TEST_F(SaveTest, ChangeWritesEverySideRowWithTheEmployee) {
   EXPECT_EQ(logTexts(), std::vector<std::string>{"Changed Employee (20) Dee Dale"});
 }
 
+// Direct deposit with pre-notification is direct deposit too: switching it off offers to stop the
+// direct-deposit deductions.
+TEST_F(SaveTest, SwitchingOffDirectDepositWithPreNotificationOffersToStopItsDeductions) {
+  company(1);
+  changeFixture();
+  employee(20);
+  PRE.DirectDeposit = 2;
+  ASSERT_TRUE(db::put(PRE)) << rt::error();
+  cvnpr::RegisterExport("UpdateDirectDeposit", "", [] { PRE.DirectDeposit = 0; });
+  ui::Script s;
+  s.on("UpdatePREmp")
+      .tab("?Sheet", 3)
+      .press("?DirectDeposit")
+      .press("&OK")
+      .answer("Turn Off Direct Deposit Deductions?", "&Yes");
+  runForm(s, fw::ChangeRecord, 20);
+  cvnpr::RegisterExport("UpdateDirectDeposit", "", {});
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(+employee(20).DirectDeposit, 0);
+  EXPECT_DOUBLE_EQ(double(cvnpr::ReadEmployeeDeductions(20)[0].Rate), 0);
+}
+
 TEST_F(SaveTest, AWriteFailingHalfWayLeavesEverythingAsItWas) {
   company(1);
   changeFixture();
