@@ -3772,6 +3772,29 @@ class CheckLayoutDemoTest : public ::testing::Test {
 };
 
 TEST_F(CheckLayoutDemoTest, TheDemoPaychecksPrintOnEveryStock) {
+  // The demo's weeks are all paid: its last week is made unpaid again, so the checks carry its pay.
+  ASSERT_TRUE(db::open(PRTR.file()));
+  long last = 0;
+  std::vector<long> lastWeek;
+  db::clear(PRTR.file());
+  ASSERT_TRUE(db::set(PRTR.file()));
+  while (db::next(PRTR.file())) {
+    const long end = long(PRTR.PeriodEndDate);
+    if (end > last) {
+      last = end;
+      lastWeek.clear();
+    }
+    if (end == last) lastWeek.push_back(PRTR.TransID);
+  }
+  ASSERT_FALSE(lastWeek.empty());
+  for (long t : lastWeek) {
+    PRTR.TransID = static_cast<std::int32_t>(t);
+    ASSERT_TRUE(db::get(PRTR.KEYTRANSID));
+    PRTR.Paid = 0;
+    PRTR.CheckNo = "";
+    PRTR.CheckDate = 0;
+    ASSERT_TRUE(db::put(PRTR.file()));
+  }
   const char* const formats[] = {"9000", "9000M", "9001", "9002", "9004M", "9020", "9022", "9022M",
                                  "9025", "9025M", "9024", "9024M", "Custom", "9085", "9209", "9039",
                                  "9039L", "9099", "Magnetic", "Magnetic-C", "MagneticMB", "9099(b)", "9085M(b)", "9039(b)", "9085(NGN)"};
