@@ -4,20 +4,25 @@
 // that are refused.
 #include <cstring>
 #include <functional>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "cvnpr/checks/check_custom_variant.h"
 #include "cvnpr/checks/check_layout.h"
 #include "cvnpr/checks/check_print.h"
 #include "cvnpr/checks/check_server.h"
 #include "cvnpr/checks/paycheck_run.h"
 #include "cvnpr/employees/demo_company.h"
+#include "cvnpr/frame/amount_in_words.h"
 #include "cvnpr/frame/report_kit.h"
 #include "platform/framework/report_run.h"
+#include "platform/report/engine.h"
 #include "platform/report/pagefile.h"
 #include "platform/report/render.h"
 #include "platform/rt/files.h"
+#include "platform/rt/ini.h"
 #include "platform/rt/picture.h"
 #include "platform/ui/headless.h"
 #include "tests/cvnpr/batches_fixture.h"
@@ -3302,6 +3307,60 @@ const StockItem kStockItems[] = {
     {"P433$REPORT", "STUB", 1479, 2771, "=MESSAGES:", "", "Arial", 10, ""},
     {"P433$REPORT", "STUB", 2333, 2771, "PRCP:VacationSickMessage", "s200", "Arial", 10, ""},
     {"P433$REPORT", "STUB", 4979, 2771, "PRCP:FringeMessage", "s40", "Arial", 10, ""},
+    // the one-page custom check: the stock carries the captions, the layout prints its own values
+    {"P403$REPORT", "STUB", 302, 3250, "PERIODENDDATE", "d1b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 917, 3250, "REGHOURSWK", "N9.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 1615, 3250, "REGURATE", "n9.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 2104, 3250, "OVTHOURSWK", "n9.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 2792, 3250, "OVTMRATE", "n9.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 3292, 3250, "PREMHOURSWK", "n9.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 4198, 3250, "PREMRATE", "n6.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 4885, 3250, "REGEARN", "n12.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 5625, 3250, "OVTEARN", "n12.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 6385, 3250, "OTHEREARN", "n12.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 7313, 3250, "TOTALWK", "n12.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 2396, 3865, "DEDNAME1", "s6", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 3021, 3865, "DEDNAME2", "s6", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 3646, 3865, "DEDNAME3", "s6", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 4229, 3865, "DEDNAME4", "s6", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 63, 3958, "FICAWK", "n-10.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 1000, 3958, "FEDWK", "n-10.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 1688, 3958, "STATEWK", "n-10.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 2250, 3958, "DEDWK1", "n-10.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 2875, 3958, "DEDWK2", "n-10.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 3500, 3958, "DEDWK3", "n-10.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 4083, 3958, "DEDWK4", "n-10.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 4865, 3958, "TOTDEDWK", "n-11.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 7313, 3958, "NETWK", "n12.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 510, 4635, "TOTALYD", "n12.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 1948, 4635, "FICAYD", "n-10.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 3260, 4635, "FEDYD", "n-10.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 4521, 4635, "STATEYD", "n-10.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "CHECK", 6271, 719, "CHECKNO", "s15", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "CHECK", 1042, 1510, "NetAmountWords", "s120", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "CHECK", 4813, 1938, "CHECKDATE", "d1", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "CHECK", 6188, 1938, "NETWK", "n$-17.2", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "CHECK", 1250, 2125, "THEFULLNAME", "s40", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "CHECK", 1250, 2302, "ADDRESS1", "s40", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "CHECK", 1250, 2479, "ADDRESS2", "s40", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "CHECK", 1250, 2646, "ADDRESS3", "s40", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "VOIDCHECK", 6271, 719, "CHECKNO", "s15", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "VOIDCHECK", 1031, 1448, "=VOID**VOID**VOID**VOID**", "", "Arial Narrow", 36, ""},
+    {"P403$REPORT", "VOIDCHECK", 5438, 1938, "CHECKDATE", "d1", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "VOIDCHECK", 6188, 1938, "NETWK", "n$-17.2", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "VOIDCHECK", 1250, 2125, "THEFULLNAME", "s40", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "VOIDCHECK", 1250, 2302, "ADDRESS1", "s40", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "VOIDCHECK", 1250, 2479, "ADDRESS2", "s40", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "VOIDCHECK", 1250, 2646, "ADDRESS3", "s40", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "DDEPCHECK", 6271, 719, "CHECKNO", "s15", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "DDEPCHECK", 1042, 1510, "=Non-Negotiable Direct Deposit Voucher For:", "", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "DDEPCHECK", 5438, 1938, "CHECKDATE", "d1", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "DDEPCHECK", 5146, 2646, "=**** Non-Negotiable ****", "", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "DDEPCHECK", 6188, 1938, "NETWK", "n$-17.2", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "DDEPCHECK", 1250, 2125, "THEFULLNAME", "s40", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "DDEPCHECK", 1250, 2302, "ADDRESS1", "s40", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "DDEPCHECK", 1250, 2479, "ADDRESS2", "s40", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "DDEPCHECK", 1250, 2646, "ADDRESS3", "s40", "Arial Narrow", 12, ""},
 };
 
 // A stock: its report, where its printing area starts on the page, and the bands of a row in
@@ -3840,6 +3899,129 @@ TEST_F(CheckLayoutTest, APreviewClosedWithoutPrintingStillWritesThePassesPdf) {
   EXPECT_EQ(GLOBALRESPONSE, 1);
   PREVIEWCHECKS = 0;
   DISABLEPRINTFROMPREVIEW = 0;
+}
+
+
+// ---- the one-page custom check
+
+// The text a value of the one-page check shows through a picture.
+std::string onePageText(const cvnpr::CustomCheckFigures& f, const std::string& what, const std::string& picture) {
+  const std::string pic = "@" + picture;
+  const std::map<std::string, const std::string*> texts = {
+      {"THEFULLNAME", &f.fullName}, {"ADDRESS1", &f.address1}, {"ADDRESS2", &f.address2}, {"ADDRESS3", &f.address3},
+      {"CHECKNO", &f.checkNo},      {"NetAmountWords", &f.words}, {"DEDNAME1", &f.dedName[0]},
+      {"DEDNAME2", &f.dedName[1]},  {"DEDNAME3", &f.dedName[2]}, {"DEDNAME4", &f.dedName[3]}};
+  const std::map<std::string, const Decimal*> numbers = {
+      {"NETWK", &f.net},           {"REGHOURSWK", &f.regHours}, {"OVTHOURSWK", &f.ovtHours}, {"PREMHOURSWK", &f.premHours},
+      {"REGEARN", &f.regEarn},     {"OVTEARN", &f.ovtEarn},     {"REGURATE", &f.regRate},    {"OVTMRATE", &f.ovtRate},
+      {"PREMRATE", &f.premRate},   {"OTHEREARN", &f.otherEarn}, {"TOTALWK", &f.totalWk},     {"TOTALYD", &f.totalYd},
+      {"FEDWK", &f.fedWk},         {"FEDYD", &f.fedYd},         {"FICAWK", &f.ficaWk},       {"FICAYD", &f.ficaYd},
+      {"STATEWK", &f.stateWk},     {"STATEYD", &f.stateYd},     {"TOTDEDWK", &f.totDedWk},   {"DEDWK1", &f.dedWk[0]},
+      {"DEDWK2", &f.dedWk[1]},     {"DEDWK3", &f.dedWk[2]},     {"DEDWK4", &f.dedWk[3]}};
+  if (what[0] == '=') return what.substr(1);
+  if (what == "CHECKDATE") return rt::format(static_cast<long long>(f.checkDate), pic);
+  if (what == "PERIODENDDATE") return rt::format(static_cast<long long>(f.periodEnd), pic);
+  if (auto t = texts.find(what); t != texts.end()) return *t->second;
+  return rt::format(*numbers.at(what), pic);
+}
+
+// Every item of the one-page check's table on a page printed with f and face.
+void expectOnePage(const std::string& dump, const cvnpr::CustomCheckFigures& f, const std::string& face) {
+  int seen = 0;
+  for (const auto& [band, top] : {std::pair<std::string, int>{"STUB", 0}, {face, 4833}})
+    for (const StockItem& it : kStockItems) {
+      if (std::string(it.label) != "P403$REPORT" || band != it.band) continue;
+      ++seen;
+      SCOPED_TRACE(band + " " + it.what);
+      const std::string item = CheckLayoutTest::itemAt(dump, it.x, top + it.y);
+      const std::string text = rt::trim(onePageText(f, it.what, it.picture));
+      if (item.empty() && text.empty()) continue;  // a blank value may print nothing at all
+      ASSERT_FALSE(item.empty()) << dump;
+      EXPECT_NE(item.find("\"" + std::string(it.face) + "\" " + std::to_string(it.size) + " "), std::string::npos) << item;
+      const std::size_t open = item.rfind('"', item.size() - 2);
+      EXPECT_EQ(rt::trim(item.substr(open + 1, item.size() - open - 2)), text) << item;
+    }
+  EXPECT_GT(seen, 35);
+}
+
+TEST(OnePageCustomCheck, FiguresOfTheAlignmentSampleAndOfTheStubEntries) {
+  const long day = rt::date(3, 20, 2026), end = rt::date(3, 13, 2026);
+  const cvnpr::CustomCheckFigures a = cvnpr::CustomAlignmentCheck(day, end, true);
+  // field, picture, text as printed
+  struct Printed {
+    const char* field;
+    const char* picture;
+    const char* text;
+  };
+  const Printed sample[] = {
+      {"THEFULLNAME", "s40", "Employee Name"},
+      {"ADDRESS3", "s40", "City, ST  99999-9999"},
+      {"CHECKNO", "s15", "00000"},
+      {"CHECKDATE", "d1", "3/20/26"},
+      {"PERIODENDDATE", "d1b", "3/13/26"},
+      {"DEDNAME1", "s6", "Ded1"},
+      {"DEDNAME4", "s6", "Ded4"},
+      {"DEDWK4", "n-10.2b", "99.99"},
+      {"NETWK", "n12.2b", "99,999.99"},
+      {"REGHOURSWK", "N9.2b", "999.99"},
+      {"OVTHOURSWK", "n9.2b", "999.99"},
+      {"PREMHOURSWK", "n9.2b", ""},
+      {"REGEARN", "n12.2b", ""},
+      {"REGURATE", "n9.2b", ""},
+      {"PREMRATE", "n6.2b", ""},
+      {"TOTALWK", "n12.2b", "109,999.98"},
+      {"OTHEREARN", "n12.2b", "109,999.98"},
+      {"TOTALYD", "n12.2b", "309,999.96"},
+      {"FEDWK", "n-10.2b", "999.99"},
+      {"FICAYD", "n-10.2b", "10,999.98"},
+      {"STATEYD", "n-10.2b", "10,999.98"},
+      {"TOTDEDWK", "n-11.2b", "5,199.84"},
+  };
+  for (const Printed& row : sample) {
+    SCOPED_TRACE(row.field);
+    EXPECT_EQ(rt::trim(onePageText(a, row.field, row.picture)), row.text);
+  }
+  EXPECT_EQ(a.words, cvnpr::AmountInWords(Decimal::fromDouble(99999.99, 2), true));
+
+  // The stub entries: state items, then deductions, then fringes, each by number; the first four
+  // print; a year amount alone still takes a slot; a non-taxable fringe ("^") is not a deduction.
+  cvnpr::CustomCheckFigures f;
+  f.DQ = {{"Z", 2, "^Vac", Decimal(7), Decimal()}, {"T", 9, "Uni", Decimal(), Decimal(40)},
+          {"T", 3, "401k", Decimal(25), Decimal(300)}, {"P", 4, "SDI", Decimal(3), Decimal()},
+          {"T", 5, "Loan", Decimal(), Decimal()},        {"Z", 1, "*Hlth", Decimal(11), Decimal()}};
+  f.totDedWk = Decimal(100);  // the four taxes
+  f.ovtHours = Decimal(10);
+  f.ovtEarn = Decimal(150);
+  f.premEarn = Decimal(80);  // without premium hours
+  f.totalWk = Decimal(1000);
+  cvnpr::FinishCustomCheck(f, true);
+  EXPECT_EQ(f.dedName[0] + "|" + f.dedName[1] + "|" + f.dedName[2] + "|" + f.dedName[3], "SDI|401k|Uni|*Hlth");
+  EXPECT_EQ(f.dedWk[2], Decimal());
+  EXPECT_EQ(f.totDedWk, Decimal(100 + 3 + 25 + 11));
+  EXPECT_EQ(f.ovtRate, Decimal(15));
+  EXPECT_EQ(f.premRate, Decimal());
+  EXPECT_EQ(f.otherEarn, Decimal(850));
+}
+
+TEST(OnePageCustomCheck, EachPaycheckFillsAPageAtThePlacesOfItsTable) {
+  auto r = report::Report::open("cvnpr$cvnprcheck", "P403$REPORT");
+  ASSERT_TRUE(r);
+  cvnpr::CustomCheckFigures f = cvnpr::CustomAlignmentCheck(rt::date(3, 20, 2026), rt::date(3, 13, 2026), true);
+  const char* faces[] = {"CHECK", "VOIDCHECK", "DDEPCHECK"};
+  for (const char* face : faces) cvnpr::PrintCustomPaycheck(*r, f, face);
+  ASSERT_TRUE(r->close());
+  // a stub and a face are 8.166 in: the next stub never fits, so every paycheck has its own page
+  ASSERT_EQ(r->pageCount(), 3);
+  EXPECT_EQ(r->pageWidth(), 8500);
+  EXPECT_EQ(r->pageHeight(), 8500);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(faces[i]);
+    expectOnePage(report::dumpPageFile(r->pages().at(static_cast<std::size_t>(i)).file), f, faces[i]);
+  }
+  // a PNG to look at
+  std::string error;
+  const std::string png = rt::tempFolder() + "onepage-custom-check.png";
+  EXPECT_TRUE(report::writePng(r->pages().at(0).file, png, 100, error)) << error;
 }
 
 }  // namespace
