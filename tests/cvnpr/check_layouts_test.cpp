@@ -3,6 +3,7 @@
 // tables (place, font and text); the per-row values and company options of the stocks; the faces
 // that are refused.
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <regex>
@@ -4022,6 +4023,115 @@ TEST(OnePageCustomCheck, EachPaycheckFillsAPageAtThePlacesOfItsTable) {
   std::string error;
   const std::string png = rt::tempFolder() + "onepage-custom-check.png";
   EXPECT_TRUE(report::writePng(r->pages().at(0).file, png, 100, error)) << error;
+}
+
+
+// The one-page custom check through the print server, chosen for "Custom" by the installation.
+class OnePageCustomRunTest : public CheckLayoutTest {
+ public:
+  void SetUp() override {
+    CheckLayoutTest::SetUp();
+    ASSERT_TRUE(rt::putIni("Tessaly Corvane", "Custom Check Layout", "One Page", rt::nativePath(INIPATH.clip()) + "/CVSetup.ini"));
+  }
+  // The pages printed (spooled) since the last call, each page's text.
+  std::vector<std::string> spooled() {
+    std::vector<std::string> out;
+    const std::filesystem::path folder = co.folder() + "/spool";
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+      const std::string text = pdftest::text(e.path().string());
+      std::filesystem::remove(e.path());
+      std::size_t at = 0, ff;
+      while ((ff = text.find('\f', at)) != std::string::npos) {
+        out.push_back(text.substr(at, ff - at));
+        at = ff + 1;
+      }
+    }
+    return out;
+  }
+};
+
+TEST_F(OnePageCustomRunTest, ARunPrintsEachPaycheckOnItsOwnPageInOnePassAndStampsIt) {
+  spooled();
+  runOf("Custom");
+  // one call for checks and vouchers alike, no pass PDF and nothing to split
+  EXPECT_TRUE(pdfs.empty());
+  EXPECT_FALSE(rt::fileExists(cvnpr::PaycheckPdfFolder() + "Paychecks.pdf"));
+  EXPECT_EQ(GLOBALRESPONSE, 1);
+  std::vector<std::string> p = spooled();
+  ASSERT_EQ(p.size(), 3u);
+  // paper checks first (7 then the void check of 9), the voucher of 8 last; one number each
+  EXPECT_NE(p[0].find("01001"), std::string::npos) << p[0];
+  EXPECT_NE(p[0].find("$995.50"), std::string::npos) << p[0];
+  EXPECT_NE(p[0].find("Nine Hundred Ninety Five and 50/100 Dollars"), std::string::npos) << p[0];
+  EXPECT_NE(p[1].find("VOID**VOID"), std::string::npos) << p[1];
+  EXPECT_NE(p[1].find("01002"), std::string::npos) << p[1];
+  EXPECT_NE(p[2].find("Non-Negotiable Direct Deposit Voucher For:"), std::string::npos) << p[2];
+  EXPECT_NE(p[2].find("01003"), std::string::npos) << p[2];
+  auto& run = cvnpr::PaycheckRun();
+  EXPECT_EQ(run.FirstCheck, Decimal(1004));
+  std::map<int, std::string> numbers;
+  for (const auto& q : run.PAYQueue) numbers[q.PAYEmpID] = q.PAYCheckNo;
+  EXPECT_EQ(numbers[7] + " " + numbers[9] + " " + numbers[8], "1001 1002 1003");
+  std::vector<std::string> stamps;
+  if (db::set(PRTR.file()))
+    while (db::next(PRTR.file())) stamps.push_back(std::to_string(PRTR.EmployeeID) + ":" + std::to_string(PRTR.Paid) + " " + PRTR.CheckNo.clip());
+  EXPECT_EQ(stamps, (std::vector<std::string>{"7:2 1001", "8:2 1003", "9:2 1002"}));
+
+  // Forced paper checks: the full direct-deposit employee gets a check, not a voucher.
+  FORCEPAYCHECKS = 1;
+  runOf("Custom");
+  FORCEPAYCHECKS = 0;
+  p = spooled();
+  ASSERT_EQ(p.size(), 3u);
+  EXPECT_EQ(p[2].find("Non-Negotiable"), std::string::npos) << p[2];
+  EXPECT_NE(p[2].find("$650.25"), std::string::npos) << p[2];
+
+  // Two collated copies: the whole run twice with the same numbers; FirstCheck one past the last.
+  company([](SYSTEMS_Record& s) {
+    s.CheckCopies = 2;
+    s.CollateChecks = 1;
+  });
+  runOf("Custom");
+  p = spooled();
+  ASSERT_EQ(p.size(), 6u);
+  EXPECT_NE(p[3].find("01001"), std::string::npos) << p[3];
+  EXPECT_NE(p[5].find("01003"), std::string::npos) << p[5];
+  EXPECT_EQ(cvnpr::PaycheckRun().FirstCheck, Decimal(1004));
+  // Not collated: each paycheck twice in a row with one number.
+  company([](SYSTEMS_Record& s) { s.CollateChecks = 0; });
+  runOf("Custom");
+  p = spooled();
+  ASSERT_EQ(p.size(), 6u);
+  EXPECT_NE(p[1].find("01001"), std::string::npos) << p[1];
+  EXPECT_NE(p[2].find("01002"), std::string::npos) << p[2];
+}
+
+TEST_F(OnePageCustomRunTest, ThePreviewAnswersForTheLayoutAndAnEmptyRunSaysSo) {
+  // The alignment check previewed and closed without printing: the layout answers 2.
+  PREVIEWCHECKS = 1;
+  cvnpr::PaycheckRun() = cvnpr::PaycheckRunState{};
+  cvnpr::PaycheckRun().CheckDate = end;
+  company([](SYSTEMS_Record& s) { s.CheckFormat = "Custom"; });
+  DECIMALVARIABLE = 1;
+  ui::Script s;
+  s.on("PRINTPREVIEW").expect("?PageOf", "Page 1 of 1").close();
+  s.run([] { cvnpr::PRINTCHECKSERVER(); });
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(GLOBALRESPONSE, 2);
+  EXPECT_TRUE(pdfs.empty());
+
+  // Nothing to pay, previewed.
+  cvnpr::PaycheckRun() = cvnpr::PaycheckRunState{};
+  cvnpr::PaycheckRun().CheckFormat = "Custom";
+  DECIMALVARIABLE = 0;
+  ui::Script e;
+  e.answer("Nothing to Print...", 1);
+  e.run([] { cvnpr::PRINTCHECKSERVER(); });
+  EXPECT_TRUE(e.ok()) << e.failure();
+  ASSERT_FALSE(e.messages().empty());
+  EXPECT_EQ(e.messages().back().text, "The primary file has no records!");
+  EXPECT_EQ(GLOBALRESPONSE, 2);
+  PREVIEWCHECKS = 0;
 }
 
 }  // namespace
