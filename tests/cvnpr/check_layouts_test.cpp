@@ -4134,4 +4134,38 @@ TEST_F(OnePageCustomRunTest, ThePreviewAnswersForTheLayoutAndAnEmptyRunSaysSo) {
   PREVIEWCHECKS = 0;
 }
 
+
+TEST_F(OnePageCustomRunTest, AHandCheckPrintsItsNumberPaddedAndItsPremiumHoursApart) {
+  spooled();
+  const unsigned long ts = addEntry(1, 7, end, "H");
+  PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
+  ASSERT_TRUE(db::get(PRTH.KEYTIMESHEETID));
+  PRTH.CheckNo = "77";
+  PRTH.CheckDate = end;
+  PRTH.NetPay = 500;
+  PRTH.Federal = 60;
+  ASSERT_TRUE(db::put(PRTH.file()));
+  PRTD.DetailID = static_cast<std::uint32_t>(addLine(ts, 7, end, 2));
+  ASSERT_TRUE(db::get(PRTD.KEYDETAILID));
+  PRTD.RegHours = Decimal(8);
+  PRTD.OvtHours = Decimal(2);
+  PRTD.PremiumHours = Decimal(3);
+  PRTD.RegEarnings = 160;
+  PRTD.Amount = 560;
+  ASSERT_TRUE(db::put(PRTD.file()));
+  cvnpr::PaycheckRun() = cvnpr::PaycheckRunState{};
+  cvnpr::PaycheckRun().HandCheckTimesheetID = ts;
+  company([](SYSTEMS_Record& s) { s.CheckFormat = "Custom"; });
+  DECIMALVARIABLE = 3;
+  serve();
+  const std::vector<std::string> p = spooled();
+  ASSERT_EQ(p.size(), 1u);
+  EXPECT_NE(p[0].find("00077"), std::string::npos) << p[0];
+  EXPECT_NE(p[0].find("$500.00"), std::string::npos) << p[0];
+  // the hours row: regular 8, overtime 2, premium 3 in their own columns; no rates or earnings by
+  // kind on a hand check, so the pay shows as other earnings and as the total
+  static const std::regex hours(R"re(8\.00 +2\.00 +3\.00 +560\.00 +560\.00)re");
+  EXPECT_TRUE(std::regex_search(p[0], hours)) << p[0];
+}
+
 }  // namespace
