@@ -4104,6 +4104,18 @@ TEST_F(OnePageCustomRunTest, ARunPrintsEachPaycheckOnItsOwnPageInOnePassAndStamp
   ASSERT_EQ(p.size(), 6u);
   EXPECT_NE(p[1].find("01001"), std::string::npos) << p[1];
   EXPECT_NE(p[2].find("01002"), std::string::npos) << p[2];
+
+  // Check numbers left off by the company: not on the check or the void check; the voucher keeps its.
+  company([](SYSTEMS_Record& s) {
+    s.CheckCopies = 1;
+    s.OmitCheckNumbers = 1;
+  });
+  runOf("Custom");
+  p = spooled();
+  ASSERT_EQ(p.size(), 3u);
+  EXPECT_EQ(p[0].find("01001"), std::string::npos) << p[0];
+  EXPECT_EQ(p[1].find("01002"), std::string::npos) << p[1];
+  EXPECT_NE(p[2].find("01003"), std::string::npos) << p[2];
 }
 
 TEST_F(OnePageCustomRunTest, ThePreviewAnswersForTheLayoutAndAnEmptyRunSaysSo) {
