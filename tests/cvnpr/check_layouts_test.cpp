@@ -4180,4 +4180,50 @@ TEST_F(OnePageCustomRunTest, AHandCheckPrintsItsNumberPaddedAndItsPremiumHoursAp
   EXPECT_TRUE(std::regex_search(p[0], hours)) << p[0];
 }
 
+
+TEST_F(OnePageCustomRunTest, TwoTransactionsMakeOneCheckAndTheStateYearIsTheRunningFigure) {
+  spooled();
+  ASSERT_TRUE(co.open(PRES.file()));
+  // the employee's running state figures, whatever the yearly table says
+  PRES.EmployeeID = 7;
+  if (db::set(PRES.KEYEMPLOYEEID, PRES.KEYEMPLOYEEID))
+    while (db::next(PRES.file()) && PRES.EmployeeID == 7) db::del(PRES.file());
+  db::clear(PRES.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
+  PRES.EmployeeID = 7;
+  PRES.StateID = "UT";
+  PRES.YTDStateTax = Decimal::fromDouble(1234.5, 2);
+  ASSERT_TRUE(db::add(PRES.file()));
+  for (db::File* f : {&PRTR.file(), &PRDET.file()})
+    if (db::set(*f))
+      while (db::next(*f)) db::del(*f);
+  transaction(7, 1000, 150, 995.5);
+  transaction(7, 200, 0, 100.25);
+  auto& run = cvnpr::PaycheckRun();
+  run = cvnpr::PaycheckRunState{};
+  run.FirstCheck = Decimal(2001);
+  run.CheckDate = end;
+  run.PayPeriodEnd = end;
+  run.CheckFormat = "Custom";
+  cvnpr::PayQueueRow q;
+  q.PAYEmpID = 7;
+  run.PAYQueue.push_back(q);
+  DECIMALVARIABLE = 0;
+  serve();
+  const std::vector<std::string> p = spooled();
+  ASSERT_EQ(p.size(), 1u);
+  EXPECT_NE(p[0].find("$1,095.75"), std::string::npos) << p[0];
+  // state year: the running 1,234.50 plus the check's 2 x 22.75
+  EXPECT_NE(p[0].find("1,280.00"), std::string::npos) << p[0];
+  int stamped = 0;
+  if (db::set(PRTR.file()))
+    while (db::next(PRTR.file())) {
+      EXPECT_EQ(PRTR.CheckNo.clip(), "2001");
+      EXPECT_EQ(long(PRTR.CheckDate), end);
+      stamped += PRTR.Paid == 2;
+    }
+  EXPECT_EQ(stamped, 2);
+  db::close(PRES.file());
+}
+
 }  // namespace
