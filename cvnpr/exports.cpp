@@ -4,7 +4,9 @@
 
 #include "cvnpr/batches/batch_work.h"
 #include "cvnpr/batches/batches.h"
+#include "cvnpr/checks/designed_check.h"
 #include "cvnpr/checks/hand_check.h"
+#include "cvnpr/checks/paycheck_window.h"
 #include "cvnpr/employees/child_forms.h"
 #include "cvnpr/employees/employee_form.h"
 #include "cvnpr/employees/employees.h"
@@ -126,6 +128,12 @@ void RegisterModuleExports() {
   add("BROWSEEQCOST", "", BROWSEEQCOST);
   add("BROWSEARCUST", "", BROWSEARCUST);
   add("SELECTJOBBYNAME", "", SELECTJOBBYNAME);
+  add("PaycheckOptions", "Print Paychecks", PaycheckOptions);
+  add("SelectVoidType", "", SelectVoidType);
+  add("UpdateVoidCheck", "", UpdateVoidCheck);
+  add("SelectVoidBatch", "", SelectVoidBatch);
+  add("ConfirmCheck", "", ConfirmCheck);
+  add("SelectTimesheetToVoid", "", SelectTimesheetToVoid);
   // Hand checks, opened from the payroll processing window.
   add("UpdatePRHCheckHd", "", UpdatePRHCheckHd);
   add("UpdateHCheckDist", "", UpdateHCheckDist);
@@ -133,6 +141,7 @@ void RegisterModuleExports() {
   add("UpdatePRHCkDet", "", UpdatePRHCkDet);
   add("GetTotalHours", "", GetTotalHours);
   add("PRINTALIGNMENTPRCHECK", "", PRINTALIGNMENTPRCHECK);
+  add("PrintPRCheckFM", "", PrintPRCheckFM);
 }
 
 std::vector<ExportedProcedure>& registry() {

@@ -19,6 +19,8 @@
 // number on the faces of checks and void checks (stubs and vouchers keep theirs).
 // PayrollState: the company's default payroll state; EmpChangeNotes: 0 no change history, 1 written
 // without asking, other values asked first; DocumentFolder: the company's document folder.
+// DDCashAccount: the direct-deposit cash account; MissingAccounts: the account postings without one
+// go to; CurrentFiscalPeriod and CurrentFPLabel: the company's current fiscal period.
 #define SYSTEMS_TABLE(FIELD, KEY) \
   FIELD(CompanyName, STRING(40)) \
   FIELD(Address1, STRING(40)) \
@@ -133,6 +135,10 @@
   FIELD(BurdenCostsOpenJobs, STRING(12)) \
   FIELD(JobIncomeOpenJobs, STRING(12)) \
   FIELD(CurrentEarnings, STRING(12)) \
+  FIELD(DDCashAccount, STRING(12)) \
+  FIELD(MissingAccounts, STRING(12)) \
+  FIELD(CurrentFiscalPeriod, DECIMAL(5, 0)) \
+  FIELD(CurrentFPLabel, STRING(5)) \
   KEY(KEYCOMPANYNAME, DUP, CompanyName)
 CVN_TABLE(SYSTEMS, SYS, "Systems", SYSTEMS_TABLE)
 
@@ -176,6 +182,8 @@ CVN_TABLE(CONTROL, CTRL, "Control", CONTROL_TABLE)
   FIELD(BackupsKept, USHORT) \
   FIELD(ShowHoursEntered, BYTE) \
   FIELD(CommissionAccess, BYTE) \
+  FIELD(ShowBalances, BYTE) \
+  FIELD(EditCheckMessages, BYTE) \
   KEY(KEYUSERID, UNIQUE | PRIMARY, UserID)
 CVN_TABLE(USERFILE, USR, "UserFile", USERFILE_TABLE)
 
