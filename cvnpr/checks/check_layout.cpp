@@ -125,9 +125,27 @@ class CheckLayoutRun : public fw::ReportRun {
         if (c.kind == report::ControlKind::Text && c.text == "FICA") r.setText(c.number, "RR Tax");
   }
 
+  // The nothing-to-print note of a layout that works out its own checks.
+  void NothingToPrint(std::string& title, std::string& text) override {
+    fw::ReportRun::NothingToPrint(title, text);
+    if (Output().preview) {
+      title = "Nothing to Print...";
+      text = "The primary file has no records!";
+    }
+  }
+
   void checkRun(report::Report& r) {
-    companyOptions(r);
     const PaycheckRunState& run = PaycheckRun();
+    if (layout_.produce) {
+      // the company record is used as the print server left it in its buffer
+      CheckLayoutRow row;
+      row.mode = DECIMALVARIABLE.value().isZero() ? 0 : static_cast<int>(DECIMALVARIABLE.value().toInt());
+      row.format = rt::clip(run.CheckFormat);
+      row.pass = run.CheckPrintPass;
+      layout_.produce(row, r);
+      return;
+    }
+    companyOptions(r);
     // The pass's file; an older one is removed so that only pages of this pass are ever split.
     const std::string pdf = PaycheckPdfFolder() + (run.CheckPrintPass == "Vouchers" ? "Vouchers.pdf" : "Paychecks.pdf");
     rt::removeFile(pdf);
@@ -262,10 +280,17 @@ void RunCheckLayout(const CheckLayoutDesc& layout) {
   out.preview = PREVIEWCHECKS != 0;
   out.zoom = GLO.PREVIEWZOOM;
   out.fixedPdf = true;
-  out.quietWhenEmpty = true;
+  out.quietWhenEmpty = layout.makesPdf;
+  out.noPdf = !layout.makesPdf;
   out.noPrintFromPreview = DISABLEPRINTFROMPREVIEW == 1;
   CheckLayoutRun run(layout, out);
   const int response = run.Run();
+  if (!layout.makesPdf) {
+    // the preview's own answer (2 when there was nothing to preview); printed directly, the run's
+    const int answer = out.preview ? run.PreviewAnswer() : response;
+    GLOBALRESPONSE = answer == 0 ? 2 : answer;
+    return;
+  }
   if (layout.userLog && run.Built()) {
     const bool gotIn = run.PdfWritten() || rt::fileExists(out.pdfFileName);
     layoutUserLog(gotIn, rt::fileExists(out.pdfFileName), response);

@@ -65,6 +65,11 @@ struct CheckLayoutDesc {
   std::function<std::string(const CheckLayoutRow&)> faceBand;
   // Values worked out per row, set on the report before the row's bands print.
   std::function<void(const CheckLayoutRow&, report::Report&)> rowValues;
+  // A layout that works out its checks itself: called in place of CREATEPRCPRINT and the row loop,
+  // it prints every page. Such a layout writes no PDF of the pass, and its preview answers for it
+  // (GLOBALRESPONSE 1 only when the user printed from the preview).
+  std::function<void(const CheckLayoutRow&, report::Report&)> produce;
+  bool makesPdf = true;
 };
 
 // The layout of a check format code; nullptr when none is built for it.

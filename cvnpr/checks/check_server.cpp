@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cvnpr/checks/check_custom_variant.h"
 #include "cvnpr/checks/check_layout.h"
 #include "cvnpr/checks/check_print.h"
 #include "cvnpr/checks/designed_check.h"
@@ -260,7 +261,9 @@ void PRINTCHECKSERVER() {
     }
   }
   const bool two = std::any_of(run.PAYQueue.begin(), run.PAYQueue.end(), [](const PayQueueRow& r) { return r.PAYDD == 1; });
-  const int passes = two ? 2 : 1;
+  // The one-page custom layout prints checks, void checks and vouchers in one call: it gets one pass.
+  const bool onePage = rt::clip(run.CheckFormat) == "Custom" && CustomVariantChosen();
+  const int passes = two && !onePage ? 2 : 1;
   for (int pass = 1; pass <= passes; ++pass) {
     run.CheckPrintPass = passes == 1 ? "All" : pass == 1 ? "Checks" : "Vouchers";
     if (pass == 2) {
@@ -286,6 +289,8 @@ void PRINTCHECKSERVER() {
         ui::Message("DoraZuver filename: " + form + " does not exist.", "", ui::Icon::Information, ui::Button::Ok);
       else
         PrintDesignedCheckForm(form);
+    } else if (onePage) {
+      RunCheckLayout(CustomVariantLayout());
     } else if (const CheckLayoutDesc* layout = FindCheckLayout(format)) {
       RunCheckLayout(*layout);
     } else if (serverKnownFormat(format)) {

@@ -191,7 +191,8 @@ void ReportRun::finish() {
         req.buttons = {{"Email Report (pdf)", "eml.ico", &out_.emailMe}, {"Generate PDF File", "pdf.ico", &out_.generatePdf}};
       if (out_.offerExport && !out_.fixedPdf) req.buttons.push_back({"Export These Reports", "export.ico", &out_.exportMe});
       report::PageList pages = reportRunPageList(pageFiles_);
-      if (report::PRINTPREVIEW(pages, req) == report::kPreviewPrint) printPages(pageFiles_);
+      previewAnswer_ = report::PRINTPREVIEW(pages, req);
+      if (previewAnswer_ == report::kPreviewPrint) printPages(pageFiles_);
     } else if (!discard_ || !opened) {
       if (!stopped_) showNothing();
     }
@@ -204,7 +205,7 @@ void ReportRun::finish() {
   out_.viewPdf = 0;
   if (out_.fixedPdf) {
     out_.emailMe = 0;
-    out_.generatePdf = pageFiles_.empty() ? 0 : 1;
+    out_.generatePdf = pageFiles_.empty() || out_.noPdf ? 0 : 1;
   } else if (out_.emailMe == 1) {
     out_.generatePdf = 1;
   } else if (out_.generatePdf && !pageFiles_.empty()) {

@@ -88,6 +88,7 @@ struct ReportOutput {
   bool fixedPdf = false;
   bool noPrintFromPreview = false; // the preview offers no printing
   bool quietWhenEmpty = false;     // no nothing-to-print note
+  bool noPdf = false;              // with fixedPdf: a run that writes no PDF at all
 };
 
 // The services the run uses; a blank one falls back to the platform's own.
@@ -143,6 +144,8 @@ class ReportRun {
   bool PdfWritten() const { return pdfWritten_; }
   bool Mailed() const { return mailed_; }
   int PagesPrinted() const { return pagesPrinted_; }
+  // What the preview answered (report::kPreviewPrint or kPreviewClosed); 0 when none was shown.
+  int PreviewAnswer() const { return previewAnswer_; }
 
  protected:
   ReportRunDesc desc;
@@ -167,6 +170,7 @@ class ReportRun {
   bool eof_ = false, stopped_ = false, partial_ = false, discard_ = false, cancelling_ = false;
   bool pdfWritten_ = false, mailed_ = false;
   int pagesPrinted_ = 0;
+  int previewAnswer_ = 0;
   int fThermo_ = 0, fPct_ = 0, fUser_ = 0, fCancel_ = 0;
 };
 

@@ -3,21 +3,27 @@
 // tables (place, font and text); the per-row values and company options of the stocks; the faces
 // that are refused.
 #include <cstring>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "cvnpr/checks/check_custom_variant.h"
 #include "cvnpr/checks/check_layout.h"
 #include "cvnpr/checks/check_print.h"
 #include "cvnpr/checks/check_server.h"
 #include "cvnpr/checks/paycheck_run.h"
 #include "cvnpr/employees/demo_company.h"
+#include "cvnpr/frame/amount_in_words.h"
 #include "cvnpr/frame/report_kit.h"
 #include "platform/framework/report_run.h"
+#include "platform/report/engine.h"
 #include "platform/report/pagefile.h"
 #include "platform/report/render.h"
 #include "platform/rt/files.h"
+#include "platform/rt/ini.h"
 #include "platform/rt/picture.h"
 #include "platform/ui/headless.h"
 #include "tests/cvnpr/batches_fixture.h"
@@ -3302,6 +3308,60 @@ const StockItem kStockItems[] = {
     {"P433$REPORT", "STUB", 1479, 2771, "=MESSAGES:", "", "Arial", 10, ""},
     {"P433$REPORT", "STUB", 2333, 2771, "PRCP:VacationSickMessage", "s200", "Arial", 10, ""},
     {"P433$REPORT", "STUB", 4979, 2771, "PRCP:FringeMessage", "s40", "Arial", 10, ""},
+    // the one-page custom check: the stock carries the captions, the layout prints its own values
+    {"P403$REPORT", "STUB", 302, 3250, "PERIODENDDATE", "d1b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 917, 3250, "REGHOURSWK", "N9.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 1615, 3250, "REGURATE", "n9.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 2104, 3250, "OVTHOURSWK", "n9.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 2792, 3250, "OVTMRATE", "n9.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 3292, 3250, "PREMHOURSWK", "n9.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 4198, 3250, "PREMRATE", "n6.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 4885, 3250, "REGEARN", "n12.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 5625, 3250, "OVTEARN", "n12.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 6385, 3250, "OTHEREARN", "n12.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 7313, 3250, "TOTALWK", "n12.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 2396, 3865, "DEDNAME1", "s6", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 3021, 3865, "DEDNAME2", "s6", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 3646, 3865, "DEDNAME3", "s6", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 4229, 3865, "DEDNAME4", "s6", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 63, 3958, "FICAWK", "n-10.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 1000, 3958, "FEDWK", "n-10.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 1688, 3958, "STATEWK", "n-10.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 2250, 3958, "DEDWK1", "n-10.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 2875, 3958, "DEDWK2", "n-10.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 3500, 3958, "DEDWK3", "n-10.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 4083, 3958, "DEDWK4", "n-10.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 4865, 3958, "TOTDEDWK", "n-11.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 7313, 3958, "NETWK", "n12.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 510, 4635, "TOTALYD", "n12.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 1948, 4635, "FICAYD", "n-10.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 3260, 4635, "FEDYD", "n-10.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "STUB", 4521, 4635, "STATEYD", "n-10.2b", "Arial Narrow", 10, ""},
+    {"P403$REPORT", "CHECK", 6271, 719, "CHECKNO", "s15", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "CHECK", 1042, 1510, "NetAmountWords", "s120", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "CHECK", 4813, 1938, "CHECKDATE", "d1", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "CHECK", 6188, 1938, "NETWK", "n$-17.2", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "CHECK", 1250, 2125, "THEFULLNAME", "s40", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "CHECK", 1250, 2302, "ADDRESS1", "s40", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "CHECK", 1250, 2479, "ADDRESS2", "s40", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "CHECK", 1250, 2646, "ADDRESS3", "s40", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "VOIDCHECK", 6271, 719, "CHECKNO", "s15", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "VOIDCHECK", 1031, 1448, "=VOID**VOID**VOID**VOID**", "", "Arial Narrow", 36, ""},
+    {"P403$REPORT", "VOIDCHECK", 5438, 1938, "CHECKDATE", "d1", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "VOIDCHECK", 6188, 1938, "NETWK", "n$-17.2", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "VOIDCHECK", 1250, 2125, "THEFULLNAME", "s40", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "VOIDCHECK", 1250, 2302, "ADDRESS1", "s40", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "VOIDCHECK", 1250, 2479, "ADDRESS2", "s40", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "VOIDCHECK", 1250, 2646, "ADDRESS3", "s40", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "DDEPCHECK", 6271, 719, "CHECKNO", "s15", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "DDEPCHECK", 1042, 1510, "=Non-Negotiable Direct Deposit Voucher For:", "", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "DDEPCHECK", 5438, 1938, "CHECKDATE", "d1", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "DDEPCHECK", 5146, 2646, "=**** Non-Negotiable ****", "", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "DDEPCHECK", 6188, 1938, "NETWK", "n$-17.2", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "DDEPCHECK", 1250, 2125, "THEFULLNAME", "s40", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "DDEPCHECK", 1250, 2302, "ADDRESS1", "s40", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "DDEPCHECK", 1250, 2479, "ADDRESS2", "s40", "Arial Narrow", 12, ""},
+    {"P403$REPORT", "DDEPCHECK", 1250, 2646, "ADDRESS3", "s40", "Arial Narrow", 12, ""},
 };
 
 // A stock: its report, where its printing area starts on the page, and the bands of a row in
@@ -3863,6 +3923,330 @@ TEST_F(CheckLayoutTest, APreviewClosedWithoutPrintingStillWritesThePassesPdf) {
   EXPECT_EQ(GLOBALRESPONSE, 1);
   PREVIEWCHECKS = 0;
   DISABLEPRINTFROMPREVIEW = 0;
+}
+
+
+// ---- the one-page custom check
+
+// The text a value of the one-page check shows through a picture.
+std::string onePageText(const cvnpr::CustomCheckFigures& f, const std::string& what, const std::string& picture) {
+  const std::string pic = "@" + picture;
+  const std::map<std::string, const std::string*> texts = {
+      {"THEFULLNAME", &f.fullName}, {"ADDRESS1", &f.address1}, {"ADDRESS2", &f.address2}, {"ADDRESS3", &f.address3},
+      {"CHECKNO", &f.checkNo},      {"NetAmountWords", &f.words}, {"DEDNAME1", &f.dedName[0]},
+      {"DEDNAME2", &f.dedName[1]},  {"DEDNAME3", &f.dedName[2]}, {"DEDNAME4", &f.dedName[3]}};
+  const std::map<std::string, const Decimal*> numbers = {
+      {"NETWK", &f.net},           {"REGHOURSWK", &f.regHours}, {"OVTHOURSWK", &f.ovtHours}, {"PREMHOURSWK", &f.premHours},
+      {"REGEARN", &f.regEarn},     {"OVTEARN", &f.ovtEarn},     {"REGURATE", &f.regRate},    {"OVTMRATE", &f.ovtRate},
+      {"PREMRATE", &f.premRate},   {"OTHEREARN", &f.otherEarn}, {"TOTALWK", &f.totalWk},     {"TOTALYD", &f.totalYd},
+      {"FEDWK", &f.fedWk},         {"FEDYD", &f.fedYd},         {"FICAWK", &f.ficaWk},       {"FICAYD", &f.ficaYd},
+      {"STATEWK", &f.stateWk},     {"STATEYD", &f.stateYd},     {"TOTDEDWK", &f.totDedWk},   {"DEDWK1", &f.dedWk[0]},
+      {"DEDWK2", &f.dedWk[1]},     {"DEDWK3", &f.dedWk[2]},     {"DEDWK4", &f.dedWk[3]}};
+  if (what[0] == '=') return what.substr(1);
+  if (what == "CHECKDATE") return rt::format(static_cast<long long>(f.checkDate), pic);
+  if (what == "PERIODENDDATE") return rt::format(static_cast<long long>(f.periodEnd), pic);
+  if (auto t = texts.find(what); t != texts.end()) return *t->second;
+  return rt::format(*numbers.at(what), pic);
+}
+
+// Every item of the one-page check's table on a page printed with f and face.
+void expectOnePage(const std::string& dump, const cvnpr::CustomCheckFigures& f, const std::string& face) {
+  int seen = 0;
+  for (const auto& [band, top] : {std::pair<std::string, int>{"STUB", 0}, {face, 4833}})
+    for (const StockItem& it : kStockItems) {
+      if (std::string(it.label) != "P403$REPORT" || band != it.band) continue;
+      ++seen;
+      SCOPED_TRACE(band + " " + it.what);
+      const std::string item = CheckLayoutTest::itemAt(dump, it.x, top + it.y);
+      const std::string text = rt::trim(onePageText(f, it.what, it.picture));
+      if (item.empty() && text.empty()) continue;  // a blank value may print nothing at all
+      ASSERT_FALSE(item.empty()) << dump;
+      EXPECT_NE(item.find("\"" + std::string(it.face) + "\" " + std::to_string(it.size) + " "), std::string::npos) << item;
+      const std::size_t open = item.rfind('"', item.size() - 2);
+      EXPECT_EQ(rt::trim(item.substr(open + 1, item.size() - open - 2)), text) << item;
+    }
+  EXPECT_GT(seen, 35);
+}
+
+TEST(OnePageCustomCheck, FiguresOfTheAlignmentSampleAndOfTheStubEntries) {
+  const long day = rt::date(3, 20, 2026), end = rt::date(3, 13, 2026);
+  const cvnpr::CustomCheckFigures a = cvnpr::CustomAlignmentCheck(day, end, true);
+  // field, picture, text as printed
+  struct Printed {
+    const char* field;
+    const char* picture;
+    const char* text;
+  };
+  const Printed sample[] = {
+      {"THEFULLNAME", "s40", "Employee Name"},
+      {"ADDRESS3", "s40", "City, ST  99999-9999"},
+      {"CHECKNO", "s15", "00000"},
+      {"CHECKDATE", "d1", "3/20/26"},
+      {"PERIODENDDATE", "d1b", "3/13/26"},
+      {"DEDNAME1", "s6", "Ded1"},
+      {"DEDNAME4", "s6", "Ded4"},
+      {"DEDWK4", "n-10.2b", "99.99"},
+      {"NETWK", "n12.2b", "99,999.99"},
+      {"REGHOURSWK", "N9.2b", "999.99"},
+      {"OVTHOURSWK", "n9.2b", "999.99"},
+      {"PREMHOURSWK", "n9.2b", ""},
+      {"REGEARN", "n12.2b", ""},
+      {"REGURATE", "n9.2b", ""},
+      {"PREMRATE", "n6.2b", ""},
+      {"TOTALWK", "n12.2b", "109,999.98"},
+      {"OTHEREARN", "n12.2b", "109,999.98"},
+      {"TOTALYD", "n12.2b", "309,999.96"},
+      {"FEDWK", "n-10.2b", "999.99"},
+      {"FICAYD", "n-10.2b", "10,999.98"},
+      {"STATEYD", "n-10.2b", "10,999.98"},
+      {"TOTDEDWK", "n-11.2b", "5,199.84"},
+  };
+  for (const Printed& row : sample) {
+    SCOPED_TRACE(row.field);
+    EXPECT_EQ(rt::trim(onePageText(a, row.field, row.picture)), row.text);
+  }
+  EXPECT_EQ(a.words, cvnpr::AmountInWords(Decimal::fromDouble(99999.99, 2), true));
+
+  // The stub entries: state items, then deductions, then fringes, each by number; the first four
+  // print; a year amount alone still takes a slot; a non-taxable fringe ("^") is not a deduction.
+  cvnpr::CustomCheckFigures f;
+  f.DQ = {{"Z", 2, "^Vac", Decimal(7), Decimal()}, {"T", 9, "Uni", Decimal(), Decimal(40)},
+          {"T", 3, "401k", Decimal(25), Decimal(300)}, {"P", 4, "SDI", Decimal(3), Decimal()},
+          {"T", 5, "Loan", Decimal(), Decimal()},        {"Z", 1, "*Hlth", Decimal(11), Decimal()}};
+  f.totDedWk = Decimal(100);  // the four taxes
+  f.ovtHours = Decimal(10);
+  f.ovtEarn = Decimal(150);
+  f.premEarn = Decimal(80);  // without premium hours
+  f.totalWk = Decimal(1000);
+  cvnpr::FinishCustomCheck(f, true);
+  EXPECT_EQ(f.dedName[0] + "|" + f.dedName[1] + "|" + f.dedName[2] + "|" + f.dedName[3], "SDI|401k|Uni|*Hlth");
+  EXPECT_EQ(f.dedWk[2], Decimal());
+  EXPECT_EQ(f.totDedWk, Decimal(100 + 3 + 25 + 11));
+  EXPECT_EQ(f.ovtRate, Decimal(15));
+  EXPECT_EQ(f.premRate, Decimal());
+  EXPECT_EQ(f.otherEarn, Decimal(850));
+}
+
+TEST(OnePageCustomCheck, EachPaycheckFillsAPageAtThePlacesOfItsTable) {
+  auto r = report::Report::open("cvnpr$cvnprcheck", "P403$REPORT");
+  ASSERT_TRUE(r);
+  cvnpr::CustomCheckFigures f = cvnpr::CustomAlignmentCheck(rt::date(3, 20, 2026), rt::date(3, 13, 2026), true);
+  const char* faces[] = {"CHECK", "VOIDCHECK", "DDEPCHECK"};
+  for (const char* face : faces) cvnpr::PrintCustomPaycheck(*r, f, face);
+  ASSERT_TRUE(r->close());
+  // a stub and a face are 8.166 in: the next stub never fits, so every paycheck has its own page
+  ASSERT_EQ(r->pageCount(), 3);
+  EXPECT_EQ(r->pageWidth(), 8500);
+  EXPECT_EQ(r->pageHeight(), 8500);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(faces[i]);
+    expectOnePage(report::dumpPageFile(r->pages().at(static_cast<std::size_t>(i)).file), f, faces[i]);
+  }
+  // a PNG to look at
+  std::string error;
+  const std::string png = rt::tempFolder() + "onepage-custom-check.png";
+  EXPECT_TRUE(report::writePng(r->pages().at(0).file, png, 100, error)) << error;
+}
+
+
+// The one-page custom check through the print server, chosen for "Custom" by the installation.
+class OnePageCustomRunTest : public CheckLayoutTest {
+ public:
+  void SetUp() override {
+    CheckLayoutTest::SetUp();
+    ASSERT_TRUE(rt::putIni("Tessaly Corvane", "Custom Check Layout", "One Page", rt::nativePath(INIPATH.clip()) + "/CVSetup.ini"));
+  }
+  // The pages printed (spooled) since the last call, each page's text.
+  std::vector<std::string> spooled() {
+    std::vector<std::string> out;
+    const std::filesystem::path folder = co.folder() + "/spool";
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+      const std::string text = pdftest::text(e.path().string());
+      std::filesystem::remove(e.path());
+      std::size_t at = 0, ff;
+      while ((ff = text.find('\f', at)) != std::string::npos) {
+        out.push_back(text.substr(at, ff - at));
+        at = ff + 1;
+      }
+    }
+    return out;
+  }
+};
+
+TEST_F(OnePageCustomRunTest, ARunPrintsEachPaycheckOnItsOwnPageInOnePassAndStampsIt) {
+  spooled();
+  runOf("Custom");
+  // one call for checks and vouchers alike, no pass PDF and nothing to split
+  EXPECT_TRUE(pdfs.empty());
+  EXPECT_FALSE(rt::fileExists(cvnpr::PaycheckPdfFolder() + "Paychecks.pdf"));
+  EXPECT_EQ(GLOBALRESPONSE, 1);
+  std::vector<std::string> p = spooled();
+  ASSERT_EQ(p.size(), 3u);
+  // paper checks first (7 then the void check of 9), the voucher of 8 last; one number each
+  EXPECT_NE(p[0].find("01001"), std::string::npos) << p[0];
+  EXPECT_NE(p[0].find("$995.50"), std::string::npos) << p[0];
+  EXPECT_NE(p[0].find("Nine Hundred Ninety Five and 50/100 Dollars"), std::string::npos) << p[0];
+  EXPECT_NE(p[1].find("VOID**VOID"), std::string::npos) << p[1];
+  EXPECT_NE(p[1].find("01002"), std::string::npos) << p[1];
+  EXPECT_NE(p[2].find("Non-Negotiable Direct Deposit Voucher For:"), std::string::npos) << p[2];
+  EXPECT_NE(p[2].find("01003"), std::string::npos) << p[2];
+  auto& run = cvnpr::PaycheckRun();
+  EXPECT_EQ(run.FirstCheck, Decimal(1004));
+  std::map<int, std::string> numbers;
+  for (const auto& q : run.PAYQueue) numbers[q.PAYEmpID] = q.PAYCheckNo;
+  EXPECT_EQ(numbers[7] + " " + numbers[9] + " " + numbers[8], "1001 1002 1003");
+  std::vector<std::string> stamps;
+  if (db::set(PRTR.file()))
+    while (db::next(PRTR.file())) stamps.push_back(std::to_string(PRTR.EmployeeID) + ":" + std::to_string(PRTR.Paid) + " " + PRTR.CheckNo.clip());
+  EXPECT_EQ(stamps, (std::vector<std::string>{"7:2 1001", "8:2 1003", "9:2 1002"}));
+
+  // Forced paper checks: the full direct-deposit employee gets a check, not a voucher.
+  FORCEPAYCHECKS = 1;
+  runOf("Custom");
+  FORCEPAYCHECKS = 0;
+  p = spooled();
+  ASSERT_EQ(p.size(), 3u);
+  EXPECT_EQ(p[2].find("Non-Negotiable"), std::string::npos) << p[2];
+  EXPECT_NE(p[2].find("$650.25"), std::string::npos) << p[2];
+
+  // Two collated copies: the whole run twice with the same numbers; FirstCheck one past the last.
+  company([](SYSTEMS_Record& s) {
+    s.CheckCopies = 2;
+    s.CollateChecks = 1;
+  });
+  runOf("Custom");
+  p = spooled();
+  ASSERT_EQ(p.size(), 6u);
+  EXPECT_NE(p[3].find("01001"), std::string::npos) << p[3];
+  EXPECT_NE(p[5].find("01003"), std::string::npos) << p[5];
+  EXPECT_EQ(cvnpr::PaycheckRun().FirstCheck, Decimal(1004));
+  // Not collated: each paycheck twice in a row with one number.
+  company([](SYSTEMS_Record& s) { s.CollateChecks = 0; });
+  runOf("Custom");
+  p = spooled();
+  ASSERT_EQ(p.size(), 6u);
+  EXPECT_NE(p[1].find("01001"), std::string::npos) << p[1];
+  EXPECT_NE(p[2].find("01002"), std::string::npos) << p[2];
+
+  // Check numbers left off by the company: not on the check or the void check; the voucher keeps its.
+  company([](SYSTEMS_Record& s) {
+    s.CheckCopies = 1;
+    s.OmitCheckNumbers = 1;
+  });
+  runOf("Custom");
+  p = spooled();
+  ASSERT_EQ(p.size(), 3u);
+  EXPECT_EQ(p[0].find("01001"), std::string::npos) << p[0];
+  EXPECT_EQ(p[1].find("01002"), std::string::npos) << p[1];
+  EXPECT_NE(p[2].find("01003"), std::string::npos) << p[2];
+}
+
+TEST_F(OnePageCustomRunTest, ThePreviewAnswersForTheLayoutAndAnEmptyRunSaysSo) {
+  // The alignment check previewed and closed without printing: the layout answers 2.
+  PREVIEWCHECKS = 1;
+  cvnpr::PaycheckRun() = cvnpr::PaycheckRunState{};
+  cvnpr::PaycheckRun().CheckDate = end;
+  company([](SYSTEMS_Record& s) { s.CheckFormat = "Custom"; });
+  DECIMALVARIABLE = 1;
+  ui::Script s;
+  s.on("PRINTPREVIEW").expect("?PageOf", "Page 1 of 1").close();
+  s.run([] { cvnpr::PRINTCHECKSERVER(); });
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(GLOBALRESPONSE, 2);
+  EXPECT_TRUE(pdfs.empty());
+
+  // Nothing to pay, previewed.
+  cvnpr::PaycheckRun() = cvnpr::PaycheckRunState{};
+  cvnpr::PaycheckRun().CheckFormat = "Custom";
+  DECIMALVARIABLE = 0;
+  ui::Script e;
+  e.answer("Nothing to Print...", 1);
+  e.run([] { cvnpr::PRINTCHECKSERVER(); });
+  EXPECT_TRUE(e.ok()) << e.failure();
+  ASSERT_FALSE(e.messages().empty());
+  EXPECT_EQ(e.messages().back().text, "The primary file has no records!");
+  EXPECT_EQ(GLOBALRESPONSE, 2);
+  PREVIEWCHECKS = 0;
+}
+
+
+TEST_F(OnePageCustomRunTest, AHandCheckPrintsItsNumberPaddedAndItsPremiumHoursApart) {
+  spooled();
+  const unsigned long ts = addEntry(1, 7, end, "H");
+  PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
+  ASSERT_TRUE(db::get(PRTH.KEYTIMESHEETID));
+  PRTH.CheckNo = "77";
+  PRTH.CheckDate = end;
+  PRTH.NetPay = 500;
+  PRTH.Federal = 60;
+  ASSERT_TRUE(db::put(PRTH.file()));
+  PRTD.DetailID = static_cast<std::uint32_t>(addLine(ts, 7, end, 2));
+  ASSERT_TRUE(db::get(PRTD.KEYDETAILID));
+  PRTD.RegHours = Decimal(8);
+  PRTD.OvtHours = Decimal(2);
+  PRTD.PremiumHours = Decimal(3);
+  PRTD.RegEarnings = 160;
+  PRTD.Amount = 560;
+  ASSERT_TRUE(db::put(PRTD.file()));
+  cvnpr::PaycheckRun() = cvnpr::PaycheckRunState{};
+  cvnpr::PaycheckRun().HandCheckTimesheetID = ts;
+  company([](SYSTEMS_Record& s) { s.CheckFormat = "Custom"; });
+  DECIMALVARIABLE = 3;
+  serve();
+  const std::vector<std::string> p = spooled();
+  ASSERT_EQ(p.size(), 1u);
+  EXPECT_NE(p[0].find("00077"), std::string::npos) << p[0];
+  EXPECT_NE(p[0].find("$500.00"), std::string::npos) << p[0];
+  // the hours row: regular 8, overtime 2, premium 3 in their own columns; no rates or earnings by
+  // kind on a hand check, so the pay shows as other earnings and as the total
+  static const std::regex hours(R"re(8\.00 +2\.00 +3\.00 +560\.00 +560\.00)re");
+  EXPECT_TRUE(std::regex_search(p[0], hours)) << p[0];
+}
+
+
+TEST_F(OnePageCustomRunTest, TwoTransactionsMakeOneCheckAndTheStateYearIsTheRunningFigure) {
+  spooled();
+  ASSERT_TRUE(co.open(PRES.file()));
+  // the employee's running state figures, whatever the yearly table says
+  PRES.EmployeeID = 7;
+  if (db::set(PRES.KEYEMPLOYEEID, PRES.KEYEMPLOYEEID))
+    while (db::next(PRES.file()) && PRES.EmployeeID == 7) db::del(PRES.file());
+  db::clear(PRES.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
+  PRES.EmployeeID = 7;
+  PRES.StateID = "UT";
+  PRES.YTDStateTax = Decimal::fromDouble(1234.5, 2);
+  ASSERT_TRUE(db::add(PRES.file()));
+  for (db::File* f : {&PRTR.file(), &PRDET.file()})
+    if (db::set(*f))
+      while (db::next(*f)) db::del(*f);
+  transaction(7, 1000, 150, 995.5);
+  transaction(7, 200, 0, 100.25);
+  auto& run = cvnpr::PaycheckRun();
+  run = cvnpr::PaycheckRunState{};
+  run.FirstCheck = Decimal(2001);
+  run.CheckDate = end;
+  run.PayPeriodEnd = end;
+  run.CheckFormat = "Custom";
+  cvnpr::PayQueueRow q;
+  q.PAYEmpID = 7;
+  run.PAYQueue.push_back(q);
+  DECIMALVARIABLE = 0;
+  serve();
+  const std::vector<std::string> p = spooled();
+  ASSERT_EQ(p.size(), 1u);
+  EXPECT_NE(p[0].find("$1,095.75"), std::string::npos) << p[0];
+  // state year: the running 1,234.50 plus the check's 2 x 22.75
+  EXPECT_NE(p[0].find("1,280.00"), std::string::npos) << p[0];
+  int stamped = 0;
+  if (db::set(PRTR.file()))
+    while (db::next(PRTR.file())) {
+      EXPECT_EQ(PRTR.CheckNo.clip(), "2001");
+      EXPECT_EQ(long(PRTR.CheckDate), end);
+      stamped += PRTR.Paid == 2;
+    }
+  EXPECT_EQ(stamped, 2);
+  db::close(PRES.file());
 }
 
 }  // namespace
