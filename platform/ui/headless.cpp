@@ -53,6 +53,8 @@ const char* kindWord(Step::Kind k) {
     case Step::Kind::ExpectWhole: return "expect whole text";
     case Step::Kind::Toggle: return "toggle";
     case Step::Kind::ExpectTree: return "expect tree";
+    case Step::Kind::ExpectStatus: return "expect status zone";
+    case Step::Kind::Resize: return "resize";
   }
   return "?";
 }
@@ -321,7 +323,7 @@ bool HeadlessDriver::apply(Step& s, Window& w) {
     c = findControl(w, s.control);
     if (!c) throw std::runtime_error("no control " + s.control);
   } else if (s.kind != Step::Kind::Key && s.kind != Step::Kind::Close && s.kind != Step::Kind::Post &&
-             s.kind != Step::Kind::Snapshot) {
+             s.kind != Step::Kind::Snapshot && s.kind != Step::Kind::ExpectStatus && s.kind != Step::Kind::Resize) {
     throw std::runtime_error("the step names no control");
   }
   switch (s.kind) {
@@ -337,6 +339,13 @@ bool HeadlessDriver::apply(Step& s, Window& w) {
     case Step::Kind::Snapshot:
       if (!saveWindowPng(w, s.text)) transcript_.push_back("snapshot of " + w.name() + " not saved (not shown)");
       return true;
+    case Step::Kind::ExpectStatus: {
+      const std::string got = readStatus(w, static_cast<int>(s.number));
+      if (got != s.text)
+        throw std::runtime_error("status zone " + std::to_string(s.number) + " shows \"" + got + "\", expected \"" +
+                                 s.text + "\"");
+      return true;
+    }
     default:
       break;
   }
@@ -689,6 +698,11 @@ bool HeadlessDriver::input(Step& s, Window& w, Control* target) {
       w.post(Event::Drop, c.feq, s.keys, s.text, static_cast<int>(s.number));
       return true;
     }
+    case Step::Kind::Resize: {
+      const long width = s.number, height = s.keys;
+      w.post(Event::Sized, 0, 0, std::to_string(w.toPixelsX(width)) + " " + std::to_string(w.toPixelsY(height)));
+      return true;
+    }
     case Step::Kind::Close:
       w.post(Event::CloseWindow);
       return true;
@@ -871,6 +885,25 @@ void HeadlessDriver::beep(int sound) {
   transcript_.push_back("beep " + std::to_string(sound));
 }
 
+DesktopArea HeadlessDriver::desktop() const {
+  std::lock_guard lk(m_);
+  return desktop_;
+}
+void HeadlessDriver::setDesktop(DesktopArea a) {
+  std::lock_guard lk(m_);
+  desktop_ = a;
+}
+void HeadlessDriver::cursor(std::string_view name) { note(std::string("cursor ") + (name.empty() ? "normal" : std::string(name))); }
+void HeadlessDriver::note(const std::string& line) {
+  std::lock_guard lk(m_);
+  transcript_.push_back(line);
+}
+std::string HeadlessDriver::readStatus(Window& w, int zone) {
+  if (zone < 1 || static_cast<std::size_t>(zone) > w.statusWidths.size())
+    throw std::runtime_error("the window has no status zone " + std::to_string(zone));
+  return w.status(zone);
+}
+
 // ---- Script ----
 
 Script::Script(Mode mode)
@@ -920,6 +953,16 @@ Script::On& Script::On::expectRow(std::string_view c, long row, std::string_view
   return add(Step::Kind::ExpectRow, c, cells, row);
 }
 Script::On& Script::On::close() { return add(Step::Kind::Close, {}); }
+Script::On& Script::On::expectStatus(int zone, std::string_view text) { return add(Step::Kind::ExpectStatus, {}, text, zone); }
+Script::On& Script::On::resize(long width, long height) {
+  Step s;
+  s.kind = Step::Kind::Resize;
+  s.window = w_;
+  s.number = width;
+  s.keys = static_cast<int>(height);   // the height rides in the keys field
+  s_->d_->addStep(std::move(s));
+  return *this;
+}
 Script::On& Script::On::post(int event, std::string_view c) { return add(Step::Kind::Post, c, {}, event); }
 Script::On& Script::On::header(std::string_view c, int column) { return add(Step::Kind::Header, c, {}, column); }
 Script::On& Script::On::expect(std::string_view c, std::string_view t) { return add(Step::Kind::Expect, c, t); }
