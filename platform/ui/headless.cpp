@@ -55,6 +55,7 @@ const char* kindWord(Step::Kind k) {
     case Step::Kind::ExpectTree: return "expect tree";
     case Step::Kind::ExpectStatus: return "expect status zone";
     case Step::Kind::Resize: return "resize";
+    case Step::Kind::ExpectPlace: return "expect place";
   }
   return "?";
 }
@@ -330,7 +331,7 @@ bool HeadlessDriver::apply(Step& s, Window& w) {
     case Step::Kind::Expect: case Step::Kind::ExpectRows: case Step::Kind::ExpectVisible:
     case Step::Kind::ExpectHighlight: case Step::Kind::ExpectReadable: case Step::Kind::ExpectFocus:
     case Step::Kind::ExpectState: case Step::Kind::ExpectSort: case Step::Kind::ExpectFonts:
-    case Step::Kind::ExpectWhole: case Step::Kind::ExpectTree:
+    case Step::Kind::ExpectWhole: case Step::Kind::ExpectTree: case Step::Kind::ExpectPlace:
       check(s, w, *c);
       return true;
     case Step::Kind::Post:
@@ -412,6 +413,11 @@ void HeadlessDriver::check(const Step& s, Window& w, const Control& c) {
     case Step::Kind::ExpectReadable:
       if (!sh.unreadable.empty()) fail("is unreadable: " + sh.unreadable);
       break;
+    case Step::Kind::ExpectPlace:
+      if (std::abs(sh.x - s.number) > 2 || std::abs(sh.y - s.keys) > 2)
+        fail("stands at (" + std::to_string(sh.x) + "," + std::to_string(sh.y) + "), expected (" +
+             std::to_string(s.number) + "," + std::to_string(s.keys) + ")");
+      break;
     case Step::Kind::ExpectFocus:
       if (!sh.focus) {
         const Control* f = w.control(w.focus());
@@ -471,6 +477,8 @@ Shown HeadlessDriver::read(Window& w, const Control& c) {
   sh.visible = w.visible(c.feq);
   sh.enabled = w.enabled(c.feq);
   sh.focus = w.focus() == c.feq;
+  sh.x = c.x;
+  sh.y = c.y;
   if (c.kind == Kind::Prompt || c.kind == Kind::String) {
     // An average character is 4 units wide: the words go onto the lines the height holds.
     const std::string t = stripAmpersand(sh.text);
@@ -954,6 +962,16 @@ Script::On& Script::On::expectRow(std::string_view c, long row, std::string_view
 }
 Script::On& Script::On::close() { return add(Step::Kind::Close, {}); }
 Script::On& Script::On::expectStatus(int zone, std::string_view text) { return add(Step::Kind::ExpectStatus, {}, text, zone); }
+Script::On& Script::On::expectPlace(std::string_view c, long x, long y) {
+  Step s;
+  s.kind = Step::Kind::ExpectPlace;
+  s.window = w_;
+  s.control = std::string(c);
+  s.number = x;
+  s.keys = static_cast<int>(y);
+  s_->d_->addStep(std::move(s));
+  return *this;
+}
 Script::On& Script::On::resize(long width, long height) {
   Step s;
   s.kind = Step::Kind::Resize;

@@ -40,7 +40,7 @@ struct Step {
     Type, Press, Check, Radio, Choose, DoubleClick, Tab, Pick, Key, Drop, Close, Post, Header, Expect,
     ScrollDrag, Wheel, ExpectRows, ExpectVisible, ExpectHighlight, ExpectReadable, ExpectFocus, ExpectState,
     ExpectSort, Snapshot, Answer, File, Colour, Font, Popup, Date, Calculator, DragDrop, ExpectRow, ExpectFonts,
-    ExpectWhole, Toggle, ExpectTree, ExpectStatus, Resize
+    ExpectWhole, Toggle, ExpectTree, ExpectStatus, Resize, ExpectPlace
   };
   Kind kind = Kind::Press;
   std::string window;    // window steps: the window addressed; answers: the caption expected (blank = any)
@@ -65,6 +65,7 @@ struct Shown {
   std::vector<std::vector<std::string>> looks;  // a list: the font of each cell of `rows` (fontLook)
   bool cut = false;                             // a prompt or string: its text does not fit its place
   std::vector<std::string> tree;                // a tree list: each row's level and mark ("1-", "2", "1+")
+  long x = 0, y = 0;                            // where it stands in the window (window units)
 };
 
 // How a font looks, for checks: "regular" or "bold" (weight 700 and over), then " italic",
@@ -211,6 +212,7 @@ class Script {
     On& snapshot(std::string_view pngFile);                       // Qt: the window as shown, as a PNG
     On& expectStatus(int zone, std::string_view text);            // zone n (from 1) of the status bar
     On& resize(long width, long height);                          // the user drags the border: window units
+    On& expectPlace(std::string_view control, long x, long y);    // where it stands (window units, 2 either way)
     // Checks a list: row n's cells as shown, joined by "|" with outer blanks cut; row 0: the number of
     // rows; row -1: the highlighted row's number.
     On& expectRow(std::string_view list, long row, std::string_view cells);

@@ -2247,6 +2247,9 @@ Shown QtScriptDriver::read(Window& w, const Control& c) {
     if (!widget) throw std::runtime_error("control " + c.label() + " has no widget");
     sh.visible = widget->isVisible();
     sh.enabled = widget->isEnabled();
+    const QPoint at = widget->mapTo(win.top, QPoint(0, 0)) - win.client->mapTo(win.top, QPoint(0, 0));
+    sh.x = w.fromPixelsX(at.x());
+    sh.y = w.fromPixelsY(at.y());
     QWidget* f = win.top->focusWidget();
     sh.focus = f && (f == widget || widget->isAncestorOf(f));
     if (auto* e = dynamic_cast<QLineEdit*>(widget)) sh.text = m(e->text());
