@@ -309,6 +309,14 @@ QIcon iconFor(const std::string& name) {
       else tri << QPoint(8, 13) << QPoint(14, 5) << QPoint(2, 5);
       p.drawPolygon(tri);
       if (bar) p.drawRect(2, up ? 1 : 13, 12, 2);
+    } else if (key.find("drop") != std::string::npos) {  // the drop cursor: the arrow over a page
+      p.setPen(QColor(80, 80, 80));
+      p.setBrush(QColor(250, 250, 250));
+      p.drawRect(6, 8, 9, 7);
+      p.setPen(Qt::black);
+      p.setBrush(Qt::white);
+      p.drawPolygon(QPolygon({QPoint(1, 1), QPoint(1, 11), QPoint(4, 8), QPoint(7, 12), QPoint(8, 11), QPoint(6, 7),
+                              QPoint(10, 7)}));
     } else if (key.find("mail") != std::string::npos) {
       p.setPen(QColor(80, 80, 80));
       p.setBrush(QColor(250, 245, 220));
@@ -1058,8 +1066,18 @@ class Gui : public QObject {
         if (sn == win.snaps.end() || sn->second.c.dragIds.empty()) return false;
         auto* drag = new QDrag(widget);
         auto* mime = new QMimeData;
-        mime->setData(kDragMime, QByteArray::fromStdString(sn->second.c.dragIds.front()));
+        const std::string id = sn->second.c.dragIds.front();
+        mime->setData(kDragMime, QByteArray::fromStdString(id));
         drag->setMimeData(mime);
+        // Over a control that takes the drag the pointer shows that control's cursor ("~drop.cur").
+        for (const auto& [other, snap] : win.snaps)
+          if (!snap.c.cursor.empty() && std::any_of(snap.c.dropIds.begin(), snap.c.dropIds.end(),
+                                                    [&](const std::string& d) { return rt::upper(d) == rt::upper(id); })) {
+            const QPixmap pm = iconFor(snap.c.cursor).pixmap(16, 16);
+            drag->setDragCursor(pm, Qt::MoveAction);
+            drag->setDragCursor(pm, Qt::CopyAction);
+            break;
+          }
         drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);  // the cursor shows where it may drop
         return true;
       }
