@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/rt/launch.h"
 #include "platform/suite/spell_check.h"
@@ -61,6 +62,7 @@ TEST_P(BatchDesktop, AnEntryDraggedOntoAnotherBatchMovesThere) {
       .choose("?LIST", 2)
       .dragDrop("FromList1", "?BROWSE:1", 2)
       .expectRow("?LIST", 0, "1")
+      .snapshot((std::filesystem::current_path() / "cvn_batch_window_after_drag.png").string())
       .tab("?SHEET1", 2)
       .dragDrop("FromList2", "?BROWSE:1", 2)
       .answer("Unable to Move", "OK")
