@@ -44,14 +44,15 @@ void deskWindow(DeskState& st, long x = 0, long y = 0) {
   w.resizable = true;
   w.statusWidths = {60, -1};
   w.statusTexts = {"Ready", ""};
+  const ui::ListFormat names = ui::ListFormat::parse("80L(2)|~Name~@s10@");
   auto& left = deskPlaced(w.add(ui::Kind::List, "?Left"), 4, 4, 100, 80);
-  left.format = ui::ListFormat::parse("80L(2)|~Name~@s10@");
+  left.format = names;
   left.dragIds = {"FromLeft"};
   left.rows = ui::rowsFrom([&st] { return static_cast<long>(st.left.size()); },
                           [&st](long r, int) { return st.left[static_cast<std::size_t>(r - 1)]; });
   left.selected = 1;
   auto& right = deskPlaced(w.add(ui::Kind::List, "?Right"), 120, 4, 100, 80);
-  right.format = left.format;
+  right.format = names;
   right.dropIds = {"FromLeft"};
   right.rows = ui::rowsFrom([&st] { return static_cast<long>(st.right.size()); },
                            [&st](long r, int) { return st.right[static_cast<std::size_t>(r - 1)]; });
