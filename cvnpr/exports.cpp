@@ -4,7 +4,9 @@
 
 #include "cvnpr/batches/batch_work.h"
 #include "cvnpr/batches/batches.h"
+#include "cvnpr/checks/designed_check.h"
 #include "cvnpr/checks/hand_check.h"
+#include "cvnpr/checks/paycheck_window.h"
 #include "cvnpr/employees/child_forms.h"
 #include "cvnpr/employees/employee_form.h"
 #include "cvnpr/employees/employees.h"
@@ -17,6 +19,7 @@
 #include "cvnpr/timesheets/special_pay.h"
 #include "cvnpr/timesheets/timesheets.h"
 #include "platform/framework/globals.h"
+#include "platform/suite/pickers.h"
 #include "platform/rt/strings.h"
 
 namespace cvnpr {
@@ -112,11 +115,25 @@ void RegisterModuleExports() {
   add("UpdatePRTimDetDaily", "", UpdatePRTimDetDaily);
   add("UpdatePRTimDetDaily2", "", UpdatePRTimDetDaily2);
   add("LogEquipmentTime", "", LogEquipmentTime);
+  add("WeeklyEquipment", "", WeeklyEquipment);
   add("UpdatePRTimDetDeduct", "", UpdatePRTimDetDeduct);
+  add("UpdatePRTimDetOther", "", UpdatePRTimDetOther);
+  add("UpdatePRTempQ2", "", UpdatePRTempQ2);
   add("UpdatePRTimDetJob", "", UpdatePRTimDetJob);
   add("UpdatePRTimDetSalary", "", UpdatePRTimDetSalary);
   add("UpdatePRTempQ", "", UpdatePRTempQ);
   add("UpdatePRTempQ14", "", UpdatePRTempQ14);
+  // The sibling modules' pickers the line editors call by name.
+  add("BROWSEEQHEADER", "", BROWSEEQHEADER);
+  add("BROWSEEQCOST", "", BROWSEEQCOST);
+  add("BROWSEARCUST", "", BROWSEARCUST);
+  add("SELECTJOBBYNAME", "", SELECTJOBBYNAME);
+  add("PaycheckOptions", "Print Paychecks", PaycheckOptions);
+  add("SelectVoidType", "", SelectVoidType);
+  add("UpdateVoidCheck", "", UpdateVoidCheck);
+  add("SelectVoidBatch", "", SelectVoidBatch);
+  add("ConfirmCheck", "", ConfirmCheck);
+  add("SelectTimesheetToVoid", "", SelectTimesheetToVoid);
   // Hand checks, opened from the payroll processing window.
   add("UpdatePRHCheckHd", "", UpdatePRHCheckHd);
   add("UpdateHCheckDist", "", UpdateHCheckDist);
@@ -124,6 +141,7 @@ void RegisterModuleExports() {
   add("UpdatePRHCkDet", "", UpdatePRHCkDet);
   add("GetTotalHours", "", GetTotalHours);
   add("PRINTALIGNMENTPRCHECK", "", PRINTALIGNMENTPRCHECK);
+  add("PrintPRCheckFM", "", PrintPRCheckFM);
 }
 
 std::vector<ExportedProcedure>& registry() {

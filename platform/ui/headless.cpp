@@ -1,6 +1,7 @@
 #include "platform/ui/headless.h"
 
 #include <algorithm>
+#include <sstream>
 #include <cctype>
 #include <cstdlib>
 
@@ -53,6 +54,7 @@ const char* kindWord(Step::Kind k) {
     case Step::Kind::ExpectWhole: return "expect whole text";
     case Step::Kind::Toggle: return "toggle";
     case Step::Kind::ExpectTree: return "expect tree";
+    case Step::Kind::Mouse: return "mouse";
     case Step::Kind::ExpectStatus: return "expect status zone";
     case Step::Kind::Resize: return "resize";
     case Step::Kind::ExpectPlace: return "expect place";
@@ -711,6 +713,19 @@ bool HeadlessDriver::input(Step& s, Window& w, Control* target) {
       w.post(Event::Sized, 0, 0, std::to_string(w.toPixelsX(width)) + " " + std::to_string(w.toPixelsY(height)));
       return true;
     }
+    case Step::Kind::Mouse: {
+      Control& c = need(s.control);
+      usable(c);
+      int at[4] = {0, 0, 0, 0};
+      std::istringstream in(s.text);
+      in >> at[0] >> at[1] >> at[2] >> at[3];
+      const std::string size = " " + std::to_string(w.toPixelsX(c.width)) + " " + std::to_string(w.toPixelsY(c.height));
+      auto where = [&](int x, int y) { return std::to_string(x) + " " + std::to_string(y) + size; };
+      w.post(Event::MouseDown, c.feq, Key::MouseLeft, where(at[0], at[1]));
+      if (at[0] != at[2] || at[1] != at[3]) w.post(Event::MouseMove, c.feq, Key::MouseLeft, where(at[2], at[3]));
+      w.post(Event::MouseUp, c.feq, Key::MouseLeft, where(at[2], at[3]));
+      return true;
+    }
     case Step::Kind::Close:
       w.post(Event::CloseWindow);
       return true;
@@ -956,6 +971,10 @@ Script::On& Script::On::dragDrop(std::string_view id, std::string_view c, long r
   s.keys = keys;
   s_->d_->addStep(std::move(s));
   return *this;
+}
+Script::On& Script::On::mouseDrag(std::string_view c, int x, int y, int toX, int toY) {
+  return add(Step::Kind::Mouse, c,
+             std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(toX) + " " + std::to_string(toY));
 }
 Script::On& Script::On::expectRow(std::string_view c, long row, std::string_view cells) {
   return add(Step::Kind::ExpectRow, c, cells, row);

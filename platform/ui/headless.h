@@ -40,7 +40,7 @@ struct Step {
     Type, Press, Check, Radio, Choose, DoubleClick, Tab, Pick, Key, Drop, Close, Post, Header, Expect,
     ScrollDrag, Wheel, ExpectRows, ExpectVisible, ExpectHighlight, ExpectReadable, ExpectFocus, ExpectState,
     ExpectSort, Snapshot, Answer, File, Colour, Font, Popup, Date, Calculator, DragDrop, ExpectRow, ExpectFonts,
-    ExpectWhole, Toggle, ExpectTree, ExpectStatus, Resize, ExpectPlace
+    ExpectWhole, Toggle, ExpectTree, Mouse, ExpectStatus, Resize, ExpectPlace
   };
   Kind kind = Kind::Press;
   std::string window;    // window steps: the window addressed; answers: the caption expected (blank = any)
@@ -183,6 +183,11 @@ class Script {
     // A row dragged from a list (drag id) and dropped on row `row` of a control (0 = on no row), with
     // the keys held (ui::Key::Ctrl, ui::Key::Shift): Drop with the id as data, the row as column.
     On& dragDrop(std::string_view dragId, std::string_view control, long row, int keys = 0);
+    // The left mouse button pressed at (x, y) on a control, moved with it held to (toX, toY) and let go
+    // there, in pixels from the control's corner as the model sizes it (Window::toPixelsX/Y): MouseDown,
+    // MouseMove (when it moved) and MouseUp, each with "x y width height" as the event's data.
+    On& mouseDrag(std::string_view control, int x, int y, int toX, int toY);
+    On& click(std::string_view control, int x, int y) { return mouseDrag(control, x, y, x, y); }
     On& close();                                                  // the close box (CloseWindow)
     On& post(int event, std::string_view control = {});           // any event
     On& header(std::string_view list, int column);                // a column header click

@@ -245,7 +245,7 @@ TEST_F(FormTest, WizardWalksTheVisibleTabsAndSavesOnFinish) {
   on.press("?Next").expect("?TABTITLE", "Documents/User");   // 5 and 6 are skipped
   on.press("?Back").expect("?TABTITLE", "Deductions/Fringes");
   on.press("?Next").press("?Next").press("?Next").press("?Next").expect("?TABTITLE", "Attachments");
-  on.press("&Finish");
+  on.press("&Finish").answer("Change Tax State?", "&Accept");
   runForm(s, fw::InsertRecord);
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_EQ(GLOBALRESPONSE, fw::RequestCompleted);
@@ -285,6 +285,7 @@ TEST_F(FormTest, AccrualSettingsTravelToTheAccrualFormAndBack) {
   ASSERT_TRUE(co.open("PRPRIOR"));
   ASSERT_TRUE(co.open("SYSTEMS"));
   ASSERT_TRUE(addEmp(11, "Vale", "Val", 1, [](PREMP_Record& e) {
+    e.PayPeriods = 52;
     e.VacType = "H";
     e.VacRate = 8;
     e.VacFrequency = rt::Decimal(1);

@@ -51,6 +51,7 @@
 #include <map>
 #include <set>
 #include <memory>
+#include <sstream>
 
 #include "platform/rt/datetime.h"
 #include "platform/rt/files.h"
@@ -1036,7 +1037,8 @@ class Gui : public QObject {
   bool eventFilter(QObject* o, QEvent* e) override {
     const QEvent::Type t = e->type();
     if (t != QEvent::KeyPress && t != QEvent::FocusIn && t != QEvent::FocusOut && t != QEvent::MouseButtonPress &&
-        t != QEvent::DragEnter && t != QEvent::DragMove && t != QEvent::Drop && t != QEvent::MouseMove)
+        t != QEvent::MouseMove && t != QEvent::MouseButtonRelease && t != QEvent::DragEnter && t != QEvent::DragMove &&
+        t != QEvent::Drop)
       return false;
     for (auto& [model, win] : wins) {
       int feq = win.feqOf(o);
@@ -1056,9 +1058,9 @@ class Gui : public QObject {
         }
         return false;
       }
-      if (t == QEvent::MouseMove) {  // a row of a list with drag ids dragged far enough starts a drag
+      if (t == QEvent::MouseMove && dragFrom_ && dragFrom_ == feq) {  // a row of a list with drag ids dragged far enough starts a drag
         auto* me = static_cast<QMouseEvent*>(e);
-        if (dragFrom_ != feq || !(me->buttons() & Qt::LeftButton) ||
+        if (!(me->buttons() & Qt::LeftButton) ||
             (me->position().toPoint() - dragStart_).manhattanLength() < QApplication::startDragDistance())
           return false;
         dragFrom_ = 0;
@@ -1117,8 +1119,24 @@ class Gui : public QObject {
         }
         return true;
       }
-      if (t == QEvent::MouseButtonPress) {
+      if (t == QEvent::MouseButtonPress || t == QEvent::MouseMove || t == QEvent::MouseButtonRelease) {
+        // an image that takes the mouse (property imm) hands over the left button's presses, drags and
+        // releases with the place and its own size in pixels; the model does the rest
+        auto sn = win.snaps.find(feq);
         auto* me = static_cast<QMouseEvent*>(e);
+        if (sn != win.snaps.end() && sn->second.c.kind == Kind::Image && sn->second.c.prop("imm") == "1") {
+          if (t == QEvent::MouseButtonPress ? me->button() != Qt::LeftButton
+              : t == QEvent::MouseMove     ? !(me->buttons() & Qt::LeftButton)
+                                           : me->button() != Qt::LeftButton)
+            return false;
+          const QPoint at = me->position().toPoint();
+          const int ev = t == QEvent::MouseButtonPress ? Event::MouseDown : t == QEvent::MouseMove ? Event::MouseMove : Event::MouseUp;
+          win.model->input(rec(ev, feq, Key::MouseLeft,
+                               std::to_string(at.x()) + " " + std::to_string(at.y()) + " " + std::to_string(widget->width()) +
+                                   " " + std::to_string(widget->height())));
+          return true;
+        }
+        if (t != QEvent::MouseButtonPress) return false;
         if (me->button() == Qt::LeftButton && dynamic_cast<QTreeWidget*>(widget) && !win.snaps[feq].c.dragIds.empty()) {
           dragFrom_ = feq;  // the start of a drag, should the mouse move on with the button held
           dragStart_ = me->position().toPoint();
@@ -2231,6 +2249,25 @@ bool QtScriptDriver::input(Step& s, Window& w, Control* c) {
         bar->setSliderDown(true);  // the thumb taken, moved and let go
         bar->setSliderPosition(to);
         bar->setSliderDown(false);
+      });
+      return true;
+    }
+    case Step::Kind::Mouse: {
+      int at[4] = {0, 0, 0, 0};
+      std::istringstream in(s.text);
+      in >> at[0] >> at[1] >> at[2] >> at[3];
+      const long mw = std::max(1L, w.toPixelsX(c->width)), mh = std::max(1L, w.toPixelsY(c->height));
+      onGui(w, feq, [&](QtWin& win, QWidget* widget) {
+        activate(win);
+        QWidget* t = need(widget);
+        auto point = [&](int x, int y) { return QPointF(x * double(t->width()) / mw, y * double(t->height()) / mh); };
+        auto send = [&](QEvent::Type type, QPointF p, Qt::MouseButton b, Qt::MouseButtons held) {
+          QMouseEvent e(type, p, t->mapToGlobal(p), b, held, Qt::NoModifier);
+          QApplication::sendEvent(t, &e);
+        };
+        send(QEvent::MouseButtonPress, point(at[0], at[1]), Qt::LeftButton, Qt::LeftButton);
+        if (at[0] != at[2] || at[1] != at[3]) send(QEvent::MouseMove, point(at[2], at[3]), Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, point(at[2], at[3]), Qt::LeftButton, Qt::NoButton);
       });
       return true;
     }
