@@ -262,10 +262,24 @@ class StateTaxForm : public ChildForm {
     if (rc != fw::Level::Benign) return rc;
     if ((f == stateFeq || f == W().feq("?LookupState")) && !InAcceptAll()) {
       Reset(true);
+      DropTableOfAnotherState();
       ShowYear();
     }
     if (years && (f == years->ListControl || f == years->InsertControl || f == years->ChangeControl)) ShowYear();
     return rc;
+  }
+
+  // A table chosen for the state typed before is not one of the new state's: it is dropped, so that
+  // the row is never saved with another state's withholding table (the check on OK then asks for one).
+  void DropTableOfAnotherState() {
+    if (PRES.TaxTable == 0) return;
+    for (const TaxTableRow& t : taxTables)
+      if (t.id == PRES.TaxTable) return;
+    PRES.TaxTable = 0;
+    taxTableName.clear();
+    W()[taxListFeq].selected = 0;
+    W()[taxListFeq].screen.clear();
+    W().display(taxListFeq);
   }
 
   // A state that calculates withholding tax needs a table. In Canada the table list is not shown, so

@@ -356,7 +356,8 @@ bool PrepareEmployeeSave(EmployeeSaveForm& form) {
   const std::uint8_t notes = SYS.EmpChangeNotes;
   const bool rateWording = SYS.RateChangeWording != 0;
   if (change && notes != 0 && form.opening && form.opening->taken) {
-    if (form.opening->employee.DirectDeposit == 1 && PRE.DirectDeposit == 0) empSaveDirectDepositQuestion(plan);
+    // Direct deposit was on at opening (with or without pre-notification) and is off now.
+    if (form.opening->employee.DirectDeposit != 0 && PRE.DirectDeposit == 0) empSaveDirectDepositQuestion(plan);
     EmployeeHistoryText row;
     if (BuildEmployeeChangeHistory(*form.opening, PRE.record(), plan.deductions, rateWording, row)) {
       plan.writeHistory = notes == 1 || ui::Message("Add a note describing changes to this Employee?", "Add Note?",

@@ -241,6 +241,7 @@ TEST_F(PaycheckWindowTest, PreviewDiscardsItsRunAndTheAlignmentCheckStepsTheNumb
   ui::Script s;
   s.on("PaycheckOptions").press("Preview");
   s.on("SwapPaperWindow").press("Continue");
+  s.on("PRINTPREVIEW").press("?Close");  // the checks' pages
   s.on("SwapPaperWindow").press("Continue");
   s.on("PaycheckOptions")
       .expectRow("?AVList", 0, "2")  // unpaid again

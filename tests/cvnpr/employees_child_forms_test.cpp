@@ -166,6 +166,33 @@ TEST_F(ChildFormsTest, StateFormNeedsATaxTableWhereTheStateWithholds) {
   }
 }
 
+// A table picked for one state does not stay with the row when the clerk then types another state.
+TEST_F(ChildFormsTest, StateFormDropsTheTableOfAStateTypedBefore) {
+  addState("CA", "California", 1);
+  addState("NY", "New York", 1);
+  addTaxTable(5, "CA", "CA Single");
+  addTaxTable(7, "NY", "NY Single");
+  ASSERT_TRUE(addEmp(1, "Cal", "Cy"));
+  ui::Script s;
+  s.on("UpdatePREmployeeStateTax")
+      .type("?PRES:StateID", "NY")
+      .pick("?TaxTableList", "NY Single")
+      .type("?PRES:StateID", "CA")
+      .press("OK")
+      .answer("Required Field Missing", "OK")
+      .expectFocus("?TaxTableList")
+      .expect("?PRES:StateID", "CA")
+      .pick("?TaxTableList", "CA Single")
+      .press("OK");
+  runChild(s, UpdatePREmployeeStateTax, fw::InsertRecord, [] { newRowOf(PRES, 1); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  ASSERT_EQ(db::records(PRES), 1);
+  PRES.EmployeeID = 1;
+  PRES.StateID = "CA";
+  ASSERT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
+  EXPECT_EQ(PRES.TaxTable, 5);
+}
+
 TEST_F(ChildFormsTest, StateFormShowsTheMonthColumnOnlyForTheCurrentYear) {
   addState("CA", "California", 0);
   ASSERT_TRUE(addEmp(1, "Cal", "Cy"));

@@ -406,6 +406,28 @@ TEST_F(SaveTest, ChangeWritesEverySideRowWithTheEmployee) {
   EXPECT_EQ(logTexts(), std::vector<std::string>{"Changed Employee (20) Dee Dale"});
 }
 
+// Direct deposit with pre-notification is direct deposit too: switching it off offers to stop the
+// direct-deposit deductions.
+TEST_F(SaveTest, SwitchingOffDirectDepositWithPreNotificationOffersToStopItsDeductions) {
+  company(1);
+  changeFixture();
+  employee(20);
+  PRE.DirectDeposit = 2;
+  ASSERT_TRUE(db::put(PRE)) << rt::error();
+  cvnpr::RegisterExport("UpdateDirectDeposit", "", [] { PRE.DirectDeposit = 0; });
+  ui::Script s;
+  s.on("UpdatePREmp")
+      .tab("?Sheet", 3)
+      .press("?DirectDeposit")
+      .press("&OK")
+      .answer("Turn Off Direct Deposit Deductions?", "&Yes");
+  runForm(s, fw::ChangeRecord, 20);
+  cvnpr::RegisterExport("UpdateDirectDeposit", "", {});
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(+employee(20).DirectDeposit, 0);
+  EXPECT_DOUBLE_EQ(double(cvnpr::ReadEmployeeDeductions(20)[0].Rate), 0);
+}
+
 TEST_F(SaveTest, AWriteFailingHalfWayLeavesEverythingAsItWas) {
   company(1);
   changeFixture();
@@ -503,6 +525,30 @@ TEST_F(SaveTest, NewEmployeeIsAskedForItsStateAndDuplicates) {
   EXPECT_EQ(cvnpr::DuplicateCheckQueue.records(), 2);   // only the stored employee was added
 }
 
+TEST_F(SaveTest, ALicenceAlreadyListedIsAskedAndADeclinedNoteWritesNoHistory) {
+  company(2, "AZ");
+  addTaxTable(21, "AZ", "Arizona A");
+  cvnpr::DuplicateCheckRow lee;
+  lee.SSN = 0;
+  lee.FullName = "Lee Licence";
+  lee.DriverLicense = "D1234";
+  cvnpr::DuplicateCheckQueue.add(lee);
+  ui::Script s;
+  auto on = s.on("UpdatePREmp");
+  on.type("?PRE:FirstName", "Lou").type("?PRE:LastName", "Licence").tab("?Sheet", 2).type("?PRE:DriverLicense", "D1234");
+  on.press("&OK").answer("Change Tax State?", "&Accept").answer("Duplicate Driver License Number Found", "&No");
+  on.expect("?PRE:DriverLicense", "D1234");
+  on.press("&OK").answer("Duplicate Driver License Number Found", "&Yes").answer("Add Note?", "&No");
+  runForm(s, fw::InsertRecord);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("Employee Lee Licence has already been entered with |driver license number D1234.  ||"
+                      "Are you sure you wish to add this employee?"));
+  const std::uint16_t id = PRE.EmployeeID;
+  EXPECT_EQ(employee(id).LastName.clip(), "Licence");
+  EXPECT_TRUE(historyMemos(id).empty());
+  EXPECT_EQ(logTexts().size(), 1u);   // the addition is logged; no note was asked for
+}
+
 TEST_F(SaveTest, APhotographReplacedOrClearedTakesItsStoredCopyAlong) {
   DATAPATH = co.folder();
   // A picture of 100 x 200 pixels, under two names of different kinds: the stored copies differ.
@@ -538,6 +584,50 @@ TEST_F(SaveTest, APhotographReplacedOrClearedTakesItsStoredCopyAlong) {
   ASSERT_EQ(stored.size(), 2u);
   for (const std::string& copy : stored) EXPECT_FALSE(rt::fileExists(copy)) << copy;   // no copy left behind
   EXPECT_TRUE(rt::fileExists(first));   // the clerk's own files stay
+}
+
+// The values OK derives: a salaried employee's three rates from the salary, the stored word of the
+// ethnicity chosen (none chosen keeps the stored word), FICA from its check.
+TEST_F(SaveTest, OkDerivesSalaryRatesEthnicityAndFica) {
+  struct Case {
+    std::uint16_t id;
+    double hours;           // per pay period
+    const char* ethnicity;  // picked in the list (blank: left alone)
+    bool fica;              // the "Pay FICA" check
+    double regular, overtime, premium;
+    const char* stored;     // PRE:EthnicCode saved
+  } const cases[] = {
+      {81, 80, "White", false, 25.0, 37.5, 50.0, "Caucasian"},
+      {82, 0, "", true, 0, 0, 0, "Legacy"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    ASSERT_TRUE(addEmp(c.id, "Sal", "Sue", 1, [&](PREMP_Record& e) {
+      e.PayType = "Salary";
+      e.YearlySalary = rt::Decimal(52000);
+      e.PayPeriods = 26;
+      e.HoursPerPayPeriod = rt::Decimal::fromDouble(c.hours, 2);
+      e.RegularRate = 9;
+      e.OvertimeRate = 9;
+      e.PremiumRate = 9;
+      e.TaxTable = 3;
+      e.FICA = 2;
+      e.EthnicCode = "Legacy";
+    }));
+    ui::Script s;
+    auto on = s.on("UpdatePREmp");
+    on.tab("?Sheet", 2);
+    if (*c.ethnicity) on.pick("?LOC:ETHNICCODE", c.ethnicity);
+    on.tab("?Sheet", 3).check("?LOC:FICA", c.fica).press("&OK");
+    runForm(s, fw::ChangeRecord, c.id);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    const PREMP_Record e = employee(c.id);
+    EXPECT_DOUBLE_EQ(double(e.RegularRate), c.regular);
+    EXPECT_DOUBLE_EQ(double(e.OvertimeRate), c.overtime);
+    EXPECT_DOUBLE_EQ(double(e.PremiumRate), c.premium);
+    EXPECT_EQ(e.EthnicCode.clip(), c.stored);
+    EXPECT_EQ(+e.FICA, c.fica ? 2 : 0);   // "both" stays while the check stays on
+  }
 }
 
 TEST_F(SaveTest, RefusalsKeepTheFormOpenAndWriteNothing) {
