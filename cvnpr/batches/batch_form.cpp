@@ -11,6 +11,8 @@
 #include "platform/rt/strings.h"
 #include "platform/suite/batch_services.h"
 #include "platform/suite/components.h"
+#include "platform/suite/help.h"
+#include "platform/suite/spell_check.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/message.h"
 #include "platform/ui/rtbind.h"
@@ -31,6 +33,8 @@ class BatchForm : public FramedWindow {
   BatchForm() : FramedWindow(desc()) {}
   std::string LocSecure, SortBy, EnteredPassword;
   std::uint16_t OpeningBatch = 0;
+  suite::HelpObject help;
+  suite::SpellCheckObject spell;
 
   static fw::WindowDesc desc() {
     fw::WindowDesc d;
@@ -95,6 +99,8 @@ class BatchForm : public FramedWindow {
     }
     w.setDisable(w.feq("?PRB:AllowPremiumTime"), TRACKPREMIUM == 0);
     OpeningBatch = PRB.BatchID;
+    help.Init(*this, "html/PR_Timesheet_Batch.htm");
+    spell.Init(*this);
     w.display();
     frame.Open(*this, {w.feq("?OK")});
     return rc;
@@ -150,9 +156,16 @@ class BatchForm : public FramedWindow {
       }
       return fw::Level::Notify;
     } else if (use == "?HELP") {
+      w.pressKey(ui::Key::F1);
       return fw::Level::Notify;
     }
     return FramedWindow::TakeAccepted();
+  }
+
+  int TakeWindowEvent() override {
+    const int rc = FramedWindow::TakeWindowEvent();
+    if (W().event() == ui::Event::OpenWindow) W().moveOntoDesktop();
+    return rc;
   }
 
   int TakeFieldEvent() override {

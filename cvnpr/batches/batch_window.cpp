@@ -15,9 +15,12 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/strings.h"
 #include "platform/suite/batch_services.h"
+#include "platform/suite/help.h"
 #include "platform/suite/misc_services.h"
 #include "platform/suite/report_services.h"
+#include "platform/suite/spell_check.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/driver.h"
 #include "platform/ui/message.h"
 #include "platform/ui/template.h"
 
@@ -96,6 +99,8 @@ class BatchWindow : public FramedWindow {
   BatchWindow() : FramedWindow(desc()) {}
 
   fw::QueueListClass batches, timesheets, jobs, handchecks, voids;
+  suite::HelpObject help;
+  suite::SpellCheckObject spell;
   int fBatch = 0, fSheet = 0, fGroup = 0, fList[5] = {};
 
   // Copy and move state (this window's own).
@@ -142,6 +147,8 @@ class BatchWindow : public FramedWindow {
       w.x = STARTX;
       w.y = STARTY;
     }
+    help.Init(*this, "html/PR_Timesheets.htm");
+    spell.Init(*this);
     BuildEmployeeNameQueue();
     USR.UserID = USERID.clip();
     if (!db::get(USR.KEYUSERID)) db::clear(USR.file());
@@ -378,6 +385,7 @@ class BatchWindow : public FramedWindow {
         return;
       }
     }
+    ui::WaitCursor busy;
     for (const auto& r : batches.Rows()) {
       PRB.BatchID = static_cast<std::uint16_t>(r.id);
       if (!db::get(PRB.KEYBATCHID)) continue;
@@ -400,6 +408,7 @@ class BatchWindow : public FramedWindow {
   }
 
   void ReleaseBatchInUse() {
+    ui::WaitCursor busy;
     for (long b : tagList()) {
       PRB.BatchID = static_cast<std::uint16_t>(b);
       if (!db::get(PRB.KEYBATCHID) || PRB.InUse.clip().empty()) continue;
@@ -1079,6 +1088,7 @@ class BatchWindow : public FramedWindow {
                       "Change Period End Date?", ui::Icon::Question, "&Yes|&No") == 1)
         newEnd = common;
     }
+    ui::WaitCursor busy;
     const bool inTx = db::beginTransaction({&PRTH.file(), &PRTD.file(), &PRHCD.file(), &NOTE.file(), &IMG.file()}, 5);
     std::vector<unsigned long> processed;
     for (unsigned long id : list) {
@@ -1313,7 +1323,9 @@ class BatchWindow : public FramedWindow {
       Press(w.feq(inserts[tab]));
       return fw::Level::Notify;
     }
-    return FramedWindow::TakeWindowEvent();
+    const int rc = FramedWindow::TakeWindowEvent();
+    if (w.event() == ui::Event::OpenWindow) w.moveOntoDesktop();
+    return rc;
   }
 
   int TakeAccepted() override {
@@ -1323,7 +1335,10 @@ class BatchWindow : public FramedWindow {
       w.post(ui::Event::CloseWindow);
       return fw::Level::Notify;
     }
-    if (use == "?HELP") return fw::Level::Notify;
+    if (use == "?HELP") {
+      w.pressKey(ui::Key::F1);
+      return fw::Level::Notify;
+    }
     if (use == "?SENDTO") SendTo(1);
     else if (use == "?SENDTO:2") SendTo(2);
     else if (use == "?IMPORT") ImportTimesheets();

@@ -121,6 +121,9 @@ class EmployeeForm : public FramedWindow {
   fw::FileDropComboClass classifications;
   std::vector<std::unique_ptr<fw::LookupFieldClass>> lookups;
   EmployeeLists lists;
+  fw::ToolbarClass toolbar;
+  std::vector<std::unique_ptr<fw::ToolbarListClass>> toolbarLists;
+  fw::WindowResizeClass resizer;
   std::array<std::uint8_t, kChkCount> notSetUp{};
   std::array<std::string, kEmpTabs> tabCaptions;
   std::array<std::string, 15> udPrompts;
@@ -192,6 +195,16 @@ class EmployeeForm : public FramedWindow {
 
     InitLookups();
     lists.Init(*this, Request);
+    // The toolbar scrolls and edits the list the user works in.
+    toolbar.Init(*this);
+    for (fw::BrowseClass* b : lists.ToolbarLists()) {
+      if (!b) continue;
+      auto t = std::make_unique<fw::ToolbarListClass>(*b);
+      t->Init();
+      toolbar.AddTarget(*t);
+      toolbarLists.push_back(std::move(t));
+    }
+    InitResizer();
     // The saved classification values; a typed new one is offered to the value-list editor (26).
     classifications.UpdateProcedure = kEmpDropList;
     classifications.Init(*this, {.control = "?PRE:Classification", .table = &DPL.file(), .key = "KEYFIELDNAME",
@@ -226,6 +239,7 @@ class EmployeeForm : public FramedWindow {
     if (db::set(SYS.file())) db::next(SYS.file());
     WageRights();
     if (SortPercentOfNetLast()) ForcedReset = true;
+    w.setStatus(1, "");
     PRE.CertificateStatus = 0;
     LetterCases();
     w.setAlert(ui::Key::CtrlMouseLeft);   // the letter-case popup of the name entries
@@ -259,6 +273,24 @@ class EmployeeForm : public FramedWindow {
     frame.Open(*this, {okFeq});
     for (int c : lists.ListControls()) frame.nav.KeepKeys(c);
     return rc;
+  }
+
+  // The sheet grows with the window; the buttons below it keep to the bottom (OK, Cancel and Help
+  // to the right); the controls of the tabs, the photo and the attachment preview keep their places.
+  // The window never gets smaller than it opened.
+  void InitResizer() {
+    ui::Window& w = W();
+    resizer.Init(*this, fw::Resize::LockXPos | fw::Resize::LockYPos | fw::Resize::LockSize, w.width, w.height);
+    resizer.SetStrategy("?Sheet", fw::Resize::LockXPos | fw::Resize::LockYPos | fw::Resize::ConstantRight |
+                                      fw::Resize::ConstantBottom);
+    resizer.SetStrategy("?WizardPanel", fw::Resize::LockXPos | fw::Resize::LockYPos | fw::Resize::ConstantRight |
+                                            fw::Resize::LockHeight);
+    for (const char* c : {"?ENTRYWIZARD", "?RequiredLegend", "?EmpToolbar"})
+      resizer.SetStrategy(c, fw::Resize::LockXPos | fw::Resize::FixBottom | fw::Resize::LockSize);
+    if (const int bar = w.feq("?EmpToolbar"))
+      for (int b : w[bar].children) resizer.SetStrategy(b, fw::Resize::LockXPos | fw::Resize::FixBottom | fw::Resize::LockSize);
+    for (const char* c : {"?Back", "?Next", "?OK", "?Cancel", "?Help"})
+      resizer.SetStrategy(c, fw::Resize::FixRight | fw::Resize::FixBottom | fw::Resize::LockSize);
   }
 
   void InitAutoEntry() {
@@ -640,12 +672,8 @@ class EmployeeForm : public FramedWindow {
     }
     int rc = FramedWindow::TakeWindowEvent();
     if (Event() == ui::Event::Sized) lists.ShowAttachmentPreview(*this);
-    if (Event() == ui::Event::OpenWindow) {
-      // Onto the visible desktop: a position saved on a larger or other screen never hides the form.
-      ui::Window& w = W();
-      if (w.x < 0) w.x = 0;
-      if (w.y < 0) w.y = 0;
-    }
+    // Onto the visible desktop: a position saved on a larger or other screen never hides the form.
+    if (Event() == ui::Event::OpenWindow) W().moveOntoDesktop();
     return rc;
   }
 

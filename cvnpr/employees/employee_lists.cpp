@@ -21,6 +21,7 @@
 #include "platform/suite/image_info.h"
 #include "platform/suite/misc_services.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/driver.h"
 #include "platform/ui/message.h"
 #include "platform/ui/rtbind.h"
 
@@ -288,6 +289,11 @@ void EmployeeLists::Init(fw::WindowManager& wm, int request) {
   else FillFederal(w);
 }
 
+std::vector<fw::BrowseClass*> EmployeeLists::ToolbarLists() const {
+  return {d_->hist.get(), d_->deps.get(), d_->docs.get(), d_->notes.get(),
+          d_->ded.get(),  d_->attach.get(), d_->years.get(), d_->pay.get()};
+}
+
 std::vector<int> EmployeeLists::ListControls() const {
   std::vector<int> v;
   for (EmpListBrowse* b : {d_->locals.get(), d_->hist.get(), d_->deps.get(), d_->docs.get(), d_->notes.get(),
@@ -399,8 +405,7 @@ void EmployeeLists::FillFringes(ui::Window& w) {
       if (it == d.fringeIds.end()) {
         EmpFigureRow r;
         PRF.FringeID = id;
-        rt::Ref desc = PRF.file().fieldRef("Description");
-        if (db::get(PRF.KEYFRINGEID) && desc.valid()) r.text = rt::clip(desc.get().toString());
+        if (db::get(PRF.KEYFRINGEID)) r.text = PRF.Description.clip();
         d.fringes.push_back(r);
         d.fringeIds.push_back(id);
         i = d.fringes.size() - 1;
@@ -512,16 +517,17 @@ std::string empAttachRefusal(const std::string& path) {
 void empAttachPaths(fw::WindowManager& wm, EmpListBrowse& list, const std::vector<std::string>& paths) {
   std::vector<std::string> refused;
   bool any = false;
-  wm.W().props["cursor"] = "Wait";
-  for (const auto& p : paths) {
-    const std::string why = empAttachRefusal(p);
-    if (!why.empty()) {
-      refused.push_back(why);
-      continue;
+  {
+    ui::WaitCursor busy;
+    for (const auto& p : paths) {
+      const std::string why = empAttachRefusal(p);
+      if (!why.empty()) {
+        refused.push_back(why);
+        continue;
+      }
+      any = EmployeeLists::AddAttachment(p) || any;
     }
-    any = EmployeeLists::AddAttachment(p) || any;
   }
-  wm.W().props["cursor"] = "";
   if (!refused.empty()) {
     std::string text;
     for (const auto& r : refused) text += (text.empty() ? "" : "|") + r;
@@ -585,7 +591,7 @@ void empToggleTag(Q& q, std::int32_t id, std::int32_t Row::*member) {
 
 template <class Q, class Row>
 void empTagAll(Q& q, EmpListBrowse& list, std::int32_t Row::*member, const char* idField) {
-  list.WM().W().props["cursor"] = "Wait";
+  ui::WaitCursor busy;
   q.free();
   fw::ViewManager all(list.Primary());
   all.AddSortOrder(nullptr);
@@ -597,7 +603,6 @@ void empTagAll(Q& q, EmpListBrowse& list, std::int32_t Row::*member, const char*
     }
     all.Close();
   }
-  list.WM().W().props["cursor"] = "";
   list.ResetQueue(true);
 }
 
@@ -723,6 +728,7 @@ int EmployeeLists::TakeAcceptedAfter(fw::WindowManager& wm, int f, int rc) {
   if (f == d.noteTagAll) empTagAll(TAGQUE2, *d.notes, &TAGQUE2_Row::TAGPTR2, "RecordID");
   if (f == d.histTagAll) empTagAll(TAGQUE, *d.hist, &TAGQUE_Row::TAGPTR, "RecordID");
   if (f == d.noteUntag || f == d.histUntag) {
+    ui::WaitCursor busy;
     if (f == d.noteUntag) TAGQUE2.free();
     else TAGQUE.free();
     (f == d.noteUntag ? d.notes : d.hist)->ResetQueue(true);

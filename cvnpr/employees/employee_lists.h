@@ -29,6 +29,9 @@ class EmployeeLists {
   // After the window manager's Init opened the window (request: the form's).
   void Init(fw::WindowManager& wm, int request);
   std::vector<int> ListControls() const;
+  // The lists the window's toolbar acts on (history, dependents, documents, notes, deductions,
+  // attachments, earnings years, payment history).
+  std::vector<fw::BrowseClass*> ToolbarLists() const;
   // Bold captions of the tabs that hold rows of the employee.
   void MarkTabs(ui::Window& w);
   // The federal figures of the earnings year in the PRPRIOR buffer (the highlighted year).

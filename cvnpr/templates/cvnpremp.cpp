@@ -56,7 +56,7 @@ end
 // The employee form (UpdatePREmp) and the employee deduction form (UpdatePREmployeeDeduction), kept
 // in a block of their own.
 CVN_WINDOW_TEMPLATES(cvnpremp_form, "cvnpr$cvnpremp", R"TPL(
-window P24$QUICKWINDOW "Update the PREmployee File" at(0,0,560,330) font("Segoe UI",9) icon("Pr.ico") resize alrt(F7,F10,Insert,MouseRight) help("html/PR_Employees.htm")
+window P24$QUICKWINDOW "Update the PREmployee File" at(0,0,560,330) font("Segoe UI",9) icon("Pr.ico") resize alrt(F7,F10,Insert,MouseRight) help("html/PR_Employees.htm") status(-1)
   panel at(4,2,552,18) use(?WizardPanel) hide
   end
   string @s30 at(10,6,300,10) use(?TABTITLE) hide font("Segoe UI",10,,700)
@@ -425,6 +425,17 @@ window P24$QUICKWINDOW "Update the PREmployee File" at(0,0,560,330) font("Segoe 
   end
   check "Wizard" at(8,296,40,10) use(?ENTRYWIZARD) values("1","0")
   string "* Required Entry" at(60,296,70,10) use(?RequiredLegend) hide
+  toolbar at(8,309,152,16) use(?EmpToolbar)
+    button "" at(9,310,14,14) use(?Toolbar:Top) icon("~vsmovebg.ico") tip("Go to the first row") skip
+    button "" at(24,310,14,14) use(?Toolbar:PageUp) icon("~pageup.ico") tip("Go to the previous page") skip
+    button "" at(39,310,14,14) use(?Toolbar:Up) icon("~vsmoveup.ico") tip("Go to the previous row") skip
+    button "" at(54,310,14,14) use(?Toolbar:Down) icon("~vsmovedn.ico") tip("Go to the next row") skip
+    button "" at(69,310,14,14) use(?Toolbar:PageDown) icon("~pagedown.ico") tip("Go to the next page") skip
+    button "" at(84,310,14,14) use(?Toolbar:Bottom) icon("~vsmoveend.ico") tip("Go to the last row") skip
+    button "" at(101,310,14,14) use(?Toolbar:Insert) icon("~insert.ico") tip("Insert a new row") skip
+    button "" at(116,310,14,14) use(?Toolbar:Change) icon("~change.ico") tip("Change the highlighted row") skip
+    button "" at(131,310,14,14) use(?Toolbar:Delete) icon("~delete.ico") tip("Delete the highlighted row") skip
+  end
   button "< &Back" at(300,310,48,14) use(?Back) hide
   button "&Next >>" at(352,310,48,14) use(?Next) hide
   button "&OK" at(404,310,48,14) use(?OK) default

@@ -44,13 +44,23 @@ void ToolbarClass::AddButton(std::string_view use, int action) {
 void ToolbarClass::AddTarget(ToolbarTarget& t) { targets_.push_back(&t); }
 
 ToolbarTarget* ToolbarClass::Target() const {
-  int focus = wm_->W().focus();
+  const ui::Window& w = wm_->W();
+  const int focus = w.focus();
   for (ToolbarTarget* t : targets_)
     if (t->Control && t->Control == focus) return t;
+  // A toolbar button took the focus: the list the user was in last, while it shows; else the first
+  // shown one (the lists of another tab are not acted on).
+  for (ToolbarTarget* t : targets_)
+    if (t->Control && t->Control == lastFocus_ && w.visible(t->Control)) return t;
+  for (ToolbarTarget* t : targets_)
+    if (t->Control && w.visible(t->Control)) return t;
   return targets_.empty() ? nullptr : targets_.back();
 }
 
 int ToolbarClass::TakeEvent() {
+  const int focus = wm_->W().focus();
+  for (ToolbarTarget* t : targets_)
+    if (t->Control && t->Control == focus) lastFocus_ = focus;
   if (wm_->Event() != ui::Event::Accepted) return Level::Benign;
   for (const auto& [feq, action] : buttons_)
     if (feq == wm_->Field()) {

@@ -30,7 +30,8 @@ class ToolbarTarget {
 };
 
 // The toolbar's buttons ("?Toolbar:Top", "?Toolbar:Insert" ... or any use given to AddButton) act on
-// the target whose control has the focus, else on the last one added.
+// the target whose control has the focus, else on the one that had it last while it shows, else on
+// the first shown one, else on the last one added.
 class ToolbarClass : public WindowComponent {
  public:
   void Init(WindowManager& wm);
@@ -43,6 +44,7 @@ class ToolbarClass : public WindowComponent {
   WindowManager* wm_ = nullptr;
   std::vector<std::pair<int, int>> buttons_;  // control, action
   std::vector<ToolbarTarget*> targets_;
+  int lastFocus_ = 0;                         // the target control that had the focus last
 };
 
 // A list as toolbar target: scrolling, select, insert, change, delete.

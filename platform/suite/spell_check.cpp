@@ -10,6 +10,8 @@
 #include "platform/rt/files.h"
 #include "platform/suite/components.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/events.h"
+#include "platform/ui/message.h"
 #include "platform/ui/window.h"
 
 namespace suite {
@@ -185,6 +187,20 @@ bool SpellCheckControl(ui::Window& w, int feq) {
     }
   }
   return true;
+}
+
+void SpellCheckObject::Init(fw::WindowManager& wm) {
+  wm_ = &wm;
+  wm.W().setAlert(ui::Key::F7);
+  wm.AddItem(*this);
+}
+
+int SpellCheckObject::TakeEvent() {
+  if (!wm_ || wm_->Event() != ui::Event::AlertKey || wm_->KeyCode() != ui::Key::F7) return fw::Level::Benign;
+  const int f = wm_->W().focus();
+  if (f && SpellCheckControl(wm_->W(), f))
+    ui::Message("The spelling check is complete.", "Spelling", ui::Icon::Information);
+  return fw::Level::Notify;
 }
 
 }  // namespace suite

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/framework/window_manager.h"
+
 namespace ui {
 class Window;
 }
@@ -24,5 +26,17 @@ bool SpellCheckControl(ui::Window& w, int feq);
 std::vector<std::string> MisspelledWords(std::string_view text);
 bool SpellDictionaryAvailable();
 void SetSpellDictionaryFolder(std::string_view folder);
+
+// F7 on a window (the window alerts it): the spelling check of the focused control, then "The
+// spelling check is complete." (caption "Spelling") when it ran to the end.
+//   suite::SpellCheckObject spell;  spell.Init(wm);   // in the window manager's Init
+class SpellCheckObject : public fw::WindowComponent {
+ public:
+  void Init(fw::WindowManager& wm);
+  int TakeEvent() override;
+
+ private:
+  fw::WindowManager* wm_ = nullptr;
+};
 
 }  // namespace suite

@@ -26,4 +26,26 @@ std::shared_ptr<Driver> setDriver(std::shared_ptr<Driver> d) {
   return old;
 }
 
+namespace {
+std::mutex gCursorMutex;
+std::string gCursor;
+}  // namespace
+
+void setCursor(std::string_view name) {
+  {
+    std::lock_guard lock(gCursorMutex);
+    if (gCursor == name) return;
+    gCursor = std::string(name);
+  }
+  driver().cursor(name);
+}
+
+std::string cursor() {
+  std::lock_guard lock(gCursorMutex);
+  return gCursor;
+}
+
+WaitCursor::WaitCursor() : previous_(cursor()) { setCursor("wait"); }
+WaitCursor::~WaitCursor() { setCursor(previous_); }
+
 }  // namespace ui

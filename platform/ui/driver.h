@@ -14,6 +14,11 @@ namespace ui {
 
 class Window;
 
+// The part of the screen windows may take (pixels), as the driver knows it.
+struct DesktopArea {
+  long x = 0, y = 0, width = 0, height = 0;
+};
+
 class Driver {
  public:
   virtual ~Driver() = default;
@@ -42,11 +47,33 @@ class Driver {
   virtual long selectDate(long initial, std::string_view title) = 0;
   virtual bool calculator(std::string& result, std::string_view title, std::string_view initial) = 0;
   virtual void beep(int /*sound*/) {}
+  // The work area of the desktop (all zero: unknown, windows are not moved).
+  virtual DesktopArea desktop() const { return {}; }
+  // The mouse cursor of the whole program changed (ui::setCursor): "" the normal arrow, "wait" busy.
+  virtual void cursor(std::string_view /*name*/) {}
 };
 
 // The process's current driver (a headless driver without a script until one is installed).
 Driver& driver();
 std::shared_ptr<Driver> setDriver(std::shared_ptr<Driver> d);  // answers the previous one
+
+// The program's mouse cursor (SETCURSOR), one for the process: "" the normal arrow, "wait" busy.
+// The driver shows it.
+void setCursor(std::string_view name);
+std::string cursor();
+
+// The busy cursor while it lives (long work: tagging every row, copying entries); the cursor before
+// it comes back at the end, so nested ones end as they began.
+class WaitCursor {
+ public:
+  WaitCursor();
+  ~WaitCursor();
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+
+ private:
+  std::string previous_;
+};
 
 // Thrown by the headless driver when a script cannot go on; the message says why.
 struct ScriptFailure : std::runtime_error {

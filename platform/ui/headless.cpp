@@ -55,6 +55,9 @@ const char* kindWord(Step::Kind k) {
     case Step::Kind::Toggle: return "toggle";
     case Step::Kind::ExpectTree: return "expect tree";
     case Step::Kind::Mouse: return "mouse";
+    case Step::Kind::ExpectStatus: return "expect status zone";
+    case Step::Kind::Resize: return "resize";
+    case Step::Kind::ExpectPlace: return "expect place";
   }
   return "?";
 }
@@ -323,14 +326,14 @@ bool HeadlessDriver::apply(Step& s, Window& w) {
     c = findControl(w, s.control);
     if (!c) throw std::runtime_error("no control " + s.control);
   } else if (s.kind != Step::Kind::Key && s.kind != Step::Kind::Close && s.kind != Step::Kind::Post &&
-             s.kind != Step::Kind::Snapshot) {
+             s.kind != Step::Kind::Snapshot && s.kind != Step::Kind::ExpectStatus && s.kind != Step::Kind::Resize) {
     throw std::runtime_error("the step names no control");
   }
   switch (s.kind) {
     case Step::Kind::Expect: case Step::Kind::ExpectRows: case Step::Kind::ExpectVisible:
     case Step::Kind::ExpectHighlight: case Step::Kind::ExpectReadable: case Step::Kind::ExpectFocus:
     case Step::Kind::ExpectState: case Step::Kind::ExpectSort: case Step::Kind::ExpectFonts:
-    case Step::Kind::ExpectWhole: case Step::Kind::ExpectTree:
+    case Step::Kind::ExpectWhole: case Step::Kind::ExpectTree: case Step::Kind::ExpectPlace:
       check(s, w, *c);
       return true;
     case Step::Kind::Post:
@@ -339,6 +342,13 @@ bool HeadlessDriver::apply(Step& s, Window& w) {
     case Step::Kind::Snapshot:
       if (!saveWindowPng(w, s.text)) transcript_.push_back("snapshot of " + w.name() + " not saved (not shown)");
       return true;
+    case Step::Kind::ExpectStatus: {
+      const std::string got = readStatus(w, static_cast<int>(s.number));
+      if (got != s.text)
+        throw std::runtime_error("status zone " + std::to_string(s.number) + " shows \"" + got + "\", expected \"" +
+                                 s.text + "\"");
+      return true;
+    }
     default:
       break;
   }
@@ -405,6 +415,11 @@ void HeadlessDriver::check(const Step& s, Window& w, const Control& c) {
     case Step::Kind::ExpectReadable:
       if (!sh.unreadable.empty()) fail("is unreadable: " + sh.unreadable);
       break;
+    case Step::Kind::ExpectPlace:
+      if (std::abs(sh.x - s.number) > 2 || std::abs(sh.y - s.keys) > 2)
+        fail("stands at (" + std::to_string(sh.x) + "," + std::to_string(sh.y) + "), expected (" +
+             std::to_string(s.number) + "," + std::to_string(s.keys) + ")");
+      break;
     case Step::Kind::ExpectFocus:
       if (!sh.focus) {
         const Control* f = w.control(w.focus());
@@ -464,6 +479,8 @@ Shown HeadlessDriver::read(Window& w, const Control& c) {
   sh.visible = w.visible(c.feq);
   sh.enabled = w.enabled(c.feq);
   sh.focus = w.focus() == c.feq;
+  sh.x = c.x;
+  sh.y = c.y;
   if (c.kind == Kind::Prompt || c.kind == Kind::String) {
     // An average character is 4 units wide: the words go onto the lines the height holds.
     const std::string t = stripAmpersand(sh.text);
@@ -691,6 +708,11 @@ bool HeadlessDriver::input(Step& s, Window& w, Control* target) {
       w.post(Event::Drop, c.feq, s.keys, s.text, static_cast<int>(s.number));
       return true;
     }
+    case Step::Kind::Resize: {
+      const long width = s.number, height = s.keys;
+      w.post(Event::Sized, 0, 0, std::to_string(w.toPixelsX(width)) + " " + std::to_string(w.toPixelsY(height)));
+      return true;
+    }
     case Step::Kind::Mouse: {
       Control& c = need(s.control);
       usable(c);
@@ -886,6 +908,25 @@ void HeadlessDriver::beep(int sound) {
   transcript_.push_back("beep " + std::to_string(sound));
 }
 
+DesktopArea HeadlessDriver::desktop() const {
+  std::lock_guard lk(m_);
+  return desktop_;
+}
+void HeadlessDriver::setDesktop(DesktopArea a) {
+  std::lock_guard lk(m_);
+  desktop_ = a;
+}
+void HeadlessDriver::cursor(std::string_view name) { note(std::string("cursor ") + (name.empty() ? "normal" : std::string(name))); }
+void HeadlessDriver::note(const std::string& line) {
+  std::lock_guard lk(m_);
+  transcript_.push_back(line);
+}
+std::string HeadlessDriver::readStatus(Window& w, int zone) {
+  if (zone < 1 || static_cast<std::size_t>(zone) > w.statusWidths.size())
+    throw std::runtime_error("the window has no status zone " + std::to_string(zone));
+  return w.status(zone);
+}
+
 // ---- Script ----
 
 Script::Script(Mode mode)
@@ -939,6 +980,26 @@ Script::On& Script::On::expectRow(std::string_view c, long row, std::string_view
   return add(Step::Kind::ExpectRow, c, cells, row);
 }
 Script::On& Script::On::close() { return add(Step::Kind::Close, {}); }
+Script::On& Script::On::expectStatus(int zone, std::string_view text) { return add(Step::Kind::ExpectStatus, {}, text, zone); }
+Script::On& Script::On::expectPlace(std::string_view c, long x, long y) {
+  Step s;
+  s.kind = Step::Kind::ExpectPlace;
+  s.window = w_;
+  s.control = std::string(c);
+  s.number = x;
+  s.keys = static_cast<int>(y);
+  s_->d_->addStep(std::move(s));
+  return *this;
+}
+Script::On& Script::On::resize(long width, long height) {
+  Step s;
+  s.kind = Step::Kind::Resize;
+  s.window = w_;
+  s.number = width;
+  s.keys = static_cast<int>(height);   // the height rides in the keys field
+  s_->d_->addStep(std::move(s));
+  return *this;
+}
 Script::On& Script::On::post(int event, std::string_view c) { return add(Step::Kind::Post, c, {}, event); }
 Script::On& Script::On::header(std::string_view c, int column) { return add(Step::Kind::Header, c, {}, column); }
 Script::On& Script::On::expect(std::string_view c, std::string_view t) { return add(Step::Kind::Expect, c, t); }

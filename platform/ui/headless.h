@@ -40,7 +40,7 @@ struct Step {
     Type, Press, Check, Radio, Choose, DoubleClick, Tab, Pick, Key, Drop, Close, Post, Header, Expect,
     ScrollDrag, Wheel, ExpectRows, ExpectVisible, ExpectHighlight, ExpectReadable, ExpectFocus, ExpectState,
     ExpectSort, Snapshot, Answer, File, Colour, Font, Popup, Date, Calculator, DragDrop, ExpectRow, ExpectFonts,
-    ExpectWhole, Toggle, ExpectTree, Mouse
+    ExpectWhole, Toggle, ExpectTree, Mouse, ExpectStatus, Resize, ExpectPlace
   };
   Kind kind = Kind::Press;
   std::string window;    // window steps: the window addressed; answers: the caption expected (blank = any)
@@ -50,7 +50,7 @@ struct Step {
   bool flag = true;      // check on/off; answers: false = cancel
   FontChoice font;
   int phase = 0;
-  int keys = 0;          // DragDrop: the keys held at the drop
+  int keys = 0;          // DragDrop: the keys held at the drop; Resize: the height
   std::string describe() const;
 };
 
@@ -65,6 +65,7 @@ struct Shown {
   std::vector<std::vector<std::string>> looks;  // a list: the font of each cell of `rows` (fontLook)
   bool cut = false;                             // a prompt or string: its text does not fit its place
   std::vector<std::string> tree;                // a tree list: each row's level and mark ("1-", "2", "1+")
+  long x = 0, y = 0;                            // where it stands in the window (window units)
 };
 
 // How a font looks, for checks: "regular" or "bold" (weight 700 and over), then " italic",
@@ -104,6 +105,10 @@ class HeadlessDriver : public Driver {
   long selectDate(long initial, std::string_view title) override;
   bool calculator(std::string& result, std::string_view title, std::string_view initial) override;
   void beep(int sound) override;
+  // The desktop's work area: 1920 x 1080 pixels unless a test gives another.
+  DesktopArea desktop() const override;
+  void setDesktop(DesktopArea a);
+  void cursor(std::string_view name) override;   // the transcript notes "cursor wait" / "cursor normal"
 
  protected:
   // An input step on window w, on w's thread: true when finished (false: call again once the window
@@ -111,6 +116,10 @@ class HeadlessDriver : public Driver {
   virtual bool input(Step& s, Window& w, Control* c);
   // What control c of window w shows now.
   virtual Shown read(Window& w, const Control& c);
+  // The text zone n (from 1) of window w's status bar shows now.
+  virtual std::string readStatus(Window& w, int zone);
+  // Notes a line in the transcript.
+  void note(const std::string& line);
 
  private:
   mutable std::mutex m_;
@@ -128,6 +137,7 @@ class HeadlessDriver : public Driver {
   std::chrono::milliseconds timeout_{10000};
   std::chrono::milliseconds grace_{300};
   bool autoOk_ = true;
+  DesktopArea desktop_{0, 0, 1920, 1080};
   std::atomic<int> rootThread_{0};  // set from the GUI thread, which never takes m_
 
   bool matches(const Step& s, const Window& w) const;        // w runs on this thread
@@ -205,6 +215,9 @@ class Script {
     // "+" one hiding them), compared over the rows given.
     On& expectTree(std::string_view list, std::string_view levels);
     On& snapshot(std::string_view pngFile);                       // Qt: the window as shown, as a PNG
+    On& expectStatus(int zone, std::string_view text);            // zone n (from 1) of the status bar
+    On& resize(long width, long height);                          // the user drags the border: window units
+    On& expectPlace(std::string_view control, long x, long y);    // where it stands (window units, 2 either way)
     // Checks a list: row n's cells as shown, joined by "|" with outer blanks cut; row 0: the number of
     // rows; row -1: the highlighted row's number.
     On& expectRow(std::string_view list, long row, std::string_view cells);

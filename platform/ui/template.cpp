@@ -129,8 +129,10 @@ void applyWindowAttr(Window& w, const Token& t, Grid& grid, std::string_view fil
     w.help = arg(0);
   } else if (a == "timer") {
     w.timer = toLong(arg(0), file, line);
-  } else if (a == "status") {
-    w.statusTexts = t.args;
+  } else if (a == "status") {  // the zones' widths: status(120,-1)
+    w.statusWidths.clear();
+    for (const auto& z : t.args) w.statusWidths.push_back(toLong(z, file, line));
+    w.statusTexts.assign(w.statusWidths.size(), std::string());
   } else if (a == "resize") {
     w.resizable = true;
   } else if (a == "max") {

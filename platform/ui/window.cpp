@@ -193,6 +193,30 @@ long Window::toPixelsY(long units) const { return units * baseY(font) / 8; }
 long Window::fromPixelsX(long px) const { return px * 4 / baseX(font); }
 long Window::fromPixelsY(long px) const { return px * 8 / baseY(font); }
 
+void Window::setStatus(int zone, std::string_view text) {
+  if (zone < 1 || static_cast<std::size_t>(zone) > statusWidths.size()) return;
+  if (statusTexts.size() < statusWidths.size()) statusTexts.resize(statusWidths.size());
+  statusTexts[static_cast<std::size_t>(zone - 1)] = std::string(text);
+  if (open_) driver().changed(*this, 0);
+}
+
+std::string Window::status(int zone) const {
+  if (zone < 1 || static_cast<std::size_t>(zone) > statusTexts.size()) return {};
+  return statusTexts[static_cast<std::size_t>(zone - 1)];
+}
+
+void Window::moveOntoDesktop() {
+  const DesktopArea a = driver().desktop();
+  if (a.width <= 0 || a.height <= 0) return;
+  const long left = fromPixelsX(a.x), top = fromPixelsY(a.y);
+  const long right = fromPixelsX(a.x + a.width), bottom = fromPixelsY(a.y + a.height);
+  const long nx = std::max(left, std::min(x, right - width)), ny = std::max(top, std::min(y, bottom - height));
+  if (nx == x && ny == y) return;
+  x = nx;
+  y = ny;
+  if (open_) driver().changed(*this, 0);
+}
+
 void Window::open() {
   if (open_) return;
   openDelivered_ = false;

@@ -57,7 +57,12 @@ class Window {
   Font font{"Microsoft Sans Serif", 8, -1, FontStyle::Regular, 0};
   bool hide = false, maximized = false, resizable = false, modal = false, centred = false;
   long timer = 0;             // hundredths of a second between Timer events; 0 = none
+  // The status bar: one zone per width (window units; -1 takes the room left), none = no status bar.
+  // Each zone shows its text; setStatus() changes it and a shown window follows.
+  std::vector<long> statusWidths;
   std::vector<std::string> statusTexts;
+  void setStatus(int zone, std::string_view text);  // zone from 1; a zone the bar lacks is ignored
+  std::string status(int zone) const;               // "" for a zone the bar lacks
   std::map<std::string, std::string, std::less<>> props;
 
   // controls
@@ -88,6 +93,9 @@ class Window {
   // lifecycle
   void open();                 // shows the window (idempotent); OpenWindow is the loop's first event
   void close();                // closes it (idempotent)
+  // Moves the window fully onto the visible desktop (the driver's work area), as far as it fits:
+  // a place saved on a larger or another screen never hides a window. A shown window follows.
+  void moveOntoDesktop();
   bool isOpen() const { return open_; }
   int thread() const { return thread_; }  // the procedure thread number that opened it
 

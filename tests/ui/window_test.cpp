@@ -365,12 +365,14 @@ TEST(Template, FaultsNameFileAndLine) {
 
 TEST(Template, GridLayoutAndAttributes) {
   ui::Window w;
-  ui::buildWindow(w, R"(window G "Grid ""quoted""" grid(10,20,50,12,4) timer(50) status("a","b")
+  ui::buildWindow(w, R"(window G "Grid ""quoted""" grid(10,20,50,12,4) timer(50) status(120,-1)
   entry @d2 cell(2,3,2) use(?D) alrt(252=Down,Enter) colour(255,,0x00FF00) tip("Date, please")
   list at(1,1,100,50) use(?L) format("[30L~A~40R~B~](70)|M~Group~60C#5#*I")
 end)", "g");
   EXPECT_EQ(w.caption, "Grid \"quoted\"");
   EXPECT_EQ(w.timer, 50);
+  EXPECT_EQ(w.statusWidths, (std::vector<long>{120, -1}));   // two zones, blank until set
+  EXPECT_EQ(w.statusTexts, (std::vector<std::string>{"", ""}));
   const auto& d = w.at("?D");
   EXPECT_EQ(d.x, 10 + 2 * 54);
   EXPECT_EQ(d.y, 20 + 16);

@@ -20,7 +20,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDrag>
 #include <QDropEvent>
+#include <QStatusBar>
 #include <QMimeData>
 #include <QUrl>
 #include <QFileDialog>
@@ -115,7 +117,18 @@ struct WindowSnap {
   std::string icon;
   bool modal = false, centred = false, resizable = false, maximized = false;
   long x = 0, y = 0;
+  std::vector<long> statusPx;            // the status bar's zones: widths in pixels (-1 the rest)
+  std::vector<std::string> statusTexts;  // and their texts
 };
+
+void snapStatus(const Window& w, WindowSnap& s) {
+  for (long z : w.statusWidths) s.statusPx.push_back(z > 0 ? w.toPixelsX(z) : -1);
+  s.statusTexts = w.statusTexts;
+  s.statusTexts.resize(s.statusPx.size());
+}
+
+// What a row dragged from a list carries: its drag id.
+const char* const kDragMime = "application/x-cvn-drag-id";
 
 ControlSnap snapControl(const Window& w, int feq) {
   ControlSnap s;
@@ -202,6 +215,7 @@ WindowSnap snapWindow(const Window& w) {
   s.maximized = w.maximized;
   s.x = w.toPixelsX(w.x);
   s.y = w.toPixelsY(w.y);
+  snapStatus(w, s);
   return s;
 }
 
@@ -296,6 +310,14 @@ QIcon iconFor(const std::string& name) {
       else tri << QPoint(8, 13) << QPoint(14, 5) << QPoint(2, 5);
       p.drawPolygon(tri);
       if (bar) p.drawRect(2, up ? 1 : 13, 12, 2);
+    } else if (key.find("drop") != std::string::npos) {  // the drop cursor: the arrow over a page
+      p.setPen(QColor(80, 80, 80));
+      p.setBrush(QColor(250, 250, 250));
+      p.drawRect(6, 8, 9, 7);
+      p.setPen(Qt::black);
+      p.setBrush(Qt::white);
+      p.drawPolygon(QPolygon({QPoint(1, 1), QPoint(1, 11), QPoint(4, 8), QPoint(7, 12), QPoint(8, 11), QPoint(6, 7),
+                              QPoint(10, 7)}));
     } else if (key.find("mail") != std::string::npos) {
       p.setPen(QColor(80, 80, 80));
       p.setBrush(QColor(250, 245, 220));
@@ -427,6 +449,9 @@ struct QtWin {
   TopWidget* top = nullptr;
   QWidget* client = nullptr;   // the controls' parent, below the menu bar
   QMenuBar* bar = nullptr;
+  QStatusBar* status = nullptr;      // the window's status zones, below the controls
+  std::vector<QLabel*> zones;
+  long modelX = 0, modelY = 0;       // the place the model gave last (pixels)
   std::string name;
   std::set<int> alerts;        // the window's alert keys
   std::map<int, QWidget*> widgets;
@@ -462,10 +487,13 @@ class TopWidget : public QWidget {
   explicit TopWidget(Window* model) : model_(model) {
     sized_.setSingleShot(true);
     sized_.setInterval(150);  // a drag of the border ends in one Sized event
-    QObject::connect(&sized_, &QTimer::timeout, this, [this] {
-      if (!client) return;
-      model_->post(Event::Sized, 0, 0, std::to_string(client->width()) + " " + std::to_string(client->height()));
-    });
+    QObject::connect(&sized_, &QTimer::timeout, this, [this] { postSized(); });
+  }
+  // Tells the model the client's size now (a drag of the border that has come to rest).
+  void postSized() {
+    sized_.stop();
+    if (!client) return;
+    model_->post(Event::Sized, 0, 0, std::to_string(client->width()) + " " + std::to_string(client->height()));
   }
   QWidget* client = nullptr;
   bool shown = false;
@@ -774,6 +802,9 @@ class CalcDialog : public QDialog {
 class Gui : public QObject {
  public:
   std::map<const Window*, QtWin> wins;
+  int dragFrom_ = 0;     // the list a left button went down on, which may start a drag
+  QPoint dragStart_;
+  bool waitCursor_ = false;
 
   template <class Fn>
   void call(Fn fn) {  // runs fn on the GUI thread and waits for it
@@ -820,11 +851,27 @@ class Gui : public QObject {
     win.top->client = win.client;
     if (!s.resizable) win.client->setMinimumSize(static_cast<int>(std::max(s.w, 40L)), static_cast<int>(std::max(s.h, 30L)));
     lay->addWidget(win.client, 1);
+    if (!s.statusPx.empty()) {
+      win.status = new QStatusBar(win.top);
+      win.status->setSizeGripEnabled(s.resizable);
+      for (std::size_t z = 0; z < s.statusPx.size(); ++z) {
+        auto* l = new QLabel(q(s.statusTexts[z]), win.status);
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        if (s.statusPx[z] > 0) l->setFixedWidth(static_cast<int>(s.statusPx[z]));
+        win.status->addWidget(l, s.statusPx[z] > 0 ? 0 : 1);
+        win.zones.push_back(l);
+      }
+      lay->addWidget(win.status);
+    }
     for (const auto& cs : s.controls) build(win, cs, s.w);
     if (win.bar) lay->setMenuBar(win.bar);
     for (const auto& cs : s.controls) apply(win, cs);
+    win.modelX = s.x;
+    win.modelY = s.y;
     const QSize size(static_cast<int>(std::max(s.w, 40L)),
-                     static_cast<int>(std::max(s.h, 30L)) + (win.bar ? win.bar->sizeHint().height() : 0));
+                     static_cast<int>(std::max(s.h, 30L)) + (win.bar ? win.bar->sizeHint().height() : 0) +
+                         (win.status ? win.status->sizeHint().height() : 0));
     win.top->resize(size);
     if (!s.resizable) win.top->setFixedSize(size);
     if (!s.icon.empty()) win.top->setWindowIcon(iconFor(s.icon));
@@ -852,7 +899,7 @@ class Gui : public QObject {
     win.widgets[cs.c.feq] = widget;
     widget->installEventFilter(this);
     if (auto* view = dynamic_cast<QAbstractScrollArea*>(widget)) view->viewport()->installEventFilter(this);
-    if (std::any_of(cs.c.dropIds.begin(), cs.c.dropIds.end(), [](const std::string& id) { return rt::upper(id) == "~FILE"; })) {
+    if (!cs.c.dropIds.empty()) {  // files from the desktop ("~FILE") or rows dragged from a list
       widget->setAcceptDrops(true);
       if (auto* view = dynamic_cast<QAbstractScrollArea*>(widget)) view->viewport()->setAcceptDrops(true);
     }
@@ -897,6 +944,14 @@ class Gui : public QObject {
     if (feq == 0) {
       win.top->setWindowTitle(q(s.caption));
       win.name = s.name;
+      for (std::size_t z = 0; z < win.zones.size() && z < s.statusTexts.size(); ++z)
+        if (win.zones[z]->text() != q(s.statusTexts[z])) win.zones[z]->setText(q(s.statusTexts[z]));
+      // The model moved the window (onto the desktop): the shown one follows.
+      if ((s.x != win.modelX || s.y != win.modelY) && !win.top->isMaximized()) {
+        win.modelX = s.x;
+        win.modelY = s.y;
+        win.top->move(static_cast<int>(s.x), static_cast<int>(s.y));
+      }
       // The model resized the window (a font or height correction, a restore): the client follows,
       // unless the difference is only the rounding of window units.
       const QSize now = win.client->size();
@@ -1003,6 +1058,55 @@ class Gui : public QObject {
         }
         return false;
       }
+      if (t == QEvent::MouseMove && dragFrom_ && dragFrom_ == feq) {  // a row of a list with drag ids dragged far enough starts a drag
+        auto* me = static_cast<QMouseEvent*>(e);
+        if (!(me->buttons() & Qt::LeftButton) ||
+            (me->position().toPoint() - dragStart_).manhattanLength() < QApplication::startDragDistance())
+          return false;
+        dragFrom_ = 0;
+        const auto sn = win.snaps.find(feq);
+        if (sn == win.snaps.end() || sn->second.c.dragIds.empty()) return false;
+        auto* drag = new QDrag(widget);
+        auto* mime = new QMimeData;
+        const std::string id = sn->second.c.dragIds.front();
+        mime->setData(kDragMime, QByteArray::fromStdString(id));
+        drag->setMimeData(mime);
+        // Over a control that takes the drag the pointer shows that control's cursor ("~drop.cur").
+        for (const auto& [other, snap] : win.snaps)
+          if (!snap.c.cursor.empty() && std::any_of(snap.c.dropIds.begin(), snap.c.dropIds.end(),
+                                                    [&](const std::string& d) { return rt::upper(d) == rt::upper(id); })) {
+            const QPixmap pm = iconFor(snap.c.cursor).pixmap(16, 16);
+            drag->setDragCursor(pm, Qt::MoveAction);
+            drag->setDragCursor(pm, Qt::CopyAction);
+            break;
+          }
+        drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);  // the cursor shows where it may drop
+        return true;
+      }
+      if ((t == QEvent::DragEnter || t == QEvent::DragMove || t == QEvent::Drop) &&
+          static_cast<QDropEvent*>(e)->mimeData()->hasFormat(kDragMime)) {  // a row dragged from a list
+        auto* de = static_cast<QDropEvent*>(e);
+        const std::string id = de->mimeData()->data(kDragMime).toStdString();
+        const auto sn = win.snaps.find(feq);
+        const bool takes = sn != win.snaps.end() &&
+                           std::any_of(sn->second.c.dropIds.begin(), sn->second.c.dropIds.end(),
+                                       [&](const std::string& d) { return rt::upper(d) == rt::upper(id); });
+        if (!takes) {  // the no-drop cursor
+          de->ignore();
+          return true;
+        }
+        const Qt::KeyboardModifiers mods = de->modifiers();
+        de->setDropAction((mods & Qt::ControlModifier) ? Qt::CopyAction : Qt::MoveAction);
+        de->accept();
+        if (t == QEvent::Drop) {
+          long row = 0;  // the row under the mouse, 0 = none
+          if (auto* list = dynamic_cast<QTreeWidget*>(widget))
+            if (QTreeWidgetItem* item = list->itemAt(de->position().toPoint())) row = list->indexOfTopLevelItem(item) + 1;
+          const int keys = ((mods & Qt::ControlModifier) ? Key::Ctrl : 0) | ((mods & Qt::ShiftModifier) ? Key::Shift : 0);
+          win.model->input(rec(Event::Drop, feq, keys, id, static_cast<int>(row)));
+        }
+        return true;
+      }
       if (t == QEvent::DragEnter || t == QEvent::DragMove || t == QEvent::Drop) {  // files dropped on a "~FILE" target
         auto* de = static_cast<QDropEvent*>(e);
         if (!de->mimeData()->hasUrls()) return false;
@@ -1033,6 +1137,10 @@ class Gui : public QObject {
           return true;
         }
         if (t != QEvent::MouseButtonPress) return false;
+        if (me->button() == Qt::LeftButton && dynamic_cast<QTreeWidget*>(widget) && !win.snaps[feq].c.dragIds.empty()) {
+          dragFrom_ = feq;  // the start of a drag, should the mouse move on with the button held
+          dragStart_ = me->position().toPoint();
+        }
         int key = me->button() == Qt::RightButton ? Key::MouseRight : me->button() == Qt::LeftButton ? Key::MouseLeft : 0;
         if (key == Key::MouseLeft && (me->modifiers() & Qt::ControlModifier)) key = Key::CtrlMouseLeft;
         if (auto* lv = dynamic_cast<ListView*>(widget); lv && key == Key::MouseLeft && lv->onTreeMark(me->position().toPoint()))
@@ -1535,6 +1643,9 @@ class QtDriver : public Driver {
     s.w = w.toPixelsX(w.width);
     s.h = w.toPixelsY(w.height);
     s.charWidth = w.toPixelsX(4);
+    s.x = w.toPixelsX(w.x);
+    s.y = w.toPixelsY(w.y);
+    snapStatus(w, s);
     s.states.reserve(static_cast<std::size_t>(w.count()));
     for (int i = 1; i <= w.count(); ++i) s.states.emplace_back(w.visible(i), w.enabled(i));  // the changed control in full
     auto one = std::make_shared<ControlSnap>(feq ? snapControl(w, feq) : ControlSnap{});
@@ -1699,6 +1810,27 @@ class QtDriver : public Driver {
     gui_->send([] { QApplication::beep(); });
   }
 
+  DesktopArea desktop() const override {
+    DesktopArea a;
+    gui_->call([&a] {
+      if (QScreen* sc = QGuiApplication::primaryScreen()) {
+        const QRect r = sc->availableGeometry();
+        a = {r.x(), r.y(), r.width(), r.height()};
+      }
+    });
+    return a;
+  }
+
+  void cursor(std::string_view name) override {
+    const bool wait = name == "wait";
+    gui_->send([g = gui_, wait] {
+      if (wait == g->waitCursor_) return;
+      g->waitCursor_ = wait;
+      if (wait) QApplication::setOverrideCursor(Qt::WaitCursor);
+      else QApplication::restoreOverrideCursor();
+    });
+  }
+
   Gui* gui() { return gui_; }
 
  private:
@@ -1815,10 +1947,34 @@ class QtScriptDriver : public HeadlessDriver {
     HeadlessDriver::changed(w, control);
     if (qt_) qt_->changed(w, control);
   }
+  DesktopArea desktop() const override { return qt_ ? qt_->desktop() : HeadlessDriver::desktop(); }
+  // The transcript notes the cursor the application shows once the GUI has taken the change.
+  void cursor(std::string_view name) override {
+    if (!qt_ || !gui_) return HeadlessDriver::cursor(name);
+    qt_->cursor(name);
+    std::string shown;
+    gui_->call([&shown] {
+      const QCursor* c = QApplication::overrideCursor();
+      shown = !c ? "normal" : c->shape() == Qt::WaitCursor ? "wait" : "other";
+    });
+    note("cursor " + shown);
+  }
 
  protected:
   bool input(Step& s, Window& w, Control* c) override;
   Shown read(Window& w, const Control& c) override;
+  std::string readStatus(Window& w, int zone) override {
+    if (!gui_) return HeadlessDriver::readStatus(w, zone);
+    std::string text;
+    onGui(w, 0, [&](QtWin& win, QWidget*) {
+      if (zone < 1 || static_cast<std::size_t>(zone) > win.zones.size())
+        throw std::runtime_error("the window shows no status zone " + std::to_string(zone));
+      QLabel* l = win.zones[static_cast<std::size_t>(zone - 1)];
+      if (!l->isVisible()) throw std::runtime_error("status zone " + std::to_string(zone) + " is not shown");
+      text = m(l->text());
+    });
+    return text;
+  }
 
  private:
   Gui* gui_ = nullptr;
@@ -2024,6 +2180,52 @@ bool QtScriptDriver::input(Step& s, Window& w, Control* c) {
       });
       return true;
     }
+    case Step::Kind::DragDrop: {
+      // A row of a list that drags this id, dropped on the control: the drag's enter, move and drop
+      // reach the target's widget as Qt delivers them, at the row's place with the keys held.
+      bool source = false;
+      for (int i = 1; i <= w.count() && !source; ++i)
+        for (const auto& id : w[i].dragIds)
+          if (rt::upper(id) == rt::upper(s.text) && w.visible(i)) source = true;
+      if (!source) throw std::runtime_error("no shown list of the window drags \"" + s.text + "\"");
+      onGui(w, feq, [&](QtWin&, QWidget* widget) {
+        QWidget* to = need(widget);
+        QPoint at = to->rect().center();
+        if (auto* list = dynamic_cast<QTreeWidget*>(to)) {
+          to = list->viewport();
+          if (s.number > 0) {
+            QTreeWidgetItem* item = list->topLevelItem(static_cast<int>(s.number - 1));
+            if (!item) throw std::runtime_error("list " + label + " shows no row " + std::to_string(s.number));
+            list->scrollToItem(item);
+            at = list->visualItemRect(item).center();
+          } else {
+            at = QPoint(4, to->height() - 2);
+          }
+        }
+        Qt::KeyboardModifiers mods;
+        if (s.keys & Key::Ctrl) mods |= Qt::ControlModifier;
+        if (s.keys & Key::Shift) mods |= Qt::ShiftModifier;
+        QMimeData mime;
+        mime.setData(kDragMime, QByteArray::fromStdString(s.text));
+        const Qt::DropActions actions = Qt::MoveAction | Qt::CopyAction;
+        QDragEnterEvent enter(at, actions, &mime, Qt::LeftButton, mods);
+        QApplication::sendEvent(to, &enter);
+        if (!enter.isAccepted()) throw std::runtime_error("control " + label + " refuses the drag \"" + s.text + "\"");
+        QDragMoveEvent move(at, actions, &mime, Qt::LeftButton, mods);
+        QApplication::sendEvent(to, &move);
+        QDropEvent drop(QPointF(at), actions, &mime, Qt::LeftButton, mods);
+        QApplication::sendEvent(to, &drop);
+      });
+      return true;
+    }
+    case Step::Kind::Resize:
+      onGui(w, 0, [&](QtWin& win, QWidget*) {  // the border dragged: the client takes the new size
+        const QSize want(static_cast<int>(w.toPixelsX(s.number)), static_cast<int>(w.toPixelsY(s.keys)));
+        win.top->resize(win.top->size() + (want - win.client->size()));
+        QApplication::sendPostedEvents();
+        win.top->postSized();   // the border let go at once
+      });
+      return true;
     case Step::Kind::Close:
       onGui(w, 0, [&](QtWin& win, QWidget*) { win.top->close(); });  // the close box
       return true;
@@ -2100,6 +2302,9 @@ Shown QtScriptDriver::read(Window& w, const Control& c) {
     if (!widget) throw std::runtime_error("control " + c.label() + " has no widget");
     sh.visible = widget->isVisible();
     sh.enabled = widget->isEnabled();
+    const QPoint at = widget->mapTo(win.top, QPoint(0, 0)) - win.client->mapTo(win.top, QPoint(0, 0));
+    sh.x = w.fromPixelsX(at.x());
+    sh.y = w.fromPixelsY(at.y());
     QWidget* f = win.top->focusWidget();
     sh.focus = f && (f == widget || widget->isAncestorOf(f));
     if (auto* e = dynamic_cast<QLineEdit*>(widget)) sh.text = m(e->text());

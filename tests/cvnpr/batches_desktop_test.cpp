@@ -1,0 +1,79 @@
+// The payroll processing window and the batch form on the desktop, each script run headless and on
+// the Qt widgets (offscreen): Help and F7, and an entry dragged onto another batch.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/rt/launch.h"
+#include "platform/suite/spell_check.h"
+#include "platform/ui/events.h"
+#include "platform/ui/headless.h"
+#include "tests/cvnpr/batches_fixture.h"
+
+namespace {
+
+using Mode = ui::Script::Mode;
+
+class BatchDesktop : public BatchFixture, public ::testing::WithParamInterface<Mode> {
+ protected:
+  void SetUp() override {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    BatchFixture::SetUp();
+  }
+};
+
+// Help opens each window's topic; F7 in the batch form checks the description's spelling.
+TEST_P(BatchDesktop, HelpAndSpellingOnTheBatchWindows) {
+  if (!suite::SpellDictionaryAvailable()) GTEST_SKIP() << "no en_US dictionary";
+  addBatch(1);
+  rt::RecordingLauncher launcher;
+  rt::ScopedLauncher scoped(launcher);
+  HELPNAME = co.folder() + "/help/cvn.chm";
+  ui::Script s(GetParam());
+  s.on("BrowsePRBatch").press("?HELP").press("?CHANGE:3");
+  s.on("UpdatePRBatch")
+      .type("?PRB:Description", "Weekly pyroll")
+      .key(ui::Key::F7, "?PRB:Description")
+      .popup("payroll")
+      .answer("Spelling", 1)
+      .expect("?PRB:Description", "Weekly payroll")
+      .press("?HELP")
+      .press("?CANCEL");
+  s.on("BrowsePRBatch").close();
+  s.run([] { BrowsePRBatch(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("The spelling check is complete."));
+  const auto req = launcher.requests();
+  ASSERT_EQ(req.size(), 2u);
+  EXPECT_EQ(req[0].file, "file://" + co.folder() + "/help/html/PR_Timesheets.htm");
+  EXPECT_EQ(req[1].file, "file://" + co.folder() + "/help/html/PR_Timesheet_Batch.htm");
+}
+
+// The highlighted timesheet dragged onto the second batch moves there; the job tab refuses drops.
+TEST_P(BatchDesktop, AnEntryDraggedOntoAnotherBatchMovesThere) {
+  addBatch(1);
+  addBatch(2);
+  addLine(addEntry(1, 7, end), 7, end);
+  addLine(addEntry(1, 8, end), 8, end);
+  ui::Script s(GetParam());
+  s.on("BrowsePRBatch")
+      .expectRow("?LIST", 0, "2")
+      .choose("?LIST", 2)
+      .dragDrop("FromList1", "?BROWSE:1", 2)
+      .expectRow("?LIST", 0, "1")
+      .snapshot((std::filesystem::current_path() / "cvn_batch_window_after_drag.png").string())
+      .tab("?SHEET1", 2)
+      .dragDrop("FromList2", "?BROWSE:1", 2)
+      .answer("Unable to Move", "OK")
+      .close();
+  s.run([] { BrowsePRBatch(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(entriesOf(1), 1);
+  EXPECT_EQ(entriesOf(2), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, BatchDesktop, ::testing::Values(Mode::Headless, Mode::Qt),
+                         [](const auto& info) { return info.param == Mode::Qt ? "Qt" : "Headless"; });
+
+}  // namespace

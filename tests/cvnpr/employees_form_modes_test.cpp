@@ -1,0 +1,103 @@
+// The employee form's window on the desktop, each script run headless and on the Qt widgets
+// (offscreen): its resizer, status zone, toolbar and the fringe list's descriptions.
+#include <cstdlib>
+#include <filesystem>
+
+#include "cvnpr/employees/employee_form.h"
+#include "platform/framework/file_manager.h"
+#include "platform/rt/datetime.h"
+#include "platform/ui/events.h"
+#include "tests/cvnpr/employees_fixture.h"
+
+namespace emptest {
+namespace {
+
+using Mode = ui::Script::Mode;
+
+class EmployeeFormModes : public EmployeesTest, public ::testing::WithParamInterface<Mode> {
+ protected:
+  void SetUp() override {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    EmployeesTest::SetUp();
+    for (const char* t : {"PREMP", "PRTAXTBL", "PREMPS", "PRSTATE", "USERDEF", "EXPIRE", "PRFRINGE", "PRPRIORF"})
+      ASSERT_TRUE(co.open(t)) << t;
+    ASSERT_TRUE(addEmp(5, "Frame", "Fay"));
+  }
+  void runChange(ui::Script& s) {
+    s.run([] {
+      fw::access(PRE.file()).Open();   // on the form's thread (Qt: a procedure thread of its own)
+      PRE.EmployeeID = 5;
+      db::get(PRE.KEYEMPLOYEEID);
+      GLOBALREQUEST = fw::ChangeRecord;
+      UpdatePREmp();
+      fw::access(PRE.file()).Close();
+    });
+  }
+  std::string picture(const char* name) const {
+    return (std::filesystem::current_path() / (std::string("cvn_") + name + ".png")).string();
+  }
+};
+
+// Made larger, the form keeps the tabs' controls where they were and takes OK and Cancel to its
+// bottom right corner; made smaller than it opened, it keeps its opening size.
+TEST_P(EmployeeFormModes, TheResizerKeepsTheControlsInPlace) {
+  ui::Script s(GetParam());
+  s.on("UpdatePREmp")
+      .expectStatus(1, "")
+      .resize(660, 400)
+      .expectPlace("?PRE:FirstName", 80, 56)
+      .expectPlace("&OK", 504, 380)
+      .expectPlace("&Cancel", 556, 380)
+      .expectPlace("?ENTRYWIZARD", 8, 366)
+      .snapshot(picture("employee_form_resized"))
+      .resize(400, 200)
+      .expectPlace("&OK", 404, 310)
+      .expectPlace("?PRE:FirstName", 80, 56)
+      .press("&Cancel");
+  runChange(s);
+  ASSERT_TRUE(s.ok()) << s.failure();
+}
+
+// The toolbar acts on the list the user worked in last; the fringe list names each fringe.
+TEST_P(EmployeeFormModes, TheToolbarMovesInTheListAndFringesShowTheirNames) {
+  for (int i = 1; i <= 3; ++i) {
+    db::clear(EXP);
+    EXP.ExpireID = static_cast<std::uint16_t>(i);
+    EXP.EmployeeID = 5;
+    EXP.Document = "Doc " + std::to_string(i);
+    EXP.ExpireDate = rt::date(1, i, 2027);
+    ASSERT_TRUE(db::add(EXP)) << rt::error();
+  }
+  db::clear(PRF);
+  PRF.FringeID = 300;   // above a byte: kept whole
+  PRF.Description = "Health Plan";
+  ASSERT_TRUE(db::add(PRF)) << rt::error();
+  db::clear(PRPF);
+  PRPF.EmployeeID = 5;
+  PRPF.FringeID = 300;
+  PRPF.EarningsYear = static_cast<std::uint16_t>(rt::year(rt::today()));
+  ASSERT_TRUE(db::add(PRPF)) << rt::error();
+  ui::Script s(GetParam());
+  s.on("UpdatePREmp")
+      .tab("?Sheet", 4)
+      .expectRow("?FringeList", 1, "Health Plan|0.00|0.00|0.00|0.00|0.00")
+      .tab("?Sheet", 7)
+      .choose("?DocList", 1)
+      .press("?Toolbar:Down")
+      .expectHighlight("?DocList", "Doc 2")
+      .press("?Toolbar:Bottom")
+      .expectHighlight("?DocList", "Doc 3")
+      .press("?Toolbar:Top")
+      .expectHighlight("?DocList", "Doc 1")
+      .press("&Cancel");
+  runChange(s);
+  ASSERT_TRUE(s.ok()) << s.failure();
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, EmployeeFormModes, ::testing::Values(Mode::Headless, Mode::Qt),
+                         [](const ::testing::TestParamInfo<Mode>& i) {
+                           return std::string(i.param == Mode::Qt ? "Qt" : "Headless");
+                         });
+
+}  // namespace
+}  // namespace emptest

@@ -1,0 +1,180 @@
+// What a window shows of the desktop around it, in both drivers: its status-bar zones, the busy
+// cursor, a row dragged from one list onto another, a window resized by its border, and a window
+// placed off the screen coming back onto it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/ui/driver.h"
+#include "platform/ui/headless.h"
+#include "platform/ui/rtbind.h"
+#include "platform/ui/window.h"
+
+namespace {
+
+using Mode = ui::Script::Mode;
+
+class DesktopModes : public ::testing::TestWithParam<Mode> {
+ protected:
+  void SetUp() override { setenv("QT_QPA_PLATFORM", "offscreen", 0); }
+};
+
+ui::Control& deskPlaced(ui::Control& c, long x, long y, long w, long h) {
+  c.x = x, c.y = y, c.width = w, c.height = h;
+  return c;
+}
+
+// Two lists: rows of "Left" can be dragged onto "Right" (not onto "Left"); the window logs each
+// drop (the row under the mouse and the keys held) and moves the dragged row. "Busy" works under
+// the busy cursor; "Note" writes the status zones; the buttons keep to the bottom right when the
+// window is resized.
+struct DeskState {
+  std::vector<std::string> left{"Ann", "Bob", "Cid"}, right{"Dan", "Eve"};
+  std::vector<std::string> drops;
+  long width = 0, height = 0;
+  long x = 0, y = 0, deskLeft = 0, deskTop = 0, deskRight = 0, deskBottom = 0;  // after opening: the place and the desktop
+};
+
+void deskWindow(DeskState& st, long x = 0, long y = 0) {
+  ui::Window w("", "Desk");
+  w.procedure = "Desk";
+  w.x = x, w.y = y, w.width = 240, w.height = 120;
+  w.resizable = true;
+  w.statusWidths = {60, -1};
+  w.statusTexts = {"Ready", ""};
+  const ui::ListFormat names = ui::ListFormat::parse("80L(2)|~Name~@s10@");
+  auto& left = deskPlaced(w.add(ui::Kind::List, "?Left"), 4, 4, 100, 80);
+  left.format = names;
+  left.dragIds = {"FromLeft"};
+  left.rows = ui::rowsFrom([&st] { return static_cast<long>(st.left.size()); },
+                          [&st](long r, int) { return st.left[static_cast<std::size_t>(r - 1)]; });
+  left.selected = 1;
+  auto& right = deskPlaced(w.add(ui::Kind::List, "?Right"), 120, 4, 100, 80);
+  right.format = names;
+  right.dropIds = {"FromLeft"};
+  right.rows = ui::rowsFrom([&st] { return static_cast<long>(st.right.size()); },
+                           [&st](long r, int) { return st.right[static_cast<std::size_t>(r - 1)]; });
+  deskPlaced(w.add(ui::Kind::Button, "?Busy"), 4, 96, 40, 14).text = "Busy";
+  deskPlaced(w.add(ui::Kind::Button, "?Note"), 50, 96, 40, 14).text = "Note";
+  deskPlaced(w.add(ui::Kind::Button, "?Close"), 190, 96, 44, 14).text = "Close";
+  w.open();
+  while (w.accept()) {
+    const int f = w.field();
+    if (w.event() == ui::Event::OpenWindow) {
+      w.moveOntoDesktop();
+      const ui::DesktopArea a = ui::driver().desktop();
+      st.x = w.x, st.y = w.y;
+      st.deskLeft = w.fromPixelsX(a.x), st.deskTop = w.fromPixelsY(a.y);
+      st.deskRight = w.fromPixelsX(a.x + a.width), st.deskBottom = w.fromPixelsY(a.y + a.height);
+    }
+    if (w.event() == ui::Event::Sized) {   // the Close button keeps to the bottom right corner
+      ui::Control& c = w.at("?Close");
+      c.x = w.width - 50;
+      c.y = w.height - 24;
+      w.display(0);
+      st.width = w.width, st.height = w.height;
+    }
+    if (w.event() == ui::Event::Drop && f == w.feq("?Right")) {
+      st.drops.push_back(w.eventData() + " row " + std::to_string(w.column()) + " keys " + std::to_string(w.keyCode()));
+      const long from = w.choice(w.feq("?Left"));
+      if (from >= 1 && static_cast<std::size_t>(from) <= st.left.size()) {
+        st.right.push_back(st.left[static_cast<std::size_t>(from - 1)]);
+        st.left.erase(st.left.begin() + (from - 1));
+        w.display(w.feq("?Left"));
+        w.display(w.feq("?Right"));
+      }
+    }
+    if (w.event() != ui::Event::Accepted) continue;
+    if (f == w.feq("?Busy")) {
+      ui::WaitCursor busy;
+      w.setStatus(2, "Working");
+    } else if (f == w.feq("?Note")) {
+      w.setStatus(1, "");
+      w.setStatus(2, "Three rows");
+    } else if (f == w.feq("?Close")) {
+      break;
+    }
+  }
+}
+
+TEST_P(DesktopModes, StatusZonesShowTheirTexts) {
+  DeskState st;
+  ui::Script s(GetParam());
+  s.on("Desk").expectStatus(1, "Ready").expectStatus(2, "").press("Note").expectStatus(1, "").expectStatus(2, "Three rows")
+      .press("Close");
+  s.run([&] { deskWindow(st); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+}
+
+TEST_P(DesktopModes, TheBusyCursorShowsWhileWorkRunsAndGoesAfter) {
+  DeskState st;
+  ui::Script s(GetParam());
+  s.on("Desk").press("Busy").expectStatus(2, "Working").press("Close");
+  s.run([&] { deskWindow(st); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  std::vector<std::string> cursors;
+  for (const auto& line : s.transcript())
+    if (line.rfind("cursor ", 0) == 0) cursors.push_back(line);
+  EXPECT_EQ(cursors, (std::vector<std::string>{"cursor wait", "cursor normal"}));
+  EXPECT_EQ(ui::cursor(), "");
+}
+
+// The drop reaches only the list that takes the drag id, with the row under the mouse and the keys.
+TEST_P(DesktopModes, ARowDraggedOntoTheOtherListMovesThere) {
+  DeskState st;
+  ui::Script s(GetParam());
+  s.on("Desk")
+      .choose("?Left", 2)
+      .dragDrop("FromLeft", "?Right", 1)
+      .expectRows("?Right", {"Dan", "Eve", "Bob"})
+      .expectRows("?Left", {"Ann", "Cid"})
+      .choose("?Left", 1)
+      .dragDrop("FromLeft", "?Right", 3, ui::Key::Ctrl | ui::Key::Shift)
+      .expectRows("?Right", {"Dan", "Eve", "Bob", "Ann"})
+      .press("Close");
+  s.run([&] { deskWindow(st); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(st.drops, (std::vector<std::string>{"FromLeft row 1 keys 0", "FromLeft row 3 keys 768"}));
+}
+
+TEST_P(DesktopModes, AListThatTakesNoSuchDragRefusesIt) {
+  DeskState st;
+  ui::Script s(GetParam());
+  s.on("Desk").dragDrop("FromLeft", "?Left", 1).press("Close");
+  s.run([&] { deskWindow(st); });
+  if (GetParam() == Mode::Qt) {
+    EXPECT_NE(s.failure().find("refuses the drag"), std::string::npos) << s.failure();
+  }
+  EXPECT_TRUE(st.drops.empty());
+}
+
+TEST_P(DesktopModes, AResizedWindowTakesItsNewSize) {
+  DeskState st;
+  ui::Script s(GetParam());
+  s.on("Desk").resize(300, 160).press("Close");
+  s.run([&] { deskWindow(st); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_NEAR(st.width, 300, 2);
+  EXPECT_NEAR(st.height, 160, 2);
+}
+
+// A window placed beyond the desktop's right and bottom edges comes back fully onto it.
+TEST_P(DesktopModes, AWindowPlacedOffTheScreenComesOntoIt) {
+  DeskState st;
+  ui::Script s(GetParam());
+  s.on("Desk").press("Close");
+  s.run([&] { deskWindow(st, 20000, 20000); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_LT(st.x, 20000);
+  EXPECT_GE(st.x, st.deskLeft);
+  EXPECT_GE(st.y, st.deskTop);
+  EXPECT_LE(st.x + 240, st.deskRight);
+  EXPECT_LE(st.y + 120, st.deskBottom);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, DesktopModes, ::testing::Values(Mode::Headless, Mode::Qt),
+                         [](const auto& info) { return info.param == Mode::Qt ? "Qt" : "Headless"; });
+
+}  // namespace
