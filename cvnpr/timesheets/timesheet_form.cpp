@@ -1130,7 +1130,10 @@ int TimesheetForm::TakeAccepted() {
     RepeatInsert = 0;
     DECIMALVARIABLE = 0;
   }
-  if (int rc = notesTabs.TakeAcceptedBefore(f); rc >= 0) return rc;
+  if (int rc = notesTabs.TakeAcceptedBefore(f); rc >= 0) {
+    MarkTabs();   // an attachment stored or deleted
+    return rc;
+  }
   if (f == Feq("?Insert2")) { GridCommand(1, 'I'); return fw::Level::Notify; }
   if (f == Feq("?Change2")) { GridCommand(1, 'C'); return fw::Level::Notify; }
   if (f == Feq("?Delete2")) { GridCommand(1, 'D'); return fw::Level::Notify; }
@@ -1199,6 +1202,7 @@ int TimesheetForm::TakeAccepted() {
   if (f == OkControl && Request != fw::ViewRecord) OkAfter();
   if (f == Feq("?Insert") || f == Feq("?Change") || f == Feq("?Delete")) Sum();
   notesTabs.TakeAcceptedAfter(f);
+  if (f && (f == notesTabs.InsertButton(true) || f == notesTabs.DeleteButton(true))) MarkTabs();
   return rc;
 }
 

@@ -57,12 +57,11 @@ class TimesheetNotesTest : public TimesheetTest, public ::testing::WithParamInte
   }
   // Files attached: dropped on the list headless, through the Insert button's file dialog on the
   // widgets (a drop there is the desktop's).
-  void attach(ui::Script& s, ui::Script::On on, const std::string& dropped, const std::string& chosen) {
+  void attach(ui::Script::On on, const std::string& dropped, const std::string& chosen) {
     if (GetParam() == ui::Script::Mode::Headless) {
       on.drop("?AttachList", dropped).answer("Attach?", "&Yes");
     } else {
-      s.file(chosen);
-      on.press("?InsertImage");
+      on.press("?InsertImage").file(chosen);
     }
   }
   std::string png(const char* name) {
@@ -126,7 +125,6 @@ TEST_P(TimesheetNotesTest, NotesAreListedTaggedAndMarkTheirTab) {
 }
 
 TEST_P(TimesheetNotesTest, DroppedFilesAreAttachedOnlyOnTheAttachmentsTab) {
-  if (GetParam() == ui::Script::Mode::Qt) GTEST_SKIP() << "the script does not reach the Attachments tab's widgets yet";
   ASSERT_TRUE(addHeader(40, 7));
   const std::string docs = co.folder() + "/docs";
   ASSERT_TRUE(rt::makeFolder(docs));
@@ -137,12 +135,13 @@ TEST_P(TimesheetNotesTest, DroppedFilesAreAttachedOnlyOnTheAttachmentsTab) {
   ui::Script::On on = s.on("UpdatePRTimHd");
   on.tab("?TabNotes").drop("?NoteList", docs + "/report.pdf");  // not here: nothing happens
   on.tab("?TabAttachments");
-  attach(s, on, docs + "/scan.2024.jpg|" + docs + "/report.pdf", docs + "|scan.2024.jpg|report.pdf");
+  attach(on, docs + "/scan.2024.jpg|" + docs + "/report.pdf", docs + "|scan.2024.jpg|report.pdf");
   on
       .expectRow("?AttachList", 1, "Timesheet for Emp. (7) A. Lee|Bitmap")
       .expectRow("?AttachList", 2, "Timesheet for Emp. (7) A. Lee|PDF")
-      .choose("?AttachList", 2)
-      .expect("?AttachPreview", "~pdf.gif")
+      .choose("?AttachList", 2);
+  if (GetParam() == ui::Script::Mode::Headless) on.expect("?AttachPreview", "~pdf.gif");   // the model's picture
+  on
       .snapshot(png("cvn_timesheet_attachments"))
       .press("?DeleteImage")
       .answer("Confirm Delete", "&Yes")
@@ -161,7 +160,6 @@ TEST_P(TimesheetNotesTest, DroppedFilesAreAttachedOnlyOnTheAttachmentsTab) {
 }
 
 TEST_P(TimesheetNotesTest, CancellingANewTimesheetRemovesItsNotesAndAttachments) {
-  if (GetParam() == ui::Script::Mode::Qt) GTEST_SKIP() << "the script does not reach the Attachments tab's widgets yet";
   const std::string file = co.folder() + "/card.txt";
   ASSERT_TRUE(rt::writeFileAtomic(file, "time card"));
   // the notes editor files a note under the owner the form names
@@ -181,7 +179,7 @@ TEST_P(TimesheetNotesTest, CancellingANewTimesheetRemovesItsNotesAndAttachments)
       .tab("?TabNotes")
       .key(ui::Key::Insert, "?NoteList")
       .tab("?TabAttachments");
-  attach(s, s.on("UpdatePRTimHd"), file, file);
+  attach(s.on("UpdatePRTimHd"), file, file);
   s.on("UpdatePRTimHd")
       .expectRow("?AttachList", 1, "card.txt|TXT")
       .press("?Cancel");
