@@ -230,7 +230,7 @@ end
 # A pay package applied to a timesheet (SelectPayPak): page 1 the packages, page 2 the quantities.
 window SELECTPAYPAK$WINDOW "Apply Pay Package" at(0,0,300,190) font("Segoe UI",9) icon("PR.ICO") modal
   prompt "If this employee has a default Pay Package , it is highlighted. You may apply the default Pay Package or any other Pay Package to this timesheet." at(4,2,292,20) use(?Page1Text)
-  list at(4,24,292,140) use(?List) vscroll format("280L(2)@s200@")
+  list at(4,24,292,140) use(?List) vscroll alrt(Ctrl+Right,Ctrl+Left) format("280L(2)T@s200@")
   button "Apply Highlighted Pay Package" at(4,170,120,14) use(?Apply)
   button "DO NOT Apply a Pay Package" at(176,170,120,14) use(?Cancel)
   group "Quantities" at(4,2,292,70) use(?Quantities)

@@ -1,6 +1,8 @@
 #include "platform/framework/queue_list.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "platform/rt/strings.h"
 #include "platform/ui/control.h"
@@ -28,7 +30,15 @@ void QueueListClass::Init(WindowManager& wm, int listFeq) {
     c->rows = ui::rowsFrom([this] { return static_cast<long>(shown_.size()); },
                            [this](long row, int field) -> std::string {
                              if (row < 1 || row > static_cast<long>(shown_.size())) return {};
-                             const QueueRow& r = rows_[shown_[static_cast<std::size_t>(row - 1)]];
+                             const std::size_t i = shown_[static_cast<std::size_t>(row - 1)];
+                             const QueueRow& r = rows_[i];
+                             // a tree column's level: negative for a collapsed row with rows under it
+                             if (const ui::Control* c = wm_->W().control(feq_))
+                               for (const auto& col : c->format.columns)
+                                 if (col.tree && col.treeField == field) {
+                                   const bool parent = i + 1 < rows_.size() && rows_[i + 1].level > r.level;
+                                   return std::to_string(parent && !r.expanded ? -r.level : r.level);
+                                 }
                              if (field < 1 || field > static_cast<int>(r.fields.size())) return {};
                              return r.fields[static_cast<std::size_t>(field - 1)];
                            });
@@ -174,14 +184,25 @@ int QueueListClass::TakeEvent() {
       return Level::Notify;
     }
     case ui::Event::AlertKey:
-      if (w.keyCode() == ui::Key::Right || w.keyCode() == ui::Key::Left) {
-        const long row = w.choice(feq_);
-        const std::size_t i = row >= 1 && row <= static_cast<long>(shown_.size()) ? shown_[static_cast<std::size_t>(row - 1)] : rows_.size();
-        const bool hasChildren = i + 1 < rows_.size() && rows_[i + 1].level > rows_[i].level;
-        if (hasChildren && (w.keyCode() == ui::Key::Right) != rows_[i].expanded) Toggle(row);
-        if (hasChildren) return Level::Notify;
+    case ui::Event::Expanded:
+    case ui::Event::Contracted: {
+      // Right (or Ctrl+Right) and a node's expand mark open a row; Left and its collapse mark close it.
+      // The marks' events name their row in the event data; the keys act on the highlighted row.
+      const int key = w.keyCode() & ~ui::Key::Ctrl;
+      const bool mark = w.event() != ui::Event::AlertKey;
+      if (!mark && key != ui::Key::Right && key != ui::Key::Left) break;
+      const bool open = mark ? w.event() == ui::Event::Expanded : key == ui::Key::Right;
+      long row = w.choice(feq_);
+      if (mark && !w.eventData().empty()) row = std::atol(w.eventData().c_str());
+      const std::size_t i = row >= 1 && row <= static_cast<long>(shown_.size()) ? shown_[static_cast<std::size_t>(row - 1)] : rows_.size();
+      const bool hasChildren = i + 1 < rows_.size() && rows_[i + 1].level > rows_[i].level;
+      if (hasChildren && open != rows_[i].expanded) {
+        Toggle(row);
+        if (onToggle) onToggle(rows_[i]);
       }
+      if (hasChildren || mark) return Level::Notify;
       break;
+    }
     case ui::Event::NewSelection:
       if (const QueueRow* r = Current()) lastId_ = r->id;
       lastRow_ = w.choice(feq_);

@@ -13,8 +13,10 @@
 //     else by the column's own field), again the other way round, a third time back to the own order;
 //     the choice lasts while the window is open;
 //   - tree rows: a row's level (1 = top) places it under the row before it of a lower level; collapsed
-//     rows hide their descendants (Toggle, or the Right / Left keys, when the list alerts them, on a
-//     highlighted row that has children);
+//     rows hide their descendants (Toggle, or the Right / Left keys, also with Ctrl, when the list
+//     alerts them, on a highlighted row that has children, or the Expanded / Contracted event of a
+//     tree mark, its row in the event data); a "T" column of the format shows the level, negative
+//     for a collapsed row with rows under it, and the drivers draw the marks and indentation by it;
 //   - the highlight follows a row by its id across reloads and orders.
 //
 // Drag and drop between lists: a list whose control carries drag ids can be dragged from, a control
@@ -71,6 +73,8 @@ class QueueListClass : public WindowComponent {
 
   // ---- tree
   void Toggle(long row);                      // expands or collapses a shown row with children
+  // After the user opened or closed a row (keys or the tree's marks); the row has its new state.
+  std::function<void(const QueueRow&)> onToggle;
 
   int TakeEvent() override;
 

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <cstdlib>
 #include <QWheelEvent>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -92,6 +93,7 @@ struct ControlSnap {
   std::vector<std::vector<CellColours>> colours;      // lists: colours per cell
   std::vector<std::vector<std::string>> icons;        // lists: icon name per cell (blank = none)
   std::vector<std::vector<std::string>> tips;         // lists: tool tip per cell (columns with a tip field)
+  std::vector<int> treeLevels;                        // tree lists: each row's level (< 0 collapsed)
   std::vector<int> columnWidths;                      // lists: pixels
   long rowPx = 0, headerPx = 0;                       // lists: a row's and the header's height in pixels
   long rx = 0, ry = 0, rw = 0, rh = 0;                // pixels
@@ -150,6 +152,8 @@ ControlSnap snapControl(const Window& w, int feq) {
         for (const auto& col : c.format.columns) tips.push_back(col.tip && col.tipField > 0 ? c.rows->cell(r, col.tipField) : std::string());
         s.tips.push_back(std::move(tips));
       }
+      if (std::any_of(c.format.columns.begin(), c.format.columns.end(), [](const ListColumn& l) { return l.tree; }))
+        s.treeLevels.push_back(c.treeLevel(r));
       s.cells.push_back(std::move(row));
       s.colours.push_back(std::move(colours));
       if (anyIcon) s.icons.push_back(std::move(icons));
@@ -327,6 +331,14 @@ Qt::Alignment alignFor(char justify) {
 }
 
 constexpr int kSelFgRole = Qt::UserRole + 1, kSelBgRole = Qt::UserRole + 2;
+constexpr int kTreeLevelRole = Qt::UserRole + 40;   // a tree column's cell: the row's level (< 0 collapsed)
+
+// A tree row's lead in its tree column: indentation by level and the mark of a row with rows under it
+// ("[+]" collapsed, "[-]" open); `parent` tells whether an open row has any.
+QString treeLead(int level, bool parent) {
+  const int depth = std::max(1, std::abs(level)) - 1;
+  return QString(depth * 4, QChar(' ')) + (level < 0 ? QStringLiteral("[+] ") : parent ? QStringLiteral("[-] ") : QStringLiteral("    "));
+}
 
 // Paints a highlighted cell in its own selected colours when the row gives them.
 class CellDelegate : public QStyledItemDelegate {
@@ -340,6 +352,10 @@ class CellDelegate : public QStyledItemDelegate {
   }
   void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& index) const override {
     QStyledItemDelegate::initStyleOption(o, index);
+    if (QVariant lv = index.data(kTreeLevelRole); lv.isValid()) {   // a tree row: indentation and mark
+      const QPoint v = lv.toPoint();
+      o->text = treeLead(v.x(), v.y() != 0) + o->text;
+    }
     if (!(o->state & QStyle::State_Selected)) return;
     QVariant fg = index.data(kSelFgRole), bg = index.data(kSelBgRole);
     if (bg.isValid()) o->palette.setColor(QPalette::Highlight, bg.value<QColor>());
@@ -894,6 +910,22 @@ class Gui : public QObject {
         auto* me = static_cast<QMouseEvent*>(e);
         int key = me->button() == Qt::RightButton ? Key::MouseRight : me->button() == Qt::LeftButton ? Key::MouseLeft : 0;
         if (key == Key::MouseLeft && (me->modifiers() & Qt::ControlModifier)) key = Key::CtrlMouseLeft;
+        if (key == Key::MouseLeft)
+          if (auto* list = dynamic_cast<QTreeWidget*>(widget)) {  // a click on a tree row's mark opens or closes it
+            const QPoint at = me->position().toPoint();
+            QTreeWidgetItem* item = list->itemAt(at);
+            const int column = list->columnAt(at.x());
+            const QVariant lv = item && column >= 0 ? item->data(column, kTreeLevelRole) : QVariant();
+            if (lv.isValid() && (lv.toPoint().x() < 0 || lv.toPoint().y() != 0)) {
+              const QPoint v = lv.toPoint();
+              const int lead = list->fontMetrics().horizontalAdvance(treeLead(v.x(), true)) + 6;
+              if (at.x() - list->columnViewportPosition(column) <= lead) {
+                win.model->input(rec(v.x() < 0 ? Event::Expanded : Event::Contracted, feq, 0,
+                                     std::to_string(list->indexOfTopLevelItem(item) + 1)));
+                return true;
+              }
+            }
+          }
         if (key == Key::MouseLeft && !win.alerted(feq, key))
           if (auto* list = dynamic_cast<QTreeWidget*>(widget)) {  // a click on the highlighted row chooses it again
             QTreeWidgetItem* item = list->itemAt(me->position().toPoint());
@@ -1288,6 +1320,12 @@ class Gui : public QObject {
         item->setData(i, kSelFgRole, sfg != -1 ? QVariant(qColour(sfg)) : QVariant());
         item->setData(i, kSelBgRole, sbg != -1 ? QVariant(qColour(sbg)) : QVariant());
         if (!cs.icons.empty()) item->setIcon(i, iconFor(cs.icons[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)]));
+        if (col && col->tree && static_cast<std::size_t>(r) < cs.treeLevels.size()) {
+          const int level = cs.treeLevels[static_cast<std::size_t>(r)];
+          const bool parent = level > 0 && static_cast<std::size_t>(r + 1) < cs.treeLevels.size() &&
+                              std::abs(cs.treeLevels[static_cast<std::size_t>(r + 1)]) > level;
+          item->setData(i, kTreeLevelRole, QPoint(level, parent ? 1 : 0));
+        }
         if (static_cast<std::size_t>(r) < cs.tips.size() && static_cast<std::size_t>(i) < cs.tips[static_cast<std::size_t>(r)].size())
           item->setToolTip(i, q(rt::clip(cs.tips[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)])));
       }
