@@ -377,10 +377,13 @@ void TimesheetForm::SetDayHeadings() {
   const long end = PRTH.EndDate;
   for (int mode = 1; mode <= 2; ++mode) {
     const int n = mode == 2 ? 14 : 7;
-    std::string fmt = "150L(2)|M~Cost Distribution~@s70@44R(2)|M~Rates~@n-9.3b@";
+    // three lines a row: the distribution over its codes and equipment, the regular rate over the
+    // overtime and premium rates, and each day's regular over its overtime and premium hours
+    std::string fmt = "150L(2)|M~Cost Distribution~@s70@150L(2)/@s70@150L(2)/@s70@"
+                      "44R(2)|M~Rates~@n-9.3b@44R(2)/@n-9.3b@44R(2)/@n-9.3b@";
     for (int d = 0; d < n; ++d) {
       const long date = end - (n - 1) + d;
-      fmt += "[24R(2)|M~" + MonthDayText(date) + "~@n-6.2b@24R(2)|M~~@n-6.2b@24R(2)|M~~@n-6.2b@]~" +
+      fmt += "[28R(2)|M~" + MonthDayText(date) + "~@n-6.2b@28R(2)/@n-6.2b@28R(2)/@n-6.2b@]~" +
              std::string(WeekdayName(date)) + "~";
     }
     ui::Control& list = W().at(mode == 1 ? "?List2" : "?List3");
@@ -389,9 +392,17 @@ void TimesheetForm::SetDayHeadings() {
                              [this, n](long row, int field) -> std::string {
                                if (row < 1 || row > static_cast<long>(grid.rows.size())) return {};
                                const PRTempQRow& r = grid.rows[static_cast<std::size_t>(row - 1)];
-                               if (field == 1) return r.distribution;
-                               if (field == 2) return r.regRateShown ? rt::Decimal::fromDouble(r.regRateShown, 3).toString(3) : "";
-                               const int k = field - 3, d = k / 3;
+                               auto rate = [](double v) { return v ? rt::Decimal::fromDouble(v, 3).toString(3) : std::string(); };
+                               switch (field) {
+                                 case 1: return r.distribution;
+                                 case 2: return r.distribution2;
+                                 case 3: return r.distribution3;
+                                 case 4: return rate(r.regRateShown);
+                                 case 5: return rate(r.ovtRateShown);
+                                 case 6: return rate(r.premiumRateShown);
+                                 default: break;
+                               }
+                               const int k = field - 7, d = k / 3;
                                if (d >= n) return {};
                                const rt::Decimal& v = k % 3 == 0 ? r.regHours[d] : k % 3 == 1 ? r.ovtHours[d] : r.premiumHours[d];
                                return v.isZero() ? std::string() : v.toString(2);

@@ -332,6 +332,7 @@ Qt::Alignment alignFor(char justify) {
 
 constexpr int kSelFgRole = Qt::UserRole + 1, kSelBgRole = Qt::UserRole + 2;
 constexpr int kTreeLevelRole = Qt::UserRole + 40;   // a tree column's cell: the row's level (< 0 collapsed)
+constexpr int kStackRole = Qt::UserRole + 41;       // a multi-line row's cell: the texts stacked under it
 
 // A tree row's lead in its tree column: indentation by level and the mark of a row with rows under it
 // ("[+]" collapsed, "[-]" open); `parent` tells whether an open row has any.
@@ -355,6 +356,11 @@ class CellDelegate : public QStyledItemDelegate {
     if (QVariant lv = index.data(kTreeLevelRole); lv.isValid()) {   // a tree row: indentation and mark
       const QPoint v = lv.toPoint();
       o->text = treeLead(v.x(), v.y() != 0) + o->text;
+    }
+    if (QVariant st = index.data(kStackRole); st.isValid())   // a multi-line row: the lines under it
+    {
+      o->text = (QStringList{o->text} + st.toStringList()).join(QChar(QChar::LineSeparator));
+      o->features |= QStyleOptionViewItem::WrapText;
     }
     if (!(o->state & QStyle::State_Selected)) return;
     QVariant fg = index.data(kSelFgRole), bg = index.data(kSelBgRole);
@@ -1293,6 +1299,7 @@ class Gui : public QObject {
         header->setTextAlignment(i, alignFor(col.headerJustify));
         t->setColumnWidth(i, std::max(8, cs.columnWidths[static_cast<std::size_t>(i)]));
         t->header()->setSectionResizeMode(i, col.resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
+        t->setColumnHidden(i, col.stacked);   // drawn under the column whose place it takes
       }
       t->setHeaderItem(header);
       t->setHeaderHidden(std::all_of(cols.begin(), cols.end(), [](const ListColumn& l) { return l.header.empty(); }));
@@ -1330,6 +1337,17 @@ class Gui : public QObject {
           item->setToolTip(i, q(rt::clip(cs.tips[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)])));
       }
     }
+    if (c.format.lines > 1)   // multi-line rows: each first-line cell carries the texts stacked under it
+      for (int r = 0; r < n; ++r) {
+        const auto& row = cs.cells[static_cast<std::size_t>(r)];
+        std::vector<QStringList> under(static_cast<std::size_t>(ncols));
+        for (int i = 0; i < ncols && i < static_cast<int>(row.size()) && i < static_cast<int>(cols.size()); ++i)
+          if (const ListColumn& col = cols[static_cast<std::size_t>(i)]; col.stacked && col.under >= 1 && col.under <= ncols)
+            under[static_cast<std::size_t>(col.under - 1)] << q(row[static_cast<std::size_t>(i)]);
+        QTreeWidgetItem* item = r < have ? t->topLevelItem(r) : added[r - have];
+        for (int i = 0; i < ncols; ++i)
+          item->setData(i, kStackRole, under[static_cast<std::size_t>(i)].isEmpty() ? QVariant() : QVariant(under[static_cast<std::size_t>(i)]));
+      }
     if (!added.isEmpty()) t->addTopLevelItems(added);
     // Rows and header at the model's heights, so the rows the model pages fill the list.
     if (auto* d = dynamic_cast<CellDelegate*>(t->itemDelegate()); d && d->rowHeight != cs.rowPx) {
@@ -1985,7 +2003,9 @@ Shown QtScriptDriver::read(Window& w, const Control& c) {
       std::vector<std::string> cells;
       const bool high = item->isSelected();
       for (int col = 0; col < t->columnCount(); ++col) {
-        const QRect cell = t->visualRect(t->indexFromItem(item, col));
+        int drawnIn = col;   // a stacked column is drawn in the place of the first of its stack
+        while (drawnIn > 0 && t->isColumnHidden(drawnIn)) --drawnIn;
+        const QRect cell = t->visualRect(t->indexFromItem(item, drawnIn));
         int room = cell.width() - 2 * margin;
         if (!item->icon(col).isNull()) room -= t->iconSize().width() > 0 ? t->iconSize().width() + 4 : 20;
         const QVariant font = item->data(col, Qt::FontRole);  // else the list's own font
