@@ -334,7 +334,10 @@ int TimesheetForm::Init() {
                  : def == "O" ? kTabOtherPay : def == "E" ? kTabDeductions : kTabSingleDay;
   w.at("?Sheet1").selected = tab;
   lastTab = 0;
-  AfterOpen([this] { TabSelected(); });
+  AfterOpen([this] {
+    TabSelected();
+    MarkTabs();
+  });
   timesheetSaved = false;
   return rc;
 }
@@ -1211,7 +1214,10 @@ int TimesheetForm::TakeAccepted() {
     Press(Feq("?PRTH:EmployeeID"));
   }
   if (f == OkControl && Request != fw::ViewRecord) OkAfter();
-  if (f == Feq("?Insert") || f == Feq("?Change") || f == Feq("?Delete")) Sum();
+  if (f == Feq("?Insert") || f == Feq("?Change") || f == Feq("?Delete")) {
+    Sum();
+    MarkTabs();
+  }
   notesTabs.TakeAcceptedAfter(f);
   if (f && (f == notesTabs.InsertButton(true) || f == notesTabs.DeleteButton(true))) MarkTabs();
   return rc;

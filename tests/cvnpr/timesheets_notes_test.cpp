@@ -113,14 +113,11 @@ TEST_P(TimesheetNotesTest, NotesAreListedTaggedAndMarkTheirTab) {
   s.run([] { open(2, 40); });
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_EQ(editorOwner, "PRTimHd 40");
-  // read from the window the widgets draw (headless, the editor runs without a current window)
-  if (GetParam() == ui::Script::Mode::Qt) {
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(notesWeight, 700);
-    EXPECT_EQ(otherWeight, 700);
-    EXPECT_EQ(salaryWeight, 400);
-    EXPECT_EQ(attachWeight, 400);
-  }
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(notesWeight, 700);
+  EXPECT_EQ(otherWeight, 700);
+  EXPECT_EQ(salaryWeight, 400);
+  EXPECT_EQ(attachWeight, 400);
   EXPECT_EQ(count(NOTE.file()), 3);   // a changed timesheet keeps its notes when cancelled
 }
 
