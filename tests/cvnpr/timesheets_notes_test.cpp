@@ -55,15 +55,6 @@ class TimesheetNotesTest : public TimesheetTest, public ::testing::WithParamInte
     fw::access(PRTH.file()).Close();
     fw::access(PRB.file()).Close();
   }
-  // Files attached: dropped on the list headless, through the Insert button's file dialog on the
-  // widgets (a drop there is the desktop's).
-  void attach(ui::Script::On on, const std::string& dropped, const std::string& chosen) {
-    if (GetParam() == ui::Script::Mode::Headless) {
-      on.drop("?AttachList", dropped).answer("Attach?", "&Yes");
-    } else {
-      on.press("?InsertImage").file(chosen);
-    }
-  }
   std::string png(const char* name) {
     return (std::filesystem::current_path() / (std::string(name) + (GetParam() == ui::Script::Mode::Qt ? "_qt.png" : ".png")))
         .string();
@@ -132,8 +123,8 @@ TEST_P(TimesheetNotesTest, DroppedFilesAreAttachedOnlyOnTheAttachmentsTab) {
   ui::Script::On on = s.on("UpdatePRTimHd");
   on.tab("?TabNotes").drop("?NoteList", docs + "/report.pdf");  // not here: nothing happens
   on.tab("?TabAttachments");
-  attach(on, docs + "/scan.2024.jpg|" + docs + "/report.pdf", docs + "|scan.2024.jpg|report.pdf");
-  on
+  on.drop("?AttachList", docs + "/scan.2024.jpg|" + docs + "/report.pdf")
+      .answer("Attach?", "&Yes")
       .expectRow("?AttachList", 1, "Timesheet for Emp. (7) A. Lee|Bitmap")
       .expectRow("?AttachList", 2, "Timesheet for Emp. (7) A. Lee|PDF")
       .choose("?AttachList", 2);
@@ -146,9 +137,7 @@ TEST_P(TimesheetNotesTest, DroppedFilesAreAttachedOnlyOnTheAttachmentsTab) {
       .press("?Cancel");
   s.run([] { open(2, 40); });
   ASSERT_TRUE(s.ok()) << s.failure();
-  if (GetParam() == ui::Script::Mode::Headless) {
-    EXPECT_TRUE(s.shown("these files"));
-  }
+  EXPECT_TRUE(s.shown("these files"));
   EXPECT_EQ(count(IMG.file()), 1);
   db::set(IMG.file());
   ASSERT_TRUE(db::next(IMG.file()));
@@ -175,9 +164,9 @@ TEST_P(TimesheetNotesTest, CancellingANewTimesheetRemovesItsNotesAndAttachments)
       .type("?ENTEREDEMPLOYEE", "7")
       .tab("?TabNotes")
       .key(ui::Key::Insert, "?NoteList")
-      .tab("?TabAttachments");
-  attach(s.on("UpdatePRTimHd"), file, file);
-  s.on("UpdatePRTimHd")
+      .tab("?TabAttachments")
+      .drop("?AttachList", file)
+      .answer("Attach?", "&Yes")
       .expectRow("?AttachList", 1, "card.txt|TXT")
       .press("?Cancel");
   s.run([] { open(1, 0); });

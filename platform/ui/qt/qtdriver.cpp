@@ -1916,6 +1916,9 @@ bool QtScriptDriver::input(Step& s, Window& w, Control* c) {
           p = e + 1;
         }
         mime.setUrls(urls);
+        // as the desktop does it: the drag enters first, which the target must accept for the drop
+        QDragEnterEvent enter(to->rect().center(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(to, &enter);
         QDropEvent drop(QPointF(to->rect().center()), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(to, &drop);
       });
