@@ -89,6 +89,7 @@ TEST_P(TimesheetNotesTest, NotesAreListedTaggedAndMarkTheirTab) {
       .expectRow("?NoteList", 0, "2")
       .expectRow("?NoteList", 1, "|3/14/2015|Gate|About Gate")
       .expectRow("?NoteList", 2, "|3/14/2015|Boots|About Boots")
+      .expectVisibleRows("?NoteList", 2)
       .expectState("?SendTo", true, true)
       .choose("?NoteList", 2)
       .press("?DasTag")
