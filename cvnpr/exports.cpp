@@ -4,7 +4,10 @@
 
 #include "cvnpr/batches/batch_work.h"
 #include "cvnpr/batches/batches.h"
+#include "cvnpr/checks/designed_check.h"
 #include "cvnpr/checks/hand_check.h"
+#include "cvnpr/checks/paycheck_window.h"
+#include "cvnpr/employees/child_forms.h"
 #include "cvnpr/employees/employee_form.h"
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/frame/warnings.h"
@@ -16,6 +19,7 @@
 #include "cvnpr/timesheets/special_pay.h"
 #include "cvnpr/timesheets/timesheets.h"
 #include "platform/framework/globals.h"
+#include "platform/suite/pickers.h"
 #include "platform/rt/strings.h"
 
 namespace cvnpr {
@@ -39,6 +43,16 @@ void RegisterModuleExports() {
   add("BrowsePREmp", "Employees", BrowsePREmp);
   add("UpdatePREmp", "", UpdatePREmp);
   add("UpdatePREmployeeDeduction", "", UpdatePREmployeeDeduction);
+  add("UpdatePREmployeeStateTax", "", UpdatePREmployeeStateTax);
+  add("UpdatePREmployeeLocalTax", "", UpdatePREmployeeLocalTax);
+  add("UpdatePREmpDep", "", UpdatePREmpDep);
+  add("UpdatePREmpHst", "", UpdatePREmpHst);
+  add("UpdateDocuments", "", UpdateDocuments);
+  add("UpdateVacation", "", UpdateVacation);
+  add("UpdateVacationDetail", "", UpdateVacationDetail);
+  add("UpdateDirectDeposit", "", UpdateDirectDeposit);
+  add("UpdatePRDDep", "", UpdatePRDDep);
+  add("LookupBank", "", LookupBank);
   add("SelectSuper", "Select a Superintendent", SelectSuper);
   add("EditOVPassword", "", EditOVPassword);
   add("UpdatePRFed", "Federal Tax Setup", UpdatePRFed);
@@ -101,11 +115,25 @@ void RegisterModuleExports() {
   add("UpdatePRTimDetDaily", "", UpdatePRTimDetDaily);
   add("UpdatePRTimDetDaily2", "", UpdatePRTimDetDaily2);
   add("LogEquipmentTime", "", LogEquipmentTime);
+  add("WeeklyEquipment", "", WeeklyEquipment);
   add("UpdatePRTimDetDeduct", "", UpdatePRTimDetDeduct);
+  add("UpdatePRTimDetOther", "", UpdatePRTimDetOther);
+  add("UpdatePRTempQ2", "", UpdatePRTempQ2);
   add("UpdatePRTimDetJob", "", UpdatePRTimDetJob);
   add("UpdatePRTimDetSalary", "", UpdatePRTimDetSalary);
   add("UpdatePRTempQ", "", UpdatePRTempQ);
   add("UpdatePRTempQ14", "", UpdatePRTempQ14);
+  // The sibling modules' pickers the line editors call by name.
+  add("BROWSEEQHEADER", "", BROWSEEQHEADER);
+  add("BROWSEEQCOST", "", BROWSEEQCOST);
+  add("BROWSEARCUST", "", BROWSEARCUST);
+  add("SELECTJOBBYNAME", "", SELECTJOBBYNAME);
+  add("PaycheckOptions", "Print Paychecks", PaycheckOptions);
+  add("SelectVoidType", "", SelectVoidType);
+  add("UpdateVoidCheck", "", UpdateVoidCheck);
+  add("SelectVoidBatch", "", SelectVoidBatch);
+  add("ConfirmCheck", "", ConfirmCheck);
+  add("SelectTimesheetToVoid", "", SelectTimesheetToVoid);
   // Hand checks, opened from the payroll processing window.
   add("UpdatePRHCheckHd", "", UpdatePRHCheckHd);
   add("UpdateHCheckDist", "", UpdateHCheckDist);
@@ -113,6 +141,7 @@ void RegisterModuleExports() {
   add("UpdatePRHCkDet", "", UpdatePRHCkDet);
   add("GetTotalHours", "", GetTotalHours);
   add("PRINTALIGNMENTPRCHECK", "", PRINTALIGNMENTPRCHECK);
+  add("PrintPRCheckFM", "", PrintPRCheckFM);
 }
 
 std::vector<ExportedProcedure>& registry() {

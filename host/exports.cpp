@@ -5,6 +5,8 @@
 #include "cvnpr/exports.h"
 #include "cvnpr/frame/module.h"
 #include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/report/designer.h"
 #include "platform/rt/strings.h"
 
 namespace host {
@@ -22,9 +24,11 @@ bool endsWith(const std::string& s, std::string_view p) {
   return s.size() >= p.size() && s.compare(s.size() - p.size(), p.size(), p) == 0;
 }
 
-// The procedures only the host offers: the toggle switches the global the module reads.
+// The procedures only the host offers: the toggle switches the global the module reads; the check
+// form of the company opened in the report designer, as the suite's bank setup opens it.
 std::vector<ExportedProcedure> hostProcedures() {
-  return {{"TOGGLEEASYAUTOENTRYPR", "Options", "Type-Ahead &Auto-Entry", [] { ToggleAutoEntry(); }, Input::None}};
+  return {{"TOGGLEEASYAUTOENTRYPR", "Options", "Type-Ahead &Auto-Entry", [] { ToggleAutoEntry(); }, Input::None},
+          {"DesignCheckForm", "Procedures", "Design &Check Form", [] { DesignCheckForm(); }, Input::Window}};
 }
 
 // A menu text with an access key: the caption's own "&", else one before its first character.
@@ -85,6 +89,18 @@ bool findExported(std::string_view name, ExportedProcedure& out) {
       return true;
     }
   return false;
+}
+
+void DesignCheckForm() {
+  std::string form;
+  const bool opened = !SYS.file().isOpen() && db::open(SYS.file());
+  if (db::set(SYS.file()) && db::next(SYS.file())) form = SYS.CheckFormFile.clip();
+  if (opened) db::close(SYS.file());
+  const std::size_t cut = form.rfind('\\');
+  FRB::REPORTSEARCHPATH = cut == std::string::npos ? std::string() : form.substr(0, cut + 1);
+  FRB::REPORTFILENAME = cut == std::string::npos ? form : form.substr(cut + 1);
+  FRB::REPORTEDITACTION = 1;
+  cvnpr::CallExport("PrintPRCheckFM");
 }
 
 bool ToggleAutoEntry() {

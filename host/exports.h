@@ -49,6 +49,10 @@ std::vector<ExportedProcedure> exportedProcedures();
 // when the module exports none of that name.
 bool findExported(std::string_view name, ExportedProcedure& out);
 
+// Opens the company's check form (SYS:CheckFormFile, or a new one) in the report designer, through the
+// module's exported PrintPRCheckFM.
+void DesignCheckForm();
+
 // The host's side of the auto-entry toggle: switches GLO.EASYAUTOENTRY, then tells the module
 // (TOGGLEEASYAUTOENTRYPR). Answers whether auto-entry is now on.
 bool ToggleAutoEntry();

@@ -278,6 +278,13 @@ void CompanyLines() {
   const std::string city = checkCityLine(rt::upper(SYS.City.clip()), rt::upper(SYS.State.clip()), SYS.Zip.clip());
   const std::string phone = "PHONE  " + SYS.Phone.clip().substr(0, std::min<std::size_t>(14, SYS.Phone.clip().size()));
   run.CoName = rt::upper(SYS.CompanyName.clip());
+  // the address as separate fields, for a check form the user designed
+  run.CoAddress1 = rt::upper(SYS.Address1.clip());
+  run.CoAddress2 = rt::upper(SYS.Address2.clip());
+  run.CoCity = rt::upper(SYS.City.clip());
+  run.CoState = rt::upper(SYS.State.clip());
+  run.CoZip = SYS.Zip.clip();
+  run.CoPhone = SYS.Phone.clip().substr(0, std::min<std::size_t>(14, SYS.Phone.clip().size()));
   run.CoLine1 = rt::upper(SYS.Address1.clip());
   if (!SYS.Address2.clip().empty()) {
     run.CoLine2 = rt::upper(SYS.Address2.clip());

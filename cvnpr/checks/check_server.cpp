@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "cvnpr/checks/check_layout.h"
 #include "cvnpr/checks/check_print.h"
+#include "cvnpr/checks/designed_check.h"
 #include "cvnpr/checks/paycheck_run.h"
 #include "cvnpr/frame/pdf_editor.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
+#include "platform/report/designer.h"
 #include "platform/report/pagefile.h"
 #include "platform/report/render.h"
 #include "platform/rt/datetime.h"
@@ -141,6 +144,16 @@ void splitCombined(const std::string& combined) {
   all.Destruct();
 }
 
+// The user-designed form: the rows built first, then the layout named by the account's form file.
+void PrintDesignedCheckForm(const std::string& form) {
+  CREATEPRCPRINT();
+  const std::size_t cut = form.rfind('\\');
+  FRB::REPORTSEARCHPATH = cut == std::string::npos ? std::string() : form.substr(0, cut + 1);
+  FRB::REPORTFILENAME = cut == std::string::npos ? form : form.substr(cut + 1);
+  FRB::REPORTEDITACTION = 0;
+  PrintPRCheckFM();
+}
+
 std::string serverMoney(const rt::Decimal& d) { return rt::trim(rt::format(d, "@n$15.2")); }
 
 }  // namespace
@@ -234,6 +247,7 @@ void PRINTCHECKSERVER() {
   const rt::Decimal mode = DECIMALVARIABLE.value();
   if (mode == rt::Decimal(1)) {
     run.CheckFormat = SYS.CheckFormat.clip();
+    run.CheckFormFile = SYS.CheckFormFile.clip();  // the alignment check of a designed form uses its file
   } else if (!mode.isZero()) {
     run.PAYQueue.clear();
     GLBK.Account = ACCOUNTFIELD.clip();
@@ -271,7 +285,9 @@ void PRINTCHECKSERVER() {
       if (form.empty() || !rt::fileExists(rt::nativePath(form)))
         ui::Message("DoraZuver filename: " + form + " does not exist.", "", ui::Icon::Information, ui::Button::Ok);
       else
-        PrintPRCheckPlain();
+        PrintDesignedCheckForm(form);
+    } else if (const CheckLayoutDesc* layout = FindCheckLayout(format)) {
+      RunCheckLayout(*layout);
     } else if (serverKnownFormat(format)) {
       PrintPRCheckPlain();
     } else {

@@ -15,7 +15,8 @@ void PRINTCHECKSERVER();
 std::string PaycheckPdfFolder();
 
 // A check layout: prints every PRCPRINT row as one page, in record order, into the combined file
-// PDFFILENAME. The plain layout stands in for every format's layout until the check layouts exist.
+// PDFFILENAME. The stocks with a layout of their own print through it (check_layout.h); the plain
+// layout stands in for the formats whose layout is not built yet.
 using CheckLayout = std::function<void()>;
 void PrintPRCheckPlain();
 

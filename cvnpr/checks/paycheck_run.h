@@ -49,6 +49,8 @@ struct PaycheckRunState {
   std::uint8_t VoucherCompanyAddress = 0;
   long EarningsYear = 0;
   std::string CoName, CoLine1, CoLine2, CoLine3, CoLine4;
+  // The company's address fields, filled with the company lines (left as they were when those are blanked).
+  std::string CoAddress1, CoAddress2, CoCity, CoState, CoZip, CoPhone;
   std::string NetAmountWords;        // 120
   std::string CheckLanguage;
   // The hand check to print: its full timesheet id (a 16-bit global cannot carry every id).

@@ -1,6 +1,7 @@
 #include "cvnpr/employees/demo_company.h"
 
 #include "cvnpr/batches/batch_work.h"
+#include "cvnpr/checks/paycheck_window.h"
 
 #include <vector>
 
@@ -121,6 +122,7 @@ bool FillDemoCompany() {
     PRTR.PeriodEndDate = today - 9;
     PRTR.GrossPay = rt::Decimal(1200 + e * 10);
     PRTR.NetPay = rt::Decimal(950 + e * 8);
+    PRTR.Paid = 1;  // a paycheck already paid
     if (!db::add(PRTR)) return false;
     if (e > 6) continue;
     db::clear(PRP);
@@ -152,7 +154,8 @@ bool FillDemoCompany() {
   }
   if (!FillDemoSetup()) return false;
   if (!FillDemoBatches()) return false;
-  return FillDemoTimesheets();
+  if (!FillDemoTimesheets()) return false;
+  return FillDemoPayroll();
 }
 
 void GrantEveryRight() {

@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <array>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include "cvnpr/employees/employee_lists.h"
+#include "cvnpr/employees/employee_save.h"
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/exports.h"
 #include "cvnpr/frame/module.h"
@@ -55,15 +55,6 @@ thread_local std::vector<std::uint16_t> DeductionNumbers;
 thread_local bool EmployeeDeleteConfirmed = false;
 
 namespace {
-
-std::mutex& empSaverLock() {
-  static std::mutex m;
-  return m;
-}
-EmployeeSaver& empSaverSlot() {
-  static EmployeeSaver s;
-  return s;
-}
 
 constexpr int kEmpTabs = 10;
 const char* const kEmpTabUses[kEmpTabs] = {"?TabGeneral",   "?TabPersonal",  "?TabRates",   "?TabDeductions",
@@ -139,6 +130,8 @@ class EmployeeForm : public FramedWindow {
   int wizardStep = 1;
   std::uint16_t yearShown = 0, yearShown2 = 0, yearShown3 = 0;
   int sheet = 0, okFeq = 0, backFeq = 0, nextFeq = 0, helpFeq = 0, wizardFeq = 0, idFeq = 0;
+  EmployeeOpeningImage opening;   // change requests: the employee and its deductions at opening
+  EmployeeSaveForm saveForm;
 
   void BindLocals(ui::Window& w) {
     w.bindUse("?MARITALSTATUS", ui::bind(MARITALSTATUS));
@@ -245,6 +238,7 @@ class EmployeeForm : public FramedWindow {
                                                                                     : GLO.SUPERINTENDENTTITLE.clip());
     AccrualCaption();
     if (Request == fw::ChangeRecord) w.setDisable(idFeq, true);
+    if (Request == fw::ChangeRecord) TakeEmployeeOpeningImage(opening);
     { rt::Decimal v; rt::Decimal::parse("33.3", v); DECIMALVARIABLE = v; }
     LoadPhoto();
     if (!PRE.Classification.clip().empty()) ShowClassificationColor();
@@ -413,12 +407,12 @@ class EmployeeForm : public FramedWindow {
     }
   }
 
-  // The prompts typed while "Edit Prompts" was on are kept in the USERDEF row at OK.
-  void SaveUserDefined() {
-    if (!userDefFound) return;
+  // The prompts typed while "Edit Prompts" was on are kept in the USERDEF row at OK (a step of the save).
+  bool SaveUserDefined(std::string& failure) {
+    if (!userDefFound) return true;
     db::clear(USD);
     USD.File = "PREmp";
-    if (!db::get(USD.KEYFILE)) return;
+    if (!db::get(USD.KEYFILE)) return true;
     bool changed = false;
     for (int i = 0; i < 15; ++i) {
       rt::Ref r = USD.file().fieldRef("U" + std::to_string(i + 1));
@@ -428,7 +422,11 @@ class EmployeeForm : public FramedWindow {
         changed = true;
       }
     }
-    if (changed && !db::put(USD.file())) ui::Message(rt::error() + " Saving UserDef");
+    if (changed && !db::put(USD.file())) {
+      failure = rt::error() + " Saving UserDef";
+      return false;
+    }
+    return true;
   }
 
   void LetterCases() {
@@ -1173,37 +1171,6 @@ class EmployeeForm : public FramedWindow {
     photoPending = 0;
   }
 
-  // After a stored save: a newly chosen photo becomes the employee's photograph (its copy stored).
-  void StorePhoto() {
-    const std::string f = rt::clip(photoFile);
-    if (!photoPending || f.empty()) return;
-    if (FindPhotoRow()) {
-      if (IMG.FileName.clip() == f) return;
-      suite::RemoveStoredAttachment();
-      IMG.FileName = f;
-      if (!db::put(IMG.file())) {
-        ui::Message(rt::error() + " Saving Images");
-        return;
-      }
-    } else {
-      db::clear(IMG);
-      if (fw::access(IMG.file()).PrimeRecord(false) != fw::Level::Benign) return;
-      IMG.Type = "Employee";
-      IMG.NumericID = PRE.EmployeeID;
-      IMG.Caption = "Employee Photograph";
-      IMG.ImageType = "Bitmap";
-      IMG.FileName = f;
-      IMG.FileDate = rt::today();
-      IMG.FileTime = rt::clock();
-      if (!db::add(IMG.file())) {
-        ui::Message("Error Inserting Images");
-        return;
-      }
-    }
-    if (!STOREIMAGEFILE()) ui::Message("The photo " + f + " could not be stored: " + rt::error(), "Photo",
-                                       ui::Icon::Exclamation);
-  }
-
   void ClassificationColour() {
     Update();
     const std::string cls = PRE.Classification.clip();
@@ -1252,8 +1219,8 @@ class EmployeeForm : public FramedWindow {
     W().display(W().feq("?PRE:Classification"));
   }
 
-  // OK: the rules of the pass, then the save through the saver seam; a refused save keeps the form
-  // open with everything typed.
+  // OK: the rules of the pass, then the save with its checks, questions and writes; a save that stops
+  // or fails keeps the form open with everything typed. Only a stored save is logged.
   int TakeOk() {
     if (classificationFlag) {
       classificationFlag = false;
@@ -1261,19 +1228,18 @@ class EmployeeForm : public FramedWindow {
       return fw::Level::Notify;
     }
     if (Request == fw::ViewRecord) return FramedWindow::TakeAccepted();
-    PRE.FICA = locFica == 0 ? 0 : ficaBoth == 1 ? 2 : 1;
-    PRE.EthnicCode.clear();
-    for (const auto& [word, text] : kEthnicWords)
-      if (ethnic == text) PRE.EthnicCode = word;
-    if (PRE.PayPeriods.value().toInt() == 0 || rt::clip(MARITALSTATUS).empty()) {
-      // the required entries of the wizard are checked by the pass below
-    }
     const int request = Request;
     const bool changed = request == fw::ChangeRecord && RecordChanged();
+    // The checks and questions come first; the pass over the fields and the writes follow.
+    FillSaveForm();
+    if (!PrepareEmployeeSave(saveForm)) {
+      W().display(0);
+      return fw::Level::Notify;
+    }
+    W().display(0);   // values the questions set (the accepted state) must survive the pass
     int rc = FramedWindow::TakeAccepted();
+    saveForm.plan.reset();
     if (Response != fw::RequestCompleted) return rc;
-    SaveUserDefined();
-    StorePhoto();
     Update();
     if (request == fw::InsertRecord || (changed && !Incomplete())) {
       std::string text = std::string(request == fw::InsertRecord ? "Added Employee (" : "Changed Employee (") +
@@ -1283,14 +1249,33 @@ class EmployeeForm : public FramedWindow {
     return rc;
   }
 
+  void FillSaveForm() {
+    EmployeeSaveForm& f = saveForm;
+    f.request = Request;
+    f.opening = &opening;
+    f.photoPending = photoPending;
+    f.photoFile = photoFile;
+    f.locFica = locFica;
+    f.ficaBoth = ficaBoth;
+    f.ethnicText = ethnic;
+    f.entryWizard = entryWizard == 1;
+    f.focus = [this](const char* use) { Select(W().feq(use)); };
+    f.wizardBack = [this](int step) {
+      wizardStep = step;
+      Press(backFeq);
+    };
+    f.writeUserDefined = [this](std::string& failure) { return SaveUserDefined(failure); };
+    f.storeEmployee = [this] { return WindowManager::SaveRecord() == fw::Level::Benign; };
+  }
+
   int SaveRecord() override {
-    EmployeeSaver saver;
-    {
-      std::lock_guard<std::mutex> g(empSaverLock());
-      saver = empSaverSlot();
+    FillSaveForm();
+    if (!WriteEmployeeSave(saveForm)) {
+      W().display(0);
+      return fw::Level::Notify;
     }
-    if (saver) return saver(Request);
-    return WindowManager::SaveRecord();
+    photoPending = 0;
+    return fw::Level::Benign;
   }
 
   int Kill() override {
@@ -1309,11 +1294,6 @@ void EmployeeForm::SpellCheckFocused() {
 
 }  // namespace
 
-void SetEmployeeSaver(EmployeeSaver saver) {
-  std::lock_guard<std::mutex> g(empSaverLock());
-  empSaverSlot() = std::move(saver);
-}
-
 }  // namespace cvnpr
 
 void UpdatePREmp() {
@@ -1327,7 +1307,7 @@ void UpdatePREmp() {
              &PRS.file(), &PRTT.file(), &PRLO.file(), &PRWC.file(), &PRES.file(), &PRP.file(), &JCH.file(),
              &JCC.file(), &JCD.file(), &GLM.file(), &PRPD.file(), &PRPL.file(), &PRPS.file(), &PRPF.file(),
              &PRDD.file(), &PRED.file(), &PRD.file(), &PREL.file(), &PREP.file(), &PREH.file(), &NOTE.file(),
-             &PRTR.file(), &PRPP.file()};
+             &PRTR.file(), &PRPP.file(), &CMM.file(), &PRTD.file(), &PRSW.file(), &PRSL.file()};
   d.historyKey = 734;
   for (const char* h : {"?PRE:FirstName", "?PRE:LastName", "?PRE:Middle", "?PRE:Address1", "?PRE:Address2",
                         "?PRE:City", "?PRE:State", "?PRE:Zip", "?PRE:Phone", "?PRE:Email", "?PRE:PayPeriods",

@@ -30,12 +30,6 @@ extern thread_local std::vector<std::uint16_t> DeductionNumbers;
 // Set by the employee list when it has asked "Confirm Delete": the form then deletes without asking.
 extern thread_local bool EmployeeDeleteConfirmed;
 
-// The seam where OK stores the employee row. Until the full save (checks, change history, timesheet
-// updates) exists it is the framework's plain insert or change of PREMP; it answers the framework's
-// level (Benign: stored). A later save replaces it with SetEmployeeSaver.
-using EmployeeSaver = std::function<int(int request)>;
-void SetEmployeeSaver(EmployeeSaver saver);   // an empty function restores the plain save
-
 // ---- deduction priority order of the employee in PRE ----------------------------------------------
 // Each acts on the deduction whose row id is given (the highlighted row of the deductions list) and
 // answers true when the order changed (the caller refreshes its lists). Refusals show their message.

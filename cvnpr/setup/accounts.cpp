@@ -514,6 +514,7 @@ void SelectAPBatchPR() {
       list.AddField(rt::Ref::of(BatchQuantity));
       list.onRow = [this] {
         BatchQuantity = CountBatchInvoices(APB.BatchID);
+        for (int column = 1; column <= 3; ++column) list.SetStyle(column, BatchQuantity != 0 ? 2 : 1);  // bold: invoices wait
       };
       OpenList();
       return rc;

@@ -1144,7 +1144,7 @@ window APSETUP$WINDOW "AP Invoice Creation Settings" at(0,0,460,200) font("Segoe
   button "Help" at(404,178,50,16) use(?Help)
 end
 window APBATCHES$QUICKWINDOW "Select an Invoice Batch" at(0,0,260,200) font("Segoe UI",9) icon("pr.ico") resize alrt(F7) help("SelectAIABatch")
-  list at(4,4,252,170) use(?List) vscroll format("40R(2)|M*~Batch ID~@n_6@140L(2)|M*~Description~@s25@40R(2)|M*~Invoices~@n8@")
+  list at(4,4,252,170) use(?List) vscroll format("40R(2)|M*Y~Batch ID~@n_6@140L(2)|M*Y~Description~@s25@40R(2)|M*Y~Invoices~@n8@") style(1,"Segoe UI",9,,400) style(2,"Segoe UI",9,,700)
   button "&Select" at(4,180,44,16) use(?Select)
   button "Close" at(210,180,46,16) use(?Close) std(close)
 end

@@ -1,5 +1,5 @@
 // Window templates of the timesheet line editors (source module "cvnpr$cvnprtim"): the single-day
-// hourly line form, the weekly and bi-weekly grid row forms, the salary line form, the job timesheet line form, the deduction line form and the tax and accrual codes dialog of a line.
+// hourly line form, the weekly and bi-weekly grid row forms, the salary line form, the other-pay line form, the job timesheet line form, the deduction line form, the equipment usage dialogs and the tax and accrual codes dialog of a line.
 #include "platform/ui/template.h"
 
 CVN_WINDOW_TEMPLATES(cvnprtim_lines, "cvnpr$cvnprtim", R"TPL(
@@ -78,6 +78,102 @@ window UPDATEPRTIMDETDAILY$FORM "Daily Timesheet Entry" at(0,0,330,246) font("Se
   button "&OK" at(176,224,44,14) use(?OK) default
   button "&Cancel" at(224,224,44,14) use(?Cancel)
   button "&Help" at(272,224,44,14) use(?Help)
+  button ">>" at(68,224,20,14) use(?EXPAND) tip("View All Hours Entered for This Date")
+  list at(4,244,322,44) use(?DUPELIST) format("[200L(2)|M~Description of Entered Time~@s50@28R(2)|M~Hours~L@n-7.2@]|M~Hours Entered for This Date~") hide
+  prompt "Total Hours" at(200,292,60,10) use(?PromptTotalHours) hide
+  string @n-9.2 at(262,292,40,10) use(?TOTALDUPEHOURS) hide
+end
+
+# One other-pay line: pay that is not hours at the employee's rates (UpdatePRTimDetOther).
+window UPDATEPRTIMDETOTHER$FORM "Other Pay" at(0,0,330,236) font("Segoe UI",9) icon("Pr.ico") alrt(F7,MouseRight) help("html/PR_Timesheets_By_Employees.htm#pr_adding_or_changing_an_other_pay_transaction")
+  prompt "Date" at(8,6,60,10)
+  entry @d1b at(70,6,50,10) use(?PRTD:Date) alrt(F2) tip("Timesheet Date")
+  button "..." at(122,5,12,12) use(?PopCalendar)
+  check "Taxable" at(250,6,60,10) use(?TAXABLE) values("1","0") hide
+  prompt "Pay Type" at(8,20,60,10)
+  droplist at(70,20,170,10) use(?PayType)
+  prompt "Description" at(8,34,60,10)
+  entry @s30 at(70,34,130,10) use(?PRTD:Description) alrt(Ctrl+MouseLeft)
+  prompt "Detail Type" at(8,48,60,10)
+  droplist at(70,48,80,10) use(?PRTD:DetailType) from("G/L Account|Job|Equipment") tip("Type of Cost")
+  prompt "GL Account" at(8,62,60,10) use(?PromptGLAccount)
+  entry @s12 at(70,62,60,10) use(?PRTD:GLAccount) alrt(F2)
+  button "..." at(132,61,12,12) use(?CallLookup)
+  prompt "Job ID" at(8,62,60,10) use(?PromptJobID)
+  entry @s10 at(70,62,60,10) use(?PRTD:JobID) alrt(F2)
+  button "..." at(132,61,12,12) use(?CallLookup:2)
+  prompt "Equipment ID" at(8,62,60,10) use(?PromptEquipmentID)
+  entry @s10 at(70,62,60,10) use(?PRTD:EquipmentID) alrt(F2)
+  button "..." at(132,61,12,12) use(?CallLookup:3)
+  string @s40 at(148,62,176,10) use(?DISTRIBUTION1)
+  prompt "Cost Code" at(8,76,60,10) use(?PromptCostCode)
+  entry @s14 at(70,76,60,10) use(?PRTD:CostCode) alrt(F2)
+  button "..." at(132,75,12,12) use(?CallLookup:4)
+  prompt "Cost Category" at(8,76,60,10) use(?PromptCostCategory)
+  entry @s10 at(70,76,60,10) use(?PRTD:CostCategory) alrt(F2)
+  button "..." at(132,75,12,12) use(?CallLookup:5)
+  string @s40 at(148,76,176,10) use(?DISTRIBUTION2)
+  prompt "Bill to Customer" at(8,90,60,10) use(?PromptCustomer)
+  entry @n_8b at(70,90,40,10) use(?PRTD:BillToCust) alrt(F2)
+  button "..." at(112,89,12,12) use(?CallLookup:CUST)
+  string @s40 at(128,90,196,10) use(?ARC:CustomerName)
+  group "" at(4,102,190,50) use(?HOURSGROUP)
+    option "Rate" at(8,104,68,34) use(?SELECTEDRATE)
+      radio "Reg: $" at(12,114,62,10) use(?RateRegular) value("R")
+      radio "Ovt: $" at(12,124,62,10) use(?RateOvertime) value("O")
+    end
+    prompt "Hours" at(80,104,40,10) use(?PromptHours)
+    entry @n-10.2b at(80,114,44,10) use(?PRTD:RegHours)
+    entry @n-10.2b at(80,114,44,10) use(?PRTD:OvtHours) hide
+    check "Enter Amount" at(80,140,70,10) use(?ENTERAMOUNT) values("1","0") hide
+    prompt "Amount" at(128,104,60,10) use(?PromptAmount)
+    entry @n-13.2b at(128,114,60,10) use(?PRTD:Amount) tip("Timesheet Amount")
+    string "$$$,$$$.$$" at(128,114,60,10) use(?FAKEAMOUNT) hide
+  end
+  group "" at(4,102,190,30) use(?REPTIPSGROUP) hide
+    prompt "Tips Kept by Employee" at(8,108,100,10)
+    entry @n-10.2b at(110,108,60,10) use(?PRTD:Tips)
+  end
+  group "" at(4,102,190,30) use(?RETTIPSGROUP) hide
+    prompt "Tips Collected && Paid by Employer" at(8,108,120,10)
+    entry @n-13.2b at(130,108,60,10) use(?RetainedTips)
+  end
+  prompt "Default State" at(200,104,60,10) use(?PromptDefaultState) hide
+  entry @s2 at(262,104,20,10) use(?DEFAULTSTATE) upper alrt(F2) hide
+  button "..." at(284,103,12,12) use(?CallLookup:6) hide
+  check "Commission" at(200,120,60,10) use(?PRTD:Commission) values("1","0")
+  button "Retrieve Amounts" at(262,118,60,14) use(?RETRIEVECOMMISSION) hide
+  group "Tax and Accrual Codes" at(4,154,322,56) use(?GROUP1)
+    prompt "Work Comp:" at(8,164,44,10)
+    string @s8 at(54,164,40,10) use(?PRTD:WCID)
+    string @s2 at(96,164,12,10) use(?PRTD:WCState)
+    string @n7.2~%~ at(110,164,36,10) use(?PRTD:WCEmplrRate)
+    prompt "Liability:" at(8,174,44,10)
+    string @s8 at(54,174,40,10) use(?PRTD:LiabID)
+    string @s2 at(96,174,12,10) use(?PRTD:LBState)
+    string @n7.2~%~ at(110,174,36,10) use(?PRTD:LBEmplrRate)
+    prompt "Tax State:" at(8,184,44,10)
+    string @s2 at(54,184,12,10) use(?PRTD:State)
+    prompt "Certified:" at(150,164,44,10) use(?PromptCertified)
+    string @s8 at(196,164,40,10) use(?PRTD:CertID)
+    prompt "Unemp. State:" at(150,174,44,10)
+    string @s2 at(196,174,12,10) use(?PRTD:UnempState)
+    prompt "Fringe Table:" at(150,184,44,10)
+    string @n_6b at(196,184,30,10) use(?PRTD:FRTable)
+    prompt "Locality 1:" at(240,164,40,10)
+    string @s5 at(282,164,30,10) use(?PRTD:Locality)
+    prompt "Locality 2:" at(240,174,40,10)
+    string @s5 at(282,174,30,10) use(?PRTD:Locality2)
+    button "Ch&ange" at(270,192,50,14) use(?ChangeTaxButton)
+  end
+  button "&Special Pay" at(8,216,56,14) use(?SPECIALPAY)
+  button ">>" at(68,216,20,14) use(?EXPAND) tip("View All Hours Entered for This Date")
+  button "&OK" at(176,216,44,14) use(?OK) default
+  button "&Cancel" at(224,216,44,14) use(?Cancel)
+  button "&Help" at(272,216,44,14) use(?Help)
+  list at(4,238,322,44) use(?DUPELIST) format("[200L(2)|M~Description of Entered Time~@s50@28R(2)|M~Hours~L@n-7.2@]|M~Hours Entered for This Date~") hide
+  prompt "Total Hours" at(200,284,60,10) use(?PromptTotalHours) hide
+  string @n-9.2 at(262,284,40,10) use(?TOTALDUPEHOURS) hide
 end
 
 # A row of the weekly hours grid (UpdatePRTempQ).
@@ -339,6 +435,10 @@ window P206$QUICKWINDOW "Update the PRTimDet File" at(0,0,330,220) font("Segoe U
   button "&OK" at(176,200,44,14) use(?OK) default
   button "&Cancel" at(224,200,44,14) use(?Cancel)
   button "&Help" at(272,200,44,14) use(?Help)
+  button ">>" at(68,200,20,14) use(?EXPAND) tip("View All Hours Entered for This Date")
+  list at(4,220,322,44) use(?DUPELIST) format("[200L(2)|M~Description of Entered Time~@s50@28R(2)|M~Hours~L@n-7.2@]|M~Hours Entered for This Date~") hide
+  prompt "Total Hours" at(200,268,60,10) use(?PromptTotalHours) hide
+  string @n-9.2 at(262,268,40,10) use(?TOTALDUPEHOURS) hide
 end
 
 # One employee's line of a job timesheet (UpdatePRTimDetJob).
@@ -387,6 +487,10 @@ window UPDATEPRTIMDETJOB$FORM "Job Timesheet Entry" at(0,0,330,200) font("Segoe 
   button "&OK" at(176,180,44,14) use(?OK) default
   button "&Cancel" at(224,180,44,14) use(?Cancel)
   button "&Help" at(272,180,44,14) use(?Help)
+  button ">>" at(68,180,20,14) use(?EXPAND) tip("View All Hours Entered for This Date")
+  list at(4,200,322,44) use(?DUPELIST) format("[200L(2)|M~Description of Entered Time~@s50@28R(2)|M~Hours~L@n-7.2@]|M~Hours Entered for This Date~") hide
+  prompt "Total Hours" at(200,248,60,10) use(?PromptTotalHours) hide
+  string @n-9.2 at(262,248,40,10) use(?TOTALDUPEHOURS) hide
 end
 
 # A one-time deduction line (UpdatePRTimDetDeduct).
@@ -454,6 +558,61 @@ window P139$QUICKWINDOW "Equipment Usage Entry" at(0,0,250,130) font("Segoe UI",
   button "Help" at(200,112,44,14) use(?Help)
 end
 
+
+# The equipment used with a row of the weekly or bi-weekly grid, units per day (WeeklyEquipment).
+window P309$QUICKWINDOW "Equipment Usage Entry" at(0,0,250,190) font("Segoe UI",9) icon("Pr.ico") modal alrt(F7) help("html/PR_Timesheets_By_Employees.htm#pr_insert_or_change_a_weekly_equipment_usage_entry")
+  prompt "Equipment ID" at(8,6,60,10)
+  entry @s10 at(70,6,50,10) use(?PRTD:EquipmentUsed) alrt(F2)
+  button "..." at(122,5,12,12) use(?CallLookup)
+  option "" at(8,20,236,26) use(?TRACKDAYS)
+    radio "Use total employee hours as equipment units used" at(12,22,228,10) use(?TrackTotal) value("0")
+    radio "Specify number of equipment units used each day" at(12,33,228,10) use(?TrackDaily) value("1")
+  end
+  group "" at(4,58,242,38) use(?DaysGroup) hide
+    string @s10 at(8,62,32,10) use(?DAY1NAME)
+    string @s5 at(8,72,32,10) use(?DAY1DATE)
+    entry @n-7.2b at(8,82,32,10) use(?QLOGHOURS1)
+    string @s10 at(42,62,32,10) use(?DAY2NAME)
+    string @s5 at(42,72,32,10) use(?DAY2DATE)
+    entry @n-7.2b at(42,82,32,10) use(?QLOGHOURS2)
+    string @s10 at(76,62,32,10) use(?DAY3NAME)
+    string @s5 at(76,72,32,10) use(?DAY3DATE)
+    entry @n-7.2b at(76,82,32,10) use(?QLOGHOURS3)
+    string @s10 at(110,62,32,10) use(?DAY4NAME)
+    string @s5 at(110,72,32,10) use(?DAY4DATE)
+    entry @n-7.2b at(110,82,32,10) use(?QLOGHOURS4)
+    string @s10 at(144,62,32,10) use(?DAY5NAME)
+    string @s5 at(144,72,32,10) use(?DAY5DATE)
+    entry @n-7.2b at(144,82,32,10) use(?QLOGHOURS5)
+    string @s10 at(178,62,32,10) use(?DAY6NAME)
+    string @s5 at(178,72,32,10) use(?DAY6DATE)
+    entry @n-7.2b at(178,82,32,10) use(?QLOGHOURS6)
+    string @s10 at(212,62,32,10) use(?DAY7NAME)
+    string @s5 at(212,72,32,10) use(?DAY7DATE)
+    entry @n-7.2b at(212,82,32,10) use(?QLOGHOURS7)
+  end
+  prompt "Total Charge" at(8,100,60,10)
+  string @n-11.2 at(70,100,50,10) use(?PRTD:EquipmentCharge)
+  prompt "Charge Rate" at(8,112,60,10)
+  entry @n8.2b at(70,112,50,10) use(?PRTD:EquipmentRate)
+  prompt "Per" at(124,112,16,10)
+  string @s5 at(142,112,30,10) use(?EQH:UsageUnit)
+  prompt "Detail Type" at(8,126,60,10)
+  droplist at(70,126,80,10) use(?PRTD:EquipmentDetailType) from("G/L Account|Job")
+  prompt "Job ID" at(8,140,60,10) use(?PromptEquipmentJob) hide
+  entry @s10 at(70,140,50,10) use(?PRTD:EquipmentJob) alrt(F2) hide
+  button "..." at(122,139,12,12) use(?CallLookup:2) hide
+  prompt "Account" at(8,140,60,10) use(?PromptEquipmentAccount) hide
+  entry @s10 at(70,140,50,10) use(?PRTD:EquipmentAccount) alrt(F2) hide
+  button "..." at(122,139,12,12) use(?CallLookup:4) hide
+  prompt "Cost Code" at(8,154,60,10) use(?PromptEquipmentCostCode) hide
+  entry @s14 at(70,154,60,10) use(?PRTD:EquipmentCostCode) alrt(F2) hide
+  button "..." at(132,153,12,12) use(?CallLookup:3) hide
+  prompt "Current Location" at(8,168,60,10)
+  entry @s10 at(70,168,50,10) use(?PRTD:EquipmentLocation)
+  button "OK" at(150,172,44,14) use(?OK) default
+  button "Help" at(200,172,44,14) use(?Help)
+end
 # The codes of one line (UpdatePRTimDetDaily2): edits the line in place; no cancel.
 window UPDATEPRTIMDETDAILY2$WINDOW "Update Default Values" at(0,0,250,206) font("Segoe UI",9) icon("Pr.ico") modal alrt(F7) help("UpdatePRTimDetDeduct")
   prompt "&Tax Withholding State" at(8,6,90,10)

@@ -355,7 +355,7 @@ CVN_WINDOW_TEMPLATES(cvnprtim_batches, "cvnpr$cvnprtim", R"TPL(
 # The payroll processing window (BrowsePRBatch).
 window BROWSEPRBATCH$WINDOW "Payroll Processing" at(0,0,560,262) font("Segoe UI",9) icon("PR.ICO") resize alrt(F7,Insert,F1) help("html/PR_Timesheets.htm")
   group "Batch Information" at(4,2,206,254) use(?BatchGroup)
-    list at(8,14,198,150) use(?BROWSE:1) format("14C(2)I@s1@30R(2)|MY~Batch~@n_6b@8L(1)|MY@s1@120L(2)|MY~Description~@s25@") iconlist("~checkoff.ico","~checkon.ico") drop("FromList1","FromList2","FromList3","FromList4") cursor("~drop.cur") alrt(Space,MouseLeft,MouseRight) tip("Space or a click in the first column tags a batch")
+    list at(8,14,198,150) use(?BROWSE:1) format("14C(2)I@s1@30R(2)|MY~Batch~@n_6b@8L(1)|MY@s1@120L(2)|MY~Description~@s25@") iconlist("~checkoff.ico","~checkon.ico") style(1,"Segoe UI",9,,400) style(2,"Segoe UI",9,,700) drop("FromList1","FromList2","FromList3","FromList4") cursor("~drop.cur") alrt(Space,MouseLeft,MouseRight) tip("Space or a click in the first column tags a batch")
     button "&Insert" at(8,168,44,14) use(?INSERT:3)
     button "&Change" at(56,168,44,14) use(?CHANGE:3)
     button "&Delete" at(104,168,44,14) use(?DELETE:3)

@@ -31,8 +31,10 @@ struct CodesDialogEntry {
 
 class LineCodesDialog : public fw::WindowManager {
  public:
-  LineCodesDialog()
-      : fw::WindowManager({.procedure = "UpdatePRTimDetDaily2",
+  // `procedure`: "UpdatePRTimDetDaily2" for a line, "UpdatePRTempQ2" for a grid row (whose line the
+  // row forms keep in the same buffer); the row's dialog explains only its fringe table.
+  explicit LineCodesDialog(const char* procedure)
+      : fw::WindowManager({.procedure = procedure,
                            .files = {&PRS.file(), &PRLO.file(), &PRC.file(), &PRUT.file(), &PRWC.file(), &PRL.file(),
                                      &PRSW.file(), &PRSL.file(), &JCW.file(), &JCH.file()},
                            .cancel = ""}) {
@@ -114,6 +116,9 @@ class LineCodesDialog : public fw::WindowManager {
 
   int Init() override {
     SetWindow(ui::loadWindow(cvnprtim_lines_templates(), "UPDATEPRTIMDETDAILY2$WINDOW"));
+    if (desc.procedure == "UpdatePRTempQ2")
+      for (int feq = 1; feq <= W().count(); ++feq)
+        if (feq != W().feq("?PRTD:FRTable")) W()[feq].tip.clear();
     BindFile(PRTD.file());
     const int rc = fw::WindowManager::Init();
     if (rc == fw::Level::Benign) LocalityFilter();
@@ -180,6 +185,11 @@ class LineCodesDialog : public fw::WindowManager {
 }  // namespace cvnpr
 
 void UpdatePRTimDetDaily2() {
-  cvnpr::LineCodesDialog dialog;
+  cvnpr::LineCodesDialog dialog("UpdatePRTimDetDaily2");
+  dialog.Run();
+}
+
+void UpdatePRTempQ2() {
+  cvnpr::LineCodesDialog dialog("UpdatePRTempQ2");
   dialog.Run();
 }

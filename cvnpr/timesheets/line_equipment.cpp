@@ -7,6 +7,7 @@
 #include "cvnpr/timesheets/line_form.h"
 #include "cvnpr/timesheets/line_rules.h"
 #include "cvnpr/timesheets/timesheet_calc.h"
+#include "cvnpr/timesheets/timesheet_grid.h"
 #include "cvnpr/timesheets/timesheets.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -22,27 +23,40 @@ namespace {
 
 rt::Decimal eqUsageCharge(const rt::Decimal& units, double rate) { return HoursEarnings(units, rate); }
 
+// The equipment usage of a line (LogEquipmentTime) or of a grid row with units per day for days 1 to 7
+// (WeeklyEquipment); both edit the line in the PRTIMDET buffer, where the row forms keep a row's line.
 class EquipmentUsageDialog : public fw::WindowManager {
  public:
-  EquipmentUsageDialog()
-      : fw::WindowManager({.procedure = "LogEquipmentTime",
+  explicit EquipmentUsageDialog(bool weekly)
+      : fw::WindowManager({.procedure = weekly ? "WeeklyEquipment" : "LogEquipmentTime",
                            .files = {&EQH.file(), &GLM.file(), &PRC.file(), &SYS.file(), &JCH.file(), &JCC.file(),
                                      &JCW.file(), &PRE.file()},
-                           .cancel = ""}) {
+                           .cancel = ""}),
+        weekly_(weekly),
+        costPicker_(weekly ? 4 : 3),
+        accountPicker_(weekly ? 3 : 4) {
     SetProcedure(1, [] { CallExport("BROWSEEQHEADER"); });
     SetProcedure(2, [] { CallExport("BROWSEJCHEADER"); });
-    SetProcedure(3, [] { CallExport("BROWSEJCCOST"); });
-    SetProcedure(4, [] { CallExport("BROWSEGLMASTER"); });
+    SetProcedure(costPicker_, [] { CallExport("BROWSEJCCOST"); });
+    SetProcedure(accountPicker_, [] { CallExport("BROWSEGLMASTER"); });
   }
 
   int Init() override {
-    SetWindow(ui::loadWindow(cvnprtim_lines_templates(), "P139$QUICKWINDOW"));
+    SetWindow(ui::loadWindow(cvnprtim_lines_templates(), weekly_ ? "P309$QUICKWINDOW" : "P139$QUICKWINDOW"));
     BindFile(PRTD.file());
+    if (weekly_) WeeklyBind();
     const int rc = fw::WindowManager::Init();
     if (rc != fw::Level::Benign) return rc;
     PRTIMDET_Record& l = PRTD.record();
-    if (l.EquipmentUnits.value().isZero()) l.EquipmentUnits = l.RegHours.value() + l.OvtHours.value();
-    ReadEquipment();
+    if (weekly_) {
+      W().x = STARTX + 10;
+      W().y = STARTY + 10;
+      // the stored location is kept; a row without one starts from its job
+      if (l.EquipmentLocation.blank()) l.EquipmentLocation = l.JobID;
+    } else {
+      if (l.EquipmentUnits.value().isZero()) l.EquipmentUnits = l.RegHours.value() + l.OvtHours.value();
+      ReadEquipment();
+    }
     if (l.EquipmentDetailType.blank()) {
       const std::string kind = l.DetailType.clip();
       if (kind == "G/L Account") {
@@ -55,8 +69,22 @@ class EquipmentUsageDialog : public fw::WindowManager {
       }
     }
     ShowGroups();
+    if (weekly_) {
+      if (TRACKDAYS == 1) W().setHide(Feq("?DaysGroup"), false);
+      else UnitsFromHours();
+      ComputeWeeklyCharge();
+    }
     W().display();
     return rc;
+  }
+
+  // The charge of a line entered on a zero charge is its units at its rate.
+  int TakeSelected() override {
+    if (!weekly_ && Field() == Feq("?PRTD:EquipmentCharge") && PRTD.EquipmentCharge.value().isZero()) {
+      PRTD.EquipmentCharge = eqUsageCharge(PRTD.EquipmentUnits.value(), PRTD.EquipmentRate);
+      W().display();
+    }
+    return fw::WindowManager::TakeSelected();
   }
 
   int TakeAccepted() override {
@@ -69,6 +97,10 @@ class EquipmentUsageDialog : public fw::WindowManager {
       return fw::Level::Notify;
     }
     const int rc = fw::WindowManager::TakeAccepted();
+    if (weekly_ && WeeklyField(f)) {
+      W().display();
+      return rc;
+    }
     if (f == Feq("?PRTD:EquipmentUnits") || f == Feq("?PRTD:EquipmentRate")) {
       l.EquipmentCharge = eqUsageCharge(l.EquipmentUnits.value(), l.EquipmentRate);
     } else if (f == Feq("?PRTD:EquipmentCharge")) {
@@ -97,7 +129,7 @@ class EquipmentUsageDialog : public fw::WindowManager {
       JOBFIELD = l.EquipmentJob.view();
       const bool missing = !l.EquipmentCostCode.blank() && !CostRecord(l.EquipmentJob.view(), l.EquipmentCostCode.view());
       if (f == Feq("?CallLookup:3") || missing) {
-        if (Run(3, fw::SelectRecord) == fw::RequestCompleted) l.EquipmentCostCode = JCC.CostCode;
+        if (Run(costPicker_, fw::SelectRecord) == fw::RequestCompleted) l.EquipmentCostCode = JCC.CostCode;
         else if (missing) Select(Feq("?PRTD:EquipmentCostCode"));
       }
     } else if (f == Feq("?PRTD:EquipmentAccount") || f == Feq("?CallLookup:4")) {
@@ -105,7 +137,7 @@ class EquipmentUsageDialog : public fw::WindowManager {
       GLM.Account = l.EquipmentAccount.view();
       const bool missing = !l.EquipmentAccount.blank() && !db::get(GLM.KEYACCOUNT);
       if (f == Feq("?CallLookup:4") || missing) {
-        if (Run(4, fw::SelectRecord) == fw::RequestCompleted) l.EquipmentAccount = GLM.Account.clip().substr(0, 10);
+        if (Run(accountPicker_, fw::SelectRecord) == fw::RequestCompleted) l.EquipmentAccount = GLM.Account.clip().substr(0, 10);
         else if (missing) Select(Feq("?PRTD:EquipmentAccount"));
       }
     }
@@ -114,6 +146,80 @@ class EquipmentUsageDialog : public fw::WindowManager {
   }
 
  private:
+  bool weekly_;
+  int costPicker_, accountPicker_;
+  std::string dayNames_[7], dayDates_[7];
+  rt::Decimal unused_[7];
+
+  // ---- units per day (WeeklyEquipment) -------------------------------------------------------------
+  static PRTempQRow* Row() { return CurrentGridRow().row; }
+  void WeeklyBind() {
+    W().bindUse("?TRACKDAYS", ui::Binding([] { return std::to_string(TRACKDAYS.load()); },
+                                          [](std::string_view v) { TRACKDAYS = v == "1" ? 1 : 0; }));
+    const int days = CurrentGridRow().days ? CurrentGridRow().days : 7;
+    const long first = static_cast<long>(PRTH.EndDate) - days + 1;
+    for (int d = 0; d < 7; ++d) {
+      const std::string n = std::to_string(d + 1);
+      dayNames_[d] = WeekdayName(first + d);
+      dayDates_[d] = MonthDayText(first + d);
+      W().bindUse("?DAY" + n + "NAME", ui::bind(dayNames_[d]));
+      W().bindUse("?DAY" + n + "DATE", ui::bind(dayDates_[d]));
+      W().bindUse("?QLOGHOURS" + n, ui::bind(Row() ? Row()->logHours[d] : unused_[d]));
+    }
+  }
+  // Days 1 to 7 take the row's hours as their units.
+  void UnitsFromHours() {
+    if (PRTempQRow* r = Row())
+      for (int d = 0; d < 7; ++d) r->logHours[d] = r->regHours[d] + r->ovtHours[d] + r->premiumHours[d];
+  }
+  void ComputeWeeklyCharge() {
+    rt::Decimal units;
+    if (const PRTempQRow* r = Row())
+      for (int d = 0; d < 7; ++d) units += r->logHours[d];
+    PRTD.EquipmentCharge = eqUsageCharge(units, PRTD.EquipmentRate);
+  }
+  // The weekly dialog's own fields; true when f was one of them.
+  bool WeeklyField(int f) {
+    if (f == Feq("?TRACKDAYS")) {
+      W().setHide(Feq("?DaysGroup"), TRACKDAYS != 1);
+      if (TRACKDAYS != 1) UnitsFromHours();
+      ComputeWeeklyCharge();
+      return true;
+    }
+    if (f == Feq("?PRTD:EquipmentRate")) {
+      ComputeWeeklyCharge();
+      return true;
+    }
+    for (int d = 1; d <= 7; ++d)
+      if (f == Feq("?QLOGHOURS" + std::to_string(d))) {
+        ComputeWeeklyCharge();
+        return true;
+      }
+    if (f == Feq("?CallLookup")) {
+      // the equipment entered is questioned first when it is inactive
+      Update();
+      PRTIMDET_Record& l = PRTD.record();
+      EQH.EquipmentID = l.EquipmentUsed.view();
+      if (!l.EquipmentUsed.blank() && db::get(EQH.KEYEQUIPMENTID) && EQH.Active == 0 && !KeepInactive()) {
+        l.EquipmentUsed = "";
+        Select(Feq("?PRTD:EquipmentUsed"));
+        return true;
+      }
+      EQH.EquipmentID = l.EquipmentUsed.view();
+      if (Run(1, fw::SelectRecord) == fw::RequestCompleted) l.EquipmentUsed = EQH.EquipmentID;
+      ApplyEquipmentRate();
+      return true;
+    }
+    return false;
+  }
+  bool KeepInactive() {
+    ui::Beep(ui::Sound::Exclamation);
+    return ui::Message("Equipment " + PRTD.EquipmentUsed.clip() +
+                           " has been marked 'Inactive', are you sure you want to assign this log entry to this piece "
+                           "of equipment",
+                       "Assign to Inactive Equipment?", ui::Icon::Question, "&Yes|&No") == 1;
+  }
+
   static bool CostRecord(std::string_view job, std::string_view code) {
     db::clear(JCC.file());
     JCC.RecordID = JobCostRecordID(job, code, COSTCODELEN);
@@ -138,7 +244,8 @@ class EquipmentUsageDialog : public fw::WindowManager {
     if (!ReadEquipment()) return;
     PRTIMDET_Record& l = PRTD.record();
     l.EquipmentRate = EQH.ChargeRate.value().toDouble();
-    l.EquipmentCharge = eqUsageCharge(l.EquipmentUnits.value(), l.EquipmentRate);
+    if (weekly_) ComputeWeeklyCharge();
+    else l.EquipmentCharge = eqUsageCharge(l.EquipmentUnits.value(), l.EquipmentRate);
     W().display();
   }
   void ShowGroups() {
@@ -154,11 +261,7 @@ class EquipmentUsageDialog : public fw::WindowManager {
     if (!l.EquipmentUsed.blank()) {
       EQH.EquipmentID = l.EquipmentUsed.view();
       if (db::get(EQH.KEYEQUIPMENTID) && EQH.Active == 0) {
-        ui::Beep(ui::Sound::Exclamation);
-        if (ui::Message("Equipment " + l.EquipmentUsed.clip() +
-                            " has been marked 'Inactive', are you sure you want to assign this log entry to this piece "
-                            "of equipment",
-                        "Assign to Inactive Equipment?", ui::Icon::Question, "&Yes|&No") != 1) {
+        if (!KeepInactive()) {
           l.EquipmentUsed = "";
           W().display();
           Select(f);
@@ -237,6 +340,11 @@ class EquipmentUsageDialog : public fw::WindowManager {
 }  // namespace cvnpr
 
 void LogEquipmentTime() {
-  cvnpr::EquipmentUsageDialog dialog;
+  cvnpr::EquipmentUsageDialog dialog(false);
+  dialog.Run();
+}
+
+void WeeklyEquipment() {
+  cvnpr::EquipmentUsageDialog dialog(true);
   dialog.Run();
 }

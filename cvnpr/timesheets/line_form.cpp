@@ -14,7 +14,10 @@
 
 #include "cvnpr/exports.h"
 #include "cvnpr/frame/job_by_name.h"
+#include "cvnpr/setup/bracket_lines.h"
+#include "cvnpr/timesheets/hours_entered.h"
 #include "cvnpr/timesheets/line_rules.h"
+#include "cvnpr/timesheets/other_pay.h"
 #include "cvnpr/timesheets/timesheet_calc.h"
 #include "cvnpr/timesheets/timesheet_grid.h"
 #include "cvnpr/timesheets/timesheets.h"
@@ -23,10 +26,13 @@
 #include "platform/framework/components.h"
 #include "platform/framework/file_manager.h"
 #include "platform/framework/globals.h"
+#include "platform/framework/queue_list.h"
 #include "platform/framework/window_manager.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/picture.h"
+#include "platform/ui/driver.h"
+#include "platform/ui/events.h"
 #include "platform/ui/message.h"
 #include "platform/ui/template.h"
 
@@ -37,6 +43,11 @@ namespace cvnpr {
 LineEditorMemory& LineMemory() {
   static LineEditorMemory m;
   return m;
+}
+
+EditedGridRow& CurrentGridRow() {
+  thread_local EditedGridRow r;
+  return r;
 }
 
 namespace {
@@ -78,7 +89,7 @@ class LineForm : public fw::WindowManager {
                            .primary = k.gridDays ? nullptr : &PRTD.file(),
                            .files = {&PRTH.file(), &PRE.file(), &PRB.file(), &USR.file(), &JCH.file(), &JCC.file(),
                                      &GLM.file(), &EQH.file(), &EQC.file(), &EQD.file(), &ARC.file(), &PRSH.file(),
-                                     &PRS.file(), &SYS.file(), &PRD.file(), &EXP.file()},
+                                     &PRS.file(), &SYS.file(), &PRD.file(), &EXP.file(), &PRO.file(), &ARIC.file()},
                            .ok = k.gridDays ? "?OkButton" : "?OK",
                            .historyKey = 734,
                            .history = {"?PRTD:Date", "?PRTD:DetailType", "?PRTD:EquipmentID", "?PRTD:JobID",
@@ -109,6 +120,14 @@ class LineForm : public fw::WindowManager {
     bindIf("?DEFAULTSTATE", defaultState_);
     bindIf("?DEDUCTIONDESC", dist2_);
     bindIf("?ENTEREDEMPLOYEE", enteredEmployee_);
+    if (Feq("?TOTALDUPEHOURS")) W().bindUse("?TOTALDUPEHOURS", ui::bind(HoursEntered().total));
+    if (OtherPay()) {
+      W().bindUse("?TAXABLE", ui::bind(taxable_));
+      W().bindUse("?ENTERAMOUNT", ui::bind(enterAmount_));
+      W().bindUse("?SELECTEDRATE", ui::bind(selectedRate_));
+      W().bindUse("?PayType", ui::bind(payTypeText_));
+      W().bindUse("?RetainedTips", ui::bind(PRTD.Amount));
+    }
     desc.viewCaption = "View Record";
     desc.insertCaption = std::string("Adding ") + kind_.noun;
     desc.changeCaption = std::string("Changing ") + kind_.noun;
@@ -116,7 +135,7 @@ class LineForm : public fw::WindowManager {
       BindFile(PRTD.file());   // the row's line is edited in the line buffer, which no file manager owns here
       GridInit();
     }
-    REPORTFILTER = "Timesheets";
+    if (!OtherPay()) REPORTFILTER = "Timesheets";
     const int rc = fw::WindowManager::Init();
     if (rc != fw::Level::Benign) return rc;
     if (kind_.gridDays) Request = EntryAction == 'C' ? fw::ChangeRecord : fw::InsertRecord;
@@ -126,8 +145,12 @@ class LineForm : public fw::WindowManager {
 
   int Kill() override {
     if (!okPassed_) RepeatInsert = 0;
-    if (kind_.gridDays) PRTD.record() = savedLine_;   // the caller's line buffer as it was
-    REPORTFILTER = "";
+    SavePanelPreference();
+    if (kind_.gridDays) {
+      PRTD.record() = savedLine_;   // the caller's line buffer as it was
+      CurrentGridRow() = {};
+    }
+    if (!OtherPay()) REPORTFILTER = "";
     return fw::WindowManager::Kill();
   }
 
@@ -142,6 +165,28 @@ class LineForm : public fw::WindowManager {
       l.DetailType = "Job";
       l.BatchID = static_cast<std::uint16_t>(std::atoi(PRTHJ.BatchID.clip().c_str()));
       if (static_cast<long>(l.Date) == 0) l.Date = static_cast<long>(PRTHJ.LastTimesheetDate);
+      return;
+    }
+    if (OtherPay()) {
+      // no record type, pay rates or union rates: the pay type decides them
+      l.TimesheetID = static_cast<std::int32_t>(PRTH.TimesheetID);
+      l.EmployeeID = PRE.EmployeeID;
+      l.BatchID = static_cast<std::uint16_t>(std::atoi(PRTH.BatchID.clip().c_str()));
+      l.Date = static_cast<long>(PRTH.EndDate);
+      l.DetailType = PRB.DefaultDetailType;
+      l.WCID = PRE.WComp;
+      l.WCState = PRE.WCompState;
+      l.LiabID = PRE.Liability;
+      l.LBState = PRE.LBState;
+      l.State = PRE.TaxState;
+      l.UnempState = PRE.UnempState;
+      l.Locality = PRE.DefaultLocality1;
+      l.Locality2 = PRE.DefaultLocality2;
+      l.FRTable = PRE.DefaultUnion;
+      l.SpecialType = "N";
+      if (!l.WCID.blank() && !l.WCState.blank()) ApplyWCRates(l);
+      if (!l.LiabID.blank() && !l.LBState.blank()) ApplyLiabilityRates(l);
+      if (!l.UnempState.blank()) ApplyUnempRates(l);
       return;
     }
     if (!Hourly()) {
@@ -216,6 +261,27 @@ class LineForm : public fw::WindowManager {
     return rc;
   }
 
+  // Ctrl with a left click on the other-pay description opens its letter-case menu.
+  int TakeEvent() override {
+    if (OtherPay() && Event() == ui::Event::AlertKey && KeyCode() == ui::Key::Ctrl + ui::Key::MouseLeft &&
+        Field() != 0 && Field() == F("?PRTD:Description")) {
+      LetterCaseMenu(W(), Field(), "PRTD:Description");
+      return fw::Level::Notify;
+    }
+    return fw::WindowManager::TakeEvent();
+  }
+
+  // The value a running total moves from while the user edits an hours or amount entry.
+  int TakeSelected() override {
+    const int f = Field();
+    if (OtherPay() && f != 0) {
+      if (f == F("?PRTD:RegHours")) CaptureValue(PRTD.RegHours.value());
+      else if (f == F("?PRTD:OvtHours")) CaptureValue(PRTD.OvtHours.value());
+      else if (f == F("?PRTD:Amount") || f == F("?RetainedTips")) CaptureValue(PRTD.Amount.value());
+    }
+    return fw::WindowManager::TakeSelected();
+  }
+
  private:
   Kind kind_;
   std::string dist1_, dist2_, unit_, defaultState_, enteredEmployee_;
@@ -224,20 +290,42 @@ class LineForm : public fw::WindowManager {
   TimesheetGrid* grid_ = nullptr;
   std::string dayHeadings_[14];
   bool okPassed_ = false, rateAccess_ = true, piecework_ = false;
+  // the hours-entered panel
+  fw::QueueListClass panelList_;
+  bool panelShown_ = false, userShowsPanel_ = false;
+  long closedHeight_ = 0;
+  // an other-pay line
+  int taxable_ = 0, enterAmount_ = 0;
+  std::string selectedRate_ = "R", shownRate_ = "R", payTypeText_;
+  std::vector<std::pair<std::string, std::uint32_t>> payTypes_;   // the list's descriptions and ids
+  PROTHER_Record payType_{};
+  bool payTypeFound_ = false, commissionAccess_ = true;
+  rt::Decimal valueOnEntry_;
+  bool valueCaptured_ = false;
 
   int F(std::string_view use) const { return Feq(use); }
   void Hide(std::string_view use, bool hide) {
     if (const int feq = Feq(use)) W().setHide(feq, hide);
   }
   LineRuleSettings Settings() const {
-    return {CertifiedRateSource.load(), LineMemory().noCertifiedDefault, piecework_};
+    LineRuleSettings s{CertifiedRateSource.load(), LineMemory().noCertifiedDefault, piecework_};
+    s.otherPay = OtherPay();
+    s.payType = payTypeFound_ ? &payType_ : nullptr;
+    return s;
   }
+  bool OtherPay() const { return kind_.recordType == 3; }
   std::string KindText() const { return PRTD.DetailType.clip(); }
   bool Hourly() const { return kind_.recordType == 1 || kind_.recordType == 6; }
   bool Salary() const { return kind_.recordType == 6; }
 
   // ---- opening -------------------------------------------------------------------------------------
   void Opening() {
+    if (OtherPay()) {
+      OtherPayOpening();
+      PanelInit();
+      W().display();
+      return;
+    }
     if (kind_.jobLine) {
       USR.UserID = USERID.view();
       rateAccess_ = !db::get(USR.KEYUSERID) || USR.ShowPayAmounts == 1;
@@ -258,6 +346,7 @@ class LineForm : public fw::WindowManager {
         if (!rateAccess_) Hide(u, true);
       const bool shifts = db::records(PRSH.file()) > 0;
       for (const char* u : {"?PromptShift", "?PRTD:Shift", "?CallLookup:7"}) Hide(u, !shifts);
+      PanelInit();
       W().display();
       return;
     }
@@ -319,6 +408,7 @@ class LineForm : public fw::WindowManager {
         Hide("?Retrieve", !salaried);
       }
     }
+    PanelInit();
     if (Request == fw::InsertRecord) {
       if (!PRE.DefaultAccount.blank()) {
         PRTD.DetailType = "G/L Account";
@@ -350,8 +440,9 @@ class LineForm : public fw::WindowManager {
     for (const char* u : {"?PromptEquipmentID", "?PRTD:EquipmentID", "?CallLookup:3", "?PromptCostCategory",
                           "?PRTD:CostCategory", "?CallLookup:5"})
       Hide(u, !eq);
-    if (!Hourly()) return;
-    for (const char* u : {"?PromptMeter", "?PRTD:Meter"}) Hide(u, !(eq && MeterShown()));
+    if (!Hourly() && !OtherPay()) return;
+    if (Hourly())
+      for (const char* u : {"?PromptMeter", "?PRTD:Meter"}) Hide(u, !(eq && MeterShown()));
     for (const char* u : {"?PromptCustomer", "?PRTD:BillToCust", "?CallLookup:CUST", "?ARC:CustomerName"}) Hide(u, job);
   }
 
@@ -458,6 +549,26 @@ class LineForm : public fw::WindowManager {
   }
 
   void AfterField(int f) {
+    if (f == F("?EXPAND")) {
+      if (panelShown_) {
+        PanelShow(false);
+      } else {
+        Update();
+        PanelFill();
+        PanelShow(true);
+      }
+      W().display();
+      return;
+    }
+    if (OtherPay() && OtherPayField(f)) {
+      if (!InAcceptAll()) PanelAfterField(f);
+      return;
+    }
+    AfterLineField(f);
+    if (!InAcceptAll()) PanelAfterField(f);
+  }
+
+  void AfterLineField(int f) {
     PRTIMDET_Record& l = PRTD.record();
     if (f == F("?PRTD:DetailType")) {
       if (InAcceptAll()) return;
@@ -628,11 +739,11 @@ class LineForm : public fw::WindowManager {
       Update();
       const auto table = l.FRTable;
       const std::string cert = l.CertID.clip();
-      CallExport("UpdatePRTimDetDaily2");
+      CallExport(kind_.gridDays ? "UpdatePRTempQ2" : "UpdatePRTimDetDaily2");
       if (l.FRTable != table || l.CertID.clip() != cert) {
         l.RegRate = PRE.RegularRate;
         l.OvtRate = PRE.OvertimeRate;
-        l.PremiumRate = PRE.PremiumRate;
+        if (!OtherPay()) l.PremiumRate = PRE.PremiumRate;
         const bool cost = CostRecordExists(l.JobID.view(), l.CostCode.view());
         JCH.JobID = l.JobID.view();
         const bool keep = db::get(JCH.KEYJOBID) && JCH.KeepPremiumRate != 0;
@@ -642,7 +753,7 @@ class LineForm : public fw::WindowManager {
       W().display();
     } else if (f == F("?Equipment")) {
       Update();
-      CallExport("LogEquipmentTime");
+      CallExport(kind_.gridDays ? "WeeklyEquipment" : "LogEquipmentTime");
       W().display();
     }
   }
@@ -707,7 +818,7 @@ class LineForm : public fw::WindowManager {
                       "Assign to Inactive Job?", ui::Icon::Question, "&Yes|&No") != 1)
         return RefuseJob(f);
     }
-    if (!Hourly()) {
+    if (!Hourly() && !OtherPay()) {
       if (PRB.RememberJobID) LineMemory().rememberedJob = PRTD.JobID.clip();
       return;
     }
@@ -725,7 +836,7 @@ class LineForm : public fw::WindowManager {
     GLM.Account = PRTD.GLAccount.view();
     if (!db::get(GLM.KEYACCOUNT) && !Pick(kLfAccount, f, [] { PRTD.GLAccount = GLM.Account; })) return;
     db::set(SYS.file());
-    if (Hourly() && db::next(SYS.file())) {
+    if ((Hourly() || OtherPay()) && db::next(SYS.file())) {
       const ControlAccounts accounts{SYS.AccountsPayable.clip(),     SYS.SubcontractsPayable.clip(),
                                      SYS.RetentionPayable.clip(),    SYS.AccountsReceivable.clip(),
                                      SYS.RetentionReceivable.clip(), SYS.LaborCostsOpenJobs.clip(),
@@ -745,10 +856,10 @@ class LineForm : public fw::WindowManager {
         PRTD.GLAccount = "";
       }
     }
-    if (Hourly() && !PRTD.GLAccount.blank()) ShowAccountName();
+    if ((Hourly() || OtherPay()) && !PRTD.GLAccount.blank()) ShowAccountName();
     else dist1_.clear();
     W().display();
-    if (Hourly()) Select(f);
+    if (Hourly() || OtherPay()) Select(f);
   }
 
   void CostCodeAccepted(int f) {
@@ -762,7 +873,7 @@ class LineForm : public fw::WindowManager {
     if (!CostRecordExists(PRTD.JobID.view(), PRTD.CostCode.view()) &&
         !Pick(kLfCostCode, f, [] { PRTD.CostCode = JCC.CostCode; }))
       return;
-    if (InAcceptAll() || !Hourly()) return;
+    if (InAcceptAll() || (!Hourly() && !OtherPay())) return;
     if (!CostRecordExists(PRTD.JobID.view(), PRTD.CostCode.view())) return;
     if (JCC.Inactive != 0) {
       ui::Message("Cost Code " + PRTD.CostCode.clip() + " - " + JCC.Description.clip() + "|has been marked inactive.",
@@ -773,7 +884,7 @@ class LineForm : public fw::WindowManager {
       Select(f);
       return;
     }
-    if (PRB.RememberJobID) {
+    if (PRB.RememberJobID && !OtherPay()) {
       std::string job = PRTD.JobID.clip();
       job.resize(10, ' ');
       LineMemory().rememberedJobCostCode = job + PRTD.CostCode.clip();
@@ -814,7 +925,7 @@ class LineForm : public fw::WindowManager {
 
   void ComputePay() {
     PRTIMDET_Record& l = PRTD.record();
-    if (Salary()) return;   // a salary line's pay is its amount, spread over the hours at OK
+    if (Salary() || OtherPay()) return;   // the pay is the line's amount, split at OK
     l.RegEarnings = HoursEarnings(l.RegHours.value(), l.RegRate);
     l.OvtEarnings = HoursEarnings(l.OvtHours.value(), l.OvtRate);
     l.PremiumEarnings = HoursEarnings(l.PremiumHours.value(), l.PremiumRate);
@@ -1004,6 +1115,421 @@ class LineForm : public fw::WindowManager {
     return true;
   }
 
+  // ---- hours-entered panel ----------------------------------------------------------------------------
+  bool HasPanel() { return Feq("?EXPAND") != 0; }
+  void PanelInit() {
+    if (!HasPanel()) return;
+    closedHeight_ = W().height;
+    panelList_.Init(*this, Feq("?DUPELIST"));
+    panelList_.stripe = false;
+    USR.UserID = USERID.view();
+    userShowsPanel_ = db::get(USR.KEYUSERID) && USR.ShowHoursEntered == 1;
+    panelShown_ = false;
+    if (userShowsPanel_) {
+      PanelFill();
+      PanelShow(true);
+    }
+  }
+  void PanelShow(bool open) {
+    panelShown_ = open;
+    W().height = open ? closedHeight_ + 60 : closedHeight_;
+    for (const char* u : {"?DUPELIST", "?PromptTotalHours", "?TOTALDUPEHOURS"}) Hide(u, !open);
+    ui::Control& b = W().at("?EXPAND");
+    b.text = open ? "<<" : ">>";
+    b.tip = open ? "Hide All Hours Entered for This Date" : "View All Hours Entered for This Date";
+    if (W().isOpen()) ui::driver().changed(W(), 0);   // a shown window takes its new height
+  }
+  void PanelList() {
+    const HoursEnteredList& list = HoursEntered();
+    panelList_.Clear();
+    long id = 0;
+    for (const HoursEntry& e : list.entries) {
+      fw::QueueRow& r = panelList_.Add();
+      r.fields = {e.description, e.hours.toString(2)};
+      r.id = ++id;
+    }
+    panelList_.Display();
+    W().at("?TOTALDUPEHOURS").font.colour = HoursEnteredOver(list.total) ? 255 : -1;
+    W().display();
+  }
+  void PanelFill() {
+    FillHoursEntered(PRTD.record());
+    PanelList();
+  }
+  // After a user's accept: the date refills the panel, the distribution and hours its first row.
+  void PanelAfterField(int f) {
+    if (!panelShown_ || f == 0) return;
+    if (f == F("?PRTD:Date")) {
+      PanelFill();
+      return;
+    }
+    for (const char* u : {"?PRTD:DetailType", "?PRTD:EquipmentID", "?PRTD:JobID", "?PRTD:GLAccount", "?PRTD:CostCategory",
+                          "?PRTD:CostCode", "?PRTD:RegHours", "?PRTD:OvtHours", "?PRTD:PremiumHours"})
+      if (f == F(u)) {
+        RefreshCurrentHoursEntry(PRTD.record());
+        PanelList();
+        return;
+      }
+  }
+  void SavePanelPreference() {
+    if (!HasPanel() || panelShown_ == userShowsPanel_) return;
+    USR.UserID = USERID.view();
+    if (!db::get(USR.KEYUSERID)) return;
+    USR.ShowHoursEntered = panelShown_ ? 1 : 0;
+    if (!db::put(USR.file())) ui::Message(rt::error() + " Saving UserFile");
+  }
+
+  // ---- other pay --------------------------------------------------------------------------------------
+  void CaptureValue(const rt::Decimal& v) {
+    valueOnEntry_ = v;
+    valueCaptured_ = true;
+  }
+  // The running total `which` ('R' regular hours, 'O' overtime hours, 'G' gross pay) moved by delta.
+  static void MoveTotal(char which, const rt::Decimal& delta) {
+    TimesheetGrandTotals t = GrandTotals();
+    rt::Decimal& v = which == 'R' ? t.regHours : which == 'O' ? t.ovtHours : t.grossPay;
+    v += delta;
+    SetGrandTotals(t);
+  }
+  void LoadPayTypes() {
+    for (const std::string& failure : EnsureBuiltInPayTypes()) ui::Message(failure);
+    payTypes_.clear();
+    std::string items;
+    db::clear(PRO.file());
+    if (db::set(PRO.KEYDESCRIPTION, PRO.KEYDESCRIPTION)) {
+      while (db::next(PRO.file())) {
+        payTypes_.emplace_back(PRO.Description.clip(), static_cast<std::uint32_t>(PRO.RecordID));
+        items += (items.empty() ? "" : "|") + PRO.Description.clip();
+      }
+    }
+    W().at("?PayType").items = ui::parseItems(items);
+  }
+  void ShowPayTypeText() {
+    if (payTypeFound_) payTypeText_ = payType_.Description.clip();
+    else payTypeText_ = PRTD.RecordType == 3 ? kTaxableOtherPay : kNonTaxableOtherPay;
+  }
+  void ShowTaxable() {
+    const bool locked = payTypeFound_ && IsSocialSecurityAdjustment(payType_);
+    Hide("?GROUP1", taxable_ != 1 || locked);
+    Hide("?SPECIALPAY", taxable_ != 1 || locked);
+    const bool state = PRB.ChangeDefaultState == 1 && taxable_ == 1 && !locked;
+    for (const char* u : {"?PromptDefaultState", "?DEFAULTSTATE", "?CallLookup:6"}) Hide(u, !state);
+  }
+  void ShowTipsGroups() {
+    const bool tips = payTypeFound_ && IsTipsType(payType_);
+    const bool retained = tips && payType_.Description.clip() == kRetainedTips;
+    Hide("?HOURSGROUP", tips);
+    Hide("?RETTIPSGROUP", !retained);
+    Hide("?REPTIPSGROUP", !tips || retained);
+    if (tips || !commissionAccess_) Hide("?PRTD:Commission", true);
+    else Hide("?PRTD:Commission", false);
+  }
+  void ShowCommission() {
+    const bool on = PRTD.Commission == 1;
+    Hide("?RETRIEVECOMMISSION", !on);
+    for (const char* u : {"?PRTD:Amount", "?SELECTEDRATE", "?RateRegular", "?RateOvertime", "?PRTD:RegHours", "?PRTD:OvtHours"})
+      if (const int feq = Feq(u)) W()[feq].disable = on;
+  }
+  void ShowHoursEntry() {
+    const bool overtime = selectedRate_ == "O";
+    const bool amountOnly = enterAmount_ == 1;
+    Hide("?PRTD:RegHours", overtime || amountOnly);
+    Hide("?PRTD:OvtHours", !overtime || amountOnly);
+    Hide("?SELECTEDRATE", amountOnly);
+    if (!rateAccess_) {
+      Hide("?PRTD:Amount", !amountOnly);
+      Hide("?FAKEAMOUNT", amountOnly);
+    }
+  }
+  // The line locked to the company's Social Security withholding account.
+  void LockSocialSecurity() {
+    PRTD.DetailType = "G/L Account";
+    db::set(SYS.file());
+    if (db::next(SYS.file())) PRTD.GLAccount = SYS.SSDeduct;
+    ShowKind();
+    if (!PRTD.GLAccount.blank()) ShowAccountName();
+    dist2_.clear();
+    for (const char* u : {"?PRTD:GLAccount", "?CallLookup", "?PayType", "?PRTD:DetailType"})
+      if (const int feq = Feq(u)) W()[feq].disable = true;
+    for (const char* u : {"?SELECTEDRATE", "?PromptHours", "?PRTD:RegHours", "?PRTD:OvtHours", "?PromptCustomer",
+                          "?PRTD:BillToCust", "?CallLookup:CUST", "?ARC:CustomerName", "?PromptJobID", "?PRTD:JobID",
+                          "?CallLookup:2", "?PromptCostCode", "?PRTD:CostCode", "?CallLookup:4", "?PromptEquipmentID",
+                          "?PRTD:EquipmentID", "?CallLookup:3", "?PromptCostCategory", "?PRTD:CostCategory",
+                          "?CallLookup:5", "?PromptDefaultState", "?DEFAULTSTATE", "?CallLookup:6", "?GROUP1",
+                          "?PRTD:Commission", "?RETRIEVECOMMISSION", "?SPECIALPAY", "?ENTERAMOUNT"})
+      Hide(u, true);
+  }
+
+  void OtherPayOpening() {
+    // under the timesheet form when it is tall enough
+    W().x = STARTX + 5;
+    W().y = STARTY;
+    if (FormHeight - W().height > 70) W().y = FormHeight - W().height - 70;
+    ApplyLetterCase(W(), F("?PRTD:Description"), "PRTD:Description");
+    USR.UserID = USERID.view();
+    const bool user = db::get(USR.KEYUSERID);
+    rateAccess_ = !user || USR.ShowPayAmounts == 1;
+    commissionAccess_ = !user || USR.CommissionAccess == 1;
+    LoadPayTypes();
+    W().at("?PRTD:DetailType").items = ui::parseItems("G/L Account|Job|Equipment");
+    ShowCustomerName();
+    payTypeFound_ = ReadPayType(PRTD.OtherPayID, payType_);
+    if (!payTypeFound_) {
+      // a pay type deleted meanwhile: the line keeps its stored taxability
+      PRTD.OtherPayID = 0;
+      taxable_ = Request != fw::InsertRecord && PRTD.RecordType == 3 ? 1 : 0;
+    } else {
+      taxable_ = PRTD.RecordType == 3 ? 1 : 0;
+    }
+    ShowPayTypeText();
+    const bool locked = payTypeFound_ && IsSocialSecurityAdjustment(payType_);
+    if (!locked) {
+      ShowKind();
+      const std::string k = KindText();
+      if (k == "G/L Account" && !PRTD.GLAccount.blank()) ShowAccountName();
+      if (k == "Job") {
+        if (Request == fw::InsertRecord) DefaultJobOnInsert();
+        if (!PRTD.JobID.blank()) ShowJobName();
+        if (!PRTD.CostCode.blank()) ShowCostCodeDescription();
+      }
+      if (k == "Equipment") {
+        ShowEquipmentName();
+        ShowCostCategory();
+      }
+      if (PRB.ChangeDefaultState == 1 && taxable_ == 1) defaultState_ = PRTD.State.clip();
+      if (rateAccess_) {
+        Hide("?PRTD:Amount", false);
+        Hide("?FAKEAMOUNT", true);
+      } else {
+        Hide("?ENTERAMOUNT", false);
+        Hide("?PRTD:Amount", true);
+        Hide("?FAKEAMOUNT", false);
+        if (Request != fw::InsertRecord && PRTD.RegHours.value().isZero() && !PRTD.Amount.value().isZero()) enterAmount_ = 1;
+      }
+      if (Request == fw::ChangeRecord) {
+        if (payTypeFound_ && IsTipsType(payType_)) W().at("?PRTD:DetailType").items = ui::parseItems("G/L Account");
+      } else if (Request == fw::InsertRecord) {
+        if (!PRE.DefaultAccount.blank()) {
+          PRTD.DetailType = "G/L Account";
+          PRTD.GLAccount = PRE.DefaultAccount;
+          ShowKind();
+          ShowAccountName();
+          Select(F("?PRTD:GLAccount"));
+        } else if (!PRE.DefaultJob.blank() && CostRecordExists(PRE.DefaultJob.view(), PRE.DefaultCostCode.view())) {
+          PRTD.DetailType = "Job";
+          PRTD.JobID = PRE.DefaultJob;
+          PRTD.CostCode = PRE.DefaultCostCode;
+          PRTD.GLAccount = "";
+          ShowKind();
+          Select(F("?PRTD:CostCode"));
+          ShowJobName();
+          ShowCostCodeDescription();
+          ApplyCostCodeDefaults(PRTD.record(), PRE.record(), Settings());
+        }
+      }
+    } else {
+      Hide("?PRTD:Amount", !rateAccess_);
+      Hide("?FAKEAMOUNT", rateAccess_);
+    }
+    ShowTaxable();
+    ShowTipsGroups();
+    ShowCommission();
+    if (locked) LockSocialSecurity();
+    const std::string reg = rateAccess_ ? "Reg: $" + lfMoney(rt::Decimal::fromDouble(PRE.RegularRate, 3), "@n7.3") : "Reg: $$$.$$$";
+    const std::string ovt = rateAccess_ ? "Ovt: $" + lfMoney(rt::Decimal::fromDouble(PRE.OvertimeRate, 3), "@n7.3") : "Ovt: $$$.$$$";
+    W().at("?RateRegular").text = reg;
+    W().at("?RateOvertime").text = ovt;
+    selectedRate_ = Request != fw::InsertRecord && !PRTD.OvtHours.value().isZero() ? "O" : "R";
+    shownRate_ = selectedRate_;
+    if (!locked) ShowHoursEntry();
+    okPassed_ = false;
+  }
+
+  // The pay type chosen from the list.
+  void ApplyPayType() {
+    for (const auto& [text, id] : payTypes_)
+      if (text == payTypeText_) {
+        PRTD.OtherPayID = id;
+        break;
+      }
+    payTypeFound_ = ReadPayType(PRTD.OtherPayID, payType_);
+    if (!payTypeFound_) return;
+    PRTIMDET_Record& l = PRTD.record();
+    if (IsSocialSecurityAdjustment(payType_)) {
+      // a taxable type: the line is taxable like its type
+      l.RecordType = payType_.TimesheetType;
+      taxable_ = payType_.TimesheetType == 3 ? 1 : 0;
+      LockSocialSecurity();
+      W().display();
+      return;
+    }
+    const bool ledger = ApplyPayTypeChoice(l, payType_);
+    taxable_ = payType_.TimesheetType == 3 ? 1 : 0;
+    ShowTipsGroups();
+    W().at("?PRTD:DetailType").items = ui::parseItems(IsTipsType(payType_) ? "G/L Account" : "G/L Account|Job|Equipment");
+    if (ledger) OtherPayKindAccepted();
+    ShowTaxable();
+    if (PRB.ChangeDefaultState == 1 && taxable_ == 1) defaultState_ = l.State.clip();
+    W().display();
+  }
+
+  void OtherPayKindAccepted() {
+    ShowKind();
+    const std::string k = KindText();
+    if (k == "G/L Account") {
+      ApplyPayTypeCodes(PRTD.record(), PRE.record(), payTypeFound_ ? &payType_ : nullptr);
+      if (!PRTD.GLAccount.blank()) ShowAccountName();
+      else dist1_.clear(), dist2_.clear();
+    } else if (k == "Job") {
+      DefaultJobOnInsert();
+      dist1_.clear();
+      dist2_.clear();
+      if (!PRTD.JobID.blank()) ShowJobName();
+      if (!PRTD.CostCode.blank()) ShowCostCodeDescription();
+    } else if (k == "Equipment") {
+      ShowEquipmentName();
+      ShowCostCategory();
+    }
+    W().display();
+  }
+
+  // The other-pay form's own fields; true when f was one of them.
+  bool OtherPayField(int f) {
+    PRTIMDET_Record& l = PRTD.record();
+    if (f == F("?PayType")) {
+      if (!InAcceptAll()) ApplyPayType();
+    } else if (f == F("?PRTD:DetailType")) {
+      if (!InAcceptAll()) OtherPayKindAccepted();
+    } else if (f == F("?SELECTEDRATE")) {
+      // only a change of the option moves the hours and the amount out
+      if (selectedRate_ != "R" && selectedRate_ != "O") selectedRate_ = shownRate_;
+      if (InAcceptAll() || selectedRate_ == shownRate_) return true;
+      shownRate_ = selectedRate_;
+      if (selectedRate_ == "R") {
+        MoveTotal('O', rt::Decimal() - l.OvtHours.value());
+        l.OvtHours = rt::Decimal();
+      } else {
+        MoveTotal('R', rt::Decimal() - l.RegHours.value());
+        l.RegHours = rt::Decimal();
+      }
+      MoveTotal('G', rt::Decimal() - l.Amount.value());
+      l.Amount = rt::Decimal();
+      ShowHoursEntry();
+      W().display();
+    } else if (f == F("?PRTD:RegHours") || f == F("?PRTD:OvtHours")) {
+      const bool regular = f == F("?PRTD:RegHours");
+      const rt::Decimal hours = regular ? l.RegHours.value() : l.OvtHours.value();
+      if (valueCaptured_) {
+        MoveTotal(regular ? 'R' : 'O', hours - valueOnEntry_);
+        valueCaptured_ = false;
+      }
+      if (!InAcceptAll()) {
+        // the employee's rate, whatever the line's own rate is
+        const double rate = regular ? PRE.RegularRate : PRE.OvertimeRate;
+        l.Amount = HoursEarnings(hours, rate);
+        W().display();
+      }
+    } else if (f == F("?PRTD:Amount") || f == F("?RetainedTips")) {
+      if (valueCaptured_) {
+        MoveTotal('G', l.Amount.value() - valueOnEntry_);
+        valueCaptured_ = false;
+      }
+    } else if (f == F("?ENTERAMOUNT")) {
+      if (InAcceptAll()) return true;
+      if (enterAmount_ == 1) {
+        l.Amount = rt::Decimal();
+        l.RegEarnings = rt::Decimal();
+        l.OvtEarnings = rt::Decimal();
+        l.RegHours = rt::Decimal();
+        l.OvtHours = rt::Decimal();
+      }
+      ShowHoursEntry();
+      W().display();
+    } else if (f == F("?PRTD:Commission")) {
+      ShowCommission();
+      if (!InAcceptAll()) {
+        l.Amount = rt::Decimal();
+        if (l.Commission != 1)
+          for (const std::string& failure : ReleaseLineCommissions(PRTH.TimesheetID, l.DetailID)) ui::Message(failure);
+      }
+      W().display();
+    } else if (f == F("?RETRIEVECOMMISSION")) {
+      if (InAcceptAll()) return true;
+      Update();
+      CallExport("RetrieveCommission");
+      l.Amount = l.Commission == 1 ? SumLineCommissions(PRTH.TimesheetID, l.DetailID) : rt::Decimal();
+      W().display();
+    } else if (f == F("?SPECIALPAY")) {
+      Update();
+      CallExport("UpdateSpecialPay");
+      W().display();
+    } else if (f == F("?DEFAULTSTATE")) {
+      if (InAcceptAll()) return true;
+      PRS.StateID = defaultState_;
+      if (!db::get(PRS.KEYSTATEID) && !Pick(kLfState, f, [this] { defaultState_ = PRS.StateID.clip(); })) return true;
+      l.State = defaultState_;
+      l.UnempState = defaultState_;
+      l.WCState = defaultState_;
+      l.LBState = defaultState_;
+      // nothing is fetched for a blank code
+      if (!l.WCID.blank()) ApplyWCRates(l);
+      if (!l.LiabID.blank()) ApplyLiabilityRates(l);
+      if (!l.UnempState.blank()) ApplyUnempRates(l);
+      W().display();
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  bool OtherPayOkRules(PRTIMDET_Record& l) {
+    payTypeFound_ = ReadPayType(l.OtherPayID, payType_);
+    const bool tips = payTypeFound_ && IsTipsType(payType_);
+    if (l.Amount.value().isZero() && l.SpecialType.clip() != "S" && !tips) {
+      if (Request == fw::InsertRecord) {   // a new line without pay: nothing to keep
+        Press(CancelControl);
+        return false;
+      }
+      // a stored line whose amount was cleared is not saved silently as unchanged
+      ui::Message("This line has no amount.  Enter its amount, or press Cancel to keep the line as it was.",
+                  "No Amount Entered", ui::Icon::Exclamation);
+      Select(F(rateAccess_ || enterAmount_ == 1 ? "?PRTD:Amount" : "?PRTD:RegHours"));
+      return false;
+    }
+    const std::string k = KindText();
+    if (k == "G/L Account" && l.GLAccount.blank()) {
+      Select(F("?PRTD:GLAccount"));
+      return false;
+    }
+    if (tips && l.Tips.value().isZero() && l.Amount.value().isZero()) {
+      Select(F(payType_.Description.clip() == kRetainedTips ? "?RetainedTips" : "?PRTD:Tips"));
+      return false;
+    }
+    if (!DistributionOk(l)) return false;
+    if (k == "Job" && PRB.WarnOverBudget && CostRecordExists(l.JobID.view(), l.CostCode.view())) {
+      const rt::Decimal pay = l.Amount.value();
+      if (OverBudget(JCC.Budget.value(), JCC.CostToDate.value(), pay) &&
+          ui::Message("Applying this cost of " + lfMoney(pay, "@n$-15.2b") + " to cost code " + l.CostCode.clip() +
+                          " on|job " + l.JobID.clip() + " will cause the cost code to go over budget.|The current budget is " +
+                          lfMoney(JCC.Budget.value(), "@n$-15.2") + ".|The current cost to date is " +
+                          lfMoney(JCC.CostToDate.value(), "@n$-15.2") +
+                          ".|Do you wish to continue to save this timesheet line item?",
+                      "Confirm Over-Budget", ui::Icon::Question, "&Yes|&No") != 1)
+        return false;
+    }
+    if (!AccrualsOk(k, l, l.RegHours.value() + l.OvtHours.value() + l.PremiumHours.value())) return false;
+    valueCaptured_ = false;
+    l.RecordType = taxable_ == 1 ? 3 : 4;
+    if (taxable_ == 1) SplitOtherPay(l, selectedRate_ == "O" ? 'O' : 'R');
+    if (l.Description.blank() && payTypeFound_) l.Description = payType_.Description.clip().substr(0, 30);
+    ClearUnusedRates(l);
+    dist1_.clear();
+    dist2_.clear();
+    W().display();   // the framework takes the window's values once more
+    okPassed_ = true;
+    return true;
+  }
+
   // ---- grid rows ----------------------------------------------------------------------------------
   void GridInit() {
     grid_ = CurrentTimesheetGrid();
@@ -1019,6 +1545,15 @@ class LineForm : public fw::WindowManager {
       PrimeFields();
     }
     const int days = kind_.gridDays;
+    CurrentGridRow() = {&row_, days};
+    // a changed row whose equipment units differ from its hours on some day has its units entered per day
+    TRACKDAYS = 0;
+    if (change && !row_.line.EquipmentUsed.blank())
+      for (int d = 0; d < days; ++d)
+        if (row_.regHours[d] + row_.ovtHours[d] + row_.premiumHours[d] != row_.logHours[d]) {
+          TRACKDAYS = 1;
+          break;
+        }
     const long first = static_cast<long>(PRTH.EndDate) - days + 1;
     for (int d = 0; d < days; ++d) {
       const std::string n = std::to_string(d + 1);
@@ -1083,9 +1618,10 @@ class LineForm : public fw::WindowManager {
       }
     }
     ClearUnusedRates(l);
+    // the equipment units: none without equipment, each day's hours unless entered per day
     for (int d = 0; d < 14; ++d) {
       if (d >= days || l.EquipmentUsed.blank()) row_.logHours[d] = rt::Decimal();
-      else row_.logHours[d] = row_.regHours[d] + row_.ovtHours[d] + row_.premiumHours[d];
+      else if (TRACKDAYS == 0) row_.logHours[d] = row_.regHours[d] + row_.ovtHours[d] + row_.premiumHours[d];
     }
     row_.line = l;
     row_.batchID = l.BatchID;
@@ -1134,6 +1670,7 @@ class LineForm : public fw::WindowManager {
   bool OkRules() {
     PRTIMDET_Record& l = PRTD.record();
     if (kind_.jobLine) return JobLineOkRules(l);
+    if (OtherPay()) return OtherPayOkRules(l);
     if (!Hourly()) return DeductionOkRules(l);
     if (l.RegHours.value().isZero() && l.OvtHours.value().isZero() && l.PremiumHours.value().isZero() &&
         (!Salary() || l.Amount.value().isZero())) {
@@ -1195,6 +1732,11 @@ void UpdatePRTimDetSalary() {
 
 void UpdatePRTimDetJob() {
   cvnpr::LineForm form({"UpdatePRTimDetJob", "UPDATEPRTIMDETJOB$FORM", "a Job Timesheet Line", 1, true});
+  form.Run();
+}
+
+void UpdatePRTimDetOther() {
+  cvnpr::LineForm form({"UpdatePRTimDetOther", "UPDATEPRTIMDETOTHER$FORM", "an Other Pay Transaction", 3});
   form.Run();
 }
 

@@ -10,21 +10,35 @@
 //                         salaried employee) spread over its hours at OK
 //   UpdatePRTimDetJob     one employee's line of the job timesheet in PRTIMHDJ (requests as above; the line's
 //                         employee typed by number or name and checked, also at OK)
+//   UpdatePRTimDetOther   one other-pay line (requests as above): its pay type (PROTHER) decides taxable
+//                         (3) or not (4), the entry as hours, amount or tips, the distribution and codes;
+//                         commissions drawn from receivables, special withholding
 //   UpdatePRTimDetDeduct  one one-time deduction line (requests as above): distribution, amount, description
 //                         and the deduction (its whole number)
 //   LogEquipmentTime      the equipment operated with the line in the PRTIMDET buffer, edited in place
+//   WeeklyEquipment       the same for a grid row (its line in the PRTIMDET buffer), with units per day
+//                         for days 1 to 7 (TRACKDAYS 0: each day's hours)
 //   UpdatePRTimDetDaily2  the tax and accrual codes of the line in the PRTIMDET buffer, edited in place
 //                         (the employee in PREMP); refreshes the state rates and the craft's rates
+//   UpdatePRTempQ2        the same for a row of the weekly or bi-weekly grid (whose line the row forms
+//                         edit in the PRTIMDET buffer)
+//
+// The single-day forms (daily, salary, job, other pay) show the hours entered for the employee on the line's date
+// under the form (hours_entered.h); the user's choice to show it is kept in USERFILE.
 //
 // The forms read the timesheet form's values (timesheets.h) and the job memory below, which lasts
 // while the batch window is open (it clears it when it closes).
 #pragma once
 
+#include <atomic>
 #include <string>
 
 void UpdatePRTimDetDaily();
 void UpdatePRTimDetDaily2();
+void UpdatePRTempQ2();
+void UpdatePRTimDetOther();
 void LogEquipmentTime();
+void WeeklyEquipment();
 void UpdatePRTimDetDeduct();
 void UpdatePRTimDetJob();
 void UpdatePRTimDetSalary();
@@ -43,5 +57,16 @@ struct LineEditorMemory {
   bool noCertifiedDefault = false;       // the batch keeps the employee's certified class off new lines
 };
 LineEditorMemory& LineMemory();
+
+struct PRTempQRow;
+// The grid row a row form edits on this thread (null outside one) and its grid's days (7 or 14).
+struct EditedGridRow {
+  PRTempQRow* row = nullptr;
+  int days = 0;
+};
+EditedGridRow& CurrentGridRow();
+// 1: a row's equipment units are entered per day; 0: they are each day's hours. Set by the row forms
+// when they open a row, shown and changed by WeeklyEquipment.
+inline std::atomic<int> TRACKDAYS{0};
 
 }  // namespace cvnpr

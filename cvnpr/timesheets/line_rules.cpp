@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cvnpr/timesheets/other_pay.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/framework/file_manager.h"
@@ -112,7 +113,8 @@ bool ApplyCostCodeDefaults(PRTIMDET_Record& l, const PREMP_Record& e, const Line
   if (!lineRuleReadJob(l.JobID.view())) db::clear(JCH.file());
   const JCHEADER_Record job = JCH.record();
 
-  ApplyEmployeeCodes(l, e, s);
+  if (s.otherPay) ApplyPayTypeCodes(l, e, s.payType);
+  else ApplyEmployeeCodes(l, e, s);
   if (job.ClearWCLiab == 1) {
     l.WCID = "";
     l.WCState = "";
@@ -123,7 +125,7 @@ bool ApplyCostCodeDefaults(PRTIMDET_Record& l, const PREMP_Record& e, const Line
     if (!cost.WCID.blank() && e.WCExempt == 0) l.WCID = cost.WCID;
     if (!cost.LiabID.blank()) l.LiabID = cost.LiabID;
   }
-  if (s.piecework) {
+  if (s.piecework && !s.otherPay) {
     if (unit) *unit = cost.UnitOfMeasure.clip();
     LineRuleTableUse usePiece(JCPW.file());
     db::clear(JCPW.file());
@@ -143,6 +145,13 @@ bool ApplyCostCodeDefaults(PRTIMDET_Record& l, const PREMP_Record& e, const Line
   if (e.NoLocalOverride == 0) {
     l.Locality = !job.Locality1.blank() ? job.Locality1 : e.DefaultLocality1;
     l.Locality2 = !job.Locality2.blank() ? job.Locality2 : e.DefaultLocality2;
+  }
+  if (s.otherPay) {
+    if (s.payType) ApplyPayTypeExemptions(l, *s.payType);
+    if (!l.WCID.blank()) ApplyWCRates(l);
+    if (!l.LiabID.blank()) ApplyLiabilityRates(l);
+    if (!l.UnempState.blank()) ApplyUnempRates(l);
+    return true;
   }
   ApplyWCRates(l);
   ApplyLiabilityRates(l);

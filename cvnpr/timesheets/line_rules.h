@@ -21,6 +21,7 @@
 
 struct PRTIMDET_Record;
 struct PREMP_Record;
+struct PROTHER_Record;
 
 namespace cvnpr {
 
@@ -31,6 +32,10 @@ struct LineRuleSettings {
   bool noCertifiedDefault = false;
   // The timesheet records piecework units (job lines paid by unit at one rate).
   bool piecework = false;
+  // An other-pay line: its pay type's codes stand for the employee's (ApplyPayTypeCodes), no piecework
+  // rate, the type's exemptions after the job's states, and a rate without a rate row left as it was.
+  bool otherPay = false;
+  const PROTHER_Record* payType = nullptr;   // the line's pay type (null: none or not found)
 };
 
 // State rates of the line's codes. When the rate row is found its two rates are copied into the line

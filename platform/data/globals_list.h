@@ -25,6 +25,7 @@ CVN_GLOBAL(OFFSETDATE, long)                 // posting date of the run (day cou
 CVN_GLOBAL(CURRENTFISCALPERIOD, std::uint16_t)
 CVN_GLOBAL(CURRENTFPLABEL, rt::FString<5>)
 CVN_GLOBAL(PREVIEWCHECKS, std::uint8_t)
+CVN_GLOBAL(PREVIEWPOSTINGREPORTS, std::uint8_t)  // 1: the reports of a posting are previewed
 CVN_GLOBAL(DISABLEPRINTFROMPREVIEW, std::uint8_t)
 CVN_GLOBAL(FORCEPAYCHECKS, std::uint8_t)
 

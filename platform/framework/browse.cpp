@@ -470,11 +470,12 @@ void BrowseClass::Init() {
     std::size_t cols = list.format.columns.size();
     int maxField = 0;
     for (const auto& c : list.format.columns)
-      maxField = std::max({maxField, c.field, c.colourField + 3, c.iconField});
+      maxField = std::max({maxField, c.field, c.colourField + 3, c.iconField, c.styleField});
     valueField_.assign(static_cast<std::size_t>(maxField + static_cast<int>(fields_.size()) + 2), 0);
     colourColumn_.assign(valueField_.size(), 0);
     colourPart_.assign(valueField_.size(), 0);
     iconColumn_.assign(valueField_.size(), 0);
+    styleColumn_.assign(valueField_.size(), 0);
     for (std::size_t i = 0; i < cols; ++i) {
       const auto& c = list.format.columns[i];
       if (i < fields_.size() && c.field > 0) valueField_[static_cast<std::size_t>(c.field)] = static_cast<int>(i) + 1;
@@ -484,6 +485,7 @@ void BrowseClass::Init() {
           colourPart_[static_cast<std::size_t>(c.colourField + k)] = k;
         }
       if (c.icon && c.iconField > 0) iconColumn_[static_cast<std::size_t>(c.iconField)] = static_cast<int>(i) + 1;
+      if (c.style && c.styleField > 0) styleColumn_[static_cast<std::size_t>(c.styleField)] = static_cast<int>(i) + 1;
     }
     for (std::size_t i = cols; i < fields_.size(); ++i)  // hidden values after the format's fields
       valueField_[static_cast<std::size_t>(maxField + 1) + (i - cols)] = static_cast<int>(i) + 1;
@@ -550,6 +552,10 @@ std::string BrowseClass::Cell(long row, int field) const {
   if (f < iconColumn_.size() && iconColumn_[f]) {
     auto c = static_cast<std::size_t>(iconColumn_[f] - 1);
     return r.icons && c < iconSets_[r.icons].size() ? std::to_string(iconSets_[r.icons][c]) : "0";
+  }
+  if (f < styleColumn_.size() && styleColumn_[f]) {
+    auto c = static_cast<std::size_t>(styleColumn_[f] - 1);
+    return r.styles && c < styleSets_[r.styles].size() ? std::to_string(styleSets_[r.styles][c]) : "0";
   }
   return {};
 }
@@ -629,7 +635,13 @@ void BrowseClass::SetIcon(int column, int icon) {
   loadingIcons_[static_cast<std::size_t>(column - 1)] = icon;
 }
 
-// The number of a set (colours or icons) among the distinct ones, added when new; 0 for an empty set.
+void BrowseClass::SetStyle(int column, int style) {
+  if (!loading_ || column < 1) return;
+  if (loadingStyles_.size() < static_cast<std::size_t>(column)) loadingStyles_.resize(static_cast<std::size_t>(column));
+  loadingStyles_[static_cast<std::size_t>(column - 1)] = style;
+}
+
+// The number of a set (colours, icons or styles) among the distinct ones, added when new; 0 for an empty set.
 template <class T>
 static std::uint32_t browseInternSet(const std::vector<T>& set, std::vector<std::vector<T>>& sets,
                                      std::map<std::string, std::uint32_t, std::less<>>& index) {
@@ -646,18 +658,21 @@ static std::uint32_t browseInternSet(const std::vector<T>& set, std::vector<std:
 
 void BrowseClass::TrimSets() {
   // Only when the sets far outnumber the rows held: memory follows the rows held, not the rows read.
-  if (colourSets_.size() + iconSets_.size() <= 2 * page_.size() + 64) return;
+  if (colourSets_.size() + iconSets_.size() + styleSets_.size() <= 2 * page_.size() + 64) return;
   std::vector<std::vector<ui::CellColours>> colours;
-  std::vector<std::vector<int>> icons;
-  std::map<std::string, std::uint32_t, std::less<>> colourIndex, iconIndex;
+  std::vector<std::vector<int>> icons, styles;
+  std::map<std::string, std::uint32_t, std::less<>> colourIndex, iconIndex, styleIndex;
   for (Row& r : page_) {
     if (r.colours) r.colours = browseInternSet(colourSets_[r.colours], colours, colourIndex);
     if (r.icons) r.icons = browseInternSet(iconSets_[r.icons], icons, iconIndex);
+    if (r.styles) r.styles = browseInternSet(styleSets_[r.styles], styles, styleIndex);
   }
   colourSets_ = std::move(colours);
   iconSets_ = std::move(icons);
+  styleSets_ = std::move(styles);
   colourSetIndex_ = std::move(colourIndex);
   iconSetIndex_ = std::move(iconIndex);
+  styleSetIndex_ = std::move(styleIndex);
 }
 
 bool BrowseClass::EnsureOpen() {
@@ -675,10 +690,12 @@ bool BrowseClass::ReadRow(bool forward, Row& out) {
   loading_ = &out;
   loadingColours_.clear();
   loadingIcons_.clear();
+  loadingStyles_.clear();
   SetQueueRecord();
   loading_ = nullptr;
   out.colours = browseInternSet(loadingColours_, colourSets_, colourSetIndex_);
   out.icons = browseInternSet(loadingIcons_, iconSets_, iconSetIndex_);
+  out.styles = browseInternSet(loadingStyles_, styleSets_, styleSetIndex_);
   // The values and the position bytes, each ended by its offset in the header.
   const std::size_t n = fields_.size() + 1;
   std::string bytes;

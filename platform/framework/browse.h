@@ -281,9 +281,10 @@ class BrowseClass : public ViewManager, public WindowComponent {
   long Records() const { return static_cast<long>(page_.size()); }   // rows shown (0 = empty)
   long Selected() const;                                             // highlighted row of the page
   std::string Cell(long row, int field) const;                       // value text of a shown row
-  // Inside SetQueueRecord: colours and icons of the row being loaded (column from 1).
+  // Inside SetQueueRecord: colours, icons and styles of the row being loaded (column from 1).
   void SetColours(int column, ui::CellColours c);
   void SetIcon(int column, int icon);
+  void SetStyle(int column, int style);  // the row style of a column with a style field (ui::Control::styles)
   LocatorClass* Locator();
   WindowManager& WM() const { return *wm_; }
   std::string FieldName(int column) const;   // the name a value was added by ("" for a Ref)
@@ -296,6 +297,7 @@ class BrowseClass : public ViewManager, public WindowComponent {
     std::string data;
     long long row = 0;                    // the primary row's number (File::currentPosition)
     std::uint32_t colours = 0, icons = 0; // 0: none set; else a set in colourSets_ / iconSets_
+    std::uint32_t styles = 0;             // 0: none set; else a set in styleSets_
     std::uint32_t layout = 0;             // the position layout the row was read with
   };
   bool ReadRow(bool forward, Row& out);   // the next/previous row of the open view
@@ -312,10 +314,10 @@ class BrowseClass : public ViewManager, public WindowComponent {
   std::vector<Row> page_;
   Row* loading_ = nullptr;
   std::vector<ui::CellColours> loadingColours_;   // the row being read: SetColours, SetIcon
-  std::vector<int> loadingIcons_;
+  std::vector<int> loadingIcons_, loadingStyles_;
   std::vector<std::vector<ui::CellColours>> colourSets_;   // distinct colour sets of held rows
-  std::vector<std::vector<int>> iconSets_;
-  std::map<std::string, std::uint32_t, std::less<>> colourSetIndex_, iconSetIndex_;
+  std::vector<std::vector<int>> iconSets_, styleSets_;
+  std::map<std::string, std::uint32_t, std::less<>> colourSetIndex_, iconSetIndex_, styleSetIndex_;
   // Position layouts: the fields whose bytes a row keeps (sorted); a new one, a superset of the
   // last, each time an order needs a field the last one lacks.
   std::vector<std::vector<int>> posLayouts_;
@@ -327,7 +329,7 @@ class BrowseClass : public ViewManager, public WindowComponent {
   std::vector<std::pair<rt::Ref, std::string>> resetRefs_;
   std::vector<std::pair<int, std::string>> resetControls_;
   std::vector<int> valueField_;           // format field number -> value index + 1 (0 = none)
-  std::vector<int> colourColumn_, iconColumn_;  // format field number -> column + 1
+  std::vector<int> colourColumn_, iconColumn_, styleColumn_;  // format field number -> column + 1
   bool opened_ = false, initialised_ = false, refreshing_ = false;
   int loadedRows_ = 0;                    // rows the page was filled for
   class SortHeaderClass* header_ = nullptr;

@@ -27,18 +27,18 @@ void QueueListClass::Init(WindowManager& wm, int listFeq) {
   feq_ = listFeq;
   wm.AddItem(*this);
   if (ui::Control* c = wm.W().control(feq_)) {
+    // A tree column's level field is the row's level, negative while the row hides its children.
+    for (const auto& col : c->format.columns)
+      if (col.tree && col.treeField > 0 && treeField_ == 0) treeField_ = col.treeField;
     c->rows = ui::rowsFrom([this] { return static_cast<long>(shown_.size()); },
                            [this](long row, int field) -> std::string {
                              if (row < 1 || row > static_cast<long>(shown_.size())) return {};
                              const std::size_t i = shown_[static_cast<std::size_t>(row - 1)];
                              const QueueRow& r = rows_[i];
-                             // a tree column's level: negative for a collapsed row with rows under it
-                             if (const ui::Control* c = wm_->W().control(feq_))
-                               for (const auto& col : c->format.columns)
-                                 if (col.tree && col.treeField == field) {
-                                   const bool parent = i + 1 < rows_.size() && rows_[i + 1].level > r.level;
-                                   return std::to_string(parent && !r.expanded ? -r.level : r.level);
-                                 }
+                             if (field == treeField_) {
+                               const bool hasChildren = i + 1 < rows_.size() && rows_[i + 1].level > r.level;
+                               return std::to_string(hasChildren && !r.expanded ? -r.level : r.level);
+                             }
                              if (field < 1 || field > static_cast<int>(r.fields.size())) return {};
                              return r.fields[static_cast<std::size_t>(field - 1)];
                            });

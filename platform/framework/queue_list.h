@@ -13,10 +13,9 @@
 //     else by the column's own field), again the other way round, a third time back to the own order;
 //     the choice lasts while the window is open;
 //   - tree rows: a row's level (1 = top) places it under the row before it of a lower level; collapsed
-//     rows hide their descendants (Toggle, or the Right / Left keys, also with Ctrl, when the list
-//     alerts them, on a highlighted row that has children, or the Expanded / Contracted event of a
-//     tree mark, its row in the event data); a "T" column of the format shows the level, negative
-//     for a collapsed row with rows under it, and the drivers draw the marks and indentation by it;
+//     rows hide their descendants (Toggle, a click on the row's expand mark, or the Right / Left keys,
+//     also with Ctrl, when the list alerts them, on a highlighted row that has children); a tree column's level field
+//     (format 'T') shows the level, negative on a row hiding its children;
 //   - the highlight follows a row by its id across reloads and orders.
 //
 // Drag and drop between lists: a list whose control carries drag ids can be dragged from, a control
@@ -87,6 +86,7 @@ class QueueListClass : public WindowComponent {
   int orderColumn_ = 0;
   bool descending_ = false;
   long lastId_ = 0, lastRow_ = 0;
+  int treeField_ = 0;                         // the format's tree level field (0 = no tree column)
 };
 
 // A drop on a control: the drag id of the list dragged from, the row under the mouse (0 = none) and

@@ -149,6 +149,7 @@ bool ReportRun::askCancel(ui::Window& w) {
 }
 
 void ReportRun::showNothing() {
+  if (out_.quietWhenEmpty) return;
   std::string title, text;
   NothingToPrint(title, text);
   ui::Message(text, title, ui::Icon::Exclamation, texts_.buttonOk);
@@ -185,8 +186,10 @@ void ReportRun::finish() {
       if (out_.zoom == 1) req.options |= report::PreviewOption::PageWidth;
       else if (out_.zoom == 2) req.options |= report::PreviewOption::WholePage;
       req.textFile = "~CVNPR.TXT";
-      req.buttons = {{"Email Report (pdf)", "eml.ico", &out_.emailMe}, {"Generate PDF File", "pdf.ico", &out_.generatePdf}};
-      if (out_.offerExport) req.buttons.push_back({"Export These Reports", "export.ico", &out_.exportMe});
+      if (out_.noPrintFromPreview) req.options |= report::PreviewOption::NoPrint;
+      if (!out_.fixedPdf)
+        req.buttons = {{"Email Report (pdf)", "eml.ico", &out_.emailMe}, {"Generate PDF File", "pdf.ico", &out_.generatePdf}};
+      if (out_.offerExport && !out_.fixedPdf) req.buttons.push_back({"Export These Reports", "export.ico", &out_.exportMe});
       report::PageList pages = reportRunPageList(pageFiles_);
       if (report::PRINTPREVIEW(pages, req) == report::kPreviewPrint) printPages(pageFiles_);
     } else if (!discard_ || !opened) {
@@ -199,7 +202,10 @@ void ReportRun::finish() {
 
   // PDF and e-mail
   out_.viewPdf = 0;
-  if (out_.emailMe == 1) {
+  if (out_.fixedPdf) {
+    out_.emailMe = 0;
+    out_.generatePdf = pageFiles_.empty() ? 0 : 1;
+  } else if (out_.emailMe == 1) {
     out_.generatePdf = 1;
   } else if (out_.generatePdf && !pageFiles_.empty()) {
     // the file is asked for only when there are pages to write

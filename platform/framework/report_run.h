@@ -82,6 +82,12 @@ struct ReportOutput {
   std::uint8_t exportMe = 0;       // set by the preview's "Export These Reports" (when offered)
   bool offerExport = false;        // show the export button in the preview
   ReportMail mail;                 // recipient, subject and text of the e-mail
+  // A run whose PDF has a fixed name (the check runs): the PDF is written to pdfFileName without
+  // asking whenever pages were made, whether they were printed, previewed or neither; the preview
+  // then offers no e-mail or PDF buttons.
+  bool fixedPdf = false;
+  bool noPrintFromPreview = false; // the preview offers no printing
+  bool quietWhenEmpty = false;     // no nothing-to-print note
 };
 
 // The services the run uses; a blank one falls back to the platform's own.

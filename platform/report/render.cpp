@@ -9,6 +9,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <QPen>
 #include <QPrinter>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "platform/qtapp/application.h"
+#include "platform/report/micr.h"
 #include "platform/report/pdfedit.h"
 #include "platform/report/template.h"
 #include "platform/rt/errors.h"
@@ -133,6 +135,15 @@ void paintPage(const Page& page, QPainter& p, double dpi) {
         const double pageRight = page.width * k;
         QRectF r(it.x * k, it.y * k, it.w > 0 ? it.w * k : pageRight - it.x * k, it.h * k);
         if (it.fill != kNoColour) p.fillRect(r, colourOf(it.fill));
+        if (isMicrFace(page.fonts[it.font].face)) {
+          // E-13B: drawn as outlines at the set's own size and pitch, whatever the font size
+          QPainterPath path;
+          path.setFillRule(Qt::WindingFill);
+          for (const Rect& g : micrLineRects(it.text, it.x, it.y, it.w, it.align))
+            path.addRect(QRectF(g.x * k, g.y * k, g.w * k, g.h * k));
+          p.fillPath(path.simplified(), colourOf(it.colour));
+          break;
+        }
         p.setFont(fonts[it.font]);
         p.setPen(colourOf(it.colour));
         int flags = Qt::AlignTop;

@@ -228,6 +228,8 @@ class Parser {
           err = "bad copies";
           return false;
         }
+      } else if ((w == "TYPE" || w == "FILTER" || w == "ORDER") && tk.hasArgs && tk.args.size() == 1) {
+        (w == "TYPE" ? t().reportType : w == "FILTER" ? t().filter : t().order) = tk.args[0];
       } else if (w == "LANDSCAPE" && !tk.hasArgs) {
         t().landscape = true;
       } else if (w == "COLLATE" && !tk.hasArgs) {

@@ -61,7 +61,8 @@
 //   bands: across (side by side with the band before it while both fit), absolute (drawn at its at()
 //   on the current page without moving the print position), pagebefore, pageafter
 //   report: paper(w,h) or paper(letter|legal|a4|executive|tabloid), landscape, title("..."),
-//   copies(n), collate
+//   copies(n), collate; a layout a user designed also names its kind and the rows it reads:
+//   type("...") filter("...") order("...")
 // Names are case-insensitive; a control without a name is called "?" + its use variable.
 #include <cstdint>
 #include <memory>
@@ -150,6 +151,8 @@ struct ReportTemplate {
   Font font;
   int copies = 1;
   bool collate = false;
+  std::string reportType;      // a designed layout: the kind of report it is made for
+  std::string filter, order;   // a designed layout: the rows it prints and their order
   std::vector<Band> bands;
   std::vector<Control> controls;
   std::vector<Break> breaks;
@@ -164,6 +167,10 @@ struct ReportTemplate {
 bool parseTemplates(std::string_view text, std::vector<ReportTemplate>& out, std::string& error);
 // Parses a text holding exactly one report.
 bool parseTemplate(std::string_view text, ReportTemplate& out, std::string& error);
+
+// The text of a template, in the format parseTemplate reads back to an equal template (numbers and
+// defaults aside). Texts must not hold line breaks (they are written as blanks).
+std::string writeTemplate(const ReportTemplate& t);
 
 // A registered template file: one source module's reports. Registering copies the text.
 class TemplateFile {

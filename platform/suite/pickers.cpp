@@ -1,7 +1,9 @@
 #include "platform/suite/pickers.h"
 
 #include "platform/data/tables.h"
+#include "platform/data/globals.h"
 #include "platform/framework/browse.h"
+#include "platform/framework/queue_list.h"
 #include "platform/ui/template.h"
 
 CVN_WINDOW_TEMPLATES(suite_pickers, "platform$pickers", R"TPL(
@@ -11,11 +13,18 @@ window SIBLINGPICKER "Select" at(0,0,260,200) font("Segoe UI",9) resize alrt(F7)
   button "&Select" at(4,180,50,16) use(?Select)
   button "Close" at(206,180,50,16) use(?Close) std(close)
 end
+
+# The jobs whose names begin with a typed text (SELECTJOBBYNAME).
+window SELECTJOBBYNAME "Select a Job" at(0,0,220,130) font("Segoe UI",9)
+  list at(4,4,212,104) use(?List) format("200L(2)|M~Job~@s60@")
+  button "&Select" at(4,112,50,14) use(?Select) default
+  button "Close" at(166,112,50,14) use(?Close)
+end
 )TPL")
 
 namespace suite {
 
-void RunSiblingPicker(const SiblingPicker& p) {
+void RunSiblingPicker(const SiblingPicker& p, const std::string& rangeField, std::function<std::string()> rangeLimit) {
   (void)suite_pickers_templates();
   fw::WindowDesc d;
   d.procedure = p.procedure;
@@ -28,6 +37,8 @@ void RunSiblingPicker(const SiblingPicker& p) {
   struct PickerWindow : fw::WindowManager {
     using fw::WindowManager::WindowManager;
     const SiblingPicker* picker = nullptr;
+    std::string rangeField;
+    std::function<std::string()> rangeLimit;
     std::unique_ptr<fw::BrowseClass> list;
     int Init() override {
       // The code the caller left in the buffer is where the list opens.
@@ -47,6 +58,8 @@ void RunSiblingPicker(const SiblingPicker& p) {
       list->AddLocator(std::make_unique<fw::StepLocatorClass>("", picker->codeField));
       list->AddField(picker->codeField);
       list->AddField(picker->textField);
+      if (!rangeField.empty() && rangeLimit)
+        list->AddRange(rangeField, rt::Ref::closure([this] { return rt::Value(rangeLimit()); }));
       list->Init();
       std::copy(callerRow.begin(), callerRow.end(), picker->table->record());
       list->ResetFromBuffer();
@@ -56,6 +69,8 @@ void RunSiblingPicker(const SiblingPicker& p) {
   };
   PickerWindow wm(std::move(d));
   wm.picker = &p;
+  wm.rangeField = rangeField;
+  wm.rangeLimit = std::move(rangeLimit);
   wm.Run();
 }
 
@@ -88,4 +103,74 @@ void BROWSEJCCOST() {
 void BROWSEJCCODE() {
   suite::RunSiblingPicker({"BROWSEJCCODE", "Select a Cost Code", &JCD.file(), &JCD.KEYCOSTCODE, "JCD:CostCode",
                            "Cost Code", "@s10", "JCD:Description", "Description"});
+}
+
+void BROWSEEQHEADER() {
+  suite::RunSiblingPicker({"BROWSEEQHEADER", "Select Equipment", &EQH.file(), &EQH.KEYEQUIPMENTID, "EQH:EquipmentID",
+                           "Equipment ID", "@s10", "EQH:Description", "Description"});
+}
+void BROWSEEQCOST() {
+  // the cost records of the equipment the caller names, in category order
+  EQC.EquipmentID = EQUIPFIELD.view();
+  suite::RunSiblingPicker({"BROWSEEQCOST", "Select a Cost Category", &EQC.file(), &EQC.KEYEQUIPCATEGORY,
+                           "EQC:CostCategory", "Category", "@s10", "EQC:Type", "Type"},
+                          "EQC:EquipmentID", [] { return EQUIPFIELD.clip(); });
+}
+void BROWSEARCUST() {
+  suite::RunSiblingPicker({"BROWSEARCUST", "Select a Customer", &ARC.file(), &ARC.KEYCUSTOMERID, "ARC:CustomerID",
+                           "Customer", "@n_8", "ARC:CustomerName", "Name"});
+}
+
+void SELECTJOBBYNAME() {
+  (void)suite_pickers_templates();
+  fw::WindowDesc d;
+  d.procedure = "SELECTJOBBYNAME";
+  d.templateFile = "platform$pickers";
+  d.label = "SELECTJOBBYNAME";
+  d.ok.clear();
+  d.cancel.clear();
+  struct JobNameWindow : fw::WindowManager {
+    using fw::WindowManager::WindowManager;
+    fw::QueueListClass list;
+    int Init() override {
+      const int rc = WindowManager::Init();
+      if (rc != fw::Level::Benign) return rc;
+      // near the entry the job was typed in: x in the whole part, y in thousandths
+      const double at = GLO.INCREMENT;
+      if (at > 0) {
+        W().x = static_cast<long>(at);
+        W().y = static_cast<long>((at - static_cast<double>(W().x)) * 1000.0 + 0.5);
+      }
+      list.Init(*this, Feq("?List"));
+      for (long i = 1; i <= RXQUEUE.records(); ++i) {
+        fw::QueueRow& r = list.Add();
+        r.fields = {RXQUEUE.row(i).Text.clip()};
+        r.id = i;
+      }
+      list.Display();
+      if (list.Records() > 0) list.SelectRow(1);
+      W().setFocus(Feq("?List"));
+      return rc;
+    }
+    int TakeAccepted() override {
+      const int f = Field();
+      if (f == Feq("?Select")) {
+        if (const fw::QueueRow* r = list.Current(); r && !r->fields.empty()) {
+          RXQUEUE->Text = r->fields[0];
+          SetResponse(fw::RequestCompleted);
+        }
+        return fw::Level::Notify;
+      }
+      if (f == Feq("?Close")) {
+        RXQUEUE->Text = "";
+        SetResponse(fw::RequestCancelled);
+        return fw::Level::Notify;
+      }
+      return WindowManager::TakeAccepted();
+    }
+  };
+  RXQUEUE->Text = "";
+  JobNameWindow wm(std::move(d));
+  wm.Run();
+  if (GLOBALRESPONSE != fw::RequestCompleted) RXQUEUE->Text = "";
 }

@@ -9,7 +9,9 @@
 //   if (GLOBALRESPONSE == 1) entry = GLM.Account;
 #pragma once
 
+#include <functional>
 #include <string>
+
 
 void BROWSEGLMASTER();   // GLMASTER by GLM:KEYACCOUNT: "Account", "Description"
 void BROWSEAPVENDOR();   // APVENDOR by APV:KEYVENDORID: "Vendor ID", "Name"
@@ -18,6 +20,13 @@ void SELECTAPBATCH();    // the same batches, captioned for choosing the batch o
 void BROWSEJCHEADER();   // JCHEADER by JCH:KEYJOBID: "Job ID", "Description"
 void BROWSEJCCOST();     // JCCOST by JCC:KEYRECORDID: "Job / Cost Code", "Description"
 void BROWSEJCCODE();     // JCCODE by JCD:KEYCOSTCODE: "Cost Code", "Description"
+void BROWSEEQHEADER();   // EQHEADER by EQH:KEYEQUIPMENTID: "Equipment ID", "Description"
+void BROWSEEQCOST();     // EQCOST of the equipment in EQUIPFIELD by category: "Category", "Type"
+void BROWSEARCUST();     // ARCUST by ARC:KEYCUSTOMERID: "Customer", "Name"
+// The jobs whose names matched a typed name, listed in RXQUEUE ("<job id> - <job name>"): the chosen
+// line is left in the RXQUEUE buffer, a blank buffer when none was chosen (GLOBALRESPONSE 1 or 2).
+// The list opens near the entry GLO:INCREMENT names (x + y / 1000, window units).
+void SELECTJOBBYNAME();
 
 namespace db {
 class File;
@@ -40,6 +49,8 @@ struct SiblingPicker {
 };
 
 // Runs the generic picker over a sibling table (the request and response globals as every list).
-void RunSiblingPicker(const SiblingPicker& p);
+// With a range field ("EQC:EquipmentID") only the rows whose field equals rangeLimit() are listed.
+void RunSiblingPicker(const SiblingPicker& p, const std::string& rangeField = {},
+                      std::function<std::string()> rangeLimit = {});
 
 }  // namespace suite

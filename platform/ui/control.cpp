@@ -341,6 +341,34 @@ int Control::treeLevel(long row) const {
   return 0;
 }
 
+int Control::treeState(long row) const {
+  const int level = treeLevel(row);
+  if (level < 0) return -1;
+  if (level == 0 || row >= rowCount()) return 0;
+  return std::abs(treeLevel(row + 1)) > level ? 1 : 0;
+}
+
+int Control::cellStyle(long row, int column) const {
+  if (!rows || column < 1 || column > static_cast<int>(format.columns.size()) || row < 1 || row > rowCount()) return 0;
+  const ListColumn& col = format.columns[static_cast<std::size_t>(column - 1)];
+  return col.style && col.styleField > 0 ? static_cast<int>(detail::toLongLong(rows->cell(row, col.styleField))) : 0;
+}
+
+Font Control::cellFont(long row, int column) const {
+  Font f = font;
+  const int s = cellStyle(row, column);
+  auto it = s != 0 ? styles.find(s) : styles.end();
+  if (it == styles.end()) return f;
+  const Font& st = it->second;
+  if (!st.name.empty()) f.name = st.name;
+  if (st.size > 0) f.size = st.size;
+  if (st.colour != -1) f.colour = st.colour;
+  if (st.style > 0)  // a style without a weight keeps the control's
+    f.style = (st.style & ~0xFFF) | ((st.style & 0xFFF) != 0 ? (st.style & 0xFFF) : (f.style & 0xFFF));
+  if (st.charset > 0) f.charset = st.charset;
+  return f;
+}
+
 std::string Control::prop(std::string_view name) const {
   auto it = props.find(name);
   return it == props.end() ? std::string() : it->second;

@@ -202,6 +202,10 @@ class Control {
   std::map<std::pair<long, int>, CellColours> cellColours;  // (row, column) colours set by code
   std::map<std::pair<long, int>, int> cellIcons;            // (row, column) icon numbers set by code
   std::vector<std::string> iconList;              // icon files by icon number (1-based)
+  // list: the row styles by number: the font a cell is drawn in when its column's style field ('Y')
+  // names the style (0 or a number without a style: the list's own font). Blank parts of a style's
+  // font (name, size 0, colour -1, style 0) are the list's.
+  std::map<int, Font> styles;
   int lineHeight = 0;
   long timer = 0;                                 // unused on controls
 
@@ -218,7 +222,12 @@ class Control {
   std::string shownCell(long row, int column) const;  // a list cell as drawn: no padding, placed by its column
   CellColours cellColour(long row, int column) const;  // set by code, else the row's colour fields, else -1s
   int cellIcon(long row, int column) const;       // set by code, else the row's icon field, else 0
-  int treeLevel(long row) const;                  // the first tree column's level field, else 0
+  int treeLevel(long row) const;                  // the first tree column's level field, else 0 (< 0: collapsed)
+  // A tree list's row: 1 a node showing its children (the next row is deeper), -1 a node hiding them
+  // (a negative level), 0 a leaf or no tree.
+  int treeState(long row) const;
+  int cellStyle(long row, int column) const;      // the column's style field, else 0
+  Font cellFont(long row, int column) const;      // the control's font with the cell's style laid over it
   // An entry of a fixed-length text ("@s20"): the most characters it takes (0 = no limit). Such an
   // entry shows and edits its text without the trailing padding; the field stores it padded.
   int textLimit() const;

@@ -1,7 +1,9 @@
 #include "platform/ui/headless.h"
 
 #include <algorithm>
+#include <sstream>
 #include <cctype>
+#include <cstdlib>
 
 #include "platform/rt/strings.h"
 #include "platform/ui/qtdriver.h"
@@ -48,6 +50,11 @@ const char* kindWord(Step::Kind k) {
     case Step::Kind::Calculator: return "calculator";
     case Step::Kind::DragDrop: return "drag and drop";
     case Step::Kind::ExpectRow: return "expect row";
+    case Step::Kind::ExpectFonts: return "expect fonts";
+    case Step::Kind::ExpectWhole: return "expect whole text";
+    case Step::Kind::Toggle: return "toggle";
+    case Step::Kind::ExpectTree: return "expect tree";
+    case Step::Kind::Mouse: return "mouse";
   }
   return "?";
 }
@@ -322,7 +329,8 @@ bool HeadlessDriver::apply(Step& s, Window& w) {
   switch (s.kind) {
     case Step::Kind::Expect: case Step::Kind::ExpectRows: case Step::Kind::ExpectVisible:
     case Step::Kind::ExpectHighlight: case Step::Kind::ExpectReadable: case Step::Kind::ExpectFocus:
-    case Step::Kind::ExpectState: case Step::Kind::ExpectSort:
+    case Step::Kind::ExpectState: case Step::Kind::ExpectSort: case Step::Kind::ExpectFonts:
+    case Step::Kind::ExpectWhole: case Step::Kind::ExpectTree:
       check(s, w, *c);
       return true;
     case Step::Kind::Post:
@@ -413,9 +421,35 @@ void HeadlessDriver::check(const Step& s, Window& w, const Control& c) {
     case Step::Kind::ExpectSort:
       if (sh.sort != s.text) fail("shows the sort mark \"" + sh.sort + "\", expected \"" + s.text + "\"");
       break;
+    case Step::Kind::ExpectFonts: {
+      const std::size_t nl = s.text.find('\n');
+      const std::string cells = s.text.substr(0, nl), looks = nl == std::string::npos ? std::string() : s.text.substr(nl + 1);
+      std::size_t i = 0;
+      while (i < sh.rows.size() && !rowMatches(sh.rows[i], cells)) ++i;
+      if (i == sh.rows.size()) fail("shows no row \"" + cells + "\"" + describeRows(sh));
+      if (i >= sh.looks.size() || !rowMatches(sh.looks[i], looks))
+        fail("draws the row \"" + cells + "\" in \"" + (i < sh.looks.size() ? joined(sh.looks[i], sh.looks[i].size()) : std::string()) +
+             "\", expected \"" + looks + "\"");
+      break;
+    }
+    case Step::Kind::ExpectTree:
+      if (!rowMatches(sh.tree, s.text)) fail("shows the tree \"" + joined(sh.tree, sh.tree.size()) + "\", expected \"" + s.text + "\"");
+      break;
+    case Step::Kind::ExpectWhole:
+      if (sh.cut) fail("cuts its text \"" + sh.text + "\" (" + std::to_string(w.textLines(c.feq)) + " line(s) of " +
+                       std::to_string(c.width) + " units)");
+      break;
     default:
       break;
   }
+}
+
+std::string fontLook(int style) {
+  std::string out = (style & 0xFFF) >= FontStyle::Bold ? "bold" : "regular";
+  if (style & FontStyle::Italic) out += " italic";
+  if (style & FontStyle::Underline) out += " underline";
+  if (style & FontStyle::Strikeout) out += " strikeout";
+  return out;
 }
 
 // What the model holds, as the screen would show it: a list shows the rows from its first shown row
@@ -430,14 +464,36 @@ Shown HeadlessDriver::read(Window& w, const Control& c) {
   sh.visible = w.visible(c.feq);
   sh.enabled = w.enabled(c.feq);
   sh.focus = w.focus() == c.feq;
+  if (c.kind == Kind::Prompt || c.kind == Kind::String) {
+    // An average character is 4 units wide: the words go onto the lines the height holds.
+    const std::string t = stripAmpersand(sh.text);
+    const long room = std::max(1L, c.width / 4);
+    long lines = 1, at = 0;
+    for (std::size_t p = 0; p < t.size();) {
+      std::size_t e = t.find(' ', p);
+      if (e == std::string::npos) e = t.size();
+      const long word = static_cast<long>(e - p);
+      if (at > 0 && at + 1 + word > room) {
+        ++lines;
+        at = 0;
+      }
+      at += (at > 0 ? 1 : 0) + word;
+      if (at > room) sh.cut = true;  // a word longer than the line
+      p = e + 1;
+    }
+    if (lines > w.textLines(c.feq)) sh.cut = true;
+    return sh;
+  }
   if (c.kind != Kind::List) return sh;
   sh.sort = c.prop("sort");
   const int cols = std::max(1, static_cast<int>(c.format.columns.size()));
   const long last = std::min(c.rowCount(), c.topRow + w.pageRows(c.feq) - 1);
   for (long r = c.topRow; r <= last; ++r) {
-    std::vector<std::string> cells;
+    std::vector<std::string> cells, looks;
     for (int col = 1; col <= cols; ++col) {
       cells.push_back(c.shownCell(r, col));
+      const int style = c.cellFont(r, col).style;
+      looks.push_back(fontLook(style > 0 ? style : w.font.style));
       const CellColours cc = c.cellColour(r, col);
       const bool high = r == c.selected;
       long fg = high ? (cc.selFg != -1 ? cc.selFg : c.selFg) : (cc.fg != -1 ? cc.fg : c.fg);
@@ -447,6 +503,11 @@ Shown HeadlessDriver::read(Window& w, const Control& c) {
                         " has text and ground of colour " + std::to_string(fg);
     }
     sh.rows.push_back(std::move(cells));
+    sh.looks.push_back(std::move(looks));
+    if (c.treeLevel(r) != 0) {
+      const int state = c.treeState(r);
+      sh.tree.push_back(std::to_string(std::abs(c.treeLevel(r))) + (state > 0 ? "-" : state < 0 ? "+" : ""));
+    }
     if (r == c.selected) sh.highlight = r - c.topRow + 1;
   }
   return sh;
@@ -523,6 +584,18 @@ bool HeadlessDriver::input(Step& s, Window& w, Control* target) {
       opt->touched = true;
       w.setFocus(r.feq);
       w.post(Event::Accepted, opt->feq);
+      return true;
+    }
+    case Step::Kind::Toggle: {
+      Control& c = need(s.control);
+      usable(c);
+      const int state = c.treeState(s.number);
+      if (state == 0) throw std::runtime_error("list " + c.label() + " row " + std::to_string(s.number) + " has no expand mark");
+      EventRecord e;
+      e.event = state < 0 ? Event::Expanded : Event::Contracted;
+      e.control = c.feq;
+      e.row = s.number;
+      w.input(std::move(e));
       return true;
     }
     case Step::Kind::Choose: case Step::Kind::DoubleClick: {
@@ -616,6 +689,19 @@ bool HeadlessDriver::input(Step& s, Window& w, Control* target) {
     case Step::Kind::DragDrop: {
       Control& c = need(s.control);
       w.post(Event::Drop, c.feq, s.keys, s.text, static_cast<int>(s.number));
+      return true;
+    }
+    case Step::Kind::Mouse: {
+      Control& c = need(s.control);
+      usable(c);
+      int at[4] = {0, 0, 0, 0};
+      std::istringstream in(s.text);
+      in >> at[0] >> at[1] >> at[2] >> at[3];
+      const std::string size = " " + std::to_string(w.toPixelsX(c.width)) + " " + std::to_string(w.toPixelsY(c.height));
+      auto where = [&](int x, int y) { return std::to_string(x) + " " + std::to_string(y) + size; };
+      w.post(Event::MouseDown, c.feq, Key::MouseLeft, where(at[0], at[1]));
+      if (at[0] != at[2] || at[1] != at[3]) w.post(Event::MouseMove, c.feq, Key::MouseLeft, where(at[2], at[3]));
+      w.post(Event::MouseUp, c.feq, Key::MouseLeft, where(at[2], at[3]));
       return true;
     }
     case Step::Kind::Close:
@@ -845,6 +931,10 @@ Script::On& Script::On::dragDrop(std::string_view id, std::string_view c, long r
   s_->d_->addStep(std::move(s));
   return *this;
 }
+Script::On& Script::On::mouseDrag(std::string_view c, int x, int y, int toX, int toY) {
+  return add(Step::Kind::Mouse, c,
+             std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(toX) + " " + std::to_string(toY));
+}
 Script::On& Script::On::expectRow(std::string_view c, long row, std::string_view cells) {
   return add(Step::Kind::ExpectRow, c, cells, row);
 }
@@ -867,6 +957,12 @@ Script::On& Script::On::expectState(std::string_view c, bool visible, bool enabl
   return add(Step::Kind::ExpectState, c, {}, (visible ? 1 : 0) | (enabled ? 2 : 0));
 }
 Script::On& Script::On::expectSort(std::string_view c, std::string_view mark) { return add(Step::Kind::ExpectSort, c, mark); }
+Script::On& Script::On::expectFonts(std::string_view c, std::string_view firstCells, std::string_view looks) {
+  return add(Step::Kind::ExpectFonts, c, std::string(firstCells) + "\n" + std::string(looks));
+}
+Script::On& Script::On::expectWhole(std::string_view c) { return add(Step::Kind::ExpectWhole, c); }
+Script::On& Script::On::toggle(std::string_view c, long row) { return add(Step::Kind::Toggle, c, {}, row); }
+Script::On& Script::On::expectTree(std::string_view c, std::string_view levels) { return add(Step::Kind::ExpectTree, c, levels); }
 Script::On& Script::On::snapshot(std::string_view file) { return add(Step::Kind::Snapshot, {}, file); }
 
 namespace {

@@ -39,7 +39,8 @@ struct Step {
   enum class Kind {
     Type, Press, Check, Radio, Choose, DoubleClick, Tab, Pick, Key, Drop, Close, Post, Header, Expect,
     ScrollDrag, Wheel, ExpectRows, ExpectVisible, ExpectHighlight, ExpectReadable, ExpectFocus, ExpectState,
-    ExpectSort, Snapshot, Answer, File, Colour, Font, Popup, Date, Calculator, DragDrop, ExpectRow
+    ExpectSort, Snapshot, Answer, File, Colour, Font, Popup, Date, Calculator, DragDrop, ExpectRow, ExpectFonts,
+    ExpectWhole, Toggle, ExpectTree, Mouse
   };
   Kind kind = Kind::Press;
   std::string window;    // window steps: the window addressed; answers: the caption expected (blank = any)
@@ -61,7 +62,14 @@ struct Shown {
   long highlight = 0;                           // which of those rows shows the highlight (0 = none)
   std::string unreadable;                       // a row drawn in one colour for text and ground ("" = none)
   std::string sort;                             // the header's sort mark: "+3", "-3", "" none
+  std::vector<std::vector<std::string>> looks;  // a list: the font of each cell of `rows` (fontLook)
+  bool cut = false;                             // a prompt or string: its text does not fit its place
+  std::vector<std::string> tree;                // a tree list: each row's level and mark ("1-", "2", "1+")
 };
+
+// How a font looks, for checks: "regular" or "bold" (weight 700 and over), then " italic",
+// " underline", " strikeout" as set. Style 0 ("as the window") looks regular.
+std::string fontLook(int style);
 
 class HeadlessDriver : public Driver {
  public:
@@ -165,6 +173,11 @@ class Script {
     // A row dragged from a list (drag id) and dropped on row `row` of a control (0 = on no row), with
     // the keys held (ui::Key::Ctrl, ui::Key::Shift): Drop with the id as data, the row as column.
     On& dragDrop(std::string_view dragId, std::string_view control, long row, int keys = 0);
+    // The left mouse button pressed at (x, y) on a control, moved with it held to (toX, toY) and let go
+    // there, in pixels from the control's corner as the model sizes it (Window::toPixelsX/Y): MouseDown,
+    // MouseMove (when it moved) and MouseUp, each with "x y width height" as the event's data.
+    On& mouseDrag(std::string_view control, int x, int y, int toX, int toY);
+    On& click(std::string_view control, int x, int y) { return mouseDrag(control, x, y, x, y); }
     On& close();                                                  // the close box (CloseWindow)
     On& post(int event, std::string_view control = {});           // any event
     On& header(std::string_view list, int column);                // a column header click
@@ -180,6 +193,17 @@ class Script {
     On& expectFocus(std::string_view control);
     On& expectState(std::string_view control, bool visible, bool enabled);
     On& expectSort(std::string_view list, std::string_view mark); // "+3", "-3", "" no mark
+    // The fonts of the first row in full view whose first cells are firstCells ("a|b"): each cell's
+    // look (fontLook) joined by "|", compared over the looks given ("regular|bold|bold").
+    On& expectFonts(std::string_view list, std::string_view firstCells, std::string_view looks);
+    // A prompt's or string's text is drawn whole: it fits its place, on as many lines as its height
+    // holds (Window::textLines). Headless the model estimates it by the dialog units of a character.
+    On& expectWhole(std::string_view control);
+    // A click on the expand mark of a tree row: Expanded on a collapsed node, Contracted on an open one.
+    On& toggle(std::string_view list, long row);
+    // The tree of the rows in full view, "1-|2|2|1+" (each row's level, "-" a node showing its children,
+    // "+" one hiding them), compared over the rows given.
+    On& expectTree(std::string_view list, std::string_view levels);
     On& snapshot(std::string_view pngFile);                       // Qt: the window as shown, as a PNG
     // Checks a list: row n's cells as shown, joined by "|" with outer blanks cut; row 0: the number of
     // rows; row -1: the highlighted row's number.

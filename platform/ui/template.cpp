@@ -220,6 +220,10 @@ void applyControlAttr(Control& c, const Token& t, const Grid& grid, std::string_
   } else if (a == "drag") { c.dragIds = t.args;
   } else if (a == "drop") { c.dropIds = t.args;
   } else if (a == "iconlist") { c.iconList = t.args;
+  } else if (a == "style") {  // style(number, name, size, colour, style): a list's row style
+    Token font = t;
+    font.args.erase(font.args.begin());
+    applyFont(c.styles[static_cast<int>(toLong(arg(0), file, line))], font, file, line);
   } else if (a == "alrt") {  // alrt(key, key ...) fills slots from 249; alrt(252=Down) names the slot
     int slot = 249;
     for (const auto& k : t.args) {

@@ -694,6 +694,11 @@ long Window::rowPixels(int f) const {
   return line * std::max(1, c ? c->format.lines : 1);            // a row of stacked columns: its lines
 }
 
+int Window::textLines(int f) const {
+  const Control* c = control(f);
+  return c ? static_cast<int>(std::max(1L, c->height / 8)) : 1;
+}
+
 long Window::headerPixels(int f) const {
   const Control* c = control(f);
   if (!c) return 0;

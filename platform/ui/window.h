@@ -137,6 +137,9 @@ class Window {
   static bool routesKey(const Control& c, const std::set<int>& windowAlerts, int key);
   static int listKeyEvent(const Control& c, int key);  // the event a list makes of the key, 0 none
   long rowPixels(int list) const;
+  // How many lines of text a control's height holds (a character is 8 units high), at least 1: a
+  // prompt or string whose text is wider than the control goes on to the next line while one is left.
+  int textLines(int feq) const;
   long headerPixels(int list) const;
   int pageRows(int list) const;
   long mouseX = 0, mouseY = 0;                      // the mouse in window units (MOUSEX(), MOUSEY())

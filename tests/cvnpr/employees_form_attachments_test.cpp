@@ -18,7 +18,7 @@ class AttachTest : public EmployeesTest {
     EmployeesTest::SetUp();
     for (const char* t : {"PREMP", "IMAGES"}) ASSERT_TRUE(co.open(t)) << t;
     DATAPATH = co.folder();
-    ASSERT_TRUE(addEmp(3, "Cole", "Cy"));
+    ASSERT_TRUE(addEmp(3, "Cole", "Cy", 1, [](PREMP_Record& e) { e.PayPeriods = 52; }));
   }
   std::vector<std::string> captions() {
     std::vector<std::string> v;

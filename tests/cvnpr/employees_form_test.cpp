@@ -1,6 +1,7 @@
 // The employee form: a new employee through the form and through the wizard, its defaults and field
 // rules (refusals keep what was typed), pay and tax settings, rights, view mode, help per tab, F7.
 #include "cvnpr/employees/employee_form.h"
+#include "cvnpr/employees/child_forms.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/launch.h"
 #include "platform/suite/edit_formats.h"
@@ -244,7 +245,7 @@ TEST_F(FormTest, WizardWalksTheVisibleTabsAndSavesOnFinish) {
   on.press("?Next").expect("?TABTITLE", "Documents/User");   // 5 and 6 are skipped
   on.press("?Back").expect("?TABTITLE", "Deductions/Fringes");
   on.press("?Next").press("?Next").press("?Next").press("?Next").expect("?TABTITLE", "Attachments");
-  on.press("&Finish");
+  on.press("&Finish").answer("Change Tax State?", "&Accept");
   runForm(s, fw::InsertRecord);
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_EQ(GLOBALRESPONSE, fw::RequestCompleted);
@@ -284,6 +285,7 @@ TEST_F(FormTest, AccrualSettingsTravelToTheAccrualFormAndBack) {
   ASSERT_TRUE(co.open("PRPRIOR"));
   ASSERT_TRUE(co.open("SYSTEMS"));
   ASSERT_TRUE(addEmp(11, "Vale", "Val", 1, [](PREMP_Record& e) {
+    e.PayPeriods = 52;
     e.VacType = "H";
     e.VacRate = 8;
     e.VacFrequency = rt::Decimal(1);
@@ -315,7 +317,7 @@ TEST_F(FormTest, AccrualSettingsTravelToTheAccrualFormAndBack) {
     ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));   // made by the button even when the accrual form cancels
     EXPECT_EQ(PRP.YTDSickHoursUser.value().toInt(), saving ? 12 : 0);
   }
-  cvnpr::RegisterExport("UpdateVacation", "", {});
+  cvnpr::RegisterExport("UpdateVacation", "", UpdateVacation);   // the real form again
 }
 
 TEST_F(FormTest, EmailGoesToTheAddressChosen) {

@@ -8,15 +8,24 @@
 
 // clang-format off
 
+// NextCheckNumber, NextVoucherNumber: the numbers the next check and direct-deposit voucher drawn on
+// the account receive (the paycheck window offers them).
 #define GLMASTER_TABLE(FIELD, KEY) \
   FIELD(Account, STRING(12)) \
   FIELD(Description, STRING(40)) \
   FIELD(NextCheckNumber, DECIMAL(15, 0)) \
+  FIELD(NextVoucherNumber, DECIMAL(9, 0)) \
   KEY(KEYACCOUNT, UNIQUE | PRIMARY, Account)
 CVN_TABLE(GLMASTER, GLM, "GLMaster", GLMASTER_TABLE)
 
+// A fiscal period: its label, first and last day, status ("O" open) and description.
 #define GLFISCAL_TABLE(FIELD, KEY) \
   FIELD(FiscalPeriod, USHORT) \
+  FIELD(Label, STRING(5)) \
+  FIELD(StartDate, DATE) \
+  FIELD(EndDate, DATE) \
+  FIELD(Status, STRING(1)) \
+  FIELD(Description, STRING(30)) \
   KEY(KEYFISCALPERIODDOWN, UNIQUE | PRIMARY, -FiscalPeriod)
 CVN_TABLE(GLFISCAL, GLF, "GLFiscal", GLFISCAL_TABLE)
 

@@ -189,6 +189,8 @@ CVN_TABLE(PRTIMHDJ, PRTHJ, "PRTimHdJ", PRTIMHDJ_TABLE)
   KEY(KEYTIMESHEETID, DUP, TimesheetID)
 CVN_TABLE(PRHCKDET, PRHCD, "PRHCkDet", PRHCKDET_TABLE)
 
+// PayMonth: "J" or "D" when the taxes were figured for a check posted across the year end (to January
+// or to December); blank otherwise.
 #define PRTRANS_TABLE(FIELD, KEY) \
   FIELD(EmployeeID, USHORT) \
   FIELD(TransID, LONG) \
@@ -231,6 +233,7 @@ CVN_TABLE(PRHCKDET, PRHCD, "PRHCkDet", PRHCKDET_TABLE)
   FIELD(SickHours, DECIMAL(7, 2)) \
   FIELD(PensionHours, DECIMAL(7, 2)) \
   FIELD(EICPaid, DECIMAL(15, 2)) \
+  FIELD(PayMonth, STRING(1)) \
   KEY(KEYTRANSID, UNIQUE | PRIMARY | AUTO, TransID) \
   KEY(KEYPAID, DUP, Paid, EmployeeID) \
   KEY(KEYCHECKNO, DUP, CheckNo) \
@@ -280,6 +283,8 @@ CVN_TABLE(PRTFRNG, PRTF, "PRTFrng", CVN_DATA_RECORDID_TABLE)
   FIELD(PremiumEarnings, DECIMAL(15, 2)) \
   FIELD(Amount, DECIMAL(15, 2)) \
   FIELD(Description, STRING(30)) \
+  FIELD(EquipmentID, STRING(10)) \
+  FIELD(CostCategory, STRING(10)) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
   KEY(KEYTRANSID, DUP, TransID) \
   KEY(KEYJOBID, DUP, JobID) \
@@ -582,6 +587,11 @@ CVN_TABLE(PRCHIST, PRCH, "PRCHist", PRCPRINT_TABLE)
   FIELD(Filler1, FILLER(4)) \
   FIELD(Orientation, STRING(1)) \
   FIELD(ColorCoding, BYTE) \
+  FIELD(CheckMessage1, STRING(100)) \
+  FIELD(CheckMessage2, STRING(100)) \
+  FIELD(CheckMessage3, STRING(50)) \
+  FIELD(CheckMessage4, STRING(50)) \
+  FIELD(TaggedCheckMessage, STRING(60)) \
   KEY(KEYLIMITID, UNIQUE | PRIMARY | AUTO, LimitID) \
   KEY(KEYREPORT, DUP | NOCASE, Report, ReportTitle) \
   KEY(KEYMODIFYDATE, DUP, ModifyDate) \

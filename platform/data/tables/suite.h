@@ -14,9 +14,13 @@
 // Social Security fields and Employment Insurance in the Medicare fields.
 // CheckCopies: two digits, the units the copies of each check, the tens the copies of each
 // blank-paper voucher (0: as checks); SSNOnCheck 1 shows the full social security number on stubs;
-// OmitDollars leaves the word "Dollars" out of amounts in words.
+// OmitDollars leaves the word "Dollars" out of amounts in words (and marks amounts that are not in
+// dollars: the check layouts then take the currency's picture); OmitCheckNumbers 1 prints no check
+// number on the faces of checks and void checks (stubs and vouchers keep theirs).
 // PayrollState: the company's default payroll state; EmpChangeNotes: 0 no change history, 1 written
 // without asking, other values asked first; DocumentFolder: the company's document folder.
+// DDCashAccount: the direct-deposit cash account; MissingAccounts: the account postings without one
+// go to; CurrentFiscalPeriod and CurrentFPLabel: the company's current fiscal period.
 #define SYSTEMS_TABLE(FIELD, KEY) \
   FIELD(CompanyName, STRING(40)) \
   FIELD(Address1, STRING(40)) \
@@ -114,6 +118,7 @@
   FIELD(ShowVacationHours, BYTE) \
   FIELD(ShowSickHours, BYTE) \
   FIELD(OmitDollars, BYTE) \
+  FIELD(OmitCheckNumbers, BYTE) \
   FIELD(CheckFormat, STRING(10)) \
   FIELD(CheckFormFile, STRING(250)) \
   FIELD(LaserPrintHeight, BYTE) \
@@ -130,6 +135,10 @@
   FIELD(BurdenCostsOpenJobs, STRING(12)) \
   FIELD(JobIncomeOpenJobs, STRING(12)) \
   FIELD(CurrentEarnings, STRING(12)) \
+  FIELD(DDCashAccount, STRING(12)) \
+  FIELD(MissingAccounts, STRING(12)) \
+  FIELD(CurrentFiscalPeriod, DECIMAL(5, 0)) \
+  FIELD(CurrentFPLabel, STRING(5)) \
   KEY(KEYCOMPANYNAME, DUP, CompanyName)
 CVN_TABLE(SYSTEMS, SYS, "Systems", SYSTEMS_TABLE)
 
@@ -145,6 +154,8 @@ CVN_TABLE(CONTROL, CTRL, "Control", CONTROL_TABLE)
 // the data module's globals: ExecutivePayroll (nonzero: executive employees may be changed, EXECPR),
 // LogUserActivity (GLO:LOGUSERACTIVITY; 2 makes lists and forms write user-log rows), StartX and
 // StartY (where windows open, window units), OpenMax (1: lists open MaxHeight high; OPENMAX, MAXHEIGHT).
+// ShowHoursEntered: the timesheet line forms open with their hours-entered panel shown;
+// CommissionAccess: the user may draw other pay from receivables commissions.
 #define USERFILE_TABLE(FIELD, KEY) \
   FIELD(UserID, STRING(3)) \
   FIELD(EmployeeTabs, STRING(20)) \
@@ -169,6 +180,10 @@ CVN_TABLE(CONTROL, CTRL, "Control", CONTROL_TABLE)
   FIELD(LastName, STRING(20)) \
   FIELD(BackupFolder, STRING(250)) \
   FIELD(BackupsKept, USHORT) \
+  FIELD(ShowHoursEntered, BYTE) \
+  FIELD(CommissionAccess, BYTE) \
+  FIELD(ShowBalances, BYTE) \
+  FIELD(EditCheckMessages, BYTE) \
   KEY(KEYUSERID, UNIQUE | PRIMARY, UserID)
 CVN_TABLE(USERFILE, USR, "UserFile", USERFILE_TABLE)
 
@@ -286,9 +301,21 @@ CVN_TABLE(PHONE, PHONE, "Phone", CVN_DATA_RECORDID_TABLE)
 
 CVN_TABLE(CONTACT, CONTACT, "Contact", CVN_DATA_RECORDID_TABLE)
 
+// A contact-manager entry; the employee form keeps an employee's entry (type "E") in step with the
+// employee's name, address, phones and e-mail. SortName: the name cut to 40 characters.
 #define CMMASTER_TABLE(FIELD, KEY) \
   FIELD(EntityType, STRING(10)) \
   FIELD(EntityID, ULONG) \
+  FIELD(Name, STRING(50)) \
+  FIELD(Address1, STRING(50)) \
+  FIELD(Address2, STRING(50)) \
+  FIELD(City, STRING(30)) \
+  FIELD(State, STRING(2)) \
+  FIELD(Zip, STRING(10)) \
+  FIELD(Phone, STRING(20)) \
+  FIELD(Phone2, STRING(20)) \
+  FIELD(Email, STRING(60)) \
+  FIELD(SortName, STRING(40)) \
   KEY(KEYENTITYID, DUP, EntityType, EntityID)
 CVN_TABLE(CMMASTER, CMM, "CMMaster", CMMASTER_TABLE)
 

@@ -50,6 +50,7 @@
 #include <map>
 #include <set>
 #include <memory>
+#include <sstream>
 
 #include "platform/rt/datetime.h"
 #include "platform/rt/files.h"
@@ -93,7 +94,10 @@ struct ControlSnap {
   std::vector<std::vector<CellColours>> colours;      // lists: colours per cell
   std::vector<std::vector<std::string>> icons;        // lists: icon name per cell (blank = none)
   std::vector<std::vector<std::string>> tips;         // lists: tool tip per cell (columns with a tip field)
-  std::vector<int> treeLevels;                        // tree lists: each row's level (< 0 collapsed)
+  std::vector<std::vector<int>> styles;               // lists: row style per cell (columns with a style field)
+  int treeColumn = 0;                                 // lists: the tree column (from 1; 0 = no tree)
+  std::vector<int> treeLevels, treeStates;            // lists: each row's tree level and state (Control::treeState)
+  int lines = 1;                                      // prompts, strings: the lines of text the height holds
   std::vector<int> columnWidths;                      // lists: pixels
   long rowPx = 0, headerPx = 0;                       // lists: a row's and the header's height in pixels
   long rx = 0, ry = 0, rw = 0, rh = 0;                // pixels
@@ -133,6 +137,9 @@ ControlSnap snapControl(const Window& w, int feq) {
                                     [](const ListColumn& l) { return l.tip && l.tipField > 0; });
     bool anyIcon = std::any_of(c.format.columns.begin(), c.format.columns.end(), [](const ListColumn& l) { return l.icon; }) ||
                    !c.cellIcons.empty();
+    for (std::size_t i = 0; i < c.format.columns.size() && s.treeColumn == 0; ++i)
+      if (c.format.columns[i].tree) s.treeColumn = static_cast<int>(i) + 1;
+    const bool anyStyle = std::any_of(c.format.columns.begin(), c.format.columns.end(), [](const ListColumn& l) { return l.style; });
     for (long r = 1; r <= n; ++r) {
       std::vector<std::string> row;
       std::vector<CellColours> colours;
@@ -147,13 +154,20 @@ ControlSnap snapControl(const Window& w, int feq) {
                                                                                     : std::string());
         }
       }
+      if (s.treeColumn > 0) {
+        s.treeLevels.push_back(std::abs(c.treeLevel(r)));
+        s.treeStates.push_back(c.treeState(r));
+      }
+      if (anyStyle) {
+        std::vector<int> styles;
+        for (int col = 1; col <= cols; ++col) styles.push_back(c.cellStyle(r, col));
+        s.styles.push_back(std::move(styles));
+      }
       if (anyTip && c.rows) {
         std::vector<std::string> tips;
         for (const auto& col : c.format.columns) tips.push_back(col.tip && col.tipField > 0 ? c.rows->cell(r, col.tipField) : std::string());
         s.tips.push_back(std::move(tips));
       }
-      if (std::any_of(c.format.columns.begin(), c.format.columns.end(), [](const ListColumn& l) { return l.tree; }))
-        s.treeLevels.push_back(c.treeLevel(r));
       s.cells.push_back(std::move(row));
       s.colours.push_back(std::move(colours));
       if (anyIcon) s.icons.push_back(std::move(icons));
@@ -162,6 +176,7 @@ ControlSnap snapControl(const Window& w, int feq) {
     s.rowPx = w.rowPixels(feq);
     s.headerPx = w.headerPixels(feq);
   }
+  s.lines = w.textLines(feq);
   s.rx = w.toPixelsX(c.x);
   s.ry = w.toPixelsY(c.y);
   s.rw = w.toPixelsX(c.width);
@@ -322,6 +337,20 @@ QIcon iconFor(const std::string& name) {
   return icon;
 }
 
+// A font with the set parts of f laid over it (sizes shrink by the window's scale).
+QFont styledFont(QFont base, const Font& f, double scale) {
+  if (!f.name.empty()) base.setFamily(q(f.name));
+  if (f.size > 0) base.setPointSizeF(f.size * scale);
+  if (f.style > 0) {
+    const int weight = f.style & 0xFFF;
+    if (weight > 0) base.setBold(weight >= FontStyle::Bold);
+    base.setItalic(f.style & FontStyle::Italic);
+    base.setUnderline(f.style & FontStyle::Underline);
+    base.setStrikeOut(f.style & FontStyle::Strikeout);
+  }
+  return base;
+}
+
 Qt::Alignment alignFor(char justify) {
   switch (justify) {
     case 'R': case 'D': return Qt::AlignRight | Qt::AlignVCenter;
@@ -331,15 +360,16 @@ Qt::Alignment alignFor(char justify) {
 }
 
 constexpr int kSelFgRole = Qt::UserRole + 1, kSelBgRole = Qt::UserRole + 2;
-constexpr int kTreeLevelRole = Qt::UserRole + 40;   // a tree column's cell: the row's level (< 0 collapsed)
-constexpr int kStackRole = Qt::UserRole + 41;       // a multi-line row's cell: the texts stacked under it
+constexpr int kTreeLevelRole = Qt::UserRole + 3, kTreeStateRole = Qt::UserRole + 4;
 
-// A tree row's lead in its tree column: indentation by level and the mark of a row with rows under it
-// ("[+]" collapsed, "[-]" open); `parent` tells whether an open row has any.
-QString treeLead(int level, bool parent) {
-  const int depth = std::max(1, std::abs(level)) - 1;
-  return QString(depth * 4, QChar(' ')) + (level < 0 ? QStringLiteral("[+] ") : parent ? QStringLiteral("[-] ") : QStringLiteral("    "));
+// A tree cell: its text indented by the row's level after room for the expand mark, a box with "+"
+// (the row hides its children) or "-" (it shows them).
+constexpr int kTreeIndent = 12, kTreeMark = 9;
+int treeTextIndent(int level) { return 3 + (std::max(level, 1) - 1) * kTreeIndent + kTreeMark + 4; }
+QRect treeMarkRect(const QRect& cell, int level) {
+  return QRect(cell.left() + 3 + (std::max(level, 1) - 1) * kTreeIndent, cell.center().y() - kTreeMark / 2, kTreeMark, kTreeMark);
 }
+constexpr int kStackRole = Qt::UserRole + 41;   // a multi-line row's cell: the texts stacked under it
 
 // Paints a highlighted cell in its own selected colours when the row gives them.
 class CellDelegate : public QStyledItemDelegate {
@@ -349,14 +379,41 @@ class CellDelegate : public QStyledItemDelegate {
   QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& index) const override {
     QSize s = QStyledItemDelegate::sizeHint(o, index);
     if (rowHeight > 0) s.setHeight(rowHeight);
+    if (const QVariant level = index.data(kTreeLevelRole); level.isValid()) s.setWidth(s.width() + treeTextIndent(level.toInt()));
     return s;
+  }
+  void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& index) const override {
+    const QVariant level = index.data(kTreeLevelRole);
+    if (!level.isValid()) {
+      QStyledItemDelegate::paint(p, o, index);
+      return;
+    }
+    // The ground (and highlight) over the whole cell, the text after the indent, then the mark.
+    QStyleOptionViewItem ground = o;
+    initStyleOption(&ground, index);
+    ground.text.clear();
+    ground.icon = QIcon();
+    const QWidget* view = o.widget;
+    QStyle* st = view ? view->style() : QApplication::style();
+    st->drawControl(QStyle::CE_ItemViewItem, &ground, p, view);
+    QStyleOptionViewItem text = o;
+    text.rect.setLeft(o.rect.left() + treeTextIndent(level.toInt()));
+    QStyledItemDelegate::paint(p, text, index);
+    const int state = index.data(kTreeStateRole).toInt();
+    if (state == 0) return;
+    const QRect box = treeMarkRect(o.rect, level.toInt());
+    p->save();
+    p->setPen(ground.palette.color(QPalette::Mid));
+    p->fillRect(box, ground.palette.color(QPalette::Base));
+    p->drawRect(box.adjusted(0, 0, -1, -1));
+    p->setPen(ground.palette.color(QPalette::Text));
+    const int cy = box.center().y(), cx = box.center().x();
+    p->drawLine(box.left() + 2, cy, box.right() - 2, cy);
+    if (state < 0) p->drawLine(cx, box.top() + 2, cx, box.bottom() - 2);
+    p->restore();
   }
   void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& index) const override {
     QStyledItemDelegate::initStyleOption(o, index);
-    if (QVariant lv = index.data(kTreeLevelRole); lv.isValid()) {   // a tree row: indentation and mark
-      const QPoint v = lv.toPoint();
-      o->text = treeLead(v.x(), v.y() != 0) + o->text;
-    }
     if (QVariant st = index.data(kStackRole); st.isValid())   // a multi-line row: the lines under it
     {
       o->text = (QStringList{o->text} + st.toStringList()).join(QChar(QChar::LineSeparator));
@@ -483,6 +540,28 @@ class ListView : public QTreeWidget {
     QTreeWidget::resizeEvent(e);
     layoutPager();
   }
+  void mousePressEvent(QMouseEvent* e) override {
+    // A click on a tree row's expand mark: the model opens or closes the node.
+    const QModelIndex index = indexAt(e->position().toPoint());
+    if (e->button() == Qt::LeftButton && onTreeMark(e->position().toPoint())) {
+      const int state = index.data(kTreeStateRole).toInt();
+      if (!win_->updating) win_->model->input(rec(state < 0 ? Event::Expanded : Event::Contracted, feq_, 0, {}, index.column() + 1, index.row() + 1));
+      e->accept();
+      return;
+    }
+    QTreeWidget::mousePressEvent(e);
+  }
+
+ public:
+  // Whether a point of the viewport lies on a tree row's expand mark.
+  bool onTreeMark(QPoint at) const {
+    const QModelIndex index = indexAt(at);
+    const QVariant level = index.data(kTreeLevelRole);
+    return level.isValid() && index.data(kTreeStateRole).toInt() != 0 &&
+           treeMarkRect(visualRect(index), level.toInt()).adjusted(-2, -2, 2, 2).contains(at);
+  }
+
+ protected:
   void wheelEvent(QWheelEvent* e) override {
     QScrollBar* v = verticalScrollBar();
     const int dy = e->angleDelta().y();
@@ -532,6 +611,36 @@ class ListView : public QTreeWidget {
   void hideEvent(QHideEvent* e) override {
     QTreeWidget::hideEvent(e);
     pager_->hide();
+  }
+};
+
+// A group or an option: a frame whose top line runs through the middle of the caption, which stands in
+// a gap of the line. The frame starts where the window's layout expects it, so controls placed just
+// under the caption lie inside it (a caption above the frame would push the line onto them). A flat
+// one (an option without caption or box) draws nothing.
+class GroupFrame : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QPalette& pal = palette();
+    const QFontMetrics fm(font());
+    const QString caption = title();
+    const int top = caption.isEmpty() ? 0 : fm.height() / 2;
+    if (!isFlat()) {  // an etched line: dark, with a light one inside it
+      const QRect frame = rect().adjusted(0, top, -1, -1);
+      p.setPen(pal.color(QPalette::Mid));
+      p.drawRect(frame.adjusted(0, 0, -1, -1));
+      p.setPen(pal.color(QPalette::Light));
+      p.drawRect(frame.adjusted(1, 1, 0, 0));
+    }
+    if (caption.isEmpty()) return;
+    const QRect gap(6, 0, std::min(fm.horizontalAdvance(caption) + 6, std::max(0, width() - 12)), fm.height());
+    if (!isFlat()) p.fillRect(gap, pal.color(backgroundRole()));
+    p.setPen(pal.color(isEnabled() ? QPalette::Normal : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(gap, Qt::AlignCenter | Qt::TextSingleLine, fm.elidedText(caption, Qt::ElideRight, gap.width()));
   }
 };
 
@@ -880,7 +989,8 @@ class Gui : public QObject {
   bool eventFilter(QObject* o, QEvent* e) override {
     const QEvent::Type t = e->type();
     if (t != QEvent::KeyPress && t != QEvent::FocusIn && t != QEvent::FocusOut && t != QEvent::MouseButtonPress &&
-        t != QEvent::DragEnter && t != QEvent::DragMove && t != QEvent::Drop)
+        t != QEvent::MouseMove && t != QEvent::MouseButtonRelease && t != QEvent::DragEnter && t != QEvent::DragMove &&
+        t != QEvent::Drop)
       return false;
     for (auto& [model, win] : wins) {
       int feq = win.feqOf(o);
@@ -912,26 +1022,28 @@ class Gui : public QObject {
         }
         return true;
       }
-      if (t == QEvent::MouseButtonPress) {
+      if (t == QEvent::MouseButtonPress || t == QEvent::MouseMove || t == QEvent::MouseButtonRelease) {
+        // an image that takes the mouse (property imm) hands over the left button's presses, drags and
+        // releases with the place and its own size in pixels; the model does the rest
+        auto sn = win.snaps.find(feq);
         auto* me = static_cast<QMouseEvent*>(e);
+        if (sn != win.snaps.end() && sn->second.c.kind == Kind::Image && sn->second.c.prop("imm") == "1") {
+          if (t == QEvent::MouseButtonPress ? me->button() != Qt::LeftButton
+              : t == QEvent::MouseMove     ? !(me->buttons() & Qt::LeftButton)
+                                           : me->button() != Qt::LeftButton)
+            return false;
+          const QPoint at = me->position().toPoint();
+          const int ev = t == QEvent::MouseButtonPress ? Event::MouseDown : t == QEvent::MouseMove ? Event::MouseMove : Event::MouseUp;
+          win.model->input(rec(ev, feq, Key::MouseLeft,
+                               std::to_string(at.x()) + " " + std::to_string(at.y()) + " " + std::to_string(widget->width()) +
+                                   " " + std::to_string(widget->height())));
+          return true;
+        }
+        if (t != QEvent::MouseButtonPress) return false;
         int key = me->button() == Qt::RightButton ? Key::MouseRight : me->button() == Qt::LeftButton ? Key::MouseLeft : 0;
         if (key == Key::MouseLeft && (me->modifiers() & Qt::ControlModifier)) key = Key::CtrlMouseLeft;
-        if (key == Key::MouseLeft)
-          if (auto* list = dynamic_cast<QTreeWidget*>(widget)) {  // a click on a tree row's mark opens or closes it
-            const QPoint at = me->position().toPoint();
-            QTreeWidgetItem* item = list->itemAt(at);
-            const int column = list->columnAt(at.x());
-            const QVariant lv = item && column >= 0 ? item->data(column, kTreeLevelRole) : QVariant();
-            if (lv.isValid() && (lv.toPoint().x() < 0 || lv.toPoint().y() != 0)) {
-              const QPoint v = lv.toPoint();
-              const int lead = list->fontMetrics().horizontalAdvance(treeLead(v.x(), true)) + 6;
-              if (at.x() - list->columnViewportPosition(column) <= lead) {
-                win.model->input(rec(v.x() < 0 ? Event::Expanded : Event::Contracted, feq, 0,
-                                     std::to_string(list->indexOfTopLevelItem(item) + 1)));
-                return true;
-              }
-            }
-          }
+        if (auto* lv = dynamic_cast<ListView*>(widget); lv && key == Key::MouseLeft && lv->onTreeMark(me->position().toPoint()))
+          return false;  // the list opens or closes the node
         if (key == Key::MouseLeft && !win.alerted(feq, key))
           if (auto* list = dynamic_cast<QTreeWidget*>(widget)) {  // a click on the highlighted row chooses it again
             QTreeWidgetItem* item = list->itemAt(me->position().toPoint());
@@ -1031,7 +1143,7 @@ class Gui : public QObject {
         return b;
       }
       case Kind::Option: case Kind::Group:
-        return new QGroupBox(parent);
+        return new GroupFrame(parent);
       case Kind::Radio: {
         auto* b = new QRadioButton(parent);
         b->setAutoExclusive(false);  // the option's value decides which is checked
@@ -1127,19 +1239,7 @@ class Gui : public QObject {
   }
 
   static void applyFontAndColours(QWidget* w, const Control& c, double scale) {
-    if (!c.font.name.empty() || c.font.size > 0 || c.font.style > 0) {
-      QFont f = w->font();
-      if (!c.font.name.empty()) f.setFamily(q(c.font.name));
-      if (c.font.size > 0) f.setPointSizeF(c.font.size * scale);
-      if (c.font.style > 0) {
-        int weight = c.font.style & 0xFFF;
-        if (weight > 0) f.setBold(weight >= FontStyle::Bold);
-        f.setItalic(c.font.style & FontStyle::Italic);
-        f.setUnderline(c.font.style & FontStyle::Underline);
-        f.setStrikeOut(c.font.style & FontStyle::Strikeout);
-      }
-      w->setFont(f);
-    }
+    if (!c.font.name.empty() || c.font.size > 0 || c.font.style > 0) w->setFont(styledFont(w->font(), c.font, scale));
     long fg = c.font.colour != -1 ? c.font.colour : c.fg;
     if (fg != -1 || c.bg != -1) {
       QPalette p = w->palette();
@@ -1234,6 +1334,7 @@ class Gui : public QObject {
         l->setText(q(stripAmpersand(c.text)));
         const char j = c.prop("justify").empty() ? 'L' : c.prop("justify")[0];
         l->setAlignment(alignFor(j));
+        l->setWordWrap(cs.lines > 1);  // a text wider than the control goes on to the lines its height holds
       }
     } else if (auto* b = dynamic_cast<QCheckBox*>(w)) {
       b->setText(qAmp(c.text));
@@ -1259,7 +1360,7 @@ class Gui : public QObject {
             if (auto* r2 = dynamic_cast<QRadioButton*>(rw->second)) r2->setChecked(c.selected == index);
         }
     } else if (auto* t = dynamic_cast<ListView*>(w)) {
-      applyList(t, cs);
+      applyList(t, cs, win.fontScale);
     } else if (auto* cb = dynamic_cast<QComboBox*>(w)) {
       bool same = cb->count() == static_cast<int>(cs.itemTexts.size());
       for (int i = 0; same && i < cb->count(); ++i) same = cb->itemText(i) == q(cs.itemTexts[static_cast<std::size_t>(i)]);
@@ -1280,7 +1381,7 @@ class Gui : public QObject {
     win.updating = false;
   }
 
-  void applyList(ListView* t, const ControlSnap& cs) {
+  void applyList(ListView* t, const ControlSnap& cs, double fontScale) {
     const Control& c = cs.c;
     const auto& cols = c.format.columns;
     const int ncols = std::max(1, static_cast<int>(cols.size()));
@@ -1327,12 +1428,17 @@ class Gui : public QObject {
         item->setData(i, kSelFgRole, sfg != -1 ? QVariant(qColour(sfg)) : QVariant());
         item->setData(i, kSelBgRole, sbg != -1 ? QVariant(qColour(sbg)) : QVariant());
         if (!cs.icons.empty()) item->setIcon(i, iconFor(cs.icons[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)]));
-        if (col && col->tree && static_cast<std::size_t>(r) < cs.treeLevels.size()) {
-          const int level = cs.treeLevels[static_cast<std::size_t>(r)];
-          const bool parent = level > 0 && static_cast<std::size_t>(r + 1) < cs.treeLevels.size() &&
-                              std::abs(cs.treeLevels[static_cast<std::size_t>(r + 1)]) > level;
-          item->setData(i, kTreeLevelRole, QPoint(level, parent ? 1 : 0));
-        }
+        // A cell of a row style: the list's font with the style's laid over it.
+        QVariant font;
+        if (static_cast<std::size_t>(r) < cs.styles.size() && static_cast<std::size_t>(i) < cs.styles[static_cast<std::size_t>(r)].size())
+          if (auto st = c.styles.find(cs.styles[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)]); st != c.styles.end()) {
+            font = styledFont(t->font(), st->second, fontScale);
+            if (fg == -1 && st->second.colour != -1) item->setData(i, Qt::ForegroundRole, QBrush(qColour(st->second.colour)));
+          }
+        if (item->data(i, Qt::FontRole) != font) item->setData(i, Qt::FontRole, font);
+        const bool treeCell = i + 1 == cs.treeColumn && static_cast<std::size_t>(r) < cs.treeLevels.size();
+        item->setData(i, kTreeLevelRole, treeCell ? QVariant(cs.treeLevels[static_cast<std::size_t>(r)]) : QVariant());
+        item->setData(i, kTreeStateRole, treeCell ? QVariant(cs.treeStates[static_cast<std::size_t>(r)]) : QVariant());
         if (static_cast<std::size_t>(r) < cs.tips.size() && static_cast<std::size_t>(i) < cs.tips[static_cast<std::size_t>(r)].size())
           item->setToolTip(i, q(rt::clip(cs.tips[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)])));
       }
@@ -1847,6 +1953,22 @@ bool QtScriptDriver::input(Step& s, Window& w, Control* c) {
       });
       return true;
     }
+    case Step::Kind::Toggle: {
+      onGui(w, feq, [&](QtWin& win, QWidget* widget) {
+        QTreeWidget* t = listOf(widget, *c);
+        QTreeWidgetItem* item = t->topLevelItem(static_cast<int>(s.number - 1));
+        if (!item) throw std::runtime_error("list " + label + " shows no row " + std::to_string(s.number));
+        int column = -1;
+        for (int i = 0; i < t->columnCount() && column < 0; ++i)
+          if (item->data(i, kTreeLevelRole).isValid() && item->data(i, kTreeStateRole).toInt() != 0) column = i;
+        if (column < 0) throw std::runtime_error("list " + label + " row " + std::to_string(s.number) + " has no expand mark");
+        t->scrollToItem(item);
+        activate(win);
+        const QModelIndex index = t->indexFromItem(item, column);
+        mouseAt(t->viewport(), treeMarkRect(t->visualRect(index), item->data(column, kTreeLevelRole).toInt()).center());
+      });
+      return true;
+    }
     case Step::Kind::Choose: case Step::Kind::DoubleClick: {
       if (s.number < 1 || s.number > c->rowCount())
         throw std::runtime_error("list " + label + " has no row " + std::to_string(s.number) + " (rows: " +
@@ -1950,6 +2072,25 @@ bool QtScriptDriver::input(Step& s, Window& w, Control* c) {
       });
       return true;
     }
+    case Step::Kind::Mouse: {
+      int at[4] = {0, 0, 0, 0};
+      std::istringstream in(s.text);
+      in >> at[0] >> at[1] >> at[2] >> at[3];
+      const long mw = std::max(1L, w.toPixelsX(c->width)), mh = std::max(1L, w.toPixelsY(c->height));
+      onGui(w, feq, [&](QtWin& win, QWidget* widget) {
+        activate(win);
+        QWidget* t = need(widget);
+        auto point = [&](int x, int y) { return QPointF(x * double(t->width()) / mw, y * double(t->height()) / mh); };
+        auto send = [&](QEvent::Type type, QPointF p, Qt::MouseButton b, Qt::MouseButtons held) {
+          QMouseEvent e(type, p, t->mapToGlobal(p), b, held, Qt::NoModifier);
+          QApplication::sendEvent(t, &e);
+        };
+        send(QEvent::MouseButtonPress, point(at[0], at[1]), Qt::LeftButton, Qt::LeftButton);
+        if (at[0] != at[2] || at[1] != at[3]) send(QEvent::MouseMove, point(at[2], at[3]), Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, point(at[2], at[3]), Qt::LeftButton, Qt::NoButton);
+      });
+      return true;
+    }
     case Step::Kind::Wheel: {
       onGui(w, feq, [&](QtWin&, QWidget* widget) {
         auto* t = listOf(widget, *c);
@@ -1989,7 +2130,15 @@ Shown QtScriptDriver::read(Window& w, const Control& c) {
     else if (auto* cb = dynamic_cast<QComboBox*>(widget)) sh.text = m(cb->currentText());
     else if (auto* b = dynamic_cast<QCheckBox*>(widget)) sh.text = b->isChecked() ? "1" : "0";
     else if (auto* b2 = dynamic_cast<QAbstractButton*>(widget)) sh.text = m(b2->text());
-    else if (auto* l = dynamic_cast<QLabel*>(widget)) sh.text = m(l->text());
+    else if (auto* l = dynamic_cast<QLabel*>(widget)) {
+      sh.text = m(l->text());
+      if (!l->text().isEmpty() && l->pixmap().isNull()) {  // the text as the label lays it out
+        const QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        const QRect need = QFontMetrics(l->font()).boundingRect(room, static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0),
+                                                                 l->text());
+        sh.cut = need.width() > room.width() || need.height() > room.height();
+      }
+    }
     else if (auto* g = dynamic_cast<QGroupBox*>(widget)) sh.text = m(g->title());
     auto* t = dynamic_cast<QTreeWidget*>(widget);
     if (!t) return;
@@ -2003,16 +2152,24 @@ Shown QtScriptDriver::read(Window& w, const Control& c) {
       QTreeWidgetItem* item = t->topLevelItem(r);
       const QRect rect = t->visualItemRect(item);
       if (rect.height() <= 0 || rect.top() < 0 || rect.bottom() >= viewH) continue;  // not in full view
-      std::vector<std::string> cells;
+      std::vector<std::string> cells, looks;
       const bool high = item->isSelected();
       for (int col = 0; col < t->columnCount(); ++col) {
         int drawnIn = col;   // a stacked column is drawn in the place of the first of its stack
         while (drawnIn > 0 && t->isColumnHidden(drawnIn)) --drawnIn;
         const QRect cell = t->visualRect(t->indexFromItem(item, drawnIn));
         int room = cell.width() - 2 * margin;
+        if (const QVariant level = item->data(col, kTreeLevelRole); level.isValid()) {
+          room -= treeTextIndent(level.toInt());
+          const int state = item->data(col, kTreeStateRole).toInt();
+          sh.tree.push_back(std::to_string(level.toInt()) + (state > 0 ? "-" : state < 0 ? "+" : ""));
+        }
         if (!item->icon(col).isNull()) room -= t->iconSize().width() > 0 ? t->iconSize().width() + 4 : 20;
         const QVariant font = item->data(col, Qt::FontRole);  // else the list's own font
-        QFontMetrics fm(font.isValid() ? font.value<QFont>() : t->font());
+        const QFont drawn = font.isValid() ? font.value<QFont>() : t->font();
+        QFontMetrics fm(drawn);
+        looks.push_back(fontLook((drawn.bold() ? FontStyle::Bold : FontStyle::Regular) | (drawn.italic() ? FontStyle::Italic : 0) |
+                                 (drawn.underline() ? FontStyle::Underline : 0) | (drawn.strikeOut() ? FontStyle::Strikeout : 0)));
         const QString text = item->text(col);
         cells.push_back(m(text.isEmpty() || fm.horizontalAdvance(text) <= room ? text : fm.elidedText(text, t->textElideMode(), std::max(room, 0))));
         QColor fg, bg;
@@ -2030,6 +2187,7 @@ Shown QtScriptDriver::read(Window& w, const Control& c) {
                           " is drawn in " + m(fg.name()) + " on " + m(bg.name());
       }
       sh.rows.push_back(std::move(cells));
+      sh.looks.push_back(std::move(looks));
       if (high && item == t->currentItem()) sh.highlight = static_cast<long>(sh.rows.size());
     }
   });

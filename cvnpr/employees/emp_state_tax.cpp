@@ -1,0 +1,318 @@
+// The employee state form (UpdatePREmployeeStateTax): one PREMPS row with its withholding table,
+// additional state tax, wage limits and (Canada) total exempt amount, the running month figures and
+// the yearly state figures of the employee and state.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cvnpr/employees/child_forms.h"
+#include "cvnpr/employees/employee_form.h"
+#include "cvnpr/exports.h"
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/framework/browse.h"
+#include "platform/framework/lookup.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/errors.h"
+#include "platform/ui/message.h"
+#include "platform/ui/rtbind.h"
+#include "platform/ui/template.h"
+
+CVN_USE_WINDOW_TEMPLATES(cvnpremp_child);
+
+namespace cvnpr {
+namespace {
+
+enum StateTaxProc { kStatePicker = 1, kStatePriorForm = 2 };
+
+// The rows of the figure grid: the PRPRIORS user figure's stem and the PREMPS month field (blank: none).
+struct StateFigureRow {
+  const char* stem;
+  const char* month;
+  bool yearOnly;
+};
+const StateFigureRow kStateFigureRows[] = {
+    {"StateGross", "MTDStateGross", false},
+    {"StateTax", "MTDStateTax", false},
+    {"StateOtherPay", "MTDStateOtherPay", false},
+    {"StateNonTaxableDed", "MTDStateNonTaxableDed", false},
+    {"UnemploymentWages", "", false},
+    {"UnempEmployee", "MTDUnempEmployee", false},
+    {"Disability", "MTDDisability", false},
+    {"SDIWage", "", true},
+    {"WCEmployee", "MTDWCEmployee", false},
+    {"AddWCEmployee", "MTDAddWCEmployee", false},
+    {"LiabEmployee", "MTDLiabEmployee", false},
+};
+constexpr int kStateFigureCount = static_cast<int>(sizeof kStateFigureRows / sizeof kStateFigureRows[0]);
+
+bool stateCountryIsCanada() { return rt::clip(COUNTRY.view()) == "Canada"; }
+
+// The Utah withholding tables named "Single" and "Married" that still carry number 0 get the next free
+// numbers; answers the Utah single and married tables, and the US ones by the same names.
+struct UtahTables {
+  std::uint16_t usSingle = 0, usMarried = 0, utSingle = 0, utMarried = 0;
+};
+UtahTables numberUtahTables() {
+  UtahTables t;
+  db::clear(PRTT);
+  PRTT.StateID = "US";
+  if (db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID))
+    while (db::next(PRTT) && PRTT.StateID.clip() == "US") {
+      const std::string name = PRTT.TableName.clip();
+      if (name == "Single") t.usSingle = PRTT.TableID;
+      if (name == "Married") t.usMarried = PRTT.TableID;
+    }
+  db::clear(PRTT);
+  std::uint16_t next = 1;
+  if (db::primeAutoNumber(PRTT.KEYTABLEID)) next = PRTT.TableID;
+  db::clear(PRTT);
+  PRTT.StateID = "UT";
+  if (db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID))
+    while (db::next(PRTT) && PRTT.StateID.clip() == "UT") {
+      const std::string name = PRTT.TableName.clip();
+      if (PRTT.TableID == 0) {
+        if (name == "Single") PRTT.TableID = next;
+        else if (name == "Married") PRTT.TableID = static_cast<std::uint16_t>(next + 1);
+        if (!db::put(PRTT)) ui::Message(rt::error() + " Saving PRTaxTbl");
+      }
+      if (name == "Single") t.utSingle = PRTT.TableID;
+      if (name == "Married") t.utMarried = PRTT.TableID;
+    }
+  return t;
+}
+
+class StateTaxForm : public ChildForm {
+ public:
+  using ChildForm::ChildForm;
+
+  std::unique_ptr<fw::LookupFieldClass> stateLookup;
+  std::unique_ptr<fw::BrowseClass> years;
+  struct TaxTableRow {
+    std::string name;
+    std::uint16_t id;
+  };
+  std::vector<TaxTableRow> taxTables;
+  std::string taxTableName, tablesOfState;
+  rt::Decimal figures[kStateFigureCount][5], month[kStateFigureCount];
+  int stateFeq = 0, taxListFeq = 0;
+
+  int Init() override {
+    SetWindow(ui::loadWindow(cvnpremp_child_templates(), "P149$QUICKWINDOW"));
+    ui::Window& w0 = W();
+    for (int r = 0; r < kStateFigureCount; ++r) {
+      for (int c = 1; c <= 5; ++c)
+        if (w0.feq("?F" + std::to_string(r + 1) + "_" + std::to_string(c)))
+          w0.bindUse("?F" + std::to_string(r + 1) + "_" + std::to_string(c), ui::bind(figures[r][c - 1]));
+      if (w0.feq("?M" + std::to_string(r + 1))) w0.bindUse("?M" + std::to_string(r + 1), ui::bind(month[r]));
+    }
+    int rc = WindowManager::Init();
+    if (rc != fw::Level::Benign) return rc;
+    ui::Window& w = W();
+    stateFeq = w.feq("?PRES:StateID");
+    taxListFeq = w.feq("?TaxTableList");
+    if (CURRENTYEAR == 0) {
+      CURRENTYEAR = static_cast<std::uint16_t>(rt::year(rt::today()));
+      CurrentMonth = static_cast<std::uint8_t>(rt::month(rt::today()));
+    }
+    stateLookup = std::make_unique<fw::LookupFieldClass>();
+    stateLookup->Init(*this, {.entry = "?PRES:StateID", .button = "?LookupState", .table = &PRS.file(),
+                              .key = "KEYSTATEID", .keyField = "StateID", .picker = kStatePicker});
+    years = std::make_unique<fw::BrowseClass>(
+        *this, PRPS.file(),
+        fw::BrowseDesc{.list = "?YearList", .select = "", .insert = "?YearInsert", .change = "?YearChange", .del = "",
+                       .updateProcedure = kStatePriorForm, .fileLoaded = true});
+    years->AddSortOrder(&PRPS.KEYEMPLOYEESTATEYEAR);
+    years->AddRange("PRPS:EmployeeID", PRES.file().fieldRef("EmployeeID"));
+    years->AddRange("PRPS:StateID", PRES.file().fieldRef("StateID"));
+    years->AddField("PRPS:EarningsYear");
+    years->Init();
+    if (PRES.StateID.clip() == "UT") ApplyUtahRule();
+    if (Request == fw::ChangeRecord) {
+      w.setDisable(stateFeq, true);
+      w.setDisable(w.feq("?LookupState"), true);
+    }
+    if (stateCountryIsCanada()) {
+      w.setHide(w.feq("?PRES:TotalExemptAmount"), false);
+      w.setHide(w.feq("?PRES:TotalExemptAmount:Prompt"), false);
+      w.setHide(taxListFeq, true);
+      w.setHide(w.feq("?TaxTable:Prompt"), true);
+      w.setText(w.feq("?PRES:StateID:Prompt"), "Province");
+      w.setText(w.feq("?AddGroup"), "Additional Taxes");
+      w.setText(w.feq("?StateTaxLabel"), "Provincial Tax");
+    }
+    AddF2("?PRES:StateID", "?LookupState");
+    ReadState();
+    LoadTaxTables();
+    ShowYear();
+    OpenChild("UpdatePREmployeeStateTax", {"?PRES:StateID"},
+              "html/PR_Employees.htm#pr_insert_or_change_an_employee_state_tax_record__screen", {years->ListControl});
+    return rc;
+  }
+
+  // Step by step as the Utah tables are numbered; the employee's table follows the federal one.
+  void ApplyUtahRule() {
+    const UtahTables t = numberUtahTables();
+    const std::uint16_t table = PRES.TaxTable;
+    if (table != 0 && (table == t.utSingle || table == t.utMarried)) return;
+    if (PRE.TaxTable == t.usSingle && t.utSingle != 0) PRES.TaxTable = t.utSingle;
+    else if (PRE.TaxTable == t.usMarried && t.utMarried != 0) PRES.TaxTable = t.utMarried;
+  }
+
+  void ReadState() {
+    PRS.StateID = PRES.StateID.clip();
+    if (PRES.StateID.clip().empty() || !db::get(PRS.KEYSTATEID)) {
+      db::clear(PRS);
+      PRS.StateID = PRES.StateID.clip();
+    }
+  }
+
+  // The state's withholding tables in their stored order; the name of the row's table.
+  void LoadTaxTables() {
+    const std::string state = PRES.StateID.clip();
+    if (state != tablesOfState || taxTables.empty()) {
+      tablesOfState = state;
+      taxTables.clear();
+      const PRTAXTBL_Record keep = PRTT.record();
+      db::clear(PRTT);
+      if (!state.empty() && db::set(PRTT.file()))
+        while (db::next(PRTT))
+          if (PRTT.StateID.clip() == state) taxTables.push_back({PRTT.TableName.clip(), PRTT.TableID});
+      PRTT.record() = keep;
+      ui::Control& c = W()[taxListFeq];
+      c.rows = ui::rowsFrom([this] { return static_cast<long>(taxTables.size()); },
+                            [this](long row, int) -> std::string {
+                              return row >= 1 && row <= static_cast<long>(taxTables.size())
+                                         ? taxTables[static_cast<std::size_t>(row - 1)].name
+                                         : std::string();
+                            });
+    }
+    taxTableName.clear();
+    ui::Control& c = W()[taxListFeq];
+    c.selected = 0;
+    for (std::size_t i = 0; i < taxTables.size(); ++i)
+      if (taxTables[i].id == PRES.TaxTable && PRES.TaxTable != 0) {
+        taxTableName = taxTables[i].name;
+        c.selected = static_cast<long>(i) + 1;
+      }
+    c.screen = taxTableName;
+    W().display(taxListFeq);
+  }
+
+  void ShowYear() {
+    ui::Window& w = W();
+    const bool row = years->Records() > 0 && years->UpdateBuffer();
+    const char* cols[] = {"Q1", "Q2", "Q3", "Q4", "YTD"};
+    for (int r = 0; r < kStateFigureCount; ++r) {
+      const StateFigureRow& f = kStateFigureRows[r];
+      for (int c = 0; c < 5; ++c) {
+        figures[r][c] = rt::Decimal(0);
+        if (!row) continue;
+        const std::string name = f.yearOnly ? (c == 4 ? std::string("YTD") + f.stem : std::string())
+                                            : std::string(cols[c]) + f.stem + "User";
+        if (name.empty()) continue;
+        rt::Ref ref = PRPS.file().fieldRef(name);
+        if (ref.valid()) figures[r][c] = ref.get().toDecimal();
+      }
+      month[r] = *f.month ? PRES.file().fieldRef(f.month).get().toDecimal() : rt::Decimal(0);
+    }
+    const bool current = row && PRPS.EarningsYear == CURRENTYEAR;
+    w.setHide(w.feq("?MonthHeading"), !current);
+    for (int r = 1; r <= kStateFigureCount; ++r)
+      if (const int m = w.feq("?M" + std::to_string(r))) w.setHide(m, !current);
+    w.display(0);
+  }
+
+  void Reset(bool force) override {
+    if (HasWindow() && !InAcceptAll()) {
+      ReadState();
+      if (taxListFeq) LoadTaxTables();
+    }
+    ChildForm::Reset(force);
+  }
+
+  int TakeSelected() override {
+    if (Field() == taxListFeq && PRES.StateID.clip().empty()) {
+      Select(stateFeq);
+      return fw::Level::Notify;
+    }
+    return ChildForm::TakeSelected();
+  }
+
+  int TakeNewSelection() override {
+    if (Field() == taxListFeq) TakeTaxTable();
+    int rc = ChildForm::TakeNewSelection();
+    if (years && Field() == years->ListControl) ShowYear();
+    return rc;
+  }
+
+  void TakeTaxTable() {
+    const long row = W().choice(taxListFeq);
+    if (row >= 1 && row <= static_cast<long>(taxTables.size())) {
+      PRES.TaxTable = taxTables[static_cast<std::size_t>(row - 1)].id;
+      taxTableName = taxTables[static_cast<std::size_t>(row - 1)].name;
+    }
+  }
+
+  int TakeAccepted() override {
+    const int f = Field();
+    if (f == taxListFeq) TakeTaxTable();
+    if (f && f == OkControl && Request != fw::ViewRecord && MissingTaxTable()) return fw::Level::Notify;
+    int rc = ChildForm::TakeAccepted();
+    if (rc != fw::Level::Benign) return rc;
+    if ((f == stateFeq || f == W().feq("?LookupState")) && !InAcceptAll()) {
+      Reset(true);
+      DropTableOfAnotherState();
+      ShowYear();
+    }
+    if (years && (f == years->ListControl || f == years->InsertControl || f == years->ChangeControl)) ShowYear();
+    return rc;
+  }
+
+  // A table chosen for the state typed before is not one of the new state's: it is dropped, so that
+  // the row is never saved with another state's withholding table (the check on OK then asks for one).
+  void DropTableOfAnotherState() {
+    if (PRES.TaxTable == 0) return;
+    for (const TaxTableRow& t : taxTables)
+      if (t.id == PRES.TaxTable) return;
+    PRES.TaxTable = 0;
+    taxTableName.clear();
+    W()[taxListFeq].selected = 0;
+    W()[taxListFeq].screen.clear();
+    W().display(taxListFeq);
+  }
+
+  // A state that calculates withholding tax needs a table. In Canada the table list is not shown, so
+  // there is nothing the clerk could choose and the province saves without one.
+  bool MissingTaxTable() {
+    Update();
+    if (stateCountryIsCanada() || PRES.TaxTable != 0) return false;
+    PRS.StateID = PRES.StateID.clip();
+    if (!db::get(PRS.KEYSTATEID) || PRS.Tax != 1) return false;
+    ui::Message("You must select a tax table from the drop-down list box.", "Required Field Missing",
+                ui::Icon::Exclamation);
+    Select(taxListFeq);
+    return true;
+  }
+};
+
+}  // namespace
+}  // namespace cvnpr
+
+void UpdatePREmployeeStateTax() {
+  using namespace cvnpr;
+  fw::WindowDesc d;
+  d.procedure = "UpdatePREmployeeStateTax";
+  d.primary = &PRES.file();
+  d.files = {&PRE.file(), &PRTT.file(), &PRPS.file(), &PRS.file()};
+  d.viewCaption = "View Record";
+  d.insertCaption = "Adding an Employee State Tax Record";
+  d.changeCaption = "Changing an Employee State Tax Record";
+  d.historyKey = 734;
+  d.history = {"?PRES:StateID", "?PRES:AdditionalStateType", "?PRES:AdditionalState", "?PRES:WCWageLimit",
+               "?PRES:LBWageLimit", "?PRES:TotalExemptAmount"};
+  d.procedures = {{kStatePicker, [] { CallExport("BrowsePRState"); }},
+                  {kStatePriorForm, [] { CallExport("UpdatePRPriorS"); }}};
+  StateTaxForm form(std::move(d));
+  form.Run();
+}

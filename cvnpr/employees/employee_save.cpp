@@ -1,0 +1,439 @@
+// The save of the employee form: the checks and questions of OK in their order, then every write of
+// the save in one transaction with the employee row.
+#include "cvnpr/employees/employee_save.h"
+
+#include <string>
+#include <vector>
+
+#include "cvnpr/employees/employees.h"
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/framework/file_manager.h"
+#include "platform/framework/globals.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/picture.h"
+#include "platform/rt/strings.h"
+#include "platform/suite/attachment_store.h"
+#include "platform/ui/message.h"
+
+namespace cvnpr {
+
+// What the questions decided; written in one go once every question is answered.
+struct EmployeeSavePlan {
+  std::string stateRow;                  // a new employee's accepted state: its state row is added
+  enum PhotoAction { kPhotoNone, kPhotoAdd, kPhotoChange, kPhotoDelete } photo = kPhotoNone;
+  IMAGES_Record photoRow{}, previousPhotoRow{};   // the row as written; before a change
+  bool addDuplicate = false;
+  std::vector<PREMPD_Record> deductions;   // the employee's deduction rows as they are to be stored
+  std::vector<bool> zeroRate;              // rows whose direct-deposit rate is to be set to 0
+  bool writeHistory = false;
+  EmployeeHistoryText history;
+  bool pushTimesheets = false;
+};
+
+namespace {
+
+using EmpSavePlan = EmployeeSavePlan;
+// Seconds the save waits for another user's transaction.
+constexpr double kEmpSaveWaitSeconds = 5.0;
+
+void empSaveReadCompany() {
+  db::clear(SYS);
+  if (db::set(SYS.file())) db::next(SYS.file());
+}
+
+// The state proposed to a new employee without one: the company's payroll state, else its state,
+// else the first state set up.
+std::string empSaveProposedState() {
+  empSaveReadCompany();
+  if (!SYS.PayrollState.clip().empty()) return SYS.PayrollState.clip();
+  if (!SYS.State.clip().empty()) return SYS.State.clip();
+  db::clear(PRS);
+  if (db::set(PRS.file()) && db::next(PRS.file())) return PRS.StateID.clip();
+  return {};
+}
+
+// The withholding table a new state row takes: the state's first, or in Utah the first named "Single"
+// or "Married".
+std::uint16_t empSaveStateTable(const std::string& state) {
+  db::clear(PRTT);
+  PRTT.StateID = state;
+  if (!db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID)) return 0;
+  while (db::next(PRTT) && PRTT.StateID.clip() == state) {
+    if (state != "UT") return PRTT.TableID;
+    const std::string n = PRTT.TableName.clip();
+    if (n == "Single" || n == "Married") return PRTT.TableID;
+  }
+  return 0;
+}
+
+bool empSaveFindPhoto(std::uint16_t employee) {
+  db::clear(IMG);
+  IMG.Type = "Employee";
+  IMG.NumericID = employee;
+  if (db::set(IMG.KEYTYPENUMERICID, IMG.KEYTYPENUMERICID))
+    while (db::next(IMG) && IMG.Type.clip() == "Employee" && IMG.NumericID == employee)
+      if (IMG.Caption.clip() == "Employee Photograph") return true;
+  return false;
+}
+
+// "123-45-6789"
+std::string empSaveSSNText(std::int32_t ssn) { return rt::format(static_cast<long long>(ssn), "@p###-##-####p"); }
+
+bool empSaveRequired(EmployeeSaveForm& form, bool blank, const char* text, int wizardStep, const char* control) {
+  if (!blank) return false;
+  ui::Message(text, "Required Field", ui::Icon::Information);
+  if (form.entryWizard && form.wizardBack) form.wizardBack(wizardStep);
+  if (form.focus) form.focus(control);
+  return true;
+}
+
+bool empSaveDuplicateQuestion(const DuplicateCheckRow& found, const std::string& what, const char* caption) {
+  const std::string text = "Employee " + found.FullName.clip() + " has already been entered with |" + what +
+                           ".  ||Are you sure you wish to add this employee?";
+  return ui::Message(text, caption, ui::Icon::Question, "&No|&Yes") == 2;
+}
+
+// The direct-deposit deductions of the employee that still take money, when direct deposit was
+// switched off: asks whether their rates go to 0.
+void empSaveDirectDepositQuestion(EmpSavePlan& plan) {
+  std::string list;
+  std::vector<std::size_t> rows;
+  for (std::size_t i = 0; i < plan.deductions.size(); ++i) {
+    const PREMPD_Record& d = plan.deductions[i];
+    if (d.Rate == 0) continue;
+    db::clear(PRD);
+    PRD.DedNumber = d.DedNumber;
+    if (!db::get(PRD.KEYDEDNUMBER) || PRD.DirectDeposit != 1) continue;
+    rows.push_back(i);
+    list += "    Deduction: " + PRD.Description.clip() + ", Rate: " +
+            rt::trim(rt::format(static_cast<double>(d.Rate), "@n$-15.2")) + "|";
+  }
+  if (list.size() > 254) list.resize(254);
+  if (rt::trim(list).empty()) return;
+  const std::string text = "During this session you elected to turn off Direct Deposit for this|employee. The system "
+                           "has detected that the following deductions |are set up for direct deposit as well:||" +
+                           rt::clip(list) + "|" + "Do you want to \"Turn Off\" these deductions by seting their |" +
+                           "deduction rate to zero?";
+  if (ui::Message(text, "Turn Off Direct Deposit Deductions?", ui::Icon::Question, "&Yes|&No") != 1) return;
+  for (std::size_t i : rows) {
+    plan.zeroRate[i] = true;
+    plan.deductions[i].Rate = 0;
+  }
+}
+
+// The values OK derives from the entries: FICA from the check, the rates of a salaried employee from
+// the salary, the stored word of the ethnicity chosen (a blank or unknown text keeps the stored one).
+void empSaveFica(const EmployeeSaveForm& form) { PRE.FICA = form.locFica == 0 ? 0 : form.ficaBoth == 1 ? 2 : 1; }
+void empSaveSalaryAndEthnicity(const EmployeeSaveForm& form) {
+  if (PRE.PayType.clip() == "Salary") {
+    if (!PRE.HoursPerPayPeriod.value().isZero() && !PRE.PayPeriods.value().isZero()) {
+      const rt::Decimal rate = PRE.YearlySalary.value() / PRE.PayPeriods.value() / PRE.HoursPerPayPeriod.value();
+      PRE.RegularRate = rate.toDouble();
+      PRE.OvertimeRate = (rate * rt::Decimal::fromDouble(1.5)).toDouble();
+      PRE.PremiumRate = (rate * rt::Decimal(2)).toDouble();
+    } else {
+      PRE.RegularRate = 0;
+      PRE.OvertimeRate = 0;
+      PRE.PremiumRate = 0;
+    }
+  }
+  static const std::pair<const char*, const char*> kEthnic[] = {
+      {"American Indian or Alaska Native", "American Indian"}, {"Asian", "Asian"},
+      {"Black or African American", "African American"},       {"White", "Caucasian"},
+      {"Hispanic or Latino", "Hispanic"},                       {"Native Hawaiian or Other Pacific Islander", "Pacific"},
+      {"Two or More Races", "Mixed"},                           {"Other", "Other"}};
+  for (const auto& [text, word] : kEthnic)
+    if (form.ethnicText == text) PRE.EthnicCode = word;
+}
+
+// ---- the writes ------------------------------------------------------------------------------------
+
+bool empSaveFail(std::string& failure, const std::string& suffix) {
+  failure = rt::error() + suffix;
+  return false;
+}
+
+bool empSaveWriteStateRow(const EmpSavePlan& plan, std::string& failure) {
+  if (plan.stateRow.empty() || PRE.TaxState.clip() != plan.stateRow) return true;
+  PRES.EmployeeID = PRE.EmployeeID;
+  PRES.StateID = plan.stateRow;
+  if (db::get(PRES.KEYEMPLOYEESTATE)) return true;
+  db::clear(PRES);
+  if (!db::primeAutoNumber(PRES.KEYRECORDID)) return empSaveFail(failure, " Autoincrementing PREmpS");
+  PRES.EmployeeID = PRE.EmployeeID;
+  PRES.StateID = plan.stateRow;
+  PRES.TaxTable = empSaveStateTable(plan.stateRow);
+  return db::add(PRES) || empSaveFail(failure, " Inserting PREmpS");
+}
+
+bool empSaveWritePhoto(EmpSavePlan& plan, const std::string& file, std::string& failure) {
+  switch (plan.photo) {
+    case EmpSavePlan::kPhotoNone: return true;
+    case EmpSavePlan::kPhotoAdd:
+      db::clear(IMG);
+      if (!db::primeAutoNumber(IMG.KEYRECORDID)) return empSaveFail(failure, " Autoincrementing Images");
+      IMG.Type = "Employee";
+      IMG.NumericID = PRE.EmployeeID;
+      IMG.Caption = "Employee Photograph";
+      IMG.ImageType = "Bitmap";
+      IMG.FileName = file;
+      IMG.FileDate = rt::today();
+      IMG.FileTime = rt::clock();
+      if (!db::add(IMG)) return empSaveFail(failure, " Inserting Images");
+      break;
+    case EmpSavePlan::kPhotoChange:
+      if (!empSaveFindPhoto(PRE.EmployeeID)) return empSaveFail(failure, " Saving Images");
+      plan.previousPhotoRow = IMG.record();
+      IMG.Caption = "Employee Photograph";
+      IMG.FileName = file;
+      IMG.ImageType = "Bitmap";
+      if (!db::put(IMG)) return empSaveFail(failure, " Saving Images");
+      break;
+    case EmpSavePlan::kPhotoDelete:
+      if (!empSaveFindPhoto(PRE.EmployeeID)) return true;
+      plan.photoRow = IMG.record();
+      if (!db::del(IMG)) return empSaveFail(failure, " Deleting Images");
+      return true;
+  }
+  plan.photoRow = IMG.record();
+  return true;
+}
+
+// The contact entry follows the employee's name, address, phones and e-mail (an entry is never made).
+bool empSaveWriteContact(std::string& failure) {
+  db::clear(CMM);
+  CMM.EntityType = "E";
+  CMM.EntityID = PRE.EmployeeID;
+  if (!db::get(CMM.KEYENTITYID)) return true;
+  const std::string name40 = PRE.FullName.clip().substr(0, 40);
+  const bool differs = CMM.Address1.clip() != PRE.Address1.clip() || CMM.Address2.clip() != PRE.Address2.clip() ||
+                       CMM.City.clip() != PRE.City.clip() || CMM.State.clip() != PRE.State.clip() ||
+                       CMM.Zip.clip() != PRE.Zip.clip() || CMM.Phone.clip() != PRE.Phone.clip() ||
+                       CMM.Phone2.clip() != PRE.Phone2.clip() || CMM.Name.clip() != PRE.FullName.clip() ||
+                       CMM.SortName.clip() != name40;
+  if (!differs) return true;
+  CMM.Address1 = PRE.Address1.clip();
+  CMM.Address2 = PRE.Address2.clip();
+  CMM.City = PRE.City.clip();
+  CMM.State = PRE.State.clip();
+  CMM.Zip = PRE.Zip.clip();
+  CMM.Phone = PRE.Phone.clip();
+  CMM.Phone2 = PRE.Phone2.clip();
+  CMM.Name = PRE.FullName.clip();
+  CMM.SortName = name40;
+  CMM.Email = PRE.Email.clip();
+  return db::put(CMM) || empSaveFail(failure, " Saving CMMaster");
+}
+
+bool empSaveZeroRates(const EmpSavePlan& plan, std::string& failure) {
+  for (std::size_t i = 0; i < plan.deductions.size(); ++i) {
+    if (!plan.zeroRate[i]) continue;
+    db::clear(PRED);
+    PRED.RecordID = plan.deductions[i].RecordID;
+    if (!db::get(PRED.KEYRECORDID)) return empSaveFail(failure, " Saving PREmpD");
+    PRED.Rate = 0;
+    if (!db::put(PRED)) return empSaveFail(failure, " Saving PREmpD");
+  }
+  return true;
+}
+
+// The employee row's own failure has been shown by the table manager: `failure` stays blank then.
+bool empSaveStoreEmployee(EmployeeSaveForm& form, std::string& failure) {
+  failure.clear();
+  return !form.storeEmployee || form.storeEmployee();
+}
+
+bool empSaveWriteAll(EmployeeSaveForm& form, EmpSavePlan& plan, const PREMP_Record& before, std::string& failure) {
+  // A new employee is added first, so that its rows carry the number it was stored with.
+  const bool insert = form.request == fw::InsertRecord;
+  if (insert && !empSaveStoreEmployee(form, failure)) return false;
+  if (!empSaveWriteStateRow(plan, failure)) return false;
+  if (!empSaveWritePhoto(plan, rt::clip(form.photoFile), failure)) return false;
+  if (form.writeUserDefined && !form.writeUserDefined(failure)) return false;
+  if (!empSaveWriteContact(failure)) return false;
+  if (!empSaveZeroRates(plan, failure)) return false;
+  if (plan.writeHistory && !WriteEmployeeHistory(plan.history)) return empSaveFail(failure, " Inserting PREmpHst");
+  if (plan.pushTimesheets && !ApplyEmployeeChangesToTimesheets(before, PRE.record(), failure)) return false;
+  return insert || empSaveStoreEmployee(form, failure);
+}
+
+}  // namespace
+
+std::vector<PREMPD_Record> ReadEmployeeDeductions(std::uint16_t employee) {
+  std::vector<PREMPD_Record> rows;
+  db::clear(PRED);
+  PRED.EmployeeID = employee;
+  if (db::set(PRED.KEYEMPLOYEEID, PRED.KEYEMPLOYEEID))
+    while (db::next(PRED) && PRED.EmployeeID == employee) rows.push_back(PRED.record());
+  return rows;
+}
+
+void TakeEmployeeOpeningImage(EmployeeOpeningImage& image) {
+  image.taken = true;
+  image.employee = PRE.record();
+  image.deductions = ReadEmployeeDeductions(PRE.EmployeeID);
+}
+
+bool PrepareEmployeeSave(EmployeeSaveForm& form) {
+  const bool insert = form.request == fw::InsertRecord;
+  const bool change = form.request == fw::ChangeRecord;
+  form.plan.reset();
+  auto planned = std::make_shared<EmployeeSavePlan>();
+  EmployeeSavePlan& plan = *planned;
+
+  // The number of a new employee.
+  if (insert && PRE.EmployeeID == 0) {
+    if (form.focus) form.focus("?PRE:EmployeeID");
+    return false;
+  }
+  // The state of a new employee without one.
+  if (insert && PRE.TaxState.clip().empty()) {
+    const std::string state = empSaveProposedState();
+    const std::string text = rt::clip("You have neglected to enter this employee's |state of residence for tax "
+                                      "withholding and |accrual calculation purposes.  If you choose not to |enter "
+                                      "a state at this time, the following default |information will be used:||") +
+                             "Tax State: " + rt::pad(state, 2) + "||Do you wish to accept the above state?";
+    if (ui::Message(text, "Change Tax State?", ui::Icon::Question, "&Accept|&Change") != 1) return false;
+    PRE.TaxState = state;
+    PRE.WCompState = state;
+    PRE.UnempState = state;
+    PRE.LBState = state;
+    form.acceptedState = state;   // a blank state gets no state row
+  }
+  plan.stateRow = insert ? form.acceptedState : std::string();
+
+  if (empSaveRequired(form, PRE.FirstName.clip().empty(), "First Name is Required", 2, "?PRE:FirstName")) return false;
+  if (empSaveRequired(form, PRE.LastName.clip().empty(), "Last Name is Required", 2, "?PRE:LastName")) return false;
+  if (empSaveRequired(form, rt::clip(MARITALSTATUS).empty(), "Marital Status is Required", 4, "?MARITALSTATUS"))
+    return false;
+  if (empSaveRequired(form, PRE.PayPeriods.value().isZero(), "Pay Periods Per Year is Required", 4, "?PRE:PayPeriods"))
+    return false;
+
+  // The payables batch of every deduction that makes invoices must exist.
+  plan.deductions = ReadEmployeeDeductions(PRE.EmployeeID);
+  plan.zeroRate.assign(plan.deductions.size(), false);
+  for (const PREMPD_Record& d : plan.deductions) {
+    if (d.VendorID == 0 || d.APBatchID == 0) continue;
+    db::clear(APB);
+    APB.BatchID = d.APBatchID;
+    if (db::get(APB.KEYBATCHID)) continue;
+    ui::Message("The system has determined that one or more employee standard deductions have been set up to "
+                "create AP Invoices in a batch that does not exist.  The employee record cannot be saved until "
+                "this situation is remedied.  Please double check the batch number on all this employee's "
+                "standard deductions.",
+                "Unable to Save Employee Record", ui::Icon::Exclamation);
+    return false;
+  }
+
+  // The photograph.
+  const std::string photo = rt::clip(form.photoFile);
+  if (form.photoPending == 1) {
+    const bool found = empSaveFindPhoto(PRE.EmployeeID);
+    if (!found && !photo.empty()) plan.photo = EmpSavePlan::kPhotoAdd;
+    else if (found && !photo.empty()) plan.photo = EmpSavePlan::kPhotoChange;
+    else if (found) plan.photo = EmpSavePlan::kPhotoDelete;
+  }
+
+  // Employees already entered with the same number or licence.
+  if (insert) {
+    DuplicateCheckRow found;
+    if (PRE.SSN != 0 && DuplicateCheckQueue.findSSN(PRE.SSN, found) &&
+        !empSaveDuplicateQuestion(found, "social security number " + empSaveSSNText(PRE.SSN),
+                                  "Duplicate Social Security Number Found"))
+      return false;
+    const std::string licence = PRE.DriverLicense.clip();
+    if (!licence.empty() && DuplicateCheckQueue.findLicense(licence, found) &&
+        !empSaveDuplicateQuestion(found, "driver license number " + licence, "Duplicate Driver License Number Found"))
+      return false;
+    plan.addDuplicate = true;
+  }
+
+  empSaveFica(form);
+
+  // The history of the change, or of the new employee.
+  empSaveReadCompany();
+  const std::uint8_t notes = SYS.EmpChangeNotes;
+  const bool rateWording = SYS.RateChangeWording != 0;
+  if (change && notes != 0 && form.opening && form.opening->taken) {
+    // Direct deposit was on at opening (with or without pre-notification) and is off now.
+    if (form.opening->employee.DirectDeposit != 0 && PRE.DirectDeposit == 0) empSaveDirectDepositQuestion(plan);
+    EmployeeHistoryText row;
+    if (BuildEmployeeChangeHistory(*form.opening, PRE.record(), plan.deductions, rateWording, row)) {
+      plan.writeHistory = notes == 1 || ui::Message("Add a note describing changes to this Employee?", "Add Note?",
+                                                    ui::Icon::Question, "&Yes|&No") == 1;
+      plan.history = row;
+    }
+  } else if (!change && notes != 0) {
+    plan.writeHistory = notes == 1 || ui::Message("Add a note describing setting assigned|to this new Employee?",
+                                                  "Add Note?", ui::Icon::Question, "&Yes|&No") == 1;
+    if (plan.writeHistory) plan.history = BuildNewEmployeeHistory(PRE.record(), plan.deductions);
+  }
+
+  empSaveSalaryAndEthnicity(form);
+
+  // Unposted timesheets of a changed employee.
+  if (change && form.opening && form.opening->taken && TimesheetDefaultsChanged(form.opening->employee, PRE.record()) &&
+      EmployeeHasTimesheetLines(PRE.EmployeeID))
+    plan.pushTimesheets = ui::Message("Changes have been made that can affect existing |unposted timesheets.  Would "
+                                      "you like to force the |changes into those timesheets at this time?",
+                                      "Confirm Changes to Timesheets", ui::Icon::Question, "&No|&Yes") == 2;
+
+  form.plan = planned;
+  return true;
+}
+
+bool WriteEmployeeSave(EmployeeSaveForm& form) {
+  if (!form.plan && !PrepareEmployeeSave(form)) return false;
+  // A plan serves one write: the next OK asks again.
+  const std::shared_ptr<EmployeeSavePlan> held = std::move(form.plan);
+  form.plan.reset();
+  EmployeeSavePlan& plan = *held;
+  const std::string photo = rt::clip(form.photoFile);
+  // The pass over the fields has run since the questions: the derived values again.
+  empSaveFica(form);
+  empSaveSalaryAndEthnicity(form);
+
+  // Every write, with the employee row, in one transaction.
+  const PREMP_Record before = form.opening ? form.opening->employee : PREMP_Record{};
+  const std::vector<db::File*> files = {&PRE.file(), &PRES.file(), &IMG.file(), &USD.file(), &CMM.file(),
+                                        &PRED.file(), &PREH.file(), &PRTD.file()};
+  if (!db::beginTransaction(files, kEmpSaveWaitSeconds)) {
+    ui::Message("This employee could not be saved: another user is saving in this company at the moment.|"
+                "Nothing was written.  Please press OK again.",
+                "Employee Not Saved", ui::Icon::Exclamation);
+    return false;
+  }
+  std::string failure;
+  bool ok = empSaveWriteAll(form, plan, before, failure);
+  if (ok && !db::commit()) ok = empSaveFail(failure, " Committing the employee");
+  if (!ok) {
+    if (db::inTransaction()) db::rollback();
+    ui::Message("The employee was not saved, and nothing of it was written." + (failure.empty() ? "" : "|" + failure),
+                "Employee Not Saved", ui::Icon::Exclamation);
+    return false;
+  }
+
+  // After the commit: the photograph's stored copy, the duplicate list, the word on timesheets.
+  if (plan.photo != EmpSavePlan::kPhotoNone) {
+    IMG.record() = plan.photo == EmpSavePlan::kPhotoChange ? plan.previousPhotoRow : plan.photoRow;
+    suite::RemoveStoredAttachment();   // the copy of the picture the row named before
+    IMG.record() = plan.photoRow;
+    if (plan.photo != EmpSavePlan::kPhotoDelete && !STOREIMAGEFILE())
+      ui::Message("The photo " + photo + " could not be stored: " + rt::error(), "Photo", ui::Icon::Exclamation);
+  }
+  if (plan.addDuplicate) {
+    DuplicateCheckRow row;
+    row.SSN = PRE.SSN;
+    row.FullName = PRE.FullName.clip().substr(0, 40);
+    row.DriverLicense = PRE.DriverLicense.clip();
+    DuplicateCheckQueue.add(row);
+  }
+  if (plan.pushTimesheets)
+    ui::Message("Changes have been made to unposted timesheets for|" + PRE.FullName.clip() +
+                    ". Make sure you print a timesheet proof |listing before posting these timesheets",
+                "Changes Made", ui::Icon::Information);
+  return true;
+}
+
+}  // namespace cvnpr

@@ -1,0 +1,79 @@
+// The demo company's quarter of paid weekly payroll and the setup its check runs need.
+#include <map>
+#include <set>
+#include <vector>
+
+#include "cvnpr/checks/paycheck_window.h"
+#include "cvnpr/employees/demo_company.h"
+#include "platform/framework/file_manager.h"
+#include "platform/rt/files.h"
+#include "tests/cvnpr/timesheets_fixture.h"
+
+namespace {
+
+TEST(PaycheckDemo, AQuarterOfWeeksPostedAndPaidWithBalancedLedgerLines) {
+  testfx::Company co;
+  ASSERT_TRUE(co.ok());
+  data::resetGlobals();
+  const std::string folder = co.folder() + "/demo";
+  ASSERT_TRUE(rt::makeFolder(folder));
+  std::string error;
+  auto demo = cvnpr::OpenDemoCompany(folder, error);
+  ASSERT_TRUE(demo) << error;
+  auto previous = db::Database::current();
+  db::Database::setCurrent(demo);
+  struct Restore {
+    std::shared_ptr<db::Database> was, demo;
+    ~Restore() {
+      demo->disconnect();
+      db::Database::setCurrent(was);
+      data::resetGlobals();
+    }
+  } restore{previous, demo};
+  struct Tables {
+    std::vector<db::File*> files{&PRTR.file(), &GLT.file(), &GLF.file(), &GLM.file(), &SYS.file(), &PRB.file()};
+    Tables() {
+      for (db::File* f : files) fw::access(*f).Open();
+    }
+    ~Tables() {
+      for (db::File* f : files) fw::access(*f).Close();
+    }
+  } tables;
+  EXPECT_EQ(db::records(GLF.file()), 12);
+  ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
+  EXPECT_EQ(SYS.CheckFormat.clip(), "9039");
+  EXPECT_EQ(SYS.CurrentFiscalPeriod.value().toInt(), rt::month(rt::today()));
+  // Thirteen paydays, every check number once, each check's ledger lines balanced.
+  std::set<long> paydays;
+  std::set<std::string> numbers;
+  long checks = 0;
+  db::set(PRTR.file());
+  while (db::next(PRTR.file()))
+    if (PRTR.Paid == 1 && PRTR.PostedJournalNo != 0) {
+      ++checks;
+      paydays.insert(PRTR.CheckDate);
+      numbers.insert(PRTR.CheckNo.clip());
+      EXPECT_EQ(rt::weekday(PRTR.CheckDate), 5);  // a Friday
+      EXPECT_GT(PRTR.NetPay.value(), rt::Decimal(0));
+    }
+  EXPECT_EQ(paydays.size(), 13u);
+  EXPECT_EQ(static_cast<long>(numbers.size()), checks);
+  std::map<std::string, rt::Decimal> byCheck;
+  db::set(GLT.file());
+  while (db::next(GLT.file())) byCheck[GLT.CheckNo.clip()] = byCheck[GLT.CheckNo.clip()] + GLT.Amount.value();
+  EXPECT_EQ(static_cast<long>(byCheck.size()), checks);
+  for (const auto& [n, sum] : byCheck) EXPECT_EQ(sum, rt::Decimal(0)) << n;
+  // The next check number follows the quarter's checks; the demo's own batches stay.
+  GLM.Account = SYS.PRChecking.clip();
+  ASSERT_TRUE(db::get(GLM.KEYACCOUNT));
+  EXPECT_EQ(GLM.NextCheckNumber.value(), rt::Decimal(1001 + checks));
+  EXPECT_EQ(db::records(PRB.file()), 4);
+  // Opening the demo again adds nothing.
+  ASSERT_TRUE(cvnpr::FillDemoPayroll());
+  long again = 0;
+  db::set(PRTR.file());
+  while (db::next(PRTR.file())) again += PRTR.Paid == 1 && PRTR.PostedJournalNo != 0;
+  EXPECT_EQ(again, checks);
+}
+
+}  // namespace

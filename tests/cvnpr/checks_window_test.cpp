@@ -1,0 +1,311 @@
+// The Print Paychecks window as a payroll clerk uses it: the unpaid list and the pay list with their
+// tags, moves and counts, the saved messages, and a run from the window to printed and posted checks,
+// scripted headless and on the Qt widgets.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "cvnpr/checks/check_run.h"
+#include "cvnpr/checks/check_server.h"
+#include "cvnpr/checks/paycheck_run.h"
+#include "cvnpr/checks/paycheck_window.h"
+#include "platform/rt/files.h"
+#include "platform/ui/events.h"
+#include "platform/ui/headless.h"
+#include "tests/cvnpr/batches_fixture.h"
+
+namespace {
+
+using Mode = ui::Script::Mode;
+
+class PaycheckWindowTest : public BatchFixture {
+ public:
+  long today = rt::today();
+
+  void SetUp() override {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    BatchFixture::SetUp();
+    cvnpr::PaycheckRun() = cvnpr::PaycheckRunState{};
+    for (db::File* f : {&PRD.file(), &PRTRD.file(), &GLT.file(), &PRP.file(), &PRPS.file(), &PRCP.file(), &PRCH.file(),
+                        &GLBK.file(), &PRLIM.file(), &GLM.file(), &GLF.file(), &CHKL.file()})
+      ASSERT_TRUE(co.open(*f));
+    APPDATAFOLDER = co.folder();
+    ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
+    SYS.PRChecking = "1010";
+    SYS.DDCashAccount = "1020";
+    SYS.MissingAccounts = "9999";
+    SYS.WagesPayable = "2000";
+    SYS.CheckFormat = "9039";
+    ASSERT_TRUE(db::put(SYS.file()));
+    account("1010", 1001, 0);
+    account("1020", 0, 500);
+    account("9999", 0, 0);
+    // The period of this month, open and current.
+    db::clear(GLF.file());
+    GLF.FiscalPeriod = 12;
+    GLF.Label = "DEC";
+    GLF.StartDate = rt::date(rt::month(today), 1, rt::year(today));
+    GLF.EndDate = rt::date(rt::month(today), rt::daysInMonth(rt::month(today), rt::year(today)), rt::year(today));
+    GLF.Status = "O";
+    GLF.Description = "This month";
+    ASSERT_TRUE(db::add(GLF.file()));
+    CURRENTFISCALPERIOD = 12;
+    USR.UserID = "ABC";
+    ASSERT_TRUE(db::get(USR.KEYUSERID));
+    USR.EditCheckMessages = 1;
+    ASSERT_TRUE(db::put(USR.file()));
+    for (std::uint16_t id : {7, 8, 9}) rate(id);
+  }
+
+  void account(const char* number, long check, long voucher) {
+    db::clear(GLM.file());
+    GLM.Account = number;
+    GLM.Description = std::string("Account ") + number;
+    GLM.NextCheckNumber = rt::Decimal(check);
+    GLM.NextVoucherNumber = rt::Decimal(voucher);
+    ASSERT_TRUE(db::add(GLM.file()));
+  }
+  void rate(std::uint16_t id) {
+    PRE.EmployeeID = id;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    PRE.RegularRate = 25;
+    PRE.PayPeriods = 52;
+    ASSERT_TRUE(db::put(PRE.file()));
+  }
+  void unpaid(std::uint16_t id, const char* payMonth = "") {
+    ASSERT_TRUE(co.addTransaction(0, id, [&](PRTRANS_Record& t) {
+      t.PeriodEndDate = end;
+      t.PayMonth = payMonth;
+    }));
+  }
+  // A week of 40 hours for each employee, posted: one unpaid transaction each.
+  void postWeek(std::initializer_list<std::uint16_t> ids) {
+    addBatch(1);
+    for (std::uint16_t id : ids) {
+      const unsigned long ts = addEntry(1, id, end);
+      PRTD.DetailID = static_cast<std::uint32_t>(addLine(ts, id, end));
+      ASSERT_TRUE(db::get(PRTD.KEYDETAILID));
+      PRTD.RegHours = rt::Decimal(40);
+      ASSERT_TRUE(db::put(PRTD.file()));
+    }
+    TAGQUE.free();
+    TAGQUE->TAGPTR = 1;
+    TAGQUE.add();
+    POSTTYPE = data::PostPayrollBatches;
+    POSTINGCONTROL();
+    ASSERT_EQ(POSTTYPE, data::PostDone);
+  }
+  std::string stamps() {
+    std::string out;
+    if (db::set(PRTR.file()))
+      while (db::next(PRTR.file()))
+        out += std::to_string(PRTR.EmployeeID) + ":" + std::to_string(PRTR.Paid) + ":" + PRTR.CheckNo.clip() + " ";
+    return out;
+  }
+  std::string mark() {
+    NET.UserID = "ABC";
+    NET.CompanyID = "TEST";
+    return db::get(NET.KEYUSERCOMPANY) ? NET.PostingMark.clip() : "?";
+  }
+};
+
+TEST(PaycheckListRules, SortNamesAndTheTaxMonth) {
+  EXPECT_EQ(cvnpr::PaycheckSortName("Smith Jr.", "Ann", ""), "SmithAnnJr.");
+  EXPECT_EQ(cvnpr::PaycheckSortName("Van Dyke", "Bo", ""), "VanDykeBo");
+  EXPECT_EQ(cvnpr::PaycheckSortName("Lee", "Al", "Sr."), "LeeAlSr.");
+  EXPECT_TRUE(cvnpr::PaycheckFailsTaxMonth("J", 12));
+  EXPECT_TRUE(cvnpr::PaycheckFailsTaxMonth("D", 1));
+  EXPECT_FALSE(cvnpr::PaycheckFailsTaxMonth("J", 1));
+  EXPECT_FALSE(cvnpr::PaycheckFailsTaxMonth("", 12));
+}
+
+TEST_F(PaycheckWindowTest, ListsTagsMovesCountsAndMessages) {
+  ASSERT_TRUE(co.addEmployee(10, "Jones", "Dee"));
+  addEmployee9Executive();
+  unpaid(7);
+  unpaid(7);  // two transactions, one row
+  unpaid(8);
+  unpaid(9);
+  unpaid(10, "J");  // taxed for January: not payable in this December period
+  ui::Script s;
+  s.on("PaycheckOptions")
+      .expectState("?ExecutiveOmitted", true, true)
+      .expectRow("?AVList", 0, "3")
+      .expectRow("?AVList", 1, "|8|Bob Brown")
+      .expectRow("?AVList", 2, "|10|Dee Jones")
+      .expectRow("?AVList", 3, "|7|Ann Smith")
+      .expect("?TotalChecks", "3")
+      .expect("?HighestNumber", "1003")
+      .expectState("?PayList", false, true)
+      .check("?SelectEmployees")
+      .expectState("?PayList", true, true)
+      .choose("?AVList", 2)
+      .press("?AddOne")  // refused: taxed for January
+      .press("?AddAll")  // the others move, the grey row stays
+      .expectRow("?PayList", 0, "2")
+      .expectRow("?AVList", 1, "|10|Dee Jones")
+      .expect("?TotalChecks", "2")
+      .expect("?HighestNumber", "1002")
+      .doubleClick("?PayList", 1)  // Bob back to the unpaid list
+      .expectRow("?AVList", 0, "2")
+      .expect("?TotalChecks", "1")
+      .choose("?AVList", 1)
+      .key(ui::Key::Space, "?AVList")  // tags Bob and moves down to Dee
+      .expectRow("?AVList", -1, "2")
+      .expect("?HighlightedMessagePrompt", "Message for Dee Jones")
+      .type("?HighlightedMessage", "Happy holidays")
+      .type("?UserMessage", "Thank you for a good year")
+      .type("?TaggedPaycheckMessage", std::string(80, 'T'))
+      .press("&Cancel");
+  s.answer("Save Changed Messages?", "&Yes");
+  s.run([] { cvnpr::PaycheckOptions(); });
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("Check Must Be Posted to January"));
+  EXPECT_TRUE(s.shown("Some Checks Must Be Posted to January"));
+  EXPECT_TRUE(s.shown("Dee Jones: Happy holidays|"));
+  PRE.EmployeeID = 10;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  EXPECT_EQ(PRE.PaycheckMessage.clip(), "Happy holidays");
+  EXPECT_EQ(PRE.PendingPayFlag, 1);
+  EXPECT_EQ(mark(), "");  // set while open, blank after
+  EXPECT_EQ(stamps(), "7:0: 7:0: 8:0: 9:0: 10:0: ");
+
+  // The messages come back at the next opening (the tagged one as its first 60 characters).
+  auto& run = cvnpr::PaycheckRun();
+  run.UserMessage.clear();
+  ui::Script again;
+  again.on("PaycheckOptions")
+      .expect("?UserMessage", "Thank you for a good year")
+      .expect("?TaggedPaycheckMessage", std::string(60, 'T'))
+      .press("&Cancel");
+  again.run([] { cvnpr::PaycheckOptions(); });
+  EXPECT_TRUE(again.ok()) << again.failure();
+}
+
+TEST_F(PaycheckWindowTest, BadInputStopsTheRunWithNothingWritten) {
+  unpaid(7);
+  unpaid(8);
+  // Another user posting, then a period that does not exist, then no employees selected.
+  addNetUser("XYZ", "Payroll Timesheets");
+  ui::Script s;
+  s.on("PaycheckOptions")
+      .press("&Print Checks")
+      .type("?PostingFP", "13");
+  s.on("BROWSEGLFISCAL").close();
+  s.on("PaycheckOptions")
+      .press("&Print Checks")
+      .type("?PostingFP", "12")
+      .check("?SelectEmployees")
+      .press("&Print Checks")
+      .expectRow("?AVList", 0, "2")
+      .press("&Cancel");
+  s.run([] { cvnpr::PaycheckOptions(); });
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("Right now Xavier Y. is posting Payroll Timesheets."));
+  EXPECT_TRUE(s.shown("The selected Fiscal Period is invalid."));
+  EXPECT_TRUE(s.shown("No employees have been selected"));
+  EXPECT_EQ(stamps(), "7:0: 8:0: ");
+  EXPECT_FALSE(db::inTransaction());
+
+  // No check format anywhere: stopped before the run; a confirmed cancel at the check-stock prompt
+  // rolls back and the window stays open with its lists reloaded.
+  NET.UserID = "XYZ";
+  NET.CompanyID = "TEST";
+  ASSERT_TRUE(db::get(NET.KEYUSERCOMPANY));
+  ASSERT_TRUE(db::del(NET.file()));
+  ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
+  SYS.CheckFormat = "";
+  ASSERT_TRUE(db::put(SYS.file()));
+  ui::Script f;
+  f.on("PaycheckOptions").press("&Print Checks").press("&Cancel");
+  f.run([] { cvnpr::PaycheckOptions(); });
+  EXPECT_TRUE(f.ok()) << f.failure();
+  EXPECT_TRUE(f.shown("Please select a check format in Payroll setup!"));
+  SYS.CheckFormat = "9039";
+  ASSERT_TRUE(db::put(SYS.file()));
+
+  ui::Script c;
+  c.on("PaycheckOptions").press("&Print Checks");
+  c.on("SwapPaperWindow").press("Cancel Check Run");
+  c.answer("Confirm Cancel", "&Yes");
+  c.on("PaycheckOptions").expectRow("?AVList", 0, "2").press("&Cancel");
+  c.run([] { cvnpr::PaycheckOptions(); });
+  EXPECT_TRUE(c.ok()) << c.failure();
+  EXPECT_EQ(stamps(), "7:0: 8:0: ");
+  EXPECT_FALSE(db::inTransaction());
+  EXPECT_EQ(mark(), "");
+}
+
+TEST_F(PaycheckWindowTest, PreviewDiscardsItsRunAndTheAlignmentCheckStepsTheNumber) {
+  postWeek({7, 8});
+  ui::Script s;
+  s.on("PaycheckOptions").press("Preview");
+  s.on("SwapPaperWindow").press("Continue");
+  s.on("PRINTPREVIEW").press("?Close");  // the checks' pages
+  s.on("SwapPaperWindow").press("Continue");
+  s.on("PaycheckOptions")
+      .expectRow("?AVList", 0, "2")  // unpaid again
+      .expect("?HighestNumber", "1002")
+      .press("Print &Alignment Check");
+  s.on("SwapPaperWindow").press("Continue");
+  s.on("SwapPaperWindow").press("Continue");
+  s.answer("Increase Check Number?", "&Yes");
+  s.on("PaycheckOptions").expect("?HighestNumber", "1003").press("&Cancel");
+  s.run([] { cvnpr::PaycheckOptions(); });
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(stamps(), "7:0: 8:0: ");
+  EXPECT_FALSE(db::inTransaction());
+  EXPECT_EQ(db::records(PRCH.file()), 1);  // the alignment check's copy; the preview's went with its run
+  EXPECT_EQ(mark(), "");
+}
+
+class PaycheckWindowModes : public PaycheckWindowTest, public ::testing::WithParamInterface<Mode> {};
+
+TEST_P(PaycheckWindowModes, TagAndPayChosenEmployeesToPdfAndPost) {
+  postWeek({7, 8, 9});
+  auto& run = cvnpr::PaycheckRun();
+  std::string pdfs;
+  // The plain-paper prompt comes after the checks printed: the per-employee files are there then.
+  auto previous = cvnpr::SetCheckRunPrompts({});
+  cvnpr::SetCheckRunPrompts({[&] {
+                               if (run.SwapPaperMode == "P")
+                                 for (const char* n : {"Paycheck #01001.pdf", "Paycheck #01002.pdf", "Paycheck #01003.pdf"})
+                                   if (rt::fileExists(cvnpr::PaycheckPdfFolder() + n)) pdfs += std::string(n) + " ";
+                               cvnpr::SwapPaperWindow();
+                             },
+                             previous.reprint});
+  const std::string png = (std::filesystem::temp_directory_path() / "paycheck_options.png").string();
+  ui::Script s(GetParam());
+  s.on("PaycheckOptions")
+      .check("?SelectEmployees")
+      .doubleClick("?AVList", 2)  // Bob Brown
+      .choose("?AVList", 2)       // Ann Smith
+      .press("?AddOne")
+      .press("Tag All")
+      .expectRow("?PayList", 0, "2")
+      .expectRow("?AVList", 1, "|9|Cid Adams")
+      .expect("?HighestNumber", "1002")
+      .snapshot(png)
+      .press("&Print Checks");
+  s.on("SwapPaperWindow").press("Continue");
+  s.answer("Paycheck Printing", "&Yes");
+  s.on("SwapPaperWindow").press("Continue");
+  s.run([] { cvnpr::PaycheckOptions(); });
+  cvnpr::SetCheckRunPrompts(previous);
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(pdfs, "Paycheck #01001.pdf Paycheck #01002.pdf ");
+  // Paid in pay-list order (by name), the third employee left unpaid; the window removed the files.
+  EXPECT_EQ(stamps(), "7:1:1002 8:1:1001 9:0: ");
+  EXPECT_EQ(db::records(PRCH.file()), 2);
+  EXPECT_FALSE(rt::fileExists(cvnpr::PaycheckPdfFolder() + "Paycheck #01001.pdf"));
+  EXPECT_FALSE(db::inTransaction());
+  EXPECT_EQ(mark(), "");
+  if (GetParam() == Mode::Qt) {
+    EXPECT_TRUE(rt::fileExists(png));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, PaycheckWindowModes, ::testing::Values(Mode::Headless, Mode::Qt),
+                         [](const auto& info) { return info.param == Mode::Qt ? "Qt" : "Headless"; });
+
+}  // namespace

@@ -1,0 +1,694 @@
+// The employee form's child forms as a clerk works them: the state and locality forms, dependents,
+// history entries with the OSHA print, documents, the accrual rules and direct deposit, each with its
+// refusals (the entries kept) and the rows it writes.
+#include <string>
+#include <tuple>
+
+#include "cvnpr/employees/child_forms.h"
+#include "cvnpr/employees/employee_form.h"
+#include "platform/framework/window_manager.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/picture.h"
+#include "platform/suite/letter_case.h"
+#include "platform/ui/events.h"
+#include "tests/cvnpr/employees_fixture.h"
+
+namespace emptest {
+namespace {
+
+class ChildFormsTest : public EmployeesTest {
+ protected:
+  void SetUp() override {
+    EmployeesTest::SetUp();
+    for (const char* t : {"PREMP", "PREMPS", "PREMPL", "PREMPDEP", "PREMPHST", "EXPIRE", "PRDDEP", "PRTAXTBL",
+                          "PRSTATE", "PRLOCAL", "PRPRIORS", "PRPRIORL", "PRLIMITS", "SYSTEMS"})
+      ASSERT_TRUE(co.open(t)) << t;
+    cvnpr::CURRENTYEAR = static_cast<std::uint16_t>(rt::year(rt::today()));
+    COUNTRY.clear();
+    for (const auto& e : cvnpr::Exports())
+      if (e.name == "BrowsePRLocal" || e.name == "PrintOSHAForm301") kept.push_back(e);
+  }
+  void TearDown() override {
+    // The procedures a test stood in for are the module's own again.
+    if (kept.empty() || kept.back().name != "PrintOSHAForm301") cvnpr::RegisterExport("PrintOSHAForm301", "", {});
+    for (const auto& e : kept) cvnpr::RegisterExport(e.name, e.caption, e.run);
+    EmployeesTest::TearDown();
+  }
+  std::vector<cvnpr::ExportedProcedure> kept;
+  static void addTaxTable(std::uint16_t id, const char* state, const char* name) {
+    db::clear(PRTT);
+    PRTT.TableID = id;
+    PRTT.StateID = state;
+    PRTT.TableName = name;
+    ASSERT_TRUE(db::add(PRTT)) << rt::error();
+  }
+  static void addState(const char* id, const char* name, std::uint8_t tax) {
+    db::clear(PRS);
+    ASSERT_TRUE(db::primeAutoNumber(PRS.KEYRECORDID));
+    PRS.StateID = id;
+    PRS.StateName = name;
+    PRS.Tax = tax;
+    ASSERT_TRUE(db::add(PRS)) << rt::error();
+  }
+  static std::uint32_t addEmpState(std::uint16_t emp, const char* state, std::uint16_t table) {
+    db::clear(PRES);
+    EXPECT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
+    PRES.EmployeeID = emp;
+    PRES.StateID = state;
+    PRES.TaxTable = table;
+    EXPECT_TRUE(db::add(PRES)) << rt::error();
+    return PRES.RecordID;
+  }
+  static std::uint16_t taxTableId(const char* state, const char* name) {
+    db::clear(PRTT);
+    if (db::set(PRTT.file()))
+      while (db::next(PRTT))
+        if (PRTT.StateID.clip() == state && PRTT.TableName.clip() == name) return PRTT.TableID;
+    return 0xFFFF;
+  }
+  // Runs a form for a request with the row its caller would put in the buffer (prime runs on the
+  // form's thread).
+  static void runChild(ui::Script& s, void (*form)(), int request, const std::function<void()>& prime) {
+    s.run([&] {
+      prime();
+      GLOBALREQUEST = request;
+      form();
+    });
+  }
+  // A new row of a child table, primed by the calling list with its employee.
+  template <class B>
+  static void newRowOf(B& buffer, std::uint16_t emp) {
+    db::clear(buffer);
+    buffer.EmployeeID = emp;
+    fw::primedByCaller(buffer.file());
+  }
+};
+
+// ---- employee state ------------------------------------------------------------------------------------
+
+TEST_F(ChildFormsTest, StateFormNumbersUtahTablesOnceAndTakesTheOneMatchingTheFederalTable) {
+  addTaxTable(1, "US", "Single");
+  addTaxTable(2, "US", "Married");
+  addTaxTable(0, "UT", "Single");
+  addTaxTable(0, "UT", "Married");
+  addState("UT", "Utah", 1);
+  ASSERT_TRUE(addEmp(1, "Ute", "Una", 1, [](PREMP_Record& e) { e.TaxTable = 1; }));
+  ASSERT_TRUE(addEmp(2, "Other", "Otto", 1, [](PREMP_Record& e) { e.TaxTable = 9; }));
+  const std::uint32_t single = addEmpState(1, "UT", 0), other = addEmpState(2, "UT", 7);
+  for (int pass = 0; pass < 2; ++pass) {
+    ui::Script s;
+    s.on("UpdatePREmployeeStateTax").expect("?PRS:StateName", "Utah").press("OK");
+    runChild(s, UpdatePREmployeeStateTax, fw::ChangeRecord, [&] {
+      PRE.EmployeeID = 1;
+      db::get(PRE.KEYEMPLOYEEID);
+      PRES.RecordID = single;
+      db::get(PRES.KEYRECORDID);
+    });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_EQ(taxTableId("UT", "Single"), 3);   // the next free numbers, single first
+    EXPECT_EQ(taxTableId("UT", "Married"), 4);
+    PRES.RecordID = single;
+    ASSERT_TRUE(db::get(PRES.KEYRECORDID));
+    EXPECT_EQ(PRES.TaxTable, 3);
+  }
+  // An employee on neither federal table keeps the Utah table that was set.
+  ui::Script s;
+  s.on("UpdatePREmployeeStateTax").press("OK");
+  runChild(s, UpdatePREmployeeStateTax, fw::ChangeRecord, [&] {
+    PRE.EmployeeID = 2;
+    db::get(PRE.KEYEMPLOYEEID);
+    PRES.RecordID = other;
+    db::get(PRES.KEYRECORDID);
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  PRES.RecordID = other;
+  ASSERT_TRUE(db::get(PRES.KEYRECORDID));
+  EXPECT_EQ(PRES.TaxTable, 7);
+}
+
+TEST_F(ChildFormsTest, StateFormNeedsATaxTableWhereTheStateWithholds) {
+  addState("CA", "California", 1);
+  addState("TX", "Texas", 0);
+  addTaxTable(5, "CA", "CA Single");
+  addTaxTable(6, "CA", "CA Married");
+  addTaxTable(7, "NY", "NY Single");
+  ASSERT_TRUE(addEmp(1, "Cal", "Cy"));
+  struct Case {
+    const char* state;
+    const char* country;
+    bool refused;
+  } const cases[] = {{"CA", "", true}, {"TX", "", false}, {"CA", "Canada", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.state) + " " + c.country);
+    COUNTRY = c.country;
+    ui::Script s;
+    auto on = s.on("UpdatePREmployeeStateTax").type("?PRES:StateID", c.state).type("?PRES:AdditionalState", "12.50");
+    if (*c.country)
+      on.expect("?PRES:StateID:Prompt", "Province").expectState("?TaxTableList", false, true)
+          .expectState("?PRES:TotalExemptAmount", true, true);
+    if (c.refused) {
+      on.press("OK")
+          .answer("Required Field Missing", "OK")
+          .expectFocus("?TaxTableList")
+          .expect("?PRES:AdditionalState", "       12.50")   // the entries are kept
+          .pick("?TaxTableList", "CA Married");
+    }
+    on.press("OK");
+    runChild(s, UpdatePREmployeeStateTax, fw::InsertRecord, [] { newRowOf(PRES, 1); });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_EQ(s.shown("You must select a tax table from the drop-down list box."), c.refused);
+    PRES.EmployeeID = 1;
+    PRES.StateID = c.state;
+    ASSERT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
+    EXPECT_EQ(PRES.TaxTable, c.refused ? 6 : 0);
+    EXPECT_EQ(PRES.AdditionalState.value().toString(), "12.5");
+    ASSERT_TRUE(db::del(PRES));
+  }
+}
+
+// A table picked for one state does not stay with the row when the clerk then types another state.
+TEST_F(ChildFormsTest, StateFormDropsTheTableOfAStateTypedBefore) {
+  addState("CA", "California", 1);
+  addState("NY", "New York", 1);
+  addTaxTable(5, "CA", "CA Single");
+  addTaxTable(7, "NY", "NY Single");
+  ASSERT_TRUE(addEmp(1, "Cal", "Cy"));
+  ui::Script s;
+  s.on("UpdatePREmployeeStateTax")
+      .type("?PRES:StateID", "NY")
+      .pick("?TaxTableList", "NY Single")
+      .type("?PRES:StateID", "CA")
+      .press("OK")
+      .answer("Required Field Missing", "OK")
+      .expectFocus("?TaxTableList")
+      .expect("?PRES:StateID", "CA")
+      .pick("?TaxTableList", "CA Single")
+      .press("OK");
+  runChild(s, UpdatePREmployeeStateTax, fw::InsertRecord, [] { newRowOf(PRES, 1); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  ASSERT_EQ(db::records(PRES), 1);
+  PRES.EmployeeID = 1;
+  PRES.StateID = "CA";
+  ASSERT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
+  EXPECT_EQ(PRES.TaxTable, 5);
+}
+
+TEST_F(ChildFormsTest, StateFormShowsTheMonthColumnOnlyForTheCurrentYear) {
+  addState("CA", "California", 0);
+  ASSERT_TRUE(addEmp(1, "Cal", "Cy"));
+  const std::uint32_t id = addEmpState(1, "CA", 0);
+  PRES.MTDStateTax = rt::Decimal::fromDouble(12.34, 2);
+  ASSERT_TRUE(db::put(PRES));
+  for (std::uint16_t year : {static_cast<std::uint16_t>(cvnpr::CURRENTYEAR - 1), cvnpr::CURRENTYEAR}) {
+    db::clear(PRPS);
+    PRPS.EmployeeID = 1;
+    PRPS.StateID = "CA";
+    PRPS.EarningsYear = year;
+    PRPS.Q2StateTaxUser = rt::Decimal(-5);
+    ASSERT_TRUE(db::add(PRPS)) << rt::error();
+  }
+  ui::Script s;
+  s.on("UpdatePREmployeeStateTax")
+      .expectState("?M2", false, true)   // the earlier year is highlighted first
+      .expect("?F2_2", "          -5.00")
+      .expect("?F2_1", "")               // blank when 0
+      .choose("?YearList", 2)
+      .expectState("?M2", true, true)
+      .expect("?M2", "          12.34")
+      .press("Cancel");
+  runChild(s, UpdatePREmployeeStateTax, fw::ChangeRecord, [&] {
+    PRE.EmployeeID = 1;
+    db::get(PRE.KEYEMPLOYEEID);
+    PRES.RecordID = id;
+    db::get(PRES.KEYRECORDID);
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+}
+
+TEST_F(ChildFormsTest, EmployeeFormOpensTheStateAndDependentFormsFromItsTabs) {
+  addState("TX", "Texas", 0);
+  ASSERT_TRUE(addEmp(1, "Tex", "Tia", 1, [](PREMP_Record& e) { e.State = "TX"; e.TaxState = "TX"; }));
+  ui::Script s;
+  s.on("UpdatePREmp").tab("?Sheet", 6).press("?StateInsert");
+  s.on("UpdatePREmployeeStateTax").type("?PRES:StateID", "TX").press("OK");
+  s.on("UpdatePREmp").expectRows("?StateList", {"TX"}).tab("?Sheet", 8).press("?DepInsert");
+  s.on("UpdatePREmpDep").type("?PREP:FirstName", "Kid").press("OK");
+  s.on("UpdatePREmp").press("&Cancel");
+  s.run([] {
+    PRE.EmployeeID = 1;
+    db::get(PRE.KEYEMPLOYEEID);
+    GLOBALREQUEST = fw::ChangeRecord;
+    UpdatePREmp();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_FALSE(s.shown("has not been defined"));
+  PRES.EmployeeID = 1;
+  PRES.StateID = "TX";
+  EXPECT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
+  EXPECT_EQ(db::records(PREP), 1);
+}
+
+// ---- employee locality -----------------------------------------------------------------------------------
+
+TEST_F(ChildFormsTest, LocalityFormLooksTheCodeUpAndShowsItsName) {
+  db::clear(PRLO);
+  PRLO.LocalID = "PHL";
+  PRLO.StateID = "PA";
+  PRLO.LocalName = "Philadelphia";
+  ASSERT_TRUE(db::add(PRLO)) << rt::error();
+  ASSERT_TRUE(addEmp(1, "Penn", "Pat"));
+  // The locality picker: picks Philadelphia.
+  cvnpr::RegisterExport("BrowsePRLocal", "", [] {
+    PRLO.LocalID = "PHL";
+    db::get(PRLO.KEYLOCALID);
+    GLOBALRESPONSE = fw::RequestCompleted;
+  });
+  ui::Script s;
+  s.on("UpdatePREmployeeLocalTax")
+      .expect("?LocalName", "")
+      .type("?PREL:LocalityID", "XYZ")   // not in the table: the picker's choice replaces it
+      .expect("?PREL:LocalityID", "PHL")
+      .expect("?LocalName", "Philadelphia")
+      .radio("?AddPercent")
+      .type("?PREL:AdditionalLocal", "1.5")
+      .press("OK");
+  runChild(s, UpdatePREmployeeLocalTax, fw::InsertRecord, [] { newRowOf(PREL, 1); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  PREL.EmployeeID = 1;
+  PREL.LocalityID = "PHL";
+  ASSERT_TRUE(db::get(PREL.KEYEMPLOYEELOCALITY));
+  EXPECT_EQ(PREL.AdditionalLocalType, 1);
+  EXPECT_EQ(PREL.AdditionalLocal.value().toString(), "1.5");
+
+  // A code no longer in the table shows no name; the entry is closed on a change.
+  PREL.LocalityID = "OLD";
+  ASSERT_TRUE(db::put(PREL));
+  ui::Script s2;
+  s2.on("UpdatePREmployeeLocalTax").expect("?LocalName", "").expectState("?PREL:LocalityID", true, false).press("Cancel");
+  runChild(s2, UpdatePREmployeeLocalTax, fw::ChangeRecord, [] {
+    PREL.EmployeeID = 1;
+    PREL.LocalityID = "OLD";
+    db::get(PREL.KEYEMPLOYEELOCALITY);
+  });
+  ASSERT_TRUE(s2.ok()) << s2.failure();
+}
+
+// ---- dependents ------------------------------------------------------------------------------------------
+
+TEST_F(ChildFormsTest, DependentCoverageMonthsAreStoredAndReadBack) {
+  ASSERT_TRUE(addEmp(1, "Parent", "Pam"));
+  struct Case {
+    const char* choice;
+    std::vector<int> months;
+    const char* stored;
+    const char* reopened;
+  } const cases[] = {
+      {"Covered all 12 months", {}, "X", "Covered all 12 months"},
+      {"Covered part of year", {1, 3, 12}, " X X        X", "Covered part of year"},
+      {"Covered part of year", {}, "", "No coverage"},   // no month ticked: no coverage
+      {"Covered part of year", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, " XXXXXXXXXXXX", "Covered part of year"},
+      {"No coverage", {}, "", "No coverage"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.choice) + " " + c.stored);
+    ui::Script s;
+    auto on = s.on("UpdatePREmpDep").type("?PREP:FirstName", "Kim").expectState("?Month1", false, true);
+    on.pick("?CoverageChoice", c.choice);
+    for (int m : c.months) on.check("?Month" + std::to_string(m));
+    on.press("OK");
+    runChild(s, UpdatePREmpDep, fw::InsertRecord, [] { newRowOf(PREP, 1); });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    const std::uint32_t id = PREP.RecordID;
+    PREP.RecordID = id;
+    ASSERT_TRUE(db::get(PREP.KEYRECORDID));
+    EXPECT_EQ(rt::clip(std::string(PREP.CoverageMonths.view())), rt::clip(c.stored));
+    ui::Script again;
+    again.on("UpdatePREmpDep").expect("?CoverageChoice", c.reopened).press("Cancel");
+    runChild(again, UpdatePREmpDep, fw::ChangeRecord, [id] {
+      PREP.RecordID = id;
+      db::get(PREP.KEYRECORDID);
+    });
+    ASSERT_TRUE(again.ok()) << again.failure();
+    ASSERT_TRUE(db::del(PREP));
+  }
+}
+
+TEST_F(ChildFormsTest, DependentNameCaseIsChosenByCtrlClickAndKept) {
+  ASSERT_TRUE(addEmp(1, "Parent", "Pam"));
+  ui::Script s;
+  s.on("UpdatePREmpDep")
+      .key(ui::Key::CtrlMouseLeft, "?PREP:LastName")
+      .popup(3)   // ALL CAPS
+      .key(ui::Key::CtrlMouseLeft, "?PREP:LastName")
+      .popup(2)   // Capitalized Text
+      .press("Cancel");
+  runChild(s, UpdatePREmpDep, fw::InsertRecord, [] { newRowOf(PREP, 1); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(GETCASE("000PREP:LastName"), "CAP");
+  bool marked = false;   // the second menu marks the stored choice
+  for (const auto& line : s.transcript())
+    if (line.find("\x95 ALL CAPS") != std::string::npos) marked = true;
+  EXPECT_TRUE(marked);
+  EXPECT_EQ(db::records(PREP), 0);   // cancelled: no row, the choice is kept all the same
+}
+
+// ---- history entries ---------------------------------------------------------------------------------------
+
+TEST_F(ChildFormsTest, AutomaticHistoryEntryIsForReadingOnly) {
+  ASSERT_TRUE(addEmp(1, "Hist", "Hal"));
+  db::clear(PREH);
+  ASSERT_TRUE(db::primeAutoNumber(PREH.KEYRECORDID));
+  PREH.EmployeeID = 1;
+  PREH.Type = "Auto";
+  PREH.CaseNo = "C-1";
+  ASSERT_TRUE(db::add(PREH));
+  const std::uint32_t id = PREH.RecordID;
+  ui::Script s;
+  s.on("UpdatePREmpHst")
+      .expectState("OK", false, true)
+      .expect("?Cancel", "Close")
+      .expectState("?DisplayOnly", true, true)
+      .expectState("?OshaTab", false, true)
+      .press("?Cancel");
+  runChild(s, UpdatePREmpHst, fw::ChangeRecord, [id] {
+    PREH.RecordID = id;
+    db::get(PREH.KEYRECORDID);
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+}
+
+TEST_F(ChildFormsTest, OshaPrintStoresTheEntryOnceAndLeavesNoTemporarySetting) {
+  USERID = "ABC";
+  ASSERT_TRUE(addEmp(1, "Hurt", "Hank"));
+  struct Print {
+    std::string filter, report, type, orientation;
+    long record = 0;
+    bool historyStored = false;
+  };
+  std::vector<Print> prints;
+  cvnpr::RegisterExport("PrintOSHAForm301", "", [&] {
+    Print p;
+    p.filter = REPORTFILTER.clip();
+    p.record = static_cast<long>(DECIMALVARIABLE.value().toInt());
+    PRLIM.LimitID = static_cast<std::uint32_t>(std::stoul(p.filter));
+    if (db::get(PRLIM.KEYLIMITID)) {
+      p.report = PRLIM.Report.clip();
+      p.type = PRLIM.ReportType.clip();
+      p.orientation = PRLIM.Orientation.clip();
+    }
+    PREH.RecordID = static_cast<std::uint32_t>(p.record);
+    p.historyStored = db::get(PREH.KEYRECORDID) && PREH.CaseNo.clip() == "C-7";
+    PRE.EmployeeID = 1;   // the report reads the employee into the buffer
+    db::get(PRE.KEYEMPLOYEEID);
+    prints.push_back(p);
+  });
+  ui::Script s;
+  s.on("UpdatePREmpHst")
+      .expect("?PREH:Date", rt::format(static_cast<long long>(rt::today()), "@d2"))
+      .type("?PREH:Description", "Cut hand")
+      .tab("?OshaTab")
+      .expect("?PREH:Description:2", "Cut hand")   // one field, two controls
+      .type("?PREH:CaseNo", "C-7")
+      .pick("?PREH:Classification", "Days away from work")
+      .pick("?PREH:InjuryType", "Injury")
+      .press("?PrintOSHA")
+      .answer("Please Select Paper Size", "&Cancel")   // nothing printed, nothing written
+      .press("?PrintOSHA")
+      .answer("Please Select Paper Size", "Legal")
+      .press("OK");
+  runChild(s, UpdatePREmpHst, fw::InsertRecord, [] {
+    PRE.EmployeeID = 1;
+    db::get(PRE.KEYEMPLOYEEID);
+    PRE.LastName = "Unsaved";   // the employee form's entries, not yet saved
+    newRowOf(PREH, 1);
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  ASSERT_EQ(prints.size(), 1u);
+  EXPECT_EQ(prints[0].report, "OSHA");
+  EXPECT_EQ(prints[0].type, "301");
+  EXPECT_EQ(prints[0].orientation, "W");
+  EXPECT_TRUE(prints[0].historyStored);
+  EXPECT_EQ(db::records(PRLIM), 0);   // the temporary setting is gone
+  EXPECT_EQ(db::records(PREH), 1);    // added by the print, changed by OK
+  PREH.RecordID = static_cast<std::uint32_t>(prints[0].record);
+  ASSERT_TRUE(db::get(PREH.KEYRECORDID));
+  EXPECT_EQ(PREH.Classification, 2);
+  EXPECT_EQ(PREH.InjuryType.clip(), "I");
+  EXPECT_EQ(PREH.UserID.clip(), "ABC");
+  EXPECT_EQ(PREH.CompletionDate, rt::today());
+  PRE.EmployeeID = 1;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  EXPECT_EQ(PRE.LastName.clip(), "Hurt");   // the employee row is the employee form's to write
+}
+
+// ---- documents -----------------------------------------------------------------------------------------------
+
+TEST_F(ChildFormsTest, DocumentDatesComeFromTheCalendarAndViewChangesNothing) {
+  ASSERT_TRUE(addEmp(1, "Doc", "Dee"));
+  const long day = rt::date(6, 30, 2031);
+  ui::Script s;
+  s.on("UpdateDocuments")
+      .type("?EXP:Document", "Crane licence")
+      .key(ui::Key::F2, "?EXP:ExpireDate")
+      .script().date(day);
+  s.on("UpdateDocuments").check("?EXP:Certificate").press("&OK");
+  runChild(s, UpdateDocuments, fw::InsertRecord, [] { newRowOf(EXP, 1); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  const std::uint16_t id = EXP.ExpireID;
+  EXP.ExpireID = id;
+  ASSERT_TRUE(db::get(EXP.KEYEXPIREID));
+  EXPECT_EQ(EXP.ExpireDate, day);
+  EXPECT_EQ(EXP.EffectiveDate, 0);   // neither date is required
+  EXPECT_EQ(EXP.Certificate, 1);
+
+  ui::Script v;
+  v.on("UpdateDocuments")
+      .expectState("?CalendarExpire", true, false)
+      .expect("?EXP:Document", "Crane licence")
+      .press("&OK");
+  runChild(v, UpdateDocuments, fw::ViewRecord, [id] {
+    EXP.ExpireID = id;
+    db::get(EXP.KEYEXPIREID);
+  });
+  ASSERT_TRUE(v.ok()) << v.failure();
+  EXPECT_EQ(GLOBALRESPONSE, fw::RequestCancelled);
+  EXPECT_FALSE(v.shown("Confirm"));
+}
+
+// ---- accrual rules -----------------------------------------------------------------------------------------------
+
+TEST_F(ChildFormsTest, AccrualRuleEditorRefusesAPastDateAndTurnsHourRulesIntoRatesPerHour) {
+  db::clear(SYS);
+  SYS.VacationTitle = "Vacation";
+  SYS.SickTitle = "Sick Pay";
+  SYS.PensionTitle = "Pension";
+  ASSERT_TRUE(db::add(SYS)) << rt::error();
+  auto fill = [] {
+    cvnpr::AccrualQueue.clear();
+    for (const char* kind : {"Vacation", "Sick", "Pension"}) {
+      cvnpr::AccrualRow r;
+      r.AQTYPE = kind;
+      r.AQREALTYPE = kind;
+      r.AQBASE = "Hour";
+      r.AQINTERVAL = "Pay Period";
+      r.AQDESCRIPTION = "No Accrual Defined";
+      cvnpr::AccrualQueue.push_back(r);
+    }
+    cvnpr::AccrualQueue[0].AQRATE = 4;
+    cvnpr::AccrualQueue[0].AQFREQUENCY = rt::Decimal(80);
+    cvnpr::AccrualQueue[1].AQRATE = 2;
+    cvnpr::AccrualQueue[1].AQINTERVAL = "Month";
+    cvnpr::AccrualQueue[1].AQDATE = rt::today() - 1;
+    cvnpr::AccrualQueue[1].AQYTDHOURS = rt::Decimal(6);   // the latest year's, as the employee form fills it
+    cvnpr::AccrualYearQueue = {{2031, rt::Decimal(5), {}, rt::Decimal(6), {}, {}, {}},
+                               {2030, rt::Decimal(1), {}, rt::Decimal(2), {}, {}, {}}};
+    cvnpr::AccrualSaved = 0;
+  };
+  const long future = rt::today() + 30;
+  ui::Script s;
+  s.on("UpdateVacation").doubleClick("?AccrualList", 1);
+  s.on("UpdateVacationDetail").pick("?AQINTERVAL", "Reg. Hour").expect("?AQRATE", "       0.05000").expect("?AQFREQUENCY", "      1")
+      .press("Close");
+  s.on("UpdateVacation").choose("?AccrualList", 2).press("Change");
+  s.on("UpdateVacationDetail")
+      .choose("?YearList", 2)
+      .expect("?AQYTDHOURS", "        2.00")
+      .type("?AQYTDHOURS", "3")
+      .press("Close")
+      .answer("Incorrect Date", "OK")
+      .expectFocus("?AQDATE")
+      .key(ui::Key::F2, "?AQDATE")
+      .script().date(future);
+  s.on("UpdateVacationDetail").press("Close");
+  s.on("UpdateVacation").press("OK");
+  PREMP_Record before{};
+  s.run([&] {
+    fill();
+    before = PRE.record();
+    GLOBALREQUEST = fw::ChangeRecord;
+    UpdateVacation();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("The Next Accrual Date must be a future date."));
+  EXPECT_EQ(cvnpr::AccrualSaved, 1);
+  EXPECT_DOUBLE_EQ(cvnpr::AccrualQueue[0].AQRATE, 0.05);
+  EXPECT_EQ(cvnpr::AccrualQueue[0].AQFREQUENCY, rt::Decimal(1));
+  EXPECT_EQ(cvnpr::AccrualQueue[0].AQDESCRIPTION, "0.05 Hour per Reg. Hour");
+  EXPECT_EQ(cvnpr::AccrualQueue[1].AQDATE, future);
+  EXPECT_EQ(cvnpr::AccrualYearQueue[1].AYQSICKHOURS, rt::Decimal(3));   // the year shown took the typed figure
+  EXPECT_EQ(cvnpr::AccrualYearQueue[0].AYQSICKHOURS, rt::Decimal(6));
+  EXPECT_EQ(std::string(PRE.VacType.view()), std::string(before.VacType.view()));   // the employee is not touched
+}
+
+TEST_F(ChildFormsTest, AccrualCountOfZeroReadsAsOneAndCancelSavesNothing) {
+  cvnpr::AccrualRow r;
+  r.AQTYPE = r.AQREALTYPE = "Vacation";
+  r.AQBASE = "Dollar";
+  r.AQINTERVAL = "Pay Period";
+  r.AQRATE = 3;
+  ui::Script s;
+  s.on("UpdateVacation").press("Change");
+  s.on("UpdateVacationDetail").pick("?AQINTERVAL", "Hour").expect("?AQRATE", "       3.00000").press("Close");
+  s.on("UpdateVacation").press("Cancel");
+  s.run([&] {
+    cvnpr::AccrualQueue = {r};
+    cvnpr::AccrualYearQueue.clear();
+    cvnpr::AccrualSaved = 0;
+    UpdateVacation();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(cvnpr::AccrualSaved, 0);
+  EXPECT_EQ(cvnpr::AccrualQueue[0].AQFREQUENCY, rt::Decimal(1));
+  EXPECT_EQ(cvnpr::AccrualQueue[0].AQDESCRIPTION, "3 Dollars per Hour");
+}
+
+// ---- direct deposit ------------------------------------------------------------------------------------------------
+
+TEST_F(ChildFormsTest, AccountFormRefusesBadRoutingNumbersAndBlankEntries) {
+  ASSERT_TRUE(addEmp(1, "Bank", "Bea"));
+  ui::Script s;
+  s.on("UpdatePRDDep")
+      .type("?PRDD:BankName", "First Bank")
+      .type("?PRDD:Routing", "12345678")
+      .answer("Invalid Number", "OK")
+      .expectFocus("?PRDD:Routing")
+      .expect("?PRDD:Routing", "12345678")
+      .type("?PRDD:Routing", "12345678A")
+      .answer("Invalid Number", "OK")
+      .type("?PRDD:Routing", "011000015")
+      .press("OK")
+      .answer("Required Field Missing", "OK")   // no account number
+      .expectFocus("?PRDD:Account")
+      .expect("?PRDD:BankName", "First Bank")
+      .type("?PRDD:Account", "998877")
+      .radio("?Savings")
+      .press("OK");
+  runChild(s, UpdatePRDDep, fw::InsertRecord, [] { newRowOf(PRDD, 1); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  int refusals = 0;
+  for (const auto& line : s.transcript())
+    if (line.find("The Routing Number must be 9 numeric digits in length") != std::string::npos) ++refusals;
+  EXPECT_EQ(refusals, 2);
+  ASSERT_EQ(db::records(PRDD), 1);
+  db::clear(PRDD);
+  ASSERT_TRUE(db::set(PRDD.file()) && db::next(PRDD));
+  EXPECT_EQ(PRDD.Routing.clip(), "011000015");
+  EXPECT_EQ(PRDD.Type.clip(), "S");
+  EXPECT_EQ(PRDD.EmployeeID, 1);
+}
+
+TEST_F(ChildFormsTest, BankLookupFillsTheAccountAndCancelLeavesIt) {
+  ASSERT_TRUE(addEmp(1, "Bank", "Bea"));
+  ASSERT_TRUE(addEmp(2, "Other", "Oz"));
+  for (auto [emp, bank, routing] : {std::tuple{2, "Zeta Bank", "222222222"}, std::tuple{2, "Alpha Bank", "111111111"},
+                                    std::tuple{1, "Alpha Bank", "111111111"}}) {
+    db::clear(PRDD);
+    ASSERT_TRUE(db::primeAutoNumber(PRDD.KEYRECORDID));
+    PRDD.EmployeeID = static_cast<std::uint16_t>(emp);
+    PRDD.BankName = bank;
+    PRDD.Routing = routing;
+    PRDD.Account = "1";
+    ASSERT_TRUE(db::add(PRDD));
+  }
+  cvnpr::FillBankList();
+  const auto rows = cvnpr::BankListRows();
+  ASSERT_EQ(rows.size(), 2u);   // one row per bank and routing number, by name
+  EXPECT_EQ(rows[0].BQName, "Alpha Bank");
+  ui::Script s;
+  s.on("UpdatePRDDep").type("?PRDD:BankName", "Mine").press("?LookupBank");
+  s.on("LookupBank").expectRows("?BankList", {"Alpha Bank|111111111", "Zeta Bank|222222222"}).press("&Cancel");
+  s.on("UpdatePRDDep").expect("?PRDD:BankName", "Mine").key(ui::Key::F2, "?PRDD:BankName");
+  s.on("LookupBank").doubleClick("?BankList", 2);
+  s.on("UpdatePRDDep").expect("?PRDD:BankName", "Zeta Bank").expect("?PRDD:Routing", "222222222").press("Cancel");
+  runChild(s, UpdatePRDDep, fw::InsertRecord, [] { newRowOf(PRDD, 1); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+}
+
+TEST_F(ChildFormsTest, DirectDepositWindowClosesOnlyWithAnAccountForTheFullAmount) {
+  ASSERT_TRUE(addEmp(1, "Bank", "Bea"));
+  ui::Script s;
+  s.on("UpdateDirectDeposit")
+      .expectState("?Group1", true, false)
+      .check("?DirectDepositTF")
+      .expectState("?Group1", true, true)
+      .press("&Insert");
+  s.on("UpdatePRDDep").type("?PRDD:BankName", "First Bank").type("?PRDD:Routing", "011000015")
+      .type("?PRDD:Account", "123").press("OK");
+  s.on("UpdateDirectDeposit")
+      .check("?PRE:DirectDepositFullAmt")
+      .press("Close")
+      .answer("Please Supply Account", "OK")
+      .expectFocus("?FullAmountAccount")
+      .close()
+      .answer("Please Supply Account", "OK")
+      .pick("?FullAmountAccount", "First Bank")
+      .press("Close");
+  runChild(s, UpdateDirectDeposit, 0, [] {
+    PRE.EmployeeID = 1;
+    db::get(PRE.KEYEMPLOYEEID);
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("Select an account for the direct deposit |of the full payment amount."));
+  EXPECT_TRUE(s.shown("Select an account for the direct deposit of the full payment amount."));
+  EXPECT_EQ(PRE.DirectDeposit, 2);   // pre-notification starts ticked for an employee without direct deposit
+  db::clear(PRDD);
+  ASSERT_TRUE(db::set(PRDD.file()) && db::next(PRDD));
+  EXPECT_EQ(PRE.DirectDepAccountNumber.clip(), std::to_string(PRDD.RecordID));
+  EXPECT_EQ(PRDD.Type.clip(), "C");   // a new account starts as checking
+}
+
+TEST_F(ChildFormsTest, DeletingTheFullAmountAccountClearsTheChoice) {
+  ASSERT_TRUE(addEmp(1, "Bank", "Bea", 1, [](PREMP_Record& e) {
+    e.DirectDeposit = 1;
+    e.DirectDepositFullAmt = 1;
+  }));
+  db::clear(PRDD);
+  ASSERT_TRUE(db::primeAutoNumber(PRDD.KEYRECORDID));
+  PRDD.EmployeeID = 1;
+  PRDD.BankName = "First Bank";
+  PRDD.Routing = "011000015";
+  PRDD.Account = "123";
+  ASSERT_TRUE(db::add(PRDD));
+  const std::string id = std::to_string(PRDD.RecordID);
+  ui::Script s;
+  s.on("UpdateDirectDeposit")
+      .choose("?AccountList", 1)
+      .press("&Delete")
+      .answer("Confirm Delete", "&Yes")
+      .press("Close")
+      .answer("Please Supply Account", "OK")
+      .check("?PRE:DirectDepositFullAmt", false)
+      .press("Close");
+  runChild(s, UpdateDirectDeposit, 0, [id] {
+    PRE.EmployeeID = 1;
+    db::get(PRE.KEYEMPLOYEEID);
+    PRE.DirectDepAccountNumber = id;
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(db::records(PRDD), 0);
+  EXPECT_EQ(PRE.DirectDepAccountNumber.clip(), "");
+  EXPECT_EQ(PRE.DirectDeposit, 1);
+}
+
+}  // namespace
+}  // namespace emptest

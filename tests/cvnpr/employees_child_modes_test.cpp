@@ -1,0 +1,141 @@
+// The direct-deposit windows and the state form as a clerk uses them, each script run headless and on
+// the Qt widgets (offscreen); the Qt runs save pictures of the windows for a look by eye.
+#include <cstdlib>
+#include <filesystem>
+
+#include "cvnpr/employees/child_forms.h"
+#include "platform/framework/file_manager.h"
+#include "platform/framework/window_manager.h"
+#include "platform/ui/events.h"
+#include "tests/cvnpr/employees_fixture.h"
+
+namespace emptest {
+namespace {
+
+using Mode = ui::Script::Mode;
+
+class ChildFormModes : public EmployeesTest, public ::testing::WithParamInterface<Mode> {
+ protected:
+  void SetUp() override {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    EmployeesTest::SetUp();
+    for (const char* t : {"PREMP", "PREMPS", "PRDDEP", "PRTAXTBL", "PRSTATE", "PRPRIORS"}) ASSERT_TRUE(co.open(t)) << t;
+    ASSERT_TRUE(addEmp(1, "Bank", "Bea"));
+  }
+  // A picture of a window in the build folder (Qt only; headless saves nothing).
+  std::string picture(const char* name) const {
+    return (std::filesystem::current_path() / (std::string("cvn_") + name + ".png")).string();
+  }
+};
+
+TEST_P(ChildFormModes, AccountsAreAddedThroughTheDirectDepositWindow) {
+  ui::Script s(GetParam());
+  s.on("UpdateDirectDeposit").check("?DirectDepositTF").press("&Insert");
+  s.on("UpdatePRDDep")
+      .type("?PRDD:BankName", "First Bank")
+      .type("?PRDD:Routing", "1234")
+      .answer("Invalid Number", "OK")
+      .expectFocus("?PRDD:Routing")
+      .type("?PRDD:Routing", "011000015")
+      .press("OK")
+      .answer("Required Field Missing", "OK")
+      .expectFocus("?PRDD:Account")
+      .type("?PRDD:Account", "555")
+      .snapshot(picture("direct_deposit_account"))
+      .press("OK");
+  s.on("UpdateDirectDeposit")
+      .expectRows("?AccountList", {"First Bank|011000015|555|C"})
+      .check("?PRE:DirectDepositFullAmt")
+      .pick("?FullAmountAccount", "First Bank")
+      .snapshot(picture("direct_deposit"))
+      .press("Close");
+  s.run([] {
+    fw::access(PRE.file()).Open();   // on the form's thread (Qt: a procedure thread of its own)
+    PRE.EmployeeID = 1;
+    db::get(PRE.KEYEMPLOYEEID);
+    UpdateDirectDeposit();
+    db::put(PRE);   // as the employee form saves it afterwards
+    fw::access(PRE.file()).Close();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  PRE.EmployeeID = 1;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  EXPECT_EQ(PRE.DirectDeposit, 2);
+  EXPECT_EQ(PRE.DirectDepositFullAmt, 1);
+  EXPECT_FALSE(PRE.DirectDepAccountNumber.clip().empty());
+}
+
+TEST_P(ChildFormModes, StateFormRefusesAWithholdingStateWithoutATable) {
+  db::clear(PRS);
+  ASSERT_TRUE(db::primeAutoNumber(PRS.KEYRECORDID));
+  PRS.StateID = "CA";
+  PRS.StateName = "California";
+  PRS.Tax = 1;
+  ASSERT_TRUE(db::add(PRS));
+  db::clear(PRTT);
+  PRTT.TableID = 5;
+  PRTT.StateID = "CA";
+  PRTT.TableName = "CA Single";
+  ASSERT_TRUE(db::add(PRTT));
+  ui::Script s(GetParam());
+  s.on("UpdatePREmployeeStateTax")
+      .type("?PRES:StateID", "CA")
+      .expect("?PRS:StateName", "California")
+      .press("OK")
+      .answer("Required Field Missing", "OK")
+      .expectFocus("?TaxTableList")
+      .pick("?TaxTableList", "CA Single")
+      .snapshot(picture("employee_state_tax"))
+      .press("OK");
+  s.run([] {
+    PRE.EmployeeID = 1;
+    db::get(PRE.KEYEMPLOYEEID);
+    db::clear(PRES);
+    PRES.EmployeeID = 1;
+    fw::primedByCaller(PRES.file());
+    GLOBALREQUEST = fw::InsertRecord;
+    UpdatePREmployeeStateTax();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  PRES.EmployeeID = 1;
+  PRES.StateID = "CA";
+  ASSERT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
+  EXPECT_EQ(PRES.TaxTable, 5);
+}
+
+TEST_P(ChildFormModes, HistoryDateAndDescriptionAreOneFieldOnBothTabs) {
+  ASSERT_TRUE(co.open("PREMPHST"));
+  ui::Script s(GetParam());
+  s.on("UpdatePREmpHst")
+      .type("?PREH:Date", "3/4/31")
+      .type("?PREH:Description", "Fell from ladder")
+      .tab("?OshaTab")
+      .expect("?PREH:Date:2", " 3/04/2031")
+      .expect("?PREH:Description:2", "Fell from ladder")
+      .type("?PREH:CaseNo", "7")
+      .type("?PREH:Description:2", "Fell from scaffold")
+      .snapshot(picture("employee_history_osha"))
+      .tab("?StandardTab")
+      .expect("?PREH:Description", "Fell from scaffold")
+      .press("OK");
+  s.run([] {
+    db::clear(PREH);
+    PREH.EmployeeID = 1;
+    fw::primedByCaller(PREH.file());
+    GLOBALREQUEST = fw::InsertRecord;
+    UpdatePREmpHst();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  db::clear(PREH);
+  ASSERT_TRUE(db::set(PREH.file()) && db::next(PREH));
+  EXPECT_EQ(PREH.Description.clip(), "Fell from scaffold");
+  EXPECT_EQ(PREH.CaseNo.clip(), "7");
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, ChildFormModes, ::testing::Values(Mode::Headless, Mode::Qt),
+                         [](const ::testing::TestParamInfo<Mode>& i) {
+                           return std::string(i.param == Mode::Qt ? "Qt" : "Headless");
+                         });
+
+}  // namespace
+}  // namespace emptest
