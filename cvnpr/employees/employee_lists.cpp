@@ -16,7 +16,7 @@
 #include "platform/rt/files.h"
 #include "platform/rt/ini.h"
 #include "platform/rt/strings.h"
-#include "platform/suite/attachment_store.h"
+#include "platform/suite/attachment_list.h"
 #include "platform/suite/edit_currency.h"
 #include "platform/suite/image_info.h"
 #include "platform/suite/misc_services.h"
@@ -61,7 +61,8 @@ bool empTagged2(const rt::Queue<TAGQUE2_Row>& q, std::int32_t id) {
 struct EmployeeLists::Impl {
   fw::WindowManager* wm = nullptr;
   int request = 0;
-  std::unique_ptr<EmpListBrowse> ded, years, states, locals, docs, notes, deps, hist, pay, attach;
+  std::unique_ptr<EmpListBrowse> ded, years, states, locals, docs, notes, deps, hist, pay;
+  suite::AttachmentList attach;
   std::vector<EmpFigureRow> federal, fringes;
   std::vector<std::uint32_t> fringeIds;
   // computed columns
@@ -70,7 +71,7 @@ struct EmployeeLists::Impl {
   int sheet = 0, fedList = 0, fringeList = 0;
   int moveUp = 0, moveDown = 0, moveTop = 0, moveBottom = 0, viewFringe = 0, previewW2 = 0;
   int noteTag = 0, noteTagAll = 0, noteUntag = 0, histTag = 0, histTagAll = 0, histUntag = 0;
-  int notePrint = 0, depPrint = 0, histPrint = 0, attachInsert = 0, attachDelete = 0, preview = 0;
+  int notePrint = 0, depPrint = 0, histPrint = 0;
   struct SendTo {
     EmpListBrowse* list;
     int button;
@@ -134,9 +135,6 @@ void EmployeeLists::Init(fw::WindowManager& wm, int request) {
   d.notePrint = w.feq("?NotePrint");
   d.depPrint = w.feq("?DepPrint");
   d.histPrint = w.feq("?HistPrint");
-  d.attachInsert = w.feq("?AttachInsert");
-  d.attachDelete = w.feq("?AttachDelete");
-  d.preview = w.feq("?AttachPreview");
 
   // localities, history, dependents, documents, notes, deductions, attachments, years, payments, states
   d.locals = d.make(w, PREL.file(), &PREL.KEYEMPLOYEEID, "PREL:EmployeeID", "?LocalList", "Local", 16);
@@ -224,13 +222,12 @@ void EmployeeLists::Init(fw::WindowManager& wm, int request) {
     PRED.record() = keep;
   };
 
-  d.attach = d.make(w, IMG.file(), &IMG.KEYTYPENUMERICID, nullptr, "?AttachList", nullptr, 22);
-  d.attach->desc.change = "?AttachChange";
-  d.attach->AddRange("IMG:Type", rt::Ref::closure([] { return rt::Value("PREmp"); }));
-  d.attach->AddRange("IMG:NumericID", PRE.file().fieldRef("EmployeeID"));
-  d.attach->AddField("IMG:Caption");
-  d.attach->AddField("IMG:ImageType");
-  d.attach->AddField("IMG:RecordID");
+  d.attach.Init(wm,
+                {.type = "PREmp",
+                 .id = [] { return static_cast<unsigned long>(PRE.EmployeeID); },
+                 .caption = [] { return "Employee (" + std::to_string(PRE.EmployeeID) + ") " + PRE.FullName.clip(); },
+                 .owner = "this employee"},
+                {.layoutHeight = 330}, 22, request == fw::ViewRecord);
 
   d.years = d.make(w, PRP.file(), &PRP.KEYEMPLOYEEYEAR, "PRP:EmployeeID", "?YearList", nullptr, 24, true);
   d.years->desc.insert = "?YearInsert";
@@ -272,7 +269,7 @@ void EmployeeLists::Init(fw::WindowManager& wm, int request) {
   };
 
   for (EmpListBrowse* b : {d.locals.get(), d.hist.get(), d.deps.get(), d.docs.get(), d.notes.get(), d.ded.get(),
-                           d.attach.get(), d.years.get(), d.pay.get(), d.states.get()})
+                           d.years.get(), d.pay.get(), d.states.get()})
     b->Init();
   d.sendTos = {{d.locals.get(), w.feq("?LocalSendTo"), "Local Tax Setup for Employee ("},
                {d.docs.get(), w.feq("?DocSendTo"), "Expirations for Employee ("},
@@ -280,7 +277,7 @@ void EmployeeLists::Init(fw::WindowManager& wm, int request) {
                {d.deps.get(), w.feq("?DepSendTo"), "Dependents for Employee ("},
                {d.hist.get(), w.feq("?HistSendTo"), "Employment History for Employee ("}};
   if (request == fw::ViewRecord)
-    for (int f : {d.moveUp, d.moveDown, d.moveTop, d.moveBottom, d.attachInsert, d.attachDelete, d.noteTag,
+    for (int f : {d.moveUp, d.moveDown, d.moveTop, d.moveBottom, d.noteTag,
                   d.noteTagAll, d.noteUntag, d.histTag, d.histTagAll, d.histUntag})
       w.setDisable(f, true);
   FillFringes(w);
@@ -291,14 +288,15 @@ void EmployeeLists::Init(fw::WindowManager& wm, int request) {
 
 std::vector<fw::BrowseClass*> EmployeeLists::ToolbarLists() const {
   return {d_->hist.get(), d_->deps.get(), d_->docs.get(), d_->notes.get(),
-          d_->ded.get(),  d_->attach.get(), d_->years.get(), d_->pay.get()};
+          d_->ded.get(),  &d_->attach.Browse(), d_->years.get(), d_->pay.get()};
 }
 
 std::vector<int> EmployeeLists::ListControls() const {
   std::vector<int> v;
   for (EmpListBrowse* b : {d_->locals.get(), d_->hist.get(), d_->deps.get(), d_->docs.get(), d_->notes.get(),
-                           d_->ded.get(), d_->attach.get(), d_->years.get(), d_->pay.get(), d_->states.get()})
+                           d_->ded.get(), d_->years.get(), d_->pay.get(), d_->states.get()})
     if (b) v.push_back(b->ListControl);
+  v.push_back(d_->attach.ListControl());
   v.push_back(d_->fedList);
   v.push_back(d_->fringeList);
   return v;
@@ -321,15 +319,7 @@ void EmployeeLists::MarkTabs(ui::Window& w) {
   bold("?TabNotes", has(NOTE.file(), NOTE.KEYEMPLOYEEID, "EmployeeID") ||
                         has(PREP.file(), PREP.KEYEMPLOYEEID, "EmployeeID"));
   bold("?TabHistory", has(PREH.file(), PREH.KEYEMPLOYEEID, "EmployeeID"));
-  const IMAGES_Record keep = IMG.record();
-  db::clear(IMG);
-  IMG.Type = "PREmp";
-  IMG.NumericID = id;
-  bool att = false;
-  if (db::set(IMG.KEYTYPENUMERICID, IMG.KEYTYPENUMERICID) && db::next(IMG))
-    att = IMG.Type.clip() == "PREmp" && IMG.NumericID == id;
-  IMG.record() = keep;
-  bold("?TabAttachments", att);
+  bold("?TabAttachments", d_->attach.OwnerHasRows());
   for (const auto& s : d_->sendTos)
     if (s.button) w.setDisable(s.button, s.list->Records() == 0);
 }
@@ -438,7 +428,7 @@ void EmployeeLists::FillFringes(ui::Window& w) {
   w.display(d.fringeList);
 }
 
-int EmployeeLists::AttachmentList() const { return d_->attach ? d_->attach->ListControl : 0; }
+int EmployeeLists::AttachmentList() const { return d_->attach.ListControl(); }
 
 int EmployeeLists::InsertButtonOfTab(int tab) const {
   switch (tab) {
@@ -447,118 +437,14 @@ int EmployeeLists::InsertButtonOfTab(int tab) const {
     case 7: return d_->docs->InsertControl;
     case 8: return d_->notes->InsertControl;
     case 9: return d_->hist->InsertControl;
-    case 10: return d_->attachInsert;
+    case 10: return d_->attach.InsertControl();
     default: return 0;
   }
 }
 
-std::string EmployeeLists::AttachmentType(const std::string& path) {
-  const std::size_t slash = path.find_last_of("/\\");
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  const std::size_t dot = name.find_last_of('.');
-  if (dot == std::string::npos) return "Other";
-  const std::string ext = rt::upper(name.substr(dot + 1)).substr(0, 10);
-  const std::string two = ext.substr(0, 2);
-  if (two == "PD") return "PDF";
-  if (two == "TI" || two == "BM" || two == "JP" || two == "GI" || two == "PN") return "Bitmap";
-  if (two == "DO") return "DOC";
-  if (two == "PP") return "PPT";
-  if (two == "TX") return "TXT";
-  if (two == "XL") return "XL";
-  if (two == "HT") return "WebPage";
-  return "Other";
-}
+std::string EmployeeLists::AttachmentType(const std::string& path) { return suite::AttachmentList::TypeOf(path); }
 
-bool EmployeeLists::AddAttachment(const std::string& path) {
-  db::clear(IMG);
-  if (fw::access(IMG.file()).PrimeRecord(false) != fw::Level::Benign) {
-    ui::Message(rt::error() + " Autoincrementing Images");
-    return false;
-  }
-  IMG.Type = "PREmp";
-  IMG.NumericID = PRE.EmployeeID;
-  IMG.IDRange.clear();
-  IMG.FileName = path;
-  const std::string setting = rt::getIni("Tessaly Corvane", "AttachmentCaption", "F",
-                                         rt::clip(INIPATH.clip()) + "/CVSetup.ini");
-  if (setting == "F") {
-    const std::size_t slash = path.find_last_of("/\\");
-    IMG.Caption = slash == std::string::npos ? path : path.substr(slash + 1);
-  } else {
-    IMG.Caption = "Employee (" + std::to_string(PRE.EmployeeID) + ") " + PRE.FullName.clip();
-  }
-  IMG.ImageType = AttachmentType(path);
-  const long date = rt::fileDate(path), time = rt::fileTime(path);
-  IMG.FileDate = date ? date : rt::today();
-  IMG.FileTime = time ? time : rt::clock();
-  if (!db::add(IMG.file())) {
-    ui::Message("Error Inserting Images");
-    return false;   // nothing is stored for a row that does not exist
-  }
-  if (!STOREIMAGEFILE()) {
-    ui::Message("The file " + path + " could not be stored: " + rt::error(), "Attach", ui::Icon::Exclamation);
-    db::del(IMG.file());
-    return false;
-  }
-  return true;
-}
-
-namespace {
-
-// Why a path cannot be attached ("" when it can).
-std::string empAttachRefusal(const std::string& path) {
-  if (!rt::fileExists(path)) return "The file " + path + " does not exist.";
-  if (rt::isFolder(path)) return path + " is a folder, not a file.";
-  std::ifstream probe(rt::nativePath(path), std::ios::binary);
-  if (!probe) return "The file " + path + " cannot be read.";
-  return {};
-}
-
-void empAttachPaths(fw::WindowManager& wm, EmpListBrowse& list, const std::vector<std::string>& paths) {
-  std::vector<std::string> refused;
-  bool any = false;
-  {
-    ui::WaitCursor busy;
-    for (const auto& p : paths) {
-      const std::string why = empAttachRefusal(p);
-      if (!why.empty()) {
-        refused.push_back(why);
-        continue;
-      }
-      any = EmployeeLists::AddAttachment(p) || any;
-    }
-  }
-  if (!refused.empty()) {
-    std::string text;
-    for (const auto& r : refused) text += (text.empty() ? "" : "|") + r;
-    ui::Message(text, "Not Attached", ui::Icon::Exclamation);
-  }
-  if (any) {
-    list.ResetFromFile();
-    list.ScrollBottom();
-    wm.W().post(ui::Event::NewSelection, list.ListControl);
-  }
-  wm.ForcedReset = true;
-}
-
-}  // namespace
-
-void EmployeeLists::TakeDrop(fw::WindowManager& wm, const std::string& data) {
-  if (rt::clip(data).empty()) return;
-  std::vector<std::string> paths;
-  std::size_t p = 0;
-  while (p <= data.size()) {
-    std::size_t e = data.find('|', p);
-    if (e == std::string::npos) e = data.size();
-    if (e > p) paths.push_back(data.substr(p, e - p));
-    p = e + 1;
-  }
-  const std::string which = paths.size() > 1 ? "these files" : "this file";
-  if (ui::Message("Would you like to attach " + which + "|to this employee?", "Attach?", ui::Icon::Question,
-                  ui::Button::Yes | ui::Button::No) != ui::Button::Yes)
-    return;
-  empAttachPaths(wm, *d_->attach, paths);
-}
+void EmployeeLists::TakeDrop(fw::WindowManager&, const std::string& data) { d_->attach.TakeDrop(data); }
 
 bool EmployeeLists::TakeEvent(fw::WindowManager& wm) {
   Impl& d = *d_;
@@ -653,46 +539,7 @@ int EmployeeLists::TakeAcceptedBefore(fw::WindowManager& wm, int f) {
       SendTo_Window(w[s.list->ListControl], 528, req, 0);
       return fw::Level::Notify;
     }
-  if (f == d.attachInsert) {
-    std::string answer;
-    db::clear(SYS);
-    if (db::set(SYS.file())) db::next(SYS.file());
-    std::string folder = SYS.DocumentFolder.clip();
-    if (!folder.empty()) answer = folder + "/";
-    if (!ui::FileDialog("Select one or more files to Attach", answer,
-                        "All Files|*.*|Images|*.tif;*.bmp;*.jpg;*.gif;*.png|PDF Files|*.pdf|Document Files|*.doc|"
-                        "Spreadsheets|*.xl*|Web Pages|*.htm*;*.php",
-                        ui::FileFlag::Multi))
-      return fw::Level::Notify;
-    std::vector<std::string> paths;
-    if (answer.find('|') == std::string::npos) {
-      paths.push_back(answer);
-    } else {
-      std::vector<std::string> parts;
-      std::size_t p = 0;
-      while (p <= answer.size()) {
-        std::size_t e = answer.find('|', p);
-        if (e == std::string::npos) e = answer.size();
-        parts.push_back(answer.substr(p, e - p));
-        p = e + 1;
-      }
-      for (std::size_t i = 1; i < parts.size(); ++i) paths.push_back(parts[0] + "/" + parts[i]);
-    }
-    empAttachPaths(wm, *d.attach, paths);
-    return fw::Level::Notify;
-  }
-  if (f == d.attachDelete) {
-    if (d.attach->Records() == 0 || !d.attach->UpdateBuffer()) return fw::Level::Notify;
-    if (ui::Message("Are you sure you want to delete the highlighted attachment?", "Confirm Delete",
-                    ui::Icon::Question, ui::Button::Yes | ui::Button::No) != ui::Button::Yes)
-      return fw::Level::Notify;
-    REMOVEIMAGEFILE();
-    if (!db::del(IMG.file())) ui::Message(rt::error() + " Deleting Images");
-    d.attach->ResetFromFile();
-    w.post(ui::Event::NewSelection, d.attach->ListControl);
-    wm.ForcedReset = true;
-    return fw::Level::Notify;
-  }
+  if (int rc = d.attach.TakeAcceptedBefore(f); rc >= 0) return rc;
   if (f == d.previewW2) {
     if (d.years->Records() == 0 || !d.years->UpdateBuffer()) return fw::Level::Notify;
     CallExport("UpdatePRPriorW2");
@@ -739,58 +586,10 @@ int EmployeeLists::TakeAcceptedAfter(fw::WindowManager& wm, int f, int rc) {
     REPORTFILTER = std::to_string(PRE.EmployeeID);
     LIMITPRINTNOTES();
   }
-  if (f == d.attach->ChangeControl) ShowAttachmentPreview(wm);
+  d.attach.TakeAcceptedAfter(f);
   return rc;
 }
 
-// Fits the preview into its frame (the frame grows with the window's height): pictures keep their
-// proportions, every kind is centred where it is smaller than the frame.
-void EmployeeLists::FitAttachmentPreview(ui::Window& w, ui::Control& img, bool picture) {
-  const long frameX = GLO.IMAGEX, frameY = GLO.IMAGEY, frameW = GLO.IMAGEWIDTH;
-  const long frameH = std::max(1L, w.height - 330 + static_cast<long>(GLO.IMAGEHEIGHT));
-  suite::ImageSize n = suite::ImageNaturalSize(img.text);
-  long width = n.ok() ? std::max(1L, w.fromPixelsX(n.width)) : 32;
-  long height = n.ok() ? std::max(1L, w.fromPixelsY(n.height)) : 32;
-  if (picture && n.ok()) {
-    if (height != frameH) {
-      width = width * frameH / height;
-      height = frameH;
-    }
-    if (width > frameW) {
-      height = height * frameW / width;
-      width = frameW;
-    }
-  }
-  img.width = width;
-  img.height = height;
-  img.x = width < frameW ? frameX + frameW / 2 - width / 2 : frameX;
-  img.y = height < frameH ? frameY + frameH / 2 - height / 2 : frameY;
-}
-
-void EmployeeLists::ShowAttachmentPreview(fw::WindowManager& wm) {
-  Impl& d = *d_;
-  ui::Window& w = wm.W();
-  {
-    // the preview follows the highlighted attachment
-    ui::Control& img = w[d.preview];
-    img.text.clear();
-    if (d.attach->Records() > 0 && d.attach->UpdateBuffer()) {
-      const std::string t = IMG.ImageType.clip();
-      const std::pair<const char*, const char*> pics[] = {{"PDF", "~pdf.gif"}, {"DOC", "~worddoc.gif"},
-                                                          {"XL", "~xldoc.gif"}, {"PPT", "~ppdoc.gif"},
-                                                          {"TXT", "~textfile.gif"}, {"WebPage", "~web.gif"},
-                                                          {"Other", "~OtherFile.gif"}};
-      for (const auto& [k, pic] : pics)
-        if (t == k) img.text = pic;
-      if (img.text.empty()) {
-        if (rt::fileExists(IMG.FileName.clip())) img.text = IMG.FileName.clip();
-        else if (EXTRACTIMAGEFILE() && !PDFFILENAME.clip().empty()) img.text = PDFFILENAME.clip();
-        else img.text = "~nophoto.gif";
-      }
-      FitAttachmentPreview(w, img, t == "Image" || t == "Bitmap");
-    }
-    w.display(d.preview);
-  }
-}
+void EmployeeLists::ShowAttachmentPreview(fw::WindowManager&) { d_->attach.ShowPreview(); }
 
 }  // namespace cvnpr

@@ -47,13 +47,11 @@ class EmployeeLists {
   int TakeAcceptedBefore(fw::WindowManager& wm, int feq);
   // The attachment preview of the highlighted attachment (a new selection in the attachments list).
   void ShowAttachmentPreview(fw::WindowManager& wm);
-  static void FitAttachmentPreview(ui::Window& w, ui::Control& img, bool picture);
   int AttachmentList() const;
   // Buttons after the framework; answers the level to give.
   int TakeAcceptedAfter(fw::WindowManager& wm, int feq, int rc);
 
-  // The attachment row (IMAGES buffer) for a path: caption and type rules; answers whether added.
-  static bool AddAttachment(const std::string& path);
+  // The type of an attachment by its file name's extension.
   static std::string AttachmentType(const std::string& path);
 
   struct Impl;

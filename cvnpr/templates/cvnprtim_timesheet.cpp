@@ -70,10 +70,23 @@ window UPDATEPRTIMHD$FORM "Timesheet" at(0,0,450,205) font("Segoe UI",9) icon("P
       button "&View Standard Deductions" at(342,128,100,14) use(?StDedButton)
     end
     tab "&Notes" use(?TabNotes)
-      string "Notes of this timesheet are kept with the employee's notes." at(8,40,300,10) use(?NotesText)
+      list at(8,36,360,106) use(?NoteList) vscroll alrt(MouseRight) iconlist("~checkoff.ico","~checkon.ico") format("12C|MI@s1@44L(2)|M~Date~@d2@80L(2)|M~Heading~@s20@200L(2)|M~Note~@s200@")
+      button "&Insert" at(372,36,70,12) use(?Insert:4)
+      button "&Change" at(372,50,70,12) use(?Change:4)
+      button "&Delete" at(372,64,70,12) use(?Delete:4)
+      button "&Tag" at(372,80,70,12) use(?DasTag)
+      button "tag &All" at(372,94,70,12) use(?DasTagAll)
+      button "&Untag all" at(372,108,70,12) use(?DasUntagAll)
+      button "Print" at(372,128,34,12) use(?PrintNotes)
+      button "" at(408,128,34,12) use(?SendTo) icon("sendto.ico") tip("Send List Contents to ...")
     end
     tab "A&ttachments" use(?TabAttachments)
-      string "Use the Insert button or Drag files from Explorer" at(8,40,300,10) use(?AttachText)
+      string "Use the Insert button or Drag files from Explorer" at(8,36,200,10) use(?AttachText)
+      list at(8,48,200,78) use(?AttachList) vscroll drop("~FILE") format("140L(2)|M~Caption~@s50@50L(2)|M~Type~@s10@")
+      image at(214,36,228,106) use(?AttachPreview)
+      button "&Change" at(8,130,40,12) use(?Change:5)
+      button "&Delete" at(52,130,40,12) use(?DeleteImage)
+      button "&Insert" at(96,130,40,12) use(?InsertImage)
     end
   end
   list at(8,36,360,72) use(?List) vscroll format("150L(2)|M~Distribution~@s50@50L(2)|M~Date~@s11@160L(2)|M~Hours and Rates~@s100@")
@@ -217,7 +230,7 @@ end
 # A pay package applied to a timesheet (SelectPayPak): page 1 the packages, page 2 the quantities.
 window SELECTPAYPAK$WINDOW "Apply Pay Package" at(0,0,300,190) font("Segoe UI",9) icon("PR.ICO") modal
   prompt "If this employee has a default Pay Package , it is highlighted. You may apply the default Pay Package or any other Pay Package to this timesheet." at(4,2,292,20) use(?Page1Text)
-  list at(4,24,292,140) use(?List) vscroll format("280L(2)@s200@")
+  list at(4,24,292,140) use(?List) vscroll alrt(Ctrl+Right,Ctrl+Left) format("280L(2)T@s200@")
   button "Apply Highlighted Pay Package" at(4,170,120,14) use(?Apply)
   button "DO NOT Apply a Pay Package" at(176,170,120,14) use(?Cancel)
   group "Quantities" at(4,2,292,70) use(?Quantities)

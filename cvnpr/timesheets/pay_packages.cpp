@@ -1,12 +1,14 @@
 #include "cvnpr/timesheets/pay_packages.h"
 
 #include <mutex>
+#include <set>
 #include <vector>
 
 #include "cvnpr/exports.h"
 #include "platform/data/tables.h"
 #include "platform/framework/browse.h"
 #include "platform/framework/file_manager.h"
+#include "platform/framework/queue_list.h"
 #include "platform/framework/window_manager.h"
 #include "platform/rt/datetime.h"
 #include "platform/ui/message.h"
@@ -185,19 +187,51 @@ void SelectPayPak() {
   wm.SetWindow(ui::loadWindow(cvnprtim_timesheet_templates(), "SELECTPAYPAK$WINDOW"));
   wm.SetProcedure(1, [] { CallExport("BROWSEJCHEADER"); });
   ui::Window& w = wm.W();
-  // the tree: the title, then each package followed by its items
-  struct Row {
-    std::string text;
-    unsigned long payPak;
-  };
-  std::vector<Row> rows{{"Pay Packages", 0}};
+  // the tree: the title, then each package followed by its items; packages open when the user opens
+  // them (a row's id: the package, with the item's record number for an item row)
+  fw::QueueListClass tree;
+  tree.stripe = false;
+  tree.Init(wm, w.feq("?List"));
+  std::set<unsigned long> expanded;
   PayPakQuantities q;
   std::string job;
   {
     std::lock_guard<std::mutex> g(payPakJobLock);
     job = payPakJobID;
   }
-  w.at("?List").rows = ui::rowsOf(rows, {[](const Row& r) { return r.text; }});
+  auto build = [&] {
+    tree.Clear();
+    fw::QueueRow& title = tree.Add();
+    title.fields = {"Pay Packages", "1"};
+    title.id = 0;
+    db::set(PRPP.KEYRECORDID);
+    std::vector<std::pair<unsigned long, std::string>> packs;
+    while (db::next(PRPP.file())) packs.emplace_back(PRPP.RecordID, PRPP.Description.clip());
+    for (const auto& [id, desc] : packs) {
+      fw::QueueRow& row = tree.Add();
+      row.fields = {desc, "1"};
+      row.id = static_cast<long>(id) << 20;
+      row.expanded = expanded.count(id) > 0;
+      PRPI.PayPakID = static_cast<std::uint32_t>(id);
+      PRPI.RecordID = 0;
+      if (db::set(PRPI.KEYPAYPAKID, PRPI.KEYPAYPAKID))
+        while (db::next(PRPI.file()) && PRPI.PayPakID == id) {
+          std::string t = PRPI.Description.clip();
+          const int u = PayPakUnit(PRPI.UnitName.clip());
+          if (PRPI.Rate != 0 && u >= 0)
+            t += " - " + rt::Decimal::fromDouble(PRPI.Rate, u == 3 ? 3 : 2).toString(u == 3 ? 3 : 2) + " per " + kPayPakUnits[u];
+          fw::QueueRow& item = tree.Add();
+          item.fields = {t, "2"};
+          item.level = 2;
+          item.id = (static_cast<long>(id) << 20) + static_cast<long>(PRPI.RecordID % (1 << 20)) + 1;
+        }
+    }
+  };
+  tree.onToggle = [&](const fw::QueueRow& r) {
+    const unsigned long id = static_cast<unsigned long>(r.id >> 20);
+    if (r.expanded) expanded.insert(id);
+    else expanded.erase(id);
+  };
   for (int i = 0; i < 4; ++i) {
     w.bindUse("?Quantity" + std::to_string(i + 1), ui::bind(q.quantity[i]));
     w.bindUse("?Rate" + std::to_string(i + 1), ui::bind(q.rate[i]));
@@ -217,25 +251,10 @@ void SelectPayPak() {
     w.display();
   };
   wm.AfterOpen([&] {
-    db::set(PRPP.KEYRECORDID);
-    std::vector<std::pair<unsigned long, std::string>> packs;
-    while (db::next(PRPP.file())) packs.emplace_back(PRPP.RecordID, PRPP.Description.clip());
-    long highlight = 1;
-    for (const auto& [id, desc] : packs) {
-      rows.push_back({desc, id});
-      if (PRE.DefaultPayPak != 0 && id == PRE.DefaultPayPak && highlight == 1) highlight = static_cast<long>(rows.size());
-      PRPI.PayPakID = static_cast<std::uint32_t>(id);
-      PRPI.RecordID = 0;
-      if (db::set(PRPI.KEYPAYPAKID, PRPI.KEYPAYPAKID))
-        while (db::next(PRPI.file()) && PRPI.PayPakID == id) {
-          std::string t = "    " + PRPI.Description.clip();
-          const int u = PayPakUnit(PRPI.UnitName.clip());
-          if (PRPI.Rate != 0 && u >= 0)
-            t += " - " + rt::Decimal::fromDouble(PRPI.Rate, u == 3 ? 3 : 2).toString(u == 3 ? 3 : 2) + " per " + kPayPakUnits[u];
-          rows.push_back({t, id});
-        }
-    }
-    w.at("?List").selected = highlight;
+    build();
+    tree.Display();
+    tree.SelectRow(1);
+    if (PRE.DefaultPayPak != 0) tree.SelectId(static_cast<long>(PRE.DefaultPayPak) << 20);
     page(1);
   });
   struct Steps : fw::WindowComponent {
@@ -247,15 +266,19 @@ void SelectPayPak() {
     const bool apply = (ev == ui::Event::Accepted && f == wm.Feq("?Apply")) ||
                        (ev == ui::Event::Accepted && f == wm.Feq("?List") && wm.KeyCode() == ui::Key::MouseLeft2);
     if (apply) {
-      const long sel = w.at("?List").selected;
-      if (sel < 2 || sel > static_cast<long>(rows.size())) return fw::Level::Benign;   // the title row applies nothing
-      chosen = rows[static_cast<std::size_t>(sel - 1)].payPak;
+      const fw::QueueRow* r = tree.Current();
+      if (!r || r->id == 0) return fw::Level::Benign;   // the title row applies nothing
+      chosen = static_cast<unsigned long>(r->id >> 20);
       const PayPakQuantities units = PayPakUnits(chosen);
       for (int i = 0; i < 4; ++i) {
         q.items[i] = units.items[i];
         q.rate[i] = units.rate[i];
       }
       page(2);
+    } else if (ev == ui::Event::GainFocus && !w.at("?List").hide) {
+      // back from another window: the tree again from the tables, the highlight on the same row
+      build();
+      tree.Display();
     } else if (ev == ui::Event::Accepted && f == wm.Feq("?Back")) {
       page(1);
     } else if (ev == ui::Event::Accepted && f == wm.Feq("?CallLookup")) {

@@ -13,6 +13,7 @@
 #include "cvnpr/timesheets/pay_packages.h"
 #include "cvnpr/timesheets/timesheet_calc.h"
 #include "cvnpr/timesheets/timesheet_grid.h"
+#include "cvnpr/timesheets/timesheet_notes.h"
 #include "cvnpr/timesheets/timesheet_save.h"
 #include "cvnpr/timesheets/timesheets.h"
 #include "platform/data/globals.h"
@@ -22,6 +23,7 @@
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/picture.h"
+#include "platform/suite/misc_services.h"
 #include "platform/suite/report_services.h"
 #include "platform/ui/message.h"
 #include "platform/ui/template.h"
@@ -104,6 +106,7 @@ class TimesheetForm : public fw::WindowManager {
   TimesheetGrid grid;
   TimesheetLinesList lines{*this, *this};
   JobHeaderRebuild rebuild;
+  TimesheetNotesTabs notesTabs;
 
   rt::FString<10> enteredEmployee;
   std::string nameChoice;   // the name list's value: the employee number as text
@@ -145,6 +148,7 @@ class TimesheetForm : public fw::WindowManager {
   void OvertimeRate();
   void BuildNameList();
   void WriteUserLog();
+  void MarkTabs();
 };
 
 TimesheetLinesList::TimesheetLinesList(fw::WindowManager& wm, TimesheetForm& f)
@@ -200,7 +204,7 @@ TimesheetForm::TimesheetForm()
                          .primary = &PRTH.file(),
                          .files = {&PRTD.file(), &PRB.file(), &PRE.file(), &PRTH1.file(), &PRTHJ.file(),
                                    &PRED.file(), &PRD.file(), &GLM.file(), &EXP.file(), &USR.file(),
-                                   &USL.file(), &SYS.file()},
+                                   &USL.file(), &SYS.file(), &NOTE.file(), &IMG.file()},
                          .viewCaption = "View Record",
                          .insertCaption = "Adding a Timesheet",
                          .changeCaption = "Changing a Timesheet",
@@ -215,6 +219,8 @@ TimesheetForm::TimesheetForm()
       default: CallExport("UpdatePRTimDetDaily"); break;
     }
   });
+  SetProcedure(3, [] { UPDATENOTES(); });
+  SetProcedure(4, [] { UPDATEIMAGES(); });
 }
 
 int TimesheetForm::Init() {
@@ -264,6 +270,7 @@ int TimesheetForm::Init() {
     PRTH.BatchID = std::to_string(PRB.BatchID);
   }
   lines.rangeID = static_cast<std::int32_t>(static_cast<unsigned long>(PRTH.TimesheetID));
+  notesTabs.Init(*this, Request, [this] { touched = true; });
   if (Request != fw::InsertRecord) enteredEmployee = std::to_string(PRTH.EmployeeID);
 
   // the company's values for the line editors (the company keeps no certified-rate choice yet: job rates)
@@ -327,7 +334,10 @@ int TimesheetForm::Init() {
                  : def == "O" ? kTabOtherPay : def == "E" ? kTabDeductions : kTabSingleDay;
   w.at("?Sheet1").selected = tab;
   lastTab = 0;
-  AfterOpen([this] { TabSelected(); });
+  AfterOpen([this] {
+    TabSelected();
+    MarkTabs();
+  });
   timesheetSaved = false;
   return rc;
 }
@@ -370,10 +380,13 @@ void TimesheetForm::SetDayHeadings() {
   const long end = PRTH.EndDate;
   for (int mode = 1; mode <= 2; ++mode) {
     const int n = mode == 2 ? 14 : 7;
-    std::string fmt = "150L(2)|M~Cost Distribution~@s70@44R(2)|M~Rates~@n-9.3b@";
+    // three lines a row: the distribution over its codes and equipment, the regular rate over the
+    // overtime and premium rates, and each day's regular over its overtime and premium hours
+    std::string fmt = "150L(2)|M~Cost Distribution~@s70@150L(2)/@s70@150L(2)/@s70@"
+                      "44R(2)|M~Rates~@n-9.3b@44R(2)/@n-9.3b@44R(2)/@n-9.3b@";
     for (int d = 0; d < n; ++d) {
       const long date = end - (n - 1) + d;
-      fmt += "[24R(2)|M~" + MonthDayText(date) + "~@n-6.2b@24R(2)|M~~@n-6.2b@24R(2)|M~~@n-6.2b@]~" +
+      fmt += "[28R(2)|M~" + MonthDayText(date) + "~@n-6.2b@28R(2)/@n-6.2b@28R(2)/@n-6.2b@]~" +
              std::string(WeekdayName(date)) + "~";
     }
     ui::Control& list = W().at(mode == 1 ? "?List2" : "?List3");
@@ -382,9 +395,17 @@ void TimesheetForm::SetDayHeadings() {
                              [this, n](long row, int field) -> std::string {
                                if (row < 1 || row > static_cast<long>(grid.rows.size())) return {};
                                const PRTempQRow& r = grid.rows[static_cast<std::size_t>(row - 1)];
-                               if (field == 1) return r.distribution;
-                               if (field == 2) return r.regRateShown ? rt::Decimal::fromDouble(r.regRateShown, 3).toString(3) : "";
-                               const int k = field - 3, d = k / 3;
+                               auto rate = [](double v) { return v ? rt::Decimal::fromDouble(v, 3).toString(3) : std::string(); };
+                               switch (field) {
+                                 case 1: return r.distribution;
+                                 case 2: return r.distribution2;
+                                 case 3: return r.distribution3;
+                                 case 4: return rate(r.regRateShown);
+                                 case 5: return rate(r.ovtRateShown);
+                                 case 6: return rate(r.premiumRateShown);
+                                 default: break;
+                               }
+                               const int k = field - 7, d = k / 3;
                                if (d >= n) return {};
                                const rt::Decimal& v = k % 3 == 0 ? r.regHours[d] : k % 3 == 1 ? r.ovtHours[d] : r.premiumHours[d];
                                return v.isZero() ? std::string() : v.toString(2);
@@ -523,6 +544,7 @@ void TimesheetForm::TabSelected() {
   lines.SetFilter(filter, "tab");
   lines.ResetSort(true);
   singleDayRefreshed = singleDayRefreshed || tab == kTabSingleDay;
+  if (tab == kTabNotes || tab == kTabAttachments) notesTabs.TabShown(tab == kTabNotes);
   Sum();
 }
 
@@ -531,7 +553,9 @@ int TimesheetForm::TakeNewSelection() {
     TabSelected();
     return fw::Level::Benign;
   }
-  return fw::WindowManager::TakeNewSelection();
+  const int rc = fw::WindowManager::TakeNewSelection();
+  notesTabs.TakeNewSelection(Field());
+  return rc;
 }
 
 int TimesheetForm::TakeEvent() {
@@ -547,6 +571,23 @@ int TimesheetForm::TakeEvent() {
     Press(Feq("?CallLookup"));
     return fw::Level::Benign;
   }
+  if (Event() == ui::Event::AlertKey && (KeyCode() == ui::Key::Insert || KeyCode() == ui::Key::Delete)) {
+    // the Insert and Delete keys press the current tab's buttons
+    const bool ins = KeyCode() == ui::Key::Insert;
+    const int tab = Tab();
+    int b = tab == kTabWeekly        ? Feq(ins ? "?Insert2" : "?Delete2")
+            : tab == kTabBiWeekly    ? Feq(ins ? "?Insert3" : "?Delete3")
+            : tab == kTabNotes       ? (ins ? notesTabs.InsertButton(true) : notesTabs.DeleteButton(true))
+            : tab == kTabAttachments ? (ins ? notesTabs.InsertButton(false) : notesTabs.DeleteButton(false))
+                                     : Feq(ins ? "?Insert" : "?Delete");
+    if (b && W().enabled(b) && !W()[b].hide) Press(b);
+    return fw::Level::Benign;
+  }
+  if (Event() == ui::Event::Drop) {
+    if (Tab() == kTabAttachments) notesTabs.TakeDrop(W().eventData());
+    return fw::Level::Benign;
+  }
+  if (notesTabs.TakeEvent()) return fw::Level::Benign;
   return fw::WindowManager::TakeEvent();
 }
 
@@ -558,13 +599,16 @@ int TimesheetForm::TakeWindowEvent() {
       grid.rows.clear();
       grid.Settle(true);
       DiscardUnsavedTimesheetLines(PRTH.TimesheetID);
+      if (Event() == ui::Event::CloseWindow) TimesheetNotesTabs::DiscardUnsavedTimesheetNotes(PRTH.TimesheetID);
     } else {
       // an existing timesheet closed without OK: the grid's rows go back to the file
       WriteGridBack();
     }
     rebuild.Run();
   }
-  return fw::WindowManager::TakeWindowEvent();
+  const int rc = fw::WindowManager::TakeWindowEvent();
+  if (Event() == ui::Event::Sized && HasWindow()) notesTabs.Resized();
+  return rc;
 }
 
 void TimesheetForm::Reset(bool force) {
@@ -578,6 +622,31 @@ void TimesheetForm::Reset(bool force) {
     }
   }
   fw::WindowManager::Reset(force);
+  if (HasWindow() && !InAcceptAll() && force) MarkTabs();
+}
+
+// Bold captions on the tabs that hold something: salary, other pay and deduction lines, notes and
+// attachments of the timesheet.
+void TimesheetForm::MarkTabs() {
+  bool kinds[7] = {};
+  const std::int32_t id = static_cast<std::int32_t>(static_cast<unsigned long>(PRTH.TimesheetID));
+  const PRTIMDET_Record keep = PRTD.record();
+  db::clear(PRTD.file());
+  PRTD.TimesheetID = id;
+  if (db::set(PRTD.KEYTIMESHEETID, PRTD.KEYTIMESHEETID))
+    while (db::next(PRTD.file()) && PRTD.TimesheetID == id)
+      if (PRTD.RecordType < 7) kinds[PRTD.RecordType] = true;
+  PRTD.record() = keep;
+  ui::Window& w = W();
+  auto bold = [&w](const char* tab, bool on) {
+    if (int f = w.feq(tab)) w[f].font.style = on ? 700 : 400;
+  };
+  bold("?TabSalary", kinds[6]);
+  bold("?TabOtherPay", kinds[3] || kinds[4]);
+  bold("?TabDeductions", kinds[5]);
+  bold("?TabNotes", notesTabs.HasNotes());
+  bold("?TabAttachments", notesTabs.HasAttachments());
+  notesTabs.Refresh();
 }
 
 int TimesheetForm::EmployeeTyped() {
@@ -1075,6 +1144,10 @@ int TimesheetForm::TakeAccepted() {
     RepeatInsert = 0;
     DECIMALVARIABLE = 0;
   }
+  if (int rc = notesTabs.TakeAcceptedBefore(f); rc >= 0) {
+    MarkTabs();   // an attachment stored or deleted
+    return rc;
+  }
   if (f == Feq("?Insert2")) { GridCommand(1, 'I'); return fw::Level::Notify; }
   if (f == Feq("?Change2")) { GridCommand(1, 'C'); return fw::Level::Notify; }
   if (f == Feq("?Delete2")) { GridCommand(1, 'D'); return fw::Level::Notify; }
@@ -1141,7 +1214,12 @@ int TimesheetForm::TakeAccepted() {
     Press(Feq("?PRTH:EmployeeID"));
   }
   if (f == OkControl && Request != fw::ViewRecord) OkAfter();
-  if (f == Feq("?Insert") || f == Feq("?Change") || f == Feq("?Delete")) Sum();
+  if (f == Feq("?Insert") || f == Feq("?Change") || f == Feq("?Delete")) {
+    Sum();
+    MarkTabs();
+  }
+  notesTabs.TakeAcceptedAfter(f);
+  if (f && (f == notesTabs.InsertButton(true) || f == notesTabs.DeleteButton(true))) MarkTabs();
   return rc;
 }
 

@@ -1,6 +1,8 @@
 #include "platform/framework/queue_list.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "platform/rt/strings.h"
 #include "platform/ui/control.h"
@@ -182,19 +184,24 @@ int QueueListClass::TakeEvent() {
       return Level::Notify;
     }
     case ui::Event::AlertKey:
-      if (w.keyCode() == ui::Key::Right || w.keyCode() == ui::Key::Left) {
-        const long row = w.choice(feq_);
-        const std::size_t i = row >= 1 && row <= static_cast<long>(shown_.size()) ? shown_[static_cast<std::size_t>(row - 1)] : rows_.size();
-        const bool hasChildren = i + 1 < rows_.size() && rows_[i + 1].level > rows_[i].level;
-        if (hasChildren && (w.keyCode() == ui::Key::Right) != rows_[i].expanded) Toggle(row);
-        if (hasChildren) return Level::Notify;
-      }
-      break;
-    case ui::Event::Expanded: case ui::Event::Contracted: {  // a click on a tree row's expand mark
-      const long row = w.choice(feq_);
+    case ui::Event::Expanded:
+    case ui::Event::Contracted: {
+      // Right (or Ctrl+Right) and a node's expand mark open a row; Left and its collapse mark close it.
+      // The marks' events name their row in the event data; the keys act on the highlighted row.
+      const int key = w.keyCode() & ~ui::Key::Ctrl;
+      const bool mark = w.event() != ui::Event::AlertKey;
+      if (!mark && key != ui::Key::Right && key != ui::Key::Left) break;
+      const bool open = mark ? w.event() == ui::Event::Expanded : key == ui::Key::Right;
+      long row = w.choice(feq_);
+      if (mark && !w.eventData().empty()) row = std::atol(w.eventData().c_str());
       const std::size_t i = row >= 1 && row <= static_cast<long>(shown_.size()) ? shown_[static_cast<std::size_t>(row - 1)] : rows_.size();
-      if (i < rows_.size() && (w.event() == ui::Event::Expanded) != rows_[i].expanded) Toggle(row);
-      return Level::Notify;
+      const bool hasChildren = i + 1 < rows_.size() && rows_[i + 1].level > rows_[i].level;
+      if (hasChildren && open != rows_[i].expanded) {
+        Toggle(row);
+        if (onToggle) onToggle(rows_[i]);
+      }
+      if (hasChildren || mark) return Level::Notify;
+      break;
     }
     case ui::Event::NewSelection:
       if (const QueueRow* r = Current()) lastId_ = r->id;

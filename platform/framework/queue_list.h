@@ -14,7 +14,7 @@
 //     the choice lasts while the window is open;
 //   - tree rows: a row's level (1 = top) places it under the row before it of a lower level; collapsed
 //     rows hide their descendants (Toggle, a click on the row's expand mark, or the Right / Left keys,
-//     when the list alerts them, on a highlighted row that has children); a tree column's level field
+//     also with Ctrl, when the list alerts them, on a highlighted row that has children); a tree column's level field
 //     (format 'T') shows the level, negative on a row hiding its children;
 //   - the highlight follows a row by its id across reloads and orders.
 //
@@ -72,6 +72,8 @@ class QueueListClass : public WindowComponent {
 
   // ---- tree
   void Toggle(long row);                      // expands or collapses a shown row with children
+  // After the user opened or closed a row (keys or the tree's marks); the row has its new state.
+  std::function<void(const QueueRow&)> onToggle;
 
   int TakeEvent() override;
 

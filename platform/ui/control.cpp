@@ -1,5 +1,6 @@
 #include "platform/ui/control.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
@@ -197,12 +198,22 @@ ListFormat ListFormat::parse(std::string_view f) {
         case 'T': case 't': col->tree = true; break;
         case 'Y': case 'y': col->style = true; break;
         case 'P': case 'p': col->tip = true; break;
+        case '/': col->stacked = true; break;
         default: break;
       }
     }
     ++i;
   }
   finishColumn();
+  // stacked columns: each under the one before it, in the place of the first of their stack
+  for (std::size_t k = 1; k < out.columns.size(); ++k) {
+    ListColumn& c = out.columns[k];
+    if (!c.stacked) continue;
+    const ListColumn& prev = out.columns[k - 1];
+    c.line = prev.line + 1;
+    c.under = prev.under ? prev.under : static_cast<int>(k);
+    out.lines = std::max(out.lines, c.line + 1);
+  }
   return out;
 }
 

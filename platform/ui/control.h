@@ -129,6 +129,10 @@ struct ListColumn {
   int field = 0;               // the row field holding the value (1-based)
   int colourField = 0, iconField = 0, treeField = 0, styleField = 0, tipField = 0;
   int group = 0;               // 1-based column group, 0 = none
+  // '/': a multi-line row's column drawn on the next line under the column before it, in its place;
+  // `line` counts from 0, `under` is the 1-based column whose place it takes (0 for a first line).
+  bool stacked = false;
+  int line = 0, under = 0;
 };
 struct ListGroup {
   std::string header;
@@ -138,6 +142,7 @@ struct ListGroup {
 struct ListFormat {
   std::vector<ListColumn> columns;
   std::vector<ListGroup> groups;
+  int lines = 1;                                     // text lines of a row (stacked columns)
   static ListFormat parse(std::string_view format);  // never throws; unknown characters are skipped
   std::string text;                                  // the format as given
 };

@@ -713,8 +713,9 @@ void Window::keepInView(Control& c) const {
 
 long Window::rowPixels(int f) const {
   const Control* c = control(f);
-  if (c && c->lineHeight > 0) return std::max(8L, toPixelsY(c->lineHeight));
-  return toPixelsY(8) + 4;  // a character's height and a little room
+  const long line = c && c->lineHeight > 0 ? std::max(8L, toPixelsY(c->lineHeight))
+                                           : toPixelsY(8) + 4;  // a character's height and a little room
+  return line * std::max(1, c ? c->format.lines : 1);            // a row of stacked columns: its lines
 }
 
 int Window::textLines(int f) const {
@@ -727,7 +728,11 @@ long Window::headerPixels(int f) const {
   if (!c) return 0;
   const bool headed = std::any_of(c->format.columns.begin(), c->format.columns.end(),
                                   [](const ListColumn& col) { return !col.header.empty(); });
-  return headed ? rowPixels(f) : 0;
+  if (!headed) return 0;
+  // a column group's header stands above its columns' headers: a heading pair, two lines
+  const bool pairs = std::any_of(c->format.groups.begin(), c->format.groups.end(),
+                                 [](const ListGroup& g) { return !g.header.empty(); });
+  return (c->lineHeight > 0 ? std::max(8L, toPixelsY(c->lineHeight)) : toPixelsY(8) + 4) * (pairs ? 2 : 1);
 }
 
 int Window::pageRows(int f) const {

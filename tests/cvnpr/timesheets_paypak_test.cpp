@@ -1,4 +1,6 @@
 // Pay packages applied to a timesheet.
+#include <filesystem>
+
 #include "cvnpr/timesheets/pay_packages.h"
 #include "platform/framework/file_manager.h"
 #include "platform/ui/headless.h"
@@ -118,4 +120,47 @@ TEST_F(PayPackageTest, AppliedThroughItsWindowToAJob) {
 }
 
 }  // namespace
+// The package tree on both drivers: packages start collapsed (the employee's default highlighted);
+// Ctrl+Right and the node's mark open one with its items under it, Ctrl+Left closes it, and an item's
+// row applies its package.
+class PayPackageTreeTest : public PayPackageTest, public ::testing::WithParamInterface<ui::Script::Mode> {};
+
+TEST_P(PayPackageTreeTest, PackagesOpenAndCloseWithTheirItems) {
+  if (GetParam() == ui::Script::Mode::Qt) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  pack(2, "Yard pay");
+  item(2, "Yard", 18, "Hour");
+  const bool qt = GetParam() == ui::Script::Mode::Qt;
+  const std::string png = (std::filesystem::current_path() / (qt ? "cvn_paypak_tree_qt.png" : "cvn_paypak_tree.png")).string();
+  ui::Script s(GetParam());
+  s.on("SelectPayPak")
+      .expectRow("?List", 0, "3")
+      .expectRow("?List", 2, "Crew pay")
+      .expectRow("?List", 3, "Yard pay")
+      .choose("?List", 2)
+      .key(ui::Key::Ctrl + ui::Key::Right, "?List")
+      .expectRow("?List", 0, "8")
+      .expectRow("?List", 3, "Base - 20.00 per Hour")
+      .expectRow("?List", 7, "Gone - 10.000 per Mile")
+      .expectRow("?List", 8, "Yard pay")
+      .snapshot(png)
+      .key(ui::Key::Ctrl + ui::Key::Left, "?List")
+      .expectRow("?List", 0, "3")
+      .post(ui::Event::Expanded, "?List")   // the highlighted package's mark
+      .expectRow("?List", 0, "8")
+      .choose("?List", 4)                   // an item: its package is applied
+      .press("?Apply")
+      .expectState("?Quantities", true, true)
+      .press("?Cancel2");
+  s.run([] {
+    PRTH.TimesheetID = 80;
+    PRTH.EmployeeID = 7;
+    SelectPayPak();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(cvnpr::PayPakResult.load(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, PayPackageTreeTest, ::testing::Values(ui::Script::Mode::Headless, ui::Script::Mode::Qt),
+                         [](const auto& i) { return i.param == ui::Script::Mode::Qt ? std::string("Qt") : std::string("Headless"); });
+
 }  // namespace tstest

@@ -67,13 +67,15 @@ TEST_F(TimesheetTest, DISABLED_QtWeeklyGridShowsTheWeek) {
     probe.join();
   });
   ASSERT_EQ(rows.size(), 1u);
-  ASSERT_EQ(rows[0].size(), 2u + 3 * 7);   // distribution, rate, then three columns a day
+  // three lines a row: distribution, codes and equipment; the three rates; a day's three hours
+  ASSERT_EQ(rows[0].size(), 6u + 3 * 7);
   EXPECT_EQ(rows[0][0], "5000-");
-  EXPECT_EQ(rows[0][1], "20.000");
-  EXPECT_EQ(rows[0][2], "");          // Sunday: no hours
-  EXPECT_EQ(rows[0][5], "8.00");      // Monday's regular hours
-  EXPECT_EQ(rows[0][17], "8.00");     // Friday's
-  EXPECT_EQ(rows[0][20], "");         // Saturday
+  EXPECT_EQ(rows[0][3], "20.000");
+  EXPECT_EQ(rows[0][4], "30.000");    // the overtime rate under it
+  EXPECT_EQ(rows[0][6], "");          // Sunday: no hours
+  EXPECT_EQ(rows[0][9], "8.00");      // Monday's regular hours
+  EXPECT_EQ(rows[0][21], "8.00");     // Friday's
+  EXPECT_EQ(rows[0][24], "");         // Saturday
   EXPECT_TRUE(saved);
   EXPECT_EQ(linesOf(40).size(), 5u);  // closed without OK: the grid went back to the file
 }

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <cstdlib>
 #include <QWheelEvent>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -390,6 +391,7 @@ int treeTextIndent(int level) { return 3 + (std::max(level, 1) - 1) * kTreeInden
 QRect treeMarkRect(const QRect& cell, int level) {
   return QRect(cell.left() + 3 + (std::max(level, 1) - 1) * kTreeIndent, cell.center().y() - kTreeMark / 2, kTreeMark, kTreeMark);
 }
+constexpr int kStackRole = Qt::UserRole + 41;   // a multi-line row's cell: the texts stacked under it
 
 // Paints a highlighted cell in its own selected colours when the row gives them.
 class CellDelegate : public QStyledItemDelegate {
@@ -434,6 +436,11 @@ class CellDelegate : public QStyledItemDelegate {
   }
   void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& index) const override {
     QStyledItemDelegate::initStyleOption(o, index);
+    if (QVariant st = index.data(kStackRole); st.isValid())   // a multi-line row: the lines under it
+    {
+      o->text = (QStringList{o->text} + st.toStringList()).join(QChar(QChar::LineSeparator));
+      o->features |= QStyleOptionViewItem::WrapText;
+    }
     if (!(o->state & QStyle::State_Selected)) return;
     QVariant fg = index.data(kSelFgRole), bg = index.data(kSelBgRole);
     if (bg.isValid()) o->palette.setColor(QPalette::Highlight, bg.value<QColor>());
@@ -1501,6 +1508,7 @@ class Gui : public QObject {
         header->setTextAlignment(i, alignFor(col.headerJustify));
         t->setColumnWidth(i, std::max(8, cs.columnWidths[static_cast<std::size_t>(i)]));
         t->header()->setSectionResizeMode(i, col.resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
+        t->setColumnHidden(i, col.stacked);   // drawn under the column whose place it takes
       }
       t->setHeaderItem(header);
       t->setHeaderHidden(std::all_of(cols.begin(), cols.end(), [](const ListColumn& l) { return l.header.empty(); }));
@@ -1543,6 +1551,17 @@ class Gui : public QObject {
           item->setToolTip(i, q(rt::clip(cs.tips[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)])));
       }
     }
+    if (c.format.lines > 1)   // multi-line rows: each first-line cell carries the texts stacked under it
+      for (int r = 0; r < n; ++r) {
+        const auto& row = cs.cells[static_cast<std::size_t>(r)];
+        std::vector<QStringList> under(static_cast<std::size_t>(ncols));
+        for (int i = 0; i < ncols && i < static_cast<int>(row.size()) && i < static_cast<int>(cols.size()); ++i)
+          if (const ListColumn& col = cols[static_cast<std::size_t>(i)]; col.stacked && col.under >= 1 && col.under <= ncols)
+            under[static_cast<std::size_t>(col.under - 1)] << q(row[static_cast<std::size_t>(i)]);
+        QTreeWidgetItem* item = r < have ? t->topLevelItem(r) : added[r - have];
+        for (int i = 0; i < ncols; ++i)
+          item->setData(i, kStackRole, under[static_cast<std::size_t>(i)].isEmpty() ? QVariant() : QVariant(under[static_cast<std::size_t>(i)]));
+      }
     if (!added.isEmpty()) t->addTopLevelItems(added);
     // Rows and header at the model's heights, so the rows the model pages fill the list.
     if (auto* d = dynamic_cast<CellDelegate*>(t->itemDelegate()); d && d->rowHeight != cs.rowPx) {
@@ -2175,6 +2194,9 @@ bool QtScriptDriver::input(Step& s, Window& w, Control* c) {
           p = e + 1;
         }
         mime.setUrls(urls);
+        // as the desktop does it: the drag enters first, which the target must accept for the drop
+        QDragEnterEvent enter(to->rect().center(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(to, &enter);
         QDropEvent drop(QPointF(to->rect().center()), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(to, &drop);
       });
@@ -2338,7 +2360,9 @@ Shown QtScriptDriver::read(Window& w, const Control& c) {
       std::vector<std::string> cells, looks;
       const bool high = item->isSelected();
       for (int col = 0; col < t->columnCount(); ++col) {
-        const QRect cell = t->visualRect(t->indexFromItem(item, col));
+        int drawnIn = col;   // a stacked column is drawn in the place of the first of its stack
+        while (drawnIn > 0 && t->isColumnHidden(drawnIn)) --drawnIn;
+        const QRect cell = t->visualRect(t->indexFromItem(item, drawnIn));
         int room = cell.width() - 2 * margin;
         if (const QVariant level = item->data(col, kTreeLevelRole); level.isValid()) {
           room -= treeTextIndent(level.toInt());
