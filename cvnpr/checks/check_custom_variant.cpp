@@ -129,33 +129,9 @@ CustomCheckFigures onePageRunCheck(const PayQueueRow& row, bool withDollars) {
     f.DQ.push_back({"T", n, onePageAbbreviation(n), Decimal(), ytd});
   }
 
-  // The unpaid transactions (0) and those printed but not yet posted (2).
-  std::vector<long> trans;
-  PRTR.EmployeeID = emp;
-  if (db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID))
-    while (db::next(PRTR.file()) && PRTR.EmployeeID == emp)
-      if ((PRTR.Paid == 0 || PRTR.Paid == 2) && !PRTR.Voided) trans.push_back(PRTR.TransID);
-  for (long id : trans) {
-    PRTR.TransID = static_cast<std::int32_t>(id);
-    if (!db::get(PRTR.KEYTRANSID)) continue;
-    std::vector<unsigned long> lines;
-    PRTRD.TransID = PRTR.TransID;
-    if (db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID))
-      while (db::next(PRTRD.file()) && PRTRD.TransID == PRTR.TransID) lines.push_back(PRTRD.RecordID);
-    for (unsigned long rid : lines) {
-      PRTRD.RecordID = static_cast<std::uint32_t>(rid);
-      if (!db::get(PRTRD.KEYRECORDID)) continue;
-      // Direct-deposit deductions of an employee still in pre-notification are paid by the check.
-      PRD.DedNumber = PRTRD.DedNumber;
-      if (PRE.DirectDeposit == 2 && db::get(PRD.KEYDEDNUMBER) && PRD.DirectDeposit && !PRTRD.Amount.value().isZero()) {
-        PRTR.NetPay = PRTR.NetPay.value() + PRTRD.Amount.value();
-        db::put(PRTR.file());
-        PRTRD.Amount = Decimal();
-        db::put(PRTRD.file());
-      }
-      if (!PRTRD.Accrual && !PRTRD.Amount.value().isZero()) {
-        const std::uint16_t n = PRTRD.DedNumber;
-        const Decimal amount = PRTRD.Amount.value();
+  // The unpaid transactions and their deduction lines.
+  checkprint::ForEachUnpaidCheckTransaction(
+      emp, [&](std::uint16_t n, const Decimal& amount) {
         bool have = false;
         for (auto& d : f.DQ)
           if (d.type == "T" && d.id == n) {
@@ -163,35 +139,36 @@ CustomCheckFigures onePageRunCheck(const PayQueueRow& row, bool withDollars) {
             have = true;
           }
         if (!have) f.DQ.push_back({"T", n, onePageAbbreviation(n), amount, Decimal()});
-      }
-    }
-    f.net += PRTR.NetPay.value();
-    f.regHours += PRTR.RegHours.value();
-    f.ovtHours += PRTR.OvtHours.value();
-    f.premHours += PRTR.PremiumHours.value();
-    f.gross += PRTR.GrossPay.value();
-    f.nonTax += PRTR.NonTaxPay.value() + PRTR.EICPaid.value();
-    f.fedWk += PRTR.Federal.value();
-    f.ficaWk += PRTR.SSWithheld.value() + PRTR.MCWithheld.value() + PRTR.T2Withheld.value();
-    f.stateWk += PRTR.State.value();
-    f.local += PRTR.Local.value();
-    if (!PRTR.SDIWithheld.value().isZero()) onePageEntry(f, "P", 4, "SDI").wtd += PRTR.SDIWithheld.value();
-    // Earnings by kind from the detail lines.
-    PRDET.TransID = PRTR.TransID;
-    if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
-      while (db::next(PRDET.file()) && PRDET.TransID == PRTR.TransID) {
-        f.regEarn += PRDET.RegEarnings.value();
-        f.ovtEarn += PRDET.OvtEarnings.value();
-        f.premEarn += PRDET.PremiumEarnings.value();
-      }
-    // The stamp: printed, not yet posted; the number without any prefix.
-    PRTR.TransID = static_cast<std::int32_t>(id);
-    if (!db::get(PRTR.KEYTRANSID)) continue;
-    PRTR.Paid = 2;
-    PRTR.CheckNo = digits;
-    PRTR.CheckDate = run.CheckDate;
-    db::put(PRTR.file());
-  }
+      },
+      [&] {
+        const std::int32_t transId = PRTR.TransID;
+        f.net += PRTR.NetPay.value();
+        f.regHours += PRTR.RegHours.value();
+        f.ovtHours += PRTR.OvtHours.value();
+        f.premHours += PRTR.PremiumHours.value();
+        f.gross += PRTR.GrossPay.value();
+        f.nonTax += PRTR.NonTaxPay.value() + PRTR.EICPaid.value();
+        f.fedWk += PRTR.Federal.value();
+        f.ficaWk += PRTR.SSWithheld.value() + PRTR.MCWithheld.value() + PRTR.T2Withheld.value();
+        f.stateWk += PRTR.State.value();
+        f.local += PRTR.Local.value();
+        if (!PRTR.SDIWithheld.value().isZero()) onePageEntry(f, "P", 4, "SDI").wtd += PRTR.SDIWithheld.value();
+        // Earnings by kind from the detail lines.
+        PRDET.TransID = PRTR.TransID;
+        if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
+          while (db::next(PRDET.file()) && PRDET.TransID == PRTR.TransID) {
+            f.regEarn += PRDET.RegEarnings.value();
+            f.ovtEarn += PRDET.OvtEarnings.value();
+            f.premEarn += PRDET.PremiumEarnings.value();
+          }
+        // The stamp: printed, not yet posted; the number without any prefix.
+        PRTR.TransID = transId;
+        if (!db::get(PRTR.KEYTRANSID)) return;
+        PRTR.Paid = 2;
+        PRTR.CheckNo = digits;
+        PRTR.CheckDate = run.CheckDate;
+        db::put(PRTR.file());
+      });
 
   // Year figures after the check.
   PRP.EmployeeID = emp;

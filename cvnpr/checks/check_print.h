@@ -2,6 +2,8 @@
 // PRCHIST copy of each), one per printed check or voucher copy, for the check layouts to print.
 #pragma once
 
+#include <functional>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -65,6 +67,11 @@ void CompanyLines();
 
 // Finishes one check into `row` (slots, fringes, year net pay, amount in words, pay lines, check
 // type) and inserts it with its history copy; mode 0 run, 1 alignment, other hand check.
+// An employee's unpaid and printed-but-unposted transactions, one by one in PRTR, with their
+// deduction lines (pre-notification direct deposit paid by the check).
+void ForEachUnpaidCheckTransaction(long employee, const std::function<void(std::uint16_t, const rt::Decimal&)>& onDeduction,
+                                   const std::function<void()>& onTransaction);
+
 // False when the row could not be inserted (the message was shown).
 bool FinishCheck(CheckWork& w, int mode, PRCPRINT_Record& row);
 

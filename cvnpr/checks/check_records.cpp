@@ -2,6 +2,7 @@
 // the single checks it builds itself: the alignment test check and the hand check.
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,45 @@ void checkYearBefore(CheckWork& w, std::uint16_t year) {
 
 // One check of the pay list's row: the employee's unpaid transactions combined, stamped with the
 // check number and date.
+}  // namespace
+
+// Goes over an employee's unpaid transactions (0) and those printed but not yet posted (2), each
+// in PRTR: the direct-deposit deductions of an employee still in pre-notification are paid by the
+// check (moved into the net pay), onDeduction is called for every deduction line with an amount that
+// is not an accrual, and onTransaction after the transaction's lines.
+void checkprint::ForEachUnpaidCheckTransaction(long employee,
+                                               const std::function<void(std::uint16_t, const Decimal&)>& onDeduction,
+                                               const std::function<void()>& onTransaction) {
+  std::vector<long> trans;
+  PRTR.EmployeeID = employee;
+  if (db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID))
+    while (db::next(PRTR.file()) && long(PRTR.EmployeeID) == employee)
+      if ((PRTR.Paid == 0 || PRTR.Paid == 2) && !PRTR.Voided) trans.push_back(PRTR.TransID);
+  for (long id : trans) {
+    PRTR.TransID = static_cast<std::int32_t>(id);
+    if (!db::get(PRTR.KEYTRANSID)) continue;
+    std::vector<unsigned long> lines;
+    PRTRD.TransID = PRTR.TransID;
+    if (db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID))
+      while (db::next(PRTRD.file()) && PRTRD.TransID == PRTR.TransID) lines.push_back(PRTRD.RecordID);
+    for (unsigned long rid : lines) {
+      PRTRD.RecordID = static_cast<std::uint32_t>(rid);
+      if (!db::get(PRTRD.KEYRECORDID)) continue;
+      PRD.DedNumber = PRTRD.DedNumber;
+      if (PRE.DirectDeposit == 2 && db::get(PRD.KEYDEDNUMBER) && PRD.DirectDeposit && !PRTRD.Amount.value().isZero()) {
+        PRTR.NetPay = PRTR.NetPay.value() + PRTRD.Amount.value();
+        db::put(PRTR.file());
+        PRTRD.Amount = Decimal();
+        db::put(PRTRD.file());
+      }
+      if (!PRTRD.Accrual && !PRTRD.Amount.value().isZero()) onDeduction(PRTRD.DedNumber, PRTRD.Amount.value());
+    }
+    onTransaction();
+  }
+}
+
+namespace {
+
 void buildEmployeeCheck(PayQueueRow& row) {
   PaycheckRunState& run = PaycheckRun();
   CheckWork w;
@@ -245,33 +285,9 @@ void buildEmployeeCheck(PayQueueRow& row) {
 
   checkYearBefore(w, year);
 
-  // The unpaid transactions (0) and those printed but not yet posted (2).
-  std::vector<long> trans;
-  PRTR.EmployeeID = w.employee;
-  if (db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID))
-    while (db::next(PRTR.file()) && PRTR.EmployeeID == w.employee)
-      if ((PRTR.Paid == 0 || PRTR.Paid == 2) && !PRTR.Voided) trans.push_back(PRTR.TransID);
-  for (long id : trans) {
-    PRTR.TransID = static_cast<std::int32_t>(id);
-    if (!db::get(PRTR.KEYTRANSID)) continue;
-    // Direct-deposit deductions of an employee still in pre-notification are paid by the check.
-    std::vector<unsigned long> lines;
-    PRTRD.TransID = PRTR.TransID;
-    if (db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID))
-      while (db::next(PRTRD.file()) && PRTRD.TransID == PRTR.TransID) lines.push_back(PRTRD.RecordID);
-    for (unsigned long rid : lines) {
-      PRTRD.RecordID = static_cast<std::uint32_t>(rid);
-      if (!db::get(PRTRD.KEYRECORDID)) continue;
-      PRD.DedNumber = PRTRD.DedNumber;
-      if (PRE.DirectDeposit == 2 && db::get(PRD.KEYDEDNUMBER) && PRD.DirectDeposit && !PRTRD.Amount.value().isZero()) {
-        PRTR.NetPay = PRTR.NetPay.value() + PRTRD.Amount.value();
-        db::put(PRTR.file());
-        PRTRD.Amount = Decimal();
-        db::put(PRTRD.file());
-      }
-      if (!PRTRD.Accrual && !PRTRD.Amount.value().isZero()) {
-        const std::uint16_t n = PRTRD.DedNumber;
-        const Decimal amount = PRTRD.Amount.value();
+  // The unpaid transactions and their deduction lines.
+  checkprint::ForEachUnpaidCheckTransaction(
+      w.employee, [&](std::uint16_t n, const Decimal& amount) {
         bool have = false;
         for (auto& d : w.DQ)
           if (d.type == "T" && d.id == n) {
@@ -279,68 +295,69 @@ void buildEmployeeCheck(PayQueueRow& row) {
             have = true;
           }
         if (!have) w.DQ.push_back({"T", n, checkDeductionAbbreviation(n), amount, Decimal()});
-      }
-    }
-    w.netPayWTD += PRTR.NetPay.value();
-    w.regHoursWTD += PRTR.RegHours.value();
-    w.ovtHoursWTD += PRTR.OvtHours.value();
-    w.premHoursWTD += PRTR.PremiumHours.value();
-    w.taxableWTD += PRTR.GrossPay.value();
-    w.nonTaxableWTD += PRTR.NonTaxPay.value();
-    w.eicWTD += PRTR.EICPaid.value();
-    w.fedWTD += PRTR.Federal.value();
-    w.ficaWTD += PRTR.SSWithheld.value() + PRTR.MCWithheld.value() + PRTR.T2Withheld.value();
-    w.stateWTD += PRTR.State.value();
-    w.localWTD += PRTR.Local.value();
-    w.vacationWTD += PRTR.VacationPay.value();
-    w.sickWTD += PRTR.SickPay.value();
-    w.pensionWTD += PRTR.PensionPay.value();
-    w.vacationHrs += PRTR.VacationHours.value();
-    w.sickHrs += PRTR.SickHours.value();
-    w.pensionHrs += PRTR.PensionHours.value();
-    // Detail lines into the stub's pay lines.
-    PRDET.TransID = PRTR.TransID;
-    if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
-      while (db::next(PRDET.file()) && PRDET.TransID == PRTR.TransID) {
-        const std::string label = checkLineLabel();
-        const Decimal reg = PRDET.RegHours.value(), ovt = PRDET.OvtHours.value(), prm = PRDET.PremiumHours.value();
-        if (PRDET.RecordType == 1 || PRDET.RecordType == 2) {
-          w.totalHours += reg + ovt + prm;
-          if (!reg.isZero())
-            checkPayLine(w, reg, checkRate(PRDET.RegRate), PRDET.RegEarnings.value(), label.empty() ? "Regular" : label);
-          if (!ovt.isZero())
-            checkPayLine(w, ovt, checkRate(PRDET.OvtRate), PRDET.OvtEarnings.value(), label.empty() ? "Overtime" : label);
-          if (!prm.isZero())
-            checkPayLine(w, prm, checkRate(PRDET.PremiumRate), PRDET.PremiumEarnings.value(),
-                         label.empty() ? "Premium Time" : label);
-        } else if (PRDET.RecordType == 3 || PRDET.RecordType == 4 || PRDET.RecordType == 6) {
-          const Decimal hours = reg + ovt + prm, amount = PRDET.Amount.value();
-          if (!amount.isZero()) w.totalHours += hours;
-          const std::string text = label.empty() ? PRDET.Description.clip() : label;
-          checkprint::PayEntry* line = nullptr;
-          if (PRDET.RecordType == 6)
-            for (auto& e : w.RQ)
-              if (e.type == text) line = &e;
-          if (line) {
-            line->hours += hours;
-            line->pay += amount;
-          } else if (w.RQ.size() < 9) {
-            w.RQ.push_back({hours, Decimal(), amount, 0, text, ""});
-            line = &w.RQ.back();
+      },
+      [&] {
+        const std::int32_t transId = PRTR.TransID;
+        w.netPayWTD += PRTR.NetPay.value();
+        w.regHoursWTD += PRTR.RegHours.value();
+        w.ovtHoursWTD += PRTR.OvtHours.value();
+        w.premHoursWTD += PRTR.PremiumHours.value();
+        w.taxableWTD += PRTR.GrossPay.value();
+        w.nonTaxableWTD += PRTR.NonTaxPay.value();
+        w.eicWTD += PRTR.EICPaid.value();
+        w.fedWTD += PRTR.Federal.value();
+        w.ficaWTD += PRTR.SSWithheld.value() + PRTR.MCWithheld.value() + PRTR.T2Withheld.value();
+        w.stateWTD += PRTR.State.value();
+        w.localWTD += PRTR.Local.value();
+        w.vacationWTD += PRTR.VacationPay.value();
+        w.sickWTD += PRTR.SickPay.value();
+        w.pensionWTD += PRTR.PensionPay.value();
+        w.vacationHrs += PRTR.VacationHours.value();
+        w.sickHrs += PRTR.SickHours.value();
+        w.pensionHrs += PRTR.PensionHours.value();
+        // Detail lines into the stub's pay lines.
+        PRDET.TransID = PRTR.TransID;
+        if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
+          while (db::next(PRDET.file()) && PRDET.TransID == PRTR.TransID) {
+            const std::string label = checkLineLabel();
+            const Decimal reg = PRDET.RegHours.value(), ovt = PRDET.OvtHours.value(), prm = PRDET.PremiumHours.value();
+            if (PRDET.RecordType == 1 || PRDET.RecordType == 2) {
+              w.totalHours += reg + ovt + prm;
+              if (!reg.isZero())
+                checkPayLine(w, reg, checkRate(PRDET.RegRate), PRDET.RegEarnings.value(), label.empty() ? "Regular" : label);
+              if (!ovt.isZero())
+                checkPayLine(w, ovt, checkRate(PRDET.OvtRate), PRDET.OvtEarnings.value(), label.empty() ? "Overtime" : label);
+              if (!prm.isZero())
+                checkPayLine(w, prm, checkRate(PRDET.PremiumRate), PRDET.PremiumEarnings.value(),
+                             label.empty() ? "Premium Time" : label);
+            } else if (PRDET.RecordType == 3 || PRDET.RecordType == 4 || PRDET.RecordType == 6) {
+              const Decimal hours = reg + ovt + prm, amount = PRDET.Amount.value();
+              if (!amount.isZero()) w.totalHours += hours;
+              const std::string text = label.empty() ? PRDET.Description.clip() : label;
+              checkprint::PayEntry* line = nullptr;
+              if (PRDET.RecordType == 6)
+                for (auto& e : w.RQ)
+                  if (e.type == text) line = &e;
+              if (line) {
+                line->hours += hours;
+                line->pay += amount;
+              } else if (w.RQ.size() < 9) {
+                w.RQ.push_back({hours, Decimal(), amount, 0, text, ""});
+                line = &w.RQ.back();
+              }
+              if (line) line->rate = line->hours.isZero() ? Decimal() : (line->pay / line->hours).round(3);
+            }
           }
-          if (line) line->rate = line->hours.isZero() ? Decimal() : (line->pay / line->hours).round(3);
-        }
-      }
-    // The stamp: the check's number and date; printed, not yet posted.
-    PRTR.TransID = static_cast<std::int32_t>(id);
-    if (!db::get(PRTR.KEYTRANSID)) continue;
-    PRTR.Paid = 2;
-    PRTR.CheckNo = voucherPass && FORCEPAYCHECKS == 0 ? rt::clip(run.CheckNumberPrefix) + digits : digits;
-    PRTR.CheckDate = run.CheckDate;
-    db::put(PRTR.file());
-    if (!PRTR.EICPaid.value().isZero())
-      w.RQ.push_back({Decimal(), Decimal(), PRTR.EICPaid.value(), 0, "Earned Income Credit Payment", ""});
-  }
+        // The stamp: the check's number and date; printed, not yet posted.
+        PRTR.TransID = transId;
+        if (!db::get(PRTR.KEYTRANSID)) return;
+        PRTR.Paid = 2;
+        PRTR.CheckNo = voucherPass && FORCEPAYCHECKS == 0 ? rt::clip(run.CheckNumberPrefix) + digits : digits;
+        PRTR.CheckDate = run.CheckDate;
+        db::put(PRTR.file());
+        if (!PRTR.EICPaid.value().isZero())
+          w.RQ.push_back({Decimal(), Decimal(), PRTR.EICPaid.value(), 0, "Earned Income Credit Payment", ""});
+      });
 
   // Year figures and totals.
   PRP.EmployeeID = w.employee;
