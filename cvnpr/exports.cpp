@@ -16,7 +16,7 @@
 #include "cvnpr/timesheets/commissions.h"
 #include "cvnpr/timesheets/line_form.h"
 #include "cvnpr/timesheets/pay_packages.h"
-#include "cvnpr/timesheets/special_pay.h"
+#include "cvnpr/timesheets/pay_considerations.h"
 #include "cvnpr/timesheets/timesheets.h"
 #include "platform/framework/globals.h"
 #include "platform/suite/pickers.h"

@@ -1,4 +1,4 @@
-#include "cvnpr/timesheets/special_pay.h"
+#include "cvnpr/timesheets/pay_considerations.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // Special pay options of an other-pay line and the standard deductions view.
-#include "cvnpr/timesheets/special_pay.h"
+#include "cvnpr/timesheets/pay_considerations.h"
 #include "platform/framework/file_manager.h"
 #include "platform/suite/report_services.h"
 #include "platform/ui/headless.h"
