@@ -107,37 +107,37 @@ std::string SalaryPrompt(const rt::Decimal& payPeriods) {
 ProrateResult ProrateTimesheetLines(unsigned long timesheetID, int recordType, const rt::Decimal& salary) {
   fw::access(PRTD.file()).Open();
   long count = 0;
-  double hours = 0;
+  // the hours are counted in exact decimals: in floating point the remaining hours can miss the last
+  // part's hours by a trace, which would leave the salary's last cents undistributed
+  rt::Decimal hours;
   if (tsCalcFirstLine(timesheetID))
     while (tsCalcNextLine(timesheetID))
       if (PRTD.RecordType == recordType) {
         ++count;
-        hours += PRTD.RegHours.value().toDouble() + PRTD.OvtHours.value().toDouble() +
-                 PRTD.PremiumHours.value().toDouble();
+        hours += PRTD.RegHours.value() + PRTD.OvtHours.value() + PRTD.PremiumHours.value();
       }
   ProrateResult result = ProrateResult::Done;
   if (count == 0) {
     result = ProrateResult::NoLines;
-  } else if (hours == 0 && count > 1) {
+  } else if (hours.isZero() && count > 1) {
     result = ProrateResult::NoHours;
   } else if (tsCalcFirstLine(timesheetID)) {
-    const double rate = hours == 0 ? 0 : salary.toDouble() / hours;
+    const double rate = hours.isZero() ? 0 : salary.toDouble() / hours.toDouble();
     rt::Decimal remainingSalary = salary;
-    double remainingHours = hours;
+    rt::Decimal remainingHours = hours;
     while (tsCalcNextLine(timesheetID)) {
       if (PRTD.RecordType != recordType) continue;
-      if (hours == 0) {
+      if (hours.isZero()) {
         PRTD.Amount = salary;
       } else {
         PRTD.RegRate = rate;
         PRTD.OvtRate = rate;
         PRTD.PremiumRate = rate;
         rt::Decimal parts[3];
-        const double partHours[3] = {PRTD.RegHours.value().toDouble(), PRTD.OvtHours.value().toDouble(),
-                                     PRTD.PremiumHours.value().toDouble()};
+        const rt::Decimal partHours[3] = {PRTD.RegHours.value(), PRTD.OvtHours.value(), PRTD.PremiumHours.value()};
         for (int i = 0; i < 3; ++i) {
           // the last hours of the timesheet take what is left, so the sum is exactly the salary
-          parts[i] = remainingHours != partHours[i] ? tsCalcCents(partHours[i] * rate) : remainingSalary;
+          parts[i] = remainingHours != partHours[i] ? tsCalcCents(partHours[i].toDouble() * rate) : remainingSalary;
           remainingSalary -= parts[i];
           remainingHours -= partHours[i];
         }

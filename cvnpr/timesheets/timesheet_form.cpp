@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cvnpr/batches/batch_work.h"
 #include "cvnpr/exports.h"
 #include "cvnpr/timesheets/commissions.h"
 #include "cvnpr/timesheets/pay_packages.h"
@@ -917,6 +918,7 @@ int TimesheetForm::SaveRecord() {
     ui::Message("This timesheet could not be saved: another user is saving in this company at the moment.|"
                 "Nothing was written.  Please press OK again.",
                 "Timesheet Not Saved", ui::Icon::Exclamation);
+    DECIMALVARIABLE = 0;
     return fw::Level::Notify;
   }
   bool ok = DeleteBlankTimesheetLines(PRTH.TimesheetID);
@@ -930,6 +932,7 @@ int TimesheetForm::SaveRecord() {
   if (!ok) {
     if (db::inTransaction()) db::rollback();
     grid.Settle(false);
+    DECIMALVARIABLE = 0;   // the batch window opens nothing further for a timesheet that was not saved
     ui::Message("The timesheet was not saved, and nothing of it was written.|It may have been changed by another user.",
                 "Timesheet Not Saved", ui::Icon::Exclamation);
     return fw::Level::Notify;
@@ -937,6 +940,7 @@ int TimesheetForm::SaveRecord() {
   grid.Settle(true);
   timesheetSaved = true;
   completedByOk = true;
+  if (Request == fw::InsertRecord) RefreshBatchLists = 1;
   return fw::Level::Benign;
 }
 
@@ -959,8 +963,9 @@ void TimesheetForm::WriteUserLog() {
 
 void TimesheetForm::OkAfter() {
   Update();
-  // only a timesheet that was really saved is logged
+  // only a timesheet that was really saved is backed up and logged
   if (!completedByOk) return;
+  BackupTimesheetFiles();
   if (Request == fw::InsertRecord || touched) WriteUserLog();
   if (OriginalRequest == fw::ViewRecord) W().post(ui::Event::CloseWindow);
 }

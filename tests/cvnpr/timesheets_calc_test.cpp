@@ -52,6 +52,8 @@ TEST_F(TimesheetCalcTest, ProrationSpreadsTheSalaryExactly) {
       {{{"0", "0"}, {"0", "0"}}, ProrateResult::NoHours, {"0.00", "0.00"}},
       {{{"0", "0"}}, ProrateResult::Done, {"1000.00"}},                   // one line takes it all
       {{{"7.5", "0"}, {"0.25", "0"}}, ProrateResult::Done, {"967.74", "32.26"}},  // partial day
+      // hours whose floating-point sum is inexact: the last line still takes the remainder
+      {{{"8", "0"}, {"8", "0"}, {"7.7", "0"}}, ProrateResult::Done, {"337.55", "337.55", "324.90"}},
       {{}, ProrateResult::NoLines, {}},
   };
   unsigned long ts = 100;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "cvnpr/batches/batch_work.h"
 #include "cvnpr/timesheets/timesheet_calc.h"
 #include "cvnpr/timesheets/timesheet_grid.h"
 #include "platform/framework/file_manager.h"
@@ -72,6 +73,7 @@ class TimesheetFormTest : public TimesheetTest {
 };
 
 TEST_F(TimesheetFormTest, NewTimesheetByDayIsStoredWithItsLines) {
+  cvnpr::RefreshBatchLists = 0;
   ui::Script s;
   s.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "7").expect("?LOCALEMPLOYEENAME", "Ann Smith").press("?Insert").press("?Insert")
       .expect("?GTGROSSPAY", "       320.00").press("?OK");
@@ -88,6 +90,10 @@ TEST_F(TimesheetFormTest, NewTimesheetByDayIsStoredWithItsLines) {
   EXPECT_EQ(linesOf(PRTH.TimesheetID), (std::vector<std::string>{"1 0 8.00 0.00", "1 0 8.00 0.00"}));
   EXPECT_EQ(DECIMALVARIABLE.value(), rt::Decimal::fromRaw(5, 1));
   EXPECT_EQ(logTexts(), (std::vector<std::string>{"Added Timesheet for Employee (7) Ann Smith in batch 3, Period Ending 03/14/15"}));
+  // the batch window rereads its batches, and the timesheet files are backed up after the save
+  EXPECT_EQ(cvnpr::RefreshBatchLists, 1);
+  for (const char* b : {"PRTimHdBak", "PRTimDetBak", "PRHcDetBak"})
+    EXPECT_TRUE(rt::fileExists(co.folder() + "/" + b + ".db")) << b;
 }
 
 TEST_F(TimesheetFormTest, AWeekInTheGridComesBackAsOneLinePerDay) {
@@ -167,6 +173,7 @@ TEST_F(TimesheetFormTest, SaveBlockedByAnotherUserIsToldAndWritesNothing) {
   EXPECT_TRUE(s.shown("another user is saving"));
   EXPECT_EQ(db::records(PRTH.file()), 0);
   EXPECT_TRUE(logTexts().empty());
+  EXPECT_FALSE(rt::fileExists(co.folder() + "/PRTimHdBak.db"));   // nothing saved, nothing backed up
 }
 
 // Opens timesheet `id` of batch 3 for a change on the script's thread.
