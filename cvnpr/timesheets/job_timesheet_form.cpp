@@ -1,6 +1,7 @@
 // The job timesheet: one job's time for several employees, entered a day at a time.
 #include <string>
 
+#include "cvnpr/batches/batch_work.h"
 #include "cvnpr/exports.h"
 #include "cvnpr/frame/job_by_name.h"
 #include "cvnpr/timesheets/timesheet_save.h"
@@ -11,6 +12,8 @@
 #include "platform/framework/components.h"
 #include "platform/framework/window_manager.h"
 #include "platform/rt/datetime.h"
+#include "platform/suite/help.h"
+#include "platform/suite/spell_check.h"
 #include "platform/ui/message.h"
 #include "platform/ui/template.h"
 
@@ -72,8 +75,14 @@ class JobTimesheetForm : public fw::WindowManager {
   std::string longDate;
   bool showPay = true;
   std::unique_ptr<JobTimesheetList> list;
+  suite::HelpObject help;
+  suite::SpellCheckObject spell;
 
-  void PrimeFields() override { PRTHJ.JobTimesheetID = static_cast<std::uint32_t>(NextJobTimesheetNumber()); }
+  unsigned long primedNumber = 0;   // a new job timesheet's number, which its lines carry from the start
+  void PrimeFields() override {
+    primedNumber = NextJobTimesheetNumber();
+    PRTHJ.JobTimesheetID = static_cast<std::uint32_t>(primedNumber);
+  }
 
   int Init() override {
     SetWindow(ui::loadWindow(cvnprtim_timesheet_templates(), "UPDATEPRTIMHDJ$FORM"));
@@ -97,6 +106,8 @@ class JobTimesheetForm : public fw::WindowManager {
     desc.changeCaption = "Changing a Job Timesheet" + suffix;
     const int rc = fw::WindowManager::Init();
     if (rc != fw::Level::Benign) return rc;
+    help.Init(*this, "html/PR_Timesheets_By_Job.htm");
+    spell.Init(*this);
     if (static_cast<long>(PRTHJ.EndDate) == 0) PRTHJ.EndDate = PERIODENDDATE != 0 ? PERIODENDDATE.load() : rt::today();
     if (static_cast<long>(PRTHJ.LastTimesheetDate) == 0) PRTHJ.LastTimesheetDate = static_cast<long>(PRTHJ.EndDate);
     if (Request == fw::ChangeRecord) {
@@ -105,6 +116,7 @@ class JobTimesheetForm : public fw::WindowManager {
     }
     if (Request == fw::InsertRecord) W().at("?Insert").disable = true;
     DayChanged();
+    RefreshBatchLists = 1;
     return rc;
   }
 
@@ -175,6 +187,10 @@ class JobTimesheetForm : public fw::WindowManager {
       W().display(f);
     }
     if (f == Feq("?Insert")) RepeatInsert = 1;
+    if (f == Feq("?Help")) {
+      W().pressKey(ui::Key::F1);
+      return fw::Level::Notify;
+    }
     if (f == OkControl && Request != fw::ViewRecord) {
       if (PRTHJ.JobID.blank() || list->Records() == 0) return fw::Level::Notify;
       if (!AttachJobTimesheetLines()) return fw::Level::Notify;
@@ -225,6 +241,9 @@ class JobTimesheetForm : public fw::WindowManager {
 }  // namespace cvnpr
 
 void UpdatePRTimHdJob() {
+  const bool adding = GLOBALREQUEST == fw::InsertRecord;
   cvnpr::JobTimesheetForm form;
   form.Run();
+  // a new job timesheet that was not stored leaves none of its lines behind
+  if (adding && GLOBALRESPONSE != fw::RequestCompleted) cvnpr::DiscardUnsavedJobTimesheetLines(form.primedNumber);
 }

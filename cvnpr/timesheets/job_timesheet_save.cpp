@@ -32,9 +32,44 @@ unsigned long NextJobTimesheetNumber() {
   while (db::next(PRTHJ.file())) highest = std::max<unsigned long>(highest, PRTHJ.JobTimesheetID);
   PRTHJ.record() = keep;
   fw::access(PRTHJ.file()).Close();
+  // nor a number that lines still carry (those of a job timesheet whose header was never stored):
+  // a new job timesheet under that number would list those lines and hand them to the employees
+  fw::access(PRTD.file()).Open();
+  const PRTIMDET_Record keepLine = PRTD;
+  db::clear(PRTD.file(), 1);
+  if (db::set(PRTD.KEYJOBTIMESHEETID, PRTD.KEYJOBTIMESHEETID) && db::previous(PRTD.file()))
+    highest = std::max<unsigned long>(highest, PRTD.JobTimesheetID);
+  PRTD.record() = keepLine;
+  fw::access(PRTD.file()).Close();
   std::lock_guard<std::mutex> g(jobSaveNumberLock);
   jobSaveLastNumber = std::max(jobSaveLastNumber, highest) + 1;
   return jobSaveLastNumber;
+}
+
+bool DiscardUnsavedJobTimesheetLines(unsigned long jobTimesheetID) {
+  if (jobTimesheetID == 0) return true;
+  fw::access(PRTD.file()).Open();
+  bool ok = db::beginTransaction({&PRTD.file()}, TimesheetSaveWait());
+  std::vector<unsigned long> lines;
+  if (ok) {
+    db::clear(PRTD.file());
+    PRTD.JobTimesheetID = static_cast<std::uint32_t>(jobTimesheetID);
+    if (db::set(PRTD.KEYJOBTIMESHEETID, PRTD.KEYJOBTIMESHEETID))
+      while (db::next(PRTD.file()) && PRTD.JobTimesheetID == jobTimesheetID)
+        if (PRTD.TimesheetID == 0) lines.push_back(PRTD.DetailID);
+  }
+  for (unsigned long d : lines) {
+    PRTD.DetailID = static_cast<std::uint32_t>(d);
+    if (ok && db::get(PRTD.KEYDETAILID) && !db::del(PRTD.file())) ok = false;
+  }
+  const std::string why = rt::error();
+  if (ok) ok = db::commit();
+  if (!ok) {
+    if (db::inTransaction()) db::rollback();
+    ui::Message(why + "|The lines of the cancelled job timesheet could not be removed.", "", ui::Icon::Exclamation);
+  }
+  fw::access(PRTD.file()).Close();
+  return ok;
 }
 
 bool AttachJobTimesheetLines() {

@@ -24,8 +24,11 @@
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/picture.h"
+#include "platform/suite/help.h"
 #include "platform/suite/misc_services.h"
 #include "platform/suite/report_services.h"
+#include "platform/suite/spell_check.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/message.h"
 #include "platform/ui/template.h"
 
@@ -108,6 +111,8 @@ class TimesheetForm : public fw::WindowManager {
   TimesheetLinesList lines{*this, *this};
   JobHeaderRebuild rebuild;
   TimesheetNotesTabs notesTabs;
+  suite::HelpObject help;
+  suite::SpellCheckObject spell;
 
   rt::FString<10> enteredEmployee;
   std::string nameChoice;   // the name list's value: the employee number as text
@@ -265,6 +270,8 @@ int TimesheetForm::Init() {
   desc.changeCaption = "Changing a Timesheet" + suffix;
   const int rc = fw::WindowManager::Init();
   if (rc != fw::Level::Benign) return rc;
+  help.Init(*this, "html/PR_Timesheets_By_Employees.htm");
+  spell.Init(*this);
   if (Request == fw::InsertRecord) {
     PRTH.EndDate = PERIODENDDATE.load();
     PRTH.Type = "T";
@@ -582,6 +589,19 @@ int TimesheetForm::TakeEvent() {
             : tab == kTabAttachments ? (ins ? notesTabs.InsertButton(false) : notesTabs.DeleteButton(false))
                                      : Feq(ins ? "?Insert" : "?Delete");
     if (b && W().enabled(b) && !W()[b].hide) Press(b);
+    return fw::Level::Benign;
+  }
+  if (Event() == ui::Event::AlertKey && KeyCode() == ui::Key::MouseRight &&
+      (Field() == Feq("?List2") || Field() == Feq("?List3"))) {
+    // the grid's popup presses its Insert, Change or Delete; a disabled button's item is greyed
+    const bool weekly = Field() == Feq("?List2");
+    const int buttons[3] = {Feq(weekly ? "?Insert2" : "?Insert3"), Feq(weekly ? "?Change2" : "?Change3"),
+                            Feq(weekly ? "?Delete2" : "?Delete3")};
+    const char* const names[3] = {"&Insert", "&Change", "&Delete"};
+    std::string items;
+    for (int i = 0; i < 3; ++i)
+      items += std::string(i ? "|" : "") + (W().enabled(buttons[i]) && W().visible(buttons[i]) ? "" : "~") + names[i];
+    if (const int n = ui::Popup(items); n >= 1 && n <= 3 && W().enabled(buttons[n - 1])) Press(buttons[n - 1]);
     return fw::Level::Benign;
   }
   if (Event() == ui::Event::Drop) {
@@ -1153,6 +1173,11 @@ int TimesheetForm::TakeAccepted() {
     MarkTabs();   // an attachment stored or deleted
     return rc;
   }
+  if ((f == Feq("?List2") || f == Feq("?List3")) && KeyCode() == ui::Key::MouseLeft2) {
+    // a double click on a grid row changes it
+    if (const int change = Feq(f == Feq("?List2") ? "?Change2" : "?Change3"); W().enabled(change)) Press(change);
+    return fw::Level::Notify;
+  }
   if (f == Feq("?Insert2")) { GridCommand(1, 'I'); return fw::Level::Notify; }
   if (f == Feq("?Change2")) { GridCommand(1, 'C'); return fw::Level::Notify; }
   if (f == Feq("?Delete2")) { GridCommand(1, 'D'); return fw::Level::Notify; }
@@ -1201,7 +1226,16 @@ int TimesheetForm::TakeAccepted() {
   if (f == Feq("?ChangePeriod")) { ChangePeriod(); return fw::Level::Notify; }
   if (f == Feq("?OvertimeRate")) { OvertimeRate(); return fw::Level::Notify; }
   if (f == Feq("?Help")) {
+    // the topic of the tab (the Deductions, Notes and Attachments tabs keep the topic set last)
     RepeatInsert = 0;
+    static const char* const topics[] = {
+        "html/PR_Timesheets_By_Employees.htm#pr_insert_or_change_a_timesheet_",
+        "html/PR_Timesheets_By_Employees.htm#pr_insert_or_change_a_weekly_timesheet",
+        "html/PR_Timesheets_By_Employees.htm#pr_insert_or_change_a_salary_timesheet",
+        "html/PR_Timesheets_By_Employees.htm#pr_cat_other_pay_tab",
+        "html/PR_Timesheets_By_Employees.htm#pr_cat_deductions_tab"};
+    if (const int tab = Tab(); tab >= kTabSingleDay && tab <= kTabOtherPay) help.SetTopic(topics[tab - kTabSingleDay]);
+    w.pressKey(ui::Key::F1);
     return fw::Level::Notify;
   }
   if (f == Feq("?ALLOWOVERTIME")) ALLOWOVERTIME = static_cast<int>(allowOvertime);

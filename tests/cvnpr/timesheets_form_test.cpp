@@ -8,6 +8,7 @@
 #include "cvnpr/timesheets/timesheet_calc.h"
 #include "cvnpr/timesheets/timesheet_grid.h"
 #include "platform/framework/file_manager.h"
+#include "platform/rt/launch.h"
 #include "platform/ui/headless.h"
 #include "tests/cvnpr/timesheets_fixture.h"
 
@@ -274,6 +275,39 @@ TEST_F(TimesheetFormTest, ChangedPeriodLeavesEarlierLinesOutOfTheGrid) {
   EXPECT_EQ(static_cast<long>(PRTH.EndDate), kEnd + 7);
   EXPECT_EQ(cvnpr::PERIODENDDATE.load(), kEnd + 7);   // new timesheets follow
   EXPECT_EQ(linesOf(63), (std::vector<std::string>{"1 -1 8.00 0.00"}));   // the line keeps its day
+}
+
+TEST_F(TimesheetFormTest, GridRowsByMouseAndHelpByTab) {
+  PRB.BatchID = 3;
+  ASSERT_TRUE(db::get(PRB.KEYBATCHID));
+  PRB.DefaultTimesheetType = "W";
+  ASSERT_TRUE(db::put(PRB.file()));
+  ASSERT_TRUE(addHeader(64, 7));
+  ASSERT_TRUE(addLine(64, 1, kEnd - 1, "8", "0", 20));
+  // the row editor's change: one more hour on each day that has hours
+  cvnpr::RegisterExport("UpdatePRTempQ", "", [] {
+    cvnpr::TimesheetGrid* g = cvnpr::CurrentTimesheetGrid();
+    if (!g || cvnpr::EntryAction != 'C' || g->editing < 1) return;
+    for (auto& h : g->rows[static_cast<std::size_t>(g->editing - 1)].regHours)
+      if (!h.isZero()) h = h + rt::Decimal(1);
+    GLOBALRESPONSE = 1;
+  });
+  rt::RecordingLauncher launcher;
+  rt::ScopedLauncher scoped(launcher);
+  HELPNAME = co.folder() + "/help/cvn.chm";
+  ui::Script s;
+  s.on("UpdatePRTimHd").doubleClick("?List2", 1).expect("?GTREGHOURS", "     9.00")
+      .key(ui::Key::MouseRight, "?List2").popup("&Delete");
+  s.answer("Confirm Delete", "&Yes");
+  s.on("UpdatePRTimHd").expect("?GTREGHOURS", "     0.00").press("&Help").tab("?TabDeductions").press("&Help").press("?Cancel");
+  s.run([] { openExisting(64); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  // the deductions tab keeps the topic set last
+  const std::string weekly = "file://" + co.folder() + "/help/html/PR_Timesheets_By_Employees.htm#pr_insert_or_change_a_weekly_timesheet";
+  ASSERT_EQ(launcher.requests().size(), 2u);
+  EXPECT_EQ(launcher.requests()[0].file, weekly);
+  EXPECT_EQ(launcher.requests()[1].file, weekly);
+  EXPECT_TRUE(linesOf(64).empty());   // the deleted row's day went with it
 }
 
 TEST_F(TimesheetFormTest, ImportantNotesShownWrapped) {

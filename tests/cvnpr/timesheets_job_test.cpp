@@ -160,5 +160,43 @@ TEST_F(JobTimesheetTest, EnteredByJobThroughTheForm) {
   EXPECT_EQ(cvnpr::PERIODENDDATE.load(), kEnd);
 }
 
+TEST_F(JobTimesheetTest, CancelledNewJobTimesheetTakesItsLinesAlong) {
+  // a line left by a job timesheet whose header was never stored: its number is not given out again
+  ASSERT_TRUE(addJobLine(10));
+  PRTD.JobTimesheetID = 90;
+  ASSERT_TRUE(db::put(PRTD.file()));
+  EXPECT_GT(cvnpr::NextJobTimesheetNumber(), 90u);
+  cvnpr::RegisterExport("UpdatePRTimDetJob", "", [] {
+    db::primeAutoNumber(PRTD.KEYDETAILID);
+    PRTD.EmployeeID = 10;
+    PRTD.RecordType = 1;
+    PRTD.DetailType = "Job";
+    PRTD.JobTimesheetID = PRTHJ.JobTimesheetID;
+    PRTD.RegHours = 8;
+    GLOBALRESPONSE = db::add(PRTD.file()) ? 1 : 2;
+    cvnpr::RepeatInsert = 0;
+  });
+  ui::Script s;
+  s.on("UpdatePRTimHdJob").type("?PRTHJ:JobID", "J100").press("?Insert").press("?Cancel");
+  s.run([] {
+    fw::access(PRB.file()).Open();
+    fw::access(PRTHJ.file()).Open();
+    PRB.BatchID = 3;
+    db::get(PRB.KEYBATCHID);
+    db::clear(PRTHJ.file());
+    PRTHJ.BatchID = "3";
+    fw::primedByCaller(PRTHJ.file());
+    GLOBALREQUEST = 1;
+    UpdatePRTimHdJob();
+    fw::access(PRTHJ.file()).Close();
+    fw::access(PRB.file()).Close();
+  });
+  cvnpr::RegisterExport("UpdatePRTimDetJob", "", {});
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(db::records(PRTHJ.file()), 0);
+  // the line entered and cancelled is gone; the employee's salary line and the older line stay
+  EXPECT_EQ(db::records(PRTD.file()), 2);
+}
+
 }  // namespace
 }  // namespace tstest
