@@ -281,10 +281,20 @@ void SelectPayPak() {
       tree.Display();
     } else if (ev == ui::Event::Accepted && f == wm.Feq("?Back")) {
       page(1);
-    } else if (ev == ui::Event::Accepted && f == wm.Feq("?CallLookup")) {
+    } else if ((ev == ui::Event::Accepted && f == wm.Feq("?CallLookup")) ||
+               (ev == ui::Event::AlertKey && f == wm.Feq("?JobID") && wm.KeyCode() == ui::Key::F2)) {
+      w.update();
       JCH.JobID = job;
       if (wm.Run(1, fw::SelectRecord) == fw::RequestCompleted) job = JCH.JobID.clip();
       w.display();
+    } else if (ev == ui::Event::Accepted && f == wm.Feq("?JobID") && !job.empty()) {
+      // a job no job has: the job list, whose choice replaces it; cancelled, the entry keeps the focus
+      JCH.JobID = job;
+      if (!db::get(JCH.KEYJOBID)) {
+        if (wm.Run(1, fw::SelectRecord) == fw::RequestCompleted) job = JCH.JobID.clip();
+        else wm.Select(f);
+        w.display();
+      }
     } else if (ev == ui::Event::Accepted && f == wm.Feq("?Proceed")) {
       w.update();
       {

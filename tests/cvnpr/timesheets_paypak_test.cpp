@@ -96,8 +96,19 @@ TEST_F(PayPackageTest, OneLinePerItemWithUnitsRatesAndCodes) {
 }
 
 TEST_F(PayPackageTest, AppliedThroughItsWindowToAJob) {
+  ASSERT_TRUE(co.open("JCHEADER"));
+  db::clear(JCH.file());
+  JCH.JobID = "J7";
+  ASSERT_TRUE(db::add(JCH.file()));
+  // a job id that no job has opens the job list, whose choice replaces it
+  const auto jobList = cvnpr::FindExport("BROWSEJCHEADER");
+  cvnpr::RegisterExport("BROWSEJCHEADER", "", [] {
+    JCH.JobID = "J7";
+    GLOBALRESPONSE = db::get(JCH.KEYJOBID) ? 1 : 2;
+  });
   ui::Script s;
-  s.on("SelectPayPak").choose("?List", 2).press("?Apply").type("?Quantity1", "8").type("?JobID", "J7").press("?Proceed");
+  s.on("SelectPayPak").choose("?List", 2).press("?Apply").type("?Quantity1", "8").type("?JobID", "J9")
+      .expect("?JobID", "J7").press("?Proceed");
   s.answer("Pay Package", "OK");
   s.run([] {
     PRTH.TimesheetID = 80;
@@ -117,6 +128,7 @@ TEST_F(PayPackageTest, AppliedThroughItsWindowToAJob) {
   EXPECT_EQ(PRTD.JobID.clip(), "J7");
   EXPECT_EQ(PRTD.DetailType.clip(), "Job");
   EXPECT_EQ(PRTD.Amount.value(), rt::Decimal(160));
+  cvnpr::RegisterExport("BROWSEJCHEADER", "", jobList);
 }
 
 }  // namespace
