@@ -321,6 +321,7 @@ int TimesheetForm::Init() {
     if (PERIODENDDATE == 0) {
       EntryAction = 'I';
       SetPayPeriod();
+      if (PERIODENDDATE == 0) PERIODENDDATE = rt::today();   // blanked in the prompt: the day it proposed
     }
     PRTH.EndDate = PERIODENDDATE.load();
   }
@@ -986,7 +987,8 @@ void TimesheetForm::OkAfter() {
   // only a timesheet that was really saved is backed up and logged
   if (!completedByOk) return;
   BackupTimesheetFiles();
-  if (Request == fw::InsertRecord || touched) WriteUserLog();
+  // a changed timesheet is logged when it was edited or its header differs from the one opened
+  if (Request == fw::InsertRecord || touched || (Incomplete() == 0 && RecordChanged())) WriteUserLog();
   if (OriginalRequest == fw::ViewRecord) W().post(ui::Event::CloseWindow);
 }
 
@@ -1091,8 +1093,15 @@ void TimesheetForm::ChangePeriod() {
   EntryAction = 'C';
   const int reload = grid.mode();
   if (reload && !WriteGridBack()) return;
-  PERIODENDDATE = static_cast<long>(PRTH.EndDate);
+  const long before = PRTH.EndDate;
+  PERIODENDDATE = before;
   SetPayPeriod();
+  if (PERIODENDDATE == 0) {
+    // a blanked date is no period: the timesheet keeps its own
+    PERIODENDDATE = before;
+    ui::Message("No pay period end date was entered, so the timesheet keeps its period.", "No Period End Date",
+                ui::Icon::Exclamation);
+  }
   PRTH.EndDate = PERIODENDDATE.load();
   // a new header is stored by OK; an existing one takes its new period at once
   if (Request == fw::ChangeRecord && !db::put(PRTH.file())) ui::Message(rt::error(), "");

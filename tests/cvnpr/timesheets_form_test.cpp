@@ -266,6 +266,9 @@ TEST_F(TimesheetFormTest, ChangedPeriodLeavesEarlierLinesOutOfTheGrid) {
   ASSERT_TRUE(addLine(63, 1, kEnd - 1, "8", "0", 20));
   ui::Script s;
   s.on("UpdatePRTimHd").expect("?GTREGHOURS", "     8.00").press("?ChangePeriod");
+  s.on("SetPayPeriod").type("?PERIODENDDATE", "").press("?Button2");   // a blanked date changes nothing
+  s.answer("No Period End Date", "OK");
+  s.on("UpdatePRTimHd").expect("?PRTH:EndDate", " 3/14/15").expect("?GTREGHOURS", "     8.00").press("?ChangePeriod");
   s.on("SetPayPeriod").expect("?PERIODENDDATE", " 3/14/15").type("?PERIODENDDATE", "3/21/15").press("?Button2");
   s.on("UpdatePRTimHd").expect("?PRTH:EndDate", " 3/21/15").press("?OK");
   s.run([] { openExisting(63); });
@@ -275,6 +278,7 @@ TEST_F(TimesheetFormTest, ChangedPeriodLeavesEarlierLinesOutOfTheGrid) {
   EXPECT_EQ(static_cast<long>(PRTH.EndDate), kEnd + 7);
   EXPECT_EQ(cvnpr::PERIODENDDATE.load(), kEnd + 7);   // new timesheets follow
   EXPECT_EQ(linesOf(63), (std::vector<std::string>{"1 -1 8.00 0.00"}));   // the line keeps its day
+  EXPECT_EQ(logTexts(), (std::vector<std::string>{"Changed Timesheet for Employee (7) Ann Smith in batch 3, Period Ending 03/21/15"}));
 }
 
 TEST_F(TimesheetFormTest, GridRowsByMouseAndHelpByTab) {
