@@ -229,6 +229,15 @@ class JobTimesheetForm : public fw::WindowManager {
     return rc;
   }
 
+  int TakeEvent() override {
+    // the Insert key presses Insert wherever the focus is
+    if (Event() == ui::Event::AlertKey && KeyCode() == ui::Key::Insert) {
+      if (const int b = Feq("?Insert"); b && W().enabled(b) && W().visible(b)) Press(b);
+      return fw::Level::Benign;
+    }
+    return fw::WindowManager::TakeEvent();
+  }
+
   void Reset(bool force) override {
     if (HasWindow() && !InAcceptAll() && RepeatInsert == 1 && list && !W().at("?Insert").disable) {
       RepeatInsert = 0;

@@ -283,7 +283,9 @@ int TimesheetForm::Init() {
 
   // the company's values for the line editors (the company keeps no certified-rate choice yet: job rates)
   db::set(SYS.file());
-  if (db::next(SYS.file())) SetCompanyValuesForLineEditors({SYS.VacationPay.clip(), SYS.SickPay.clip(), "", ""});
+  if (db::next(SYS.file()))
+    SetCompanyValuesForLineEditors({SYS.VacationPay.clip(), SYS.SickPay.clip(), SYS.VacationPayCostCode.clip(),
+                                    SYS.SickPayCostCode.clip()});
   CertifiedRateSource = 'J';
   USR.UserID = USERID.view();
   userFound = db::get(USR.KEYUSERID);
@@ -1053,7 +1055,13 @@ void TimesheetForm::ProrateSalary() {
                 "No Pay Periods", ui::Icon::Exclamation);
     return;
   }
+  // the hours shown are those the salary goes over: the grid's rows on its tabs, else the tab's lines
   s.enteredHours = totalReg + totalOvt + totalPrem;
+  if (gridTab) {
+    s.enteredHours = rt::Decimal();
+    for (const auto& r : grid.rows)
+      for (int d = 0; d < grid.days(); ++d) s.enteredHours += r.regHours[d] + r.ovtHours[d] + r.premiumHours[d];
+  }
   s.prompt = SalaryPrompt(PRE.PayPeriods);
   s.ok = false;
   DistributeSalary();

@@ -314,6 +314,47 @@ TEST_F(TimesheetFormTest, GridRowsByMouseAndHelpByTab) {
   EXPECT_TRUE(linesOf(64).empty());   // the deleted row's day went with it
 }
 
+TEST_F(TimesheetFormTest, SalarySpreadOverTheWeeklyGrid) {
+  ASSERT_TRUE(co.addEmployee(11, "Ward", "Joe", 1, [](PREMP_Record& e) {
+    e.PayType = "Salary";
+    e.YearlySalary = 52000;
+    e.PayPeriods = 52;
+  }));
+  PRB.BatchID = 3;
+  ASSERT_TRUE(db::get(PRB.KEYBATCHID));
+  PRB.DefaultTimesheetType = "W";
+  ASSERT_TRUE(db::put(PRB.file()));
+  ASSERT_TRUE(addHeader(65, 11));
+  // three rows of 8 hours a day, Monday to Friday
+  for (const char* account : {"5000", "5100", "5200"})
+    for (long d = 1; d <= 5; ++d) {
+      ASSERT_TRUE(addLine(65, 1, kEnd - 6 + d, "8", "0", 20));
+      PRTD.GLAccount = account;
+      ASSERT_TRUE(db::put(PRTD.file()));
+    }
+  ui::Script s;
+  s.on("UpdatePRTimHd").press("?DistributeSalaryWeekly");
+  s.on("DistributeSalary").expect("?SALARYPROMPT", "Weekly Salary:").expect("?ENTEREDHOURS", "   120.00")
+      .expect("?SALARYAMOUNT", "       1,000.00").press("Distribute");
+  s.on("UpdatePRTimHd").press("?OK");
+  s.run([] { openExisting(65); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  // one rate for every hour; each day's 8 hours earn 66.67, so the fifteen days come to 1,000.05
+  rt::Decimal total;
+  long count = 0;
+  db::clear(PRTD.file());
+  PRTD.TimesheetID = 65;
+  ASSERT_TRUE(db::set(PRTD.KEYTIMESHEETID, PRTD.KEYTIMESHEETID));
+  while (db::next(PRTD.file()) && PRTD.TimesheetID == 65) {
+    EXPECT_NEAR(PRTD.RegRate, 1000.0 / 120, 1e-9);
+    EXPECT_EQ(PRTD.RegEarnings.value(), rt::Decimal::fromRaw(6667, 2));
+    total += PRTD.RegEarnings.value();
+    ++count;
+  }
+  EXPECT_EQ(count, 15);
+  EXPECT_EQ(total, rt::Decimal::fromRaw(100005, 2));
+}
+
 TEST_F(TimesheetFormTest, ImportantNotesShownWrapped) {
   ASSERT_TRUE(co.open("NOTES"));
   db::clear(NOTE.file());
