@@ -2,6 +2,7 @@
 // employee's refusals, and a save that another user's work blocks.
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "cvnpr/batches/batch_work.h"
@@ -281,7 +282,16 @@ TEST_F(TimesheetFormTest, ChangedPeriodLeavesEarlierLinesOutOfTheGrid) {
   EXPECT_EQ(logTexts(), (std::vector<std::string>{"Changed Timesheet for Employee (7) Ann Smith in batch 3, Period Ending 03/21/15"}));
 }
 
-TEST_F(TimesheetFormTest, GridRowsByMouseAndHelpByTab) {
+// The grid's mouse commands and Help on both drivers.
+class TimesheetFormDrivers : public TimesheetFormTest, public ::testing::WithParamInterface<ui::Script::Mode> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == ui::Script::Mode::Qt) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    TimesheetFormTest::SetUp();
+  }
+};
+
+TEST_P(TimesheetFormDrivers, GridRowsByMouseAndHelpByTab) {
   PRB.BatchID = 3;
   ASSERT_TRUE(db::get(PRB.KEYBATCHID));
   PRB.DefaultTimesheetType = "W";
@@ -299,7 +309,7 @@ TEST_F(TimesheetFormTest, GridRowsByMouseAndHelpByTab) {
   rt::RecordingLauncher launcher;
   rt::ScopedLauncher scoped(launcher);
   HELPNAME = co.folder() + "/help/cvn.chm";
-  ui::Script s;
+  ui::Script s(GetParam());
   s.on("UpdatePRTimHd").doubleClick("?List2", 1).expect("?GTREGHOURS", "     9.00")
       .key(ui::Key::MouseRight, "?List2").popup("&Delete");
   s.answer("Confirm Delete", "&Yes");
@@ -313,6 +323,9 @@ TEST_F(TimesheetFormTest, GridRowsByMouseAndHelpByTab) {
   EXPECT_EQ(launcher.requests()[1].file, weekly);
   EXPECT_TRUE(linesOf(64).empty());   // the deleted row's day went with it
 }
+
+INSTANTIATE_TEST_SUITE_P(Drivers, TimesheetFormDrivers, ::testing::Values(ui::Script::Mode::Headless, ui::Script::Mode::Qt),
+                         [](const auto& i) { return i.param == ui::Script::Mode::Qt ? std::string("Qt") : std::string("Headless"); });
 
 TEST_F(TimesheetFormTest, SalarySpreadOverTheWeeklyGrid) {
   ASSERT_TRUE(co.addEmployee(11, "Ward", "Joe", 1, [](PREMP_Record& e) {
