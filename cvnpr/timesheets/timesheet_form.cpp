@@ -20,6 +20,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/framework/browse.h"
+#include "platform/framework/file_manager.h"
 #include "platform/framework/window_manager.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
@@ -153,6 +154,7 @@ class TimesheetForm : public fw::WindowManager {
   void ChangePeriod();
   void OvertimeRate();
   void BuildNameList();
+  void DeleteHighlightedLine();
   void WriteUserLog();
   void MarkTabs();
 };
@@ -910,8 +912,6 @@ int TimesheetForm::OkBefore() {
                   "No Pay Periods", ui::Icon::Exclamation);
       return fw::Level::Notify;
     }
-    const TimesheetTotals now = SumTimesheetLines(PRTH.TimesheetID, nullptr);
-    (void)now;
     double hours = 0;
     const std::int32_t id = lines.rangeID;
     db::clear(PRTD.file());
@@ -1033,6 +1033,28 @@ void TimesheetForm::GridCommand(int mode, char what) {
   }
   ShowGrid();
   touched = true;
+}
+
+// Deletes the lines list's highlighted line and releases the commissions it pays, in one
+// transaction: a line is never left without the commissions it sums, nor a commission tagged to a
+// line that is gone.
+void TimesheetForm::DeleteHighlightedLine() {
+  if (lines.Records() == 0 || !lines.UpdateBuffer()) return;
+  fw::access(ARIC.file()).Open();
+  bool ok = db::beginTransaction({&PRTD.file(), &ARIC.file()}, TimesheetSaveWait());
+  if (ok && PRTD.Commission == 1) ok = ReleaseLineCommissions(PRTH.TimesheetID, PRTD.DetailID);
+  if (ok) ok = fw::relate(PRTD.file()).Delete(false) == fw::Level::Benign;
+  if (ok) ok = db::commit();
+  if (!ok) {
+    if (db::inTransaction()) db::rollback();
+    ui::Message("The line was not deleted, and its commissions were left as they were.|Another user may be "
+                "working on this timesheet; please try again.",
+                "Line Not Deleted", ui::Icon::Exclamation);
+  }
+  fw::access(ARIC.file()).Close();
+  lines.ResetFromFile();
+  Sum();
+  MarkTabs();
 }
 
 void TimesheetForm::ProrateSalary() {
@@ -1214,8 +1236,9 @@ int TimesheetForm::TakeAccepted() {
     touched = true;
     if (ui::Message("Are you sure you wish to delete this record?", "Confirm Delete", ui::Icon::Question, "&Yes|&No") != 1)
       return fw::Level::Notify;
-    if (lines.Records() > 0 && lines.UpdateBuffer() && PRTD.Commission == 1)
-      ReleaseLineCommissions(PRTH.TimesheetID, PRTD.DetailID);
+    // the question was asked: the line goes here (its editor would ask again) with its commissions
+    DeleteHighlightedLine();
+    return fw::Level::Notify;
   }
   if (f == Feq("?DistributeSalaryDaily") || f == Feq("?DistributeSalaryWeekly") || f == Feq("?DistributeSalaryBiWeekly") ||
       f == Feq("?DistributeSalarySalary")) {

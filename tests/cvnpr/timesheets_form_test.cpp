@@ -368,6 +368,42 @@ TEST_F(TimesheetFormTest, SalarySpreadOverTheWeeklyGrid) {
   EXPECT_EQ(total, rt::Decimal::fromRaw(100005, 2));
 }
 
+TEST_F(TimesheetFormTest, DeletingACommissionLineReleasesItsCommissions) {
+  ASSERT_TRUE(co.open("ARINVC") && co.open("PROTHER"));
+  ASSERT_TRUE(addHeader(66, 7));
+  ASSERT_TRUE(addLine(66, 3, kEnd, "0", "0", 0, "150"));
+  PRTD.Commission = 1;
+  PRTD.Description = "Commission";
+  ASSERT_TRUE(db::put(PRTD.file()));
+  const unsigned long line = PRTD.DetailID;
+  for (unsigned long id : {1ul, 2ul, 3ul}) {
+    db::clear(ARIC.file());
+    ARIC.CommissionID = static_cast<std::uint32_t>(id);
+    ARIC.EmployeeID = 7;
+    ARIC.TimHdID = 66;
+    ARIC.TimDetID = static_cast<std::uint32_t>(id == 3 ? 0 : line);   // the third is tagged to no line
+    ARIC.AmountToPay = 75;
+    ASSERT_TRUE(db::add(ARIC.file()));
+  }
+  auto state = [](unsigned long id) {
+    ARIC.CommissionID = static_cast<std::uint32_t>(id);
+    if (!db::get(ARIC.KEYCOMMISSIONID)) return std::string("gone");
+    return std::to_string(ARIC.TimHdID) + "/" + std::to_string(ARIC.TimDetID) + "/" + ARIC.AmountToPay.value().toString(2);
+  };
+  ui::Script s;
+  s.on("UpdatePRTimHd").tab("?TabOtherPay").choose("?List", 1).press("?Delete");
+  s.answer("Confirm Delete", "&No");   // No: line and commissions untouched
+  s.on("UpdatePRTimHd").press("?Delete");
+  s.answer("Confirm Delete", "&Yes");
+  s.on("UpdatePRTimHd").press("?Cancel");
+  s.run([] { openExisting(66); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(linesOf(66).empty());
+  EXPECT_EQ(state(1), "0/0/0.00");
+  EXPECT_EQ(state(2), "0/0/0.00");
+  EXPECT_EQ(state(3), "66/0/75.00");
+}
+
 TEST_F(TimesheetFormTest, ImportantNotesShownWrapped) {
   ASSERT_TRUE(co.open("NOTES"));
   db::clear(NOTE.file());
