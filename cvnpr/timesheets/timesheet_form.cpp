@@ -141,6 +141,7 @@ class TimesheetForm : public fw::WindowManager {
   void SetDayHeadings();
   void LoadGrid(int mode);
   bool WriteGridBack();
+  void GridConflict();
   void ShowGrid();
   void TabSelected();
   void LeavingTab(int tab);
@@ -507,9 +508,24 @@ bool TimesheetForm::WriteGridBack() {
     rebuild.Run();
     return true;
   }
+  if (grid.conflicted()) {
+    GridConflict();
+    return false;
+  }
   ui::Message(grid.lastError() + "|The grid's hours were not written; they are kept in the grid.", "Grid Not Saved",
               ui::Icon::Exclamation);
   return false;
+}
+
+// Another user changed the hourly lines the grid was loaded from: its rows are not written over
+// theirs (the hours would count twice); the grid shows the stored hours again when its tab is current.
+void TimesheetForm::GridConflict() {
+  const int mode = grid.mode();
+  grid.Settle(true);
+  ui::Message(grid.lastError() + "|Your changes in the grid were not written.  The grid shows the hours as they are "
+                                 "stored now; please enter your changes again.",
+              "Grid Not Saved", ui::Icon::Exclamation);
+  if (HasWindow() && ((mode == 1 && Tab() == kTabWeekly) || (mode == 2 && Tab() == kTabBiWeekly))) LoadGrid(mode);
 }
 
 void TimesheetForm::LeavingTab(int tab) {
@@ -945,8 +961,10 @@ int TimesheetForm::SaveRecord() {
     return fw::Level::Notify;
   }
   bool ok = DeleteBlankTimesheetLines(PRTH.TimesheetID);
+  bool conflict = false;
   if (ok && grid.mode() != 0 && !grid.WriteBack()) {
-    ui::Message(grid.lastError(), "");
+    conflict = grid.conflicted();
+    if (!conflict) ui::Message(grid.lastError(), "");
     ok = false;
   }
   if (ok) ok = rebuild.Run();
@@ -954,8 +972,12 @@ int TimesheetForm::SaveRecord() {
   if (ok) ok = db::commit();
   if (!ok) {
     if (db::inTransaction()) db::rollback();
-    grid.Settle(false);
     DECIMALVARIABLE = 0;   // the batch window opens nothing further for a timesheet that was not saved
+    if (conflict) {
+      GridConflict();
+      return fw::Level::Notify;
+    }
+    grid.Settle(false);
     ui::Message("The timesheet was not saved, and nothing of it was written.|It may have been changed by another user.",
                 "Timesheet Not Saved", ui::Icon::Exclamation);
     return fw::Level::Notify;

@@ -131,6 +131,7 @@ rt::Decimal TimesheetGrid::RowGross(const PRTempQRow& row) {
 
 bool TimesheetGrid::WriteBack() {
   error_.clear();
+  conflict_ = false;
   if (mode_ == 0) return true;
   const bool own = !db::inTransaction();
   fw::access(PRTD.file()).Open();
@@ -152,7 +153,12 @@ bool TimesheetGrid::WriteBack() {
 
   for (unsigned long detail : held_) {
     PRTD.DetailID = detail;
-    if (db::get(PRTD.KEYDETAILID) && !db::del(PRTD.file())) return fail(rt::error() + " Deleting PRTimDet");
+    if (!db::get(PRTD.KEYDETAILID)) {
+      if (rt::errorCode() != rt::err::RecordNotFound) return fail(rt::error() + " Getting PRTimDet");
+      conflict_ = true;
+      return fail("The hours of this timesheet were changed by another user while the grid was open.");
+    }
+    if (!db::del(PRTD.file())) return fail(rt::error() + " Deleting PRTimDet");
   }
   const int offset = mode_ == 1 ? 7 : 0;
   const long end = PRTH.EndDate;

@@ -54,6 +54,9 @@ class TimesheetGrid {
   // in lastError().
   bool WriteBack();
   const std::string& lastError() const { return error_; }
+  // The last write-back found a line it loaded gone: another user changed the timesheet's hourly
+  // lines meanwhile (writing the rows over them would count those hours twice).
+  bool conflicted() const { return conflict_; }
   // After a WriteBack inside the caller's transaction: committed empties the grid; rolled back keeps
   // the rows loaded, since the file holds the old lines again.
   void Settle(bool committed);
@@ -72,6 +75,7 @@ class TimesheetGrid {
   int mode_ = 0;
   std::set<unsigned long> held_;
   std::string error_;
+  bool conflict_ = false;
   TimesheetGrid* previous_ = nullptr;
 };
 

@@ -215,6 +215,22 @@ TEST_F(TimesheetGridTest, FailedWriteBackLosesNothing) {
   EXPECT_EQ(linesOf(50).size(), 6u);
 }
 
+TEST_F(TimesheetGridTest, TwoGridsOverOneTimesheetNeverDoubleTheHours) {
+  // two forms open the same timesheet; the first writes its week back, the second's rows would be
+  // written beside the first's: refused, and the file keeps the first's hours alone
+  cvnpr::TimesheetGrid first, second;
+  first.Load(1, true);
+  second.Load(1, true);
+  first.rows[0].regHours[2] = dec("9");
+  second.rows[0].regHours[3] = dec("7");
+  ASSERT_TRUE(first.WriteBack()) << first.lastError();
+  const auto written = linesOf(50);
+  EXPECT_FALSE(second.WriteBack());
+  EXPECT_TRUE(second.conflicted());
+  EXPECT_EQ(linesOf(50), written);
+  EXPECT_EQ(cvnpr::SumTimesheetLines(50, nullptr).regHours, dec("32.5"));   // 23.5 and the first's 9
+}
+
 TEST_F(TimesheetGridTest, EachFormKeepsItsOwnGrid) {
   cvnpr::TimesheetGrid first;
   first.Load(2, true);

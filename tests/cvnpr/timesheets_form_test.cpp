@@ -404,6 +404,33 @@ TEST_F(TimesheetFormTest, DeletingACommissionLineReleasesItsCommissions) {
   EXPECT_EQ(state(3), "66/0/75.00");
 }
 
+TEST_F(TimesheetFormTest, GridChangedByAnotherUserIsNotWrittenOverIt) {
+  PRB.BatchID = 3;
+  ASSERT_TRUE(db::get(PRB.KEYBATCHID));
+  PRB.DefaultTimesheetType = "W";
+  ASSERT_TRUE(db::put(PRB.file()));
+  ASSERT_TRUE(addHeader(67, 7));
+  ASSERT_TRUE(addLine(67, 1, kEnd - 1, "8", "0", 20));
+  const unsigned long theirs = PRTD.DetailID;
+  // while the grid is open another user moves the day to 6 hours (a new line in place of the old)
+  auto editor = cvnpr::FindExport("UpdatePRTempQ");
+  cvnpr::RegisterExport("UpdatePRTempQ", "", [this, editor, theirs] {
+    editor();
+    const PRTIMDET_Record keep = PRTD.record();
+    PRTD.DetailID = static_cast<std::uint32_t>(theirs);
+    if (db::get(PRTD.KEYDETAILID) && db::del(PRTD.file())) addLine(67, 1, kEnd - 1, "6", "0", 20);
+    PRTD.record() = keep;
+  });
+  ui::Script s;
+  s.on("UpdatePRTimHd").press("?Insert2").expect("?GTREGHOURS", "    54.00").press("?OK");
+  s.answer("Grid Not Saved", "OK");
+  s.on("UpdatePRTimHd").expect("?GTREGHOURS", "     6.00").press("?Cancel");   // the stored hours again
+  s.run([] { openExisting(67); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("changed by another user while the grid was open"));
+  EXPECT_EQ(linesOf(67), (std::vector<std::string>{"1 -1 6.00 0.00"}));   // theirs alone, never both
+}
+
 TEST_F(TimesheetFormTest, ImportantNotesShownWrapped) {
   ASSERT_TRUE(co.open("NOTES"));
   db::clear(NOTE.file());
