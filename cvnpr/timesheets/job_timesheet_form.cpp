@@ -235,6 +235,16 @@ class JobTimesheetForm : public fw::WindowManager {
       if (const int b = Feq("?Insert"); b && W().enabled(b) && W().visible(b)) Press(b);
       return fw::Level::Benign;
     }
+    // F2 opens the job list or the calendar of the entry
+    if (Event() == ui::Event::AlertKey && KeyCode() == ui::Key::F2) {
+      const int f = Field();
+      const int b = f == Feq("?PRTHJ:JobID")               ? Feq("?CallLookup")
+                    : f == Feq("?PRTHJ:EndDate")           ? Feq("?PopCalendar")
+                    : f == Feq("?PRTHJ:LastTimesheetDate") ? Feq("?PopCalendar2")
+                                                           : 0;
+      if (b && W().enabled(b)) Press(b);
+      return fw::Level::Benign;
+    }
     return fw::WindowManager::TakeEvent();
   }
 

@@ -177,7 +177,9 @@ TEST_F(JobTimesheetTest, CancelledNewJobTimesheetTakesItsLinesAlong) {
     cvnpr::RepeatInsert = 0;
   });
   ui::Script s;
-  s.on("UpdatePRTimHdJob").type("?PRTHJ:JobID", "J100").press("?Insert").press("?Cancel");
+  s.on("UpdatePRTimHdJob").type("?PRTHJ:JobID", "J100").key(ui::Key::F2, "?PRTHJ:LastTimesheetDate");
+  s.date(kEnd - 1);   // F2 opens the calendar; the day picked is listed
+  s.on("UpdatePRTimHdJob").expect("?LONGTIMESHEETDATE", "Friday, March 13, 2015").press("?Insert").press("?Cancel");
   s.run([] {
     fw::access(PRB.file()).Open();
     fw::access(PRTHJ.file()).Open();
