@@ -10,6 +10,7 @@
 #include "cvnpr/timesheets/timesheet_grid.h"
 #include "platform/framework/file_manager.h"
 #include "platform/rt/launch.h"
+#include "platform/suite/report_services.h"
 #include "platform/ui/headless.h"
 #include "tests/cvnpr/timesheets_fixture.h"
 
@@ -125,6 +126,29 @@ TEST_F(TimesheetFormTest, RefusalsKeepTheEntryAndWriteNothing) {
   EXPECT_EQ(db::records(PRTH.file()), 0);
   EXPECT_TRUE(logTexts().empty());   // no "Added Timesheet" row for a timesheet that was not saved
   EXPECT_EQ(DECIMALVARIABLE.value(), rt::Decimal(0));
+}
+
+TEST_F(TimesheetFormTest, ExecutiveRefusedAndOtherBatchesNamed) {
+  EXECPR = 0;
+  ASSERT_TRUE(co.addEmployee(12, "Boss", "Big", 1, [](PREMP_Record& e) { e.Executive = 1; }));
+  PRB.BatchID = 3;
+  ASSERT_TRUE(db::get(PRB.KEYBATCHID));
+  PRB.WarnAlreadyEntered = 1;
+  ASSERT_TRUE(db::put(PRB.file()));
+  ASSERT_TRUE(addBatch(4) && addBatch(7));
+  ASSERT_TRUE(addHeader(70, 7, "4") && addHeader(71, 7, "7"));
+  ui::Script s;
+  s.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "12");
+  s.answer("Access Denied", "OK");
+  s.on("UpdatePRTimHd").expect("?ENTEREDEMPLOYEE", "").type("?ENTEREDEMPLOYEE", "7");
+  s.answer("Timesheets Already Entered", "OK");   // told, and the entry goes on
+  s.on("UpdatePRTimHd").expect("?LOCALEMPLOYEENAME", "Ann Smith").press("?Cancel");
+  s.run(openNew);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  ASSERT_EQ(s.messages().size(), 2u);
+  EXPECT_EQ(s.messages()[0].text, "User ABC is not authorized to insert timesheets for this executive.");
+  EXPECT_EQ(s.messages()[1].text, "Timesheets for Employee (7) Ann Smith|have already been entered in the following "
+                                  "batches:|(4) Week 4|(7) Week 7");
 }
 
 TEST_F(TimesheetFormTest, SalariedEmployeeWithoutPayPeriodsIsRefused) {
@@ -429,6 +453,56 @@ TEST_F(TimesheetFormTest, GridChangedByAnotherUserIsNotWrittenOverIt) {
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_TRUE(s.shown("changed by another user while the grid was open"));
   EXPECT_EQ(linesOf(67), (std::vector<std::string>{"1 -1 6.00 0.00"}));   // theirs alone, never both
+}
+
+TEST_F(TimesheetFormTest, NegativeTimesheetWarnings) {
+  // a net below zero asks the first question only; Yes saves
+  ASSERT_TRUE(addHeader(68, 7));
+  ASSERT_TRUE(addLine(68, 1, kEnd, "8", "0", 20));          // 160.00
+  ASSERT_TRUE(addLine(68, 5, kEnd, "0", "0", 0, "170"));    // a deduction of 170.00
+  ui::Script neg;
+  neg.on("UpdatePRTimHd").press("?OK");
+  neg.answer("Negative Timesheet Warning", "&Yes");
+  neg.run([] { openExisting(68); });
+  ASSERT_TRUE(neg.ok()) << neg.failure();
+  ASSERT_EQ(neg.messages().size(), 1u);
+  EXPECT_EQ(neg.messages()[0].text, "Posting this timesheet may result in a negative total amount.  This would cause tax "
+                                    "and fringe benefit calculation problems.  Are you sure you want to save this timesheet?");
+  EXPECT_EQ(GLOBALRESPONSE, 1);
+
+  // standard deductions estimated above the net ask the second question; No keeps the form open
+  db::clear(PRD.file());
+  PRD.DedNumber = 1;
+  PRD.Type = "Flat Amount";
+  ASSERT_TRUE(db::add(PRD.file()));
+  PRD.DedNumber = 2;
+  PRD.Type = "Percent of Gross";
+  ASSERT_TRUE(db::add(PRD.file()));
+  for (int n : {1, 2}) {
+    db::clear(PRED.file());
+    db::primeAutoNumber(PRED.KEYRECORDID);
+    PRED.EmployeeID = 7;
+    PRED.DedNumber = static_cast<std::uint16_t>(n);
+    PRED.Priority = static_cast<std::uint32_t>(n);
+    PRED.Rate = n == 1 ? 100 : 50;   // 100.00 and half of 160.00: 180.00 against a net of 160.00
+    ASSERT_TRUE(db::add(PRED.file()));
+  }
+  ASSERT_TRUE(addHeader(69, 7));
+  ASSERT_TRUE(addLine(69, 1, kEnd, "8", "0", 20));
+  ui::Script est;
+  est.on("UpdatePRTimHd").press("?OK");
+  est.answer("Negative Timesheet Warning", "&No");
+  est.on("UpdatePRTimHd").press("?Cancel");
+  est.run([] { openExisting(69); });
+  ASSERT_TRUE(est.ok()) << est.failure();
+  ASSERT_EQ(est.messages().size(), 1u);
+  EXPECT_EQ(est.messages()[0].text.rfind("Once Standard Deductions totalling approximately " +
+                                             EDITCURRENCY(rt::Decimal(180), "Amount", "") +
+                                             " are subtracted from the displayed Gross Pay total",
+                                         0),
+            0u)
+      << est.messages()[0].text;
+  EXPECT_EQ(GLOBALRESPONSE, 2);
 }
 
 TEST_F(TimesheetFormTest, ImportantNotesShownWrapped) {
