@@ -123,6 +123,7 @@ class TimesheetForm : public fw::WindowManager {
   long allowOvertime = 0;
   bool weeklyUsed = false, biWeeklyUsed = false, timesheetSaved = false, singleDayRefreshed = false;
   bool touched = false, employeeMatches = false, showPay = true, userFound = false, completedByOk = false;
+  bool viewOnly = false;   // opened for viewing: nothing of the timesheet is written
   int lastTab = 0;
 
   int Init() override;
@@ -343,6 +344,13 @@ int TimesheetForm::Init() {
   } else {
     EnableEntry(false);
   }
+  viewOnly = Request == fw::ViewRecord;
+  if (viewOnly)
+    for (const char* u : {"?Insert", "?Delete", "?Insert2", "?Change2", "?Delete2", "?Insert3", "?Change3", "?Delete3",
+                          "?DistributeSalaryDaily", "?DistributeSalaryWeekly", "?DistributeSalaryBiWeekly",
+                          "?DistributeSalarySalary", "?RetrievePayPakSalary", "?RetrievePayPakOther", "?ChangePeriod",
+                          "?OvertimeRate"})
+      w.at(u).disable = true;
   const std::string def = PRB.DefaultTimesheetType.clip();
   const int tab = def == "W" ? kTabWeekly : def == "B" ? kTabBiWeekly : def == "S" ? kTabSalary
                  : def == "O" ? kTabOtherPay : def == "E" ? kTabDeductions : kTabSingleDay;
@@ -487,8 +495,8 @@ void TimesheetForm::ShowGrid() {
   const bool weekly = grid.mode() == 1;
   const char* list = weekly ? "?List2" : "?List3";
   const bool any = !grid.rows.empty();
-  W().at(weekly ? "?Change2" : "?Change3").disable = !any;
-  W().at(weekly ? "?Delete2" : "?Delete3").disable = !any;
+  W().at(weekly ? "?Change2" : "?Change3").disable = !any || viewOnly;
+  W().at(weekly ? "?Delete2" : "?Delete3").disable = !any || viewOnly;
   if (grid.mode() && PRB.DetailSortOrder == 1) grid.SortByDistribution();
   ui::Control& c = W().at(list);
   if (c.selected > static_cast<long>(grid.rows.size())) c.selected = static_cast<long>(grid.rows.size());
@@ -504,6 +512,12 @@ void TimesheetForm::LoadGrid(int mode) {
 
 bool TimesheetForm::WriteGridBack() {
   if (grid.mode() == 0) return true;
+  if (viewOnly) {
+    // viewed only: the lines are still in the file as they were; the rows just go
+    grid.rows.clear();
+    grid.Settle(true);
+    return true;
+  }
   if (grid.WriteBack()) {
     rebuild.Run();
     return true;
@@ -646,7 +660,7 @@ int TimesheetForm::TakeWindowEvent() {
       // an existing timesheet closed without OK: the grid's rows go back to the file
       WriteGridBack();
     }
-    rebuild.Run();
+    if (!viewOnly) rebuild.Run();
   }
   const int rc = fw::WindowManager::TakeWindowEvent();
   if (Event() == ui::Event::Sized && HasWindow()) notesTabs.Resized();
@@ -1017,7 +1031,7 @@ void TimesheetForm::OkAfter() {
 }
 
 void TimesheetForm::GridCommand(int mode, char what) {
-  if (grid.mode() != mode) return;
+  if (grid.mode() != mode || viewOnly) return;
   const char* list = mode == 1 ? "?List2" : "?List3";
   const char* editor = mode == 1 ? "UpdatePRTempQ" : "UpdatePRTempQ14";
   switch (what) {
@@ -1254,6 +1268,7 @@ int TimesheetForm::TakeAccepted() {
     touched = true;
   }
   if (f == Feq("?Delete")) {
+    if (viewOnly) return fw::Level::Notify;
     Update();
     touched = true;
     if (ui::Message("Are you sure you wish to delete this record?", "Confirm Delete", ui::Icon::Question, "&Yes|&No") != 1)

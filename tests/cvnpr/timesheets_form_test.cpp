@@ -505,6 +505,36 @@ TEST_F(TimesheetFormTest, NegativeTimesheetWarnings) {
   EXPECT_EQ(GLOBALRESPONSE, 2);
 }
 
+TEST_F(TimesheetFormTest, ViewingAWeekWritesNothing) {
+  PRB.BatchID = 3;
+  ASSERT_TRUE(db::get(PRB.KEYBATCHID));
+  PRB.DefaultTimesheetType = "W";
+  ASSERT_TRUE(db::put(PRB.file()));
+  ASSERT_TRUE(addHeader(72, 7));
+  // two lines of one day and key: a write-back would merge them into one line
+  ASSERT_TRUE(addLine(72, 1, kEnd - 1, "4", "0", 20) && addLine(72, 1, kEnd - 1, "4", "0", 20));
+  const auto before = linesOf(72);
+  ui::Script s;
+  s.on("UpdatePRTimHd").expect("?GTREGHOURS", "     8.00").expectState("?Insert2", true, false)
+      .expectState("?Change2", true, false).expectState("?Delete2", true, false).expectState("?ChangePeriod", true, false)
+      .expectState("?OvertimeRate", true, false).expectState("?DistributeSalaryWeekly", true, false)
+      .tab("?TabSingleDay").tab("?TabWeekly").close();
+  s.run([] {
+    fw::access(PRB.file()).Open();
+    fw::access(PRTH.file()).Open();
+    PRB.BatchID = 3;
+    db::get(PRB.KEYBATCHID);
+    PRTH.TimesheetID = 72;
+    db::get(PRTH.KEYTIMESHEETID);
+    GLOBALREQUEST = 6;
+    UpdatePRTimHd();
+    fw::access(PRTH.file()).Close();
+    fw::access(PRB.file()).Close();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(linesOf(72), before);   // still two lines, as they were
+}
+
 TEST_F(TimesheetFormTest, ImportantNotesShownWrapped) {
   ASSERT_TRUE(co.open("NOTES"));
   db::clear(NOTE.file());
