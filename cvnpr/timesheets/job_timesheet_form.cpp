@@ -115,6 +115,8 @@ class JobTimesheetForm : public fw::WindowManager {
       W().at("?CallLookup").disable = true;
     }
     if (Request == fw::InsertRecord) W().at("?Insert").disable = true;
+    if (Request == fw::ViewRecord)
+      for (const char* u : {"?Insert", "?Change", "?Delete", "?OK"}) W().at(u).hide = true;
     DayChanged();
     RefreshBatchLists = 1;
     return rc;
@@ -226,6 +228,8 @@ class JobTimesheetForm : public fw::WindowManager {
       Press(Feq("?PRTHJ:JobID"));
     }
     if (f == Feq("?PRTHJ:LastTimesheetDate")) DayChanged();
+    // a line not saved ends the repetition, whatever the editor left (it may not have opened)
+    if (f == Feq("?Insert") && GLOBALRESPONSE != fw::RequestCompleted) RepeatInsert = 0;
     return rc;
   }
 

@@ -1331,6 +1331,8 @@ int TimesheetForm::TakeAccepted() {
   }
   if (f == OkControl && Request != fw::ViewRecord) OkAfter();
   if (f == Feq("?Insert") || f == Feq("?Change") || f == Feq("?Delete")) {
+    // a line not saved ends the repetition, whatever the editor left (it may not have opened)
+    if (f == Feq("?Insert") && GLOBALRESPONSE != fw::RequestCompleted) RepeatInsert = 0;
     Sum();
     MarkTabs();
   }
