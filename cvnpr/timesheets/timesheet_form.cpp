@@ -396,6 +396,9 @@ void TimesheetForm::SetPieceworkLayout() {
   w.at("?PromptGTReg").text = piece ? "Piecework Units:" : "Regular Hours:";
   w.at("?TabSalary").disable = piece;
   PRTH.Piecework = piece ? 1 : 0;
+  // the Single Day list's heading follows at once when that tab is showing
+  if (ui::Control& list = w.at("?List"); Tab() == kTabSingleDay && list.format.columns.size() >= 3)
+    list.format.columns[2].header = piece ? "Piecework Units" : "Hours and Rates";
 }
 
 void TimesheetForm::SetDayHeadings() {
@@ -812,10 +815,15 @@ int TimesheetForm::EmployeeNumberBefore() {
                   "Timesheets Already Entered", ui::Icon::Information);
     }
   }
+  // the employee's timesheet of this batch: hand checks and voids of the employee are other entries
+  bool another = false;
   db::clear(PRTH1.file());
   PRTH1.BatchID = PRTH.BatchID;
   PRTH1.EmployeeID = PRTH.EmployeeID;
-  if (db::get(PRTH1.KEYBATCHEMPLOYEE, 2) && PRTH1.TimesheetID != PRTH.TimesheetID) {
+  if (db::set(PRTH1.KEYBATCHEMPLOYEE, PRTH1.KEYBATCHEMPLOYEE))
+    while (!another && db::next(PRTH1.file()) && PRTH1.BatchID == PRTH.BatchID && PRTH1.EmployeeID == PRTH.EmployeeID)
+      another = PRTH1.Type == "T" && PRTH1.TimesheetID != PRTH.TimesheetID;
+  if (another) {
     const int a = ui::Message("A timesheet for Employee (" + number + ") " + name +
                                   "|has already been entered in this batch.|Would you like to edit this employee's timesheet?",
                               "Confirm Edit", ui::Icon::Question, "&Yes|&No");

@@ -246,6 +246,14 @@ TEST_F(TimesheetFormTest, OvertimeRateFromTheHourlyLinesOnly) {
 }
 
 TEST_F(TimesheetFormTest, SameBatchTimesheetIsOfferedForEditing) {
+  // a hand check of the employee in the batch is not a timesheet: a timesheet can still be entered
+  ASSERT_TRUE(addHeader(73, 7, "3", "H"));
+  ui::Script hand;
+  hand.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "7").expect("?LOCALEMPLOYEENAME", "Ann Smith").press("?Cancel");
+  hand.run(openNew);
+  ASSERT_TRUE(hand.ok()) << hand.failure();
+  EXPECT_FALSE(hand.shown("Would you like to edit this employee's timesheet?"));
+
   ASSERT_TRUE(addHeader(62, 7));
   ui::Script s;
   s.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "7");
@@ -253,7 +261,7 @@ TEST_F(TimesheetFormTest, SameBatchTimesheetIsOfferedForEditing) {
   s.run(openNew);
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_EQ(DECIMALVARIABLE.value(), rt::Decimal(7));   // the batch window opens employee 7's timesheet
-  EXPECT_EQ(db::records(PRTH.file()), 1);
+  EXPECT_EQ(db::records(PRTH.file()), 2);
 }
 
 TEST_F(TimesheetFormTest, ExpiringDocumentsAskWithinTwentyDays) {
