@@ -5,8 +5,8 @@
 CVN_WINDOW_TEMPLATES(cvnprtim_timesheet, "cvnpr$cvnprtim", R"TPL(
 # An employee's timesheet of a batch (UpdatePRTimHd).
 window UPDATEPRTIMHD$FORM "Timesheet" at(0,0,450,205) font("Segoe UI",9) icon("PR.ICO") resize alrt(F7,Insert,Delete,MouseRight) help("html/PR_Timesheets_By_Employees.htm")
-  prompt "Employee # (or name)" at(4,6,72,10)
-  entry @s10 at(78,6,48,10) use(?ENTEREDEMPLOYEE) alrt(F2)
+  prompt "Employee # (or name)" at(4,6,78,10)
+  entry @s10 at(82,6,44,10) use(?ENTEREDEMPLOYEE) alrt(F2)
   entry @n5 at(78,6,1,1) use(?PRTH:EmployeeID) hide
   button "..." at(128,5,12,12) use(?CallLookup)
   droplist at(144,6,150,10) use(?LOCALEMPLOYEENAME)
@@ -94,12 +94,12 @@ window UPDATEPRTIMHD$FORM "Timesheet" at(0,0,450,205) font("Segoe UI",9) icon("P
   button "&Change" at(372,56,70,14) use(?Change)
   button "&Delete" at(372,72,70,14) use(?Delete)
   group "Timesheet Totals" at(4,148,300,34) use(?Group1)
-    prompt "Regular Hours:" at(8,158,50,8) use(?PromptGTReg)
-    string @n-9.2 at(60,158,36,8) use(?GTREGHOURS)
-    prompt "Overtime Hours:" at(8,166,50,8) use(?PromptGTOvt)
-    string @n-9.2 at(60,166,36,8) use(?GTOVTHOURS)
-    prompt "Premium Hours:" at(8,174,50,8) use(?PromptGTPrem)
-    string @n-9.2 at(60,174,36,8) use(?GTPREMIUMHOURS)
+    prompt "Regular Hours:" at(8,158,58,8) use(?PromptGTReg)
+    string @n-9.2 at(66,158,34,8) use(?GTREGHOURS)
+    prompt "Overtime Hours:" at(8,166,58,8) use(?PromptGTOvt)
+    string @n-9.2 at(66,166,34,8) use(?GTOVTHOURS)
+    prompt "Premium Hours:" at(8,174,58,8) use(?PromptGTPrem)
+    string @n-9.2 at(66,174,34,8) use(?GTPREMIUMHOURS)
     prompt "Non Taxable Pay:" at(104,158,60,8) use(?PromptGTNonTax)
     string @n-13.2 at(166,158,50,8) use(?GTNONTAX)
     prompt "Total Deductions:" at(104,166,60,8) use(?PromptGTDed)
@@ -112,10 +112,10 @@ window UPDATEPRTIMHD$FORM "Timesheet" at(0,0,450,205) font("Segoe UI",9) icon("P
     radio "Allow Overtime" at(312,164,120,8) use(?RadioOvertime) value("1")
     radio "Allow Premium Time" at(312,172,120,8) use(?RadioPremium) value("2")
   end
-  button "&OK" at(266,188,42,14) use(?OK) default
-  button "Cancel" at(310,188,42,14) use(?Cancel)
-  button "&Help" at(354,188,42,14) use(?Help)
-  button "Overtime Rate" at(398,188,48,14) use(?OvertimeRate)
+  button "&OK" at(254,188,42,14) use(?OK) default
+  button "Cancel" at(298,188,42,14) use(?Cancel)
+  button "&Help" at(342,188,42,14) use(?Help)
+  button "Overtime Rate" at(386,188,60,14) use(?OvertimeRate)
 end
 
 # The time of one job for several employees, one day at a time (UpdatePRTimHdJob).
