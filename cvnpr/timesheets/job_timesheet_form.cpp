@@ -209,7 +209,14 @@ class JobTimesheetForm : public fw::WindowManager {
     const int rc = fw::WindowManager::TakeAccepted();
     if (f == Feq("?PRTHJ:JobID") && !PRTHJ.JobID.blank()) {
       JCH.JobID = PRTHJ.JobID.view();
-      if (!db::get(JCH.KEYJOBID) && !InAcceptAll()) {
+      if (!db::get(JCH.KEYJOBID)) {
+        if (InAcceptAll()) {
+          // the job is gone since it was entered (another user removed it): nothing is saved under it
+          ui::Message("Job " + PRTHJ.JobID.clip() + " no longer exists, please select a different Job ID.",
+                      "Job Not Found", ui::Icon::Exclamation);
+          Select(f);
+          return fw::Level::Notify;
+        }
         if (Run(1, fw::SelectRecord) == fw::RequestCompleted) {
           PRTHJ.JobID = JCH.JobID.view();
         } else {

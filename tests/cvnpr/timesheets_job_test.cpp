@@ -166,6 +166,7 @@ TEST_F(JobTimesheetTest, CancelledNewJobTimesheetTakesItsLinesAlong) {
   PRTD.JobTimesheetID = 90;
   ASSERT_TRUE(db::put(PRTD.file()));
   EXPECT_GT(cvnpr::NextJobTimesheetNumber(), 90u);
+  const auto lineEditor = cvnpr::FindExport("UpdatePRTimDetJob");
   cvnpr::RegisterExport("UpdatePRTimDetJob", "", [] {
     db::primeAutoNumber(PRTD.KEYDETAILID);
     PRTD.EmployeeID = 10;
@@ -193,11 +194,48 @@ TEST_F(JobTimesheetTest, CancelledNewJobTimesheetTakesItsLinesAlong) {
     fw::access(PRTHJ.file()).Close();
     fw::access(PRB.file()).Close();
   });
-  cvnpr::RegisterExport("UpdatePRTimDetJob", "", {});
+  cvnpr::RegisterExport("UpdatePRTimDetJob", "", lineEditor);
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_EQ(db::records(PRTHJ.file()), 0);
   // the line entered and cancelled is gone; the employee's salary line and the older line stay
   EXPECT_EQ(db::records(PRTD.file()), 2);
+}
+
+TEST_F(JobTimesheetTest, JobRemovedBeforeOkIsNotSavedUnder) {
+  const auto lineEditor = cvnpr::FindExport("UpdatePRTimDetJob");
+  cvnpr::RegisterExport("UpdatePRTimDetJob", "", [] {
+    db::primeAutoNumber(PRTD.KEYDETAILID);
+    PRTD.EmployeeID = 10;
+    PRTD.RecordType = 1;
+    PRTD.DetailType = "Job";
+    PRTD.JobTimesheetID = PRTHJ.JobTimesheetID;
+    PRTD.RegHours = 8;
+    GLOBALRESPONSE = db::add(PRTD.file()) ? 1 : 2;
+    cvnpr::RepeatInsert = 0;
+    // meanwhile another user removes the job
+    JCH.JobID = "J100";
+    if (db::get(JCH.KEYJOBID)) db::del(JCH.file());
+  });
+  ui::Script s;
+  s.on("UpdatePRTimHdJob").type("?PRTHJ:JobID", "J100").press("?Insert").press("?OK");
+  s.answer("Job Not Found", "OK");
+  s.on("UpdatePRTimHdJob").expectFocus("?PRTHJ:JobID").press("?Cancel");
+  s.run([] {
+    fw::access(PRB.file()).Open();
+    fw::access(PRTHJ.file()).Open();
+    PRB.BatchID = 3;
+    db::get(PRB.KEYBATCHID);
+    db::clear(PRTHJ.file());
+    PRTHJ.BatchID = "3";
+    fw::primedByCaller(PRTHJ.file());
+    GLOBALREQUEST = 1;
+    UpdatePRTimHdJob();
+    fw::access(PRTHJ.file()).Close();
+    fw::access(PRB.file()).Close();
+  });
+  cvnpr::RegisterExport("UpdatePRTimDetJob", "", lineEditor);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(db::records(PRTHJ.file()), 0);   // no job timesheet under a job that does not exist
 }
 
 }  // namespace
