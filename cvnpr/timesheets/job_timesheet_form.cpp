@@ -4,6 +4,7 @@
 #include "cvnpr/batches/batch_work.h"
 #include "cvnpr/exports.h"
 #include "cvnpr/frame/job_by_name.h"
+#include "cvnpr/frame/window_frame.h"
 #include "cvnpr/timesheets/timesheet_save.h"
 #include "cvnpr/timesheets/timesheets.h"
 #include "platform/data/globals.h"
@@ -59,10 +60,10 @@ class JobTimesheetList : public fw::BrowseClass {
   bool showPay_;
 };
 
-class JobTimesheetForm : public fw::WindowManager {
+class JobTimesheetForm : public FramedWindow {
  public:
   JobTimesheetForm()
-      : fw::WindowManager({.procedure = "UpdatePRTimHdJob",
+      : FramedWindow({.procedure = "UpdatePRTimHdJob",
                            .templateFile = "cvnpr$cvnprtim",
                            .label = "UPDATEPRTIMHDJ$FORM",
                            .primary = &PRTHJ.file(),
@@ -119,6 +120,7 @@ class JobTimesheetForm : public fw::WindowManager {
       for (const char* u : {"?Insert", "?Change", "?Delete", "?OK"}) W().at(u).hide = true;
     DayChanged();
     RefreshBatchLists = 1;
+    frame.Open(*this, {OkControl});
     return rc;
   }
 
@@ -256,7 +258,7 @@ class JobTimesheetForm : public fw::WindowManager {
       if (b && W().enabled(b)) Press(b);
       return fw::Level::Benign;
     }
-    return fw::WindowManager::TakeEvent();
+    return FramedWindow::TakeEvent();
   }
 
   void Reset(bool force) override {

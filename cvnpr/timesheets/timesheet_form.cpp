@@ -10,6 +10,7 @@
 
 #include "cvnpr/batches/batch_work.h"
 #include "cvnpr/exports.h"
+#include "cvnpr/frame/window_frame.h"
 #include "cvnpr/timesheets/commissions.h"
 #include "cvnpr/timesheets/pay_packages.h"
 #include "cvnpr/timesheets/timesheet_calc.h"
@@ -104,7 +105,7 @@ class TimesheetLinesList : public fw::BrowseClass {
   std::int32_t rangeID = 0;
 };
 
-class TimesheetForm : public fw::WindowManager {
+class TimesheetForm : public FramedWindow {
  public:
   TimesheetForm();
 
@@ -208,7 +209,7 @@ void TimesheetLinesList::SetQueueRecord() {
 }
 
 TimesheetForm::TimesheetForm()
-    : fw::WindowManager({.procedure = "UpdatePRTimHd",
+    : FramedWindow({.procedure = "UpdatePRTimHd",
                          .templateFile = "cvnpr$cvnprtim",
                          .label = "UPDATEPRTIMHD$FORM",
                          .primary = &PRTH.file(),
@@ -361,6 +362,8 @@ int TimesheetForm::Init() {
     MarkTabs();
   });
   timesheetSaved = false;
+  // the user's font, Enter and the arrows moving the focus (OK keeps its Enter), the calculator key
+  frame.Open(*this, {OkControl});
   return rc;
 }
 
@@ -647,7 +650,7 @@ int TimesheetForm::TakeEvent() {
     return fw::Level::Benign;
   }
   if (notesTabs.TakeEvent()) return fw::Level::Benign;
-  return fw::WindowManager::TakeEvent();
+  return FramedWindow::TakeEvent();
 }
 
 int TimesheetForm::TakeWindowEvent() {

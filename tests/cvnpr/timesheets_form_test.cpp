@@ -342,7 +342,7 @@ TEST_P(TimesheetFormDrivers, GridRowsByMouseAndHelpByTab) {
   rt::ScopedLauncher scoped(launcher);
   HELPNAME = co.folder() + "/help/cvn.chm";
   ui::Script s(GetParam());
-  s.on("UpdatePRTimHd").doubleClick("?List2", 1).expect("?GTREGHOURS", "     9.00")
+  s.on("UpdatePRTimHd").expectState("?ENTEREDEMPLOYEE", true, false).doubleClick("?List2", 1).expect("?GTREGHOURS", "     9.00")
       .key(ui::Key::MouseRight, "?List2").popup("&Delete");
   s.answer("Confirm Delete", "&Yes");
   s.on("UpdatePRTimHd").expect("?GTREGHOURS", "     0.00").press("&Help").tab("?TabDeductions").press("&Help").press("?Cancel");
