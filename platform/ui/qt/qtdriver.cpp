@@ -642,6 +642,20 @@ class ListView : public QTreeWidget {
   }
 };
 
+// A check box or a radio takes a click anywhere in its control's place, as the window lays it out: the
+// place is often much wider than the caption (a radio of an option, a column of checks), and Qt's own
+// hit area (the mark and the caption's text) would let a click beside the caption go nowhere.
+template <class Base>
+class WholeHit : public Base {
+ public:
+  using Base::Base;
+
+ protected:
+  bool hitButton(const QPoint& at) const override { return this->rect().contains(at); }
+};
+using CheckBox = WholeHit<QCheckBox>;
+using RadioButton = WholeHit<QRadioButton>;
+
 // A group or an option: a frame whose top line runs through the middle of the caption, which stands in
 // a gap of the line. The frame starts where the window's layout expects it, so controls placed just
 // under the caption lie inside it (a caption above the frame would push the line onto them). A flat
@@ -1243,7 +1257,7 @@ class Gui : public QObject {
         return b;
       }
       case Kind::Check: {
-        auto* b = new QCheckBox(parent);
+        auto* b = new CheckBox(parent);
         QObject::connect(b, &QCheckBox::clicked, b, [=](bool on) {
           EventRecord r{Event::Accepted, feq, 0, {}, 0, true, on ? "1" : "0", -1};
           post(std::move(r));
@@ -1253,7 +1267,7 @@ class Gui : public QObject {
       case Kind::Option: case Kind::Group:
         return new GroupFrame(parent);
       case Kind::Radio: {
-        auto* b = new QRadioButton(parent);
+        auto* b = new RadioButton(parent);
         b->setAutoExclusive(false);  // the option's value decides which is checked
         int option = cs.c.parent;
         long index = cs.c.props.count("index") ? std::stol(cs.c.prop("index")) : 0;
