@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <cstdlib>
 #include <QWheelEvent>
@@ -522,11 +523,125 @@ class TopWidget : public QWidget {
   QTimer sized_;
 };
 
+// A list's header. Where column groups have headers (a heading pair), the header's height holds two
+// lines: each group's header on the upper line, spanning its columns, and the columns' own headers on
+// the lower one; a column outside any group has both lines. Each text is centred on its line, so both
+// read whole at the model's header height (a two-line text in one section would lose its line spacing
+// to the section's margins). Without groups the sections are drawn as usual.
+class GroupHeader : public QHeaderView {
+ public:
+  struct Group {
+    int first = 0, last = 0;  // sections, from 0
+    QString text;
+  };
+  struct Part {
+    QRect rect;  // in the header's viewport
+    QString text;
+    bool sortMark = false;
+  };
+  explicit GroupHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+    // as a tree view's own header
+    setSectionsMovable(true);
+    setStretchLastSection(true);
+    setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  }
+  void setGroups(std::vector<Group> groups) {
+    groups_ = std::move(groups);
+    viewport()->update();
+  }
+  const std::vector<Group>& groups() const { return groups_; }
+  // The group's columns' width as shown (hidden sections left out).
+  int spanWidth(const Group& g) const {
+    int width = 0;
+    for (int i = g.first; i <= g.last && i < count(); ++i)
+      if (!isSectionHidden(i)) width += sectionSize(i);
+    return width;
+  }
+  // What the section shows: its column's header, and the header of the group above it.
+  std::vector<Part> parts(int logical) const {
+    const QRect section(sectionViewportPosition(logical), 0, sectionSize(logical), height());
+    const QString own = model() ? model()->headerData(logical, orientation()).toString() : QString();
+    const Group* g = groupOf(logical);
+    if (!g) return {{section, own, true}};
+    const int top = height() / 2;
+    int left = section.left(), right = section.right();
+    for (int i = g->first; i <= g->last && i < count(); ++i)
+      if (!isSectionHidden(i)) {
+        left = std::min(left, sectionViewportPosition(i));
+        right = std::max(right, sectionViewportPosition(i) + sectionSize(i) - 1);
+      }
+    return {{QRect(section.left(), top, section.width(), height() - top), own, true},
+            {QRect(QPoint(left, 0), QPoint(right, top - 1)), g->text, false}};
+  }
+  // Whether a text shown in the header does not fit its place.
+  bool cuts() const {
+    const QFontMetrics fm(font());
+    for (int i = 0; i < count(); ++i) {
+      if (isSectionHidden(i)) continue;
+      for (const Part& part : parts(i))
+        if (!part.text.isEmpty() && (fm.horizontalAdvance(part.text) > textRoom(part).width() || fm.height() > part.rect.height()))
+          return true;
+    }
+    return false;
+  }
+
+ protected:
+  void paintSection(QPainter* p, const QRect& rect, int logical) const override {
+    if (groups_.empty()) {
+      QHeaderView::paintSection(p, rect, logical);
+      return;
+    }
+    for (const Part& part : parts(logical)) {  // a group's header: this section's piece of it
+      p->save();
+      p->setClipRect(part.rect.intersected(rect));
+      QStyleOptionHeader opt;
+      initStyleOption(&opt);
+      opt.rect = part.rect;
+      opt.section = logical;
+      opt.orientation = Qt::Horizontal;
+      opt.position = QStyleOptionHeader::Middle;
+      if (part.sortMark && isSortIndicatorShown() && sortIndicatorSection() == logical)
+        opt.sortIndicator = sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown : QStyleOptionHeader::SortUp;
+      style()->drawControl(QStyle::CE_HeaderSection, &opt, p, this);
+      if (opt.sortIndicator != QStyleOptionHeader::None) {
+        QStyleOptionHeader arrow = opt;
+        arrow.rect = style()->subElementRect(QStyle::SE_HeaderArrow, &opt, this);
+        style()->drawPrimitive(QStyle::PE_IndicatorHeaderArrow, &arrow, p, this);
+      }
+      const QRect room = textRoom(part);
+      const QVariant a = part.sortMark && model() ? model()->headerData(logical, orientation(), Qt::TextAlignmentRole) : QVariant();
+      const Qt::Alignment h = a.isValid() ? Qt::Alignment(a.toInt()) & Qt::AlignHorizontal_Mask : Qt::AlignLeft;
+      p->setPen(palette().color(isEnabled() ? QPalette::Normal : QPalette::Disabled, QPalette::ButtonText));
+      p->setFont(font());
+      p->drawText(room, static_cast<int>(h | Qt::AlignVCenter) | Qt::TextSingleLine,
+                  fontMetrics().elidedText(part.text, Qt::ElideRight, room.width()));
+      p->restore();
+    }
+  }
+
+ private:
+  std::vector<Group> groups_;
+  const Group* groupOf(int logical) const {
+    for (const Group& g : groups_)
+      if (logical >= g.first && logical <= g.last) return &g;
+    return nullptr;
+  }
+  // A part's room for its text: inside the section's side margins, beside a sort mark.
+  QRect textRoom(const Part& part) const {
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+    QRect room = part.rect.adjusted(margin, 0, -margin, 0);
+    if (part.sortMark && isSortIndicatorShown() && sortIndicatorSection() == logicalIndexAt(part.rect.center().x()))
+      room.setWidth(room.width() - part.rect.height() / 2 - margin);
+    return room;
+  }
+};
+
 // A list: shows the rows the model holds (a page of a page-loaded list), and asks the model to scroll
 // when the user goes past them (wheel, its paging scroll bar, keys the model takes as alerts).
 class ListView : public QTreeWidget {
  public:
   ListView(QWidget* parent, QtWin* win, int feq) : QTreeWidget(parent), win_(win), feq_(feq) {
+    setHeader(new GroupHeader(this));
     pager_ = new QScrollBar(Qt::Vertical, parent);
     pager_->setRange(0, 100);
     pager_->setPageStep(10);
@@ -550,6 +665,13 @@ class ListView : public QTreeWidget {
   }
   QScrollBar* pager() const { return pager_; }
   int contentWidth(int column) const { return sizeHintForColumn(column); }
+  // A list without a horizontal scroll bar stays at its first column: bringing a chosen cell into view
+  // scrolls only the rows (else columns wider than the list would slide out of reach).
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override {
+    const int x = horizontalScrollBar()->value();
+    QTreeWidget::scrollTo(index, hint);
+    if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) horizontalScrollBar()->setValue(x);
+  }
   bool paged() const { return paged_; }
   // Whether the model pages this list (it takes the arrow keys): then the paging bar stands for the rows.
   void setPaged(bool paged, int thumb) {
@@ -1512,19 +1634,17 @@ class Gui : public QObject {
       auto* header = new QTreeWidgetItem;
       for (int i = 0; i < static_cast<int>(cols.size()); ++i) {
         const ListColumn& col = cols[static_cast<std::size_t>(i)];
-        const ListGroup* group = col.group > 0 && col.group <= static_cast<int>(c.format.groups.size())
-                                     ? &c.format.groups[static_cast<std::size_t>(col.group - 1)]
-                                     : nullptr;
-        if (group && !group->header.empty())  // a column group's header stands above its columns
-          header->setText(i, (i + 1 == group->first ? q(group->header) : QString()) + "\n" + q(col.header));
-        else
-          header->setText(i, q(col.header));
+        header->setText(i, q(col.header));
         header->setTextAlignment(i, alignFor(col.headerJustify));
         t->setColumnWidth(i, std::max(8, cs.columnWidths[static_cast<std::size_t>(i)]));
         t->header()->setSectionResizeMode(i, col.resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
         t->setColumnHidden(i, col.stacked);   // drawn under the column whose place it takes
       }
       t->setHeaderItem(header);
+      std::vector<GroupHeader::Group> groups;  // a column group's header stands above its columns
+      for (const ListGroup& g : c.format.groups)
+        if (!g.header.empty() && g.first >= 1 && g.last >= g.first) groups.push_back({g.first - 1, g.last - 1, q(g.header)});
+      if (auto* gh = dynamic_cast<GroupHeader*>(t->header())) gh->setGroups(std::move(groups));
       t->setHeaderHidden(std::all_of(cols.begin(), cols.end(), [](const ListColumn& l) { return l.header.empty(); }));
       t->setProperty("format", q(c.format.text));
     }
@@ -1590,6 +1710,15 @@ class Gui : public QObject {
                                  t->contentWidth(i), t->header()->sectionSizeHint(i)});
       if (t->columnWidth(i) < want) t->setColumnWidth(i, want);
     }
+    // A group's columns together are at least as wide as the group's header: the last of them widens.
+    if (auto* gh = dynamic_cast<GroupHeader*>(t->header()))
+      for (const GroupHeader::Group& g : gh->groups()) {
+        const int margin = gh->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, gh);
+        const int lacking = gh->fontMetrics().horizontalAdvance(g.text) + 2 * margin - gh->spanWidth(g);
+        int last = std::min(g.last, ncols - 1);
+        while (last > g.first && t->isColumnHidden(last)) --last;
+        if (lacking > 0 && last + 1 < ncols) t->setColumnWidth(last, t->columnWidth(last) + lacking);
+      }
     if (c.selected > 0 && c.selected <= t->topLevelItemCount()) {
       QTreeWidgetItem* cur = t->topLevelItem(static_cast<int>(c.selected - 1));
       if (t->currentItem() != cur) t->setCurrentItem(cur);
@@ -2361,6 +2490,7 @@ Shown QtScriptDriver::read(Window& w, const Control& c) {
     else if (auto* g = dynamic_cast<QGroupBox*>(widget)) sh.text = m(g->title());
     auto* t = dynamic_cast<QTreeWidget*>(widget);
     if (!t) return;
+    if (auto* gh = dynamic_cast<GroupHeader*>(t->header()); gh && !t->isHeaderHidden()) sh.cut = gh->cuts();
     if (t->header()->isSortIndicatorShown())
       sh.sort = (t->header()->sortIndicatorOrder() == Qt::AscendingOrder ? "+" : "-") +
                 std::to_string(t->header()->sortIndicatorSection() + 1);
