@@ -452,6 +452,7 @@ void HeadlessDriver::check(const Step& s, Window& w, const Control& c) {
       break;
     case Step::Kind::ExpectWhole:
       if (sh.cut && c.kind == Kind::List) fail("cuts a text of its header");
+      else if (sh.cut && c.kind == Kind::Sheet) fail("has tabs whose captions do not fit its width");
       else if (sh.cut) fail("cuts its text \"" + sh.text + "\" (" + std::to_string(w.textLines(c.feq)) + " line(s) of " +
                        std::to_string(c.width) + " units)");
       break;
@@ -500,6 +501,14 @@ Shown HeadlessDriver::read(Window& w, const Control& c) {
       p = e + 1;
     }
     if (lines > w.textLines(c.feq)) sh.cut = true;
+    return sh;
+  }
+  if (c.kind == Kind::Sheet && c.prop("wizard") != "1") {
+    // The shown tabs' captions side by side, a character of room either side of each.
+    long need = 0;
+    for (int ch : c.children)
+      if (w[ch].kind == Kind::Tab && !w[ch].hide) need += static_cast<long>(stripAmpersand(w[ch].text).size()) * 4 + 8;
+    sh.cut = need > c.width;
     return sh;
   }
   if (c.kind != Kind::List) return sh;

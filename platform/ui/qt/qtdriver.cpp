@@ -808,15 +808,45 @@ class GroupFrame : public QGroupBox {
   }
 };
 
+// A sheet's tab bar. A tab is its caption with the style's room either side; where the captions would
+// not fit the sheet's width so, the room narrows (to no less than a character either side), as the
+// template's layout expects them to fit: no scroll arrows while the captions themselves fit.
+class SheetBar : public QTabBar {
+ public:
+  using QTabBar::QTabBar;
+  // Whether every tab lies whole in the bar.
+  bool fits() const {
+    for (int i = 0; i < count(); ++i)
+      if (!rect().contains(tabRect(i))) return false;
+    return true;
+  }
+
+ protected:
+  QSize tabSizeHint(int index) const override {
+    QSize size = QTabBar::tabSizeHint(index);
+    if (width() <= 0 || count() == 0) return size;
+    int captions = 0;
+    for (int i = 0; i < count(); ++i) captions += captionWidth(i);
+    const int text = captionWidth(index), room = size.width() - text;
+    const int fit = (width() - captions) / count(), least = 2 * fontMetrics().averageCharWidth();
+    if (fit < room) size.setWidth(text + std::max(fit, least));
+    return size;
+  }
+
+ private:
+  int captionWidth(int i) const { return fontMetrics().size(Qt::TextShowMnemonic, tabText(i)).width(); }
+};
+
 // A sheet: its tab bar along the top and a framed page below; the tabs' controls lie over the page.
 class SheetWidget : public QWidget {
  public:
-  explicit SheetWidget(QWidget* parent) : QWidget(parent), bar(new QTabBar(this)), page(new QFrame(this)) {
+  explicit SheetWidget(QWidget* parent) : QWidget(parent), bar(new SheetBar(this)), page(new QFrame(this)) {
     page->setFrameShape(QFrame::StyledPanel);
     bar->setDrawBase(false);
     bar->setExpanding(false);
+    bar->setElideMode(Qt::ElideNone);  // a caption is centred in its tab, however narrow the room beside it
   }
-  QTabBar* bar;
+  SheetBar* bar;
   QFrame* page;
 
  protected:
@@ -985,6 +1015,15 @@ class Gui : public QObject {
         wf.setPointSizeF(size);
       }
       win.fontScale = size / base;
+      // Sizes step by whole pixels, so the last step may leave the average character a little wider
+      // than the unit; the font is condensed by that much, so a text laid out at the unit fits.
+      const auto average = [&] { return QFontMetricsF(wf).horizontalAdvance(sample) / sample.size(); };
+      const double unit = static_cast<double>(s.charWidth);
+      if (average() > unit)
+        for (int stretch = static_cast<int>(100 * unit / average()); stretch >= 80; --stretch) {
+          wf.setStretch(stretch);
+          if (average() <= unit) break;
+        }
     }
     win.top->setFont(wf);
     auto* lay = new QVBoxLayout(win.top);
@@ -2488,6 +2527,7 @@ Shown QtScriptDriver::read(Window& w, const Control& c) {
       }
     }
     else if (auto* g = dynamic_cast<QGroupBox*>(widget)) sh.text = m(g->title());
+    else if (auto* sw = dynamic_cast<SheetWidget*>(widget)) sh.cut = sw->bar->isVisible() && !sw->bar->fits();
     auto* t = dynamic_cast<QTreeWidget*>(widget);
     if (!t) return;
     if (auto* gh = dynamic_cast<GroupHeader*>(t->header()); gh && !t->isHeaderHidden()) sh.cut = gh->cuts();
