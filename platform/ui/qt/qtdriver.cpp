@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -837,6 +838,23 @@ class SheetBar : public QTabBar {
   int captionWidth(int i) const { return fontMetrics().size(Qt::TextShowMnemonic, tabText(i)).width(); }
 };
 
+// A drop list that tells when its items are dropped down or folded up (by the person or the model).
+class DropBox : public QComboBox {
+ public:
+  explicit DropBox(QWidget* parent, std::function<void(bool)> shown) : QComboBox(parent), shown_(std::move(shown)) {}
+  void showPopup() override {
+    QComboBox::showPopup();
+    shown_(true);
+  }
+  void hidePopup() override {
+    QComboBox::hidePopup();
+    shown_(false);
+  }
+
+ private:
+  std::function<void(bool)> shown_;
+};
+
 // A sheet: its tab bar along the top and a framed page below; the tabs' controls lie over the page.
 class SheetWidget : public QWidget {
  public:
@@ -1230,7 +1248,10 @@ class Gui : public QObject {
       if (t == QEvent::FocusIn) {
         // a window or popup given back its focus is no new choice of control
         const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
-        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) win.model->input(rec(Event::Selected, feq));
+        // the key that moved the focus goes with it: Tab, Shift+Tab or a click
+        const int key = why == Qt::TabFocusReason ? Key::Tab : why == Qt::BacktabFocusReason ? Key::ShiftTab
+                        : why == Qt::MouseFocusReason ? Key::MouseLeft : 0;
+        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) win.model->input(rec(Event::Selected, feq, key));
         return false;
       }
       if (t == QEvent::FocusOut) {  // a multi-line text is accepted when the focus leaves it after a change
@@ -1464,7 +1485,9 @@ class Gui : public QObject {
         return t;
       }
       case Kind::DropList: case Kind::DropCombo: case Kind::Combo: {
-        auto* b = new QComboBox(parent);
+        auto* b = new DropBox(parent, [=](bool down) {
+          if (!pw->updating) post({Event::DropShown, feq, 0, {}, 0, false, {}, down ? 1 : 0});
+        });
         b->setEditable(cs.c.kind != Kind::DropList);
         QObject::connect(b, QOverload<int>::of(&QComboBox::activated), b, [=](int index) {
           if (pw->updating) return;
@@ -1653,6 +1676,11 @@ class Gui : public QObject {
       }
       cb->setCurrentIndex(static_cast<int>(c.selected) - 1);
       if (cb->isEditable()) cb->setEditText(q(c.screen));
+      // the model drops the list down or folds it up; a list the person dropped stays as it is
+      const bool had = cb->property("cvnDropped").toBool();
+      if (c.dropped && !had && !cb->view()->isVisible() && cb->isVisible()) cb->showPopup();
+      else if (!c.dropped && had && cb->view()->isVisible()) cb->hidePopup();
+      cb->setProperty("cvnDropped", c.dropped);
     } else if (dynamic_cast<SheetWidget*>(w)) {
       win.updating = false;
       refreshSheet(win, c.feq);
@@ -2334,6 +2362,7 @@ bool QtScriptDriver::input(Step& s, Window& w, Control* c) {
         if (found < 0) throw std::runtime_error("drop list " + label + " has no item \"" + s.text + "\"");
         cb->setCurrentIndex(found);
         emit cb->activated(found);
+        if (cb->view()->isVisible()) cb->hidePopup();  // chosen from the dropped items
       });
       return true;
     }
@@ -2514,7 +2543,10 @@ Shown QtScriptDriver::read(Window& w, const Control& c) {
     if (auto* e = dynamic_cast<QLineEdit*>(widget)) sh.text = m(e->text());
     else if (auto* sp = dynamic_cast<QAbstractSpinBox*>(widget)) sh.text = m(sp->text());
     else if (auto* t = dynamic_cast<QPlainTextEdit*>(widget)) sh.text = m(t->toPlainText());
-    else if (auto* cb = dynamic_cast<QComboBox*>(widget)) sh.text = m(cb->currentText());
+    else if (auto* cb = dynamic_cast<QComboBox*>(widget)) {
+      sh.text = m(cb->currentText());
+      sh.dropped = cb->view()->isVisible();
+    }
     else if (auto* b = dynamic_cast<QCheckBox*>(widget)) sh.text = b->isChecked() ? "1" : "0";
     else if (auto* b2 = dynamic_cast<QAbstractButton*>(widget)) sh.text = m(b2->text());
     else if (auto* l = dynamic_cast<QLabel*>(widget)) {
