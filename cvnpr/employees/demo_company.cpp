@@ -92,6 +92,7 @@ bool FillDemoCompany() {
     PRE.State = "UT";
     PRE.Zip = std::to_string(84600 + id);
     PRE.TaxTable = id % 2 ? 1 : 2;
+    PRE.FICA = 1;   // Social Security and Medicare withheld, as for any new employee
     PRE.DirectDeposit = id % 4 == 0 ? 1 : 0;
     PRE.PayType = id % 5 == 0 ? "Salary" : "Hourly";
     if (id % 5 == 0) {

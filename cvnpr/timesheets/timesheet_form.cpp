@@ -125,6 +125,7 @@ class TimesheetForm : public FramedWindow {
   bool weeklyUsed = false, biWeeklyUsed = false, timesheetSaved = false, singleDayRefreshed = false;
   bool touched = false, employeeMatches = false, showPay = true, userFound = false, completedByOk = false;
   bool viewOnly = false;   // opened for viewing: nothing of the timesheet is written
+  bool focusEmployeeOnList = false;  // a new timesheet: the lines list's first focus goes to the employee
   int lastTab = 0;
 
   int Init() override;
@@ -132,6 +133,7 @@ class TimesheetForm : public FramedWindow {
   int TakeEvent() override;
   int TakeWindowEvent() override;
   int TakeNewSelection() override;
+  int TakeSelected() override;
   int SaveRecord() override;
   void Reset(bool force) override;
 
@@ -148,6 +150,7 @@ class TimesheetForm : public FramedWindow {
   void TabSelected();
   void LeavingTab(int tab);
   int EmployeeTyped();
+  void EmployeeEnteringNameList();
   int EmployeeNumberBefore();
   void EmployeeNumberAfter();
   int OkBefore();
@@ -344,6 +347,7 @@ int TimesheetForm::Init() {
     AfterOpen([this] { ShowImportantNotes(PRTH.EmployeeID); });
   } else {
     EnableEntry(false);
+    focusEmployeeOnList = true;
   }
   viewOnly = Request == fw::ViewRecord;
   if (viewOnly)
@@ -760,10 +764,66 @@ int TimesheetForm::EmployeeTyped() {
     } else {
       employeeMatches = true;
       Select(Feq("?LOCALEMPLOYEENAME"));
+      W().dropDown(Feq("?LOCALEMPLOYEENAME"));  // several names begin so: the user picks one
     }
   }
   W().display();
   return fw::Level::Benign;
+}
+
+int TimesheetForm::TakeSelected() {
+  const int f = Field();
+  if (f == Feq("?LOCALEMPLOYEENAME") && !InAcceptAll()) {
+    EmployeeEnteringNameList();
+  } else if (f == Feq("?List") && focusEmployeeOnList) {
+    focusEmployeeOnList = false;
+    if (W().enabled(Feq("?ENTEREDEMPLOYEE"))) {  // no employee yet: the entry comes first
+      Select(Feq("?ENTEREDEMPLOYEE"));
+      return fw::Level::Benign;
+    }
+  }
+  return fw::WindowManager::TakeSelected();
+}
+
+// The focus moves into the name list while the employee entry holds something else than the
+// timesheet's employee (typed without being taken, as by a click straight into the list): resolve it
+// here, a number or the first letters of a last name, inactive employees included.
+void TimesheetForm::EmployeeEnteringNameList() {
+  const std::string text = enteredEmployee.clip();
+  const bool digits = tsFormAllDigits(enteredEmployee.view());
+  if (text.empty() || (digits && std::stoll(text) == PRTH.EmployeeID)) return;
+  if (digits) {
+    PRTH.EmployeeID = static_cast<std::uint16_t>(std::min<long long>(std::stoll(text), 65535));
+    W().display(Feq("?PRTH:EmployeeID"));
+    Press(Feq("?PRTH:EmployeeID"));
+    return;
+  }
+  std::string upperText = text;
+  for (char& c : upperText) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  long count = 0;
+  std::uint16_t first = 0;
+  db::clear(PRE.file());
+  PRE.LastName = text;
+  if (db::set(PRE.KEYEMPLOYEENAME, PRE.KEYEMPLOYEENAME))
+    while (db::next(PRE.file())) {
+      std::string last = PRE.LastName.clip().substr(0, upperText.size());
+      for (char& c : last) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      if (last != upperText) break;
+      if (count++ == 0) first = PRE.EmployeeID;
+    }
+  if (count == 0) {
+    PRTH.EmployeeID = 65532;  // names nobody: the number's checks open the picker
+    Press(Feq("?PRTH:EmployeeID"));
+    return;
+  }
+  PRTH.EmployeeID = first;
+  enteredEmployee = std::to_string(first);
+  nameChoice = std::to_string(first);
+  W().display();
+  if (count > 1) {
+    employeeMatches = true;
+    W().dropDown(Feq("?LOCALEMPLOYEENAME"));
+  }
 }
 
 // Checks of an employee number before the window manager takes it.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/data/setup_rules.h"
 #include "platform/data/tables.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/strings.h"
@@ -299,7 +300,10 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
       const Decimal ssLimit = SYS.SSLIMIT.value();
       if (ssLimit.sign() > 0) ssBase = std::min(ssBase, payMax0(ssLimit - ytd.ss));
       r.ssWages = ssBase;
-      r.ss = payPercent(ssBase, SYS.SSRATE.value());
+      // A US employee's own withholding rate; an employee of a province pays the pension plan's
+      // contribution rate, which the Canadian settings keep in the employer rate's field.
+      const bool province = r.taxState.size() == 2 && data::IsProvinceCode(r.taxState.c_str());
+      r.ss = payPercent(ssBase, province ? SYS.SSRATE.value() : SYS.SSRATE2.value());
       Decimal mcBase = mcWages;
       const Decimal mcLimit = SYS.MCLIMIT.value();
       if (mcLimit.sign() > 0) mcBase = std::min(mcBase, payMax0(mcLimit - ytd.mc));

@@ -180,6 +180,7 @@ class Control {
        skip = false, flat = false, isDefault = false, transparent = false, password = false, entryStyle = false,
        vscroll = false, hscroll = false, boxed = false;
   bool touched = false;        // the user changed the screen text since it was last displayed
+  bool dropped = false;        // a drop list: its items are dropped down (Window::dropDown)
   long selStart = 0, selEnd = 0;  // text selection, 1-based characters (selEnd 0 = nothing selected)
   std::string std;             // a standard action: "close" (posts CloseWindow after Accepted)
   std::array<int, 7> alerts{}; // alert slots 249..255: key codes (0 = none)

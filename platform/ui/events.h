@@ -33,6 +33,9 @@ inline constexpr int Moved = 0x220, Sized = 0x221, Resize = 0x221, Restored = 0x
 // A driver's raw key press on a control (Window::inputKey): the model routes it (alerts, focus moves,
 // list paging, locators); the accept loop never sees this event itself.
 inline constexpr int KeyInput = 0x3F0;
+// A driver's drop list shown dropped down (row 1) or folded up (row 0) by the person, so the model
+// knows which keys the list takes; handled like KeyInput, never seen by the loop.
+inline constexpr int DropShown = 0x3F1;
 // User events start here (1024, 2127 ...).
 inline constexpr int User = 0x400;
 }  // namespace Event

@@ -58,6 +58,7 @@ const char* kindWord(Step::Kind k) {
     case Step::Kind::ExpectStatus: return "expect status zone";
     case Step::Kind::Resize: return "resize";
     case Step::Kind::ExpectPlace: return "expect place";
+    case Step::Kind::ExpectDropped: return "expect dropped";
   }
   return "?";
 }
@@ -334,6 +335,7 @@ bool HeadlessDriver::apply(Step& s, Window& w) {
     case Step::Kind::ExpectHighlight: case Step::Kind::ExpectReadable: case Step::Kind::ExpectFocus:
     case Step::Kind::ExpectState: case Step::Kind::ExpectSort: case Step::Kind::ExpectFonts:
     case Step::Kind::ExpectWhole: case Step::Kind::ExpectTree: case Step::Kind::ExpectPlace:
+    case Step::Kind::ExpectDropped:
       check(s, w, *c);
       return true;
     case Step::Kind::Post:
@@ -420,6 +422,9 @@ void HeadlessDriver::check(const Step& s, Window& w, const Control& c) {
         fail("stands at (" + std::to_string(sh.x) + "," + std::to_string(sh.y) + "), expected (" +
              std::to_string(s.number) + "," + std::to_string(s.keys) + ")");
       break;
+    case Step::Kind::ExpectDropped:
+      if (sh.dropped != s.flag) fail(sh.dropped ? "is dropped down" : "is not dropped down");
+      break;
     case Step::Kind::ExpectFocus:
       if (!sh.focus) {
         const Control* f = w.control(w.focus());
@@ -451,7 +456,9 @@ void HeadlessDriver::check(const Step& s, Window& w, const Control& c) {
       if (!rowMatches(sh.tree, s.text)) fail("shows the tree \"" + joined(sh.tree, sh.tree.size()) + "\", expected \"" + s.text + "\"");
       break;
     case Step::Kind::ExpectWhole:
-      if (sh.cut) fail("cuts its text \"" + sh.text + "\" (" + std::to_string(w.textLines(c.feq)) + " line(s) of " +
+      if (sh.cut && c.kind == Kind::List) fail("cuts a text of its header");
+      else if (sh.cut && c.kind == Kind::Sheet) fail("has tabs whose captions do not fit its width");
+      else if (sh.cut) fail("cuts its text \"" + sh.text + "\" (" + std::to_string(w.textLines(c.feq)) + " line(s) of " +
                        std::to_string(c.width) + " units)");
       break;
     default:
@@ -481,6 +488,7 @@ Shown HeadlessDriver::read(Window& w, const Control& c) {
   sh.focus = w.focus() == c.feq;
   sh.x = c.x;
   sh.y = c.y;
+  sh.dropped = c.dropped;
   if (c.kind == Kind::Prompt || c.kind == Kind::String) {
     // An average character is 4 units wide: the words go onto the lines the height holds.
     const std::string t = stripAmpersand(sh.text);
@@ -501,8 +509,29 @@ Shown HeadlessDriver::read(Window& w, const Control& c) {
     if (lines > w.textLines(c.feq)) sh.cut = true;
     return sh;
   }
+  if (c.kind == Kind::Sheet && c.prop("wizard") != "1") {
+    // The shown tabs' captions side by side, a character of room either side of each.
+    long need = 0;
+    for (int ch : c.children)
+      if (w[ch].kind == Kind::Tab && !w[ch].hide) need += static_cast<long>(stripAmpersand(w[ch].text).size()) * 4 + 8;
+    sh.cut = need > c.width;
+    return sh;
+  }
   if (c.kind != Kind::List) return sh;
   sh.sort = c.prop("sort");
+  // A group's header over its columns (a stacked column has no place of its own; the last column
+  // takes the rest of the list): 4 units a character.
+  for (const ListGroup& g : c.format.groups) {
+    long room = 0, before = 0;
+    for (int col = 1; col <= static_cast<int>(c.format.columns.size()); ++col) {
+      const ListColumn& lc = c.format.columns[static_cast<std::size_t>(col - 1)];
+      if (lc.stacked) continue;
+      if (col < g.first) before += lc.width;
+      else if (col <= g.last) room += lc.width;
+    }
+    if (g.last >= static_cast<int>(c.format.columns.size())) room = std::max(room, c.width - before);
+    if (static_cast<long>(stripAmpersand(g.header).size()) * 4 > room) sh.cut = true;
+  }
   const int cols = std::max(1, static_cast<int>(c.format.columns.size()));
   const long last = std::min(c.rowCount(), c.topRow + w.pageRows(c.feq) - 1);
   for (long r = c.topRow; r <= last; ++r) {
@@ -548,7 +577,7 @@ bool HeadlessDriver::input(Step& s, Window& w, Control* target) {
       if (c.readOnly) throw std::runtime_error("control " + c.label() + " is read-only");
       if (s.phase == 0 && w.focus() != c.feq) {  // focus first: the window sees Selected before the typing
         s.phase = 1;
-        w.select(c.feq);
+        w.select(c.feq, 0, Key::MouseLeft);  // a click into the control
         return false;
       }
       w.change(c.feq, s.text);
@@ -571,7 +600,7 @@ bool HeadlessDriver::input(Step& s, Window& w, Control* target) {
         return apply(s, w);
       } else if (c.kind == Kind::Entry || c.kind == Kind::Text || c.kind == Kind::Spin || c.kind == Kind::List ||
                  c.kind == Kind::Combo || c.kind == Kind::DropCombo) {
-        w.select(c.feq);  // a click into the control: it takes the focus
+        w.select(c.feq, 0, Key::MouseLeft);  // a click into the control: it takes the focus
         return true;
       }
       w.post(Event::Accepted, c.feq);
@@ -1014,6 +1043,7 @@ Script::On& Script::On::expectVisibleRows(std::string_view c, long n) { return a
 Script::On& Script::On::expectHighlight(std::string_view c, std::string_view t) { return add(Step::Kind::ExpectHighlight, c, t); }
 Script::On& Script::On::expectReadable(std::string_view c) { return add(Step::Kind::ExpectReadable, c); }
 Script::On& Script::On::expectFocus(std::string_view c) { return add(Step::Kind::ExpectFocus, c); }
+Script::On& Script::On::expectDropped(std::string_view c, bool down) { return add(Step::Kind::ExpectDropped, c, {}, 0, down); }
 Script::On& Script::On::expectState(std::string_view c, bool visible, bool enabled) {
   return add(Step::Kind::ExpectState, c, {}, (visible ? 1 : 0) | (enabled ? 2 : 0));
 }

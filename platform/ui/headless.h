@@ -40,7 +40,7 @@ struct Step {
     Type, Press, Check, Radio, Choose, DoubleClick, Tab, Pick, Key, Drop, Close, Post, Header, Expect,
     ScrollDrag, Wheel, ExpectRows, ExpectVisible, ExpectHighlight, ExpectReadable, ExpectFocus, ExpectState,
     ExpectSort, Snapshot, Answer, File, Colour, Font, Popup, Date, Calculator, DragDrop, ExpectRow, ExpectFonts,
-    ExpectWhole, Toggle, ExpectTree, Mouse, ExpectStatus, Resize, ExpectPlace
+    ExpectWhole, Toggle, ExpectTree, Mouse, ExpectStatus, Resize, ExpectPlace, ExpectDropped
   };
   Kind kind = Kind::Press;
   std::string window;    // window steps: the window addressed; answers: the caption expected (blank = any)
@@ -66,6 +66,7 @@ struct Shown {
   bool cut = false;                             // a prompt or string: its text does not fit its place
   std::vector<std::string> tree;                // a tree list: each row's level and mark ("1-", "2", "1+")
   long x = 0, y = 0;                            // where it stands in the window (window units)
+  bool dropped = false;                         // a drop list: its items are shown dropped down
 };
 
 // How a font looks, for checks: "regular" or "bold" (weight 700 and over), then " italic",
@@ -201,13 +202,16 @@ class Script {
     On& expectHighlight(std::string_view list, std::string_view firstCells);  // "" = no highlight in view
     On& expectReadable(std::string_view list);                    // no row drawn text-on-same-colour
     On& expectFocus(std::string_view control);
+    On& expectDropped(std::string_view drop, bool down = true);   // a drop list's items shown dropped down
     On& expectState(std::string_view control, bool visible, bool enabled);
     On& expectSort(std::string_view list, std::string_view mark); // "+3", "-3", "" no mark
     // The fonts of the first row in full view whose first cells are firstCells ("a|b"): each cell's
     // look (fontLook) joined by "|", compared over the looks given ("regular|bold|bold").
     On& expectFonts(std::string_view list, std::string_view firstCells, std::string_view looks);
     // A prompt's or string's text is drawn whole: it fits its place, on as many lines as its height
-    // holds (Window::textLines). Headless the model estimates it by the dialog units of a character.
+    // holds (Window::textLines). A list: every header text (a column group's and its columns') fits
+    // its place on its line. A sheet: its tabs fit its width side by side. Headless the model
+    // estimates it by the dialog units of a character.
     On& expectWhole(std::string_view control);
     // A click on the expand mark of a tree row: Expanded on a collapsed node, Contracted on an open one.
     On& toggle(std::string_view list, long row);

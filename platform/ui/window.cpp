@@ -238,12 +238,16 @@ void Window::open() {
 void Window::close() {
   if (!open_) return;
   open_ = false;
+  Window* under = nullptr;  // the window this one stood over: it has the focus again
   {
     std::lock_guard lock(gStacksMutex);
     auto& s = stacks()[thread_];
+    const bool top = !s.empty() && s.back() == this;
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
+    if (top && !s.empty()) under = s.back();
     if (s.empty()) stacks().erase(thread_);
   }
+  if (under) under->post(Event::GainFocus);
   {
     std::lock_guard lock(qmutex_);
     queue_.clear();
@@ -392,6 +396,7 @@ void Window::prepare(EventRecord& e) {
   switch (e.event) {
     case Event::Accepted:
       accepted_ = e.control;
+      foldUp(e.control);  // an item chosen from a dropped list: the list folds up
       if (c->hasValue() && c->kind != Kind::List) {
         c->props["AcceptedText"] = c->screen;   // what was typed, for checks the stored value no longer shows
         update(e.control);
@@ -399,8 +404,10 @@ void Window::prepare(EventRecord& e) {
       }
       break;
     case Event::Selected:
-      focus_ = e.control;
+      if (!e.focusMoved) focus_ = e.control;
       selected_ = e.control;
+      break;
+    case Event::NewSelection:
       break;
     default:
       break;
@@ -433,6 +440,10 @@ bool Window::accept() {
   EventRecord e;
   for (;;) {
     while (!takeEvent(e)) driver().waitInput(*this);
+    if (e.event == Event::DropShown) {
+      if (Control* c = control(e.control)) c->dropped = e.row > 0;
+      continue;
+    }
     if (e.event != Event::KeyInput) break;
     if (control(e.control)) {  // the key's control takes the focus and its text, then the key is routed
       if (e.setsScreen) change(e.control, e.screen);
@@ -478,7 +489,21 @@ void Window::setSelection(int f, long row) {
   if (open_) driver().changed(*this, f);
 }
 
-void Window::select(int f, long row) {
+void Window::foldUp(int f) {
+  Control* c = control(f);
+  if (!c || !c->dropped) return;
+  c->dropped = false;
+  if (open_) driver().changed(*this, f);
+}
+
+void Window::dropDown(int f) {
+  Control* c = control(f);
+  if (!c || (c->kind != Kind::DropList && c->kind != Kind::DropCombo && c->kind != Kind::Combo) || c->dropped) return;
+  c->dropped = true;
+  if (open_) driver().changed(*this, f);
+}
+
+void Window::select(int f, long row, int key) {
   Control* c = control(f);
   if (!c) return;
   // Text typed into the focused control and not yet accepted is accepted before the focus or the tab
@@ -502,10 +527,13 @@ void Window::select(int f, long row) {
     return;
   }
   if (row > 0) setSelection(f, row);
+  if (f != focus_) foldUp(focus_);
   focus_ = f;
   ++focusMoves_;
   if (open_) driver().changed(*this, f);  // a shown window moves its focus too
-  post(Event::Selected, f);
+  EventRecord e{Event::Selected, f, key, {}, 0, false, {}, -1};
+  e.focusMoved = true;
+  post(std::move(e));
 }
 
 void Window::change(int f, std::string_view text) {
@@ -638,6 +666,7 @@ void Window::pressKey(int key) {
   auto pos = std::find(order.begin(), order.end(), f);
   Control* c = control(f);
   if (c && c->kind == Kind::List && listKey(*c, key)) return;
+  if (c && dropKey(*c, key)) return;
   if (key == Key::Tab || key == Key::Enter || key == Key::ShiftTab) {
     if (key == Key::Enter && c && c->kind == Kind::Button) {
       post(Event::Accepted, f, key);
@@ -657,11 +686,75 @@ void Window::pressKey(int key) {
       if (pos == order.end()) to = order.front();
       else if (key == Key::ShiftTab) to = pos == order.begin() ? order.back() : *(pos - 1);
       else to = (pos + 1 == order.end()) ? order.front() : *(pos + 1);
-      select(to);
+      select(to, 0, key);
     }
     return;
   }
   if (key == Key::Esc) post(Event::CloseWindow);
+}
+
+namespace {
+bool isDropKind(const Control& c) {
+  return c.kind == Kind::DropList || c.kind == Kind::DropCombo || c.kind == Kind::Combo;
+}
+// A letter or digit typed without Ctrl or Alt: the character it stands for, else 0.
+char typedChar(int key) {
+  if (key & (Key::Ctrl | Key::Alt)) return 0;
+  const int plain = key & ~Key::Shift;
+  if ((plain >= 'A' && plain <= 'Z') || (plain >= '0' && plain <= '9')) return static_cast<char>(plain);
+  if (plain >= Key::Keypad0 && plain <= Key::Keypad0 + 9) return static_cast<char>('0' + plain - Key::Keypad0);
+  return 0;
+}
+}  // namespace
+
+bool Window::dropListKey(const Control& c, int key) {
+  if (!isDropKind(c)) return false;
+  if (key == Key::F4 || key == Key::Alt + Key::Down || key == Key::Up || key == Key::Down) return true;
+  if (c.dropped && (key == Key::Esc || key == Key::Enter)) return true;
+  return c.kind == Kind::DropList && typedChar(key) != 0;  // an editable list takes letters as typing
+}
+
+// Keys a drop list takes itself. Each move of the highlight is a new selection; on a list that is not
+// dropped down it is also the choice (Accepted), as the list shows the item at once.
+bool Window::dropKey(Control& c, int key) {
+  if (!dropListKey(c, key)) {
+    if (key == Key::Tab || key == Key::ShiftTab) foldUp(c.feq);
+    return false;
+  }
+  if (key == Key::F4 || key == Key::Alt + Key::Down) {
+    if (c.dropped) foldUp(c.feq);
+    else dropDown(c.feq);
+    return true;
+  }
+  if (key == Key::Esc) {
+    foldUp(c.feq);
+    return true;
+  }
+  if (key == Key::Enter) {
+    foldUp(c.feq);
+    c.touched = true;
+    post(Event::Accepted, c.feq, key);
+    return true;
+  }
+  const long n = c.rowCount();
+  long to = 0;
+  if (key == Key::Up || key == Key::Down) {
+    to = std::clamp(c.selected + (key == Key::Down ? 1 : -1), 1L, n);
+  } else {
+    const char want = typedChar(key);
+    for (long i = 1; i <= n && !to; ++i) {  // from the item after the highlight, round to it
+      const long r = (c.selected + i - 1) % n + 1;
+      const std::string text = stripAmpersand(c.itemText(r));
+      const auto first = text.find_first_not_of(' ');
+      if (first != std::string::npos && std::toupper(static_cast<unsigned char>(text[first])) == want) to = r;
+    }
+  }
+  if (n == 0 || to == 0 || to == c.selected) return true;
+  setSelection(c.feq, to);
+  c.touched = true;
+  post(Event::NewSelection, c.feq, key);
+  if (!c.dropped) post(Event::Accepted, c.feq, key);
+  return true;
 }
 
 // Keys a list takes itself: paging when it pages itself, typing when it has a locator.
@@ -700,6 +793,7 @@ int Window::listKeyEvent(const Control& c, int key) {
 bool Window::routesKey(const Control& c, const std::set<int>& windowAlerts, int key) {
   if (windowAlerts.count(key) || c.alerted(key)) return true;
   if (listKeyEvent(c, key)) return true;
+  if (dropListKey(c, key)) return true;
   if (key == Key::Tab || key == Key::ShiftTab || key == Key::Esc) return true;
   return key == Key::Enter && c.kind != Kind::Text;  // a multi-line text takes its own Enter
 }

@@ -39,6 +39,9 @@ struct EventRecord {
   bool setsScreen = false;
   std::string screen;
   long row = -1;
+  // Selected: the model moved its focus when it posted the event (SELECT). Such an event does not
+  // move the focus again when it is taken, so it cannot undo a later SELECT queued behind it.
+  bool focusMoved = false;
 };
 
 class Window {
@@ -125,7 +128,13 @@ class Window {
   void inputKey(int control, int key, bool setsScreen = false, std::string screen = {});
   bool blocked() const;                             // input would be discarded now
   long discardedInput() const { return discarded_; }
-  void select(int control, long row = 0);           // SELECT(): focus (posts Selected); a list row or tab
+  // SELECT(): focus (posts Selected); a list row or tab. `key` is the key or mouse button that moved
+  // the focus (Tab, Shift+Tab, Enter, an arrow, Key::MouseLeft for a click; 0 when the program moved
+  // it): KEYCODE() while the window takes that Selected, so a control can tell how it was entered.
+  void select(int control, long row = 0, int key = 0);
+  // Drops a drop list's items down, as a click on its arrow does (a shown window opens its list). The
+  // list stays down until an item is chosen, Esc is pressed on it or the focus moves elsewhere.
+  void dropDown(int control);
   void display(int control = 0);                    // DISPLAY: use variables -> screen (0 = all)
   void update(int control = 0);                     // UPDATE: screen -> use variables (0 = all)
   void change(int control, std::string_view screenText);  // as if typed: sets the screen text, touched
@@ -136,7 +145,11 @@ class Window {
   // accept (CYCLE), presses the default button; Esc posts CloseWindow. On a list that pages itself
   // (property "imm") the arrow and paging keys post ScrollUp/ScrollDown/PageUp/PageDown/ScrollTop/
   // ScrollBottom; on a list with a locator (property "locator") typed characters and Backspace post
-  // Locate with the key. Other keys change nothing.
+  // Locate with the key. On a drop list a letter or digit highlights the next item whose text begins
+  // with it, and the arrows the item after or before (NewSelection, then Accepted while the list is
+  // up); F4 and Alt+Down drop it down; while it is down, Enter takes the highlighted item (Accepted)
+  // and Esc folds it up again. The focus moved by a key carries that key in its Selected event.
+  // Other keys change nothing.
   void pressKey(int key);
   // A list's rows as shown: the height of a row and of the header in pixels, and how many rows fill
   // the list's height. Both drivers lay lists out by these, so a page fills the list exactly.
@@ -144,6 +157,7 @@ class Window {
   // drivers hand such keys to inputKey() and leave the others to the control.
   static bool routesKey(const Control& c, const std::set<int>& windowAlerts, int key);
   static int listKeyEvent(const Control& c, int key);  // the event a list makes of the key, 0 none
+  static bool dropListKey(const Control& c, int key);  // a key a closed or open drop list takes itself
   long rowPixels(int list) const;
   // How many lines of text a control's height holds (a character is 8 units high), at least 1: a
   // prompt or string whose text is wider than the control goes on to the next line while one is left.
@@ -180,6 +194,8 @@ class Window {
   std::deque<EventRecord> queue_;
   void finishEvent();
   bool listKey(const Control& c, int key);
+  bool dropKey(Control& c, int key);   // a drop list's own keys (pressKey)
+  void foldUp(int control);            // a dropped list folds up
   void keepInView(Control& c) const;  // a list's first shown row, so that its highlight shows
   void prepare(EventRecord& e);
 };

@@ -3787,6 +3787,7 @@ class CheckLayoutDemoTest : public ::testing::Test {
   std::vector<std::string> firstPages;  // pictures written
   std::size_t pageCount = 0;
   std::string pictures, format;
+  std::string first9039;  // the first check page printed on the 9039 stock
 
   void SetUp() override {
     ASSERT_TRUE(co.ok());
@@ -3813,6 +3814,8 @@ class CheckLayoutDemoTest : public ::testing::Test {
     s.writePdf = [this, real = kept.writePdf](const report::Report& r, const std::vector<std::string>& files,
                                                const std::string& file, bool view) {
       pageCount += files.size();
+      if (format == "9039" && !files.empty() && file.find("Paychecks") != std::string::npos)
+        first9039 = report::dumpPageFile(files[0]);
       if (!pictures.empty() && !files.empty() && file.find("Paychecks") != std::string::npos) {
         std::string error;
         const std::string png = pictures + "/Paychecks-" + format + ".png";
@@ -3885,6 +3888,14 @@ TEST_F(CheckLayoutDemoTest, TheDemoPaychecksPrintOnEveryStock) {
   if (!pictures.empty()) {
     EXPECT_EQ(firstPages.size(), std::size(formats));
   }
+  // Abbott's week on the 9039 stub (first stub below the 167 space of the 250,344 area): 760.00 of
+  // pay less 69.12 federal and FICA of 47.12 Social Security (6.2 %) and 11.02 Medicare (1.45 %).
+  const LayoutPage page{first9039, {}};
+  const int stubTop = 344 + 167;
+  EXPECT_EQ(textAt(page, 250 + 2300, stubTop + 800), "760.00");   // taxable
+  EXPECT_EQ(textAt(page, 250 + 600, stubTop + 1590), "69.12");    // federal
+  EXPECT_EQ(textAt(page, 250 + 1400, stubTop + 1590), "58.14");   // FICA
+  EXPECT_EQ(textAt(page, 250 + 6700, stubTop + 800), "632.74");   // net
 }
 
 TEST_F(CheckLayoutTest, The9085NgnStubListsThePayByLedgerAccountWithItsTotal) {

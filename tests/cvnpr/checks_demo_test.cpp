@@ -11,6 +11,12 @@
 
 namespace {
 
+rt::Decimal demoCheckMoney(const char* text) {
+  rt::Decimal d;
+  EXPECT_TRUE(rt::Decimal::parse(text, d)) << text;
+  return d;
+}
+
 TEST(PaycheckDemo, AQuarterOfWeeksPostedAndPaidWithBalancedLedgerLines) {
   testfx::Company co;
   ASSERT_TRUE(co.ok());
@@ -43,10 +49,12 @@ TEST(PaycheckDemo, AQuarterOfWeeksPostedAndPaidWithBalancedLedgerLines) {
   ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
   EXPECT_EQ(SYS.CheckFormat.clip(), "9039");
   EXPECT_EQ(SYS.CurrentFiscalPeriod.value().toInt(), rt::month(rt::today()));
-  // Thirteen paydays, every check number once, each check's ledger lines balanced.
+  // Thirteen paydays, every check number once, each check's ledger lines balanced. Every employee
+  // pays Social Security and Medicare.
   std::set<long> paydays;
   std::set<std::string> numbers;
-  long checks = 0;
+  long checks = 0, abbottWeeks = 0;
+  rt::Decimal ssWithheld, mcWithheld;
   db::set(PRTR.file());
   while (db::next(PRTR.file()))
     if (PRTR.Paid == 1 && PRTR.PostedJournalNo != 0) {
@@ -55,14 +63,37 @@ TEST(PaycheckDemo, AQuarterOfWeeksPostedAndPaidWithBalancedLedgerLines) {
       numbers.insert(PRTR.CheckNo.clip());
       EXPECT_EQ(rt::weekday(PRTR.CheckDate), 5);  // a Friday
       EXPECT_GT(PRTR.NetPay.value(), rt::Decimal(0));
+      EXPECT_GT(PRTR.SSWithheld.value(), rt::Decimal(0)) << PRTR.EmployeeID;
+      EXPECT_GT(PRTR.MCWithheld.value(), rt::Decimal(0)) << PRTR.EmployeeID;
+      ssWithheld += PRTR.SSWithheld.value();
+      mcWithheld += PRTR.MCWithheld.value();
+      if (PRTR.EmployeeID != 1) continue;
+      // Abbott's week: 40 hours at 18.00 + 1 % 7 = 19.00 is 760.00, all of it Social Security and
+      // Medicare wages; 6.2 % and 1.45 % of it; federal (single, no standard deduction) on
+      // 760 x 52 = 39,520: 10 % of 12,400 + 12 % of 19,620 = 3,594.40 a year, 69.12 a week.
+      ++abbottWeeks;
+      EXPECT_EQ(PRTR.GrossPay.value(), demoCheckMoney("760.00"));
+      EXPECT_EQ(PRTR.SSWages.value(), demoCheckMoney("760.00"));
+      EXPECT_EQ(PRTR.MCWages.value(), demoCheckMoney("760.00"));
+      EXPECT_EQ(PRTR.SSWithheld.value(), demoCheckMoney("47.12"));
+      EXPECT_EQ(PRTR.MCWithheld.value(), demoCheckMoney("11.02"));
+      EXPECT_EQ(PRTR.Federal.value(), demoCheckMoney("69.12"));
+      EXPECT_EQ(PRTR.NetPay.value(), demoCheckMoney("632.74"));
     }
   EXPECT_EQ(paydays.size(), 13u);
+  EXPECT_EQ(abbottWeeks, 13);
   EXPECT_EQ(static_cast<long>(numbers.size()), checks);
-  std::map<std::string, rt::Decimal> byCheck;
+  std::map<std::string, rt::Decimal> byCheck, byAccount;
   db::set(GLT.file());
-  while (db::next(GLT.file())) byCheck[GLT.CheckNo.clip()] = byCheck[GLT.CheckNo.clip()] + GLT.Amount.value();
+  while (db::next(GLT.file())) {
+    byCheck[GLT.CheckNo.clip()] = byCheck[GLT.CheckNo.clip()] + GLT.Amount.value();
+    byAccount[GLT.Account.clip()] = byAccount[GLT.Account.clip()] + GLT.Amount.value();
+  }
   EXPECT_EQ(static_cast<long>(byCheck.size()), checks);
   for (const auto& [n, sum] : byCheck) EXPECT_EQ(sum, rt::Decimal(0)) << n;
+  // What was withheld is credited to the company's Social Security and Medicare accounts.
+  EXPECT_EQ(byAccount[SYS.SSDeduct.clip()], rt::Decimal(0) - ssWithheld);
+  EXPECT_EQ(byAccount[SYS.MCDeduct.clip()], rt::Decimal(0) - mcWithheld);
   // The next check number follows the quarter's checks; the demo's own batches stay.
   GLM.Account = SYS.PRChecking.clip();
   ASSERT_TRUE(db::get(GLM.KEYACCOUNT));

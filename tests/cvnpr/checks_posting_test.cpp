@@ -25,7 +25,8 @@ class GrossToNetTest : public BatchFixture {
                         &PRPS.file(), &PRCP.file(), &PRCH.file(), &GLBK.file(), &PRLIM.file()})
       ASSERT_TRUE(co.open(*f));
     ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
-    SYS.SSRATE = 6.2;
+    SYS.SSRATE2 = 6.2;   // the employee's withholding rate
+    SYS.SSRATE = 7.0;    // the employer's accrual rate: withholding never uses it
     SYS.SSLIMIT = 100000;
     SYS.MCRATE = 1.45;
     SYS.EXEMPTIONAMT = 4000;
