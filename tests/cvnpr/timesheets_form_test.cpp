@@ -75,9 +75,18 @@ class TimesheetFormTest : public TimesheetTest {
   }
 };
 
-TEST_F(TimesheetFormTest, NewTimesheetByDayIsStoredWithItsLines) {
+// The form on both drivers: headless and on the Qt widgets.
+class TimesheetFormDrivers : public TimesheetFormTest, public ::testing::WithParamInterface<ui::Script::Mode> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == ui::Script::Mode::Qt) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    TimesheetFormTest::SetUp();
+  }
+};
+
+TEST_P(TimesheetFormDrivers, NewTimesheetByDayIsStoredWithItsLines) {
   cvnpr::RefreshBatchLists = 0;
-  ui::Script s;
+  ui::Script s(GetParam());
   s.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "7").expect("?LOCALEMPLOYEENAME", "Ann Smith").press("?Insert").press("?Insert")
       .expect("?GTGROSSPAY", "       320.00").press("?OK");
   s.run(openNew);
@@ -99,8 +108,8 @@ TEST_F(TimesheetFormTest, NewTimesheetByDayIsStoredWithItsLines) {
     EXPECT_TRUE(rt::fileExists(co.folder() + "/" + b + ".db")) << b;
 }
 
-TEST_F(TimesheetFormTest, AWeekInTheGridComesBackAsOneLinePerDay) {
-  ui::Script s;
+TEST_P(TimesheetFormDrivers, AWeekInTheGridComesBackAsOneLinePerDay) {
+  ui::Script s(GetParam());
   s.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "smi").tab("?TabWeekly").press("?Insert2")
       .expect("?GTREGHOURS", "    40.00").expect("?GTGROSSPAY", "       800.00").press("?OK");
   s.run(openNew);
@@ -313,15 +322,6 @@ TEST_F(TimesheetFormTest, ChangedPeriodLeavesEarlierLinesOutOfTheGrid) {
   EXPECT_EQ(linesOf(63), (std::vector<std::string>{"1 -1 8.00 0.00"}));   // the line keeps its day
   EXPECT_EQ(logTexts(), (std::vector<std::string>{"Changed Timesheet for Employee (7) Ann Smith in batch 3, Period Ending 03/21/15"}));
 }
-
-// The grid's mouse commands and Help on both drivers.
-class TimesheetFormDrivers : public TimesheetFormTest, public ::testing::WithParamInterface<ui::Script::Mode> {
- protected:
-  void SetUp() override {
-    if (GetParam() == ui::Script::Mode::Qt) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    TimesheetFormTest::SetUp();
-  }
-};
 
 TEST_P(TimesheetFormDrivers, GridRowsByMouseAndHelpByTab) {
   PRB.BatchID = 3;

@@ -1,6 +1,7 @@
 // The job timesheet: its lines go to the employees' timesheets of the batch when it is saved.
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "cvnpr/timesheets/timesheet_save.h"
@@ -113,7 +114,16 @@ TEST_F(JobTimesheetTest, LongTimesheetDate) {
 namespace tstest {
 namespace {
 
-TEST_F(JobTimesheetTest, EnteredByJobThroughTheForm) {
+// Entered by job on both drivers: headless and on the Qt widgets.
+class JobTimesheetDrivers : public JobTimesheetTest, public ::testing::WithParamInterface<ui::Script::Mode> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == ui::Script::Mode::Qt) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    JobTimesheetTest::SetUp();
+  }
+};
+
+TEST_P(JobTimesheetDrivers, EnteredByJobThroughTheForm) {
   cvnpr::RegisterExport("UpdatePRTimDetJob", "", [] {
     // one line of employee 10 on the job timesheet, then the editor is cancelled
     db::primeAutoNumber(PRTD.KEYDETAILID);
@@ -127,7 +137,7 @@ TEST_F(JobTimesheetTest, EnteredByJobThroughTheForm) {
     GLOBALRESPONSE = db::add(PRTD.file()) ? 1 : 2;
     cvnpr::RepeatInsert = 0;
   });
-  ui::Script s;
+  ui::Script s(GetParam());
   s.on("UpdatePRTimHdJob").press("?OK")   // no job yet: nothing happens
       .type("?PRTHJ:JobID", "J100").expect("?JCH:JobName", "Main Street")
       .expect("?LONGTIMESHEETDATE", "Saturday, March 14, 2015").press("?Insert").press("?OK");
@@ -159,6 +169,9 @@ TEST_F(JobTimesheetTest, EnteredByJobThroughTheForm) {
   EXPECT_EQ(int(PRTH.EmployeeID), 10);
   EXPECT_EQ(cvnpr::PERIODENDDATE.load(), kEnd);
 }
+
+INSTANTIATE_TEST_SUITE_P(Drivers, JobTimesheetDrivers, ::testing::Values(ui::Script::Mode::Headless, ui::Script::Mode::Qt),
+                         [](const auto& i) { return i.param == ui::Script::Mode::Qt ? std::string("Qt") : std::string("Headless"); });
 
 TEST_F(JobTimesheetTest, CancelledNewJobTimesheetTakesItsLinesAlong) {
   // a line left by a job timesheet whose header was never stored: its number is not given out again
