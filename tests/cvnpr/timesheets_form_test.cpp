@@ -543,6 +543,25 @@ TEST_F(TimesheetFormTest, ViewingAWeekWritesNothing) {
   EXPECT_EQ(linesOf(72), before);   // still two lines, as they were
 }
 
+TEST_F(TimesheetFormTest, SalaryOfAUserWhoMayNotSeePayIsSpreadByOk) {
+  ASSERT_TRUE(co.addUser("XYZ", 1, 1, "11111111111111111111", [](USERFILE_Record& u) { u.ShowPayAmounts = 0; }));
+  USERID = "XYZ";
+  ASSERT_TRUE(co.addEmployee(11, "Ward", "Joe", 1, [](PREMP_Record& e) {
+    e.PayType = "Salary";
+    e.YearlySalary = 52000;
+    e.PayPeriods = 52;
+  }));
+  ASSERT_TRUE(addHeader(74, 11));
+  // two salary lines as their editor left them, each with the whole salary
+  ASSERT_TRUE(addLine(74, 6, kEnd, "30", "0", 0, "1000") && addLine(74, 6, kEnd, "10", "0", 0, "1000"));
+  ui::Script s;
+  s.on("UpdatePRTimHd").tab("?TabSalary").press("?OK");
+  s.run([] { openExisting(74); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  // the week's salary over the hours at one rate, the amounts summing to it
+  EXPECT_EQ(linesOf(74), (std::vector<std::string>{"6 0 30.00 750.00", "6 0 10.00 250.00"}));
+}
+
 TEST_F(TimesheetFormTest, ImportantNotesShownWrapped) {
   ASSERT_TRUE(co.open("NOTES"));
   db::clear(NOTE.file());
