@@ -359,7 +359,7 @@ TEST_P(TimesheetFormDrivers, GridRowsByMouseAndHelpByTab) {
 INSTANTIATE_TEST_SUITE_P(Drivers, TimesheetFormDrivers, ::testing::Values(ui::Script::Mode::Headless, ui::Script::Mode::Qt),
                          [](const auto& i) { return i.param == ui::Script::Mode::Qt ? std::string("Qt") : std::string("Headless"); });
 
-TEST_F(TimesheetFormTest, SalarySpreadOverTheWeeklyGrid) {
+TEST_P(TimesheetFormDrivers, SalarySpreadOverTheWeeklyGrid) {
   ASSERT_TRUE(co.addEmployee(11, "Ward", "Joe", 1, [](PREMP_Record& e) {
     e.PayType = "Salary";
     e.YearlySalary = 52000;
@@ -377,7 +377,7 @@ TEST_F(TimesheetFormTest, SalarySpreadOverTheWeeklyGrid) {
       PRTD.GLAccount = account;
       ASSERT_TRUE(db::put(PRTD.file()));
     }
-  ui::Script s;
+  ui::Script s(GetParam());
   s.on("UpdatePRTimHd").press("?DistributeSalaryWeekly");
   s.on("DistributeSalary").expect("?SALARYPROMPT", "Weekly Salary:").expect("?ENTEREDHOURS", "   120.00")
       .expect("?SALARYAMOUNT", "       1,000.00").press("Distribute");
