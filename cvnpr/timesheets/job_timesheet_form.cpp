@@ -64,12 +64,12 @@ class JobTimesheetForm : public FramedWindow {
  public:
   JobTimesheetForm()
       : FramedWindow({.procedure = "UpdatePRTimHdJob",
-                           .templateFile = "cvnpr$cvnprtim",
-                           .label = "UPDATEPRTIMHDJ$FORM",
-                           .primary = &PRTHJ.file(),
-                           .files = {&PRTD.file(), &PRTH.file(), &JCH.file(), &PRE.file(), &USR.file(), &JCC.file()},
-                           .historyKey = 734,
-                           .history = {"?PRTHJ:JobID", "?PRTHJ:EndDate", "?PRTHJ:LastTimesheetDate"}}) {
+                      .templateFile = "cvnpr$cvnprtim",
+                      .label = "UPDATEPRTIMHDJ$FORM",
+                      .primary = &PRTHJ.file(),
+                      .files = {&PRTD.file(), &PRTH.file(), &JCH.file(), &PRE.file(), &USR.file(), &JCC.file()},
+                      .historyKey = 734,
+                      .history = {"?PRTHJ:JobID", "?PRTHJ:EndDate", "?PRTHJ:LastTimesheetDate"}}) {
     SetProcedure(1, [] { CallExport("BROWSEJCHEADER"); });
     SetProcedure(2, [] { CallExport("UpdatePRTimDetJob"); });
   }

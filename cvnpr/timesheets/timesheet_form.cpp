@@ -213,17 +213,17 @@ void TimesheetLinesList::SetQueueRecord() {
 
 TimesheetForm::TimesheetForm()
     : FramedWindow({.procedure = "UpdatePRTimHd",
-                         .templateFile = "cvnpr$cvnprtim",
-                         .label = "UPDATEPRTIMHD$FORM",
-                         .primary = &PRTH.file(),
-                         .files = {&PRTD.file(), &PRB.file(), &PRE.file(), &PRTH1.file(), &PRTHJ.file(),
-                                   &PRED.file(), &PRD.file(), &GLM.file(), &EXP.file(), &USR.file(),
-                                   &USL.file(), &SYS.file(), &NOTE.file(), &IMG.file()},
-                         .viewCaption = "View Record",
-                         .insertCaption = "Adding a Timesheet",
-                         .changeCaption = "Changing a Timesheet",
-                         .historyKey = 734,
-                         .history = {"?PRTH:EndDate", "?PRTH:EmployeeID"}}) {
+                    .templateFile = "cvnpr$cvnprtim",
+                    .label = "UPDATEPRTIMHD$FORM",
+                    .primary = &PRTH.file(),
+                    .files = {&PRTD.file(), &PRB.file(), &PRE.file(), &PRTH1.file(), &PRTHJ.file(),
+                              &PRED.file(), &PRD.file(), &GLM.file(), &EXP.file(), &USR.file(),
+                              &USL.file(), &SYS.file(), &NOTE.file(), &IMG.file()},
+                    .viewCaption = "View Record",
+                    .insertCaption = "Adding a Timesheet",
+                    .changeCaption = "Changing a Timesheet",
+                    .historyKey = 734,
+                    .history = {"?PRTH:EndDate", "?PRTH:EmployeeID"}}) {
   SetProcedure(1, [] { CallExport("BrowsePREmp"); });
   SetProcedure(2, [this] {
     switch (Tab()) {
