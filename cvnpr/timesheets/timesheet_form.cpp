@@ -120,7 +120,10 @@ class TimesheetForm : public FramedWindow {
   std::string nameChoice;   // the name list's value: the employee number as text
   rt::Decimal totalReg, totalOvt, totalPrem, totalRegEarn, totalOvtEarn, totalPremEarn, totalDedOther;
   rt::Decimal gtReg, gtOvt, gtPrem, gtNonTax, gtDed, gtGross;
-  std::string weekReg, weekOvt, weekPrem, biReg, biOvt, biPrem;
+  // the grids' day totals (weekly, bi-weekly; regular, overtime, premium; day), each shown under its
+  // day's column, and the numbers of those controls
+  rt::Decimal dayTotal[2][3][14];
+  std::vector<int> dayTotalFeqs[2][3];
   long allowOvertime = 0;
   bool weeklyUsed = false, biWeeklyUsed = false, timesheetSaved = false, singleDayRefreshed = false;
   bool touched = false, employeeMatches = false, showPay = true, userFound = false, completedByOk = false;
@@ -143,6 +146,8 @@ class TimesheetForm : public FramedWindow {
   void EnableEntry(bool on);
   void SetPieceworkLayout();
   void SetDayHeadings();
+  void AddDayTotals();
+  void SetDayTotalsState(int kind, bool hide, bool disable);
   void LoadGrid(int mode);
   bool WriteGridBack();
   void GridConflict();
@@ -256,12 +261,7 @@ int TimesheetForm::Init() {
   w.bindUse("?GTNONTAX", ui::bind(gtNonTax));
   w.bindUse("?GTDEDUCTIONS", ui::bind(gtDed));
   w.bindUse("?GTGROSSPAY", ui::bind(gtGross));
-  w.bindUse("?WeekRegTotals", ui::bind(weekReg));
-  w.bindUse("?WeekOvtTotals", ui::bind(weekOvt));
-  w.bindUse("?WeekPremTotals", ui::bind(weekPrem));
-  w.bindUse("?BiRegTotals", ui::bind(biReg));
-  w.bindUse("?BiOvtTotals", ui::bind(biOvt));
-  w.bindUse("?BiPremTotals", ui::bind(biPrem));
+  AddDayTotals();
   w.bindUse("?ALLOWOVERTIME", ui::bind(allowOvertime));
 
   lines.AddSortOrder(&PRTD.KEYTIMESHEETID, PRB.DetailSortOrder == 1 ? "+PRTD:JobID,+PRTD:CostCode,+PRTD:GLAccount" : "+PRTD:Date");
@@ -299,10 +299,12 @@ int TimesheetForm::Init() {
   userFound = db::get(USR.KEYUSERID);
   showPay = !userFound || USR.ShowPayAmounts != 0;
 
-  if (TRACKPREMIUM == 0)
+  if (TRACKPREMIUM == 0) {
     for (const char* u : {"?PromptTotalPrem", "?TOTALPREMIUMHOURS", "?HoursPrem", "?TOTALPREMIUMEARNINGS", "?PromptWeekPrem",
-                          "?WeekPremTotals", "?PromptBiPrem", "?BiPremTotals", "?PromptGTPrem", "?GTPREMIUMHOURS", "?RadioPremium"})
+                          "?PromptBiPrem", "?PromptGTPrem", "?GTPREMIUMHOURS", "?RadioPremium"})
       w.at(u).disable = true;
+    SetDayTotalsState(2, false, true);
+  }
 
   // Overtime entry: the batch's allowance, widened by the hours the timesheet already has
   allowOvertime = 0;
@@ -392,10 +394,11 @@ void TimesheetForm::SetPieceworkLayout() {
   const bool piece = PRE.PayType == "Piecework";
   for (const char* u : {"?PromptTotalOvt", "?TOTALOVTHOURS", "?HoursOvt", "?TOTALOVTEARNINGS", "?PromptTotalPrem",
                         "?TOTALPREMIUMHOURS", "?HoursPrem", "?TOTALPREMIUMEARNINGS", "?PromptGTOvt", "?GTOVTHOURS",
-                        "?PromptGTPrem", "?GTPREMIUMHOURS", "?PromptWeekOvt", "?WeekOvtTotals", "?PromptWeekPrem",
-                        "?WeekPremTotals", "?PromptBiOvt", "?BiOvtTotals", "?PromptBiPrem", "?BiPremTotals",
-                        "?HoursReg"})
+                        "?PromptGTPrem", "?GTPREMIUMHOURS", "?PromptWeekOvt", "?PromptWeekPrem", "?PromptBiOvt",
+                        "?PromptBiPrem", "?HoursReg"})
     w.at(u).hide = piece;
+  SetDayTotalsState(1, piece, false);
+  SetDayTotalsState(2, piece, TRACKPREMIUM == 0);
   if (!piece && !showPay)
     for (const char* u : {"?TOTALOVTEARNINGS", "?TOTALPREMIUMEARNINGS"}) w.at(u).hide = true;
   w.at("?PromptWeekReg").text = piece ? "Total Units:" : "Total Regular:";
@@ -406,6 +409,40 @@ void TimesheetForm::SetPieceworkLayout() {
   // the Single Day list's heading follows at once when that tab is showing
   if (ui::Control& list = w.at("?List"); Tab() == kTabSingleDay && list.format.columns.size() >= 3)
     list.format.columns[2].header = piece ? "Piecework Units" : "Hours and Rates";
+}
+
+// One total per day and kind of hour under each day's column of the grids (the grid's first two
+// columns are 150 and 44 units wide, each day 28), on the rows of the totals' prompts.
+void TimesheetForm::AddDayTotals() {
+  ui::Window& w = W();
+  static const char* const kinds[3] = {"Reg", "Ovt", "Prem"};
+  for (int m = 0; m < 2; ++m) {
+    const int tab = w.feq(m ? "?TabBiWeekly" : "?TabWeekly");
+    const long listX = w.at(m ? "?List3" : "?List2").x;
+    for (int k = 0; k < 3; ++k) {
+      const long y = w.at(std::string(m ? "?PromptBi" : "?PromptWeek") + kinds[k]).y;
+      for (int d = 0; d < (m ? 14 : 7); ++d) {
+        const std::string use = std::string(m ? "?BiDay" : "?WeekDay") + kinds[k] + std::to_string(d + 1);
+        ui::Control& c = w.add(ui::Kind::String, use, tab);
+        c.x = listX + 198 + 28 * d;
+        c.y = y;
+        c.width = 26;
+        c.height = 8;
+        c.picture = "@n-7.2";
+        dayTotalFeqs[m][k].push_back(c.feq);
+        w.bindUse(use, ui::bind(dayTotal[m][k][d]));
+      }
+    }
+  }
+}
+
+// Hides or disables one kind's day totals (0 regular, 1 overtime, 2 premium) on both grids.
+void TimesheetForm::SetDayTotalsState(int kind, bool hide, bool disable) {
+  for (int m = 0; m < 2; ++m)
+    for (int f : dayTotalFeqs[m][kind]) {
+      W()[f].hide = hide;
+      W()[f].disable = disable;
+    }
 }
 
 void TimesheetForm::SetDayHeadings() {
@@ -454,20 +491,12 @@ void TimesheetForm::Sum() {
   gtNonTax = t.nonTax;
   gtDed = t.deductions;
   SetGrandTotals({t.regHours, t.ovtHours, t.premiumHours, t.nonTax, t.deductions, t.grossPay});
-  auto days = [&](const rt::Decimal* v, int n) {
-    std::string s;
-    for (int d = 0; d < n; ++d) s += (d ? "  " : "") + v[d].toString(2);
-    return s;
-  };
-  const int n = grid.mode() == 2 ? 14 : 7;
-  std::string& r = grid.mode() == 2 ? biReg : weekReg;
-  std::string& o = grid.mode() == 2 ? biOvt : weekOvt;
-  std::string& p = grid.mode() == 2 ? biPrem : weekPrem;
-  if (grid.mode()) {
-    r = days(t.dayReg, n);
-    o = days(t.dayOvt, n);
-    p = days(t.dayPremium, n);
-  }
+  if (const int m = grid.mode(); m != 0)
+    for (int d = 0; d < grid.days(); ++d) {
+      dayTotal[m - 1][0][d] = t.dayReg[d];
+      dayTotal[m - 1][1][d] = t.dayOvt[d];
+      dayTotal[m - 1][2][d] = t.dayPremium[d];
+    }
   SumTab();
   W().display();
 }
