@@ -684,6 +684,38 @@ TEST_F(SaveTest, OkDerivesSalaryRatesEthnicityAndFica) {
   }
 }
 
+// No state set up anywhere: the new employee is offered a blank state, and accepting it keeps the
+// states the clerk gave and makes no state row with a blank state.
+TEST_F(SaveTest, ABlankProposedStateKeepsTheStatesGiven) {
+  company(0);
+  bool prepared = false, written = false;
+  ui::Script s;
+  s.answer("Change Tax State?", "&Accept");
+  s.run([&] {
+    db::clear(PRE);
+    PRE.EmployeeID = 91;
+    PRE.FirstName = "Bo";
+    PRE.LastName = "Blank";
+    PRE.WCompState = "TX";
+    PRE.LBState = "TX";
+    PRE.PayPeriods = 52;
+    cvnpr::MARITALSTATUS = "Single";
+    cvnpr::EmployeeSaveForm form;
+    form.request = fw::InsertRecord;
+    form.storeEmployee = [] { return db::add(PRE); };
+    prepared = cvnpr::PrepareEmployeeSave(form);
+    written = prepared && cvnpr::WriteEmployeeSave(form);
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("Tax State:   ||Do you wish to accept the above state?"));
+  ASSERT_TRUE(prepared && written);
+  const PREMP_Record e = employee(91);
+  EXPECT_EQ(e.TaxState.clip(), "");
+  EXPECT_EQ(e.WCompState.clip(), "TX");
+  EXPECT_EQ(e.LBState.clip(), "TX");
+  EXPECT_EQ(db::records(PRES.file()), 0);
+}
+
 TEST_F(SaveTest, RefusalsKeepTheFormOpenAndWriteNothing) {
   ASSERT_TRUE(addEmp(70, "Rule", "Ray", 1, [](PREMP_Record& e) {
     e.PayPeriods = 52;
