@@ -1239,7 +1239,8 @@ class Gui : public QObject {
           e->setModified(true);
         });
         QObject::connect(e, &QLineEdit::editingFinished, e, [=] {
-          if (pw->updating) return;
+          // leaving an entry whose text was not changed accepts nothing (as in the model)
+          if (pw->updating || !e->isModified()) return;
           EventRecord r;
           r.event = Event::Accepted;
           r.control = feq;
