@@ -1522,7 +1522,10 @@ class Gui : public QObject {
     const Control& c = cs.c;
     const auto& cols = c.format.columns;
     const int ncols = std::max(1, static_cast<int>(cols.size()));
-    if (t->columnCount() != ncols || t->property("format").toString() != q(c.format.text)) {
+    // a column's heading retitled by the program (a tab showing other lines) is a new format too
+    QString shape = q(c.format.text);
+    for (const ListColumn& col : cols) shape += QChar(0x1f) + q(col.header);
+    if (t->columnCount() != ncols || t->property("format").toString() != shape) {
       t->setColumnCount(ncols);
       auto* header = new QTreeWidgetItem;
       for (int i = 0; i < static_cast<int>(cols.size()); ++i) {
@@ -1541,7 +1544,7 @@ class Gui : public QObject {
       }
       t->setHeaderItem(header);
       t->setHeaderHidden(std::all_of(cols.begin(), cols.end(), [](const ListColumn& l) { return l.header.empty(); }));
-      t->setProperty("format", q(c.format.text));
+      t->setProperty("format", shape);
     }
     // Items are kept and only their texts and colours set: a move of the highlight rebuilds nothing.
     const int n = static_cast<int>(cs.cells.size());
