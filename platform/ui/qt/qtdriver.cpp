@@ -1483,7 +1483,7 @@ class Gui : public QObject {
       if (!c.icon.empty()) p->setIcon(iconFor(c.icon));
     } else if (auto* g = dynamic_cast<QGroupBox*>(w)) {
       g->setTitle(q(stripAmpersand(c.text)).replace(QLatin1Char('&'), QStringLiteral("&&")));   // a literal & is no shortcut
-      g->setFlat(!c.boxed && c.kind == Kind::Option && c.text.empty());
+      g->setFlat(c.flat || (!c.boxed && c.kind == Kind::Option && c.text.empty()));   // flat: a frameless holder
       for (const auto& [feq, snap] : win.snaps)  // an option's radios follow its value
         if (snap.c.parent == c.feq && snap.c.kind == Kind::Radio) {
           auto rw = win.widgets.find(feq);
