@@ -23,6 +23,7 @@
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/picture.h"
+#include "platform/rt/strings.h"
 #include "platform/suite/misc_services.h"
 #include "platform/suite/report_services.h"
 #include "platform/ui/message.h"
@@ -54,7 +55,7 @@ bool tsFormReadEmployee(std::uint16_t id) {
   return id != 0 && db::get(PRE.KEYEMPLOYEEID);
 }
 
-std::string tsFormDate(long d) { return d ? rt::format(static_cast<long long>(d), "@d1") : std::string(); }
+std::string tsFormDate(long d) { return d ? rt::trim(rt::format(static_cast<long long>(d), "@d1")) : std::string(); }
 
 // mm/dd/yy with leading zeros
 std::string tsFormMmDdYy(long d) {
