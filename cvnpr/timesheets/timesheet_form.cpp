@@ -892,6 +892,13 @@ void TimesheetForm::EmployeeNumberAfter() {
   const auto& items = w.at("?LOCALEMPLOYEENAME").items;
   if (std::any_of(items.begin(), items.end(), [&](const ui::ListItem& i) { return i.value == nameChoice; })) EnableEntry(true);
   w.display();
+  // the employee taken, the time is entered next: the focus goes to the current tab's lines or grid
+  // (the employee's controls are disabled now; the next control in order would be the period's Change)
+  if (Request == fw::InsertRecord && !checking && w.enabled(Feq("?Sheet1"))) {
+    const int tab = Tab();
+    Select(Feq(tab == kTabWeekly ? "?List2" : tab == kTabBiWeekly ? "?List3" : tab == kTabNotes ? "?NoteList"
+               : tab == kTabAttachments ? "?AttachList" : "?List"));
+  }
   if (Request == fw::InsertRecord && !checking && PRE.DefaultPayPak != 0) {
     CallExport("SelectPayPak");
     if (PayPakResult == 1 || PayPakResult == 3) Select(Feq("?Sheet1"), kTabSalary);
