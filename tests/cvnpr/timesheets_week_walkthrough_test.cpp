@@ -53,6 +53,7 @@ class TimesheetWeekWalk : public BatchFixture, public ::testing::WithParamInterf
   }
   void TearDown() override {
     cvnpr::PERIODENDDATE = 0;
+    cvnpr::ALLOWOVERTIME = 0;
     BatchFixture::TearDown();
   }
   std::string png(const char* name) const {
@@ -83,24 +84,33 @@ TEST_P(TimesheetWeekWalk, AnHourlyWeekInTheGridThenASalariedWeek) {
       .expectState("?List2", true, false)   // nothing to enter before an employee is chosen
       .type("?ENTEREDEMPLOYEE", "7")
       .expect("?LOCALEMPLOYEENAME", "Ann Smith")
+      .expectFocus("?List2")   // the week is entered next
       .expectState("?Insert2", true, true)
       .snapshot(png("cvn_ts_walk_weekly_empty"))
       .press("?Insert2");
-  s.on("UpdatePRTempQ")
+  ui::Script::On editor = s.on("UpdatePRTempQ");
+  editor
       .expect("?PRTD:GLAccount", "50000000")
-      .expect("?DAY1HEADING", "Sun 3/8")
-      .expect("?DAY7HEADING", "Sat 3/14")
+      .expect("?DAY1NAME", "Sun")
+      .expect("?DAY1DATE", "3/8")
+      .expect("?DAY7NAME", "Sat")
+      .expect("?DAY7DATE", "3/14")
       .expect("?PRTD:RegRate", " 20.0000")
       .type("?QREGHOURS2", "8")
       .type("?QREGHOURS3", "8")
       .type("?QREGHOURS4", "8")
       .type("?QREGHOURS5", "8")
       .type("?QREGHOURS6", "8")
-      .type("?QOVTHOURS6", "2")
-      .snapshot(png("cvn_ts_walk_row_editor"))
-      .press("?OkButton");
-  s.on("UpdatePRTimHd")
-      .expectRow("?List2", 0, "1")
+      .expectState("?QPREMIUMHOURS6", true, false)   // the batch allows overtime, not premium time
+      .type("?QOVTHOURS6", "2");
+  if (GetParam() == WalkMode::Qt) editor.expectFocus("?QREGHOURS7");   // Tab passes over the premium cell
+  editor.snapshot(png("cvn_ts_walk_row_editor")).press("?OkButton");
+  ui::Script::On form = s.on("UpdatePRTimHd");
+  if (GetParam() == WalkMode::Qt) form.expectFocus("?List2");   // back on the grid (headless: the button pressed)
+  form.expectRow("?List2", 0, "1")
+      .expect("?WeekReg1", "   0.00")
+      .expect("?WeekReg2", "   8.00")
+      .expect("?WeekOvt6", "   2.00")
       .expect("?GTREGHOURS", "    40.00")
       .expect("?GTOVTHOURS", "     2.00")
       .expect("?GTGROSSPAY", "       860.00")
