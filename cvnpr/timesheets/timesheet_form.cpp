@@ -26,6 +26,7 @@
 #include "platform/rt/strings.h"
 #include "platform/suite/misc_services.h"
 #include "platform/suite/report_services.h"
+#include "platform/ui/driver.h"
 #include "platform/ui/message.h"
 #include "platform/ui/template.h"
 
@@ -527,6 +528,10 @@ void TimesheetForm::TabSelected() {
     w.width = width;
     w.at("?Sheet1").width = width - 8;
     FormHeight = w.height;
+    if (w.isOpen()) {   // a shown window takes its new width, and the sheet with it
+      ui::driver().changed(w, 0);
+      ui::driver().changed(w, Feq("?Sheet1"));
+    }
   }
   if (tab == kTabWeekly) {
     weeklyUsed = true;

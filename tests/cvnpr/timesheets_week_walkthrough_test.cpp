@@ -115,6 +115,20 @@ TEST_P(TimesheetWeekWalk, AnHourlyWeekInTheGridThenASalariedWeek) {
       .expect("?GTOVTHOURS", "     2.00")
       .expect("?GTGROSSPAY", "       860.00")
       .snapshot(png("cvn_ts_walk_weekly"))
+      .tab("?TabBiWeekly")                  // the same week in the two-week grid, totals under its days
+      .expectRow("?List3", 0, "1")
+      .expect("?BiReg8", "   0.00")
+      .expect("?BiReg9", "   8.00")
+      .expect("?BiOvt13", "   2.00")
+      .snapshot(png("cvn_ts_walk_biweekly"))
+      .press("?Insert3");
+  s.on("UpdatePRTempQ14")
+      .expect("?DAY1NAME", "Sun")
+      .expect("?DAY14DATE", "3/14")
+      .snapshot(png("cvn_ts_walk_biweekly_row_editor"))
+      .press("?Cancel");
+  s.on("UpdatePRTimHd")
+      .expectRow("?List3", 0, "1")
       .tab("?TabSingleDay")
       .expectRow("?List", 0, "5")
       .expect("?TOTALREGHOURS", "    40.00")
