@@ -133,6 +133,13 @@ TEST_P(TimesheetWeekWalk, AnHourlyWeekInTheGridThenASalariedWeek) {
       .expectRow("?List", 0, "5")
       .expect("?TOTALREGHOURS", "    40.00")
       .snapshot(png("cvn_ts_walk_single_day"))
+      .press("?Insert");
+  ui::Script::On daily = s.on("UpdatePRTimDetDaily");   // a day's line looked at and let go
+  daily.expect("?PRTD:GLAccount", "50000000").type("?PRTD:RegHours", "4");
+  if (GetParam() == WalkMode::Qt) daily.expectFocus("?PRTD:OvtHours");   // from one kind of hours to the next
+  daily.snapshot(png("cvn_ts_walk_daily_line")).press("?Cancel");
+  s.on("UpdatePRTimHd")
+      .expectRow("?List", 0, "5")
       .press("?OK");
   // OK hands back "another new timesheet": the form opens again by itself
   s.on("UpdatePRTimHd")
