@@ -143,6 +143,7 @@ TEST_P(TimesheetWeekWalk, AnHourlyWeekInTheGridThenASalariedWeek) {
       .press("?OK");
   // OK hands back "another new timesheet": the form opens again by itself
   s.on("UpdatePRTimHd")
+      .expectFocus("?ENTEREDEMPLOYEE")
       .type("?ENTEREDEMPLOYEE", "9")
       .expect("?LOCALEMPLOYEENAME", "Cid Adams")
       .tab("?TabSalary")
