@@ -113,6 +113,8 @@ TEST_P(TimesheetWeekWalk, AnHourlyWeekInTheGridThenASalariedWeek) {
       .expect("?WeekOvt6", "   2.00")
       .expect("?GTREGHOURS", "    40.00")
       .expect("?GTOVTHOURS", "     2.00")
+      .expectWhole("?PromptGTOvt")
+      .expectWhole("?PromptGTPrem")
       .expect("?GTGROSSPAY", "       860.00")
       .snapshot(png("cvn_ts_walk_weekly"))
       .tab("?TabBiWeekly")                  // the same week in the two-week grid, totals under its days
