@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstring>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 #include <string>
 
@@ -50,10 +51,63 @@ EditedGridRow& CurrentGridRow() {
   return r;
 }
 
+void SetDistributionPickers(fw::WindowManager& form) {
+  form.SetProcedure(static_cast<int>(LineDistribution::Equipment), [] { CallExport("BROWSEEQHEADER"); });
+  form.SetProcedure(static_cast<int>(LineDistribution::Job), [] { CallExport("BROWSEJCHEADER"); });
+  form.SetProcedure(static_cast<int>(LineDistribution::Account), [] { CallExport("BROWSEGLMASTER"); });
+  form.SetProcedure(static_cast<int>(LineDistribution::CostCode), [] { CallExport("BROWSEJCCOST"); });
+  form.SetProcedure(static_cast<int>(LineDistribution::Category), [] { CallExport("BROWSEEQCOST"); });
+}
+
+bool PickDistribution(fw::WindowManager& form, LineDistribution d) {
+  switch (d) {
+    case LineDistribution::Account: GLM.Account = PRTD.GLAccount.view(); break;
+    case LineDistribution::Job: JCH.JobID = PRTD.JobID.view(); break;
+    case LineDistribution::CostCode: JOBFIELD = PRTD.JobID.view(); break;
+    case LineDistribution::Equipment: EQH.EquipmentID = PRTD.EquipmentID.view(); break;
+    case LineDistribution::Category: EQUIPFIELD = PRTD.EquipmentID.view(); break;
+  }
+  if (form.Run(static_cast<int>(d), fw::SelectRecord) != fw::RequestCompleted) return false;
+  switch (d) {
+    case LineDistribution::Account: PRTD.GLAccount = GLM.Account; break;
+    case LineDistribution::Job: PRTD.JobID = JCH.JobID; break;
+    case LineDistribution::CostCode: PRTD.CostCode = JCC.CostCode; break;
+    case LineDistribution::Equipment: PRTD.EquipmentID = EQH.EquipmentID; break;
+    case LineDistribution::Category: PRTD.CostCategory = EQC.CostCategory; break;
+  }
+  return true;
+}
+
+bool PickForEntry(fw::WindowManager& form, int picker, int feq, const std::function<void()>& take) {
+  if (form.Run(picker, fw::SelectRecord) == fw::RequestCompleted) {
+    take();
+    form.W().display();
+    return true;
+  }
+  form.Select(feq);
+  return false;
+}
+
+bool JobByNameForEntry(fw::WindowManager& form, int feq) {
+  std::string id;
+  ui::Window& w = form.W();
+  const ui::Control& c = w[feq];
+  switch (JobByName(PRTD.JobID.clip(), static_cast<double>(w.x + c.x + 5) + (w.y + c.y + 30) / 1000.0, id)) {
+    case JobNameMatch::Chosen: PRTD.JobID = id; break;
+    case JobNameMatch::Cancelled: form.Select(feq); return false;
+    case JobNameMatch::None: break;
+  }
+  return true;
+}
+
 namespace {
 
-// Picker numbers of the line forms.
-enum LineFormPicker { kLfEquipment = 1, kLfJob = 2, kLfAccount = 3, kLfCostCode = 4, kLfCategory = 5,
+// Picker numbers of the line forms: the distribution's first (SetDistributionPickers).
+enum LineFormPicker { kLfEquipment = static_cast<int>(LineDistribution::Equipment),
+                      kLfJob = static_cast<int>(LineDistribution::Job),
+                      kLfAccount = static_cast<int>(LineDistribution::Account),
+                      kLfCostCode = static_cast<int>(LineDistribution::CostCode),
+                      kLfCategory = static_cast<int>(LineDistribution::Category),
                       kLfShift = 6, kLfCustomer = 7, kLfState = 8, kLfDeduction = 9,
                       kLfEmployee = 10 };
 
@@ -97,11 +151,7 @@ class LineForm : public fw::WindowManager {
                                        "?PRTD:Shift", "?PRTD:BillToCust", "?PRTD:RegRate", "?PRTD:OvtRate",
                                        "?PRTD:PremiumRate", "?PRTD:RegHours", "?PRTD:OvtHours", "?PRTD:PremiumHours"}}),
         kind_(k) {
-    SetProcedure(kLfEquipment, [] { CallExport("BROWSEEQHEADER"); });
-    SetProcedure(kLfJob, [] { CallExport("BROWSEJCHEADER"); });
-    SetProcedure(kLfAccount, [] { CallExport("BROWSEGLMASTER"); });
-    SetProcedure(kLfCostCode, [] { CallExport("BROWSEJCCOST"); });
-    SetProcedure(kLfCategory, [] { CallExport("BROWSEEQCOST"); });
+    SetDistributionPickers(*this);
     SetProcedure(kLfShift, [] { CallExport("BrowsePRShift"); });
     SetProcedure(kLfCustomer, [] { CallExport("BROWSEARCUST"); });
     SetProcedure(kLfState, [] { CallExport("BrowsePRState"); });
@@ -686,34 +736,29 @@ class LineForm : public fw::WindowManager {
       W().display();
     } else if (f == F("?CallLookup")) {
       Update();
-      GLM.Account = PRTD.GLAccount.view();
-      if (Run(kLfAccount, fw::SelectRecord) == fw::RequestCompleted) PRTD.GLAccount = GLM.Account;
+      PickDistribution(*this, LineDistribution::Account);
       W().display();
       Press(F("?PRTD:GLAccount"));
     } else if (f == F("?CallLookup:2")) {
       Update();
-      JCH.JobID = PRTD.JobID.view();
-      if (Run(kLfJob, fw::SelectRecord) == fw::RequestCompleted) PRTD.JobID = JCH.JobID;
+      PickDistribution(*this, LineDistribution::Job);
       W().display();
       Press(F("?PRTD:JobID"));
     } else if (f == F("?CallLookup:4")) {
       Update();
-      JOBFIELD = PRTD.JobID.view();
-      if (Run(kLfCostCode, fw::SelectRecord) == fw::RequestCompleted) PRTD.CostCode = JCC.CostCode;
+      PickDistribution(*this, LineDistribution::CostCode);
       W().display();
       Press(F("?PRTD:CostCode"));
       Select(F(!Hourly() ? "?PRTD:Amount" : rateAccess_ ? "?PRTD:RegRate" : "?PRTD:RegHours"));
     } else if (f == F("?CallLookup:3")) {
       Update();
-      EQH.EquipmentID = PRTD.EquipmentID.view();
-      if (Run(kLfEquipment, fw::SelectRecord) == fw::RequestCompleted) PRTD.EquipmentID = EQH.EquipmentID;
+      PickDistribution(*this, LineDistribution::Equipment);
       if (!InactiveEquipment()) ShowEquipmentName();
       W().display();
       Select(F("?PRTD:CostCategory"));
     } else if (f == F("?CallLookup:5")) {
       Update();
-      EQUIPFIELD = PRTD.EquipmentID.view();
-      if (Run(kLfCategory, fw::SelectRecord) == fw::RequestCompleted) PRTD.CostCategory = EQC.CostCategory;
+      PickDistribution(*this, LineDistribution::Category);
       ShowCostCategory();
       W().display();
       Select(F(!Hourly() ? "?PRTD:Amount" : MeterShown() ? "?PRTD:Meter" : rateAccess_ ? "?PRTD:RegRate" : "?PRTD:RegHours"));
@@ -758,18 +803,7 @@ class LineForm : public fw::WindowManager {
     }
   }
 
-  // Runs picker `number` for field f; on a choice `take` copies the key and true is answered, otherwise
-  // the focus stays in the field with the typed value.
-  template <class Take>
-  bool Pick(int number, int f, Take take) {
-    if (Run(number, fw::SelectRecord) == fw::RequestCompleted) {
-      take();
-      W().display();
-      return true;
-    }
-    Select(f);
-    return false;
-  }
+  bool Pick(int number, int f, const std::function<void()>& take) { return PickForEntry(*this, number, f, take); }
 
   void RefuseJob(int f) {
     PRTD.JobID = "";
@@ -782,17 +816,7 @@ class LineForm : public fw::WindowManager {
   void JobAccepted(int f) {
     if (!InAcceptAll() && !PRTD.JobID.blank()) {
       JCH.JobID = PRTD.JobID.view();
-      if (!db::get(JCH.KEYJOBID)) {
-        std::string id;
-        const ui::Control& c = W()[f];
-        switch (JobByName(PRTD.JobID.clip(), static_cast<double>(W().x + c.x + 5) + (W().y + c.y + 30) / 1000.0, id)) {
-          case JobNameMatch::Chosen: PRTD.JobID = id; break;
-          case JobNameMatch::Cancelled:
-            Select(f);
-            return;
-          case JobNameMatch::None: break;
-        }
-      }
+      if (!db::get(JCH.KEYJOBID) && !JobByNameForEntry(*this, f)) return;
     }
     JOBFIELD = PRTD.JobID.view();
     if (InAcceptAll() || PRTD.JobID.blank()) return;
