@@ -422,16 +422,7 @@ class LineForm : public fw::WindowManager {
       for (const char* u : {"?PRTD:PremiumRate", "?PRTD:PremiumHours", "?PromptPremium"})
           if (const int feq = Feq(u)) W()[feq].disable = true;
     ShowKind();
-    if (KindText() == "Job") {
-      if (Request == fw::InsertRecord) DefaultJobOnInsert();
-      if (!PRTD.JobID.blank()) ShowJobName();
-      if (!PRTD.CostCode.blank()) ShowCostCodeDescription();
-    } else if (KindText() == "G/L Account") {
-      if (!PRTD.GLAccount.blank()) ShowAccountName();
-    } else if (KindText() == "Equipment") {
-      ShowEquipmentName();
-      ShowCostCategory();
-    }
+    ShowDistribution();
     if (piecework_) {
       for (const char* u : {"?PromptRegular", "?PromptOvertime", "?PromptPremium", "?PRTD:OvtRate", "?PRTD:OvtHours",
                             "?PRTD:PremiumRate", "?PRTD:PremiumHours"})
@@ -459,25 +450,7 @@ class LineForm : public fw::WindowManager {
       }
     }
     PanelInit();
-    if (Request == fw::InsertRecord) {
-      if (!PRE.DefaultAccount.blank()) {
-        PRTD.DetailType = "G/L Account";
-        PRTD.GLAccount = PRE.DefaultAccount;
-        ShowKind();
-        ShowAccountName();
-        Select(F("?PRTD:GLAccount"));
-      } else if (!PRE.DefaultJob.blank() && CostRecordExists(PRE.DefaultJob.view(), PRE.DefaultCostCode.view())) {
-        PRTD.DetailType = "Job";
-        PRTD.JobID = PRE.DefaultJob;
-        PRTD.CostCode = PRE.DefaultCostCode;
-        PRTD.GLAccount = "";
-        ShowKind();
-        Select(F("?PRTD:CostCode"));
-        ShowJobName();
-        ShowCostCodeDescription();
-        ApplyCostCodeDefaults(PRTD.record(), PRE.record(), Settings(), &unit_);
-      }
-    }
+    if (Request == fw::InsertRecord) EmployeeDistribution(&unit_);
     W().display();
   }
 
@@ -494,6 +467,43 @@ class LineForm : public fw::WindowManager {
     if (Hourly())
       for (const char* u : {"?PromptMeter", "?PRTD:Meter"}) Hide(u, !(eq && MeterShown()));
     for (const char* u : {"?PromptCustomer", "?PRTD:BillToCust", "?CallLookup:CUST", "?ARC:CustomerName"}) Hide(u, job);
+  }
+
+  // The descriptions of the line's distribution; a new job line first recalls its job and cost code.
+  void ShowDistribution() {
+    const std::string k = KindText();
+    if (k == "Job") {
+      if (Request == fw::InsertRecord) DefaultJobOnInsert();
+      if (!PRTD.JobID.blank()) ShowJobName();
+      if (!PRTD.CostCode.blank()) ShowCostCodeDescription();
+    } else if (k == "G/L Account") {
+      if (!PRTD.GLAccount.blank()) ShowAccountName();
+    } else if (k == "Equipment") {
+      ShowEquipmentName();
+      ShowCostCategory();
+    }
+  }
+
+  // A new line takes the employee's default account, or else the default job and cost code when that
+  // cost code exists, with the cost code's codes and rates (`unit`: its piecework unit, when shown).
+  void EmployeeDistribution(std::string* unit) {
+    if (!PRE.DefaultAccount.blank()) {
+      PRTD.DetailType = "G/L Account";
+      PRTD.GLAccount = PRE.DefaultAccount;
+      ShowKind();
+      ShowAccountName();
+      Select(F("?PRTD:GLAccount"));
+    } else if (!PRE.DefaultJob.blank() && CostRecordExists(PRE.DefaultJob.view(), PRE.DefaultCostCode.view())) {
+      PRTD.DetailType = "Job";
+      PRTD.JobID = PRE.DefaultJob;
+      PRTD.CostCode = PRE.DefaultCostCode;
+      PRTD.GLAccount = "";
+      ShowKind();
+      Select(F("?PRTD:CostCode"));
+      ShowJobName();
+      ShowCostCodeDescription();
+      ApplyCostCodeDefaults(PRTD.record(), PRE.record(), Settings(), unit);
+    }
   }
 
   // ---- descriptions --------------------------------------------------------------------------------
@@ -957,6 +967,18 @@ class LineForm : public fw::WindowManager {
   }
 
   // ---- OK ---------------------------------------------------------------------------------------------
+  // A line whose cost `pay` would take its cost code (in the JCC buffer) over budget is saved only when
+  // the user says so.
+  static bool OverBudgetAccepted(const PRTIMDET_Record& l, const rt::Decimal& pay) {
+    if (!OverBudget(JCC.Budget.value(), JCC.CostToDate.value(), pay)) return true;
+    return ui::Message("Applying this cost of " + lfMoney(pay, "@n$-15.2b") + " to cost code " + l.CostCode.clip() +
+                           " on|job " + l.JobID.clip() + " will cause the cost code to go over budget.|The current budget is " +
+                           lfMoney(JCC.Budget.value(), "@n$-15.2") + ".|The current cost to date is " +
+                           lfMoney(JCC.CostToDate.value(), "@n$-15.2") +
+                           ".|Do you wish to continue to save this timesheet line item?",
+                       "Confirm Over-Budget", ui::Icon::Question, "&Yes|&No") == 1;
+  }
+
   // The distribution a line requires by its kind, the account's existence and the cost code's budget
   // record. False with the focus on the first field that fails.
   bool DistributionOk(const PRTIMDET_Record& l) {
@@ -1099,16 +1121,8 @@ class LineForm : public fw::WindowManager {
     }
     ComputePay();
     const rt::Decimal pay = l.RegEarnings.value() + l.OvtEarnings.value() + l.PremiumEarnings.value();
-    if (PRB.WarnOverBudget && CostRecordExists(l.JobID.view(), l.CostCode.view()) &&
-        OverBudget(JCC.Budget.value(), JCC.CostToDate.value(), pay)) {
-      if (ui::Message("Applying this cost of " + lfMoney(pay, "@n$-15.2b") + " to cost code " + l.CostCode.clip() +
-                          " on|job " + l.JobID.clip() + " will cause the cost code to go over budget.|The current budget is " +
-                          lfMoney(JCC.Budget.value(), "@n$-15.2") + ".|The current cost to date is " +
-                          lfMoney(JCC.CostToDate.value(), "@n$-15.2") +
-                          ".|Do you wish to continue to save this timesheet line item?",
-                      "Confirm Over-Budget", ui::Icon::Question, "&Yes|&No") != 1)
-        return false;
-    }
+    if (PRB.WarnOverBudget && CostRecordExists(l.JobID.view(), l.CostCode.view()) && !OverBudgetAccepted(l, pay))
+      return false;
     ClearUnusedRates(l);
     okPassed_ = true;
     return true;
@@ -1309,17 +1323,7 @@ class LineForm : public fw::WindowManager {
     const bool locked = payTypeFound_ && IsSocialSecurityAdjustment(payType_);
     if (!locked) {
       ShowKind();
-      const std::string k = KindText();
-      if (k == "G/L Account" && !PRTD.GLAccount.blank()) ShowAccountName();
-      if (k == "Job") {
-        if (Request == fw::InsertRecord) DefaultJobOnInsert();
-        if (!PRTD.JobID.blank()) ShowJobName();
-        if (!PRTD.CostCode.blank()) ShowCostCodeDescription();
-      }
-      if (k == "Equipment") {
-        ShowEquipmentName();
-        ShowCostCategory();
-      }
+      ShowDistribution();
       if (PRB.ChangeDefaultState == 1 && taxable_ == 1) defaultState_ = PRTD.State.clip();
       if (rateAccess_) {
         Hide("?PRTD:Amount", false);
@@ -1333,23 +1337,7 @@ class LineForm : public fw::WindowManager {
       if (Request == fw::ChangeRecord) {
         if (payTypeFound_ && IsTipsType(payType_)) W().at("?PRTD:DetailType").items = ui::parseItems("G/L Account");
       } else if (Request == fw::InsertRecord) {
-        if (!PRE.DefaultAccount.blank()) {
-          PRTD.DetailType = "G/L Account";
-          PRTD.GLAccount = PRE.DefaultAccount;
-          ShowKind();
-          ShowAccountName();
-          Select(F("?PRTD:GLAccount"));
-        } else if (!PRE.DefaultJob.blank() && CostRecordExists(PRE.DefaultJob.view(), PRE.DefaultCostCode.view())) {
-          PRTD.DetailType = "Job";
-          PRTD.JobID = PRE.DefaultJob;
-          PRTD.CostCode = PRE.DefaultCostCode;
-          PRTD.GLAccount = "";
-          ShowKind();
-          Select(F("?PRTD:CostCode"));
-          ShowJobName();
-          ShowCostCodeDescription();
-          ApplyCostCodeDefaults(PRTD.record(), PRE.record(), Settings());
-        }
+        EmployeeDistribution(nullptr);
       }
     } else {
       Hide("?PRTD:Amount", !rateAccess_);
@@ -1530,17 +1518,9 @@ class LineForm : public fw::WindowManager {
       return false;
     }
     if (!DistributionOk(l)) return false;
-    if (k == "Job" && PRB.WarnOverBudget && CostRecordExists(l.JobID.view(), l.CostCode.view())) {
-      const rt::Decimal pay = l.Amount.value();
-      if (OverBudget(JCC.Budget.value(), JCC.CostToDate.value(), pay) &&
-          ui::Message("Applying this cost of " + lfMoney(pay, "@n$-15.2b") + " to cost code " + l.CostCode.clip() +
-                          " on|job " + l.JobID.clip() + " will cause the cost code to go over budget.|The current budget is " +
-                          lfMoney(JCC.Budget.value(), "@n$-15.2") + ".|The current cost to date is " +
-                          lfMoney(JCC.CostToDate.value(), "@n$-15.2") +
-                          ".|Do you wish to continue to save this timesheet line item?",
-                      "Confirm Over-Budget", ui::Icon::Question, "&Yes|&No") != 1)
-        return false;
-    }
+    if (k == "Job" && PRB.WarnOverBudget && CostRecordExists(l.JobID.view(), l.CostCode.view()) &&
+        !OverBudgetAccepted(l, l.Amount.value()))
+      return false;
     if (!AccrualsOk(k, l, l.RegHours.value() + l.OvtHours.value() + l.PremiumHours.value())) return false;
     valueCaptured_ = false;
     l.RecordType = taxable_ == 1 ? 3 : 4;
@@ -1620,15 +1600,7 @@ class LineForm : public fw::WindowManager {
       // the row's cost: its hours at its rates over the days of the grid
       PRTempQRow costed = row_;
       for (int d = days; d < 14; ++d) costed.regHours[d] = costed.ovtHours[d] = costed.premiumHours[d] = rt::Decimal();
-      const rt::Decimal pay = TimesheetGrid::RowGross(costed);
-      if (OverBudget(JCC.Budget.value(), JCC.CostToDate.value(), pay) &&
-          ui::Message("Applying this cost of " + lfMoney(pay, "@n$-15.2b") + " to cost code " + l.CostCode.clip() +
-                          " on|job " + l.JobID.clip() + " will cause the cost code to go over budget.|The current budget is " +
-                          lfMoney(JCC.Budget.value(), "@n$-15.2") + ".|The current cost to date is " +
-                          lfMoney(JCC.CostToDate.value(), "@n$-15.2") +
-                          ".|Do you wish to continue to save this timesheet line item?",
-                      "Confirm Over-Budget", ui::Icon::Question, "&Yes|&No") != 1)
-        return false;
+      if (!OverBudgetAccepted(l, TimesheetGrid::RowGross(costed))) return false;
     }
     if (grid_) {
       for (std::size_t i = 0; i < grid_->rows.size(); ++i) {
@@ -1712,18 +1684,9 @@ class LineForm : public fw::WindowManager {
     if (!DistributionOk(l)) return false;
     if (Salary()) SplitSalaryAmount(l);
     ComputePay();
-    if (k == "Job") {
-      const rt::Decimal pay = l.RegEarnings.value() + l.OvtEarnings.value() + l.PremiumEarnings.value();
-      if (PRB.WarnOverBudget && OverBudget(JCC.Budget.value(), JCC.CostToDate.value(), pay)) {
-        if (ui::Message("Applying this cost of " + lfMoney(pay, "@n$-15.2b") + " to cost code " + l.CostCode.clip() +
-                            " on|job " + l.JobID.clip() + " will cause the cost code to go over budget.|The current budget is " +
-                            lfMoney(JCC.Budget.value(), "@n$-15.2") + ".|The current cost to date is " +
-                            lfMoney(JCC.CostToDate.value(), "@n$-15.2") +
-                            ".|Do you wish to continue to save this timesheet line item?",
-                        "Confirm Over-Budget", ui::Icon::Question, "&Yes|&No") != 1)
-          return false;
-      }
-    }
+    if (k == "Job" && PRB.WarnOverBudget &&
+        !OverBudgetAccepted(l, l.RegEarnings.value() + l.OvtEarnings.value() + l.PremiumEarnings.value()))
+      return false;
     if (!AccrualsOk(k, l, l.RegHours.value() + l.OvtHours.value() + l.PremiumHours.value())) return false;
     ClearUnusedRates(l);
     LineMemory().lastLineDate = static_cast<long>(l.Date);
