@@ -38,7 +38,7 @@ class DeductionForm : public FramedWindow {
 
   RangeGuard range;
   suite::HelpObject help;
-  std::vector<std::unique_ptr<fw::LookupFieldClass>> lookups;
+  fw::LookupFields lookups;
   std::unique_ptr<fw::BrowseClass> years;
   std::uint16_t openedNumber = 0;
   bool accrual = false, limitShown = false, definitionFound = false;
@@ -110,10 +110,8 @@ class DeductionForm : public FramedWindow {
         {"?AccBatchID", "?LookupAccBatch", &APB.file(), "KEYBATCHID", "BatchID", kDedSelectBatch},
     };
     for (const auto& l : ls) {
-      auto p = std::make_unique<fw::LookupFieldClass>();
-      p->Init(*this, {.entry = l.entry, .button = l.button, .table = l.table, .key = l.key, .keyField = l.field,
-                      .picker = l.picker});
-      lookups.push_back(std::move(p));
+      lookups.Add(*this, {.entry = l.entry, .button = l.button, .table = l.table, .key = l.key, .keyField = l.field,
+                          .picker = l.picker});
     }
     years = std::make_unique<fw::BrowseClass>(
         *this, PRPD.file(),
@@ -225,12 +223,8 @@ class DeductionForm : public FramedWindow {
 
   int TakeEvent() override {
     if (TakeEditPopup(*this)) return fw::Level::Notify;
-    if (Event() == ui::Event::AlertKey && KeyCode() == ui::Key::F2)
-      for (auto& l : lookups)
-        if (Field() == l->Entry && l->Button) {
-          Press(l->Button);
-          return fw::Level::Notify;
-        }
+    if (Event() == ui::Event::AlertKey && KeyCode() == ui::Key::F2 && lookups.PressButtonOf(*this, Field()))
+      return fw::Level::Notify;
     if (Event() == ui::Event::AlertKey && KeyCode() == ui::Key::F7) {
       int rc = FramedWindow::TakeEvent();
       if (W().focus() && suite::SpellCheckControl(W(), W().focus()))

@@ -119,7 +119,7 @@ class EmployeeForm : public FramedWindow {
   suite::HelpObject help;
   suite::AutoEntryWindow autoEntry;
   fw::FileDropComboClass classifications;
-  std::vector<std::unique_ptr<fw::LookupFieldClass>> lookups;
+  fw::LookupFields lookups;
   EmployeeLists lists;
   fw::ToolbarClass toolbar;
   std::vector<std::unique_ptr<fw::ToolbarListClass>> toolbarLists;
@@ -340,10 +340,8 @@ class EmployeeForm : public FramedWindow {
         {"?PRE:DefaultPayPak", "?LookupPayPak", &PRPP.file(), "KEYRECORDID", "RecordID", kEmpPayPak},
     };
     for (const auto& l : ls) {
-      auto p = std::make_unique<fw::LookupFieldClass>();
-      p->Init(*this, {.entry = l.entry, .button = l.button, .table = l.table, .key = l.key, .keyField = l.field,
-                      .picker = l.picker});
-      lookups.push_back(std::move(p));
+      lookups.Add(*this, {.entry = l.entry, .button = l.button, .table = l.table, .key = l.key, .keyField = l.field,
+                          .picker = l.picker});
     }
   }
 
@@ -688,11 +686,7 @@ class EmployeeForm : public FramedWindow {
         return fw::Level::Notify;
       }
       if (key == ui::Key::F2) {
-        for (auto& l : lookups)
-          if (Field() == l->Entry && l->Button) {
-            Press(l->Button);
-            return fw::Level::Notify;
-          }
+        if (lookups.PressButtonOf(*this, Field())) return fw::Level::Notify;
         const std::string use = Field() ? rt::upper(W()[Field()].use) : std::string();
         const std::pair<const char*, const char*> dateButtons[] = {
             {"?PRE:BIRTHDATE", "?CalendarBirth"},     {"?PRE:HIREDATE", "?CalendarHire"},

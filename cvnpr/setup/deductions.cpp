@@ -68,7 +68,7 @@ class DeductionForm : public FramedWindow {
  public:
   using FramedWindow::FramedWindow;
   std::string box12, accBox12;
-  std::vector<std::unique_ptr<fw::LookupFieldClass>> lookups;
+  fw::LookupFields lookups;
   int numberFeq = 0, kindFeq = 0, matchFeq = 0, directFeq = 0, limitBaseFeq = 0, matchBaseFeq = 0, matchGLFeq = 0,
       typeFeq = 0, descFeq = 0, abbrevFeq = 0, helpFeq = 0, accNumberFeq = 0;
 
@@ -122,9 +122,7 @@ class DeductionForm : public FramedWindow {
       AddHistoryField(w.feq(std::string("?PRD:") + f), f);
     for (const char* e : kExempt) AddHistoryField(w.feq(std::string("?PRD:") + e), e);
     auto lookup = [&](const char* entry, const char* button, db::File& t, const char* key, const char* field, int p) {
-      auto l = std::make_unique<fw::LookupFieldClass>();
-      l->Init(*this, {.entry = entry, .button = button, .table = &t, .key = key, .keyField = field, .picker = p});
-      lookups.push_back(std::move(l));
+      lookups.Add(*this, {.entry = entry, .button = button, .table = &t, .key = key, .keyField = field, .picker = p});
     };
     lookup("?PRD:GLAccount", "?LookupGLAccount", GLM.file(), "KEYACCOUNT", "Account", kGLPicker);
     lookup("?PRD:MatchGLAccount", "?LookupMatchGLAccount", GLM.file(), "KEYACCOUNT", "Account", kGLPicker);
@@ -191,12 +189,7 @@ class DeductionForm : public FramedWindow {
         LetterCaseMenu(W(), Field(), Field() == descFeq ? "PRD:Description" : "PRD:Abbreviation");
         return fw::Level::Notify;
       }
-      if (key == ui::Key::F2)
-        for (auto& l : lookups)
-          if (Field() == l->Entry && l->Button) {
-            Press(l->Button);
-            return fw::Level::Notify;
-          }
+      if (key == ui::Key::F2 && lookups.PressButtonOf(*this, Field())) return fw::Level::Notify;
       if (key == ui::Key::F10 && OkControl) {
         Press(OkControl);
         return fw::Level::Notify;

@@ -77,7 +77,7 @@ constexpr int kGLPicker = 10, kLocalPicker = 11, kWCPicker = 12, kLBPicker = 13,
 class OtherPayForm : public FramedWindow {
  public:
   using FramedWindow::FramedWindow;
-  std::vector<std::unique_ptr<fw::LookupFieldClass>> lookups;
+  fw::LookupFields lookups;
   int descFeq = 0, typeFeq = 0;
   bool changedAtSave = false;
 
@@ -95,9 +95,7 @@ class OtherPayForm : public FramedWindow {
     descFeq = w.feq("?PRO:Description");
     typeFeq = w.feq("?PRO:TimesheetType");
     auto lookup = [&](const char* entry, const char* button, db::File& t, const char* key, const char* field, int p) {
-      auto l = std::make_unique<fw::LookupFieldClass>();
-      l->Init(*this, {.entry = entry, .button = button, .table = &t, .key = key, .keyField = field, .picker = p});
-      lookups.push_back(std::move(l));
+      lookups.Add(*this, {.entry = entry, .button = button, .table = &t, .key = key, .keyField = field, .picker = p});
     };
     lookup("?PRO:GLAccount", "?LookupGLAccount", GLM.file(), "KEYACCOUNT", "Account", kGLPicker);
     lookup("?PRO:Locality1", "?LookupLocality1", PRLO.file(), "KEYLOCALID", "LocalID", kLocalPicker);
@@ -157,12 +155,7 @@ class OtherPayForm : public FramedWindow {
         LetterCaseMenu(W(), descFeq, "PRO:Description");
         return fw::Level::Notify;
       }
-      if (KeyCode() == ui::Key::F2)
-        for (auto& l : lookups)
-          if (Field() == l->Entry && l->Button) {
-            Press(l->Button);
-            return fw::Level::Notify;
-          }
+      if (KeyCode() == ui::Key::F2 && lookups.PressButtonOf(*this, Field())) return fw::Level::Notify;
     }
     return FramedWindow::TakeEvent();
   }

@@ -8,7 +8,9 @@
 // entry's value, runs the picker and copies the pick back. Both end with a forced reset.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/db/file.h"
 #include "platform/framework/window_manager.h"
@@ -39,6 +41,19 @@ class LookupFieldClass : public WindowComponent {
  protected:
   WindowManager* wm_ = nullptr;
   void CopyBack();
+};
+
+// The lookup entries of a form, kept together for the form's own key rules.
+class LookupFields {
+ public:
+  // Joins a lookup entry to the form.
+  LookupFieldClass& Add(WindowManager& wm, LookupDesc d);
+  // The form's F2 rule: when `feq` is a kept entry with a button, the button is pressed and true
+  // answered (the form ends the event).
+  bool PressButtonOf(WindowManager& wm, int feq) const;
+
+ private:
+  std::vector<std::unique_ptr<LookupFieldClass>> items_;
 };
 
 }  // namespace fw
