@@ -247,10 +247,7 @@ class DeductionForm : public FramedWindow {
 
   int TakeAccepted() override {
     const int f = Field();
-    if (f && range.Refuse(W(), f)) {
-      Select(f);
-      return fw::Level::Notify;
-    }
+    if (range.Refused(*this)) return fw::Level::Notify;
     if (f == W().feq("?Help")) {
       W().pressKey(ui::Key::F1);
       return fw::Level::Notify;

@@ -729,10 +729,7 @@ class EmployeeForm : public FramedWindow {
   int TakeAccepted() override {
     const int f = Field();
     if (!f) return FramedWindow::TakeAccepted();
-    if (range.Refuse(W(), f)) {
-      Select(f);
-      return fw::Level::Notify;
-    }
+    if (range.Refused(*this)) return fw::Level::Notify;
     ui::Window& w = W();
     const std::string use = rt::upper(w[f].use);
     const bool user = !InAcceptAll();

@@ -105,10 +105,7 @@ class CanadaForm : public FramedWindow {
   }
 
   int TakeAccepted() override {
-    if (Field() && range.Refuse(W(), Field())) {
-      Select(Field());
-      return fw::Level::Notify;
-    }
+    if (range.Refused(*this)) return fw::Level::Notify;
     const int f = Field();
     if (f && f == lines.InsertControl) DECIMALVARIABLE = 0;
     if (f && f == W().feq("?Help")) {
@@ -127,18 +124,8 @@ void UpdatePRFedCanada() {
   using namespace cvnpr;
   data::EnsureSetupRules();
   const int request = GLOBALREQUEST == fw::ViewRecord ? fw::ViewRecord : fw::ChangeRecord;
-  fw::RelationManager& sys = fw::relate(SYS.file());
-  if (sys.Open() != fw::Level::Benign) {
-    GLOBALRESPONSE = fw::RequestCancelled;
-    return;
-  }
-  db::clear(SYS);
-  if (!db::set(SYS.file()) || !db::next(SYS)) {
-    ui::Message(rt::error() + " Getting Next Systems", "Federal Tax Setup", ui::Icon::Exclamation);
-    sys.Close();
-    GLOBALRESPONSE = fw::RequestCancelled;
-    return;
-  }
+  fw::RelationManager* const sys = OpenFederalSettingsRecord();
+  if (!sys) return;
   fw::WindowDesc d;
   d.procedure = "UpdatePRFedCanada";
   d.templateFile = "cvnpr$cvnprset";
@@ -152,5 +139,5 @@ void UpdatePRFedCanada() {
     CanadaForm wm(std::move(d));
     wm.Run();
   }
-  sys.Close();
+  sys->Close();
 }

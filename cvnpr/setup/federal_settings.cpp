@@ -227,10 +227,7 @@ class FederalForm : public FramedWindow {
   }
 
   int TakeAccepted() override {
-    if (Field() && range.Refuse(W(), Field())) {
-      Select(Field());
-      return fw::Level::Notify;
-    }
+    if (range.Refused(*this)) return fw::Level::Notify;
     const int f = Field();
     if (f == tables.InsertControl && f) {
       if (tables.Records() == 2) {
@@ -297,21 +294,27 @@ class FederalForm : public FramedWindow {
 }  // namespace
 }  // namespace cvnpr
 
-void UpdatePRFed() {
-  using namespace cvnpr;
-  data::EnsureSetupRules();
+fw::RelationManager* cvnpr::OpenFederalSettingsRecord() {
   fw::RelationManager& sys = fw::relate(SYS.file());
   if (sys.Open() != fw::Level::Benign) {
     GLOBALRESPONSE = fw::RequestCancelled;
-    return;
+    return nullptr;
   }
   db::clear(SYS);
   if (!db::set(SYS.file()) || !db::next(SYS)) {
     ui::Message(rt::error() + " Getting Next Systems", "Federal Tax Setup", ui::Icon::Exclamation);
     sys.Close();
     GLOBALRESPONSE = fw::RequestCancelled;
-    return;
+    return nullptr;
   }
+  return &sys;
+}
+
+void UpdatePRFed() {
+  using namespace cvnpr;
+  data::EnsureSetupRules();
+  fw::RelationManager* const sys = OpenFederalSettingsRecord();
+  if (!sys) return;
   fw::WindowDesc d;
   d.procedure = "UpdatePRFed";
   d.templateFile = "cvnpr$cvnprset";
@@ -326,7 +329,7 @@ void UpdatePRFed() {
     FederalForm wm(std::move(d));
     wm.Run();
   }
-  sys.Close();
+  sys->Close();
 }
 
 // ---- one federal table ----------------------------------------------------------------------------------
