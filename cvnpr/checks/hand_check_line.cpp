@@ -95,15 +95,7 @@ class HandCheckLineForm : public FramedWindow {
     l.TimesheetID = static_cast<std::int32_t>(PRTH.TimesheetID);
     l.EmployeeID = PRTH.EmployeeID;
     l.BatchID = static_cast<std::uint16_t>(std::atoi(PRTH.BatchID.clip().c_str()));
-    l.WCID = PRE.WComp;
-    l.WCState = PRE.WCompState;
-    l.LiabID = PRE.Liability;
-    l.LBState = PRE.LBState;
-    l.UnempState = PRE.UnempState;
-    l.State = PRE.TaxState;
-    l.Locality = PRE.DefaultLocality1;
-    l.Locality2 = PRE.DefaultLocality2;
-    l.FRTable = PRE.DefaultUnion;
+    TakeEmployeeLineCodes(l, PRE.record());
     l.DetailType = PRB.DefaultDetailType;
     if (!l.WCID.blank()) ApplyWCRates(l);
     if (!l.LiabID.blank()) ApplyLiabilityRates(l);
@@ -244,16 +236,7 @@ class HandCheckLineForm : public FramedWindow {
     JCH.JobID = l.JobID.view();
     if (!db::get(JCH.KEYJOBID)) db::clear(JCH.file());
     const JCHEADER_Record job = JCH.record();
-    if (job.ClearWCLiab == 1) {
-      l.WCID = "";
-      l.WCState = "";
-      l.LiabID = "";
-      l.LBState = "";
-      l.WCEmplrRate = l.WCEmpleRate = l.LBEmplrRate = l.LBEmpleRate = 0;
-    } else {
-      if (!cost.WCID.blank() && PRE.WCExempt == 0) l.WCID = cost.WCID;
-      if (!cost.LiabID.blank()) l.LiabID = cost.LiabID;
-    }
+    ApplyJobWCLiability(l, PRE.record(), cost, job);
     if (job.Certified == 1 && !cost.CertID.blank()) l.CertID = cost.CertID;
     if (!job.TaxState.blank()) l.State = job.TaxState;
     if (!job.UnempState.blank()) l.UnempState = job.UnempState;

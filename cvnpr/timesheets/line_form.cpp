@@ -224,15 +224,7 @@ class LineForm : public fw::WindowManager {
       l.BatchID = static_cast<std::uint16_t>(std::atoi(PRTH.BatchID.clip().c_str()));
       l.Date = static_cast<long>(PRTH.EndDate);
       l.DetailType = PRB.DefaultDetailType;
-      l.WCID = PRE.WComp;
-      l.WCState = PRE.WCompState;
-      l.LiabID = PRE.Liability;
-      l.LBState = PRE.LBState;
-      l.State = PRE.TaxState;
-      l.UnempState = PRE.UnempState;
-      l.Locality = PRE.DefaultLocality1;
-      l.Locality2 = PRE.DefaultLocality2;
-      l.FRTable = PRE.DefaultUnion;
+      TakeEmployeeLineCodes(l, PRE.record());
       l.SpecialType = "N";
       if (!l.WCID.blank() && !l.WCState.blank()) ApplyWCRates(l);
       if (!l.LiabID.blank() && !l.LBState.blank()) ApplyLiabilityRates(l);
@@ -254,15 +246,7 @@ class LineForm : public fw::WindowManager {
     l.EmployeeID = PRE.EmployeeID;
     l.BatchID = static_cast<std::uint16_t>(std::atoi(PRTH.BatchID.clip().c_str()));
     l.DetailType = PRB.DefaultDetailType;
-    l.WCID = PRE.WComp;
-    l.WCState = PRE.WCompState;
-    l.LiabID = PRE.Liability;
-    l.LBState = PRE.LBState;
-    l.UnempState = PRE.UnempState;
-    l.State = PRE.TaxState;
-    l.Locality = PRE.DefaultLocality1;
-    l.Locality2 = PRE.DefaultLocality2;
-    l.FRTable = PRE.DefaultUnion;
+    TakeEmployeeLineCodes(l, PRE.record());
     if (Salary()) {
       // the hours the salary covers, dated at the period end; no pay rates until OK spreads the amount
       l.RegHours = PRE.HoursPerPayPeriod.value();
