@@ -41,6 +41,7 @@
 #include "platform/db/backend.h"
 #include "platform/db/column_signature.h"
 #include "platform/db/file_state.h"
+#include "platform/db/read_text.h"
 #include "platform/db/text_codec.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
@@ -1103,44 +1104,17 @@ int PgConnection::fetch(const TableDesc& t, const Order& order, const std::vecto
                         bool backward, int limit, RowBatch& out) {
   out.reset(t.recordSize, limit);
   const std::size_t n = order.terms.size();
-  std::string orderBy = " ORDER BY ";
-  for (const OrderTerm& ot : order.terms) {
-    orderBy += term(t, ot.field, ot.nocase);
-    orderBy += (ot.descending != backward) ? " DESC, " : ", ";
-  }
-  orderBy += backward ? "_pos DESC" : "_pos";
-  orderBy += " LIMIT $1";
-  std::string rangeSql;
-  int param = 2;
-  for (const RangeTerm& r : ranges) {
-    std::string c = term(t, r.field, r.nocase);
-    rangeSql += " AND " + c + " >= $" + std::to_string(param) + " AND " + c + " <= $" + std::to_string(param + 1);
-    param += 2;
-  }
-  const int firstValueParam = param;
+  const ReadText text{"$", [&](int field, bool nocase) { return term(t, field, nocase); }};
+  const std::string orderBy = text.orderBy(order, backward);
+  int firstValueParam = 0;
+  const std::string rangeSql = text.ranges(ranges, firstValueParam);
   int boundTerms = from ? (from->terms < static_cast<int>(n) ? from->terms : static_cast<int>(n)) : 0;
   int top = from ? boundTerms : -1;
   for (int level = top; out.count < limit; --level) {
     if (level < -1 || (from && level < 0)) break;
     std::string where = " WHERE true" + rangeSql;
-    int p = firstValueParam;
     bool posTerm = false;
-    if (from) {
-      for (int i = 0; i < level; ++i)
-        where += " AND " + term(t, order.terms[static_cast<std::size_t>(i)].field, order.terms[static_cast<std::size_t>(i)].nocase) +
-                 " = $" + std::to_string(p + i);
-      if (level == boundTerms) {
-        if (!from->inclusive) {
-          where += backward ? " AND _pos < $" : " AND _pos > $";
-          where += std::to_string(p + level);
-          posTerm = true;
-        }
-      } else {
-        const OrderTerm& ot = order.terms[static_cast<std::size_t>(level)];
-        bool greater = ot.descending == backward;
-        where += " AND " + term(t, ot.field, ot.nocase) + (greater ? " > $" : " < $") + std::to_string(p + level);
-      }
-    }
+    if (from) where += text.level(order, *from, level, boundTerms, backward, firstValueParam, posTerm);
     PgParams& ps = params_;
     ps.clear();
     ps.int8(limit - out.count);
@@ -1175,12 +1149,8 @@ int PgConnection::getByKey(const TableDesc& t, int key, int terms, const unsigne
   const KeyDesc& k = t.keys[static_cast<std::size_t>(key)];
   if (terms < 0 || terms > static_cast<int>(k.components.size())) terms = static_cast<int>(k.components.size());
   const std::string& sql = sqlFor(&t, 3, key, terms, [&] {
-    std::string s = selectList(t) + " WHERE true";
-    for (int i = 0; i < terms; ++i)
-      s += " AND " + term(t, k.components[static_cast<std::size_t>(i)].field, k.nocase) + " = $" + std::to_string(i + 1);
-    s += " ORDER BY ";
-    for (const KeyComponent& c : k.components) s += term(t, c.field, k.nocase) + (c.descending ? " DESC, " : ", ");
-    return s + "_pos LIMIT 1";
+    const ReadText text{"$", [&](int field, bool nocase) { return term(t, field, nocase); }};
+    return selectList(t) + " WHERE true" + text.byKey(k, terms);
   });
   PgParams& ps = params_;
   ps.clear();

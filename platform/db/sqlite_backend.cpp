@@ -28,6 +28,7 @@
 #include "platform/db/backend.h"
 #include "platform/db/column_signature.h"
 #include "platform/db/file_state.h"
+#include "platform/db/read_text.h"
 #include "platform/db/text_codec.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
@@ -1039,23 +1040,10 @@ int SqliteConnection::fetch(const TableDesc& t, const Order& order, const std::v
                             const Bound* from, bool backward, int limit, RowBatch& out) {
   out.reset(t.recordSize, limit);
   const std::size_t n = order.terms.size();
-  // Order clause.
-  std::string orderBy = " ORDER BY ";
-  for (const OrderTerm& ot : order.terms) {
-    orderBy += term(t, ot.field, ot.nocase);
-    orderBy += (ot.descending != backward) ? " DESC, " : ", ";
-  }
-  orderBy += backward ? "_pos DESC" : "_pos";
-  orderBy += " LIMIT ?1";
-
-  std::string rangeSql;
-  int param = 2;
-  for (const RangeTerm& r : ranges) {
-    std::string c = term(t, r.field, r.nocase);
-    rangeSql += " AND " + c + " >= ?" + std::to_string(param) + " AND " + c + " <= ?" + std::to_string(param + 1);
-    param += 2;
-  }
-  const int firstValueParam = param;
+  const ReadText text{"?", [&](int field, bool nocase) { return term(t, field, nocase); }};
+  const std::string orderBy = text.orderBy(order, backward);
+  int firstValueParam = 0;
+  const std::string rangeSql = text.ranges(ranges, firstValueParam);
 
   // Levels of the continuation, from the rows equal to the bound on all its terms (and after its
   // position) down to rows that differ already in the first term. Each level is one index range.
@@ -1064,25 +1052,8 @@ int SqliteConnection::fetch(const TableDesc& t, const Order& order, const std::v
   for (int level = top; out.count < limit; --level) {
     if (level < -1 || (from && level < 0)) break;
     std::string where = " WHERE 1" + rangeSql;
-    int p = firstValueParam;
     bool posTerm = false;
-    if (from) {
-      for (int i = 0; i < level; ++i)
-        where += " AND " + term(t, order.terms[static_cast<std::size_t>(i)].field, order.terms[static_cast<std::size_t>(i)].nocase) +
-                 " = ?" + std::to_string(p + i);
-      if (level == boundTerms) {
-        // Rows equal on every bound term: all of them for an inclusive bound, else those after pos.
-        if (!from->inclusive) {
-          where += backward ? " AND _pos < ?" : " AND _pos > ?";
-          where += std::to_string(p + level);
-          posTerm = true;
-        }
-      } else {
-        const OrderTerm& ot = order.terms[static_cast<std::size_t>(level)];
-        bool greater = ot.descending == backward;
-        where += " AND " + term(t, ot.field, ot.nocase) + (greater ? " > ?" : " < ?") + std::to_string(p + level);
-      }
-    }
+    if (from) where += text.level(order, *from, level, boundTerms, backward, firstValueParam, posTerm);
     std::string sql = selectList(t) + where + orderBy;
     int rc;
     sqlite3_stmt* st = prepare(sql, rc);
@@ -1120,12 +1091,8 @@ int SqliteConnection::getByKey(const TableDesc& t, int key, int terms, const uns
   if (terms < 0 || terms > static_cast<int>(k.components.size())) terms = static_cast<int>(k.components.size());
   int rc;
   sqlite3_stmt* st = cached(&t, 3, key, terms, rc, [&] {
-    std::string sql = selectList(t) + " WHERE 1";
-    for (int i = 0; i < terms; ++i)
-      sql += " AND " + term(t, k.components[static_cast<std::size_t>(i)].field, k.nocase) + " = ?" + std::to_string(i + 1);
-    sql += " ORDER BY ";
-    for (const KeyComponent& c : k.components) sql += term(t, c.field, k.nocase) + (c.descending ? " DESC, " : ", ");
-    return sql + "_pos LIMIT 1";
+    const ReadText text{"?", [&](int field, bool nocase) { return term(t, field, nocase); }};
+    return selectList(t) + " WHERE 1" + text.byKey(k, terms);
   });
   if (!st) return fail(rc, &t);
   Stmt g(st);
