@@ -390,12 +390,7 @@ void BrowsePRDed() {
       logArea = kDeductionLogArea;
       deleteGuard = [] { return Guard(); };
       deleteText = [] { return "Deleted Deduction (" + std::to_string(PRD.DedNumber) + ") " + PRD.Description.clip(); };
-      rowGone = [] {
-        const std::uint16_t n = PRD.DedNumber;
-        db::clear(PRD);
-        PRD.DedNumber = n;
-        return !db::get(PRD.KEYDEDNUMBER);
-      };
+      rowGone = [] { return RowGoneByKey(PRD.KEYDEDNUMBER); };
       OpenList();
       return rc;
     }

@@ -306,12 +306,7 @@ void BrowsePROther() {
                                 "pay items or timesheet lines");
       };
       deleteText = [] { return "Deleted Other Pay Type: " + PRO.Description.clip(); };
-      rowGone = [] {
-        const std::uint32_t id = PRO.RecordID;
-        db::clear(PRO);
-        PRO.RecordID = id;
-        return !db::get(PRO.KEYRECORDID);
-      };
+      rowGone = [] { return RowGoneByKey(PRO.KEYRECORDID); };
       OpenList();
       return rc;
     }
