@@ -93,14 +93,7 @@ class DeductionForm : public FramedWindow {
         while (db::next(PRED) && PRED.EmployeeID == emp) DeductionNumbers.push_back(static_cast<std::uint16_t>(PRED.DedNumber + 0));
       PRED.record() = keep;
     }
-    struct L {
-      const char* entry;
-      const char* button;
-      db::File* table;
-      const char* key;
-      const char* field;
-      int picker;
-    } const ls[] = {
+    lookups.Add(*this, {
         {"?PRED:DedNumber", "?LookupDed", &PRD.file(), "KEYDEDNUMBER", "DedNumber", kDedDefPicker},
         {"?PRED:VendorID", "?LookupVendor", &APV.file(), "KEYVENDORID", "VendorID", kDedVendorPicker},
         {"?PRED:APBatchID", "?LookupBatch", &APB.file(), "KEYBATCHID", "BatchID", kDedBatchPicker},
@@ -108,11 +101,7 @@ class DeductionForm : public FramedWindow {
         {"?PRED:MatchAPBatchID", "?LookupMatchBatch", &APB.file(), "KEYBATCHID", "BatchID", kDedBatchPicker},
         {"?AccVendorID", "?LookupAccVendor", &APV.file(), "KEYVENDORID", "VendorID", kDedVendorPicker},
         {"?AccBatchID", "?LookupAccBatch", &APB.file(), "KEYBATCHID", "BatchID", kDedSelectBatch},
-    };
-    for (const auto& l : ls) {
-      lookups.Add(*this, {.entry = l.entry, .button = l.button, .table = l.table, .key = l.key, .keyField = l.field,
-                          .picker = l.picker});
-    }
+    });
     years = std::make_unique<fw::BrowseClass>(
         *this, PRPD.file(),
         fw::BrowseDesc{.list = "?YearList", .select = "", .insert = "?YearInsert", .change = "?YearChange", .del = "",

@@ -316,14 +316,7 @@ class EmployeeForm : public FramedWindow {
   }
 
   void InitLookups() {
-    struct L {
-      const char* entry;
-      const char* button;
-      db::File* table;
-      const char* key;
-      const char* field;
-      int picker;
-    } const ls[] = {
+    lookups.Add(*this, {
         {"?PRE:TaxState", "?LookupTaxState", &PRS.file(), "KEYSTATEID", "StateID", kEmpState},
         {"?PRE:WCompState", "?LookupWCompState", &PRS.file(), "KEYSTATEID", "StateID", kEmpState},
         {"?PRE:LBState", "?LookupLBState", &PRS.file(), "KEYSTATEID", "StateID", kEmpState},
@@ -338,11 +331,7 @@ class EmployeeForm : public FramedWindow {
         {"?PRE:Shift", "?LookupShift", &PRSH.file(), "KEYSHIFTID", "ShiftID", kEmpShift},
         {"?PRE:DefaultJob", "?LookupJob", &JCH.file(), "KEYJOBID", "JobID", kEmpJob},
         {"?PRE:DefaultPayPak", "?LookupPayPak", &PRPP.file(), "KEYRECORDID", "RecordID", kEmpPayPak},
-    };
-    for (const auto& l : ls) {
-      lookups.Add(*this, {.entry = l.entry, .button = l.button, .table = l.table, .key = l.key, .keyField = l.field,
-                          .picker = l.picker});
-    }
+    });
   }
 
   void TabRights() {

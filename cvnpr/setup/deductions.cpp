@@ -121,18 +121,17 @@ class DeductionForm : public FramedWindow {
                           "MatchLimitBase", "MatchGLAccount", "MatchVendorID", "MatchAPBatchID", "MatchAPCreateNew"})
       AddHistoryField(w.feq(std::string("?PRD:") + f), f);
     for (const char* e : kExempt) AddHistoryField(w.feq(std::string("?PRD:") + e), e);
-    auto lookup = [&](const char* entry, const char* button, db::File& t, const char* key, const char* field, int p) {
-      lookups.Add(*this, {.entry = entry, .button = button, .table = &t, .key = key, .keyField = field, .picker = p});
-    };
-    lookup("?PRD:GLAccount", "?LookupGLAccount", GLM.file(), "KEYACCOUNT", "Account", kGLPicker);
-    lookup("?PRD:MatchGLAccount", "?LookupMatchGLAccount", GLM.file(), "KEYACCOUNT", "Account", kGLPicker);
-    lookup("?AccGLAccount", "?LookupAccGLAccount", GLM.file(), "KEYACCOUNT", "Account", kGLPicker);
-    lookup("?PRD:VendorID", "?LookupVendor", APV.file(), "KEYVENDORID", "VendorID", kVendorPicker);
-    lookup("?PRD:MatchVendorID", "?LookupMatchVendor", APV.file(), "KEYVENDORID", "VendorID", kVendorPicker);
-    lookup("?AccMatchVendorID", "?LookupAccVendor", APV.file(), "KEYVENDORID", "VendorID", kVendorPicker);
-    lookup("?PRD:APBatchID", "?LookupBatch", APB.file(), "KEYBATCHID", "BatchID", kBatchPicker);
-    lookup("?PRD:MatchAPBatchID", "?LookupMatchBatch", APB.file(), "KEYBATCHID", "BatchID", kBatchPicker);
-    lookup("?AccMatchAPBatchID", "?LookupAccBatch", APB.file(), "KEYBATCHID", "BatchID", kBatchPicker);
+    lookups.Add(*this, {
+        {"?PRD:GLAccount", "?LookupGLAccount", &GLM.file(), "KEYACCOUNT", "Account", kGLPicker},
+        {"?PRD:MatchGLAccount", "?LookupMatchGLAccount", &GLM.file(), "KEYACCOUNT", "Account", kGLPicker},
+        {"?AccGLAccount", "?LookupAccGLAccount", &GLM.file(), "KEYACCOUNT", "Account", kGLPicker},
+        {"?PRD:VendorID", "?LookupVendor", &APV.file(), "KEYVENDORID", "VendorID", kVendorPicker},
+        {"?PRD:MatchVendorID", "?LookupMatchVendor", &APV.file(), "KEYVENDORID", "VendorID", kVendorPicker},
+        {"?AccMatchVendorID", "?LookupAccVendor", &APV.file(), "KEYVENDORID", "VendorID", kVendorPicker},
+        {"?PRD:APBatchID", "?LookupBatch", &APB.file(), "KEYBATCHID", "BatchID", kBatchPicker},
+        {"?PRD:MatchAPBatchID", "?LookupMatchBatch", &APB.file(), "KEYBATCHID", "BatchID", kBatchPicker},
+        {"?AccMatchAPBatchID", "?LookupAccBatch", &APB.file(), "KEYBATCHID", "BatchID", kBatchPicker},
+    });
     DirectDepositRule();
     MatchRule(false);
     if (SYS.PayrollType == 1) w.setText(w.feq("?PRD:ExemptSS"), "Tiers I && II");

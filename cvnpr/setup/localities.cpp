@@ -69,12 +69,11 @@ class LocalityForm : public FramedWindow {
     code = PRLO.LocalID.clip();
     // The code names the locality's lines, employees and other pay types: it is not changed afterwards.
     if (Request == fw::ChangeRecord) w.setDisable(idFeq, true);
-    auto lookup = [&](const char* entry, const char* button, db::File& t, const char* key, const char* field, int p) {
-      lookups.Add(*this, {.entry = entry, .button = button, .table = &t, .key = key, .keyField = field, .picker = p});
-    };
-    lookup("?PRLO:WithholdingAccount", "?LookupWithholding", GLM.file(), "KEYACCOUNT", "Account", kLocalGL);
-    lookup("?PRLO:TaxVendorID", "?LookupVendor", APV.file(), "KEYVENDORID", "VendorID", kLocalVendor);
-    lookup("?PRLO:TaxBatch", "?LookupBatch", APB.file(), "KEYBATCHID", "BatchID", kLocalBatch);
+    lookups.Add(*this, {
+        {"?PRLO:WithholdingAccount", "?LookupWithholding", &GLM.file(), "KEYACCOUNT", "Account", kLocalGL},
+        {"?PRLO:TaxVendorID", "?LookupVendor", &APV.file(), "KEYVENDORID", "VendorID", kLocalVendor},
+        {"?PRLO:TaxBatch", "?LookupBatch", &APB.file(), "KEYBATCHID", "BatchID", kLocalBatch},
+    });
     lines = std::make_unique<fw::BrowseClass>(*this, PRTI.file(),
                                               fw::BrowseDesc{.select = "", .stripe = true});
     lines->AddSortOrder(&PRTI.KEYLOCALID);

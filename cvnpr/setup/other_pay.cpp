@@ -94,16 +94,15 @@ class OtherPayForm : public FramedWindow {
     else if (Request == fw::ChangeRecord) w.caption = "Changing an Other Pay Type";
     descFeq = w.feq("?PRO:Description");
     typeFeq = w.feq("?PRO:TimesheetType");
-    auto lookup = [&](const char* entry, const char* button, db::File& t, const char* key, const char* field, int p) {
-      lookups.Add(*this, {.entry = entry, .button = button, .table = &t, .key = key, .keyField = field, .picker = p});
-    };
-    lookup("?PRO:GLAccount", "?LookupGLAccount", GLM.file(), "KEYACCOUNT", "Account", kGLPicker);
-    lookup("?PRO:Locality1", "?LookupLocality1", PRLO.file(), "KEYLOCALID", "LocalID", kLocalPicker);
-    lookup("?PRO:Locality2", "?LookupLocality2", PRLO.file(), "KEYLOCALID", "LocalID", kLocalPicker);
-    lookup("?PRO:WCompCode", "?LookupWCompCode", PRWC.file(), "KEYWCID", "WCID", kWCPicker);
-    lookup("?PRO:LiabCode", "?LookupLiabCode", PRL.file(), "KEYLBID", "LBID", kLBPicker);
-    lookup("?PRO:CertID", "?LookupCertID", PRC.file(), "KEYCERTIFIEDID", "CertifiedID", kCertPicker);
-    lookup("?PRO:FringeTable", "?LookupFringeTable", PRUT.file(), "KEYTABLEID", "TableID", kFringePicker);
+    lookups.Add(*this, {
+        {"?PRO:GLAccount", "?LookupGLAccount", &GLM.file(), "KEYACCOUNT", "Account", kGLPicker},
+        {"?PRO:Locality1", "?LookupLocality1", &PRLO.file(), "KEYLOCALID", "LocalID", kLocalPicker},
+        {"?PRO:Locality2", "?LookupLocality2", &PRLO.file(), "KEYLOCALID", "LocalID", kLocalPicker},
+        {"?PRO:WCompCode", "?LookupWCompCode", &PRWC.file(), "KEYWCID", "WCID", kWCPicker},
+        {"?PRO:LiabCode", "?LookupLiabCode", &PRL.file(), "KEYLBID", "LBID", kLBPicker},
+        {"?PRO:CertID", "?LookupCertID", &PRC.file(), "KEYCERTIFIEDID", "CertifiedID", kCertPicker},
+        {"?PRO:FringeTable", "?LookupFringeTable", &PRUT.file(), "KEYTABLEID", "TableID", kFringePicker},
+    });
     for (int f = 1; f <= w.count(); ++f) {
       const std::string& use = w[f].use;
       if (use.rfind("?PRO:", 0) == 0 && use.find(":Prompt") == std::string::npos) AddHistoryField(f, use.substr(5));

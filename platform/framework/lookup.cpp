@@ -88,6 +88,12 @@ LookupFieldClass& LookupFields::Add(WindowManager& wm, LookupDesc d) {
   return *items_.back();
 }
 
+void LookupFields::Add(WindowManager& wm, std::initializer_list<Row> rows) {
+  for (const Row& r : rows)
+    Add(wm, {.entry = r.entry, .button = r.button, .table = r.table, .key = r.key, .keyField = r.keyField,
+             .picker = r.picker});
+}
+
 bool LookupFields::PressButtonOf(WindowManager& wm, int feq) const {
   for (const auto& l : items_)
     if (feq == l->Entry && l->Button) {
