@@ -179,16 +179,7 @@ class HandCheckLineForm : public FramedWindow {
     W().display();
   }
 
-  void ShowKind() {
-    const std::string k = Kind();
-    const bool gl = k == "G/L Account", job = k == "Job", eq = k == "Equipment";
-    for (const char* u : {"?PromptGLAccount", "?PRTD:GLAccount", "?CallLookup"}) Hide(u, !gl);
-    for (const char* u : {"?PromptJobID", "?PRTD:JobID", "?CallLookup:2", "?PromptCostCode", "?PRTD:CostCode", "?CallLookup:4"})
-      Hide(u, !job);
-    for (const char* u : {"?PromptEquipmentID", "?PRTD:EquipmentID", "?CallLookup:3", "?PromptCostCategory",
-                          "?PRTD:CostCategory", "?CallLookup:5"})
-      Hide(u, !eq);
-  }
+  void ShowKind() { ShowDistributionEntries(*this, Kind()); }
 
   void ShowLineDescriptions() {
     const std::string k = Kind();

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 #include <string>
 
@@ -86,6 +87,19 @@ bool PickForEntry(fw::WindowManager& form, int picker, int feq, const std::funct
   }
   form.Select(feq);
   return false;
+}
+
+void ShowDistributionEntries(fw::WindowManager& form, std::string_view kind) {
+  auto hide = [&form](std::initializer_list<const char*> uses, bool hidden) {
+    for (const char* u : uses)
+      if (const int feq = form.Feq(u)) form.W().setHide(feq, hidden);
+  };
+  hide({"?PromptGLAccount", "?PRTD:GLAccount", "?CallLookup"}, kind != "G/L Account");
+  hide({"?PromptJobID", "?PRTD:JobID", "?CallLookup:2", "?PromptCostCode", "?PRTD:CostCode", "?CallLookup:4"},
+       kind != "Job");
+  hide({"?PromptEquipmentID", "?PRTD:EquipmentID", "?CallLookup:3", "?PromptCostCategory", "?PRTD:CostCategory",
+        "?CallLookup:5"},
+       kind != "Equipment");
 }
 
 bool JobByNameForEntry(fw::WindowManager& form, int feq) {
@@ -440,13 +454,8 @@ class LineForm : public fw::WindowManager {
 
   void ShowKind() {
     const std::string k = KindText();
-    const bool gl = k == "G/L Account", job = k == "Job", eq = k == "Equipment";
-    for (const char* u : {"?PromptGLAccount", "?PRTD:GLAccount", "?CallLookup"}) Hide(u, !gl);
-    for (const char* u : {"?PromptJobID", "?PRTD:JobID", "?CallLookup:2", "?PromptCostCode", "?PRTD:CostCode", "?CallLookup:4"})
-      Hide(u, !job);
-    for (const char* u : {"?PromptEquipmentID", "?PRTD:EquipmentID", "?CallLookup:3", "?PromptCostCategory",
-                          "?PRTD:CostCategory", "?CallLookup:5"})
-      Hide(u, !eq);
+    ShowDistributionEntries(*this, k);
+    const bool job = k == "Job", eq = k == "Equipment";
     if (!Hourly() && !OtherPay()) return;
     if (Hourly())
       for (const char* u : {"?PromptMeter", "?PRTD:Meter"}) Hide(u, !(eq && MeterShown()));

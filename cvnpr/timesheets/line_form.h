@@ -33,6 +33,7 @@
 #include <atomic>
 #include <functional>
 #include <string>
+#include <string_view>
 
 void UpdatePRTimDetDaily();
 void UpdatePRTimDetDaily2();
@@ -64,6 +65,9 @@ bool PickDistribution(fw::WindowManager& form, LineDistribution d);
 // An entry's typed value was not found: picker `picker` runs; a choice goes in by `take` and is shown
 // (true), a cancel puts the focus back on the entry `feq` with the typed value (false).
 bool PickForEntry(fw::WindowManager& form, int picker, int feq, const std::function<void()>& take);
+// Shows the entries (with their prompts and buttons) of the line's kind of distribution ("G/L Account",
+// "Job", "Equipment") and hides the others'.
+void ShowDistributionEntries(fw::WindowManager& form, std::string_view kind);
 // A typed job id that is no job's: the open jobs whose names begin with it, listed beside the entry
 // `feq`, and a choice replaces the line's job. False when the user closed the list without a choice
 // (the focus is back on the entry).
