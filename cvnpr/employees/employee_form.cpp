@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "cvnpr/employees/child_forms.h"
 #include "cvnpr/employees/employee_lists.h"
 #include "cvnpr/employees/employee_save.h"
 #include "cvnpr/employees/employees.h"
@@ -453,18 +454,8 @@ class EmployeeForm : public FramedWindow {
     for (const auto& k : kEmpCaseKeys) ApplyCase(w.feq(k[0]), k[1]);
     for (int i = 1; i <= 15; ++i) ApplyCase(w.feq("?PRE:UD" + std::to_string(i)), "PRE:UD" + std::to_string(i));
   }
-  std::string CaseMode(int feq, const std::string& key) {
-    std::string mode = rt::clip(GETCASE("000" + key));
-    if (!mode.empty()) return mode;
-    const ui::Control& c = W()[feq];
-    return c.upper ? "UPR" : c.capitalise ? "CAP" : "DEF";
-  }
   void ApplyCase(int feq, const std::string& key) {
-    if (!feq) return;
-    const std::string mode = CaseMode(feq, key);
-    ui::Control& c = W()[feq];
-    c.upper = mode == "UPR";
-    c.capitalise = mode == "CAP";
+    if (feq) ApplyEntryCase(W(), feq, key);
   }
   bool CasePopup(int feq) {
     std::string key;
@@ -474,17 +465,7 @@ class EmployeeForm : public FramedWindow {
     for (int i = 1; i <= 15 && key.empty(); ++i)
       if (rt::upper(use) == rt::upper("?PRE:UD" + std::to_string(i))) key = "PRE:UD" + std::to_string(i);
     if (key.empty()) return false;
-    const std::string mode = CaseMode(feq, key);
-    const std::string bullet = "\x95 ", none = "   ";
-    const std::string items = (mode == "DEF" ? bullet : none) + "small text|" + (mode == "CAP" ? bullet : none) +
-                              "Capitalized Text|" + (mode == "UPR" ? bullet : none) + "ALL CAPS";
-    const int choice = ui::Popup(items);
-    if (choice < 1 || choice > 3) return true;
-    const char* chosen = choice == 1 ? "DEF" : choice == 2 ? "CAP" : "UPR";
-    ui::Control& c = W()[feq];
-    c.upper = choice == 3;
-    c.capitalise = choice == 2;
-    if (mode != chosen) GETCASE(std::string(chosen) + key);
+    EntryCaseMenu(W(), feq, key);
     return true;
   }
 
