@@ -521,6 +521,24 @@ class PgConnection final : public Connection {
   int syncIndexes(const TableDesc& t, const Catalog& c, bool force);
   int convertColumn(const TableDesc& t, int field, const std::string& oldSig);
   int execSimple(const std::string& sql, const std::string& file);
+  // Runs `work` inside the open transaction, or else inside one of its own that is committed when the
+  // work answers 0 and rolled back (the work's error kept) when it does not.
+  template <class Work>
+  int inTransaction(const std::string& file, Work work) {
+    const bool own = !open_;
+    if (own && execSimple("BEGIN", file) != 0) return rt::errorCode();
+    int e = work();
+    if (own) {
+      if (e == 0) {
+        e = execSimple("COMMIT", file);
+      } else {
+        rt::ErrorState err = rt::saveError();
+        if (usable()) PQclear(PQexec(c_, "ROLLBACK"));
+        rt::restoreError(err);
+      }
+    }
+    return e;
+  }
 
   PGconn* c_;
   PgAddress addr_;
@@ -872,22 +890,12 @@ int PgConnection::schemaCurrent(const Dictionary& d, bool& current) {
 
 int PgConnection::syncTable(const TableDesc& t) {
   if (ended_) return refuseEnded();
-  const bool own = !open_;
-  if (own && execSimple("BEGIN", t.name) != 0) return rt::errorCode();
-  // One schema change at a time on the whole server database: two programs opening a new company at
-  // once would otherwise both create its tables.
-  int e = execSimple("SELECT pg_advisory_xact_lock(730091001)", t.name);
-  if (e == 0) e = syncTableLocked(t);
-  if (own) {
-    if (e == 0) {
-      e = execSimple("COMMIT", t.name);
-    } else {
-      rt::ErrorState err = rt::saveError();
-      if (usable()) PQclear(PQexec(c_, "ROLLBACK"));
-      rt::restoreError(err);
-    }
-  }
-  return e;
+  return inTransaction(t.name, [&] {
+    // One schema change at a time on the whole server database: two programs opening a new company at
+    // once would otherwise both create its tables.
+    const int e = execSimple("SELECT pg_advisory_xact_lock(730091001)", t.name);
+    return e == 0 ? syncTableLocked(t) : e;
+  });
 }
 
 int PgConnection::syncTableLocked(const TableDesc& t) {
@@ -1075,21 +1083,11 @@ int PgConnection::checkKeys(const TableDesc& t) {
 
 int PgConnection::rebuildKeys(const TableDesc& t) {
   if (ended_) return refuseEnded();
-  const bool own = !open_;
-  if (own && execSimple("BEGIN", t.name) != 0) return rt::errorCode();
-  Catalog c;
-  int e = loadCatalog(c);
-  if (e == 0) e = syncIndexes(t, c, true);
-  if (own) {
-    if (e == 0) {
-      e = execSimple("COMMIT", t.name);
-    } else {
-      rt::ErrorState err = rt::saveError();
-      if (usable()) PQclear(PQexec(c_, "ROLLBACK"));
-      rt::restoreError(err);
-    }
-  }
-  return e;
+  return inTransaction(t.name, [&] {
+    Catalog c;
+    const int e = loadCatalog(c);
+    return e == 0 ? syncIndexes(t, c, true) : e;
+  });
 }
 
 int PgConnection::recover(const TableDesc& t) {
