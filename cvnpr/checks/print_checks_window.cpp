@@ -225,14 +225,7 @@ class PaycheckOptionsWindow : public FramedWindow {
   void LoadCheckFormat() {
     ui::Window& w = W();
     db::clear(GLBK.file());
-    GLBK.Account = ACCOUNTFIELD.clip();
-    if (db::get(GLBK.KEYACCOUNT) && GLBK.CheckFormat.clip() != "Default") {
-      run.CheckFormat = GLBK.CheckFormat.clip();
-      run.CheckFormFile = GLBK.CheckFormFile.clip();
-    } else {
-      run.CheckFormat = SYS.CheckFormat.clip();
-      run.CheckFormFile = SYS.CheckFormFile.clip();
-    }
+    TakeBankCheckFormat(run);
     const std::string f = run.CheckFormat.substr(0, std::min<std::size_t>(4, run.CheckFormat.size()));
     const bool laser = f == "9039" || f == "9085" || f == "9099" || f == "9209" || f == "Magn";
     w.setHide(w.feq("?PrintHeightPrompt"), !laser);
