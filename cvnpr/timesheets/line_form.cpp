@@ -240,9 +240,7 @@ class LineForm : public fw::WindowManager {
       l.DetailType = PRB.DefaultDetailType;
       TakeEmployeeLineCodes(l, PRE.record());
       l.SpecialType = "N";
-      if (!l.WCID.blank() && !l.WCState.blank()) ApplyWCRates(l);
-      if (!l.LiabID.blank() && !l.LBState.blank()) ApplyLiabilityRates(l);
-      if (!l.UnempState.blank()) ApplyUnempRates(l);
+      ApplyStateRatesOfCodes(l);
       return;
     }
     if (!Hourly()) {
@@ -266,9 +264,7 @@ class LineForm : public fw::WindowManager {
       l.RegHours = PRE.HoursPerPayPeriod.value();
       l.Description = "Salary";
       l.Date = static_cast<long>(PRTH.EndDate);
-      if (!l.WCID.blank() && !l.WCState.blank()) ApplyWCRates(l);
-      if (!l.LiabID.blank() && !l.LBState.blank()) ApplyLiabilityRates(l);
-      if (!l.UnempState.blank()) ApplyUnempRates(l);
+      ApplyStateRatesOfCodes(l);
       return;
     }
     l.RegRate = PRE.RegularRate;
@@ -280,6 +276,11 @@ class LineForm : public fw::WindowManager {
       default: l.Date = static_cast<long>(PRTH.EndDate); break;
     }
     ApplyUnionTableRates(l);
+    ApplyStateRatesOfCodes(l);
+  }
+
+  // The state rates of a new line's codes, those with a code and a state.
+  static void ApplyStateRatesOfCodes(PRTIMDET_Record& l) {
     if (!l.WCID.blank() && !l.WCState.blank()) ApplyWCRates(l);
     if (!l.LiabID.blank() && !l.LBState.blank()) ApplyLiabilityRates(l);
     if (!l.UnempState.blank()) ApplyUnempRates(l);
@@ -388,12 +389,7 @@ class LineForm : public fw::WindowManager {
       if (TRACKPREMIUM == 0)
         for (const char* u : {"?PRTD:PremiumRate", "?PRTD:PremiumHours", "?PromptPremium"})
           if (const int feq = Feq(u)) W()[feq].disable = true;
-      const bool defaultState = PRB.ChangeDefaultState == 1;
-      for (const char* u : {"?PromptDefaultState", "?DEFAULTSTATE", "?CallLookup:6"}) Hide(u, !defaultState);
-      for (const char* u : {"?RateHeading", "?PRTD:RegRate", "?PRTD:OvtRate", "?PRTD:PremiumRate"})
-        if (!rateAccess_) Hide(u, true);
-      const bool shifts = db::records(PRSH.file()) > 0;
-      for (const char* u : {"?PromptShift", "?PRTD:Shift", "?CallLookup:7"}) Hide(u, !shifts);
+      ShowStateRateShiftEntries();
       PanelInit();
       W().display();
       return;
@@ -430,13 +426,8 @@ class LineForm : public fw::WindowManager {
       W().at("?PRTD:DetailType").disable = true;
       ShowKind();
     }
-    const bool defaultState = PRB.ChangeDefaultState == 1;
-    if (defaultState) defaultState_ = PRTD.State.clip();
-    for (const char* u : {"?PromptDefaultState", "?DEFAULTSTATE", "?CallLookup:6"}) Hide(u, !defaultState);
-    for (const char* u : {"?RateHeading", "?PRTD:RegRate", "?PRTD:OvtRate", "?PRTD:PremiumRate"})
-      if (!rateAccess_) Hide(u, true);
-    const bool shifts = db::records(PRSH.file()) > 0;
-    for (const char* u : {"?PromptShift", "?PRTD:Shift", "?CallLookup:7"}) Hide(u, !shifts);
+    if (PRB.ChangeDefaultState == 1) defaultState_ = PRTD.State.clip();
+    ShowStateRateShiftEntries();
     if (Salary()) {
       const bool salaried = PRE.PayType.clip() == "Salary";
       if (!rateAccess_) {
@@ -450,6 +441,17 @@ class LineForm : public fw::WindowManager {
     PanelInit();
     if (Request == fw::InsertRecord) EmployeeDistribution(&unit_);
     W().display();
+  }
+
+  // The default state entry when the batch lets lines change it, the rates for a user who may see pay,
+  // the shift when the company has shifts.
+  void ShowStateRateShiftEntries() {
+    const bool defaultState = PRB.ChangeDefaultState == 1;
+    for (const char* u : {"?PromptDefaultState", "?DEFAULTSTATE", "?CallLookup:6"}) Hide(u, !defaultState);
+    for (const char* u : {"?RateHeading", "?PRTD:RegRate", "?PRTD:OvtRate", "?PRTD:PremiumRate"})
+      if (!rateAccess_) Hide(u, true);
+    const bool shifts = db::records(PRSH.file()) > 0;
+    for (const char* u : {"?PromptShift", "?PRTD:Shift", "?CallLookup:7"}) Hide(u, !shifts);
   }
 
   void ShowKind() {
