@@ -24,6 +24,17 @@ PaycheckRunState& PaycheckRun() {
   return state;
 }
 
+void TakeBankCheckFormat(PaycheckRunState& run) {
+  GLBK.Account = ACCOUNTFIELD.clip();
+  if (db::get(GLBK.KEYACCOUNT) && GLBK.CheckFormat.clip() != "Default") {
+    run.CheckFormat = GLBK.CheckFormat.clip();
+    run.CheckFormFile = GLBK.CheckFormFile.clip();
+  } else {
+    run.CheckFormat = SYS.CheckFormat.clip();
+    run.CheckFormFile = SYS.CheckFormFile.clip();
+  }
+}
+
 namespace checkprint {
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "cvnpr/checks/check_server.h"
 #include "cvnpr/checks/paycheck_run.h"
+#include "cvnpr/frame/posting_marks.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/rt/errors.h"
@@ -35,25 +36,6 @@ CheckRunPrompts currentRunPrompts() {
 
 void runRecordError(const char* suffix) {
   ui::Message(rt::clip(rt::error()) + suffix, "", ui::Icon::None, ui::Button::Ok);
-}
-
-// Another user of the company posting: its message, and true.
-bool runAnotherPosting() {
-  if (db::set(NET.file()))
-    while (db::next(NET.file())) {
-      if (NET.UserID.clip() == USERID.clip()) continue;
-      if (rt::upper(NET.ActiveCompany.clip()) != rt::upper(COMPANYID.clip())) continue;
-      if (NET.PostingMark.clip().empty()) continue;
-      USR.UserID = NET.UserID.clip();
-      if (!db::get(USR.KEYUSERID)) db::clear(USR.file());
-      const std::string last = USR.LastName.clip();
-      ui::Message("Right now " + USR.FirstName.clip() + " " + (last.empty() ? std::string() : last.substr(0, 1)) +
-                      ". is posting " + NET.PostingMark.clip() +
-                      ".  You may post when their posting process is complete.",
-                  "Another Posting In Process", ui::Icon::Information, ui::Button::Ok);
-      return true;
-    }
-  return false;
 }
 
 void runPostingMark(const std::string& mark) {
@@ -137,7 +119,7 @@ bool RunPrintChecks() {
       return false;
     }
   }
-  if (runAnotherPosting()) return false;
+  if (AnotherPostingInProcess()) return false;
   rt::putIni(COMPANYID.clip(), "Posting Alert", "0", rt::nativePath(CONTROLPATH.clip()) + "/NetNotify.ini");
   runPostingMark("Paychecks");
   if (!db::beginTransaction({&PRE.file(), &PRTR.file(), &PRTRD.file(), &PRED.file(), &PRES.file(), &PREL.file(),

@@ -251,14 +251,7 @@ void PRINTCHECKSERVER() {
     run.CheckFormFile = SYS.CheckFormFile.clip();  // the alignment check of a designed form uses its file
   } else if (!mode.isZero()) {
     run.PAYQueue.clear();
-    GLBK.Account = ACCOUNTFIELD.clip();
-    if (db::get(GLBK.KEYACCOUNT) && GLBK.CheckFormat.clip() != "Default") {
-      run.CheckFormat = GLBK.CheckFormat.clip();
-      run.CheckFormFile = GLBK.CheckFormFile.clip();
-    } else {
-      run.CheckFormat = SYS.CheckFormat.clip();
-      run.CheckFormFile = SYS.CheckFormFile.clip();
-    }
+    TakeBankCheckFormat(run);
   }
   const bool two = std::any_of(run.PAYQueue.begin(), run.PAYQueue.end(), [](const PayQueueRow& r) { return r.PAYDD == 1; });
   // The one-page custom layout prints checks, void checks and vouchers in one call: it gets one pass.

@@ -9,6 +9,7 @@
 #include "cvnpr/checks/check_server.h"
 #include "cvnpr/checks/paycheck_run.h"
 #include "cvnpr/checks/paycheck_window.h"
+#include "cvnpr/frame/posting_marks.h"
 #include "cvnpr/frame/window_frame.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -224,14 +225,7 @@ class PaycheckOptionsWindow : public FramedWindow {
   void LoadCheckFormat() {
     ui::Window& w = W();
     db::clear(GLBK.file());
-    GLBK.Account = ACCOUNTFIELD.clip();
-    if (db::get(GLBK.KEYACCOUNT) && GLBK.CheckFormat.clip() != "Default") {
-      run.CheckFormat = GLBK.CheckFormat.clip();
-      run.CheckFormFile = GLBK.CheckFormFile.clip();
-    } else {
-      run.CheckFormat = SYS.CheckFormat.clip();
-      run.CheckFormFile = SYS.CheckFormFile.clip();
-    }
+    TakeBankCheckFormat(run);
     const std::string f = run.CheckFormat.substr(0, std::min<std::size_t>(4, run.CheckFormat.size()));
     const bool laser = f == "9039" || f == "9085" || f == "9099" || f == "9209" || f == "Magn";
     w.setHide(w.feq("?PrintHeightPrompt"), !laser);
@@ -678,7 +672,7 @@ class PaycheckOptionsWindow : public FramedWindow {
       return;
     if (!FormatChosen()) return;
     SaveLaserHeight();
-    if (AnotherPosting()) return;
+    if (AnotherPostingInProcess()) return;
     pcoPostingMark("Paychecks");
     if (!db::beginTransaction(pcoRunTables(), 5)) {
       ui::Message("The system could not process your check |printing request, please call support.",
@@ -716,23 +710,6 @@ class PaycheckOptionsWindow : public FramedWindow {
     LoadPaycheckLists();
     pcoPostingMark("");
   }
-  bool AnotherPosting() {
-    if (db::set(NET.file()))
-      while (db::next(NET.file())) {
-        if (NET.UserID.clip() == USERID.clip()) continue;
-        if (rt::upper(NET.ActiveCompany.clip()) != rt::upper(COMPANYID.clip())) continue;
-        if (NET.PostingMark.clip().empty()) continue;
-        USR.UserID = NET.UserID.clip();
-        if (!db::get(USR.KEYUSERID)) db::clear(USR.file());
-        const std::string last = USR.LastName.clip();
-        ui::Message("Right now " + USR.FirstName.clip() + " " + (last.empty() ? std::string() : last.substr(0, 1)) +
-                        ". is posting " + NET.PostingMark.clip() + ".  You may post when their posting process is complete.",
-                    "Another Posting In Process", ui::Icon::Information, ui::Button::Ok);
-        return true;
-      }
-    return false;
-  }
-
   void PrintAlignment() {
     Update();
     SaveLaserHeight();
