@@ -10,6 +10,7 @@
 #include "cvnpr/checks/paycheck_run.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
+#include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
 #include "platform/rt/ini.h"
@@ -27,6 +28,10 @@ std::mutex& runPromptLock() {
 CheckRunPrompts& runPrompts() {
   static CheckRunPrompts p;
   return p;
+}
+CheckRunAfterPosting& runAfterPosting() {
+  static CheckRunAfterPosting a;
+  return a;
 }
 CheckRunPrompts currentRunPrompts() {
   std::lock_guard<std::mutex> g(runPromptLock());
@@ -80,13 +85,30 @@ bool runPaperPrompt(char mode) {
   }
 }
 
+// The check log's row of a printed run. It is written in the run's transaction (the store's
+// transaction covers the whole company), so an undone run takes its row with it.
+void runCheckLog() {
+  db::clear(CHKL.file());
+  if (!db::primeAutoNumber(CHKL.KEYRECORDID)) {
+    runRecordError(" Autoincrementing CheckLog");
+    return;
+  }
+  CHKL.Module = "PR";
+  CHKL.Date = rt::today();
+  CHKL.UserID = USERID.clip();
+  CHKL.Printed = 1;
+  CHKL.Count1 = 0;
+  CHKL.Count2 = 0;
+  if (!db::add(CHKL.file())) runRecordError(" Inserting CheckLog");
+}
+
 class RunTables {
   public:
   RunTables() {
     for (db::File* f : {&PRE.file(), &PRTR.file(), &PRTR1.file(), &PRTRD.file(), &PRED.file(), &PRES.file(),
                         &PREL.file(), &GLT.file(), &GLBAL.file(), &GLBK.file(), &SYS.file(), &PLG.file(), &PRP.file(),
                         &PRPL.file(), &PRPS.file(), &PRPD.file(), &PRCH.file(), &PRCP.file(), &NET.file(),
-                        &USR.file(), &PRLIM.file()})
+                        &USR.file(), &PRLIM.file(), &CHKL.file()})
       if (!f->isOpen() && db::open(*f)) opened_.push_back(f);
   }
   ~RunTables() {
@@ -108,11 +130,45 @@ CheckRunPrompts SetCheckRunPrompts(CheckRunPrompts prompts) {
   return old;
 }
 
+CheckRunAfterPosting SetCheckRunAfterPosting(CheckRunAfterPosting services) {
+  std::lock_guard<std::mutex> g(runPromptLock());
+  CheckRunAfterPosting old = std::move(runAfterPosting());
+  runAfterPosting() = std::move(services);
+  return old;
+}
+
 bool RollBackCheckRun() {
   if (!db::inTransaction() || db::rollback()) return true;
   ui::Message("The system was unable to properly Undo |the check posting, please call for |technical support",
               "ROLLBACK failed, P/R Check Posting", ui::Icon::Exclamation, ui::Button::Ok);
   return false;
+}
+
+bool CheckRunRoutingOk(const std::vector<PayQueueRow>& rows) {
+  const PaycheckRunState& run = PaycheckRun();
+  bool paper = false, voucher = false;
+  for (const PayQueueRow& r : rows) {
+    paper = paper || r.PAYDD == 0;
+    voucher = voucher || r.PAYDD == 1;
+  }
+  auto routed = [](const std::string& account) {
+    db::clear(GLBK.file());
+    GLBK.Account = account;
+    return db::get(GLBK.KEYACCOUNT) && !GLBK.Routing.clip().empty();
+  };
+  auto refuse = [](const std::string& which, const std::string& account) {
+    ui::Message("The system has detected that the selected " + which +
+                    " |account does not contain a valid ABA Routing number. |Please correct this situation by "
+                    "selecting Accounts |from the General Ledger menu and providing a routing |number for Account " +
+                    account + ".",
+                "Missing Routing Number", ui::Icon::Information, ui::Button::Ok);
+    return false;
+  };
+  // A bank account whose checks print their own MICR line needs its routing number.
+  if (paper && run.CheckFormat.find("Magnetic") != std::string::npos && !routed(ACCOUNTFIELD.clip()))
+    return refuse("check printing", ACCOUNTFIELD.clip());
+  if (voucher && !routed(DDCASHACCOUNT.clip())) return refuse("Direct Deposit Cash", DDCASHACCOUNT.clip());
+  return true;
 }
 
 bool RunPrintChecks() {
@@ -123,20 +179,7 @@ bool RunPrintChecks() {
                 ui::Icon::Exclamation, ui::Button::Ok);
     return false;
   }
-  // A bank account whose checks print their own MICR line needs its routing number.
-  bool paper = false;
-  for (const PayQueueRow& r : run.PAYQueue) paper = paper || r.PAYDD == 0;
-  if (paper && run.CheckFormat.find("Magnetic") != std::string::npos) {
-    GLBK.Account = ACCOUNTFIELD.clip();
-    if (!db::get(GLBK.KEYACCOUNT) || GLBK.Routing.clip().empty()) {
-      ui::Message("The system has detected that the selected check printing |account does not contain a valid ABA "
-                  "Routing number. |Please correct this situation by selecting Accounts |from the General Ledger "
-                  "menu and providing a routing |number for Account " +
-                      ACCOUNTFIELD.clip() + ".",
-                  "Missing Routing Number", ui::Icon::Information, ui::Button::Ok);
-      return false;
-    }
-  }
+  if (!CheckRunRoutingOk(run.PAYQueue)) return false;
   if (runAnotherPosting()) return false;
   rt::putIni(COMPANYID.clip(), "Posting Alert", "0", rt::nativePath(CONTROLPATH.clip()) + "/NetNotify.ini");
   runPostingMark("Paychecks");
@@ -152,6 +195,7 @@ bool RunPrintChecks() {
   run.AlignmentCheck = 0;
   DISABLEPRINTFROMPREVIEW = 0;
   if (!runPaperPrompt('C')) return false;
+  runCheckLog();
   run.UndoCheckRun = 0;
   const CheckRunPrompts prompts = currentRunPrompts();
   for (;;) {
@@ -185,6 +229,19 @@ bool RunPrintChecks() {
   const bool posted = POSTTYPE == data::PostDone;
   // Nothing of the run stays open whatever the posting control answered.
   if (db::inTransaction()) RollBackCheckRun();
+  if (posted) {
+    CheckRunAfterPosting after;
+    {
+      std::lock_guard<std::mutex> g(runPromptLock());
+      after = runAfterPosting();
+    }
+    if (after.attachPaycheckPdfs) after.attachPaycheckPdfs();
+    if (!run.EmailQueue.empty() && rt::clip(run.CheckFormat) != "DoraZuver") {
+      DECIMALVARIABLE = 0;
+      REPORTFILTER = "Paychecks";
+      if (after.emailVouchers) after.emailVouchers();
+    }
+  }
   runPostingMark("");
   return posted;
 }

@@ -582,6 +582,7 @@ class PaycheckOptionsWindow : public FramedWindow {
                   ui::Icon::Exclamation, ui::Button::Ok);
       return;
     }
+    if (!CheckRunRoutingOk(all ? run.AVQueue : run.PAYQueue)) return;
     if (!pcoFiscal(PostingFP)) {
       ui::Beep(ui::Sound::Exclamation);
       ui::Message("The selected Fiscal Period is invalid.  |Please select a valid period.", "Invalid Fiscal Period",
@@ -666,6 +667,7 @@ class PaycheckOptionsWindow : public FramedWindow {
   void Preview() {
     Update();
     const bool all = pcoSelectEmployees == 0;
+    if (!CheckRunRoutingOk(all ? run.AVQueue : run.PAYQueue)) return;
     if (all ? run.AVQueue.empty() && run.PAYQueue.empty() : run.PAYQueue.empty()) {
       ui::Beep(ui::Sound::Exclamation);
       ui::Message("No employees have been selected for paycheck printing.", "No Employees Selected",
