@@ -194,6 +194,8 @@ bool RunPrintChecks() {
   }
   run.AlignmentCheck = 0;
   DISABLEPRINTFROMPREVIEW = 0;
+  // The vouchers to e-mail are this run's only.
+  run.EmailQueue.clear();
   if (!runPaperPrompt('C')) return false;
   runCheckLog();
   run.UndoCheckRun = 0;

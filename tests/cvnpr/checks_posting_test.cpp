@@ -625,6 +625,32 @@ TEST_F(GrossToNetTest, ARunNeedsTheVoucherBankAndHandsOnlyAPostedRunOn) {
     EXPECT_FALSE(db::inTransaction());
   }
   suite::setPostingFailure(0);
+  // Checks that did not print are reprinted: the voucher of the first passes stays queued for e-mail.
+  employee(22, single, true, false);
+  week(22);
+  ASSERT_TRUE(post());
+  cvnpr::SetCheckRunPrompts({{}, [&] {
+                               cvnpr::PayQueueRow again;
+                               again.PAYEmpID = 22;
+                               run.PAYQueue = {again};
+                               run.FirstCheck = rt::Decimal(2001);
+                             }});
+  calls.clear();
+  start();
+  cvnpr::PayQueueRow third;
+  third.PAYEmpID = 22;
+  run.PAYQueue.push_back(third);
+  {
+    ui::Script s;
+    s.answer("Paycheck Printing", "&No");
+    s.answer("Paycheck Printing", "&Yes");
+    bool posted = false;
+    s.run([&] { posted = cvnpr::RunPrintChecks(); });
+    EXPECT_TRUE(posted);
+  }
+  EXPECT_EQ(calls, "attach email:Paychecks ");
+  ASSERT_EQ(run.EmailQueue.size(), 1u);
+  EXPECT_EQ(run.EmailQueue[0].EQEMPLOYEEID, 21u);
   db::clear(CHKL.file());
   ASSERT_TRUE(db::set(CHKL.file()) && db::next(CHKL.file()));
   EXPECT_EQ(CHKL.Module.clip(), "PR");
