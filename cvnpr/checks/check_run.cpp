@@ -102,23 +102,44 @@ void runCheckLog() {
   if (!db::add(CHKL.file())) runRecordError(" Inserting CheckLog");
 }
 
+// The tables of the run, made sure of for its length (those that were not open are closed again).
+// The first of the run's own tables that does not open is kept for the table check.
 class RunTables {
   public:
   RunTables() {
-    for (db::File* f : {&PRE.file(), &PRTR.file(), &PRTR1.file(), &PRTRD.file(), &PRED.file(), &PRES.file(),
-                        &PREL.file(), &GLT.file(), &GLBAL.file(), &GLBK.file(), &SYS.file(), &PLG.file(), &PRP.file(),
-                        &PRPL.file(), &PRPS.file(), &PRPD.file(), &PRCH.file(), &PRCP.file(), &NET.file(),
-                        &USR.file(), &PRLIM.file(), &CHKL.file()})
-      if (!f->isOpen() && db::open(*f)) opened_.push_back(f);
+    struct Need {
+      db::File* file;
+      const char* name;  // nullptr: not part of the table check
+    };
+    const Need needs[] = {{&PRE.file(), "PREmp"},       {&PRTR.file(), "PRTrans"},   {&PRTR1.file(), "PRTransAlias"},
+                          {&PRTRD.file(), "PRTDed"},    {&PRED.file(), "PREmpD"},    {&PRES.file(), "PREmpS"},
+                          {&PREL.file(), "PREmpL"},     {&GLT.file(), "GLTrans"},    {&GLBAL.file(), "GLBal"},
+                          {&GLBK.file(), "GLBank"},     {&SYS.file(), "Systems"},    {&PLG.file(), "PostLog"},
+                          {&PRP.file(), "PRPrior"},     {&PRPL.file(), "PRPriorL"},  {&PRPS.file(), "PRPriorS"},
+                          {&PRPD.file(), "PRPriorD"},   {&PRCH.file(), "PRCHist"},   {&PRCP.file(), nullptr},
+                          {&NET.file(), nullptr},       {&USR.file(), nullptr},      {&PRLIM.file(), nullptr},
+                          {&CHKL.file(), nullptr}};
+    for (const Need& n : needs) {
+      if (n.file->isOpen()) continue;
+      if (db::open(*n.file)) opened_.push_back(n.file);
+      else if (n.name && failed_.empty()) failed_ = n.name;
+    }
   }
   ~RunTables() {
     for (db::File* f : opened_) db::close(*f);
   }
   RunTables(const RunTables&) = delete;
   RunTables& operator=(const RunTables&) = delete;
+  // The table check: false after "ACCESS:<table>.UseFile() failed" when one of them did not open.
+  bool ready() const {
+    if (failed_.empty()) return true;
+    ui::Message("ACCESS:" + failed_ + ".UseFile() failed", "", ui::Icon::Exclamation, ui::Button::Ok);
+    return false;
+  }
 
   private:
   std::vector<db::File*> opened_;
+  std::string failed_;
 };
 
 }  // namespace
@@ -135,6 +156,14 @@ CheckRunAfterPosting SetCheckRunAfterPosting(CheckRunAfterPosting services) {
   CheckRunAfterPosting old = std::move(runAfterPosting());
   runAfterPosting() = std::move(services);
   return old;
+}
+
+bool CheckRunImportEmptied() {
+  const bool wasOpen = IMP.file().isOpen();
+  const bool ok = (wasOpen || db::open(IMP.file())) && db::empty(IMP.file());
+  if (!wasOpen && IMP.file().isOpen()) db::close(IMP.file());
+  if (!ok) ui::Message("ACCESS:Import.UseFile() failed", "", ui::Icon::Exclamation, ui::Button::Ok);
+  return ok;
 }
 
 bool RollBackCheckRun() {
@@ -183,6 +212,7 @@ bool RunPrintChecks() {
   if (runAnotherPosting()) return false;
   rt::putIni(COMPANYID.clip(), "Posting Alert", "0", rt::nativePath(CONTROLPATH.clip()) + "/NetNotify.ini");
   runPostingMark("Paychecks");
+  if (!tables.ready() || !CheckRunImportEmptied()) return false;
   if (!db::beginTransaction({&PRE.file(), &PRTR.file(), &PRTRD.file(), &PRED.file(), &PRES.file(), &PREL.file(),
                              &GLT.file(), &GLBAL.file(), &SYS.file(), &PLG.file(), &PRP.file(), &PRPS.file(),
                              &PRPL.file(), &PRPD.file(), &PRCH.file()},

@@ -32,6 +32,10 @@ CheckRunAfterPosting SetCheckRunAfterPosting(CheckRunAfterPosting services);
 // (DDCASHACCOUNT) when a voucher is. False after the "Missing Routing Number" message.
 bool CheckRunRoutingOk(const std::vector<PayQueueRow>& rows);
 
+// The import work table emptied before a run or a preview; false after "ACCESS:Import.UseFile()
+// failed" when it cannot be.
+bool CheckRunImportEmptied();
+
 // Rolls the run's open transaction back (undo of the reprint window, or a confirmed cancel); false
 // after its message when the rollback failed.
 bool RollBackCheckRun();

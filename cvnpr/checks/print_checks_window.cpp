@@ -15,6 +15,7 @@
 #include "platform/framework/queue_list.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/files.h"
+#include "platform/rt/ini.h"
 #include "platform/rt/strings.h"
 #include "platform/suite/misc_services.h"
 #include "platform/suite/pickers.h"
@@ -681,7 +682,9 @@ class PaycheckOptionsWindow : public FramedWindow {
     if (!FormatChosen()) return;
     SaveLaserHeight();
     if (AnotherPosting()) return;
+    rt::putIni(COMPANYID.clip(), "Posting Alert", "0", rt::nativePath(CONTROLPATH.clip()) + "/NetNotify.ini");
     pcoPostingMark("Paychecks");
+    if (!CheckRunImportEmptied()) return;
     if (!db::beginTransaction(pcoRunTables(), 5)) {
       ui::Message("The system could not process your check |printing request, please call support.",
                   "File Logout Failed", ui::Icon::Exclamation, ui::Button::Ok);

@@ -543,6 +543,9 @@ TEST_F(GrossToNetTest, ARunPrintsPostsOrIsUndoneWithoutAStampLeftBehind) {
 // its transaction; only a posted run has its PDFs attached and its vouchers e-mailed.
 TEST_F(GrossToNetTest, ARunNeedsTheVoucherBankAndHandsOnlyAPostedRunOn) {
   ASSERT_TRUE(co.open(CHKL.file()));
+  ASSERT_TRUE(co.open(IMP.file()));
+  db::clear(IMP.file());
+  ASSERT_TRUE(db::primeAutoNumber(IMP.KEYRECORDID) && db::add(IMP.file()));  // a row left by an import
   employee(20, single, true, true);
   employee(21, married, true, false);
   PRE.EmployeeID = 21;
@@ -625,6 +628,7 @@ TEST_F(GrossToNetTest, ARunNeedsTheVoucherBankAndHandsOnlyAPostedRunOn) {
     EXPECT_FALSE(db::inTransaction());
   }
   suite::setPostingFailure(0);
+  EXPECT_EQ(db::records(IMP.file()), 0u);  // the import work table starts every run empty
   // Checks that did not print are reprinted: the voucher of the first passes stays queued for e-mail.
   employee(22, single, true, false);
   week(22);
