@@ -250,6 +250,14 @@ TEST_F(CheckPrintTest, AHandCheckPrintsItsOwnFiguresAndNumber) {
   PRHCD.DedNumber = 3;
   PRHCD.Amount = 12;
   ASSERT_TRUE(db::add(PRHCD.file()));
+  PRE.EmployeeID = 7;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.FullName = "Smith, Ann Q.";
+  PRE.SSN = 123456;
+  PRE.SSOnCheck = 3;  // the employee's own setting plays no part on a hand check
+  ASSERT_TRUE(db::put(PRE.file()));
+  SYS.SSNOnCheck = 1;
+  ASSERT_TRUE(db::put(SYS.file()));
   cvnpr::PaycheckRun().HandCheckTimesheetID = ts;
   DECIMALVARIABLE = 3;
   ui::Script s;
@@ -257,6 +265,7 @@ TEST_F(CheckPrintTest, AHandCheckPrintsItsOwnFiguresAndNumber) {
   ASSERT_TRUE(db::set(PRCP.file()) && db::next(PRCP.file()));
   const PRCPRINT_Record r = PRCP.record();
   EXPECT_EQ(r.CheckNumber.clip(), "00077");
+  EXPECT_EQ(r.EmpNameNumberSSN.clip(), "(7) Smith, Ann Q.  000-12-3456");
   EXPECT_EQ(r.MICRLine.clip().substr(0, 8), "C000077C");
   EXPECT_EQ(r.Type.clip(), "P");
   EXPECT_EQ(money(r.TaxableWTD), "708.00");  // 8 x (20+21+22) + 2 x (33+34+35)
