@@ -250,8 +250,10 @@ pay::EntryInput postingEntryInput(std::vector<unsigned long>& lineIds) {
 bool postingYearFigures(int sign = 1);
 
 // A void entry (PRTH, type "V" a check by employee and number, "S" one transaction by its id): the
-// voided transactions are marked voided; a paid one leaves the employee's yearly figures and its
-// ledger lines are reversed. A transaction already voided is not reversed again.
+// voided transactions are marked voided; a paid one leaves the employee's yearly figures. The
+// check's ledger lines are reversed once per void, however many transactions the check combined
+// (each transaction's lines carry the check number). A transaction already voided is not reversed
+// again, nor is a reversal line of an earlier void.
 bool postingVoid(long journal) {
   std::vector<long> ids;
   if (PRTH.Type.clip() == "S") {
@@ -263,6 +265,7 @@ bool postingVoid(long journal) {
       while (db::next(PRTR.file()) && PRTR.EmployeeID == PRTH.EmployeeID && PRTR.CheckNo.clip() == PRTH.CheckNo.clip())
         ids.push_back(PRTR.TransID);
   }
+  std::vector<std::string> checks;  // the check numbers of the paid transactions voided
   for (long id : ids) {
     PRTR.TransID = static_cast<std::int32_t>(id);
     if (!db::get(PRTR.KEYTRANSID) || PRTR.Voided) continue;
@@ -270,16 +273,21 @@ bool postingVoid(long journal) {
     if (!db::put(PRTR.file())) return false;
     if (PRTR.Paid != 1) continue;
     if (!postingYearFigures(-1)) return false;
-    // The check's ledger lines of this transaction's journal, reversed under the void's journal.
+    if (std::find(checks.begin(), checks.end(), PRTR.CheckNo.clip()) == checks.end()) checks.push_back(PRTR.CheckNo.clip());
+  }
+  // The checks' ledger lines, reversed under the void's journal.
+  for (const std::string& check : checks) {
     struct Line {
       std::string account, text;
       rt::Decimal amount;
     };
     std::vector<Line> lines;
-    GLT.CheckNo = PRTR.CheckNo.clip();
+    db::clear(GLT.file());
+    GLT.CheckNo = check;
     if (db::set(GLT.KEYCHECKNO, GLT.KEYCHECKNO))
-      while (db::next(GLT.file()) && GLT.CheckNo.clip() == PRTR.CheckNo.clip())
-        if (GLT.Source.clip() == "PR" && GLT.Amount.value().sign() != 0 && GLT.Journal != journal)
+      while (db::next(GLT.file()) && GLT.CheckNo.clip() == check)
+        if (GLT.Source.clip() == "PR" && GLT.Amount.value().sign() != 0 && GLT.Journal != journal &&
+            GLT.Description.clip().rfind("Void ", 0) != 0)
           lines.push_back({GLT.Account.clip(), GLT.Description.clip(), GLT.Amount.value()});
     for (const Line& l : lines) {
       db::clear(GLT.file());
@@ -287,8 +295,8 @@ bool postingVoid(long journal) {
       GLT.Account = l.account;
       GLT.Date = rt::today();
       GLT.Amount = -l.amount;
-      GLT.Description = "Void " + l.text;
-      GLT.CheckNo = PRTR.CheckNo.clip();
+      GLT.Description = ("Void " + l.text).substr(0, 40);
+      GLT.CheckNo = check;
       GLT.Journal = journal;
       GLT.Source = "PR";
       if (!db::add(GLT.file())) return false;
