@@ -2,6 +2,7 @@
 // transaction, the paper prompts, the print loop with its reprint and undo, and the hand-off.
 #include "cvnpr/checks/check_run.h"
 
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@ std::mutex& runPromptLock() {
 CheckRunPrompts& runPrompts() {
   static CheckRunPrompts p;
   return p;
+}
+std::atomic<bool>& runHandedOver() {
+  static std::atomic<bool> handed{false};
+  return handed;
 }
 CheckRunAfterPosting& runAfterPosting() {
   static CheckRunAfterPosting a;
@@ -200,8 +205,11 @@ bool CheckRunRoutingOk(const std::vector<PayQueueRow>& rows) {
   return true;
 }
 
+bool CheckRunHandedToPosting() { return runHandedOver().load(); }
+
 bool RunPrintChecks() {
   PaycheckRunState& run = PaycheckRun();
+  runHandedOver() = false;
   const RunTables tables;
   if (run.PAYQueue.empty()) {
     ui::Message("No employees have been selected |for paycheck printing.", "No Employees Selected",
@@ -257,10 +265,16 @@ bool RunPrintChecks() {
   POSTTYPE = data::PostPaychecks;
   GLOBALDATE = run.CheckDate;
   DECIMALVARIABLE = 0;
+  runHandedOver() = true;
   POSTINGCONTROL();
   const bool posted = POSTTYPE == data::PostDone;
   // Nothing of the run stays open whatever the posting control answered.
   if (db::inTransaction()) RollBackCheckRun();
+  if (!posted)
+    // The checks are on paper but their transactions are unpaid again: the user must know.
+    ui::Message("The checks of this run printed but could not be posted, so they are not recorded as paid.|"
+                "Void the printed checks before printing these employees' checks again.",
+                "Paycheck Posting Failed", ui::Icon::Exclamation, ui::Button::Ok);
   if (posted) {
     CheckRunAfterPosting after;
     {

@@ -45,4 +45,8 @@ bool RollBackCheckRun();
 // True when the posting control posted the run.
 bool RunPrintChecks();
 
+// Whether the last RunPrintChecks handed its run to the posting control (posted or not): the Print
+// Paychecks window then closes.
+bool CheckRunHandedToPosting();
+
 }  // namespace cvnpr

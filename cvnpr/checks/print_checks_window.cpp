@@ -648,7 +648,7 @@ class PaycheckOptionsWindow : public FramedWindow {
     run.UndoCheckRun = 0;
     POSTTYPE = 0;
     const bool posted = RunPrintChecks();
-    if (posted || run.UndoCheckRun == 1 || POSTTYPE == data::PostPaychecks) {
+    if (posted || run.UndoCheckRun == 1 || CheckRunHandedToPosting()) {
       W().post(ui::Event::CloseWindow);
       return;
     }

@@ -10,6 +10,7 @@
 #include "cvnpr/checks/paycheck_run.h"
 #include "cvnpr/checks/paycheck_window.h"
 #include "platform/rt/files.h"
+#include "platform/suite/posting.h"
 #include "platform/ui/events.h"
 #include "platform/ui/headless.h"
 #include "tests/cvnpr/batches_fixture.h"
@@ -231,6 +232,24 @@ TEST_F(PaycheckWindowTest, BadInputStopsTheRunWithNothingWritten) {
   c.on("PaycheckOptions").expectRow("?AVList", 0, "2").press("&Cancel");
   c.run([] { cvnpr::PaycheckOptions(); });
   EXPECT_TRUE(c.ok()) << c.failure();
+  EXPECT_EQ(stamps(), "7:0: 8:0: ");
+  EXPECT_FALSE(db::inTransaction());
+  EXPECT_EQ(mark(), "");
+}
+
+// A run the posting control could not post: the user is told, nothing stays paid, the window closes.
+TEST_F(PaycheckWindowTest, ARunThatCouldNotBePostedSaysSoAndClosesTheWindow) {
+  postWeek({7, 8});
+  suite::setPostingFailure(3);
+  ui::Script s;
+  s.on("PaycheckOptions").press("&Print Checks");
+  s.on("SwapPaperWindow").press("Continue");
+  s.answer("Paycheck Printing", "&Yes");
+  s.on("SwapPaperWindow").press("Continue");
+  s.run([] { cvnpr::PaycheckOptions(); });
+  suite::setPostingFailure(0);
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("could not be posted, so they are not recorded as paid."));
   EXPECT_EQ(stamps(), "7:0: 8:0: ");
   EXPECT_FALSE(db::inTransaction());
   EXPECT_EQ(mark(), "");
