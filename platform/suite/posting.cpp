@@ -589,6 +589,36 @@ bool postingLedgerOfCheck(long journal) {
 
 namespace {
 
+// After a paycheck run: the checking account (ACCOUNTFIELD) remembers the number after the highest
+// check posted, the direct-deposit cash account (DDCASHACCOUNT) the number after the highest
+// blank-paper voucher ("DD" + number), so that the next run does not start again at the same
+// numbers. A stored number that is already higher stays. False when a write failed.
+bool postingNextNumbers(const std::vector<long>& transactions) {
+  unsigned long long check = 0, voucher = 0;
+  for (long id : transactions) {
+    PRTR.TransID = static_cast<std::int32_t>(id);
+    if (!db::get(PRTR.KEYTRANSID)) continue;
+    std::string number = PRTR.CheckNo.clip();
+    const bool dd = number.rfind("DD", 0) == 0;
+    if (dd) number = number.substr(2);
+    if (number.empty() || number.size() > 15 || number.find_first_not_of("0123456789") != std::string::npos) continue;
+    unsigned long long& highest = dd ? voucher : check;
+    highest = std::max(highest, std::stoull(number));
+  }
+  auto store = [](const std::string& account, unsigned long long next, bool dd) {
+    if (next == 0 || account.empty()) return true;
+    db::clear(GLM.file());
+    GLM.Account = account;
+    if (!db::get(GLM.KEYACCOUNT)) return true;
+    const rt::Decimal value(static_cast<long long>(next));
+    if ((dd ? GLM.NextVoucherNumber.value() : GLM.NextCheckNumber.value()) >= value) return true;
+    if (dd) GLM.NextVoucherNumber = value;
+    else GLM.NextCheckNumber = value;
+    return db::put(GLM.file());
+  };
+  return store(ACCOUNTFIELD.clip(), check ? check + 1 : 0, false) && store(DDCASHACCOUNT.clip(), voucher ? voucher + 1 : 0, true);
+}
+
 // POSTTYPE 7: the paycheck run's printed checks (Paid 2) become paid and their ledger lines are
 // written, in the transaction the run opened (or one of its own). After a preview
 // (DECIMALVARIABLE 1) the run's stamps are discarded: its transaction is rolled back.
@@ -621,6 +651,7 @@ void postingPaychecks(suite::PostingCall& call) {
       break;
     }
   }
+  if (!failed && !postingNextNumbers(printed)) failed = true;
   db::clear(PLG.file());
   if (!failed && db::primeAutoNumber(PLG.KEYRECORDID)) {
     PLG.Action = "P";

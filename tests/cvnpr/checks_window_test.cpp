@@ -315,6 +315,9 @@ TEST_P(PaycheckWindowModes, TagAndPayChosenEmployeesToPdfAndPost) {
   EXPECT_EQ(pdfs, "Paycheck #01001.pdf Paycheck #01002.pdf ");
   // Paid in pay-list order (by name), the third employee left unpaid; the window removed the files.
   EXPECT_EQ(stamps(), "7:1:1002 8:1:1001 9:0: ");
+  GLM.Account = "1010";  // the next run starts after the checks posted
+  ASSERT_TRUE(db::get(GLM.KEYACCOUNT));
+  EXPECT_EQ(GLM.NextCheckNumber.value(), rt::Decimal(1003));
   EXPECT_EQ(db::records(PRCH.file()), 2);
   EXPECT_FALSE(rt::fileExists(cvnpr::PaycheckPdfFolder() + "Paycheck #01001.pdf"));
   EXPECT_FALSE(db::inTransaction());
