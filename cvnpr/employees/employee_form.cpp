@@ -799,7 +799,7 @@ class EmployeeForm : public FramedWindow {
     if (use == "?LOOKUPPHOTO") {
       previousPhoto = photoFile;
       std::string file = photoFile;
-      if (ui::FileDialog("Select an Image File", file, "Picture Files|*.bmp;*.gif;*.jpg;*.png|All Files|*.*")) {
+      if (ui::FileDialog("Select an Image File", file, "Picture Files|*.bmp;*.gif;*.jpg|All Files|*.*")) {
         photoFile = file;
         w.display(w.feq("?PhotoFile"));
         w.post(ui::Event::Accepted, w.feq("?PhotoFile"));

@@ -288,7 +288,7 @@ class LineForm : public fw::WindowManager {
   PRTempQRow row_;                  // the grid row being edited (its line is edited in the PRTD buffer)
   PRTIMDET_Record savedLine_{};
   TimesheetGrid* grid_ = nullptr;
-  std::string dayHeadings_[14];
+  std::string dayNames_[14], dayDates_[14];   // a grid row's day headings: the weekday over its date
   bool okPassed_ = false, rateAccess_ = true, piecework_ = false;
   // the hours-entered panel
   fw::QueueListClass panelList_;
@@ -1557,11 +1557,17 @@ class LineForm : public fw::WindowManager {
     const long first = static_cast<long>(PRTH.EndDate) - days + 1;
     for (int d = 0; d < days; ++d) {
       const std::string n = std::to_string(d + 1);
-      dayHeadings_[d] = std::string(WeekdayName(first + d)) + " " + MonthDayText(first + d);
-      W().bindUse("?DAY" + n + "HEADING", ui::bind(dayHeadings_[d]));
+      dayNames_[d] = WeekdayName(first + d);
+      dayDates_[d] = MonthDayText(first + d);
+      W().bindUse("?DAY" + n + "NAME", ui::bind(dayNames_[d]));
+      W().bindUse("?DAY" + n + "DATE", ui::bind(dayDates_[d]));
       W().bindUse("?QREGHOURS" + n, ui::bind(row_.regHours[d]));
       W().bindUse("?QOVTHOURS" + n, ui::bind(row_.ovtHours[d]));
       W().bindUse("?QPREMIUMHOURS" + n, ui::bind(row_.premiumHours[d]));
+      // the timesheet's "Overtime Entry" opens the overtime cells (1) and the premium cells too (2);
+      // the cells it does not take are passed over, so Tab runs along the hours it does take
+      W().at("?QOVTHOURS" + n).disable = ALLOWOVERTIME < 1;
+      W().at("?QPREMIUMHOURS" + n).disable = ALLOWOVERTIME < 2 || TRACKPREMIUM == 0;
     }
     desc.insertCaption = desc.changeCaption = "Weekly Timesheet Line Item (" + PRE.FullName.clip() + ")";
   }

@@ -23,8 +23,10 @@
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/picture.h"
+#include "platform/rt/strings.h"
 #include "platform/suite/misc_services.h"
 #include "platform/suite/report_services.h"
+#include "platform/ui/driver.h"
 #include "platform/ui/message.h"
 #include "platform/ui/template.h"
 
@@ -54,7 +56,7 @@ bool tsFormReadEmployee(std::uint16_t id) {
   return id != 0 && db::get(PRE.KEYEMPLOYEEID);
 }
 
-std::string tsFormDate(long d) { return d ? rt::format(static_cast<long long>(d), "@d1") : std::string(); }
+std::string tsFormDate(long d) { return d ? rt::trim(rt::format(static_cast<long long>(d), "@d1")) : std::string(); }
 
 // mm/dd/yy with leading zeros
 std::string tsFormMmDdYy(long d) {
@@ -112,7 +114,7 @@ class TimesheetForm : public fw::WindowManager {
   std::string nameChoice;   // the name list's value: the employee number as text
   rt::Decimal totalReg, totalOvt, totalPrem, totalRegEarn, totalOvtEarn, totalPremEarn, totalDedOther;
   rt::Decimal gtReg, gtOvt, gtPrem, gtNonTax, gtDed, gtGross;
-  std::string weekReg, weekOvt, weekPrem, biReg, biOvt, biPrem;
+  rt::Decimal dayReg[14], dayOvt[14], dayPrem[14];   // the grid's day totals, under its day columns
   long allowOvertime = 0;
   bool weeklyUsed = false, biWeeklyUsed = false, timesheetSaved = false, singleDayRefreshed = false;
   bool touched = false, employeeMatches = false, showPay = true, userFound = false, completedByOk = false;
@@ -245,12 +247,15 @@ int TimesheetForm::Init() {
   w.bindUse("?GTNONTAX", ui::bind(gtNonTax));
   w.bindUse("?GTDEDUCTIONS", ui::bind(gtDed));
   w.bindUse("?GTGROSSPAY", ui::bind(gtGross));
-  w.bindUse("?WeekRegTotals", ui::bind(weekReg));
-  w.bindUse("?WeekOvtTotals", ui::bind(weekOvt));
-  w.bindUse("?WeekPremTotals", ui::bind(weekPrem));
-  w.bindUse("?BiRegTotals", ui::bind(biReg));
-  w.bindUse("?BiOvtTotals", ui::bind(biOvt));
-  w.bindUse("?BiPremTotals", ui::bind(biPrem));
+  for (int d = 0; d < 14; ++d) {
+    const std::string n = std::to_string(d + 1);
+    for (const char* grid : {"?Week", "?Bi"}) {
+      if (d >= 7 && grid[1] == 'W') continue;
+      w.bindUse(grid + std::string("Reg") + n, ui::bind(dayReg[d]));
+      w.bindUse(grid + std::string("Ovt") + n, ui::bind(dayOvt[d]));
+      w.bindUse(grid + std::string("Prem") + n, ui::bind(dayPrem[d]));
+    }
+  }
   w.bindUse("?ALLOWOVERTIME", ui::bind(allowOvertime));
 
   lines.AddSortOrder(&PRTD.KEYTIMESHEETID, PRB.DetailSortOrder == 1 ? "+PRTD:JobID,+PRTD:CostCode,+PRTD:GLAccount" : "+PRTD:Date");
@@ -426,20 +431,12 @@ void TimesheetForm::Sum() {
   gtNonTax = t.nonTax;
   gtDed = t.deductions;
   SetGrandTotals({t.regHours, t.ovtHours, t.premiumHours, t.nonTax, t.deductions, t.grossPay});
-  auto days = [&](const rt::Decimal* v, int n) {
-    std::string s;
-    for (int d = 0; d < n; ++d) s += (d ? "  " : "") + v[d].toString(2);
-    return s;
-  };
-  const int n = grid.mode() == 2 ? 14 : 7;
-  std::string& r = grid.mode() == 2 ? biReg : weekReg;
-  std::string& o = grid.mode() == 2 ? biOvt : weekOvt;
-  std::string& p = grid.mode() == 2 ? biPrem : weekPrem;
-  if (grid.mode()) {
-    r = days(t.dayReg, n);
-    o = days(t.dayOvt, n);
-    p = days(t.dayPremium, n);
-  }
+  if (grid.mode())
+    for (int d = 0; d < 14; ++d) {
+      dayReg[d] = t.dayReg[d];
+      dayOvt[d] = t.dayOvt[d];
+      dayPrem[d] = t.dayPremium[d];
+    }
   SumTab();
   W().display();
 }
@@ -531,6 +528,10 @@ void TimesheetForm::TabSelected() {
     w.width = width;
     w.at("?Sheet1").width = width - 8;
     FormHeight = w.height;
+    if (w.isOpen()) {   // a shown window takes its new width, and the sheet with it
+      ui::driver().changed(w, 0);
+      ui::driver().changed(w, Feq("?Sheet1"));
+    }
   }
   if (tab == kTabWeekly) {
     weeklyUsed = true;
@@ -896,6 +897,13 @@ void TimesheetForm::EmployeeNumberAfter() {
   const auto& items = w.at("?LOCALEMPLOYEENAME").items;
   if (std::any_of(items.begin(), items.end(), [&](const ui::ListItem& i) { return i.value == nameChoice; })) EnableEntry(true);
   w.display();
+  // the employee taken, the time is entered next: the focus goes to the current tab's lines or grid
+  // (the employee's controls are disabled now; the next control in order would be the period's Change)
+  if (Request == fw::InsertRecord && !checking && w.enabled(Feq("?Sheet1"))) {
+    const int tab = Tab();
+    Select(Feq(tab == kTabWeekly ? "?List2" : tab == kTabBiWeekly ? "?List3" : tab == kTabNotes ? "?NoteList"
+               : tab == kTabAttachments ? "?AttachList" : "?List"));
+  }
   if (Request == fw::InsertRecord && !checking && PRE.DefaultPayPak != 0) {
     CallExport("SelectPayPak");
     if (PayPakResult == 1 || PayPakResult == 3) Select(Feq("?Sheet1"), kTabSalary);

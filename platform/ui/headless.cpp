@@ -456,7 +456,9 @@ void HeadlessDriver::check(const Step& s, Window& w, const Control& c) {
       if (!rowMatches(sh.tree, s.text)) fail("shows the tree \"" + joined(sh.tree, sh.tree.size()) + "\", expected \"" + s.text + "\"");
       break;
     case Step::Kind::ExpectWhole:
-      if (sh.cut) fail("cuts its text \"" + sh.text + "\" (" + std::to_string(w.textLines(c.feq)) + " line(s) of " +
+      if (sh.cut && c.kind == Kind::List) fail("cuts a text of its header");
+      else if (sh.cut && c.kind == Kind::Sheet) fail("has tabs whose captions do not fit its width");
+      else if (sh.cut) fail("cuts its text \"" + sh.text + "\" (" + std::to_string(w.textLines(c.feq)) + " line(s) of " +
                        std::to_string(c.width) + " units)");
       break;
     default:
@@ -507,8 +509,29 @@ Shown HeadlessDriver::read(Window& w, const Control& c) {
     if (lines > w.textLines(c.feq)) sh.cut = true;
     return sh;
   }
+  if (c.kind == Kind::Sheet && c.prop("wizard") != "1") {
+    // The shown tabs' captions side by side, a character of room either side of each.
+    long need = 0;
+    for (int ch : c.children)
+      if (w[ch].kind == Kind::Tab && !w[ch].hide) need += static_cast<long>(stripAmpersand(w[ch].text).size()) * 4 + 8;
+    sh.cut = need > c.width;
+    return sh;
+  }
   if (c.kind != Kind::List) return sh;
   sh.sort = c.prop("sort");
+  // A group's header over its columns (a stacked column has no place of its own; the last column
+  // takes the rest of the list): 4 units a character.
+  for (const ListGroup& g : c.format.groups) {
+    long room = 0, before = 0;
+    for (int col = 1; col <= static_cast<int>(c.format.columns.size()); ++col) {
+      const ListColumn& lc = c.format.columns[static_cast<std::size_t>(col - 1)];
+      if (lc.stacked) continue;
+      if (col < g.first) before += lc.width;
+      else if (col <= g.last) room += lc.width;
+    }
+    if (g.last >= static_cast<int>(c.format.columns.size())) room = std::max(room, c.width - before);
+    if (static_cast<long>(stripAmpersand(g.header).size()) * 4 > room) sh.cut = true;
+  }
   const int cols = std::max(1, static_cast<int>(c.format.columns.size()));
   const long last = std::min(c.rowCount(), c.topRow + w.pageRows(c.feq) - 1);
   for (long r = c.topRow; r <= last; ++r) {

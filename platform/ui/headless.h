@@ -209,7 +209,9 @@ class Script {
     // look (fontLook) joined by "|", compared over the looks given ("regular|bold|bold").
     On& expectFonts(std::string_view list, std::string_view firstCells, std::string_view looks);
     // A prompt's or string's text is drawn whole: it fits its place, on as many lines as its height
-    // holds (Window::textLines). Headless the model estimates it by the dialog units of a character.
+    // holds (Window::textLines). A list: every header text (a column group's and its columns') fits
+    // its place on its line. A sheet: its tabs fit its width side by side. Headless the model
+    // estimates it by the dialog units of a character.
     On& expectWhole(std::string_view control);
     // A click on the expand mark of a tree row: Expanded on a collapsed node, Contracted on an open one.
     On& toggle(std::string_view list, long row);

@@ -154,6 +154,32 @@ TEST_F(VoidsTest, TheVoidedCheckFormOnTheDesktop) {
   EXPECT_EQ(headers(1), "");
 }
 
+// A click on a radio of the option, beside its caption but inside its place, chooses it on the
+// desktop: each choice reaches the form (the reason hides for a check-only void) and is saved.
+TEST_F(VoidsTest, TheVoidOptionsClickedOnTheDesktop) {
+  trans(7, "1300", end - 7, 1);
+  const std::string png = (std::filesystem::temp_directory_path() / "update_void_check_options.png").string();
+  ui::Script s(ui::Script::Mode::Qt);
+  s.on("UpdateVoidCheck")
+      .type("?EnteredEmployee", "7")
+      .choose("?CheckNoList", 1)
+      .radio("?VoidCheckOnly")
+      .expectState("?PRTH:VoidReason", false, true)
+      .radio("?VoidOriginal")
+      .expectState("?PRTH:VoidReason", true, true)
+      .radio("?VoidSelected")
+      .expectState("?PRTH:VoidBatch", true, true)
+      .radio("?VoidBoth")
+      .expectState("?PRTH:VoidReason", true, true)
+      .radio("?VoidCheckOnly")
+      .snapshot(png)
+      .press("&OK");
+  runVoidCheckForm(s);
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(rt::fileExists(png));
+  EXPECT_EQ(headers(1), "V:7:1300:C:0:0: ");
+}
+
 TEST_F(VoidsTest, AVoidedCheckFromTheEmployeesPaidChecksThenPosted) {
   const long d = end - 30;
   trans(7, "1204", d, 1);

@@ -304,6 +304,9 @@ TEST_P(PaycheckWindowModes, TagAndPayChosenEmployeesToPdfAndPost) {
       .expectRow("?PayList", 0, "2")
       .expectRow("?AVList", 1, "|9|Cid Adams")
       .expect("?HighestNumber", "1002")
+      .expectWhole("?AVList")  // "Unpaid Employees" over the columns, "ID" and "Name" under it
+      .expectWhole("?PayList")
+      .expectVisibleRows("?AVList", 1)
       .snapshot(png)
       .press("&Print Checks");
   s.on("SwapPaperWindow").press("Continue");

@@ -58,6 +58,22 @@ TEST_P(EmployeeFormModes, TheResizerKeepsTheControlsInPlace) {
   ASSERT_TRUE(s.ok()) << s.failure();
 }
 
+// The window's characters fit its units: the tabs fit the sheet and a prompt as wide as its text at
+// four units a character ("Work Comp Code" in 56) shows whole beside its entry.
+TEST_P(EmployeeFormModes, TabsAndPromptsFitTheirPlaces) {
+  ui::Script s(GetParam());
+  s.on("UpdatePREmp")
+      .expectWhole("?Sheet")
+      .tab("?TabRates")
+      .expectWhole("?PRE:WComp:Prompt")
+      .expectWhole("?PRE:Certified:Prompt")
+      .expectWhole("?PRE:WCompState:Prompt")
+      .snapshot(picture("employee_form_rates"))
+      .press("&Cancel");
+  runChange(s);
+  ASSERT_TRUE(s.ok()) << s.failure();
+}
+
 // The toolbar acts on the list the user worked in last; the fringe list names each fringe.
 TEST_P(EmployeeFormModes, TheToolbarMovesInTheListAndFringesShowTheirNames) {
   for (int i = 1; i <= 3; ++i) {

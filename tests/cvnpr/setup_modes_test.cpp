@@ -51,9 +51,11 @@ class SetupModes : public ::testing::TestWithParam<Mode> {
 // shows the new state highlighted.
 TEST_P(SetupModes, StateListInsertsThroughItsForm) {
   addState("KY", "Kentucky");
+  // The form's six tabs fit its sheet (Qt: for a look by eye).
+  const std::string picture = (std::filesystem::current_path() / "cvn_state_setup.png").string();
   ui::Script s(GetParam());
   s.on("BrowsePRState").expectRows("?List", {"KY|Kentucky"}).press("&Insert");
-  s.on("UpdatePRState").pick("?PRS:StateID", "AZ").expect("?PRS:StateName", "Arizona")
+  s.on("UpdatePRState").expectWhole("?Sheet").snapshot(picture).pick("?PRS:StateID", "AZ").expect("?PRS:StateName", "Arizona")
       .tab("?UnempTab").type("?PRS:SDIEmplrRate", "1.25").key(ui::Key::Tab)   // Tab: on to the next tab stop
       .expect("?PRS:SDIEmplrRate", "  1.2500%").press("OK");
   s.on("BrowsePRState").expectRows("?List", {"AZ|Arizona", "KY|Kentucky"}).expectHighlight("?List", "AZ")

@@ -73,6 +73,7 @@ TEST_P(ListLinesModes, RowsOfThreeLinesArePagedAndShownUnderTheirHeadingPair) {
   ui::Script s(GetParam());
   s.on("GridLines")
       .expectVisibleRows("?Grid", 3)   // 120 units: a heading pair and three rows of three lines (nine single-line rows would fit)
+      .expectWhole("?Grid")            // the group's header and the columns' under it each read whole on their line
       .expectRows("?Grid", {"Job J1|    WComp: 8810|1.00|1.50|", "Job J2|    WComp: 8810|2.00|1.50|"})
       .choose("?Grid", 2)
       .expectHighlight("?Grid", "Job J2")

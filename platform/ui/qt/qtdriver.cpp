@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <cstdlib>
 #include <QWheelEvent>
@@ -523,11 +524,125 @@ class TopWidget : public QWidget {
   QTimer sized_;
 };
 
+// A list's header. Where column groups have headers (a heading pair), the header's height holds two
+// lines: each group's header on the upper line, spanning its columns, and the columns' own headers on
+// the lower one; a column outside any group has both lines. Each text is centred on its line, so both
+// read whole at the model's header height (a two-line text in one section would lose its line spacing
+// to the section's margins). Without groups the sections are drawn as usual.
+class GroupHeader : public QHeaderView {
+ public:
+  struct Group {
+    int first = 0, last = 0;  // sections, from 0
+    QString text;
+  };
+  struct Part {
+    QRect rect;  // in the header's viewport
+    QString text;
+    bool sortMark = false;
+  };
+  explicit GroupHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+    // as a tree view's own header
+    setSectionsMovable(true);
+    setStretchLastSection(true);
+    setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  }
+  void setGroups(std::vector<Group> groups) {
+    groups_ = std::move(groups);
+    viewport()->update();
+  }
+  const std::vector<Group>& groups() const { return groups_; }
+  // The group's columns' width as shown (hidden sections left out).
+  int spanWidth(const Group& g) const {
+    int width = 0;
+    for (int i = g.first; i <= g.last && i < count(); ++i)
+      if (!isSectionHidden(i)) width += sectionSize(i);
+    return width;
+  }
+  // What the section shows: its column's header, and the header of the group above it.
+  std::vector<Part> parts(int logical) const {
+    const QRect section(sectionViewportPosition(logical), 0, sectionSize(logical), height());
+    const QString own = model() ? model()->headerData(logical, orientation()).toString() : QString();
+    const Group* g = groupOf(logical);
+    if (!g) return {{section, own, true}};
+    const int top = height() / 2;
+    int left = section.left(), right = section.right();
+    for (int i = g->first; i <= g->last && i < count(); ++i)
+      if (!isSectionHidden(i)) {
+        left = std::min(left, sectionViewportPosition(i));
+        right = std::max(right, sectionViewportPosition(i) + sectionSize(i) - 1);
+      }
+    return {{QRect(section.left(), top, section.width(), height() - top), own, true},
+            {QRect(QPoint(left, 0), QPoint(right, top - 1)), g->text, false}};
+  }
+  // Whether a text shown in the header does not fit its place.
+  bool cuts() const {
+    const QFontMetrics fm(font());
+    for (int i = 0; i < count(); ++i) {
+      if (isSectionHidden(i)) continue;
+      for (const Part& part : parts(i))
+        if (!part.text.isEmpty() && (fm.horizontalAdvance(part.text) > textRoom(part).width() || fm.height() > part.rect.height()))
+          return true;
+    }
+    return false;
+  }
+
+ protected:
+  void paintSection(QPainter* p, const QRect& rect, int logical) const override {
+    if (groups_.empty()) {
+      QHeaderView::paintSection(p, rect, logical);
+      return;
+    }
+    for (const Part& part : parts(logical)) {  // a group's header: this section's piece of it
+      p->save();
+      p->setClipRect(part.rect.intersected(rect));
+      QStyleOptionHeader opt;
+      initStyleOption(&opt);
+      opt.rect = part.rect;
+      opt.section = logical;
+      opt.orientation = Qt::Horizontal;
+      opt.position = QStyleOptionHeader::Middle;
+      if (part.sortMark && isSortIndicatorShown() && sortIndicatorSection() == logical)
+        opt.sortIndicator = sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown : QStyleOptionHeader::SortUp;
+      style()->drawControl(QStyle::CE_HeaderSection, &opt, p, this);
+      if (opt.sortIndicator != QStyleOptionHeader::None) {
+        QStyleOptionHeader arrow = opt;
+        arrow.rect = style()->subElementRect(QStyle::SE_HeaderArrow, &opt, this);
+        style()->drawPrimitive(QStyle::PE_IndicatorHeaderArrow, &arrow, p, this);
+      }
+      const QRect room = textRoom(part);
+      const QVariant a = part.sortMark && model() ? model()->headerData(logical, orientation(), Qt::TextAlignmentRole) : QVariant();
+      const Qt::Alignment h = a.isValid() ? Qt::Alignment(a.toInt()) & Qt::AlignHorizontal_Mask : Qt::AlignLeft;
+      p->setPen(palette().color(isEnabled() ? QPalette::Normal : QPalette::Disabled, QPalette::ButtonText));
+      p->setFont(font());
+      p->drawText(room, static_cast<int>(h | Qt::AlignVCenter) | Qt::TextSingleLine,
+                  fontMetrics().elidedText(part.text, Qt::ElideRight, room.width()));
+      p->restore();
+    }
+  }
+
+ private:
+  std::vector<Group> groups_;
+  const Group* groupOf(int logical) const {
+    for (const Group& g : groups_)
+      if (logical >= g.first && logical <= g.last) return &g;
+    return nullptr;
+  }
+  // A part's room for its text: inside the section's side margins, beside a sort mark.
+  QRect textRoom(const Part& part) const {
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+    QRect room = part.rect.adjusted(margin, 0, -margin, 0);
+    if (part.sortMark && isSortIndicatorShown() && sortIndicatorSection() == logicalIndexAt(part.rect.center().x()))
+      room.setWidth(room.width() - part.rect.height() / 2 - margin);
+    return room;
+  }
+};
+
 // A list: shows the rows the model holds (a page of a page-loaded list), and asks the model to scroll
 // when the user goes past them (wheel, its paging scroll bar, keys the model takes as alerts).
 class ListView : public QTreeWidget {
  public:
   ListView(QWidget* parent, QtWin* win, int feq) : QTreeWidget(parent), win_(win), feq_(feq) {
+    setHeader(new GroupHeader(this));
     pager_ = new QScrollBar(Qt::Vertical, parent);
     pager_->setRange(0, 100);
     pager_->setPageStep(10);
@@ -551,6 +666,13 @@ class ListView : public QTreeWidget {
   }
   QScrollBar* pager() const { return pager_; }
   int contentWidth(int column) const { return sizeHintForColumn(column); }
+  // A list without a horizontal scroll bar stays at its first column: bringing a chosen cell into view
+  // scrolls only the rows (else columns wider than the list would slide out of reach).
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override {
+    const int x = horizontalScrollBar()->value();
+    QTreeWidget::scrollTo(index, hint);
+    if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) horizontalScrollBar()->setValue(x);
+  }
   bool paged() const { return paged_; }
   // Whether the model pages this list (it takes the arrow keys): then the paging bar stands for the rows.
   void setPaged(bool paged, int thumb) {
@@ -643,6 +765,20 @@ class ListView : public QTreeWidget {
   }
 };
 
+// A check box or a radio takes a click anywhere in its control's place, as the window lays it out: the
+// place is often much wider than the caption (a radio of an option, a column of checks), and Qt's own
+// hit area (the mark and the caption's text) would let a click beside the caption go nowhere.
+template <class Base>
+class WholeHit : public Base {
+ public:
+  using Base::Base;
+
+ protected:
+  bool hitButton(const QPoint& at) const override { return this->rect().contains(at); }
+};
+using CheckBox = WholeHit<QCheckBox>;
+using RadioButton = WholeHit<QRadioButton>;
+
 // A group or an option: a frame whose top line runs through the middle of the caption, which stands in
 // a gap of the line. The frame starts where the window's layout expects it, so controls placed just
 // under the caption lie inside it (a caption above the frame would push the line onto them). A flat
@@ -673,6 +809,35 @@ class GroupFrame : public QGroupBox {
   }
 };
 
+// A sheet's tab bar. A tab is its caption with the style's room either side; where the captions would
+// not fit the sheet's width so, the room narrows (to no less than a character either side), as the
+// template's layout expects them to fit: no scroll arrows while the captions themselves fit.
+class SheetBar : public QTabBar {
+ public:
+  using QTabBar::QTabBar;
+  // Whether every tab lies whole in the bar.
+  bool fits() const {
+    for (int i = 0; i < count(); ++i)
+      if (!rect().contains(tabRect(i))) return false;
+    return true;
+  }
+
+ protected:
+  QSize tabSizeHint(int index) const override {
+    QSize size = QTabBar::tabSizeHint(index);
+    if (width() <= 0 || count() == 0) return size;
+    int captions = 0;
+    for (int i = 0; i < count(); ++i) captions += captionWidth(i);
+    const int text = captionWidth(index), room = size.width() - text;
+    const int fit = (width() - captions) / count(), least = 2 * fontMetrics().averageCharWidth();
+    if (fit < room) size.setWidth(text + std::max(fit, least));
+    return size;
+  }
+
+ private:
+  int captionWidth(int i) const { return fontMetrics().size(Qt::TextShowMnemonic, tabText(i)).width(); }
+};
+
 // A drop list that tells when its items are dropped down or folded up (by the person or the model).
 class DropBox : public QComboBox {
  public:
@@ -693,12 +858,13 @@ class DropBox : public QComboBox {
 // A sheet: its tab bar along the top and a framed page below; the tabs' controls lie over the page.
 class SheetWidget : public QWidget {
  public:
-  explicit SheetWidget(QWidget* parent) : QWidget(parent), bar(new QTabBar(this)), page(new QFrame(this)) {
+  explicit SheetWidget(QWidget* parent) : QWidget(parent), bar(new SheetBar(this)), page(new QFrame(this)) {
     page->setFrameShape(QFrame::StyledPanel);
     bar->setDrawBase(false);
     bar->setExpanding(false);
+    bar->setElideMode(Qt::ElideNone);  // a caption is centred in its tab, however narrow the room beside it
   }
-  QTabBar* bar;
+  SheetBar* bar;
   QFrame* page;
 
  protected:
@@ -867,6 +1033,15 @@ class Gui : public QObject {
         wf.setPointSizeF(size);
       }
       win.fontScale = size / base;
+      // Sizes step by whole pixels, so the last step may leave the average character a little wider
+      // than the unit; the font is condensed by that much, so a text laid out at the unit fits.
+      const auto average = [&] { return QFontMetricsF(wf).horizontalAdvance(sample) / sample.size(); };
+      const double unit = static_cast<double>(s.charWidth);
+      if (average() > unit)
+        for (int stretch = static_cast<int>(100 * unit / average()); stretch >= 80; --stretch) {
+          wf.setStretch(stretch);
+          if (average() <= unit) break;
+        }
     }
     win.top->setFont(wf);
     auto* lay = new QVBoxLayout(win.top);
@@ -1239,7 +1414,8 @@ class Gui : public QObject {
           e->setModified(true);
         });
         QObject::connect(e, &QLineEdit::editingFinished, e, [=] {
-          if (pw->updating) return;
+          // leaving an entry whose text was not changed accepts nothing (as in the model)
+          if (pw->updating || !e->isModified()) return;
           EventRecord r;
           r.event = Event::Accepted;
           r.control = feq;
@@ -1264,7 +1440,7 @@ class Gui : public QObject {
         return b;
       }
       case Kind::Check: {
-        auto* b = new QCheckBox(parent);
+        auto* b = new CheckBox(parent);
         QObject::connect(b, &QCheckBox::clicked, b, [=](bool on) {
           EventRecord r{Event::Accepted, feq, 0, {}, 0, true, on ? "1" : "0", -1};
           post(std::move(r));
@@ -1274,7 +1450,7 @@ class Gui : public QObject {
       case Kind::Option: case Kind::Group:
         return new GroupFrame(parent);
       case Kind::Radio: {
-        auto* b = new QRadioButton(parent);
+        auto* b = new RadioButton(parent);
         b->setAutoExclusive(false);  // the option's value decides which is checked
         int option = cs.c.parent;
         long index = cs.c.props.count("index") ? std::stol(cs.c.prop("index")) : 0;
@@ -1482,7 +1658,7 @@ class Gui : public QObject {
       if (!c.icon.empty()) p->setIcon(iconFor(c.icon));
     } else if (auto* g = dynamic_cast<QGroupBox*>(w)) {
       g->setTitle(q(stripAmpersand(c.text)).replace(QLatin1Char('&'), QStringLiteral("&&")));   // a literal & is no shortcut
-      g->setFlat(!c.boxed && c.kind == Kind::Option && c.text.empty());
+      g->setFlat(c.flat || (!c.boxed && c.kind == Kind::Option && c.text.empty()));   // flat: a frameless holder
       for (const auto& [feq, snap] : win.snaps)  // an option's radios follow its value
         if (snap.c.parent == c.feq && snap.c.kind == Kind::Radio) {
           auto rw = win.widgets.find(feq);
@@ -1521,26 +1697,27 @@ class Gui : public QObject {
     const Control& c = cs.c;
     const auto& cols = c.format.columns;
     const int ncols = std::max(1, static_cast<int>(cols.size()));
-    if (t->columnCount() != ncols || t->property("format").toString() != q(c.format.text)) {
+    // a column's heading retitled by the program (a tab showing other lines) is a new format too
+    QString shape = q(c.format.text);
+    for (const ListColumn& col : cols) shape += QChar(0x1f) + q(col.header);
+    if (t->columnCount() != ncols || t->property("format").toString() != shape) {
       t->setColumnCount(ncols);
       auto* header = new QTreeWidgetItem;
       for (int i = 0; i < static_cast<int>(cols.size()); ++i) {
         const ListColumn& col = cols[static_cast<std::size_t>(i)];
-        const ListGroup* group = col.group > 0 && col.group <= static_cast<int>(c.format.groups.size())
-                                     ? &c.format.groups[static_cast<std::size_t>(col.group - 1)]
-                                     : nullptr;
-        if (group && !group->header.empty())  // a column group's header stands above its columns
-          header->setText(i, (i + 1 == group->first ? q(group->header) : QString()) + "\n" + q(col.header));
-        else
-          header->setText(i, q(col.header));
+        header->setText(i, q(col.header));
         header->setTextAlignment(i, alignFor(col.headerJustify));
         t->setColumnWidth(i, std::max(8, cs.columnWidths[static_cast<std::size_t>(i)]));
         t->header()->setSectionResizeMode(i, col.resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
         t->setColumnHidden(i, col.stacked);   // drawn under the column whose place it takes
       }
       t->setHeaderItem(header);
+      std::vector<GroupHeader::Group> groups;  // a column group's header stands above its columns
+      for (const ListGroup& g : c.format.groups)
+        if (!g.header.empty() && g.first >= 1 && g.last >= g.first) groups.push_back({g.first - 1, g.last - 1, q(g.header)});
+      if (auto* gh = dynamic_cast<GroupHeader*>(t->header())) gh->setGroups(std::move(groups));
       t->setHeaderHidden(std::all_of(cols.begin(), cols.end(), [](const ListColumn& l) { return l.header.empty(); }));
-      t->setProperty("format", q(c.format.text));
+      t->setProperty("format", shape);
     }
     // Items are kept and only their texts and colours set: a move of the highlight rebuilds nothing.
     const int n = static_cast<int>(cs.cells.size());
@@ -1604,6 +1781,15 @@ class Gui : public QObject {
                                  t->contentWidth(i), t->header()->sectionSizeHint(i)});
       if (t->columnWidth(i) < want) t->setColumnWidth(i, want);
     }
+    // A group's columns together are at least as wide as the group's header: the last of them widens.
+    if (auto* gh = dynamic_cast<GroupHeader*>(t->header()))
+      for (const GroupHeader::Group& g : gh->groups()) {
+        const int margin = gh->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, gh);
+        const int lacking = gh->fontMetrics().horizontalAdvance(g.text) + 2 * margin - gh->spanWidth(g);
+        int last = std::min(g.last, ncols - 1);
+        while (last > g.first && t->isColumnHidden(last)) --last;
+        if (lacking > 0 && last + 1 < ncols) t->setColumnWidth(last, t->columnWidth(last) + lacking);
+      }
     if (c.selected > 0 && c.selected <= t->topLevelItemCount()) {
       QTreeWidgetItem* cur = t->topLevelItem(static_cast<int>(c.selected - 1));
       if (t->currentItem() != cur) t->setCurrentItem(cur);
@@ -2377,8 +2563,10 @@ Shown QtScriptDriver::read(Window& w, const Control& c) {
       }
     }
     else if (auto* g = dynamic_cast<QGroupBox*>(widget)) sh.text = m(g->title());
+    else if (auto* sw = dynamic_cast<SheetWidget*>(widget)) sh.cut = sw->bar->isVisible() && !sw->bar->fits();
     auto* t = dynamic_cast<QTreeWidget*>(widget);
     if (!t) return;
+    if (auto* gh = dynamic_cast<GroupHeader*>(t->header()); gh && !t->isHeaderHidden()) sh.cut = gh->cuts();
     if (t->header()->isSortIndicatorShown())
       sh.sort = (t->header()->sortIndicatorOrder() == Qt::AscendingOrder ? "+" : "-") +
                 std::to_string(t->header()->sortIndicatorSection() + 1);
