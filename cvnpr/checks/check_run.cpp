@@ -90,8 +90,8 @@ bool runPaperPrompt(char mode) {
   }
 }
 
-// The check log's row of a printed run. It is written in the run's transaction (the store's
-// transaction covers the whole company), so an undone run takes its row with it.
+// The check log's row of a printed run, written in the run's transaction (the store's transaction
+// covers the whole company).
 void runCheckLog() {
   db::clear(CHKL.file());
   if (!db::primeAutoNumber(CHKL.KEYRECORDID)) {
@@ -109,6 +109,19 @@ void runCheckLog() {
 
 // The tables of the run, made sure of for its length (those that were not open are closed again).
 // The first of the run's own tables that does not open is kept for the table check.
+// Every run that printed keeps its check-log row, also one cancelled, undone or not posted: the row
+// written in the run's transaction goes with its rollback, so it is written again afterwards.
+class RunLogKeeper {
+  public:
+  RunLogKeeper() = default;
+  RunLogKeeper(const RunLogKeeper&) = delete;
+  RunLogKeeper& operator=(const RunLogKeeper&) = delete;
+  ~RunLogKeeper() {
+    if (!posted && !db::inTransaction()) runCheckLog();
+  }
+  bool posted = false;
+};
+
 class RunTables {
   public:
   RunTables() {
@@ -236,6 +249,7 @@ bool RunPrintChecks() {
   run.EmailQueue.clear();
   if (!runPaperPrompt('C')) return false;
   runCheckLog();
+  RunLogKeeper logKeeper;
   run.UndoCheckRun = 0;
   const CheckRunPrompts prompts = currentRunPrompts();
   for (;;) {
@@ -268,6 +282,7 @@ bool RunPrintChecks() {
   runHandedOver() = true;
   POSTINGCONTROL();
   const bool posted = POSTTYPE == data::PostDone;
+  logKeeper.posted = posted;
   // Nothing of the run stays open whatever the posting control answered.
   if (db::inTransaction()) RollBackCheckRun();
   if (!posted)

@@ -590,13 +590,13 @@ TEST_F(GrossToNetTest, ARunNeedsTheVoucherBankAndHandsOnlyAPostedRunOn) {
     int postingFails;     // POSTTYPE the posting control leaves, 0: it posts
     bool posted;
     const char* message, *calls, *stamps;
-    std::uint64_t logRows;
+    std::uint64_t logRows;  // so far: a printed run keeps its row whether it was posted or not
   };
   const Case cases[] = {
       {nullptr, 0, false, "providing a routing |number for Account 1020.", "", "0: 0: ", 0},
       {"", 0, false, "Direct Deposit Cash |account does not contain a valid ABA", "", "0: 0: ", 0},
-      {"123456780", 3, false, "could not be posted, so they are not recorded as paid.", "", "0: 0: ", 0},
-      {"123456780", 0, true, "", "attach email:Paychecks ", "1:1001 1:1002 ", 1},
+      {"123456780", 3, false, "could not be posted, so they are not recorded as paid.", "", "0: 0: ", 1},
+      {"123456780", 0, true, "", "attach email:Paychecks ", "1:1001 1:1002 ", 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.calls);
