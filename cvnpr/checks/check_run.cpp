@@ -107,8 +107,6 @@ void runCheckLog() {
   if (!db::add(CHKL.file())) runRecordError(" Inserting CheckLog");
 }
 
-// The tables of the run, made sure of for its length (those that were not open are closed again).
-// The first of the run's own tables that does not open is kept for the table check.
 // Every run that printed keeps its check-log row, also one cancelled, undone or not posted: the row
 // written in the run's transaction goes with its rollback, so it is written again afterwards.
 class RunLogKeeper {
@@ -122,6 +120,8 @@ class RunLogKeeper {
   bool posted = false;
 };
 
+// The tables of the run, made sure of for its length (those that were not open are closed again).
+// The first of the run's own tables that does not open is kept for the table check.
 class RunTables {
   public:
   RunTables() {
