@@ -442,6 +442,10 @@ void buildHandCheck() {
   PRE.EmployeeID = PRTH.EmployeeID;
   if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
   checkEmployeeLines(w, SYS.SSNOnCheck == 1 ? 1 : 0);
+  // A hand check's stub names the employee by the full name as kept, followed by the number's
+  // "  ddd-dd-dddd" (13 characters) when the company shows it.
+  const std::size_t ssnTail = SYS.SSNOnCheck == 1 ? 13 : 0;
+  w.empLine = "(" + std::to_string(PRE.EmployeeID) + ") " + PRE.FullName.clip() + w.empLine.substr(w.empLine.size() - ssnTail);
   w.checkNumber = checkprint::CheckNumberText(PRTH.CheckNo.clip());
   run.CheckDate = long(PRTH.CheckDate);
   w.periodEnd = long(PRTH.EndDate);

@@ -291,7 +291,18 @@ void PRINTCHECKSERVER() {
     } else {
       ui::Message("Please select a check format in Payroll setup!", "", ui::Icon::Exclamation, ui::Button::Ok);
     }
-    run.EmailQueue.clear();
+    // The pass's vouchers are queued afresh. In a paycheck run only the rows of the employees this
+    // pass printed go: a reprint of some checks keeps the vouchers of the earlier passes queued.
+    if (mode.isZero()) {
+      std::vector<unsigned long> printed;
+      if (db::set(PRCP.file()))
+        while (db::next(PRCP.file())) printed.push_back(PRCP.EmployeeID);
+      std::erase_if(run.EmailQueue, [&](const EmailQueueRow& q) {
+        return std::find(printed.begin(), printed.end(), q.EQEMPLOYEEID) != printed.end();
+      });
+    } else {
+      run.EmailQueue.clear();
+    }
     if (rt::fileExists(combined)) splitCombined(combined);
   }
   if (addedSettings) {

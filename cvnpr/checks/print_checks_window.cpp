@@ -16,6 +16,7 @@
 #include "platform/framework/queue_list.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/files.h"
+#include "platform/rt/ini.h"
 #include "platform/rt/strings.h"
 #include "platform/suite/misc_services.h"
 #include "platform/suite/pickers.h"
@@ -576,6 +577,7 @@ class PaycheckOptionsWindow : public FramedWindow {
                   ui::Icon::Exclamation, ui::Button::Ok);
       return;
     }
+    if (!CheckRunRoutingOk(all ? run.AVQueue : run.PAYQueue)) return;
     if (!pcoFiscal(PostingFP)) {
       ui::Beep(ui::Sound::Exclamation);
       ui::Message("The selected Fiscal Period is invalid.  |Please select a valid period.", "Invalid Fiscal Period",
@@ -640,7 +642,7 @@ class PaycheckOptionsWindow : public FramedWindow {
     run.UndoCheckRun = 0;
     POSTTYPE = 0;
     const bool posted = RunPrintChecks();
-    if (posted || run.UndoCheckRun == 1 || POSTTYPE == data::PostPaychecks) {
+    if (posted || run.UndoCheckRun == 1 || CheckRunHandedToPosting()) {
       W().post(ui::Event::CloseWindow);
       return;
     }
@@ -660,6 +662,7 @@ class PaycheckOptionsWindow : public FramedWindow {
   void Preview() {
     Update();
     const bool all = pcoSelectEmployees == 0;
+    if (!CheckRunRoutingOk(all ? run.AVQueue : run.PAYQueue)) return;
     if (all ? run.AVQueue.empty() && run.PAYQueue.empty() : run.PAYQueue.empty()) {
       ui::Beep(ui::Sound::Exclamation);
       ui::Message("No employees have been selected for paycheck printing.", "No Employees Selected",
@@ -673,7 +676,9 @@ class PaycheckOptionsWindow : public FramedWindow {
     if (!FormatChosen()) return;
     SaveLaserHeight();
     if (AnotherPostingInProcess()) return;
+    rt::putIni(COMPANYID.clip(), "Posting Alert", "0", rt::nativePath(CONTROLPATH.clip()) + "/NetNotify.ini");
     pcoPostingMark("Paychecks");
+    if (!CheckRunImportEmptied()) return;
     if (!db::beginTransaction(pcoRunTables(), 5)) {
       ui::Message("The system could not process your check |printing request, please call support.",
                   "File Logout Failed", ui::Icon::Exclamation, ui::Button::Ok);
