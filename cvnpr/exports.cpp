@@ -127,6 +127,10 @@ void RegisterModuleExports() {
   add("BROWSEEQHEADER", "", BROWSEEQHEADER);
   add("BROWSEEQCOST", "", BROWSEEQCOST);
   add("BROWSEARCUST", "", BROWSEARCUST);
+  add("BROWSEGLMASTER", "", BROWSEGLMASTER);
+  add("BROWSEJCHEADER", "", BROWSEJCHEADER);
+  add("BROWSEJCCOST", "", BROWSEJCCOST);
+  add("BROWSEJCCODE", "", BROWSEJCCODE);
   add("SELECTJOBBYNAME", "", SELECTJOBBYNAME);
   add("PaycheckOptions", "Print Paychecks", PaycheckOptions);
   add("SelectVoidType", "", SelectVoidType);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "cvnpr/batches/batch_work.h"
+#include "cvnpr/frame/posting_marks.h"
 #include "cvnpr/frame/shell_services.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -249,25 +250,6 @@ bool unpaidCommissionReminder() {
   return ui::Message(text, "Unpaid Commission Reminder", ui::Icon::Information, "Continue|Cancel") != 2;
 }
 
-// Step 9: another user of the company posting. False (after its message) when one is.
-bool anotherPostingInProcess() {
-  if (db::set(NET.file()))
-    while (db::next(NET.file())) {
-      if (NET.UserID.clip() == USERID.clip()) continue;
-      if (rt::upper(NET.ActiveCompany.clip()) != rt::upper(COMPANYID.clip())) continue;
-      if (NET.PostingMark.clip().empty()) continue;
-      USR.UserID = NET.UserID.clip();
-      if (!db::get(USR.KEYUSERID)) db::clear(USR.file());
-      const std::string last = USR.LastName.clip();
-      ui::Message("Right now " + USR.FirstName.clip() + " " + (last.empty() ? std::string() : last.substr(0, 1)) +
-                      ". is posting " + NET.PostingMark.clip() +
-                      ".  You may post when their posting process is complete.",
-                  "Another Posting In Process", ui::Icon::Information, ui::Button::Ok);
-      return true;
-    }
-  return false;
-}
-
 void setPostingMark(std::string_view mark) {
   NET.UserID = USERID.clip();
   NET.CompanyID = COMPANYID.clip();
@@ -348,7 +330,7 @@ bool PostTaggedBatches(const PostingWindow& window) {
   // 8. unpaid commissions
   if (!unpaidCommissionReminder()) return false;
   // 9. another posting
-  if (anotherPostingInProcess()) return false;
+  if (AnotherPostingInProcess()) return false;
   // 10. the alert for the suite's other programs
   rt::putIni(COMPANYID.view(), "Posting Alert", "0", nativeFile(CONTROLPATH.view(), "NetNotify.ini"));
   // 11. the mark, 12. the backup, 13. the hand-off

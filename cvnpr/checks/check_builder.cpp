@@ -15,6 +15,7 @@
 #include "platform/rt/files.h"
 #include "platform/rt/ini.h"
 #include "platform/rt/strings.h"
+#include "platform/suite/french_words.h"
 #include "platform/ui/message.h"
 
 namespace cvnpr {
@@ -22,6 +23,17 @@ namespace cvnpr {
 PaycheckRunState& PaycheckRun() {
   static PaycheckRunState state;
   return state;
+}
+
+void TakeBankCheckFormat(PaycheckRunState& run) {
+  GLBK.Account = ACCOUNTFIELD.clip();
+  if (db::get(GLBK.KEYACCOUNT) && GLBK.CheckFormat.clip() != "Default") {
+    run.CheckFormat = GLBK.CheckFormat.clip();
+    run.CheckFormFile = GLBK.CheckFormFile.clip();
+  } else {
+    run.CheckFormat = SYS.CheckFormat.clip();
+    run.CheckFormFile = SYS.CheckFormFile.clip();
+  }
 }
 
 namespace checkprint {
@@ -181,9 +193,21 @@ std::string checkLanguageWords(const Decimal& net) {
   PaycheckRunState& run = PaycheckRun();
   run.CheckLanguage = rt::getIni("Tessaly Corvane", "Check Language", "English",
                                  rt::nativePath(INIPATH.clip()) + "/CVSetup.ini");
-  // Words in English for every language this system has no words of its own for: a check never
-  // carries the words of another check.
-  std::string words = AmountInWords(net.round(2), SYS.OmitDollars == 0);
+  std::string words;
+  if (rt::clip(run.CheckLanguage) == "French") {
+    // The French words come back in REPORTFILTER; the check-print mode in DECIMALVARIABLE and the
+    // layouts' settings row in REPORTFILTER are put back for the steps and layouts that read them.
+    const rt::Decimal mode = DECIMALVARIABLE.value();
+    const std::string filter = REPORTFILTER.clip();
+    DECIMALVARIABLE = net.round(2);
+    NUM2WORDSFRENCH();
+    words = REPORTFILTER.clip();
+    DECIMALVARIABLE = mode;
+    REPORTFILTER = filter;
+  } else {
+    // Words in English for every other language: a check never carries the words of another check.
+    words = AmountInWords(net.round(2), SYS.OmitDollars == 0);
+  }
   return words.substr(0, std::min<std::size_t>(words.size(), 120));
 }
 

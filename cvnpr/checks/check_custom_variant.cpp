@@ -131,15 +131,7 @@ CustomCheckFigures onePageRunCheck(const PayQueueRow& row, bool withDollars) {
 
   // The unpaid transactions and their deduction lines.
   checkprint::ForEachUnpaidCheckTransaction(
-      emp, [&](std::uint16_t n, const Decimal& amount) {
-        bool have = false;
-        for (auto& d : f.DQ)
-          if (d.type == "T" && d.id == n) {
-            d.wtd += amount;
-            have = true;
-          }
-        if (!have) f.DQ.push_back({"T", n, onePageAbbreviation(n), amount, Decimal()});
-      },
+      emp, f.DQ, onePageAbbreviation,
       [&] {
         const std::int32_t transId = PRTR.TransID;
         f.net += PRTR.NetPay.value();
@@ -288,15 +280,7 @@ class OnePageJob {
       if (onePageHandCheck(f, withDollars_)) paycheck(f, "CHECK");
       return;
     }
-    if (run.EarningsYear == 0) {
-      long y;
-      int m, d;
-      rt::civilOf(run.CheckDate ? run.CheckDate : rt::today(), y, m, d);
-      run.EarningsYear = y;
-    }
-    std::stable_sort(run.PAYQueue.begin(), run.PAYQueue.end(), [](const PayQueueRow& a, const PayQueueRow& b) {
-      return a.PAYDD != b.PAYDD ? a.PAYDD < b.PAYDD : a.PAYSortName < b.PAYSortName;
-    });
+    checkprint::OrderRunChecks(run);
     const int copies = SYS.CheckCopies;
     const bool collated = copies > 1 && SYS.CollateChecks != 0;
     if (collated) {

@@ -14,6 +14,8 @@ struct PRCPRINT_Record;
 
 namespace cvnpr {
 
+struct PaycheckRunState;
+
 // Builds the rows of one check-print job in the mode of DECIMALVARIABLE: 0 paycheck run, 1 alignment
 // test check, any other value the hand check PaycheckRun().HandCheckTimesheetID.
 void CREATEPRCPRINT();
@@ -65,13 +67,19 @@ std::string MicrLine(const std::string& longNumber, const std::string& routing, 
 // The company lines of the layouts (CoName, CoLine1..4) from the company record in SYS.
 void CompanyLines();
 
-// Finishes one check into `row` (slots, fringes, year net pay, amount in words, pay lines, check
-// type) and inserts it with its history copy; mode 0 run, 1 alignment, other hand check.
-// An employee's unpaid and printed-but-unposted transactions, one by one in PRTR, with their
-// deduction lines (pre-notification direct deposit paid by the check).
-void ForEachUnpaidCheckTransaction(long employee, const std::function<void(std::uint16_t, const rt::Decimal&)>& onDeduction,
+// An employee's unpaid and printed-but-unposted transactions, one by one in PRTR, each after its
+// deduction lines were added to the stub's deduction entries `dq` (type "T", a new entry named by
+// `nameOf`); pre-notification direct deposit is paid by the check.
+void ForEachUnpaidCheckTransaction(long employee, std::vector<DeductionEntry>& dq,
+                                   std::string (*nameOf)(std::uint16_t number),
                                    const std::function<void()>& onTransaction);
 
+// Before the checks of a paycheck run: its earnings year (when not set) is that of the check date, or
+// of today without one, and its pay list goes paper checks first, then vouchers, each by name.
+void OrderRunChecks(PaycheckRunState& run);
+
+// Finishes one check into `row` (slots, fringes, year net pay, amount in words, pay lines, check
+// type) and inserts it with its history copy; mode 0 run, 1 alignment, other hand check.
 // False when the row could not be inserted (the message was shown).
 bool FinishCheck(CheckWork& w, int mode, PRCPRINT_Record& row);
 

@@ -144,8 +144,15 @@ class DDepPaperPrompt : public FramedWindow {
       ShowPaper();
       return FramedWindow::TakeAccepted();
     }
-    if (f == w.feq("?CancelRun")) PaycheckRun().CancelCheckRun = 1;
-    if (f == w.feq("?Continue") || f == w.feq("?CancelRun")) {
+    if (f == w.feq("?CancelRun")) {
+      // The run ends here: no voucher number is needed, and the window never stays open with the
+      // cancel already recorded (a later Continue would still end the run).
+      PaycheckRun().CancelCheckRun = 1;
+      closing_ = true;
+      w.post(ui::Event::CloseWindow);
+      return fw::Level::Notify;
+    }
+    if (f == w.feq("?Continue")) {
       if (MayClose()) {
         closing_ = true;
         w.post(ui::Event::CloseWindow);

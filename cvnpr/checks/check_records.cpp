@@ -233,11 +233,20 @@ void checkYearBefore(CheckWork& w, std::uint16_t year) {
 
 // Goes over an employee's unpaid transactions (0) and those printed but not yet posted (2), each
 // in PRTR: the direct-deposit deductions of an employee still in pre-notification are paid by the
-// check (moved into the net pay), onDeduction is called for every deduction line with an amount that
-// is not an accrual, and onTransaction after the transaction's lines.
-void checkprint::ForEachUnpaidCheckTransaction(long employee,
-                                               const std::function<void(std::uint16_t, const Decimal&)>& onDeduction,
+// check (moved into the net pay), every deduction line with an amount that is not an accrual is added
+// to its stub entry, and onTransaction runs after the transaction's lines.
+void checkprint::ForEachUnpaidCheckTransaction(long employee, std::vector<DeductionEntry>& dq,
+                                               std::string (*nameOf)(std::uint16_t number),
                                                const std::function<void()>& onTransaction) {
+  auto onDeduction = [&](std::uint16_t n, const Decimal& amount) {
+    bool have = false;
+    for (auto& d : dq)
+      if (d.type == "T" && d.id == n) {
+        d.wtd += amount;
+        have = true;
+      }
+    if (!have) dq.push_back({"T", n, nameOf(n), amount, Decimal()});
+  };
   std::vector<long> trans;
   PRTR.EmployeeID = employee;
   if (db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID))
@@ -266,6 +275,18 @@ void checkprint::ForEachUnpaidCheckTransaction(long employee,
   }
 }
 
+void checkprint::OrderRunChecks(PaycheckRunState& run) {
+  if (run.EarningsYear == 0) {
+    long y;
+    int m, d;
+    rt::civilOf(run.CheckDate ? run.CheckDate : rt::today(), y, m, d);
+    run.EarningsYear = y;
+  }
+  std::stable_sort(run.PAYQueue.begin(), run.PAYQueue.end(), [](const PayQueueRow& a, const PayQueueRow& b) {
+    return a.PAYDD != b.PAYDD ? a.PAYDD < b.PAYDD : a.PAYSortName < b.PAYSortName;
+  });
+}
+
 namespace {
 
 void buildEmployeeCheck(PayQueueRow& row) {
@@ -287,15 +308,7 @@ void buildEmployeeCheck(PayQueueRow& row) {
 
   // The unpaid transactions and their deduction lines.
   checkprint::ForEachUnpaidCheckTransaction(
-      w.employee, [&](std::uint16_t n, const Decimal& amount) {
-        bool have = false;
-        for (auto& d : w.DQ)
-          if (d.type == "T" && d.id == n) {
-            d.wtd += amount;
-            have = true;
-          }
-        if (!have) w.DQ.push_back({"T", n, checkDeductionAbbreviation(n), amount, Decimal()});
-      },
+      w.employee, w.DQ, checkDeductionAbbreviation,
       [&] {
         const std::int32_t transId = PRTR.TransID;
         w.netPayWTD += PRTR.NetPay.value();
@@ -386,15 +399,7 @@ void buildEmployeeCheck(PayQueueRow& row) {
 // pass's employees only, each check in its copies.
 void buildRunChecks() {
   PaycheckRunState& run = PaycheckRun();
-  if (run.EarningsYear == 0) {
-    long y;
-    int m, d;
-    rt::civilOf(run.CheckDate ? run.CheckDate : rt::today(), y, m, d);
-    run.EarningsYear = y;
-  }
-  std::stable_sort(run.PAYQueue.begin(), run.PAYQueue.end(), [](const PayQueueRow& a, const PayQueueRow& b) {
-    return a.PAYDD != b.PAYDD ? a.PAYDD < b.PAYDD : a.PAYSortName < b.PAYSortName;
-  });
+  checkprint::OrderRunChecks(run);
   const int copiesByte = SYS.CheckCopies;
   int copies = copiesByte % 10;
   if (rt::clip(run.CheckNumberPrefix) == "DD" && (copiesByte / 10) % 10 != 0) copies = (copiesByte / 10) % 10;
@@ -437,6 +442,10 @@ void buildHandCheck() {
   PRE.EmployeeID = PRTH.EmployeeID;
   if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
   checkEmployeeLines(w, SYS.SSNOnCheck == 1 ? 1 : 0);
+  // A hand check's stub names the employee by the full name as kept, followed by the number's
+  // "  ddd-dd-dddd" (13 characters) when the company shows it.
+  const std::size_t ssnTail = SYS.SSNOnCheck == 1 ? 13 : 0;
+  w.empLine = "(" + std::to_string(PRE.EmployeeID) + ") " + PRE.FullName.clip() + w.empLine.substr(w.empLine.size() - ssnTail);
   w.checkNumber = checkprint::CheckNumberText(PRTH.CheckNo.clip());
   run.CheckDate = long(PRTH.CheckDate);
   w.periodEnd = long(PRTH.EndDate);

@@ -2,14 +2,17 @@
 // transaction, the paper prompts, the print loop with its reprint and undo, and the hand-off.
 #include "cvnpr/checks/check_run.h"
 
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "cvnpr/checks/check_server.h"
 #include "cvnpr/checks/paycheck_run.h"
+#include "cvnpr/frame/posting_marks.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
+#include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
 #include "platform/rt/ini.h"
@@ -28,6 +31,14 @@ CheckRunPrompts& runPrompts() {
   static CheckRunPrompts p;
   return p;
 }
+std::atomic<bool>& runHandedOver() {
+  static std::atomic<bool> handed{false};
+  return handed;
+}
+CheckRunAfterPosting& runAfterPosting() {
+  static CheckRunAfterPosting a;
+  return a;
+}
 CheckRunPrompts currentRunPrompts() {
   std::lock_guard<std::mutex> g(runPromptLock());
   return runPrompts();
@@ -35,25 +46,6 @@ CheckRunPrompts currentRunPrompts() {
 
 void runRecordError(const char* suffix) {
   ui::Message(rt::clip(rt::error()) + suffix, "", ui::Icon::None, ui::Button::Ok);
-}
-
-// Another user of the company posting: its message, and true.
-bool runAnotherPosting() {
-  if (db::set(NET.file()))
-    while (db::next(NET.file())) {
-      if (NET.UserID.clip() == USERID.clip()) continue;
-      if (rt::upper(NET.ActiveCompany.clip()) != rt::upper(COMPANYID.clip())) continue;
-      if (NET.PostingMark.clip().empty()) continue;
-      USR.UserID = NET.UserID.clip();
-      if (!db::get(USR.KEYUSERID)) db::clear(USR.file());
-      const std::string last = USR.LastName.clip();
-      ui::Message("Right now " + USR.FirstName.clip() + " " + (last.empty() ? std::string() : last.substr(0, 1)) +
-                      ". is posting " + NET.PostingMark.clip() +
-                      ".  You may post when their posting process is complete.",
-                  "Another Posting In Process", ui::Icon::Information, ui::Button::Ok);
-      return true;
-    }
-  return false;
 }
 
 void runPostingMark(const std::string& mark) {
@@ -80,23 +72,74 @@ bool runPaperPrompt(char mode) {
   }
 }
 
+// The check log's row of a printed run, written in the run's transaction (the store's transaction
+// covers the whole company).
+void runCheckLog() {
+  db::clear(CHKL.file());
+  if (!db::primeAutoNumber(CHKL.KEYRECORDID)) {
+    runRecordError(" Autoincrementing CheckLog");
+    return;
+  }
+  CHKL.Module = "PR";
+  CHKL.Date = rt::today();
+  CHKL.UserID = USERID.clip();
+  CHKL.Printed = 1;
+  CHKL.Count1 = 0;
+  CHKL.Count2 = 0;
+  if (!db::add(CHKL.file())) runRecordError(" Inserting CheckLog");
+}
+
+// Every run that printed keeps its check-log row, also one cancelled, undone or not posted: the row
+// written in the run's transaction goes with its rollback, so it is written again afterwards.
+class RunLogKeeper {
+  public:
+  RunLogKeeper() = default;
+  RunLogKeeper(const RunLogKeeper&) = delete;
+  RunLogKeeper& operator=(const RunLogKeeper&) = delete;
+  ~RunLogKeeper() {
+    if (!posted && !db::inTransaction()) runCheckLog();
+  }
+  bool posted = false;
+};
+
+// The tables of the run, made sure of for its length (those that were not open are closed again).
+// The first of the run's own tables that does not open is kept for the table check.
 class RunTables {
   public:
   RunTables() {
-    for (db::File* f : {&PRE.file(), &PRTR.file(), &PRTR1.file(), &PRTRD.file(), &PRED.file(), &PRES.file(),
-                        &PREL.file(), &GLT.file(), &GLBAL.file(), &GLBK.file(), &SYS.file(), &PLG.file(), &PRP.file(),
-                        &PRPL.file(), &PRPS.file(), &PRPD.file(), &PRCH.file(), &PRCP.file(), &NET.file(),
-                        &USR.file(), &PRLIM.file()})
-      if (!f->isOpen() && db::open(*f)) opened_.push_back(f);
+    struct Need {
+      db::File* file;
+      const char* name;  // nullptr: not part of the table check
+    };
+    const Need needs[] = {{&PRE.file(), "PREmp"},       {&PRTR.file(), "PRTrans"},   {&PRTR1.file(), "PRTransAlias"},
+                          {&PRTRD.file(), "PRTDed"},    {&PRED.file(), "PREmpD"},    {&PRES.file(), "PREmpS"},
+                          {&PREL.file(), "PREmpL"},     {&GLT.file(), "GLTrans"},    {&GLBAL.file(), "GLBal"},
+                          {&GLBK.file(), "GLBank"},     {&SYS.file(), "Systems"},    {&PLG.file(), "PostLog"},
+                          {&PRP.file(), "PRPrior"},     {&PRPL.file(), "PRPriorL"},  {&PRPS.file(), "PRPriorS"},
+                          {&PRPD.file(), "PRPriorD"},   {&PRCH.file(), "PRCHist"},   {&PRCP.file(), nullptr},
+                          {&NET.file(), nullptr},       {&USR.file(), nullptr},      {&PRLIM.file(), nullptr},
+                          {&CHKL.file(), nullptr}};
+    for (const Need& n : needs) {
+      if (n.file->isOpen()) continue;
+      if (db::open(*n.file)) opened_.push_back(n.file);
+      else if (n.name && failed_.empty()) failed_ = n.name;
+    }
   }
   ~RunTables() {
     for (db::File* f : opened_) db::close(*f);
   }
   RunTables(const RunTables&) = delete;
   RunTables& operator=(const RunTables&) = delete;
+  // The table check: false after "ACCESS:<table>.UseFile() failed" when one of them did not open.
+  bool ready() const {
+    if (failed_.empty()) return true;
+    ui::Message("ACCESS:" + failed_ + ".UseFile() failed", "", ui::Icon::Exclamation, ui::Button::Ok);
+    return false;
+  }
 
   private:
   std::vector<db::File*> opened_;
+  std::string failed_;
 };
 
 }  // namespace
@@ -108,6 +151,21 @@ CheckRunPrompts SetCheckRunPrompts(CheckRunPrompts prompts) {
   return old;
 }
 
+CheckRunAfterPosting SetCheckRunAfterPosting(CheckRunAfterPosting services) {
+  std::lock_guard<std::mutex> g(runPromptLock());
+  CheckRunAfterPosting old = std::move(runAfterPosting());
+  runAfterPosting() = std::move(services);
+  return old;
+}
+
+bool CheckRunImportEmptied() {
+  const bool wasOpen = IMP.file().isOpen();
+  const bool ok = (wasOpen || db::open(IMP.file())) && db::empty(IMP.file());
+  if (!wasOpen && IMP.file().isOpen()) db::close(IMP.file());
+  if (!ok) ui::Message("ACCESS:Import.UseFile() failed", "", ui::Icon::Exclamation, ui::Button::Ok);
+  return ok;
+}
+
 bool RollBackCheckRun() {
   if (!db::inTransaction() || db::rollback()) return true;
   ui::Message("The system was unable to properly Undo |the check posting, please call for |technical support",
@@ -115,31 +173,49 @@ bool RollBackCheckRun() {
   return false;
 }
 
+bool CheckRunRoutingOk(const std::vector<PayQueueRow>& rows) {
+  const PaycheckRunState& run = PaycheckRun();
+  bool paper = false, voucher = false;
+  for (const PayQueueRow& r : rows) {
+    paper = paper || r.PAYDD == 0;
+    voucher = voucher || r.PAYDD == 1;
+  }
+  auto routed = [](const std::string& account) {
+    db::clear(GLBK.file());
+    GLBK.Account = account;
+    return db::get(GLBK.KEYACCOUNT) && !GLBK.Routing.clip().empty();
+  };
+  auto refuse = [](const std::string& which, const std::string& account) {
+    ui::Message("The system has detected that the selected " + which +
+                    " |account does not contain a valid ABA Routing number. |Please correct this situation by "
+                    "selecting Accounts |from the General Ledger menu and providing a routing |number for Account " +
+                    account + ".",
+                "Missing Routing Number", ui::Icon::Information, ui::Button::Ok);
+    return false;
+  };
+  // A bank account whose checks print their own MICR line needs its routing number.
+  if (paper && run.CheckFormat.find("Magnetic") != std::string::npos && !routed(ACCOUNTFIELD.clip()))
+    return refuse("check printing", ACCOUNTFIELD.clip());
+  if (voucher && !routed(DDCASHACCOUNT.clip())) return refuse("Direct Deposit Cash", DDCASHACCOUNT.clip());
+  return true;
+}
+
+bool CheckRunHandedToPosting() { return runHandedOver().load(); }
+
 bool RunPrintChecks() {
   PaycheckRunState& run = PaycheckRun();
+  runHandedOver() = false;
   const RunTables tables;
   if (run.PAYQueue.empty()) {
     ui::Message("No employees have been selected |for paycheck printing.", "No Employees Selected",
                 ui::Icon::Exclamation, ui::Button::Ok);
     return false;
   }
-  // A bank account whose checks print their own MICR line needs its routing number.
-  bool paper = false;
-  for (const PayQueueRow& r : run.PAYQueue) paper = paper || r.PAYDD == 0;
-  if (paper && run.CheckFormat.find("Magnetic") != std::string::npos) {
-    GLBK.Account = ACCOUNTFIELD.clip();
-    if (!db::get(GLBK.KEYACCOUNT) || GLBK.Routing.clip().empty()) {
-      ui::Message("The system has detected that the selected check printing |account does not contain a valid ABA "
-                  "Routing number. |Please correct this situation by selecting Accounts |from the General Ledger "
-                  "menu and providing a routing |number for Account " +
-                      ACCOUNTFIELD.clip() + ".",
-                  "Missing Routing Number", ui::Icon::Information, ui::Button::Ok);
-      return false;
-    }
-  }
-  if (runAnotherPosting()) return false;
+  if (!CheckRunRoutingOk(run.PAYQueue)) return false;
+  if (AnotherPostingInProcess()) return false;
   rt::putIni(COMPANYID.clip(), "Posting Alert", "0", rt::nativePath(CONTROLPATH.clip()) + "/NetNotify.ini");
   runPostingMark("Paychecks");
+  if (!tables.ready() || !CheckRunImportEmptied()) return false;
   if (!db::beginTransaction({&PRE.file(), &PRTR.file(), &PRTRD.file(), &PRED.file(), &PRES.file(), &PREL.file(),
                              &GLT.file(), &GLBAL.file(), &SYS.file(), &PLG.file(), &PRP.file(), &PRPS.file(),
                              &PRPL.file(), &PRPD.file(), &PRCH.file()},
@@ -151,7 +227,11 @@ bool RunPrintChecks() {
   }
   run.AlignmentCheck = 0;
   DISABLEPRINTFROMPREVIEW = 0;
+  // The vouchers to e-mail are this run's only.
+  run.EmailQueue.clear();
   if (!runPaperPrompt('C')) return false;
+  runCheckLog();
+  RunLogKeeper logKeeper;
   run.UndoCheckRun = 0;
   const CheckRunPrompts prompts = currentRunPrompts();
   for (;;) {
@@ -181,10 +261,30 @@ bool RunPrintChecks() {
   POSTTYPE = data::PostPaychecks;
   GLOBALDATE = run.CheckDate;
   DECIMALVARIABLE = 0;
+  runHandedOver() = true;
   POSTINGCONTROL();
   const bool posted = POSTTYPE == data::PostDone;
+  logKeeper.posted = posted;
   // Nothing of the run stays open whatever the posting control answered.
   if (db::inTransaction()) RollBackCheckRun();
+  if (!posted)
+    // The checks are on paper but their transactions are unpaid again: the user must know.
+    ui::Message("The checks of this run printed but could not be posted, so they are not recorded as paid.|"
+                "Void the printed checks before printing these employees' checks again.",
+                "Paycheck Posting Failed", ui::Icon::Exclamation, ui::Button::Ok);
+  if (posted) {
+    CheckRunAfterPosting after;
+    {
+      std::lock_guard<std::mutex> g(runPromptLock());
+      after = runAfterPosting();
+    }
+    if (after.attachPaycheckPdfs) after.attachPaycheckPdfs();
+    if (!run.EmailQueue.empty() && rt::clip(run.CheckFormat) != "DoraZuver") {
+      DECIMALVARIABLE = 0;
+      REPORTFILTER = "Paychecks";
+      if (after.emailVouchers) after.emailVouchers();
+    }
+  }
   runPostingMark("");
   return posted;
 }

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <vector>
+
+#include "cvnpr/checks/paycheck_run.h"
 
 namespace cvnpr {
 
@@ -15,6 +18,24 @@ struct CheckRunPrompts {
 };
 CheckRunPrompts SetCheckRunPrompts(CheckRunPrompts prompts);
 
+// After a posted run: the paycheck PDFs go to the journal, then the queued vouchers are e-mailed
+// (only when EmailQueue holds rows and the format is not the user-designed form, with
+// DECIMALVARIABLE 0 and REPORTFILTER "Paychecks"). Without them nothing is attached or sent.
+struct CheckRunAfterPosting {
+  std::function<void()> attachPaycheckPdfs;
+  std::function<void()> emailVouchers;
+};
+CheckRunAfterPosting SetCheckRunAfterPosting(CheckRunAfterPosting services);
+
+// The routing numbers the rows to be paid need: on a magnetic format the checking account's bank
+// (ACCOUNTFIELD) when a paper check is among them, and the direct-deposit cash account's bank
+// (DDCASHACCOUNT) when a voucher is. False after the "Missing Routing Number" message.
+bool CheckRunRoutingOk(const std::vector<PayQueueRow>& rows);
+
+// The import work table emptied before a run or a preview; false after "ACCESS:Import.UseFile()
+// failed" when it cannot be.
+bool CheckRunImportEmptied();
+
 // Rolls the run's open transaction back (undo of the reprint window, or a confirmed cancel); false
 // after its message when the rollback failed.
 bool RollBackCheckRun();
@@ -23,5 +44,9 @@ bool RollBackCheckRun();
 // posting mark "Paychecks", the run's transaction, the prompts, the print passes, and the posting.
 // True when the posting control posted the run.
 bool RunPrintChecks();
+
+// Whether the last RunPrintChecks handed its run to the posting control (posted or not): the Print
+// Paychecks window then closes.
+bool CheckRunHandedToPosting();
 
 }  // namespace cvnpr

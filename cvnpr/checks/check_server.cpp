@@ -251,14 +251,7 @@ void PRINTCHECKSERVER() {
     run.CheckFormFile = SYS.CheckFormFile.clip();  // the alignment check of a designed form uses its file
   } else if (!mode.isZero()) {
     run.PAYQueue.clear();
-    GLBK.Account = ACCOUNTFIELD.clip();
-    if (db::get(GLBK.KEYACCOUNT) && GLBK.CheckFormat.clip() != "Default") {
-      run.CheckFormat = GLBK.CheckFormat.clip();
-      run.CheckFormFile = GLBK.CheckFormFile.clip();
-    } else {
-      run.CheckFormat = SYS.CheckFormat.clip();
-      run.CheckFormFile = SYS.CheckFormFile.clip();
-    }
+    TakeBankCheckFormat(run);
   }
   const bool two = std::any_of(run.PAYQueue.begin(), run.PAYQueue.end(), [](const PayQueueRow& r) { return r.PAYDD == 1; });
   // The one-page custom layout prints checks, void checks and vouchers in one call: it gets one pass.
@@ -298,7 +291,18 @@ void PRINTCHECKSERVER() {
     } else {
       ui::Message("Please select a check format in Payroll setup!", "", ui::Icon::Exclamation, ui::Button::Ok);
     }
-    run.EmailQueue.clear();
+    // The pass's vouchers are queued afresh. In a paycheck run only the rows of the employees this
+    // pass printed go: a reprint of some checks keeps the vouchers of the earlier passes queued.
+    if (mode.isZero()) {
+      std::vector<unsigned long> printed;
+      if (db::set(PRCP.file()))
+        while (db::next(PRCP.file())) printed.push_back(PRCP.EmployeeID);
+      std::erase_if(run.EmailQueue, [&](const EmailQueueRow& q) {
+        return std::find(printed.begin(), printed.end(), q.EQEMPLOYEEID) != printed.end();
+      });
+    } else {
+      run.EmailQueue.clear();
+    }
     if (rt::fileExists(combined)) splitCombined(combined);
   }
   if (addedSettings) {

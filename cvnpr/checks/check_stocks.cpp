@@ -128,8 +128,11 @@ void laserSetup(const CheckLayoutRow& row, report::Report& r) {
     moveY("VOIDCHECK9085", "=VOID**VOID**VOID**VOID**", 938);
     moveY("DDEPCHECK9085", "=Non-Negotiable Direct Deposit Voucher For:", 1198);
   }
+  // A paycheck run prints at the height its windows chose (Print Paychecks stores its choice before
+  // each print action; the reprint window's choice serves the reprint only); the other jobs at the
+  // company's stored height.
   const int height = SYS.LaserPrintHeight;
-  if (height <= 2) PaycheckRun().PrintHeight = height == 0 ? "Normal" : height == 1 ? "Higher" : "Lower";
+  if (!DECIMALVARIABLE.value().isZero() && height <= 2) PaycheckRun().PrintHeight = height == 0 ? "Normal" : height == 1 ? "Higher" : "Lower";
   if (magnetic) {
     laserEachNamed(r, "MAG", true, {}, [&](const report::Control& c) { r.unhide(c.number); });
     laserEachNamed(r, "CHECKNUMBER", false, {"CHECK9085", "CHECK9039", "CHECK9099"},

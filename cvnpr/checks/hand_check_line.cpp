@@ -7,7 +7,6 @@
 
 #include "cvnpr/checks/hand_check.h"
 #include "cvnpr/exports.h"
-#include "cvnpr/frame/job_by_name.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/timesheets/line_form.h"
 #include "cvnpr/timesheets/line_rules.h"
@@ -27,7 +26,11 @@ CVN_USE_WINDOW_TEMPLATES(cvnprtim_handcheck);
 namespace cvnpr {
 namespace {
 
-enum HcLinePicker { kHcEquipment = 1, kHcJob = 2, kHcAccount = 3, kHcCostCode = 4, kHcCategory = 5 };
+enum HcLinePicker { kHcEquipment = static_cast<int>(LineDistribution::Equipment),
+                    kHcJob = static_cast<int>(LineDistribution::Job),
+                    kHcAccount = static_cast<int>(LineDistribution::Account),
+                    kHcCostCode = static_cast<int>(LineDistribution::CostCode),
+                    kHcCategory = static_cast<int>(LineDistribution::Category) };
 
 // A typed cost code with its cost type: a code of the full length gets "L"; one character more, typed
 // as a digit, becomes the type letter (1 L, 2 M, 3 S, "." E, 6 G, 9 B); anything else stays as typed.
@@ -66,11 +69,7 @@ class HandCheckLineForm : public FramedWindow {
                                   "?PRTD:CostCode", "?PRTD:CostCategory", "?PRTD:RegRate", "?PRTD:RegHours",
                                   "?PRTD:OvtRate", "?PRTD:OvtHours", "?PRTD:PremiumRate", "?PRTD:PremiumHours",
                                   "?PRTD:Amount", "?PRTD:NonTaxable"}}) {
-    SetProcedure(kHcEquipment, [] { CallExport("BROWSEEQHEADER"); });
-    SetProcedure(kHcJob, [] { CallExport("BROWSEJCHEADER"); });
-    SetProcedure(kHcAccount, [] { CallExport("BROWSEGLMASTER"); });
-    SetProcedure(kHcCostCode, [] { CallExport("BROWSEJCCOST"); });
-    SetProcedure(kHcCategory, [] { CallExport("BROWSEEQCOST"); });
+    SetDistributionPickers(*this);
   }
 
   int Init() override {
@@ -96,15 +95,7 @@ class HandCheckLineForm : public FramedWindow {
     l.TimesheetID = static_cast<std::int32_t>(PRTH.TimesheetID);
     l.EmployeeID = PRTH.EmployeeID;
     l.BatchID = static_cast<std::uint16_t>(std::atoi(PRTH.BatchID.clip().c_str()));
-    l.WCID = PRE.WComp;
-    l.WCState = PRE.WCompState;
-    l.LiabID = PRE.Liability;
-    l.LBState = PRE.LBState;
-    l.UnempState = PRE.UnempState;
-    l.State = PRE.TaxState;
-    l.Locality = PRE.DefaultLocality1;
-    l.Locality2 = PRE.DefaultLocality2;
-    l.FRTable = PRE.DefaultUnion;
+    TakeEmployeeLineCodes(l, PRE.record());
     l.DetailType = PRB.DefaultDetailType;
     if (!l.WCID.blank()) ApplyWCRates(l);
     if (!l.LiabID.blank()) ApplyLiabilityRates(l);
@@ -188,16 +179,7 @@ class HandCheckLineForm : public FramedWindow {
     W().display();
   }
 
-  void ShowKind() {
-    const std::string k = Kind();
-    const bool gl = k == "G/L Account", job = k == "Job", eq = k == "Equipment";
-    for (const char* u : {"?PromptGLAccount", "?PRTD:GLAccount", "?CallLookup"}) Hide(u, !gl);
-    for (const char* u : {"?PromptJobID", "?PRTD:JobID", "?CallLookup:2", "?PromptCostCode", "?PRTD:CostCode", "?CallLookup:4"})
-      Hide(u, !job);
-    for (const char* u : {"?PromptEquipmentID", "?PRTD:EquipmentID", "?CallLookup:3", "?PromptCostCategory",
-                          "?PRTD:CostCategory", "?CallLookup:5"})
-      Hide(u, !eq);
-  }
+  void ShowKind() { ShowDistributionEntries(*this, Kind()); }
 
   void ShowLineDescriptions() {
     const std::string k = Kind();
@@ -245,16 +227,7 @@ class HandCheckLineForm : public FramedWindow {
     JCH.JobID = l.JobID.view();
     if (!db::get(JCH.KEYJOBID)) db::clear(JCH.file());
     const JCHEADER_Record job = JCH.record();
-    if (job.ClearWCLiab == 1) {
-      l.WCID = "";
-      l.WCState = "";
-      l.LiabID = "";
-      l.LBState = "";
-      l.WCEmplrRate = l.WCEmpleRate = l.LBEmplrRate = l.LBEmpleRate = 0;
-    } else {
-      if (!cost.WCID.blank() && PRE.WCExempt == 0) l.WCID = cost.WCID;
-      if (!cost.LiabID.blank()) l.LiabID = cost.LiabID;
-    }
+    ApplyJobWCLiability(l, PRE.record(), cost, job);
     if (job.Certified == 1 && !cost.CertID.blank()) l.CertID = cost.CertID;
     if (!job.TaxState.blank()) l.State = job.TaxState;
     if (!job.UnempState.blank()) l.UnempState = job.UnempState;
@@ -277,16 +250,7 @@ class HandCheckLineForm : public FramedWindow {
     W().display();
   }
 
-  // Runs picker `number`; a chosen row's key goes into the field. False (focus kept) when cancelled.
-  bool Pick(int number, int f, const std::function<void()>& take) {
-    if (Run(number, fw::SelectRecord) == fw::RequestCompleted) {
-      take();
-      W().display();
-      return true;
-    }
-    Select(f);
-    return false;
-  }
+  bool Pick(int number, int f, const std::function<void()>& take) { return PickForEntry(*this, number, f, take); }
 
   void AfterField(int f) {
     PRTIMDET_Record& l = PRTD.record();
@@ -348,36 +312,25 @@ class HandCheckLineForm : public FramedWindow {
       UpdateHCheckDist2();
       ShowRateTexts();
       W().display();
-    } else if (f == Feq("?CallLookup")) {
-      Update();
-      GLM.Account = PRTD.GLAccount.view();
-      if (Run(kHcAccount, fw::SelectRecord) == fw::RequestCompleted) PRTD.GLAccount = GLM.Account;
-      W().display();
-      Press(Feq("?PRTD:GLAccount"));
-    } else if (f == Feq("?CallLookup:2")) {
-      Update();
-      JCH.JobID = PRTD.JobID.view();
-      if (Run(kHcJob, fw::SelectRecord) == fw::RequestCompleted) PRTD.JobID = JCH.JobID;
-      W().display();
-      Press(Feq("?PRTD:JobID"));
-    } else if (f == Feq("?CallLookup:4")) {
-      Update();
-      JOBFIELD = PRTD.JobID.view();
-      if (Run(kHcCostCode, fw::SelectRecord) == fw::RequestCompleted) PRTD.CostCode = JCC.CostCode;
-      W().display();
-      Press(Feq("?PRTD:CostCode"));
-    } else if (f == Feq("?CallLookup:3")) {
-      Update();
-      EQH.EquipmentID = PRTD.EquipmentID.view();
-      if (Run(kHcEquipment, fw::SelectRecord) == fw::RequestCompleted) PRTD.EquipmentID = EQH.EquipmentID;
-      W().display();
-      Press(Feq("?PRTD:EquipmentID"));
-    } else if (f == Feq("?CallLookup:5")) {
-      Update();
-      EQUIPFIELD = PRTD.EquipmentID.view();
-      if (Run(kHcCategory, fw::SelectRecord) == fw::RequestCompleted) PRTD.CostCategory = EQC.CostCategory;
-      W().display();
-      Press(Feq("?PRTD:CostCategory"));
+    } else {
+      // a distribution entry's "..." button: the pick goes through the entry's own rules
+      static const struct {
+        const char* button;
+        LineDistribution d;
+        const char* entry;
+      } buttons[] = {{"?CallLookup", LineDistribution::Account, "?PRTD:GLAccount"},
+                     {"?CallLookup:2", LineDistribution::Job, "?PRTD:JobID"},
+                     {"?CallLookup:4", LineDistribution::CostCode, "?PRTD:CostCode"},
+                     {"?CallLookup:3", LineDistribution::Equipment, "?PRTD:EquipmentID"},
+                     {"?CallLookup:5", LineDistribution::Category, "?PRTD:CostCategory"}};
+      for (const auto& b : buttons)
+        if (f == Feq(b.button)) {
+          Update();
+          PickDistribution(*this, b.d);
+          W().display();
+          Press(Feq(b.entry));
+          return;
+        }
     }
   }
 
@@ -385,13 +338,7 @@ class HandCheckLineForm : public FramedWindow {
     if (!InAcceptAll() && !PRTD.JobID.blank()) {
       JCH.JobID = PRTD.JobID.view();
       if (!db::get(JCH.KEYJOBID)) {
-        std::string id;
-        const ui::Control& c = W()[f];
-        switch (JobByName(PRTD.JobID.clip(), static_cast<double>(W().x + c.x + 5) + (W().y + c.y + 30) / 1000.0, id)) {
-          case JobNameMatch::Chosen: PRTD.JobID = id; break;
-          case JobNameMatch::Cancelled: Select(f); return;
-          case JobNameMatch::None: break;
-        }
+        if (!JobByNameForEntry(*this, f)) return;
         if (PRTD.JobID.blank()) {
           Select(f);
           return;

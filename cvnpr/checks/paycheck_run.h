@@ -73,4 +73,8 @@ struct PaycheckRunState {
 // The process's paycheck run state.
 PaycheckRunState& PaycheckRun();
 
+// The run's check format and designed form's file: the bank account's (GLBANK row of ACCOUNTFIELD)
+// unless it has no row or says "Default", then the company's.
+void TakeBankCheckFormat(PaycheckRunState& run);
+
 }  // namespace cvnpr

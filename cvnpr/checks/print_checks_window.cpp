@@ -9,12 +9,14 @@
 #include "cvnpr/checks/check_server.h"
 #include "cvnpr/checks/paycheck_run.h"
 #include "cvnpr/checks/paycheck_window.h"
+#include "cvnpr/frame/posting_marks.h"
 #include "cvnpr/frame/window_frame.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/framework/queue_list.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/files.h"
+#include "platform/rt/ini.h"
 #include "platform/rt/strings.h"
 #include "platform/suite/misc_services.h"
 #include "platform/suite/pickers.h"
@@ -224,14 +226,7 @@ class PaycheckOptionsWindow : public FramedWindow {
   void LoadCheckFormat() {
     ui::Window& w = W();
     db::clear(GLBK.file());
-    GLBK.Account = ACCOUNTFIELD.clip();
-    if (db::get(GLBK.KEYACCOUNT) && GLBK.CheckFormat.clip() != "Default") {
-      run.CheckFormat = GLBK.CheckFormat.clip();
-      run.CheckFormFile = GLBK.CheckFormFile.clip();
-    } else {
-      run.CheckFormat = SYS.CheckFormat.clip();
-      run.CheckFormFile = SYS.CheckFormFile.clip();
-    }
+    TakeBankCheckFormat(run);
     const std::string f = run.CheckFormat.substr(0, std::min<std::size_t>(4, run.CheckFormat.size()));
     const bool laser = f == "9039" || f == "9085" || f == "9099" || f == "9209" || f == "Magn";
     w.setHide(w.feq("?PrintHeightPrompt"), !laser);
@@ -582,6 +577,7 @@ class PaycheckOptionsWindow : public FramedWindow {
                   ui::Icon::Exclamation, ui::Button::Ok);
       return;
     }
+    if (!CheckRunRoutingOk(all ? run.AVQueue : run.PAYQueue)) return;
     if (!pcoFiscal(PostingFP)) {
       ui::Beep(ui::Sound::Exclamation);
       ui::Message("The selected Fiscal Period is invalid.  |Please select a valid period.", "Invalid Fiscal Period",
@@ -646,7 +642,7 @@ class PaycheckOptionsWindow : public FramedWindow {
     run.UndoCheckRun = 0;
     POSTTYPE = 0;
     const bool posted = RunPrintChecks();
-    if (posted || run.UndoCheckRun == 1 || POSTTYPE == data::PostPaychecks) {
+    if (posted || run.UndoCheckRun == 1 || CheckRunHandedToPosting()) {
       W().post(ui::Event::CloseWindow);
       return;
     }
@@ -666,6 +662,7 @@ class PaycheckOptionsWindow : public FramedWindow {
   void Preview() {
     Update();
     const bool all = pcoSelectEmployees == 0;
+    if (!CheckRunRoutingOk(all ? run.AVQueue : run.PAYQueue)) return;
     if (all ? run.AVQueue.empty() && run.PAYQueue.empty() : run.PAYQueue.empty()) {
       ui::Beep(ui::Sound::Exclamation);
       ui::Message("No employees have been selected for paycheck printing.", "No Employees Selected",
@@ -678,8 +675,10 @@ class PaycheckOptionsWindow : public FramedWindow {
       return;
     if (!FormatChosen()) return;
     SaveLaserHeight();
-    if (AnotherPosting()) return;
+    if (AnotherPostingInProcess()) return;
+    rt::putIni(COMPANYID.clip(), "Posting Alert", "0", rt::nativePath(CONTROLPATH.clip()) + "/NetNotify.ini");
     pcoPostingMark("Paychecks");
+    if (!CheckRunImportEmptied()) return;
     if (!db::beginTransaction(pcoRunTables(), 5)) {
       ui::Message("The system could not process your check |printing request, please call support.",
                   "File Logout Failed", ui::Icon::Exclamation, ui::Button::Ok);
@@ -716,23 +715,6 @@ class PaycheckOptionsWindow : public FramedWindow {
     LoadPaycheckLists();
     pcoPostingMark("");
   }
-  bool AnotherPosting() {
-    if (db::set(NET.file()))
-      while (db::next(NET.file())) {
-        if (NET.UserID.clip() == USERID.clip()) continue;
-        if (rt::upper(NET.ActiveCompany.clip()) != rt::upper(COMPANYID.clip())) continue;
-        if (NET.PostingMark.clip().empty()) continue;
-        USR.UserID = NET.UserID.clip();
-        if (!db::get(USR.KEYUSERID)) db::clear(USR.file());
-        const std::string last = USR.LastName.clip();
-        ui::Message("Right now " + USR.FirstName.clip() + " " + (last.empty() ? std::string() : last.substr(0, 1)) +
-                        ". is posting " + NET.PostingMark.clip() + ".  You may post when their posting process is complete.",
-                    "Another Posting In Process", ui::Icon::Information, ui::Button::Ok);
-        return true;
-      }
-    return false;
-  }
-
   void PrintAlignment() {
     Update();
     SaveLaserHeight();

@@ -41,34 +41,42 @@ void ChildForm::AddCaseEntry(const char* entry, const char* key) {
   ApplyCase(e, key);
 }
 
-std::string ChildForm::CaseMode(int feq, const std::string& key) {
+std::string EntryCaseMode(ui::Window& w, int feq, const std::string& key) {
   std::string mode = rt::clip(GETCASE("000" + key));
   if (!mode.empty()) return mode;
-  const ui::Control& c = W()[feq];
+  const ui::Control& c = w[feq];
   return c.upper ? "UPR" : c.capitalise ? "CAP" : "DEF";
 }
 
-void ChildForm::ApplyCase(int feq, const std::string& key) {
-  const std::string mode = CaseMode(feq, key);
-  ui::Control& c = W()[feq];
+void ApplyEntryCase(ui::Window& w, int feq, const std::string& key) {
+  const std::string mode = EntryCaseMode(w, feq, key);
+  ui::Control& c = w[feq];
   c.upper = mode == "UPR";
   c.capitalise = mode == "CAP";
 }
 
+void EntryCaseMenu(ui::Window& w, int feq, const std::string& key) {
+  const std::string mode = EntryCaseMode(w, feq, key);
+  const std::string bullet = "\x95 ", none = "   ";
+  const std::string items = (mode == "DEF" ? bullet : none) + "small text|" + (mode == "CAP" ? bullet : none) +
+                            "Capitalized Text|" + (mode == "UPR" ? bullet : none) + "ALL CAPS";
+  const int choice = ui::Popup(items);
+  if (choice < 1 || choice > 3) return;
+  const char* chosen = choice == 1 ? "DEF" : choice == 2 ? "CAP" : "UPR";
+  ui::Control& c = w[feq];
+  c.upper = choice == 3;
+  c.capitalise = choice == 2;
+  if (mode != chosen) GETCASE(std::string(chosen) + key);
+}
+
+std::string ChildForm::CaseMode(int feq, const std::string& key) { return EntryCaseMode(W(), feq, key); }
+
+void ChildForm::ApplyCase(int feq, const std::string& key) { ApplyEntryCase(W(), feq, key); }
+
 bool ChildForm::CaseMenu(int feq) {
   for (const auto& [entry, key] : cases_) {
     if (entry != feq) continue;
-    const std::string mode = CaseMode(feq, key);
-    const std::string bullet = "\x95 ", none = "   ";
-    const std::string items = (mode == "DEF" ? bullet : none) + "small text|" + (mode == "CAP" ? bullet : none) +
-                              "Capitalized Text|" + (mode == "UPR" ? bullet : none) + "ALL CAPS";
-    const int choice = ui::Popup(items);
-    if (choice < 1 || choice > 3) return true;
-    const char* chosen = choice == 1 ? "DEF" : choice == 2 ? "CAP" : "UPR";
-    ui::Control& c = W()[feq];
-    c.upper = choice == 3;
-    c.capitalise = choice == 2;
-    if (mode != chosen) GETCASE(std::string(chosen) + key);
+    EntryCaseMenu(W(), feq, key);
     W().display(feq);
     return true;
   }

@@ -33,6 +33,16 @@ void LookupBank();
 
 namespace cvnpr {
 
+// ---- letter cases of name entries (the employee form and its child forms) ---------------------------
+// The letter case of an entry: the one stored under `key` (GETCASE), else "UPR", "CAP" or "DEF" by the
+// entry's attributes.
+std::string EntryCaseMode(ui::Window& w, int feq, const std::string& key);
+// The entry takes that letter case.
+void ApplyEntryCase(ui::Window& w, int feq, const std::string& key);
+// The entry's letter-case menu ("small text", "Capitalized Text", "ALL CAPS", the current one marked):
+// the choice applies to the entry at once and a changed one is stored under `key`.
+void EntryCaseMenu(ui::Window& w, int feq, const std::string& key);
+
 // ---- the bank list of LookupBank ----------------------------------------------------------------------
 // One row per bank name and routing number used by any employee's direct-deposit account, by bank
 // name. One per process; LookupBank leaves the chosen row in BankListChoice (blank names: no choice).

@@ -38,7 +38,7 @@ class DeductionForm : public FramedWindow {
 
   RangeGuard range;
   suite::HelpObject help;
-  std::vector<std::unique_ptr<fw::LookupFieldClass>> lookups;
+  fw::LookupFields lookups;
   std::unique_ptr<fw::BrowseClass> years;
   std::uint16_t openedNumber = 0;
   bool accrual = false, limitShown = false, definitionFound = false;
@@ -93,14 +93,7 @@ class DeductionForm : public FramedWindow {
         while (db::next(PRED) && PRED.EmployeeID == emp) DeductionNumbers.push_back(static_cast<std::uint16_t>(PRED.DedNumber + 0));
       PRED.record() = keep;
     }
-    struct L {
-      const char* entry;
-      const char* button;
-      db::File* table;
-      const char* key;
-      const char* field;
-      int picker;
-    } const ls[] = {
+    lookups.Add(*this, {
         {"?PRED:DedNumber", "?LookupDed", &PRD.file(), "KEYDEDNUMBER", "DedNumber", kDedDefPicker},
         {"?PRED:VendorID", "?LookupVendor", &APV.file(), "KEYVENDORID", "VendorID", kDedVendorPicker},
         {"?PRED:APBatchID", "?LookupBatch", &APB.file(), "KEYBATCHID", "BatchID", kDedBatchPicker},
@@ -108,13 +101,7 @@ class DeductionForm : public FramedWindow {
         {"?PRED:MatchAPBatchID", "?LookupMatchBatch", &APB.file(), "KEYBATCHID", "BatchID", kDedBatchPicker},
         {"?AccVendorID", "?LookupAccVendor", &APV.file(), "KEYVENDORID", "VendorID", kDedVendorPicker},
         {"?AccBatchID", "?LookupAccBatch", &APB.file(), "KEYBATCHID", "BatchID", kDedSelectBatch},
-    };
-    for (const auto& l : ls) {
-      auto p = std::make_unique<fw::LookupFieldClass>();
-      p->Init(*this, {.entry = l.entry, .button = l.button, .table = l.table, .key = l.key, .keyField = l.field,
-                      .picker = l.picker});
-      lookups.push_back(std::move(p));
-    }
+    });
     years = std::make_unique<fw::BrowseClass>(
         *this, PRPD.file(),
         fw::BrowseDesc{.list = "?YearList", .select = "", .insert = "?YearInsert", .change = "?YearChange", .del = "",
@@ -225,12 +212,8 @@ class DeductionForm : public FramedWindow {
 
   int TakeEvent() override {
     if (TakeEditPopup(*this)) return fw::Level::Notify;
-    if (Event() == ui::Event::AlertKey && KeyCode() == ui::Key::F2)
-      for (auto& l : lookups)
-        if (Field() == l->Entry && l->Button) {
-          Press(l->Button);
-          return fw::Level::Notify;
-        }
+    if (Event() == ui::Event::AlertKey && KeyCode() == ui::Key::F2 && lookups.PressButtonOf(*this, Field()))
+      return fw::Level::Notify;
     if (Event() == ui::Event::AlertKey && KeyCode() == ui::Key::F7) {
       int rc = FramedWindow::TakeEvent();
       if (W().focus() && suite::SpellCheckControl(W(), W().focus()))
@@ -253,10 +236,7 @@ class DeductionForm : public FramedWindow {
 
   int TakeAccepted() override {
     const int f = Field();
-    if (f && range.Refuse(W(), f)) {
-      Select(f);
-      return fw::Level::Notify;
-    }
+    if (range.Refused(*this)) return fw::Level::Notify;
     if (f == W().feq("?Help")) {
       W().pressKey(ui::Key::F1);
       return fw::Level::Notify;

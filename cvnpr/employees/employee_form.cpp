@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "cvnpr/employees/child_forms.h"
 #include "cvnpr/employees/employee_lists.h"
 #include "cvnpr/employees/employee_save.h"
 #include "cvnpr/employees/employees.h"
@@ -119,7 +120,7 @@ class EmployeeForm : public FramedWindow {
   suite::HelpObject help;
   suite::AutoEntryWindow autoEntry;
   fw::FileDropComboClass classifications;
-  std::vector<std::unique_ptr<fw::LookupFieldClass>> lookups;
+  fw::LookupFields lookups;
   EmployeeLists lists;
   fw::ToolbarClass toolbar;
   std::vector<std::unique_ptr<fw::ToolbarListClass>> toolbarLists;
@@ -316,14 +317,7 @@ class EmployeeForm : public FramedWindow {
   }
 
   void InitLookups() {
-    struct L {
-      const char* entry;
-      const char* button;
-      db::File* table;
-      const char* key;
-      const char* field;
-      int picker;
-    } const ls[] = {
+    lookups.Add(*this, {
         {"?PRE:TaxState", "?LookupTaxState", &PRS.file(), "KEYSTATEID", "StateID", kEmpState},
         {"?PRE:WCompState", "?LookupWCompState", &PRS.file(), "KEYSTATEID", "StateID", kEmpState},
         {"?PRE:LBState", "?LookupLBState", &PRS.file(), "KEYSTATEID", "StateID", kEmpState},
@@ -338,13 +332,7 @@ class EmployeeForm : public FramedWindow {
         {"?PRE:Shift", "?LookupShift", &PRSH.file(), "KEYSHIFTID", "ShiftID", kEmpShift},
         {"?PRE:DefaultJob", "?LookupJob", &JCH.file(), "KEYJOBID", "JobID", kEmpJob},
         {"?PRE:DefaultPayPak", "?LookupPayPak", &PRPP.file(), "KEYRECORDID", "RecordID", kEmpPayPak},
-    };
-    for (const auto& l : ls) {
-      auto p = std::make_unique<fw::LookupFieldClass>();
-      p->Init(*this, {.entry = l.entry, .button = l.button, .table = l.table, .key = l.key, .keyField = l.field,
-                      .picker = l.picker});
-      lookups.push_back(std::move(p));
-    }
+    });
   }
 
   void TabRights() {
@@ -466,18 +454,8 @@ class EmployeeForm : public FramedWindow {
     for (const auto& k : kEmpCaseKeys) ApplyCase(w.feq(k[0]), k[1]);
     for (int i = 1; i <= 15; ++i) ApplyCase(w.feq("?PRE:UD" + std::to_string(i)), "PRE:UD" + std::to_string(i));
   }
-  std::string CaseMode(int feq, const std::string& key) {
-    std::string mode = rt::clip(GETCASE("000" + key));
-    if (!mode.empty()) return mode;
-    const ui::Control& c = W()[feq];
-    return c.upper ? "UPR" : c.capitalise ? "CAP" : "DEF";
-  }
   void ApplyCase(int feq, const std::string& key) {
-    if (!feq) return;
-    const std::string mode = CaseMode(feq, key);
-    ui::Control& c = W()[feq];
-    c.upper = mode == "UPR";
-    c.capitalise = mode == "CAP";
+    if (feq) ApplyEntryCase(W(), feq, key);
   }
   bool CasePopup(int feq) {
     std::string key;
@@ -487,17 +465,7 @@ class EmployeeForm : public FramedWindow {
     for (int i = 1; i <= 15 && key.empty(); ++i)
       if (rt::upper(use) == rt::upper("?PRE:UD" + std::to_string(i))) key = "PRE:UD" + std::to_string(i);
     if (key.empty()) return false;
-    const std::string mode = CaseMode(feq, key);
-    const std::string bullet = "\x95 ", none = "   ";
-    const std::string items = (mode == "DEF" ? bullet : none) + "small text|" + (mode == "CAP" ? bullet : none) +
-                              "Capitalized Text|" + (mode == "UPR" ? bullet : none) + "ALL CAPS";
-    const int choice = ui::Popup(items);
-    if (choice < 1 || choice > 3) return true;
-    const char* chosen = choice == 1 ? "DEF" : choice == 2 ? "CAP" : "UPR";
-    ui::Control& c = W()[feq];
-    c.upper = choice == 3;
-    c.capitalise = choice == 2;
-    if (mode != chosen) GETCASE(std::string(chosen) + key);
+    EntryCaseMenu(W(), feq, key);
     return true;
   }
 
@@ -688,11 +656,7 @@ class EmployeeForm : public FramedWindow {
         return fw::Level::Notify;
       }
       if (key == ui::Key::F2) {
-        for (auto& l : lookups)
-          if (Field() == l->Entry && l->Button) {
-            Press(l->Button);
-            return fw::Level::Notify;
-          }
+        if (lookups.PressButtonOf(*this, Field())) return fw::Level::Notify;
         const std::string use = Field() ? rt::upper(W()[Field()].use) : std::string();
         const std::pair<const char*, const char*> dateButtons[] = {
             {"?PRE:BIRTHDATE", "?CalendarBirth"},     {"?PRE:HIREDATE", "?CalendarHire"},
@@ -735,10 +699,7 @@ class EmployeeForm : public FramedWindow {
   int TakeAccepted() override {
     const int f = Field();
     if (!f) return FramedWindow::TakeAccepted();
-    if (range.Refuse(W(), f)) {
-      Select(f);
-      return fw::Level::Notify;
-    }
+    if (range.Refused(*this)) return fw::Level::Notify;
     ui::Window& w = W();
     const std::string use = rt::upper(w[f].use);
     const bool user = !InAcceptAll();
@@ -799,7 +760,7 @@ class EmployeeForm : public FramedWindow {
     if (use == "?LOOKUPPHOTO") {
       previousPhoto = photoFile;
       std::string file = photoFile;
-      if (ui::FileDialog("Select an Image File", file, "Picture Files|*.bmp;*.gif;*.jpg;*.png|All Files|*.*")) {
+      if (ui::FileDialog("Select an Image File", file, "Picture Files|*.bmp;*.gif;*.jpg|All Files|*.*")) {
         photoFile = file;
         w.display(w.feq("?PhotoFile"));
         w.post(ui::Event::Accepted, w.feq("?PhotoFile"));

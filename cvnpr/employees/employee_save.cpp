@@ -295,11 +295,15 @@ bool PrepareEmployeeSave(EmployeeSaveForm& form) {
                                       "a state at this time, the following default |information will be used:||") +
                              "Tax State: " + rt::pad(state, 2) + "||Do you wish to accept the above state?";
     if (ui::Message(text, "Change Tax State?", ui::Icon::Question, "&Accept|&Change") != 1) return false;
-    PRE.TaxState = state;
-    PRE.WCompState = state;
-    PRE.UnempState = state;
-    PRE.LBState = state;
-    form.acceptedState = state;   // a blank state gets no state row
+    // With no state to propose (none set up anywhere) the states the clerk gave are kept, and a blank
+    // state gets no state row.
+    if (!state.empty()) {
+      PRE.TaxState = state;
+      PRE.WCompState = state;
+      PRE.UnempState = state;
+      PRE.LBState = state;
+    }
+    form.acceptedState = state;
   }
   plan.stateRow = insert ? form.acceptedState : std::string();
 

@@ -225,7 +225,7 @@ class AccountsForm : public FramedWindow {
  public:
   using FramedWindow::FramedWindow;
   std::vector<std::string> opening;
-  std::vector<std::unique_ptr<fw::LookupFieldClass>> lookups;
+  fw::LookupFields lookups;
   int trainingFeq = 0;
 
   std::string Caption(int i) const {
@@ -250,10 +250,8 @@ class AccountsForm : public FramedWindow {
     for (int i = 0; i < 6; ++i) w.setText(w.feq(prompts[i]), Caption(i) + " Pay");
     for (const AccountField& a : kAccountFields) opening.push_back(SysText(a.field));
     for (const char* f : {"PRChecking", "WagesPayable"}) {
-      auto l = std::make_unique<fw::LookupFieldClass>();
-      l->Init(*this, {.entry = std::string("?SYS:") + f, .button = std::string("?Lookup") + f, .table = &GLM.file(),
-                      .key = "KEYACCOUNT", .keyField = "Account", .picker = 1});
-      lookups.push_back(std::move(l));
+      lookups.Add(*this, {.entry = std::string("?SYS:") + f, .button = std::string("?Lookup") + f, .table = &GLM.file(),
+                          .key = "KEYACCOUNT", .keyField = "Account", .picker = 1});
     }
     frame.Open(*this, {OkControl});
     return rc;
@@ -382,7 +380,7 @@ void APInvoiceSetup() {
   d.procedures[2] = BROWSEAPBATCH;
   struct Window : FramedWindow {
     using FramedWindow::FramedWindow;
-    std::vector<std::unique_ptr<fw::LookupFieldClass>> lookups;
+    fw::LookupFields lookups;
     std::string intro;
     int closeFeq = 0;
     int Init() override {
@@ -399,14 +397,10 @@ void APInvoiceSetup() {
       if (SYS.PayrollType == 1) w.setText(w.feq("?SSPrompt"), "Tier I / II Withheld/Accrued");
       for (const char* p : {"FedTax", "SS", "MC", "FedUnemp"}) {
         const std::string up = rt::upper(p);
-        auto v = std::make_unique<fw::LookupFieldClass>();
-        v->Init(*this, {.entry = "?SYS:" + up + "VENDORID", .button = std::string("?Lookup") + p + "Vendor",
-                        .table = &APV.file(), .key = "KEYVENDORID", .keyField = "VendorID", .picker = 1});
-        lookups.push_back(std::move(v));
-        auto b = std::make_unique<fw::LookupFieldClass>();
-        b->Init(*this, {.entry = "?SYS:" + up + "BATCH", .button = std::string("?Lookup") + p + "Batch",
-                        .table = &APB.file(), .key = "KEYBATCHID", .keyField = "BatchID", .picker = 2});
-        lookups.push_back(std::move(b));
+        lookups.Add(*this, {.entry = "?SYS:" + up + "VENDORID", .button = std::string("?Lookup") + p + "Vendor",
+                            .table = &APV.file(), .key = "KEYVENDORID", .keyField = "VendorID", .picker = 1});
+        lookups.Add(*this, {.entry = "?SYS:" + up + "BATCH", .button = std::string("?Lookup") + p + "Batch",
+                            .table = &APB.file(), .key = "KEYBATCHID", .keyField = "BatchID", .picker = 2});
       }
       closeFeq = w.feq("?Close");
       w.display(0);
@@ -414,12 +408,8 @@ void APInvoiceSetup() {
       return rc;
     }
     int TakeEvent() override {
-      if (Event() == ui::Event::AlertKey && KeyCode() == ui::Key::F2)
-        for (auto& l : lookups)
-          if (Field() == l->Entry && l->Button) {
-            Press(l->Button);
-            return fw::Level::Notify;
-          }
+      if (Event() == ui::Event::AlertKey && KeyCode() == ui::Key::F2 && lookups.PressButtonOf(*this, Field()))
+        return fw::Level::Notify;
       return FramedWindow::TakeEvent();
     }
     // The close box closes as the Close button does, after the same check.

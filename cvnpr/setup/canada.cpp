@@ -29,7 +29,7 @@ class CanadaForm : public FramedWindow {
   RangeGuard range;
   fw::BrowseClass lines{*this, PRTI.file(), {.stripe = true}};
   BracketEditor eip;
-  std::vector<std::unique_ptr<fw::LookupFieldClass>> lookups;
+  fw::LookupFields lookups;
   std::uint16_t tableID = 0;
 
   int Init() override {
@@ -40,10 +40,8 @@ class CanadaForm : public FramedWindow {
     range.Init({&SYS.file()});
     ui::Window& w = W();
     for (const char* f : {"FederalTax", "SSDeduct", "SSAccrual", "MCDeduct", "MCAccrual"}) {
-      auto l = std::make_unique<fw::LookupFieldClass>();
-      l->Init(*this, {.entry = std::string("?SYS:") + f, .button = std::string("?Lookup") + f, .table = &GLM.file(),
-                      .key = "KEYACCOUNT", .keyField = "Account", .picker = 10});
-      lookups.push_back(std::move(l));
+      lookups.Add(*this, {.entry = std::string("?SYS:") + f, .button = std::string("?Lookup") + f, .table = &GLM.file(),
+                          .key = "KEYACCOUNT", .keyField = "Account", .picker = 10});
     }
     EnsureTable();
     if (SYS.CANEMPCREDIT.value().isZero()) SYS.CANEMPCREDIT = 1161;
@@ -96,12 +94,7 @@ class CanadaForm : public FramedWindow {
         Press(lines.InsertControl);
         return fw::Level::Notify;
       }
-      if (key == ui::Key::F2)
-        for (auto& l : lookups)
-          if (Field() == l->Entry && l->Button) {
-            Press(l->Button);
-            return fw::Level::Notify;
-          }
+      if (key == ui::Key::F2 && lookups.PressButtonOf(*this, Field())) return fw::Level::Notify;
     }
     return FramedWindow::TakeEvent();
   }
@@ -112,10 +105,7 @@ class CanadaForm : public FramedWindow {
   }
 
   int TakeAccepted() override {
-    if (Field() && range.Refuse(W(), Field())) {
-      Select(Field());
-      return fw::Level::Notify;
-    }
+    if (range.Refused(*this)) return fw::Level::Notify;
     const int f = Field();
     if (f && f == lines.InsertControl) DECIMALVARIABLE = 0;
     if (f && f == W().feq("?Help")) {
@@ -134,18 +124,8 @@ void UpdatePRFedCanada() {
   using namespace cvnpr;
   data::EnsureSetupRules();
   const int request = GLOBALREQUEST == fw::ViewRecord ? fw::ViewRecord : fw::ChangeRecord;
-  fw::RelationManager& sys = fw::relate(SYS.file());
-  if (sys.Open() != fw::Level::Benign) {
-    GLOBALRESPONSE = fw::RequestCancelled;
-    return;
-  }
-  db::clear(SYS);
-  if (!db::set(SYS.file()) || !db::next(SYS)) {
-    ui::Message(rt::error() + " Getting Next Systems", "Federal Tax Setup", ui::Icon::Exclamation);
-    sys.Close();
-    GLOBALRESPONSE = fw::RequestCancelled;
-    return;
-  }
+  fw::RelationManager* const sys = OpenFederalSettingsRecord();
+  if (!sys) return;
   fw::WindowDesc d;
   d.procedure = "UpdatePRFedCanada";
   d.templateFile = "cvnpr$cvnprset";
@@ -159,5 +139,5 @@ void UpdatePRFedCanada() {
     CanadaForm wm(std::move(d));
     wm.Run();
   }
-  sys.Close();
+  sys->Close();
 }

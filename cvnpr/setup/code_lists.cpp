@@ -1,5 +1,8 @@
 #include "cvnpr/setup/code_lists.h"
 
+#include <cstring>
+#include <vector>
+
 #include "cvnpr/frame/key_navigation.h"
 #include "platform/data/globals.h"
 #include "platform/data/sendto.h"
@@ -94,6 +97,18 @@ void SetupList::Delete() {
   if (!logArea.empty() && !text.empty() && (!rowGone || rowGone())) suite::LogUserActivity(logArea, text);
   std::copy(row.begin(), row.end(), list.Primary().record());
   list.ResetFromTop();
+}
+
+bool RowGoneByKey(db::Key& key) {
+  db::File& f = key.file();
+  const db::TableDesc& t = f.desc();
+  const std::vector<unsigned char> kept(f.record(), f.record() + t.recordSize);
+  db::clear(f);
+  for (const db::KeyComponent& c : key.desc().components) {
+    const db::FieldDesc& fd = t.fields[static_cast<std::size_t>(c.field)];
+    std::memcpy(f.record() + fd.offset, kept.data() + fd.offset, fd.totalSize());
+  }
+  return !db::get(key);
 }
 
 long CountRowsWith(db::File& f, const char* field, const std::string& value) {

@@ -50,6 +50,10 @@ class SetupList : public FramedWindow {
   virtual void Delete();
 };
 
+// Whether the row the buffer of `key`'s table holds has left the table: the buffer is cleared but for
+// the key's fields and the row looked up again by the key. For SetupList::rowGone.
+bool RowGoneByKey(db::Key& key);
+
 // Counts the rows of f whose text field equals value (trailing blanks aside); for the warnings of
 // deletes of codes still in use.
 long CountRowsWith(db::File& f, const char* field, const std::string& value);

@@ -178,12 +178,7 @@ void BrowsePRCert() {
       // Employees that still name the code keep it; the user is told before the delete.
       deleteGuard = [] { return ConfirmCodeInUse(CountRowsWith(PRE.file(), "Certified", PRC.CertifiedID.clip()), "employees"); };
       deleteText = [] { return "Deleted Certified Code (" + PRC.CertifiedID.clip() + ") " + PRC.Description.clip(); };
-      rowGone = [] {
-        const std::string id = PRC.CertifiedID.clip();
-        db::clear(PRC);
-        PRC.CertifiedID = id;
-        return !db::get(PRC.KEYCERTIFIEDID);
-      };
+      rowGone = [] { return RowGoneByKey(PRC.KEYCERTIFIEDID); };
       OpenList();
       return rc;
     }
@@ -309,12 +304,7 @@ void BrowsePRShift() {
       logArea = kShiftLogArea;
       deleteGuard = [] { return ConfirmCodeInUse(CountRowsWith(PRE.file(), "Shift", PRSH.ShiftID.clip()), "employees"); };
       deleteText = [] { return "Deleted Shift (" + PRSH.ShiftID.clip() + ") " + PRSH.Description.clip(); };
-      rowGone = [] {
-        const std::string id = PRSH.ShiftID.clip();
-        db::clear(PRSH);
-        PRSH.ShiftID = id;
-        return !db::get(PRSH.KEYSHIFTID);
-      };
+      rowGone = [] { return RowGoneByKey(PRSH.KEYSHIFTID); };
       OpenList();
       return rc;
     }

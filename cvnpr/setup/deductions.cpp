@@ -68,7 +68,7 @@ class DeductionForm : public FramedWindow {
  public:
   using FramedWindow::FramedWindow;
   std::string box12, accBox12;
-  std::vector<std::unique_ptr<fw::LookupFieldClass>> lookups;
+  fw::LookupFields lookups;
   int numberFeq = 0, kindFeq = 0, matchFeq = 0, directFeq = 0, limitBaseFeq = 0, matchBaseFeq = 0, matchGLFeq = 0,
       typeFeq = 0, descFeq = 0, abbrevFeq = 0, helpFeq = 0, accNumberFeq = 0;
 
@@ -121,20 +121,17 @@ class DeductionForm : public FramedWindow {
                           "MatchLimitBase", "MatchGLAccount", "MatchVendorID", "MatchAPBatchID", "MatchAPCreateNew"})
       AddHistoryField(w.feq(std::string("?PRD:") + f), f);
     for (const char* e : kExempt) AddHistoryField(w.feq(std::string("?PRD:") + e), e);
-    auto lookup = [&](const char* entry, const char* button, db::File& t, const char* key, const char* field, int p) {
-      auto l = std::make_unique<fw::LookupFieldClass>();
-      l->Init(*this, {.entry = entry, .button = button, .table = &t, .key = key, .keyField = field, .picker = p});
-      lookups.push_back(std::move(l));
-    };
-    lookup("?PRD:GLAccount", "?LookupGLAccount", GLM.file(), "KEYACCOUNT", "Account", kGLPicker);
-    lookup("?PRD:MatchGLAccount", "?LookupMatchGLAccount", GLM.file(), "KEYACCOUNT", "Account", kGLPicker);
-    lookup("?AccGLAccount", "?LookupAccGLAccount", GLM.file(), "KEYACCOUNT", "Account", kGLPicker);
-    lookup("?PRD:VendorID", "?LookupVendor", APV.file(), "KEYVENDORID", "VendorID", kVendorPicker);
-    lookup("?PRD:MatchVendorID", "?LookupMatchVendor", APV.file(), "KEYVENDORID", "VendorID", kVendorPicker);
-    lookup("?AccMatchVendorID", "?LookupAccVendor", APV.file(), "KEYVENDORID", "VendorID", kVendorPicker);
-    lookup("?PRD:APBatchID", "?LookupBatch", APB.file(), "KEYBATCHID", "BatchID", kBatchPicker);
-    lookup("?PRD:MatchAPBatchID", "?LookupMatchBatch", APB.file(), "KEYBATCHID", "BatchID", kBatchPicker);
-    lookup("?AccMatchAPBatchID", "?LookupAccBatch", APB.file(), "KEYBATCHID", "BatchID", kBatchPicker);
+    lookups.Add(*this, {
+        {"?PRD:GLAccount", "?LookupGLAccount", &GLM.file(), "KEYACCOUNT", "Account", kGLPicker},
+        {"?PRD:MatchGLAccount", "?LookupMatchGLAccount", &GLM.file(), "KEYACCOUNT", "Account", kGLPicker},
+        {"?AccGLAccount", "?LookupAccGLAccount", &GLM.file(), "KEYACCOUNT", "Account", kGLPicker},
+        {"?PRD:VendorID", "?LookupVendor", &APV.file(), "KEYVENDORID", "VendorID", kVendorPicker},
+        {"?PRD:MatchVendorID", "?LookupMatchVendor", &APV.file(), "KEYVENDORID", "VendorID", kVendorPicker},
+        {"?AccMatchVendorID", "?LookupAccVendor", &APV.file(), "KEYVENDORID", "VendorID", kVendorPicker},
+        {"?PRD:APBatchID", "?LookupBatch", &APB.file(), "KEYBATCHID", "BatchID", kBatchPicker},
+        {"?PRD:MatchAPBatchID", "?LookupMatchBatch", &APB.file(), "KEYBATCHID", "BatchID", kBatchPicker},
+        {"?AccMatchAPBatchID", "?LookupAccBatch", &APB.file(), "KEYBATCHID", "BatchID", kBatchPicker},
+    });
     DirectDepositRule();
     MatchRule(false);
     if (SYS.PayrollType == 1) w.setText(w.feq("?PRD:ExemptSS"), "Tiers I && II");
@@ -191,12 +188,7 @@ class DeductionForm : public FramedWindow {
         LetterCaseMenu(W(), Field(), Field() == descFeq ? "PRD:Description" : "PRD:Abbreviation");
         return fw::Level::Notify;
       }
-      if (key == ui::Key::F2)
-        for (auto& l : lookups)
-          if (Field() == l->Entry && l->Button) {
-            Press(l->Button);
-            return fw::Level::Notify;
-          }
+      if (key == ui::Key::F2 && lookups.PressButtonOf(*this, Field())) return fw::Level::Notify;
       if (key == ui::Key::F10 && OkControl) {
         Press(OkControl);
         return fw::Level::Notify;
@@ -397,12 +389,7 @@ void BrowsePRDed() {
       logArea = kDeductionLogArea;
       deleteGuard = [] { return Guard(); };
       deleteText = [] { return "Deleted Deduction (" + std::to_string(PRD.DedNumber) + ") " + PRD.Description.clip(); };
-      rowGone = [] {
-        const std::uint16_t n = PRD.DedNumber;
-        db::clear(PRD);
-        PRD.DedNumber = n;
-        return !db::get(PRD.KEYDEDNUMBER);
-      };
+      rowGone = [] { return RowGoneByKey(PRD.KEYDEDNUMBER); };
       OpenList();
       return rc;
     }

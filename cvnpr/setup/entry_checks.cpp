@@ -42,6 +42,13 @@ void RangeGuard::TakeSelected(ui::Window& w, int feq) {
   kept_ = f->fieldRef(i).get();
 }
 
+bool RangeGuard::Refused(fw::WindowManager& wm) {
+  const int feq = wm.Field();
+  if (!feq || !Refuse(wm.W(), feq)) return false;
+  wm.Select(feq);
+  return true;
+}
+
 bool RangeGuard::Refuse(ui::Window& w, int feq) {
   db::File* f = nullptr;
   int i = 0;

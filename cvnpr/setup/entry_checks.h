@@ -36,6 +36,9 @@ class RangeGuard {
   void TakeSelected(ui::Window& w, int feq);
   // True when the entry's number was refused (the caller selects the entry again: select(feq)).
   bool Refuse(ui::Window& w, int feq);
+  // The form's Accepted event: true when the number of the entry accepted was refused; the focus is
+  // back on the entry and the form ends the event.
+  bool Refused(fw::WindowManager& wm);
 
  private:
   std::vector<db::File*> files_;

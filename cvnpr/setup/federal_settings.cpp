@@ -91,7 +91,7 @@ class FederalForm : public FramedWindow {
   using FramedWindow::FramedWindow;
   RangeGuard range;
   fw::BrowseClass tables{*this, PRTT.file(), {.updateProcedure = kFedTaxForm, .stripe = true}};
-  std::vector<std::unique_ptr<fw::LookupFieldClass>> lookups;
+  fw::LookupFields lookups;
   std::vector<std::string> kept;            // the logged values at opening
   bool updateAvailable = false;
   long effectiveDate = 0;                   // the export's effective date (chosen in the calendar)
@@ -111,10 +111,8 @@ class FederalForm : public FramedWindow {
     helpFeq = w.feq("?Help");
     railroadFeq = w.feq("?SYS:PAYROLLTYPE");
     for (const auto& a : kFedAccounts) {
-      auto l = std::make_unique<fw::LookupFieldClass>();
-      l->Init(*this, {.entry = a[0], .button = a[1], .table = &GLM.file(), .key = "KEYACCOUNT",
-                      .keyField = "Account", .picker = kFederalSettingsGLPicker});
-      lookups.push_back(std::move(l));
+      lookups.Add(*this, {.entry = a[0], .button = a[1], .table = &GLM.file(), .key = "KEYACCOUNT",
+                          .keyField = "Account", .picker = kFederalSettingsGLPicker});
     }
     tables.AddSortOrder(&PRTT.KEYSTATEID);
     tables.SetFilter("(PRTT:StateID='US')");
@@ -218,12 +216,7 @@ class FederalForm : public FramedWindow {
         Press(OkControl);
         return fw::Level::Notify;
       }
-      if (key == ui::Key::F2)
-        for (auto& l : lookups)
-          if (Field() == l->Entry && l->Button) {
-            Press(l->Button);
-            return fw::Level::Notify;
-          }
+      if (key == ui::Key::F2 && lookups.PressButtonOf(*this, Field())) return fw::Level::Notify;
     }
     return FramedWindow::TakeEvent();
   }
@@ -234,10 +227,7 @@ class FederalForm : public FramedWindow {
   }
 
   int TakeAccepted() override {
-    if (Field() && range.Refuse(W(), Field())) {
-      Select(Field());
-      return fw::Level::Notify;
-    }
+    if (range.Refused(*this)) return fw::Level::Notify;
     const int f = Field();
     if (f == tables.InsertControl && f) {
       if (tables.Records() == 2) {
@@ -304,21 +294,27 @@ class FederalForm : public FramedWindow {
 }  // namespace
 }  // namespace cvnpr
 
-void UpdatePRFed() {
-  using namespace cvnpr;
-  data::EnsureSetupRules();
+fw::RelationManager* cvnpr::OpenFederalSettingsRecord() {
   fw::RelationManager& sys = fw::relate(SYS.file());
   if (sys.Open() != fw::Level::Benign) {
     GLOBALRESPONSE = fw::RequestCancelled;
-    return;
+    return nullptr;
   }
   db::clear(SYS);
   if (!db::set(SYS.file()) || !db::next(SYS)) {
     ui::Message(rt::error() + " Getting Next Systems", "Federal Tax Setup", ui::Icon::Exclamation);
     sys.Close();
     GLOBALRESPONSE = fw::RequestCancelled;
-    return;
+    return nullptr;
   }
+  return &sys;
+}
+
+void UpdatePRFed() {
+  using namespace cvnpr;
+  data::EnsureSetupRules();
+  fw::RelationManager* const sys = OpenFederalSettingsRecord();
+  if (!sys) return;
   fw::WindowDesc d;
   d.procedure = "UpdatePRFed";
   d.templateFile = "cvnpr$cvnprset";
@@ -333,7 +329,7 @@ void UpdatePRFed() {
     FederalForm wm(std::move(d));
     wm.Run();
   }
-  sys.Close();
+  sys->Close();
 }
 
 // ---- one federal table ----------------------------------------------------------------------------------

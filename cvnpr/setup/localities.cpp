@@ -35,7 +35,7 @@ class LocalityForm : public FramedWindow {
   using FramedWindow::FramedWindow;
   std::unique_ptr<fw::BrowseClass> lines;
   BracketEditor eip;
-  std::vector<std::unique_ptr<fw::LookupFieldClass>> lookups;
+  fw::LookupFields lookups;
   std::string code;                 // the locality whose lines the list shows
   std::vector<std::string> typed;   // the codes a new locality had: their lines go on cancel
   int idFeq = 0, nameFeq = 0;
@@ -69,14 +69,11 @@ class LocalityForm : public FramedWindow {
     code = PRLO.LocalID.clip();
     // The code names the locality's lines, employees and other pay types: it is not changed afterwards.
     if (Request == fw::ChangeRecord) w.setDisable(idFeq, true);
-    auto lookup = [&](const char* entry, const char* button, db::File& t, const char* key, const char* field, int p) {
-      auto l = std::make_unique<fw::LookupFieldClass>();
-      l->Init(*this, {.entry = entry, .button = button, .table = &t, .key = key, .keyField = field, .picker = p});
-      lookups.push_back(std::move(l));
-    };
-    lookup("?PRLO:WithholdingAccount", "?LookupWithholding", GLM.file(), "KEYACCOUNT", "Account", kLocalGL);
-    lookup("?PRLO:TaxVendorID", "?LookupVendor", APV.file(), "KEYVENDORID", "VendorID", kLocalVendor);
-    lookup("?PRLO:TaxBatch", "?LookupBatch", APB.file(), "KEYBATCHID", "BatchID", kLocalBatch);
+    lookups.Add(*this, {
+        {"?PRLO:WithholdingAccount", "?LookupWithholding", &GLM.file(), "KEYACCOUNT", "Account", kLocalGL},
+        {"?PRLO:TaxVendorID", "?LookupVendor", &APV.file(), "KEYVENDORID", "VendorID", kLocalVendor},
+        {"?PRLO:TaxBatch", "?LookupBatch", &APB.file(), "KEYBATCHID", "BatchID", kLocalBatch},
+    });
     lines = std::make_unique<fw::BrowseClass>(*this, PRTI.file(),
                                               fw::BrowseDesc{.select = "", .stripe = true});
     lines->AddSortOrder(&PRTI.KEYLOCALID);
@@ -114,12 +111,7 @@ class LocalityForm : public FramedWindow {
         LetterCaseMenu(W(), nameFeq, "PRLO:LocalName");
         return fw::Level::Notify;
       }
-      if (key == ui::Key::F2)
-        for (auto& l : lookups)
-          if (Field() == l->Entry && l->Button) {
-            Press(l->Button);
-            return fw::Level::Notify;
-          }
+      if (key == ui::Key::F2 && lookups.PressButtonOf(*this, Field())) return fw::Level::Notify;
       if (key == ui::Key::Insert && !eip.Active() && lines->InsertControl && W().enabled(lines->InsertControl)) {
         Press(lines->InsertControl);
         return fw::Level::Notify;

@@ -77,7 +77,7 @@ constexpr int kGLPicker = 10, kLocalPicker = 11, kWCPicker = 12, kLBPicker = 13,
 class OtherPayForm : public FramedWindow {
  public:
   using FramedWindow::FramedWindow;
-  std::vector<std::unique_ptr<fw::LookupFieldClass>> lookups;
+  fw::LookupFields lookups;
   int descFeq = 0, typeFeq = 0;
   bool changedAtSave = false;
 
@@ -94,18 +94,15 @@ class OtherPayForm : public FramedWindow {
     else if (Request == fw::ChangeRecord) w.caption = "Changing an Other Pay Type";
     descFeq = w.feq("?PRO:Description");
     typeFeq = w.feq("?PRO:TimesheetType");
-    auto lookup = [&](const char* entry, const char* button, db::File& t, const char* key, const char* field, int p) {
-      auto l = std::make_unique<fw::LookupFieldClass>();
-      l->Init(*this, {.entry = entry, .button = button, .table = &t, .key = key, .keyField = field, .picker = p});
-      lookups.push_back(std::move(l));
-    };
-    lookup("?PRO:GLAccount", "?LookupGLAccount", GLM.file(), "KEYACCOUNT", "Account", kGLPicker);
-    lookup("?PRO:Locality1", "?LookupLocality1", PRLO.file(), "KEYLOCALID", "LocalID", kLocalPicker);
-    lookup("?PRO:Locality2", "?LookupLocality2", PRLO.file(), "KEYLOCALID", "LocalID", kLocalPicker);
-    lookup("?PRO:WCompCode", "?LookupWCompCode", PRWC.file(), "KEYWCID", "WCID", kWCPicker);
-    lookup("?PRO:LiabCode", "?LookupLiabCode", PRL.file(), "KEYLBID", "LBID", kLBPicker);
-    lookup("?PRO:CertID", "?LookupCertID", PRC.file(), "KEYCERTIFIEDID", "CertifiedID", kCertPicker);
-    lookup("?PRO:FringeTable", "?LookupFringeTable", PRUT.file(), "KEYTABLEID", "TableID", kFringePicker);
+    lookups.Add(*this, {
+        {"?PRO:GLAccount", "?LookupGLAccount", &GLM.file(), "KEYACCOUNT", "Account", kGLPicker},
+        {"?PRO:Locality1", "?LookupLocality1", &PRLO.file(), "KEYLOCALID", "LocalID", kLocalPicker},
+        {"?PRO:Locality2", "?LookupLocality2", &PRLO.file(), "KEYLOCALID", "LocalID", kLocalPicker},
+        {"?PRO:WCompCode", "?LookupWCompCode", &PRWC.file(), "KEYWCID", "WCID", kWCPicker},
+        {"?PRO:LiabCode", "?LookupLiabCode", &PRL.file(), "KEYLBID", "LBID", kLBPicker},
+        {"?PRO:CertID", "?LookupCertID", &PRC.file(), "KEYCERTIFIEDID", "CertifiedID", kCertPicker},
+        {"?PRO:FringeTable", "?LookupFringeTable", &PRUT.file(), "KEYTABLEID", "TableID", kFringePicker},
+    });
     for (int f = 1; f <= w.count(); ++f) {
       const std::string& use = w[f].use;
       if (use.rfind("?PRO:", 0) == 0 && use.find(":Prompt") == std::string::npos) AddHistoryField(f, use.substr(5));
@@ -157,12 +154,7 @@ class OtherPayForm : public FramedWindow {
         LetterCaseMenu(W(), descFeq, "PRO:Description");
         return fw::Level::Notify;
       }
-      if (KeyCode() == ui::Key::F2)
-        for (auto& l : lookups)
-          if (Field() == l->Entry && l->Button) {
-            Press(l->Button);
-            return fw::Level::Notify;
-          }
+      if (KeyCode() == ui::Key::F2 && lookups.PressButtonOf(*this, Field())) return fw::Level::Notify;
     }
     return FramedWindow::TakeEvent();
   }
@@ -313,12 +305,7 @@ void BrowsePROther() {
                                 "pay items or timesheet lines");
       };
       deleteText = [] { return "Deleted Other Pay Type: " + PRO.Description.clip(); };
-      rowGone = [] {
-        const std::uint32_t id = PRO.RecordID;
-        db::clear(PRO);
-        PRO.RecordID = id;
-        return !db::get(PRO.KEYRECORDID);
-      };
+      rowGone = [] { return RowGoneByKey(PRO.KEYRECORDID); };
       OpenList();
       return rc;
     }

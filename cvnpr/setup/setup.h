@@ -21,8 +21,15 @@ void BrowsePRState();               // the states (provinces for a Canadian comp
 void BrowsePRProvince();            // the provinces
 void UpdatePRFedCanada();           // the company's Canadian federal settings
 void BrowsePRUnTabl();              // the union wage tables picker (PRUT holds the pick)
+namespace fw {
+class RelationManager;
+}
 
 namespace cvnpr {
+
+// The company record (SYS) the federal settings forms edit, opened and read: null when it could not
+// be (the message shown, GLOBALRESPONSE cancelled); otherwise the caller closes it after the form.
+fw::RelationManager* OpenFederalSettingsRecord();
 
 // The name a state or province code stands for ("OS" "Overseas", "NT" "Northwest Terr."); "" unknown.
 const char* StateNameOf(const std::string& code);

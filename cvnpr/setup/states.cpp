@@ -88,7 +88,7 @@ class StateForm : public FramedWindow {
   using FramedWindow::FramedWindow;
   RangeGuard range;
   bool province = false;
-  std::vector<std::unique_ptr<fw::LookupFieldClass>> lookups;
+  fw::LookupFields lookups;
   StateList taxes, wc, lb, locals;
   std::unique_ptr<fw::BrowseClass> brackets;
   BracketEditor eip;
@@ -138,21 +138,15 @@ class StateForm : public FramedWindow {
     if (province) ProvinceLayout();
     for (std::size_t i = 0; i < std::size(kStateAccounts); ++i) {
       if (province && (i >= 1 && i <= 3)) continue;
-      auto l = std::make_unique<fw::LookupFieldClass>();
-      l->Init(*this, {.entry = kStateAccounts[i][0], .button = kStateAccounts[i][1], .table = &GLM.file(),
-                      .key = "KEYACCOUNT", .keyField = "Account", .picker = kStateGLPicker, .checkInPass = i == 3});
-      lookups.push_back(std::move(l));
+      lookups.Add(*this, {.entry = kStateAccounts[i][0], .button = kStateAccounts[i][1], .table = &GLM.file(),
+                          .key = "KEYACCOUNT", .keyField = "Account", .picker = kStateGLPicker, .checkInPass = i == 3});
     }
     for (int i = 0; i < (province ? 3 : 5); ++i) {
       const std::string p = kPayRows[i];
-      auto v = std::make_unique<fw::LookupFieldClass>();
-      v->Init(*this, {.entry = "?PRS:" + p + "VendorID", .button = "?Lookup" + p + "Vendor", .table = &APV.file(),
-                      .key = "KEYVENDORID", .keyField = "VendorID", .picker = kVendorPicker});
-      lookups.push_back(std::move(v));
-      auto b = std::make_unique<fw::LookupFieldClass>();
-      b->Init(*this, {.entry = "?PRS:" + p + "Batch", .button = "?Lookup" + p + "Batch", .table = &APB.file(),
-                      .key = "KEYBATCHID", .keyField = "BatchID", .picker = kBatchPicker});
-      lookups.push_back(std::move(b));
+      lookups.Add(*this, {.entry = "?PRS:" + p + "VendorID", .button = "?Lookup" + p + "Vendor", .table = &APV.file(),
+                          .key = "KEYVENDORID", .keyField = "VendorID", .picker = kVendorPicker});
+      lookups.Add(*this, {.entry = "?PRS:" + p + "Batch", .button = "?Lookup" + p + "Batch", .table = &APB.file(),
+                          .key = "KEYBATCHID", .keyField = "BatchID", .picker = kBatchPicker});
     }
     rt::Ref stateRef = PRS.file().fieldRef("StateID");
     auto makeList = [&](StateList& l, db::File& f, const db::Key* key, const char* field, const char* list,
@@ -353,12 +347,7 @@ class StateForm : public FramedWindow {
         Press(OkControl);
         return fw::Level::Notify;
       }
-      if (key == ui::Key::F2)
-        for (auto& l : lookups)
-          if (Field() == l->Entry && l->Button) {
-            Press(l->Button);
-            return fw::Level::Notify;
-          }
+      if (key == ui::Key::F2 && lookups.PressButtonOf(*this, Field())) return fw::Level::Notify;
       if (key == ui::Key::Insert && !eip.Active()) {
         const long tab = W().choice(sheetFeq);
         fw::BrowseClass* target = nullptr;
@@ -379,10 +368,7 @@ class StateForm : public FramedWindow {
   }
 
   int TakeAccepted() override {
-    if (Field() && range.Refuse(W(), Field())) {
-      Select(Field());
-      return fw::Level::Notify;
-    }
+    if (range.Refused(*this)) return fw::Level::Notify;
     const int f = Field();
     if (!f) return FramedWindow::TakeAccepted();
     if (f == OkControl) return TakeOk();
@@ -567,29 +553,23 @@ void UpdatePRStateAddWC() {
   d.procedures[10] = BROWSEGLMASTER;
   struct AddWC : FramedWindow {
     using FramedWindow::FramedWindow;
-    std::vector<std::unique_ptr<fw::LookupFieldClass>> lookups;
+    fw::LookupFields lookups;
     int okFeq = 0;
     int Init() override {
       Errors = &cvnpr::Errors();
       int rc = WindowManager::Init();
       if (rc != fw::Level::Benign) return rc;
       for (const char* f : {"AddWCEmployerAcct", "AddWCEmployeeAcct"}) {
-        auto l = std::make_unique<fw::LookupFieldClass>();
-        l->Init(*this, {.entry = std::string("?PRS:") + f, .button = std::string("?Lookup") + f, .table = &GLM.file(),
-                        .key = "KEYACCOUNT", .keyField = "Account", .picker = 10});
-        lookups.push_back(std::move(l));
+        lookups.Add(*this, {.entry = std::string("?PRS:") + f, .button = std::string("?Lookup") + f,
+                            .table = &GLM.file(), .key = "KEYACCOUNT", .keyField = "Account", .picker = 10});
       }
       okFeq = W().feq("?OK");
       frame.Open(*this, {okFeq});
       return rc;
     }
     int TakeEvent() override {
-      if (Event() == ui::Event::AlertKey && KeyCode() == ui::Key::F2)
-        for (auto& l : lookups)
-          if (Field() == l->Entry && l->Button) {
-            Press(l->Button);
-            return fw::Level::Notify;
-          }
+      if (Event() == ui::Event::AlertKey && KeyCode() == ui::Key::F2 && lookups.PressButtonOf(*this, Field()))
+        return fw::Level::Notify;
       return FramedWindow::TakeEvent();
     }
     int TakeAccepted() override {

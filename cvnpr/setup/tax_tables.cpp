@@ -168,10 +168,7 @@ class TaxTableForm : public FramedWindow {
   }
 
   int TakeAccepted() override {
-    if (Field() && range.Refuse(W(), Field())) {
-      Select(Field());
-      return fw::Level::Notify;
-    }
+    if (range.Refused(*this)) return fw::Level::Notify;
     const int f = Field();
     if (!f) return FramedWindow::TakeAccepted();
     if (f == lines.InsertControl) DECIMALVARIABLE = 0;

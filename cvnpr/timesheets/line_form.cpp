@@ -9,6 +9,8 @@
 #include <cctype>
 #include <cstring>
 #include <cstdlib>
+#include <functional>
+#include <initializer_list>
 #include <vector>
 #include <string>
 
@@ -50,10 +52,76 @@ EditedGridRow& CurrentGridRow() {
   return r;
 }
 
+void SetDistributionPickers(fw::WindowManager& form) {
+  form.SetProcedure(static_cast<int>(LineDistribution::Equipment), [] { CallExport("BROWSEEQHEADER"); });
+  form.SetProcedure(static_cast<int>(LineDistribution::Job), [] { CallExport("BROWSEJCHEADER"); });
+  form.SetProcedure(static_cast<int>(LineDistribution::Account), [] { CallExport("BROWSEGLMASTER"); });
+  form.SetProcedure(static_cast<int>(LineDistribution::CostCode), [] { CallExport("BROWSEJCCOST"); });
+  form.SetProcedure(static_cast<int>(LineDistribution::Category), [] { CallExport("BROWSEEQCOST"); });
+}
+
+bool PickDistribution(fw::WindowManager& form, LineDistribution d) {
+  switch (d) {
+    case LineDistribution::Account: GLM.Account = PRTD.GLAccount.view(); break;
+    case LineDistribution::Job: JCH.JobID = PRTD.JobID.view(); break;
+    case LineDistribution::CostCode: JOBFIELD = PRTD.JobID.view(); break;
+    case LineDistribution::Equipment: EQH.EquipmentID = PRTD.EquipmentID.view(); break;
+    case LineDistribution::Category: EQUIPFIELD = PRTD.EquipmentID.view(); break;
+  }
+  if (form.Run(static_cast<int>(d), fw::SelectRecord) != fw::RequestCompleted) return false;
+  switch (d) {
+    case LineDistribution::Account: PRTD.GLAccount = GLM.Account; break;
+    case LineDistribution::Job: PRTD.JobID = JCH.JobID; break;
+    case LineDistribution::CostCode: PRTD.CostCode = JCC.CostCode; break;
+    case LineDistribution::Equipment: PRTD.EquipmentID = EQH.EquipmentID; break;
+    case LineDistribution::Category: PRTD.CostCategory = EQC.CostCategory; break;
+  }
+  return true;
+}
+
+bool PickForEntry(fw::WindowManager& form, int picker, int feq, const std::function<void()>& take) {
+  if (form.Run(picker, fw::SelectRecord) == fw::RequestCompleted) {
+    take();
+    form.W().display();
+    return true;
+  }
+  form.Select(feq);
+  return false;
+}
+
+void ShowDistributionEntries(fw::WindowManager& form, std::string_view kind) {
+  auto hide = [&form](std::initializer_list<const char*> uses, bool hidden) {
+    for (const char* u : uses)
+      if (const int feq = form.Feq(u)) form.W().setHide(feq, hidden);
+  };
+  hide({"?PromptGLAccount", "?PRTD:GLAccount", "?CallLookup"}, kind != "G/L Account");
+  hide({"?PromptJobID", "?PRTD:JobID", "?CallLookup:2", "?PromptCostCode", "?PRTD:CostCode", "?CallLookup:4"},
+       kind != "Job");
+  hide({"?PromptEquipmentID", "?PRTD:EquipmentID", "?CallLookup:3", "?PromptCostCategory", "?PRTD:CostCategory",
+        "?CallLookup:5"},
+       kind != "Equipment");
+}
+
+bool JobByNameForEntry(fw::WindowManager& form, int feq) {
+  std::string id;
+  ui::Window& w = form.W();
+  const ui::Control& c = w[feq];
+  switch (JobByName(PRTD.JobID.clip(), static_cast<double>(w.x + c.x + 5) + (w.y + c.y + 30) / 1000.0, id)) {
+    case JobNameMatch::Chosen: PRTD.JobID = id; break;
+    case JobNameMatch::Cancelled: form.Select(feq); return false;
+    case JobNameMatch::None: break;
+  }
+  return true;
+}
+
 namespace {
 
-// Picker numbers of the line forms.
-enum LineFormPicker { kLfEquipment = 1, kLfJob = 2, kLfAccount = 3, kLfCostCode = 4, kLfCategory = 5,
+// Picker numbers of the line forms: the distribution's first (SetDistributionPickers).
+enum LineFormPicker { kLfEquipment = static_cast<int>(LineDistribution::Equipment),
+                      kLfJob = static_cast<int>(LineDistribution::Job),
+                      kLfAccount = static_cast<int>(LineDistribution::Account),
+                      kLfCostCode = static_cast<int>(LineDistribution::CostCode),
+                      kLfCategory = static_cast<int>(LineDistribution::Category),
                       kLfShift = 6, kLfCustomer = 7, kLfState = 8, kLfDeduction = 9,
                       kLfEmployee = 10 };
 
@@ -97,11 +165,7 @@ class LineForm : public fw::WindowManager {
                                        "?PRTD:Shift", "?PRTD:BillToCust", "?PRTD:RegRate", "?PRTD:OvtRate",
                                        "?PRTD:PremiumRate", "?PRTD:RegHours", "?PRTD:OvtHours", "?PRTD:PremiumHours"}}),
         kind_(k) {
-    SetProcedure(kLfEquipment, [] { CallExport("BROWSEEQHEADER"); });
-    SetProcedure(kLfJob, [] { CallExport("BROWSEJCHEADER"); });
-    SetProcedure(kLfAccount, [] { CallExport("BROWSEGLMASTER"); });
-    SetProcedure(kLfCostCode, [] { CallExport("BROWSEJCCOST"); });
-    SetProcedure(kLfCategory, [] { CallExport("BROWSEEQCOST"); });
+    SetDistributionPickers(*this);
     SetProcedure(kLfShift, [] { CallExport("BrowsePRShift"); });
     SetProcedure(kLfCustomer, [] { CallExport("BROWSEARCUST"); });
     SetProcedure(kLfState, [] { CallExport("BrowsePRState"); });
@@ -174,19 +238,9 @@ class LineForm : public fw::WindowManager {
       l.BatchID = static_cast<std::uint16_t>(std::atoi(PRTH.BatchID.clip().c_str()));
       l.Date = static_cast<long>(PRTH.EndDate);
       l.DetailType = PRB.DefaultDetailType;
-      l.WCID = PRE.WComp;
-      l.WCState = PRE.WCompState;
-      l.LiabID = PRE.Liability;
-      l.LBState = PRE.LBState;
-      l.State = PRE.TaxState;
-      l.UnempState = PRE.UnempState;
-      l.Locality = PRE.DefaultLocality1;
-      l.Locality2 = PRE.DefaultLocality2;
-      l.FRTable = PRE.DefaultUnion;
+      TakeEmployeeLineCodes(l, PRE.record());
       l.SpecialType = "N";
-      if (!l.WCID.blank() && !l.WCState.blank()) ApplyWCRates(l);
-      if (!l.LiabID.blank() && !l.LBState.blank()) ApplyLiabilityRates(l);
-      if (!l.UnempState.blank()) ApplyUnempRates(l);
+      ApplyStateRatesOfCodes(l);
       return;
     }
     if (!Hourly()) {
@@ -204,23 +258,13 @@ class LineForm : public fw::WindowManager {
     l.EmployeeID = PRE.EmployeeID;
     l.BatchID = static_cast<std::uint16_t>(std::atoi(PRTH.BatchID.clip().c_str()));
     l.DetailType = PRB.DefaultDetailType;
-    l.WCID = PRE.WComp;
-    l.WCState = PRE.WCompState;
-    l.LiabID = PRE.Liability;
-    l.LBState = PRE.LBState;
-    l.UnempState = PRE.UnempState;
-    l.State = PRE.TaxState;
-    l.Locality = PRE.DefaultLocality1;
-    l.Locality2 = PRE.DefaultLocality2;
-    l.FRTable = PRE.DefaultUnion;
+    TakeEmployeeLineCodes(l, PRE.record());
     if (Salary()) {
       // the hours the salary covers, dated at the period end; no pay rates until OK spreads the amount
       l.RegHours = PRE.HoursPerPayPeriod.value();
       l.Description = "Salary";
       l.Date = static_cast<long>(PRTH.EndDate);
-      if (!l.WCID.blank() && !l.WCState.blank()) ApplyWCRates(l);
-      if (!l.LiabID.blank() && !l.LBState.blank()) ApplyLiabilityRates(l);
-      if (!l.UnempState.blank()) ApplyUnempRates(l);
+      ApplyStateRatesOfCodes(l);
       return;
     }
     l.RegRate = PRE.RegularRate;
@@ -232,6 +276,11 @@ class LineForm : public fw::WindowManager {
       default: l.Date = static_cast<long>(PRTH.EndDate); break;
     }
     ApplyUnionTableRates(l);
+    ApplyStateRatesOfCodes(l);
+  }
+
+  // The state rates of a new line's codes, those with a code and a state.
+  static void ApplyStateRatesOfCodes(PRTIMDET_Record& l) {
     if (!l.WCID.blank() && !l.WCState.blank()) ApplyWCRates(l);
     if (!l.LiabID.blank() && !l.LBState.blank()) ApplyLiabilityRates(l);
     if (!l.UnempState.blank()) ApplyUnempRates(l);
@@ -288,7 +337,7 @@ class LineForm : public fw::WindowManager {
   PRTempQRow row_;                  // the grid row being edited (its line is edited in the PRTD buffer)
   PRTIMDET_Record savedLine_{};
   TimesheetGrid* grid_ = nullptr;
-  std::string dayHeadings_[14];
+  std::string dayNames_[14], dayDates_[14];   // a grid row's day headings: the weekday over its date
   bool okPassed_ = false, rateAccess_ = true, piecework_ = false;
   // the hours-entered panel
   fw::QueueListClass panelList_;
@@ -340,12 +389,7 @@ class LineForm : public fw::WindowManager {
       if (TRACKPREMIUM == 0)
         for (const char* u : {"?PRTD:PremiumRate", "?PRTD:PremiumHours", "?PromptPremium"})
           if (const int feq = Feq(u)) W()[feq].disable = true;
-      const bool defaultState = PRB.ChangeDefaultState == 1;
-      for (const char* u : {"?PromptDefaultState", "?DEFAULTSTATE", "?CallLookup:6"}) Hide(u, !defaultState);
-      for (const char* u : {"?RateHeading", "?PRTD:RegRate", "?PRTD:OvtRate", "?PRTD:PremiumRate"})
-        if (!rateAccess_) Hide(u, true);
-      const bool shifts = db::records(PRSH.file()) > 0;
-      for (const char* u : {"?PromptShift", "?PRTD:Shift", "?CallLookup:7"}) Hide(u, !shifts);
+      ShowStateRateShiftEntries();
       PanelInit();
       W().display();
       return;
@@ -372,16 +416,7 @@ class LineForm : public fw::WindowManager {
       for (const char* u : {"?PRTD:PremiumRate", "?PRTD:PremiumHours", "?PromptPremium"})
           if (const int feq = Feq(u)) W()[feq].disable = true;
     ShowKind();
-    if (KindText() == "Job") {
-      if (Request == fw::InsertRecord) DefaultJobOnInsert();
-      if (!PRTD.JobID.blank()) ShowJobName();
-      if (!PRTD.CostCode.blank()) ShowCostCodeDescription();
-    } else if (KindText() == "G/L Account") {
-      if (!PRTD.GLAccount.blank()) ShowAccountName();
-    } else if (KindText() == "Equipment") {
-      ShowEquipmentName();
-      ShowCostCategory();
-    }
+    ShowDistribution();
     if (piecework_) {
       for (const char* u : {"?PromptRegular", "?PromptOvertime", "?PromptPremium", "?PRTD:OvtRate", "?PRTD:OvtHours",
                             "?PRTD:PremiumRate", "?PRTD:PremiumHours"})
@@ -391,13 +426,8 @@ class LineForm : public fw::WindowManager {
       W().at("?PRTD:DetailType").disable = true;
       ShowKind();
     }
-    const bool defaultState = PRB.ChangeDefaultState == 1;
-    if (defaultState) defaultState_ = PRTD.State.clip();
-    for (const char* u : {"?PromptDefaultState", "?DEFAULTSTATE", "?CallLookup:6"}) Hide(u, !defaultState);
-    for (const char* u : {"?RateHeading", "?PRTD:RegRate", "?PRTD:OvtRate", "?PRTD:PremiumRate"})
-      if (!rateAccess_) Hide(u, true);
-    const bool shifts = db::records(PRSH.file()) > 0;
-    for (const char* u : {"?PromptShift", "?PRTD:Shift", "?CallLookup:7"}) Hide(u, !shifts);
+    if (PRB.ChangeDefaultState == 1) defaultState_ = PRTD.State.clip();
+    ShowStateRateShiftEntries();
     if (Salary()) {
       const bool salaried = PRE.PayType.clip() == "Salary";
       if (!rateAccess_) {
@@ -409,41 +439,66 @@ class LineForm : public fw::WindowManager {
       }
     }
     PanelInit();
-    if (Request == fw::InsertRecord) {
-      if (!PRE.DefaultAccount.blank()) {
-        PRTD.DetailType = "G/L Account";
-        PRTD.GLAccount = PRE.DefaultAccount;
-        ShowKind();
-        ShowAccountName();
-        Select(F("?PRTD:GLAccount"));
-      } else if (!PRE.DefaultJob.blank() && CostRecordExists(PRE.DefaultJob.view(), PRE.DefaultCostCode.view())) {
-        PRTD.DetailType = "Job";
-        PRTD.JobID = PRE.DefaultJob;
-        PRTD.CostCode = PRE.DefaultCostCode;
-        PRTD.GLAccount = "";
-        ShowKind();
-        Select(F("?PRTD:CostCode"));
-        ShowJobName();
-        ShowCostCodeDescription();
-        ApplyCostCodeDefaults(PRTD.record(), PRE.record(), Settings(), &unit_);
-      }
-    }
+    if (Request == fw::InsertRecord) EmployeeDistribution(&unit_);
     W().display();
+  }
+
+  // The default state entry when the batch lets lines change it, the rates for a user who may see pay,
+  // the shift when the company has shifts.
+  void ShowStateRateShiftEntries() {
+    const bool defaultState = PRB.ChangeDefaultState == 1;
+    for (const char* u : {"?PromptDefaultState", "?DEFAULTSTATE", "?CallLookup:6"}) Hide(u, !defaultState);
+    for (const char* u : {"?RateHeading", "?PRTD:RegRate", "?PRTD:OvtRate", "?PRTD:PremiumRate"})
+      if (!rateAccess_) Hide(u, true);
+    const bool shifts = db::records(PRSH.file()) > 0;
+    for (const char* u : {"?PromptShift", "?PRTD:Shift", "?CallLookup:7"}) Hide(u, !shifts);
   }
 
   void ShowKind() {
     const std::string k = KindText();
-    const bool gl = k == "G/L Account", job = k == "Job", eq = k == "Equipment";
-    for (const char* u : {"?PromptGLAccount", "?PRTD:GLAccount", "?CallLookup"}) Hide(u, !gl);
-    for (const char* u : {"?PromptJobID", "?PRTD:JobID", "?CallLookup:2", "?PromptCostCode", "?PRTD:CostCode", "?CallLookup:4"})
-      Hide(u, !job);
-    for (const char* u : {"?PromptEquipmentID", "?PRTD:EquipmentID", "?CallLookup:3", "?PromptCostCategory",
-                          "?PRTD:CostCategory", "?CallLookup:5"})
-      Hide(u, !eq);
+    ShowDistributionEntries(*this, k);
+    const bool job = k == "Job", eq = k == "Equipment";
     if (!Hourly() && !OtherPay()) return;
     if (Hourly())
       for (const char* u : {"?PromptMeter", "?PRTD:Meter"}) Hide(u, !(eq && MeterShown()));
     for (const char* u : {"?PromptCustomer", "?PRTD:BillToCust", "?CallLookup:CUST", "?ARC:CustomerName"}) Hide(u, job);
+  }
+
+  // The descriptions of the line's distribution; a new job line first recalls its job and cost code.
+  void ShowDistribution() {
+    const std::string k = KindText();
+    if (k == "Job") {
+      if (Request == fw::InsertRecord) DefaultJobOnInsert();
+      if (!PRTD.JobID.blank()) ShowJobName();
+      if (!PRTD.CostCode.blank()) ShowCostCodeDescription();
+    } else if (k == "G/L Account") {
+      if (!PRTD.GLAccount.blank()) ShowAccountName();
+    } else if (k == "Equipment") {
+      ShowEquipmentName();
+      ShowCostCategory();
+    }
+  }
+
+  // A new line takes the employee's default account, or else the default job and cost code when that
+  // cost code exists, with the cost code's codes and rates (`unit`: its piecework unit, when shown).
+  void EmployeeDistribution(std::string* unit) {
+    if (!PRE.DefaultAccount.blank()) {
+      PRTD.DetailType = "G/L Account";
+      PRTD.GLAccount = PRE.DefaultAccount;
+      ShowKind();
+      ShowAccountName();
+      Select(F("?PRTD:GLAccount"));
+    } else if (!PRE.DefaultJob.blank() && CostRecordExists(PRE.DefaultJob.view(), PRE.DefaultCostCode.view())) {
+      PRTD.DetailType = "Job";
+      PRTD.JobID = PRE.DefaultJob;
+      PRTD.CostCode = PRE.DefaultCostCode;
+      PRTD.GLAccount = "";
+      ShowKind();
+      Select(F("?PRTD:CostCode"));
+      ShowJobName();
+      ShowCostCodeDescription();
+      ApplyCostCodeDefaults(PRTD.record(), PRE.record(), Settings(), unit);
+    }
   }
 
   // ---- descriptions --------------------------------------------------------------------------------
@@ -686,34 +741,29 @@ class LineForm : public fw::WindowManager {
       W().display();
     } else if (f == F("?CallLookup")) {
       Update();
-      GLM.Account = PRTD.GLAccount.view();
-      if (Run(kLfAccount, fw::SelectRecord) == fw::RequestCompleted) PRTD.GLAccount = GLM.Account;
+      PickDistribution(*this, LineDistribution::Account);
       W().display();
       Press(F("?PRTD:GLAccount"));
     } else if (f == F("?CallLookup:2")) {
       Update();
-      JCH.JobID = PRTD.JobID.view();
-      if (Run(kLfJob, fw::SelectRecord) == fw::RequestCompleted) PRTD.JobID = JCH.JobID;
+      PickDistribution(*this, LineDistribution::Job);
       W().display();
       Press(F("?PRTD:JobID"));
     } else if (f == F("?CallLookup:4")) {
       Update();
-      JOBFIELD = PRTD.JobID.view();
-      if (Run(kLfCostCode, fw::SelectRecord) == fw::RequestCompleted) PRTD.CostCode = JCC.CostCode;
+      PickDistribution(*this, LineDistribution::CostCode);
       W().display();
       Press(F("?PRTD:CostCode"));
       Select(F(!Hourly() ? "?PRTD:Amount" : rateAccess_ ? "?PRTD:RegRate" : "?PRTD:RegHours"));
     } else if (f == F("?CallLookup:3")) {
       Update();
-      EQH.EquipmentID = PRTD.EquipmentID.view();
-      if (Run(kLfEquipment, fw::SelectRecord) == fw::RequestCompleted) PRTD.EquipmentID = EQH.EquipmentID;
+      PickDistribution(*this, LineDistribution::Equipment);
       if (!InactiveEquipment()) ShowEquipmentName();
       W().display();
       Select(F("?PRTD:CostCategory"));
     } else if (f == F("?CallLookup:5")) {
       Update();
-      EQUIPFIELD = PRTD.EquipmentID.view();
-      if (Run(kLfCategory, fw::SelectRecord) == fw::RequestCompleted) PRTD.CostCategory = EQC.CostCategory;
+      PickDistribution(*this, LineDistribution::Category);
       ShowCostCategory();
       W().display();
       Select(F(!Hourly() ? "?PRTD:Amount" : MeterShown() ? "?PRTD:Meter" : rateAccess_ ? "?PRTD:RegRate" : "?PRTD:RegHours"));
@@ -758,18 +808,7 @@ class LineForm : public fw::WindowManager {
     }
   }
 
-  // Runs picker `number` for field f; on a choice `take` copies the key and true is answered, otherwise
-  // the focus stays in the field with the typed value.
-  template <class Take>
-  bool Pick(int number, int f, Take take) {
-    if (Run(number, fw::SelectRecord) == fw::RequestCompleted) {
-      take();
-      W().display();
-      return true;
-    }
-    Select(f);
-    return false;
-  }
+  bool Pick(int number, int f, const std::function<void()>& take) { return PickForEntry(*this, number, f, take); }
 
   void RefuseJob(int f) {
     PRTD.JobID = "";
@@ -782,17 +821,7 @@ class LineForm : public fw::WindowManager {
   void JobAccepted(int f) {
     if (!InAcceptAll() && !PRTD.JobID.blank()) {
       JCH.JobID = PRTD.JobID.view();
-      if (!db::get(JCH.KEYJOBID)) {
-        std::string id;
-        const ui::Control& c = W()[f];
-        switch (JobByName(PRTD.JobID.clip(), static_cast<double>(W().x + c.x + 5) + (W().y + c.y + 30) / 1000.0, id)) {
-          case JobNameMatch::Chosen: PRTD.JobID = id; break;
-          case JobNameMatch::Cancelled:
-            Select(f);
-            return;
-          case JobNameMatch::None: break;
-        }
-      }
+      if (!db::get(JCH.KEYJOBID) && !JobByNameForEntry(*this, f)) return;
     }
     JOBFIELD = PRTD.JobID.view();
     if (InAcceptAll() || PRTD.JobID.blank()) return;
@@ -933,6 +962,18 @@ class LineForm : public fw::WindowManager {
   }
 
   // ---- OK ---------------------------------------------------------------------------------------------
+  // A line whose cost `pay` would take its cost code (in the JCC buffer) over budget is saved only when
+  // the user says so.
+  static bool OverBudgetAccepted(const PRTIMDET_Record& l, const rt::Decimal& pay) {
+    if (!OverBudget(JCC.Budget.value(), JCC.CostToDate.value(), pay)) return true;
+    return ui::Message("Applying this cost of " + lfMoney(pay, "@n$-15.2b") + " to cost code " + l.CostCode.clip() +
+                           " on|job " + l.JobID.clip() + " will cause the cost code to go over budget.|The current budget is " +
+                           lfMoney(JCC.Budget.value(), "@n$-15.2") + ".|The current cost to date is " +
+                           lfMoney(JCC.CostToDate.value(), "@n$-15.2") +
+                           ".|Do you wish to continue to save this timesheet line item?",
+                       "Confirm Over-Budget", ui::Icon::Question, "&Yes|&No") == 1;
+  }
+
   // The distribution a line requires by its kind, the account's existence and the cost code's budget
   // record. False with the focus on the first field that fails.
   bool DistributionOk(const PRTIMDET_Record& l) {
@@ -1075,16 +1116,8 @@ class LineForm : public fw::WindowManager {
     }
     ComputePay();
     const rt::Decimal pay = l.RegEarnings.value() + l.OvtEarnings.value() + l.PremiumEarnings.value();
-    if (PRB.WarnOverBudget && CostRecordExists(l.JobID.view(), l.CostCode.view()) &&
-        OverBudget(JCC.Budget.value(), JCC.CostToDate.value(), pay)) {
-      if (ui::Message("Applying this cost of " + lfMoney(pay, "@n$-15.2b") + " to cost code " + l.CostCode.clip() +
-                          " on|job " + l.JobID.clip() + " will cause the cost code to go over budget.|The current budget is " +
-                          lfMoney(JCC.Budget.value(), "@n$-15.2") + ".|The current cost to date is " +
-                          lfMoney(JCC.CostToDate.value(), "@n$-15.2") +
-                          ".|Do you wish to continue to save this timesheet line item?",
-                      "Confirm Over-Budget", ui::Icon::Question, "&Yes|&No") != 1)
-        return false;
-    }
+    if (PRB.WarnOverBudget && CostRecordExists(l.JobID.view(), l.CostCode.view()) && !OverBudgetAccepted(l, pay))
+      return false;
     ClearUnusedRates(l);
     okPassed_ = true;
     return true;
@@ -1285,17 +1318,7 @@ class LineForm : public fw::WindowManager {
     const bool locked = payTypeFound_ && IsSocialSecurityAdjustment(payType_);
     if (!locked) {
       ShowKind();
-      const std::string k = KindText();
-      if (k == "G/L Account" && !PRTD.GLAccount.blank()) ShowAccountName();
-      if (k == "Job") {
-        if (Request == fw::InsertRecord) DefaultJobOnInsert();
-        if (!PRTD.JobID.blank()) ShowJobName();
-        if (!PRTD.CostCode.blank()) ShowCostCodeDescription();
-      }
-      if (k == "Equipment") {
-        ShowEquipmentName();
-        ShowCostCategory();
-      }
+      ShowDistribution();
       if (PRB.ChangeDefaultState == 1 && taxable_ == 1) defaultState_ = PRTD.State.clip();
       if (rateAccess_) {
         Hide("?PRTD:Amount", false);
@@ -1309,23 +1332,7 @@ class LineForm : public fw::WindowManager {
       if (Request == fw::ChangeRecord) {
         if (payTypeFound_ && IsTipsType(payType_)) W().at("?PRTD:DetailType").items = ui::parseItems("G/L Account");
       } else if (Request == fw::InsertRecord) {
-        if (!PRE.DefaultAccount.blank()) {
-          PRTD.DetailType = "G/L Account";
-          PRTD.GLAccount = PRE.DefaultAccount;
-          ShowKind();
-          ShowAccountName();
-          Select(F("?PRTD:GLAccount"));
-        } else if (!PRE.DefaultJob.blank() && CostRecordExists(PRE.DefaultJob.view(), PRE.DefaultCostCode.view())) {
-          PRTD.DetailType = "Job";
-          PRTD.JobID = PRE.DefaultJob;
-          PRTD.CostCode = PRE.DefaultCostCode;
-          PRTD.GLAccount = "";
-          ShowKind();
-          Select(F("?PRTD:CostCode"));
-          ShowJobName();
-          ShowCostCodeDescription();
-          ApplyCostCodeDefaults(PRTD.record(), PRE.record(), Settings());
-        }
+        EmployeeDistribution(nullptr);
       }
     } else {
       Hide("?PRTD:Amount", !rateAccess_);
@@ -1506,17 +1513,9 @@ class LineForm : public fw::WindowManager {
       return false;
     }
     if (!DistributionOk(l)) return false;
-    if (k == "Job" && PRB.WarnOverBudget && CostRecordExists(l.JobID.view(), l.CostCode.view())) {
-      const rt::Decimal pay = l.Amount.value();
-      if (OverBudget(JCC.Budget.value(), JCC.CostToDate.value(), pay) &&
-          ui::Message("Applying this cost of " + lfMoney(pay, "@n$-15.2b") + " to cost code " + l.CostCode.clip() +
-                          " on|job " + l.JobID.clip() + " will cause the cost code to go over budget.|The current budget is " +
-                          lfMoney(JCC.Budget.value(), "@n$-15.2") + ".|The current cost to date is " +
-                          lfMoney(JCC.CostToDate.value(), "@n$-15.2") +
-                          ".|Do you wish to continue to save this timesheet line item?",
-                      "Confirm Over-Budget", ui::Icon::Question, "&Yes|&No") != 1)
-        return false;
-    }
+    if (k == "Job" && PRB.WarnOverBudget && CostRecordExists(l.JobID.view(), l.CostCode.view()) &&
+        !OverBudgetAccepted(l, l.Amount.value()))
+      return false;
     if (!AccrualsOk(k, l, l.RegHours.value() + l.OvtHours.value() + l.PremiumHours.value())) return false;
     valueCaptured_ = false;
     l.RecordType = taxable_ == 1 ? 3 : 4;
@@ -1557,11 +1556,17 @@ class LineForm : public fw::WindowManager {
     const long first = static_cast<long>(PRTH.EndDate) - days + 1;
     for (int d = 0; d < days; ++d) {
       const std::string n = std::to_string(d + 1);
-      dayHeadings_[d] = std::string(WeekdayName(first + d)) + " " + MonthDayText(first + d);
-      W().bindUse("?DAY" + n + "HEADING", ui::bind(dayHeadings_[d]));
+      dayNames_[d] = WeekdayName(first + d);
+      dayDates_[d] = MonthDayText(first + d);
+      W().bindUse("?DAY" + n + "NAME", ui::bind(dayNames_[d]));
+      W().bindUse("?DAY" + n + "DATE", ui::bind(dayDates_[d]));
       W().bindUse("?QREGHOURS" + n, ui::bind(row_.regHours[d]));
       W().bindUse("?QOVTHOURS" + n, ui::bind(row_.ovtHours[d]));
       W().bindUse("?QPREMIUMHOURS" + n, ui::bind(row_.premiumHours[d]));
+      // the timesheet's "Overtime Entry" opens the overtime cells (1) and the premium cells too (2);
+      // the cells it does not take are passed over, so Tab runs along the hours it does take
+      W().at("?QOVTHOURS" + n).disable = ALLOWOVERTIME < 1;
+      W().at("?QPREMIUMHOURS" + n).disable = ALLOWOVERTIME < 2 || TRACKPREMIUM == 0;
     }
     desc.insertCaption = desc.changeCaption = "Weekly Timesheet Line Item (" + PRE.FullName.clip() + ")";
   }
@@ -1596,15 +1601,7 @@ class LineForm : public fw::WindowManager {
       // the row's cost: its hours at its rates over the days of the grid
       PRTempQRow costed = row_;
       for (int d = days; d < 14; ++d) costed.regHours[d] = costed.ovtHours[d] = costed.premiumHours[d] = rt::Decimal();
-      const rt::Decimal pay = TimesheetGrid::RowGross(costed);
-      if (OverBudget(JCC.Budget.value(), JCC.CostToDate.value(), pay) &&
-          ui::Message("Applying this cost of " + lfMoney(pay, "@n$-15.2b") + " to cost code " + l.CostCode.clip() +
-                          " on|job " + l.JobID.clip() + " will cause the cost code to go over budget.|The current budget is " +
-                          lfMoney(JCC.Budget.value(), "@n$-15.2") + ".|The current cost to date is " +
-                          lfMoney(JCC.CostToDate.value(), "@n$-15.2") +
-                          ".|Do you wish to continue to save this timesheet line item?",
-                      "Confirm Over-Budget", ui::Icon::Question, "&Yes|&No") != 1)
-        return false;
+      if (!OverBudgetAccepted(l, TimesheetGrid::RowGross(costed))) return false;
     }
     if (grid_) {
       for (std::size_t i = 0; i < grid_->rows.size(); ++i) {
@@ -1688,18 +1685,9 @@ class LineForm : public fw::WindowManager {
     if (!DistributionOk(l)) return false;
     if (Salary()) SplitSalaryAmount(l);
     ComputePay();
-    if (k == "Job") {
-      const rt::Decimal pay = l.RegEarnings.value() + l.OvtEarnings.value() + l.PremiumEarnings.value();
-      if (PRB.WarnOverBudget && OverBudget(JCC.Budget.value(), JCC.CostToDate.value(), pay)) {
-        if (ui::Message("Applying this cost of " + lfMoney(pay, "@n$-15.2b") + " to cost code " + l.CostCode.clip() +
-                            " on|job " + l.JobID.clip() + " will cause the cost code to go over budget.|The current budget is " +
-                            lfMoney(JCC.Budget.value(), "@n$-15.2") + ".|The current cost to date is " +
-                            lfMoney(JCC.CostToDate.value(), "@n$-15.2") +
-                            ".|Do you wish to continue to save this timesheet line item?",
-                        "Confirm Over-Budget", ui::Icon::Question, "&Yes|&No") != 1)
-          return false;
-      }
-    }
+    if (k == "Job" && PRB.WarnOverBudget &&
+        !OverBudgetAccepted(l, l.RegEarnings.value() + l.OvtEarnings.value() + l.PremiumEarnings.value()))
+      return false;
     if (!AccrualsOk(k, l, l.RegHours.value() + l.OvtHours.value() + l.PremiumHours.value())) return false;
     ClearUnusedRates(l);
     LineMemory().lastLineDate = static_cast<long>(l.Date);

@@ -31,7 +31,9 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <string>
+#include <string_view>
 
 void UpdatePRTimDetDaily();
 void UpdatePRTimDetDaily2();
@@ -45,7 +47,31 @@ void UpdatePRTimDetSalary();
 void UpdatePRTempQ();
 void UpdatePRTempQ14();
 
+namespace fw {
+class WindowManager;
+}
+
 namespace cvnpr {
+
+// The distribution of a line (the line in the PRTIMDET buffer), shared by the timesheet line forms and
+// the hand check's line form: the account, the job and its cost code, or the equipment and its
+// category. Each has a picker, which SetDistributionPickers sets under these numbers.
+enum class LineDistribution { Equipment = 1, Job = 2, Account = 3, CostCode = 4, Category = 5 };
+void SetDistributionPickers(fw::WindowManager& form);
+// The "..." button of a distribution entry: the picker opens at the line's value (a cost code's for
+// the line's job, a category's for its equipment) and a chosen row's key goes into the line. True when
+// a row was chosen; the caller shows it.
+bool PickDistribution(fw::WindowManager& form, LineDistribution d);
+// An entry's typed value was not found: picker `picker` runs; a choice goes in by `take` and is shown
+// (true), a cancel puts the focus back on the entry `feq` with the typed value (false).
+bool PickForEntry(fw::WindowManager& form, int picker, int feq, const std::function<void()>& take);
+// Shows the entries (with their prompts and buttons) of the line's kind of distribution ("G/L Account",
+// "Job", "Equipment") and hides the others'.
+void ShowDistributionEntries(fw::WindowManager& form, std::string_view kind);
+// A typed job id that is no job's: the open jobs whose names begin with it, listed beside the entry
+// `feq`, and a choice replaces the line's job. False when the user closed the list without a choice
+// (the focus is back on the entry).
+bool JobByNameForEntry(fw::WindowManager& form, int feq);
 
 // Values the line editors keep from one line to the next (one per process, used from the thread of the
 // timesheet form that opens the editors).

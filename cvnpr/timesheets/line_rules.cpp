@@ -79,6 +79,32 @@ bool ApplyUnempRates(PRTIMDET_Record& l) {
   return true;
 }
 
+void TakeEmployeeLineCodes(PRTIMDET_Record& l, const PREMP_Record& e) {
+  l.WCID = e.WComp;
+  l.WCState = e.WCompState;
+  l.LiabID = e.Liability;
+  l.LBState = e.LBState;
+  l.UnempState = e.UnempState;
+  l.State = e.TaxState;
+  l.Locality = e.DefaultLocality1;
+  l.Locality2 = e.DefaultLocality2;
+  l.FRTable = e.DefaultUnion;
+}
+
+void ApplyJobWCLiability(PRTIMDET_Record& l, const PREMP_Record& e, const JCCOST_Record& cost,
+                         const JCHEADER_Record& job) {
+  if (job.ClearWCLiab == 1) {
+    l.WCID = "";
+    l.WCState = "";
+    l.LiabID = "";
+    l.LBState = "";
+    l.WCEmplrRate = l.WCEmpleRate = l.LBEmplrRate = l.LBEmpleRate = 0;
+  } else {
+    if (!cost.WCID.blank() && e.WCExempt == 0) l.WCID = cost.WCID;
+    if (!cost.LiabID.blank()) l.LiabID = cost.LiabID;
+  }
+}
+
 void ApplyEmployeeCodes(PRTIMDET_Record& l, const PREMP_Record& e, const LineRuleSettings& s) {
   l.WCID = e.WComp;
   l.WCState = e.WCompState;
@@ -115,16 +141,7 @@ bool ApplyCostCodeDefaults(PRTIMDET_Record& l, const PREMP_Record& e, const Line
 
   if (s.otherPay) ApplyPayTypeCodes(l, e, s.payType);
   else ApplyEmployeeCodes(l, e, s);
-  if (job.ClearWCLiab == 1) {
-    l.WCID = "";
-    l.WCState = "";
-    l.LiabID = "";
-    l.LBState = "";
-    l.WCEmplrRate = l.WCEmpleRate = l.LBEmplrRate = l.LBEmpleRate = 0;
-  } else {
-    if (!cost.WCID.blank() && e.WCExempt == 0) l.WCID = cost.WCID;
-    if (!cost.LiabID.blank()) l.LiabID = cost.LiabID;
-  }
+  ApplyJobWCLiability(l, e, cost, job);
   if (s.piecework && !s.otherPay) {
     if (unit) *unit = cost.UnitOfMeasure.clip();
     LineRuleTableUse usePiece(JCPW.file());

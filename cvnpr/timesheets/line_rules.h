@@ -22,6 +22,8 @@
 struct PRTIMDET_Record;
 struct PREMP_Record;
 struct PROTHER_Record;
+struct JCCOST_Record;
+struct JCHEADER_Record;
 
 namespace cvnpr {
 
@@ -43,6 +45,16 @@ struct LineRuleSettings {
 bool ApplyWCRates(PRTIMDET_Record& l);
 bool ApplyLiabilityRates(PRTIMDET_Record& l);
 bool ApplyUnempRates(PRTIMDET_Record& l);
+
+// The codes a new line starts with from its employee: workers compensation and liability with their
+// states, the tax and unemployment states, the localities and the fringe table (no rates).
+void TakeEmployeeLineCodes(PRTIMDET_Record& l, const PREMP_Record& e);
+
+// The workers compensation and liability of a job line: cleared with their rates when the job clears
+// them, otherwise the cost code's where it names them (its workers compensation only for an employee
+// not exempt).
+void ApplyJobWCLiability(PRTIMDET_Record& l, const PREMP_Record& e, const JCCOST_Record& cost,
+                         const JCHEADER_Record& job);
 
 // The employee's codes, regular and overtime rates, fringe table, certified class and shift (with the
 // shift's rates when the company has shifts). A code without a state rate row gets rates 0.

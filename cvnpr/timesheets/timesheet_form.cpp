@@ -26,11 +26,13 @@
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/picture.h"
+#include "platform/rt/strings.h"
 #include "platform/suite/help.h"
 #include "platform/suite/misc_services.h"
 #include "platform/suite/report_services.h"
 #include "platform/suite/spell_check.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/driver.h"
 #include "platform/ui/message.h"
 #include "platform/ui/template.h"
 
@@ -60,7 +62,7 @@ bool tsFormReadEmployee(std::uint16_t id) {
   return id != 0 && db::get(PRE.KEYEMPLOYEEID);
 }
 
-std::string tsFormDate(long d) { return d ? rt::format(static_cast<long long>(d), "@d1") : std::string(); }
+std::string tsFormDate(long d) { return d ? rt::trim(rt::format(static_cast<long long>(d), "@d1")) : std::string(); }
 
 // mm/dd/yy with leading zeros
 std::string tsFormMmDdYy(long d) {
@@ -120,10 +122,7 @@ class TimesheetForm : public FramedWindow {
   std::string nameChoice;   // the name list's value: the employee number as text
   rt::Decimal totalReg, totalOvt, totalPrem, totalRegEarn, totalOvtEarn, totalPremEarn, totalDedOther;
   rt::Decimal gtReg, gtOvt, gtPrem, gtNonTax, gtDed, gtGross;
-  // the grids' day totals (weekly, bi-weekly; regular, overtime, premium; day), each shown under its
-  // day's column, and the numbers of those controls
-  rt::Decimal dayTotal[2][3][14];
-  std::vector<int> dayTotalFeqs[2][3];
+  rt::Decimal dayReg[14], dayOvt[14], dayPrem[14];   // the grid's day totals, under its day columns
   long allowOvertime = 0;
   bool weeklyUsed = false, biWeeklyUsed = false, timesheetSaved = false, singleDayRefreshed = false;
   bool touched = false, employeeMatches = false, showPay = true, userFound = false, completedByOk = false;
@@ -146,8 +145,6 @@ class TimesheetForm : public FramedWindow {
   void EnableEntry(bool on);
   void SetPieceworkLayout();
   void SetDayHeadings();
-  void AddDayTotals();
-  void SetDayTotalsState(int kind, bool hide, bool disable);
   void LoadGrid(int mode);
   bool WriteGridBack();
   void GridConflict();
@@ -261,7 +258,15 @@ int TimesheetForm::Init() {
   w.bindUse("?GTNONTAX", ui::bind(gtNonTax));
   w.bindUse("?GTDEDUCTIONS", ui::bind(gtDed));
   w.bindUse("?GTGROSSPAY", ui::bind(gtGross));
-  AddDayTotals();
+  for (int d = 0; d < 14; ++d) {
+    const std::string n = std::to_string(d + 1);
+    for (const char* grid : {"?Week", "?Bi"}) {
+      if (d >= 7 && grid[1] == 'W') continue;
+      w.bindUse(grid + std::string("Reg") + n, ui::bind(dayReg[d]));
+      w.bindUse(grid + std::string("Ovt") + n, ui::bind(dayOvt[d]));
+      w.bindUse(grid + std::string("Prem") + n, ui::bind(dayPrem[d]));
+    }
+  }
   w.bindUse("?ALLOWOVERTIME", ui::bind(allowOvertime));
 
   lines.AddSortOrder(&PRTD.KEYTIMESHEETID, PRB.DetailSortOrder == 1 ? "+PRTD:JobID,+PRTD:CostCode,+PRTD:GLAccount" : "+PRTD:Date");
@@ -299,12 +304,10 @@ int TimesheetForm::Init() {
   userFound = db::get(USR.KEYUSERID);
   showPay = !userFound || USR.ShowPayAmounts != 0;
 
-  if (TRACKPREMIUM == 0) {
+  if (TRACKPREMIUM == 0)
     for (const char* u : {"?PromptTotalPrem", "?TOTALPREMIUMHOURS", "?HoursPrem", "?TOTALPREMIUMEARNINGS", "?PromptWeekPrem",
-                          "?PromptBiPrem", "?PromptGTPrem", "?GTPREMIUMHOURS", "?RadioPremium"})
+                          "?WeekPremTotals", "?PromptBiPrem", "?BiPremTotals", "?PromptGTPrem", "?GTPREMIUMHOURS", "?RadioPremium"})
       w.at(u).disable = true;
-    SetDayTotalsState(2, false, true);
-  }
 
   // Overtime entry: the batch's allowance, widened by the hours the timesheet already has
   allowOvertime = 0;
@@ -394,11 +397,10 @@ void TimesheetForm::SetPieceworkLayout() {
   const bool piece = PRE.PayType == "Piecework";
   for (const char* u : {"?PromptTotalOvt", "?TOTALOVTHOURS", "?HoursOvt", "?TOTALOVTEARNINGS", "?PromptTotalPrem",
                         "?TOTALPREMIUMHOURS", "?HoursPrem", "?TOTALPREMIUMEARNINGS", "?PromptGTOvt", "?GTOVTHOURS",
-                        "?PromptGTPrem", "?GTPREMIUMHOURS", "?PromptWeekOvt", "?PromptWeekPrem", "?PromptBiOvt",
-                        "?PromptBiPrem", "?HoursReg"})
+                        "?PromptGTPrem", "?GTPREMIUMHOURS", "?PromptWeekOvt", "?WeekOvtTotals", "?PromptWeekPrem",
+                        "?WeekPremTotals", "?PromptBiOvt", "?BiOvtTotals", "?PromptBiPrem", "?BiPremTotals",
+                        "?HoursReg"})
     w.at(u).hide = piece;
-  SetDayTotalsState(1, piece, false);
-  SetDayTotalsState(2, piece, TRACKPREMIUM == 0);
   if (!piece && !showPay)
     for (const char* u : {"?TOTALOVTEARNINGS", "?TOTALPREMIUMEARNINGS"}) w.at(u).hide = true;
   w.at("?PromptWeekReg").text = piece ? "Total Units:" : "Total Regular:";
@@ -409,40 +411,6 @@ void TimesheetForm::SetPieceworkLayout() {
   // the Single Day list's heading follows at once when that tab is showing
   if (ui::Control& list = w.at("?List"); Tab() == kTabSingleDay && list.format.columns.size() >= 3)
     list.format.columns[2].header = piece ? "Piecework Units" : "Hours and Rates";
-}
-
-// One total per day and kind of hour under each day's column of the grids (the grid's first two
-// columns are 150 and 44 units wide, each day 28), on the rows of the totals' prompts.
-void TimesheetForm::AddDayTotals() {
-  ui::Window& w = W();
-  static const char* const kinds[3] = {"Reg", "Ovt", "Prem"};
-  for (int m = 0; m < 2; ++m) {
-    const int tab = w.feq(m ? "?TabBiWeekly" : "?TabWeekly");
-    const long listX = w.at(m ? "?List3" : "?List2").x;
-    for (int k = 0; k < 3; ++k) {
-      const long y = w.at(std::string(m ? "?PromptBi" : "?PromptWeek") + kinds[k]).y;
-      for (int d = 0; d < (m ? 14 : 7); ++d) {
-        const std::string use = std::string(m ? "?BiDay" : "?WeekDay") + kinds[k] + std::to_string(d + 1);
-        ui::Control& c = w.add(ui::Kind::String, use, tab);
-        c.x = listX + 198 + 28 * d;
-        c.y = y;
-        c.width = 26;
-        c.height = 8;
-        c.picture = "@n-7.2";
-        dayTotalFeqs[m][k].push_back(c.feq);
-        w.bindUse(use, ui::bind(dayTotal[m][k][d]));
-      }
-    }
-  }
-}
-
-// Hides or disables one kind's day totals (0 regular, 1 overtime, 2 premium) on both grids.
-void TimesheetForm::SetDayTotalsState(int kind, bool hide, bool disable) {
-  for (int m = 0; m < 2; ++m)
-    for (int f : dayTotalFeqs[m][kind]) {
-      W()[f].hide = hide;
-      W()[f].disable = disable;
-    }
 }
 
 void TimesheetForm::SetDayHeadings() {
@@ -491,11 +459,11 @@ void TimesheetForm::Sum() {
   gtNonTax = t.nonTax;
   gtDed = t.deductions;
   SetGrandTotals({t.regHours, t.ovtHours, t.premiumHours, t.nonTax, t.deductions, t.grossPay});
-  if (const int m = grid.mode(); m != 0)
-    for (int d = 0; d < grid.days(); ++d) {
-      dayTotal[m - 1][0][d] = t.dayReg[d];
-      dayTotal[m - 1][1][d] = t.dayOvt[d];
-      dayTotal[m - 1][2][d] = t.dayPremium[d];
+  if (grid.mode())
+    for (int d = 0; d < 14; ++d) {
+      dayReg[d] = t.dayReg[d];
+      dayOvt[d] = t.dayOvt[d];
+      dayPrem[d] = t.dayPremium[d];
     }
   SumTab();
   W().display();
@@ -609,6 +577,10 @@ void TimesheetForm::TabSelected() {
     w.width = width;
     w.at("?Sheet1").width = width - 8;
     FormHeight = w.height;
+    if (w.isOpen()) {   // a shown window takes its new width, and the sheet with it
+      ui::driver().changed(w, 0);
+      ui::driver().changed(w, Feq("?Sheet1"));
+    }
   }
   if (tab == kTabWeekly) {
     weeklyUsed = true;
@@ -992,6 +964,13 @@ void TimesheetForm::EmployeeNumberAfter() {
   const auto& items = w.at("?LOCALEMPLOYEENAME").items;
   if (std::any_of(items.begin(), items.end(), [&](const ui::ListItem& i) { return i.value == nameChoice; })) EnableEntry(true);
   w.display();
+  // the employee taken, the time is entered next: the focus goes to the current tab's lines or grid
+  // (the employee's controls are disabled now; the next control in order would be the period's Change)
+  if (Request == fw::InsertRecord && !checking && w.enabled(Feq("?Sheet1"))) {
+    const int tab = Tab();
+    Select(Feq(tab == kTabWeekly ? "?List2" : tab == kTabBiWeekly ? "?List3" : tab == kTabNotes ? "?NoteList"
+               : tab == kTabAttachments ? "?AttachList" : "?List"));
+  }
   if (Request == fw::InsertRecord && !checking && PRE.DefaultPayPak != 0) {
     CallExport("SelectPayPak");
     if (PayPakResult == 1 || PayPakResult == 3) Select(Feq("?Sheet1"), kTabSalary);

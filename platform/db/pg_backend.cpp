@@ -39,7 +39,9 @@
 #include <vector>
 
 #include "platform/db/backend.h"
+#include "platform/db/column_signature.h"
 #include "platform/db/file_state.h"
+#include "platform/db/read_text.h"
 #include "platform/db/text_codec.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
@@ -92,51 +94,14 @@ bool pgIsText(const FieldDesc& f) { return !f.isArray() && (f.type == FieldType:
 bool pgIsBlob(const FieldDesc& f) { return f.isArray() || f.type == FieldType::Filler; }
 bool pgIsWide(const FieldDesc& f) { return f.type == FieldType::Decimal && f.digits > 18; }
 
-std::string pgSignature(const FieldDesc& f) {
-  std::string s;
-  switch (f.type) {
-    case FieldType::Byte: s = "byte"; break;
-    case FieldType::Short: s = "short"; break;
-    case FieldType::UShort: s = "ushort"; break;
-    case FieldType::Long: s = "long"; break;
-    case FieldType::ULong: s = "ulong"; break;
-    case FieldType::Real: s = "real"; break;
-    case FieldType::Decimal: s = "decimal(" + std::to_string(f.digits) + "," + std::to_string(f.places) + ")"; break;
-    case FieldType::String: s = "string(" + std::to_string(f.size) + ")"; break;
-    case FieldType::CString: s = "cstring(" + std::to_string(f.size) + ")"; break;
-    case FieldType::Date: s = "date"; break;
-    case FieldType::Time: s = "time"; break;
-    case FieldType::Filler: s = "filler(" + std::to_string(f.size) + ")"; break;
-  }
-  if (f.dim1) s += "[" + std::to_string(f.dim1) + "]";
-  if (f.dim2) s += "[" + std::to_string(f.dim2) + "]";
-  return s;
-}
-
-// How a kept signature stores its values on the server.
-enum class PgKind { Int, Real, Narrow, Wide, Text, Blob };
-PgKind pgKindOf(const std::string& sig, int& places) {
-  places = 0;
-  if (sig.find('[') != std::string::npos || sig.rfind("filler", 0) == 0) return PgKind::Blob;
-  if (sig.rfind("decimal(", 0) == 0) {
-    int p = 0, d = 0;
-    std::sscanf(sig.c_str(), "decimal(%d,%d)", &p, &d);
-    places = d;
-    return p > 18 ? PgKind::Wide : PgKind::Narrow;
-  }
-  if (sig.rfind("string", 0) == 0 || sig.rfind("cstring", 0) == 0) return PgKind::Text;
-  if (sig == "real") return PgKind::Real;
-  return PgKind::Int;
-}
-
-std::string pgColumnType(PgKind k) {
+std::string pgColumnType(StoredKind k) {
   switch (k) {
-    case PgKind::Int:
-    case PgKind::Narrow: return "bigint NOT NULL DEFAULT 0";
-    case PgKind::Real: return "double precision NOT NULL DEFAULT 0";
-    case PgKind::Wide: return "bytea NOT NULL DEFAULT '\\x80000000000000000000000000000000'::bytea";
-    case PgKind::Text: return "bytea NOT NULL DEFAULT '\\x22'::bytea";  // the key of an empty text
-    case PgKind::Blob: return "bytea NOT NULL DEFAULT ''::bytea";
+    case StoredKind::Int:
+    case StoredKind::Narrow: return "bigint NOT NULL DEFAULT 0";
+    case StoredKind::Real: return "double precision NOT NULL DEFAULT 0";
+    case StoredKind::Wide: return "bytea NOT NULL DEFAULT '\\x80000000000000000000000000000000'::bytea";
+    case StoredKind::Text: return "bytea NOT NULL DEFAULT '\\x22'::bytea";  // the key of an empty text
+    case StoredKind::Blob: return "bytea NOT NULL DEFAULT ''::bytea";
   }
   return "bigint";
 }
@@ -556,6 +521,24 @@ class PgConnection final : public Connection {
   int syncIndexes(const TableDesc& t, const Catalog& c, bool force);
   int convertColumn(const TableDesc& t, int field, const std::string& oldSig);
   int execSimple(const std::string& sql, const std::string& file);
+  // Runs `work` inside the open transaction, or else inside one of its own that is committed when the
+  // work answers 0 and rolled back (the work's error kept) when it does not.
+  template <class Work>
+  int inTransaction(const std::string& file, Work work) {
+    const bool own = !open_;
+    if (own && execSimple("BEGIN", file) != 0) return rt::errorCode();
+    int e = work();
+    if (own) {
+      if (e == 0) {
+        e = execSimple("COMMIT", file);
+      } else {
+        rt::ErrorState err = rt::saveError();
+        if (usable()) PQclear(PQexec(c_, "ROLLBACK"));
+        rt::restoreError(err);
+      }
+    }
+    return e;
+  }
 
   PGconn* c_;
   PgAddress addr_;
@@ -877,7 +860,7 @@ bool PgConnection::tableCurrent(const TableDesc& t, const Catalog& c) const {
     if (!cols->second.count(pgColName(f))) return false;
     if (pgIsText(f) && !cols->second.count(pgUpperColName(f))) return false;
     auto s = c.signatures.find(pgLower(t.name) + "." + pgLower(f.name));
-    if (s == c.signatures.end() || s->second != pgSignature(f)) return false;
+    if (s == c.signatures.end() || s->second != columnSignature(f)) return false;
   }
   std::unordered_set<std::string> declared;
   for (const KeyDesc& k : t.keys) {
@@ -907,22 +890,12 @@ int PgConnection::schemaCurrent(const Dictionary& d, bool& current) {
 
 int PgConnection::syncTable(const TableDesc& t) {
   if (ended_) return refuseEnded();
-  const bool own = !open_;
-  if (own && execSimple("BEGIN", t.name) != 0) return rt::errorCode();
-  // One schema change at a time on the whole server database: two programs opening a new company at
-  // once would otherwise both create its tables.
-  int e = execSimple("SELECT pg_advisory_xact_lock(730091001)", t.name);
-  if (e == 0) e = syncTableLocked(t);
-  if (own) {
-    if (e == 0) {
-      e = execSimple("COMMIT", t.name);
-    } else {
-      rt::ErrorState err = rt::saveError();
-      if (usable()) PQclear(PQexec(c_, "ROLLBACK"));
-      rt::restoreError(err);
-    }
-  }
-  return e;
+  return inTransaction(t.name, [&] {
+    // One schema change at a time on the whole server database: two programs opening a new company at
+    // once would otherwise both create its tables.
+    const int e = execSimple("SELECT pg_advisory_xact_lock(730091001)", t.name);
+    return e == 0 ? syncTableLocked(t) : e;
+  });
 }
 
 int PgConnection::syncTableLocked(const TableDesc& t) {
@@ -940,21 +913,19 @@ int PgConnection::syncTableLocked(const TableDesc& t) {
     std::string s = "CREATE TABLE " + pgQuote(tbl) +
                     " (_pos bigint GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY, _ver bigint NOT NULL DEFAULT 1";
     for (const FieldDesc& f : t.fields) {
-      int places;
-      PgKind k = pgKindOf(pgSignature(f), places);
+      const StoredKind k = storedColumn(columnSignature(f)).kind;
       s += ", " + pgQuote(pgColName(f)) + " " + pgColumnType(k);
-      if (k == PgKind::Text) s += ", " + pgQuote(pgUpperColName(f)) + " " + pgColumnType(k);
+      if (k == StoredKind::Text) s += ", " + pgQuote(pgUpperColName(f)) + " " + pgColumnType(k);
     }
     if (int e = execSimple(s + ")", t.name)) return e;
   } else {
     // Columns the declaration has grown are added; columns no longer declared stay with their data.
     for (const FieldDesc& f : t.fields) {
-      int places;
-      PgKind k = pgKindOf(pgSignature(f), places);
+      const StoredKind k = storedColumn(columnSignature(f)).kind;
       if (!have->second.count(pgColName(f)))
         if (int e = execSimple("ALTER TABLE " + pgQuote(tbl) + " ADD COLUMN " + pgQuote(pgColName(f)) + " " + pgColumnType(k), t.name))
           return e;
-      if (k == PgKind::Text && !have->second.count(pgUpperColName(f)))
+      if (k == StoredKind::Text && !have->second.count(pgUpperColName(f)))
         if (int e = execSimple(
                 "ALTER TABLE " + pgQuote(tbl) + " ADD COLUMN " + pgQuote(pgUpperColName(f)) + " " + pgColumnType(k), t.name))
           return e;
@@ -963,18 +934,14 @@ int PgConnection::syncTableLocked(const TableDesc& t) {
   // Type records: a changed type converts the stored values as an assignment would.
   for (std::size_t i = 0; i < t.fields.size(); ++i) {
     const FieldDesc& f = t.fields[i];
-    const std::string sig = pgSignature(f);
+    const std::string sig = columnSignature(f);
     auto it = c.signatures.find(pgLower(t.name) + "." + pgLower(f.name));
     if (it != c.signatures.end() && it->second == sig) continue;
     if (it != c.signatures.end()) {
-      int pa, pb;
-      PgKind a = pgKindOf(it->second, pa), b = pgKindOf(sig, pb);
-      bool aInt = a == PgKind::Int || a == PgKind::Narrow, bInt = b == PgKind::Int || b == PgKind::Narrow;
       // Values are converted where the stored form changes; a column whose server type changes
       // (a field becoming an array, say) is made again in the new type.
-      bool needs = (a != PgKind::Blob && b != PgKind::Blob &&
-                    (aInt && bInt ? (a == PgKind::Narrow ? pa : 0) != (b == PgKind::Narrow ? pb : 0) : (a != b || pa != pb))) ||
-                   pgColumnType(a) != pgColumnType(b);
+      const bool needs = storedValuesChange(it->second, sig) ||
+                         pgColumnType(storedColumn(it->second).kind) != pgColumnType(storedColumn(sig).kind);
       if (needs)
         if (int e = convertColumn(t, static_cast<int>(i), it->second)) return e;
     }
@@ -1032,8 +999,9 @@ int PgConnection::syncIndexes(const TableDesc& t, const Catalog& c, bool force) 
 
 int PgConnection::convertColumn(const TableDesc& t, int field, const std::string& oldSig) {
   const FieldDesc& f = t.fields[static_cast<std::size_t>(field)];
-  int places;
-  const PgKind old = pgKindOf(oldSig, places);
+  const StoredColumn oldColumn = storedColumn(oldSig);
+  const StoredKind old = oldColumn.kind;
+  const int places = oldColumn.places;
   std::vector<unsigned char> scratch(t.recordSize);
   t.clearRecord(scratch.data());
   rt::Ref target = fieldRefAt(t, scratch.data(), field, 0);
@@ -1046,33 +1014,32 @@ int PgConnection::convertColumn(const TableDesc& t, int field, const std::string
     const int n = sel.length(i, 1);
     rt::Value val;
     switch (old) {
-      case PgKind::Int: val = rt::Value(static_cast<long long>(getBe64(v))); break;
-      case PgKind::Real: { std::uint64_t b = getBe64(v); double d; std::memcpy(&d, &b, 8); val = rt::Value(d); break; }
-      case PgKind::Narrow: val = rt::Value(rt::Decimal::fromRaw(static_cast<long long>(getBe64(v)), places)); break;
-      case PgKind::Wide: {
+      case StoredKind::Int: val = rt::Value(static_cast<long long>(getBe64(v))); break;
+      case StoredKind::Real: { std::uint64_t b = getBe64(v); double d; std::memcpy(&d, &b, 8); val = rt::Value(d); break; }
+      case StoredKind::Narrow: val = rt::Value(rt::Decimal::fromRaw(static_cast<long long>(getBe64(v)), places)); break;
+      case StoredKind::Wide: {
         unsigned __int128 u = n == 16 ? (static_cast<unsigned __int128>(getBe64(v)) << 64) | getBe64(v + 8)
                                       : static_cast<unsigned __int128>(1) << 127;
         val = rt::Value(rt::Decimal::fromRaw(static_cast<__int128>(u ^ (static_cast<unsigned __int128>(1) << 127)), places));
         break;
       }
-      case PgKind::Text: {
+      case StoredKind::Text: {
         std::string s(static_cast<std::size_t>(n), ' ');
         s.resize(readTextKey(reinterpret_cast<const unsigned char*>(v), static_cast<std::size_t>(n),
                              reinterpret_cast<unsigned char*>(s.data()), s.size()));
         val = rt::Value(s);
         break;
       }
-      case PgKind::Blob: break;
+      case StoredKind::Blob: break;
     }
     pending.emplace_back(sel.int8(i, 0), std::move(val));
   }
   // The column takes the new kind's type (dropped and added again when the kind changes).
-  int pb;
-  const PgKind now = pgKindOf(pgSignature(f), pb);
+  const StoredKind now = storedColumn(columnSignature(f)).kind;
   if (pgColumnType(now) != pgColumnType(old)) {
     if (int e = execSimple("ALTER TABLE " + tbl + " DROP COLUMN " + col + " CASCADE", t.name)) return e;
     if (int e = execSimple("ALTER TABLE " + tbl + " ADD COLUMN " + col + " " + pgColumnType(now), t.name)) return e;
-    if (now == PgKind::Text) {
+    if (now == StoredKind::Text) {
       execSimple("ALTER TABLE " + tbl + " DROP COLUMN IF EXISTS " + pgQuote(pgUpperColName(f)) + " CASCADE", t.name);
       if (int e = execSimple("ALTER TABLE " + tbl + " ADD COLUMN " + pgQuote(pgUpperColName(f)) + " " + pgColumnType(now), t.name))
         return e;
@@ -1116,21 +1083,11 @@ int PgConnection::checkKeys(const TableDesc& t) {
 
 int PgConnection::rebuildKeys(const TableDesc& t) {
   if (ended_) return refuseEnded();
-  const bool own = !open_;
-  if (own && execSimple("BEGIN", t.name) != 0) return rt::errorCode();
-  Catalog c;
-  int e = loadCatalog(c);
-  if (e == 0) e = syncIndexes(t, c, true);
-  if (own) {
-    if (e == 0) {
-      e = execSimple("COMMIT", t.name);
-    } else {
-      rt::ErrorState err = rt::saveError();
-      if (usable()) PQclear(PQexec(c_, "ROLLBACK"));
-      rt::restoreError(err);
-    }
-  }
-  return e;
+  return inTransaction(t.name, [&] {
+    Catalog c;
+    const int e = loadCatalog(c);
+    return e == 0 ? syncIndexes(t, c, true) : e;
+  });
 }
 
 int PgConnection::recover(const TableDesc& t) {
@@ -1145,44 +1102,17 @@ int PgConnection::fetch(const TableDesc& t, const Order& order, const std::vecto
                         bool backward, int limit, RowBatch& out) {
   out.reset(t.recordSize, limit);
   const std::size_t n = order.terms.size();
-  std::string orderBy = " ORDER BY ";
-  for (const OrderTerm& ot : order.terms) {
-    orderBy += term(t, ot.field, ot.nocase);
-    orderBy += (ot.descending != backward) ? " DESC, " : ", ";
-  }
-  orderBy += backward ? "_pos DESC" : "_pos";
-  orderBy += " LIMIT $1";
-  std::string rangeSql;
-  int param = 2;
-  for (const RangeTerm& r : ranges) {
-    std::string c = term(t, r.field, r.nocase);
-    rangeSql += " AND " + c + " >= $" + std::to_string(param) + " AND " + c + " <= $" + std::to_string(param + 1);
-    param += 2;
-  }
-  const int firstValueParam = param;
+  const ReadText text{"$", [&](int field, bool nocase) { return term(t, field, nocase); }};
+  const std::string orderBy = text.orderBy(order, backward);
+  int firstValueParam = 0;
+  const std::string rangeSql = text.ranges(ranges, firstValueParam);
   int boundTerms = from ? (from->terms < static_cast<int>(n) ? from->terms : static_cast<int>(n)) : 0;
   int top = from ? boundTerms : -1;
   for (int level = top; out.count < limit; --level) {
     if (level < -1 || (from && level < 0)) break;
     std::string where = " WHERE true" + rangeSql;
-    int p = firstValueParam;
     bool posTerm = false;
-    if (from) {
-      for (int i = 0; i < level; ++i)
-        where += " AND " + term(t, order.terms[static_cast<std::size_t>(i)].field, order.terms[static_cast<std::size_t>(i)].nocase) +
-                 " = $" + std::to_string(p + i);
-      if (level == boundTerms) {
-        if (!from->inclusive) {
-          where += backward ? " AND _pos < $" : " AND _pos > $";
-          where += std::to_string(p + level);
-          posTerm = true;
-        }
-      } else {
-        const OrderTerm& ot = order.terms[static_cast<std::size_t>(level)];
-        bool greater = ot.descending == backward;
-        where += " AND " + term(t, ot.field, ot.nocase) + (greater ? " > $" : " < $") + std::to_string(p + level);
-      }
-    }
+    if (from) where += text.level(order, *from, level, boundTerms, backward, firstValueParam, posTerm);
     PgParams& ps = params_;
     ps.clear();
     ps.int8(limit - out.count);
@@ -1217,12 +1147,8 @@ int PgConnection::getByKey(const TableDesc& t, int key, int terms, const unsigne
   const KeyDesc& k = t.keys[static_cast<std::size_t>(key)];
   if (terms < 0 || terms > static_cast<int>(k.components.size())) terms = static_cast<int>(k.components.size());
   const std::string& sql = sqlFor(&t, 3, key, terms, [&] {
-    std::string s = selectList(t) + " WHERE true";
-    for (int i = 0; i < terms; ++i)
-      s += " AND " + term(t, k.components[static_cast<std::size_t>(i)].field, k.nocase) + " = $" + std::to_string(i + 1);
-    s += " ORDER BY ";
-    for (const KeyComponent& c : k.components) s += term(t, c.field, k.nocase) + (c.descending ? " DESC, " : ", ");
-    return s + "_pos LIMIT 1";
+    const ReadText text{"$", [&](int field, bool nocase) { return term(t, field, nocase); }};
+    return selectList(t) + " WHERE true" + text.byKey(k, terms);
   });
   PgParams& ps = params_;
   ps.clear();
@@ -1545,13 +1471,11 @@ bool checkServerIntegrity(const std::string& folder, std::vector<std::string>& f
       [&](const PgResult& r, int i) { found.push_back("missing key index: " + r.text(i, 0) + " of " + r.text(i, 1)); });
   ran = ran && query("SELECT tbl, col, sig FROM _cvn_columns ORDER BY tbl, col", [&](const PgResult& r, int i) {
     const std::string sig = r.text(i, 2);
-    int places = 0;
     // A record of a type that reads back to a different text is damaged.
     bool known = false;
     for (const char* w : {"byte", "short", "ushort", "long", "ulong", "real", "date", "time", "decimal(", "string(",
                           "cstring(", "filler("})
       if (sig.rfind(w, 0) == 0) known = true;
-    (void)pgKindOf(sig, places);
     if (!known) found.push_back("damaged column-type record: " + r.text(i, 0) + "." + r.text(i, 1) + " \"" + sig + "\"");
   });
   PQfinish(c);

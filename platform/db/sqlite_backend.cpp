@@ -26,7 +26,9 @@
 #include <vector>
 
 #include "platform/db/backend.h"
+#include "platform/db/column_signature.h"
 #include "platform/db/file_state.h"
+#include "platform/db/read_text.h"
 #include "platform/db/text_codec.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
@@ -83,51 +85,7 @@ std::string columnDecl(const FieldDesc& f) {
   }
 }
 
-// The declared type of a column as kept in _cvn_columns, and how its values are stored.
-std::string signature(const FieldDesc& f) {
-  std::string s;
-  switch (f.type) {
-    case FieldType::Byte: s = "byte"; break;
-    case FieldType::Short: s = "short"; break;
-    case FieldType::UShort: s = "ushort"; break;
-    case FieldType::Long: s = "long"; break;
-    case FieldType::ULong: s = "ulong"; break;
-    case FieldType::Real: s = "real"; break;
-    case FieldType::Decimal: s = "decimal(" + std::to_string(f.digits) + "," + std::to_string(f.places) + ")"; break;
-    case FieldType::String: s = "string(" + std::to_string(f.size) + ")"; break;
-    case FieldType::CString: s = "cstring(" + std::to_string(f.size) + ")"; break;
-    case FieldType::Date: s = "date"; break;
-    case FieldType::Time: s = "time"; break;
-    case FieldType::Filler: s = "filler(" + std::to_string(f.size) + ")"; break;
-  }
-  if (f.dim1) s += "[" + std::to_string(f.dim1) + "]";
-  if (f.dim2) s += "[" + std::to_string(f.dim2) + "]";
-  return s;
-}
-
-enum class StoredKind { Int, Real, Narrow, Wide, Text, Blob };
-struct Stored {
-  StoredKind kind = StoredKind::Blob;
-  int places = 0;
-};
-
-Stored kindOf(const std::string& sig) {
-  Stored k;
-  if (sig.find('[') != std::string::npos || sig.rfind("filler", 0) == 0) return k;
-  if (sig.rfind("decimal(", 0) == 0) {
-    int p = 0, d = 0;
-    std::sscanf(sig.c_str(), "decimal(%d,%d)", &p, &d);
-    k.kind = p > 18 ? StoredKind::Wide : StoredKind::Narrow;
-    k.places = d;
-    return k;
-  }
-  if (sig.rfind("string", 0) == 0 || sig.rfind("cstring", 0) == 0) k.kind = StoredKind::Text;
-  else if (sig == "real") k.kind = StoredKind::Real;
-  else k.kind = StoredKind::Int;
-  return k;
-}
-
-// Whether a kept type record reads as one signature() writes: a damaged record (cut short, stray
+// Whether a kept type record reads as one columnSignature() writes: a damaged record (cut short, stray
 // bytes, impossible sizes) must never drive a conversion of stored values.
 bool wellFormedSignature(const std::string& sig) {
   const char* p = sig.c_str();
@@ -167,16 +125,6 @@ bool wellFormedSignature(const std::string& sig) {
     if (!number(a) || a < 1 || !word("]")) return false;
   }
   return *p == 0;
-}
-
-bool needsConversion(const std::string& oldSig, const FieldDesc& f) {
-  Stored a = kindOf(oldSig), b = kindOf(signature(f));
-  if (a.kind == StoredKind::Blob || b.kind == StoredKind::Blob) return false;
-  auto scaleOf = [](const Stored& s) { return s.kind == StoredKind::Narrow ? s.places : 0; };
-  bool aInt = a.kind == StoredKind::Int || a.kind == StoredKind::Narrow;
-  bool bInt = b.kind == StoredKind::Int || b.kind == StoredKind::Narrow;
-  if (aInt && bInt) return scaleOf(a) != scaleOf(b);
-  return a.kind != b.kind || a.places != b.places;
 }
 
 // ---- packed decimals ----------------------------------------------------------------------------
@@ -860,7 +808,7 @@ bool SqliteConnection::tableCurrent(const TableDesc& t, int& result) {
   if ((result = storedSignatures(t, stored)) != 0) return false;
   for (const FieldDesc& f : t.fields) {
     auto it = stored.find(lower(f.name));
-    if (it == stored.end() || it->second != signature(f)) return false;
+    if (it == stored.end() || it->second != columnSignature(f)) return false;
   }
   std::vector<std::string> stale;
   if ((result = staleUniqueIndexes(t, stale)) != 0 || !stale.empty()) return false;
@@ -948,7 +896,7 @@ int SqliteConnection::syncColumnTypes(const TableDesc& t) {
   int rc;
   for (std::size_t i = 0; i < t.fields.size(); ++i) {
     const FieldDesc& f = t.fields[i];
-    std::string col = lower(f.name), sig = signature(f);
+    std::string col = lower(f.name), sig = columnSignature(f);
     auto it = stored.find(col);
     if (it != stored.end() && it->second == sig) continue;
     if (it != stored.end() && !wellFormedSignature(it->second)) {
@@ -959,7 +907,7 @@ int SqliteConnection::syncColumnTypes(const TableDesc& t) {
                    path_);
       return rt::err::InvalidRecordDeclaration;
     }
-    if (it != stored.end() && needsConversion(it->second, f))
+    if (it != stored.end() && storedValuesChange(it->second, sig))
       if (int e = convertColumn(t, static_cast<int>(i), it->second)) return e;
     sqlite3_stmt* up = prepare("INSERT OR REPLACE INTO _cvn_columns (tbl, col, sig) VALUES (?1, ?2, ?3)", rc);
     if (!up) return fail(rc, &t);
@@ -975,7 +923,7 @@ int SqliteConnection::syncColumnTypes(const TableDesc& t) {
 
 int SqliteConnection::convertColumn(const TableDesc& t, int field, const std::string& oldSig) {
   const FieldDesc& f = t.fields[static_cast<std::size_t>(field)];
-  Stored old = kindOf(oldSig);
+  const StoredColumn old = storedColumn(oldSig);
   std::vector<unsigned char> scratch(t.recordSize);
   t.clearRecord(scratch.data());
   rt::Ref target = fieldRefAt(t, scratch.data(), field, 0);
@@ -1092,23 +1040,10 @@ int SqliteConnection::fetch(const TableDesc& t, const Order& order, const std::v
                             const Bound* from, bool backward, int limit, RowBatch& out) {
   out.reset(t.recordSize, limit);
   const std::size_t n = order.terms.size();
-  // Order clause.
-  std::string orderBy = " ORDER BY ";
-  for (const OrderTerm& ot : order.terms) {
-    orderBy += term(t, ot.field, ot.nocase);
-    orderBy += (ot.descending != backward) ? " DESC, " : ", ";
-  }
-  orderBy += backward ? "_pos DESC" : "_pos";
-  orderBy += " LIMIT ?1";
-
-  std::string rangeSql;
-  int param = 2;
-  for (const RangeTerm& r : ranges) {
-    std::string c = term(t, r.field, r.nocase);
-    rangeSql += " AND " + c + " >= ?" + std::to_string(param) + " AND " + c + " <= ?" + std::to_string(param + 1);
-    param += 2;
-  }
-  const int firstValueParam = param;
+  const ReadText text{"?", [&](int field, bool nocase) { return term(t, field, nocase); }};
+  const std::string orderBy = text.orderBy(order, backward);
+  int firstValueParam = 0;
+  const std::string rangeSql = text.ranges(ranges, firstValueParam);
 
   // Levels of the continuation, from the rows equal to the bound on all its terms (and after its
   // position) down to rows that differ already in the first term. Each level is one index range.
@@ -1117,25 +1052,8 @@ int SqliteConnection::fetch(const TableDesc& t, const Order& order, const std::v
   for (int level = top; out.count < limit; --level) {
     if (level < -1 || (from && level < 0)) break;
     std::string where = " WHERE 1" + rangeSql;
-    int p = firstValueParam;
     bool posTerm = false;
-    if (from) {
-      for (int i = 0; i < level; ++i)
-        where += " AND " + term(t, order.terms[static_cast<std::size_t>(i)].field, order.terms[static_cast<std::size_t>(i)].nocase) +
-                 " = ?" + std::to_string(p + i);
-      if (level == boundTerms) {
-        // Rows equal on every bound term: all of them for an inclusive bound, else those after pos.
-        if (!from->inclusive) {
-          where += backward ? " AND _pos < ?" : " AND _pos > ?";
-          where += std::to_string(p + level);
-          posTerm = true;
-        }
-      } else {
-        const OrderTerm& ot = order.terms[static_cast<std::size_t>(level)];
-        bool greater = ot.descending == backward;
-        where += " AND " + term(t, ot.field, ot.nocase) + (greater ? " > ?" : " < ?") + std::to_string(p + level);
-      }
-    }
+    if (from) where += text.level(order, *from, level, boundTerms, backward, firstValueParam, posTerm);
     std::string sql = selectList(t) + where + orderBy;
     int rc;
     sqlite3_stmt* st = prepare(sql, rc);
@@ -1173,12 +1091,8 @@ int SqliteConnection::getByKey(const TableDesc& t, int key, int terms, const uns
   if (terms < 0 || terms > static_cast<int>(k.components.size())) terms = static_cast<int>(k.components.size());
   int rc;
   sqlite3_stmt* st = cached(&t, 3, key, terms, rc, [&] {
-    std::string sql = selectList(t) + " WHERE 1";
-    for (int i = 0; i < terms; ++i)
-      sql += " AND " + term(t, k.components[static_cast<std::size_t>(i)].field, k.nocase) + " = ?" + std::to_string(i + 1);
-    sql += " ORDER BY ";
-    for (const KeyComponent& c : k.components) sql += term(t, c.field, k.nocase) + (c.descending ? " DESC, " : ", ");
-    return sql + "_pos LIMIT 1";
+    const ReadText text{"?", [&](int field, bool nocase) { return term(t, field, nocase); }};
+    return selectList(t) + " WHERE 1" + text.byKey(k, terms);
   });
   if (!st) return fail(rc, &t);
   Stmt g(st);

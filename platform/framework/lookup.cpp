@@ -82,4 +82,25 @@ int LookupFieldClass::TakeEvent() {
   return Level::Benign;
 }
 
+LookupFieldClass& LookupFields::Add(WindowManager& wm, LookupDesc d) {
+  items_.push_back(std::make_unique<LookupFieldClass>());
+  items_.back()->Init(wm, std::move(d));
+  return *items_.back();
+}
+
+void LookupFields::Add(WindowManager& wm, std::initializer_list<Row> rows) {
+  for (const Row& r : rows)
+    Add(wm, {.entry = r.entry, .button = r.button, .table = r.table, .key = r.key, .keyField = r.keyField,
+             .picker = r.picker});
+}
+
+bool LookupFields::PressButtonOf(WindowManager& wm, int feq) const {
+  for (const auto& l : items_)
+    if (feq == l->Entry && l->Button) {
+      wm.Press(l->Button);
+      return true;
+    }
+  return false;
+}
+
 }  // namespace fw

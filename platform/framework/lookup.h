@@ -8,7 +8,10 @@
 // entry's value, runs the picker and copies the pick back. Both end with a forced reset.
 #pragma once
 
+#include <initializer_list>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/db/file.h"
 #include "platform/framework/window_manager.h"
@@ -39,6 +42,29 @@ class LookupFieldClass : public WindowComponent {
  protected:
   WindowManager* wm_ = nullptr;
   void CopyBack();
+};
+
+// The lookup entries of a form, kept together for the form's own key rules.
+class LookupFields {
+ public:
+  // Joins a lookup entry to the form.
+  LookupFieldClass& Add(WindowManager& wm, LookupDesc d);
+  // A form's table of lookups, a row each: {entry, button, table, key, keyField, picker}.
+  struct Row {
+    const char* entry;
+    const char* button;
+    db::File* table;
+    const char* key;
+    const char* keyField;
+    int picker;
+  };
+  void Add(WindowManager& wm, std::initializer_list<Row> rows);
+  // The form's F2 rule: when `feq` is a kept entry with a button, the button is pressed and true
+  // answered (the form ends the event).
+  bool PressButtonOf(WindowManager& wm, int feq) const;
+
+ private:
+  std::vector<std::unique_ptr<LookupFieldClass>> items_;
 };
 
 }  // namespace fw

@@ -250,8 +250,10 @@ pay::EntryInput postingEntryInput(std::vector<unsigned long>& lineIds) {
 bool postingYearFigures(int sign = 1);
 
 // A void entry (PRTH, type "V" a check by employee and number, "S" one transaction by its id): the
-// voided transactions are marked voided; a paid one leaves the employee's yearly figures and its
-// ledger lines are reversed. A transaction already voided is not reversed again.
+// voided transactions are marked voided; a paid one leaves the employee's yearly figures. The
+// check's ledger lines are reversed once per void, however many transactions the check combined
+// (each transaction's lines carry the check number). A transaction already voided is not reversed
+// again, nor is a reversal line of an earlier void.
 bool postingVoid(long journal) {
   std::vector<long> ids;
   if (PRTH.Type.clip() == "S") {
@@ -263,6 +265,7 @@ bool postingVoid(long journal) {
       while (db::next(PRTR.file()) && PRTR.EmployeeID == PRTH.EmployeeID && PRTR.CheckNo.clip() == PRTH.CheckNo.clip())
         ids.push_back(PRTR.TransID);
   }
+  std::vector<std::string> checks;  // the check numbers of the paid transactions voided
   for (long id : ids) {
     PRTR.TransID = static_cast<std::int32_t>(id);
     if (!db::get(PRTR.KEYTRANSID) || PRTR.Voided) continue;
@@ -270,16 +273,21 @@ bool postingVoid(long journal) {
     if (!db::put(PRTR.file())) return false;
     if (PRTR.Paid != 1) continue;
     if (!postingYearFigures(-1)) return false;
-    // The check's ledger lines of this transaction's journal, reversed under the void's journal.
+    if (std::find(checks.begin(), checks.end(), PRTR.CheckNo.clip()) == checks.end()) checks.push_back(PRTR.CheckNo.clip());
+  }
+  // The checks' ledger lines, reversed under the void's journal.
+  for (const std::string& check : checks) {
     struct Line {
       std::string account, text;
       rt::Decimal amount;
     };
     std::vector<Line> lines;
-    GLT.CheckNo = PRTR.CheckNo.clip();
+    db::clear(GLT.file());
+    GLT.CheckNo = check;
     if (db::set(GLT.KEYCHECKNO, GLT.KEYCHECKNO))
-      while (db::next(GLT.file()) && GLT.CheckNo.clip() == PRTR.CheckNo.clip())
-        if (GLT.Source.clip() == "PR" && GLT.Amount.value().sign() != 0 && GLT.Journal != journal)
+      while (db::next(GLT.file()) && GLT.CheckNo.clip() == check)
+        if (GLT.Source.clip() == "PR" && GLT.Amount.value().sign() != 0 && GLT.Journal != journal &&
+            GLT.Description.clip().rfind("Void ", 0) != 0)
           lines.push_back({GLT.Account.clip(), GLT.Description.clip(), GLT.Amount.value()});
     for (const Line& l : lines) {
       db::clear(GLT.file());
@@ -287,8 +295,8 @@ bool postingVoid(long journal) {
       GLT.Account = l.account;
       GLT.Date = rt::today();
       GLT.Amount = -l.amount;
-      GLT.Description = "Void " + l.text;
-      GLT.CheckNo = PRTR.CheckNo.clip();
+      GLT.Description = ("Void " + l.text).substr(0, 40);
+      GLT.CheckNo = check;
       GLT.Journal = journal;
       GLT.Source = "PR";
       if (!db::add(GLT.file())) return false;
@@ -581,6 +589,36 @@ bool postingLedgerOfCheck(long journal) {
 
 namespace {
 
+// After a paycheck run: the checking account (ACCOUNTFIELD) remembers the number after the highest
+// check posted, the direct-deposit cash account (DDCASHACCOUNT) the number after the highest
+// blank-paper voucher ("DD" + number), so that the next run does not start again at the same
+// numbers. A stored number that is already higher stays. False when a write failed.
+bool postingNextNumbers(const std::vector<long>& transactions) {
+  unsigned long long check = 0, voucher = 0;
+  for (long id : transactions) {
+    PRTR.TransID = static_cast<std::int32_t>(id);
+    if (!db::get(PRTR.KEYTRANSID)) continue;
+    std::string number = PRTR.CheckNo.clip();
+    const bool dd = number.rfind("DD", 0) == 0;
+    if (dd) number = number.substr(2);
+    if (number.empty() || number.size() > 15 || number.find_first_not_of("0123456789") != std::string::npos) continue;
+    unsigned long long& highest = dd ? voucher : check;
+    highest = std::max(highest, std::stoull(number));
+  }
+  auto store = [](const std::string& account, unsigned long long next, bool dd) {
+    if (next == 0 || account.empty()) return true;
+    db::clear(GLM.file());
+    GLM.Account = account;
+    if (!db::get(GLM.KEYACCOUNT)) return true;
+    const rt::Decimal value(static_cast<long long>(next));
+    if ((dd ? GLM.NextVoucherNumber.value() : GLM.NextCheckNumber.value()) >= value) return true;
+    if (dd) GLM.NextVoucherNumber = value;
+    else GLM.NextCheckNumber = value;
+    return db::put(GLM.file());
+  };
+  return store(ACCOUNTFIELD.clip(), check ? check + 1 : 0, false) && store(DDCASHACCOUNT.clip(), voucher ? voucher + 1 : 0, true);
+}
+
 // POSTTYPE 7: the paycheck run's printed checks (Paid 2) become paid and their ledger lines are
 // written, in the transaction the run opened (or one of its own). After a preview
 // (DECIMALVARIABLE 1) the run's stamps are discarded: its transaction is rolled back.
@@ -613,6 +651,7 @@ void postingPaychecks(suite::PostingCall& call) {
       break;
     }
   }
+  if (!failed && !postingNextNumbers(printed)) failed = true;
   db::clear(PLG.file());
   if (!failed && db::primeAutoNumber(PLG.KEYRECORDID)) {
     PLG.Action = "P";

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -3490,7 +3491,7 @@ class CheckLayoutTest : public BatchFixture {
 
   // A paycheck run of three employees: a check (7), a voucher (8, paid in full by direct deposit) and
   // a void check (9, nothing left to pay).
-  void runOf(const std::string& format) {
+  void runOf(const std::string& format, const std::string& printHeight = "Normal") {
     // the transactions of a run before are paid: each run starts from new ones
     for (db::File* f : {&PRTR.file(), &PRDET.file()})
       if (db::set(*f))
@@ -3509,6 +3510,7 @@ class CheckLayoutTest : public BatchFixture {
     run.CheckDate = end;
     run.PayPeriodEnd = end;
     run.CheckFormat = format;
+    run.PrintHeight = printHeight;
     for (auto [id, dd] : {std::pair{7, 0}, std::pair{8, 1}, std::pair{9, 0}}) {
       cvnpr::PayQueueRow q;
       q.PAYEmpID = static_cast<std::uint16_t>(id);
@@ -3754,6 +3756,34 @@ TEST_F(CheckLayoutTest, TheLaserLayoutMovesItsFieldsForItsStocksAndLogsThePass) 
                                                              : "Type=Vouchers GotIn=1 Success=1 Errorc");
       }
   EXPECT_EQ(logged, 2);
+}
+
+// A run prints at the height its windows chose (the reprint window's choice is not stored in the
+// company record); an alignment check at the company's stored height.
+TEST_F(CheckLayoutTest, ARunPrintsAtTheHeightItsWindowChose) {
+  auto numberY = [](const LayoutPage& page) {
+    std::istringstream lines(page.dump);
+    std::string line;
+    while (std::getline(lines, line))
+      if (line.rfind("text ", 0) == 0 && line.find(" \"01001 ") != std::string::npos)
+        return std::stoi(line.substr(line.find(',') + 1));
+    return -1;
+  };
+  company([](SYSTEMS_Record& s) { s.LaserPrintHeight = 0; });
+  std::vector<int> ys;
+  for (const char* height : {"Higher", "Normal", "Lower"}) {
+    pages.clear();
+    runOf("9039", height);
+    ASSERT_EQ(pages.size(), 3u);
+    ys.push_back(numberY(pages[0]));
+    EXPECT_EQ(cvnpr::PaycheckRun().PrintHeight, height);
+  }
+  ASSERT_GT(ys[0], 0);
+  EXPECT_LT(ys[0], ys[1]);
+  EXPECT_EQ(ys[2] - ys[1], ys[1] - ys[0]);
+  cvnpr::PaycheckRun().PrintHeight = "Lower";
+  alignmentOf("9039");
+  EXPECT_EQ(cvnpr::PaycheckRun().PrintHeight, "Normal");
 }
 
 TEST_F(CheckLayoutTest, AMagneticCheckWhoseMicrLineIsNotE13BIsPrintedVoid) {

@@ -245,6 +245,49 @@ TEST_F(HandCheckTest, JobLineTakesTheCostCodeAndTheJobWageRate) {
   EXPECT_EQ(PRTDA.Amount.value().toString(2), "280.00");
 }
 
+// A job line's job typed by the first letters of its name, then changed by the job entry's "..."
+// button, and its cost code by the cost code's: each pick goes through the entry's own rules.
+TEST_F(HandCheckTest, JobLineByTheJobsNameAndTheLookupButtons) {
+  ASSERT_TRUE(co.open(JCC.file()));
+  COSTCODELEN = 4;
+  db::clear(JCC.file());
+  JCC.RecordID = cvnpr::JobCostRecordID("1002", "0100L", 4);
+  JCC.JobID = "1002";
+  JCC.CostCode = "0100L";
+  JCC.Description = "Framing";
+  ASSERT_TRUE(db::add(JCC.file()));
+  for (const char* job : {"1001", "1002"}) {
+    JCH.JobID = job;
+    ASSERT_TRUE(db::get(JCH.KEYJOBID));
+    JCH.Active = 1;
+    ASSERT_TRUE(db::put(JCH.file()));
+  }
+  const unsigned long ts = handCheck("0", "0", "100");
+  ui::Script s;
+  s.on("UpdatePRHCheckHd").press("?Insert:2");
+  s.on("UpdateHCheckDist")
+      .pick("?PRTD:DetailType", "Job")
+      .type("?PRTD:JobID", "job");
+  s.on("SELECTJOBBYNAME").choose("?List", 1).press("?Select");
+  s.on("UpdateHCheckDist").expect("?PRTD:JobID", "1001").expect("?Description1", "Job 1001").press("?CallLookup:2");
+  s.on("BROWSEJCHEADER").choose("?List", 2).press("?Select");
+  s.on("UpdateHCheckDist").expect("?PRTD:JobID", "1002").expect("?Description1", "Job 1002").press("?CallLookup:4");
+  s.on("BROWSEJCCOST").choose("?List", 1).press("?Select");
+  s.on("UpdateHCheckDist")
+      .expect("?PRTD:CostCode", "0100L")
+      .expect("?Description2", "Framing")
+      .type("?PRTD:RegHours", "8")
+      .press("?OK");
+  s.on("UpdatePRHCheckHd").press("Cancel");
+  s.run([ts] { open(2, ts); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  db::clear(PRTDA.file());
+  PRTDA.TimesheetID = static_cast<std::int32_t>(ts);
+  ASSERT_TRUE(db::set(PRTDA.KEYTIMESHEETID, PRTDA.KEYTIMESHEETID) && db::next(PRTDA.file()) && db::next(PRTDA.file()));
+  EXPECT_EQ(PRTDA.JobID.clip(), "1002");
+  EXPECT_EQ(PRTDA.CostCode.clip(), "0100L");
+}
+
 // OK refuses a gross that differs from the distribution and taxes without a taxable line; a pay line
 // whose hours and amount disagree in sign is refused, and an overtime rate typed as a factor in the
 // codes dialog becomes a rate. Nothing refused is written.

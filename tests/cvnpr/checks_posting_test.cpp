@@ -8,7 +8,9 @@
 #include "cvnpr/checks/paycheck_run.h"
 #include "cvnpr/checks/check_server.h"
 #include "cvnpr/checks/check_run.h"
+#include "platform/rt/datetime.h"
 #include "platform/rt/files.h"
+#include "platform/suite/posting.h"
 #include "platform/ui/headless.h"
 #include "tests/cvnpr/pdf_test_util.h"
 #include "tests/cvnpr/batches_fixture.h"
@@ -535,6 +537,133 @@ TEST_F(GrossToNetTest, ARunPrintsPostsOrIsUndoneWithoutAStampLeftBehind) {
   NET.CompanyID = "TEST";
   ASSERT_TRUE(db::get(NET.KEYUSERCOMPANY));
   EXPECT_EQ(NET.PostingMark.clip(), "");
+}
+
+// A voucher needs the routing number of the direct-deposit cash account's bank; a run logs itself in
+// its transaction; only a posted run has its PDFs attached and its vouchers e-mailed.
+TEST_F(GrossToNetTest, ARunNeedsTheVoucherBankAndHandsOnlyAPostedRunOn) {
+  ASSERT_TRUE(co.open(CHKL.file()));
+  ASSERT_TRUE(co.open(IMP.file()));
+  db::clear(IMP.file());
+  ASSERT_TRUE(db::primeAutoNumber(IMP.KEYRECORDID) && db::add(IMP.file()));  // a row left by an import
+  employee(20, single, true, true);
+  employee(21, married, true, false);
+  PRE.EmployeeID = 21;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.DirectDeposit = 1;
+  PRE.DirectDepositFullAmt = 1;
+  PRE.Email = "worker@example.com";
+  ASSERT_TRUE(db::put(PRE.file()));
+  week(20);
+  week(21);
+  ASSERT_TRUE(post());
+  APPDATAFOLDER = co.folder();
+  ACCOUNTFIELD = "1010";
+  DDCASHACCOUNT = "1020";
+  auto& run = cvnpr::PaycheckRun();
+  auto start = [&] {
+    run = cvnpr::PaycheckRunState{};
+    run.FirstCheck = rt::Decimal(1001);
+    run.CheckDate = end;
+    run.PayPeriodEnd = end;
+    run.CheckFormat = "9039";
+    for (auto [id, dd] : {std::pair{20, 0}, std::pair{21, 1}}) {
+      cvnpr::PayQueueRow row;
+      row.PAYEmpID = static_cast<std::uint16_t>(id);
+      row.PAYDD = static_cast<std::uint8_t>(dd);
+      run.PAYQueue.push_back(row);
+    }
+  };
+  auto stamps = [&] {
+    std::string out;
+    if (db::set(PRTR.file()))
+      while (db::next(PRTR.file())) out += std::to_string(PRTR.Paid) + ":" + PRTR.CheckNo.clip() + " ";
+    return out;
+  };
+  std::string calls;
+  auto prompts = cvnpr::SetCheckRunPrompts({});
+  auto voucherPrompt = cvnpr::SetVoucherPaperPrompt([] {});
+  auto after = cvnpr::SetCheckRunAfterPosting(
+      {[&] { calls += "attach "; }, [&] { calls += "email:" + REPORTFILTER.clip() + " "; }});
+  struct Case {
+    const char* routing;  // of the direct-deposit cash account's bank; nullptr: no bank row
+    int postingFails;     // POSTTYPE the posting control leaves, 0: it posts
+    bool posted;
+    const char* message, *calls, *stamps;
+    std::uint64_t logRows;  // so far: a printed run keeps its row whether it was posted or not
+  };
+  const Case cases[] = {
+      {nullptr, 0, false, "providing a routing |number for Account 1020.", "", "0: 0: ", 0},
+      {"", 0, false, "Direct Deposit Cash |account does not contain a valid ABA", "", "0: 0: ", 0},
+      {"123456780", 3, false, "could not be posted, so they are not recorded as paid.", "", "0: 0: ", 1},
+      {"123456780", 0, true, "", "attach email:Paychecks ", "1:1001 1:1002 ", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.calls);
+    db::clear(GLBK.file());
+    GLBK.Account = "1020";
+    if (db::get(GLBK.KEYACCOUNT)) {
+      ASSERT_TRUE(db::del(GLBK.file()));
+    }
+    if (c.routing) {
+      db::clear(GLBK.file());
+      GLBK.Account = "1020";
+      GLBK.Routing = c.routing;
+      ASSERT_TRUE(db::add(GLBK.file()));
+    }
+    suite::setPostingFailure(c.postingFails);
+    calls.clear();
+    start();
+    ui::Script s;
+    s.answer("Paycheck Printing", "&Yes");
+    bool posted = !c.posted;
+    s.run([&] { posted = cvnpr::RunPrintChecks(); });
+    EXPECT_EQ(posted, c.posted);
+    if (*c.message) {
+      EXPECT_TRUE(s.shown(c.message));
+    }
+    EXPECT_EQ(calls, c.calls);
+    EXPECT_EQ(stamps(), c.stamps);
+    EXPECT_EQ(db::records(CHKL.file()), c.logRows);
+    EXPECT_FALSE(db::inTransaction());
+  }
+  suite::setPostingFailure(0);
+  EXPECT_EQ(db::records(IMP.file()), 0u);  // the import work table starts every run empty
+  // Checks that did not print are reprinted: the voucher of the first passes stays queued for e-mail.
+  employee(22, single, true, false);
+  week(22);
+  ASSERT_TRUE(post());
+  cvnpr::SetCheckRunPrompts({{}, [&] {
+                               cvnpr::PayQueueRow again;
+                               again.PAYEmpID = 22;
+                               run.PAYQueue = {again};
+                               run.FirstCheck = rt::Decimal(2001);
+                             }});
+  calls.clear();
+  start();
+  cvnpr::PayQueueRow third;
+  third.PAYEmpID = 22;
+  run.PAYQueue.push_back(third);
+  {
+    ui::Script s;
+    s.answer("Paycheck Printing", "&No");
+    s.answer("Paycheck Printing", "&Yes");
+    bool posted = false;
+    s.run([&] { posted = cvnpr::RunPrintChecks(); });
+    EXPECT_TRUE(posted);
+  }
+  EXPECT_EQ(calls, "attach email:Paychecks ");
+  ASSERT_EQ(run.EmailQueue.size(), 1u);
+  EXPECT_EQ(run.EmailQueue[0].EQEMPLOYEEID, 21u);
+  db::clear(CHKL.file());
+  ASSERT_TRUE(db::set(CHKL.file()) && db::next(CHKL.file()));
+  EXPECT_EQ(CHKL.Module.clip(), "PR");
+  EXPECT_EQ(CHKL.UserID.clip(), "ABC");
+  EXPECT_EQ(CHKL.Printed, 1);
+  EXPECT_EQ(long(CHKL.Date), rt::today());
+  cvnpr::SetCheckRunAfterPosting(after);
+  cvnpr::SetVoucherPaperPrompt(voucherPrompt);
+  cvnpr::SetCheckRunPrompts(prompts);
 }
 
 TEST_F(GrossToNetTest, ARunThroughItsPromptsReprintsARangeAndPosts) {

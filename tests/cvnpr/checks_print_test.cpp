@@ -4,6 +4,8 @@
 
 #include "cvnpr/checks/check_print.h"
 #include "cvnpr/checks/paycheck_run.h"
+#include "platform/rt/files.h"
+#include "platform/rt/ini.h"
 #include "platform/ui/headless.h"
 #include "tests/cvnpr/batches_fixture.h"
 
@@ -76,6 +78,29 @@ TEST_F(CheckPrintTest, TheAlignmentCheckCarriesTheSampleFiguresAndItsHistoryCopy
   cvnpr::CREATEPRCPRINT();
   EXPECT_EQ(db::records(PRCP.file()), 1);
   EXPECT_EQ(db::records(PRCH.file()), 2);
+}
+
+// The amount in words follows "Check Language": French words, English for any other language (never
+// the words of the check before); the mode and the layouts' settings row are left as they were.
+TEST_F(CheckPrintTest, TheAmountInWordsFollowsTheCheckLanguage) {
+  const std::string iniPath = INIPATH.clip();
+  INIPATH = co.folder();
+  const std::pair<const char*, const char*> cases[] = {
+      {"French", "Quatre-vingt-dix-neuf mille neuf cent quatre-vingt-dix-neuf et 99/100"},
+      {"Klingon", "Ninety Nine Thousand Nine Hundred Ninety Nine and 99/100 Dollars"},
+      {"English", "Ninety Nine Thousand Nine Hundred Ninety Nine and 99/100 Dollars"},
+  };
+  for (auto [language, words] : cases) {
+    ASSERT_TRUE(rt::putIni("Tessaly Corvane", "Check Language", language, rt::nativePath(co.folder()) + "/CVSetup.ini"));
+    DECIMALVARIABLE = 1;
+    REPORTFILTER = "7";
+    cvnpr::CREATEPRCPRINT();
+    ASSERT_TRUE(db::set(PRCP.file()) && db::next(PRCP.file()));
+    EXPECT_EQ(PRCP.NetAmountInWords.clip(), words) << language;
+    EXPECT_EQ(DECIMALVARIABLE.value(), Decimal(1));
+    EXPECT_EQ(REPORTFILTER.clip(), "7");
+  }
+  INIPATH = iniPath;
 }
 
 TEST_F(CheckPrintTest, DeductionSlotsAndTheSevenSlotFormats) {
@@ -225,6 +250,14 @@ TEST_F(CheckPrintTest, AHandCheckPrintsItsOwnFiguresAndNumber) {
   PRHCD.DedNumber = 3;
   PRHCD.Amount = 12;
   ASSERT_TRUE(db::add(PRHCD.file()));
+  PRE.EmployeeID = 7;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.FullName = "Smith, Ann Q.";
+  PRE.SSN = 123456;
+  PRE.SSOnCheck = 3;  // the employee's own setting plays no part on a hand check
+  ASSERT_TRUE(db::put(PRE.file()));
+  SYS.SSNOnCheck = 1;
+  ASSERT_TRUE(db::put(SYS.file()));
   cvnpr::PaycheckRun().HandCheckTimesheetID = ts;
   DECIMALVARIABLE = 3;
   ui::Script s;
@@ -232,6 +265,7 @@ TEST_F(CheckPrintTest, AHandCheckPrintsItsOwnFiguresAndNumber) {
   ASSERT_TRUE(db::set(PRCP.file()) && db::next(PRCP.file()));
   const PRCPRINT_Record r = PRCP.record();
   EXPECT_EQ(r.CheckNumber.clip(), "00077");
+  EXPECT_EQ(r.EmpNameNumberSSN.clip(), "(7) Smith, Ann Q.  000-12-3456");
   EXPECT_EQ(r.MICRLine.clip().substr(0, 8), "C000077C");
   EXPECT_EQ(r.Type.clip(), "P");
   EXPECT_EQ(money(r.TaxableWTD), "708.00");  // 8 x (20+21+22) + 2 x (33+34+35)

@@ -65,6 +65,17 @@ TEST_F(CheckPromptTest, BlankPaperVouchersNeedTheirNumberAndTakeTheDDPrefix) {
   EXPECT_TRUE(c.ok()) << c.failure();
   EXPECT_EQ(run.CheckNumberPrefix, "");
   EXPECT_EQ(run.FirstCheck, rt::Decimal(1003));
+
+  // Blank paper without a number: "Cancel Check Run" ends the run at once, numbers untouched.
+  DDCASHACCOUNT = "1020";
+  run.VoucherNumber = rt::Decimal(0);
+  run.CancelCheckRun = 0;
+  ui::Script x;
+  x.on("DDepPaperWindow").press("Cancel Check Run");
+  x.run([] { cvnpr::DDepPaperWindow(); });
+  EXPECT_TRUE(x.ok()) << x.failure();
+  EXPECT_EQ(run.CancelCheckRun, 1);
+  EXPECT_EQ(run.FirstCheck, rt::Decimal(1003));
 }
 
 }  // namespace

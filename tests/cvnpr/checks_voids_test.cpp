@@ -193,6 +193,19 @@ TEST_F(VoidsTest, AVoidedCheckFromTheEmployeesPaidChecksThenPosted) {
   deduction(b, 550);
   detail(a, d + 3);
   detail(b, d + 1);
+  // The check's ledger lines: one set per transaction, as a paycheck posting writes them.
+  for (int set = 0; set < 2; ++set)
+    for (auto [account, amount] : {std::pair{"1010", -400}, std::pair{"2000", 400}}) {
+      db::clear(GLT.file());
+      ASSERT_TRUE(db::primeAutoNumber(GLT.KEYRECORDID));
+      GLT.Account = account;
+      GLT.Amount = rt::Decimal(amount);
+      GLT.Description = "Paycheck 1300";
+      GLT.CheckNo = "1300";
+      GLT.Journal = 5;
+      GLT.Source = "PR";
+      ASSERT_TRUE(db::add(GLT.file()));
+    }
   addEntry(3, 7, end);  // batch 3 already holds a timesheet of employee 7
   ui::Script s;
   s.on("UpdateVoidCheck")
@@ -231,6 +244,16 @@ TEST_F(VoidsTest, AVoidedCheckFromTheEmployeesPaidChecksThenPosted) {
   // Posting the batch voids both postings of the check and nothing else.
   ASSERT_TRUE(postBatch(1));
   EXPECT_EQ(voided(), "7:0 7:0 7:0 7:1 7:1 7:0 8:0 ");
+  // The check's ledger lines are reversed once, not once per transaction of the check.
+  rt::Decimal cash;
+  int reversals = 0;
+  ASSERT_TRUE(db::set(GLT.file()));
+  while (db::next(GLT.file())) {
+    if (GLT.Account.clip() == "1010") cash += GLT.Amount.value();
+    if (GLT.Description.clip().rfind("Void ", 0) == 0) ++reversals;
+  }
+  EXPECT_EQ(cash.toString(2), "0.00");
+  EXPECT_EQ(reversals, 4);
 }
 
 TEST_F(VoidsTest, VoidedTimesheetsAreOneTaggedSetOfTheBatch) {

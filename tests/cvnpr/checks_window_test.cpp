@@ -10,6 +10,7 @@
 #include "cvnpr/checks/paycheck_run.h"
 #include "cvnpr/checks/paycheck_window.h"
 #include "platform/rt/files.h"
+#include "platform/suite/posting.h"
 #include "platform/ui/events.h"
 #include "platform/ui/headless.h"
 #include "tests/cvnpr/batches_fixture.h"
@@ -236,6 +237,24 @@ TEST_F(PaycheckWindowTest, BadInputStopsTheRunWithNothingWritten) {
   EXPECT_EQ(mark(), "");
 }
 
+// A run the posting control could not post: the user is told, nothing stays paid, the window closes.
+TEST_F(PaycheckWindowTest, ARunThatCouldNotBePostedSaysSoAndClosesTheWindow) {
+  postWeek({7, 8});
+  suite::setPostingFailure(3);
+  ui::Script s;
+  s.on("PaycheckOptions").press("&Print Checks");
+  s.on("SwapPaperWindow").press("Continue");
+  s.answer("Paycheck Printing", "&Yes");
+  s.on("SwapPaperWindow").press("Continue");
+  s.run([] { cvnpr::PaycheckOptions(); });
+  suite::setPostingFailure(0);
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("could not be posted, so they are not recorded as paid."));
+  EXPECT_EQ(stamps(), "7:0: 8:0: ");
+  EXPECT_FALSE(db::inTransaction());
+  EXPECT_EQ(mark(), "");
+}
+
 TEST_F(PaycheckWindowTest, PreviewDiscardsItsRunAndTheAlignmentCheckStepsTheNumber) {
   postWeek({7, 8});
   ui::Script s;
@@ -299,6 +318,9 @@ TEST_P(PaycheckWindowModes, TagAndPayChosenEmployeesToPdfAndPost) {
   EXPECT_EQ(pdfs, "Paycheck #01001.pdf Paycheck #01002.pdf ");
   // Paid in pay-list order (by name), the third employee left unpaid; the window removed the files.
   EXPECT_EQ(stamps(), "7:1:1002 8:1:1001 9:0: ");
+  GLM.Account = "1010";  // the next run starts after the checks posted
+  ASSERT_TRUE(db::get(GLM.KEYACCOUNT));
+  EXPECT_EQ(GLM.NextCheckNumber.value(), rt::Decimal(1003));
   EXPECT_EQ(db::records(PRCH.file()), 2);
   EXPECT_FALSE(rt::fileExists(cvnpr::PaycheckPdfFolder() + "Paycheck #01001.pdf"));
   EXPECT_FALSE(db::inTransaction());

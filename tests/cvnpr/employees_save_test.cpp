@@ -1,11 +1,14 @@
 // Saving an employee: the checks and questions of OK, every row written with the employee in one
 // transaction (and none when a write fails), the change history texts, and the employee's changes
 // pushed into unposted timesheet lines.
+#include <sqlite3.h>
+
 #include <cstdlib>
 
 #include "cvnpr/employees/employee_save.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/files.h"
+#include "platform/db/text_codec.h"
 #include "platform/suite/attachment_store.h"
 #include "tests/cvnpr/employees_fixture.h"
 
@@ -525,6 +528,57 @@ TEST_F(SaveTest, NewEmployeeIsAskedForItsStateAndDuplicates) {
   EXPECT_EQ(cvnpr::DuplicateCheckQueue.records(), 2);   // only the stored employee was added
 }
 
+// Runs SQL on the company database through a connection of its own, as another program would.
+void saveTestSql(const std::string& folder, const char* sql) {
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open((folder + "/company.db").c_str(), &raw), SQLITE_OK);
+  auto cvn = [](void*, int an, const void* a, int bn, const void* b) {
+    return db::codec::compareText(static_cast<const unsigned char*>(a), static_cast<std::size_t>(an),
+                                  static_cast<const unsigned char*>(b), static_cast<std::size_t>(bn), false);
+  };
+  auto cvnnc = [](void*, int an, const void* a, int bn, const void* b) {
+    return db::codec::compareText(static_cast<const unsigned char*>(a), static_cast<std::size_t>(an),
+                                  static_cast<const unsigned char*>(b), static_cast<std::size_t>(bn), true);
+  };
+  sqlite3_create_collation(raw, "CVN", SQLITE_UTF8, nullptr, cvn);
+  sqlite3_create_collation(raw, "CVNNC", SQLITE_UTF8, nullptr, cvnnc);
+  EXPECT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
+  sqlite3_close(raw);
+}
+
+// A new employee is stored first and its rows after it: when one of them is refused, the employee
+// row goes too, and the next OK stores everything once.
+TEST_F(SaveTest, ANewEmployeeWhoseHistoryIsRefusedIsNotHalfStored) {
+  company(1, "AZ");
+  addTaxTable(21, "AZ", "Arizona A");
+  saveTestSql(co.folder(), "CREATE TRIGGER refuse_history BEFORE INSERT ON PREMPHST "
+                           "BEGIN SELECT RAISE(ABORT, 'history refused'); END");
+  cvnpr::RegisterExport("UpdateDirectDeposit", "", [this] { saveTestSql(co.folder(), "DROP TRIGGER refuse_history"); });
+  const long employees = static_cast<long>(db::records(PRE.file()));
+  std::uint16_t id = 0;
+  ui::Script s;
+  auto on = s.on("UpdatePREmp");
+  on.type("?PRE:FirstName", "Nia").type("?PRE:LastName", "Newly").tab("?Sheet", 2).type("?PRE:SSN", "987654321");
+  on.press("&OK").answer("Change Tax State?", "&Accept").answer("Employee Not Saved", 1);
+  on.expect("?PRE:FirstName", "Nia").expect("?PRE:TaxState", "AZ");
+  s.on("UpdatePREmp").tab("?Sheet", 3).press("?DirectDeposit").press("&OK");
+  s.run([&] {
+    GLOBALREQUEST = fw::InsertRecord;
+    UpdatePREmp();
+    id = PRE.EmployeeID;
+  });
+  cvnpr::RegisterExport("UpdateDirectDeposit", "", {});
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("The employee was not saved, and nothing of it was written."));
+  EXPECT_EQ(GLOBALRESPONSE, fw::RequestCompleted);
+  EXPECT_EQ(static_cast<long>(db::records(PRE.file())), employees + 1);
+  EXPECT_EQ(employee(id).LastName.clip(), "Newly");
+  EXPECT_EQ(static_cast<long>(db::records(PRES.file())), 1);   // the state row, once
+  EXPECT_EQ(historyMemos(id).size(), 1u);
+  EXPECT_EQ(logTexts().size(), 1u);
+  EXPECT_EQ(cvnpr::DuplicateCheckQueue.records(), 1);   // added once, by the save that was stored
+}
+
 TEST_F(SaveTest, ALicenceAlreadyListedIsAskedAndADeclinedNoteWritesNoHistory) {
   company(2, "AZ");
   addTaxTable(21, "AZ", "Arizona A");
@@ -628,6 +682,38 @@ TEST_F(SaveTest, OkDerivesSalaryRatesEthnicityAndFica) {
     EXPECT_EQ(e.EthnicCode.clip(), c.stored);
     EXPECT_EQ(+e.FICA, c.fica ? 2 : 0);   // "both" stays while the check stays on
   }
+}
+
+// No state set up anywhere: the new employee is offered a blank state, and accepting it keeps the
+// states the clerk gave and makes no state row with a blank state.
+TEST_F(SaveTest, ABlankProposedStateKeepsTheStatesGiven) {
+  company(0);
+  bool prepared = false, written = false;
+  ui::Script s;
+  s.answer("Change Tax State?", "&Accept");
+  s.run([&] {
+    db::clear(PRE);
+    PRE.EmployeeID = 91;
+    PRE.FirstName = "Bo";
+    PRE.LastName = "Blank";
+    PRE.WCompState = "TX";
+    PRE.LBState = "TX";
+    PRE.PayPeriods = 52;
+    cvnpr::MARITALSTATUS = "Single";
+    cvnpr::EmployeeSaveForm form;
+    form.request = fw::InsertRecord;
+    form.storeEmployee = [] { return db::add(PRE); };
+    prepared = cvnpr::PrepareEmployeeSave(form);
+    written = prepared && cvnpr::WriteEmployeeSave(form);
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("Tax State:   ||Do you wish to accept the above state?"));
+  ASSERT_TRUE(prepared && written);
+  const PREMP_Record e = employee(91);
+  EXPECT_EQ(e.TaxState.clip(), "");
+  EXPECT_EQ(e.WCompState.clip(), "TX");
+  EXPECT_EQ(e.LBState.clip(), "TX");
+  EXPECT_EQ(db::records(PRES.file()), 0);
 }
 
 TEST_F(SaveTest, RefusalsKeepTheFormOpenAndWriteNothing) {

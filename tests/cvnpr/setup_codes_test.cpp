@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cvnpr/setup/code_lists.h"
 #include "cvnpr/setup/setup.h"
 #include "cvnpr/setup/setup_codes.h"
 #include "platform/data/globals.h"
@@ -209,3 +210,19 @@ TEST_F(CodesTest, DecreaseAndItsLimits) {
 }
 
 }  // namespace
+
+// A list's delete is done once the row cannot be found again by its key: the buffer's other fields do
+// not take part in the look-up (they are cleared and read back with the row).
+TEST_F(CodesTest, RowGoneLooksTheRowUpByItsKeyAlone) {
+  db::clear(PRWC);
+  PRWC.WCID = "8810";
+  PRWC.Description = "Clerical";
+  ASSERT_TRUE(db::add(PRWC.file()));
+  PRWC.Description = "changed in the buffer";
+  EXPECT_FALSE(cvnpr::RowGoneByKey(PRWC.KEYWCID));
+  EXPECT_EQ(PRWC.Description.clip(), "Clerical");
+  ASSERT_TRUE(db::del(PRWC.file()));
+  PRWC.WCID = "8810";
+  EXPECT_TRUE(cvnpr::RowGoneByKey(PRWC.KEYWCID));
+  EXPECT_EQ(PRWC.WCID.clip(), "8810");
+}

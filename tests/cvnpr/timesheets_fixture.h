@@ -46,6 +46,7 @@ class TimesheetTest : public ::testing::Test {
       cvnpr::RegisterExport(n, "", {});
     cvnpr::SetTimesheetSaveWait(5);
     cvnpr::PERIODENDDATE = 0;
+    cvnpr::ALLOWOVERTIME = 0;
     data::resetGlobals();
   }
 

@@ -112,7 +112,7 @@ TEST_P(TimesheetFormDrivers, AWeekInTheGridComesBackAsOneLinePerDay) {
   ui::Script s(GetParam());
   s.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "smi").tab("?TabWeekly").press("?Insert2")
       .expect("?GTREGHOURS", "    40.00").expect("?GTGROSSPAY", "       800.00")
-      .expect("?WeekDayReg2", "   8.00").expect("?WeekDayReg1", "   0.00")   // Monday's and Sunday's totals
+      .expect("?WeekReg2", "   8.00").expect("?WeekReg1", "   0.00")   // Monday's and Sunday's totals
       .press("?OK");
   s.run(openNew);
   ASSERT_TRUE(s.ok()) << s.failure();

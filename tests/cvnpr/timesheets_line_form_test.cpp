@@ -317,6 +317,7 @@ TEST_F(LineFormTest, SalaryLineSpreadsItsAmountOverTheHours) {
 
 TEST_F(LineFormTest, GridRowsAddedChangedAndDuplicatesRefused) {
   std::vector<cvnpr::PRTempQRow> rows;
+  cvnpr::ALLOWOVERTIME = 1;   // the timesheet's "Allow Overtime"
   ui::Script s;
   s.on("UpdatePRTempQ").type("?PRTD:GLAccount", "5").type("?QREGHOURS2", "8").type("?QOVTHOURS2", "1").press("?OkButton");
   s.on("UpdatePRTempQ").type("?PRTD:GLAccount", "5").type("?QREGHOURS3", "8")

@@ -237,7 +237,18 @@ CVN_TABLE(USERLOG, USL, "UserLog", USERLOG_TABLE)
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID)
 CVN_TABLE(POSTLOG, PLG, "PostLog", POSTLOG_TABLE)
 
-CVN_TABLE(CHECKLOG, CHKL, "CheckLog", CVN_DATA_RECORDID_TABLE)
+// One row per printed check run: the module ("PR"), the day, the user, a printed flag (1) and two
+// counters the suite keeps (written 0).
+#define CHECKLOG_TABLE(FIELD, KEY) \
+  FIELD(RecordID, ULONG) \
+  FIELD(Module, STRING(2)) \
+  FIELD(Date, DATE) \
+  FIELD(UserID, STRING(3)) \
+  FIELD(Printed, BYTE) \
+  FIELD(Count1, ULONG) \
+  FIELD(Count2, ULONG) \
+  KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID)
+CVN_TABLE(CHECKLOG, CHKL, "CheckLog", CHECKLOG_TABLE)
 
 CVN_TABLE(EMAILLOG, EML, "EmailLog", CVN_DATA_RECORDID_TABLE)
 

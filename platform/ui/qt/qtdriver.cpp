@@ -1414,7 +1414,8 @@ class Gui : public QObject {
           e->setModified(true);
         });
         QObject::connect(e, &QLineEdit::editingFinished, e, [=] {
-          if (pw->updating) return;
+          // leaving an entry whose text was not changed accepts nothing (as in the model)
+          if (pw->updating || !e->isModified()) return;
           EventRecord r;
           r.event = Event::Accepted;
           r.control = feq;
@@ -1657,7 +1658,7 @@ class Gui : public QObject {
       if (!c.icon.empty()) p->setIcon(iconFor(c.icon));
     } else if (auto* g = dynamic_cast<QGroupBox*>(w)) {
       g->setTitle(q(stripAmpersand(c.text)).replace(QLatin1Char('&'), QStringLiteral("&&")));   // a literal & is no shortcut
-      g->setFlat(!c.boxed && c.kind == Kind::Option && c.text.empty());
+      g->setFlat(c.flat || (!c.boxed && c.kind == Kind::Option && c.text.empty()));   // flat: a frameless holder
       for (const auto& [feq, snap] : win.snaps)  // an option's radios follow its value
         if (snap.c.parent == c.feq && snap.c.kind == Kind::Radio) {
           auto rw = win.widgets.find(feq);
@@ -1696,7 +1697,10 @@ class Gui : public QObject {
     const Control& c = cs.c;
     const auto& cols = c.format.columns;
     const int ncols = std::max(1, static_cast<int>(cols.size()));
-    if (t->columnCount() != ncols || t->property("format").toString() != q(c.format.text)) {
+    // a column's heading retitled by the program (a tab showing other lines) is a new format too
+    QString shape = q(c.format.text);
+    for (const ListColumn& col : cols) shape += QChar(0x1f) + q(col.header);
+    if (t->columnCount() != ncols || t->property("format").toString() != shape) {
       t->setColumnCount(ncols);
       auto* header = new QTreeWidgetItem;
       for (int i = 0; i < static_cast<int>(cols.size()); ++i) {
@@ -1713,7 +1717,7 @@ class Gui : public QObject {
         if (!g.header.empty() && g.first >= 1 && g.last >= g.first) groups.push_back({g.first - 1, g.last - 1, q(g.header)});
       if (auto* gh = dynamic_cast<GroupHeader*>(t->header())) gh->setGroups(std::move(groups));
       t->setHeaderHidden(std::all_of(cols.begin(), cols.end(), [](const ListColumn& l) { return l.header.empty(); }));
-      t->setProperty("format", q(c.format.text));
+      t->setProperty("format", shape);
     }
     // Items are kept and only their texts and colours set: a move of the highlight rebuilds nothing.
     const int n = static_cast<int>(cs.cells.size());

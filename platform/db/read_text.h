@@ -1,0 +1,34 @@
+// The text of the statements that read rows in an order, the same for both stores but for how a
+// parameter is marked ("$" or "?" before its number) and how a field reads in a comparison (`term`:
+// the store's column expression of the field, of its upper-case form for a term that ignores case).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/db/backend.h"
+
+namespace db {
+
+struct ReadText {
+  const char* mark;
+  std::function<std::string(int field, bool nocase)> term;
+
+  // " ORDER BY <the order's terms>, _pos LIMIT <mark>1"; backward turns every direction.
+  std::string orderBy(const Order& order, bool backward) const;
+  // " AND c >= <mark>2 AND c <= <mark>3" and so on, two parameters a range from 2 on; `next` receives
+  // the first parameter after them.
+  std::string ranges(const std::vector<RangeTerm>& ranges, int& next) const;
+  // The conditions of one level of a read that continues from `from`: the first `level` order terms
+  // equal to the bound's, then (below the bound's own level) the next term past the bound's value, or
+  // (at the bound's level, `boundTerms`, for a bound that is not inclusive) the position past the
+  // bound's. Their values are parameters from `first` on; `posTerm` tells whether the bound's position
+  // is parameter first + level.
+  std::string level(const Order& order, const Bound& from, int level, int boundTerms, bool backward, int first,
+                    bool& posTerm) const;
+  // " AND <the key's first `terms` terms> = <mark>1 ... ORDER BY <the key's terms>, _pos LIMIT 1".
+  std::string byKey(const KeyDesc& k, int terms) const;
+};
+
+}  // namespace db
