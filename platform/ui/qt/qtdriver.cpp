@@ -1550,11 +1550,9 @@ class Gui : public QObject {
     long fg = c.font.colour != -1 ? c.font.colour : c.fg;
     if (fg != -1 || c.bg != -1) {
       QPalette p = w->palette();
-      if (fg != -1) {
-        p.setColor(QPalette::WindowText, qColour(fg));
-        p.setColor(QPalette::Text, qColour(fg));
-        p.setColor(QPalette::ButtonText, qColour(fg));
-      }
+      if (fg != -1)  // a disabled control keeps the style's greyed text, so it still looks disabled
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+          for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(g, r, qColour(fg));
       if (c.bg != -1) {
         p.setColor(QPalette::Window, qColour(c.bg));
         p.setColor(QPalette::Base, qColour(c.bg));
