@@ -20,8 +20,6 @@ std::string cut1024(std::string s) {
   return s;
 }
 
-long number(std::string_view text) { return static_cast<long>(rt::Value(text).toLong()); }
-
 // Characters from..to (1-based, inclusive) of s; clamped.
 std::string chars(const std::string& s, long from, long to) {
   if (from < 1) from = 1;
@@ -46,17 +44,13 @@ long EditClipboardPopup(ui::Window& w, std::string_view extraItems) {
       c->kind != ui::Kind::DropCombo)
     return 0;
 
-  auto windowProp = [&w](const char* name) {
-    auto it = w.props.find(name);
-    return it == w.props.end() ? 0L : number(it->second);
-  };
-  const long mx = windowProp("MouseX"), my = windowProp("MouseY");
+  const long mx = w.mouseX, my = w.mouseY;
   if (mx < c->x || mx > c->x + c->width || my < c->y || my > c->y + c->height) return -1;
 
   std::string clip = cut1024(rt::clip(suite::clipboard().text()));
   if (c->upper) clip = rt::upper(clip);
-  const long s = number(c->prop("SelStart"));
-  const long e = number(c->prop("SelEnd"));
+  const long s = c->selStart;
+  const long e = c->selEnd;
   const std::string shown = cut1024(c->screen);
   const std::string selected = e > 0 ? chars(shown, s, e) : std::string();
 
@@ -76,8 +70,8 @@ long EditClipboardPopup(ui::Window& w, std::string_view extraItems) {
   const int choice = ui::Popup(menu, static_cast<int>(mx), static_cast<int>(my));
   auto store = [&](const std::string& text, long selStart) {
     w.change(f, rt::clip(text));
-    c->setProp("SelStart", std::to_string(selStart));
-    c->setProp("SelEnd", "0");
+    c->selStart = selStart;
+    c->selEnd = 0;
   };
   switch (choice) {
     case 0:

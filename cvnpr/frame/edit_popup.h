@@ -2,10 +2,10 @@
 // Copy, Cut and Paste (and the caller's extra items) and performs the choice on the control's text and
 // the clipboard (suite::clipboard()).
 //
-// The window model supplies what the click needs through properties: the window's "MouseX" and
-// "MouseY" (the mouse position in window units when the event arrived) and the control's "SelStart"
-// and "SelEnd" (1-based character positions of the selection; SelEnd 0 or missing = nothing selected,
-// SelStart is then the caret).
+// The window model supplies what the click needs: the window's mouseX and mouseY (where the click
+// was, in window units) and the control's selStart and selEnd (1-based character positions of the
+// selection; selEnd 0 = nothing selected, selStart is then the caret), which the drivers hand over
+// with the click.
 #pragma once
 
 #include <string_view>

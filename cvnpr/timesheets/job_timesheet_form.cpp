@@ -3,6 +3,7 @@
 
 #include "cvnpr/batches/batch_work.h"
 #include "cvnpr/exports.h"
+#include "cvnpr/frame/edit_popup.h"
 #include "cvnpr/frame/job_by_name.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/timesheets/timesheet_save.h"
@@ -258,6 +259,9 @@ class JobTimesheetForm : public FramedWindow {
       if (b && W().enabled(b)) Press(b);
       return fw::Level::Benign;
     }
+    // a right click on an entry offers Copy, Cut and Paste
+    if (Event() == ui::Event::AlertKey && KeyCode() == ui::Key::MouseRight && EditClipboardPopup(W(), "") >= 0)
+      return fw::Level::Benign;
     return FramedWindow::TakeEvent();
   }
 

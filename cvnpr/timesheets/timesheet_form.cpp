@@ -10,6 +10,7 @@
 
 #include "cvnpr/batches/batch_work.h"
 #include "cvnpr/exports.h"
+#include "cvnpr/frame/edit_popup.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/timesheets/commissions.h"
 #include "cvnpr/timesheets/pay_packages.h"
@@ -655,6 +656,9 @@ int TimesheetForm::TakeEvent() {
     return fw::Level::Benign;
   }
   if (notesTabs.TakeEvent()) return fw::Level::Benign;
+  // a right click on an entry offers Copy, Cut and Paste
+  if (Event() == ui::Event::AlertKey && KeyCode() == ui::Key::MouseRight && EditClipboardPopup(W(), "") >= 0)
+    return fw::Level::Benign;
   return FramedWindow::TakeEvent();
 }
 

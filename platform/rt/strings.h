@@ -18,12 +18,14 @@ int compareClipped(std::string_view a, std::string_view b);
 int compareNoCase(std::string_view a, std::string_view b);
 bool equalNoCase(std::string_view a, std::string_view b);   // trailing blanks ignored
 
-// string(N) inside a record: exactly N bytes, blank padded, trivially copyable, no constructor
-// (a record's clear sets the blanks; use clear() for a lone one).
+// string(N) inside a record: exactly N bytes, blank padded, trivially copyable. It starts blank, so a
+// lone one (a form's variable) never shows what the memory held before.
 template <std::size_t N>
 struct FString {
   static_assert(N > 0);
   char bytes[N];
+
+  FString() noexcept { std::memset(bytes, ' ', N); }
 
   static constexpr std::size_t size() { return N; }
 

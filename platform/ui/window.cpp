@@ -382,8 +382,16 @@ void Window::prepare(EventRecord& e) {
     }
     return;
   }
+  if (e.mouseX >= 0 && e.mouseY >= 0) {
+    mouseX = e.mouseX;
+    mouseY = e.mouseY;
+  }
   Control* c = control(e.control);
   if (!c) return;
+  if (e.selStart >= 0) {
+    c->selStart = e.selStart;
+    c->selEnd = std::max(0L, e.selEnd);
+  }
   if (e.row >= 0) {
     if (c->kind == Kind::Option) {
       c->selected = e.row;

@@ -42,6 +42,9 @@ struct EventRecord {
   // Selected: the model moved its focus when it posted the event (SELECT). Such an event does not
   // move the focus again when it is taken, so it cannot undo a later SELECT queued behind it.
   bool focusMoved = false;
+  // A click a driver hands over: where it was (window units: MOUSEX(), MOUSEY(); -1 not given) and the
+  // clicked entry's selection (1-based; selEnd 0 = none and selStart the caret; -1 not given).
+  long mouseX = -1, mouseY = -1, selStart = -1, selEnd = -1;
 };
 
 class Window {

@@ -241,11 +241,11 @@ struct PopupWindow {
   }
   void focusAt(int feq, long mx, long my, std::string screen, long selStart, long selEnd) {
     w.setFocus(feq);
-    w.props["MouseX"] = std::to_string(mx);
-    w.props["MouseY"] = std::to_string(my);
+    w.mouseX = mx;
+    w.mouseY = my;
     w[feq].screen = std::move(screen);
-    w[feq].setProp("SelStart", std::to_string(selStart));
-    w[feq].setProp("SelEnd", std::to_string(selEnd));
+    w[feq].selStart = selStart;
+    w[feq].selEnd = selEnd;
   }
 };
 
@@ -307,7 +307,7 @@ TEST(EditClipboardPopup, CopyCutPasteAndTheCasesWithoutAMenu) {
     EXPECT_EQ(menu, c.menu);
     EXPECT_EQ(p.w[feq].screen, c.screenAfter);
     EXPECT_EQ(clip.text(), c.clipboardAfter);
-    EXPECT_EQ(p.w[feq].prop("SelStart"), std::to_string(c.selStartAfter));
+    EXPECT_EQ(p.w[feq].selStart, c.selStartAfter);
   }
 }
 

@@ -2,6 +2,7 @@
 // Qt widgets: several matches drop the name list down for the user to pick from.
 #include <cstdlib>
 
+#include "platform/suite/clipboard.h"
 #include "platform/ui/events.h"
 #include "platform/ui/headless.h"
 #include "tests/cvnpr/timesheets_fixture.h"
@@ -51,6 +52,17 @@ TEST_P(TimesheetEmployeeNameTest, SeveralMatchesDropTheNameListDown) {
     openNew();
     openNew();
   });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+}
+
+TEST_P(TimesheetEmployeeNameTest, ARightClickOnTheEmployeeEntryPastes) {
+  suite::clipboard().setText("11");
+  ui::Script s(GetParam());
+  s.on("UpdatePRTimHd").key(ui::Key::MouseRight, "?ENTEREDEMPLOYEE").popup("Paste").expect("?ENTEREDEMPLOYEE", "11")
+      .press("?Cancel");
+  s.run(openNew);
+  suite::clipboard().setText("");
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_EQ(s.stepsLeft(), 0u);
 }

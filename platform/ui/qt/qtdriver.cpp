@@ -1357,6 +1357,24 @@ class Gui : public QObject {
           }
         if (!key || !win.alerted(feq, key)) return false;
         EventRecord r = rec(Event::AlertKey, feq, key);
+        // where the click was, and an entry's text and selection, for what the alert does (an edit popup)
+        const QPoint at = widget->mapTo(win.client, me->position().toPoint());
+        r.mouseX = win.model->fromPixelsX(at.x());
+        r.mouseY = win.model->fromPixelsY(at.y());
+        if (auto* entry = dynamic_cast<QLineEdit*>(widget)) {
+          if (entry->isModified()) {
+            entry->setModified(false);
+            r.setsScreen = true;
+            r.screen = m(entry->text());
+          }
+          if (entry->hasSelectedText()) {
+            r.selStart = entry->selectionStart() + 1;
+            r.selEnd = entry->selectionStart() + static_cast<long>(entry->selectedText().size());
+          } else {
+            r.selStart = entry->cursorPosition() + 1;
+            r.selEnd = 0;
+          }
+        }
         if (auto* list = dynamic_cast<QTreeWidget*>(widget)) {  // the row under the mouse becomes the selection
           QTreeWidgetItem* item = list->itemAt(me->position().toPoint());
           if (item) {
