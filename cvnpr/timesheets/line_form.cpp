@@ -357,7 +357,9 @@ class LineForm : public fw::WindowManager {
     if (const int feq = Feq(use)) W().setHide(feq, hide);
   }
   LineRuleSettings Settings() const {
-    LineRuleSettings s{CertifiedRateSource.load(), LineMemory().noCertifiedDefault, piecework_};
+    // a grid row of a piecework timesheet takes the piece rate too, though its window shows no unit
+    const bool pieceRates = piecework_ || (kind_.gridDays != 0 && PRTH.Piecework == 1);
+    LineRuleSettings s{CertifiedRateSource.load(), LineMemory().noCertifiedDefault, pieceRates};
     s.otherPay = OtherPay();
     s.payType = payTypeFound_ ? &payType_ : nullptr;
     return s;
@@ -428,6 +430,7 @@ class LineForm : public fw::WindowManager {
     }
     if (PRB.ChangeDefaultState == 1) defaultState_ = PRTD.State.clip();
     ShowStateRateShiftEntries();
+    if (kind_.gridDays) GridHoursLayout();
     if (Salary()) {
       const bool salaried = PRE.PayType.clip() == "Salary";
       if (!rateAccess_) {
@@ -1563,12 +1566,31 @@ class LineForm : public fw::WindowManager {
       W().bindUse("?QREGHOURS" + n, ui::bind(row_.regHours[d]));
       W().bindUse("?QOVTHOURS" + n, ui::bind(row_.ovtHours[d]));
       W().bindUse("?QPREMIUMHOURS" + n, ui::bind(row_.premiumHours[d]));
-      // the timesheet's "Overtime Entry" opens the overtime cells (1) and the premium cells too (2);
-      // the cells it does not take are passed over, so Tab runs along the hours it does take
-      W().at("?QOVTHOURS" + n).disable = ALLOWOVERTIME < 1;
-      W().at("?QPREMIUMHOURS" + n).disable = ALLOWOVERTIME < 2 || TRACKPREMIUM == 0;
     }
     desc.insertCaption = desc.changeCaption = "Weekly Timesheet Line Item (" + PRE.FullName.clip() + ")";
+  }
+
+  // The rows of hours a grid row takes: a piecework employee's units are regular hours only; otherwise
+  // the timesheet's "Overtime Entry" opens the overtime row (1) and the premium row too (2). A row it
+  // does not take has its prompt and rate hidden and its cells disabled, so Tab runs along the hours
+  // it does take.
+  void GridHoursLayout() {
+    const bool piece = PRE.PayType.clip() == "Piecework";
+    const bool overtime = !piece && ALLOWOVERTIME >= 1;
+    const bool premium = overtime && ALLOWOVERTIME >= 2 && TRACKPREMIUM != 0;
+    if (const int g = Feq("?HoursGroup")) W()[g].text = piece ? "Production Rates and Units" : "Weekly Hours and Rates";
+    Hide("?PromptRegular", piece);
+    Hide("?PromptOvertime", !overtime);
+    Hide("?PromptPremium", !premium);
+    Hide("?PRTD:RegRate", !rateAccess_);
+    Hide("?PRTD:OvtRate", !(overtime && rateAccess_));
+    Hide("?PRTD:PremiumRate", !(premium && rateAccess_));
+    if (const int h = Feq("?RateHeading")) W()[h].text = overtime ? "Rates" : "Rate";
+    for (int d = 0; d < kind_.gridDays; ++d) {
+      const std::string n = std::to_string(d + 1);
+      W().at("?QOVTHOURS" + n).disable = !overtime;
+      W().at("?QPREMIUMHOURS" + n).disable = !premium;
+    }
   }
 
   // The 23 fields on which two rows of the grid may not be equal.

@@ -360,6 +360,74 @@ TEST_F(LineFormTest, GridRowsAddedChangedAndDuplicatesRefused) {
   EXPECT_EQ(static_cast<unsigned long>(PRTD.DetailID), 4242ul);   // the caller's line buffer given back
 }
 
+// Opens the weekly row editor for a new row of timesheet `timesheet` and hands back the grid's rows.
+std::vector<cvnpr::PRTempQRow> AddWeeklyRow(ui::Script& s, unsigned long timesheet = 40) {
+  std::vector<cvnpr::PRTempQRow> rows;
+  s.run([&rows, timesheet] {
+    for (db::File* f : {&PRB.file(), &PRTH.file(), &PRE.file(), &PRTD.file()}) fw::access(*f).Open();
+    PRB.BatchID = 3;
+    db::get(PRB.KEYBATCHID);
+    PRTH.TimesheetID = static_cast<std::uint32_t>(timesheet);
+    db::get(PRTH.KEYTIMESHEETID);
+    PRE.EmployeeID = 7;
+    db::get(PRE.KEYEMPLOYEEID);
+    cvnpr::TimesheetGrid grid;
+    grid.Load(1, true);
+    cvnpr::EntryAction = 'I';
+    grid.editing = 0;
+    UpdatePRTempQ();
+    rows = grid.rows;
+    for (db::File* f : {&PRB.file(), &PRTH.file(), &PRE.file(), &PRTD.file()}) fw::access(*f).Close();
+  });
+  return rows;
+}
+
+TEST_F(LineFormTest, GridRowHoursFollowOvertimeEntryAndPiecework) {
+  struct C { int allow; const char* payType; bool ovt, prem; const char* group; };
+  for (C c : {C{0, "Hourly", false, false, "Weekly Hours and Rates"}, C{1, "Hourly", true, false, "Weekly Hours and Rates"},
+              C{2, "Hourly", true, true, "Weekly Hours and Rates"}, C{2, "Piecework", false, false, "Production Rates and Units"}}) {
+    SCOPED_TRACE(std::to_string(c.allow) + " " + c.payType);
+    PRE.EmployeeID = 7;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    PRE.PayType = c.payType;
+    ASSERT_TRUE(db::put(PRE.file()));
+    cvnpr::ALLOWOVERTIME = c.allow;
+    const bool piece = std::string(c.payType) == "Piecework";
+    ui::Script s;
+    s.on("UpdatePRTempQ")
+        .expectState("?QREGHOURS3", true, true)
+        .expectState("?QOVTHOURS3", true, c.ovt).expectState("?QPREMIUMHOURS3", true, c.prem)
+        .expectState("?PromptRegular", !piece, true)
+        .expectState("?PromptOvertime", c.ovt, true).expectState("?PRTD:OvtRate", c.ovt, true)
+        .expectState("?PromptPremium", c.prem, true).expectState("?PRTD:PremiumRate", c.prem, true)
+        .expect("?HoursGroup", c.group).expect("?RateHeading", c.ovt ? "Rates" : "Rate")
+        .press("?Cancel");
+    EXPECT_TRUE(AddWeeklyRow(s).empty());
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_EQ(s.stepsLeft(), 0u);
+  }
+}
+
+TEST_F(LineFormTest, GridRowOfAPieceworkTimesheetTakesThePieceRate) {
+  ASSERT_TRUE(co.open("JCPIECE"));
+  db::clear(JCC.file());
+  JCC.RecordID = "100       01000     L   ";
+  ASSERT_TRUE(db::get(JCC.KEYRECORDID));
+  JCC.PieceRate = rt::Decimal(12);
+  ASSERT_TRUE(db::put(JCC.file()));
+  ASSERT_TRUE(addHeader(41, 7));
+  PRTH.Piecework = 1;
+  ASSERT_TRUE(db::put(PRTH.file()));
+  ui::Script s;
+  s.on("UpdatePRTempQ").pick("?PRTD:DetailType", "Job").type("?PRTD:JobID", "100").type("?PRTD:CostCode", "01000")
+      .type("?QREGHOURS2", "8").press("?OkButton");
+  const std::vector<cvnpr::PRTempQRow> rows = AddWeeklyRow(s, 41);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].line.CostCode.clip(), "01000L");
+  EXPECT_DOUBLE_EQ(rows[0].line.RegRate, 12);   // the cost code's piece rate, not the employee's 20.00
+}
+
 TEST_F(LineFormTest, EquipmentUsageOfALine) {
   struct E { const char* id; std::uint8_t active; };
   for (E e : {E{"EX", 1}, E{"OLD", 0}}) {
