@@ -521,14 +521,16 @@ class LineForm : public fw::WindowManager {
     PRD.DedNumber = PRTD.DedNumber;
     dist2_ = PRTD.DedNumber != 0 && db::get(PRD.KEYDEDNUMBER) ? PRD.Description.clip() : "";
   }
+  // The bi-weekly row's wider window shows 50 characters of a job's name and a cost code's description.
+  std::size_t DescriptionWidth() const { return kind_.gridDays == 14 ? 50 : 40; }
   void ShowJobName() {
     JCH.JobID = PRTD.JobID.view();
     if (db::get(JCH.KEYJOBID)) {
-      dist1_ = JCH.JobName.clip().substr(0, 40);
+      dist1_ = JCH.JobName.clip().substr(0, DescriptionWidth());
       if (PRB.RememberJobID) LineMemory().rememberedJob = PRTD.JobID.clip();
     } else {
       dist1_.clear();
-      ui::Message(rt::error() + " Getting JCHeader Record");
+      if (!kind_.gridDays) ui::Message(rt::error() + " Getting JCHeader Record");   // a grid row's name only shows
     }
   }
   void ShowAccountName() {
@@ -543,7 +545,7 @@ class LineForm : public fw::WindowManager {
     dist2_.clear();
   }
   void ShowCostCodeDescription() {
-    dist2_ = CostRecordExists(PRTD.JobID.view(), PRTD.CostCode.view()) ? JCC.Description.clip().substr(0, 40) : "";
+    dist2_ = CostRecordExists(PRTD.JobID.view(), PRTD.CostCode.view()) ? JCC.Description.clip().substr(0, DescriptionWidth()) : "";
     if (piecework_) unit_ = JCC.UnitOfMeasure.clip();
   }
   void ShowEquipmentName() {
@@ -582,7 +584,10 @@ class LineForm : public fw::WindowManager {
     }
     if (!PRE.DefaultCostCode.blank() && PRE.DefaultJob.blank()) {
       PRTD.CostCode = PRE.DefaultCostCode;
-      Select(F("?PRTD:JobID"));
+      // the bi-weekly row takes the cost code as if typed (completed, checked against the row's job,
+      // its codes applied); the other forms leave it for the user and ask for the job first
+      if (kind_.gridDays == 14) Press(F("?PRTD:CostCode"));
+      else Select(F("?PRTD:JobID"));
     } else if (m.rememberedJobCostCode.size() > 10 && !PRTD.JobID.blank()) {
       std::string job = m.rememberedJobCostCode.substr(0, 10);
       while (!job.empty() && job.back() == ' ') job.pop_back();

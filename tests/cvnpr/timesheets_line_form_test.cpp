@@ -361,9 +361,9 @@ TEST_F(LineFormTest, GridRowsAddedChangedAndDuplicatesRefused) {
 }
 
 // Opens the weekly row editor for a new row of timesheet `timesheet` and hands back the grid's rows.
-std::vector<cvnpr::PRTempQRow> AddWeeklyRow(ui::Script& s, unsigned long timesheet = 40) {
+std::vector<cvnpr::PRTempQRow> AddWeeklyRow(ui::Script& s, unsigned long timesheet = 40, void (*form)() = UpdatePRTempQ) {
   std::vector<cvnpr::PRTempQRow> rows;
-  s.run([&rows, timesheet] {
+  s.run([&rows, timesheet, form] {
     for (db::File* f : {&PRB.file(), &PRTH.file(), &PRE.file(), &PRTD.file()}) fw::access(*f).Open();
     PRB.BatchID = 3;
     db::get(PRB.KEYBATCHID);
@@ -372,10 +372,10 @@ std::vector<cvnpr::PRTempQRow> AddWeeklyRow(ui::Script& s, unsigned long timeshe
     PRE.EmployeeID = 7;
     db::get(PRE.KEYEMPLOYEEID);
     cvnpr::TimesheetGrid grid;
-    grid.Load(1, true);
+    grid.Load(form == UpdatePRTempQ14 ? 2 : 1, true);
     cvnpr::EntryAction = 'I';
     grid.editing = 0;
-    UpdatePRTempQ();
+    form();
     rows = grid.rows;
     for (db::File* f : {&PRB.file(), &PRTH.file(), &PRE.file(), &PRTD.file()}) fw::access(*f).Close();
   });
@@ -426,6 +426,27 @@ TEST_F(LineFormTest, GridRowOfAPieceworkTimesheetTakesThePieceRate) {
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].line.CostCode.clip(), "01000L");
   EXPECT_DOUBLE_EQ(rows[0].line.RegRate, 12);   // the cost code's piece rate, not the employee's 20.00
+}
+
+TEST_F(LineFormTest, BiWeeklyRowTakesTheDefaultCostCodeAsTyped) {
+  PRE.EmployeeID = 7;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.DefaultCostCode = "01000L";   // no default job
+  ASSERT_TRUE(db::put(PRE.file()));
+  PRB.BatchID = 3;
+  ASSERT_TRUE(db::get(PRB.KEYBATCHID));
+  PRB.DefaultDetailType = "Job";
+  ASSERT_TRUE(db::put(PRB.file()));
+  cvnpr::LineMemory().rememberedJob = "100";
+  ui::Script s;
+  s.on("UpdatePRTempQ14")
+      .expect("?PRTD:JobID", "100").expect("?PRTD:CostCode", "01000L").expect("?DISTRIBUTION2", "Framing")
+      .type("?QREGHOURS10", "4").press("?OkButton");   // 80.00 stays within the budget
+  const std::vector<cvnpr::PRTempQRow> rows = AddWeeklyRow(s, 40, UpdatePRTempQ14);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].line.WCID.clip(), "8810");   // the cost code's codes applied
+  EXPECT_EQ(rows[0].regHours[9], rt::Decimal(4));
 }
 
 TEST_F(LineFormTest, EquipmentUsageOfALine) {
