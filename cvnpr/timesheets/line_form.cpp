@@ -359,7 +359,12 @@ class LineForm : public fw::WindowManager {
   LineRuleSettings Settings() const {
     // a grid row of a piecework timesheet takes the piece rate too, though its window shows no unit
     const bool pieceRates = piecework_ || (kind_.gridDays != 0 && PRTH.Piecework == 1);
-    LineRuleSettings s{CertifiedRateSource.load(), LineMemory().noCertifiedDefault, pieceRates};
+    // The certified-rate source is set when an employee timesheet window opens; a line opened before
+    // any has (a job timesheet's line) takes the company's source, job wage rates, all the same, so a
+    // certified job's prevailing rates are never skipped.
+    char rateSource = CertifiedRateSource.load();
+    if (rateSource != 'C' && rateSource != 'J') rateSource = 'J';
+    LineRuleSettings s{rateSource, LineMemory().noCertifiedDefault, pieceRates};
     s.otherPay = OtherPay();
     s.payType = payTypeFound_ ? &payType_ : nullptr;
     return s;

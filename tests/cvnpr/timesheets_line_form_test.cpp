@@ -289,6 +289,43 @@ TEST_F(LineFormTest, JobLineChecksItsEmployee) {
   EXPECT_EQ(PRTD.RegEarnings.value(), rt::Decimal(160));
 }
 
+TEST_F(LineFormTest, JobLineTakesPrevailingRatesBeforeAnyTimesheetWindowOpened) {
+  ASSERT_TRUE(co.open("PRUNTABL"));
+  db::clear(PRUT.file());
+  PRUT.TableID = 5, PRUT.RegularRate = 31, PRUT.OvertimeRate = 46.5, PRUT.PremiumRate = 62;
+  ASSERT_TRUE(db::add(PRUT.file()));
+  db::clear(JCC.file());
+  JCC.RecordID = "100       01000     L   ";
+  ASSERT_TRUE(db::get(JCC.KEYRECORDID));
+  JCC.UnionTable = 5;
+  ASSERT_TRUE(db::put(JCC.file()));
+  db::clear(PRTHJ.file());
+  PRTHJ.JobID = "100", PRTHJ.BatchID = "3", PRTHJ.JobTimesheetID = 78, PRTHJ.LastTimesheetDate = kEnd;
+  ASSERT_TRUE(db::add(PRTHJ.file()));
+  cvnpr::CertifiedRateSource = ' ';   // no employee timesheet window has opened in this process
+  ui::Script s;
+  s.on("UpdatePRTimDetJob")
+      .type("?ENTEREDEMPLOYEE", "7").type("?PRTD:CostCode", "01000").type("?PRTD:RegHours", "2").press("?OK");
+  s.run([] {
+    for (db::File* f : {&PRB.file(), &PRTHJ.file(), &PRTD.file()}) fw::access(*f).Open();
+    PRB.BatchID = 3;
+    db::get(PRB.KEYBATCHID);
+    db::set(PRTHJ.file());
+    db::next(PRTHJ.file());
+    db::clear(PRTD.file());
+    GLOBALREQUEST = 1;
+    UpdatePRTimDetJob();
+    for (db::File* f : {&PRB.file(), &PRTHJ.file(), &PRTD.file()}) fw::access(*f).Close();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  db::set(PRTD.file());
+  ASSERT_TRUE(db::next(PRTD.file()));
+  EXPECT_EQ(int(PRTD.FRTable), 5);
+  EXPECT_DOUBLE_EQ(PRTD.RegRate, 31);   // the union table's rate above the employee's 20.00
+  EXPECT_EQ(PRTD.RegEarnings.value(), rt::Decimal(62));
+}
+
 TEST_F(LineFormTest, SalaryLineSpreadsItsAmountOverTheHours) {
   ASSERT_TRUE(co.addEmployee(9, "Lee", "Kim", 1, [](PREMP_Record& e) {
     e.PayType = "Salary", e.YearlySalary = 52000, e.PayPeriods = 26, e.HoursPerPayPeriod = 80;
