@@ -183,6 +183,7 @@ class LineForm : public fw::WindowManager {
     bindIf("?PIECEWORKUNIT", unit_);
     bindIf("?DEFAULTSTATE", defaultState_);
     bindIf("?DEDUCTIONDESC", dist2_);
+    bindIf("?EQUIPMENTUSEDSTRING", equipmentUsed_);
     bindIf("?ENTEREDEMPLOYEE", enteredEmployee_);
     if (Feq("?TOTALDUPEHOURS")) W().bindUse("?TOTALDUPEHOURS", ui::bind(HoursEntered().total));
     if (OtherPay()) {
@@ -339,6 +340,7 @@ class LineForm : public fw::WindowManager {
   TimesheetGrid* grid_ = nullptr;
   std::string dayNames_[14], dayDates_[14];   // a grid row's day headings: the weekday over its date
   bool okPassed_ = false, rateAccess_ = true, piecework_ = false;
+  std::string equipmentUsed_;   // a grid row's "Equipment Used: " line
   // the hours-entered panel
   fw::QueueListClass panelList_;
   bool panelShown_ = false, userShowsPanel_ = false;
@@ -435,7 +437,10 @@ class LineForm : public fw::WindowManager {
     }
     if (PRB.ChangeDefaultState == 1) defaultState_ = PRTD.State.clip();
     ShowStateRateShiftEntries();
-    if (kind_.gridDays) GridHoursLayout();
+    if (kind_.gridDays) {
+      GridHoursLayout();
+      ShowEquipmentUsed();
+    }
     if (Salary()) {
       const bool salaried = PRE.PayType.clip() == "Salary";
       if (!rateAccess_) {
@@ -570,6 +575,21 @@ class LineForm : public fw::WindowManager {
     EQD.CategoryID = PRTD.CostCategory.view();
     dist2_ = !PRTD.CostCategory.blank() && db::get(EQD.KEYCATEGORYID) ? EQD.Description.clip() : "";
     for (const char* u : {"?PromptMeter", "?PRTD:Meter"}) Hide(u, !(KindText() == "Equipment" && MeterShown()));
+  }
+  // The equipment a grid row used, with its description, under the row's codes.
+  void ShowEquipmentUsed() {
+    if (!kind_.gridDays) return;
+    const PRTIMDET_Record& l = PRTD.record();
+    if (l.EquipmentUsed.blank()) {
+      equipmentUsed_.clear();
+      return;
+    }
+    db::clear(EQH.file());
+    EQH.EquipmentID = l.EquipmentUsed.view();
+    if (!db::get(EQH.KEYEQUIPMENTID)) db::clear(EQH.file());
+    std::string desc(EQH.Description.view());
+    desc.resize(40, ' ');
+    equipmentUsed_ = ("Equipment Used: " + l.EquipmentUsed.clip() + " - " + desc).substr(0, 70);
   }
   void ShowCustomerName() {
     ARC.CustomerID = PRTD.BillToCust;
@@ -810,13 +830,14 @@ class LineForm : public fw::WindowManager {
         const bool cost = CostRecordExists(l.JobID.view(), l.CostCode.view());
         JCH.JobID = l.JobID.view();
         const bool keep = db::get(JCH.KEYJOBID) && JCH.KeepPremiumRate != 0;
-        ApplyPrevailingRates(l, PRE.record(), CertifiedRateSource.load(), cost ? JCC.UnionTable : std::uint16_t(0), keep);
+        ApplyPrevailingRates(l, PRE.record(), Settings().rateSource, cost ? JCC.UnionTable : std::uint16_t(0), keep);
         ComputePay();
       }
       W().display();
     } else if (f == F("?Equipment")) {
       Update();
       CallExport(kind_.gridDays ? "WeeklyEquipment" : "LogEquipmentTime");
+      ShowEquipmentUsed();
       W().display();
     }
   }

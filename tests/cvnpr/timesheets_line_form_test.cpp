@@ -486,6 +486,25 @@ TEST_F(LineFormTest, BiWeeklyRowTakesTheDefaultCostCodeAsTyped) {
   EXPECT_EQ(rows[0].regHours[9], rt::Decimal(4));
 }
 
+TEST_F(LineFormTest, GridRowShowsTheEquipmentItUsed) {
+  db::clear(EQH.file());
+  EQH.EquipmentID = "EX", EQH.Active = 1, EQH.ChargeRate = 85;
+  EQH.Description = "Tracked excavator with a long boom arm 1";   // 40 characters
+  ASSERT_TRUE(db::add(EQH.file()));
+  ui::Script s;
+  s.on("UpdatePRTempQ").expect("?EQUIPMENTUSEDSTRING", "")
+      .type("?PRTD:GLAccount", "5").type("?QREGHOURS2", "8").press("?Equipment");
+  s.on("WeeklyEquipment").type("?PRTD:EquipmentUsed", "EX").press("?OK");
+  s.on("UpdatePRTempQ")
+      .expect("?EQUIPMENTUSEDSTRING", "Equipment Used: EX - Tracked excavator with a long boom arm 1")
+      .press("?OkButton");
+  const std::vector<cvnpr::PRTempQRow> rows = AddWeeklyRow(s);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].line.EquipmentUsed.clip(), "EX");
+  EXPECT_EQ(rows[0].logHours[1], rt::Decimal(8));   // the day's hours as the equipment's units
+}
+
 TEST_F(LineFormTest, EquipmentUsageOfALine) {
   struct E { const char* id; std::uint8_t active; };
   for (E e : {E{"EX", 1}, E{"OLD", 0}}) {
