@@ -279,6 +279,16 @@ window UPDATEPRTEMPQ$FORM "Weekly Timesheet Line Item" at(0,0,330,244) font("Seg
   button "&OK" at(176,224,44,14) use(?OkButton) default
   button "&Cancel" at(224,224,44,14) use(?Cancel)
   button "&Help" at(272,224,44,14) use(?Help)
+  button ">>" at(102,224,20,14) use(?EXPAND) tip("View All Hours Entered for This Date")
+  list at(4,244,322,50) use(?DUPELIST) format("[110L(2)|M~Description of Entered Time~@s50@28R(2)|M~1~L@n-7.2b@28R(2)|M~2~L@n-7.2b@28R(2)|M~3~L@n-7.2b@28R(2)|M~4~L@n-7.2b@28R(2)|M~5~L@n-7.2b@28R(2)|M~6~L@n-7.2b@28R(2)|M~7~L@n-7.2b@10L(2)|M~~@s10@]|M~Hours Entered for This Range of Dates~") hide
+  prompt "Totals" at(8,296,60,10) use(?PromptTotals) hide
+  string @n-7.2 at(114,296,28,10) use(?TOTALDUPE1) hide
+  string @n-7.2 at(142,296,28,10) use(?TOTALDUPE2) hide
+  string @n-7.2 at(170,296,28,10) use(?TOTALDUPE3) hide
+  string @n-7.2 at(198,296,28,10) use(?TOTALDUPE4) hide
+  string @n-7.2 at(226,296,28,10) use(?TOTALDUPE5) hide
+  string @n-7.2 at(254,296,28,10) use(?TOTALDUPE6) hide
+  string @n-7.2 at(282,296,28,10) use(?TOTALDUPE7) hide
 end
 
 # A row of the bi-weekly hours grid (UpdatePRTempQ14).
@@ -419,6 +429,23 @@ window UPDATEPRTEMPQ14$FORM "Weekly Timesheet Line Item" at(0,0,554,244) font("S
   button "&OK" at(400,224,44,14) use(?OkButton) default
   button "&Cancel" at(448,224,44,14) use(?Cancel)
   button "&Help" at(496,224,44,14) use(?Help)
+  button ">>" at(102,224,20,14) use(?EXPAND) tip("View All Hours Entered for This Date")
+  list at(4,244,546,50) use(?DUPELIST) format("[150L(2)|M~Description of Entered Time~@s50@26R(2)|M~1~L@n-7.2b@26R(2)|M~2~L@n-7.2b@26R(2)|M~3~L@n-7.2b@26R(2)|M~4~L@n-7.2b@26R(2)|M~5~L@n-7.2b@26R(2)|M~6~L@n-7.2b@26R(2)|M~7~L@n-7.2b@26R(2)|M~8~L@n-7.2b@26R(2)|M~9~L@n-7.2b@26R(2)|M~10~L@n-7.2b@26R(2)|M~11~L@n-7.2b@26R(2)|M~12~L@n-7.2b@26R(2)|M~13~L@n-7.2b@26R(2)|M~14~L@n-7.2b@10L(2)|M~~@s10@]|M~Hours Entered for This Range of Dates~") hide
+  prompt "Totals" at(8,296,60,10) use(?PromptTotals) hide
+  string @n-7.2 at(154,296,26,10) use(?TOTALDUPE1) hide
+  string @n-7.2 at(180,296,26,10) use(?TOTALDUPE2) hide
+  string @n-7.2 at(206,296,26,10) use(?TOTALDUPE3) hide
+  string @n-7.2 at(232,296,26,10) use(?TOTALDUPE4) hide
+  string @n-7.2 at(258,296,26,10) use(?TOTALDUPE5) hide
+  string @n-7.2 at(284,296,26,10) use(?TOTALDUPE6) hide
+  string @n-7.2 at(310,296,26,10) use(?TOTALDUPE7) hide
+  string @n-7.2 at(336,296,26,10) use(?TOTALDUPE8) hide
+  string @n-7.2 at(362,296,26,10) use(?TOTALDUPE9) hide
+  string @n-7.2 at(388,296,26,10) use(?TOTALDUPE10) hide
+  string @n-7.2 at(414,296,26,10) use(?TOTALDUPE11) hide
+  string @n-7.2 at(440,296,26,10) use(?TOTALDUPE12) hide
+  string @n-7.2 at(466,296,26,10) use(?TOTALDUPE13) hide
+  string @n-7.2 at(492,296,26,10) use(?TOTALDUPE14) hide
 end
 
 # A salary line (UpdatePRTimDetSalary).

@@ -184,6 +184,9 @@ class LineForm : public fw::WindowManager {
     bindIf("?DEFAULTSTATE", defaultState_);
     bindIf("?DEDUCTIONDESC", dist2_);
     bindIf("?EQUIPMENTUSEDSTRING", equipmentUsed_);
+    for (int d = 1; d <= 14; ++d)
+      if (Feq("?TOTALDUPE" + std::to_string(d)))
+        W().bindUse("?TOTALDUPE" + std::to_string(d), ui::bind(DayHoursEntered().totals[d - 1]));
     bindIf("?ENTEREDEMPLOYEE", enteredEmployee_);
     if (Feq("?TOTALDUPEHOURS")) W().bindUse("?TOTALDUPEHOURS", ui::bind(HoursEntered().total));
     if (OtherPay()) {
@@ -1199,14 +1202,58 @@ class LineForm : public fw::WindowManager {
   }
   void PanelShow(bool open) {
     panelShown_ = open;
-    W().height = open ? closedHeight_ + 60 : closedHeight_;
-    for (const char* u : {"?DUPELIST", "?PromptTotalHours", "?TOTALDUPEHOURS"}) Hide(u, !open);
+    W().height = open ? closedHeight_ + (kind_.gridDays ? 68 : 60) : closedHeight_;
+    for (const char* u : {"?DUPELIST", "?PromptTotalHours", "?TOTALDUPEHOURS", "?PromptTotals"}) Hide(u, !open);
+    for (int d = 1; d <= kind_.gridDays; ++d) Hide("?TOTALDUPE" + std::to_string(d), !open);
     ui::Control& b = W().at("?EXPAND");
     b.text = open ? "<<" : ">>";
-    b.tip = open ? "Hide All Hours Entered for This Date" : "View All Hours Entered for This Date";
+    const char* dates = kind_.gridDays ? "These Dates" : "This Date";
+    b.tip = std::string(open ? "Hide" : "View") + " All Hours Entered for " + dates;
     if (W().isOpen()) ui::driver().changed(W(), 0);   // a shown window takes its new height
   }
+  // A grid row's panel: the row being edited and the grid's other rows, each day in its column.
+  DayHoursEntry GridHoursEntry(const PRTIMDET_Record& l, const PRTempQRow& row, const char* origin) const {
+    DayHoursEntry e{HoursEntryText(origin, l.DetailType.view(), l.GLAccount.view(), l.JobID.view(), l.CostCode.view(),
+                                   l.EquipmentID.view(), l.CostCategory.view()), {}};
+    for (int d = 0; d < kind_.gridDays; ++d) e.hours[d] = row.regHours[d] + row.ovtHours[d] + row.premiumHours[d];
+    return e;
+  }
+  void GridPanelFill() {
+    std::vector<DayHoursEntry> others;
+    if (grid_)
+      for (std::size_t i = 0; i < grid_->rows.size(); ++i) {
+        if (Request == fw::ChangeRecord && static_cast<long>(i) + 1 == grid_->editing) continue;
+        others.push_back(GridHoursEntry(grid_->rows[i].line, grid_->rows[i], "Unposted Timesheet"));
+      }
+    const TimesheetGrid* grid = grid_;
+    FillDayHoursEntered(kind_.gridDays, static_cast<long>(PRTH.EndDate), PRTH.EmployeeID,
+                        GridHoursEntry(PRTD.record(), row_, "Current Timesheet"), others,
+                        [grid](unsigned long id) { return grid && grid->Holds(id); });
+  }
+  void GridPanelList() {
+    const DayHoursEnteredList& list = DayHoursEntered();
+    ui::Control& c = W().at("?DUPELIST");
+    for (int d = 0; d < kind_.gridDays && d + 1 < static_cast<int>(c.format.columns.size()); ++d)
+      c.format.columns[static_cast<std::size_t>(d) + 1].header = dayDates_[d];
+    panelList_.Clear();
+    long id = 0;
+    for (const DayHoursEntry& e : list.entries) {
+      fw::QueueRow& r = panelList_.Add();
+      r.fields = {e.description};
+      for (int d = 0; d < kind_.gridDays; ++d) r.fields.push_back(e.hours[d].toString(2));
+      r.fields.push_back("");
+      r.id = ++id;
+    }
+    panelList_.Display();
+    for (int d = 0; d < kind_.gridDays; ++d)
+      W().at("?TOTALDUPE" + std::to_string(d + 1)).font.colour = HoursEnteredOver(list.totals[d]) ? 255 : -1;
+    W().display();
+  }
   void PanelList() {
+    if (kind_.gridDays) {
+      GridPanelList();
+      return;
+    }
     const HoursEnteredList& list = HoursEntered();
     panelList_.Clear();
     long id = 0;
@@ -1220,12 +1267,28 @@ class LineForm : public fw::WindowManager {
     W().display();
   }
   void PanelFill() {
-    FillHoursEntered(PRTD.record());
+    if (kind_.gridDays) GridPanelFill();
+    else FillHoursEntered(PRTD.record());
     PanelList();
   }
   // After a user's accept: the date refills the panel, the distribution and hours its first row.
   void PanelAfterField(int f) {
     if (!panelShown_ || f == 0) return;
+    if (kind_.gridDays) {
+      bool refresh = false;
+      for (const char* u : {"?PRTD:DetailType", "?PRTD:EquipmentID", "?PRTD:JobID", "?PRTD:GLAccount", "?PRTD:CostCategory",
+                            "?PRTD:CostCode"})
+        refresh = refresh || f == F(u);
+      for (int d = 1; d <= kind_.gridDays && !refresh; ++d) {
+        const std::string n = std::to_string(d);
+        refresh = f == F("?QREGHOURS" + n) || f == F("?QOVTHOURS" + n) || f == F("?QPREMIUMHOURS" + n);
+      }
+      if (refresh) {
+        RefreshCurrentDayHoursEntry(GridHoursEntry(PRTD.record(), row_, "Current Timesheet"));
+        PanelList();
+      }
+      return;
+    }
     if (f == F("?PRTD:Date")) {
       PanelFill();
       return;

@@ -1,5 +1,6 @@
 // The single-day hourly line form driven by scripts: a job line with its completed cost code and
 // defaulted codes, a ledger line with its account warnings, and the OK refusals that keep the entries.
+#include "cvnpr/timesheets/hours_entered.h"
 #include "cvnpr/timesheets/line_form.h"
 #include "cvnpr/timesheets/timesheet_grid.h"
 #include "platform/framework/file_manager.h"
@@ -503,6 +504,37 @@ TEST_F(LineFormTest, GridRowShowsTheEquipmentItUsed) {
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].line.EquipmentUsed.clip(), "EX");
   EXPECT_EQ(rows[0].logHours[1], rt::Decimal(8));   // the day's hours as the equipment's units
+}
+
+TEST_F(LineFormTest, GridRowPanelListsTheHoursOfEachDayOnce) {
+  ASSERT_TRUE(co.open("PRDETAIL"));
+  ASSERT_TRUE(addLine(40, 1, kEnd - 3, "8"));   // loaded into the grid: counted through its row only
+  ASSERT_TRUE(addHeader(41, 7));
+  ASSERT_TRUE(addLine(41, 1, kEnd - 3, "4"));   // another timesheet, the same distribution
+  ASSERT_TRUE(addLine(41, 1, kEnd - 7, "5"));   // the day before the period
+  db::clear(PRDET.file());
+  PRDET.EmployeeID = 7, PRDET.Date = kEnd, PRDET.DetailType = "Job", PRDET.JobID = "100", PRDET.CostCode = "01000L";
+  PRDET.RegHours = 8;
+  ASSERT_TRUE(db::add(PRDET.file()));
+  ui::Script s;
+  s.on("UpdatePRTempQ").type("?PRTD:GLAccount", "6").press("?EXPAND")
+      .expectRow("?DUPELIST", 0, "3")
+      .type("?QREGHOURS7", "0.5")
+      .expectRow("?DUPELIST", 1, "Current Timesheet (Account 60000000)|||||||0.50|")
+      .press("?OkButton");
+  AddWeeklyRow(s);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  const cvnpr::DayHoursEnteredList& list = cvnpr::DayHoursEntered();
+  ASSERT_EQ(list.entries.size(), 3u);
+  EXPECT_EQ(list.entries[1].description, "Unposted Timesheet (Account 5000)");
+  EXPECT_EQ(list.entries[1].hours[3], rt::Decimal(12));   // the grid's 8 and the other timesheet's 4
+  EXPECT_EQ(list.entries[2].description, "Posted Timesheet (Job 100 Code 01000L)");
+  EXPECT_EQ(list.totals[3], rt::Decimal(12));
+  EXPECT_EQ(list.totals[6], rt::Decimal::fromDouble(8.5, 2));
+  rt::Decimal all;
+  for (const rt::Decimal& t : list.totals) all += t;
+  EXPECT_EQ(all, rt::Decimal::fromDouble(20.5, 2));                   // the day before the period is left out
 }
 
 TEST_F(LineFormTest, EquipmentUsageOfALine) {
