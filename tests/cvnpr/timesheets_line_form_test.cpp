@@ -504,6 +504,18 @@ TEST_F(LineFormTest, GridRowShowsTheEquipmentItUsed) {
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].line.EquipmentUsed.clip(), "EX");
   EXPECT_EQ(rows[0].logHours[1], rt::Decimal(8));   // the day's hours as the equipment's units
+
+  // a bi-weekly row's charge covers its second week too, though the dialog shows the first
+  ui::Script s14;
+  s14.on("UpdatePRTempQ14").type("?PRTD:GLAccount", "5").type("?QREGHOURS2", "8").type("?QREGHOURS10", "4")
+      .press("?Equipment");
+  s14.on("WeeklyEquipment").type("?PRTD:EquipmentUsed", "EX").press("?OK");
+  s14.on("UpdatePRTempQ14").press("?OkButton");
+  const std::vector<cvnpr::PRTempQRow> rows14 = AddWeeklyRow(s14, 40, UpdatePRTempQ14);
+  ASSERT_TRUE(s14.ok()) << s14.failure();
+  ASSERT_EQ(rows14.size(), 1u);
+  EXPECT_EQ(rows14[0].logHours[9], rt::Decimal(4));
+  EXPECT_EQ(rows14[0].line.EquipmentCharge.value(), rt::Decimal(1020));   // 12 units at 85.00
 }
 
 TEST_F(LineFormTest, GridRowPanelListsTheHoursOfEachDayOnce) {
