@@ -443,6 +443,7 @@ class LineForm : public fw::WindowManager {
     if (kind_.gridDays) {
       GridHoursLayout();
       ShowEquipmentUsed();
+      if (Request == fw::ChangeRecord) Select(F("?QREGHOURS1"));   // a changed row is mostly a change of hours
     }
     if (Salary()) {
       const bool salaried = PRE.PayType.clip() == "Salary";

@@ -361,7 +361,8 @@ TEST_F(LineFormTest, GridRowsAddedChangedAndDuplicatesRefused) {
   s.on("UpdatePRTempQ").type("?PRTD:GLAccount", "5").type("?QREGHOURS3", "8")
       .press("?OkButton").answer("Duplicate Timesheet Found", "OK")            // same distribution as row 1
       .type("?PRTD:GLAccount", "6").press("?OkButton").answer("Confirm Vacation Overcharge", "&Yes");
-  s.on("UpdatePRTempQ").type("?QREGHOURS4", "6").press("?OkButton");            // row 1 changed, not its own duplicate
+  s.on("UpdatePRTempQ").expectFocus("?QREGHOURS1")
+      .type("?QREGHOURS4", "6").press("?OkButton");                                // row 1 changed, not its own duplicate
   s.run([&rows] {
     for (db::File* f : {&PRB.file(), &PRTH.file(), &PRE.file(), &PRTD.file()}) fw::access(*f).Open();
     PRB.BatchID = 3;
