@@ -314,8 +314,27 @@ class LineForm : public fw::WindowManager {
     return rc;
   }
 
-  // Ctrl with a left click on the other-pay description opens its letter-case menu.
+  // Ctrl with a left click on the other-pay description opens its letter-case menu. In the cost kind
+  // list the numeric keypad's 5, 6 and decimal point stand for the letters J, G and E: the kind whose
+  // name starts with the letter is taken, as the letter would, and accepted.
   int TakeEvent() override {
+    if (Event() == ui::Event::AlertKey && Field() != 0 && Field() == F("?PRTD:DetailType") && !InAcceptAll()) {
+      const int key = KeyCode();
+      const char letter = key == ui::Key::Keypad0 + 5 ? 'J' : key == ui::Key::Keypad0 + 6 ? 'G'
+                        : key == ui::Key::KeypadDot ? 'E' : 0;
+      if (letter) {
+        ui::Control& list = W().at("?PRTD:DetailType");
+        if (list.disable) return fw::Level::Notify;
+        for (const ui::ListItem& item : list.items)
+          if (!item.text.empty() && item.text[0] == letter) {
+            PRTD.DetailType = item.text;
+            W().display();
+            Press(Field());
+            break;
+          }
+        return fw::Level::Notify;
+      }
+    }
     if (OtherPay() && Event() == ui::Event::AlertKey && KeyCode() == ui::Key::Ctrl + ui::Key::MouseLeft &&
         Field() != 0 && Field() == F("?PRTD:Description")) {
       LetterCaseMenu(W(), Field(), "PRTD:Description");

@@ -550,6 +550,19 @@ TEST_F(LineFormTest, GridRowPanelListsTheHoursOfEachDayOnce) {
   EXPECT_EQ(all, rt::Decimal::fromDouble(20.5, 2));                   // the day before the period is left out
 }
 
+TEST_F(LineFormTest, KeypadKeysChooseTheCostKind) {
+  ui::Script s;
+  ui::Script::On daily = s.on("UpdatePRTimDetDaily");
+  struct K { int key; const char* kind; const char* shown; };
+  for (K k : {K{ui::Key::Keypad0 + 5, "Job", "?PRTD:JobID"}, K{ui::Key::KeypadDot, "Equipment", "?PRTD:EquipmentID"},
+              K{ui::Key::Keypad0 + 6, "G/L Account", "?PRTD:GLAccount"}})
+    daily.key(k.key, "?PRTD:DetailType").expect("?PRTD:DetailType", k.kind).expectState(k.shown, true, true);
+  daily.press("?Cancel");
+  s.run([] { open(1); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+}
+
 TEST_F(LineFormTest, EquipmentUsageOfALine) {
   struct E { const char* id; std::uint8_t active; };
   for (E e : {E{"EX", 1}, E{"OLD", 0}}) {
