@@ -7,6 +7,7 @@
 //   if (cvnpr::HoursEnteredOver(cvnpr::HoursEntered().total)) ...   // shown in red
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,26 @@ std::string HoursEntryText(std::string_view origin, std::string_view detailType,
 void FillHoursEntered(const PRTIMDET_Record& line);
 // The first entry described again from the line, the total corrected.
 void RefreshCurrentHoursEntry(const PRTIMDET_Record& line);
+// The same per day for a row of the weekly or bi-weekly grid: a column per day of the period, one
+// total per day. The row being edited comes first, then the grid's other rows each on its own, then the
+// employee's lines dated in the period and the posted detail lines of those dates, each added to the
+// row of the same description when there is one. `counted` says whether a line of the file is already
+// counted through the grid's rows (the grid keeps its loaded lines in the file until it is written).
+struct DayHoursEntry {
+  std::string description;
+  rt::Decimal hours[14];
+};
+struct DayHoursEnteredList {
+  int days = 7;
+  std::vector<DayHoursEntry> entries;
+  rt::Decimal totals[14];
+};
+DayHoursEnteredList& DayHoursEntered();
+void FillDayHoursEntered(int days, long endDate, unsigned employee, const DayHoursEntry& current,
+                         const std::vector<DayHoursEntry>& otherRows,
+                         const std::function<bool(unsigned long detailID)>& counted);
+void RefreshCurrentDayHoursEntry(const DayHoursEntry& current);
+
 // A day's total shows in red above 8 hours.
 bool HoursEnteredOver(const rt::Decimal& total);
 

@@ -167,15 +167,17 @@ class EquipmentUsageDialog : public fw::WindowManager {
       W().bindUse("?QLOGHOURS" + n, ui::bind(Row() ? Row()->logHours[d] : unused_[d]));
     }
   }
-  // Days 1 to 7 take the row's hours as their units.
+  // Every day of the row's period (a bi-weekly row's second week too) takes the row's hours as its units.
+  static int RowDays() { return CurrentGridRow().days ? CurrentGridRow().days : 7; }
   void UnitsFromHours() {
     if (PRTempQRow* r = Row())
-      for (int d = 0; d < 7; ++d) r->logHours[d] = r->regHours[d] + r->ovtHours[d] + r->premiumHours[d];
+      for (int d = 0; d < RowDays(); ++d) r->logHours[d] = r->regHours[d] + r->ovtHours[d] + r->premiumHours[d];
   }
+  // The total charge covers the units of every day of the row, not only the seven days shown.
   void ComputeWeeklyCharge() {
     rt::Decimal units;
     if (const PRTempQRow* r = Row())
-      for (int d = 0; d < 7; ++d) units += r->logHours[d];
+      for (int d = 0; d < RowDays(); ++d) units += r->logHours[d];
     PRTD.EquipmentCharge = eqUsageCharge(units, PRTD.EquipmentRate);
   }
   // The weekly dialog's own fields; true when f was one of them.

@@ -183,6 +183,10 @@ class LineForm : public fw::WindowManager {
     bindIf("?PIECEWORKUNIT", unit_);
     bindIf("?DEFAULTSTATE", defaultState_);
     bindIf("?DEDUCTIONDESC", dist2_);
+    bindIf("?EQUIPMENTUSEDSTRING", equipmentUsed_);
+    for (int d = 1; d <= 14; ++d)
+      if (Feq("?TOTALDUPE" + std::to_string(d)))
+        W().bindUse("?TOTALDUPE" + std::to_string(d), ui::bind(DayHoursEntered().totals[d - 1]));
     bindIf("?ENTEREDEMPLOYEE", enteredEmployee_);
     if (Feq("?TOTALDUPEHOURS")) W().bindUse("?TOTALDUPEHOURS", ui::bind(HoursEntered().total));
     if (OtherPay()) {
@@ -310,8 +314,27 @@ class LineForm : public fw::WindowManager {
     return rc;
   }
 
-  // Ctrl with a left click on the other-pay description opens its letter-case menu.
+  // Ctrl with a left click on the other-pay description opens its letter-case menu. In the cost kind
+  // list the numeric keypad's 5, 6 and decimal point stand for the letters J, G and E: the kind whose
+  // name starts with the letter is taken, as the letter would, and accepted.
   int TakeEvent() override {
+    if (Event() == ui::Event::AlertKey && Field() != 0 && Field() == F("?PRTD:DetailType") && !InAcceptAll()) {
+      const int key = KeyCode();
+      const char letter = key == ui::Key::Keypad0 + 5 ? 'J' : key == ui::Key::Keypad0 + 6 ? 'G'
+                        : key == ui::Key::KeypadDot ? 'E' : 0;
+      if (letter) {
+        ui::Control& list = W().at("?PRTD:DetailType");
+        if (list.disable) return fw::Level::Notify;
+        for (const ui::ListItem& item : list.items)
+          if (!item.text.empty() && item.text[0] == letter) {
+            PRTD.DetailType = item.text;
+            W().display();
+            Press(Field());
+            break;
+          }
+        return fw::Level::Notify;
+      }
+    }
     if (OtherPay() && Event() == ui::Event::AlertKey && KeyCode() == ui::Key::Ctrl + ui::Key::MouseLeft &&
         Field() != 0 && Field() == F("?PRTD:Description")) {
       LetterCaseMenu(W(), Field(), "PRTD:Description");
@@ -339,6 +362,7 @@ class LineForm : public fw::WindowManager {
   TimesheetGrid* grid_ = nullptr;
   std::string dayNames_[14], dayDates_[14];   // a grid row's day headings: the weekday over its date
   bool okPassed_ = false, rateAccess_ = true, piecework_ = false;
+  std::string equipmentUsed_;   // a grid row's "Equipment Used: " line
   // the hours-entered panel
   fw::QueueListClass panelList_;
   bool panelShown_ = false, userShowsPanel_ = false;
@@ -357,7 +381,14 @@ class LineForm : public fw::WindowManager {
     if (const int feq = Feq(use)) W().setHide(feq, hide);
   }
   LineRuleSettings Settings() const {
-    LineRuleSettings s{CertifiedRateSource.load(), LineMemory().noCertifiedDefault, piecework_};
+    // a grid row of a piecework timesheet takes the piece rate too, though its window shows no unit
+    const bool pieceRates = piecework_ || (kind_.gridDays != 0 && PRTH.Piecework == 1);
+    // The certified-rate source is set when an employee timesheet window opens; a line opened before
+    // any has (a job timesheet's line) takes the company's source, job wage rates, all the same, so a
+    // certified job's prevailing rates are never skipped.
+    char rateSource = CertifiedRateSource.load();
+    if (rateSource != 'C' && rateSource != 'J') rateSource = 'J';
+    LineRuleSettings s{rateSource, LineMemory().noCertifiedDefault, pieceRates};
     s.otherPay = OtherPay();
     s.payType = payTypeFound_ ? &payType_ : nullptr;
     return s;
@@ -428,6 +459,11 @@ class LineForm : public fw::WindowManager {
     }
     if (PRB.ChangeDefaultState == 1) defaultState_ = PRTD.State.clip();
     ShowStateRateShiftEntries();
+    if (kind_.gridDays) {
+      GridHoursLayout();
+      ShowEquipmentUsed();
+      if (Request == fw::ChangeRecord) Select(F("?QREGHOURS1"));   // a changed row is mostly a change of hours
+    }
     if (Salary()) {
       const bool salaried = PRE.PayType.clip() == "Salary";
       if (!rateAccess_) {
@@ -518,14 +554,16 @@ class LineForm : public fw::WindowManager {
     PRD.DedNumber = PRTD.DedNumber;
     dist2_ = PRTD.DedNumber != 0 && db::get(PRD.KEYDEDNUMBER) ? PRD.Description.clip() : "";
   }
+  // The bi-weekly row's wider window shows 50 characters of a job's name and a cost code's description.
+  std::size_t DescriptionWidth() const { return kind_.gridDays == 14 ? 50 : 40; }
   void ShowJobName() {
     JCH.JobID = PRTD.JobID.view();
     if (db::get(JCH.KEYJOBID)) {
-      dist1_ = JCH.JobName.clip().substr(0, 40);
+      dist1_ = JCH.JobName.clip().substr(0, DescriptionWidth());
       if (PRB.RememberJobID) LineMemory().rememberedJob = PRTD.JobID.clip();
     } else {
       dist1_.clear();
-      ui::Message(rt::error() + " Getting JCHeader Record");
+      if (!kind_.gridDays) ui::Message(rt::error() + " Getting JCHeader Record");   // a grid row's name only shows
     }
   }
   void ShowAccountName() {
@@ -540,7 +578,7 @@ class LineForm : public fw::WindowManager {
     dist2_.clear();
   }
   void ShowCostCodeDescription() {
-    dist2_ = CostRecordExists(PRTD.JobID.view(), PRTD.CostCode.view()) ? JCC.Description.clip().substr(0, 40) : "";
+    dist2_ = CostRecordExists(PRTD.JobID.view(), PRTD.CostCode.view()) ? JCC.Description.clip().substr(0, DescriptionWidth()) : "";
     if (piecework_) unit_ = JCC.UnitOfMeasure.clip();
   }
   void ShowEquipmentName() {
@@ -561,6 +599,21 @@ class LineForm : public fw::WindowManager {
     dist2_ = !PRTD.CostCategory.blank() && db::get(EQD.KEYCATEGORYID) ? EQD.Description.clip() : "";
     for (const char* u : {"?PromptMeter", "?PRTD:Meter"}) Hide(u, !(KindText() == "Equipment" && MeterShown()));
   }
+  // The equipment a grid row used, with its description, under the row's codes.
+  void ShowEquipmentUsed() {
+    if (!kind_.gridDays) return;
+    const PRTIMDET_Record& l = PRTD.record();
+    if (l.EquipmentUsed.blank()) {
+      equipmentUsed_.clear();
+      return;
+    }
+    db::clear(EQH.file());
+    EQH.EquipmentID = l.EquipmentUsed.view();
+    if (!db::get(EQH.KEYEQUIPMENTID)) db::clear(EQH.file());
+    std::string desc(EQH.Description.view());
+    desc.resize(40, ' ');
+    equipmentUsed_ = ("Equipment Used: " + l.EquipmentUsed.clip() + " - " + desc).substr(0, 70);
+  }
   void ShowCustomerName() {
     ARC.CustomerID = PRTD.BillToCust;
     if (PRTD.BillToCust == 0 || !db::get(ARC.KEYCUSTOMERID)) ARC.CustomerName = "";
@@ -579,7 +632,10 @@ class LineForm : public fw::WindowManager {
     }
     if (!PRE.DefaultCostCode.blank() && PRE.DefaultJob.blank()) {
       PRTD.CostCode = PRE.DefaultCostCode;
-      Select(F("?PRTD:JobID"));
+      // the bi-weekly row takes the cost code as if typed (completed, checked against the row's job,
+      // its codes applied); the other forms leave it for the user and ask for the job first
+      if (kind_.gridDays == 14) Press(F("?PRTD:CostCode"));
+      else Select(F("?PRTD:JobID"));
     } else if (m.rememberedJobCostCode.size() > 10 && !PRTD.JobID.blank()) {
       std::string job = m.rememberedJobCostCode.substr(0, 10);
       while (!job.empty() && job.back() == ' ') job.pop_back();
@@ -797,13 +853,14 @@ class LineForm : public fw::WindowManager {
         const bool cost = CostRecordExists(l.JobID.view(), l.CostCode.view());
         JCH.JobID = l.JobID.view();
         const bool keep = db::get(JCH.KEYJOBID) && JCH.KeepPremiumRate != 0;
-        ApplyPrevailingRates(l, PRE.record(), CertifiedRateSource.load(), cost ? JCC.UnionTable : std::uint16_t(0), keep);
+        ApplyPrevailingRates(l, PRE.record(), Settings().rateSource, cost ? JCC.UnionTable : std::uint16_t(0), keep);
         ComputePay();
       }
       W().display();
     } else if (f == F("?Equipment")) {
       Update();
       CallExport(kind_.gridDays ? "WeeklyEquipment" : "LogEquipmentTime");
+      ShowEquipmentUsed();
       W().display();
     }
   }
@@ -1165,14 +1222,58 @@ class LineForm : public fw::WindowManager {
   }
   void PanelShow(bool open) {
     panelShown_ = open;
-    W().height = open ? closedHeight_ + 60 : closedHeight_;
-    for (const char* u : {"?DUPELIST", "?PromptTotalHours", "?TOTALDUPEHOURS"}) Hide(u, !open);
+    W().height = open ? closedHeight_ + (kind_.gridDays ? 68 : 60) : closedHeight_;
+    for (const char* u : {"?DUPELIST", "?PromptTotalHours", "?TOTALDUPEHOURS", "?PromptTotals"}) Hide(u, !open);
+    for (int d = 1; d <= kind_.gridDays; ++d) Hide("?TOTALDUPE" + std::to_string(d), !open);
     ui::Control& b = W().at("?EXPAND");
     b.text = open ? "<<" : ">>";
-    b.tip = open ? "Hide All Hours Entered for This Date" : "View All Hours Entered for This Date";
+    const char* dates = kind_.gridDays ? "These Dates" : "This Date";
+    b.tip = std::string(open ? "Hide" : "View") + " All Hours Entered for " + dates;
     if (W().isOpen()) ui::driver().changed(W(), 0);   // a shown window takes its new height
   }
+  // A grid row's panel: the row being edited and the grid's other rows, each day in its column.
+  DayHoursEntry GridHoursEntry(const PRTIMDET_Record& l, const PRTempQRow& row, const char* origin) const {
+    DayHoursEntry e{HoursEntryText(origin, l.DetailType.view(), l.GLAccount.view(), l.JobID.view(), l.CostCode.view(),
+                                   l.EquipmentID.view(), l.CostCategory.view()), {}};
+    for (int d = 0; d < kind_.gridDays; ++d) e.hours[d] = row.regHours[d] + row.ovtHours[d] + row.premiumHours[d];
+    return e;
+  }
+  void GridPanelFill() {
+    std::vector<DayHoursEntry> others;
+    if (grid_)
+      for (std::size_t i = 0; i < grid_->rows.size(); ++i) {
+        if (Request == fw::ChangeRecord && static_cast<long>(i) + 1 == grid_->editing) continue;
+        others.push_back(GridHoursEntry(grid_->rows[i].line, grid_->rows[i], "Unposted Timesheet"));
+      }
+    const TimesheetGrid* grid = grid_;
+    FillDayHoursEntered(kind_.gridDays, static_cast<long>(PRTH.EndDate), PRTH.EmployeeID,
+                        GridHoursEntry(PRTD.record(), row_, "Current Timesheet"), others,
+                        [grid](unsigned long id) { return grid && grid->Holds(id); });
+  }
+  void GridPanelList() {
+    const DayHoursEnteredList& list = DayHoursEntered();
+    ui::Control& c = W().at("?DUPELIST");
+    for (int d = 0; d < kind_.gridDays && d + 1 < static_cast<int>(c.format.columns.size()); ++d)
+      c.format.columns[static_cast<std::size_t>(d) + 1].header = dayDates_[d];
+    panelList_.Clear();
+    long id = 0;
+    for (const DayHoursEntry& e : list.entries) {
+      fw::QueueRow& r = panelList_.Add();
+      r.fields = {e.description};
+      for (int d = 0; d < kind_.gridDays; ++d) r.fields.push_back(e.hours[d].toString(2));
+      r.fields.push_back("");
+      r.id = ++id;
+    }
+    panelList_.Display();
+    for (int d = 0; d < kind_.gridDays; ++d)
+      W().at("?TOTALDUPE" + std::to_string(d + 1)).font.colour = HoursEnteredOver(list.totals[d]) ? 255 : -1;
+    W().display();
+  }
   void PanelList() {
+    if (kind_.gridDays) {
+      GridPanelList();
+      return;
+    }
     const HoursEnteredList& list = HoursEntered();
     panelList_.Clear();
     long id = 0;
@@ -1186,12 +1287,28 @@ class LineForm : public fw::WindowManager {
     W().display();
   }
   void PanelFill() {
-    FillHoursEntered(PRTD.record());
+    if (kind_.gridDays) GridPanelFill();
+    else FillHoursEntered(PRTD.record());
     PanelList();
   }
   // After a user's accept: the date refills the panel, the distribution and hours its first row.
   void PanelAfterField(int f) {
     if (!panelShown_ || f == 0) return;
+    if (kind_.gridDays) {
+      bool refresh = false;
+      for (const char* u : {"?PRTD:DetailType", "?PRTD:EquipmentID", "?PRTD:JobID", "?PRTD:GLAccount", "?PRTD:CostCategory",
+                            "?PRTD:CostCode"})
+        refresh = refresh || f == F(u);
+      for (int d = 1; d <= kind_.gridDays && !refresh; ++d) {
+        const std::string n = std::to_string(d);
+        refresh = f == F("?QREGHOURS" + n) || f == F("?QOVTHOURS" + n) || f == F("?QPREMIUMHOURS" + n);
+      }
+      if (refresh) {
+        RefreshCurrentDayHoursEntry(GridHoursEntry(PRTD.record(), row_, "Current Timesheet"));
+        PanelList();
+      }
+      return;
+    }
     if (f == F("?PRTD:Date")) {
       PanelFill();
       return;
@@ -1563,12 +1680,31 @@ class LineForm : public fw::WindowManager {
       W().bindUse("?QREGHOURS" + n, ui::bind(row_.regHours[d]));
       W().bindUse("?QOVTHOURS" + n, ui::bind(row_.ovtHours[d]));
       W().bindUse("?QPREMIUMHOURS" + n, ui::bind(row_.premiumHours[d]));
-      // the timesheet's "Overtime Entry" opens the overtime cells (1) and the premium cells too (2);
-      // the cells it does not take are passed over, so Tab runs along the hours it does take
-      W().at("?QOVTHOURS" + n).disable = ALLOWOVERTIME < 1;
-      W().at("?QPREMIUMHOURS" + n).disable = ALLOWOVERTIME < 2 || TRACKPREMIUM == 0;
     }
     desc.insertCaption = desc.changeCaption = "Weekly Timesheet Line Item (" + PRE.FullName.clip() + ")";
+  }
+
+  // The rows of hours a grid row takes: a piecework employee's units are regular hours only; otherwise
+  // the timesheet's "Overtime Entry" opens the overtime row (1) and the premium row too (2). A row it
+  // does not take has its prompt and rate hidden and its cells disabled, so Tab runs along the hours
+  // it does take.
+  void GridHoursLayout() {
+    const bool piece = PRE.PayType.clip() == "Piecework";
+    const bool overtime = !piece && ALLOWOVERTIME >= 1;
+    const bool premium = overtime && ALLOWOVERTIME >= 2 && TRACKPREMIUM != 0;
+    if (const int g = Feq("?HoursGroup")) W()[g].text = piece ? "Production Rates and Units" : "Weekly Hours and Rates";
+    Hide("?PromptRegular", piece);
+    Hide("?PromptOvertime", !overtime);
+    Hide("?PromptPremium", !premium);
+    Hide("?PRTD:RegRate", !rateAccess_);
+    Hide("?PRTD:OvtRate", !(overtime && rateAccess_));
+    Hide("?PRTD:PremiumRate", !(premium && rateAccess_));
+    if (const int h = Feq("?RateHeading")) W()[h].text = overtime ? "Rates" : "Rate";
+    for (int d = 0; d < kind_.gridDays; ++d) {
+      const std::string n = std::to_string(d + 1);
+      W().at("?QOVTHOURS" + n).disable = !overtime;
+      W().at("?QPREMIUMHOURS" + n).disable = !premium;
+    }
   }
 
   // The 23 fields on which two rows of the grid may not be equal.

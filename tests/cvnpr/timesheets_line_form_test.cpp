@@ -1,5 +1,6 @@
 // The single-day hourly line form driven by scripts: a job line with its completed cost code and
 // defaulted codes, a ledger line with its account warnings, and the OK refusals that keep the entries.
+#include "cvnpr/timesheets/hours_entered.h"
 #include "cvnpr/timesheets/line_form.h"
 #include "cvnpr/timesheets/timesheet_grid.h"
 #include "platform/framework/file_manager.h"
@@ -289,6 +290,43 @@ TEST_F(LineFormTest, JobLineChecksItsEmployee) {
   EXPECT_EQ(PRTD.RegEarnings.value(), rt::Decimal(160));
 }
 
+TEST_F(LineFormTest, JobLineTakesPrevailingRatesBeforeAnyTimesheetWindowOpened) {
+  ASSERT_TRUE(co.open("PRUNTABL"));
+  db::clear(PRUT.file());
+  PRUT.TableID = 5, PRUT.RegularRate = 31, PRUT.OvertimeRate = 46.5, PRUT.PremiumRate = 62;
+  ASSERT_TRUE(db::add(PRUT.file()));
+  db::clear(JCC.file());
+  JCC.RecordID = "100       01000     L   ";
+  ASSERT_TRUE(db::get(JCC.KEYRECORDID));
+  JCC.UnionTable = 5;
+  ASSERT_TRUE(db::put(JCC.file()));
+  db::clear(PRTHJ.file());
+  PRTHJ.JobID = "100", PRTHJ.BatchID = "3", PRTHJ.JobTimesheetID = 78, PRTHJ.LastTimesheetDate = kEnd;
+  ASSERT_TRUE(db::add(PRTHJ.file()));
+  cvnpr::CertifiedRateSource = ' ';   // no employee timesheet window has opened in this process
+  ui::Script s;
+  s.on("UpdatePRTimDetJob")
+      .type("?ENTEREDEMPLOYEE", "7").type("?PRTD:CostCode", "01000").type("?PRTD:RegHours", "2").press("?OK");
+  s.run([] {
+    for (db::File* f : {&PRB.file(), &PRTHJ.file(), &PRTD.file()}) fw::access(*f).Open();
+    PRB.BatchID = 3;
+    db::get(PRB.KEYBATCHID);
+    db::set(PRTHJ.file());
+    db::next(PRTHJ.file());
+    db::clear(PRTD.file());
+    GLOBALREQUEST = 1;
+    UpdatePRTimDetJob();
+    for (db::File* f : {&PRB.file(), &PRTHJ.file(), &PRTD.file()}) fw::access(*f).Close();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  db::set(PRTD.file());
+  ASSERT_TRUE(db::next(PRTD.file()));
+  EXPECT_EQ(int(PRTD.FRTable), 5);
+  EXPECT_DOUBLE_EQ(PRTD.RegRate, 31);   // the union table's rate above the employee's 20.00
+  EXPECT_EQ(PRTD.RegEarnings.value(), rt::Decimal(62));
+}
+
 TEST_F(LineFormTest, SalaryLineSpreadsItsAmountOverTheHours) {
   ASSERT_TRUE(co.addEmployee(9, "Lee", "Kim", 1, [](PREMP_Record& e) {
     e.PayType = "Salary", e.YearlySalary = 52000, e.PayPeriods = 26, e.HoursPerPayPeriod = 80;
@@ -323,7 +361,8 @@ TEST_F(LineFormTest, GridRowsAddedChangedAndDuplicatesRefused) {
   s.on("UpdatePRTempQ").type("?PRTD:GLAccount", "5").type("?QREGHOURS3", "8")
       .press("?OkButton").answer("Duplicate Timesheet Found", "OK")            // same distribution as row 1
       .type("?PRTD:GLAccount", "6").press("?OkButton").answer("Confirm Vacation Overcharge", "&Yes");
-  s.on("UpdatePRTempQ").type("?QREGHOURS4", "6").press("?OkButton");            // row 1 changed, not its own duplicate
+  s.on("UpdatePRTempQ").expectFocus("?QREGHOURS1")
+      .type("?QREGHOURS4", "6").press("?OkButton");                                // row 1 changed, not its own duplicate
   s.run([&rows] {
     for (db::File* f : {&PRB.file(), &PRTH.file(), &PRE.file(), &PRTD.file()}) fw::access(*f).Open();
     PRB.BatchID = 3;
@@ -358,6 +397,170 @@ TEST_F(LineFormTest, GridRowsAddedChangedAndDuplicatesRefused) {
   EXPECT_DOUBLE_EQ(rows[1].line.RegRate, 20);      // the employee's rate
   EXPECT_EQ(rows[0].distribution, "50000000-Account 50000000");
   EXPECT_EQ(static_cast<unsigned long>(PRTD.DetailID), 4242ul);   // the caller's line buffer given back
+}
+
+// Opens the weekly row editor for a new row of timesheet `timesheet` and hands back the grid's rows.
+std::vector<cvnpr::PRTempQRow> AddWeeklyRow(ui::Script& s, unsigned long timesheet = 40, void (*form)() = UpdatePRTempQ) {
+  std::vector<cvnpr::PRTempQRow> rows;
+  s.run([&rows, timesheet, form] {
+    for (db::File* f : {&PRB.file(), &PRTH.file(), &PRE.file(), &PRTD.file()}) fw::access(*f).Open();
+    PRB.BatchID = 3;
+    db::get(PRB.KEYBATCHID);
+    PRTH.TimesheetID = static_cast<std::uint32_t>(timesheet);
+    db::get(PRTH.KEYTIMESHEETID);
+    PRE.EmployeeID = 7;
+    db::get(PRE.KEYEMPLOYEEID);
+    cvnpr::TimesheetGrid grid;
+    grid.Load(form == UpdatePRTempQ14 ? 2 : 1, true);
+    cvnpr::EntryAction = 'I';
+    grid.editing = 0;
+    form();
+    rows = grid.rows;
+    for (db::File* f : {&PRB.file(), &PRTH.file(), &PRE.file(), &PRTD.file()}) fw::access(*f).Close();
+  });
+  return rows;
+}
+
+TEST_F(LineFormTest, GridRowHoursFollowOvertimeEntryAndPiecework) {
+  struct C { int allow; const char* payType; bool ovt, prem; const char* group; };
+  for (C c : {C{0, "Hourly", false, false, "Weekly Hours and Rates"}, C{1, "Hourly", true, false, "Weekly Hours and Rates"},
+              C{2, "Hourly", true, true, "Weekly Hours and Rates"}, C{2, "Piecework", false, false, "Production Rates and Units"}}) {
+    SCOPED_TRACE(std::to_string(c.allow) + " " + c.payType);
+    PRE.EmployeeID = 7;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    PRE.PayType = c.payType;
+    ASSERT_TRUE(db::put(PRE.file()));
+    cvnpr::ALLOWOVERTIME = c.allow;
+    const bool piece = std::string(c.payType) == "Piecework";
+    ui::Script s;
+    s.on("UpdatePRTempQ")
+        .expectState("?QREGHOURS3", true, true)
+        .expectState("?QOVTHOURS3", true, c.ovt).expectState("?QPREMIUMHOURS3", true, c.prem)
+        .expectState("?PromptRegular", !piece, true)
+        .expectState("?PromptOvertime", c.ovt, true).expectState("?PRTD:OvtRate", c.ovt, true)
+        .expectState("?PromptPremium", c.prem, true).expectState("?PRTD:PremiumRate", c.prem, true)
+        .expect("?HoursGroup", c.group).expect("?RateHeading", c.ovt ? "Rates" : "Rate")
+        .press("?Cancel");
+    EXPECT_TRUE(AddWeeklyRow(s).empty());
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_EQ(s.stepsLeft(), 0u);
+  }
+}
+
+TEST_F(LineFormTest, GridRowOfAPieceworkTimesheetTakesThePieceRate) {
+  ASSERT_TRUE(co.open("JCPIECE"));
+  db::clear(JCC.file());
+  JCC.RecordID = "100       01000     L   ";
+  ASSERT_TRUE(db::get(JCC.KEYRECORDID));
+  JCC.PieceRate = rt::Decimal(12);
+  ASSERT_TRUE(db::put(JCC.file()));
+  ASSERT_TRUE(addHeader(41, 7));
+  PRTH.Piecework = 1;
+  ASSERT_TRUE(db::put(PRTH.file()));
+  ui::Script s;
+  s.on("UpdatePRTempQ").pick("?PRTD:DetailType", "Job").type("?PRTD:JobID", "100").type("?PRTD:CostCode", "01000")
+      .type("?QREGHOURS2", "8").press("?OkButton");
+  const std::vector<cvnpr::PRTempQRow> rows = AddWeeklyRow(s, 41);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].line.CostCode.clip(), "01000L");
+  EXPECT_DOUBLE_EQ(rows[0].line.RegRate, 12);   // the cost code's piece rate, not the employee's 20.00
+}
+
+TEST_F(LineFormTest, BiWeeklyRowTakesTheDefaultCostCodeAsTyped) {
+  PRE.EmployeeID = 7;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.DefaultCostCode = "01000L";   // no default job
+  ASSERT_TRUE(db::put(PRE.file()));
+  PRB.BatchID = 3;
+  ASSERT_TRUE(db::get(PRB.KEYBATCHID));
+  PRB.DefaultDetailType = "Job";
+  ASSERT_TRUE(db::put(PRB.file()));
+  cvnpr::LineMemory().rememberedJob = "100";
+  ui::Script s;
+  s.on("UpdatePRTempQ14")
+      .expect("?PRTD:JobID", "100").expect("?PRTD:CostCode", "01000L").expect("?DISTRIBUTION2", "Framing")
+      .type("?QREGHOURS10", "4").press("?OkButton");   // 80.00 stays within the budget
+  const std::vector<cvnpr::PRTempQRow> rows = AddWeeklyRow(s, 40, UpdatePRTempQ14);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].line.WCID.clip(), "8810");   // the cost code's codes applied
+  EXPECT_EQ(rows[0].regHours[9], rt::Decimal(4));
+}
+
+TEST_F(LineFormTest, GridRowShowsTheEquipmentItUsed) {
+  db::clear(EQH.file());
+  EQH.EquipmentID = "EX", EQH.Active = 1, EQH.ChargeRate = 85;
+  EQH.Description = "Tracked excavator with a long boom arm 1";   // 40 characters
+  ASSERT_TRUE(db::add(EQH.file()));
+  ui::Script s;
+  s.on("UpdatePRTempQ").expect("?EQUIPMENTUSEDSTRING", "")
+      .type("?PRTD:GLAccount", "5").type("?QREGHOURS2", "8").press("?Equipment");
+  s.on("WeeklyEquipment").type("?PRTD:EquipmentUsed", "EX").press("?OK");
+  s.on("UpdatePRTempQ")
+      .expect("?EQUIPMENTUSEDSTRING", "Equipment Used: EX - Tracked excavator with a long boom arm 1")
+      .press("?OkButton");
+  const std::vector<cvnpr::PRTempQRow> rows = AddWeeklyRow(s);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].line.EquipmentUsed.clip(), "EX");
+  EXPECT_EQ(rows[0].logHours[1], rt::Decimal(8));   // the day's hours as the equipment's units
+
+  // a bi-weekly row's charge covers its second week too, though the dialog shows the first
+  ui::Script s14;
+  s14.on("UpdatePRTempQ14").type("?PRTD:GLAccount", "5").type("?QREGHOURS2", "8").type("?QREGHOURS10", "4")
+      .press("?Equipment");
+  s14.on("WeeklyEquipment").type("?PRTD:EquipmentUsed", "EX").press("?OK");
+  s14.on("UpdatePRTempQ14").press("?OkButton");
+  const std::vector<cvnpr::PRTempQRow> rows14 = AddWeeklyRow(s14, 40, UpdatePRTempQ14);
+  ASSERT_TRUE(s14.ok()) << s14.failure();
+  ASSERT_EQ(rows14.size(), 1u);
+  EXPECT_EQ(rows14[0].logHours[9], rt::Decimal(4));
+  EXPECT_EQ(rows14[0].line.EquipmentCharge.value(), rt::Decimal(1020));   // 12 units at 85.00
+}
+
+TEST_F(LineFormTest, GridRowPanelListsTheHoursOfEachDayOnce) {
+  ASSERT_TRUE(co.open("PRDETAIL"));
+  ASSERT_TRUE(addLine(40, 1, kEnd - 3, "8"));   // loaded into the grid: counted through its row only
+  ASSERT_TRUE(addHeader(41, 7));
+  ASSERT_TRUE(addLine(41, 1, kEnd - 3, "4"));   // another timesheet, the same distribution
+  ASSERT_TRUE(addLine(41, 1, kEnd - 7, "5"));   // the day before the period
+  db::clear(PRDET.file());
+  PRDET.EmployeeID = 7, PRDET.Date = kEnd, PRDET.DetailType = "Job", PRDET.JobID = "100", PRDET.CostCode = "01000L";
+  PRDET.RegHours = 8;
+  ASSERT_TRUE(db::add(PRDET.file()));
+  ui::Script s;
+  s.on("UpdatePRTempQ").type("?PRTD:GLAccount", "6").press("?EXPAND")
+      .expectRow("?DUPELIST", 0, "3")
+      .type("?QREGHOURS7", "0.5")
+      .expectRow("?DUPELIST", 1, "Current Timesheet (Account 60000000)|||||||0.50|")
+      .press("?OkButton");
+  AddWeeklyRow(s);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  const cvnpr::DayHoursEnteredList& list = cvnpr::DayHoursEntered();
+  ASSERT_EQ(list.entries.size(), 3u);
+  EXPECT_EQ(list.entries[1].description, "Unposted Timesheet (Account 5000)");
+  EXPECT_EQ(list.entries[1].hours[3], rt::Decimal(12));   // the grid's 8 and the other timesheet's 4
+  EXPECT_EQ(list.entries[2].description, "Posted Timesheet (Job 100 Code 01000L)");
+  EXPECT_EQ(list.totals[3], rt::Decimal(12));
+  EXPECT_EQ(list.totals[6], rt::Decimal::fromDouble(8.5, 2));
+  rt::Decimal all;
+  for (const rt::Decimal& t : list.totals) all += t;
+  EXPECT_EQ(all, rt::Decimal::fromDouble(20.5, 2));                   // the day before the period is left out
+}
+
+TEST_F(LineFormTest, KeypadKeysChooseTheCostKind) {
+  ui::Script s;
+  ui::Script::On daily = s.on("UpdatePRTimDetDaily");
+  struct K { int key; const char* kind; const char* shown; };
+  for (K k : {K{ui::Key::Keypad0 + 5, "Job", "?PRTD:JobID"}, K{ui::Key::KeypadDot, "Equipment", "?PRTD:EquipmentID"},
+              K{ui::Key::Keypad0 + 6, "G/L Account", "?PRTD:GLAccount"}})
+    daily.key(k.key, "?PRTD:DetailType").expect("?PRTD:DetailType", k.kind).expectState(k.shown, true, true);
+  daily.press("?Cancel");
+  s.run([] { open(1); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
 }
 
 TEST_F(LineFormTest, EquipmentUsageOfALine) {

@@ -104,7 +104,13 @@ TEST_P(TimesheetWeekWalk, AnHourlyWeekInTheGridThenASalariedWeek) {
       .expectState("?QPREMIUMHOURS6", true, false)   // the batch allows overtime, not premium time
       .type("?QOVTHOURS6", "2");
   if (GetParam() == WalkMode::Qt) editor.expectFocus("?QREGHOURS7");   // Tab passes over the premium cell
-  editor.snapshot(png("cvn_ts_walk_row_editor")).press("?OkButton");
+  editor.snapshot(png("cvn_ts_walk_row_editor"))
+      .press("?EXPAND")                                   // the hours entered for the week, under the row
+      .expectRow("?DUPELIST", 1, "Current Timesheet (Account 50000000)||8.00|8.00|8.00|8.00|10.00||")
+      .expect("?TOTALDUPE6", "  10.00")
+      .snapshot(png("cvn_ts_walk_row_editor_panel"))
+      .press("?EXPAND")
+      .press("?OkButton");
   ui::Script::On form = s.on("UpdatePRTimHd");
   if (GetParam() == WalkMode::Qt) form.expectFocus("?List2");   // back on the grid (headless: the button pressed)
   form.expectRow("?List2", 0, "1")
@@ -128,6 +134,9 @@ TEST_P(TimesheetWeekWalk, AnHourlyWeekInTheGridThenASalariedWeek) {
       .expect("?DAY1NAME", "Sun")
       .expect("?DAY14DATE", "3/14")
       .snapshot(png("cvn_ts_walk_biweekly_row_editor"))
+      .press("?EXPAND")
+      .snapshot(png("cvn_ts_walk_biweekly_row_editor_panel"))
+      .press("?EXPAND")
       .press("?Cancel");
   s.on("UpdatePRTimHd")
       .expectRow("?List3", 0, "1")
