@@ -246,11 +246,11 @@ end
 report P108$REPORT paper(8500,7000) at(0,0,8500,7000) font("Courier",10)
   detail STUB at(0,0,8500,2979) font("Arial Narrow",10)
     string @n9.2 use(?PRCP:RegularHoursWTD) at(271,0,630,167) right
-    string @N-9.2 use(?PRE:RegularRate) at(927,0,630,167) right
+    string @N-9.2 use(?PRE:RegularRate) at(927,0,380,167) right
     text "Regular" at(1323,0,820,167)
     string @s30 use(?PRCP:FullName) at(4844,146,2250,167)
     string @n9.2 use(?PRCP:OvertimeHoursWTD) at(271,292,630,167) right
-    string @n-9.2 use(?PRE:OvertimeRate) at(927,292,630,167) right
+    string @n-9.2 use(?PRE:OvertimeRate) at(927,292,380,167) right
     text "Overtime" at(1323,292,900,167)
     text "Taxable Gross" at(1323,646,1300,167)
     string @n12.2 use(?PRCP:TaxableWTD) at(2740,646,840,167) right
@@ -914,7 +914,7 @@ report P146$REPORT paper(8500,7000) at(0,0,8500,7000) font("Courier",10)
     text "OTHER" at(2177,188,515,167)
     text "TOTAL" at(3135,188,515,167)
     text "NET" at(4188,188,349,167)
-    text "RATE BREAKDOWN" at(5854,188,1262,167)
+    text "RATE BREAKDOWN" at(5854,188,1500,167)
     text "TYPE" at(5000,365,432,167)
     text "HOURS" at(6021,365,515,167)
     text "RATE" at(6677,365,432,167)
@@ -1313,7 +1313,7 @@ report P165$REPORT paper(8500,7000) at(0,0,8500,7000) font("Courier",10)
     string @s15 use(?PRCP:CheckNumber) at(4792,333,1125,167)
     text "PERIOD ENDING:" at(6000,333,1380,167)
     string @d1 use(?PRCP:PeriodEndDate) at(7188,333,700,167)
-    text "RATE BREAKDOWN" at(5698,469,1380,167)
+    text "RATE BREAKDOWN" at(5698,469,1500,167)
     text "GROSS" at(1479,542,660,167)
     text "OTHER" at(2323,542,660,167)
     text "TOTAL" at(3198,542,660,167)
@@ -2399,28 +2399,28 @@ report P383$REPORT paper(letter) at(250,292,8000,10604) font("Arial",10)
     string @d1 use(?PRCP:PeriodEndDate) at(1600,42,700,167)
     string @s15 use(?PRCP:CheckNumber) at(6400,42,1125,167)
     text "HOURS" at(1240,219,517,167)
-    line at(698,340,1450,0) linewidth(10)
-    line at(698,371,1450,0) linewidth(10)
+    line at(698,354,1450,0) linewidth(10)
+    line at(698,379,1450,0) linewidth(10)
     text "PAY" at(4292,219,350,167)
-    line at(2500,340,3413,0) linewidth(10)
-    line at(2500,371,3413,0) linewidth(10)
-    text "TOTAL" at(6458,219,517,167)
-    line at(6208,340,850,0) linewidth(10)
-    line at(6208,371,850,0) linewidth(10)
+    line at(2500,354,3413,0) linewidth(10)
+    line at(2500,379,3413,0) linewidth(10)
+    text "TOTAL" at(6050,219,1853,167) center
+    line at(6050,354,1853,0) linewidth(10)
+    line at(6050,379,1853,0) linewidth(10)
     text "REGULAR" at(698,365,684,167)
     text "OVERTIME" at(1594,365,768,167)
     text "TAXABLE" at(2500,365,684,167)
     string @s15 use(?NT_EIC_LABEL) at(3927,365,1000,167)
     text "TOTAL" at(5229,365,517,167)
-    text "DEDUCTIONS" at(6313,365,935,167)
-    text "NET" at(7063,365,350,167)
+    text "DEDUCTIONS" at(6050,365,940,167) right
+    text "NET" at(7063,365,840,167) right
     text "WK:" at(0,583,350,167)
     string @N9.2 use(?PRCP:RegularHoursWTD) at(698,583,630,167) right
     string @n9.2 use(?PRCP:OvertimeHoursWTD) at(1594,583,630,167) right
     string @n12.2 use(?PRCP:TaxableWTD) at(2500,583,840,167) right
     string @n12.2 use(?NT_EIC_WK) at(3927,583,840,167) right
     string @n12.2 use(?PRCP:TotalPayWTD) at(5229,583,840,167) right
-    string @n-11.2 use(?PRCP:TotalDeductionsWTD) at(6313,583,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsWTD) at(6150,583,840,167) right
     string @n12.2 use(?PRCP:NetPayWTD) at(7063,583,840,167) right
     text "YD:" at(0,802,350,167)
     string @N9.2 use(?PRCP:RegularHoursYTD) at(698,802,630,167) right
@@ -2428,14 +2428,14 @@ report P383$REPORT paper(letter) at(250,292,8000,10604) font("Arial",10)
     string @N12.2 use(?PRCP:TaxableYTD) at(2500,802,840,167) right
     string @n12.2 use(?NT_EIC_YD) at(3927,802,840,167) right
     string @n12.2 use(?PRCP:TotalPayYTD) at(5229,802,840,167) right
-    string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(6313,802,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(6150,802,840,167) right
     string @n12.2 use(?PRCP:NetPayYTD) at(7063,802,840,167) right
     text "WITHOLDING TAXES" at(700,1063,1436,167)
-    line at(600,1184,1450,0) linewidth(10)
-    line at(600,1215,1450,0) linewidth(10)
-    text "STANDARD DEDUCTIONS" at(4250,1063,1686,167)
-    line at(2458,1184,4600,0) linewidth(10)
-    line at(2458,1215,4600,0) linewidth(10)
+    line at(600,1196,1450,0) linewidth(10)
+    line at(600,1221,1450,0) linewidth(10)
+    text "STANDARD DEDUCTIONS" at(4150,1063,1950,167)
+    line at(2458,1196,4600,0) linewidth(10)
+    line at(2458,1221,4600,0) linewidth(10)
     text "FEDERAL" at(700,1208,684,167)
     text "FICA" at(1700,1208,434,167)
     string @s6 use(?PRCP:DeductionName1) at(2656,1208,450,167) right
@@ -2507,17 +2507,17 @@ report P383$REPORT paper(letter) at(250,292,8000,10604) font("Arial",10)
     text "PAY" at(4646,219,350,167)
     line at(3333,340,2650,0) linewidth(10)
     line at(3333,371,2650,0) linewidth(10)
-    text "TOTAL" at(6458,219,517,167)
-    line at(6208,340,850,0) linewidth(10)
-    line at(6208,371,850,0) linewidth(10)
+    text "TOTAL" at(6050,219,1853,167) center
+    line at(6050,354,1853,0) linewidth(10)
+    line at(6050,379,1853,0) linewidth(10)
     text "REGULAR" at(698,365,684,167)
     text "OVERTIME" at(1594,365,768,167)
     text "PREMIUM" at(2500,365,684,167)
     text "TAXABLE" at(3365,365,684,167)
     string @s15 use(?NT_EIC_LABEL) at(4312,365,1000,167)
     text "TOTAL" at(5229,365,517,167)
-    text "DEDUCTIONS" at(6313,365,935,167)
-    text "NET" at(7063,365,350,167)
+    text "DEDUCTIONS" at(6050,365,940,167) right
+    text "NET" at(7063,365,840,167) right
     text "WK:" at(0,583,350,167)
     string @N9.2 use(?PRCP:RegularHoursWTD) at(698,583,630,167) right
     string @n9.2 use(?PRCP:OvertimeHoursWTD) at(1594,583,630,167) right
@@ -2525,7 +2525,7 @@ report P383$REPORT paper(letter) at(250,292,8000,10604) font("Arial",10)
     string @n12.2 use(?PRCP:TaxableWTD) at(3365,583,840,167) right
     string @n12.2 use(?NT_EIC_WK) at(4312,583,840,167) right
     string @n12.2 use(?PRCP:TotalPayWTD) at(5229,583,840,167) right
-    string @n-11.2 use(?PRCP:TotalDeductionsWTD) at(6313,583,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsWTD) at(6150,583,840,167) right
     string @n12.2 use(?PRCP:NetPayWTD) at(7063,583,840,167) right
     text "YD:" at(0,802,350,167)
     string @N9.2 use(?PRCP:RegularHoursYTD) at(698,802,630,167) right
@@ -2534,14 +2534,14 @@ report P383$REPORT paper(letter) at(250,292,8000,10604) font("Arial",10)
     string @N12.2 use(?PRCP:TaxableYTD) at(3365,802,840,167) right
     string @n12.2 use(?NT_EIC_YD) at(4312,802,840,167) right
     string @n12.2 use(?PRCP:TotalPayYTD) at(5229,802,840,167) right
-    string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(6313,802,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(6150,802,840,167) right
     string @n12.2 use(?PRCP:NetPayYTD) at(7063,802,840,167) right
     text "WITHOLDING TAXES" at(700,1063,1436,167)
-    line at(600,1184,1450,0) linewidth(10)
-    line at(600,1215,1450,0) linewidth(10)
-    text "STANDARD DEDUCTIONS" at(4250,1063,1686,167)
-    line at(2458,1184,4600,0) linewidth(10)
-    line at(2458,1215,4600,0) linewidth(10)
+    line at(600,1196,1450,0) linewidth(10)
+    line at(600,1221,1450,0) linewidth(10)
+    text "STANDARD DEDUCTIONS" at(4150,1063,1950,167)
+    line at(2458,1196,4600,0) linewidth(10)
+    line at(2458,1221,4600,0) linewidth(10)
     text "FEDERAL" at(700,1208,684,167)
     text "FICA" at(1700,1208,434,167)
     string @s6 use(?PRCP:DeductionName1) at(2656,1208,450,167) right
@@ -2665,7 +2665,7 @@ report P383$REPORT paper(letter) at(250,292,8000,10604) font("Arial",10)
     string @n-10.2 use(?PRCP:Deduction6YTD) at(1500,2750,840,167) right
     string @n-10.2 use(?PRCP:Deduction7YTD) at(2500,2750,840,167) right
     string @n-10.2 use(?PRCP:OtherDeductionsYTD) at(3500,2750,840,167) right
-    text "RATE BREAKDOWN" at(5600,230,1269,167)
+    text "RATE BREAKDOWN" at(5600,230,1500,167)
     line at(4583,410,3417,0) linewidth(10)
     line at(4583,430,3417,0) linewidth(10)
     text "TYPE" at(4583,438,434,167)
@@ -2770,28 +2770,28 @@ report P364$REPORT paper(letter) at(250,344,8000,10500) font("Arial",10)
     string @d1 use(?PRCP:PeriodEndDate) at(1600,42,700,167)
     string @s15 use(?PRCP:CheckNumber) at(6400,42,1125,167)
     text "HOURS" at(1240,219,517,167)
-    line at(698,340,1450,0) linewidth(10)
-    line at(698,371,1450,0) linewidth(10)
+    line at(698,354,1450,0) linewidth(10)
+    line at(698,379,1450,0) linewidth(10)
     text "PAY" at(4292,219,350,167)
-    line at(2500,340,3413,0) linewidth(10)
-    line at(2500,371,3413,0) linewidth(10)
-    text "TOTAL" at(6458,219,517,167)
-    line at(6208,340,850,0) linewidth(10)
-    line at(6208,371,850,0) linewidth(10)
+    line at(2500,354,3413,0) linewidth(10)
+    line at(2500,379,3413,0) linewidth(10)
+    text "TOTAL" at(6050,219,1853,167) center
+    line at(6050,354,1853,0) linewidth(10)
+    line at(6050,379,1853,0) linewidth(10)
     text "REGULAR" at(698,365,684,167)
     text "OVERTIME" at(1594,365,768,167)
     text "TAXABLE" at(2500,365,684,167)
     string @s15 use(?NT_EIC_LABEL) at(3927,365,1000,167)
     text "TOTAL" at(5229,365,517,167)
-    text "DEDUCTIONS" at(6313,365,935,167)
-    text "NET" at(7063,365,350,167)
+    text "DEDUCTIONS" at(6050,365,940,167) right
+    text "NET" at(7063,365,840,167) right
     text "WK:" at(0,583,350,167)
     string @N9.2 use(?PRCP:RegularHoursWTD) at(698,583,630,167) right
     string @n9.2 use(?PRCP:OvertimeHoursWTD) at(1594,583,630,167) right
     string @n12.2 use(?PRCP:TaxableWTD) at(2500,583,840,167) right
     string @n12.2 use(?NT_EIC_WK) at(3927,583,840,167) right
     string @n12.2 use(?PRCP:TotalPayWTD) at(5229,583,840,167) right
-    string @n-11.2 use(?PRCP:TotalDeductionsWTD) at(6313,583,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsWTD) at(6150,583,840,167) right
     string @n12.2 use(?PRCP:NetPayWTD) at(7063,583,840,167) right
     text "YD:" at(0,802,350,167)
     string @N9.2 use(?PRCP:RegularHoursYTD) at(698,802,630,167) right
@@ -2799,14 +2799,14 @@ report P364$REPORT paper(letter) at(250,344,8000,10500) font("Arial",10)
     string @N12.2 use(?PRCP:TaxableYTD) at(2500,802,840,167) right
     string @n12.2 use(?NT_EIC_YD) at(3927,802,840,167) right
     string @n12.2 use(?PRCP:TotalPayYTD) at(5229,802,840,167) right
-    string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(6313,802,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(6150,802,840,167) right
     string @n12.2 use(?PRCP:NetPayYTD) at(7063,802,840,167) right
     text "WITHOLDING TAXES" at(700,1063,1436,167)
-    line at(600,1184,1450,0) linewidth(10)
-    line at(600,1215,1450,0) linewidth(10)
-    text "STANDARD DEDUCTIONS" at(4250,1063,1686,167)
-    line at(2458,1184,4600,0) linewidth(10)
-    line at(2458,1215,4600,0) linewidth(10)
+    line at(600,1196,1450,0) linewidth(10)
+    line at(600,1221,1450,0) linewidth(10)
+    text "STANDARD DEDUCTIONS" at(4150,1063,1950,167)
+    line at(2458,1196,4600,0) linewidth(10)
+    line at(2458,1221,4600,0) linewidth(10)
     text "FEDERAL" at(700,1208,684,167)
     text "FICA" at(1700,1208,434,167)
     string @s6 use(?PRCP:DeductionName1) at(2656,1208,450,167) right
@@ -2878,17 +2878,17 @@ report P364$REPORT paper(letter) at(250,344,8000,10500) font("Arial",10)
     text "PAY" at(4646,219,350,167)
     line at(3333,340,2650,0) linewidth(10)
     line at(3333,371,2650,0) linewidth(10)
-    text "TOTAL" at(6458,219,517,167)
-    line at(6208,340,850,0) linewidth(10)
-    line at(6208,371,850,0) linewidth(10)
+    text "TOTAL" at(6050,219,1853,167) center
+    line at(6050,354,1853,0) linewidth(10)
+    line at(6050,379,1853,0) linewidth(10)
     text "REGULAR" at(698,365,684,167)
     text "OVERTIME" at(1594,365,768,167)
     text "PREMIUM" at(2500,365,684,167)
     text "TAXABLE" at(3365,365,684,167)
     string @s15 use(?NT_EIC_LABEL) at(4312,365,1000,167)
     text "TOTAL" at(5229,365,517,167)
-    text "DEDUCTIONS" at(6313,365,935,167)
-    text "NET" at(7063,365,350,167)
+    text "DEDUCTIONS" at(6050,365,940,167) right
+    text "NET" at(7063,365,840,167) right
     text "WK:" at(0,583,350,167)
     string @N9.2 use(?PRCP:RegularHoursWTD) at(698,583,630,167) right
     string @n9.2 use(?PRCP:OvertimeHoursWTD) at(1594,583,630,167) right
@@ -2896,7 +2896,7 @@ report P364$REPORT paper(letter) at(250,344,8000,10500) font("Arial",10)
     string @n12.2 use(?PRCP:TaxableWTD) at(3365,583,840,167) right
     string @n12.2 use(?NT_EIC_WK) at(4312,583,840,167) right
     string @n12.2 use(?PRCP:TotalPayWTD) at(5229,583,840,167) right
-    string @n-11.2 use(?PRCP:TotalDeductionsWTD) at(6313,583,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsWTD) at(6150,583,840,167) right
     string @n12.2 use(?PRCP:NetPayWTD) at(7063,583,840,167) right
     text "YD:" at(0,802,350,167)
     string @N9.2 use(?PRCP:RegularHoursYTD) at(698,802,630,167) right
@@ -2905,14 +2905,14 @@ report P364$REPORT paper(letter) at(250,344,8000,10500) font("Arial",10)
     string @N12.2 use(?PRCP:TaxableYTD) at(3365,802,840,167) right
     string @n12.2 use(?NT_EIC_YD) at(4312,802,840,167) right
     string @n12.2 use(?PRCP:TotalPayYTD) at(5229,802,840,167) right
-    string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(6313,802,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(6150,802,840,167) right
     string @n12.2 use(?PRCP:NetPayYTD) at(7063,802,840,167) right
     text "WITHOLDING TAXES" at(700,1063,1436,167)
-    line at(600,1184,1450,0) linewidth(10)
-    line at(600,1215,1450,0) linewidth(10)
-    text "STANDARD DEDUCTIONS" at(4250,1063,1686,167)
-    line at(2458,1184,4600,0) linewidth(10)
-    line at(2458,1215,4600,0) linewidth(10)
+    line at(600,1196,1450,0) linewidth(10)
+    line at(600,1221,1450,0) linewidth(10)
+    text "STANDARD DEDUCTIONS" at(4150,1063,1950,167)
+    line at(2458,1196,4600,0) linewidth(10)
+    line at(2458,1221,4600,0) linewidth(10)
     text "FEDERAL" at(700,1208,684,167)
     text "FICA" at(1700,1208,434,167)
     string @s6 use(?PRCP:DeductionName1) at(2656,1208,450,167) right
@@ -3036,7 +3036,7 @@ report P364$REPORT paper(letter) at(250,344,8000,10500) font("Arial",10)
     string @n-10.2 use(?PRCP:Deduction6YTD) at(1500,2750,840,167) right
     string @n-10.2 use(?PRCP:Deduction7YTD) at(2500,2750,840,167) right
     string @n-10.2 use(?PRCP:OtherDeductionsYTD) at(3500,2750,840,167) right
-    text "RATE BREAKDOWN" at(5600,230,1269,167)
+    text "RATE BREAKDOWN" at(5600,230,1500,167)
     line at(4583,410,3417,0) linewidth(10)
     line at(4583,430,3417,0) linewidth(10)
     text "TYPE" at(4583,438,434,167)
@@ -3141,28 +3141,28 @@ report P345$REPORT paper(letter) at(500,344,7700,10500) font("Arial",10)
     string @d1 use(?PRCP:PeriodEndDate) at(1600,42,700,167)
     string @s15 use(?PRCP:CheckNumber) at(6400,42,1125,167)
     text "HOURS" at(1240,219,517,167)
-    line at(698,340,1450,0) linewidth(10)
-    line at(698,371,1450,0) linewidth(10)
+    line at(698,354,1450,0) linewidth(10)
+    line at(698,379,1450,0) linewidth(10)
     text "PAY" at(4292,219,350,167)
-    line at(2500,340,3413,0) linewidth(10)
-    line at(2500,371,3413,0) linewidth(10)
-    text "TOTAL" at(6458,219,517,167)
-    line at(6208,340,850,0) linewidth(10)
-    line at(6208,371,850,0) linewidth(10)
+    line at(2500,354,3413,0) linewidth(10)
+    line at(2500,379,3413,0) linewidth(10)
+    text "TOTAL" at(6050,219,1853,167) center
+    line at(6050,354,1853,0) linewidth(10)
+    line at(6050,379,1853,0) linewidth(10)
     text "REGULAR" at(698,365,684,167)
     text "OVERTIME" at(1594,365,768,167)
     text "TAXABLE" at(2500,365,684,167)
     string @s15 use(?NT_EIC_LABEL) at(3927,365,1000,167)
     text "TOTAL" at(5229,365,517,167)
-    text "DEDUCTIONS" at(6313,365,935,167)
-    text "NET" at(7063,365,350,167)
+    text "DEDUCTIONS" at(6050,365,940,167) right
+    text "NET" at(7063,365,840,167) right
     text "WK:" at(0,583,350,167)
     string @N9.2 use(?PRCP:RegularHoursWTD) at(698,583,630,167) right
     string @n9.2 use(?PRCP:OvertimeHoursWTD) at(1594,583,630,167) right
     string @n12.2 use(?PRCP:TaxableWTD) at(2500,583,840,167) right
     string @n12.2 use(?NT_EIC_WK) at(3927,583,840,167) right
     string @n12.2 use(?PRCP:TotalPayWTD) at(5229,583,840,167) right
-    string @n-11.2 use(?PRCP:TotalDeductionsWTD) at(6313,583,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsWTD) at(6150,583,840,167) right
     string @n12.2 use(?PRCP:NetPayWTD) at(7063,583,840,167) right
     text "YD:" at(0,802,350,167)
     string @N9.2 use(?PRCP:RegularHoursYTD) at(698,802,630,167) right
@@ -3170,14 +3170,14 @@ report P345$REPORT paper(letter) at(500,344,7700,10500) font("Arial",10)
     string @N12.2 use(?PRCP:TaxableYTD) at(2500,802,840,167) right
     string @n12.2 use(?NT_EIC_YD) at(3927,802,840,167) right
     string @n12.2 use(?PRCP:TotalPayYTD) at(5229,802,840,167) right
-    string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(6313,802,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(6150,802,840,167) right
     string @n12.2 use(?PRCP:NetPayYTD) at(7063,802,840,167) right
     text "WITHOLDING TAXES" at(700,1063,1436,167)
-    line at(600,1184,1450,0) linewidth(10)
-    line at(600,1215,1450,0) linewidth(10)
-    text "STANDARD DEDUCTIONS" at(4250,1063,1686,167)
-    line at(2458,1184,4600,0) linewidth(10)
-    line at(2458,1215,4600,0) linewidth(10)
+    line at(600,1196,1450,0) linewidth(10)
+    line at(600,1221,1450,0) linewidth(10)
+    text "STANDARD DEDUCTIONS" at(4150,1063,1950,167)
+    line at(2458,1196,4600,0) linewidth(10)
+    line at(2458,1221,4600,0) linewidth(10)
     text "FEDERAL" at(700,1208,684,167)
     text "FICA" at(1700,1208,434,167)
     string @s6 use(?PRCP:DeductionName1) at(2656,1208,450,167) right
@@ -3249,17 +3249,17 @@ report P345$REPORT paper(letter) at(500,344,7700,10500) font("Arial",10)
     text "PAY" at(4646,219,350,167)
     line at(3333,340,2650,0) linewidth(10)
     line at(3333,371,2650,0) linewidth(10)
-    text "TOTAL" at(6458,219,517,167)
-    line at(6208,340,850,0) linewidth(10)
-    line at(6208,371,850,0) linewidth(10)
+    text "TOTAL" at(6050,219,1853,167) center
+    line at(6050,354,1853,0) linewidth(10)
+    line at(6050,379,1853,0) linewidth(10)
     text "REGULAR" at(698,365,684,167)
     text "OVERTIME" at(1594,365,768,167)
     text "PREMIUM" at(2500,365,684,167)
     text "TAXABLE" at(3365,365,684,167)
     string @s15 use(?NT_EIC_LABEL) at(4312,365,1000,167)
     text "TOTAL" at(5229,365,517,167)
-    text "DEDUCTIONS" at(6313,365,935,167)
-    text "NET" at(7063,365,350,167)
+    text "DEDUCTIONS" at(6050,365,940,167) right
+    text "NET" at(7063,365,840,167) right
     text "WK:" at(0,583,350,167)
     string @N9.2 use(?PRCP:RegularHoursWTD) at(698,583,630,167) right
     string @n9.2 use(?PRCP:OvertimeHoursWTD) at(1594,583,630,167) right
@@ -3267,7 +3267,7 @@ report P345$REPORT paper(letter) at(500,344,7700,10500) font("Arial",10)
     string @n12.2 use(?PRCP:TaxableWTD) at(3365,583,840,167) right
     string @n12.2 use(?NT_EIC_WK) at(4312,583,840,167) right
     string @n12.2 use(?PRCP:TotalPayWTD) at(5229,583,840,167) right
-    string @n-11.2 use(?PRCP:TotalDeductionsWTD) at(6313,583,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsWTD) at(6150,583,840,167) right
     string @n12.2 use(?PRCP:NetPayWTD) at(7063,583,840,167) right
     text "YD:" at(0,802,350,167)
     string @N9.2 use(?PRCP:RegularHoursYTD) at(698,802,630,167) right
@@ -3276,14 +3276,14 @@ report P345$REPORT paper(letter) at(500,344,7700,10500) font("Arial",10)
     string @N12.2 use(?PRCP:TaxableYTD) at(3365,802,840,167) right
     string @n12.2 use(?NT_EIC_YD) at(4312,802,840,167) right
     string @n12.2 use(?PRCP:TotalPayYTD) at(5229,802,840,167) right
-    string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(6313,802,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(6150,802,840,167) right
     string @n12.2 use(?PRCP:NetPayYTD) at(7063,802,840,167) right
     text "WITHOLDING TAXES" at(700,1063,1436,167)
-    line at(600,1184,1450,0) linewidth(10)
-    line at(600,1215,1450,0) linewidth(10)
-    text "STANDARD DEDUCTIONS" at(4250,1063,1686,167)
-    line at(2458,1184,4600,0) linewidth(10)
-    line at(2458,1215,4600,0) linewidth(10)
+    line at(600,1196,1450,0) linewidth(10)
+    line at(600,1221,1450,0) linewidth(10)
+    text "STANDARD DEDUCTIONS" at(4150,1063,1950,167)
+    line at(2458,1196,4600,0) linewidth(10)
+    line at(2458,1221,4600,0) linewidth(10)
     text "FEDERAL" at(700,1208,684,167)
     text "FICA" at(1700,1208,434,167)
     string @s6 use(?PRCP:DeductionName1) at(2656,1208,450,167) right
@@ -3407,7 +3407,7 @@ report P345$REPORT paper(letter) at(500,344,7700,10500) font("Arial",10)
     string @n-10.2 use(?PRCP:Deduction6YTD) at(1500,2750,840,167) right
     string @n-10.2 use(?PRCP:Deduction7YTD) at(2500,2750,840,167) right
     string @n-10.2 use(?PRCP:OtherDeductionsYTD) at(3500,2750,840,167) right
-    text "RATE BREAKDOWN" at(5600,230,1269,167)
+    text "RATE BREAKDOWN" at(5600,230,1500,167)
     line at(4583,410,3117,0) linewidth(10)
     line at(4583,430,3117,0) linewidth(10)
     text "TYPE" at(4583,438,434,167)

@@ -2218,13 +2218,13 @@ const StockItem kStockItems[] = {
     {"P383$REPORT", "STUB", 6400, 42, "PRCP:CheckNumber", "s15", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 1240, 219, "=HOURS", "", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 4292, 219, "=PAY", "", "Arial", 10, ""},
-    {"P383$REPORT", "STUB", 6458, 219, "=TOTAL", "", "Arial", 10, ""},
+    {"P383$REPORT", "STUB", 6050, 219, "=TOTAL", "", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 698, 365, "=REGULAR", "", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 1594, 365, "=OVERTIME", "", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 2500, 365, "=TAXABLE", "", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 3927, 365, "NT_EIC_LABEL", "s15", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 5229, 365, "=TOTAL", "", "Arial", 10, ""},
-    {"P383$REPORT", "STUB", 6313, 365, "=DEDUCTIONS", "", "Arial", 10, ""},
+    {"P383$REPORT", "STUB", 6050, 365, "=DEDUCTIONS", "", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 7063, 365, "=NET", "", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 0, 583, "=WK:", "", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 698, 583, "PRCP:RegularHoursWTD", "N9.2", "Arial", 10, ""},
@@ -2232,7 +2232,7 @@ const StockItem kStockItems[] = {
     {"P383$REPORT", "STUB", 2500, 583, "PRCP:TaxableWTD", "n12.2", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 3927, 583, "NT_EIC_WK", "n12.2", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 5229, 583, "PRCP:TotalPayWTD", "n12.2", "Arial", 10, ""},
-    {"P383$REPORT", "STUB", 6313, 583, "PRCP:TotalDeductionsWTD", "n-11.2", "Arial", 10, ""},
+    {"P383$REPORT", "STUB", 6150, 583, "PRCP:TotalDeductionsWTD", "n-11.2", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 7063, 583, "PRCP:NetPayWTD", "n12.2", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 0, 802, "=YD:", "", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 698, 802, "PRCP:RegularHoursYTD", "N9.2", "Arial", 10, ""},
@@ -2240,10 +2240,10 @@ const StockItem kStockItems[] = {
     {"P383$REPORT", "STUB", 2500, 802, "PRCP:TaxableYTD", "N12.2", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 3927, 802, "NT_EIC_YD", "n12.2", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 5229, 802, "PRCP:TotalPayYTD", "n12.2", "Arial", 10, ""},
-    {"P383$REPORT", "STUB", 6313, 802, "PRCP:TotalDeductionsYTD", "n-11.2", "Arial", 10, ""},
+    {"P383$REPORT", "STUB", 6150, 802, "PRCP:TotalDeductionsYTD", "n-11.2", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 7063, 802, "PRCP:NetPayYTD", "n12.2", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 700, 1063, "=WITHOLDING TAXES", "", "Arial", 10, ""},
-    {"P383$REPORT", "STUB", 4250, 1063, "=STANDARD DEDUCTIONS", "", "Arial", 10, ""},
+    {"P383$REPORT", "STUB", 4150, 1063, "=STANDARD DEDUCTIONS", "", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 700, 1208, "=FEDERAL", "", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 1700, 1208, "=FICA", "", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 2656, 1208, "PRCP:DeductionName1", "s6", "Arial", 10, ""},
@@ -2310,14 +2310,14 @@ const StockItem kStockItems[] = {
     {"P383$REPORT", "PREMIUMSTUB", 6400, 42, "PRCP:CheckNumber", "s15", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 1688, 219, "=HOURS", "", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 4646, 219, "=PAY", "", "Arial", 10, ""},
-    {"P383$REPORT", "PREMIUMSTUB", 6458, 219, "=TOTAL", "", "Arial", 10, ""},
+    {"P383$REPORT", "PREMIUMSTUB", 6050, 219, "=TOTAL", "", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 698, 365, "=REGULAR", "", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 1594, 365, "=OVERTIME", "", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 2500, 365, "=PREMIUM", "", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 3365, 365, "=TAXABLE", "", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 4312, 365, "NT_EIC_LABEL", "s15", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 5229, 365, "=TOTAL", "", "Arial", 10, ""},
-    {"P383$REPORT", "PREMIUMSTUB", 6313, 365, "=DEDUCTIONS", "", "Arial", 10, ""},
+    {"P383$REPORT", "PREMIUMSTUB", 6050, 365, "=DEDUCTIONS", "", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 7063, 365, "=NET", "", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 0, 583, "=WK:", "", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 698, 583, "PRCP:RegularHoursWTD", "N9.2", "Arial", 10, ""},
@@ -2326,7 +2326,7 @@ const StockItem kStockItems[] = {
     {"P383$REPORT", "PREMIUMSTUB", 3365, 583, "PRCP:TaxableWTD", "n12.2", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 4312, 583, "NT_EIC_WK", "n12.2", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 5229, 583, "PRCP:TotalPayWTD", "n12.2", "Arial", 10, ""},
-    {"P383$REPORT", "PREMIUMSTUB", 6313, 583, "PRCP:TotalDeductionsWTD", "n-11.2", "Arial", 10, ""},
+    {"P383$REPORT", "PREMIUMSTUB", 6150, 583, "PRCP:TotalDeductionsWTD", "n-11.2", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 7063, 583, "PRCP:NetPayWTD", "n12.2", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 0, 802, "=YD:", "", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 698, 802, "PRCP:RegularHoursYTD", "N9.2", "Arial", 10, ""},
@@ -2335,10 +2335,10 @@ const StockItem kStockItems[] = {
     {"P383$REPORT", "PREMIUMSTUB", 3365, 802, "PRCP:TaxableYTD", "N12.2", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 4312, 802, "NT_EIC_YD", "n12.2", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 5229, 802, "PRCP:TotalPayYTD", "n12.2", "Arial", 10, ""},
-    {"P383$REPORT", "PREMIUMSTUB", 6313, 802, "PRCP:TotalDeductionsYTD", "n-11.2", "Arial", 10, ""},
+    {"P383$REPORT", "PREMIUMSTUB", 6150, 802, "PRCP:TotalDeductionsYTD", "n-11.2", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 7063, 802, "PRCP:NetPayYTD", "n12.2", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 700, 1063, "=WITHOLDING TAXES", "", "Arial", 10, ""},
-    {"P383$REPORT", "PREMIUMSTUB", 4250, 1063, "=STANDARD DEDUCTIONS", "", "Arial", 10, ""},
+    {"P383$REPORT", "PREMIUMSTUB", 4150, 1063, "=STANDARD DEDUCTIONS", "", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 700, 1208, "=FEDERAL", "", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 1700, 1208, "=FICA", "", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 2656, 1208, "PRCP:DeductionName1", "s6", "Arial", 10, ""},
@@ -2552,13 +2552,13 @@ const StockItem kStockItems[] = {
     {"P364$REPORT", "STUB", 6400, 42, "PRCP:CheckNumber", "s15", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 1240, 219, "=HOURS", "", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 4292, 219, "=PAY", "", "Arial", 10, ""},
-    {"P364$REPORT", "STUB", 6458, 219, "=TOTAL", "", "Arial", 10, ""},
+    {"P364$REPORT", "STUB", 6050, 219, "=TOTAL", "", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 698, 365, "=REGULAR", "", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 1594, 365, "=OVERTIME", "", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 2500, 365, "=TAXABLE", "", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 3927, 365, "NT_EIC_LABEL", "s15", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 5229, 365, "=TOTAL", "", "Arial", 10, ""},
-    {"P364$REPORT", "STUB", 6313, 365, "=DEDUCTIONS", "", "Arial", 10, ""},
+    {"P364$REPORT", "STUB", 6050, 365, "=DEDUCTIONS", "", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 7063, 365, "=NET", "", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 0, 583, "=WK:", "", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 698, 583, "PRCP:RegularHoursWTD", "N9.2", "Arial", 10, ""},
@@ -2566,7 +2566,7 @@ const StockItem kStockItems[] = {
     {"P364$REPORT", "STUB", 2500, 583, "PRCP:TaxableWTD", "n12.2", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 3927, 583, "NT_EIC_WK", "n12.2", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 5229, 583, "PRCP:TotalPayWTD", "n12.2", "Arial", 10, ""},
-    {"P364$REPORT", "STUB", 6313, 583, "PRCP:TotalDeductionsWTD", "n-11.2", "Arial", 10, ""},
+    {"P364$REPORT", "STUB", 6150, 583, "PRCP:TotalDeductionsWTD", "n-11.2", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 7063, 583, "PRCP:NetPayWTD", "n12.2", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 0, 802, "=YD:", "", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 698, 802, "PRCP:RegularHoursYTD", "N9.2", "Arial", 10, ""},
@@ -2574,10 +2574,10 @@ const StockItem kStockItems[] = {
     {"P364$REPORT", "STUB", 2500, 802, "PRCP:TaxableYTD", "N12.2", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 3927, 802, "NT_EIC_YD", "n12.2", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 5229, 802, "PRCP:TotalPayYTD", "n12.2", "Arial", 10, ""},
-    {"P364$REPORT", "STUB", 6313, 802, "PRCP:TotalDeductionsYTD", "n-11.2", "Arial", 10, ""},
+    {"P364$REPORT", "STUB", 6150, 802, "PRCP:TotalDeductionsYTD", "n-11.2", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 7063, 802, "PRCP:NetPayYTD", "n12.2", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 700, 1063, "=WITHOLDING TAXES", "", "Arial", 10, ""},
-    {"P364$REPORT", "STUB", 4250, 1063, "=STANDARD DEDUCTIONS", "", "Arial", 10, ""},
+    {"P364$REPORT", "STUB", 4150, 1063, "=STANDARD DEDUCTIONS", "", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 700, 1208, "=FEDERAL", "", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 1700, 1208, "=FICA", "", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 2656, 1208, "PRCP:DeductionName1", "s6", "Arial", 10, ""},
@@ -2644,14 +2644,14 @@ const StockItem kStockItems[] = {
     {"P364$REPORT", "PREMIUMSTUB", 6400, 42, "PRCP:CheckNumber", "s15", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 1688, 219, "=HOURS", "", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 4646, 219, "=PAY", "", "Arial", 10, ""},
-    {"P364$REPORT", "PREMIUMSTUB", 6458, 219, "=TOTAL", "", "Arial", 10, ""},
+    {"P364$REPORT", "PREMIUMSTUB", 6050, 219, "=TOTAL", "", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 698, 365, "=REGULAR", "", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 1594, 365, "=OVERTIME", "", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 2500, 365, "=PREMIUM", "", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 3365, 365, "=TAXABLE", "", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 4312, 365, "NT_EIC_LABEL", "s15", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 5229, 365, "=TOTAL", "", "Arial", 10, ""},
-    {"P364$REPORT", "PREMIUMSTUB", 6313, 365, "=DEDUCTIONS", "", "Arial", 10, ""},
+    {"P364$REPORT", "PREMIUMSTUB", 6050, 365, "=DEDUCTIONS", "", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 7063, 365, "=NET", "", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 0, 583, "=WK:", "", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 698, 583, "PRCP:RegularHoursWTD", "N9.2", "Arial", 10, ""},
@@ -2660,7 +2660,7 @@ const StockItem kStockItems[] = {
     {"P364$REPORT", "PREMIUMSTUB", 3365, 583, "PRCP:TaxableWTD", "n12.2", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 4312, 583, "NT_EIC_WK", "n12.2", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 5229, 583, "PRCP:TotalPayWTD", "n12.2", "Arial", 10, ""},
-    {"P364$REPORT", "PREMIUMSTUB", 6313, 583, "PRCP:TotalDeductionsWTD", "n-11.2", "Arial", 10, ""},
+    {"P364$REPORT", "PREMIUMSTUB", 6150, 583, "PRCP:TotalDeductionsWTD", "n-11.2", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 7063, 583, "PRCP:NetPayWTD", "n12.2", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 0, 802, "=YD:", "", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 698, 802, "PRCP:RegularHoursYTD", "N9.2", "Arial", 10, ""},
@@ -2669,10 +2669,10 @@ const StockItem kStockItems[] = {
     {"P364$REPORT", "PREMIUMSTUB", 3365, 802, "PRCP:TaxableYTD", "N12.2", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 4312, 802, "NT_EIC_YD", "n12.2", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 5229, 802, "PRCP:TotalPayYTD", "n12.2", "Arial", 10, ""},
-    {"P364$REPORT", "PREMIUMSTUB", 6313, 802, "PRCP:TotalDeductionsYTD", "n-11.2", "Arial", 10, ""},
+    {"P364$REPORT", "PREMIUMSTUB", 6150, 802, "PRCP:TotalDeductionsYTD", "n-11.2", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 7063, 802, "PRCP:NetPayYTD", "n12.2", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 700, 1063, "=WITHOLDING TAXES", "", "Arial", 10, ""},
-    {"P364$REPORT", "PREMIUMSTUB", 4250, 1063, "=STANDARD DEDUCTIONS", "", "Arial", 10, ""},
+    {"P364$REPORT", "PREMIUMSTUB", 4150, 1063, "=STANDARD DEDUCTIONS", "", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 700, 1208, "=FEDERAL", "", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 1700, 1208, "=FICA", "", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 2656, 1208, "PRCP:DeductionName1", "s6", "Arial", 10, ""},
@@ -2886,13 +2886,13 @@ const StockItem kStockItems[] = {
     {"P345$REPORT", "STUB", 6400, 42, "PRCP:CheckNumber", "s15", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 1240, 219, "=HOURS", "", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 4292, 219, "=PAY", "", "Arial", 10, ""},
-    {"P345$REPORT", "STUB", 6458, 219, "=TOTAL", "", "Arial", 10, ""},
+    {"P345$REPORT", "STUB", 6050, 219, "=TOTAL", "", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 698, 365, "=REGULAR", "", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 1594, 365, "=OVERTIME", "", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 2500, 365, "=TAXABLE", "", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 3927, 365, "NT_EIC_LABEL", "s15", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 5229, 365, "=TOTAL", "", "Arial", 10, ""},
-    {"P345$REPORT", "STUB", 6313, 365, "=DEDUCTIONS", "", "Arial", 10, ""},
+    {"P345$REPORT", "STUB", 6050, 365, "=DEDUCTIONS", "", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 7063, 365, "=NET", "", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 0, 583, "=WK:", "", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 698, 583, "PRCP:RegularHoursWTD", "N9.2", "Arial", 10, ""},
@@ -2900,7 +2900,7 @@ const StockItem kStockItems[] = {
     {"P345$REPORT", "STUB", 2500, 583, "PRCP:TaxableWTD", "n12.2", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 3927, 583, "NT_EIC_WK", "n12.2", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 5229, 583, "PRCP:TotalPayWTD", "n12.2", "Arial", 10, ""},
-    {"P345$REPORT", "STUB", 6313, 583, "PRCP:TotalDeductionsWTD", "n-11.2", "Arial", 10, ""},
+    {"P345$REPORT", "STUB", 6150, 583, "PRCP:TotalDeductionsWTD", "n-11.2", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 7063, 583, "PRCP:NetPayWTD", "n12.2", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 0, 802, "=YD:", "", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 698, 802, "PRCP:RegularHoursYTD", "N9.2", "Arial", 10, ""},
@@ -2908,10 +2908,10 @@ const StockItem kStockItems[] = {
     {"P345$REPORT", "STUB", 2500, 802, "PRCP:TaxableYTD", "N12.2", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 3927, 802, "NT_EIC_YD", "n12.2", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 5229, 802, "PRCP:TotalPayYTD", "n12.2", "Arial", 10, ""},
-    {"P345$REPORT", "STUB", 6313, 802, "PRCP:TotalDeductionsYTD", "n-11.2", "Arial", 10, ""},
+    {"P345$REPORT", "STUB", 6150, 802, "PRCP:TotalDeductionsYTD", "n-11.2", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 7063, 802, "PRCP:NetPayYTD", "n12.2", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 700, 1063, "=WITHOLDING TAXES", "", "Arial", 10, ""},
-    {"P345$REPORT", "STUB", 4250, 1063, "=STANDARD DEDUCTIONS", "", "Arial", 10, ""},
+    {"P345$REPORT", "STUB", 4150, 1063, "=STANDARD DEDUCTIONS", "", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 700, 1208, "=FEDERAL", "", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 1700, 1208, "=FICA", "", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 2656, 1208, "PRCP:DeductionName1", "s6", "Arial", 10, ""},
@@ -2978,14 +2978,14 @@ const StockItem kStockItems[] = {
     {"P345$REPORT", "PREMIUMSTUB", 6400, 42, "PRCP:CheckNumber", "s15", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 1688, 219, "=HOURS", "", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 4646, 219, "=PAY", "", "Arial", 10, ""},
-    {"P345$REPORT", "PREMIUMSTUB", 6458, 219, "=TOTAL", "", "Arial", 10, ""},
+    {"P345$REPORT", "PREMIUMSTUB", 6050, 219, "=TOTAL", "", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 698, 365, "=REGULAR", "", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 1594, 365, "=OVERTIME", "", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 2500, 365, "=PREMIUM", "", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 3365, 365, "=TAXABLE", "", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 4312, 365, "NT_EIC_LABEL", "s15", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 5229, 365, "=TOTAL", "", "Arial", 10, ""},
-    {"P345$REPORT", "PREMIUMSTUB", 6313, 365, "=DEDUCTIONS", "", "Arial", 10, ""},
+    {"P345$REPORT", "PREMIUMSTUB", 6050, 365, "=DEDUCTIONS", "", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 7063, 365, "=NET", "", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 0, 583, "=WK:", "", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 698, 583, "PRCP:RegularHoursWTD", "N9.2", "Arial", 10, ""},
@@ -2994,7 +2994,7 @@ const StockItem kStockItems[] = {
     {"P345$REPORT", "PREMIUMSTUB", 3365, 583, "PRCP:TaxableWTD", "n12.2", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 4312, 583, "NT_EIC_WK", "n12.2", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 5229, 583, "PRCP:TotalPayWTD", "n12.2", "Arial", 10, ""},
-    {"P345$REPORT", "PREMIUMSTUB", 6313, 583, "PRCP:TotalDeductionsWTD", "n-11.2", "Arial", 10, ""},
+    {"P345$REPORT", "PREMIUMSTUB", 6150, 583, "PRCP:TotalDeductionsWTD", "n-11.2", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 7063, 583, "PRCP:NetPayWTD", "n12.2", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 0, 802, "=YD:", "", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 698, 802, "PRCP:RegularHoursYTD", "N9.2", "Arial", 10, ""},
@@ -3003,10 +3003,10 @@ const StockItem kStockItems[] = {
     {"P345$REPORT", "PREMIUMSTUB", 3365, 802, "PRCP:TaxableYTD", "N12.2", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 4312, 802, "NT_EIC_YD", "n12.2", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 5229, 802, "PRCP:TotalPayYTD", "n12.2", "Arial", 10, ""},
-    {"P345$REPORT", "PREMIUMSTUB", 6313, 802, "PRCP:TotalDeductionsYTD", "n-11.2", "Arial", 10, ""},
+    {"P345$REPORT", "PREMIUMSTUB", 6150, 802, "PRCP:TotalDeductionsYTD", "n-11.2", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 7063, 802, "PRCP:NetPayYTD", "n12.2", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 700, 1063, "=WITHOLDING TAXES", "", "Arial", 10, ""},
-    {"P345$REPORT", "PREMIUMSTUB", 4250, 1063, "=STANDARD DEDUCTIONS", "", "Arial", 10, ""},
+    {"P345$REPORT", "PREMIUMSTUB", 4150, 1063, "=STANDARD DEDUCTIONS", "", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 700, 1208, "=FEDERAL", "", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 1700, 1208, "=FICA", "", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 2656, 1208, "PRCP:DeductionName1", "s6", "Arial", 10, ""},
@@ -3402,7 +3402,37 @@ const Stock kStocks[] = {
 struct LayoutPage {
   std::string dump;
   PRCPRINT_Record row;
+  report::Page page;
 };
+
+// What a page prints badly: a text cut at its box (a figure missing digits) or two texts printed
+// over each other. One line per fault, "" for a clean page.
+std::string printedBadly(const report::Page& page) {
+  std::string faults;
+  const std::vector<report::TextInk> ink = report::textInk(page);
+  auto name = [&](const report::TextInk& t) {
+    const report::PageItem& it = page.items[t.item];
+    return "\"" + it.text + "\" at " + std::to_string(it.x) + "," + std::to_string(it.y);
+  };
+  for (std::size_t a = 0; a < ink.size(); ++a) {
+    // a rule drawn in dashes ("----TOTALS----") may run past its box
+    if (ink[a].cut && page.items[ink[a].item].text.rfind('-', 0) != 0) faults += "cut: " + name(ink[a]) + "\n";
+    for (std::size_t b = a + 1; b < ink.size(); ++b) {
+      const report::Rect &p = ink[a].ink, &q = ink[b].ink;
+      const int w = std::min(p.x + p.w, q.x + q.w) - std::max(p.x, q.x);
+      const int h = std::min(p.y + p.h, q.y + q.h) - std::max(p.y, q.y);
+      if (w > 5 && h > 5) faults += "over: " + name(ink[a]) + " and " + name(ink[b]) + "\n";
+    }
+  }
+  return faults;
+}
+
+report::Page readLayoutPage(const std::string& file) {
+  report::Page page;
+  std::string error;
+  EXPECT_TRUE(report::readPageFile(file, page, error)) << error;
+  return page;
+}
 
 class CheckLayoutTest : public BatchFixture {
   public:
@@ -3431,7 +3461,8 @@ class CheckLayoutTest : public BatchFixture {
       if (db::set(PRCP.file()))
         while (db::next(PRCP.file())) rows.push_back(PRCP.record());
       for (std::size_t i = 0; i < files.size(); ++i)
-        pages.push_back({report::dumpPageFile(files[i]), i < rows.size() ? rows[i] : PRCPRINT_Record{}});
+        pages.push_back({report::dumpPageFile(files[i]), i < rows.size() ? rows[i] : PRCPRINT_Record{},
+                         readLayoutPage(files[i])});
       pdfs.push_back(file);
       return real(r, files, file, view);
     };
@@ -3627,6 +3658,21 @@ TEST_F(CheckLayoutTest, EveryStockPrintsTheAlignmentCheckAndARunAtThePlacesOfIts
   }
 }
 
+// The alignment check carries the widest sample figures (99,999.99 net, 999.99 hours); a run
+// prints a check, a void check and a voucher. On no stock is a figure cut at its box or a text
+// printed over another.
+TEST_F(CheckLayoutTest, NoStockCutsAFigureOrPrintsOneTextOverAnother) {
+  company([](SYSTEMS_Record& s) { s.SSNOnCheck = 1; });
+  for (const Stock& stock : kStocks) {
+    SCOPED_TRACE(stock.format);
+    pages.clear();
+    alignmentOf(stock.format);
+    runOf(stock.format);
+    ASSERT_EQ(pages.size(), 4u);
+    for (const LayoutPage& page : pages) EXPECT_EQ(printedBadly(page.page), "") << page.row.Type.clip();
+  }
+}
+
 // The text shown at a place of a page ("" when nothing stands there).
 std::string textAt(const LayoutPage& page, int x, int y) {
   const std::string item = CheckLayoutTest::itemAt(page.dump, x, y);
@@ -3818,6 +3864,7 @@ class CheckLayoutDemoTest : public ::testing::Test {
   std::size_t pageCount = 0;
   std::string pictures, format;
   std::string first9039;  // the first check page printed on the 9039 stock
+  std::string badly;      // figures cut or texts printed over each other, by stock
 
   void SetUp() override {
     ASSERT_TRUE(co.ok());
@@ -3844,6 +3891,10 @@ class CheckLayoutDemoTest : public ::testing::Test {
     s.writePdf = [this, real = kept.writePdf](const report::Report& r, const std::vector<std::string>& files,
                                                const std::string& file, bool view) {
       pageCount += files.size();
+      for (const std::string& f : files) {
+        const std::string bad = printedBadly(readLayoutPage(f));
+        if (!bad.empty()) badly += format + ": " + bad;
+      }
       if (format == "9039" && !files.empty() && file.find("Paychecks") != std::string::npos)
         first9039 = report::dumpPageFile(files[0]);
       if (!pictures.empty() && !files.empty() && file.find("Paychecks") != std::string::npos) {
@@ -3918,9 +3969,10 @@ TEST_F(CheckLayoutDemoTest, TheDemoPaychecksPrintOnEveryStock) {
   if (!pictures.empty()) {
     EXPECT_EQ(firstPages.size(), std::size(formats));
   }
+  EXPECT_EQ(badly, "");
   // Abbott's week on the 9039 stub (first stub below the 167 space of the 250,344 area): 760.00 of
   // pay less 69.12 federal and FICA of 47.12 Social Security (6.2 %) and 11.02 Medicare (1.45 %).
-  const LayoutPage page{first9039, {}};
+  const LayoutPage page{first9039, {}, {}};
   const int stubTop = 344 + 167;
   EXPECT_EQ(textAt(page, 250 + 2300, stubTop + 800), "760.00");   // taxable
   EXPECT_EQ(textAt(page, 250 + 600, stubTop + 1590), "69.12");    // federal
