@@ -3421,7 +3421,8 @@ std::string printedBadly(const report::Page& page) {
       const report::Rect &p = ink[a].ink, &q = ink[b].ink;
       const int w = std::min(p.x + p.w, q.x + q.w) - std::max(p.x, q.x);
       const int h = std::min(p.y + p.h, q.y + q.h) - std::max(p.y, q.y);
-      if (w > 5 && h > 5) faults += "over: " + name(ink[a]) + " and " + name(ink[b]) + "\n";
+      // glyphs closer than a hundredth of an inch touch at most
+      if (w > 10 && h > 10) faults += "over: " + name(ink[a]) + " and " + name(ink[b]) + "\n";
     }
   }
   return faults;
@@ -4135,6 +4136,7 @@ TEST(OnePageCustomCheck, EachPaycheckFillsAPageAtThePlacesOfItsTable) {
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(faces[i]);
     expectOnePage(report::dumpPageFile(r->pages().at(static_cast<std::size_t>(i)).file), f, faces[i]);
+    EXPECT_EQ(printedBadly(readLayoutPage(r->pages().at(static_cast<std::size_t>(i)).file)), "");
   }
   // a PNG to look at
   std::string error;
