@@ -3943,7 +3943,9 @@ TEST_F(CheckLayoutDemoTest, TheDemoPaychecksPrintOnEveryStock) {
   db::close(PRTR.file());  // the run opens it for itself; left open it would outlive this company
   const char* const formats[] = {"9000", "9000M", "9001", "9002", "9004M", "9020", "9022", "9022M",
                                  "9025", "9025M", "9024", "9024M", "Custom", "9085", "9209", "9039",
-                                 "9039L", "9099", "Magnetic", "Magnetic-C", "MagneticMB", "9099(b)", "9085M(b)", "9039(b)", "9085(NGN)"};
+                                 "9039L", "9099", "Magnetic", "Magnetic-C", "MagneticMB", "9099(b)", "9085M(b)", "9039(b)", "9085(NGN)",
+                                 "9085M", "9209M", "Magnetic-M", "9039M", "MagneticMC", "9099M", "Magnetic-B", "9099M(b)",
+                                 "9039M(b)", "9085(b)"};
   for (const char* f : formats) {
     SCOPED_TRACE(f);
     format = f;
