@@ -3305,7 +3305,7 @@ const StockItem kStockItems[] = {
     {"P433$REPORT", "STUB", 188, 2552, "=DATE:", "", "Arial", 10, ""},
     {"P433$REPORT", "STUB", 646, 2552, "PRCP:CheckDate", "d1", "Arial", 10, ""},
     {"P433$REPORT", "STUB", 1479, 2552, "=EMPLOYEE:", "", "Arial", 10, ""},
-    {"P433$REPORT", "STUB", 2313, 2552, "PRCP:EmpNameNumberSSN", "s50", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 2313, 2552, "NAMENUMBERSSN", "s50", "Arial", 10, ""},
     {"P433$REPORT", "STUB", 1479, 2771, "=MESSAGES:", "", "Arial", 10, ""},
     {"P433$REPORT", "STUB", 2333, 2771, "PRCP:VacationSickMessage", "s200", "Arial", 10, ""},
     {"P433$REPORT", "STUB", 4979, 2771, "PRCP:FringeMessage", "s40", "Arial", 10, ""},
@@ -4002,6 +4002,33 @@ TEST_F(CheckLayoutTest, The9085NgnStubListsThePayByLedgerAccountWithItsTotal) {
   EXPECT_EQ(line(1, 4333), "");  // no deductions, no deduction total
   // the check face's amount has no currency sign on this stock
   EXPECT_EQ(textAt(pages[0], 250 + 5885, 344 + 167 + 1198), "995.50");
+}
+
+// The 9085(NGN) stub's employee line shows the full social security number whenever the company
+// shows numbers on checks, and none when it does not: the employee's own choice and the masked form
+// play no part.
+TEST_F(CheckLayoutTest, The9085NgnEmployeeLineFollowsTheCompanysChoiceAlone) {
+  struct Case {
+    int company, employee;
+    bool shown;
+  } cases[] = {{0, 1, false}, {1, 0, true}, {2, 0, true}, {1, 2, true}, {0, 2, false}};
+  const int stubTop = 344 + 167 + 3333;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.company) + "/" + std::to_string(c.employee));
+    PRE.EmployeeID = 7;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    PRE.SSN = 123456789;
+    PRE.SSOnCheck = static_cast<std::uint8_t>(c.employee);
+    ASSERT_TRUE(db::put(PRE.file()));
+    company([&](SYSTEMS_Record& s) { s.SSNOnCheck = static_cast<std::uint8_t>(c.company); });
+    pages.clear();
+    runOf("9085(NGN)");
+    ASSERT_EQ(pages.size(), 3u);
+    const std::string line = textAt(pages[0], 250 + 2313, stubTop + 2552);
+    EXPECT_EQ(line.rfind("(7) ", 0), 0u) << line;
+    EXPECT_EQ(line.size() > 13 && line.compare(line.size() - 13, 13, "  123-45-6789") == 0, c.shown) << line;
+    EXPECT_EQ(line.find("XXX"), std::string::npos) << line;
+  }
 }
 
 TEST_F(CheckLayoutTest, APreviewClosedWithoutPrintingStillWritesThePassesPdf) {
