@@ -3415,8 +3415,7 @@ std::string printedBadly(const report::Page& page) {
     return "\"" + it.text + "\" at " + std::to_string(it.x) + "," + std::to_string(it.y);
   };
   for (std::size_t a = 0; a < ink.size(); ++a) {
-    // a rule drawn in dashes ("----TOTALS----") may run past its box
-    if (ink[a].cut && page.items[ink[a].item].text.rfind('-', 0) != 0) faults += "cut: " + name(ink[a]) + "\n";
+    if (ink[a].cut) faults += "cut: " + name(ink[a]) + "\n";
     for (std::size_t b = a + 1; b < ink.size(); ++b) {
       const report::Rect &p = ink[a].ink, &q = ink[b].ink;
       const int w = std::min(p.x + p.w, q.x + q.w) - std::max(p.x, q.x);
@@ -3661,16 +3660,22 @@ TEST_F(CheckLayoutTest, EveryStockPrintsTheAlignmentCheckAndARunAtThePlacesOfIts
 
 // The alignment check carries the widest sample figures (99,999.99 net, 999.99 hours); a run
 // prints a check, a void check and a voucher. On no stock is a figure cut at its box or a text
-// printed over another.
+// printed over another, with the plain stubs and with the premium stubs of a company that tracks
+// premium time.
 TEST_F(CheckLayoutTest, NoStockCutsAFigureOrPrintsOneTextOverAnother) {
-  company([](SYSTEMS_Record& s) { s.SSNOnCheck = 1; });
-  for (const Stock& stock : kStocks) {
-    SCOPED_TRACE(stock.format);
-    pages.clear();
-    alignmentOf(stock.format);
-    runOf(stock.format);
-    ASSERT_EQ(pages.size(), 4u);
-    for (const LayoutPage& page : pages) EXPECT_EQ(printedBadly(page.page), "") << page.row.Type.clip();
+  for (int premium : {0, 1}) {
+    company([&](SYSTEMS_Record& s) {
+      s.SSNOnCheck = 1;
+      s.TrackPremium = static_cast<std::uint8_t>(premium);
+    });
+    for (const Stock& stock : kStocks) {
+      SCOPED_TRACE(std::string(stock.format) + (premium ? " premium" : ""));
+      pages.clear();
+      alignmentOf(stock.format);
+      runOf(stock.format);
+      ASSERT_EQ(pages.size(), 4u);
+      for (const LayoutPage& page : pages) EXPECT_EQ(printedBadly(page.page), "") << page.row.Type.clip();
+    }
   }
 }
 
