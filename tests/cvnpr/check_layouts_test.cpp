@@ -3424,6 +3424,19 @@ std::string printedBadly(const report::Page& page) {
       if (w > 10 && h > 10) faults += "over: " + name(ink[a]) + " and " + name(ink[b]) + "\n";
     }
   }
+  // a rule through the middle of a text, unless the text is drawn after it on its own background
+  for (std::size_t li = 0; li < page.items.size(); ++li) {
+    const report::PageItem& line = page.items[li];
+    if (line.kind != report::ItemKind::Line || line.h != 0) continue;
+    const int x0 = std::min(line.x, line.x + line.w), x1 = std::max(line.x, line.x + line.w);
+    for (const report::TextInk& t : ink) {
+      const report::Rect& p = t.ink;
+      if (line.y <= p.y + 15 || line.y >= p.y + p.h - 15 || x1 <= p.x || x0 >= p.x + p.w) continue;
+      const report::PageItem& text = page.items[t.item];
+      if (t.item > li && text.fill != report::kNoColour && text.x <= p.x && text.x + text.w >= p.x + p.w) continue;
+      faults += "rule through: " + name(t) + " at y " + std::to_string(line.y) + "\n";
+    }
+  }
   return faults;
 }
 
