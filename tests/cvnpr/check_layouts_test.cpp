@@ -3451,6 +3451,7 @@ class CheckLayoutTest : public BatchFixture {
   public:
   std::vector<LayoutPage> pages;
   std::vector<std::string> pdfs;
+  double firstNet = 995.5;  // the net pay of the run's first check
   fw::ReportServices kept;
   cvnpr::VoucherPaperPrompt keptPrompt;
 
@@ -3545,7 +3546,7 @@ class CheckLayoutTest : public BatchFixture {
     PRE.DirectDeposit = 1;
     PRE.DirectDepositFullAmt = 1;
     ASSERT_TRUE(db::put(PRE.file()));
-    transaction(7, 1000, 150, 995.5);
+    transaction(7, 1000, 150, firstNet);
     transaction(8, 800, 0, 650.25);
     transaction(9, 100, 0, 0);
     auto& run = cvnpr::PaycheckRun();
@@ -3688,6 +3689,20 @@ TEST_F(CheckLayoutTest, NoStockCutsAFigureOrPrintsOneTextOverAnother) {
       runOf(stock.format);
       ASSERT_EQ(pages.size(), 4u);
       for (const LayoutPage& page : pages) EXPECT_EQ(printedBadly(page.page), "") << page.row.Type.clip();
+    }
+  }
+  // the longest amounts in words a check can carry fit their line on every face
+  for (double net : {777777.77, 7777777.77}) {
+    firstNet = net;
+    for (const Stock& stock : kStocks) {
+      SCOPED_TRACE(std::string(stock.format) + " " + std::to_string(net));
+      pages.clear();
+      runOf(stock.format);
+      ASSERT_FALSE(pages.empty());
+      EXPECT_EQ(pages[0].row.Type.clip(), "P");
+      const std::string words = cvnpr::AmountInWords(Decimal::fromDouble(net, 2), true);
+      EXPECT_NE(pages[0].dump.find("\"" + words), std::string::npos) << words;
+      EXPECT_EQ(printedBadly(pages[0].page), "");
     }
   }
 }
