@@ -3,6 +3,7 @@
 #include "cvnpr/checks/check_layout.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -214,8 +215,38 @@ class CheckLayoutRun : public fw::ReportRun {
       bands = layout_.stubBands ? layout_.stubBands(row) : std::vector<std::string>{"STUB"};
       bands.insert(layout_.checkFirst ? bands.begin() : bands.end(), "FACE");
     }
-    for (const std::string& band : bands) r.print(band == "FACE" ? face : band);
+    for (const std::string& band : bands) {
+      if (band == "MULTIRATESTUB") fitRateLines(r);
+      r.print(band == "FACE" ? face : band);
+    }
     if (layout_.pageBreakBand && layoutHasBand(r, "PAGEBREAK")) r.print("PAGEBREAK");
+  }
+
+  // The rate breakdown of a multi-rate stub: a line whose hours, rate and pay print blank (the
+  // dashed "TOTALS" rule, a heading) may run across their columns instead of being cut at its own.
+  void fitRateLines(report::Report& r) {
+    const report::ReportTemplate& t = r.layout();
+    const int b = t.findBand("MULTIRATESTUB");
+    if (b < 0) return;
+    for (int n = 1; n <= 12; ++n) {
+      const std::string i = std::to_string(n);
+      const report::Control* definition = nullptr;
+      int right = 0;
+      bool blank = true;
+      for (int ci : t.bands[static_cast<std::size_t>(b)].controls) {
+        const report::Control& c = t.controls[static_cast<std::size_t>(ci)];
+        const std::string use = rt::upper(c.use);
+        if (use == "PRCP:RATEDEFINITION" + i) {
+          definition = &c;
+        } else if (use == "PRCP:HOURS" + i || use == "PRCP:RATE" + i || use == "PRCP:PAY" + i) {
+          right = std::max(right, c.at.x + c.at.w);
+          blank = blank && PRCP.file().fieldRef(c.use.substr(5)).get().toDecimal().isZero();
+        }
+      }
+      if (!definition || right == 0) continue;
+      const int own = narrowWidth_.emplace(definition->number, definition->at.w).first->second;
+      r.setWidth(definition->number, blank ? std::max(own, right - definition->at.x) : own);
+    }
   }
 
   // True when a face band shows a text in E-13B (a MICR line that is not hidden).
@@ -229,6 +260,7 @@ class CheckLayoutRun : public fw::ReportRun {
   }
 
   const CheckLayoutDesc& layout_;
+  std::map<int, int> narrowWidth_;  // the rate definitions' own widths, by control
   bool done_ = false;
   bool trackPremium_ = false, withDollars_ = true;
 };

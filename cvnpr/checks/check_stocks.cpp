@@ -1,6 +1,8 @@
 // The check stocks: each stock's layout as data (report template, bands per row, the bands the
 // company options change) and the few values a stock works out per row.
 #include <algorithm>
+#include <cstdlib>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -198,7 +200,24 @@ std::string ngnCheckKey(const std::string& number) {
   return n.substr(0, digits) + (first == std::string::npos ? std::string() : n.substr(first));
 }
 
+// The stub's employee line on 9085(NGN): "(id) name", and the full social security number after two
+// blanks whenever the company shows numbers on checks at all; the employee's own choice and the
+// masked form play no part. The alignment sample keeps its line.
+std::string ngnEmployeeLine(const CheckLayoutRow& row) {
+  std::string line = PRCP.EmpNameNumberSSN.clip();
+  if (row.mode == 1) return line;
+  static const std::regex tail("  (?:[0-9]{3}|XXX)-(?:[0-9]{2}|XX)-[0-9]{4}$");
+  line = std::regex_replace(line, tail, "");
+  if (SYS.SSNOnCheck != 0) {
+    std::string n = std::to_string(std::abs(static_cast<long long>(PRE.SSN)));
+    if (n.size() < 9) n = std::string(9 - n.size(), '0') + n;
+    line += "  " + n.substr(0, 3) + "-" + n.substr(3, 2) + "-" + n.substr(5);
+  }
+  return line.substr(0, std::min<std::size_t>(50, line.size()));
+}
+
 void ngnValues(const CheckLayoutRow& row, report::Report& r) {
+  r.setValue("NAMENUMBERSSN", ngnEmployeeLine(row));
   for (int n = 1; n <= 12; ++n) {
     const std::string i = std::to_string(n);
     r.setValue("PTQDESC" + i, std::string());

@@ -40,7 +40,7 @@ report P70$REPORT paper(8500,7000) at(0,0,8500,7000) font("Courier",10)
     string @n-10.2 use(?PRCP:Deduction5WTD) at(4333,1885,700,167) right
     string @n-10.2 use(?PRCP:Deduction8WTD) at(5333,1885,700,167) right
     string @n-10.2 use(?PRCP:Deduction11WTD) at(6375,1885,700,167) right
-    text "Year-to-Date" at(1344,2073,1220,167)
+    text "Year-to-Date" at(1344,2073,1220,167) center fill(#FFFFFF)
     string @n-10.2 use(?PRCP:Deduction3WTD) at(3313,2073,700,167) right
     string @n-10.2 use(?PRCP:Deduction6WTD) at(4333,2073,700,167) right
     string @n-10.2 use(?PRCP:Deduction9WTD) at(5333,2073,700,167) right
@@ -107,7 +107,7 @@ report P70$REPORT paper(8500,7000) at(0,0,8500,7000) font("Courier",10)
     string @n-10.2 use(?PRCP:Deduction5WTD) at(4333,1885,700,167) right
     string @n-10.2 use(?PRCP:Deduction8WTD) at(5333,1885,700,167) right
     string @n-10.2 use(?PRCP:Deduction11WTD) at(6375,1885,700,167) right
-    text "Year-to-Date" at(1344,2073,1220,167)
+    text "Year-to-Date" at(1344,2073,1220,167) center fill(#FFFFFF)
     string @n-10.2 use(?PRCP:Deduction3WTD) at(3313,2073,700,167) right
     string @n-10.2 use(?PRCP:Deduction6WTD) at(4333,2073,700,167) right
     string @n-10.2 use(?PRCP:Deduction9WTD) at(5333,2073,700,167) right
@@ -246,11 +246,11 @@ end
 report P108$REPORT paper(8500,7000) at(0,0,8500,7000) font("Courier",10)
   detail STUB at(0,0,8500,2979) font("Arial Narrow",10)
     string @n9.2 use(?PRCP:RegularHoursWTD) at(271,0,630,167) right
-    string @N-9.2 use(?PRE:RegularRate) at(927,0,630,167) right
+    string @N-9.2 use(?PRE:RegularRate) at(927,0,380,167) right
     text "Regular" at(1323,0,820,167)
     string @s30 use(?PRCP:FullName) at(4844,146,2250,167)
     string @n9.2 use(?PRCP:OvertimeHoursWTD) at(271,292,630,167) right
-    string @n-9.2 use(?PRE:OvertimeRate) at(927,292,630,167) right
+    string @n-9.2 use(?PRE:OvertimeRate) at(927,292,380,167) right
     text "Overtime" at(1323,292,900,167)
     text "Taxable Gross" at(1323,646,1300,167)
     string @n12.2 use(?PRCP:TaxableWTD) at(2740,646,840,167) right
@@ -466,9 +466,9 @@ report P127$REPORT paper(8500,7000) at(0,0,8500,7000) font("Courier",10)
     text "PERIOD ENDING:" at(448,427,1380,167)
     string @d1 use(?PRCP:PeriodEndDate) at(1927,427,700,167)
     string @s15 use(?PRCP:CheckNumber) at(6635,427,1125,167)
-    text "HOURS" at(1510,573,660,167)
-    text "PAY" at(4396,573,500,167)
-    text "TOTAL" at(6521,573,660,167)
+    text "HOURS" at(1510,573,660,167) center fill(#FFFFFF)
+    text "PAY" at(4396,573,500,167) center fill(#FFFFFF)
+    text "TOTAL" at(6521,573,660,167) center fill(#FFFFFF)
     text "REGULAR" at(990,729,820,167)
     text "OVERTIME" at(1885,729,900,167)
     text "TAXABLE" at(3000,729,820,167)
@@ -492,8 +492,8 @@ report P127$REPORT paper(8500,7000) at(0,0,8500,7000) font("Courier",10)
     string @n12.2 use(?PRCP:TotalPayYTD) at(5313,1135,840,167) right
     string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(6385,1135,770,167) right
     string @n12.2 use(?PRCP:NetPayYTD) at(7208,1135,840,167) right
-    text "WITHOLDING TAXES" at(1156,1333,1540,167)
-    text "STANDARD DEDUCTIONS" at(4052,1333,1780,167)
+    text "WITHOLDING TAXES" at(1156,1333,1540,167) center fill(#FFFFFF)
+    text "STANDARD DEDUCTIONS" at(4052,1333,1780,167) center fill(#FFFFFF)
     text "FEDERAL" at(1063,1490,820,167)
     text "FICA" at(2208,1490,580,167)
     string @s6 use(?PRCP:DeductionName1) at(2792,1490,450,167)
@@ -565,9 +565,9 @@ report P127$REPORT paper(8500,7000) at(0,0,8500,7000) font("Courier",10)
     text "PERIOD ENDING:" at(448,427,1380,167)
     string @d1 use(?PRCP:PeriodEndDate) at(1927,427,700,167)
     string @s15 use(?PRCP:CheckNumber) at(6635,427,1125,167)
-    text "HOURS" at(1979,573,660,167)
-    text "PAY" at(4698,573,500,167)
-    text "TOTAL" at(6521,573,660,167)
+    text "HOURS" at(1979,573,660,167) center fill(#FFFFFF)
+    text "PAY" at(4698,573,500,167) center fill(#FFFFFF)
+    text "TOTAL" at(6521,573,660,167) center fill(#FFFFFF)
     text "REGULAR" at(990,729,820,167)
     text "OVERTIME" at(1885,729,900,167)
     text "PREMIUM" at(2688,729,820,167)
@@ -594,8 +594,8 @@ report P127$REPORT paper(8500,7000) at(0,0,8500,7000) font("Courier",10)
     string @n12.2 use(?PRCP:TotalPayYTD) at(5313,1135,840,167) right
     string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(6385,1135,770,167) right
     string @n12.2 use(?PRCP:NetPayYTD) at(7208,1135,840,167) right
-    text "WITHOLDING TAXES" at(1156,1333,1540,167)
-    text "STANDARD DEDUCTIONS" at(4052,1333,1780,167)
+    text "WITHOLDING TAXES" at(1156,1333,1540,167) center fill(#FFFFFF)
+    text "STANDARD DEDUCTIONS" at(4052,1333,1780,167) center fill(#FFFFFF)
     text "FEDERAL" at(1063,1490,820,167)
     text "FICA" at(2208,1490,580,167)
     string @s6 use(?PRCP:DeductionName1) at(2792,1490,450,167)
@@ -707,9 +707,9 @@ report P146$REPORT paper(8500,7000) at(0,0,8500,7000) font("Courier",10)
     text "PERIOD ENDING:" at(448,0,1262,167)
     string @d1 use(?PRCP:PeriodEndDate) at(1927,0,700,167)
     string @s15 use(?PRCP:CheckNumber) at(6635,0,1125,167)
-    text "HOURS" at(1240,219,515,167)
-    text "PAY" at(4292,219,349,167)
-    text "TOTAL" at(6458,219,515,167)
+    text "HOURS" at(1240,219,515,167) center fill(#FFFFFF)
+    text "PAY" at(4292,219,349,167) center fill(#FFFFFF)
+    text "TOTAL" at(6458,219,515,167) center fill(#FFFFFF)
     text "REGULAR" at(740,385,681,167)
     text "OVERTIME" at(1594,385,764,167)
     text "TAXABLE" at(2740,385,681,167)
@@ -733,8 +733,8 @@ report P146$REPORT paper(8500,7000) at(0,0,8500,7000) font("Courier",10)
     string @n12.2 use(?PRCP:TotalPayYTD) at(5229,792,840,167) right
     string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(6313,792,770,167) right
     string @n12.2 use(?PRCP:NetPayYTD) at(7063,792,840,167) right
-    text "WITHOLDING TAXES" at(917,1010,1428,167)
-    text "STANDARD DEDUCTIONS" at(4250,1010,1677,167)
+    text "WITHOLDING TAXES" at(917,1010,1428,167) center fill(#FFFFFF)
+    text "STANDARD DEDUCTIONS" at(4250,1010,1677,167) center fill(#FFFFFF)
     text "FEDERAL" at(760,1188,681,167)
     text "FICA" at(1927,1188,432,167)
     string @s6 use(?PRCP:DeductionName1) at(2656,1188,450,167)
@@ -810,9 +810,9 @@ report P146$REPORT paper(8500,7000) at(0,0,8500,7000) font("Courier",10)
     text "PERIOD ENDING:" at(448,0,1262,167)
     string @d1 use(?PRCP:PeriodEndDate) at(1927,0,700,167)
     string @s15 use(?PRCP:CheckNumber) at(6635,0,1125,167)
-    text "HOURS" at(1688,219,515,167)
-    text "PAY" at(4646,219,349,167)
-    text "TOTAL" at(6458,219,515,167)
+    text "HOURS" at(1688,219,515,167) center fill(#FFFFFF)
+    text "PAY" at(4646,219,349,167) center fill(#FFFFFF)
+    text "TOTAL" at(6458,219,515,167) center fill(#FFFFFF)
     text "REGULAR" at(740,385,681,167)
     text "OVERTIME" at(1594,385,764,167)
     text "PREMIUM" at(2552,385,681,167)
@@ -839,8 +839,8 @@ report P146$REPORT paper(8500,7000) at(0,0,8500,7000) font("Courier",10)
     string @n12.2 use(?PRCP:TotalPayYTD) at(5229,792,802,167) right
     string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(6313,792,740,167) right
     string @n12.2 use(?PRCP:NetPayYTD) at(7063,792,802,167) right
-    text "WITHOLDING TAXES" at(906,1010,1428,167)
-    text "STANDARD DEDUCTIONS" at(4250,1010,1677,167)
+    text "WITHOLDING TAXES" at(906,1010,1428,167) center fill(#FFFFFF)
+    text "STANDARD DEDUCTIONS" at(4250,1010,1677,167) center fill(#FFFFFF)
     text "FEDERAL" at(792,1198,681,167)
     text "FICA" at(1958,1198,432,167)
     string @s6 use(?PRCP:DeductionName1) at(2646,1198,490,167)
@@ -914,7 +914,7 @@ report P146$REPORT paper(8500,7000) at(0,0,8500,7000) font("Courier",10)
     text "OTHER" at(2177,188,515,167)
     text "TOTAL" at(3135,188,515,167)
     text "NET" at(4188,188,349,167)
-    text "RATE BREAKDOWN" at(5854,188,1262,167)
+    text "RATE BREAKDOWN" at(5854,188,1500,167) center fill(#FFFFFF)
     text "TYPE" at(5000,365,432,167)
     text "HOURS" at(6021,365,515,167)
     text "RATE" at(6677,365,432,167)
@@ -1108,9 +1108,9 @@ report P165$REPORT paper(8500,7000) at(0,0,8500,7000) font("Courier",10)
     text "PERIOD ENDING:" at(448,313,1380,167)
     string @d1 use(?PRCP:PeriodEndDate) at(1927,313,700,167)
     string @s15 use(?PRCP:CheckNumber) at(6365,313,1125,167)
-    text "HOURS" at(1344,469,660,167)
-    text "PAY" at(3906,469,500,167)
-    text "TOTAL" at(6073,469,660,167)
+    text "HOURS" at(1344,469,660,167) center fill(#FFFFFF)
+    text "PAY" at(3906,469,500,167) center fill(#FFFFFF)
+    text "TOTAL" at(6073,469,660,167) center fill(#FFFFFF)
     text "REGULAR" at(802,615,820,167)
     text "OVERTIME" at(1646,615,900,167)
     text "TAXABLE" at(2615,615,820,167)
@@ -1134,8 +1134,8 @@ report P165$REPORT paper(8500,7000) at(0,0,8500,7000) font("Courier",10)
     string @n12.2 use(?PRCP:TotalPayYTD) at(4854,1073,840,167) right
     string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(5938,1073,770,167) right
     string @n12.2 use(?PRCP:NetPayYTD) at(6896,1073,840,167) right
-    text "WITHOLDING TAXES" at(979,1344,1540,167)
-    text "STANDARD DEDUCTIONS" at(3865,1344,1780,167)
+    text "WITHOLDING TAXES" at(979,1344,1540,167) center fill(#FFFFFF)
+    text "STANDARD DEDUCTIONS" at(3865,1344,1780,167) center fill(#FFFFFF)
     text "FEDERAL" at(813,1542,820,167)
     text "FICA" at(1969,1542,580,167)
     string @s6 use(?PRCP:DeductionName1) at(2563,1542,450,167)
@@ -1211,9 +1211,9 @@ report P165$REPORT paper(8500,7000) at(0,0,8500,7000) font("Courier",10)
     text "PERIOD ENDING:" at(448,271,1380,167)
     string @d1 use(?PRCP:PeriodEndDate) at(1927,271,700,167)
     string @s15 use(?PRCP:CheckNumber) at(6365,271,1125,167)
-    text "HOURS" at(1740,448,660,167)
-    text "PAY" at(4406,448,500,167)
-    text "TOTAL" at(6073,448,660,167)
+    text "HOURS" at(1740,448,660,167) center fill(#FFFFFF)
+    text "PAY" at(4406,448,500,167) center fill(#FFFFFF)
+    text "TOTAL" at(6073,448,660,167) center fill(#FFFFFF)
     text "REGULAR" at(802,594,820,167)
     text "OVERTIME" at(1573,594,900,167)
     text "PREMIUM" at(2458,594,820,167)
@@ -1240,8 +1240,8 @@ report P165$REPORT paper(8500,7000) at(0,0,8500,7000) font("Courier",10)
     string @n12.2 use(?PRCP:TotalPayYTD) at(4854,1052,840,167) right
     string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(5937,1052,770,167) right
     string @n12.2 use(?PRCP:NetPayYTD) at(6896,1052,840,167) right
-    text "WITHOLDING TAXES" at(990,1344,1540,167)
-    text "STANDARD DEDUCTIONS" at(3865,1344,1780,167)
+    text "WITHOLDING TAXES" at(990,1344,1540,167) center fill(#FFFFFF)
+    text "STANDARD DEDUCTIONS" at(3865,1344,1780,167) center fill(#FFFFFF)
     text "FEDERAL" at(812,1521,820,167)
     text "FICA" at(1969,1521,580,167)
     string @s6 use(?PRCP:DeductionName1) at(2562,1521,450,167)
@@ -1313,7 +1313,7 @@ report P165$REPORT paper(8500,7000) at(0,0,8500,7000) font("Courier",10)
     string @s15 use(?PRCP:CheckNumber) at(4792,333,1125,167)
     text "PERIOD ENDING:" at(6000,333,1380,167)
     string @d1 use(?PRCP:PeriodEndDate) at(7188,333,700,167)
-    text "RATE BREAKDOWN" at(5698,469,1380,167)
+    text "RATE BREAKDOWN" at(5698,469,1500,167) center fill(#FFFFFF)
     text "GROSS" at(1479,542,660,167)
     text "OTHER" at(2323,542,660,167)
     text "TOTAL" at(3198,542,660,167)
@@ -1476,9 +1476,9 @@ report P258$REPORT paper(letter) at(500,354,7500,10000) font("Arial",10)
     text "PERIOD ENDING:" at(188,156,1380,167)
     string @d1 use(?PRCP:PeriodEndDate) at(1667,156,700,167)
     string @s15 use(?PRCP:CheckNumber) at(6104,156,1125,167)
-    text "HOURS" at(1135,344,660,167)
-    text "PAY" at(3813,344,500,167)
-    text "TOTAL" at(5781,344,660,167)
+    text "HOURS" at(1135,344,660,167) center fill(#FFFFFF)
+    text "PAY" at(3813,344,500,167) center fill(#FFFFFF)
+    text "TOTAL" at(5781,344,660,167) center fill(#FFFFFF)
     text "REGULAR" at(542,490,820,167)
     text "OVERTIME" at(1417,490,900,167)
     text "TAXABLE" at(2354,490,820,167)
@@ -1503,7 +1503,7 @@ report P258$REPORT paper(letter) at(500,354,7500,10000) font("Arial",10)
     string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(5604,896,770,167) right
     string @n12.2 use(?PRCP:NetPayYTD) at(6583,896,840,167) right
     text "WITHOLDING TAXES" at(729,1135,1540,167)
-    text "STANDARD DEDUCTIONS" at(3604,1135,1780,167)
+    text "STANDARD DEDUCTIONS" at(3604,1135,1780,167) center fill(#FFFFFF)
     text "FEDERAL" at(563,1292,820,167)
     text "FICA" at(1813,1292,580,167)
     string @s6 use(?PRCP:DeductionName1) at(2344,1292,450,167)
@@ -1575,9 +1575,9 @@ report P258$REPORT paper(letter) at(500,354,7500,10000) font("Arial",10)
     text "PERIOD ENDING:" at(208,312,1380,167)
     string @d1 use(?PRCP:PeriodEndDate) at(1687,312,700,167)
     string @s15 use(?PRCP:CheckNumber) at(6125,312,1125,167)
-    text "HOURS" at(1156,500,660,167)
-    text "PAY" at(3833,500,500,167)
-    text "TOTAL" at(5802,500,660,167)
+    text "HOURS" at(1156,500,660,167) center fill(#FFFFFF)
+    text "PAY" at(3833,500,500,167) center fill(#FFFFFF)
+    text "TOTAL" at(5802,500,660,167) center fill(#FFFFFF)
     text "REGULAR" at(562,646,820,167)
     text "OVERTIME" at(1437,646,900,167)
     text "TAXABLE" at(2375,646,820,167)
@@ -1602,7 +1602,7 @@ report P258$REPORT paper(letter) at(500,354,7500,10000) font("Arial",10)
     string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(5625,1052,770,167) right
     string @n12.2 use(?PRCP:NetPayYTD) at(6604,1052,840,167) right
     text "WITHOLDING TAXES" at(750,1292,1540,167)
-    text "STANDARD DEDUCTIONS" at(3625,1292,1780,167)
+    text "STANDARD DEDUCTIONS" at(3625,1292,1780,167) center fill(#FFFFFF)
     text "FEDERAL" at(583,1448,820,167)
     text "FICA" at(1833,1448,580,167)
     string @s6 use(?PRCP:DeductionName1) at(2365,1448,450,167)
@@ -1674,9 +1674,9 @@ report P258$REPORT paper(letter) at(500,354,7500,10000) font("Arial",10)
     text "PERIOD ENDING:" at(188,156,1380,167)
     string @d1 use(?PRCP:PeriodEndDate) at(1667,156,700,167)
     string @s15 use(?PRCP:CheckNumber) at(6104,156,1125,167)
-    text "HOURS" at(1365,344,660,167)
-    text "PAY" at(4271,344,500,167)
-    text "TOTAL" at(5969,344,660,167)
+    text "HOURS" at(1365,344,660,167) center fill(#FFFFFF)
+    text "PAY" at(4271,344,500,167) center fill(#FFFFFF)
+    text "TOTAL" at(5969,344,660,167) center fill(#FFFFFF)
     text "REGULAR" at(542,490,820,167)
     text "OVERTIME" at(1260,490,900,167)
     text "PREMIUM" at(2104,490,820,167)
@@ -1704,7 +1704,7 @@ report P258$REPORT paper(letter) at(500,354,7500,10000) font("Arial",10)
     string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(5792,896,770,167) right
     string @n12.2 use(?PRCP:NetPayYTD) at(6583,896,840,167) right
     text "WITHOLDING TAXES" at(729,1135,1540,167)
-    text "STANDARD DEDUCTIONS" at(3604,1135,1780,167)
+    text "STANDARD DEDUCTIONS" at(3604,1135,1780,167) center fill(#FFFFFF)
     text "FEDERAL" at(583,1302,820,167)
     text "FICA" at(1833,1302,580,167)
     string @s6 use(?PRCP:DeductionName1) at(2365,1302,450,167)
@@ -1776,9 +1776,9 @@ report P258$REPORT paper(letter) at(500,354,7500,10000) font("Arial",10)
     text "PERIOD ENDING:" at(187,333,1380,167)
     string @d1 use(?PRCP:PeriodEndDate) at(1667,333,700,167)
     string @s15 use(?PRCP:CheckNumber) at(6104,333,1125,167)
-    text "HOURS" at(1365,521,660,167)
-    text "PAY" at(4271,521,500,167)
-    text "TOTAL" at(5969,521,660,167)
+    text "HOURS" at(1365,521,660,167) center fill(#FFFFFF)
+    text "PAY" at(4271,521,500,167) center fill(#FFFFFF)
+    text "TOTAL" at(5969,521,660,167) center fill(#FFFFFF)
     text "REGULAR" at(542,667,820,167)
     text "OVERTIME" at(1260,667,900,167)
     text "PREMIUM" at(2104,667,820,167)
@@ -1806,7 +1806,7 @@ report P258$REPORT paper(letter) at(500,354,7500,10000) font("Arial",10)
     string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(5792,1073,770,167) right
     string @n12.2 use(?PRCP:NetPayYTD) at(6583,1073,840,167) right
     text "WITHOLDING TAXES" at(729,1312,1540,167)
-    text "STANDARD DEDUCTIONS" at(3604,1312,1780,167)
+    text "STANDARD DEDUCTIONS" at(3604,1312,1780,167) center fill(#FFFFFF)
     text "FEDERAL" at(583,1479,820,167)
     text "FICA" at(1833,1479,580,167)
     string @s6 use(?PRCP:DeductionName1) at(2365,1479,450,167)
@@ -2395,32 +2395,36 @@ end
 # 9099(b), 9099M(b): two stubs above the check (two-stub stock, check at the bottom)
 report P383$REPORT paper(letter) at(250,292,8000,10604) font("Arial",10)
   detail STUB at(0,0,8000,3083) font("Arial",10)
+    line at(698,354,1450,0) linewidth(10)
+    line at(698,379,1450,0) linewidth(10)
+    line at(2500,354,3413,0) linewidth(10)
+    line at(2500,379,3413,0) linewidth(10)
+    line at(6050,354,1853,0) linewidth(10)
+    line at(6050,379,1853,0) linewidth(10)
+    line at(600,1196,1450,0) linewidth(10)
+    line at(600,1221,1450,0) linewidth(10)
+    line at(2458,1196,4600,0) linewidth(10)
+    line at(2458,1221,4600,0) linewidth(10)
     text "PERIOD ENDING:" at(365,42,1269,167)
     string @d1 use(?PRCP:PeriodEndDate) at(1600,42,700,167)
     string @s15 use(?PRCP:CheckNumber) at(6400,42,1125,167)
-    text "HOURS" at(1240,219,517,167)
-    line at(698,340,1450,0) linewidth(10)
-    line at(698,371,1450,0) linewidth(10)
-    text "PAY" at(4292,219,350,167)
-    line at(2500,340,3413,0) linewidth(10)
-    line at(2500,371,3413,0) linewidth(10)
-    text "TOTAL" at(6458,219,517,167)
-    line at(6208,340,850,0) linewidth(10)
-    line at(6208,371,850,0) linewidth(10)
+    text "HOURS" at(1240,219,517,167) center fill(#FFFFFF)
+    text "PAY" at(4292,219,350,167) center fill(#FFFFFF)
+    text "TOTAL" at(6050,219,1853,167) center fill(#FFFFFF)
     text "REGULAR" at(698,365,684,167)
     text "OVERTIME" at(1594,365,768,167)
     text "TAXABLE" at(2500,365,684,167)
     string @s15 use(?NT_EIC_LABEL) at(3927,365,1000,167)
     text "TOTAL" at(5229,365,517,167)
-    text "DEDUCTIONS" at(6313,365,935,167)
-    text "NET" at(7063,365,350,167)
+    text "DEDUCTIONS" at(6050,365,940,167) right
+    text "NET" at(7063,365,840,167) right
     text "WK:" at(0,583,350,167)
     string @N9.2 use(?PRCP:RegularHoursWTD) at(698,583,630,167) right
     string @n9.2 use(?PRCP:OvertimeHoursWTD) at(1594,583,630,167) right
     string @n12.2 use(?PRCP:TaxableWTD) at(2500,583,840,167) right
     string @n12.2 use(?NT_EIC_WK) at(3927,583,840,167) right
     string @n12.2 use(?PRCP:TotalPayWTD) at(5229,583,840,167) right
-    string @n-11.2 use(?PRCP:TotalDeductionsWTD) at(6313,583,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsWTD) at(6150,583,840,167) right
     string @n12.2 use(?PRCP:NetPayWTD) at(7063,583,840,167) right
     text "YD:" at(0,802,350,167)
     string @N9.2 use(?PRCP:RegularHoursYTD) at(698,802,630,167) right
@@ -2428,14 +2432,10 @@ report P383$REPORT paper(letter) at(250,292,8000,10604) font("Arial",10)
     string @N12.2 use(?PRCP:TaxableYTD) at(2500,802,840,167) right
     string @n12.2 use(?NT_EIC_YD) at(3927,802,840,167) right
     string @n12.2 use(?PRCP:TotalPayYTD) at(5229,802,840,167) right
-    string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(6313,802,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(6150,802,840,167) right
     string @n12.2 use(?PRCP:NetPayYTD) at(7063,802,840,167) right
-    text "WITHOLDING TAXES" at(700,1063,1436,167)
-    line at(600,1184,1450,0) linewidth(10)
-    line at(600,1215,1450,0) linewidth(10)
-    text "STANDARD DEDUCTIONS" at(4250,1063,1686,167)
-    line at(2458,1184,4600,0) linewidth(10)
-    line at(2458,1215,4600,0) linewidth(10)
+    text "WITHOLDING TAXES" at(700,1063,1436,167) center fill(#FFFFFF)
+    text "STANDARD DEDUCTIONS" at(4150,1063,1950,167) center fill(#FFFFFF)
     text "FEDERAL" at(700,1208,684,167)
     text "FICA" at(1700,1208,434,167)
     string @s6 use(?PRCP:DeductionName1) at(2656,1208,450,167) right
@@ -2498,26 +2498,30 @@ report P383$REPORT paper(letter) at(250,292,8000,10604) font("Arial",10)
     text "MESSAGES:" at(1700,2771,851,167)
     string @s200 use(?PRCP:PaycheckMessage) at(2500,2771,5400,167)
   detail PREMIUMSTUB at(0,0,8000,3083) font("Arial",10)
+    line at(698,340,2400,0) linewidth(10)
+    line at(698,371,2400,0) linewidth(10)
+    line at(3333,340,2650,0) linewidth(10)
+    line at(3333,371,2650,0) linewidth(10)
+    line at(6050,354,1853,0) linewidth(10)
+    line at(6050,379,1853,0) linewidth(10)
+    line at(600,1196,1450,0) linewidth(10)
+    line at(600,1221,1450,0) linewidth(10)
+    line at(2458,1196,4600,0) linewidth(10)
+    line at(2458,1221,4600,0) linewidth(10)
     text "PERIOD ENDING:" at(365,42,1269,167)
     string @d1 use(?PRCP:PeriodEndDate) at(1600,42,700,167)
     string @s15 use(?PRCP:CheckNumber) at(6400,42,1125,167)
-    text "HOURS" at(1688,219,517,167)
-    line at(698,340,2400,0) linewidth(10)
-    line at(698,371,2400,0) linewidth(10)
-    text "PAY" at(4646,219,350,167)
-    line at(3333,340,2650,0) linewidth(10)
-    line at(3333,371,2650,0) linewidth(10)
-    text "TOTAL" at(6458,219,517,167)
-    line at(6208,340,850,0) linewidth(10)
-    line at(6208,371,850,0) linewidth(10)
+    text "HOURS" at(1688,219,517,167) center fill(#FFFFFF)
+    text "PAY" at(4646,219,350,167) center fill(#FFFFFF)
+    text "TOTAL" at(6050,219,1853,167) center fill(#FFFFFF)
     text "REGULAR" at(698,365,684,167)
     text "OVERTIME" at(1594,365,768,167)
     text "PREMIUM" at(2500,365,684,167)
     text "TAXABLE" at(3365,365,684,167)
     string @s15 use(?NT_EIC_LABEL) at(4312,365,1000,167)
     text "TOTAL" at(5229,365,517,167)
-    text "DEDUCTIONS" at(6313,365,935,167)
-    text "NET" at(7063,365,350,167)
+    text "DEDUCTIONS" at(6050,365,940,167) right
+    text "NET" at(7063,365,840,167) right
     text "WK:" at(0,583,350,167)
     string @N9.2 use(?PRCP:RegularHoursWTD) at(698,583,630,167) right
     string @n9.2 use(?PRCP:OvertimeHoursWTD) at(1594,583,630,167) right
@@ -2525,7 +2529,7 @@ report P383$REPORT paper(letter) at(250,292,8000,10604) font("Arial",10)
     string @n12.2 use(?PRCP:TaxableWTD) at(3365,583,840,167) right
     string @n12.2 use(?NT_EIC_WK) at(4312,583,840,167) right
     string @n12.2 use(?PRCP:TotalPayWTD) at(5229,583,840,167) right
-    string @n-11.2 use(?PRCP:TotalDeductionsWTD) at(6313,583,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsWTD) at(6150,583,840,167) right
     string @n12.2 use(?PRCP:NetPayWTD) at(7063,583,840,167) right
     text "YD:" at(0,802,350,167)
     string @N9.2 use(?PRCP:RegularHoursYTD) at(698,802,630,167) right
@@ -2534,14 +2538,10 @@ report P383$REPORT paper(letter) at(250,292,8000,10604) font("Arial",10)
     string @N12.2 use(?PRCP:TaxableYTD) at(3365,802,840,167) right
     string @n12.2 use(?NT_EIC_YD) at(4312,802,840,167) right
     string @n12.2 use(?PRCP:TotalPayYTD) at(5229,802,840,167) right
-    string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(6313,802,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(6150,802,840,167) right
     string @n12.2 use(?PRCP:NetPayYTD) at(7063,802,840,167) right
-    text "WITHOLDING TAXES" at(700,1063,1436,167)
-    line at(600,1184,1450,0) linewidth(10)
-    line at(600,1215,1450,0) linewidth(10)
-    text "STANDARD DEDUCTIONS" at(4250,1063,1686,167)
-    line at(2458,1184,4600,0) linewidth(10)
-    line at(2458,1215,4600,0) linewidth(10)
+    text "WITHOLDING TAXES" at(700,1063,1436,167) center fill(#FFFFFF)
+    text "STANDARD DEDUCTIONS" at(4150,1063,1950,167) center fill(#FFFFFF)
     text "FEDERAL" at(700,1208,684,167)
     text "FICA" at(1700,1208,434,167)
     string @s6 use(?PRCP:DeductionName1) at(2656,1208,450,167) right
@@ -2665,7 +2665,7 @@ report P383$REPORT paper(letter) at(250,292,8000,10604) font("Arial",10)
     string @n-10.2 use(?PRCP:Deduction6YTD) at(1500,2750,840,167) right
     string @n-10.2 use(?PRCP:Deduction7YTD) at(2500,2750,840,167) right
     string @n-10.2 use(?PRCP:OtherDeductionsYTD) at(3500,2750,840,167) right
-    text "RATE BREAKDOWN" at(5600,230,1269,167)
+    text "RATE BREAKDOWN" at(5600,230,1500,167)
     line at(4583,410,3417,0) linewidth(10)
     line at(4583,430,3417,0) linewidth(10)
     text "TYPE" at(4583,438,434,167)
@@ -2766,32 +2766,36 @@ end
 # 9085(b), 9085M(b): the check above two stubs (two-stub stock, check at the top)
 report P364$REPORT paper(letter) at(250,344,8000,10500) font("Arial",10)
   detail STUB at(0,0,8000,3083) font("Arial",10)
+    line at(698,354,1450,0) linewidth(10)
+    line at(698,379,1450,0) linewidth(10)
+    line at(2500,354,3413,0) linewidth(10)
+    line at(2500,379,3413,0) linewidth(10)
+    line at(6050,354,1853,0) linewidth(10)
+    line at(6050,379,1853,0) linewidth(10)
+    line at(600,1196,1450,0) linewidth(10)
+    line at(600,1221,1450,0) linewidth(10)
+    line at(2458,1196,4600,0) linewidth(10)
+    line at(2458,1221,4600,0) linewidth(10)
     text "PERIOD ENDING:" at(365,42,1269,167)
     string @d1 use(?PRCP:PeriodEndDate) at(1600,42,700,167)
     string @s15 use(?PRCP:CheckNumber) at(6400,42,1125,167)
-    text "HOURS" at(1240,219,517,167)
-    line at(698,340,1450,0) linewidth(10)
-    line at(698,371,1450,0) linewidth(10)
-    text "PAY" at(4292,219,350,167)
-    line at(2500,340,3413,0) linewidth(10)
-    line at(2500,371,3413,0) linewidth(10)
-    text "TOTAL" at(6458,219,517,167)
-    line at(6208,340,850,0) linewidth(10)
-    line at(6208,371,850,0) linewidth(10)
+    text "HOURS" at(1240,219,517,167) center fill(#FFFFFF)
+    text "PAY" at(4292,219,350,167) center fill(#FFFFFF)
+    text "TOTAL" at(6050,219,1853,167) center fill(#FFFFFF)
     text "REGULAR" at(698,365,684,167)
     text "OVERTIME" at(1594,365,768,167)
     text "TAXABLE" at(2500,365,684,167)
     string @s15 use(?NT_EIC_LABEL) at(3927,365,1000,167)
     text "TOTAL" at(5229,365,517,167)
-    text "DEDUCTIONS" at(6313,365,935,167)
-    text "NET" at(7063,365,350,167)
+    text "DEDUCTIONS" at(6050,365,940,167) right
+    text "NET" at(7063,365,840,167) right
     text "WK:" at(0,583,350,167)
     string @N9.2 use(?PRCP:RegularHoursWTD) at(698,583,630,167) right
     string @n9.2 use(?PRCP:OvertimeHoursWTD) at(1594,583,630,167) right
     string @n12.2 use(?PRCP:TaxableWTD) at(2500,583,840,167) right
     string @n12.2 use(?NT_EIC_WK) at(3927,583,840,167) right
     string @n12.2 use(?PRCP:TotalPayWTD) at(5229,583,840,167) right
-    string @n-11.2 use(?PRCP:TotalDeductionsWTD) at(6313,583,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsWTD) at(6150,583,840,167) right
     string @n12.2 use(?PRCP:NetPayWTD) at(7063,583,840,167) right
     text "YD:" at(0,802,350,167)
     string @N9.2 use(?PRCP:RegularHoursYTD) at(698,802,630,167) right
@@ -2799,14 +2803,10 @@ report P364$REPORT paper(letter) at(250,344,8000,10500) font("Arial",10)
     string @N12.2 use(?PRCP:TaxableYTD) at(2500,802,840,167) right
     string @n12.2 use(?NT_EIC_YD) at(3927,802,840,167) right
     string @n12.2 use(?PRCP:TotalPayYTD) at(5229,802,840,167) right
-    string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(6313,802,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(6150,802,840,167) right
     string @n12.2 use(?PRCP:NetPayYTD) at(7063,802,840,167) right
-    text "WITHOLDING TAXES" at(700,1063,1436,167)
-    line at(600,1184,1450,0) linewidth(10)
-    line at(600,1215,1450,0) linewidth(10)
-    text "STANDARD DEDUCTIONS" at(4250,1063,1686,167)
-    line at(2458,1184,4600,0) linewidth(10)
-    line at(2458,1215,4600,0) linewidth(10)
+    text "WITHOLDING TAXES" at(700,1063,1436,167) center fill(#FFFFFF)
+    text "STANDARD DEDUCTIONS" at(4150,1063,1950,167) center fill(#FFFFFF)
     text "FEDERAL" at(700,1208,684,167)
     text "FICA" at(1700,1208,434,167)
     string @s6 use(?PRCP:DeductionName1) at(2656,1208,450,167) right
@@ -2869,26 +2869,30 @@ report P364$REPORT paper(letter) at(250,344,8000,10500) font("Arial",10)
     text "MESSAGES:" at(1700,2771,851,167)
     string @s200 use(?PRCP:PaycheckMessage) at(2500,2771,5400,167)
   detail PREMIUMSTUB at(0,0,8000,3083) font("Arial",10)
+    line at(698,340,2400,0) linewidth(10)
+    line at(698,371,2400,0) linewidth(10)
+    line at(3333,340,2650,0) linewidth(10)
+    line at(3333,371,2650,0) linewidth(10)
+    line at(6050,354,1853,0) linewidth(10)
+    line at(6050,379,1853,0) linewidth(10)
+    line at(600,1196,1450,0) linewidth(10)
+    line at(600,1221,1450,0) linewidth(10)
+    line at(2458,1196,4600,0) linewidth(10)
+    line at(2458,1221,4600,0) linewidth(10)
     text "PERIOD ENDING:" at(365,42,1269,167)
     string @d1 use(?PRCP:PeriodEndDate) at(1600,42,700,167)
     string @s15 use(?PRCP:CheckNumber) at(6400,42,1125,167)
-    text "HOURS" at(1688,219,517,167)
-    line at(698,340,2400,0) linewidth(10)
-    line at(698,371,2400,0) linewidth(10)
-    text "PAY" at(4646,219,350,167)
-    line at(3333,340,2650,0) linewidth(10)
-    line at(3333,371,2650,0) linewidth(10)
-    text "TOTAL" at(6458,219,517,167)
-    line at(6208,340,850,0) linewidth(10)
-    line at(6208,371,850,0) linewidth(10)
+    text "HOURS" at(1688,219,517,167) center fill(#FFFFFF)
+    text "PAY" at(4646,219,350,167) center fill(#FFFFFF)
+    text "TOTAL" at(6050,219,1853,167) center fill(#FFFFFF)
     text "REGULAR" at(698,365,684,167)
     text "OVERTIME" at(1594,365,768,167)
     text "PREMIUM" at(2500,365,684,167)
     text "TAXABLE" at(3365,365,684,167)
     string @s15 use(?NT_EIC_LABEL) at(4312,365,1000,167)
     text "TOTAL" at(5229,365,517,167)
-    text "DEDUCTIONS" at(6313,365,935,167)
-    text "NET" at(7063,365,350,167)
+    text "DEDUCTIONS" at(6050,365,940,167) right
+    text "NET" at(7063,365,840,167) right
     text "WK:" at(0,583,350,167)
     string @N9.2 use(?PRCP:RegularHoursWTD) at(698,583,630,167) right
     string @n9.2 use(?PRCP:OvertimeHoursWTD) at(1594,583,630,167) right
@@ -2896,7 +2900,7 @@ report P364$REPORT paper(letter) at(250,344,8000,10500) font("Arial",10)
     string @n12.2 use(?PRCP:TaxableWTD) at(3365,583,840,167) right
     string @n12.2 use(?NT_EIC_WK) at(4312,583,840,167) right
     string @n12.2 use(?PRCP:TotalPayWTD) at(5229,583,840,167) right
-    string @n-11.2 use(?PRCP:TotalDeductionsWTD) at(6313,583,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsWTD) at(6150,583,840,167) right
     string @n12.2 use(?PRCP:NetPayWTD) at(7063,583,840,167) right
     text "YD:" at(0,802,350,167)
     string @N9.2 use(?PRCP:RegularHoursYTD) at(698,802,630,167) right
@@ -2905,14 +2909,10 @@ report P364$REPORT paper(letter) at(250,344,8000,10500) font("Arial",10)
     string @N12.2 use(?PRCP:TaxableYTD) at(3365,802,840,167) right
     string @n12.2 use(?NT_EIC_YD) at(4312,802,840,167) right
     string @n12.2 use(?PRCP:TotalPayYTD) at(5229,802,840,167) right
-    string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(6313,802,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(6150,802,840,167) right
     string @n12.2 use(?PRCP:NetPayYTD) at(7063,802,840,167) right
-    text "WITHOLDING TAXES" at(700,1063,1436,167)
-    line at(600,1184,1450,0) linewidth(10)
-    line at(600,1215,1450,0) linewidth(10)
-    text "STANDARD DEDUCTIONS" at(4250,1063,1686,167)
-    line at(2458,1184,4600,0) linewidth(10)
-    line at(2458,1215,4600,0) linewidth(10)
+    text "WITHOLDING TAXES" at(700,1063,1436,167) center fill(#FFFFFF)
+    text "STANDARD DEDUCTIONS" at(4150,1063,1950,167) center fill(#FFFFFF)
     text "FEDERAL" at(700,1208,684,167)
     text "FICA" at(1700,1208,434,167)
     string @s6 use(?PRCP:DeductionName1) at(2656,1208,450,167) right
@@ -3036,7 +3036,7 @@ report P364$REPORT paper(letter) at(250,344,8000,10500) font("Arial",10)
     string @n-10.2 use(?PRCP:Deduction6YTD) at(1500,2750,840,167) right
     string @n-10.2 use(?PRCP:Deduction7YTD) at(2500,2750,840,167) right
     string @n-10.2 use(?PRCP:OtherDeductionsYTD) at(3500,2750,840,167) right
-    text "RATE BREAKDOWN" at(5600,230,1269,167)
+    text "RATE BREAKDOWN" at(5600,230,1500,167)
     line at(4583,410,3417,0) linewidth(10)
     line at(4583,430,3417,0) linewidth(10)
     text "TYPE" at(4583,438,434,167)
@@ -3137,32 +3137,36 @@ end
 # 9039(b), 9039M(b): the check between two stubs (two-stub stock)
 report P345$REPORT paper(letter) at(500,344,7700,10500) font("Arial",10)
   detail STUB at(0,0,8000,3083) font("Arial",10)
+    line at(698,354,1450,0) linewidth(10)
+    line at(698,379,1450,0) linewidth(10)
+    line at(2500,354,3413,0) linewidth(10)
+    line at(2500,379,3413,0) linewidth(10)
+    line at(6050,354,1853,0) linewidth(10)
+    line at(6050,379,1853,0) linewidth(10)
+    line at(600,1196,1450,0) linewidth(10)
+    line at(600,1221,1450,0) linewidth(10)
+    line at(2458,1196,4600,0) linewidth(10)
+    line at(2458,1221,4600,0) linewidth(10)
     text "PERIOD ENDING:" at(365,42,1269,167)
     string @d1 use(?PRCP:PeriodEndDate) at(1600,42,700,167)
     string @s15 use(?PRCP:CheckNumber) at(6400,42,1125,167)
-    text "HOURS" at(1240,219,517,167)
-    line at(698,340,1450,0) linewidth(10)
-    line at(698,371,1450,0) linewidth(10)
-    text "PAY" at(4292,219,350,167)
-    line at(2500,340,3413,0) linewidth(10)
-    line at(2500,371,3413,0) linewidth(10)
-    text "TOTAL" at(6458,219,517,167)
-    line at(6208,340,850,0) linewidth(10)
-    line at(6208,371,850,0) linewidth(10)
+    text "HOURS" at(1240,219,517,167) center fill(#FFFFFF)
+    text "PAY" at(4292,219,350,167) center fill(#FFFFFF)
+    text "TOTAL" at(6050,219,1853,167) center fill(#FFFFFF)
     text "REGULAR" at(698,365,684,167)
     text "OVERTIME" at(1594,365,768,167)
     text "TAXABLE" at(2500,365,684,167)
     string @s15 use(?NT_EIC_LABEL) at(3927,365,1000,167)
     text "TOTAL" at(5229,365,517,167)
-    text "DEDUCTIONS" at(6313,365,935,167)
-    text "NET" at(7063,365,350,167)
+    text "DEDUCTIONS" at(6050,365,940,167) right
+    text "NET" at(7063,365,840,167) right
     text "WK:" at(0,583,350,167)
     string @N9.2 use(?PRCP:RegularHoursWTD) at(698,583,630,167) right
     string @n9.2 use(?PRCP:OvertimeHoursWTD) at(1594,583,630,167) right
     string @n12.2 use(?PRCP:TaxableWTD) at(2500,583,840,167) right
     string @n12.2 use(?NT_EIC_WK) at(3927,583,840,167) right
     string @n12.2 use(?PRCP:TotalPayWTD) at(5229,583,840,167) right
-    string @n-11.2 use(?PRCP:TotalDeductionsWTD) at(6313,583,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsWTD) at(6150,583,840,167) right
     string @n12.2 use(?PRCP:NetPayWTD) at(7063,583,840,167) right
     text "YD:" at(0,802,350,167)
     string @N9.2 use(?PRCP:RegularHoursYTD) at(698,802,630,167) right
@@ -3170,14 +3174,10 @@ report P345$REPORT paper(letter) at(500,344,7700,10500) font("Arial",10)
     string @N12.2 use(?PRCP:TaxableYTD) at(2500,802,840,167) right
     string @n12.2 use(?NT_EIC_YD) at(3927,802,840,167) right
     string @n12.2 use(?PRCP:TotalPayYTD) at(5229,802,840,167) right
-    string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(6313,802,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(6150,802,840,167) right
     string @n12.2 use(?PRCP:NetPayYTD) at(7063,802,840,167) right
-    text "WITHOLDING TAXES" at(700,1063,1436,167)
-    line at(600,1184,1450,0) linewidth(10)
-    line at(600,1215,1450,0) linewidth(10)
-    text "STANDARD DEDUCTIONS" at(4250,1063,1686,167)
-    line at(2458,1184,4600,0) linewidth(10)
-    line at(2458,1215,4600,0) linewidth(10)
+    text "WITHOLDING TAXES" at(700,1063,1436,167) center fill(#FFFFFF)
+    text "STANDARD DEDUCTIONS" at(4150,1063,1950,167) center fill(#FFFFFF)
     text "FEDERAL" at(700,1208,684,167)
     text "FICA" at(1700,1208,434,167)
     string @s6 use(?PRCP:DeductionName1) at(2656,1208,450,167) right
@@ -3240,26 +3240,30 @@ report P345$REPORT paper(letter) at(500,344,7700,10500) font("Arial",10)
     text "MESSAGES:" at(1700,2771,851,167)
     string @s200 use(?PRCP:PaycheckMessage) at(2500,2771,5400,167)
   detail PREMIUMSTUB at(0,0,8000,3083) font("Arial",10)
+    line at(698,340,2400,0) linewidth(10)
+    line at(698,371,2400,0) linewidth(10)
+    line at(3333,340,2650,0) linewidth(10)
+    line at(3333,371,2650,0) linewidth(10)
+    line at(6050,354,1853,0) linewidth(10)
+    line at(6050,379,1853,0) linewidth(10)
+    line at(600,1196,1450,0) linewidth(10)
+    line at(600,1221,1450,0) linewidth(10)
+    line at(2458,1196,4600,0) linewidth(10)
+    line at(2458,1221,4600,0) linewidth(10)
     text "PERIOD ENDING:" at(365,42,1269,167)
     string @d1 use(?PRCP:PeriodEndDate) at(1600,42,700,167)
     string @s15 use(?PRCP:CheckNumber) at(6400,42,1125,167)
-    text "HOURS" at(1688,219,517,167)
-    line at(698,340,2400,0) linewidth(10)
-    line at(698,371,2400,0) linewidth(10)
-    text "PAY" at(4646,219,350,167)
-    line at(3333,340,2650,0) linewidth(10)
-    line at(3333,371,2650,0) linewidth(10)
-    text "TOTAL" at(6458,219,517,167)
-    line at(6208,340,850,0) linewidth(10)
-    line at(6208,371,850,0) linewidth(10)
+    text "HOURS" at(1688,219,517,167) center fill(#FFFFFF)
+    text "PAY" at(4646,219,350,167) center fill(#FFFFFF)
+    text "TOTAL" at(6050,219,1853,167) center fill(#FFFFFF)
     text "REGULAR" at(698,365,684,167)
     text "OVERTIME" at(1594,365,768,167)
     text "PREMIUM" at(2500,365,684,167)
     text "TAXABLE" at(3365,365,684,167)
     string @s15 use(?NT_EIC_LABEL) at(4312,365,1000,167)
     text "TOTAL" at(5229,365,517,167)
-    text "DEDUCTIONS" at(6313,365,935,167)
-    text "NET" at(7063,365,350,167)
+    text "DEDUCTIONS" at(6050,365,940,167) right
+    text "NET" at(7063,365,840,167) right
     text "WK:" at(0,583,350,167)
     string @N9.2 use(?PRCP:RegularHoursWTD) at(698,583,630,167) right
     string @n9.2 use(?PRCP:OvertimeHoursWTD) at(1594,583,630,167) right
@@ -3267,7 +3271,7 @@ report P345$REPORT paper(letter) at(500,344,7700,10500) font("Arial",10)
     string @n12.2 use(?PRCP:TaxableWTD) at(3365,583,840,167) right
     string @n12.2 use(?NT_EIC_WK) at(4312,583,840,167) right
     string @n12.2 use(?PRCP:TotalPayWTD) at(5229,583,840,167) right
-    string @n-11.2 use(?PRCP:TotalDeductionsWTD) at(6313,583,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsWTD) at(6150,583,840,167) right
     string @n12.2 use(?PRCP:NetPayWTD) at(7063,583,840,167) right
     text "YD:" at(0,802,350,167)
     string @N9.2 use(?PRCP:RegularHoursYTD) at(698,802,630,167) right
@@ -3276,14 +3280,10 @@ report P345$REPORT paper(letter) at(500,344,7700,10500) font("Arial",10)
     string @N12.2 use(?PRCP:TaxableYTD) at(3365,802,840,167) right
     string @n12.2 use(?NT_EIC_YD) at(4312,802,840,167) right
     string @n12.2 use(?PRCP:TotalPayYTD) at(5229,802,840,167) right
-    string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(6313,802,840,167) right
+    string @n-11.2 use(?PRCP:TotalDeductionsYTD) at(6150,802,840,167) right
     string @n12.2 use(?PRCP:NetPayYTD) at(7063,802,840,167) right
-    text "WITHOLDING TAXES" at(700,1063,1436,167)
-    line at(600,1184,1450,0) linewidth(10)
-    line at(600,1215,1450,0) linewidth(10)
-    text "STANDARD DEDUCTIONS" at(4250,1063,1686,167)
-    line at(2458,1184,4600,0) linewidth(10)
-    line at(2458,1215,4600,0) linewidth(10)
+    text "WITHOLDING TAXES" at(700,1063,1436,167) center fill(#FFFFFF)
+    text "STANDARD DEDUCTIONS" at(4150,1063,1950,167) center fill(#FFFFFF)
     text "FEDERAL" at(700,1208,684,167)
     text "FICA" at(1700,1208,434,167)
     string @s6 use(?PRCP:DeductionName1) at(2656,1208,450,167) right
@@ -3407,7 +3407,7 @@ report P345$REPORT paper(letter) at(500,344,7700,10500) font("Arial",10)
     string @n-10.2 use(?PRCP:Deduction6YTD) at(1500,2750,840,167) right
     string @n-10.2 use(?PRCP:Deduction7YTD) at(2500,2750,840,167) right
     string @n-10.2 use(?PRCP:OtherDeductionsYTD) at(3500,2750,840,167) right
-    text "RATE BREAKDOWN" at(5600,230,1269,167)
+    text "RATE BREAKDOWN" at(5600,230,1500,167)
     line at(4583,410,3117,0) linewidth(10)
     line at(4583,430,3117,0) linewidth(10)
     text "TYPE" at(4583,438,434,167)
@@ -3608,7 +3608,7 @@ report P433$REPORT paper(letter) at(250,344,8000,10500) font("Arial",10)
     text "DATE:" at(188,2552,517,167)
     string @d1 use(?PRCP:CheckDate) at(646,2552,700,167)
     text "EMPLOYEE:" at(1479,2552,851,167)
-    string @s50 use(?PRCP:EmpNameNumberSSN) at(2313,2552,4500,167)
+    string @s50 use(?NAMENUMBERSSN) at(2313,2552,4500,167)
     text "MESSAGES:" at(1479,2771,851,167)
     string @s200 use(?PRCP:VacationSickMessage) at(2333,2771,2615,167)
     string @s40 use(?PRCP:FringeMessage) at(4979,2771,2900,167)

@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -514,6 +515,63 @@ bool printPages(const PageList& pages, const PrintJob& job, std::string& error, 
     return false;
   }
   return true;
+}
+
+std::vector<TextInk> textInk(const Page& page) {
+  ensureGuiApplication();
+  // measured on an image of 1000 dots per inch, so that a dot is a thousandth of an inch
+  QImage device(8, 8, QImage::Format_ARGB32);
+  device.setDotsPerMeterX(39370);
+  device.setDotsPerMeterY(39370);
+  std::vector<QFont> fonts;
+  for (const PageFont& f : page.fonts) {
+    QFont font(QString::fromStdString(fontFamilyFor(f.face)));
+    font.setPointSizeF(f.size10 / 10.0);
+    font.setBold(f.style & kBold);
+    font.setItalic(f.style & kItalic);
+    font.setKerning(false);
+    fonts.push_back(font);
+  }
+  std::vector<TextInk> out;
+  for (std::size_t i = 0; i < page.items.size(); ++i) {
+    const PageItem& it = page.items[i];
+    if (it.kind != ItemKind::Text || rt::trim(it.text).empty() || it.font >= fonts.size()) continue;
+    TextInk t;
+    t.item = i;
+    if (isMicrFace(page.fonts[it.font].face)) {
+      const std::vector<Rect> glyphs = micrLineRects(it.text, it.x, it.y, it.w, it.align);
+      if (glyphs.empty()) continue;
+      int l = glyphs[0].x, tp = glyphs[0].y, r = l, b = tp;
+      for (const Rect& g : glyphs) {
+        l = std::min(l, g.x);
+        tp = std::min(tp, g.y);
+        r = std::max(r, g.x + g.w);
+        b = std::max(b, g.y + g.h);
+      }
+      t.ink = {l, tp, r - l, b - tp};
+      t.cut = it.w > 0 && (l < it.x || r > it.x + it.w);
+      out.push_back(t);
+      continue;
+    }
+    const QFontMetricsF m(fonts[it.font], &device);
+    QString text = fromCp1252(it.text);
+    while (!text.isEmpty() && text.back().isSpace()) text.chop(1);  // trailing blanks take no place
+    const double boxWidth = it.w > 0 ? it.w : page.width - it.x;
+    if (it.flags & kWrap) {
+      t.ink = {it.x, it.y, static_cast<int>(boxWidth), std::max(it.h, static_cast<int>(m.height()))};
+      out.push_back(t);
+      continue;
+    }
+    const double advance = m.horizontalAdvance(text);
+    const double start = it.align == 1 ? it.x + (boxWidth - advance) / 2 : it.align == 2 ? it.x + boxWidth - advance : it.x;
+    const QRectF glyphs = m.tightBoundingRect(text).translated(start, it.y + m.ascent());
+    const double left = std::max(glyphs.left(), double(it.x)), right = std::min(glyphs.right(), it.x + boxWidth);
+    t.ink = {static_cast<int>(left), static_cast<int>(glyphs.top()), static_cast<int>(std::max(0.0, right - left)),
+             static_cast<int>(glyphs.height())};
+    t.cut = glyphs.left() < it.x - 1 || glyphs.right() > it.x + boxWidth + 1;
+    out.push_back(t);
+  }
+  return out;
 }
 
 }  // namespace report

@@ -7,8 +7,10 @@
 // program has none, one is made on first use with the offscreen platform.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/report/pagefile.h"
+#include "platform/report/template.h"
 
 class QPainter;  // the preview paints through the same code onto its own painter
 
@@ -81,6 +83,16 @@ void paintPage(const Page& page, QPainter& painter, double dpi);
 
 // The font family used for a report font face ("Arial Narrow" -> "Liberation Sans Narrow").
 std::string fontFamilyFor(const std::string& face);
+
+// Where the texts of a page are painted, in thousandths of an inch from the page's corner: for each
+// text item that shows something, the rectangle its glyphs take at its alignment, and whether its box
+// is narrower than the text (a single-line text is cut at its box, so part of it does not print).
+struct TextInk {
+  std::size_t item = 0;   // index into Page::items
+  Rect ink;
+  bool cut = false;
+};
+std::vector<TextInk> textInk(const Page& page);
 
 // Makes sure a Qt GUI application exists (offscreen when none was made by the program).
 void ensureGuiApplication();

@@ -2218,13 +2218,13 @@ const StockItem kStockItems[] = {
     {"P383$REPORT", "STUB", 6400, 42, "PRCP:CheckNumber", "s15", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 1240, 219, "=HOURS", "", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 4292, 219, "=PAY", "", "Arial", 10, ""},
-    {"P383$REPORT", "STUB", 6458, 219, "=TOTAL", "", "Arial", 10, ""},
+    {"P383$REPORT", "STUB", 6050, 219, "=TOTAL", "", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 698, 365, "=REGULAR", "", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 1594, 365, "=OVERTIME", "", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 2500, 365, "=TAXABLE", "", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 3927, 365, "NT_EIC_LABEL", "s15", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 5229, 365, "=TOTAL", "", "Arial", 10, ""},
-    {"P383$REPORT", "STUB", 6313, 365, "=DEDUCTIONS", "", "Arial", 10, ""},
+    {"P383$REPORT", "STUB", 6050, 365, "=DEDUCTIONS", "", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 7063, 365, "=NET", "", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 0, 583, "=WK:", "", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 698, 583, "PRCP:RegularHoursWTD", "N9.2", "Arial", 10, ""},
@@ -2232,7 +2232,7 @@ const StockItem kStockItems[] = {
     {"P383$REPORT", "STUB", 2500, 583, "PRCP:TaxableWTD", "n12.2", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 3927, 583, "NT_EIC_WK", "n12.2", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 5229, 583, "PRCP:TotalPayWTD", "n12.2", "Arial", 10, ""},
-    {"P383$REPORT", "STUB", 6313, 583, "PRCP:TotalDeductionsWTD", "n-11.2", "Arial", 10, ""},
+    {"P383$REPORT", "STUB", 6150, 583, "PRCP:TotalDeductionsWTD", "n-11.2", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 7063, 583, "PRCP:NetPayWTD", "n12.2", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 0, 802, "=YD:", "", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 698, 802, "PRCP:RegularHoursYTD", "N9.2", "Arial", 10, ""},
@@ -2240,10 +2240,10 @@ const StockItem kStockItems[] = {
     {"P383$REPORT", "STUB", 2500, 802, "PRCP:TaxableYTD", "N12.2", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 3927, 802, "NT_EIC_YD", "n12.2", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 5229, 802, "PRCP:TotalPayYTD", "n12.2", "Arial", 10, ""},
-    {"P383$REPORT", "STUB", 6313, 802, "PRCP:TotalDeductionsYTD", "n-11.2", "Arial", 10, ""},
+    {"P383$REPORT", "STUB", 6150, 802, "PRCP:TotalDeductionsYTD", "n-11.2", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 7063, 802, "PRCP:NetPayYTD", "n12.2", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 700, 1063, "=WITHOLDING TAXES", "", "Arial", 10, ""},
-    {"P383$REPORT", "STUB", 4250, 1063, "=STANDARD DEDUCTIONS", "", "Arial", 10, ""},
+    {"P383$REPORT", "STUB", 4150, 1063, "=STANDARD DEDUCTIONS", "", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 700, 1208, "=FEDERAL", "", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 1700, 1208, "=FICA", "", "Arial", 10, ""},
     {"P383$REPORT", "STUB", 2656, 1208, "PRCP:DeductionName1", "s6", "Arial", 10, ""},
@@ -2310,14 +2310,14 @@ const StockItem kStockItems[] = {
     {"P383$REPORT", "PREMIUMSTUB", 6400, 42, "PRCP:CheckNumber", "s15", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 1688, 219, "=HOURS", "", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 4646, 219, "=PAY", "", "Arial", 10, ""},
-    {"P383$REPORT", "PREMIUMSTUB", 6458, 219, "=TOTAL", "", "Arial", 10, ""},
+    {"P383$REPORT", "PREMIUMSTUB", 6050, 219, "=TOTAL", "", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 698, 365, "=REGULAR", "", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 1594, 365, "=OVERTIME", "", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 2500, 365, "=PREMIUM", "", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 3365, 365, "=TAXABLE", "", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 4312, 365, "NT_EIC_LABEL", "s15", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 5229, 365, "=TOTAL", "", "Arial", 10, ""},
-    {"P383$REPORT", "PREMIUMSTUB", 6313, 365, "=DEDUCTIONS", "", "Arial", 10, ""},
+    {"P383$REPORT", "PREMIUMSTUB", 6050, 365, "=DEDUCTIONS", "", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 7063, 365, "=NET", "", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 0, 583, "=WK:", "", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 698, 583, "PRCP:RegularHoursWTD", "N9.2", "Arial", 10, ""},
@@ -2326,7 +2326,7 @@ const StockItem kStockItems[] = {
     {"P383$REPORT", "PREMIUMSTUB", 3365, 583, "PRCP:TaxableWTD", "n12.2", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 4312, 583, "NT_EIC_WK", "n12.2", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 5229, 583, "PRCP:TotalPayWTD", "n12.2", "Arial", 10, ""},
-    {"P383$REPORT", "PREMIUMSTUB", 6313, 583, "PRCP:TotalDeductionsWTD", "n-11.2", "Arial", 10, ""},
+    {"P383$REPORT", "PREMIUMSTUB", 6150, 583, "PRCP:TotalDeductionsWTD", "n-11.2", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 7063, 583, "PRCP:NetPayWTD", "n12.2", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 0, 802, "=YD:", "", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 698, 802, "PRCP:RegularHoursYTD", "N9.2", "Arial", 10, ""},
@@ -2335,10 +2335,10 @@ const StockItem kStockItems[] = {
     {"P383$REPORT", "PREMIUMSTUB", 3365, 802, "PRCP:TaxableYTD", "N12.2", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 4312, 802, "NT_EIC_YD", "n12.2", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 5229, 802, "PRCP:TotalPayYTD", "n12.2", "Arial", 10, ""},
-    {"P383$REPORT", "PREMIUMSTUB", 6313, 802, "PRCP:TotalDeductionsYTD", "n-11.2", "Arial", 10, ""},
+    {"P383$REPORT", "PREMIUMSTUB", 6150, 802, "PRCP:TotalDeductionsYTD", "n-11.2", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 7063, 802, "PRCP:NetPayYTD", "n12.2", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 700, 1063, "=WITHOLDING TAXES", "", "Arial", 10, ""},
-    {"P383$REPORT", "PREMIUMSTUB", 4250, 1063, "=STANDARD DEDUCTIONS", "", "Arial", 10, ""},
+    {"P383$REPORT", "PREMIUMSTUB", 4150, 1063, "=STANDARD DEDUCTIONS", "", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 700, 1208, "=FEDERAL", "", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 1700, 1208, "=FICA", "", "Arial", 10, ""},
     {"P383$REPORT", "PREMIUMSTUB", 2656, 1208, "PRCP:DeductionName1", "s6", "Arial", 10, ""},
@@ -2552,13 +2552,13 @@ const StockItem kStockItems[] = {
     {"P364$REPORT", "STUB", 6400, 42, "PRCP:CheckNumber", "s15", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 1240, 219, "=HOURS", "", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 4292, 219, "=PAY", "", "Arial", 10, ""},
-    {"P364$REPORT", "STUB", 6458, 219, "=TOTAL", "", "Arial", 10, ""},
+    {"P364$REPORT", "STUB", 6050, 219, "=TOTAL", "", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 698, 365, "=REGULAR", "", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 1594, 365, "=OVERTIME", "", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 2500, 365, "=TAXABLE", "", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 3927, 365, "NT_EIC_LABEL", "s15", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 5229, 365, "=TOTAL", "", "Arial", 10, ""},
-    {"P364$REPORT", "STUB", 6313, 365, "=DEDUCTIONS", "", "Arial", 10, ""},
+    {"P364$REPORT", "STUB", 6050, 365, "=DEDUCTIONS", "", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 7063, 365, "=NET", "", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 0, 583, "=WK:", "", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 698, 583, "PRCP:RegularHoursWTD", "N9.2", "Arial", 10, ""},
@@ -2566,7 +2566,7 @@ const StockItem kStockItems[] = {
     {"P364$REPORT", "STUB", 2500, 583, "PRCP:TaxableWTD", "n12.2", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 3927, 583, "NT_EIC_WK", "n12.2", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 5229, 583, "PRCP:TotalPayWTD", "n12.2", "Arial", 10, ""},
-    {"P364$REPORT", "STUB", 6313, 583, "PRCP:TotalDeductionsWTD", "n-11.2", "Arial", 10, ""},
+    {"P364$REPORT", "STUB", 6150, 583, "PRCP:TotalDeductionsWTD", "n-11.2", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 7063, 583, "PRCP:NetPayWTD", "n12.2", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 0, 802, "=YD:", "", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 698, 802, "PRCP:RegularHoursYTD", "N9.2", "Arial", 10, ""},
@@ -2574,10 +2574,10 @@ const StockItem kStockItems[] = {
     {"P364$REPORT", "STUB", 2500, 802, "PRCP:TaxableYTD", "N12.2", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 3927, 802, "NT_EIC_YD", "n12.2", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 5229, 802, "PRCP:TotalPayYTD", "n12.2", "Arial", 10, ""},
-    {"P364$REPORT", "STUB", 6313, 802, "PRCP:TotalDeductionsYTD", "n-11.2", "Arial", 10, ""},
+    {"P364$REPORT", "STUB", 6150, 802, "PRCP:TotalDeductionsYTD", "n-11.2", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 7063, 802, "PRCP:NetPayYTD", "n12.2", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 700, 1063, "=WITHOLDING TAXES", "", "Arial", 10, ""},
-    {"P364$REPORT", "STUB", 4250, 1063, "=STANDARD DEDUCTIONS", "", "Arial", 10, ""},
+    {"P364$REPORT", "STUB", 4150, 1063, "=STANDARD DEDUCTIONS", "", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 700, 1208, "=FEDERAL", "", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 1700, 1208, "=FICA", "", "Arial", 10, ""},
     {"P364$REPORT", "STUB", 2656, 1208, "PRCP:DeductionName1", "s6", "Arial", 10, ""},
@@ -2644,14 +2644,14 @@ const StockItem kStockItems[] = {
     {"P364$REPORT", "PREMIUMSTUB", 6400, 42, "PRCP:CheckNumber", "s15", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 1688, 219, "=HOURS", "", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 4646, 219, "=PAY", "", "Arial", 10, ""},
-    {"P364$REPORT", "PREMIUMSTUB", 6458, 219, "=TOTAL", "", "Arial", 10, ""},
+    {"P364$REPORT", "PREMIUMSTUB", 6050, 219, "=TOTAL", "", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 698, 365, "=REGULAR", "", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 1594, 365, "=OVERTIME", "", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 2500, 365, "=PREMIUM", "", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 3365, 365, "=TAXABLE", "", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 4312, 365, "NT_EIC_LABEL", "s15", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 5229, 365, "=TOTAL", "", "Arial", 10, ""},
-    {"P364$REPORT", "PREMIUMSTUB", 6313, 365, "=DEDUCTIONS", "", "Arial", 10, ""},
+    {"P364$REPORT", "PREMIUMSTUB", 6050, 365, "=DEDUCTIONS", "", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 7063, 365, "=NET", "", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 0, 583, "=WK:", "", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 698, 583, "PRCP:RegularHoursWTD", "N9.2", "Arial", 10, ""},
@@ -2660,7 +2660,7 @@ const StockItem kStockItems[] = {
     {"P364$REPORT", "PREMIUMSTUB", 3365, 583, "PRCP:TaxableWTD", "n12.2", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 4312, 583, "NT_EIC_WK", "n12.2", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 5229, 583, "PRCP:TotalPayWTD", "n12.2", "Arial", 10, ""},
-    {"P364$REPORT", "PREMIUMSTUB", 6313, 583, "PRCP:TotalDeductionsWTD", "n-11.2", "Arial", 10, ""},
+    {"P364$REPORT", "PREMIUMSTUB", 6150, 583, "PRCP:TotalDeductionsWTD", "n-11.2", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 7063, 583, "PRCP:NetPayWTD", "n12.2", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 0, 802, "=YD:", "", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 698, 802, "PRCP:RegularHoursYTD", "N9.2", "Arial", 10, ""},
@@ -2669,10 +2669,10 @@ const StockItem kStockItems[] = {
     {"P364$REPORT", "PREMIUMSTUB", 3365, 802, "PRCP:TaxableYTD", "N12.2", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 4312, 802, "NT_EIC_YD", "n12.2", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 5229, 802, "PRCP:TotalPayYTD", "n12.2", "Arial", 10, ""},
-    {"P364$REPORT", "PREMIUMSTUB", 6313, 802, "PRCP:TotalDeductionsYTD", "n-11.2", "Arial", 10, ""},
+    {"P364$REPORT", "PREMIUMSTUB", 6150, 802, "PRCP:TotalDeductionsYTD", "n-11.2", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 7063, 802, "PRCP:NetPayYTD", "n12.2", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 700, 1063, "=WITHOLDING TAXES", "", "Arial", 10, ""},
-    {"P364$REPORT", "PREMIUMSTUB", 4250, 1063, "=STANDARD DEDUCTIONS", "", "Arial", 10, ""},
+    {"P364$REPORT", "PREMIUMSTUB", 4150, 1063, "=STANDARD DEDUCTIONS", "", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 700, 1208, "=FEDERAL", "", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 1700, 1208, "=FICA", "", "Arial", 10, ""},
     {"P364$REPORT", "PREMIUMSTUB", 2656, 1208, "PRCP:DeductionName1", "s6", "Arial", 10, ""},
@@ -2886,13 +2886,13 @@ const StockItem kStockItems[] = {
     {"P345$REPORT", "STUB", 6400, 42, "PRCP:CheckNumber", "s15", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 1240, 219, "=HOURS", "", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 4292, 219, "=PAY", "", "Arial", 10, ""},
-    {"P345$REPORT", "STUB", 6458, 219, "=TOTAL", "", "Arial", 10, ""},
+    {"P345$REPORT", "STUB", 6050, 219, "=TOTAL", "", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 698, 365, "=REGULAR", "", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 1594, 365, "=OVERTIME", "", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 2500, 365, "=TAXABLE", "", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 3927, 365, "NT_EIC_LABEL", "s15", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 5229, 365, "=TOTAL", "", "Arial", 10, ""},
-    {"P345$REPORT", "STUB", 6313, 365, "=DEDUCTIONS", "", "Arial", 10, ""},
+    {"P345$REPORT", "STUB", 6050, 365, "=DEDUCTIONS", "", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 7063, 365, "=NET", "", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 0, 583, "=WK:", "", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 698, 583, "PRCP:RegularHoursWTD", "N9.2", "Arial", 10, ""},
@@ -2900,7 +2900,7 @@ const StockItem kStockItems[] = {
     {"P345$REPORT", "STUB", 2500, 583, "PRCP:TaxableWTD", "n12.2", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 3927, 583, "NT_EIC_WK", "n12.2", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 5229, 583, "PRCP:TotalPayWTD", "n12.2", "Arial", 10, ""},
-    {"P345$REPORT", "STUB", 6313, 583, "PRCP:TotalDeductionsWTD", "n-11.2", "Arial", 10, ""},
+    {"P345$REPORT", "STUB", 6150, 583, "PRCP:TotalDeductionsWTD", "n-11.2", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 7063, 583, "PRCP:NetPayWTD", "n12.2", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 0, 802, "=YD:", "", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 698, 802, "PRCP:RegularHoursYTD", "N9.2", "Arial", 10, ""},
@@ -2908,10 +2908,10 @@ const StockItem kStockItems[] = {
     {"P345$REPORT", "STUB", 2500, 802, "PRCP:TaxableYTD", "N12.2", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 3927, 802, "NT_EIC_YD", "n12.2", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 5229, 802, "PRCP:TotalPayYTD", "n12.2", "Arial", 10, ""},
-    {"P345$REPORT", "STUB", 6313, 802, "PRCP:TotalDeductionsYTD", "n-11.2", "Arial", 10, ""},
+    {"P345$REPORT", "STUB", 6150, 802, "PRCP:TotalDeductionsYTD", "n-11.2", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 7063, 802, "PRCP:NetPayYTD", "n12.2", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 700, 1063, "=WITHOLDING TAXES", "", "Arial", 10, ""},
-    {"P345$REPORT", "STUB", 4250, 1063, "=STANDARD DEDUCTIONS", "", "Arial", 10, ""},
+    {"P345$REPORT", "STUB", 4150, 1063, "=STANDARD DEDUCTIONS", "", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 700, 1208, "=FEDERAL", "", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 1700, 1208, "=FICA", "", "Arial", 10, ""},
     {"P345$REPORT", "STUB", 2656, 1208, "PRCP:DeductionName1", "s6", "Arial", 10, ""},
@@ -2978,14 +2978,14 @@ const StockItem kStockItems[] = {
     {"P345$REPORT", "PREMIUMSTUB", 6400, 42, "PRCP:CheckNumber", "s15", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 1688, 219, "=HOURS", "", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 4646, 219, "=PAY", "", "Arial", 10, ""},
-    {"P345$REPORT", "PREMIUMSTUB", 6458, 219, "=TOTAL", "", "Arial", 10, ""},
+    {"P345$REPORT", "PREMIUMSTUB", 6050, 219, "=TOTAL", "", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 698, 365, "=REGULAR", "", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 1594, 365, "=OVERTIME", "", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 2500, 365, "=PREMIUM", "", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 3365, 365, "=TAXABLE", "", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 4312, 365, "NT_EIC_LABEL", "s15", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 5229, 365, "=TOTAL", "", "Arial", 10, ""},
-    {"P345$REPORT", "PREMIUMSTUB", 6313, 365, "=DEDUCTIONS", "", "Arial", 10, ""},
+    {"P345$REPORT", "PREMIUMSTUB", 6050, 365, "=DEDUCTIONS", "", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 7063, 365, "=NET", "", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 0, 583, "=WK:", "", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 698, 583, "PRCP:RegularHoursWTD", "N9.2", "Arial", 10, ""},
@@ -2994,7 +2994,7 @@ const StockItem kStockItems[] = {
     {"P345$REPORT", "PREMIUMSTUB", 3365, 583, "PRCP:TaxableWTD", "n12.2", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 4312, 583, "NT_EIC_WK", "n12.2", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 5229, 583, "PRCP:TotalPayWTD", "n12.2", "Arial", 10, ""},
-    {"P345$REPORT", "PREMIUMSTUB", 6313, 583, "PRCP:TotalDeductionsWTD", "n-11.2", "Arial", 10, ""},
+    {"P345$REPORT", "PREMIUMSTUB", 6150, 583, "PRCP:TotalDeductionsWTD", "n-11.2", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 7063, 583, "PRCP:NetPayWTD", "n12.2", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 0, 802, "=YD:", "", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 698, 802, "PRCP:RegularHoursYTD", "N9.2", "Arial", 10, ""},
@@ -3003,10 +3003,10 @@ const StockItem kStockItems[] = {
     {"P345$REPORT", "PREMIUMSTUB", 3365, 802, "PRCP:TaxableYTD", "N12.2", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 4312, 802, "NT_EIC_YD", "n12.2", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 5229, 802, "PRCP:TotalPayYTD", "n12.2", "Arial", 10, ""},
-    {"P345$REPORT", "PREMIUMSTUB", 6313, 802, "PRCP:TotalDeductionsYTD", "n-11.2", "Arial", 10, ""},
+    {"P345$REPORT", "PREMIUMSTUB", 6150, 802, "PRCP:TotalDeductionsYTD", "n-11.2", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 7063, 802, "PRCP:NetPayYTD", "n12.2", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 700, 1063, "=WITHOLDING TAXES", "", "Arial", 10, ""},
-    {"P345$REPORT", "PREMIUMSTUB", 4250, 1063, "=STANDARD DEDUCTIONS", "", "Arial", 10, ""},
+    {"P345$REPORT", "PREMIUMSTUB", 4150, 1063, "=STANDARD DEDUCTIONS", "", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 700, 1208, "=FEDERAL", "", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 1700, 1208, "=FICA", "", "Arial", 10, ""},
     {"P345$REPORT", "PREMIUMSTUB", 2656, 1208, "PRCP:DeductionName1", "s6", "Arial", 10, ""},
@@ -3305,7 +3305,7 @@ const StockItem kStockItems[] = {
     {"P433$REPORT", "STUB", 188, 2552, "=DATE:", "", "Arial", 10, ""},
     {"P433$REPORT", "STUB", 646, 2552, "PRCP:CheckDate", "d1", "Arial", 10, ""},
     {"P433$REPORT", "STUB", 1479, 2552, "=EMPLOYEE:", "", "Arial", 10, ""},
-    {"P433$REPORT", "STUB", 2313, 2552, "PRCP:EmpNameNumberSSN", "s50", "Arial", 10, ""},
+    {"P433$REPORT", "STUB", 2313, 2552, "NAMENUMBERSSN", "s50", "Arial", 10, ""},
     {"P433$REPORT", "STUB", 1479, 2771, "=MESSAGES:", "", "Arial", 10, ""},
     {"P433$REPORT", "STUB", 2333, 2771, "PRCP:VacationSickMessage", "s200", "Arial", 10, ""},
     {"P433$REPORT", "STUB", 4979, 2771, "PRCP:FringeMessage", "s40", "Arial", 10, ""},
@@ -3402,12 +3402,56 @@ const Stock kStocks[] = {
 struct LayoutPage {
   std::string dump;
   PRCPRINT_Record row;
+  report::Page page;
 };
+
+// What a page prints badly: a text cut at its box (a figure missing digits) or two texts printed
+// over each other. One line per fault, "" for a clean page.
+std::string printedBadly(const report::Page& page) {
+  std::string faults;
+  const std::vector<report::TextInk> ink = report::textInk(page);
+  auto name = [&](const report::TextInk& t) {
+    const report::PageItem& it = page.items[t.item];
+    return "\"" + it.text + "\" at " + std::to_string(it.x) + "," + std::to_string(it.y);
+  };
+  for (std::size_t a = 0; a < ink.size(); ++a) {
+    if (ink[a].cut) faults += "cut: " + name(ink[a]) + "\n";
+    for (std::size_t b = a + 1; b < ink.size(); ++b) {
+      const report::Rect &p = ink[a].ink, &q = ink[b].ink;
+      const int w = std::min(p.x + p.w, q.x + q.w) - std::max(p.x, q.x);
+      const int h = std::min(p.y + p.h, q.y + q.h) - std::max(p.y, q.y);
+      // glyphs closer than a hundredth of an inch touch at most
+      if (w > 10 && h > 10) faults += "over: " + name(ink[a]) + " and " + name(ink[b]) + "\n";
+    }
+  }
+  // a rule through the middle of a text, unless the text is drawn after it on its own background
+  for (std::size_t li = 0; li < page.items.size(); ++li) {
+    const report::PageItem& line = page.items[li];
+    if (line.kind != report::ItemKind::Line || line.h != 0) continue;
+    const int x0 = std::min(line.x, line.x + line.w), x1 = std::max(line.x, line.x + line.w);
+    for (const report::TextInk& t : ink) {
+      const report::Rect& p = t.ink;
+      if (line.y <= p.y + 15 || line.y >= p.y + p.h - 15 || x1 <= p.x || x0 >= p.x + p.w) continue;
+      const report::PageItem& text = page.items[t.item];
+      if (t.item > li && text.fill != report::kNoColour && text.x <= p.x && text.x + text.w >= p.x + p.w) continue;
+      faults += "rule through: " + name(t) + " at y " + std::to_string(line.y) + "\n";
+    }
+  }
+  return faults;
+}
+
+report::Page readLayoutPage(const std::string& file) {
+  report::Page page;
+  std::string error;
+  EXPECT_TRUE(report::readPageFile(file, page, error)) << error;
+  return page;
+}
 
 class CheckLayoutTest : public BatchFixture {
   public:
   std::vector<LayoutPage> pages;
   std::vector<std::string> pdfs;
+  double firstNet = 995.5;  // the net pay of the run's first check
   fw::ReportServices kept;
   cvnpr::VoucherPaperPrompt keptPrompt;
 
@@ -3431,7 +3475,8 @@ class CheckLayoutTest : public BatchFixture {
       if (db::set(PRCP.file()))
         while (db::next(PRCP.file())) rows.push_back(PRCP.record());
       for (std::size_t i = 0; i < files.size(); ++i)
-        pages.push_back({report::dumpPageFile(files[i]), i < rows.size() ? rows[i] : PRCPRINT_Record{}});
+        pages.push_back({report::dumpPageFile(files[i]), i < rows.size() ? rows[i] : PRCPRINT_Record{},
+                         readLayoutPage(files[i])});
       pdfs.push_back(file);
       return real(r, files, file, view);
     };
@@ -3501,7 +3546,7 @@ class CheckLayoutTest : public BatchFixture {
     PRE.DirectDeposit = 1;
     PRE.DirectDepositFullAmt = 1;
     ASSERT_TRUE(db::put(PRE.file()));
-    transaction(7, 1000, 150, 995.5);
+    transaction(7, 1000, 150, firstNet);
     transaction(8, 800, 0, 650.25);
     transaction(9, 100, 0, 0);
     auto& run = cvnpr::PaycheckRun();
@@ -3624,6 +3669,41 @@ TEST_F(CheckLayoutTest, EveryStockPrintsTheAlignmentCheckAndARunAtThePlacesOfIts
     const std::string folder = cvnpr::PaycheckPdfFolder();
     EXPECT_TRUE(rt::fileExists(folder + "Paycheck #01001.pdf"));
     EXPECT_TRUE(rt::fileExists(folder + "Voucher #" + pages[2].row.CheckNumber.clip() + ".pdf"));
+  }
+}
+
+// The alignment check carries the widest sample figures (99,999.99 net, 999.99 hours); a run
+// prints a check, a void check and a voucher. On no stock is a figure cut at its box or a text
+// printed over another, with the plain stubs and with the premium stubs of a company that tracks
+// premium time.
+TEST_F(CheckLayoutTest, NoStockCutsAFigureOrPrintsOneTextOverAnother) {
+  for (int premium : {0, 1}) {
+    company([&](SYSTEMS_Record& s) {
+      s.SSNOnCheck = 1;
+      s.TrackPremium = static_cast<std::uint8_t>(premium);
+    });
+    for (const Stock& stock : kStocks) {
+      SCOPED_TRACE(std::string(stock.format) + (premium ? " premium" : ""));
+      pages.clear();
+      alignmentOf(stock.format);
+      runOf(stock.format);
+      ASSERT_EQ(pages.size(), 4u);
+      for (const LayoutPage& page : pages) EXPECT_EQ(printedBadly(page.page), "") << page.row.Type.clip();
+    }
+  }
+  // the longest amounts in words a check can carry fit their line on every face
+  for (double net : {777777.77, 7777777.77}) {
+    firstNet = net;
+    for (const Stock& stock : kStocks) {
+      SCOPED_TRACE(std::string(stock.format) + " " + std::to_string(net));
+      pages.clear();
+      runOf(stock.format);
+      ASSERT_FALSE(pages.empty());
+      EXPECT_EQ(pages[0].row.Type.clip(), "P");
+      const std::string words = cvnpr::AmountInWords(Decimal::fromDouble(net, 2), true);
+      EXPECT_NE(pages[0].dump.find("\"" + words), std::string::npos) << words;
+      EXPECT_EQ(printedBadly(pages[0].page), "");
+    }
   }
 }
 
@@ -3818,6 +3898,7 @@ class CheckLayoutDemoTest : public ::testing::Test {
   std::size_t pageCount = 0;
   std::string pictures, format;
   std::string first9039;  // the first check page printed on the 9039 stock
+  std::string badly;      // figures cut or texts printed over each other, by stock
 
   void SetUp() override {
     ASSERT_TRUE(co.ok());
@@ -3844,6 +3925,10 @@ class CheckLayoutDemoTest : public ::testing::Test {
     s.writePdf = [this, real = kept.writePdf](const report::Report& r, const std::vector<std::string>& files,
                                                const std::string& file, bool view) {
       pageCount += files.size();
+      for (const std::string& f : files) {
+        const std::string bad = printedBadly(readLayoutPage(f));
+        if (!bad.empty()) badly += format + ": " + bad;
+      }
       if (format == "9039" && !files.empty() && file.find("Paychecks") != std::string::npos)
         first9039 = report::dumpPageFile(files[0]);
       if (!pictures.empty() && !files.empty() && file.find("Paychecks") != std::string::npos) {
@@ -3891,7 +3976,9 @@ TEST_F(CheckLayoutDemoTest, TheDemoPaychecksPrintOnEveryStock) {
   db::close(PRTR.file());  // the run opens it for itself; left open it would outlive this company
   const char* const formats[] = {"9000", "9000M", "9001", "9002", "9004M", "9020", "9022", "9022M",
                                  "9025", "9025M", "9024", "9024M", "Custom", "9085", "9209", "9039",
-                                 "9039L", "9099", "Magnetic", "Magnetic-C", "MagneticMB", "9099(b)", "9085M(b)", "9039(b)", "9085(NGN)"};
+                                 "9039L", "9099", "Magnetic", "Magnetic-C", "MagneticMB", "9099(b)", "9085M(b)", "9039(b)", "9085(NGN)",
+                                 "9085M", "9209M", "Magnetic-M", "9039M", "MagneticMC", "9099M", "Magnetic-B", "9099M(b)",
+                                 "9039M(b)", "9085(b)"};
   for (const char* f : formats) {
     SCOPED_TRACE(f);
     format = f;
@@ -3918,9 +4005,10 @@ TEST_F(CheckLayoutDemoTest, TheDemoPaychecksPrintOnEveryStock) {
   if (!pictures.empty()) {
     EXPECT_EQ(firstPages.size(), std::size(formats));
   }
+  EXPECT_EQ(badly, "");
   // Abbott's week on the 9039 stub (first stub below the 167 space of the 250,344 area): 760.00 of
   // pay less 69.12 federal and FICA of 47.12 Social Security (6.2 %) and 11.02 Medicare (1.45 %).
-  const LayoutPage page{first9039, {}};
+  const LayoutPage page{first9039, {}, {}};
   const int stubTop = 344 + 167;
   EXPECT_EQ(textAt(page, 250 + 2300, stubTop + 800), "760.00");   // taxable
   EXPECT_EQ(textAt(page, 250 + 600, stubTop + 1590), "69.12");    // federal
@@ -3947,6 +4035,33 @@ TEST_F(CheckLayoutTest, The9085NgnStubListsThePayByLedgerAccountWithItsTotal) {
   EXPECT_EQ(line(1, 4333), "");  // no deductions, no deduction total
   // the check face's amount has no currency sign on this stock
   EXPECT_EQ(textAt(pages[0], 250 + 5885, 344 + 167 + 1198), "995.50");
+}
+
+// The 9085(NGN) stub's employee line shows the full social security number whenever the company
+// shows numbers on checks, and none when it does not: the employee's own choice and the masked form
+// play no part.
+TEST_F(CheckLayoutTest, The9085NgnEmployeeLineFollowsTheCompanysChoiceAlone) {
+  struct Case {
+    int company, employee;
+    bool shown;
+  } cases[] = {{0, 1, false}, {1, 0, true}, {2, 0, true}, {1, 2, true}, {0, 2, false}};
+  const int stubTop = 344 + 167 + 3333;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.company) + "/" + std::to_string(c.employee));
+    PRE.EmployeeID = 7;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    PRE.SSN = 123456789;
+    PRE.SSOnCheck = static_cast<std::uint8_t>(c.employee);
+    ASSERT_TRUE(db::put(PRE.file()));
+    company([&](SYSTEMS_Record& s) { s.SSNOnCheck = static_cast<std::uint8_t>(c.company); });
+    pages.clear();
+    runOf("9085(NGN)");
+    ASSERT_EQ(pages.size(), 3u);
+    const std::string line = textAt(pages[0], 250 + 2313, stubTop + 2552);
+    EXPECT_EQ(line.rfind("(7) ", 0), 0u) << line;
+    EXPECT_EQ(line.size() > 13 && line.compare(line.size() - 13, 13, "  123-45-6789") == 0, c.shown) << line;
+    EXPECT_EQ(line.find("XXX"), std::string::npos) << line;
+  }
 }
 
 TEST_F(CheckLayoutTest, APreviewClosedWithoutPrintingStillWritesThePassesPdf) {
@@ -4083,6 +4198,7 @@ TEST(OnePageCustomCheck, EachPaycheckFillsAPageAtThePlacesOfItsTable) {
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(faces[i]);
     expectOnePage(report::dumpPageFile(r->pages().at(static_cast<std::size_t>(i)).file), f, faces[i]);
+    EXPECT_EQ(printedBadly(readLayoutPage(r->pages().at(static_cast<std::size_t>(i)).file)), "");
   }
   // a PNG to look at
   std::string error;
