@@ -15,6 +15,7 @@
 
 namespace db {
 class File;
+struct FieldDesc;
 }
 namespace ui {
 class Window;
@@ -29,6 +30,10 @@ namespace cvnpr {
 // The right mouse button on a form's entry: the Copy/Cut/Paste popup. True when the popup took the
 // click (the form ends the event); false lets the window's own handling go on.
 bool TakeEditPopup(fw::WindowManager& wm);
+
+// The lowest and highest number a numeric field can hold (a decimal field: at its places); false for a
+// field without such bounds (text, real).
+bool FieldBounds(const db::FieldDesc& field, rt::Decimal& low, rt::Decimal& high);
 
 class RangeGuard {
  public:

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "cvnpr/frame/shell_services.h"
+#include "cvnpr/setup/entry_checks.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/rt/errors.h"
@@ -66,6 +67,21 @@ void fedRow(const std::string& key, const rt::Decimal& current, const std::strin
   FederalTaxQueue->FTQCURRENTVALUE = current;
   FederalTaxQueue->FTQUPDATEDVALUE = updated;
   FederalTaxQueue.add();
+}
+
+// A file value that the field it goes into cannot hold (a rate of 620 %, a negative threshold) is
+// refused: the field would keep its largest value or wrap round instead.
+bool fedFits(db::File& file, const char* field, const std::string& key, const rt::Decimal& v, std::string& reason) {
+  const int i = file.desc().findField(field);
+  if (i < 0) return true;
+  const db::FieldDesc& fd = file.desc().fields[static_cast<std::size_t>(i)];
+  rt::Decimal low, high;
+  if (!FieldBounds(fd, low, high)) return true;
+  const rt::Decimal stored = v.round(fd.type == db::FieldType::Decimal ? fd.places : 0);
+  if (stored >= low && stored <= high) return true;
+  reason = "The federal tax update file holds " + v.toString() + " for \"" + key + "\"; it must lie between " +
+           low.toString() + " and " + high.toString() + ".";
+  return false;
 }
 
 std::string fedTextOf(int kind, const rt::Decimal& v) {
@@ -165,6 +181,7 @@ bool ReadFederalTaxFile(const std::string& path, FederalTaxFile& out, std::strin
     rt::Decimal v;
     const bool required = std::string(k.key) != "Social Security Wage Limit";
     if (!readNumber(k.key, required, v, present)) return false;
+    if (present && !fedFits(SYS.file(), k.field, k.key, v, reason)) return false;
     if (present) out.values.emplace_back(k.key, v);
   }
   for (const char* name : {"Single", "Married"})
@@ -173,6 +190,7 @@ bool ReadFederalTaxFile(const std::string& path, FederalTaxFile& out, std::strin
         const std::string key = std::string(name) + " Table " + part + " " + std::to_string(n);
         rt::Decimal v;
         if (!readNumber(key, false, v, present)) return false;
+        if (present && std::string(part) == "Minimum" && !fedFits(PRTI.file(), "Minimum", key, v, reason)) return false;
         if (present) out.values.emplace_back(key, v);
       }
   if (!out.find("Single Table Minimum 1") || !out.find("Married Table Minimum 1")) {

@@ -11,9 +11,10 @@
 //
 // A fetched file is taken only when it is a settings file: the section is there, "Effective Date
 // Code" and every company value except the Social Security wage limit are there and are numbers,
-// and each present value is a number. Anything else (no file, an empty file, an error page, another
-// format, a file cut short, letters where numbers belong) leaves the difference list and the
-// effective date as they were and is reported as the reason, so zeros never reach the settings.
+// and each present value is a number its field can hold. Anything else (no file, an empty file, an
+// error page, another format, a file cut short, letters where numbers belong, a rate of 620 % or a
+// negative threshold) leaves the difference list and the effective date as they were and is reported
+// as the reason, so zeros and clipped or wrapped values never reach the settings.
 #pragma once
 
 #include <cstdint>

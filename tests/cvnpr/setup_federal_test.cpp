@@ -178,6 +178,12 @@ TEST_F(FederalTest, FilesThatAreNotSettingsFilesChangeNothing) {
       {"other format", 200, 200, "[Other]\r\nMedicare Rate=1.45\r\n", true},
       {"cut short", 200, 200, good.substr(0, good.find("Medicare Rate")), true},
       {"letters for numbers", 200, 200, replaced(good, "Medicare Rate=", "Medicare Rate=1.4S"), true},
+      {"rate its field cannot hold", 200, 200,
+       replaced(good, "Social Security Accrual Rate=", "Social Security Accrual Rate=620"), true},
+      {"negative threshold", 200, 200,
+       replaced(good, "Additional Medicare Threshold=", "Additional Medicare Threshold=-5"), true},
+      {"bracket minimum beyond nine digits", 200, 200,
+       replaced(good, "Single Table Minimum 2=", "Single Table Minimum 2=1000000000"), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
