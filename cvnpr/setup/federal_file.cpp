@@ -229,8 +229,14 @@ bool BuildFederalTaxQueue(const FederalTaxFile& file) {
     const rt::Decimal updated = u ? *u : (std::string(k.key) == "Social Security Wage Limit" ? current : rt::Decimal());
     fedRow(k.key, current, fedTextOf(k.kind, current), updated, fedTextOf(k.kind, updated));
   }
-  for (const FedTable& t : fedTables()) {
-    const auto lines = fedLinesOf(t.id);
+  // A federal table the company lacks is listed after the others with no lines: the file's lines
+  // show as new, and the update makes the table.
+  std::vector<FedTable> tables = fedTables();
+  for (const char* name : {"Single", "Married"})
+    if (std::none_of(tables.begin(), tables.end(), [&](const FedTable& t) { return t.name == name; }))
+      tables.push_back({name, 0});
+  for (const FedTable& t : tables) {
+    const auto lines = t.id ? fedLinesOf(t.id) : std::vector<std::pair<rt::Decimal, double>>{};
     int n = 0;
     auto updatedOf = [&](const std::string& key) {
       const rt::Decimal* v = file.find(key);
@@ -312,7 +318,20 @@ FederalLines ApplyFederalTaxQueue() {
 
 bool WriteFederalLines(const FederalLines& lines) {
   bool ok = true;
-  for (const FedTable& t : fedTables()) {
+  std::vector<FedTable> tables = fedTables();
+  // A federal table the company lacks is made, so that the update's lines are not lost.
+  for (const char* name : {"Single", "Married"}) {
+    const auto& add = std::string(name) == "Single" ? lines.single : lines.married;
+    if (add.empty() || std::any_of(tables.begin(), tables.end(), [&](const FedTable& t) { return t.name == name; }))
+      continue;
+    db::clear(PRTT);
+    if (!db::primeAutoNumber(PRTT.KEYTABLEID)) return false;
+    PRTT.StateID = "US";
+    PRTT.TableName = name;
+    if (!db::add(PRTT)) return false;
+    tables.push_back({name, PRTT.TableID});
+  }
+  for (const FedTable& t : tables) {
     std::vector<long long> rows;
     db::clear(PRTI);
     PRTI.TableID = t.id;

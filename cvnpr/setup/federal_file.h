@@ -96,8 +96,8 @@ struct FederalLines {
 };
 // Puts the differing company values of the list into the SYS buffer and answers the lines to write.
 FederalLines ApplyFederalTaxQueue();
-// Replaces the lines of the federal tables "Single" and "Married" (state "US") with lines; other
-// tables keep theirs. False (with the runtime's error) when a line could not be deleted or added.
+// Replaces the lines of the federal tables "Single" and "Married" (state "US") with lines, making a
+// table the company lacks when it has lines to take; other tables keep theirs. False (with the runtime's error) when a line could not be deleted or added.
 bool WriteFederalLines(const FederalLines& lines);
 
 // Writes "FedTax.ini" into the work folder from the SYS buffer and the federal tables; answers the

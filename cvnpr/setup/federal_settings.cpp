@@ -260,7 +260,7 @@ class FederalForm : public FramedWindow {
   int SaveRecord() override {
     GLO.PAYROLLTYPE = SYS.PayrollType;
     if (!linesPending) return WindowManager::SaveRecord();
-    const bool inTransaction = db::beginTransaction({&SYS.file(), &PRTI.file()}, 5);
+    const bool inTransaction = db::beginTransaction({&SYS.file(), &PRTT.file(), &PRTI.file()}, 5);
     if (!WriteFederalLines(pendingLines)) {
       const std::string why = rt::error();
       if (inTransaction) db::rollback();

@@ -244,6 +244,38 @@ TEST_F(FederalTest, UpdateAppliedWithTheFormAndOnlyOnOk) {
   }
 }
 
+// A company without its "Married" table gets it made by the update, with the file's lines.
+TEST_F(FederalTest, UpdateMakesAMissingFederalTable) {
+  const std::string file = exported();
+  db::clear(PRTT);
+  PRTT.TableID = married;
+  ASSERT_TRUE(db::get(PRTT.KEYTABLEID) && db::del(PRTT));
+  testing_http::LocalHttpServer server([&](const std::string& path) -> testing_http::Reply {
+    if (path == "/zlink.cv") return reply(200, "1");
+    if (path == "/FedTax.ini") return reply(200, file);
+    return reply(404, "");
+  });
+  SetFederalTaxServer(server.url(""));
+  ui::Script s;
+  s.on("UpdatePRFed")
+      .expect("?AutoUpdate", "Tax Table Update Available!  Click Here to Update...")
+      .press("?AutoUpdate");
+  s.on("UpdatePRFedBrowseDownload").press("Proceed");
+  s.answer("Process Complete", "OK");
+  s.on("UpdatePRFed").press("OK");
+  s.run([] { UpdatePRFed(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  std::uint16_t made = 0;
+  db::clear(PRTT);
+  PRTT.StateID = "US";
+  if (db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID))
+    while (db::next(PRTT) && PRTT.StateID.clip() == "US")
+      if (PRTT.TableName.clip() == "Married") made = PRTT.TableID;
+  ASSERT_NE(made, 0);
+  EXPECT_EQ(linesOf(made), std::vector<std::string>{"16300@10"});
+  EXPECT_EQ(linesOf(single), (std::vector<std::string>{"6000@10", "17600@12"}));
+}
+
 // Tables not yet in force ask first; No keeps the comparison open, Yes applies.
 TEST_F(FederalTest, UpdateNotYetEffectiveAsksFirst) {
   std::string file = exported();
