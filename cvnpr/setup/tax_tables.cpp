@@ -228,12 +228,14 @@ void UpdatePRTaxItm() {
   d.deleteCaption = "";
   struct LineForm : FramedWindow {
     using FramedWindow::FramedWindow;
+    RangeGuard range;   // an amount above 99,999.99 or a minimum beyond nine digits is refused
     std::uint8_t FedLimitType = 2;
     void PrimeFields() override { PRTI.Type = 0; }
     int Init() override {
       Errors = &cvnpr::Errors();
       int rc = WindowManager::Init();
       if (rc != fw::Level::Benign) return rc;
+      range.Init({&PRTI.file()});
       ui::Window& w = W();
       const rt::Decimal amount = PRTI.Amount.value();
       FedLimitType = amount == rt::Decimal(10000) ? 0 : amount.isZero() ? 2 : 1;
@@ -243,6 +245,14 @@ void UpdatePRTaxItm() {
       w.display(0);
       frame.Open(*this, {OkControl});
       return rc;
+    }
+    int TakeSelected() override {
+      range.TakeSelected(W(), Field());
+      return FramedWindow::TakeSelected();
+    }
+    int TakeAccepted() override {
+      if (range.Refused(*this)) return fw::Level::Notify;
+      return FramedWindow::TakeAccepted();
     }
     // After the OK pass took every entry: the choice decides what the amount stores.
     int SaveRecord() override {

@@ -129,13 +129,15 @@ TEST_F(TaxTableTest, OregonLinesStoreTheFederalDeduction) {
   for (const Case& c : cases) {
     s.on("UpdatePRTaxTbl").press("?ORInsert");
     s.on("UpdatePRTaxItm").type("?PRTI:Minimum", c.minimum).type("?PRTI:Rate", "4.75").radio(c.radio)
-        .type("?PRTI:Amount", "1500").press("&OK");
+        .type("?PRTI:Amount", "150000").answer("Value Out of Range", "OK");   // more than the field holds
+    s.on("UpdatePRTaxItm").type("?PRTI:Amount", "1500").press("&OK");
   }
   s.on("UpdatePRTaxTbl").press("OK");
   readTable(id);
   GLOBALREQUEST = 2;
   s.run([] { UpdatePRTaxTbl(); });
   ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("It must lie between -99999.99 and 99999.99."));
   EXPECT_EQ(lines(id), (std::vector<std::string>{"0/4.75/0/10000", "3650/4.75/0/1500", "9200/4.75/0/0"}));
 }
 
