@@ -36,9 +36,21 @@ bool FieldBounds(const db::FieldDesc& fd, rt::Decimal& low, rt::Decimal& high) {
   }
 }
 
+void RangeGuard::Alias(std::string use, db::File& file, const char* field) {
+  aliases_.push_back({std::move(use), &file, field});
+}
+
 bool RangeGuard::Field(ui::Window& w, int feq, db::File*& file, int& field) const {
   const ui::Control* c = w.control(feq);
   if (!c || c->kind != ui::Kind::Entry) return false;
+  for (const AliasOf& a : aliases_) {
+    if (a.use != c->use) continue;
+    const int i = a.file->desc().findField(a.field);
+    if (i < 0 || !a.file->desc().fields[static_cast<std::size_t>(i)].isNumeric()) return false;
+    file = a.file;
+    field = i;
+    return true;
+  }
   const std::string use = c->use.size() > 1 && c->use[0] == '?' ? c->use.substr(1) : c->use;
   const auto colon = use.find(':');
   if (colon == std::string::npos) return false;

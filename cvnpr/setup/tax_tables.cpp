@@ -81,6 +81,8 @@ class TaxTableForm : public FramedWindow {
     w.bindUse("?UTExemption2", ui::bind(PRTT.Exemption2));
     w.bindUse("?UTStdTaxCredit", ui::bind(PRTT.StdTaxCredit));
     w.bindUse("?UTGAPercent2", ui::bind(PRTT.GAPercent2));
+    range.Alias("?UTGAPercent1", PRTT.file(), "GAPercent1");
+    range.Alias("?UTGAPercent2", PRTT.file(), "GAPercent2");
     if (state == "UT") {
       for (const char* c : {"?StdPercentGroup", "?StdAmountGroup", "?ExemptionGroup", "?TableTab", "?AdjustTab"})
         w.setHide(w.feq(c), true);
@@ -355,16 +357,23 @@ void UpdateOKSpecial() {
   d.files = {&PRTT.file()};
   struct OKWindow : FramedWindow {
     using FramedWindow::FramedWindow;
+    RangeGuard range;   // a percentage above 999.99 is refused, not stored as 999.99
     int okFeq = 0;
     int Init() override {
       Errors = &cvnpr::Errors();
       int rc = WindowManager::Init();
       if (rc != fw::Level::Benign) return rc;
+      range.Init({&PRTT.file()});
       okFeq = W().feq("?OK");
       frame.Open(*this, {okFeq});
       return rc;
     }
+    int TakeSelected() override {
+      range.TakeSelected(W(), Field());
+      return FramedWindow::TakeSelected();
+    }
     int TakeAccepted() override {
+      if (range.Refused(*this)) return fw::Level::Notify;
       if (Field() == okFeq && okFeq) {
         Update();
         SetResponse(fw::RequestCompleted);

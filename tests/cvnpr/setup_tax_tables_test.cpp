@@ -102,7 +102,8 @@ TEST_F(TaxTableTest, OklahomaSettingsGoWithTheTable) {
     ui::Script s;
     s.on("UpdatePRTaxTbl").press("Additional Oklahoma Calculations");
     s.on("UpdateOKSpecial").radio("?OKMarried").type("?PRTT:AddTableMaximum", "12000")
-        .type("?PRTT:AddPercentOverMax", "4.75").press("OK");
+        .type("?PRTT:AddPercentOverMax", "4750").answer("Value Out of Range", "OK");   // beyond 999.99
+    s.on("UpdateOKSpecial").type("?PRTT:AddPercentOverMax", "4.75").press("OK");
     s.on("UpdatePRTaxTbl").press(ok ? "OK" : "Cancel");
     readTable(id);
     GLOBALREQUEST = 2;
@@ -146,7 +147,8 @@ TEST_F(TaxTableTest, UtahFormulaAndACancelledNewTable) {
   state("UT");
   const std::uint16_t id = addTable("UT", "Single");
   ui::Script s;
-  s.on("UpdatePRTaxTbl").tab("?FormulaTab").type("?UTGAPercent1", "4.55").type("?UTExemption2", "900").press("OK");
+  s.on("UpdatePRTaxTbl").tab("?FormulaTab").type("?UTGAPercent1", "4550").answer("Value Out of Range", "OK");
+  s.on("UpdatePRTaxTbl").type("?UTGAPercent1", "4.55").type("?UTExemption2", "900").press("OK");
   readTable(id);
   GLOBALREQUEST = 2;
   s.run([] { UpdatePRTaxTbl(); });
