@@ -353,7 +353,7 @@ bool WriteFederalLines(const FederalLines& lines) {
   return ok;
 }
 
-std::string ExportFederalTaxValues(long effectiveDate) {
+std::string ExportFederalTaxValues(long effectiveDate, const FederalLines* pending) {
   const std::string file = fedJoin(FederalTaxFolder(), "FedTax.ini");
   rt::removeFile(file);
   auto put = [&](const std::string& key, const std::string& value) { return rt::putIni(kFedSection, key, value, file); };
@@ -361,9 +361,15 @@ std::string ExportFederalTaxValues(long effectiveDate) {
   ok = put("Effective Date Code", std::to_string(effectiveDate)) && ok;
   db::File& sys = SYS.file();
   for (const FederalKey& k : FederalCompanyKeys()) ok = put(k.key, fedPlain(sys.fieldRef(k.field).get().toDecimal())) && ok;
-  for (const FedTable& t : fedTables()) {
+  std::vector<FedTable> tables = fedTables();
+  if (pending)
+    for (const char* name : {"Single", "Married"})
+      if (std::none_of(tables.begin(), tables.end(), [&](const FedTable& t) { return t.name == name; }))
+        tables.push_back({name, 0});
+  for (const FedTable& t : tables) {
     int n = 0;
-    for (const auto& [minimum, rate] : fedLinesOf(t.id)) {
+    const auto lines = pending ? (t.name == "Single" ? pending->single : pending->married) : fedLinesOf(t.id);
+    for (const auto& [minimum, rate] : lines) {
       ++n;
       ok = put(t.name + " Table Minimum " + std::to_string(n), fedPlain(minimum)) && ok;
       ok = put(t.name + " Table Rate " + std::to_string(n), fedPlain(rate)) && ok;

@@ -100,8 +100,9 @@ FederalLines ApplyFederalTaxQueue();
 // table the company lacks when it has lines to take; other tables keep theirs. False (with the runtime's error) when a line could not be deleted or added.
 bool WriteFederalLines(const FederalLines& lines);
 
-// Writes "FedTax.ini" into the work folder from the SYS buffer and the federal tables; answers the
-// file's path ("" when it could not be written).
-std::string ExportFederalTaxValues(long effectiveDate);
+// Writes "FedTax.ini" into the work folder from the SYS buffer and the federal tables' lines (or, for
+// an update applied on the form and not yet stored, the pending lines); answers the file's path (""
+// when it could not be written).
+std::string ExportFederalTaxValues(long effectiveDate, const FederalLines* pending = nullptr);
 
 }  // namespace cvnpr

@@ -192,7 +192,7 @@ class FederalForm : public FramedWindow {
     if (ui::Message("Export Federal Tax Values?", "Confirm", ui::Icon::Question, "&Yes|&No") != 1) return;
     Update();
     if (long d = ui::SelectDate(effectiveDate, "Tax Table Effective Date")) effectiveDate = d;
-    const std::string file = ExportFederalTaxValues(effectiveDate);
+    const std::string file = ExportFederalTaxValues(effectiveDate, linesPending ? &pendingLines : nullptr);
     if (file.empty()) {
       ui::Message(rt::error() + "|The federal tax values could not be written.", "Export Failed", ui::Icon::Exclamation);
       return;

@@ -276,6 +276,37 @@ TEST_F(FederalTest, UpdateMakesAMissingFederalTable) {
   EXPECT_EQ(linesOf(single), (std::vector<std::string>{"6000@10", "17600@12"}));
 }
 
+// An export after an update applied on the form (not yet stored) writes the updated lines with the
+// updated company values, not the stored lines.
+TEST_F(FederalTest, ExportAfterAnAppliedUpdateWritesItsLines) {
+  rt::RecordingLauncher launcher;
+  rt::ScopedLauncher scoped(launcher);
+  std::string file = exported();
+  file = replaced(file, "Social Security Wage Limit=", "Social Security Wage Limit=176100");
+  file = replaced(file, "Single Table Minimum 2=", "Single Table Minimum 2=6400");
+  testing_http::LocalHttpServer server([&](const std::string& path) -> testing_http::Reply {
+    if (path == "/zlink.cv") return reply(200, "1");
+    if (path == "/FedTax.ini") return reply(200, file);
+    return reply(404, "");
+  });
+  SetFederalTaxServer(server.url(""));
+  ui::Script s;
+  s.on("UpdatePRFed").press("?AutoUpdate");
+  s.on("UpdatePRFedBrowseDownload").press("Proceed");
+  s.answer("Process Complete", "OK");
+  s.on("UpdatePRFed").key(ui::Key::Ctrl + ui::Key::Alt + ui::Key::Letter('T')).answer("Confirm", "&Yes");
+  s.date(rt::date(1, 1, 2027));
+  s.on("UpdatePRFed").press("Cancel");
+  s.run([] { UpdatePRFed(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  const std::string path = co.folder() + "/FedTax.ini";
+  EXPECT_EQ(rt::getIni("Federal Taxes", "Social Security Wage Limit", "", path), "176100");
+  EXPECT_EQ(rt::getIni("Federal Taxes", "Single Table Minimum 1", "", path), "6400");
+  EXPECT_EQ(rt::getIni("Federal Taxes", "Single Table Rate 1", "", path), "10");
+  EXPECT_EQ(rt::getIni("Federal Taxes", "Single Table Minimum 3", "", path), "");
+  EXPECT_EQ(linesOf(single).size(), 3u);   // Cancel stored nothing
+}
+
 // Tables not yet in force ask first; No keeps the comparison open, Yes applies.
 TEST_F(FederalTest, UpdateNotYetEffectiveAsksFirst) {
   std::string file = exported();
