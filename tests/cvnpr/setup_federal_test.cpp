@@ -307,6 +307,29 @@ TEST_F(FederalTest, ExportAfterAnAppliedUpdateWritesItsLines) {
   EXPECT_EQ(linesOf(single).size(), 3u);   // Cancel stored nothing
 }
 
+// A wage limit with cents, shown by the form as a whole number, is stored with its cents by OK.
+TEST_F(FederalTest, UpdateKeepsCentsTheFormShowsAsWholeNumbers) {
+  std::string file = exported();
+  file = replaced(file, "Unemployment Wage Limit=", "Unemployment Wage Limit=7000.4");
+  file = replaced(file, "Medicare Rate=", "Medicare Rate=1.5");
+  testing_http::LocalHttpServer server([&](const std::string& path) -> testing_http::Reply {
+    if (path == "/zlink.cv") return reply(200, "1");
+    if (path == "/FedTax.ini") return reply(200, file);
+    return reply(404, "");
+  });
+  SetFederalTaxServer(server.url(""));
+  ui::Script s;
+  s.on("UpdatePRFed").press("?AutoUpdate");
+  s.on("UpdatePRFedBrowseDownload").press("Proceed");
+  s.answer("Process Complete", "OK");
+  s.on("UpdatePRFed").press("OK");
+  s.run([] { UpdatePRFed(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  readCompany();
+  EXPECT_EQ(SYS.FEDUNEMPLIMIT.value().toString(), "7000.4");
+  EXPECT_EQ(SYS.MCRATE.value().toString(), "1.5");
+}
+
 // Tables not yet in force ask first; No keeps the comparison open, Yes applies.
 TEST_F(FederalTest, UpdateNotYetEffectiveAsksFirst) {
   std::string file = exported();
