@@ -346,6 +346,13 @@ class FederalTableForm : public FramedWindow {
 
   void PrimeFields() override { PRTT.StateID = "US"; }
 
+  // A table still numbered 0 has no lines of its own (0 is the localities' number): only its row goes.
+  int PrimeUpdate() override {
+    if (Request != fw::DeleteRecord || PRTT.TableID != 0) return FramedWindow::PrimeUpdate();
+    Response = DeleteUnnumberedTable("Federal Tax Setup");
+    return fw::Level::Fatal;   // nothing left to do: the window does not open
+  }
+
   // A new table that was not saved takes the lines typed for it along.
   int Kill() override {
     if (OriginalRequest == fw::InsertRecord && Response != fw::RequestCompleted) DeleteTableLines(tableID);

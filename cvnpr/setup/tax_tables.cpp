@@ -135,11 +135,7 @@ class TaxTableForm : public FramedWindow {
   // A table still numbered 0 has no lines of its own (0 is the localities' number): only its row goes.
   int PrimeUpdate() override {
     if (Request != fw::DeleteRecord || PRTT.TableID != 0) return FramedWindow::PrimeUpdate();
-    const bool yes = ui::Message("Are you sure you want to delete the highlighted record?", "Confirm Delete",
-                                 ui::Icon::Question, "&Yes|&No") == 1;
-    Response = yes && db::del(PRTT) ? fw::RequestCompleted : fw::RequestCancelled;
-    if (yes && Response != fw::RequestCompleted)
-      ui::Message(rt::error() + " Deleting PRTaxTbl", "State Tax Table", ui::Icon::Exclamation);
+    Response = DeleteUnnumberedTable("State Tax Table");
     return fw::Level::Fatal;   // nothing left to do: the window does not open
   }
 

@@ -460,6 +460,32 @@ TEST_F(FederalTest, BracketLinesEditedInPlace) {
   EXPECT_EQ(linesOf(married), (std::vector<std::string>{"0@1", "16300@11"}));
 }
 
+// A federal table still numbered 0 goes alone: the lines numbered 0 are the localities'.
+TEST_F(FederalTest, DeletingATableNumberedZeroKeepsLocalityLines) {
+  db::clear(PRTT);
+  PRTT.StateID = "US";
+  PRTT.TableName = "Single";
+  ASSERT_TRUE(db::add(PRTT)) << rt::error();
+  db::clear(PRTI);
+  ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+  PRTI.LocalID = "SLC";
+  PRTI.Rate = 1;
+  ASSERT_TRUE(db::add(PRTI)) << rt::error();
+  db::clear(PRTT);
+  PRTT.TableID = 0;
+  ASSERT_TRUE(db::get(PRTT.KEYTABLEID));
+  ui::Script s;
+  s.answer("Confirm Delete", "&Yes");
+  GLOBALREQUEST = 3;
+  s.run([] { UpdatePRFedTax(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(GLOBALRESPONSE, 1);
+  db::clear(PRTT);
+  PRTT.TableID = 0;
+  EXPECT_FALSE(db::get(PRTT.KEYTABLEID));
+  EXPECT_EQ(linesOf(0).size(), 1u);
+}
+
 TEST_F(FederalTest, NewTableNeedsAName) {
   ui::Script s;
   s.on("UpdatePRFedTax").press("OK");
