@@ -25,6 +25,7 @@
 #include "platform/suite/pickers.h"
 #include "platform/suite/user_log.h"
 #include "platform/ui/dialogs.h"
+#include "platform/suite/help.h"
 #include "platform/ui/message.h"
 #include "platform/ui/template.h"
 
@@ -89,6 +90,7 @@ const char* const kFedAccounts[][2] = {
 class FederalForm : public FramedWindow {
  public:
   using FramedWindow::FramedWindow;
+  suite::HelpObject helpTopic;   // F1 (and the Help button) opens the window's topic
   RangeGuard range;
   fw::BrowseClass tables{*this, PRTT.file(), {.updateProcedure = kFedTaxForm, .stripe = true}};
   fw::LookupFields lookups;
@@ -104,6 +106,7 @@ class FederalForm : public FramedWindow {
     Errors = &cvnpr::Errors();
     int rc = WindowManager::Init();
     if (rc != fw::Level::Benign) return rc;
+    if (!W().help.empty()) helpTopic.Init(*this, W().help);
     range.Init({&SYS.file()});
     ui::Window& w = W();
     autoFeq = w.feq("?AutoUpdate");
@@ -340,6 +343,7 @@ namespace {
 class FederalTableForm : public FramedWindow {
  public:
   using FramedWindow::FramedWindow;
+  suite::HelpObject helpTopic;   // F1 (and the Help button) opens the window's topic
   fw::BrowseClass lines{*this, PRTI.file(), {.stripe = true}};
   BracketEditor eip;
   std::uint16_t tableID = 0;
@@ -364,6 +368,7 @@ class FederalTableForm : public FramedWindow {
     Errors = &cvnpr::Errors();
     int rc = WindowManager::Init();
     if (rc != fw::Level::Benign) return rc;
+    if (!W().help.empty()) helpTopic.Init(*this, W().help);
     ui::Window& w = W();
     tableID = PRTT.TableID;
     if (Request == fw::ChangeRecord) {
@@ -404,6 +409,10 @@ class FederalTableForm : public FramedWindow {
   int TakeAccepted() override {
     const int f = Field();
     if (f == lines.InsertControl && f) DECIMALVARIABLE = 0;
+    if (f && f == W().feq("?Help")) {
+      W().pressKey(ui::Key::F1);
+      return fw::Level::Notify;
+    }
     if (f == OkControl && f && PRTT.TableName.clip().empty()) {
       ui::Message("Please select a table name.", "No Table Name Selected", ui::Icon::Information);
       Select(W().feq("?PRTT:TableName"));
@@ -443,12 +452,14 @@ void UpdatePRFedBrowseDownload() {
   d.ok.clear();
   struct Comparison : FramedWindow {
     using FramedWindow::FramedWindow;
+    suite::HelpObject helpTopic;   // F1 (and the Help button) opens the window's topic
     long effective = 0;
     std::string intro;
     int Init() override {
       Errors = &cvnpr::Errors();
       int rc = WindowManager::Init();
       if (rc != fw::Level::Benign) return rc;
+      if (!W().help.empty()) helpTopic.Init(*this, W().help);
       ui::Window& w = W();
       ShowNote(w, "?Intro", intro,
                 "The list box shows Federal Tax calculation values. The values in the left hand column are the "

@@ -16,6 +16,7 @@
 #include "platform/framework/browse.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/expr.h"
+#include "platform/suite/help.h"
 #include "platform/ui/message.h"
 #include "platform/ui/rtbind.h"
 #include "platform/ui/template.h"
@@ -43,6 +44,7 @@ class OregonLineBrowse : public fw::BrowseClass {
 class TaxTableForm : public FramedWindow {
  public:
   using FramedWindow::FramedWindow;
+  suite::HelpObject helpTopic;   // F1 (and the Help button) opens the window's topic
   RangeGuard range;
   fw::BrowseClass lines{*this, PRTI.file(), {.stripe = true}};
   OregonLineBrowse oregon{*this, PRTI.file(),
@@ -58,6 +60,7 @@ class TaxTableForm : public FramedWindow {
     Errors = &cvnpr::Errors();
     int rc = WindowManager::Init();
     if (rc != fw::Level::Benign) return rc;
+    if (!W().help.empty()) helpTopic.Init(*this, W().help);
     range.Init({&PRTT.file()});
     ui::Window& w = W();
     tableID = PRTT.TableID;
@@ -226,6 +229,7 @@ void UpdatePRTaxItm() {
   d.deleteCaption = "";
   struct LineForm : FramedWindow {
     using FramedWindow::FramedWindow;
+    suite::HelpObject helpTopic;   // F1 (and the Help button) opens the window's topic
     RangeGuard range;   // an amount above 99,999.99 or a minimum beyond nine digits is refused
     std::uint8_t FedLimitType = 2;
     void PrimeFields() override { PRTI.Type = 0; }
@@ -233,6 +237,7 @@ void UpdatePRTaxItm() {
       Errors = &cvnpr::Errors();
       int rc = WindowManager::Init();
       if (rc != fw::Level::Benign) return rc;
+      if (!W().help.empty()) helpTopic.Init(*this, W().help);
       range.Init({&PRTI.file()});
       ui::Window& w = W();
       const rt::Decimal amount = PRTI.Amount.value();
@@ -280,6 +285,7 @@ void RunCTLines(const char* procedure, const char* caption, int type) {
   d.files = {&PRTI.file(), &PRTT.file()};
   struct CTList : FramedWindow {
     using FramedWindow::FramedWindow;
+    suite::HelpObject helpTopic;   // F1 (and the Help button) opens the window's topic
     fw::BrowseClass list{*this, PRTI.file(), {.stripe = true}};
     BracketEditor eip;
     std::uint16_t table = 0;
@@ -290,6 +296,7 @@ void RunCTLines(const char* procedure, const char* caption, int type) {
       table = PRTT.TableID;
       int rc = WindowManager::Init();
       if (rc != fw::Level::Benign) return rc;
+      if (!W().help.empty()) helpTopic.Init(*this, W().help);
       ui::Window& w = W();
       w.caption = caption;
       DECIMALVARIABLE = type;
@@ -353,12 +360,14 @@ void UpdateOKSpecial() {
   d.files = {&PRTT.file()};
   struct OKWindow : FramedWindow {
     using FramedWindow::FramedWindow;
+    suite::HelpObject helpTopic;   // F1 (and the Help button) opens the window's topic
     RangeGuard range;   // a percentage above 999.99 is refused, not stored as 999.99
     int okFeq = 0;
     int Init() override {
       Errors = &cvnpr::Errors();
       int rc = WindowManager::Init();
       if (rc != fw::Level::Benign) return rc;
+      if (!W().help.empty()) helpTopic.Init(*this, W().help);
       range.Init({&PRTT.file()});
       okFeq = W().feq("?OK");
       frame.Open(*this, {okFeq});
@@ -397,6 +406,7 @@ void BrowsePRTaxTabl() {
   d.files = {&PRLO.file(), &PRS.file(), &PRTT.file()};
   struct Lookup : FramedWindow {
     using FramedWindow::FramedWindow;
+    suite::HelpObject helpTopic;   // F1 (and the Help button) opens the window's topic
     fw::BrowseClass list{*this, PRTT.file(), {.stripe = true}};
     int sendTo = 0;
     bool bound = false;
@@ -404,6 +414,7 @@ void BrowsePRTaxTabl() {
       Errors = &cvnpr::Errors();
       int rc = WindowManager::Init();
       if (rc != fw::Level::Benign) return rc;
+      if (!W().help.empty()) helpTopic.Init(*this, W().help);
       rt::pushBind();
       bound = true;
       rt::bind("ReportFilter", REPORTFILTER);

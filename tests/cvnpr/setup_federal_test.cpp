@@ -487,14 +487,20 @@ TEST_F(FederalTest, DeletingATableNumberedZeroKeepsLocalityLines) {
 }
 
 TEST_F(FederalTest, NewTableNeedsAName) {
+  rt::RecordingLauncher launcher;
+  rt::ScopedLauncher scoped(launcher);
+  HELPNAME = co.folder() + "/help/cvn.chm";
   ui::Script s;
-  s.on("UpdatePRFedTax").press("OK");
+  s.on("UpdatePRFedTax").press("Help").press("OK");
   s.answer("No Table Name Selected", "OK");
   s.on("UpdatePRFedTax").pick("?PRTT:TableName", "Single").press("OK");
   GLOBALREQUEST = 1;
   s.run([] { UpdatePRFedTax(); });
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_TRUE(s.shown("Please select a table name."));
+  ASSERT_EQ(launcher.requests().size(), 1u);
+  EXPECT_EQ(launcher.requests()[0].file, "file://" + co.folder() +
+                                             "/help/html/SU_PR_Federal_Tax_Tables.htm#su_spftt_insert_or_change_a_federal_tax_table_screen");
   db::clear(PRTT);
   PRTT.StateID = "US";
   int tables = 0;
