@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "platform/data/tables.h"
+#include "platform/framework/globals.h"
+#include "platform/rt/errors.h"
 #include "platform/ui/message.h"
 
 namespace cvnpr {
@@ -54,6 +56,15 @@ bool DeleteTableLines(std::uint16_t table) {
   for (long long p : rows)
     if (!db::getPosition(PRTI, p) || !db::del(PRTI)) ok = false;
   return ok;
+}
+
+int DeleteUnnumberedTable(const char* caption) {
+  if (ui::Message("Are you sure you want to delete the highlighted record?", "Confirm Delete", ui::Icon::Question,
+                  "&Yes|&No") != 1)
+    return fw::RequestCancelled;
+  if (db::del(PRTT)) return fw::RequestCompleted;
+  ui::Message(rt::error() + " Deleting PRTaxTbl", caption, ui::Icon::Exclamation);
+  return fw::RequestCancelled;
 }
 
 void DeleteLocalityLines(const std::string& localId) {

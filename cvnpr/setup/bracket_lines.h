@@ -26,6 +26,11 @@ void SetBracketActions(fw::EIPManager& eip, bool enterGoesOn);
 // line is left behind under a number no table has. Answers false when a line could not go.
 bool DeleteTableLines(std::uint16_t table);
 
+// The delete of a table row still numbered 0 (old data): "Confirm Delete" asked, the row deleted
+// alone, since a cascade over table 0 would take the localities' lines; answers the form's response
+// (completed or cancelled). caption names the form in an error message.
+int DeleteUnnumberedTable(const char* caption);
+
 // Deletes the tax lines of a locality code (table 0) when no stored locality has that code; used when
 // a new locality, or a new state with its localities, is not kept.
 void DeleteLocalityLines(const std::string& localId);

@@ -15,6 +15,7 @@
 #include "platform/framework/lookup.h"
 #include "platform/rt/errors.h"
 #include "platform/suite/pickers.h"
+#include "platform/suite/help.h"
 #include "platform/ui/message.h"
 #include "platform/ui/template.h"
 
@@ -26,6 +27,7 @@ namespace {
 class CanadaForm : public FramedWindow {
  public:
   using FramedWindow::FramedWindow;
+  suite::HelpObject helpTopic;   // F1 (and the Help button) opens the window's topic
   RangeGuard range;
   fw::BrowseClass lines{*this, PRTI.file(), {.stripe = true}};
   BracketEditor eip;
@@ -37,6 +39,7 @@ class CanadaForm : public FramedWindow {
     Errors = &cvnpr::Errors();
     int rc = WindowManager::Init();
     if (rc != fw::Level::Benign) return rc;
+    if (!W().help.empty()) helpTopic.Init(*this, W().help);
     range.Init({&SYS.file()});
     ui::Window& w = W();
     for (const char* f : {"FederalTax", "SSDeduct", "SSAccrual", "MCDeduct", "MCAccrual"}) {

@@ -16,9 +16,41 @@ bool TakeEditPopup(fw::WindowManager& wm) {
   return EditClipboardPopup(wm.W(), "") >= 0;
 }
 
+bool FieldBounds(const db::FieldDesc& fd, rt::Decimal& low, rt::Decimal& high) {
+  switch (fd.type) {
+    case db::FieldType::Byte: low = 0, high = 255; return true;
+    case db::FieldType::Short: low = -32768, high = 32767; return true;
+    case db::FieldType::UShort: low = 0, high = 65535; return true;
+    case db::FieldType::Long: low = -2147483648LL, high = 2147483647LL; return true;
+    case db::FieldType::ULong: low = 0, high = 4294967295LL; return true;
+    case db::FieldType::Decimal: {
+      rt::Decimal limit(1);
+      for (int k = 0; k < fd.digits - fd.places; ++k) limit *= rt::Decimal(10);
+      rt::Decimal step(1);
+      for (int k = 0; k < fd.places; ++k) step /= rt::Decimal(10);
+      high = limit - step;
+      low = -high;
+      return true;
+    }
+    default: return false;
+  }
+}
+
+void RangeGuard::Alias(std::string use, db::File& file, const char* field) {
+  aliases_.push_back({std::move(use), &file, field});
+}
+
 bool RangeGuard::Field(ui::Window& w, int feq, db::File*& file, int& field) const {
   const ui::Control* c = w.control(feq);
   if (!c || c->kind != ui::Kind::Entry) return false;
+  for (const AliasOf& a : aliases_) {
+    if (a.use != c->use) continue;
+    const int i = a.file->desc().findField(a.field);
+    if (i < 0 || !a.file->desc().fields[static_cast<std::size_t>(i)].isNumeric()) return false;
+    file = a.file;
+    field = i;
+    return true;
+  }
   const std::string use = c->use.size() > 1 && c->use[0] == '?' ? c->use.substr(1) : c->use;
   const auto colon = use.find(':');
   if (colon == std::string::npos) return false;
@@ -62,25 +94,8 @@ bool RangeGuard::Refuse(ui::Window& w, int feq) {
   if (!rt::parseNumber(text, c.picture, v)) return false;
   const db::FieldDesc& fd = f->desc().fields[static_cast<std::size_t>(i)];
   rt::Decimal low, high;
-  bool bounded = true;
-  switch (fd.type) {
-    case db::FieldType::Byte: low = 0, high = 255; break;
-    case db::FieldType::Short: low = -32768, high = 32767; break;
-    case db::FieldType::UShort: low = 0, high = 65535; break;
-    case db::FieldType::Long: low = -2147483648LL, high = 2147483647LL; break;
-    case db::FieldType::ULong: low = 0, high = 4294967295LL; break;
-    case db::FieldType::Decimal: {
-      rt::Decimal limit(1);
-      for (int k = 0; k < fd.digits - fd.places; ++k) limit *= rt::Decimal(10);
-      rt::Decimal step(1);
-      for (int k = 0; k < fd.places; ++k) step /= rt::Decimal(10);
-      high = limit - step;
-      low = -high;
-      v = v.round(fd.places);
-      break;
-    }
-    default: bounded = false;
-  }
+  const bool bounded = FieldBounds(fd, low, high);
+  if (fd.type == db::FieldType::Decimal) v = v.round(fd.places);
   if (!bounded || (v >= low && v <= high)) return false;
   ui::Message("The value " + v.toString() + " is out of range here.|It must lie between " + low.toString() + " and " +
                   high.toString() + ".",

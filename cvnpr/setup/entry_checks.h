@@ -15,6 +15,7 @@
 
 namespace db {
 class File;
+struct FieldDesc;
 }
 namespace ui {
 class Window;
@@ -30,9 +31,15 @@ namespace cvnpr {
 // click (the form ends the event); false lets the window's own handling go on.
 bool TakeEditPopup(fw::WindowManager& wm);
 
+// The lowest and highest number a numeric field can hold (a decimal field: at its places); false for a
+// field without such bounds (text, real).
+bool FieldBounds(const db::FieldDesc& field, rt::Decimal& low, rt::Decimal& high);
+
 class RangeGuard {
  public:
   void Init(std::initializer_list<db::File*> files) { files_.assign(files.begin(), files.end()); }
+  // An entry bound to a field under another name ("?UTGAPercent1" showing PRTT:GAPercent1).
+  void Alias(std::string use, db::File& file, const char* field);
   void TakeSelected(ui::Window& w, int feq);
   // True when the entry's number was refused (the caller selects the entry again: select(feq)).
   bool Refuse(ui::Window& w, int feq);
@@ -42,6 +49,12 @@ class RangeGuard {
 
  private:
   std::vector<db::File*> files_;
+  struct AliasOf {
+    std::string use;
+    db::File* file;
+    std::string field;
+  };
+  std::vector<AliasOf> aliases_;
   int feq_ = 0;
   rt::Value kept_;
   bool Field(ui::Window& w, int feq, db::File*& file, int& field) const;

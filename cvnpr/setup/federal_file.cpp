@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "cvnpr/frame/shell_services.h"
+#include "cvnpr/setup/entry_checks.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/rt/errors.h"
@@ -66,6 +67,21 @@ void fedRow(const std::string& key, const rt::Decimal& current, const std::strin
   FederalTaxQueue->FTQCURRENTVALUE = current;
   FederalTaxQueue->FTQUPDATEDVALUE = updated;
   FederalTaxQueue.add();
+}
+
+// A file value that the field it goes into cannot hold (a rate of 620 %, a negative threshold) is
+// refused: the field would keep its largest value or wrap round instead.
+bool fedFits(db::File& file, const char* field, const std::string& key, const rt::Decimal& v, std::string& reason) {
+  const int i = file.desc().findField(field);
+  if (i < 0) return true;
+  const db::FieldDesc& fd = file.desc().fields[static_cast<std::size_t>(i)];
+  rt::Decimal low, high;
+  if (!FieldBounds(fd, low, high)) return true;
+  const rt::Decimal stored = v.round(fd.type == db::FieldType::Decimal ? fd.places : 0);
+  if (stored >= low && stored <= high) return true;
+  reason = "The federal tax update file holds " + v.toString() + " for \"" + key + "\"; it must lie between " +
+           low.toString() + " and " + high.toString() + ".";
+  return false;
 }
 
 std::string fedTextOf(int kind, const rt::Decimal& v) {
@@ -165,6 +181,7 @@ bool ReadFederalTaxFile(const std::string& path, FederalTaxFile& out, std::strin
     rt::Decimal v;
     const bool required = std::string(k.key) != "Social Security Wage Limit";
     if (!readNumber(k.key, required, v, present)) return false;
+    if (present && !fedFits(SYS.file(), k.field, k.key, v, reason)) return false;
     if (present) out.values.emplace_back(k.key, v);
   }
   for (const char* name : {"Single", "Married"})
@@ -173,6 +190,7 @@ bool ReadFederalTaxFile(const std::string& path, FederalTaxFile& out, std::strin
         const std::string key = std::string(name) + " Table " + part + " " + std::to_string(n);
         rt::Decimal v;
         if (!readNumber(key, false, v, present)) return false;
+        if (present && std::string(part) == "Minimum" && !fedFits(PRTI.file(), "Minimum", key, v, reason)) return false;
         if (present) out.values.emplace_back(key, v);
       }
   if (!out.find("Single Table Minimum 1") || !out.find("Married Table Minimum 1")) {
@@ -211,8 +229,14 @@ bool BuildFederalTaxQueue(const FederalTaxFile& file) {
     const rt::Decimal updated = u ? *u : (std::string(k.key) == "Social Security Wage Limit" ? current : rt::Decimal());
     fedRow(k.key, current, fedTextOf(k.kind, current), updated, fedTextOf(k.kind, updated));
   }
-  for (const FedTable& t : fedTables()) {
-    const auto lines = fedLinesOf(t.id);
+  // A federal table the company lacks is listed after the others with no lines: the file's lines
+  // show as new, and the update makes the table.
+  std::vector<FedTable> tables = fedTables();
+  for (const char* name : {"Single", "Married"})
+    if (std::none_of(tables.begin(), tables.end(), [&](const FedTable& t) { return t.name == name; }))
+      tables.push_back({name, 0});
+  for (const FedTable& t : tables) {
+    const auto lines = t.id ? fedLinesOf(t.id) : std::vector<std::pair<rt::Decimal, double>>{};
     int n = 0;
     auto updatedOf = [&](const std::string& key) {
       const rt::Decimal* v = file.find(key);
@@ -294,7 +318,20 @@ FederalLines ApplyFederalTaxQueue() {
 
 bool WriteFederalLines(const FederalLines& lines) {
   bool ok = true;
-  for (const FedTable& t : fedTables()) {
+  std::vector<FedTable> tables = fedTables();
+  // A federal table the company lacks is made, so that the update's lines are not lost.
+  for (const char* name : {"Single", "Married"}) {
+    const auto& add = std::string(name) == "Single" ? lines.single : lines.married;
+    if (add.empty() || std::any_of(tables.begin(), tables.end(), [&](const FedTable& t) { return t.name == name; }))
+      continue;
+    db::clear(PRTT);
+    if (!db::primeAutoNumber(PRTT.KEYTABLEID)) return false;
+    PRTT.StateID = "US";
+    PRTT.TableName = name;
+    if (!db::add(PRTT)) return false;
+    tables.push_back({name, PRTT.TableID});
+  }
+  for (const FedTable& t : tables) {
     std::vector<long long> rows;
     db::clear(PRTI);
     PRTI.TableID = t.id;
@@ -316,7 +353,7 @@ bool WriteFederalLines(const FederalLines& lines) {
   return ok;
 }
 
-std::string ExportFederalTaxValues(long effectiveDate) {
+std::string ExportFederalTaxValues(long effectiveDate, const FederalLines* pending) {
   const std::string file = fedJoin(FederalTaxFolder(), "FedTax.ini");
   rt::removeFile(file);
   auto put = [&](const std::string& key, const std::string& value) { return rt::putIni(kFedSection, key, value, file); };
@@ -324,9 +361,15 @@ std::string ExportFederalTaxValues(long effectiveDate) {
   ok = put("Effective Date Code", std::to_string(effectiveDate)) && ok;
   db::File& sys = SYS.file();
   for (const FederalKey& k : FederalCompanyKeys()) ok = put(k.key, fedPlain(sys.fieldRef(k.field).get().toDecimal())) && ok;
-  for (const FedTable& t : fedTables()) {
+  std::vector<FedTable> tables = fedTables();
+  if (pending)
+    for (const char* name : {"Single", "Married"})
+      if (std::none_of(tables.begin(), tables.end(), [&](const FedTable& t) { return t.name == name; }))
+        tables.push_back({name, 0});
+  for (const FedTable& t : tables) {
     int n = 0;
-    for (const auto& [minimum, rate] : fedLinesOf(t.id)) {
+    const auto lines = pending ? (t.name == "Single" ? pending->single : pending->married) : fedLinesOf(t.id);
+    for (const auto& [minimum, rate] : lines) {
       ++n;
       ok = put(t.name + " Table Minimum " + std::to_string(n), fedPlain(minimum)) && ok;
       ok = put(t.name + " Table Rate " + std::to_string(n), fedPlain(rate)) && ok;

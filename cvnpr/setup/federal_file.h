@@ -11,9 +11,10 @@
 //
 // A fetched file is taken only when it is a settings file: the section is there, "Effective Date
 // Code" and every company value except the Social Security wage limit are there and are numbers,
-// and each present value is a number. Anything else (no file, an empty file, an error page, another
-// format, a file cut short, letters where numbers belong) leaves the difference list and the
-// effective date as they were and is reported as the reason, so zeros never reach the settings.
+// and each present value is a number its field can hold. Anything else (no file, an empty file, an
+// error page, another format, a file cut short, letters where numbers belong, a rate of 620 % or a
+// negative threshold) leaves the difference list and the effective date as they were and is reported
+// as the reason, so zeros and clipped or wrapped values never reach the settings.
 #pragma once
 
 #include <cstdint>
@@ -95,12 +96,13 @@ struct FederalLines {
 };
 // Puts the differing company values of the list into the SYS buffer and answers the lines to write.
 FederalLines ApplyFederalTaxQueue();
-// Replaces the lines of the federal tables "Single" and "Married" (state "US") with lines; other
-// tables keep theirs. False (with the runtime's error) when a line could not be deleted or added.
+// Replaces the lines of the federal tables "Single" and "Married" (state "US") with lines, making a
+// table the company lacks when it has lines to take; other tables keep theirs. False (with the runtime's error) when a line could not be deleted or added.
 bool WriteFederalLines(const FederalLines& lines);
 
-// Writes "FedTax.ini" into the work folder from the SYS buffer and the federal tables; answers the
-// file's path ("" when it could not be written).
-std::string ExportFederalTaxValues(long effectiveDate);
+// Writes "FedTax.ini" into the work folder from the SYS buffer and the federal tables' lines (or, for
+// an update applied on the form and not yet stored, the pending lines); answers the file's path (""
+// when it could not be written).
+std::string ExportFederalTaxValues(long effectiveDate, const FederalLines* pending = nullptr);
 
 }  // namespace cvnpr

@@ -25,6 +25,7 @@
 #include "platform/suite/pickers.h"
 #include "platform/suite/user_log.h"
 #include "platform/ui/dialogs.h"
+#include "platform/suite/help.h"
 #include "platform/ui/message.h"
 #include "platform/ui/template.h"
 
@@ -89,6 +90,7 @@ const char* const kFedAccounts[][2] = {
 class FederalForm : public FramedWindow {
  public:
   using FramedWindow::FramedWindow;
+  suite::HelpObject helpTopic;   // F1 (and the Help button) opens the window's topic
   RangeGuard range;
   fw::BrowseClass tables{*this, PRTT.file(), {.updateProcedure = kFedTaxForm, .stripe = true}};
   fw::LookupFields lookups;
@@ -104,6 +106,7 @@ class FederalForm : public FramedWindow {
     Errors = &cvnpr::Errors();
     int rc = WindowManager::Init();
     if (rc != fw::Level::Benign) return rc;
+    if (!W().help.empty()) helpTopic.Init(*this, W().help);
     range.Init({&SYS.file()});
     ui::Window& w = W();
     autoFeq = w.feq("?AutoUpdate");
@@ -192,7 +195,7 @@ class FederalForm : public FramedWindow {
     if (ui::Message("Export Federal Tax Values?", "Confirm", ui::Icon::Question, "&Yes|&No") != 1) return;
     Update();
     if (long d = ui::SelectDate(effectiveDate, "Tax Table Effective Date")) effectiveDate = d;
-    const std::string file = ExportFederalTaxValues(effectiveDate);
+    const std::string file = ExportFederalTaxValues(effectiveDate, linesPending ? &pendingLines : nullptr);
     if (file.empty()) {
       ui::Message(rt::error() + "|The federal tax values could not be written.", "Export Failed", ui::Icon::Exclamation);
       return;
@@ -260,7 +263,7 @@ class FederalForm : public FramedWindow {
   int SaveRecord() override {
     GLO.PAYROLLTYPE = SYS.PayrollType;
     if (!linesPending) return WindowManager::SaveRecord();
-    const bool inTransaction = db::beginTransaction({&SYS.file(), &PRTI.file()}, 5);
+    const bool inTransaction = db::beginTransaction({&SYS.file(), &PRTT.file(), &PRTI.file()}, 5);
     if (!WriteFederalLines(pendingLines)) {
       const std::string why = rt::error();
       if (inTransaction) db::rollback();
@@ -340,11 +343,19 @@ namespace {
 class FederalTableForm : public FramedWindow {
  public:
   using FramedWindow::FramedWindow;
+  suite::HelpObject helpTopic;   // F1 (and the Help button) opens the window's topic
   fw::BrowseClass lines{*this, PRTI.file(), {.stripe = true}};
   BracketEditor eip;
   std::uint16_t tableID = 0;
 
   void PrimeFields() override { PRTT.StateID = "US"; }
+
+  // A table still numbered 0 has no lines of its own (0 is the localities' number): only its row goes.
+  int PrimeUpdate() override {
+    if (Request != fw::DeleteRecord || PRTT.TableID != 0) return FramedWindow::PrimeUpdate();
+    Response = DeleteUnnumberedTable("Federal Tax Setup");
+    return fw::Level::Fatal;   // nothing left to do: the window does not open
+  }
 
   // A new table that was not saved takes the lines typed for it along.
   int Kill() override {
@@ -357,6 +368,7 @@ class FederalTableForm : public FramedWindow {
     Errors = &cvnpr::Errors();
     int rc = WindowManager::Init();
     if (rc != fw::Level::Benign) return rc;
+    if (!W().help.empty()) helpTopic.Init(*this, W().help);
     ui::Window& w = W();
     tableID = PRTT.TableID;
     if (Request == fw::ChangeRecord) {
@@ -397,6 +409,10 @@ class FederalTableForm : public FramedWindow {
   int TakeAccepted() override {
     const int f = Field();
     if (f == lines.InsertControl && f) DECIMALVARIABLE = 0;
+    if (f && f == W().feq("?Help")) {
+      W().pressKey(ui::Key::F1);
+      return fw::Level::Notify;
+    }
     if (f == OkControl && f && PRTT.TableName.clip().empty()) {
       ui::Message("Please select a table name.", "No Table Name Selected", ui::Icon::Information);
       Select(W().feq("?PRTT:TableName"));
@@ -436,12 +452,14 @@ void UpdatePRFedBrowseDownload() {
   d.ok.clear();
   struct Comparison : FramedWindow {
     using FramedWindow::FramedWindow;
+    suite::HelpObject helpTopic;   // F1 (and the Help button) opens the window's topic
     long effective = 0;
     std::string intro;
     int Init() override {
       Errors = &cvnpr::Errors();
       int rc = WindowManager::Init();
       if (rc != fw::Level::Benign) return rc;
+      if (!W().help.empty()) helpTopic.Init(*this, W().help);
       ui::Window& w = W();
       ShowNote(w, "?Intro", intro,
                 "The list box shows Federal Tax calculation values. The values in the left hand column are the "

@@ -23,6 +23,7 @@
 #include "platform/suite/misc_services.h"
 #include "platform/suite/pickers.h"
 #include "platform/suite/user_log.h"
+#include "platform/suite/help.h"
 #include "platform/ui/message.h"
 #include "platform/ui/template.h"
 
@@ -86,6 +87,7 @@ struct StateList {
 class StateForm : public FramedWindow {
  public:
   using FramedWindow::FramedWindow;
+  suite::HelpObject helpTopic;   // F1 (and the Help button) opens the window's topic
   RangeGuard range;
   bool province = false;
   fw::LookupFields lookups;
@@ -112,6 +114,7 @@ class StateForm : public FramedWindow {
     Errors = &cvnpr::Errors();
     int rc = WindowManager::Init();
     if (rc != fw::Level::Benign) return rc;
+    if (!W().help.empty()) helpTopic.Init(*this, W().help);
     range.Init({&PRS.file()});
     ui::Window& w = W();
     idFeq = w.feq("?PRS:StateID");
@@ -553,12 +556,14 @@ void UpdatePRStateAddWC() {
   d.procedures[10] = BROWSEGLMASTER;
   struct AddWC : FramedWindow {
     using FramedWindow::FramedWindow;
+    suite::HelpObject helpTopic;   // F1 (and the Help button) opens the window's topic
     fw::LookupFields lookups;
     int okFeq = 0;
     int Init() override {
       Errors = &cvnpr::Errors();
       int rc = WindowManager::Init();
       if (rc != fw::Level::Benign) return rc;
+      if (!W().help.empty()) helpTopic.Init(*this, W().help);
       for (const char* f : {"AddWCEmployerAcct", "AddWCEmployeeAcct"}) {
         lookups.Add(*this, {.entry = std::string("?PRS:") + f, .button = std::string("?Lookup") + f,
                             .table = &GLM.file(), .key = "KEYACCOUNT", .keyField = "Account", .picker = 10});
@@ -608,6 +613,7 @@ void RunStateList(bool provinceList) {
   d.procedures[1] = canada ? UpdatePRProvince : UpdatePRState;
   struct List : FramedWindow {
     using FramedWindow::FramedWindow;
+    suite::HelpObject helpTopic;   // F1 (and the Help button) opens the window's topic
     bool canada = false, provinceList = false;
     fw::BrowseClass list{*this, PRS.file(), {.updateProcedure = 1, .stripe = true}};
     int sendTo = 0, training = 0, help = 0;
@@ -615,6 +621,7 @@ void RunStateList(bool provinceList) {
       Errors = &cvnpr::Errors();
       int rc = WindowManager::Init();
       if (rc != fw::Level::Benign) return rc;
+      if (!W().help.empty()) helpTopic.Init(*this, W().help);
       ui::Window& w = W();
       w.caption = canada ? "Province Setup" : "State Setup";
       const int lf = w.feq("?List");

@@ -16,6 +16,7 @@
 #include "platform/framework/browse.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/expr.h"
+#include "platform/suite/help.h"
 #include "platform/ui/message.h"
 #include "platform/ui/rtbind.h"
 #include "platform/ui/template.h"
@@ -43,6 +44,7 @@ class OregonLineBrowse : public fw::BrowseClass {
 class TaxTableForm : public FramedWindow {
  public:
   using FramedWindow::FramedWindow;
+  suite::HelpObject helpTopic;   // F1 (and the Help button) opens the window's topic
   RangeGuard range;
   fw::BrowseClass lines{*this, PRTI.file(), {.stripe = true}};
   OregonLineBrowse oregon{*this, PRTI.file(),
@@ -58,6 +60,7 @@ class TaxTableForm : public FramedWindow {
     Errors = &cvnpr::Errors();
     int rc = WindowManager::Init();
     if (rc != fw::Level::Benign) return rc;
+    if (!W().help.empty()) helpTopic.Init(*this, W().help);
     range.Init({&PRTT.file()});
     ui::Window& w = W();
     tableID = PRTT.TableID;
@@ -81,6 +84,8 @@ class TaxTableForm : public FramedWindow {
     w.bindUse("?UTExemption2", ui::bind(PRTT.Exemption2));
     w.bindUse("?UTStdTaxCredit", ui::bind(PRTT.StdTaxCredit));
     w.bindUse("?UTGAPercent2", ui::bind(PRTT.GAPercent2));
+    range.Alias("?UTGAPercent1", PRTT.file(), "GAPercent1");
+    range.Alias("?UTGAPercent2", PRTT.file(), "GAPercent2");
     if (state == "UT") {
       for (const char* c : {"?StdPercentGroup", "?StdAmountGroup", "?ExemptionGroup", "?TableTab", "?AdjustTab"})
         w.setHide(w.feq(c), true);
@@ -133,11 +138,7 @@ class TaxTableForm : public FramedWindow {
   // A table still numbered 0 has no lines of its own (0 is the localities' number): only its row goes.
   int PrimeUpdate() override {
     if (Request != fw::DeleteRecord || PRTT.TableID != 0) return FramedWindow::PrimeUpdate();
-    const bool yes = ui::Message("Are you sure you want to delete the highlighted record?", "Confirm Delete",
-                                 ui::Icon::Question, "&Yes|&No") == 1;
-    Response = yes && db::del(PRTT) ? fw::RequestCompleted : fw::RequestCancelled;
-    if (yes && Response != fw::RequestCompleted)
-      ui::Message(rt::error() + " Deleting PRTaxTbl", "State Tax Table", ui::Icon::Exclamation);
+    Response = DeleteUnnumberedTable("State Tax Table");
     return fw::Level::Fatal;   // nothing left to do: the window does not open
   }
 
@@ -228,12 +229,16 @@ void UpdatePRTaxItm() {
   d.deleteCaption = "";
   struct LineForm : FramedWindow {
     using FramedWindow::FramedWindow;
+    suite::HelpObject helpTopic;   // F1 (and the Help button) opens the window's topic
+    RangeGuard range;   // an amount above 99,999.99 or a minimum beyond nine digits is refused
     std::uint8_t FedLimitType = 2;
     void PrimeFields() override { PRTI.Type = 0; }
     int Init() override {
       Errors = &cvnpr::Errors();
       int rc = WindowManager::Init();
       if (rc != fw::Level::Benign) return rc;
+      if (!W().help.empty()) helpTopic.Init(*this, W().help);
+      range.Init({&PRTI.file()});
       ui::Window& w = W();
       const rt::Decimal amount = PRTI.Amount.value();
       FedLimitType = amount == rt::Decimal(10000) ? 0 : amount.isZero() ? 2 : 1;
@@ -243,6 +248,14 @@ void UpdatePRTaxItm() {
       w.display(0);
       frame.Open(*this, {OkControl});
       return rc;
+    }
+    int TakeSelected() override {
+      range.TakeSelected(W(), Field());
+      return FramedWindow::TakeSelected();
+    }
+    int TakeAccepted() override {
+      if (range.Refused(*this)) return fw::Level::Notify;
+      return FramedWindow::TakeAccepted();
     }
     // After the OK pass took every entry: the choice decides what the amount stores.
     int SaveRecord() override {
@@ -272,6 +285,7 @@ void RunCTLines(const char* procedure, const char* caption, int type) {
   d.files = {&PRTI.file(), &PRTT.file()};
   struct CTList : FramedWindow {
     using FramedWindow::FramedWindow;
+    suite::HelpObject helpTopic;   // F1 (and the Help button) opens the window's topic
     fw::BrowseClass list{*this, PRTI.file(), {.stripe = true}};
     BracketEditor eip;
     std::uint16_t table = 0;
@@ -282,6 +296,7 @@ void RunCTLines(const char* procedure, const char* caption, int type) {
       table = PRTT.TableID;
       int rc = WindowManager::Init();
       if (rc != fw::Level::Benign) return rc;
+      if (!W().help.empty()) helpTopic.Init(*this, W().help);
       ui::Window& w = W();
       w.caption = caption;
       DECIMALVARIABLE = type;
@@ -345,16 +360,25 @@ void UpdateOKSpecial() {
   d.files = {&PRTT.file()};
   struct OKWindow : FramedWindow {
     using FramedWindow::FramedWindow;
+    suite::HelpObject helpTopic;   // F1 (and the Help button) opens the window's topic
+    RangeGuard range;   // a percentage above 999.99 is refused, not stored as 999.99
     int okFeq = 0;
     int Init() override {
       Errors = &cvnpr::Errors();
       int rc = WindowManager::Init();
       if (rc != fw::Level::Benign) return rc;
+      if (!W().help.empty()) helpTopic.Init(*this, W().help);
+      range.Init({&PRTT.file()});
       okFeq = W().feq("?OK");
       frame.Open(*this, {okFeq});
       return rc;
     }
+    int TakeSelected() override {
+      range.TakeSelected(W(), Field());
+      return FramedWindow::TakeSelected();
+    }
     int TakeAccepted() override {
+      if (range.Refused(*this)) return fw::Level::Notify;
       if (Field() == okFeq && okFeq) {
         Update();
         SetResponse(fw::RequestCompleted);
@@ -382,6 +406,7 @@ void BrowsePRTaxTabl() {
   d.files = {&PRLO.file(), &PRS.file(), &PRTT.file()};
   struct Lookup : FramedWindow {
     using FramedWindow::FramedWindow;
+    suite::HelpObject helpTopic;   // F1 (and the Help button) opens the window's topic
     fw::BrowseClass list{*this, PRTT.file(), {.stripe = true}};
     int sendTo = 0;
     bool bound = false;
@@ -389,6 +414,7 @@ void BrowsePRTaxTabl() {
       Errors = &cvnpr::Errors();
       int rc = WindowManager::Init();
       if (rc != fw::Level::Benign) return rc;
+      if (!W().help.empty()) helpTopic.Init(*this, W().help);
       rt::pushBind();
       bound = true;
       rt::bind("ReportFilter", REPORTFILTER);

@@ -28,6 +28,18 @@ bool splitUse(std::string_view use, std::string& prefix, std::string& field) {
   return !field.empty();
 }
 
+// A number entry that still shows its variable as it was displayed gives nothing back to it: the text
+// shows the value at the picture's places, and reading it back would cut what lies beyond them (a
+// stored 7000.40 shown as a whole number would come back as 7000).
+bool showsItsValue(const ui::Control& c) {
+  if (c.kind != ui::Kind::Entry || !c.var || !c.var.numeric()) return false;
+  auto trimmed = [](std::string s) {
+    s = rt::clip(s);
+    return s.substr(std::min(s.size(), s.find_first_not_of(' ')));
+  };
+  return trimmed(c.screen) == trimmed(ui::formatValue(c.var.get(), c.picture, true));
+}
+
 bool blankScreen(const ui::Control& c) {
   std::string s = rt::clip(c.screen);
   if (s.empty()) return true;
@@ -223,7 +235,9 @@ void WindowManager::Reset(bool force) {
 }
 
 void WindowManager::Update() {
-  if (window_) window_->update(0);
+  if (!window_) return;
+  for (int i = 1; i <= window_->count(); ++i)
+    if (!showsItsValue((*window_)[i])) window_->update(i);
 }
 
 void WindowManager::SetResponse(int response) {
@@ -332,7 +346,7 @@ int WindowManager::AcceptAll() {
       result = Level::Notify;
       break;
     }
-    if (!c.readOnly) {
+    if (!c.readOnly && !showsItsValue(c)) {
       window_->update(feq);
       window_->display(feq);
     }

@@ -178,6 +178,12 @@ TEST_F(FederalTest, FilesThatAreNotSettingsFilesChangeNothing) {
       {"other format", 200, 200, "[Other]\r\nMedicare Rate=1.45\r\n", true},
       {"cut short", 200, 200, good.substr(0, good.find("Medicare Rate")), true},
       {"letters for numbers", 200, 200, replaced(good, "Medicare Rate=", "Medicare Rate=1.4S"), true},
+      {"rate its field cannot hold", 200, 200,
+       replaced(good, "Social Security Accrual Rate=", "Social Security Accrual Rate=620"), true},
+      {"negative threshold", 200, 200,
+       replaced(good, "Additional Medicare Threshold=", "Additional Medicare Threshold=-5"), true},
+      {"bracket minimum beyond nine digits", 200, 200,
+       replaced(good, "Single Table Minimum 2=", "Single Table Minimum 2=1000000000"), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -236,6 +242,92 @@ TEST_F(FederalTest, UpdateAppliedWithTheFormAndOnlyOnOk) {
     EXPECT_EQ(linesOf(married).size(), ok ? 1u : 2u);
     EXPECT_EQ(linesOf(other).size(), 2u);
   }
+}
+
+// A company without its "Married" table gets it made by the update, with the file's lines.
+TEST_F(FederalTest, UpdateMakesAMissingFederalTable) {
+  const std::string file = exported();
+  db::clear(PRTT);
+  PRTT.TableID = married;
+  ASSERT_TRUE(db::get(PRTT.KEYTABLEID) && db::del(PRTT));
+  testing_http::LocalHttpServer server([&](const std::string& path) -> testing_http::Reply {
+    if (path == "/zlink.cv") return reply(200, "1");
+    if (path == "/FedTax.ini") return reply(200, file);
+    return reply(404, "");
+  });
+  SetFederalTaxServer(server.url(""));
+  ui::Script s;
+  s.on("UpdatePRFed")
+      .expect("?AutoUpdate", "Tax Table Update Available!  Click Here to Update...")
+      .press("?AutoUpdate");
+  s.on("UpdatePRFedBrowseDownload").press("Proceed");
+  s.answer("Process Complete", "OK");
+  s.on("UpdatePRFed").press("OK");
+  s.run([] { UpdatePRFed(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  std::uint16_t made = 0;
+  db::clear(PRTT);
+  PRTT.StateID = "US";
+  if (db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID))
+    while (db::next(PRTT) && PRTT.StateID.clip() == "US")
+      if (PRTT.TableName.clip() == "Married") made = PRTT.TableID;
+  ASSERT_NE(made, 0);
+  EXPECT_EQ(linesOf(made), std::vector<std::string>{"16300@10"});
+  EXPECT_EQ(linesOf(single), (std::vector<std::string>{"6000@10", "17600@12"}));
+}
+
+// An export after an update applied on the form (not yet stored) writes the updated lines with the
+// updated company values, not the stored lines.
+TEST_F(FederalTest, ExportAfterAnAppliedUpdateWritesItsLines) {
+  rt::RecordingLauncher launcher;
+  rt::ScopedLauncher scoped(launcher);
+  std::string file = exported();
+  file = replaced(file, "Social Security Wage Limit=", "Social Security Wage Limit=176100");
+  file = replaced(file, "Single Table Minimum 2=", "Single Table Minimum 2=6400");
+  testing_http::LocalHttpServer server([&](const std::string& path) -> testing_http::Reply {
+    if (path == "/zlink.cv") return reply(200, "1");
+    if (path == "/FedTax.ini") return reply(200, file);
+    return reply(404, "");
+  });
+  SetFederalTaxServer(server.url(""));
+  ui::Script s;
+  s.on("UpdatePRFed").press("?AutoUpdate");
+  s.on("UpdatePRFedBrowseDownload").press("Proceed");
+  s.answer("Process Complete", "OK");
+  s.on("UpdatePRFed").key(ui::Key::Ctrl + ui::Key::Alt + ui::Key::Letter('T')).answer("Confirm", "&Yes");
+  s.date(rt::date(1, 1, 2027));
+  s.on("UpdatePRFed").press("Cancel");
+  s.run([] { UpdatePRFed(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  const std::string path = co.folder() + "/FedTax.ini";
+  EXPECT_EQ(rt::getIni("Federal Taxes", "Social Security Wage Limit", "", path), "176100");
+  EXPECT_EQ(rt::getIni("Federal Taxes", "Single Table Minimum 1", "", path), "6400");
+  EXPECT_EQ(rt::getIni("Federal Taxes", "Single Table Rate 1", "", path), "10");
+  EXPECT_EQ(rt::getIni("Federal Taxes", "Single Table Minimum 3", "", path), "");
+  EXPECT_EQ(linesOf(single).size(), 3u);   // Cancel stored nothing
+}
+
+// A wage limit with cents, shown by the form as a whole number, is stored with its cents by OK.
+TEST_F(FederalTest, UpdateKeepsCentsTheFormShowsAsWholeNumbers) {
+  std::string file = exported();
+  file = replaced(file, "Unemployment Wage Limit=", "Unemployment Wage Limit=7000.4");
+  file = replaced(file, "Medicare Rate=", "Medicare Rate=1.5");
+  testing_http::LocalHttpServer server([&](const std::string& path) -> testing_http::Reply {
+    if (path == "/zlink.cv") return reply(200, "1");
+    if (path == "/FedTax.ini") return reply(200, file);
+    return reply(404, "");
+  });
+  SetFederalTaxServer(server.url(""));
+  ui::Script s;
+  s.on("UpdatePRFed").press("?AutoUpdate");
+  s.on("UpdatePRFedBrowseDownload").press("Proceed");
+  s.answer("Process Complete", "OK");
+  s.on("UpdatePRFed").press("OK");
+  s.run([] { UpdatePRFed(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  readCompany();
+  EXPECT_EQ(SYS.FEDUNEMPLIMIT.value().toString(), "7000.4");
+  EXPECT_EQ(SYS.MCRATE.value().toString(), "1.5");
 }
 
 // Tables not yet in force ask first; No keeps the comparison open, Yes applies.
@@ -368,15 +460,47 @@ TEST_F(FederalTest, BracketLinesEditedInPlace) {
   EXPECT_EQ(linesOf(married), (std::vector<std::string>{"0@1", "16300@11"}));
 }
 
-TEST_F(FederalTest, NewTableNeedsAName) {
+// A federal table still numbered 0 goes alone: the lines numbered 0 are the localities'.
+TEST_F(FederalTest, DeletingATableNumberedZeroKeepsLocalityLines) {
+  db::clear(PRTT);
+  PRTT.StateID = "US";
+  PRTT.TableName = "Single";
+  ASSERT_TRUE(db::add(PRTT)) << rt::error();
+  db::clear(PRTI);
+  ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+  PRTI.LocalID = "SLC";
+  PRTI.Rate = 1;
+  ASSERT_TRUE(db::add(PRTI)) << rt::error();
+  db::clear(PRTT);
+  PRTT.TableID = 0;
+  ASSERT_TRUE(db::get(PRTT.KEYTABLEID));
   ui::Script s;
-  s.on("UpdatePRFedTax").press("OK");
+  s.answer("Confirm Delete", "&Yes");
+  GLOBALREQUEST = 3;
+  s.run([] { UpdatePRFedTax(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(GLOBALRESPONSE, 1);
+  db::clear(PRTT);
+  PRTT.TableID = 0;
+  EXPECT_FALSE(db::get(PRTT.KEYTABLEID));
+  EXPECT_EQ(linesOf(0).size(), 1u);
+}
+
+TEST_F(FederalTest, NewTableNeedsAName) {
+  rt::RecordingLauncher launcher;
+  rt::ScopedLauncher scoped(launcher);
+  HELPNAME = co.folder() + "/help/cvn.chm";
+  ui::Script s;
+  s.on("UpdatePRFedTax").press("Help").press("OK");
   s.answer("No Table Name Selected", "OK");
   s.on("UpdatePRFedTax").pick("?PRTT:TableName", "Single").press("OK");
   GLOBALREQUEST = 1;
   s.run([] { UpdatePRFedTax(); });
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_TRUE(s.shown("Please select a table name."));
+  ASSERT_EQ(launcher.requests().size(), 1u);
+  EXPECT_EQ(launcher.requests()[0].file, "file://" + co.folder() +
+                                             "/help/html/SU_PR_Federal_Tax_Tables.htm#su_spftt_insert_or_change_a_federal_tax_table_screen");
   db::clear(PRTT);
   PRTT.StateID = "US";
   int tables = 0;

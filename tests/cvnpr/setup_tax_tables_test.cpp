@@ -102,7 +102,8 @@ TEST_F(TaxTableTest, OklahomaSettingsGoWithTheTable) {
     ui::Script s;
     s.on("UpdatePRTaxTbl").press("Additional Oklahoma Calculations");
     s.on("UpdateOKSpecial").radio("?OKMarried").type("?PRTT:AddTableMaximum", "12000")
-        .type("?PRTT:AddPercentOverMax", "4.75").press("OK");
+        .type("?PRTT:AddPercentOverMax", "4750").answer("Value Out of Range", "OK");   // beyond 999.99
+    s.on("UpdateOKSpecial").type("?PRTT:AddPercentOverMax", "4.75").press("OK");
     s.on("UpdatePRTaxTbl").press(ok ? "OK" : "Cancel");
     readTable(id);
     GLOBALREQUEST = 2;
@@ -129,13 +130,15 @@ TEST_F(TaxTableTest, OregonLinesStoreTheFederalDeduction) {
   for (const Case& c : cases) {
     s.on("UpdatePRTaxTbl").press("?ORInsert");
     s.on("UpdatePRTaxItm").type("?PRTI:Minimum", c.minimum).type("?PRTI:Rate", "4.75").radio(c.radio)
-        .type("?PRTI:Amount", "1500").press("&OK");
+        .type("?PRTI:Amount", "150000").answer("Value Out of Range", "OK");   // more than the field holds
+    s.on("UpdatePRTaxItm").type("?PRTI:Amount", "1500").press("&OK");
   }
   s.on("UpdatePRTaxTbl").press("OK");
   readTable(id);
   GLOBALREQUEST = 2;
   s.run([] { UpdatePRTaxTbl(); });
   ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("It must lie between -99999.99 and 99999.99."));
   EXPECT_EQ(lines(id), (std::vector<std::string>{"0/4.75/0/10000", "3650/4.75/0/1500", "9200/4.75/0/0"}));
 }
 
@@ -144,7 +147,8 @@ TEST_F(TaxTableTest, UtahFormulaAndACancelledNewTable) {
   state("UT");
   const std::uint16_t id = addTable("UT", "Single");
   ui::Script s;
-  s.on("UpdatePRTaxTbl").tab("?FormulaTab").type("?UTGAPercent1", "4.55").type("?UTExemption2", "900").press("OK");
+  s.on("UpdatePRTaxTbl").tab("?FormulaTab").type("?UTGAPercent1", "4550").answer("Value Out of Range", "OK");
+  s.on("UpdatePRTaxTbl").type("?UTGAPercent1", "4.55").type("?UTExemption2", "900").press("OK");
   readTable(id);
   GLOBALREQUEST = 2;
   s.run([] { UpdatePRTaxTbl(); });
