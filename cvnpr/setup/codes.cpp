@@ -117,13 +117,17 @@ void RunCodeList(const CodeTwin& t) {
       }
       return rc;
     }
-    // Deleting a code that rate rows or timesheet lines still carry is allowed after a warning; they keep it.
+    // Deleting a code that employees, rate rows, timesheet lines or other pay types still carry is allowed
+    // after a warning; they keep it.
     void Delete() override {
       if (list.Records() == 0 || !list.UpdateBuffer()) return;
       const std::string code = rt::clip(twin->codes().fieldRef(twin->codeField()).get().toString());
-      const long uses = CountRowsWith(twin->rates(), twin->codeField(), code) +
-                        CountRowsWith(PRTD.file(), twin->liability ? "LiabID" : "WCID", code);
-      if (!ConfirmCodeInUse(uses, "state rate rows or timesheet lines")) return;
+      const bool lb = twin->liability;
+      const long uses = CountRowsWith(PRE.file(), lb ? "Liability" : "WComp", code) +
+                        CountRowsWith(twin->rates(), twin->codeField(), code) +
+                        CountRowsWith(PRTD.file(), lb ? "LiabID" : "WCID", code) +
+                        CountRowsWith(PRO.file(), lb ? "LiabCode" : "WCompCode", code);
+      if (!ConfirmCodeInUse(uses, "employees, state rate rows, timesheet lines or other pay types")) return;
       if (uses == 0 && ui::Message("Are you sure you want to delete the highlighted record?", "Confirm Delete",
                                    ui::Icon::Question, "&Yes|&No") != 1)
         return;

@@ -175,8 +175,14 @@ void BrowsePRCert() {
       list.AddField("PRC:Description");
       list.AddField("PRC:RecordID");
       logArea = kCertifiedLogArea;
-      // Employees that still name the code keep it; the user is told before the delete.
-      deleteGuard = [] { return ConfirmCodeInUse(CountRowsWith(PRE.file(), "Certified", PRC.CertifiedID.clip()), "employees"); };
+      // Employees, timesheet lines and other pay types that still name the code keep it; the user is told
+      // before the delete.
+      deleteGuard = [] {
+        const std::string code = PRC.CertifiedID.clip();
+        return ConfirmCodeInUse(CountRowsWith(PRE.file(), "Certified", code) + CountRowsWith(PRTD.file(), "CertID", code) +
+                                    CountRowsWith(PRO.file(), "CertID", code),
+                                "employees, timesheet lines or other pay types");
+      };
       deleteText = [] { return "Deleted Certified Code (" + PRC.CertifiedID.clip() + ") " + PRC.Description.clip(); };
       rowGone = [] { return RowGoneByKey(PRC.KEYCERTIFIEDID); };
       OpenList();
@@ -302,7 +308,12 @@ void BrowsePRShift() {
       list.AddField("PRSH:Description");
       list.AddField("PRSH:RecordID");
       logArea = kShiftLogArea;
-      deleteGuard = [] { return ConfirmCodeInUse(CountRowsWith(PRE.file(), "Shift", PRSH.ShiftID.clip()), "employees"); };
+      // Employees and timesheet lines that still name the shift keep it; the user is told before the delete.
+      deleteGuard = [] {
+        const std::string code = PRSH.ShiftID.clip();
+        return ConfirmCodeInUse(CountRowsWith(PRE.file(), "Shift", code) + CountRowsWith(PRTD.file(), "Shift", code),
+                                "employees or timesheet lines");
+      };
       deleteText = [] { return "Deleted Shift (" + PRSH.ShiftID.clip() + ") " + PRSH.Description.clip(); };
       rowGone = [] { return RowGoneByKey(PRSH.KEYSHIFTID); };
       OpenList();

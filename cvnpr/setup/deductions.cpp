@@ -282,6 +282,12 @@ class DeductionForm : public FramedWindow {
       Select(W().feq("?PRD:APBatchID"));
       return fw::Level::Notify;
     }
+    // The matched or accrued amounts are paid the same way: a vendor needs its batch.
+    if (PRD.MatchVendorID != 0 && PRD.MatchAPBatchID == 0) {
+      ui::Message("Please supply a batch number.", "Missing Batch Number", ui::Icon::Information);
+      Select(W().feq(PRD.SeparateAPLineItems == 1 ? "?AccMatchAPBatchID" : "?PRD:MatchAPBatchID"));
+      return fw::Level::Notify;
+    }
     if (PRD.VendorID != 0 && PRD.APBatchID != 0 && PRD.EmployerMatch != 0 && PRD.MatchVendorID == 0 &&
         PRD.MatchAPBatchID == 0 &&
         ui::Message("Are you sure you want to create an AP Invoice Batch for the |Employee portion and NOT for the "

@@ -118,8 +118,10 @@ TEST_F(CodesTest, InsertInPlaceAndPick) {
   EXPECT_EQ(PRWC.Description.clip(), "Framing");
 }
 
-// A code that rate rows and timesheet lines carry is deleted only after the user was told; they keep it.
+// A code that employees, rate rows, timesheet lines and other pay types carry is deleted only after the
+// user was told; they keep it.
 TEST_F(CodesTest, DeletingACodeInUseWarnsFirst) {
+  for (db::File* f : {&PRE.file(), &PRO.file()}) ASSERT_TRUE(co.open(*f));
   addUser(1);
   addCode("5403", "Carpentry");
   addRate("UT", "5403", 7.25, 0);
@@ -127,13 +129,22 @@ TEST_F(CodesTest, DeletingACodeInUseWarnsFirst) {
   ASSERT_TRUE(db::primeAutoNumber(PRTD.KEYDETAILID));
   PRTD.WCID = "5403";
   ASSERT_TRUE(db::add(PRTD));
+  db::clear(PRE);
+  PRE.EmployeeID = 7;
+  PRE.WComp = "5403";
+  ASSERT_TRUE(db::add(PRE));
+  db::clear(PRO);
+  ASSERT_TRUE(db::primeAutoNumber(PRO.KEYRECORDID));
+  PRO.Description = "Bonus";
+  PRO.WCompCode = "5403";
+  ASSERT_TRUE(db::add(PRO));
   ui::Script s;
   s.on("BrowsePRWC").choose("?List", 1).press("&Delete").answer("Code In Use", "&No");
   s.on("BrowsePRWC").choose("?List", 1).press("&Delete").answer("Code In Use", "&Yes");
   s.on("BrowsePRWC").press("Close");
   s.run([] { BrowsePRWC(); });
   ASSERT_TRUE(s.ok()) << s.failure();
-  EXPECT_TRUE(s.shown("This code is still used by 2 state rate rows or timesheet lines"));
+  EXPECT_TRUE(s.shown("This code is still used by 4 employees, state rate rows, timesheet lines or other pay types"));
   EXPECT_EQ(rowsOf(PRWC.file()), 0);
   EXPECT_EQ(rowsOf(PRSW.file()), 1);
 }

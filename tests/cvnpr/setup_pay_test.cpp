@@ -149,6 +149,56 @@ TEST_F(PayTest, BuiltInOtherPayTypesArePresentAndGuarded) {
   EXPECT_EQ(otherPayNames().size(), 6u);
 }
 
+// A craft code or a shift that employees, timesheet lines or other pay types still name goes only after
+// a warning that counts them; "&No" keeps it.
+TEST_F(PayTest, DeletingACraftOrShiftInUseWarnsFirst) {
+  ASSERT_TRUE(co.open(PRTD.file()));
+  db::clear(USR);
+  USR.UserID = "ABC";
+  USR.EditCertifiedCodes = 1;
+  ASSERT_TRUE(db::add(USR));
+  db::clear(PRC);
+  PRC.CertifiedID = "CARP";
+  ASSERT_TRUE(db::add(PRC));
+  db::clear(PRSH);
+  PRSH.ShiftID = "NITE";
+  PRSH.Description = "Night";
+  ASSERT_TRUE(db::add(PRSH));
+  db::clear(PRE);
+  PRE.EmployeeID = 3;
+  PRE.Certified = "CARP";
+  PRE.Shift = "NITE";
+  ASSERT_TRUE(db::add(PRE));
+  db::clear(PRTD);
+  ASSERT_TRUE(db::primeAutoNumber(PRTD.KEYDETAILID));
+  PRTD.CertID = "CARP";
+  PRTD.Shift = "NITE";
+  ASSERT_TRUE(db::add(PRTD));
+  db::clear(PRO);
+  ASSERT_TRUE(db::primeAutoNumber(PRO.KEYRECORDID));
+  PRO.Description = "Bonus";
+  PRO.CertID = "CARP";
+  ASSERT_TRUE(db::add(PRO));
+  struct Case {
+    const char* list;
+    void (*run)();
+    const char* warning;
+    db::File* table;
+  };
+  for (const Case& c : {Case{"BrowsePRCert", BrowsePRCert, "This code is still used by 3 employees, timesheet lines or other pay types", &PRC.file()},
+                        Case{"BrowsePRShift", BrowsePRShift, "This code is still used by 2 employees or timesheet lines", &PRSH.file()}}) {
+    SCOPED_TRACE(c.list);
+    ui::Script s;
+    s.on(c.list).choose("?List", 1).press("&Delete").answer("Code In Use", "&No");
+    s.on(c.list).press(c.run == BrowsePRShift ? "&Close" : "Close");
+    s.run(c.run);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown(c.warning));
+    db::clear(*c.table);
+    EXPECT_TRUE(db::set(*c.table) && db::next(*c.table));
+  }
+}
+
 // A type that pay items or timesheet lines name by its number is deleted only after a warning.
 TEST_F(PayTest, DeletingAnOtherPayTypeInUseWarnsFirst) {
   ASSERT_TRUE(co.open(PRTD.file()));
