@@ -341,6 +341,31 @@ TEST_F(PayTest, PostingAccountsDistributeShortcutAndAudit) {
                                                   "Changed Job Accruals Union Distribution from  to Distribute"}));
 }
 
+// A cost code with its type letter that a 12-character accrual cell cannot hold is refused (the letter
+// would be cut and the text read back as an account); a 14-character cell takes it.
+TEST_F(PayTest, PostingAccountsRefuseADistributionTooLongForItsCell) {
+  COSTCODELEN = 12;
+  db::clear(JCD);
+  JCD.CostCode = "0123456789";
+  ASSERT_TRUE(db::add(JCD));
+  db::clear(SYS);
+  SYS.FieldAccrualsMatch = "6100";
+  ASSERT_TRUE(db::add(SYS));
+  ui::Script s;
+  s.on("UpdatePRAccounts").press("?LookupFieldAccrualsMatch");
+  s.on("OfficeLookupPR").radio("?TypeJob").choose("?CostCodeList", 1).radio("?CostM").press("OK");
+  s.on("UpdatePRAccounts").answer("Distribution Too Long", "OK").expect("?SYS:FieldAccrualsMatch", "6100")
+      .press("?LookupFieldAccrualsFICA");
+  s.on("OfficeLookupPR").radio("?TypeJob").choose("?CostCodeList", 1).radio("?CostM").press("OK");
+  s.on("UpdatePRAccounts").press("OK");
+  s.run([] { UpdatePRAccounts(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  db::clear(SYS);
+  ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS));
+  EXPECT_EQ(SYS.FieldAccrualsMatch.clip(), "6100");
+  EXPECT_EQ(SYS.FieldAccrualsFICA.clip(), "0123456789  M");
+}
+
 // The federal payments: a vendor without a batch stops Close at the first such row (Medicare before
 // unemployment); the batch picker counts each batch's unposted invoices.
 TEST_F(PayTest, APSettingsAndBatchCounts) {
