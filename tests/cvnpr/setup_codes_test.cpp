@@ -149,6 +149,28 @@ TEST_F(CodesTest, DeletingACodeInUseWarnsFirst) {
   EXPECT_EQ(rowsOf(PRSW.file()), 1);
 }
 
+// Renaming in place a code that a rate row carries is refused (the row would point at no code); a
+// code nothing carries can be renamed.
+TEST_F(CodesTest, RenamingACodeInUseIsRefused) {
+  addUser(1);
+  addCode("5403", "Carpentry");
+  addCode("8810", "Clerical");
+  addRate("UT", "5403", 7.25, 0);
+  ui::Script s;
+  s.on("BrowsePRWC").choose("?List", 1).press("&Change").type("?EIP:WCID", "5404").key(ui::Key::Enter).answer("Code In Use", "OK")
+      .key(ui::Key::Esc);
+  s.on("BrowsePRWC").choose("?List", 2).press("&Change").type("?EIP:WCID", "8811").key(ui::Key::Enter);
+  s.on("BrowsePRWC").press("Close");
+  s.run([] { BrowsePRWC(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("The code 5403 is still used by 1 employees, state rate rows, timesheet lines or other pay types"));
+  std::vector<std::string> codes;
+  db::clear(PRWC);
+  if (db::set(PRWC.KEYWCID))
+    while (db::next(PRWC)) codes.push_back(PRWC.WCID.clip());
+  EXPECT_EQ(codes, (std::vector<std::string>{"5403", "8811"}));
+}
+
 // The rate form: the state's name beside its code, the employee rate hidden without an employee
 // account, a code not in the dictionary opens the code list, and the row is stored for the state.
 TEST_F(CodesTest, RateFormLooksUpTheCodeAndStoresTheState) {

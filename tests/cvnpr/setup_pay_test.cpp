@@ -150,8 +150,8 @@ TEST_F(PayTest, BuiltInOtherPayTypesArePresentAndGuarded) {
 }
 
 // A craft code or a shift that employees, timesheet lines or other pay types still name goes only after
-// a warning that counts them; "&No" keeps it.
-TEST_F(PayTest, DeletingACraftOrShiftInUseWarnsFirst) {
+// a warning that counts them ("&No" keeps it), and its code cannot be changed.
+TEST_F(PayTest, ACraftOrShiftInUseWarnsBeforeItsDeleteAndKeepsItsCode) {
   ASSERT_TRUE(co.open(PRTD.file()));
   db::clear(USR);
   USR.UserID = "ABC";
@@ -188,14 +188,23 @@ TEST_F(PayTest, DeletingACraftOrShiftInUseWarnsFirst) {
   for (const Case& c : {Case{"BrowsePRCert", BrowsePRCert, "This code is still used by 3 employees, timesheet lines or other pay types", &PRC.file()},
                         Case{"BrowsePRShift", BrowsePRShift, "This code is still used by 2 employees or timesheet lines", &PRSH.file()}}) {
     SCOPED_TRACE(c.list);
+    // A changed code is refused too: the rows would keep the old one.
     ui::Script s;
     s.on(c.list).choose("?List", 1).press("&Delete").answer("Code In Use", "&No");
+    s.on(c.list).choose("?List", 1).press("&Change");
+    if (c.run == BrowsePRShift) s.on("UpdatePRShift").type("?PRSH:ShiftID", "LATE").press("&OK");
+    else s.on("UpdatePRCert").type("?PRC:CertifiedID", "CARX").press("OK");
+    s.on(c.run == BrowsePRShift ? "UpdatePRShift" : "UpdatePRCert").answer("Code In Use", "OK")
+        .press(c.run == BrowsePRShift ? "&Cancel" : "Cancel");
     s.on(c.list).press(c.run == BrowsePRShift ? "&Close" : "Close");
     s.run(c.run);
     ASSERT_TRUE(s.ok()) << s.failure();
     EXPECT_TRUE(s.shown(c.warning));
+    EXPECT_TRUE(s.shown(std::string("The code ") + (c.run == BrowsePRShift ? "NITE" : "CARP") + " is still used by"));
     db::clear(*c.table);
-    EXPECT_TRUE(db::set(*c.table) && db::next(*c.table));
+    ASSERT_TRUE(db::set(*c.table) && db::next(*c.table));
+    EXPECT_EQ(rt::clip(c.table->fieldRef(c.run == BrowsePRShift ? "ShiftID" : "CertifiedID").get().toString()),
+              c.run == BrowsePRShift ? "NITE" : "CARP");
   }
 }
 
