@@ -253,6 +253,15 @@ void RunRateForm(bool liability) {
         SetResponse(fw::RequestCancelled);
         return fw::Level::Notify;
       }
+      // A rate belongs to a code: a row without one is not stored.
+      if (f && f == OkControl && (Request == fw::InsertRecord || Request == fw::ChangeRecord)) {
+        W().update(codeFeq);
+        if (rt::clip(rates().fieldRef(liability ? "LBID" : "WCID").get().toString()).empty()) {
+          ui::Beep(ui::Sound::Exclamation);
+          Select(codeFeq);
+          return fw::Level::Notify;
+        }
+      }
       const int rc = FramedWindow::TakeAccepted();
       if (f && (f == codeFeq || f == code.Button) && !InAcceptAll()) ShowDescription();
       return rc;

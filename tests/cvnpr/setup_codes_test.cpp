@@ -171,15 +171,15 @@ TEST_F(CodesTest, RenamingACodeInUseIsRefused) {
   EXPECT_EQ(codes, (std::vector<std::string>{"5403", "8811"}));
 }
 
-// The rate form: the state's name beside its code, the employee rate hidden without an employee
-// account, a code not in the dictionary opens the code list, and the row is stored for the state.
+// The rate form: the state's name beside its code, OK without a code stores nothing, a code not in the
+// dictionary opens the code list, and the row is stored for the state.
 TEST_F(CodesTest, RateFormLooksUpTheCodeAndStoresTheState) {
   addUser(1);
   addState("ID", "Idaho", "", 0);
   addCode("5403", "Carpentry");
   readState("ID");
   ui::Script s;
-  s.on("UpdatePRStWC").expect("?STATECODEPROMPT", "Idaho Code").type("?Code", "9999");
+  s.on("UpdatePRStWC").expect("?STATECODEPROMPT", "Idaho Code").press("OK").expectFocus("?Code").type("?Code", "9999");
   s.on("BrowsePRWC").choose("?List", 1).press("&Select");
   s.on("UpdatePRStWC").expect("?CodeDescription", "Carpentry").type("?StateCode", "5403-ID").type("?EmployerRate", "6.1")
       .press("OK");
