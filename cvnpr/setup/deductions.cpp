@@ -121,6 +121,13 @@ class DeductionForm : public FramedWindow {
                           "MatchLimitBase", "MatchGLAccount", "MatchVendorID", "MatchAPBatchID", "MatchAPCreateNew"})
       AddHistoryField(w.feq(std::string("?PRD:") + f), f);
     for (const char* e : kExempt) AddHistoryField(w.feq(std::string("?PRD:") + e), e);
+    // The accrual page's entries recall the same fields.
+    for (const auto& [use, field] : {std::pair{"?AccDedNumber", "DedNumber"}, {"?AccDescription", "Description"},
+                                     {"?AccAbbreviation", "Abbreviation"}, {"?AccGLAccount", "MatchGLAccount"},
+                                     {"?AccMatchVendorID", "MatchVendorID"}, {"?AccMatchAPBatchID", "MatchAPBatchID"},
+                                     {"?AccMatchAPCreateNew", "MatchAPCreateNew"}})
+      AddHistoryField(w.feq(use), field);
+    for (const char* e : kExempt) AddHistoryField(w.feq(std::string("?Acc") + e), e);
     lookups.Add(*this, {
         {"?PRD:GLAccount", "?LookupGLAccount", &GLM.file(), "KEYACCOUNT", "Account", kGLPicker},
         {"?PRD:MatchGLAccount", "?LookupMatchGLAccount", &GLM.file(), "KEYACCOUNT", "Account", kGLPicker},

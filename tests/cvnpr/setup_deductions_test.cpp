@@ -153,6 +153,13 @@ TEST_F(DeductionTest, AccrualPageStoresTheSameInvoiceChoiceValues) {
   EXPECT_EQ(int(PRD.MatchAPCreateNew), 1);
   EXPECT_EQ(int(PRD.MatchVendorID), 5);
   EXPECT_EQ(int(PRD.MatchAPBatchID), 2);
+  // The recall key fills the entries of both pages from the row saved last.
+  ui::Script s2;
+  s2.on("UpdatePRDed").key(734, "?PRD:Description").expect("?PRD:Description", "Pension Accrual").radio("?KindAccrual")
+      .key(734, "?AccDescription").expect("?AccDescription", "Pension Accrual").key(734, "?AccMatchAPBatchID").expect("?AccMatchAPBatchID", "     2").press("Cancel");
+  GLOBALREQUEST = 1;
+  s2.run([] { UpdatePRDed(); });
+  ASSERT_TRUE(s2.ok()) << s2.failure();
 }
 
 // Employees holding the deduction block its delete and are listed (sorted; a missing employee as
