@@ -481,6 +481,20 @@ TEST_F(PayTest, LocalityCodeIsFixedAndACancelledNewOneLeavesNoLines) {
   PRLO.LocalID = "LINDN";
   EXPECT_TRUE(db::get(PRLO.KEYLOCALID));
   EXPECT_EQ(lines(), 0);
+
+  // A new locality cannot take another one's code: its lines would join that locality's schedule.
+  db::clear(PRTI);
+  PRTI.LocalID = "PROVO";
+  PRTI.Rate = 2;
+  ASSERT_TRUE(db::add(PRTI));
+  ui::Script s4;
+  s4.on("UpdatePRLocal").type("?PRLO:LocalID", "PROVO").answer("Duplicate Locality ID", "OK")
+      .expectFocus("?PRLO:LocalID").expectRow("?List", 0, "0").expectState("?Insert", true, false).press("Cancel");
+  GLOBALREQUEST = 1;
+  s4.run([] { UpdatePRLocal(); });
+  ASSERT_TRUE(s4.ok()) << s4.failure();
+  EXPECT_TRUE(s4.shown("The locality ID PROVO is already used by a locality of UT."));
+  EXPECT_EQ(lines(), 1);
 }
 
 // Every setup procedure of the menus opens on the demo company and closes again.
