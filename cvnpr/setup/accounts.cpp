@@ -292,7 +292,15 @@ class AccountsForm : public FramedWindow {
         DistributionLookupKind = a.kind;
         DistributionLookupValue = SysText(a.field);
         OfficeLookupPR();
-        SYS.file().fieldRef(a.field).set(rt::Value(DistributionLookupValue.substr(0, static_cast<std::size_t>(a.width))));
+        // A cost code and its type letter longer than the field would lose the letter and read back as an
+        // account: such a choice is refused and the field keeps its value.
+        const std::string chosen = rt::clip(DistributionLookupValue);
+        if (chosen.size() > static_cast<std::size_t>(a.width))
+          ui::Message("The distribution \"" + chosen + "\" does not fit this entry, which holds " + std::to_string(a.width) +
+                          " characters.",
+                      "Distribution Too Long", ui::Icon::Exclamation);
+        else
+          SYS.file().fieldRef(a.field).set(rt::Value(chosen));
         w.display(0);
         Select(w.feq(std::string("?SYS:") + a.field));
         return fw::Level::Notify;

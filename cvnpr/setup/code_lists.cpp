@@ -133,6 +133,14 @@ bool ConfirmCodeInUse(long count, const std::string& what) {
                      "Code In Use", ui::Icon::Exclamation, "&Yes|&No", 2) == 1;
 }
 
+bool RenameRefused(const std::string& from, const std::string& to, long uses, const std::string& what) {
+  if (from.empty() || from == to || uses <= 0) return false;
+  ui::Message("The code " + from + " is still used by " + std::to_string(uses) + " " + what +
+                  ", which would keep the old code.  It cannot be changed.",
+              "Code In Use", ui::Icon::Exclamation);
+  return true;
+}
+
 bool ReadUserRow() {
   db::clear(USR);
   USR.UserID = USERID.clip();

@@ -62,6 +62,10 @@ long CountRowsWith(db::File& f, const char* field, const std::string& value);
 // are none or the user answers "&Yes".
 bool ConfirmCodeInUse(long count, const std::string& what);
 
+// "Code In Use": a code renamed while uses rows still carry it would leave them pointing at no code;
+// the change is refused with a message. True when refused (from and to differ and uses > 0).
+bool RenameRefused(const std::string& from, const std::string& to, long uses, const std::string& what);
+
 // Reads the signed-on user's USERFILE row (a failure shows the runtime's error text and " Getting User
 // Record"); false when it could not be read.
 bool ReadUserRow();

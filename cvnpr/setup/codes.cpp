@@ -64,6 +64,35 @@ const CodeTwin kLB{true,
                    "Your user access level is insufficient to make changes to the General Liability Code Dictionary.",
                    "html/PR_Liability_Codes.htm"};
 
+// The rows that carry a code: employees, state rate rows, timesheet lines and other pay types.
+long CodeUses(const CodeTwin& t, const std::string& code) {
+  const bool lb = t.liability;
+  return CountRowsWith(PRE.file(), lb ? "Liability" : "WComp", code) + CountRowsWith(t.rates(), t.codeField(), code) +
+         CountRowsWith(PRTD.file(), lb ? "LiabID" : "WCID", code) +
+         CountRowsWith(PRO.file(), lb ? "LiabCode" : "WCompCode", code);
+}
+const char* const kCodeHolders = "employees, state rate rows, timesheet lines or other pay types";
+
+// The in-place editing of a code list: a code that rows still carry keeps its name.
+class CodeEditor : public fw::BrowseEIPManager {
+ public:
+  const CodeTwin* twin = nullptr;
+  int ValidateRow() override {
+    if (request_ != fw::ChangeRecord) return fw::Level::Benign;
+    db::File& f = twin->codes();
+    const std::vector<unsigned char> edited(f.record(), f.record() + f.recordSize());
+    const std::string now = rt::clip(f.fieldRef(twin->codeField()).get().toString());
+    std::string stored;
+    const long long at = db::position(f);
+    if (at > 0 && db::getPosition(f, at)) stored = rt::clip(f.fieldRef(twin->codeField()).get().toString());
+    std::copy(edited.begin(), edited.end(), f.record());
+    if (stored.empty() || stored == now) return fw::Level::Benign;
+    const long uses = CodeUses(*twin, stored);
+    std::copy(edited.begin(), edited.end(), f.record());
+    return RenameRefused(stored, now, uses, kCodeHolders) ? fw::Level::Notify : fw::Level::Benign;
+  }
+};
+
 // The code lists: one in-place editor per column; every edit action saves the row at once, the arrows
 // carry on in the same column of the neighbouring row.
 void RunCodeList(const CodeTwin& t) {
@@ -78,7 +107,7 @@ void RunCodeList(const CodeTwin& t) {
   struct List : SetupList {
     using SetupList::SetupList;
     const CodeTwin* twin = nullptr;
-    fw::BrowseEIPManager eip;
+    CodeEditor eip;
     int Init() override {
       Errors = &cvnpr::Errors();
       int rc = WindowManager::Init();
@@ -117,13 +146,13 @@ void RunCodeList(const CodeTwin& t) {
       }
       return rc;
     }
-    // Deleting a code that rate rows or timesheet lines still carry is allowed after a warning; they keep it.
+    // Deleting a code that employees, rate rows, timesheet lines or other pay types still carry is allowed
+    // after a warning; they keep it.
     void Delete() override {
       if (list.Records() == 0 || !list.UpdateBuffer()) return;
       const std::string code = rt::clip(twin->codes().fieldRef(twin->codeField()).get().toString());
-      const long uses = CountRowsWith(twin->rates(), twin->codeField(), code) +
-                        CountRowsWith(PRTD.file(), twin->liability ? "LiabID" : "WCID", code);
-      if (!ConfirmCodeInUse(uses, "state rate rows or timesheet lines")) return;
+      const long uses = CodeUses(*twin, code);
+      if (!ConfirmCodeInUse(uses, kCodeHolders)) return;
       if (uses == 0 && ui::Message("Are you sure you want to delete the highlighted record?", "Confirm Delete",
                                    ui::Icon::Question, "&Yes|&No") != 1)
         return;
@@ -134,6 +163,7 @@ void RunCodeList(const CodeTwin& t) {
   db::File& codes = t.codes();
   List wm(std::move(d), codes, {.select = "?Select", .stripe = true});
   wm.twin = &t;
+  wm.eip.twin = &t;
   wm.Run();
 }
 
@@ -222,6 +252,15 @@ void RunRateForm(bool liability) {
       if (f && f == OkControl && Request == fw::ViewRecord) {
         SetResponse(fw::RequestCancelled);
         return fw::Level::Notify;
+      }
+      // A rate belongs to a code: a row without one is not stored.
+      if (f && f == OkControl && (Request == fw::InsertRecord || Request == fw::ChangeRecord)) {
+        W().update(codeFeq);
+        if (rt::clip(rates().fieldRef(liability ? "LBID" : "WCID").get().toString()).empty()) {
+          ui::Beep(ui::Sound::Exclamation);
+          Select(codeFeq);
+          return fw::Level::Notify;
+        }
       }
       const int rc = FramedWindow::TakeAccepted();
       if (f && (f == codeFeq || f == code.Button) && !InAcceptAll()) ShowDescription();

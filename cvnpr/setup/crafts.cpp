@@ -39,6 +39,17 @@ HourlyRates ApplyShift(int type, const HourlyRates& r, const HourlyRates& a, dou
 
 namespace {
 
+// The rows that name a craft code or a shift.
+long CraftUses(const std::string& code) {
+  return CountRowsWith(PRE.file(), "Certified", code) + CountRowsWith(PRTD.file(), "CertID", code) +
+         CountRowsWith(PRO.file(), "CertID", code);
+}
+long ShiftUses(const std::string& code) {
+  return CountRowsWith(PRE.file(), "Shift", code) + CountRowsWith(PRTD.file(), "Shift", code);
+}
+const char* const kCraftHolders = "employees, timesheet lines or other pay types";
+const char* const kShiftHolders = "employees or timesheet lines";
+
 // A form over one row with the module's frame, the edit popup, the letter case of one entry and Help.
 class CodeForm : public FramedWindow {
  public:
@@ -90,6 +101,7 @@ void UpdatePRCert() {
     using CodeForm::CodeForm;
     int regularFeq = 0, overtimeFeq = 0, premiumFeq = 0;
     bool changedAtSave = false;
+    std::string opened;   // the code as the form opened
     int Init() override {
       Errors = &cvnpr::Errors();
       int rc = WindowManager::Init();
@@ -97,6 +109,7 @@ void UpdatePRCert() {
       ui::Window& w = W();
       if (Request == fw::InsertRecord) w.caption = "Adding a Certified Code  (New)";
       else if (Request == fw::ChangeRecord) w.caption = "Changing a Certified Code  (" + PRC.Description.clip() + ")";
+      opened = PRC.CertifiedID.clip();
       regularFeq = w.feq("?PRC:RegularRate");
       overtimeFeq = w.feq("?PRC:OvertimeRate");
       premiumFeq = w.feq("?PRC:PremiumRate");
@@ -118,14 +131,19 @@ void UpdatePRCert() {
       const int f = Field();
       if (f && f == OkControl) {
         const int request = Request;
-        const std::string text = " Certified Code (" + PRC.CertifiedID.clip() + ") " + PRC.Description.clip();
+        if (request == fw::ChangeRecord) {
+          Update();
+          if (RenameRefused(opened, PRC.CertifiedID.clip(), CraftUses(opened), kCraftHolders)) {
+            Select(W().feq("?PRC:CertifiedID"));
+            return fw::Level::Notify;
+          }
+        }
         const int rc = CodeForm::TakeAccepted();
         if (Response == fw::RequestCompleted) {
           const std::string now = " Certified Code (" + PRC.CertifiedID.clip() + ") " + PRC.Description.clip();
           if (request == fw::InsertRecord) suite::LogUserActivity(kCertifiedLogArea, "Added" + now);
           else if (request == fw::ChangeRecord && changedAtSave) suite::LogUserActivity(kCertifiedLogArea, "Changed" + now);
         }
-        (void)text;
         return rc;
       }
       const int rc = CodeForm::TakeAccepted();
@@ -175,8 +193,9 @@ void BrowsePRCert() {
       list.AddField("PRC:Description");
       list.AddField("PRC:RecordID");
       logArea = kCertifiedLogArea;
-      // Employees that still name the code keep it; the user is told before the delete.
-      deleteGuard = [] { return ConfirmCodeInUse(CountRowsWith(PRE.file(), "Certified", PRC.CertifiedID.clip()), "employees"); };
+      // Employees, timesheet lines and other pay types that still name the code keep it; the user is told
+      // before the delete.
+      deleteGuard = [] { return ConfirmCodeInUse(CraftUses(PRC.CertifiedID.clip()), kCraftHolders); };
       deleteText = [] { return "Deleted Certified Code (" + PRC.CertifiedID.clip() + ") " + PRC.Description.clip(); };
       rowGone = [] { return RowGoneByKey(PRC.KEYCERTIFIEDID); };
       OpenList();
@@ -207,11 +226,13 @@ void UpdatePRShift() {
   struct Form : CodeForm {
     using CodeForm::CodeForm;
     bool changedAtSave = false;
+    std::string opened;   // the code as the form opened
     int Init() override {
       Errors = &cvnpr::Errors();
       int rc = WindowManager::Init();
       if (rc != fw::Level::Benign) return rc;
       ui::Window& w = W();
+      opened = PRSH.ShiftID.clip();
       if (Request == fw::ViewRecord)
         for (const char* c : {"?PRSH:ShiftID", "?PRSH:Description", "?PRSH:RegularAmount", "?PRSH:OvertimeAmount",
                               "?PRSH:PremiumAmount", "?PRSH:Percent"})
@@ -258,6 +279,10 @@ void UpdatePRShift() {
           Select(W().feq("?PRSH:Description"));
           return fw::Level::Notify;
         }
+        if (Request == fw::ChangeRecord && RenameRefused(opened, PRSH.ShiftID.clip(), ShiftUses(opened), kShiftHolders)) {
+          Select(W().feq("?PRSH:ShiftID"));
+          return fw::Level::Notify;
+        }
         const int request = Request;
         const int rc = CodeForm::TakeAccepted();
         if (Response == fw::RequestCompleted) {
@@ -302,7 +327,8 @@ void BrowsePRShift() {
       list.AddField("PRSH:Description");
       list.AddField("PRSH:RecordID");
       logArea = kShiftLogArea;
-      deleteGuard = [] { return ConfirmCodeInUse(CountRowsWith(PRE.file(), "Shift", PRSH.ShiftID.clip()), "employees"); };
+      // Employees and timesheet lines that still name the shift keep it; the user is told before the delete.
+      deleteGuard = [] { return ConfirmCodeInUse(ShiftUses(PRSH.ShiftID.clip()), kShiftHolders); };
       deleteText = [] { return "Deleted Shift (" + PRSH.ShiftID.clip() + ") " + PRSH.Description.clip(); };
       rowGone = [] { return RowGoneByKey(PRSH.KEYSHIFTID); };
       OpenList();

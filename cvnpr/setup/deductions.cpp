@@ -121,6 +121,13 @@ class DeductionForm : public FramedWindow {
                           "MatchLimitBase", "MatchGLAccount", "MatchVendorID", "MatchAPBatchID", "MatchAPCreateNew"})
       AddHistoryField(w.feq(std::string("?PRD:") + f), f);
     for (const char* e : kExempt) AddHistoryField(w.feq(std::string("?PRD:") + e), e);
+    // The accrual page's entries recall the same fields.
+    for (const auto& [use, field] : {std::pair{"?AccDedNumber", "DedNumber"}, {"?AccDescription", "Description"},
+                                     {"?AccAbbreviation", "Abbreviation"}, {"?AccGLAccount", "MatchGLAccount"},
+                                     {"?AccMatchVendorID", "MatchVendorID"}, {"?AccMatchAPBatchID", "MatchAPBatchID"},
+                                     {"?AccMatchAPCreateNew", "MatchAPCreateNew"}})
+      AddHistoryField(w.feq(use), field);
+    for (const char* e : kExempt) AddHistoryField(w.feq(std::string("?Acc") + e), e);
     lookups.Add(*this, {
         {"?PRD:GLAccount", "?LookupGLAccount", &GLM.file(), "KEYACCOUNT", "Account", kGLPicker},
         {"?PRD:MatchGLAccount", "?LookupMatchGLAccount", &GLM.file(), "KEYACCOUNT", "Account", kGLPicker},
@@ -280,6 +287,12 @@ class DeductionForm : public FramedWindow {
     if (PRD.VendorID != 0 && PRD.APBatchID == 0) {
       ui::Message("Please supply a batch number.", "Missing Batch Number", ui::Icon::Information);
       Select(W().feq("?PRD:APBatchID"));
+      return fw::Level::Notify;
+    }
+    // The matched or accrued amounts are paid the same way: a vendor needs its batch.
+    if (PRD.MatchVendorID != 0 && PRD.MatchAPBatchID == 0) {
+      ui::Message("Please supply a batch number.", "Missing Batch Number", ui::Icon::Information);
+      Select(W().feq(PRD.SeparateAPLineItems == 1 ? "?AccMatchAPBatchID" : "?PRD:MatchAPBatchID"));
       return fw::Level::Notify;
     }
     if (PRD.VendorID != 0 && PRD.APBatchID != 0 && PRD.EmployerMatch != 0 && PRD.MatchVendorID == 0 &&

@@ -159,12 +159,33 @@ class LocalityForm : public FramedWindow {
     const int rc = FramedWindow::TakeAccepted();
     if (f == idFeq && !InAcceptAll()) {
       w.update(idFeq);
+      // A code another locality has would show and take that locality's lines: refused at once.
+      if (Request == fw::InsertRecord && CodeTaken(PRLO.LocalID.clip())) {
+        Select(idFeq);
+        return fw::Level::Notify;
+      }
       code = PRLO.LocalID.clip();
       if (!code.empty()) typed.push_back(code);
       lines->ResetFromTop();
       LinesEnabled();
     }
     return rc;
+  }
+
+  // Whether a stored locality has the code (it is then named in a message); the buffer is kept.
+  static bool CodeTaken(const std::string& id) {
+    if (id.empty()) return false;
+    const PRLOCAL_Record keep = PRLO.record();
+    db::clear(PRLO);
+    PRLO.LocalID = id;
+    const bool taken = db::get(PRLO.KEYLOCALID);
+    const std::string owner = PRLO.LocalName.clip().empty() ? "a locality of " + PRLO.StateID.clip()
+                                                            : PRLO.LocalName.clip() + " (" + PRLO.StateID.clip() + ")";
+    PRLO.record() = keep;
+    if (taken)
+      ui::Message("The locality ID " + id + " is already used by " + owner + ".", "Duplicate Locality ID",
+                  ui::Icon::Exclamation);
+    return taken;
   }
 
   // A new locality takes along the lines typed under codes it did not keep: every code when it was not

@@ -422,6 +422,8 @@ void WindowManager::BindFile(db::File& f) {
 
 void WindowManager::AddHistoryField(int feq, std::string_view fieldName) {
   history_.emplace_back(feq, std::string(fieldName));
+  // A field added once the window is open (from a form's Init) still needs the window to hear the key.
+  if (desc.historyKey && window_) window_->setAlert(desc.historyKey);
 }
 
 bool WindowManager::TakeHistoryKey() {

@@ -118,8 +118,10 @@ TEST_F(CodesTest, InsertInPlaceAndPick) {
   EXPECT_EQ(PRWC.Description.clip(), "Framing");
 }
 
-// A code that rate rows and timesheet lines carry is deleted only after the user was told; they keep it.
+// A code that employees, rate rows, timesheet lines and other pay types carry is deleted only after the
+// user was told; they keep it.
 TEST_F(CodesTest, DeletingACodeInUseWarnsFirst) {
+  for (db::File* f : {&PRE.file(), &PRO.file()}) ASSERT_TRUE(co.open(*f));
   addUser(1);
   addCode("5403", "Carpentry");
   addRate("UT", "5403", 7.25, 0);
@@ -127,26 +129,57 @@ TEST_F(CodesTest, DeletingACodeInUseWarnsFirst) {
   ASSERT_TRUE(db::primeAutoNumber(PRTD.KEYDETAILID));
   PRTD.WCID = "5403";
   ASSERT_TRUE(db::add(PRTD));
+  db::clear(PRE);
+  PRE.EmployeeID = 7;
+  PRE.WComp = "5403";
+  ASSERT_TRUE(db::add(PRE));
+  db::clear(PRO);
+  ASSERT_TRUE(db::primeAutoNumber(PRO.KEYRECORDID));
+  PRO.Description = "Bonus";
+  PRO.WCompCode = "5403";
+  ASSERT_TRUE(db::add(PRO));
   ui::Script s;
   s.on("BrowsePRWC").choose("?List", 1).press("&Delete").answer("Code In Use", "&No");
   s.on("BrowsePRWC").choose("?List", 1).press("&Delete").answer("Code In Use", "&Yes");
   s.on("BrowsePRWC").press("Close");
   s.run([] { BrowsePRWC(); });
   ASSERT_TRUE(s.ok()) << s.failure();
-  EXPECT_TRUE(s.shown("This code is still used by 2 state rate rows or timesheet lines"));
+  EXPECT_TRUE(s.shown("This code is still used by 4 employees, state rate rows, timesheet lines or other pay types"));
   EXPECT_EQ(rowsOf(PRWC.file()), 0);
   EXPECT_EQ(rowsOf(PRSW.file()), 1);
 }
 
-// The rate form: the state's name beside its code, the employee rate hidden without an employee
-// account, a code not in the dictionary opens the code list, and the row is stored for the state.
+// Renaming in place a code that a rate row carries is refused (the row would point at no code); a
+// code nothing carries can be renamed.
+TEST_F(CodesTest, RenamingACodeInUseIsRefused) {
+  addUser(1);
+  addCode("5403", "Carpentry");
+  addCode("8810", "Clerical");
+  addRate("UT", "5403", 7.25, 0);
+  ui::Script s;
+  s.on("BrowsePRWC").choose("?List", 1).press("&Change").type("?EIP:WCID", "5404").key(ui::Key::Enter).answer("Code In Use", "OK")
+      .key(ui::Key::Esc);
+  s.on("BrowsePRWC").choose("?List", 2).press("&Change").type("?EIP:WCID", "8811").key(ui::Key::Enter);
+  s.on("BrowsePRWC").press("Close");
+  s.run([] { BrowsePRWC(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("The code 5403 is still used by 1 employees, state rate rows, timesheet lines or other pay types"));
+  std::vector<std::string> codes;
+  db::clear(PRWC);
+  if (db::set(PRWC.KEYWCID))
+    while (db::next(PRWC)) codes.push_back(PRWC.WCID.clip());
+  EXPECT_EQ(codes, (std::vector<std::string>{"5403", "8811"}));
+}
+
+// The rate form: the state's name beside its code, OK without a code stores nothing, a code not in the
+// dictionary opens the code list, and the row is stored for the state.
 TEST_F(CodesTest, RateFormLooksUpTheCodeAndStoresTheState) {
   addUser(1);
   addState("ID", "Idaho", "", 0);
   addCode("5403", "Carpentry");
   readState("ID");
   ui::Script s;
-  s.on("UpdatePRStWC").expect("?STATECODEPROMPT", "Idaho Code").type("?Code", "9999");
+  s.on("UpdatePRStWC").expect("?STATECODEPROMPT", "Idaho Code").press("OK").expectFocus("?Code").type("?Code", "9999");
   s.on("BrowsePRWC").choose("?List", 1).press("&Select");
   s.on("UpdatePRStWC").expect("?CodeDescription", "Carpentry").type("?StateCode", "5403-ID").type("?EmployerRate", "6.1")
       .press("OK");

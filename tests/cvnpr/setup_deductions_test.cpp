@@ -138,17 +138,28 @@ TEST_F(DeductionTest, PaymentChecksMatchAndDirectDepositRules) {
   EXPECT_EQ(int(PRD.APBatchID), 2);
 }
 
-// An accrual's page keeps its own existing-invoice choice as 0 and 1, as the deduction page does.
+// An accrual's page keeps its own existing-invoice choice as 0 and 1, as the deduction page does; its
+// vendor without a batch stops OK on its own "Batch ID".
 TEST_F(DeductionTest, AccrualPageStoresTheSameInvoiceChoiceValues) {
   ui::Script s;
   s.on("UpdatePRDed").radio("?KindAccrual").type("?AccDedNumber", "9").type("?AccDescription", "Pension Accrual")
-      .radio("?AccNewInvoice").press("OK");
+      .radio("?AccNewInvoice").type("?AccMatchVendorID", "5").press("OK").answer("Missing Batch Number", "OK")
+      .expectFocus("?AccMatchAPBatchID").type("?AccMatchAPBatchID", "2").press("OK");
   GLOBALREQUEST = 1;
   s.run([] { UpdatePRDed(); });
   ASSERT_TRUE(s.ok()) << s.failure();
   ASSERT_TRUE(readDed(9));
   EXPECT_EQ(int(PRD.SeparateAPLineItems), 1);
   EXPECT_EQ(int(PRD.MatchAPCreateNew), 1);
+  EXPECT_EQ(int(PRD.MatchVendorID), 5);
+  EXPECT_EQ(int(PRD.MatchAPBatchID), 2);
+  // The recall key fills the entries of both pages from the row saved last.
+  ui::Script s2;
+  s2.on("UpdatePRDed").key(734, "?PRD:Description").expect("?PRD:Description", "Pension Accrual").radio("?KindAccrual")
+      .key(734, "?AccDescription").expect("?AccDescription", "Pension Accrual").key(734, "?AccMatchAPBatchID").expect("?AccMatchAPBatchID", "     2").press("Cancel");
+  GLOBALREQUEST = 1;
+  s2.run([] { UpdatePRDed(); });
+  ASSERT_TRUE(s2.ok()) << s2.failure();
 }
 
 // Employees holding the deduction block its delete and are listed (sorted; a missing employee as

@@ -149,6 +149,65 @@ TEST_F(PayTest, BuiltInOtherPayTypesArePresentAndGuarded) {
   EXPECT_EQ(otherPayNames().size(), 6u);
 }
 
+// A craft code or a shift that employees, timesheet lines or other pay types still name goes only after
+// a warning that counts them ("&No" keeps it), and its code cannot be changed.
+TEST_F(PayTest, ACraftOrShiftInUseWarnsBeforeItsDeleteAndKeepsItsCode) {
+  ASSERT_TRUE(co.open(PRTD.file()));
+  db::clear(USR);
+  USR.UserID = "ABC";
+  USR.EditCertifiedCodes = 1;
+  ASSERT_TRUE(db::add(USR));
+  db::clear(PRC);
+  PRC.CertifiedID = "CARP";
+  ASSERT_TRUE(db::add(PRC));
+  db::clear(PRSH);
+  PRSH.ShiftID = "NITE";
+  PRSH.Description = "Night";
+  ASSERT_TRUE(db::add(PRSH));
+  db::clear(PRE);
+  PRE.EmployeeID = 3;
+  PRE.Certified = "CARP";
+  PRE.Shift = "NITE";
+  ASSERT_TRUE(db::add(PRE));
+  db::clear(PRTD);
+  ASSERT_TRUE(db::primeAutoNumber(PRTD.KEYDETAILID));
+  PRTD.CertID = "CARP";
+  PRTD.Shift = "NITE";
+  ASSERT_TRUE(db::add(PRTD));
+  db::clear(PRO);
+  ASSERT_TRUE(db::primeAutoNumber(PRO.KEYRECORDID));
+  PRO.Description = "Bonus";
+  PRO.CertID = "CARP";
+  ASSERT_TRUE(db::add(PRO));
+  struct Case {
+    const char* list;
+    void (*run)();
+    const char* warning;
+    db::File* table;
+  };
+  for (const Case& c : {Case{"BrowsePRCert", BrowsePRCert, "This code is still used by 3 employees, timesheet lines or other pay types", &PRC.file()},
+                        Case{"BrowsePRShift", BrowsePRShift, "This code is still used by 2 employees or timesheet lines", &PRSH.file()}}) {
+    SCOPED_TRACE(c.list);
+    // A changed code is refused too: the rows would keep the old one.
+    ui::Script s;
+    s.on(c.list).choose("?List", 1).press("&Delete").answer("Code In Use", "&No");
+    s.on(c.list).choose("?List", 1).press("&Change");
+    if (c.run == BrowsePRShift) s.on("UpdatePRShift").type("?PRSH:ShiftID", "LATE").press("&OK");
+    else s.on("UpdatePRCert").type("?PRC:CertifiedID", "CARX").press("OK");
+    s.on(c.run == BrowsePRShift ? "UpdatePRShift" : "UpdatePRCert").answer("Code In Use", "OK")
+        .press(c.run == BrowsePRShift ? "&Cancel" : "Cancel");
+    s.on(c.list).press(c.run == BrowsePRShift ? "&Close" : "Close");
+    s.run(c.run);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown(c.warning));
+    EXPECT_TRUE(s.shown(std::string("The code ") + (c.run == BrowsePRShift ? "NITE" : "CARP") + " is still used by"));
+    db::clear(*c.table);
+    ASSERT_TRUE(db::set(*c.table) && db::next(*c.table));
+    EXPECT_EQ(rt::clip(c.table->fieldRef(c.run == BrowsePRShift ? "ShiftID" : "CertifiedID").get().toString()),
+              c.run == BrowsePRShift ? "NITE" : "CARP");
+  }
+}
+
 // A type that pay items or timesheet lines name by its number is deleted only after a warning.
 TEST_F(PayTest, DeletingAnOtherPayTypeInUseWarnsFirst) {
   ASSERT_TRUE(co.open(PRTD.file()));
@@ -291,6 +350,31 @@ TEST_F(PayTest, PostingAccountsDistributeShortcutAndAudit) {
                                                   "Changed Job Accruals Union Distribution from  to Distribute"}));
 }
 
+// A cost code with its type letter that a 12-character accrual cell cannot hold is refused (the letter
+// would be cut and the text read back as an account); a 14-character cell takes it.
+TEST_F(PayTest, PostingAccountsRefuseADistributionTooLongForItsCell) {
+  COSTCODELEN = 12;
+  db::clear(JCD);
+  JCD.CostCode = "0123456789";
+  ASSERT_TRUE(db::add(JCD));
+  db::clear(SYS);
+  SYS.FieldAccrualsMatch = "6100";
+  ASSERT_TRUE(db::add(SYS));
+  ui::Script s;
+  s.on("UpdatePRAccounts").press("?LookupFieldAccrualsMatch");
+  s.on("OfficeLookupPR").radio("?TypeJob").choose("?CostCodeList", 1).radio("?CostM").press("OK");
+  s.on("UpdatePRAccounts").answer("Distribution Too Long", "OK").expect("?SYS:FieldAccrualsMatch", "6100")
+      .press("?LookupFieldAccrualsFICA");
+  s.on("OfficeLookupPR").radio("?TypeJob").choose("?CostCodeList", 1).radio("?CostM").press("OK");
+  s.on("UpdatePRAccounts").press("OK");
+  s.run([] { UpdatePRAccounts(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  db::clear(SYS);
+  ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS));
+  EXPECT_EQ(SYS.FieldAccrualsMatch.clip(), "6100");
+  EXPECT_EQ(SYS.FieldAccrualsFICA.clip(), "0123456789  M");
+}
+
 // The federal payments: a vendor without a batch stops Close at the first such row (Medicare before
 // unemployment); the batch picker counts each batch's unposted invoices.
 TEST_F(PayTest, APSettingsAndBatchCounts) {
@@ -397,6 +481,20 @@ TEST_F(PayTest, LocalityCodeIsFixedAndACancelledNewOneLeavesNoLines) {
   PRLO.LocalID = "LINDN";
   EXPECT_TRUE(db::get(PRLO.KEYLOCALID));
   EXPECT_EQ(lines(), 0);
+
+  // A new locality cannot take another one's code: its lines would join that locality's schedule.
+  db::clear(PRTI);
+  PRTI.LocalID = "PROVO";
+  PRTI.Rate = 2;
+  ASSERT_TRUE(db::add(PRTI));
+  ui::Script s4;
+  s4.on("UpdatePRLocal").type("?PRLO:LocalID", "PROVO").answer("Duplicate Locality ID", "OK")
+      .expectFocus("?PRLO:LocalID").expectRow("?List", 0, "0").expectState("?Insert", true, false).press("Cancel");
+  GLOBALREQUEST = 1;
+  s4.run([] { UpdatePRLocal(); });
+  ASSERT_TRUE(s4.ok()) << s4.failure();
+  EXPECT_TRUE(s4.shown("The locality ID PROVO is already used by a locality of UT."));
+  EXPECT_EQ(lines(), 1);
 }
 
 // Every setup procedure of the menus opens on the demo company and closes again.
