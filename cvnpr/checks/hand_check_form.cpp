@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cvnpr/employees/employees.h"
 #include "cvnpr/batches/batch_work.h"
 #include "cvnpr/checks/hand_check.h"
 #include "cvnpr/exports.h"
@@ -313,19 +314,7 @@ class HandCheckForm : public FramedWindow {
       PRTH.EmployeeID = static_cast<std::uint16_t>(n);
       return AcceptEmployee(false);
     }
-    std::string upper = typed;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    long count = 0;
-    std::uint16_t first = 0;
-    db::clear(PRE.file());
-    PRE.LastName = typed;
-    if (db::set(PRE.KEYEMPLOYEENAME, PRE.KEYEMPLOYEENAME))
-      while (db::next(PRE.file())) {
-        std::string last = PRE.LastName.clip().substr(0, upper.size());
-        for (char& c : last) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        if (last != upper) break;
-        if (count++ == 0) first = PRE.EmployeeID;
-      }
+    const auto [count, first] = MatchLastName(typed);
     if (count == 0) return AcceptEmployee(true);
     PRTH.EmployeeID = first;
     enteredEmployee_ = std::to_string(first);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cvnpr/employees/employees.h"
 #include "cvnpr/batches/batch_work.h"
 #include "cvnpr/checks/paycheck_window.h"
 #include "cvnpr/exports.h"
@@ -339,14 +340,7 @@ class VoidCheckForm : public FramedWindow {
       const unsigned long long n = std::stoull(entered.substr(0, std::min<std::size_t>(entered.size(), 18)));
       PRTH.EmployeeID = n > 65535 ? 65532 : static_cast<std::uint16_t>(n);
     } else {
-      long matches = 0;
-      std::uint16_t first = 0;
-      db::clear(PRE.file());
-      PRE.LastName = entered;
-      if (db::set(PRE.KEYEMPLOYEENAME, PRE.KEYEMPLOYEENAME))
-        while (db::next(PRE.file()) && rt::upper(PRE.LastName.clip().substr(0, entered.size())) == rt::upper(entered)) {
-          if (matches++ == 0) first = PRE.EmployeeID;
-        }
+      const auto [matches, first] = MatchLastName(entered);
       PRTH.EmployeeID = matches > 0 ? first : 65532;
       several = matches > 1;
     }

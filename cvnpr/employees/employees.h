@@ -78,4 +78,14 @@ std::string EmployeeSearchAddress();
 // The INI file and key of the list's status filter ("Corvane.ini" in INIPATH).
 std::string EmployeeListIniFile();
 
+// The employees whose last name begins with `typed` (compared in upper case over its length), read in
+// name order from the PREMP buffer's key: how many, and the first one's number. With activeOnly,
+// inactive employees are passed over (they neither count nor end the run of matches). The forms
+// that take an employee by the first letters of a last name use it.
+struct LastNameMatches {
+  long count = 0;
+  std::uint16_t first = 0;
+};
+LastNameMatches MatchLastName(std::string_view typed, bool activeOnly = false);
+
 }  // namespace cvnpr

@@ -14,6 +14,7 @@
 #include <vector>
 #include <string>
 
+#include "cvnpr/employees/employees.h"
 #include "cvnpr/exports.h"
 #include "cvnpr/frame/job_by_name.h"
 #include "cvnpr/setup/bracket_lines.h"
@@ -1071,16 +1072,9 @@ class LineForm : public fw::WindowManager {
     if (t.find_first_not_of("0123456789 ") == std::string::npos) {
       PRTD.EmployeeID = static_cast<std::uint16_t>(std::atol(t.c_str()));
     } else {
-      db::clear(PRE.file());
-      PRE.LastName = t;
-      bool found = db::set(PRE.KEYEMPLOYEENAME, PRE.KEYEMPLOYEENAME) && db::next(PRE.file());
-      if (found) {
-        std::string last = PRE.LastName.clip().substr(0, t.size()), typed = t;
-        for (auto* s : {&last, &typed})
-          for (char& c : *s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        found = last == typed;
-      }
-      PRTD.EmployeeID = found ? PRE.EmployeeID : std::uint16_t(65532);
+      const LastNameMatches m = MatchLastName(t);
+      const bool found = m.count > 0;
+      PRTD.EmployeeID = found ? m.first : std::uint16_t(65532);
       if (found) enteredEmployee_ = std::to_string(PRTD.EmployeeID);
     }
     W().display();

@@ -10,6 +10,7 @@
 
 #include "cvnpr/batches/batch_work.h"
 #include "cvnpr/exports.h"
+#include "cvnpr/employees/employees.h"
 #include "cvnpr/frame/edit_popup.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/timesheets/commissions.h"
@@ -730,25 +731,7 @@ int TimesheetForm::EmployeeTyped() {
     return fw::Level::Benign;
   }
   // the first letters of a last name: the first active employee whose name begins with them
-  long count = 0;
-  std::uint16_t first = 0;
-  std::string firstName;
-  std::string upperText = text;
-  for (char& c : upperText) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  db::clear(PRE.file());
-  PRE.LastName = text;
-  if (db::set(PRE.KEYEMPLOYEENAME, PRE.KEYEMPLOYEENAME)) {
-    while (db::next(PRE.file())) {
-      if (PRE.Status == 0) continue;
-      std::string last = PRE.LastName.clip().substr(0, upperText.size());
-      for (char& c : last) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      if (last != upperText) break;
-      if (count++ == 0) {
-        first = PRE.EmployeeID;
-        firstName = PRE.FullName.clip();
-      }
-    }
-  }
+  const auto [count, first] = MatchLastName(text, true);
   if (count == 0) {
     PRTH.EmployeeID = 0;
     employeeMatches = false;
@@ -803,19 +786,7 @@ void TimesheetForm::EmployeeEnteringNameList() {
     Press(Feq("?PRTH:EmployeeID"));
     return;
   }
-  std::string upperText = text;
-  for (char& c : upperText) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  long count = 0;
-  std::uint16_t first = 0;
-  db::clear(PRE.file());
-  PRE.LastName = text;
-  if (db::set(PRE.KEYEMPLOYEENAME, PRE.KEYEMPLOYEENAME))
-    while (db::next(PRE.file())) {
-      std::string last = PRE.LastName.clip().substr(0, upperText.size());
-      for (char& c : last) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      if (last != upperText) break;
-      if (count++ == 0) first = PRE.EmployeeID;
-    }
+  const auto [count, first] = MatchLastName(text);
   if (count == 0) {
     PRTH.EmployeeID = 65532;  // names nobody: the number's checks open the picker
     Press(Feq("?PRTH:EmployeeID"));

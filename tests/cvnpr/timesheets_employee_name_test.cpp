@@ -21,14 +21,6 @@ class TimesheetEmployeeNameTest : public TimesheetTest, public ::testing::WithPa
     ASSERT_TRUE(co.addEmployee(11, "Lee", "Kim", 1));
     cvnpr::RegisterExport("UpdatePRTimDetDaily", "", [] { GLOBALRESPONSE = 2; });
   }
-  static void openNew() {
-    fw::access(PRB.file()).Open();
-    PRB.BatchID = 3;
-    db::get(PRB.KEYBATCHID);
-    GLOBALREQUEST = 1;
-    UpdatePRTimHd();
-    fw::access(PRB.file()).Close();
-  }
 };
 
 TEST_P(TimesheetEmployeeNameTest, SeveralMatchesDropTheNameListDown) {

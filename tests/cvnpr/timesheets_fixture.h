@@ -11,6 +11,7 @@
 #include "cvnpr/timesheets/timesheets.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
+#include "platform/framework/file_manager.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
 #include "tests/fixtures/company.h"
@@ -22,6 +23,16 @@ inline const long kEnd = rt::date(3, 14, 2015);   // a Saturday
 class TimesheetTest : public ::testing::Test {
  protected:
   testfx::Company co;
+
+  // Opens a new timesheet of batch 3 on the calling (script's) thread.
+  static void openNew() {
+    fw::access(PRB.file()).Open();
+    PRB.BatchID = 3;
+    db::get(PRB.KEYBATCHID);
+    GLOBALREQUEST = 1;
+    UpdatePRTimHd();
+    fw::access(PRB.file()).Close();
+  }
 
   void SetUp() override {
     ASSERT_TRUE(co.ok());

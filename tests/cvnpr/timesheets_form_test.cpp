@@ -58,15 +58,6 @@ class TimesheetFormTest : public TimesheetTest {
     GLO.LOGUSERACTIVITY = 2;
   }
 
-  // Opens a new timesheet of batch 3 on the script's thread.
-  static void openNew() {
-    fw::access(PRB.file()).Open();
-    PRB.BatchID = 3;
-    db::get(PRB.KEYBATCHID);
-    GLOBALREQUEST = 1;
-    UpdatePRTimHd();
-    fw::access(PRB.file()).Close();
-  }
   std::vector<std::string> logTexts() {
     std::vector<std::string> out;
     db::set(USL.file());
