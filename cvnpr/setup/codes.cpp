@@ -367,13 +367,24 @@ void RunIncrease(bool liability) {
       if (db::set(byState, byState))
         while (db::next(rates()) && state() == id)
           rows.push_back({code(), rate("EmployerRate"), rate("EmployeeRate"), 0, 0});
-      auto pct = [](double v) { return v; };
-      (void)pct;
-      w[w.feq("?List")].rows = ui::rowsOf(rows, {[](const RateRow& r) { return r.code; },
-                                                 [](const RateRow& r) { return ui::detail::fromDouble(r.currentEmployer); },
-                                                 [](const RateRow& r) { return ui::detail::fromDouble(r.newEmployer); },
-                                                 [](const RateRow& r) { return ui::detail::fromDouble(r.currentEmployee); },
-                                                 [](const RateRow& r) { return ui::detail::fromDouble(r.newEmployee); }});
+      // Each of the five columns carries its four colours after its value: odd rows the list's own
+      // background, even rows the button face, so the rows of a long list are told apart.
+      w[w.feq("?List")].rows = ui::rowsFrom(
+          [this] { return static_cast<long>(rows.size()); },
+          [this](long row, int field) -> std::string {
+            if (row < 1 || row > static_cast<long>(rows.size()) || field < 1 || field > 25) return {};
+            const RateRow& r = rows[static_cast<std::size_t>(row - 1)];
+            const int column = (field - 1) / 5, part = (field - 1) % 5;
+            if (part == 2) return row % 2 == 0 ? std::to_string(0x8000000FL) : std::string();
+            if (part != 0) return {};
+            switch (column) {
+              case 0: return r.code;
+              case 1: return ui::detail::fromDouble(r.currentEmployer);
+              case 2: return ui::detail::fromDouble(r.newEmployer);
+              case 3: return ui::detail::fromDouble(r.currentEmployee);
+              default: return ui::detail::fromDouble(r.newEmployee);
+            }
+          });
       w.setFocus(w.feq("?IncreaseRadio"));
       w.display(0);
       frame.Open(*this, {okFeq});
@@ -399,26 +410,47 @@ void RunIncrease(bool liability) {
       calculated = true;
       W().display(W().feq("?List"));
     }
-    void Save() {
+    // Every rate row of the state in one transaction: a row that cannot be written takes the others
+    // back with it, so pressing OK again (or opening the window again) raises each rate once only.
+    // False when nothing was written; the window then stays open with its entries.
+    bool Save() {
       const std::string id = PRS.StateID.clip();
       db::File& f = rates();
-      const bool began = db::beginTransaction({&f}, 5);
+      const char* caption = liability ? "General Liability Rates Not Changed" : "Workers Comp Rates Not Changed";
+      if (!db::beginTransaction({&f}, 5)) {
+        ui::Message("The rates could not be changed: another user is saving in this company at the moment.|"
+                    "No rate was changed.  Please press OK again.",
+                    caption, ui::Icon::Exclamation);
+        return false;
+      }
       std::vector<long long> positions;
       db::clear(f);
       f.fieldRef("StateID").set(rt::Value(id));
       const db::Key& byState = liability ? PRSL.KEYSTATEID : PRSW.KEYSTATEID;
       if (db::set(byState, byState))
         while (db::next(f) && state() == id) positions.push_back(db::position(f));
+      const char* suffix = liability ? " Saving PRStLiab" : " Saving PRStWC";
+      std::string failure;
       for (long long p : positions) {
-        if (!db::getPosition(f, p)) continue;
+        if (!db::getPosition(f, p)) {
+          failure = rt::clip(rt::error()) + suffix;
+          break;
+        }
         const std::string c = code();
         auto it = std::find_if(rows.begin(), rows.end(), [&](const RateRow& r) { return r.code == c; });
-        if (it == rows.end()) continue;
+        if (it == rows.end()) continue;  // added by another user since the window opened: left alone
         f.fieldRef("EmployerRate").set(rt::Value(it->newEmployer));
         f.fieldRef("EmployeeRate").set(rt::Value(it->newEmployee));
-        if (!db::put(f)) ui::Message(rt::clip(rt::error()) + (liability ? " Saving PRStLiab" : " Saving PRStWC"));
+        if (!db::put(f)) {
+          failure = rt::clip(rt::error()) + suffix;
+          break;
+        }
       }
-      if (began) db::commit();
+      if (failure.empty() && !db::commit()) failure = rt::clip(rt::error()) + " Committing the rates";
+      if (failure.empty()) return true;
+      if (db::inTransaction()) db::rollback();
+      ui::Message(failure + "|No rate was changed; every rate is as it was.", caption, ui::Icon::Exclamation);
+      return false;
     }
     int TakeAccepted() override {
       const int f = Field();
@@ -427,7 +459,7 @@ void RunIncrease(bool liability) {
         return fw::Level::Notify;
       }
       if (f && f == okFeq) {
-        if (calculated) Save();
+        if (calculated && !Save()) return fw::Level::Notify;
         SetResponse(fw::RequestCompleted);
         return fw::Level::Notify;
       }

@@ -77,6 +77,15 @@ TEST(SetupQt, SetupWindowsOpenOnTheDemoCompany) {
          db::close(PRS.file());
        }},
       {"BrowsePRWC", [] { BrowsePRWC(); }},
+      {"IncreaseStateWC",
+       [] {
+         db::open(PRS.file());
+         db::clear(PRS);
+         PRS.StateID = "UT";
+         db::get(PRS.KEYSTATEID);
+         IncreaseStateWC();
+         db::close(PRS.file());
+       }},
       {"BrowsePRDed", [] { BrowsePRDed(); }},
       {"UpdatePRDed",
        [] {

@@ -2,6 +2,7 @@
 // warning before a code still in use goes, the rate form of a state, and the rate increase (its
 // arithmetic, its refusal of negative rates, and what OK writes).
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "cvnpr/setup/setup_codes.h"
 #include "platform/data/globals.h"
 #include "platform/data/setup_rules.h"
+#include "platform/db/text_codec.h"
 #include "platform/rt/errors.h"
 #include "platform/ui/events.h"
 #include "platform/ui/headless.h"
@@ -240,6 +242,56 @@ TEST_F(CodesTest, DecreaseAndItsLimits) {
   s2.run([] { IncreaseStateWC(); });
   ASSERT_TRUE(s2.ok()) << s2.failure();
   EXPECT_EQ(rates("UT"), "5403 7.5/0.75");
+}
+
+// Runs SQL on the company database behind the program's back (a trigger that refuses a write).
+void codesTestSql(const std::string& folder, const char* sql) {
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open((folder + "/company.db").c_str(), &raw), SQLITE_OK);
+  auto cvn = [](void*, int an, const void* a, int bn, const void* b) {
+    return db::codec::compareText(static_cast<const unsigned char*>(a), static_cast<std::size_t>(an),
+                                  static_cast<const unsigned char*>(b), static_cast<std::size_t>(bn), false);
+  };
+  auto cvnnc = [](void*, int an, const void* a, int bn, const void* b) {
+    return db::codec::compareText(static_cast<const unsigned char*>(a), static_cast<std::size_t>(an),
+                                  static_cast<const unsigned char*>(b), static_cast<std::size_t>(bn), true);
+  };
+  sqlite3_create_collation(raw, "CVN", SQLITE_UTF8, nullptr, cvn);
+  sqlite3_create_collation(raw, "CVNNC", SQLITE_UTF8, nullptr, cvnnc);
+  EXPECT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
+  sqlite3_close(raw);
+}
+
+// One rate row that cannot be written (the middle one, after another was already written) takes the
+// whole raise back: no rate changes, the user is told, and the window keeps its entries. Pressing OK
+// once the row can be written again raises every rate once, not the earlier ones twice.
+TEST_F(CodesTest, ARaiseWithARefusedRowChangesNoRateAndTheNextRaisesEachOnce) {
+  addState("UT", "Utah", "2160", 0);
+  addRate("UT", "5403", 10, 1);
+  addRate("UT", "8810", 0.5, 0);
+  addRate("UT", "9999", 2, 0.2);
+  codesTestSql(co.folder(), "CREATE TRIGGER refuse_rate BEFORE UPDATE ON PRSTWC WHEN rtrim(OLD.WCID) = '8810' "
+                            "BEGIN SELECT RAISE(ABORT, 'rate refused'); END");
+  readState("UT");
+  ui::Script s;
+  auto on = s.on("IncreaseStateWC");
+  on.type("?RATE", "10").press("Calculate").press("&OK").answer("Workers Comp Rates Not Changed", "OK");
+  on.expect("?RATE", " 10.00000%").expectRow("?List", 1, "5403|10.00000%|11.00000%|1.00000%|1.10000%");
+  on.press("&Cancel");
+  s.run([] { IncreaseStateWC(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("Saving PRStWC"));
+  EXPECT_TRUE(s.shown("No rate was changed"));
+  EXPECT_EQ(rates("UT"), "5403 10/1 8810 0.5/0 9999 2/0.2");
+
+  codesTestSql(co.folder(), "DROP TRIGGER refuse_rate");
+  ui::Script s2;
+  s2.on("IncreaseStateWC").type("?RATE", "10").press("Calculate").press("&OK");
+  readState("UT");
+  s2.run([] { IncreaseStateWC(); });
+  ASSERT_TRUE(s2.ok()) << s2.failure();
+  EXPECT_FALSE(s2.shown("Not Changed"));
+  EXPECT_EQ(rates("UT"), "5403 11/1.1 8810 0.55/0 9999 2.2/0.22");
 }
 
 }  // namespace
