@@ -5,6 +5,7 @@
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/exports.h"
 #include "cvnpr/frame/job_by_name.h"
+#include "cvnpr/frame/window_frame.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/framework/components.h"
@@ -48,10 +49,12 @@ class ProofLimitsForm : public fw::LimitsForm {
  public:
   using LimitsForm::LimitsForm;
   fw::LookupFieldClass empFrom, empTo, acctFrom, acctTo, jobFrom, jobTo, eqFrom, eqTo;
+  cvnpr::WindowHelp windowHelp;   // F1 and the Help button open the window's topic
 
   int Init() override {
     int rc = LimitsForm::Init();
     if (rc != fw::Level::Benign) return rc;
+    windowHelp.Init(*this);
     auto lookup = [this](fw::LookupFieldClass& l, const char* entry, const char* button, db::File& table,
                          const char* key, const char* field, int picker) {
       l.Init(*this, {.entry = entry, .button = button, .table = &table, .key = key, .keyField = field, .picker = picker});

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cvnpr/exports.h"
+#include "cvnpr/frame/window_frame.h"
 #include "cvnpr/timesheets/line_form.h"
 #include "cvnpr/timesheets/line_rules.h"
 #include "cvnpr/timesheets/timesheets.h"
@@ -31,6 +32,7 @@ struct CodesDialogEntry {
 
 class LineCodesDialog : public fw::WindowManager {
  public:
+  cvnpr::WindowHelp windowHelp;   // F1 and the Help button open the window's topic
   // `procedure`: "UpdatePRTimDetDaily2" for a line, "UpdatePRTempQ2" for a grid row (whose line the
   // row forms keep in the same buffer); the row's dialog explains only its fringe table.
   explicit LineCodesDialog(const char* procedure)
@@ -121,6 +123,7 @@ class LineCodesDialog : public fw::WindowManager {
         if (feq != W().feq("?PRTD:FRTable")) W()[feq].tip.clear();
     BindFile(PRTD.file());
     const int rc = fw::WindowManager::Init();
+    if (rc == fw::Level::Benign) windowHelp.Init(*this);
     if (rc == fw::Level::Benign) LocalityFilter();
     return rc;
   }

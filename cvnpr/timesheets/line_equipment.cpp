@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cvnpr/exports.h"
+#include "cvnpr/frame/window_frame.h"
 #include "cvnpr/timesheets/line_form.h"
 #include "cvnpr/timesheets/line_rules.h"
 #include "cvnpr/timesheets/timesheet_calc.h"
@@ -27,6 +28,7 @@ rt::Decimal eqUsageCharge(const rt::Decimal& units, double rate) { return HoursE
 // (WeeklyEquipment); both edit the line in the PRTIMDET buffer, where the row forms keep a row's line.
 class EquipmentUsageDialog : public fw::WindowManager {
  public:
+  cvnpr::WindowHelp windowHelp;   // F1 and the Help button open the window's topic
   explicit EquipmentUsageDialog(bool weekly)
       : fw::WindowManager({.procedure = weekly ? "WeeklyEquipment" : "LogEquipmentTime",
                            .files = {&EQH.file(), &GLM.file(), &PRC.file(), &SYS.file(), &JCH.file(), &JCC.file(),
@@ -47,6 +49,7 @@ class EquipmentUsageDialog : public fw::WindowManager {
     if (weekly_) WeeklyBind();
     const int rc = fw::WindowManager::Init();
     if (rc != fw::Level::Benign) return rc;
+    windowHelp.Init(*this);
     PRTIMDET_Record& l = PRTD.record();
     if (weekly_) {
       W().x = STARTX + 10;

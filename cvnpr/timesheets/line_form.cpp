@@ -16,6 +16,7 @@
 
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/exports.h"
+#include "cvnpr/frame/window_frame.h"
 #include "cvnpr/frame/job_by_name.h"
 #include "cvnpr/setup/bracket_lines.h"
 #include "cvnpr/timesheets/hours_entered.h"
@@ -142,6 +143,7 @@ int lfAccountLength() { return ACCNUMLEN[0] + ACCNUMLEN[1] + ACCNUMLEN[2]; }
 // their kind.
 class LineForm : public fw::WindowManager {
  public:
+  cvnpr::WindowHelp windowHelp;   // F1 and the Help button open the window's topic
   struct Kind {
     const char* procedure;
     const char* label;
@@ -207,6 +209,7 @@ class LineForm : public fw::WindowManager {
     if (!OtherPay()) REPORTFILTER = "Timesheets";
     const int rc = fw::WindowManager::Init();
     if (rc != fw::Level::Benign) return rc;
+    windowHelp.Init(*this);
     if (kind_.gridDays) Request = EntryAction == 'C' ? fw::ChangeRecord : fw::InsertRecord;
     Opening();
     return rc;

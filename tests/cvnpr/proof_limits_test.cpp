@@ -11,6 +11,7 @@
 #include "platform/report/preview.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
+#include "platform/rt/launch.h"
 #include "platform/ui/events.h"
 #include "platform/ui/headless.h"
 #include "platform/framework/report_settings.h"
@@ -183,6 +184,24 @@ TEST_F(ProofLimitsTest, AnotherUsersLockedSettingOpensReadOnly) {
     s.run(UpdateTimeProofLimits);
     EXPECT_EQ(s.failure().find("is disabled") != std::string::npos, c.readOnly) << s.failure();
   }
+}
+
+// Help and F1 on the limits form open its topic once each.
+TEST_F(ProofLimitsTest, HelpOpensTheFormsTopic) {
+  rt::RecordingLauncher launcher;
+  rt::ScopedLauncher scoped(launcher);
+  HELPNAME = co.folder() + "/help/cvn.chm";
+  ui::Script s;
+  s.on("UpdateTimeProofLimits").press("Help").key(ui::Key::F1).press("?Cancel");
+  GLOBALREQUEST = 1;
+  s.run(UpdateTimeProofLimits);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  const std::string page = "file://" + co.folder() +
+                           "/help/html/PR_Timesheet_Proof_Listing.htm#pr_insert_or_change_a_timesheet_proof_listing_screen";
+  const auto req = launcher.requests();
+  ASSERT_EQ(req.size(), 2u);
+  EXPECT_EQ(req[0].file, page);
+  EXPECT_EQ(req[1].file, page);
 }
 
 TEST_F(ProofLimitsTest, JobEntryTakesTheFirstLettersOfAnOpenActiveJobsName) {

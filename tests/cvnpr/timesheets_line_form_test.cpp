@@ -4,6 +4,8 @@
 #include "cvnpr/timesheets/line_form.h"
 #include "cvnpr/timesheets/timesheet_grid.h"
 #include "platform/framework/file_manager.h"
+#include "platform/rt/launch.h"
+#include "platform/ui/events.h"
 #include "platform/ui/headless.h"
 #include "tests/cvnpr/timesheets_fixture.h"
 
@@ -180,6 +182,26 @@ TEST_F(LineFormTest, NoHoursAndMissingAccount) {
     EXPECT_EQ(onlyLine().RegHours.value(), rt::Decimal(8));   // unchanged
     EXPECT_EQ(cvnpr::RepeatInsert.load(), 0);
   }
+}
+
+// Help and F1 open the topic of the line form, F1 that of its codes dialog, once each.
+TEST_F(LineFormTest, HelpOpensTheTopicOfTheFormAndItsCodesDialog) {
+  rt::RecordingLauncher launcher;
+  rt::ScopedLauncher scoped(launcher);
+  HELPNAME = co.folder() + "/help/cvn.chm";
+  ui::Script s;
+  s.on("UpdatePRTimDetDaily").press("Help").key(ui::Key::F1).press("?ChangeTaxButton");
+  s.on("UpdatePRTimDetDaily2").key(ui::Key::F1).press("?OK");
+  s.on("UpdatePRTimDetDaily").close();
+  s.run([] { open(1); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  const std::string form = "file://" + co.folder() +
+                           "/help/html/PR_Timesheets_By_Employees.htm#pr_insert_or_change_a_daily_timesheet_entry";
+  const auto req = launcher.requests();
+  ASSERT_EQ(req.size(), 3u);
+  EXPECT_EQ(req[0].file, form);
+  EXPECT_EQ(req[1].file, form);
+  EXPECT_EQ(req[2].file, "file://" + co.folder() + "/help/UpdatePRTimDetDeduct");
 }
 
 TEST_F(LineFormTest, CodesDialogRefreshesRatesAndTheCraftResetsPay) {
