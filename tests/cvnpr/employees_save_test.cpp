@@ -1,14 +1,13 @@
 // Saving an employee: the checks and questions of OK, every row written with the employee in one
 // transaction (and none when a write fails), the change history texts, and the employee's changes
 // pushed into unposted timesheet lines.
-#include <sqlite3.h>
 
 #include <cstdlib>
 
 #include "cvnpr/employees/employee_save.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/files.h"
-#include "platform/db/text_codec.h"
+#include "tests/fixtures/raw_sql.h"
 #include "platform/suite/attachment_store.h"
 #include "tests/cvnpr/employees_fixture.h"
 
@@ -528,23 +527,7 @@ TEST_F(SaveTest, NewEmployeeIsAskedForItsStateAndDuplicates) {
   EXPECT_EQ(cvnpr::DuplicateCheckQueue.records(), 2);   // only the stored employee was added
 }
 
-// Runs SQL on the company database through a connection of its own, as another program would.
-void saveTestSql(const std::string& folder, const char* sql) {
-  sqlite3* raw = nullptr;
-  ASSERT_EQ(sqlite3_open((folder + "/company.db").c_str(), &raw), SQLITE_OK);
-  auto cvn = [](void*, int an, const void* a, int bn, const void* b) {
-    return db::codec::compareText(static_cast<const unsigned char*>(a), static_cast<std::size_t>(an),
-                                  static_cast<const unsigned char*>(b), static_cast<std::size_t>(bn), false);
-  };
-  auto cvnnc = [](void*, int an, const void* a, int bn, const void* b) {
-    return db::codec::compareText(static_cast<const unsigned char*>(a), static_cast<std::size_t>(an),
-                                  static_cast<const unsigned char*>(b), static_cast<std::size_t>(bn), true);
-  };
-  sqlite3_create_collation(raw, "CVN", SQLITE_UTF8, nullptr, cvn);
-  sqlite3_create_collation(raw, "CVNNC", SQLITE_UTF8, nullptr, cvnnc);
-  EXPECT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
-  sqlite3_close(raw);
-}
+void saveTestSql(const std::string& folder, const char* sql) { EXPECT_EQ(testfx::rawCompanySql(folder, sql), ""); }
 
 // A new employee is stored first and its rows after it: when one of them is refused, the employee
 // row goes too, and the next OK stores everything once.

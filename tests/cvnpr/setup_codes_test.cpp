@@ -2,7 +2,6 @@
 // warning before a code still in use goes, the rate form of a state, and the rate increase (its
 // arithmetic, its refusal of negative rates, and what OK writes).
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <string>
 #include <vector>
@@ -12,7 +11,7 @@
 #include "cvnpr/setup/setup_codes.h"
 #include "platform/data/globals.h"
 #include "platform/data/setup_rules.h"
-#include "platform/db/text_codec.h"
+#include "tests/fixtures/raw_sql.h"
 #include "platform/rt/errors.h"
 #include "platform/ui/events.h"
 #include "platform/ui/headless.h"
@@ -244,23 +243,7 @@ TEST_F(CodesTest, DecreaseAndItsLimits) {
   EXPECT_EQ(rates("UT"), "5403 7.5/0.75");
 }
 
-// Runs SQL on the company database behind the program's back (a trigger that refuses a write).
-void codesTestSql(const std::string& folder, const char* sql) {
-  sqlite3* raw = nullptr;
-  ASSERT_EQ(sqlite3_open((folder + "/company.db").c_str(), &raw), SQLITE_OK);
-  auto cvn = [](void*, int an, const void* a, int bn, const void* b) {
-    return db::codec::compareText(static_cast<const unsigned char*>(a), static_cast<std::size_t>(an),
-                                  static_cast<const unsigned char*>(b), static_cast<std::size_t>(bn), false);
-  };
-  auto cvnnc = [](void*, int an, const void* a, int bn, const void* b) {
-    return db::codec::compareText(static_cast<const unsigned char*>(a), static_cast<std::size_t>(an),
-                                  static_cast<const unsigned char*>(b), static_cast<std::size_t>(bn), true);
-  };
-  sqlite3_create_collation(raw, "CVN", SQLITE_UTF8, nullptr, cvn);
-  sqlite3_create_collation(raw, "CVNNC", SQLITE_UTF8, nullptr, cvnnc);
-  EXPECT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
-  sqlite3_close(raw);
-}
+void codesTestSql(const std::string& folder, const char* sql) { EXPECT_EQ(testfx::rawCompanySql(folder, sql), ""); }
 
 // One rate row that cannot be written (the middle one, after another was already written) takes the
 // whole raise back: no rate changes, the user is told, and the window keeps its entries. Pressing OK

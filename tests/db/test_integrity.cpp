@@ -1,14 +1,13 @@
 // Faults that would lose or corrupt rows: writes of a row read before another buffer deleted or
 // re-added it, writes after a rolled-back transaction, packed fields with stray pad digits,
 // case-insensitive keys over Windows-1252 letters, range and key boundaries.
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
-#include "platform/db/text_codec.h"
+#include "tests/fixtures/raw_sql.h"
 #include "platform/rt/expr.h"
 #include "tests/db/fixture.h"
 
@@ -16,23 +15,7 @@ using dbtest::TablesTest;
 
 namespace {
 
-// Runs SQL on the company database through a connection of its own, as another program would.
-void rawSql(const std::string& folder, const char* sql) {
-  sqlite3* raw = nullptr;
-  ASSERT_EQ(sqlite3_open((folder + "/company.db").c_str(), &raw), SQLITE_OK);
-  auto cvn = [](void*, int an, const void* a, int bn, const void* b) {
-    return db::codec::compareText(static_cast<const unsigned char*>(a), static_cast<std::size_t>(an),
-                                  static_cast<const unsigned char*>(b), static_cast<std::size_t>(bn), false);
-  };
-  auto cvnnc = [](void*, int an, const void* a, int bn, const void* b) {
-    return db::codec::compareText(static_cast<const unsigned char*>(a), static_cast<std::size_t>(an),
-                                  static_cast<const unsigned char*>(b), static_cast<std::size_t>(bn), true);
-  };
-  sqlite3_create_collation(raw, "CVN", SQLITE_UTF8, nullptr, cvn);
-  sqlite3_create_collation(raw, "CVNNC", SQLITE_UTF8, nullptr, cvnnc);
-  EXPECT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
-  sqlite3_close(raw);
-}
+void rawSql(const std::string& folder, const char* sql) { EXPECT_EQ(testfx::rawCompanySql(folder, sql), ""); }
 
 }  // namespace
 
