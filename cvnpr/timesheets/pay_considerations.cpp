@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cvnpr/exports.h"
+#include "cvnpr/frame/window_frame.h"
 #include "cvnpr/timesheets/timesheets.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -151,5 +152,7 @@ void StDedPopup() {
   } close;
   close.wm = &wm;
   wm.AddItem(close);
+  cvnpr::WindowHelp windowHelp;   // F1 and the Help button open the window's topic
+  windowHelp.Init(wm);
   wm.Run();
 }

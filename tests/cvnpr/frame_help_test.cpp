@@ -12,6 +12,7 @@
 #include "cvnpr/setup/federal_file.h"
 #include "cvnpr/setup/setup.h"
 #include "cvnpr/setup/setup_codes.h"
+#include "cvnpr/timesheets/pay_considerations.h"
 #include "platform/data/globals.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/launch.h"
@@ -40,6 +41,7 @@ const std::vector<HelpWindow>& HelpWindows() {
        "html/SU_Miscellaneous_Payroll.htm#CreateAPInvoiceCB"},
       {"BrowsePREmp", [] { BrowsePREmp(); }, "html/PR_Employees.htm"},
       {"UpdatePRFed", [] { UpdatePRFed(); }, "html/SU_PR_Federal_Tax_Tables.htm"},   // its own help object
+      {"StDedPopup", [] { StDedPopup(); }, "html/PR_Timesheets_By_Employees.htm#pr_view_standard_deductions_button"},
   };
   return all;
 }
