@@ -415,8 +415,6 @@ void Window::prepare(EventRecord& e) {
       if (!e.focusMoved) focus_ = e.control;
       selected_ = e.control;
       break;
-    case Event::NewSelection:
-      break;
     default:
       break;
   }
@@ -497,6 +495,20 @@ void Window::setSelection(int f, long row) {
   if (open_) driver().changed(*this, f);
 }
 
+namespace {
+bool isDropKind(const Control& c) {
+  return c.kind == Kind::DropList || c.kind == Kind::DropCombo || c.kind == Kind::Combo;
+}
+// A letter or digit typed without Ctrl or Alt: the character it stands for, else 0.
+char typedChar(int key) {
+  if (key & (Key::Ctrl | Key::Alt)) return 0;
+  const int plain = key & ~Key::Shift;
+  if ((plain >= 'A' && plain <= 'Z') || (plain >= '0' && plain <= '9')) return static_cast<char>(plain);
+  if (plain >= Key::Keypad0 && plain <= Key::Keypad0 + 9) return static_cast<char>('0' + plain - Key::Keypad0);
+  return 0;
+}
+}  // namespace
+
 void Window::foldUp(int f) {
   Control* c = control(f);
   if (!c || !c->dropped) return;
@@ -506,7 +518,7 @@ void Window::foldUp(int f) {
 
 void Window::dropDown(int f) {
   Control* c = control(f);
-  if (!c || (c->kind != Kind::DropList && c->kind != Kind::DropCombo && c->kind != Kind::Combo) || c->dropped) return;
+  if (!c || !isDropKind(*c) || c->dropped) return;
   c->dropped = true;
   if (open_) driver().changed(*this, f);
 }
@@ -701,19 +713,6 @@ void Window::pressKey(int key) {
   if (key == Key::Esc) post(Event::CloseWindow);
 }
 
-namespace {
-bool isDropKind(const Control& c) {
-  return c.kind == Kind::DropList || c.kind == Kind::DropCombo || c.kind == Kind::Combo;
-}
-// A letter or digit typed without Ctrl or Alt: the character it stands for, else 0.
-char typedChar(int key) {
-  if (key & (Key::Ctrl | Key::Alt)) return 0;
-  const int plain = key & ~Key::Shift;
-  if ((plain >= 'A' && plain <= 'Z') || (plain >= '0' && plain <= '9')) return static_cast<char>(plain);
-  if (plain >= Key::Keypad0 && plain <= Key::Keypad0 + 9) return static_cast<char>('0' + plain - Key::Keypad0);
-  return 0;
-}
-}  // namespace
 
 bool Window::dropListKey(const Control& c, int key) {
   if (!isDropKind(c)) return false;
@@ -745,6 +744,7 @@ bool Window::dropKey(Control& c, int key) {
     return true;
   }
   const long n = c.rowCount();
+  if (n == 0) return true;
   long to = 0;
   if (key == Key::Up || key == Key::Down) {
     to = std::clamp(c.selected + (key == Key::Down ? 1 : -1), 1L, n);
@@ -757,7 +757,7 @@ bool Window::dropKey(Control& c, int key) {
       if (first != std::string::npos && std::toupper(static_cast<unsigned char>(text[first])) == want) to = r;
     }
   }
-  if (n == 0 || to == 0 || to == c.selected) return true;
+  if (to == 0 || to == c.selected) return true;
   setSelection(c.feq, to);
   c.touched = true;
   post(Event::NewSelection, c.feq, key);
