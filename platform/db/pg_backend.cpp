@@ -311,7 +311,9 @@ std::string pgTrimmed(std::string s) {
   return s;
 }
 
-// Reads "key = value" lines ([section] lines and ; # comments are skipped). 0 or the error set.
+// Reads "key = value" lines ([section] lines and ; # comments are skipped). A key the file does not
+// take, or a line that is no "key = value", is refused with its line named: a misspelt "user" would
+// otherwise sign on as the system's user. 0 or the error set.
 int pgReadServerFile(const std::string& path, PgAddress& a) {
   a.file = path;
   std::ifstream in(path);
@@ -320,13 +322,22 @@ int pgReadServerFile(const std::string& path, PgAddress& a) {
                  rt::errorTextFor(errno == EACCES ? rt::err::AccessDenied : rt::err::FileNotFound) + " (" + path + ")", path);
     return rt::errorCode();
   }
+  auto refuse = [&](int lineNo, const std::string& what) {
+    rt::setError(rt::err::InvalidRecordDeclaration,
+                 rt::errorTextFor(rt::err::InvalidRecordDeclaration) + " (" + path + " line " + std::to_string(lineNo) + ": " +
+                     what + "; the file takes server, port, database and user)",
+                 path);
+    return rt::err::InvalidRecordDeclaration;
+  };
   std::string line;
-  while (std::getline(in, line)) {
+  for (int lineNo = 1; std::getline(in, line); ++lineNo) {
     line = pgTrimmed(line);
     if (line.empty() || line[0] == ';' || line[0] == '#' || line[0] == '[') continue;
     std::size_t eq = line.find('=');
-    if (eq == std::string::npos) continue;
-    std::string key = pgLower(pgTrimmed(line.substr(0, eq))), value = pgTrimmed(line.substr(eq + 1));
+    // The line itself is not repeated: it may hold a password.
+    if (eq == std::string::npos) return refuse(lineNo, "not \"key = value\"");
+    const std::string given = pgTrimmed(line.substr(0, eq));
+    std::string key = pgLower(given), value = pgTrimmed(line.substr(eq + 1));
     if (key == "server" || key == "host") a.host = value;
     else if (key == "port") a.port = value;
     else if (key == "database" || key == "dbname") a.database = value;
@@ -339,6 +350,8 @@ int pgReadServerFile(const std::string& path, PgAddress& a) {
                        "PGPASSWORD or a password file only you can read, ~/.pgpass)",
                    path);
       return rt::err::AccessDenied;
+    } else {
+      return refuse(lineNo, "unknown key \"" + given + "\"");
     }
   }
   if (a.database.empty()) {

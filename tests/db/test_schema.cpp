@@ -229,6 +229,27 @@ TEST(Schema, MissingDamagedAndUnreachableDatabases) {
   EXPECT_EQ(content, std::string(8192, 'x'));
 }
 
+// A connection file is read whole: a misspelt key would otherwise be passed over (a misspelt "user"
+// signs on as the system's user), so it is refused with its line and key named before any sign-on.
+TEST(Schema, AConnectionFileWithAKeyItDoesNotTakeIsRefusedNamingIt) {
+  struct Case {
+    const char* text;
+    const char* said;
+  };
+  for (const Case& c : {Case{"server = /nowhere\ndatabase = acme\nusr = payroll\n", "line 3: unknown key \"usr\""},
+                        Case{"# office server\n[company]\nDatabase = acme\nUser = payroll\nsslmode = require\n",
+                             "line 5: unknown key \"sslmode\""},
+                        Case{"database = acme\nuser payroll\n", "line 2: not \"key = value\""}}) {
+    SCOPED_TRACE(c.text);
+    dbtest::TempFolder tmp;
+    std::ofstream(tmp.path + "/company.server") << c.text;
+    EXPECT_FALSE(db::Database::open(tmp.path, dbtest::testDictionary()));
+    EXPECT_EQ(rt::errorCode(), 47);
+    EXPECT_NE(rt::error().find(c.said), std::string::npos) << rt::error();
+    EXPECT_FALSE(std::ifstream(tmp.path + "/company.db").good());
+  }
+}
+
 namespace {
 
 std::string fileText(const std::string& path) {
