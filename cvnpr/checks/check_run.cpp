@@ -10,6 +10,7 @@
 #include "cvnpr/checks/check_server.h"
 #include "cvnpr/checks/paycheck_run.h"
 #include "cvnpr/frame/posting_marks.h"
+#include "cvnpr/frame/user_rights.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/rt/datetime.h"
@@ -225,6 +226,7 @@ bool CheckRunHandedToPosting() { return runHandedOver().load(); }
 bool RunPrintChecks() {
   PaycheckRunState& run = PaycheckRun();
   runHandedOver() = false;
+  if (!PaycheckRightsOk()) return false;
   const RunTables tables;
   if (run.PAYQueue.empty()) {
     ui::Message("No employees have been selected |for paycheck printing.", "No Employees Selected",
