@@ -524,7 +524,8 @@ class BatchWindow : public FramedWindow {
     return false;
   }
   // The commands of the hand-check and void tabs need the user's right to them: the tab is
-  // disabled without it, but the Insert key and a menu that opens on the tab still reach them.
+  // disabled without it, but the timesheets tab hands its hand checks and voids to these commands,
+  // and the Insert key presses the insert of the tab that shows.
   static bool EntryRightOk(const std::string& use) {
     if (use == "?IMPORTHANDCHECKS" || use == "?INSERT:5" || use == "?CHANGE:5" || use == "?DELETE:5")
       return HandcheckRightOk();

@@ -312,8 +312,8 @@ int EmployeeList::Init() {
   list.AddSortOrder(&PRE.KEYEMPLOYEENAME);
   list.AddLocator(std::make_unique<fw::IncrementalLocatorClass>("?Locator", "PRE:LastName"));
   list.AddStep(std::make_unique<fw::StepAlphaClass>());
-  // Without the executive right the list holds no executive employee: no row, no search hit and
-  // nothing in Send To shows their pay type or social security number.
+  // Without the executive right the list holds no executive employee: no row to pick, and nothing
+  // in Send To shows their pay type or social security number (the search leaves them out too).
   list.SetFilter(EXECPR == 0 ? "(" + std::string(kFilter) + ") AND PRE:Executive<>1" : std::string(kFilter));
   list.AddResetField(rt::Ref::of(ShowActive));
   list.AddResetField(rt::Ref::of(ShowInactive));
