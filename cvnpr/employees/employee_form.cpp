@@ -1287,6 +1287,17 @@ void EmployeeForm::SpellCheckFocused() {
 
 void UpdatePREmp() {
   using namespace cvnpr;
+  // The executive employee a caller hands over is shown, changed or deleted only with the executive
+  // right, whoever calls (the employee list does not list executives to a user without it).
+  if (GLOBALREQUEST != fw::InsertRecord && PRE.Executive == 1 && EXECPR == 0) {
+    const char* what = GLOBALREQUEST == fw::DeleteRecord ? "delete" : GLOBALREQUEST == fw::ChangeRecord ? "change" : "view";
+    ui::Beep(ui::Sound::Exclamation);
+    ui::Message("User " + USERID.clip() + " is not authorized to " + what + " this executive payroll record.",
+                "Access Denied", ui::Icon::Exclamation, ui::Button::Ok);
+    GLOBALREQUEST = 0;
+    GLOBALRESPONSE = fw::RequestCancelled;
+    return;
+  }
   data::EnsureEmployeeRules();
   fw::WindowDesc d;
   d.procedure = "UpdatePREmp";

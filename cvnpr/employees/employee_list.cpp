@@ -312,7 +312,9 @@ int EmployeeList::Init() {
   list.AddSortOrder(&PRE.KEYEMPLOYEENAME);
   list.AddLocator(std::make_unique<fw::IncrementalLocatorClass>("?Locator", "PRE:LastName"));
   list.AddStep(std::make_unique<fw::StepAlphaClass>());
-  list.SetFilter(kFilter);
+  // Without the executive right the list holds no executive employee: no row to pick, and nothing
+  // in Send To shows their pay type or social security number (the search leaves them out too).
+  list.SetFilter(EXECPR == 0 ? "(" + std::string(kFilter) + ") AND PRE:Executive<>1" : std::string(kFilter));
   list.AddResetField(rt::Ref::of(ShowActive));
   list.AddResetField(rt::Ref::of(ShowInactive));
   list.AddResetField(rt::Ref::of(ShowTerminated));

@@ -211,6 +211,7 @@ TEST_F(FormTest, PayAndTaxSettingsChange) {
 
 TEST_F(FormTest, ViewModeOpensNothingAndTheExecutiveRuleGuardsTheForm) {
   ASSERT_TRUE(addEmp(8, "Exec", "Eve", 1, [](PREMP_Record& e) { e.Executive = 1; }));
+  EXECPR = 1;
   int deductionCalls = 0;
   cvnpr::RegisterExport("UpdatePREmployeeDeduction", "", [&] { ++deductionCalls; });
   ui::Script s;
@@ -221,13 +222,17 @@ TEST_F(FormTest, ViewModeOpensNothingAndTheExecutiveRuleGuardsTheForm) {
   EXPECT_EQ(deductionCalls, 0);
   ASSERT_TRUE(readEmp(8));
   EXPECT_EQ(PRE.FirstName.clip(), "Eve");
-  // The list does not open the form on an executive for a user without the executive right.
+  // Without the executive right the form opens on an executive for no request but insert, whoever
+  // calls it.
   EXECPR = 0;
-  ui::Script s2;
-  s2.on("BrowsePREmp").choose("?List", 1).press("&Change").press("Close");
-  s2.run(BrowsePREmp);
-  ASSERT_TRUE(s2.ok()) << s2.failure();
-  EXPECT_FALSE(s2.messages().empty());
+  for (int request : {fw::ChangeRecord, fw::DeleteRecord, fw::ViewRecord}) {
+    ui::Script s2;
+    runForm(s2, request, 8);
+    ASSERT_TRUE(s2.ok()) << s2.failure();   // no window waited for a step
+    EXPECT_TRUE(s2.shown("User ABC is not authorized to")) << request;
+    EXPECT_EQ(GLOBALRESPONSE, fw::RequestCancelled);
+    EXPECT_TRUE(readEmp(8));
+  }
   cvnpr::RegisterExport("UpdatePREmployeeDeduction", "", {});
 }
 

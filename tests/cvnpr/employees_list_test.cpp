@@ -105,9 +105,10 @@ TEST_F(ListTest, NothingTickedEmptiesTheListAndDisablesSendTo) {
 }
 
 TEST_F(ListTest, PickingLeavesTheWholeEmployeeInTheBuffer) {
+  EXECPR = 1;   // executives are picked with the executive right
   ASSERT_TRUE(addEmp(4, "Baker", "Bea", 1, [](PREMP_Record& e) {
     e.Email = "bea@example.com";
-    e.Executive = 1;   // executives may be picked without the right
+    e.Executive = 1;
   }));
   struct Case {
     const char* how;
@@ -197,32 +198,48 @@ TEST_F(ListTest, WithoutTheRightTheListIsReadOnly) {
   EXPECT_TRUE(formCalls.empty());
 }
 
-TEST_F(ListTest, ExecutivesAreProtectedWithoutTheRight) {
+// Without the executive right an executive employee is nowhere in the list: not listed, not found
+// by the search, not picked and not sent by Send To (with the social security number the list
+// shows). With the right the list shows, changes and deletes executives.
+TEST_F(ListTest, ExecutivesAreShownOnlyWithTheRight) {
   installForm();
-  ASSERT_TRUE(addEmp(4, "Baker", "Bea", 1, [](PREMP_Record& e) { e.Executive = 1; }));
-  for (int right : {0, 1}) {
-    formCalls.clear();
-    EXECPR = static_cast<std::uint8_t>(right);
+  ASSERT_TRUE(addEmp(4, "Baker", "Bea", 1, [](PREMP_Record& e) {
+    e.Executive = 1;
+    e.SSN = 123456789;
+    e.Address1 = "12 Main St.";
+  }));
+  struct Case {
+    int right;
+    std::vector<std::string> sent;
+    int picked;   // after a search for her address and Select
+  } cases[] = {{0, {"Adams, Al", "Irwin, Ida", "Toms, Ted"}, 1}, {1, {"Adams, Al", "Baker, Bea", "Irwin, Ida", "Toms, Ted"}, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.right);
+    EXECPR = static_cast<std::uint8_t>(c.right);
+    data::clearSendToCalls();
     ui::Script s;
-    auto on = s.on("BrowsePREmp");
-    on.choose("?List", 2).press("&Change").press("&Delete");
-    if (right) on.answer("Confirm Delete", "&No");
-    on.press("Close");
+    s.on("BrowsePREmp").press("?SendTo").popup(1).press("...");
+    s.on("SearchPREmp").type("?SearchText", "main st").press("OK");
+    s.on("BrowsePREmp").press("&Select");
+    db::clear(PRE);
+    GLOBALREQUEST = fw::SelectRecord;
     s.run(BrowsePREmp);
-    if (right == 0) {
-      ASSERT_TRUE(s.ok()) << s.failure();
-      EXPECT_TRUE(s.shown("User ABC is not authorized to change this executive payroll record."));
-      EXPECT_TRUE(s.shown("User ABC is not authorized to delete this executive payroll record."));
-      EXPECT_TRUE(formCalls.empty());
-    } else {
-      ASSERT_TRUE(s.ok()) << s.failure();
-      EXPECT_FALSE(s.shown("not authorized"));
-      ASSERT_EQ(formCalls.size(), 1u);   // the change; the delete was declined
-      EXPECT_EQ(formCalls[0].request, fw::ChangeRecord);
-      EXPECT_EQ(formCalls[0].employee, 4);
-    }
-    EXPECT_TRUE(employeeExists(4));
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_EQ(sentNames(), c.sent);
+    ASSERT_EQ(data::sendToCalls().size(), 1u);
+    EXPECT_EQ(data::sendToCalls()[0].text.find("123-45-6789") != std::string::npos, c.right == 1);
+    EXPECT_EQ(PRE.EmployeeID, c.picked);
   }
+  // With the right: the change opens the form, the delete is asked about.
+  ui::Script s;
+  s.on("BrowsePREmp").choose("?List", 2).press("&Change").press("&Delete").answer("Confirm Delete", "&No").press("Close");
+  s.run(BrowsePREmp);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_FALSE(s.shown("not authorized"));
+  ASSERT_EQ(formCalls.size(), 1u);   // the change; the delete was declined
+  EXPECT_EQ(formCalls[0].request, fw::ChangeRecord);
+  EXPECT_EQ(formCalls[0].employee, 4);
+  EXPECT_TRUE(employeeExists(4));
 }
 
 TEST_F(ListTest, FormRequestsAndTheMissingForm) {
