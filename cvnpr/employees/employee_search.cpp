@@ -43,7 +43,6 @@ class SearchBrowse : public fw::BrowseClass {
     if (SearchRequest.ShowActive == 0 && PRE.Status != 0) return fw::Record::Filtered;
     if (SearchRequest.ShowInactive == 0 && PRE.Status == 0) return fw::Record::Filtered;
     if (PRE.EmployeeID == 0) return fw::Record::Filtered;
-    if (PRE.Executive == 1 && EXECPR == 0) return fw::Record::Filtered;  // as the employee list
     if (Needle.empty()) return fw::Record::OK;
     const std::string text = (PRE.FullName.clip() + " " + EmployeeSearchAddress()).substr(0, 280);
     return rt::upper(text).find(Needle) != std::string::npos ? fw::Record::OK : fw::Record::Filtered;

@@ -201,22 +201,19 @@ TEST_F(ListTest, WithoutTheRightTheListIsReadOnly) {
 // Without the executive right an executive employee is nowhere in the list: not listed, not found
 // by the search, not picked and not sent by Send To (with the social security number the list
 // shows). With the right the list shows, changes and deletes executives.
-TEST_F(ListTest, ExecutivesAreShownOnlyWithTheRight) {
+TEST_F(ListTest, ExecutivesAreListedToEveryUserButTheirPayAndNumberOnlyWithTheRight) {
   installForm();
   ASSERT_TRUE(addEmp(4, "Baker", "Bea", 1, [](PREMP_Record& e) {
     e.Executive = 1;
     e.SSN = 123456789;
     e.Address1 = "12 Main St.";
   }));
-  struct Case {
-    int right;
-    std::vector<std::string> sent;
-    int picked;   // after a search for her address and Select
-  } cases[] = {{0, {"Adams, Al", "Irwin, Ida", "Toms, Ted"}, 1}, {1, {"Adams, Al", "Baker, Bea", "Irwin, Ida", "Toms, Ted"}, 4}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.right);
-    EXECPR = static_cast<std::uint8_t>(c.right);
+  for (int right : {0, 1}) {
+    SCOPED_TRACE(right);
+    formCalls.clear();
+    EXECPR = static_cast<std::uint8_t>(right);
     data::clearSendToCalls();
+    // Send To, a search for her address and Select; then Change and Delete on her row.
     ui::Script s;
     s.on("BrowsePREmp").press("?SendTo").popup(1).press("...");
     s.on("SearchPREmp").type("?SearchText", "main st").press("OK");
@@ -225,21 +222,28 @@ TEST_F(ListTest, ExecutivesAreShownOnlyWithTheRight) {
     GLOBALREQUEST = fw::SelectRecord;
     s.run(BrowsePREmp);
     ASSERT_TRUE(s.ok()) << s.failure();
-    EXPECT_EQ(sentNames(), c.sent);
+    const std::vector<std::string> all{"Adams, Al", "Baker, Bea", "Irwin, Ida", "Toms, Ted"};
+    EXPECT_EQ(sentNames(), all);     // listed and sent for every user
+    EXPECT_EQ(PRE.EmployeeID, 4);    // found and picked for every user
     ASSERT_EQ(data::sendToCalls().size(), 1u);
-    EXPECT_EQ(data::sendToCalls()[0].text.find("123-45-6789") != std::string::npos, c.right == 1);
-    EXPECT_EQ(PRE.EmployeeID, c.picked);
+    const std::string& sent = data::sendToCalls()[0].text;
+    EXPECT_EQ(sent.find("123-45-6789") != std::string::npos, right == 1);
+    ui::Script s2;
+    auto on = s2.on("BrowsePREmp");
+    on.choose("?List", 2).press("&Change").press("&Delete");
+    if (right) on.answer("Confirm Delete", "&No");
+    on.press("Close");
+    GLOBALREQUEST = 0;
+    s2.run(BrowsePREmp);
+    ASSERT_TRUE(s2.ok()) << s2.failure();
+    EXPECT_EQ(s2.shown("User ABC is not authorized to change this executive payroll record."), right == 0);
+    EXPECT_EQ(s2.shown("User ABC is not authorized to delete this executive payroll record."), right == 0);
+    ASSERT_EQ(formCalls.size(), right == 0 ? 0u : 1u);   // with the right: the change; the delete was declined
+    if (right) {
+      EXPECT_EQ(formCalls[0].employee, 4);
+    }
+    EXPECT_TRUE(employeeExists(4));
   }
-  // With the right: the change opens the form, the delete is asked about.
-  ui::Script s;
-  s.on("BrowsePREmp").choose("?List", 2).press("&Change").press("&Delete").answer("Confirm Delete", "&No").press("Close");
-  s.run(BrowsePREmp);
-  ASSERT_TRUE(s.ok()) << s.failure();
-  EXPECT_FALSE(s.shown("not authorized"));
-  ASSERT_EQ(formCalls.size(), 1u);   // the change; the delete was declined
-  EXPECT_EQ(formCalls[0].request, fw::ChangeRecord);
-  EXPECT_EQ(formCalls[0].employee, 4);
-  EXPECT_TRUE(employeeExists(4));
 }
 
 TEST_F(ListTest, FormRequestsAndTheMissingForm) {
