@@ -278,6 +278,8 @@ class LineForm : public fw::WindowManager {
     l.RegRate = PRE.RegularRate;
     l.OvtRate = PRE.OvertimeRate;
     l.PremiumRate = PRE.PremiumRate;
+    // a grid row starts with the employee's certified class unless the company keeps it off new lines
+    if (kind_.gridDays && !LineMemory().noCertifiedDefault) l.CertID = PRE.Certified;
     switch (PRB.DefaultTimesheetDate) {
       case 0: l.Date = rt::today(); break;
       case 2: l.Date = LineMemory().lastLineDate != 0 ? LineMemory().lastLineDate : static_cast<long>(PRTH.EndDate); break;
@@ -388,10 +390,10 @@ class LineForm : public fw::WindowManager {
     // a grid row of a piecework timesheet takes the piece rate too, though its window shows no unit
     const bool pieceRates = piecework_ || (kind_.gridDays != 0 && PRTH.Piecework == 1);
     // The certified-rate source is set when an employee timesheet window opens; a line opened before
-    // any has (a job timesheet's line) takes the company's source, job wage rates, all the same, so a
-    // certified job's prevailing rates are never skipped.
+    // any has (a job timesheet's line) takes the company's choice all the same, so a certified job's
+    // prevailing rates are never skipped.
     char rateSource = CertifiedRateSource.load();
-    if (rateSource != 'C' && rateSource != 'J') rateSource = 'J';
+    if (rateSource != 'C' && rateSource != 'J') rateSource = CompanyCertifiedRateSource();
     LineRuleSettings s{rateSource, LineMemory().noCertifiedDefault, pieceRates};
     s.otherPay = OtherPay();
     s.payType = payTypeFound_ ? &payType_ : nullptr;

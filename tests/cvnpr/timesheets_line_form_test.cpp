@@ -349,6 +349,62 @@ TEST_F(LineFormTest, JobLineTakesPrevailingRatesBeforeAnyTimesheetWindowOpened) 
   EXPECT_EQ(PRTD.RegEarnings.value(), rt::Decimal(62));
 }
 
+// A job timesheet's line, opened before any employee timesheet, and its equipment take certified
+// rates from where the company says: here the class table.
+TEST_F(LineFormTest, JobLineAndItsEquipmentTakeTheCompanysRateSource) {
+  for (const char* t : {"PRCERT", "JCWAGE", "PRUNTABL"}) ASSERT_TRUE(co.open(t)) << t;
+  db::set(SYS.file());
+  ASSERT_TRUE(db::next(SYS.file()));
+  SYS.CertRateSource = 1;
+  ASSERT_TRUE(db::put(SYS.file()));
+  JCH.JobID = "100";
+  ASSERT_TRUE(db::get(JCH.KEYJOBID));
+  JCH.Certified = 1;
+  ASSERT_TRUE(db::put(JCH.file()));
+  db::clear(JCC.file());
+  JCC.RecordID = "100       01000     L   ";
+  ASSERT_TRUE(db::get(JCC.KEYRECORDID));
+  JCC.CertID = "CARP", JCC.Budget = rt::Decimal();
+  ASSERT_TRUE(db::put(JCC.file()));
+  struct R { const char* cls; double rate; };
+  for (R r : {R{"CARP", 33}, R{"OPER", 45}}) {
+    db::clear(PRC.file());
+    PRC.CertifiedID = r.cls, PRC.RegularRate = r.rate;
+    ASSERT_TRUE(db::add(PRC.file()));
+  }
+  db::clear(JCW.file());   // the job's wage rates, which this company does not use
+  ASSERT_TRUE(db::primeAutoNumber(JCW.KEYRECORDID));
+  JCW.JobID = "100", JCW.CertID = "CARP", JCW.RegularRate = 50;
+  ASSERT_TRUE(db::add(JCW.file()));
+  db::clear(EQH.file());
+  EQH.EquipmentID = "EX", EQH.Active = 1, EQH.CertID = "OPER";
+  ASSERT_TRUE(db::add(EQH.file()));
+  db::clear(PRTHJ.file());
+  PRTHJ.JobID = "100", PRTHJ.BatchID = "3", PRTHJ.JobTimesheetID = 78, PRTHJ.LastTimesheetDate = kEnd;
+  ASSERT_TRUE(db::add(PRTHJ.file()));
+  cvnpr::CertifiedRateSource = ' ';   // no employee timesheet window has opened in this process
+  ui::Script s;
+  s.on("UpdatePRTimDetJob")
+      .type("?ENTEREDEMPLOYEE", "7").type("?PRTD:CostCode", "01000")
+      .expect("?PRTD:CertID", "CARP").expect("?PRTD:RegRate", " 33.0000")
+      .type("?PRTD:RegHours", "2").press("?Equipment");
+  s.on("LogEquipmentTime").type("?PRTD:EquipmentUsed", "EX").press("?OK");
+  s.on("UpdatePRTimDetJob").expect("?PRTD:CertID", "OPER").expect("?PRTD:RegRate", " 45.0000").press("?Cancel");
+  s.run([] {
+    for (db::File* f : {&PRB.file(), &PRTHJ.file(), &PRTD.file()}) fw::access(*f).Open();
+    PRB.BatchID = 3;
+    db::get(PRB.KEYBATCHID);
+    db::set(PRTHJ.file());
+    db::next(PRTHJ.file());
+    db::clear(PRTD.file());
+    GLOBALREQUEST = 1;
+    UpdatePRTimDetJob();
+    for (db::File* f : {&PRB.file(), &PRTHJ.file(), &PRTD.file()}) fw::access(*f).Close();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+}
+
 TEST_F(LineFormTest, SalaryLineSpreadsItsAmountOverTheHours) {
   ASSERT_TRUE(co.addEmployee(9, "Lee", "Kim", 1, [](PREMP_Record& e) {
     e.PayType = "Salary", e.YearlySalary = 52000, e.PayPeriods = 26, e.HoursPerPayPeriod = 80;
@@ -441,6 +497,24 @@ std::vector<cvnpr::PRTempQRow> AddWeeklyRow(ui::Script& s, unsigned long timeshe
     for (db::File* f : {&PRB.file(), &PRTH.file(), &PRE.file(), &PRTD.file()}) fw::access(*f).Close();
   });
   return rows;
+}
+
+// A new grid row starts with the employee's certified class unless the company keeps it off new lines.
+TEST_F(LineFormTest, GridRowTakesTheEmployeesClassUnlessTheCompanyKeepsItOff) {
+  PRE.EmployeeID = 7;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.Certified = "CARP";
+  ASSERT_TRUE(db::put(PRE.file()));
+  for (bool off : {false, true}) {
+    SCOPED_TRACE(off);
+    cvnpr::LineMemory().noCertifiedDefault = off;
+    ui::Script s;
+    s.on("UpdatePRTempQ").type("?PRTD:GLAccount", "5").type("?QREGHOURS2", "2").press("?OkButton");
+    const std::vector<cvnpr::PRTempQRow> rows = AddWeeklyRow(s);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].line.CertID.clip(), off ? "" : "CARP");
+  }
 }
 
 TEST_F(LineFormTest, GridRowHoursFollowOvertimeEntryAndPiecework) {
