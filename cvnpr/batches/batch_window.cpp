@@ -8,6 +8,7 @@
 #include "cvnpr/exports.h"
 #include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
+#include "cvnpr/timesheets/line_form.h"
 #include "platform/data/globals.h"
 #include "platform/data/sendto.h"
 #include "platform/data/tables.h"
@@ -172,8 +173,8 @@ class BatchWindow : public FramedWindow {
   int Kill() override {
     ReleaseBatchInUse();
     EmployeeNameQueue.clear();
-    RememberedJobID.clear();
-    RememberedJobCostCode.clear();
+    LineMemory().rememberedJob.clear();
+    LineMemory().rememberedJobCostCode.clear();
     TAGQUE.free();
     return FramedWindow::Kill();
   }
