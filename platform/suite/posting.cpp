@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/data/globals.h"
+#include "platform/data/sessions.h"
 #include "platform/data/tables.h"
 #include "platform/db/text_codec.h"
 #include "platform/rt/call_log.h"
@@ -146,17 +147,10 @@ bool copyTableToFile(std::string_view table, std::string_view target) {
 }  // namespace suite
 
 bool GETPOSTINGCLEARANCE() {
-  bool clear = true;
-  if (db::set(NET.file())) {
-    while (db::next(NET.file())) {
-      if (NET.UserID.clip() == USERID.clip()) continue;
-      if (rt::upper(NET.ActiveCompany.clip()) != rt::upper(COMPANYID.clip())) continue;
-      if (!NET.PostingMark.clip().empty()) {
-        clear = false;
-        break;
-      }
-    }
-  }
+  data::PostingMarkHolder holder;
+  std::vector<data::ClearedPostingMark> cleared;
+  const bool clear = data::FindOtherPostingMark({}, holder, cleared) == data::MarkSearch::Clear;
+  data::TellClearedPostingMarks(cleared);
   suite::postingLog().record({"GETPOSTINGCLEARANCE", POSTTYPE, suite::taggedBatches(), clear ? 1 : 0, {}});
   return clear;
 }

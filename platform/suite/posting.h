@@ -8,8 +8,9 @@
 //                        entries for the next period), stamps each batch's date of last posting and
 //                        adds a posting-log row. POSTTYPE is 99 on return when it posted. The gross-to-
 //                        net computation is not done here (no amounts are computed).
-//   GETPOSTINGCLEARANCE  true when no other user of the company (NETUSER rows whose ActiveCompany is
-//                        COMPANYID) carries a posting mark.
+//   GETPOSTINGCLEARANCE  true when no other session of the company holds a posting mark (nor another
+//                        user's NETUSER row of the company one written without a session); marks of
+//                        ended sessions are cleared and the user is told (platform/data/sessions.h).
 //   PREPOSTBACKUP        a consistent copy of the company's database (SQLite's online backup), named
 //                        "<company>-prepost-<yyyymmdd>-<hhmmss>.db" in the user's backup folder
 //                        (USR:BackupFolder; blank: "<data folder>/Backups"); only the newest
