@@ -1,9 +1,11 @@
 // The misc module's posting services, as stand-ins that do the least their callers rely on.
 //
 //   POSTINGCONTROL       posts the batches whose numbers are in TAGQUE when POSTTYPE is 1: it asks
-//                        GETPOSTINGCLEARANCE first (another user of the company marked as posting
+//                        GETPOSTINGCLEARANCE first (another session of the company marked as posting
 //                        refuses it), then writes one payroll transaction per entry under a new
-//                        journal number with the entry's lines as payroll detail lines, removes the
+//                        journal number (taken once in the register of numbers, posting_numbers.h;
+//                        a paycheck posting registers its check numbers there too) with the entry's
+//                        lines as payroll detail lines, removes the
 //                        posted entries of batches that do not repeat (a repeating batch keeps its
 //                        entries for the next period), stamps each batch's date of last posting and
 //                        adds a posting-log row. POSTTYPE is 99 on return when it posted. The gross-to-
