@@ -79,7 +79,7 @@ struct BenchCompany {
     buf.push_back('\0');
     if (!::mkdtemp(buf.data())) return;
     folder = buf.data();
-    db = db::Database::open(folder, data::dictionary());
+    db = db::Database::open(folder, data::companyDictionary());
     if (!db) return;
     db::Database::setCurrent(db);
     if (!db::open(PRE) || !db::open(USR)) {

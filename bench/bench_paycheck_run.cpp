@@ -100,7 +100,7 @@ double paycheckBenchRun(int employees) {
   paycheckBenchCheck(::mkdtemp(buf.data()) != nullptr, "temporary folder");
   const std::string folder = buf.data();
   setenv("TMPDIR", folder.c_str(), 1);
-  auto db = db::Database::open(folder, data::dictionary());
+  auto db = db::Database::open(folder, data::companyDictionary());
   paycheckBenchCheck(db != nullptr, "company");
   db::Database::setCurrent(db);
   data::resetGlobals();

@@ -251,10 +251,7 @@ bool unpaidCommissionReminder() {
 }
 
 void setPostingMark(std::string_view mark) {
-  NET.UserID = USERID.clip();
-  NET.CompanyID = COMPANYID.clip();
-  if (!db::get(NET.KEYUSERCOMPANY) || (NET.PostingMark = std::string(mark), !db::put(NET.file())))
-    ShowRecordError(" Saving NetUser");
+  if (WriteOwnPostingMark(mark) != 0) ShowRecordError(" Saving NetUser");
 }
 
 }  // namespace
@@ -330,7 +327,7 @@ bool PostTaggedBatches(const PostingWindow& window) {
   // 8. unpaid commissions
   if (!unpaidCommissionReminder()) return false;
   // 9. another posting
-  if (AnotherPostingInProcess()) return false;
+  if (AnotherPostingInProcess("Payroll Timesheets")) return false;
   // 10. the alert for the suite's other programs
   rt::putIni(COMPANYID.view(), "Posting Alert", "0", nativeFile(CONTROLPATH.view(), "NetNotify.ini"));
   // 11. the mark, 12. the backup, 13. the hand-off

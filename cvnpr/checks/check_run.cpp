@@ -50,9 +50,7 @@ void runRecordError(const char* suffix) {
 }
 
 void runPostingMark(const std::string& mark) {
-  NET.UserID = USERID.clip();
-  NET.CompanyID = COMPANYID.clip();
-  if (!db::get(NET.KEYUSERCOMPANY) || (NET.PostingMark = mark, !db::put(NET.file()))) runRecordError(" Saving NetUser");
+  if (WriteOwnPostingMark(mark) != 0) runRecordError(" Saving NetUser");
 }
 
 // The check-stock or plain-paper prompt; a cancel there is confirmed: Yes rolls the run back.
@@ -234,7 +232,7 @@ bool RunPrintChecks() {
     return false;
   }
   if (!CheckRunRoutingOk(run.PAYQueue)) return false;
-  if (AnotherPostingInProcess()) return false;
+  if (AnotherPostingInProcess("Paychecks")) return false;
   rt::putIni(COMPANYID.clip(), "Posting Alert", "0", rt::nativePath(CONTROLPATH.clip()) + "/NetNotify.ini");
   runPostingMark("Paychecks");
   if (!tables.ready() || !CheckRunImportEmptied()) return false;

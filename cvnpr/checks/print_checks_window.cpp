@@ -61,13 +61,10 @@ void pcoSortPay(std::vector<PayQueueRow>& q) {
   });
 }
 
-// The own posting mark in NETUSER.
+// The own posting mark (a user without a NETUSER row goes without one there).
 void pcoPostingMark(const std::string& mark) {
-  NET.UserID = USERID.clip();
-  NET.CompanyID = COMPANYID.clip();
-  if (!db::get(NET.KEYUSERCOMPANY)) return;
-  NET.PostingMark = mark;
-  if (!db::put(NET.file())) pcoRecordError(" Saving NetUser");
+  const int e = WriteOwnPostingMark(mark);
+  if (e != 0 && e != rt::err::RecordNotFound) pcoRecordError(" Saving NetUser");
 }
 
 // The tables of a run the preview opens its transaction over (those of the check run).
@@ -676,7 +673,7 @@ class PaycheckOptionsWindow : public FramedWindow {
       return;
     if (!FormatChosen()) return;
     SaveLaserHeight();
-    if (AnotherPostingInProcess()) return;
+    if (AnotherPostingInProcess("Paychecks")) return;
     rt::putIni(COMPANYID.clip(), "Posting Alert", "0", rt::nativePath(CONTROLPATH.clip()) + "/NetNotify.ini");
     pcoPostingMark("Paychecks");
     if (!CheckRunImportEmptied()) return;

@@ -144,6 +144,25 @@ int Database::syncTable(const TableDesc& t) {
   return 0;
 }
 
+bool Database::sessionLocks() const { return impl_->backend->sessionLocks(); }
+
+bool Database::holdSessionLock(std::int32_t key) {
+  rt::clearError();
+  return impl_->backend->holdSessionLock(key) == 0;
+}
+
+void Database::releaseSessionLock(std::int32_t key) {
+  rt::ErrorState e = rt::saveError();
+  impl_->backend->releaseSessionLock(key);
+  rt::restoreError(e);
+}
+
+int Database::sessionLockHeld(std::int32_t key) {
+  bool held = false;
+  if (impl_->backend->sessionLockHeld(key, held) != 0) return -1;
+  return held ? 1 : 0;
+}
+
 long long Database::reserveAutoNumber(const TableDesc& t, int key, const std::string& group, long long stored) {
   std::lock_guard<std::mutex> lock(impl_->mutex);
   long long& last = impl_->reserved[{t.name, key, group}];
@@ -826,5 +845,13 @@ bool rollback() {
 }
 
 bool inTransaction() { return t_transactionDb != nullptr; }
+
+bool lockForTransaction(std::int32_t key) {
+  if (!requireTransaction()) return false;
+  Connection* c = t_transactionDb->connection();
+  if (!c) return false;
+  if (c->lockForTransaction(key) != 0) return false;
+  return ok();
+}
 
 }  // namespace db

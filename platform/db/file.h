@@ -57,6 +57,15 @@ class Database {
   // Creates or upgrades one table (done for the whole dictionary at open).
   int syncTable(const TableDesc& t);
 
+  // Locks of the store's server that end with this program's session with it (a process that dies
+  // loses them at once): see Backend::sessionLocks(). False/0 with the error set when the server
+  // cannot be asked. Without a server store nothing is held and sessionLockHeld answers not held.
+  bool sessionLocks() const;
+  bool holdSessionLock(std::int32_t key);
+  void releaseSessionLock(std::int32_t key);
+  // 1 another session holds the lock, 0 none does, -1 it cannot be told (error set).
+  int sessionLockHeld(std::int32_t key);
+
   // Auto-numbers handed out but not yet added, so two threads priming at once get different ones.
   long long reserveAutoNumber(const TableDesc& t, int key, const std::string& group, long long stored);
   long long peekAutoNumber(const TableDesc& t, int key, const std::string& group, long long stored);
@@ -205,6 +214,11 @@ bool beginTransaction(const std::vector<File*>& files, double waitSeconds);
 bool commit();
 bool rollback();
 bool inTransaction();
+// Inside the thread's transaction: waits (no longer than the transaction's wait) for the lock named
+// `key` and holds it until the transaction ends; two sessions taking the same lock never run the
+// work between it and their commit at the same time. False with the error set (91 without a
+// transaction, 32 when the wait ran out).
+bool lockForTransaction(std::int32_t key);
 
 }  // namespace db
 

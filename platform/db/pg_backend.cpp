@@ -33,6 +33,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <random>
 #include <string>
 #include <unordered_map>
@@ -449,16 +450,36 @@ struct PgResult {
   long long int8(int row, int col) const { return static_cast<long long>(getBe64(value(row, col))); }
 };
 
+// The lock classes of the server's advisory locks (the schema lock of an open is 730091001).
+constexpr std::int32_t kSessionLockClass = 730091002;
+constexpr std::int32_t kTransactionLockClass = 730091003;
+
 class PgBackend final : public Backend {
  public:
   explicit PgBackend(PgAddress a) : addr_(std::move(a)), location_(addr_.file) {}
+  ~PgBackend() override {
+    if (lockConn_) PQfinish(lockConn_);
+  }
   std::unique_ptr<Connection> connect() override;
   const std::string& location() const override { return location_; }
   const PgAddress& address() const { return addr_; }
 
+  // Session locks live on a connection of their own, kept for as long as the backend: the server
+  // frees them when that connection ends, with the program or without it.
+  bool sessionLocks() const override { return true; }
+  int holdSessionLock(std::int32_t key) override;
+  int releaseSessionLock(std::int32_t key) override;
+  int sessionLockHeld(std::int32_t key, bool& held) override;
+
  private:
+  int lockConnection();
+  int lockStatement(const char* fn, std::int32_t key, bool& answer);
+
   PgAddress addr_;
   std::string location_;
+  std::mutex lockMutex_;
+  PGconn* lockConn_ = nullptr;
+  std::unordered_set<std::int32_t> held_;
 };
 
 class PgConnection final : public Connection {
@@ -489,6 +510,11 @@ class PgConnection final : public Connection {
   int commit() override;
   int rollback() override;
   bool inTransaction() const override { return open_; }
+  int lockForTransaction(std::int32_t key) override {
+    if (ended_) return refuseEnded();
+    return execSimple("SELECT pg_advisory_xact_lock(" + std::to_string(kTransactionLockClass) + ", " + std::to_string(key) + ")",
+                      addr_.file);
+  }
 
   // Whether the database holds another program's tables and none of ours (0 or the error set).
   int checkCompany();
@@ -588,6 +614,76 @@ std::unique_ptr<Connection> PgBackend::connect() {
   PGconn* c = pgConnectTo(addr_);
   if (!c) return nullptr;
   return std::make_unique<PgConnection>(c, addr_);
+}
+
+// Runs fn(class, key) on the lock connection; `answer` is its boolean result (true for a function
+// without one). The caller holds lockMutex_.
+int PgBackend::lockStatement(const char* fn, std::int32_t key, bool& answer) {
+  const std::string cls = std::to_string(kSessionLockClass), k = std::to_string(key);
+  const char* values[] = {cls.c_str(), k.c_str()};
+  const std::string sql = std::string("SELECT ") + fn + "($1::int4, $2::int4)";
+  PgResult r(PQexecParams(lockConn_, sql.c_str(), 2, nullptr, values, nullptr, nullptr, 0));
+  if (!r.ok()) {
+    std::string msg = PQerrorMessage(lockConn_);
+    while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' ')) msg.pop_back();
+    rt::setFileError(kNetPathNotFound, "the company's server cannot be asked for its session locks (" + describeServer(addr_) +
+                                           "): " + msg,
+                     addr_.file);
+    return rt::err::FileSystemError;
+  }
+  answer = r.rows() == 0 || r.text(0, 0) != "f";
+  return 0;
+}
+
+// The lock connection, made when missing or lost; a new one takes the locks held before again (the
+// old one's went with it).
+int PgBackend::lockConnection() {
+  if (lockConn_ && PQstatus(lockConn_) == CONNECTION_OK) return 0;
+  if (lockConn_) PQfinish(lockConn_);
+  lockConn_ = pgConnectTo(addr_);
+  if (!lockConn_) return rt::errorCode();
+  std::unordered_set<std::int32_t> again;
+  for (std::int32_t key : held_) {
+    bool got = false;
+    if (int e = lockStatement("pg_try_advisory_lock", key, got)) return e;
+    if (got) again.insert(key);
+  }
+  held_ = std::move(again);
+  return 0;
+}
+
+int PgBackend::holdSessionLock(std::int32_t key) {
+  std::lock_guard<std::mutex> g(lockMutex_);
+  if (held_.count(key)) return 0;
+  if (int e = lockConnection()) return e;
+  bool got = false;
+  if (int e = lockStatement("pg_try_advisory_lock", key, got)) return e;
+  if (!got) {
+    rt::setError(rt::err::FileLocked, rt::errorTextFor(rt::err::FileLocked) + " (another session holds its lock)", addr_.file);
+    return rt::err::FileLocked;
+  }
+  held_.insert(key);
+  return 0;
+}
+
+int PgBackend::releaseSessionLock(std::int32_t key) {
+  std::lock_guard<std::mutex> g(lockMutex_);
+  if (!held_.erase(key) || !lockConn_ || PQstatus(lockConn_) != CONNECTION_OK) return 0;
+  bool released = false;
+  return lockStatement("pg_advisory_unlock", key, released);
+}
+
+int PgBackend::sessionLockHeld(std::int32_t key, bool& held) {
+  std::lock_guard<std::mutex> g(lockMutex_);
+  held = true;
+  if (held_.count(key)) return 0;
+  if (int e = lockConnection()) return e;
+  // Free when it can be taken; it is let go again at once.
+  bool got = false;
+  if (int e = lockStatement("pg_try_advisory_lock", key, got)) return e;
+  held = !got;
+  bool released = false;
+  return got ? lockStatement("pg_advisory_unlock", key, released) : 0;
 }
 
 int PgConnection::ensureConnected() {

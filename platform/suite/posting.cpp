@@ -1,5 +1,6 @@
 #include "platform/suite/posting.h"
 #include "platform/suite/posting_pay.h"
+#include "platform/suite/posting_numbers.h"
 
 #include <sqlite3.h>
 
@@ -9,6 +10,7 @@
 #include <cstdlib>
 
 #include "platform/data/globals.h"
+#include "platform/data/sessions.h"
 #include "platform/data/tables.h"
 #include "platform/db/text_codec.h"
 #include "platform/rt/call_log.h"
@@ -146,17 +148,10 @@ bool copyTableToFile(std::string_view table, std::string_view target) {
 }  // namespace suite
 
 bool GETPOSTINGCLEARANCE() {
-  bool clear = true;
-  if (db::set(NET.file())) {
-    while (db::next(NET.file())) {
-      if (NET.UserID.clip() == USERID.clip()) continue;
-      if (rt::upper(NET.ActiveCompany.clip()) != rt::upper(COMPANYID.clip())) continue;
-      if (!NET.PostingMark.clip().empty()) {
-        clear = false;
-        break;
-      }
-    }
-  }
+  data::PostingMarkHolder holder;
+  std::vector<data::ClearedPostingMark> cleared;
+  const bool clear = data::FindOtherPostingMark({}, holder, cleared) == data::MarkSearch::Clear;
+  data::TellClearedPostingMarks(cleared);
   suite::postingLog().record({"GETPOSTINGCLEARANCE", POSTTYPE, suite::taggedBatches(), clear ? 1 : 0, {}});
   return clear;
 }
@@ -515,7 +510,8 @@ bool postingYearFigures(int sign) {
   return true;
 }
 
-// One above the highest journal number of the payroll transactions and the payroll ledger lines.
+// The posting's journal: one above the highest journal number of the payroll transactions and the
+// payroll ledger lines that no posting has taken, taken in the register (0 when it cannot be).
 long postingNextJournal() {
   long journal = 0;
   if (db::set(PRTR.file()))
@@ -523,7 +519,7 @@ long postingNextJournal() {
   if (db::set(GLT.file()))
     while (db::next(GLT.file()))
       if (GLT.Source.clip() == "PR") journal = std::max(journal, long(GLT.Journal));
-  return journal + 1;
+  return suite::reservePostingJournal(journal + 1);
 }
 
 // One ledger line of a paycheck; nothing for a zero amount.
@@ -637,16 +633,19 @@ void postingPaychecks(suite::PostingCall& call) {
   db::clear(SYS.file());
   if (!(db::set(SYS.file()) && db::next(SYS.file()))) db::clear(SYS.file());
   const long journal = suite::postingNextJournal();
+  if (journal == 0) failed = true;
   std::vector<long> printed;
   PRTR.Paid = 2;
   PRTR.EmployeeID = 0;
   if (db::set(PRTR.KEYPAID, PRTR.KEYPAID))
     while (db::next(PRTR.file()) && PRTR.Paid == 2) printed.push_back(PRTR.TransID);
   for (long id : printed) {
+    if (failed) break;
     PRTR.TransID = static_cast<std::int32_t>(id);
     if (!db::get(PRTR.KEYTRANSID)) { failed = true; break; }
     PRTR.Paid = 1;
-    if (!db::put(PRTR.file()) || !suite::postingLedgerOfCheck(journal) || !suite::postingYearFigures(1)) {
+    if (!db::put(PRTR.file()) || !suite::registerPaidCheck(journal) || !suite::postingLedgerOfCheck(journal) ||
+        !suite::postingYearFigures(1)) {
       failed = true;
       break;
     }
@@ -706,7 +705,7 @@ void POSTINGCONTROL() {
                                          5);
   // The journal: one above the highest journal number posted so far.
   const long journal = suite::postingNextJournal();
-  bool failed = false;
+  bool failed = journal == 0;
   for (long batch : call.batches) {
     if (failed) break;
     PRB.BatchID = static_cast<std::uint16_t>(batch);

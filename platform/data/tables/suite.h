@@ -256,11 +256,15 @@ CVN_TABLE(CHECKLOG, CHKL, "CheckLog", CHECKLOG_TABLE)
 
 CVN_TABLE(EMAILLOG, EML, "EmailLog", CVN_DATA_RECORDID_TABLE)
 
+// A user signed on to a company; PostingMark is the user's posting mark. MarkSession is the session
+// (NETSESSION) that wrote the mark, 0 when it was written without one: a mark whose session has ended
+// is cleared by the next search for other postings.
 #define NETUSER_TABLE(FIELD, KEY) \
   FIELD(UserID, STRING(3)) \
   FIELD(CompanyID, STRING(5)) \
   FIELD(ActiveCompany, STRING(50)) \
   FIELD(PostingMark, STRING(30)) \
+  FIELD(MarkSession, ULONG) \
   KEY(KEYUSERCOMPANY, UNIQUE | PRIMARY, UserID, CompanyID)
 CVN_TABLE(NETUSER, NET, "NetUser", NETUSER_TABLE)
 
