@@ -55,6 +55,34 @@ thread_local bool DeductionOrderPending = false;
 thread_local std::vector<std::uint16_t> DeductionNumbers;
 thread_local bool EmployeeDeleteConfirmed = false;
 
+void SetCurrentPayrollYear() {
+  // The period the sign-on set, else the company's current one; its end date gives the year and month.
+  std::uint16_t period = CURRENTFISCALPERIOD;
+  if (period == 0) {
+    fw::FileManager& sys = fw::access(SYS);
+    const bool opened = sys.TryOpen() == fw::Level::Benign;
+    const SYSTEMS_Record keep = SYS.record();
+    db::clear(SYS);
+    if (opened && db::set(SYS.file()) && db::next(SYS.file()))
+      period = static_cast<std::uint16_t>(SYS.CurrentFiscalPeriod.value().toInt());
+    SYS.record() = keep;
+    if (opened) sys.Close();
+  }
+  long date = 0;
+  if (period != 0) {
+    fw::FileManager& glf = fw::access(GLF);
+    if (glf.TryOpen() == fw::Level::Benign) {
+      db::clear(GLF);
+      GLF.FiscalPeriod = period;
+      if (db::get(GLF.KEYFISCALPERIODDOWN)) date = GLF.EndDate != 0 ? long(GLF.EndDate) : long(GLF.StartDate);
+      glf.Close();
+    }
+  }
+  if (date == 0) date = rt::today();   // no such period: the calendar's year and month
+  CURRENTYEAR = static_cast<std::uint16_t>(rt::year(date));
+  CurrentMonth = static_cast<std::uint8_t>(rt::month(date));
+}
+
 namespace {
 
 constexpr int kEmpTabs = 10;
@@ -188,10 +216,7 @@ class EmployeeForm : public FramedWindow {
     wizardFeq = w.feq("?ENTRYWIZARD");
     idFeq = w.feq("?PRE:EmployeeID");
 
-    // The current payroll year and month (the calendar's when the fiscal period says nothing more).
-    const long today = rt::today();
-    CURRENTYEAR = static_cast<std::uint16_t>(rt::year(today));
-    CurrentMonth = static_cast<std::uint8_t>(rt::month(today));
+    SetCurrentPayrollYear();
     yearShown = yearShown2 = yearShown3 = CURRENTYEAR;
 
     InitLookups();

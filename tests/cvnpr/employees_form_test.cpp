@@ -209,6 +209,31 @@ TEST_F(FormTest, PayAndTaxSettingsChange) {
   EXPECT_EQ(+PRE.FICA, 2);   // "both" kept while the check stays on
 }
 
+// The payroll year of the form's figures is the current fiscal period's (the period the sign-on set,
+// else the company's current one), not the calendar's.
+TEST_F(FormTest, PayrollYearIsTheCurrentFiscalPeriods) {
+  for (const char* t : {"GLFISCAL", "SYSTEMS"}) ASSERT_TRUE(co.open(t)) << t;
+  for (std::uint16_t period : {6, 7}) {
+    db::clear(GLF);
+    GLF.FiscalPeriod = period;
+    GLF.StartDate = rt::date(period, 1, 2019);
+    GLF.EndDate = rt::date(period + 1, 0, 2019);
+    ASSERT_TRUE(db::add(GLF)) << rt::error();
+  }
+  db::clear(SYS);
+  SYS.CurrentFiscalPeriod = rt::Decimal(7);
+  ASSERT_TRUE(db::add(SYS)) << rt::error();
+  ASSERT_TRUE(addEmp(7, "Brown", "Bea"));
+  for (std::uint16_t signedOn : {7, 0}) {
+    CURRENTFISCALPERIOD = signedOn;
+    ui::Script s;
+    s.on("UpdatePREmp").tab("?Sheet", 4).expect("?CURRENTYEAR", "2019").tab("?Sheet", 6)
+        .expect("?CURRENTYEAR3", "2019").press("&Cancel");
+    runForm(s, fw::ChangeRecord, 7);
+    ASSERT_TRUE(s.ok()) << "period " << signedOn << ": " << s.failure();
+  }
+}
+
 TEST_F(FormTest, ViewModeOpensNothingAndTheExecutiveRuleGuardsTheForm) {
   ASSERT_TRUE(addEmp(8, "Exec", "Eve", 1, [](PREMP_Record& e) { e.Executive = 1; }));
   int deductionCalls = 0;
