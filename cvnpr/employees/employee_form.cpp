@@ -263,6 +263,7 @@ class EmployeeForm : public FramedWindow {
     else if (PRE.FICA == 2) locFica = 1, ficaBoth = 1;
     db::clear(SYS);
     if (db::set(SYS.file())) db::next(SYS.file());
+    if (SYS.PayrollType == 1) w.setText(w.feq("?LOC:FICA"), "Pay RUIA");
     WageRights();
     if (SortPercentOfNetLast()) ForcedReset = true;
     w.setStatus(1, "");
