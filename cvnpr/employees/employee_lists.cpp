@@ -232,6 +232,7 @@ void EmployeeLists::Init(fw::WindowManager& wm, int request) {
   };
 
   d.ded = d.make(w, PRED.file(), &PRED.KEYEMPLOYEEPRIORITY, "PRED:EmployeeID", "?DedList", "Ded", 21);
+  d.ded->desc.headerSort = false;   // the priority order, which the move buttons change, stays shown
   d.ded->AddField(rt::Ref::of(d.dedType));
   d.ded->AddField("PRED:DedDescription");
   d.ded->AddField(rt::Ref::of(d.dedRate));
