@@ -671,7 +671,22 @@ class EmployeeForm : public FramedWindow {
     return rc;
   }
 
+  // The numbers a new employee carried while the form was open: rows made under them go when the new
+  // employee is not added.
+  std::vector<std::uint16_t> insertNumbers;
+  void NoteInsertNumber() {
+    if (Request == fw::InsertRecord && PRE.EmployeeID != 0 &&
+        std::find(insertNumbers.begin(), insertNumbers.end(), PRE.EmployeeID) == insertNumbers.end())
+      insertNumbers.push_back(PRE.EmployeeID);
+  }
+
   int TakeEvent() override {
+    NoteInsertNumber();
+    const int rc = TakeEmployeeEvent();
+    NoteInsertNumber();
+    return rc;
+  }
+  int TakeEmployeeEvent() {
     if (Event() == ui::Event::PreAlertKey) return fw::Level::Notify;
     if (Event() == ui::Event::AlertKey) {
       const int key = KeyCode();
@@ -1296,6 +1311,12 @@ class EmployeeForm : public FramedWindow {
   int Kill() override {
     TAGQUE.free();
     TAGQUE2.free();
+    // A new employee not added takes along the rows the form made for it (its state row, and what
+    // the tabs' forms added under its number).
+    if (Request == fw::InsertRecord && Response != fw::RequestCompleted) {
+      NoteInsertNumber();
+      RemoveUnaddedEmployeeRows(insertNumbers);
+    }
     return FramedWindow::Kill();
   }
 };
