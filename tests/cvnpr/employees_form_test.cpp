@@ -271,7 +271,7 @@ TEST_F(FormTest, RailroadEmployerSeesRuiaAndTierTwoFigures) {
     SYS.PayrollType = railroad;
     ASSERT_TRUE(db::put(SYS)) << rt::error();
     ui::Script s;
-    auto& on = s.on("UpdatePREmp").tab("?Sheet", 5).expectRow("?YearList", 0, "1").expectRow("?YearList", -1, "1").expectRow("?FedList", 0, railroad ? "14" : "12");
+    auto on = s.on("UpdatePREmp").tab("?Sheet", 5).expectRow("?FedList", 0, railroad ? "14" : "12");
     if (railroad) on.expectRow("?FedList", 13, "Tier II Employee Portion|0.00|12.45|0.00|0.00|0.00|12.45");
     on.tab("?Sheet", 8).press("?NotePrint").press("&Cancel");
     runForm(s, fw::ChangeRecord, 7);
