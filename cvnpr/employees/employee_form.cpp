@@ -56,6 +56,34 @@ thread_local bool DeductionOrderPending = false;
 thread_local std::vector<std::uint16_t> DeductionNumbers;
 thread_local bool EmployeeDeleteConfirmed = false;
 
+void SetCurrentPayrollYear() {
+  // The period the sign-on set, else the company's current one; its end date gives the year and month.
+  std::uint16_t period = CURRENTFISCALPERIOD;
+  if (period == 0) {
+    fw::FileManager& sys = fw::access(SYS);
+    const bool opened = sys.TryOpen() == fw::Level::Benign;
+    const SYSTEMS_Record keep = SYS.record();
+    db::clear(SYS);
+    if (opened && db::set(SYS.file()) && db::next(SYS.file()))
+      period = static_cast<std::uint16_t>(SYS.CurrentFiscalPeriod.value().toInt());
+    SYS.record() = keep;
+    if (opened) sys.Close();
+  }
+  long date = 0;
+  if (period != 0) {
+    fw::FileManager& glf = fw::access(GLF);
+    if (glf.TryOpen() == fw::Level::Benign) {
+      db::clear(GLF);
+      GLF.FiscalPeriod = period;
+      if (db::get(GLF.KEYFISCALPERIODDOWN)) date = GLF.EndDate != 0 ? long(GLF.EndDate) : long(GLF.StartDate);
+      glf.Close();
+    }
+  }
+  if (date == 0) date = rt::today();   // no such period: the calendar's year and month
+  CURRENTYEAR = static_cast<std::uint16_t>(rt::year(date));
+  CurrentMonth = static_cast<std::uint8_t>(rt::month(date));
+}
+
 namespace {
 
 constexpr int kEmpTabs = 10;
@@ -189,10 +217,7 @@ class EmployeeForm : public FramedWindow {
     wizardFeq = w.feq("?ENTRYWIZARD");
     idFeq = w.feq("?PRE:EmployeeID");
 
-    // The current payroll year and month (the calendar's when the fiscal period says nothing more).
-    const long today = rt::today();
-    CURRENTYEAR = static_cast<std::uint16_t>(rt::year(today));
-    CurrentMonth = static_cast<std::uint8_t>(rt::month(today));
+    SetCurrentPayrollYear();
     yearShown = yearShown2 = yearShown3 = CURRENTYEAR;
 
     InitLookups();
@@ -239,6 +264,7 @@ class EmployeeForm : public FramedWindow {
     else if (PRE.FICA == 2) locFica = 1, ficaBoth = 1;
     db::clear(SYS);
     if (db::set(SYS.file())) db::next(SYS.file());
+    if (SYS.PayrollType == 1) w.setText(w.feq("?LOC:FICA"), "Pay RUIA");
     WageRights();
     if (SortPercentOfNetLast()) ForcedReset = true;
     w.setStatus(1, "");
@@ -646,7 +672,22 @@ class EmployeeForm : public FramedWindow {
     return rc;
   }
 
+  // The numbers a new employee carried while the form was open: rows made under them go when the new
+  // employee is not added.
+  std::vector<std::uint16_t> insertNumbers;
+  void NoteInsertNumber() {
+    if (Request == fw::InsertRecord && PRE.EmployeeID != 0 &&
+        std::find(insertNumbers.begin(), insertNumbers.end(), PRE.EmployeeID) == insertNumbers.end())
+      insertNumbers.push_back(PRE.EmployeeID);
+  }
+
   int TakeEvent() override {
+    NoteInsertNumber();
+    const int rc = TakeEmployeeEvent();
+    NoteInsertNumber();
+    return rc;
+  }
+  int TakeEmployeeEvent() {
     if (Event() == ui::Event::PreAlertKey) return fw::Level::Notify;
     if (Event() == ui::Event::AlertKey) {
       const int key = KeyCode();
@@ -1296,6 +1337,12 @@ class EmployeeForm : public FramedWindow {
   int Kill() override {
     TAGQUE.free();
     TAGQUE2.free();
+    // A new employee not added takes along the rows the form made for it (its state row, and what
+    // the tabs' forms added under its number).
+    if (Request == fw::InsertRecord && Response != fw::RequestCompleted) {
+      NoteInsertNumber();
+      RemoveUnaddedEmployeeRows(insertNumbers);
+    }
     return FramedWindow::Kill();
   }
 };

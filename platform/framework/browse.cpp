@@ -530,6 +530,10 @@ void BrowseClass::Init() {
 }
 
 void BrowseClass::Kill() {
+  if (ownHeader_) {
+    ownHeader_->Kill();
+    ownHeader_.reset();
+  }
   Close();
   initialised_ = false;
 }
@@ -1200,6 +1204,17 @@ int BrowseClass::TakeEvent() {
       case ui::Event::ScrollTop: ResetFromTop(); return Level::Benign;
       case ui::Event::ScrollBottom: ScrollBottom(); return Level::Benign;
       case ui::Event::ScrollDrag: ScrollTo(std::atoi(w.eventData().c_str())); return Level::Benign;
+      case ui::Event::HeaderPressed:
+        // A list the procedure gave no header sort orders by the clicked column (not while a row is
+        // edited in place).
+        if (desc.headerSort && (!header_ || header_ == ownHeader_.get()) && !(eip_ && eip_->Active())) {
+          if (!ownHeader_) {
+            ownHeader_ = std::make_unique<SortHeaderClass>();
+            ownHeader_->Attach(*wm_, *this);
+          }
+          return ownHeader_->TakeEvent();
+        }
+        return Level::Benign;
       case ui::Event::Locate:
         if (loc) loc->TakeKey(wm_->KeyCode());
         return Level::Benign;
@@ -1251,10 +1266,14 @@ int BrowseClass::TakeEvent() {
 // ---- SortHeaderClass --------------------------------------------------------------------------------
 
 void SortHeaderClass::Init(WindowManager& wm, BrowseClass& browse) {
+  Attach(wm, browse);
+  wm.AddItem(*this);
+}
+
+void SortHeaderClass::Attach(WindowManager& wm, BrowseClass& browse) {
   wm_ = &wm;
   browse_ = &browse;
   browse.SetSortHeader(this);
-  wm.AddItem(*this);
 }
 
 void SortHeaderClass::Kill() {
@@ -1265,7 +1284,14 @@ void SortHeaderClass::Kill() {
 std::string SortHeaderClass::ColumnOrder(int column, bool descending) {
   if (!browse_) return {};
   std::string name = browse_->FieldName(column);
-  if (name.empty() || name.find(':') == std::string::npos) return {};
+  std::string prefix, field;
+  splitName(name, prefix, field);
+  // The list's view orders by fields of its own table only.
+  const db::File& own = browse_->Primary();
+  const int i = own.desc().findField(field);
+  if (prefix.empty() || !rt::equalNoCase(prefix, own.prefix()) || i < 0 ||
+      own.desc().fields[static_cast<std::size_t>(i)].isArray())
+    return {};
   return (descending ? "-" : "+") + name;
 }
 

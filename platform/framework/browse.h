@@ -204,6 +204,9 @@ struct BrowseDesc {
   int updateProcedure = 0;      // the window manager's Run number of the update form (0 = none)
   bool fileLoaded = false;      // hold every row (small lists) instead of a page
   bool stripe = false;          // even rows with the button-face background
+  // A click on a column header orders the list by that column (SortHeaderClass) when the procedure
+  // gave the list no header sort of its own; false for a list whose order must stay its own.
+  bool headerSort = true;
 };
 
 class BrowseClass : public ViewManager, public WindowComponent {
@@ -333,6 +336,7 @@ class BrowseClass : public ViewManager, public WindowComponent {
   bool opened_ = false, initialised_ = false, refreshing_ = false;
   int loadedRows_ = 0;                    // rows the page was filled for
   class SortHeaderClass* header_ = nullptr;
+  std::unique_ptr<class SortHeaderClass> ownHeader_;   // the header sort of a list given none
   class EIPManager* eip_ = nullptr;
   rt::Ref Resolve(std::string_view name);
   bool LoadSelected(bool report);        // UpdateBuffer; report: show and refresh when the row has gone
@@ -348,9 +352,12 @@ class BrowseClass : public ViewManager, public WindowComponent {
 class SortHeaderClass : public WindowComponent {
  public:
   void Init(WindowManager& wm, BrowseClass& browse);
+  // The list's own header sort (desc.headerSort): tied to the list, which hands it its events.
+  void Attach(WindowManager& wm, BrowseClass& browse);
   int TakeEvent() override;
   void Kill() override;
-  // The order of a column (from 1): by default its field, "+PRE:Field" or "-PRE:Field".
+  // The order of a column (from 1): by default its field, "+PRE:Field" or "-PRE:Field"; none ("") for
+  // a computed value or a field of another table than the list's own.
   virtual std::string ColumnOrder(int column, bool descending);
   virtual void ApplySort();              // replaces the list's order and positions the locator
   void ClearSort();                      // the list's own order again

@@ -209,6 +209,77 @@ TEST_F(FormTest, PayAndTaxSettingsChange) {
   EXPECT_EQ(+PRE.FICA, 2);   // "both" kept while the check stays on
 }
 
+// The payroll year of the form's figures is the current fiscal period's (the period the sign-on set,
+// else the company's current one), not the calendar's: the fringe figures of that year show, each in its
+// own column.
+TEST_F(FormTest, PayrollYearIsTheCurrentFiscalPeriods) {
+  for (const char* t : {"GLFISCAL", "SYSTEMS", "PRFRINGE", "PRPRIORF"}) ASSERT_TRUE(co.open(t)) << t;
+  db::clear(PRF);
+  PRF.FringeID = 3;
+  PRF.Description = "Union Dues";
+  ASSERT_TRUE(db::add(PRF)) << rt::error();
+  db::clear(PRPF);
+  PRPF.EmployeeID = 7;
+  PRPF.FringeID = 3;
+  PRPF.EarningsYear = 2019;
+  PRPF.Quarter2User = rt::Decimal(30);
+  PRPF.YearUser = rt::Decimal(30);
+  ASSERT_TRUE(db::add(PRPF)) << rt::error();
+  for (std::uint16_t period : {6, 7}) {
+    db::clear(GLF);
+    GLF.FiscalPeriod = period;
+    GLF.StartDate = rt::date(period, 1, 2019);
+    GLF.EndDate = rt::date(period + 1, 0, 2019);
+    ASSERT_TRUE(db::add(GLF)) << rt::error();
+  }
+  db::clear(SYS);
+  SYS.CurrentFiscalPeriod = rt::Decimal(7);
+  ASSERT_TRUE(db::add(SYS)) << rt::error();
+  ASSERT_TRUE(addEmp(7, "Brown", "Bea"));
+  for (std::uint16_t signedOn : {7, 0}) {
+    CURRENTFISCALPERIOD = signedOn;
+    ui::Script s;
+    s.on("UpdatePREmp").tab("?Sheet", 4).expect("?CURRENTYEAR", "2019")
+        .expectRow("?FringeList", 1, "Union Dues|0.00|30.00|0.00|0.00|30.00").tab("?Sheet", 6)
+        .expect("?CURRENTYEAR3", "2019").press("&Cancel");
+    runForm(s, fw::ChangeRecord, 7);
+    ASSERT_TRUE(s.ok()) << "period " << signedOn << ": " << s.failure();
+  }
+}
+
+// A railroad employer (the company's payroll type 1) sees "Pay RUIA" on the FICA box and the two Tier II
+// rows of the yearly federal figures; another company sees neither.
+TEST_F(FormTest, RailroadEmployerSeesRuiaAndTierTwoFigures) {
+  for (const char* t : {"SYSTEMS", "PRPRIOR", "NOTES"}) ASSERT_TRUE(co.open(t)) << t;
+  ASSERT_TRUE(addEmp(7, "Brown", "Bea"));
+  db::clear(PRP);
+  PRP.EmployeeID = 7;
+  PRP.EarningsYear = 2019;
+  PRP.Q1Tier2EmpleUser = rt::Decimal::fromRaw(1245, 2);
+  PRP.YTDTier2EmpleUser = rt::Decimal::fromRaw(1245, 2);
+  ASSERT_TRUE(db::add(PRP)) << rt::error();
+  db::clear(SYS);
+  ASSERT_TRUE(db::add(SYS)) << rt::error();
+  std::string ficaCaption;
+  // (the notes' Print button: a moment inside the open form to read the FICA box's caption)
+  suite::setMiscHandler([&](const suite::MiscCall& call) {
+    if (call.entry == "LIMITPRINTNOTES") ficaCaption = ui::Window::current()->at("?LOC:FICA").text;
+  });
+  for (std::uint8_t railroad : {1, 0}) {
+    db::clear(SYS);
+    ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
+    SYS.PayrollType = railroad;
+    ASSERT_TRUE(db::put(SYS)) << rt::error();
+    ui::Script s;
+    auto on = s.on("UpdatePREmp").tab("?Sheet", 5).expectRow("?FedList", 0, railroad ? "14" : "12");
+    if (railroad) on.expectRow("?FedList", 13, "Tier II Employee Portion|0.00|12.45|0.00|0.00|0.00|12.45");
+    on.tab("?Sheet", 8).press("?NotePrint").press("&Cancel");
+    runForm(s, fw::ChangeRecord, 7);
+    ASSERT_TRUE(s.ok()) << "railroad " << int(railroad) << ": " << s.failure();
+    EXPECT_EQ(ficaCaption, railroad ? "Pay RUIA" : "Pay FICA (Soc Sec && Medicare)");
+  }
+}
+
 TEST_F(FormTest, ViewModeOpensNothingAndTheExecutiveRuleGuardsTheForm) {
   ASSERT_TRUE(addEmp(8, "Exec", "Eve", 1, [](PREMP_Record& e) { e.Executive = 1; }));
   EXECPR = 1;
