@@ -752,6 +752,7 @@ TEST_F(GrossToNetTest, FilesThatCouldNotBeWrittenAreNamedAndTheRunPostsOnlyOnYes
       {"every file written", {}, nullptr, true, {"(22) 22 Worker: no voucher password"}, "attach email ", {21}},
   };
   bool paid = true;  // a run that was not posted leaves its transactions for the next case to pay
+  long firstCheck = 1001;  // a posted run's numbers are paid: the next run starts past them
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     if (paid) {
@@ -759,7 +760,7 @@ TEST_F(GrossToNetTest, FilesThatCouldNotBeWrittenAreNamedAndTheRunPostsOnlyOnYes
       ASSERT_TRUE(post());
     }
     run = cvnpr::PaycheckRunState{};
-    run.FirstCheck = rt::Decimal(1001);
+    run.FirstCheck = rt::Decimal(firstCheck);
     run.CheckDate = end;
     run.PayPeriodEnd = end;
     run.CheckFormat = "9039";
@@ -803,6 +804,7 @@ TEST_F(GrossToNetTest, FilesThatCouldNotBeWrittenAreNamedAndTheRunPostsOnlyOnYes
       EXPECT_EQ(run.CancelCheckRun, 1);
     }
     paid = c.posted;
+    if (c.posted) firstCheck += 100;
     for (const std::string& name : c.full) EXPECT_FALSE(rt::fileExists(cvnpr::PaycheckPdfFolder() + name)) << name;
   }
   // Another job than a run says so at once: the alignment check's file.
