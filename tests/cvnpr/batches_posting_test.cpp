@@ -2,6 +2,10 @@
 // answering success or failure, and the updates after a posting.
 #include <gtest/gtest.h>
 
+#include <future>
+#include <thread>
+
+#include "platform/framework/file_manager.h"
 #include "platform/rt/files.h"
 #include "platform/rt/ini.h"
 #include "platform/ui/headless.h"
@@ -252,6 +256,106 @@ TEST_F(PostingTest, AnotherUsersMarkBlocksTheStandInToo) {
   POSTINGCONTROL();
   EXPECT_NE(POSTTYPE, 99);
   EXPECT_EQ(db::records(PRTR.file()), 0);
+}
+
+TEST_F(PostingTest, APostingWithoutItsTransactionOrItsCommitPostsNothingAndRunsNothingAfter) {
+  struct Case {
+    const char* name;
+    std::function<void()> induce;
+    const char* caption;
+    const char* text;
+  } cases[] = {
+      // another program held the company past the wait, then let go: the writes would each be kept alone
+      {"transaction not opened", [] { db::induceBeginFailures(1); }, "File Logout Failed",
+       "The posting of the payroll batches could not start: another user or program is saving in this company at "
+       "the moment.|Nothing was posted.  Please post again."},
+      {"commit failed", [] { db::induceCommitFailures(1); }, "Changes Not Saved",
+       "The posting of the payroll batches could not be saved: No space left on device.|Nothing of it was kept.  "
+       "Nothing was posted.  Please post again."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (db::File* f : {&PRB.file(), &PRTH.file(), &PRTD.file(), &PRTR.file(), &PRDET.file(), &PLG.file()})
+      db::empty(*f);
+    TAGQUE.free();
+    addBatch(1);
+    addBatch(2, 0, [](PRBATCH_Record& b) { b.Repeating = 1; b.FrequencyType = 0; b.Frequency = 7; });
+    addLine(addEntry(1, 7, end), 7, end);
+    const auto r = addEntry(2, 8, end);
+    addLine(r, 8, end);
+    tag(1);
+    tag(2);
+    c.induce();
+    ui::Script s;
+    EXPECT_FALSE(post(s));
+    db::induceBeginFailures(0);
+    db::induceCommitFailures(0);
+    EXPECT_NE(POSTTYPE, 99);
+    ASSERT_EQ(s.messages().size(), 1u);
+    EXPECT_EQ(s.messages()[0].caption, c.caption);
+    EXPECT_EQ(s.messages()[0].text, c.text);
+    EXPECT_EQ(db::records(PRTR.file()), 0);
+    EXPECT_EQ(db::records(PRDET.file()), 0);
+    EXPECT_EQ(db::records(PLG.file()), 0);
+    EXPECT_EQ(entriesOf(1), 1);
+    // nothing of the after-posting work: the repeating batch keeps its period, the tags stay
+    PRTH.TimesheetID = static_cast<std::uint32_t>(r);
+    ASSERT_TRUE(db::get(PRTH.KEYTIMESHEETID));
+    EXPECT_EQ(long(PRTH.EndDate), end);
+    EXPECT_EQ(tags(), (std::vector<long>{1, 2}));
+    EXPECT_EQ(mark("ABC"), "");
+  }
+}
+
+TEST_F(PostingTest, APostingRefusesWhileAnotherConnectionHoldsTheCompanyPastTheWait) {
+  addBatch(1);
+  addLine(addEntry(1, 7, end), 7, end);
+  tag(1);
+  std::promise<void> holding, release;
+  std::shared_future<void> released = release.get_future().share();
+  std::thread other([&] {
+    fw::access(PRB.file()).Open();
+    EXPECT_TRUE(db::beginTransaction({&PRB.file()}, 5));
+    holding.set_value();
+    released.wait();
+    db::rollback();
+    fw::access(PRB.file()).Close();
+  });
+  holding.get_future().wait();
+  ui::Script s;
+  s.run([] {
+    POSTTYPE = data::PostPayrollBatches;
+    POSTINGCONTROL();
+  });
+  release.set_value();
+  other.join();
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_NE(POSTTYPE, 99);
+  EXPECT_TRUE(s.shown("The posting of the payroll batches could not start: another user or program is saving"));
+  EXPECT_EQ(db::records(PRTR.file()), 0);
+  EXPECT_EQ(db::records(PLG.file()), 0);
+  EXPECT_EQ(entriesOf(1), 1);
+}
+
+TEST_F(PostingTest, ABatchPostedMeanwhilePostsNothingAndLogsNothing) {
+  addBatch(1);
+  addLine(addEntry(1, 7, end), 7, end);
+  tag(1);
+  POSTTYPE = data::PostPayrollBatches;
+  POSTINGCONTROL();   // the other program's posting of the same batch
+  ASSERT_EQ(POSTTYPE, 99);
+  ASSERT_EQ(entriesOf(1), 0);
+  const long long transactions = db::records(PRTR.file());
+  ui::Script s;
+  s.run([] {
+    POSTTYPE = data::PostPayrollBatches;
+    POSTINGCONTROL();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_NE(POSTTYPE, 99);
+  EXPECT_TRUE(s.shown("The tagged batches hold no timesheets, hand checks or voids to post."));
+  EXPECT_EQ(db::records(PLG.file()), 1);
+  EXPECT_EQ(db::records(PRTR.file()), transactions);
 }
 
 TEST_F(PostingTest, InJanuaryANewerFederalSettingsFileAsksForTheYearlyUpdate) {
