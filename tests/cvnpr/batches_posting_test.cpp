@@ -358,6 +358,88 @@ TEST_F(PostingTest, ABatchPostedMeanwhilePostsNothingAndLogsNothing) {
   EXPECT_EQ(db::records(PRTR.file()), transactions);
 }
 
+// The updates after a posting and the clean-up of commission links change nothing without their
+// transaction, and say so; a commit that fails says so too.
+TEST_F(PostingTest, UpdatesThatCannotOpenOrCommitTheirTransactionChangeNothing) {
+  struct Case {
+    const char* name;
+    std::function<void(PostingTest&)> arrange;
+    std::function<void()> act;
+    std::function<bool()> unchanged;
+    const char* what;
+  };
+  const std::vector<Case> cases = {
+      {"roll of a repeating batch",
+       [](PostingTest& t) {
+         t.addBatch(2, 0, [](PRBATCH_Record& b) { b.Repeating = 1; b.FrequencyType = 0; b.Frequency = 7; });
+         t.addLine(t.addEntry(2, 8, t.end), 8, t.end);
+         t.tag(2);
+       },
+       [] { cvnpr::RollRepeatingBatches(); },
+       [] {
+         long ends = 0, dates = 0;
+         if (db::set(PRTH.file()))
+           while (db::next(PRTH.file())) ends += long(PRTH.EndDate);
+         if (db::set(PRTD.file()))
+           while (db::next(PRTD.file())) dates += long(PRTD.Date);
+         return ends == rt::date(3, 13, 2026) && dates == rt::date(3, 13, 2026);
+       },
+       "Moving the repeating batches to their next pay period could"},
+      {"last payroll dates of the jobs",
+       [](PostingTest& t) {
+         t.addBatch(1);
+         const auto a = t.addEntry(1, 7, t.end);
+         t.addLine(a, 7, t.end - 2, 1, "1001");
+         t.linkJobs(a);
+         t.tag(1);
+         POSTTYPE = data::PostPayrollBatches;
+         POSTINGCONTROL();
+         ASSERT_EQ(POSTTYPE, 99);
+       },
+       [] { cvnpr::UpdateJobLastPayrollDates(); },
+       [] {
+         JCH.JobID = "1001";
+         return db::get(JCH.KEYJOBID) && long(JCH.LastPayrollDate) == 0;
+       },
+       "The update of the jobs' last payroll dates could"},
+      {"commission links",
+       [](PostingTest&) {
+         db::clear(ARIC.file());
+         db::primeAutoNumber(ARIC.KEYCOMMISSIONID);
+         ARIC.EmployeeID = 7;
+         ARIC.TimHdID = 55;   // a timesheet line that is gone
+         ASSERT_TRUE(db::add(ARIC.file()));
+       },
+       [] { cvnpr::CleanCommissionLinks(); },
+       [] { return db::set(ARIC.file()) && db::next(ARIC.file()) && ARIC.TimHdID == 55; },
+       "The clean-up of the commission links could"},
+  };
+  for (const bool atCommit : {false, true})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (atCommit ? ", commit failed" : ", not opened"));
+      for (db::File* f : {&PRB.file(), &PRTH.file(), &PRTD.file(), &PRTHJ.file(), &PRTR.file(), &PRDET.file(),
+                          &ARIC.file(), &JCH.file()})
+        db::empty(*f);
+      for (const char* job : {"1001", "1002"}) {
+        db::clear(JCH.file());
+        JCH.JobID = job;
+        ASSERT_TRUE(db::add(JCH.file()));
+      }
+      TAGQUE.free();
+      c.arrange(*this);
+      if (atCommit) db::induceCommitFailures(1);
+      else db::induceBeginFailures(1);
+      ui::Script s;
+      s.run(c.act);
+      db::induceBeginFailures(0);
+      db::induceCommitFailures(0);
+      ASSERT_TRUE(s.ok()) << s.failure();
+      EXPECT_TRUE(c.unchanged());
+      EXPECT_TRUE(s.shown(std::string(c.what) + (atCommit ? " not be saved" : " not start")));
+      EXPECT_FALSE(db::inTransaction());
+    }
+}
+
 TEST_F(PostingTest, InJanuaryANewerFederalSettingsFileAsksForTheYearlyUpdate) {
   rt::setTestClock(rt::date(1, 15, 2026), rt::makeTime(9, 0));
   const std::string here = rt::currentFolder();
