@@ -690,7 +690,8 @@ void postingPaychecks(suite::PostingCall& call) {
     if (!db::add(PLG.file())) failed = true;
   }
   if (failed) postingRolledBack(kPostingPaychecksWhat);
-  POSTTYPE = !failed && fw::CommitChanges(kPostingPaychecksWhat, "The checks are not recorded as paid.") ? data::PostDone : 0;
+  const bool posted = !failed && fw::CommitChanges(kPostingPaychecksWhat, "The checks are not recorded as paid.");
+  POSTTYPE = posted ? data::PostDone : 0;
   call.answer = POSTTYPE;
 }
 
@@ -793,7 +794,8 @@ void POSTINGCONTROL() {
   }
   // Posted only when its commit went through; a failed commit has kept nothing.
   if (failed) postingRolledBack(kPostingBatchesWhat);
-  POSTTYPE = !failed && fw::CommitChanges(kPostingBatchesWhat, "Nothing was posted.  Please post again.") ? data::PostDone : 0;
+  const bool posted = !failed && fw::CommitChanges(kPostingBatchesWhat, "Nothing was posted.  Please post again.");
+  POSTTYPE = posted ? data::PostDone : 0;
   call.answer = POSTTYPE;
   suite::postingLog().record(call);
 }
