@@ -166,7 +166,8 @@ TEST_F(StateTest, LinesThatCannotBeRefreshedInOneTransactionKeepTheirRates) {
     ASSERT_TRUE(s.ok()) << s.failure();
     EXPECT_TRUE(s.shown("The state was saved, but its unposted timesheet lines keep their old rates."));
     readState("CA");
-    EXPECT_EQ(PRS.UnempEmployerRate, atCommit ? 3.7 : 3.6);
+    const double rate = PRS.UnempEmployerRate;
+    EXPECT_EQ(rate, atCommit ? 3.7 : 3.6);
     EXPECT_EQ(rates(a), "9/9 9/9 9/9");
     EXPECT_EQ(rates(b), "9/9 9/9 9/9");
   }
