@@ -8,6 +8,7 @@
 #include "cvnpr/timesheets/line_form.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
+#include "platform/framework/changes.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
@@ -110,7 +111,9 @@ void ReadCompanySettings() {
 }
 
 void CleanCommissionLinks() {
-  const bool inTx = db::beginTransaction({&ARIC.file()}, 5);
+  constexpr const char* what = "The clean-up of the commission links";
+  constexpr const char* later = "The links are left as they were and cleaned the next time this window opens.";
+  if (!fw::BeginChanges({&ARIC.file()}, 5, what, later)) return;
   if (db::set(ARIC.file()))
     while (db::next(ARIC.file())) {
       PRTDA.DetailID = ARIC.TimDetID;
@@ -131,7 +134,7 @@ void CleanCommissionLinks() {
       }
       if (!invoice && !db::del(ARIC.file())) ShowRecordError(" Deleting ARInvC");
     }
-  if (inTx) db::commit();
+  fw::CommitChanges(what, later);
 }
 
 void BackupTimesheetFiles() {
@@ -168,7 +171,12 @@ long RollPeriodEnd(long e, int type, long frequency) {
 }
 
 void RollRepeatingBatches() {
-  const bool inTx = db::beginTransaction({&PRTH.file(), &PRTD.file(), &PRTHJ.file()}, 5);
+  struct Rolled {
+    long batch;
+    int type;
+    long frequency;
+  };
+  std::vector<Rolled> rolled;
   for (long i = 1; i <= TAGQUE.records(); ++i) {
     const long batch = TAGQUE.row(i).TAGPTR;
     PRB.BatchID = static_cast<std::uint16_t>(batch);
@@ -176,6 +184,19 @@ void RollRepeatingBatches() {
     const int type = PRB.FrequencyType;
     const long frequency = static_cast<long>(rt::Decimal(PRB.Frequency).toInt());
     if (PRB.Repeating != 1 || (type == 0 && frequency <= 0)) continue;
+    rolled.push_back({batch, type, frequency});
+  }
+  if (rolled.empty()) return;
+  // A batch is rolled whole or not at all: its entries must never stand in two pay periods.
+  constexpr const char* what = "Moving the repeating batches to their next pay period";
+  constexpr const char* stays =
+      "The batches were posted, but the timesheets of their repeating batches still carry the pay period "
+      "just posted.|Move them on with Change Dates in Tagged Batches before posting them again.";
+  if (!fw::BeginChanges({&PRTH.file(), &PRTD.file(), &PRTHJ.file()}, 5, what, stays)) return;
+  for (const Rolled& r : rolled) {
+    const long batch = r.batch;
+    const int type = r.type;
+    const long frequency = r.frequency;
     PRTH.BatchID = BatchText(batch);
     if (db::set(PRTH.KEYBATCHID, PRTH.KEYBATCHID))
       while (db::next(PRTH.file()) && BatchNumber(PRTH.BatchID.view()) == batch) {
@@ -204,7 +225,7 @@ void RollRepeatingBatches() {
         if (!db::put(PRTHJ.file())) ShowRecordError(" Saving PRTimHdJ");
       }
   }
-  if (inTx) db::commit();
+  fw::CommitChanges(what, stays);
 }
 
 void RebuildJobTimesheetHeaders() {
@@ -287,7 +308,9 @@ void UpdateJobLastPayrollDates() {
       }
     }
   if (jobs.empty()) return;
-  const bool inTx = db::beginTransaction({&JCH.file()}, 5);
+  constexpr const char* what = "The update of the jobs' last payroll dates";
+  constexpr const char* stays = "The batches were posted; the jobs keep the last payroll dates they had.";
+  if (!fw::BeginChanges({&JCH.file()}, 5, what, stays)) return;
   for (const JobUpdate& u : jobs) {
     JCH.JobID = u.job;
     if (!db::get(JCH.KEYJOBID)) continue;
@@ -311,7 +334,7 @@ void UpdateJobLastPayrollDates() {
       if (!db::put(JCH.file())) ShowRecordError(" Saving JCHeader");
     }
   }
-  if (inTx) db::commit();
+  fw::CommitChanges(what, stays);
 }
 
 }  // namespace cvnpr

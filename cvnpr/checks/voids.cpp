@@ -16,6 +16,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/framework/browse.h"
+#include "platform/framework/changes.h"
 #include "platform/framework/queue_list.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/message.h"
@@ -673,7 +674,8 @@ class TimesheetVoidTagging : public FramedWindow {
         return false;
       }
     }
-    const bool inTx = db::beginTransaction({&PRTH.file()}, 5);
+    constexpr const char* what = "The entry of the voided timesheets";
+    if (!fw::BeginChanges({&PRTH.file()}, 5, what)) return false;
     std::vector<unsigned long> old;
     db::clear(PRTH.file());
     PRTH.BatchID = BatchText(currentBatch);
@@ -703,8 +705,7 @@ class TimesheetVoidTagging : public FramedWindow {
       if (!db::add(PRTH.file()))
         ui::Message(rt::clip(rt::error()) + " Inserting PRTimHd", "", ui::Icon::None, ui::Button::Ok);
     }
-    if (inTx) db::commit();
-    return true;
+    return fw::CommitChanges(what);
   }
 
   int TakeAccepted() override {

@@ -1,6 +1,7 @@
 #include "platform/db/file.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cfloat>
 #include <cstring>
 #include <map>
@@ -786,6 +787,35 @@ bool beginTransaction(std::initializer_list<File*> files, double waitSeconds) {
   return beginTransaction(std::vector<File*>(files), waitSeconds);
 }
 
+namespace {
+
+// The failures a test asked for: `after` more calls pass, then `count` fail.
+struct InducedFailures {
+  std::mutex mutex;
+  int after = 0, count = 0;
+  void set(int n, int skip) {
+    std::lock_guard g(mutex);
+    count = n;
+    after = n > 0 ? skip : 0;
+  }
+  bool take() {
+    std::lock_guard g(mutex);
+    if (count <= 0) return false;
+    if (after > 0) {
+      --after;
+      return false;
+    }
+    --count;
+    return true;
+  }
+};
+InducedFailures g_inducedBeginFailures, g_inducedCommitFailures;
+
+}  // namespace
+
+void induceBeginFailures(int count, int after) { g_inducedBeginFailures.set(count, after); }
+void induceCommitFailures(int count, int after) { g_inducedCommitFailures.set(count, after); }
+
 bool beginTransaction(const std::vector<File*>& files, double waitSeconds) {
   if (t_transactionDb) {
     rt::setError(rt::err::LogoutAlreadyActive, rt::errorTextFor(rt::err::LogoutAlreadyActive));
@@ -803,6 +833,10 @@ bool beginTransaction(const std::vector<File*>& files, double waitSeconds) {
   }
   Connection* c = db->connection();
   if (!c) return false;
+  if (g_inducedBeginFailures.take()) {
+    rt::setError(rt::err::FileLocked, rt::errorTextFor(rt::err::FileLocked));
+    return false;
+  }
   if (c->begin(waitSeconds) != 0) return false;
   t_transactionDb = db;
   bumpEpoch();
@@ -824,6 +858,17 @@ bool commit() {
   if (!requireTransaction()) return false;
   Connection* c = t_transactionDb->connection();
   if (!c) return false;
+  if (g_inducedCommitFailures.take()) {
+    const std::string where = t_transactionDb->location();
+    c->rollback();
+    t_transactionDb.reset();
+    bumpEpoch();
+    rt::setFileErrorFromErrno(ENOSPC, where);
+    rt::ErrorState e = rt::saveError();
+    e.fileText += " (the transaction was rolled back)";
+    rt::restoreError(e);
+    return false;
+  }
   // A commit that fails ends the transaction as well (nothing of it is kept).
   const int e = c->commit();
   t_transactionDb.reset();

@@ -204,11 +204,14 @@ bool build(File& f);  // rebuilds the keys
 // ---- transactions -------------------------------------------------------------------------------
 
 // The calling thread's transaction. begin() waits up to waitSeconds for other writers; when it
-// cannot open it returns false with the error set, and the caller may go on writing without it.
+// cannot open it returns false with the error set (32 when another writer held the company all that
+// time), and the caller must then write nothing: its writes would each be kept on their own.
 // It stays open until commit() or rollback() on the same thread, whatever procedure calls them.
 // A write that fails so that the database cannot keep the transaction (disk full, I/O error) rolls
 // all of it back: later writes fail with that error and commit() reports it (rollback() ends it
-// quietly). A commit that fails rolls everything back and ends the transaction.
+// quietly). A commit that fails rolls everything back and ends the transaction; its result must be
+// looked at before anything that relies on the changes is done. fw::BeginChanges and
+// fw::CommitChanges (platform/framework/changes.h) do both and tell the user.
 bool beginTransaction(std::initializer_list<File*> files, double waitSeconds);
 bool beginTransaction(const std::vector<File*>& files, double waitSeconds);
 bool commit();
@@ -219,6 +222,14 @@ bool inTransaction();
 // work between it and their commit at the same time. False with the error set (91 without a
 // transaction, 32 when the wait ran out).
 bool lockForTransaction(std::int32_t key);
+
+// Induced failures, for tests of what callers do when the store fails them: of any thread, the
+// `count` begins (or commits) that follow the next `after` ones fail; a count of 0 stops them. A
+// begin fails as when another program holds the company past the wait (32, nothing opened); a commit
+// fails as on a full disk (90 with 112 "No space left on device"), everything of the transaction
+// rolled back as a real failed commit does.
+void induceBeginFailures(int count, int after = 0);
+void induceCommitFailures(int count, int after = 0);
 
 }  // namespace db
 

@@ -13,10 +13,12 @@
 #include "platform/data/sessions.h"
 #include "platform/data/tables.h"
 #include "platform/db/text_codec.h"
+#include "platform/framework/changes.h"
 #include "platform/rt/call_log.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/files.h"
 #include "platform/rt/strings.h"
+#include "platform/ui/message.h"
 
 namespace {
 // A batch number written as text, read back as the runtime reads a number from text.
@@ -585,6 +587,28 @@ bool postingLedgerOfCheck(long journal) {
 
 namespace {
 
+constexpr const char* kPostingBatchesWhat = "The posting of the payroll batches";
+constexpr const char* kPostingPaychecksWhat = "The posting of the paychecks";
+
+// A write of the posting failed: all of it is rolled back and the user is told why.
+void postingRolledBack(const char* what) {
+  const std::string why = fw::ChangesFailureReason();
+  if (db::inTransaction()) db::rollback();
+  ui::Message(std::string(what) + " failed: " + why + ".|Nothing was posted.", "Posting Failed", ui::Icon::Exclamation,
+              ui::Button::Ok);
+}
+
+// Whether any of the batches still holds an entry (timesheet, hand check or void) to post.
+bool postingEntriesLeft(const std::vector<long>& batches) {
+  for (long batch : batches) {
+    PRTH.BatchID = std::to_string(batch);
+    if (db::set(PRTH.KEYBATCHID, PRTH.KEYBATCHID) && db::next(PRTH.file()) &&
+        postingTextNumber(PRTH.BatchID.clip()) == batch)
+      return true;
+  }
+  return false;
+}
+
 // After a paycheck run: the checking account (ACCOUNTFIELD) remembers the number after the highest
 // check posted, the direct-deposit cash account (DDCASHACCOUNT) the number after the highest
 // blank-paper voucher ("DD" + number), so that the next run does not start again at the same
@@ -624,11 +648,15 @@ void postingPaychecks(suite::PostingCall& call) {
     POSTTYPE = 0;
     return;
   }
-  const bool ownTx = !db::inTransaction() &&
-                     db::beginTransaction({&PRTR.file(), &PRTRD.file(), &GLT.file(), &PLG.file(), &PRP.file(),
-                                           &PRPS.file(), &PRPL.file(), &PRPD.file()},
-                                          5);
-  const bool inTx = ownTx || db::inTransaction();
+  // Without the run's transaction the posting opens its own, and writes nothing when it cannot.
+  if (!db::inTransaction() &&
+      !fw::BeginChanges({&PRTR.file(), &PRTRD.file(), &GLT.file(), &PLG.file(), &PRP.file(), &PRPS.file(), &PRPL.file(),
+                         &PRPD.file()},
+                        5, kPostingPaychecksWhat, "Nothing was posted.")) {
+    POSTTYPE = 0;
+    call.answer = POSTTYPE;
+    return;
+  }
   bool failed = false;
   db::clear(SYS.file());
   if (!(db::set(SYS.file()) && db::next(SYS.file()))) db::clear(SYS.file());
@@ -660,16 +688,9 @@ void postingPaychecks(suite::PostingCall& call) {
     PLG.Time = rt::clock();
     if (!db::add(PLG.file())) failed = true;
   }
-  if (failed) {
-    if (inTx) db::rollback();
-    POSTTYPE = 0;
-  } else {
-    if (inTx && !db::commit()) {
-      POSTTYPE = 0;
-    } else {
-      POSTTYPE = data::PostDone;
-    }
-  }
+  if (failed) postingRolledBack(kPostingPaychecksWhat);
+  const bool posted = !failed && fw::CommitChanges(kPostingPaychecksWhat, "The checks are not recorded as paid.");
+  POSTTYPE = posted ? data::PostDone : 0;
   call.answer = POSTTYPE;
 }
 
@@ -699,10 +720,28 @@ void POSTINGCONTROL() {
     suite::postingLog().record(call);
     return;
   }
-  const bool inTx = db::beginTransaction({&PRTR.file(), &PRDET.file(), &PRTRD.file(), &PRTH.file(), &PRTD.file(),
-                                          &PRTHJ.file(), &PRHCD.file(), &PRB.file(), &PLG.file(), &PRP.file(), &PRPS.file(),
-                                          &PRPL.file(), &PRPD.file(), &GLT.file()},
-                                         5);
+  // All of the posting or none of it: without its transaction nothing is written.
+  if (!fw::BeginChanges({&PRTR.file(), &PRDET.file(), &PRTRD.file(), &PRTH.file(), &PRTD.file(), &PRTHJ.file(),
+                         &PRHCD.file(), &PRB.file(), &PLG.file(), &PRP.file(), &PRPS.file(), &PRPL.file(), &PRPD.file(),
+                         &GLT.file()},
+                        5, kPostingBatchesWhat, "Nothing was posted.  Please post again.")) {
+    POSTTYPE = 0;
+    call.answer = POSTTYPE;
+    suite::postingLog().record(call);
+    return;
+  }
+  // Batches another user or program posted meanwhile have no entries left: nothing is posted and
+  // no posting is logged.
+  if (!postingEntriesLeft(call.batches)) {
+    db::rollback();
+    ui::Message("The tagged batches hold no timesheets, hand checks or voids to post.|"
+                "They may have been posted by another user in the meantime.  Nothing was posted.",
+                "Nothing to Post", ui::Icon::Information, ui::Button::Ok);
+    POSTTYPE = 0;
+    call.answer = POSTTYPE;
+    suite::postingLog().record(call);
+    return;
+  }
   // The journal: one above the highest journal number posted so far.
   const long journal = suite::postingNextJournal();
   bool failed = journal == 0;
@@ -728,6 +767,7 @@ void POSTINGCONTROL() {
         break;
       }
     }
+    if (failed) break;
     if (!repeating) {
       // The job timesheets of a posted batch go with its lines.
       PRTHJ.BatchID = std::to_string(batch);
@@ -741,7 +781,7 @@ void POSTINGCONTROL() {
     }
   }
   db::clear(PLG.file());
-  if (db::primeAutoNumber(PLG.KEYRECORDID)) {
+  if (!failed && db::primeAutoNumber(PLG.KEYRECORDID)) {
     PLG.Action = "P";
     std::string text = "PR Timesheets Posted: Journal " + std::to_string(journal) + "  Batches:";
     for (long b : call.batches) text += " " + std::to_string(b);
@@ -751,13 +791,10 @@ void POSTINGCONTROL() {
     PLG.Time = rt::clock();
     if (!db::add(PLG.file())) failed = true;
   }
-  if (failed) {
-    if (inTx) db::rollback();
-    POSTTYPE = 0;
-  } else {
-    if (inTx) db::commit();
-    POSTTYPE = data::PostDone;
-  }
+  // Posted only when its commit went through; a failed commit has kept nothing.
+  if (failed) postingRolledBack(kPostingBatchesWhat);
+  const bool posted = !failed && fw::CommitChanges(kPostingBatchesWhat, "Nothing was posted.  Please post again.");
+  POSTTYPE = posted ? data::PostDone : 0;
   call.answer = POSTTYPE;
   suite::postingLog().record(call);
 }

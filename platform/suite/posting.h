@@ -8,8 +8,12 @@
 //                        lines as payroll detail lines, removes the
 //                        posted entries of batches that do not repeat (a repeating batch keeps its
 //                        entries for the next period), stamps each batch's date of last posting and
-//                        adds a posting-log row. POSTTYPE is 99 on return when it posted. The gross-to-
-//                        net computation is not done here (no amounts are computed).
+//                        adds a posting-log row. All of it is one transaction: when that cannot be
+//                        opened, a write fails or the commit fails, nothing is posted, the user is told
+//                        why and POSTTYPE is not 99; batches with no entry left (posted meanwhile by
+//                        another user) post nothing and log nothing. POSTTYPE is 99 on return when it
+//                        posted. With POSTTYPE 7 it posts the paycheck run in the run's transaction (or
+//                        one of its own) and ends it, by the same rules.
 //   GETPOSTINGCLEARANCE  true when no other session of the company holds a posting mark (nor another
 //                        user's NETUSER row of the company one written without a session); marks of
 //                        ended sessions are cleared and the user is told (platform/data/sessions.h).

@@ -1,5 +1,6 @@
 // The posting control's gross-to-net over a table of employees, and the posting of a paycheck run,
 // on a small company whose setup gives every rate, limit and bracket line.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -319,6 +320,30 @@ TEST_F(GrossToNetTest, APaycheckRunIsPaidAndBalancedInTheLedgerOrDiscardedAfterA
   EXPECT_TRUE(checking.isZero());
 }
 
+TEST_F(GrossToNetTest, APaycheckPostingThatCannotOpenItsOwnTransactionPaysNothing) {
+  employee(20, single, true, true);
+  week(20);
+  ASSERT_TRUE(post());
+  PRTR.TransID = transactionOf(20).TransID;
+  ASSERT_TRUE(db::get(PRTR.KEYTRANSID));
+  PRTR.Paid = 2;   // printed, with no run's transaction left open
+  PRTR.CheckNo = "1001";
+  ASSERT_TRUE(db::put(PRTR.file()));
+  const long long ledgerLines = db::records(GLT.file());
+  db::induceBeginFailures(1);
+  ui::Script s;
+  s.run([] {
+    POSTTYPE = data::PostPaychecks;
+    DECIMALVARIABLE = 0;
+    POSTINGCONTROL();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_NE(POSTTYPE, data::PostDone);
+  EXPECT_TRUE(s.shown("The posting of the paychecks could not start: another user or program is saving"));
+  EXPECT_EQ(transactionOf(20).Paid, 2);
+  EXPECT_EQ(db::records(GLT.file()), ledgerLines);
+}
+
 TEST_F(GrossToNetTest, ARunBuildsOneCheckPerEmployeeStampsItsTransactionsAndHonoursCopies) {
   employee(20, single, true, true);
   employee(21, married, true, false);
@@ -589,7 +614,7 @@ TEST_F(GrossToNetTest, ARunNeedsTheVoucherBankAndHandsOnlyAPostedRunOn) {
       {[&] { calls += "attach "; }, [&] { calls += "email:" + REPORTFILTER.clip() + " "; }});
   struct Case {
     const char* routing;  // of the direct-deposit cash account's bank; nullptr: no bank row
-    int postingFails;     // POSTTYPE the posting control leaves, 0: it posts
+    int postingFails;     // POSTTYPE the posting control leaves, 0: it posts; -1: its commit fails
     bool posted;
     const char* message, *calls, *stamps;
     std::uint64_t logRows;  // so far: a printed run keeps its row whether it was posted or not
@@ -598,7 +623,9 @@ TEST_F(GrossToNetTest, ARunNeedsTheVoucherBankAndHandsOnlyAPostedRunOn) {
       {nullptr, 0, false, "providing a routing |number for Account 1020.", "", "0: 0: ", 0},
       {"", 0, false, "Direct Deposit Cash |account does not contain a valid ABA", "", "0: 0: ", 0},
       {"123456780", 3, false, "could not be posted, so they are not recorded as paid.", "", "0: 0: ", 1},
-      {"123456780", 0, true, "", "attach email:Paychecks ", "1:1001 1:1002 ", 2},
+      {"123456780", -1, false, "The posting of the paychecks could not be saved: No space left on device.", "",
+       "0: 0: ", 2},
+      {"123456780", 0, true, "", "attach email:Paychecks ", "1:1001 1:1002 ", 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.calls);
@@ -613,7 +640,8 @@ TEST_F(GrossToNetTest, ARunNeedsTheVoucherBankAndHandsOnlyAPostedRunOn) {
       GLBK.Routing = c.routing;
       ASSERT_TRUE(db::add(GLBK.file()));
     }
-    suite::setPostingFailure(c.postingFails);
+    suite::setPostingFailure(std::max(c.postingFails, 0));
+    db::induceCommitFailures(c.postingFails < 0 ? 1 : 0);
     calls.clear();
     start();
     ui::Script s;

@@ -256,6 +256,28 @@ TEST_F(VoidsTest, AVoidedCheckFromTheEmployeesPaidChecksThenPosted) {
   EXPECT_EQ(reversals, 4);
 }
 
+TEST_F(VoidsTest, AVoidedSetThatCannotOpenOrCommitItsTransactionWritesNothing) {
+  trans(7, "", end, 0, "1");
+  trans(8, "", end, 0, "1");
+  for (const bool atCommit : {false, true}) {
+    SCOPED_TRACE(atCommit ? "commit failed" : "not opened");
+    PRB.BatchID = 2;
+    ASSERT_TRUE(db::get(PRB.KEYBATCHID));
+    TAGQUE.free();
+    if (atCommit) db::induceCommitFailures(1);
+    else db::induceBeginFailures(1);
+    ui::Script s;
+    s.on("SelectTimesheetToVoid").press("Tag &All").press("Proceed").close();   // stays open to try again
+    s.run([] { cvnpr::SelectTimesheetToVoid(); });
+    db::induceBeginFailures(0);
+    db::induceCommitFailures(0);
+    EXPECT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown(atCommit ? "The entry of the voided timesheets could not be saved"
+                                 : "The entry of the voided timesheets could not start"));
+    EXPECT_EQ(headers(2), "");
+  }
+}
+
 TEST_F(VoidsTest, VoidedTimesheetsAreOneTaggedSetOfTheBatch) {
   trans(7, "", end, 0, "1");
   trans(8, "", end, 0, "1");

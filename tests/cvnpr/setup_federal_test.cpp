@@ -300,6 +300,39 @@ TEST_F(FederalTest, UpdateAppliedWithTheFormAndOnlyOnOk) {
   }
 }
 
+// OK of an applied update stores the company values and the lines in one transaction: one that cannot
+// open, or whose commit fails, stores neither and the form stays open.
+TEST_F(FederalTest, AnUpdateThatCannotOpenOrCommitItsTransactionStoresNothing) {
+  std::string file = exported();
+  file = replaced(file, "Social Security Wage Limit=", "Social Security Wage Limit=176100");
+  file = replaced(file, "Single Table Minimum 2=", "Single Table Minimum 2=6400");
+  testing_http::LocalHttpServer server([&](const std::string& path) -> testing_http::Reply {
+    if (path == "/zlink.cv") return reply(200, "1");
+    if (path == "/FedTax.ini") return reply(200, file);
+    return reply(404, "");
+  });
+  SetFederalTaxServer(server.url(""));
+  for (const bool atCommit : {false, true}) {
+    SCOPED_TRACE(atCommit ? "commit failed" : "not opened");
+    ui::Script s;
+    s.on("UpdatePRFed").press("?AutoUpdate");
+    s.on("UpdatePRFedBrowseDownload").press("Proceed");
+    s.answer("Process Complete", "OK");
+    s.on("UpdatePRFed").press("OK").press("Cancel");
+    if (atCommit) db::induceCommitFailures(1);
+    else db::induceBeginFailures(1);
+    s.run([] { UpdatePRFed(); });
+    db::induceBeginFailures(0);
+    db::induceCommitFailures(0);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown(atCommit ? "Saving the federal settings with their tax table lines could not be saved"
+                                 : "Saving the federal settings with their tax table lines could not start"));
+    readCompany();
+    EXPECT_EQ(SYS.SSLIMIT.value().toString(), "168600");
+    EXPECT_EQ(linesOf(single), (std::vector<std::string>{"0@0", "6000@10", "17600@12"}));
+  }
+}
+
 // A company without its "Married" table gets it made by the update, with the file's lines.
 TEST_F(FederalTest, UpdateMakesAMissingFederalTable) {
   const std::string file = exported();
