@@ -716,6 +716,10 @@ void POSTINGCONTROL() {
     return;
   }
   if (!GETPOSTINGCLEARANCE()) {
+    // Refused: never silently, whoever called.
+    ui::Message("Another user or program is posting in this company, or its posting marks cannot be checked "
+                "right now.|Nothing was posted.  Please post again when that posting is done.",
+                "Another Posting In Process", ui::Icon::Information, ui::Button::Ok);
     POSTTYPE = 0;
     suite::postingLog().record(call);
     return;

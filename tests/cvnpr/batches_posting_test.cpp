@@ -266,10 +266,10 @@ TEST_F(PostingTest, APostingWithoutItsTransactionOrItsCommitPostsNothingAndRunsN
     const char* text;
   } cases[] = {
       // another program held the company past the wait, then let go: the writes would each be kept alone
-      {"transaction not opened", [] { db::induceBeginFailures(1); }, "File Logout Failed",
+      {"transaction not opened", [] { db::induceBeginFailures(1, 2); }, "File Logout Failed",
        "The posting of the payroll batches could not start: another user or program is saving in this company at "
        "the moment.|Nothing was posted.  Please post again."},
-      {"commit failed", [] { db::induceCommitFailures(1); }, "Changes Not Saved",
+      {"commit failed", [] { db::induceCommitFailures(1, 2); }, "Changes Not Saved",
        "The posting of the payroll batches could not be saved: No space left on device.|Nothing of it was kept.  "
        "Nothing was posted.  Please post again."},
   };
@@ -331,7 +331,9 @@ TEST_F(PostingTest, APostingRefusesWhileAnotherConnectionHoldsTheCompanyPastTheW
   other.join();
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_NE(POSTTYPE, 99);
-  EXPECT_TRUE(s.shown("The posting of the payroll batches could not start: another user or program is saving"));
+  // Refused at the posting marks (their look-up is a write) or at the posting's own transaction.
+  EXPECT_TRUE(s.shown("its posting marks cannot be checked right now") ||
+              s.shown("The posting of the payroll batches could not start: another user or program is saving"));
   EXPECT_EQ(db::records(PRTR.file()), 0);
   EXPECT_EQ(db::records(PLG.file()), 0);
   EXPECT_EQ(entriesOf(1), 1);

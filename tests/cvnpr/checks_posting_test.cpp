@@ -641,7 +641,7 @@ TEST_F(GrossToNetTest, ARunNeedsTheVoucherBankAndHandsOnlyAPostedRunOn) {
       ASSERT_TRUE(db::add(GLBK.file()));
     }
     suite::setPostingFailure(std::max(c.postingFails, 0));
-    db::induceCommitFailures(c.postingFails < 0 ? 1 : 0);
+    db::induceCommitFailures(c.postingFails < 0 ? 1 : 0, 1);
     calls.clear();
     start();
     ui::Script s;
