@@ -217,6 +217,37 @@ TEST_F(CheckPrintTest, NumbersBankLinesAndCompanyLines) {
   EXPECT_EQ(cvnpr::PaycheckRun().CoName, "");
 }
 
+// A run check's stub counts the state disability withheld among its deductions, this check's and the
+// year's, so the year's net pay is what the employee was paid.
+TEST_F(CheckPrintTest, ARunCheckCountsTheStateDisabilityWithheld) {
+  ASSERT_TRUE(co.addTransaction(0, 7, [&](PRTRANS_Record& t) {
+    t.PeriodEndDate = end;
+    t.GrossPay = 700;
+    t.Federal = 30;
+    t.SSWithheld = 10;
+    t.MCWithheld = 5;
+    t.State = 5;
+    t.SDIWithheld = 4;
+    t.NetPay = 646;
+  }));
+  auto& run = cvnpr::PaycheckRun();
+  run.EarningsYear = rt::year(end);
+  run.FirstCheck = Decimal(1001);
+  cvnpr::PayQueueRow row;
+  row.PAYEmpID = 7;
+  run.PAYQueue = {row};
+  DECIMALVARIABLE = 0;
+  cvnpr::CREATEPRCPRINT();
+  ASSERT_TRUE(db::set(PRCP.file()) && db::next(PRCP.file()));
+  const PRCPRINT_Record r = PRCP.record();
+  EXPECT_EQ(money(r.NetPayWTD), "646.00");
+  EXPECT_EQ(money(r.TotalDeductionsWTD), "54.00");  // taxes 50 and the disability 4
+  EXPECT_EQ(money(r.TotalDeductionsYTD), "54.00");
+  EXPECT_EQ(money(r.NetPayYTD), "646.00");
+  EXPECT_EQ(r.DeductionName1.clip(), "SDI");
+  EXPECT_EQ(money(r.Deduction1WTD), "4.00");
+}
+
 TEST_F(CheckPrintTest, AHandCheckPrintsItsOwnFiguresAndNumber) {
   const unsigned long ts = addEntry(1, 7, end, "H");
   PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
