@@ -185,9 +185,10 @@ bool CheckRunRoutingOk(const std::vector<PayQueueRow>& rows) {
     GLBK.Account = account;
     return db::get(GLBK.KEYACCOUNT) && !GLBK.Routing.clip().empty();
   };
+  // `which` names the account up to the word "account", with the message's first line break.
   auto refuse = [](const std::string& which, const std::string& account) {
     ui::Message("The system has detected that the selected " + which +
-                    " |account does not contain a valid ABA Routing number. |Please correct this situation by "
+                    "account does not contain a valid ABA Routing number. |Please correct this situation by "
                     "selecting Accounts |from the General Ledger menu and providing a routing |number for Account " +
                     account + ".",
                 "Missing Routing Number", ui::Icon::Information, ui::Button::Ok);
@@ -195,8 +196,8 @@ bool CheckRunRoutingOk(const std::vector<PayQueueRow>& rows) {
   };
   // A bank account whose checks print their own MICR line needs its routing number.
   if (paper && run.CheckFormat.find("Magnetic") != std::string::npos && !routed(ACCOUNTFIELD.clip()))
-    return refuse("check printing", ACCOUNTFIELD.clip());
-  if (voucher && !routed(DDCASHACCOUNT.clip())) return refuse("Direct Deposit Cash", DDCASHACCOUNT.clip());
+    return refuse("check printing |", ACCOUNTFIELD.clip());
+  if (voucher && !routed(DDCASHACCOUNT.clip())) return refuse("Direct Deposit |Cash ", DDCASHACCOUNT.clip());
   return true;
 }
 

@@ -594,7 +594,7 @@ TEST_F(GrossToNetTest, ARunNeedsTheVoucherBankAndHandsOnlyAPostedRunOn) {
   };
   const Case cases[] = {
       {nullptr, 0, false, "providing a routing |number for Account 1020.", "", "0: 0: ", 0},
-      {"", 0, false, "Direct Deposit Cash |account does not contain a valid ABA", "", "0: 0: ", 0},
+      {"", 0, false, "selected Direct Deposit |Cash account does not contain a valid ABA Routing number. |", "", "0: 0: ", 0},
       {"123456780", 3, false, "could not be posted, so they are not recorded as paid.", "", "0: 0: ", 1},
       {"123456780", 0, true, "", "attach email:Paychecks ", "1:1001 1:1002 ", 2},
   };
