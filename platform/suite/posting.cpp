@@ -373,6 +373,8 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
     PRDET.JobID = PRTD.JobID.clip();
     PRDET.CostCode = PRTD.CostCode.clip();
     PRDET.GLAccount = PRTD.GLAccount.clip();
+    PRDET.EquipmentID = PRTD.EquipmentID.clip();
+    PRDET.CostCategory = PRTD.CostCategory.clip();
     PRDET.RegHours = rt::Decimal(PRTD.RegHours);
     PRDET.OvtHours = rt::Decimal(PRTD.OvtHours);
     PRDET.PremiumHours = rt::Decimal(PRTD.PremiumHours);
