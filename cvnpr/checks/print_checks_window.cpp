@@ -18,6 +18,7 @@
 #include "platform/rt/files.h"
 #include "platform/rt/ini.h"
 #include "platform/rt/strings.h"
+#include "platform/suite/ledger_balance.h"
 #include "platform/suite/misc_services.h"
 #include "platform/suite/pickers.h"
 #include "platform/suite/posting.h"
@@ -158,7 +159,11 @@ class PaycheckOptionsWindow : public FramedWindow {
     DDCASHACCOUNT = SYS.DDCashAccount.clip();
     USR.UserID = USERID.clip();
     if (db::get(USR.KEYUSERID)) {
-      if (USR.ShowBalances == 1) w.setHide(w.feq("?BalanceGroup"), false);
+      if (USR.ShowBalances == 1) {
+        w.setHide(w.feq("?BalanceGroup"), false);
+        AccountBalance = suite::LedgerBalance(ACCOUNTFIELD.clip());
+        DDAccountBalance = suite::LedgerBalance(DDCASHACCOUNT.clip());
+      }
       if (USR.EditCheckMessages == 0) w[w.feq("?HighlightedMessage")].readOnly = true;
     } else {
       w[w.feq("?HighlightedMessage")].readOnly = true;
@@ -478,8 +483,10 @@ class PaycheckOptionsWindow : public FramedWindow {
     ui::Window& w = W();
     if (!button) {
       if (dd) {
+        DDAccountBalance = suite::LedgerBalance(DDCASHACCOUNT.clip());
         run.VoucherNumber = NextNumber(DDCASHACCOUNT.clip(), true);
       } else {
+        AccountBalance = suite::LedgerBalance(ACCOUNTFIELD.clip());
         run.FirstCheck = NextNumber(ACCOUNTFIELD.clip(), false);
         CalcLastCheckNumber();
         LoadCheckFormat();

@@ -1,5 +1,6 @@
 #include "platform/suite/posting.h"
 #include "platform/suite/posting_pay.h"
+#include "platform/suite/ledger_balance.h"
 
 #include <sqlite3.h>
 
@@ -299,7 +300,7 @@ bool postingVoid(long journal) {
       GLT.CheckNo = check;
       GLT.Journal = journal;
       GLT.Source = "PR";
-      if (!db::add(GLT.file())) return false;
+      if (!db::add(GLT.file()) || !suite::AddToLedgerBalance(l.account, long(GLT.Date), -l.amount)) return false;
     }
   }
   return true;
@@ -540,7 +541,7 @@ bool postingLedgerLine(const std::string& account, const rt::Decimal& amount, co
   GLT.CheckNo = PRTR.CheckNo.clip();
   GLT.Journal = journal;
   GLT.Source = "PR";
-  return db::add(GLT.file());
+  return db::add(GLT.file()) && suite::AddToLedgerBalance(account, long(GLT.Date), amount);
 }
 
 // The ledger lines of the paycheck in PRTR: wages payable debited with what was earned, the checking

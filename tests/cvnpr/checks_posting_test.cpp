@@ -237,6 +237,23 @@ TEST_F(GrossToNetTest, DeductionsNeverTakeNetPayBelowZero) {
 }
 
 TEST_F(GrossToNetTest, APaycheckRunIsPaidAndBalancedInTheLedgerOrDiscardedAfterAPreview) {
+  // Three fiscal periods: before the check, the check's month, and every day after it.
+  for (db::File* f : {&GLF.file(), &GLBAL.file()}) ASSERT_TRUE(co.open(*f));
+  for (auto [period, from, to] : {std::tuple{1, rt::date(1, 1, 2000), rt::date(2, 28, 2026)},
+                                  std::tuple{2, rt::date(3, 1, 2026), rt::date(3, 31, 2026)},
+                                  std::tuple{3, rt::date(4, 1, 2026), rt::date(12, 31, 2099)}}) {
+    db::clear(GLF.file());
+    GLF.FiscalPeriod = static_cast<std::uint16_t>(period);
+    GLF.StartDate = from;
+    GLF.EndDate = to;
+    ASSERT_TRUE(db::add(GLF.file()));
+  }
+  auto balance = [](std::uint16_t period) {
+    db::clear(GLBAL.file());
+    GLBAL.Account = "1010";
+    GLBAL.FiscalPeriod = period;
+    return db::get(GLBAL.KEYACCOUNTPERIOD) ? GLBAL.Balance.value().toString(2) : std::string("none");
+  };
   employee(20, single, true, true);
   week(20);
   ASSERT_TRUE(post());
@@ -280,6 +297,10 @@ TEST_F(GrossToNetTest, APaycheckRunIsPaidAndBalancedInTheLedgerOrDiscardedAfterA
   EXPECT_EQ(lines, 6);  // wages payable, checking, federal, Social Security, Medicare, state
   EXPECT_TRUE(sum.isZero());
   EXPECT_EQ(checking.toString(2), "-780.58");
+  // The ledger's balances: from the check's period on, none before it.
+  EXPECT_EQ(balance(1), "none");
+  EXPECT_EQ(balance(2), "-780.58");
+  EXPECT_EQ(balance(3), "-780.58");
   // The paid check joins the employee's yearly figures of its year.
   PRP.EmployeeID = 20;
   PRP.EarningsYear = 2026;
@@ -316,6 +337,7 @@ TEST_F(GrossToNetTest, APaycheckRunIsPaidAndBalancedInTheLedgerOrDiscardedAfterA
   EXPECT_EQ(lines, 12);
   EXPECT_TRUE(sum.isZero());
   EXPECT_TRUE(checking.isZero());
+  EXPECT_EQ(balance(3), "0.00");
 }
 
 TEST_F(GrossToNetTest, ARunBuildsOneCheckPerEmployeeStampsItsTransactionsAndHonoursCopies) {

@@ -278,6 +278,48 @@ TEST_F(PaycheckWindowTest, PreviewDiscardsItsRunAndTheAlignmentCheckStepsTheNumb
   EXPECT_EQ(mark(), "");
 }
 
+// A user with the balance right sees each account's ledger balance at the end of the last period,
+// and a posted run's checks come off the checking account's balance.
+TEST_F(PaycheckWindowTest, CurrentBalancesOfTheAccountsFollowTheLedger) {
+  ASSERT_TRUE(co.open(GLBAL.file()));
+  for (auto [account, period, balance] : {std::tuple{"1010", 12, 5000}, std::tuple{"1020", 12, 250}, std::tuple{"1010", 11, 99}}) {
+    db::clear(GLBAL.file());
+    ASSERT_TRUE(db::primeAutoNumber(GLBAL.KEYRECORDID));
+    GLBAL.Account = account;
+    GLBAL.FiscalPeriod = static_cast<std::uint16_t>(period);
+    GLBAL.Balance = rt::Decimal(balance);
+    ASSERT_TRUE(db::add(GLBAL.file()));
+  }
+  USR.UserID = "ABC";
+  ASSERT_TRUE(db::get(USR.KEYUSERID));
+  USR.ShowBalances = 1;
+  ASSERT_TRUE(db::put(USR.file()));
+  auto shown = [](long amount) { return rt::format(rt::Decimal(amount), "@n-15.2"); };
+  postWeek({7});
+  ui::Script s;
+  s.on("PaycheckOptions")
+      .expectState("?AccountBalance", true, true)
+      .expect("?AccountBalance", shown(5000))
+      .expect("?DDAccountBalance", shown(250))
+      .type("?ACCOUNTFIELD", "1020")
+      .expect("?AccountBalance", shown(250))
+      .type("?ACCOUNTFIELD", "1010")
+      .press("&Print Checks");
+  s.on("SwapPaperWindow").press("Continue");
+  s.answer("Paycheck Printing", "&Yes");
+  s.on("SwapPaperWindow").press("Continue");
+  s.run([] { cvnpr::PaycheckOptions(); });
+  EXPECT_TRUE(s.ok()) << s.failure();
+  ASSERT_EQ(stamps(), "7:1:1001 ");
+  ASSERT_TRUE(db::set(PRTR.file()) && db::next(PRTR.file()));
+  const rt::Decimal net = PRTR.NetPay.value();
+  ASSERT_FALSE(net.isZero());
+  ui::Script again;
+  again.on("PaycheckOptions").expect("?AccountBalance", rt::format(rt::Decimal(5000) - net, "@n-15.2")).press("&Cancel");
+  again.run([] { cvnpr::PaycheckOptions(); });
+  EXPECT_TRUE(again.ok()) << again.failure();
+}
+
 class PaycheckWindowModes : public PaycheckWindowTest, public ::testing::WithParamInterface<Mode> {};
 
 TEST_P(PaycheckWindowModes, TagAndPayChosenEmployeesToPdfAndPost) {
