@@ -3,6 +3,7 @@
 #include "cvnpr/checks/check_run.h"
 
 #include <atomic>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -166,6 +167,37 @@ bool CheckRunImportEmptied() {
   return ok;
 }
 
+namespace {
+
+std::vector<std::string> checkPrintRowBytes() {
+  std::vector<std::string> rows;
+  if (db::set(PRCP.file()))
+    while (db::next(PRCP.file()))
+      rows.emplace_back(reinterpret_cast<const char*>(&PRCP.record()), sizeof(PRCPRINT_Record));
+  return rows;
+}
+
+}  // namespace
+
+void CheckPrintRowsKeeper::Take() {
+  rows_ = checkPrintRowBytes();
+  taken_ = true;
+}
+
+void CheckPrintRowsKeeper::PutBack() {
+  if (!taken_ || db::inTransaction() || checkPrintRowBytes() == rows_) return;
+  if (!db::empty(PRCP.file())) return;
+  for (const std::string& row : rows_) {
+    std::memcpy(static_cast<void*>(&PRCP.record()), row.data(), sizeof(PRCPRINT_Record));
+    if (!db::add(PRCP.file())) {
+      ui::Message(rt::clip(rt::error()) + " Inserting PRCPrint", "", ui::Icon::None, ui::Button::Ok);
+      break;
+    }
+  }
+}
+
+CheckPrintRowsKeeper::~CheckPrintRowsKeeper() { PutBack(); }
+
 bool RollBackCheckRun() {
   if (!db::inTransaction() || db::rollback()) return true;
   ui::Message("The system was unable to properly Undo |the check posting, please call for |technical support",
@@ -233,12 +265,14 @@ bool RunPrintChecks() {
   if (!runPaperPrompt('C')) return false;
   runCheckLog();
   RunLogKeeper logKeeper;
+  CheckPrintRowsKeeper printRows;
   run.UndoCheckRun = 0;
   const CheckRunPrompts prompts = currentRunPrompts();
   for (;;) {
     DECIMALVARIABLE = 0;
     run.CancelCheckRun = 0;
     PRINTCHECKSERVER();
+    printRows.Take();
     if (run.CancelCheckRun == 1) {
       if (ui::Message("Are you sure you want to cancel this|check run?", "Confirm Cancel", ui::Icon::Question,
                       "&Yes|&No") == 1) {

@@ -709,7 +709,9 @@ class PaycheckOptionsWindow : public FramedWindow {
     const std::uint8_t previewChecks = PREVIEWCHECKS;
     PREVIEWCHECKS = 1;
     const rt::Decimal first = run.FirstCheck;
+    CheckPrintRowsKeeper printRows;
     PRINTCHECKSERVER();
+    printRows.Take();
     run.FirstCheck = first;
     PREVIEWCHECKS = previewChecks;
     run.SwapPaperMode = "P";
@@ -719,6 +721,7 @@ class PaycheckOptionsWindow : public FramedWindow {
     DECIMALVARIABLE = 1;
     POSTINGCONTROL();
     if (db::inTransaction()) RollBackCheckRun();
+    printRows.PutBack();
     LoadPaycheckLists();
     pcoPostingMark("");
   }

@@ -540,6 +540,11 @@ TEST_F(GrossToNetTest, ARunPrintsPostsOrIsUndoneWithoutAStampLeftBehind) {
   EXPECT_FALSE(db::inTransaction());
   EXPECT_EQ(stamps(), "20:0: 21:0: ");
   EXPECT_EQ(db::records(PRCH.file()), 0);  // the history rows went with the run
+  // The check-print rows of its pass stay until the next job (they are in no transaction).
+  std::string rows;
+  if (db::set(PRCP.file()))
+    while (db::next(PRCP.file())) rows += PRCP.CheckNumber.clip() + " ";
+  EXPECT_EQ(rows, "01001 01002 ");
 
   // Run again: the same numbers, printed, posted as paid, the mark cleared.
   start();

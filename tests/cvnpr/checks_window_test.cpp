@@ -320,6 +320,24 @@ TEST_F(PaycheckWindowTest, CurrentBalancesOfTheAccountsFollowTheLedger) {
   EXPECT_TRUE(again.ok()) << again.failure();
 }
 
+// The preview's check-print rows stay after its run was discarded, until the next job.
+TEST_F(PaycheckWindowTest, APreviewLeavesItsCheckPrintRows) {
+  postWeek({7, 8});
+  ui::Script s;
+  s.on("PaycheckOptions").press("Preview");
+  s.on("SwapPaperWindow").press("Continue");
+  s.on("PRINTPREVIEW").press("?Close");
+  s.on("SwapPaperWindow").press("Continue");
+  s.on("PaycheckOptions").press("&Cancel");
+  s.run([] { cvnpr::PaycheckOptions(); });
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(stamps(), "7:0: 8:0: ");
+  std::string rows;
+  if (db::set(PRCP.file()))
+    while (db::next(PRCP.file())) rows += std::to_string(PRCP.EmployeeID) + ":" + PRCP.CheckNumber.clip() + " ";
+  EXPECT_EQ(rows, "8:01001 7:01002 ");
+}
+
 class PaycheckWindowModes : public PaycheckWindowTest, public ::testing::WithParamInterface<Mode> {};
 
 TEST_P(PaycheckWindowModes, TagAndPayChosenEmployeesToPdfAndPost) {
