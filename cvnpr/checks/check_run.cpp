@@ -11,13 +11,14 @@
 #include "cvnpr/checks/check_server.h"
 #include "cvnpr/checks/paycheck_run.h"
 #include "cvnpr/frame/posting_marks.h"
+#include "cvnpr/frame/posting_notice.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
-#include "platform/rt/ini.h"
 #include "platform/rt/strings.h"
+#include "platform/suite/data_integrity.h"
 #include "platform/suite/posting.h"
 #include "platform/ui/message.h"
 
@@ -159,6 +160,14 @@ CheckRunAfterPosting SetCheckRunAfterPosting(CheckRunAfterPosting services) {
   return old;
 }
 
+bool CheckRunDataSound() {
+  CLOSEALL = 0;
+  DATAINTEGRITYPROGRESS();
+  if (CLOSEALL != 9) return true;
+  CLOSEALL = 0;
+  return false;
+}
+
 bool CheckRunImportEmptied() {
   const bool wasOpen = IMP.file().isOpen();
   const bool ok = (wasOpen || db::open(IMP.file())) && db::empty(IMP.file());
@@ -246,9 +255,9 @@ bool RunPrintChecks() {
   }
   if (!CheckRunRoutingOk(run.PAYQueue)) return false;
   if (AnotherPostingInProcess()) return false;
-  rt::putIni(COMPANYID.clip(), "Posting Alert", "0", rt::nativePath(CONTROLPATH.clip()) + "/NetNotify.ini");
+  WritePostingAlert("0");
   runPostingMark("Paychecks");
-  if (!tables.ready() || !CheckRunImportEmptied()) return false;
+  if (!CheckRunDataSound() || !tables.ready() || !CheckRunImportEmptied()) return false;
   if (!db::beginTransaction({&PRE.file(), &PRTR.file(), &PRTRD.file(), &PRED.file(), &PRES.file(), &PREL.file(),
                              &GLT.file(), &GLBAL.file(), &SYS.file(), &PLG.file(), &PRP.file(), &PRPS.file(),
                              &PRPL.file(), &PRPD.file(), &PRCH.file()},

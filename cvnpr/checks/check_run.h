@@ -33,6 +33,10 @@ CheckRunAfterPosting SetCheckRunAfterPosting(CheckRunAfterPosting services);
 // (DDCASHACCOUNT) when a voucher is. False after the "Missing Routing Number" message.
 bool CheckRunRoutingOk(const std::vector<PayQueueRow>& rows);
 
+// The data integrity check of the misc module before a run or a preview: false when it says to go
+// back (CLOSEALL 9, put back to 0); its own message has said why.
+bool CheckRunDataSound();
+
 // The import work table emptied before a run or a preview; false after "ACCESS:Import.UseFile()
 // failed" when it cannot be.
 bool CheckRunImportEmptied();

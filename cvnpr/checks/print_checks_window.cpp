@@ -10,6 +10,7 @@
 #include "cvnpr/checks/paycheck_run.h"
 #include "cvnpr/checks/paycheck_window.h"
 #include "cvnpr/frame/posting_marks.h"
+#include "cvnpr/frame/posting_notice.h"
 #include "cvnpr/frame/window_frame.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -175,10 +176,59 @@ class PaycheckOptionsWindow : public FramedWindow {
     PostingFPDesc = pcoFiscal(PostingFP) ? GLF.Description.clip() : std::string();
     ShowSelectMode();
     LoadPaycheckLists();
-    pcoPostingMark("Paychecks");
+    const bool cleared = PostingNoticeAtOpen();
     frame.Open(*this, {w.feq("?PrintChecks")});
     w.display();
+    // A clearance refused: the window closes before the user can act (its closing steps run).
+    if (!cleared) w.post(ui::Event::CloseWindow);
     return rc;
+  }
+
+  // ---- posting mark and notices ------------------------------------------------------------------
+  // The other users' rows of the company in NETUSER (user ids).
+  static std::vector<std::string> OtherUsersOfCompany() {
+    std::vector<std::string> users;
+    if (db::set(NET.file()))
+      while (db::next(NET.file()))
+        if (NET.UserID.clip() != USERID.clip() && rt::upper(NET.CompanyID.clip()) == rt::upper(COMPANYID.clip()))
+          users.push_back(NET.UserID.clip());
+    return users;
+  }
+  // Sets a byte of a row of the company and writes it.
+  static void SetNetUserFlag(const std::string& user, std::uint8_t NETUSER_Record::*flag, std::uint8_t value) {
+    NET.UserID = user;
+    NET.CompanyID = COMPANYID.clip();
+    if (!db::get(NET.KEYUSERCOMPANY)) return;
+    NET.record().*flag = value;
+    if (!db::put(NET.file())) pcoRecordError(" Saving NetUser");
+  }
+  // Opening: the own posting mark "Paychecks"; with posting advice on, the alert for the suite's other
+  // programs, the own row's notice and the other users' alerts, and (advice 2, others signed on) the
+  // posting clearance. False when the clearance was refused.
+  bool PostingNoticeAtOpen() {
+    if (ADVISEPOSTING != 0) WritePostingAlert("1");
+    NET.UserID = USERID.clip();
+    NET.CompanyID = COMPANYID.clip();
+    if (db::get(NET.KEYUSERCOMPANY)) {
+      NET.PostingMark = "Paychecks";
+      if (ADVISEPOSTING == 1) NET.PostingNotice = 1;
+      else if (ADVISEPOSTING == 2) NET.PostingNotice = 9;
+      if (!db::put(NET.file())) pcoRecordError(" Saving NetUser");
+    }
+    if (ADVISEPOSTING == 0) return true;
+    const std::vector<std::string> others = OtherUsersOfCompany();
+    for (const std::string& u : others) SetNetUserFlag(u, &NETUSER_Record::PostingAlert, 1);
+    if (ADVISEPOSTING != 2 || others.empty()) return true;
+    PERMISSIONGRANTED = 0;
+    if (GETPOSTINGCLEARANCE()) PERMISSIONGRANTED = 1;  // the misc module's answer
+    return PERMISSIONGRANTED != 0;
+  }
+  // Closing with posting advice on: the other users' alerts seen, the own notice over, the alert off.
+  void PostingNoticeAtClose() {
+    if (ADVISEPOSTING == 0) return;
+    for (const std::string& u : OtherUsersOfCompany()) SetNetUserFlag(u, &NETUSER_Record::PostingAlertShown, 0);
+    SetNetUserFlag(USERID.clip(), &NETUSER_Record::PostingNotice, 0);
+    WritePostingAlert("0");
   }
 
   static rt::Decimal NextNumber(const std::string& account, bool voucher) {
@@ -683,9 +733,9 @@ class PaycheckOptionsWindow : public FramedWindow {
     if (!FormatChosen()) return;
     SaveLaserHeight();
     if (AnotherPostingInProcess()) return;
-    rt::putIni(COMPANYID.clip(), "Posting Alert", "0", rt::nativePath(CONTROLPATH.clip()) + "/NetNotify.ini");
+    WritePostingAlert("0");
     pcoPostingMark("Paychecks");
-    if (!CheckRunImportEmptied()) return;
+    if (!CheckRunDataSound() || !CheckRunImportEmptied()) return;
     if (!db::beginTransaction(pcoRunTables(), 5)) {
       ui::Message("The system could not process your check |printing request, please call support.",
                   "File Logout Failed", ui::Icon::Exclamation, ui::Button::Ok);
@@ -898,6 +948,7 @@ class PaycheckOptionsWindow : public FramedWindow {
   }
 
   int Kill() override {
+    PostingNoticeAtClose();
     pcoPostingMark("");
     const std::string folder = PaycheckPdfFolder();
     if (rt::fileExists(folder + "Vouchers.pdf")) rt::removeMatching(folder + "Voucher*.pdf");

@@ -10,10 +10,12 @@
 #include "cvnpr/checks/paycheck_run.h"
 #include "cvnpr/checks/paycheck_window.h"
 #include "platform/rt/files.h"
+#include "platform/rt/ini.h"
 #include "platform/suite/posting.h"
 #include "platform/ui/events.h"
 #include "platform/ui/headless.h"
 #include "tests/cvnpr/batches_fixture.h"
+#include "tests/fixtures/raw_sql.h"
 
 namespace {
 
@@ -336,6 +338,86 @@ TEST_F(PaycheckWindowTest, APreviewLeavesItsCheckPrintRows) {
   if (db::set(PRCP.file()))
     while (db::next(PRCP.file())) rows += std::to_string(PRCP.EmployeeID) + ":" + PRCP.CheckNumber.clip() + " ";
   EXPECT_EQ(rows, "8:01001 7:01002 ");
+}
+
+// With posting advice on, Print Paychecks tells the company's other users and programs that it is
+// open ("Posting Alert" 1, the others' alerts, its own notice), a run starting sets the alert to 0,
+// and closing clears the notices; with advice 2 a refused clearance closes the window at once.
+TEST_F(PaycheckWindowTest, PostingNoticesWhilePrintPaychecksIsOpen) {
+  unpaid(7);
+  addNetUser("XYZ", "");
+  NET.PostingAlertShown = 1;
+  ASSERT_TRUE(db::put(NET.file()));
+  const std::string ini = co.folder() + "/NetNotify.ini";
+  auto alert = [&] { return rt::getIni("TEST ", "Posting Alert", "?", ini); };
+  auto flags = [](const char* user) {
+    NET.UserID = user;
+    NET.CompanyID = "TEST";
+    if (!db::get(NET.KEYUSERCOMPANY)) return std::string("?");
+    return NET.PostingMark.clip() + ":" + std::to_string(NET.PostingAlert) + std::to_string(NET.PostingAlertShown) +
+           std::to_string(NET.PostingNotice);
+  };
+  std::string seen;
+  auto misc = suite::setMiscHandler([&](const suite::MiscCall&) { seen += "open " + alert() + " " + flags("ABC") + " "; });
+  auto previous = cvnpr::SetCheckRunPrompts({});
+  cvnpr::SetCheckRunPrompts({[&] {
+                               seen += "run " + alert() + " ";
+                               cvnpr::SwapPaperWindow();
+                             },
+                             previous.reprint});
+  ADVISEPOSTING = 1;
+  ui::Script s;
+  s.on("PaycheckOptions").press("Play training video").press("&Print Checks");
+  s.on("SwapPaperWindow").press("Cancel Check Run");
+  s.answer("Confirm Cancel", "&Yes");
+  s.on("PaycheckOptions").press("&Cancel");
+  s.run([] { cvnpr::PaycheckOptions(); });
+  cvnpr::SetCheckRunPrompts(previous);
+  suite::setMiscHandler(misc);
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(seen, "open 1 Paychecks:001 run 0 ");
+  EXPECT_EQ(alert(), "0");
+  EXPECT_EQ(flags("ABC"), ":000");
+  EXPECT_EQ(flags("XYZ"), ":100");  // alerted at the opening, its alert's showing cleared at the close
+
+  // Advice 2 while another user of the company posts: the clearance is refused and the window closes.
+  ADVISEPOSTING = 2;
+  NET.UserID = "XYZ";
+  NET.CompanyID = "TEST";
+  ASSERT_TRUE(db::get(NET.KEYUSERCOMPANY));
+  NET.PostingMark = "Payroll Timesheets";
+  ASSERT_TRUE(db::put(NET.file()));
+  suite::clearPostingCalls();
+  ui::Script refused;
+  refused.run([] { cvnpr::PaycheckOptions(); });
+  EXPECT_TRUE(refused.ok()) << refused.failure();
+  ASSERT_EQ(suite::postingCalls().size(), 1u);
+  EXPECT_EQ(suite::postingCalls()[0].entry, "GETPOSTINGCLEARANCE");
+  EXPECT_EQ(suite::postingCalls()[0].answer, 0);
+  EXPECT_EQ(flags("ABC"), ":000");
+  EXPECT_EQ(alert(), "0");
+}
+
+// The data integrity check runs before a run and before a preview: a damaged company goes back with
+// nothing printed or written.
+TEST_F(PaycheckWindowTest, ADamagedCompanyIsNeitherPrintedNorPreviewed) {
+  unpaid(7);
+  ASSERT_EQ(testfx::rawCompanySql(co.folder(), "UPDATE _cvn_columns SET sig = 'decimal(9,' WHERE tbl = 'premp' AND "
+                                               "col = 'lastname'"),
+            "");
+  ui::Script s;
+  s.on("PaycheckOptions").press("&Print Checks").press("Preview").press("&Cancel");
+  s.run([] { cvnpr::PaycheckOptions(); });
+  EXPECT_TRUE(s.ok()) << s.failure();
+  int integrity = 0;
+  for (const auto& m : s.messages()) integrity += m.caption == "Data Integrity";
+  EXPECT_EQ(integrity, 2);
+  EXPECT_TRUE(s.shown("damaged column-type record: premp.lastname"));
+  EXPECT_EQ(stamps(), "7:0: ");
+  EXPECT_EQ(db::records(CHKL.file()), 0);
+  EXPECT_EQ(db::records(PRCP.file()), 0);
+  EXPECT_FALSE(db::inTransaction());
+  EXPECT_EQ(CLOSEALL, 0);
 }
 
 class PaycheckWindowModes : public PaycheckWindowTest, public ::testing::WithParamInterface<Mode> {};
