@@ -5,6 +5,7 @@
 #include <map>
 
 #include "cvnpr/batches/batch_work.h"
+#include "cvnpr/timesheets/line_form.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/rt/datetime.h"
@@ -21,10 +22,7 @@ std::uint8_t RefreshBatchLists = 0;
 std::uint16_t InUseBatchToClear = 0;
 std::string VoidKind;
 std::vector<std::uint16_t> QBATCHNO;
-std::uint8_t CertIDOption = 0;
 std::uint8_t ConvertConfirmed = 0;
-std::string RememberedJobID;
-std::string RememberedJobCostCode;
 std::vector<EmployeeNameRow> EmployeeNameQueue;
 
 std::string BatchText(long batch) { return std::to_string(batch); }
@@ -102,7 +100,7 @@ void ReadCompanySettings() {
   db::set(SYS.file());
   const bool haveCompany = db::next(SYS.file());
   if (!haveCompany) db::clear(SYS.file());
-  CertIDOption = SYS.CertIDOption;
+  LineMemory().noCertifiedDefault = SYS.CertIDOption != 0;
   const long today = rt::today();
   if (haveCompany && today > rt::date(6, 30, 2011) && today < rt::date(12, 31, 2011) &&
       rt::Decimal(SYS.FEDUNEMPRATE) != rt::Decimal::fromRaw(6, 1)) {

@@ -6,7 +6,9 @@
 #include "cvnpr/batches/batch_work.h"
 #include "cvnpr/batches/batches.h"
 #include "cvnpr/exports.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
+#include "cvnpr/timesheets/line_form.h"
 #include "platform/data/globals.h"
 #include "platform/data/sendto.h"
 #include "platform/data/tables.h"
@@ -171,8 +173,8 @@ class BatchWindow : public FramedWindow {
   int Kill() override {
     ReleaseBatchInUse();
     EmployeeNameQueue.clear();
-    RememberedJobID.clear();
-    RememberedJobCostCode.clear();
+    LineMemory().rememberedJob.clear();
+    LineMemory().rememberedJobCostCode.clear();
     TAGQUE.free();
     return FramedWindow::Kill();
   }
@@ -521,6 +523,15 @@ class BatchWindow : public FramedWindow {
     ui::Beep(ui::Sound::Exclamation);
     ui::Message("User " + USERID.clip() + text, "Access Denied", ui::Icon::Exclamation, ui::Button::Ok);
     return false;
+  }
+  // The commands of the hand-check and void tabs need the user's right to them: the tab is
+  // disabled without it, but the timesheets tab hands its hand checks and voids to these commands,
+  // and the Insert key presses the insert of the tab that shows.
+  static bool EntryRightOk(const std::string& use) {
+    if (use == "?IMPORTHANDCHECKS" || use == "?INSERT:5" || use == "?CHANGE:5" || use == "?DELETE:5")
+      return HandcheckRightOk();
+    if (use == "?INSERT:4" || use == "?CHANGE:4" || use == "?DELETE:4") return VoidRightOk();
+    return true;
   }
   bool WageRatesAllowed() {
     USR.UserID = USERID.clip();
@@ -1376,6 +1387,8 @@ class BatchWindow : public FramedWindow {
         if (inTx) db::commit();
         LoadBatches();
       }
+    } else if (!EntryRightOk(use)) {
+      // refused with its message: the tab of hand checks or voids is not the user's
     } else if (use == "?IMPORTHANDCHECKS") ImportHandchecks();
     else if (use == "?INSERT:5") InsertHandcheck();
     else if (use == "?CHANGE:5") ChangeHandcheck();

@@ -12,6 +12,7 @@
 #include "cvnpr/checks/paycheck_run.h"
 #include "cvnpr/frame/posting_marks.h"
 #include "cvnpr/frame/posting_notice.h"
+#include "cvnpr/frame/user_rights.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/rt/datetime.h"
@@ -144,6 +145,26 @@ class RunTables {
   std::string failed_;
 };
 
+// True when every file of the passes was written, or the user chose to post without the missing ones.
+bool runPostWithoutFiles() {
+  const PaycheckRunState& run = PaycheckRun();
+  if (run.PdfFailures.empty()) return true;
+  return ui::Message("These paycheck files could not be written:|" + PaycheckFileFailuresText(run.PdfFailures) +
+                         "|The checks printed, but these files are missing, so they cannot be attached|to the "
+                         "journal or e-mailed.||Yes posts the checks as printed.  No cancels the run: nothing is "
+                         "posted,|and the printed checks must be voided.",
+                     "Paycheck Files Not Written", ui::Icon::Question, "&No|&Yes") == 2;
+}
+
+// Whose vouchers of a posted run were not e-mailed, and why.
+void runVouchersNotEmailed() {
+  std::string list;
+  for (const VoucherNotEmailed& v : PaycheckRun().VouchersNotEmailed)
+    list += "(" + std::to_string(v.EmployeeID) + ") " + v.Name + ": " + v.Reason + "|";
+  ui::Message("These employees' vouchers were not e-mailed:|" + list, "Vouchers Not E-mailed", ui::Icon::Information,
+              ui::Button::Ok);
+}
+
 }  // namespace
 
 CheckRunPrompts SetCheckRunPrompts(CheckRunPrompts prompts) {
@@ -247,6 +268,7 @@ bool CheckRunHandedToPosting() { return runHandedOver().load(); }
 bool RunPrintChecks() {
   PaycheckRunState& run = PaycheckRun();
   runHandedOver() = false;
+  if (!PaycheckRightsOk()) return false;
   const RunTables tables;
   if (run.PAYQueue.empty()) {
     ui::Message("No employees have been selected |for paycheck printing.", "No Employees Selected",
@@ -269,8 +291,10 @@ bool RunPrintChecks() {
   }
   run.AlignmentCheck = 0;
   DISABLEPRINTFROMPREVIEW = 0;
-  // The vouchers to e-mail are this run's only.
+  // The vouchers to e-mail are this run's only, and so are the files that could not be written.
   run.EmailQueue.clear();
+  run.VouchersNotEmailed.clear();
+  run.PdfFailures.clear();
   if (!runPaperPrompt('C')) return false;
   runCheckLog();
   RunLogKeeper logKeeper;
@@ -301,6 +325,13 @@ bool RunPrintChecks() {
     runPostingMark("");
     return false;
   }
+  // Files of the passes that could not be written (a full disk): the user decides before posting;
+  // No keeps the run unposted, as a confirmed cancel does.
+  if (!runPostWithoutFiles()) {
+    RollBackCheckRun();
+    run.CancelCheckRun = 1;
+    return false;
+  }
   if (!runPaperPrompt('P')) return false;
   POSTTYPE = data::PostPaychecks;
   GLOBALDATE = run.CheckDate;
@@ -328,6 +359,7 @@ bool RunPrintChecks() {
       REPORTFILTER = "Paychecks";
       if (after.emailVouchers) after.emailVouchers();
     }
+    if (!run.VouchersNotEmailed.empty() && rt::clip(run.CheckFormat) != "DoraZuver") runVouchersNotEmailed();
   }
   runPostingMark("");
   return posted;

@@ -11,6 +11,7 @@
 #include "cvnpr/batches/batch_work.h"
 #include "cvnpr/checks/hand_check.h"
 #include "cvnpr/exports.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -615,6 +616,11 @@ class HandCheckForm : public FramedWindow {
 }  // namespace
 
 void UpdatePRHCheckHd() {
+  if (!HandcheckRightOk()) {
+    GLOBALREQUEST = 0;
+    GLOBALRESPONSE = fw::RequestCancelled;
+    return;
+  }
   HandCheckForm form;
   form.Run();
 }

@@ -11,6 +11,7 @@
 #include "cvnpr/checks/paycheck_window.h"
 #include "cvnpr/frame/posting_marks.h"
 #include "cvnpr/frame/posting_notice.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -981,6 +982,11 @@ bool PaycheckFailsTaxMonth(std::string_view mark, int periodEndMonth) {
 }
 
 void PaycheckOptions() {
+  // Refused before the window sets a posting mark that would hold other users off.
+  if (!PaycheckRightsOk()) {
+    GLOBALRESPONSE = fw::RequestCancelled;
+    return;
+  }
   PaycheckOptionsWindow w;
   w.Run();
 }

@@ -11,6 +11,7 @@
 #include "cvnpr/batches/batch_work.h"
 #include "cvnpr/checks/paycheck_window.h"
 #include "cvnpr/exports.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -792,6 +793,11 @@ void SelectVoidType() {
 }
 
 void UpdateVoidCheck() {
+  if (!VoidRightOk()) {
+    GLOBALREQUEST = 0;
+    GLOBALRESPONSE = fw::RequestCancelled;
+    return;
+  }
   const int request = GLOBALREQUEST;
   VoidCheckForm f;
   f.Run();
@@ -816,6 +822,7 @@ void ConfirmCheck() {
 }
 
 void SelectTimesheetToVoid() {
+  if (!VoidRightOk()) return;
   TimesheetVoidTagging t;
   t.Run();
 }

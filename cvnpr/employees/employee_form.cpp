@@ -19,6 +19,7 @@
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/setup/entry_checks.h"
 #include "cvnpr/setup/setup.h"
+#include "cvnpr/timesheets/line_rules.h"
 #include "platform/data/employee_rules.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -852,7 +853,7 @@ class EmployeeForm : public FramedWindow {
     }
     for (int i = kChkWC; i < kChkCount; ++i)
       if (use == rt::upper(kEmpCheckUses[i]) && user && !EmployeeRowCheck(i)) return fw::Level::Notify;
-    if (use == "?PRE:DEFAULTCOSTCODE") CostCodeText();
+    if (use == "?PRE:DEFAULTCOSTCODE" && !CostCodeText(user)) return fw::Level::Notify;
     if (use == "?PRE:REGULARRATE" && user) {
       PRE.OvertimeRate = PRE.RegularRate * 1.5;
       PRE.PremiumRate = PRE.RegularRate * 2.0;
@@ -1039,12 +1040,36 @@ class EmployeeForm : public FramedWindow {
     return true;
   }
 
-  void CostCodeText() {
+  // The cost code entered: with a default job one of the job's cost lines (code and type), without one
+  // a cost code (its type split off and kept). A code typed that is neither opens the picker, whose
+  // choice replaces it; false when it was cancelled (the typed code stays, the focus is back on it).
+  bool CostCodeText(bool user) {
     const std::size_t len = COSTCODELEN ? COSTCODELEN : 4;
+    const std::string job = PRE.DefaultJob.clip();
     std::string code = PRE.DefaultCostCode.clip();
-    if (PRE.DefaultJob.clip().empty() && code.size() > len) {
+    if (!job.empty()) JOBFIELD = job;
+    if (job.empty() && code.size() > len) {
       costType = code.substr(len, 4);
       code = code.substr(0, len);
+    }
+    if (user && !code.empty()) {
+      bool found;
+      if (!job.empty()) {
+        JCC.RecordID = JobCostRecordID(job, code, static_cast<int>(len));
+        found = db::get(JCC.KEYRECORDID);
+      } else {
+        JCD.CostCode = code;
+        found = db::get(JCD.KEYCOSTCODE);
+      }
+      if (!found) {
+        PRE.DefaultCostCode = code;
+        if (Run(kEmpCost, fw::SelectRecord) != fw::RequestCompleted) {
+          W().display(W().feq("?PRE:DefaultCostCode"));
+          Select(W().feq("?PRE:DefaultCostCode"));
+          return false;
+        }
+        code = !job.empty() ? JCC.CostCode.clip() : JCD.CostCode.clip();
+      }
     }
     if (!code.empty()) {
       if (!rt::clip(costType).empty()) code = code.substr(0, std::min(code.size(), len)) + rt::clip(costType);
@@ -1052,13 +1077,14 @@ class EmployeeForm : public FramedWindow {
     }
     PRE.DefaultCostCode = code;
     W().display(W().feq("?PRE:DefaultCostCode"));
+    return true;
   }
 
   void CostCodeButton() {
     JOBFIELD = PRE.DefaultJob.clip();
     Update();
     if (Run(kEmpCost, fw::SelectRecord) == fw::RequestCompleted) {
-      if (!PRE.DefaultJob.clip().empty()) PRE.DefaultCostCode = std::string(JCC.RecordID.view()).substr(10, 14);
+      if (!PRE.DefaultJob.clip().empty()) PRE.DefaultCostCode = JCC.CostCode.clip();
       else PRE.DefaultCostCode = JCD.CostCode.clip();
     }
     Reset(true);
@@ -1287,6 +1313,17 @@ void EmployeeForm::SpellCheckFocused() {
 
 void UpdatePREmp() {
   using namespace cvnpr;
+  // The executive employee a caller hands over is shown, changed or deleted only with the executive
+  // right, whoever calls (the employee list does not list executives to a user without it).
+  if (GLOBALREQUEST != fw::InsertRecord && PRE.Executive == 1 && EXECPR == 0) {
+    const char* what = GLOBALREQUEST == fw::DeleteRecord ? "delete" : GLOBALREQUEST == fw::ChangeRecord ? "change" : "view";
+    ui::Beep(ui::Sound::Exclamation);
+    ui::Message("User " + USERID.clip() + " is not authorized to " + what + " this executive payroll record.",
+                "Access Denied", ui::Icon::Exclamation, ui::Button::Ok);
+    GLOBALREQUEST = 0;
+    GLOBALRESPONSE = fw::RequestCancelled;
+    return;
+  }
   data::EnsureEmployeeRules();
   fw::WindowDesc d;
   d.procedure = "UpdatePREmp";

@@ -162,6 +162,7 @@ class EmployeeList : public FramedWindow {
   std::uint8_t ShowActive = 1, ShowInactive = 1, ShowTerminated = 1;
   rt::FString<50> EmpName;
   rt::FString<10> PayType;
+  std::int32_t ListSSN = 0;  // the social security number column: 0 for an executive the user may not see
   EmployeeBrowse list{*this, PRE.file(), {.updateProcedure = 1, .stripe = true}};
   EmployeeHeader header;
   fw::WindowResizeClass resizer;
@@ -204,7 +205,11 @@ EmployeeBrowse::EmployeeBrowse(EmployeeList& wm, db::File& f, fw::BrowseDesc d)
 
 void EmployeeBrowse::SetQueueRecord() {
   owner->EmpName = EmployeeListName();
-  owner->PayType = PRE.DirectDeposit != 0 ? "DD" : "Check";
+  // Every user sees and picks an executive employee, but without the executive right the row carries
+  // neither the social security number nor how the employee is paid, so neither reaches Send To.
+  const bool hidden = PRE.Executive == 1 && EXECPR == 0;
+  owner->PayType = hidden ? "" : PRE.DirectDeposit != 0 ? "DD" : "Check";
+  owner->ListSSN = hidden ? 0 : PRE.SSN;
   const ui::CellColours c = EmployeeStatusColours();
   for (int col = 1; col <= 8; ++col) SetColours(col, c);
   std::string cls = PRE.Classification.clip();
@@ -317,8 +322,9 @@ int EmployeeList::Init() {
   list.AddResetField(rt::Ref::of(ShowInactive));
   list.AddResetField(rt::Ref::of(ShowTerminated));
   list.AddField(rt::Ref::of(EmpName));
-  for (const char* f : {"PRE:EmployeeID", "PRE:Classification", "PRE:ExternalID", "PRE:Phone", "PRE:Email", "PRE:SSN"})
+  for (const char* f : {"PRE:EmployeeID", "PRE:Classification", "PRE:ExternalID", "PRE:Phone", "PRE:Email"})
     list.AddField(f);
+  list.AddField(rt::Ref::of(ListSSN));
   list.AddField(rt::Ref::of(PayType));
   for (const char* f : {"PRE:FirstName", "PRE:LastName", "PRE:Middle", "PRE:FullName", "PRE:Status",
                         "PRE:TerminationDate", "PRE:PreferredName", "PRE:Email2", "PRE:Suffix"})

@@ -9,6 +9,7 @@
 #include "cvnpr/checks/check_server.h"
 #include "cvnpr/checks/check_run.h"
 #include "platform/rt/datetime.h"
+#include "platform/report/pdfedit.h"
 #include "platform/rt/files.h"
 #include "platform/suite/posting.h"
 #include "platform/ui/headless.h"
@@ -580,6 +581,7 @@ TEST_F(GrossToNetTest, ARunNeedsTheVoucherBankAndHandsOnlyAPostedRunOn) {
   PRE.DirectDeposit = 1;
   PRE.DirectDepositFullAmt = 1;
   PRE.Email = "worker@example.com";
+  PRE.VoucherPassword = "s3cret";  // only a protected voucher is e-mailed
   ASSERT_TRUE(db::put(PRE.file()));
   week(20);
   week(21);
@@ -727,6 +729,122 @@ TEST_F(GrossToNetTest, ARunThroughItsPromptsReprintsARangeAndPosts) {
     stamps += std::to_string(PRTR.EmployeeID) + ":" + std::to_string(PRTR.Paid) + ":" + PRTR.CheckNo.clip() + " ";
   EXPECT_EQ(stamps, "20:1:1001 21:1:2001 ");
   EXPECT_TRUE(rt::fileExists(cvnpr::PaycheckPdfFolder() + "Paycheck #02001.pdf"));
+}
+
+// A disk that fills while the run's PDF files are written: the run names the files that failed and
+// posts only on the user's Yes; a voucher is e-mailed only protected, and the user is told whose
+// vouchers were not e-mailed and why.
+TEST_F(GrossToNetTest, FilesThatCouldNotBeWrittenAreNamedAndTheRunPostsOnlyOnYes) {
+  ASSERT_TRUE(co.open(CHKL.file()));
+  ASSERT_TRUE(co.open(IMP.file()));
+  employee(20, single, true, true);
+  for (std::uint16_t id : {21, 22}) {
+    employee(id, married, true, false);
+    PRE.EmployeeID = id;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    PRE.DirectDeposit = 1;
+    PRE.DirectDepositFullAmt = 1;
+    PRE.Email = "worker@example.com";
+    PRE.VoucherPassword = id == 21 ? "s3cret" : "";  // 22 has none
+    ASSERT_TRUE(db::put(PRE.file()));
+  }
+  db::clear(GLBK.file());
+  GLBK.Account = "1020";
+  GLBK.Routing = "123456780";
+  ASSERT_TRUE(db::add(GLBK.file()));
+  APPDATAFOLDER = co.folder();
+  ACCOUNTFIELD = "1010";
+  DDCASHACCOUNT = "1020";
+  auto& run = cvnpr::PaycheckRun();
+  std::string calls;
+  auto prompts = cvnpr::SetCheckRunPrompts({});
+  auto voucherPrompt = cvnpr::SetVoucherPaperPrompt([] {});
+  auto after = cvnpr::SetCheckRunAfterPosting({[&] { calls += "attach "; }, [&] { calls += "email "; }});
+  struct Case {
+    const char* what;
+    std::vector<std::string> full;  // the files the full disk refuses
+    const char* answer;             // to "Paycheck Files Not Written"; nullptr: not asked
+    bool posted;
+    std::vector<std::string> named;  // in the messages
+    const char* calls;
+    std::vector<unsigned long> emailed;
+  };
+  const Case cases[] = {
+      {"a check and a voucher not written, No", {"Paycheck #01001.pdf", "Voucher #1002.pdf"}, "&No", false,
+       {"Paycheck #01001.pdf (20 Worker): No space left on device", "Voucher #1002.pdf (21 Worker): No space"}, "", {}},
+      {"the combined file not written, No", {"Paychecks.pdf"}, "&No", false,
+       {"The PDF file could not be created", "Paychecks.pdf: it was not written"}, "", {21}},
+      {"the same, Yes", {"Paycheck #01001.pdf", "Voucher #1002.pdf"}, "&Yes", true,
+       {"(21) 21 Worker: its voucher file could not be written", "(22) 22 Worker: no voucher password"}, "attach ", {}},
+      {"every file written", {}, nullptr, true, {"(22) 22 Worker: no voucher password"}, "attach email ", {21}},
+  };
+  bool paid = true;  // a run that was not posted leaves its transactions for the next case to pay
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (paid) {
+      for (std::uint16_t id : {20, 21, 22}) week(id);
+      ASSERT_TRUE(post());
+    }
+    run = cvnpr::PaycheckRunState{};
+    run.FirstCheck = rt::Decimal(1001);
+    run.CheckDate = end;
+    run.PayPeriodEnd = end;
+    run.CheckFormat = "9039";
+    for (auto [id, dd] : {std::pair{20, 0}, std::pair{21, 1}, std::pair{22, 1}}) {
+      cvnpr::PayQueueRow row;
+      row.PAYEmpID = static_cast<std::uint16_t>(id);
+      row.PAYDD = static_cast<std::uint8_t>(dd);
+      run.PAYQueue.push_back(row);
+    }
+    auto disk = report::setPdfDiskRoomForTests([&](const std::string& file) -> long long {
+      for (const std::string& name : c.full)
+        if (file.size() >= name.size() && file.compare(file.size() - name.size(), name.size(), name) == 0) return 0;
+      return -1;
+    });
+    calls.clear();
+    suite::clearPostingCalls();
+    ui::Script s;
+    s.answer("Paycheck Printing", "&Yes");
+    if (c.answer) s.answer("Paycheck Files Not Written", c.answer);
+    bool posted = !c.posted;
+    s.run([&] { posted = cvnpr::RunPrintChecks(); });
+    report::setPdfDiskRoomForTests(disk);
+    EXPECT_TRUE(s.ok()) << s.failure();
+    EXPECT_EQ(posted, c.posted);
+    EXPECT_EQ(s.shown("These paycheck files could not be written"), c.answer != nullptr);
+    for (const std::string& n : c.named) EXPECT_TRUE(s.shown(n)) << n;
+    EXPECT_EQ(calls, c.calls);
+    std::vector<unsigned long> emailed;
+    for (const auto& q : run.EmailQueue) {
+      emailed.push_back(q.EQEMPLOYEEID);
+      EXPECT_EQ(q.EQPASSWORD, 1);
+    }
+    EXPECT_EQ(emailed, c.emailed);
+    EXPECT_FALSE(db::inTransaction());
+    // Not posted: the run's transactions are unpaid again.
+    long unpaid = 0;
+    if (db::set(PRTR.file()))
+      while (db::next(PRTR.file())) unpaid += PRTR.Paid == 0;
+    EXPECT_EQ(unpaid, c.posted ? 0 : 3);
+    if (!c.posted) {
+      EXPECT_EQ(run.CancelCheckRun, 1);
+    }
+    paid = c.posted;
+    for (const std::string& name : c.full) EXPECT_FALSE(rt::fileExists(cvnpr::PaycheckPdfFolder() + name)) << name;
+  }
+  // Another job than a run says so at once: the alignment check's file.
+  SYS.CheckFormat = "9039";
+  ASSERT_TRUE(db::put(SYS.file()));
+  auto disk = report::setPdfDiskRoomForTests([](const std::string&) { return 0LL; });
+  DECIMALVARIABLE = 1;
+  ui::Script s;
+  s.run([] { cvnpr::PRINTCHECKSERVER(); });
+  report::setPdfDiskRoomForTests(disk);
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("These paycheck files could not be written:|Paychecks.pdf"));
+  cvnpr::SetCheckRunAfterPosting(after);
+  cvnpr::SetVoucherPaperPrompt(voucherPrompt);
+  cvnpr::SetCheckRunPrompts(prompts);
 }
 
 }  // namespace

@@ -105,9 +105,10 @@ TEST_F(ListTest, NothingTickedEmptiesTheListAndDisablesSendTo) {
 }
 
 TEST_F(ListTest, PickingLeavesTheWholeEmployeeInTheBuffer) {
+  EXECPR = 1;   // executives are picked with the executive right
   ASSERT_TRUE(addEmp(4, "Baker", "Bea", 1, [](PREMP_Record& e) {
     e.Email = "bea@example.com";
-    e.Executive = 1;   // executives may be picked without the right
+    e.Executive = 1;
   }));
   struct Case {
     const char* how;
@@ -197,28 +198,48 @@ TEST_F(ListTest, WithoutTheRightTheListIsReadOnly) {
   EXPECT_TRUE(formCalls.empty());
 }
 
-TEST_F(ListTest, ExecutivesAreProtectedWithoutTheRight) {
+// Without the executive right an executive employee is nowhere in the list: not listed, not found
+// by the search, not picked and not sent by Send To (with the social security number the list
+// shows). With the right the list shows, changes and deletes executives.
+TEST_F(ListTest, ExecutivesAreListedToEveryUserButTheirPayAndNumberOnlyWithTheRight) {
   installForm();
-  ASSERT_TRUE(addEmp(4, "Baker", "Bea", 1, [](PREMP_Record& e) { e.Executive = 1; }));
+  ASSERT_TRUE(addEmp(4, "Baker", "Bea", 1, [](PREMP_Record& e) {
+    e.Executive = 1;
+    e.SSN = 123456789;
+    e.Address1 = "12 Main St.";
+  }));
   for (int right : {0, 1}) {
+    SCOPED_TRACE(right);
     formCalls.clear();
     EXECPR = static_cast<std::uint8_t>(right);
+    data::clearSendToCalls();
+    // Send To, a search for her address and Select; then Change and Delete on her row.
     ui::Script s;
-    auto on = s.on("BrowsePREmp");
+    s.on("BrowsePREmp").press("?SendTo").popup(1).press("...");
+    s.on("SearchPREmp").type("?SearchText", "main st").press("OK");
+    s.on("BrowsePREmp").press("&Select");
+    db::clear(PRE);
+    GLOBALREQUEST = fw::SelectRecord;
+    s.run(BrowsePREmp);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    const std::vector<std::string> all{"Adams, Al", "Baker, Bea", "Irwin, Ida", "Toms, Ted"};
+    EXPECT_EQ(sentNames(), all);     // listed and sent for every user
+    EXPECT_EQ(PRE.EmployeeID, 4);    // found and picked for every user
+    ASSERT_EQ(data::sendToCalls().size(), 1u);
+    const std::string& sent = data::sendToCalls()[0].text;
+    EXPECT_EQ(sent.find("123-45-6789") != std::string::npos, right == 1);
+    ui::Script s2;
+    auto on = s2.on("BrowsePREmp");
     on.choose("?List", 2).press("&Change").press("&Delete");
     if (right) on.answer("Confirm Delete", "&No");
     on.press("Close");
-    s.run(BrowsePREmp);
-    if (right == 0) {
-      ASSERT_TRUE(s.ok()) << s.failure();
-      EXPECT_TRUE(s.shown("User ABC is not authorized to change this executive payroll record."));
-      EXPECT_TRUE(s.shown("User ABC is not authorized to delete this executive payroll record."));
-      EXPECT_TRUE(formCalls.empty());
-    } else {
-      ASSERT_TRUE(s.ok()) << s.failure();
-      EXPECT_FALSE(s.shown("not authorized"));
-      ASSERT_EQ(formCalls.size(), 1u);   // the change; the delete was declined
-      EXPECT_EQ(formCalls[0].request, fw::ChangeRecord);
+    GLOBALREQUEST = 0;
+    s2.run(BrowsePREmp);
+    ASSERT_TRUE(s2.ok()) << s2.failure();
+    EXPECT_EQ(s2.shown("User ABC is not authorized to change this executive payroll record."), right == 0);
+    EXPECT_EQ(s2.shown("User ABC is not authorized to delete this executive payroll record."), right == 0);
+    ASSERT_EQ(formCalls.size(), right == 0 ? 0u : 1u);   // with the right: the change; the delete was declined
+    if (right) {
       EXPECT_EQ(formCalls[0].employee, 4);
     }
     EXPECT_TRUE(employeeExists(4));

@@ -21,6 +21,9 @@
 // without asking, other values asked first; DocumentFolder: the company's document folder.
 // DDCashAccount: the direct-deposit cash account; MissingAccounts: the account postings without one
 // go to; CurrentFiscalPeriod and CurrentFPLabel: the company's current fiscal period.
+// CertIDOption 1 keeps the employee's certified class off new timesheet lines; CertRateSource 1 takes
+// the prevailing rates of a line's certified class from the class table (PRCERT), 0 from the job's
+// wage rates (JCWAGE) and union tables.
 #define SYSTEMS_TABLE(FIELD, KEY) \
   FIELD(CompanyName, STRING(40)) \
   FIELD(Address1, STRING(40)) \
@@ -111,6 +114,7 @@
   FIELD(FedAPInvoices, BYTE) \
   FIELD(PRCommissions, BYTE) \
   FIELD(CertIDOption, BYTE) \
+  FIELD(CertRateSource, BYTE) \
   FIELD(Phone, STRING(20)) \
   FIELD(CheckCopies, BYTE) \
   FIELD(CollateChecks, BYTE) \
