@@ -297,6 +297,12 @@ bool signOn(const Company& company, const std::string& user, std::string& error)
     if (sys.ok() && db::set(SYS) && db::next(SYS)) companyName = SYS.CompanyName.clip();
   }
   if (companyName.empty()) companyName = rt::fromUtf8(fs::path(company.folder()).filename().string());
+  // the company's posting advice, from the suite's control record
+  std::uint8_t advisePosting = 0;
+  {
+    OpenFor control(CTRL, company, db::kReadOnly);
+    if (control.ok() && db::set(CTRL) && db::next(CTRL)) advisePosting = CTRL.AdvisePosting;
+  }
   // the folders
   const std::string ini = iniFolder(), appData = appDataFolder();
   for (const std::string& f : {ini, appData + "/Tessaly"})
@@ -340,6 +346,7 @@ bool signOn(const Company& company, const std::string& user, std::string& error)
   INIPATH = ini;
   APPDATAFOLDER = appData;
   EXECPR = settings.executive;
+  ADVISEPOSTING = advisePosting;
   GLO.LOGUSERACTIVITY = settings.logActivity;
   STARTX = settings.x;
   STARTY = settings.y;

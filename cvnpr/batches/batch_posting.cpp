@@ -7,6 +7,7 @@
 
 #include "cvnpr/batches/batch_work.h"
 #include "cvnpr/frame/posting_marks.h"
+#include "cvnpr/frame/posting_notice.h"
 #include "cvnpr/frame/shell_services.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -329,7 +330,7 @@ bool PostTaggedBatches(const PostingWindow& window) {
   // 9. another posting
   if (AnotherPostingInProcess("Payroll Timesheets")) return false;
   // 10. the alert for the suite's other programs
-  rt::putIni(COMPANYID.view(), "Posting Alert", "0", nativeFile(CONTROLPATH.view(), "NetNotify.ini"));
+  WritePostingAlert("0");
   // 11. the mark, 12. the backup, 13. the hand-off
   setPostingMark("Payroll Timesheets");
   if (backup) PREPOSTBACKUP();

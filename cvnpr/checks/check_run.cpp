@@ -3,6 +3,7 @@
 #include "cvnpr/checks/check_run.h"
 
 #include <atomic>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -10,14 +11,15 @@
 #include "cvnpr/checks/check_server.h"
 #include "cvnpr/checks/paycheck_run.h"
 #include "cvnpr/frame/posting_marks.h"
+#include "cvnpr/frame/posting_notice.h"
 #include "cvnpr/frame/user_rights.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
-#include "platform/rt/ini.h"
 #include "platform/rt/strings.h"
+#include "platform/suite/data_integrity.h"
 #include "platform/suite/posting.h"
 #include "platform/ui/message.h"
 
@@ -177,6 +179,14 @@ CheckRunAfterPosting SetCheckRunAfterPosting(CheckRunAfterPosting services) {
   return old;
 }
 
+bool CheckRunDataSound() {
+  CLOSEALL = 0;
+  DATAINTEGRITYPROGRESS();
+  if (CLOSEALL != 9) return true;
+  CLOSEALL = 0;
+  return false;
+}
+
 bool CheckRunImportEmptied() {
   const bool wasOpen = IMP.file().isOpen();
   const bool ok = (wasOpen || db::open(IMP.file())) && db::empty(IMP.file());
@@ -184,6 +194,37 @@ bool CheckRunImportEmptied() {
   if (!ok) ui::Message("ACCESS:Import.UseFile() failed", "", ui::Icon::Exclamation, ui::Button::Ok);
   return ok;
 }
+
+namespace {
+
+std::vector<std::string> checkPrintRowBytes() {
+  std::vector<std::string> rows;
+  if (db::set(PRCP.file()))
+    while (db::next(PRCP.file()))
+      rows.emplace_back(reinterpret_cast<const char*>(&PRCP.record()), sizeof(PRCPRINT_Record));
+  return rows;
+}
+
+}  // namespace
+
+void CheckPrintRowsKeeper::Take() {
+  rows_ = checkPrintRowBytes();
+  taken_ = true;
+}
+
+void CheckPrintRowsKeeper::PutBack() {
+  if (!taken_ || db::inTransaction() || checkPrintRowBytes() == rows_) return;
+  if (!db::empty(PRCP.file())) return;
+  for (const std::string& row : rows_) {
+    std::memcpy(static_cast<void*>(&PRCP.record()), row.data(), sizeof(PRCPRINT_Record));
+    if (!db::add(PRCP.file())) {
+      ui::Message(rt::clip(rt::error()) + " Inserting PRCPrint", "", ui::Icon::None, ui::Button::Ok);
+      break;
+    }
+  }
+}
+
+CheckPrintRowsKeeper::~CheckPrintRowsKeeper() { PutBack(); }
 
 bool RollBackCheckRun() {
   if (!db::inTransaction() || db::rollback()) return true;
@@ -204,9 +245,10 @@ bool CheckRunRoutingOk(const std::vector<PayQueueRow>& rows) {
     GLBK.Account = account;
     return db::get(GLBK.KEYACCOUNT) && !GLBK.Routing.clip().empty();
   };
+  // `which` names the account up to the word "account", with the message's first line break.
   auto refuse = [](const std::string& which, const std::string& account) {
     ui::Message("The system has detected that the selected " + which +
-                    " |account does not contain a valid ABA Routing number. |Please correct this situation by "
+                    "account does not contain a valid ABA Routing number. |Please correct this situation by "
                     "selecting Accounts |from the General Ledger menu and providing a routing |number for Account " +
                     account + ".",
                 "Missing Routing Number", ui::Icon::Information, ui::Button::Ok);
@@ -214,8 +256,8 @@ bool CheckRunRoutingOk(const std::vector<PayQueueRow>& rows) {
   };
   // A bank account whose checks print their own MICR line needs its routing number.
   if (paper && run.CheckFormat.find("Magnetic") != std::string::npos && !routed(ACCOUNTFIELD.clip()))
-    return refuse("check printing", ACCOUNTFIELD.clip());
-  if (voucher && !routed(DDCASHACCOUNT.clip())) return refuse("Direct Deposit Cash", DDCASHACCOUNT.clip());
+    return refuse("check printing |", ACCOUNTFIELD.clip());
+  if (voucher && !routed(DDCASHACCOUNT.clip())) return refuse("Direct Deposit |Cash ", DDCASHACCOUNT.clip());
   return true;
 }
 
@@ -233,9 +275,9 @@ bool RunPrintChecks() {
   }
   if (!CheckRunRoutingOk(run.PAYQueue)) return false;
   if (AnotherPostingInProcess("Paychecks")) return false;
-  rt::putIni(COMPANYID.clip(), "Posting Alert", "0", rt::nativePath(CONTROLPATH.clip()) + "/NetNotify.ini");
+  WritePostingAlert("0");
   runPostingMark("Paychecks");
-  if (!tables.ready() || !CheckRunImportEmptied()) return false;
+  if (!CheckRunDataSound() || !tables.ready() || !CheckRunImportEmptied()) return false;
   if (!db::beginTransaction({&PRE.file(), &PRTR.file(), &PRTRD.file(), &PRED.file(), &PRES.file(), &PREL.file(),
                              &GLT.file(), &GLBAL.file(), &SYS.file(), &PLG.file(), &PRP.file(), &PRPS.file(),
                              &PRPL.file(), &PRPD.file(), &PRCH.file()},
@@ -254,12 +296,14 @@ bool RunPrintChecks() {
   if (!runPaperPrompt('C')) return false;
   runCheckLog();
   RunLogKeeper logKeeper;
+  CheckPrintRowsKeeper printRows;
   run.UndoCheckRun = 0;
   const CheckRunPrompts prompts = currentRunPrompts();
   for (;;) {
     DECIMALVARIABLE = 0;
     run.CancelCheckRun = 0;
     PRINTCHECKSERVER();
+    printRows.Take();
     if (run.CancelCheckRun == 1) {
       if (ui::Message("Are you sure you want to cancel this|check run?", "Confirm Cancel", ui::Icon::Question,
                       "&Yes|&No") == 1) {

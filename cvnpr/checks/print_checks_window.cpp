@@ -10,6 +10,7 @@
 #include "cvnpr/checks/paycheck_run.h"
 #include "cvnpr/checks/paycheck_window.h"
 #include "cvnpr/frame/posting_marks.h"
+#include "cvnpr/frame/posting_notice.h"
 #include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
 #include "platform/data/globals.h"
@@ -19,6 +20,7 @@
 #include "platform/rt/files.h"
 #include "platform/rt/ini.h"
 #include "platform/rt/strings.h"
+#include "platform/suite/ledger_balance.h"
 #include "platform/suite/misc_services.h"
 #include "platform/suite/pickers.h"
 #include "platform/suite/posting.h"
@@ -156,7 +158,11 @@ class PaycheckOptionsWindow : public FramedWindow {
     DDCASHACCOUNT = SYS.DDCashAccount.clip();
     USR.UserID = USERID.clip();
     if (db::get(USR.KEYUSERID)) {
-      if (USR.ShowBalances == 1) w.setHide(w.feq("?BalanceGroup"), false);
+      if (USR.ShowBalances == 1) {
+        w.setHide(w.feq("?BalanceGroup"), false);
+        AccountBalance = suite::LedgerBalance(ACCOUNTFIELD.clip());
+        DDAccountBalance = suite::LedgerBalance(DDCASHACCOUNT.clip());
+      }
       if (USR.EditCheckMessages == 0) w[w.feq("?HighlightedMessage")].readOnly = true;
     } else {
       w[w.feq("?HighlightedMessage")].readOnly = true;
@@ -168,10 +174,59 @@ class PaycheckOptionsWindow : public FramedWindow {
     PostingFPDesc = pcoFiscal(PostingFP) ? GLF.Description.clip() : std::string();
     ShowSelectMode();
     LoadPaycheckLists();
-    pcoPostingMark("Paychecks");
+    const bool cleared = PostingNoticeAtOpen();
     frame.Open(*this, {w.feq("?PrintChecks")});
     w.display();
+    // A clearance refused: the window closes before the user can act (its closing steps run).
+    if (!cleared) w.post(ui::Event::CloseWindow);
     return rc;
+  }
+
+  // ---- posting mark and notices ------------------------------------------------------------------
+  // The other users' rows of the company in NETUSER (user ids).
+  static std::vector<std::string> OtherUsersOfCompany() {
+    std::vector<std::string> users;
+    if (db::set(NET.file()))
+      while (db::next(NET.file()))
+        if (NET.UserID.clip() != USERID.clip() && rt::upper(NET.CompanyID.clip()) == rt::upper(COMPANYID.clip()))
+          users.push_back(NET.UserID.clip());
+    return users;
+  }
+  // Sets a byte of a row of the company and writes it.
+  static void SetNetUserFlag(const std::string& user, std::uint8_t NETUSER_Record::*flag, std::uint8_t value) {
+    NET.UserID = user;
+    NET.CompanyID = COMPANYID.clip();
+    if (!db::get(NET.KEYUSERCOMPANY)) return;
+    NET.record().*flag = value;
+    if (!db::put(NET.file())) pcoRecordError(" Saving NetUser");
+  }
+  // Opening: the own posting mark "Paychecks"; with posting advice on, the alert for the suite's other
+  // programs, the own row's notice and the other users' alerts, and (advice 2, others signed on) the
+  // posting clearance. False when the clearance was refused.
+  bool PostingNoticeAtOpen() {
+    if (ADVISEPOSTING != 0) WritePostingAlert("1");
+    NET.UserID = USERID.clip();
+    NET.CompanyID = COMPANYID.clip();
+    if (db::get(NET.KEYUSERCOMPANY)) {
+      NET.PostingMark = "Paychecks";
+      if (ADVISEPOSTING == 1) NET.PostingNotice = 1;
+      else if (ADVISEPOSTING == 2) NET.PostingNotice = 9;
+      if (!db::put(NET.file())) pcoRecordError(" Saving NetUser");
+    }
+    if (ADVISEPOSTING == 0) return true;
+    const std::vector<std::string> others = OtherUsersOfCompany();
+    for (const std::string& u : others) SetNetUserFlag(u, &NETUSER_Record::PostingAlert, 1);
+    if (ADVISEPOSTING != 2 || others.empty()) return true;
+    PERMISSIONGRANTED = 0;
+    if (GETPOSTINGCLEARANCE()) PERMISSIONGRANTED = 1;  // the misc module's answer
+    return PERMISSIONGRANTED != 0;
+  }
+  // Closing with posting advice on: the other users' alerts seen, the own notice over, the alert off.
+  void PostingNoticeAtClose() {
+    if (ADVISEPOSTING == 0) return;
+    for (const std::string& u : OtherUsersOfCompany()) SetNetUserFlag(u, &NETUSER_Record::PostingAlertShown, 0);
+    SetNetUserFlag(USERID.clip(), &NETUSER_Record::PostingNotice, 0);
+    WritePostingAlert("0");
   }
 
   static rt::Decimal NextNumber(const std::string& account, bool voucher) {
@@ -476,8 +531,10 @@ class PaycheckOptionsWindow : public FramedWindow {
     ui::Window& w = W();
     if (!button) {
       if (dd) {
+        DDAccountBalance = suite::LedgerBalance(DDCASHACCOUNT.clip());
         run.VoucherNumber = NextNumber(DDCASHACCOUNT.clip(), true);
       } else {
+        AccountBalance = suite::LedgerBalance(ACCOUNTFIELD.clip());
         run.FirstCheck = NextNumber(ACCOUNTFIELD.clip(), false);
         CalcLastCheckNumber();
         LoadCheckFormat();
@@ -674,9 +731,9 @@ class PaycheckOptionsWindow : public FramedWindow {
     if (!FormatChosen()) return;
     SaveLaserHeight();
     if (AnotherPostingInProcess("Paychecks")) return;
-    rt::putIni(COMPANYID.clip(), "Posting Alert", "0", rt::nativePath(CONTROLPATH.clip()) + "/NetNotify.ini");
+    WritePostingAlert("0");
     pcoPostingMark("Paychecks");
-    if (!CheckRunImportEmptied()) return;
+    if (!CheckRunDataSound() || !CheckRunImportEmptied()) return;
     if (!db::beginTransaction(pcoRunTables(), 5)) {
       ui::Message("The system could not process your check |printing request, please call support.",
                   "File Logout Failed", ui::Icon::Exclamation, ui::Button::Ok);
@@ -700,7 +757,9 @@ class PaycheckOptionsWindow : public FramedWindow {
     const std::uint8_t previewChecks = PREVIEWCHECKS;
     PREVIEWCHECKS = 1;
     const rt::Decimal first = run.FirstCheck;
+    CheckPrintRowsKeeper printRows;
     PRINTCHECKSERVER();
+    printRows.Take();
     run.FirstCheck = first;
     PREVIEWCHECKS = previewChecks;
     run.SwapPaperMode = "P";
@@ -710,6 +769,7 @@ class PaycheckOptionsWindow : public FramedWindow {
     DECIMALVARIABLE = 1;
     POSTINGCONTROL();
     if (db::inTransaction()) RollBackCheckRun();
+    printRows.PutBack();
     LoadPaycheckLists();
     pcoPostingMark("");
   }
@@ -886,6 +946,7 @@ class PaycheckOptionsWindow : public FramedWindow {
   }
 
   int Kill() override {
+    PostingNoticeAtClose();
     pcoPostingMark("");
     const std::string folder = PaycheckPdfFolder();
     if (rt::fileExists(folder + "Vouchers.pdf")) rt::removeMatching(folder + "Voucher*.pdf");

@@ -270,7 +270,7 @@ class VoidCheckForm : public FramedWindow {
           std::string text;
           if (type == "Job") text = "Job " + PRDET.JobID.clip() + " " + PRDET.CostCode.clip();
           else if (type == "G/L Account") text = "Account " + PRDET.GLAccount.clip();
-          else if (type == "Equipment") text = "Equipment " + PRDET.JobID.clip() + " " + PRDET.CostCode.clip();
+          else if (type == "Equipment") text = "Equipment " + PRDET.EquipmentID.clip() + " " + PRDET.CostCategory.clip();
           lines.push_back({PRDET.Date, rt::Decimal(PRDET.RegHours.value()) + PRDET.OvtHours.value() + PRDET.PremiumHours.value(),
                            PRDET.Amount.value(), text});
         }

@@ -1,6 +1,7 @@
 #include "platform/suite/posting.h"
 #include "platform/suite/posting_pay.h"
 #include "platform/suite/posting_numbers.h"
+#include "platform/suite/ledger_balance.h"
 
 #include <sqlite3.h>
 
@@ -296,7 +297,7 @@ bool postingVoid(long journal) {
       GLT.CheckNo = check;
       GLT.Journal = journal;
       GLT.Source = "PR";
-      if (!db::add(GLT.file())) return false;
+      if (!db::add(GLT.file()) || !suite::AddToLedgerBalance(l.account, long(GLT.Date), -l.amount)) return false;
     }
   }
   return true;
@@ -370,6 +371,8 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
     PRDET.JobID = PRTD.JobID.clip();
     PRDET.CostCode = PRTD.CostCode.clip();
     PRDET.GLAccount = PRTD.GLAccount.clip();
+    PRDET.EquipmentID = PRTD.EquipmentID.clip();
+    PRDET.CostCategory = PRTD.CostCategory.clip();
     PRDET.RegHours = rt::Decimal(PRTD.RegHours);
     PRDET.OvtHours = rt::Decimal(PRTD.OvtHours);
     PRDET.PremiumHours = rt::Decimal(PRTD.PremiumHours);
@@ -536,7 +539,7 @@ bool postingLedgerLine(const std::string& account, const rt::Decimal& amount, co
   GLT.CheckNo = PRTR.CheckNo.clip();
   GLT.Journal = journal;
   GLT.Source = "PR";
-  return db::add(GLT.file());
+  return db::add(GLT.file()) && suite::AddToLedgerBalance(account, long(GLT.Date), amount);
 }
 
 // The ledger lines of the paycheck in PRTR: wages payable debited with what was earned, the checking

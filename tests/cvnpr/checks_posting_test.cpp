@@ -239,6 +239,23 @@ TEST_F(GrossToNetTest, DeductionsNeverTakeNetPayBelowZero) {
 }
 
 TEST_F(GrossToNetTest, APaycheckRunIsPaidAndBalancedInTheLedgerOrDiscardedAfterAPreview) {
+  // Three fiscal periods: before the check, the check's month, and every day after it.
+  for (db::File* f : {&GLF.file(), &GLBAL.file()}) ASSERT_TRUE(co.open(*f));
+  for (auto [period, from, to] : {std::tuple{1, rt::date(1, 1, 2000), rt::date(2, 28, 2026)},
+                                  std::tuple{2, rt::date(3, 1, 2026), rt::date(3, 31, 2026)},
+                                  std::tuple{3, rt::date(4, 1, 2026), rt::date(12, 31, 2099)}}) {
+    db::clear(GLF.file());
+    GLF.FiscalPeriod = static_cast<std::uint16_t>(period);
+    GLF.StartDate = from;
+    GLF.EndDate = to;
+    ASSERT_TRUE(db::add(GLF.file()));
+  }
+  auto balance = [](std::uint16_t period) {
+    db::clear(GLBAL.file());
+    GLBAL.Account = "1010";
+    GLBAL.FiscalPeriod = period;
+    return db::get(GLBAL.KEYACCOUNTPERIOD) ? GLBAL.Balance.value().toString(2) : std::string("none");
+  };
   employee(20, single, true, true);
   week(20);
   ASSERT_TRUE(post());
@@ -282,6 +299,10 @@ TEST_F(GrossToNetTest, APaycheckRunIsPaidAndBalancedInTheLedgerOrDiscardedAfterA
   EXPECT_EQ(lines, 6);  // wages payable, checking, federal, Social Security, Medicare, state
   EXPECT_TRUE(sum.isZero());
   EXPECT_EQ(checking.toString(2), "-780.58");
+  // The ledger's balances: from the check's period on, none before it.
+  EXPECT_EQ(balance(1), "none");
+  EXPECT_EQ(balance(2), "-780.58");
+  EXPECT_EQ(balance(3), "-780.58");
   // The paid check joins the employee's yearly figures of its year.
   PRP.EmployeeID = 20;
   PRP.EarningsYear = 2026;
@@ -318,6 +339,7 @@ TEST_F(GrossToNetTest, APaycheckRunIsPaidAndBalancedInTheLedgerOrDiscardedAfterA
   EXPECT_EQ(lines, 12);
   EXPECT_TRUE(sum.isZero());
   EXPECT_TRUE(checking.isZero());
+  EXPECT_EQ(balance(3), "0.00");
 }
 
 TEST_F(GrossToNetTest, APaycheckPostingThatCannotOpenItsOwnTransactionPaysNothing) {
@@ -544,6 +566,11 @@ TEST_F(GrossToNetTest, ARunPrintsPostsOrIsUndoneWithoutAStampLeftBehind) {
   EXPECT_FALSE(db::inTransaction());
   EXPECT_EQ(stamps(), "20:0: 21:0: ");
   EXPECT_EQ(db::records(PRCH.file()), 0);  // the history rows went with the run
+  // The check-print rows of its pass stay until the next job (they are in no transaction).
+  std::string rows;
+  if (db::set(PRCP.file()))
+    while (db::next(PRCP.file())) rows += PRCP.CheckNumber.clip() + " ";
+  EXPECT_EQ(rows, "01001 01002 ");
 
   // Run again: the same numbers, printed, posted as paid, the mark cleared.
   start();
@@ -621,7 +648,7 @@ TEST_F(GrossToNetTest, ARunNeedsTheVoucherBankAndHandsOnlyAPostedRunOn) {
   };
   const Case cases[] = {
       {nullptr, 0, false, "providing a routing |number for Account 1020.", "", "0: 0: ", 0},
-      {"", 0, false, "Direct Deposit Cash |account does not contain a valid ABA", "", "0: 0: ", 0},
+      {"", 0, false, "selected Direct Deposit |Cash account does not contain a valid ABA Routing number. |", "", "0: 0: ", 0},
       {"123456780", 3, false, "could not be posted, so they are not recorded as paid.", "", "0: 0: ", 1},
       {"123456780", -1, false, "The posting of the paychecks could not be saved: No space left on device.", "",
        "0: 0: ", 2},
