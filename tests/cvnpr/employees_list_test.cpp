@@ -226,7 +226,7 @@ TEST_F(ListTest, ExecutivesAreListedToEveryUserButTheirPayAndNumberOnlyWithTheRi
     EXPECT_EQ(sentNames(), all);     // listed and sent for every user
     EXPECT_EQ(PRE.EmployeeID, 4);    // found and picked for every user
     ASSERT_EQ(data::sendToCalls().size(), 1u);
-    const std::string& sent = data::sendToCalls()[0].text;
+    const std::string sent = data::sendToCalls()[0].text;
     EXPECT_EQ(sent.find("123-45-6789") != std::string::npos, right == 1);
     ui::Script s2;
     auto on = s2.on("BrowsePREmp");
