@@ -339,7 +339,7 @@ void ViewManager::Configure(db::View& v, db::File& f) {
     if (s.key >= 0) v.setOrder(db::Key(f, f.desc().keys[static_cast<std::size_t>(s.key)].name.c_str()));
     if (!s.order.empty()) v.setOrder(s.order);
   }
-  for (const auto& r : s.ranges) v.setRange(r.field, r.low.get(), r.high.get());
+  for (const auto& r : s.ranges) v.setRange(r.field, r.low.get(), r.high.get(), r.alternative);
 }
 
 std::string ViewManager::PositionAt(const std::vector<unsigned char>& rec) {
@@ -392,6 +392,7 @@ int ViewManager::Previous() { return Read(false); }
 void ViewManager::PrimeRanges() {
   if (sorts_.empty()) return;
   for (const auto& r : CurSort().ranges) {
+    if (r.alternative) continue;   // one of several: no value every row has
     std::string prefix, field;
     splitName(r.field, prefix, field);
     rt::Value lo = r.low.get();
@@ -1064,6 +1065,7 @@ void BrowseClass::SetLocatorFromSort() {
     std::string p, n, rp, rn;
     splitName(f, p, n);
     bool ranged = std::any_of(s.ranges.begin(), s.ranges.end(), [&](const Range& r) {
+      if (r.alternative) return false;
       splitName(r.field, rp, rn);
       return rt::equalNoCase(rn, n);
     });

@@ -162,6 +162,7 @@ class ViewManager {
   struct Range {
     std::string field;
     rt::Ref low, high;
+    int alternative = 0;                  // > 0: holds with the ranges of its number (db::View::setRange)
   };
   struct Sort {
     int key = -1;
