@@ -599,8 +599,7 @@ void EmployeeList::Email() {
 
 void EmployeeList::SendTo() {
   if (list.Records() == 0) return;
-  // Send To sends every row the filter lets through, so the list holds them all from now on.
-  list.SetFileLoaded(true);
+  // Send To sends every row the filter lets through, read one at a time: the list keeps its page.
   ui::Window& w = W();
   data::SendToRequest req;
   req.Version = 2;
@@ -609,6 +608,7 @@ void EmployeeList::SendTo() {
   req.Options = 0;
   req.Format = w[list.ListControl].format.text;
   req.ListControl = list.ListControl;
+  req.Rows = list.StreamRows();
   SendTo_Window(w[list.ListControl], 528, req, 0);
 }
 
