@@ -14,6 +14,8 @@
 //       Insert in the list up to the employee form's call (stray row 0, the duplicate list)
 //   sendto_ms_500, sendto_ms_50000, sendto_peak_mb_50000 (target <= 50)
 //       Send To to the clipboard: every row the list shows; peak memory above what the open list held
+//   sendto_mapped_mb_50000, sendto_anon_mb_50000: of that peak, the database's pages mapped into the
+//       process while every row is read, and the process's own memory grown after Send To
 //   inactive_filter_ms_500 .. _50000, inactive_filter_growth (5,000 over 500, target <= 2)
 //       the list with "Show Terminated Employees" unticked in a long-lived company: 1 % active,
 //       1 % inactive, the rest terminated
@@ -217,7 +219,7 @@ void openClose(ui::Script& s) { s.on("BrowsePREmp").press("Close"); }
 double openMedian() { return medianOf(7, openClose, BrowsePREmp); }
 
 struct SizeFigures {
-  double open = -1, search = -1, insert = -1, sendTo = -1, keyAfter = -1, peakMb = -1;
+  double open = -1, search = -1, insert = -1, sendTo = -1, keyAfter = -1, peakMb = -1, mappedMb = -1, anonMb = -1;
 };
 
 SizeFigures measureSize(int employees) {
@@ -261,9 +263,12 @@ SizeFigures measureSize(int employees) {
   const double open = openMedian();
   data::clearSendToCalls();
   const long before = statusKb("VmRSS:");
+  const long mappedBefore = statusKb("RssFile:") + statusKb("RssShmem:"), anonBefore = statusKb("RssAnon:");
   resetPeak();
   const double sendTo = runOnce([](ui::Script& s) { s.on("BrowsePREmp").press("?SendTo").popup(1).press("Close"); }, BrowsePREmp);
   f.peakMb = (statusKb("VmHWM:") - before) / 1024.0;
+  f.mappedMb = (statusKb("RssFile:") + statusKb("RssShmem:") - mappedBefore) / 1024.0;
+  f.anonMb = (statusKb("RssAnon:") - anonBefore) / 1024.0;
   f.sendTo = sendTo - open;
   data::clearSendToCalls();
   ui::Script keys;
@@ -387,6 +392,10 @@ int main() {
   std::printf("sendto_ms_500 %.1f\n", s500.sendTo);
   std::printf("sendto_ms_50000 %.1f\n", s50000.sendTo);
   figure("sendto_peak_mb_50000", s50000.peakMb, 50);
+  // Of the peak: the store's pages mapped into the process (the database file read through), and the
+  // process's own memory left grown after Send To.
+  std::printf("sendto_mapped_mb_50000 %.1f\n", s50000.mappedMb);
+  std::printf("sendto_anon_mb_50000 %.1f\n", s50000.anonMb);
   std::printf("key_after_sendto_ms_500 %.3f\n", s500.keyAfter);
   std::printf("key_after_sendto_ms_50000 %.3f\n", s50000.keyAfter);
 
