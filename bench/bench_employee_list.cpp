@@ -14,6 +14,17 @@
 //       Insert in the list up to the employee form's call (stray row 0, the duplicate list)
 //   sendto_ms_500, sendto_ms_50000, sendto_peak_mb_50000 (target <= 50)
 //       Send To to the clipboard: every row the list shows; peak memory above what the open list held
+//   sendto_mapped_mb_50000, sendto_anon_mb_50000: of that peak, the database's pages mapped into the
+//       process while every row is read, and the process's own memory grown after Send To
+//   inactive_filter_ms_500 .. _50000, inactive_filter_growth (5,000 over 500, target <= 2)
+//       the list with "Show Terminated Employees" unticked in a long-lived company: 1 % active,
+//       1 % inactive, the rest terminated
+//   text_search_ms_500, text_search_ms_5000, text_search_growth (5,000 over 500, target <= 2)
+//       the employee search: a surname typed and Go, up to its first page of results, then Cancel
+//   rare_search_ms_500, rare_search_ms_5000 (no target): Go for a text one employee holds; with no
+//       key on the text it reads every row, so this one grows with the table
+// Every employee row has every field filled as a company fills it (texts of their usual length,
+// amounts, dates, rates), so the rows weigh what real ones do.
 //   key_after_sendto_ms_500, key_after_sendto_ms_50000
 //       a key press in the list (Down, Up) once Send To has made it hold every row
 //   scroll_rows_per_s             rows passed per second while paging through the 5,000
@@ -64,12 +75,47 @@ void resetPeak() {
   out << "5";
 }
 
+// A record with every field of the employee table filled: texts to two thirds of their length,
+// numbers, amounts and rates, dates and times; the rows are copies with their own names and numbers.
+std::vector<unsigned char> filledEmployee() {
+  db::File& f = PRE.file();
+  db::clear(PRE);
+  const auto& fields = f.desc().fields;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const db::FieldDesc& fd = fields[i];
+    const int n = fd.isArray() ? fd.dim1 * (fd.dim2 ? fd.dim2 : 1) : 1;
+    for (int e = 0; e < n; ++e) {
+      rt::Ref r = f.fieldRef(static_cast<int>(i), e);
+      switch (fd.type) {
+        case db::FieldType::Filler: break;
+        case db::FieldType::String:
+        case db::FieldType::CString: {
+          std::string text = fd.name + " text of a company";
+          while (text.size() < fd.size) text += " " + fd.name;
+          r.set(rt::Value(text.substr(0, std::max<std::size_t>(1, fd.size * 2 / 3))));
+          break;
+        }
+        case db::FieldType::Date: r.set(rt::Value(80000 + static_cast<long>(i))); break;
+        case db::FieldType::Time: r.set(rt::Value(3600000 + static_cast<long>(i))); break;
+        case db::FieldType::Byte: r.set(rt::Value(1)); break;
+        case db::FieldType::Decimal: r.set(rt::Value(fd.digits - fd.places > 2 ? 12.5 : 1)); break;
+        default: r.set(rt::Value(static_cast<long>(10 + i % 50))); break;
+      }
+    }
+  }
+  return std::vector<unsigned char>(f.record(), f.record() + f.recordSize());
+}
+
+enum class Mix { Working, Selective, LongLived };
+
 struct BenchCompany {
   std::string folder;
   std::shared_ptr<db::Database> db;
   long long rows = 0;
-  // selective: 1 employee in 100 active, the others inactive or terminated.
-  BenchCompany(int employees, bool selective) {
+  // Working: 9 in 10 active. Selective: 1 employee in 100 active, the others inactive or terminated.
+  // LongLived: 1 in 100 active, 1 in 100 inactive, the others terminated.
+  BenchCompany(int employees, bool selective) : BenchCompany(employees, selective ? Mix::Selective : Mix::Working) {}
+  BenchCompany(int employees, Mix mix) {
     // In memory where the machine offers it: the list writes its INI file at every close, and the
     // file system's latency on a busy machine would drown the times measured here.
     std::error_code ec;
@@ -88,16 +134,26 @@ struct BenchCompany {
     }
     static const char* last[] = {"Smith", "Jones", "Brown", "Taylor", "Wilson", "Davies", "Evans", "Thomas",
                                  "Garcia", "Nguyen", "Miller", "Lopez"};
+    const std::vector<unsigned char> filled = filledEmployee();
     db::beginTransaction({&PRE.file()}, 5);
     for (int i = 1; i <= employees; ++i) {
-      db::clear(PRE);
+      std::memcpy(PRE.file().record(), filled.data(), filled.size());
+      PRE.TerminationDate = 0;
+      PRE.Executive = 0;
       PRE.EmployeeID = static_cast<std::uint16_t>(i);
       PRE.LastName = std::string(last[i % 12]) + std::to_string(i * 7919 % employees);
       PRE.FirstName = "F" + std::to_string(i);
       PRE.FullName = PRE.FirstName.clip() + " " + PRE.LastName.clip();
-      if (selective) {
+      PRE.PreferredName = "";
+      PRE.Middle = "Q";
+      PRE.Suffix = "";
+      PRE.Email = "f" + std::to_string(i) + "@example.com";
+      if (mix == Mix::Selective) {
         PRE.Status = static_cast<std::uint8_t>(i % 100 == 0 ? 1 : 0);
         if (i % 2 == 0 && PRE.Status == 0) PRE.TerminationDate = 80000;
+      } else if (mix == Mix::LongLived) {
+        PRE.Status = static_cast<std::uint8_t>(i % 100 == 0 ? 1 : 0);
+        if (i % 100 != 0 && i % 100 != 50) PRE.TerminationDate = 80000;
       } else {
         PRE.Status = static_cast<std::uint8_t>(i % 10 == 0 ? 0 : 1);
         if (i % 20 == 0) PRE.TerminationDate = 80000;
@@ -163,7 +219,7 @@ void openClose(ui::Script& s) { s.on("BrowsePREmp").press("Close"); }
 double openMedian() { return medianOf(7, openClose, BrowsePREmp); }
 
 struct SizeFigures {
-  double open = -1, search = -1, insert = -1, sendTo = -1, keyAfter = -1, peakMb = -1;
+  double open = -1, search = -1, insert = -1, sendTo = -1, keyAfter = -1, peakMb = -1, mappedMb = -1, anonMb = -1;
 };
 
 SizeFigures measureSize(int employees) {
@@ -207,9 +263,12 @@ SizeFigures measureSize(int employees) {
   const double open = openMedian();
   data::clearSendToCalls();
   const long before = statusKb("VmRSS:");
+  const long mappedBefore = statusKb("RssFile:") + statusKb("RssShmem:"), anonBefore = statusKb("RssAnon:");
   resetPeak();
   const double sendTo = runOnce([](ui::Script& s) { s.on("BrowsePREmp").press("?SendTo").popup(1).press("Close"); }, BrowsePREmp);
   f.peakMb = (statusKb("VmHWM:") - before) / 1024.0;
+  f.mappedMb = (statusKb("RssFile:") + statusKb("RssShmem:") - mappedBefore) / 1024.0;
+  f.anonMb = (statusKb("RssAnon:") - anonBefore) / 1024.0;
   f.sendTo = sendTo - open;
   data::clearSendToCalls();
   ui::Script keys;
@@ -241,6 +300,32 @@ SelectiveFigures measureSelective(int employees) {
     on.press("Close");
   }, BrowsePREmp);
   f.page = std::max(0.0, paged - f.open) / kPages;
+  return f;
+}
+
+double inactiveFilterOpen(int employees) {
+  BenchCompany co(employees, Mix::LongLived);
+  if (!co.db) return -1;
+  co.show("110");
+  return openMedian();
+}
+
+struct SearchFigures {
+  double common = -1, rare = -1;
+};
+
+SearchFigures searchTimes(int employees) {
+  SearchFigures f;
+  BenchCompany co(employees, false);
+  if (!co.db) return f;
+  auto search = [] {
+    cvnpr::SearchRequest = {0, 1, 1};
+    SearchPREmp();
+  };
+  f.common = medianOf(7, [](ui::Script& s) { s.on("SearchPREmp").type("?SearchText", "jones").press("?Go").press("Cancel"); }, search);
+  f.rare = medianOf(5, [employees](ui::Script& s) {
+    s.on("SearchPREmp").type("?SearchText", std::to_string(employees / 2) + " main").press("?Go").press("Cancel");
+  }, search);
   return f;
 }
 
@@ -280,6 +365,24 @@ int main() {
   std::printf("selective_page_ms_50000 %.2f\n", q50000.page);
   std::printf("empty_open_ms_50000 %.2f\n", emptyOpen(50000));
 
+  int missed = 0;
+  auto figure = [&missed](const char* name, double value, double target) {
+    const bool ok = value >= 0 && value <= target;
+    if (!ok) ++missed;
+    std::printf("%s %.2f target <= %.2f%s\n", name, value, target, ok ? "" : " MISSED");
+  };
+  const double if500 = inactiveFilterOpen(500), if5000 = inactiveFilterOpen(5000), if50000 = inactiveFilterOpen(50000);
+  std::printf("inactive_filter_ms_500 %.2f\n", if500);
+  std::printf("inactive_filter_ms_5000 %.2f\n", if5000);
+  std::printf("inactive_filter_ms_50000 %.2f\n", if50000);
+  figure("inactive_filter_growth", if500 > 0 ? if5000 / if500 : -1.0, 2);
+  const SearchFigures ts500 = searchTimes(500), ts5000 = searchTimes(5000);
+  std::printf("text_search_ms_500 %.2f\n", ts500.common);
+  std::printf("text_search_ms_5000 %.2f\n", ts5000.common);
+  figure("text_search_growth", ts500.common > 0 ? ts5000.common / ts500.common : -1.0, 2);
+  std::printf("rare_search_ms_500 %.2f\n", ts500.rare);
+  std::printf("rare_search_ms_5000 %.2f\n", ts5000.rare);
+
   std::printf("search_ms_500 %.2f\n", s500.search);
   std::printf("search_ms_50000 %.2f\n", s50000.search);
   std::printf("search_growth %.2f\n", s500.search > 0 ? s50000.search / s500.search : -1.0);
@@ -288,7 +391,11 @@ int main() {
   std::printf("insert_growth %.2f\n", s500.insert > 0 ? s50000.insert / s500.insert : -1.0);
   std::printf("sendto_ms_500 %.1f\n", s500.sendTo);
   std::printf("sendto_ms_50000 %.1f\n", s50000.sendTo);
-  std::printf("sendto_peak_mb_50000 %.1f\n", s50000.peakMb);
+  figure("sendto_peak_mb_50000", s50000.peakMb, 50);
+  // Of the peak: the store's pages mapped into the process (the database file read through), and the
+  // process's own memory left grown after Send To.
+  std::printf("sendto_mapped_mb_50000 %.1f\n", s50000.mappedMb);
+  std::printf("sendto_anon_mb_50000 %.1f\n", s50000.anonMb);
   std::printf("key_after_sendto_ms_500 %.3f\n", s500.keyAfter);
   std::printf("key_after_sendto_ms_50000 %.3f\n", s50000.keyAfter);
 
@@ -308,5 +415,5 @@ int main() {
                    open;
   std::printf("scroll_rows_per_s %.0f\n", t > 0 ? 5000.0 / (t / 1000.0) : -1.0);
   std::printf("scroll_last_row %s\n", PRE.LastName.clip().c_str());
-  return 0;
+  return missed ? 1 : 0;
 }

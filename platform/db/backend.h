@@ -29,12 +29,15 @@ struct Order {
   std::vector<OrderTerm> terms;
 };
 
-// lo <= field <= hi, the values taken from two records of the table's layout.
+// lo <= field <= hi, the values taken from two records of the table's layout. Terms of
+// alternative 0 hold for every row; terms numbered alike (> 0) hold together, and a row passes when
+// one such alternative holds. Alternatives follow the terms of alternative 0, each one's terms together.
 struct RangeTerm {
   int field = -1;
   bool nocase = false;
   const unsigned char* lo = nullptr;
   const unsigned char* hi = nullptr;
+  int alternative = 0;
 };
 
 // Where a read continues. The first `terms` order terms take their values from `rec`.

@@ -162,6 +162,7 @@ class ViewManager {
   struct Range {
     std::string field;
     rt::Ref low, high;
+    int alternative = 0;                  // > 0: holds with the ranges of its number (db::View::setRange)
   };
   struct Sort {
     int key = -1;
@@ -262,6 +263,10 @@ class BrowseClass : public ViewManager, public WindowComponent {
   virtual void TakePopupItem(const std::string& /*name*/) {}
   // Holds every row (Send To and the like) or goes back to a page.
   void SetFileLoaded(bool on);
+  // Every row the list's view and filter pass, from the first, read one at a time as the stream is
+  // taken (the cells as the list shows them, SetQueueRecord run for each); the page is not changed,
+  // and the buffers hold the highlighted row again once the stream is gone.
+  std::shared_ptr<ui::RowStream> StreamRows();
   int TakeEvent() override;
 
   // Locating and ordering.
@@ -305,6 +310,8 @@ class BrowseClass : public ViewManager, public WindowComponent {
   };
   bool ReadRow(bool forward, Row& out);   // the next/previous row of the open view
   std::string_view RowValue(const Row& r, std::size_t i) const;  // value i ("" past the end)
+  std::string CellOf(const Row& r, long row, int field) const;   // as Cell, of a row read (row: its stripe)
+  friend class BrowseRowStream;
   std::string PositionOf(const Row& r);   // the row's view position (View::setPosition)
   void Apply(long selected);              // the page into the control
   void FillFrom(const std::string& position, bool atBuffer);

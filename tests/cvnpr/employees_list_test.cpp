@@ -1,5 +1,6 @@
 // The employee list: names and colours, the status filter and its INI memory, picking, view mode,
 // rights, executives, deleting, the Utah table repair, the services behind its buttons.
+#include <algorithm>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -592,6 +593,42 @@ TEST_F(ListTest, EnvelopeEmailTrainingAndSendTo) {
   // The saved list is payroll data: readable by its owner only.
   EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// Send To reads every row the list shows, past its page, without the list holding them; the page
+// and the highlight stay as they were, and an executive's number stays hidden on every row.
+TEST_F(ListTest, SendToSendsEveryRowPastThePageAndKeepsThePage) {
+  std::vector<std::string> expected{"Adams, Al", "Irwin, Ida"};   // the fixture's; Toms is terminated
+  for (int i = 0; i < 40; ++i) {
+    const std::string last = "N" + std::to_string(10 + i);
+    const int status = i % 7 == 3 ? 0 : 1;
+    const bool term = i % 5 == 1;
+    ASSERT_TRUE(addEmp(10 + i, last.c_str(), "Fi", term ? 0 : status, [&](PREMP_Record& e) {
+      if (term) e.TerminationDate = 80000;
+      e.SSN = 100000000 + i;
+      e.Executive = static_cast<std::uint8_t>(i == 39);
+    }));
+    if (!term) expected.push_back(last + ", Fi");
+  }
+  std::sort(expected.begin(), expected.end());
+  EXECPR = 0;
+  ASSERT_TRUE(rt::putIni("Tessaly Corvane", "PREmployees", "110", cvnpr::EmployeeListIniFile()));
+  ui::Script s;
+  s.on("BrowsePREmp")
+      .choose("?List", 3)
+      .press("?SendTo").popup(1)
+      .expectHighlight("?List", expected[2])
+      .expectRows("?List", {expected[0], expected[1], expected[2]})
+      .press("Close");
+  s.run(BrowsePREmp);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(sentNames(), expected);
+  ASSERT_EQ(data::sendToCalls().size(), 1u);
+  EXPECT_EQ(data::sendToCalls()[0].rows, static_cast<long>(expected.size()));
+  const std::string& text = data::sendToCalls()[0].text;
+  EXPECT_NE(text.find("100-00-0038"), std::string::npos);
+  EXPECT_EQ(text.find("100-00-0039"), std::string::npos);   // the executive's
+  EXPECT_NE(text.find("N49, Fi"), std::string::npos);
 }
 
 TEST_F(ListTest, LocatorAndSearchPositionTheList) {
