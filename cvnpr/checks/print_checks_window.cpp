@@ -2,7 +2,10 @@
 // unpaid employees and the pay list with their tags and moves, and the print actions that hand the
 // pay list to the check run.
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "cvnpr/checks/check_run.h"
@@ -143,14 +146,13 @@ class PaycheckOptionsWindow : public FramedWindow {
     }
     PostingFP = CURRENTFISCALPERIOD;
     periodMonth = pcoFiscal(PostingFP) ? rt::month(GLF.EndDate) : 0;
-    // The period end of the most recently added unpaid transaction.
+    // The period end of the most recently added unpaid transaction (the highest number), by key.
     run.PayPeriodEnd = 0;
-    if (db::set(PRTR.file()))
-      while (db::previous(PRTR.file()))
-        if (PRTR.Paid == 0) {
-          run.PayPeriodEnd = PRTR.PeriodEndDate;
-          break;
-        }
+    db::clear(PRTR.file());
+    PRTR.Paid = 0;
+    PRTR.TransID = std::numeric_limits<std::int32_t>::max();
+    if (db::set(PRTR.KEYPAIDTRANSID, PRTR.KEYPAIDTRANSID) && db::previous(PRTR.file()) && PRTR.Paid == 0)
+      run.PayPeriodEnd = PRTR.PeriodEndDate;
     LoadSettings();
     if (run.PayPeriodEnd == 0) run.PayPeriodEnd = rt::today();
     ACCOUNTFIELD = SYS.PRChecking.clip().substr(0, 10);
@@ -304,13 +306,22 @@ class PaycheckOptionsWindow : public FramedWindow {
   bool Fails(const PayQueueRow& r) const { return PaycheckFailsTaxMonth(r.PAYPayMonth, periodMonth); }
 
   void LoadPaycheckLists() {
+    // Whether any employee at all is paid in full by direct deposit: one look-up by key.
     bool anyDD = false;
-    if (FORCEPAYCHECKS == 0 && db::set(PRE.file()))
-      while (db::next(PRE.file()))
-        if (PRE.DirectDeposit == 1 && PRE.DirectDepositFullAmt == 1) anyDD = true;
+    if (FORCEPAYCHECKS == 0) {
+      db::clear(PRE.file());
+      PRE.DirectDeposit = 1;
+      PRE.DirectDepositFullAmt = 1;
+      anyDD = db::set(PRE.KEYDIRECTDEPOSIT, PRE.KEYDIRECTDEPOSIT) && db::next(PRE.file()) && PRE.DirectDeposit == 1 &&
+              PRE.DirectDepositFullAmt == 1;
+    }
     run.AVQueue.clear();
     run.PAYQueue.clear();
     executiveOmitted = false;
+    // Only the employees with unpaid transactions are read; their pending-pay marks are written in one
+    // transaction (when none is open already) instead of one commit each.
+    const bool ownTransaction = !db::inTransaction() && db::beginTransaction({&PRE.file()}, 5);
+    std::unordered_set<unsigned long> listed;
     db::clear(PRTR.file());
     PRTR.Paid = 0;
     if (db::set(PRTR.KEYPAID, PRTR.KEYPAID))
@@ -325,9 +336,7 @@ class PaycheckOptionsWindow : public FramedWindow {
           executiveOmitted = true;
           continue;
         }
-        if (std::any_of(run.AVQueue.begin(), run.AVQueue.end(),
-                        [](const PayQueueRow& r) { return r.PAYEmpID == PRTR.EmployeeID; }))
-          continue;
+        if (!listed.insert(PRTR.EmployeeID).second) continue;
         PayQueueRow r;
         r.PAYEmpID = PRE.EmployeeID;
         std::string name = PRE.FirstName.clip() + " ";
@@ -348,6 +357,7 @@ class PaycheckOptionsWindow : public FramedWindow {
         r.PAYPayMonth = PRTR.PayMonth.clip();
         run.AVQueue.push_back(r);
       }
+    if (ownTransaction) db::commit();
     pcoSortPay(run.AVQueue);
     W().setHide(W().feq("?ExecutiveOmitted"), !executiveOmitted);
     ShowLists();

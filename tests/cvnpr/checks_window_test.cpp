@@ -239,6 +239,44 @@ TEST_F(PaycheckWindowTest, BadInputStopsTheRunWithNothingWritten) {
   EXPECT_EQ(mark(), "");
 }
 
+// The lists say "(Direct)" or "(Check)" as soon as any employee on file is paid in full by direct
+// deposit, also one with nothing to pay now; a partial deposit does not count.
+TEST_F(PaycheckWindowTest, DirectDepositLabelsFollowEveryEmployeeOnFile) {
+  unpaid(7);
+  auto deposit = [](std::uint16_t id, std::uint8_t full) {
+    PRE.EmployeeID = id;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    PRE.DirectDeposit = 1;
+    PRE.DirectDepositFullAmt = full;
+    ASSERT_TRUE(db::put(PRE.file()));
+  };
+  auto firstRow = [&](const std::string& row) {
+    ui::Script s;
+    s.on("PaycheckOptions").expectRow("?AVList", 1, row).press("&Cancel");
+    s.run([] { cvnpr::PaycheckOptions(); });
+    EXPECT_TRUE(s.ok()) << s.failure();
+  };
+  deposit(8, 0);
+  firstRow("|7|Ann Smith");
+  deposit(9, 1);
+  firstRow("|7|Ann Smith  (Check)");
+}
+
+// The run's period end is that of the most recently added unpaid transaction; paid ones added after
+// it do not count.
+TEST_F(PaycheckWindowTest, PeriodEndOfTheLatestUnpaidTransaction) {
+  for (auto [paid, ending] : {std::pair{0, 81000L}, std::pair{0, 81007L}, std::pair{1, 81014L}})
+    ASSERT_TRUE(co.addTransaction(0, 7, [&](PRTRANS_Record& t) {
+      t.Paid = static_cast<std::uint8_t>(paid);
+      t.PeriodEndDate = ending;
+    }));
+  ui::Script s;
+  s.on("PaycheckOptions").press("&Cancel");
+  s.run([] { cvnpr::PaycheckOptions(); });
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(long(cvnpr::PaycheckRun().PayPeriodEnd), 81007);
+}
+
 // A run the posting control could not post: the user is told, nothing stays paid, the window closes.
 TEST_F(PaycheckWindowTest, ARunThatCouldNotBePostedSaysSoAndClosesTheWindow) {
   postWeek({7, 8});
