@@ -207,14 +207,9 @@ class PaycheckOptionsWindow : public FramedWindow {
   // posting clearance. False when the clearance was refused.
   bool PostingNoticeAtOpen() {
     if (ADVISEPOSTING != 0) WritePostingAlert("1");
-    NET.UserID = USERID.clip();
-    NET.CompanyID = COMPANYID.clip();
-    if (db::get(NET.KEYUSERCOMPANY)) {
-      NET.PostingMark = "Paychecks";
-      if (ADVISEPOSTING == 1) NET.PostingNotice = 1;
-      else if (ADVISEPOSTING == 2) NET.PostingNotice = 9;
-      if (!db::put(NET.file())) pcoRecordError(" Saving NetUser");
-    }
+    pcoPostingMark("Paychecks");  // through the session, as every own mark
+    if (ADVISEPOSTING == 1 || ADVISEPOSTING == 2)
+      SetNetUserFlag(USERID.clip(), &NETUSER_Record::PostingNotice, ADVISEPOSTING == 1 ? 1 : 9);
     if (ADVISEPOSTING == 0) return true;
     const std::vector<std::string> others = OtherUsersOfCompany();
     for (const std::string& u : others) SetNetUserFlag(u, &NETUSER_Record::PostingAlert, 1);

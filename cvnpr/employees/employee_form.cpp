@@ -1361,7 +1361,7 @@ void EmployeeForm::SpellCheckFocused() {
 void UpdatePREmp() {
   using namespace cvnpr;
   // The executive employee a caller hands over is shown, changed or deleted only with the executive
-  // right, whoever calls (the employee list does not list executives to a user without it).
+  // right, whoever calls (the employee list shows them to every user, without their number or pay).
   if (GLOBALREQUEST != fw::InsertRecord && PRE.Executive == 1 && EXECPR == 0) {
     const char* what = GLOBALREQUEST == fw::DeleteRecord ? "delete" : GLOBALREQUEST == fw::ChangeRecord ? "change" : "view";
     ui::Beep(ui::Sound::Exclamation);
