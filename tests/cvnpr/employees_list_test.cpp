@@ -625,7 +625,7 @@ TEST_F(ListTest, SendToSendsEveryRowPastThePageAndKeepsThePage) {
   EXPECT_EQ(sentNames(), expected);
   ASSERT_EQ(data::sendToCalls().size(), 1u);
   EXPECT_EQ(data::sendToCalls()[0].rows, static_cast<long>(expected.size()));
-  const std::string& text = data::sendToCalls()[0].text;
+  const std::string text = data::sendToCalls()[0].text;
   EXPECT_NE(text.find("100-00-0038"), std::string::npos);
   EXPECT_EQ(text.find("100-00-0039"), std::string::npos);   // the executive's
   EXPECT_NE(text.find("N49, Fi"), std::string::npos);
