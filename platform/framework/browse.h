@@ -259,6 +259,13 @@ class BrowseClass : public ViewManager, public WindowComponent {
   virtual void TakePopupItem(const std::string& /*name*/) {}
   // Holds every row (Send To and the like) or goes back to a page.
   void SetFileLoaded(bool on);
+  // An order a view cannot give (values worked out per row, fields of joined tables): the list holds
+  // every row and orders them by these values (numbered from 0 in AddField order), each compared as
+  // compareListValues (queue_list.h) compares, all ascending or all descending; rows that compare
+  // equal keep the view's order. The highlight stays on its row. An empty list of values goes back
+  // to the view's order, and to a page unless the list is file-loaded.
+  void OrderHeldRows(std::vector<int> values, bool descending);
+  bool OrdersHeldRows() const { return !heldOrder_.empty(); }
   int TakeEvent() override;
 
   // Locating and ordering.
@@ -332,6 +339,10 @@ class BrowseClass : public ViewManager, public WindowComponent {
   std::vector<int> colourColumn_, iconColumn_, styleColumn_;  // format field number -> column + 1
   bool opened_ = false, initialised_ = false, refreshing_ = false;
   int loadedRows_ = 0;                    // rows the page was filled for
+  std::vector<int> heldOrder_;            // OrderHeldRows: the values ordering the held rows
+  bool heldDescending_ = false;
+  bool HoldsAll() const { return desc.fileLoaded || !heldOrder_.empty(); }
+  void SortHeld();
   class SortHeaderClass* header_ = nullptr;
   class EIPManager* eip_ = nullptr;
   rt::Ref Resolve(std::string_view name);
