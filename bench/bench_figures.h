@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace benchfig {
@@ -78,12 +79,28 @@ inline double wallMs(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// The processor cores this machine has free now: the online cores less the one-minute load average.
+// The processor cores this machine has free now: the online cores times the share of time they
+// were idle over the next second (from /proc/stat); -1 when it cannot be read.
 inline double freeCores() {
-  double load[1] = {0};
+  auto read = [](unsigned long long& idle, unsigned long long& total) {
+    std::FILE* f = std::fopen("/proc/stat", "r");
+    if (!f) return false;
+    unsigned long long v[10] = {};
+    const int n = std::fscanf(f, "cpu %llu %llu %llu %llu %llu %llu %llu %llu %llu %llu", &v[0], &v[1], &v[2], &v[3],
+                              &v[4], &v[5], &v[6], &v[7], &v[8], &v[9]);
+    std::fclose(f);
+    if (n < 5) return false;
+    idle = v[3] + v[4];
+    total = 0;
+    for (int i = 0; i < 8; ++i) total += v[i];   // guest time is counted within user time
+    return true;
+  };
+  unsigned long long idle0 = 0, total0 = 0, idle1 = 0, total1 = 0;
+  if (!read(idle0, total0)) return -1;
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  if (!read(idle1, total1) || total1 <= total0) return -1;
   const long cores = sysconf(_SC_NPROCESSORS_ONLN);
-  if (getloadavg(load, 1) != 1) return -1;
-  return std::max(0.0, static_cast<double>(cores) - load[0]);
+  return static_cast<double>(cores) * static_cast<double>(idle1 - idle0) / static_cast<double>(total1 - total0);
 }
 
 }  // namespace benchfig
