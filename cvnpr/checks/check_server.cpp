@@ -62,9 +62,11 @@ bool serverKnownFormat(const std::string& format) {
   return std::find(std::begin(codes), std::end(codes), format) != std::end(codes);
 }
 
+}  // namespace
+
 // One employee's page of the combined file, split off under its own name; vouchers are protected
 // with the employee's voucher password and queued for e-mail.
-void splitCombined(const std::string& combined) {
+void SplitPaycheckPdf(const std::string& combined) {
   PaycheckRunState& run = PaycheckRun();
   PdfEditor all;
   all.Construct();
@@ -144,6 +146,8 @@ void splitCombined(const std::string& combined) {
   }
   all.Destruct();
 }
+
+namespace {
 
 // The user-designed form: the rows built first, then the layout named by the account's form file.
 void PrintDesignedCheckForm(const std::string& form) {
@@ -303,7 +307,7 @@ void PRINTCHECKSERVER() {
     } else {
       run.EmailQueue.clear();
     }
-    if (rt::fileExists(combined)) splitCombined(combined);
+    if (rt::fileExists(combined)) SplitPaycheckPdf(combined);
   }
   if (addedSettings) {
     PRLIM.LimitID = 1;

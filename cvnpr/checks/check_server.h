@@ -14,6 +14,12 @@ void PRINTCHECKSERVER();
 // The folder of the paycheck PDF files: APPDATAFOLDER + "\Tessaly\" as a native path with its slash.
 std::string PaycheckPdfFolder();
 
+// Cuts a pass's combined PDF (page n for the n-th PRCPRINT row in record order) into one file per
+// employee in PaycheckPdfFolder(): the first page of each employee's consecutive rows, as
+// "Paycheck #<number>.pdf" or "Voucher #<number>.pdf"; vouchers are protected with the employee's
+// voucher password and queued in the run's EmailQueue. PRCPRINT and PREMP must be open.
+void SplitPaycheckPdf(const std::string& combined);
+
 // A check layout: prints every PRCPRINT row as one page, in record order, into the combined file
 // PDFFILENAME. The stocks with a layout of their own print through it (check_layout.h); the plain
 // layout stands in for the formats whose layout is not built yet.
