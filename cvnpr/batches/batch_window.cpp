@@ -114,6 +114,7 @@ class EntryList : public fw::BrowseClass {
   // Before the window opens: key, range, joins and values in the list format's order, then the
   // hidden values the Name column orders by.
   void Declare() {
+    AddResetField(rt::Ref::of(Low));   // another batch: read from its top
     if (kind == Kind::Jobs) {
       AddSortOrder(&PRTHJ.KEYBATCHJOBTIMESHEETID);
       AddRange("PRTHJ:BatchID", rt::Ref::of(Low), rt::Ref::of(High));

@@ -113,6 +113,23 @@ TEST_F(HandBackTest, ABatchLongerThanAPageHandsBackAndMovesEveryEntry) {
   EXPECT_EQ(entriesOf(2), kEntries + 1);
 }
 
+// Another batch's entries show from their first, whichever way their numbers sort as text.
+TEST_F(HandBackTest, ChoosingAnotherBatchShowsItsEntriesFromTheTop) {
+  addBatch(2);
+  addBatch(10);
+  for (int i = 0; i < 30; ++i) addEntry(2, 7, end);
+  const auto first = addEntry(10, 8, end);
+  for (int i = 0; i < 29; ++i) addEntry(10, 8, end);
+  ui::Script s;
+  s.on("BrowsePRBatch")
+      .choose("?BROWSE:1", 1)
+      .choose("?BROWSE:1", 2)
+      .expectRow("?LIST", 1, std::to_string(first) + "|8|Bob Brown||||3/13/26|Timesheet")
+      .close();
+  s.run([] { BrowsePRBatch(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+}
+
 // A header order holds every row of the batch; it lasts while the window is open, also when the
 // lists are read again after a form.
 TEST_F(HandBackTest, AHeaderOrderLastsAcrossAReloadAndGoesBackOnTheThirdClick) {
