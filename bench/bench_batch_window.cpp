@@ -53,7 +53,7 @@ struct BatchCompany {
     buf.push_back('\0');
     batchBenchCheck(::mkdtemp(buf.data()) != nullptr, "temporary folder");
     folder = buf.data();
-    db = db::Database::open(folder, data::dictionary());
+    db = db::Database::open(folder, data::companyDictionary());
     batchBenchCheck(db != nullptr, "company");
     use();
     fill(employees);

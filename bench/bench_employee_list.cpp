@@ -1,5 +1,5 @@
 // The employee list and its actions run headless on companies of 500, 5,000 and 50,000 employees.
-// Prints "name value [target]" lines (times are medians of several runs; *_growth is the time at 50,000 over
+// Prints "name value" lines (times are medians of several runs; *_growth is the time at 50,000 over
 // the time at 500; *_ns_per_row is the time added per employee from 500 to 50,000, which a cost that
 // grows with the table moves by microseconds while a flat one stays near 0):
 //   open_ms_500, open_ms_5000, open_ms_50000, open_growth, open_ns_per_row
@@ -8,15 +8,23 @@
 //       the same with 1 % of the employees active and only "Show Active Employees" ticked
 //   selective_page_ms_50000   one page down in that list
 //   empty_open_ms_50000       the list with no status ticked (nothing to show)
-//   search_ms_500, search_ms_50000, search_growth (target at most 3)
+//   search_ms_500, search_ms_50000, search_growth (target <= 3)
 //       opening the employee search up to its first page, then Cancel
-//   insert_ms_500, insert_ms_50000, insert_growth (target at most 3)
+//   insert_ms_500, insert_ms_50000, insert_growth (target <= 3)
 //       Insert in the list up to the employee form's call (stray row 0, the duplicate list)
-//   sendto_ms_500, sendto_ms_50000, sendto_peak_mb_50000 (target at most 50)
+//   sendto_ms_500, sendto_ms_50000, sendto_peak_mb_50000 (target <= 50)
 //       Send To to the clipboard: every row the list shows; peak memory above what the open list held
-//   company_mb_50000          the size of the 50,000 employees' company file
-// Every company's employees have every field filled as a company fills it (fillRealisticEmployee),
-// so the rows weigh what a real company's do.
+//   sendto_mapped_mb_50000, sendto_anon_mb_50000: of that peak, the database's pages mapped into the
+//       process while every row is read, and the process's own memory grown after Send To
+//   inactive_filter_ms_500 .. _50000, inactive_filter_growth (5,000 over 500, target <= 2)
+//       the list with "Show Terminated Employees" unticked in a long-lived company: 1 % active,
+//       1 % inactive, the rest terminated
+//   text_search_ms_500, text_search_ms_5000, text_search_growth (5,000 over 500, target <= 2)
+//       the employee search: a surname typed and Go, up to its first page of results, then Cancel
+//   rare_search_ms_500, rare_search_ms_5000 (no target): Go for a text one employee holds; with no
+//       key on the text it reads every row, so this one grows with the table
+// Every employee row has every field filled as a company fills it (texts of their usual length,
+// amounts, dates, rates), so the rows weigh what real ones do.
 //   key_after_sendto_ms_500, key_after_sendto_ms_50000
 //       a key press in the list (Down, Up) once Send To has made it hold every row
 //   scroll_rows_per_s             rows passed per second while paging through the 5,000
@@ -32,7 +40,6 @@
 #include <string>
 #include <vector>
 
-#include "bench/bench_figures.h"
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/exports.h"
 #include "platform/data/globals.h"
@@ -68,77 +75,47 @@ void resetPeak() {
   out << "5";
 }
 
-// Every field of an employee filled as a company running its payroll fills it: names, addresses,
-// phones and e-mail, codes, rates, the year's figures, the accrual settings, the user-defined
-// fields, flags, dates; texts as long as a clerk types them (codes most of their width, names and
-// places a word or two, descriptions a line). The fields the list's choices depend on (number,
-// names, status, termination, classification, executive) are set by the caller.
-void fillRealisticEmployee(PREMP_Record& rec, int i) {
-  static const char* words[] = {"North", "Ridge", "Concrete", "Framing", "Valley", "Summit", "Crew", "Canyon",
-                                "Steel", "Harbor", "Cedar", "Granite", "Union", "Field", "River", "Prairie"};
-  static const char* states[] = {"UT", "ID", "NV", "AZ", "CO", "WY"};
-  unsigned char* base = reinterpret_cast<unsigned char*>(&rec);
-  const auto& fields = PREMP_desc().fields;
-  for (std::size_t fi = 0; fi < fields.size(); ++fi) {
-    const db::FieldDesc& f = fields[fi];
-    const int elements = (f.dim1 ? f.dim1 : 1) * (f.dim2 ? f.dim2 : 1);
-    for (int e = 0; e < elements; ++e) {
-      unsigned char* p = base + f.offset + static_cast<std::size_t>(e) * f.size;
-      const unsigned k = static_cast<unsigned>(i) * 31u + static_cast<unsigned>(fi) * 7u + static_cast<unsigned>(e);
-      switch (f.type) {
+// A record with every field of the employee table filled: texts to two thirds of their length,
+// numbers, amounts and rates, dates and times; the rows are copies with their own names and numbers.
+std::vector<unsigned char> filledEmployee() {
+  db::File& f = PRE.file();
+  db::clear(PRE);
+  const auto& fields = f.desc().fields;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const db::FieldDesc& fd = fields[i];
+    const int n = fd.isArray() ? fd.dim1 * (fd.dim2 ? fd.dim2 : 1) : 1;
+    for (int e = 0; e < n; ++e) {
+      rt::Ref r = f.fieldRef(static_cast<int>(i), e);
+      switch (fd.type) {
+        case db::FieldType::Filler: break;
         case db::FieldType::String:
         case db::FieldType::CString: {
-          std::string t;
-          const std::string& n = f.name;
-          if (f.size <= 2) t = states[k % 6];
-          else if (n.find("Email") != std::string::npos) t = "f" + std::to_string(i) + ".last" + std::to_string(k % 97) + "@tessalybuilders.com";
-          else if (n.find("Phone") != std::string::npos || n.find("Mobile") != std::string::npos)
-            t = "(801) 555-" + std::to_string(1000 + k % 9000);
-          else if (n.find("Zip") != std::string::npos) t = std::to_string(84000 + k % 999) + "-" + std::to_string(1000 + k % 9000);
-          else {
-            // What a clerk types: short codes fill most of their width, names and places a word or
-            // two, descriptions and notes a line.
-            const std::size_t want = f.size <= 10 ? std::max<std::size_t>(1, f.size * 2 / 3)
-                                     : f.size <= 20 ? 9 : f.size <= 60 ? 18 : 32;
-            for (unsigned w = k; t.size() < want; w = w * 7 + 3) t += (t.empty() ? "" : " ") + std::string(words[w % 16]);
-          }
-          if (t.size() > f.size) t.resize(f.size);
-          if (f.type == db::FieldType::String) {
-            std::memset(p, ' ', f.size);
-            std::memcpy(p, t.data(), t.size());
-          } else {
-            std::memset(p, 0, f.size);
-            std::memcpy(p, t.data(), std::min<std::size_t>(t.size(), f.size - 1));
-          }
+          std::string text = fd.name + " text of a company";
+          while (text.size() < fd.size) text += " " + fd.name;
+          r.set(rt::Value(text.substr(0, std::max<std::size_t>(1, fd.size * 2 / 3))));
           break;
         }
-        case db::FieldType::Byte: *p = static_cast<unsigned char>(k % 2); break;
-        case db::FieldType::Short:
-        case db::FieldType::UShort: { const std::uint16_t v = static_cast<std::uint16_t>(1 + k % 200); std::memcpy(p, &v, 2); break; }
-        case db::FieldType::Long:
-        case db::FieldType::ULong: { const std::uint32_t v = 1 + k % 5000; std::memcpy(p, &v, 4); break; }
-        case db::FieldType::Real: { const double v = 12.5 + (k % 60) * 0.25; std::memcpy(p, &v, 8); break; }
-        case db::FieldType::Decimal: {
-          long long whole = 1;
-          for (int d = 0; d < std::min(f.digits - f.places, 5); ++d) whole *= 10;
-          const long long cents = static_cast<long long>(k * 7919u) % (whole * 100);
-          rt::Decimal::fromRaw(cents, 2).pack(p, f.digits, f.places);
-          break;
-        }
-        case db::FieldType::Date: { const std::int32_t v = 75000 + static_cast<std::int32_t>(k % 9000); std::memcpy(p, &v, 4); break; }
-        case db::FieldType::Time: { const std::int32_t v = 1 + static_cast<std::int32_t>(k % 8640000); std::memcpy(p, &v, 4); break; }
-        case db::FieldType::Filler: break;
+        case db::FieldType::Date: r.set(rt::Value(80000 + static_cast<long>(i))); break;
+        case db::FieldType::Time: r.set(rt::Value(3600000 + static_cast<long>(i))); break;
+        case db::FieldType::Byte: r.set(rt::Value(1)); break;
+        case db::FieldType::Decimal: r.set(rt::Value(fd.digits - fd.places > 2 ? 12.5 : 1)); break;
+        default: r.set(rt::Value(static_cast<long>(10 + i % 50))); break;
       }
     }
   }
+  return std::vector<unsigned char>(f.record(), f.record() + f.recordSize());
 }
+
+enum class Mix { Working, Selective, LongLived };
 
 struct BenchCompany {
   std::string folder;
   std::shared_ptr<db::Database> db;
   long long rows = 0;
-  // selective: 1 employee in 100 active, the others inactive or terminated.
-  BenchCompany(int employees, bool selective) {
+  // Working: 9 in 10 active. Selective: 1 employee in 100 active, the others inactive or terminated.
+  // LongLived: 1 in 100 active, 1 in 100 inactive, the others terminated.
+  BenchCompany(int employees, bool selective) : BenchCompany(employees, selective ? Mix::Selective : Mix::Working) {}
+  BenchCompany(int employees, Mix mix) {
     // In memory where the machine offers it: the list writes its INI file at every close, and the
     // file system's latency on a busy machine would drown the times measured here.
     std::error_code ec;
@@ -148,7 +125,7 @@ struct BenchCompany {
     buf.push_back('\0');
     if (!::mkdtemp(buf.data())) return;
     folder = buf.data();
-    db = db::Database::open(folder, data::dictionary());
+    db = db::Database::open(folder, data::companyDictionary());
     if (!db) return;
     db::Database::setCurrent(db);
     if (!db::open(PRE) || !db::open(USR)) {
@@ -157,21 +134,26 @@ struct BenchCompany {
     }
     static const char* last[] = {"Smith", "Jones", "Brown", "Taylor", "Wilson", "Davies", "Evans", "Thomas",
                                  "Garcia", "Nguyen", "Miller", "Lopez"};
+    const std::vector<unsigned char> filled = filledEmployee();
     db::beginTransaction({&PRE.file()}, 5);
     for (int i = 1; i <= employees; ++i) {
-      db::clear(PRE);
-      fillRealisticEmployee(PRE.record(), i);
-      PRE.Executive = 0;
-      PRE.PayPeriods = 52;
+      std::memcpy(PRE.file().record(), filled.data(), filled.size());
       PRE.TerminationDate = 0;
-      PRE.ReHireDate = 0;
+      PRE.Executive = 0;
       PRE.EmployeeID = static_cast<std::uint16_t>(i);
       PRE.LastName = std::string(last[i % 12]) + std::to_string(i * 7919 % employees);
       PRE.FirstName = "F" + std::to_string(i);
       PRE.FullName = PRE.FirstName.clip() + " " + PRE.LastName.clip();
-      if (selective) {
+      PRE.PreferredName = "";
+      PRE.Middle = "Q";
+      PRE.Suffix = "";
+      PRE.Email = "f" + std::to_string(i) + "@example.com";
+      if (mix == Mix::Selective) {
         PRE.Status = static_cast<std::uint8_t>(i % 100 == 0 ? 1 : 0);
         if (i % 2 == 0 && PRE.Status == 0) PRE.TerminationDate = 80000;
+      } else if (mix == Mix::LongLived) {
+        PRE.Status = static_cast<std::uint8_t>(i % 100 == 0 ? 1 : 0);
+        if (i % 100 != 0 && i % 100 != 50) PRE.TerminationDate = 80000;
       } else {
         PRE.Status = static_cast<std::uint8_t>(i % 10 == 0 ? 0 : 1);
         if (i % 20 == 0) PRE.TerminationDate = 80000;
@@ -237,7 +219,7 @@ void openClose(ui::Script& s) { s.on("BrowsePREmp").press("Close"); }
 double openMedian() { return medianOf(7, openClose, BrowsePREmp); }
 
 struct SizeFigures {
-  double open = -1, search = -1, insert = -1, sendTo = -1, keyAfter = -1, peakMb = -1, companyMb = -1;
+  double open = -1, search = -1, insert = -1, sendTo = -1, keyAfter = -1, peakMb = -1, mappedMb = -1, anonMb = -1;
 };
 
 SizeFigures measureSize(int employees) {
@@ -281,11 +263,12 @@ SizeFigures measureSize(int employees) {
   const double open = openMedian();
   data::clearSendToCalls();
   const long before = statusKb("VmRSS:");
+  const long mappedBefore = statusKb("RssFile:") + statusKb("RssShmem:"), anonBefore = statusKb("RssAnon:");
   resetPeak();
   const double sendTo = runOnce([](ui::Script& s) { s.on("BrowsePREmp").press("?SendTo").popup(1).press("Close"); }, BrowsePREmp);
   f.peakMb = (statusKb("VmHWM:") - before) / 1024.0;
-  std::error_code ec;
-  f.companyMb = static_cast<double>(std::filesystem::file_size(co.folder + "/company.db", ec)) / 1048576.0;
+  f.mappedMb = (statusKb("RssFile:") + statusKb("RssShmem:") - mappedBefore) / 1024.0;
+  f.anonMb = (statusKb("RssAnon:") - anonBefore) / 1024.0;
   f.sendTo = sendTo - open;
   data::clearSendToCalls();
   ui::Script keys;
@@ -320,6 +303,32 @@ SelectiveFigures measureSelective(int employees) {
   return f;
 }
 
+double inactiveFilterOpen(int employees) {
+  BenchCompany co(employees, Mix::LongLived);
+  if (!co.db) return -1;
+  co.show("110");
+  return openMedian();
+}
+
+struct SearchFigures {
+  double common = -1, rare = -1;
+};
+
+SearchFigures searchTimes(int employees) {
+  SearchFigures f;
+  BenchCompany co(employees, false);
+  if (!co.db) return f;
+  auto search = [] {
+    cvnpr::SearchRequest = {0, 1, 1};
+    SearchPREmp();
+  };
+  f.common = medianOf(7, [](ui::Script& s) { s.on("SearchPREmp").type("?SearchText", "jones").press("?Go").press("Cancel"); }, search);
+  f.rare = medianOf(5, [employees](ui::Script& s) {
+    s.on("SearchPREmp").type("?SearchText", std::to_string(employees / 2) + " main").press("?Go").press("Cancel");
+  }, search);
+  return f;
+}
+
 double emptyOpen(int employees) {
   BenchCompany co(employees, false);
   if (!co.db) return -1;
@@ -340,34 +349,55 @@ int main() {
     open5000 = openMedian();
   }
   const SizeFigures s50000 = measureSize(50000);
-  benchfig::value("open_ms_500", s500.open, 2);
-  benchfig::value("open_ms_5000", open5000, 2);
-  benchfig::value("open_ms_50000", s50000.open, 2);
-  benchfig::value("open_growth", s500.open > 0 ? s50000.open / s500.open : -1.0, 2);
-  benchfig::value("open_ns_per_row", nsPerRow(s500.open, s50000.open), 1);
+  std::printf("open_ms_500 %.2f\n", s500.open);
+  std::printf("open_ms_5000 %.2f\n", open5000);
+  std::printf("open_ms_50000 %.2f\n", s50000.open);
+  std::printf("open_growth %.2f\n", s500.open > 0 ? s50000.open / s500.open : -1.0);
+  std::printf("open_ns_per_row %.1f\n", nsPerRow(s500.open, s50000.open));
 
   const SelectiveFigures q500 = measureSelective(500), q5000 = measureSelective(5000), q50000 = measureSelective(50000);
-  benchfig::value("selective_open_ms_500", q500.open, 2);
-  benchfig::value("selective_open_ms_5000", q5000.open, 2);
-  benchfig::value("selective_open_ms_50000", q50000.open, 2);
-  benchfig::value("selective_growth", q500.open > 0 ? q50000.open / q500.open : -1.0, 2);
-  benchfig::value("selective_ns_per_row", nsPerRow(q500.open, q50000.open), 1);
-  benchfig::value("selective_page_ms_500", q500.page, 2);
-  benchfig::value("selective_page_ms_50000", q50000.page, 2);
-  benchfig::value("empty_open_ms_50000", emptyOpen(50000), 2);
+  std::printf("selective_open_ms_500 %.2f\n", q500.open);
+  std::printf("selective_open_ms_5000 %.2f\n", q5000.open);
+  std::printf("selective_open_ms_50000 %.2f\n", q50000.open);
+  std::printf("selective_growth %.2f\n", q500.open > 0 ? q50000.open / q500.open : -1.0);
+  std::printf("selective_ns_per_row %.1f\n", nsPerRow(q500.open, q50000.open));
+  std::printf("selective_page_ms_500 %.2f\n", q500.page);
+  std::printf("selective_page_ms_50000 %.2f\n", q50000.page);
+  std::printf("empty_open_ms_50000 %.2f\n", emptyOpen(50000));
 
-  benchfig::value("search_ms_500", s500.search, 2);
-  benchfig::value("search_ms_50000", s50000.search, 2);
-  benchfig::atMost("search_growth", s500.search > 0 ? s50000.search / s500.search : -1.0, 3);
-  benchfig::value("insert_ms_500", s500.insert, 2);
-  benchfig::value("insert_ms_50000", s50000.insert, 2);
-  benchfig::atMost("insert_growth", s500.insert > 0 ? s50000.insert / s500.insert : -1.0, 3);
-  benchfig::value("sendto_ms_500", s500.sendTo, 1);
-  benchfig::value("sendto_ms_50000", s50000.sendTo, 1);
-  benchfig::atMost("sendto_peak_mb_50000", s50000.peakMb, 50, 1);
-  benchfig::value("company_mb_50000", s50000.companyMb, 1);
-  benchfig::value("key_after_sendto_ms_500", s500.keyAfter, 3);
-  benchfig::value("key_after_sendto_ms_50000", s50000.keyAfter, 3);
+  int missed = 0;
+  auto figure = [&missed](const char* name, double value, double target) {
+    const bool ok = value >= 0 && value <= target;
+    if (!ok) ++missed;
+    std::printf("%s %.2f target <= %.2f%s\n", name, value, target, ok ? "" : " MISSED");
+  };
+  const double if500 = inactiveFilterOpen(500), if5000 = inactiveFilterOpen(5000), if50000 = inactiveFilterOpen(50000);
+  std::printf("inactive_filter_ms_500 %.2f\n", if500);
+  std::printf("inactive_filter_ms_5000 %.2f\n", if5000);
+  std::printf("inactive_filter_ms_50000 %.2f\n", if50000);
+  figure("inactive_filter_growth", if500 > 0 ? if5000 / if500 : -1.0, 2);
+  const SearchFigures ts500 = searchTimes(500), ts5000 = searchTimes(5000);
+  std::printf("text_search_ms_500 %.2f\n", ts500.common);
+  std::printf("text_search_ms_5000 %.2f\n", ts5000.common);
+  figure("text_search_growth", ts500.common > 0 ? ts5000.common / ts500.common : -1.0, 2);
+  std::printf("rare_search_ms_500 %.2f\n", ts500.rare);
+  std::printf("rare_search_ms_5000 %.2f\n", ts5000.rare);
+
+  std::printf("search_ms_500 %.2f\n", s500.search);
+  std::printf("search_ms_50000 %.2f\n", s50000.search);
+  figure("search_growth", s500.search > 0 ? s50000.search / s500.search : -1.0, 3);
+  std::printf("insert_ms_500 %.2f\n", s500.insert);
+  std::printf("insert_ms_50000 %.2f\n", s50000.insert);
+  figure("insert_growth", s500.insert > 0 ? s50000.insert / s500.insert : -1.0, 3);
+  std::printf("sendto_ms_500 %.1f\n", s500.sendTo);
+  std::printf("sendto_ms_50000 %.1f\n", s50000.sendTo);
+  figure("sendto_peak_mb_50000", s50000.peakMb, 50);
+  // Of the peak: the store's pages mapped into the process (the database file read through), and the
+  // process's own memory left grown after Send To.
+  std::printf("sendto_mapped_mb_50000 %.1f\n", s50000.mappedMb);
+  std::printf("sendto_anon_mb_50000 %.1f\n", s50000.anonMb);
+  std::printf("key_after_sendto_ms_500 %.3f\n", s500.keyAfter);
+  std::printf("key_after_sendto_ms_50000 %.3f\n", s50000.keyAfter);
 
   // Paging through every row of the 5,000: the page holds 19 rows; enough PgDn to pass the end.
   BenchCompany co(5000, false);
@@ -383,7 +413,7 @@ int main() {
                        },
                        BrowsePREmp) -
                    open;
-  benchfig::value("scroll_rows_per_s", t > 0 ? 5000.0 / (t / 1000.0) : -1.0, 0);
-  benchfig::text("scroll_last_row", PRE.LastName.clip());
-  return benchfig::finish("bench_employee_list");
+  std::printf("scroll_rows_per_s %.0f\n", t > 0 ? 5000.0 / (t / 1000.0) : -1.0);
+  std::printf("scroll_last_row %s\n", PRE.LastName.clip().c_str());
+  return missed ? 1 : 0;
 }

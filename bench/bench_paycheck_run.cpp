@@ -373,7 +373,7 @@ RunFigures paycheckBenchRun(int employees, bool parts) {
   setenv("TMPDIR", folder.c_str(), 1);
   setenv("CVN_PRINT_SPOOL", (folder + "/spool").c_str(), 1);
   rt::makeFolder(folder + "/spool");
-  auto db = db::Database::open(folder, data::dictionary());
+  auto db = db::Database::open(folder, data::companyDictionary());
   paycheckBenchCheck(db != nullptr, "company");
   db::Database::setCurrent(db);
   data::resetGlobals();

@@ -253,7 +253,7 @@ int main(int argc, char** argv) {
 
   // The split, as a paycheck run cuts its checks: at 1,000 and at 20,000 pages, both documents
   // made of copies of the report's pages, so only the length differs.
-  auto company = db::Database::open(dir.string(), data::dictionary());
+  auto company = db::Database::open(dir.string(), data::companyDictionary());
   if (!company) {
     std::fprintf(stderr, "no company for the split\n");
     return 1;

@@ -253,7 +253,7 @@ int main(int argc, char** argv) {
   const std::string folder = buf.data();
   // page files go to the temporary folder: the same memory-backed folder as the company
   setenv("TMPDIR", folder.c_str(), 1);
-  auto db = db::Database::open(folder, data::dictionary());
+  auto db = db::Database::open(folder, data::companyDictionary());
   benchCheck(db != nullptr, "company");
   db::Database::setCurrent(db);
   data::resetGlobals();

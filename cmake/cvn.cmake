@@ -93,8 +93,22 @@ function(cvn_test name dir)
     add_executable(${name} ${srcs})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CVN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    # One CTest test per suite, listed after each link (cmake/cvn_test_suites.cmake). Under the sanitizers
+    # the real-widget twins of window tests and the desktop runs are left out: they run in release, and
+    # what they add to a sanitizer run is Qt's own code.
+    set(exclude "")
+    if(CVN_SANITIZE)
+      set(exclude "${CVN_SANITIZE_EXCLUDE}")
+    endif()
+    set(suites "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
+    add_custom_command(TARGET ${name} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -D PROGRAM=$<TARGET_FILE:${name}> -D NAME=${name} -D OUT=${suites}
+              "-D EXCLUDE=${exclude}" "-D ENV=QT_QPA_PLATFORM=offscreen|CVN_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+              -P ${PROJECT_SOURCE_DIR}/cmake/cvn_test_suites.cmake
+      VERBATIM)
+    set(include "${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake")
+    file(WRITE "${include}" "if(EXISTS [=[${suites}]=])\n  include([=[${suites}]=])\nelse()\n  add_test([=[${name}_NOT_BUILT]=] [=[${name}_NOT_BUILT]=])\nendif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include}")
     cvn_unity(${name})
     cvn_pch(${name} <gtest/gtest.h> <gmock/gmock.h>)
   endif()

@@ -11,6 +11,7 @@
 
 #include "cvnpr/employees/demo_company.h"
 #include "platform/data/globals.h"
+#include "platform/data/sessions.h"
 #include "platform/data/tables.h"
 #include "platform/db/file.h"
 #include "platform/rt/errors.h"
@@ -111,7 +112,7 @@ bool Company::open(const std::string& folder, std::string& error) {
     return false;
   }
   rt::clearError();
-  auto database = db::Database::open(text, data::dictionary(), true);
+  auto database = db::Database::open(text, data::companyDictionary(), true);
   if (!database) {
     error = "The company in \"" + text + "\" cannot be opened: " + lastError();
     return false;
@@ -134,6 +135,7 @@ std::string Company::warning() const {
 void Company::close() {
   if (!db_) return;
   if (db::inTransaction()) db::rollback();
+  if (db::Database::current() == db_) data::EndSession();
   for (const data::TableEntry& t : data::tables()) {
     db::File& f = t.buffer();
     if (f.isOpen() && f.database() == db_.get()) db::close(f);
@@ -212,6 +214,31 @@ int checkCompany(const std::string& folder, std::ostream& out, std::ostream& err
 std::string iniFolder() { return userFolder("CVN_INI_PATH", "XDG_CONFIG_HOME", ".config"); }
 std::string appDataFolder() { return userFolder("CVN_APPDATA_PATH", "XDG_DATA_HOME", ".local/share"); }
 
+namespace {
+
+// The company's id, kept in the company: its identity row's, made from the name of the folder it is
+// signed on through the first time. A company this user cannot write that has none yet is known by
+// the folder's form, which is not kept.
+std::string storedCompanyId(const Company& company) {
+  const std::string derived = companyIdFor(company.folder());
+  OpenFor info(COINF, company, db::kReadWriteDenyNone);
+  if (!info.ok()) return derived;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    COINF.RecordID = 1;
+    if (db::get(COINF.KEYRECORDID) && !COINF.CompanyID.clip().empty()) return COINF.CompanyID.clip();
+    if (company.readOnly()) break;
+    db::clear(COINF);
+    COINF.RecordID = 1;
+    COINF.CompanyID = derived;
+    COINF.Created = rt::today();
+    if (db::add(COINF)) break;
+    // made by another program at the same moment (40): theirs is read on the next round
+  }
+  return derived;
+}
+
+}  // namespace
+
 std::string companyIdFor(const std::string& folder) {
   std::string name = fs::path(folder).lexically_normal().filename().string();
   if (name.empty()) name = fs::path(folder).lexically_normal().parent_path().filename().string();
@@ -270,6 +297,12 @@ bool signOn(const Company& company, const std::string& user, std::string& error)
     if (sys.ok() && db::set(SYS) && db::next(SYS)) companyName = SYS.CompanyName.clip();
   }
   if (companyName.empty()) companyName = rt::fromUtf8(fs::path(company.folder()).filename().string());
+  // the company's posting advice, from the suite's control record
+  std::uint8_t advisePosting = 0;
+  {
+    OpenFor control(CTRL, company, db::kReadOnly);
+    if (control.ok() && db::set(CTRL) && db::next(CTRL)) advisePosting = CTRL.AdvisePosting;
+  }
   // the folders
   const std::string ini = iniFolder(), appData = appDataFolder();
   for (const std::string& f : {ini, appData + "/Tessaly"})
@@ -277,11 +310,12 @@ bool signOn(const Company& company, const std::string& user, std::string& error)
       error = "The folder \"" + f + "\" cannot be made: " + lastError();
       return false;
     }
+  // The company's own id, the same through whichever folder it is opened.
+  const std::string companyId = storedCompanyId(company);
   // The user's row of the signed-on users: the posting marks between users live there.
   {
     OpenFor net(NET, company, db::kReadWriteDenyNone);
     if (net.ok()) {
-      const std::string companyId = companyIdFor(company.folder());
       db::clear(NET);
       NET.UserID = user;
       NET.CompanyID = companyId;
@@ -298,7 +332,12 @@ bool signOn(const Company& company, const std::string& user, std::string& error)
       }
     }
   }
-  COMPANYID = companyIdFor(company.folder());
+  // This program's session with the company: the posting marks it sets are its own.
+  if (!data::BeginSession(user, companyId)) {
+    error = "The user " + user + " cannot be signed on to the company: " + lastError();
+    return false;
+  }
+  COMPANYID = companyId;
   COMPANYNAME = companyName;
   USERID = user;
   GNAME = user;
@@ -307,6 +346,7 @@ bool signOn(const Company& company, const std::string& user, std::string& error)
   INIPATH = ini;
   APPDATAFOLDER = appData;
   EXECPR = settings.executive;
+  ADVISEPOSTING = advisePosting;
   GLO.LOGUSERACTIVITY = settings.logActivity;
   STARTX = settings.x;
   STARTY = settings.y;
@@ -321,6 +361,9 @@ bool signOn(const Company& company, const std::string& user, std::string& error)
   return true;
 }
 
-void signOff() { data::resetGlobals(); }
+void signOff() {
+  data::EndSession();
+  data::resetGlobals();
+}
 
 }  // namespace host

@@ -82,13 +82,16 @@ int copyCompanyCommand(const std::string& from, const std::string& to, std::ostr
 std::string iniFolder();
 std::string appDataFolder();
 
-// The company id of a folder: its name's letters and digits in upper case, at most 5 ("Smith Co" is
-// "SMITH"); "CO" when the name has none.
+// The company id a folder gives a company signed on to through it for the first time (the company
+// keeps it from then on, whatever folder it is later opened through): the folder name's letters and
+// digits in upper case, at most 5 ("Smith Co" is "SMITH"); "CO" when the name has none.
 std::string companyIdFor(const std::string& folder);
 
 // Signs `user` on to the open company: the company's first user (a company without users) is added to
-// the users with every right; in a company with users the user must be one of them. Sets COMPANYID,
-// COMPANYNAME (the company record's name, else the folder's name in Windows-1252), USERID, GNAME,
+// the users with every right; in a company with users the user must be one of them. Begins the
+// program's session with the company (data::BeginSession; signOff ends it). Sets COMPANYID (the id
+// kept in the company), COMPANYNAME (the company record's name, else the folder's name in
+// Windows-1252), USERID, GNAME,
 // DATAPATH, CONTROLPATH (the company folder, its bytes as the file system has them), INIPATH,
 // APPDATAFOLDER (both made when missing, with the "Tessaly" folder the paycheck files go to),
 // GLO.TEMPPATH, and from the user's USERFILE row EXECPR, GLO.LOGUSERACTIVITY, STARTX, STARTY, OPENMAX

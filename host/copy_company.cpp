@@ -31,7 +31,11 @@ int copyCompanyCommand(const std::string& from, const std::string& to, std::ostr
   out << "Copying the company in " << source << " to " << target << "\n";
   std::vector<std::string> summary;
   rt::clearError();
-  const bool ok = db::copyCompany(source, target, data::dictionary(), summary,
+  // The sessions signed on belong to the programs running on the original: they are not copied.
+  db::Dictionary tables;
+  for (const db::TableDesc* t : data::companyDictionary())
+    if (t != &NETSESSION_desc()) tables.push_back(t);
+  const bool ok = db::copyCompany(source, target, tables, summary,
                                   [&out](const std::string& table) { out << "  " << table << "..." << std::flush << "\r"; });
   if (!ok) {
     std::string text = rt::error();

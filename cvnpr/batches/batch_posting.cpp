@@ -7,6 +7,7 @@
 
 #include "cvnpr/batches/batch_work.h"
 #include "cvnpr/frame/posting_marks.h"
+#include "cvnpr/frame/posting_notice.h"
 #include "cvnpr/frame/shell_services.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -251,10 +252,7 @@ bool unpaidCommissionReminder() {
 }
 
 void setPostingMark(std::string_view mark) {
-  NET.UserID = USERID.clip();
-  NET.CompanyID = COMPANYID.clip();
-  if (!db::get(NET.KEYUSERCOMPANY) || (NET.PostingMark = std::string(mark), !db::put(NET.file())))
-    ShowRecordError(" Saving NetUser");
+  if (WriteOwnPostingMark(mark) != 0) ShowRecordError(" Saving NetUser");
 }
 
 }  // namespace
@@ -330,9 +328,9 @@ bool PostTaggedBatches(const PostingWindow& window) {
   // 8. unpaid commissions
   if (!unpaidCommissionReminder()) return false;
   // 9. another posting
-  if (AnotherPostingInProcess()) return false;
+  if (AnotherPostingInProcess("Payroll Timesheets")) return false;
   // 10. the alert for the suite's other programs
-  rt::putIni(COMPANYID.view(), "Posting Alert", "0", nativeFile(CONTROLPATH.view(), "NetNotify.ini"));
+  WritePostingAlert("0");
   // 11. the mark, 12. the backup, 13. the hand-off
   setPostingMark("Payroll Timesheets");
   if (backup) PREPOSTBACKUP();

@@ -6,8 +6,10 @@
 #include <mutex>
 
 #include "cvnpr/batches/batch_work.h"
+#include "cvnpr/timesheets/line_form.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
+#include "platform/framework/changes.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
@@ -22,10 +24,7 @@ std::uint8_t RefreshBatchLists = 0;
 std::uint16_t InUseBatchToClear = 0;
 std::string VoidKind;
 std::vector<std::uint16_t> QBATCHNO;
-std::uint8_t CertIDOption = 0;
 std::uint8_t ConvertConfirmed = 0;
-std::string RememberedJobID;
-std::string RememberedJobCostCode;
 std::vector<EmployeeNameRow> EmployeeNameQueue;
 
 std::string BatchText(long batch) { return std::to_string(batch); }
@@ -129,7 +128,7 @@ void ReadCompanySettings() {
   db::set(SYS.file());
   const bool haveCompany = db::next(SYS.file());
   if (!haveCompany) db::clear(SYS.file());
-  CertIDOption = SYS.CertIDOption;
+  LineMemory().noCertifiedDefault = SYS.CertIDOption != 0;
   const long today = rt::today();
   if (haveCompany && today > rt::date(6, 30, 2011) && today < rt::date(12, 31, 2011) &&
       rt::Decimal(SYS.FEDUNEMPRATE) != rt::Decimal::fromRaw(6, 1)) {
@@ -139,7 +138,9 @@ void ReadCompanySettings() {
 }
 
 void CleanCommissionLinks() {
-  const bool inTx = db::beginTransaction({&ARIC.file()}, 5);
+  constexpr const char* what = "The clean-up of the commission links";
+  constexpr const char* later = "The links are left as they were and cleaned the next time this window opens.";
+  if (!fw::BeginChanges({&ARIC.file()}, 5, what, later)) return;
   if (db::set(ARIC.file()))
     while (db::next(ARIC.file())) {
       PRTDA.DetailID = ARIC.TimDetID;
@@ -160,7 +161,7 @@ void CleanCommissionLinks() {
       }
       if (!invoice && !db::del(ARIC.file())) ShowRecordError(" Deleting ARInvC");
     }
-  if (inTx) db::commit();
+  fw::CommitChanges(what, later);
 }
 
 void BackupTimesheetFiles() {
@@ -197,7 +198,12 @@ long RollPeriodEnd(long e, int type, long frequency) {
 }
 
 void RollRepeatingBatches() {
-  const bool inTx = db::beginTransaction({&PRTH.file(), &PRTD.file(), &PRTHJ.file()}, 5);
+  struct Rolled {
+    long batch;
+    int type;
+    long frequency;
+  };
+  std::vector<Rolled> rolled;
   for (long i = 1; i <= TAGQUE.records(); ++i) {
     const long batch = TAGQUE.row(i).TAGPTR;
     PRB.BatchID = static_cast<std::uint16_t>(batch);
@@ -205,6 +211,19 @@ void RollRepeatingBatches() {
     const int type = PRB.FrequencyType;
     const long frequency = static_cast<long>(rt::Decimal(PRB.Frequency).toInt());
     if (PRB.Repeating != 1 || (type == 0 && frequency <= 0)) continue;
+    rolled.push_back({batch, type, frequency});
+  }
+  if (rolled.empty()) return;
+  // A batch is rolled whole or not at all: its entries must never stand in two pay periods.
+  constexpr const char* what = "Moving the repeating batches to their next pay period";
+  constexpr const char* stays =
+      "The batches were posted, but the timesheets of their repeating batches still carry the pay period "
+      "just posted.|Move them on with Change Dates in Tagged Batches before posting them again.";
+  if (!fw::BeginChanges({&PRTH.file(), &PRTD.file(), &PRTHJ.file()}, 5, what, stays)) return;
+  for (const Rolled& r : rolled) {
+    const long batch = r.batch;
+    const int type = r.type;
+    const long frequency = r.frequency;
     PRTH.BatchID = BatchText(batch);
     if (db::set(PRTH.KEYBATCHID, PRTH.KEYBATCHID))
       while (db::next(PRTH.file()) && BatchNumber(PRTH.BatchID.view()) == batch) {
@@ -233,7 +252,7 @@ void RollRepeatingBatches() {
         if (!db::put(PRTHJ.file())) ShowRecordError(" Saving PRTimHdJ");
       }
   }
-  if (inTx) db::commit();
+  fw::CommitChanges(what, stays);
 }
 
 void RebuildJobTimesheetHeaders() {
@@ -316,7 +335,9 @@ void UpdateJobLastPayrollDates() {
       }
     }
   if (jobs.empty()) return;
-  const bool inTx = db::beginTransaction({&JCH.file()}, 5);
+  constexpr const char* what = "The update of the jobs' last payroll dates";
+  constexpr const char* stays = "The batches were posted; the jobs keep the last payroll dates they had.";
+  if (!fw::BeginChanges({&JCH.file()}, 5, what, stays)) return;
   for (const JobUpdate& u : jobs) {
     JCH.JobID = u.job;
     if (!db::get(JCH.KEYJOBID)) continue;
@@ -340,7 +361,7 @@ void UpdateJobLastPayrollDates() {
       if (!db::put(JCH.file())) ShowRecordError(" Saving JCHeader");
     }
   }
-  if (inTx) db::commit();
+  fw::CommitChanges(what, stays);
 }
 
 }  // namespace cvnpr

@@ -1,16 +1,20 @@
 // The payroll processing window (BrowsePRBatch): the batch list with its tags, order and access,
 // the four entry lists of the highlighted batch, drag and drop between them, and every command.
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "cvnpr/batches/batch_work.h"
 #include "cvnpr/batches/batches.h"
 #include "cvnpr/exports.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
+#include "cvnpr/timesheets/line_form.h"
 #include "platform/data/globals.h"
 #include "platform/data/sendto.h"
 #include "platform/data/tables.h"
 #include "platform/framework/browse.h"
+#include "platform/framework/changes.h"
 #include "platform/framework/queue_list.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
@@ -293,8 +297,8 @@ class BatchWindow : public FramedWindow {
   int Kill() override {
     ReleaseBatchInUse();
     EmployeeNameQueue.clear();
-    RememberedJobID.clear();
-    RememberedJobCostCode.clear();
+    LineMemory().rememberedJob.clear();
+    LineMemory().rememberedJobCostCode.clear();
     TAGQUE.free();
     return FramedWindow::Kill();
   }
@@ -518,7 +522,8 @@ class BatchWindow : public FramedWindow {
     };
     long orig = PRB.SortID, target = 0, swap = 0;
     const long moved = PRB.BatchID;
-    db::beginTransaction({&PRB.file()}, 1);
+    constexpr const char* what = "The move of the batch";
+    if (!fw::BeginChanges({&PRB.file()}, 1, what)) return;
     bool finalReached = false;
     PRB.SortID = static_cast<std::uint32_t>(orig);
     db::set(PRB.KEYSORTID, PRB.KEYSORTID);
@@ -557,7 +562,7 @@ class BatchWindow : public FramedWindow {
       }
     }
     if (doNotCommit) db::rollback();
-    else db::commit();
+    else fw::CommitChanges(what);
     if (finalReached) {
       LoadBatches();
       batches.SelectId(moved);
@@ -600,6 +605,15 @@ class BatchWindow : public FramedWindow {
     ui::Beep(ui::Sound::Exclamation);
     ui::Message("User " + USERID.clip() + text, "Access Denied", ui::Icon::Exclamation, ui::Button::Ok);
     return false;
+  }
+  // The commands of the hand-check and void tabs need the user's right to them: the tab is
+  // disabled without it, but the timesheets tab hands its hand checks and voids to these commands,
+  // and the Insert key presses the insert of the tab that shows.
+  static bool EntryRightOk(const std::string& use) {
+    if (use == "?IMPORTHANDCHECKS" || use == "?INSERT:5" || use == "?CHANGE:5" || use == "?DELETE:5")
+      return HandcheckRightOk();
+    if (use == "?INSERT:4" || use == "?CHANGE:4" || use == "?DELETE:4") return VoidRightOk();
+    return true;
   }
   bool WageRatesAllowed() {
     USR.UserID = USERID.clip();
@@ -684,7 +698,6 @@ class BatchWindow : public FramedWindow {
                       "and the user responsible.) ||Are you sure you wish to delete the highlighted record?",
                       "Confirm Delete", ui::Icon::Question, "&Yes|&No") != 1)
         return false;
-      LogInstantCheckDelete();
       return true;
     }
     if (ui::Message("Are you sure you want to delete the highlighted record?", "Confirm Delete", ui::Icon::Question,
@@ -722,14 +735,21 @@ class BatchWindow : public FramedWindow {
     GLOBALREQUEST = 0;
     LoadBatches();
   }
-  void DeleteHighlightedEntry() {
+  // The entry in PRTH goes with its lines and deduction lines, in one transaction; `first` is done in
+  // it before them (its notes, attachments and commissions).
+  void DeleteHighlightedEntry(const std::function<void()>& first = {}) {
     const unsigned long id = PRTH.TimesheetID;
     if (id == 0) return;
-    const bool inTx = db::beginTransaction({&PRTH.file(), &PRTD.file(), &PRHCD.file()}, 5);
+    constexpr const char* what = "The delete of the entry";
+    const std::vector<db::File*> files = {&PRTH.file(), &PRTD.file(), &PRHCD.file(), &NOTE.file(),
+                                          &IMG.file(),  &ARIC.file(), &PLG.file()};
+    if (!fw::BeginChanges(files, 5, what)) return;
+    if (first) first();
     deleteEntryRows(id);
-    if (inTx) db::commit();
-    PRTH1.BatchID = PRTH.BatchID;
-    RebuildJobTimesheetHeaders();
+    if (fw::CommitChanges(what)) {
+      PRTH1.BatchID = PRTH.BatchID;
+      RebuildJobTimesheetHeaders();
+    }
     LoadBatches();
   }
   void RunBatchForm(int request) {
@@ -755,8 +775,10 @@ class BatchWindow : public FramedWindow {
     req.Header = "Timesheets in Batch (" + std::to_string(PRB.BatchID) + ") " + PRB.Description.clip();
     req.Format = w[fList[list]].format.text;
     req.ListControl = fList[list];
-    // Send To sends every row of the list, so the list holds them all from now on.
-    (list == 1 ? timesheets : jobs).SetFileLoaded(true);
+    // Every row of the list: read one at a time from its key, or, under a header order, the rows
+    // the list holds in that order.
+    EntryList& rows = list == 1 ? timesheets : jobs;
+    if (!rows.OrdersHeldRows()) req.Rows = rows.StreamRows();
     SendTo_Window(w[fList[list]], 528, req, 0);
   }
 
@@ -800,9 +822,11 @@ class BatchWindow : public FramedWindow {
     if (!LoadEntry()) return;
     if (!ExecutiveAllowed(" is not authorized to delete this executive timesheet")) return;
     if (!ConfirmEntryDelete()) return;
-    RemoveNotesAndAttachments();
-    ReleaseCommissions();
-    DeleteHighlightedEntry();
+    DeleteHighlightedEntry([this] {
+      if (PRTH.Type.clip() == "H" && PRTH.InstantCheckPrinted != 0) LogInstantCheckDelete();
+      RemoveNotesAndAttachments();
+      ReleaseCommissions();
+    });
   }
 
   // The highlighted job timesheet into PRTHJ; false when none.
@@ -950,9 +974,12 @@ class BatchWindow : public FramedWindow {
     if (!LoadEntry()) return;
     if (!ExecutiveAllowed(execText)) return;
     if (!ConfirmEntryDelete()) return;
-    ReleaseCommissions();
-    RemoveNotesAndAttachments();
-    DeleteHighlightedEntry();
+    DeleteHighlightedEntry([this] {
+      // the printed instant check's delete is logged with the delete itself
+      if (PRTH.Type.clip() == "H" && PRTH.InstantCheckPrinted != 0) LogInstantCheckDelete();
+      ReleaseCommissions();
+      RemoveNotesAndAttachments();
+    });
   }
 
   void InsertVoid() {
@@ -1050,7 +1077,11 @@ class BatchWindow : public FramedWindow {
       releaseMark(" Saving PRBatch (4)");
       return;
     }
-    const bool inTx = db::beginTransaction({&PRTH.file(), &PRTD.file(), &ARIC.file(), &PRTHJ.file()}, 5);
+    constexpr const char* what = "The delete of the batch's timesheets";
+    if (!fw::BeginChanges({&PRTH.file(), &PRTD.file(), &ARIC.file(), &PRTHJ.file()}, 5, what)) {
+      releaseMark(" Saving PRBatch (4)");
+      return;
+    }
     std::vector<unsigned long> ids;
     PRTH1.BatchID = BatchText(batch);
     if (db::set(PRTH1.KEYBATCHID, PRTH1.KEYBATCHID))
@@ -1079,8 +1110,8 @@ class BatchWindow : public FramedWindow {
     PRTHJ.BatchID = BatchText(batch);
     if (db::set(PRTHJ.KEYBATCHID, PRTHJ.KEYBATCHID))
       while (db::next(PRTHJ.file()) && BatchNumber(PRTHJ.BatchID.view()) == batch) db::del(PRTHJ.file());
-    if (inTx) db::commit();
-    if (choice == 1) {
+    // A batch whose timesheets are still there is kept.
+    if (!fw::CommitChanges(what) || choice == 1) {
       releaseMark(" Saving PRBatch (2)");
       ResetWindow();
       return;
@@ -1173,7 +1204,8 @@ class BatchWindow : public FramedWindow {
         newEnd = common;
     }
     ui::WaitCursor busy;
-    const bool inTx = db::beginTransaction({&PRTH.file(), &PRTD.file(), &PRHCD.file(), &NOTE.file(), &IMG.file()}, 5);
+    const char* what = copy ? "The copy of the timesheets" : "The move of the timesheets";
+    if (!fw::BeginChanges({&PRTH.file(), &PRTD.file(), &PRHCD.file(), &NOTE.file(), &IMG.file()}, 5, what)) return;
     std::vector<unsigned long> processed;
     for (unsigned long id : list) {
       PRTH.TimesheetID = static_cast<std::uint32_t>(id);
@@ -1259,7 +1291,7 @@ class BatchWindow : public FramedWindow {
         if (!db::add(PRHCD.file())) ShowRecordError(" Inserting PRHCkDet");
       }
     }
-    if (inTx) db::commit();
+    if (!fw::CommitChanges(what)) processed.clear();
     // Every entry moved or made relinks its job lines to the job timesheets of its new batch.
     for (unsigned long id : processed) {
       PRTH.TimesheetID = static_cast<std::uint32_t>(id);
@@ -1485,15 +1517,19 @@ class BatchWindow : public FramedWindow {
                       "&Yes|&No") == 1) {
         RefreshBatchLists = 1;
         const unsigned long jt = PRTHJ.JobTimesheetID;
-        const bool inTx = db::beginTransaction({&PRTD.file(), &PRTHJ.file()}, 5);
-        PRTDA.JobTimesheetID = static_cast<std::uint32_t>(jt);
-        if (jt != 0 && db::set(PRTDA.KEYJOBTIMESHEETID, PRTDA.KEYJOBTIMESHEETID))
-          while (db::next(PRTDA.file()) && PRTDA.JobTimesheetID == jt)
-            if (!db::del(PRTDA.file())) ShowRecordError(" Deleting PRTimDet");
-        if (!db::del(PRTHJ.file())) ShowRecordError(" Deleting PRTimHdJ");
-        if (inTx) db::commit();
+        constexpr const char* what = "The delete of the job timesheet";
+        if (fw::BeginChanges({&PRTD.file(), &PRTHJ.file()}, 5, what)) {
+          PRTDA.JobTimesheetID = static_cast<std::uint32_t>(jt);
+          if (jt != 0 && db::set(PRTDA.KEYJOBTIMESHEETID, PRTDA.KEYJOBTIMESHEETID))
+            while (db::next(PRTDA.file()) && PRTDA.JobTimesheetID == jt)
+              if (!db::del(PRTDA.file())) ShowRecordError(" Deleting PRTimDet");
+          if (!db::del(PRTHJ.file())) ShowRecordError(" Deleting PRTimHdJ");
+          fw::CommitChanges(what);
+        }
         LoadBatches();
       }
+    } else if (!EntryRightOk(use)) {
+      // refused with its message: the tab of hand checks or voids is not the user's
     } else if (use == "?IMPORTHANDCHECKS") ImportHandchecks();
     else if (use == "?INSERT:5") InsertHandcheck();
     else if (use == "?CHANGE:5") ChangeHandcheck();

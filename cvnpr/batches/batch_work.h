@@ -35,10 +35,10 @@ extern std::uint8_t RefreshBatchLists;      // the batch window rereads its list
 extern std::uint16_t InUseBatchToClear;     // the batch whose in-use mark the window blanks next
 extern std::string VoidKind;                // "V", "S" or blank
 extern std::vector<std::uint16_t> QBATCHNO; // the other batches' numbers, for the batch form
-extern std::uint8_t CertIDOption;           // copy of the company's certified-code option
 extern std::uint8_t ConvertConfirmed;       // ConfirmConvert's answer
-extern std::string RememberedJobID;         // the line editors' job number (10) ...
-extern std::string RememberedJobCostCode;   // ... and job and cost code (24)
+// The company's certified-code option and the line editors' remembered job live with the line
+// editors (LineMemory(), line_form.h): the window copies the option when it opens and forgets the
+// job when it closes.
 
 struct EmployeeNameRow {
   std::string EQFULLNAME;

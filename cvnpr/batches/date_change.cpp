@@ -6,6 +6,7 @@
 #include "cvnpr/frame/window_frame.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
+#include "platform/framework/changes.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/dialogs.h"
@@ -91,7 +92,8 @@ class DateChangeWindow : public FramedWindow {
 
   void Proceed() {
     ui::Window& w = W();
-    const bool inTx = db::beginTransaction({&PRTD.file()}, 5);
+    constexpr const char* what = "The change of the timesheet dates";
+    if (!fw::BeginChanges({&PRTH.file(), &PRTD.file()}, 5, what)) return;
     long count = 0;
     const auto tags = [] {
       std::vector<long> t;
@@ -140,9 +142,9 @@ class DateChangeWindow : public FramedWindow {
         if (!db::put(PRTH.file())) ShowRecordError(" Saving PRTimHd");
       }
     }
-    if (inTx) db::commit();
-    ui::Message("The timesheet dates in the tagged batches have been modified.", "Process Complete", ui::Icon::None,
-                ui::Button::Ok);
+    if (fw::CommitChanges(what))
+      ui::Message("The timesheet dates in the tagged batches have been modified.", "Process Complete", ui::Icon::None,
+                  ui::Button::Ok);
     w.post(ui::Event::CloseWindow);
   }
 

@@ -223,8 +223,8 @@ class ProofListing : public fw::SettingReportRun {
     if (PRLIM.SelectedEquipment == 1)
       limits_.push_back("Equipment from " + PRLIM.EquipmentFrom.clip() + " to " + PRLIM.EquipmentTo.clip());
     if (PRLIM.SelectedDates == 1)
-      limits_.push_back("Dates from " + rt::format(static_cast<long long>(PRLIM.DateFrom), "@d1") + " to " +
-                        rt::format(static_cast<long long>(PRLIM.DateTo), "@d1"));
+      limits_.push_back("Dates from " + proofLeftTrim(rt::format(static_cast<long long>(PRLIM.DateFrom), "@d1")) +
+                        " to " + proofLeftTrim(rt::format(static_cast<long long>(PRLIM.DateTo), "@d1")));
     if (PRLIM.PriorYear == 1) limits_.push_back("Standard Deductions Included");
     if (PRLIM.LocalTax == 1) limits_.push_back("List of Missing Active Employees Included");
     if (USR.ExecutivePayroll == 0) limits_.push_back("Executive Employees Excluded");

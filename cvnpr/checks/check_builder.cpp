@@ -211,7 +211,9 @@ std::string checkLanguageWords(const Decimal& net) {
   return words.substr(0, std::min<std::size_t>(words.size(), 120));
 }
 
-void bankLines(int mode, Row& r) {
+// The bank of the account the check is drawn on: the checking account's, or for a direct-deposit
+// voucher of a run the direct-deposit cash account's (the bank whose routing number the run requires).
+void bankLines(int mode, const std::string& type, Row& r) {
   std::string line[4], routing, account;
   if (mode == 1) {
     line[0] = "First Bogus Bank";
@@ -220,7 +222,7 @@ void bankLines(int mode, Row& r) {
     routing = "123456780";
     account = "9999999";
   } else {
-    GLBK.Account = ACCOUNTFIELD.clip();
+    GLBK.Account = mode == 0 && type == "D" ? DDCASHACCOUNT.clip() : ACCOUNTFIELD.clip();
     if (db::get(GLBK.KEYACCOUNT)) {
       line[0] = GLBK.BankName.clip();
       line[1] = GLBK.Address1.clip();
@@ -357,7 +359,7 @@ bool FinishCheck(CheckWork& w, int mode, Row& r) {
   r.Type = type;
   r.CheckNumber = w.checkNumber;
   r.LongCheckNumber = LongCheckNumber(w.checkNumber);
-  bankLines(mode, r);
+  bankLines(mode, type, r);
   messages(w, r);
   r.MICRLine = MicrLine(r.LongCheckNumber.clip(), r.ABARouting.clip(), r.BankAccount.clip());
   r.CheckDate = run.CheckDate;

@@ -322,6 +322,9 @@ void buildEmployeeCheck(PayQueueRow& row) {
         w.ficaWTD += PRTR.SSWithheld.value() + PRTR.MCWithheld.value() + PRTR.T2Withheld.value();
         w.stateWTD += PRTR.State.value();
         w.localWTD += PRTR.Local.value();
+        // The state disability withheld is kept on the transaction (the posted detail lines carry
+        // no withholdings): it is a stub deduction of the check, counted in its deductions.
+        if (!PRTR.SDIWithheld.value().isZero()) checkEntry(w, "P", 4, "SDI").wtd += PRTR.SDIWithheld.value();
         w.vacationWTD += PRTR.VacationPay.value();
         w.sickWTD += PRTR.SickPay.value();
         w.pensionWTD += PRTR.PensionPay.value();

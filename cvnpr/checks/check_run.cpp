@@ -3,6 +3,7 @@
 #include "cvnpr/checks/check_run.h"
 
 #include <atomic>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -10,13 +11,15 @@
 #include "cvnpr/checks/check_server.h"
 #include "cvnpr/checks/paycheck_run.h"
 #include "cvnpr/frame/posting_marks.h"
+#include "cvnpr/frame/posting_notice.h"
+#include "cvnpr/frame/user_rights.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
-#include "platform/rt/ini.h"
 #include "platform/rt/strings.h"
+#include "platform/suite/data_integrity.h"
 #include "platform/suite/posting.h"
 #include "platform/ui/message.h"
 
@@ -49,9 +52,7 @@ void runRecordError(const char* suffix) {
 }
 
 void runPostingMark(const std::string& mark) {
-  NET.UserID = USERID.clip();
-  NET.CompanyID = COMPANYID.clip();
-  if (!db::get(NET.KEYUSERCOMPANY) || (NET.PostingMark = mark, !db::put(NET.file()))) runRecordError(" Saving NetUser");
+  if (WriteOwnPostingMark(mark) != 0) runRecordError(" Saving NetUser");
 }
 
 // The check-stock or plain-paper prompt; a cancel there is confirmed: Yes rolls the run back.
@@ -142,6 +143,26 @@ class RunTables {
   std::string failed_;
 };
 
+// True when every file of the passes was written, or the user chose to post without the missing ones.
+bool runPostWithoutFiles() {
+  const PaycheckRunState& run = PaycheckRun();
+  if (run.PdfFailures.empty()) return true;
+  return ui::Message("These paycheck files could not be written:|" + PaycheckFileFailuresText(run.PdfFailures) +
+                         "|The checks printed, but these files are missing, so they cannot be attached|to the "
+                         "journal or e-mailed.||Yes posts the checks as printed.  No cancels the run: nothing is "
+                         "posted,|and the printed checks must be voided.",
+                     "Paycheck Files Not Written", ui::Icon::Question, "&No|&Yes") == 2;
+}
+
+// Whose vouchers of a posted run were not e-mailed, and why.
+void runVouchersNotEmailed() {
+  std::string list;
+  for (const VoucherNotEmailed& v : PaycheckRun().VouchersNotEmailed)
+    list += "(" + std::to_string(v.EmployeeID) + ") " + v.Name + ": " + v.Reason + "|";
+  ui::Message("These employees' vouchers were not e-mailed:|" + list, "Vouchers Not E-mailed", ui::Icon::Information,
+              ui::Button::Ok);
+}
+
 }  // namespace
 
 CheckRunPrompts SetCheckRunPrompts(CheckRunPrompts prompts) {
@@ -158,6 +179,14 @@ CheckRunAfterPosting SetCheckRunAfterPosting(CheckRunAfterPosting services) {
   return old;
 }
 
+bool CheckRunDataSound() {
+  CLOSEALL = 0;
+  DATAINTEGRITYPROGRESS();
+  if (CLOSEALL != 9) return true;
+  CLOSEALL = 0;
+  return false;
+}
+
 bool CheckRunImportEmptied() {
   const bool wasOpen = IMP.file().isOpen();
   const bool ok = (wasOpen || db::open(IMP.file())) && db::empty(IMP.file());
@@ -165,6 +194,37 @@ bool CheckRunImportEmptied() {
   if (!ok) ui::Message("ACCESS:Import.UseFile() failed", "", ui::Icon::Exclamation, ui::Button::Ok);
   return ok;
 }
+
+namespace {
+
+std::vector<std::string> checkPrintRowBytes() {
+  std::vector<std::string> rows;
+  if (db::set(PRCP.file()))
+    while (db::next(PRCP.file()))
+      rows.emplace_back(reinterpret_cast<const char*>(&PRCP.record()), sizeof(PRCPRINT_Record));
+  return rows;
+}
+
+}  // namespace
+
+void CheckPrintRowsKeeper::Take() {
+  rows_ = checkPrintRowBytes();
+  taken_ = true;
+}
+
+void CheckPrintRowsKeeper::PutBack() {
+  if (!taken_ || db::inTransaction() || checkPrintRowBytes() == rows_) return;
+  if (!db::empty(PRCP.file())) return;
+  for (const std::string& row : rows_) {
+    std::memcpy(static_cast<void*>(&PRCP.record()), row.data(), sizeof(PRCPRINT_Record));
+    if (!db::add(PRCP.file())) {
+      ui::Message(rt::clip(rt::error()) + " Inserting PRCPrint", "", ui::Icon::None, ui::Button::Ok);
+      break;
+    }
+  }
+}
+
+CheckPrintRowsKeeper::~CheckPrintRowsKeeper() { PutBack(); }
 
 bool RollBackCheckRun() {
   if (!db::inTransaction() || db::rollback()) return true;
@@ -185,9 +245,10 @@ bool CheckRunRoutingOk(const std::vector<PayQueueRow>& rows) {
     GLBK.Account = account;
     return db::get(GLBK.KEYACCOUNT) && !GLBK.Routing.clip().empty();
   };
+  // `which` names the account up to the word "account", with the message's first line break.
   auto refuse = [](const std::string& which, const std::string& account) {
     ui::Message("The system has detected that the selected " + which +
-                    " |account does not contain a valid ABA Routing number. |Please correct this situation by "
+                    "account does not contain a valid ABA Routing number. |Please correct this situation by "
                     "selecting Accounts |from the General Ledger menu and providing a routing |number for Account " +
                     account + ".",
                 "Missing Routing Number", ui::Icon::Information, ui::Button::Ok);
@@ -195,8 +256,8 @@ bool CheckRunRoutingOk(const std::vector<PayQueueRow>& rows) {
   };
   // A bank account whose checks print their own MICR line needs its routing number.
   if (paper && run.CheckFormat.find("Magnetic") != std::string::npos && !routed(ACCOUNTFIELD.clip()))
-    return refuse("check printing", ACCOUNTFIELD.clip());
-  if (voucher && !routed(DDCASHACCOUNT.clip())) return refuse("Direct Deposit Cash", DDCASHACCOUNT.clip());
+    return refuse("check printing |", ACCOUNTFIELD.clip());
+  if (voucher && !routed(DDCASHACCOUNT.clip())) return refuse("Direct Deposit |Cash ", DDCASHACCOUNT.clip());
   return true;
 }
 
@@ -205,6 +266,7 @@ bool CheckRunHandedToPosting() { return runHandedOver().load(); }
 bool RunPrintChecks() {
   PaycheckRunState& run = PaycheckRun();
   runHandedOver() = false;
+  if (!PaycheckRightsOk()) return false;
   const RunTables tables;
   if (run.PAYQueue.empty()) {
     ui::Message("No employees have been selected |for paycheck printing.", "No Employees Selected",
@@ -212,10 +274,10 @@ bool RunPrintChecks() {
     return false;
   }
   if (!CheckRunRoutingOk(run.PAYQueue)) return false;
-  if (AnotherPostingInProcess()) return false;
-  rt::putIni(COMPANYID.clip(), "Posting Alert", "0", rt::nativePath(CONTROLPATH.clip()) + "/NetNotify.ini");
+  if (AnotherPostingInProcess("Paychecks")) return false;
+  WritePostingAlert("0");
   runPostingMark("Paychecks");
-  if (!tables.ready() || !CheckRunImportEmptied()) return false;
+  if (!CheckRunDataSound() || !tables.ready() || !CheckRunImportEmptied()) return false;
   if (!db::beginTransaction({&PRE.file(), &PRTR.file(), &PRTRD.file(), &PRED.file(), &PRES.file(), &PREL.file(),
                              &GLT.file(), &GLBAL.file(), &SYS.file(), &PLG.file(), &PRP.file(), &PRPS.file(),
                              &PRPL.file(), &PRPD.file(), &PRCH.file()},
@@ -227,17 +289,21 @@ bool RunPrintChecks() {
   }
   run.AlignmentCheck = 0;
   DISABLEPRINTFROMPREVIEW = 0;
-  // The vouchers to e-mail are this run's only.
+  // The vouchers to e-mail are this run's only, and so are the files that could not be written.
   run.EmailQueue.clear();
+  run.VouchersNotEmailed.clear();
+  run.PdfFailures.clear();
   if (!runPaperPrompt('C')) return false;
   runCheckLog();
   RunLogKeeper logKeeper;
+  CheckPrintRowsKeeper printRows;
   run.UndoCheckRun = 0;
   const CheckRunPrompts prompts = currentRunPrompts();
   for (;;) {
     DECIMALVARIABLE = 0;
     run.CancelCheckRun = 0;
     PRINTCHECKSERVER();
+    printRows.Take();
     if (run.CancelCheckRun == 1) {
       if (ui::Message("Are you sure you want to cancel this|check run?", "Confirm Cancel", ui::Icon::Question,
                       "&Yes|&No") == 1) {
@@ -255,6 +321,13 @@ bool RunPrintChecks() {
   }
   if (run.UndoCheckRun == 1) {
     runPostingMark("");
+    return false;
+  }
+  // Files of the passes that could not be written (a full disk): the user decides before posting;
+  // No keeps the run unposted, as a confirmed cancel does.
+  if (!runPostWithoutFiles()) {
+    RollBackCheckRun();
+    run.CancelCheckRun = 1;
     return false;
   }
   if (!runPaperPrompt('P')) return false;
@@ -284,6 +357,7 @@ bool RunPrintChecks() {
       REPORTFILTER = "Paychecks";
       if (after.emailVouchers) after.emailVouchers();
     }
+    if (!run.VouchersNotEmailed.empty() && rt::clip(run.CheckFormat) != "DoraZuver") runVouchersNotEmailed();
   }
   runPostingMark("");
   return posted;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "cvnpr/checks/paycheck_run.h"
@@ -32,9 +33,32 @@ CheckRunAfterPosting SetCheckRunAfterPosting(CheckRunAfterPosting services);
 // (DDCASHACCOUNT) when a voucher is. False after the "Missing Routing Number" message.
 bool CheckRunRoutingOk(const std::vector<PayQueueRow>& rows);
 
+// The data integrity check of the misc module before a run or a preview: false when it says to go
+// back (CLOSEALL 9, put back to 0); its own message has said why.
+bool CheckRunDataSound();
+
 // The import work table emptied before a run or a preview; false after "ACCESS:Import.UseFile()
 // failed" when it cannot be.
 bool CheckRunImportEmptied();
+
+// The check-print rows of the last print pass, kept over the end of the run's transaction. The
+// store's transaction covers the whole company, but these rows belong to no transaction: they stay
+// until the next job builds its own, whether the run was posted, cancelled, undone or previewed.
+// Take() after a pass; PutBack() (also on destruction) once no transaction is open writes the rows
+// again when the end of the transaction took them away.
+class CheckPrintRowsKeeper {
+  public:
+  CheckPrintRowsKeeper() = default;
+  CheckPrintRowsKeeper(const CheckPrintRowsKeeper&) = delete;
+  CheckPrintRowsKeeper& operator=(const CheckPrintRowsKeeper&) = delete;
+  ~CheckPrintRowsKeeper();
+  void Take();
+  void PutBack();
+
+  private:
+  std::vector<std::string> rows_;  // each row's bytes, in record order
+  bool taken_ = false;
+};
 
 // Rolls the run's open transaction back (undo of the reprint window, or a confirmed cancel); false
 // after its message when the rollback failed.

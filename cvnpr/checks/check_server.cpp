@@ -62,47 +62,90 @@ bool serverKnownFormat(const std::string& format) {
   return std::find(std::begin(codes), std::end(codes), format) != std::end(codes);
 }
 
+// The name of a paycheck file as the user sees it, without its folder.
+std::string serverFileName(const std::string& path) {
+  const std::size_t cut = path.find_last_of('/');
+  return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+// A file of the pass that could not be written, and why.
+void serverFileFailed(const std::string& path, const std::string& who, std::string why) {
+  const std::string named = "Cannot write " + path + ": ";  // the PDF layer's wording: the file is named already
+  if (why.rfind(named, 0) == 0) why.erase(0, named.size());
+  PaycheckRun().PdfFailures.push_back(serverFileName(path) + (who.empty() ? "" : " (" + who + ")") + ": " + why);
+}
+
+void serverVoucherNotEmailed(unsigned long employee, const std::string& name, const std::string& why) {
+  PaycheckRun().VouchersNotEmailed.push_back({employee, name, why});
+}
+
+// One check-print row of the pass, as the split takes it.
+struct SplitRow {
+  unsigned employee;
+  std::string type, number, name;
+  long end;
+  unsigned long ledger;
+};
+
+std::vector<SplitRow> serverPassRows() {
+  std::vector<SplitRow> rows;
+  if (db::set(PRCP.file()))
+    while (db::next(PRCP.file()))
+      rows.push_back({PRCP.EmployeeID, PRCP.Type.clip(), PRCP.CheckNumber.clip(), PRCP.FullName.clip(),
+                      long(PRCP.PeriodEndDate), PRCP.LedgerTransID});
+  return rows;
+}
+
 }  // namespace
 
 // One employee's page of the combined file, split off under its own name; vouchers are protected
-// with the employee's voucher password and queued for e-mail.
+// with the employee's voucher password and queued for e-mail. Every write is checked: a file that
+// could not be written is named in the run's failures and never queued, and a voucher without a
+// password is not queued at all (it would go out unprotected).
 void SplitPaycheckPdf(const std::string& combined) {
   PaycheckRunState& run = PaycheckRun();
+  const std::vector<SplitRow> rows = serverPassRows();
   PdfEditor all;
   all.Construct();
   all.Open(1, 0);
-  if (all.ReadDocument(combined, "", 1) != 0) {
+  long pages = 0;
+  if (all.ReadDocument(combined, "", 1) != 0 || (pages = all.GetPagesCount()) < 0) {
+    serverFileFailed(combined, "", all.LastErrorText.empty() ? "it cannot be read" : all.LastErrorText);
+    for (const SplitRow& r : rows)
+      if (r.type == "D") serverVoucherNotEmailed(r.employee, r.name, "its voucher file could not be written");
     all.Destruct();
     return;
   }
   const std::string folder = PaycheckPdfFolder();
   long page = 0;
   unsigned last = 0;
-  struct RowInfo {
-    unsigned employee;
-    std::string type, number;
-    long end;
-    unsigned long ledger;
-  };
-  std::vector<RowInfo> rows;
-  if (db::set(PRCP.file()))
-    while (db::next(PRCP.file()))
-      rows.push_back({PRCP.EmployeeID, PRCP.Type.clip(), PRCP.CheckNumber.clip(), long(PRCP.PeriodEndDate),
-                      PRCP.LedgerTransID});
-  for (const RowInfo& r : rows) {
+  for (const SplitRow& r : rows) {
     ++page;
     if (last != 0 && last == r.employee) continue;
     last = r.employee;
     const bool voucher = r.type == "D";
     const std::string file = folder + (voucher ? "Voucher #" : "Paycheck #") + r.number + ".pdf";
     rt::removeFile(file);
-    PdfEditor one;
-    one.Construct();
-    one.Open(1, 0);
-    one.InsertPagesFrom(all, -1, page, page);
-    one.WriteDocument(0, -1, 2, 0, file);
-    one.Destruct();
-    if (!voucher || !rt::fileExists(file)) continue;
+    std::string failed;
+    if (page > pages) {
+      failed = "its page is missing from " + serverFileName(combined) + " (" + std::to_string(pages) + " pages for " +
+               std::to_string(rows.size()) + " checks)";
+    } else {
+      PdfEditor one;
+      one.Construct();
+      one.Open(1, 0);
+      if (one.InsertPagesFrom(all, -1, page, page) != 0 || one.WriteDocument(0, -1, 2, 0, file) != 0)
+        failed = one.LastErrorText;
+      one.Destruct();
+      if (failed.empty() && !rt::fileExists(file)) failed = "the file is not there after it was written";
+    }
+    if (!failed.empty()) {
+      rt::removeFile(file);
+      serverFileFailed(file, r.name, failed);
+      if (voucher) serverVoucherNotEmailed(r.employee, r.name, "its voucher file could not be written");
+      continue;
+    }
+    if (!voucher) continue;
     const bool queued = std::any_of(run.EmailQueue.begin(), run.EmailQueue.end(),
                                     [&](const EmailQueueRow& q) { return q.EQEMPLOYEEID == r.employee; });
     if (queued) continue;
@@ -126,22 +169,27 @@ void SplitPaycheckPdf(const std::string& combined) {
     q.EQGLTRANSID = r.ledger;
     q.EQENDDATE = r.end;
     const std::string password = PRE.VoucherPassword.clip();
-    if (!password.empty()) {
-      PdfEditor lock;
-      lock.Construct();
-      lock.Open(1, 0);
-      lock.ReadDocument(file, "", 1);
-      lock.Protect(password, "", -4, 128);
-      const bool ok = lock.WriteDocument(0, -1, 2, 0, file) == 0;
-      lock.Destruct();
-      if (!ok) {
-        // A voucher that could not be protected is not left readable without its password.
-        rt::removeFile(file);
-        continue;
-      }
-      q.EQPASSWORD = 1;
-      q.EQPASSWORD_FLAG = 3;
+    if (password.empty()) {
+      serverVoucherNotEmailed(r.employee, r.name, "no voucher password is set, and a voucher is e-mailed only protected");
+      continue;
     }
+    PdfEditor lock;
+    lock.Construct();
+    lock.Open(1, 0);
+    std::string why;
+    if (lock.ReadDocument(file, "", 1) != 0 || lock.Protect(password, "", -4, 128) != 0 ||
+        lock.WriteDocument(0, -1, 2, 0, file) != 0)
+      why = lock.LastErrorText;
+    lock.Destruct();
+    if (!why.empty()) {
+      // A voucher that could not be protected is not left readable without its password.
+      rt::removeFile(file);
+      serverFileFailed(file, r.name, "it could not be protected: " + why);
+      serverVoucherNotEmailed(r.employee, r.name, "its voucher file could not be protected");
+      continue;
+    }
+    q.EQPASSWORD = 1;
+    q.EQPASSWORD_FLAG = 3;
     run.EmailQueue.push_back(q);
   }
   all.Destruct();
@@ -250,6 +298,7 @@ void PRINTCHECKSERVER() {
   db::clear(SYS.file());
   if (!(db::set(SYS.file()) && db::next(SYS.file()))) db::clear(SYS.file());
   const rt::Decimal mode = DECIMALVARIABLE.value();
+  if (!mode.isZero()) run.PdfFailures.clear();
   if (mode == rt::Decimal(1)) {
     run.CheckFormat = SYS.CheckFormat.clip();
     run.CheckFormFile = SYS.CheckFormFile.clip();  // the alignment check of a designed form uses its file
@@ -280,6 +329,9 @@ void PRINTCHECKSERVER() {
     rt::removeFile(combined);
     PDFFILENAME = combined;
     const std::string format = rt::clip(run.CheckFormat);
+    // Whether the pass's layout writes the combined file (the designed form and the one-page custom
+    // layout write none).
+    bool makesPassPdf = false;
     if (format == "DoraZuver") {
       const std::string form = rt::clip(run.CheckFormFile);
       if (form.empty() || !rt::fileExists(rt::nativePath(form)))
@@ -289,8 +341,10 @@ void PRINTCHECKSERVER() {
     } else if (onePage) {
       RunCheckLayout(CustomVariantLayout());
     } else if (const CheckLayoutDesc* layout = FindCheckLayout(format)) {
+      makesPassPdf = layout->makesPdf;
       RunCheckLayout(*layout);
     } else if (serverKnownFormat(format)) {
+      makesPassPdf = true;
       PrintPRCheckPlain();
     } else {
       ui::Message("Please select a check format in Payroll setup!", "", ui::Icon::Exclamation, ui::Button::Ok);
@@ -301,18 +355,41 @@ void PRINTCHECKSERVER() {
       std::vector<unsigned long> printed;
       if (db::set(PRCP.file()))
         while (db::next(PRCP.file())) printed.push_back(PRCP.EmployeeID);
-      std::erase_if(run.EmailQueue, [&](const EmailQueueRow& q) {
-        return std::find(printed.begin(), printed.end(), q.EQEMPLOYEEID) != printed.end();
-      });
+      auto printedNow = [&](unsigned long employee) {
+        return std::find(printed.begin(), printed.end(), employee) != printed.end();
+      };
+      std::erase_if(run.EmailQueue, [&](const EmailQueueRow& q) { return printedNow(q.EQEMPLOYEEID); });
+      std::erase_if(run.VouchersNotEmailed, [&](const VoucherNotEmailed& v) { return printedNow(v.EmployeeID); });
     } else {
       run.EmailQueue.clear();
+      run.VouchersNotEmailed.clear();
     }
-    if (rt::fileExists(combined)) SplitPaycheckPdf(combined);
+    if (rt::fileExists(combined)) {
+      SplitPaycheckPdf(combined);
+    } else if (makesPassPdf && db::records(PRCP.file()) > 0) {
+      // The layout printed rows but its file is not there (it could not be written): no employee's
+      // file can be cut from it.
+      serverFileFailed(combined, "", "it was not written, so no paycheck file was made from it");
+      for (const SplitRow& r : serverPassRows())
+        if (r.type == "D") serverVoucherNotEmailed(r.employee, r.name, "its voucher file could not be written");
+    }
   }
   if (addedSettings) {
     PRLIM.LimitID = 1;
     if (db::get(PRLIM.KEYLIMITID)) db::del(PRLIM.file());
   }
+  // A paycheck run asks about its files before it posts; the other jobs say so here.
+  if (!mode.isZero() && !run.PdfFailures.empty())
+    ui::Message("These paycheck files could not be written:|" + PaycheckFileFailuresText(run.PdfFailures),
+                "Paycheck Files Not Written", ui::Icon::Exclamation, ui::Button::Ok);
+}
+
+std::string PaycheckFileFailuresText(const std::vector<std::string>& failures) {
+  constexpr std::size_t kShown = 15;
+  std::string text;
+  for (std::size_t i = 0; i < failures.size() && i < kShown; ++i) text += failures[i] + "|";
+  if (failures.size() > kShown) text += "... and " + std::to_string(failures.size() - kShown) + " more|";
+  return text;
 }
 
 }  // namespace cvnpr

@@ -11,10 +11,12 @@
 #include "cvnpr/batches/batch_work.h"
 #include "cvnpr/checks/hand_check.h"
 #include "cvnpr/exports.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/framework/browse.h"
+#include "platform/framework/changes.h"
 #include "platform/framework/components.h"
 #include "platform/framework/file_manager.h"
 #include "platform/framework/globals.h"
@@ -115,7 +117,7 @@ class HandCheckForm : public FramedWindow {
     desc.changeCaption = "Changing a Handcheck" + suffix;
     const int rc = FramedWindow::Init();
     if (rc != fw::Level::Benign) return rc;
-    Opening();
+    if (!Opening()) return fw::Level::Notify;
     frame.Open(*this, {OkControl});
     return rc;
   }
@@ -212,12 +214,13 @@ class HandCheckForm : public FramedWindow {
     if (const int feq = Feq(use)) W()[feq].disable = !on;
   }
 
-  void Opening() {
+  // False when the form must not open (a timesheet that could not be turned into a hand check).
+  bool Opening() {
     ui::Window& w = W();
     id_ = PRTH.TimesheetID;
     dedRange_ = static_cast<std::uint32_t>(id_);
     distribution_.rangeID = static_cast<std::int32_t>(id_);
-    if (Request == fw::ChangeRecord && PRTH.Type.clip() == "T") Convert();
+    if (Request == fw::ChangeRecord && PRTH.Type.clip() == "T" && !Convert()) return false;
     USR.UserID = USERID.view();
     if (db::get(USR.KEYUSERID) && USR.EnterHandchecks == 0) w.setHide(Feq("?PrintCheck"), true);
     BuildNameList();
@@ -241,6 +244,7 @@ class HandCheckForm : public FramedWindow {
     }
     Sum();
     w.display();
+    return true;
   }
 
   bool ReadEmployee(std::uint16_t id) {
@@ -502,7 +506,9 @@ class HandCheckForm : public FramedWindow {
 
   // Removes the lines of a new hand check that was not kept.
   void DiscardLines() {
-    const bool tx = db::beginTransaction({&PRTD.file(), &PRHCD.file()}, 5);
+    constexpr const char* what = "The removal of the hand check's lines";
+    constexpr const char* stays = "The lines stay stored without their hand check.";
+    if (!fw::BeginChanges({&PRTD.file(), &PRHCD.file()}, 5, what, stays, true)) return;
     DeleteDistribution();
     std::vector<std::uint32_t> ids;
     db::clear(PRHCD.file());
@@ -510,7 +516,7 @@ class HandCheckForm : public FramedWindow {
     if (db::set(PRHCD.KEYTIMESHEETID, PRHCD.KEYTIMESHEETID))
       while (db::next(PRHCD.file()) && PRHCD.TimesheetID == static_cast<std::uint32_t>(id_)) ids.push_back(PRHCD.RecordID);
     DeleteDeductions(ids);
-    if (tx) db::commit();
+    fw::CommitChanges(what, stays);
   }
   void DeleteDistribution() {
     std::vector<std::uint32_t> ids;
@@ -532,7 +538,12 @@ class HandCheckForm : public FramedWindow {
   }
 
   // ---- conversion of a timesheet ------------------------------------------------------------------
-  void Convert() {
+  // The timesheet's lines become the hand check's, in one transaction; false when nothing was
+  // converted (the form then does not open).
+  bool Convert() {
+    constexpr const char* what = "Turning the timesheet into a hand check";
+    constexpr const char* kept = "The timesheet was left as it was.";
+    if (!fw::BeginChanges({&PRTD.file(), &PRHCD.file()}, 5, what, kept)) return false;
     converting_ = true;
     original_ = PRTH.record();
     original_.Type = "T";
@@ -544,7 +555,6 @@ class HandCheckForm : public FramedWindow {
     PRTDA.TimesheetID = ts;
     if (db::set(PRTDA.KEYTIMESHEETID, PRTDA.KEYTIMESHEETID))
       while (db::next(PRTDA.file()) && PRTDA.TimesheetID == ts) restore_.push_back(PRTDA.record());
-    const bool tx = db::beginTransaction({&PRTD.file(), &PRHCD.file()}, 5);
     for (const PRTIMDET_Record& line : restore_) {
       PRTDA.DetailID = line.DetailID;
       if (!db::get(PRTDA.KEYDETAILID)) continue;
@@ -581,13 +591,21 @@ class HandCheckForm : public FramedWindow {
       PRTDA.RecordType = 2;
       if (!db::put(PRTDA.file())) ui::Message(rt::error() + " Saving PRTimDet");
     }
-    if (tx) db::commit();
+    if (fw::CommitChanges(what, kept)) return true;
+    // Nothing of it was kept: the timesheet is as it was, and there is nothing to restore.
+    PRTH.record() = original_;
+    converting_ = false;
+    restore_.clear();
+    convertedDeductions_.clear();
+    return false;
   }
 
   // Closing an unfinished conversion: the timesheet's lines as they were (new line numbers), the
   // deduction lines the conversion made removed, and the header a timesheet again.
   void RestoreTimesheet() {
-    const bool tx = db::beginTransaction({&PRTD.file(), &PRHCD.file(), &PRTH.file()}, 5);
+    constexpr const char* what = "Restoring the timesheet";
+    constexpr const char* stays = "The timesheet keeps the lines of the hand check it was being turned into.";
+    if (!fw::BeginChanges({&PRTD.file(), &PRHCD.file(), &PRTH.file()}, 5, what, stays, true)) return;
     DeleteDistribution();
     DeleteDeductions(convertedDeductions_);
     for (const PRTIMDET_Record& line : restore_) {
@@ -608,13 +626,18 @@ class HandCheckForm : public FramedWindow {
       PRTH1.InstantCheckPrinted = printed;
       if (!db::put(PRTH1.file())) ui::Message(rt::error() + " Saving PRTimHd");
     }
-    if (tx) db::commit();
+    fw::CommitChanges(what, stays);
   }
 };
 
 }  // namespace
 
 void UpdatePRHCheckHd() {
+  if (!HandcheckRightOk()) {
+    GLOBALREQUEST = 0;
+    GLOBALRESPONSE = fw::RequestCancelled;
+    return;
+  }
   HandCheckForm form;
   form.Run();
 }

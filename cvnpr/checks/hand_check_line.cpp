@@ -48,7 +48,11 @@ std::string hcLineCostType(std::string_view typed, int codeLen) {
   return t;
 }
 
-char hcRateSource() { return CertifiedRateSource.load() == 'C' ? 'C' : 'J'; }
+// The source of prevailing rates a timesheet form copied; before any has opened, the company's choice.
+char hcRateSource() {
+  const char source = CertifiedRateSource.load();
+  return source == 'C' || source == 'J' ? source : CompanyCertifiedRateSource();
+}
 
 class HandCheckLineForm : public FramedWindow {
  public:

@@ -35,6 +35,12 @@ struct EmailQueueRow {
   long EQENDDATE = 0;
 };
 
+// A direct-deposit employee whose voucher is not e-mailed, and why.
+struct VoucherNotEmailed {
+  unsigned long EmployeeID = 0;
+  std::string Name, Reason;
+};
+
 struct PaycheckRunState {
   long PayPeriodEnd = 0;             // a day count
   long CheckDate = 0;                // a day count
@@ -68,6 +74,13 @@ struct PaycheckRunState {
   std::vector<PayQueueRow> AVQueue;
   std::vector<PayQueueRow> PAYQueue;
   std::vector<EmailQueueRow> EmailQueue;
+  // Vouchers of the passes that are not queued for e-mail: only a voucher protected with the
+  // employee's voucher password is ever e-mailed. Kept like EmailQueue.
+  std::vector<VoucherNotEmailed> VouchersNotEmailed;
+  // The paycheck and voucher files of the passes that could not be written ("Paycheck #01002.pdf
+  // (Ann Smith): No space left on device"), since the caller last cleared the list. A paycheck run
+  // asks before it posts when the list holds any.
+  std::vector<std::string> PdfFailures;
 };
 
 // The process's paycheck run state.

@@ -2,7 +2,10 @@
 // unpaid employees and the pay list with their tags and moves, and the print actions that hand the
 // pay list to the check run.
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "cvnpr/checks/check_run.h"
@@ -10,6 +13,8 @@
 #include "cvnpr/checks/paycheck_run.h"
 #include "cvnpr/checks/paycheck_window.h"
 #include "cvnpr/frame/posting_marks.h"
+#include "cvnpr/frame/posting_notice.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -18,6 +23,7 @@
 #include "platform/rt/files.h"
 #include "platform/rt/ini.h"
 #include "platform/rt/strings.h"
+#include "platform/suite/ledger_balance.h"
 #include "platform/suite/misc_services.h"
 #include "platform/suite/pickers.h"
 #include "platform/suite/posting.h"
@@ -60,13 +66,10 @@ void pcoSortPay(std::vector<PayQueueRow>& q) {
   });
 }
 
-// The own posting mark in NETUSER.
+// The own posting mark (a user without a NETUSER row goes without one there).
 void pcoPostingMark(const std::string& mark) {
-  NET.UserID = USERID.clip();
-  NET.CompanyID = COMPANYID.clip();
-  if (!db::get(NET.KEYUSERCOMPANY)) return;
-  NET.PostingMark = mark;
-  if (!db::put(NET.file())) pcoRecordError(" Saving NetUser");
+  const int e = WriteOwnPostingMark(mark);
+  if (e != 0 && e != rt::err::RecordNotFound) pcoRecordError(" Saving NetUser");
 }
 
 // The tables of a run the preview opens its transaction over (those of the check run).
@@ -143,14 +146,13 @@ class PaycheckOptionsWindow : public FramedWindow {
     }
     PostingFP = CURRENTFISCALPERIOD;
     periodMonth = pcoFiscal(PostingFP) ? rt::month(GLF.EndDate) : 0;
-    // The period end of the most recently added unpaid transaction.
+    // The period end of the most recently added unpaid transaction (the highest number), by key.
     run.PayPeriodEnd = 0;
-    if (db::set(PRTR.file()))
-      while (db::previous(PRTR.file()))
-        if (PRTR.Paid == 0) {
-          run.PayPeriodEnd = PRTR.PeriodEndDate;
-          break;
-        }
+    db::clear(PRTR.file());
+    PRTR.Paid = 0;
+    PRTR.TransID = std::numeric_limits<std::int32_t>::max();
+    if (db::set(PRTR.KEYPAIDTRANSID, PRTR.KEYPAIDTRANSID) && db::previous(PRTR.file()) && PRTR.Paid == 0)
+      run.PayPeriodEnd = PRTR.PeriodEndDate;
     LoadSettings();
     if (run.PayPeriodEnd == 0) run.PayPeriodEnd = rt::today();
     ACCOUNTFIELD = SYS.PRChecking.clip().substr(0, 10);
@@ -158,7 +160,11 @@ class PaycheckOptionsWindow : public FramedWindow {
     DDCASHACCOUNT = SYS.DDCashAccount.clip();
     USR.UserID = USERID.clip();
     if (db::get(USR.KEYUSERID)) {
-      if (USR.ShowBalances == 1) w.setHide(w.feq("?BalanceGroup"), false);
+      if (USR.ShowBalances == 1) {
+        w.setHide(w.feq("?BalanceGroup"), false);
+        AccountBalance = suite::LedgerBalance(ACCOUNTFIELD.clip());
+        DDAccountBalance = suite::LedgerBalance(DDCASHACCOUNT.clip());
+      }
       if (USR.EditCheckMessages == 0) w[w.feq("?HighlightedMessage")].readOnly = true;
     } else {
       w[w.feq("?HighlightedMessage")].readOnly = true;
@@ -170,10 +176,59 @@ class PaycheckOptionsWindow : public FramedWindow {
     PostingFPDesc = pcoFiscal(PostingFP) ? GLF.Description.clip() : std::string();
     ShowSelectMode();
     LoadPaycheckLists();
-    pcoPostingMark("Paychecks");
+    const bool cleared = PostingNoticeAtOpen();
     frame.Open(*this, {w.feq("?PrintChecks")});
     w.display();
+    // A clearance refused: the window closes before the user can act (its closing steps run).
+    if (!cleared) w.post(ui::Event::CloseWindow);
     return rc;
+  }
+
+  // ---- posting mark and notices ------------------------------------------------------------------
+  // The other users' rows of the company in NETUSER (user ids).
+  static std::vector<std::string> OtherUsersOfCompany() {
+    std::vector<std::string> users;
+    if (db::set(NET.file()))
+      while (db::next(NET.file()))
+        if (NET.UserID.clip() != USERID.clip() && rt::upper(NET.CompanyID.clip()) == rt::upper(COMPANYID.clip()))
+          users.push_back(NET.UserID.clip());
+    return users;
+  }
+  // Sets a byte of a row of the company and writes it.
+  static void SetNetUserFlag(const std::string& user, std::uint8_t NETUSER_Record::*flag, std::uint8_t value) {
+    NET.UserID = user;
+    NET.CompanyID = COMPANYID.clip();
+    if (!db::get(NET.KEYUSERCOMPANY)) return;
+    NET.record().*flag = value;
+    if (!db::put(NET.file())) pcoRecordError(" Saving NetUser");
+  }
+  // Opening: the own posting mark "Paychecks"; with posting advice on, the alert for the suite's other
+  // programs, the own row's notice and the other users' alerts, and (advice 2, others signed on) the
+  // posting clearance. False when the clearance was refused.
+  bool PostingNoticeAtOpen() {
+    if (ADVISEPOSTING != 0) WritePostingAlert("1");
+    NET.UserID = USERID.clip();
+    NET.CompanyID = COMPANYID.clip();
+    if (db::get(NET.KEYUSERCOMPANY)) {
+      NET.PostingMark = "Paychecks";
+      if (ADVISEPOSTING == 1) NET.PostingNotice = 1;
+      else if (ADVISEPOSTING == 2) NET.PostingNotice = 9;
+      if (!db::put(NET.file())) pcoRecordError(" Saving NetUser");
+    }
+    if (ADVISEPOSTING == 0) return true;
+    const std::vector<std::string> others = OtherUsersOfCompany();
+    for (const std::string& u : others) SetNetUserFlag(u, &NETUSER_Record::PostingAlert, 1);
+    if (ADVISEPOSTING != 2 || others.empty()) return true;
+    PERMISSIONGRANTED = 0;
+    if (GETPOSTINGCLEARANCE()) PERMISSIONGRANTED = 1;  // the misc module's answer
+    return PERMISSIONGRANTED != 0;
+  }
+  // Closing with posting advice on: the other users' alerts seen, the own notice over, the alert off.
+  void PostingNoticeAtClose() {
+    if (ADVISEPOSTING == 0) return;
+    for (const std::string& u : OtherUsersOfCompany()) SetNetUserFlag(u, &NETUSER_Record::PostingAlertShown, 0);
+    SetNetUserFlag(USERID.clip(), &NETUSER_Record::PostingNotice, 0);
+    WritePostingAlert("0");
   }
 
   static rt::Decimal NextNumber(const std::string& account, bool voucher) {
@@ -251,13 +306,22 @@ class PaycheckOptionsWindow : public FramedWindow {
   bool Fails(const PayQueueRow& r) const { return PaycheckFailsTaxMonth(r.PAYPayMonth, periodMonth); }
 
   void LoadPaycheckLists() {
+    // Whether any employee at all is paid in full by direct deposit: one look-up by key.
     bool anyDD = false;
-    if (FORCEPAYCHECKS == 0 && db::set(PRE.file()))
-      while (db::next(PRE.file()))
-        if (PRE.DirectDeposit == 1 && PRE.DirectDepositFullAmt == 1) anyDD = true;
+    if (FORCEPAYCHECKS == 0) {
+      db::clear(PRE.file());
+      PRE.DirectDeposit = 1;
+      PRE.DirectDepositFullAmt = 1;
+      anyDD = db::set(PRE.KEYDIRECTDEPOSIT, PRE.KEYDIRECTDEPOSIT) && db::next(PRE.file()) && PRE.DirectDeposit == 1 &&
+              PRE.DirectDepositFullAmt == 1;
+    }
     run.AVQueue.clear();
     run.PAYQueue.clear();
     executiveOmitted = false;
+    // Only the employees with unpaid transactions are read; their pending-pay marks are written in one
+    // transaction (when none is open already) instead of one commit each.
+    const bool ownTransaction = !db::inTransaction() && db::beginTransaction({&PRE.file()}, 5);
+    std::unordered_set<unsigned long> listed;
     db::clear(PRTR.file());
     PRTR.Paid = 0;
     if (db::set(PRTR.KEYPAID, PRTR.KEYPAID))
@@ -272,9 +336,7 @@ class PaycheckOptionsWindow : public FramedWindow {
           executiveOmitted = true;
           continue;
         }
-        if (std::any_of(run.AVQueue.begin(), run.AVQueue.end(),
-                        [](const PayQueueRow& r) { return r.PAYEmpID == PRTR.EmployeeID; }))
-          continue;
+        if (!listed.insert(PRTR.EmployeeID).second) continue;
         PayQueueRow r;
         r.PAYEmpID = PRE.EmployeeID;
         std::string name = PRE.FirstName.clip() + " ";
@@ -295,6 +357,7 @@ class PaycheckOptionsWindow : public FramedWindow {
         r.PAYPayMonth = PRTR.PayMonth.clip();
         run.AVQueue.push_back(r);
       }
+    if (ownTransaction) db::commit();
     pcoSortPay(run.AVQueue);
     W().setHide(W().feq("?ExecutiveOmitted"), !executiveOmitted);
     ShowLists();
@@ -478,8 +541,10 @@ class PaycheckOptionsWindow : public FramedWindow {
     ui::Window& w = W();
     if (!button) {
       if (dd) {
+        DDAccountBalance = suite::LedgerBalance(DDCASHACCOUNT.clip());
         run.VoucherNumber = NextNumber(DDCASHACCOUNT.clip(), true);
       } else {
+        AccountBalance = suite::LedgerBalance(ACCOUNTFIELD.clip());
         run.FirstCheck = NextNumber(ACCOUNTFIELD.clip(), false);
         CalcLastCheckNumber();
         LoadCheckFormat();
@@ -675,10 +740,10 @@ class PaycheckOptionsWindow : public FramedWindow {
       return;
     if (!FormatChosen()) return;
     SaveLaserHeight();
-    if (AnotherPostingInProcess()) return;
-    rt::putIni(COMPANYID.clip(), "Posting Alert", "0", rt::nativePath(CONTROLPATH.clip()) + "/NetNotify.ini");
+    if (AnotherPostingInProcess("Paychecks")) return;
+    WritePostingAlert("0");
     pcoPostingMark("Paychecks");
-    if (!CheckRunImportEmptied()) return;
+    if (!CheckRunDataSound() || !CheckRunImportEmptied()) return;
     if (!db::beginTransaction(pcoRunTables(), 5)) {
       ui::Message("The system could not process your check |printing request, please call support.",
                   "File Logout Failed", ui::Icon::Exclamation, ui::Button::Ok);
@@ -702,7 +767,9 @@ class PaycheckOptionsWindow : public FramedWindow {
     const std::uint8_t previewChecks = PREVIEWCHECKS;
     PREVIEWCHECKS = 1;
     const rt::Decimal first = run.FirstCheck;
+    CheckPrintRowsKeeper printRows;
     PRINTCHECKSERVER();
+    printRows.Take();
     run.FirstCheck = first;
     PREVIEWCHECKS = previewChecks;
     run.SwapPaperMode = "P";
@@ -712,6 +779,7 @@ class PaycheckOptionsWindow : public FramedWindow {
     DECIMALVARIABLE = 1;
     POSTINGCONTROL();
     if (db::inTransaction()) RollBackCheckRun();
+    printRows.PutBack();
     LoadPaycheckLists();
     pcoPostingMark("");
   }
@@ -888,6 +956,7 @@ class PaycheckOptionsWindow : public FramedWindow {
   }
 
   int Kill() override {
+    PostingNoticeAtClose();
     pcoPostingMark("");
     const std::string folder = PaycheckPdfFolder();
     if (rt::fileExists(folder + "Vouchers.pdf")) rt::removeMatching(folder + "Voucher*.pdf");
@@ -920,6 +989,11 @@ bool PaycheckFailsTaxMonth(std::string_view mark, int periodEndMonth) {
 }
 
 void PaycheckOptions() {
+  // Refused before the window sets a posting mark that would hold other users off.
+  if (!PaycheckRightsOk()) {
+    GLOBALRESPONSE = fw::RequestCancelled;
+    return;
+  }
   PaycheckOptionsWindow w;
   w.Run();
 }

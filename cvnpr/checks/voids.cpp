@@ -11,10 +11,12 @@
 #include "cvnpr/batches/batch_work.h"
 #include "cvnpr/checks/paycheck_window.h"
 #include "cvnpr/exports.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/framework/browse.h"
+#include "platform/framework/changes.h"
 #include "platform/framework/queue_list.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/message.h"
@@ -268,7 +270,7 @@ class VoidCheckForm : public FramedWindow {
           std::string text;
           if (type == "Job") text = "Job " + PRDET.JobID.clip() + " " + PRDET.CostCode.clip();
           else if (type == "G/L Account") text = "Account " + PRDET.GLAccount.clip();
-          else if (type == "Equipment") text = "Equipment " + PRDET.JobID.clip() + " " + PRDET.CostCode.clip();
+          else if (type == "Equipment") text = "Equipment " + PRDET.EquipmentID.clip() + " " + PRDET.CostCategory.clip();
           lines.push_back({PRDET.Date, rt::Decimal(PRDET.RegHours.value()) + PRDET.OvtHours.value() + PRDET.PremiumHours.value(),
                            PRDET.Amount.value(), text});
         }
@@ -672,7 +674,8 @@ class TimesheetVoidTagging : public FramedWindow {
         return false;
       }
     }
-    const bool inTx = db::beginTransaction({&PRTH.file()}, 5);
+    constexpr const char* what = "The entry of the voided timesheets";
+    if (!fw::BeginChanges({&PRTH.file()}, 5, what)) return false;
     std::vector<unsigned long> old;
     db::clear(PRTH.file());
     PRTH.BatchID = BatchText(currentBatch);
@@ -702,8 +705,7 @@ class TimesheetVoidTagging : public FramedWindow {
       if (!db::add(PRTH.file()))
         ui::Message(rt::clip(rt::error()) + " Inserting PRTimHd", "", ui::Icon::None, ui::Button::Ok);
     }
-    if (inTx) db::commit();
-    return true;
+    return fw::CommitChanges(what);
   }
 
   int TakeAccepted() override {
@@ -792,6 +794,11 @@ void SelectVoidType() {
 }
 
 void UpdateVoidCheck() {
+  if (!VoidRightOk()) {
+    GLOBALREQUEST = 0;
+    GLOBALRESPONSE = fw::RequestCancelled;
+    return;
+  }
   const int request = GLOBALREQUEST;
   VoidCheckForm f;
   f.Run();
@@ -816,6 +823,7 @@ void ConfirmCheck() {
 }
 
 void SelectTimesheetToVoid() {
+  if (!VoidRightOk()) return;
   TimesheetVoidTagging t;
   t.Run();
 }

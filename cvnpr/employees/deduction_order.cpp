@@ -10,6 +10,7 @@
 
 #include "cvnpr/employees/employee_form.h"
 #include "platform/data/tables.h"
+#include "platform/framework/changes.h"
 #include "platform/rt/errors.h"
 #include "platform/ui/message.h"
 
@@ -71,20 +72,21 @@ bool dedWritePriority(std::uint32_t recordID, std::uint32_t priority, const char
   return true;
 }
 
-// Park, hand on, final number; in one transaction when it opens within a second. Answers whether the
-// final write landed.
+// Park, hand on, final number, in one transaction that must open within a second. Answers whether the
+// final write landed and was kept.
 bool dedWriteMove(std::uint32_t recordID, std::uint32_t target, const std::function<void()>& handOn,
                   bool numbered) {
+  // Nothing moves without the transaction: a move cut short would leave the deduction parked.
+  constexpr const char* what = "The move of the deduction";
+  if (!fw::BeginChanges({&PRED.file()}, 1.0, what)) return false;
   db::clear(PRED, 1);
   std::uint32_t highest = 0;
   if (db::set(PRED.KEYPRIORITY, PRED.KEYPRIORITY) && db::previous(PRED)) highest = PRED.Priority;
   const std::uint32_t parking = highest + 1;
-  const bool opened = db::beginTransaction({&PRED.file()}, 1.0);
   dedWritePriority(recordID, parking, numbered ? " 1" : "");
   handOn();
   const bool done = dedWritePriority(recordID, target, numbered ? " 3" : "");
-  if (opened) db::commit();
-  return done;
+  return fw::CommitChanges(what) && done;
 }
 
 void dedHandOnDown(const std::vector<DedMoveRow>& q, std::uint32_t s) {

@@ -167,7 +167,7 @@ void GrantEveryRight() {
 }
 
 std::shared_ptr<db::Database> OpenDemoCompany(std::string_view folder, std::string& error) {
-  auto db = db::Database::open(folder, data::dictionary());
+  auto db = db::Database::open(folder, data::companyDictionary());
   if (!db) {
     error = "The company in " + std::string(folder) + " could not be opened: " + rt::error();
     return nullptr;

@@ -47,10 +47,7 @@ class LocalTaxForm : public ChildForm {
     if (rc != fw::Level::Benign) return rc;
     ui::Window& w = W();
     localityFeq = w.feq("?PREL:LocalityID");
-    if (CURRENTYEAR == 0) {
-      CURRENTYEAR = static_cast<std::uint16_t>(rt::year(rt::today()));
-      CurrentMonth = static_cast<std::uint8_t>(rt::month(rt::today()));
-    }
+    if (CURRENTYEAR == 0) SetCurrentPayrollYear();
     localityLookup = std::make_unique<fw::LookupFieldClass>();
     localityLookup->Init(*this, {.entry = "?PREL:LocalityID", .button = "?LookupLocality", .table = &PRLO.file(),
                                  .key = "KEYLOCALID", .keyField = "LocalID", .picker = kLocalityPicker});

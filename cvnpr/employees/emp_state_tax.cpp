@@ -111,10 +111,7 @@ class StateTaxForm : public ChildForm {
     ui::Window& w = W();
     stateFeq = w.feq("?PRES:StateID");
     taxListFeq = w.feq("?TaxTableList");
-    if (CURRENTYEAR == 0) {
-      CURRENTYEAR = static_cast<std::uint16_t>(rt::year(rt::today()));
-      CurrentMonth = static_cast<std::uint8_t>(rt::month(rt::today()));
-    }
+    if (CURRENTYEAR == 0) SetCurrentPayrollYear();
     stateLookup = std::make_unique<fw::LookupFieldClass>();
     stateLookup->Init(*this, {.entry = "?PRES:StateID", .button = "?LookupState", .table = &PRS.file(),
                               .key = "KEYSTATEID", .keyField = "StateID", .picker = kStatePicker});

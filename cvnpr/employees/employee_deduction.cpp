@@ -78,10 +78,7 @@ class DeductionForm : public FramedWindow {
     else if (Request == fw::ChangeRecord) w.caption = "Changing an Employee Deduction";
     else if (Request == fw::ViewRecord) w.caption = "View Record";
     openedNumber = Request == fw::ChangeRecord ? PRED.DedNumber : 0;
-    if (CURRENTYEAR == 0) {
-      CURRENTYEAR = static_cast<std::uint16_t>(rt::year(rt::today()));
-      CurrentMonth = static_cast<std::uint8_t>(rt::month(rt::today()));
-    }
+    if (CURRENTYEAR == 0) SetCurrentPayrollYear();
     // The duplicate test works on the employee of this row, whoever opened the form.
     DeductionNumbers.clear();
     {

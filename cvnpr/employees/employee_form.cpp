@@ -19,6 +19,7 @@
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/setup/entry_checks.h"
 #include "cvnpr/setup/setup.h"
+#include "cvnpr/timesheets/line_rules.h"
 #include "platform/data/employee_rules.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -54,6 +55,34 @@ thread_local std::string MARITALSTATUS;
 thread_local bool DeductionOrderPending = false;
 thread_local std::vector<std::uint16_t> DeductionNumbers;
 thread_local bool EmployeeDeleteConfirmed = false;
+
+void SetCurrentPayrollYear() {
+  // The period the sign-on set, else the company's current one; its end date gives the year and month.
+  std::uint16_t period = CURRENTFISCALPERIOD;
+  if (period == 0) {
+    fw::FileManager& sys = fw::access(SYS);
+    const bool opened = sys.TryOpen() == fw::Level::Benign;
+    const SYSTEMS_Record keep = SYS.record();
+    db::clear(SYS);
+    if (opened && db::set(SYS.file()) && db::next(SYS.file()))
+      period = static_cast<std::uint16_t>(SYS.CurrentFiscalPeriod.value().toInt());
+    SYS.record() = keep;
+    if (opened) sys.Close();
+  }
+  long date = 0;
+  if (period != 0) {
+    fw::FileManager& glf = fw::access(GLF);
+    if (glf.TryOpen() == fw::Level::Benign) {
+      db::clear(GLF);
+      GLF.FiscalPeriod = period;
+      if (db::get(GLF.KEYFISCALPERIODDOWN)) date = GLF.EndDate != 0 ? long(GLF.EndDate) : long(GLF.StartDate);
+      glf.Close();
+    }
+  }
+  if (date == 0) date = rt::today();   // no such period: the calendar's year and month
+  CURRENTYEAR = static_cast<std::uint16_t>(rt::year(date));
+  CurrentMonth = static_cast<std::uint8_t>(rt::month(date));
+}
 
 namespace {
 
@@ -188,10 +217,7 @@ class EmployeeForm : public FramedWindow {
     wizardFeq = w.feq("?ENTRYWIZARD");
     idFeq = w.feq("?PRE:EmployeeID");
 
-    // The current payroll year and month (the calendar's when the fiscal period says nothing more).
-    const long today = rt::today();
-    CURRENTYEAR = static_cast<std::uint16_t>(rt::year(today));
-    CurrentMonth = static_cast<std::uint8_t>(rt::month(today));
+    SetCurrentPayrollYear();
     yearShown = yearShown2 = yearShown3 = CURRENTYEAR;
 
     InitLookups();
@@ -238,6 +264,7 @@ class EmployeeForm : public FramedWindow {
     else if (PRE.FICA == 2) locFica = 1, ficaBoth = 1;
     db::clear(SYS);
     if (db::set(SYS.file())) db::next(SYS.file());
+    if (SYS.PayrollType == 1) w.setText(w.feq("?LOC:FICA"), "Pay RUIA");
     WageRights();
     if (SortPercentOfNetLast()) ForcedReset = true;
     w.setStatus(1, "");
@@ -645,7 +672,22 @@ class EmployeeForm : public FramedWindow {
     return rc;
   }
 
+  // The numbers a new employee carried while the form was open: rows made under them go when the new
+  // employee is not added.
+  std::vector<std::uint16_t> insertNumbers;
+  void NoteInsertNumber() {
+    if (Request == fw::InsertRecord && PRE.EmployeeID != 0 &&
+        std::find(insertNumbers.begin(), insertNumbers.end(), PRE.EmployeeID) == insertNumbers.end())
+      insertNumbers.push_back(PRE.EmployeeID);
+  }
+
   int TakeEvent() override {
+    NoteInsertNumber();
+    const int rc = TakeEmployeeEvent();
+    NoteInsertNumber();
+    return rc;
+  }
+  int TakeEmployeeEvent() {
     if (Event() == ui::Event::PreAlertKey) return fw::Level::Notify;
     if (Event() == ui::Event::AlertKey) {
       const int key = KeyCode();
@@ -852,7 +894,7 @@ class EmployeeForm : public FramedWindow {
     }
     for (int i = kChkWC; i < kChkCount; ++i)
       if (use == rt::upper(kEmpCheckUses[i]) && user && !EmployeeRowCheck(i)) return fw::Level::Notify;
-    if (use == "?PRE:DEFAULTCOSTCODE") CostCodeText();
+    if (use == "?PRE:DEFAULTCOSTCODE" && !CostCodeText(user)) return fw::Level::Notify;
     if (use == "?PRE:REGULARRATE" && user) {
       PRE.OvertimeRate = PRE.RegularRate * 1.5;
       PRE.PremiumRate = PRE.RegularRate * 2.0;
@@ -1039,12 +1081,36 @@ class EmployeeForm : public FramedWindow {
     return true;
   }
 
-  void CostCodeText() {
+  // The cost code entered: with a default job one of the job's cost lines (code and type), without one
+  // a cost code (its type split off and kept). A code typed that is neither opens the picker, whose
+  // choice replaces it; false when it was cancelled (the typed code stays, the focus is back on it).
+  bool CostCodeText(bool user) {
     const std::size_t len = COSTCODELEN ? COSTCODELEN : 4;
+    const std::string job = PRE.DefaultJob.clip();
     std::string code = PRE.DefaultCostCode.clip();
-    if (PRE.DefaultJob.clip().empty() && code.size() > len) {
+    if (!job.empty()) JOBFIELD = job;
+    if (job.empty() && code.size() > len) {
       costType = code.substr(len, 4);
       code = code.substr(0, len);
+    }
+    if (user && !code.empty()) {
+      bool found;
+      if (!job.empty()) {
+        JCC.RecordID = JobCostRecordID(job, code, static_cast<int>(len));
+        found = db::get(JCC.KEYRECORDID);
+      } else {
+        JCD.CostCode = code;
+        found = db::get(JCD.KEYCOSTCODE);
+      }
+      if (!found) {
+        PRE.DefaultCostCode = code;
+        if (Run(kEmpCost, fw::SelectRecord) != fw::RequestCompleted) {
+          W().display(W().feq("?PRE:DefaultCostCode"));
+          Select(W().feq("?PRE:DefaultCostCode"));
+          return false;
+        }
+        code = !job.empty() ? JCC.CostCode.clip() : JCD.CostCode.clip();
+      }
     }
     if (!code.empty()) {
       if (!rt::clip(costType).empty()) code = code.substr(0, std::min(code.size(), len)) + rt::clip(costType);
@@ -1052,13 +1118,14 @@ class EmployeeForm : public FramedWindow {
     }
     PRE.DefaultCostCode = code;
     W().display(W().feq("?PRE:DefaultCostCode"));
+    return true;
   }
 
   void CostCodeButton() {
     JOBFIELD = PRE.DefaultJob.clip();
     Update();
     if (Run(kEmpCost, fw::SelectRecord) == fw::RequestCompleted) {
-      if (!PRE.DefaultJob.clip().empty()) PRE.DefaultCostCode = std::string(JCC.RecordID.view()).substr(10, 14);
+      if (!PRE.DefaultJob.clip().empty()) PRE.DefaultCostCode = JCC.CostCode.clip();
       else PRE.DefaultCostCode = JCD.CostCode.clip();
     }
     Reset(true);
@@ -1270,6 +1337,12 @@ class EmployeeForm : public FramedWindow {
   int Kill() override {
     TAGQUE.free();
     TAGQUE2.free();
+    // A new employee not added takes along the rows the form made for it (its state row, and what
+    // the tabs' forms added under its number).
+    if (Request == fw::InsertRecord && Response != fw::RequestCompleted) {
+      NoteInsertNumber();
+      RemoveUnaddedEmployeeRows(insertNumbers);
+    }
     return FramedWindow::Kill();
   }
 };
@@ -1287,6 +1360,17 @@ void EmployeeForm::SpellCheckFocused() {
 
 void UpdatePREmp() {
   using namespace cvnpr;
+  // The executive employee a caller hands over is shown, changed or deleted only with the executive
+  // right, whoever calls (the employee list does not list executives to a user without it).
+  if (GLOBALREQUEST != fw::InsertRecord && PRE.Executive == 1 && EXECPR == 0) {
+    const char* what = GLOBALREQUEST == fw::DeleteRecord ? "delete" : GLOBALREQUEST == fw::ChangeRecord ? "change" : "view";
+    ui::Beep(ui::Sound::Exclamation);
+    ui::Message("User " + USERID.clip() + " is not authorized to " + what + " this executive payroll record.",
+                "Access Denied", ui::Icon::Exclamation, ui::Button::Ok);
+    GLOBALREQUEST = 0;
+    GLOBALRESPONSE = fw::RequestCancelled;
+    return;
+  }
   data::EnsureEmployeeRules();
   fw::WindowDesc d;
   d.procedure = "UpdatePREmp";

@@ -29,6 +29,10 @@ extern thread_local bool DeductionOrderPending;
 extern thread_local std::vector<std::uint16_t> DeductionNumbers;
 // Set by the employee list when it has asked "Confirm Delete": the form then deletes without asking.
 extern thread_local bool EmployeeDeleteConfirmed;
+// Sets CURRENTYEAR and CurrentMonth from the current fiscal period: CURRENTFISCALPERIOD (the company
+// record's current period when the sign-on left it 0) looked up in GLFISCAL, the year and month of its
+// end date; today's when there is no such period.
+void SetCurrentPayrollYear();
 
 // ---- deduction priority order of the employee in PRE ----------------------------------------------
 // Each acts on the deduction whose row id is given (the highlighted row of the deductions list) and

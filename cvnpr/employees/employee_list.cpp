@@ -139,8 +139,11 @@ class EmployeeBrowse : public fw::BrowseClass {
   void ResetFromBuffer() override { FillAt(0); }
   void ChooseStatusRange();
   void FillAt(long long row);
-  // The statuses the ticked boxes can let through, as a range of PRE:Status (low above high: none).
-  long StatusLow = 0, StatusHigh = 1;
+  // The statuses the ticked boxes can let through, as a range of PRE:Status (low above high: none),
+  // and the termination dates of the employees of status 0 shown (0: inactive, from 1: terminated).
+  long StatusLow = 0, StatusHigh = 1, TermLow = 0, TermHigh = kLastDate;
+  static constexpr long kLastDate = 0x7FFFFFFF;
+  long kActive = 1, kNotActive = 0;   // fixed limits (a range holds references)
   std::map<std::string, long> classColours;   // the DROPLIST colours of classifications read so far
   EmployeeList* owner;
 };
@@ -162,6 +165,7 @@ class EmployeeList : public FramedWindow {
   std::uint8_t ShowActive = 1, ShowInactive = 1, ShowTerminated = 1;
   rt::FString<50> EmpName;
   rt::FString<10> PayType;
+  std::int32_t ListSSN = 0;  // the social security number column: 0 for an executive the user may not see
   EmployeeBrowse list{*this, PRE.file(), {.updateProcedure = 1, .stripe = true}};
   EmployeeHeader header;
   fw::WindowResizeClass resizer;
@@ -204,7 +208,11 @@ EmployeeBrowse::EmployeeBrowse(EmployeeList& wm, db::File& f, fw::BrowseDesc d)
 
 void EmployeeBrowse::SetQueueRecord() {
   owner->EmpName = EmployeeListName();
-  owner->PayType = PRE.DirectDeposit != 0 ? "DD" : "Check";
+  // Every user sees and picks an executive employee, but without the executive right the row carries
+  // neither the social security number nor how the employee is paid, so neither reaches Send To.
+  const bool hidden = PRE.Executive == 1 && EXECPR == 0;
+  owner->PayType = hidden ? "" : PRE.DirectDeposit != 0 ? "DD" : "Check";
+  owner->ListSSN = hidden ? 0 : PRE.SSN;
   const ui::CellColours c = EmployeeStatusColours();
   for (int col = 1; col <= 8; ++col) SetColours(col, c);
   std::string cls = PRE.Classification.clip();
@@ -231,26 +239,41 @@ void EmployeeBrowse::TakeSelect() {
   if (owner->CurrentEmployee()) BrowseClass::TakeSelect();
 }
 
-// The filter decides which rows show; the range only spares reading the rows it would refuse. One
-// status (only active, or only inactive and terminated) or none is read by the status key, whose
-// order within a status is the name order, so a filter that lets few rows through costs what a
-// full list costs; both statuses are read by the name key.
+// The filter decides which rows show; the ranges only spare reading the rows it would refuse, so
+// the store drops them before they are read. One status (only active, or only inactive and
+// terminated) or none is read by the status key, whose order within a status is the name order;
+// both statuses are read by the name key. Inactive (no termination date) and terminated employees
+// differ by a range of the termination date; with active employees too, each kind shown is one
+// alternative.
 void EmployeeBrowse::ChooseStatusRange() {
-  const bool active = owner->ShowActive == 1, notActive = owner->ShowInactive == 1 || owner->ShowTerminated == 1;
+  const bool active = owner->ShowActive == 1, inactive = owner->ShowInactive == 1,
+             terminated = owner->ShowTerminated == 1, notActive = inactive || terminated;
   StatusLow = active && !notActive ? 1 : 0;
   StatusHigh = notActive && !active ? 0 : 1;
   if (!active && !notActive) StatusLow = 1, StatusHigh = 0;
+  TermLow = inactive ? 0 : 1;
+  TermHigh = terminated ? kLastDate : 0;
   if (sorts_.empty()) return;
   Sort& s = sorts_.front();
   s.ranges.clear();
   // A column-header order reads by its own terms: a range on the status would only make the
   // database sort the rows of that status.
-  if ((active && notActive) || s.isReplaced) {
+  if (s.isReplaced) {
     s.key = PRE.KEYEMPLOYEENAME.index();
-  } else {
-    s.key = PRE.KEYSTATUSNAME.index();
-    s.ranges.push_back(Range{"PRE:Status", rt::Ref::of(StatusLow), rt::Ref::of(StatusHigh)});
+    return;
   }
+  const Range activeRows{"PRE:Status", rt::Ref::of(kActive), rt::Ref::of(kActive), 1};
+  if (active && notActive) {
+    s.key = PRE.KEYEMPLOYEENAME.index();
+    if (inactive && terminated) return;
+    s.ranges = {activeRows, Range{"PRE:Status", rt::Ref::of(kNotActive), rt::Ref::of(kNotActive), 2},
+                Range{"PRE:TerminationDate", rt::Ref::of(TermLow), rt::Ref::of(TermHigh), 2}};
+    return;
+  }
+  s.key = PRE.KEYSTATUSNAME.index();
+  s.ranges.push_back(Range{"PRE:Status", rt::Ref::of(StatusLow), rt::Ref::of(StatusHigh)});
+  if (notActive && !(inactive && terminated))
+    s.ranges.push_back(Range{"PRE:TerminationDate", rt::Ref::of(TermLow), rt::Ref::of(TermHigh)});
 }
 
 int EmployeeBrowse::Open() {
@@ -317,8 +340,9 @@ int EmployeeList::Init() {
   list.AddResetField(rt::Ref::of(ShowInactive));
   list.AddResetField(rt::Ref::of(ShowTerminated));
   list.AddField(rt::Ref::of(EmpName));
-  for (const char* f : {"PRE:EmployeeID", "PRE:Classification", "PRE:ExternalID", "PRE:Phone", "PRE:Email", "PRE:SSN"})
+  for (const char* f : {"PRE:EmployeeID", "PRE:Classification", "PRE:ExternalID", "PRE:Phone", "PRE:Email"})
     list.AddField(f);
+  list.AddField(rt::Ref::of(ListSSN));
   list.AddField(rt::Ref::of(PayType));
   for (const char* f : {"PRE:FirstName", "PRE:LastName", "PRE:Middle", "PRE:FullName", "PRE:Status",
                         "PRE:TerminationDate", "PRE:PreferredName", "PRE:Email2", "PRE:Suffix"})
@@ -575,8 +599,7 @@ void EmployeeList::Email() {
 
 void EmployeeList::SendTo() {
   if (list.Records() == 0) return;
-  // Send To sends every row the filter lets through, so the list holds them all from now on.
-  list.SetFileLoaded(true);
+  // Send To sends every row the filter lets through, read one at a time: the list keeps its page.
   ui::Window& w = W();
   data::SendToRequest req;
   req.Version = 2;
@@ -585,6 +608,7 @@ void EmployeeList::SendTo() {
   req.Options = 0;
   req.Format = w[list.ListControl].format.text;
   req.ListControl = list.ListControl;
+  req.Rows = list.StreamRows();
   SendTo_Window(w[list.ListControl], 528, req, 0);
 }
 

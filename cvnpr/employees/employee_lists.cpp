@@ -45,6 +45,33 @@ struct EmpFigureRow {
 
 constexpr long kButtonFace = 0x8000000F;
 
+// The rows of a figure list (federal or fringe figures) as its format numbers its fields: the first
+// column shows the description, the others the figures in order (the month first where the list has
+// it), and the columns' colour fields band the rows: the button face behind even rows, else the list's
+// own colours.
+void empShowFigureRows(ui::Control& c, const std::vector<EmpFigureRow>& rows, bool withMonth) {
+  struct Column {
+    int field, colourField;
+  };
+  std::vector<Column> columns;
+  for (const ui::ListColumn& col : c.format.columns) columns.push_back({col.field, col.colours ? col.colourField : 0});
+  c.rows = ui::rowsFrom([&rows] { return static_cast<long>(rows.size()); },
+                        [&rows, columns, withMonth](long row, int field) -> std::string {
+                          const EmpFigureRow& r = rows[static_cast<std::size_t>(row - 1)];
+                          const rt::Decimal* const figures[] = {&r.month, &r.q1, &r.q2, &r.q3, &r.q4, &r.year};
+                          for (std::size_t k = 0; k < columns.size(); ++k) {
+                            const Column& col = columns[k];
+                            if (col.colourField && field >= col.colourField && field < col.colourField + 4)
+                              return std::to_string(field == col.colourField + 1 && row % 2 == 0 ? kButtonFace : -1L);
+                            if (field != col.field) continue;
+                            if (k == 0) return r.text;
+                            const std::size_t figure = withMonth ? k - 1 : k;
+                            return figure < 6 ? figures[figure]->toString(2) : std::string();
+                          }
+                          return {};
+                        });
+}
+
 bool empTagged(const rt::Queue<TAGQUE_Row>& q, std::int32_t id) {
   for (long i = 1; i <= q.records(); ++i)
     if (q.row(i).TAGPTR == id) return true;
@@ -69,6 +96,7 @@ struct EmployeeLists::Impl {
   std::string dedType, dedRate, depName, tagMark, bellMark, voidMark;
   rt::Decimal f1, f2, f3, f4, fy, hours;
   int sheet = 0, fedList = 0, fringeList = 0;
+  bool railroad = false;   // the company is a railroad employer: the Tier II rows show
   int moveUp = 0, moveDown = 0, moveTop = 0, moveBottom = 0, viewFringe = 0, previewW2 = 0;
   int noteTag = 0, noteTagAll = 0, noteUntag = 0, histTag = 0, histTagAll = 0, histUntag = 0;
   int notePrint = 0, depPrint = 0, histPrint = 0;
@@ -117,6 +145,12 @@ void EmployeeLists::Init(fw::WindowManager& wm, int request) {
   d.wm = &wm;
   d.request = request;
   ui::Window& w = wm.W();
+  {
+    const SYSTEMS_Record keep = SYS.record();
+    db::clear(SYS);
+    d.railroad = db::set(SYS.file()) && db::next(SYS.file()) && SYS.PayrollType == 1;
+    SYS.record() = keep;
+  }
   d.sheet = w.feq("?Sheet");
   d.fedList = w.feq("?FedList");
   d.fringeList = w.feq("?FringeList");
@@ -198,6 +232,7 @@ void EmployeeLists::Init(fw::WindowManager& wm, int request) {
   };
 
   d.ded = d.make(w, PRED.file(), &PRED.KEYEMPLOYEEPRIORITY, "PRED:EmployeeID", "?DedList", "Ded", 21);
+  d.ded->desc.headerSort = false;   // the priority order, which the move buttons change, stays shown
   d.ded->AddField(rt::Ref::of(d.dedType));
   d.ded->AddField("PRED:DedDescription");
   d.ded->AddField(rt::Ref::of(d.dedRate));
@@ -358,26 +393,11 @@ void EmployeeLists::FillFederal(ui::Window& w) {
   add("Medicare", "Employment Insurance (EI)", PRE.MTDMedicare.value(), "Medicare", false);
   add("Non-Social Security Wages", "Non-CPP Wages", rt::Decimal(0), "NonSS", true);
   add("Non-Medicare Wages", "Non-EI Wages", rt::Decimal(0), "NonMC", true);
-  rt::Ref railroad = SYS.file().fieldRef("Railroad");
-  if (railroad.valid() && railroad.get().toLong() == 1) {
+  if (d.railroad) {
     add("Tier II Employee Portion", nullptr, rt::Decimal(0), "Tier2Emple", false);
     add("Tier II Employer Portion", nullptr, rt::Decimal(0), "Tier2Emplr", false);
   }
-  ui::Control& c = w[d.fedList];
-  c.rows = ui::rowsFrom([&d] { return static_cast<long>(d.federal.size()); },
-                        [&d](long row, int field) -> std::string {
-                          const EmpFigureRow& r = d.federal[static_cast<std::size_t>(row - 1)];
-                          switch (field) {
-                            case 1: return r.text;
-                            case 2: return r.month.toString(2);
-                            case 3: return r.q1.toString(2);
-                            case 4: return r.q2.toString(2);
-                            case 5: return r.q3.toString(2);
-                            case 6: return r.q4.toString(2);
-                            case 7: return r.year.toString(2);
-                            default: return {};
-                          }
-                        });
+  empShowFigureRows(w[d.fedList], d.federal, true);
   w.display(d.fedList);
 }
 
@@ -411,20 +431,7 @@ void EmployeeLists::FillFringes(ui::Window& w) {
         r.year = PRPF.YearUser.value();
       }
     }
-  ui::Control& c = w[d.fringeList];
-  c.rows = ui::rowsFrom([&d] { return static_cast<long>(d.fringes.size()); },
-                        [&d](long row, int field) -> std::string {
-                          const EmpFigureRow& r = d.fringes[static_cast<std::size_t>(row - 1)];
-                          switch (field) {
-                            case 1: return r.text;
-                            case 2: return r.q1.toString(2);
-                            case 3: return r.q2.toString(2);
-                            case 4: return r.q3.toString(2);
-                            case 5: return r.q4.toString(2);
-                            case 6: return r.year.toString(2);
-                            default: return {};
-                          }
-                        });
+  empShowFigureRows(w[d.fringeList], d.fringes, false);
   w.display(d.fringeList);
 }
 

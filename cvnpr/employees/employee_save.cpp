@@ -2,6 +2,7 @@
 // the save in one transaction with the employee row.
 #include "cvnpr/employees/employee_save.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
 #include "platform/suite/attachment_store.h"
+#include "platform/suite/misc_services.h"
 #include "platform/ui/message.h"
 
 namespace cvnpr {
@@ -437,6 +439,104 @@ bool WriteEmployeeSave(EmployeeSaveForm& form) {
     ui::Message("Changes have been made to unposted timesheets for|" + PRE.FullName.clip() +
                     ". Make sure you print a timesheet proof |listing before posting these timesheets",
                 "Changes Made", ui::Icon::Information);
+  return true;
+}
+
+namespace {
+
+// The rows under one employee number of a table (by a key whose first component is EmployeeID).
+bool empUnaddedDelete(db::File& f, const db::Key& key, std::uint16_t employee) {
+  std::vector<long long> rows;
+  db::clear(f);
+  f.fieldRef("EmployeeID").set(rt::Value(static_cast<long>(employee)));
+  if (db::set(key, 1))
+    while (db::next(f) && f.fieldRef("EmployeeID").get().toLong() == employee) rows.push_back(db::position(f));
+  for (long long row : rows)
+    if (!db::getPosition(f, row) || !db::del(f)) return false;
+  return true;
+}
+
+}  // namespace
+
+bool RemoveUnaddedEmployeeRows(const std::vector<std::uint16_t>& numbers) {
+  struct Child {
+    db::File* file;
+    const db::Key* key;
+  };
+  const Child children[] = {{&PRED.file(), &PRED.KEYEMPLOYEEID}, {&PRES.file(), &PRES.KEYEMPLOYEEID},
+                            {&PREL.file(), &PREL.KEYEMPLOYEEID}, {&PREP.file(), &PREP.KEYEMPLOYEEID},
+                            {&PREH.file(), &PREH.KEYEMPLOYEEID}, {&PRDD.file(), &PRDD.KEYEMPLOYEEID},
+                            {&EXP.file(), &EXP.KEYEMPLOYEEID},   {&NOTE.file(), &NOTE.KEYEMPLOYEEID},
+                            {&PRP.file(), &PRP.KEYEMPLOYEEID},   {&PRPS.file(), &PRPS.KEYEMPLOYEESTATEYEAR},
+                            {&PRPL.file(), &PRPL.KEYEMPLOYEELOCALITYYEAR},
+                            {&PRPD.file(), &PRPD.KEYEMPLOYEEDEDYEAR}, {&PRPF.file(), &PRPF.KEYEMPLOYEEID}};
+  std::vector<db::File*> files = {&PRE1.file(), &IMG.file()};
+  for (const Child& c : children) files.push_back(c.file);
+  std::vector<db::File*> opened;
+  for (db::File* f : files)
+    if (fw::access(*f).TryOpen() == fw::Level::Benign) opened.push_back(f);
+  struct Closer {
+    std::vector<db::File*>& files;
+    ~Closer() {
+      for (db::File* f : files) fw::access(*f).Close();
+    }
+  } closer{opened};
+  if (opened.size() != files.size()) return true;   // a table that is not there holds no rows of it
+
+  // Only numbers no employee row holds: a number stored meanwhile keeps its rows.
+  std::vector<std::uint16_t> unadded;
+  const PREMP_Record keep = PRE1.record();
+  for (std::uint16_t n : numbers) {
+    db::clear(PRE1);
+    PRE1.EmployeeID = n;
+    if (n != 0 && !db::get(PRE1.KEYEMPLOYEEID) && rt::errorCode() == rt::err::RecordNotFound &&
+        std::find(unadded.begin(), unadded.end(), n) == unadded.end())
+      unadded.push_back(n);
+  }
+  PRE1.record() = keep;
+  if (unadded.empty()) return true;
+
+  std::vector<IMAGES_Record> attachments;
+  std::string failure;
+  bool ok = db::beginTransaction(files, kEmpSaveWaitSeconds);
+  if (!ok) failure = rt::error();
+  for (std::uint16_t n : unadded) {
+    for (const Child& c : children)
+      if (ok && !empUnaddedDelete(*c.file, *c.key, n)) {
+        ok = false;
+        failure = rt::error() + " Deleting " + c.file->desc().displayName;
+      }
+    for (const char* type : {"PREmp", "Employee"}) {
+      std::vector<long long> rows;
+      db::clear(IMG);
+      IMG.Type = type;
+      IMG.NumericID = n;
+      if (ok && db::set(IMG.KEYTYPENUMERICID, IMG.KEYTYPENUMERICID))
+        while (db::next(IMG) && IMG.Type.clip() == type && IMG.NumericID == n) rows.push_back(db::position(IMG));
+      for (long long row : rows) {
+        if (!ok) break;
+        if (!db::getPosition(IMG, row)) ok = false;
+        else attachments.push_back(IMG.record());
+        if (ok && !db::del(IMG)) ok = false;
+        if (!ok) failure = rt::error() + " Deleting Images";
+      }
+    }
+  }
+  if (ok && !db::commit()) {
+    ok = false;
+    failure = rt::error() + " Committing";
+  }
+  if (!ok) {
+    if (db::inTransaction()) db::rollback();
+    ui::Message("The entries made for the employee that was not added could not be removed; they are kept.|" + failure,
+                "Employee Not Added", ui::Icon::Exclamation);
+    return false;
+  }
+  // The stored copies of the attachments once their rows are gone.
+  for (const IMAGES_Record& row : attachments) {
+    IMG.record() = row;
+    REMOVEIMAGEFILE();
+  }
   return true;
 }
 

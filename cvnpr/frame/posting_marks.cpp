@@ -1,30 +1,38 @@
 #include "cvnpr/frame/posting_marks.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/data/globals.h"
+#include "platform/data/sessions.h"
 #include "platform/data/tables.h"
+#include "platform/rt/errors.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/message.h"
 
 namespace cvnpr {
 
-bool AnotherPostingInProcess() {
-  if (db::set(NET.file()))
-    while (db::next(NET.file())) {
-      if (NET.UserID.clip() == USERID.clip()) continue;
-      if (rt::upper(NET.ActiveCompany.clip()) != rt::upper(COMPANYID.clip())) continue;
-      if (NET.PostingMark.clip().empty()) continue;
-      USR.UserID = NET.UserID.clip();
-      if (!db::get(USR.KEYUSERID)) db::clear(USR.file());
-      const std::string last = USR.LastName.clip();
-      ui::Message("Right now " + USR.FirstName.clip() + " " + (last.empty() ? std::string() : last.substr(0, 1)) +
-                      ". is posting " + NET.PostingMark.clip() +
-                      ".  You may post when their posting process is complete.",
-                  "Another Posting In Process", ui::Icon::Information, ui::Button::Ok);
-      return true;
-    }
-  return false;
+bool AnotherPostingInProcess(std::string_view claim) {
+  data::PostingMarkHolder holder;
+  std::vector<data::ClearedPostingMark> cleared;
+  const data::MarkSearch found = data::FindOtherPostingMark(claim, holder, cleared);
+  data::TellClearedPostingMarks(cleared);
+  if (found == data::MarkSearch::Clear) return false;
+  if (found == data::MarkSearch::Busy) {
+    ui::Message("The posting marks of the company cannot be checked right now (" + rt::clip(rt::error()) +
+                    ").|Please try again in a moment.",
+                "Another Posting In Process", ui::Icon::Information, ui::Button::Ok);
+    return true;
+  }
+  USR.UserID = holder.user;
+  if (!db::get(USR.KEYUSERID)) db::clear(USR.file());
+  const std::string last = USR.LastName.clip();
+  ui::Message("Right now " + USR.FirstName.clip() + " " + (last.empty() ? std::string() : last.substr(0, 1)) +
+                  ". is posting " + holder.mark + ".  You may post when their posting process is complete.",
+              "Another Posting In Process", ui::Icon::Information, ui::Button::Ok);
+  return true;
 }
+
+int WriteOwnPostingMark(std::string_view mark) { return data::WriteOwnPostingMark(mark); }
 
 }  // namespace cvnpr

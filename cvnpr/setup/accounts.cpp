@@ -389,6 +389,7 @@ void APInvoiceSetup() {
   struct Window : FramedWindow {
     using FramedWindow::FramedWindow;
     fw::LookupFields lookups;
+    RangeGuard range;
     std::string intro;
     int closeFeq = 0;
     int Init() override {
@@ -398,6 +399,7 @@ void APInvoiceSetup() {
       ui::Window& w = W();
       w.x += 11;
       BindFile(SYS.file());
+      range.Init({&SYS.file()});
       ShowNote(w, "?Intro", intro,
                 "Indicate the appropriate Vendor and AP Invoice Batch for each listed withholding or accrual. During each "
                 "timesheet posting, if an invoice from the specified vendor does not exist in the specified batch, a new "
@@ -428,7 +430,12 @@ void APInvoiceSetup() {
       }
       return FramedWindow::TakeCloseEvent();
     }
+    int TakeSelected() override {
+      range.TakeSelected(W(), Field());
+      return FramedWindow::TakeSelected();
+    }
     int TakeAccepted() override {
+      if (range.Refused(*this)) return fw::Level::Notify;
       const int f = Field();
       if (f && f == W().feq("?Help")) {
         W().pressKey(ui::Key::F1);

@@ -50,12 +50,22 @@ long ShiftUses(const std::string& code) {
 const char* const kCraftHolders = "employees, timesheet lines or other pay types";
 const char* const kShiftHolders = "employees or timesheet lines";
 
-// A form over one row with the module's frame, the edit popup, the letter case of one entry and Help.
+// A form over one row with the module's frame, the edit popup, the letter case of one entry, Help and
+// the refusal of numbers the row's fields cannot hold (the form names its table to range).
 class CodeForm : public FramedWindow {
  public:
   using FramedWindow::FramedWindow;
   int caseFeq = 0;
   const char* caseKey = "";
+  RangeGuard range;
+  int TakeSelected() override {
+    range.TakeSelected(W(), Field());
+    return FramedWindow::TakeSelected();
+  }
+  int TakeAccepted() override {
+    if (range.Refused(*this)) return fw::Level::Notify;
+    return FramedWindow::TakeAccepted();
+  }
   int TakeEvent() override {
     if (TakeEditPopup(*this)) return fw::Level::Notify;
     if (Event() == ui::Event::AlertKey && KeyCode() == ui::Key::Ctrl + ui::Key::MouseLeft && caseFeq &&
@@ -233,6 +243,7 @@ void UpdatePRShift() {
       if (rc != fw::Level::Benign) return rc;
       ui::Window& w = W();
       opened = PRSH.ShiftID.clip();
+      range.Init({&PRSH.file()});
       if (Request == fw::ViewRecord)
         for (const char* c : {"?PRSH:ShiftID", "?PRSH:Description", "?PRSH:RegularAmount", "?PRSH:OvertimeAmount",
                               "?PRSH:PremiumAmount", "?PRSH:Percent"})

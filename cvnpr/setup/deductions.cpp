@@ -69,6 +69,7 @@ class DeductionForm : public FramedWindow {
   using FramedWindow::FramedWindow;
   std::string box12, accBox12;
   fw::LookupFields lookups;
+  RangeGuard range;
   int numberFeq = 0, kindFeq = 0, matchFeq = 0, directFeq = 0, limitBaseFeq = 0, matchBaseFeq = 0, matchGLFeq = 0,
       typeFeq = 0, descFeq = 0, abbrevFeq = 0, helpFeq = 0, accNumberFeq = 0;
 
@@ -104,6 +105,10 @@ class DeductionForm : public FramedWindow {
     helpFeq = w.feq("?Help");
     accNumberFeq = w.feq("?AccDedNumber");
     // The accrual page shows the same fields as the deduction page.
+    range.Init({&PRD.file()});
+    range.Alias("?AccDedNumber", PRD.file(), "DedNumber");
+    range.Alias("?AccMatchVendorID", PRD.file(), "MatchVendorID");
+    range.Alias("?AccMatchAPBatchID", PRD.file(), "MatchAPBatchID");
     w.bindUse("?AccDedNumber", ui::bindRef(PRD.file().fieldRef("DedNumber")));
     w.bindUse("?AccDescription", ui::bindRef(PRD.file().fieldRef("Description")));
     w.bindUse("?AccAbbreviation", ui::bindRef(PRD.file().fieldRef("Abbreviation")));
@@ -205,6 +210,7 @@ class DeductionForm : public FramedWindow {
   }
 
   int TakeSelected() override {
+    range.TakeSelected(W(), Field());
     if (Field() == matchGLFeq && matchGLFeq && PRD.MatchGLAccount.clip().empty() && PRD.EmployerMatch == 1) {
       PRD.MatchGLAccount = PRD.GLAccount.clip();
       W().display(matchGLFeq);
@@ -222,6 +228,7 @@ class DeductionForm : public FramedWindow {
   }
 
   int TakeAccepted() override {
+    if (range.Refused(*this)) return fw::Level::Notify;
     const int f = Field();
     if (!f) return FramedWindow::TakeAccepted();
     if (f == OkControl) return TakeOk();

@@ -69,19 +69,18 @@ void fedRow(const std::string& key, const rt::Decimal& current, const std::strin
   FederalTaxQueue.add();
 }
 
-// A file value that the field it goes into cannot hold (a rate of 620 %, a negative threshold) is
-// refused: the field would keep its largest value or wrap round instead.
-bool fedFits(db::File& file, const char* field, const std::string& key, const rt::Decimal& v, std::string& reason) {
+// The range a file value must lie in: what the field it goes into can hold (a rate of 620 % would be
+// kept as the field's largest value, a negative threshold would wrap round), and no less than 0; a
+// rate (a company rate or a bracket rate) at most 100 %.
+void fedRange(db::File& file, const char* field, bool rate, rt::Decimal& low, rt::Decimal& high) {
+  low = rt::Decimal();
+  high = rt::Decimal(100);
   const int i = file.desc().findField(field);
-  if (i < 0) return true;
-  const db::FieldDesc& fd = file.desc().fields[static_cast<std::size_t>(i)];
-  rt::Decimal low, high;
-  if (!FieldBounds(fd, low, high)) return true;
-  const rt::Decimal stored = v.round(fd.type == db::FieldType::Decimal ? fd.places : 0);
-  if (stored >= low && stored <= high) return true;
-  reason = "The federal tax update file holds " + v.toString() + " for \"" + key + "\"; it must lie between " +
-           low.toString() + " and " + high.toString() + ".";
-  return false;
+  rt::Decimal fieldLow, fieldHigh;
+  if (i >= 0 && FieldBounds(file.desc().fields[static_cast<std::size_t>(i)], fieldLow, fieldHigh)) {
+    if (fieldLow > low) low = fieldLow;
+    if (!rate || fieldHigh < high) high = fieldHigh;
+  }
 }
 
 std::string fedTextOf(int kind, const rt::Decimal& v) {
@@ -145,6 +144,9 @@ const rt::Decimal* FederalTaxFile::find(const std::string& key) const {
   return nullptr;
 }
 
+// A settings file is taken whole or not at all: the first value that is missing, not a number or out of
+// its range, and the first bracket line out of place (a minimum without its rate or the other way, a
+// line after a missing one, a minimum not above the one before), refuses the file with that line named.
 bool ReadFederalTaxFile(const std::string& path, FederalTaxFile& out, std::string& reason) {
   out = {};
   if (!rt::fileExists(path) || rt::fileSize(path) <= 0) {
@@ -152,50 +154,93 @@ bool ReadFederalTaxFile(const std::string& path, FederalTaxFile& out, std::strin
     return false;
   }
   const std::string missing = "\x01";
-  auto readNumber = [&](const std::string& key, bool required, rt::Decimal& v, bool& present) {
+  auto line = [&](const std::string& key, const std::string& text) { return "\"" + key + "=" + text + "\""; };
+  // Reads a value: false (reason set) when it is not a number or lies outside [low, high]; present is
+  // false for an absent key or an empty value.
+  auto readNumber = [&](const std::string& key, rt::Decimal& v, bool& present, const rt::Decimal& low,
+                        const rt::Decimal& high, int places) {
     std::string text = rt::clip(rt::getIni(kFedSection, key, missing, path));
-    present = text != missing;
-    if (!present || text.empty()) {
-      if (required) reason = "The federal tax update file has no value for \"" + key + "\".";
-      present = false;
-      return !required;
-    }
+    present = text != missing && !text.empty();
+    if (!present) return true;
     rt::Decimal d;
     if (!rt::Decimal::parse(text, d)) {
-      reason = "The federal tax update file holds \"" + text + "\" where a number belongs (\"" + key + "\").";
+      reason = "The federal tax update file holds " + line(key, text) + ": that is not a number.";
+      return false;
+    }
+    const rt::Decimal stored = d.round(places);
+    if (stored < low || stored > high) {
+      reason = "The federal tax update file holds " + line(key, text) + ": the value must lie between " + low.toString() +
+               " and " + high.toString() + ".";
       return false;
     }
     v = d.round(4);
     return true;
   };
+  auto noValue = [&](const std::string& key) {
+    reason = "The federal tax update file has no value for \"" + key + "\".";
+    return false;
+  };
   bool present = false;
   rt::Decimal date;
-  if (!readNumber("Effective Date Code", true, date, present)) {
+  if (!readNumber("Effective Date Code", date, present, rt::Decimal(), rt::Decimal(rt::date(12, 31, 9999)), 0)) return false;
+  if (!present) {
     if (rt::getIni(kFedSection, "Effective Date Code", missing, path) == missing &&
-        rt::getIni(kFedSection, "Medicare Rate", missing, path) == missing)
+        rt::getIni(kFedSection, "Medicare Rate", missing, path) == missing) {
       reason = "The file received is not a federal tax update file.";
-    return false;
+      return false;
+    }
+    return noValue("Effective Date Code");
   }
-  out.effectiveDate = static_cast<long>(date.toInt());
+  out.effectiveDate = static_cast<long>(date.round(0).toInt());
   for (const FederalKey& k : FederalCompanyKeys()) {
-    rt::Decimal v;
-    const bool required = std::string(k.key) != "Social Security Wage Limit";
-    if (!readNumber(k.key, required, v, present)) return false;
-    if (present && !fedFits(SYS.file(), k.field, k.key, v, reason)) return false;
+    rt::Decimal v, low, high;
+    fedRange(SYS.file(), k.field, k.kind == 1, low, high);
+    const int i = SYS.file().desc().findField(k.field);
+    const int places = i >= 0 ? SYS.file().desc().fields[static_cast<std::size_t>(i)].places : 0;
+    if (!readNumber(k.key, v, present, low, high, k.kind == 2 ? 0 : places)) return false;
+    if (!present && std::string(k.key) != "Social Security Wage Limit") return noValue(k.key);
     if (present) out.values.emplace_back(k.key, v);
   }
-  for (const char* name : {"Single", "Married"})
-    for (int n = 1; n <= kFedMaxLines; ++n)
-      for (const char* part : {"Minimum", "Rate"}) {
-        const std::string key = std::string(name) + " Table " + part + " " + std::to_string(n);
-        rt::Decimal v;
-        if (!readNumber(key, false, v, present)) return false;
-        if (present && std::string(part) == "Minimum" && !fedFits(PRTI.file(), "Minimum", key, v, reason)) return false;
-        if (present) out.values.emplace_back(key, v);
+  rt::Decimal minLow, minHigh, rateLow, rateHigh;
+  fedRange(PRTI.file(), "Minimum", false, minLow, minHigh);
+  fedRange(PRTI.file(), "Rate", true, rateLow, rateHigh);
+  for (const char* name : {"Single", "Married"}) {
+    const std::string table = name;
+    int lines = 0;   // the lines read so far, from 1 without a gap
+    rt::Decimal previous;
+    for (int n = 1; n <= kFedMaxLines; ++n) {
+      const std::string mk = table + " Table Minimum " + std::to_string(n), rk = table + " Table Rate " + std::to_string(n);
+      rt::Decimal minimum, rate;
+      bool hasMinimum = false, hasRate = false;
+      if (!readNumber(mk, minimum, hasMinimum, minLow, minHigh, 0)) return false;
+      if (!readNumber(rk, rate, hasRate, rateLow, rateHigh, 4)) return false;
+      if (!hasMinimum && !hasRate) continue;
+      const std::string mText = rt::clip(rt::getIni(kFedSection, mk, "", path));
+      const std::string rText = rt::clip(rt::getIni(kFedSection, rk, "", path));
+      if (!hasRate) return noValue(rk);
+      if (!hasMinimum) {
+        reason = "The federal tax update file holds " + line(rk, rText) + " but no value for \"" + mk + "\".";
+        return false;
       }
-  if (!out.find("Single Table Minimum 1") || !out.find("Married Table Minimum 1")) {
-    reason = "The federal tax update file has no withholding table lines.";
-    return false;
+      if (lines != n - 1) {
+        reason = "The federal tax update file holds " + line(mk, mText) + " but no value for \"" + table +
+                 " Table Minimum " + std::to_string(n - 1) + "\".";
+        return false;
+      }
+      if (n > 1 && minimum.round(0) <= previous.round(0)) {
+        reason = "The federal tax update file holds " + line(mk, mText) + ", which is not above the minimum of line " +
+                 std::to_string(n - 1) + " (" + previous.toString() + ").";
+        return false;
+      }
+      previous = minimum;
+      lines = n;
+      out.values.emplace_back(mk, minimum);
+      out.values.emplace_back(rk, rate);
+    }
+    if (lines == 0) {
+      reason = "The federal tax update file has no withholding table lines.";
+      return false;
+    }
   }
   return true;
 }

@@ -9,12 +9,16 @@
 // over HTTP, "file:///folder" is read from that folder. The probe "zlink.cv" and "FedTax.ini" are
 // fetched into the work folder (FederalTaxFolder, the current folder unless set).
 //
-// A fetched file is taken only when it is a settings file: the section is there, "Effective Date
-// Code" and every company value except the Social Security wage limit are there and are numbers,
-// and each present value is a number its field can hold. Anything else (no file, an empty file, an
-// error page, another format, a file cut short, letters where numbers belong, a rate of 620 % or a
-// negative threshold) leaves the difference list and the effective date as they were and is reported
-// as the reason, so zeros and clipped or wrapped values never reach the settings.
+// A fetched file is taken whole or not at all. It is taken only when it is a settings file: the
+// section is there, "Effective Date Code" and every company value except the Social Security wage
+// limit are there and are numbers; every value lies between 0 and what its field can hold, a rate
+// (company or bracket) at most 100 and the effective date no later than 31 December 9999; and each
+// table's bracket lines run from 1 without a gap, each with its minimum and its rate, the minimums
+// rising. Anything else (no file, an empty file, an error page, another format, a file cut short,
+// letters where numbers belong, a rate of 620 % or of -1 %, a negative threshold, a line without its
+// rate) leaves the difference list and the effective date as they were and is reported as the reason,
+// naming the line ("Single Table Rate 2=-10"), so zeros and clipped or wrapped values never reach the
+// settings.
 #pragma once
 
 #include <cstdint>

@@ -15,6 +15,7 @@
 #include "platform/data/setup_rules.h"
 #include "platform/data/tables.h"
 #include "platform/framework/browse.h"
+#include "platform/framework/changes.h"
 #include "platform/framework/eip.h"
 #include "platform/framework/lookup.h"
 #include "platform/rt/datetime.h"
@@ -263,19 +264,21 @@ class FederalForm : public FramedWindow {
   int SaveRecord() override {
     GLO.PAYROLLTYPE = SYS.PayrollType;
     if (!linesPending) return WindowManager::SaveRecord();
-    const bool inTransaction = db::beginTransaction({&SYS.file(), &PRTT.file(), &PRTI.file()}, 5);
+    constexpr const char* what = "Saving the federal settings with their tax table lines";
+    if (!fw::BeginChanges({&SYS.file(), &PRTT.file(), &PRTI.file()}, 5, what)) return fw::Level::Notify;
     if (!WriteFederalLines(pendingLines)) {
       const std::string why = rt::error();
-      if (inTransaction) db::rollback();
+      db::rollback();
       ui::Message(why + " Saving PRTaxItm", "Federal Tax Setup", ui::Icon::Exclamation);
       return fw::Level::Notify;
     }
     const int rc = WindowManager::SaveRecord();
-    if (inTransaction) {
-      if (rc == fw::Level::Benign) db::commit();
-      else db::rollback();
+    if (rc != fw::Level::Benign) {
+      db::rollback();
+      return rc;
     }
-    if (rc == fw::Level::Benign) linesPending = false;
+    if (!fw::CommitChanges(what)) return fw::Level::Notify;
+    linesPending = false;
     return rc;
   }
 

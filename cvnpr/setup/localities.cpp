@@ -36,6 +36,7 @@ class LocalityForm : public FramedWindow {
   std::unique_ptr<fw::BrowseClass> lines;
   BracketEditor eip;
   fw::LookupFields lookups;
+  RangeGuard range;
   std::string code;                 // the locality whose lines the list shows
   std::vector<std::string> typed;   // the codes a new locality had: their lines go on cancel
   int idFeq = 0, nameFeq = 0;
@@ -61,6 +62,7 @@ class LocalityForm : public FramedWindow {
     int rc = WindowManager::Init();
     if (rc != fw::Level::Benign) return rc;
     ui::Window& w = W();
+    range.Init({&PRLO.file()});
     w.caption = Request == fw::InsertRecord ? "Adding a Locality"
                 : Request == fw::ChangeRecord ? "Changing a Locality"
                                               : "View Record";
@@ -125,7 +127,13 @@ class LocalityForm : public FramedWindow {
     return FramedWindow::SaveRecord();
   }
 
+  int TakeSelected() override {
+    range.TakeSelected(W(), Field());
+    return FramedWindow::TakeSelected();
+  }
+
   int TakeAccepted() override {
+    if (range.Refused(*this)) return fw::Level::Notify;
     const int f = Field();
     if (!f) return FramedWindow::TakeAccepted();
     ui::Window& w = W();

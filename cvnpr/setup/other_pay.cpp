@@ -78,6 +78,7 @@ class OtherPayForm : public FramedWindow {
  public:
   using FramedWindow::FramedWindow;
   fw::LookupFields lookups;
+  RangeGuard range;
   int descFeq = 0, typeFeq = 0;
   bool changedAtSave = false;
 
@@ -94,6 +95,7 @@ class OtherPayForm : public FramedWindow {
     else if (Request == fw::ChangeRecord) w.caption = "Changing an Other Pay Type";
     descFeq = w.feq("?PRO:Description");
     typeFeq = w.feq("?PRO:TimesheetType");
+    range.Init({&PRO.file()});
     lookups.Add(*this, {
         {"?PRO:GLAccount", "?LookupGLAccount", &GLM.file(), "KEYACCOUNT", "Account", kGLPicker},
         {"?PRO:Locality1", "?LookupLocality1", &PRLO.file(), "KEYLOCALID", "LocalID", kLocalPicker},
@@ -170,7 +172,13 @@ class OtherPayForm : public FramedWindow {
       if (s->clip() == "No") *s = "";
   }
 
+  int TakeSelected() override {
+    range.TakeSelected(W(), Field());
+    return FramedWindow::TakeSelected();
+  }
+
   int TakeAccepted() override {
+    if (range.Refused(*this)) return fw::Level::Notify;
     const int f = Field();
     if (!f) return FramedWindow::TakeAccepted();
     ui::Window& w = W();

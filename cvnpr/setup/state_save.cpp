@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/data/tables.h"
+#include "platform/framework/changes.h"
 #include "platform/rt/errors.h"
 #include "platform/ui/message.h"
 
@@ -33,8 +34,20 @@ long RefreshTimesheetRates() {
   ensureOpen(PRTD.file(), openedLines);
   ensureOpen(PRSW.file(), openedWC);
   ensureOpen(PRSL.file(), openedLB);
-  const bool inTransaction = db::beginTransaction({&PRTD.file()}, 5);
+  constexpr const char* what = "The update of the timesheet lines' rates";
+  constexpr const char* stays =
+      "The state was saved, but its unposted timesheet lines keep their old rates.|Save the state again to "
+      "bring them up to date.";
   long written = 0;
+  auto closeOpened = [&] {
+    if (openedLines) db::close(PRTD.file());
+    if (openedWC) db::close(PRSW.file());
+    if (openedLB) db::close(PRSL.file());
+  };
+  if (!fw::BeginChanges({&PRTD.file()}, 5, what, stays)) {
+    closeOpened();
+    return written;
+  }
   db::clear(PRTD);
   if (db::set(PRTD.file())) {
     while (db::next(PRTD)) {
@@ -66,10 +79,8 @@ long RefreshTimesheetRates() {
       else ui::Message(rt::error() + " Saving PRTimDet", "State Setup", ui::Icon::Exclamation);
     }
   }
-  if (inTransaction) db::commit();
-  if (openedLines) db::close(PRTD.file());
-  if (openedWC) db::close(PRSW.file());
-  if (openedLB) db::close(PRSL.file());
+  if (!fw::CommitChanges(what, stays)) written = 0;
+  closeOpened();
   return written;
 }
 

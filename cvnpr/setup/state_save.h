@@ -14,11 +14,11 @@ inline constexpr const char* kStateLogArea = "Setup Payroll State & Local Taxes"
 std::string MissingPaymentBatch(int rows);
 
 // Writes the state's present rates into every timesheet line of that state, in one transaction over
-// the lines (waiting up to 5 seconds; without it the lines are still written one by one): the
+// the lines (waiting up to 5 seconds; without it nothing is written and the user is told): the
 // unemployment rates from the PRS buffer, workers compensation and liability rates from the state's
 // rate rows (a code without a rate row keeps the line's rates). Only lines whose rates change are
 // written. A line that cannot be written shows the runtime's error + " Saving PRTimDet" and the
-// refresh goes on. Answers the number of lines written.
+// refresh goes on. Answers the number of lines written (0 when the commit failed).
 long RefreshTimesheetRates();
 
 // Set by the state form once the user has confirmed a locality's delete: the locality form opened to

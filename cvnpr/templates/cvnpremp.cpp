@@ -275,7 +275,7 @@ window P24$QUICKWINDOW "Update the PREmployee File" at(0,0,560,330) font("Segoe 
     end
     tab "&Deductions/Fringes" use(?TabDeductions)
       prompt "Figures Displayed for" at(12,40,80,10) use(?CURRENTYEAR:Prompt)
-      string @n4 at(94,40,30,10) use(?CURRENTYEAR)
+      string @n_4 at(94,40,30,10) use(?CURRENTYEAR)
       string "To see figures for other years click the Change button." at(140,40,220,10) use(?YearNote)
       string "Standard Deductions && Employer Accruals" at(12,54,200,10) use(?DedHeading)
       list at(12,64,510,110) use(?DedList) alrt(MouseRight) format("70L(2)|M*~Type~@s20@90L(2)|M*~Description~@s20@50R(2)|M*~Rate~@s10@50R(2)|M*~Quarter 1~@n-13.2@50R(2)|M*~Quarter 2~@n-13.2@50R(2)|M*~Quarter 3~@n-13.2@50R(2)|M*~Quarter 4~@n-13.2@50R(2)|M*~Year~@n-13.2@")
@@ -301,7 +301,7 @@ window P24$QUICKWINDOW "Update the PREmployee File" at(0,0,560,330) font("Segoe 
     tab "&State/Local" use(?TabStateLocal)
       group "States" at(8,38,540,120) use(?StatesGroup)
         prompt "Figures Displayed for" at(14,48,80,10) use(?CURRENTYEAR2:Prompt)
-        string @n4 at(96,48,30,10) use(?CURRENTYEAR2)
+        string @n_4 at(96,48,30,10) use(?CURRENTYEAR2)
         list at(14,60,470,92) use(?StateList) format("40L(2)|M*~State~@s2@56R(2)|M*~Month~@n-15.2@56R(2)|M*~1st Quarter~@n-15.2@56R(2)|M*~2nd Quarter~@n-15.2@56R(2)|M*~3rd Quarter~@n-15.2@56R(2)|M*~4th Quarter~@n-15.2@56R(2)|M*~Year~@n-15.2@")
         button "&Insert" at(490,60,50,14) use(?StateInsert)
         button "&Change" at(490,76,50,14) use(?StateChange)
@@ -309,7 +309,7 @@ window P24$QUICKWINDOW "Update the PREmployee File" at(0,0,560,330) font("Segoe 
       end
       group "Localities" at(8,160,540,124) use(?LocalGroup)
         prompt "Figures Displayed for" at(14,170,80,10) use(?CURRENTYEAR3:Prompt)
-        string @n4 at(96,170,30,10) use(?CURRENTYEAR3)
+        string @n_4 at(96,170,30,10) use(?CURRENTYEAR3)
         list at(14,182,470,96) use(?LocalList) alrt(MouseRight) format("40L(2)|M*~Locality~@s5@56R(2)|M*~Month~@n-15.2@56R(2)|M*~1st Quarter~@n-15.2@56R(2)|M*~2nd Quarter~@n-15.2@56R(2)|M*~3rd Quarter~@n-15.2@56R(2)|M*~4th Quarter~@n-15.2@56R(2)|M*~Year~@n-15.2@")
         button "&Insert" at(490,182,50,14) use(?LocalInsert)
         button "&Change" at(490,198,50,14) use(?LocalChange)

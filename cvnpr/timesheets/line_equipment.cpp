@@ -323,7 +323,7 @@ class EquipmentUsageDialog : public fw::WindowManager {
     if (!db::get(JCH.KEYJOBID) || JCH.Certified != 1) return;
     l.CertID = EQH.CertID;
     double reg = 0, ovt = 0, prem = 0;
-    if (CertifiedRateSource.load() == 'C') {
+    if (CompanyCertifiedRateSource() == 'C') {
       PRC.CertifiedID = l.CertID.view();
       if (!db::get(PRC.KEYCERTIFIEDID)) return;
       reg = PRC.RegularRate, ovt = PRC.OvertimeRate, prem = PRC.PremiumRate;

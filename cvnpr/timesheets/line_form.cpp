@@ -278,6 +278,8 @@ class LineForm : public fw::WindowManager {
     l.RegRate = PRE.RegularRate;
     l.OvtRate = PRE.OvertimeRate;
     l.PremiumRate = PRE.PremiumRate;
+    // a grid row starts with the employee's certified class unless the company keeps it off new lines
+    if (kind_.gridDays && !LineMemory().noCertifiedDefault) l.CertID = PRE.Certified;
     switch (PRB.DefaultTimesheetDate) {
       case 0: l.Date = rt::today(); break;
       case 2: l.Date = LineMemory().lastLineDate != 0 ? LineMemory().lastLineDate : static_cast<long>(PRTH.EndDate); break;
@@ -347,13 +349,24 @@ class LineForm : public fw::WindowManager {
     return fw::WindowManager::TakeEvent();
   }
 
-  // The value a running total moves from while the user edits an hours or amount entry.
+  // The value a running total moves from while the user edits an hours, rate or amount entry (OK
+  // takes the focus: nothing moves any more).
   int TakeSelected() override {
     const int f = Field();
+    if (f != 0 && f == OkControl) valueCaptured_ = false;
     if (OtherPay() && f != 0) {
       if (f == F("?PRTD:RegHours")) CaptureValue(PRTD.RegHours.value());
       else if (f == F("?PRTD:OvtHours")) CaptureValue(PRTD.OvtHours.value());
       else if (f == F("?PRTD:Amount") || f == F("?RetainedTips")) CaptureValue(PRTD.Amount.value());
+    } else if (f != 0 && MovesRunningTotals()) {
+      const PRTIMDET_Record& l = PRTD.record();
+      if (f == F("?PRTD:RegHours")) CaptureValue(l.RegHours.value());
+      else if (f == F("?PRTD:OvtHours")) CaptureValue(l.OvtHours.value());
+      else if (f == F("?PRTD:PremiumHours")) CaptureValue(l.PremiumHours.value());
+      else if (Salary() && f == F("?PRTD:Amount")) CaptureValue(l.Amount.value());
+      else if (!Salary() && f == F("?PRTD:RegRate")) CaptureRate(l.RegRate);
+      else if (!Salary() && f == F("?PRTD:OvtRate")) CaptureRate(l.OvtRate);
+      else if (!Salary() && f == F("?PRTD:PremiumRate")) CaptureRate(l.PremiumRate);
     }
     return fw::WindowManager::TakeSelected();
   }
@@ -377,8 +390,10 @@ class LineForm : public fw::WindowManager {
   std::vector<std::pair<std::string, std::uint32_t>> payTypes_;   // the list's descriptions and ids
   PROTHER_Record payType_{};
   bool payTypeFound_ = false, commissionAccess_ = true;
-  rt::Decimal valueOnEntry_;
+  rt::Decimal valueOnEntry_;      // an hours or amount entry's value when it got the focus
+  double rateOnEntry_ = 0;         // a rate entry's
   bool valueCaptured_ = false;
+  bool touchCostCode_ = false;     // the job changed: the cost code is to be accepted again
 
   int F(std::string_view use) const { return Feq(use); }
   void Hide(std::string_view use, bool hide) {
@@ -388,10 +403,10 @@ class LineForm : public fw::WindowManager {
     // a grid row of a piecework timesheet takes the piece rate too, though its window shows no unit
     const bool pieceRates = piecework_ || (kind_.gridDays != 0 && PRTH.Piecework == 1);
     // The certified-rate source is set when an employee timesheet window opens; a line opened before
-    // any has (a job timesheet's line) takes the company's source, job wage rates, all the same, so a
-    // certified job's prevailing rates are never skipped.
+    // any has (a job timesheet's line) takes the company's choice all the same, so a certified job's
+    // prevailing rates are never skipped.
     char rateSource = CertifiedRateSource.load();
-    if (rateSource != 'C' && rateSource != 'J') rateSource = 'J';
+    if (rateSource != 'C' && rateSource != 'J') rateSource = CompanyCertifiedRateSource();
     LineRuleSettings s{rateSource, LineMemory().noCertifiedDefault, pieceRates};
     s.otherPay = OtherPay();
     s.payType = payTypeFound_ ? &payType_ : nullptr;
@@ -537,8 +552,16 @@ class LineForm : public fw::WindowManager {
       Select(F("?PRTD:CostCode"));
       ShowJobName();
       ShowCostCodeDescription();
-      ApplyCostCodeDefaults(PRTD.record(), PRE.record(), Settings(), unit);
+      TakeCostCodeDefaults(unit);
     }
+  }
+
+  // The codes and rates of the line's job and cost code; a job with a tax state of its own also shows
+  // it as the line's default state.
+  void TakeCostCodeDefaults(std::string* unit) {
+    if (!ApplyCostCodeDefaults(PRTD.record(), PRE.record(), Settings(), unit)) return;
+    JCH.JobID = PRTD.JobID.view();
+    if (db::get(JCH.KEYJOBID) && !JCH.TaxState.blank()) defaultState_ = JCH.TaxState.clip();
   }
 
   // ---- descriptions --------------------------------------------------------------------------------
@@ -680,7 +703,14 @@ class LineForm : public fw::WindowManager {
       return;
     }
     AfterLineField(f);
+    FollowRunningTotals(f);
     if (!InAcceptAll()) PanelAfterField(f);
+    // a new job: the cost code is accepted again, and checked against the job, when the user leaves
+    // it, even unchanged
+    if (touchCostCode_) {
+      touchCostCode_ = false;
+      if (const int code = F("?PRTD:CostCode")) W()[code].touched = true;
+    }
   }
 
   void AfterLineField(int f) {
@@ -918,6 +948,7 @@ class LineForm : public fw::WindowManager {
       dist2_.clear();
     }
     W().display();
+    touchCostCode_ = true;
   }
 
   void AccountAccepted(int f) {
@@ -963,7 +994,11 @@ class LineForm : public fw::WindowManager {
     if (!CostRecordExists(PRTD.JobID.view(), PRTD.CostCode.view()) &&
         !Pick(kLfCostCode, f, [] { PRTD.CostCode = JCC.CostCode; }))
       return;
-    if (InAcceptAll() || (!Hourly() && !OtherPay())) return;
+    if (!Hourly() && !OtherPay()) return;
+    // the salary, other-pay and job line forms refuse a cost code made inactive since the line was
+    // stored also when OK accepts it; the other forms only when the user enters it
+    const bool inactiveAtOk = Salary() || OtherPay() || kind_.jobLine;
+    if (InAcceptAll() && !inactiveAtOk) return;
     if (!CostRecordExists(PRTD.JobID.view(), PRTD.CostCode.view())) return;
     if (JCC.Inactive != 0) {
       ui::Message("Cost Code " + PRTD.CostCode.clip() + " - " + JCC.Description.clip() + "|has been marked inactive.",
@@ -974,13 +1009,14 @@ class LineForm : public fw::WindowManager {
       Select(f);
       return;
     }
+    if (InAcceptAll()) return;
     if (PRB.RememberJobID && !OtherPay()) {
       std::string job = PRTD.JobID.clip();
       job.resize(10, ' ');
       LineMemory().rememberedJobCostCode = job + PRTD.CostCode.clip();
     }
     // a job line takes its defaults once its employee is known
-    if (!kind_.jobLine || PRTD.EmployeeID != 0) ApplyCostCodeDefaults(PRTD.record(), PRE.record(), Settings(), &unit_);
+    if (!kind_.jobLine || PRTD.EmployeeID != 0) TakeCostCodeDefaults(&unit_);
     ShowCostCodeDescription();
     ComputePay();
   }
@@ -1140,7 +1176,7 @@ class LineForm : public fw::WindowManager {
     const auto cert = PRTD.CertID;
     ApplyEmployeeCodes(PRTD.record(), PRE.record(), Settings());
     PRTD.CertID = cert;
-    if (!PRTD.CostCode.blank()) ApplyCostCodeDefaults(PRTD.record(), PRE.record(), Settings(), &unit_);
+    if (!PRTD.CostCode.blank()) TakeCostCodeDefaults(&unit_);
     enteredEmployee_ = std::to_string(PRTD.EmployeeID);
     W().display();
     Select(F("?PRTD:CostCode"));
@@ -1331,12 +1367,43 @@ class LineForm : public fw::WindowManager {
     valueOnEntry_ = v;
     valueCaptured_ = true;
   }
-  // The running total `which` ('R' regular hours, 'O' overtime hours, 'G' gross pay) moved by delta.
+  // The running total `which` ('R' regular, 'O' overtime, 'P' premium hours, 'G' gross pay) moved by delta.
   static void MoveTotal(char which, const rt::Decimal& delta) {
     TimesheetGrandTotals t = GrandTotals();
-    rt::Decimal& v = which == 'R' ? t.regHours : which == 'O' ? t.ovtHours : t.grossPay;
+    rt::Decimal& v = which == 'R' ? t.regHours : which == 'O' ? t.ovtHours : which == 'P' ? t.premiumHours : t.grossPay;
     v += delta;
     SetGrandTotals(t);
+  }
+  void CaptureRate(double rate) {
+    rateOnEntry_ = rate;
+    valueCaptured_ = true;
+  }
+  // The single-day and salary line forms move the timesheet form's totals while the user edits.
+  bool MovesRunningTotals() const { return Hourly() && !kind_.gridDays && !kind_.jobLine; }
+  // An hours, rate or amount entry accepted after it took the focus moves the totals by its change: the
+  // hours by the hours, the gross pay by the change of hours times rate (a salary line's hours leave the
+  // gross pay alone; its amount moves it).
+  void FollowRunningTotals(int f) {
+    if (!valueCaptured_ || !MovesRunningTotals() || f == 0) return;
+    const PRTIMDET_Record& l = PRTD.record();
+    struct Entry { const char* hours; const char* rate; char total; rt::Decimal h; double r; };
+    const Entry entries[] = {{"?PRTD:RegHours", "?PRTD:RegRate", 'R', l.RegHours.value(), l.RegRate},
+                             {"?PRTD:OvtHours", "?PRTD:OvtRate", 'O', l.OvtHours.value(), l.OvtRate},
+                             {"?PRTD:PremiumHours", "?PRTD:PremiumRate", 'P', l.PremiumHours.value(), l.PremiumRate}};
+    for (const Entry& k : entries) {
+      if (f == F(k.hours)) {
+        MoveTotal(k.total, k.h - valueOnEntry_);
+        if (!Salary()) MoveTotal('G', rt::Decimal::fromDouble((k.h - valueOnEntry_).toDouble() * k.r, 2));
+        valueCaptured_ = false;
+      } else if (!Salary() && f == F(k.rate)) {
+        MoveTotal('G', rt::Decimal::fromDouble(k.h.toDouble() * (k.r - rateOnEntry_), 2));
+        valueCaptured_ = false;
+      }
+    }
+    if (Salary() && f == F("?PRTD:Amount")) {
+      MoveTotal('G', l.Amount.value() - valueOnEntry_);
+      valueCaptured_ = false;
+    }
   }
   void LoadPayTypes() {
     for (const std::string& failure : EnsureBuiltInPayTypes()) ui::Message(failure);
@@ -1823,6 +1890,7 @@ class LineForm : public fw::WindowManager {
       return false;
     if (!AccrualsOk(k, l, l.RegHours.value() + l.OvtHours.value() + l.PremiumHours.value())) return false;
     ClearUnusedRates(l);
+    valueCaptured_ = false;
     LineMemory().lastLineDate = static_cast<long>(l.Date);
     okPassed_ = true;
     return true;

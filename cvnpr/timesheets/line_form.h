@@ -74,13 +74,14 @@ void ShowDistributionEntries(fw::WindowManager& form, std::string_view kind);
 bool JobByNameForEntry(fw::WindowManager& form, int feq);
 
 // Values the line editors keep from one line to the next (one per process, used from the thread of the
-// timesheet form that opens the editors).
+// timesheet form that opens the editors). The payroll processing window copies the company's option
+// into noCertifiedDefault when it opens and forgets the remembered job and cost code when it closes.
 struct LineEditorMemory {
   std::string rememberedJob;             // the job of the last line, when the batch remembers jobs
   std::string rememberedJobCostCode;     // its job (10 characters) and cost code
   bool skipJobRecall = false;            // a refused job: the next new line does not recall the job
   long lastLineDate = 0;                 // the date of the last line saved
-  bool noCertifiedDefault = false;       // the batch keeps the employee's certified class off new lines
+  bool noCertifiedDefault = false;       // the company keeps the employee's certified class off new lines
 };
 LineEditorMemory& LineMemory();
 

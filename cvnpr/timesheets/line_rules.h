@@ -30,7 +30,7 @@ namespace cvnpr {
 struct LineRuleSettings {
   // 'J' job wage rates and union tables, 'C' certified class rates; anything else: no prevailing rates.
   char rateSource = 'J';
-  // The batch suppresses the employee's certified class as a new line's default.
+  // The company suppresses the employee's certified class as a new line's default.
   bool noCertifiedDefault = false;
   // The timesheet records piecework units (job lines paid by unit at one rate).
   bool piecework = false;

@@ -83,6 +83,13 @@ void SetGrandTotals(const TimesheetGrandTotals& t) {
   std::lock_guard<std::mutex> g(tsFormTotalsLock);
   tsFormGrandTotals = t;
 }
+char CompanyCertifiedRateSource() {
+  fw::access(SYS.file()).Open();
+  db::set(SYS.file());
+  const char source = db::next(SYS.file()) && SYS.CertRateSource == 1 ? 'C' : 'J';
+  fw::access(SYS.file()).Close();
+  return source;
+}
 LineEditorCompanyValues CompanyValuesForLineEditors() {
   std::lock_guard<std::mutex> g(tsFormTotalsLock);
   return tsFormCompanyValues;
@@ -296,12 +303,13 @@ int TimesheetForm::Init() {
   notesTabs.Init(*this, Request, [this] { touched = true; });
   if (Request != fw::InsertRecord) enteredEmployee = std::to_string(PRTH.EmployeeID);
 
-  // the company's values for the line editors (the company keeps no certified-rate choice yet: job rates)
+  // the company's values for the line editors
   db::set(SYS.file());
-  if (db::next(SYS.file()))
+  const bool company = db::next(SYS.file());
+  if (company)
     SetCompanyValuesForLineEditors({SYS.VacationPay.clip(), SYS.SickPay.clip(), SYS.VacationPayCostCode.clip(),
                                     SYS.SickPayCostCode.clip()});
-  CertifiedRateSource = 'J';
+  CertifiedRateSource = company && SYS.CertRateSource == 1 ? 'C' : 'J';
   USR.UserID = USERID.view();
   userFound = db::get(USR.KEYUSERID);
   showPay = !userFound || USR.ShowPayAmounts != 0;

@@ -40,8 +40,11 @@ inline std::atomic<long> FormHeight{0};
 // 'I' insert, 'C' change: what SetPayPeriod and the grid row editors are asked to do.
 inline std::atomic<char> EntryAction{' '};
 // The certified rate source for the line editors: 'C' craft codes, 'J' job wage table; blank until a
-// timesheet form has opened in the process.
+// timesheet form has opened in the process (it copies the company's choice).
 inline std::atomic<char> CertifiedRateSource{' '};
+// The company's choice read afresh from its record: 'C' when it takes certified rates from the craft
+// codes (PRCERT), otherwise 'J'.
+char CompanyCertifiedRateSource();
 
 // The company's vacation and sick-pay accounts and cost codes, copied when a timesheet form opens, by
 // which the line editors check vacation and sick charges.

@@ -46,6 +46,7 @@ CVN_GLOBAL(INIPATH, rt::FString<250>)
 CVN_GLOBAL(CONTROLPATH, rt::FString<250>)
 CVN_GLOBAL(APPDATAFOLDER, rt::FString<250>)
 CVN_GLOBAL(EXECPR, std::uint8_t)             // 1: the user may see and change executive payroll
+CVN_GLOBAL(ADVISEPOSTING, std::uint8_t)      // the company's posting advice: 0 none, 1 notices, 2 notices and clearance
 CVN_GLOBAL(TRACKPREMIUM, std::uint8_t)
 CVN_GLOBAL(JOBIDLEN, std::uint8_t)
 CVN_GLOBAL(COSTCODELEN, std::uint8_t)        // length of the cost code proper within a 14-character cost code

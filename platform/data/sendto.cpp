@@ -82,15 +82,24 @@ std::string sendToText(const ui::Control& list, const SendToRequest& request, lo
     out += fmt.columns[c].header;
   }
   out += "\r\n";
-  long rows = list.rows ? list.rows->rows() : 0;
-  for (long r = 1; r <= rows; ++r) {
+  auto line = [&](auto cell) {
     for (std::size_t c = 0; c < fmt.columns.size(); ++c) {
       if (c) out += '\t';
       const ui::ListColumn& col = fmt.columns[c];
-      std::string v = list.rows->cell(r, col.field > 0 ? col.field : static_cast<int>(c) + 1);
+      std::string v = cell(col.field > 0 ? col.field : static_cast<int>(c) + 1);
       out += trimmed(col.picture.empty() ? v : rt::format(std::string_view(v), col.picture));
     }
     out += "\r\n";
+  };
+  long rows = 0;
+  if (request.Rows) {
+    while (request.Rows->next()) {
+      ++rows;
+      line([&](int field) { return request.Rows->cell(field); });
+    }
+  } else {
+    rows = list.rows ? list.rows->rows() : 0;
+    for (long r = 1; r <= rows; ++r) line([&](int field) { return list.rows->cell(r, field); });
   }
   if (rowCount) *rowCount = rows;
   return out;

@@ -2,8 +2,8 @@
 // or the printer. The user chooses the target from a popup menu ("Copy to &Clipboard", "Save to
 // &Text File...", "&Print"); the text is the request's header line, a line of the column headers and
 // one line per row, the columns separated by tabs, each value formatted by its column's picture.
-// The rows are the ones the list control holds (a page-loaded list sends its page; a caller that
-// wants every row switches its list to hold them all first).
+// The rows are the ones the list control holds, or, when the request carries a row stream (a
+// paged list's every row, fw::BrowseClass::StreamRows), the stream's rows, read one at a time.
 //
 //   data::SendToRequest req;  req.Header = "Employees";  req.Format = list.format.text;
 //   req.ListControl = feq;     SendTo_Window(w[feq], 528, req, 0);
@@ -14,12 +14,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace ui {
 class Control;
+class RowStream;
 }
 
 namespace data {
@@ -31,6 +33,7 @@ struct SendToRequest {
   long Options = 0;
   std::string Format;                 // the list's column format
   int ListControl = 0;                // the list control's number
+  std::shared_ptr<ui::RowStream> Rows;  // when set, the rows sent instead of the control's
 };
 
 enum class SendToTarget { None = 0, Clipboard = 1, TextFile = 2, Printer = 3 };

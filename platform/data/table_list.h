@@ -23,8 +23,11 @@ struct TableEntry {
 std::span<const TableEntry> tables();
 // The 159 names of tables() (tables and aliases), in the same order.
 std::span<const std::string_view> startupTables();
-// Every table of the module (no aliases), for Database::open.
+// Every table of the module (no aliases).
 const db::Dictionary& dictionary();
+// The tables of a company's database, for Database::open: those of dictionary() and the program's own
+// (the company's identity, the signed-on sessions, the register of numbers given out).
+const db::Dictionary& companyDictionary();
 // A table or alias by name, ignoring letter case; null when unknown.
 const TableEntry* findTable(std::string_view name);
 // The calling thread's buffer of a table or alias by name; null when unknown.

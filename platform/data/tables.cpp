@@ -204,6 +204,15 @@ std::span<const std::string_view> startupTables() { return index().names; }
 
 const db::Dictionary& dictionary() { return index().dictionary; }
 
+const db::Dictionary& companyDictionary() {
+  static const db::Dictionary all = [] {
+    db::Dictionary d = dictionary();
+    for (const db::TableDesc* t : {&COMPANYINFO_desc(), &NETSESSION_desc(), &PRNUMBERS_desc()}) d.push_back(t);
+    return d;
+  }();
+  return all;
+}
+
 const TableEntry* findTable(std::string_view name) {
   const auto& m = index().byName;
   auto it = m.find(rt::upper(name));

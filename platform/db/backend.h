@@ -29,12 +29,15 @@ struct Order {
   std::vector<OrderTerm> terms;
 };
 
-// lo <= field <= hi, the values taken from two records of the table's layout.
+// lo <= field <= hi, the values taken from two records of the table's layout. Terms of
+// alternative 0 hold for every row; terms numbered alike (> 0) hold together, and a row passes when
+// one such alternative holds. Alternatives follow the terms of alternative 0, each one's terms together.
 struct RangeTerm {
   int field = -1;
   bool nocase = false;
   const unsigned char* lo = nullptr;
   const unsigned char* hi = nullptr;
+  int alternative = 0;
 };
 
 // Where a read continues. The first `terms` order terms take their values from `rec`.
@@ -130,6 +133,14 @@ class Connection {
   virtual int commit() = 0;
   virtual int rollback() = 0;
   virtual bool inTransaction() const = 0;
+  // Inside the open transaction: waits (no longer than the transaction's wait) until no other
+  // transaction holds the lock named `key`, then holds it until this transaction ends, so that work
+  // which reads and then writes (a claim of the posting marks) never interleaves with the same work of
+  // another session. The embedded store's write transactions already exclude each other.
+  virtual int lockForTransaction(std::int32_t key) {
+    (void)key;
+    return 0;
+  }
 };
 
 // A store (one company's data); makes the connections of the threads.
@@ -140,6 +151,25 @@ class Backend {
   virtual const std::string& location() const = 0;
   // The company can be read but not written by this user (file or folder not writable).
   virtual bool readOnly() const { return false; }
+
+  // Locks that last as long as this program's session with the store's server: a program that ends,
+  // however it ends, loses them with its session. Only a server store has them (sessionLocks());
+  // elsewhere the calls answer 0 and hold nothing. `held` answers whether another session holds the
+  // lock named `key` (a lock this backend holds itself counts as held).
+  virtual bool sessionLocks() const { return false; }
+  virtual int holdSessionLock(std::int32_t key) {
+    (void)key;
+    return 0;
+  }
+  virtual int releaseSessionLock(std::int32_t key) {
+    (void)key;
+    return 0;
+  }
+  virtual int sessionLockHeld(std::int32_t key, bool& held) {
+    (void)key;
+    held = false;
+    return 0;
+  }
 };
 
 // The SQLite backend over "<folder>/company.db". Returns null with the error set when the

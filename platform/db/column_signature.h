@@ -25,4 +25,17 @@ StoredColumn storedColumn(const std::string& sig);
 // are never convert.
 bool storedValuesChange(const std::string& oldSig, const std::string& newSig);
 
+// Whether a kept type record reads as one columnSignature() writes: a damaged record (cut short, stray
+// bytes, impossible sizes) must never drive a conversion of stored values.
+bool wellFormedSignature(const std::string& sig);
+
+// The check kept beside each type record ("_cvn_columns".chk): 16 hexadecimal digits computed from the
+// table, the column (both as kept, in lower case) and the type text. A record damaged into another
+// well-formed type (decimal(9,2) read as decimal(9,0) would make 123.45 12,345.00) no longer matches
+// its check. A store whose records carry no checks at all (made before the checks) has them added as
+// the records stand; from then on a record is sound only when it is well formed and matches its check.
+std::string columnRecordCheck(const std::string& table, const std::string& column, const std::string& sig);
+bool columnRecordSound(const std::string& table, const std::string& column, const std::string& sig,
+                       const std::string& check);
+
 }  // namespace db

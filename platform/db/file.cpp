@@ -1,6 +1,7 @@
 #include "platform/db/file.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cfloat>
 #include <cstring>
 #include <map>
@@ -142,6 +143,25 @@ int Database::syncTable(const TableDesc& t) {
   std::lock_guard<std::mutex> lock(impl_->mutex);
   impl_->synced.insert(&t);
   return 0;
+}
+
+bool Database::sessionLocks() const { return impl_->backend->sessionLocks(); }
+
+bool Database::holdSessionLock(std::int32_t key) {
+  rt::clearError();
+  return impl_->backend->holdSessionLock(key) == 0;
+}
+
+void Database::releaseSessionLock(std::int32_t key) {
+  rt::ErrorState e = rt::saveError();
+  impl_->backend->releaseSessionLock(key);
+  rt::restoreError(e);
+}
+
+int Database::sessionLockHeld(std::int32_t key) {
+  bool held = false;
+  if (impl_->backend->sessionLockHeld(key, held) != 0) return -1;
+  return held ? 1 : 0;
 }
 
 long long Database::reserveAutoNumber(const TableDesc& t, int key, const std::string& group, long long stored) {
@@ -776,6 +796,35 @@ bool beginTransaction(std::initializer_list<File*> files, double waitSeconds) {
   return beginTransaction(std::vector<File*>(files), waitSeconds);
 }
 
+namespace {
+
+// The failures a test asked for: `after` more calls pass, then `count` fail.
+struct InducedFailures {
+  std::mutex mutex;
+  int after = 0, count = 0;
+  void set(int n, int skip) {
+    std::lock_guard g(mutex);
+    count = n;
+    after = n > 0 ? skip : 0;
+  }
+  bool take() {
+    std::lock_guard g(mutex);
+    if (count <= 0) return false;
+    if (after > 0) {
+      --after;
+      return false;
+    }
+    --count;
+    return true;
+  }
+};
+InducedFailures g_inducedBeginFailures, g_inducedCommitFailures;
+
+}  // namespace
+
+void induceBeginFailures(int count, int after) { g_inducedBeginFailures.set(count, after); }
+void induceCommitFailures(int count, int after) { g_inducedCommitFailures.set(count, after); }
+
 bool beginTransaction(const std::vector<File*>& files, double waitSeconds) {
   if (t_transactionDb) {
     rt::setError(rt::err::LogoutAlreadyActive, rt::errorTextFor(rt::err::LogoutAlreadyActive));
@@ -793,6 +842,10 @@ bool beginTransaction(const std::vector<File*>& files, double waitSeconds) {
   }
   Connection* c = db->connection();
   if (!c) return false;
+  if (g_inducedBeginFailures.take()) {
+    rt::setError(rt::err::FileLocked, rt::errorTextFor(rt::err::FileLocked));
+    return false;
+  }
   if (c->begin(waitSeconds) != 0) return false;
   t_transactionDb = db;
   bumpEpoch();
@@ -814,6 +867,17 @@ bool commit() {
   if (!requireTransaction()) return false;
   Connection* c = t_transactionDb->connection();
   if (!c) return false;
+  if (g_inducedCommitFailures.take()) {
+    const std::string where = t_transactionDb->location();
+    c->rollback();
+    t_transactionDb.reset();
+    bumpEpoch();
+    rt::setFileErrorFromErrno(ENOSPC, where);
+    rt::ErrorState e = rt::saveError();
+    e.fileText += " (the transaction was rolled back)";
+    rt::restoreError(e);
+    return false;
+  }
   // A commit that fails ends the transaction as well (nothing of it is kept).
   const int e = c->commit();
   t_transactionDb.reset();
@@ -835,5 +899,13 @@ bool rollback() {
 }
 
 bool inTransaction() { return t_transactionDb != nullptr; }
+
+bool lockForTransaction(std::int32_t key) {
+  if (!requireTransaction()) return false;
+  Connection* c = t_transactionDb->connection();
+  if (!c) return false;
+  if (c->lockForTransaction(key) != 0) return false;
+  return ok();
+}
 
 }  // namespace db

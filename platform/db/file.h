@@ -57,6 +57,15 @@ class Database {
   // Creates or upgrades one table (done for the whole dictionary at open).
   int syncTable(const TableDesc& t);
 
+  // Locks of the store's server that end with this program's session with it (a process that dies
+  // loses them at once): see Backend::sessionLocks(). False/0 with the error set when the server
+  // cannot be asked. Without a server store nothing is held and sessionLockHeld answers not held.
+  bool sessionLocks() const;
+  bool holdSessionLock(std::int32_t key);
+  void releaseSessionLock(std::int32_t key);
+  // 1 another session holds the lock, 0 none does, -1 it cannot be told (error set).
+  int sessionLockHeld(std::int32_t key);
+
   // Auto-numbers handed out but not yet added, so two threads priming at once get different ones.
   long long reserveAutoNumber(const TableDesc& t, int key, const std::string& group, long long stored);
   long long peekAutoNumber(const TableDesc& t, int key, const std::string& group, long long stored);
@@ -200,16 +209,32 @@ bool build(File& f);  // rebuilds the keys
 // ---- transactions -------------------------------------------------------------------------------
 
 // The calling thread's transaction. begin() waits up to waitSeconds for other writers; when it
-// cannot open it returns false with the error set, and the caller may go on writing without it.
+// cannot open it returns false with the error set (32 when another writer held the company all that
+// time), and the caller must then write nothing: its writes would each be kept on their own.
 // It stays open until commit() or rollback() on the same thread, whatever procedure calls them.
 // A write that fails so that the database cannot keep the transaction (disk full, I/O error) rolls
 // all of it back: later writes fail with that error and commit() reports it (rollback() ends it
-// quietly). A commit that fails rolls everything back and ends the transaction.
+// quietly). A commit that fails rolls everything back and ends the transaction; its result must be
+// looked at before anything that relies on the changes is done. fw::BeginChanges and
+// fw::CommitChanges (platform/framework/changes.h) do both and tell the user.
 bool beginTransaction(std::initializer_list<File*> files, double waitSeconds);
 bool beginTransaction(const std::vector<File*>& files, double waitSeconds);
 bool commit();
 bool rollback();
 bool inTransaction();
+// Inside the thread's transaction: waits (no longer than the transaction's wait) for the lock named
+// `key` and holds it until the transaction ends; two sessions taking the same lock never run the
+// work between it and their commit at the same time. False with the error set (91 without a
+// transaction, 32 when the wait ran out).
+bool lockForTransaction(std::int32_t key);
+
+// Induced failures, for tests of what callers do when the store fails them: of any thread, the
+// `count` begins (or commits) that follow the next `after` ones fail; a count of 0 stops them. A
+// begin fails as when another program holds the company past the wait (32, nothing opened); a commit
+// fails as on a full disk (90 with 112 "No space left on device"), everything of the transaction
+// rolled back as a real failed commit does.
+void induceBeginFailures(int count, int after = 0);
+void induceCommitFailures(int count, int after = 0);
 
 }  // namespace db
 

@@ -28,10 +28,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <random>
 #include <string>
 #include <unordered_map>
@@ -310,7 +312,9 @@ std::string pgTrimmed(std::string s) {
   return s;
 }
 
-// Reads "key = value" lines ([section] lines and ; # comments are skipped). 0 or the error set.
+// Reads "key = value" lines ([section] lines and ; # comments are skipped). A key the file does not
+// take, or a line that is no "key = value", is refused with its line named: a misspelt "user" would
+// otherwise sign on as the system's user. 0 or the error set.
 int pgReadServerFile(const std::string& path, PgAddress& a) {
   a.file = path;
   std::ifstream in(path);
@@ -319,13 +323,22 @@ int pgReadServerFile(const std::string& path, PgAddress& a) {
                  rt::errorTextFor(errno == EACCES ? rt::err::AccessDenied : rt::err::FileNotFound) + " (" + path + ")", path);
     return rt::errorCode();
   }
+  auto refuse = [&](int lineNo, const std::string& what) {
+    rt::setError(rt::err::InvalidRecordDeclaration,
+                 rt::errorTextFor(rt::err::InvalidRecordDeclaration) + " (" + path + " line " + std::to_string(lineNo) + ": " +
+                     what + "; the file takes server, port, database and user)",
+                 path);
+    return rt::err::InvalidRecordDeclaration;
+  };
   std::string line;
-  while (std::getline(in, line)) {
+  for (int lineNo = 1; std::getline(in, line); ++lineNo) {
     line = pgTrimmed(line);
     if (line.empty() || line[0] == ';' || line[0] == '#' || line[0] == '[') continue;
     std::size_t eq = line.find('=');
-    if (eq == std::string::npos) continue;
-    std::string key = pgLower(pgTrimmed(line.substr(0, eq))), value = pgTrimmed(line.substr(eq + 1));
+    // The line itself is not repeated: it may hold a password.
+    if (eq == std::string::npos) return refuse(lineNo, "not \"key = value\"");
+    const std::string given = pgTrimmed(line.substr(0, eq));
+    std::string key = pgLower(given), value = pgTrimmed(line.substr(eq + 1));
     if (key == "server" || key == "host") a.host = value;
     else if (key == "port") a.port = value;
     else if (key == "database" || key == "dbname") a.database = value;
@@ -338,6 +351,8 @@ int pgReadServerFile(const std::string& path, PgAddress& a) {
                        "PGPASSWORD or a password file only you can read, ~/.pgpass)",
                    path);
       return rt::err::AccessDenied;
+    } else {
+      return refuse(lineNo, "unknown key \"" + given + "\"");
     }
   }
   if (a.database.empty()) {
@@ -435,16 +450,36 @@ struct PgResult {
   long long int8(int row, int col) const { return static_cast<long long>(getBe64(value(row, col))); }
 };
 
+// The lock classes of the server's advisory locks (the schema lock of an open is 730091001).
+constexpr std::int32_t kSessionLockClass = 730091002;
+constexpr std::int32_t kTransactionLockClass = 730091003;
+
 class PgBackend final : public Backend {
  public:
   explicit PgBackend(PgAddress a) : addr_(std::move(a)), location_(addr_.file) {}
+  ~PgBackend() override {
+    if (lockConn_) PQfinish(lockConn_);
+  }
   std::unique_ptr<Connection> connect() override;
   const std::string& location() const override { return location_; }
   const PgAddress& address() const { return addr_; }
 
+  // Session locks live on a connection of their own, kept for as long as the backend: the server
+  // frees them when that connection ends, with the program or without it.
+  bool sessionLocks() const override { return true; }
+  int holdSessionLock(std::int32_t key) override;
+  int releaseSessionLock(std::int32_t key) override;
+  int sessionLockHeld(std::int32_t key, bool& held) override;
+
  private:
+  int lockConnection();
+  int lockStatement(const char* fn, std::int32_t key, bool& answer);
+
   PgAddress addr_;
   std::string location_;
+  std::mutex lockMutex_;
+  PGconn* lockConn_ = nullptr;
+  std::unordered_set<std::int32_t> held_;
 };
 
 class PgConnection final : public Connection {
@@ -476,6 +511,11 @@ class PgConnection final : public Connection {
   int commit() override;
   int rollback() override;
   bool inTransaction() const override { return open_; }
+  int lockForTransaction(std::int32_t key) override {
+    if (ended_) return refuseEnded();
+    return execSimple("SELECT pg_advisory_xact_lock(" + std::to_string(kTransactionLockClass) + ", " + std::to_string(key) + ")",
+                      addr_.file);
+  }
 
   // Whether the database holds another program's tables and none of ours (0 or the error set).
   int checkCompany();
@@ -511,6 +551,7 @@ class PgConnection final : public Connection {
   struct Catalog {
     std::unordered_map<std::string, std::unordered_set<std::string>> columns;  // table -> columns
     std::unordered_map<std::string, std::string> signatures;                   // "table.col" -> sig
+    std::unordered_map<std::string, std::string> checks;                       // "table.col" -> its check
     std::unordered_map<std::string, std::string> indexDefs;                    // index -> our definition
     std::unordered_map<std::string, std::string> indexTable;                   // index -> table
     std::unordered_set<std::string> indexes;                                   // present on the server
@@ -574,6 +615,76 @@ std::unique_ptr<Connection> PgBackend::connect() {
   PGconn* c = pgConnectTo(addr_);
   if (!c) return nullptr;
   return std::make_unique<PgConnection>(c, addr_);
+}
+
+// Runs fn(class, key) on the lock connection; `answer` is its boolean result (true for a function
+// without one). The caller holds lockMutex_.
+int PgBackend::lockStatement(const char* fn, std::int32_t key, bool& answer) {
+  const std::string cls = std::to_string(kSessionLockClass), k = std::to_string(key);
+  const char* values[] = {cls.c_str(), k.c_str()};
+  const std::string sql = std::string("SELECT ") + fn + "($1::int4, $2::int4)";
+  PgResult r(PQexecParams(lockConn_, sql.c_str(), 2, nullptr, values, nullptr, nullptr, 0));
+  if (!r.ok()) {
+    std::string msg = PQerrorMessage(lockConn_);
+    while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' ')) msg.pop_back();
+    rt::setFileError(kNetPathNotFound, "the company's server cannot be asked for its session locks (" + describeServer(addr_) +
+                                           "): " + msg,
+                     addr_.file);
+    return rt::err::FileSystemError;
+  }
+  answer = r.rows() == 0 || r.text(0, 0) != "f";
+  return 0;
+}
+
+// The lock connection, made when missing or lost; a new one takes the locks held before again (the
+// old one's went with it).
+int PgBackend::lockConnection() {
+  if (lockConn_ && PQstatus(lockConn_) == CONNECTION_OK) return 0;
+  if (lockConn_) PQfinish(lockConn_);
+  lockConn_ = pgConnectTo(addr_);
+  if (!lockConn_) return rt::errorCode();
+  std::unordered_set<std::int32_t> again;
+  for (std::int32_t key : held_) {
+    bool got = false;
+    if (int e = lockStatement("pg_try_advisory_lock", key, got)) return e;
+    if (got) again.insert(key);
+  }
+  held_ = std::move(again);
+  return 0;
+}
+
+int PgBackend::holdSessionLock(std::int32_t key) {
+  std::lock_guard<std::mutex> g(lockMutex_);
+  if (held_.count(key)) return 0;
+  if (int e = lockConnection()) return e;
+  bool got = false;
+  if (int e = lockStatement("pg_try_advisory_lock", key, got)) return e;
+  if (!got) {
+    rt::setError(rt::err::FileLocked, rt::errorTextFor(rt::err::FileLocked) + " (another session holds its lock)", addr_.file);
+    return rt::err::FileLocked;
+  }
+  held_.insert(key);
+  return 0;
+}
+
+int PgBackend::releaseSessionLock(std::int32_t key) {
+  std::lock_guard<std::mutex> g(lockMutex_);
+  if (!held_.erase(key) || !lockConn_ || PQstatus(lockConn_) != CONNECTION_OK) return 0;
+  bool released = false;
+  return lockStatement("pg_advisory_unlock", key, released);
+}
+
+int PgBackend::sessionLockHeld(std::int32_t key, bool& held) {
+  std::lock_guard<std::mutex> g(lockMutex_);
+  held = true;
+  if (held_.count(key)) return 0;
+  if (int e = lockConnection()) return e;
+  // Free when it can be taken; it is let go again at once.
+  bool got = false;
+  if (int e = lockStatement("pg_try_advisory_lock", key, got)) return e;
+  held = !got;
+  bool released = false;
+  return got ? lockStatement("pg_advisory_unlock", key, released) : 0;
 }
 
 int PgConnection::ensureConnected() {
@@ -838,9 +949,15 @@ int PgConnection::loadCatalog(Catalog& c) {
   for (int i = 0; i < cols.rows(); ++i) c.columns[cols.text(i, 0)].insert(cols.text(i, 1));
   c.haveTypes = c.columns.count("_cvn_columns") && c.columns.count("_cvn_indexes");
   if (!c.haveTypes) return 0;
-  PgResult sigs = runText("SELECT tbl, col, sig FROM _cvn_columns");
+  // A company made before the type records had checks has no column for them.
+  PgResult sigs = runText(c.columns["_cvn_columns"].count("chk") ? "SELECT tbl, col, sig, chk FROM _cvn_columns"
+                                                                 : "SELECT tbl, col, sig, NULL FROM _cvn_columns");
   if (!sigs.ok()) return fail(sigs, addr_.file);
-  for (int i = 0; i < sigs.rows(); ++i) c.signatures[sigs.text(i, 0) + "." + sigs.text(i, 1)] = sigs.text(i, 2);
+  for (int i = 0; i < sigs.rows(); ++i) {
+    const std::string key = sigs.text(i, 0) + "." + sigs.text(i, 1);
+    c.signatures[key] = sigs.text(i, 2);
+    c.checks[key] = sigs.text(i, 3);
+  }
   PgResult defs = runText("SELECT tbl, name, def FROM _cvn_indexes");
   if (!defs.ok()) return fail(defs, addr_.file);
   for (int i = 0; i < defs.rows(); ++i) {
@@ -860,8 +977,11 @@ bool PgConnection::tableCurrent(const TableDesc& t, const Catalog& c) const {
   for (const FieldDesc& f : t.fields) {
     if (!cols->second.count(pgColName(f))) return false;
     if (pgIsText(f) && !cols->second.count(pgUpperColName(f))) return false;
-    auto s = c.signatures.find(pgLower(t.name) + "." + pgLower(f.name));
-    if (s == c.signatures.end() || s->second != columnSignature(f)) return false;
+    const std::string key = pgLower(t.name) + "." + pgLower(f.name), sig = columnSignature(f);
+    auto s = c.signatures.find(key);
+    if (s == c.signatures.end() || s->second != sig) return false;
+    auto k = c.checks.find(key);
+    if (k == c.checks.end() || k->second != columnRecordCheck(pgLower(t.name), pgLower(f.name), sig)) return false;
   }
   std::unordered_set<std::string> declared;
   for (const KeyDesc& k : t.keys) {
@@ -901,13 +1021,24 @@ int PgConnection::syncTable(const TableDesc& t) {
 
 int PgConnection::syncTableLocked(const TableDesc& t) {
   if (int e = execSimple(
-          "CREATE TABLE IF NOT EXISTS _cvn_columns (tbl text NOT NULL, col text NOT NULL, sig text NOT NULL, "
-          "PRIMARY KEY (tbl, col)); CREATE TABLE IF NOT EXISTS _cvn_indexes (name text PRIMARY KEY, tbl text NOT NULL, "
-          "def text NOT NULL)",
+          "CREATE TABLE IF NOT EXISTS _cvn_columns (tbl text NOT NULL, col text NOT NULL, sig text NOT NULL, chk text, "
+          "PRIMARY KEY (tbl, col)); ALTER TABLE _cvn_columns ADD COLUMN IF NOT EXISTS chk text; "
+          "CREATE TABLE IF NOT EXISTS _cvn_indexes (name text PRIMARY KEY, tbl text NOT NULL, def text NOT NULL)",
           t.name))
     return e;
   Catalog c;
   if (int e = loadCatalog(c)) return e;
+  // A company made before the checks: every well-formed record takes its check as it stands.
+  if (std::none_of(c.checks.begin(), c.checks.end(), [](const auto& k) { return !k.second.empty(); })) {
+    for (const auto& [key, sig] : c.signatures) {
+      if (!wellFormedSignature(sig)) continue;
+      const std::size_t dot = key.find('.');
+      const std::string tb = key.substr(0, dot), col = key.substr(dot + 1), chk = columnRecordCheck(tb, col, sig);
+      PgResult r = runText("UPDATE _cvn_columns SET chk = $3 WHERE tbl = $1 AND col = $2", {tb, col, chk});
+      if (!r.ok()) return fail(r, t.name);
+      c.checks[key] = chk;
+    }
+  }
   const std::string tbl = pgTableName(t);
   const auto have = c.columns.find(tbl);
   if (have == c.columns.end()) {
@@ -932,12 +1063,24 @@ int PgConnection::syncTableLocked(const TableDesc& t) {
           return e;
     }
   }
-  // Type records: a changed type converts the stored values as an assignment would.
+  // Type records: a changed type converts the stored values as an assignment would. A record that is
+  // not sound (damaged text, or a check it does not match) converts nothing: the company is refused.
   for (std::size_t i = 0; i < t.fields.size(); ++i) {
     const FieldDesc& f = t.fields[i];
-    const std::string sig = columnSignature(f);
-    auto it = c.signatures.find(pgLower(t.name) + "." + pgLower(f.name));
-    if (it != c.signatures.end() && it->second == sig) continue;
+    const std::string tb = pgLower(t.name), col = pgLower(f.name), sig = columnSignature(f);
+    const std::string chk = columnRecordCheck(tb, col, sig);
+    auto it = c.signatures.find(tb + "." + col);
+    const std::string kept = it != c.signatures.end() ? c.checks[it->first] : std::string();
+    if (it != c.signatures.end() && it->second == sig && kept == chk) continue;
+    if (it != c.signatures.end() && !columnRecordSound(tb, col, it->second, kept)) {
+      rt::setError(rt::err::InvalidRecordDeclaration,
+                   rt::errorTextFor(rt::err::InvalidRecordDeclaration) + " (the type record of " + t.name + "." + f.name +
+                       " in _cvn_columns is damaged: \"" + it->second + "\"" +
+                       (wellFormedSignature(it->second) ? " does not match its check" : "") +
+                       "; the company is left as it is)",
+                   addr_.file);
+      return rt::err::InvalidRecordDeclaration;
+    }
     if (it != c.signatures.end()) {
       // Values are converted where the stored form changes; a column whose server type changes
       // (a field becoming an array, say) is made again in the new type.
@@ -946,8 +1089,10 @@ int PgConnection::syncTableLocked(const TableDesc& t) {
       if (needs)
         if (int e = convertColumn(t, static_cast<int>(i), it->second)) return e;
     }
-    PgResult r = runText("INSERT INTO _cvn_columns (tbl, col, sig) VALUES ($1, $2, $3) ON CONFLICT (tbl, col) DO UPDATE SET sig = $3",
-                       {pgLower(t.name), pgLower(f.name), sig});
+    PgResult r = runText(
+        "INSERT INTO _cvn_columns (tbl, col, sig, chk) VALUES ($1, $2, $3, $4) ON CONFLICT (tbl, col) DO UPDATE SET sig = $3, "
+        "chk = $4",
+        {tb, col, sig, chk});
     if (!r.ok()) return fail(r, t.name);
   }
   Catalog now;
@@ -1490,15 +1635,20 @@ bool checkServerIntegrity(const std::string& folder, std::vector<std::string>& f
       "SELECT d.name, d.tbl FROM _cvn_indexes d LEFT JOIN pg_indexes i ON i.indexname = d.name AND i.schemaname = "
       "current_schema() WHERE i.indexname IS NULL ORDER BY d.name",
       [&](const PgResult& r, int i) { found.push_back("missing key index: " + r.text(i, 0) + " of " + r.text(i, 1)); });
-  ran = ran && query("SELECT tbl, col, sig FROM _cvn_columns ORDER BY tbl, col", [&](const PgResult& r, int i) {
-    const std::string sig = r.text(i, 2);
-    // A record of a type that reads back to a different text is damaged.
-    bool known = false;
-    for (const char* w : {"byte", "short", "ushort", "long", "ulong", "real", "date", "time", "decimal(", "string(",
-                          "cstring(", "filler("})
-      if (sig.rfind(w, 0) == 0) known = true;
-    if (!known) found.push_back("damaged column-type record: " + r.text(i, 0) + "." + r.text(i, 1) + " \"" + sig + "\"");
-  });
+  // The type records: each well formed and, once the company keeps checks, matching its check.
+  bool checked = false;
+  ran = ran && query("SELECT count(*) FROM information_schema.columns WHERE table_schema = current_schema() AND "
+                     "table_name = '_cvn_columns' AND column_name = 'chk'",
+                     [&](const PgResult& r, int i) { checked = r.text(i, 0) != "0"; });
+  if (checked)
+    ran = ran && query("SELECT count(chk) FROM _cvn_columns", [&](const PgResult& r, int i) { checked = r.text(i, 0) != "0"; });
+  ran = ran && query(checked ? "SELECT tbl, col, sig, chk FROM _cvn_columns ORDER BY tbl, col"
+                             : "SELECT tbl, col, sig, NULL FROM _cvn_columns ORDER BY tbl, col",
+                     [&](const PgResult& r, int i) {
+                       const std::string tbl = r.text(i, 0), col = r.text(i, 1), sig = r.text(i, 2);
+                       const bool sound = checked ? columnRecordSound(tbl, col, sig, r.text(i, 3)) : wellFormedSignature(sig);
+                       if (!sound) found.push_back("damaged column-type record: " + tbl + "." + col + " \"" + sig + "\"");
+                     });
   PQfinish(c);
   if (!ran) return false;
   findings = found.empty() ? std::vector<std::string>{"ok"} : std::move(found);

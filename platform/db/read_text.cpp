@@ -15,11 +15,18 @@ std::string ReadText::orderBy(const Order& order, bool backward) const {
 std::string ReadText::ranges(const std::vector<RangeTerm>& ranges, int& next) const {
   std::string s;
   next = 2;
+  int open = 0;  // the alternative whose terms are being written
   for (const RangeTerm& r : ranges) {
     const std::string c = term(r.field, r.nocase);
-    s += " AND " + c + " >= " + mark + std::to_string(next) + " AND " + c + " <= " + mark + std::to_string(next + 1);
+    const std::string between = c + " >= " + mark + std::to_string(next) + " AND " + c + " <= " + mark + std::to_string(next + 1);
+    if (r.alternative == 0) s += " AND " + between;
+    else if (open == 0) s += " AND ((" + between;
+    else if (open != r.alternative) s += ") OR (" + between;
+    else s += " AND " + between;
+    open = r.alternative;
     next += 2;
   }
+  if (open != 0) s += "))";
   return s;
 }
 

@@ -17,8 +17,8 @@ struct ReadText {
 
   // " ORDER BY <the order's terms>, _pos LIMIT <mark>1"; backward turns every direction.
   std::string orderBy(const Order& order, bool backward) const;
-  // " AND c >= <mark>2 AND c <= <mark>3" and so on, two parameters a range from 2 on; `next` receives
-  // the first parameter after them.
+  // " AND c >= <mark>2 AND c <= <mark>3" and so on, two parameters a range from 2 on, the
+  // alternatives as " AND ((..) OR (..))"; `next` receives the first parameter after them.
   std::string ranges(const std::vector<RangeTerm>& ranges, int& next) const;
   // The conditions of one level of a read that continues from `from`: the first `level` order terms
   // equal to the bound's, then (below the bound's own level) the next term past the bound's value, or

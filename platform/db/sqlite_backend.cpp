@@ -85,48 +85,6 @@ std::string columnDecl(const FieldDesc& f) {
   }
 }
 
-// Whether a kept type record reads as one columnSignature() writes: a damaged record (cut short, stray
-// bytes, impossible sizes) must never drive a conversion of stored values.
-bool wellFormedSignature(const std::string& sig) {
-  const char* p = sig.c_str();
-  auto number = [&p](int& n) {
-    if (*p < '0' || *p > '9' || (*p == '0' && p[1] >= '0' && p[1] <= '9')) return false;
-    long v = 0;
-    while (*p >= '0' && *p <= '9' && v < 100000) v = v * 10 + (*p++ - '0');
-    n = static_cast<int>(v);
-    return v < 100000;
-  };
-  auto word = [&p](const char* w) {
-    std::size_t n = std::strlen(w);
-    if (std::strncmp(p, w, n) != 0) return false;
-    p += n;
-    return true;
-  };
-  int a = 0, b = 0;
-  if (word("decimal(")) {
-    if (!number(a) || !word(",") || !number(b) || !word(")")) return false;
-    if (a < 1 || a > 31 || b > a || b > 31) return false;
-  } else if (word("cstring(") || word("string(") || word("filler(")) {
-    if (!number(a) || !word(")") || a < 1) return false;
-  } else {
-    bool known = false;
-    for (const char* w : {"byte", "short", "ushort", "long", "ulong", "real", "date", "time"}) {
-      std::size_t n = std::strlen(w);
-      if (std::strncmp(p, w, n) == 0 && (p[n] == 0 || p[n] == '[')) {
-        p += n;
-        known = true;
-        break;
-      }
-    }
-    if (!known) return false;
-  }
-  for (int dims = 0; *p == '[' && dims < 2; ++dims) {
-    ++p;
-    if (!number(a) || a < 1 || !word("]")) return false;
-  }
-  return *p == 0;
-}
-
 // ---- packed decimals ----------------------------------------------------------------------------
 
 // The value of a packed decimal(p,d) field x 10^d, read as the field reads (rt::Decimal::unpack:
@@ -312,7 +270,13 @@ class SqliteConnection final : public Connection {
   bool tableCurrent(const TableDesc& t, int& rc);
   int indexSqlOf(const std::string& name, const TableDesc& t, std::string& sql, bool& found);
   int staleUniqueIndexes(const TableDesc& t, std::vector<std::string>& stale);
-  int storedSignatures(const TableDesc& t, std::unordered_map<std::string, std::string>& stored);
+  // A column's type record: its type text and the check kept beside it ("" when none).
+  struct TypeRecord {
+    std::string sig, check;
+  };
+  int storedSignatures(const TableDesc& t, std::unordered_map<std::string, TypeRecord>& stored);
+  int typeChecksKept(bool& kept);
+  int addTypeChecks();
 
  private:
   sqlite3_stmt* prepare(const std::string& sql, int& rc);
@@ -766,19 +730,83 @@ int SqliteConnection::syncIndexes(const TableDesc& t, bool force) {
   return 0;
 }
 
-int SqliteConnection::storedSignatures(const TableDesc& t, std::unordered_map<std::string, std::string>& stored) {
+// Whether _cvn_columns has its check column (a company made before the checks has not).
+int SqliteConnection::typeChecksKept(bool& kept) {
+  kept = false;
   int rc;
-  sqlite3_stmt* st = prepare("SELECT col, sig FROM _cvn_columns WHERE tbl = ?1", rc);
+  sqlite3_stmt* st = prepare("SELECT 1 FROM pragma_table_info('_cvn_columns') WHERE name = 'chk'", rc);
+  if (!st) return fail(rc, nullptr);
+  Stmt g(st);
+  rc = sqlite3_step(st);
+  if (rc == SQLITE_ROW) kept = true;
+  else if (rc != SQLITE_DONE) return fail(rc, nullptr);
+  return 0;
+}
+
+int SqliteConnection::storedSignatures(const TableDesc& t, std::unordered_map<std::string, TypeRecord>& stored) {
+  bool checks = false;
+  if (int e = typeChecksKept(checks)) return e;
+  int rc;
+  sqlite3_stmt* st = prepare(checks ? "SELECT col, sig, chk FROM _cvn_columns WHERE tbl = ?1"
+                                    : "SELECT col, sig, NULL FROM _cvn_columns WHERE tbl = ?1",
+                             rc);
   if (!st) return fail(rc, &t);
   Stmt g(st);
   std::string tbl = lower(t.name);
   sqlite3_bind_text(st, 1, tbl.c_str(), -1, SQLITE_TRANSIENT);
-  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-    const unsigned char* col = sqlite3_column_text(st, 0);
-    const unsigned char* sig = sqlite3_column_text(st, 1);
-    stored[col ? reinterpret_cast<const char*>(col) : ""] = sig ? reinterpret_cast<const char*>(sig) : "";
-  }
+  auto text = [st](int i) {
+    const unsigned char* v = sqlite3_column_text(st, i);
+    return std::string(v ? reinterpret_cast<const char*>(v) : "");
+  };
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) stored[text(0)] = {text(1), text(2)};
   if (rc != SQLITE_DONE) return fail(rc, &t);
+  return 0;
+}
+
+// Gives the type records their checks: the column when it is missing, and a check to every
+// well-formed record when no record has one yet (a company made before the checks).
+int SqliteConnection::addTypeChecks() {
+  bool kept = false;
+  if (int e = typeChecksKept(kept)) return e;
+  if (!kept)
+    if (int e = exec("ALTER TABLE _cvn_columns ADD COLUMN chk TEXT", nullptr)) return e;
+  int rc;
+  {
+    sqlite3_stmt* st = prepare("SELECT 1 FROM _cvn_columns WHERE chk IS NOT NULL LIMIT 1", rc);
+    if (!st) return fail(rc, nullptr);
+    Stmt g(st);
+    rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) return 0;
+    if (rc != SQLITE_DONE) return fail(rc, nullptr);
+  }
+  struct Unchecked {
+    std::string tbl, col, sig;
+  };
+  std::vector<Unchecked> rows;
+  {
+    sqlite3_stmt* st = prepare("SELECT tbl, col, sig FROM _cvn_columns", rc);
+    if (!st) return fail(rc, nullptr);
+    Stmt g(st);
+    auto text = [st](int i) {
+      const unsigned char* v = sqlite3_column_text(st, i);
+      return std::string(v ? reinterpret_cast<const char*>(v) : "");
+    };
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+      if (wellFormedSignature(text(2))) rows.push_back({text(0), text(1), text(2)});
+    if (rc != SQLITE_DONE) return fail(rc, nullptr);
+  }
+  sqlite3_stmt* up = prepare("UPDATE _cvn_columns SET chk = ?3 WHERE tbl = ?1 AND col = ?2", rc);
+  if (!up) return fail(rc, nullptr);
+  Stmt g(up);
+  for (const Unchecked& r : rows) {
+    const std::string chk = columnRecordCheck(r.tbl, r.col, r.sig);
+    sqlite3_bind_text(up, 1, r.tbl.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(up, 2, r.col.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(up, 3, chk.c_str(), -1, SQLITE_TRANSIENT);
+    rc = sqlite3_step(up);
+    sqlite3_reset(up);
+    if (rc != SQLITE_DONE) return fail(rc, nullptr);
+  }
   return 0;
 }
 
@@ -805,11 +833,13 @@ bool SqliteConnection::tableCurrent(const TableDesc& t, int& result) {
     for (const FieldDesc& f : t.fields)
       if (!have.count(lower(f.name))) return false;
   }
-  std::unordered_map<std::string, std::string> stored;
+  std::unordered_map<std::string, TypeRecord> stored;
   if ((result = storedSignatures(t, stored)) != 0) return false;
+  const std::string tbl = lower(t.name);
   for (const FieldDesc& f : t.fields) {
-    auto it = stored.find(lower(f.name));
-    if (it == stored.end() || it->second != columnSignature(f)) return false;
+    const std::string col = lower(f.name), sig = columnSignature(f);
+    auto it = stored.find(col);
+    if (it == stored.end() || it->second.sig != sig || it->second.check != columnRecordCheck(tbl, col, sig)) return false;
   }
   std::vector<std::string> stale;
   if ((result = staleUniqueIndexes(t, stale)) != 0 || !stale.empty()) return false;
@@ -884,39 +914,45 @@ int SqliteConnection::syncTable(const TableDesc& t) {
   return syncIndexes(t, false);
 }
 
-// The declared type of each column is kept in _cvn_columns. When a declaration changes a field's
-// type in a way its stored values do not follow by themselves (a decimal's places, a number
-// becoming text or the other way), the values are converted as an assignment would convert them.
+// The declared type of each column is kept in _cvn_columns with its check. When a declaration changes
+// a field's type in a way its stored values do not follow by themselves (a decimal's places, a number
+// becoming text or the other way), the values are converted as an assignment would convert them. A
+// record that is not sound (damaged text, or a check it does not match) converts nothing: the company
+// is refused as it is.
 int SqliteConnection::syncColumnTypes(const TableDesc& t) {
   if (int e = exec("CREATE TABLE IF NOT EXISTS _cvn_columns (tbl TEXT NOT NULL, col TEXT NOT NULL, sig TEXT NOT NULL, "
-                   "PRIMARY KEY (tbl, col))",
+                   "chk TEXT, PRIMARY KEY (tbl, col))",
                    &t))
     return e;
-  std::unordered_map<std::string, std::string> stored;
+  if (int e = addTypeChecks()) return e;
+  std::unordered_map<std::string, TypeRecord> stored;
   if (int e = storedSignatures(t, stored)) return e;
   int rc;
+  const std::string tbl = lower(t.name);
   for (std::size_t i = 0; i < t.fields.size(); ++i) {
     const FieldDesc& f = t.fields[i];
-    std::string col = lower(f.name), sig = columnSignature(f);
+    std::string col = lower(f.name), sig = columnSignature(f), chk = columnRecordCheck(tbl, col, sig);
     auto it = stored.find(col);
-    if (it != stored.end() && it->second == sig) continue;
-    if (it != stored.end() && !wellFormedSignature(it->second)) {
+    if (it != stored.end() && it->second.sig == sig && it->second.check == chk) continue;
+    if (it != stored.end() && !columnRecordSound(tbl, col, it->second.sig, it->second.check)) {
       // The record says how the stored values are scaled; a damaged one would convert them wrongly.
       rt::setError(rt::err::InvalidRecordDeclaration,
                    rt::errorTextFor(rt::err::InvalidRecordDeclaration) + " (the type record of " + t.name + "." + f.name +
-                       " in _cvn_columns is damaged: \"" + it->second + "\"; the company is left as it is)",
+                       " in _cvn_columns is damaged: \"" + it->second.sig + "\"" +
+                       (wellFormedSignature(it->second.sig) ? " does not match its check" : "") +
+                       "; the company is left as it is)",
                    path_);
       return rt::err::InvalidRecordDeclaration;
     }
-    if (it != stored.end() && storedValuesChange(it->second, sig))
-      if (int e = convertColumn(t, static_cast<int>(i), it->second)) return e;
-    sqlite3_stmt* up = prepare("INSERT OR REPLACE INTO _cvn_columns (tbl, col, sig) VALUES (?1, ?2, ?3)", rc);
+    if (it != stored.end() && storedValuesChange(it->second.sig, sig))
+      if (int e = convertColumn(t, static_cast<int>(i), it->second.sig)) return e;
+    sqlite3_stmt* up = prepare("INSERT OR REPLACE INTO _cvn_columns (tbl, col, sig, chk) VALUES (?1, ?2, ?3, ?4)", rc);
     if (!up) return fail(rc, &t);
     Stmt g(up);
-    std::string tbl = lower(t.name);
     sqlite3_bind_text(up, 1, tbl.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(up, 2, col.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(up, 3, sig.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(up, 4, chk.c_str(), -1, SQLITE_TRANSIENT);
     if ((rc = sqlite3_step(up)) != SQLITE_DONE) return fail(rc, &t);
   }
   return 0;
@@ -1431,10 +1467,24 @@ bool checkIntegrity(std::string_view folder, std::vector<std::string>& findings)
     found.assign(1, rt::error());
   }
   if (found.size() == 1 && found.front() == "ok") found.clear();
-  if (ran && !run("SELECT tbl, col, sig FROM _cvn_columns ORDER BY tbl, col", [&](sqlite3_stmt* st) {
-        if (!wellFormedSignature(text(st, 2)))
-          found.push_back("damaged column-type record: " + text(st, 0) + "." + text(st, 1) + " \"" + text(st, 2) + "\"");
+  // The type records: each well formed and, once the company keeps checks, matching its check.
+  bool checked = false;
+  if (ran && !run("SELECT count(*) FROM pragma_table_info('_cvn_columns') WHERE name = 'chk'", [&](sqlite3_stmt* st) {
+        checked = sqlite3_column_int(st, 0) > 0;
       }))
+    return false;
+  if (ran && checked &&
+      !run("SELECT count(*) FROM _cvn_columns WHERE chk IS NOT NULL", [&](sqlite3_stmt* st) {
+        checked = sqlite3_column_int64(st, 0) > 0;
+      }))
+    return false;
+  if (ran && !run(checked ? "SELECT tbl, col, sig, chk FROM _cvn_columns ORDER BY tbl, col"
+                          : "SELECT tbl, col, sig, NULL FROM _cvn_columns ORDER BY tbl, col",
+                  [&](sqlite3_stmt* st) {
+                    const std::string tbl = text(st, 0), col = text(st, 1), sig = text(st, 2);
+                    const bool sound = checked ? columnRecordSound(tbl, col, sig, text(st, 3)) : wellFormedSignature(sig);
+                    if (!sound) found.push_back("damaged column-type record: " + tbl + "." + col + " \"" + sig + "\"");
+                  }))
     return false;
   findings = found.empty() ? std::vector<std::string>{"ok"} : std::move(found);
   rt::clearError();

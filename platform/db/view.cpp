@@ -1,5 +1,6 @@
 #include "platform/db/view.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/db/file_state.h"
@@ -31,6 +32,7 @@ struct OwnedRange {
   int field;
   bool nocase;
   std::vector<unsigned char> lo, hi;
+  int alternative = 0;
 };
 
 }  // namespace
@@ -43,6 +45,7 @@ struct View::Impl {
     int components = 0;  // > 0: key components from the buffer
     std::string field;
     rt::Value lo, hi;
+    int alternative = 0;
   };
   std::vector<PendingRange> pendingRanges;
   std::vector<OwnedRange> ranges;
@@ -181,7 +184,7 @@ void View::setRange(int components) {
   impl_->pendingRanges.push_back(std::move(r));
 }
 
-bool View::setRange(std::string_view field, const rt::Value& lo, const rt::Value& hi) {
+bool View::setRange(std::string_view field, const rt::Value& lo, const rt::Value& hi, int alternative) {
   if (fieldOf(*impl_->primary, field) < 0) {
     rt::setError(rt::err::InvalidExpressionItem, rt::errorTextFor(rt::err::InvalidExpressionItem), impl_->primary->name());
     return false;
@@ -190,6 +193,7 @@ bool View::setRange(std::string_view field, const rt::Value& lo, const rt::Value
   r.field = std::string(field);
   r.lo = lo;
   r.hi = hi;
+  r.alternative = alternative < 0 ? 0 : alternative;
   impl_->pendingRanges.push_back(std::move(r));
   return true;
 }
@@ -288,11 +292,15 @@ bool View::open() {
       r.hi = r.lo;
       fieldRefAt(t, r.lo.data(), r.field, 0).set(pr.lo);
       fieldRefAt(t, r.hi.data(), r.field, 0).set(pr.hi);
+      r.alternative = pr.alternative;
       m.ranges.push_back(std::move(r));
     }
   }
+  // The store takes the ranges every row keeps first, then each alternative's together.
+  std::stable_sort(m.ranges.begin(), m.ranges.end(),
+                   [](const OwnedRange& a, const OwnedRange& b) { return a.alternative < b.alternative; });
   std::vector<RangeTerm> rs;
-  for (const OwnedRange& r : m.ranges) rs.push_back({r.field, r.nocase, r.lo.data(), r.hi.data()});
+  for (const OwnedRange& r : m.ranges) rs.push_back({r.field, r.nocase, r.lo.data(), r.hi.data(), r.alternative});
   m.primaryCursor.configure(p, std::move(order), std::move(rs));
   // Joins: links by same-named fields of the parent, or as given.
   for (auto& jp : m.joins) {

@@ -44,7 +44,9 @@ class View {
   // The first `components` key components equal their values in the primary buffer now.
   void setRange(int components);
   // lo <= field <= hi for a field of the primary table ("TR:EmployeeID" or "EmployeeID").
-  bool setRange(std::string_view field, const rt::Value& lo, const rt::Value& hi);
+  // alternative > 0: the ranges given the same number hold together, and a row passes when the
+  // ranges of one of the numbers hold (the store drops the others before they are read).
+  bool setRange(std::string_view field, const rt::Value& lo, const rt::Value& hi, int alternative = 0);
   void clearRanges();
 
   // Joins `file` by `key`: the key's leading components take the values of the same-named fields

@@ -340,7 +340,7 @@ void ViewManager::Configure(db::View& v, db::File& f) {
     if (s.key >= 0) v.setOrder(db::Key(f, f.desc().keys[static_cast<std::size_t>(s.key)].name.c_str()));
     if (!s.order.empty()) v.setOrder(s.order);
   }
-  for (const auto& r : s.ranges) v.setRange(r.field, r.low.get(), r.high.get());
+  for (const auto& r : s.ranges) v.setRange(r.field, r.low.get(), r.high.get(), r.alternative);
 }
 
 std::string ViewManager::PositionAt(const std::vector<unsigned char>& rec) {
@@ -393,6 +393,7 @@ int ViewManager::Previous() { return Read(false); }
 void ViewManager::PrimeRanges() {
   if (sorts_.empty()) return;
   for (const auto& r : CurSort().ranges) {
+    if (r.alternative) continue;   // one of several: no value every row has
     std::string prefix, field;
     splitName(r.field, prefix, field);
     rt::Value lo = r.low.get();
@@ -531,13 +532,21 @@ void BrowseClass::Init() {
 }
 
 void BrowseClass::Kill() {
+  if (ownHeader_) {
+    ownHeader_->Kill();
+    ownHeader_.reset();
+  }
   Close();
   initialised_ = false;
 }
 
 std::string BrowseClass::Cell(long row, int field) const {
   if (row < 1 || row > static_cast<long>(page_.size()) || field < 1) return {};
-  const Row& r = page_[static_cast<std::size_t>(row - 1)];
+  return CellOf(page_[static_cast<std::size_t>(row - 1)], row, field);
+}
+
+std::string BrowseClass::CellOf(const Row& r, long row, int field) const {
+  if (field < 1) return {};
   auto f = static_cast<std::size_t>(field);
   if (f < valueField_.size() && valueField_[f]) return std::string(RowValue(r, static_cast<std::size_t>(valueField_[f] - 1)));
   if (f < colourColumn_.size() && colourColumn_[f]) {
@@ -1102,6 +1111,7 @@ void BrowseClass::SetLocatorFromSort() {
     std::string p, n, rp, rn;
     splitName(f, p, n);
     bool ranged = std::any_of(s.ranges.begin(), s.ranges.end(), [&](const Range& r) {
+      if (r.alternative) return false;
       splitName(r.field, rp, rn);
       return rt::equalNoCase(rn, n);
     });
@@ -1216,6 +1226,39 @@ void BrowseClass::SetFileLoaded(bool on) {
     }
 }
 
+// The rows of a view of their own on the primary table, read into the list's buffers one at a time;
+// at the end the list reads its page again, which puts the highlighted row back into the buffers.
+class BrowseRowStream : public ui::RowStream {
+ public:
+  explicit BrowseRowStream(BrowseClass& b) : b_(b) {}
+  ~BrowseRowStream() override {
+    if (!started_) return;
+    b_.Close();
+    b_.ResetQueue(true);
+  }
+  bool next() override {
+    if (done_) return false;
+    if (!started_) {
+      started_ = true;
+      b_.Close();
+      if (!b_.EnsureOpen()) return !(done_ = true);
+      b_.View()->reset();
+    }
+    if (!b_.ReadRow(true, row_)) return !(done_ = true);
+    ++n_;
+    return true;
+  }
+  std::string cell(int field) const override { return n_ ? b_.CellOf(row_, n_, field) : std::string(); }
+
+ private:
+  BrowseClass& b_;
+  BrowseClass::Row row_;
+  long n_ = 0;
+  bool started_ = false, done_ = false;
+};
+
+std::shared_ptr<ui::RowStream> BrowseClass::StreamRows() { return std::make_shared<BrowseRowStream>(*this); }
+
 int BrowseClass::TakeEvent() {
   if (!initialised_) return Level::Benign;
   // The list's shown height changed (a new font, a resize): the page holds what it shows now.
@@ -1238,6 +1281,17 @@ int BrowseClass::TakeEvent() {
       case ui::Event::ScrollTop: ResetFromTop(); return Level::Benign;
       case ui::Event::ScrollBottom: ScrollBottom(); return Level::Benign;
       case ui::Event::ScrollDrag: ScrollTo(std::atoi(w.eventData().c_str())); return Level::Benign;
+      case ui::Event::HeaderPressed:
+        // A list the procedure gave no header sort orders by the clicked column (not while a row is
+        // edited in place).
+        if (desc.headerSort && (!header_ || header_ == ownHeader_.get()) && !(eip_ && eip_->Active())) {
+          if (!ownHeader_) {
+            ownHeader_ = std::make_unique<SortHeaderClass>();
+            ownHeader_->Attach(*wm_, *this);
+          }
+          return ownHeader_->TakeEvent();
+        }
+        return Level::Benign;
       case ui::Event::Locate:
         if (loc) loc->TakeKey(wm_->KeyCode());
         return Level::Benign;
@@ -1289,10 +1343,14 @@ int BrowseClass::TakeEvent() {
 // ---- SortHeaderClass --------------------------------------------------------------------------------
 
 void SortHeaderClass::Init(WindowManager& wm, BrowseClass& browse) {
+  Attach(wm, browse);
+  wm.AddItem(*this);
+}
+
+void SortHeaderClass::Attach(WindowManager& wm, BrowseClass& browse) {
   wm_ = &wm;
   browse_ = &browse;
   browse.SetSortHeader(this);
-  wm.AddItem(*this);
 }
 
 void SortHeaderClass::Kill() {
@@ -1303,7 +1361,14 @@ void SortHeaderClass::Kill() {
 std::string SortHeaderClass::ColumnOrder(int column, bool descending) {
   if (!browse_) return {};
   std::string name = browse_->FieldName(column);
-  if (name.empty() || name.find(':') == std::string::npos) return {};
+  std::string prefix, field;
+  splitName(name, prefix, field);
+  // The list's view orders by fields of its own table only.
+  const db::File& own = browse_->Primary();
+  const int i = own.desc().findField(field);
+  if (prefix.empty() || !rt::equalNoCase(prefix, own.prefix()) || i < 0 ||
+      own.desc().fields[static_cast<std::size_t>(i)].isArray())
+    return {};
   return (descending ? "-" : "+") + name;
 }
 

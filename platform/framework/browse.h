@@ -162,6 +162,7 @@ class ViewManager {
   struct Range {
     std::string field;
     rt::Ref low, high;
+    int alternative = 0;                  // > 0: holds with the ranges of its number (db::View::setRange)
   };
   struct Sort {
     int key = -1;
@@ -204,6 +205,9 @@ struct BrowseDesc {
   int updateProcedure = 0;      // the window manager's Run number of the update form (0 = none)
   bool fileLoaded = false;      // hold every row (small lists) instead of a page
   bool stripe = false;          // even rows with the button-face background
+  // A click on a column header orders the list by that column (SortHeaderClass) when the procedure
+  // gave the list no header sort of its own; false for a list whose order must stay its own.
+  bool headerSort = true;
 };
 
 class BrowseClass : public ViewManager, public WindowComponent {
@@ -266,6 +270,10 @@ class BrowseClass : public ViewManager, public WindowComponent {
   // to the view's order, and to a page unless the list is file-loaded.
   void OrderHeldRows(std::vector<int> values, bool descending);
   bool OrdersHeldRows() const { return !heldOrder_.empty(); }
+  // Every row the list's view and filter pass, from the first, read one at a time as the stream is
+  // taken (the cells as the list shows them, SetQueueRecord run for each); the page is not changed,
+  // and the buffers hold the highlighted row again once the stream is gone.
+  std::shared_ptr<ui::RowStream> StreamRows();
   int TakeEvent() override;
 
   // Locating and ordering.
@@ -309,6 +317,8 @@ class BrowseClass : public ViewManager, public WindowComponent {
   };
   bool ReadRow(bool forward, Row& out);   // the next/previous row of the open view
   std::string_view RowValue(const Row& r, std::size_t i) const;  // value i ("" past the end)
+  std::string CellOf(const Row& r, long row, int field) const;   // as Cell, of a row read (row: its stripe)
+  friend class BrowseRowStream;
   std::string PositionOf(const Row& r);   // the row's view position (View::setPosition)
   void Apply(long selected);              // the page into the control
   void FillFrom(const std::string& position, bool atBuffer);
@@ -344,6 +354,7 @@ class BrowseClass : public ViewManager, public WindowComponent {
   bool HoldsAll() const { return desc.fileLoaded || !heldOrder_.empty(); }
   void SortHeld();
   class SortHeaderClass* header_ = nullptr;
+  std::unique_ptr<class SortHeaderClass> ownHeader_;   // the header sort of a list given none
   class EIPManager* eip_ = nullptr;
   rt::Ref Resolve(std::string_view name);
   bool LoadSelected(bool report);        // UpdateBuffer; report: show and refresh when the row has gone
@@ -359,9 +370,12 @@ class BrowseClass : public ViewManager, public WindowComponent {
 class SortHeaderClass : public WindowComponent {
  public:
   void Init(WindowManager& wm, BrowseClass& browse);
+  // The list's own header sort (desc.headerSort): tied to the list, which hands it its events.
+  void Attach(WindowManager& wm, BrowseClass& browse);
   int TakeEvent() override;
   void Kill() override;
-  // The order of a column (from 1): by default its field, "+PRE:Field" or "-PRE:Field".
+  // The order of a column (from 1): by default its field, "+PRE:Field" or "-PRE:Field"; none ("") for
+  // a computed value or a field of another table than the list's own.
   virtual std::string ColumnOrder(int column, bool descending);
   virtual void ApplySort();              // replaces the list's order and positions the locator
   void ClearSort();                      // the list's own order again

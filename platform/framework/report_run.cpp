@@ -161,14 +161,17 @@ void ReportRun::showNothing() {
   ui::Message(text, title, ui::Icon::Exclamation, texts_.buttonOk);
 }
 
-void ReportRun::printPages(std::vector<std::string>& files) {
+void ReportRun::printPages(std::vector<std::string>& files, const std::string& paintedPdf) {
   report::PageList pages = reportRunPageList(files, pageSizes_);
   int kept = report::printerCopies();
   int copies = report_ ? report_->copies() : 1;
   report::setPrinterCopies(copies);
   report::HANDLECOPIES(pages, copies);
   std::string error;
-  if (!report::printPageList(pages, report_ ? report_->title() : desc.procedure, error))
+  // the painted PDF serves only when the list is the pages themselves, without copies added
+  const bool same = pages.size() == files.size();
+  if (!report::printPageList(pages, report_ ? report_->title() : desc.procedure, error, nullptr,
+                             same ? paintedPdf : std::string()))
     ui::Message("The report could not be printed:|" + error, "Printing", ui::Icon::Exclamation);
   else
     pagesPrinted_ = static_cast<int>(pages.size());
@@ -206,8 +209,11 @@ void ReportRun::finish() {
       if (!stopped_) showNothing();
     }
   } else {
-    if (keepPages && !pageFiles_.empty()) printPages(pageFiles_);
-    else if (!stopped_ || !opened) showNothing();
+    // A run with a fixed PDF prints after writing it, so that a print to the spool folder takes the
+    // pages already painted into that PDF instead of painting them again.
+    if (keepPages && !pageFiles_.empty()) printAfterPdf_ = out_.fixedPdf && !out_.noPdf;
+    if (keepPages && !pageFiles_.empty() && !printAfterPdf_) printPages(pageFiles_);
+    else if ((!keepPages || pageFiles_.empty()) && (!stopped_ || !opened)) showNothing();
   }
 
   // PDF and e-mail
@@ -242,6 +248,11 @@ void ReportRun::finish() {
         ui::Message("The PDF file could not be created:|" + out_.pdfFileName + "||" + error, "PDF Not Created",
                     ui::Icon::Exclamation);
     }
+  }
+  if (printAfterPdf_) {
+    std::string painted;
+    if (pdfWritten_) painted = rt::nativePath(out_.pdfFileName);
+    printPages(pageFiles_, painted);
   }
   if (pdfWritten_ && out_.emailMe == 1 && services_.mailPdf) {
     ReportMail m = out_.mail;

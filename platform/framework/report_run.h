@@ -158,7 +158,7 @@ class ReportRun {
   bool askCancel(ui::Window& w);
   void finish();
   void showNothing();
-  void printPages(std::vector<std::string>& files);
+  void printPages(std::vector<std::string>& files, const std::string& paintedPdf = {});
   void progress(ui::Window& w);
 
   ReportOutput& out_;
@@ -172,6 +172,7 @@ class ReportRun {
   int response_ = 2;
   bool eof_ = false, stopped_ = false, partial_ = false, discard_ = false, cancelling_ = false;
   bool pdfWritten_ = false, mailed_ = false;
+  bool printAfterPdf_ = false;  // a direct print that waits for the fixed PDF
   int pagesPrinted_ = 0;
   int previewAnswer_ = 0;
   int fThermo_ = 0, fPct_ = 0, fUser_ = 0, fCancel_ = 0;

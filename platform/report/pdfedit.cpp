@@ -10,7 +10,10 @@
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <mutex>
 #include <filesystem>
 #include <map>
 #include <algorithm>
@@ -62,6 +65,69 @@ const char* modeName(PdfPageMode m) {
     case PdfPageMode::UseAttachments: return "/UseAttachments";
     default: return nullptr;
   }
+}
+
+std::mutex& diskRoomLock() {
+  static std::mutex m;
+  return m;
+}
+PdfDiskRoom& diskRoom() {
+  static PdfDiskRoom room;
+  return room;
+}
+
+std::string writeErrorText(int error) {
+  return error != 0 ? std::string(std::strerror(error)) : std::string("the file could not be written");
+}
+
+// The stream a PDF is written through: every byte goes to the file and is counted, so the written
+// file can be checked against it. Under a test's disk room the file takes at most that many bytes,
+// and what does not fit fails as on a full disk, after the part that fits was written.
+struct PdfStream {
+  int fd = -1;
+  long long room = -1;  // negative: no limit
+  long long written = 0;
+  int error = 0;  // the errno of the first write that failed
+};
+ssize_t pdfStreamWrite(void* c, const char* buf, std::size_t size) {
+  auto* s = static_cast<PdfStream*>(c);
+  std::size_t fits = size;
+  if (s->room >= 0) fits = static_cast<std::size_t>(std::min<long long>(s->room - s->written, static_cast<long long>(size)));
+  std::size_t done = 0;
+  while (done < fits) {
+    const ssize_t n = ::write(s->fd, buf + done, fits - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      if (s->error == 0) s->error = errno;
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  s->written += static_cast<long long>(done);
+  if (done < size && done == fits && fits < size) {
+    errno = ENOSPC;
+    if (s->error == 0) s->error = ENOSPC;
+  }
+  return static_cast<ssize_t>(done);  // short: the stream's error, with errno telling why
+}
+int pdfStreamClose(void* c) {
+  auto* s = static_cast<PdfStream*>(c);
+  const int rc = ::close(s->fd);
+  s->fd = -1;
+  return rc;
+}
+
+std::FILE* openPdfStream(PdfStream& stream, const std::string& file) {
+  PdfDiskRoom room;
+  {
+    std::lock_guard<std::mutex> g(diskRoomLock());
+    room = diskRoom();
+  }
+  stream.room = room ? room(file) : -1;
+  cookie_io_functions_t io{};
+  io.write = pdfStreamWrite;
+  io.close = pdfStreamClose;
+  return ::fopencookie(&stream, "wb", io);
 }
 
 }  // namespace
@@ -272,6 +338,13 @@ PdfSecurityInfo PdfDocument::security() const {
   return s;
 }
 
+PdfDiskRoom setPdfDiskRoomForTests(PdfDiskRoom room) {
+  std::lock_guard<std::mutex> g(diskRoomLock());
+  PdfDiskRoom old = std::move(diskRoom());
+  diskRoom() = std::move(room);
+  return old;
+}
+
 PdfResult PdfDocument::write(const std::string& file) {
   if (!isOpen()) return fail(PdfCode::NoDocument, "No document");
   if (file.empty()) return fail(PdfCode::BadArgument, "No file name");
@@ -281,7 +354,9 @@ PdfResult PdfDocument::write(const std::string& file) {
   const std::string folder = rt::folderOf(file);
   std::string temp;
   const int fd = rt::createTempFile(temp, "." + rt::nameOf(file) + ".", ".tmp", folder.empty() ? "." : folder);
-  std::FILE* out = fd < 0 ? nullptr : ::fdopen(fd, "wb");
+  PdfStream stream;
+  stream.fd = fd;
+  std::FILE* out = fd < 0 ? nullptr : openPdfStream(stream, file);
   if (!out) {
     if (fd >= 0) {
       ::close(fd);
@@ -289,8 +364,16 @@ PdfResult PdfDocument::write(const std::string& file) {
     }
     return fail(PdfCode::WriteFailed, "Cannot write " + file + ": " + rt::fileError());
   }
+  // The stream is flushed and closed here, each result checked: the PDF library does not report a
+  // buffer that could not be written out (a full disk), which would leave an empty or cut file.
+  auto discard = [&](const std::string& why) {
+    if (out) std::fclose(out);
+    std::error_code ec;
+    std::filesystem::remove(temp, ec);
+    return fail(PdfCode::WriteFailed, "Cannot write " + file + ": " + why);
+  };
   try {
-    QPDFWriter w(*d_->pdf, temp.c_str(), out, true);
+    QPDFWriter w(*d_->pdf, temp.c_str(), out, false);
     w.setStaticID(false);
     if (!d_->minVersion.empty()) w.setMinimumPDFVersion(d_->minVersion);
     if (d_->protectSet) {
@@ -319,14 +402,18 @@ PdfResult PdfDocument::write(const std::string& file) {
     }
     w.write();
   } catch (const std::exception& e) {
-    std::error_code ec;
-    std::filesystem::remove(temp, ec);
-    PdfResult r = fromException(e, file);
-    if (r.code == PdfCode::Failed) r.code = PdfCode::WriteFailed;
-    r.text = "Cannot write " + file + ": " + e.what();
-    return r;
+    return discard(stream.error ? writeErrorText(stream.error) : std::string(e.what()));
   }
+  if (std::fflush(out) != 0 || std::ferror(out)) return discard(writeErrorText(stream.error ? stream.error : errno));
+  std::FILE* closing = out;
+  out = nullptr;
+  errno = 0;
+  if (std::fclose(closing) != 0) return discard(writeErrorText(stream.error ? stream.error : errno));
+  const long long written = stream.written;
   std::error_code ec;
+  const auto size = std::filesystem::file_size(temp, ec);
+  if (ec || written <= 0 || size != static_cast<std::uintmax_t>(written))
+    return discard("the file holds " + std::to_string(ec ? 0 : size) + " of " + std::to_string(written) + " bytes");
   std::filesystem::rename(temp, file, ec);
   if (ec) {
     std::filesystem::remove(temp, ec);

@@ -70,6 +70,12 @@ struct PdfSecurityInfo {
 PdfResult splitPdf(const std::string& file, const std::string& password,
                    const std::function<std::string(int page)>& target, const PdfProtection* protection);
 
+// Tests: the room left on the disk for a PDF file about to be written, in bytes (negative: no limit).
+// What does not fit fails as on a full disk, after the part that fits was written. The previous hook
+// is answered; an empty one removes it.
+using PdfDiskRoom = std::function<long long(const std::string& file)>;
+PdfDiskRoom setPdfDiskRoomForTests(PdfDiskRoom room);
+
 // Gives the pages of a PDF file their exact sizes in points (one width and height per page, in page
 // order) and writes the result as target (which may be file itself): MediaBox and CropBox become
 // [0 0 width height]. The painter writes page boxes in whole points; its content is moved by what
@@ -108,6 +114,8 @@ class PdfDocument {
   PdfResult protect(const PdfProtection& p);
   PdfSecurityInfo security() const;                                // of the file opened
   // Writes the document. Writing over the file it was read from is safe (a new file replaces it).
+  // The file appears only when every byte was written and the file closed; otherwise (a full disk)
+  // WriteFailed with the system's reason, and a file of that name stays as it was.
   PdfResult write(const std::string& file);
 
  private:

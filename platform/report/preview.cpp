@@ -374,7 +374,8 @@ void HANDLECOPIES(PageList& pages, int copies) {
   setPrinterCopies(1);
 }
 
-bool printPageList(const PageList& pages, std::string_view jobName, std::string& error, std::string* spooledFile) {
+bool printPageList(const PageList& pages, std::string_view jobName, std::string& error, std::string* spooledFile,
+                   const std::string& paintedPdf) {
   const PrinterSetup s = printerSetup();
   PrintJob job;
   job.printer = s.printer;
@@ -382,6 +383,7 @@ bool printPageList(const PageList& pages, std::string_view jobName, std::string&
   job.copies = s.copies;
   job.collate = s.collate;
   job.spoolFolder = s.spoolFolder;
+  job.paintedPdf = paintedPdf;
   return printPages(pages, job, error, spooledFile);
 }
 

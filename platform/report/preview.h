@@ -115,8 +115,9 @@ void HANDLECOPIES(PageList& pages, int copies);
 // Prints the list once with the printer setup's copy count and collation (the page list may already
 // hold copies, see HANDLECOPIES). False with the reason in error; spooledFile names the PDF written when
 // the pages went to the spool folder.
+// paintedPdf: a PDF already painted from exactly these pages (PrintJob::paintedPdf).
 bool printPageList(const PageList& pages, std::string_view jobName, std::string& error,
-                   std::string* spooledFile = nullptr);
+                   std::string* spooledFile = nullptr, const std::string& paintedPdf = {});
 
 // Page of pages: puts the number of pages in place of the page-count placeholder in every page of the
 // list that still holds it. placeholder blank = "?PP?"; text blank = the number of pages. Pages listed

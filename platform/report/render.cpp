@@ -493,6 +493,10 @@ bool printPages(const PageList& pages, const PrintJob& job, std::string& error, 
       return false;
     }
     ::close(fd);
+    if (!job.paintedPdf.empty() && job.copies <= 1 && rt::copyOwnerOnlyFile(job.paintedPdf, file)) {
+      if (spooledFile) *spooledFile = file;
+      return true;
+    }
     PageList all = pages;
     handleCopies(all, job.copies, job.collate);
     PdfOutput info;

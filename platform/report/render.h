@@ -69,6 +69,9 @@ struct PrintJob {
   int copies = 1;             // the driver's copies (the page list may hold copies already)
   bool collate = false;
   std::string spoolFolder;
+  // A PDF already painted from exactly these pages, in this order: a print that goes to the spool
+  // folder with one copy takes a copy of it instead of painting the pages again.
+  std::string paintedPdf;
 };
 bool printPages(const PageList& pages, const PrintJob& job, std::string& error, std::string* spooledFile = nullptr);
 

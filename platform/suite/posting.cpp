@@ -1,5 +1,7 @@
 #include "platform/suite/posting.h"
 #include "platform/suite/posting_pay.h"
+#include "platform/suite/posting_numbers.h"
+#include "platform/suite/ledger_balance.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -12,13 +14,16 @@
 #include <mutex>
 
 #include "platform/data/globals.h"
+#include "platform/data/sessions.h"
 #include "platform/data/tables.h"
 #include "platform/db/backend.h"
 #include "platform/db/text_codec.h"
+#include "platform/framework/changes.h"
 #include "platform/rt/call_log.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/files.h"
 #include "platform/rt/strings.h"
+#include "platform/ui/message.h"
 
 namespace {
 // A batch number written as text, read back as the runtime reads a number from text.
@@ -203,17 +208,10 @@ bool copyTableToFile(std::string_view table, std::string_view target) {
 }  // namespace suite
 
 bool GETPOSTINGCLEARANCE() {
-  bool clear = true;
-  if (db::set(NET.file())) {
-    while (db::next(NET.file())) {
-      if (NET.UserID.clip() == USERID.clip()) continue;
-      if (rt::upper(NET.ActiveCompany.clip()) != rt::upper(COMPANYID.clip())) continue;
-      if (!NET.PostingMark.clip().empty()) {
-        clear = false;
-        break;
-      }
-    }
-  }
+  data::PostingMarkHolder holder;
+  std::vector<data::ClearedPostingMark> cleared;
+  const bool clear = data::FindOtherPostingMark({}, holder, cleared) == data::MarkSearch::Clear;
+  data::TellClearedPostingMarks(cleared);
   suite::postingLog().record({"GETPOSTINGCLEARANCE", POSTTYPE, suite::taggedBatches(), clear ? 1 : 0, {}});
   return clear;
 }
@@ -356,7 +354,7 @@ bool postingVoid(long journal) {
       GLT.CheckNo = check;
       GLT.Journal = journal;
       GLT.Source = "PR";
-      if (!db::add(GLT.file())) return false;
+      if (!db::add(GLT.file()) || !suite::AddToLedgerBalance(l.account, long(GLT.Date), -l.amount)) return false;
     }
   }
   return true;
@@ -430,6 +428,8 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
     PRDET.JobID = PRTD.JobID.clip();
     PRDET.CostCode = PRTD.CostCode.clip();
     PRDET.GLAccount = PRTD.GLAccount.clip();
+    PRDET.EquipmentID = PRTD.EquipmentID.clip();
+    PRDET.CostCategory = PRTD.CostCategory.clip();
     PRDET.RegHours = rt::Decimal(PRTD.RegHours);
     PRDET.OvtHours = rt::Decimal(PRTD.OvtHours);
     PRDET.PremiumHours = rt::Decimal(PRTD.PremiumHours);
@@ -572,7 +572,8 @@ bool postingYearFigures(int sign) {
   return true;
 }
 
-// One above the highest journal number of the payroll transactions and the payroll ledger lines.
+// The posting's journal: one above the highest journal number of the payroll transactions and the
+// payroll ledger lines that no posting has taken, taken in the register (0 when it cannot be).
 long postingNextJournal() {
   long journal = 0;
   if (db::set(PRTR.file()))
@@ -580,7 +581,7 @@ long postingNextJournal() {
   if (db::set(GLT.file()))
     while (db::next(GLT.file()))
       if (GLT.Source.clip() == "PR") journal = std::max(journal, long(GLT.Journal));
-  return journal + 1;
+  return suite::reservePostingJournal(journal + 1);
 }
 
 // One ledger line of a paycheck; nothing for a zero amount.
@@ -595,7 +596,7 @@ bool postingLedgerLine(const std::string& account, const rt::Decimal& amount, co
   GLT.CheckNo = PRTR.CheckNo.clip();
   GLT.Journal = journal;
   GLT.Source = "PR";
-  return db::add(GLT.file());
+  return db::add(GLT.file()) && suite::AddToLedgerBalance(account, long(GLT.Date), amount);
 }
 
 // The ledger lines of the paycheck in PRTR: wages payable debited with what was earned, the checking
@@ -646,6 +647,28 @@ bool postingLedgerOfCheck(long journal) {
 
 namespace {
 
+constexpr const char* kPostingBatchesWhat = "The posting of the payroll batches";
+constexpr const char* kPostingPaychecksWhat = "The posting of the paychecks";
+
+// A write of the posting failed: all of it is rolled back and the user is told why.
+void postingRolledBack(const char* what) {
+  const std::string why = fw::ChangesFailureReason();
+  if (db::inTransaction()) db::rollback();
+  ui::Message(std::string(what) + " failed: " + why + ".|Nothing was posted.", "Posting Failed", ui::Icon::Exclamation,
+              ui::Button::Ok);
+}
+
+// Whether any of the batches still holds an entry (timesheet, hand check or void) to post.
+bool postingEntriesLeft(const std::vector<long>& batches) {
+  for (long batch : batches) {
+    PRTH.BatchID = std::to_string(batch);
+    if (db::set(PRTH.KEYBATCHID, PRTH.KEYBATCHID) && db::next(PRTH.file()) &&
+        postingTextNumber(PRTH.BatchID.clip()) == batch)
+      return true;
+  }
+  return false;
+}
+
 // After a paycheck run: the checking account (ACCOUNTFIELD) remembers the number after the highest
 // check posted, the direct-deposit cash account (DDCASHACCOUNT) the number after the highest
 // blank-paper voucher ("DD" + number), so that the next run does not start again at the same
@@ -685,25 +708,32 @@ void postingPaychecks(suite::PostingCall& call) {
     POSTTYPE = 0;
     return;
   }
-  const bool ownTx = !db::inTransaction() &&
-                     db::beginTransaction({&PRTR.file(), &PRTRD.file(), &GLT.file(), &PLG.file(), &PRP.file(),
-                                           &PRPS.file(), &PRPL.file(), &PRPD.file()},
-                                          5);
-  const bool inTx = ownTx || db::inTransaction();
+  // Without the run's transaction the posting opens its own, and writes nothing when it cannot.
+  if (!db::inTransaction() &&
+      !fw::BeginChanges({&PRTR.file(), &PRTRD.file(), &GLT.file(), &PLG.file(), &PRP.file(), &PRPS.file(), &PRPL.file(),
+                         &PRPD.file()},
+                        5, kPostingPaychecksWhat, "Nothing was posted.")) {
+    POSTTYPE = 0;
+    call.answer = POSTTYPE;
+    return;
+  }
   bool failed = false;
   db::clear(SYS.file());
   if (!(db::set(SYS.file()) && db::next(SYS.file()))) db::clear(SYS.file());
   const long journal = suite::postingNextJournal();
+  if (journal == 0) failed = true;
   std::vector<long> printed;
   PRTR.Paid = 2;
   PRTR.EmployeeID = 0;
   if (db::set(PRTR.KEYPAID, PRTR.KEYPAID))
     while (db::next(PRTR.file()) && PRTR.Paid == 2) printed.push_back(PRTR.TransID);
   for (long id : printed) {
+    if (failed) break;
     PRTR.TransID = static_cast<std::int32_t>(id);
     if (!db::get(PRTR.KEYTRANSID)) { failed = true; break; }
     PRTR.Paid = 1;
-    if (!db::put(PRTR.file()) || !suite::postingLedgerOfCheck(journal) || !suite::postingYearFigures(1)) {
+    if (!db::put(PRTR.file()) || !suite::registerPaidCheck(journal) || !suite::postingLedgerOfCheck(journal) ||
+        !suite::postingYearFigures(1)) {
       failed = true;
       break;
     }
@@ -718,16 +748,9 @@ void postingPaychecks(suite::PostingCall& call) {
     PLG.Time = rt::clock();
     if (!db::add(PLG.file())) failed = true;
   }
-  if (failed) {
-    if (inTx) db::rollback();
-    POSTTYPE = 0;
-  } else {
-    if (inTx && !db::commit()) {
-      POSTTYPE = 0;
-    } else {
-      POSTTYPE = data::PostDone;
-    }
-  }
+  if (failed) postingRolledBack(kPostingPaychecksWhat);
+  const bool posted = !failed && fw::CommitChanges(kPostingPaychecksWhat, "The checks are not recorded as paid.");
+  POSTTYPE = posted ? data::PostDone : 0;
   call.answer = POSTTYPE;
 }
 
@@ -753,17 +776,39 @@ void POSTINGCONTROL() {
     return;
   }
   if (!GETPOSTINGCLEARANCE()) {
+    // Refused: never silently, whoever called.
+    ui::Message("Another user or program is posting in this company, or its posting marks cannot be checked "
+                "right now.|Nothing was posted.  Please post again when that posting is done.",
+                "Another Posting In Process", ui::Icon::Information, ui::Button::Ok);
     POSTTYPE = 0;
     suite::postingLog().record(call);
     return;
   }
-  const bool inTx = db::beginTransaction({&PRTR.file(), &PRDET.file(), &PRTRD.file(), &PRTH.file(), &PRTD.file(),
-                                          &PRTHJ.file(), &PRHCD.file(), &PRB.file(), &PLG.file(), &PRP.file(), &PRPS.file(),
-                                          &PRPL.file(), &PRPD.file(), &GLT.file()},
-                                         5);
+  // All of the posting or none of it: without its transaction nothing is written.
+  if (!fw::BeginChanges({&PRTR.file(), &PRDET.file(), &PRTRD.file(), &PRTH.file(), &PRTD.file(), &PRTHJ.file(),
+                         &PRHCD.file(), &PRB.file(), &PLG.file(), &PRP.file(), &PRPS.file(), &PRPL.file(), &PRPD.file(),
+                         &GLT.file()},
+                        5, kPostingBatchesWhat, "Nothing was posted.  Please post again.")) {
+    POSTTYPE = 0;
+    call.answer = POSTTYPE;
+    suite::postingLog().record(call);
+    return;
+  }
+  // Batches another user or program posted meanwhile have no entries left: nothing is posted and
+  // no posting is logged.
+  if (!postingEntriesLeft(call.batches)) {
+    db::rollback();
+    ui::Message("The tagged batches hold no timesheets, hand checks or voids to post.|"
+                "They may have been posted by another user in the meantime.  Nothing was posted.",
+                "Nothing to Post", ui::Icon::Information, ui::Button::Ok);
+    POSTTYPE = 0;
+    call.answer = POSTTYPE;
+    suite::postingLog().record(call);
+    return;
+  }
   // The journal: one above the highest journal number posted so far.
   const long journal = suite::postingNextJournal();
-  bool failed = false;
+  bool failed = journal == 0;
   for (long batch : call.batches) {
     if (failed) break;
     PRB.BatchID = static_cast<std::uint16_t>(batch);
@@ -786,6 +831,7 @@ void POSTINGCONTROL() {
         break;
       }
     }
+    if (failed) break;
     if (!repeating) {
       // The job timesheets of a posted batch go with its lines.
       PRTHJ.BatchID = std::to_string(batch);
@@ -799,7 +845,7 @@ void POSTINGCONTROL() {
     }
   }
   db::clear(PLG.file());
-  if (db::primeAutoNumber(PLG.KEYRECORDID)) {
+  if (!failed && db::primeAutoNumber(PLG.KEYRECORDID)) {
     PLG.Action = "P";
     std::string text = "PR Timesheets Posted: Journal " + std::to_string(journal) + "  Batches:";
     for (long b : call.batches) text += " " + std::to_string(b);
@@ -809,13 +855,10 @@ void POSTINGCONTROL() {
     PLG.Time = rt::clock();
     if (!db::add(PLG.file())) failed = true;
   }
-  if (failed) {
-    if (inTx) db::rollback();
-    POSTTYPE = 0;
-  } else {
-    if (inTx) db::commit();
-    POSTTYPE = data::PostDone;
-  }
+  // Posted only when its commit went through; a failed commit has kept nothing.
+  if (failed) postingRolledBack(kPostingBatchesWhat);
+  const bool posted = !failed && fw::CommitChanges(kPostingBatchesWhat, "Nothing was posted.  Please post again.");
+  POSTTYPE = posted ? data::PostDone : 0;
   call.answer = POSTTYPE;
   suite::postingLog().record(call);
 }

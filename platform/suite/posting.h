@@ -1,15 +1,22 @@
 // The misc module's posting services, as stand-ins that do the least their callers rely on.
 //
 //   POSTINGCONTROL       posts the batches whose numbers are in TAGQUE when POSTTYPE is 1: it asks
-//                        GETPOSTINGCLEARANCE first (another user of the company marked as posting
+//                        GETPOSTINGCLEARANCE first (another session of the company marked as posting
 //                        refuses it), then writes one payroll transaction per entry under a new
-//                        journal number with the entry's lines as payroll detail lines, removes the
+//                        journal number (taken once in the register of numbers, posting_numbers.h;
+//                        a paycheck posting registers its check numbers there too) with the entry's
+//                        lines as payroll detail lines, removes the
 //                        posted entries of batches that do not repeat (a repeating batch keeps its
 //                        entries for the next period), stamps each batch's date of last posting and
-//                        adds a posting-log row. POSTTYPE is 99 on return when it posted. The gross-to-
-//                        net computation is not done here (no amounts are computed).
-//   GETPOSTINGCLEARANCE  true when no other user of the company (NETUSER rows whose ActiveCompany is
-//                        COMPANYID) carries a posting mark.
+//                        adds a posting-log row. All of it is one transaction: when that cannot be
+//                        opened, a write fails or the commit fails, nothing is posted, the user is told
+//                        why and POSTTYPE is not 99; batches with no entry left (posted meanwhile by
+//                        another user) post nothing and log nothing. POSTTYPE is 99 on return when it
+//                        posted. With POSTTYPE 7 it posts the paycheck run in the run's transaction (or
+//                        one of its own) and ends it, by the same rules.
+//   GETPOSTINGCLEARANCE  true when no other session of the company holds a posting mark (nor another
+//                        user's NETUSER row of the company one written without a session); marks of
+//                        ended sessions are cleared and the user is told (platform/data/sessions.h).
 //   PREPOSTBACKUP        a consistent copy of the company's database (SQLite's online backup), named
 //                        "<company>-prepost-<yyyymmdd>-<hhmmss>.db" in the user's backup folder
 //                        (USR:BackupFolder; blank: "<data folder>/Backups"); only the newest

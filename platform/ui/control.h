@@ -97,6 +97,14 @@ class RowSource {
   virtual long rows() const = 0;
   virtual std::string cell(long row, int field) const = 0;  // plain text of the field
 };
+// Rows handed over one at a time, for a list too long to hold (every row of a paged list): next()
+// moves to the following row (false after the last), cell() is that row's plain text of a field.
+class RowStream {
+ public:
+  virtual ~RowStream() = default;
+  virtual bool next() = 0;
+  virtual std::string cell(int field) const = 0;
+};
 // A row source from two functions.
 std::shared_ptr<RowSource> rowsFrom(std::function<long()> count, std::function<std::string(long row, int field)> cell);
 // A row source over a container with size() and operator[] (0-based), one function per field.

@@ -65,7 +65,11 @@ class BatchFixture : public ::testing::Test {
       ASSERT_TRUE(db::add(JCH.file()));
     }
   }
-  void TearDown() override { suite::setPostingFailure(0); }
+  void TearDown() override {
+    suite::setPostingFailure(0);
+    db::induceBeginFailures(0);
+    db::induceCommitFailures(0);
+  }
 
   void addEmployee9Executive() {
     PRE.EmployeeID = 9;

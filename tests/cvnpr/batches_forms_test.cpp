@@ -115,6 +115,37 @@ TEST_F(BatchFormsTest, DateChangeAddsDaysWithinTheRangesAndMovesEveryEndDate) {
   EXPECT_EQ(long(PRTH.EndDate), end + 7);
 }
 
+TEST_F(BatchFormsTest, ADateChangeThatCannotOpenOrCommitItsTransactionChangesNothing) {
+  addBatch(1);
+  const auto a = addEntry(1, 7, end);
+  addLine(a, 7, end - 4);
+  TAGQUE->TAGPTR = 1;
+  TAGQUE.add();
+  auto dates = [&] {
+    PRTH.TimesheetID = static_cast<std::uint32_t>(a);
+    long sum = db::get(PRTH.KEYTIMESHEETID) ? long(PRTH.EndDate) : 0;
+    if (db::set(PRTD.file()))
+      while (db::next(PRTD.file())) sum += long(PRTD.Date);
+    return sum;
+  };
+  const long before = dates();
+  for (const bool atCommit : {false, true}) {
+    SCOPED_TRACE(atCommit ? "commit failed" : "not opened");
+    if (atCommit) db::induceCommitFailures(1);
+    else db::induceBeginFailures(1);
+    ui::Script s;
+    ui::Script::On w = s.on("DateChangeLimits");
+    w.type("?AddDays", "7").press("?PROCEED");
+    if (!atCommit) w.press("?CLOSE");   // refused before it began: the window stays for another try
+    s.run([] { DateChangeLimits(); });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown(atCommit ? "The change of the timesheet dates could not be saved"
+                                 : "The change of the timesheet dates could not start"));
+    EXPECT_FALSE(s.shown("have been modified"));
+    EXPECT_EQ(dates(), before);
+  }
+}
+
 TEST_F(BatchFormsTest, TimeCalendarNamesEachEmployeeOncePerDay) {
   rt::setTestClock(rt::date(3, 17, 2016), rt::makeTime(9, 0));
   addBatch(1);

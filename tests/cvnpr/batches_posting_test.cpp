@@ -2,6 +2,10 @@
 // answering success or failure, and the updates after a posting.
 #include <gtest/gtest.h>
 
+#include <future>
+#include <thread>
+
+#include "platform/framework/file_manager.h"
 #include "platform/rt/files.h"
 #include "platform/rt/ini.h"
 #include "platform/ui/headless.h"
@@ -252,6 +256,190 @@ TEST_F(PostingTest, AnotherUsersMarkBlocksTheStandInToo) {
   POSTINGCONTROL();
   EXPECT_NE(POSTTYPE, 99);
   EXPECT_EQ(db::records(PRTR.file()), 0);
+}
+
+TEST_F(PostingTest, APostingWithoutItsTransactionOrItsCommitPostsNothingAndRunsNothingAfter) {
+  struct Case {
+    const char* name;
+    std::function<void()> induce;
+    const char* caption;
+    const char* text;
+  } cases[] = {
+      // another program held the company past the wait, then let go: the writes would each be kept alone
+      {"transaction not opened", [] { db::induceBeginFailures(1, 2); }, "File Logout Failed",
+       "The posting of the payroll batches could not start: another user or program is saving in this company at "
+       "the moment.|Nothing was posted.  Please post again."},
+      {"commit failed", [] { db::induceCommitFailures(1, 2); }, "Changes Not Saved",
+       "The posting of the payroll batches could not be saved: No space left on device.|Nothing of it was kept.  "
+       "Nothing was posted.  Please post again."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (db::File* f : {&PRB.file(), &PRTH.file(), &PRTD.file(), &PRTR.file(), &PRDET.file(), &PLG.file()})
+      db::empty(*f);
+    TAGQUE.free();
+    addBatch(1);
+    addBatch(2, 0, [](PRBATCH_Record& b) { b.Repeating = 1; b.FrequencyType = 0; b.Frequency = 7; });
+    addLine(addEntry(1, 7, end), 7, end);
+    const auto r = addEntry(2, 8, end);
+    addLine(r, 8, end);
+    tag(1);
+    tag(2);
+    c.induce();
+    ui::Script s;
+    EXPECT_FALSE(post(s));
+    db::induceBeginFailures(0);
+    db::induceCommitFailures(0);
+    EXPECT_NE(POSTTYPE, 99);
+    ASSERT_EQ(s.messages().size(), 1u);
+    EXPECT_EQ(s.messages()[0].caption, c.caption);
+    EXPECT_EQ(s.messages()[0].text, c.text);
+    EXPECT_EQ(db::records(PRTR.file()), 0);
+    EXPECT_EQ(db::records(PRDET.file()), 0);
+    EXPECT_EQ(db::records(PLG.file()), 0);
+    EXPECT_EQ(entriesOf(1), 1);
+    // nothing of the after-posting work: the repeating batch keeps its period, the tags stay
+    PRTH.TimesheetID = static_cast<std::uint32_t>(r);
+    ASSERT_TRUE(db::get(PRTH.KEYTIMESHEETID));
+    EXPECT_EQ(long(PRTH.EndDate), end);
+    EXPECT_EQ(tags(), (std::vector<long>{1, 2}));
+    EXPECT_EQ(mark("ABC"), "");
+  }
+}
+
+TEST_F(PostingTest, APostingRefusesWhileAnotherConnectionHoldsTheCompanyPastTheWait) {
+  addBatch(1);
+  addLine(addEntry(1, 7, end), 7, end);
+  tag(1);
+  std::promise<void> holding, release;
+  std::shared_future<void> released = release.get_future().share();
+  std::thread other([&] {
+    fw::access(PRB.file()).Open();
+    EXPECT_TRUE(db::beginTransaction({&PRB.file()}, 5));
+    holding.set_value();
+    released.wait();
+    db::rollback();
+    fw::access(PRB.file()).Close();
+  });
+  holding.get_future().wait();
+  ui::Script s;
+  s.run([] {
+    POSTTYPE = data::PostPayrollBatches;
+    POSTINGCONTROL();
+  });
+  release.set_value();
+  other.join();
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_NE(POSTTYPE, 99);
+  // Refused at the posting marks (their look-up is a write) or at the posting's own transaction.
+  EXPECT_TRUE(s.shown("its posting marks cannot be checked right now") ||
+              s.shown("The posting of the payroll batches could not start: another user or program is saving"));
+  EXPECT_EQ(db::records(PRTR.file()), 0);
+  EXPECT_EQ(db::records(PLG.file()), 0);
+  EXPECT_EQ(entriesOf(1), 1);
+}
+
+TEST_F(PostingTest, ABatchPostedMeanwhilePostsNothingAndLogsNothing) {
+  addBatch(1);
+  addLine(addEntry(1, 7, end), 7, end);
+  tag(1);
+  POSTTYPE = data::PostPayrollBatches;
+  POSTINGCONTROL();   // the other program's posting of the same batch
+  ASSERT_EQ(POSTTYPE, 99);
+  ASSERT_EQ(entriesOf(1), 0);
+  const long long transactions = db::records(PRTR.file());
+  ui::Script s;
+  s.run([] {
+    POSTTYPE = data::PostPayrollBatches;
+    POSTINGCONTROL();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_NE(POSTTYPE, 99);
+  EXPECT_TRUE(s.shown("The tagged batches hold no timesheets, hand checks or voids to post."));
+  EXPECT_EQ(db::records(PLG.file()), 1);
+  EXPECT_EQ(db::records(PRTR.file()), transactions);
+}
+
+// The updates after a posting and the clean-up of commission links change nothing without their
+// transaction, and say so; a commit that fails says so too.
+TEST_F(PostingTest, UpdatesThatCannotOpenOrCommitTheirTransactionChangeNothing) {
+  struct Case {
+    const char* name;
+    std::function<void(PostingTest&)> arrange;
+    std::function<void()> act;
+    std::function<bool()> unchanged;
+    const char* what;
+  };
+  const std::vector<Case> cases = {
+      {"roll of a repeating batch",
+       [](PostingTest& t) {
+         t.addBatch(2, 0, [](PRBATCH_Record& b) { b.Repeating = 1; b.FrequencyType = 0; b.Frequency = 7; });
+         t.addLine(t.addEntry(2, 8, t.end), 8, t.end);
+         t.tag(2);
+       },
+       [] { cvnpr::RollRepeatingBatches(); },
+       [] {
+         long ends = 0, dates = 0;
+         if (db::set(PRTH.file()))
+           while (db::next(PRTH.file())) ends += long(PRTH.EndDate);
+         if (db::set(PRTD.file()))
+           while (db::next(PRTD.file())) dates += long(PRTD.Date);
+         return ends == rt::date(3, 13, 2026) && dates == rt::date(3, 13, 2026);
+       },
+       "Moving the repeating batches to their next pay period could"},
+      {"last payroll dates of the jobs",
+       [](PostingTest& t) {
+         t.addBatch(1);
+         const auto a = t.addEntry(1, 7, t.end);
+         t.addLine(a, 7, t.end - 2, 1, "1001");
+         t.linkJobs(a);
+         t.tag(1);
+         POSTTYPE = data::PostPayrollBatches;
+         POSTINGCONTROL();
+         ASSERT_EQ(POSTTYPE, 99);
+       },
+       [] { cvnpr::UpdateJobLastPayrollDates(); },
+       [] {
+         JCH.JobID = "1001";
+         return db::get(JCH.KEYJOBID) && long(JCH.LastPayrollDate) == 0;
+       },
+       "The update of the jobs' last payroll dates could"},
+      {"commission links",
+       [](PostingTest&) {
+         db::clear(ARIC.file());
+         db::primeAutoNumber(ARIC.KEYCOMMISSIONID);
+         ARIC.EmployeeID = 7;
+         ARIC.TimHdID = 55;   // a timesheet line that is gone
+         ASSERT_TRUE(db::add(ARIC.file()));
+       },
+       [] { cvnpr::CleanCommissionLinks(); },
+       [] { return db::set(ARIC.file()) && db::next(ARIC.file()) && ARIC.TimHdID == 55; },
+       "The clean-up of the commission links could"},
+  };
+  for (const bool atCommit : {false, true})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (atCommit ? ", commit failed" : ", not opened"));
+      for (db::File* f : {&PRB.file(), &PRTH.file(), &PRTD.file(), &PRTHJ.file(), &PRTR.file(), &PRDET.file(),
+                          &ARIC.file(), &JCH.file()})
+        db::empty(*f);
+      for (const char* job : {"1001", "1002"}) {
+        db::clear(JCH.file());
+        JCH.JobID = job;
+        ASSERT_TRUE(db::add(JCH.file()));
+      }
+      TAGQUE.free();
+      c.arrange(*this);
+      if (atCommit) db::induceCommitFailures(1);
+      else db::induceBeginFailures(1);
+      ui::Script s;
+      s.run(c.act);
+      db::induceBeginFailures(0);
+      db::induceCommitFailures(0);
+      ASSERT_TRUE(s.ok()) << s.failure();
+      EXPECT_TRUE(c.unchanged());
+      EXPECT_TRUE(s.shown(std::string(c.what) + (atCommit ? " not be saved" : " not start")));
+      EXPECT_FALSE(db::inTransaction());
+    }
 }
 
 TEST_F(PostingTest, InJanuaryANewerFederalSettingsFileAsksForTheYearlyUpdate) {

@@ -217,6 +217,71 @@ TEST_F(BatchWindowTest, VoidsAreRefusedByRepeatingBatchesAndNoCommandIsLeftPendi
   EXPECT_EQ(entriesOf(2), 0);
 }
 
+// Each command that changes several rows does all of it or, when its transaction cannot be opened
+// or its commit fails, none of it, and says so.
+TEST_F(BatchWindowTest, CommandsThatCannotOpenOrCommitTheirTransactionChangeNothing) {
+  struct Case {
+    const char* name;
+    std::function<void(ui::Script::On&)> steps;
+  };
+  const std::vector<Case> cases = {
+      {"move a batch up", [](ui::Script::On& w) { w.choose("?BROWSE:1", 3).press("?MOVEUP"); }},
+      {"delete a timesheet",
+       [](ui::Script::On& w) { w.choose("?LIST", 1).press("?DELETE").answer("Confirm Delete", "&Yes"); }},
+      {"delete a batch",
+       [](ui::Script::On& w) {
+         w.choose("?BROWSE:1", 2).press("?DELETE:3").answer("Confirm Timesheet Batch Delete", "&Batch");
+       }},
+      {"copy every entry", [](ui::Script::On& w) { w.dragDrop("FromList1", "?BROWSE:1", 2, ui::Key::Ctrl | ui::Key::Shift); }},
+      {"delete a job timesheet",
+       [](ui::Script::On& w) { w.tab("?SHEET1", 2).press("?DELETE:2").answer("Confirm Delete", "&Yes"); }},
+  };
+  auto state = [this] {
+    std::string out;
+    for (std::uint16_t b = 1; b <= 4; ++b) {
+      PRB.BatchID = b;
+      out += db::get(PRB.KEYBATCHID) ? std::to_string(PRB.SortID) + ":" + std::to_string(entriesOf(b)) + " " : "- ";
+    }
+    for (db::File* f : {&PRTD.file(), &PRTHJ.file(), &NOTE.file()}) out += std::to_string(db::records(*f)) + " ";
+    return out;
+  };
+  enum Failure { None, Begin, Commit };
+  for (const Failure failure : {None, Begin, Commit})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (failure == None ? "" : failure == Commit ? ", commit failed" : ", not opened"));
+      for (db::File* f : {&PRB.file(), &PRTH.file(), &PRTD.file(), &PRTHJ.file(), &NOTE.file()}) db::empty(*f);
+      for (std::uint16_t b = 1; b <= 4; ++b) addBatch(b);
+      const auto a = addEntry(1, 7, end);
+      addLine(a, 7, end, 1, "1001");
+      linkJobs(a);
+      addLine(addEntry(1, 8, end), 8, end);
+      addLine(addEntry(2, 9, end), 9, end);
+      db::clear(NOTE.file());
+      db::primeAutoNumber(NOTE.KEYRECORDID);
+      NOTE.Filename = "PRTimHd";
+      NOTE.EntityID = std::to_string(a);
+      ASSERT_TRUE(db::add(NOTE.file()));
+      const std::string before = state();
+      // the window's opening cleans the commission links in a transaction of its own first
+      if (failure == Commit) db::induceCommitFailures(1, 1);
+      if (failure == Begin) db::induceBeginFailures(1, 1);
+      ui::Script s;
+      ui::Script::On w = s.on("BrowsePRBatch");
+      c.steps(w);
+      w.close();
+      s.run([] { BrowsePRBatch(); });
+      db::induceBeginFailures(0);
+      db::induceCommitFailures(0);
+      ASSERT_TRUE(s.ok()) << s.failure();
+      if (failure == None) {
+        EXPECT_NE(state(), before);
+        continue;
+      }
+      EXPECT_TRUE(s.shown(failure == Commit ? "could not be saved" : "could not start"));
+      EXPECT_EQ(state(), before);
+    }
+}
+
 TEST_F(BatchWindowTest, EntryAndBatchCommands) {
   {
     ui::Script s;

@@ -3676,12 +3676,20 @@ TEST_F(CheckLayoutTest, EveryStockPrintsTheAlignmentCheckAndARunAtThePlacesOfIts
 // prints a check, a void check and a voucher. On no stock is a figure cut at its box or a text
 // printed over another, with the plain stubs and with the premium stubs of a company that tracks
 // premium time.
-TEST_F(CheckLayoutTest, NoStockCutsAFigureOrPrintsOneTextOverAnother) {
+// A suite of its own, so that this long walk over every stock runs beside the other layout tests.
+class CheckOverprintTest : public CheckLayoutTest {};
+
+TEST_F(CheckOverprintTest, NoStockCutsAFigureOrPrintsOneTextOverAnother) {
+  // Each stock's alignment check and a run, without and with premium pay; the run's first check carries
+  // the longest amounts in words a check can carry (six figures, then seven), which must fit their line
+  // on every face.
   for (int premium : {0, 1}) {
     company([&](SYSTEMS_Record& s) {
       s.SSNOnCheck = 1;
       s.TrackPremium = static_cast<std::uint8_t>(premium);
     });
+    firstNet = premium ? 7777777.77 : 777777.77;
+    const std::string words = cvnpr::AmountInWords(Decimal::fromDouble(firstNet, 2), true);
     for (const Stock& stock : kStocks) {
       SCOPED_TRACE(std::string(stock.format) + (premium ? " premium" : ""));
       pages.clear();
@@ -3689,20 +3697,8 @@ TEST_F(CheckLayoutTest, NoStockCutsAFigureOrPrintsOneTextOverAnother) {
       runOf(stock.format);
       ASSERT_EQ(pages.size(), 4u);
       for (const LayoutPage& page : pages) EXPECT_EQ(printedBadly(page.page), "") << page.row.Type.clip();
-    }
-  }
-  // the longest amounts in words a check can carry fit their line on every face
-  for (double net : {777777.77, 7777777.77}) {
-    firstNet = net;
-    for (const Stock& stock : kStocks) {
-      SCOPED_TRACE(std::string(stock.format) + " " + std::to_string(net));
-      pages.clear();
-      runOf(stock.format);
-      ASSERT_FALSE(pages.empty());
-      EXPECT_EQ(pages[0].row.Type.clip(), "P");
-      const std::string words = cvnpr::AmountInWords(Decimal::fromDouble(net, 2), true);
-      EXPECT_NE(pages[0].dump.find("\"" + words), std::string::npos) << words;
-      EXPECT_EQ(printedBadly(pages[0].page), "");
+      EXPECT_EQ(pages[1].row.Type.clip(), "P");
+      EXPECT_NE(pages[1].dump.find("\"" + words), std::string::npos) << words;
     }
   }
 }

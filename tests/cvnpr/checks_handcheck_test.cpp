@@ -369,6 +369,47 @@ TEST_F(HandCheckTest, ConversionIsUndoneWithoutOkAndCancelledNewCheckLeavesNothi
   EXPECT_EQ(db::records(PRTD.file()), 1);   // the converted hand check's line only
 }
 
+// Turning a timesheet into a hand check, and undoing that when the form closes without OK, are each
+// done whole in their transaction: the form does not open on a conversion that could not start or be
+// kept, and the undo offers to try again.
+TEST_F(HandCheckTest, ConversionAndItsUndoAreDoneWholeOrNotAtAll) {
+  const unsigned long ts = addEntry(1, 7, end, "T");
+  addLine(ts, 7, end, 1);
+  PRTD.DetailID = static_cast<std::uint32_t>(addLine(ts, 7, end, 5));
+  ASSERT_TRUE(db::get(PRTD.KEYDETAILID));
+  PRTD.Amount = 15;
+  PRTD.DedNumber = 3;
+  ASSERT_TRUE(db::put(PRTD.file()));
+  const std::vector<std::string> asItWas = lines(ts);
+  for (const bool atCommit : {false, true}) {
+    SCOPED_TRACE(atCommit ? "commit failed" : "not opened");
+    if (atCommit) db::induceCommitFailures(1);
+    else db::induceBeginFailures(1);
+    ui::Script s;   // no step for the form: it must not open
+    s.run([ts] { open(2, ts); });
+    db::induceBeginFailures(0);
+    db::induceCommitFailures(0);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown(atCommit ? "Turning the timesheet into a hand check could not be saved"
+                                 : "Turning the timesheet into a hand check could not start"));
+    EXPECT_EQ(lines(ts), asItWas);
+    EXPECT_TRUE(deductions(ts).empty());
+    EXPECT_EQ(header(ts).Type.clip(), "T");
+  }
+  // The undo held off once: Retry restores the timesheet.
+  db::induceBeginFailures(1, 1);
+  ui::Script s;
+  s.on("UpdatePRHCheckHd").close();
+  s.answer("File Logout Failed", "&Retry");
+  s.run([ts] { open(2, ts); });
+  db::induceBeginFailures(0);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("Restoring the timesheet could not start"));
+  EXPECT_EQ(lines(ts), asItWas);
+  EXPECT_TRUE(deductions(ts).empty());
+  EXPECT_EQ(header(ts).Type.clip(), "T");
+}
+
 // The instant check: two copies print through the print server into the employee's PDF, one print
 // counted, one posting-log row, the next check number remembered. A second print asks to reprint;
 // the check stock prompt's cancel prints nothing; the alignment choice prints the test check only.

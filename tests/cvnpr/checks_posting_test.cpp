@@ -1,5 +1,6 @@
 // The posting control's gross-to-net over a table of employees, and the posting of a paycheck run,
 // on a small company whose setup gives every rate, limit and bracket line.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -9,6 +10,7 @@
 #include "cvnpr/checks/check_server.h"
 #include "cvnpr/checks/check_run.h"
 #include "platform/rt/datetime.h"
+#include "platform/report/pdfedit.h"
 #include "platform/rt/files.h"
 #include "platform/suite/posting.h"
 #include "platform/ui/headless.h"
@@ -237,6 +239,23 @@ TEST_F(GrossToNetTest, DeductionsNeverTakeNetPayBelowZero) {
 }
 
 TEST_F(GrossToNetTest, APaycheckRunIsPaidAndBalancedInTheLedgerOrDiscardedAfterAPreview) {
+  // Three fiscal periods: before the check, the check's month, and every day after it.
+  for (db::File* f : {&GLF.file(), &GLBAL.file()}) ASSERT_TRUE(co.open(*f));
+  for (auto [period, from, to] : {std::tuple{1, rt::date(1, 1, 2000), rt::date(2, 28, 2026)},
+                                  std::tuple{2, rt::date(3, 1, 2026), rt::date(3, 31, 2026)},
+                                  std::tuple{3, rt::date(4, 1, 2026), rt::date(12, 31, 2099)}}) {
+    db::clear(GLF.file());
+    GLF.FiscalPeriod = static_cast<std::uint16_t>(period);
+    GLF.StartDate = from;
+    GLF.EndDate = to;
+    ASSERT_TRUE(db::add(GLF.file()));
+  }
+  auto balance = [](std::uint16_t period) {
+    db::clear(GLBAL.file());
+    GLBAL.Account = "1010";
+    GLBAL.FiscalPeriod = period;
+    return db::get(GLBAL.KEYACCOUNTPERIOD) ? GLBAL.Balance.value().toString(2) : std::string("none");
+  };
   employee(20, single, true, true);
   week(20);
   ASSERT_TRUE(post());
@@ -280,6 +299,10 @@ TEST_F(GrossToNetTest, APaycheckRunIsPaidAndBalancedInTheLedgerOrDiscardedAfterA
   EXPECT_EQ(lines, 6);  // wages payable, checking, federal, Social Security, Medicare, state
   EXPECT_TRUE(sum.isZero());
   EXPECT_EQ(checking.toString(2), "-780.58");
+  // The ledger's balances: from the check's period on, none before it.
+  EXPECT_EQ(balance(1), "none");
+  EXPECT_EQ(balance(2), "-780.58");
+  EXPECT_EQ(balance(3), "-780.58");
   // The paid check joins the employee's yearly figures of its year.
   PRP.EmployeeID = 20;
   PRP.EarningsYear = 2026;
@@ -316,6 +339,31 @@ TEST_F(GrossToNetTest, APaycheckRunIsPaidAndBalancedInTheLedgerOrDiscardedAfterA
   EXPECT_EQ(lines, 12);
   EXPECT_TRUE(sum.isZero());
   EXPECT_TRUE(checking.isZero());
+  EXPECT_EQ(balance(3), "0.00");
+}
+
+TEST_F(GrossToNetTest, APaycheckPostingThatCannotOpenItsOwnTransactionPaysNothing) {
+  employee(20, single, true, true);
+  week(20);
+  ASSERT_TRUE(post());
+  PRTR.TransID = transactionOf(20).TransID;
+  ASSERT_TRUE(db::get(PRTR.KEYTRANSID));
+  PRTR.Paid = 2;   // printed, with no run's transaction left open
+  PRTR.CheckNo = "1001";
+  ASSERT_TRUE(db::put(PRTR.file()));
+  const long long ledgerLines = db::records(GLT.file());
+  db::induceBeginFailures(1);
+  ui::Script s;
+  s.run([] {
+    POSTTYPE = data::PostPaychecks;
+    DECIMALVARIABLE = 0;
+    POSTINGCONTROL();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_NE(POSTTYPE, data::PostDone);
+  EXPECT_TRUE(s.shown("The posting of the paychecks could not start: another user or program is saving"));
+  EXPECT_EQ(transactionOf(20).Paid, 2);
+  EXPECT_EQ(db::records(GLT.file()), ledgerLines);
 }
 
 TEST_F(GrossToNetTest, ARunBuildsOneCheckPerEmployeeStampsItsTransactionsAndHonoursCopies) {
@@ -518,6 +566,11 @@ TEST_F(GrossToNetTest, ARunPrintsPostsOrIsUndoneWithoutAStampLeftBehind) {
   EXPECT_FALSE(db::inTransaction());
   EXPECT_EQ(stamps(), "20:0: 21:0: ");
   EXPECT_EQ(db::records(PRCH.file()), 0);  // the history rows went with the run
+  // The check-print rows of its pass stay until the next job (they are in no transaction).
+  std::string rows;
+  if (db::set(PRCP.file()))
+    while (db::next(PRCP.file())) rows += PRCP.CheckNumber.clip() + " ";
+  EXPECT_EQ(rows, "01001 01002 ");
 
   // Run again: the same numbers, printed, posted as paid, the mark cleared.
   start();
@@ -553,6 +606,7 @@ TEST_F(GrossToNetTest, ARunNeedsTheVoucherBankAndHandsOnlyAPostedRunOn) {
   PRE.DirectDeposit = 1;
   PRE.DirectDepositFullAmt = 1;
   PRE.Email = "worker@example.com";
+  PRE.VoucherPassword = "s3cret";  // only a protected voucher is e-mailed
   ASSERT_TRUE(db::put(PRE.file()));
   week(20);
   week(21);
@@ -587,16 +641,18 @@ TEST_F(GrossToNetTest, ARunNeedsTheVoucherBankAndHandsOnlyAPostedRunOn) {
       {[&] { calls += "attach "; }, [&] { calls += "email:" + REPORTFILTER.clip() + " "; }});
   struct Case {
     const char* routing;  // of the direct-deposit cash account's bank; nullptr: no bank row
-    int postingFails;     // POSTTYPE the posting control leaves, 0: it posts
+    int postingFails;     // POSTTYPE the posting control leaves, 0: it posts; -1: its commit fails
     bool posted;
     const char* message, *calls, *stamps;
     std::uint64_t logRows;  // so far: a printed run keeps its row whether it was posted or not
   };
   const Case cases[] = {
       {nullptr, 0, false, "providing a routing |number for Account 1020.", "", "0: 0: ", 0},
-      {"", 0, false, "Direct Deposit Cash |account does not contain a valid ABA", "", "0: 0: ", 0},
+      {"", 0, false, "selected Direct Deposit |Cash account does not contain a valid ABA Routing number. |", "", "0: 0: ", 0},
       {"123456780", 3, false, "could not be posted, so they are not recorded as paid.", "", "0: 0: ", 1},
-      {"123456780", 0, true, "", "attach email:Paychecks ", "1:1001 1:1002 ", 2},
+      {"123456780", -1, false, "The posting of the paychecks could not be saved: No space left on device.", "",
+       "0: 0: ", 2},
+      {"123456780", 0, true, "", "attach email:Paychecks ", "1:1001 1:1002 ", 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.calls);
@@ -611,7 +667,8 @@ TEST_F(GrossToNetTest, ARunNeedsTheVoucherBankAndHandsOnlyAPostedRunOn) {
       GLBK.Routing = c.routing;
       ASSERT_TRUE(db::add(GLBK.file()));
     }
-    suite::setPostingFailure(c.postingFails);
+    suite::setPostingFailure(std::max(c.postingFails, 0));
+    db::induceCommitFailures(c.postingFails < 0 ? 1 : 0, 1);
     calls.clear();
     start();
     ui::Script s;
@@ -700,6 +757,124 @@ TEST_F(GrossToNetTest, ARunThroughItsPromptsReprintsARangeAndPosts) {
     stamps += std::to_string(PRTR.EmployeeID) + ":" + std::to_string(PRTR.Paid) + ":" + PRTR.CheckNo.clip() + " ";
   EXPECT_EQ(stamps, "20:1:1001 21:1:2001 ");
   EXPECT_TRUE(rt::fileExists(cvnpr::PaycheckPdfFolder() + "Paycheck #02001.pdf"));
+}
+
+// A disk that fills while the run's PDF files are written: the run names the files that failed and
+// posts only on the user's Yes; a voucher is e-mailed only protected, and the user is told whose
+// vouchers were not e-mailed and why.
+TEST_F(GrossToNetTest, FilesThatCouldNotBeWrittenAreNamedAndTheRunPostsOnlyOnYes) {
+  ASSERT_TRUE(co.open(CHKL.file()));
+  ASSERT_TRUE(co.open(IMP.file()));
+  employee(20, single, true, true);
+  for (std::uint16_t id : {21, 22}) {
+    employee(id, married, true, false);
+    PRE.EmployeeID = id;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    PRE.DirectDeposit = 1;
+    PRE.DirectDepositFullAmt = 1;
+    PRE.Email = "worker@example.com";
+    PRE.VoucherPassword = id == 21 ? "s3cret" : "";  // 22 has none
+    ASSERT_TRUE(db::put(PRE.file()));
+  }
+  db::clear(GLBK.file());
+  GLBK.Account = "1020";
+  GLBK.Routing = "123456780";
+  ASSERT_TRUE(db::add(GLBK.file()));
+  APPDATAFOLDER = co.folder();
+  ACCOUNTFIELD = "1010";
+  DDCASHACCOUNT = "1020";
+  auto& run = cvnpr::PaycheckRun();
+  std::string calls;
+  auto prompts = cvnpr::SetCheckRunPrompts({});
+  auto voucherPrompt = cvnpr::SetVoucherPaperPrompt([] {});
+  auto after = cvnpr::SetCheckRunAfterPosting({[&] { calls += "attach "; }, [&] { calls += "email "; }});
+  struct Case {
+    const char* what;
+    std::vector<std::string> full;  // the files the full disk refuses
+    const char* answer;             // to "Paycheck Files Not Written"; nullptr: not asked
+    bool posted;
+    std::vector<std::string> named;  // in the messages
+    const char* calls;
+    std::vector<unsigned long> emailed;
+  };
+  const Case cases[] = {
+      {"a check and a voucher not written, No", {"Paycheck #01001.pdf", "Voucher #1002.pdf"}, "&No", false,
+       {"Paycheck #01001.pdf (20 Worker): No space left on device", "Voucher #1002.pdf (21 Worker): No space"}, "", {}},
+      {"the combined file not written, No", {"Paychecks.pdf"}, "&No", false,
+       {"The PDF file could not be created", "Paychecks.pdf: it was not written"}, "", {21}},
+      {"the same, Yes", {"Paycheck #01001.pdf", "Voucher #1002.pdf"}, "&Yes", true,
+       {"(21) 21 Worker: its voucher file could not be written", "(22) 22 Worker: no voucher password"}, "attach ", {}},
+      {"every file written", {}, nullptr, true, {"(22) 22 Worker: no voucher password"}, "attach email ", {21}},
+  };
+  bool paid = true;  // a run that was not posted leaves its transactions for the next case to pay
+  long firstCheck = 1001;  // a posted run's numbers are paid: the next run starts past them
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (paid) {
+      for (std::uint16_t id : {20, 21, 22}) week(id);
+      ASSERT_TRUE(post());
+    }
+    run = cvnpr::PaycheckRunState{};
+    run.FirstCheck = rt::Decimal(firstCheck);
+    run.CheckDate = end;
+    run.PayPeriodEnd = end;
+    run.CheckFormat = "9039";
+    for (auto [id, dd] : {std::pair{20, 0}, std::pair{21, 1}, std::pair{22, 1}}) {
+      cvnpr::PayQueueRow row;
+      row.PAYEmpID = static_cast<std::uint16_t>(id);
+      row.PAYDD = static_cast<std::uint8_t>(dd);
+      run.PAYQueue.push_back(row);
+    }
+    auto disk = report::setPdfDiskRoomForTests([&](const std::string& file) -> long long {
+      for (const std::string& name : c.full)
+        if (file.size() >= name.size() && file.compare(file.size() - name.size(), name.size(), name) == 0) return 0;
+      return -1;
+    });
+    calls.clear();
+    suite::clearPostingCalls();
+    ui::Script s;
+    s.answer("Paycheck Printing", "&Yes");
+    if (c.answer) s.answer("Paycheck Files Not Written", c.answer);
+    bool posted = !c.posted;
+    s.run([&] { posted = cvnpr::RunPrintChecks(); });
+    report::setPdfDiskRoomForTests(disk);
+    EXPECT_TRUE(s.ok()) << s.failure();
+    EXPECT_EQ(posted, c.posted);
+    EXPECT_EQ(s.shown("These paycheck files could not be written"), c.answer != nullptr);
+    for (const std::string& n : c.named) EXPECT_TRUE(s.shown(n)) << n;
+    EXPECT_EQ(calls, c.calls);
+    std::vector<unsigned long> emailed;
+    for (const auto& q : run.EmailQueue) {
+      emailed.push_back(q.EQEMPLOYEEID);
+      EXPECT_EQ(q.EQPASSWORD, 1);
+    }
+    EXPECT_EQ(emailed, c.emailed);
+    EXPECT_FALSE(db::inTransaction());
+    // Not posted: the run's transactions are unpaid again.
+    long unpaid = 0;
+    if (db::set(PRTR.file()))
+      while (db::next(PRTR.file())) unpaid += PRTR.Paid == 0;
+    EXPECT_EQ(unpaid, c.posted ? 0 : 3);
+    if (!c.posted) {
+      EXPECT_EQ(run.CancelCheckRun, 1);
+    }
+    paid = c.posted;
+    if (c.posted) firstCheck += 100;
+    for (const std::string& name : c.full) EXPECT_FALSE(rt::fileExists(cvnpr::PaycheckPdfFolder() + name)) << name;
+  }
+  // Another job than a run says so at once: the alignment check's file.
+  SYS.CheckFormat = "9039";
+  ASSERT_TRUE(db::put(SYS.file()));
+  auto disk = report::setPdfDiskRoomForTests([](const std::string&) { return 0LL; });
+  DECIMALVARIABLE = 1;
+  ui::Script s;
+  s.run([] { cvnpr::PRINTCHECKSERVER(); });
+  report::setPdfDiskRoomForTests(disk);
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("These paycheck files could not be written:|Paychecks.pdf"));
+  cvnpr::SetCheckRunAfterPosting(after);
+  cvnpr::SetVoucherPaperPrompt(voucherPrompt);
+  cvnpr::SetCheckRunPrompts(prompts);
 }
 
 }  // namespace

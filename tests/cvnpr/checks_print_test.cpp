@@ -217,6 +217,78 @@ TEST_F(CheckPrintTest, NumbersBankLinesAndCompanyLines) {
   EXPECT_EQ(cvnpr::PaycheckRun().CoName, "");
 }
 
+// A run check's stub counts the state disability withheld among its deductions, this check's and the
+// year's, so the year's net pay is what the employee was paid.
+TEST_F(CheckPrintTest, ARunCheckCountsTheStateDisabilityWithheld) {
+  ASSERT_TRUE(co.addTransaction(0, 7, [&](PRTRANS_Record& t) {
+    t.PeriodEndDate = end;
+    t.GrossPay = 700;
+    t.Federal = 30;
+    t.SSWithheld = 10;
+    t.MCWithheld = 5;
+    t.State = 5;
+    t.SDIWithheld = 4;
+    t.NetPay = 646;
+  }));
+  auto& run = cvnpr::PaycheckRun();
+  run.EarningsYear = rt::year(end);
+  run.FirstCheck = Decimal(1001);
+  cvnpr::PayQueueRow row;
+  row.PAYEmpID = 7;
+  run.PAYQueue = {row};
+  DECIMALVARIABLE = 0;
+  cvnpr::CREATEPRCPRINT();
+  ASSERT_TRUE(db::set(PRCP.file()) && db::next(PRCP.file()));
+  const PRCPRINT_Record r = PRCP.record();
+  EXPECT_EQ(money(r.NetPayWTD), "646.00");
+  EXPECT_EQ(money(r.TotalDeductionsWTD), "54.00");  // taxes 50 and the disability 4
+  EXPECT_EQ(money(r.TotalDeductionsYTD), "54.00");
+  EXPECT_EQ(money(r.NetPayYTD), "646.00");
+  EXPECT_EQ(r.DeductionName1.clip(), "SDI");
+  EXPECT_EQ(money(r.Deduction1WTD), "4.00");
+}
+
+// A check carries the bank of the checking account, a direct-deposit voucher the bank of the
+// direct-deposit cash account it is drawn on.
+TEST_F(CheckPrintTest, AVoucherCarriesTheBankOfTheDirectDepositCashAccount) {
+  for (auto [account, bank, routing] : {std::tuple{"1010", "Checking Bank", "124000054"},
+                                        std::tuple{"1020", "Deposit Bank", "021000021"}}) {
+    db::clear(GLBK.file());
+    ASSERT_TRUE(db::primeAutoNumber(GLBK.KEYRECORDID));
+    GLBK.Account = account;
+    GLBK.BankName = bank;
+    GLBK.Routing = routing;
+    GLBK.AccountNumber = std::string(account) + "99";
+    ASSERT_TRUE(db::add(GLBK.file()));
+  }
+  ACCOUNTFIELD = "1010";
+  DDCASHACCOUNT = "1020";
+  PRE.EmployeeID = 8;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.DirectDeposit = 1;
+  PRE.DirectDepositFullAmt = 1;
+  ASSERT_TRUE(db::put(PRE.file()));
+  auto& run = cvnpr::PaycheckRun();
+  run.FirstCheck = Decimal(1001);
+  for (std::uint16_t id : {7, 8}) {
+    ASSERT_TRUE(co.addTransaction(0, id, [](PRTRANS_Record& t) {
+      t.GrossPay = 100;
+      t.NetPay = 100;
+    }));
+    cvnpr::PayQueueRow row;
+    row.PAYEmpID = id;
+    row.PAYDD = id == 8 ? 1 : 0;
+    run.PAYQueue.push_back(row);
+  }
+  DECIMALVARIABLE = 0;
+  cvnpr::CREATEPRCPRINT();
+  std::string rows;
+  ASSERT_TRUE(db::set(PRCP.file()));
+  while (db::next(PRCP.file()))
+    rows += PRCP.Type.clip() + ":" + PRCP.BankLine1.clip() + ":" + PRCP.MICRLine.clip() + " ";
+  EXPECT_EQ(rows, "P:Checking Bank:C001001C A124000054A101099C D:Deposit Bank:C001002C A021000021A102099C ");
+}
+
 TEST_F(CheckPrintTest, AHandCheckPrintsItsOwnFiguresAndNumber) {
   const unsigned long ts = addEntry(1, 7, end, "H");
   PRTH.TimesheetID = static_cast<std::uint32_t>(ts);

@@ -256,6 +256,57 @@ TEST_F(VoidsTest, AVoidedCheckFromTheEmployeesPaidChecksThenPosted) {
   EXPECT_EQ(reversals, 4);
 }
 
+TEST_F(VoidsTest, AVoidedSetThatCannotOpenOrCommitItsTransactionWritesNothing) {
+  trans(7, "", end, 0, "1");
+  trans(8, "", end, 0, "1");
+  for (const bool atCommit : {false, true}) {
+    SCOPED_TRACE(atCommit ? "commit failed" : "not opened");
+    PRB.BatchID = 2;
+    ASSERT_TRUE(db::get(PRB.KEYBATCHID));
+    TAGQUE.free();
+    if (atCommit) db::induceCommitFailures(1);
+    else db::induceBeginFailures(1);
+    ui::Script s;
+    s.on("SelectTimesheetToVoid").press("Tag &All").press("Proceed").close();   // stays open to try again
+    s.run([] { cvnpr::SelectTimesheetToVoid(); });
+    db::induceBeginFailures(0);
+    db::induceCommitFailures(0);
+    EXPECT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown(atCommit ? "The entry of the voided timesheets could not be saved"
+                                 : "The entry of the voided timesheets could not start"));
+    EXPECT_EQ(headers(2), "");
+  }
+}
+
+// The distribution of a posted check names each line's job and cost code, account, or equipment and
+// its cost category.
+TEST_F(VoidsTest, TheCheckDistributionNamesTheEquipmentAndItsCostCategory) {
+  const unsigned long ts = addEntry(2, 7, end);
+  addLine(ts, 7, end, 1, "1001");
+  PRTD.CostCode = "0100L";
+  ASSERT_TRUE(db::put(PRTD.file()));
+  addLine(ts, 7, end + 1);
+  PRTD.DetailType = "Equipment";
+  PRTD.EquipmentID = "EX200";
+  PRTD.CostCategory = "FUEL";
+  ASSERT_TRUE(db::put(PRTD.file()));
+  ASSERT_TRUE(postBatch(2));
+  ASSERT_TRUE(db::set(PRTR.file()) && db::next(PRTR.file()));
+  PRTR.Paid = 1;
+  PRTR.CheckNo = "1500";
+  PRTR.CheckDate = end + 7;
+  ASSERT_TRUE(db::put(PRTR.file()));
+  ui::Script s;
+  s.on("UpdateVoidCheck")
+      .type("?EnteredEmployee", "7")
+      .choose("?CheckNoList", 1)
+      .expectRow("?DistributionList", 1, "3/13/26|8.00|Job 1001 0100L|0.00")
+      .expectRow("?DistributionList", 2, "3/14/26|8.00|Equipment EX200 FUEL|0.00")
+      .press("&Cancel");
+  runVoidCheckForm(s);
+  EXPECT_TRUE(s.ok()) << s.failure();
+}
+
 TEST_F(VoidsTest, VoidedTimesheetsAreOneTaggedSetOfTheBatch) {
   trans(7, "", end, 0, "1");
   trans(8, "", end, 0, "1");

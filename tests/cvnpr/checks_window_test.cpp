@@ -10,10 +10,12 @@
 #include "cvnpr/checks/paycheck_run.h"
 #include "cvnpr/checks/paycheck_window.h"
 #include "platform/rt/files.h"
+#include "platform/rt/ini.h"
 #include "platform/suite/posting.h"
 #include "platform/ui/events.h"
 #include "platform/ui/headless.h"
 #include "tests/cvnpr/batches_fixture.h"
+#include "tests/fixtures/raw_sql.h"
 
 namespace {
 
@@ -237,6 +239,44 @@ TEST_F(PaycheckWindowTest, BadInputStopsTheRunWithNothingWritten) {
   EXPECT_EQ(mark(), "");
 }
 
+// The lists say "(Direct)" or "(Check)" as soon as any employee on file is paid in full by direct
+// deposit, also one with nothing to pay now; a partial deposit does not count.
+TEST_F(PaycheckWindowTest, DirectDepositLabelsFollowEveryEmployeeOnFile) {
+  unpaid(7);
+  auto deposit = [](std::uint16_t id, std::uint8_t full) {
+    PRE.EmployeeID = id;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    PRE.DirectDeposit = 1;
+    PRE.DirectDepositFullAmt = full;
+    ASSERT_TRUE(db::put(PRE.file()));
+  };
+  auto firstRow = [&](const std::string& row) {
+    ui::Script s;
+    s.on("PaycheckOptions").expectRow("?AVList", 1, row).press("&Cancel");
+    s.run([] { cvnpr::PaycheckOptions(); });
+    EXPECT_TRUE(s.ok()) << s.failure();
+  };
+  deposit(8, 0);
+  firstRow("|7|Ann Smith");
+  deposit(9, 1);
+  firstRow("|7|Ann Smith  (Check)");
+}
+
+// The run's period end is that of the most recently added unpaid transaction; paid ones added after
+// it do not count.
+TEST_F(PaycheckWindowTest, PeriodEndOfTheLatestUnpaidTransaction) {
+  for (auto [paid, ending] : {std::pair{0, 81000L}, std::pair{0, 81007L}, std::pair{1, 81014L}})
+    ASSERT_TRUE(co.addTransaction(0, 7, [&](PRTRANS_Record& t) {
+      t.Paid = static_cast<std::uint8_t>(paid);
+      t.PeriodEndDate = ending;
+    }));
+  ui::Script s;
+  s.on("PaycheckOptions").press("&Cancel");
+  s.run([] { cvnpr::PaycheckOptions(); });
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(long(cvnpr::PaycheckRun().PayPeriodEnd), 81007);
+}
+
 // A run the posting control could not post: the user is told, nothing stays paid, the window closes.
 TEST_F(PaycheckWindowTest, ARunThatCouldNotBePostedSaysSoAndClosesTheWindow) {
   postWeek({7, 8});
@@ -276,6 +316,146 @@ TEST_F(PaycheckWindowTest, PreviewDiscardsItsRunAndTheAlignmentCheckStepsTheNumb
   EXPECT_FALSE(db::inTransaction());
   EXPECT_EQ(db::records(PRCH.file()), 1);  // the alignment check's copy; the preview's went with its run
   EXPECT_EQ(mark(), "");
+}
+
+// A user with the balance right sees each account's ledger balance at the end of the last period,
+// and a posted run's checks come off the checking account's balance.
+TEST_F(PaycheckWindowTest, CurrentBalancesOfTheAccountsFollowTheLedger) {
+  ASSERT_TRUE(co.open(GLBAL.file()));
+  for (auto [account, period, balance] : {std::tuple{"1010", 12, 5000}, std::tuple{"1020", 12, 250}, std::tuple{"1010", 11, 99}}) {
+    db::clear(GLBAL.file());
+    ASSERT_TRUE(db::primeAutoNumber(GLBAL.KEYRECORDID));
+    GLBAL.Account = account;
+    GLBAL.FiscalPeriod = static_cast<std::uint16_t>(period);
+    GLBAL.Balance = rt::Decimal(balance);
+    ASSERT_TRUE(db::add(GLBAL.file()));
+  }
+  USR.UserID = "ABC";
+  ASSERT_TRUE(db::get(USR.KEYUSERID));
+  USR.ShowBalances = 1;
+  ASSERT_TRUE(db::put(USR.file()));
+  auto shown = [](long amount) { return rt::format(rt::Decimal(amount), "@n-15.2"); };
+  postWeek({7});
+  ui::Script s;
+  s.on("PaycheckOptions")
+      .expectState("?AccountBalance", true, true)
+      .expect("?AccountBalance", shown(5000))
+      .expect("?DDAccountBalance", shown(250))
+      .type("?ACCOUNTFIELD", "1020")
+      .expect("?AccountBalance", shown(250))
+      .type("?ACCOUNTFIELD", "1010")
+      .press("&Print Checks");
+  s.on("SwapPaperWindow").press("Continue");
+  s.answer("Paycheck Printing", "&Yes");
+  s.on("SwapPaperWindow").press("Continue");
+  s.run([] { cvnpr::PaycheckOptions(); });
+  EXPECT_TRUE(s.ok()) << s.failure();
+  ASSERT_EQ(stamps(), "7:1:1001 ");
+  ASSERT_TRUE(db::set(PRTR.file()) && db::next(PRTR.file()));
+  const rt::Decimal net = PRTR.NetPay.value();
+  ASSERT_FALSE(net.isZero());
+  ui::Script again;
+  again.on("PaycheckOptions").expect("?AccountBalance", rt::format(rt::Decimal(5000) - net, "@n-15.2")).press("&Cancel");
+  again.run([] { cvnpr::PaycheckOptions(); });
+  EXPECT_TRUE(again.ok()) << again.failure();
+}
+
+// The preview's check-print rows stay after its run was discarded, until the next job.
+TEST_F(PaycheckWindowTest, APreviewLeavesItsCheckPrintRows) {
+  postWeek({7, 8});
+  ui::Script s;
+  s.on("PaycheckOptions").press("Preview");
+  s.on("SwapPaperWindow").press("Continue");
+  s.on("PRINTPREVIEW").press("?Close");
+  s.on("SwapPaperWindow").press("Continue");
+  s.on("PaycheckOptions").press("&Cancel");
+  s.run([] { cvnpr::PaycheckOptions(); });
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(stamps(), "7:0: 8:0: ");
+  std::string rows;
+  if (db::set(PRCP.file()))
+    while (db::next(PRCP.file())) rows += std::to_string(PRCP.EmployeeID) + ":" + PRCP.CheckNumber.clip() + " ";
+  EXPECT_EQ(rows, "8:01001 7:01002 ");
+}
+
+// With posting advice on, Print Paychecks tells the company's other users and programs that it is
+// open ("Posting Alert" 1, the others' alerts, its own notice), a run starting sets the alert to 0,
+// and closing clears the notices; with advice 2 a refused clearance closes the window at once.
+TEST_F(PaycheckWindowTest, PostingNoticesWhilePrintPaychecksIsOpen) {
+  unpaid(7);
+  addNetUser("XYZ", "");
+  NET.PostingAlertShown = 1;
+  ASSERT_TRUE(db::put(NET.file()));
+  const std::string ini = co.folder() + "/NetNotify.ini";
+  auto alert = [&] { return rt::getIni("TEST ", "Posting Alert", "?", ini); };
+  auto flags = [](const char* user) {
+    NET.UserID = user;
+    NET.CompanyID = "TEST";
+    if (!db::get(NET.KEYUSERCOMPANY)) return std::string("?");
+    return NET.PostingMark.clip() + ":" + std::to_string(NET.PostingAlert) + std::to_string(NET.PostingAlertShown) +
+           std::to_string(NET.PostingNotice);
+  };
+  std::string seen;
+  auto misc = suite::setMiscHandler([&](const suite::MiscCall&) { seen += "open " + alert() + " " + flags("ABC") + " "; });
+  auto previous = cvnpr::SetCheckRunPrompts({});
+  cvnpr::SetCheckRunPrompts({[&] {
+                               seen += "run " + alert() + " ";
+                               cvnpr::SwapPaperWindow();
+                             },
+                             previous.reprint});
+  ADVISEPOSTING = 1;
+  ui::Script s;
+  s.on("PaycheckOptions").press("Play training video").press("&Print Checks");
+  s.on("SwapPaperWindow").press("Cancel Check Run");
+  s.answer("Confirm Cancel", "&Yes");
+  s.on("PaycheckOptions").press("&Cancel");
+  s.run([] { cvnpr::PaycheckOptions(); });
+  cvnpr::SetCheckRunPrompts(previous);
+  suite::setMiscHandler(misc);
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(seen, "open 1 Paychecks:001 run 0 ");
+  EXPECT_EQ(alert(), "0");
+  EXPECT_EQ(flags("ABC"), ":000");
+  EXPECT_EQ(flags("XYZ"), ":100");  // alerted at the opening, its alert's showing cleared at the close
+
+  // Advice 2 while another user of the company posts: the clearance is refused and the window closes.
+  ADVISEPOSTING = 2;
+  NET.UserID = "XYZ";
+  NET.CompanyID = "TEST";
+  ASSERT_TRUE(db::get(NET.KEYUSERCOMPANY));
+  NET.PostingMark = "Payroll Timesheets";
+  ASSERT_TRUE(db::put(NET.file()));
+  suite::clearPostingCalls();
+  ui::Script refused;
+  refused.run([] { cvnpr::PaycheckOptions(); });
+  EXPECT_TRUE(refused.ok()) << refused.failure();
+  ASSERT_EQ(suite::postingCalls().size(), 1u);
+  EXPECT_EQ(suite::postingCalls()[0].entry, "GETPOSTINGCLEARANCE");
+  EXPECT_EQ(suite::postingCalls()[0].answer, 0);
+  EXPECT_EQ(flags("ABC"), ":000");
+  EXPECT_EQ(alert(), "0");
+}
+
+// The data integrity check runs before a run and before a preview: a damaged company goes back with
+// nothing printed or written.
+TEST_F(PaycheckWindowTest, ADamagedCompanyIsNeitherPrintedNorPreviewed) {
+  unpaid(7);
+  ASSERT_EQ(testfx::rawCompanySql(co.folder(), "UPDATE _cvn_columns SET sig = 'decimal(9,' WHERE tbl = 'premp' AND "
+                                               "col = 'lastname'"),
+            "");
+  ui::Script s;
+  s.on("PaycheckOptions").press("&Print Checks").press("Preview").press("&Cancel");
+  s.run([] { cvnpr::PaycheckOptions(); });
+  EXPECT_TRUE(s.ok()) << s.failure();
+  int integrity = 0;
+  for (const auto& m : s.messages()) integrity += m.caption == "Data Integrity";
+  EXPECT_EQ(integrity, 2);
+  EXPECT_TRUE(s.shown("damaged column-type record: premp.lastname"));
+  EXPECT_EQ(stamps(), "7:0: ");
+  EXPECT_EQ(db::records(CHKL.file()), 0);
+  EXPECT_EQ(db::records(PRCP.file()), 0);
+  EXPECT_FALSE(db::inTransaction());
+  EXPECT_EQ(CLOSEALL, 0);
 }
 
 class PaycheckWindowModes : public PaycheckWindowTest, public ::testing::WithParamInterface<Mode> {};

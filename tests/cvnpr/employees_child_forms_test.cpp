@@ -248,6 +248,36 @@ TEST_F(ChildFormsTest, EmployeeFormOpensTheStateAndDependentFormsFromItsTabs) {
   EXPECT_EQ(db::records(PREP), 1);
 }
 
+// A new employee that is cancelled leaves nothing under its number: neither the state row the address
+// rule made nor the state and dependent rows its tabs' forms added. An existing employee's rows stay.
+TEST_F(ChildFormsTest, ACancelledNewEmployeeLeavesNoRowsBehind) {
+  addState("TX", "Texas", 0);
+  addState("UT", "Utah", 0);
+  ASSERT_TRUE(addEmp(1, "Tex", "Tia", 1, [](PREMP_Record& e) { e.State = "TX"; e.TaxState = "TX"; }));
+  addEmpState(1, "TX", 0);
+  ui::Script s;
+  s.on("UpdatePREmp").type("?PRE:LastName", "Newman").type("?PRE:State", "TX").tab("?Sheet", 6).press("?StateInsert");
+  s.on("UpdatePREmployeeStateTax").type("?PRES:StateID", "UT").press("OK");
+  s.on("UpdatePREmp").tab("?Sheet", 8).press("?DepInsert");
+  s.on("UpdatePREmpDep").type("?PREP:FirstName", "Kid").press("OK");
+  s.on("UpdatePREmp").press("&Cancel");
+  std::uint16_t added = 0;
+  s.run([&] {
+    GLOBALREQUEST = fw::InsertRecord;
+    UpdatePREmp();
+    added = PRE.EmployeeID;
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(GLOBALRESPONSE, fw::RequestCancelled);
+  EXPECT_EQ(added, 2);
+  EXPECT_FALSE(employeeExists(2));
+  EXPECT_EQ(db::records(PRES), 1);   // employee 1's own
+  EXPECT_EQ(db::records(PREP), 0);
+  PRES.EmployeeID = 1;
+  PRES.StateID = "TX";
+  EXPECT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
+}
+
 // ---- employee locality -----------------------------------------------------------------------------------
 
 TEST_F(ChildFormsTest, LocalityFormLooksTheCodeUpAndShowsItsName) {

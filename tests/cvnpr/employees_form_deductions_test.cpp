@@ -113,6 +113,29 @@ TEST_F(DeductionOrderTest, MovesAndRefusalsOfPercentOfNet) {
   EXPECT_EQ(order(2), std::vector<int>{1});
 }
 
+TEST_F(DeductionOrderTest, AMoveThatCannotOpenOrCommitItsTransactionMovesNothing) {
+  const std::uint32_t id = addDed(1, 1, 10);
+  addDed(1, 4, 20);
+  select(1);
+  for (const bool atCommit : {false, true}) {
+    SCOPED_TRACE(atCommit ? "commit failed" : "not opened");
+    if (atCommit) db::induceCommitFailures(1);
+    else db::induceBeginFailures(1);
+    ui::Script s;
+    bool moved = true;
+    s.run([&] { moved = cvnpr::MoveDeductionDown(id); });
+    db::induceBeginFailures(0);
+    db::induceCommitFailures(0);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_FALSE(moved);
+    std::vector<std::uint32_t> prios;
+    EXPECT_EQ(order(1, &prios), (std::vector<int>{1, 4}));
+    EXPECT_EQ(prios, (std::vector<std::uint32_t>{10, 20}));
+    EXPECT_TRUE(s.shown(atCommit ? "The move of the deduction could not be saved"
+                                 : "The move of the deduction could not start"));
+  }
+}
+
 TEST_F(DeductionOrderTest, PercentOfNetGoesLastKeepingItsOrder) {
   // 10 'Percent of Net' (2), 20 and 35 other kinds: the others take 10 and 20, the net one 35.
   addDed(1, 2, 10);

@@ -110,6 +110,41 @@ TEST_P(EmployeeFormModes, TheToolbarMovesInTheListAndFringesShowTheirNames) {
   ASSERT_TRUE(s.ok()) << s.failure();
 }
 
+// A click on a column header of the form's lists orders the rows by that column, a second click the
+// other way round, a third back to the list's own order; the list keeps to its employee throughout.
+TEST_P(EmployeeFormModes, ListsOrderByTheClickedColumnHeader) {
+  struct Doc {
+    std::uint16_t id, employee;
+    const char* name;
+    int day;
+  };
+  for (const Doc& d : {Doc{1, 5, "Visa", 3}, Doc{2, 5, "License", 1}, Doc{3, 6, "Other", 2}, Doc{4, 5, "Badge", 2}}) {
+    db::clear(EXP);
+    EXP.ExpireID = d.id;
+    EXP.EmployeeID = d.employee;
+    EXP.Document = d.name;
+    EXP.ExpireDate = rt::date(1, d.day, 2027);
+    ASSERT_TRUE(db::add(EXP)) << rt::error();
+  }
+  ui::Script s(GetParam());
+  s.on("UpdatePREmp")
+      .tab("?Sheet", 7)
+      .expectRows("?DocList", {"Visa", "License", "Badge"})
+      .header("?DocList", 1)
+      .expectSort("?DocList", "+1")
+      .expectRows("?DocList", {"Badge", "License", "Visa"})
+      .header("?DocList", 2)
+      .header("?DocList", 2)
+      .expectSort("?DocList", "-2")
+      .expectRows("?DocList", {"Visa", "Badge", "License"})
+      .header("?DocList", 2)
+      .expectSort("?DocList", "")
+      .expectRows("?DocList", {"Visa", "License", "Badge"})
+      .press("&Cancel");
+  runChange(s);
+  ASSERT_TRUE(s.ok()) << s.failure();
+}
+
 INSTANTIATE_TEST_SUITE_P(Drivers, EmployeeFormModes, ::testing::Values(Mode::Headless, Mode::Qt),
                          [](const ::testing::TestParamInfo<Mode>& i) {
                            return std::string(i.param == Mode::Qt ? "Qt" : "Headless");

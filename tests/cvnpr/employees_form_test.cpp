@@ -209,8 +209,80 @@ TEST_F(FormTest, PayAndTaxSettingsChange) {
   EXPECT_EQ(+PRE.FICA, 2);   // "both" kept while the check stays on
 }
 
+// The payroll year of the form's figures is the current fiscal period's (the period the sign-on set,
+// else the company's current one), not the calendar's: the fringe figures of that year show, each in its
+// own column.
+TEST_F(FormTest, PayrollYearIsTheCurrentFiscalPeriods) {
+  for (const char* t : {"GLFISCAL", "SYSTEMS", "PRFRINGE", "PRPRIORF"}) ASSERT_TRUE(co.open(t)) << t;
+  db::clear(PRF);
+  PRF.FringeID = 3;
+  PRF.Description = "Union Dues";
+  ASSERT_TRUE(db::add(PRF)) << rt::error();
+  db::clear(PRPF);
+  PRPF.EmployeeID = 7;
+  PRPF.FringeID = 3;
+  PRPF.EarningsYear = 2019;
+  PRPF.Quarter2User = rt::Decimal(30);
+  PRPF.YearUser = rt::Decimal(30);
+  ASSERT_TRUE(db::add(PRPF)) << rt::error();
+  for (std::uint16_t period : {6, 7}) {
+    db::clear(GLF);
+    GLF.FiscalPeriod = period;
+    GLF.StartDate = rt::date(period, 1, 2019);
+    GLF.EndDate = rt::date(period + 1, 0, 2019);
+    ASSERT_TRUE(db::add(GLF)) << rt::error();
+  }
+  db::clear(SYS);
+  SYS.CurrentFiscalPeriod = rt::Decimal(7);
+  ASSERT_TRUE(db::add(SYS)) << rt::error();
+  ASSERT_TRUE(addEmp(7, "Brown", "Bea"));
+  for (std::uint16_t signedOn : {7, 0}) {
+    CURRENTFISCALPERIOD = signedOn;
+    ui::Script s;
+    s.on("UpdatePREmp").tab("?Sheet", 4).expect("?CURRENTYEAR", "2019")
+        .expectRow("?FringeList", 1, "Union Dues|0.00|30.00|0.00|0.00|30.00").tab("?Sheet", 6)
+        .expect("?CURRENTYEAR3", "2019").press("&Cancel");
+    runForm(s, fw::ChangeRecord, 7);
+    ASSERT_TRUE(s.ok()) << "period " << signedOn << ": " << s.failure();
+  }
+}
+
+// A railroad employer (the company's payroll type 1) sees "Pay RUIA" on the FICA box and the two Tier II
+// rows of the yearly federal figures; another company sees neither.
+TEST_F(FormTest, RailroadEmployerSeesRuiaAndTierTwoFigures) {
+  for (const char* t : {"SYSTEMS", "PRPRIOR", "NOTES"}) ASSERT_TRUE(co.open(t)) << t;
+  ASSERT_TRUE(addEmp(7, "Brown", "Bea"));
+  db::clear(PRP);
+  PRP.EmployeeID = 7;
+  PRP.EarningsYear = 2019;
+  PRP.Q1Tier2EmpleUser = rt::Decimal::fromRaw(1245, 2);
+  PRP.YTDTier2EmpleUser = rt::Decimal::fromRaw(1245, 2);
+  ASSERT_TRUE(db::add(PRP)) << rt::error();
+  db::clear(SYS);
+  ASSERT_TRUE(db::add(SYS)) << rt::error();
+  std::string ficaCaption;
+  // (the notes' Print button: a moment inside the open form to read the FICA box's caption)
+  suite::setMiscHandler([&](const suite::MiscCall& call) {
+    if (call.entry == "LIMITPRINTNOTES") ficaCaption = ui::Window::current()->at("?LOC:FICA").text;
+  });
+  for (std::uint8_t railroad : {1, 0}) {
+    db::clear(SYS);
+    ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
+    SYS.PayrollType = railroad;
+    ASSERT_TRUE(db::put(SYS)) << rt::error();
+    ui::Script s;
+    auto on = s.on("UpdatePREmp").tab("?Sheet", 5).expectRow("?FedList", 0, railroad ? "14" : "12");
+    if (railroad) on.expectRow("?FedList", 13, "Tier II Employee Portion|0.00|12.45|0.00|0.00|0.00|12.45");
+    on.tab("?Sheet", 8).press("?NotePrint").press("&Cancel");
+    runForm(s, fw::ChangeRecord, 7);
+    ASSERT_TRUE(s.ok()) << "railroad " << int(railroad) << ": " << s.failure();
+    EXPECT_EQ(ficaCaption, railroad ? "Pay RUIA" : "Pay FICA (Soc Sec && Medicare)");
+  }
+}
+
 TEST_F(FormTest, ViewModeOpensNothingAndTheExecutiveRuleGuardsTheForm) {
   ASSERT_TRUE(addEmp(8, "Exec", "Eve", 1, [](PREMP_Record& e) { e.Executive = 1; }));
+  EXECPR = 1;
   int deductionCalls = 0;
   cvnpr::RegisterExport("UpdatePREmployeeDeduction", "", [&] { ++deductionCalls; });
   ui::Script s;
@@ -221,13 +293,17 @@ TEST_F(FormTest, ViewModeOpensNothingAndTheExecutiveRuleGuardsTheForm) {
   EXPECT_EQ(deductionCalls, 0);
   ASSERT_TRUE(readEmp(8));
   EXPECT_EQ(PRE.FirstName.clip(), "Eve");
-  // The list does not open the form on an executive for a user without the executive right.
+  // Without the executive right the form opens on an executive for no request but insert, whoever
+  // calls it.
   EXECPR = 0;
-  ui::Script s2;
-  s2.on("BrowsePREmp").choose("?List", 1).press("&Change").press("Close");
-  s2.run(BrowsePREmp);
-  ASSERT_TRUE(s2.ok()) << s2.failure();
-  EXPECT_FALSE(s2.messages().empty());
+  for (int request : {fw::ChangeRecord, fw::DeleteRecord, fw::ViewRecord}) {
+    ui::Script s2;
+    runForm(s2, request, 8);
+    ASSERT_TRUE(s2.ok()) << s2.failure();   // no window waited for a step
+    EXPECT_TRUE(s2.shown("User ABC is not authorized to")) << request;
+    EXPECT_EQ(GLOBALRESPONSE, fw::RequestCancelled);
+    EXPECT_TRUE(readEmp(8));
+  }
   cvnpr::RegisterExport("UpdatePREmployeeDeduction", "", {});
 }
 
@@ -332,6 +408,62 @@ TEST_F(FormTest, EmailGoesToTheAddressChosen) {
   auto calls = suite::miscCalls();
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].text, "Email to Mo Mail <mo@example.com>");
+}
+
+// The default cost code is one of the default job's cost lines, or without a job a cost code of the
+// company: a code typed that is neither opens the picker (a choice replaces it, a cancel keeps what
+// was typed), and a code picked with the button is stored as the cost line's code and type.
+TEST_F(FormTest, DefaultCostCodeIsLookedUp) {
+  for (const char* t : {"JCHEADER", "JCCOST", "JCCODE"}) ASSERT_TRUE(co.open(t)) << t;
+  COSTCODELEN = 5;
+  db::clear(JCH);
+  JCH.JobID = "100";
+  ASSERT_TRUE(db::add(JCH));
+  db::clear(JCC);
+  JCC.RecordID = "100       01000     L   ", JCC.JobID = "100", JCC.CostCode = "01000L";
+  ASSERT_TRUE(db::add(JCC));
+  db::clear(JCD);
+  JCD.CostCode = "02000";
+  ASSERT_TRUE(db::add(JCD));
+  struct Case {
+    const char* job;
+    const char* typed;      // blank: the "..." button instead
+    const char* picker;     // the picker that opens, "" none
+    bool choose;            // the picker's first row chosen, else cancelled
+    const char* saved;      // the stored cost code; null: the form was cancelled
+  } cases[] = {
+      {"100", "09999", "BROWSEJCCOST", true, "01000L"},   // not a cost line of the job
+      {"100", "01000L", "", false, "01000L"},             // a cost line of the job
+      {"100", "", "BROWSEJCCOST", true, "01000L"},        // the button
+      {"", "02000", "", false, "02000L"},                  // a cost code: the type letter added
+      {"", "07777M", "BROWSEJCCODE", false, nullptr},      // no such code: the typed text stays
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.job) + " " + c.typed);
+    ASSERT_TRUE(readEmp(7) || addEmp(7, "Brown", "Bea"));
+    ASSERT_TRUE(readEmp(7));
+    PRE.DefaultJob = c.job, PRE.DefaultCostCode = "", PRE.PayPeriods = 52;
+    ASSERT_TRUE(db::put(PRE.file()));
+    ui::Script s;
+    ui::Script::On form = s.on("UpdatePREmp").tab("?Sheet", 3);
+    if (*c.typed) form.type("?PRE:DefaultCostCode", c.typed);
+    else form.press("?LookupCostCode");
+    if (*c.picker) {
+      if (c.choose) s.on(c.picker).choose("?List", 1).press("?Select");
+      else s.on(c.picker).close();
+    }
+    ui::Script::On back = s.on("UpdatePREmp");
+    if (c.saved) {
+      back.expect("?PRE:DefaultCostCode", c.saved).press("&OK");
+    } else {
+      back.expect("?PRE:DefaultCostCode", "07777").expectFocus("?PRE:DefaultCostCode").press("&Cancel");
+    }
+    runForm(s, fw::ChangeRecord, 7);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_EQ(s.stepsLeft(), 0u);
+    ASSERT_TRUE(readEmp(7));
+    EXPECT_EQ(PRE.DefaultCostCode.clip(), c.saved ? c.saved : "");
+  }
 }
 
 TEST(EmployeeTexts, FormatsAndAccrualWords) {

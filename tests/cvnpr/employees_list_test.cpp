@@ -1,5 +1,6 @@
 // The employee list: names and colours, the status filter and its INI memory, picking, view mode,
 // rights, executives, deleting, the Utah table repair, the services behind its buttons.
+#include <algorithm>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -105,9 +106,10 @@ TEST_F(ListTest, NothingTickedEmptiesTheListAndDisablesSendTo) {
 }
 
 TEST_F(ListTest, PickingLeavesTheWholeEmployeeInTheBuffer) {
+  EXECPR = 1;   // executives are picked with the executive right
   ASSERT_TRUE(addEmp(4, "Baker", "Bea", 1, [](PREMP_Record& e) {
     e.Email = "bea@example.com";
-    e.Executive = 1;   // executives may be picked without the right
+    e.Executive = 1;
   }));
   struct Case {
     const char* how;
@@ -197,28 +199,48 @@ TEST_F(ListTest, WithoutTheRightTheListIsReadOnly) {
   EXPECT_TRUE(formCalls.empty());
 }
 
-TEST_F(ListTest, ExecutivesAreProtectedWithoutTheRight) {
+// Without the executive right an executive employee is nowhere in the list: not listed, not found
+// by the search, not picked and not sent by Send To (with the social security number the list
+// shows). With the right the list shows, changes and deletes executives.
+TEST_F(ListTest, ExecutivesAreListedToEveryUserButTheirPayAndNumberOnlyWithTheRight) {
   installForm();
-  ASSERT_TRUE(addEmp(4, "Baker", "Bea", 1, [](PREMP_Record& e) { e.Executive = 1; }));
+  ASSERT_TRUE(addEmp(4, "Baker", "Bea", 1, [](PREMP_Record& e) {
+    e.Executive = 1;
+    e.SSN = 123456789;
+    e.Address1 = "12 Main St.";
+  }));
   for (int right : {0, 1}) {
+    SCOPED_TRACE(right);
     formCalls.clear();
     EXECPR = static_cast<std::uint8_t>(right);
+    data::clearSendToCalls();
+    // Send To, a search for her address and Select; then Change and Delete on her row.
     ui::Script s;
-    auto on = s.on("BrowsePREmp");
+    s.on("BrowsePREmp").press("?SendTo").popup(1).press("...");
+    s.on("SearchPREmp").type("?SearchText", "main st").press("OK");
+    s.on("BrowsePREmp").press("&Select");
+    db::clear(PRE);
+    GLOBALREQUEST = fw::SelectRecord;
+    s.run(BrowsePREmp);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    const std::vector<std::string> all{"Adams, Al", "Baker, Bea", "Irwin, Ida", "Toms, Ted"};
+    EXPECT_EQ(sentNames(), all);     // listed and sent for every user
+    EXPECT_EQ(PRE.EmployeeID, 4);    // found and picked for every user
+    ASSERT_EQ(data::sendToCalls().size(), 1u);
+    const std::string sent = data::sendToCalls()[0].text;
+    EXPECT_EQ(sent.find("123-45-6789") != std::string::npos, right == 1);
+    ui::Script s2;
+    auto on = s2.on("BrowsePREmp");
     on.choose("?List", 2).press("&Change").press("&Delete");
     if (right) on.answer("Confirm Delete", "&No");
     on.press("Close");
-    s.run(BrowsePREmp);
-    if (right == 0) {
-      ASSERT_TRUE(s.ok()) << s.failure();
-      EXPECT_TRUE(s.shown("User ABC is not authorized to change this executive payroll record."));
-      EXPECT_TRUE(s.shown("User ABC is not authorized to delete this executive payroll record."));
-      EXPECT_TRUE(formCalls.empty());
-    } else {
-      ASSERT_TRUE(s.ok()) << s.failure();
-      EXPECT_FALSE(s.shown("not authorized"));
-      ASSERT_EQ(formCalls.size(), 1u);   // the change; the delete was declined
-      EXPECT_EQ(formCalls[0].request, fw::ChangeRecord);
+    GLOBALREQUEST = 0;
+    s2.run(BrowsePREmp);
+    ASSERT_TRUE(s2.ok()) << s2.failure();
+    EXPECT_EQ(s2.shown("User ABC is not authorized to change this executive payroll record."), right == 0);
+    EXPECT_EQ(s2.shown("User ABC is not authorized to delete this executive payroll record."), right == 0);
+    ASSERT_EQ(formCalls.size(), right == 0 ? 0u : 1u);   // with the right: the change; the delete was declined
+    if (right) {
       EXPECT_EQ(formCalls[0].employee, 4);
     }
     EXPECT_TRUE(employeeExists(4));
@@ -571,6 +593,42 @@ TEST_F(ListTest, EnvelopeEmailTrainingAndSendTo) {
   // The saved list is payroll data: readable by its owner only.
   EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// Send To reads every row the list shows, past its page, without the list holding them; the page
+// and the highlight stay as they were, and an executive's number stays hidden on every row.
+TEST_F(ListTest, SendToSendsEveryRowPastThePageAndKeepsThePage) {
+  std::vector<std::string> expected{"Adams, Al", "Irwin, Ida"};   // the fixture's; Toms is terminated
+  for (int i = 0; i < 40; ++i) {
+    const std::string last = "N" + std::to_string(10 + i);
+    const int status = i % 7 == 3 ? 0 : 1;
+    const bool term = i % 5 == 1;
+    ASSERT_TRUE(addEmp(10 + i, last.c_str(), "Fi", term ? 0 : status, [&](PREMP_Record& e) {
+      if (term) e.TerminationDate = 80000;
+      e.SSN = 100000000 + i;
+      e.Executive = static_cast<std::uint8_t>(i == 39);
+    }));
+    if (!term) expected.push_back(last + ", Fi");
+  }
+  std::sort(expected.begin(), expected.end());
+  EXECPR = 0;
+  ASSERT_TRUE(rt::putIni("Tessaly Corvane", "PREmployees", "110", cvnpr::EmployeeListIniFile()));
+  ui::Script s;
+  s.on("BrowsePREmp")
+      .choose("?List", 3)
+      .press("?SendTo").popup(1)
+      .expectHighlight("?List", expected[2])
+      .expectRows("?List", {expected[0], expected[1], expected[2]})
+      .press("Close");
+  s.run(BrowsePREmp);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(sentNames(), expected);
+  ASSERT_EQ(data::sendToCalls().size(), 1u);
+  EXPECT_EQ(data::sendToCalls()[0].rows, static_cast<long>(expected.size()));
+  const std::string& text = data::sendToCalls()[0].text;
+  EXPECT_NE(text.find("100-00-0038"), std::string::npos);
+  EXPECT_EQ(text.find("100-00-0039"), std::string::npos);   // the executive's
+  EXPECT_NE(text.find("N49, Fi"), std::string::npos);
 }
 
 TEST_F(ListTest, LocatorAndSearchPositionTheList) {

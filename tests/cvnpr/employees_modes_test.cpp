@@ -105,9 +105,9 @@ TEST_P(EmployeesModes, PagingFillsTheListAndKeepsTheHighlight) {
       .press("?SendTo");
   s.cancelDialog();
   s.on("BrowsePREmp")
-      .expectHighlight("?List", "Mname38, Fi")  // Send To holds every row; the highlight stays
+      .expectHighlight("?List", "Mname38, Fi")  // Send To leaves the page as it was
       .key(ui::Key::PgDn, "?List")
-      .expectHighlight("?List", "Vname47, Fi")  // a page on, not the last row
+      .expectHighlight("?List", "Rname43, Fi")  // a page on (18 rows), not the last row
       .expectReadable("?List")
       .snapshot((std::filesystem::temp_directory_path() / "cvn_employee_list.png").string())
       .close();

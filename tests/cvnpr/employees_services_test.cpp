@@ -64,6 +64,7 @@ TEST_F(ServicesTest, DemoCompanyShowsEveryStatusAndIsRepairedAtOpening) {
   auto previous = db::Database::current();
   db::Database::setCurrent(demo);
   USERID = "ADM";
+  EXECPR = 1;   // ADM holds every right, the executive one too: the demo's executive is listed
   INIPATH = folder;
   ui::Script s;
   s.on("BrowsePREmp").press("?SendTo").popup(1).press("Close");

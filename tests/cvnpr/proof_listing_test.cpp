@@ -233,6 +233,7 @@ TEST_F(ProofListingTest, FilteredOutBatchAndMissingSettingTellWhy) {
     ASSERT_EQ(s.failure(), "");
     if (c.datesOutside) {
       EXPECT_NE(dumps.find(c.expected), std::string::npos) << dumps;
+      EXPECT_NE(dumps.find("\"Dates from 1/01/20 to 1/31/20"), std::string::npos) << dumps;   // no picture blanks
     } else {
       EXPECT_TRUE(s.shown(c.expected));
     }

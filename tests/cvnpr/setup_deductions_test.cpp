@@ -162,6 +162,26 @@ TEST_F(DeductionTest, AccrualPageStoresTheSameInvoiceChoiceValues) {
   ASSERT_TRUE(s2.ok()) << s2.failure();
 }
 
+// Numbers the fields cannot hold are refused with a message and never stored clamped or wrapped: a
+// match amount beyond decimal(5,1), a batch beyond a ushort (on either page); the entry gets its old value.
+TEST_F(DeductionTest, NumbersBeyondTheFieldAreRefused) {
+  ui::Script s;
+  s.on("UpdatePRDed").type("?PRD:DedNumber", "7").type("?PRD:Description", "401k").check("?PRD:EmployerMatch")
+      .type("?PRD:MatchPercent", "123456").answer("Value Out of Range", "OK");
+  s.on("UpdatePRDed").expectFocus("?PRD:MatchPercent").expect("?PRD:MatchPercent", "      ").type("?PRD:MatchPercent", "50")
+      .type("?PRD:APBatchID", "65538").answer("Value Out of Range", "OK");
+  s.on("UpdatePRDed").radio("?KindAccrual").type("?AccMatchAPBatchID", "70002").answer("Value Out of Range", "OK");
+  s.on("UpdatePRDed").expect("?AccMatchAPBatchID", "      ").press("OK");
+  GLOBALREQUEST = 1;
+  s.run([] { UpdatePRDed(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("It must lie between -9999.9 and 9999.9."));
+  ASSERT_TRUE(readDed(7));
+  EXPECT_EQ(PRD.MatchPercent.value().toString(), "50");
+  EXPECT_EQ(int(PRD.APBatchID), 0);
+  EXPECT_EQ(int(PRD.MatchAPBatchID), 0);
+}
+
 // Employees holding the deduction block its delete and are listed (sorted; a missing employee as
 // "Employee Not Found"); a free deduction asks and goes, with its audit row.
 TEST_F(DeductionTest, ListGuardsDeletesOfDeductionsEmployeesHold) {

@@ -209,6 +209,62 @@ TEST_F(FederalTest, FilesThatAreNotSettingsFilesChangeNothing) {
   EXPECT_EQ(linesOf(single).size(), 3u);
 }
 
+// Values a settings file must not bring in: each file is refused whole with its line named, and the
+// list, the effective date and the company stay as they were; well-formed files at the edges are taken.
+TEST_F(FederalTest, ValuesOutOfRangeAndBracketListsOutOfPlaceRefuseTheWholeFile) {
+  const std::string good = exported();
+  const std::string server = co.folder() + "/server";
+  ASSERT_TRUE(rt::makeFolder(server));
+  ASSERT_TRUE(rt::writeFileAtomic(server + "/zlink.cv", "1"));
+  SetFederalTaxServer("file://" + server);
+  auto with = [&](const std::string& key, const std::string& value) { return replaced(good, key + "=", key + "=" + value); };
+  struct Case {
+    std::string body, said;   // said: "" when the file is taken
+  };
+  const std::vector<Case> cases = {
+      {with("Single Table Rate 2", "99999999999"), "\"Single Table Rate 2=99999999999\": the value must lie between 0 and 100"},
+      {with("Married Table Rate 2", "-10"), "\"Married Table Rate 2=-10\""},
+      {with("Medicare Rate", "-1.45"), "\"Medicare Rate=-1.45\": the value must lie between 0 and 99.999"},
+      {with("Additional Medicare Rate", "150"), "\"Additional Medicare Rate=150\": the value must lie between 0 and 100"},
+      {with("Personal Exemption Amount", "-4300"), "\"Personal Exemption Amount=-4300\""},
+      {with("Effective Date Code", "-5"), "\"Effective Date Code=-5\""},
+      {with("Effective Date Code", "99999999999"), "\"Effective Date Code=99999999999\""},
+      {with("Medicare Rate", ""), "no value for \"Medicare Rate\""},
+      {replaced(good, "Single Table Rate 2=", ""), "no value for \"Single Table Rate 2\""},
+      {good + "Single Table Rate 4=22\r\n", "\"Single Table Rate 4=22\" but no value for \"Single Table Minimum 4\""},
+      {good + "Single Table Minimum 5=50000\r\nSingle Table Rate 5=22\r\n",
+       "\"Single Table Minimum 5=50000\" but no value for \"Single Table Minimum 4\""},
+      {with("Single Table Minimum 3", "5000"), "\"Single Table Minimum 3=5000\", which is not above the minimum of line 2"},
+      {with("Married Table Minimum 2", "0"), "\"Married Table Minimum 2=0\", which is not above"},
+      {good, ""},
+      {with("Single Table Rate 3", "100") + "Single Table Minimum 4=50000\r\nSingle Table Rate 4=0\r\n", ""},
+      {replaced(with("Medicare Rate", "0"), "Social Security Wage Limit=", ""), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    ASSERT_TRUE(rt::writeFileAtomic(server + "/FedTax.ini", c.body));
+    FederalTaxQueue.free();
+    FederalTaxQueue->FTQDESCRIPTION = "earlier row";
+    FederalTaxQueue.add();
+    MOD.TABLEEFFECTIVEDATE = 77;
+    readCompany();
+    std::string reason;
+    CheckFederalTaxUpdate(&reason);
+    if (c.said.empty()) {
+      EXPECT_EQ(reason, "");
+      EXPECT_EQ(MOD.TABLEEFFECTIVEDATE, rt::date(1, 1, 2026));
+      EXPECT_GE(FederalTaxQueue.records(), 13 + 2 * 5);
+      continue;
+    }
+    EXPECT_NE(reason.find(c.said), std::string::npos) << reason;
+    EXPECT_EQ(FederalTaxQueue.records(), 1);
+    EXPECT_EQ(MOD.TABLEEFFECTIVEDATE, 77);
+  }
+  readCompany();
+  EXPECT_EQ(SYS.MCRATE.value().toString(), "1.45");
+  EXPECT_EQ(linesOf(single).size(), 3u);
+}
+
 // A file with new figures: the form shows the update, the comparison window proceeds, and OK stores the
 // company values and the new lines together; a 'US' table of another name keeps its lines.
 TEST_F(FederalTest, UpdateAppliedWithTheFormAndOnlyOnOk) {
@@ -241,6 +297,39 @@ TEST_F(FederalTest, UpdateAppliedWithTheFormAndOnlyOnOk) {
     EXPECT_EQ(linesOf(single), ok ? applied : before);
     EXPECT_EQ(linesOf(married).size(), ok ? 1u : 2u);
     EXPECT_EQ(linesOf(other).size(), 2u);
+  }
+}
+
+// OK of an applied update stores the company values and the lines in one transaction: one that cannot
+// open, or whose commit fails, stores neither and the form stays open.
+TEST_F(FederalTest, AnUpdateThatCannotOpenOrCommitItsTransactionStoresNothing) {
+  std::string file = exported();
+  file = replaced(file, "Social Security Wage Limit=", "Social Security Wage Limit=176100");
+  file = replaced(file, "Single Table Minimum 2=", "Single Table Minimum 2=6400");
+  testing_http::LocalHttpServer server([&](const std::string& path) -> testing_http::Reply {
+    if (path == "/zlink.cv") return reply(200, "1");
+    if (path == "/FedTax.ini") return reply(200, file);
+    return reply(404, "");
+  });
+  SetFederalTaxServer(server.url(""));
+  for (const bool atCommit : {false, true}) {
+    SCOPED_TRACE(atCommit ? "commit failed" : "not opened");
+    ui::Script s;
+    s.on("UpdatePRFed").press("?AutoUpdate");
+    s.on("UpdatePRFedBrowseDownload").press("Proceed");
+    s.answer("Process Complete", "OK");
+    s.on("UpdatePRFed").press("OK").press("Cancel");
+    if (atCommit) db::induceCommitFailures(1);
+    else db::induceBeginFailures(1);
+    s.run([] { UpdatePRFed(); });
+    db::induceBeginFailures(0);
+    db::induceCommitFailures(0);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown(atCommit ? "Saving the federal settings with their tax table lines could not be saved"
+                                 : "Saving the federal settings with their tax table lines could not start"));
+    readCompany();
+    EXPECT_EQ(SYS.SSLIMIT.value().toString(), "168600");
+    EXPECT_EQ(linesOf(single), (std::vector<std::string>{"0@0", "6000@10", "17600@12"}));
   }
 }
 

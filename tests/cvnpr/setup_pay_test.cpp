@@ -270,6 +270,34 @@ TEST_F(PayTest, OtherPayFormProtectionsAndTypeSwitch) {
   EXPECT_EQ(PRO.TaxState.clip(), "");
 }
 
+// The setup forms refuse a number their field cannot hold (an amount beyond decimal(7,2), a table or
+// batch number beyond a ushort) with a message and keep the focus on the entry, rather than storing the
+// largest value or a wrapped one.
+TEST_F(PayTest, SetupFormsRefuseNumbersBeyondTheirFields) {
+  struct Case {
+    const char* window;
+    void (*procedure)();
+    int request;
+    const char* entry;
+    const char* typed;
+    const char* leave;
+  };
+  for (const Case& c : {Case{"UpdatePRShift", UpdatePRShift, 1, "?PRSH:RegularAmount", "123456", "Cancel"},
+                        Case{"UpdatePROther", UpdatePROther, 1, "?PRO:FringeTable", "70000", "Cancel"},
+                        Case{"UpdatePRLocal", UpdatePRLocal, 1, "?PRLO:TaxBatch", "65537", "Cancel"},
+                        Case{"APInvoiceSetup", APInvoiceSetup, 0, "?SYS:MCBATCH", "65538", "Close"}}) {
+    db::clear(SYS);
+    ui::Script s;
+    s.on(c.window).type(c.entry, c.typed).answer("Value Out of Range", "OK");
+    s.on(c.window).expectFocus(c.entry).press(c.leave);
+    GLOBALREQUEST = c.request;
+    s.run(c.procedure);
+    ASSERT_TRUE(s.ok()) << c.window << ": " << s.failure();
+    EXPECT_TRUE(s.shown("is out of range here.")) << c.window;
+  }
+  EXPECT_EQ(int(SYS.MCBATCH), 0);   // the company record's buffer keeps no wrapped batch
+}
+
 // A package's item list shows "None" or the rate per unit; a new item starts on "Hour" and salary; the
 // cost code lookup hands back the code and its cost type letter.
 TEST_F(PayTest, PayPackageItemsAndTheirCostCode) {

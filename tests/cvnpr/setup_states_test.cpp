@@ -146,6 +146,33 @@ TEST_F(StateTest, SavingAChangeRefreshesTheTimesheetLines) {
   EXPECT_EQ(logTexts().size(), 1u);
 }
 
+// The refresh of the lines is done whole or not at all: the state is saved either way, and the user is
+// told that its lines keep their old rates.
+TEST_F(StateTest, LinesThatCannotBeRefreshedInOneTransactionKeepTheirRates) {
+  addState("CA", "California", 3.4);
+  const auto a = addLine("CA", "CA", "5403", "CA", "GL1");
+  const auto b = addLine("CA", "CA", "5403", "CA", "GL1");
+  for (const bool atCommit : {false, true}) {
+    SCOPED_TRACE(atCommit ? "commit failed" : "not opened");
+    ui::Script s;
+    s.on("UpdatePRState").tab("?UnempTab").type("?PRS:UnempEmployerRate", atCommit ? "3.7" : "3.6").press("OK");
+    readState("CA");
+    GLOBALREQUEST = 2;
+    if (atCommit) db::induceCommitFailures(1);
+    else db::induceBeginFailures(1);
+    s.run([] { UpdatePRState(); });
+    db::induceBeginFailures(0);
+    db::induceCommitFailures(0);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown("The state was saved, but its unposted timesheet lines keep their old rates."));
+    readState("CA");
+    const double rate = PRS.UnempEmployerRate;
+    EXPECT_EQ(rate, atCommit ? 3.7 : 3.6);
+    EXPECT_EQ(rates(a), "9/9 9/9 9/9");
+    EXPECT_EQ(rates(b), "9/9 9/9 9/9");
+  }
+}
+
 // A vendor without a batch refuses the OK before anything is written: the state row and the
 // timesheet lines stay as they were, also after the form is then cancelled.
 TEST_F(StateTest, MissingBatchRefusesBeforeAnythingIsWritten) {

@@ -247,6 +247,132 @@ TEST_F(LineFormTest, CodesDialogRefreshesRatesAndTheCraftResetsPay) {
   EXPECT_EQ(l.RegEarnings.value(), rt::Decimal(264));
 }
 
+// Job 300: open and active, with a tax state of its own and its own record of cost code 01000L, whose
+// workers compensation code is 7777 and which has no budget.
+void AddJob300() {
+  db::clear(JCH.file());
+  JCH.JobID = "300", JCH.JobName = "Job 300", JCH.Active = 1, JCH.TaxState = "NV";
+  ASSERT_TRUE(db::add(JCH.file()));
+  db::clear(JCC.file());
+  JCC.RecordID = "300       01000     L   ";
+  JCC.JobID = "300", JCC.CostCode = "01000L", JCC.Description = "Framing", JCC.WCID = "7777";
+  ASSERT_TRUE(db::add(JCC.file()));
+}
+
+// A new job keeps a cost code it also has, and the cost code is accepted again against the new job
+// when the user passes through it unchanged: the line takes the new job's codes.
+TEST_F(LineFormTest, ANewJobHasTheCostCodeAcceptedAgain) {
+  AddJob300();
+  ui::Script s;
+  s.on("UpdatePRTimDetDaily")
+      .pick("?PRTD:DetailType", "Job")
+      .type("?PRTD:JobID", "100").type("?PRTD:CostCode", "01000").expect("?PRTD:WCID", "8810")
+      .type("?PRTD:JobID", "300").expect("?PRTD:CostCode", "01000L")
+      .press("?PRTD:CostCode").type("?PRTD:RegHours", "8")   // into the cost code and out again by the mouse
+      .expect("?PRTD:WCID", "7777")
+      .press("?OK");
+  s.run([] { open(1); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  const PRTIMDET_Record l = onlyLine();
+  EXPECT_EQ(l.JobID.clip(), "300");
+  EXPECT_EQ(l.WCID.clip(), "7777");
+  EXPECT_EQ(l.State.clip(), "NV");
+}
+
+// The default state shows the tax state a job line takes from its job.
+TEST_F(LineFormTest, TheJobsTaxStateIsShownAsTheDefaultState) {
+  AddJob300();
+  PRB.BatchID = 3;
+  ASSERT_TRUE(db::get(PRB.KEYBATCHID));
+  PRB.ChangeDefaultState = 1;
+  ASSERT_TRUE(db::put(PRB.file()));
+  ui::Script s;
+  s.on("UpdatePRTimDetDaily")
+      .expect("?DEFAULTSTATE", "CA")
+      .pick("?PRTD:DetailType", "Job")
+      .type("?PRTD:JobID", "300").type("?PRTD:CostCode", "01000")
+      .expect("?PRTD:State", "NV").expect("?DEFAULTSTATE", "NV")
+      .press("?Cancel");
+  s.run([] { open(1); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+}
+
+// A cost code made inactive after the line was stored: OK on the salary, other-pay and job line forms
+// refuses it, and the change is not saved.
+TEST_F(LineFormTest, CostCodeMadeInactiveIsRefusedByOk) {
+  ASSERT_TRUE(co.open("PROTHER"));
+  db::clear(JCC.file());
+  JCC.RecordID = "100       01000     L   ";
+  ASSERT_TRUE(db::get(JCC.KEYRECORDID));
+  JCC.Inactive = 1, JCC.Budget = rt::Decimal();
+  ASSERT_TRUE(db::put(JCC.file()));
+  struct Case { const char* window; void (*form)(); int recordType; };
+  for (Case c : {Case{"UpdatePRTimDetSalary", UpdatePRTimDetSalary, 6}, Case{"UpdatePRTimDetOther", UpdatePRTimDetOther, 4},
+                 Case{"UpdatePRTimDetJob", UpdatePRTimDetJob, 1}}) {
+    SCOPED_TRACE(c.window);
+    ASSERT_TRUE(addLine(40, c.recordType, kEnd, "8", "0", 20, "160", "Job", "100"));
+    PRTD.CostCode = "01000L";
+    ASSERT_TRUE(db::put(PRTD.file()));
+    const unsigned long id = PRTD.DetailID;
+    ui::Script s;
+    s.on(c.window)
+        .type("?PRTD:RegHours", "6")
+        .press("?OK").answer("Cannot Select Inactive Cost Code", "OK")
+        .press("?Cancel");
+    s.run([id, c] { open(2, id, c.form); });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_EQ(s.stepsLeft(), 0u);
+    EXPECT_TRUE(s.shown("Cost Code 01000L - Framing|has been marked inactive."));
+    const PRTIMDET_Record l = onlyLine();
+    EXPECT_EQ(l.RegHours.value(), rt::Decimal(8));   // not saved
+    EXPECT_EQ(l.CostCode.clip(), "01000L");
+    ASSERT_TRUE(db::del(PRTD.file()));
+  }
+}
+
+// While a single-day or salary line is edited the timesheet's totals follow each change of hours,
+// rates and amount.
+TEST_F(LineFormTest, RunningTotalsFollowTheEdits) {
+  cvnpr::SetGrandTotals({});
+  ui::Script s;
+  s.on("UpdatePRTimDetDaily")
+      .type("?PRTD:GLAccount", "5")
+      .type("?PRTD:RegRate", "25")     // no hours yet: the gross pay stays
+      .type("?PRTD:RegHours", "8")     // 8 x 25.00
+      .type("?PRTD:OvtHours", "2")     // 2 x 37.50
+      .type("?PRTD:RegRate", "30")     // 8 x 5.00 more
+      .press("?Cancel");
+  s.run([] { open(1); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  cvnpr::TimesheetGrandTotals t = cvnpr::GrandTotals();
+  EXPECT_EQ(t.regHours, rt::Decimal(8));
+  EXPECT_EQ(t.ovtHours, rt::Decimal(2));
+  EXPECT_EQ(t.grossPay, rt::Decimal(315));
+
+  ASSERT_TRUE(co.addEmployee(9, "Lee", "Kim", 1, [](PREMP_Record& e) {
+    e.PayType = "Salary", e.YearlySalary = 52000, e.PayPeriods = 26, e.HoursPerPayPeriod = 80;
+  }));
+  ASSERT_TRUE(addHeader(41, 9));
+  cvnpr::SetGrandTotals({});
+  ui::Script salary;
+  salary.on("UpdatePRTimDetSalary")
+      .press("?Retrieve")                     // 2,000.00: a retrieved amount moves nothing
+      .type("?PRTD:RegHours", "70")           // 80 before
+      .type("?PRTD:OvtHours", "10")
+      .type("?PRTD:Amount", "2100")
+      .press("?Cancel");
+  salary.run([] { open(1, 0, UpdatePRTimDetSalary, 41, 9); });
+  ASSERT_TRUE(salary.ok()) << salary.failure();
+  EXPECT_EQ(salary.stepsLeft(), 0u);
+  t = cvnpr::GrandTotals();
+  EXPECT_EQ(t.regHours, rt::Decimal(-10));
+  EXPECT_EQ(t.ovtHours, rt::Decimal(10));
+  EXPECT_EQ(t.grossPay, rt::Decimal(100));   // hours leave a salary's gross pay alone
+}
+
 TEST_F(LineFormTest, DeductionLineKeepsItsDeductionWhole) {
   struct D { int number; const char* name; };
   for (D d : {D{1, "Union Dues"}, D{2, "Uniforms"}, D{300, "Tool Loan"}}) {
@@ -349,6 +475,62 @@ TEST_F(LineFormTest, JobLineTakesPrevailingRatesBeforeAnyTimesheetWindowOpened) 
   EXPECT_EQ(PRTD.RegEarnings.value(), rt::Decimal(62));
 }
 
+// A job timesheet's line, opened before any employee timesheet, and its equipment take certified
+// rates from where the company says: here the class table.
+TEST_F(LineFormTest, JobLineAndItsEquipmentTakeTheCompanysRateSource) {
+  for (const char* t : {"PRCERT", "JCWAGE", "PRUNTABL"}) ASSERT_TRUE(co.open(t)) << t;
+  db::set(SYS.file());
+  ASSERT_TRUE(db::next(SYS.file()));
+  SYS.CertRateSource = 1;
+  ASSERT_TRUE(db::put(SYS.file()));
+  JCH.JobID = "100";
+  ASSERT_TRUE(db::get(JCH.KEYJOBID));
+  JCH.Certified = 1;
+  ASSERT_TRUE(db::put(JCH.file()));
+  db::clear(JCC.file());
+  JCC.RecordID = "100       01000     L   ";
+  ASSERT_TRUE(db::get(JCC.KEYRECORDID));
+  JCC.CertID = "CARP", JCC.Budget = rt::Decimal();
+  ASSERT_TRUE(db::put(JCC.file()));
+  struct R { const char* cls; double rate; };
+  for (R r : {R{"CARP", 33}, R{"OPER", 45}}) {
+    db::clear(PRC.file());
+    PRC.CertifiedID = r.cls, PRC.RegularRate = r.rate;
+    ASSERT_TRUE(db::add(PRC.file()));
+  }
+  db::clear(JCW.file());   // the job's wage rates, which this company does not use
+  ASSERT_TRUE(db::primeAutoNumber(JCW.KEYRECORDID));
+  JCW.JobID = "100", JCW.CertID = "CARP", JCW.RegularRate = 50;
+  ASSERT_TRUE(db::add(JCW.file()));
+  db::clear(EQH.file());
+  EQH.EquipmentID = "EX", EQH.Active = 1, EQH.CertID = "OPER";
+  ASSERT_TRUE(db::add(EQH.file()));
+  db::clear(PRTHJ.file());
+  PRTHJ.JobID = "100", PRTHJ.BatchID = "3", PRTHJ.JobTimesheetID = 78, PRTHJ.LastTimesheetDate = kEnd;
+  ASSERT_TRUE(db::add(PRTHJ.file()));
+  cvnpr::CertifiedRateSource = ' ';   // no employee timesheet window has opened in this process
+  ui::Script s;
+  s.on("UpdatePRTimDetJob")
+      .type("?ENTEREDEMPLOYEE", "7").type("?PRTD:CostCode", "01000")
+      .expect("?PRTD:CertID", "CARP").expect("?PRTD:RegRate", " 33.0000")
+      .type("?PRTD:RegHours", "2").press("?Equipment");
+  s.on("LogEquipmentTime").type("?PRTD:EquipmentUsed", "EX").press("?OK");
+  s.on("UpdatePRTimDetJob").expect("?PRTD:CertID", "OPER").expect("?PRTD:RegRate", " 45.0000").press("?Cancel");
+  s.run([] {
+    for (db::File* f : {&PRB.file(), &PRTHJ.file(), &PRTD.file()}) fw::access(*f).Open();
+    PRB.BatchID = 3;
+    db::get(PRB.KEYBATCHID);
+    db::set(PRTHJ.file());
+    db::next(PRTHJ.file());
+    db::clear(PRTD.file());
+    GLOBALREQUEST = 1;
+    UpdatePRTimDetJob();
+    for (db::File* f : {&PRB.file(), &PRTHJ.file(), &PRTD.file()}) fw::access(*f).Close();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+}
+
 TEST_F(LineFormTest, SalaryLineSpreadsItsAmountOverTheHours) {
   ASSERT_TRUE(co.addEmployee(9, "Lee", "Kim", 1, [](PREMP_Record& e) {
     e.PayType = "Salary", e.YearlySalary = 52000, e.PayPeriods = 26, e.HoursPerPayPeriod = 80;
@@ -441,6 +623,24 @@ std::vector<cvnpr::PRTempQRow> AddWeeklyRow(ui::Script& s, unsigned long timeshe
     for (db::File* f : {&PRB.file(), &PRTH.file(), &PRE.file(), &PRTD.file()}) fw::access(*f).Close();
   });
   return rows;
+}
+
+// A new grid row starts with the employee's certified class unless the company keeps it off new lines.
+TEST_F(LineFormTest, GridRowTakesTheEmployeesClassUnlessTheCompanyKeepsItOff) {
+  PRE.EmployeeID = 7;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.Certified = "CARP";
+  ASSERT_TRUE(db::put(PRE.file()));
+  for (bool off : {false, true}) {
+    SCOPED_TRACE(off);
+    cvnpr::LineMemory().noCertifiedDefault = off;
+    ui::Script s;
+    s.on("UpdatePRTempQ").type("?PRTD:GLAccount", "5").type("?QREGHOURS2", "2").press("?OkButton");
+    const std::vector<cvnpr::PRTempQRow> rows = AddWeeklyRow(s);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].line.CertID.clip(), off ? "" : "CARP");
+  }
 }
 
 TEST_F(LineFormTest, GridRowHoursFollowOvertimeEntryAndPiecework) {

@@ -229,6 +229,27 @@ TEST(Schema, MissingDamagedAndUnreachableDatabases) {
   EXPECT_EQ(content, std::string(8192, 'x'));
 }
 
+// A connection file is read whole: a misspelt key would otherwise be passed over (a misspelt "user"
+// signs on as the system's user), so it is refused with its line and key named before any sign-on.
+TEST(Schema, AConnectionFileWithAKeyItDoesNotTakeIsRefusedNamingIt) {
+  struct Case {
+    const char* text;
+    const char* said;
+  };
+  for (const Case& c : {Case{"server = /nowhere\ndatabase = acme\nusr = payroll\n", "line 3: unknown key \"usr\""},
+                        Case{"# office server\n[company]\nDatabase = acme\nUser = payroll\nsslmode = require\n",
+                             "line 5: unknown key \"sslmode\""},
+                        Case{"database = acme\nuser payroll\n", "line 2: not \"key = value\""}}) {
+    SCOPED_TRACE(c.text);
+    dbtest::TempFolder tmp;
+    std::ofstream(tmp.path + "/company.server") << c.text;
+    EXPECT_FALSE(db::Database::open(tmp.path, dbtest::testDictionary()));
+    EXPECT_EQ(rt::errorCode(), 47);
+    EXPECT_NE(rt::error().find(c.said), std::string::npos) << rt::error();
+    EXPECT_FALSE(std::ifstream(tmp.path + "/company.db").good());
+  }
+}
+
 namespace {
 
 std::string fileText(const std::string& path) {
@@ -306,6 +327,87 @@ TEST(Schema, ADamagedColumnTypeRecordIsRefusedAndTheAmountsKept) {
     EXPECT_NE(rt::error().find("GROW.Amount"), std::string::npos) << rt::error();
     EXPECT_EQ(rawValue(tmp.path, "SELECT Amount FROM GROW"), "1200") << damaged;
   }
+}
+
+// A type record damaged into another well-formed type would rescale every amount of its column (123.45
+// read as decimal(9,0) becomes 12,345.00). The check kept beside each record catches it, on a company
+// made before the checks too (they are added at its next opening); a declared change still converts.
+TEST_P(SchemaTest, ATypeRecordDamagedIntoAnotherTypeIsRefusedAndReportedWhileADeclaredChangeConverts) {
+  const bool pg = GetParam() == dbtest::Store::Postgres;
+  auto sql = [&](const std::string& statements) {
+    if (pg) return pgtest::Server::get()->sql(database, statements);
+    sqlite3* raw = nullptr;
+    std::string out;
+    EXPECT_EQ(sqlite3_open((tmp.path + "/company.db").c_str(), &raw), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(raw, statements.c_str(), [](void* o, int, char** v, char**) {
+                *static_cast<std::string*>(o) = v[0] ? v[0] : "";
+                return 0;
+              }, &out, nullptr), SQLITE_OK) << statements << ": " << sqlite3_errmsg(raw);
+    sqlite3_close(raw);
+    return out;
+  };
+  auto findings = [&] {
+    std::vector<std::string> found;
+    EXPECT_TRUE(db::checkIntegrity(tmp.path, found)) << rt::error();
+    std::string all;
+    for (const std::string& f : found) all += f + "\n";
+    return all;
+  };
+  {
+    auto db = db::Database::open(tmp.path, {&grow(2)});
+    ASSERT_TRUE(db) << rt::error();
+    GROWV2_Record rec{};
+    db::File f(grow(2), &rec, "GROW", "GR");
+    ASSERT_TRUE(db::open(f, db));
+    db::clear(f);
+    rec.ID = 1;
+    rt::Decimal amount;
+    ASSERT_TRUE(rt::Decimal::parse("123.45", amount));
+    rec.Amount = amount;
+    ASSERT_TRUE(db::add(f));
+    db::close(f);
+  }
+  // As a company made before the checks: its records have none until it is opened again.
+  sql("CREATE TABLE kept AS SELECT tbl, col, sig FROM _cvn_columns; DROP TABLE _cvn_columns; "
+      "CREATE TABLE _cvn_columns (tbl TEXT NOT NULL, col TEXT NOT NULL, sig TEXT NOT NULL, PRIMARY KEY (tbl, col)); "
+      "INSERT INTO _cvn_columns SELECT * FROM kept; DROP TABLE kept");
+  EXPECT_EQ(findings(), "ok\n");
+  ASSERT_TRUE(db::Database::open(tmp.path, {&grow(2)})) << rt::error();
+  const std::string where = " FROM _cvn_columns WHERE tbl = 'grow' AND col = 'amount'";
+  const std::string check = sql("SELECT chk" + where);
+  ASSERT_EQ(check.size(), 16u);
+  struct Damage {
+    const char* sig;
+    bool dropCheck;
+  };
+  for (const Damage& d : {Damage{"decimal(9,0)", false}, Damage{"decimal(9,4)", false}, Damage{"decimal(21,2)", false},
+                          Damage{"long", false}, Damage{"string(9)", false}, Damage{"decimal(9,0)", true}}) {
+    SCOPED_TRACE(std::string(d.sig) + (d.dropCheck ? " without its check" : ""));
+    sql(std::string("UPDATE _cvn_columns SET sig = '") + d.sig + "'" + (d.dropCheck ? ", chk = NULL" : "") +
+        " WHERE tbl = 'grow' AND col = 'amount'");
+    for (int version : {2, 3}) {
+      EXPECT_FALSE(db::Database::open(tmp.path, {&grow(version)}));
+      EXPECT_EQ(rt::errorCode(), 47);
+      EXPECT_NE(rt::error().find("GROW.Amount"), std::string::npos) << rt::error();
+    }
+    EXPECT_EQ(sql("SELECT Amount FROM GROW"), "12345");
+    EXPECT_EQ(sql("SELECT sig" + where), d.sig);
+    EXPECT_NE(findings().find(std::string("damaged column-type record: grow.amount \"") + d.sig + "\""), std::string::npos);
+  }
+  sql("UPDATE _cvn_columns SET sig = 'decimal(9,2)', chk = '" + check + "' WHERE tbl = 'grow' AND col = 'amount'");
+  EXPECT_EQ(findings(), "ok\n");
+  // The declared change from decimal(9,2) to decimal(21,3) converts, and its new record is checked.
+  auto v3 = db::Database::open(tmp.path, {&grow(3)});
+  ASSERT_TRUE(v3) << rt::error();
+  GROWV3_Record r3{};
+  db::File f3(grow(3), &r3, "GROW", "GR");
+  ASSERT_TRUE(db::open(f3, v3));
+  db::Key id3(f3, "KEYID");
+  r3.ID = 1;
+  ASSERT_TRUE(db::get(id3));
+  EXPECT_EQ(r3.Amount.value().toString(3), "123.450");
+  db::close(f3);
+  EXPECT_EQ(findings(), "ok\n");
 }
 
 TEST(Schema, OpeningACurrentCompanyDoesNotWaitForAWriter) {

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <future>
 #include <set>
@@ -89,6 +90,28 @@ TEST_P(ServerTest, ARowHeldByAnotherUsersTransactionWaitsThenIs32AndOtherRowsSav
   TE.EmployeeID = 2;
   ASSERT_TRUE(db::get(TE.KEYEMPLOYEEID));
   EXPECT_EQ(TE.FirstName.clip(), "Saved");
+}
+
+// A session lock lasts as long as the session holding it: another session sees it held until it is
+// let go, or until the holder's session with the server ends, as when its program is killed.
+TEST_P(ServerTest, ASessionLockIsHeldUntilItsSessionEnds) {
+  auto holder = db::Database::open(tmp_.path, dbtest::testDictionary());
+  ASSERT_TRUE(holder) << rt::error();
+  ASSERT_TRUE(holder->sessionLocks());
+  ASSERT_TRUE(holder->holdSessionLock(42)) << rt::error();
+  EXPECT_EQ(db_->sessionLockHeld(42), 1);
+  EXPECT_EQ(db_->sessionLockHeld(43), 0);
+  EXPECT_FALSE(db_->holdSessionLock(42));
+  EXPECT_EQ(rt::errorCode(), 32);
+  holder->releaseSessionLock(42);
+  EXPECT_EQ(db_->sessionLockHeld(42), 0);
+  ASSERT_TRUE(holder->holdSessionLock(42));
+  holder.reset();  // its connections end; the server lets the lock go once it has seen that
+  int held = 1;
+  for (auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+       held != 0 && std::chrono::steady_clock::now() < limit;)
+    if ((held = db_->sessionLockHeld(42)) != 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(held, 0);
 }
 
 TEST_P(ServerTest, ServerDownAtStartAndInTheMiddleOfASaveKeepsNothingHalfWrittenAndRecovers) {

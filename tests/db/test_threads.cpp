@@ -144,6 +144,34 @@ TEST_P(TablesTest, BeginWaitsForAnotherThreadsTransactionThenFails) {
   EXPECT_EQ(db::records(TE), 2);
 }
 
+// Work that reads and then writes (a claim of the posting marks) takes a lock in its transaction:
+// while another transaction holds that lock, a second cannot have both its transaction and the lock
+// (on the server, where transactions lock only rows, the lock is what keeps it out); once the first
+// has ended, it can.
+TEST_P(TablesTest, ATransactionLockKeepsASecondTransactionOutUntilTheFirstEnds) {
+  std::promise<void> holding, release;
+  std::shared_future<void> released = release.get_future().share();
+  std::thread holder([&] {
+    ASSERT_TRUE(db::open(TE));
+    EXPECT_TRUE(db::beginTransaction({&TE.file()}, 1));
+    EXPECT_TRUE(db::lockForTransaction(1));
+    holding.set_value();
+    released.wait();
+    EXPECT_TRUE(db::commit());
+    db::close(TE);
+  });
+  holding.get_future().wait();
+  const bool both = db::beginTransaction({&TE.file()}, 0.3) && db::lockForTransaction(1);  // held throughout
+  EXPECT_FALSE(both);
+  EXPECT_EQ(rt::errorCode(), 32);
+  if (db::inTransaction()) db::rollback();
+  release.set_value();
+  holder.join();
+  EXPECT_TRUE(db::beginTransaction({&TE.file()}, 1));
+  EXPECT_TRUE(db::lockForTransaction(1));
+  EXPECT_TRUE(db::commit());
+}
+
 TEST_P(TablesTest, TransactionOutlivesTheProcedureThatBeganIt) {
   auto beginRun = [] { return db::beginTransaction({&TR.file()}, 1); };
   auto endRun = [] { return db::rollback(); };

@@ -118,6 +118,22 @@ TEST_P(ViewsTest, RangesOnLeadingKeyComponents) {
   ASSERT_TRUE(w.open());
   EXPECT_EQ(empIds(w), (std::vector<unsigned>{4, 2, 1}));
   EXPECT_FALSE(w.setRange("TE:Nothing", rt::Value(1), rt::Value(2)));
+
+  // Alternatives: status 0, or status 1 from employee 3 on; a range every row keeps given among them.
+  db::View a(TE);
+  a.setOrder(TE.KEYEMPLOYEENAME);
+  ASSERT_TRUE(a.setRange("TE:Status", rt::Value(1), rt::Value(1), 2));
+  ASSERT_TRUE(a.setRange("TE:LastName", rt::Value("ADAMS"), rt::Value("CARTER")));
+  ASSERT_TRUE(a.setRange("TE:Status", rt::Value(0), rt::Value(0), 1));
+  ASSERT_TRUE(a.setRange("TE:EmployeeID", rt::Value(3), rt::Value(9), 2));
+  ASSERT_TRUE(a.open()) << rt::error();
+  EXPECT_EQ(empIds(a), (std::vector<unsigned>{4, 2, 3}));
+  a.reset();
+  EXPECT_EQ(empIds(a, true), (std::vector<unsigned>{3, 2, 4}));
+  db::clear(TE);
+  TE.LastName = "B";
+  a.resetToBuffer();
+  EXPECT_EQ(empIds(a), (std::vector<unsigned>{3}));
 }
 
 TEST_P(ViewsTest, OneToOneJoinsOuterAndInner) {

@@ -191,6 +191,45 @@ TEST_F(ListTest, IncrementalLocatorAndSortHeader) {
   EXPECT_EQ(FWE.LastName.clip(), "Adams");  // above Young (1) when descending is Adams (2)
 }
 
+// A list the procedure gave no header sort orders by a clicked column of its own table; a computed
+// column or one of a joined table leaves the order alone (no mark, nothing refused); a list that keeps
+// its own order (headerSort false) takes no header order.
+TEST_F(ListTest, ListsWithoutAHeaderSortOfTheirOwnOrderByTheirColumns) {
+  ASSERT_TRUE(addEmp(1, "Young", "Yan", 1, "A"));
+  ASSERT_TRUE(addEmp(2, "Adams", "Al", 1, "B"));
+  ASSERT_TRUE(addEmp(3, "Baker", "Bea", 1, "A"));
+  struct DeptList : fw::WindowManager {
+    fw::BrowseClass list;
+    std::string computed;
+    explicit DeptList(bool headerSort)
+        : WindowManager({.procedure = "DeptList", .templateFile = "fwtest", .label = "LIST", .files = {&FWE.file()}}),
+          list(*this, FWE.file(), {.headerSort = headerSort}) {
+      list.AddSortOrder(&FWE.KEYEMPLOYEEID);
+      list.AddJoin(FWN.file(), FWN.KEYDEPT);
+      list.AddField("FWE:LastName");
+      list.AddField(rt::Ref::of(computed));
+      list.AddField("FWN:NoteID");
+    }
+  };
+  for (bool headerSort : {true, false}) {
+    DeptList wm(headerSort);
+    ui::Script s;
+    s.on("DeptList")
+        .header("?List", 2)
+        .header("?List", 3)
+        .expectSort("?List", "")
+        .expectRows("?List", {"Young", "Adams", "Baker"})
+        .header("?List", 1)
+        .expectSort("?List", headerSort ? "+1" : "")
+        .expectRows("?List", headerSort ? std::vector<std::string>{"Adams", "Baker", "Young"}
+                                        : std::vector<std::string>{"Young", "Adams", "Baker"})
+        .press("Close");
+    s.run([&] { wm.Run(); });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.messages().empty());
+  }
+}
+
 TEST_F(ListTest, InsertChangeDeleteThroughTheUpdateForm) {
   addPeople();
   ui::Script s;

@@ -141,11 +141,17 @@ TEST_F(HostSession, ACompanyRecordNamesTheCompany) {
     SYS.CompanyName = "Smith Construction";
     ASSERT_TRUE(db::add(SYS));
     db::close(SYS);
+    ASSERT_TRUE(db::open(CTRL, co.database()));  // the suite's control record: its posting advice
+    db::clear(CTRL);
+    CTRL.AdvisePosting = 2;
+    ASSERT_TRUE(db::add(CTRL));
+    db::close(CTRL);
   }
   host::Session s;
   std::string error;
   ASSERT_TRUE(s.start(hosttest::options({folder}), error)) << error;
   EXPECT_EQ(COMPANYNAME.clip(), "Smith Construction");
+  EXPECT_EQ(ADVISEPOSTING, 2);
   EXPECT_EQ(COMPANYID.clip(), "SMITH");
   EXPECT_EQ(USERID.clip(), "ADM");
   // Temporary files of the session go to a folder only its owner can read.

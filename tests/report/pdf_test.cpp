@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <thread>
 #include <filesystem>
@@ -461,6 +463,61 @@ TEST_F(ReportPdf, MergeInfoViewerAndRewriteInPlace) {
   EXPECT_THAT(json, HasSubstr("/UseThumbs"));
   EXPECT_THAT(json, HasSubstr("/FitWindow"));
   EXPECT_THAT(run("pdfinfo '" + merged + "'"), HasSubstr("Title:           W-2 Forms"));
+}
+
+// A disk that fills while a PDF is written: the write fails with the system's reason, whatever part
+// of the file got out, and no file appears under the name (one already there stays as it was).
+TEST_F(ReportPdf, AFullDiskFailsTheWriteAndLeavesNoFile) {
+  report::PageList pages = makePages();
+  report::PageFileKeeper keeper;
+  keeper.keep(pages);
+  std::string pdf = dir.file("run.pdf"), error;
+  ASSERT_TRUE(report::writePdf(pages, pdf, error)) << error;
+  report::PdfDocument all;
+  ASSERT_TRUE(all.open(pdf));
+  const std::string target = dir.file("Paycheck #01001.pdf");
+  struct Case {
+    const char* what;
+    long long room;   // bytes the disk takes (the hook), negative: no hook
+    rlim_t sizeLimit;  // a file-size limit of the process, 0: none
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"nothing fits", 0, 0, "No space left on device"},
+      {"the file is cut", 600, 0, "No space left on device"},
+      {"a file-size limit", -1, 700, "File too large"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    { std::ofstream(target) << "keep"; }
+    auto previous = report::setPdfDiskRoomForTests(c.room < 0 ? report::PdfDiskRoom{}
+                                                              : [&](const std::string&) { return c.room; });
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    if (c.sizeLimit) {
+      rlimit small = old;
+      small.rlim_cur = c.sizeLimit;
+      ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    const report::PdfResult r = report::extractPage(all, 2, target);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    report::setPdfDiskRoomForTests(previous);
+    EXPECT_EQ(r.code, report::PdfCode::WriteFailed);
+    EXPECT_THAT(r.text, HasSubstr(c.reason));
+    std::ifstream in(target);
+    std::string text;
+    std::getline(in, text);
+    EXPECT_EQ(text, "keep");
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
+    EXPECT_EQ(files, pages.size() + 2) << "a temporary file was left";  // the pages, run.pdf, the target
+  }
+  ASSERT_TRUE(report::extractPage(all, 2, target));
+  report::PdfDocument one;
+  ASSERT_TRUE(one.open(target));
+  EXPECT_EQ(one.pageCount(), 1);
 }
 
 TEST_F(ReportPdf, OpenErrorsAreCodesWithTexts) {

@@ -253,7 +253,8 @@
   KEY(KEYEXTERNALID, DUP, ExternalID) \
   KEY(KEYSOCIALSECURITY, DUP, SSN) \
   KEY(KEYSTATUSNAME, DUP | NOCASE, Status, LastName, FirstName, Middle) \
-  KEY(KEYDRIVERLICENSE, DUP, DriverLicense)
+  KEY(KEYDRIVERLICENSE, DUP, DriverLicense) \
+  KEY(KEYDIRECTDEPOSIT, DUP, DirectDeposit, DirectDepositFullAmt)
 // clang-format on
 CVN_TABLE(PREMP, PRE, "PREmp", PREMP_TABLE)
 

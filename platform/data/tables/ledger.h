@@ -48,7 +48,16 @@ CVN_TABLE(GLFISCAL, GLF, "GLFiscal", GLFISCAL_TABLE)
   KEY(KEYACCOUNT, DUP, Account)
 CVN_TABLE(GLBANK, GLBK, "GLBank", GLBANK_TABLE)
 
-CVN_TABLE(GLBAL, GLBAL, "GLBal", CVN_DATA_RECORDID_TABLE)
+// An account's balance at the end of a fiscal period: every ledger line of the account dated in that
+// period or before it.
+#define GLBAL_TABLE(FIELD, KEY) \
+  FIELD(RecordID, ULONG) \
+  FIELD(Account, STRING(12)) \
+  FIELD(FiscalPeriod, USHORT) \
+  FIELD(Balance, DECIMAL(15, 2)) \
+  KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
+  KEY(KEYACCOUNTPERIOD, UNIQUE, Account, FiscalPeriod)
+CVN_TABLE(GLBAL, GLBAL, "GLBal", GLBAL_TABLE)
 
 // A ledger transaction line: Amount is a debit when positive, a credit when negative; Source "PR"
 // for lines the payroll posting writes, with the payroll journal number and the check number.

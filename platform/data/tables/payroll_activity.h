@@ -239,7 +239,8 @@ CVN_TABLE(PRHCKDET, PRHCD, "PRHCkDet", PRHCKDET_TABLE)
   KEY(KEYCHECKNO, DUP, CheckNo) \
   KEY(KEYPOSTEDJOURNAL, DUP, PostedJournalNo) \
   KEY(KEYEMPLOYEEID, DUP, EmployeeID) \
-  KEY(KEYEMPLOYEECHECK, DUP, EmployeeID, CheckNo)
+  KEY(KEYEMPLOYEECHECK, DUP, EmployeeID, CheckNo) \
+  KEY(KEYPAIDTRANSID, DUP, Paid, TransID)
 CVN_TABLE(PRTRANS, PRTR, "PRTrans", PRTRANS_TABLE)
 
 // A payroll transaction's deduction amount: withheld from net pay, or (Accrual 1) an employer

@@ -21,6 +21,9 @@
 // without asking, other values asked first; DocumentFolder: the company's document folder.
 // DDCashAccount: the direct-deposit cash account; MissingAccounts: the account postings without one
 // go to; CurrentFiscalPeriod and CurrentFPLabel: the company's current fiscal period.
+// CertIDOption 1 keeps the employee's certified class off new timesheet lines; CertRateSource 1 takes
+// the prevailing rates of a line's certified class from the class table (PRCERT), 0 from the job's
+// wage rates (JCWAGE) and union tables.
 #define SYSTEMS_TABLE(FIELD, KEY) \
   FIELD(CompanyName, STRING(40)) \
   FIELD(Address1, STRING(40)) \
@@ -111,6 +114,7 @@
   FIELD(FedAPInvoices, BYTE) \
   FIELD(PRCommissions, BYTE) \
   FIELD(CertIDOption, BYTE) \
+  FIELD(CertRateSource, BYTE) \
   FIELD(Phone, STRING(20)) \
   FIELD(CheckCopies, BYTE) \
   FIELD(CollateChecks, BYTE) \
@@ -142,10 +146,14 @@
   KEY(KEYCOMPANYNAME, DUP, CompanyName)
 CVN_TABLE(SYSTEMS, SYS, "Systems", SYSTEMS_TABLE)
 
+// The suite's control record. AdvisePosting: the company's posting advice, read at sign-on into
+// ADVISEPOSTING (0 none; 1 Print Paychecks tells the company's other users and programs; 2 it also
+// asks for the posting clearance while others are signed on).
 #define CONTROL_TABLE(FIELD, KEY) \
   FIELD(RecordID, ULONG) \
   FIELD(SystemPassword, STRING(20)) \
   FIELD(SiteID, STRING(30)) \
+  FIELD(AdvisePosting, BYTE) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID)
 CVN_TABLE(CONTROL, CTRL, "Control", CONTROL_TABLE)
 
@@ -252,11 +260,21 @@ CVN_TABLE(CHECKLOG, CHKL, "CheckLog", CHECKLOG_TABLE)
 
 CVN_TABLE(EMAILLOG, EML, "EmailLog", CVN_DATA_RECORDID_TABLE)
 
+// A user signed on to a company. PostingMark: what the user is posting, blank when nothing; MarkSession
+// is the session (NETSESSION) that wrote the mark, 0 when it was written without one: a mark whose
+// session has ended is cleared by the next search for other postings. The notices of Print Paychecks
+// with posting advice on, for the suite's other programs: PostingAlert 1 on the other users' rows when
+// it opens; PostingAlertShown cleared on their rows when it closes; PostingNotice of its own row 1
+// (advised) or 9 (clearance asked) while it is open, 0 after.
 #define NETUSER_TABLE(FIELD, KEY) \
   FIELD(UserID, STRING(3)) \
   FIELD(CompanyID, STRING(5)) \
   FIELD(ActiveCompany, STRING(50)) \
   FIELD(PostingMark, STRING(30)) \
+  FIELD(MarkSession, ULONG) \
+  FIELD(PostingAlert, BYTE) \
+  FIELD(PostingAlertShown, BYTE) \
+  FIELD(PostingNotice, BYTE) \
   KEY(KEYUSERCOMPANY, UNIQUE | PRIMARY, UserID, CompanyID)
 CVN_TABLE(NETUSER, NET, "NetUser", NETUSER_TABLE)
 

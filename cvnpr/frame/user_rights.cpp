@@ -1,0 +1,55 @@
+#include "cvnpr/frame/user_rights.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/data/globals.h"
+#include "platform/data/tables/suite.h"
+#include "platform/rt/strings.h"
+#include "platform/ui/message.h"
+
+namespace cvnpr {
+namespace {
+
+// The signed-on user's row, read without disturbing what the caller holds in the USERFILE buffer.
+USERFILE_Record signedOnUser() {
+  db::File& f = USR.file();
+  const USERFILE_Record kept = USR.record();
+  const bool opened = !f.isOpen() && db::open(f);
+  db::clear(f);
+  USR.UserID = USERID.clip();
+  if (!f.isOpen() || !db::get(USR.KEYUSERID)) db::clear(f);
+  const USERFILE_Record user = USR.record();
+  if (opened) db::close(f);
+  USR.record() = kept;
+  return user;
+}
+
+bool refuseRight(const std::string& text) {
+  ui::Beep(ui::Sound::Exclamation);
+  ui::Message(text, "Access Denied", ui::Icon::Exclamation, ui::Button::Ok);
+  return false;
+}
+
+}  // namespace
+
+bool PaycheckRightsOk() {
+  const USERFILE_Record user = signedOnUser();
+  if (user.PostPayroll == 0) return refuseRight("This user is not allowed to print and post paychecks.");
+  if (user.ShowPayAmounts == 0)
+    return refuseRight("This user is not allowed to view employee rate |information, and therefore is also disallowed |"
+                       "from printing and posting paychecks.");
+  return true;
+}
+
+bool HandcheckRightOk() {
+  if (signedOnUser().EnterHandchecks != 0) return true;
+  return refuseRight("User " + USERID.clip() + " is not authorized to enter handchecks.");
+}
+
+bool VoidRightOk() {
+  if (signedOnUser().EnterVoids != 0) return true;
+  return refuseRight("User " + USERID.clip() + " is not authorized to enter voided checks or timesheets.");
+}
+
+}  // namespace cvnpr

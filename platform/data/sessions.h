@@ -1,0 +1,65 @@
+// The sessions signed on to the company, and the posting marks they hold.
+//
+// A session is one program signed on to the company: a NETSESSION row from BeginSession (at sign-on)
+// to EndSession (at sign-off). A posting mark ("Payroll Timesheets", "Paychecks") belongs to the
+// session that set it, so two sessions keep each other out whoever their users are, the same user
+// in two programs included. A mark whose session is gone (its program ended without clearing it) is
+// cleared by the next search for other postings, and the user is told.
+//
+//   if (data::FindOtherPostingMark("Paychecks", holder, cleared) == data::MarkSearch::Clear) ...
+//                                  // nobody else is posting, and this session's mark is set
+//
+// Whether a session still runs: on the server store the server tells (the session holds a lock
+// that ends with its connection); on the embedded store its process tells (the same machine, since it
+// started: the same process id and start time). A process of another machine cannot be looked at:
+// its session counts as running.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace data {
+
+// This program's session with the current company; 0 when none is signed on.
+std::uint32_t CurrentSession();
+
+// Signs the session of `user` on to the current company (`company`: its COMPANYID): its row, and on
+// the server store its lock. Rows of ended sessions that hold no mark are removed. False with the
+// error set when the row cannot be written.
+bool BeginSession(std::string_view user, std::string_view company);
+// The session's row and lock go; a mark it left in its user's NETUSER row is cleared.
+void EndSession();
+
+// Another session's posting mark.
+struct PostingMarkHolder {
+  std::string user, mark;
+};
+// A mark found whose session had ended, and cleared: the user, the mark, and why it was cleared.
+struct ClearedPostingMark {
+  std::string user, mark, why;
+};
+
+enum class MarkSearch {
+  Clear,  // no other session of the company holds a mark (the claimed mark is set)
+  Found,  // another session holds one: `holder`
+  Busy,   // the marks could not be read and written now (the error is set): nothing was claimed
+};
+
+// Looks for a posting mark held by another session of the company (COMPANYID): a session row's, or a
+// mark in NETUSER written without a session by another user (the user's own such rows are passed
+// over). Marks of ended sessions are cleared on the way and listed in `cleared`. With `claim` not
+// blank and no other mark found, this session's mark becomes `claim` in the same step, so that two
+// sessions can never both find the company clear.
+MarkSearch FindOtherPostingMark(std::string_view claim, PostingMarkHolder& holder, std::vector<ClearedPostingMark>& cleared);
+
+// Shows a message for each mark cleared ("Posting Mark Cleared").
+void TellClearedPostingMarks(const std::vector<ClearedPostingMark>& cleared);
+
+// Sets (or with a blank mark clears) the posting mark of this session and of the user's NETUSER row
+// (USERID, COMPANYID). Clearing leaves a mark another session of the same user set in that row.
+// 0, or the runtime's error code with the error set (35 when the user's NETUSER row is missing).
+int WriteOwnPostingMark(std::string_view mark);
+
+}  // namespace data

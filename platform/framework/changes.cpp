@@ -1,0 +1,57 @@
+#include "platform/framework/changes.h"
+
+#include "platform/rt/errors.h"
+#include "platform/rt/strings.h"
+#include "platform/ui/message.h"
+
+namespace fw {
+namespace {
+
+// The store's note that a failure ended the transaction: the messages say it in their own words.
+std::string withoutRollbackNote(std::string text) {
+  static const std::string note = " (the transaction was rolled back)";
+  const std::size_t at = text.find(note);
+  if (at != std::string::npos) text.erase(at, note.size());
+  return rt::clip(text);
+}
+
+}  // namespace
+
+std::string ChangesFailureReason() {
+  const int code = rt::errorCode();
+  if (code == rt::err::FileLocked) return "another user or program is saving in this company at the moment";
+  if (code == rt::err::FileSystemError && !rt::fileError().empty()) return withoutRollbackNote(rt::fileError());
+  return withoutRollbackNote(rt::error());
+}
+
+bool BeginChanges(std::initializer_list<db::File*> files, double waitSeconds, std::string_view what,
+                  std::string_view outcome, bool retry) {
+  return BeginChanges(std::vector<db::File*>(files), waitSeconds, what, outcome, retry);
+}
+
+bool BeginChanges(const std::vector<db::File*>& files, double waitSeconds, std::string_view what,
+                  std::string_view outcome, bool retry) {
+  for (;;) {
+    if (db::beginTransaction(files, waitSeconds)) return true;
+    const std::string text =
+        std::string(what) + " could not start: " + ChangesFailureReason() + ".|" +
+        (outcome.empty() ? std::string("Nothing was changed.  Please try again.") : std::string(outcome));
+    if (!retry) {
+      ui::Message(text, "File Logout Failed", ui::Icon::Exclamation, ui::Button::Ok);
+      return false;
+    }
+    if (ui::Message(text, "File Logout Failed", ui::Icon::Exclamation, "&Retry|&Cancel") != 1) return false;
+  }
+}
+
+bool CommitChanges(std::string_view what, std::string_view outcome) {
+  if (db::commit()) return true;
+  const std::string reason = ChangesFailureReason();
+  if (db::inTransaction()) db::rollback();
+  ui::Message(std::string(what) + " could not be saved: " + reason + ".|Nothing of it was kept.  " +
+                  (outcome.empty() ? std::string("Please try again.") : std::string(outcome)),
+              "Changes Not Saved", ui::Icon::Exclamation, ui::Button::Ok);
+  return false;
+}
+
+}  // namespace fw

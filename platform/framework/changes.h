@@ -1,0 +1,45 @@
+// Work that changes several rows is done in one transaction of the calling thread, or not at all.
+//
+//   if (!fw::BeginChanges({&PRTH.file(), &PRTD.file()}, 5, "The copy of the timesheets")) return;
+//   ... the writes ...
+//   if (!fw::CommitChanges("The copy of the timesheets")) return;   // nothing was kept
+//   ... what follows the changes ...
+//
+// BeginChanges opens the thread's transaction, waiting up to waitSeconds for another writer. When it
+// cannot be opened (another user or program held the company all that time, the store failed) it
+// shows one message, captioned "File Logout Failed", "<what> could not start: <reason>.|<outcome>",
+// and answers false: the caller then writes nothing, since every write would be kept on its own.
+//
+// CommitChanges commits it. A commit that fails (a full disk, a lost server) has rolled all of it
+// back: it shows "<what> could not be saved: <reason>.|Nothing of it was kept.  <outcome>",
+// captioned "Changes Not Saved", and answers false; the caller then does none of the work that
+// relies on the changes. A transaction a failed write has already ended fails its commit the same
+// way.
+//
+// `outcome` tells the user where things stand when that is more than "nothing changed" (the default
+// is "Nothing was changed.  Please try again." and, after a commit, "Please try again."). Work that
+// must not be left undone (an undo on closing a form) passes `retry`: the message then offers
+// "&Retry" and "&Cancel", and Retry tries again.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/file.h"
+
+namespace fw {
+
+bool BeginChanges(std::initializer_list<db::File*> files, double waitSeconds, std::string_view what,
+                  std::string_view outcome = {}, bool retry = false);
+bool BeginChanges(const std::vector<db::File*>& files, double waitSeconds, std::string_view what,
+                  std::string_view outcome = {}, bool retry = false);
+bool CommitChanges(std::string_view what, std::string_view outcome = {});
+
+// The reason of the thread's last store error in words for the user: "another user or program is
+// saving in this company at the moment" for a company held past the wait, the system's text for a
+// failure of the system ("No space left on device"), else the runtime's error text.
+std::string ChangesFailureReason();
+
+}  // namespace fw

@@ -1,0 +1,83 @@
+#include "platform/suite/ledger_balance.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/data/tables.h"
+
+namespace suite {
+namespace {
+
+// Opens the balance tables the caller has not opened, for the length of one call.
+class LedgerBalanceTables {
+  public:
+  LedgerBalanceTables() {
+    for (db::File* f : {&GLF.file(), &GLBAL.file()})
+      if (!f->isOpen() && db::open(*f)) opened_.push_back(f);
+  }
+  ~LedgerBalanceTables() {
+    for (db::File* f : opened_) db::close(*f);
+  }
+  LedgerBalanceTables(const LedgerBalanceTables&) = delete;
+  LedgerBalanceTables& operator=(const LedgerBalanceTables&) = delete;
+
+  private:
+  std::vector<db::File*> opened_;
+};
+
+struct LedgerPeriod {
+  std::uint16_t number;
+  long end;
+};
+
+// The fiscal periods, first to last.
+std::vector<LedgerPeriod> ledgerPeriods() {
+  std::vector<LedgerPeriod> out;
+  db::clear(GLF.file());
+  if (db::set(GLF.KEYFISCALPERIODDOWN))
+    while (db::next(GLF.file())) out.push_back({GLF.FiscalPeriod, long(GLF.EndDate)});
+  std::sort(out.begin(), out.end(), [](const LedgerPeriod& a, const LedgerPeriod& b) { return a.number < b.number; });
+  return out;
+}
+
+bool ledgerBalanceRow(const std::string& account, std::uint16_t period) {
+  db::clear(GLBAL.file());
+  GLBAL.Account = account;
+  GLBAL.FiscalPeriod = period;
+  return db::get(GLBAL.KEYACCOUNTPERIOD);
+}
+
+}  // namespace
+
+bool AddToLedgerBalance(const std::string& account, long date, const rt::Decimal& amount) {
+  if (account.empty() || amount.isZero()) return true;
+  const LedgerBalanceTables tables;
+  const std::vector<LedgerPeriod> periods = ledgerPeriods();
+  rt::Decimal before;  // the balance at the end of the period before, without this line
+  for (const LedgerPeriod& p : periods) {
+    const bool found = ledgerBalanceRow(account, p.number);
+    if (found) before = GLBAL.Balance.value();
+    if (date > p.end) continue;
+    if (found) {
+      GLBAL.Balance = before + amount;
+      if (!db::put(GLBAL.file())) return false;
+    } else {
+      db::clear(GLBAL.file());
+      if (!db::primeAutoNumber(GLBAL.KEYRECORDID)) return false;
+      GLBAL.Account = account;
+      GLBAL.FiscalPeriod = p.number;
+      GLBAL.Balance = before + amount;
+      if (!db::add(GLBAL.file())) return false;
+    }
+  }
+  return true;
+}
+
+rt::Decimal LedgerBalance(const std::string& account) {
+  const LedgerBalanceTables tables;
+  const std::vector<LedgerPeriod> periods = ledgerPeriods();
+  if (periods.empty() || !ledgerBalanceRow(account, periods.back().number)) return rt::Decimal();
+  return GLBAL.Balance.value();
+}
+
+}  // namespace suite
