@@ -158,7 +158,7 @@ class EntryList : public fw::BrowseClass {
   // The highlighted row's timesheet number (the record number on the job list); 0 when none.
   long CurrentEntry() const {
     const long row = Selected();
-    return row ? std::atol(Cell(row, kind == Kind::Jobs ? 3 : 1).c_str()) : 0;
+    return row ? std::atol(Value(row, kind == Kind::Jobs ? 2 : 0).c_str()) : 0;
   }
 
   void SetQueueRecord() override {
@@ -377,7 +377,7 @@ class BatchWindow : public FramedWindow {
     if (Tab() == kTabJob) return ids;
     EntryList& list = TabList();
     if (list.OrdersHeldRows()) {
-      for (long r = 1; r <= list.Records(); ++r) ids.push_back(static_cast<unsigned long>(std::atol(list.Cell(r, 1).c_str())));
+      for (long r = 1; r <= list.Records(); ++r) ids.push_back(static_cast<unsigned long>(std::atol(list.Value(r, 0).c_str())));
       return ids;
     }
     const long b = HighlightedBatch();
@@ -1376,7 +1376,7 @@ class BatchWindow : public FramedWindow {
   void SelectEmployeesTimesheet(const rt::Decimal& employee) {
     if (timesheets.OrdersHeldRows()) {
       for (long r = 1; r <= timesheets.Records(); ++r)
-        if (rt::Decimal(std::atol(timesheets.Cell(r, 2).c_str())) == employee) {
+        if (rt::Decimal(std::atol(timesheets.Value(r, 1).c_str())) == employee) {
           W().setSelection(fList[1], r);
           timesheets.UpdateBuffer();
           return;

@@ -570,6 +570,11 @@ std::string BrowseClass::CellOf(const Row& r, long row, int field) const {
   return {};
 }
 
+std::string BrowseClass::Value(long row, int value) const {
+  if (row < 1 || row > static_cast<long>(page_.size()) || value < 0 || value >= static_cast<int>(fields_.size())) return {};
+  return std::string(RowValue(page_[static_cast<std::size_t>(row - 1)], static_cast<std::size_t>(value)));
+}
+
 std::string_view BrowseClass::RowValue(const Row& r, std::size_t i) const {
   // data: the end offsets of the values and of the position bytes (uint32 each), then the bytes.
   const std::size_t n = fields_.size() + 1;

@@ -296,6 +296,7 @@ class BrowseClass : public ViewManager, public WindowComponent {
   long Records() const { return static_cast<long>(page_.size()); }   // rows shown (0 = empty)
   long Selected() const;                                             // highlighted row of the page
   std::string Cell(long row, int field) const;                       // value text of a shown row
+  std::string Value(long row, int value) const;                      // value number `value` (from 0, AddField order)
   // Inside SetQueueRecord: colours, icons and styles of the row being loaded (column from 1).
   void SetColours(int column, ui::CellColours c);
   void SetIcon(int column, int icon);
