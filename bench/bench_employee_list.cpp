@@ -385,10 +385,10 @@ int main() {
 
   std::printf("search_ms_500 %.2f\n", s500.search);
   std::printf("search_ms_50000 %.2f\n", s50000.search);
-  std::printf("search_growth %.2f\n", s500.search > 0 ? s50000.search / s500.search : -1.0);
+  figure("search_growth", s500.search > 0 ? s50000.search / s500.search : -1.0, 3);
   std::printf("insert_ms_500 %.2f\n", s500.insert);
   std::printf("insert_ms_50000 %.2f\n", s50000.insert);
-  std::printf("insert_growth %.2f\n", s500.insert > 0 ? s50000.insert / s500.insert : -1.0);
+  figure("insert_growth", s500.insert > 0 ? s50000.insert / s500.insert : -1.0, 3);
   std::printf("sendto_ms_500 %.1f\n", s500.sendTo);
   std::printf("sendto_ms_50000 %.1f\n", s50000.sendTo);
   figure("sendto_peak_mb_50000", s50000.peakMb, 50);

@@ -1,27 +1,52 @@
-// Posting and a paycheck run for 500 and 5,000 employees (one week of 40 hours each): the batch
-// posted through the posting control, the checks built, printed to PDF through the plain layout and
-// split per employee, and the run posted as paid. Prints "name value" lines:
-//   run_s_500, run_s_5000   seconds of posting plus the run
-//   checks_per_s            checks per second at 5,000
-//   run_growth              run_s_5000 / run_s_500 (target at most 12: close to linear)
+// The paycheck run for 500 and 5,000 employees (one week of 40 hours each), as a clerk runs it: the
+// batch posted through the posting control, then the Print Paychecks window opened, Print Checks
+// pressed and the paper prompts answered: the checks built, printed (into the print spool) and put
+// in one PDF through the plain layout, split per employee, and posted as paid. Prints
+// "name value [target]" lines; times are processor time of the process:
+//   posting_s_500, posting_s_5000   the batch's posting
+//   run_s_500, run_s_5000           the paycheck run through the window
+//   checks_per_s                    checks per second at 5,000
+//   run_growth                      run_s_5000 / run_s_500 (target at most 12: close to linear)
+// and, beside the run at 5,000, its parts measured in the same run, each done the plainest way:
+//   parts_rows_s    the rows the run added, changed and deleted, written with raw SQLite (one
+//                   transaction, prepared statements) into a copy of the company as it was before
+//   parts_paint_s   the run's pages painted with Qt alone into one PDF
+//   parts_split_s   that PDF cut into one file per page with qpdf (report::splitPdf)
+//   parts_s         their sum
+//   run_vs_parts    run_s_5000 / parts_s (target at most 1.5)
 // The companies and the temporary files are in /dev/shm when the machine has it.
+#include <sqlite3.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "bench/bench_figures.h"
 #include "cvnpr/checks/check_server.h"
 #include "cvnpr/checks/paycheck_run.h"
+#include "cvnpr/checks/paycheck_window.h"
+#include "cvnpr/frame/report_kit.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
+#include "platform/framework/report_run.h"
+#include "platform/report/pagefile.h"
+#include "platform/report/pdfedit.h"
 #include "platform/report/render.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
 #include "platform/suite/posting.h"
+#include "platform/ui/headless.h"
 
 namespace {
 
@@ -32,16 +57,66 @@ void paycheckBenchCheck(bool ok, const char* what) {
   }
 }
 
-void paycheckBenchCompany(int employees, long end) {
-  for (db::File* f : {&PRE.file(), &SYS.file(), &PRB.file(), &PRTH.file(), &PRTD.file(), &PRTT.file(), &PRTI.file()})
+std::string paycheckBenchFolder(const char* name) {
+  std::error_code ec;
+  const std::string where = std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm/" : rt::tempFolder();
+  std::string pattern = where + name + "-XXXXXX";
+  std::vector<char> buf(pattern.begin(), pattern.end());
+  buf.push_back('\0');
+  paycheckBenchCheck(::mkdtemp(buf.data()) != nullptr, "temporary folder");
+  return buf.data();
+}
+
+void paycheckBenchOpen(std::initializer_list<db::File*> files) {
+  for (db::File* f : files)
     if (!f->isOpen() && !db::open(*f)) paycheckBenchCheck(rt::errorCode() == 52, "open");
+}
+
+// The company: the rates and a bracket table, the check run's accounts and format, this month's
+// fiscal period open and current, the clerk, and one batch with a week of 40 hours per employee.
+void paycheckBenchCompany(int employees, long end) {
+  paycheckBenchOpen({&PRE.file(), &SYS.file(), &PRB.file(), &PRTH.file(), &PRTD.file(), &PRTT.file(), &PRTI.file(),
+                     &GLM.file(), &GLF.file(), &USR.file(), &NET.file()});
   db::clear(SYS.file());
   SYS.SSRATE = 6.2;
   SYS.SSLIMIT = 184500;
   SYS.MCRATE = 1.45;
   SYS.PRChecking = "1010";
+  SYS.DDCashAccount = "1020";
+  SYS.MissingAccounts = "9999";
   SYS.WagesPayable = "2000";
+  SYS.CheckFormat = "9039";
   paycheckBenchCheck(db::add(SYS.file()), "company");
+  for (auto [number, check, voucher] : {std::tuple{"1010", 1001, 0}, std::tuple{"1020", 0, 500}, std::tuple{"9999", 0, 0},
+                                        std::tuple{"2000", 0, 0}}) {
+    db::clear(GLM.file());
+    GLM.Account = number;
+    GLM.Description = std::string("Account ") + number;
+    GLM.NextCheckNumber = rt::Decimal(check);
+    GLM.NextVoucherNumber = rt::Decimal(voucher);
+    paycheckBenchCheck(db::add(GLM.file()), "account");
+  }
+  const long today = rt::today();
+  db::clear(GLF.file());
+  GLF.FiscalPeriod = 12;
+  GLF.Label = "DEC";
+  GLF.StartDate = rt::date(rt::month(today), 1, rt::year(today));
+  GLF.EndDate = rt::date(rt::month(today), rt::daysInMonth(rt::month(today), rt::year(today)), rt::year(today));
+  GLF.Status = "O";
+  GLF.Description = "This month";
+  paycheckBenchCheck(db::add(GLF.file()), "fiscal period");
+  CURRENTFISCALPERIOD = 12;
+  db::clear(USR.file());
+  USR.UserID = "ABC";
+  USR.EmployeeAccess = 1;
+  USR.ShowPayAmounts = 1;
+  USR.PostPayroll = 1;
+  paycheckBenchCheck(db::add(USR.file()), "user");
+  db::clear(NET.file());
+  NET.UserID = "ABC";
+  NET.CompanyID = "TEST";
+  NET.ActiveCompany = "TEST";
+  paycheckBenchCheck(db::add(NET.file()), "signed-on user");
   db::clear(PRTT.file());
   paycheckBenchCheck(db::primeAutoNumber(PRTT.KEYTABLEID), "table");
   PRTT.StateID = "US";
@@ -91,80 +166,320 @@ void paycheckBenchCompany(int employees, long end) {
   db::commit();
 }
 
-double paycheckBenchRun(int employees) {
-  std::error_code ec;
-  const std::string where = std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm/" : rt::tempFolder();
-  std::string pattern = where + "cvn-bench-paycheck-XXXXXX";
-  std::vector<char> buf(pattern.begin(), pattern.end());
-  buf.push_back('\0');
-  paycheckBenchCheck(::mkdtemp(buf.data()) != nullptr, "temporary folder");
-  const std::string folder = buf.data();
+// ---- raw SQLite ----
+
+int paycheckBenchCollate(void* noCase, int an, const void* a, int bn, const void* b) {
+  const unsigned char* x = static_cast<const unsigned char*>(a);
+  const unsigned char* y = static_cast<const unsigned char*>(b);
+  const int n = an < bn ? an : bn;
+  for (int i = 0; i < n; ++i) {
+    int p = x[i], q = y[i];
+    if (noCase) {
+      if (p >= 'a' && p <= 'z') p -= 32;
+      if (q >= 'a' && q <= 'z') q -= 32;
+    }
+    if (p != q) return p - q;
+  }
+  return an - bn;
+}
+
+sqlite3* paycheckBenchRaw(const std::string& file) {
+  sqlite3* raw = nullptr;
+  paycheckBenchCheck(sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK,
+                     "raw open");
+  static int noCase = 1;
+  sqlite3_create_collation(raw, "CVN", SQLITE_UTF8, nullptr, paycheckBenchCollate);
+  sqlite3_create_collation(raw, "CVNNC", SQLITE_UTF8, &noCase, paycheckBenchCollate);
+  sqlite3_busy_timeout(raw, 5000);
+  return raw;
+}
+
+// A copy of the company as it stands (SQLite's online backup).
+void paycheckBenchCopy(const std::string& from, const std::string& to) {
+  sqlite3* src = paycheckBenchRaw(from);
+  sqlite3* dst = nullptr;
+  paycheckBenchCheck(sqlite3_open(to.c_str(), &dst) == SQLITE_OK, "copy open");
+  sqlite3_backup* b = sqlite3_backup_init(dst, "main", src, "main");
+  paycheckBenchCheck(b != nullptr, "copy");
+  while (sqlite3_backup_step(b, -1) == SQLITE_OK) {
+  }
+  sqlite3_backup_finish(b);
+  sqlite3_close(dst);
+  sqlite3_close(src);
+}
+
+// The rows a run wrote: by table, the rows added or changed (their values as the run left them) and
+// the positions of the rows deleted, found by comparing the company with its copy from before.
+struct WrittenTable {
+  std::string name;
+  std::vector<std::string> columns;
+  std::vector<std::vector<sqlite3_value*>> added, changed;
+  std::vector<long long> deleted;
+};
+
+std::vector<WrittenTable> paycheckBenchWritten(const std::string& after, const std::string& before) {
+  sqlite3* a = paycheckBenchRaw(after);
+  sqlite3* b = paycheckBenchRaw(before);
+  std::vector<std::string> tables;
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(a, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' AND name NOT LIKE '\\_cvn%' ESCAPE '\\'",
+                     -1, &st, nullptr);
+  while (sqlite3_step(st) == SQLITE_ROW) tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+  sqlite3_finalize(st);
+  std::vector<WrittenTable> out;
+  for (const std::string& t : tables) {
+    const std::string q = "\"" + t + "\"";
+    std::map<long long, long long> was;
+    if (sqlite3_prepare_v2(b, ("SELECT _pos, _ver FROM " + q).c_str(), -1, &st, nullptr) != SQLITE_OK) {
+      sqlite3_finalize(st);
+      continue;
+    }
+    while (sqlite3_step(st) == SQLITE_ROW) was[sqlite3_column_int64(st, 0)] = sqlite3_column_int64(st, 1);
+    sqlite3_finalize(st);
+    WrittenTable w{t, {}, {}, {}, {}};
+    paycheckBenchCheck(sqlite3_prepare_v2(a, ("SELECT * FROM " + q).c_str(), -1, &st, nullptr) == SQLITE_OK, "rows read");
+    const int n = sqlite3_column_count(st);
+    for (int c = 0; c < n; ++c) w.columns.emplace_back(sqlite3_column_name(st, c));
+    int posCol = -1, verCol = -1;
+    for (int c = 0; c < n; ++c) {
+      if (w.columns[static_cast<std::size_t>(c)] == "_pos") posCol = c;
+      if (w.columns[static_cast<std::size_t>(c)] == "_ver") verCol = c;
+    }
+    if (posCol < 0 || verCol < 0) {
+      sqlite3_finalize(st);
+      continue;
+    }
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      const long long pos = sqlite3_column_int64(st, posCol), ver = sqlite3_column_int64(st, verCol);
+      auto it = was.find(pos);
+      const bool added = it == was.end();
+      if (!added && it->second == ver) {
+        was.erase(it);
+        continue;
+      }
+      if (!added) was.erase(it);
+      std::vector<sqlite3_value*> row;
+      for (int c = 0; c < n; ++c) row.push_back(sqlite3_value_dup(sqlite3_column_value(st, c)));
+      (added ? w.added : w.changed).push_back(std::move(row));
+    }
+    sqlite3_finalize(st);
+    for (const auto& [pos, ver] : was) w.deleted.push_back(pos);
+    if (!w.added.empty() || !w.changed.empty() || !w.deleted.empty()) out.push_back(std::move(w));
+  }
+  sqlite3_close(a);
+  sqlite3_close(b);
+  return out;
+}
+
+// Writes the run's rows into the copy from before with raw SQLite: one transaction, a prepared
+// insert, update and delete per table, every column bound. Answers the processor time in seconds.
+double paycheckBenchRawRows(const std::string& before, const std::vector<WrittenTable>& written, long long& rows) {
+  sqlite3* db = paycheckBenchRaw(before);
+  sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+  rows = 0;
+  const double c0 = benchfig::cpuMs();
+  sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+  for (const WrittenTable& w : written) {
+    const std::string q = "\"" + w.name + "\"";
+    std::string cols, marks, sets;
+    for (std::size_t c = 0; c < w.columns.size(); ++c) {
+      cols += (c ? ", \"" : "\"") + w.columns[c] + "\"";
+      marks += (c ? ", ?" : "?") + std::to_string(c + 1);
+      if (w.columns[c] != "_pos") sets += (sets.empty() ? "\"" : ", \"") + w.columns[c] + "\" = ?" + std::to_string(c + 1);
+    }
+    std::size_t posCol = 0;
+    while (w.columns[posCol] != "_pos") ++posCol;
+    sqlite3_stmt* ins = nullptr;
+    sqlite3_stmt* upd = nullptr;
+    sqlite3_stmt* del = nullptr;
+    sqlite3_prepare_v2(db, ("INSERT INTO " + q + " (" + cols + ") VALUES (" + marks + ")").c_str(), -1, &ins, nullptr);
+    sqlite3_prepare_v2(db, ("UPDATE " + q + " SET " + sets + " WHERE _pos = ?" + std::to_string(posCol + 1)).c_str(), -1, &upd,
+                       nullptr);
+    sqlite3_prepare_v2(db, ("DELETE FROM " + q + " WHERE _pos = ?1").c_str(), -1, &del, nullptr);
+    paycheckBenchCheck(ins && upd && del, "raw statements");
+    for (auto [list, st] : {std::pair{&w.added, ins}, std::pair{&w.changed, upd}})
+      for (const auto& row : *list) {
+        for (std::size_t c = 0; c < row.size(); ++c) sqlite3_bind_value(st, static_cast<int>(c) + 1, row[c]);
+        if (sqlite3_step(st) != SQLITE_DONE) paycheckBenchCheck(false, sqlite3_errmsg(db));
+        sqlite3_reset(st);
+        ++rows;
+      }
+    for (long long pos : w.deleted) {
+      sqlite3_bind_int64(del, 1, pos);
+      if (sqlite3_step(del) != SQLITE_DONE) paycheckBenchCheck(false, sqlite3_errmsg(db));
+      sqlite3_reset(del);
+      ++rows;
+    }
+    sqlite3_finalize(ins);
+    sqlite3_finalize(upd);
+    sqlite3_finalize(del);
+  }
+  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  const double t = (benchfig::cpuMs() - c0) / 1000.0;
+  sqlite3_close(db);
+  return t;
+}
+
+// ---- painting and splitting alone ----
+
+// The pages painted with Qt alone into one PDF, as the report painter draws them. Answers the
+// processor time in seconds.
+double paycheckBenchPaint(const std::vector<std::string>& pages, const std::string& pdf) {
+  report::ensureGuiApplication();
+  const double c0 = benchfig::cpuMs();
+  {
+    constexpr int kDpi = 1200;
+    QPdfWriter writer(QString::fromStdString(pdf));
+    writer.setResolution(kDpi);
+    QPainter painter;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      report::Page page;
+      std::string error;
+      paycheckBenchCheck(report::readPageFile(pages[i], page, error), "page read");
+      writer.setPageLayout(QPageLayout(QPageSize(QSizeF(page.width / 1000.0, page.height / 1000.0), QPageSize::Inch),
+                                       QPageLayout::Portrait, QMarginsF()));
+      if (i == 0) paycheckBenchCheck(painter.begin(&writer), "painter");
+      else paycheckBenchCheck(writer.newPage(), "new page");
+      report::paintPage(page, painter, kDpi);
+    }
+    painter.end();
+  }
+  return (benchfig::cpuMs() - c0) / 1000.0;
+}
+
+// The PDF cut into one file per page with qpdf. Answers the processor time in seconds.
+double paycheckBenchSplit(const std::string& pdf, const std::string& folder, int pages) {
+  const double c0 = benchfig::cpuMs();
+  int made = 0;
+  report::PdfResult r = report::splitPdf(pdf, "", [&](int p) {
+    made = p;
+    return folder + "/check" + std::to_string(p) + ".pdf";
+  });
+  const double t = (benchfig::cpuMs() - c0) / 1000.0;
+  paycheckBenchCheck(r && made == pages, "split");
+  return t;
+}
+
+// ---- the run ----
+
+struct RunFigures {
+  double posting = 0, run = 0, rows = 0, paint = 0, split = 0;
+  long long rowsWritten = 0;
+};
+
+RunFigures paycheckBenchRun(int employees, bool parts) {
+  RunFigures f;
+  const std::string folder = paycheckBenchFolder("cvn-bench-paycheck");
   setenv("TMPDIR", folder.c_str(), 1);
+  setenv("CVN_PRINT_SPOOL", (folder + "/spool").c_str(), 1);
+  rt::makeFolder(folder + "/spool");
   auto db = db::Database::open(folder, data::companyDictionary());
   paycheckBenchCheck(db != nullptr, "company");
   db::Database::setCurrent(db);
   data::resetGlobals();
   USERID = "ABC";
+  GNAME = "ABC";
+  COMPANYID = "TEST";
   DATAPATH = folder;
   INIPATH = folder;
+  CONTROLPATH = folder;
   APPDATAFOLDER = folder;
   const long end = rt::date(3, 13, 2026);
   paycheckBenchCompany(employees, end);
 
-  const auto t0 = std::chrono::steady_clock::now();
+  double c0 = benchfig::cpuMs();
   TAGQUE.free();
   TAGQUE->TAGPTR = 1;
   TAGQUE.add();
   POSTTYPE = data::PostPayrollBatches;
   POSTINGCONTROL();
   paycheckBenchCheck(POSTTYPE == data::PostDone, "posting");
-  auto& run = cvnpr::PaycheckRun();
-  run = cvnpr::PaycheckRunState{};
-  run.FirstCheck = rt::Decimal(1001);
-  run.CheckDate = end;
-  run.PayPeriodEnd = end;
-  run.CheckFormat = "9039";
-  for (int e = 1; e <= employees; ++e) {
-    cvnpr::PayQueueRow row;
-    row.PAYEmpID = static_cast<std::uint16_t>(e);
-    row.PAYSortName = "Last" + std::to_string(e);
-    run.PAYQueue.push_back(row);
+  f.posting = (benchfig::cpuMs() - c0) / 1000.0;
+  for (const auto& t : data::tables())
+    if (!t.alias && t.buffer().isOpen()) db::close(t.buffer());
+
+  // The run writes its PDF through the report kit's writer; the pages it paints are kept aside
+  // (linked, not copied) for the parts.
+  const std::string kept = folder + "/pages", before = folder + "/before.db";
+  rt::makeFolder(kept);
+  if (parts) paycheckBenchCopy(folder + "/company.db", before);
+  cvnpr::UseReportKit();
+  const fw::ReportServices services = fw::reportServices();
+  std::vector<std::string> pages;
+  double keeping = 0;
+  if (parts) {
+    fw::ReportServices s = services;
+    s.writePdf = [&](const report::Report& r, const std::vector<std::string>& files, const std::string& file, bool view) {
+      const double k0 = benchfig::cpuMs();
+      for (const std::string& p : files) {
+        const std::string to = kept + "/" + std::to_string(pages.size() + 1) + ".pg";
+        if (::link(p.c_str(), to.c_str()) == 0) pages.push_back(to);
+      }
+      keeping += benchfig::cpuMs() - k0;
+      return services.writePdf(r, files, file, view);
+    };
+    fw::setReportServices(s);
   }
-  for (db::File* f : {&PRTR.file(), &PRTRD.file(), &GLT.file(), &PLG.file(), &PRP.file(), &PRPS.file(), &PRPL.file(),
-                      &PRPD.file(), &PRCH.file()})
-    if (!f->isOpen() && !db::open(*f)) paycheckBenchCheck(rt::errorCode() == 52, "open");
-  paycheckBenchCheck(db::beginTransaction({&PRE.file(), &PRTR.file(), &PRTRD.file(), &GLT.file(), &SYS.file(),
-                                           &PLG.file(), &PRP.file(), &PRPS.file(), &PRPL.file(), &PRPD.file(),
-                                           &PRCH.file()},
-                                          5),
-                     "run transaction");
-  DECIMALVARIABLE = 0;
-  cvnpr::PRINTCHECKSERVER();
-  POSTTYPE = data::PostPaychecks;
-  GLOBALDATE = end;
-  DECIMALVARIABLE = 0;
-  POSTINGCONTROL();
-  paycheckBenchCheck(POSTTYPE == data::PostDone, "paycheck posting");
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  paycheckBenchCheck(rt::fileExists(cvnpr::PaycheckPdfFolder() + "Paycheck #0" + std::to_string(1000 + employees) + ".pdf"),
-                     "last check's file");
+  ui::Script script;
+  script.timeout(std::chrono::minutes(30));
+  script.on("PaycheckOptions").press("&Print Checks");
+  script.on("SwapPaperWindow").press("Continue");
+  script.answer("Paycheck Printing", "&Yes");
+  script.on("SwapPaperWindow").press("Continue");
+  c0 = benchfig::cpuMs();
+  script.run([] { cvnpr::PaycheckOptions(); });
+  f.run = (benchfig::cpuMs() - c0 - keeping) / 1000.0;
+  fw::setReportServices(services);
+  if (!script.ok()) {
+    std::fprintf(stderr, "bench_paycheck_run: %s\n", script.failure().c_str());
+    std::exit(1);
+  }
+  paycheckBenchOpen({&PRTR.file()});
+  long paid = 0;
+  if (db::set(PRTR.file()))
+    while (db::next(PRTR.file())) paid += PRTR.Paid == 1;
+  paycheckBenchCheck(paid == employees, "every check paid");
   for (const auto& t : data::tables())
     if (!t.alias && t.buffer().isOpen()) db::close(t.buffer());
   db::Database::setCurrent(nullptr);
   db.reset();
+
+  if (parts) {
+    paycheckBenchCheck(static_cast<int>(pages.size()) == employees, "the run's pages kept");
+    const std::vector<WrittenTable> written = paycheckBenchWritten(folder + "/company.db", before);
+    f.rows = paycheckBenchRawRows(before, written, f.rowsWritten);
+    for (const WrittenTable& w : written)
+      for (const auto* list : {&w.added, &w.changed})
+        for (const auto& row : *list)
+          for (sqlite3_value* v : row) sqlite3_value_free(v);
+    const std::string pdf = folder + "/parts.pdf";
+    f.paint = paycheckBenchPaint(pages, pdf);
+    rt::makeFolder(folder + "/split");
+    f.split = paycheckBenchSplit(pdf, folder + "/split", employees);
+  }
+  std::error_code ec;
   std::filesystem::remove_all(folder, ec);
-  return seconds;
+  return f;
 }
 
 }  // namespace
 
 int main() {
   report::ensureGuiApplication();
-  const double small = paycheckBenchRun(500);
-  const double large = paycheckBenchRun(5000);
-  std::printf("run_s_500 %.2f\n", small);
-  std::printf("run_s_5000 %.2f\n", large);
-  std::printf("checks_per_s %.0f\n", 5000 / large);
-  std::printf("run_growth %.2f\n", large / small);
-  return 0;
+  const RunFigures small = paycheckBenchRun(500, false);
+  const RunFigures large = paycheckBenchRun(5000, true);
+  const double parts = large.rows + large.paint + large.split;
+  benchfig::value("posting_s_500", small.posting);
+  benchfig::value("posting_s_5000", large.posting);
+  benchfig::value("run_s_500", small.run);
+  benchfig::value("run_s_5000", large.run);
+  benchfig::value("checks_per_s", 5000 / large.run, 0);
+  benchfig::atMost("run_growth", large.run / small.run, 12);
+  benchfig::value("parts_rows_written", static_cast<double>(large.rowsWritten), 0);
+  benchfig::value("parts_rows_s", large.rows);
+  benchfig::value("parts_paint_s", large.paint);
+  benchfig::value("parts_split_s", large.split);
+  benchfig::value("parts_s", parts);
+  benchfig::atMost("run_vs_parts", parts > 0 ? large.run / parts : -1, 1.5);
+  return benchfig::finish("bench_paycheck_run");
 }

@@ -1,20 +1,22 @@
 // Report output speed: a long report of text and rules printed to page files, painted into one PDF,
-// then cut into one protected PDF per page (what a paycheck run does with its checks).
+// then cut into one PDF per page by the paycheck run's own split (SplitPaycheckPdf: a check per
+// page, one in ten a direct-deposit voucher protected with its employee's password).
 //
 //   bench_reports [pages]      (default 1000)
 //
-// Prints pages_per_s_pagefiles, pages_per_s_pdf, splits_per_s (the split at 1,000 pages),
-// splits_per_s_20000, split_rate_ratio (the rate at 20,000 pages over the rate at 1,000; a split
-// whose cost per page grows with the document shows below 1; target: at least 0.8), the same ratio in
-// processor time (split_cpu_rate_ratio: the split writes a file per page, so on a machine busy with
-// other disk work the wall-clock ratio wanders), the memory each split added while it ran
-// (split_rss_growth_mb_*), and peak_rss_mb. The peak memory is taken after
-// each stage too (rss_after_*), so a stage that holds every page in memory shows up.
+// Prints "name value [target]" lines: pages_per_s_pagefiles, pages_per_s_pdf, splits_per_s (the
+// split at 1,000 pages), splits_per_s_20000, split_rate_ratio (the rate at 20,000 pages over the rate
+// at 1,000; a split whose cost per page grows with the document shows below 1; target: at least
+// 0.8), the same ratio in processor time (split_cpu_rate_ratio: the split writes a file per page, so
+// on a machine busy with other disk work the wall-clock ratio wanders), the memory each split added
+// while it ran (split_rss_growth_mb_*), and peak_rss_mb. The peak memory is taken after each stage
+// too (rss_after_*), so a stage that holds every page in memory shows up.
 #include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +24,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_figures.h"
+#include "cvnpr/checks/check_server.h"
+#include "cvnpr/checks/paycheck_run.h"
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
 #include "platform/report/engine.h"
 #include "platform/report/pdfedit.h"
 #include "platform/report/render.h"
@@ -81,11 +88,57 @@ struct SplitFigures {
   double rssGrowthMb = 0;   // the most the split added to the memory held before it
 };
 
-// Builds a document of `pages` pages from copies of the report's PDF, then splits it into one
-// protected file per page, `repeats` times (so a short split is timed over as much work as a long one,
-// and passing disturbances weigh the same on both).
+// The peak of the process's resident memory since the last reset, in MB.
+double peakSinceResetMb() {
+  std::FILE* f = std::fopen("/proc/self/status", "r");
+  if (!f) return 0;
+  char line[256];
+  double kb = 0;
+  while (std::fgets(line, sizeof line, f))
+    if (std::strncmp(line, "VmHWM:", 6) == 0) kb = std::atof(line + 6);
+  std::fclose(f);
+  return kb / 1024.0;
+}
+void resetPeakRss() {
+  if (std::FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+    std::fputs("5", f);
+    std::fclose(f);
+  }
+}
+
+// A company whose check-print rows are `pages` checks, one employee each, every tenth a voucher of
+// an employee with a voucher password: what a paycheck run leaves for its split.
+void splitCompany(int pages) {
+  db::empty(PRCP.file());
+  db::empty(PRE.file());
+  db::beginTransaction({&PRCP.file(), &PRE.file()}, 5);
+  for (int i = 1; i <= pages; ++i) {
+    const bool voucher = i % 10 == 0;
+    if (voucher) {
+      db::clear(PRE.file());
+      PRE.EmployeeID = static_cast<std::uint16_t>(i);
+      PRE.FirstName = "First" + std::to_string(i);
+      PRE.LastName = "Last" + std::to_string(i);
+      PRE.FullName = PRE.FirstName.clip() + " " + PRE.LastName.clip();
+      PRE.Email = "e" + std::to_string(i) + "@example.com";
+      PRE.VoucherPassword = "pw" + std::to_string(i);
+      if (!db::add(PRE.file())) std::fprintf(stderr, "employee %d not added\n", i);
+    }
+    db::clear(PRCP.file());
+    PRCP.RecordID = static_cast<std::uint32_t>(i);
+    PRCP.EmployeeID = static_cast<std::uint16_t>(i);
+    PRCP.Type = voucher ? "D" : "C";
+    PRCP.CheckNumber = (voucher ? "DD" : "") + std::to_string(1000 + i);
+    if (!db::add(PRCP.file())) std::fprintf(stderr, "check %d not added\n", i);
+  }
+  db::commit();
+}
+
+// Builds a document of `pages` pages from copies of the report's PDF, then splits it `repeats`
+// times with the paycheck run's split (so a short split is timed over as much work as a long one,
+// and passing disturbances weigh the same on both). The split's files are removed after each time.
 bool splitBench(const std::string& reportPdf, int pages, int repeats, const std::filesystem::path& dir,
-                const report::PdfProtection& prot, SplitFigures& out) {
+                SplitFigures& out) {
   namespace fs = std::filesystem;
   const std::string source = (dir / ("split" + std::to_string(pages) + ".pdf")).string();
   {
@@ -111,26 +164,30 @@ bool splitBench(const std::string& reportPdf, int pages, int repeats, const std:
       return false;
     }
   }
+  splitCompany(pages);
+  const std::string folder = cvnpr::PaycheckPdfFolder();
   ::malloc_trim(0);   // what building the document freed goes back, so the split's own growth shows
   const double before = rssNowMb();
   double most = before, wall = 0, cpu = 0;
   int total = 0;
   for (int round = 0; round < repeats; ++round) {
-    int n = 0;
+    cvnpr::PaycheckRun().EmailQueue.clear();
+    resetPeakRss();
     const double cpu0 = cpuSeconds();
     const auto t0 = std::chrono::steady_clock::now();
-    report::PdfResult split = report::splitPdf(source, "", [&](int p) {
-      // each file is removed when the next one is made, so the disk holds one at a time
-      if (p > 1) fs::remove(dir / ("check" + std::to_string(p - 1) + ".pdf"));
-      if (p % 250 == 0) most = std::max(most, rssNowMb());
-      n = p;
-      return (dir / ("check" + std::to_string(p) + ".pdf")).string();
-    }, &prot);
+    cvnpr::SplitPaycheckPdf(source);
     wall += seconds(t0, std::chrono::steady_clock::now());
     cpu += cpuSeconds() - cpu0;
-    fs::remove(dir / ("check" + std::to_string(n) + ".pdf"));
-    if (!split || n != pages) {
-      std::fprintf(stderr, "%s\n", split ? "the split made too few files" : split.text.c_str());
+    most = std::max(most, peakSinceResetMb());
+    int n = 0;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder, ec)) {
+      ++n;
+      fs::remove(e.path(), ec);
+    }
+    const std::size_t vouchers = cvnpr::PaycheckRun().EmailQueue.size();
+    if (n != pages || vouchers != static_cast<std::size_t>(pages / 10)) {
+      std::fprintf(stderr, "the split made %d files and queued %zu vouchers for %d pages\n", n, vouchers, pages);
       return false;
     }
     total += n;
@@ -196,27 +253,40 @@ int main(int argc, char** argv) {
 
   // The split, as a paycheck run cuts its checks: at 1,000 and at 20,000 pages, both documents
   // made of copies of the report's pages, so only the length differs.
-  report::PdfProtection prot;
-  prot.method = report::PdfEncryption::Aes128;
-  prot.userPassword = "1234";
-  prot.permissions = report::PdfPermission::All;
+  auto company = db::Database::open(dir.string(), data::companyDictionary());
+  if (!company) {
+    std::fprintf(stderr, "no company for the split\n");
+    return 1;
+  }
+  db::Database::setCurrent(company);
+  data::resetGlobals();
+  APPDATAFOLDER = dir.string();
+  for (db::File* f : {&PRCP.file(), &PRE.file()})
+    if (!db::open(*f)) {
+      std::fprintf(stderr, "the split's tables do not open\n");
+      return 1;
+    }
   SplitFigures small, large;
-  if (!splitBench(pdf, 1000, 20, dir, prot, small) || !splitBench(pdf, 20000, 1, dir, prot, large)) return 1;
+  if (!splitBench(pdf, 1000, 10, dir, small) || !splitBench(pdf, 20000, 1, dir, large)) return 1;
+  db::close(PRCP.file());
+  db::close(PRE.file());
+  db::Database::setCurrent(nullptr);
+  company.reset();
 
-  std::printf("pages %d\n", static_cast<int>(list.size()));
-  std::printf("pages_per_s_pagefiles %.1f\n", list.size() / seconds(t0, t1));
-  std::printf("pages_per_s_pdf %.1f\n", list.size() / seconds(t1, t2));
-  std::printf("splits_per_s %.1f\n", small.rate);
-  std::printf("splits_per_s_20000 %.1f\n", large.rate);
-  std::printf("split_rate_ratio %.2f\n", large.rate / small.rate);
-  std::printf("split_cpu_rate_ratio %.2f\n", large.cpuRate / small.cpuRate);
-  std::printf("split_rss_growth_mb_1000 %.1f\n", small.rssGrowthMb);
-  std::printf("split_rss_growth_mb_20000 %.1f\n", large.rssGrowthMb);
-  std::printf("rss_after_pagefiles_mb %.1f\n", rssPages);
-  std::printf("rss_after_pdf_mb %.1f\n", rssPdf);
-  std::printf("peak_rss_mb %.1f\n", peakRssMb());
+  benchfig::value("pages", static_cast<double>(list.size()), 0);
+  benchfig::value("pages_per_s_pagefiles", list.size() / seconds(t0, t1), 1);
+  benchfig::value("pages_per_s_pdf", list.size() / seconds(t1, t2), 1);
+  benchfig::value("splits_per_s", small.rate, 1);
+  benchfig::value("splits_per_s_20000", large.rate, 1);
+  benchfig::atLeast("split_rate_ratio", large.rate / small.rate, 0.8);
+  benchfig::value("split_cpu_rate_ratio", large.cpuRate / small.cpuRate);
+  benchfig::value("split_rss_growth_mb_1000", small.rssGrowthMb, 1);
+  benchfig::value("split_rss_growth_mb_20000", large.rssGrowthMb, 1);
+  benchfig::value("rss_after_pagefiles_mb", rssPages, 1);
+  benchfig::value("rss_after_pdf_mb", rssPdf, 1);
+  benchfig::value("peak_rss_mb", peakRssMb(), 1);
   keeper.discard();
   std::error_code ec;
   fs::remove_all(dir, ec);
-  return 0;
+  return benchfig::finish("bench_reports");
 }

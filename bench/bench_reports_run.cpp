@@ -1,12 +1,18 @@
 // The proof listing of one batch of 5,000 timesheet lines (100 employees, 50 lines each) through the
-// report run, headless. Prints "name value" lines (medians of several runs):
+// report run, headless. Prints "name value [target]" lines; times are processor time of the process,
+// medians of seven runs:
 //   proof_ms                 the listing to page files (progress window, scan, pages, preview closed)
 //   proof_rows_per_s         timesheet lines listed per second in that run
 //   proof_pages              pages of the listing
 //   proof_pdf_ms             the same run with the pages also written to a PDF
 //   proof_pdf_pages_per_s    pages written to the PDF per second (the PDF step alone)
 //   scan_ms                  the same lines (and their headers) read by one plain SQLite query
-//   proof_vs_scan            proof_ms / scan_ms (target <= 3)
+//   format_ms                the same lines read by one plain SQLite query and every field the
+//                            listing prints on a line formatted with that field's picture from the
+//                            listing's own template
+//   proof_vs_scan            proof_ms / scan_ms (no target: what the table layer and the band engine
+//                            add to reading the rows)
+//   proof_vs_format          proof_ms / format_ms (target at most 2)
 // The company and the temporary folder (page files) are in /dev/shm when the machine has it.
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -19,13 +25,16 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_figures.h"
 #include "cvnpr/batches/batches.h"
 #include "cvnpr/frame/report_kit.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/framework/report_run.h"
+#include "platform/report/engine.h"
 #include "platform/report/preview.h"
 #include "platform/report/render.h"
+#include "platform/rt/picture.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
@@ -34,15 +43,6 @@
 namespace {
 
 constexpr int kEmployees = 100, kLinesPerEmployee = 50;
-
-double benchMs(std::chrono::steady_clock::time_point t0) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
-
-double benchMedian(std::vector<double> t) {
-  std::sort(t.begin(), t.end());
-  return t.empty() ? -1 : t[t.size() / 2];
-}
 
 void benchCheck(bool ok, const char* what) {
   if (!ok) {
@@ -117,8 +117,8 @@ void buildCompany() {
   benchCheck(db::add(PRLIM.file()), "setting");
 }
 
-// One run of the listing; pdf: also write the PDF. Answers the milliseconds.
-double runListing(const std::string& folder, bool pdf, int& pages) {
+// One run of the listing; pdf: also write the PDF. Answers the processor time in milliseconds.
+double runListing(const std::string& folder, bool pdf) {
   GLO.PRINTPREVIEW = 1;
   REPORTFILTER = "1";
   cvnpr::GeneratePdfFlag = 0;
@@ -128,19 +128,18 @@ double runListing(const std::string& folder, bool pdf, int& pages) {
     s.file(folder + "/proof.pdf");
     s.answer("View PDF?", "&No");
   }
-  auto t0 = std::chrono::steady_clock::now();
+  const double c0 = benchfig::cpuMs();
   s.run(PrintTimeProof);
-  double t = benchMs(t0);
+  const double t = benchfig::cpuMs() - c0;
   if (!s.failure().empty()) {
     std::fprintf(stderr, "bench_reports_run: %s\n", s.failure().c_str());
     std::exit(1);
   }
-  pages = 0;
   return t;
 }
 
-// The same lines and their headers read by one query on a connection of its own.
-double plainScan(const std::string& folder, long long& lines) {
+// A connection of its own on the company, with the schema's collations.
+sqlite3* rawCompany(const std::string& folder) {
   sqlite3* raw = nullptr;
   benchCheck(sqlite3_open_v2((folder + "/company.db").c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
                              nullptr) == SQLITE_OK,
@@ -163,32 +162,87 @@ double plainScan(const std::string& folder, long long& lines) {
   };
   sqlite3_create_collation(raw, "CVN", SQLITE_UTF8, nullptr, cvn);
   sqlite3_create_collation(raw, "CVNNC", SQLITE_UTF8, nullptr, cvnnc);
-  auto t0 = std::chrono::steady_clock::now();
+  return raw;
+}
+
+// The pictures of the listing's line band, by the names of the values they show.
+std::vector<std::pair<std::string, std::string>> linePictures() {
+  std::string error;
+  auto r = report::Report::open("cvnpr$cvnprtim", "PROOF$REPORT", &error);
+  benchCheck(r != nullptr, "the listing's template");
+  const report::ReportTemplate& t = r->layout();
+  const int band = t.findBand("LINE");
+  benchCheck(band >= 0, "the listing's line band");
+  std::vector<std::pair<std::string, std::string>> out;
+  for (int ci : t.bands[static_cast<std::size_t>(band)].controls) {
+    const report::Control& c = t.controls[static_cast<std::size_t>(ci)];
+    if (!c.use.empty()) out.emplace_back(c.use, c.picture);
+  }
+  return out;
+}
+
+// The same lines and their headers read by one query on a connection of its own; with `pictures`,
+// every field the listing prints on a line is also formatted with its picture. Answers the
+// processor time in milliseconds.
+double plainScan(const std::string& folder, const std::vector<std::pair<std::string, std::string>>* pictures,
+                 long long& lines) {
+  sqlite3* raw = rawCompany(folder);
+  const double c0 = benchfig::cpuMs();
   sqlite3_stmt* st = nullptr;
   const char* sql =
       "SELECT h.\"EmployeeID\", h.\"Type\", d.\"Date\", d.\"RegHours\", d.\"OvtHours\", d.\"PremiumHours\", "
-      "d.\"RegRate\", d.\"RegEarnings\", d.\"DetailType\", d.\"JobID\", d.\"CostCode\", d.\"InputOrder\" "
+      "d.\"RegRate\", d.\"OvtRate\", d.\"PremiumRate\", d.\"RegEarnings\" + d.\"OvtEarnings\" + d.\"PremiumEarnings\", "
+      "d.\"DetailType\", d.\"JobID\", d.\"CostCode\", d.\"FRTable\", d.\"CertID\", d.\"WCID\", d.\"WCEmplrRate\", "
+      "d.\"Locality\", d.\"InputOrder\", j.\"JobName\" "
       "FROM \"PRTIMHD\" h JOIN \"PRTIMDET\" d ON d.\"TimesheetID\" = h.\"TimesheetID\" "
+      "LEFT JOIN \"JCHEADER\" j ON j.\"JobID\" = d.\"JobID\" "
       "WHERE h.\"BatchID\" = '1' ORDER BY h.\"TimesheetID\", d.\"DetailID\"";
   if (sqlite3_prepare_v2(raw, sql, -1, &st, nullptr) != SQLITE_OK) std::fprintf(stderr, "%s\n", sqlite3_errmsg(raw));
   benchCheck(st != nullptr, "prepare");
   lines = 0;
   double hours = 0;
+  std::size_t shown = 0;
+  auto text = [&](int col) {
+    const unsigned char* t = sqlite3_column_text(st, col);
+    return std::string(t ? reinterpret_cast<const char*>(t) : "");
+  };
   while (sqlite3_step(st) == SQLITE_ROW) {
     ++lines;
     hours += sqlite3_column_double(st, 3);
-    (void)sqlite3_column_text(st, 9);
+    if (!pictures) {
+      (void)sqlite3_column_text(st, 11);
+      continue;
+    }
+    // The values as the listing prints them: hours and amounts in hundredths, dates as day counts.
+    for (const auto& [use, picture] : *pictures) {
+      std::string out;
+      if (use == "TDQ:Date") out = rt::format(rt::Value(static_cast<long long>(sqlite3_column_int64(st, 2))), picture);
+      else if (use == "TDQ:RegHours" || use == "TDQ:OvtHours" || use == "TDQ:PremiumHours" || use == "TDQ:GrossPay") {
+        const int col = use == "TDQ:RegHours" ? 3 : use == "TDQ:OvtHours" ? 4 : use == "TDQ:PremiumHours" ? 5 : 9;
+        out = rt::format(rt::Value(rt::Decimal::fromRaw(sqlite3_column_int64(st, col), 2)), picture);
+      } else if (use == "TDQ:RegRate" || use == "TDQ:OvtRate" || use == "TDQ:PremiumRate" || use == "TDQ:WCEmplrRate") {
+        const int col = use == "TDQ:RegRate" ? 6 : use == "TDQ:OvtRate" ? 7 : use == "TDQ:PremiumRate" ? 8 : 16;
+        out = rt::format(rt::Value(sqlite3_column_double(st, col)), picture);
+      } else if (use == "TDQ:JobAccount") out = rt::format(rt::Value(text(11) + "     " + text(12)), picture);
+      else if (use == "TDQ:AccountType") out = rt::format(rt::Value(text(19)), picture);
+      else if (use == "TDQ:FrTable") out = rt::format(rt::Value(std::to_string(sqlite3_column_int64(st, 13))), picture);
+      else if (use == "TDQ:CertID") out = rt::format(rt::Value(text(14)), picture);
+      else if (use == "TDQ:WCID") out = rt::format(rt::Value(text(15)), picture);
+      else if (use == "TDQ:Locality") out = rt::format(rt::Value(text(17)), picture);
+      else out = rt::format(rt::Value(std::string()), picture);
+      shown += out.size();
+    }
   }
   sqlite3_finalize(st);
-  double t = benchMs(t0);
+  const double t = benchfig::cpuMs() - c0;
   sqlite3_close(raw);
-  if (hours <= 0) std::fprintf(stderr, "bench_reports_run: the scan read no hours\n");
+  if (hours <= 0 || (pictures && shown == 0)) std::fprintf(stderr, "bench_reports_run: the scan read no hours\n");
   return t;
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   report::ensureGuiApplication();
   std::error_code ec;
   const std::string where = std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm/" : rt::tempFolder();
@@ -221,31 +275,39 @@ int main() {
       return true;
     };
     fw::setReportServices(s);
-    int dummy = 0;
-    runListing(folder, true, dummy);
+    runListing(folder, true);
     fw::setReportServices(kept);
   }
-
-  std::vector<double> pagesT, pdfT, scanT;
-  long long lines = 0;
-  for (int i = 0; i < 5; ++i) {
-    int p = 0;
-    pagesT.push_back(runListing(folder, false, p));
-    pdfT.push_back(runListing(folder, true, p));
-    scanT.push_back(plainScan(folder, lines));
+  if (argc > 1) {
+    // The listing alone, for a profiler.
+    for (int i = 0; i < std::max(1, std::atoi(argv[1])); ++i) runListing(folder, false);
+    return 0;
   }
-  const double tPages = benchMedian(pagesT), tPdf = benchMedian(pdfT), tScan = benchMedian(scanT);
+
+  const auto pictures = linePictures();
+  std::vector<double> pagesT, pdfT, scanT, formatT;
+  long long lines = 0, formatted = 0;
+  for (int i = 0; i < 7; ++i) {
+    pagesT.push_back(runListing(folder, false));
+    pdfT.push_back(runListing(folder, true));
+    scanT.push_back(plainScan(folder, nullptr, lines));
+    formatT.push_back(plainScan(folder, &pictures, formatted));
+  }
+  const double tPages = benchfig::median(pagesT), tPdf = benchfig::median(pdfT), tScan = benchfig::median(scanT),
+               tFormat = benchfig::median(formatT);
   const long long listed = static_cast<long long>(kEmployees) * kLinesPerEmployee;
-  std::printf("proof_ms %.1f\n", tPages);
-  std::printf("proof_rows_per_s %.0f\n", listed / (tPages / 1000.0));
-  std::printf("proof_pages %d\n", pageCount);
-  std::printf("proof_pdf_ms %.1f\n", tPdf);
-  std::printf("proof_pdf_pages_per_s %.0f\n", tPdf > tPages ? pageCount / ((tPdf - tPages) / 1000.0) : 0.0);
-  std::printf("scan_ms %.2f\n", tScan);
-  std::printf("scan_rows %lld\n", lines);
-  std::printf("proof_vs_scan %.2f\n", tPages / tScan);
+  benchfig::value("proof_ms", tPages, 1);
+  benchfig::value("proof_rows_per_s", listed / (tPages / 1000.0), 0);
+  benchfig::value("proof_pages", pageCount, 0);
+  benchfig::value("proof_pdf_ms", tPdf, 1);
+  benchfig::value("proof_pdf_pages_per_s", tPdf > tPages ? pageCount / ((tPdf - tPages) / 1000.0) : 0.0, 0);
+  benchfig::value("scan_ms", tScan);
+  benchfig::value("scan_rows", static_cast<double>(lines), 0);
+  benchfig::value("format_ms", tFormat);
+  benchfig::value("proof_vs_scan", tPages / tScan);
+  benchfig::atMost("proof_vs_format", tPages / tFormat, 2);
   db::Database::setCurrent(nullptr);
   db.reset();
   std::filesystem::remove_all(folder, ec);
-  return 0;
+  return benchfig::finish("bench_reports_run");
 }

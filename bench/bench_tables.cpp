@@ -1,9 +1,10 @@
-// The table layer against raw SQLite on the same data in the same run. Prints "name value" lines;
-// the *_vs_sqlite figures are our time divided by the raw time. Both sides open their connection in
-// the same threading mode (no mutex: one connection per thread) with the same journal, page cache and
-// memory-map settings.
+// The table layer against raw SQLite on the same data in the same run. Prints "name value [target]"
+// lines; the *_vs_sqlite figures are our time divided by the raw time. Both sides open their
+// connection in the same threading mode (no mutex: one connection per thread) with the same journal,
+// page cache and memory-map settings. Every phase is measured five times (three on the server), the
+// two sides taking turns, the tables emptied before each round's adds; the times are medians.
 // First a small table of 7 columns, then the real employee table (emp_* figures, every column read
-// and written by both sides).
+// and written by both sides), then the server store (pg_* figures, below).
 #include <libpq-fe.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -19,6 +20,7 @@
 #include <fstream>
 #include <vector>
 
+#include "bench/bench_figures.h"
 #include "platform/data/tables.h"
 #include "platform/db/file.h"
 #include "platform/db/view.h"
@@ -223,453 +225,29 @@ void bindEmployeeRaw(sqlite3_stmt* st, const std::vector<ColPlan>& plan, const E
   }
 }
 
-struct Figures {
-  double ours, raw;
+// The times of one phase, ours and the raw side's, one per round.
+struct Phase {
+  std::string name;
+  std::vector<double> ours, raw;
+};
+struct Phases {
+  std::vector<Phase> list;
+  Phase& operator[](const std::string& name) {
+    for (Phase& p : list)
+      if (p.name == name) return p;
+    list.push_back({name, {}, {}});
+    return list.back();
+  }
 };
 
-// The employee figures: add, scan in name order, get by number, a filtered view, scan and put.
-std::vector<std::pair<std::string, Figures>> employeeFigures(const std::string& base) {
-  namespace fs = std::filesystem;
-  const std::string oursDir = base + "/emp_ours", rawDir = base + "/emp_raw";
-  fs::create_directories(oursDir);
-  fs::create_directories(rawDir);
-  auto ours = db::Database::open(oursDir, {&PREMP_desc()});
-  check(ours && db::Database::open(rawDir, {&PREMP_desc()}), "employee open");
-  db::Database::setCurrent(ours);
-  PREMP_Buffer e;
-  check(db::open(e), "open employee table");
-  sqlite3* raw = openRaw(rawDir);
-  const std::vector<ColPlan> plan = employeePlan();
-  std::vector<unsigned char> scratch(PREMP_desc().recordSize + 64);
-  std::string cols = "SELECT _pos, _ver";
-  for (const auto& c : plan) cols += ", \"" + c.name + "\"";
-  cols += " FROM \"PREMP\"";
-  std::vector<std::pair<std::string, Figures>> out;
+constexpr int kRounds = 5;
 
-  auto t0 = std::chrono::steady_clock::now();
-  check(db::beginTransaction({&e.file()}, 5), "begin");
-  for (int i = 0; i < kEmployees; ++i) {
-    const EmpValues v = empValues(i);
-    db::clear(e);
-    e.EmployeeID = static_cast<std::uint16_t>(v.id);
-    e.Status = static_cast<std::uint8_t>(v.status);
-    e.SSN = static_cast<std::int32_t>(v.ssn);
-    e.LastName = v.last;
-    e.FirstName = v.first;
-    e.FullName = v.full;
-    e.Address1 = v.address;
-    check(db::add(e), "employee add");
-  }
-  check(db::commit(), "commit");
-  Figures add{seconds(t0), 0};
+// One round on the small table: adds in one transaction, a scan in key order, gets by key, a
+// filtered view and a scan writing every row back; both sides start from an empty table.
+void smallTableRound(BENCHROW_Buffer& buf, sqlite3* raw, Phases& ph) {
+  check(db::empty(buf), "empty");
+  sqlite3_exec(raw, "DELETE FROM \"BENCHROW\"", nullptr, nullptr, nullptr);
 
-  t0 = std::chrono::steady_clock::now();
-  sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-  std::string insert = "INSERT INTO \"PREMP\" (_pos, _ver", values = "VALUES (NULL, 1";
-  for (std::size_t c = 0; c < plan.size(); ++c) {
-    insert += ", \"" + plan[c].name + "\"";
-    values += ", ?" + std::to_string(c + 1);
-  }
-  sqlite3_stmt* ins = nullptr;
-  sqlite3_prepare_v2(raw, (insert + ") " + values + ")").c_str(), -1, &ins, nullptr);
-  for (int i = 0; i < kEmployees; ++i) {
-    bindEmployeeRaw(ins, plan, empValues(i), 1);
-    if (sqlite3_step(ins) != SQLITE_DONE) check(false, "raw employee insert");
-    sqlite3_reset(ins);
-  }
-  sqlite3_finalize(ins);
-  sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
-  add.raw = seconds(t0);
-  out.emplace_back("add", add);
-
-  long long sumOurs = 0, sumRaw = 0;
-  t0 = std::chrono::steady_clock::now();
-  check(db::set(e.KEYEMPLOYEENAME), "set");
-  while (db::next(e)) sumOurs += e.EmployeeID;
-  Figures scan{seconds(t0), 0};
-  t0 = std::chrono::steady_clock::now();
-  sqlite3_stmt* st = nullptr;
-  sqlite3_prepare_v2(raw, (cols + " ORDER BY \"LastName\" COLLATE CVNNC, \"FirstName\" COLLATE CVNNC, \"Middle\" COLLATE CVNNC, _pos").c_str(),
-                     -1, &st, nullptr);
-  while (sqlite3_step(st) == SQLITE_ROW) sumRaw += readEmployeeRaw(st, plan, scratch);
-  sqlite3_finalize(st);
-  scan.raw = seconds(t0);
-  check(sumOurs == sumRaw, "employee scan sums");
-  out.emplace_back("scan", scan);
-
-  std::vector<int> ids(kEmployees);
-  for (int i = 0; i < kEmployees; ++i) ids[static_cast<std::size_t>(i)] = i + 1;
-  std::shuffle(ids.begin(), ids.end(), std::mt19937(42));
-  t0 = std::chrono::steady_clock::now();
-  for (int id : ids) {
-    e.EmployeeID = static_cast<std::uint16_t>(id);
-    check(db::get(e.KEYEMPLOYEEID), "employee get");
-  }
-  Figures get{seconds(t0), 0};
-  t0 = std::chrono::steady_clock::now();
-  sqlite3_prepare_v2(raw, (cols + " WHERE \"EmployeeID\" = ?1 ORDER BY \"EmployeeID\", _pos LIMIT 1").c_str(), -1, &st, nullptr);
-  for (int id : ids) {
-    sqlite3_bind_int64(st, 1, id);
-    if (sqlite3_step(st) != SQLITE_ROW) check(false, "raw employee get");
-    readEmployeeRaw(st, plan, scratch);
-    sqlite3_reset(st);
-  }
-  sqlite3_finalize(st);
-  get.raw = seconds(t0);
-  out.emplace_back("get", get);
-
-  t0 = std::chrono::steady_clock::now();
-  int kept = 0;
-  {
-    db::View view(e);
-    view.setOrder(e.KEYEMPLOYEEID);
-    view.setFilter("PRE:Status = 1");
-    check(view.open(), "employee view open");
-    while (view.next()) ++kept;
-  }
-  Figures view{seconds(t0), 0};
-  t0 = std::chrono::steady_clock::now();
-  int keptRaw = 0;
-  sqlite3_prepare_v2(raw, (cols + " ORDER BY \"EmployeeID\", _pos").c_str(), -1, &st, nullptr);
-  std::size_t statusCol = 0;
-  while (plan[statusCol].name != "Status") ++statusCol;
-  while (sqlite3_step(st) == SQLITE_ROW) {
-    readEmployeeRaw(st, plan, scratch);
-    if (sqlite3_column_int64(st, static_cast<int>(statusCol) + 2) == 1) ++keptRaw;
-  }
-  sqlite3_finalize(st);
-  view.raw = seconds(t0);
-  check(kept == keptRaw, "employee view count");
-  out.emplace_back("view_scan", view);
-
-  t0 = std::chrono::steady_clock::now();
-  check(db::beginTransaction({&e.file()}, 5), "begin");
-  check(db::set(e.KEYEMPLOYEEID), "set");
-  int written = 0;
-  while (db::next(e)) {
-    e.SSN = e.SSN + 1;
-    check(db::put(e), "employee put");
-    ++written;
-  }
-  check(db::commit(), "commit");
-  Figures put{seconds(t0), 0};
-  check(written == kEmployees, "employee scan-put count");
-  t0 = std::chrono::steady_clock::now();
-  sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-  std::string update = "UPDATE \"PREMP\" SET _ver = ?1";
-  for (std::size_t c = 0; c < plan.size(); ++c) update += ", \"" + plan[c].name + "\" = ?" + std::to_string(c + 3);
-  update += " WHERE _pos = ?2";
-  sqlite3_stmt* sel = nullptr;
-  sqlite3_stmt* upd = nullptr;
-  sqlite3_prepare_v2(raw, (cols + " ORDER BY \"EmployeeID\", _pos").c_str(), -1, &sel, nullptr);
-  sqlite3_prepare_v2(raw, update.c_str(), -1, &upd, nullptr);
-  int writtenRaw = 0;
-  while (sqlite3_step(sel) == SQLITE_ROW) {
-    const long long id = readEmployeeRaw(sel, plan, scratch);
-    EmpValues v = empValues(static_cast<int>(id) - 1);
-    v.ssn += 1;
-    sqlite3_bind_int64(upd, 1, sqlite3_column_int64(sel, 1) + 1);
-    sqlite3_bind_int64(upd, 2, sqlite3_column_int64(sel, 0));
-    bindEmployeeRaw(upd, plan, v, 3);
-    if (sqlite3_step(upd) != SQLITE_DONE) check(false, "raw employee update");
-    sqlite3_reset(upd);
-    ++writtenRaw;
-  }
-  sqlite3_finalize(sel);
-  sqlite3_finalize(upd);
-  sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
-  put.raw = seconds(t0);
-  check(writtenRaw == kEmployees, "raw employee scan-put count");
-  out.emplace_back("scan_put", put);
-
-  db::close(e);
-  sqlite3_close(raw);
-  db::Database::setCurrent(nullptr);
-  return out;
-}
-
-
-// ---- the server store ----
-// The same rows on a throwaway PostgreSQL server (tests/pgserver), through the table layer and
-// through raw libpq queries of the same columns (prepared, binary parameters and results) in the
-// same run: adds one by one (each its own commit, as a clerk's save), a scan in name order, gets by
-// number. Then ten connections adding rows at once against one connection alone.
-
-constexpr int kPgRows = 20000;
-
-struct PgFigures {
-  double addTx = 0, addTxRaw = 0, add = 0, addRaw = 0, scan = 0, scanRaw = 0, get = 0, getRaw = 0, one = 0, ten = 0, rawOne = 0, rawTen = 0;
-  int rows = 0;
-};
-
-PGconn* pgRaw(pgtest::Server& s, const std::string& dbName) {
-  PGconn* c = PQconnectdb(s.conninfo(dbName).c_str());
-  if (PQstatus(c) != CONNECTION_OK) check(false, "raw server connect");
-  return c;
-}
-
-void pgPrepare(PGconn* c, const char* name, const std::string& sql) {
-  PGresult* r = PQprepare(c, name, sql.c_str(), 0, nullptr);
-  if (PQresultStatus(r) != PGRES_COMMAND_OK) {
-    std::fprintf(stderr, "bench_tables: prepare %s: %s\n", name, PQerrorMessage(c));
-    std::exit(1);
-  }
-  PQclear(r);
-}
-
-struct PgBe8 {
-  char b[8];
-  explicit PgBe8(long long v) {
-    for (int i = 7; i >= 0; --i) {
-      b[i] = static_cast<char>(v & 0xFF);
-      v >>= 8;
-    }
-  }
-};
-long long pgBe(const char* p) {
-  unsigned long long v = 0;
-  for (int i = 0; i < 8; ++i) v = (v << 8) | static_cast<unsigned char>(p[i]);
-  return static_cast<long long>(v);
-}
-
-// Adds rows [from, to) by raw libpq inserts on a connection of its own (what the server gives).
-void pgRawAddRows(pgtest::Server& s, const std::string& dbName, int from, int to) {
-  PGconn* c = pgRaw(s, dbName);
-  pgPrepare(c, "ins", "INSERT INTO benchrow (_ver, id, name, \"name~u\", amount, dept, hired, rate, status) "
-                      "VALUES ($1, $2, $3, $3, $4, $4, $4, $4, $4)");
-  for (int i = from; i < to; ++i) {
-    PgBe8 v(i + 1);
-    std::string name = nameOf(i);
-    const char* vals[4] = {v.b, v.b, name.data(), v.b};
-    int lens[4] = {8, 8, static_cast<int>(name.size()), 8}, fmts[4] = {1, 1, 1, 1};
-    PGresult* res = PQexecPrepared(c, "ins", 4, vals, lens, fmts, 0);
-    if (PQresultStatus(res) != PGRES_COMMAND_OK) check(false, "raw server insert");
-    PQclear(res);
-  }
-  PQfinish(c);
-}
-
-// Adds rows [from, to) through the table layer on its own thread's connection.
-void pgAddRows(const std::shared_ptr<db::Database>& d, int from, int to) {
-  BENCHROW_Buffer b;
-  check(db::open(b, d), "server open");
-  for (int i = from; i < to; ++i) {
-    db::clear(b);
-    fill(b, i);
-    check(db::add(b), "server add");
-  }
-  db::close(b);
-}
-
-bool pgFigures(const std::string& base, PgFigures& out) {
-  pgtest::Server* s = pgtest::Server::get();
-  if (!s) {
-    std::fprintf(stderr, "bench_tables: no PostgreSQL figures: %s\n", pgtest::Server::whyNot().c_str());
-    return false;
-  }
-  namespace fs = std::filesystem;
-  const std::string oursDir = base + "/pg_ours", rawDir = base + "/pg_raw", tenDir = base + "/pg_ten", oneDir = base + "/pg_one";
-  for (const std::string& dir : {oursDir, rawDir, tenDir, oneDir}) {
-    fs::create_directories(dir);
-    s->writeServerFile(dir, s->newDatabase());
-  }
-  auto ours = db::Database::open(oursDir, {&BENCHROW_desc()});
-  auto rawDb = db::Database::open(rawDir, {&BENCHROW_desc()});  // the same schema, made by the layer
-  check(ours && rawDb, "server open");
-  std::string rawName;
-  {
-    std::ifstream in(rawDir + "/company.server");
-    std::string line;
-    while (std::getline(in, line))
-      if (line.rfind("database = ", 0) == 0) rawName = line.substr(11);
-  }
-  PGconn* raw = pgRaw(*s, rawName);
-  out.rows = kPgRows;
-
-  BENCHROW_Buffer b;
-  check(db::open(b, ours), "server open table");
-  auto t0 = std::chrono::steady_clock::now();
-  for (int i = 0; i < kPgRows; ++i) {
-    db::clear(b);
-    fill(b, i);
-    check(db::add(b), "server add");
-  }
-  out.add = seconds(t0);
-
-  pgPrepare(raw, "ins",
-            "INSERT INTO benchrow (_ver, id, name, \"name~u\", amount, dept, hired, rate, status) "
-            "VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9) RETURNING _pos");
-  t0 = std::chrono::steady_clock::now();
-  for (int i = 0; i < kPgRows; ++i) {
-    BENCHROW_Record r{};
-    fill(r, i);
-    std::string name = nameOf(i), upper = name;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    double rate = r.Rate;
-    long long rateBits;
-    std::memcpy(&rateBits, &rate, 8);
-    PgBe8 ver(i + 1), id(i + 1), amount(static_cast<long long>(r.Amount.value().mantissa())), dept(i % 40),
-        hired(70000L + i % 5000), rb(rateBits), status(r.Status);
-    const char* vals[9] = {ver.b, id.b, name.data(), upper.data(), amount.b, dept.b, hired.b, rb.b, status.b};
-    int lens[9] = {8, 8, static_cast<int>(name.size()), static_cast<int>(upper.size()), 8, 8, 8, 8, 8};
-    int fmts[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
-    PGresult* res = PQexecPrepared(raw, "ins", 9, vals, lens, fmts, 1);
-    if (PQresultStatus(res) != PGRES_TUPLES_OK) check(false, "raw server insert");
-    PQclear(res);
-  }
-  out.addRaw = seconds(t0);
-
-  // Adds inside one transaction (a posting run): each of ours runs under a savepoint, so a refused
-  // row keeps the transaction; the raw side inserts plainly inside its transaction.
-  {
-    const std::string txDir = base + "/pg_tx", txRawName = s->newDatabase();
-    fs::create_directories(txDir);
-    s->writeServerFile(txDir, s->newDatabase());
-    auto tx = db::Database::open(txDir, {&BENCHROW_desc()});
-    const std::string txRawDir = base + "/pg_tx_raw";
-    fs::create_directories(txRawDir);
-    s->writeServerFile(txRawDir, txRawName);
-    check(tx && db::Database::open(txRawDir, {&BENCHROW_desc()}), "server open tx");
-    BENCHROW_Buffer t;
-    check(db::open(t, tx), "server open tx table");
-    t0 = std::chrono::steady_clock::now();
-    check(db::beginTransaction({&t.file()}, 5), "server begin");
-    for (int i = 0; i < kPgRows; ++i) {
-      db::clear(t);
-      fill(t, i);
-      check(db::add(t), "server add in transaction");
-    }
-    check(db::commit(), "server commit");
-    out.addTx = seconds(t0);
-    db::close(t);
-    PGconn* r = pgRaw(*s, txRawName);
-    pgPrepare(r, "ins",
-              "INSERT INTO benchrow (_ver, id, name, \"name~u\", amount, dept, hired, rate, status) "
-              "VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9) RETURNING _pos");
-    t0 = std::chrono::steady_clock::now();
-    PQclear(PQexec(r, "BEGIN"));
-    for (int i = 0; i < kPgRows; ++i) {
-      std::string name = nameOf(i), upper = name;
-      for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      PgBe8 ver(i + 1), id(i + 1), zero(0);
-      const char* vals[9] = {ver.b, id.b, name.data(), upper.data(), zero.b, zero.b, zero.b, zero.b, zero.b};
-      int lens[9] = {8, 8, static_cast<int>(name.size()), static_cast<int>(upper.size()), 8, 8, 8, 8, 8};
-      int fmts[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
-      PGresult* res = PQexecPrepared(r, "ins", 9, vals, lens, fmts, 1);
-      if (PQresultStatus(res) != PGRES_TUPLES_OK) check(false, "raw server insert in transaction");
-      PQclear(res);
-    }
-    PQclear(PQexec(r, "COMMIT"));
-    out.addTxRaw = seconds(t0);
-    PQfinish(r);
-  }
-
-  long long sumOurs = 0, sumRaw = 0;
-  t0 = std::chrono::steady_clock::now();
-  check(db::set(b.KEYNAME), "server set");
-  while (db::next(b)) sumOurs += b.ID;
-  out.scan = seconds(t0);
-  const std::string cols = "SELECT _pos, _ver, id, name, amount, dept, hired, rate, status FROM benchrow";
-  t0 = std::chrono::steady_clock::now();
-  {
-    PGresult* res = PQexecParams(raw, (cols + " ORDER BY \"name~u\", _pos").c_str(), 0, nullptr, nullptr, nullptr, nullptr, 1);
-    if (PQresultStatus(res) != PGRES_TUPLES_OK) check(false, "raw server scan");
-    RawRow row{};
-    for (int i = 0; i < PQntuples(res); ++i) {
-      row.id = pgBe(PQgetvalue(res, i, 2));
-      int n = std::min(PQgetlength(res, i, 3), 30);
-      std::memcpy(row.name, PQgetvalue(res, i, 3), static_cast<std::size_t>(n));
-      row.name[n] = 0;
-      row.amount = pgBe(PQgetvalue(res, i, 4));
-      row.dept = pgBe(PQgetvalue(res, i, 5));
-      row.hired = pgBe(PQgetvalue(res, i, 6));
-      long long bits = pgBe(PQgetvalue(res, i, 7));
-      std::memcpy(&row.rate, &bits, 8);
-      row.status = pgBe(PQgetvalue(res, i, 8));
-      sumRaw += row.id;
-    }
-    PQclear(res);
-  }
-  out.scanRaw = seconds(t0);
-  check(sumOurs == sumRaw, "server scan sums");
-
-  std::vector<int> ids(kPgRows);
-  for (int i = 0; i < kPgRows; ++i) ids[static_cast<std::size_t>(i)] = i + 1;
-  std::shuffle(ids.begin(), ids.end(), std::mt19937(7));
-  t0 = std::chrono::steady_clock::now();
-  for (int id : ids) {
-    b.ID = static_cast<std::uint32_t>(id);
-    check(db::get(b.KEYID), "server get");
-  }
-  out.get = seconds(t0);
-  pgPrepare(raw, "get", cols + " WHERE id = $1 ORDER BY id, _pos LIMIT 1");
-  t0 = std::chrono::steady_clock::now();
-  for (int id : ids) {
-    PgBe8 v(id);
-    const char* vals[1] = {v.b};
-    int lens[1] = {8}, fmts[1] = {1};
-    PGresult* res = PQexecPrepared(raw, "get", 1, vals, lens, fmts, 1);
-    if (PQresultStatus(res) != PGRES_TUPLES_OK || PQntuples(res) != 1) check(false, "raw server get");
-    PQclear(res);
-  }
-  out.getRaw = seconds(t0);
-  db::close(b);
-  PQfinish(raw);
-
-  // Ten connections adding at once against one alone, the same number of rows each.
-  constexpr int kPerWriter = 2000;
-  auto one = db::Database::open(oneDir, {&BENCHROW_desc()});
-  auto ten = db::Database::open(tenDir, {&BENCHROW_desc()});
-  check(one && ten, "server open writers");
-  t0 = std::chrono::steady_clock::now();
-  std::thread solo([&] { pgAddRows(one, 0, kPerWriter); });
-  solo.join();
-  out.one = kPerWriter / seconds(t0);
-  t0 = std::chrono::steady_clock::now();
-  std::vector<std::thread> writers;
-  for (int w = 0; w < 10; ++w) writers.emplace_back([&, w] { pgAddRows(ten, w * kPerWriter, (w + 1) * kPerWriter); });
-  for (std::thread& t : writers) t.join();
-  out.ten = 10.0 * kPerWriter / seconds(t0);
-  // The same through raw libpq, for how far the server itself scales on this machine.
-  const std::string rawOne = s->newDatabase(), rawTen = s->newDatabase();
-  for (const std::string& n : {rawOne, rawTen})
-    s->sql(n, "CREATE TABLE benchrow (_pos bigint GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY, _ver bigint, id bigint, "
-              "name bytea, \"name~u\" bytea, amount bigint, dept bigint, hired bigint, rate bigint, status bigint); "
-              "CREATE UNIQUE INDEX ON benchrow (id); CREATE INDEX ON benchrow (\"name~u\", _pos)");
-  t0 = std::chrono::steady_clock::now();
-  pgRawAddRows(*s, rawOne, 0, kPerWriter);
-  out.rawOne = kPerWriter / seconds(t0);
-  t0 = std::chrono::steady_clock::now();
-  writers.clear();
-  for (int w = 0; w < 10; ++w) writers.emplace_back([&, w] { pgRawAddRows(*s, rawTen, w * kPerWriter, (w + 1) * kPerWriter); });
-  for (std::thread& t : writers) t.join();
-  out.rawTen = 10.0 * kPerWriter / seconds(t0);
-  return true;
-}
-
-}  // namespace
-
-int main() {
-  namespace fs = std::filesystem;
-  std::string base = (fs::temp_directory_path() / "cvn_bench_XXXXXX").string();
-  check(::mkdtemp(base.data()) != nullptr, "temporary folder");
-  std::string oursDir = base + "/ours", rawDir = base + "/raw";
-  fs::create_directories(oursDir);
-  fs::create_directories(rawDir);
-  {
-    // The same schema in both, made by the table layer; the raw side then works on its own file.
-    auto ours = db::Database::open(oursDir, {&BENCHROW_desc()});
-    auto rawDb = db::Database::open(rawDir, {&BENCHROW_desc()});
-    check(ours && rawDb, "open");
-    db::Database::setCurrent(ours);
-  }
-  auto ours = db::Database::current();
-  BENCHROW_Buffer buf;
-  check(db::open(buf), "open table");
-
-  sqlite3* raw = openRaw(rawDir);
-
-  // ---- adds in one transaction ----
   auto t0 = std::chrono::steady_clock::now();
   check(db::beginTransaction({&buf.file()}, 5), "begin");
   for (int i = 0; i < kRows; ++i) {
@@ -678,10 +256,8 @@ int main() {
     check(db::add(buf), "add");
   }
   check(db::commit(), "commit");
-  double addOurs = seconds(t0);
+  ph["add"].ours.push_back(seconds(t0));
 
-  BENCHROW_Record rec{};
-  BENCHROW_desc().clearRecord(reinterpret_cast<unsigned char*>(&rec));
   t0 = std::chrono::steady_clock::now();
   sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
   sqlite3_stmt* ins = nullptr;
@@ -703,11 +279,10 @@ int main() {
   }
   sqlite3_finalize(ins);
   sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
-  double addRaw = seconds(t0);
+  ph["add"].raw.push_back(seconds(t0));
 
   const char* cols = "SELECT _pos, _ver, \"ID\", \"Name\", \"Amount\", \"Dept\", \"Hired\", \"Rate\", \"Status\" FROM \"BENCHROW\"";
 
-  // ---- scan in key order ----
   long long sumOurs = 0, sumRaw = 0;
   t0 = std::chrono::steady_clock::now();
   check(db::set(buf.KEYNAME), "set");
@@ -716,9 +291,8 @@ int main() {
     sumOurs += buf.ID;
     ++n;
   }
-  double scanOurs = seconds(t0);
+  ph["scan"].ours.push_back(seconds(t0));
   check(n == kRows, "scan count");
-
   t0 = std::chrono::steady_clock::now();
   sqlite3_stmt* scan = nullptr;
   sqlite3_prepare_v2(raw, (std::string(cols) + " ORDER BY \"Name\" COLLATE CVNNC, _pos").c_str(), -1, &scan, nullptr);
@@ -728,10 +302,9 @@ int main() {
     sumRaw += rr.id;
   }
   sqlite3_finalize(scan);
-  double scanRaw = seconds(t0);
+  ph["scan"].raw.push_back(seconds(t0));
   check(sumOurs == sumRaw, "scan sums");
 
-  // ---- gets by unique key ----
   std::vector<std::uint32_t> ids(kRows);
   for (int i = 0; i < kRows; ++i) ids[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(i + 1);
   std::shuffle(ids.begin(), ids.end(), std::mt19937(42));
@@ -740,8 +313,7 @@ int main() {
     buf.ID = id;
     check(db::get(buf.KEYID), "get");
   }
-  double getOurs = seconds(t0);
-
+  ph["get"].ours.push_back(seconds(t0));
   t0 = std::chrono::steady_clock::now();
   sqlite3_stmt* get = nullptr;
   sqlite3_prepare_v2(raw, (std::string(cols) + " WHERE \"ID\" = ?1 ORDER BY \"ID\", _pos LIMIT 1").c_str(), -1, &get, nullptr);
@@ -752,18 +324,18 @@ int main() {
     sqlite3_reset(get);
   }
   sqlite3_finalize(get);
-  double getRaw = seconds(t0);
+  ph["get"].raw.push_back(seconds(t0));
 
-  // ---- filtered view scan ----
   t0 = std::chrono::steady_clock::now();
-  db::View view(buf);
-  view.setOrder(buf.KEYID);
-  view.setFilter("BR:Status = 1 AND BR:Dept < 20");
-  check(view.open(), "view open");
   int kept = 0;
-  while (view.next()) ++kept;
-  double viewOurs = seconds(t0);
-
+  {
+    db::View view(buf);
+    view.setOrder(buf.KEYID);
+    view.setFilter("BR:Status = 1 AND BR:Dept < 20");
+    check(view.open(), "view open");
+    while (view.next()) ++kept;
+  }
+  ph["view_scan"].ours.push_back(seconds(t0));
   t0 = std::chrono::steady_clock::now();
   sqlite3_stmt* vs = nullptr;
   sqlite3_prepare_v2(raw, (std::string(cols) + " ORDER BY \"ID\", _pos").c_str(), -1, &vs, nullptr);
@@ -773,10 +345,10 @@ int main() {
     if (rr.status == 1 && rr.dept < 20) ++keptRaw;
   }
   sqlite3_finalize(vs);
-  double viewRaw = seconds(t0);
+  ph["view_scan"].raw.push_back(seconds(t0));
   check(kept == keptRaw, "view count");
 
-  // ---- scan in key order writing each row back (a posting loop), in one transaction ----
+  // A scan in key order writing each row back (a posting loop), in one transaction.
   t0 = std::chrono::steady_clock::now();
   check(db::beginTransaction({&buf.file()}, 5), "begin");
   check(db::set(buf.KEYID), "set");
@@ -787,7 +359,7 @@ int main() {
     ++written;
   }
   check(db::commit(), "commit");
-  double putOurs = seconds(t0);
+  ph["scan_put"].ours.push_back(seconds(t0));
   check(written == kRows, "scan-put count");
 
   // The raw side writes the whole row back too, as a put does.
@@ -820,61 +392,538 @@ int main() {
   sqlite3_finalize(sel);
   sqlite3_finalize(upd);
   sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
-  double putRaw = seconds(t0);
+  ph["scan_put"].raw.push_back(seconds(t0));
   check(writtenRaw == kRows, "raw scan-put count");
+}
 
-  db::close(buf);
-  sqlite3_close(raw);
+// The employee table: add, scan in name order, get by number, a filtered view, scan and put.
+struct EmployeeSides {
+  PREMP_Buffer* e;
+  sqlite3* raw;
+  std::vector<ColPlan> plan;
+  std::string cols;
+  std::vector<unsigned char> scratch;
+};
+
+void employeeRound(EmployeeSides& sd, Phases& ph) {
+  PREMP_Buffer& e = *sd.e;
+  sqlite3* raw = sd.raw;
+  const std::vector<ColPlan>& plan = sd.plan;
+  const std::string& cols = sd.cols;
+  std::vector<unsigned char>& scratch = sd.scratch;
+  check(db::empty(e), "employee empty");
+  sqlite3_exec(raw, "DELETE FROM \"PREMP\"", nullptr, nullptr, nullptr);
+
+  auto t0 = std::chrono::steady_clock::now();
+  check(db::beginTransaction({&e.file()}, 5), "begin");
+  for (int i = 0; i < kEmployees; ++i) {
+    const EmpValues v = empValues(i);
+    db::clear(e);
+    e.EmployeeID = static_cast<std::uint16_t>(v.id);
+    e.Status = static_cast<std::uint8_t>(v.status);
+    e.SSN = static_cast<std::int32_t>(v.ssn);
+    e.LastName = v.last;
+    e.FirstName = v.first;
+    e.FullName = v.full;
+    e.Address1 = v.address;
+    check(db::add(e), "employee add");
+  }
+  check(db::commit(), "commit");
+  ph["emp_add"].ours.push_back(seconds(t0));
+
+  t0 = std::chrono::steady_clock::now();
+  sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+  std::string insert = "INSERT INTO \"PREMP\" (_pos, _ver", values = "VALUES (NULL, 1";
+  for (std::size_t c = 0; c < plan.size(); ++c) {
+    insert += ", \"" + plan[c].name + "\"";
+    values += ", ?" + std::to_string(c + 1);
+  }
+  sqlite3_stmt* ins = nullptr;
+  sqlite3_prepare_v2(raw, (insert + ") " + values + ")").c_str(), -1, &ins, nullptr);
+  for (int i = 0; i < kEmployees; ++i) {
+    bindEmployeeRaw(ins, plan, empValues(i), 1);
+    if (sqlite3_step(ins) != SQLITE_DONE) check(false, "raw employee insert");
+    sqlite3_reset(ins);
+  }
+  sqlite3_finalize(ins);
+  sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+  ph["emp_add"].raw.push_back(seconds(t0));
+
+  long long sumOurs = 0, sumRaw = 0;
+  t0 = std::chrono::steady_clock::now();
+  check(db::set(e.KEYEMPLOYEENAME), "set");
+  while (db::next(e)) sumOurs += e.EmployeeID;
+  ph["emp_scan"].ours.push_back(seconds(t0));
+  t0 = std::chrono::steady_clock::now();
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(raw, (cols + " ORDER BY \"LastName\" COLLATE CVNNC, \"FirstName\" COLLATE CVNNC, \"Middle\" COLLATE CVNNC, _pos").c_str(),
+                     -1, &st, nullptr);
+  while (sqlite3_step(st) == SQLITE_ROW) sumRaw += readEmployeeRaw(st, plan, scratch);
+  sqlite3_finalize(st);
+  ph["emp_scan"].raw.push_back(seconds(t0));
+  check(sumOurs == sumRaw, "employee scan sums");
+
+  std::vector<int> ids(kEmployees);
+  for (int i = 0; i < kEmployees; ++i) ids[static_cast<std::size_t>(i)] = i + 1;
+  std::shuffle(ids.begin(), ids.end(), std::mt19937(42));
+  t0 = std::chrono::steady_clock::now();
+  for (int id : ids) {
+    e.EmployeeID = static_cast<std::uint16_t>(id);
+    check(db::get(e.KEYEMPLOYEEID), "employee get");
+  }
+  ph["emp_get"].ours.push_back(seconds(t0));
+  t0 = std::chrono::steady_clock::now();
+  sqlite3_prepare_v2(raw, (cols + " WHERE \"EmployeeID\" = ?1 ORDER BY \"EmployeeID\", _pos LIMIT 1").c_str(), -1, &st, nullptr);
+  for (int id : ids) {
+    sqlite3_bind_int64(st, 1, id);
+    if (sqlite3_step(st) != SQLITE_ROW) check(false, "raw employee get");
+    readEmployeeRaw(st, plan, scratch);
+    sqlite3_reset(st);
+  }
+  sqlite3_finalize(st);
+  ph["emp_get"].raw.push_back(seconds(t0));
+
+  t0 = std::chrono::steady_clock::now();
+  int kept = 0;
+  {
+    db::View view(e);
+    view.setOrder(e.KEYEMPLOYEEID);
+    view.setFilter("PRE:Status = 1");
+    check(view.open(), "employee view open");
+    while (view.next()) ++kept;
+  }
+  ph["emp_view_scan"].ours.push_back(seconds(t0));
+  t0 = std::chrono::steady_clock::now();
+  int keptRaw = 0;
+  sqlite3_prepare_v2(raw, (cols + " ORDER BY \"EmployeeID\", _pos").c_str(), -1, &st, nullptr);
+  std::size_t statusCol = 0;
+  while (plan[statusCol].name != "Status") ++statusCol;
+  while (sqlite3_step(st) == SQLITE_ROW) {
+    readEmployeeRaw(st, plan, scratch);
+    if (sqlite3_column_int64(st, static_cast<int>(statusCol) + 2) == 1) ++keptRaw;
+  }
+  sqlite3_finalize(st);
+  ph["emp_view_scan"].raw.push_back(seconds(t0));
+  check(kept == keptRaw, "employee view count");
+
+  t0 = std::chrono::steady_clock::now();
+  check(db::beginTransaction({&e.file()}, 5), "begin");
+  check(db::set(e.KEYEMPLOYEEID), "set");
+  int written = 0;
+  while (db::next(e)) {
+    e.SSN = e.SSN + 1;
+    check(db::put(e), "employee put");
+    ++written;
+  }
+  check(db::commit(), "commit");
+  ph["emp_scan_put"].ours.push_back(seconds(t0));
+  check(written == kEmployees, "employee scan-put count");
+  t0 = std::chrono::steady_clock::now();
+  sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+  std::string update = "UPDATE \"PREMP\" SET _ver = ?1";
+  for (std::size_t c = 0; c < plan.size(); ++c) update += ", \"" + plan[c].name + "\" = ?" + std::to_string(c + 3);
+  update += " WHERE _pos = ?2";
+  sqlite3_stmt* sel = nullptr;
+  sqlite3_stmt* upd = nullptr;
+  sqlite3_prepare_v2(raw, (cols + " ORDER BY \"EmployeeID\", _pos").c_str(), -1, &sel, nullptr);
+  sqlite3_prepare_v2(raw, update.c_str(), -1, &upd, nullptr);
+  int writtenRaw = 0;
+  while (sqlite3_step(sel) == SQLITE_ROW) {
+    const long long id = readEmployeeRaw(sel, plan, scratch);
+    EmpValues v = empValues(static_cast<int>(id) - 1);
+    v.ssn += 1;
+    sqlite3_bind_int64(upd, 1, sqlite3_column_int64(sel, 1) + 1);
+    sqlite3_bind_int64(upd, 2, sqlite3_column_int64(sel, 0));
+    bindEmployeeRaw(upd, plan, v, 3);
+    if (sqlite3_step(upd) != SQLITE_DONE) check(false, "raw employee update");
+    sqlite3_reset(upd);
+    ++writtenRaw;
+  }
+  sqlite3_finalize(sel);
+  sqlite3_finalize(upd);
+  sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+  ph["emp_scan_put"].raw.push_back(seconds(t0));
+  check(writtenRaw == kEmployees, "raw employee scan-put count");
+}
+
+void employeeFigures(const std::string& base, Phases& ph) {
+  namespace fs = std::filesystem;
+  const std::string oursDir = base + "/emp_ours", rawDir = base + "/emp_raw";
+  fs::create_directories(oursDir);
+  fs::create_directories(rawDir);
+  auto ours = db::Database::open(oursDir, {&PREMP_desc()});
+  check(ours && db::Database::open(rawDir, {&PREMP_desc()}), "employee open");
+  db::Database::setCurrent(ours);
+  PREMP_Buffer e;
+  check(db::open(e), "open employee table");
+  EmployeeSides sd{&e, openRaw(rawDir), employeePlan(), "SELECT _pos, _ver", std::vector<unsigned char>(PREMP_desc().recordSize + 64)};
+  for (const auto& c : sd.plan) sd.cols += ", \"" + c.name + "\"";
+  sd.cols += " FROM \"PREMP\"";
+  for (int round = 0; round < kRounds; ++round) employeeRound(sd, ph);
+  db::close(e);
+  sqlite3_close(sd.raw);
+  db::Database::setCurrent(nullptr);
+}
+
+// ---- the server store ----
+// The same rows on a throwaway PostgreSQL server (tests/pgserver), through the table layer and
+// through raw libpq on the same columns, in the same run: adds one by one (each its own commit, as a
+// clerk's save) and inside one transaction (prepared, binary parameters), a scan in name order, gets
+// by number. The raw scan is the best plain libpq does here: one prepared statement with binary
+// results, read whole in one result and read in batches of 1,000 rows by the name key (what the
+// layer does), the faster of the two counted. Then ten connections adding rows at once against one
+// connection alone, through the layer and through raw libpq, beside the cores the machine has free.
+
+constexpr int kPgRows = 20000, kPgRounds = 3, kPerWriter = 2000;
+
+PGconn* pgRaw(pgtest::Server& s, const std::string& dbName) {
+  PGconn* c = PQconnectdb(s.conninfo(dbName).c_str());
+  if (PQstatus(c) != CONNECTION_OK) check(false, "raw server connect");
+  return c;
+}
+
+void pgPrepare(PGconn* c, const char* name, const std::string& sql) {
+  PGresult* r = PQprepare(c, name, sql.c_str(), 0, nullptr);
+  if (PQresultStatus(r) != PGRES_COMMAND_OK) {
+    std::fprintf(stderr, "bench_tables: prepare %s: %s\n", name, PQerrorMessage(c));
+    std::exit(1);
+  }
+  PQclear(r);
+}
+
+void pgExec(PGconn* c, const char* sql) {
+  PGresult* r = PQexec(c, sql);
+  if (PQresultStatus(r) != PGRES_COMMAND_OK) {
+    std::fprintf(stderr, "bench_tables: %s: %s\n", sql, PQerrorMessage(c));
+    std::exit(1);
+  }
+  PQclear(r);
+}
+
+struct PgBe8 {
+  char b[8];
+  explicit PgBe8(long long v) {
+    for (int i = 7; i >= 0; --i) {
+      b[i] = static_cast<char>(v & 0xFF);
+      v >>= 8;
+    }
+  }
+};
+long long pgBe(const char* p) {
+  unsigned long long v = 0;
+  for (int i = 0; i < 8; ++i) v = (v << 8) | static_cast<unsigned char>(p[i]);
+  return static_cast<long long>(v);
+}
+
+std::string pgUpper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// Adds rows [from, to) by raw libpq inserts on a connection of its own (what the server gives).
+void pgRawAddRows(pgtest::Server& s, const std::string& dbName, int from, int to) {
+  PGconn* c = pgRaw(s, dbName);
+  pgPrepare(c, "ins", "INSERT INTO benchrow (_ver, id, name, \"name~u\", amount, dept, hired, rate, status) "
+                      "VALUES ($1, $2, $3, $4, $1, $1, $1, $1, $1)");
+  for (int i = from; i < to; ++i) {
+    PgBe8 v(i + 1);
+    std::string name = nameOf(i), upper = pgUpper(name);
+    const char* vals[4] = {v.b, v.b, name.data(), upper.data()};
+    int lens[4] = {8, 8, static_cast<int>(name.size()), static_cast<int>(upper.size())}, fmts[4] = {1, 1, 1, 1};
+    PGresult* res = PQexecPrepared(c, "ins", 4, vals, lens, fmts, 0);
+    if (PQresultStatus(res) != PGRES_COMMAND_OK) check(false, "raw server insert");
+    PQclear(res);
+  }
+  PQfinish(c);
+}
+
+// Adds rows [from, to) through the table layer on its own thread's connection.
+void pgAddRows(const std::shared_ptr<db::Database>& d, int from, int to) {
+  BENCHROW_Buffer b;
+  check(db::open(b, d), "server open");
+  for (int i = from; i < to; ++i) {
+    db::clear(b);
+    fill(b, i);
+    check(db::add(b), "server add");
+  }
+  db::close(b);
+}
+
+// The server's database a company folder's connection file names.
+std::string pgDatabaseOf(const std::string& dir) {
+  std::ifstream in(dir + "/company.server");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("database = ", 0) == 0) return line.substr(11);
+  return {};
+}
+
+// Reads one row of the raw scan's result into row; answers its id.
+long long pgReadRow(PGresult* res, int i, RawRow& row) {
+  row.id = pgBe(PQgetvalue(res, i, 2));
+  int n = std::min(PQgetlength(res, i, 3), 30);
+  std::memcpy(row.name, PQgetvalue(res, i, 3), static_cast<std::size_t>(n));
+  row.name[n] = 0;
+  row.amount = pgBe(PQgetvalue(res, i, 4));
+  row.dept = pgBe(PQgetvalue(res, i, 5));
+  row.hired = pgBe(PQgetvalue(res, i, 6));
+  long long bits = pgBe(PQgetvalue(res, i, 7));
+  std::memcpy(&row.rate, &bits, 8);
+  row.status = pgBe(PQgetvalue(res, i, 8));
+  return row.id;
+}
+
+struct PgWriters {
+  double one = 0, ten = 0, rawOne = 0, rawTen = 0, freeCores = -1;
+};
+
+bool pgFigures(const std::string& base, Phases& ph, PgWriters& writers) {
+  pgtest::Server* s = pgtest::Server::get();
+  if (!s) {
+    std::fprintf(stderr, "bench_tables: no PostgreSQL figures: %s\n", pgtest::Server::whyNot().c_str());
+    return false;
+  }
+  namespace fs = std::filesystem;
+  const std::string oursDir = base + "/pg_ours", rawDir = base + "/pg_raw", tenDir = base + "/pg_ten", oneDir = base + "/pg_one";
+  for (const std::string& dir : {oursDir, rawDir, tenDir, oneDir}) {
+    fs::create_directories(dir);
+    s->writeServerFile(dir, s->newDatabase());
+  }
+  auto ours = db::Database::open(oursDir, {&BENCHROW_desc()});
+  auto rawDb = db::Database::open(rawDir, {&BENCHROW_desc()});  // the same schema, made by the layer
+  check(ours && rawDb, "server open");
+  PGconn* raw = pgRaw(*s, pgDatabaseOf(rawDir));
+  pgPrepare(raw, "ins",
+            "INSERT INTO benchrow (_ver, id, name, \"name~u\", amount, dept, hired, rate, status) "
+            "VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9) RETURNING _pos");
+  const std::string cols = "SELECT _pos, _ver, id, name, amount, dept, hired, rate, status FROM benchrow";
+  pgPrepare(raw, "scan", cols + " ORDER BY \"name~u\", _pos");
+  pgPrepare(raw, "scanfrom", cols + " WHERE (\"name~u\", _pos) > ($1, $2) ORDER BY \"name~u\", _pos LIMIT 1000");
+  pgPrepare(raw, "get", cols + " WHERE id = $1 ORDER BY id, _pos LIMIT 1");
+  BENCHROW_Buffer b;
+  check(db::open(b, ours), "server open table");
+
+  auto rawInsert = [&](int i) {
+    BENCHROW_Record r{};
+    fill(r, i);
+    std::string name = nameOf(i), upper = pgUpper(name);
+    double rate = r.Rate;
+    long long rateBits;
+    std::memcpy(&rateBits, &rate, 8);
+    PgBe8 ver(i + 1), id(i + 1), amount(static_cast<long long>(r.Amount.value().mantissa())), dept(i % 40),
+        hired(70000L + i % 5000), rb(rateBits), status(r.Status);
+    const char* vals[9] = {ver.b, id.b, name.data(), upper.data(), amount.b, dept.b, hired.b, rb.b, status.b};
+    int lens[9] = {8, 8, static_cast<int>(name.size()), static_cast<int>(upper.size()), 8, 8, 8, 8, 8};
+    int fmts[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+    PGresult* res = PQexecPrepared(raw, "ins", 9, vals, lens, fmts, 1);
+    if (PQresultStatus(res) != PGRES_TUPLES_OK) check(false, "raw server insert");
+    PQclear(res);
+  };
+
+  for (int round = 0; round < kPgRounds; ++round) {
+    // Adds inside one transaction (a posting run): each of ours runs under a savepoint, so a refused
+    // row keeps the transaction; the raw side inserts plainly inside its transaction.
+    check(db::empty(b), "server empty");
+    auto t0 = std::chrono::steady_clock::now();
+    check(db::beginTransaction({&b.file()}, 5), "server begin");
+    for (int i = 0; i < kPgRows; ++i) {
+      db::clear(b);
+      fill(b, i);
+      check(db::add(b), "server add in transaction");
+    }
+    check(db::commit(), "server commit");
+    ph["pg_add_in_transaction"].ours.push_back(seconds(t0));
+    pgExec(raw, "TRUNCATE benchrow");
+    t0 = std::chrono::steady_clock::now();
+    pgExec(raw, "BEGIN");
+    for (int i = 0; i < kPgRows; ++i) rawInsert(i);
+    pgExec(raw, "COMMIT");
+    ph["pg_add_in_transaction"].raw.push_back(seconds(t0));
+
+    // Adds one by one, each its own commit.
+    check(db::empty(b), "server empty");
+    t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < kPgRows; ++i) {
+      db::clear(b);
+      fill(b, i);
+      check(db::add(b), "server add");
+    }
+    ph["pg_add"].ours.push_back(seconds(t0));
+    pgExec(raw, "TRUNCATE benchrow");
+    t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < kPgRows; ++i) rawInsert(i);
+    ph["pg_add"].raw.push_back(seconds(t0));
+    pgExec(raw, "ANALYZE benchrow");
+
+    long long sumOurs = 0;
+    t0 = std::chrono::steady_clock::now();
+    check(db::set(b.KEYNAME), "server set");
+    while (db::next(b)) sumOurs += b.ID;
+    ph["pg_scan"].ours.push_back(seconds(t0));
+    // The raw scan both ways; the faster counts.
+    long long sumWhole = 0, sumBatched = 0;
+    RawRow row{};
+    t0 = std::chrono::steady_clock::now();
+    {
+      PGresult* res = PQexecPrepared(raw, "scan", 0, nullptr, nullptr, nullptr, 1);
+      if (PQresultStatus(res) != PGRES_TUPLES_OK) check(false, "raw server scan");
+      for (int i = 0; i < PQntuples(res); ++i) sumWhole += pgReadRow(res, i, row);
+      PQclear(res);
+    }
+    const double whole = seconds(t0);
+    t0 = std::chrono::steady_clock::now();
+    {
+      std::string lastName;
+      long long lastPos = 0;
+      for (;;) {
+        PgBe8 pos(lastPos);
+        const char* vals[2] = {lastName.data(), pos.b};
+        int lens[2] = {static_cast<int>(lastName.size()), 8}, fmts[2] = {1, 1};
+        PGresult* res = PQexecPrepared(raw, "scanfrom", 2, vals, lens, fmts, 1);
+        if (PQresultStatus(res) != PGRES_TUPLES_OK) check(false, "raw server batched scan");
+        const int n = PQntuples(res);
+        for (int i = 0; i < n; ++i) sumBatched += pgReadRow(res, i, row);
+        if (n > 0) {
+          lastName = pgUpper(std::string(PQgetvalue(res, n - 1, 3), static_cast<std::size_t>(PQgetlength(res, n - 1, 3))));
+          lastPos = pgBe(PQgetvalue(res, n - 1, 0));
+        }
+        PQclear(res);
+        if (n < 1000) break;
+      }
+    }
+    const double batched = seconds(t0);
+    check(sumOurs == sumWhole && sumOurs == sumBatched, "server scan sums");
+    ph["pg_scan"].raw.push_back(std::min(whole, batched));
+
+    std::vector<int> ids(kPgRows);
+    for (int i = 0; i < kPgRows; ++i) ids[static_cast<std::size_t>(i)] = i + 1;
+    std::shuffle(ids.begin(), ids.end(), std::mt19937(7));
+    t0 = std::chrono::steady_clock::now();
+    for (int id : ids) {
+      b.ID = static_cast<std::uint32_t>(id);
+      check(db::get(b.KEYID), "server get");
+    }
+    ph["pg_get"].ours.push_back(seconds(t0));
+    t0 = std::chrono::steady_clock::now();
+    for (int id : ids) {
+      PgBe8 v(id);
+      const char* vals[1] = {v.b};
+      int lens[1] = {8}, fmts[1] = {1};
+      PGresult* res = PQexecPrepared(raw, "get", 1, vals, lens, fmts, 1);
+      if (PQresultStatus(res) != PGRES_TUPLES_OK || PQntuples(res) != 1) check(false, "raw server get");
+      PQclear(res);
+    }
+    ph["pg_get"].raw.push_back(seconds(t0));
+  }
+  db::close(b);
+  PQfinish(raw);
+
+  // Ten connections adding at once against one alone, the same number of rows each, through the
+  // layer and through raw libpq; each figure rows per second, medians of the rounds.
+  auto one = db::Database::open(oneDir, {&BENCHROW_desc()});
+  auto ten = db::Database::open(tenDir, {&BENCHROW_desc()});
+  check(one && ten, "server open writers");
+  const std::string rawOne = s->newDatabase(), rawTen = s->newDatabase();
+  for (const std::string& n : {rawOne, rawTen})
+    s->sql(n, "CREATE TABLE benchrow (_pos bigint GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY, _ver bigint, id bigint, "
+              "name bytea, \"name~u\" bytea, amount bigint, dept bigint, hired bigint, rate bigint, status bigint); "
+              "CREATE UNIQUE INDEX ON benchrow (id); CREATE INDEX ON benchrow (\"name~u\", _pos)");
+  auto emptyOf = [](const std::shared_ptr<db::Database>& d) {
+    BENCHROW_Buffer t;
+    check(db::open(t, d), "server open writers table");
+    check(db::empty(t), "server empty writers table");
+    db::close(t);
+  };
+  writers.freeCores = benchfig::freeCores();
+  std::vector<double> oneR, tenR, rawOneR, rawTenR;
+  for (int round = 0; round < kPgRounds; ++round) {
+    emptyOf(one);
+    emptyOf(ten);
+    s->sql(rawOne, "TRUNCATE benchrow");
+    s->sql(rawTen, "TRUNCATE benchrow");
+    auto t0 = std::chrono::steady_clock::now();
+    std::thread solo([&] { pgAddRows(one, 0, kPerWriter); });
+    solo.join();
+    oneR.push_back(kPerWriter / seconds(t0));
+    t0 = std::chrono::steady_clock::now();
+    std::vector<std::thread> threads;
+    for (int w = 0; w < 10; ++w) threads.emplace_back([&, w] { pgAddRows(ten, w * kPerWriter, (w + 1) * kPerWriter); });
+    for (std::thread& t : threads) t.join();
+    tenR.push_back(10.0 * kPerWriter / seconds(t0));
+    t0 = std::chrono::steady_clock::now();
+    pgRawAddRows(*s, rawOne, 0, kPerWriter);
+    rawOneR.push_back(kPerWriter / seconds(t0));
+    t0 = std::chrono::steady_clock::now();
+    threads.clear();
+    for (int w = 0; w < 10; ++w) threads.emplace_back([&, w] { pgRawAddRows(*s, rawTen, w * kPerWriter, (w + 1) * kPerWriter); });
+    for (std::thread& t : threads) t.join();
+    rawTenR.push_back(10.0 * kPerWriter / seconds(t0));
+  }
+  writers.one = benchfig::median(oneR);
+  writers.ten = benchfig::median(tenR);
+  writers.rawOne = benchfig::median(rawOneR);
+  writers.rawTen = benchfig::median(rawTenR);
+  return true;
+}
+
+void printPhase(const Phase& p, const char* rawName) {
+  const double ours = benchfig::median(p.ours), raw = benchfig::median(p.raw);
+  benchfig::value(p.name + "_ms", ours * 1000, 1);
+  benchfig::value(p.name + "_" + rawName + "_ms", raw * 1000, 1);
+  benchfig::value(p.name + "_vs_" + rawName, raw > 0 ? ours / raw : -1);
+}
+
+}  // namespace
+
+int main() {
+  namespace fs = std::filesystem;
+  std::string base = (fs::temp_directory_path() / "cvn_bench_XXXXXX").string();
+  check(::mkdtemp(base.data()) != nullptr, "temporary folder");
+  std::string oursDir = base + "/ours", rawDir = base + "/raw";
+  fs::create_directories(oursDir);
+  fs::create_directories(rawDir);
+  {
+    // The same schema in both, made by the table layer; the raw side then works on its own file.
+    auto ours = db::Database::open(oursDir, {&BENCHROW_desc()});
+    auto rawDb = db::Database::open(rawDir, {&BENCHROW_desc()});
+    check(ours && rawDb, "open");
+    db::Database::setCurrent(ours);
+  }
+  auto ours = db::Database::current();
+  Phases small, emp, pg;
+  {
+    BENCHROW_Buffer buf;
+    check(db::open(buf), "open table");
+    sqlite3* raw = openRaw(rawDir);
+    for (int round = 0; round < kRounds; ++round) smallTableRound(buf, raw, small);
+    db::close(buf);
+    sqlite3_close(raw);
+  }
   db::Database::setCurrent(nullptr);
   ours.reset();
-  const auto emp = employeeFigures(base);
-  PgFigures pg;
-  const bool havePg = pgFigures(base, pg);
+  employeeFigures(base, emp);
+  PgWriters writers;
+  const bool havePg = pgFigures(base, pg, writers);
   std::error_code ec;
   fs::remove_all(base, ec);
 
-  std::printf("rows %d\n", kRows);
-  std::printf("add_ms %.1f\n", addOurs * 1000);
-  std::printf("add_sqlite_ms %.1f\n", addRaw * 1000);
-  std::printf("add_vs_sqlite %.2f\n", addOurs / addRaw);
-  std::printf("scan_ms %.1f\n", scanOurs * 1000);
-  std::printf("scan_sqlite_ms %.1f\n", scanRaw * 1000);
-  std::printf("scan_vs_sqlite %.2f\n", scanOurs / scanRaw);
-  std::printf("get_ms %.1f\n", getOurs * 1000);
-  std::printf("get_sqlite_ms %.1f\n", getRaw * 1000);
-  std::printf("get_vs_sqlite %.2f\n", getOurs / getRaw);
-  std::printf("view_scan_ms %.1f\n", viewOurs * 1000);
-  std::printf("view_scan_sqlite_ms %.1f\n", viewRaw * 1000);
-  std::printf("view_vs_sqlite %.2f\n", viewOurs / viewRaw);
-  std::printf("view_rows %d\n", kept);
-  std::printf("scan_put_ms %.1f\n", putOurs * 1000);
-  std::printf("scan_put_sqlite_ms %.1f\n", putRaw * 1000);
-  std::printf("scan_put_vs_sqlite %.2f\n", putOurs / putRaw);
-  std::printf("emp_rows %d\n", kEmployees);
-  std::printf("emp_columns %zu\n", PREMP_desc().fields.size());
-  for (const auto& [name, f] : emp) {
-    std::printf("emp_%s_ms %.1f\n", name.c_str(), f.ours * 1000);
-    std::printf("emp_%s_sqlite_ms %.1f\n", name.c_str(), f.raw * 1000);
-    std::printf("emp_%s_vs_sqlite %.2f\n", name.c_str(), f.ours / f.raw);
-  }
+  benchfig::value("rows", kRows, 0);
+  for (const Phase& p : small.list) printPhase(p, "sqlite");
+  benchfig::value("emp_rows", kEmployees, 0);
+  benchfig::value("emp_columns", static_cast<double>(PREMP_desc().fields.size()), 0);
+  for (const Phase& p : emp.list) printPhase(p, "sqlite");
   if (havePg) {
-    std::printf("pg_rows %d\n", pg.rows);
-    std::printf("pg_add_ms %.1f\n", pg.add * 1000);
-    std::printf("pg_add_raw_ms %.1f\n", pg.addRaw * 1000);
-    std::printf("pg_add_vs_raw %.2f\n", pg.add / pg.addRaw);
-    std::printf("pg_add_in_transaction_ms %.1f\n", pg.addTx * 1000);
-    std::printf("pg_add_in_transaction_raw_ms %.1f\n", pg.addTxRaw * 1000);
-    std::printf("pg_add_in_transaction_vs_raw %.2f\n", pg.addTx / pg.addTxRaw);
-    std::printf("pg_scan_ms %.1f\n", pg.scan * 1000);
-    std::printf("pg_scan_raw_ms %.1f\n", pg.scanRaw * 1000);
-    std::printf("pg_scan_vs_raw %.2f\n", pg.scan / pg.scanRaw);
-    std::printf("pg_get_ms %.1f\n", pg.get * 1000);
-    std::printf("pg_get_raw_ms %.1f\n", pg.getRaw * 1000);
-    std::printf("pg_get_vs_raw %.2f\n", pg.get / pg.getRaw);
-    std::printf("pg_writers_1_rows_per_s %.0f\n", pg.one);
-    std::printf("pg_writers_10_rows_per_s %.0f\n", pg.ten);
-    std::printf("concurrent_writers_10 %.2f\n", pg.ten / pg.one);
-    std::printf("pg_raw_writers_10 %.2f\n", pg.rawTen / pg.rawOne);
+    benchfig::value("pg_rows", kPgRows, 0);
+    for (const Phase& p : pg.list) printPhase(p, "raw");
+    benchfig::value("pg_writers_1_rows_per_s", writers.one, 0);
+    benchfig::value("pg_writers_10_rows_per_s", writers.ten, 0);
+    benchfig::value("pg_raw_writers_1_rows_per_s", writers.rawOne, 0);
+    benchfig::value("pg_raw_writers_10_rows_per_s", writers.rawTen, 0);
+    benchfig::value("free_cores", writers.freeCores, 1);
+    const double layer = writers.one > 0 ? writers.ten / writers.one : -1, rawScaling = writers.rawOne > 0 ? writers.rawTen / writers.rawOne : -1;
+    benchfig::value("concurrent_writers_10", layer);
+    benchfig::value("pg_raw_writers_10", rawScaling);
+    benchfig::atLeast("pg_writers_vs_raw", rawScaling > 0 ? layer / rawScaling : -1, 0.9);
   }
-  return 0;
+  return benchfig::finish("bench_tables");
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <mutex>
 
 #include "cvnpr/batches/batch_work.h"
 #include "cvnpr/timesheets/line_form.h"
@@ -79,7 +80,27 @@ void EnsureBuiltInOtherPay() {
   if (!nonTaxable) addType("Non-Taxable Other Pay", 4, 1);
 }
 
+// The list is worked out again only when the employee table changed since it was last worked out
+// in this process for this company (its change stamp differs): the same rows give the same list,
+// so an opening of the window costs the same whatever the number of employees.
 void BuildEmployeeNameQueue() {
+  struct Built {
+    std::uint64_t stamp = 0;
+    std::vector<EmployeeNameRow> rows;
+  };
+  static std::mutex lock;
+  static std::map<std::string, Built> built;   // by company
+  std::uint64_t stamp = 0;
+  const bool stamped = db::changeStamp(PRE.file(), stamp);
+  const std::string company = PRE.file().database() ? PRE.file().database()->location() : std::string();
+  {
+    std::lock_guard<std::mutex> g(lock);
+    auto it = built.find(company);
+    if (stamped && !company.empty() && it != built.end() && it->second.stamp == stamp) {
+      EmployeeNameQueue = it->second.rows;
+      return;
+    }
+  }
   EmployeeNameQueue.clear();
   if (db::set(PRE.file()))
     while (db::next(PRE.file())) {
@@ -87,12 +108,18 @@ void BuildEmployeeNameQueue() {
       EmployeeNameQueue.push_back({PRE.FullName.clip(), PRE.EmployeeID, PRE.FirstName.clip(), PRE.Middle.clip(),
                                    PRE.LastName.clip()});
     }
+  const bool complete = rt::errorCode() == rt::err::RecordNotAvailable || rt::errorCode() == 0;
   EmployeeNameQueue.push_back({});
   std::stable_sort(EmployeeNameQueue.begin(), EmployeeNameQueue.end(), [](const auto& a, const auto& b) {
     if (int c = rt::compareClipped(a.EQLAST, b.EQLAST)) return c < 0;
     if (int c = rt::compareClipped(a.EQFIRST, b.EQFIRST)) return c < 0;
     return rt::compareClipped(a.EQMIDDLE, b.EQMIDDLE) < 0;
   });
+  // Kept only when the stamp was read before the rows and no read failed: a table written meanwhile
+  // has a new stamp by the next opening, so the list is worked out again then.
+  std::lock_guard<std::mutex> g(lock);
+  if (stamped && complete && !company.empty()) built[company] = {stamp, EmployeeNameQueue};
+  else built.erase(company);
 }
 
 void ReadCompanySettings() {

@@ -13,6 +13,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/sendto.h"
 #include "platform/data/tables.h"
+#include "platform/framework/browse.h"
 #include "platform/framework/changes.h"
 #include "platform/framework/queue_list.h"
 #include "platform/rt/datetime.h"
@@ -98,11 +99,135 @@ bool deleteEntryRows(unsigned long id) {
   return true;
 }
 
+// An entry list of the highlighted batch, read a page at a time by a key of its table: timesheets
+// by number, hand checks and voids by employee, job timesheets by job timesheet number. The names,
+// the flags of the timesheet list and the type texts are worked out for the rows read. A header
+// click holds every row of the batch and orders them by that column (the Name column by last,
+// first and middle name and suffix), again the other way round, a third time back to the key.
+class EntryList : public fw::BrowseClass {
+ public:
+  enum class Kind { Timesheets, Jobs, Handchecks, Voids };
+  EntryList(fw::WindowManager& wm, Kind k, const char* list)
+      : BrowseClass(wm, k == Kind::Jobs ? PRTHJ.file() : PRTH1.file(), listDesc(list)), kind(k) {}
+
+  const Kind kind;
+  rt::FString<10> Low, High;   // the batch number as text; Low above High when there is no batch
+  rt::FString<1> Type3T, Type4N, Type5D;
+  rt::FString<20> TypeText;
+
+  // Before the window opens: key, range, joins and values in the list format's order, then the
+  // hidden values the Name column orders by.
+  void Declare() {
+    AddResetField(rt::Ref::of(Low));   // another batch: read from its top
+    if (kind == Kind::Jobs) {
+      AddSortOrder(&PRTHJ.KEYBATCHJOBTIMESHEETID);
+      AddRange("PRTHJ:BatchID", rt::Ref::of(Low), rt::Ref::of(High));
+      AddJoin(JCH.file(), JCH.KEYJOBID);
+      AddField("PRTHJ:JobID");
+      AddField("JCH:JobName");
+      AddField("PRTHJ:RecordID");
+      return;
+    }
+    AddSortOrder(kind == Kind::Timesheets ? &PRTH1.KEYBATCHTIMESHEETID : &PRTH1.KEYBATCHEMPLOYEE);
+    AddRange("PRTH1:BatchID", rt::Ref::of(Low), rt::Ref::of(High));
+    AddJoin(PRE.file(), PRE.KEYEMPLOYEEID);
+    AddField("PRTH1:TimesheetID");
+    AddField("PRTH1:EmployeeID");
+    AddField("PRE:FullName");
+    if (kind == Kind::Timesheets) {
+      AddField(rt::Ref::of(Type3T));
+      AddField(rt::Ref::of(Type4N));
+      AddField(rt::Ref::of(Type5D));
+      AddField("PRTH1:EndDate");
+    } else {
+      AddField("PRTH1:CheckNo");
+    }
+    AddField(rt::Ref::of(TypeText));
+    nameValue_ = static_cast<int>(kind == Kind::Timesheets ? 8 : 5);
+    for (const char* f : {"PRE:LastName", "PRE:FirstName", "PRE:Middle", "PRE:Suffix"}) AddField(f);
+  }
+
+  // Reads the list for `batch` (0: none): from the top when the batch changed, else the page shown
+  // again with its highlight.
+  void Show(long batch) {
+    Low = batch != 0 ? BatchText(batch) : std::string("~");
+    High = batch != 0 ? BatchText(batch) : std::string();
+    Reset(true);
+  }
+
+  // The highlighted row's timesheet number (the record number on the job list); 0 when none.
+  long CurrentEntry() const {
+    const long row = Selected();
+    return row ? std::atol(Value(row, kind == Kind::Jobs ? 2 : 0).c_str()) : 0;
+  }
+
+  void SetQueueRecord() override {
+    if (kind == Kind::Jobs) return;
+    const std::string type = PRTH1.Type.clip();
+    TypeText = typeText(type);
+    if (kind == Kind::Timesheets) {
+      std::string t3, t4, t5;
+      const std::uint32_t id = PRTH1.TimesheetID;
+      PRTDA.TimesheetID = static_cast<std::int32_t>(id);
+      PRTDA.DetailID = 0;
+      if (db::set(PRTDA.KEYTIMESHEETID, 1))
+        while (db::next(PRTDA.file()) && static_cast<std::uint32_t>(long(PRTDA.TimesheetID)) == id) {
+          if (PRTDA.RecordType == 3) t3 = "T";
+          if (PRTDA.RecordType == 4) t4 = "N";
+          if (PRTDA.RecordType == 5) t5 = "D";
+        }
+      Type3T = t3;
+      Type4N = t4;
+      Type5D = t5;
+      return;
+    }
+    // Every entry shows on both lists; the other kinds in grey.
+    const bool grey = kind == Kind::Handchecks ? type != "H" : (type == "T" || type == "H");
+    if (grey)
+      for (int c = 1; c <= 5; ++c) SetColours(c, {kGreyText, -1, kGreySelected, -1});
+  }
+
+  int TakeEvent() override {
+    ui::Window& w = WM().W();
+    if (w.event() == ui::Event::HeaderPressed && w.field() == ListControl && w.column() >= 1) {
+      const int column = w.column();
+      if (column == orderColumn_ && descending_) {
+        orderColumn_ = 0;
+        descending_ = false;
+      } else {
+        descending_ = column == orderColumn_;
+        orderColumn_ = column;
+      }
+      std::vector<int> values;
+      if (orderColumn_ == 3 && kind != Kind::Jobs) values = {nameValue_, nameValue_ + 1, nameValue_ + 2, nameValue_ + 3};
+      else if (orderColumn_) values = {orderColumn_ - 1};
+      w[ListControl].setProp("sort", orderColumn_ ? (descending_ ? "-" : "+") + std::to_string(orderColumn_) : "");
+      OrderHeldRows(values, descending_);
+      return fw::Level::Notify;
+    }
+    return BrowseClass::TakeEvent();
+  }
+
+ private:
+  static fw::BrowseDesc listDesc(const char* list) {
+    fw::BrowseDesc d;
+    d.list = list;
+    d.select = d.insert = d.change = d.del = "";   // the window's own buttons and keys act on the lists
+    d.stripe = true;
+    return d;
+  }
+  int nameValue_ = 0;
+  int orderColumn_ = 0;
+  bool descending_ = false;
+};
+
 class BatchWindow : public FramedWindow {
  public:
   BatchWindow() : FramedWindow(desc()) {}
 
-  fw::QueueListClass batches, timesheets, jobs, handchecks, voids;
+  fw::QueueListClass batches;
+  EntryList timesheets{*this, EntryList::Kind::Timesheets, "?LIST"}, jobs{*this, EntryList::Kind::Jobs, "?LIST:2"},
+      handchecks{*this, EntryList::Kind::Handchecks, "?LIST:3"}, voids{*this, EntryList::Kind::Voids, "?LIST:4"};
   suite::HelpObject help;
   suite::SpellCheckObject spell;
   int fBatch = 0, fSheet = 0, fGroup = 0, fList[5] = {};
@@ -128,6 +253,7 @@ class BatchWindow : public FramedWindow {
   int Init() override {
     DECIMALVARIABLE = 0;
     SetWindow(ui::loadWindow(cvnprtim_batches_templates(), "BROWSEPRBATCH$WINDOW"));
+    for (EntryList* l : {&timesheets, &jobs, &handchecks, &voids}) l->Declare();
     int rc = FramedWindow::Init();
     if (rc != fw::Level::Benign) return rc;
     ui::Window& w = W();
@@ -142,11 +268,7 @@ class BatchWindow : public FramedWindow {
     fList[4] = w.feq("?LIST:4");
     batches.Init(*this, fBatch);
     batches.stripe = true;
-    timesheets.Init(*this, fList[1]);
-    jobs.Init(*this, fList[2]);
-    handchecks.Init(*this, fList[3]);
-    voids.Init(*this, fList[4]);
-    for (fw::QueueListClass* l : {&timesheets, &handchecks, &voids}) l->SetColumnOrder(3, {0, 1, 2, 3});
+    for (EntryList* l : {&timesheets, &jobs, &handchecks, &voids}) l->Init();
     if (STARTX || STARTY) {
       w.x = STARTX;
       w.y = STARTY;
@@ -200,11 +322,11 @@ class BatchWindow : public FramedWindow {
     batches.Clear();
     if (db::set(PRB.KEYSORTID))
       while (db::next(PRB.file())) {
-        long count = 0;
+        // Only whether the batch holds an entry matters: the first one found settles it.
         PRTH1.BatchID = BatchText(PRB.BatchID);
-        if (db::set(PRTH1.KEYBATCHID, PRTH1.KEYBATCHID))
-          while (db::next(PRTH1.file()) && BatchNumber(PRTH1.BatchID.view()) == PRB.BatchID) ++count;
-        const std::string style = count > 0 ? "2" : "1";
+        const bool holdsEntries = db::set(PRTH1.KEYBATCHID, PRTH1.KEYBATCHID) && db::next(PRTH1.file()) &&
+                                  BatchNumber(PRTH1.BatchID.view()) == PRB.BatchID;
+        const std::string style = holdsEntries ? "2" : "1";
         const bool t = tagged(PRB.BatchID);
         fw::QueueRow& r = batches.Add();
         r.id = PRB.BatchID;
@@ -227,68 +349,13 @@ class BatchWindow : public FramedWindow {
     batches.Display();
   }
 
+  // The entry lists of the highlighted batch, each a page read by its key.
   void LoadEntries() {
     const long b = HighlightedBatch();
-    for (fw::QueueListClass* l : {&timesheets, &jobs, &handchecks, &voids}) l->Clear();
-    if (b != 0) {
-      PRTH1.BatchID = BatchText(b);
-      PRTH1.TimesheetID = 0;
-      if (db::set(PRTH1.KEYBATCHTIMESHEETID, 1))
-        while (db::next(PRTH1.file()) && BatchNumber(PRTH1.BatchID.view()) == b) AddEntryRows();
-      PRTHJ.BatchID = BatchText(b);
-      PRTHJ.JobTimesheetID = 0;
-      if (db::set(PRTHJ.KEYBATCHJOBTIMESHEETID, 1))
-        while (db::next(PRTHJ.file()) && BatchNumber(PRTHJ.BatchID.view()) == b) {
-          JCH.JobID = PRTHJ.JobID.clip();
-          if (!db::get(JCH.KEYJOBID)) db::clear(JCH.file());
-          fw::QueueRow& r = jobs.Add();
-          r.id = PRTHJ.RecordID;
-          r.fields = {PRTHJ.JobID.clip(), JCH.JobName.clip()};
-          r.order = {rt::upper(JCH.JobName.clip())};
-        }
-      // Hand checks and voids list by employee.
-      for (fw::QueueListClass* l : {&handchecks, &voids})
-        std::stable_sort(l->Rows().begin(), l->Rows().end(), [](const fw::QueueRow& x, const fw::QueueRow& y) {
-          return std::atol(x.fields[1].c_str()) < std::atol(y.fields[1].c_str());
-        });
-    }
-    for (fw::QueueListClass* l : {&timesheets, &jobs, &handchecks, &voids}) l->Display();
+    for (EntryList* l : {&timesheets, &jobs, &handchecks, &voids}) l->Show(b);
   }
 
-  void AddEntryRows() {
-    PRE.EmployeeID = PRTH1.EmployeeID;
-    if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
-    const std::string type = PRTH1.Type.clip();
-    std::vector<std::string> order = {rt::upper(PRE.LastName.clip()), rt::upper(PRE.FirstName.clip()),
-                                      rt::upper(PRE.Middle.clip()), rt::upper(PRE.Suffix.clip())};
-    std::string t3, t4, t5;
-    PRTDA.TimesheetID = static_cast<std::int32_t>(PRTH1.TimesheetID);
-    PRTDA.DetailID = 0;
-    if (db::set(PRTDA.KEYTIMESHEETID, 1))
-      while (db::next(PRTDA.file()) && static_cast<std::uint32_t>(long(PRTDA.TimesheetID)) == PRTH1.TimesheetID) {
-        if (PRTDA.RecordType == 3) t3 = "T";
-        if (PRTDA.RecordType == 4) t4 = "N";
-        if (PRTDA.RecordType == 5) t5 = "D";
-      }
-    const std::string ref = std::to_string(PRTH1.TimesheetID), emp = std::to_string(PRTH1.EmployeeID);
-    fw::QueueRow& r = timesheets.Add();
-    r.id = PRTH1.TimesheetID;
-    r.fields = {ref, emp, PRE.FullName.clip(), t3, t4, t5, std::to_string(long(PRTH1.EndDate)), typeText(type)};
-    r.order = order;
-    for (int k = 0; k < 2; ++k) {
-      fw::QueueRow& h = (k == 0 ? handchecks : voids).Add();
-      h.id = PRTH1.TimesheetID;
-      h.fields = {ref, emp, PRE.FullName.clip(), PRTH1.CheckNo.clip(), typeText(type)};
-      h.order = order;
-      const bool grey = k == 0 ? type != "H" : (type == "T" || type == "H");
-      if (grey) {
-        h.foreground = kGreyText;
-        h.selectedForeground = kGreySelected;
-      }
-    }
-  }
-
-  fw::QueueListClass& TabList() {
+  EntryList& TabList() {
     switch (Tab()) {
       case kTabJob: return jobs;
       case kTabHandchecks: return handchecks;
@@ -298,16 +365,28 @@ class BatchWindow : public FramedWindow {
   }
   // The highlighted entry of the current tab into PRTH; false when none.
   bool LoadEntry() {
-    const long id = Tab() == kTabJob ? 0 : TabList().CurrentId();
+    const long id = Tab() == kTabJob ? 0 : TabList().CurrentEntry();
     PRTH.TimesheetID = static_cast<std::uint32_t>(id);
     if (id != 0 && db::get(PRTH.KEYTIMESHEETID)) return true;
     db::clear(PRTH.file());
     return false;
   }
+  // Every entry of the current tab's list, in the list's order (Move All, Copy All).
   std::vector<unsigned long> CollectListEntries() {
     std::vector<unsigned long> ids;
     if (Tab() == kTabJob) return ids;
-    for (const auto& r : TabList().Rows()) ids.push_back(static_cast<unsigned long>(r.id));
+    EntryList& list = TabList();
+    if (list.OrdersHeldRows()) {
+      for (long r = 1; r <= list.Records(); ++r) ids.push_back(static_cast<unsigned long>(std::atol(list.Value(r, 0).c_str())));
+      return ids;
+    }
+    const long b = HighlightedBatch();
+    const bool bySheet = &list == &timesheets;
+    PRTH1.BatchID = BatchText(b);
+    PRTH1.TimesheetID = 0;
+    PRTH1.EmployeeID = 0;
+    if (b != 0 && db::set(bySheet ? PRTH1.KEYBATCHTIMESHEETID : PRTH1.KEYBATCHEMPLOYEE, 1))
+      while (db::next(PRTH1.file()) && BatchNumber(PRTH1.BatchID.view()) == b) ids.push_back(PRTH1.TimesheetID);
     return ids;
   }
 
@@ -696,6 +775,10 @@ class BatchWindow : public FramedWindow {
     req.Header = "Timesheets in Batch (" + std::to_string(PRB.BatchID) + ") " + PRB.Description.clip();
     req.Format = w[fList[list]].format.text;
     req.ListControl = fList[list];
+    // Every row of the list: read one at a time from its key, or, under a header order, the rows
+    // the list holds in that order.
+    EntryList& rows = list == 1 ? timesheets : jobs;
+    if (!rows.OrdersHeldRows()) req.Rows = rows.StreamRows();
     SendTo_Window(w[fList[list]], 528, req, 0);
   }
 
@@ -748,9 +831,9 @@ class BatchWindow : public FramedWindow {
 
   // The highlighted job timesheet into PRTHJ; false when none.
   bool LoadJobTimesheet() {
-    const fw::QueueRow* r = jobs.Current();
-    PRTHJ.RecordID = static_cast<std::uint32_t>(r ? r->id : 0);
-    if (r && db::get(PRTHJ.KEYRECORDID)) return true;
+    const long id = jobs.CurrentEntry();
+    PRTHJ.RecordID = static_cast<std::uint32_t>(id);
+    if (id != 0 && db::get(PRTHJ.KEYRECORDID)) return true;
     db::clear(PRTHJ.file());
     return false;
   }
@@ -758,9 +841,9 @@ class BatchWindow : public FramedWindow {
   // The job timesheet's lines: false (after its message) when one is an executive's.
   bool JobTimesheetExecutiveAllowed(const std::string& text) {
     if (EXECPR != 0) return true;
-    const fw::QueueRow* r = jobs.Current();
-    if (!r) return true;
-    PRTHJ.RecordID = static_cast<std::uint32_t>(r->id);
+    const long id = jobs.CurrentEntry();
+    if (id == 0) return true;
+    PRTHJ.RecordID = static_cast<std::uint32_t>(id);
     if (!db::get(PRTHJ.KEYRECORDID)) return true;
     PRTDA.JobTimesheetID = PRTHJ.JobTimesheetID;
     if (db::set(PRTDA.KEYJOBTIMESHEETID, PRTDA.KEYJOBTIMESHEETID))
@@ -820,8 +903,11 @@ class BatchWindow : public FramedWindow {
       return;
     }
     bool anyHandcheck = false;
-    for (const auto& r : handchecks.Rows())
-      if (r.foreground == -1) anyHandcheck = true;
+    const long b = HighlightedBatch();
+    PRTH1.BatchID = BatchText(b);
+    if (b != 0 && db::set(PRTH1.KEYBATCHID, PRTH1.KEYBATCHID))
+      while (!anyHandcheck && db::next(PRTH1.file()) && BatchNumber(PRTH1.BatchID.view()) == b)
+        anyHandcheck = PRTH1.Type.clip() == "H";
     if (anyHandcheck) {
       ui::Beep(ui::Sound::Exclamation);
       ui::Message("Handchecks must be imported into an Empty Batch.", "Cannot Proceed", ui::Icon::Exclamation,
@@ -1065,8 +1151,8 @@ class BatchWindow : public FramedWindow {
     CopyMoveMode = mode;
     copyMoveList.clear();
     if (all) copyMoveList = CollectListEntries();
-    else if (Tab() != kTabJob && TabList().CurrentId() != 0)
-      copyMoveList.push_back(static_cast<unsigned long>(TabList().CurrentId()));
+    else if (Tab() != kTabJob && TabList().CurrentEntry() != 0)
+      copyMoveList.push_back(static_cast<unsigned long>(TabList().CurrentEntry()));
     CopyMoveSourceBatch = static_cast<std::uint16_t>(HighlightedBatch());
   }
 
@@ -1250,7 +1336,7 @@ class BatchWindow : public FramedWindow {
     // A drop takes the dragged entries; a pending Copy or Move command is not used for it.
     std::vector<unsigned long> list;
     if (drop.shift) list = CollectListEntries();
-    else if (TabList().CurrentId() != 0) list.push_back(static_cast<unsigned long>(TabList().CurrentId()));
+    else if (TabList().CurrentEntry() != 0) list.push_back(static_cast<unsigned long>(TabList().CurrentEntry()));
     CopyMoveSourceBatch = static_cast<std::uint16_t>(HighlightedBatch());
     CopyMoveTimesheets(row->id, drop.ctrl, list);
   }
@@ -1265,11 +1351,7 @@ class BatchWindow : public FramedWindow {
       if (v == rt::Decimal::fromRaw(5, 1)) {
         Press(w.feq("?INSERT"));
       } else {
-        for (long r = 1; r <= timesheets.Records(); ++r)
-          if (rt::Decimal(std::atol(timesheets.Shown(r)->fields[1].c_str())) == v) {
-            timesheets.SelectRow(r);
-            break;
-          }
+        SelectEmployeesTimesheet(v);
         Press(w.feq("?CHANGE"));
         Press(w.feq("?INSERT"));
       }
@@ -1286,6 +1368,34 @@ class BatchWindow : public FramedWindow {
     w.setDisable(w.feq("?SENDTO"), timesheets.Records() == 0);
     w.setDisable(w.feq("?SENDTO:2"), jobs.Records() == 0);
     return WindowManager::TakeEvent();
+  }
+
+  // The hand-back's employee: the first row of the timesheet list, from the top, that is this
+  // employee's is highlighted. In the list's own order that is the employee's lowest timesheet
+  // number in the batch, found by the batch-and-employee key; a header order holds every row.
+  void SelectEmployeesTimesheet(const rt::Decimal& employee) {
+    if (timesheets.OrdersHeldRows()) {
+      for (long r = 1; r <= timesheets.Records(); ++r)
+        if (rt::Decimal(std::atol(timesheets.Value(r, 1).c_str())) == employee) {
+          W().setSelection(fList[1], r);
+          timesheets.UpdateBuffer();
+          return;
+        }
+      return;
+    }
+    const long b = HighlightedBatch();
+    if (b == 0 || employee.sign() <= 0 || employee > rt::Decimal(65535)) return;
+    const auto id = static_cast<std::uint16_t>(employee.toInt());
+    if (rt::Decimal(id) != employee) return;
+    std::uint32_t first = 0;
+    PRTH1.BatchID = BatchText(b);
+    PRTH1.EmployeeID = id;
+    if (db::set(PRTH1.KEYBATCHEMPLOYEE, PRTH1.KEYBATCHEMPLOYEE))
+      while (db::next(PRTH1.file()) && BatchNumber(PRTH1.BatchID.view()) == b && PRTH1.EmployeeID == id)
+        if (first == 0 || PRTH1.TimesheetID < first) first = PRTH1.TimesheetID;
+    if (first == 0) return;
+    PRTH1.TimesheetID = first;
+    if (db::get(PRTH1.KEYTIMESHEETID)) timesheets.ResetFromFile();
   }
 
   void PRB1Clear(long batch) {
@@ -1313,6 +1423,16 @@ class BatchWindow : public FramedWindow {
       ResetWindow();
     } else if (w.event() == ui::Event::AlertKey) {
       const int key = w.keyCode();
+      // The entry lists page themselves and hand Enter and Insert on: Enter changes the highlighted
+      // entry, as a double click does, and Insert presses the tab's Insert.
+      for (int i = 1; i <= 4; ++i) {
+        if (f != fList[i] || (key != ui::Key::Enter && key != ui::Key::Insert)) continue;
+        static const char* changes[] = {"", "?CHANGE", "?CHANGE:2", "?CHANGE:5", "?CHANGE:4"};
+        static const char* inserts[] = {"", "?INSERT", "?INSERT:2", "?INSERT:5", "?INSERT:4"};
+        const int button = w.feq(key == ui::Key::Enter ? changes[i] : inserts[i]);
+        if (key == ui::Key::Insert || w.enabled(button)) Press(button);
+        return fw::Level::Notify;
+      }
       if (f == fBatch && (key == ui::Key::Space || (key == ui::Key::MouseLeft && w.column() == 1))) {
         TagCommand();
         return fw::Level::Notify;

@@ -13,6 +13,7 @@
 #include "cvnpr/frame/report_kit.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
+#include "platform/db/view.h"
 #include "platform/framework/file_manager.h"
 #include "platform/framework/report_run.h"
 #include "platform/report/engine.h"
@@ -308,8 +309,8 @@ class ProofListing : public fw::SettingReportRun {
     return (accounts_[id] = {found, found ? GLM.Description.clip() : std::string()}).second;
   }
 
-  ProofTDQ lineFigures(bool jobOrder) {
-    ProofTDQ q;
+  // The figures of the line in the PRTD buffer, into a new row of the list.
+  void lineFigures(ProofTDQ& q, bool jobOrder) {
     q.Date = PRTD.Date;
     q.RegHours = PRTD.RegHours;
     q.OvtHours = PRTD.OvtHours;
@@ -385,18 +386,19 @@ class ProofListing : public fw::SettingReportRun {
       else if (dist == account(SYS.SickPay.clip())) q.AccountType = SYS.SickTitle.clip();
       else if (dist == account(SYS.PensionPay.clip())) q.AccountType = SYS.PensionTitle.clip();
     }
-    return q;
   }
 
   // The lines of the timesheet in the PRTH buffer that pass the filter; true when any did.
   bool collectLines(ProofTHQ& h, bool handCheck) {
     bool any = false;
     const bool jobOrder = PRLIM.PrintOrder.clip() == "J";
+    // Exactly the timesheet's lines (a range of the key, so no line of the next timesheet is read).
     PRTD.TimesheetID = static_cast<std::int32_t>(h.TimesheetID);
-    PRTD.DetailID = 0;
-    if (!db::set(PRTD.KEYTIMESHEETID, PRTD.KEYTIMESHEETID)) return false;
-    while (db::next(PRTD.file())) {
-      if (static_cast<unsigned long>(PRTD.TimesheetID) != h.TimesheetID) break;
+    db::View lines(PRTD.file());
+    lines.setOrder(PRTD.KEYTIMESHEETID);
+    lines.setRange(1);
+    if (!lines.open()) return false;
+    while (lines.next()) {
       if (!lineAccepted()) continue;
       if (handCheck) {
         if (PRTD.NonTaxable == 1) h.NonTax += Decimal(PRTD.Amount);
@@ -405,7 +407,7 @@ class ProofListing : public fw::SettingReportRun {
         h.OvtHours += Decimal(PRTD.OvtHours);
         h.PremiumHours += Decimal(PRTD.PremiumHours);
       }
-      tdq_.push_back(lineFigures(jobOrder));
+      lineFigures(tdq_.emplace_back(), jobOrder);
       any = true;
     }
     return any;

@@ -96,11 +96,13 @@ std::vector<SplitRow> serverPassRows() {
   return rows;
 }
 
+}  // namespace
+
 // One employee's page of the combined file, split off under its own name; vouchers are protected
 // with the employee's voucher password and queued for e-mail. Every write is checked: a file that
 // could not be written is named in the run's failures and never queued, and a voucher without a
 // password is not queued at all (it would go out unprotected).
-void splitCombined(const std::string& combined) {
+void SplitPaycheckPdf(const std::string& combined) {
   PaycheckRunState& run = PaycheckRun();
   const std::vector<SplitRow> rows = serverPassRows();
   PdfEditor all;
@@ -192,6 +194,8 @@ void splitCombined(const std::string& combined) {
   }
   all.Destruct();
 }
+
+namespace {
 
 // The user-designed form: the rows built first, then the layout named by the account's form file.
 void PrintDesignedCheckForm(const std::string& form) {
@@ -361,7 +365,7 @@ void PRINTCHECKSERVER() {
       run.VouchersNotEmailed.clear();
     }
     if (rt::fileExists(combined)) {
-      splitCombined(combined);
+      SplitPaycheckPdf(combined);
     } else if (makesPassPdf && db::records(PRCP.file()) > 0) {
       // The layout printed rows but its file is not there (it could not be written): no employee's
       // file can be cut from it.

@@ -22,6 +22,13 @@ std::string PaycheckFileFailuresText(const std::vector<std::string>& failures);
 // The folder of the paycheck PDF files: APPDATAFOLDER + "\Tessaly\" as a native path with its slash.
 std::string PaycheckPdfFolder();
 
+// Cuts a pass's combined PDF (page n for the n-th PRCPRINT row in record order) into one file per
+// employee in PaycheckPdfFolder(): the first page of each employee's consecutive rows, as
+// "Paycheck #<number>.pdf" or "Voucher #<number>.pdf"; vouchers are protected with the employee's
+// voucher password and queued in the run's EmailQueue; a file that cannot be written or protected is
+// named in the run's PdfFailures instead. PRCPRINT and PREMP must be open.
+void SplitPaycheckPdf(const std::string& combined);
+
 // A check layout: prints every PRCPRINT row as one page, in record order, into the combined file
 // PDFFILENAME. The stocks with a layout of their own print through it (check_layout.h); the plain
 // layout stands in for the formats whose layout is not built yet.

@@ -50,6 +50,23 @@ struct Bound {
   bool inclusive = true;
 };
 
+// The change stamp of a table from its row count, highest position and two sums of its rows'
+// versions (each taken modulo a prime below 2^32, so the sums never overflow): any insert or
+// delete moves the count, any update changes a version, and a change leaves both sums as they
+// were only by a chance of about 2^-64. Both stores read the four figures with one query.
+inline std::uint64_t mixChangeStamp(long long rows, long long highest, long long sumLow, long long sumHigh) {
+  std::uint64_t h = 0xcbf29ce484222325ULL;
+  for (long long v : {rows, highest, sumLow, sumHigh}) {
+    h ^= static_cast<std::uint64_t>(v);
+    h *= 0x100000001b3ULL;
+    h ^= h >> 29;
+  }
+  return h;
+}
+// The query's figures after "SELECT " (the table's name follows " FROM ").
+inline constexpr const char* kChangeStampFigures =
+    "count(*), coalesce(max(_pos), 0), coalesce(sum(_ver % 4294967291), 0), coalesce(sum((_ver >> 32) % 4294967291), 0)";
+
 // Rows read in one go: `count` records of `recordSize` bytes with their positions and versions.
 struct RowBatch {
   std::size_t recordSize = 0;
@@ -96,6 +113,8 @@ class Connection {
   // Whether another row than `exceptPos` has rec's values in all components of key.
   virtual int keyTaken(const TableDesc& t, int key, const unsigned char* rec, long long exceptPos, bool& taken) = 0;
   virtual int count(const TableDesc& t, long long& n) = 0;
+  // A value that changes with every insert, update and delete of the table's rows (see changeStamp).
+  virtual int changeStamp(const TableDesc& t, std::uint64_t& stamp) = 0;
   // The highest value of the key's last component among rows whose other components equal rec's.
   virtual int maxOfLast(const TableDesc& t, int key, const unsigned char* rec, long long& max) = 0;
 

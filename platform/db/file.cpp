@@ -669,6 +669,15 @@ long long records(File& f) {
   return n;
 }
 
+bool changeStamp(File& f, std::uint64_t& stamp) {
+  if (!requireOpen(f)) return false;
+  Connection* c = conn(f);
+  if (!c) return false;
+  if (c->changeStamp(f.desc(), stamp) != 0) return false;
+  rt::clearError();
+  return true;
+}
+
 long long bytes(File& f) {
   long long n = records(f);
   return n * static_cast<long long>(f.recordSize());

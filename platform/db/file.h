@@ -190,6 +190,11 @@ bool duplicate(const Key& k);
 void clear(File& f, int highLow = 0);
 long long records(File& f);
 long long bytes(File& f);  // rows x record size
+// A value that changes whenever a row of the table is added, changed or deleted, by any thread or
+// program writing through this layer (every write draws the row a new version), worked out from
+// the rows' count, positions and versions without reading their fields: what a caller worked out
+// from the table still holds while the stamp is the same. False (error set) when it cannot be read.
+bool changeStamp(File& f, std::uint64_t& stamp);
 
 // Auto-numbers: prime fills the next number into the key's last component (within the group of
 // the other components' buffer values) and holds it for this add; peek returns it only. When

@@ -500,6 +500,7 @@ class PgConnection final : public Connection {
   int getByPosition(const TableDesc& t, long long pos, unsigned char* out, long long& version) override;
   int keyTaken(const TableDesc& t, int key, const unsigned char* rec, long long exceptPos, bool& taken) override;
   int count(const TableDesc& t, long long& n) override;
+  int changeStamp(const TableDesc& t, std::uint64_t& stamp) override;
   int maxOfLast(const TableDesc& t, int key, const unsigned char* rec, long long& max) override;
   int insert(const TableDesc& t, const unsigned char* rec, long long& pos, long long& version) override;
   int update(const TableDesc& t, long long pos, long long version, const unsigned char* rec,
@@ -1350,6 +1351,26 @@ int PgConnection::count(const TableDesc& t, long long& n) {
   PgResult r = run(sql, nullptr);
   if (!r.ok()) return fail(r, t.name);
   n = r.int8(0, 0);
+  return 0;
+}
+
+int PgConnection::changeStamp(const TableDesc& t, std::uint64_t& stamp) {
+  const std::string& sql = sqlFor(&t, 10, 0, 0, [&] {
+    // The sums come back as numeric on the server: cast to bigint, which they always fit.
+    std::string figures = kChangeStampFigures;
+    for (std::size_t at = 0; (at = figures.find("sum(", at)) != std::string::npos; at += 4) {
+      std::size_t depth = 0, end = at + 3;
+      for (; end < figures.size(); ++end) {
+        if (figures[end] == '(') ++depth;
+        else if (figures[end] == ')' && --depth == 0) break;
+      }
+      figures.insert(end + 1, "::bigint");
+    }
+    return "SELECT " + figures + " FROM " + pgQuote(pgTableName(t));
+  });
+  PgResult r = run(sql, nullptr);
+  if (!r.ok()) return fail(r, t.name);
+  stamp = mixChangeStamp(r.int8(0, 0), r.int8(0, 1), r.int8(0, 2), r.int8(0, 3));
   return 0;
 }
 

@@ -236,6 +236,7 @@ class SqliteConnection final : public Connection {
   int getByPosition(const TableDesc& t, long long pos, unsigned char* out, long long& version) override;
   int keyTaken(const TableDesc& t, int key, const unsigned char* rec, long long exceptPos, bool& taken) override;
   int count(const TableDesc& t, long long& n) override;
+  int changeStamp(const TableDesc& t, std::uint64_t& stamp) override;
   int maxOfLast(const TableDesc& t, int key, const unsigned char* rec, long long& max) override;
   int insert(const TableDesc& t, const unsigned char* rec, long long& pos, long long& version) override;
   int update(const TableDesc& t, long long pos, long long version, const unsigned char* rec,
@@ -1191,6 +1192,18 @@ int SqliteConnection::count(const TableDesc& t, long long& n) {
   rc = sqlite3_step(st);
   if (rc != SQLITE_ROW) return fail(rc, &t);
   n = sqlite3_column_int64(st, 0);
+  return 0;
+}
+
+int SqliteConnection::changeStamp(const TableDesc& t, std::uint64_t& stamp) {
+  int rc;
+  sqlite3_stmt* st = cached(&t, 10, 0, 0, rc, [&] { return std::string("SELECT ") + kChangeStampFigures + " FROM " + quote(t.name); });
+  if (!st) return fail(rc, &t);
+  Stmt g(st);
+  rc = sqlite3_step(st);
+  if (rc != SQLITE_ROW) return fail(rc, &t);
+  stamp = mixChangeStamp(sqlite3_column_int64(st, 0), sqlite3_column_int64(st, 1), sqlite3_column_int64(st, 2),
+                         sqlite3_column_int64(st, 3));
   return 0;
 }
 

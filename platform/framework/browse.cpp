@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/framework/eip.h"
+#include "platform/framework/queue_list.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/expr.h"
 #include "platform/rt/strings.h"
@@ -569,6 +570,11 @@ std::string BrowseClass::CellOf(const Row& r, long row, int field) const {
   return {};
 }
 
+std::string BrowseClass::Value(long row, int value) const {
+  if (row < 1 || row > static_cast<long>(page_.size()) || value < 0 || value >= static_cast<int>(fields_.size())) return {};
+  return std::string(RowValue(page_[static_cast<std::size_t>(row - 1)], static_cast<std::size_t>(value)));
+}
+
 std::string_view BrowseClass::RowValue(const Row& r, std::size_t i) const {
   // data: the end offsets of the values and of the position bytes (uint32 each), then the bytes.
   const std::size_t n = fields_.size() + 1;
@@ -729,7 +735,7 @@ bool BrowseClass::ReadRow(bool forward, Row& out) {
 }
 
 int BrowseClass::PageSize() const {
-  if (desc.fileLoaded) return 1 << 30;
+  if (HoldsAll()) return 1 << 30;
   return PageRows();
 }
 
@@ -808,12 +814,49 @@ void BrowseClass::FillFrom(const std::string& position, bool) {
     above.insert(above.end(), std::make_move_iterator(page_.begin()), std::make_move_iterator(page_.end()));
     page_ = std::move(above);
   }
+  if (!heldOrder_.empty()) {
+    // Every row is held: ordered by the values, the highlight on the row the position names.
+    SortHeld();
+    long long at = 0;
+    if (position.size() >= sizeof(at)) std::memcpy(&at, position.data() + position.size() - sizeof(at), sizeof(at));
+    anchor = 1;
+    for (std::size_t i = 0; at && i < page_.size(); ++i)
+      if (page_[i].row == at) {
+        anchor = static_cast<long>(i) + 1;
+        break;
+      }
+  }
   Apply(anchor);
+}
+
+void BrowseClass::SortHeld() {
+  std::stable_sort(page_.begin(), page_.end(), [this](const Row& a, const Row& b) {
+    for (int v : heldOrder_) {
+      const auto i = static_cast<std::size_t>(v);
+      const int c = compareListValues(std::string(RowValue(a, i)), std::string(RowValue(b, i)));
+      if (c != 0) return heldDescending_ ? c > 0 : c < 0;
+    }
+    return false;
+  });
+}
+
+void BrowseClass::OrderHeldRows(std::vector<int> values, bool descending) {
+  if (values.empty() && heldOrder_.empty()) return;
+  heldOrder_ = std::move(values);
+  heldDescending_ = descending;
+  if (!initialised_) return;
+  // Read again from the highlighted row: all rows in the new order, or the page it heads.
+  if (LoadSelected(false)) {
+    ResetFromFile();
+  } else {
+    Close();
+    FillFrom({}, false);
+  }
 }
 
 void BrowseClass::ResetFromTop() {
   if (Locator()) Locator()->Reset();
-  if (desc.fileLoaded && !page_.empty()) {  // every row is held
+  if (HoldsAll() && !page_.empty()) {  // every row is held
     Apply(1);
     return;
   }
@@ -1091,7 +1134,7 @@ void BrowseClass::SetLocatorFromSort() {
 void BrowseClass::ScrollDown(int n) {
   if (page_.empty()) return;
   long sel = Selected();
-  if ((n == 1 || desc.fileLoaded) && sel < static_cast<long>(page_.size())) {  // every row held: move the highlight
+  if ((n == 1 || HoldsAll()) && sel < static_cast<long>(page_.size())) {  // every row held: move the highlight
     Apply(std::min(sel + n, static_cast<long>(page_.size())));
     return;
   }
@@ -1118,7 +1161,7 @@ void BrowseClass::ScrollDown(int n) {
 void BrowseClass::ScrollUp(int n) {
   if (page_.empty()) return;
   long sel = Selected();
-  if ((n == 1 || desc.fileLoaded) && sel > 1) {
+  if ((n == 1 || HoldsAll()) && sel > 1) {
     Apply(std::max(sel - n, 1L));
     return;
   }
@@ -1160,7 +1203,7 @@ void BrowseClass::ScrollTo(int percent) {
 }
 
 void BrowseClass::ScrollBottom() {
-  if (desc.fileLoaded && !page_.empty()) {  // every row is held
+  if (HoldsAll() && !page_.empty()) {  // every row is held
     Apply(static_cast<long>(page_.size()));
     return;
   }

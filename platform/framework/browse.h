@@ -263,6 +263,13 @@ class BrowseClass : public ViewManager, public WindowComponent {
   virtual void TakePopupItem(const std::string& /*name*/) {}
   // Holds every row (Send To and the like) or goes back to a page.
   void SetFileLoaded(bool on);
+  // An order a view cannot give (values worked out per row, fields of joined tables): the list holds
+  // every row and orders them by these values (numbered from 0 in AddField order), each compared as
+  // compareListValues (queue_list.h) compares, all ascending or all descending; rows that compare
+  // equal keep the view's order. The highlight stays on its row. An empty list of values goes back
+  // to the view's order, and to a page unless the list is file-loaded.
+  void OrderHeldRows(std::vector<int> values, bool descending);
+  bool OrdersHeldRows() const { return !heldOrder_.empty(); }
   // Every row the list's view and filter pass, from the first, read one at a time as the stream is
   // taken (the cells as the list shows them, SetQueueRecord run for each); the page is not changed,
   // and the buffers hold the highlighted row again once the stream is gone.
@@ -289,6 +296,7 @@ class BrowseClass : public ViewManager, public WindowComponent {
   long Records() const { return static_cast<long>(page_.size()); }   // rows shown (0 = empty)
   long Selected() const;                                             // highlighted row of the page
   std::string Cell(long row, int field) const;                       // value text of a shown row
+  std::string Value(long row, int value) const;                      // value number `value` (from 0, AddField order)
   // Inside SetQueueRecord: colours, icons and styles of the row being loaded (column from 1).
   void SetColours(int column, ui::CellColours c);
   void SetIcon(int column, int icon);
@@ -342,6 +350,10 @@ class BrowseClass : public ViewManager, public WindowComponent {
   std::vector<int> colourColumn_, iconColumn_, styleColumn_;  // format field number -> column + 1
   bool opened_ = false, initialised_ = false, refreshing_ = false;
   int loadedRows_ = 0;                    // rows the page was filled for
+  std::vector<int> heldOrder_;            // OrderHeldRows: the values ordering the held rows
+  bool heldDescending_ = false;
+  bool HoldsAll() const { return desc.fileLoaded || !heldOrder_.empty(); }
+  void SortHeld();
   class SortHeaderClass* header_ = nullptr;
   std::unique_ptr<class SortHeaderClass> ownHeader_;   // the header sort of a list given none
   class EIPManager* eip_ = nullptr;

@@ -10,9 +10,9 @@
 namespace fw {
 namespace {
 constexpr long kQueueListButtonFace = 0x8000000FL;
+}  // namespace
 
-// Values compare as numbers when both read as numbers, else as upper-cased text.
-int compareQueueValues(const std::string& a, const std::string& b) {
+int compareListValues(const std::string& a, const std::string& b) {
   const std::string ta = rt::trim(a), tb = rt::trim(b);
   if (!ta.empty() && !tb.empty() && rt::numeric(ta) && rt::numeric(tb)) {
     const double x = std::atof(ta.c_str()), y = std::atof(tb.c_str());
@@ -20,7 +20,6 @@ int compareQueueValues(const std::string& a, const std::string& b) {
   }
   return rt::compareClipped(rt::upper(a), rt::upper(b));
 }
-}  // namespace
 
 void QueueListClass::Init(WindowManager& wm, int listFeq) {
   wm_ = &wm;
@@ -95,7 +94,7 @@ void QueueListClass::Display() {
       const std::size_t pa = parentOf[a], pb = parentOf[b];
       if (pa == pb) return false;
       for (std::size_t k = 0; k < terms; ++k) {
-        int r = compareQueueValues(value(rows_[pa], k), value(rows_[pb], k));
+        int r = compareListValues(value(rows_[pa], k), value(rows_[pb], k));
         if (r != 0) return descending_ ? r > 0 : r < 0;
       }
       return pa < pb;

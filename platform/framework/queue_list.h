@@ -89,6 +89,10 @@ class QueueListClass : public WindowComponent {
   int treeField_ = 0;                         // the format's tree level field (0 = no tree column)
 };
 
+// How list rows compare by a value when a header orders them: as numbers when both read as numbers,
+// else as upper-cased text with trailing blanks ignored (negative, 0, positive).
+int compareListValues(const std::string& a, const std::string& b);
+
 // A drop on a control: the drag id of the list dragged from, the row under the mouse (0 = none) and
 // the keys held at the drop.
 struct DropInfo {

@@ -35,13 +35,19 @@ namespace {
 std::mutex g_reportServicesMutex;
 ReportServices g_reportServices;
 
-report::PageList reportRunPageList(const std::vector<std::string>& files) {
+// The page list of the files; a page the report made (in `known`, at the same place) keeps the size
+// it was made with, any other is read from its file.
+report::PageList reportRunPageList(const std::vector<std::string>& files, const report::PageList& known) {
   report::PageList pages;
-  for (const std::string& f : files) {
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (i < known.size() && known[i].file == files[i]) {
+      pages.push_back(known[i]);
+      continue;
+    }
     report::PageEntry e;
-    e.file = f;
+    e.file = files[i];
     std::string error;
-    report::readPageSize(f, e.width, e.height, error);
+    report::readPageSize(files[i], e.width, e.height, error);
     pages.push_back(e);
   }
   return pages;
@@ -156,7 +162,7 @@ void ReportRun::showNothing() {
 }
 
 void ReportRun::printPages(std::vector<std::string>& files, const std::string& paintedPdf) {
-  report::PageList pages = reportRunPageList(files);
+  report::PageList pages = reportRunPageList(files, pageSizes_);
   int kept = report::printerCopies();
   int copies = report_ ? report_->copies() : 1;
   report::setPrinterCopies(copies);
@@ -178,7 +184,10 @@ void ReportRun::finish() {
   if (opened && keepPages) {
     if (eof_) EndReport(*report_);
     report_->close();
-    for (const auto& p : report_->takePages()) pageFiles_.push_back(p.file);
+    for (auto& p : report_->takePages()) {
+      pageFiles_.push_back(p.file);
+      pageSizes_.push_back(std::move(p));
+    }
   } else if (opened) {
     report_->discardPages();
   }
@@ -193,7 +202,7 @@ void ReportRun::finish() {
       if (!out_.fixedPdf)
         req.buttons = {{"Email Report (pdf)", "eml.ico", &out_.emailMe}, {"Generate PDF File", "pdf.ico", &out_.generatePdf}};
       if (out_.offerExport && !out_.fixedPdf) req.buttons.push_back({"Export These Reports", "export.ico", &out_.exportMe});
-      report::PageList pages = reportRunPageList(pageFiles_);
+      report::PageList pages = reportRunPageList(pageFiles_, pageSizes_);
       previewAnswer_ = report::PRINTPREVIEW(pages, req);
       if (previewAnswer_ == report::kPreviewPrint) printPages(pageFiles_);
     } else if (!discard_ || !opened) {
@@ -230,7 +239,7 @@ void ReportRun::finish() {
     if (services_.writePdf) {
       pdfWritten_ = services_.writePdf(*report_, pageFiles_, out_.pdfFileName, out_.viewPdf == 1);
     } else {
-      report::PageList pages = reportRunPageList(pageFiles_);
+      report::PageList pages = reportRunPageList(pageFiles_, pageSizes_);
       std::string error;
       report::PdfOutput info;
       info.title = report_->title();
@@ -340,6 +349,7 @@ int ReportRun::Run() {
   defaultErrors().SetProcedureName({}, 1);
   for (const std::string& f : pageFiles_) rt::removeFile(f);
   pageFiles_.clear();
+  pageSizes_.clear();
   GLOBALRESPONSE = response_;
   return response_;
 }

@@ -37,6 +37,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/report/pagefile.h"
+
 namespace db {
 class File;
 }
@@ -164,6 +166,7 @@ class ReportRun {
   ReportServices services_;
   std::unique_ptr<report::Report> report_;
   std::vector<std::string> pageFiles_;
+  report::PageList pageSizes_;   // the pages as the report made them: their sizes, known without reading the files
   long long bytesRead_ = 0, tableBytes_ = 0;
   int percent_ = -1;
   int response_ = 2;

@@ -161,6 +161,7 @@ bool Report::setPicture(int number, std::string_view picture) {
 }
 
 bool Report::setFont(int number, const Font& f) {
+  std::fill(pageFontOf_.begin(), pageFontOf_.end(), -1);
   if (Band* b = bandAt(number)) {
     b->font = f;
     b->fontSet = true;
@@ -174,7 +175,7 @@ bool Report::setFont(int number, const Font& f) {
   return false;
 }
 
-Font Report::effectiveFont(const Control& c) const {
+const Font& Report::effectiveFont(const Control& c) const {
   if (c.fontSet) return c.font;
   const Band& b = t_.bands[c.band];
   if (b.fontSet) return b.font;
@@ -271,6 +272,13 @@ void Report::setValue(std::string_view use, Cell value) {
 
 void Report::clearValues() { values_.clear(); }
 
+const Cell* Report::valueOf(const std::string& use, Cell& scratch) const {
+  auto it = values_.find(std::string_view(use));
+  if (it != values_.end()) return &it->second;
+  if (resolver_ && resolver_(use, scratch)) return &scratch;
+  return nullptr;
+}
+
 bool Report::cellOf(const std::string& use, Cell& v) const {
   auto it = values_.find(std::string_view(use));
   if (it != values_.end()) {
@@ -286,9 +294,9 @@ std::string Report::controlText(const Control& c) {
   if (c.pageNo) return applyPicture(Cell(pageNo_), c.picture);
   if (!c.sumOf.empty()) return applyPicture(sums_[static_cast<std::size_t>(&c - t_.controls.data())], c.picture);
   if (c.use.empty()) return c.text;
-  Cell v;
-  if (!cellOf(c.use, v)) return {};
-  return applyPicture(v, c.picture);
+  Cell scratch;
+  const Cell* v = valueOf(c.use, scratch);
+  return v ? applyPicture(*v, c.picture) : std::string();
 }
 
 std::string Report::formatted(int number) {
@@ -322,7 +330,7 @@ void Report::drawControl(const Control& c, const Band& b, int bx, int by) {
     case ControlKind::String:
     case ControlKind::Text:
     case ControlKind::Check: {
-      Font f = effectiveFont(c);
+      const Font& f = effectiveFont(c);
       std::string s;
       if (c.kind == ControlKind::Check) {
         // a box with an "X" when the value is set, then the caption
@@ -358,7 +366,12 @@ void Report::drawControl(const Control& c, const Band& b, int bx, int by) {
       }
       if (s.find(kPageCountPlaceholder) != std::string::npos) page_->hasPageCount = true;
       it.kind = ItemKind::Text;
-      it.font = page_->fontIndex(PageFont{f.face, f.size10, f.style});
+      // Looked up once per control and page: a control keeps its font within a page unless the
+      // report sets a font (which forgets every control's).
+      const auto ci = static_cast<std::size_t>(&c - t_.controls.data());
+      if (pageFontOf_.size() != t_.controls.size()) pageFontOf_.assign(t_.controls.size(), -1);
+      if (pageFontOf_[ci] < 0) pageFontOf_[ci] = page_->fontIndex(PageFont{f.face, f.size10, f.style});
+      it.font = static_cast<std::uint16_t>(pageFontOf_[ci]);
       it.align = static_cast<std::uint8_t>(c.align);
       it.flags = c.wrap ? kWrap : 0;
       it.colour = c.colour != kNoColour ? c.colour : f.colour;
@@ -421,6 +434,7 @@ bool Report::drawBand(int index, int x, int y) {
 
 bool Report::startPage() {
   page_ = std::make_unique<Page>();
+  std::fill(pageFontOf_.begin(), pageFontOf_.end(), -1);
   page_->width = pageWidth();
   page_->height = pageHeight();
   ++pageNo_;

@@ -144,6 +144,9 @@ class Report {
   bool finishPage();
   int bandHeight(const Band& b) const;
   bool cellOf(const std::string& use, Cell& v) const;
+  // The value a control shows, without copying it: in the values set, else the resolver's answer
+  // in `scratch`; null when neither has it.
+  const Cell* valueOf(const std::string& use, Cell& scratch) const;
   std::string controlText(const Control& c);
   void accumulate(const Band& b);
   bool groupsBefore(int bandIndex);
@@ -152,7 +155,9 @@ class Report {
   Band* bandAt(int number);
   const Control* controlAt(int number) const;
   const Band* bandAt(int number) const;
-  Font effectiveFont(const Control& c) const;
+  const Font& effectiveFont(const Control& c) const;
+  // The page's font number of each control's font (-1: not looked up on this page yet).
+  std::vector<int> pageFontOf_;
 
   ReportTemplate t_;
   std::vector<int> numbers_;  // number -> index: >= 0 band, < 0 control (-1 - index)

@@ -4,15 +4,19 @@
 #include "platform/suite/ledger_balance.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <mutex>
 
 #include "platform/data/globals.h"
 #include "platform/data/sessions.h"
 #include "platform/data/tables.h"
+#include "platform/db/backend.h"
 #include "platform/db/text_codec.h"
 #include "platform/framework/changes.h"
 #include "platform/rt/call_log.h"
@@ -114,37 +118,90 @@ std::vector<PostingCall> postingCalls() { return postingLog().calls(); }
 void clearPostingCalls() { postingLog().clear(); }
 void setPostingFailure(int postType) { postingFailure = postType; }
 
+namespace {
+
+// What a copy was made from (the source table's schema and change figures, read in the snapshot
+// the copy was taken in) and the file it made (its identity and size and time as written).
+struct TableCopyMade {
+  std::string source, fingerprint;
+  struct stat file {};
+};
+std::mutex& tableCopiesLock() {
+  static std::mutex m;
+  return m;
+}
+std::map<std::string, TableCopyMade>& tableCopies() {
+  static std::map<std::string, TableCopyMade> made;
+  return made;
+}
+bool sameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+}  // namespace
+
 bool copyTableToFile(std::string_view table, std::string_view target) {
   const std::string from = companyDatabase();
   if (from.empty() || !rt::fileExists(from)) return false;
-  const std::string tmp = std::string(target) + ".part";
+  const std::string to(target);
+  const std::string tmp = to + ".part";
   rt::removeFile(tmp);
+  std::string name = rt::upper(table);
+  std::string quoted = "\"";
+  for (char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  quoted += "\"";
   sqlite3* dst = nullptr;
-  bool ok = false;
+  bool ok = false, unchanged = false;
+  std::string fingerprint;
   if (sqlite3_open_v2(tmp.c_str(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK) {
     sqlite3_busy_timeout(dst, 5000);
     registerCollations(dst);
     sqlite3_stmt* st = nullptr;
-    // The source is attached read-only; the table is copied in one statement, so in one snapshot.
+    // The source is attached read-only; its figures and the copy are read in one transaction, so in
+    // one snapshot.
     if (sqlite3_prepare_v2(dst, "ATTACH DATABASE ? AS src", -1, &st, nullptr) == SQLITE_OK) {
       const std::string uri = from;
       sqlite3_bind_text(st, 1, uri.c_str(), -1, SQLITE_TRANSIENT);
       ok = sqlite3_step(st) == SQLITE_DONE;
     }
     sqlite3_finalize(st);
-    if (ok) {
-      std::string name = rt::upper(table);
-      std::string quoted = "\"";
-      for (char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-      quoted += "\"";
+    st = nullptr;
+    if (ok) ok = sqlite3_exec(dst, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    // The table's schema and the figures of its change stamp (db::changeStamp): a copy of the same
+    // figures holds the same rows, so a file made from them and still as it was written is kept.
+    const std::string figures = "SELECT (SELECT sql FROM src.sqlite_master WHERE type = 'table' AND name = " +
+                                std::string("'") + name + "'), " + db::kChangeStampFigures + " FROM src." + quoted;
+    if (ok && sqlite3_prepare_v2(dst, figures.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+      for (int c = 0; c < 5; ++c) {
+        const unsigned char* v = sqlite3_column_text(st, c);
+        fingerprint += (v ? reinterpret_cast<const char*>(v) : "") + std::string("\x1f");
+      }
+      std::lock_guard<std::mutex> g(tableCopiesLock());
+      auto made = tableCopies().find(to);
+      struct stat now {};
+      unchanged = made != tableCopies().end() && made->second.source == from && made->second.fingerprint == fingerprint &&
+                  ::stat(to.c_str(), &now) == 0 && sameFile(now, made->second.file);
+    }
+    sqlite3_finalize(st);
+    if (ok && !unchanged) {
       const std::string sql = "CREATE TABLE " + quoted + " AS SELECT * FROM src." + quoted;
       ok = sqlite3_exec(dst, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
-      sqlite3_exec(dst, "DETACH DATABASE src", nullptr, nullptr, nullptr);
     }
+    ok = sqlite3_exec(dst, ok && !unchanged ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK && ok;
+    sqlite3_exec(dst, "DETACH DATABASE src", nullptr, nullptr, nullptr);
   }
   sqlite3_close(dst);
-  if (ok) ok = rt::renameFile(tmp, target);
+  if (unchanged) {
+    rt::removeFile(tmp);
+    return true;
+  }
+  if (ok) ok = rt::renameFile(tmp, to);
   if (!ok) rt::removeFile(tmp);
+  std::lock_guard<std::mutex> g(tableCopiesLock());
+  struct stat written {};
+  if (ok && !fingerprint.empty() && ::stat(to.c_str(), &written) == 0) tableCopies()[to] = {from, fingerprint, written};
+  else tableCopies().erase(to);
   return ok;
 }
 

@@ -1,5 +1,6 @@
 // The batch form, the date change, the time calendar and the start-up work of the batch window.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -212,6 +213,54 @@ TEST_F(BatchFormsTest, StartUpWorkAddsBuiltInTypesListsActiveEmployeesAndCleansL
   EXPECT_EQ(long(ARIC.TimDetID), 0);
   EXPECT_TRUE(rt::fileExists(co.folder() + "/PRTimHdBak.db"));
   EXPECT_TRUE(rt::fileExists(co.folder() + "/PRHcDetBak.db"));
+}
+
+// Openings after the first keep what they worked out while the tables stay as they were: the
+// name list and the backups must still follow every change.
+TEST_F(BatchFormsTest, EachOpeningsNameListAndBackupsFollowEveryChange) {
+  addBatch(1);
+  const auto ts = addEntry(1, 7, end);
+  addLine(ts, 7, end);
+  const std::string backup = co.folder() + "/PRTimDetBak.db";
+  auto backedUpLines = [&] {
+    sqlite3* b = nullptr;
+    long long n = -1;
+    if (sqlite3_open_v2(backup.c_str(), &b, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+      sqlite3_stmt* st = nullptr;
+      if (sqlite3_prepare_v2(b, "SELECT count(*) FROM \"PRTIMDET\"", -1, &st, nullptr) == SQLITE_OK &&
+          sqlite3_step(st) == SQLITE_ROW)
+        n = sqlite3_column_int64(st, 0);
+      sqlite3_finalize(st);
+    }
+    sqlite3_close(b);
+    return n;
+  };
+  auto opening = [] {
+    cvnpr::BuildEmployeeNameQueue();
+    cvnpr::BackupTimesheetFiles();
+    std::vector<std::string> names;
+    for (const auto& r : cvnpr::EmployeeNameQueue) names.push_back(r.EQLAST);
+    return names;
+  };
+  EXPECT_EQ(opening(), (std::vector<std::string>{"", "Adams", "Brown", "Smith"}));
+  EXPECT_EQ(backedUpLines(), 1);
+  EXPECT_EQ(opening(), (std::vector<std::string>{"", "Adams", "Brown", "Smith"}));
+  EXPECT_EQ(backedUpLines(), 1);
+  ASSERT_TRUE(co.addEmployee(12, "Baker", "Dee"));
+  PRE.EmployeeID = 8;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.Status = 0;
+  ASSERT_TRUE(db::put(PRE.file()));
+  addLine(ts, 7, end);
+  EXPECT_EQ(opening(), (std::vector<std::string>{"", "Adams", "Baker", "Smith"}));
+  EXPECT_EQ(backedUpLines(), 2);
+  // A backup changed or removed behind the program's back is made again.
+  std::filesystem::remove(backup);
+  opening();
+  EXPECT_EQ(backedUpLines(), 2);
+  std::filesystem::copy_file(co.folder() + "/PRTimHdBak.db", backup, std::filesystem::copy_options::overwrite_existing);
+  opening();
+  EXPECT_EQ(backedUpLines(), 2);
 }
 
 TEST(DemoBatches, TheDemoCompanyOpensThePayrollProcessingWindow) {

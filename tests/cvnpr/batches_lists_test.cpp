@@ -1,5 +1,6 @@
 // Lists over held rows as the batch window uses them: header order by hidden values, tree rows, the
-// highlight kept by id; and the timesheet form's hand-back to the batch window.
+// highlight kept by id; the timesheet form's hand-back to the batch window, and its entry lists read
+// a page at a time.
 #include <gtest/gtest.h>
 
 #include "cvnpr/exports.h"
@@ -79,6 +80,81 @@ TEST_F(HandBackTest, ASavedTimesheetOpensTheNextAndAChosenEmployeeIsChangedFirst
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_EQ(calls, (std::vector<std::string>{"1:0", "1:0", "2:8", "1:0"}));
   EXPECT_EQ(rt::Decimal(DECIMALVARIABLE).sign(), 0);
+}
+
+// The entry lists read a page at a time: a batch longer than a page still gives every entry to the
+// commands that take all of them, and the hand-back finds an employee's timesheet below the page.
+TEST_F(HandBackTest, ABatchLongerThanAPageHandsBackAndMovesEveryEntry) {
+  addBatch(1);
+  addBatch(2);
+  constexpr int kEntries = 60;
+  for (int i = 0; i < kEntries; ++i) addEntry(1, 7, end);
+  const auto last = addEntry(1, 9, end);
+  std::vector<std::string> calls;
+  cvnpr::RegisterExport("UpdatePRTimHd", "", [&] {
+    calls.push_back(std::to_string(GLOBALREQUEST) + ":" + std::to_string(PRTH.TimesheetID));
+    DECIMALVARIABLE = calls.size() == 1 ? 9 : 0;
+    GLOBALRESPONSE = 2;
+  });
+  ui::Script s;
+  s.on("BrowsePRBatch")
+      .press("?INSERT")
+      .post(ui::Event::User)
+      .key(ui::Key::MouseRight, "?LIST")
+      .popup(2)                       // "Move All"
+      .choose("?BROWSE:1", 2)
+      .key(ui::Key::MouseRight, "?BROWSE:1")
+      .popup("Paste")
+      .close();
+  s.run([] { BrowsePRBatch(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(calls, (std::vector<std::string>{"1:0", "2:" + std::to_string(last), "1:0"}));
+  EXPECT_EQ(entriesOf(1), 0);
+  EXPECT_EQ(entriesOf(2), kEntries + 1);
+}
+
+// Another batch's entries show from their first, whichever way their numbers sort as text.
+TEST_F(HandBackTest, ChoosingAnotherBatchShowsItsEntriesFromTheTop) {
+  addBatch(2);
+  addBatch(10);
+  for (int i = 0; i < 30; ++i) addEntry(2, 7, end);
+  const auto first = addEntry(10, 8, end);
+  for (int i = 0; i < 29; ++i) addEntry(10, 8, end);
+  ui::Script s;
+  s.on("BrowsePRBatch")
+      .choose("?BROWSE:1", 1)
+      .choose("?BROWSE:1", 2)
+      .expectRow("?LIST", 1, std::to_string(first) + "|8|Bob Brown||||3/13/26|Timesheet")
+      .close();
+  s.run([] { BrowsePRBatch(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+}
+
+// A header order holds every row of the batch; it lasts while the window is open, also when the
+// lists are read again after a form.
+TEST_F(HandBackTest, AHeaderOrderLastsAcrossAReloadAndGoesBackOnTheThirdClick) {
+  addBatch(1);
+  const auto smith = addEntry(1, 7, end), brown = addEntry(1, 8, end), adams = addEntry(1, 9, end);
+  cvnpr::RegisterExport("UpdatePRTimHd", "", [] { GLOBALRESPONSE = 2; });
+  auto row = [&](unsigned long id, const char* emp, const char* name) {
+    return std::to_string(id) + "|" + emp + "|" + name + "||||3/13/26|Timesheet";
+  };
+  ui::Script s;
+  s.on("BrowsePRBatch")
+      .header("?LIST", 3)
+      .expectRow("?LIST", 1, row(adams, "9", "Cid Adams"))
+      .expectRow("?LIST", 3, row(smith, "7", "Ann Smith"))
+      .press("?CHANGE")
+      .expectRow("?LIST", 1, row(adams, "9", "Cid Adams"))
+      .header("?LIST", 3)
+      .expectRow("?LIST", 1, row(smith, "7", "Ann Smith"))
+      .expectRow("?LIST", 2, row(brown, "8", "Bob Brown"))
+      .header("?LIST", 3)
+      .expectRow("?LIST", 1, row(smith, "7", "Ann Smith"))
+      .expectRow("?LIST", 3, row(adams, "9", "Cid Adams"))
+      .close();
+  s.run([] { BrowsePRBatch(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
 }
 
 }  // namespace

@@ -111,6 +111,51 @@ TEST_P(TablesTest, AddGetPutDeleteWithErrorCodes) {
   EXPECT_EQ(db::records(TE), 0);
 }
 
+TEST_P(TablesTest, ChangeStampMovesWithEveryWriteAndOnlyWithAWrite) {
+  std::uint64_t empty = 0, now = 0, before = 0;
+  ASSERT_TRUE(db::changeStamp(TE, empty)) << rt::error();
+  ASSERT_TRUE(addEmp(7, "Smith", "Anna", 1, "12.50"));
+  ASSERT_TRUE(addEmp(3, "Jones", "Bob"));
+  ASSERT_TRUE(db::changeStamp(TE, before));
+  EXPECT_NE(before, empty);
+  // Reading changes nothing.
+  TE.EmployeeID = 7;
+  ASSERT_TRUE(db::get(TE.KEYEMPLOYEEID));
+  ASSERT_TRUE(db::set(TE.KEYEMPLOYEENAME));
+  while (db::next(TE)) {}
+  ASSERT_TRUE(db::changeStamp(TE, now));
+  EXPECT_EQ(now, before);
+  // A put, even of the same values, a rolled-back put, a delete and the same row added again.
+  auto changed = [&](const char* what, const std::function<void()>& write) {
+    write();
+    std::uint64_t after = 0;
+    ASSERT_TRUE(db::changeStamp(TE, after)) << what;
+    EXPECT_NE(after, before) << what;
+    before = after;
+  };
+  TE.EmployeeID = 7;
+  ASSERT_TRUE(db::get(TE.KEYEMPLOYEEID));
+  changed("put", [] { ASSERT_TRUE(db::put(TE)); });
+  ASSERT_TRUE(db::beginTransaction({&TE.file()}, 1));
+  TE.FirstName = "Annie";
+  ASSERT_TRUE(db::put(TE));
+  ASSERT_TRUE(db::rollback());
+  ASSERT_TRUE(db::changeStamp(TE, now));
+  EXPECT_EQ(now, before) << "a rolled-back put leaves the stamp";
+  TE.EmployeeID = 3;
+  ASSERT_TRUE(db::get(TE.KEYEMPLOYEEID));
+  changed("delete", [] { ASSERT_TRUE(db::del(TE)); });
+  changed("the same row again", [this] { ASSERT_TRUE(addEmp(3, "Jones", "Bob")); });
+  // Another connection's write shows.
+  std::thread([&] {
+    ASSERT_TRUE(db::open(TE));
+    ASSERT_TRUE(addEmp(11, "Other", "Thread"));
+    db::close(TE);
+  }).join();
+  ASSERT_TRUE(db::changeStamp(TE, now));
+  EXPECT_NE(now, before);
+}
+
 TEST_P(TablesTest, OperationsNeedAnOpenFileAndOpenTwiceIs52) {
   EXPECT_FALSE(db::open(TE));
   EXPECT_EQ(rt::errorCode(), 52);
