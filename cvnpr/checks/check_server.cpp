@@ -36,20 +36,8 @@ VoucherPaperPrompt& serverPrompt() {
 }
 
 // Opens the server's tables that are not open; closes them at the end.
-class ServerTables {
-  public:
-  ServerTables() {
-    for (db::File* f : {&PRCP.file(), &PRE.file(), &SYS.file(), &GLBK.file(), &PRLIM.file()})
-      if (!f->isOpen() && db::open(*f)) opened_.push_back(f);
-  }
-  ~ServerTables() {
-    for (db::File* f : opened_) db::close(*f);
-  }
-  ServerTables(const ServerTables&) = delete;
-  ServerTables& operator=(const ServerTables&) = delete;
-
-  private:
-  std::vector<db::File*> opened_;
+struct ServerTables : db::OpenTables {
+  ServerTables() : db::OpenTables({&PRCP.file(), &PRE.file(), &SYS.file(), &GLBK.file(), &PRLIM.file()}) {}
 };
 
 // The format codes that have a check layout.

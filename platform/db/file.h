@@ -158,6 +158,23 @@ class File {
 bool open(File& f, int accessMode = kReadWriteDenyNone);
 bool open(File& f, const std::shared_ptr<Database>& db, int accessMode = kReadWriteDenyNone);
 bool close(File& f);
+// Opens those of the given tables that are not open yet and closes them again when it ends, so a
+// piece of work can use its tables whether or not its caller opened them.
+class OpenTables {
+ public:
+  explicit OpenTables(std::initializer_list<File*> files) {
+    for (File* f : files)
+      if (!f->isOpen() && open(*f)) opened_.push_back(f);
+  }
+  ~OpenTables() {
+    for (File* f : opened_) close(*f);
+  }
+  OpenTables(const OpenTables&) = delete;
+  OpenTables& operator=(const OpenTables&) = delete;
+
+ private:
+  std::vector<File*> opened_;
+};
 // Makes sure the table exists in the current database with its declaration (rows already there
 // are kept; use empty() to remove them). The file must be closed.
 bool create(File& f);

@@ -9,20 +9,8 @@ namespace suite {
 namespace {
 
 // Opens the balance tables the caller has not opened, for the length of one call.
-class LedgerBalanceTables {
-  public:
-  LedgerBalanceTables() {
-    for (db::File* f : {&GLF.file(), &GLBAL.file()})
-      if (!f->isOpen() && db::open(*f)) opened_.push_back(f);
-  }
-  ~LedgerBalanceTables() {
-    for (db::File* f : opened_) db::close(*f);
-  }
-  LedgerBalanceTables(const LedgerBalanceTables&) = delete;
-  LedgerBalanceTables& operator=(const LedgerBalanceTables&) = delete;
-
-  private:
-  std::vector<db::File*> opened_;
+struct LedgerBalanceTables : db::OpenTables {
+  LedgerBalanceTables() : db::OpenTables({&GLF.file(), &GLBAL.file()}) {}
 };
 
 struct LedgerPeriod {

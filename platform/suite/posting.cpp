@@ -89,21 +89,7 @@ std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 // Opens the tables a posting reads and writes that the caller has not opened, and closes those
 // again when the posting ends.
-class PostingTables {
-  public:
-  explicit PostingTables(std::initializer_list<db::File*> files) {
-    for (db::File* f : files)
-      if (!f->isOpen() && db::open(*f)) opened_.push_back(f);
-  }
-  ~PostingTables() {
-    for (db::File* f : opened_) db::close(*f);
-  }
-  PostingTables(const PostingTables&) = delete;
-  PostingTables& operator=(const PostingTables&) = delete;
-
-  private:
-  std::vector<db::File*> opened_;
-};
+using PostingTables = db::OpenTables;
 
 // Every table the posting control touches.
 #define CVN_POSTING_TABLES                                                                                       \
