@@ -103,9 +103,10 @@ class Connection {
   // Checks the table's storage; repairs what can be repaired from the rows (the keys).
   virtual int recover(const TableDesc& t) = 0;
 
-  // Reading.
+  // Reading. `columns` names the fields to read (null: every field); the other fields of a row read
+  // so hold their cleared state. A store may read every field all the same.
   virtual int fetch(const TableDesc& t, const Order& order, const std::vector<RangeTerm>& ranges, const Bound* from,
-                    bool backward, int limit, RowBatch& out) = 0;
+                    bool backward, int limit, RowBatch& out, const std::vector<int>* columns) = 0;
   // The first row in key order whose first `terms` key components equal rec's; 35 when none.
   virtual int getByKey(const TableDesc& t, int key, int terms, const unsigned char* rec, unsigned char* out,
                        long long& pos, long long& version) = 0;

@@ -382,7 +382,8 @@ int Cursor::step(bool backward) {
     if (cap > 256) cap = 256;
     if (cap < 4) cap = 4;
     if (!written && chunk_ < cap) chunk_ = chunk_ * 2 > cap ? cap : chunk_ * 2;
-    if (int e = c->fetch(file_->desc(), order_, ranges_, haveBound_ ? &bound_ : nullptr, backward, limit, batch_)) {
+    if (int e = c->fetch(file_->desc(), order_, ranges_, haveBound_ ? &bound_ : nullptr, backward, limit, batch_,
+                          columns_.empty() ? nullptr : &columns_)) {
       valid_ = false;
       return e;
     }

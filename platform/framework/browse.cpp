@@ -324,12 +324,18 @@ int ViewManager::Open() {
   for (const auto& j : joins_) view_->join(*j.file, db::Key(*j.file, j.key.c_str()), j.kind);
   std::string filter = FilterText();
   if (!filter.empty()) view_->setFilter(filter);
+  if (prefilter_) view_->setPrefilter(prefilterFields_, prefilter_);
   if (!view_->open()) {
     Err().ThrowFile(Msg::ViewOpenFailed, tableName(*primary_));
     view_.reset();
     return Level::Fatal;
   }
   return Level::Benign;
+}
+
+void ViewManager::SetPrefilter(std::vector<std::string> fields, std::function<bool()> passes) {
+  prefilterFields_ = std::move(fields);
+  prefilter_ = std::move(passes);
 }
 
 void ViewManager::Configure(db::View& v, db::File& f) {
