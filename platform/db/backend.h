@@ -119,6 +119,15 @@ class Connection {
   // The highest value of the key's last component among rows whose other components equal rec's.
   virtual int maxOfLast(const TableDesc& t, int key, const unsigned char* rec, long long& max) = 0;
 
+  // While on (calls nest), reads hold a bounded part of the store in memory however many rows they
+  // pass: a small page cache and no memory map on the embedded store, so that reading every row of a
+  // large table (a stream to a file or another program) does not bring the whole file into the
+  // process. Off puts the connection's own sizing back. A store that keeps no pages ignores it.
+  virtual int boundReads(bool on) {
+    (void)on;
+    return 0;
+  }
+
   // Writing. pos = 0 on insert takes the next free position.
   virtual int insert(const TableDesc& t, const unsigned char* rec, long long& pos, long long& version) = 0;
   // 89 when the row's version is no longer `version`, 35 when the row is gone.

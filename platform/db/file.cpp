@@ -530,6 +530,22 @@ bool getPosition(File& f, long long position) {
 
 long long position(File& f) { return f.state().curPos; }
 
+BoundedReads::BoundedReads(File& f) : db_(f.database()) {
+  if (!db_) return;
+  const rt::ErrorState kept = rt::saveError();
+  conn_ = db_->connection();
+  if (conn_ && conn_->boundReads(true) != 0) conn_ = nullptr;
+  rt::restoreError(kept);
+}
+
+BoundedReads::~BoundedReads() {
+  // Only on the connection it bounded: a connection made afresh meanwhile has its own sizing.
+  if (!conn_ || db_->connection() != conn_) return;
+  const rt::ErrorState kept = rt::saveError();
+  conn_->boundReads(false);
+  rt::restoreError(kept);
+}
+
 bool put(File& f) {
   if (!requireWritable(f)) return false;
   File::State& s = f.state();

@@ -250,6 +250,7 @@ class SqliteConnection final : public Connection {
   int commit() override;
   int rollback() override;
   bool inTransaction() const override { return open_ || !sqlite3_get_autocommit(db_); }
+  int boundReads(bool on) override;
 
   // Sets the thread's error for an SQLite result; returns the runtime code.
   int fail(int rc, const TableDesc* t);
@@ -330,6 +331,7 @@ class SqliteConnection final : public Connection {
   std::unordered_map<std::string, sqlite3_stmt*> cache_;
   std::unordered_map<const TableDesc*, std::string> selects_;
   std::unordered_map<const TableDesc*, std::vector<unsigned char>> cleared_;
+  int boundDepth_ = 0;  // boundReads(true) calls not yet ended
 };
 
 int SqliteConnection::fail(int rc, const TableDesc* t) {
@@ -1520,6 +1522,17 @@ bool checkIntegrity(std::string_view folder, std::vector<std::string>& findings)
   findings = found.empty() ? std::vector<std::string>{"ok"} : std::move(found);
   rt::clearError();
   return true;
+}
+
+// Bounded reads: no memory map (unmapping what was mapped, so the pages the read passes stay in the
+// operating system's cache, not in the process) and the smallest page cache; then the sizing again.
+int SqliteConnection::boundReads(bool on) {
+  if (on) {
+    if (boundDepth_++ > 0) return 0;
+    return exec("PRAGMA mmap_size=0; PRAGMA cache_size=-" + std::to_string(kMinCacheKiB), nullptr);
+  }
+  if (boundDepth_ == 0 || --boundDepth_ > 0) return 0;
+  return exec(sqliteSizingPragmas(path_), nullptr);
 }
 
 std::string sqliteSizingPragmas(const std::string& dbPath) {

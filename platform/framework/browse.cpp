@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "platform/framework/eip.h"
 #include "platform/framework/queue_list.h"
@@ -1244,6 +1245,7 @@ class BrowseRowStream : public ui::RowStream {
   explicit BrowseRowStream(BrowseClass& b) : b_(b) {}
   ~BrowseRowStream() override {
     if (!started_) return;
+    bounded_.reset();
     b_.Close();
     b_.ResetQueue(true);
   }
@@ -1253,6 +1255,8 @@ class BrowseRowStream : public ui::RowStream {
       started_ = true;
       b_.Close();
       if (!b_.EnsureOpen()) return !(done_ = true);
+      // Every row passes once: read with bounded memory, however large the table.
+      bounded_.emplace(b_.Primary());
       b_.View()->reset();
     }
     if (!b_.ReadRow(true, row_)) return !(done_ = true);
@@ -1266,6 +1270,7 @@ class BrowseRowStream : public ui::RowStream {
   BrowseClass::Row row_;
   long n_ = 0;
   bool started_ = false, done_ = false;
+  std::optional<db::BoundedReads> bounded_;
 };
 
 std::shared_ptr<ui::RowStream> BrowseClass::StreamRows() { return std::make_shared<BrowseRowStream>(*this); }
