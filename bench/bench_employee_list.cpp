@@ -1,5 +1,6 @@
 // The employee list and its actions run headless on companies of 500, 5,000 and 50,000 employees.
-// Prints "name value" lines (times are medians of several runs; *_growth is the time at 50,000 over
+// Prints "name value" lines (times are medians of several runs in processor time, every thread of
+// the process, 21 rounds for the figures held to a growth target; *_growth is the time at 50,000 over
 // the time at 500; *_ns_per_row is the time added per employee from 500 to 50,000, which a cost that
 // grows with the table moves by microseconds while a flat one stays near 0):
 //   open_ms_500, open_ms_5000, open_ms_50000, open_growth, open_ns_per_row
@@ -12,8 +13,9 @@
 //       opening the employee search up to its first page, then Cancel
 //   insert_ms_500, insert_ms_50000, insert_growth (target <= 3)
 //       Insert in the list up to the employee form's call (stray row 0, the duplicate list)
-//   sendto_ms_500, sendto_ms_50000, sendto_peak_mb_50000 (target <= 50)
+//   sendto_ms_500, sendto_ms_50000, sendto_peak_mb_500, sendto_peak_mb_50000 (target <= 50)
 //       Send To to the clipboard: every row the list shows; peak memory above what the open list held
+//       (the stream reads with bounded memory: no memory map, a small page cache)
 //   sendto_mapped_mb_50000, sendto_anon_mb_50000: of that peak, the database's pages mapped into the
 //       process while every row is read, and the process's own memory grown after Send To
 //   inactive_filter_ms_500 .. _50000, inactive_filter_growth (5,000 over 500, target <= 2)
@@ -22,7 +24,8 @@
 //   text_search_ms_500, text_search_ms_5000, text_search_growth (5,000 over 500, target <= 2)
 //       the employee search: a surname typed and Go, up to its first page of results, then Cancel
 //   rare_search_ms_500, rare_search_ms_5000 (no target): Go for a text one employee holds; with no
-//       key on the text it reads every row, so this one grows with the table
+//       key on the text it passes every row (reading only the searched fields of each), so this one
+//       grows with the table
 // Every employee row has every field filled as a company fills it (texts of their usual length,
 // amounts, dates, rates), so the rows weigh what real ones do.
 //   key_after_sendto_ms_500, key_after_sendto_ms_50000
@@ -40,6 +43,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_figures.h"
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/exports.h"
 #include "platform/data/globals.h"
@@ -52,10 +56,6 @@
 #include "platform/ui/headless.h"
 
 namespace {
-
-double ms(std::chrono::steady_clock::time_point t0) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
 
 double median(std::vector<double> t) {
   std::sort(t.begin(), t.end());
@@ -196,13 +196,15 @@ struct BenchCompany {
   void show(const char* digits) { rt::putIni("Tessaly Corvane", "PREmployees", digits, cvnpr::EmployeeListIniFile()); }
 };
 
-// One run of a script over a procedure, in milliseconds.
+// One run of a script over a procedure, in milliseconds of processor time (every thread of the
+// process: the script's and the procedure's), which other work on a shared machine disturbs far
+// less than the clock.
 double runOnce(const std::function<void(ui::Script&)>& steps, void (*procedure)()) {
   ui::Script s;
   steps(s);
-  auto t0 = std::chrono::steady_clock::now();
+  const double t0 = benchfig::cpuMs();
   s.run(procedure);
-  double t = ms(t0);
+  double t = benchfig::cpuMs() - t0;
   if (!s.ok()) std::fprintf(stderr, "run failed: %s\n", s.failure().c_str());
   return t;
 }
@@ -217,6 +219,9 @@ double medianOf(int runs, const std::function<void(ui::Script&)>& steps, void (*
 void openClose(ui::Script& s) { s.on("BrowsePREmp").press("Close"); }
 
 double openMedian() { return medianOf(7, openClose, BrowsePREmp); }
+
+// Rounds of the figures held to a growth target: enough that one disturbed round never decides it.
+constexpr int kGrowthRounds = 21;
 
 struct SizeFigures {
   double open = -1, search = -1, insert = -1, sendTo = -1, keyAfter = -1, peakMb = -1, mappedMb = -1, anonMb = -1;
@@ -262,11 +267,13 @@ SizeFigures measureSize(int employees) {
   auto previous = data::setSendToClipboard([](std::string_view) { sent = std::chrono::steady_clock::now(); });
   const double open = openMedian();
   data::clearSendToCalls();
-  const long before = statusKb("VmRSS:");
-  const long mappedBefore = statusKb("RssFile:") + statusKb("RssShmem:"), anonBefore = statusKb("RssAnon:");
   resetPeak();
+  const long before = statusKb("VmHWM:");   // the peak starts again at what the process holds now
+  const long mappedBefore = statusKb("RssFile:") + statusKb("RssShmem:"), anonBefore = statusKb("RssAnon:");
   const double sendTo = runOnce([](ui::Script& s) { s.on("BrowsePREmp").press("?SendTo").popup(1).press("Close"); }, BrowsePREmp);
-  f.peakMb = (statusKb("VmHWM:") - before) / 1024.0;
+  // The kernel's counters run a few pages behind each thread: a peak within them of the start reads
+  // as a little below it, which is none.
+  f.peakMb = std::max(0.0, (statusKb("VmHWM:") - before) / 1024.0);
   f.mappedMb = (statusKb("RssFile:") + statusKb("RssShmem:") - mappedBefore) / 1024.0;
   f.anonMb = (statusKb("RssAnon:") - anonBefore) / 1024.0;
   f.sendTo = sendTo - open;
@@ -307,7 +314,7 @@ double inactiveFilterOpen(int employees) {
   BenchCompany co(employees, Mix::LongLived);
   if (!co.db) return -1;
   co.show("110");
-  return openMedian();
+  return medianOf(kGrowthRounds, openClose, BrowsePREmp);
 }
 
 struct SearchFigures {
@@ -322,8 +329,8 @@ SearchFigures searchTimes(int employees) {
     cvnpr::SearchRequest = {0, 1, 1};
     SearchPREmp();
   };
-  f.common = medianOf(7, [](ui::Script& s) { s.on("SearchPREmp").type("?SearchText", "jones").press("?Go").press("Cancel"); }, search);
-  f.rare = medianOf(5, [employees](ui::Script& s) {
+  f.common = medianOf(kGrowthRounds, [](ui::Script& s) { s.on("SearchPREmp").type("?SearchText", "jones").press("?Go").press("Cancel"); }, search);
+  f.rare = medianOf(kGrowthRounds, [employees](ui::Script& s) {
     s.on("SearchPREmp").type("?SearchText", std::to_string(employees / 2) + " main").press("?Go").press("Cancel");
   }, search);
   return f;
@@ -391,6 +398,7 @@ int main() {
   figure("insert_growth", s500.insert > 0 ? s50000.insert / s500.insert : -1.0, 3);
   std::printf("sendto_ms_500 %.1f\n", s500.sendTo);
   std::printf("sendto_ms_50000 %.1f\n", s50000.sendTo);
+  std::printf("sendto_peak_mb_500 %.2f\n", s500.peakMb);
   figure("sendto_peak_mb_50000", s50000.peakMb, 50);
   // Of the peak: the store's pages mapped into the process (the database file read through), and the
   // process's own memory left grown after Send To.

@@ -29,7 +29,7 @@ namespace {
 // The result list: the employees the employee list shows by status, in name order, a page at a
 // time, narrowed to those whose name and address hold the search text. Nothing is loaded beyond
 // the page shown, so the search opens at once in a company of any size; a search for a text reads
-// on until the page is full.
+// on until the page is full, decoding only the searched fields of the rows it passes over.
 class SearchBrowse : public fw::BrowseClass {
  public:
   explicit SearchBrowse(fw::WindowManager& wm)
@@ -62,6 +62,11 @@ class SearchBrowse : public fw::BrowseClass {
     AddField("PRE:EmployeeID");
     AddField("PRE:FullName");
     AddField(rt::Ref::of(Address));
+    // Rows are tested on the few fields the test reads before they are read whole: a search for a
+    // text passes over the employees it does not find without decoding their other fields.
+    SetPrefilter({"PRE:Status", "PRE:EmployeeID", "PRE:FullName", "PRE:Address1", "PRE:Address2", "PRE:City",
+                  "PRE:State", "PRE:Zip"},
+                 [this] { return ValidateRecord() == fw::Record::OK; });
   }
 };
 

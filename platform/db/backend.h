@@ -103,9 +103,10 @@ class Connection {
   // Checks the table's storage; repairs what can be repaired from the rows (the keys).
   virtual int recover(const TableDesc& t) = 0;
 
-  // Reading.
+  // Reading. `columns` names the fields to read (null: every field); the other fields of a row read
+  // so hold their cleared state. A store may read every field all the same.
   virtual int fetch(const TableDesc& t, const Order& order, const std::vector<RangeTerm>& ranges, const Bound* from,
-                    bool backward, int limit, RowBatch& out) = 0;
+                    bool backward, int limit, RowBatch& out, const std::vector<int>* columns) = 0;
   // The first row in key order whose first `terms` key components equal rec's; 35 when none.
   virtual int getByKey(const TableDesc& t, int key, int terms, const unsigned char* rec, unsigned char* out,
                        long long& pos, long long& version) = 0;
@@ -117,6 +118,15 @@ class Connection {
   virtual int changeStamp(const TableDesc& t, std::uint64_t& stamp) = 0;
   // The highest value of the key's last component among rows whose other components equal rec's.
   virtual int maxOfLast(const TableDesc& t, int key, const unsigned char* rec, long long& max) = 0;
+
+  // While on (calls nest), reads hold a bounded part of the store in memory however many rows they
+  // pass: a small page cache and no memory map on the embedded store, so that reading every row of a
+  // large table (a stream to a file or another program) does not bring the whole file into the
+  // process. Off puts the connection's own sizing back. A store that keeps no pages ignores it.
+  virtual int boundReads(bool on) {
+    (void)on;
+    return 0;
+  }
 
   // Writing. pos = 0 on insert takes the next free position.
   virtual int insert(const TableDesc& t, const unsigned char* rec, long long& pos, long long& version) = 0;

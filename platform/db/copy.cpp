@@ -50,7 +50,7 @@ int eachRow(Connection& c, const TableDesc& t, Fn fn) {
   Bound from{last.data(), 0, 0, false};
   bool started = false;
   for (;;) {
-    if (int e = c.fetch(t, Order{}, {}, started ? &from : nullptr, false, 256, batch)) return e;
+    if (int e = c.fetch(t, Order{}, {}, started ? &from : nullptr, false, 256, batch, nullptr)) return e;
     for (int i = 0; i < batch.count; ++i)
       if (int e = fn(batch.row(i), batch.pos[static_cast<std::size_t>(i)])) return e;
     if (batch.count < 256) return 0;

@@ -382,7 +382,8 @@ int Cursor::step(bool backward) {
     if (cap > 256) cap = 256;
     if (cap < 4) cap = 4;
     if (!written && chunk_ < cap) chunk_ = chunk_ * 2 > cap ? cap : chunk_ * 2;
-    if (int e = c->fetch(file_->desc(), order_, ranges_, haveBound_ ? &bound_ : nullptr, backward, limit, batch_)) {
+    if (int e = c->fetch(file_->desc(), order_, ranges_, haveBound_ ? &bound_ : nullptr, backward, limit, batch_,
+                          columns_.empty() ? nullptr : &columns_)) {
       valid_ = false;
       return e;
     }
@@ -528,6 +529,22 @@ bool getPosition(File& f, long long position) {
 }
 
 long long position(File& f) { return f.state().curPos; }
+
+BoundedReads::BoundedReads(File& f) : db_(f.database()) {
+  if (!db_) return;
+  const rt::ErrorState kept = rt::saveError();
+  conn_ = db_->connection();
+  if (conn_ && conn_->boundReads(true) != 0) conn_ = nullptr;
+  rt::restoreError(kept);
+}
+
+BoundedReads::~BoundedReads() {
+  // Only on the connection it bounded: a connection made afresh meanwhile has its own sizing.
+  if (!conn_ || db_->connection() != conn_) return;
+  const rt::ErrorState kept = rt::saveError();
+  conn_->boundReads(false);
+  rt::restoreError(kept);
+}
 
 bool put(File& f) {
   if (!requireWritable(f)) return false;

@@ -196,6 +196,20 @@ bool get(const Key& k, int components);
 bool getPosition(File& f, long long position);
 long long position(File& f);  // of the current row (0 when none)
 
+// While it lives, the calling thread reads f's database with bounded memory (Connection::boundReads):
+// for a read of every row of a table that may be large, such as a list streamed to another program.
+class BoundedReads {
+ public:
+  explicit BoundedReads(File& f);
+  ~BoundedReads();
+  BoundedReads(const BoundedReads&) = delete;
+  BoundedReads& operator=(const BoundedReads&) = delete;
+
+ private:
+  Database* db_ = nullptr;
+  Connection* conn_ = nullptr;
+};
+
 bool put(File& f);   // writes back the row last read
 bool add(File& f);   // inserts the buffer as a new row
 bool del(File& f);   // deletes the row last read

@@ -23,6 +23,8 @@ class Cursor {
   // Starts at a row: forwards it comes first (or what follows its place), backwards likewise.
   void startAtRow(const unsigned char* rec, long long pos);
   const Order& order() const { return order_; }
+  // Reads only these fields of each row (empty: every field); the others hold their cleared state.
+  void setColumns(std::vector<int> columns) { columns_ = std::move(columns); }
   // Whether the rows read ahead are still the ones that follow, although this thread wrote to the
   // table since: the only write was a put through the cursor's own buffer of the row last
   // delivered that left its place in the order alone, or a delete of that row.
@@ -34,6 +36,7 @@ class Cursor {
   File* file_ = nullptr;
   Order order_;
   std::vector<RangeTerm> ranges_;
+  std::vector<int> columns_;
   std::vector<unsigned char> boundRec_;
   Bound bound_;
   bool haveBound_ = false;

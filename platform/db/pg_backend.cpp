@@ -494,7 +494,7 @@ class PgConnection final : public Connection {
   int rebuildKeys(const TableDesc& t) override;
   int recover(const TableDesc& t) override;
   int fetch(const TableDesc& t, const Order& order, const std::vector<RangeTerm>& ranges, const Bound* from,
-            bool backward, int limit, RowBatch& out) override;
+            bool backward, int limit, RowBatch& out, const std::vector<int>* columns) override;
   int getByKey(const TableDesc& t, int key, int terms, const unsigned char* rec, unsigned char* out, long long& pos,
                long long& version) override;
   int getByPosition(const TableDesc& t, long long pos, unsigned char* out, long long& version) override;
@@ -1245,7 +1245,8 @@ int PgConnection::recover(const TableDesc& t) {
 // ---- reading ------------------------------------------------------------------------------------
 
 int PgConnection::fetch(const TableDesc& t, const Order& order, const std::vector<RangeTerm>& ranges, const Bound* from,
-                        bool backward, int limit, RowBatch& out) {
+                        bool backward, int limit, RowBatch& out, const std::vector<int>* columns) {
+  (void)columns;  // every field is read: the rows come binary in one round trip either way
   out.reset(t.recordSize, limit);
   const std::size_t n = order.terms.size();
   const ReadText text{"$", [&](int field, bool nocase) { return term(t, field, nocase); }};

@@ -230,7 +230,7 @@ class SqliteConnection final : public Connection {
   int rebuildKeys(const TableDesc& t) override;
   int recover(const TableDesc& t) override;
   int fetch(const TableDesc& t, const Order& order, const std::vector<RangeTerm>& ranges, const Bound* from,
-            bool backward, int limit, RowBatch& out) override;
+            bool backward, int limit, RowBatch& out, const std::vector<int>* columns) override;
   int getByKey(const TableDesc& t, int key, int terms, const unsigned char* rec, unsigned char* out, long long& pos,
                long long& version) override;
   int getByPosition(const TableDesc& t, long long pos, unsigned char* out, long long& version) override;
@@ -250,6 +250,7 @@ class SqliteConnection final : public Connection {
   int commit() override;
   int rollback() override;
   bool inTransaction() const override { return open_ || !sqlite3_get_autocommit(db_); }
+  int boundReads(bool on) override;
 
   // Sets the thread's error for an SQLite result; returns the runtime code.
   int fail(int rc, const TableDesc* t);
@@ -308,8 +309,12 @@ class SqliteConnection final : public Connection {
   int exec(const std::string& sql, const TableDesc* t);
   int changedOrGone(const TableDesc& t, long long pos);
   const std::string& selectList(const TableDesc& t);
+  // The select list of some fields only, and a record of the table in its cleared state.
+  std::string selectListOf(const TableDesc& t, const std::vector<int>& columns) const;
+  const std::vector<unsigned char>& clearedRecord(const TableDesc& t);
   void bindField(sqlite3_stmt* s, int idx, const FieldDesc& f, const unsigned char* rec);
   void readRow(sqlite3_stmt* s, const TableDesc& t, unsigned char* rec);
+  void readField(sqlite3_stmt* s, const FieldDesc& f, int col, unsigned char* rec);
   std::string term(const TableDesc& t, int field, bool nocase) const {
     std::string s = quote(t.fields[static_cast<std::size_t>(field)].name);
     if (nocase && isText(t.fields[static_cast<std::size_t>(field)])) s += " COLLATE CVNNC";
@@ -325,6 +330,8 @@ class SqliteConnection final : public Connection {
   std::string path_;
   std::unordered_map<std::string, sqlite3_stmt*> cache_;
   std::unordered_map<const TableDesc*, std::string> selects_;
+  std::unordered_map<const TableDesc*, std::vector<unsigned char>> cleared_;
+  int boundDepth_ = 0;  // boundReads(true) calls not yet ended
 };
 
 int SqliteConnection::fail(int rc, const TableDesc* t) {
@@ -511,6 +518,20 @@ const std::string& SqliteConnection::selectList(const TableDesc& t) {
   return selects_.emplace(&t, std::move(s)).first->second;
 }
 
+std::string SqliteConnection::selectListOf(const TableDesc& t, const std::vector<int>& columns) const {
+  std::string s = "SELECT _pos, _ver";
+  for (int field : columns) s += ", " + quote(t.fields[static_cast<std::size_t>(field)].name);
+  return s + " FROM " + quote(t.name);
+}
+
+const std::vector<unsigned char>& SqliteConnection::clearedRecord(const TableDesc& t) {
+  auto it = cleared_.find(&t);
+  if (it != cleared_.end()) return it->second;
+  std::vector<unsigned char> rec(t.recordSize);
+  t.clearRecord(rec.data());
+  return cleared_.emplace(&t, std::move(rec)).first->second;
+}
+
 void SqliteConnection::bindField(sqlite3_stmt* s, int idx, const FieldDesc& f, const unsigned char* rec) {
   const unsigned char* p = rec + f.offset;
   if (isBlob(f)) {
@@ -574,7 +595,11 @@ void SqliteConnection::bindField(sqlite3_stmt* s, int idx, const FieldDesc& f, c
 
 void SqliteConnection::readRow(sqlite3_stmt* s, const TableDesc& t, unsigned char* rec) {
   int col = 2;
-  for (const FieldDesc& f : t.fields) {
+  for (const FieldDesc& f : t.fields) readField(s, f, col++, rec);
+}
+
+void SqliteConnection::readField(sqlite3_stmt* s, const FieldDesc& f, int col, unsigned char* rec) {
+  {
     unsigned char* p = rec + f.offset;
     if (isBlob(f)) {
       const void* b = sqlite3_column_blob(s, col);
@@ -584,8 +609,7 @@ void SqliteConnection::readRow(sqlite3_stmt* s, const TableDesc& t, unsigned cha
         std::memset(p + n, f.type == FieldType::String ? ' ' : 0, total - n);
       }
       if (n) std::memcpy(p, b, n < total ? n : total);
-      ++col;
-      continue;
+      return;
     }
     switch (f.type) {
       case FieldType::Byte: *p = static_cast<unsigned char>(sqlite3_column_int64(s, col)); break;
@@ -629,7 +653,6 @@ void SqliteConnection::readRow(sqlite3_stmt* s, const TableDesc& t, unsigned cha
       }
       case FieldType::Filler: break;
     }
-    ++col;
   }
 }
 
@@ -1074,8 +1097,12 @@ int SqliteConnection::recover(const TableDesc& t) {
 // ---- reading ------------------------------------------------------------------------------------
 
 int SqliteConnection::fetch(const TableDesc& t, const Order& order, const std::vector<RangeTerm>& ranges,
-                            const Bound* from, bool backward, int limit, RowBatch& out) {
+                            const Bound* from, bool backward, int limit, RowBatch& out,
+                            const std::vector<int>* columns) {
   out.reset(t.recordSize, limit);
+  const bool some = columns && !columns->empty();
+  const std::string select = some ? selectListOf(t, *columns) : selectList(t);
+  const unsigned char* cleared = some ? clearedRecord(t).data() : nullptr;
   const std::size_t n = order.terms.size();
   const ReadText text{"?", [&](int field, bool nocase) { return term(t, field, nocase); }};
   const std::string orderBy = text.orderBy(order, backward);
@@ -1091,7 +1118,7 @@ int SqliteConnection::fetch(const TableDesc& t, const Order& order, const std::v
     std::string where = " WHERE 1" + rangeSql;
     bool posTerm = false;
     if (from) where += text.level(order, *from, level, boundTerms, backward, firstValueParam, posTerm);
-    std::string sql = selectList(t) + where + orderBy;
+    std::string sql = select + where + orderBy;
     int rc;
     sqlite3_stmt* st = prepare(sql, rc);
     if (!st) return fail(rc, &t);
@@ -1114,7 +1141,13 @@ int SqliteConnection::fetch(const TableDesc& t, const Order& order, const std::v
       int i = out.count++;
       out.pos[static_cast<std::size_t>(i)] = sqlite3_column_int64(st, 0);
       out.version[static_cast<std::size_t>(i)] = sqlite3_column_int64(st, 1);
-      readRow(st, t, out.row(i));
+      if (!some) {
+        readRow(st, t, out.row(i));
+        continue;
+      }
+      std::memcpy(out.row(i), cleared, t.recordSize);
+      int col = 2;
+      for (int field : *columns) readField(st, t.fields[static_cast<std::size_t>(field)], col++, out.row(i));
     }
     if (rc != SQLITE_DONE) return fail(rc, &t);
     if (!from) break;
@@ -1489,6 +1522,17 @@ bool checkIntegrity(std::string_view folder, std::vector<std::string>& findings)
   findings = found.empty() ? std::vector<std::string>{"ok"} : std::move(found);
   rt::clearError();
   return true;
+}
+
+// Bounded reads: no memory map (unmapping what was mapped, so the pages the read passes stay in the
+// operating system's cache, not in the process) and the smallest page cache; then the sizing again.
+int SqliteConnection::boundReads(bool on) {
+  if (on) {
+    if (boundDepth_++ > 0) return 0;
+    return exec("PRAGMA mmap_size=0; PRAGMA cache_size=-" + std::to_string(kMinCacheKiB), nullptr);
+  }
+  if (boundDepth_ == 0 || --boundDepth_ > 0) return 0;
+  return exec(sqliteSizingPragmas(path_), nullptr);
 }
 
 std::string sqliteSizingPragmas(const std::string& dbPath) {

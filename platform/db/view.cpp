@@ -65,6 +65,8 @@ struct View::Impl {
   std::vector<std::unique_ptr<Join>> joins;
 
   Cursor primaryCursor;
+  std::vector<std::string> prefilterFields;
+  std::function<bool()> prefilter;
   rt::Expression filter;
   bool hasFilter = false;
   bool opened = false;
@@ -125,6 +127,22 @@ struct View::Impl {
       if (!rowActive) {
         int e = primaryCursor.step(backward);
         if (e) return e;
+        if (prefilter) {
+          if (!prefilter()) continue;
+          // Passed on its few fields: the row whole (the cursor goes on from the row it read).
+          const long long at = primary->state().curPos;
+          std::vector<unsigned char> part(primary->record(), primary->record() + primary->recordSize());
+          if (!getPosition(*primary, at)) {
+            if (rt::errorCode() != rt::err::RecordNotFound) return rt::errorCode();
+            continue;
+          }
+          lastRow = std::move(part);
+          lastPos = at;
+          rowActive = true;
+          const int p = positionFrom(0, backward);
+          if (p != kNoRow) return p;
+          continue;
+        }
         lastRow.assign(primary->record(), primary->record() + primary->recordSize());
         lastPos = primary->state().curPos;
         rowActive = true;
@@ -199,6 +217,11 @@ bool View::setRange(std::string_view field, const rt::Value& lo, const rt::Value
 }
 
 void View::clearRanges() { impl_->pendingRanges.clear(); }
+
+void View::setPrefilter(std::vector<std::string> fields, std::function<bool()> passes) {
+  impl_->prefilterFields = std::move(fields);
+  impl_->prefilter = std::move(passes);
+}
 
 int View::join(File& file, const Key& key, JoinKind kind, bool oneToMany, int parent, std::vector<std::string> links) {
   auto j = std::make_unique<Impl::Join>();
@@ -301,7 +324,26 @@ bool View::open() {
                    [](const OwnedRange& a, const OwnedRange& b) { return a.alternative < b.alternative; });
   std::vector<RangeTerm> rs;
   for (const OwnedRange& r : m.ranges) rs.push_back({r.field, r.nocase, r.lo.data(), r.hi.data(), r.alternative});
+  // A prefilter's fields, with those the order and the ranges read (the cursor goes on from them).
+  std::vector<int> columns;
+  if (m.prefilter) {
+    auto add = [&columns](int field) {
+      if (std::find(columns.begin(), columns.end(), field) == columns.end()) columns.push_back(field);
+    };
+    for (const std::string& name : m.prefilterFields) {
+      const int field = fieldOf(p, name);
+      if (field < 0) {
+        rt::setError(rt::err::InvalidExpressionItem, rt::errorTextFor(rt::err::InvalidExpressionItem) + ": " + name, p.name());
+        return false;
+      }
+      add(field);
+    }
+    for (const OrderTerm& ot : order.terms) add(ot.field);
+    for (const RangeTerm& r : rs) add(r.field);
+    std::sort(columns.begin(), columns.end());
+  }
   m.primaryCursor.configure(p, std::move(order), std::move(rs));
+  m.primaryCursor.setColumns(std::move(columns));
   // Joins: links by same-named fields of the parent, or as given.
   for (auto& jp : m.joins) {
     Impl::Join& j = *jp;

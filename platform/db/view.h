@@ -18,6 +18,7 @@
 // previous() set 33 at the end.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,6 +49,14 @@ class View {
   // ranges of one of the numbers hold (the store drops the others before they are read).
   bool setRange(std::string_view field, const rt::Value& lo, const rt::Value& hi, int alternative = 0);
   void clearRanges();
+
+  // A test that refuses rows before they are read whole: each row is first read with only `fields`
+  // (fields of the primary table, with the order's and the ranges' own), the other fields cleared;
+  // `passes` looks at it in the primary buffer, and only a row it passes is read whole (a row gone
+  // meanwhile is passed over). It must refuse only rows the caller would refuse itself, as it sees
+  // nothing but those fields. A search over a few columns of wide rows then decodes a few columns
+  // of each row it passes over. Given before open(); an unknown field is refused by open() (801).
+  void setPrefilter(std::vector<std::string> fields, std::function<bool()> passes);
 
   // Joins `file` by `key`: the key's leading components take the values of the same-named fields
   // of the parent (the primary table, or the join numbered `parent` in order of joining), or of

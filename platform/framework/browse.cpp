@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "platform/framework/eip.h"
 #include "platform/framework/queue_list.h"
@@ -324,12 +325,18 @@ int ViewManager::Open() {
   for (const auto& j : joins_) view_->join(*j.file, db::Key(*j.file, j.key.c_str()), j.kind);
   std::string filter = FilterText();
   if (!filter.empty()) view_->setFilter(filter);
+  if (prefilter_) view_->setPrefilter(prefilterFields_, prefilter_);
   if (!view_->open()) {
     Err().ThrowFile(Msg::ViewOpenFailed, tableName(*primary_));
     view_.reset();
     return Level::Fatal;
   }
   return Level::Benign;
+}
+
+void ViewManager::SetPrefilter(std::vector<std::string> fields, std::function<bool()> passes) {
+  prefilterFields_ = std::move(fields);
+  prefilter_ = std::move(passes);
 }
 
 void ViewManager::Configure(db::View& v, db::File& f) {
@@ -1238,6 +1245,7 @@ class BrowseRowStream : public ui::RowStream {
   explicit BrowseRowStream(BrowseClass& b) : b_(b) {}
   ~BrowseRowStream() override {
     if (!started_) return;
+    bounded_.reset();
     b_.Close();
     b_.ResetQueue(true);
   }
@@ -1247,6 +1255,8 @@ class BrowseRowStream : public ui::RowStream {
       started_ = true;
       b_.Close();
       if (!b_.EnsureOpen()) return !(done_ = true);
+      // Every row passes once: read with bounded memory, however large the table.
+      bounded_.emplace(b_.Primary());
       b_.View()->reset();
     }
     if (!b_.ReadRow(true, row_)) return !(done_ = true);
@@ -1260,6 +1270,7 @@ class BrowseRowStream : public ui::RowStream {
   BrowseClass::Row row_;
   long n_ = 0;
   bool started_ = false, done_ = false;
+  std::optional<db::BoundedReads> bounded_;
 };
 
 std::shared_ptr<ui::RowStream> BrowseClass::StreamRows() { return std::make_shared<BrowseRowStream>(*this); }

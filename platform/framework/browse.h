@@ -139,6 +139,10 @@ class ViewManager {
   // Filters combine with AND; each has an id ("" = the main one); blank text removes it.
   void SetFilter(std::string_view text, std::string_view id = {});
   std::string FilterText() const;
+  // A test on a few fields of the primary table that refuses rows before they are read whole
+  // (db::View::setPrefilter): a row is read whole only when it passes. It must refuse only rows
+  // that ValidateRecord refuses; applied from the next Open.
+  void SetPrefilter(std::vector<std::string> fields, std::function<bool()> passes);
 
   virtual int SetSort(int sort);          // 1 when the order changed
   int CurrentSort() const { return sort_; }
@@ -194,6 +198,8 @@ class ViewManager {
   std::unique_ptr<db::View> view_;
   std::vector<Join> joins_;
   std::vector<std::pair<std::string, std::string>> filters_;
+  std::vector<std::string> prefilterFields_;
+  std::function<bool()> prefilter_;
   friend class BrowseClass;
 };
 

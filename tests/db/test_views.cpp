@@ -223,5 +223,42 @@ TEST_P(ViewsTest, PagesOpenAtAPositionWithoutReadingFromTheStart) {
   EXPECT_EQ(TE.EmployeeID, 252);
 }
 
+TEST_P(ViewsTest, PrefilterRefusesRowsOnTheirFewFieldsAndDeliversRowsWhole) {
+  // Enough rows that the reads continue over many batches from rows read with a few fields only.
+  for (unsigned i = 100; i < 400; ++i) addEmp(i, i % 2 ? "Odd" : "Even", ("F" + std::to_string(i)).c_str(), i % 3 ? 1 : 0, "2.50");
+  int tested = 0;
+  db::View v(TE);
+  v.setOrder(TE.KEYEMPLOYEENAME);
+  v.setPrefilter({"TE:Status", "TE:EmployeeID"}, [&tested] {
+    ++tested;
+    return TE.Status == 0 && TE.EmployeeID % 2 == 0;
+  });
+  ASSERT_TRUE(v.open()) << rt::error();
+  std::vector<unsigned> got, expected;
+  for (unsigned i = 100; i < 400; i += 2)
+    if (i % 3 == 0) expected.push_back(i);
+  expected.insert(expected.begin(), 2);  // "Adams, Amy" comes before "Even"
+  while (v.next()) {
+    got.push_back(TE.EmployeeID);
+    // Delivered whole: the fields the prefilter did not name are there too.
+    if (TE.EmployeeID >= 100) {
+      EXPECT_EQ(TE.FirstName.clip(), "F" + std::to_string(TE.EmployeeID));
+      EXPECT_EQ(TE.Rate.value().toString(2), "2.50");
+    }
+  }
+  EXPECT_EQ(rt::errorCode(), 33);
+  EXPECT_EQ(got, expected);
+  EXPECT_EQ(tested, 304);
+  // Backwards, and on from a position, in the same order.
+  std::vector<unsigned> back;
+  while (v.previous()) back.push_back(TE.EmployeeID);
+  EXPECT_EQ(back, std::vector<unsigned>(expected.rbegin(), expected.rend()));
+
+  db::View bad(TE);
+  bad.setPrefilter({"TE:NoSuchField"}, [] { return true; });
+  EXPECT_FALSE(bad.open());
+  EXPECT_EQ(rt::errorCode(), rt::err::InvalidExpressionItem);
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, ViewsTest, ::testing::Values(dbtest::Store::Sqlite, dbtest::Store::Postgres),
                          dbtest::storeName);
