@@ -18,6 +18,7 @@
 #include "cvnpr/timesheets/pay_packages.h"
 #include "cvnpr/timesheets/pay_considerations.h"
 #include "cvnpr/timesheets/timesheets.h"
+#include "cvnpr/union/union_setup.h"
 #include "platform/framework/globals.h"
 #include "platform/suite/pickers.h"
 #include "platform/rt/strings.h"
@@ -64,6 +65,10 @@ void RegisterModuleExports() {
   add("UpdatePRProvince", "", UpdatePRProvince);
   add("UpdatePRFedCanada", "Canadian Federal Tax Setup", UpdatePRFedCanada);
   add("BrowsePRUnTabl", "", BrowsePRUnTabl);
+  add("BrowsePRFringe", "Fringe Benefit Setup", BrowsePRFringe);
+  add("UpdatePRFringe", "", UpdatePRFringe);
+  add("UpdatePRUnTabl", "", UpdatePRUnTabl);
+  add("UpdatePRUnDet", "", UpdatePRUnDet);
   add("UpdatePRTaxItm", "", UpdatePRTaxItm);
   add("UpdateCTExemptions", "", UpdateCTExemptions);
   add("UpdateCTCredits", "", UpdateCTCredits);

@@ -550,12 +550,13 @@ window CANADA$WINDOW "Federal Tax Setup" at(0,0,420,236) font("Segoe UI",9) icon
 end
 
 # The union wage tables picker (BrowsePRUnTabl).
-window UNTABL$QUICKWINDOW "Union Fringe Benefit Tables" at(0,0,300,200) font("Segoe UI",9) icon("pr.ico") resize alrt(F7)
+window UNTABL$QUICKWINDOW "Union Fringe Benefit Tables" at(0,0,320,200) font("Segoe UI",9) icon("pr.ico") resize alrt(F7) help("BrowsePRUnTabl")
   check "Display Job Specific Fringe Tables" at(4,4,160,10) use(?IncludeJob) values("1","0")
-  list at(4,18,292,156) use(?List) format("40R(2)|M~Table ID~@n_6@120L(2)|M~Description~@s30@120L(2)|M~Union ID & Name~@s40@")
+  list at(4,18,312,156) use(?List) vscroll format("32R(2)|M*~Table ID~@n_6@110L(2)|M*~Description~@s30@[40L(2)|M*~Union ID~@s10@110L(2)|M*~Name~@s30@]|M~Union ID & Name~")
   button "&Select" at(4,180,44,16) use(?Select)
   button "" at(52,180,18,16) use(?SendTo) icon("sendto.ico") tip("Send List Contents To...")
-  button "Close" at(252,180,44,16) use(?Close) std(close)
+  button "Close" at(222,180,44,16) use(?Close) std(close)
+  button "Help" at(272,180,44,16) use(?Help)
 end
 )TPL")
 

@@ -1,18 +1,81 @@
-// The union wage (fringe benefit) tables picker (BrowsePRUnTabl), as the other pay type form calls
-// it: the tables by number with their union, the job-specific ones only when asked for.
+// The union wage table picker (BrowsePRUnTabl): every wage table by number with its union, the job
+// fringe tables only while "Display Job Specific Fringe Tables" is ticked. The employee form, the other
+// pay type form, the timesheet line editors and the hand check lines call it with request 4.
 #include <memory>
 
 #include "cvnpr/frame/module.h"
-#include "cvnpr/frame/window_frame.h"
+#include "cvnpr/setup/code_lists.h"
 #include "cvnpr/setup/setup.h"
 #include "platform/data/globals.h"
-#include "platform/data/sendto.h"
 #include "platform/data/tables.h"
-#include "platform/framework/browse.h"
 #include "platform/rt/expr.h"
+#include "platform/rt/value.h"
 #include "platform/ui/template.h"
 
 CVN_USE_WINDOW_TEMPLATES(cvnprset);
+
+namespace cvnpr {
+namespace {
+
+// The union of the wage table in PRUT into PRUH (cleared when the table belongs to no union).
+void ReadUnionOfTable() {
+  const long long number = rt::Value(PRUT.UnionID.clip()).toLong();
+  db::clear(PRUH);
+  if (number <= 0 || number > 65535) return;
+  PRUH.UnionID = static_cast<std::uint16_t>(number);
+  if (!db::get(PRUH.KEYUNIONID)) db::clear(PRUH);
+}
+
+class WageTablePicker : public SetupList {
+ public:
+  using SetupList::SetupList;
+  std::uint8_t IncludeJob = 0;
+  rt::FString<30> unionName;
+  std::uint16_t unionNumber = 0;
+  bool bound = false;
+
+  int Init() override {
+    Errors = &cvnpr::Errors();
+    const std::uint16_t callerTable = PRUT.TableID;
+    int rc = WindowManager::Init();
+    if (rc != fw::Level::Benign) return rc;
+    rt::pushBind();
+    bound = true;
+    rt::bind("IncludeJob", IncludeJob);
+    W().bindUse("?IncludeJob", ui::bind(IncludeJob));
+    list.AddSortOrder(&PRUT.KEYTABLEID);
+    list.SetFilter("(IncludeJob=1 OR (IncludeJob=0 AND PRUT:JobID=''))");
+    list.AddResetField(rt::Ref::of(IncludeJob));
+    list.AddField("PRUT:TableID");
+    list.AddField("PRUT:Description");
+    list.AddField("PRUT:UnionID");
+    list.AddField(rt::Ref::of(unionName));
+    list.AddField("PRUT:JobID");
+    list.AddField(rt::Ref::of(unionNumber));
+    list.onRow = [this] {
+      ReadUnionOfTable();
+      unionName = PRUH.Description.view();
+      unionNumber = PRUH.UnionID;
+    };
+    OpenList();
+    db::clear(PRUT);
+    PRUT.TableID = callerTable;
+    list.ResetFromBuffer();
+    return rc;
+  }
+  int Kill() override {
+    // A pick leaves its union beside it (read while the tables are still open).
+    if (Response == fw::RequestCompleted && PRUH.file().isOpen())
+      ReadUnionOfTable();
+    int rc = SetupList::Kill();
+    if (bound) rt::popBind();
+    bound = false;
+    return rc;
+  }
+};
+
+}  // namespace
+}  // namespace cvnpr
 
 void BrowsePRUnTabl() {
   using namespace cvnpr;
@@ -24,69 +87,6 @@ void BrowsePRUnTabl() {
   d.ok.clear();
   d.cancel.clear();
   d.files = {&PRUT.file(), &PRUH.file()};
-  struct UnionTableBrowse : fw::BrowseClass {
-    using fw::BrowseClass::BrowseClass;
-    rt::FString<40> unionText;
-    void SetQueueRecord() override {
-      std::string text = std::to_string(PRUT.UnionID);
-      db::clear(PRUH);
-      PRUH.UnionID = PRUT.UnionID;
-      if (PRUT.UnionID != 0 && db::set(PRUH.KEYUNIONID, PRUH.KEYUNIONID) && db::next(PRUH) && PRUH.UnionID == PRUT.UnionID)
-        text += " " + PRUH.UnionName.clip();
-      unionText = PRUT.UnionID != 0 ? text : std::string();
-    }
-  };
-  struct Picker : FramedWindow {
-    using FramedWindow::FramedWindow;
-    UnionTableBrowse list{*this, PRUT.file(), {.stripe = true}};
-    std::uint8_t IncludeJob = 0;
-    int sendTo = 0;
-    bool bound = false;
-    int Init() override {
-      Errors = &cvnpr::Errors();
-      const std::uint16_t callerTable = PRUT.TableID;
-      int rc = WindowManager::Init();
-      if (rc != fw::Level::Benign) return rc;
-      rt::pushBind();
-      bound = true;
-      rt::bind("IncludeJob", IncludeJob);
-      W().bindUse("?IncludeJob", ui::bind(IncludeJob));
-      sendTo = W().feq("?SendTo");
-      list.AddSortOrder(&PRUT.KEYTABLEID);
-      list.SetFilter("(IncludeJob=1 OR (IncludeJob=0 AND PRUT:JobID=''))");
-      list.AddResetField(rt::Ref::of(IncludeJob));
-      list.AddField("PRUT:TableID");
-      list.AddField("PRUT:Description");
-      list.AddField(rt::Ref::of(list.unionText));
-      list.Init();
-      db::clear(PRUT);
-      PRUT.TableID = callerTable;
-      list.ResetFromBuffer();
-      W().setFocus(list.ListControl);
-      frame.Open(*this, {list.ListControl});
-      return rc;
-    }
-    int TakeAccepted() override {
-      if (Field() == sendTo && sendTo) {
-        if (list.Records() == 0) return fw::Level::Notify;
-        list.SetFileLoaded(true);
-        data::SendToRequest req;
-        req.Header = W().caption;
-        req.CallingModule = &PRUT;
-        req.Format = W()[list.ListControl].format.text;
-        req.ListControl = list.ListControl;
-        SendTo_Window(W()[list.ListControl], 528, req, 0);
-        return fw::Level::Notify;
-      }
-      return FramedWindow::TakeAccepted();
-    }
-    int Kill() override {
-      int rc = FramedWindow::Kill();
-      if (bound) rt::popBind();
-      bound = false;
-      return rc;
-    }
-  };
-  Picker wm(std::move(d));
+  WageTablePicker wm(std::move(d), PRUT.file(), {.stripe = true});
   wm.Run();
 }

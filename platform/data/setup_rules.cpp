@@ -34,6 +34,8 @@ void EnsureSetupRules() {
     fw::declareRelation(PRTAXTBL_desc(), []() -> db::File& { return PRTI; }, "KEYTABLEID", fw::DeleteRule::Cascade);
     fw::declareRelation(PRPAYPAK_desc(), []() -> db::File& { return PRPI; }, "KEYPAYPAKID", fw::DeleteRule::Cascade,
                         {"RecordID"});
+    // A wage table's fringe lines go with it.
+    fw::declareRelation(PRUNTABL_desc(), []() -> db::File& { return PRUD; }, "KEYTABLEID", fw::DeleteRule::Cascade);
     fw::setPrimer("PRTAXITM", primeTaxLine);
     fw::setPrimer("PRSTATE", primeState);
   });

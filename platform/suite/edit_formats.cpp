@@ -91,6 +91,13 @@ std::string EDITZIPCODE(std::string_view zip) {
   return t;
 }
 
+std::string EDITACCOUNTNUM(std::string_view account) {
+  std::string t = trimFmt(account);
+  for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  t.resize(12, ' ');
+  return t;
+}
+
 namespace suite {
 
 bool PhoneNumberValid(std::string_view phone) {

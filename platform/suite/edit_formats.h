@@ -3,6 +3,8 @@
 //   EDITPHONENUM("8015551234")  -> "(801) 555-1234"     EDITPHONENUM("5551234") -> "555-1234"
 //   EDITZIPCODE("841011234")    -> "84101-1234"         EDITZIPCODE("K1A0B1")   -> "K1A 0B1"
 //
+//   EDITACCOUNTNUM(" 2140 ")   -> "2140        "       EDITACCOUNTNUM("ab-100")  -> "AB-100      "
+//
 // Text that is not a number of a known length (letters, extensions, other countries' numbers) is
 // kept as typed, only trimmed; the checks that refuse a wrong form are PhoneNumberValid / ZipCodeValid.
 #pragma once
@@ -12,6 +14,9 @@
 
 std::string EDITPHONENUM(std::string_view phone);
 std::string EDITZIPCODE(std::string_view zip);
+// A ledger account as typed, in the suite's account form: outer blanks dropped, letters upper case,
+// left-aligned in the 12 characters an account holds (longer text is cut).
+std::string EDITACCOUNTNUM(std::string_view account);
 
 namespace suite {
 // A phone number is blank or holds 7, 10 or 11 (leading 1) digits besides separators ( ) - . + and
