@@ -312,3 +312,23 @@ TEST_F(UnionRulesTest, TransactionFormCaptionPremiumAndLookups) {
 }
 
 }  // namespace
+
+namespace {
+
+// The paycheck list's limits: "Limit by Employee" before any employee is chosen lists employee 0's
+// paychecks (none); "Limit by Period End Date" with no date lists none, with a date that date's.
+TEST_F(UnionRulesTest, PaycheckListFollowsItsLimits) {
+  addMember(101, "Able", 10, 20, 30, 0);
+  addMember(102, "Baker", 10, 20, 30, 0);
+  ASSERT_TRUE(co.addTransaction(1, 101, [](PRTRANS_Record& t) { t.PeriodEndDate = 82000; }));
+  ASSERT_TRUE(co.addTransaction(2, 102, [](PRTRANS_Record& t) { t.PeriodEndDate = 82007; }));
+  ui::Script s;
+  s.on("BrowsePRUnTran").expectRows("?PaycheckList", {"101|Pat Able", "102|Pat Baker"})
+      .check("?LimByEmp").expectRows("?PaycheckList", {}).check("?LimByEmp", false)
+      .check("?LimByDate").expectRows("?PaycheckList", {})
+      .type("?DateLim", "7/8/25").expectRows("?PaycheckList", {"102|Pat Baker"}).press("Close");
+  s.run([] { BrowsePRUnTran(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+}
+
+}  // namespace
