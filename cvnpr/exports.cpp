@@ -18,6 +18,7 @@
 #include "cvnpr/timesheets/pay_packages.h"
 #include "cvnpr/timesheets/pay_considerations.h"
 #include "cvnpr/timesheets/timesheets.h"
+#include "cvnpr/union/union_forms.h"
 #include "cvnpr/union/union_setup.h"
 #include "platform/framework/globals.h"
 #include "platform/suite/pickers.h"
@@ -151,6 +152,12 @@ void RegisterModuleExports() {
   add("GetTotalHours", "", GetTotalHours);
   add("PRINTALIGNMENTPRCHECK", "", PRINTALIGNMENTPRCHECK);
   add("PrintPRCheckFM", "", PrintPRCheckFM);
+  // The unions, the global pay increase and the union transactions.
+  add("BrowsePRUnHd", "Union Setup", BrowsePRUnHd);
+  add("UpdatePRUnHd", "", UpdatePRUnHd);
+  add("GlobalPayIncrease", "Global Pay Increase by Union Table", GlobalPayIncrease);
+  add("BrowsePRUnTran", "Union Transactions", BrowsePRUnTran);
+  add("UpdatePRUnTran", "", UpdatePRUnTran);
 }
 
 std::vector<ExportedProcedure>& registry() {

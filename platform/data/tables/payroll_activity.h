@@ -279,7 +279,8 @@ CVN_TABLE(PRTDED, PRTRD, "PRTDed", PRTDED_TABLE)
   KEY(KEYEMPLOYEEFRINGE, DUP, EmployeeID, FringeID)
 CVN_TABLE(PRTFRNG, PRTF, "PRTFrng", PRTFRNG_TABLE)
 
-// A posted payroll line of a transaction.
+// A posted payroll line of a transaction. FRTable: the union wage table (PRUT:TableID) the line was
+// paid under, 0 none; the union transactions window lets the user change it.
 #define PRDETAIL_TABLE(FIELD, KEY) \
   FIELD(RecordID, ULONG) \
   FIELD(TransID, LONG) \
@@ -304,6 +305,7 @@ CVN_TABLE(PRTFRNG, PRTF, "PRTFrng", PRTFRNG_TABLE)
   FIELD(Description, STRING(30)) \
   FIELD(EquipmentID, STRING(10)) \
   FIELD(CostCategory, STRING(10)) \
+  FIELD(FRTable, USHORT) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
   KEY(KEYTRANSID, DUP, TransID) \
   KEY(KEYJOBID, DUP, JobID) \
