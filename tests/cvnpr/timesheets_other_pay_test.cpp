@@ -5,6 +5,7 @@
 
 #include "cvnpr/timesheets/hours_entered.h"
 #include "cvnpr/timesheets/line_form.h"
+#include "cvnpr/timesheets/line_rules.h"
 #include "cvnpr/timesheets/other_pay.h"
 #include "cvnpr/timesheets/timesheet_grid.h"
 #include "platform/framework/file_manager.h"

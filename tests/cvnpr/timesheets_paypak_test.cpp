@@ -3,6 +3,7 @@
 
 #include "cvnpr/timesheets/pay_packages.h"
 #include "platform/framework/file_manager.h"
+#include "platform/ui/events.h"
 #include "platform/ui/headless.h"
 #include "tests/cvnpr/timesheets_fixture.h"
 
