@@ -4,6 +4,8 @@
 // and the active employees nothing was listed for. It runs on the report kit from one saved setting.
 #include <algorithm>
 #include <cctype>
+#include <deque>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -139,7 +141,17 @@ class ProofListing : public fw::SettingReportRun {
   bool showPay_ = true, premium_ = false, railroad_ = false;
   std::vector<std::string> limits_;
   std::vector<ProofTHQ> thq_;
-  std::vector<ProofTDQ> tdq_;
+  // The batch's lines as collected; a deque, so that a line never moves once read (the orders below
+  // sort pointers to them, not the lines themselves).
+  std::deque<ProofTDQ> tdq_;
+
+  std::vector<const ProofTDQ*> linesInOrder(const std::function<bool(const ProofTDQ&, const ProofTDQ&)>& before) const {
+    std::vector<const ProofTDQ*> out;
+    out.reserve(tdq_.size());
+    for (const ProofTDQ& q : tdq_) out.push_back(&q);
+    std::stable_sort(out.begin(), out.end(), [&](const ProofTDQ* a, const ProofTDQ* b) { return before(*a, *b); });
+    return out;
+  }
   std::map<unsigned, ProofSQ> sq_;
   std::set<std::string> notes_;
   std::set<unsigned> listedEmployees_;
@@ -654,16 +666,16 @@ class ProofListing : public fw::SettingReportRun {
       return a.TimesheetID < b.TimesheetID;
     });
     const bool byDate = PRLIM.OtherIncome == 1;
-    std::stable_sort(tdq_.begin(), tdq_.end(), [&](const ProofTDQ& a, const ProofTDQ& b) {
+    const std::vector<const ProofTDQ*> lines = linesInOrder([byDate](const ProofTDQ& a, const ProofTDQ& b) {
       if (a.TimesheetID != b.TimesheetID) return a.TimesheetID < b.TimesheetID;
       return byDate ? a.Date < b.Date : a.InputOrder < b.InputOrder;
     });
     for (const ProofTHQ& h : thq_) {
       eReg_ = eOvt_ = ePrem_ = eGross_ = Decimal();
-      auto first = std::lower_bound(tdq_.begin(), tdq_.end(), h.TimesheetID,
-                                    [](const ProofTDQ& q, unsigned long id) { return q.TimesheetID < id; });
+      auto first = std::lower_bound(lines.begin(), lines.end(), h.TimesheetID,
+                                    [](const ProofTDQ* q, unsigned long id) { return q->TimesheetID < id; });
       auto last = first;
-      while (last != tdq_.end() && last->TimesheetID == h.TimesheetID) ++last;
+      while (last != lines.end() && (*last)->TimesheetID == h.TimesheetID) ++last;
       if (h.Type == 3) {
         printCheckBlock(h);
       } else {
@@ -676,10 +688,11 @@ class ProofListing : public fw::SettingReportRun {
         }
         r.print("COLHEAD");
         for (auto it = first; it != last; ++it) {
-          setLine(*it);
+          const ProofTDQ& q = **it;
+          setLine(q);
           r.print("LINE");
-          sumLine(*it, &h);
-          exportLine(*it, &h);
+          sumLine(q, &h);
+          exportLine(q, &h);
         }
       }
       if (PRLIM.PriorYear == 1) printStandardDeductions(h);
@@ -703,7 +716,8 @@ class ProofListing : public fw::SettingReportRun {
       }
     std::map<unsigned long, const ProofTHQ*> owner;
     for (const ProofTHQ& h : thq_) owner[h.TimesheetID] = &h;
-    std::stable_sort(tdq_.begin(), tdq_.end(), [](const ProofTDQ& a, const ProofTDQ& b) { return a.JobID < b.JobID; });
+    const std::vector<const ProofTDQ*> lines =
+        linesInOrder([](const ProofTDQ& a, const ProofTDQ& b) { return a.JobID < b.JobID; });
     Decimal jReg, jOvt, jPrem, jGross;
     auto jobTotals = [&] {
       r.setValue("JobReg", jReg);
@@ -714,10 +728,10 @@ class ProofListing : public fw::SettingReportRun {
       jReg = jOvt = jPrem = jGross = Decimal();
       closeBlock();
     };
-    for (std::size_t i = 0; i < tdq_.size(); ++i) {
-      const ProofTDQ& q = tdq_[i];
-      if (i > 0 && q.JobID != tdq_[i - 1].JobID) jobTotals();
-      if (i == 0 || q.JobID != tdq_[i - 1].JobID) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const ProofTDQ& q = *lines[i];
+      if (i > 0 && q.JobID != lines[i - 1]->JobID) jobTotals();
+      if (i == 0 || q.JobID != lines[i - 1]->JobID) {
         setLine(q);
         r.print("JOBHEAD");
         r.print("JOBCOLHEAD");
@@ -734,7 +748,7 @@ class ProofListing : public fw::SettingReportRun {
       sumLine(q, h);
       exportLine(q, h);
     }
-    if (!tdq_.empty()) jobTotals();
+    if (!lines.empty()) jobTotals();
   }
 
   void message(const std::string& text) {
