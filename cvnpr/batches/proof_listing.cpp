@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -400,15 +401,22 @@ class ProofListing : public fw::SettingReportRun {
     }
   }
 
-  // The lines of the timesheet in the PRTH buffer that pass the filter; true when any did.
+  // The lines of the timesheet in the PRTH buffer that pass the filter; true when any did. One view
+  // serves every timesheet of the batch, opened again on each; a timesheet's lines come in one read.
+  std::unique_ptr<db::View> lines_;
   bool collectLines(ProofTHQ& h, bool handCheck) {
     bool any = false;
     const bool jobOrder = PRLIM.PrintOrder.clip() == "J";
     // Exactly the timesheet's lines (a range of the key, so no line of the next timesheet is read).
     PRTD.TimesheetID = static_cast<std::int32_t>(h.TimesheetID);
-    db::View lines(PRTD.file());
-    lines.setOrder(PRTD.KEYTIMESHEETID);
-    lines.setRange(1);
+    if (!lines_) {
+      lines_ = std::make_unique<db::View>(PRTD.file());
+      lines_->setOrder(PRTD.KEYTIMESHEETID);
+      lines_->setRange(1);
+      lines_->setReadAhead(256);
+    }
+    db::View& lines = *lines_;
+    lines.close();
     if (!lines.open()) return false;
     while (lines.next()) {
       if (!lineAccepted()) continue;
