@@ -4,7 +4,6 @@
 // and the active employees nothing was listed for. It runs on the report kit from one saved setting.
 #include <algorithm>
 #include <cctype>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -142,14 +141,31 @@ class ProofListing : public fw::SettingReportRun {
   bool showPay_ = true, premium_ = false, railroad_ = false;
   std::vector<std::string> limits_;
   std::vector<ProofTHQ> thq_;
-  // The batch's lines as collected; a deque, so that a line never moves once read (the orders below
-  // sort pointers to them, not the lines themselves).
-  std::deque<ProofTDQ> tdq_;
+  // The batch's lines as collected, in blocks of room made once, so that a line never moves once read
+  // (the orders below sort pointers to them, not the lines themselves) and the blocks serve every
+  // batch of the run.
+  static constexpr std::size_t kLinesPerBlock = 256;
+  std::vector<std::vector<ProofTDQ>> tdq_;
+  std::size_t tdqBlocksUsed_ = 0, tdqCount_ = 0;
+
+  ProofTDQ& newLine() {
+    if (tdqBlocksUsed_ == 0 || tdq_[tdqBlocksUsed_ - 1].size() == kLinesPerBlock) {
+      if (tdqBlocksUsed_ == tdq_.size()) tdq_.emplace_back().reserve(kLinesPerBlock);
+      ++tdqBlocksUsed_;
+    }
+    ++tdqCount_;
+    return tdq_[tdqBlocksUsed_ - 1].emplace_back();
+  }
+  void clearLines() {
+    for (std::vector<ProofTDQ>& b : tdq_) b.clear();
+    tdqBlocksUsed_ = tdqCount_ = 0;
+  }
 
   std::vector<const ProofTDQ*> linesInOrder(const std::function<bool(const ProofTDQ&, const ProofTDQ&)>& before) const {
     std::vector<const ProofTDQ*> out;
-    out.reserve(tdq_.size());
-    for (const ProofTDQ& q : tdq_) out.push_back(&q);
+    out.reserve(tdqCount_);
+    for (std::size_t b = 0; b < tdqBlocksUsed_; ++b)
+      for (const ProofTDQ& q : tdq_[b]) out.push_back(&q);
     std::stable_sort(out.begin(), out.end(), [&](const ProofTDQ* a, const ProofTDQ* b) { return before(*a, *b); });
     return out;
   }
@@ -427,7 +443,7 @@ class ProofListing : public fw::SettingReportRun {
         h.OvtHours += Decimal(PRTD.OvtHours);
         h.PremiumHours += Decimal(PRTD.PremiumHours);
       }
-      lineFigures(tdq_.emplace_back(), jobOrder);
+      lineFigures(newLine(), jobOrder);
       any = true;
     }
     return any;
@@ -435,7 +451,7 @@ class ProofListing : public fw::SettingReportRun {
 
   void collect(unsigned batch) {
     thq_.clear();
-    tdq_.clear();
+    clearLines();
     batchHasEntries_ = batchHasVoid_ = false;
     const std::string batchText = std::to_string(batch);
     PRTH.BatchID = batchText;
@@ -581,14 +597,45 @@ class ProofListing : public fw::SettingReportRun {
     if (!deduction) s.GrossPay += q.GrossPay;
   }
 
+  // The export's rows, kept as figures while the listing runs and written as text only when the user
+  // asks for the export (MakeExportLines).
+  struct ExportRow {
+    unsigned batch = 0;
+    bool hasEmployee = false;
+    unsigned employee = 0;
+    std::string name;
+    long date = 0;
+    Decimal reg, ovt, prem, gross;
+    std::string distribution, type;
+  };
+  std::vector<ExportRow> exportRows_;
+
   void exportLine(const ProofTDQ& q, const ProofTHQ* h) {
+    ExportRow& e = exportRows_.emplace_back();
+    e.batch = batchNumber_;
+    if (h) {
+      e.hasEmployee = true;
+      e.employee = h->EmployeeID;
+      e.name = h->FullName;
+    }
+    e.date = q.Date;
+    e.reg = q.RegHours;
+    e.ovt = q.OvtHours;
+    e.prem = q.PremiumHours;
+    e.gross = q.GrossPay;
+    e.distribution = q.JobAccount;
+    e.type = q.AccountType;
+  }
+
+  void MakeExportLines() override {
     auto cell = [](const Decimal& d) { return d.toString(2); };
-    exportLines.push_back(std::to_string(batchNumber_) + "\t" + (h ? std::to_string(h->EmployeeID) : std::string()) +
-                          "\t" + (h ? h->FullName : std::string()) + "\t" +
-                          proofLeftTrim(rt::format(static_cast<long long>(q.Date), "@d2")) + "\t" + cell(q.RegHours) + "\t" +
-                          cell(q.OvtHours) + "\t" + cell(q.PremiumHours) + "\t" +
-                          (showPay_ ? cell(q.GrossPay) : std::string()) + "\t" + proofLeftTrim(q.JobAccount) + "\t" +
-                          q.AccountType);
+    for (const ExportRow& e : exportRows_)
+      exportLines.push_back(std::to_string(e.batch) + "\t" + (e.hasEmployee ? std::to_string(e.employee) : std::string()) +
+                            "\t" + e.name + "\t" + proofLeftTrim(rt::format(static_cast<long long>(e.date), "@d2")) +
+                            "\t" + cell(e.reg) + "\t" + cell(e.ovt) + "\t" + cell(e.prem) + "\t" +
+                            (showPay_ ? cell(e.gross) : std::string()) + "\t" + proofLeftTrim(e.distribution) + "\t" +
+                            e.type);
+    exportRows_.clear();
   }
 
   void printCheckBlock(const ProofTHQ& h) {
