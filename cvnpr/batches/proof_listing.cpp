@@ -609,6 +609,12 @@ class ProofListing : public fw::SettingReportRun {
     std::string distribution, type;
   };
   std::vector<ExportRow> exportRows_;
+  // Room for the batch's rows before they are added (each line is exported once): rows are not moved
+  // row by row as the list grows.
+  void roomForExportRows() {
+    const std::size_t needed = exportRows_.size() + tdqCount_;
+    if (exportRows_.capacity() < needed) exportRows_.reserve(std::max(needed, 2 * exportRows_.capacity()));
+  }
 
   void exportLine(const ProofTDQ& q, const ProofTHQ* h) {
     ExportRow& e = exportRows_.emplace_back();
@@ -721,6 +727,7 @@ class ProofListing : public fw::SettingReportRun {
       return a.TimesheetID < b.TimesheetID;
     });
     const bool byDate = PRLIM.OtherIncome == 1;
+    roomForExportRows();
     const std::vector<const ProofTDQ*> lines = linesInOrder([byDate](const ProofTDQ& a, const ProofTDQ& b) {
       if (a.TimesheetID != b.TimesheetID) return a.TimesheetID < b.TimesheetID;
       return byDate ? a.Date < b.Date : a.InputOrder < b.InputOrder;
@@ -771,6 +778,7 @@ class ProofListing : public fw::SettingReportRun {
       }
     std::map<unsigned long, const ProofTHQ*> owner;
     for (const ProofTHQ& h : thq_) owner[h.TimesheetID] = &h;
+    roomForExportRows();
     const std::vector<const ProofTDQ*> lines =
         linesInOrder([](const ProofTDQ& a, const ProofTDQ& b) { return a.JobID < b.JobID; });
     Decimal jReg, jOvt, jPrem, jGross;
