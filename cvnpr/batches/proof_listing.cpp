@@ -4,7 +4,9 @@
 // and the active employees nothing was listed for. It runs on the report kit from one saved setting.
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -139,7 +141,34 @@ class ProofListing : public fw::SettingReportRun {
   bool showPay_ = true, premium_ = false, railroad_ = false;
   std::vector<std::string> limits_;
   std::vector<ProofTHQ> thq_;
-  std::vector<ProofTDQ> tdq_;
+  // The batch's lines as collected, in blocks of room made once, so that a line never moves once read
+  // (the orders below sort pointers to them, not the lines themselves) and the blocks serve every
+  // batch of the run.
+  static constexpr std::size_t kLinesPerBlock = 256;
+  std::vector<std::vector<ProofTDQ>> tdq_;
+  std::size_t tdqBlocksUsed_ = 0, tdqCount_ = 0;
+
+  ProofTDQ& newLine() {
+    if (tdqBlocksUsed_ == 0 || tdq_[tdqBlocksUsed_ - 1].size() == kLinesPerBlock) {
+      if (tdqBlocksUsed_ == tdq_.size()) tdq_.emplace_back().reserve(kLinesPerBlock);
+      ++tdqBlocksUsed_;
+    }
+    ++tdqCount_;
+    return tdq_[tdqBlocksUsed_ - 1].emplace_back();
+  }
+  void clearLines() {
+    for (std::vector<ProofTDQ>& b : tdq_) b.clear();
+    tdqBlocksUsed_ = tdqCount_ = 0;
+  }
+
+  std::vector<const ProofTDQ*> linesInOrder(const std::function<bool(const ProofTDQ&, const ProofTDQ&)>& before) const {
+    std::vector<const ProofTDQ*> out;
+    out.reserve(tdqCount_);
+    for (std::size_t b = 0; b < tdqBlocksUsed_; ++b)
+      for (const ProofTDQ& q : tdq_[b]) out.push_back(&q);
+    std::stable_sort(out.begin(), out.end(), [&](const ProofTDQ* a, const ProofTDQ* b) { return before(*a, *b); });
+    return out;
+  }
   std::map<unsigned, ProofSQ> sq_;
   std::set<std::string> notes_;
   std::set<unsigned> listedEmployees_;
@@ -388,15 +417,22 @@ class ProofListing : public fw::SettingReportRun {
     }
   }
 
-  // The lines of the timesheet in the PRTH buffer that pass the filter; true when any did.
+  // The lines of the timesheet in the PRTH buffer that pass the filter; true when any did. One view
+  // serves every timesheet of the batch, opened again on each; a timesheet's lines come in one read.
+  std::unique_ptr<db::View> lines_;
   bool collectLines(ProofTHQ& h, bool handCheck) {
     bool any = false;
     const bool jobOrder = PRLIM.PrintOrder.clip() == "J";
     // Exactly the timesheet's lines (a range of the key, so no line of the next timesheet is read).
     PRTD.TimesheetID = static_cast<std::int32_t>(h.TimesheetID);
-    db::View lines(PRTD.file());
-    lines.setOrder(PRTD.KEYTIMESHEETID);
-    lines.setRange(1);
+    if (!lines_) {
+      lines_ = std::make_unique<db::View>(PRTD.file());
+      lines_->setOrder(PRTD.KEYTIMESHEETID);
+      lines_->setRange(1);
+      lines_->setReadAhead(256);
+    }
+    db::View& lines = *lines_;
+    lines.close();
     if (!lines.open()) return false;
     while (lines.next()) {
       if (!lineAccepted()) continue;
@@ -407,7 +443,7 @@ class ProofListing : public fw::SettingReportRun {
         h.OvtHours += Decimal(PRTD.OvtHours);
         h.PremiumHours += Decimal(PRTD.PremiumHours);
       }
-      lineFigures(tdq_.emplace_back(), jobOrder);
+      lineFigures(newLine(), jobOrder);
       any = true;
     }
     return any;
@@ -415,7 +451,7 @@ class ProofListing : public fw::SettingReportRun {
 
   void collect(unsigned batch) {
     thq_.clear();
-    tdq_.clear();
+    clearLines();
     batchHasEntries_ = batchHasVoid_ = false;
     const std::string batchText = std::to_string(batch);
     PRTH.BatchID = batchText;
@@ -561,14 +597,51 @@ class ProofListing : public fw::SettingReportRun {
     if (!deduction) s.GrossPay += q.GrossPay;
   }
 
+  // The export's rows, kept as figures while the listing runs and written as text only when the user
+  // asks for the export (MakeExportLines).
+  struct ExportRow {
+    unsigned batch = 0;
+    bool hasEmployee = false;
+    unsigned employee = 0;
+    std::string name;
+    long date = 0;
+    Decimal reg, ovt, prem, gross;
+    std::string distribution, type;
+  };
+  std::vector<ExportRow> exportRows_;
+  // Room for the batch's rows before they are added (each line is exported once): rows are not moved
+  // row by row as the list grows.
+  void roomForExportRows() {
+    const std::size_t needed = exportRows_.size() + tdqCount_;
+    if (exportRows_.capacity() < needed) exportRows_.reserve(std::max(needed, 2 * exportRows_.capacity()));
+  }
+
   void exportLine(const ProofTDQ& q, const ProofTHQ* h) {
+    ExportRow& e = exportRows_.emplace_back();
+    e.batch = batchNumber_;
+    if (h) {
+      e.hasEmployee = true;
+      e.employee = h->EmployeeID;
+      e.name = h->FullName;
+    }
+    e.date = q.Date;
+    e.reg = q.RegHours;
+    e.ovt = q.OvtHours;
+    e.prem = q.PremiumHours;
+    e.gross = q.GrossPay;
+    e.distribution = q.JobAccount;
+    e.type = q.AccountType;
+  }
+
+  void MakeExportLines() override {
     auto cell = [](const Decimal& d) { return d.toString(2); };
-    exportLines.push_back(std::to_string(batchNumber_) + "\t" + (h ? std::to_string(h->EmployeeID) : std::string()) +
-                          "\t" + (h ? h->FullName : std::string()) + "\t" +
-                          proofLeftTrim(rt::format(static_cast<long long>(q.Date), "@d2")) + "\t" + cell(q.RegHours) + "\t" +
-                          cell(q.OvtHours) + "\t" + cell(q.PremiumHours) + "\t" +
-                          (showPay_ ? cell(q.GrossPay) : std::string()) + "\t" + proofLeftTrim(q.JobAccount) + "\t" +
-                          q.AccountType);
+    for (const ExportRow& e : exportRows_)
+      exportLines.push_back(std::to_string(e.batch) + "\t" + (e.hasEmployee ? std::to_string(e.employee) : std::string()) +
+                            "\t" + e.name + "\t" + proofLeftTrim(rt::format(static_cast<long long>(e.date), "@d2")) +
+                            "\t" + cell(e.reg) + "\t" + cell(e.ovt) + "\t" + cell(e.prem) + "\t" +
+                            (showPay_ ? cell(e.gross) : std::string()) + "\t" + proofLeftTrim(e.distribution) + "\t" +
+                            e.type);
+    exportRows_.clear();
   }
 
   void printCheckBlock(const ProofTHQ& h) {
@@ -654,16 +727,17 @@ class ProofListing : public fw::SettingReportRun {
       return a.TimesheetID < b.TimesheetID;
     });
     const bool byDate = PRLIM.OtherIncome == 1;
-    std::stable_sort(tdq_.begin(), tdq_.end(), [&](const ProofTDQ& a, const ProofTDQ& b) {
+    roomForExportRows();
+    const std::vector<const ProofTDQ*> lines = linesInOrder([byDate](const ProofTDQ& a, const ProofTDQ& b) {
       if (a.TimesheetID != b.TimesheetID) return a.TimesheetID < b.TimesheetID;
       return byDate ? a.Date < b.Date : a.InputOrder < b.InputOrder;
     });
     for (const ProofTHQ& h : thq_) {
       eReg_ = eOvt_ = ePrem_ = eGross_ = Decimal();
-      auto first = std::lower_bound(tdq_.begin(), tdq_.end(), h.TimesheetID,
-                                    [](const ProofTDQ& q, unsigned long id) { return q.TimesheetID < id; });
+      auto first = std::lower_bound(lines.begin(), lines.end(), h.TimesheetID,
+                                    [](const ProofTDQ* q, unsigned long id) { return q->TimesheetID < id; });
       auto last = first;
-      while (last != tdq_.end() && last->TimesheetID == h.TimesheetID) ++last;
+      while (last != lines.end() && (*last)->TimesheetID == h.TimesheetID) ++last;
       if (h.Type == 3) {
         printCheckBlock(h);
       } else {
@@ -676,10 +750,11 @@ class ProofListing : public fw::SettingReportRun {
         }
         r.print("COLHEAD");
         for (auto it = first; it != last; ++it) {
-          setLine(*it);
+          const ProofTDQ& q = **it;
+          setLine(q);
           r.print("LINE");
-          sumLine(*it, &h);
-          exportLine(*it, &h);
+          sumLine(q, &h);
+          exportLine(q, &h);
         }
       }
       if (PRLIM.PriorYear == 1) printStandardDeductions(h);
@@ -703,7 +778,9 @@ class ProofListing : public fw::SettingReportRun {
       }
     std::map<unsigned long, const ProofTHQ*> owner;
     for (const ProofTHQ& h : thq_) owner[h.TimesheetID] = &h;
-    std::stable_sort(tdq_.begin(), tdq_.end(), [](const ProofTDQ& a, const ProofTDQ& b) { return a.JobID < b.JobID; });
+    roomForExportRows();
+    const std::vector<const ProofTDQ*> lines =
+        linesInOrder([](const ProofTDQ& a, const ProofTDQ& b) { return a.JobID < b.JobID; });
     Decimal jReg, jOvt, jPrem, jGross;
     auto jobTotals = [&] {
       r.setValue("JobReg", jReg);
@@ -714,10 +791,10 @@ class ProofListing : public fw::SettingReportRun {
       jReg = jOvt = jPrem = jGross = Decimal();
       closeBlock();
     };
-    for (std::size_t i = 0; i < tdq_.size(); ++i) {
-      const ProofTDQ& q = tdq_[i];
-      if (i > 0 && q.JobID != tdq_[i - 1].JobID) jobTotals();
-      if (i == 0 || q.JobID != tdq_[i - 1].JobID) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const ProofTDQ& q = *lines[i];
+      if (i > 0 && q.JobID != lines[i - 1]->JobID) jobTotals();
+      if (i == 0 || q.JobID != lines[i - 1]->JobID) {
         setLine(q);
         r.print("JOBHEAD");
         r.print("JOBCOLHEAD");
@@ -734,7 +811,7 @@ class ProofListing : public fw::SettingReportRun {
       sumLine(q, h);
       exportLine(q, h);
     }
-    if (!tdq_.empty()) jobTotals();
+    if (!lines.empty()) jobTotals();
   }
 
   void message(const std::string& text) {

@@ -332,6 +332,7 @@ void Cursor::restart() {
   valid_ = false;
   delivered_ = -1;
   chunk_ = 4;
+  shortRead_ = false;
 }
 
 void Cursor::startAt(const unsigned char* rec, int terms, long long pos, bool inclusive) {
@@ -369,6 +370,14 @@ int Cursor::step(bool backward) {
       bound_.pos += backward ? 1 : -1;
     }
     endedBackward_ = -1;
+    bound_.rec = boundRec_.data();
+    if (fresh && shortRead_) {
+      // every row the last read found is delivered and it found fewer than it asked for: the end,
+      // without asking the store again (as the read that would have come back empty leaves it)
+      valid_ = false;
+      if (haveBound_ && !bound_.inclusive && !pivot_) endedBackward_ = backward ? 1 : 0;
+      return rt::err::RecordNotAvailable;
+    }
     Connection* c = s.db->connection();
     if (!c) return rt::errorCode();
     bound_.rec = boundRec_.data();
@@ -377,10 +386,11 @@ int Cursor::step(bool backward) {
     // writes as it reads (next, put, next ...) reads ahead only a few rows each time: growing
     // there would read and drop hundreds of rows per row.
     if (written) chunk_ = 4;
-    int limit = chunk_;
     int cap = static_cast<int>(262144 / file_->recordSize());
     if (cap > 256) cap = 256;
     if (cap < 4) cap = 4;
+    if (readAhead_ > 0 && !haveBound_ && !written) chunk_ = std::min(readAhead_, cap);
+    int limit = chunk_;
     if (!written && chunk_ < cap) chunk_ = chunk_ * 2 > cap ? cap : chunk_ * 2;
     if (int e = c->fetch(file_->desc(), order_, ranges_, haveBound_ ? &bound_ : nullptr, backward, limit, batch_,
                           columns_.empty() ? nullptr : &columns_)) {
@@ -389,6 +399,7 @@ int Cursor::step(bool backward) {
     }
     valid_ = true;
     backward_ = backward;
+    shortRead_ = readAhead_ > 0 && batch_.count < limit;
     stamp_ = *s.tableStamp;
     epoch_ = threadEpoch();
     delivered_ = -1;

@@ -31,6 +31,9 @@ class Cursor {
   bool aheadSurvivesOwnWrite() const;
   // 0 with the row in the file's buffer, 33 at the end (error not set), another code on error (set).
   int step(bool backward);
+  // Reads `rows` at once from the start (instead of 4, doubling up to the cap), and takes a read
+  // that comes back short as the end of the rows (see View::setReadAhead). 0: the usual reading.
+  void setReadAhead(int rows) { readAhead_ = rows > 0 ? rows : 0; }
 
  private:
   File* file_ = nullptr;
@@ -45,6 +48,8 @@ class Cursor {
   std::uint64_t stamp_ = 0, epoch_ = 0;
   int delivered_ = -1;
   int chunk_ = 4;
+  int readAhead_ = 0;
+  bool shortRead_ = false;   // the last read, with a read-ahead, gave fewer rows than it asked for
   bool pivot_ = false;
   long long pivotPos_ = 0;
   int endedBackward_ = -1;  // after reading past the end: 0 forwards, 1 backwards

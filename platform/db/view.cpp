@@ -196,6 +196,8 @@ void View::setOrder(const Key& key) { impl_->key = key.index(); }
 void View::setOrder(std::string_view orderText) { impl_->orderText = std::string(orderText); }
 void View::setFilter(std::string_view filterText) { impl_->filterText = std::string(trim(filterText)); }
 
+void View::setReadAhead(int rows) { impl_->primaryCursor.setReadAhead(rows); }
+
 void View::setRange(int components) {
   Impl::PendingRange r;
   r.components = components;

@@ -49,6 +49,11 @@ class View {
   // ranges of one of the numbers hold (the store drops the others before they are read).
   bool setRange(std::string_view field, const rt::Value& lo, const rt::Value& hi, int alternative = 0);
   void clearRanges();
+  // A view that reads its whole range in one go (the lines of one document) says how many rows it
+  // expects: the first read asks for that many at once (instead of 4, doubling), and a read that
+  // comes back with fewer rows than it asked for is the end, without asking the store again. Rows
+  // another program adds meanwhile are then not seen, as rows added behind the read ahead are not.
+  void setReadAhead(int rows);
 
   // A test that refuses rows before they are read whole: each row is first read with only `fields`
   // (fields of the primary table, with the order's and the ranges' own), the other fields cleared;

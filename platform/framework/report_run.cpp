@@ -260,6 +260,7 @@ void ReportRun::finish() {
     mailed_ = services_.mailPdf(m);
   }
   if (out_.exportMe == 1 && services_.writeExport && (eof_ || partial_) && !discard_) {
+    MakeExportLines();
     std::vector<std::string> lines = exportLines;
     lines.emplace_back();
     lines.emplace_back("Report Parameters:");

@@ -136,6 +136,9 @@ class ReportRun {
   virtual void NothingToPrint(std::string& title, std::string& text);
   // Export lines collected by the body (tab-separated); the run adds the parameters and hands them on.
   std::vector<std::string> exportLines;
+  // Called only when the export is to be written, before exportLines is read: a body that keeps its
+  // export rows in a form of its own makes the lines here, so a run nobody exports makes none.
+  virtual void MakeExportLines() {}
   std::vector<std::string> exportParameters;
 
   // ---- state for the body

@@ -270,12 +270,18 @@ void Report::setValue(std::string_view use, Cell value) {
   else values_.emplace(std::string(use), std::move(value));
 }
 
-void Report::clearValues() { values_.clear(); }
+void Report::clearValues() {
+  values_.clear();
+  std::fill(valueOfControl_.begin(), valueOfControl_.end(), nullptr);
+}
 
-const Cell* Report::valueOf(const std::string& use, Cell& scratch) const {
-  auto it = values_.find(std::string_view(use));
-  if (it != values_.end()) return &it->second;
-  if (resolver_ && resolver_(use, scratch)) return &scratch;
+const Cell* Report::controlValue(const Control& c, Cell& scratch) {
+  const auto ci = static_cast<std::size_t>(&c - t_.controls.data());
+  if (valueOfControl_.size() != t_.controls.size()) valueOfControl_.assign(t_.controls.size(), nullptr);
+  if (const Cell* known = valueOfControl_[ci]) return known;
+  auto it = values_.find(std::string_view(c.use));
+  if (it != values_.end()) return valueOfControl_[ci] = &it->second;
+  if (resolver_ && resolver_(c.use, scratch)) return &scratch;
   return nullptr;
 }
 
@@ -295,7 +301,7 @@ std::string Report::controlText(const Control& c) {
   if (!c.sumOf.empty()) return applyPicture(sums_[static_cast<std::size_t>(&c - t_.controls.data())], c.picture);
   if (c.use.empty()) return c.text;
   Cell scratch;
-  const Cell* v = valueOf(c.use, scratch);
+  const Cell* v = controlValue(c, scratch);
   return v ? applyPicture(*v, c.picture) : std::string();
 }
 
@@ -434,6 +440,7 @@ bool Report::drawBand(int index, int x, int y) {
 
 bool Report::startPage() {
   page_ = std::make_unique<Page>();
+  page_->items.reserve(itemsOnLastPage_);   // pages of a report hold about as many items each
   std::fill(pageFontOf_.begin(), pageFontOf_.end(), -1);
   page_->width = pageWidth();
   page_->height = pageHeight();
@@ -480,6 +487,7 @@ bool Report::finishPage() {
   }
   if (page_->hasPageCount) pagesWithCount_.push_back(static_cast<int>(pages_.size()));
   pages_.push_back(PageEntry{file, page_->width, page_->height});
+  itemsOnLastPage_ = page_->items.size();
   page_.reset();
   return true;
 }

@@ -144,9 +144,6 @@ class Report {
   bool finishPage();
   int bandHeight(const Band& b) const;
   bool cellOf(const std::string& use, Cell& v) const;
-  // The value a control shows, without copying it: in the values set, else the resolver's answer
-  // in `scratch`; null when neither has it.
-  const Cell* valueOf(const std::string& use, Cell& scratch) const;
   std::string controlText(const Control& c);
   void accumulate(const Band& b);
   bool groupsBefore(int bandIndex);
@@ -172,12 +169,19 @@ class Report {
     bool operator()(std::string_view a, std::string_view b) const;
   };
   std::unordered_map<std::string, Cell, NoCaseHash, NoCaseEqual> values_;
+  // Each control's value in values_, found once: an element of the map keeps its place until it is
+  // erased (clearValues forgets them all). Null: not looked up yet, or not set (the resolver's).
+  std::vector<const Cell*> valueOfControl_;
+  // The value a control shows, without copying it: in the values set, else the resolver's answer
+  // in `scratch`; null when neither has it.
+  const Cell* controlValue(const Control& c, Cell& scratch);
   Resolver resolver_;
   PageNamer namer_;
   PageList pages_;
   PageFileKeeper keeper_;
   std::vector<int> pagesWithCount_;      // indexes into pages_
   std::unique_ptr<Page> page_;           // the page being filled
+  std::size_t itemsOnLastPage_ = 0;
   int pageNo_ = 0;
   int rowTop_ = 0, rowHeight_ = 0, rowX_ = 0;
   bool rowOpen_ = false, rowAcross_ = false, pageHasBody_ = false;

@@ -28,14 +28,17 @@ constexpr std::uint32_t kMaxText = 1u << 24;
 
 class Writer {
  public:
+  void reserve(std::size_t n) { buf_.reserve(n); }
   void bytes(const void* p, std::size_t n) { buf_.append(static_cast<const char*>(p), n); }
   void u8(std::uint8_t v) { buf_.push_back(static_cast<char>(v)); }
   void u16(std::uint16_t v) {
-    u8(static_cast<std::uint8_t>(v));
-    u8(static_cast<std::uint8_t>(v >> 8));
+    const char b[2] = {static_cast<char>(v), static_cast<char>(v >> 8)};
+    buf_.append(b, 2);
   }
   void u32(std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) u8(static_cast<std::uint8_t>(v >> (8 * i)));
+    const char b[4] = {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+                       static_cast<char>(v >> 24)};
+    buf_.append(b, 4);
   }
   void i32(int v) { u32(static_cast<std::uint32_t>(v)); }
   void str(const std::string& s) {
@@ -167,6 +170,11 @@ std::uint16_t Page::fontIndex(const PageFont& f) {
 
 bool writePageFile(const std::string& path, const Page& page, std::string& error) {
   Writer w;
+  // the file's size, known before writing: the buffer is made once
+  std::size_t size = kHeaderSize + 4;
+  for (const PageFont& f : page.fonts) size += 9 + f.face.size();
+  for (const PageItem& it : page.items) size += 37 + it.text.size();
+  w.reserve(size);
   w.bytes(kMagic, 8);
   w.u16(kVersion);
   w.u16(page.hasPageCount ? 1 : 0);

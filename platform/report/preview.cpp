@@ -18,6 +18,7 @@
 #include "platform/report/render.h"
 #include "platform/rt/files.h"
 #include "platform/rt/ini.h"
+#include "platform/ui/driver.h"
 #include "platform/ui/message.h"
 #include "platform/ui/template.h"
 #include "platform/ui/window.h"
@@ -259,15 +260,22 @@ class PreviewRun {
   void paint() {
     clampScroll();
     const double d = dpi();
-    const std::string png = newImageName();
+    // The picture is painted only for someone to see: a driver that shows the window, or a caller
+    // that looks at the view. A script run without either (a report run to its pages) skips it.
+    const bool wanted = ui::driver().shows() || req_.onShow;
+    std::string png;
     int iw = 0, ih = 0;
-    const bool ok = paintView(loaded_ ? &current_ : nullptr, pageW_, pageH_, d, viewWidth(), viewHeight(),
-                              scrollX_, scrollY_, png, iw, ih);
-    // keep the file shown last and the one before it (a driver may still be loading it)
-    images_.push_back(png);
-    while (images_.size() > 2) {
-      removeFile(images_.front());
-      images_.erase(images_.begin());
+    bool ok = false;
+    if (wanted) {
+      png = newImageName();
+      ok = paintView(loaded_ ? &current_ : nullptr, pageW_, pageH_, d, viewWidth(), viewHeight(), scrollX_, scrollY_,
+                     png, iw, ih);
+      // keep the file shown last and the one before it (a driver may still be loading it)
+      images_.push_back(png);
+      while (images_.size() > 2) {
+        removeFile(images_.front());
+        images_.erase(images_.begin());
+      }
     }
     w_->setText(fPage_, ok ? png : std::string());
     zoomPick_ = zoom_;

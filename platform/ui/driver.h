@@ -23,6 +23,9 @@ class Driver {
  public:
   virtual ~Driver() = default;
   virtual std::string name() const = 0;
+  // Whether the driver draws windows for someone to see (pictures included): a window may leave out
+  // work whose only use is to be seen (painting a picture file) when it does not.
+  virtual bool shows() const { return true; }
 
   // Windows. opened/closed/changed tell the driver about the model; the driver never owns windows.
   virtual void opened(Window&) {}

@@ -77,6 +77,7 @@ class HeadlessDriver : public Driver {
  public:
   HeadlessDriver();
   std::string name() const override { return "headless"; }
+  bool shows() const override { return false; }
 
   void addStep(Step s);
   std::size_t stepsLeft() const;

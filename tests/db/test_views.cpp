@@ -136,6 +136,52 @@ TEST_P(ViewsTest, RangesOnLeadingKeyComponents) {
   EXPECT_EQ(empIds(a), (std::vector<unsigned>{3}));
 }
 
+// A view that reads its range in one go: every row, also past one read's worth; the end found
+// without asking again; turning round at the end; the view opened again on another range; and a
+// row the thread adds meanwhile is seen.
+TEST_P(ViewsTest, ReadAheadGivesTheWholeRange) {
+  for (unsigned id = 20; id < 30; ++id) ASSERT_TRUE(addTrans(id, 5, "1.00"));
+  auto rangeOf = [](db::View& v, unsigned emp) {
+    v.close();
+    db::clear(TR);
+    TR.EmployeeID = static_cast<std::uint16_t>(emp);
+    std::vector<unsigned> ids;
+    if (!v.open()) return ids;
+    while (v.next()) ids.push_back(TR.TransID);
+    return ids;
+  };
+  db::View plain(TR);   // the usual reading, to compare with
+  plain.setOrder(TR.KEYEMPLOYEEID);
+  plain.setRange(1);
+  for (int ahead : {4, 256}) {
+    SCOPED_TRACE(ahead);
+    db::View v(TR);
+    v.setOrder(TR.KEYEMPLOYEEID);
+    v.setRange(1);
+    v.setReadAhead(ahead);
+    const std::vector<unsigned> five = rangeOf(plain, 5);
+    ASSERT_GE(five.size(), 10u);
+    EXPECT_EQ(rangeOf(v, 5), five);
+    EXPECT_EQ(rt::errorCode(), 33);
+    ASSERT_TRUE(v.previous());   // turning round: the row last read comes first again
+    EXPECT_EQ(TR.TransID, five.back());
+    EXPECT_EQ(rangeOf(v, 1), (std::vector<unsigned>{11, 10}));
+
+    // a row of the range added by this thread after the read is still read
+    const unsigned added = ahead == 4 ? 15 : 14;   // below the others: read last
+    v.close();
+    db::clear(TR);
+    TR.EmployeeID = 5;
+    ASSERT_TRUE(v.open());
+    ASSERT_TRUE(v.next());
+    ASSERT_TRUE(addTrans(added, 5, "2.00"));
+    std::vector<unsigned> rest;
+    while (v.next()) rest.push_back(TR.TransID);
+    EXPECT_EQ(rest.size(), five.size());
+    EXPECT_EQ(rest.back(), added);
+  }
+}
+
 TEST_P(ViewsTest, OneToOneJoinsOuterAndInner) {
   db::View outer(TR);
   outer.setOrder(TR.KEYTRANSID);

@@ -240,6 +240,17 @@ TEST_F(Preview, PageImageAsPng) {
   EXPECT_TRUE(ink) << "the page's text is painted";
 }
 
+// Without a driver that shows the window or a caller that looks at the view, nobody sees the page's
+// picture: none is painted (a report run to its pages under a script skips that work).
+TEST_F(Preview, NoPictureWhenNobodyLooks) {
+  ui::Script s;
+  s.on("PRINTPREVIEW").expect("?PageOf", "Page 1 of 3").expect("?Page", "").press("?Next").expect("?Page", "").close();
+  int result = -1;
+  s.run([&] { result = report::PRINTPREVIEW(pages, report::PreviewRequest{}); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(result, report::kPreviewClosed);
+}
+
 TEST_F(Preview, UnreadablePageShowsBlankWithTheReason) {
   report::PageList broken = pages;
   broken[1].file = dir.file("missing.pg");

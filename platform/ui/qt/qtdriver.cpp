@@ -2180,6 +2180,7 @@ void activate(QtWin& win) {
 class QtScriptDriver : public HeadlessDriver {
  public:
   std::string name() const override { return "qt script"; }
+  bool shows() const override { return qt_ != nullptr; }
   void attach(Gui* gui, QtDriver* qt) {
     gui_ = gui;
     qt_ = qt;
