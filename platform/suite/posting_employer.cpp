@@ -89,7 +89,9 @@ bool emplState(PayResult& r, const std::string& state, const char* what) {
 // A rate and its wage limit are set together, or neither is: one without the other is missing setup.
 bool emplPair(PayResult& r, bool rate, bool limit, const std::string& where, const char* rateName, const char* limitName) {
   if (rate == limit) return true;
-  return emplMissing(r, where + " has " + (rate ? rateName : limitName) + " but no " + (rate ? limitName : rateName));
+  const std::string has = rate ? rateName : limitName;
+  const bool vowel = std::string("aeiou").find(has[0]) != std::string::npos;
+  return emplMissing(r, where + " has " + (vowel ? "an " : "a ") + has + " but no " + (rate ? limitName : rateName));
 }
 
 // A wage room: what is left of a limit (none set: no limit).
@@ -309,7 +311,7 @@ bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, con
   const Decimal ssRate = SYS.SSRATE.value(), mcRate = SYS.MCRATE.value();
   const Decimal futaRate = SYS.FEDUNEMPRATE.value(), futaLimit = SYS.FEDUNEMPLIMIT.value();
   if (!province && !emplPair(r, futaRate.sign() > 0, futaLimit.sign() > 0, "the federal unemployment setup (Systems)",
-                             "a rate", "a wage limit"))
+                             "rate", "wage limit"))
     return false;
   EmplRoom futaRoom = emplRoomOf(futaLimit, ytd.futa);
 
@@ -346,7 +348,7 @@ bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, con
       const std::string where = "the unemployment setup of state " + u + " (PRState)";
       const Decimal limit = PRS.UnempWageLimit.value(), limitE = PRS.UnempWageLimitE.value();
       const double rate = PRS.UnempEmployerRate, rateE = PRS.UnempEmployeeRate;
-      if (!emplPair(r, rate > 0, limit.sign() > 0, where, "an employer rate", "an employer wage limit")) return false;
+      if (!emplPair(r, rate > 0, limit.sign() > 0, where, "employer rate", "employer wage limit")) return false;
       if (rateE > 0 && limitE.sign() <= 0)
         return emplMissing(r, where + " has an employee rate but no employee wage limit");
       if (!sutaRoom.count(u)) sutaRoom[u] = emplRoomOf(limit, ytd.suta.count(u) ? ytd.suta.at(u) : Decimal());
