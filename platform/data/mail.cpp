@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <cstring>
 #include <mutex>
 #include <ctime>
@@ -199,7 +200,12 @@ int mailDebug(CURL*, curl_infotype type, char* data, size_t size, void* user) {
 
 // One message over the handle (made when null, reset and reused after, so that its connection to
 // the same server is used again).
-bool mailTransfer(CURL*& c, const MailServer& server, const MailMessage& m, std::string& error) {
+int mailProgress(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return stop && static_cast<const std::atomic<bool>*>(stop)->load() ? 1 : 0;
+}
+
+bool mailTransfer(CURL*& c, const MailServer& server, const MailMessage& m, std::string& error,
+                  const std::atomic<bool>* stop = nullptr) {
   error.clear();
   if (server.host.empty()) {
     error = "No mail server is set up (section \"Email\", key \"Server\").";
@@ -242,6 +248,10 @@ bool mailTransfer(CURL*& c, const MailServer& server, const MailMessage& m, std:
   curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, server.timeoutSeconds);
   curl_easy_setopt(c, CURLOPT_TIMEOUT, server.timeoutSeconds * 5);
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  // A sender being stopped ends the transfer at once, whatever the server does.
+  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, mailProgress);
+  curl_easy_setopt(c, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(stop));
   std::string lastAnswer;
   curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, mailDebug);
   curl_easy_setopt(c, CURLOPT_DEBUGDATA, &lastAnswer);
@@ -299,6 +309,7 @@ void MailSender::Kill() {
   {
     std::lock_guard lk(m_);
     stop_ = true;
+    abort_ = true;
     queue_.clear();
     cv_.notify_all();
   }
@@ -319,7 +330,7 @@ void MailSender::Work() {
     }
     Outcome o;
     o.tag = job.tag;
-    o.sent = mailTransfer(c, job.server, job.message, o.error);
+    o.sent = mailTransfer(c, job.server, job.message, o.error, &abort_);
     o.message = std::move(job.message);
     {
       std::lock_guard lk(m_);

@@ -22,6 +22,7 @@
 //   for (auto& done : sender.TakeFinished()) ...        // on the window's thread: sent or the error
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -82,7 +83,8 @@ class MailSender {
   std::size_t Pending() const;
   // The outcomes finished since the last call, in the order they finished.
   std::vector<Outcome> TakeFinished();
-  // Stops: the message in transfer ends, the queued ones are dropped unsent. Waits for the thread.
+  // Stops: the message in transfer is broken off, the queued ones are dropped unsent. Waits for the
+  // thread.
   void Kill();
   // Called on the sender's thread after each message (sent or not); set before the first Send.
   std::function<void()> onFinished;
@@ -100,6 +102,7 @@ class MailSender {
   std::vector<Outcome> done_;
   std::size_t inTransfer_ = 0;
   bool stop_ = false;
+  std::atomic<bool> abort_{false};
   std::thread thread_;
 };
 

@@ -1,0 +1,50 @@
+// E-mail of direct-deposit vouchers: the e-mail run's window over the paycheck run's queue
+// (PaycheckRun().EmailQueue), the form of one row, the address rule and the message texts.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cvnpr/checks/paycheck_run.h"
+
+namespace cvnpr {
+
+// The e-mail run (exported EMAILVOUCHERS). REPORTFILTER "APChecks" would ask for the vendor mode,
+// which is not built: the window says so and closes. DECIMALVARIABLE 0: the queue as the paycheck
+// run left it.
+void EmailVouchers();
+// The form of the row in the queue's buffer (EmailQueueBuffer(), called by the e-mail run only): OK
+// stores the row back at its place in the queue; Cancel leaves the queue alone.
+void UpdatePREmailQ();
+struct EmailQueueBufferState {
+  EmailQueueRow row;
+  long index = -1;   // its place in PaycheckRun().EmailQueue (0-based), -1 none
+};
+EmailQueueBufferState& EmailQueueBuffer();
+
+// The address rule of the e-mail run and of the row form: the clipped text, upper-cased, is one or
+// more of A-Z 0-9 - . _, "@", one or more groups of such characters each followed by any one
+// character, and two to four letters at the end.
+bool EmailAddressValid(std::string_view address);
+
+// The image type an attachment is kept under: by the first two letters of its file name's extension
+// ("PDF", "Bitmap", "DOC", "PPT", "TXT", "XL", "WebPage", else "Other").
+std::string EmailImageType(std::string_view fileName);
+
+// The address part of a "From" text: between its first "<" and its last character when it holds ">",
+// else all of it.
+std::string EmailFromAddress(std::string_view from);
+
+// The message of a voucher row: "<first name>,\r\n\r\nYour direct deposit pay voucher for the pay
+// period ending MM/DD/YY is attached.\r\n\r\nRegards,\r\n<company>".
+std::string VoucherMessageText(std::string_view firstName, long periodEnd, std::string_view company);
+
+// The e-mail run's message choice (0 one standard message for all, 1 each row's own) and the first
+// 500 characters of the standard message shown by the row form; one per process.
+struct EmailRunChoices {
+  unsigned char MessageType = 0;
+  std::string EmailMessageText;
+};
+EmailRunChoices& EmailChoices();
+
+}  // namespace cvnpr
