@@ -200,7 +200,8 @@ TEST_P(EmailRun, SendsTheTaggedVouchersAndKeepsTheFailuresInTheList) {
   EXPECT_EQ(stored, pdf);
 }
 
-// Each row's own message goes out when the message choice says so; the row form keeps the edit.
+// Each row's own message goes out when the message choice says so; the row form keeps the edit;
+// choosing the list's source again never loses the run's vouchers.
 TEST_P(EmailRun, TheRowFormChecksTheAddressAndTheRowsOwnMessageIsSent) {
   testfx::SmtpServer smtp;
   ASSERT_TRUE(smtp.ready()) << smtp.failure();
@@ -208,7 +209,15 @@ TEST_P(EmailRun, TheRowFormChecksTheAddressAndTheRowsOwnMessageIsSent) {
   queue(7, "Ann Lee", "", voucher("Voucher #DD500.pdf", "%PDF"));
   ui::Script s(GetParam());
   s.timeout(std::chrono::seconds(120));
-  s.on("EmailVouchers").radio("?MessageForEach").press("&Change Highlighted Record");
+  // Re-created vouchers of a window the paycheck run opened: none (no journal); the run's own rows
+  // come back when the stored ones are chosen again.
+  s.on("EmailVouchers")
+      .radio("?SourceRecreated")
+      .expectVisibleRows("?List", 0)
+      .radio("?SourceStored")
+      .expectRows("?List", {"||7|Ann Lee"})
+      .radio("?MessageForEach")
+      .press("&Change Highlighted Record");
   s.on("UpdatePREmailQ").check("?EQOK").press("&OK");
   s.answer("Cannot sent email", "OK");
   s.on("UpdatePREmailQ").type("?EQAddress", "ann+pay@example.com").press("&OK");
