@@ -135,6 +135,7 @@ void RegisterModuleExports() {
   add("SELECTJOBBYNAME", "", SELECTJOBBYNAME);
   add("PaycheckOptions", "Print Paychecks", PaycheckOptions);
   add("EmailVouchers", "", EmailVouchers);
+  add("UpdateEmailStandardMessage", "", UpdateEmailStandardMessage);
   add("SelectVoidType", "", SelectVoidType);
   add("UpdateVoidCheck", "", UpdateVoidCheck);
   add("SelectVoidBatch", "", SelectVoidBatch);

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cvnpr/checks/paycheck_run.h"
 
@@ -46,5 +47,44 @@ struct EmailRunChoices {
   std::string EmailMessageText;
 };
 EmailRunChoices& EmailChoices();
+
+}  // namespace cvnpr
+
+namespace cvnpr {
+
+// The company's payment-notice template: six parts kept as NOTES rows of entity type "APEmail"
+// (Filename) and the part's key (EntityID); a missing row gives the part's default.
+struct EmailTemplatePart {
+  const char* key;       // "Greeting", "Message1", "TradeDetail", "SubDetail", "Message2", "Message3"
+  const char* caption;   // on the form
+  std::size_t length;    // 100 for the greeting, 500 for the others
+  const char* byDefault;
+};
+const EmailTemplatePart* EmailTemplateParts();   // six, in form order
+struct EmailTemplate {
+  std::string part[6];
+};
+EmailTemplate EmailTemplateDefaults();
+EmailTemplate ReadEmailTemplate();
+// Writes the six rows (a changed row in place, a missing one added); a row that cannot be written is
+// reported ("<error> Saving Notes") and the others are still saved. False when any failed.
+bool SaveEmailTemplate(const EmailTemplate& t);
+
+// The merge fields: display name, code, sample value; one table per process.
+struct EmailPlaceholder {
+  std::string name, code, sample;
+};
+std::vector<EmailPlaceholder>& EmailPlaceholders();
+void BuildEmailPlaceholders();   // empties the table and adds the nine rows (samples from today)
+// Every code of the table found in the text, in table order, replaced by its value (the code's row of
+// values, at most 50 characters each); the text after a replaced code is kept up to 500 characters.
+std::string FillEmailPlaceholders(std::string text, const std::vector<std::string>& values);
+std::vector<std::string> EmailSampleValues();
+// The sample message of the form: the filled parts joined as a message, at most 2,000 characters.
+std::string EmailTemplateSample(const EmailTemplate& t);
+
+// The template form (exported UPDATEEMAILSTANDARDMESSAGE); TemplateSaved() is 1 after it saved.
+void UpdateEmailStandardMessage();
+unsigned char& TemplateSaved();
 
 }  // namespace cvnpr

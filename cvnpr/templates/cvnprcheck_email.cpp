@@ -51,4 +51,26 @@ window UPDATEPREMAILQ$WINDOW "Change Email Address" at(0,0,300,170) font("Segoe 
   button "&OK" at(186,150,50,14) use(?OK) default
   button "Cancel" at(242,150,50,14) use(?Cancel)
 end
+
+# The payment-notice template with its merge fields and a sample (UpdateEmailStandardMessage).
+window UPDATEEMAILSTANDARDMESSAGE$WINDOW "Customize Email Message Template" at(0,0,520,340) font("Segoe UI",9) icon("ap.ico") alrt(F7,F1)
+  prompt "Greeting:" at(8,8,100,10) use(?GreetingPrompt)
+  entry @s100 at(110,8,250,10) use(?LOC:Greeting)
+  prompt "Message Before Detail:" at(8,22,100,10) use(?Message1Prompt)
+  text at(110,22,250,34) use(?LOC:Message1) vscroll
+  prompt "Trade Invoice Detail:" at(8,60,100,10) use(?TradeDetailPrompt)
+  text at(110,60,250,20) use(?LOC:TradeDetail) vscroll
+  prompt "Subcontract Invoice Detail:" at(8,84,100,10) use(?SubDetailPrompt)
+  text at(110,84,250,20) use(?LOC:SubDetail) vscroll
+  prompt "Message After Detaill:" at(8,108,100,10) use(?Message2Prompt)
+  text at(110,108,250,28) use(?LOC:Message2) vscroll
+  prompt "Signature:" at(8,140,100,10) use(?Message3Prompt)
+  text at(110,140,250,28) use(?LOC:Message3) vscroll
+  prompt "Add Merge Field" at(370,8,142,10) use(?MergePrompt)
+  list at(370,20,142,148) use(?MergeFields) vscroll format("120L(2)|M~Merge Field~@s20@")
+  text at(8,174,504,136) use(?Sample) vscroll readonly
+  button "Restore Default Message" at(8,318,100,14) use(?RestoreDefault)
+  button "&OK" at(408,318,50,14) use(?OK) default
+  button "Cancel" at(462,318,50,14) use(?Cancel)
+end
 )TPL")

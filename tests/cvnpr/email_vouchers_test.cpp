@@ -222,7 +222,9 @@ TEST_P(EmailRun, TheRowFormChecksTheAddressAndTheRowsOwnMessageIsSent) {
   s.answer("Cannot sent email", "OK");
   s.on("UpdatePREmailQ").type("?EQAddress", "ann+pay@example.com").press("&OK");
   s.answer("Invalid Email Address", "OK");
-  s.on("UpdatePREmailQ").type("?EQAddress", "ann@example.com").press("&OK");
+  s.on("UpdatePREmailQ").type("?EQAddress", "ann@example.com")
+      .snapshot((std::filesystem::current_path() / "cvn_email_row.png").string())
+      .press("&OK");
   s.on("EmailVouchers").expectRows("?List", {"||7|Ann Lee|ann@example.com|Valid"}).press("Send Email");
   s.answer("Email Sending", "OK");
   s.on("EmailVouchers").press("Close");
