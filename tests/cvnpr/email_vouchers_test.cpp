@@ -191,7 +191,7 @@ TEST_P(EmailRun, SendsTheTaggedVouchersAndKeepsTheFailuresInTheList) {
   ASSERT_EQ(db::records(IMG.file()), 1u);
   ASSERT_TRUE(db::set(IMG.file()) && db::next(IMG.file()));
   EXPECT_EQ(IMG.Type.clip(), "EmailLog");
-  EXPECT_EQ(IMG.NumericID, EML.RecordID);
+  EXPECT_EQ(static_cast<unsigned long>(IMG.NumericID), static_cast<unsigned long>(EML.RecordID));
   EXPECT_EQ(IMG.ImageType.clip(), "PDF");
   EXPECT_EQ(IMG.Caption.clip(), "Email Attachment");
   ASSERT_TRUE(EXTRACTIMAGEFILE());
