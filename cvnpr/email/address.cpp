@@ -84,6 +84,16 @@ EmailRunChoices& EmailChoices() {
   return c;
 }
 
+std::vector<VoucherPageEntry>& VoucherPageQ() {
+  static std::vector<VoucherPageEntry> q;
+  return q;
+}
+
+std::string& EmailVoucherFlag() {
+  static std::string flag = "0";
+  return flag;
+}
+
 EmailQueueBufferState& EmailQueueBuffer() {
   static EmailQueueBufferState b;
   return b;

@@ -40,6 +40,17 @@ std::string EmailFromAddress(std::string_view from);
 // period ending MM/DD/YY is attached.\r\n\r\nRegards,\r\n<company>".
 std::string VoucherMessageText(std::string_view firstName, long periodEnd, std::string_view company);
 
+// Between the e-mail run and the historical pay-stub report (exported "PrintPayStubs"), which the run
+// calls to re-create a journal's vouchers: EmailVoucherFlag() "1" while the report runs in e-mail
+// mode (no preview; all stubs into PaycheckPdfFolder() + "CheckStubs.pdf"), and the report's page
+// map, one entry per page in page order. One each per process.
+struct VoucherPageEntry {
+  unsigned long MVQEmployeeID = 0;
+  std::string MVQCheckNumber;
+};
+std::vector<VoucherPageEntry>& VoucherPageQ();
+std::string& EmailVoucherFlag();
+
 // The e-mail run's message choice (0 one standard message for all, 1 each row's own) and the first
 // 500 characters of the standard message shown by the row form; one per process.
 struct EmailRunChoices {

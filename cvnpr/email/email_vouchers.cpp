@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "cvnpr/checks/check_run.h"
+#include "cvnpr/checks/check_server.h"
+#include "cvnpr/frame/pdf_editor.h"
 #include "cvnpr/checks/paycheck_run.h"
 #include "cvnpr/email/email.h"
 #include "cvnpr/exports.h"
@@ -15,12 +17,15 @@
 #include "platform/data/globals.h"
 #include "platform/data/mail.h"
 #include "platform/data/tables/employee.h"
+#include "platform/data/tables/ledger.h"
+#include "platform/data/tables/payroll_activity.h"
 #include "platform/data/tables/suite.h"
 #include "platform/framework/file_manager.h"
 #include "platform/framework/queue_list.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/files.h"
 #include "platform/rt/ini.h"
+#include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
 #include "platform/suite/attachment_store.h"
 #include "platform/ui/driver.h"
@@ -46,7 +51,8 @@ class EmailVouchersWindow : public FramedWindow {
  public:
   EmailVouchersWindow()
       : FramedWindow(fw::WindowDesc{.procedure = "EmailVouchers",
-                                    .files = {&EML.file(), &IMG.file(), &PRE.file(), &USR.file()},
+                                    .files = {&EML.file(), &IMG.file(), &PRE.file(), &USR.file(), &PRLIM.file(),
+                                              &GLT.file(), &PRTR.file()},
                                     .ok = "",
                                     .cancel = ""}) {}
 
@@ -131,11 +137,102 @@ class EmailVouchersWindow : public FramedWindow {
     ShowRowMessage();
   }
 
-  // The re-creation prints the journal's stubs through the pay-stub report, which another part of
-  // the module provides under its exported name; until it is there nothing is re-created.
+  // The check date and period end of a posted journal: a payroll ledger line of the journal with a
+  // check number leads to its check's payroll transaction. False when the journal has none.
+  static bool JournalCheckDates(long journalNo, long& checkDate, long& periodEnd) {
+    db::clear(GLT.file());
+    if (!db::set(GLT.file())) return false;
+    while (db::next(GLT.file())) {
+      if (GLT.Journal != journalNo || GLT.Source.clip() != "PR" || GLT.CheckNo.clip().empty()) continue;
+      db::clear(PRTR.file());
+      PRTR.CheckNo = GLT.CheckNo.clip();
+      if (!db::set(PRTR.KEYCHECKNO, PRTR.KEYCHECKNO) || !db::next(PRTR.file()) ||
+          PRTR.CheckNo.clip() != GLT.CheckNo.clip())
+        continue;
+      checkDate = PRTR.CheckDate;
+      periodEnd = PRTR.PeriodEndDate;
+      return checkDate != 0;
+    }
+    return false;
+  }
+
+  // Re-created vouchers: the pay-stub report (exported "PrintPayStubs", another part of the module)
+  // prints every direct-deposit stub of the journal's check date in e-mail mode into
+  // "CheckStubs.pdf" with its page map; each page becomes the employee's voucher file, protected
+  // with the voucher password when one is set. Without that report nothing is re-created.
   void RecreateVouchers() {
-    if (FindExport("PrintPayStubs") == nullptr) return;
+    long checkDate = 0, periodEnd = 0;
+    if (!JournalCheckDates(journal, checkDate, periodEnd) || !FindExport("PrintPayStubs")) return;
+    db::clear(PRLIM.file());
+    if (fw::access(PRLIM.file()).PrimeRecord(false) != fw::Level::Benign) return;
+    PRLIM.UserID = USERID.clip();
+    PRLIM.Report = "Print Pay Stubs";
+    PRLIM.ReportTitle = "***EmailVouchers***";
+    PRLIM.SelectedCheckDates = 1;
+    PRLIM.CheckDateFrom = checkDate;
+    PRLIM.CheckDateTo = checkDate;
+    PRLIM.PriorYear = 1;
+    if (!db::add(PRLIM.file())) return;
+    const unsigned long limitId = PRLIM.LimitID;
+    REPORTFILTER = std::to_string(limitId);
+    VoucherPageQ().clear();
+    EmailVoucherFlag() = "1";
     CallExport("PrintPayStubs");
+    EmailVoucherFlag() = "0";
+    PRLIM.LimitID = static_cast<std::uint32_t>(limitId);
+    if (db::get(PRLIM.KEYLIMITID)) db::del(PRLIM.file());
+    const std::string folder = PaycheckPdfFolder(), combined = folder + "CheckStubs.pdf";
+    if (!VoucherPageQ().empty()) {
+      PdfEditor all;
+      all.Construct();
+      all.Open(1, 0);
+      all.ReadDocument(combined, "", 1);
+      long page = 0;
+      for (const VoucherPageEntry& v : VoucherPageQ()) {
+        ++page;
+        const std::string file = folder + "Voucher #" + rt::clip(v.MVQCheckNumber) + ".pdf";
+        rt::removeFile(file);
+        PRE.EmployeeID = static_cast<std::uint16_t>(v.MVQEmployeeID);
+        if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
+        const std::string password = PRE.VoucherPassword.clip();
+        PdfEditor one;
+        one.Construct();
+        one.Open(1, 0);
+        if (!password.empty()) one.Protect(password, "", -4, 128);
+        one.InsertPagesFrom(all, -1, page, page);
+        one.WriteDocument(0, -1, 2, 0, file);
+        one.Destruct();
+        EmailQueueRow q;
+        q.EQEMPLOYEEID = v.MVQEmployeeID;
+        std::string name = PRE.FullName.clip();
+        name.erase(std::remove(name.begin(), name.end(), ','), name.end());
+        q.EQEMPLOYEENAME = name;
+        q.EQFIRSTNAME = PRE.PreferredName.clip().empty() ? PRE.FirstName.clip() : PRE.PreferredName.clip();
+        q.EQLASTNAME = PRE.LastName.clip();
+        q.EQADDRESS = PRE.Email.clip();
+        q.EQPROBLEM = q.EQADDRESS.find('@') != std::string::npos ? "Valid" : "Invalid";
+        q.EQOK = q.EQPROBLEM == "Valid";
+        q.EQOK_FLAG = q.EQOK ? 2 : 1;
+        q.EQPASSWORD = password.empty() ? 0 : 1;
+        q.EQPASSWORD_FLAG = password.empty() ? 1 : 3;
+        q.EQPDFFILENAME = file;
+        q.EQPAGERANGE = "1";
+        q.EQENDDATE = periodEnd;
+        q.EQEMAILMESSAGETEXT =
+            (q.EQFIRSTNAME + ",\r\n\r\nYour pay stub for the pay period ending " +
+             rt::trim(rt::format(static_cast<long long>(periodEnd), "@d01")) + " is attached.\r\n\r\nRegards,\r\n" +
+             COMPANYNAME.clip())
+                .substr(0, 3000);
+        run.EmailQueue.push_back(q);
+      }
+      all.Destruct();
+    }
+    rt::removeFile(combined);
+    std::stable_sort(run.EmailQueue.begin(), run.EmailQueue.end(), [](const EmailQueueRow& a, const EmailQueueRow& b) {
+      return rt::upper(a.EQLASTNAME) != rt::upper(b.EQLASTNAME) ? rt::upper(a.EQLASTNAME) < rt::upper(b.EQLASTNAME)
+                                                                : rt::upper(a.EQFIRSTNAME) < rt::upper(b.EQFIRSTNAME);
+    });
+    REPORTFILTER = "Paychecks";
   }
 
   void ShowRows() {

@@ -24,6 +24,12 @@
 #include "platform/suite/attachment_store.h"
 #include "platform/ui/headless.h"
 #include "tests/fixtures/company.h"
+#include "cvnpr/checks/check_server.h"
+#include "cvnpr/exports.h"
+#include "platform/data/tables/ledger.h"
+#include "platform/data/tables/payroll_activity.h"
+#include "platform/report/render.h"
+#include "tests/cvnpr/pdf_test_util.h"
 #include "tests/fixtures/smtp_server.h"
 
 namespace {
@@ -310,6 +316,75 @@ TEST_F(EmailRunFailures, ClosingWhileMailIsPendingAsksFirst) {
   EXPECT_TRUE(s.shown("The email is still being sent.|Are you sure you want to quit?"));
   EXPECT_EQ(results()[0], "Sending");
   EXPECT_EQ(db::records(EML.file()), 0u);
+}
+
+// Re-created vouchers of a posted journal come from the pay-stub report, called by its exported name
+// in e-mail mode with a temporary setting for the journal's check date; each page of its file becomes
+// the employee's voucher, protected with the voucher password when there is one. Closing the window
+// of a journal removes the voucher files.
+TEST_F(EmailRunFailures, ReCreatedVouchersComeFromThePayStubReportPageByPage) {
+  testfx::SmtpServer smtp;
+  ASSERT_TRUE(smtp.ready()) << smtp.failure();
+  server(smtp.port(), false, "", "");
+  for (db::File* f : {&GLT.file(), &PRTR.file(), &PRLIM.file()}) ASSERT_TRUE(co.open(*f));
+  ASSERT_TRUE(co.addEmployee(8, "Roe", "Bob", 1, [](PREMP_Record& e) { e.Email = "bob@example.com"; }));
+  PRE.EmployeeID = 7;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.Email = "ann@example.com";
+  PRE.FullName = "Lee, Ann";
+  ASSERT_TRUE(db::put(PRE.file()));
+  ASSERT_TRUE(co.addTransaction(0, 7, [](PRTRANS_Record& t) {
+    t.CheckNo = "1001";
+    t.CheckDate = 80010;
+    t.PeriodEndDate = 80007;
+  }));
+  db::clear(GLT.file());
+  GLT.Journal = 42;
+  GLT.Source = "PR";
+  GLT.CheckNo = "1001";
+  ASSERT_TRUE(db::add(GLT.file()));
+  ASSERT_TRUE(rt::makeFolder(cvnpr::PaycheckPdfFolder()));
+  reporttest::ScratchDir dir;
+  std::string seen;
+  cvnpr::RegisterExport("PrintPayStubs", "", [&] {
+    PRLIM.LimitID = static_cast<std::uint32_t>(std::stoul(REPORTFILTER.clip()));
+    if (db::get(PRLIM.KEYLIMITID))
+      seen = cvnpr::EmailVoucherFlag() + " " + PRLIM.Report.clip() + " " + PRLIM.ReportTitle.clip() + " " +
+             std::to_string(long(PRLIM.CheckDateFrom)) + " " + std::to_string(int(PRLIM.PriorYear));
+    report::PageList pages = {{pdftest::makePage(dir, "a", {"Stub of Ann"}), 8500, 11000},
+                              {pdftest::makePage(dir, "b", {"Stub of Bob"}), 8500, 11000}};
+    std::string error;
+    report::writePdf(pages, cvnpr::PaycheckPdfFolder() + "CheckStubs.pdf", error);
+    cvnpr::VoucherPageQ() = {{7, "1001"}, {8, "1002"}};
+  });
+  DECIMALVARIABLE = 42;
+  ui::Script s;
+  s.timeout(std::chrono::seconds(120));
+  s.on("EmailVouchers")
+      .radio("?SourceRecreated")
+      .expectRows("?List", {"||7|Lee Ann|ann@example.com|Valid", "||8|Bob Roe|bob@example.com|Valid"})
+      .press("Send Email");
+  s.answer("Email Sending", "OK");
+  s.on("EmailVouchers").press("Close");
+  s.run([] { cvnpr::EmailVouchers(); });
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(seen, "1 Print Pay Stubs ***EmailVouchers*** 80010 1");
+  EXPECT_EQ(cvnpr::EmailVoucherFlag(), "0");
+  EXPECT_EQ(db::records(PRLIM.file()), 0u);   // the temporary setting is gone
+  EXPECT_FALSE(rt::fileExists(cvnpr::PaycheckPdfFolder() + "CheckStubs.pdf"));
+  EXPECT_FALSE(rt::fileExists(cvnpr::PaycheckPdfFolder() + "Voucher #1001.pdf"));   // removed at closing
+  EXPECT_EQ(DECIMALVARIABLE.value().toInt(), 0);
+  const auto r = results();
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_EQ(r[0], "Sent");
+  EXPECT_EQ(r[1].rfind("Not sent: no voucher password", 0), 0u) << r[1];
+  auto got = smtp.waitForMessages(1);
+  ASSERT_EQ(got.size(), 1u);
+  const std::string received = dir.file("received.pdf");
+  ASSERT_TRUE(rt::writeFileAtomic(received, got[0].attachments["Voucher #1001.pdf"]));
+  EXPECT_NE(pdftest::text(received, "s3cret").find("Stub of Ann"), std::string::npos);
+  EXPECT_EQ(pdftest::text(received).find("Stub of Ann"), std::string::npos);
+  EXPECT_EQ(pdftest::text(received, "s3cret").find("Stub of Bob"), std::string::npos);
 }
 
 }  // namespace
