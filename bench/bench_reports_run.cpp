@@ -13,6 +13,10 @@
 //   proof_vs_scan            proof_ms / scan_ms (no target: what the table layer and the band engine
 //                            add to reading the rows)
 //   proof_vs_format          proof_ms / format_ms (target at most 2)
+//   emails_per_s             direct-deposit vouchers e-mailed per second (wall clock) by the e-mail
+//                            run's window, headless, 1,000 queued vouchers each with its own small
+//                            PDF, to a real SMTP server on the loopback address (aiosmtpd), each
+//                            message logged with a copy of its attachment (no target)
 // The company and the temporary folder (page files) are in /dev/shm when the machine has it.
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -27,6 +31,8 @@
 
 #include "bench/bench_figures.h"
 #include "cvnpr/batches/batches.h"
+#include "cvnpr/checks/paycheck_run.h"
+#include "cvnpr/email/email.h"
 #include "cvnpr/frame/report_kit.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -39,6 +45,8 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
 #include "platform/ui/headless.h"
+#include "platform/rt/ini.h"
+#include "tests/fixtures/smtp_server.h"
 
 namespace {
 
@@ -240,6 +248,58 @@ double plainScan(const std::string& folder, const std::vector<std::pair<std::str
   return t;
 }
 
+// The e-mail run over 1,000 queued vouchers to a loopback server: vouchers per second of wall time.
+double emailVouchersPerSecond(const std::string& folder) {
+  constexpr int kVouchers = 1000;
+  testfx::SmtpServer smtp;
+  if (!smtp.ready()) {
+    std::fprintf(stderr, "bench_reports_run: no SMTP server: %s\n", smtp.failure().c_str());
+    return -1;
+  }
+  for (db::File* f : {&EML.file(), &IMG.file()}) benchCheck(db::open(*f), "open");
+  const std::string ini = folder + "/CVSetup.ini";
+  rt::putIni("Email", "Server", "127.0.0.1", ini);
+  rt::putIni("Email", "Port", std::to_string(smtp.port()), ini);
+  USR.UserID = "ABC";
+  benchCheck(db::get(USR.KEYUSERID), "user");
+  USR.Email = "payroll@example.com";
+  benchCheck(db::put(USR.file()), "user");
+  auto& run = cvnpr::PaycheckRun();
+  run.EmailQueue.clear();
+  const std::string pdf = "%PDF-1.4\n" + std::string(6000, 'v') + "\n%%EOF\n";
+  for (int i = 1; i <= kVouchers; ++i) {
+    cvnpr::EmailQueueRow q;
+    q.EQOK = 1;
+    q.EQEMPLOYEEID = static_cast<unsigned long>(i);
+    q.EQEMPLOYEENAME = "Employee " + std::to_string(i);
+    q.EQFIRSTNAME = "Employee";
+    q.EQADDRESS = "e" + std::to_string(i) + "@example.com";
+    q.EQPROBLEM = "Valid";
+    q.EQPASSWORD = 1;
+    q.EQPDFFILENAME = folder + "/Voucher #" + std::to_string(i) + ".pdf";
+    benchCheck(rt::writeFileAtomic(q.EQPDFFILENAME, pdf), "voucher file");
+    run.EmailQueue.push_back(q);
+  }
+  DECIMALVARIABLE = 0;
+  REPORTFILTER = "Paychecks";
+  ui::Script s;
+  s.timeout(std::chrono::seconds(600));
+  s.on("EmailVouchers").press("Send Email");
+  s.answer("Email Sending", "OK");
+  s.on("EmailVouchers").press("Close");
+  const auto t0 = std::chrono::steady_clock::now();
+  s.run([] { cvnpr::EmailVouchers(); });
+  const double ms = benchfig::wallMs(t0);
+  const std::size_t received = smtp.waitForMessages(kVouchers).size();
+  if (!s.ok() || received != static_cast<std::size_t>(kVouchers) ||
+      db::records(EML.file()) != static_cast<std::uint64_t>(kVouchers)) {
+    std::fprintf(stderr, "bench_reports_run: the e-mail run failed: %s (%zu received)\n", s.failure().c_str(), received);
+    return -1;
+  }
+  run.EmailQueue.clear();
+  return kVouchers / (ms / 1000.0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -306,6 +366,9 @@ int main(int argc, char** argv) {
   benchfig::value("format_ms", tFormat);
   benchfig::value("proof_vs_scan", tPages / tScan);
   benchfig::atMost("proof_vs_format", tPages / tFormat, 2);
+  const double emails = emailVouchersPerSecond(folder);
+  benchfig::value("emails_per_s", emails, 1);
+  if (!(emails > 0)) benchfig::missedFigures().push_back("emails_per_s");   // not measured: the run failed
   db::Database::setCurrent(nullptr);
   db.reset();
   std::filesystem::remove_all(folder, ec);

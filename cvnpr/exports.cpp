@@ -7,6 +7,7 @@
 #include "cvnpr/checks/designed_check.h"
 #include "cvnpr/checks/hand_check.h"
 #include "cvnpr/checks/paycheck_window.h"
+#include "cvnpr/email/email.h"
 #include "cvnpr/employees/child_forms.h"
 #include "cvnpr/employees/employee_form.h"
 #include "cvnpr/employees/employees.h"
@@ -139,6 +140,8 @@ void RegisterModuleExports() {
   add("BROWSEJCCODE", "", BROWSEJCCODE);
   add("SELECTJOBBYNAME", "", SELECTJOBBYNAME);
   add("PaycheckOptions", "Print Paychecks", PaycheckOptions);
+  add("EmailVouchers", "", EmailVouchers);
+  add("UpdateEmailStandardMessage", "", UpdateEmailStandardMessage);
   add("SelectVoidType", "", SelectVoidType);
   add("UpdateVoidCheck", "", UpdateVoidCheck);
   add("SelectVoidBatch", "", SelectVoidBatch);

@@ -33,6 +33,9 @@ struct EmailQueueRow {
   std::string EQFIRSTNAME, EQLASTNAME;
   unsigned long EQGLTRANSID = 0;
   long EQENDDATE = 0;
+  // What became of the row in the e-mail run: blank until it is handed to the sender, then
+  // "Sending", "Sent" or "Not sent: " and the reason (the server's answer).
+  std::string EQRESULT;
 };
 
 // A direct-deposit employee whose voucher is not e-mailed, and why.

@@ -2,7 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <cstring>
+#include <mutex>
 #include <ctime>
 #include <fstream>
 #include <random>
@@ -177,7 +179,33 @@ std::string buildMailMessage(const MailMessage& m, std::string& error) {
   return o.str();
 }
 
-bool sendMail(const MailServer& server, const MailMessage& m, std::string& error) {
+namespace {
+
+std::mutex g_mailCaMutex;
+std::string g_mailCaFile;
+
+std::string mailCaFile() {
+  std::lock_guard lk(g_mailCaMutex);
+  return g_mailCaFile;
+}
+
+// Keeps the server's last answer line ("535 5.7.8 ...") of a transfer.
+int mailDebug(CURL*, curl_infotype type, char* data, size_t size, void* user) {
+  if (type != CURLINFO_HEADER_IN) return 0;
+  std::string line(data, size);
+  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+  if (!line.empty()) *static_cast<std::string*>(user) = line;
+  return 0;
+}
+
+// One message over the handle (made when null, reset and reused after, so that its connection to
+// the same server is used again).
+int mailProgress(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return stop && static_cast<const std::atomic<bool>*>(stop)->load() ? 1 : 0;
+}
+
+bool mailTransfer(CURL*& c, const MailServer& server, const MailMessage& m, std::string& error,
+                  const std::atomic<bool>* stop = nullptr) {
   error.clear();
   if (server.host.empty()) {
     error = "No mail server is set up (section \"Email\", key \"Server\").";
@@ -191,7 +219,10 @@ bool sendMail(const MailServer& server, const MailMessage& m, std::string& error
   std::string text = buildMailMessage(m, error);
   if (!error.empty()) return false;
 
-  CURL* c = curl_easy_init();
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  if (!c) c = curl_easy_init();
+  else curl_easy_reset(c);
   if (!c) {
     error = "The mail transfer could not be started.";
     return false;
@@ -199,6 +230,8 @@ bool sendMail(const MailServer& server, const MailMessage& m, std::string& error
   std::string url = std::string(server.ssl ? "smtps://" : "smtp://") + server.host + ":" + std::to_string(server.port);
   curl_easy_setopt(c, CURLOPT_URL, url.c_str());
   if (server.tls) curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+  const std::string ca = mailCaFile();
+  if (!ca.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, ca.c_str());
   if (!server.user.empty()) {
     curl_easy_setopt(c, CURLOPT_USERNAME, server.user.c_str());
     curl_easy_setopt(c, CURLOPT_PASSWORD, server.password.c_str());
@@ -215,13 +248,98 @@ bool sendMail(const MailServer& server, const MailMessage& m, std::string& error
   curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, server.timeoutSeconds);
   curl_easy_setopt(c, CURLOPT_TIMEOUT, server.timeoutSeconds * 5);
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  // A sender being stopped ends the transfer at once, whatever the server does.
+  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, mailProgress);
+  curl_easy_setopt(c, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(stop));
+  std::string lastAnswer;
+  curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, mailDebug);
+  curl_easy_setopt(c, CURLOPT_DEBUGDATA, &lastAnswer);
+  curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
   char errbuf[CURL_ERROR_SIZE] = {0};
   curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf);
   CURLcode rc = curl_easy_perform(c);
-  if (rc != CURLE_OK) error = errbuf[0] ? std::string(errbuf) : std::string(curl_easy_strerror(rc));
+  if (rc != CURLE_OK) {
+    const std::string why = errbuf[0] ? std::string(errbuf) : std::string(curl_easy_strerror(rc));
+    // The server's refusal says more than the transfer's error; a connection that broke has none.
+    const bool refusal = !lastAnswer.empty() && (lastAnswer[0] == '4' || lastAnswer[0] == '5');
+    error = refusal ? lastAnswer + " (" + why + ")" : why;
+  }
   curl_slist_free_all(rcpt);
-  curl_easy_cleanup(c);
+  curl_easy_setopt(c, CURLOPT_DEBUGDATA, nullptr);
+  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, nullptr);
   return rc == CURLE_OK;
+}
+
+}  // namespace
+
+void setMailCaFile(std::string file) {
+  std::lock_guard lk(g_mailCaMutex);
+  g_mailCaFile = std::move(file);
+}
+
+bool sendMail(const MailServer& server, const MailMessage& m, std::string& error) {
+  CURL* c = nullptr;
+  const bool ok = mailTransfer(c, server, m, error);
+  if (c) curl_easy_cleanup(c);
+  return ok;
+}
+
+void MailSender::Send(const MailServer& server, const MailMessage& m, long tag) {
+  std::lock_guard lk(m_);
+  if (stop_) return;
+  queue_.push_back(Job{server, m, tag});
+  if (!thread_.joinable()) thread_ = std::thread([this] { Work(); });
+  cv_.notify_one();
+}
+
+std::size_t MailSender::Pending() const {
+  std::lock_guard lk(m_);
+  return queue_.size() + inTransfer_ + done_.size();
+}
+
+std::vector<MailSender::Outcome> MailSender::TakeFinished() {
+  std::lock_guard lk(m_);
+  std::vector<Outcome> out;
+  out.swap(done_);
+  return out;
+}
+
+void MailSender::Kill() {
+  {
+    std::lock_guard lk(m_);
+    stop_ = true;
+    abort_ = true;
+    queue_.clear();
+    cv_.notify_all();
+  }
+  if (thread_.joinable()) thread_.join();
+}
+
+void MailSender::Work() {
+  CURL* c = nullptr;
+  for (;;) {
+    Job job;
+    {
+      std::unique_lock lk(m_);
+      cv_.wait(lk, [&] { return stop_ || !queue_.empty(); });
+      if (stop_) break;
+      job = std::move(queue_.front());
+      queue_.pop_front();
+      ++inTransfer_;
+    }
+    Outcome o;
+    o.tag = job.tag;
+    o.sent = mailTransfer(c, job.server, job.message, o.error, &abort_);
+    o.message = std::move(job.message);
+    {
+      std::lock_guard lk(m_);
+      --inTransfer_;
+      done_.push_back(std::move(o));
+    }
+    if (onFinished) onFinished();
+  }
+  if (c) curl_easy_cleanup(c);
 }
 
 }  // namespace data

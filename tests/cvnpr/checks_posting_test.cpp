@@ -16,6 +16,9 @@
 #include "platform/ui/headless.h"
 #include "tests/cvnpr/pdf_test_util.h"
 #include "tests/cvnpr/batches_fixture.h"
+#include "tests/fixtures/smtp_server.h"
+#include "platform/data/mail.h"
+#include "platform/rt/ini.h"
 
 namespace {
 
@@ -875,6 +878,83 @@ TEST_F(GrossToNetTest, FilesThatCouldNotBeWrittenAreNamedAndTheRunPostsOnlyOnYes
   cvnpr::SetCheckRunAfterPosting(after);
   cvnpr::SetVoucherPaperPrompt(voucherPrompt);
   cvnpr::SetCheckRunPrompts(prompts);
+}
+
+// The whole road: a posted run opens the e-mail run on its queued voucher, which reaches the
+// company's mail server (STARTTLS, a login) with the employee's protected voucher attached.
+TEST_F(GrossToNetTest, APostedRunEmailsItsVoucherToTheMailServer) {
+  testfx::SmtpServer smtp({.tls = true, .user = "pay", .password = "s3cret"});
+  ASSERT_TRUE(smtp.ready()) << smtp.failure();
+  data::setMailCaFile(smtp.caFile());
+  INIPATH = co.folder();
+  const std::string ini = co.folder() + "/CVSetup.ini";
+  for (auto [key, value] : {std::pair<const char*, std::string>{"Server", "127.0.0.1"},
+                            {"Port", std::to_string(smtp.port())}, {"AuthUser", "pay"}, {"AuthPassword", "s3cret"},
+                            {"TLS", "1"}})
+    ASSERT_TRUE(rt::putIni("Email", key, value, ini));
+  ASSERT_TRUE(co.open(EML.file()) && co.open(IMG.file()) && co.open(USR.file()));
+  USR.UserID = USERID.clip();
+  ASSERT_TRUE(db::get(USR.KEYUSERID));
+  USR.FirstName = "Pat";
+  USR.LastName = "Office";
+  USR.Email = "pat@example.com";
+  ASSERT_TRUE(db::put(USR.file()));
+  employee(20, single, true, true);
+  employee(21, married, true, false);
+  PRE.EmployeeID = 21;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.DirectDeposit = 1;
+  PRE.DirectDepositFullAmt = 1;
+  PRE.Email = "worker@example.com";
+  PRE.VoucherPassword = "s3cret";
+  ASSERT_TRUE(db::put(PRE.file()));
+  week(20);
+  week(21);
+  ASSERT_TRUE(post());
+  db::clear(GLBK.file());
+  GLBK.Account = "1020";
+  GLBK.Routing = "123456780";
+  ASSERT_TRUE(db::add(GLBK.file()));
+  APPDATAFOLDER = co.folder();
+  ACCOUNTFIELD = "1010";
+  DDCASHACCOUNT = "1020";
+  auto& run = cvnpr::PaycheckRun();
+  run = cvnpr::PaycheckRunState{};
+  run.FirstCheck = rt::Decimal(1001);
+  run.CheckDate = end;
+  run.PayPeriodEnd = end;
+  run.CheckFormat = "9039";
+  for (auto [id, dd] : {std::pair{20, 0}, std::pair{21, 1}}) {
+    cvnpr::PayQueueRow row;
+    row.PAYEmpID = static_cast<std::uint16_t>(id);
+    row.PAYDD = static_cast<std::uint8_t>(dd);
+    run.PAYQueue.push_back(row);
+  }
+  auto prompts = cvnpr::SetCheckRunPrompts({});
+  auto voucherPrompt = cvnpr::SetVoucherPaperPrompt([] {});
+  ui::Script s;
+  s.timeout(std::chrono::seconds(120));
+  s.answer("Paycheck Printing", "&Yes");
+  s.on("EmailVouchers").expectRows("?List", {"||21"}).press("Send Email");
+  s.answer("Email Sending", "OK");
+  s.on("EmailVouchers").press("Close");
+  bool posted = false;
+  s.run([&] { posted = cvnpr::RunPrintChecks(); });
+  cvnpr::SetVoucherPaperPrompt(voucherPrompt);
+  cvnpr::SetCheckRunPrompts(prompts);
+  data::setMailCaFile("");
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(posted);
+  EXPECT_TRUE(s.shown("Email(s) Sent Successfully"));
+  auto got = smtp.waitForMessages(1);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].rcptTo, std::vector<std::string>{"worker@example.com"});
+  ASSERT_EQ(got[0].attachments.size(), 1u);
+  const std::string received = co.folder() + "/received.pdf";
+  ASSERT_TRUE(rt::writeFileAtomic(received, got[0].attachments.begin()->second));
+  EXPECT_NE(pdftest::text(received, "s3cret").find("Non-Negotiable"), std::string::npos);
+  EXPECT_EQ(pdftest::text(received).find("Non-Negotiable"), std::string::npos);   // protected
+  EXPECT_EQ(db::records(EML.file()), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // A tiny SMTP server on the loopback address for tests: it takes one message (or a few), answers
-// every command with success, and keeps what was sent after DATA.
+// every command with success, and keeps what was sent after DATA. With dropDuringData it hangs up
+// once in the middle of the next message's data (a connection lost mid-message). Tests of a real
+// conversation (TLS, login, a refused login) use tests/fixtures/smtp_server.h instead.
 #pragma once
 
 #include <arpa/inet.h>
@@ -37,6 +39,8 @@ class SmtpSink {
     if (thread_.joinable()) thread_.join();
   }
   int port() const { return port_; }
+  // The next message's connection is closed once part of its data arrived.
+  void dropDuringData() { drop_ = true; }
   std::vector<std::string> messages() const {
     std::lock_guard lk(m_);
     return messages_;
@@ -68,6 +72,7 @@ class SmtpSink {
       buf.append(chunk, static_cast<std::size_t>(n));
       for (;;) {
         if (data) {
+          if (!buf.empty() && drop_.exchange(false)) return;
           std::size_t end = buf.find("\r\n.\r\n");
           if (end == std::string::npos) break;
           message += buf.substr(0, end + 2);
@@ -107,6 +112,7 @@ class SmtpSink {
   int fd_ = -1;
   int port_ = 0;
   std::atomic<bool> stop_{false};
+  std::atomic<bool> drop_{false};
   std::thread thread_;
   mutable std::mutex m_;
   std::vector<std::string> messages_, commands_;

@@ -194,6 +194,7 @@ CVN_TABLE(CONTROL, CTRL, "Control", CONTROL_TABLE)
   FIELD(CommissionAccess, BYTE) \
   FIELD(ShowBalances, BYTE) \
   FIELD(EditCheckMessages, BYTE) \
+  FIELD(Email, STRING(60)) \
   KEY(KEYUSERID, UNIQUE | PRIMARY, UserID)
 CVN_TABLE(USERFILE, USR, "UserFile", USERFILE_TABLE)
 
@@ -260,7 +261,21 @@ CVN_TABLE(POSTLOG, PLG, "PostLog", POSTLOG_TABLE)
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID)
 CVN_TABLE(CHECKLOG, CHKL, "CheckLog", CHECKLOG_TABLE)
 
-CVN_TABLE(EMAILLOG, EML, "EmailLog", CVN_DATA_RECORDID_TABLE)
+// One row per e-mail message sent (the voucher and payment-notice e-mail run); a copy of its first
+// attachment is an IMAGES row of type "EmailLog" with NumericID = RecordID.
+#define EMAILLOG_TABLE(FIELD, KEY) \
+  FIELD(RecordID, ULONG) \
+  FIELD(UserID, STRING(3)) \
+  FIELD(From, STRING(256)) \
+  FIELD(ToList, STRING(256)) \
+  FIELD(CCList, STRING(1024)) \
+  FIELD(Subject, STRING(256)) \
+  FIELD(Date, DATE) \
+  FIELD(Time, TIME) \
+  FIELD(Attachments, STRING(1024)) \
+  FIELD(MessageText, STRING(10000)) \
+  KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID)
+CVN_TABLE(EMAILLOG, EML, "EmailLog", EMAILLOG_TABLE)
 
 // A user signed on to a company. PostingMark: what the user is posting, blank when nothing; MarkSession
 // is the session (NETSESSION) that wrote the mark, 0 when it was written without one: a mark whose

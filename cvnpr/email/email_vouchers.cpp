@@ -1,0 +1,615 @@
+// The voucher e-mail run (EmailVouchers): the queue of the paycheck run's vouchers, tagged and edited
+// by the user, sent one message per tagged row over SMTP, paced by the window's timer with at most
+// 50 messages pending in the sender, each sent message logged with a copy of its attachment.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "cvnpr/checks/check_run.h"
+#include "cvnpr/checks/check_server.h"
+#include "cvnpr/frame/pdf_editor.h"
+#include "cvnpr/checks/paycheck_run.h"
+#include "cvnpr/email/email.h"
+#include "cvnpr/exports.h"
+#include "cvnpr/frame/shell_services.h"
+#include "cvnpr/frame/window_frame.h"
+#include "platform/data/cvndata.h"
+#include "platform/data/globals.h"
+#include "platform/data/mail.h"
+#include "platform/data/tables/employee.h"
+#include "platform/data/tables/ledger.h"
+#include "platform/data/tables/payroll_activity.h"
+#include "platform/data/tables/suite.h"
+#include "platform/framework/file_manager.h"
+#include "platform/framework/queue_list.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/files.h"
+#include "platform/rt/ini.h"
+#include "platform/rt/picture.h"
+#include "platform/rt/strings.h"
+#include "platform/suite/attachment_store.h"
+#include "platform/ui/driver.h"
+#include "platform/ui/message.h"
+#include "platform/ui/rtbind.h"
+#include "platform/ui/template.h"
+
+CVN_USE_WINDOW_TEMPLATES(cvnprcheck_email);
+
+namespace cvnpr {
+namespace {
+
+constexpr int kEmvMailEvent = ui::Event::User + 27;   // the sender finished a message
+constexpr std::size_t kEmvMaxPending = 50;
+
+std::string emvSetupIni() {
+  std::string folder = INIPATH.clip();
+  if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += '\\';
+  return folder + "CVSetup.ini";
+}
+
+class EmailVouchersWindow : public FramedWindow {
+ public:
+  EmailVouchersWindow()
+      : FramedWindow(fw::WindowDesc{.procedure = "EmailVouchers",
+                                    .files = {&EML.file(), &IMG.file(), &PRE.file(), &USR.file(), &PRLIM.file(),
+                                              &GLT.file(), &PRTR.file()},
+                                    .ok = "",
+                                    .cancel = ""}) {}
+
+  PaycheckRunState& run = PaycheckRun();
+  fw::QueueListClass list;
+  data::MailSender sender;
+  data::MailServer server;
+  std::string From, Subject, StandardMessage, RowMessage;
+  long ListSource = 0, MessageType = 0;
+  long Progress = 0;
+  double progressValue = 0, progressStep = 0;
+  std::size_t sendPosition = 0;
+  bool sending = false, runOpen = false;
+  long sentCount = 0, failedCount = 0;
+  long journal = 0;
+  long rowShown = -1;   // the queue row whose own message the row box shows
+  // The run's own rows, kept while the list shows re-created vouchers so that choosing the stored
+  // ones again brings them back.
+  std::vector<EmailQueueRow> runRows;
+  int fList = 0;
+
+  int Init() override {
+    SetWindow(ui::loadWindow(cvnprcheck_email_templates(), "EMAILVOUCHERS$WINDOW"));
+    ui::Window& w = W();
+    MessageType = EmailChoices().MessageType;
+    w.bindUse("?From", ui::bind(From));
+    w.bindUse("?Subject", ui::bind(Subject));
+    w.bindUse("?ListSource", ui::bind(ListSource));
+    w.bindUse("?MessageType", ui::bind(MessageType));
+    w.bindUse("?StandardMessage", ui::bind(StandardMessage));
+    w.bindUse("?RowMessage", ui::bind(RowMessage));
+    w.bindUse("?Progress", ui::bind(Progress));
+    fList = w.feq("?List");
+    list.Init(*this, fList);
+    const int rc = FramedWindow::Init();
+    if (rc != fw::Level::Benign) return rc;
+    w.procedure = "EmailVouchers";
+    journal = static_cast<long>(DECIMALVARIABLE.value().round(0).toInt());
+    sender.onFinished = [this] { W().post(kEmvMailEvent); };
+    ReadServer();
+    Subject = "Direct Deposit Pay Voucher from " + COMPANYNAME.clip();
+    From = DefaultFrom();
+    StandardMessage = "Your direct deposit pay voucher is attached ...";
+    if (journal == 0) runRows = run.EmailQueue;
+    LoadList();
+    ArrangeMessages();
+    frame.Open(*this, {fList, w.feq("?SendEmail")});
+    return rc;
+  }
+
+  void ReadServer() { server = data::mailServerFromIni(emvSetupIni()); }
+
+  static std::string DefaultFrom() {
+    USR.UserID = USERID.clip();
+    if (!db::get(USR.KEYUSERID)) db::clear(USR.file());
+    const std::string address = USR.Email.clip();
+    return USR.FirstName.clip() + " " + USR.LastName.clip() +
+           (address.empty() ? std::string(" <email address here>") : " <" + address + ">");
+  }
+
+  // ---- the list ---------------------------------------------------------------------------------
+
+  void LoadList() {
+    ui::WaitCursor wait;
+    if (ListSource == 0) {
+      if (journal == 0) {
+        run.EmailQueue = runRows;
+        for (EmailQueueRow& r : run.EmailQueue)
+          r.EQEMAILMESSAGETEXT = VoucherMessageText(r.EQFIRSTNAME, r.EQENDDATE, COMPANYNAME.clip()).substr(0, 3000);
+      }
+      // Vouchers stored with a posted journal's ledger lines are loaded by the list of check runs
+      // to e-mail, which is not built yet: such a window starts with the queue it was given.
+    } else {
+      // Re-created vouchers come from the historical pay stubs of the journal's check date; a window
+      // opened by the paycheck run has no journal, so its re-created list is empty.
+      run.EmailQueue.clear();
+      if (journal != 0) RecreateVouchers();
+    }
+    rowShown = -1;
+    ShowRows();
+    if (list.Records() > 0) list.SelectRow(1);
+    ShowRowMessage();
+  }
+
+  // The check date and period end of a posted journal: a payroll ledger line of the journal with a
+  // check number leads to its check's payroll transaction. False when the journal has none.
+  static bool JournalCheckDates(long journalNo, long& checkDate, long& periodEnd) {
+    db::clear(GLT.file());
+    if (!db::set(GLT.file())) return false;
+    while (db::next(GLT.file())) {
+      if (GLT.Journal != journalNo || GLT.Source.clip() != "PR" || GLT.CheckNo.clip().empty()) continue;
+      db::clear(PRTR.file());
+      PRTR.CheckNo = GLT.CheckNo.clip();
+      if (!db::set(PRTR.KEYCHECKNO, PRTR.KEYCHECKNO) || !db::next(PRTR.file()) ||
+          PRTR.CheckNo.clip() != GLT.CheckNo.clip())
+        continue;
+      checkDate = PRTR.CheckDate;
+      periodEnd = PRTR.PeriodEndDate;
+      return checkDate != 0;
+    }
+    return false;
+  }
+
+  // Re-created vouchers: the pay-stub report (exported "PrintPayStubs", another part of the module)
+  // prints every direct-deposit stub of the journal's check date in e-mail mode into
+  // "CheckStubs.pdf" with its page map; each page becomes the employee's voucher file, protected
+  // with the voucher password when one is set. Without that report nothing is re-created.
+  void RecreateVouchers() {
+    long checkDate = 0, periodEnd = 0;
+    if (!JournalCheckDates(journal, checkDate, periodEnd) || !FindExport("PrintPayStubs")) return;
+    db::clear(PRLIM.file());
+    if (fw::access(PRLIM.file()).PrimeRecord(false) != fw::Level::Benign) return;
+    PRLIM.UserID = USERID.clip();
+    PRLIM.Report = "Print Pay Stubs";
+    PRLIM.ReportTitle = "***EmailVouchers***";
+    PRLIM.SelectedCheckDates = 1;
+    PRLIM.CheckDateFrom = checkDate;
+    PRLIM.CheckDateTo = checkDate;
+    PRLIM.PriorYear = 1;
+    if (!db::add(PRLIM.file())) return;
+    const unsigned long limitId = PRLIM.LimitID;
+    REPORTFILTER = std::to_string(limitId);
+    VoucherPageQ().clear();
+    EmailVoucherFlag() = "1";
+    CallExport("PrintPayStubs");
+    EmailVoucherFlag() = "0";
+    PRLIM.LimitID = static_cast<std::uint32_t>(limitId);
+    if (db::get(PRLIM.KEYLIMITID)) db::del(PRLIM.file());
+    const std::string folder = PaycheckPdfFolder(), combined = folder + "CheckStubs.pdf";
+    if (!VoucherPageQ().empty()) {
+      PdfEditor all;
+      all.Construct();
+      all.Open(1, 0);
+      all.ReadDocument(combined, "", 1);
+      long page = 0;
+      for (const VoucherPageEntry& v : VoucherPageQ()) {
+        ++page;
+        const std::string file = folder + "Voucher #" + rt::clip(v.MVQCheckNumber) + ".pdf";
+        rt::removeFile(file);
+        PRE.EmployeeID = static_cast<std::uint16_t>(v.MVQEmployeeID);
+        if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
+        const std::string password = PRE.VoucherPassword.clip();
+        PdfEditor one;
+        one.Construct();
+        one.Open(1, 0);
+        if (!password.empty()) one.Protect(password, "", -4, 128);
+        one.InsertPagesFrom(all, -1, page, page);
+        one.WriteDocument(0, -1, 2, 0, file);
+        one.Destruct();
+        EmailQueueRow q;
+        q.EQEMPLOYEEID = v.MVQEmployeeID;
+        std::string name = PRE.FullName.clip();
+        name.erase(std::remove(name.begin(), name.end(), ','), name.end());
+        q.EQEMPLOYEENAME = name;
+        q.EQFIRSTNAME = PRE.PreferredName.clip().empty() ? PRE.FirstName.clip() : PRE.PreferredName.clip();
+        q.EQLASTNAME = PRE.LastName.clip();
+        q.EQADDRESS = PRE.Email.clip();
+        q.EQPROBLEM = q.EQADDRESS.find('@') != std::string::npos ? "Valid" : "Invalid";
+        q.EQOK = q.EQPROBLEM == "Valid";
+        q.EQOK_FLAG = q.EQOK ? 2 : 1;
+        q.EQPASSWORD = password.empty() ? 0 : 1;
+        q.EQPASSWORD_FLAG = password.empty() ? 1 : 3;
+        q.EQPDFFILENAME = file;
+        q.EQPAGERANGE = "1";
+        q.EQENDDATE = periodEnd;
+        q.EQEMAILMESSAGETEXT =
+            (q.EQFIRSTNAME + ",\r\n\r\nYour pay stub for the pay period ending " +
+             rt::trim(rt::format(static_cast<long long>(periodEnd), "@d01")) + " is attached.\r\n\r\nRegards,\r\n" +
+             COMPANYNAME.clip())
+                .substr(0, 3000);
+        run.EmailQueue.push_back(q);
+      }
+      all.Destruct();
+    }
+    rt::removeFile(combined);
+    std::stable_sort(run.EmailQueue.begin(), run.EmailQueue.end(), [](const EmailQueueRow& a, const EmailQueueRow& b) {
+      return rt::upper(a.EQLASTNAME) != rt::upper(b.EQLASTNAME) ? rt::upper(a.EQLASTNAME) < rt::upper(b.EQLASTNAME)
+                                                                : rt::upper(a.EQFIRSTNAME) < rt::upper(b.EQFIRSTNAME);
+    });
+    REPORTFILTER = "Paychecks";
+  }
+
+  void ShowRows() {
+    list.Clear();
+    long n = 0;
+    for (const EmailQueueRow& r : run.EmailQueue) {
+      fw::QueueRow& row = list.Add();
+      row.id = ++n;
+      row.fields = {"",
+                    r.EQOK ? "2" : "1",
+                    "",
+                    r.EQPASSWORD == 1 ? "3" : r.EQPASSWORD == 2 ? "4" : "1",
+                    std::to_string(r.EQEMPLOYEEID),
+                    r.EQEMPLOYEENAME,
+                    r.EQADDRESS,
+                    r.EQPROBLEM,
+                    r.EQRESULT};
+    }
+    list.Display();
+  }
+
+  long CurrentIndex() const { return list.CurrentId() - 1; }
+
+  static bool MayTag(const EmailQueueRow& r) { return !rt::clip(r.EQADDRESS).empty() && r.EQPROBLEM != "Invalid"; }
+
+  void Tag() {
+    const long i = CurrentIndex();
+    if (i < 0 || i >= static_cast<long>(run.EmailQueue.size())) return;
+    EmailQueueRow& r = run.EmailQueue[static_cast<std::size_t>(i)];
+    if (r.EQOK) {
+      r.EQOK = 0;
+    } else if (MayTag(r)) {
+      r.EQOK = 1;
+    } else {
+      ui::Message("You cannot select to email unless a valid email address is listed.", "Invalid Email Address",
+                  ui::Icon::Information, ui::Button::Ok);
+      return;
+    }
+    r.EQOK_FLAG = r.EQOK ? 2 : 1;
+    ShowRows();
+  }
+
+  void TagAll(bool tag) {
+    for (EmailQueueRow& r : run.EmailQueue) {
+      if (tag && !r.EQOK && MayTag(r)) r.EQOK = 1;
+      if (!tag) r.EQOK = 0;
+      r.EQOK_FLAG = r.EQOK ? 2 : 1;
+    }
+    ShowRows();
+  }
+
+  void ChangeRecord() {
+    const long i = CurrentIndex();
+    if (i < 0 || i >= static_cast<long>(run.EmailQueue.size())) return;
+    StoreRowMessage();
+    Update();
+    EmailChoices().MessageType = static_cast<unsigned char>(MessageType);
+    if (MessageType == 0) EmailChoices().EmailMessageText = StandardMessage.substr(0, 500);
+    EmailQueueBuffer().row = run.EmailQueue[static_cast<std::size_t>(i)];
+    EmailQueueBuffer().index = i;
+    UpdatePREmailQ();
+    rowShown = -1;
+    ShowRows();
+    ShowRowMessage();
+  }
+
+  void ViewPdf() {
+    const long i = CurrentIndex();
+    if (i < 0 || i >= static_cast<long>(run.EmailQueue.size())) return;
+    const EmailQueueRow& r = run.EmailQueue[static_cast<std::size_t>(i)];
+    if (rt::clip(r.EQPDFFILENAME).empty()) return;
+    if (r.EQPASSWORD == 1) {
+      PRE.EmployeeID = static_cast<std::uint16_t>(r.EQEMPLOYEEID);
+      if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
+      ui::Message("The password for opening this PDF voucher is '" + PRE.VoucherPassword.clip() + "'.",
+                  "Password Protected", ui::Icon::Information, ui::Button::Ok);
+    }
+    ShellOpenDocument(&W(), r.EQPDFFILENAME);
+  }
+
+  // ---- the message boxes -----------------------------------------------------------------------
+
+  void ArrangeMessages() {
+    ui::Window& w = W();
+    w.setHide(w.feq("?StandardMessage"), MessageType != 0);
+    w.setHide(w.feq("?RowMessage"), MessageType == 0);
+    w[w.feq("?MessageHeading")].text =
+        MessageType == 0 ? "Message for all Employees" : "Message for highlighted Employee";
+    EmailChoices().MessageType = static_cast<unsigned char>(MessageType);
+    w.display();
+  }
+
+  void ShowRowMessage() {
+    const long i = CurrentIndex();
+    rowShown = i;
+    RowMessage = i >= 0 && i < static_cast<long>(run.EmailQueue.size())
+                     ? run.EmailQueue[static_cast<std::size_t>(i)].EQEMAILMESSAGETEXT
+                     : std::string();
+    W().display(W().feq("?RowMessage"));
+  }
+
+  void StoreRowMessage() {
+    if (rowShown < 0 || rowShown >= static_cast<long>(run.EmailQueue.size())) return;
+    W().update(W().feq("?RowMessage"));
+    run.EmailQueue[static_cast<std::size_t>(rowShown)].EQEMAILMESSAGETEXT = RowMessage.substr(0, 3000);
+  }
+
+  // ---- sending ---------------------------------------------------------------------------------
+
+  void SendEmail() {
+    ui::Window& w = W();
+    Update();
+    StoreRowMessage();
+    if (!EmailAddressValid(EmailFromAddress(From))) {
+      ui::Message("The 'From:' value must contain a valid email address.", "Invalid FROM Address", ui::Icon::Exclamation,
+                  ui::Button::Ok);
+      w.select(w.feq("?From"));
+      return;
+    }
+    if (From.find(',') != std::string::npos) {
+      ui::Message("The 'From' field cannot contain a comma(,).", "Invalid Field Contents", ui::Icon::Exclamation,
+                  ui::Button::Ok);
+      w.select(w.feq("?From"));
+      return;
+    }
+    const long valid = std::count_if(run.EmailQueue.begin(), run.EmailQueue.end(),
+                                     [](const EmailQueueRow& r) { return r.EQPROBLEM == "Valid"; });
+    if (valid == 0) {
+      ui::Message("None of the listed employees has a valid email address.", "Unable to Email", ui::Icon::Exclamation,
+                  ui::Button::Ok);
+      return;
+    }
+    progressStep = 100.0 / static_cast<double>(valid);
+    progressValue = 0;
+    Progress = 0;
+    w.setHide(w.feq("?Progress"), false);
+    w.setHide(w.feq("?SendingPrompt"), false);
+    rt::removeFile(INIPATH.clip() + "\\EMailSent.ini");
+    sendPosition = 0;
+    sentCount = failedCount = 0;
+    sending = true;
+    runOpen = true;
+    w.timer = 20;
+    w.display();
+    TakeTimer();   // the first row goes at once; the timer hands the others over
+  }
+
+  // One timer tick of a run: at most one row handed to the sender, and only while fewer than 50
+  // messages are pending in it.
+  void TakeTimer() {
+    ui::Window& w = W();
+    TakeOutcomes();
+    if (sending) {
+      if (sender.Pending() < kEmvMaxPending && sendPosition < run.EmailQueue.size()) HandleRow();
+      if (sendPosition >= run.EmailQueue.size()) sending = false;
+    }
+    if (!sending && sender.Pending() == 0) {
+      w.timer = 0;
+      FinishRun();
+    }
+  }
+
+  void HandleRow() {
+    const std::size_t i = sendPosition++;
+    EmailQueueRow& r = run.EmailQueue[i];
+    if (r.EQPROBLEM != "Valid" || r.EQOK != 1) return;
+    // A voucher goes out only protected with the employee's voucher password.
+    if (!rt::clip(r.EQPDFFILENAME).empty() && r.EQPASSWORD != 1) {
+      r.EQRESULT = "Not sent: no voucher password is set, and a voucher is e-mailed only protected";
+      ++failedCount;
+      ShowRows();
+      Advance();
+      return;
+    }
+    data::MailMessage m;
+    const std::string from = rt::clip(From);
+    m.from = EmailFromAddress(from);
+    const std::size_t lt = from.find('<');
+    m.fromName = lt == std::string::npos || from.find('>') == std::string::npos ? std::string() : rt::clip(from.substr(0, lt));
+    m.to = rt::clip(r.EQADDRESS);
+    m.toName = rt::clip(r.EQEMPLOYEENAME);
+    m.subject = rt::clip(Subject);
+    m.body = rt::clip(MessageType == 1 ? r.EQEMAILMESSAGETEXT : StandardMessage);
+    if (!rt::clip(r.EQPDFFILENAME).empty()) m.attachments = {rt::clip(r.EQPDFFILENAME)};
+    r.EQRESULT = "Sending";
+    ShowRows();
+    ui::setCursor("wait");
+    sender.Send(server, m, static_cast<long>(i));
+    Advance();
+  }
+
+  void Advance() {
+    progressValue += progressStep;
+    Progress = static_cast<long>(progressValue);
+    W().display(W().feq("?Progress"));
+  }
+
+  // What the sender finished: a sent message is logged, a failed one keeps its row with the
+  // server's answer and is not counted as sent.
+  void TakeOutcomes() {
+    for (data::MailSender::Outcome& o : sender.TakeFinished()) {
+      EmailQueueRow* r = o.tag >= 0 && o.tag < static_cast<long>(run.EmailQueue.size())
+                             ? &run.EmailQueue[static_cast<std::size_t>(o.tag)]
+                             : nullptr;
+      if (o.sent) {
+        ++sentCount;
+        if (r) r->EQRESULT = "Sent";
+        MessageSent(o.message);
+      } else {
+        ++failedCount;
+        if (r) r->EQRESULT = "Not sent: " + o.error;
+        ui::setCursor("");
+        ui::Message("Email(s) Failed to Send\r\n\r\n" + rt::clip(o.error), "Email Sending", ui::Icon::Exclamation,
+                    ui::Button::Ok);
+      }
+      ShowRows();
+    }
+  }
+
+  void MessageSent(const data::MailMessage& m) {
+    const std::string toList = m.toName.empty() ? m.to : m.toName + " <" + m.to + ">";
+    const std::string from = m.fromName.empty() ? m.from : m.fromName + " <" + m.from + ">";
+    rt::putIni("Email", "LastAddress", toList, emvSetupIni());
+    db::clear(EML.file());
+    fw::access(EML.file()).PrimeRecord(false);
+    EML.UserID = USERID.clip();
+    EML.From = from;
+    EML.ToList = toList;
+    EML.CCList = "";
+    EML.Subject = m.subject;
+    EML.Date = rt::today();
+    EML.Time = rt::clock();
+    std::string attachments;
+    for (const std::string& a : m.attachments) attachments += (attachments.empty() ? "" : "|") + a;
+    EML.Attachments = attachments;
+    EML.MessageText = m.body;
+    if (!db::add(EML.file()) || m.attachments.empty()) return;
+    // A copy of the first attachment is kept with the log row.
+    const std::string file = m.attachments.front();
+    db::clear(IMG.file());
+    if (fw::access(IMG.file()).PrimeRecord(false) != fw::Level::Benign) {
+      ui::Message(rt::clip(rt::error()) + " Autoincrementing Images", "", ui::Icon::None, ui::Button::Ok);
+      return;
+    }
+    IMG.Type = "EmailLog";
+    IMG.NumericID = EML.RecordID;
+    IMG.Caption = "Email Attachment";
+    IMG.FileName = file;
+    IMG.ImageType = EmailImageType(file);
+    const long date = GETFILEDATE(file), time = GETFILETIME(file);
+    IMG.FileDate = date ? date : rt::today();
+    IMG.FileTime = date ? time : rt::clock();
+    if (!db::add(IMG.file())) {
+      ui::Message("Error Inserting Images", "", ui::Icon::None, ui::Button::Ok);
+      return;
+    }
+    if (!STOREIMAGEFILE())
+      ui::Message("The file " + file + " could not be stored: " + rt::error(), "Email Sending", ui::Icon::Exclamation,
+                  ui::Button::Ok);
+  }
+
+  // The run has handed every row over and nothing is pending: the user hears how it went. A run in
+  // which a message failed is never reported as a success.
+  void FinishRun() {
+    if (!runOpen || (sentCount == 0 && failedCount == 0)) return;
+    runOpen = false;
+    ui::Window& w = W();
+    ui::setCursor("");
+    w.setHide(w.feq("?Progress"), true);
+    w.setHide(w.feq("?SendingPrompt"), true);
+    w.display();
+    if (failedCount == 0)
+      ui::Message("Email(s) Sent Successfully", "Email Sending", ui::Icon::Information, ui::Button::Ok);
+    else
+      ui::Message(std::to_string(sentCount) + " email(s) sent, " + std::to_string(failedCount) +
+                      " not sent.|The rows not sent stay in the list with the reason.",
+                  "Email Sending", ui::Icon::Exclamation, ui::Button::Ok);
+  }
+
+  // ---- events ----------------------------------------------------------------------------------
+
+  int TakeAccepted() override {
+    ui::Window& w = W();
+    const int f = Field();
+    const std::string use = rt::upper(w[f].use);
+    if (f == fList && KeyCode() == ui::Key::MouseLeft2) {
+      ChangeRecord();
+      return fw::Level::Notify;
+    }
+    if (use == "?TAG") Tag();
+    else if (use == "?TAGALL") TagAll(true);
+    else if (use == "?UNTAGALL") TagAll(false);
+    else if (use == "?CHANGERECORD") ChangeRecord();
+    else if (use == "?VIEWPDF") ViewPdf();
+    else if (use == "?SENDEMAIL") SendEmail();
+    else if (use == "?SETUPSERVER") {
+      if (FindExport("SETUPEMAILMESSAGE") != nullptr) CallExport("SETUPEMAILMESSAGE");
+      ReadServer();
+    } else if (use == "?LISTSOURCE") {
+      Update();
+      LoadList();
+    } else if (use == "?MESSAGETYPE") {
+      StoreRowMessage();
+      Update();
+      ArrangeMessages();
+      ShowRowMessage();
+    } else if (use == "?ROWMESSAGE") {
+      StoreRowMessage();
+    } else if (use == "?HELP") {
+      w.pressKey(ui::Key::F1);
+    } else if (use == "?CLOSE") {
+      w.post(ui::Event::CloseWindow);
+    } else {
+      return FramedWindow::TakeAccepted();
+    }
+    return fw::Level::Notify;
+  }
+
+  int TakeNewSelection() override {
+    const int rc = FramedWindow::TakeNewSelection();
+    if (Field() == fList) {
+      StoreRowMessage();
+      ShowRowMessage();
+    }
+    return rc;
+  }
+
+  int TakeEvent() override {
+    const int e = W().event();
+    if (e == ui::Event::Timer || e == kEmvMailEvent) {
+      TakeTimer();
+      return fw::Level::Notify;
+    }
+    return FramedWindow::TakeEvent();
+  }
+
+  int TakeCloseEvent() override {
+    TakeOutcomes();
+    if (sender.Pending() > 0 &&
+        ui::Message("The email is still being sent.|Are you sure you want to quit?", "Email Sending",
+                    ui::Icon::Question, ui::Button::Yes | ui::Button::No, ui::Button::No) != ui::Button::Yes)
+      return fw::Level::Notify;
+    return FramedWindow::TakeCloseEvent();
+  }
+
+  int Kill() override {
+    StoreRowMessage();
+    if (journal != 0) {
+      DECIMALVARIABLE = 0;
+      for (const EmailQueueRow& r : run.EmailQueue)
+        if (!rt::clip(r.EQPDFFILENAME).empty()) rt::removeFile(r.EQPDFFILENAME);
+    }
+    sender.Kill();
+    ui::setCursor("");
+    return FramedWindow::Kill();
+  }
+};
+
+// The paycheck run e-mails its vouchers after posting through this window.
+[[maybe_unused]] const bool kEmvAfterPostingInstalled = [] {
+  CheckRunAfterPosting after = SetCheckRunAfterPosting({});
+  after.emailVouchers = [] { EmailVouchers(); };
+  SetCheckRunAfterPosting(after);
+  return true;
+}();
+
+}  // namespace
+
+void EmailVouchers() {
+  if (rt::clip(REPORTFILTER.clip()) == "APChecks") {
+    ui::Message("Payment notices to vendors are not e-mailed from payroll yet.", "Email Payment Notification to Vendors",
+                ui::Icon::Information, ui::Button::Ok);
+    GLOBALRESPONSE = fw::RequestCancelled;
+    return;
+  }
+  EmailVouchersWindow w;
+  w.Run();
+}
+
+}  // namespace cvnpr
