@@ -518,8 +518,10 @@ const std::string& SqliteConnection::selectList(const TableDesc& t) {
   return selects_.emplace(&t, std::move(s)).first->second;
 }
 
+// Rows read so carry no version (0, which no write accepts): a row is read whole before it is
+// written, and the version would otherwise keep an index that includes fields from answering alone.
 std::string SqliteConnection::selectListOf(const TableDesc& t, const std::vector<int>& columns) const {
-  std::string s = "SELECT _pos, _ver";
+  std::string s = "SELECT _pos, 0";
   for (int field : columns) s += ", " + quote(t.fields[static_cast<std::size_t>(field)].name);
   return s + " FROM " + quote(t.name);
 }
@@ -679,6 +681,12 @@ std::string SqliteConnection::indexSql(const TableDesc& t, const KeyDesc& k) con
     first = false;
     s += term(t, c.field, k.nocase);
     if (c.descending) s += " DESC";
+  }
+  // Included fields come after the position, which orders a key's duplicates: the index's order
+  // stays the key's own, and a read in that order needing only these fields never reads the rows.
+  if (!k.included.empty()) {
+    s += ", _pos";
+    for (int field : k.included) s += ", " + quote(t.fields[static_cast<std::size_t>(field)].name);
   }
   return s + ")";
 }
