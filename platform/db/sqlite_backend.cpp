@@ -1111,8 +1111,14 @@ int SqliteConnection::fetch(const TableDesc& t, const Order& order, const std::v
   const bool some = columns && !columns->empty();
   const std::string select = some ? selectListOf(t, *columns) : selectList(t);
   const unsigned char* cleared = some ? clearedRecord(t).data() : nullptr;
+  // Rows of a batch that read the same fields before hold the cleared record around them already.
+  if (!some || out.clearedColumns != *columns) {
+    out.clearedRows = 0;
+    if (some) out.clearedColumns = *columns;
+    else out.clearedColumns.clear();
+  }
   const std::size_t n = order.terms.size();
-  const ReadText text{"?", [&](int field, bool nocase) { return term(t, field, nocase); }};
+  const ReadText text{"?", [&](int field, bool nocase) { return term(t, field, nocase); }, "+"};
   const std::string orderBy = text.orderBy(order, backward);
   int firstValueParam = 0;
   const std::string rangeSql = text.ranges(ranges, firstValueParam);
@@ -1153,7 +1159,10 @@ int SqliteConnection::fetch(const TableDesc& t, const Order& order, const std::v
         readRow(st, t, out.row(i));
         continue;
       }
-      std::memcpy(out.row(i), cleared, t.recordSize);
+      if (i >= out.clearedRows) {
+        std::memcpy(out.row(i), cleared, t.recordSize);
+        out.clearedRows = i + 1;
+      }
       int col = 2;
       for (int field : *columns) readField(st, t.fields[static_cast<std::size_t>(field)], col++, out.row(i));
     }

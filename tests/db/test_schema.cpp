@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "platform/db/read_text.h"
 #include "platform/db/view.h"
 #include "tests/db/fixture.h"
 #include "tests/fixtures/raw_sql.h"
@@ -221,6 +222,24 @@ TEST_P(SchemaTest, AKeyGainsIncludedFieldsOnOpenAndKeepsItsOrder) {
               "");
     EXPECT_NE(plan.find("COVERING INDEX GROW__KEYNAME"), std::string::npos) << plan;
     EXPECT_EQ(plan.find("TEMP B-TREE"), std::string::npos) << plan;
+
+    // Range alternatives, as the store writes them: still a walk in the key's index (its included
+    // fields answer the ranges), never the alternatives read by another index and all sorted.
+    const db::ReadText text{"?", [&](int field, bool nocase) {
+                              const std::string name = "\"" + grow(5).fields[static_cast<std::size_t>(field)].name + "\"";
+                              return nocase && field == 1 ? name + " COLLATE CVNNC" : name;
+                            }, "+"};
+    static const unsigned char lo[sizeof(GROWV5_Record)] = {}, hi[sizeof(GROWV5_Record)] = {};
+    const std::vector<db::RangeTerm> alternatives{{0, false, lo, hi, 1}, {0, false, lo, hi, 2}, {3, false, lo, hi, 2}};
+    db::Order order;
+    order.terms = {{1, false, true}, {2, true, false}};
+    int next = 0;
+    const std::string sql = "EXPLAIN QUERY PLAN SELECT _pos, _ver, \"Amount\" FROM \"GROW\" WHERE 1" +
+                            text.ranges(alternatives, next) + text.orderBy(order, false);
+    plan.clear();
+    ASSERT_EQ(testfx::rawCompanySql(tmp.path, sql.c_str(), &plan), "") << sql;
+    EXPECT_NE(plan.find("SCAN GROW USING INDEX GROW__KEYNAME"), std::string::npos) << sql << "\n" << plan;
+    EXPECT_EQ(plan.find("TEMP B-TREE"), std::string::npos) << sql << "\n" << plan;
   }
   db::close(f);
   db::Database::setCurrent(nullptr);
