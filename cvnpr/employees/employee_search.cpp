@@ -15,13 +15,44 @@ CVN_USE_WINDOW_TEMPLATES(cvnpremp);
 
 namespace cvnpr {
 
+namespace {
+
+std::string_view searchClipped(std::string_view s) {
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+// Appends the address as EmployeeSearchAddress words it, building in place (a search tests every
+// row it passes with it, so it allocates nothing once `a` has grown).
+void appendSearchAddress(std::string& a) {
+  const std::size_t start = a.size();
+  auto clipAddress = [&a, start] {
+    while (a.size() > start && a.back() == ' ') a.pop_back();
+  };
+  a += searchClipped(PRE.Address1.view());
+  for (std::string_view part : {searchClipped(PRE.Address2.view()), searchClipped(PRE.City.view())})
+    if (!part.empty()) {
+      clipAddress();
+      a += ", ";
+      a += part;
+    }
+  if (const std::string_view state = searchClipped(PRE.State.view()); !state.empty()) {
+    clipAddress();
+    a += ", ";
+    a += state;
+  }
+  clipAddress();
+  a += ' ';
+  a += searchClipped(PRE.Zip.view());
+  clipAddress();
+}
+
+}  // namespace
+
 std::string EmployeeSearchAddress() {
-  std::string a = PRE.Address1.clip();
-  for (const std::string& part : {PRE.Address2.clip(), PRE.City.clip()})
-    if (!part.empty()) a = rt::clip(a) + ", " + part;
-  if (!PRE.State.clip().empty()) a = rt::clip(a) + ", " + PRE.State.clip();
-  a = rt::clip(a) + " " + PRE.Zip.clip();
-  return rt::clip(a);
+  std::string a;
+  appendSearchAddress(a);
+  return a;
 }
 
 namespace {
@@ -38,14 +69,20 @@ class SearchBrowse : public fw::BrowseClass {
   std::string Needle;            // the search text, upper-cased and clipped ("" matches every row)
   rt::FString<200> Address;
   long StatusLow = 0, StatusHigh = 0;
+  std::string SearchedText;  // the text a row is searched in (kept, so testing a row allocates nothing)
 
   int ValidateRecord() override {
     if (SearchRequest.ShowActive == 0 && PRE.Status != 0) return fw::Record::Filtered;
     if (SearchRequest.ShowInactive == 0 && PRE.Status == 0) return fw::Record::Filtered;
     if (PRE.EmployeeID == 0) return fw::Record::Filtered;
     if (Needle.empty()) return fw::Record::OK;
-    const std::string text = (PRE.FullName.clip() + " " + EmployeeSearchAddress()).substr(0, 280);
-    return rt::upper(text).find(Needle) != std::string::npos ? fw::Record::OK : fw::Record::Filtered;
+    // The name and address, upper-cased, at most 280 characters.
+    SearchedText.assign(searchClipped(PRE.FullName.view()));
+    SearchedText += ' ';
+    appendSearchAddress(SearchedText);
+    if (SearchedText.size() > 280) SearchedText.resize(280);
+    for (char& c : SearchedText) c = rt::upperChar(c);
+    return SearchedText.find(Needle) != std::string::npos ? fw::Record::OK : fw::Record::Filtered;
   }
   void SetQueueRecord() override { Address = EmployeeSearchAddress(); }
 

@@ -73,6 +73,10 @@ struct RowBatch {
   std::vector<unsigned char> data;
   std::vector<long long> pos, version;
   int count = 0;
+  // A store that reads some fields only may keep here that rows [0, clearedRows) hold the cleared
+  // record outside `clearedColumns`, so the next such read writes those fields alone.
+  std::vector<int> clearedColumns;
+  int clearedRows = 0;
   void reset(std::size_t recSize, int capacity) {
     recordSize = recSize;
     if (data.size() < recSize * static_cast<std::size_t>(capacity)) data.resize(recSize * static_cast<std::size_t>(capacity));

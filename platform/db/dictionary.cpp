@@ -1,5 +1,6 @@
 #include "platform/db/dictionary.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -71,6 +72,15 @@ TableDesc TableBuilder::build() {
     k.primary = (pk.flags & keyflags::PRIMARY) != 0;
     k.autoNumber = (pk.flags & keyflags::AUTO) != 0;
     std::string_view text = pk.text;
+    // INCLUDE(field, ...) ends the components: fields the key's index carries besides them.
+    std::string_view includeText;
+    if (const std::size_t inc = text.find("INCLUDE("); inc != std::string_view::npos) {
+      const std::size_t close = text.find(')', inc);
+      if (close == std::string_view::npos || !trimmed(text.substr(close + 1)).empty())
+        declarationError(d_.name, "key " + k.name + ": INCLUDE(...) must end the key");
+      includeText = text.substr(inc + 8, close - inc - 8);
+      text = text.substr(0, inc);
+    }
     while (!text.empty()) {
       std::size_t comma = text.find(',');
       std::string part = trimmed(text.substr(0, comma));
@@ -89,6 +99,20 @@ TableDesc TableBuilder::build() {
       k.components.push_back(c);
     }
     if (k.components.empty()) declarationError(d_.name, "key " + k.name + " has no components");
+    while (!includeText.empty()) {
+      std::size_t comma = includeText.find(',');
+      std::string part = trimmed(includeText.substr(0, comma));
+      includeText = comma == std::string_view::npos ? std::string_view() : includeText.substr(comma + 1);
+      if (part.empty()) continue;
+      const int field = d_.findField(part);
+      if (field < 0) declarationError(d_.name, "key " + k.name + " includes an unknown field " + part);
+      bool twice = std::find(k.included.begin(), k.included.end(), field) != k.included.end();
+      for (const KeyComponent& c : k.components) twice = twice || c.field == field;
+      if (twice) declarationError(d_.name, "key " + k.name + " names " + part + " twice");
+      k.included.push_back(field);
+    }
+    if (k.unique && !k.included.empty())
+      declarationError(d_.name, "unique key " + k.name + " cannot include fields");
     if (k.autoNumber) {
       const FieldDesc& last = d_.fields[static_cast<std::size_t>(k.components.back().field)];
       if (!last.isNumeric() || last.type == FieldType::Real)

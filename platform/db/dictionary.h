@@ -9,7 +9,7 @@
 //     FIELD(Rate, DECIMAL(15, 2), DIM(4))
 //     FIELD(Filler1, FILLER(12))
 //     KEY(KEYEMPLOYEEID, UNIQUE | PRIMARY | AUTO, EmployeeID)
-//     KEY(KEYEMPLOYEENAME, DUP | NOCASE, LastName, FirstName, -Middle)
+//     KEY(KEYEMPLOYEENAME, DUP | NOCASE, LastName, FirstName, -Middle, INCLUDE(Rate, Filler1))
 //   CVN_TABLE(TESTEMP, TE, "TestEmp", TESTEMP_TABLE)
 //
 // Field types: BYTE, SHORT, USHORT, LONG, ULONG, REAL, DECIMAL(p,d), STRING(n), CSTRING(n), DATE,
@@ -18,7 +18,11 @@
 // before them and a layout given by byte offsets is reproduced by fillers.
 // Key components are field names, "-Name" for a descending component; flags: UNIQUE or DUP,
 // NOCASE (string components compare ignoring letter case), PRIMARY, AUTO (auto-numbered on the
-// last component, which must be numeric).
+// last component, which must be numeric). A duplicate key may end with INCLUDE(field, ...): its
+// index also carries those fields (after the row position, so the order is the key's own), and a
+// read in the key's order that needs only the key's and those fields is answered from the index
+// without reading the rows. A unique key carries none (the embedded store's unique index would
+// then be unique over the included fields too).
 //
 // CVN_TABLE makes:
 //   TESTEMP_Record   the packed, trivially copyable record struct (whole-record copy = bytes);
@@ -95,6 +99,7 @@ struct KeyComponent {
 struct KeyDesc {
   std::string name;  // "KEYEMPLOYEEID"
   std::vector<KeyComponent> components;
+  std::vector<int> included;  // fields the key's index carries besides its components (INCLUDE)
   bool unique = false, nocase = false, primary = false, autoNumber = false;
 };
 

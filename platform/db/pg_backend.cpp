@@ -937,7 +937,15 @@ std::string PgConnection::indexSql(const TableDesc& t, const KeyDesc& k) const {
   }
   // Duplicates read in the order they came: the position ends every key that allows them.
   if (!k.unique) s += ", _pos";
-  return s + ")";
+  s += ")";
+  // Fields the index carries besides the key (a text by the column it is read from).
+  if (!k.included.empty()) {
+    s += " INCLUDE (";
+    for (std::size_t i = 0; i < k.included.size(); ++i)
+      s += (i ? ", " : "") + pgQuote(pgColName(t.fields[static_cast<std::size_t>(k.included[i])]));
+    s += ")";
+  }
+  return s;
 }
 
 int PgConnection::loadCatalog(Catalog& c) {

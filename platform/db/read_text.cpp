@@ -17,7 +17,7 @@ std::string ReadText::ranges(const std::vector<RangeTerm>& ranges, int& next) co
   next = 2;
   int open = 0;  // the alternative whose terms are being written
   for (const RangeTerm& r : ranges) {
-    const std::string c = term(r.field, r.nocase);
+    const std::string c = (r.alternative ? alternativeMark : "") + term(r.field, r.nocase);
     const std::string between = c + " >= " + mark + std::to_string(next) + " AND " + c + " <= " + mark + std::to_string(next + 1);
     if (r.alternative == 0) s += " AND " + between;
     else if (open == 0) s += " AND ((" + between;

@@ -14,6 +14,10 @@ namespace db {
 struct ReadText {
   const char* mark;
   std::function<std::string(int field, bool nocase)> term;
+  // Written before each term of a range alternative: the embedded store's "+" keeps its planner from
+  // reading the alternatives by other indexes and sorting all they hold, so the read stays a walk in
+  // the order's own index that stops when the batch is full.
+  const char* alternativeMark = "";
 
   // " ORDER BY <the order's terms>, _pos LIMIT <mark>1"; backward turns every direction.
   std::string orderBy(const Order& order, bool backward) const;

@@ -518,8 +518,10 @@ const std::string& SqliteConnection::selectList(const TableDesc& t) {
   return selects_.emplace(&t, std::move(s)).first->second;
 }
 
+// Rows read so carry no version (0, which no write accepts): a row is read whole before it is
+// written, and the version would otherwise keep an index that includes fields from answering alone.
 std::string SqliteConnection::selectListOf(const TableDesc& t, const std::vector<int>& columns) const {
-  std::string s = "SELECT _pos, _ver";
+  std::string s = "SELECT _pos, 0";
   for (int field : columns) s += ", " + quote(t.fields[static_cast<std::size_t>(field)].name);
   return s + " FROM " + quote(t.name);
 }
@@ -679,6 +681,12 @@ std::string SqliteConnection::indexSql(const TableDesc& t, const KeyDesc& k) con
     first = false;
     s += term(t, c.field, k.nocase);
     if (c.descending) s += " DESC";
+  }
+  // Included fields come after the position, which orders a key's duplicates: the index's order
+  // stays the key's own, and a read in that order needing only these fields never reads the rows.
+  if (!k.included.empty()) {
+    s += ", _pos";
+    for (int field : k.included) s += ", " + quote(t.fields[static_cast<std::size_t>(field)].name);
   }
   return s + ")";
 }
@@ -1103,8 +1111,14 @@ int SqliteConnection::fetch(const TableDesc& t, const Order& order, const std::v
   const bool some = columns && !columns->empty();
   const std::string select = some ? selectListOf(t, *columns) : selectList(t);
   const unsigned char* cleared = some ? clearedRecord(t).data() : nullptr;
+  // Rows of a batch that read the same fields before hold the cleared record around them already.
+  if (!some || out.clearedColumns != *columns) {
+    out.clearedRows = 0;
+    if (some) out.clearedColumns = *columns;
+    else out.clearedColumns.clear();
+  }
   const std::size_t n = order.terms.size();
-  const ReadText text{"?", [&](int field, bool nocase) { return term(t, field, nocase); }};
+  const ReadText text{"?", [&](int field, bool nocase) { return term(t, field, nocase); }, "+"};
   const std::string orderBy = text.orderBy(order, backward);
   int firstValueParam = 0;
   const std::string rangeSql = text.ranges(ranges, firstValueParam);
@@ -1145,7 +1159,10 @@ int SqliteConnection::fetch(const TableDesc& t, const Order& order, const std::v
         readRow(st, t, out.row(i));
         continue;
       }
-      std::memcpy(out.row(i), cleared, t.recordSize);
+      if (i >= out.clearedRows) {
+        std::memcpy(out.row(i), cleared, t.recordSize);
+        out.clearedRows = i + 1;
+      }
       int col = 2;
       for (int field : *columns) readField(st, t.fields[static_cast<std::size_t>(field)], col++, out.row(i));
     }

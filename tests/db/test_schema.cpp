@@ -3,7 +3,10 @@
 
 #include <fstream>
 
+#include "platform/db/read_text.h"
+#include "platform/db/view.h"
 #include "tests/db/fixture.h"
+#include "tests/fixtures/raw_sql.h"
 
 #define GROWV1_TABLE(FIELD, KEY)          \
   FIELD(ID, ULONG)                        \
@@ -37,6 +40,16 @@ CVN_TABLE(GROWV3, GR, "Grow", GROWV3_TABLE)
   KEY(KEYIDS, DUP, ID)
 CVN_TABLE(GROWV4, GR, "Grow", GROWV4_TABLE)
 
+// The name key carries the note and the number besides its components.
+#define GROWV5_TABLE(FIELD, KEY)          \
+  FIELD(ID, ULONG)                        \
+  FIELD(Name, STRING(10))                 \
+  FIELD(Amount, DECIMAL(9, 2))            \
+  FIELD(Note, STRING(30))                 \
+  KEY(KEYID, UNIQUE, ID)                  \
+  KEY(KEYNAME, DUP | NOCASE, Name, -Amount, INCLUDE(Note, ID))
+CVN_TABLE(GROWV5, GR, "Grow", GROWV5_TABLE)
+
 namespace {
 
 // The same table ("GROW") as several versions of its declaration.
@@ -45,7 +58,8 @@ const db::TableDesc& grow(int version) {
   static const db::TableDesc v2 = [] { db::TableDesc d = GROWV2_desc(); d.name = "GROW"; return d; }();
   static const db::TableDesc v3 = [] { db::TableDesc d = GROWV3_desc(); d.name = "GROW"; return d; }();
   static const db::TableDesc v4 = [] { db::TableDesc d = GROWV4_desc(); d.name = "GROW"; return d; }();
-  return version == 1 ? v1 : version == 2 ? v2 : version == 3 ? v3 : v4;
+  static const db::TableDesc v5 = [] { db::TableDesc d = GROWV5_desc(); d.name = "GROW"; return d; }();
+  return version == 1 ? v1 : version == 2 ? v2 : version == 3 ? v3 : version == 4 ? v4 : v5;
 }
 
 // Schema growth on both stores: a company folder of its own, on the test server for PostgreSQL.
@@ -128,6 +142,107 @@ TEST_P(SchemaTest, OpeningWithABiggerDictionaryAddsColumnsAndKeysAndKeepsRows) {
   ASSERT_TRUE(db::previous(f3));
   EXPECT_EQ(static_cast<long>(r3.ID), 2);
   db::close(f3);
+}
+
+// A key that gains included fields: a company made before gets them in the key's index when it is
+// opened, the rows keep the key's order (ties by arrival, whatever the included fields hold), and a
+// read in that order of the key's and the included fields is answered from the index alone.
+TEST_P(SchemaTest, AKeyGainsIncludedFieldsOnOpenAndKeepsItsOrder) {
+  struct Row {
+    unsigned id;
+    const char* name;
+    int amount;
+    const char* note;
+  };
+  const Row rows[] = {{1, "al", 1, "z"}, {2, "bob", 0, "a"}, {3, "AL", 1, "a"}, {4, "Al", 2, "m"}, {5, "al", 1, "b"}};
+  {
+    auto db = db::Database::open(tmp.path, {&grow(2)});
+    ASSERT_TRUE(db) << rt::error();
+    GROWV2_Record rec{};
+    db::File f(grow(2), &rec, "GROW", "GR");
+    ASSERT_TRUE(db::open(f, db));
+    for (const Row& r : rows) {
+      db::clear(f);
+      rec.ID = r.id;
+      rec.Name = r.name;
+      rec.Amount = rt::Decimal(r.amount);
+      rec.Note = r.note;
+      ASSERT_TRUE(db::add(f));
+    }
+    db::close(f);
+  }
+  const bool postgres = GetParam() == dbtest::Store::Postgres;
+  auto indexText = [&] {
+    std::string text;
+    if (postgres) return pgtest::Server::get()->sql(database, "SELECT indexdef FROM pg_indexes WHERE indexname = 'grow__keyname'");
+    EXPECT_EQ(testfx::rawCompanySql(tmp.path, "SELECT sql FROM sqlite_master WHERE name = 'GROW__KEYNAME'", &text), "");
+    return text;
+  };
+  EXPECT_EQ(indexText().find("note"), std::string::npos);
+  EXPECT_EQ(indexText().find("Note"), std::string::npos);
+
+  auto db = db::Database::open(tmp.path, {&grow(5)});
+  ASSERT_TRUE(db) << rt::error();
+  db::Database::setCurrent(db);
+  if (postgres) EXPECT_NE(indexText().find("INCLUDE (note, id)"), std::string::npos) << indexText();
+  else EXPECT_NE(indexText().find("DESC, _pos, \"Note\", \"ID\")"), std::string::npos) << indexText();
+  GROWV5_Record g{};
+  db::File f(grow(5), &g, "GROW", "GR");
+  db::Key byName(f, "KEYNAME");
+  ASSERT_TRUE(db::open(f, db)) << rt::error();  // the key's index is as declared (no 46)
+  std::vector<unsigned> ids;
+  ASSERT_TRUE(db::set(byName));
+  while (db::next(f)) ids.push_back(g.ID);
+  EXPECT_EQ(ids, (std::vector<unsigned>{4, 1, 3, 5, 2}));
+
+  // Read on the included fields first (a few fields only), then whole: the same order both ways.
+  db::View v(f);
+  v.setOrder(byName);
+  v.setPrefilter({"GR:Note", "GR:ID"}, [&g] { return g.Note.clip() != "a"; });
+  ASSERT_TRUE(v.open()) << rt::error();
+  ids.clear();
+  while (v.next()) {
+    ids.push_back(g.ID);
+    EXPECT_FALSE(g.Name.clip().empty());  // delivered whole
+  }
+  EXPECT_EQ(ids, (std::vector<unsigned>{4, 1, 5}));
+  ids.clear();
+  while (v.previous()) ids.push_back(g.ID);
+  EXPECT_EQ(ids, (std::vector<unsigned>{5, 1, 4}));
+  v.close();
+
+  if (!postgres) {
+    // The read of the key's and the included fields in the key's order: the index answers it alone,
+    // in its own order (no sort, no row read).
+    std::string plan;
+    ASSERT_EQ(testfx::rawCompanySql(tmp.path,
+                                    "EXPLAIN QUERY PLAN SELECT _pos, 0, \"ID\", \"Name\", \"Amount\", \"Note\" FROM \"GROW\" "
+                                    "WHERE 1 ORDER BY \"Name\" COLLATE CVNNC, \"Amount\" DESC, _pos LIMIT 4",
+                                    &plan),
+              "");
+    EXPECT_NE(plan.find("COVERING INDEX GROW__KEYNAME"), std::string::npos) << plan;
+    EXPECT_EQ(plan.find("TEMP B-TREE"), std::string::npos) << plan;
+
+    // Range alternatives, as the store writes them: still a walk in the key's index (its included
+    // fields answer the ranges), never the alternatives read by another index and all sorted.
+    const db::ReadText text{"?", [&](int field, bool nocase) {
+                              const std::string name = "\"" + grow(5).fields[static_cast<std::size_t>(field)].name + "\"";
+                              return nocase && field == 1 ? name + " COLLATE CVNNC" : name;
+                            }, "+"};
+    static const unsigned char lo[sizeof(GROWV5_Record)] = {}, hi[sizeof(GROWV5_Record)] = {};
+    const std::vector<db::RangeTerm> alternatives{{0, false, lo, hi, 1}, {0, false, lo, hi, 2}, {3, false, lo, hi, 2}};
+    db::Order order;
+    order.terms = {{1, false, true}, {2, true, false}};
+    int next = 0;
+    const std::string sql = "EXPLAIN QUERY PLAN SELECT _pos, _ver, \"Amount\" FROM \"GROW\" WHERE 1" +
+                            text.ranges(alternatives, next) + text.orderBy(order, false);
+    plan.clear();
+    ASSERT_EQ(testfx::rawCompanySql(tmp.path, sql.c_str(), &plan), "") << sql;
+    EXPECT_NE(plan.find("SCAN GROW USING INDEX GROW__KEYNAME"), std::string::npos) << sql << "\n" << plan;
+    EXPECT_EQ(plan.find("TEMP B-TREE"), std::string::npos) << sql << "\n" << plan;
+  }
+  db::close(f);
+  db::Database::setCurrent(nullptr);
 }
 
 TEST_P(SchemaTest, AUniqueKeyNoLongerDeclaredStopsRefusingRows) {
