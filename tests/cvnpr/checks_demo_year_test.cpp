@@ -1,0 +1,209 @@
+// The demonstration year: built once for the suite, its yearly tables against the sums of its
+// transactions, and what the year holds.
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "cvnpr/checks/demo_year.h"
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/framework/file_manager.h"
+#include "platform/rt/datetime.h"
+#include "tests/fixtures/company.h"
+
+namespace {
+
+using rt::Decimal;
+
+class DemoYear : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    data::resetGlobals();
+    company_ = std::make_unique<testfx::Company>();
+    ASSERT_TRUE(company_->ok());
+    std::string error;
+    built_ = cvnpr::FillDemoYear({}, error);
+    error_ = error;
+    for (const char* t : {"PREMP", "PRTRANS", "PRTDED", "PRDETAIL", "PRPRIOR", "PRPRIORS", "PRPRIORL", "PRPRIORD",
+                          "PREMPD", "PRDED", "JCHEADER", "PRSTWC", "PRSTLIAB", "SYSTEMS"})
+      company_->open(t);
+  }
+  static void TearDownTestSuite() {
+    company_.reset();
+    data::resetGlobals();
+  }
+  void SetUp() override { ASSERT_TRUE(built_) << error_; }
+
+  static std::unique_ptr<testfx::Company> company_;
+  static bool built_;
+  static std::string error_;
+};
+std::unique_ptr<testfx::Company> DemoYear::company_;
+bool DemoYear::built_ = false;
+std::string DemoYear::error_;
+
+long demoYearOf(long day) {
+  long y;
+  int m, d;
+  rt::civilOf(day, y, m, d);
+  return y;
+}
+
+// Every employee's yearly rows hold exactly the sums of the year's transactions that were not voided
+// (the employee's figures, each state's, the locality's and each deduction's), both as calculated and
+// in the user's version.
+TEST_F(DemoYear, YearlyTablesEqualTheSumsOfTheYearsTransactions) {
+  struct Sums {
+    Decimal gross, federal, ss, mc, other, reg, ovt;
+  };
+  std::map<int, Sums> emp;
+  std::map<std::pair<int, std::string>, Decimal> stateTax, stateGross;
+  std::map<int, Decimal> localTax;
+  std::map<std::pair<int, int>, Decimal> deductions;
+  std::set<long> counted;
+  db::set(PRTR.file());
+  while (db::next(PRTR.file())) {
+    if (PRTR.Voided || PRTR.Paid != 1 || demoYearOf(long(PRTR.CheckDate)) != cvnpr::kDemoYear) continue;
+    Sums& s = emp[PRTR.EmployeeID];
+    s.gross += PRTR.GrossPay.value();
+    s.federal += PRTR.Federal.value();
+    s.ss += PRTR.SSWithheld.value();
+    s.mc += PRTR.MCWithheld.value();
+    s.other += PRTR.NonTaxPay.value();
+    s.reg += PRTR.RegHours.value();
+    s.ovt += PRTR.OvtHours.value();
+    stateTax[{PRTR.EmployeeID, PRTR.TaxState.clip()}] += PRTR.State.value();
+    stateGross[{PRTR.EmployeeID, PRTR.TaxState.clip()}] += PRTR.StateWages.value();
+    localTax[PRTR.EmployeeID] += PRTR.Local.value();
+    counted.insert(PRTR.TransID);
+  }
+  db::set(PRTRD.file());
+  while (db::next(PRTRD.file()))
+    if (counted.count(PRTRD.TransID)) deductions[{PRTRD.EmployeeID, PRTRD.DedNumber}] += PRTRD.Amount.value();
+  ASSERT_EQ(emp.size(), 40u);
+  for (const auto& [id, s] : emp) {
+    PRP.EmployeeID = static_cast<std::uint16_t>(id);
+    PRP.EarningsYear = cvnpr::kDemoYear;
+    ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR)) << "employee " << id;
+    const std::tuple<const char*, Decimal, Decimal, Decimal> figures[] = {
+        {"gross", s.gross, PRP.YTDFedGross.value(), PRP.YTDFedGrossUser.value()},
+        {"federal", s.federal, PRP.YTDFedTax.value(), PRP.YTDFedTaxUser.value()},
+        {"social security", s.ss, PRP.YTDSocialSecurity.value(), PRP.YTDSocialSecurityUser.value()},
+        {"medicare", s.mc, PRP.YTDMedicare.value(), PRP.YTDMedicareUser.value()},
+        {"other pay", s.other, PRP.YTDOtherPay.value(), PRP.YTDOtherPayUser.value()},
+        {"regular hours", s.reg, PRP.YTDRegHours.value(), PRP.YTDRegHoursUser.value()},
+        {"overtime hours", s.ovt, PRP.YTDOvertimeHours.value(), PRP.YTDOvertimeHoursUser.value()},
+    };
+    for (const auto& [what, sum, calculated, user] : figures) {
+      EXPECT_EQ(calculated, sum) << "employee " << id << " " << what;
+      EXPECT_EQ(user, sum) << "employee " << id << " " << what;
+    }
+  }
+  for (const auto& [key, sum] : stateTax) {
+    PRPS.EmployeeID = static_cast<std::uint16_t>(key.first);
+    PRPS.StateID = key.second;
+    PRPS.EarningsYear = cvnpr::kDemoYear;
+    ASSERT_TRUE(db::get(PRPS.KEYEMPLOYEESTATEYEAR)) << key.first << " " << key.second;
+    EXPECT_EQ(PRPS.YTDStateTaxUser.value(), sum) << key.first << " " << key.second;
+    EXPECT_EQ(PRPS.YTDStateGross.value(), stateGross[key]) << key.first << " " << key.second;
+  }
+  for (const auto& [id, sum] : localTax) {
+    if (sum.isZero()) continue;
+    PRPL.EmployeeID = static_cast<std::uint16_t>(id);
+    PRPL.LocalityID = "LOU";
+    PRPL.EarningsYear = cvnpr::kDemoYear;
+    ASSERT_TRUE(db::get(PRPL.KEYEMPLOYEELOCALITYYEAR)) << id;
+    EXPECT_EQ(PRPL.YTDLocalTaxUser.value(), sum) << id;
+  }
+  for (const auto& [key, sum] : deductions) {
+    PRPD.EmployeeID = static_cast<std::uint16_t>(key.first);
+    PRPD.DedNumber = static_cast<std::uint16_t>(key.second);
+    PRPD.EarningsYear = cvnpr::kDemoYear;
+    ASSERT_TRUE(db::get(PRPD.KEYEMPLOYEEDEDYEAR)) << key.first << " deduction " << key.second;
+    EXPECT_EQ(PRPD.YearUser.value(), sum) << key.first << " deduction " << key.second;
+  }
+}
+
+// The year holds what it is built to show: hourly and salaried employees in four states, the
+// locality's tax for its residents only, certified jobs, deductions held at their limits, vouchers,
+// hand checks and a void, Social Security stopping at the wage base, a hire and a leaver.
+TEST_F(DemoYear, HoldsEveryKindOfPayrollItPromises) {
+  std::map<std::string, int> byState, byPayType;
+  std::set<int> unionTables;
+  db::set(PRE.file());
+  while (db::next(PRE.file())) {
+    ++byState[PRE.TaxState.clip()];
+    ++byPayType[PRE.PayType.clip()];
+    if (PRE.DefaultUnion) unionTables.insert(PRE.DefaultUnion / 100);
+    // Every code an employee works under has a rate row in the employee's state.
+    PRSW.StateID = PRE.WCompState.clip();
+    PRSW.WCID = PRE.WComp.clip();
+    EXPECT_TRUE(db::get(PRSW.KEYSTATEWCID)) << PRE.EmployeeID;
+    PRSL.StateID = PRE.LBState.clip();
+    PRSL.LBID = PRE.Liability.clip();
+    EXPECT_TRUE(db::get(PRSL.KEYSTATELBID)) << PRE.EmployeeID;
+  }
+  EXPECT_EQ((std::map<std::string, int>{{"FL", 4}, {"KY", 28}, {"MA", 4}, {"OK", 4}}), byState);
+  EXPECT_GE(byPayType["Salary"], 5);
+  EXPECT_GE(byPayType["Hourly"], 30);
+  EXPECT_EQ(unionTables.size(), 2u);
+
+  std::map<int, Decimal> local, ss, hsa, tools, k401;
+  std::map<int, long> first, last;
+  int vouchers = 0, voided = 0, handChecks = 0, weeksPaid = 0;
+  std::set<long> paydays;
+  db::set(PRTR.file());
+  while (db::next(PRTR.file())) {
+    if (PRTR.Voided) {
+      ++voided;
+      continue;
+    }
+    const int e = PRTR.EmployeeID;
+    local[e] += PRTR.Local.value();
+    ss[e] += PRTR.SSWages.value();
+    const long day = long(PRTR.CheckDate);
+    if (!first.count(e) || day < first[e]) first[e] = day;
+    if (day > last[e]) last[e] = day;
+    paydays.insert(day);
+    if (PRTR.CheckNo.clip().rfind("DD", 0) == 0) ++vouchers;
+    ++weeksPaid;
+  }
+  db::set(PRTRD.file());
+  while (db::next(PRTRD.file())) {
+    if (PRTRD.DedNumber == 3) hsa[PRTRD.EmployeeID] += PRTRD.Amount.value();
+    if (PRTRD.DedNumber == 5) tools[PRTRD.EmployeeID] += PRTRD.Amount.value();
+    if (PRTRD.DedNumber == 1) k401[PRTRD.EmployeeID] += PRTRD.Amount.value();
+  }
+  db::set(PRDET.file());
+  std::set<std::string> jobs;
+  while (db::next(PRDET.file())) {
+    if (PRDET.RecordType == 2) ++handChecks;
+    if (!PRDET.JobID.clip().empty()) jobs.insert(PRDET.JobID.clip());
+  }
+  EXPECT_EQ(paydays.size(), 52u);
+  EXPECT_EQ(voided, 1);
+  EXPECT_GE(handChecks, 2);
+  EXPECT_GT(vouchers, 500);
+  for (const auto& [e, tax] : local) EXPECT_EQ(tax.sign() > 0, e <= 20) << "employee " << e;
+  ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
+  EXPECT_EQ(ss[1], SYS.SSLIMIT.value());   // the president's wages pass the Social Security wage base
+  EXPECT_EQ(hsa[5], Decimal(4400));          // the HSA stops at its yearly limit
+  EXPECT_EQ(tools[14], Decimal(600));        // the tool loan stops at its balance
+  for (const auto& [e, sum] : k401) EXPECT_LE(sum, Decimal(24500)) << e;
+  for (const char* job : {"2601", "2602"}) {
+    JCH.JobID = job;
+    ASSERT_TRUE(db::get(JCH.KEYJOBID));
+    EXPECT_EQ(JCH.Certified, 1);
+    EXPECT_TRUE(jobs.count(job));
+  }
+  EXPECT_GE(first[39], rt::date(6, 1, cvnpr::kDemoYear));   // hired in June
+  EXPECT_EQ(last[40], rt::date(8, 14, cvnpr::kDemoYear));   // paid by hand on the last day
+  PRE.EmployeeID = 40;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  EXPECT_EQ(PRE.Status, 0);
+  EXPECT_EQ(long(PRE.TerminationDate), rt::date(8, 14, cvnpr::kDemoYear));
+}
+
+}  // namespace
