@@ -10,6 +10,7 @@
 #include "platform/data/tables.h"
 #include "platform/framework/browse.h"
 #include "platform/rt/expr.h"
+#include "platform/rt/value.h"
 #include "platform/ui/template.h"
 
 CVN_USE_WINDOW_TEMPLATES(cvnprset);
@@ -28,12 +29,12 @@ void BrowsePRUnTabl() {
     using fw::BrowseClass::BrowseClass;
     rt::FString<40> unionText;
     void SetQueueRecord() override {
-      std::string text = std::to_string(PRUT.UnionID);
+      const long long number = rt::Value(PRUT.UnionID.clip()).toLong();
+      std::string text = PRUT.UnionID.clip();
       db::clear(PRUH);
-      PRUH.UnionID = PRUT.UnionID;
-      if (PRUT.UnionID != 0 && db::set(PRUH.KEYUNIONID, PRUH.KEYUNIONID) && db::next(PRUH) && PRUH.UnionID == PRUT.UnionID)
-        text += " " + PRUH.UnionName.clip();
-      unionText = PRUT.UnionID != 0 ? text : std::string();
+      PRUH.UnionID = static_cast<std::uint16_t>(number);
+      if (number != 0 && db::get(PRUH.KEYUNIONID)) text += " " + PRUH.Description.clip();
+      unionText = number != 0 ? text : std::string();
     }
   };
   struct Picker : FramedWindow {

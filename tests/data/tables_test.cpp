@@ -31,6 +31,17 @@ static_assert(offsetof(PREMPD_Record, Priority) == 8);
 static_assert(offsetof(PREMPDEP_Record, RecordID) == 2);
 static_assert(offsetof(EXPIRE_Record, Document) == 4);
 
+// The union tables are files shared with the suite's other modules: their layouts are fixed.
+static_assert(sizeof(PRUNHD_Record) == 338 && offsetof(PRUNHD_Record, Phone) == 208 &&
+              offsetof(PRUNHD_Record, Unused278) == 278);
+static_assert(sizeof(PRUNTABL_Record) == 85 && offsetof(PRUNTABL_Record, JobID) == 66);
+static_assert(sizeof(PRUNDET_Record) == 94 && offsetof(PRUNDET_Record, WeeklyHourLimit) == 45 &&
+              offsetof(PRUNDET_Record, VendorID) == 88);
+static_assert(sizeof(PRFRINGE_Record) == 70 && offsetof(PRFRINGE_Record, DedNumber) == 55 &&
+              offsetof(PRFRINGE_Record, WeeklyDollarLimit) == 66);
+static_assert(sizeof(PRUNTRAN_Record) == 82 && offsetof(PRUNTRAN_Record, PostingDate) == 25 &&
+              offsetof(PRUNTRAN_Record, Amount) == 62 && offsetof(PRUNTRAN_Record, DedNumber) == 80);
+
 using db::FieldType;
 
 struct FieldCase {

@@ -259,7 +259,25 @@ CVN_TABLE(PRTRANS, PRTR, "PRTrans", PRTRANS_TABLE)
   KEY(KEYEMPLOYEEDED, DUP, EmployeeID, DedNumber)
 CVN_TABLE(PRTDED, PRTRD, "PRTDed", PRTDED_TABLE)
 
-CVN_TABLE(PRTFRNG, PRTF, "PRTFrng", CVN_DATA_RECORDID_TABLE)
+// A payroll transaction's fringe amount, one row per fringe of the paycheck: FringeID names the
+// PRFRINGE row (0 none); PaidBy "Employer" or "Employee" and PaidToEmployee (1 = paid in cash with
+// the check) as on the fringe line it was computed from; DedNumber the deduction that withheld or
+// taxed it (0 none).
+#define PRTFRNG_TABLE(FIELD, KEY) \
+  FIELD(RecordID, ULONG) \
+  FIELD(TransID, LONG) \
+  FIELD(EmployeeID, USHORT) \
+  FIELD(FringeID, ULONG) \
+  FIELD(Amount, DECIMAL(15, 2)) \
+  FIELD(PaidBy, STRING(8)) \
+  FIELD(PaidToEmployee, BYTE) \
+  FIELD(Taxable, BYTE) \
+  FIELD(DedNumber, BYTE) \
+  FIELD(CheckDate, DATE) \
+  KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
+  KEY(KEYTRANSID, DUP, TransID) \
+  KEY(KEYEMPLOYEEFRINGE, DUP, EmployeeID, FringeID)
+CVN_TABLE(PRTFRNG, PRTF, "PRTFrng", PRTFRNG_TABLE)
 
 // A posted payroll line of a transaction.
 #define PRDETAIL_TABLE(FIELD, KEY) \

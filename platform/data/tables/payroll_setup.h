@@ -355,36 +355,117 @@ CVN_TABLE(PRPAYITM, PRPI, "PRPayItm", PRPAYITM_TABLE)
   KEY(KEYDESCRIPTION, DUP, Description)
 CVN_TABLE(PROTHER, PRO, "PROther", PROTHER_TABLE)
 
+// The fringe benefit dictionary. PaidBy "Employer" or "Employee"; the two weekly limits are the
+// defaults of a new fringe line.
 #define PRFRINGE_TABLE(FIELD, KEY) \
   FIELD(FringeID, ULONG) \
-  FIELD(Description, STRING(30)) \
+  FIELD(PaidBy, STRING(8)) \
+  FIELD(PaidToEmployee, BYTE) \
+  FIELD(Description, STRING(20)) \
+  FIELD(Account, STRING(12)) \
+  FIELD(Taxable, BYTE) \
+  FIELD(WorkersComp, BYTE) \
+  FIELD(Unused47, FILLER(8)) \
+  FIELD(DedNumber, BYTE) \
+  FIELD(CheckStub, BYTE) \
+  FIELD(Abbreviation, STRING(6)) \
+  FIELD(WeeklyHourLimit, DECIMAL(5, 2)) \
+  FIELD(WeeklyDollarLimit, DECIMAL(7, 2)) \
   KEY(KEYFRINGEID, UNIQUE | PRIMARY | AUTO, FringeID)
 CVN_TABLE(PRFRINGE, PRF, "PRFringe", PRFRINGE_TABLE)
 
+// A union (338 bytes). The two fillers are other modules' fields: a changed row keeps their bytes.
 #define PRUNHD_TABLE(FIELD, KEY) \
   FIELD(RecordID, ULONG) \
   FIELD(UnionID, USHORT) \
-  FIELD(UnionName, STRING(30)) \
+  FIELD(Description, STRING(30)) \
+  FIELD(Address1, STRING(40)) \
+  FIELD(Address2, STRING(40)) \
+  FIELD(City, STRING(20)) \
+  FIELD(State, STRING(2)) \
+  FIELD(Zip, STRING(10)) \
+  FIELD(Unused148, FILLER(60)) \
+  FIELD(Phone, STRING(20)) \
+  FIELD(Fax, STRING(20)) \
+  FIELD(Contact, STRING(30)) \
+  FIELD(Unused278, FILLER(60)) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
-  KEY(KEYUNIONID, DUP, UnionID)
+  KEY(KEYUNIONID, UNIQUE, UnionID)
 CVN_TABLE(PRUNHD, PRUH, "PRUnHd", PRUNHD_TABLE)
 
+// A wage table (85 bytes): a union's table, or a job fringe table of a job and certified craft.
+// UnionID is the owning union's number written as text, left-aligned (blank on a job fringe table);
+// TableID is unique over all unions.
 #define PRUNTABL_TABLE(FIELD, KEY) \
+  FIELD(UnionID, STRING(10)) \
   FIELD(TableID, USHORT) \
-  FIELD(JobID, STRING(10)) \
   FIELD(Description, STRING(30)) \
-  FIELD(UnionID, USHORT) \
   FIELD(RegularRate, REAL) \
   FIELD(OvertimeRate, REAL) \
   FIELD(PremiumRate, REAL) \
+  FIELD(JobID, STRING(10)) \
   FIELD(CertifiedCraft, STRING(8)) \
+  FIELD(Unused84, FILLER(1)) \
   KEY(KEYTABLEID, UNIQUE | PRIMARY | AUTO, TableID) \
+  KEY(KEYUNIONID, DUP, UnionID) \
   KEY(KEYJOBCERT, DUP, JobID, CertifiedCraft)
 CVN_TABLE(PRUNTABL, PRUT, "PRUnTabl", PRUNTABL_TABLE)
 
-CVN_TABLE(PRUNDET, PRUD, "PRUnDet", CVN_DATA_RECORDID_TABLE)
+// A fringe line of a wage table (94 bytes). Type: "W" hours worked, "H" hours paid, "F" flat amount,
+// "P" percent of gross ("H" and "F" carry no overtime or premium rate). PaidBy "Employer" or
+// "Employee". FringeID and DedNumber are one byte although the numbers they name are wider.
+#define PRUNDET_TABLE(FIELD, KEY) \
+  FIELD(RecordID, ULONG) \
+  FIELD(TableID, USHORT) \
+  FIELD(FringeID, BYTE) \
+  FIELD(Type, STRING(1)) \
+  FIELD(Rate, REAL) \
+  FIELD(OvertimeRate, REAL) \
+  FIELD(PremiumRate, REAL) \
+  FIELD(PaidBy, STRING(8)) \
+  FIELD(PaidToEmployee, BYTE) \
+  FIELD(Taxable, BYTE) \
+  FIELD(WorkersComp, BYTE) \
+  FIELD(Unused43, FILLER(1)) \
+  FIELD(DedNumber, BYTE) \
+  FIELD(WeeklyHourLimit, DECIMAL(5, 2)) \
+  FIELD(WeeklyDollarLimit, DECIMAL(7, 2)) \
+  FIELD(Unused52, FILLER(36)) \
+  FIELD(VendorID, ULONG) \
+  FIELD(APBatchID, USHORT) \
+  KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
+  KEY(KEYTABLEID, DUP, TableID)
+CVN_TABLE(PRUNDET, PRUD, "PRUnDet", PRUNDET_TABLE)
 
-CVN_TABLE(PRUNTRAN, PRUNTR, "PRUnTran", CVN_DATA_RECORDID_TABLE)
+// A union transaction: a fringe amount of a paycheck by wage table and fringe (82 bytes).
+// Beware the names: UnionID holds a wage table number (PRUT:TableID), and FringeID holds the fringe
+// number as text.
+#define PRUNTRAN_TABLE(FIELD, KEY) \
+  FIELD(RecordID, ULONG) \
+  FIELD(TransID, ULONG) \
+  FIELD(CertifiedCraft, STRING(8)) \
+  FIELD(UnionID, USHORT) \
+  FIELD(EmployeeID, USHORT) \
+  FIELD(FringeID, STRING(5)) \
+  FIELD(PostingDate, DATE) \
+  FIELD(RegularHours, DECIMAL(5, 2)) \
+  FIELD(RegularRate, REAL) \
+  FIELD(OvertimeHours, DECIMAL(5, 2)) \
+  FIELD(OvertimeRate, REAL) \
+  FIELD(PremiumHours, DECIMAL(5, 2)) \
+  FIELD(PremiumRate, REAL) \
+  FIELD(Amount, DECIMAL(15, 2)) \
+  FIELD(PaidBy, STRING(8)) \
+  FIELD(Unused78, FILLER(1)) \
+  FIELD(Taxable, BYTE) \
+  FIELD(DedNumber, BYTE) \
+  FIELD(Unused81, FILLER(1)) \
+  KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
+  KEY(KEYTRANSID, DUP, TransID) \
+  KEY(KEYEMPLOYEEID, DUP, EmployeeID) \
+  KEY(KEYDATE, DUP, PostingDate) \
+  KEY(KEYTRANSUNIONFRINGE, DUP, TransID, UnionID, FringeID)
+CVN_TABLE(PRUNTRAN, PRUNTR, "PRUnTran", PRUNTRAN_TABLE)
 
 CVN_TABLE(PRINSURE, PRIN, "PRInsure", CVN_DATA_RECORDID_TABLE)
 
