@@ -1,11 +1,11 @@
 // The demonstration year's payroll setup for 2026, written as the company's own setup rows: the
 // federal figures of the company record, the federal and state withholding tables and their lines,
 // the states with their unemployment rates and wage limits, the locality, workers compensation and
-// liability codes with their state rates, deduction definitions, certified crafts, jobs, accounts
-// and the employees. The figures are the ones published for 2026 (federal percentage-method tables
-// for annual payroll and standard withholding; Social Security and Medicare; FUTA; each state's
-// withholding formula and unemployment wage base); experience rates (unemployment, workers
-// compensation, liability) are this company's own.
+// liability codes with their state rates, deduction definitions, the unions with their wage tables
+// and fringe lines, certified crafts, jobs and accounts. The figures are the ones published for 2026
+// (federal percentage-method tables for annual payroll and standard withholding; Social Security and
+// Medicare; FUTA; each state's withholding formula and unemployment wage base); experience rates
+// (unemployment, workers compensation, liability) and the union rates are this company's own.
 //
 // One row a line: "TABLE Field=Value | Field=Value ...", fields by their dictionary names; "#"
 // begins a comment line. DemoYearSetupRows() adds them (demo_year.cpp).
@@ -104,6 +104,43 @@ PRDED DedNumber=3 | Description=Health Savings Account | Abbreviation=HSA | GLAc
 PRDED DedNumber=4 | Description=Union Dues | Abbreviation=DUES | GLAccount=2230 | Type=Amount per Hour
 PRDED DedNumber=5 | Description=Tool Loan | Abbreviation=TOOLS | GLAccount=1300 | Type=Flat Amount
 PRDED DedNumber=9 | Description=Direct Deposit | Abbreviation=DD | GLAccount=1010 | Type=Percent of Net | DirectDeposit=1
+
+# The unions: carpenters (wage tables 101 journeyman, 102 apprentice) and electricians (201
+# journeyman, 202 apprentice). The tables' rates are the employees' own, so the line rules keep them.
+# Fringes: employer-paid health and welfare, pension, annuity (percent of gross), training (at most 40
+# hours a week) and vacation paid in cash with the check (taxable); the employee's working dues
+# (percent of gross, at most $35.00 a week) withheld through deduction 6.
+PRDED DedNumber=6 | Description=Working Dues | Abbreviation=WDUES | GLAccount=2230 | Type=Flat Amount
+PRFRINGE FringeID=1 | PaidBy=Employer | Description=Health and Welfare | Abbreviation=H&W | Account=2300 | CheckStub=1
+PRFRINGE FringeID=2 | PaidBy=Employer | Description=Pension | Abbreviation=PENS | Account=2300 | CheckStub=1
+PRFRINGE FringeID=3 | PaidBy=Employer | Description=Annuity | Abbreviation=ANNU | Account=2300 | CheckStub=1
+PRFRINGE FringeID=4 | PaidBy=Employer | Description=Training Fund | Abbreviation=TRNG | Account=2300 | WeeklyHourLimit=40
+PRFRINGE FringeID=5 | PaidBy=Employer | PaidToEmployee=1 | Taxable=1 | Description=Vacation Pay | Abbreviation=VAC | Account=2300 | CheckStub=1
+PRFRINGE FringeID=6 | PaidBy=Employee | Description=Working Dues | Abbreviation=WDUES | Account=2230 | DedNumber=6 | CheckStub=1 | WeeklyDollarLimit=35
+PRUNHD UnionID=1 | Description=Carpenters Local 2217 | Address1=410 Union Hall Drive | City=Louisville | State=KY | Zip=40213 | Phone=(502) 555-0141 | Contact=Business Agent
+PRUNHD UnionID=2 | Description=Electrical Workers Local 1390 | Address1=88 Circuit Court | City=Louisville | State=KY | Zip=40218 | Phone=(502) 555-0177 | Contact=Business Manager
+PRUNTABL UnionID=1 | TableID=101 | Description=Journeyman Carpenter | RegularRate=33.25 | OvertimeRate=49.875 | PremiumRate=66.5
+PRUNTABL UnionID=1 | TableID=102 | Description=Apprentice Carpenter | RegularRate=21.5 | OvertimeRate=32.25 | PremiumRate=43
+PRUNTABL UnionID=2 | TableID=201 | Description=Inside Wireman | RegularRate=38.9 | OvertimeRate=58.35 | PremiumRate=77.8
+PRUNTABL UnionID=2 | TableID=202 | Description=Apprentice Wireman | RegularRate=24.75 | OvertimeRate=37.125 | PremiumRate=49.5
+PRUNDET TableID=101 | FringeID=1 | Type=W | Rate=8.45 | OvertimeRate=8.45 | PaidBy=Employer
+PRUNDET TableID=101 | FringeID=2 | Type=W | Rate=6.10 | OvertimeRate=9.15 | PaidBy=Employer
+PRUNDET TableID=101 | FringeID=3 | Type=P | Rate=4 | PaidBy=Employer
+PRUNDET TableID=101 | FringeID=4 | Type=W | Rate=0.55 | OvertimeRate=0.55 | PaidBy=Employer | WeeklyHourLimit=40
+PRUNDET TableID=101 | FringeID=5 | Type=W | Rate=1.75 | OvertimeRate=1.75 | PaidBy=Employer | PaidToEmployee=1 | Taxable=1
+PRUNDET TableID=101 | FringeID=6 | Type=P | Rate=2.5 | PaidBy=Employee | DedNumber=6 | WeeklyDollarLimit=35
+PRUNDET TableID=102 | FringeID=1 | Type=W | Rate=8.45 | OvertimeRate=8.45 | PaidBy=Employer
+PRUNDET TableID=102 | FringeID=2 | Type=W | Rate=3.05 | OvertimeRate=4.575 | PaidBy=Employer
+PRUNDET TableID=102 | FringeID=4 | Type=W | Rate=0.55 | OvertimeRate=0.55 | PaidBy=Employer | WeeklyHourLimit=40
+PRUNDET TableID=102 | FringeID=6 | Type=P | Rate=2.5 | PaidBy=Employee | DedNumber=6 | WeeklyDollarLimit=35
+PRUNDET TableID=201 | FringeID=1 | Type=H | Rate=9.20 | PaidBy=Employer
+PRUNDET TableID=201 | FringeID=2 | Type=W | Rate=7.80 | OvertimeRate=11.70 | PaidBy=Employer
+PRUNDET TableID=201 | FringeID=3 | Type=P | Rate=3 | PaidBy=Employer
+PRUNDET TableID=201 | FringeID=5 | Type=W | Rate=2.00 | OvertimeRate=2.00 | PaidBy=Employer | PaidToEmployee=1 | Taxable=1
+PRUNDET TableID=201 | FringeID=6 | Type=P | Rate=3 | PaidBy=Employee | DedNumber=6 | WeeklyDollarLimit=35
+PRUNDET TableID=202 | FringeID=1 | Type=H | Rate=9.20 | PaidBy=Employer
+PRUNDET TableID=202 | FringeID=2 | Type=W | Rate=3.90 | OvertimeRate=5.85 | PaidBy=Employer
+PRUNDET TableID=202 | FringeID=6 | Type=P | Rate=3 | PaidBy=Employee | DedNumber=6 | WeeklyDollarLimit=35
 
 # Certified payroll crafts with their prevailing rates, and the jobs (two certified).
 PRCERT CertifiedID=CARP | Description=Carpenter | RegularRate=31.85 | OvertimeRate=47.78
