@@ -3,11 +3,17 @@
 // reissued by hand, and the final pay of a leaver written by hand.
 #include "cvnpr/checks/demo_year.h"
 
+#include <algorithm>
+#include <set>
+
 #include <chrono>
 #include <cstdio>
 #include <sstream>
 #include <vector>
 
+#include "cvnpr/checks/check_print.h"
+#include "cvnpr/checks/paycheck_run.h"
+#include "cvnpr/checks/paycheck_window.h"
 #include "cvnpr/employees/demo_company.h"
 #include "cvnpr/timesheets/line_rules.h"
 #include "platform/data/globals.h"
@@ -343,7 +349,7 @@ struct DyHandFigures {
 bool dyHandCheck(std::uint16_t employee, std::uint16_t batch, long end, const std::string& number,
                  const std::vector<DyHandLine>& lines, const DyHandFigures& t) {
   PRE.EmployeeID = employee;
-  if (!db::get(PRE.KEYEMPLOYEEID) || !dyAddHeader(employee, batch, end, "H")) return false;
+  if (number.empty() || !db::get(PRE.KEYEMPLOYEEID) || !dyAddHeader(employee, batch, end, "H")) return false;
   Decimal gross, deducted;
   for (const DyHandLine& h : lines) gross += h.regPay + h.ovtPay;
   for (const auto& d : t.deductions) deducted += d.second;
@@ -443,8 +449,18 @@ bool dyVoidAndReissue(std::uint16_t batch, long end, const std::string& lost, co
   return db::put(PRTH.file()) && dyHandCheck(kDyLostCheck, batch, end, number, lines, t);
 }
 
+// A hand check's number: the checking account's next check number, which steps past it (as the
+// instant hand check does).
+std::string dyTakeCheckNumber() {
+  GLM.Account = "1000";
+  if (!db::get(GLM.KEYACCOUNT)) return {};
+  const long long number = GLM.NextCheckNumber.value().toInt();
+  GLM.NextCheckNumber = Decimal(number + 1);
+  return db::put(GLM.file()) ? std::to_string(number) : std::string();
+}
+
 struct DyRun {
-  long nextCheck = 10001, nextVoucher = 1;
+  int checks = 0, vouchers = 0;  // printed by the week's runs
   std::string lostCheck;        // the check voided in the week after it was paid
   int handChecks = 0, voids = 0;
 };
@@ -463,31 +479,69 @@ bool dyPost(std::uint16_t batch, std::string& error) {
   return true;
 }
 
-// The week's printed checks: every unpaid transaction gets its employee's check (paper checks from
-// the checking account's numbers, vouchers "DD" from the direct-deposit account's), then the run is
-// posted as paid.
-bool dyPayWeek(long checkDate, DyRun& run, std::string& error) {
-  std::vector<long> unpaid;
+// The week's paycheck run, as Print Paychecks runs it for every unpaid employee: the pay list (one
+// row per employee, paper checks first, then the vouchers of those paid in full by direct deposit),
+// the run's transaction, the check-print records of the two passes (checks numbered from the
+// checking account's next number, vouchers "DD" from the direct-deposit account's), which stamp the
+// transactions printed, then the posting control posts the run as paid, keeps the next numbers and
+// ends the transaction. Only the painting of the checks is left out.
+bool dyPayWeek(long checkDate, long periodEnd, DyRun& run, std::string& error) {
+  PaycheckRunState& pay = PaycheckRun();
+  pay.PAYQueue.clear();
+  pay.AVQueue.clear();
+  std::set<std::uint16_t> listed;
   db::clear(PRTR.file());
   PRTR.Paid = 0;
   if (db::set(PRTR.KEYPAID, PRTR.KEYPAID))
-    while (db::next(PRTR.file()) && PRTR.Paid == 0)
-      if (!PRTR.Voided && PRTR.CheckNo.clip().empty()) unpaid.push_back(PRTR.TransID);
-  for (long t : unpaid) {
-    PRTR.TransID = static_cast<std::int32_t>(t);
-    if (!db::get(PRTR.KEYTRANSID)) return false;
-    PRE.EmployeeID = PRTR.EmployeeID;
-    const bool voucher = db::get(PRE.KEYEMPLOYEEID) && PRE.DirectDeposit == 1 && PRE.DirectDepositFullAmt == 1;
-    PRTR.Paid = 2;
-    PRTR.CheckNo = voucher ? "DD" + std::to_string(run.nextVoucher++) : std::to_string(run.nextCheck++);
-    PRTR.CheckDate = checkDate;
-    if (!db::put(PRTR.file())) return false;
+    while (db::next(PRTR.file()) && PRTR.Paid == 0) {
+      if (PRTR.Voided || !listed.insert(PRTR.EmployeeID).second) continue;
+      PRE.EmployeeID = PRTR.EmployeeID;
+      if (!db::get(PRE.KEYEMPLOYEEID)) continue;
+      PayQueueRow r;
+      r.PAYEmpID = PRE.EmployeeID;
+      r.PAYDD = PRE.DirectDeposit == 1 && PRE.DirectDepositFullAmt == 1 ? 1 : 0;
+      r.PAYFullName = PRE.FirstName.clip() + " " + PRE.LastName.clip();
+      r.PAYSortName = PaycheckSortName(PRE.LastName.clip(), PRE.FirstName.clip(), PRE.Middle.clip());
+      r.PAYMessage = PRE.PaycheckMessage.clip();
+      pay.PAYQueue.push_back(r);
+    }
+  if (pay.PAYQueue.empty()) return true;
+  // The first numbers, as the window offers them: the accounts' next check and voucher numbers.
+  GLM.Account = "1000";
+  const Decimal nextCheck = db::get(GLM.KEYACCOUNT) ? GLM.NextCheckNumber.value() : Decimal(1);
+  GLM.Account = "1010";
+  const Decimal nextVoucher = db::get(GLM.KEYACCOUNT) ? GLM.NextVoucherNumber.value() : Decimal(1);
+  pay.CheckDate = checkDate;
+  pay.PayPeriodEnd = periodEnd;
+  pay.EarningsYear = kDemoYear;
+  pay.CheckFormat = "9039";
+  pay.UserMessage.clear();
+  pay.TaggedPaycheckMessage.clear();
+  ACCOUNTFIELD = "1000";
+  DDCASHACCOUNT = "1010";
+  FORCEPAYCHECKS = 0;
+  if (!db::beginTransaction({&PRE.file(), &PRTR.file(), &PRTRD.file(), &PRED.file(), &PRES.file(), &PREL.file(),
+                             &GLT.file(), &GLBAL.file(), &SYS.file(), &PLG.file(), &PRP.file(), &PRPS.file(),
+                             &PRPL.file(), &PRPD.file(), &PRCH.file()},
+                            5)) {
+    error = "The paycheck run of " + rt::format(static_cast<long long>(checkDate), "@d2") + " cannot begin: " + dyLastError();
+    return false;
+  }
+  const bool vouchers = std::any_of(pay.PAYQueue.begin(), pay.PAYQueue.end(), [](const PayQueueRow& r) { return r.PAYDD == 1; });
+  for (int pass = 1; pass <= (vouchers ? 2 : 1); ++pass) {
+    pay.CheckPrintPass = !vouchers ? "All" : pass == 1 ? "Checks" : "Vouchers";
+    pay.CheckNumberPrefix = pass == 2 ? "DD" : "";
+    pay.FirstCheck = pass == 2 ? nextVoucher : nextCheck;
+    DECIMALVARIABLE = 0;
+    CREATEPRCPRINT();
+    (pass == 2 ? run.vouchers : run.checks) += static_cast<int>(pay.FirstCheck.toInt() - (pass == 2 ? nextVoucher : nextCheck).toInt());
   }
   POSTTYPE = data::PostPaychecks;
   DECIMALVARIABLE = 0;
   GLOBALDATE = checkDate;
-  ACCOUNTFIELD = "1000";
   POSTINGCONTROL();
+  if (db::inTransaction()) db::rollback();
+  pay.PAYQueue.clear();
   if (POSTTYPE != data::PostDone) {
     error = "The checks of " + rt::format(static_cast<long long>(checkDate), "@d2") + " were not posted as paid";
     return false;
@@ -523,17 +577,17 @@ bool dyWeek(int week, DyRun& run, std::string& error) {
   }
   // The leaver's last week is paid by hand on the last day.
   if (leaving) {
-    if (!dyFinalPay(batch, end, std::to_string(run.nextCheck++))) return false;
+    if (!dyFinalPay(batch, end, dyTakeCheckNumber())) return false;
     ++run.handChecks;
   }
   // The check lost in the mail last week is voided and written again by hand.
   if (week == 30 && !run.lostCheck.empty()) {
-    if (!dyVoidAndReissue(batch, end, run.lostCheck, std::to_string(run.nextCheck++))) return false;
+    if (!dyVoidAndReissue(batch, end, run.lostCheck, dyTakeCheckNumber())) return false;
     ++run.handChecks;
     ++run.voids;
   }
   if (!dyPost(batch, error)) return false;
-  if (!dyPayWeek(checkDate, run, error)) return false;
+  if (!dyPayWeek(checkDate, end, run, error)) return false;
   if (week == 29) {
     PRTR.EmployeeID = kDyLostCheck;
     db::clear(PRTR.file());
@@ -654,7 +708,8 @@ bool FillDemoYear(const std::function<void(const std::string&)>& progress, std::
                       &PRB.file(), &PRTH.file(), &PRTD.file(), &GLF.file(), &GLM.file(), &SYS.file(), &USR.file(), &JCH.file(),
                       &JCC.file(), &JCW.file(), &JCPW.file(), &PRS.file(), &PRSW.file(), &PRSL.file(), &PRSH.file(),
                       &PRUT.file(), &PRC.file(), &PRHCD.file(), &PRTRD.file(), &PRDET.file(), &PRTT.file(), &PRTI.file(),
-                      &PRLO.file(), &PRTR1.file()})
+                      &PRLO.file(), &PRTR1.file(), &GLT.file(), &GLBAL.file(), &GLBK.file(), &PLG.file(), &PRP.file(),
+                      &PRPS.file(), &PRPL.file(), &PRPD.file(), &PRCP.file(), &PRCH.file()})
     if (!opened.open(*f)) {
       error = f->name() + " cannot be opened: " + dyLastError();
       return false;
@@ -691,13 +746,7 @@ bool FillDemoYear(const std::function<void(const std::string&)>& progress, std::
     if ((week + 1) % 4 == 0 || week + 1 == kDemoYearWeeks)
       say("Week " + std::to_string(week + 1) + " of " + std::to_string(kDemoYearWeeks) + " posted and paid");
   }
-  // The checking accounts keep the next numbers, as a check run leaves them.
-  GLM.Account = "1010";
-  if (db::get(GLM.KEYACCOUNT)) {
-    GLM.NextCheckNumber = Decimal(run.nextVoucher);
-    db::put(GLM.file());
-  }
-  say("Done: " + std::to_string(run.nextCheck - 10001) + " checks, " + std::to_string(run.nextVoucher - 1) +
+  say("Done: " + std::to_string(run.checks) + " checks, " + std::to_string(run.vouchers) +
       " vouchers, " + std::to_string(run.handChecks) + " hand checks, " + std::to_string(run.voids) + " void");
   return true;
 }

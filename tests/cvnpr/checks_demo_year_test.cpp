@@ -27,7 +27,8 @@ class DemoYear : public ::testing::Test {
     built_ = cvnpr::FillDemoYear({}, error);
     error_ = error;
     for (const char* t : {"PREMP", "PRTRANS", "PRTDED", "PRDETAIL", "PRPRIOR", "PRPRIORS", "PRPRIORL", "PRPRIORD",
-                          "PREMPD", "PRDED", "JCHEADER", "PRSTWC", "PRSTLIAB", "SYSTEMS"})
+                          "PREMPD", "PRDED", "JCHEADER", "PRSTWC", "PRSTLIAB", "SYSTEMS", "PRUNHD", "PRUNTABL", "PRUNDET",
+                          "PRFRINGE", "PRCHIST"})
       company_->open(t);
   }
   static void TearDownTestSuite() {
@@ -150,6 +151,34 @@ TEST_F(DemoYear, HoldsEveryKindOfPayrollItPromises) {
   EXPECT_GE(byPayType["Hourly"], 30);
   EXPECT_EQ(unionTables.size(), 2u);
 
+  // Two unions whose wage tables are the employees' defaults; fringe lines paid by the employer and
+  // by the employee (withheld through a deduction), by hours and by percent, one with a weekly limit.
+  EXPECT_EQ(db::records(PRUH.file()), 2);
+  for (int table : {101, 102, 201, 202}) {
+    PRUT.TableID = static_cast<std::uint16_t>(table);
+    ASSERT_TRUE(db::get(PRUT.KEYTABLEID)) << table;
+    PRUH.UnionID = static_cast<std::uint16_t>(std::stoi(PRUT.UnionID.clip()));
+    EXPECT_TRUE(db::get(PRUH.KEYUNIONID)) << table;
+  }
+  std::set<std::string> basis, payers;
+  bool limited = false, withheld = false;
+  db::set(PRUD.file());
+  while (db::next(PRUD.file())) {
+    basis.insert(PRUD.Type.clip());
+    payers.insert(PRUD.PaidBy.clip());
+    limited = limited || !PRUD.WeeklyHourLimit.value().isZero() || !PRUD.WeeklyDollarLimit.value().isZero();
+    PRF.FringeID = PRUD.FringeID;
+    ASSERT_TRUE(db::get(PRF.KEYFRINGEID)) << "fringe " << int(PRUD.FringeID);
+    if (PRUD.PaidBy.clip() == "Employee") {
+      PRD.DedNumber = PRUD.DedNumber;
+      withheld = PRUD.DedNumber != 0 && db::get(PRD.KEYDEDNUMBER);
+    }
+  }
+  EXPECT_EQ(basis, (std::set<std::string>{"H", "P", "W"}));
+  EXPECT_EQ(payers, (std::set<std::string>{"Employee", "Employer"}));
+  EXPECT_TRUE(limited);
+  EXPECT_TRUE(withheld);
+
   std::map<int, Decimal> local, ss, hsa, tools, k401;
   std::map<int, long> first, last;
   int vouchers = 0, voided = 0, handChecks = 0, weeksPaid = 0;
@@ -186,6 +215,8 @@ TEST_F(DemoYear, HoldsEveryKindOfPayrollItPromises) {
   EXPECT_EQ(voided, 1);
   EXPECT_GE(handChecks, 2);
   EXPECT_GT(vouchers, 500);
+  // The weekly checks went through the paycheck run's record builder: a history row per check.
+  EXPECT_GE(db::records(PRCH.file()), weeksPaid - handChecks);
   for (const auto& [e, tax] : local) EXPECT_EQ(tax.sign() > 0, e <= 20) << "employee " << e;
   ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
   EXPECT_EQ(ss[1], SYS.SSLIMIT.value());   // the president's wages pass the Social Security wage base
