@@ -96,7 +96,7 @@ using PostingTables = db::OpenTables;
   {&PRTR.file(), &PRTR1.file(), &PRDET.file(), &PRTRD.file(), &PRTH.file(), &PRTD.file(), &PRTHJ.file(),         \
    &PRHCD.file(), &PRB.file(), &PLG.file(), &PRE.file(), &SYS.file(), &PRTT.file(), &PRTI.file(), &PRS.file(),   \
    &PRES.file(), &PREL.file(), &PRLO.file(), &PRD.file(), &PRED.file(), &GLT.file(), &NET.file(),         \
-   &PRP.file(), &PRPS.file(), &PRPL.file(), &PRPD.file()}
+   &PRP.file(), &PRPS.file(), &PRPL.file(), &PRPD.file(), &PRPF.file(), &GLF.file(), &PRSW.file(), &PRSL.file()}
 
 }  // namespace
 
@@ -279,6 +279,15 @@ pay::EntryInput postingEntryInput(std::vector<unsigned long>& lineIds) {
       l.premiumRate = PRTD.PremiumRate;
       l.nonTaxable = PRTD.NonTaxable != 0;
       l.dedNumber = PRTD.DedNumber;
+      l.wcId = PRTD.WCID.clip();
+      l.wcState = PRTD.WCState.clip();
+      l.liabId = PRTD.LiabID.clip();
+      l.lbState = PRTD.LBState.clip();
+      l.unempState = PRTD.UnempState.clip();
+      l.certId = PRTD.CertID.clip();
+      l.sutaWithheld = PRTD.SUTAWithheld.value();
+      l.wcWithheld = PRTD.WCWithheld.value();
+      l.lbWithheld = PRTD.LBWithheld.value();
       if (in.lineState.empty()) in.lineState = rt::upper(PRTD.State.clip());
       in.lines.push_back(l);
       lineIds.push_back(PRTD.DetailID);
@@ -286,8 +295,25 @@ pay::EntryInput postingEntryInput(std::vector<unsigned long>& lineIds) {
   return in;
 }
 
+// The reason the setup stopped the posting of this thread (blank: it did not).
+std::string& postingMissingSetup() {
+  thread_local std::string text;
+  return text;
+}
+
+// The ledger's fiscal period (GLFISCAL) holding a day; 0 when none does.
+std::uint16_t postingFiscalPeriod(long day) {
+  if (day == 0) return 0;
+  db::clear(GLF.file());
+  if (db::set(GLF.KEYFISCALPERIODDOWN))
+    while (db::next(GLF.file()))
+      if (long(GLF.StartDate) <= day && day <= long(GLF.EndDate) && long(GLF.StartDate) != 0) return GLF.FiscalPeriod;
+  return 0;
+}
+
 // Writes the payroll transaction of the entry in PRTH, its detail and deduction lines; removes the
-// entry's lines unless the batch repeats. False when a write failed.
+// entry's lines unless the batch repeats. False when a write failed or the setup lacks what the
+// entry needs (postingMissingSetup() says what).
 bool postingYearFigures(int sign = 1);
 
 // A void entry (PRTH, type "V" a check by employee and number, "S" one transaction by its id): the
@@ -352,7 +378,14 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
   const bool voided = PRTH.Type.clip() == "V" || PRTH.Type.clip() == "S";
   if (voided) return postingVoid(journal);
   pay::PayResult r;
-  if (!voided && !pay::computeEntry(in, r)) r = pay::PayResult{};
+  if (!voided && !pay::computeEntry(in, r)) {
+    // Setup the entry needs is missing: the posting stops, naming the employee and what is missing.
+    if (!r.missing.empty()) {
+      postingMissingSetup() = r.missing;
+      return false;
+    }
+    r = pay::PayResult{};
+  }
   db::clear(PRTR.file());
   if (!db::primeAutoNumber(PRTR.KEYTRANSID)) return false;
   PRTR.EmployeeID = PRTH.EmployeeID;
@@ -386,6 +419,27 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
   PRTR.MCWages = r.mcWages;
   PRTR.StateWages = r.stateWages;
   PRTR.LocalWages = r.localWages;
+  PRTR.LocWages = r.localWages;
+  PRTR.SSAccrued = r.ssAccrued;
+  PRTR.MCAccrued = r.mcAccrued;
+  PRTR.FedUnemp = r.futa;
+  PRTR.FUTAWages = r.futaWages;
+  PRTR.SUTAWages = r.sutaWages;
+  PRTR.StateUnempAccr = r.sutaAccrued;
+  PRTR.StateUnempWith = r.sutaWithheld;
+  PRTR.WCWages = r.wcWages;
+  PRTR.WCAccrued = r.wcAccrued;
+  PRTR.WCWithheld = r.wcWithheld;
+  PRTR.LBWages = r.lbWages;
+  PRTR.LiabAccrued = r.lbAccrued;
+  PRTR.LiabWithheld = r.lbWithheld;
+  PRTR.SDIWages = r.sdiWages;
+  PRTR.SDIAccrued = r.sdiAccrued;
+  PRTR.FPPosted = postingFiscalPeriod(long(PRTR.CheckDate) ? long(PRTR.CheckDate) : long(PRTR.PeriodEndDate));
+  if (in.handCheck) {
+    PRTR.FPPaid = PRTR.FPPosted;
+    PRTR.PaidJournalNo = journal;
+  }
   if (!db::add(PRTR.file())) return false;
   for (const pay::PayDeduction& d : r.deductions) {
     db::clear(PRTRD.file());
@@ -429,6 +483,42 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
       PRDET.OvtEarnings = o.ovt;
       PRDET.PremiumEarnings = o.premium;
       PRDET.Amount = o.amount.isZero() ? o.reg + o.ovt + o.premium : o.amount;
+      PRDET.CertID = o.certId;
+      PRDET.FedWages = o.fedWages;
+      PRDET.SSWages = o.ssWages;
+      PRDET.MCWages = o.mcWages;
+      PRDET.SSAccrual = o.ssAccrual;
+      PRDET.MCAccrual = o.mcAccrual;
+      PRDET.FUTAWages = o.futaWages;
+      PRDET.FedUnempAccr = o.futaAccrual;
+      PRDET.State = o.state;
+      PRDET.StateWages = o.stateWages;
+      PRDET.StateWith = o.stateWith;
+      PRDET.Locality = o.locality;
+      PRDET.LocWages = o.localWages;
+      PRDET.LocWith = o.localWith;
+      PRDET.SDIGross = o.sdiGross;
+      PRDET.SDIWithheld = o.sdiWithheld;
+      PRDET.UnempState = o.unempState;
+      PRDET.StateUnempWages = o.sutaWages;
+      PRDET.StateUnempAccr = o.sutaAccrual;
+      PRDET.StateUnempWith = o.sutaWithheld;
+      PRDET.WCID = o.wcId;
+      PRDET.WCState = o.wcState;
+      PRDET.WCEmplrRate = o.wcEmplrRate;
+      PRDET.WCEmpleRate = o.wcEmpleRate;
+      PRDET.WCGross = o.wcGross;
+      PRDET.WCEmplr = o.wcEmplr;
+      PRDET.WCEmple = o.wcEmple;
+      PRDET.AddWCEmplr = o.addWcEmplr;
+      PRDET.AddWCEmple = o.addWcEmple;
+      PRDET.LiabID = o.liabId;
+      PRDET.LBState = o.lbState;
+      PRDET.LBEmplrRate = o.lbEmplrRate;
+      PRDET.LBEmpleRate = o.lbEmpleRate;
+      PRDET.LBGross = o.lbGross;
+      PRDET.LBEmplr = o.lbEmplr;
+      PRDET.LBEmple = o.lbEmple;
     }
     if (!db::add(PRDET.file())) return false;
     if (!repeating && !db::del(PRTD.file())) return false;
@@ -487,21 +577,62 @@ bool postingYearFigures(int sign) {
   CVN_POSTING_YEAR_ADD(PRP, Medicare, PRTR.MCWithheld.value(), q);
   CVN_POSTING_YEAR_ADD(PRP, Tier2Emple, PRTR.T2Withheld.value(), q);
   if (!(found ? db::put(PRP.file()) : db::add(PRP.file()))) return false;
+  // The state figures, per state: withholding and disability of the tax state, unemployment of
+  // each line's unemployment state, the employee's workers compensation and liability shares of each
+  // line's state.
+  struct StateAdd {
+    rt::Decimal gross, tax, sdi, sdiWages, sdiEmplr, suta, sutaEmple, wcEmple, addWcEmple, lbEmple;
+  };
+  std::map<std::string, StateAdd> states;
   if (!PRTR.TaxState.clip().empty()) {
+    StateAdd& a = states[PRTR.TaxState.clip()];
+    a.gross = PRTR.StateWages.value();
+    a.tax = PRTR.State.value();
+    a.sdi = PRTR.SDIWithheld.value();
+    a.sdiWages = PRTR.SDIWages.value();
+    a.sdiEmplr = PRTR.SDIAccrued.value();
+  }
+  {
+    PRDETAIL_Record keep = PRDET.record();
+    db::clear(PRDET.file());
+    PRDET.TransID = PRTR.TransID;
+    if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
+      while (db::next(PRDET.file()) && PRDET.TransID == PRTR.TransID) {
+        if (!PRDET.UnempState.clip().empty()) {
+          StateAdd& a = states[PRDET.UnempState.clip()];
+          a.suta += PRDET.StateUnempWages.value();
+          a.sutaEmple += PRDET.StateUnempWith.value();
+        }
+        if (!PRDET.WCState.clip().empty()) {
+          StateAdd& a = states[PRDET.WCState.clip()];
+          a.wcEmple += PRDET.WCEmple.value();
+          a.addWcEmple += PRDET.AddWCEmple.value();
+        }
+        if (!PRDET.LBState.clip().empty()) states[PRDET.LBState.clip()].lbEmple += PRDET.LBEmple.value();
+      }
+    PRDET.record() = keep;
+  }
+  for (auto& [state, a] : states) {
     PRPS.EmployeeID = emp;
-    PRPS.StateID = PRTR.TaxState.clip();
+    PRPS.StateID = state;
     PRPS.EarningsYear = yr;
     found = db::get(PRPS.KEYEMPLOYEESTATEYEAR);
     if (!found) {
       db::clear(PRPS.file());
       PRPS.EmployeeID = emp;
-      PRPS.StateID = PRTR.TaxState.clip();
+      PRPS.StateID = state;
       PRPS.EarningsYear = yr;
     }
-    CVN_POSTING_YEAR_ADD(PRPS, StateGross, PRTR.StateWages.value(), q);
-    CVN_POSTING_YEAR_ADD(PRPS, StateTax, PRTR.State.value(), q);
-    PRPS.YTDDisability = PRPS.YTDDisability.value() + PRTR.SDIWithheld.value() * sign_;
-    PRPS.YTDDisabilityUser = PRPS.YTDDisabilityUser.value() + PRTR.SDIWithheld.value() * sign_;
+    CVN_POSTING_YEAR_ADD(PRPS, StateGross, a.gross, q);
+    CVN_POSTING_YEAR_ADD(PRPS, StateTax, a.tax, q);
+    CVN_POSTING_YEAR_ADD(PRPS, Disability, a.sdi, q);
+    CVN_POSTING_YEAR_ADD(PRPS, SDIEmplr, a.sdiEmplr, q);
+    CVN_POSTING_YEAR_ADD(PRPS, UnemploymentWages, a.suta.round(2), q);
+    CVN_POSTING_YEAR_ADD(PRPS, UnempEmployee, a.sutaEmple, q);
+    CVN_POSTING_YEAR_ADD(PRPS, WCEmployee, a.wcEmple, q);
+    CVN_POSTING_YEAR_ADD(PRPS, AddWCEmployee, a.addWcEmple, q);
+    CVN_POSTING_YEAR_ADD(PRPS, LiabEmployee, a.lbEmple, q);
+    PRPS.YTDSDIWage = PRPS.YTDSDIWage.value() + a.sdiWages * sign_;
     if (!(found ? db::put(PRPS.file()) : db::add(PRPS.file()))) return false;
   }
   if (!PRTR.Local.value().isZero()) {
@@ -548,6 +679,12 @@ bool postingYearFigures(int sign) {
       case 2: PRPD.Quarter2 = PRPD.Quarter2.value() + dd.amount; PRPD.Quarter2User = PRPD.Quarter2User.value() + dd.amount; break;
       case 3: PRPD.Quarter3 = PRPD.Quarter3.value() + dd.amount; PRPD.Quarter3User = PRPD.Quarter3User.value() + dd.amount; break;
       default: PRPD.Quarter4 = PRPD.Quarter4.value() + dd.amount; PRPD.Quarter4User = PRPD.Quarter4User.value() + dd.amount; break;
+    }
+    {
+      rt::PDecimal<15, 2>* months[] = {&PRPD.Jan, &PRPD.Feb, &PRPD.Mar, &PRPD.Apr, &PRPD.May, &PRPD.Jun,
+                                       &PRPD.Jul, &PRPD.Aug, &PRPD.Sep, &PRPD.Oct, &PRPD.Nov, &PRPD.Dec};
+      auto& m = *months[month - 1];
+      m = m.value() + dd.amount;
     }
     PRPD.Year = PRPD.Year.value() + dd.amount;
     PRPD.YearUser = PRPD.YearUser.value() + dd.amount;
@@ -636,8 +773,15 @@ namespace {
 constexpr const char* kPostingBatchesWhat = "The posting of the payroll batches";
 constexpr const char* kPostingPaychecksWhat = "The posting of the paychecks";
 
-// A write of the posting failed: all of it is rolled back and the user is told why.
+// A write of the posting failed, or the setup lacks what an entry needs: all of it is rolled back
+// and the user is told why.
 void postingRolledBack(const char* what) {
+  if (!suite::postingMissingSetup().empty()) {
+    if (db::inTransaction()) db::rollback();
+    ui::Message("The posting stopped: " + suite::postingMissingSetup() + ".|Nothing was posted.  Please complete the setup and post again.",
+                "Missing Setup", ui::Icon::Exclamation, ui::Button::Ok);
+    return;
+  }
   const std::string why = fw::ChangesFailureReason();
   if (db::inTransaction()) db::rollback();
   ui::Message(std::string(what) + " failed: " + why + ".|Nothing was posted.", "Posting Failed", ui::Icon::Exclamation,
@@ -697,7 +841,7 @@ void postingPaychecks(suite::PostingCall& call) {
   // Without the run's transaction the posting opens its own, and writes nothing when it cannot.
   if (!db::inTransaction() &&
       !fw::BeginChanges({&PRTR.file(), &PRTRD.file(), &GLT.file(), &PLG.file(), &PRP.file(), &PRPS.file(), &PRPL.file(),
-                         &PRPD.file()},
+                         &PRPD.file(), &PRPF.file()},
                         5, kPostingPaychecksWhat, "Nothing was posted.")) {
     POSTTYPE = 0;
     call.answer = POSTTYPE;
@@ -718,6 +862,9 @@ void postingPaychecks(suite::PostingCall& call) {
     PRTR.TransID = static_cast<std::int32_t>(id);
     if (!db::get(PRTR.KEYTRANSID)) { failed = true; break; }
     PRTR.Paid = 1;
+    PRTR.PaidJournalNo = journal;
+    PRTR.FPPaid = suite::postingFiscalPeriod(long(PRTR.CheckDate) ? long(PRTR.CheckDate) : GLOBALDATE);
+    PRTR.CheckingAccount = PRTR.CheckNo.clip().rfind("DD", 0) == 0 ? DDCASHACCOUNT.clip() : ACCOUNTFIELD.clip();
     if (!db::put(PRTR.file()) || !suite::registerPaidCheck(journal) || !suite::postingLedgerOfCheck(journal) ||
         !suite::postingYearFigures(1)) {
       failed = true;
@@ -744,6 +891,7 @@ void postingPaychecks(suite::PostingCall& call) {
 
 void POSTINGCONTROL() {
   suite::PostingCall call{"POSTINGCONTROL", POSTTYPE, suite::taggedBatches(), 0, {}};
+  suite::postingMissingSetup().clear();
   if (POSTTYPE != data::PostPayrollBatches && POSTTYPE != data::PostPaychecks) {
     call.answer = POSTTYPE;
     suite::postingLog().record(call);
@@ -773,7 +921,7 @@ void POSTINGCONTROL() {
   // All of the posting or none of it: without its transaction nothing is written.
   if (!fw::BeginChanges({&PRTR.file(), &PRDET.file(), &PRTRD.file(), &PRTH.file(), &PRTD.file(), &PRTHJ.file(),
                          &PRHCD.file(), &PRB.file(), &PLG.file(), &PRP.file(), &PRPS.file(), &PRPL.file(), &PRPD.file(),
-                         &GLT.file()},
+                         &PRPF.file(), &GLT.file()},
                         5, kPostingBatchesWhat, "Nothing was posted.  Please post again.")) {
     POSTTYPE = 0;
     call.answer = POSTTYPE;

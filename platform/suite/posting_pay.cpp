@@ -3,6 +3,7 @@
 // withholding tables and their bracket lines, the deduction definitions and the employee's
 // deduction rows). No figure of any tax law is written here.
 #include "platform/suite/posting_pay.h"
+#include "platform/suite/posting_employer.h"
 
 #include <algorithm>
 #include <vector>
@@ -87,7 +88,7 @@ Decimal payWithholding(const std::vector<PayBracket>& lines, const Decimal& wage
 }
 
 struct PayYearToDate {
-  Decimal fed, ss, mc, state, sdiState;
+  Decimal fed, ss, mc, state, sdi;
 };
 
 PayYearToDate payYearFigures(std::uint16_t employee, long year, const std::string& state) {
@@ -102,7 +103,10 @@ PayYearToDate payYearFigures(std::uint16_t employee, long year, const std::strin
       y.fed += PRTR1.GrossPay.value();
       y.ss += PRTR1.SSWages.value();
       y.mc += PRTR1.MCWages.value();
-      if (PRTR1.TaxState.clip() == state) y.state += PRTR1.StateWages.value();
+      if (PRTR1.TaxState.clip() == state) {
+        y.state += PRTR1.StateWages.value();
+        y.sdi += PRTR1.SDIWages.value();
+      }
     }
   return y;
 }
@@ -119,11 +123,18 @@ Decimal payDeductionYear(std::uint16_t employee, std::uint16_t ded, long year) {
   return sum;
 }
 
+std::string payWho() {
+  std::string name = PRE.FirstName.clip();
+  if (!PRE.LastName.clip().empty()) name += (name.empty() ? "" : " ") + PRE.LastName.clip();
+  return "Employee " + std::to_string(PRE.EmployeeID) + (name.empty() ? "" : " (" + name + ")");
+}
+
 struct PayDedCalc {
   std::uint16_t number = 0;
   Decimal amount;
   bool accrual = false;
   bool exFed = false, exSS = false, exMC = false, exState = false, exLocal = false;
+  bool exFuta = false, exSuta = false, exWC = false, exLB = false;
   bool ofNet = false;
   double rate = 0;
   Decimal perCheckCap, yearRoom;
@@ -192,6 +203,10 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
           d.exMC = PRD.ExemptMC;
           d.exState = PRD.ExemptStateTax;
           d.exLocal = PRD.ExemptLocalTax;
+          d.exFuta = PRD.ExemptFedUnemp;
+          d.exSuta = PRD.ExemptStateUnemp;
+          d.exWC = PRD.ExemptWorkComp;
+          d.exLB = PRD.ExemptLiability;
         }
         oneTime.push_back(d);
         break;
@@ -231,6 +246,10 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
         d.exMC = PRD.ExemptMC;
         d.exState = PRD.ExemptStateTax;
         d.exLocal = PRD.ExemptLocalTax;
+        d.exFuta = PRD.ExemptFedUnemp;
+        d.exSuta = PRD.ExemptStateUnemp;
+        d.exWC = PRD.ExemptWorkComp;
+        d.exLB = PRD.ExemptLiability;
         if (type == "PERCENT OF NET") {
           d.ofNet = true;
         } else if (type == "PERCENT OF GROSS") {
@@ -342,10 +361,16 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
       if (empState && !PRES.AdditionalState.value().isZero() && stateWages.sign() > 0)
         r.state += PRES.AdditionalStateType == 1 ? payPercent(r.gross, PRES.AdditionalState.value())
                                                   : PRES.AdditionalState.value();
-      if (!PRS.SDIRate.value().isZero()) {
-        Decimal sdiBase = stateWages;
-        if (PRS.SDIWageLimit.value().sign() > 0) sdiBase = std::min(sdiBase, payMax0(PRS.SDIWageLimit.value() - ytd.state));
+      if (!PRS.SDIRate.value().isZero() || !PRS.SDIEmplrRate.value().isZero()) {
+        if (PRS.SDIWageLimit.value().sign() <= 0) {
+          r.missing = payWho() + ": the disability setup of state " + r.taxState +
+                      " (PRState) has a rate but no wage limit";
+          return false;
+        }
+        const Decimal sdiBase = std::min(stateWages, payMax0(PRS.SDIWageLimit.value() - ytd.sdi));
+        r.sdiWages = sdiBase;
         r.sdi = payPercent(sdiBase, PRS.SDIRate.value());
+        r.sdiAccrued = payPercent(sdiBase, PRS.SDIEmplrRate.value());
       }
     }
     // Local income taxes of the employee's localities, each over its own schedule.
@@ -370,8 +395,54 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
     }
   }
 
+  // The employer's side, line by line: each line's wages, and the check's wages subject to federal
+  // and state unemployment, workers compensation and liability, less the deductions exempt from each.
+  {
+    std::vector<Decimal> base;
+    for (std::size_t i = 0; i < r.lines.size() && i < in.lines.size(); ++i) {
+      const PayLine& l = in.lines[i];
+      const PayLineOut& o = r.lines[i];
+      const bool pay = l.recordType == 1 || l.recordType == 2 || l.recordType == 6 || (l.recordType == 3 && !l.nonTaxable);
+      base.push_back(!pay ? Decimal() : l.recordType == 1 || l.recordType == 2 ? o.reg + o.ovt + o.premium : o.amount);
+    }
+    EmployerSubject subject{r.gross, r.gross, r.gross, r.gross};
+    for (const PayDedCalc& d : deds) {
+      if (d.accrual || d.ofNet) continue;
+      if (d.exFuta) subject.futa -= d.amount;
+      if (d.exSuta) subject.suta -= d.amount;
+      if (d.exWC) subject.wc -= d.amount;
+      if (d.exLB) subject.lb -= d.amount;
+    }
+    subject.futa = payMax0(subject.futa);
+    subject.suta = payMax0(subject.suta);
+    subject.wc = payMax0(subject.wc);
+    subject.lb = payMax0(subject.lb);
+    db::clear(SYS.file());
+    if (!(db::set(SYS.file()) && db::next(SYS.file()))) db::clear(SYS.file());
+    PRE.EmployeeID = in.employee;
+    if (!db::get(PRE.KEYEMPLOYEEID)) return false;
+    if (!employerFigures(in, base, subject, year, r)) return false;
+    if (in.handCheck) {
+      // A hand check was written with the employee's shares its lines carry.
+      for (std::size_t i = 0; i < r.lines.size() && i < in.lines.size(); ++i) {
+        PayLineOut& o = r.lines[i];
+        o.sutaWithheld = in.lines[i].sutaWithheld;
+        o.wcEmple = in.lines[i].wcWithheld;
+        o.addWcEmple = Decimal();
+        o.lbEmple = in.lines[i].lbWithheld;
+      }
+      r.sutaWithheld = r.wcWithheld = r.lbWithheld = Decimal();
+      for (const PayLineOut& o : r.lines) {
+        r.sutaWithheld += o.sutaWithheld;
+        r.wcWithheld += o.wcEmple;
+        r.lbWithheld += o.lbEmple;
+      }
+    }
+  }
+
   // Net before the deductions taken after tax; those (in priority order) never take it below zero.
-  Decimal net = r.gross + r.nonTaxPay - r.federal - r.ss - r.mc - r.state - r.local - r.sdi;
+  Decimal net = r.gross + r.nonTaxPay - r.federal - r.ss - r.mc - r.state - r.local - r.sdi - r.sutaWithheld -
+                r.wcWithheld - r.lbWithheld;
   for (const PayDedCalc& d : deds)
     if (!d.accrual && !d.ofNet && (d.exFed || d.exSS || d.exMC || d.exState || d.exLocal)) net -= d.amount;
   const Decimal netBeforeDeductions = net;

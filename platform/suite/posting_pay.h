@@ -18,6 +18,10 @@ struct PayLine {
   double regRate = 0, ovtRate = 0, premiumRate = 0;  // 0: the employee's rate
   bool nonTaxable = false;
   std::uint16_t dedNumber = 0;
+  // The line's codes and states; blank: the employee's defaults (PRE:WComp, WCompState, Liability,
+  // LBState, UnempState), then the employee's tax state.
+  std::string wcId, wcState, liabId, lbState, unempState, certId;
+  rt::Decimal sutaWithheld, wcWithheld, lbWithheld;  // a hand check's lines: the employee's shares written
 };
 struct HandDeduction {
   std::uint16_t dedNumber = 0;
@@ -37,9 +41,21 @@ struct EntryInput {
   HandFigures hand;
 };
 
+// What one pay line carries to its posted detail line: earnings, the share of each of the check's
+// wages and taxes that falls on it, and the employer's costs figured on it. The check's figures are
+// the sums of its lines' figures.
 struct PayLineOut {
   double regRate = 0, ovtRate = 0, premiumRate = 0;
   rt::Decimal reg, ovt, premium, amount;
+  rt::Decimal fedWages, ssWages, mcWages, futaWages, stateWages, stateWith, localWages, localWith;
+  rt::Decimal ssAccrual, mcAccrual, futaAccrual;
+  std::string state, locality, unempState;
+  rt::Decimal sutaWages, sutaAccrual, sutaWithheld;  // sutaWages: 16 places
+  std::string wcId, wcState, liabId, lbState, certId;
+  double wcEmplrRate = 0, wcEmpleRate = 0, lbEmplrRate = 0, lbEmpleRate = 0;
+  rt::Decimal wcGross, wcEmplr, wcEmple, addWcEmplr, addWcEmple;  // wcGross: 16 places
+  rt::Decimal lbGross, lbEmplr, lbEmple;                          // lbGross: 16 places
+  rt::Decimal sdiGross, sdiWithheld;                              // sdiGross: 16 places
 };
 struct PayDeduction {
   std::uint16_t number = 0;
@@ -50,12 +66,20 @@ struct PayResult {
   rt::Decimal regHours, ovtHours, premiumHours, regEarnings, ovtEarnings, premiumEarnings, otherPay, nonTaxPay;
   rt::Decimal gross, federal, ss, mc, state, local, sdi, totalDeductions, net;
   rt::Decimal fedWages, ssWages, mcWages, stateWages, localWages;
+  // The employer's side and the employee's shares of workers compensation, liability and state
+  // unemployment (the sums of the lines' figures), disability's employer share and its wages.
+  rt::Decimal ssAccrued, mcAccrued, futa, futaWages, sutaWages, sutaAccrued, sutaWithheld;
+  rt::Decimal wcWages, wcAccrued, wcWithheld, lbWages, lbAccrued, lbWithheld, sdiWages, sdiAccrued;
   std::string taxState, localAccount;
+  // Set when the company's setup lacks a row, a rate or a limit the entry needs: the posting stops
+  // with this text and writes nothing.
+  std::string missing;
   std::vector<PayLineOut> lines;  // one per input line, in order
   std::vector<PayDeduction> deductions;
 };
 
-// False when the employee does not exist.
+// False when the employee does not exist, or (with `missing` set) when the setup lacks what the
+// entry needs.
 bool computeEntry(const EntryInput& in, PayResult& out);
 
 }  // namespace suite::pay

@@ -234,13 +234,41 @@ CVN_TABLE(PRHCKDET, PRHCD, "PRHCkDet", PRHCKDET_TABLE)
   FIELD(PensionHours, DECIMAL(7, 2)) \
   FIELD(EICPaid, DECIMAL(15, 2)) \
   FIELD(PayMonth, STRING(1)) \
+  FIELD(FPPosted, USHORT) \
+  FIELD(FPPaid, USHORT) \
+  FIELD(PaidJournalNo, LONG) \
+  FIELD(CheckingAccount, STRING(12)) \
+  FIELD(TXFringes, DECIMAL(15, 2)) \
+  FIELD(SSAccrued, DECIMAL(15, 2)) \
+  FIELD(MCAccrued, DECIMAL(15, 2)) \
+  FIELD(FedUnemp, DECIMAL(15, 2)) \
+  FIELD(WCWithheld, DECIMAL(15, 2)) \
+  FIELD(WCAccrued, DECIMAL(15, 2)) \
+  FIELD(LiabWithheld, DECIMAL(15, 2)) \
+  FIELD(LiabAccrued, DECIMAL(15, 2)) \
+  FIELD(StateUnempAccr, DECIMAL(15, 2)) \
+  FIELD(StateUnempWith, DECIMAL(15, 2)) \
+  FIELD(FREmpleTotal, DECIMAL(15, 2)) \
+  FIELD(FREmplrTotal, DECIMAL(15, 2)) \
+  FIELD(SDIAccrued, DECIMAL(15, 2)) \
+  FIELD(FUTAWages, DECIMAL(15, 2)) \
+  FIELD(SUTAWages, DECIMAL(15, 2)) \
+  FIELD(WCWages, DECIMAL(15, 2)) \
+  FIELD(LBWages, DECIMAL(15, 2)) \
+  FIELD(SDIWages, DECIMAL(15, 2)) \
+  FIELD(LocWages, DECIMAL(15, 2)) \
+  FIELD(Loc2Wages, DECIMAL(15, 2)) \
+  FIELD(T2Accrued, DECIMAL(15, 2)) \
   KEY(KEYTRANSID, UNIQUE | PRIMARY | AUTO, TransID) \
   KEY(KEYPAID, DUP, Paid, EmployeeID) \
   KEY(KEYCHECKNO, DUP, CheckNo) \
   KEY(KEYPOSTEDJOURNAL, DUP, PostedJournalNo) \
   KEY(KEYEMPLOYEEID, DUP, EmployeeID) \
   KEY(KEYEMPLOYEECHECK, DUP, EmployeeID, CheckNo) \
-  KEY(KEYPAIDTRANSID, DUP, Paid, TransID)
+  KEY(KEYPAIDTRANSID, DUP, Paid, TransID) \
+  KEY(KEYFPPOSTED, DUP, FPPosted) \
+  KEY(KEYEMPLOYEEFPPAID, DUP, EmployeeID, FPPaid) \
+  KEY(KEYPAIDJOURNALNO, DUP, PaidJournalNo)
 CVN_TABLE(PRTRANS, PRTR, "PRTrans", PRTRANS_TABLE)
 
 // A payroll transaction's deduction amount: withheld from net pay, or (Accrual 1) an employer
@@ -304,10 +332,53 @@ CVN_TABLE(PRTFRNG, PRTF, "PRTFrng", PRTFRNG_TABLE)
   FIELD(Description, STRING(30)) \
   FIELD(EquipmentID, STRING(10)) \
   FIELD(CostCategory, STRING(10)) \
+  FIELD(CertID, STRING(8)) \
+  FIELD(WCID, STRING(8)) \
+  FIELD(LiabID, STRING(8)) \
+  FIELD(WCState, STRING(2)) \
+  FIELD(WCEmplrRate, REAL) \
+  FIELD(WCEmpleRate, REAL) \
+  FIELD(AddWCEmplr, DECIMAL(7, 2)) \
+  FIELD(AddWCEmple, DECIMAL(7, 2)) \
+  FIELD(LBState, STRING(2)) \
+  FIELD(LBEmplrRate, REAL) \
+  FIELD(LBEmpleRate, REAL) \
+  FIELD(State, STRING(2)) \
+  FIELD(Locality, STRING(5)) \
+  FIELD(Locality2, STRING(5)) \
+  FIELD(StateWith, DECIMAL(15, 2)) \
+  FIELD(LocWith, DECIMAL(15, 2)) \
+  FIELD(Loc2With, DECIMAL(15, 2)) \
+  FIELD(SSAccrual, DECIMAL(15, 2)) \
+  FIELD(FedUnempAccr, DECIMAL(15, 2)) \
+  FIELD(UnempState, STRING(2)) \
+  FIELD(StateUnempAccr, DECIMAL(15, 2)) \
+  FIELD(StateUnempWith, DECIMAL(15, 2)) \
+  FIELD(MCAccrual, DECIMAL(15, 2)) \
+  FIELD(WCEmplr, DECIMAL(15, 2)) \
+  FIELD(WCEmple, DECIMAL(15, 2)) \
+  FIELD(LBEmplr, DECIMAL(15, 2)) \
+  FIELD(LBEmple, DECIMAL(15, 2)) \
+  FIELD(FRTotal, DECIMAL(15, 2)) \
+  FIELD(SDIWithheld, DECIMAL(15, 2)) \
+  FIELD(WCGross, DECIMAL(31, 16)) \
+  FIELD(LBGross, DECIMAL(31, 16)) \
+  FIELD(MatchAmount, DECIMAL(15, 2)) \
+  FIELD(SDIGross, DECIMAL(31, 16)) \
+  FIELD(TaxableFRTotal, DECIMAL(15, 2)) \
+  FIELD(StateUnempWages, DECIMAL(31, 16)) \
+  FIELD(SSWages, DECIMAL(15, 2)) \
+  FIELD(MCWages, DECIMAL(15, 2)) \
+  FIELD(FedWages, DECIMAL(15, 2)) \
+  FIELD(FUTAWages, DECIMAL(15, 2)) \
+  FIELD(StateWages, DECIMAL(15, 2)) \
+  FIELD(LocWages, DECIMAL(15, 2)) \
+  FIELD(Loc2Wages, DECIMAL(15, 2)) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
   KEY(KEYTRANSID, DUP, TransID) \
   KEY(KEYJOBID, DUP, JobID) \
-  KEY(KEYDATEJOB, DUP, Date, JobID)
+  KEY(KEYDATEJOB, DUP, Date, JobID) \
+  KEY(KEYEMPLOYEEID, DUP, EmployeeID)
 CVN_TABLE(PRDETAIL, PRDET, "PRDetail", PRDETAIL_TABLE)
 
 // The check-print record: one row per printed check or voucher copy, every figure and text the check

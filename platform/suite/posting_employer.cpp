@@ -1,0 +1,314 @@
+// The posting control's employer side of one paycheck: computed from the company's setup only (the
+// state rows' methods, rates and limits, the rates of the workers compensation and liability codes in
+// each state, the company record's unemployment and Social Security rates). No figure of any law is
+// written here.
+#include "platform/suite/posting_employer.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "platform/data/setup_rules.h"
+#include "platform/data/tables.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/strings.h"
+
+namespace suite::pay {
+namespace {
+
+using rt::Decimal;
+
+Decimal emplMoney(const Decimal& d) { return d.round(2); }
+Decimal emplMax0(const Decimal& d) { return d.sign() < 0 ? Decimal() : d; }
+Decimal emplRate(double percent) { return Decimal::fromDouble(percent, 6); }
+Decimal emplPercent(const Decimal& base, const Decimal& percent) { return emplMoney(base * percent / Decimal(100)); }
+
+long emplYearOf(long day) {
+  long y;
+  int m, d;
+  rt::civilOf(day, y, m, d);
+  return y;
+}
+
+// The employee's year so far: federal unemployment wages, and per state the unemployment wages (and
+// the lines' pay, for an employee's limit above the employer's), workers compensation and liability
+// wages, from the unvoided transactions of the year and their detail lines.
+struct EmplYear {
+  Decimal futa;
+  std::map<std::string, Decimal> suta, sutaPay, wc, lb;
+};
+
+EmplYear emplYearToDate(std::uint16_t employee, long year) {
+  EmplYear y;
+  std::vector<long> ids;
+  db::clear(PRTR1.file());
+  PRTR1.EmployeeID = employee;
+  if (db::set(PRTR1.KEYEMPLOYEEID, PRTR1.KEYEMPLOYEEID))
+    while (db::next(PRTR1.file()) && PRTR1.EmployeeID == employee) {
+      if (PRTR1.Voided) continue;
+      const long day = long(PRTR1.CheckDate) ? long(PRTR1.CheckDate) : long(PRTR1.PeriodEndDate);
+      if (emplYearOf(day) != year) continue;
+      y.futa += PRTR1.FUTAWages.value();
+      ids.push_back(PRTR1.TransID);
+    }
+  for (long id : ids) {
+    db::clear(PRDET.file());
+    PRDET.TransID = static_cast<std::int32_t>(id);
+    if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
+      while (db::next(PRDET.file()) && PRDET.TransID == id) {
+        const std::string u = PRDET.UnempState.clip();
+        if (!u.empty()) {
+          y.suta[u] += PRDET.StateUnempWages.value();
+          y.sutaPay[u] += PRDET.Amount.value();
+        }
+        if (!PRDET.WCState.clip().empty()) y.wc[PRDET.WCState.clip()] += PRDET.WCGross.value();
+        if (!PRDET.LBState.clip().empty()) y.lb[PRDET.LBState.clip()] += PRDET.LBGross.value();
+      }
+  }
+  return y;
+}
+
+std::string emplWho() {
+  std::string name = PRE.FirstName.clip();
+  if (!PRE.LastName.clip().empty()) name += (name.empty() ? "" : " ") + PRE.LastName.clip();
+  return "Employee " + std::to_string(PRE.EmployeeID) + (name.empty() ? "" : " (" + name + ")");
+}
+
+bool emplMissing(PayResult& r, const std::string& what) {
+  r.missing = emplWho() + ": " + what;
+  return false;
+}
+
+// The state's row in PRS; false (with the message) when the setup has none.
+bool emplState(PayResult& r, const std::string& state, const char* what) {
+  PRS.StateID = state;
+  if (db::get(PRS.KEYSTATEID)) return true;
+  return emplMissing(r, std::string("the setup has no state row (PRState) for the ") + what + " state " + state);
+}
+
+// A rate and its wage limit are set together, or neither is: one without the other is missing setup.
+bool emplPair(PayResult& r, bool rate, bool limit, const std::string& where, const char* rateName, const char* limitName) {
+  if (rate == limit) return true;
+  return emplMissing(r, where + " has " + (rate ? rateName : limitName) + " but no " + (rate ? limitName : rateName));
+}
+
+// A wage room: what is left of a limit (none set: no limit).
+struct EmplRoom {
+  bool limited = false;
+  Decimal left;
+  Decimal take(const Decimal& wages) {
+    if (!limited) return wages;
+    const Decimal t = std::min(emplMax0(wages), emplMax0(left));
+    left -= t;
+    return t;
+  }
+};
+EmplRoom emplRoomOf(const Decimal& limit, const Decimal& used) {
+  EmplRoom room;
+  room.limited = limit.sign() > 0;
+  if (room.limited) room.left = emplMax0(limit - used);
+  return room;
+}
+
+// Workers compensation or liability of one line: the wages the rate applies to by the state's
+// method (0 the line's wages, 1 all hours at the regular rate, 2 regular hours at the regular rate,
+// 3 an amount per hour), within the year's and the pay period's limits of the state.
+struct EmplInsurance {
+  Decimal gross, employer, employee;
+};
+EmplInsurance emplInsurance(int method, double emplrRate, double empleRate, const Decimal& modFactor, const Decimal& wages,
+                            const Decimal& hours, const Decimal& regHours, double regRate, EmplRoom& year, EmplRoom& period) {
+  EmplInsurance x;
+  if (method == 3) {
+    x.gross = wages;
+    x.employer = emplMoney(hours * emplRate(emplrRate));
+    x.employee = emplMoney(hours * emplRate(empleRate));
+  } else {
+    Decimal base = method == 1 ? hours * emplRate(regRate) : method == 2 ? regHours * emplRate(regRate) : wages;
+    base = period.take(year.take(base));
+    x.gross = base.round(16);
+    x.employer = emplPercent(base, emplRate(emplrRate));
+    x.employee = emplPercent(base, emplRate(empleRate));
+  }
+  if (!modFactor.isZero()) x.employer = emplMoney(x.employer * modFactor);
+  return x;
+}
+
+std::string emplOr(const std::string& a, const std::string& b) { return a.empty() ? b : a; }
+
+}  // namespace
+
+std::vector<Decimal> splitByWeights(const Decimal& total, const std::vector<Decimal>& weights, int places) {
+  std::vector<Decimal> out(weights.size());
+  Decimal sum;
+  std::size_t last = weights.size();
+  for (std::size_t i = 0; i < weights.size(); ++i)
+    if (!weights[i].isZero()) {
+      sum += weights[i];
+      last = i;
+    }
+  if (last == weights.size() || sum.isZero()) {
+    if (!weights.empty()) out.back() = total;
+    return out;
+  }
+  Decimal given;
+  for (std::size_t i = 0; i < last; ++i) {
+    if (weights[i].isZero()) continue;
+    out[i] = (total * weights[i] / sum).round(places);
+    given += out[i];
+  }
+  out[last] = total - given;
+  return out;
+}
+
+bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, const EmployerSubject& subject, long year,
+                     PayResult& r) {
+  const std::size_t n = r.lines.size();
+  const EmplYear ytd = emplYearToDate(in.employee, year);
+  const bool province = r.taxState.size() == 2 && data::IsProvinceCode(r.taxState.c_str());
+
+  // Each line's share of the check's wages and withholdings.
+  const auto fed = splitByWeights(r.fedWages, base), ss = splitByWeights(r.ssWages, base),
+             mc = splitByWeights(r.mcWages, base), stw = splitByWeights(r.stateWages, base),
+             stt = splitByWeights(r.state, base), lcw = splitByWeights(r.localWages, base),
+             lct = splitByWeights(r.local, base), sdg = splitByWeights(r.sdiWages, base),
+             sdt = splitByWeights(r.sdi, base), futaSubject = splitByWeights(subject.futa, base),
+             sutaSubject = splitByWeights(subject.suta, base), wcSubject = splitByWeights(subject.wc, base),
+             lbSubject = splitByWeights(subject.lb, base);
+  std::string locality;
+  PREL.EmployeeID = in.employee;
+  db::clear(PREL.file());
+  PREL.EmployeeID = in.employee;
+  if (!r.local.isZero() && db::set(PREL.KEYEMPLOYEEID, PREL.KEYEMPLOYEEID) && db::next(PREL.file()) &&
+      PREL.EmployeeID == in.employee)
+    locality = PREL.LocalityID.clip();
+
+  // The company's rates: Social Security and Medicare (the employer's), federal unemployment.
+  const Decimal ssRate = SYS.SSRATE.value(), mcRate = SYS.MCRATE.value();
+  const Decimal futaRate = SYS.FEDUNEMPRATE.value(), futaLimit = SYS.FEDUNEMPLIMIT.value();
+  if (!province && !emplPair(r, futaRate.sign() > 0, futaLimit.sign() > 0, "the federal unemployment setup (Systems)",
+                             "a rate", "a wage limit"))
+    return false;
+  EmplRoom futaRoom = emplRoomOf(futaLimit, ytd.futa);
+
+  std::map<std::string, EmplRoom> sutaRoom, sutaEmpleRoom, wcYear, wcPeriod, lbYear, lbPeriod;
+  for (std::size_t i = 0; i < n && i < in.lines.size(); ++i) {
+    PayLineOut& o = r.lines[i];
+    const PayLine& l = in.lines[i];
+    o.fedWages = fed[i];
+    o.ssWages = ss[i];
+    o.mcWages = mc[i];
+    o.state = r.taxState;
+    o.stateWages = stw[i];
+    o.stateWith = stt[i];
+    o.localWages = lcw[i];
+    o.localWith = lct[i];
+    if (!lct[i].isZero() || !lcw[i].isZero()) o.locality = locality;
+    o.sdiGross = sdg[i];
+    o.sdiWithheld = sdt[i];
+    o.certId = l.certId;
+    if (base[i].isZero() && l.regHours.isZero() && l.ovtHours.isZero() && l.premiumHours.isZero()) continue;
+    o.ssAccrual = emplPercent(o.ssWages, ssRate);
+    o.mcAccrual = emplPercent(o.mcWages, mcRate);
+    if (!province) {
+      o.futaWages = futaRoom.take(futaSubject[i]);
+      o.futaAccrual = emplPercent(o.futaWages, futaRate);
+    }
+    const Decimal hours = l.regHours + l.ovtHours + l.premiumHours;
+
+    // State unemployment of the line's unemployment state.
+    o.unempState = rt::upper(emplOr(l.unempState, emplOr(PRE.UnempState.clip(), r.taxState)));
+    if (!o.unempState.empty()) {
+      const std::string& u = o.unempState;
+      if (!emplState(r, u, "unemployment")) return false;
+      const std::string where = "the unemployment setup of state " + u + " (PRState)";
+      const Decimal limit = PRS.UnempWageLimit.value(), limitE = PRS.UnempWageLimitE.value();
+      const double rate = PRS.UnempEmployerRate, rateE = PRS.UnempEmployeeRate;
+      if (!emplPair(r, rate > 0, limit.sign() > 0, where, "an employer rate", "an employer wage limit")) return false;
+      if (rateE > 0 && limitE.sign() <= 0)
+        return emplMissing(r, where + " has an employee rate but no employee wage limit");
+      if (!sutaRoom.count(u)) sutaRoom[u] = emplRoomOf(limit, ytd.suta.count(u) ? ytd.suta.at(u) : Decimal());
+      o.sutaWages = sutaRoom[u].take(sutaSubject[i]).round(16);
+      o.sutaAccrual = emplPercent(o.sutaWages, emplRate(rate));
+      if (rateE > 0) {
+        // The employee's limit counts the year's unemployment wages, or the year's pay in the state
+        // when it is above the employer's limit (which caps those wages).
+        const bool within = limit.sign() > 0 && limitE <= limit;
+        const auto& used = within ? ytd.suta : ytd.sutaPay;
+        if (!sutaEmpleRoom.count(u)) sutaEmpleRoom[u] = emplRoomOf(limitE, used.count(u) ? used.at(u) : Decimal());
+        o.sutaWithheld = emplPercent(sutaEmpleRoom[u].take(sutaSubject[i]), emplRate(rateE));
+      }
+    }
+
+    // Workers compensation of the line's code and state, unless the employee is exempt.
+    o.wcId = emplOr(l.wcId, PRE.WComp.clip());
+    if (!o.wcId.empty() && !PRE.WCExempt) {
+      o.wcState = rt::upper(emplOr(l.wcState, emplOr(PRE.WCompState.clip(), r.taxState)));
+      const std::string& s = o.wcState;
+      if (s.empty()) return emplMissing(r, "workers compensation code " + o.wcId + " has no state");
+      PRSW.StateID = s;
+      PRSW.WCID = o.wcId;
+      if (!db::get(PRSW.KEYSTATEWCID))
+        return emplMissing(r, "the setup has no workers compensation rate (PRStWC) for code " + o.wcId + " in state " + s);
+      o.wcEmplrRate = PRSW.EmployerRate;
+      o.wcEmpleRate = PRSW.EmployeeRate;
+      if (!emplState(r, s, "workers compensation")) return false;
+      if (!wcYear.count(s)) {
+        wcYear[s] = emplRoomOf(PRS.WCWageLimit.value(), ytd.wc.count(s) ? ytd.wc.at(s) : Decimal());
+        wcPeriod[s] = emplRoomOf(PRS.WCPayPeriodLimit.value(), Decimal());
+      }
+      const EmplInsurance x = emplInsurance(PRS.WCBase, o.wcEmplrRate, o.wcEmpleRate, PRS.WCModFactor.value(), wcSubject[i],
+                                            hours, l.regHours, o.regRate, wcYear[s], wcPeriod[s]);
+      o.wcGross = x.gross;
+      o.wcEmplr = x.employer;
+      o.wcEmple = x.employee;
+      o.addWcEmplr = emplMoney(hours * emplRate(PRS.AddWCEmployerRate));
+      o.addWcEmple = emplMoney(hours * emplRate(PRS.AddWCEmployeeRate));
+    }
+
+    // General liability of the line's code and state.
+    o.liabId = emplOr(l.liabId, PRE.Liability.clip());
+    if (!o.liabId.empty()) {
+      o.lbState = rt::upper(emplOr(l.lbState, emplOr(PRE.LBState.clip(), r.taxState)));
+      const std::string& s = o.lbState;
+      if (s.empty()) return emplMissing(r, "liability code " + o.liabId + " has no state");
+      PRSL.StateID = s;
+      PRSL.LBID = o.liabId;
+      if (!db::get(PRSL.KEYSTATELBID))
+        return emplMissing(r, "the setup has no liability rate (PRStLiab) for code " + o.liabId + " in state " + s);
+      o.lbEmplrRate = PRSL.EmployerRate;
+      o.lbEmpleRate = PRSL.EmployeeRate;
+      if (!emplState(r, s, "liability")) return false;
+      if (!lbYear.count(s)) {
+        lbYear[s] = emplRoomOf(PRS.LBWageLimit.value(), ytd.lb.count(s) ? ytd.lb.at(s) : Decimal());
+        lbPeriod[s] = emplRoomOf(PRS.LBPayPeriodLimit.value(), Decimal());
+      }
+      const EmplInsurance x = emplInsurance(PRS.LBBase, o.lbEmplrRate, o.lbEmpleRate, PRS.LBModFactor.value(), lbSubject[i],
+                                            hours, l.regHours, o.regRate, lbYear[s], lbPeriod[s]);
+      o.lbGross = x.gross;
+      o.lbEmplr = x.employer;
+      o.lbEmple = x.employee;
+    }
+  }
+  for (const PayLineOut& o : r.lines) {
+    r.ssAccrued += o.ssAccrual;
+    r.mcAccrued += o.mcAccrual;
+    r.futa += o.futaAccrual;
+    r.futaWages += o.futaWages;
+    r.sutaWages += o.sutaWages;
+    r.sutaAccrued += o.sutaAccrual;
+    r.sutaWithheld += o.sutaWithheld;
+    r.wcWages += o.wcGross;
+    r.wcAccrued += o.wcEmplr + o.addWcEmplr;
+    r.wcWithheld += o.wcEmple + o.addWcEmple;
+    r.lbWages += o.lbGross;
+    r.lbAccrued += o.lbEmplr;
+    r.lbWithheld += o.lbEmple;
+  }
+  r.sutaWages = r.sutaWages.round(2);
+  r.wcWages = r.wcWages.round(2);
+  r.lbWages = r.lbWages.round(2);
+  return true;
+}
+
+}  // namespace suite::pay

@@ -1,0 +1,31 @@
+// The posting control's employer side of one paycheck (a stand-in of the suite's own): workers
+// compensation, liability and state unemployment per pay line (rates of the line's codes and states,
+// wage limits of the year and the pay period), federal unemployment, the employer's Social Security
+// and Medicare, and each line's share of the check's wages and taxes. Computed only from the
+// company's setup; a row, rate or limit the check needs and the setup lacks is named in `missing`.
+#pragma once
+
+#include <vector>
+
+#include "platform/rt/decimal.h"
+#include "platform/suite/posting_pay.h"
+
+namespace suite::pay {
+
+// The check's wages subject to each figure before its limits (gross and taxable fringes, less the
+// pre-tax deductions exempt from it).
+struct EmployerSubject {
+  rt::Decimal futa, suta, wc, lb;
+};
+
+// Reads PRE (the employee), SYS (the company record, positioned by the caller), PRS, PRSTWC,
+// PRSTLIAB, and the employee's transactions and detail lines of `year` for the limits. `base` is each
+// line's wage (0 for lines that are not pay). False with r.missing set when the setup lacks something.
+bool employerFigures(const EntryInput& in, const std::vector<rt::Decimal>& base, const EmployerSubject& subject,
+                     long year, PayResult& r);
+
+// `total` split over the lines in proportion to `weights`, each share rounded to `places`, the
+// rounding remainder on the last line with a weight: the shares always add up to `total`.
+std::vector<rt::Decimal> splitByWeights(const rt::Decimal& total, const std::vector<rt::Decimal>& weights, int places = 2);
+
+}  // namespace suite::pay
