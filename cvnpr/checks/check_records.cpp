@@ -488,6 +488,12 @@ void buildEmployeeCheck(PayQueueRow& row) {
               }
               if (line) line->rate = line->hours.isZero() ? Decimal() : (line->pay / line->hours).round(3);
             }
+            // The employee's shares of workers compensation, unemployment and liability withheld on
+            // the line are stub deductions (the disability withheld is taken from the transaction).
+            const Decimal wc = PRDET.WCEmple.value() + PRDET.AddWCEmple.value();
+            if (!PRDET.WCEmple.value().isZero() || !PRDET.AddWCEmple.value().isZero()) checkEntry(w, "P", 1, "WCDed").wtd += wc;
+            if (!PRDET.StateUnempWith.value().isZero()) checkEntry(w, "P", 2, "Unemp").wtd += PRDET.StateUnempWith.value();
+            if (!PRDET.LBEmple.value().isZero()) checkEntry(w, "P", 3, "Liab").wtd += PRDET.LBEmple.value();
           }
         PRTR.TransID = transId;
         if (!db::get(PRTR.KEYTRANSID)) return;

@@ -248,6 +248,64 @@ TEST_F(CheckPrintTest, ARunCheckCountsTheStateDisabilityWithheld) {
   EXPECT_EQ(money(r.Deduction1WTD), "4.00");
 }
 
+// The employee's shares of workers compensation, unemployment and liability withheld on the
+// check's lines are its stub deductions "WCDed", "Unemp" and "Liab", with the state's year figures.
+TEST_F(CheckPrintTest, ARunCheckShowsTheEmployeeSharesWithheldOnItsLines) {
+  for (db::File* f : {&PRES.file(), &PRPS.file(), &PRDET.file()}) ASSERT_TRUE(co.open(*f));
+  db::clear(PRES.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
+  PRES.EmployeeID = 7;
+  PRES.StateID = "KY";
+  ASSERT_TRUE(db::add(PRES.file()));
+  db::clear(PRPS.file());
+  PRPS.EmployeeID = 7;
+  PRPS.StateID = "KY";
+  PRPS.EarningsYear = static_cast<std::uint16_t>(rt::year(end));
+  PRPS.YTDWCEmployeeUser = Decimal(20);
+  PRPS.YTDUnempEmployeeUser = Decimal(10);
+  PRPS.YTDLiabEmployeeUser = Decimal(5);
+  ASSERT_TRUE(db::add(PRPS.file()));
+  ASSERT_TRUE(co.addTransaction(0, 7, [&](PRTRANS_Record& t) {
+    t.PeriodEndDate = end;
+    t.GrossPay = 700;
+    t.Federal = 30;
+    t.NetPay = 663.75;
+  }));
+  for (auto [wc, addWc, unemp, liab] : {std::tuple{3.0, 0.5, 1.25, 0.4}, std::tuple{1.0, 0.0, 0.0, 0.1}}) {
+    db::clear(PRDET.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRDET.KEYRECORDID));
+    PRDET.TransID = PRTR.TransID;
+    PRDET.EmployeeID = 7;
+    PRDET.RecordType = 1;
+    PRDET.RegHours = Decimal(20);
+    PRDET.RegRate = 17.5;
+    PRDET.RegEarnings = Decimal(350);
+    PRDET.WCEmple = Decimal::fromDouble(wc, 2);
+    PRDET.AddWCEmple = Decimal::fromDouble(addWc, 2);
+    PRDET.StateUnempWith = Decimal::fromDouble(unemp, 2);
+    PRDET.LBEmple = Decimal::fromDouble(liab, 2);
+    ASSERT_TRUE(db::add(PRDET.file()));
+  }
+  auto& run = cvnpr::PaycheckRun();
+  run.EarningsYear = rt::year(end);
+  run.FirstCheck = Decimal(1001);
+  cvnpr::PayQueueRow row;
+  row.PAYEmpID = 7;
+  run.PAYQueue = {row};
+  DECIMALVARIABLE = 0;
+  cvnpr::CREATEPRCPRINT();
+  ASSERT_TRUE(db::set(PRCP.file()) && db::next(PRCP.file()));
+  const PRCPRINT_Record r = PRCP.record();
+  std::string deductions;
+  const std::tuple<std::string, Decimal, Decimal> slots[] = {{r.DeductionName1.clip(), r.Deduction1WTD, r.Deduction1YTD},
+                                                             {r.DeductionName2.clip(), r.Deduction2WTD, r.Deduction2YTD},
+                                                             {r.DeductionName3.clip(), r.Deduction3WTD, r.Deduction3YTD}};
+  for (const auto& [name, wtd, ytd] : slots) deductions += name + " " + money(wtd) + "/" + money(ytd) + "; ";
+  EXPECT_EQ(deductions, "WCDed 4.50/24.50; Unemp 1.25/11.25; Liab 0.50/5.50; ");
+  EXPECT_EQ(money(r.TotalDeductionsWTD), "36.25");  // the federal tax and the three shares
+  EXPECT_EQ(money(r.NetPayYTD), "628.75");  // the year also counts the shares before this check
+}
+
 // A union member's check: employer fringes in the fringe slots (year from the yearly fringe rows,
 // the employee's own left out), cash fringes as taxable stub deductions ("*"), fringes shown on the
 // stub as non-taxable entries ("^", not totalled), and each entry's year from the fringe lines of
