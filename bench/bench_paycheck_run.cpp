@@ -3,7 +3,12 @@
 // pressed and the paper prompts answered: the checks built, printed (into the print spool) and put
 // in one PDF through the plain layout, split per employee, and posted as paid. Prints
 // "name value [target]" lines; times are processor time of the process:
-//   posting_s_500, posting_s_5000   the batch's posting
+//   posting_s_500, posting_s_5000   the batch's posting, with the employer's side: every employee
+//                                   has a workers compensation and a liability code and state
+//                                   unemployment, and every other one a union wage table with two
+//                                   fringes (one withheld)
+//   post_s_5000, post_growth        the same posting at 5,000, and posting_s_5000 / posting_s_500
+//                                   (target at most 12: close to linear)
 //   run_s_500, run_s_5000           the paycheck run through the window
 //   checks_per_s                    checks per second at 5,000
 //   run_growth                      run_s_5000 / run_s_500 (target at most 12: close to linear)
@@ -76,8 +81,51 @@ void paycheckBenchOpen(std::initializer_list<db::File*> files) {
 // fiscal period open and current, the clerk, and one batch with a week of 40 hours per employee.
 void paycheckBenchCompany(int employees, long end) {
   paycheckBenchOpen({&PRE.file(), &SYS.file(), &PRB.file(), &PRTH.file(), &PRTD.file(), &PRTT.file(), &PRTI.file(),
-                     &GLM.file(), &GLF.file(), &USR.file(), &NET.file()});
+                     &GLM.file(), &GLF.file(), &USR.file(), &NET.file(), &PRS.file(), &PRSW.file(), &PRSL.file(),
+                     &PRD.file(), &PRF.file(), &PRUT.file(), &PRUD.file()});
+  // The employer's setup: Utah's unemployment, workers compensation and liability rates, federal
+  // unemployment, and union wage table 5 with health (an hour worked) and dues (withheld).
+  db::clear(PRS.file());
+  PRS.StateID = "UT";
+  PRS.UnempEmployerRate = 1.2;
+  PRS.UnempWageLimit = 50700;
+  PRS.WCBase = 0;
+  paycheckBenchCheck(db::add(PRS.file()), "state");
+  db::clear(PRSW.file());
+  PRSW.StateID = "UT", PRSW.WCID = "5403", PRSW.EmployerRate = 8.5, PRSW.EmployeeRate = 0.1;
+  paycheckBenchCheck(db::add(PRSW.file()), "workers compensation rate");
+  db::clear(PRSL.file());
+  PRSL.StateID = "UT", PRSL.LBID = "L1", PRSL.EmployerRate = 1.5;
+  paycheckBenchCheck(db::add(PRSL.file()), "liability rate");
+  db::clear(PRD.file());
+  PRD.DedNumber = 3;
+  PRD.Description = "Union dues";
+  PRD.Type = "Flat Amount";
+  paycheckBenchCheck(db::add(PRD.file()), "deduction");
+  for (auto [id, paidBy, ded] : {std::tuple{1, "Employer", 0}, std::tuple{2, "Employee", 3}}) {
+    db::clear(PRF.file());
+    PRF.FringeID = static_cast<std::uint32_t>(id);
+    PRF.PaidBy = paidBy;
+    PRF.DedNumber = static_cast<std::uint8_t>(ded);
+    paycheckBenchCheck(db::add(PRF.file()), "fringe");
+    db::clear(PRUD.file());
+    paycheckBenchCheck(db::primeAutoNumber(PRUD.KEYRECORDID), "fringe line");
+    PRUD.TableID = 5;
+    PRUD.FringeID = static_cast<std::uint8_t>(id);
+    PRUD.Type = id == 1 ? "W" : "P";
+    PRUD.Rate = id == 1 ? 6.5 : 2;
+    PRUD.PaidBy = paidBy;
+    PRUD.DedNumber = static_cast<std::uint8_t>(ded);
+    PRUD.WeeklyHourLimit = 40;
+    paycheckBenchCheck(db::add(PRUD.file()), "fringe line");
+  }
+  db::clear(PRUT.file());
+  PRUT.TableID = 5;
+  PRUT.UnionID = "1";
+  paycheckBenchCheck(db::add(PRUT.file()), "wage table");
   db::clear(SYS.file());
+  SYS.FEDUNEMPRATE = 0.6;
+  SYS.FEDUNEMPLIMIT = 7000;
   SYS.SSRATE = 6.2;
   SYS.SSLIMIT = 184500;
   SYS.MCRATE = 1.45;
@@ -146,6 +194,10 @@ void paycheckBenchCompany(int employees, long end) {
     PRE.FICA = 1;
     PRE.PayPeriods = 52;
     PRE.RegularRate = 20 + e % 10;
+    PRE.TaxState = "UT";
+    PRE.WComp = "5403";
+    PRE.Liability = "L1";
+    PRE.DefaultUnion = e % 2 ? 5 : 0;
     paycheckBenchCheck(db::add(PRE.file()), "employee");
     db::clear(PRTH.file());
     paycheckBenchCheck(db::primeAutoNumber(PRTH.KEYTIMESHEETID), "entry");
@@ -471,6 +523,8 @@ int main() {
   const double parts = large.rows + large.paint + large.split;
   benchfig::value("posting_s_500", small.posting);
   benchfig::value("posting_s_5000", large.posting);
+  benchfig::value("post_s_5000", large.posting);
+  benchfig::atMost("post_growth", small.posting > 0 ? large.posting / small.posting : -1, 12);
   benchfig::value("run_s_500", small.run);
   benchfig::value("run_s_5000", large.run);
   benchfig::value("checks_per_s", 5000 / large.run, 0);

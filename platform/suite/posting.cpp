@@ -96,7 +96,8 @@ using PostingTables = db::OpenTables;
   {&PRTR.file(), &PRTR1.file(), &PRDET.file(), &PRTRD.file(), &PRTH.file(), &PRTD.file(), &PRTHJ.file(),         \
    &PRHCD.file(), &PRB.file(), &PLG.file(), &PRE.file(), &SYS.file(), &PRTT.file(), &PRTI.file(), &PRS.file(),   \
    &PRES.file(), &PREL.file(), &PRLO.file(), &PRD.file(), &PRED.file(), &GLT.file(), &NET.file(),         \
-   &PRP.file(), &PRPS.file(), &PRPL.file(), &PRPD.file(), &PRPF.file(), &GLF.file(), &PRSW.file(), &PRSL.file()}
+   &PRP.file(), &PRPS.file(), &PRPL.file(), &PRPD.file(), &PRPF.file(), &GLF.file(), &PRSW.file(), &PRSL.file(),     \
+   &PRUT.file(), &PRUD.file(), &PRF.file(), &PRUNTR.file(), &PRTF.file()}
 
 }  // namespace
 
@@ -285,6 +286,8 @@ pay::EntryInput postingEntryInput(std::vector<unsigned long>& lineIds) {
       l.lbState = PRTD.LBState.clip();
       l.unempState = PRTD.UnempState.clip();
       l.certId = PRTD.CertID.clip();
+      l.frTable = PRTD.FRTable;
+      l.noFringes = PRTD.NoFringes != 0;
       l.sutaWithheld = PRTD.SUTAWithheld.value();
       l.wcWithheld = PRTD.WCWithheld.value();
       l.lbWithheld = PRTD.LBWithheld.value();
@@ -435,6 +438,9 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
   PRTR.LiabWithheld = r.lbWithheld;
   PRTR.SDIWages = r.sdiWages;
   PRTR.SDIAccrued = r.sdiAccrued;
+  PRTR.TXFringes = r.txFringes;
+  PRTR.FREmplrTotal = r.frEmplr;
+  PRTR.FREmpleTotal = r.frEmple;
   PRTR.FPPosted = postingFiscalPeriod(long(PRTR.CheckDate) ? long(PRTR.CheckDate) : long(PRTR.PeriodEndDate));
   if (in.handCheck) {
     PRTR.FPPaid = PRTR.FPPosted;
@@ -452,6 +458,40 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
     PRTRD.Accrual = d.accrual ? 1 : 0;
     PRTRD.CheckDate = in.checkDate;
     if (!db::add(PRTRD.file())) return false;
+  }
+  // The paycheck's fringes: a union transaction and a fringe row each.
+  for (const pay::PayFringe& f : r.fringes) {
+    db::clear(PRUNTR.file());
+    if (!db::primeAutoNumber(PRUNTR.KEYRECORDID)) return false;
+    PRUNTR.TransID = static_cast<std::uint32_t>(long(PRTR.TransID));
+    PRUNTR.CertifiedCraft = f.craft;
+    PRUNTR.UnionID = f.table;
+    PRUNTR.EmployeeID = PRTR.EmployeeID;
+    PRUNTR.FringeID = std::to_string(f.fringe);
+    PRUNTR.PostingDate = in.checkDate;
+    PRUNTR.RegularHours = f.regHours;
+    PRUNTR.RegularRate = f.regRate;
+    PRUNTR.OvertimeHours = f.ovtHours;
+    PRUNTR.OvertimeRate = f.ovtRate;
+    PRUNTR.PremiumHours = f.premiumHours;
+    PRUNTR.PremiumRate = f.premiumRate;
+    PRUNTR.Amount = f.amount;
+    PRUNTR.PaidBy = f.paidBy;
+    PRUNTR.Taxable = f.taxable ? 1 : 0;
+    PRUNTR.DedNumber = static_cast<std::uint8_t>(f.dedNumber);
+    if (!db::add(PRUNTR.file())) return false;
+    db::clear(PRTF.file());
+    if (!db::primeAutoNumber(PRTF.KEYRECORDID)) return false;
+    PRTF.TransID = PRTR.TransID;
+    PRTF.EmployeeID = PRTR.EmployeeID;
+    PRTF.FringeID = f.fringe;
+    PRTF.Amount = f.amount;
+    PRTF.PaidBy = f.paidBy;
+    PRTF.PaidToEmployee = f.cash ? 1 : 0;
+    PRTF.Taxable = f.taxable ? 1 : 0;
+    PRTF.DedNumber = static_cast<std::uint8_t>(f.dedNumber);
+    PRTF.CheckDate = in.checkDate;
+    if (!db::add(PRTF.file())) return false;
   }
   if (in.handCheck && !postingYearFigures(1)) return false;
   for (std::size_t i = 0; i < lineIds.size(); ++i) {
@@ -519,6 +559,9 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
       PRDET.LBGross = o.lbGross;
       PRDET.LBEmplr = o.lbEmplr;
       PRDET.LBEmple = o.lbEmple;
+      PRDET.FRTable = o.frTable;
+      PRDET.FRTotal = o.frTotal;
+      PRDET.TaxableFRTotal = o.taxableFr;
     }
     if (!db::add(PRDET.file())) return false;
     if (!repeating && !db::del(PRTD.file())) return false;
@@ -692,6 +735,35 @@ bool postingYearFigures(int sign) {
     PRPD.MatchYearUser = PRPD.MatchYearUser.value() + dd.match;
     if (!(found ? db::put(PRPD.file()) : db::add(PRPD.file()))) return false;
   }
+  // The fringes of the paycheck, per fringe.
+  std::map<std::uint32_t, rt::Decimal> fringes;
+  db::clear(PRTF.file());
+  PRTF.TransID = PRTR.TransID;
+  if (db::set(PRTF.KEYTRANSID, PRTF.KEYTRANSID))
+    while (db::next(PRTF.file()) && PRTF.TransID == PRTR.TransID)
+      if (PRTF.FringeID != 0) fringes[PRTF.FringeID] += PRTF.Amount.value() * sign_;
+  for (const auto& [fringe, amount] : fringes) {
+    db::clear(PRPF.file());
+    PRPF.EmployeeID = emp;
+    PRPF.EarningsYear = yr;
+    PRPF.FringeID = fringe;
+    found = db::get(PRPF.KEYEMPLOYEEYEAR);
+    if (!found) {
+      db::clear(PRPF.file());
+      PRPF.EmployeeID = emp;
+      PRPF.EarningsYear = yr;
+      PRPF.FringeID = fringe;
+    }
+    switch (q) {
+      case 1: PRPF.Quarter1 = PRPF.Quarter1.value() + amount; PRPF.Quarter1User = PRPF.Quarter1User.value() + amount; break;
+      case 2: PRPF.Quarter2 = PRPF.Quarter2.value() + amount; PRPF.Quarter2User = PRPF.Quarter2User.value() + amount; break;
+      case 3: PRPF.Quarter3 = PRPF.Quarter3.value() + amount; PRPF.Quarter3User = PRPF.Quarter3User.value() + amount; break;
+      default: PRPF.Quarter4 = PRPF.Quarter4.value() + amount; PRPF.Quarter4User = PRPF.Quarter4User.value() + amount; break;
+    }
+    PRPF.Year = PRPF.Year.value() + amount;
+    PRPF.YearUser = PRPF.YearUser.value() + amount;
+    if (!(found ? db::put(PRPF.file()) : db::add(PRPF.file()))) return false;
+  }
   return true;
 }
 
@@ -748,6 +820,29 @@ bool postingLedgerOfCheck(long journal) {
       !credit(stateAccount, PRTR.State.value()) || !credit(sdiAccount, PRTR.SDIWithheld.value()) ||
       !credit(localAccount, PRTR.Local.value()))
     return false;
+  // The employee's shares of workers compensation, liability and unemployment, to the employee
+  // accounts of each line's state.
+  std::map<std::string, rt::Decimal> shares;
+  db::clear(PRDET.file());
+  PRDET.TransID = PRTR.TransID;
+  std::vector<PRDETAIL_Record> lines;
+  if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
+    while (db::next(PRDET.file()) && PRDET.TransID == PRTR.TransID) lines.push_back(PRDET.record());
+  for (const PRDETAIL_Record& l : lines) {
+    auto account = [](const std::string& state, int which) {
+      PRS.StateID = state;
+      if (state.empty() || !db::get(PRS.KEYSTATEID)) return std::string();
+      return (which == 0 ? PRS.WCEmployeeAcct : which == 1 ? PRS.AddWCEmployeeAcct : which == 2 ? PRS.LBEmployeeAcct
+                                                                                               : PRS.UnemEmployeeAcct)
+          .clip();
+    };
+    shares[account(l.WCState.clip(), 0)] += l.WCEmple.value();
+    shares[account(l.WCState.clip(), 1)] += l.AddWCEmple.value();
+    shares[account(l.LBState.clip(), 2)] += l.LBEmple.value();
+    shares[account(l.UnempState.clip(), 3)] += l.StateUnempWith.value();
+  }
+  for (const auto& [account, amount] : shares)
+    if (!credit(account, amount)) return false;
   struct Ded {
     std::uint16_t number;
     rt::Decimal amount;
@@ -921,7 +1016,7 @@ void POSTINGCONTROL() {
   // All of the posting or none of it: without its transaction nothing is written.
   if (!fw::BeginChanges({&PRTR.file(), &PRDET.file(), &PRTRD.file(), &PRTH.file(), &PRTD.file(), &PRTHJ.file(),
                          &PRHCD.file(), &PRB.file(), &PLG.file(), &PRP.file(), &PRPS.file(), &PRPL.file(), &PRPD.file(),
-                         &PRPF.file(), &GLT.file()},
+                         &PRPF.file(), &PRUNTR.file(), &PRTF.file(), &GLT.file()},
                         5, kPostingBatchesWhat, "Nothing was posted.  Please post again.")) {
     POSTTYPE = 0;
     call.answer = POSTTYPE;

@@ -89,7 +89,9 @@ bool emplState(PayResult& r, const std::string& state, const char* what) {
 // A rate and its wage limit are set together, or neither is: one without the other is missing setup.
 bool emplPair(PayResult& r, bool rate, bool limit, const std::string& where, const char* rateName, const char* limitName) {
   if (rate == limit) return true;
-  return emplMissing(r, where + " has " + (rate ? rateName : limitName) + " but no " + (rate ? limitName : rateName));
+  const std::string has = rate ? rateName : limitName;
+  const bool vowel = std::string("aeiou").find(has[0]) != std::string::npos;
+  return emplMissing(r, where + " has " + (vowel ? "an " : "a ") + has + " but no " + (rate ? limitName : rateName));
 }
 
 // A wage room: what is left of a limit (none set: no limit).
@@ -136,7 +138,129 @@ EmplInsurance emplInsurance(int method, double emplrRate, double empleRate, cons
 
 std::string emplOr(const std::string& a, const std::string& b) { return a.empty() ? b : a; }
 
+// A fringe line of a wage table with what the check has used of its weekly limits.
+struct EmplFringeLine {
+  std::uint32_t fringe = 0;
+  std::string type, paidBy;
+  double rate = 0, ovtRate = 0, prmRate = 0;
+  bool employee = false, cash = false, taxable = false, workersComp = false, flatTaken = false;
+  std::uint16_t dedNumber = 0;
+  EmplRoom hours, dollars;
+};
+
+// The fringe lines of a wage table; false (with the message) when the table or a fringe is missing.
+bool emplFringeLines(PayResult& r, std::uint16_t table, std::vector<EmplFringeLine>& out) {
+  db::clear(PRUT.file());
+  PRUT.TableID = table;
+  if (!db::get(PRUT.KEYTABLEID))
+    return emplMissing(r, "the setup has no union wage table (PRUnTabl) numbered " + std::to_string(table));
+  std::vector<PRUNDET_Record> rows;
+  db::clear(PRUD.file());
+  PRUD.TableID = table;
+  if (db::set(PRUD.KEYTABLEID, PRUD.KEYTABLEID))
+    while (db::next(PRUD.file()) && PRUD.TableID == table) rows.push_back(PRUD.record());
+  for (const PRUNDET_Record& d : rows) {
+    EmplFringeLine f;
+    f.fringe = d.FringeID;
+    PRF.FringeID = f.fringe;
+    if (f.fringe == 0 || !db::get(PRF.KEYFRINGEID))
+      return emplMissing(r, "a fringe line of union wage table " + std::to_string(table) + " names fringe " +
+                                std::to_string(f.fringe) + ", which the fringe dictionary (PRFringe) lacks");
+    f.type = rt::upper(d.Type.clip());
+    f.paidBy = d.PaidBy.clip();
+    f.employee = rt::upper(f.paidBy) == "EMPLOYEE";
+    f.cash = d.PaidToEmployee != 0;
+    f.taxable = d.Taxable != 0;
+    f.workersComp = d.WorkersComp != 0;
+    f.dedNumber = d.DedNumber;
+    if (f.employee && f.dedNumber == 0)
+      return emplMissing(r, "fringe " + std::to_string(f.fringe) + " of union wage table " + std::to_string(table) +
+                                " is paid by the employee and has no deduction (PRUnDet)");
+    f.rate = d.Rate;
+    f.ovtRate = d.OvertimeRate;
+    f.prmRate = d.PremiumRate;
+    f.hours = emplRoomOf(d.WeeklyHourLimit.value(), Decimal());
+    f.dollars = emplRoomOf(d.WeeklyDollarLimit.value(), Decimal());
+    out.push_back(f);
+  }
+  return true;
+}
+
 }  // namespace
+
+bool fringeFigures(const EntryInput& in, PayResult& r) {
+  std::map<std::uint16_t, std::vector<EmplFringeLine>> tables;
+  const std::uint16_t byDefault = PRE.DefaultUnion;
+  for (std::size_t i = 0; i < r.lines.size() && i < in.lines.size(); ++i) {
+    const PayLine& l = in.lines[i];
+    PayLineOut& o = r.lines[i];
+    const bool pay = l.recordType == 1 || l.recordType == 2 || l.recordType == 6 || (l.recordType == 3 && !l.nonTaxable);
+    if (!pay || l.noFringes) continue;
+    const std::uint16_t table = l.frTable ? l.frTable : byDefault;
+    if (table == 0) continue;
+    o.frTable = table;
+    if (!tables.count(table) && !emplFringeLines(r, table, tables[table])) return false;
+    for (EmplFringeLine& f : tables[table]) {
+      if (f.employee && in.handCheck) continue;  // a hand check's deductions are as it was written
+      // The hours within the weekly hour limit, regular first.
+      const Decimal reg = f.hours.take(l.regHours), ovt = f.hours.take(l.ovtHours), prm = f.hours.take(l.premiumHours);
+      Decimal amount;
+      if (f.type == "W") {
+        amount = reg * emplRate(f.rate) + ovt * emplRate(f.ovtRate) + prm * emplRate(f.prmRate);
+      } else if (f.type == "H") {
+        amount = (reg + ovt + prm) * emplRate(f.rate);
+      } else if (f.type == "F") {
+        if (f.flatTaken) continue;
+        f.flatTaken = true;
+        amount = emplRate(f.rate);
+      } else if (f.type == "P") {
+        amount = l.recordType == 1 || l.recordType == 2
+                     ? o.reg * emplRate(f.rate) / Decimal(100) + o.ovt * emplRate(f.ovtRate) / Decimal(100) +
+                           o.premium * emplRate(f.prmRate) / Decimal(100)
+                     : o.amount * emplRate(f.rate) / Decimal(100);
+      }
+      amount = f.dollars.take(emplMoney(amount));
+      if (amount.isZero() && reg.isZero() && ovt.isZero() && prm.isZero()) continue;
+      auto it = std::find_if(r.fringes.begin(), r.fringes.end(),
+                             [&](const PayFringe& x) { return x.table == table && x.fringe == f.fringe; });
+      if (it == r.fringes.end()) {
+        PayFringe x;
+        x.table = table;
+        x.fringe = f.fringe;
+        x.craft = l.certId;
+        x.paidBy = f.paidBy;
+        x.regRate = f.rate;
+        x.ovtRate = f.ovtRate;
+        x.premiumRate = f.prmRate;
+        x.employee = f.employee;
+        x.cash = f.cash;
+        x.taxable = f.taxable;
+        x.workersComp = f.workersComp;
+        x.dedNumber = f.dedNumber;
+        r.fringes.push_back(x);
+        it = r.fringes.end() - 1;
+      }
+      it->regHours += reg;
+      it->ovtHours += ovt;
+      it->premiumHours += prm;
+      it->amount += amount;
+      if (!f.employee) {
+        o.frTotal += amount;
+        if (f.taxable) o.taxableFr += amount;
+      }
+    }
+  }
+  for (const PayFringe& f : r.fringes) {
+    if (f.employee) {
+      r.frEmple += f.amount;
+      continue;
+    }
+    r.frEmplr += f.amount;
+    if (f.taxable) r.txFringes += f.amount;
+    if (f.cash) r.cashFringes += f.amount;
+  }
+  return true;
+}
 
 std::vector<Decimal> splitByWeights(const Decimal& total, const std::vector<Decimal>& weights, int places) {
   std::vector<Decimal> out(weights.size());
@@ -187,7 +311,7 @@ bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, con
   const Decimal ssRate = SYS.SSRATE.value(), mcRate = SYS.MCRATE.value();
   const Decimal futaRate = SYS.FEDUNEMPRATE.value(), futaLimit = SYS.FEDUNEMPLIMIT.value();
   if (!province && !emplPair(r, futaRate.sign() > 0, futaLimit.sign() > 0, "the federal unemployment setup (Systems)",
-                             "a rate", "a wage limit"))
+                             "rate", "wage limit"))
     return false;
   EmplRoom futaRoom = emplRoomOf(futaLimit, ytd.futa);
 
@@ -224,7 +348,7 @@ bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, con
       const std::string where = "the unemployment setup of state " + u + " (PRState)";
       const Decimal limit = PRS.UnempWageLimit.value(), limitE = PRS.UnempWageLimitE.value();
       const double rate = PRS.UnempEmployerRate, rateE = PRS.UnempEmployeeRate;
-      if (!emplPair(r, rate > 0, limit.sign() > 0, where, "an employer rate", "an employer wage limit")) return false;
+      if (!emplPair(r, rate > 0, limit.sign() > 0, where, "employer rate", "employer wage limit")) return false;
       if (rateE > 0 && limitE.sign() <= 0)
         return emplMissing(r, where + " has an employee rate but no employee wage limit");
       if (!sutaRoom.count(u)) sutaRoom[u] = emplRoomOf(limit, ytd.suta.count(u) ? ytd.suta.at(u) : Decimal());

@@ -24,6 +24,13 @@ struct EmployerSubject {
 bool employerFigures(const EntryInput& in, const std::vector<rt::Decimal>& base, const EmployerSubject& subject,
                      long year, PayResult& r);
 
+// The union fringes of the lines paid under a wage table (the line's, else the employee's default):
+// each fringe line of the table by its basis ("W" hours worked at the regular, overtime and premium
+// rates, "H" hours paid, "F" a flat amount per check, "P" a percent of the earnings), within its
+// weekly hour and dollar limits. Fills r.fringes, the lines' fringe totals and the check's. False
+// with r.missing set when a table, a fringe or an employee fringe's deduction is missing.
+bool fringeFigures(const EntryInput& in, PayResult& r);
+
 // `total` split over the lines in proportion to `weights`, each share rounded to `places`, the
 // rounding remainder on the last line with a weight: the shares always add up to `total`.
 std::vector<rt::Decimal> splitByWeights(const rt::Decimal& total, const std::vector<rt::Decimal>& weights, int places = 2);

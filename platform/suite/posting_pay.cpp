@@ -217,6 +217,9 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
     }
   }
   r.gross = r.regEarnings + r.ovtEarnings + r.premiumEarnings + r.otherPay;
+  // Union fringes of the lines' wage tables: taxable employer fringes are wages for the taxes, an
+  // employee's fringe is a deduction of the check.
+  if (!fringeFigures(in, r)) return false;
   const Decimal hours = r.regHours + r.ovtHours + r.premiumHours;
 
   r.taxState = rt::upper(PRE.TaxState.clip());
@@ -276,9 +279,29 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
       }
   }
   for (const PayDedCalc& d : oneTime) deds.push_back(d);
+  for (const PayFringe& f : r.fringes) {
+    if (!f.employee) continue;
+    PayDedCalc d;
+    d.number = f.dedNumber;
+    d.amount = f.amount;
+    PRD.DedNumber = f.dedNumber;
+    if (db::get(PRD.KEYDEDNUMBER)) {
+      d.exFed = PRD.ExemptFedTax;
+      d.exSS = PRD.ExemptSS;
+      d.exMC = PRD.ExemptMC;
+      d.exState = PRD.ExemptStateTax;
+      d.exLocal = PRD.ExemptLocalTax;
+      d.exFuta = PRD.ExemptFedUnemp;
+      d.exSuta = PRD.ExemptStateUnemp;
+      d.exWC = PRD.ExemptWorkComp;
+      d.exLB = PRD.ExemptLiability;
+    }
+    deds.push_back(d);
+  }
 
   // Pre-tax deductions lower the wages of the taxes they are exempt from; they never exceed gross.
-  Decimal fedWages = r.gross, ssWages = r.gross, mcWages = r.gross, stateWages = r.gross, localWages = r.gross;
+  const Decimal taxed = r.gross + r.txFringes;
+  Decimal fedWages = taxed, ssWages = taxed, mcWages = taxed, stateWages = taxed, localWages = taxed;
   Decimal room = r.gross + r.nonTaxPay;
   for (PayDedCalc& d : deds) {
     if (d.ofNet || d.accrual) continue;
@@ -403,9 +426,13 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
       const PayLine& l = in.lines[i];
       const PayLineOut& o = r.lines[i];
       const bool pay = l.recordType == 1 || l.recordType == 2 || l.recordType == 6 || (l.recordType == 3 && !l.nonTaxable);
-      base.push_back(!pay ? Decimal() : l.recordType == 1 || l.recordType == 2 ? o.reg + o.ovt + o.premium : o.amount);
+      base.push_back(!pay ? Decimal()
+                          : (l.recordType == 1 || l.recordType == 2 ? o.reg + o.ovt + o.premium : o.amount) + o.taxableFr);
     }
-    EmployerSubject subject{r.gross, r.gross, r.gross, r.gross};
+    Decimal wcFringes;
+    for (const PayFringe& f : r.fringes)
+      if (!f.employee && f.workersComp) wcFringes += f.amount;
+    EmployerSubject subject{taxed, taxed, r.gross + wcFringes, taxed};
     for (const PayDedCalc& d : deds) {
       if (d.accrual || d.ofNet) continue;
       if (d.exFuta) subject.futa -= d.amount;
@@ -441,7 +468,7 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
   }
 
   // Net before the deductions taken after tax; those (in priority order) never take it below zero.
-  Decimal net = r.gross + r.nonTaxPay - r.federal - r.ss - r.mc - r.state - r.local - r.sdi - r.sutaWithheld -
+  Decimal net = r.gross + r.nonTaxPay + r.cashFringes - r.federal - r.ss - r.mc - r.state - r.local - r.sdi - r.sutaWithheld -
                 r.wcWithheld - r.lbWithheld;
   for (const PayDedCalc& d : deds)
     if (!d.accrual && !d.ofNet && (d.exFed || d.exSS || d.exMC || d.exState || d.exLocal)) net -= d.amount;

@@ -21,6 +21,8 @@ struct PayLine {
   // The line's codes and states; blank: the employee's defaults (PRE:WComp, WCompState, Liability,
   // LBState, UnempState), then the employee's tax state.
   std::string wcId, wcState, liabId, lbState, unempState, certId;
+  std::uint16_t frTable = 0;  // the union wage table; 0: the employee's default (PRE:DefaultUnion)
+  bool noFringes = false;
   rt::Decimal sutaWithheld, wcWithheld, lbWithheld;  // a hand check's lines: the employee's shares written
 };
 struct HandDeduction {
@@ -56,6 +58,19 @@ struct PayLineOut {
   rt::Decimal wcGross, wcEmplr, wcEmple, addWcEmplr, addWcEmple;  // wcGross: 16 places
   rt::Decimal lbGross, lbEmplr, lbEmple;                          // lbGross: 16 places
   rt::Decimal sdiGross, sdiWithheld;                              // sdiGross: 16 places
+  std::uint16_t frTable = 0;
+  rt::Decimal frTotal, taxableFr;  // the employer's fringes of the line, and the taxable ones among them
+};
+// One fringe of a paycheck: a fringe line of a wage table, summed over the check's lines paid under
+// that table (one union transaction and one fringe row of the paycheck each).
+struct PayFringe {
+  std::uint16_t table = 0;
+  std::uint32_t fringe = 0;
+  std::string craft, paidBy;
+  rt::Decimal regHours, ovtHours, premiumHours, amount;
+  double regRate = 0, ovtRate = 0, premiumRate = 0;
+  bool employee = false, cash = false, taxable = false, workersComp = false;
+  std::uint16_t dedNumber = 0;
 };
 struct PayDeduction {
   std::uint16_t number = 0;
@@ -70,6 +85,10 @@ struct PayResult {
   // unemployment (the sums of the lines' figures), disability's employer share and its wages.
   rt::Decimal ssAccrued, mcAccrued, futa, futaWages, sutaWages, sutaAccrued, sutaWithheld;
   rt::Decimal wcWages, wcAccrued, wcWithheld, lbWages, lbAccrued, lbWithheld, sdiWages, sdiAccrued;
+  // Union fringes: taxable employer fringes, the employer's and the employee's totals, the employer's
+  // fringes paid in cash with the check.
+  std::vector<PayFringe> fringes;
+  rt::Decimal txFringes, frEmplr, frEmple, cashFringes;
   std::string taxState, localAccount;
   // Set when the company's setup lacks a row, a rate or a limit the entry needs: the posting stops
   // with this text and writes nothing.

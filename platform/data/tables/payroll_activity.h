@@ -346,6 +346,7 @@ CVN_TABLE(PRTFRNG, PRTF, "PRTFrng", PRTFRNG_TABLE)
   FIELD(State, STRING(2)) \
   FIELD(Locality, STRING(5)) \
   FIELD(Locality2, STRING(5)) \
+  FIELD(FRTable, USHORT) \
   FIELD(StateWith, DECIMAL(15, 2)) \
   FIELD(LocWith, DECIMAL(15, 2)) \
   FIELD(Loc2With, DECIMAL(15, 2)) \

@@ -1,0 +1,459 @@
+// The posting control's employer side: unemployment, workers compensation, liability and union
+// fringes from the company's own setup, line by line; the yearly figures kept by postings and voids;
+// a setup that lacks a row, a rate or a limit stops the posting and writes nothing.
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/data/tables/yearly.h"
+#include "platform/rt/datetime.h"
+#include "platform/suite/posting.h"
+#include "platform/ui/headless.h"
+#include "tests/cvnpr/batches_fixture.h"
+
+namespace {
+
+std::string money(const rt::Decimal& d) { return d.toString(2); }
+
+class EmployerPostingTest : public BatchFixture {
+  public:
+  void SetUp() override {
+    BatchFixture::SetUp();
+    for (db::File* f : {&PRTRD.file(), &GLT.file(), &PRP.file(), &PRPS.file(), &PRPD.file(), &PRPF.file(), &PRSW.file(),
+                        &PRSL.file(), &PRUT.file(), &PRUD.file(), &PRF.file(), &PRUNTR.file(), &PRTF.file(), &PRD.file()})
+      ASSERT_TRUE(co.open(*f));
+    ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
+    SYS.SSRATE = 6.2;
+    SYS.SSRATE2 = 6.2;
+    SYS.SSLIMIT = 100000;
+    SYS.MCRATE = 1.45;
+    SYS.FEDUNEMPRATE = 0.6;
+    SYS.FEDUNEMPLIMIT = 7000;
+    ASSERT_TRUE(db::put(SYS.file()));
+    state("UT", 2.0, 1500, 0);  // unemployment 2% to 1,500; workers compensation on the line's wages
+    state("AZ", 1.0, 2000, 1);  // 1% to 2,000; workers compensation on all hours at the regular rate
+    rate(PRSW.file(), "UT", "8810", 3.0, 0.5);
+    rate(PRSW.file(), "AZ", "5403", 10.0, 0);
+    rate(PRSL.file(), "UT", "L1", 1.0, 0.25);
+    // Wage table 5: health at 4.00 an hour worked (40 hours a week at most), union dues of 2% of the
+    // earnings paid by the employee through deduction 3.
+    db::clear(PRD.file());
+    PRD.DedNumber = 3;
+    PRD.Description = "Union dues";
+    PRD.Type = "Flat Amount";
+    ASSERT_TRUE(db::add(PRD.file()));
+    db::clear(PRUT.file());
+    PRUT.TableID = 5;
+    PRUT.UnionID = "1";
+    ASSERT_TRUE(db::add(PRUT.file()));
+    fringe(1, "Employer", 0);
+    fringe(2, "Employee", 3);
+    fringeLine(5, 1, "W", 4, 4, "Employer", 0, 40);
+    fringeLine(5, 2, "P", 2, 2, "Employee", 3, 0);
+    addBatch(1);
+  }
+  void state(const char* id, double unemp, int limit, int wcBase) {
+    db::clear(PRS.file());
+    PRS.StateID = id;
+    PRS.UnempEmployerRate = unemp;
+    PRS.UnempWageLimit = limit;
+    PRS.WCBase = static_cast<std::uint8_t>(wcBase);
+    ASSERT_TRUE(db::add(PRS.file()));
+  }
+  void rate(db::File& f, const char* st, const char* code, double employer, double employee) {
+    db::clear(f);
+    if (&f == &PRSW.file()) {
+      PRSW.StateID = st, PRSW.WCID = code, PRSW.EmployerRate = employer, PRSW.EmployeeRate = employee;
+    } else {
+      PRSL.StateID = st, PRSL.LBID = code, PRSL.EmployerRate = employer, PRSL.EmployeeRate = employee;
+    }
+    ASSERT_TRUE(db::add(f));
+  }
+  void fringe(std::uint32_t id, const char* paidBy, std::uint8_t ded) {
+    db::clear(PRF.file());
+    PRF.FringeID = id;
+    PRF.PaidBy = paidBy;
+    PRF.Description = id == 1 ? "Health" : "Dues";
+    PRF.DedNumber = ded;
+    ASSERT_TRUE(db::add(PRF.file()));
+  }
+  void fringeLine(std::uint16_t table, std::uint8_t id, const char* type, double rate, double ovt, const char* paidBy,
+                  std::uint8_t ded, int hourLimit) {
+    db::clear(PRUD.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRUD.KEYRECORDID));
+    PRUD.TableID = table, PRUD.FringeID = id, PRUD.Type = type, PRUD.Rate = rate, PRUD.OvertimeRate = ovt;
+    PRUD.PaidBy = paidBy, PRUD.DedNumber = ded, PRUD.WeeklyHourLimit = hourLimit;
+    ASSERT_TRUE(db::add(PRUD.file()));
+  }
+  void employee(std::uint16_t id, const std::function<void(PREMP_Record&)>& more = {}) {
+    ASSERT_TRUE(co.addEmployee(id, "Worker", std::to_string(id), 1, [&](PREMP_Record& e) {
+      e.PayPeriods = 52;
+      e.RegularRate = 25;
+      e.OvertimeRate = 37.5;
+      e.TaxState = "UT";
+      e.FICA = 1;
+      e.WComp = "8810";
+      if (more) more(e);
+    }));
+  }
+  // What the employee was paid earlier in the year: federal and UT unemployment wages.
+  void earlier(std::uint16_t id, int futa, int suta) {
+    ASSERT_TRUE(co.addTransaction(0, id, [&](PRTRANS_Record& r) {
+      r.CheckDate = rt::date(1, 9, 2026);
+      r.FUTAWages = futa;
+    }));
+    db::clear(PRDET.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRDET.KEYRECORDID));
+    PRDET.TransID = PRTR.TransID;
+    PRDET.EmployeeID = id;
+    PRDET.UnempState = "UT";
+    PRDET.StateUnempWages = suta;
+    ASSERT_TRUE(db::add(PRDET.file()));
+  }
+  unsigned long entry(std::uint16_t id, std::uint16_t batch = 1) {
+    const unsigned long ts = addEntry(batch, id, end);
+    PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
+    EXPECT_TRUE(db::get(PRTH.KEYTIMESHEETID));
+    PRTH.CheckDate = end;
+    EXPECT_TRUE(db::put(PRTH.file()));
+    return ts;
+  }
+  void line(unsigned long ts, std::uint16_t id, int reg, int ovt = 0, const std::function<void()>& more = {}) {
+    PRTD.DetailID = static_cast<std::uint32_t>(addLine(ts, id, end));
+    ASSERT_TRUE(db::get(PRTD.KEYDETAILID));
+    PRTD.RegHours = rt::Decimal(reg);
+    PRTD.OvtHours = rt::Decimal(ovt);
+    if (more) more();
+    ASSERT_TRUE(db::put(PRTD.file()));
+  }
+  bool post(std::uint16_t batch = 1) {
+    TAGQUE.free();
+    TAGQUE->TAGPTR = batch;
+    TAGQUE.add();
+    POSTTYPE = data::PostPayrollBatches;
+    POSTINGCONTROL();
+    return POSTTYPE == data::PostDone;
+  }
+  PRTRANS_Record posted(std::uint16_t id) {
+    PRTRANS_Record found{};
+    PRTR.EmployeeID = id;
+    if (db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID))
+      while (db::next(PRTR.file()) && PRTR.EmployeeID == id)
+        if (PRTR.PostedJournalNo != 0 && !PRTR.Voided) found = PRTR.record();
+    return found;
+  }
+  // The sums of a transaction's detail lines, by field name.
+  std::map<std::string, rt::Decimal> lineSums(long trans) {
+    std::map<std::string, rt::Decimal> s;
+    PRDET.TransID = static_cast<std::int32_t>(trans);
+    if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
+      while (db::next(PRDET.file()) && PRDET.TransID == trans) {
+        s["FUTAWages"] += PRDET.FUTAWages.value();
+        s["FedUnemp"] += PRDET.FedUnempAccr.value();
+        s["SUTAWages"] += PRDET.StateUnempWages.value();
+        s["StateUnempAccr"] += PRDET.StateUnempAccr.value();
+        s["WCAccrued"] += PRDET.WCEmplr.value() + PRDET.AddWCEmplr.value();
+        s["WCWithheld"] += PRDET.WCEmple.value() + PRDET.AddWCEmple.value();
+        s["LiabAccrued"] += PRDET.LBEmplr.value();
+        s["SSAccrued"] += PRDET.SSAccrual.value();
+        s["TXFringes"] += PRDET.TaxableFRTotal.value();
+        s["FREmplrTotal"] += PRDET.FRTotal.value();
+      }
+    return s;
+  }
+  // Marks the employee's posted transaction printed under a check number and posts the paycheck run.
+  void pay(std::uint16_t id, const char* check) {
+    PRTR.record() = posted(id);
+    PRTR.Paid = 2;
+    PRTR.CheckNo = check;
+    ASSERT_TRUE(db::put(PRTR.file()));
+    POSTTYPE = data::PostPaychecks;
+    DECIMALVARIABLE = 0;
+    GLOBALDATE = end;
+    POSTINGCONTROL();
+    ASSERT_EQ(POSTTYPE, data::PostDone);
+  }
+};
+
+TEST_F(EmployerPostingTest, ATableOfEmployeesLineByLine) {
+  struct Case {
+    const char* what;
+    std::function<void(EmployerPostingTest&, std::uint16_t)> setup;
+    const char *futaWages, *futa, *sutaWages, *suta, *wcAccrued, *wcWithheld, *net;
+  };
+  const Case cases[] = {
+      {"under every limit", [](EmployerPostingTest& t, std::uint16_t id) { t.employee(id); },  //
+       "1000.00", "6.00", "1000.00", "20.00", "30.00", "5.00", "918.50"},
+      {"crossing both unemployment limits this week",
+       [](EmployerPostingTest& t, std::uint16_t id) {
+         t.employee(id);
+         t.earlier(id, 6500, 1200);
+       },
+       "500.00", "3.00", "300.00", "6.00", "30.00", "5.00", "918.50"},
+      {"over both limits",
+       [](EmployerPostingTest& t, std::uint16_t id) {
+         t.employee(id);
+         t.earlier(id, 7000, 1500);
+       },
+       "0.00", "0.00", "0.00", "0.00", "30.00", "5.00", "918.50"},
+      {"exempt from workers compensation, with liability",
+       [](EmployerPostingTest& t, std::uint16_t id) {
+         t.employee(id, [](PREMP_Record& e) {
+           e.WCExempt = 1;
+           e.Liability = "L1";
+         });
+       },
+       "1000.00", "6.00", "1000.00", "20.00", "0.00", "0.00", "921.00"},
+  };
+  std::uint16_t id = 20;
+  for (const Case& c : cases) {
+    c.setup(*this, id);
+    line(entry(id), id, 40);
+    ++id;
+  }
+  // Two states in one check: 24 hours in Utah, 16 in Arizona under another code and unemployment state.
+  employee(30);
+  const unsigned long two = entry(30);
+  line(two, 30, 24);
+  line(two, 30, 16, 0, [] {
+    PRTD.WCID = "5403";
+    PRTD.WCState = "AZ";
+    PRTD.UnempState = "AZ";
+  });
+  // A union member: health on at most 40 hours worked, dues of 2% of 1,187.50 withheld.
+  employee(31, [](PREMP_Record& e) {
+    e.DefaultUnion = 5;
+    e.WComp = "";
+  });
+  line(entry(31), 31, 40, 5);
+  ASSERT_TRUE(post());
+
+  id = 20;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PRTRANS_Record r = posted(id++);
+    EXPECT_EQ(money(r.GrossPay.value()), "1000.00");
+    EXPECT_EQ(money(r.FUTAWages.value()), c.futaWages);
+    EXPECT_EQ(money(r.FedUnemp.value()), c.futa);
+    EXPECT_EQ(money(r.SUTAWages.value()), c.sutaWages);
+    EXPECT_EQ(money(r.StateUnempAccr.value()), c.suta);
+    EXPECT_EQ(money(r.WCAccrued.value()), c.wcAccrued);
+    EXPECT_EQ(money(r.WCWithheld.value()), c.wcWithheld);
+    EXPECT_EQ(money(r.SSAccrued.value()), "62.00");
+    EXPECT_EQ(money(r.NetPay.value()), c.net);  // less SS 62.00, MC 14.50 and the employee's shares
+  }
+  EXPECT_EQ(money(posted(23).LiabAccrued.value()), "10.00");
+  EXPECT_EQ(money(posted(23).LiabWithheld.value()), "2.50");
+
+  const PRTRANS_Record two_ = posted(30);
+  EXPECT_EQ(money(two_.SUTAWages.value()), "1000.00");
+  EXPECT_EQ(money(two_.StateUnempAccr.value()), "16.00");  // 600 at 2% in Utah, 400 at 1% in Arizona
+  EXPECT_EQ(money(two_.WCAccrued.value()), "58.00");       // 18.00 in Utah, 16 h x 25.00 at 10% in Arizona
+  std::string states;
+  PRDET.TransID = two_.TransID;
+  ASSERT_TRUE(db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID));
+  while (db::next(PRDET.file()) && PRDET.TransID == two_.TransID)
+    states += PRDET.UnempState.clip() + "/" + PRDET.WCState.clip() + ":" + money(PRDET.WCEmplr.value()) + " ";
+  EXPECT_EQ(states, "UT/UT:18.00 AZ/AZ:40.00 ");
+
+  const PRTRANS_Record u = posted(31);
+  EXPECT_EQ(money(u.GrossPay.value()), "1187.50");
+  EXPECT_EQ(money(u.FREmplrTotal.value()), "160.00");  // 40 of the 45 hours
+  EXPECT_EQ(money(u.FREmpleTotal.value()), "23.75");
+  EXPECT_EQ(money(u.TotalDeductions.value()), "23.75");
+  std::string unionRows, fringeRows;
+  PRUNTR.TransID = static_cast<std::uint32_t>(long(u.TransID));
+  ASSERT_TRUE(db::set(PRUNTR.KEYTRANSID, PRUNTR.KEYTRANSID));
+  while (db::next(PRUNTR.file()) && long(PRUNTR.TransID) == long(u.TransID))
+    unionRows += std::to_string(PRUNTR.UnionID) + ":" + PRUNTR.FringeID.clip() + ":" + PRUNTR.PaidBy.clip() + ":" +
+                 money(PRUNTR.RegularHours.value()) + "+" + money(PRUNTR.OvertimeHours.value()) + ":" +
+                 money(PRUNTR.Amount.value()) + " ";
+  EXPECT_EQ(unionRows, "5:1:Employer:40.00+0.00:160.00 5:2:Employee:40.00+5.00:23.75 ");
+  PRTF.TransID = u.TransID;
+  ASSERT_TRUE(db::set(PRTF.KEYTRANSID, PRTF.KEYTRANSID));
+  while (db::next(PRTF.file()) && PRTF.TransID == u.TransID)
+    fringeRows += std::to_string(PRTF.FringeID) + ":" + money(PRTF.Amount.value()) + " ";
+  EXPECT_EQ(fringeRows, "1:160.00 2:23.75 ");
+
+  // Every transaction's figures are the sums of its lines'.
+  for (std::uint16_t e : {20, 21, 22, 23, 30, 31}) {
+    SCOPED_TRACE(e);
+    const PRTRANS_Record r = posted(e);
+    auto s = lineSums(r.TransID);
+    EXPECT_EQ(s["FUTAWages"], r.FUTAWages.value());
+    EXPECT_EQ(s["FedUnemp"], r.FedUnemp.value());
+    EXPECT_EQ(s["SUTAWages"].round(2), r.SUTAWages.value());
+    EXPECT_EQ(s["StateUnempAccr"], r.StateUnempAccr.value());
+    EXPECT_EQ(s["WCAccrued"], r.WCAccrued.value());
+    EXPECT_EQ(s["WCWithheld"], r.WCWithheld.value());
+    EXPECT_EQ(s["LiabAccrued"], r.LiabAccrued.value());
+    EXPECT_EQ(s["SSAccrued"], r.SSAccrued.value());
+    EXPECT_EQ(s["FREmplrTotal"], r.FREmplrTotal.value());
+  }
+}
+
+TEST_F(EmployerPostingTest, TheYearlyFiguresFollowEveryPaidCheckAndEveryVoid) {
+  employee(30, [](PREMP_Record& e) { e.DefaultUnion = 5; });
+  const unsigned long ts = entry(30);
+  line(ts, 30, 24);
+  line(ts, 30, 16, 0, [] {
+    PRTD.WCID = "5403";
+    PRTD.WCState = "AZ";
+    PRTD.UnempState = "AZ";
+  });
+  ASSERT_TRUE(post());
+  pay(30, "501");
+  const PRTRANS_Record r = posted(30);
+  EXPECT_EQ(r.Paid, 1);
+  EXPECT_NE(r.PaidJournalNo, 0);
+  struct Want {
+    const char* state;
+    const char *unempWages, *wcEmployee;
+  };
+  auto stateRow = [](const char* st) {
+    PRPS.EmployeeID = 30;
+    PRPS.StateID = st;
+    PRPS.EarningsYear = 2026;
+    return db::get(PRPS.KEYEMPLOYEESTATEYEAR);
+  };
+  for (const Want& w : {Want{"UT", "600.00", "3.00"}, Want{"AZ", "400.00", "0.00"}}) {
+    SCOPED_TRACE(w.state);
+    ASSERT_TRUE(stateRow(w.state));
+    EXPECT_EQ(money(PRPS.Q1UnemploymentWages.value()), w.unempWages);
+    EXPECT_EQ(money(PRPS.YTDUnemploymentWagesUser.value()), w.unempWages);
+    EXPECT_EQ(money(PRPS.YTDWCEmployee.value()), w.wcEmployee);
+  }
+  PRPF.EmployeeID = 30, PRPF.EarningsYear = 2026, PRPF.FringeID = 1;
+  ASSERT_TRUE(db::get(PRPF.KEYEMPLOYEEYEAR));
+  EXPECT_EQ(money(PRPF.Quarter1.value()), "160.00");
+  PRP.EmployeeID = 30, PRP.EarningsYear = 2026;
+  ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));
+  EXPECT_EQ(PRP.YTDFedGross.value(), r.GrossPay.value());
+
+  // The void takes every yearly figure back, and the next check's limits no longer count it.
+  addBatch(2);
+  addEntry(2, 30, end, "V");
+  PRTH.CheckNo = "501";
+  ASSERT_TRUE(db::put(PRTH.file()));
+  ASSERT_TRUE(post(2));
+  ASSERT_TRUE(stateRow("UT"));
+  EXPECT_EQ(money(PRPS.YTDUnemploymentWages.value()), "0.00");
+  EXPECT_EQ(money(PRPS.YTDWCEmployee.value()), "0.00");
+  EXPECT_EQ(money(PRPS.YTDStateGross.value()), "0.00");
+  ASSERT_TRUE(db::get(PRPF.KEYEMPLOYEEYEAR));
+  EXPECT_EQ(money(PRPF.Year.value()), "0.00");
+  ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));
+  EXPECT_EQ(money(PRP.YTDFedGross.value()), "0.00");
+  addBatch(3);
+  line(entry(30, 3), 30, 40);
+  ASSERT_TRUE(post(3));
+  EXPECT_EQ(money(posted(30).SUTAWages.value()), "1000.00");
+}
+
+TEST_F(EmployerPostingTest, MissingSetupStopsThePostingNamingTheEmployeeAndTheRow) {
+  struct Case {
+    const char* what;
+    std::function<void()> breakSetup;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"workers compensation code without its state rate",
+       [] {
+         PRE.EmployeeID = 40;
+         ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+         PRE.WComp = "9999";
+         ASSERT_TRUE(db::put(PRE.file()));
+       },
+       "Employee 40 (40 Worker): the setup has no workers compensation rate (PRStWC) for code 9999 in state UT"},
+      {"unemployment state without its state row",
+       [] {
+         PRE.EmployeeID = 40;
+         ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+         PRE.UnempState = "NV";
+         ASSERT_TRUE(db::put(PRE.file()));
+       },
+       "Employee 40 (40 Worker): the setup has no state row (PRState) for the unemployment state NV"},
+      {"unemployment rate without its limit",
+       [] {
+         PRS.StateID = "UT";
+         ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+         PRS.UnempWageLimit = 0;
+         ASSERT_TRUE(db::put(PRS.file()));
+       },
+       "the unemployment setup of state UT (PRState) has an employer rate but no employer wage limit"},
+      {"federal unemployment rate without its limit",
+       [] {
+         ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
+         SYS.FEDUNEMPLIMIT = 0;
+         ASSERT_TRUE(db::put(SYS.file()));
+       },
+       "the federal unemployment setup (Systems) has a rate but no wage limit"},
+      {"a wage table that is gone",
+       [] {
+         PRE.EmployeeID = 40;
+         ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+         PRE.DefaultUnion = 6;
+         ASSERT_TRUE(db::put(PRE.file()));
+       },
+       "the setup has no union wage table (PRUnTabl) numbered 6"},
+      {"an employee's fringe without its deduction",
+       [] {
+         PRUD.TableID = 5;
+         ASSERT_TRUE(db::set(PRUD.KEYTABLEID, PRUD.KEYTABLEID));
+         while (db::next(PRUD.file()) && PRUD.FringeID != 2) {
+         }
+         PRUD.DedNumber = 0;
+         ASSERT_TRUE(db::put(PRUD.file()));
+         PRE.EmployeeID = 40;
+         ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+         PRE.DefaultUnion = 5;
+         ASSERT_TRUE(db::put(PRE.file()));
+       },
+       "fringe 2 of union wage table 5 is paid by the employee and has no deduction (PRUnDet)"},
+  };
+  employee(40);
+  employee(41);
+  line(entry(41), 41, 40);  // a sound entry posted in the same run: it is not written either
+  line(entry(40), 40, 40);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Each case breaks one piece of a fresh copy of the setup.
+    const PREMP_Record keepEmp = [] { PRE.EmployeeID = 40; db::get(PRE.KEYEMPLOYEEID); return PRE.record(); }();
+    PRS.StateID = "UT";
+    ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+    const PRSTATE_Record keepUT = PRS.record();
+    ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
+    const SYSTEMS_Record keepSys = SYS.record();
+    c.breakSetup();
+    ui::Script s;
+    s.answer("Missing Setup", "Ok");
+    s.run([&] { EXPECT_FALSE(post()); });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown(c.shown)) << (s.messages().empty() ? std::string("no message") : s.messages().back().text);
+    EXPECT_EQ(db::records(PRTR.file()), 0);
+    EXPECT_EQ(db::records(PRUNTR.file()), 0);
+    EXPECT_EQ(entriesOf(1), 2);
+    PRE.EmployeeID = 40;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    PRE.record() = keepEmp;
+    ASSERT_TRUE(db::put(PRE.file()));
+    PRS.StateID = "UT";
+    ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+    PRS.record() = keepUT;
+    ASSERT_TRUE(db::put(PRS.file()));
+    ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
+    SYS.record() = keepSys;
+    ASSERT_TRUE(db::put(SYS.file()));
+    PRUD.TableID = 5;
+    ASSERT_TRUE(db::set(PRUD.KEYTABLEID, PRUD.KEYTABLEID));
+    while (db::next(PRUD.file()) && PRUD.TableID == 5)
+      if (PRUD.FringeID == 2 && PRUD.DedNumber == 0) {
+        PRUD.DedNumber = 3;
+        ASSERT_TRUE(db::put(PRUD.file()));
+      }
+  }
+  ASSERT_TRUE(post());  // the setup made whole again posts both
+  EXPECT_EQ(db::records(PRTR.file()), 2);
+}
+
+}  // namespace
