@@ -28,7 +28,7 @@ class DemoYear : public ::testing::Test {
     error_ = error;
     for (const char* t : {"PREMP", "PRTRANS", "PRTDED", "PRDETAIL", "PRPRIOR", "PRPRIORS", "PRPRIORL", "PRPRIORD",
                           "PREMPD", "PRDED", "JCHEADER", "PRSTWC", "PRSTLIAB", "SYSTEMS", "PRUNHD", "PRUNTABL", "PRUNDET",
-                          "PRFRINGE", "PRCHIST", "PRSTATE"})
+                          "PRFRINGE", "PRCHIST", "PRSTATE", "PRTFRNG", "PRPRIORF"})
       company_->open(t);
   }
   static void TearDownTestSuite() {
@@ -53,8 +53,8 @@ long demoYearOf(long day) {
 }
 
 // Every employee's yearly rows hold exactly the sums of the year's transactions that were not voided
-// (the employee's figures, each state's, the locality's and each deduction's), both as calculated and
-// in the user's version.
+// (the employee's figures, each state's, the locality's, each deduction's and each union fringe's),
+// both as calculated and in the user's version.
 TEST_F(DemoYear, YearlyTablesEqualTheSumsOfTheYearsTransactions) {
   struct Sums {
     Decimal gross, federal, ss, mc, other, reg, ovt, suta;
@@ -122,6 +122,22 @@ TEST_F(DemoYear, YearlyTablesEqualTheSumsOfTheYearsTransactions) {
     if (id != 40) {
       EXPECT_EQ(sutaByEmployee[id].toString(2), s.suta.toString(2)) << "employee " << id << " unemployment wages";
     }
+  // Each union fringe of the employee (the employer's and the employee's own).
+  std::map<std::pair<int, std::uint32_t>, Decimal> fringes;
+  db::set(PRTF.file());
+  while (db::next(PRTF.file()))
+    if (counted.count(PRTF.TransID)) fringes[{PRTF.EmployeeID, PRTF.FringeID}] += PRTF.Amount.value();
+  EXPECT_FALSE(fringes.empty());
+  std::size_t fringeRows = 0;
+  db::set(PRPF.file());
+  while (db::next(PRPF.file())) {
+    if (PRPF.EarningsYear != cvnpr::kDemoYear) continue;
+    ++fringeRows;
+    const Decimal sum = fringes[{PRPF.EmployeeID, PRPF.FringeID}];
+    EXPECT_EQ(PRPF.Year.value().toString(2), sum.toString(2)) << PRPF.EmployeeID << " fringe " << PRPF.FringeID;
+    EXPECT_EQ(PRPF.YearUser.value().toString(2), sum.toString(2)) << PRPF.EmployeeID << " fringe " << PRPF.FringeID;
+  }
+  EXPECT_EQ(fringeRows, fringes.size());
   for (const auto& [id, sum] : localTax) {
     if (sum.isZero()) continue;
     PRPL.EmployeeID = static_cast<std::uint16_t>(id);
