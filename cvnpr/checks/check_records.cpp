@@ -241,7 +241,7 @@ void checkYearBefore(CheckWork& w, std::uint16_t year) {
   PRPF.EmployeeID = w.employee;
   if (db::set(PRPF.KEYEMPLOYEEID, PRPF.KEYEMPLOYEEID))
     while (db::next(PRPF.file()) && PRPF.EmployeeID == w.employee)
-      if (PRPF.EarningsYear == year && PRPF.FringeID != 0) fringes.push_back({PRPF.FringeID, PRPF.YearUser.value()});
+      if (PRPF.EarningsYear == year && PRPF.FringeID != 0) fringes.push_back({std::uint32_t(PRPF.FringeID), PRPF.YearUser.value()});
   for (const auto& [id, ytd] : fringes)
     if (checkEmployerFringe(id)) checkFringe(w, PRF.Description.clip()).ytd += ytd;
 }

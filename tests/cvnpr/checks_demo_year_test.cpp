@@ -126,14 +126,14 @@ TEST_F(DemoYear, YearlyTablesEqualTheSumsOfTheYearsTransactions) {
   std::map<std::pair<int, std::uint32_t>, Decimal> fringes;
   db::set(PRTF.file());
   while (db::next(PRTF.file()))
-    if (counted.count(PRTF.TransID)) fringes[{PRTF.EmployeeID, PRTF.FringeID}] += PRTF.Amount.value();
+    if (counted.count(PRTF.TransID)) fringes[{int(PRTF.EmployeeID), std::uint32_t(PRTF.FringeID)}] += PRTF.Amount.value();
   EXPECT_FALSE(fringes.empty());
   std::size_t fringeRows = 0;
   db::set(PRPF.file());
   while (db::next(PRPF.file())) {
     if (PRPF.EarningsYear != cvnpr::kDemoYear) continue;
     ++fringeRows;
-    const Decimal sum = fringes[{PRPF.EmployeeID, PRPF.FringeID}];
+    const Decimal sum = fringes[{int(PRPF.EmployeeID), std::uint32_t(PRPF.FringeID)}];
     EXPECT_EQ(PRPF.Year.value().toString(2), sum.toString(2)) << PRPF.EmployeeID << " fringe " << PRPF.FringeID;
     EXPECT_EQ(PRPF.YearUser.value().toString(2), sum.toString(2)) << PRPF.EmployeeID << " fringe " << PRPF.FringeID;
   }
