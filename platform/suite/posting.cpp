@@ -741,7 +741,7 @@ bool postingYearFigures(int sign) {
   PRTF.TransID = PRTR.TransID;
   if (db::set(PRTF.KEYTRANSID, PRTF.KEYTRANSID))
     while (db::next(PRTF.file()) && PRTF.TransID == PRTR.TransID)
-      if (PRTF.FringeID != 0) fringes[PRTF.FringeID] += PRTF.Amount.value() * sign_;
+      if (PRTF.FringeID != 0) fringes[std::uint32_t(PRTF.FringeID)] += PRTF.Amount.value() * sign_;
   for (const auto& [fringe, amount] : fringes) {
     db::clear(PRPF.file());
     PRPF.EmployeeID = emp;

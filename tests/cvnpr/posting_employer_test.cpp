@@ -305,7 +305,7 @@ TEST_F(EmployerPostingTest, TheYearlyFiguresFollowEveryPaidCheckAndEveryVoid) {
   pay(30, "501");
   const PRTRANS_Record r = posted(30);
   EXPECT_EQ(r.Paid, 1);
-  EXPECT_NE(r.PaidJournalNo, 0);
+  EXPECT_NE(long(r.PaidJournalNo), 0);
   struct Want {
     const char* state;
     const char *unempWages, *wcEmployee;

@@ -163,7 +163,8 @@ CVN_TABLE(CONTROL, CTRL, "Control", CONTROL_TABLE)
 // LogUserActivity (GLO:LOGUSERACTIVITY; 2 makes lists and forms write user-log rows), StartX and
 // StartY (where windows open, window units), OpenMax (1: lists open MaxHeight high; OPENMAX, MAXHEIGHT).
 // ShowHoursEntered: the timesheet line forms open with their hours-entered panel shown;
-// CommissionAccess: the user may draw other pay from receivables commissions.
+// CommissionAccess: the user may draw other pay from receivables commissions. EditUnions: nonzero lets
+// the user add, change and delete unions, wage tables and fringe benefits.
 #define USERFILE_TABLE(FIELD, KEY) \
   FIELD(UserID, STRING(3)) \
   FIELD(EmployeeTabs, STRING(20)) \
@@ -180,6 +181,7 @@ CVN_TABLE(CONTROL, CTRL, "Control", CONTROL_TABLE)
   FIELD(EditWCCodes, BYTE) \
   FIELD(EditLiabCodes, BYTE) \
   FIELD(EditCertifiedCodes, BYTE) \
+  FIELD(EditUnions, BYTE) \
   FIELD(PostPayroll, BYTE) \
   FIELD(EnterHandchecks, BYTE) \
   FIELD(EnterVoids, BYTE) \
