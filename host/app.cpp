@@ -1,5 +1,8 @@
 #include "host/app.h"
 
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <ostream>
 
 #include "host/company.h"
@@ -10,6 +13,8 @@
 #include "host/options.h"
 #include "host/session.h"
 #include "host/smoke.h"
+#include "cvnpr/checks/demo_year.h"
+#include "platform/db/backend.h"
 #include "platform/report/render.h"
 #include "platform/ui/threads.h"
 
@@ -36,6 +41,42 @@ int reportMode(const Options& o, std::ostream& out, std::ostream& err) {
   company.close();
   if (!ok) err << "Some tables of the company could not be read.\n";
   return ok ? 0 : 1;
+}
+
+// --demo-year FOLDER: the demonstration year in a new company, with a line per step and the time taken.
+int demoYearMode(const Options& o, std::ostream& out, std::ostream& err) {
+  std::error_code ec;
+  if (std::filesystem::exists(std::filesystem::path(o.folder) / "company.db", ec) ||
+      std::filesystem::exists(std::filesystem::path(o.folder) / db::kServerFileName, ec)) {
+    err << "The folder \"" << o.folder << "\" holds a company already: the demonstration year is built in a new one.\n";
+    return 1;
+  }
+  Company company;
+  std::string error;
+  if (!company.open(o.folder, error)) {
+    err << error << "\n";
+    return 1;
+  }
+  const auto start = std::chrono::steady_clock::now();
+  auto seconds = [&start] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  const bool ok = cvnpr::FillDemoYear(
+      [&](const std::string& step) {
+        char at[16];
+        std::snprintf(at, sizeof at, "%6.1f s  ", seconds());
+        out << at << step << std::endl;
+      },
+      error);
+  company.close();
+  if (!ok) {
+    err << "The demonstration year cannot be built: " << error << "\n";
+    return 1;
+  }
+  char took[64];
+  std::snprintf(took, sizeof took, "%.1f", seconds());
+  out << "The demonstration year is in " << company.folder() << " (built in " << took << " s)\n";
+  return 0;
 }
 
 int runMode(const Options& o, std::ostream& out, std::ostream& err) {
@@ -99,6 +140,8 @@ int runHost(int argc, char** argv, std::ostream& out, std::ostream& err) {
       return copyCompanyCommand(o.folder, o.copyTo, out, err);
     case Options::Mode::Run:
       return runMode(o, out, err);
+    case Options::Mode::DemoYear:
+      return demoYearMode(o, out, err);
     case Options::Mode::Desktop:
     case Options::Mode::Smoke:
       break;

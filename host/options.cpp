@@ -40,6 +40,8 @@ std::string usage() {
          "  cvnhost --check [company-folder]                       check the company database for damage\n"
          "  cvnhost --copy-company FROM-FOLDER TO-FOLDER           copy a company into an empty one, between the\n"
          "                                                         SQLite file and a server (company.server)\n"
+         "  cvnhost --demo-year FOLDER                             build the demonstration year (2026, weekly payroll\n"
+         "                                                         posted and paid) in a new, empty company\n"
          "  --demo   fill a company without employees with the demonstration rows first\n"
          "The company folder is \"company\" unless given; it is created with every table when missing.\n"
          "The user is \"" + std::string(kDefaultUser) + "\" unless given (at most 3 letters or digits).\n"
@@ -81,6 +83,10 @@ Options parseOptions(const std::vector<std::string>& args) {
       setMode(Options::Mode::Copy, a);
       o.folder = value("the folder of the company to copy");
       o.copyTo = value("the folder to copy it to");
+      folderGiven = true;
+    } else if (a == "--demo-year") {
+      setMode(Options::Mode::DemoYear, a);
+      o.folder = value("the folder of the new company");
       folderGiven = true;
     } else if (a == "--run") {
       setMode(Options::Mode::Run, a);

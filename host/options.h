@@ -8,6 +8,7 @@
 //                                                               PNG of each, fails on one that is broken
 //   cvnhost --check [company-folder]                            the company database's integrity check
 //   cvnhost --copy-company FROM-FOLDER TO-FOLDER                copies a company between its stores
+//   cvnhost --demo-year FOLDER                                  builds the demonstration year in a new company
 //
 // --demo (with the desktop, --report or --run) fills a company that has no employees yet with the
 // module's demonstration rows (employees, tax tables, the user "ADM") before anything else.
@@ -26,7 +27,7 @@ inline constexpr const char* kDefaultFolder = "company";
 inline constexpr const char* kDefaultUser = "ADM";
 
 struct Options {
-  enum class Mode { Desktop, Report, Run, List, Help, Smoke, Check, Copy };
+  enum class Mode { Desktop, Report, Run, List, Help, Smoke, Check, Copy, DemoYear };
   Mode mode = Mode::Desktop;
   std::string folder = kDefaultFolder;
   std::string user = kDefaultUser;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,9 @@ class CheckJobTables {
                           {&PRTD.file(), nullptr},                    {&PRHCD.file(), nullptr},
                           {&GLBK.file(), "Error Accessing GLBank"},   {&PRP.file(), "Error Accessing PRPrior"},
                           {&PRPS.file(), "Error Accessing PRPriorS"}, {&PRPL.file(), "Error Accessing PRPriorL"},
-                          {&PRPD.file(), "Error Accessing PRPriorD"}};
+                          {&PRPD.file(), "Error Accessing PRPriorD"}, {&PRPF.file(), "Error Accessing PRPriorF"},
+                          {&PRF.file(), "Error Accessing PRFringe"},  {&PRUNTR.file(), "Error Accessing PRUnTran"},
+                          {&PRTR1.file(), "Error Accessing PRTransAlias"}};
     for (const Need& n : needs) {
       if (n.file->isOpen()) continue;
       if (db::open(*n.file)) opened_.push_back(n.file);
@@ -144,6 +147,15 @@ checkprint::DeductionEntry& checkEntry(CheckWork& w, const std::string& type, in
   return w.DQ.back();
 }
 
+checkprint::FringeEntry& checkFringe(CheckWork& w, const std::string& description) {
+  for (auto& f : w.FQ)
+    if (f.description == description) return f;
+  w.FQ.push_back({description, Decimal(), Decimal()});
+  return w.FQ.back();
+}
+
+bool checkEmployerFringe(std::uint32_t id);
+
 std::string checkDeductionAbbreviation(std::uint16_t number) {
   PRD.DedNumber = number;
   return db::get(PRD.KEYDEDNUMBER) ? PRD.Abbreviation.clip() : std::string();
@@ -224,7 +236,119 @@ void checkYearBefore(CheckWork& w, std::uint16_t year) {
     for (const auto& d : w.DQ) have = have || (d.type == "T" && d.id == n);
     if (!have) w.DQ.push_back({"T", n, checkDeductionAbbreviation(n), Decimal(), ytd});
   }
+  // The employer's fringes of the year (the employee's own are deductions).
+  std::vector<std::pair<std::uint32_t, Decimal>> fringes;
+  PRPF.EmployeeID = w.employee;
+  if (db::set(PRPF.KEYEMPLOYEEID, PRPF.KEYEMPLOYEEID))
+    while (db::next(PRPF.file()) && PRPF.EmployeeID == w.employee)
+      if (PRPF.EarningsYear == year && PRPF.FringeID != 0) fringes.push_back({std::uint32_t(PRPF.FringeID), PRPF.YearUser.value()});
+  for (const auto& [id, ytd] : fringes)
+    if (checkEmployerFringe(id)) checkFringe(w, PRF.Description.clip()).ytd += ytd;
+}
 
+// The fringe benefit `id` read into PRF: false when it is missing or paid by the employee.
+bool checkEmployerFringe(std::uint32_t id) {
+  PRF.FringeID = id;
+  return db::get(PRF.KEYFRINGEID) && PRF.PaidBy.clip().substr(0, 8) != "Employee";
+}
+
+std::uint32_t checkFringeNumber(const std::string& text) {
+  const std::string t = rt::trim(text);
+  std::size_t n = 0;
+  while (n < t.size() && t[n] >= '0' && t[n] <= '9') ++n;
+  return n == 0 || n > 9 ? 0u : static_cast<std::uint32_t>(std::stoul(t.substr(0, n)));
+}
+
+// The union fringes of the transaction in PRTR: employer fringes paid in cash with the check are
+// stub deductions "*<abbreviation>" (taxable); every employer fringe adds to its fringe slot; the
+// other fringes add to their stub entry, or make one "^<abbreviation>" (not taxable, not totalled)
+// when the fringe is shown on the stub and paid by the employer.
+void checkUnionFringes(CheckWork& w) {
+  struct Line {
+    std::string fringe, paidBy;
+    bool cash;
+    Decimal amount;
+  };
+  std::vector<Line> lines;
+  const std::uint32_t trans = static_cast<std::uint32_t>(PRTR.TransID);
+  PRUNTR.TransID = trans;
+  if (db::set(PRUNTR.KEYTRANSID, PRUNTR.KEYTRANSID))
+    while (db::next(PRUNTR.file()) && PRUNTR.TransID == trans)
+      lines.push_back({PRUNTR.FringeID.clip(), PRUNTR.PaidBy.clip().substr(0, 8), PRUNTR.Taxable == 1,
+                       PRUNTR.Amount.value()});
+  auto isCash = [](const Line& l) { return l.paidBy == "Employer" && l.cash; };
+  for (const Line& l : lines) {
+    const std::uint32_t number = checkFringeNumber(l.fringe);
+    if (isCash(l)) {
+      bool found = false;
+      for (auto& d : w.DQ)
+        if (d.type == "Z" && d.id == static_cast<int>(number)) {
+          d.wtd += l.amount;
+          found = true;
+        }
+      if (!found) {
+        std::string name = "*Cash";
+        if (l.fringe != "0") {
+          PRF.FringeID = number;
+          name = "*" + (db::get(PRF.KEYFRINGEID) ? PRF.Abbreviation.clip() : std::string());
+        }
+        w.DQ.push_back({"Z", static_cast<int>(number), name, l.amount, Decimal()});
+      }
+      w.taxableFringe = true;
+    }
+    if (l.paidBy == "Employer" && l.fringe != "0" && checkEmployerFringe(number))
+      checkFringe(w, PRF.Description.clip()).wtd += l.amount;
+  }
+  for (const Line& l : lines) {
+    if (isCash(l)) continue;
+    const int number = static_cast<int>(checkFringeNumber(l.fringe));
+    bool found = false;
+    for (auto& d : w.DQ)
+      if (d.type == "Z" && d.id == number) {
+        d.wtd += l.amount;
+        found = true;
+      }
+    if (found) continue;
+    PRF.FringeID = static_cast<std::uint32_t>(number);
+    if (db::get(PRF.KEYFRINGEID) && PRF.CheckStub != 0 && PRF.PaidBy.clip().substr(0, 8) == "Employer") {
+      w.DQ.push_back({"Z", number, "^" + PRF.Abbreviation.clip(), l.amount, Decimal()});
+      w.nonTaxableFringe = true;
+    }
+  }
+}
+
+// The year figures of the check's union fringe entries: the employee's fringe amounts of the same
+// fringe on transactions dated in the check date's year. The check's own transactions count with
+// the date they had before this check stamped them (`ownDates`), so a first print leaves them out.
+void checkUnionFringeYear(CheckWork& w, long checkDate, const std::map<std::int32_t, long>& ownDates) {
+  auto yearOf = [](long day) {
+    long y;
+    int m, d;
+    rt::civilOf(day, y, m, d);
+    return y;
+  };
+  if (std::none_of(w.DQ.begin(), w.DQ.end(), [](const auto& d) { return d.type == "Z"; })) return;
+  const long year = yearOf(checkDate);
+  std::map<int, Decimal> sums;
+  std::vector<std::pair<std::int32_t, std::pair<int, Decimal>>> lines;
+  PRUNTR.EmployeeID = w.employee;
+  if (db::set(PRUNTR.KEYEMPLOYEEID, PRUNTR.KEYEMPLOYEEID))
+    while (db::next(PRUNTR.file()) && PRUNTR.EmployeeID == w.employee)
+      lines.push_back({static_cast<std::int32_t>(static_cast<std::uint32_t>(PRUNTR.TransID)),
+                       {static_cast<int>(checkFringeNumber(PRUNTR.FringeID.clip())), PRUNTR.Amount.value()}});
+  for (const auto& [trans, line] : lines) {
+    long date = 0;
+    if (const auto own = ownDates.find(trans); own != ownDates.end()) {
+      date = own->second;
+    } else {
+      PRTR1.TransID = trans;
+      if (!db::get(PRTR1.KEYTRANSID)) continue;
+      date = long(PRTR1.CheckDate);
+    }
+    if (date != 0 && yearOf(date) == year) sums[line.first] += line.second;
+  }
+  for (auto& d : w.DQ)
+    if (d.type == "Z") d.ytd = sums[d.id];
 }
 
 // One check of the pay list's row: the employee's unpaid transactions combined, stamped with the
@@ -306,7 +430,8 @@ void buildEmployeeCheck(PayQueueRow& row) {
 
   checkYearBefore(w, year);
 
-  // The unpaid transactions and their deduction lines.
+  // The unpaid transactions and their deduction lines; each one's check date before the stamp.
+  std::map<std::int32_t, long> ownDates;
   checkprint::ForEachUnpaidCheckTransaction(
       w.employee, w.DQ, checkDeductionAbbreviation,
       [&] {
@@ -363,10 +488,18 @@ void buildEmployeeCheck(PayQueueRow& row) {
               }
               if (line) line->rate = line->hours.isZero() ? Decimal() : (line->pay / line->hours).round(3);
             }
+            // The employee's shares of workers compensation, unemployment and liability withheld on
+            // the line are stub deductions (the disability withheld is taken from the transaction).
+            const Decimal wc = PRDET.WCEmple.value() + PRDET.AddWCEmple.value();
+            if (!PRDET.WCEmple.value().isZero() || !PRDET.AddWCEmple.value().isZero()) checkEntry(w, "P", 1, "WCDed").wtd += wc;
+            if (!PRDET.StateUnempWith.value().isZero()) checkEntry(w, "P", 2, "Unemp").wtd += PRDET.StateUnempWith.value();
+            if (!PRDET.LBEmple.value().isZero()) checkEntry(w, "P", 3, "Liab").wtd += PRDET.LBEmple.value();
           }
-        // The stamp: the check's number and date; printed, not yet posted.
         PRTR.TransID = transId;
         if (!db::get(PRTR.KEYTRANSID)) return;
+        checkUnionFringes(w);
+        // The stamp: the check's number and date; printed, not yet posted.
+        ownDates[transId] = long(PRTR.CheckDate);
         PRTR.Paid = 2;
         PRTR.CheckNo = voucherPass && FORCEPAYCHECKS == 0 ? rt::clip(run.CheckNumberPrefix) + digits : digits;
         PRTR.CheckDate = run.CheckDate;
@@ -374,6 +507,8 @@ void buildEmployeeCheck(PayQueueRow& row) {
         if (!PRTR.EICPaid.value().isZero())
           w.RQ.push_back({Decimal(), Decimal(), PRTR.EICPaid.value(), 0, "Earned Income Credit Payment", ""});
       });
+
+  checkUnionFringeYear(w, run.CheckDate, ownDates);
 
   // Year figures and totals.
   PRP.EmployeeID = w.employee;

@@ -248,6 +248,155 @@ TEST_F(CheckPrintTest, ARunCheckCountsTheStateDisabilityWithheld) {
   EXPECT_EQ(money(r.Deduction1WTD), "4.00");
 }
 
+// The employee's shares of workers compensation, unemployment and liability withheld on the
+// check's lines are its stub deductions "WCDed", "Unemp" and "Liab", with the state's year figures.
+TEST_F(CheckPrintTest, ARunCheckShowsTheEmployeeSharesWithheldOnItsLines) {
+  for (db::File* f : {&PRES.file(), &PRPS.file(), &PRDET.file()}) ASSERT_TRUE(co.open(*f));
+  db::clear(PRES.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
+  PRES.EmployeeID = 7;
+  PRES.StateID = "KY";
+  ASSERT_TRUE(db::add(PRES.file()));
+  db::clear(PRPS.file());
+  PRPS.EmployeeID = 7;
+  PRPS.StateID = "KY";
+  PRPS.EarningsYear = static_cast<std::uint16_t>(rt::year(end));
+  PRPS.YTDWCEmployeeUser = Decimal(20);
+  PRPS.YTDUnempEmployeeUser = Decimal(10);
+  PRPS.YTDLiabEmployeeUser = Decimal(5);
+  ASSERT_TRUE(db::add(PRPS.file()));
+  ASSERT_TRUE(co.addTransaction(0, 7, [&](PRTRANS_Record& t) {
+    t.PeriodEndDate = end;
+    t.GrossPay = 700;
+    t.Federal = 30;
+    t.NetPay = 663.75;
+  }));
+  for (auto [wc, addWc, unemp, liab] : {std::tuple{3.0, 0.5, 1.25, 0.4}, std::tuple{1.0, 0.0, 0.0, 0.1}}) {
+    db::clear(PRDET.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRDET.KEYRECORDID));
+    PRDET.TransID = PRTR.TransID;
+    PRDET.EmployeeID = 7;
+    PRDET.RecordType = 1;
+    PRDET.RegHours = Decimal(20);
+    PRDET.RegRate = 17.5;
+    PRDET.RegEarnings = Decimal(350);
+    PRDET.WCEmple = Decimal::fromDouble(wc, 2);
+    PRDET.AddWCEmple = Decimal::fromDouble(addWc, 2);
+    PRDET.StateUnempWith = Decimal::fromDouble(unemp, 2);
+    PRDET.LBEmple = Decimal::fromDouble(liab, 2);
+    ASSERT_TRUE(db::add(PRDET.file()));
+  }
+  auto& run = cvnpr::PaycheckRun();
+  run.EarningsYear = rt::year(end);
+  run.FirstCheck = Decimal(1001);
+  cvnpr::PayQueueRow row;
+  row.PAYEmpID = 7;
+  run.PAYQueue = {row};
+  DECIMALVARIABLE = 0;
+  cvnpr::CREATEPRCPRINT();
+  ASSERT_TRUE(db::set(PRCP.file()) && db::next(PRCP.file()));
+  const PRCPRINT_Record r = PRCP.record();
+  std::string deductions;
+  const std::tuple<std::string, Decimal, Decimal> slots[] = {{r.DeductionName1.clip(), r.Deduction1WTD, r.Deduction1YTD},
+                                                             {r.DeductionName2.clip(), r.Deduction2WTD, r.Deduction2YTD},
+                                                             {r.DeductionName3.clip(), r.Deduction3WTD, r.Deduction3YTD}};
+  for (const auto& [name, wtd, ytd] : slots) deductions += name + " " + money(wtd) + "/" + money(ytd) + "; ";
+  EXPECT_EQ(deductions, "WCDed 4.50/24.50; Unemp 1.25/11.25; Liab 0.50/5.50; ");
+  EXPECT_EQ(money(r.TotalDeductionsWTD), "36.25");  // the federal tax and the three shares
+  EXPECT_EQ(money(r.NetPayYTD), "628.75");  // the year also counts the shares before this check
+}
+
+// A union member's check: employer fringes in the fringe slots (year from the yearly fringe rows,
+// the employee's own left out), cash fringes as taxable stub deductions ("*"), fringes shown on the
+// stub as non-taxable entries ("^", not totalled), and each entry's year from the fringe lines of
+// the employee's earlier checks of the same year.
+TEST_F(CheckPrintTest, ARunCheckShowsTheUnionFringesAndTheirYearFigures) {
+  for (db::File* f : {&PRUNTR.file(), &PRF.file(), &PRPF.file()}) ASSERT_TRUE(co.open(*f));
+  struct Fringe {
+    std::uint32_t id;
+    const char *description, *abbreviation, *paidBy;
+    int cash, stub;
+  };
+  for (const Fringe& f : {Fringe{1, "Health and Welfare", "H&W", "Employer", 0, 1},
+                          Fringe{4, "Training Fund", "TRNG", "Employer", 0, 0},
+                          Fringe{5, "Vacation Pay", "VAC", "Employer", 1, 1},
+                          Fringe{6, "Working Dues", "WDUES", "Employee", 0, 1}}) {
+    db::clear(PRF.file());
+    PRF.FringeID = f.id;
+    PRF.Description = f.description;
+    PRF.Abbreviation = f.abbreviation;
+    PRF.PaidBy = f.paidBy;
+    PRF.PaidToEmployee = static_cast<std::uint8_t>(f.cash);
+    PRF.CheckStub = static_cast<std::uint8_t>(f.stub);
+    ASSERT_TRUE(db::add(PRF.file()));
+  }
+  const auto year = static_cast<std::uint16_t>(rt::year(end));
+  for (auto [fringe, rowYear, amount] : {std::tuple{1u, year, 100}, std::tuple{6u, year, 20},
+                                         std::tuple{1u, static_cast<std::uint16_t>(year - 1), 900}}) {
+    db::clear(PRPF.file());
+    PRPF.EmployeeID = 7;
+    PRPF.FringeID = fringe;
+    PRPF.EarningsYear = rowYear;
+    PRPF.YearUser = Decimal(amount);
+    ASSERT_TRUE(db::add(PRPF.file()));
+  }
+  auto fringeLine = [](std::int32_t trans, const char* fringe, const char* paidBy, int cash, int amount) {
+    db::clear(PRUNTR.file());
+    PRUNTR.TransID = static_cast<std::uint32_t>(trans);
+    PRUNTR.EmployeeID = 7;
+    PRUNTR.FringeID = fringe;
+    PRUNTR.PaidBy = paidBy;
+    PRUNTR.Taxable = static_cast<std::uint8_t>(cash);
+    PRUNTR.Amount = Decimal(amount);
+    return db::primeAutoNumber(PRUNTR.KEYRECORDID) && db::add(PRUNTR.file());
+  };
+  // Paid earlier this year, and last year.
+  for (auto [paidOn, vacation, welfare] : {std::tuple{end - 7, 10, 50}, std::tuple{end - 400, 99, 99}}) {
+    ASSERT_TRUE(co.addTransaction(0, 7, [&](PRTRANS_Record& t) {
+      t.Paid = 1;
+      t.CheckNo = "900";
+      t.CheckDate = paidOn;
+    }));
+    const std::int32_t paid = PRTR.TransID;
+    ASSERT_TRUE(fringeLine(paid, "5", "Employer", 1, vacation));
+    ASSERT_TRUE(fringeLine(paid, "1", "Employer", 0, welfare));
+  }
+  ASSERT_TRUE(co.addTransaction(0, 7, [&](PRTRANS_Record& t) {
+    t.PeriodEndDate = end;
+    t.GrossPay = 1000;
+    t.Federal = 100;
+    t.NetPay = 900;
+  }));
+  const std::int32_t trans = PRTR.TransID;
+  for (auto [fringe, paidBy, cash, amount] :
+       {std::tuple{"1", "Employer", 0, 40}, std::tuple{"5", "Employer", 1, 7}, std::tuple{"4", "Employer", 0, 3},
+        std::tuple{"6", "Employee", 0, 5}, std::tuple{"0", "Employer", 1, 2}})
+    ASSERT_TRUE(fringeLine(trans, fringe, paidBy, cash, amount));
+  auto& run = cvnpr::PaycheckRun();
+  run.EarningsYear = year;
+  run.FirstCheck = Decimal(1001);
+  cvnpr::PayQueueRow row;
+  row.PAYEmpID = 7;
+  run.PAYQueue = {row};
+  DECIMALVARIABLE = 0;
+  cvnpr::CREATEPRCPRINT();
+  ASSERT_TRUE(db::set(PRCP.file()) && db::next(PRCP.file()));
+  const PRCPRINT_Record r = PRCP.record();
+  std::string deductions, fringes;
+  const std::tuple<std::string, Decimal, Decimal> slots[] = {
+      {r.DeductionName1.clip(), r.Deduction1WTD, r.Deduction1YTD}, {r.DeductionName2.clip(), r.Deduction2WTD, r.Deduction2YTD},
+      {r.DeductionName3.clip(), r.Deduction3WTD, r.Deduction3YTD}, {r.DeductionName4.clip(), r.Deduction4WTD, r.Deduction4YTD}};
+  for (const auto& [name, wtd, ytd] : slots) deductions += name + " " + money(wtd) + "/" + money(ytd) + "; ";
+  EXPECT_EQ(deductions, "*Cash 2.00/2.00; ^H&W 40.00/90.00; *VAC 7.00/17.00;  0.00/0.00; ");
+  const std::tuple<std::string, Decimal, Decimal> fringeSlots[] = {
+      {r.Fringe1Name.clip(), r.Fringe1WTD, r.Fringe1YTD}, {r.Fringe2Name.clip(), r.Fringe2WTD, r.Fringe2YTD},
+      {r.Fringe3Name.clip(), r.Fringe3WTD, r.Fringe3YTD}, {r.Fringe4Name.clip(), r.Fringe4WTD, r.Fringe4YTD}};
+  for (const auto& [name, wtd, ytd] : fringeSlots) fringes += name + " " + money(wtd) + "/" + money(ytd) + "; ";
+  EXPECT_EQ(fringes, "Health and Welfare 40.00/100.00; Vacation Pay 7.00/0.00; Training Fund 3.00/0.00;  0.00/0.00; ");
+  EXPECT_EQ(money(r.TotalDeductionsWTD), "107.00");  // the federal tax and the cash vacation fringe
+  EXPECT_EQ(r.FringeMessage.clip(), "*Taxable Fringe  ^Non-Taxable Fringe");
+}
+
 // A check carries the bank of the checking account, a direct-deposit voucher the bank of the
 // direct-deposit cash account it is drawn on.
 TEST_F(CheckPrintTest, AVoucherCarriesTheBankOfTheDirectDepositCashAccount) {

@@ -1,0 +1,35 @@
+// The demonstration year: a company with the whole calendar year 2026 of weekly payroll, entered and
+// posted through the program's own paths (batches, timesheet entries and lines with the line rules'
+// codes and rates, posting, paid check runs, hand checks and a void), for forty employees in the
+// home state Kentucky (a Louisville locality) and in Florida, Massachusetts and Oklahoma.
+//
+//   std::string error;
+//   if (!cvnpr::FillDemoYear([](const std::string& step) { std::cout << step << "\n"; }, error)) ...
+//
+// The company must be empty (no employee, no transaction); it is the current database. The build is
+// deterministic: the clock is held at each week's check date while the week is posted, so every
+// figure, number and date is the same on every build. The setup figures are the company's setup rows
+// (DemoYearSetupText, demo_year_setup.cpp), never figures in the posting's code.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace cvnpr {
+
+inline constexpr int kDemoYear = 2026;
+inline constexpr int kDemoYearWeeks = 52;
+
+// Builds the year; `progress` hears one line per step. False with `error` set when a row cannot be
+// written or a posting fails (the rows written before stay).
+bool FillDemoYear(const std::function<void(const std::string&)>& progress, std::string& error);
+
+// The 2026 setup rows, one "TABLE Field=Value | Field=Value" a line.
+const char* DemoYearSetupText();
+
+// Adds the rows of a setup text to the current database, each table opened for the call when it is
+// not open yet. False with `error` naming the line when a table or field is unknown or a row cannot
+// be added.
+bool AddDemoSetupRows(const char* text, std::string& error);
+
+}  // namespace cvnpr
