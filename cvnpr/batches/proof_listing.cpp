@@ -430,6 +430,12 @@ class ProofListing : public fw::SettingReportRun {
       lines_->setOrder(PRTD.KEYTIMESHEETID);
       lines_->setRange(1);
       lines_->setReadAhead(256);
+      // Only the fields the listing reads below (lineAccepted, lineFigures): the line has about 70.
+      lines_->setReadFields({"Amount",       "CertID",      "CostCategory", "CostCode",     "Date",        "Description",
+                             "DetailType",   "EmployeeID",  "EquipmentID",  "FRTable",      "GLAccount",   "InputOrder",
+                             "JobID",        "Locality",    "NonTaxable",   "OvtEarnings",  "OvtHours",    "OvtRate",
+                             "PremiumEarnings", "PremiumHours", "PremiumRate", "RecordType", "RegEarnings", "RegHours",
+                             "RegRate",      "TimesheetID", "WCEmplrRate",  "WCID"});
     }
     db::View& lines = *lines_;
     lines.close();
