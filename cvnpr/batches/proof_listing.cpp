@@ -143,8 +143,10 @@ class ProofListing : public fw::SettingReportRun {
   std::vector<ProofTHQ> thq_;
   // The batch's lines as collected, in blocks of room made once, so that a line never moves once read
   // (the orders below sort pointers to them, not the lines themselves) and the blocks serve every
-  // batch of the run.
-  static constexpr std::size_t kLinesPerBlock = 256;
+  // batch of the run. A block (64 lines, about 37 KB) stays below the size the allocator maps afresh
+  // from the system and gives back on free: blocks of 256 lines (148 KB) were new pages, faulted in,
+  // on every run of the listing alone.
+  static constexpr std::size_t kLinesPerBlock = 64;
   std::vector<std::vector<ProofTDQ>> tdq_;
   std::size_t tdqBlocksUsed_ = 0, tdqCount_ = 0;
 
@@ -430,6 +432,12 @@ class ProofListing : public fw::SettingReportRun {
       lines_->setOrder(PRTD.KEYTIMESHEETID);
       lines_->setRange(1);
       lines_->setReadAhead(256);
+      // Only the fields the listing reads below (lineAccepted, lineFigures): the line has about 70.
+      lines_->setReadFields({"Amount",       "CertID",      "CostCategory", "CostCode",     "Date",        "Description",
+                             "DetailType",   "EmployeeID",  "EquipmentID",  "FRTable",      "GLAccount",   "InputOrder",
+                             "JobID",        "Locality",    "NonTaxable",   "OvtEarnings",  "OvtHours",    "OvtRate",
+                             "PremiumEarnings", "PremiumHours", "PremiumRate", "RecordType", "RegEarnings", "RegHours",
+                             "RegRate",      "TimesheetID", "WCEmplrRate",  "WCID"});
     }
     db::View& lines = *lines_;
     lines.close();

@@ -413,6 +413,7 @@ int Cursor::step(bool backward) {
   std::memcpy(file_->record(), batch_.row(delivered_), file_->recordSize());
   s.curPos = batch_.pos[static_cast<std::size_t>(delivered_)];
   s.curVer = batch_.version[static_cast<std::size_t>(delivered_)];
+  s.partRow = !columns_.empty();
   return 0;
 }
 
@@ -520,6 +521,7 @@ bool getByIndex(File& f, int key, int components) {
   std::memcpy(f.record(), s.scratch.data(), f.recordSize());
   s.curPos = pos;
   s.curVer = ver;
+  s.partRow = false;
   return ok();
 }
 
@@ -536,6 +538,7 @@ bool getPosition(File& f, long long position) {
   std::memcpy(f.record(), s.scratch.data(), f.recordSize());
   s.curPos = position;
   s.curVer = ver;
+  s.partRow = false;
   return ok();
 }
 
@@ -561,6 +564,13 @@ bool put(File& f) {
   if (!requireWritable(f)) return false;
   File::State& s = f.state();
   if (s.curPos == 0) return failWith(rt::err::RecordNotAvailable, f);
+  if (s.partRow) {
+    // Read with only some of its fields: writing the buffer would blank the others in the store.
+    rt::setError(rt::err::RecordNotAvailable,
+                 rt::errorTextFor(rt::err::RecordNotAvailable) + " (the row was read in part: read it whole to change it)",
+                 f.name());
+    return false;
+  }
   Connection* c = conn(f);
   if (!c) return false;
   long long nv = 0;
@@ -606,6 +616,7 @@ bool add(File& f) {
   if (e != 0) return false;
   s.curPos = pos;
   s.curVer = ver;
+  s.partRow = false;
   return ok();
 }
 

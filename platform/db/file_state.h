@@ -61,6 +61,9 @@ struct File::State {
   bool open = false;
   int mode = 0;
   long long curPos = 0, curVer = 0;  // the row last read or written
+  // The buffer holds only some fields of that row (a cursor reading named columns): a put would
+  // write the cleared fields over the stored ones, so it is refused until the row is read whole.
+  bool partRow = false;
   std::uint64_t* tableStamp = nullptr;
 
   // The last put or delete through this buffer: the table stamp it left, the row's position and

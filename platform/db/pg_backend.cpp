@@ -546,6 +546,9 @@ class PgConnection final : public Connection {
     return pgQuote(nocase && pgIsText(f) ? pgUpperColName(f) : pgColName(f));
   }
   void readRow(const PgResult& r, int row, const TableDesc& t, unsigned char* rec);
+  // A read of some fields only: the select list of those, and a row of it into a cleared record.
+  std::string selectListOf(const TableDesc& t, const std::vector<int>& columns) const;
+  void readSomeFields(const PgResult& r, int row, const TableDesc& t, const std::vector<int>& columns, unsigned char* rec);
   std::string indexSql(const TableDesc& t, const KeyDesc& k) const;
 
   struct Catalog {
@@ -890,6 +893,22 @@ const std::string& PgConnection::selectList(const TableDesc& t) {
   for (const FieldDesc& f : t.fields) s += ", " + pgQuote(pgColName(f));
   s += " FROM " + pgQuote(pgTableName(t));
   return selects_.emplace(&t, std::move(s)).first->second;
+}
+
+std::string PgConnection::selectListOf(const TableDesc& t, const std::vector<int>& columns) const {
+  std::string s = "SELECT _pos, _ver";
+  for (int field : columns) s += ", " + pgQuote(pgColName(t.fields[static_cast<std::size_t>(field)]));
+  return s + " FROM " + pgQuote(pgTableName(t));
+}
+
+void PgConnection::readSomeFields(const PgResult& r, int row, const TableDesc& t, const std::vector<int>& columns,
+                                  unsigned char* rec) {
+  t.clearRecord(rec);
+  int col = 2;
+  for (int field : columns) {
+    pgReadField(t.fields[static_cast<std::size_t>(field)], r.value(row, col), r.length(row, col), rec);
+    ++col;
+  }
 }
 
 void PgConnection::readRow(const PgResult& r, int row, const TableDesc& t, unsigned char* rec) {
@@ -1254,8 +1273,9 @@ int PgConnection::recover(const TableDesc& t) {
 
 int PgConnection::fetch(const TableDesc& t, const Order& order, const std::vector<RangeTerm>& ranges, const Bound* from,
                         bool backward, int limit, RowBatch& out, const std::vector<int>* columns) {
-  (void)columns;  // every field is read: the rows come binary in one round trip either way
   out.reset(t.recordSize, limit);
+  const bool some = columns && !columns->empty();
+  const std::string someSelect = some ? selectListOf(t, *columns) : std::string();
   const std::size_t n = order.terms.size();
   const ReadText text{"$", [&](int field, bool nocase) { return term(t, field, nocase); }};
   const std::string orderBy = text.orderBy(order, backward);
@@ -1284,13 +1304,14 @@ int PgConnection::fetch(const TableDesc& t, const Order& order, const std::vecto
       }
       if (posTerm) ps.int8(from->pos);
     }
-    PgResult r = run(selectList(t) + where + orderBy, &ps);
+    PgResult r = run((some ? someSelect : selectList(t)) + where + orderBy, &ps);
     if (!r.ok()) return fail(r, t.name);
     for (int row = 0; row < r.rows(); ++row) {
       int i = out.count++;
       out.pos[static_cast<std::size_t>(i)] = r.int8(row, 0);
       out.version[static_cast<std::size_t>(i)] = r.int8(row, 1);
-      readRow(r, row, t, out.row(i));
+      if (some) readSomeFields(r, row, t, *columns, out.row(i));
+      else readRow(r, row, t, out.row(i));
     }
     if (!from) break;
   }

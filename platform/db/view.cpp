@@ -67,6 +67,7 @@ struct View::Impl {
   Cursor primaryCursor;
   std::vector<std::string> prefilterFields;
   std::function<bool()> prefilter;
+  std::vector<std::string> readFields;
   rt::Expression filter;
   bool hasFilter = false;
   bool opened = false;
@@ -168,6 +169,42 @@ struct View::Impl {
     }
   }
 
+  // The primary's columns a view with read fields reads: those named, the order's, the ranges' and
+  // the fields the joins take their links from. False (801 set) for an unknown name.
+  bool readFieldColumns(const Order& order, const std::vector<RangeTerm>& rs, std::vector<int>& columns) {
+    File& p = *primary;
+    auto add = [&columns](int field) {
+      if (std::find(columns.begin(), columns.end(), field) == columns.end()) columns.push_back(field);
+    };
+    for (const std::string& name : readFields) {
+      const int field = fieldOf(p, name);
+      if (field < 0) {
+        rt::setError(rt::err::InvalidExpressionItem, rt::errorTextFor(rt::err::InvalidExpressionItem) + ": " + name, p.name());
+        return false;
+      }
+      add(field);
+    }
+    for (const OrderTerm& ot : order.terms) add(ot.field);
+    for (const RangeTerm& r : rs) add(r.field);
+    for (const auto& j : joins) {
+      if (j->parent >= 0) continue;
+      const KeyDesc& kd = j->file->desc().keys[static_cast<std::size_t>(j->key)];
+      for (std::size_t i = 0; i < kd.components.size(); ++i) {
+        int pf = -1;
+        if (!j->linkNames.empty()) {
+          if (i >= j->linkNames.size()) break;
+          pf = fieldOf(p, j->linkNames[i]);
+        } else {
+          pf = p.desc().findField(j->file->desc().fields[static_cast<std::size_t>(kd.components[i].field)].name);
+        }
+        if (pf < 0) break;
+        add(pf);
+      }
+    }
+    std::sort(columns.begin(), columns.end());
+    return true;
+  }
+
   int read(bool backward) {
     if (rowActive && backward != lastBackward) {
       // Turning round: continue from the current primary row in the other direction.
@@ -219,6 +256,8 @@ bool View::setRange(std::string_view field, const rt::Value& lo, const rt::Value
 }
 
 void View::clearRanges() { impl_->pendingRanges.clear(); }
+
+void View::setReadFields(std::vector<std::string> fields) { impl_->readFields = std::move(fields); }
 
 void View::setPrefilter(std::vector<std::string> fields, std::function<bool()> passes) {
   impl_->prefilterFields = std::move(fields);
@@ -343,6 +382,13 @@ bool View::open() {
     for (const OrderTerm& ot : order.terms) add(ot.field);
     for (const RangeTerm& r : rs) add(r.field);
     std::sort(columns.begin(), columns.end());
+  } else if (!m.readFields.empty()) {
+    for (auto& j : m.joins)
+      if (j->key < 0) {
+        rt::setError(rt::err::InvalidKeyFile, rt::errorTextFor(rt::err::InvalidKeyFile), j->file->name());
+        return false;
+      }
+    if (!m.readFieldColumns(order, rs, columns)) return false;
   }
   m.primaryCursor.configure(p, std::move(order), std::move(rs));
   m.primaryCursor.setColumns(std::move(columns));

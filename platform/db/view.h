@@ -63,6 +63,14 @@ class View {
   // of each row it passes over. Given before open(); an unknown field is refused by open() (801).
   void setPrefilter(std::vector<std::string> fields, std::function<bool()> passes);
 
+  // Reads only these fields of each primary row (fields of the primary table), with the order's, the
+  // ranges' and those that link the joins to it; the other fields of the buffer hold their cleared
+  // state, and a put of a row read so is refused (33) until it is read whole (get, getPosition).
+  // The filter and the caller must look at no other field. A listing that prints a few columns of
+  // wide rows then decodes only those. Given before open(); an unknown field is refused by open()
+  // (801). A prefilter's rows are read whole all the same.
+  void setReadFields(std::vector<std::string> fields);
+
   // Joins `file` by `key`: the key's leading components take the values of the same-named fields
   // of the parent (the primary table, or the join numbered `parent` in order of joining), or of
   // the fields named in `links` (parent field names, one per leading component). Returns the

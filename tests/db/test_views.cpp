@@ -306,5 +306,43 @@ TEST_P(ViewsTest, PrefilterRefusesRowsOnTheirFewFieldsAndDeliversRowsWhole) {
   EXPECT_EQ(rt::errorCode(), rt::err::InvalidExpressionItem);
 }
 
+TEST_P(ViewsTest, ReadFieldsReadOnlyThoseAndRefuseAPutUntilTheRowIsReadWhole) {
+  for (unsigned id : {10u, 11u, 12u, 13u}) {
+    TR.TransID = id;
+    ASSERT_TRUE(db::get(TR.KEYTRANSID));
+    TR.Memo = "memo" + std::to_string(id);
+    ASSERT_TRUE(db::put(TR)) << rt::error();
+  }
+  db::View v(TR);
+  v.setOrder(TR.KEYTRANSID);
+  v.setReadFields({"TR:Amount"});
+  v.join(TE, TE.KEYEMPLOYEEID);  // linked by TR:EmployeeID, which is read for the join unnamed
+  ASSERT_TRUE(v.open()) << rt::error();
+  std::vector<std::string> seen;
+  while (v.next())
+    seen.push_back(std::to_string(TR.TransID) + " " + std::to_string(TR.EmployeeID) + " " +
+                   TR.Amount.value().toString(2) + " [" + TR.Memo.clip() + "] " + TE.LastName.clip());
+  EXPECT_EQ(seen, (std::vector<std::string>{"10 1 100.00 [] baker", "11 1 50.00 [] baker", "12 3 75.00 [] Carter",
+                                            "13 9 20.00 [] "}));
+  // A row read in part is never written back: its unread fields would be blanked in the store.
+  v.reset();
+  ASSERT_TRUE(v.next());
+  TR.Amount = rt::Decimal(1);
+  EXPECT_FALSE(db::put(TR));
+  EXPECT_EQ(rt::errorCode(), rt::err::RecordNotAvailable);
+  ASSERT_TRUE(db::getPosition(TR, db::position(TR)));
+  EXPECT_EQ(TR.Memo.clip(), "memo10");
+  TR.Amount = rt::Decimal(1);
+  EXPECT_TRUE(db::put(TR)) << rt::error();  // read whole again: the put goes through
+  TR.TransID = 10;
+  ASSERT_TRUE(db::get(TR.KEYTRANSID));
+  EXPECT_EQ(TR.Memo.clip() + " " + TR.Amount.value().toString(2), "memo10 1.00");
+
+  db::View bad(TR);
+  bad.setReadFields({"TR:NoSuchField"});
+  EXPECT_FALSE(bad.open());
+  EXPECT_EQ(rt::errorCode(), rt::err::InvalidExpressionItem);
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, ViewsTest, ::testing::Values(dbtest::Store::Sqlite, dbtest::Store::Postgres),
                          dbtest::storeName);
