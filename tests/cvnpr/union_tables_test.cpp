@@ -260,6 +260,25 @@ TEST_P(UnionTables, JobFringeTableAndACancelledNewTable) {
   EXPECT_EQ(PRUT.Description.clip(), "Job J100 Craft CARP");
 }
 
+// A new table whose save is refused (its number is taken) logs nothing; the save that then goes
+// through logs the one "Added Table (" row.
+TEST_P(UnionTables, WageTableLogsOnlyTheAddThatWasStored) {
+  db::clear(PRUH);
+  PRUH.UnionID = 5;
+  PRUH.Description = "Carpenters";
+  ASSERT_TRUE(db::add(PRUH));
+  addTable(12, "5", "Journeyman");
+  ui::Script s(GetParam());
+  s.on("UpdatePRUnTabl").type("?PRUT:TableID", "12").type("?PRUT:Description", "Apprentice").press("OK")
+      .type("?PRUT:TableID", "13").press("OK");
+  int response = 0;
+  s.run([&] { response = openTable(0, 1); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("Creates Duplicate Key"));
+  EXPECT_EQ(response, 1);
+  EXPECT_EQ(logTexts(), std::vector<std::string>{"Setup Payroll Unions: Added Table (13) Apprentice to Union (5) Carpenters"});
+}
+
 // A wage table that an employee, a timesheet line or an other pay type names is not deleted; a free
 // one goes with its fringe lines.
 TEST_P(UnionTables, WageTableDeleteRefusedWhileInUse) {
