@@ -30,9 +30,23 @@ constexpr const char* kAmount = "@n$-10.3b";
 class FringeLineForm : public FramedWindow {
  public:
   using FramedWindow::FramedWindow;
+  using FramedWindow::Run;
   fw::LookupFields lookups;
   RangeGuard range;
   int fringeFeq = 0, fringeButton = 0, dedFeq = 0, batchFeq = 0, typeFeq = 0;
+
+  // A fringe or deduction picked above 255 is refused as if the picker had been closed: the line
+  // holds both numbers in one byte. The name beside Fringe ID stays the line's own fringe's.
+  int Run(int number, int request) override {
+    const int r = FramedWindow::Run(number, request);
+    if (r != fw::RequestCompleted) return r;
+    if (number == kLineFringePicker && RefuseWideNumber(PRF.FringeID, "Fringe")) {
+      FringeExists();
+      return fw::RequestCancelled;
+    }
+    if (number == kLineDeductionPicker && RefuseWideNumber(PRD.DedNumber, "Deduction")) return fw::RequestCancelled;
+    return r;
+  }
 
   void PrimeFields() override {
     PRUD.Type = "H";

@@ -1,5 +1,6 @@
 // The fringe benefit dictionary: the list (BrowsePRFringe), also the fringe picker of the fringe line
 // form, and the form of one fringe benefit (UpdatePRFringe).
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/framework/lookup.h"
+#include "platform/rt/strings.h"
 #include "platform/suite/edit_formats.h"
 #include "platform/suite/pickers.h"
 #include "platform/suite/user_log.h"
@@ -31,10 +33,20 @@ std::string FringeLogName() { return std::to_string(PRF.FringeID) + ") " + std::
 class FringeForm : public FramedWindow {
  public:
   using FramedWindow::FramedWindow;
+  using FramedWindow::Run;
   fw::LookupFields lookups;
   RangeGuard range;
-  int descFeq = 0, abbrFeq = 0, accountFeq = 0, dedFeq = 0;
+  int descFeq = 0, abbrFeq = 0, accountFeq = 0, dedFeq = 0, idFeq = 0;
+  std::uint32_t openedId = 0;   // the fringe's number when the form opened
   bool changedAtSave = false;
+
+  // A deduction picked above 255 is refused: the fringe holds its deduction in one byte.
+  int Run(int number, int request) override {
+    const int r = FramedWindow::Run(number, request);
+    if (r == fw::RequestCompleted && number == kFringeDeductionPicker && RefuseWideNumber(PRD.DedNumber, "Deduction"))
+      return fw::RequestCancelled;
+    return r;
+  }
 
   void PrimeFields() override { PRF.PaidBy = "Employer"; }
 
@@ -50,6 +62,8 @@ class FringeForm : public FramedWindow {
     abbrFeq = w.feq("?PRF:Abbreviation");
     accountFeq = w.feq("?PRF:Account");
     dedFeq = w.feq("?PRF:DedNumber");
+    idFeq = w.feq("?PRF:FringeID");
+    openedId = PRF.FringeID;
     range.Init({&PRF.file()});
     lookups.Add(*this, {
         {"?PRF:Account", "?LookupAccount", &GLM.file(), "KEYACCOUNT", "Account", kFringeAccountPicker},
@@ -108,6 +122,11 @@ class FringeForm : public FramedWindow {
       return fw::Level::Notify;
     }
     Update();
+    // A new number above 255 makes a fringe that no wage table's line could name.
+    if ((Request == fw::InsertRecord || PRF.FringeID != openedId) && RefuseWideNumber(PRF.FringeID, "Fringe")) {
+      Select(idFeq);
+      return fw::Level::Notify;
+    }
     const bool employee = PRF.PaidBy.clip() == "Employee";
     if (employee && PRF.CheckStub == 1) {
       ui::Message("This fringe benefit has been marked 'Paid by Employee.'  This means the fringe benefit will be "
@@ -136,6 +155,16 @@ class FringeForm : public FramedWindow {
 };
 
 }  // namespace
+
+bool RefuseWideNumber(unsigned long number, const char* what) {
+  if (number <= kMaxByteNumber) return false;
+  const std::string kind = what;
+  ui::Message(kind + " number " + std::to_string(number) + " cannot be used here: fringe lines and fringes hold " +
+                  rt::lower(kind) + " numbers up to " + std::to_string(kMaxByteNumber) + " only.",
+              "Invalid " + kind + " Number", ui::Icon::Exclamation);
+  return true;
+}
+
 }  // namespace cvnpr
 
 void UpdatePRFringe() {

@@ -25,6 +25,12 @@ void SetTableFringes(std::vector<std::uint8_t> fringes);
 std::vector<std::uint8_t> TableFringes();
 bool TableFringeUsed(std::uint8_t fringe);
 
+// Fringe lines name their fringe, and fringes and fringe lines their deduction, in one byte: a number
+// above 255 cannot be named there. RefuseWideNumber tells the user ("Fringe", "Deduction") and answers
+// true for such a number, so that it is refused instead of stored cut to a byte.
+inline constexpr unsigned long kMaxByteNumber = 255;
+bool RefuseWideNumber(unsigned long number, const char* what);
+
 // How many employees (default wage table), timesheet lines and other pay types name wage table `table`.
 long WageTableUses(std::uint16_t table);
 

@@ -96,7 +96,8 @@ void BrowsePRUnHd() {
       Errors = &cvnpr::Errors();
       int rc = WindowManager::Init();
       if (rc != fw::Level::Benign) return rc;
-      if (ReadUserRow() && USR.EditUnions == 0)
+      // A user whose row cannot be read holds no right (the row is read as empty).
+      if (!ReadUserRow() || USR.EditUnions == 0)
         refusal = "Your user access level is insufficient to make changes to the Union file.";
       sendToHeader = "Unions";
       logArea = kUnhdLogArea;

@@ -232,9 +232,11 @@ class WageTableForm : public FramedWindow {
     const std::string tail = std::to_string(PRUT.TableID) + ") " + PRUT.Description.clip() +
                              (request == fw::InsertRecord ? " to Union (" : " in Union (") +
                              std::to_string(PRUH.UnionID) + ") " + std::string(PRUH.Description.view());
-    // An insert is logged even when the save was refused; a change only when something changed.
+    // Only a save that happened is logged (the form stays open when it was refused); a change only
+    // when something changed.
+    if (Response != fw::RequestCompleted) return rc;
     if (request == fw::InsertRecord) suite::LogUserActivity(kUnionLogArea, "Added Table (" + tail);
-    else if (request == fw::ChangeRecord && Response == fw::RequestCompleted && changedAtSave)
+    else if (request == fw::ChangeRecord && changedAtSave)
       suite::LogUserActivity(kUnionLogArea, "Changed Table (" + tail);
     return rc;
   }

@@ -235,6 +235,17 @@ TEST_F(UnionRulesTest, RightsRefuseChangesAndTheIncrease) {
   EXPECT_EQ(logTexts(), std::vector<std::string>{});
 }
 
+// A signed-on user without a user row is told so and holds no right to change the unions.
+TEST_F(UnionRulesTest, AUserWithoutARowMayNotChangeUnions) {
+  USERID = "ZZZ";
+  ui::Script s;
+  s.on("BrowsePRUnHd").press("&Insert").answer("Access Denied", "OK").press("Close");
+  s.run([] { BrowsePRUnHd(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown(" Getting User Record"));
+  EXPECT_TRUE(s.shown("Your user access level is insufficient to make changes to the Union file."));
+}
+
 // A union the store refuses (a second union 5) is not logged as added.
 TEST_F(UnionRulesTest, ARefusedUnionIsNotLoggedAsAdded) {
   addUnion(5, "Carpenters");

@@ -198,6 +198,54 @@ TEST_P(UnionTables, FringeLineRefusesAFringeTheTableHas) {
   EXPECT_TRUE(logTexts().empty());   // nothing of the table changed
 }
 
+// Fringes and fringe lines hold fringe and deduction numbers in one byte: a fringe numbered above 255
+// is not added, and a fringe or deduction above 255 taken from a picker is refused, never stored cut
+// to a byte (300 would become 44).
+TEST_P(UnionTables, NumbersAbove255AreRefusedNotCut) {
+  addFringe(4, "Annuity", "Employer");
+  addFringe(300, "Vision", "Employer");
+  for (unsigned ded : {44u, 300u}) {
+    db::clear(PRD);
+    PRD.DedNumber = static_cast<std::uint16_t>(ded);
+    PRD.Description = "Deduction " + std::to_string(ded);
+    ASSERT_TRUE(db::add(PRD)) << rt::error();
+  }
+  addTable(12, "5", "Journeyman");
+  ui::Script s(GetParam());
+  s.on("UpdatePRUnTabl").press("&Insert");
+  s.on("UpdatePRUnDet").press("?LookupFringe");
+  s.on("BrowsePRFringe").choose("?List", 2).press("&Select");
+  s.on("UpdatePRUnDet").answer("Invalid Fringe Number", "OK").expect("?PRUD:FringeID", "   ")
+      .press("?LookupDeduction");
+  s.on("BrowsePRDed").choose("?List", 3).press("&Select");
+  s.on("UpdatePRUnDet").answer("Invalid Deduction Number", "OK").expect("?PRUD:DedNumber", "   ")
+      .type("?PRUD:FringeID", "4").press("OK");
+  s.on("UpdatePRUnTabl").press("OK");
+  s.on("UpdatePRFringe").type("?PRF:FringeID", "300").type("?PRF:Description", "Optical").press("OK")
+      .answer("Invalid Fringe Number", "OK").expectFocus("?PRF:FringeID").type("?PRF:FringeID", "30")
+      .press("?LookupDeduction");
+  s.on("BrowsePRDed").choose("?List", 3).press("&Select");
+  s.on("UpdatePRFringe").answer("Invalid Deduction Number", "OK").expect("?PRF:DedNumber", "   ").press("OK");
+  s.run([] {
+    openTable(12, 2);
+    GLOBALREQUEST = 1;
+    UpdatePRFringe();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("Fringe number 300 cannot be used here"));
+  EXPECT_TRUE(s.shown("Deduction number 300 cannot be used here"));
+  EXPECT_EQ(fringesOf(12), std::vector<int>{4});
+  db::clear(PRUD);
+  PRUD.TableID = 12;
+  ASSERT_TRUE(db::set(PRUD.KEYTABLEID, PRUD.KEYTABLEID) && db::next(PRUD));
+  EXPECT_EQ(int(PRUD.DedNumber), 0);
+  db::clear(PRF);
+  PRF.FringeID = 30;
+  ASSERT_TRUE(db::get(PRF.KEYFRINGEID));
+  EXPECT_EQ(int(PRF.DedNumber), 0);
+  EXPECT_EQ(PRF.Description.clip(), "Optical");
+}
+
 // A new line: basis "Hours Paid" with overtime and premium off, the dictionary's defaults taken for
 // the fringe chosen, the basis switches, and a line without a fringe or a vendor without a batch refused.
 TEST_P(UnionTables, NewFringeLineTakesDefaultsAndKeepsItsRules) {
@@ -258,6 +306,25 @@ TEST_P(UnionTables, JobFringeTableAndACancelledNewTable) {
   PRUT.CertifiedCraft = "CARP";
   ASSERT_TRUE(db::get(PRUT.KEYJOBCERT));
   EXPECT_EQ(PRUT.Description.clip(), "Job J100 Craft CARP");
+}
+
+// A new table whose save is refused (its number is taken) logs nothing; the save that then goes
+// through logs the one "Added Table (" row.
+TEST_P(UnionTables, WageTableLogsOnlyTheAddThatWasStored) {
+  db::clear(PRUH);
+  PRUH.UnionID = 5;
+  PRUH.Description = "Carpenters";
+  ASSERT_TRUE(db::add(PRUH));
+  addTable(12, "5", "Journeyman");
+  ui::Script s(GetParam());
+  s.on("UpdatePRUnTabl").type("?PRUT:TableID", "12").type("?PRUT:Description", "Apprentice").press("OK")
+      .type("?PRUT:TableID", "13").press("OK");
+  int response = 0;
+  s.run([&] { response = openTable(0, 1); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("Creates Duplicate Key"));
+  EXPECT_EQ(response, 1);
+  EXPECT_EQ(logTexts(), std::vector<std::string>{"Setup Payroll Unions: Added Table (13) Apprentice to Union (5) Carpenters"});
 }
 
 // A wage table that an employee, a timesheet line or an other pay type names is not deleted; a free
