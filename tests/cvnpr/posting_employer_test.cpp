@@ -2,6 +2,7 @@
 // fringes from the company's own setup, line by line; the yearly figures kept by postings and voids;
 // a setup that lacks a row, a rate or a limit stops the posting and writes nothing.
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -174,8 +175,15 @@ class EmployerPostingTest : public BatchFixture {
       const auto* bytes = static_cast<const unsigned char*>(rec);
       const db::FieldDesc& idf = d.fields[static_cast<std::size_t>(idField)];
       long id = 0;
-      if (idf.type == db::FieldType::Long) id = *reinterpret_cast<const std::int32_t*>(bytes + idf.offset);
-      else id = static_cast<long>(*reinterpret_cast<const std::uint32_t*>(bytes + idf.offset));
+      if (idf.type == db::FieldType::Long) {
+        std::int32_t v;
+        std::memcpy(&v, bytes + idf.offset, sizeof v);
+        id = v;
+      } else {
+        std::uint32_t v;
+        std::memcpy(&v, bytes + idf.offset, sizeof v);
+        id = static_cast<long>(v);
+      }
       if (std::find(trans.begin(), trans.end(), id) == trans.end()) continue;
       for (const db::FieldDesc& fd : d.fields)
         if (fd.type == db::FieldType::Decimal) s[fd.name] += rt::Decimal::unpack(bytes + fd.offset, fd.digits, fd.places);
