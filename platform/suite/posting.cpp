@@ -319,11 +319,111 @@ std::uint16_t postingFiscalPeriod(long day) {
 // entry needs (postingMissingSetup() says what).
 bool postingYearFigures(int sign = 1);
 
-// A void entry (PRTH, type "V" a check by employee and number, "S" one transaction by its id): the
-// voided transactions are marked voided; a paid one leaves the employee's yearly figures. The
-// check's ledger lines are reversed once per void, however many transactions the check combined
-// (each transaction's lines carry the check number). A transaction already voided is not reversed
-// again, nor is a reversal line of an earlier void.
+// Every decimal figure of a record, negated in place; rates (kept as reals), codes, numbers and dates
+// stay as they are.
+void postingNegateFigures(const db::TableDesc& desc, void* record) {
+  auto* bytes = static_cast<unsigned char*>(record);
+  for (const db::FieldDesc& f : desc.fields) {
+    if (f.type != db::FieldType::Decimal) continue;
+    const std::uint32_t count = f.totalSize() / f.size;
+    for (std::uint32_t i = 0; i < count; ++i) {
+      unsigned char* at = bytes + f.offset + i * f.size;
+      (-rt::Decimal::unpack(at, f.digits, f.places)).pack(at, f.digits, f.places);
+    }
+  }
+}
+
+// The reversing transaction of the voided transaction in PRTR: every figure negated, under the check
+// number followed by ":1", with the original's check and period dates and fiscal periods (so that the
+// original and its reversal cancel in every month, quarter and year), marked voided itself, with its
+// detail lines, deductions, fringe rows and union transactions reversed the same way. Leaves the
+// reversal in PRTR.
+bool postingReversal(long journal) {
+  const PRTRANS_Record original = PRTR.record();
+  const std::int32_t from = original.TransID;
+  std::vector<PRDETAIL_Record> lines;
+  std::vector<PRTDED_Record> deds;
+  std::vector<PRTFRNG_Record> fringes;
+  std::vector<PRUNTRAN_Record> unions;
+  db::clear(PRDET.file());
+  PRDET.TransID = from;
+  if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
+    while (db::next(PRDET.file()) && PRDET.TransID == from) lines.push_back(PRDET.record());
+  db::clear(PRTRD.file());
+  PRTRD.TransID = from;
+  if (db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID))
+    while (db::next(PRTRD.file()) && PRTRD.TransID == from) deds.push_back(PRTRD.record());
+  db::clear(PRTF.file());
+  PRTF.TransID = from;
+  if (db::set(PRTF.KEYTRANSID, PRTF.KEYTRANSID))
+    while (db::next(PRTF.file()) && PRTF.TransID == from) fringes.push_back(PRTF.record());
+  db::clear(PRUNTR.file());
+  PRUNTR.TransID = static_cast<std::uint32_t>(from);
+  if (db::set(PRUNTR.KEYTRANSID, PRUNTR.KEYTRANSID))
+    while (db::next(PRUNTR.file()) && long(PRUNTR.TransID) == long(from)) unions.push_back(PRUNTR.record());
+
+  db::clear(PRTR.file());
+  if (!db::primeAutoNumber(PRTR.KEYTRANSID)) return false;
+  const std::int32_t to = PRTR.TransID;
+  PRTR.record() = original;
+  PRTR.TransID = to;
+  postingNegateFigures(PRTR.file().desc(), &PRTR.record());
+  PRTR.CheckNo = original.CheckNo.clip() + ":1";
+  PRTR.Voided = 1;
+  PRTR.PostedJournalNo = journal;
+  if (original.Paid == 1) PRTR.PaidJournalNo = journal;
+  if (!db::add(PRTR.file())) return false;
+  const PRTRANS_Record reversal = PRTR.record();
+  for (const PRDETAIL_Record& r : lines) {
+    db::clear(PRDET.file());
+    if (!db::primeAutoNumber(PRDET.KEYRECORDID)) return false;
+    const auto id = PRDET.RecordID;
+    PRDET.record() = r;
+    PRDET.RecordID = id;
+    PRDET.TransID = to;
+    postingNegateFigures(PRDET.file().desc(), &PRDET.record());
+    if (!db::add(PRDET.file())) return false;
+  }
+  for (const PRTDED_Record& r : deds) {
+    db::clear(PRTRD.file());
+    if (!db::primeAutoNumber(PRTRD.KEYRECORDID)) return false;
+    const auto id = PRTRD.RecordID;
+    PRTRD.record() = r;
+    PRTRD.RecordID = id;
+    PRTRD.TransID = to;
+    postingNegateFigures(PRTRD.file().desc(), &PRTRD.record());
+    if (!db::add(PRTRD.file())) return false;
+  }
+  for (const PRTFRNG_Record& r : fringes) {
+    db::clear(PRTF.file());
+    if (!db::primeAutoNumber(PRTF.KEYRECORDID)) return false;
+    const auto id = PRTF.RecordID;
+    PRTF.record() = r;
+    PRTF.RecordID = id;
+    PRTF.TransID = to;
+    postingNegateFigures(PRTF.file().desc(), &PRTF.record());
+    if (!db::add(PRTF.file())) return false;
+  }
+  for (const PRUNTRAN_Record& r : unions) {
+    db::clear(PRUNTR.file());
+    if (!db::primeAutoNumber(PRUNTR.KEYRECORDID)) return false;
+    const auto id = PRUNTR.RecordID;
+    PRUNTR.record() = r;
+    PRUNTR.RecordID = id;
+    PRUNTR.TransID = static_cast<std::uint32_t>(to);
+    postingNegateFigures(PRUNTR.file().desc(), &PRUNTR.record());
+    if (!db::add(PRUNTR.file())) return false;
+  }
+  PRTR.record() = reversal;
+  return true;
+}
+
+// A void entry (PRTH, type "V" a check by employee and number, "S" one transaction by its id): each
+// voided transaction is marked voided and gets its reversing transaction (postingReversal); a paid
+// one leaves the employee's yearly figures through its reversal. The check's ledger lines are
+// reversed once per void, however many transactions the check combined (each transaction's lines
+// carry the check number). A transaction already voided (a reversal is one) is not reversed again,
+// nor is a reversal line of an earlier void.
 bool postingVoid(long journal) {
   std::vector<long> ids;
   if (PRTH.Type.clip() == "S") {
@@ -341,9 +441,12 @@ bool postingVoid(long journal) {
     if (!db::get(PRTR.KEYTRANSID) || PRTR.Voided) continue;
     PRTR.Voided = 1;
     if (!db::put(PRTR.file())) return false;
-    if (PRTR.Paid != 1) continue;
-    if (!postingYearFigures(-1)) return false;
-    if (std::find(checks.begin(), checks.end(), PRTR.CheckNo.clip()) == checks.end()) checks.push_back(PRTR.CheckNo.clip());
+    const std::string check = PRTR.CheckNo.clip();
+    const bool paid = PRTR.Paid == 1;
+    if (!postingReversal(journal)) return false;
+    if (!paid) continue;
+    if (!postingYearFigures(1)) return false;
+    if (std::find(checks.begin(), checks.end(), check) == checks.end()) checks.push_back(check);
   }
   // The checks' ledger lines, reversed under the void's journal.
   for (const std::string& check : checks) {
@@ -493,7 +596,6 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
     PRTF.CheckDate = in.checkDate;
     if (!db::add(PRTF.file())) return false;
   }
-  if (in.handCheck && !postingYearFigures(1)) return false;
   for (std::size_t i = 0; i < lineIds.size(); ++i) {
     PRTD.DetailID = static_cast<std::uint32_t>(lineIds[i]);
     if (!db::get(PRTD.KEYDETAILID)) return false;
@@ -572,7 +674,8 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
       while (db::next(PRHCD.file()) && PRHCD.TimesheetID == PRTH.TimesheetID)
         if (!db::del(PRHCD.file())) return false;
   }
-  return true;
+  // A hand check is paid: it joins the yearly figures once its lines (the per-state figures) are written.
+  return !in.handCheck || postingYearFigures(1);
 }
 
 // Adds an amount to a quarterly figure of a yearly row: the quarter's and the year's figure, each as
@@ -589,6 +692,83 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
     BUF.YTD##Name = BUF.YTD##Name.value() + add_;                                          \
     BUF.YTD##Name##User = BUF.YTD##Name##User.value() + add_;                              \
   } while (0)
+
+// The employee's month-to-date figures (PREMP, and the state and locality rows' gross): the sums of
+// the employee's paid transactions (voids and their reversals included, which cancel) in the month of
+// the latest paid check. Figured again from the transactions whenever a check is paid or voided, so
+// that a new month starts from its first check. PRTR is left as it was.
+bool postingMonthFigures(std::uint16_t emp) {
+  const PRTRANS_Record keep = PRTR.record();
+  struct Paid {
+    long day;
+    rt::Decimal reg, ovt, prm, gross, other, fed, ss, mc, stateWages, localWages;
+    std::string state;
+  };
+  std::vector<Paid> paid;
+  long latest = 0;
+  db::clear(PRTR.file());
+  PRTR.EmployeeID = emp;
+  if (db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID))
+    while (db::next(PRTR.file()) && PRTR.EmployeeID == emp) {
+      if (PRTR.Paid != 1) continue;
+      const long day = long(PRTR.CheckDate) ? long(PRTR.CheckDate) : long(PRTR.PeriodEndDate);
+      latest = std::max(latest, day);
+      paid.push_back({day, PRTR.RegHours.value(), PRTR.OvtHours.value(), PRTR.PremiumHours.value(),
+                      PRTR.GrossPay.value(), PRTR.NonTaxPay.value(), PRTR.Federal.value(), PRTR.SSWithheld.value(),
+                      PRTR.MCWithheld.value(), PRTR.StateWages.value(), PRTR.LocalWages.value(), PRTR.TaxState.clip()});
+    }
+  PRTR.record() = keep;
+  long year = 0, y = 0;
+  int month = 0, m = 0, d = 0;
+  if (latest) rt::civilOf(latest, year, month, d);
+  Paid sum{};
+  std::map<std::string, rt::Decimal> states;
+  for (const Paid& p : paid) {
+    rt::civilOf(p.day, y, m, d);
+    if (y != year || m != month) continue;
+    sum.reg += p.reg, sum.ovt += p.ovt, sum.prm += p.prm, sum.gross += p.gross, sum.other += p.other;
+    sum.fed += p.fed, sum.ss += p.ss, sum.mc += p.mc, sum.localWages += p.localWages;
+    if (!p.state.empty()) states[p.state] += p.stateWages;
+  }
+  PRE.EmployeeID = emp;
+  if (!db::get(PRE.KEYEMPLOYEEID)) return true;  // an employee removed since: nothing to keep
+  PRE.MTDRegHours = sum.reg;
+  PRE.MTDOvertimeHours = sum.ovt;
+  PRE.MTDPremiumHours = sum.prm;
+  PRE.MTDFedGross = sum.gross;
+  PRE.MTDOtherPay = sum.other;
+  PRE.MTDFedTax = sum.fed;
+  PRE.MTDSocialSecurity = sum.ss;
+  PRE.MTDMedicare = sum.mc;
+  if (!db::put(PRE.file())) return false;
+  std::vector<std::uint32_t> stateRows;
+  db::clear(PRES.file());
+  PRES.EmployeeID = emp;
+  if (db::set(PRES.KEYEMPLOYEEID, PRES.KEYEMPLOYEEID))
+    while (db::next(PRES.file()) && PRES.EmployeeID == emp) stateRows.push_back(PRES.RecordID);
+  for (std::uint32_t row : stateRows) {
+    PRES.RecordID = row;
+    if (!db::get(PRES.KEYRECORDID)) return false;
+    const auto it = states.find(PRES.StateID.clip());
+    PRES.MTDStateGross = it == states.end() ? rt::Decimal() : it->second;
+    if (!db::put(PRES.file())) return false;
+  }
+  // The local gross goes to the employee's first locality, as in the yearly table.
+  db::clear(PREL.file());
+  PREL.EmployeeID = emp;
+  bool first = true;
+  std::vector<std::uint32_t> localRows;
+  if (db::set(PREL.KEYEMPLOYEEID, PREL.KEYEMPLOYEEID))
+    while (db::next(PREL.file()) && PREL.EmployeeID == emp) localRows.push_back(PREL.RecordID);
+  for (std::uint32_t row : localRows) {
+    PREL.RecordID = row;
+    if (!db::get(PREL.KEYRECORDID)) return false;
+    PREL.MTDLocalGross = first ? sum.localWages : rt::Decimal();
+    first = false;
+    if (!db::put(PREL.file())) return false;
+  }
+  return true;
+}
 
 // The paid transaction in PRTR joins the employee's yearly figures of its check date's year
 // (federal, state, local and deductions), so that the next check's year-to-date figures include it.
@@ -764,7 +944,7 @@ bool postingYearFigures(int sign) {
     PRPF.YearUser = PRPF.YearUser.value() + amount;
     if (!(found ? db::put(PRPF.file()) : db::add(PRPF.file()))) return false;
   }
-  return true;
+  return postingMonthFigures(emp);
 }
 
 // The posting's journal: one above the highest journal number of the payroll transactions and the
@@ -936,7 +1116,7 @@ void postingPaychecks(suite::PostingCall& call) {
   // Without the run's transaction the posting opens its own, and writes nothing when it cannot.
   if (!db::inTransaction() &&
       !fw::BeginChanges({&PRTR.file(), &PRTRD.file(), &GLT.file(), &PLG.file(), &PRP.file(), &PRPS.file(), &PRPL.file(),
-                         &PRPD.file(), &PRPF.file()},
+                         &PRPD.file(), &PRPF.file(), &PRE.file(), &PRES.file(), &PREL.file()},
                         5, kPostingPaychecksWhat, "Nothing was posted.")) {
     POSTTYPE = 0;
     call.answer = POSTTYPE;

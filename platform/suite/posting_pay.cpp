@@ -166,6 +166,17 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
         o.reg = payMoney(l.regHours * Decimal::fromDouble(reg, 6));
         o.ovt = payMoney(l.ovtHours * Decimal::fromDouble(ovt, 6));
         o.premium = payMoney(l.premiumHours * Decimal::fromDouble(prm, 6));
+        // A hand check's line states its pay: the amount, whatever its hours and rates give (a
+        // user who may not see rates enters the amount alone). The regular earnings take what the
+        // overtime and premium earnings leave of it.
+        if (l.recordType == 2 && !l.amount.isZero() && l.amount != o.reg + o.ovt + o.premium) {
+          if ((o.ovt + o.premium).sign() != 0 && o.ovt + o.premium <= l.amount) {
+            o.reg = l.amount - o.ovt - o.premium;
+          } else {
+            o.reg = l.amount;
+            o.ovt = o.premium = Decimal();
+          }
+        }
         r.lines.push_back(o);
         r.regHours += l.regHours;
         r.ovtHours += l.ovtHours;

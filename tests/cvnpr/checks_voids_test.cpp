@@ -241,9 +241,10 @@ TEST_F(VoidsTest, AVoidedCheckFromTheEmployeesPaidChecksThenPosted) {
   EXPECT_EQ(headers(1), "V:7:1300:S:2:0:Wrong rate ");
   EXPECT_EQ(cvnpr::RefreshBatchLists, 1);
 
-  // Posting the batch voids both postings of the check and nothing else.
+  // Posting the batch voids both postings of the check and nothing else; each gets its reversal,
+  // voided too.
   ASSERT_TRUE(postBatch(1));
-  EXPECT_EQ(voided(), "7:0 7:0 7:0 7:1 7:1 7:0 8:0 ");
+  EXPECT_EQ(voided(), "7:0 7:0 7:0 7:1 7:1 7:0 8:0 7:1 7:1 ");
   // The check's ledger lines are reversed once, not once per transaction of the check.
   rt::Decimal cash;
   int reversals = 0;
@@ -350,9 +351,9 @@ TEST_F(VoidsTest, VoidedTimesheetsAreOneTaggedSetOfTheBatch) {
   EXPECT_TRUE(again.shown("Timesheets for the following employee(s) already |exist in the original batch:|    (8) Bob Brown|"));
   EXPECT_EQ(headers(2), "S:8:Timesheet:S:3:2:Posted twice S:9:Timesheet:S:3:3:Posted twice ");
 
-  // Posting the batch voids the two transactions.
+  // Posting the batch voids the two transactions and writes their (voided) reversals.
   ASSERT_TRUE(postBatch(2));
-  EXPECT_EQ(voided(), "7:0 8:1 9:1 9:0 ");
+  EXPECT_EQ(voided(), "7:0 8:1 9:1 9:0 8:1 9:1 ");
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The posting control's employer side: unemployment, workers compensation, liability and union
 // fringes from the company's own setup, line by line; the yearly figures kept by postings and voids;
 // a setup that lacks a row, a rate or a limit stops the posting and writes nothing.
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/data/tables/yearly.h"
 #include "platform/rt/datetime.h"
@@ -159,6 +162,32 @@ class EmployerPostingTest : public BatchFixture {
         s["TXFringes"] += PRDET.TaxableFRTotal.value();
         s["FREmplrTotal"] += PRDET.FRTotal.value();
       }
+    return s;
+  }
+  // The sums of every decimal figure of a table's rows that belong to the given transactions, by
+  // field name; the transactions are named by the rows' TransID field.
+  static std::map<std::string, rt::Decimal> figureSums(db::File& f, const void* rec, const std::vector<long>& trans) {
+    std::map<std::string, rt::Decimal> s;
+    const db::TableDesc& d = f.desc();
+    const int idField = d.findField("TransID");
+    if (!db::set(f)) return s;
+    while (db::next(f)) {
+      const auto* bytes = static_cast<const unsigned char*>(rec);
+      const db::FieldDesc& idf = d.fields[static_cast<std::size_t>(idField)];
+      long id = 0;
+      if (idf.type == db::FieldType::Long) {
+        std::int32_t v;
+        std::memcpy(&v, bytes + idf.offset, sizeof v);
+        id = v;
+      } else {
+        std::uint32_t v;
+        std::memcpy(&v, bytes + idf.offset, sizeof v);
+        id = static_cast<long>(v);
+      }
+      if (std::find(trans.begin(), trans.end(), id) == trans.end()) continue;
+      for (const db::FieldDesc& fd : d.fields)
+        if (fd.type == db::FieldType::Decimal) s[fd.name] += rt::Decimal::unpack(bytes + fd.offset, fd.digits, fd.places);
+    }
     return s;
   }
   // Marks the employee's posted transaction printed under a check number and posts the paycheck run.
@@ -348,6 +377,167 @@ TEST_F(EmployerPostingTest, TheYearlyFiguresFollowEveryPaidCheckAndEveryVoid) {
   line(entry(30, 3), 30, 40);
   ASSERT_TRUE(post(3));
   EXPECT_EQ(money(posted(30).SUTAWages.value()), "1000.00");
+}
+
+TEST_F(EmployerPostingTest, AVoidWritesAReversalThatCancelsEveryFigure) {
+  // A union member over two states, paid by check 501, then voided.
+  employee(30, [](PREMP_Record& e) { e.DefaultUnion = 5; });
+  ASSERT_TRUE(co.open(PRES.file()));
+  PRES.EmployeeID = 30;
+  PRES.StateID = "UT";
+  if (!db::get(PRES.KEYEMPLOYEESTATE)) {
+    db::clear(PRES.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
+    PRES.EmployeeID = 30;
+    PRES.StateID = "UT";
+    ASSERT_TRUE(db::add(PRES.file()));
+  }
+  const unsigned long ts = entry(30);
+  line(ts, 30, 24, 5);
+  line(ts, 30, 16, 0, [] {
+    PRTD.WCID = "5403";
+    PRTD.WCState = "AZ";
+    PRTD.UnempState = "AZ";
+  });
+  ASSERT_TRUE(post());
+  pay(30, "501");
+  const PRTRANS_Record paid = posted(30);
+  // The employee's month figures follow the paid check.
+  PRE.EmployeeID = 30;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  EXPECT_EQ(money(PRE.MTDFedGross.value()), money(paid.GrossPay.value()));
+  EXPECT_EQ(money(PRE.MTDSocialSecurity.value()), money(paid.SSWithheld.value()));
+  EXPECT_EQ(money(PRE.MTDOvertimeHours.value()), "5.00");
+  PRES.EmployeeID = 30;
+  ASSERT_TRUE(db::set(PRES.KEYEMPLOYEEID, PRES.KEYEMPLOYEEID) && db::next(PRES.file()));
+  EXPECT_EQ(money(PRES.MTDStateGross.value()), money(paid.StateWages.value()));
+
+  addBatch(2);
+  addEntry(2, 30, end, "V");
+  PRTH.CheckNo = "501";
+  ASSERT_TRUE(db::put(PRTH.file()));
+  ASSERT_TRUE(post(2));
+
+  // The reversal: the check number followed by ":1", the original's dates, voided like the original.
+  std::vector<long> trans;
+  PRTRANS_Record reversal{};
+  PRTR.EmployeeID = 30;
+  ASSERT_TRUE(db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID));
+  while (db::next(PRTR.file()) && PRTR.EmployeeID == 30) {
+    trans.push_back(PRTR.TransID);
+    if (PRTR.CheckNo.clip() == "501:1") reversal = PRTR.record();
+  }
+  ASSERT_EQ(trans.size(), 2u);
+  EXPECT_GT(long(reversal.TransID), long(paid.TransID));
+  EXPECT_EQ(reversal.Voided, 1);
+  EXPECT_EQ(reversal.Paid, 1);
+  EXPECT_EQ(long(reversal.CheckDate), long(paid.CheckDate));
+  EXPECT_EQ(reversal.FPPaid, paid.FPPaid);
+  EXPECT_EQ(money(reversal.GrossPay.value()), money(-paid.GrossPay.value()));
+  EXPECT_EQ(reversal.TaxState.clip(), "UT");
+
+  // Every figure of every table cancels over the two transactions, and every table has rows to cancel.
+  struct Table {
+    db::File* file;
+    const void* rec;
+    const char* figure;  // a figure that must not be zero on the original
+  };
+  for (const Table& t : {Table{&PRTR.file(), &PRTR.record(), "GrossPay"}, Table{&PRDET.file(), &PRDET.record(), "WCGross"},
+                         Table{&PRTRD.file(), &PRTRD.record(), "Amount"}, Table{&PRTF.file(), &PRTF.record(), "Amount"},
+                         Table{&PRUNTR.file(), &PRUNTR.record(), "Amount"}}) {
+    SCOPED_TRACE(t.file->desc().name);
+    EXPECT_FALSE(figureSums(*t.file, t.rec, {paid.TransID})[t.figure].isZero());
+    for (const auto& [name, sum] : figureSums(*t.file, t.rec, trans)) EXPECT_TRUE(sum.isZero()) << name;
+  }
+  // The rows of the lines' readers: a line is skipped when its paycheck's number holds ":" or the
+  // paycheck is voided; no line of the employee is left.
+  int kept = 0;
+  ASSERT_TRUE(db::set(PRDET.file()));
+  while (db::next(PRDET.file())) {
+    PRTR.TransID = PRDET.TransID;
+    ASSERT_TRUE(db::get(PRTR.KEYTRANSID));
+    if (PRTR.CheckNo.clip().find(':') == std::string::npos && !PRTR.Voided) ++kept;
+  }
+  EXPECT_EQ(kept, 0);
+  // The yearly tables and the ledger took the check back once; the month figures are back to zero.
+  PRP.EmployeeID = 30, PRP.EarningsYear = 2026;
+  ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));
+  EXPECT_EQ(money(PRP.YTDFedGross.value()), "0.00");
+  EXPECT_EQ(money(PRP.Q1OvertimeHoursUser.value()), "0.00");
+  PRPF.EmployeeID = 30, PRPF.EarningsYear = 2026, PRPF.FringeID = 1;
+  ASSERT_TRUE(db::get(PRPF.KEYEMPLOYEEYEAR));
+  EXPECT_EQ(money(PRPF.Quarter1.value()), "0.00");
+  PRPD.EmployeeID = 30, PRPD.EarningsYear = 2026, PRPD.DedNumber = 3;
+  ASSERT_TRUE(db::get(PRPD.KEYEMPLOYEEDEDYEAR));
+  EXPECT_EQ(money(PRPD.Year.value()), "0.00");
+  for (const char* st : {"UT", "AZ"}) {
+    PRPS.EmployeeID = 30, PRPS.StateID = st, PRPS.EarningsYear = 2026;
+    ASSERT_TRUE(db::get(PRPS.KEYEMPLOYEESTATEYEAR));
+    EXPECT_EQ(money(PRPS.YTDUnemploymentWages.value()), "0.00") << st;
+  }
+  rt::Decimal ledger;
+  ASSERT_TRUE(db::set(GLT.file()));
+  while (db::next(GLT.file()))
+    if (GLT.Account.clip() == "1010" || GLT.Description.clip().find("501") != std::string::npos) ledger += GLT.Amount.value();
+  EXPECT_TRUE(ledger.isZero());
+  PRE.EmployeeID = 30;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  EXPECT_EQ(money(PRE.MTDFedGross.value()), "0.00");
+  EXPECT_EQ(money(PRE.MTDOvertimeHours.value()), "0.00");
+  PRES.EmployeeID = 30;
+  ASSERT_TRUE(db::set(PRES.KEYEMPLOYEEID, PRES.KEYEMPLOYEEID) && db::next(PRES.file()));
+  EXPECT_EQ(money(PRES.MTDStateGross.value()), "0.00");
+
+  // A second void of the same check finds nothing left to reverse.
+  addBatch(3);
+  addEntry(3, 30, end, "V");
+  PRTH.CheckNo = "501";
+  ASSERT_TRUE(db::put(PRTH.file()));
+  ASSERT_TRUE(post(3));
+  EXPECT_EQ(db::records(PRTR.file()), 2);
+}
+
+TEST_F(EmployerPostingTest, AHandCheckLineOfAnAmountIsPaidThatAmount) {
+  struct Case {
+    const char* what;
+    int hours, amount;
+    const char *gross, *regEarnings;
+  };
+  const Case cases[] = {
+      {"an amount and no hours", 0, 640, "640.00", "640.00"},
+      {"hours and the amount they give", 40, 1000, "1000.00", "1000.00"},
+      {"hours and another amount", 40, 900, "900.00", "900.00"},
+  };
+  std::uint16_t id = 50;
+  for (const Case& c : cases) {
+    employee(id);
+    const unsigned long ts = addEntry(1, id, end, "H");
+    PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
+    ASSERT_TRUE(db::get(PRTH.KEYTIMESHEETID));
+    PRTH.CheckDate = end;
+    PRTH.CheckNo = std::to_string(700 + id);
+    ASSERT_TRUE(db::put(PRTH.file()));
+    PRTD.DetailID = static_cast<std::uint32_t>(addLine(ts, id, end, 2));
+    ASSERT_TRUE(db::get(PRTD.KEYDETAILID));
+    PRTD.RegHours = rt::Decimal(c.hours);
+    PRTD.Amount = rt::Decimal(c.amount);
+    ASSERT_TRUE(db::put(PRTD.file()));
+    ++id;
+  }
+  ASSERT_TRUE(post());
+  id = 50;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PRTRANS_Record r = posted(id);
+    EXPECT_EQ(money(r.GrossPay.value()), c.gross);
+    EXPECT_EQ(money(r.RegEarnings.value()), c.regEarnings);
+    EXPECT_GT(r.NetPay.value().sign(), 0);
+    // The hand check is paid at posting: its line's unemployment wages reach the yearly state table.
+    PRPS.EmployeeID = id, PRPS.StateID = "UT", PRPS.EarningsYear = 2026;
+    ASSERT_TRUE(db::get(PRPS.KEYEMPLOYEESTATEYEAR));
+    EXPECT_EQ(money(PRPS.YTDUnemploymentWages.value()), c.gross);
+    ++id;
+  }
 }
 
 TEST_F(EmployerPostingTest, MissingSetupStopsThePostingNamingTheEmployeeAndTheRow) {
