@@ -111,17 +111,13 @@ TEST_F(DemoYear, YearlyTablesEqualTheSumsOfTheYearsTransactions) {
     EXPECT_EQ(PRPS.YTDStateTaxUser.value(), sum) << key.first << " " << key.second;
     EXPECT_EQ(PRPS.YTDStateGross.value(), stateGross[key]) << key.first << " " << key.second;
   }
-  // The unemployment wages of every state of the employee's lines. For now the final hand check of
-  // the leaver (employee 40) is left out: its line is posted with other unemployment wages than its
-  // transaction.
+  // The unemployment wages of every state of the employee's lines.
   std::map<int, Decimal> sutaByEmployee;
   db::set(PRPS.file());
   while (db::next(PRPS.file()))
     if (PRPS.EarningsYear == cvnpr::kDemoYear) sutaByEmployee[PRPS.EmployeeID] += PRPS.YTDUnemploymentWagesUser.value();
   for (const auto& [id, s] : emp)
-    if (id != 40) {
-      EXPECT_EQ(sutaByEmployee[id].toString(2), s.suta.toString(2)) << "employee " << id << " unemployment wages";
-    }
+    EXPECT_EQ(sutaByEmployee[id].toString(2), s.suta.toString(2)) << "employee " << id << " unemployment wages";
   // Each union fringe of the employee (the employer's and the employee's own).
   std::map<std::pair<int, std::uint32_t>, Decimal> fringes;
   db::set(PRTF.file());
@@ -209,12 +205,14 @@ TEST_F(DemoYear, HoldsEveryKindOfPayrollItPromises) {
 
   std::map<int, Decimal> local, ss, hsa, tools, k401, futa, suta, gross, sutaAccrued, wcAccrued;
   std::map<int, long> first, last;
-  int vouchers = 0, voided = 0, handChecks = 0, weeksPaid = 0;
+  int vouchers = 0, voided = 0, reversals = 0, handChecks = 0, weeksPaid = 0;
   std::set<long> paydays;
   db::set(PRTR.file());
   while (db::next(PRTR.file())) {
     if (PRTR.Voided) {
+      // The lost check and the reversal its void wrote (its number followed by ":1").
       ++voided;
+      if (PRTR.CheckNo.clip().find(':') != std::string::npos) ++reversals;
       continue;
     }
     const int e = PRTR.EmployeeID;
@@ -245,7 +243,8 @@ TEST_F(DemoYear, HoldsEveryKindOfPayrollItPromises) {
     if (!PRDET.JobID.clip().empty()) jobs.insert(PRDET.JobID.clip());
   }
   EXPECT_EQ(paydays.size(), 52u);
-  EXPECT_EQ(voided, 1);
+  EXPECT_EQ(voided, 2);
+  EXPECT_EQ(reversals, 1);
   EXPECT_GE(handChecks, 2);
   EXPECT_GT(vouchers, 500);
   // The weekly checks went through the paycheck run's record builder: a history row per check.
