@@ -108,8 +108,9 @@ PRDED DedNumber=9 | Description=Direct Deposit | Abbreviation=DD | GLAccount=101
 # The unions: carpenters (wage tables 101 journeyman, 102 apprentice) and electricians (201
 # journeyman, 202 apprentice). The tables' rates are the employees' own, so the line rules keep them.
 # Fringes: employer-paid health and welfare, pension, annuity (percent of gross), training (at most 40
-# hours a week) and vacation paid in cash with the check (taxable); the employee's working dues
-# (percent of gross, at most $35.00 a week) withheld through deduction 6.
+# hours a week) and vacation (taxable: paid through the check and withheld again for its fund, a "*"
+# deduction on the stub); the employee's working dues (percent of gross, at most $35.00 a week)
+# withheld through deduction 6.
 PRDED DedNumber=6 | Description=Working Dues | Abbreviation=WDUES | GLAccount=2230 | Type=Flat Amount
 PRFRINGE FringeID=1 | PaidBy=Employer | Description=Health and Welfare | Abbreviation=H&W | Account=2300 | CheckStub=1
 PRFRINGE FringeID=2 | PaidBy=Employer | Description=Pension | Abbreviation=PENS | Account=2300 | CheckStub=1

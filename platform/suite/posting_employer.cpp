@@ -256,8 +256,10 @@ bool fringeFigures(const EntryInput& in, PayResult& r) {
       continue;
     }
     r.frEmplr += f.amount;
+    // A taxable fringe is wages: it is paid through the check and taken back to its fund, so it
+    // leaves net pay as it was. A non-taxable one paid to the employee in cash is added to net.
     if (f.taxable) r.txFringes += f.amount;
-    if (f.cash) r.cashFringes += f.amount;
+    else if (f.cash) r.cashFringes += f.amount;
   }
   return true;
 }

@@ -228,8 +228,8 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
     }
   }
   r.gross = r.regEarnings + r.ovtEarnings + r.premiumEarnings + r.otherPay;
-  // Union fringes of the lines' wage tables: taxable employer fringes are wages for the taxes, an
-  // employee's fringe is a deduction of the check.
+  // Union fringes of the lines' wage tables: taxable employer fringes are wages for the taxes (and
+  // join gross pay once net is figured), an employee's fringe is a deduction of the check.
   if (!fringeFigures(in, r)) return false;
   const Decimal hours = r.regHours + r.ovtHours + r.premiumHours;
 
@@ -513,6 +513,10 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
     if (!d.accrual) r.totalDeductions += d.amount;
     r.deductions.push_back(out);
   }
+  // The employer's fringes paid through the check are pay of the check: a taxable one is gross pay
+  // (and is withheld again, so net is as figured above), a non-taxable cash one non-taxable pay.
+  r.gross += r.txFringes;
+  r.nonTaxPay += r.cashFringes;
   r.net = net;
   r.fedWages = fedWages;
   r.stateWages = stateWages;

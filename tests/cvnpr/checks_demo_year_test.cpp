@@ -282,4 +282,26 @@ TEST_F(DemoYear, HoldsEveryKindOfPayrollItPromises) {
   EXPECT_EQ(long(PRE.TerminationDate), rt::date(8, 14, cvnpr::kDemoYear));
 }
 
+// Every check the run built adds up on its stub: total pay less total deductions is net pay, also
+// for the union checks whose taxable employer fringe ("*VAC") is a stub deduction.
+TEST_F(DemoYear, EveryStubAddsUp) {
+  int withTaxableFringe = 0;
+  bool christmasCheck = false;
+  db::set(PRCH.file());
+  while (db::next(PRCH.file())) {
+    EXPECT_EQ((PRCH.TotalPayWTD.value() - PRCH.TotalDeductionsWTD.value()).toString(2), PRCH.NetPayWTD.value().toString(2))
+        << "employee " << PRCH.EmployeeID << ", check " << PRCH.CheckNumber.clip();
+    bool starred = false;
+    for (const auto* name : {&PRCH.DeductionName1, &PRCH.DeductionName2, &PRCH.DeductionName3, &PRCH.DeductionName4,
+                             &PRCH.DeductionName5, &PRCH.DeductionName6, &PRCH.DeductionName7, &PRCH.DeductionName8,
+                             &PRCH.DeductionName9, &PRCH.DeductionName10, &PRCH.DeductionName11, &PRCH.DeductionName12})
+      starred = starred || name->clip() == "*VAC";
+    if (!starred) continue;
+    ++withTaxableFringe;
+    christmasCheck = christmasCheck || (PRCH.EmployeeID == 4 && long(PRCH.CheckDate) == rt::date(12, 25, cvnpr::kDemoYear));
+  }
+  EXPECT_GT(withTaxableFringe, 0);
+  EXPECT_TRUE(christmasCheck);
+}
+
 }  // namespace
