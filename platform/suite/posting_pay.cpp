@@ -141,6 +141,30 @@ struct PayDedCalc {
   bool capped = false;
 };
 
+// The taxes the deduction in the current PRD row is exempt from.
+void payTakeExemptions(PayDedCalc& d) {
+  d.exFed = PRD.ExemptFedTax;
+  d.exSS = PRD.ExemptSS;
+  d.exMC = PRD.ExemptMC;
+  d.exState = PRD.ExemptStateTax;
+  d.exLocal = PRD.ExemptLocalTax;
+  d.exFuta = PRD.ExemptFedUnemp;
+  d.exSuta = PRD.ExemptStateUnemp;
+  d.exWC = PRD.ExemptWorkComp;
+  d.exLB = PRD.ExemptLiability;
+}
+
+// A deduction of a fixed amount (a one-time deduction of the entry, an employee-paid fringe) with the
+// exemptions of its PRD row; an unknown number is exempt from nothing.
+PayDedCalc payFixedDeduction(std::uint16_t number, const Decimal& amount) {
+  PayDedCalc d;
+  d.number = number;
+  d.amount = amount;
+  PRD.DedNumber = number;
+  if (db::get(PRD.KEYDEDNUMBER)) payTakeExemptions(d);
+  return d;
+}
+
 }  // namespace
 
 bool computeEntry(const EntryInput& in, PayResult& r) {
@@ -204,22 +228,7 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
       }
       case 5: {
         r.lines.push_back(PayLineOut{});
-        PayDedCalc d;
-        d.number = l.dedNumber;
-        d.amount = l.amount;
-        PRD.DedNumber = l.dedNumber;
-        if (db::get(PRD.KEYDEDNUMBER)) {
-          d.exFed = PRD.ExemptFedTax;
-          d.exSS = PRD.ExemptSS;
-          d.exMC = PRD.ExemptMC;
-          d.exState = PRD.ExemptStateTax;
-          d.exLocal = PRD.ExemptLocalTax;
-          d.exFuta = PRD.ExemptFedUnemp;
-          d.exSuta = PRD.ExemptStateUnemp;
-          d.exWC = PRD.ExemptWorkComp;
-          d.exLB = PRD.ExemptLiability;
-        }
-        oneTime.push_back(d);
+        oneTime.push_back(payFixedDeduction(l.dedNumber, l.amount));
         break;
       }
       default:
@@ -255,15 +264,7 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
         const Decimal limit = rowLimit.isZero() ? PRD.Limit.value() : rowLimit;
         const bool limitOnGross = rt::upper(PRD.LimitBase.clip()) == "GROSS";
         d.accrual = PRD.SeparateAPLineItems == 1;
-        d.exFed = PRD.ExemptFedTax;
-        d.exSS = PRD.ExemptSS;
-        d.exMC = PRD.ExemptMC;
-        d.exState = PRD.ExemptStateTax;
-        d.exLocal = PRD.ExemptLocalTax;
-        d.exFuta = PRD.ExemptFedUnemp;
-        d.exSuta = PRD.ExemptStateUnemp;
-        d.exWC = PRD.ExemptWorkComp;
-        d.exLB = PRD.ExemptLiability;
+        payTakeExemptions(d);
         if (type == "PERCENT OF NET") {
           d.ofNet = true;
         } else if (type == "PERCENT OF GROSS") {
@@ -292,22 +293,7 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
   for (const PayDedCalc& d : oneTime) deds.push_back(d);
   for (const PayFringe& f : r.fringes) {
     if (!f.employee) continue;
-    PayDedCalc d;
-    d.number = f.dedNumber;
-    d.amount = f.amount;
-    PRD.DedNumber = f.dedNumber;
-    if (db::get(PRD.KEYDEDNUMBER)) {
-      d.exFed = PRD.ExemptFedTax;
-      d.exSS = PRD.ExemptSS;
-      d.exMC = PRD.ExemptMC;
-      d.exState = PRD.ExemptStateTax;
-      d.exLocal = PRD.ExemptLocalTax;
-      d.exFuta = PRD.ExemptFedUnemp;
-      d.exSuta = PRD.ExemptStateUnemp;
-      d.exWC = PRD.ExemptWorkComp;
-      d.exLB = PRD.ExemptLiability;
-    }
-    deds.push_back(d);
+    deds.push_back(payFixedDeduction(f.dedNumber, f.amount));
   }
 
   // Pre-tax deductions lower the wages of the taxes they are exempt from; they never exceed gross.
