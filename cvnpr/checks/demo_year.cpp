@@ -49,20 +49,6 @@ const data::TableEntry* dyTable(std::string_view name) {
   return nullptr;
 }
 
-// The tables a step opens for itself, closed again at its end.
-struct DyOpened {
-  std::vector<db::File*> files;
-  ~DyOpened() {
-    for (db::File* f : files) db::close(*f);
-  }
-  bool open(db::File& f) {
-    if (f.isOpen()) return true;
-    if (!db::open(f)) return false;
-    files.push_back(&f);
-    return true;
-  }
-};
-
 std::string dyLastError() {
   std::string text = rt::error();
   if (text.empty()) text = "error " + std::to_string(rt::errorCode());
@@ -638,7 +624,7 @@ struct DyClock {
 }  // namespace
 
 bool AddDemoSetupRows(const char* text, std::string& error) {
-  DyOpened opened;
+  DemoTables opened;
   std::istringstream in(text);
   std::string line;
   int number = 0;
@@ -703,7 +689,7 @@ bool FillDemoYear(const std::function<void(const std::string&)>& progress, std::
   DyClock clock;
   rt::setTestClock(rt::date(1, 2, kDemoYear), rt::makeTime(8, 0));
   data::EnsureSetupRules();
-  DyOpened opened;
+  DemoTables opened;
   for (db::File* f : {&PRE.file(), &PRES.file(), &PREL.file(), &PRED.file(), &PRDD.file(), &PRD.file(), &PRTR.file(),
                       &PRB.file(), &PRTH.file(), &PRTD.file(), &GLF.file(), &GLM.file(), &SYS.file(), &USR.file(), &JCH.file(),
                       &JCC.file(), &JCW.file(), &JCPW.file(), &PRS.file(), &PRSW.file(), &PRSL.file(), &PRSH.file(),

@@ -14,19 +14,6 @@
 namespace cvnpr {
 namespace {
 
-struct Opened {
-  std::vector<db::File*> files;
-  ~Opened() {
-    for (db::File* f : files) db::close(*f);
-  }
-  bool open(db::File& f) {
-    if (f.isOpen()) return true;
-    if (!db::open(f)) return false;
-    files.push_back(&f);
-    return true;
-  }
-};
-
 struct DemoEmployee {
   const char* last;
   const char* first;
@@ -63,8 +50,19 @@ bool addTaxTable(std::uint16_t id, const char* state, const char* name) {
 
 }  // namespace
 
+DemoTables::~DemoTables() {
+  for (db::File* f : files_) db::close(*f);
+}
+
+bool DemoTables::open(db::File& f) {
+  if (f.isOpen()) return true;
+  if (!db::open(f)) return false;
+  files_.push_back(&f);
+  return true;
+}
+
 bool FillDemoCompany() {
-  Opened o;
+  DemoTables o;
   for (db::File* f : {&PRE.file(), &PRTR.file(), &PRP.file(), &PRTT.file(), &PRES.file(), &USR.file(), &DPL.file()})
     if (!o.open(*f)) return false;
   if (db::records(PRE) > 0) return FillDemoTimesheets();   // a company from before the batch was added gets it

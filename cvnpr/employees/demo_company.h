@@ -12,9 +12,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace db {
 class Database;
+class File;
 }
 
 namespace cvnpr {
@@ -31,5 +33,19 @@ bool FillDemoCompany();
 // Gives the user row in the USERFILE buffer every right the module checks: every employee-form tab,
 // wages, changing employees and executive payroll. The row is not written.
 void GrantEveryRight();
+
+// The tables a demo step opens for itself, closed again at its end; a table open already is left open.
+class DemoTables {
+ public:
+  DemoTables() = default;
+  DemoTables(const DemoTables&) = delete;
+  DemoTables& operator=(const DemoTables&) = delete;
+  ~DemoTables();
+  // False with the runtime's error set when the table does not open.
+  bool open(db::File& f);
+
+ private:
+  std::vector<db::File*> files_;
+};
 
 }  // namespace cvnpr

@@ -90,9 +90,6 @@ class OtherPayForm : public FramedWindow {
     int rc = WindowManager::Init();
     if (rc != fw::Level::Benign) return rc;
     ui::Window& w = W();
-    if (Request == fw::ViewRecord) w.caption = "View Record";
-    else if (Request == fw::InsertRecord) w.caption = "Adding an Other Pay Type";
-    else if (Request == fw::ChangeRecord) w.caption = "Changing an Other Pay Type";
     descFeq = w.feq("?PRO:Description");
     typeFeq = w.feq("?PRO:TimesheetType");
     range.Init({&PRO.file()});
@@ -265,6 +262,9 @@ void UpdatePROther() {
   d.procedure = "UpdatePROther";
   d.templateFile = "cvnpr$cvnprset";
   d.label = "OTHER$WINDOW";
+  d.viewCaption = "View Record";
+  d.insertCaption = "Adding an Other Pay Type";
+  d.changeCaption = "Changing an Other Pay Type";
   d.primary = &PRO.file();
   d.files = {&GLM.file(), &PRC.file(), &PRL.file(), &PRUT.file(), &SYS.file(), &USL.file(), &PRLO.file(), &PRWC.file()};
   d.historyKey = 734;

@@ -58,9 +58,6 @@ class FringeLineForm : public FramedWindow {
     int rc = WindowManager::Init();
     if (rc != fw::Level::Benign) return rc;
     ui::Window& w = W();
-    if (Request == fw::ViewRecord) w.caption = "View Record";
-    else if (Request == fw::InsertRecord) w.caption = "Adding a Fringe Benefit";
-    else if (Request == fw::ChangeRecord) w.caption = "Changing a Fringe Benefit";
     fringeFeq = w.feq("?PRUD:FringeID");
     fringeButton = w.feq("?LookupFringe");
     dedFeq = w.feq("?PRUD:DedNumber");
@@ -223,6 +220,9 @@ void UpdatePRUnDet() {
   d.procedure = "UpdatePRUnDet";
   d.templateFile = "cvnpr$cvnprunion";
   d.label = "UNDET$WINDOW";
+  d.viewCaption = "View Record";
+  d.insertCaption = "Adding a Fringe Benefit";
+  d.changeCaption = "Changing a Fringe Benefit";
   d.primary = &PRUD.file();
   d.files = {&PRF.file(), &PRD.file(), &APV.file(), &APB.file()};
   d.historyKey = 734;

@@ -55,9 +55,6 @@ class FringeForm : public FramedWindow {
     int rc = WindowManager::Init();
     if (rc != fw::Level::Benign) return rc;
     ui::Window& w = W();
-    if (Request == fw::ViewRecord) w.caption = "View Record";
-    else if (Request == fw::InsertRecord) w.caption = "Adding a Fringe Benefit";
-    else if (Request == fw::ChangeRecord) w.caption = "Changing a Fringe Benefit";
     descFeq = w.feq("?PRF:Description");
     abbrFeq = w.feq("?PRF:Abbreviation");
     accountFeq = w.feq("?PRF:Account");
@@ -174,6 +171,9 @@ void UpdatePRFringe() {
   d.procedure = "UpdatePRFringe";
   d.templateFile = "cvnpr$cvnprunion";
   d.label = "FRINGE$WINDOW";
+  d.viewCaption = "View Record";
+  d.insertCaption = "Adding a Fringe Benefit";
+  d.changeCaption = "Changing a Fringe Benefit";
   d.primary = &PRF.file();
   d.files = {&USL.file(), &GLM.file(), &PRD.file()};
   d.historyKey = 734;

@@ -12,23 +12,12 @@
 #include "platform/data/tables.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/strings.h"
+#include "platform/suite/posting_figures.h"
 
 namespace suite::pay {
 namespace {
 
 using rt::Decimal;
-
-Decimal emplMoney(const Decimal& d) { return d.round(2); }
-Decimal emplMax0(const Decimal& d) { return d.sign() < 0 ? Decimal() : d; }
-Decimal emplRate(double percent) { return Decimal::fromDouble(percent, 6); }
-Decimal emplPercent(const Decimal& base, const Decimal& percent) { return emplMoney(base * percent / Decimal(100)); }
-
-long emplYearOf(long day) {
-  long y;
-  int m, d;
-  rt::civilOf(day, y, m, d);
-  return y;
-}
 
 // The employee's year so far: federal unemployment wages, and per state the unemployment wages (and
 // the lines' pay, for an employee's limit above the employer's), workers compensation and liability
@@ -47,7 +36,7 @@ EmplYear emplYearToDate(std::uint16_t employee, long year) {
     while (db::next(PRTR1.file()) && PRTR1.EmployeeID == employee) {
       if (PRTR1.Voided) continue;
       const long day = long(PRTR1.CheckDate) ? long(PRTR1.CheckDate) : long(PRTR1.PeriodEndDate);
-      if (emplYearOf(day) != year) continue;
+      if (figureYearOf(day) != year) continue;
       y.futa += PRTR1.FUTAWages.value();
       ids.push_back(PRTR1.TransID);
     }
@@ -100,7 +89,7 @@ struct EmplRoom {
   Decimal left;
   Decimal take(const Decimal& wages) {
     if (!limited) return wages;
-    const Decimal t = std::min(emplMax0(wages), emplMax0(left));
+    const Decimal t = std::min(figureMax0(wages), figureMax0(left));
     left -= t;
     return t;
   }
@@ -108,7 +97,7 @@ struct EmplRoom {
 EmplRoom emplRoomOf(const Decimal& limit, const Decimal& used) {
   EmplRoom room;
   room.limited = limit.sign() > 0;
-  if (room.limited) room.left = emplMax0(limit - used);
+  if (room.limited) room.left = figureMax0(limit - used);
   return room;
 }
 
@@ -123,16 +112,16 @@ EmplInsurance emplInsurance(int method, double emplrRate, double empleRate, cons
   EmplInsurance x;
   if (method == 3) {
     x.gross = wages;
-    x.employer = emplMoney(hours * emplRate(emplrRate));
-    x.employee = emplMoney(hours * emplRate(empleRate));
+    x.employer = figureMoney(hours * figureRate(emplrRate));
+    x.employee = figureMoney(hours * figureRate(empleRate));
   } else {
-    Decimal base = method == 1 ? hours * emplRate(regRate) : method == 2 ? regHours * emplRate(regRate) : wages;
+    Decimal base = method == 1 ? hours * figureRate(regRate) : method == 2 ? regHours * figureRate(regRate) : wages;
     base = period.take(year.take(base));
     x.gross = base.round(16);
-    x.employer = emplPercent(base, emplRate(emplrRate));
-    x.employee = emplPercent(base, emplRate(empleRate));
+    x.employer = figurePercent(base, figureRate(emplrRate));
+    x.employee = figurePercent(base, figureRate(empleRate));
   }
-  if (!modFactor.isZero()) x.employer = emplMoney(x.employer * modFactor);
+  if (!modFactor.isZero()) x.employer = figureMoney(x.employer * modFactor);
   return x;
 }
 
@@ -206,20 +195,20 @@ bool fringeFigures(const EntryInput& in, PayResult& r) {
       const Decimal reg = f.hours.take(l.regHours), ovt = f.hours.take(l.ovtHours), prm = f.hours.take(l.premiumHours);
       Decimal amount;
       if (f.type == "W") {
-        amount = reg * emplRate(f.rate) + ovt * emplRate(f.ovtRate) + prm * emplRate(f.prmRate);
+        amount = reg * figureRate(f.rate) + ovt * figureRate(f.ovtRate) + prm * figureRate(f.prmRate);
       } else if (f.type == "H") {
-        amount = (reg + ovt + prm) * emplRate(f.rate);
+        amount = (reg + ovt + prm) * figureRate(f.rate);
       } else if (f.type == "F") {
         if (f.flatTaken) continue;
         f.flatTaken = true;
-        amount = emplRate(f.rate);
+        amount = figureRate(f.rate);
       } else if (f.type == "P") {
         amount = l.recordType == 1 || l.recordType == 2
-                     ? o.reg * emplRate(f.rate) / Decimal(100) + o.ovt * emplRate(f.ovtRate) / Decimal(100) +
-                           o.premium * emplRate(f.prmRate) / Decimal(100)
-                     : o.amount * emplRate(f.rate) / Decimal(100);
+                     ? o.reg * figureRate(f.rate) / Decimal(100) + o.ovt * figureRate(f.ovtRate) / Decimal(100) +
+                           o.premium * figureRate(f.prmRate) / Decimal(100)
+                     : o.amount * figureRate(f.rate) / Decimal(100);
       }
-      amount = f.dollars.take(emplMoney(amount));
+      amount = f.dollars.take(figureMoney(amount));
       if (amount.isZero() && reg.isZero() && ovt.isZero() && prm.isZero()) continue;
       auto it = std::find_if(r.fringes.begin(), r.fringes.end(),
                              [&](const PayFringe& x) { return x.table == table && x.fringe == f.fringe; });
@@ -334,11 +323,11 @@ bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, con
     o.sdiWithheld = sdt[i];
     o.certId = l.certId;
     if (base[i].isZero() && l.regHours.isZero() && l.ovtHours.isZero() && l.premiumHours.isZero()) continue;
-    o.ssAccrual = emplPercent(o.ssWages, ssRate);
-    o.mcAccrual = emplPercent(o.mcWages, mcRate);
+    o.ssAccrual = figurePercent(o.ssWages, ssRate);
+    o.mcAccrual = figurePercent(o.mcWages, mcRate);
     if (!province) {
       o.futaWages = futaRoom.take(futaSubject[i]);
-      o.futaAccrual = emplPercent(o.futaWages, futaRate);
+      o.futaAccrual = figurePercent(o.futaWages, futaRate);
     }
     const Decimal hours = l.regHours + l.ovtHours + l.premiumHours;
 
@@ -355,14 +344,14 @@ bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, con
         return emplMissing(r, where + " has an employee rate but no employee wage limit");
       if (!sutaRoom.count(u)) sutaRoom[u] = emplRoomOf(limit, ytd.suta.count(u) ? ytd.suta.at(u) : Decimal());
       o.sutaWages = sutaRoom[u].take(sutaSubject[i]).round(16);
-      o.sutaAccrual = emplPercent(o.sutaWages, emplRate(rate));
+      o.sutaAccrual = figurePercent(o.sutaWages, figureRate(rate));
       if (rateE > 0) {
         // The employee's limit counts the year's unemployment wages, or the year's pay in the state
         // when it is above the employer's limit (which caps those wages).
         const bool within = limit.sign() > 0 && limitE <= limit;
         const auto& used = within ? ytd.suta : ytd.sutaPay;
         if (!sutaEmpleRoom.count(u)) sutaEmpleRoom[u] = emplRoomOf(limitE, used.count(u) ? used.at(u) : Decimal());
-        o.sutaWithheld = emplPercent(sutaEmpleRoom[u].take(sutaSubject[i]), emplRate(rateE));
+        o.sutaWithheld = figurePercent(sutaEmpleRoom[u].take(sutaSubject[i]), figureRate(rateE));
       }
     }
 
@@ -388,8 +377,8 @@ bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, con
       o.wcGross = x.gross;
       o.wcEmplr = x.employer;
       o.wcEmple = x.employee;
-      o.addWcEmplr = emplMoney(hours * emplRate(PRS.AddWCEmployerRate));
-      o.addWcEmple = emplMoney(hours * emplRate(PRS.AddWCEmployeeRate));
+      o.addWcEmplr = figureMoney(hours * figureRate(PRS.AddWCEmployerRate));
+      o.addWcEmple = figureMoney(hours * figureRate(PRS.AddWCEmployeeRate));
     }
 
     // General liability of the line's code and state.

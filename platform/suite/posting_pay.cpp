@@ -12,25 +12,12 @@
 #include "platform/data/tables.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/strings.h"
+#include "platform/suite/posting_figures.h"
 
 namespace suite::pay {
 namespace {
 
 using rt::Decimal;
-
-Decimal payMoney(const Decimal& d) { return d.round(2); }
-Decimal payPercent(const Decimal& base, const Decimal& ratePercent) { return payMoney(base * ratePercent / Decimal(100)); }
-Decimal payPercent(const Decimal& base, double ratePercent) {
-  return payPercent(base, Decimal::fromDouble(ratePercent, 6));
-}
-Decimal payMax0(const Decimal& d) { return d.sign() < 0 ? Decimal() : d; }
-
-long payYearOf(long day) {
-  long y;
-  int m, d;
-  rt::civilOf(day, y, m, d);
-  return y;
-}
 
 struct PayBracket {
   Decimal minimum;
@@ -84,7 +71,7 @@ Decimal payWithholding(const std::vector<PayBracket>& lines, const Decimal& wage
   if (lines.empty() || wages.sign() <= 0) return {};
   const Decimal annual = wages * Decimal(periods) - lessAnnual;
   if (annual.sign() <= 0) return {};
-  return payMoney(payOverBrackets(lines, annual) / Decimal(periods));
+  return figureMoney(payOverBrackets(lines, annual) / Decimal(periods));
 }
 
 struct PayYearToDate {
@@ -99,7 +86,7 @@ PayYearToDate payYearFigures(std::uint16_t employee, long year, const std::strin
     while (db::next(PRTR1.file()) && PRTR1.EmployeeID == employee) {
       if (PRTR1.Voided) continue;
       const long day = long(PRTR1.CheckDate) ? long(PRTR1.CheckDate) : long(PRTR1.PeriodEndDate);
-      if (payYearOf(day) != year) continue;
+      if (figureYearOf(day) != year) continue;
       y.fed += PRTR1.GrossPay.value();
       y.ss += PRTR1.SSWages.value();
       y.mc += PRTR1.MCWages.value();
@@ -119,7 +106,7 @@ Decimal payDeductionYear(std::uint16_t employee, std::uint16_t ded, long year) {
   PRTRD.DedNumber = ded;
   if (db::set(PRTRD.KEYEMPLOYEEDED, PRTRD.KEYEMPLOYEEDED))
     while (db::next(PRTRD.file()) && PRTRD.EmployeeID == employee && PRTRD.DedNumber == ded)
-      if (payYearOf(long(PRTRD.CheckDate)) == year) sum += PRTRD.Amount.value();
+      if (figureYearOf(long(PRTRD.CheckDate)) == year) sum += PRTRD.Amount.value();
   return sum;
 }
 
@@ -141,6 +128,30 @@ struct PayDedCalc {
   bool capped = false;
 };
 
+// The taxes the deduction in the current PRD row is exempt from.
+void payTakeExemptions(PayDedCalc& d) {
+  d.exFed = PRD.ExemptFedTax;
+  d.exSS = PRD.ExemptSS;
+  d.exMC = PRD.ExemptMC;
+  d.exState = PRD.ExemptStateTax;
+  d.exLocal = PRD.ExemptLocalTax;
+  d.exFuta = PRD.ExemptFedUnemp;
+  d.exSuta = PRD.ExemptStateUnemp;
+  d.exWC = PRD.ExemptWorkComp;
+  d.exLB = PRD.ExemptLiability;
+}
+
+// A deduction of a fixed amount (a one-time deduction of the entry, an employee-paid fringe) with the
+// exemptions of its PRD row; an unknown number is exempt from nothing.
+PayDedCalc payFixedDeduction(std::uint16_t number, const Decimal& amount) {
+  PayDedCalc d;
+  d.number = number;
+  d.amount = amount;
+  PRD.DedNumber = number;
+  if (db::get(PRD.KEYDEDNUMBER)) payTakeExemptions(d);
+  return d;
+}
+
 }  // namespace
 
 bool computeEntry(const EntryInput& in, PayResult& r) {
@@ -148,7 +159,7 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
   PRE.EmployeeID = in.employee;
   if (!db::get(PRE.KEYEMPLOYEEID)) return false;
   const long periods = PRE.PayPeriods.value().toInt() > 0 ? long(PRE.PayPeriods.value().toInt()) : 52;
-  const long year = payYearOf(in.checkDate);
+  const long year = figureYearOf(in.checkDate);
 
   // Earnings of the lines.
   std::vector<PayDedCalc> oneTime;
@@ -163,9 +174,9 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
         o.regRate = reg;
         o.ovtRate = ovt;
         o.premiumRate = prm;
-        o.reg = payMoney(l.regHours * Decimal::fromDouble(reg, 6));
-        o.ovt = payMoney(l.ovtHours * Decimal::fromDouble(ovt, 6));
-        o.premium = payMoney(l.premiumHours * Decimal::fromDouble(prm, 6));
+        o.reg = figureMoney(l.regHours * Decimal::fromDouble(reg, 6));
+        o.ovt = figureMoney(l.ovtHours * Decimal::fromDouble(ovt, 6));
+        o.premium = figureMoney(l.premiumHours * Decimal::fromDouble(prm, 6));
         // A hand check's line states its pay: the amount, whatever its hours and rates give (a
         // user who may not see rates enters the amount alone). The regular earnings take what the
         // overtime and premium earnings leave of it.
@@ -188,7 +199,7 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
       }
       case 6: {
         PayLineOut o;
-        o.amount = !l.amount.isZero() ? l.amount : payMoney(PRE.YearlySalary.value() / Decimal(periods));
+        o.amount = !l.amount.isZero() ? l.amount : figureMoney(PRE.YearlySalary.value() / Decimal(periods));
         r.lines.push_back(o);
         r.regEarnings += o.amount;
         break;
@@ -204,22 +215,7 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
       }
       case 5: {
         r.lines.push_back(PayLineOut{});
-        PayDedCalc d;
-        d.number = l.dedNumber;
-        d.amount = l.amount;
-        PRD.DedNumber = l.dedNumber;
-        if (db::get(PRD.KEYDEDNUMBER)) {
-          d.exFed = PRD.ExemptFedTax;
-          d.exSS = PRD.ExemptSS;
-          d.exMC = PRD.ExemptMC;
-          d.exState = PRD.ExemptStateTax;
-          d.exLocal = PRD.ExemptLocalTax;
-          d.exFuta = PRD.ExemptFedUnemp;
-          d.exSuta = PRD.ExemptStateUnemp;
-          d.exWC = PRD.ExemptWorkComp;
-          d.exLB = PRD.ExemptLiability;
-        }
-        oneTime.push_back(d);
+        oneTime.push_back(payFixedDeduction(l.dedNumber, l.amount));
         break;
       }
       default:
@@ -255,25 +251,17 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
         const Decimal limit = rowLimit.isZero() ? PRD.Limit.value() : rowLimit;
         const bool limitOnGross = rt::upper(PRD.LimitBase.clip()) == "GROSS";
         d.accrual = PRD.SeparateAPLineItems == 1;
-        d.exFed = PRD.ExemptFedTax;
-        d.exSS = PRD.ExemptSS;
-        d.exMC = PRD.ExemptMC;
-        d.exState = PRD.ExemptStateTax;
-        d.exLocal = PRD.ExemptLocalTax;
-        d.exFuta = PRD.ExemptFedUnemp;
-        d.exSuta = PRD.ExemptStateUnemp;
-        d.exWC = PRD.ExemptWorkComp;
-        d.exLB = PRD.ExemptLiability;
+        payTakeExemptions(d);
         if (type == "PERCENT OF NET") {
           d.ofNet = true;
         } else if (type == "PERCENT OF GROSS") {
           Decimal base = r.gross;
-          if (limitOnGross && limit.sign() > 0) base = std::min(base, payMax0(limit - ytd.fed));
-          d.amount = payPercent(base, d.rate);
+          if (limitOnGross && limit.sign() > 0) base = std::min(base, figureMax0(limit - ytd.fed));
+          d.amount = figurePercent(base, d.rate);
         } else if (type == "AMOUNT PER HOUR") {
-          d.amount = payMoney(hours * Decimal::fromDouble(d.rate, 6));
+          d.amount = figureMoney(hours * Decimal::fromDouble(d.rate, 6));
         } else {
-          d.amount = payMoney(Decimal::fromDouble(d.rate, 6));
+          d.amount = figureMoney(Decimal::fromDouble(d.rate, 6));
           if (limitOnGross && limit.sign() > 0 && ytd.fed >= limit) d.amount = Decimal();
         }
         if (perCheck.sign() > 0) {
@@ -281,7 +269,7 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
           d.capped = true;
         }
         if (!limitOnGross && limit.sign() > 0) {
-          d.yearRoom = payMax0(limit - payDeductionYear(in.employee, d.number, year));
+          d.yearRoom = figureMax0(limit - payDeductionYear(in.employee, d.number, year));
           if (!d.capped || d.yearRoom < d.perCheckCap) d.perCheckCap = d.yearRoom;
           d.capped = true;
         }
@@ -292,22 +280,7 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
   for (const PayDedCalc& d : oneTime) deds.push_back(d);
   for (const PayFringe& f : r.fringes) {
     if (!f.employee) continue;
-    PayDedCalc d;
-    d.number = f.dedNumber;
-    d.amount = f.amount;
-    PRD.DedNumber = f.dedNumber;
-    if (db::get(PRD.KEYDEDNUMBER)) {
-      d.exFed = PRD.ExemptFedTax;
-      d.exSS = PRD.ExemptSS;
-      d.exMC = PRD.ExemptMC;
-      d.exState = PRD.ExemptStateTax;
-      d.exLocal = PRD.ExemptLocalTax;
-      d.exFuta = PRD.ExemptFedUnemp;
-      d.exSuta = PRD.ExemptStateUnemp;
-      d.exWC = PRD.ExemptWorkComp;
-      d.exLB = PRD.ExemptLiability;
-    }
-    deds.push_back(d);
+    deds.push_back(payFixedDeduction(f.dedNumber, f.amount));
   }
 
   // Pre-tax deductions lower the wages of the taxes they are exempt from; they never exceed gross.
@@ -317,7 +290,7 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
   for (PayDedCalc& d : deds) {
     if (d.ofNet || d.accrual) continue;
     if (!(d.exFed || d.exSS || d.exMC || d.exState || d.exLocal)) continue;
-    d.amount = std::min(d.amount, payMax0(room));
+    d.amount = std::min(d.amount, figureMax0(room));
     room -= d.amount;
     if (d.exFed) fedWages -= d.amount;
     if (d.exSS) ssWages -= d.amount;
@@ -325,11 +298,11 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
     if (d.exState) stateWages -= d.amount;
     if (d.exLocal) localWages -= d.amount;
   }
-  fedWages = payMax0(fedWages);
-  ssWages = payMax0(ssWages);
-  mcWages = payMax0(mcWages);
-  stateWages = payMax0(stateWages);
-  localWages = payMax0(localWages);
+  fedWages = figureMax0(fedWages);
+  ssWages = figureMax0(ssWages);
+  mcWages = figureMax0(mcWages);
+  stateWages = figureMax0(stateWages);
+  localWages = figureMax0(localWages);
 
   if (in.handCheck) {
     r.federal = in.hand.federal;
@@ -351,21 +324,21 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
     if (company && PRE.FICA != 0) {
       Decimal ssBase = ssWages;
       const Decimal ssLimit = SYS.SSLIMIT.value();
-      if (ssLimit.sign() > 0) ssBase = std::min(ssBase, payMax0(ssLimit - ytd.ss));
+      if (ssLimit.sign() > 0) ssBase = std::min(ssBase, figureMax0(ssLimit - ytd.ss));
       r.ssWages = ssBase;
       // A US employee's own withholding rate; an employee of a province pays the pension plan's
       // contribution rate, which the Canadian settings keep in the employer rate's field.
       const bool province = r.taxState.size() == 2 && data::IsProvinceCode(r.taxState.c_str());
-      r.ss = payPercent(ssBase, province ? SYS.SSRATE.value() : SYS.SSRATE2.value());
+      r.ss = figurePercent(ssBase, province ? SYS.SSRATE.value() : SYS.SSRATE2.value());
       Decimal mcBase = mcWages;
       const Decimal mcLimit = SYS.MCLIMIT.value();
-      if (mcLimit.sign() > 0) mcBase = std::min(mcBase, payMax0(mcLimit - ytd.mc));
+      if (mcLimit.sign() > 0) mcBase = std::min(mcBase, figureMax0(mcLimit - ytd.mc));
       r.mcWages = mcBase;
-      r.mc = payPercent(mcBase, SYS.MCRATE.value());
+      r.mc = figurePercent(mcBase, SYS.MCRATE.value());
       const Decimal threshold(static_cast<long>(SYS.MCADDITIONALTHRESHOLD));
       if (!SYS.MCADDITIONALRATE.value().isZero() && threshold.sign() > 0) {
-        const Decimal over = payMax0(ytd.mc + mcBase - std::max(threshold, ytd.mc));
-        r.mc += payPercent(over, SYS.MCADDITIONALRATE.value());
+        const Decimal over = figureMax0(ytd.mc + mcBase - std::max(threshold, ytd.mc));
+        r.mc += figurePercent(over, SYS.MCADDITIONALRATE.value());
       }
     }
     // Federal income tax from the employee's table.
@@ -375,7 +348,7 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
       if (SYS.ROUNDFEDERALTAX) r.federal = r.federal.round(0);
     }
     if (fedWages.sign() > 0 && !PRE.AdditionalFederal.value().isZero())
-      r.federal += PRE.AdditionalFederalType == 1 ? payPercent(r.gross, PRE.AdditionalFederal.value())
+      r.federal += PRE.AdditionalFederalType == 1 ? figurePercent(r.gross, PRE.AdditionalFederal.value())
                                                    : PRE.AdditionalFederal.value();
     // State income tax and disability from the state's setup and the employee's state table.
     PRS.StateID = r.taxState;
@@ -386,14 +359,14 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
       Decimal base = stateWages;
       if (PRS.DeductFederal) base -= r.federal;
       if (PRS.DeductFICA) base -= r.ss + r.mc;
-      base = payMax0(base);
+      base = figureMax0(base);
       if (PRS.Tax == 1 && empState && payTable(PRES.TaxTable)) {
         const Decimal less = PRTT.StDedAmt.value() + PRE.StateExempt.value() * PRTT.Exemption1.value();
         r.state = payWithholding(payTableLines(PRES.TaxTable), base, periods, less);
         if (PRS.Rounding) r.state = r.state.round(0);
       }
       if (empState && !PRES.AdditionalState.value().isZero() && stateWages.sign() > 0)
-        r.state += PRES.AdditionalStateType == 1 ? payPercent(r.gross, PRES.AdditionalState.value())
+        r.state += PRES.AdditionalStateType == 1 ? figurePercent(r.gross, PRES.AdditionalState.value())
                                                   : PRES.AdditionalState.value();
       if (!PRS.SDIRate.value().isZero() || !PRS.SDIEmplrRate.value().isZero()) {
         if (PRS.SDIWageLimit.value().sign() <= 0) {
@@ -401,10 +374,10 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
                       " (PRState) has a rate but no wage limit";
           return false;
         }
-        const Decimal sdiBase = std::min(stateWages, payMax0(PRS.SDIWageLimit.value() - ytd.sdi));
+        const Decimal sdiBase = std::min(stateWages, figureMax0(PRS.SDIWageLimit.value() - ytd.sdi));
         r.sdiWages = sdiBase;
-        r.sdi = payPercent(sdiBase, PRS.SDIRate.value());
-        r.sdiAccrued = payPercent(sdiBase, PRS.SDIEmplrRate.value());
+        r.sdi = figurePercent(sdiBase, PRS.SDIRate.value());
+        r.sdiAccrued = figurePercent(sdiBase, PRS.SDIEmplrRate.value());
       }
     }
     // Local income taxes of the employee's localities, each over its own schedule.
@@ -422,7 +395,7 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
       PREL.EmployeeID = in.employee;
       PREL.LocalityID = id;
       if (db::get(PREL.KEYEMPLOYEELOCALITY) && !PREL.AdditionalLocal.value().isZero())
-        tax += PREL.AdditionalLocalType == 1 ? payPercent(r.gross, PREL.AdditionalLocal.value())
+        tax += PREL.AdditionalLocalType == 1 ? figurePercent(r.gross, PREL.AdditionalLocal.value())
                                              : PREL.AdditionalLocal.value();
       if (r.localAccount.empty()) r.localAccount = PRLO.WithholdingAccount.clip();
       r.local += tax;
@@ -451,10 +424,10 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
       if (d.exWC) subject.wc -= d.amount;
       if (d.exLB) subject.lb -= d.amount;
     }
-    subject.futa = payMax0(subject.futa);
-    subject.suta = payMax0(subject.suta);
-    subject.wc = payMax0(subject.wc);
-    subject.lb = payMax0(subject.lb);
+    subject.futa = figureMax0(subject.futa);
+    subject.suta = figureMax0(subject.suta);
+    subject.wc = figureMax0(subject.wc);
+    subject.lb = figureMax0(subject.lb);
     db::clear(SYS.file());
     if (!(db::set(SYS.file()) && db::next(SYS.file()))) db::clear(SYS.file());
     PRE.EmployeeID = in.employee;
@@ -487,10 +460,10 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
   for (PayDedCalc& d : deds) {
     if (d.accrual || (!d.ofNet && (d.exFed || d.exSS || d.exMC || d.exState || d.exLocal))) continue;
     if (d.ofNet) {
-      d.amount = payPercent(payMax0(netBeforeDeductions), d.rate);
+      d.amount = figurePercent(figureMax0(netBeforeDeductions), d.rate);
       if (d.capped) d.amount = std::min(d.amount, d.perCheckCap);
     }
-    d.amount = std::min(d.amount, payMax0(net));
+    d.amount = std::min(d.amount, figureMax0(net));
     net -= d.amount;
   }
   for (PayDedCalc& d : deds) {
@@ -502,10 +475,10 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
       // The employer's match: a percent of the deduction, within the match limit of the definition.
       PRD.DedNumber = d.number;
       if (db::get(PRD.KEYDEDNUMBER) && PRD.EmployerMatch) {
-        out.match = payPercent(d.amount, PRD.MatchPercent.value());
+        out.match = figurePercent(d.amount, PRD.MatchPercent.value());
         if (PRD.MatchLimit > 0) {
-          const Decimal cap = PRD.MatchLimitBase == 1 ? payMoney(Decimal::fromDouble(PRD.MatchLimit, 6))
-                                                      : payPercent(r.gross, PRD.MatchLimit);
+          const Decimal cap = PRD.MatchLimitBase == 1 ? figureMoney(Decimal::fromDouble(PRD.MatchLimit, 6))
+                                                      : figurePercent(r.gross, PRD.MatchLimit);
           out.match = std::min(out.match, cap);
         }
       }

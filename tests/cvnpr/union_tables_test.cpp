@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cvnpr/setup/setup.h"
+#include "cvnpr/setup/setup_codes.h"
 #include "cvnpr/union/union_setup.h"
 #include "platform/data/globals.h"
 #include "platform/data/setup_rules.h"
@@ -391,6 +392,33 @@ TEST_P(UnionTables, WageTablePickerShowsUnionsAndHandsBackThePick) {
   s2.run([&] { response = pick(BrowsePRUnTabl, picked); });
   ASSERT_TRUE(s2.ok()) << s2.failure();
   EXPECT_EQ(response, 2);
+}
+
+// The forms name their request in the caption (the window is found by it): adding, changing or viewing.
+TEST_P(UnionTables, FormsCaptionTheirRequest) {
+  addFringe(3, "Health", "Employer");
+  struct Case {
+    void (*form)();
+    int request;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {UpdatePRFringe, 1, "Adding a Fringe Benefit"}, {UpdatePRFringe, 2, "Changing a Fringe Benefit"},
+      {UpdatePRFringe, 6, "View Record"},             {UpdatePRUnDet, 1, "Adding a Fringe Benefit"},
+      {UpdatePROther, 1, "Adding an Other Pay Type"},
+  };
+  for (const Case& c : cases) {
+    ui::Script s(GetParam());
+    s.on(c.caption).press("Cancel");
+    s.run([&c] {
+      db::clear(PRF);
+      PRF.FringeID = 3;
+      db::get(PRF.KEYFRINGEID);
+      GLOBALREQUEST = c.request;
+      c.form();
+    });
+    EXPECT_TRUE(s.ok()) << c.caption << " (" << c.request << "): " << s.failure();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, UnionTables, ::testing::Values(Mode::Headless, Mode::Qt),
