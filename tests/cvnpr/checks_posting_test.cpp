@@ -130,6 +130,21 @@ class GrossToNetTest : public BatchFixture {
     POSTINGCONTROL();
     return POSTTYPE == data::PostDone;
   }
+  // Employees 20 and 21 with a posted week each; 21 is paid by a password-protected voucher sent by e-mail.
+  void postTwoWithAProtectedVoucher() {
+    employee(20, single, true, true);
+    employee(21, married, true, false);
+    PRE.EmployeeID = 21;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    PRE.DirectDeposit = 1;
+    PRE.DirectDepositFullAmt = 1;
+    PRE.VoucherPassword = "s3cret";
+    PRE.Email = "worker@example.com";
+    ASSERT_TRUE(db::put(PRE.file()));
+    week(20);
+    week(21);
+    ASSERT_TRUE(post());
+  }
   // The employee's posted transaction (not one a case put there before).
   PRTRANS_Record transactionOf(std::uint16_t id) {
     PRTRANS_Record found{};
@@ -447,18 +462,8 @@ TEST_F(GrossToNetTest, ARunBuildsOneCheckPerEmployeeStampsItsTransactionsAndHono
 }
 
 TEST_F(GrossToNetTest, TheServerPrintsBothPassesAndSplitsProtectedFilesPerEmployee) {
-  employee(20, single, true, true);
-  employee(21, married, true, false);
-  PRE.EmployeeID = 21;
-  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
-  PRE.DirectDeposit = 1;
-  PRE.DirectDepositFullAmt = 1;
-  PRE.VoucherPassword = "s3cret";
-  PRE.Email = "worker@example.com";
-  ASSERT_TRUE(db::put(PRE.file()));
-  week(20);
-  week(21);
-  ASSERT_TRUE(post());
+  postTwoWithAProtectedVoucher();
+  ASSERT_FALSE(HasFatalFailure());
   APPDATAFOLDER = co.folder();
   auto& run = cvnpr::PaycheckRun();
   run = cvnpr::PaycheckRunState{};
@@ -899,18 +904,8 @@ TEST_F(GrossToNetTest, APostedRunEmailsItsVoucherToTheMailServer) {
   USR.LastName = "Office";
   USR.Email = "pat@example.com";
   ASSERT_TRUE(db::put(USR.file()));
-  employee(20, single, true, true);
-  employee(21, married, true, false);
-  PRE.EmployeeID = 21;
-  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
-  PRE.DirectDeposit = 1;
-  PRE.DirectDepositFullAmt = 1;
-  PRE.Email = "worker@example.com";
-  PRE.VoucherPassword = "s3cret";
-  ASSERT_TRUE(db::put(PRE.file()));
-  week(20);
-  week(21);
-  ASSERT_TRUE(post());
+  postTwoWithAProtectedVoucher();
+  ASSERT_FALSE(HasFatalFailure());
   db::clear(GLBK.file());
   GLBK.Account = "1020";
   GLBK.Routing = "123456780";
