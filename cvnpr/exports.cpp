@@ -6,6 +6,7 @@
 #include "cvnpr/batches/batches.h"
 #include "cvnpr/checks/designed_check.h"
 #include "cvnpr/checks/hand_check.h"
+#include "cvnpr/checks/pay_stubs.h"
 #include "cvnpr/checks/paycheck_window.h"
 #include "cvnpr/email/email.h"
 #include "cvnpr/employees/child_forms.h"
@@ -155,6 +156,10 @@ void RegisterModuleExports() {
   add("GetTotalHours", "", GetTotalHours);
   add("PRINTALIGNMENTPRCHECK", "", PRINTALIGNMENTPRCHECK);
   add("PrintPRCheckFM", "", PrintPRCheckFM);
+  // The historical pay stubs: the e-mail run re-creates vouchers through the report by its name.
+  add("BrowsePrintPayStubs", "Reprint Paycheck Stubs", BrowsePrintPayStubs);
+  add("UpdatePrintPayStubs", "", UpdatePrintPayStubs);
+  add("PrintPayStubs", "", PrintPayStubs);
   // The unions, the global pay increase and the union transactions.
   add("BrowsePRUnHd", "Union Setup", BrowsePRUnHd);
   add("UpdatePRUnHd", "", UpdatePRUnHd);

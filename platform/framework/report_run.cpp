@@ -191,7 +191,9 @@ void ReportRun::finish() {
   } else if (opened) {
     report_->discardPages();
   }
-  if (out_.preview) {
+  if (out_.fixedPdf && out_.pdfOnly) {
+    if ((!keepPages || pageFiles_.empty()) && (!stopped_ || !opened)) showNothing();
+  } else if (out_.preview) {
     if (keepPages && !pageFiles_.empty()) {
       report::PreviewRequest req;
       req.report = report_.get();

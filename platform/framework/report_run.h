@@ -91,6 +91,8 @@ struct ReportOutput {
   bool noPrintFromPreview = false; // the preview offers no printing
   bool quietWhenEmpty = false;     // no nothing-to-print note
   bool noPdf = false;              // with fixedPdf: a run that writes no PDF at all
+  bool pdfOnly = false;            // with fixedPdf: neither preview nor print, only the PDF (a file
+                                   // made for another procedure to use)
 };
 
 // The services the run uses; a blank one falls back to the platform's own.

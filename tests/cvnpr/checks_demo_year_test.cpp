@@ -1,16 +1,20 @@
 // The demonstration year: built once for the suite, its yearly tables against the sums of its
 // transactions, and what the year holds.
+#include <cstring>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <tuple>
 
+#include "cvnpr/checks/check_print.h"
 #include "cvnpr/checks/demo_year.h"
+#include "cvnpr/checks/paycheck_run.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/framework/file_manager.h"
 #include "platform/rt/datetime.h"
+#include "platform/rt/strings.h"
 #include "tests/fixtures/company.h"
 
 namespace {
@@ -302,6 +306,75 @@ TEST_F(DemoYear, EveryStubAddsUp) {
   }
   EXPECT_GT(withTaxableFringe, 0);
   EXPECT_TRUE(christmasCheck);
+}
+
+}  // namespace
+
+namespace {
+
+// Stubs reprinted for checks of the year show the figures their checks printed at the time: the
+// check's own and the year's up to its date.
+TEST_F(DemoYear, ReprintedStubsShowTheFiguresPrintedAtTheTime) {
+  std::vector<cvnpr::PayQueueRow> list;
+  const long from = rt::date(3, 1, cvnpr::kDemoYear), to = rt::date(9, 30, cvnpr::kDemoYear);
+  db::set(PRTR.file());
+  std::set<std::tuple<int, std::string, long>> seen;
+  while (db::next(PRTR.file())) {
+    const long d = long(PRTR.CheckDate);
+    if (d < from || d > to || PRTR.Voided) continue;   // a voided check's year holds its reversal
+    if (!seen.insert({PRTR.EmployeeID, PRTR.CheckNo.clip(), d}).second) continue;
+    cvnpr::PayQueueRow r;
+    r.PAYEmpID = PRTR.EmployeeID;
+    r.PAYCheckNo = PRTR.CheckNo.clip();
+    r.PAYCheckDate = d;
+    r.PAYEndDate = long(PRTR.PeriodEndDate);
+    r.PAYSortName = std::to_string(100000 + list.size());
+    list.push_back(r);
+  }
+  ASSERT_GT(list.size(), 500u);
+  ASSERT_TRUE(company_->open("PRCPRINT"));
+  cvnpr::BuildStubPrintRecords(list, "9039");
+  std::map<std::tuple<int, std::string, long>, PRCPRINT_Record> printed;
+  db::set(PRCH.file());
+  while (db::next(PRCH.file())) {
+    PRCPRINT_Record row;
+    static_assert(sizeof row == sizeof PRCH.record());
+    std::memcpy(static_cast<void*>(&row), &PRCH.record(), sizeof row);
+    printed.emplace(std::tuple<int, std::string, long>{PRCH.EmployeeID, PRCH.CheckNumber.clip(), long(PRCH.CheckDate)}, row);
+  }
+  int compared = 0;
+  std::map<std::string, int> diffs;
+  db::set(PRCP.file());
+  while (db::next(PRCP.file())) {
+    auto it = printed.find({PRCP.EmployeeID, PRCP.CheckNumber.clip(), long(PRCP.CheckDate)});
+    if (it == printed.end()) continue;   // a hand check: printed on its own, without a history row
+    ++compared;
+    const PRCPRINT_Record& was = it->second;
+    const PRCPRINT_Record& now = PRCP.record();
+    for (const char* f : {"RegularHoursWTD", "RegularHoursYTD", "OvertimeHoursWTD", "OvertimeHoursYTD", "PremiumHoursWTD",
+                          "TaxableWTD", "TaxableYTD", "NonTaxableWTD", "NonTaxableYTD", "EICWTD", "EICYTD", "TotalPayWTD",
+                          "TotalPayYTD", "TotalDeductionsWTD", "TotalDeductionsYTD", "NetPayWTD", "NetPayYTD", "FedTaxWTD",
+                          "FedTaxYTD", "FicaWTD", "FicaYTD", "StateTaxWTD", "StateTaxYTD", "LocalTaxWTD", "LocalTaxYTD",
+                          "DeductionName1", "Deduction1WTD", "Deduction1YTD", "DeductionName2", "Deduction2WTD",
+                          "Deduction2YTD", "DeductionName3", "Deduction3WTD", "Deduction3YTD", "DeductionName4",
+                          "Deduction4WTD", "Deduction4YTD", "DeductionName5", "Deduction5WTD", "Deduction5YTD",
+                          "DeductionName6", "Deduction6WTD", "Deduction6YTD", "DeductionName7", "Deduction7WTD",
+                          "Deduction7YTD", "DeductionNameOther", "OtherDeductionsWTD", "OtherDeductionsYTD",
+                          "EmpNameNumberSSN", "PeriodEndDate", "PaycheckMessage", "RateDefinition1", "Hours1", "Rate1",
+                          "Pay1", "RateDefinition2", "Hours2", "Pay2", "RateDefinition3", "Hours3", "Pay3"}) {
+      PRCPRINT_Record copy = now;
+      std::swap(PRCP.record(), copy);
+      // a reprint sets its "Other Pay:" line to the right of the line text
+      const std::string a = rt::trim(PRCP.file().fieldRef(f).get().toString());
+      PRCP.record() = was;
+      const std::string b = rt::trim(PRCP.file().fieldRef(f).get().toString());
+      PRCP.record() = copy;
+      if (a != b && diffs[f]++ < 3)
+        ADD_FAILURE() << f << " employee " << now.EmployeeID << " check " << std::string(now.CheckNumber.clip())
+                      << ": reprinted " << a << ", printed " << b;
+    }
+  }
+  EXPECT_GT(compared, 500);
 }
 
 }  // namespace
