@@ -164,6 +164,7 @@ void RegisterModuleExports() {
   add("UpdatePRUnTran", "", UpdatePRUnTran);
   // The exports of timesheets and the forms program exchange.
   add("ExportTimesheets", "", ExportTimesheets);
+  add("ExportPaychex", "", ExportPaychex);
 }
 
 std::vector<ExportedProcedure>& registry() {
