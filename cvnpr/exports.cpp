@@ -165,6 +165,7 @@ void RegisterModuleExports() {
   // The exports of timesheets and the forms program exchange.
   add("ExportTimesheets", "", ExportTimesheets);
   add("ExportPaychex", "", ExportPaychex);
+  add("ExportAatrixData", "", cvnpr::ExportAatrixData);
 }
 
 std::vector<ExportedProcedure>& registry() {
