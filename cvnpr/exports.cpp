@@ -166,6 +166,9 @@ void RegisterModuleExports() {
   add("ExportTimesheets", "", ExportTimesheets);
   add("ExportPaychex", "", ExportPaychex);
   add("ExportAatrixData", "", cvnpr::ExportAatrixData);
+  add("BROWSEAATRIX", "Payroll Forms", BrowseAatrix);
+  add("UPDATEAATRIX", "", UpdateAatrix);
+  add("SETUPAATRIX", "Payroll Forms Program Interface", SetupAatrix);
 }
 
 std::vector<ExportedProcedure>& registry() {

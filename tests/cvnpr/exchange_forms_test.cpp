@@ -179,3 +179,58 @@ TEST_F(FormsExchangeTest, PrintShowsNoDataOrOpensTheDataFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// The windows: Insert is refused without the forms program's list of forms; with it, a new run offers
+// the federal forms first, a state's forms once "State" is chosen, takes the chosen form's period
+// rule, and Print on the saved run exports it. The folders window stores the data folder below the
+// program folder. Both drivers.
+TEST_F(FormsExchangeTest, TheFormRunWindowsSaveARunAndPrintIt) {
+  ASSERT_TRUE(co.open(ML.file()));
+  for (const auto mode : {ui::Script::Mode::Headless, ui::Script::Mode::Qt}) {
+    SCOPED_TRACE(mode == ui::Script::Mode::Qt ? "Qt" : "headless");
+    rt::removeFile(dataPath + "/forms.txt");
+    ui::Script s0(mode);
+    s0.on("BrowseAatrix").press("?Insert").answer("Aatrix Configuration Error", "OK").close();
+    s0.run([] { BrowseAatrix(); });
+    ASSERT_TRUE(s0.ok()) << s0.failure();
+    ASSERT_TRUE(rt::writeFileAtomic(dataPath + "/forms.txt",
+                                    "F941\tForm 941\tFE\tQuarterly\t80000\t0\t3\t0\tEmployer's quarterly return\r\n"
+                                    "KYUI\tKY UI-3\tKY\tQuarterly\t80000\t0\t3\t0\tKentucky unemployment\r\n"
+                                    "KYW2\tKY K-5\tKY\tAnnual\t80000\t0\t2\t0\tKentucky withholding statement\r\n"));
+    ui::Script s(mode);
+    s.on("BrowseAatrix").press("?Insert");
+    s.on("UpdateAatrix")
+        .expectRows("?FormsList", {"Form 941"})
+        .expect("?Description", "Employer's quarterly return")
+        .type("?PRLIM:ReportTitle", "Kentucky forms")
+        .radio("State")
+        .pick("?PRLIM:StateID", "KY")
+        .expectRows("?FormsList", {"KY UI-3", "KY K-5"})
+        .choose("?FormsList", 2)
+        .expect("?PRLIM:AccountFrom", "One Year")
+        .press("?OK");
+    s.on("BrowseAatrix").press("?Print").answer("No Data Found", "OK").close();
+    s.run([] { BrowseAatrix(); });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown("There are no checks in the date range you selected."));
+    db::clear(PRLIM.file());
+    PRLIM.Report = "Aatrix";
+    ASSERT_TRUE(db::set(PRLIM.KEYREPORT, PRLIM.KEYREPORT) && db::next(PRLIM.file()));
+    EXPECT_EQ(PRLIM.ReportTitle.clip(), "Kentucky forms");
+    EXPECT_EQ(PRLIM.NameFrom.clip(), "KYW2");
+    EXPECT_EQ(PRLIM.ReportType.clip(), "S");
+    EXPECT_EQ(PRLIM.AccountFrom.clip(), "One Year");
+    EXPECT_TRUE(rt::fileExists(dataPath + "/config.ini"));
+    ASSERT_TRUE(db::del(PRLIM.file()));
+  }
+  ui::Script s;
+  s.on("SetupAatrix").type("?AatrixPath", "C:\\Forms\\").press("?LookupPath").cancelDialog().press("?OK");
+  s.run([] { SetupAatrix(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(rt::getIni("Tessaly Corvane", "AatrixPath", "", co.folder() + "/Corvane.ini"), "C:\\Forms");
+  EXPECT_EQ(rt::getIni("Tessaly Corvane", "AatrixDataPath", "", co.folder() + "/Corvane.ini"), "C:\\Forms\\Aatrix Forms");
+}
+
+}  // namespace
