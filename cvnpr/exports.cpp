@@ -12,6 +12,7 @@
 #include "cvnpr/employees/child_forms.h"
 #include "cvnpr/employees/employee_form.h"
 #include "cvnpr/employees/employees.h"
+#include "cvnpr/exchange/exchange_exports.h"
 #include "cvnpr/frame/warnings.h"
 #include "cvnpr/setup/setup.h"
 #include "cvnpr/setup/setup_codes.h"
@@ -166,6 +167,13 @@ void RegisterModuleExports() {
   add("GlobalPayIncrease", "Global Pay Increase by Union Table", GlobalPayIncrease);
   add("BrowsePRUnTran", "Union Transactions", BrowsePRUnTran);
   add("UpdatePRUnTran", "", UpdatePRUnTran);
+  // The exports of timesheets and the forms program exchange.
+  add("ExportTimesheets", "", ExportTimesheets);
+  add("ExportPaychex", "", ExportPaychex);
+  add("ExportAatrixData", "", cvnpr::ExportAatrixData);
+  add("BROWSEAATRIX", "Payroll Forms", BrowseAatrix);
+  add("UPDATEAATRIX", "", UpdateAatrix);
+  add("SETUPAATRIX", "Payroll Forms Program Interface", SetupAatrix);
 }
 
 std::vector<ExportedProcedure>& registry() {
