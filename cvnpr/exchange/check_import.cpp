@@ -5,6 +5,7 @@
 #include <cctype>
 #include <map>
 
+#include "cvnpr/exchange/translation.h"
 #include "cvnpr/timesheets/line_rules.h"
 #include "platform/data/tables/employee.h"
 #include "platform/data/tables/jobs.h"
@@ -85,17 +86,6 @@ class ciRead {
   bool opened_ = false;
 };
 
-// A cost distribution code of the file translated by the definition's translation table: type 1 job
-// (job, cost code), 2 account, 3 equipment (equipment, category).
-struct ciDistribution {
-  int type = 0;
-  std::string jobId, costCode, account, equipmentId, category;
-};
-bool ciTranslate(unsigned long /*limitId*/, std::string_view code, ciDistribution& /*to*/, std::string& error) {
-  error = "Unknown Import Code:" + rt::clip(code);
-  return false;
-}
-
 }  // namespace
 
 std::string CheckHeaderFieldName(char code) { return ciNameOf(kHeaderFields, code); }
@@ -103,11 +93,11 @@ std::string CheckDetailFieldName(char code) { return ciNameOf(kDetailFields, cod
 char CheckHeaderFieldCode(std::string_view name) { return ciCodeOf(kHeaderFields, name); }
 char CheckDetailFieldCode(std::string_view name) { return ciCodeOf(kDetailFields, name); }
 
-std::vector<FieldEntry> LoadCheckFieldList(std::string_view stored, bool detail) {
+std::vector<FieldQEntry> LoadCheckFieldList(std::string_view stored, bool detail) {
   const std::string text = rt::clip(stored);
-  std::vector<FieldEntry> out;
+  std::vector<FieldQEntry> out;
   for (std::size_t k = 0; k + 3 <= text.size(); k += 3) {
-    FieldEntry e;
+    FieldQEntry e;
     e.field = detail ? CheckDetailFieldName(text[k]) : CheckHeaderFieldName(text[k]);
     const char a = text[k + 1], b = text[k + 2];
     e.length = (std::isdigit(static_cast<unsigned char>(a)) ? (a - '0') * 10 : 0) +
@@ -118,9 +108,9 @@ std::vector<FieldEntry> LoadCheckFieldList(std::string_view stored, bool detail)
   return out;
 }
 
-std::string StoreCheckFieldList(const std::vector<FieldEntry>& entries, bool detail) {
+std::string StoreCheckFieldList(const std::vector<FieldQEntry>& entries, bool detail) {
   std::string s;
-  for (const FieldEntry& e : entries) {
+  for (const FieldQEntry& e : entries) {
     const int len = e.length < 0 ? 0 : (e.length > 99 ? 99 : e.length);
     s += detail ? CheckDetailFieldCode(e.field) : CheckHeaderFieldCode(e.field);
     s += static_cast<char>('0' + len / 10);
@@ -129,10 +119,10 @@ std::string StoreCheckFieldList(const std::vector<FieldEntry>& entries, bool det
   return s.substr(0, 100);
 }
 
-void RenumberFieldList(std::vector<FieldEntry>& entries) {
+void RenumberFieldList(std::vector<FieldQEntry>& entries) {
   int position = 1;
   int number = 0;
-  for (FieldEntry& e : entries) {
+  for (FieldQEntry& e : entries) {
     e.number = ++number;
     e.position = position;
     position += e.length;
@@ -154,12 +144,12 @@ std::vector<std::string> CheckDetailPickNames(bool twoFiles) {
   return v;
 }
 
-void RenameRecordEntries(std::vector<FieldEntry>& header, std::vector<FieldEntry>& detail, bool twoFiles) {
-  for (FieldEntry& e : header) {
+void RenameRecordEntries(std::vector<FieldQEntry>& header, std::vector<FieldQEntry>& detail, bool twoFiles) {
+  for (FieldQEntry& e : header) {
     if (twoFiles && e.field == "Record Type (H)") e.field = "Record ID";
     if (!twoFiles && e.field == "Record ID") e.field = "Record Type (H)";
   }
-  for (FieldEntry& e : detail) {
+  for (FieldQEntry& e : detail) {
     if (twoFiles && (e.field == "Record Type (D)" || e.field == "Record Type (H)")) e.field = "Record ID";
     if (!twoFiles && e.field == "Record ID") e.field = "Record Type (D)";
   }
@@ -283,16 +273,20 @@ bool ValidateCheckDetail(CheckDetailEntry& d, const CheckImportContext& ctx, std
     }
   }
   if (!rt::clip(d.DQCOSTDISTRIBUTION).empty()) {
-    ciDistribution to;
-    if (!ciTranslate(ctx.limitId, d.DQCOSTDISTRIBUTION, to, error)) return false;
-    d.DQDTYPE = static_cast<std::uint8_t>(to.type);
-    if (to.type == 1) {
-      d.DQJOBID = to.jobId;
+    const exchange::CodeTranslation to =
+        exchange::TranslateImportCode(static_cast<std::uint32_t>(ctx.limitId), d.DQCOSTDISTRIBUTION);
+    if (to.result != exchange::CodeTranslation::Result::Translated) {
+      error = exchange::TranslationErrorText(to, d.DQCOSTDISTRIBUTION);
+      return false;
+    }
+    d.DQDTYPE = static_cast<std::uint8_t>(to.distributionType);
+    if (to.distributionType == 1) {
+      d.DQJOBID = to.jobID;
       d.DQCOSTCODE = to.costCode;
-    } else if (to.type == 2) {
+    } else if (to.distributionType == 2) {
       d.DQGLACCOUNT = ciCut(to.account, 10);
     } else {
-      d.DQEQUIPMENT = to.equipmentId;
+      d.DQEQUIPMENT = to.equipmentID;
       d.DQCATEGORY = to.category;
     }
   }

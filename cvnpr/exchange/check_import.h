@@ -26,7 +26,7 @@ inline constexpr int kFieldListEntries = 33;   // 100 characters hold 33 whole e
 // ---- field lists ------------------------------------------------------------------------------------
 
 // One entry of a field list being edited (FieldQ, FieldQ2).
-struct FieldEntry {
+struct FieldQEntry {
   int number = 0;        // its place in the list, from 1
   std::string field;     // the field's name ("Check Date")
   int length = 0;        // 0 to 99 (fixed-position files)
@@ -40,27 +40,26 @@ char CheckHeaderFieldCode(std::string_view name);
 char CheckDetailFieldCode(std::string_view name);
 
 // The entries of a stored list (trailing blanks removed; whole groups of three only), numbered.
-std::vector<FieldEntry> LoadCheckFieldList(std::string_view stored, bool detail);
+std::vector<FieldQEntry> LoadCheckFieldList(std::string_view stored, bool detail);
 // The stored text of a list (code + two digits per entry).
-std::string StoreCheckFieldList(const std::vector<FieldEntry>& entries, bool detail);
+std::string StoreCheckFieldList(const std::vector<FieldQEntry>& entries, bool detail);
 // Numbers the entries from 1 and gives each its start column (1 + the lengths above it).
-void RenumberFieldList(std::vector<FieldEntry>& entries);
+void RenumberFieldList(std::vector<FieldQEntry>& entries);
 // The names the entry forms offer, the first one by the file type.
 std::vector<std::string> CheckHeaderPickNames(bool twoFiles);
 std::vector<std::string> CheckDetailPickNames(bool twoFiles);
 // The record-type entries renamed for the file type.
-void RenameRecordEntries(std::vector<FieldEntry>& header, std::vector<FieldEntry>& detail, bool twoFiles);
+void RenameRecordEntries(std::vector<FieldQEntry>& header, std::vector<FieldQEntry>& detail, bool twoFiles);
 
 // The process's working lists and flags of the definition forms (shared with the timesheet
 // definition form's field list).
 struct CheckImportForms {
-  std::vector<FieldEntry> FieldQ, FieldQ2;
+  std::vector<FieldQEntry> FieldQ, FieldQ2;
   std::vector<std::string> PickQ, PickQ2;
-  FieldEntry Item;               // the entry an entry form works on (the list's buffer)
+  FieldQEntry Item;               // the entry an entry form works on (the list's buffer)
   std::string ItemAction;        // "I" add, "C" change
   int ItemNumber = 0;            // the number a new entry gets
   std::string ReportType = "C";  // the definition's line format, for the entry form
-  std::uint8_t InsertAgain = 0;  // the translation list's repeat insert: 0, 1, 2
 };
 CheckImportForms& CheckImportFormState();
 
@@ -113,6 +112,23 @@ bool ValidateCheckHeader(CheckHeaderEntry& h, CheckImportContext& ctx, std::stri
 // ValidateCheckDetail: the job and cost code, equipment and category, account, deduction, and the
 // translation of the cost distribution code; false with the error text when it is rejected.
 bool ValidateCheckDetail(CheckDetailEntry& d, const CheckImportContext& ctx, std::string& error);
+
+// The queues of a preview (ImportQ and DetailQ).
+struct CheckImportResult {
+  std::vector<CheckHeaderEntry> headers;
+  std::vector<CheckDetailEntry> details;
+};
+
+// The readers, on the definition in the PRLIM buffer. ReadOneFileImport and ReadTwoFileHeaders empty
+// ErrQ and the details first (the caller empties the headers); ReadTwoFileDetails adds to both. Each
+// line is cut by its field list; a line that does not fit its layout, a value that cannot be read or
+// a record the checks refuse adds one ErrQ row (its line number, the field and what is wrong) and is
+// left out. A file that cannot be read at all adds one row numbered 0.
+void ReadOneFileImport(CheckImportResult& out, CheckImportContext& ctx);
+void ReadTwoFileHeaders(CheckImportResult& out, CheckImportContext& ctx);
+void ReadTwoFileDetails(CheckImportResult& out, CheckImportContext& ctx);
+// Detail lines whose header was not accepted (or that name no header) are left out with an ErrQ row.
+void DropUnlinkedDetails(CheckImportResult& out);
 
 // ---- the write --------------------------------------------------------------------------------------
 

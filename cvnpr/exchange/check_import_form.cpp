@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "cvnpr/exchange/check_import.h"
+#include "cvnpr/exchange/translation.h"
 #include "cvnpr/exports.h"
 #include "cvnpr/frame/window_frame.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables/payroll_activity.h"
 #include "platform/data/tables/payroll_setup.h"
+#include "platform/db/file.h"
 #include "platform/framework/queue_list.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/dialogs.h"
@@ -36,7 +38,7 @@ class ImportItemForm : public FramedWindow {
     CheckImportForms& st = CheckImportFormState();
     kept_ = st.Item;
     if (st.ItemAction == "I") {
-      st.Item = FieldEntry{};
+      st.Item = FieldQEntry{};
       st.Item.number = st.ItemNumber;
       st.Item.field = "Not Used";
     }
@@ -63,7 +65,7 @@ class ImportItemForm : public FramedWindow {
     if (Field() == w.feq("?OK")) {
       w.update();
       CheckImportForms& st = CheckImportFormState();
-      std::vector<FieldEntry>& list = detail_ ? st.FieldQ2 : st.FieldQ;
+      std::vector<FieldQEntry>& list = detail_ ? st.FieldQ2 : st.FieldQ;
       if (st.Item.length < 0) st.Item.length = 0;
       if (st.Item.length > 99) st.Item.length = 99;
       if (st.ItemAction == "I") {
@@ -86,7 +88,7 @@ class ImportItemForm : public FramedWindow {
  private:
   bool detail_;
   bool saved_ = false;
-  FieldEntry kept_;
+  FieldQEntry kept_;
 };
 
 // ---- the definition -----------------------------------------------------------------------------------
@@ -139,9 +141,9 @@ class CheckImportForm : public FramedWindow {
   }
 
   int TakeEvent() override {
-    CheckImportForms& st = CheckImportFormState();
-    if (st.InsertAgain == 1 && HasWindow() && Event() != ui::Event::OpenWindow) {
-      st.InsertAgain = 0;
+    std::uint8_t& again = exchange::TranslateInsertAgain();
+    if (again == 1 && HasWindow() && Event() != ui::Event::OpenWindow) {
+      again = 0;
       Press(Feq("?InsertTranslation"));
     }
     return FramedWindow::TakeEvent();
@@ -187,7 +189,15 @@ class CheckImportForm : public FramedWindow {
                           : f == w.feq("?ChangeTranslation") ? fw::ChangeRecord
                                                               : fw::DeleteRecord;
       if (request != fw::InsertRecord && !translations_.Current()) return fw::Level::Notify;
-      if (request == fw::InsertRecord) st.InsertAgain = 1;
+      if (request == fw::InsertRecord) {
+        exchange::TranslateInsertAgain() = 1;
+      } else {
+        PRTX.RecordID = static_cast<std::uint32_t>(translations_.CurrentId());
+        if (!db::get(PRTX.KEYRECORDID)) {
+          LoadTranslations();
+          return fw::Level::Notify;
+        }
+      }
       GLOBALREQUEST = request;
       CallExport("UpdateTranslateTable");
       LoadTranslations();
@@ -215,7 +225,7 @@ class CheckImportForm : public FramedWindow {
   }
 
  private:
-  std::vector<FieldEntry>& List(bool detail) {
+  std::vector<FieldQEntry>& List(bool detail) {
     CheckImportForms& st = CheckImportFormState();
     return detail ? st.FieldQ2 : st.FieldQ;
   }
@@ -224,11 +234,11 @@ class CheckImportForm : public FramedWindow {
   // The lists redrawn in their order, numbered, with start columns.
   void ShowLists() {
     for (const bool detail : {false, true}) {
-      std::vector<FieldEntry>& list = List(detail);
+      std::vector<FieldQEntry>& list = List(detail);
       RenumberFieldList(list);
       fw::QueueListClass& c = Control(detail);
       c.Clear();
-      for (const FieldEntry& e : list) {
+      for (const FieldQEntry& e : list) {
         fw::QueueRow& r = c.Add();
         r.fields = {std::to_string(e.number), e.field, std::to_string(e.length), std::to_string(e.position)};
         r.id = e.number;
@@ -257,7 +267,7 @@ class CheckImportForm : public FramedWindow {
 
   int Insert(bool detail) {
     CheckImportForms& st = CheckImportFormState();
-    std::vector<FieldEntry>& list = List(detail);
+    std::vector<FieldQEntry>& list = List(detail);
     if (static_cast<int>(list.size()) >= kFieldListEntries) {
       // the stored list holds 33 entries: a 34th would be lost when the definition is saved
       ui::Message("A field list holds at most " + std::to_string(kFieldListEntries) + " fields.", "Field List Full",
@@ -277,7 +287,7 @@ class CheckImportForm : public FramedWindow {
   int Change(bool detail) {
     CheckImportForms& st = CheckImportFormState();
     const long id = Control(detail).CurrentId();
-    std::vector<FieldEntry>& list = List(detail);
+    std::vector<FieldQEntry>& list = List(detail);
     if (id < 1 || id > static_cast<long>(list.size())) return fw::Level::Notify;
     st.Item = list[static_cast<std::size_t>(id - 1)];
     st.ItemAction = "C";
@@ -290,7 +300,7 @@ class CheckImportForm : public FramedWindow {
 
   int Delete(bool detail) {
     const long id = Control(detail).CurrentId();
-    std::vector<FieldEntry>& list = List(detail);
+    std::vector<FieldQEntry>& list = List(detail);
     if (id < 1 || id > static_cast<long>(list.size())) return fw::Level::Notify;
     list.erase(list.begin() + (id - 1));
     ShowLists();
@@ -300,6 +310,18 @@ class CheckImportForm : public FramedWindow {
   // The definition's translations, "Import Code" and what it stands for.
   void LoadTranslations() {
     translations_.Clear();
+    if (PRLIM.LimitID != 0) {
+      const PRTIMX_Record kept = PRTX.record();
+      db::clear(PRTX.file());
+      PRTX.PRLimitID = PRLIM.LimitID;
+      if (db::set(PRTX.KEYPRLIMITID, PRTX.KEYPRLIMITID))
+        while (db::next(PRTX.file()) && PRTX.PRLimitID == PRLIM.LimitID) {
+          fw::QueueRow& r = translations_.Add();
+          r.fields = {PRTX.ImportCode.clip(), exchange::TranslationEquivalent()};
+          r.id = static_cast<long>(PRTX.RecordID);
+        }
+      PRTX.record() = kept;
+    }
     translations_.Display();
   }
 

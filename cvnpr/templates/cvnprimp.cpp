@@ -98,3 +98,22 @@ window IMPORTITEM$FORM "Changing an Import Item" at(0,0,220,84) font("Segoe UI",
   button "&Cancel" at(160,62,50,14) use(?Cancel)
 end
 )TPL")
+
+CVN_WINDOW_TEMPLATES(cvnprimp_checkbrowse, "cvnpr$cvnprimp", R"TPL(
+# The hand-check import (ImportCheckBrowse).
+window IMPORTCHECK$WINDOW "Import Payroll Handchecks" at(0,0,520,280) font("Segoe UI",9) icon("PR.ICO") alrt(F7,Insert) help("html/PR_Import_Handchecks.htm")
+  button "&Preview" at(6,6,60,14) use(?Preview)
+  button "&Help" at(70,6,50,14) use(?Help)
+  list at(6,24,508,150) use(?PreviewList) hscroll vscroll format("80L(2)|M~Employee Name~@s50@")
+  group "Source" at(6,178,300,96) use(?SourceGroup)
+    list at(12,190,220,78) use(?DefinitionList) vscroll format("160L(2)|M~Import Name~@s40@")
+    button "&Insert" at(238,190,60,14) use(?Insert)
+    button "&Change" at(238,208,60,14) use(?Change)
+    button "&Delete" at(238,226,60,14) use(?Delete)
+  end
+  progress at(314,190,140,10) use(?Progress) range(0,100) hide
+  prompt "Process Complete" at(314,204,140,10) use(?CompletePrompt) hide
+  button "&Import" at(400,254,54,16) use(?Import) disable
+  button "&Close" at(460,254,54,16) use(?Close)
+end
+)TPL")
