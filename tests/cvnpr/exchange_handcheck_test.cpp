@@ -420,3 +420,53 @@ INSTANTIATE_TEST_SUITE_P(Drivers, HandcheckWindow, ::testing::Values(Mode::Headl
                          [](const auto& info) { return info.param == Mode::Qt ? "Qt" : "Headless"; });
 
 }  // namespace
+
+namespace {
+
+// The definition form: a new one-file, fixed-position definition with two header entries; an entry form
+// cancelled after a change leaves the entry alone; switching to two files renames the record entry.
+TEST_F(HandcheckImportTest, DefinitionFormStoresItsLists) {
+  ui::Script s;
+  s.on("UpdateCheckImport")
+      .type("?PRLIM:ReportTitle", "Bureau")
+      .radio("?OneFile")
+      .radio("?FixedFormat")
+      .press("?InsertHeader");
+  s.on("UpdateTimeImportItem").pick("?FQFIELD", "Record Type (H)").type("?FQLENGTH", "1").press("&OK");
+  s.on("UpdateCheckImport").press("?InsertHeader");
+  s.on("UpdateTimeImportItem").pick("?FQFIELD", "Check Number").type("?FQLENGTH", "5").press("&OK");
+  s.on("UpdateCheckImport")
+      .expectRows("?HeaderList", {"1|Record Type (H)|1|1", "2|Check Number|5|2"})
+      .choose("?HeaderList", 2)
+      .press("?ChangeHeader");
+  s.on("UpdateTimeImportItem").pick("?FQFIELD", "Gross").press("&Cancel");
+  s.on("UpdateCheckImport")
+      .expectRows("?HeaderList", {"1|Record Type (H)|1|1", "2|Check Number|5|2"})
+      .tab("?DetailTab")
+      .press("?InsertDetail");
+  s.on("UpdateTimeImportItem2").pick("?FQFIELD", "Record Type (D)").press("&OK");
+  s.on("UpdateCheckImport").expectRows("?DetailList", {"1|Record Type (D)"}).press("?OK");
+  GLOBALREQUEST = 1;
+  s.run([] { cvnpr::UpdateCheckImport(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  db::clear(PRLIM.file());
+  ASSERT_TRUE(db::set(PRLIM.file()) && db::next(PRLIM.file()));
+  EXPECT_EQ(PRLIM.Report.clip(), "Handcheck Import");
+  EXPECT_EQ(PRLIM.ReportTitle.clip(), "Bureau");
+  EXPECT_EQ(PRLIM.Quarter, 1);
+  EXPECT_EQ(PRLIM.ReportType.clip(), "F");
+  EXPECT_EQ(PRLIM.FieldList.clip(), "*01C05");
+  EXPECT_EQ(PRLIM.NameFrom.clip(), "*00");
+
+  // Changed to two files: the record entries become record ids.
+  ui::Script c;
+  c.on("UpdateCheckImport").radio("?TwoFiles").expectRows("?HeaderList", {"1|Record ID"}).press("?OK");
+  GLOBALREQUEST = 2;
+  c.run([] { cvnpr::UpdateCheckImport(); });
+  ASSERT_TRUE(c.ok()) << c.failure();
+  ASSERT_TRUE(db::get(PRLIM.KEYLIMITID));
+  EXPECT_EQ(PRLIM.FieldList.clip(), "I01C05");
+  EXPECT_EQ(PRLIM.NameFrom.clip(), "I00");
+}
+
+}  // namespace
