@@ -21,6 +21,7 @@
 #include "platform/rt/datetime.h"
 #include "platform/ui/headless.h"
 #include "tests/fixtures/company.h"
+#include "tests/fixtures/raw_sql.h"
 
 namespace {
 
@@ -467,6 +468,57 @@ TEST_F(HandcheckImportTest, DefinitionFormStoresItsLists) {
   ASSERT_TRUE(db::get(PRLIM.KEYLIMITID));
   EXPECT_EQ(PRLIM.FieldList.clip(), "I01C05");
   EXPECT_EQ(PRLIM.NameFrom.clip(), "I00");
+}
+
+}  // namespace
+
+namespace {
+
+// A write that fails part way leaves nothing of the import: no header without its lines.
+TEST_F(HandcheckImportTest, AFailedWriteKeepsNothing) {
+  ASSERT_EQ(testfx::rawCompanySql(co.folder(), "CREATE TRIGGER refuse_deduction BEFORE INSERT ON PRHCKDET "
+                                               "BEGIN SELECT RAISE(ABORT, 'deduction refused'); END"),
+            "");
+  cvnpr::CheckHeaderEntry h;
+  h.IQRECORDID = 1;
+  h.IQEMPLOYEEID = 7;
+  h.IQCHECKNO = "1001";
+  cvnpr::CheckDetailEntry line, ded;
+  line.DQRECORDID = ded.DQRECORDID = 1;
+  line.DQTYPE = "T";
+  line.DQDTYPE = 2;
+  line.DQAMOUNT = rt::Decimal(500);
+  ded.DQTYPE = "D";
+  ded.DQDEDUCTION = 3;
+  ded.DQAMOUNT = rt::Decimal(25);
+  const long headers = static_cast<long>(db::records(PRTH.file())), lines = static_cast<long>(db::records(PRTD.file()));
+  ui::Script s;
+  bool written = true;
+  s.run([&] { written = cvnpr::WriteImportedHandChecks({h}, {line, ded}, 4); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_FALSE(written);
+  EXPECT_TRUE(s.shown("Inserting PRHCkDet"));
+  EXPECT_TRUE(s.shown("Nothing of the import was kept"));
+  EXPECT_EQ(static_cast<long>(db::records(PRTH.file())), headers);
+  EXPECT_EQ(static_cast<long>(db::records(PRTD.file())), lines);
+  EXPECT_FALSE(db::inTransaction());
+}
+
+// A field list holds 33 entries: the form refuses a 34th instead of losing it when saving.
+TEST_F(HandcheckImportTest, DefinitionFormRefusesA34thEntry) {
+  definition(1, "C", "", "", "MMDDYYYY", 0, "");
+  std::string full;
+  for (int i = 0; i < 33; ++i) full += "G00";
+  PRLIM.FieldList = full;
+  ASSERT_TRUE(db::put(PRLIM.file()));
+  ui::Script s;
+  s.on("UpdateCheckImport").expectRow("?HeaderList", 0, "33").press("?InsertHeader");
+  s.answer("Field List Full", "&Ok");
+  s.on("UpdateCheckImport").expectRow("?HeaderList", 0, "33").press("?Cancel");
+  GLOBALREQUEST = 2;
+  s.run([] { cvnpr::UpdateCheckImport(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("A field list holds at most 33 fields."));
 }
 
 }  // namespace
