@@ -11,6 +11,7 @@
 #include "cvnpr/employees/child_forms.h"
 #include "cvnpr/employees/employee_form.h"
 #include "cvnpr/employees/employees.h"
+#include "cvnpr/exchange/import_errors.h"
 #include "cvnpr/frame/warnings.h"
 #include "cvnpr/setup/setup.h"
 #include "cvnpr/setup/setup_codes.h"
@@ -75,6 +76,7 @@ void RegisterModuleExports() {
   add("UpdateCTExemptions", "", UpdateCTExemptions);
   add("UpdateCTCredits", "", UpdateCTCredits);
   add("BrowseTimeProofLimits", "Timesheet Proof Listing", BrowseTimeProofLimits);
+  add("PrintErrQ", "", PrintErrQ);
   // The codes, deductions and posting settings; the forms their lists open are offered only there.
   add("BrowsePRWC", "Workers Compensation Codes", BrowsePRWC);
   add("BrowsePRLiab", "General Liability Codes", BrowsePRLiab);
