@@ -11,6 +11,7 @@
 #include "cvnpr/employees/child_forms.h"
 #include "cvnpr/employees/employee_form.h"
 #include "cvnpr/employees/employees.h"
+#include "cvnpr/exchange/exchange_exports.h"
 #include "cvnpr/exchange/import_errors.h"
 #include "cvnpr/frame/warnings.h"
 #include "cvnpr/setup/setup.h"
@@ -163,6 +164,8 @@ void RegisterModuleExports() {
   add("GlobalPayIncrease", "Global Pay Increase by Union Table", GlobalPayIncrease);
   add("BrowsePRUnTran", "Union Transactions", BrowsePRUnTran);
   add("UpdatePRUnTran", "", UpdatePRUnTran);
+  // The exports of timesheets and the forms program exchange.
+  add("ExportTimesheets", "", ExportTimesheets);
 }
 
 std::vector<ExportedProcedure>& registry() {
