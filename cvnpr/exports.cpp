@@ -13,6 +13,7 @@
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/exchange/exchange_exports.h"
 #include "cvnpr/exchange/import_errors.h"
+#include "cvnpr/exchange/timesheet_import.h"
 #include "cvnpr/frame/warnings.h"
 #include "cvnpr/setup/setup.h"
 #include "cvnpr/setup/setup_codes.h"
@@ -166,6 +167,9 @@ void RegisterModuleExports() {
   add("UpdatePRUnTran", "", UpdatePRUnTran);
   // The exports of timesheets and the forms program exchange.
   add("ExportTimesheets", "", ExportTimesheets);
+  // The timesheet import.
+  add("ImportTimeBrowse", "", ImportTimeBrowse);
+  add("GetPeriodEndDate", "", GetPeriodEndDate);
 }
 
 std::vector<ExportedProcedure>& registry() {
