@@ -13,6 +13,10 @@
 //   proof_vs_scan            proof_ms / scan_ms (no target: what the table layer and the band engine
 //                            add to reading the rows)
 //   proof_vs_format          proof_ms / format_ms (target at most 2)
+//   import_lines_per_s       lines of a 50,000-line time clock file imported per second: read, checked
+//                            and previewed, then written into an empty batch in one transaction
+//   import_growth            the time of that import over the time of a 5,000-line one (target at most
+//                            12: the import grows with its lines)
 //   emails_per_s             direct-deposit vouchers e-mailed per second (wall clock) by the e-mail
 //                            run's window, headless, 1,000 queued vouchers each with its own small
 //                            PDF, to a real SMTP server on the loopback address (aiosmtpd), each
@@ -33,6 +37,7 @@
 #include "cvnpr/batches/batches.h"
 #include "cvnpr/checks/paycheck_run.h"
 #include "cvnpr/email/email.h"
+#include "cvnpr/exchange/timesheet_import.h"
 #include "cvnpr/frame/report_kit.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -300,6 +305,33 @@ double emailVouchersPerSecond(const std::string& folder) {
   return kVouchers / (ms / 1000.0);
 }
 
+// A time clock file of `lines` lines for the company's employees imported into a new empty batch:
+// processor milliseconds of the parse and the write.
+double timesheetImportMs(const std::string& folder, int lines, std::uint16_t batch) {
+  std::string text;
+  text.reserve(static_cast<std::size_t>(lines) * 40);
+  for (int i = 0; i < lines; ++i)
+    text += std::to_string(i % kEmployees + 1) + ",03/" + std::to_string(i % 28 + 1) + "/2026," +
+            std::to_string(i % 9 + 1) + ".50,\"Line " + std::to_string(i) + "\"\n";
+  const std::string file = folder + "/clock.csv";
+  benchCheck(rt::writeFileAtomic(file, text), "clock file");
+  db::clear(PRB.file());
+  PRB.BatchID = batch;
+  benchCheck(db::add(PRB.file()), "import batch");
+  cvnpr::exchange::TimesheetImportDefinition def;
+  def.file = file;
+  def.dateFormat = "MM/DD/YYYY";
+  def.fields = cvnpr::exchange::LoadFieldList("E00D00R00500");
+  const double t0 = benchfig::cpuMs();
+  cvnpr::exchange::TimesheetParseResult parsed;
+  cvnpr::exchange::ParseTimesheetImport(def, parsed, cvnpr::ErrQ());
+  std::string failure;
+  benchCheck(cvnpr::ErrQ().Records() == 0 && static_cast<int>(parsed.records.size()) == lines, "import parse");
+  benchCheck(cvnpr::exchange::WriteImportedTimesheets(parsed.records, batch, rt::date(3, 28, 2026), parsed, failure),
+             "import write");
+  return benchfig::cpuMs() - t0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -366,6 +398,14 @@ int main(int argc, char** argv) {
   benchfig::value("format_ms", tFormat);
   benchfig::value("proof_vs_scan", tPages / tScan);
   benchfig::atMost("proof_vs_format", tPages / tFormat, 2);
+  std::vector<double> small, large;
+  for (int i = 0; i < 3; ++i) {
+    small.push_back(timesheetImportMs(folder, 5000, static_cast<std::uint16_t>(100 + 2 * i)));
+    large.push_back(timesheetImportMs(folder, 50000, static_cast<std::uint16_t>(101 + 2 * i)));
+  }
+  const double tSmall = benchfig::median(small), tLarge = benchfig::median(large);
+  benchfig::value("import_lines_per_s", 50000 / (tLarge / 1000.0), 0);
+  benchfig::atMost("import_growth", tLarge / tSmall, 12);
   const double emails = emailVouchersPerSecond(folder);
   benchfig::value("emails_per_s", emails, 1);
   if (!(emails > 0)) benchfig::missedFigures().push_back("emails_per_s");   // not measured: the run failed

@@ -15,6 +15,7 @@
 #include "cvnpr/exchange/check_import.h"
 #include "cvnpr/exchange/exchange_exports.h"
 #include "cvnpr/exchange/import_errors.h"
+#include "cvnpr/exchange/timesheet_import.h"
 #include "cvnpr/frame/warnings.h"
 #include "cvnpr/setup/setup.h"
 #include "cvnpr/setup/setup_codes.h"
@@ -179,6 +180,9 @@ void RegisterModuleExports() {
   add("BROWSEAATRIX", "Payroll Forms", BrowseAatrix);
   add("UPDATEAATRIX", "", UpdateAatrix);
   add("SETUPAATRIX", "Payroll Forms Program Interface", SetupAatrix);
+  // The timesheet import.
+  add("ImportTimeBrowse", "", ImportTimeBrowse);
+  add("GetPeriodEndDate", "", GetPeriodEndDate);
 }
 
 std::vector<ExportedProcedure>& registry() {

@@ -3,7 +3,6 @@
 //
 //   TranslateImportCode   the translation rule both imports apply to a line's code
 //   TranslationErrorText  the error list's text of a code that did not translate
-//   UpdateTranslateTable  the form of one translation row ("Import Translate Item"), translation_form.cpp
 //   TranslateInsertAgain  the repeat-insert state shared with the definition forms' translation lists
 #pragma once
 
@@ -36,10 +35,6 @@ std::string TranslationErrorText(const CodeTranslation& t, std::string_view code
 // The translation list's second column: "Job: " + job + two blanks + cost code, "Acct: " + account,
 // "Equip: " + equipment + two blanks + category (from the PRTX buffer).
 std::string TranslationEquivalent();
-
-// The form of one PRTIMX row (GLOBALREQUEST 1 insert with the definition in the PRLIM buffer, 2 change,
-// 3 delete, 6 view with the row in the PRTX buffer).
-void UpdateTranslateTable();
 
 // 0 idle; 1 the list is to open the form again for another new row; 2 a form opened for a new row of a
 // series is open (one per process).

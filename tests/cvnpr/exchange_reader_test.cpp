@@ -210,6 +210,7 @@ TEST(ExchangeReader, TranslatesCodesPerDefinition) {
   ASSERT_TRUE(co.ok());
   ASSERT_TRUE(co.open("PRTIMX"));
   struct Row { std::uint32_t limit; const char* code; const char* type; const char* a; const char* b; };
+  const std::string longCode(35, 'L');   // longer than the line's 30 characters: never matches
   for (const Row& r : std::vector<Row>{{1, "NORTH", "Job", "J100", "00105L"},
                                        {1, "SHOP", "G/L Account", "6100-000-12", ""},
                                        {1, "DOZER", "Equipment", "D9", "FUEL"},
@@ -217,7 +218,7 @@ TEST(ExchangeReader, TranslatesCodesPerDefinition) {
                                        {1, "TWICE", "Equipment", "D9", "FUEL"},
                                        {2, "NORTH", "G/L Account", "5000", ""},
                                        {1, "ODD", "Other", "", ""},
-                                       {1, std::string(35, 'L').c_str(), "Job", "J1", "1L"}}) {
+                                       {1, longCode.c_str(), "Job", "J1", "1L"}}) {
     db::clear(PRTX.file());
     ASSERT_TRUE(db::primeAutoNumber(PRTX.KEYRECORDID));
     PRTX.PRLimitID = r.limit, PRTX.ImportCode = r.code, PRTX.Type = r.type;
