@@ -4,6 +4,7 @@
 
 #include "cvnpr/batches/batch_work.h"
 #include "cvnpr/batches/batches.h"
+#include "cvnpr/checks/check_register.h"
 #include "cvnpr/checks/designed_check.h"
 #include "cvnpr/checks/hand_check.h"
 #include "cvnpr/checks/paycheck_window.h"
@@ -75,6 +76,8 @@ void RegisterModuleExports() {
   add("UpdateCTExemptions", "", UpdateCTExemptions);
   add("UpdateCTCredits", "", UpdateCTCredits);
   add("BrowseTimeProofLimits", "Timesheet Proof Listing", BrowseTimeProofLimits);
+  add("BrowsePRCheckRegisterLimits", "Payroll Check Register", BrowsePRCheckRegisterLimits);
+  add("PrintPRCkRegister", "", PrintPRCkRegister);
   // The codes, deductions and posting settings; the forms their lists open are offered only there.
   add("BrowsePRWC", "Workers Compensation Codes", BrowsePRWC);
   add("BrowsePRLiab", "General Liability Codes", BrowsePRLiab);
