@@ -80,7 +80,7 @@ end
 CVN_REPORT_TEMPLATES(cvnprcheck_register, "cvnpr$cvnprcheck", R"TPL(
 # The payroll check register (PrintPRCkRegister), landscape letter. HEADER and PREMIUMHEADER are the
 # page headings of the plain and the premium layout; the procedure names the one in use.
-report P40$REPORT paper(letter) landscape at(300,1500,10400,6100) font("Arial Narrow",8) title("Payroll Check Register")
+report P40$REPORT paper(letter) landscape at(300,1560,10400,6040) font("Arial Narrow",8) title("Payroll Check Register")
   header HEADER at(300,300,10400,1150)
     string @D1 use(RunDate) at(0,0,1000,180)
     string @T3 use(RunTime) at(1000,0,1000,180)
