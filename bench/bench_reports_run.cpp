@@ -353,6 +353,7 @@ int registerCompany(const std::string& folder, int employees) {
     for (const auto& t : tables) {
       std::string names, values;
       for (const std::string& c : columns(t.table)) {
+        if (c.rfind("_", 0) == 0) continue;   // the store's own columns (row position, version)
         std::string v = "\"" + c + "\"";
         for (const auto& [field, step] : t.shifted)
           if (c == field) v += " + " + std::to_string(step * k);

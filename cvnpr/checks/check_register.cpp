@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <unordered_map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -183,7 +184,12 @@ class CheckRegister : public fw::SettingReportRun {
   bool allDeductions_ = true;
   std::vector<unsigned> listed_;                     // the setting's deduction list, in its order
   std::vector<CkRegLine> lines_;
-  std::map<std::pair<std::string, unsigned>, std::size_t> lineAt_;
+  struct CkRegKeyHash {
+    std::size_t operator()(const std::pair<std::string, unsigned>& k) const {
+      return std::hash<std::string>()(k.first) * 31 + k.second;
+    }
+  };
+  std::unordered_map<std::pair<std::string, unsigned>, std::size_t, CkRegKeyHash> lineAt_;
   std::vector<CkRegKind> kinds_;
   std::map<std::pair<char, unsigned>, int> kindAt_;
   std::vector<int> column_;                          // kind -> deduction column 0..11

@@ -140,8 +140,8 @@ TEST_P(CheckRegisterLimits, FormFillsANewSettingAndKeepsItsRules) {
   db::set(LL.file());
   ASSERT_TRUE(db::next(LL.file()));
   EXPECT_EQ(LL.LimitFile.clip(), "GLLimits");
-  EXPECT_EQ(LL.LimitID, GLL.LimitID);
-  EXPECT_EQ(LL.NumericValue, 9u);
+  EXPECT_EQ(static_cast<unsigned long>(LL.LimitID), static_cast<unsigned long>(GLL.LimitID));
+  EXPECT_EQ(static_cast<unsigned long>(LL.NumericValue), 9u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, CheckRegisterLimits, ::testing::Values(Mode::Headless, Mode::Qt),
