@@ -4,6 +4,7 @@
 
 #include "cvnpr/batches/batch_work.h"
 #include "cvnpr/batches/batches.h"
+#include "cvnpr/checks/check_register.h"
 #include "cvnpr/checks/designed_check.h"
 #include "cvnpr/checks/hand_check.h"
 #include "cvnpr/checks/pay_stubs.h"
@@ -83,6 +84,8 @@ void RegisterModuleExports() {
   add("PrintErrQ", "", PrintErrQ);
   add("UpdateCheckImport", "", UpdateCheckImport);
   add("ImportCheckBrowse", "", ImportCheckBrowse);
+  add("BrowsePRCheckRegisterLimits", "Payroll Check Register", BrowsePRCheckRegisterLimits);
+  add("PrintPRCkRegister", "", PrintPRCkRegister);
   // The codes, deductions and posting settings; the forms their lists open are offered only there.
   add("BrowsePRWC", "Workers Compensation Codes", BrowsePRWC);
   add("BrowsePRLiab", "General Liability Codes", BrowsePRLiab);
@@ -143,6 +146,7 @@ void RegisterModuleExports() {
   add("BROWSEEQCOST", "", BROWSEEQCOST);
   add("BROWSEARCUST", "", BROWSEARCUST);
   add("BROWSEGLMASTER", "", BROWSEGLMASTER);
+  add("BROWSEGLFISCAL", "", BROWSEGLFISCAL);
   add("BROWSEJCHEADER", "", BROWSEJCHEADER);
   add("BROWSEJCCOST", "", BROWSEJCCOST);
   add("BROWSEJCCODE", "", BROWSEJCCODE);
