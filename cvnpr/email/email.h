@@ -10,6 +10,26 @@
 
 namespace cvnpr {
 
+// The paycheck PDFs of the posted run (exported ATTACHPAYCHECKPDFS; the paycheck run calls it after
+// posting): each ledger line of the journal SYS:LastJournalNo that carries an employee gets an IMAGES
+// row ("GLTrans", the line's RecordID) holding its check's file ("Voucher #<check>.pdf" for an
+// employee paid in full by direct deposit, else "Paycheck #<check>.pdf"), stored through a range row;
+// "Paychecks.pdf" and the stored paycheck files are removed, the voucher files kept.
+void AttachPaycheckPDFs();
+
+// The check runs to e-mail (exported BROWSEEMAILVOUCHERS): JOBFIELD "PR" lists the payroll runs of
+// the last year with direct-deposit vouchers, anything else the payables check runs; Proceed starts
+// EmailVouchers for the highlighted journal (DECIMALVARIABLE, REPORTFILTER "Paychecks" or "APChecks").
+void BrowseEmailVouchers();
+// Its list, one row per journal in the order first met: the newest transactions (payments) first,
+// up to the first paid more than 365 days ago (payroll), or skipping those (payables).
+struct EmailJournalRow {
+  unsigned long VQJournalID = 0;
+  std::string VQDescription;
+  unsigned VQQuantity = 0;   // vouchers of the run, or checks of the payables run
+};
+std::vector<EmailJournalRow> EmailJournalList(bool payroll);
+
 // The e-mail run (exported EMAILVOUCHERS). REPORTFILTER "APChecks" would ask for the vendor mode,
 // which is not built: the window says so and closes. DECIMALVARIABLE 0: the queue as the paycheck
 // run left it.

@@ -123,8 +123,7 @@ class EmailVouchersWindow : public FramedWindow {
         for (EmailQueueRow& r : run.EmailQueue)
           r.EQEMAILMESSAGETEXT = VoucherMessageText(r.EQFIRSTNAME, r.EQENDDATE, COMPANYNAME.clip()).substr(0, 3000);
       }
-      // Vouchers stored with a posted journal's ledger lines are loaded by the list of check runs
-      // to e-mail, which is not built yet: such a window starts with the queue it was given.
+      else LoadStoredVouchers();
     } else {
       // Re-created vouchers come from the historical pay stubs of the journal's check date; a window
       // opened by the paycheck run has no journal, so its re-created list is empty.
@@ -137,13 +136,118 @@ class EmailVouchersWindow : public FramedWindow {
     ShowRowMessage();
   }
 
+  // A ledger line's stored document: the first IMAGES row of type "GLTrans" and the line's id. The
+  // IMAGES buffer holds it when there is one.
+  static bool LedgerLineDocument(std::uint32_t recordId) {
+    db::clear(IMG.file());
+    IMG.Type = "GLTrans";
+    IMG.NumericID = recordId;
+    return db::set(IMG.KEYTYPENUMERICID, IMG.KEYTYPENUMERICID) && db::next(IMG.file()) &&
+           IMG.Type.clip() == "GLTrans" && IMG.NumericID == recordId;
+  }
+
+  // The stored document of the row in IMG written out and moved to `file` (an older file of that
+  // name removed first). False when the row has no stored document or it could not be moved.
+  static bool ExtractDocumentTo(const std::string& file) {
+    if (!EXTRACTIMAGEFILE()) return false;
+    rt::removeFile(file);
+    return rt::renameFile(PDFFILENAME.clip(), file);
+  }
+
+  // The vouchers stored with the ledger lines of the journal in DECIMALVARIABLE: every direct-deposit
+  // line of an employee with a stored document becomes a row with its voucher file, protected with
+  // the employee's voucher password when one is set.
+  void LoadStoredVouchers() {
+    run.EmailQueue.clear();
+    struct Line {
+      std::uint32_t recordId, employee;
+      std::int32_t transId;
+      std::string check;
+    };
+    std::vector<Line> lines;
+    db::clear(GLT.file());
+    GLT.JournalNo = journal;
+    if (db::set(GLT.KEYJOURNALNO, GLT.KEYJOURNALNO))
+      while (db::next(GLT.file()) && GLT.JournalNo.value().toInt() == journal)
+        if (GLT.EmployeeID != 0 && GLT.Description.clip() == "Direct Deposit")
+          lines.push_back({GLT.RecordID, GLT.EmployeeID, GLT.PRTransID, GLT.CheckNo.clip()});
+    const std::string folder = PaycheckPdfFolder();
+    for (const Line& l : lines) {
+      if (!LedgerLineDocument(l.recordId)) continue;
+      const std::string file = folder + "Voucher #" + l.check + ".pdf";
+      if (!ExtractDocumentTo(file)) continue;
+      PRE.EmployeeID = static_cast<std::uint16_t>(l.employee & 0xFFFFu);
+      if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
+      const std::string password = PRE.VoucherPassword.clip();
+      if (!password.empty()) {
+        PdfEditor lock;
+        lock.Construct();
+        lock.Open(1, 0);
+        // The stored voucher was protected when it was printed: it is read with the password (an
+        // unprotected one reads all the same) and protected with the password as it stands now. A
+        // voucher that cannot be protected is not left readable without its password.
+        if (lock.ReadDocument(file, password, 0) != 0 || lock.Protect(password, "", -4, 128) != 0 ||
+            lock.WriteDocument(0, -1, 2, 0, file) != 0)
+          rt::removeFile(file);
+        lock.Destruct();
+      }
+      // The pay period of the check: its payroll transaction, by the line's reference or its number.
+      db::clear(PRTR.file());
+      bool found = false;
+      if (l.transId != 0) {
+        PRTR.TransID = l.transId;
+        found = db::get(PRTR.KEYTRANSID);
+      }
+      if (!found) {
+        db::clear(PRTR.file());
+        PRTR.CheckNo = l.check;
+        found = db::set(PRTR.KEYCHECKNO, PRTR.KEYCHECKNO) && db::next(PRTR.file()) && PRTR.CheckNo.clip() == l.check;
+      }
+      if (!found) db::clear(PRTR.file());
+      EmailQueueRow q = EmployeeRow(l.employee & 0xFFFFu, password);
+      q.EQPDFFILENAME = file;
+      q.EQPAGERANGE = "1";
+      q.EQENDDATE = PRTR.PeriodEndDate;
+      q.EQGLTRANSID = l.recordId;
+      q.EQEMAILMESSAGETEXT = VoucherMessageText(q.EQFIRSTNAME, q.EQENDDATE, COMPANYNAME.clip()).substr(0, 3000);
+      run.EmailQueue.push_back(q);
+    }
+    SortByName();
+  }
+
+  // A row of the employee in the PREMP buffer: name, address and its status, the tag and the
+  // password mark.
+  static EmailQueueRow EmployeeRow(unsigned long employee, const std::string& password) {
+    EmailQueueRow q;
+    q.EQEMPLOYEEID = employee;
+    std::string name = PRE.FullName.clip();
+    name.erase(std::remove(name.begin(), name.end(), ','), name.end());
+    q.EQEMPLOYEENAME = name;
+    q.EQFIRSTNAME = PRE.PreferredName.clip().empty() ? PRE.FirstName.clip() : PRE.PreferredName.clip();
+    q.EQLASTNAME = PRE.LastName.clip();
+    q.EQADDRESS = PRE.Email.clip();
+    q.EQPROBLEM = q.EQADDRESS.find('@') != std::string::npos ? "Valid" : "Invalid";
+    q.EQOK = q.EQPROBLEM == "Valid";
+    q.EQOK_FLAG = q.EQOK ? 2 : 1;
+    q.EQPASSWORD = password.empty() ? 0 : 1;
+    q.EQPASSWORD_FLAG = password.empty() ? 1 : 3;
+    return q;
+  }
+
+  void SortByName() {
+    std::stable_sort(run.EmailQueue.begin(), run.EmailQueue.end(), [](const EmailQueueRow& a, const EmailQueueRow& b) {
+      return rt::upper(a.EQLASTNAME) != rt::upper(b.EQLASTNAME) ? rt::upper(a.EQLASTNAME) < rt::upper(b.EQLASTNAME)
+                                                                : rt::upper(a.EQFIRSTNAME) < rt::upper(b.EQFIRSTNAME);
+    });
+  }
+
   // The check date and period end of a posted journal: a payroll ledger line of the journal with a
   // check number leads to its check's payroll transaction. False when the journal has none.
   static bool JournalCheckDates(long journalNo, long& checkDate, long& periodEnd) {
     db::clear(GLT.file());
     if (!db::set(GLT.file())) return false;
     while (db::next(GLT.file())) {
-      if (GLT.Journal != journalNo || GLT.Source.clip() != "PR" || GLT.CheckNo.clip().empty()) continue;
+      if (GLT.JournalNo.value().toInt() != journalNo || GLT.Source.clip() != "PR" || GLT.CheckNo.clip().empty()) continue;
       db::clear(PRTR.file());
       PRTR.CheckNo = GLT.CheckNo.clip();
       if (!db::set(PRTR.KEYCHECKNO, PRTR.KEYCHECKNO) || !db::next(PRTR.file()) ||
@@ -202,19 +306,7 @@ class EmailVouchersWindow : public FramedWindow {
         one.InsertPagesFrom(all, -1, page, page);
         one.WriteDocument(0, -1, 2, 0, file);
         one.Destruct();
-        EmailQueueRow q;
-        q.EQEMPLOYEEID = v.MVQEmployeeID;
-        std::string name = PRE.FullName.clip();
-        name.erase(std::remove(name.begin(), name.end(), ','), name.end());
-        q.EQEMPLOYEENAME = name;
-        q.EQFIRSTNAME = PRE.PreferredName.clip().empty() ? PRE.FirstName.clip() : PRE.PreferredName.clip();
-        q.EQLASTNAME = PRE.LastName.clip();
-        q.EQADDRESS = PRE.Email.clip();
-        q.EQPROBLEM = q.EQADDRESS.find('@') != std::string::npos ? "Valid" : "Invalid";
-        q.EQOK = q.EQPROBLEM == "Valid";
-        q.EQOK_FLAG = q.EQOK ? 2 : 1;
-        q.EQPASSWORD = password.empty() ? 0 : 1;
-        q.EQPASSWORD_FLAG = password.empty() ? 1 : 3;
+        EmailQueueRow q = EmployeeRow(v.MVQEmployeeID, password);
         q.EQPDFFILENAME = file;
         q.EQPAGERANGE = "1";
         q.EQENDDATE = periodEnd;
@@ -228,10 +320,7 @@ class EmailVouchersWindow : public FramedWindow {
       all.Destruct();
     }
     rt::removeFile(combined);
-    std::stable_sort(run.EmailQueue.begin(), run.EmailQueue.end(), [](const EmailQueueRow& a, const EmailQueueRow& b) {
-      return rt::upper(a.EQLASTNAME) != rt::upper(b.EQLASTNAME) ? rt::upper(a.EQLASTNAME) < rt::upper(b.EQLASTNAME)
-                                                                : rt::upper(a.EQFIRSTNAME) < rt::upper(b.EQFIRSTNAME);
-    });
+    SortByName();
     REPORTFILTER = "Paychecks";
   }
 
@@ -591,9 +680,11 @@ class EmailVouchersWindow : public FramedWindow {
   }
 };
 
-// The paycheck run e-mails its vouchers after posting through this window.
+// After posting, the paycheck run stores its PDFs with the journal and e-mails its vouchers through
+// this window.
 [[maybe_unused]] const bool kEmvAfterPostingInstalled = [] {
   CheckRunAfterPosting after = SetCheckRunAfterPosting({});
+  after.attachPaycheckPdfs = [] { AttachPaycheckPDFs(); };
   after.emailVouchers = [] { EmailVouchers(); };
   SetCheckRunAfterPosting(after);
   return true;

@@ -190,7 +190,8 @@ CVN_TABLE(PRTIMHDJ, PRTHJ, "PRTimHdJ", PRTIMHDJ_TABLE)
 CVN_TABLE(PRHCKDET, PRHCD, "PRHCkDet", PRHCKDET_TABLE)
 
 // PayMonth: "J" or "D" when the taxes were figured for a check posted across the year end (to January
-// or to December); blank otherwise.
+// or to December); blank otherwise. DirectDeposit 1: the check was posted as a direct-deposit
+// voucher (an employee paid in full by direct deposit).
 #define PRTRANS_TABLE(FIELD, KEY) \
   FIELD(EmployeeID, USHORT) \
   FIELD(TransID, LONG) \
@@ -259,6 +260,7 @@ CVN_TABLE(PRHCKDET, PRHCD, "PRHCkDet", PRHCKDET_TABLE)
   FIELD(LocWages, DECIMAL(15, 2)) \
   FIELD(Loc2Wages, DECIMAL(15, 2)) \
   FIELD(T2Accrued, DECIMAL(15, 2)) \
+  FIELD(DirectDeposit, BYTE) \
   KEY(KEYTRANSID, UNIQUE | PRIMARY | AUTO, TransID) \
   KEY(KEYPAID, DUP, Paid, EmployeeID) \
   KEY(KEYCHECKNO, DUP, CheckNo) \
