@@ -1050,18 +1050,18 @@ TEST_F(GrossToNetTest, APostedRunKeepsItsPdfsWithTheJournalAndItsVouchersAreEmai
   ASSERT_TRUE(db::set(GLT.KEYJOURNALNO, GLT.KEYJOURNALNO));
   while (db::next(GLT.file()) && GLT.JournalNo.value().toInt() == journal) {
     ++lines;
-    const GLTRANS_Record line = GLT.record();
-    ASSERT_NE(line.EmployeeID, 0u);
-    PRTR.TransID = line.PRTransID;
+    const std::uint32_t recordId = GLT.RecordID, employee = GLT.EmployeeID;
+    ASSERT_NE(employee, 0u);
+    PRTR.TransID = GLT.PRTransID;
     ASSERT_TRUE(db::get(PRTR.KEYTRANSID));
-    EXPECT_EQ(std::uint32_t(PRTR.EmployeeID), line.EmployeeID);
-    if (GLT.Description.clip() == "Direct Deposit") directDeposit += std::to_string(line.EmployeeID) + " ";
+    EXPECT_EQ(std::uint32_t(PRTR.EmployeeID), employee);
+    if (GLT.Description.clip() == "Direct Deposit") directDeposit += std::to_string(employee) + " ";
     std::vector<std::string> docs;
     db::clear(IMG.file());
     IMG.Type = "GLTrans";
-    IMG.NumericID = line.RecordID;
+    IMG.NumericID = recordId;
     if (db::set(IMG.KEYTYPENUMERICID, IMG.KEYTYPENUMERICID))
-      while (db::next(IMG.file()) && IMG.Type.clip() == "GLTrans" && IMG.NumericID == line.RecordID) {
+      while (db::next(IMG.file()) && IMG.Type.clip() == "GLTrans" && IMG.NumericID == recordId) {
         docs.push_back(rt::nameOf(IMG.FileName.clip()));
         ASSERT_TRUE(EXTRACTIMAGEFILE());
         std::string bytes;
@@ -1069,12 +1069,10 @@ TEST_F(GrossToNetTest, APostedRunKeepsItsPdfsWithTheJournalAndItsVouchersAreEmai
         EXPECT_EQ(bytes, printed[docs.back()]) << docs.back();
         EXPECT_EQ(IMG.Caption.clip().rfind(docs.back()[0] == 'V' ? "Voucher #" : "Check #", 0), 0u) << IMG.Caption.clip();
       }
-    ASSERT_EQ(docs.size(), 1u) << line.RecordID;
-    const std::string& seen = fileOf[line.EmployeeID];
+    ASSERT_EQ(docs.size(), 1u) << recordId;
+    const std::string& seen = fileOf[employee];
     EXPECT_TRUE(seen.empty() || seen == docs[0]);
-    fileOf[line.EmployeeID] = docs[0];
-    GLT.RecordID = line.RecordID;   // the walk goes on from the line
-    ASSERT_TRUE(db::get(GLT.KEYRECORDID));
+    fileOf[employee] = docs[0];
   }
   EXPECT_GT(lines, 3);   // several lines per check
   EXPECT_EQ(directDeposit, "21 ");
