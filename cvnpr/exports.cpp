@@ -27,6 +27,7 @@
 #include "cvnpr/timesheets/timesheets.h"
 #include "cvnpr/union/union_forms.h"
 #include "cvnpr/union/union_setup.h"
+#include "platform/data/globals.h"
 #include "platform/framework/globals.h"
 #include "platform/suite/pickers.h"
 #include "platform/rt/strings.h"
@@ -153,6 +154,12 @@ void RegisterModuleExports() {
   add("SELECTJOBBYNAME", "", SELECTJOBBYNAME);
   add("PaycheckOptions", "Print Paychecks", PaycheckOptions);
   add("EmailVouchers", "", EmailVouchers);
+  add("AttachPaycheckPDFs", "", AttachPaycheckPDFs);
+  // Payroll's entry: the payroll runs (JOBFIELD "PR").
+  add("BrowseEmailVouchers", "Email Pay Vouchers", [] {
+    JOBFIELD = "PR";
+    BrowseEmailVouchers();
+  });
   add("UpdateEmailStandardMessage", "", UpdateEmailStandardMessage);
   add("SelectVoidType", "", SelectVoidType);
   add("UpdateVoidCheck", "", UpdateVoidCheck);

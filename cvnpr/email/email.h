@@ -10,9 +10,29 @@
 
 namespace cvnpr {
 
-// The e-mail run (exported EMAILVOUCHERS). REPORTFILTER "APChecks" would ask for the vendor mode,
-// which is not built: the window says so and closes. DECIMALVARIABLE 0: the queue as the paycheck
-// run left it.
+// The paycheck PDFs of the posted run (exported ATTACHPAYCHECKPDFS; the paycheck run calls it after
+// posting): each ledger line of the journal SYS:LastJournalNo that carries an employee gets an IMAGES
+// row ("GLTrans", the line's RecordID) holding its check's file ("Voucher #<check>.pdf" for an
+// employee paid in full by direct deposit, else "Paycheck #<check>.pdf"), stored through a range row;
+// "Paychecks.pdf" and the stored paycheck files are removed, the voucher files kept.
+void AttachPaycheckPDFs();
+
+// The check runs to e-mail (exported BROWSEEMAILVOUCHERS): JOBFIELD "PR" lists the payroll runs of
+// the last year with direct-deposit vouchers, anything else the payables check runs; Proceed starts
+// EmailVouchers for the highlighted journal (DECIMALVARIABLE, REPORTFILTER "Paychecks" or "APChecks").
+void BrowseEmailVouchers();
+// Its list, one row per journal in the order first met: the newest transactions (payments) first,
+// up to the first paid more than 365 days ago (payroll), or skipping those (payables).
+struct EmailJournalRow {
+  unsigned long VQJournalID = 0;
+  std::string VQDescription;
+  unsigned VQQuantity = 0;   // vouchers of the run, or checks of the payables run
+};
+std::vector<EmailJournalRow> EmailJournalList(bool payroll);
+
+// The e-mail run (exported EMAILVOUCHERS). REPORTFILTER "APChecks": payment notices to the vendors
+// of the payables payments of the journal in DECIMALVARIABLE; anything else the employees' vouchers:
+// DECIMALVARIABLE 0 the queue as the paycheck run left it, else those stored with the journal.
 void EmailVouchers();
 // The form of the row in the queue's buffer (EmailQueueBuffer(), called by the e-mail run only): OK
 // stores the row back at its place in the queue; Cancel leaves the queue alone.
@@ -93,6 +113,14 @@ std::string FillEmailPlaceholders(std::string text, const std::vector<std::strin
 std::vector<std::string> EmailSampleValues();
 // The sample message of the form: the filled parts joined as a message, at most 2,000 characters.
 std::string EmailTemplateSample(const EmailTemplate& t);
+
+// The payment notice of the payables payment whose ledger line is in the GLTRANS buffer, to the
+// vendor in the APVENDOR buffer: the greeting ("To whom it may concern:" when it greets
+// {ContactName} and the vendor has no contact), the message before the detail, a detail line per
+// invoice paid (its APINVPMT rows by check number that name the line; the trade line for type "T",
+// the subcontract line for others, in invoice number order), the message after and the signature,
+// each filled with the payment's values; at most 3,000 characters.
+std::string VendorPaymentNotice(const EmailTemplate& t);
 
 // The template form (exported UPDATEEMAILSTANDARDMESSAGE); TemplateSaved() is 1 after it saved.
 void UpdateEmailStandardMessage();

@@ -40,6 +40,12 @@ class EmailEntryForm : public FramedWindow {
     const bool own = EmailChoices().MessageType != 0;
     w.setHide(w.feq("?EQEmailMessageText"), !own);
     w.setHide(w.feq("?StandardMessageText"), own);
+    // A vendor's row: its name, and no tag to change here.
+    if (rt::clip(REPORTFILTER.clip()) == "APChecks") {
+      w[w.feq("?NamePrompt")].text = "Vendor Name";
+      w.setHide(w.feq("?EQOK"), true);
+      w.icon = "~AP.ico";
+    }
     w.display();
     frame.Open(*this, {w.feq("?OK")});
     return rc;

@@ -18,6 +18,7 @@
 #include "platform/data/mail.h"
 #include "platform/data/tables/employee.h"
 #include "platform/data/tables/ledger.h"
+#include "platform/data/tables/payables.h"
 #include "platform/data/tables/payroll_activity.h"
 #include "platform/data/tables/suite.h"
 #include "platform/framework/file_manager.h"
@@ -52,7 +53,8 @@ class EmailVouchersWindow : public FramedWindow {
   EmailVouchersWindow()
       : FramedWindow(fw::WindowDesc{.procedure = "EmailVouchers",
                                     .files = {&EML.file(), &IMG.file(), &PRE.file(), &USR.file(), &PRLIM.file(),
-                                              &GLT.file(), &PRTR.file()},
+                                              &GLT.file(), &PRTR.file(), &APV.file(), &API.file(), &APIP.file(),
+                                              &NOTE.file()},
                                     .ok = "",
                                     .cancel = ""}) {}
 
@@ -68,6 +70,8 @@ class EmailVouchersWindow : public FramedWindow {
   bool sending = false, runOpen = false;
   long sentCount = 0, failedCount = 0;
   long journal = 0;
+  bool vendor = false;   // payment notices to vendors (REPORTFILTER "APChecks")
+  EmailTemplate notice;   // the payment-notice template, in vendor mode
   long rowShown = -1;   // the queue row whose own message the row box shows
   // The run's own rows, kept while the list shows re-created vouchers so that choosing the stored
   // ones again brings them back.
@@ -91,11 +95,13 @@ class EmailVouchersWindow : public FramedWindow {
     if (rc != fw::Level::Benign) return rc;
     w.procedure = "EmailVouchers";
     journal = static_cast<long>(DECIMALVARIABLE.value().round(0).toInt());
+    vendor = rt::clip(REPORTFILTER.clip()) == "APChecks";
     sender.onFinished = [this] { W().post(kEmvMailEvent); };
     ReadServer();
     Subject = "Direct Deposit Pay Voucher from " + COMPANYNAME.clip();
     From = DefaultFrom();
     StandardMessage = "Your direct deposit pay voucher is attached ...";
+    if (vendor) VendorMode();
     if (journal == 0) runRows = run.EmailQueue;
     LoadList();
     ArrangeMessages();
@@ -104,6 +110,93 @@ class EmailVouchersWindow : public FramedWindow {
   }
 
   void ReadServer() { server = data::mailServerFromIni(emvSetupIni()); }
+
+  // Payment notices to vendors: the window's texts say so, each vendor's own message is sent, and
+  // the notices are composed from the company's template.
+  void VendorMode() {
+    ui::Window& w = W();
+    w.icon = "~AP.ico";
+    w.caption = "Email Payment Notification to Vendors";
+    w.help = "html/AP_Email_Payment_Notifications.htm";
+    w[w.feq("?ListPrompt")].text =
+        "Emails will be sent to tagged vendors. Only vendors with valid email addresses may be tagged.";
+    ui::Control& listControl = w[fList];
+    std::string format = listControl.format.text;
+    if (const std::size_t at = format.find("~Employee~"); at != std::string::npos) format.replace(at, 10, "~Vendor~");
+    listControl.format = ui::ListFormat::parse(format);
+    w[w.feq("?LockIcon")].icon = "~eft.ico";
+    w[w.feq("?PasswordPrompt")].text =
+        "This was an EFT payment, and a pay voucher in pdf format will be attached to the email.";
+    Subject = "Notification of payment from " + COMPANYNAME.clip();
+    w[w.feq("?MessageForAll")].text = "Use standard message for all Vendors";
+    w[w.feq("?MessageForEach")].text = "Customize message for each Vendor";
+    MessageType = 1;
+    w.setHide(w.feq("?EditTemplate"), false);
+    w.setHide(w.feq("?ListSource"), true);
+    w.setHide(w.feq("?MessageType"), true);
+    BuildEmailPlaceholders();
+    notice = ReadEmailTemplate();
+  }
+
+  // The template form; a saved template is read again and the notices composed anew.
+  void EditTemplate() {
+    TemplateSaved() = 0;
+    UpdateEmailStandardMessage();
+    if (TemplateSaved() != 1) return;
+    notice = ReadEmailTemplate();
+    ListSource = 0;
+    LoadList();
+  }
+
+  // The payments of the journal to vendors: a row per payment (the ledger lines of a vendor with a
+  // check number that are the payment's own, InvoiceID 0). An EFT payment whose voucher is stored
+  // with its line sends that voucher with a fixed text; every other one the notice of the template.
+  void LoadVendorNotices() {
+    run.EmailQueue.clear();
+    std::vector<GLTRANS_Record> lines;
+    db::clear(GLT.file());
+    GLT.JournalNo = journal;
+    if (db::set(GLT.KEYJOURNALNO, GLT.KEYJOURNALNO))
+      while (db::next(GLT.file()) && GLT.JournalNo.value().toInt() == journal)
+        if (GLT.VendorID != 0 && !GLT.CheckNo.clip().empty() && GLT.InvoiceID == 0) lines.push_back(GLT.record());
+    const std::string folder = PaycheckPdfFolder();
+    for (const GLTRANS_Record& l : lines) {
+      GLT.record() = l;
+      APV.VendorID = l.VendorID;
+      if (!db::get(APV.KEYVENDORID)) {
+        db::clear(APV.file());
+        APV.VendorID = l.VendorID;
+      }
+      EmailQueueRow q;
+      q.EQEMPLOYEEID = l.VendorID;
+      std::string name = APV.Name.clip();
+      name.erase(std::remove(name.begin(), name.end(), ','), name.end());
+      q.EQEMPLOYEENAME = name;
+      q.EQADDRESS = APV.Email.clip();
+      q.EQPROBLEM = q.EQADDRESS.find('@') != std::string::npos ? "Valid" : "Invalid";
+      q.EQOK = q.EQPROBLEM == "Valid";
+      q.EQOK_FLAG = q.EQOK ? 2 : 1;
+      q.EQGLTRANSID = l.RecordID;
+      const std::string check = GLT.CheckNo.clip();
+      const std::string file = folder + "Voucher #" + check + ".pdf";
+      if (check.rfind("EFT", 0) == 0 && LedgerLineDocument(l.RecordID) && ExtractDocumentTo(file)) {
+        q.EQPDFFILENAME = file;
+        q.EQPAGERANGE = "1";
+        q.EQPASSWORD = 2;
+        q.EQPASSWORD_FLAG = 4;
+        q.EQEMAILMESSAGETEXT = q.EQFIRSTNAME + ",\r\n\r\nA payment has been issued to your company via Electronic Funds "
+                               "Transfer. A voucher is attached explaining the transfer.\r\n\r\nRegards,\r\n" +
+                               COMPANYNAME.clip();
+      } else {
+        GLT.record() = l;
+        q.EQEMAILMESSAGETEXT = VendorPaymentNotice(notice);
+      }
+      run.EmailQueue.push_back(q);
+    }
+    std::stable_sort(run.EmailQueue.begin(), run.EmailQueue.end(), [](const EmailQueueRow& a, const EmailQueueRow& b) {
+      return rt::upper(a.EQEMPLOYEENAME) < rt::upper(b.EQEMPLOYEENAME);
+    });
+  }
 
   static std::string DefaultFrom() {
     USR.UserID = USERID.clip();
@@ -117,14 +210,15 @@ class EmailVouchersWindow : public FramedWindow {
 
   void LoadList() {
     ui::WaitCursor wait;
-    if (ListSource == 0) {
+    if (vendor) {
+      if (journal != 0) LoadVendorNotices();
+    } else if (ListSource == 0) {
       if (journal == 0) {
         run.EmailQueue = runRows;
         for (EmailQueueRow& r : run.EmailQueue)
           r.EQEMAILMESSAGETEXT = VoucherMessageText(r.EQFIRSTNAME, r.EQENDDATE, COMPANYNAME.clip()).substr(0, 3000);
       }
-      // Vouchers stored with a posted journal's ledger lines are loaded by the list of check runs
-      // to e-mail, which is not built yet: such a window starts with the queue it was given.
+      else LoadStoredVouchers();
     } else {
       // Re-created vouchers come from the historical pay stubs of the journal's check date; a window
       // opened by the paycheck run has no journal, so its re-created list is empty.
@@ -137,13 +231,118 @@ class EmailVouchersWindow : public FramedWindow {
     ShowRowMessage();
   }
 
+  // A ledger line's stored document: the first IMAGES row of type "GLTrans" and the line's id. The
+  // IMAGES buffer holds it when there is one.
+  static bool LedgerLineDocument(std::uint32_t recordId) {
+    db::clear(IMG.file());
+    IMG.Type = "GLTrans";
+    IMG.NumericID = recordId;
+    return db::set(IMG.KEYTYPENUMERICID, IMG.KEYTYPENUMERICID) && db::next(IMG.file()) &&
+           IMG.Type.clip() == "GLTrans" && IMG.NumericID == recordId;
+  }
+
+  // The stored document of the row in IMG written out and moved to `file` (an older file of that
+  // name removed first). False when the row has no stored document or it could not be moved.
+  static bool ExtractDocumentTo(const std::string& file) {
+    if (!EXTRACTIMAGEFILE()) return false;
+    rt::removeFile(file);
+    return rt::renameFile(PDFFILENAME.clip(), file);
+  }
+
+  // The vouchers stored with the ledger lines of the journal in DECIMALVARIABLE: every direct-deposit
+  // line of an employee with a stored document becomes a row with its voucher file, protected with
+  // the employee's voucher password when one is set.
+  void LoadStoredVouchers() {
+    run.EmailQueue.clear();
+    struct Line {
+      std::uint32_t recordId, employee;
+      std::int32_t transId;
+      std::string check;
+    };
+    std::vector<Line> lines;
+    db::clear(GLT.file());
+    GLT.JournalNo = journal;
+    if (db::set(GLT.KEYJOURNALNO, GLT.KEYJOURNALNO))
+      while (db::next(GLT.file()) && GLT.JournalNo.value().toInt() == journal)
+        if (GLT.EmployeeID != 0 && GLT.Description.clip() == "Direct Deposit")
+          lines.push_back({GLT.RecordID, GLT.EmployeeID, GLT.PRTransID, GLT.CheckNo.clip()});
+    const std::string folder = PaycheckPdfFolder();
+    for (const Line& l : lines) {
+      if (!LedgerLineDocument(l.recordId)) continue;
+      const std::string file = folder + "Voucher #" + l.check + ".pdf";
+      if (!ExtractDocumentTo(file)) continue;
+      PRE.EmployeeID = static_cast<std::uint16_t>(l.employee & 0xFFFFu);
+      if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
+      const std::string password = PRE.VoucherPassword.clip();
+      if (!password.empty()) {
+        PdfEditor lock;
+        lock.Construct();
+        lock.Open(1, 0);
+        // The stored voucher was protected when it was printed: it is read with the password (an
+        // unprotected one reads all the same) and protected with the password as it stands now. A
+        // voucher that cannot be protected is not left readable without its password.
+        if (lock.ReadDocument(file, password, 0) != 0 || lock.Protect(password, "", -4, 128) != 0 ||
+            lock.WriteDocument(0, -1, 2, 0, file) != 0)
+          rt::removeFile(file);
+        lock.Destruct();
+      }
+      // The pay period of the check: its payroll transaction, by the line's reference or its number.
+      db::clear(PRTR.file());
+      bool found = false;
+      if (l.transId != 0) {
+        PRTR.TransID = l.transId;
+        found = db::get(PRTR.KEYTRANSID);
+      }
+      if (!found) {
+        db::clear(PRTR.file());
+        PRTR.CheckNo = l.check;
+        found = db::set(PRTR.KEYCHECKNO, PRTR.KEYCHECKNO) && db::next(PRTR.file()) && PRTR.CheckNo.clip() == l.check;
+      }
+      if (!found) db::clear(PRTR.file());
+      EmailQueueRow q = EmployeeRow(l.employee & 0xFFFFu, password);
+      q.EQPDFFILENAME = file;
+      q.EQPAGERANGE = "1";
+      q.EQENDDATE = PRTR.PeriodEndDate;
+      q.EQGLTRANSID = l.recordId;
+      q.EQEMAILMESSAGETEXT = VoucherMessageText(q.EQFIRSTNAME, q.EQENDDATE, COMPANYNAME.clip()).substr(0, 3000);
+      run.EmailQueue.push_back(q);
+    }
+    SortByName();
+  }
+
+  // A row of the employee in the PREMP buffer: name, address and its status, the tag and the
+  // password mark.
+  static EmailQueueRow EmployeeRow(unsigned long employee, const std::string& password) {
+    EmailQueueRow q;
+    q.EQEMPLOYEEID = employee;
+    std::string name = PRE.FullName.clip();
+    name.erase(std::remove(name.begin(), name.end(), ','), name.end());
+    q.EQEMPLOYEENAME = name;
+    q.EQFIRSTNAME = PRE.PreferredName.clip().empty() ? PRE.FirstName.clip() : PRE.PreferredName.clip();
+    q.EQLASTNAME = PRE.LastName.clip();
+    q.EQADDRESS = PRE.Email.clip();
+    q.EQPROBLEM = q.EQADDRESS.find('@') != std::string::npos ? "Valid" : "Invalid";
+    q.EQOK = q.EQPROBLEM == "Valid";
+    q.EQOK_FLAG = q.EQOK ? 2 : 1;
+    q.EQPASSWORD = password.empty() ? 0 : 1;
+    q.EQPASSWORD_FLAG = password.empty() ? 1 : 3;
+    return q;
+  }
+
+  void SortByName() {
+    std::stable_sort(run.EmailQueue.begin(), run.EmailQueue.end(), [](const EmailQueueRow& a, const EmailQueueRow& b) {
+      return rt::upper(a.EQLASTNAME) != rt::upper(b.EQLASTNAME) ? rt::upper(a.EQLASTNAME) < rt::upper(b.EQLASTNAME)
+                                                                : rt::upper(a.EQFIRSTNAME) < rt::upper(b.EQFIRSTNAME);
+    });
+  }
+
   // The check date and period end of a posted journal: a payroll ledger line of the journal with a
   // check number leads to its check's payroll transaction. False when the journal has none.
   static bool JournalCheckDates(long journalNo, long& checkDate, long& periodEnd) {
     db::clear(GLT.file());
     if (!db::set(GLT.file())) return false;
     while (db::next(GLT.file())) {
-      if (GLT.Journal != journalNo || GLT.Source.clip() != "PR" || GLT.CheckNo.clip().empty()) continue;
+      if (GLT.JournalNo.value().toInt() != journalNo || GLT.Source.clip() != "PR" || GLT.CheckNo.clip().empty()) continue;
       db::clear(PRTR.file());
       PRTR.CheckNo = GLT.CheckNo.clip();
       if (!db::set(PRTR.KEYCHECKNO, PRTR.KEYCHECKNO) || !db::next(PRTR.file()) ||
@@ -202,19 +401,7 @@ class EmailVouchersWindow : public FramedWindow {
         one.InsertPagesFrom(all, -1, page, page);
         one.WriteDocument(0, -1, 2, 0, file);
         one.Destruct();
-        EmailQueueRow q;
-        q.EQEMPLOYEEID = v.MVQEmployeeID;
-        std::string name = PRE.FullName.clip();
-        name.erase(std::remove(name.begin(), name.end(), ','), name.end());
-        q.EQEMPLOYEENAME = name;
-        q.EQFIRSTNAME = PRE.PreferredName.clip().empty() ? PRE.FirstName.clip() : PRE.PreferredName.clip();
-        q.EQLASTNAME = PRE.LastName.clip();
-        q.EQADDRESS = PRE.Email.clip();
-        q.EQPROBLEM = q.EQADDRESS.find('@') != std::string::npos ? "Valid" : "Invalid";
-        q.EQOK = q.EQPROBLEM == "Valid";
-        q.EQOK_FLAG = q.EQOK ? 2 : 1;
-        q.EQPASSWORD = password.empty() ? 0 : 1;
-        q.EQPASSWORD_FLAG = password.empty() ? 1 : 3;
+        EmailQueueRow q = EmployeeRow(v.MVQEmployeeID, password);
         q.EQPDFFILENAME = file;
         q.EQPAGERANGE = "1";
         q.EQENDDATE = periodEnd;
@@ -228,10 +415,7 @@ class EmailVouchersWindow : public FramedWindow {
       all.Destruct();
     }
     rt::removeFile(combined);
-    std::stable_sort(run.EmailQueue.begin(), run.EmailQueue.end(), [](const EmailQueueRow& a, const EmailQueueRow& b) {
-      return rt::upper(a.EQLASTNAME) != rt::upper(b.EQLASTNAME) ? rt::upper(a.EQLASTNAME) < rt::upper(b.EQLASTNAME)
-                                                                : rt::upper(a.EQFIRSTNAME) < rt::upper(b.EQFIRSTNAME);
-    });
+    SortByName();
     REPORTFILTER = "Paychecks";
   }
 
@@ -319,8 +503,8 @@ class EmailVouchersWindow : public FramedWindow {
     ui::Window& w = W();
     w.setHide(w.feq("?StandardMessage"), MessageType != 0);
     w.setHide(w.feq("?RowMessage"), MessageType == 0);
-    w[w.feq("?MessageHeading")].text =
-        MessageType == 0 ? "Message for all Employees" : "Message for highlighted Employee";
+    const std::string payee = vendor ? "Vendor" : "Employee";
+    w[w.feq("?MessageHeading")].text = MessageType == 0 ? "Message for all " + payee + "s" : "Message for highlighted " + payee;
     EmailChoices().MessageType = static_cast<unsigned char>(MessageType);
     w.display();
   }
@@ -399,8 +583,9 @@ class EmailVouchersWindow : public FramedWindow {
     const std::size_t i = sendPosition++;
     EmailQueueRow& r = run.EmailQueue[i];
     if (r.EQPROBLEM != "Valid" || r.EQOK != 1) return;
-    // A voucher goes out only protected with the employee's voucher password.
-    if (!rt::clip(r.EQPDFFILENAME).empty() && r.EQPASSWORD != 1) {
+    // An employee's voucher goes out only protected with the employee's voucher password (a vendor's
+    // EFT voucher, EQPASSWORD 2, is the vendor's own).
+    if (!rt::clip(r.EQPDFFILENAME).empty() && r.EQPASSWORD != 1 && r.EQPASSWORD != 2) {
       r.EQRESULT = "Not sent: no voucher password is set, and a voucher is e-mailed only protected";
       ++failedCount;
       ShowRows();
@@ -527,6 +712,7 @@ class EmailVouchersWindow : public FramedWindow {
     else if (use == "?UNTAGALL") TagAll(false);
     else if (use == "?CHANGERECORD") ChangeRecord();
     else if (use == "?VIEWPDF") ViewPdf();
+    else if (use == "?EDITTEMPLATE") EditTemplate();
     else if (use == "?SENDEMAIL") SendEmail();
     else if (use == "?SETUPSERVER") {
       if (FindExport("SETUPEMAILMESSAGE") != nullptr) CallExport("SETUPEMAILMESSAGE");
@@ -591,9 +777,11 @@ class EmailVouchersWindow : public FramedWindow {
   }
 };
 
-// The paycheck run e-mails its vouchers after posting through this window.
+// After posting, the paycheck run stores its PDFs with the journal and e-mails its vouchers through
+// this window.
 [[maybe_unused]] const bool kEmvAfterPostingInstalled = [] {
   CheckRunAfterPosting after = SetCheckRunAfterPosting({});
+  after.attachPaycheckPdfs = [] { AttachPaycheckPDFs(); };
   after.emailVouchers = [] { EmailVouchers(); };
   SetCheckRunAfterPosting(after);
   return true;
@@ -602,12 +790,6 @@ class EmailVouchersWindow : public FramedWindow {
 }  // namespace
 
 void EmailVouchers() {
-  if (rt::clip(REPORTFILTER.clip()) == "APChecks") {
-    ui::Message("Payment notices to vendors are not e-mailed from payroll yet.", "Email Payment Notification to Vendors",
-                ui::Icon::Information, ui::Button::Ok);
-    GLOBALRESPONSE = fw::RequestCancelled;
-    return;
-  }
   EmailVouchersWindow w;
   w.Run();
 }

@@ -1,5 +1,5 @@
-// Window templates of the paycheck source module "cvnpr$cvnprcheck": the voucher e-mail run and the
-// form of one of its rows.
+// Window templates of the paycheck source module "cvnpr$cvnprcheck": the voucher e-mail run, the
+// form of one of its rows, the check runs to e-mail and the storing of a run's paycheck PDFs.
 #include "platform/ui/template.h"
 
 CVN_WINDOW_TEMPLATES(cvnprcheck_email, "cvnpr$cvnprcheck", R"TPL(
@@ -16,7 +16,7 @@ window EMAILVOUCHERS$WINDOW "Email Direct Deposit Vouchers to Employees" at(0,0,
   string "Tagged vouchers will be emailed to employees. Only employees with valid email addresses may be tagged." at(8,40,504,10) use(?ListPrompt)
   list at(8,52,504,120) use(?List) vscroll iconlist("~Checkoff.ico","~Checkon.ico","~lock4.ico","~eft.ico") format("12C|I@s1@12C|I@s1@[30R(2)|M~Number~@n_6b@110L(2)|M~Name~@s60@]|M~Employee~130L(2)|M~Email Address~@s100@34L(2)|M~Status~@s30@160L(2)|M~Result~@s120@")
   image at(8,175,10,10) use(?LockIcon) icon("~lock4.ico")
-  string "PDF voucher emailed to employee will be password protected" at(20,175,250,10) use(?PasswordPrompt)
+  string "PDF voucher emailed to employee will be password protected" at(20,175,400,10) use(?PasswordPrompt)
   button "&Tag" at(8,188,40,14) use(?Tag)
   button "Tag &All" at(52,188,44,14) use(?TagAll)
   button "&Untag All" at(100,188,48,14) use(?UntagAll)
@@ -72,5 +72,17 @@ window UPDATEEMAILSTANDARDMESSAGE$WINDOW "Customize Email Message Template" at(0
   button "Restore Default Message" at(8,318,100,14) use(?RestoreDefault)
   button "&OK" at(408,318,50,14) use(?OK) default
   button "Cancel" at(462,318,50,14) use(?Cancel)
+end
+
+# The check runs to e-mail (BrowseEmailVouchers).
+window BROWSEEMAILVOUCHERS$WINDOW "Email Pay Vouchers" at(0,0,360,200) font("Segoe UI",9) icon("PR.ICO") alrt(F1) help("html/PR_Email_Vouchers.htm")
+  list at(8,8,344,164) use(?List) vscroll format("40R(2)|M~Journal~@n_10@220L(2)|M~Description~@s100@60R(2)|M~# of Payments~@n_5@")
+  button "&Proceed" at(8,178,60,14) use(?Proceed) default
+  button "&Help" at(252,178,46,14) use(?Help)
+  button "Close" at(302,178,50,14) use(?Close)
+end
+
+# The paycheck PDFs of a posted run stored with the journal (AttachPaycheckPDFs): no controls.
+window ATTACHPAYCHECKPDFS$WINDOW "Storing Check Images ..." at(0,0,160,30) font("Segoe UI",9) icon("PR.ICO")
 end
 )TPL")

@@ -16,6 +16,7 @@
 #include "platform/data/tables/employee_children.h"
 #include "platform/data/tables/jobs.h"
 #include "platform/data/tables/ledger.h"
+#include "platform/data/tables/payables.h"
 #include "platform/data/tables/payroll_activity.h"
 #include "platform/data/tables/payroll_setup.h"
 #include "platform/data/tables/suite.h"

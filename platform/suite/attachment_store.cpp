@@ -1,14 +1,91 @@
 #include "platform/suite/attachment_store.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <map>
+#include <vector>
 
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
+#include "platform/rt/safefiles.h"
 
 namespace suite {
+namespace {
+
+std::string eightDigitId(std::uint32_t recordID) {
+  char id[16];
+  std::snprintf(id, sizeof id, "%08u", static_cast<unsigned>(recordID));
+  return id;
+}
+
+// Stores the file of the row in IMG under its record id. `shared` maps the originals this batch
+// stored already to their copies: a second row of one file gets a link to the first copy.
+bool storeOneAttachment(std::map<std::string, std::string>* shared) {
+  const std::string original = rt::nativePath(IMG.FileName.clip());
+  if (original.empty() || !rt::fileExists(original) || rt::isFolder(original)) {
+    rt::setError(2);
+    return false;
+  }
+  std::ifstream probe(original, std::ios::binary);
+  if (!probe) {
+    rt::setError(5);
+    return false;
+  }
+  probe.close();
+  if (!rt::makeFolder(AttachmentFolder())) {
+    rt::setError(5);
+    return false;
+  }
+  const std::string copy = StoredAttachmentPath(IMG.RecordID, original);
+  if (shared) {
+    auto it = shared->find(original);
+    if (it != shared->end()) {
+      rt::removeFile(copy);
+      if (::link(it->second.c_str(), copy.c_str()) == 0) return true;
+    }
+  }
+  if (!rt::copyFile(original, copy)) {
+    rt::setError(5);
+    return false;
+  }
+  if (shared) (*shared)[original] = copy;
+  return true;
+}
+
+// The rows of the range "first:last" in IMG.IDRange that have a file and no stored copy yet.
+bool storeAttachmentRange(const std::string& range) {
+  const std::size_t colon = range.find(':');
+  const unsigned long first = std::strtoul(range.substr(0, colon).c_str(), nullptr, 10);
+  const unsigned long last =
+      colon == std::string::npos ? first : std::strtoul(range.substr(colon + 1).c_str(), nullptr, 10);
+  const IMAGES_Record saved = IMG.record();
+  bool ok = true;
+  int firstError = 0;
+  std::map<std::string, std::string> shared;
+  std::vector<std::uint32_t> ids;
+  IMG.RecordID = static_cast<std::uint32_t>(first);
+  if (first != 0 && db::set(IMG.KEYRECORDID, IMG.KEYRECORDID))
+    while (db::next(IMG.file()) && IMG.RecordID <= last) ids.push_back(IMG.RecordID);
+  for (std::uint32_t id : ids) {
+    IMG.RecordID = id;
+    if (!db::get(IMG.KEYRECORDID) || IMG.FileName.clip().empty()) continue;
+    if (rt::fileExists(StoredAttachmentPath(id, IMG.FileName.clip()))) continue;
+    if (!storeOneAttachment(&shared)) {
+      if (ok) firstError = rt::errorCode();
+      ok = false;
+    }
+  }
+  IMG.record() = saved;
+  if (!ok) rt::setError(firstError);
+  return ok;
+}
+
+}  // namespace
 
 std::string AttachmentFolder() {
   std::string base = DATAPATH.clip();
@@ -17,9 +94,15 @@ std::string AttachmentFolder() {
 }
 
 std::string StoredAttachmentPath(std::uint32_t recordID, const std::string& originalName) {
-  char id[16];
-  std::snprintf(id, sizeof id, "%08u", static_cast<unsigned>(recordID));
-  return AttachmentFolder() + "/" + id + rt::extensionOf(rt::nativePath(originalName));
+  return AttachmentFolder() + "/" + eightDigitId(recordID) + rt::extensionOf(rt::nativePath(originalName));
+}
+
+std::string ExtractedImagePath(std::uint32_t recordID, const std::string& originalName) {
+  std::string folder = APPDATAFOLDER.clip().empty() ? rt::privateTempFolder()
+                                                    : rt::nativePath(APPDATAFOLDER.clip() + "\\Tessaly") + "/";
+  std::string ext = rt::extensionOf(rt::nativePath(originalName));
+  if (ext.empty()) ext = ".pdf";
+  return folder + eightDigitId(recordID) + ext;
 }
 
 bool RemoveStoredAttachment() {
@@ -32,34 +115,17 @@ bool RemoveStoredAttachment() {
 }  // namespace suite
 
 bool STOREIMAGEFILE() {
-  const std::string original = rt::nativePath(IMG.FileName.clip());
-  if (original.empty() || !rt::fileExists(original) || rt::isFolder(original)) {
-    rt::setError(2);
-    return false;
-  }
-  std::ifstream probe(original, std::ios::binary);
-  if (!probe) {
-    rt::setError(5);
-    return false;
-  }
-  probe.close();
-  if (!rt::makeFolder(suite::AttachmentFolder())) {
-    rt::setError(5);
-    return false;
-  }
-  if (!rt::copyFile(original, suite::StoredAttachmentPath(IMG.RecordID, original))) {
-    rt::setError(5);
-    return false;
-  }
-  return true;
+  const std::string range = IMG.IDRange.clip();
+  if (!range.empty() && IMG.FileName.clip().empty()) return suite::storeAttachmentRange(range);
+  return suite::storeOneAttachment(nullptr);
 }
 
 bool EXTRACTIMAGEFILE() {
-  const std::string copy = suite::StoredAttachmentPath(IMG.RecordID, IMG.FileName.clip());
-  if (rt::fileExists(copy)) {
-    PDFFILENAME = copy;
-    return true;
-  }
   PDFFILENAME.clear();
-  return false;
+  const std::string copy = suite::StoredAttachmentPath(IMG.RecordID, IMG.FileName.clip());
+  if (!rt::fileExists(copy)) return false;
+  const std::string out = suite::ExtractedImagePath(IMG.RecordID, IMG.FileName.clip());
+  if (!rt::makeFolder(rt::folderOf(out)) || !rt::copyOwnerOnlyFile(copy, out)) return false;
+  PDFFILENAME = out;
+  return true;
 }

@@ -4,17 +4,26 @@
 //
 //   IMG.* holds a row just added (IMG.FileName: the user's original)
 //   STOREIMAGEFILE();      // copies it to <DATAPATH>/Attachments/00000042.pdf
-//   EXTRACTIMAGEFILE();    // PDFFILENAME := that copy ("" when there is none)
+//   EXTRACTIMAGEFILE();    // writes the copy out to <APPDATAFOLDER>\Tessaly\00000042.pdf, PDFFILENAME := it
 //   REMOVEIMAGEFILE();     // removes the copy (misc_services.h); the original is never touched
+//
+// A batch of rows is stored at once through a range row: IMG.IDRange "first:last" (record ids) and
+// no file name; STOREIMAGEFILE() then stores every row of the range that has a file and no stored
+// copy yet (a row stored before keeps its copy). Rows of the batch that name one file share one
+// copy (hard links, so removing one row's copy leaves the others).
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-// The file named in IMG.FileName stored for the row IMG.RecordID; false (with the runtime's error
-// set) when the file is missing, a folder or unreadable, or the copy could not be written.
+// The file named in IMG.FileName stored for the row IMG.RecordID, or the rows of the range IMG.IDRange
+// names; false (with the runtime's error set) when a file is missing, a folder or unreadable, or a
+// copy could not be written (the other rows of a range are stored all the same). The IMG buffer is
+// left as it was.
 bool STOREIMAGEFILE();
-// PDFFILENAME := the stored copy of the row in IMG (blank when none); true when there is one.
+// The stored copy of the row in IMG written out as ExtractedImagePath() (replacing a file of that
+// name, readable by its owner only) and PDFFILENAME := that file; blank and false when the row has
+// no stored copy or it cannot be written out.
 bool EXTRACTIMAGEFILE();
 
 namespace suite {
@@ -24,4 +33,8 @@ std::string AttachmentFolder();
 std::string StoredAttachmentPath(std::uint32_t recordID, const std::string& originalName);
 // Removes the stored copy of the row in IMG (nothing else); true when one was removed.
 bool RemoveStoredAttachment();
+// Where EXTRACTIMAGEFILE writes a row's document: APPDATAFOLDER + "\Tessaly\" (the process's private
+// temporary folder when APPDATAFOLDER is blank) + the record id as eight digits + the original's
+// extension (".pdf" when it has none).
+std::string ExtractedImagePath(std::uint32_t recordID, const std::string& originalName);
 }  // namespace suite

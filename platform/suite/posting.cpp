@@ -453,25 +453,29 @@ bool postingVoid(long journal) {
     struct Line {
       std::string account, text;
       rt::Decimal amount;
+      std::uint32_t employee;
+      std::int32_t transId;
     };
     std::vector<Line> lines;
     db::clear(GLT.file());
     GLT.CheckNo = check;
     if (db::set(GLT.KEYCHECKNO, GLT.KEYCHECKNO))
       while (db::next(GLT.file()) && GLT.CheckNo.clip() == check)
-        if (GLT.Source.clip() == "PR" && GLT.Amount.value().sign() != 0 && GLT.Journal != journal &&
+        if (GLT.Source.clip() == "PR" && GLT.Amount.value().sign() != 0 && GLT.JournalNo.value().toInt() != journal &&
             GLT.Description.clip().rfind("Void ", 0) != 0)
-          lines.push_back({GLT.Account.clip(), GLT.Description.clip(), GLT.Amount.value()});
+          lines.push_back({GLT.Account.clip(), GLT.Description.clip(), GLT.Amount.value(), GLT.EmployeeID, GLT.PRTransID});
     for (const Line& l : lines) {
       db::clear(GLT.file());
       if (!db::primeAutoNumber(GLT.KEYRECORDID)) return false;
       GLT.Account = l.account;
       GLT.Date = rt::today();
       GLT.Amount = -l.amount;
-      GLT.Description = ("Void " + l.text).substr(0, 40);
+      GLT.Description = ("Void " + l.text).substr(0, 60);
       GLT.CheckNo = check;
-      GLT.Journal = journal;
+      GLT.JournalNo = journal;
       GLT.Source = "PR";
+      GLT.EmployeeID = l.employee;
+      GLT.PRTransID = l.transId;
       if (!db::add(GLT.file()) || !suite::AddToLedgerBalance(l.account, long(GLT.Date), -l.amount)) return false;
     }
   }
@@ -955,7 +959,7 @@ long postingNextJournal() {
     while (db::next(PRTR.file())) journal = std::max(journal, long(PRTR.PostedJournalNo));
   if (db::set(GLT.file()))
     while (db::next(GLT.file()))
-      if (GLT.Source.clip() == "PR") journal = std::max(journal, long(GLT.Journal));
+      if (GLT.Source.clip() == "PR") journal = std::max(journal, static_cast<long>(GLT.JournalNo.value().toInt()));
   return suite::reservePostingJournal(journal + 1);
 }
 
@@ -969,8 +973,10 @@ bool postingLedgerLine(const std::string& account, const rt::Decimal& amount, co
   GLT.Amount = amount;
   GLT.Description = text;
   GLT.CheckNo = PRTR.CheckNo.clip();
-  GLT.Journal = journal;
+  GLT.JournalNo = journal;
   GLT.Source = "PR";
+  GLT.EmployeeID = PRTR.EmployeeID;
+  GLT.PRTransID = PRTR.TransID;
   return db::add(GLT.file()) && suite::AddToLedgerBalance(account, long(GLT.Date), amount);
 }
 
@@ -995,7 +1001,15 @@ bool postingLedgerOfCheck(long journal) {
     PRLO.LocalID = PREL.LocalityID.clip();
     if (db::get(PRLO.KEYLOCALID)) localAccount = PRLO.WithholdingAccount.clip();
   }
-  if (!credit(SYS.PRChecking.clip(), PRTR.NetPay.value()) || !credit(SYS.FederalTax.clip(), PRTR.Federal.value()) ||
+  // The net pay of a direct deposit is paid by the bank, not by a check.
+  bool netPaid = false;
+  if (PRTR.DirectDeposit) {
+    credited += PRTR.NetPay.value();
+    netPaid = postingLedgerLine(SYS.PRChecking.clip(), -PRTR.NetPay.value(), "Direct Deposit", journal);
+  } else {
+    netPaid = credit(SYS.PRChecking.clip(), PRTR.NetPay.value());
+  }
+  if (!netPaid || !credit(SYS.FederalTax.clip(), PRTR.Federal.value()) ||
       !credit(SYS.SSDeduct.clip(), PRTR.SSWithheld.value()) || !credit(SYS.MCDeduct.clip(), PRTR.MCWithheld.value()) ||
       !credit(stateAccount, PRTR.State.value()) || !credit(sdiAccount, PRTR.SDIWithheld.value()) ||
       !credit(localAccount, PRTR.Local.value()))
@@ -1104,6 +1118,15 @@ bool postingNextNumbers(const std::vector<long>& transactions) {
   return store(ACCOUNTFIELD.clip(), check ? check + 1 : 0, false) && store(DDCASHACCOUNT.clip(), voucher ? voucher + 1 : 0, true);
 }
 
+// The company record remembers the journal just posted (SYS:LastJournalNo), which the paycheck run's
+// after-posting steps read. A company without its record has nothing to remember it in.
+bool postingLastJournal(long journal) {
+  db::clear(SYS.file());
+  if (!(db::set(SYS.file()) && db::next(SYS.file()))) return true;
+  SYS.LastJournalNo = static_cast<std::uint32_t>(journal);
+  return db::put(SYS.file());
+}
+
 // POSTTYPE 7: the paycheck run's printed checks (Paid 2) become paid and their ledger lines are
 // written, in the transaction the run opened (or one of its own). After a preview
 // (DECIMALVARIABLE 1) the run's stamps are discarded: its transaction is rolled back.
@@ -1139,9 +1162,11 @@ void postingPaychecks(suite::PostingCall& call) {
     PRTR.Paid = 1;
     PRTR.PaidJournalNo = journal;
     PRTR.FPPaid = suite::postingFiscalPeriod(long(PRTR.CheckDate) ? long(PRTR.CheckDate) : GLOBALDATE);
-    const bool voucher = PRTR.CheckNo.clip().rfind("DD", 0) == 0;
-    PRTR.CheckingAccount = voucher ? DDCASHACCOUNT.clip() : ACCOUNTFIELD.clip();
-    PRTR.DirectDeposit = voucher ? 1 : 0;
+    PRTR.CheckingAccount = PRTR.CheckNo.clip().rfind("DD", 0) == 0 ? DDCASHACCOUNT.clip() : ACCOUNTFIELD.clip();
+    // A voucher of an employee paid in full by direct deposit, as the run printed it.
+    PRE.EmployeeID = PRTR.EmployeeID;
+    PRTR.DirectDeposit =
+        FORCEPAYCHECKS == 0 && db::get(PRE.KEYEMPLOYEEID) && PRE.DirectDeposit == 1 && PRE.DirectDepositFullAmt == 1 ? 1 : 0;
     if (!db::put(PRTR.file()) || !suite::registerPaidCheck(journal) || !suite::postingLedgerOfCheck(journal) ||
         !suite::postingYearFigures(1)) {
       failed = true;
@@ -1149,6 +1174,7 @@ void postingPaychecks(suite::PostingCall& call) {
     }
   }
   if (!failed && !postingNextNumbers(printed)) failed = true;
+  if (!failed && !postingLastJournal(journal)) failed = true;
   db::clear(PLG.file());
   if (!failed && db::primeAutoNumber(PLG.KEYRECORDID)) {
     PLG.Action = "P";

@@ -2,6 +2,7 @@
 // on a small company whose setup gives every rate, limit and bracket line.
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <tuple>
 
@@ -9,9 +10,11 @@
 #include "cvnpr/checks/paycheck_run.h"
 #include "cvnpr/checks/check_server.h"
 #include "cvnpr/checks/check_run.h"
+#include "cvnpr/email/email.h"
 #include "platform/rt/datetime.h"
 #include "platform/report/pdfedit.h"
 #include "platform/rt/files.h"
+#include "platform/suite/attachment_store.h"
 #include "platform/suite/posting.h"
 #include "platform/ui/headless.h"
 #include "tests/cvnpr/pdf_test_util.h"
@@ -144,6 +147,18 @@ class GrossToNetTest : public BatchFixture {
     week(20);
     week(21);
     ASSERT_TRUE(post());
+  }
+  // Whether a paycheck file of the run was stored with the journal (an IMAGES row naming it, with its
+  // stored copy) and removed from the run's folder.
+  static bool storedWithTheJournal(const std::string& name) {
+    const db::OpenTables t({&IMG.file()});
+    const std::string file = cvnpr::PaycheckPdfFolder() + name;
+    if (rt::fileExists(file) || !db::set(IMG.file())) return false;
+    while (db::next(IMG.file()))
+      if (IMG.Type.clip() == "GLTrans" && IMG.FileName.clip() == file &&
+          rt::fileExists(suite::StoredAttachmentPath(IMG.RecordID, file)))
+        return true;
+    return false;
   }
   // The employee's posted transaction (not one a case put there before).
   PRTRANS_Record transactionOf(std::uint16_t id) {
@@ -593,7 +608,7 @@ TEST_F(GrossToNetTest, ARunPrintsPostsOrIsUndoneWithoutAStampLeftBehind) {
   cvnpr::SetCheckRunPrompts(previous);
   EXPECT_FALSE(db::inTransaction());
   EXPECT_EQ(stamps(), "20:1:1001 21:1:1002 ");
-  EXPECT_TRUE(rt::fileExists(cvnpr::PaycheckPdfFolder() + "Paycheck #01002.pdf"));
+  EXPECT_TRUE(storedWithTheJournal("Paycheck #01002.pdf"));
   NET.UserID = "ABC";
   NET.CompanyID = "TEST";
   ASSERT_TRUE(db::get(NET.KEYUSERCOMPANY));
@@ -764,7 +779,7 @@ TEST_F(GrossToNetTest, ARunThroughItsPromptsReprintsARangeAndPosts) {
   while (db::next(PRTR.file()))
     stamps += std::to_string(PRTR.EmployeeID) + ":" + std::to_string(PRTR.Paid) + ":" + PRTR.CheckNo.clip() + " ";
   EXPECT_EQ(stamps, "20:1:1001 21:1:2001 ");
-  EXPECT_TRUE(rt::fileExists(cvnpr::PaycheckPdfFolder() + "Paycheck #02001.pdf"));
+  EXPECT_TRUE(storedWithTheJournal("Paycheck #02001.pdf"));
 }
 
 // A disk that fills while the run's PDF files are written: the run names the files that failed and
@@ -950,6 +965,146 @@ TEST_F(GrossToNetTest, APostedRunEmailsItsVoucherToTheMailServer) {
   EXPECT_NE(pdftest::text(received, "s3cret").find("Non-Negotiable"), std::string::npos);
   EXPECT_EQ(pdftest::text(received).find("Non-Negotiable"), std::string::npos);   // protected
   EXPECT_EQ(db::records(EML.file()), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A posted run keeps each check's PDF with every ledger line of the employee's check, found again
+// from the line; the paycheck files and "Paychecks.pdf" go, the vouchers stay for the e-mail run. An
+// employee paid only partly by direct deposit has his paycheck attached. Later the vouchers stored
+// with the journal are e-mailed from it: each extracted, protected again and received by the server.
+TEST_F(GrossToNetTest, APostedRunKeepsItsPdfsWithTheJournalAndItsVouchersAreEmailedFromIt) {
+  testfx::SmtpServer smtp;
+  ASSERT_TRUE(smtp.ready()) << smtp.failure();
+  INIPATH = co.folder();
+  for (auto [key, value] : {std::pair<const char*, std::string>{"Server", "127.0.0.1"},
+                            {"Port", std::to_string(smtp.port())}})
+    ASSERT_TRUE(rt::putIni("Email", key, value, co.folder() + "/CVSetup.ini"));
+  ASSERT_TRUE(co.open(IMG.file()) && co.open(EML.file()) && co.open(USR.file()));
+  USR.UserID = USERID.clip();
+  ASSERT_TRUE(db::get(USR.KEYUSERID));
+  USR.Email = "pat@example.com";
+  ASSERT_TRUE(db::put(USR.file()));
+  postTwoWithAProtectedVoucher();   // 20 by check, 21 by a protected voucher
+  ASSERT_FALSE(HasFatalFailure());
+  employee(22, single, true, false);
+  PRE.EmployeeID = 22;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.DirectDeposit = 1;   // part of his pay only: he gets a check
+  PRE.DirectDepositFullAmt = 0;
+  ASSERT_TRUE(db::put(PRE.file()));
+  week(22);
+  ASSERT_TRUE(post());
+  db::clear(GLBK.file());
+  GLBK.Account = "1020";
+  GLBK.Routing = "123456780";
+  ASSERT_TRUE(db::add(GLBK.file()));
+  APPDATAFOLDER = co.folder();
+  ACCOUNTFIELD = "1010";
+  DDCASHACCOUNT = "1020";
+  auto& run = cvnpr::PaycheckRun();
+  run = cvnpr::PaycheckRunState{};
+  run.FirstCheck = rt::Decimal(1001);
+  run.CheckDate = end;
+  run.PayPeriodEnd = end;
+  run.CheckFormat = "9039";
+  for (auto [id, dd] : {std::pair{20, 0}, std::pair{21, 1}, std::pair{22, 0}}) {
+    cvnpr::PayQueueRow row;
+    row.PAYEmpID = static_cast<std::uint16_t>(id);
+    row.PAYDD = static_cast<std::uint8_t>(dd);
+    run.PAYQueue.push_back(row);
+  }
+  const std::string folder = cvnpr::PaycheckPdfFolder();
+  std::map<std::string, std::string> printed;   // each file of the run as it was before it was stored
+  auto prompts = cvnpr::SetCheckRunPrompts({});
+  auto voucherPrompt = cvnpr::SetVoucherPaperPrompt([] {});
+  auto after = cvnpr::SetCheckRunAfterPosting({[&] {
+                                                 for (const auto& e : rt::listFolder(folder + "*.pdf"))
+                                                   ASSERT_TRUE(rt::readFile(folder + e.name, printed[e.name]));
+                                                 cvnpr::AttachPaycheckPDFs();
+                                               },
+                                               {}});
+  {
+    ui::Script s;
+    s.answer("Paycheck Printing", "&Yes");
+    bool posted = false;
+    s.run([&] { posted = cvnpr::RunPrintChecks(); });
+    EXPECT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(posted);
+  }
+  cvnpr::SetCheckRunAfterPosting(after);
+  cvnpr::SetVoucherPaperPrompt(voucherPrompt);
+  cvnpr::SetCheckRunPrompts(prompts);
+
+  ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
+  const long journal = static_cast<long>(SYS.LastJournalNo);
+  ASSERT_NE(journal, 0);
+  // Every line of the journal is an employee's: each has exactly one document, its check's file.
+  std::map<std::uint32_t, std::string> fileOf;   // employee -> the name of the file stored
+  std::string directDeposit;
+  long lines = 0;
+  db::clear(GLT.file());
+  GLT.JournalNo = journal;
+  ASSERT_TRUE(db::set(GLT.KEYJOURNALNO, GLT.KEYJOURNALNO));
+  while (db::next(GLT.file()) && GLT.JournalNo.value().toInt() == journal) {
+    ++lines;
+    const std::uint32_t recordId = GLT.RecordID, employee = GLT.EmployeeID;
+    ASSERT_NE(employee, 0u);
+    PRTR.TransID = GLT.PRTransID;
+    ASSERT_TRUE(db::get(PRTR.KEYTRANSID));
+    EXPECT_EQ(std::uint32_t(PRTR.EmployeeID), employee);
+    if (GLT.Description.clip() == "Direct Deposit") directDeposit += std::to_string(employee) + " ";
+    std::vector<std::string> docs;
+    db::clear(IMG.file());
+    IMG.Type = "GLTrans";
+    IMG.NumericID = recordId;
+    if (db::set(IMG.KEYTYPENUMERICID, IMG.KEYTYPENUMERICID))
+      while (db::next(IMG.file()) && IMG.Type.clip() == "GLTrans" && IMG.NumericID == recordId) {
+        docs.push_back(rt::nameOf(IMG.FileName.clip()));
+        ASSERT_TRUE(EXTRACTIMAGEFILE());
+        std::string bytes;
+        ASSERT_TRUE(rt::readFile(PDFFILENAME.clip(), bytes));
+        EXPECT_EQ(bytes, printed[docs.back()]) << docs.back();
+        EXPECT_EQ(IMG.Caption.clip().rfind(docs.back()[0] == 'V' ? "Voucher #" : "Check #", 0), 0u) << IMG.Caption.clip();
+      }
+    ASSERT_EQ(docs.size(), 1u) << recordId;
+    const std::string& seen = fileOf[employee];
+    EXPECT_TRUE(seen.empty() || seen == docs[0]);
+    fileOf[employee] = docs[0];
+  }
+  EXPECT_GT(lines, 3);   // several lines per check
+  EXPECT_EQ(directDeposit, "21 ");
+  EXPECT_EQ(fileOf[20], "Paycheck #01001.pdf");
+  EXPECT_EQ(fileOf[22], "Paycheck #01002.pdf");
+  EXPECT_EQ(fileOf[21], "Voucher #1003.pdf");
+  for (const char* gone : {"Paychecks.pdf", "Paycheck #01001.pdf", "Paycheck #01002.pdf"})
+    EXPECT_FALSE(rt::fileExists(folder + gone)) << gone;
+  EXPECT_TRUE(rt::fileExists(folder + "Voucher #1003.pdf"));
+
+  // Later: the journal's stored vouchers are e-mailed from the check runs to e-mail.
+  rt::removeFile(folder + "Voucher #1003.pdf");
+  JOBFIELD = "PR";
+  ui::Script s;
+  s.timeout(std::chrono::seconds(120));
+  s.on("BrowseEmailVouchers").press("&Proceed");
+  s.on("EmailVouchers").expectRows("?List", {"||21|21 Worker|worker@example.com|Valid"}).press("Send Email");
+  s.answer("Email Sending", "OK");
+  s.on("EmailVouchers").press("Close");
+  s.on("BrowseEmailVouchers").press("Close");
+  s.run([] { cvnpr::BrowseEmailVouchers(); });
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("Email(s) Sent Successfully"));
+  auto got = smtp.waitForMessages(1);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].rcptTo, std::vector<std::string>{"worker@example.com"});
+  const std::string received = co.folder() + "/received.pdf";
+  ASSERT_TRUE(rt::writeFileAtomic(received, got[0].attachments["Voucher #1003.pdf"]));
+  EXPECT_NE(pdftest::text(received, "s3cret").find("Non-Negotiable"), std::string::npos);
+  EXPECT_EQ(pdftest::text(received).find("Non-Negotiable"), std::string::npos);   // protected
+  EXPECT_FALSE(rt::fileExists(folder + "Voucher #1003.pdf"));   // the window of a journal removes its files
+  EXPECT_EQ(DECIMALVARIABLE.value().toInt(), 0);
 }
 
 }  // namespace

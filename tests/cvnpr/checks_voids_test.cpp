@@ -202,7 +202,7 @@ TEST_F(VoidsTest, AVoidedCheckFromTheEmployeesPaidChecksThenPosted) {
       GLT.Amount = rt::Decimal(amount);
       GLT.Description = "Paycheck 1300";
       GLT.CheckNo = "1300";
-      GLT.Journal = 5;
+      GLT.JournalNo = 5;
       GLT.Source = "PR";
       ASSERT_TRUE(db::add(GLT.file()));
     }

@@ -339,7 +339,7 @@ TEST_F(EmailRunFailures, ReCreatedVouchersComeFromThePayStubReportPageByPage) {
     t.PeriodEndDate = 80007;
   }));
   db::clear(GLT.file());
-  GLT.Journal = 42;
+  GLT.JournalNo = 42;
   GLT.Source = "PR";
   GLT.CheckNo = "1001";
   ASSERT_TRUE(db::add(GLT.file()));

@@ -9,6 +9,7 @@
 #include "platform/data/tables.h"
 #include "platform/rt/errors.h"
 #include "tests/fixtures/company.h"
+#include "tests/fixtures/raw_sql.h"
 
 namespace {
 
@@ -235,6 +236,38 @@ TEST(DataTables, EmployeeKeysRefuseDuplicatesWhereUnique) {
   EXPECT_FALSE(addDed(10, 1, 3));
   EXPECT_EQ(rt::errorCode(), 40);
   ASSERT_TRUE(addDed(11, 1, 3)) << rt::error();
+}
+
+// A company whose ledger lines kept their journal in the column "Journal" opens: the lines keep it
+// there (no longer read, JournalNo 0) and new lines are written with JournalNo.
+TEST(DataTables, ACompanyWithTheLedgersOldJournalColumnOpensAndKeepsIt) {
+  testfx::Company co;
+  ASSERT_TRUE(co.ok());
+  ASSERT_TRUE(co.open(GLT.file()));
+  db::clear(GLT.file());
+  ASSERT_TRUE(db::primeAutoNumber(GLT.KEYRECORDID));
+  ASSERT_TRUE(db::add(GLT.file()));
+  db::close(GLT.file());
+  // The table as a company made before JournalNo has it.
+  ASSERT_EQ(testfx::rawCompanySql(co.folder(), "ALTER TABLE GLTrans ADD COLUMN \"Journal\" INTEGER NOT NULL DEFAULT 0; "
+                                               "UPDATE GLTrans SET Journal = 17; DROP INDEX GLTRANS__KEYJOURNALNO; "
+                                               "ALTER TABLE GLTrans DROP COLUMN JournalNo; "
+                                               "DELETE FROM _cvn_columns WHERE col = 'JournalNo';"),
+            "");
+  auto reopened = db::Database::open(co.folder(), data::companyDictionary(), false);
+  ASSERT_TRUE(reopened) << rt::error();
+  db::Database::setCurrent(reopened);
+  ASSERT_TRUE(db::open(GLT.file())) << rt::error();
+  ASSERT_TRUE(db::set(GLT.file()) && db::next(GLT.file()));
+  EXPECT_EQ(GLT.JournalNo.value().toInt(), 0);
+  db::clear(GLT.file());
+  ASSERT_TRUE(db::primeAutoNumber(GLT.KEYRECORDID));
+  GLT.JournalNo = 5;
+  ASSERT_TRUE(db::add(GLT.file())) << rt::error();
+  db::close(GLT.file());
+  std::string rows;
+  EXPECT_EQ(testfx::rawCompanySql(co.folder(), "SELECT Journal, JournalNo FROM GLTrans ORDER BY RecordID", &rows), "");
+  EXPECT_EQ(rows, "17|0\n0|5\n");
 }
 
 }  // namespace

@@ -61,18 +61,29 @@ CVN_TABLE(GLBAL, GLBAL, "GLBal", GLBAL_TABLE)
 
 // A ledger transaction line: Amount is a debit when positive, a credit when negative; Source "PR"
 // for lines the payroll posting writes, with the payroll journal number and the check number.
+// EmployeeID: the employee of a paycheck's line (0 on other lines), PRTransID its payroll
+// transaction; VendorID: the vendor of a payables payment's line; InvoiceID: on a payment's lines
+// other than the payment's own, the invoice they settle (a payment notice is written only for lines
+// where it is 0). Companies made before JournalNo keep their lines' journal numbers in the column
+// "Journal", which is no longer read; those lines have JournalNo 0.
 #define GLTRANS_TABLE(FIELD, KEY) \
   FIELD(RecordID, ULONG) \
   FIELD(Account, STRING(12)) \
   FIELD(Date, DATE) \
   FIELD(Amount, DECIMAL(15, 2)) \
-  FIELD(Description, STRING(40)) \
+  FIELD(Description, STRING(60)) \
   FIELD(CheckNo, STRING(15)) \
-  FIELD(Journal, LONG) \
+  FIELD(JournalNo, DECIMAL(7, 0)) \
   FIELD(Source, STRING(2)) \
+  FIELD(VendorID, ULONG) \
+  FIELD(EmployeeID, ULONG) \
+  FIELD(InvoiceID, ULONG) \
+  FIELD(PRTransID, LONG) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
   KEY(KEYCHECKNO, DUP, CheckNo) \
-  KEY(KEYACCOUNT, DUP, Account, Date)
+  KEY(KEYACCOUNT, DUP, Account, Date) \
+  KEY(KEYJOURNALNO, DUP, JournalNo) \
+  KEY(KEYPRTRANSID, DUP, PRTransID)
 CVN_TABLE(GLTRANS, GLT, "GLTrans", GLTRANS_TABLE)
 
 CVN_TABLE(GLTRANSGROUP, GLTRANSGROUP, "GLTRANSGROUP", CVN_DATA_RECORDID_TABLE)

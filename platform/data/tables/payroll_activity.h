@@ -190,8 +190,8 @@ CVN_TABLE(PRTIMHDJ, PRTHJ, "PRTimHdJ", PRTIMHDJ_TABLE)
 CVN_TABLE(PRHCKDET, PRHCD, "PRHCkDet", PRHCKDET_TABLE)
 
 // PayMonth: "J" or "D" when the taxes were figured for a check posted across the year end (to January
-// or to December); blank otherwise. DirectDeposit: 1 when the check was paid as a direct-deposit
-// voucher (set with the checking account when the check is posted paid).
+// or to December); blank otherwise. DirectDeposit 1: the check was posted as a direct-deposit
+// voucher (an employee paid in full by direct deposit).
 #define PRTRANS_TABLE(FIELD, KEY) \
   FIELD(EmployeeID, USHORT) \
   FIELD(TransID, LONG) \

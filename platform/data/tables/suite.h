@@ -21,6 +21,7 @@
 // without asking, other values asked first; DocumentFolder: the company's document folder.
 // DDCashAccount: the direct-deposit cash account; MissingAccounts: the account postings without one
 // go to; CurrentFiscalPeriod and CurrentFPLabel: the company's current fiscal period.
+// LastJournalNo: the journal the last paycheck posting wrote.
 // CertIDOption 1 keeps the employee's certified class off new timesheet lines; CertRateSource 1 takes
 // the prevailing rates of a line's certified class from the class table (PRCERT), 0 from the job's
 // wage rates (JCWAGE) and union tables.
@@ -143,6 +144,7 @@
   FIELD(MissingAccounts, STRING(12)) \
   FIELD(CurrentFiscalPeriod, DECIMAL(5, 0)) \
   FIELD(CurrentFPLabel, STRING(5)) \
+  FIELD(LastJournalNo, ULONG) \
   KEY(KEYCOMPANYNAME, DUP, CompanyName)
 CVN_TABLE(SYSTEMS, SYS, "Systems", SYSTEMS_TABLE)
 

@@ -1,18 +1,14 @@
-// Payables, receivables, purchasing, inventory and the other trade tables.
+// Receivables, purchasing, inventory and the other trade tables; the payables tables payroll reads
+// are in payables.h.
 //
 // Tables declared with CVN_DATA_RECORDID_TABLE hold only their record id for now; each grows
 // (with a list macro of its own) as the procedures that use it are built.
 #pragma once
 
 #include "platform/data/tables/common.h"
+#include "platform/data/tables/payables.h"
 
 // clang-format off
-
-#define APVENDOR_TABLE(FIELD, KEY) \
-  FIELD(VendorID, ULONG) \
-  FIELD(Name, STRING(40)) \
-  KEY(KEYVENDORID, UNIQUE | PRIMARY | AUTO, VendorID)
-CVN_TABLE(APVENDOR, APV, "APVendor", APVENDOR_TABLE)
 
 #define APBATCH_TABLE(FIELD, KEY) \
   FIELD(BatchID, USHORT) \
@@ -20,8 +16,6 @@ CVN_TABLE(APVENDOR, APV, "APVendor", APVENDOR_TABLE)
   FIELD(InUse, STRING(3)) \
   KEY(KEYBATCHID, UNIQUE | PRIMARY | AUTO, BatchID)
 CVN_TABLE(APBATCH, APB, "APBatch", APBATCH_TABLE)
-
-CVN_TABLE(APINV, API, "APInv", CVN_DATA_RECORDID_TABLE)
 
 // Unposted payables invoices; BatchNo is the batch number as text.
 #define APINVB_TABLE(FIELD, KEY) \
@@ -31,8 +25,6 @@ CVN_TABLE(APINV, API, "APInv", CVN_DATA_RECORDID_TABLE)
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
   KEY(KEYBATCHNO, DUP, BatchNo)
 CVN_TABLE(APINVB, APIB, "APInvB", APINVB_TABLE)
-
-CVN_TABLE(APINVPMT, APIP, "APInvPmt", CVN_DATA_RECORDID_TABLE)
 
 // A receivables customer: the fields payroll's commission list shows.
 #define ARCUST_TABLE(FIELD, KEY) \
@@ -139,11 +131,8 @@ CVN_TABLE(INPRICE, INPRICE, "INPRICE", CVN_DATA_RECORDID_TABLE)
 CVN_TABLE(APHIST, APHIST, "APHIST", CVN_DATA_RECORDID_TABLE)
 // clang-format on
 
-CVN_DECLARE_BUFFER(APVENDOR, APV)
 CVN_DECLARE_BUFFER(APBATCH, APB)
-CVN_DECLARE_BUFFER(APINV, API)
 CVN_DECLARE_BUFFER(APINVB, APIB)
-CVN_DECLARE_BUFFER(APINVPMT, APIP)
 CVN_DECLARE_BUFFER(ARCUST, ARC)
 CVN_DECLARE_BUFFER(ARINV, ARI)
 CVN_DECLARE_BUFFER(ARINVB, ARIB)

@@ -1,0 +1,168 @@
+// The paycheck PDFs of a posted run kept with the journal's ledger lines (AttachPaycheckPDFs): one
+// IMAGES row per ledger line of an employee's check, holding that check's file, stored by the
+// attachment store; the run's paycheck files are removed afterwards, its voucher files stay for the
+// e-mail run.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "cvnpr/checks/check_server.h"
+#include "cvnpr/email/email.h"
+#include "cvnpr/frame/window_frame.h"
+#include "platform/data/cvndata.h"
+#include "platform/data/globals.h"
+#include "platform/data/tables/employee.h"
+#include "platform/data/tables/ledger.h"
+#include "platform/data/tables/suite.h"
+#include "platform/framework/file_manager.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/files.h"
+#include "platform/rt/strings.h"
+#include "platform/suite/attachment_store.h"
+#include "platform/ui/driver.h"
+#include "platform/ui/message.h"
+#include "platform/ui/template.h"
+
+CVN_USE_WINDOW_TEMPLATES(cvnprcheck_email);
+
+namespace cvnpr {
+namespace {
+
+struct AttachLedgerLine {
+  std::uint32_t recordId = 0, employee = 0;
+  std::string check;
+};
+
+// The file of a check in the run's folder. The run names a paper check's file by its printed
+// number, which has at least five digits ("Paycheck #01001.pdf" for check 1001), while the ledger
+// keeps the number as posted; and an employee whose direct deposit changed since the run, or whose
+// run forced paper checks, printed the other kind. So the expected kind is looked for first, as
+// written and as printed, then the other kind. Blank when there is none.
+std::string attachCheckFile(const std::string& folder, const std::string& check, bool voucher, bool& foundVoucher) {
+  std::vector<std::string> numbers{check};
+  if (!check.empty() && check.size() < 5) numbers.push_back(std::string(5 - check.size(), '0') + check);
+  for (bool kind : {voucher, !voucher})
+    for (const std::string& n : numbers) {
+      const std::string file = folder + (kind ? "Voucher #" : "Paycheck #") + n + ".pdf";
+      if (rt::fileExists(file)) {
+        foundVoucher = kind;
+        return file;
+      }
+    }
+  return {};
+}
+
+class AttachPaycheckWindow : public FramedWindow {
+ public:
+  AttachPaycheckWindow()
+      : FramedWindow(fw::WindowDesc{.procedure = "AttachPaycheckPDFs",
+                                    .files = {&SYS.file(), &GLT.file(), &PRE.file(), &IMG.file()},
+                                    .ok = "",
+                                    .cancel = ""}) {}
+
+  int Init() override {
+    SetWindow(ui::loadWindow(cvnprcheck_email_templates(), "ATTACHPAYCHECKPDFS$WINDOW"));
+    const int rc = FramedWindow::Init();
+    if (rc != fw::Level::Benign) return rc;
+    frame.Open(*this, {});
+    return rc;
+  }
+
+  int TakeWindowEvent() override {
+    const int rc = FramedWindow::TakeWindowEvent();
+    if (W().event() == ui::Event::OpenWindow) {
+      Attach();
+      W().post(ui::Event::CloseWindow);
+    }
+    return rc;
+  }
+
+  void Attach() {
+    ui::WaitCursor wait;
+    db::clear(SYS.file());
+    if (!(db::set(SYS.file()) && db::next(SYS.file()))) db::clear(SYS.file());
+    const unsigned long journal = SYS.LastJournalNo;
+    // Journal 0 is no journal: ledger lines of companies made before journal numbers were kept
+    // with the lines carry 0, and none of them belongs to this run.
+    if (journal == 0) return;
+    std::vector<AttachLedgerLine> lines;
+    db::clear(GLT.file());
+    GLT.JournalNo = static_cast<long>(journal);
+    if (db::set(GLT.KEYJOURNALNO, GLT.KEYJOURNALNO))
+      while (db::next(GLT.file()) && static_cast<unsigned long>(GLT.JournalNo.value().toInt()) == journal)
+        lines.push_back({GLT.RecordID, GLT.EmployeeID, GLT.CheckNo.clip()});
+    const std::string folder = PaycheckPdfFolder();
+    unsigned long firstId = 0, lastId = 0;
+    // The files given rows, and for each whether every one of its rows was added.
+    std::vector<std::pair<std::string, bool>> files;
+    for (const AttachLedgerLine& l : lines) {
+      if (l.employee == 0) continue;
+      const unsigned employee = l.employee & 0xFFFFu;
+      PRE.EmployeeID = static_cast<std::uint16_t>(employee);
+      if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
+      bool voucher = PRE.DirectDeposit == 1 && PRE.DirectDepositFullAmt == 1;
+      const std::string file = attachCheckFile(folder, l.check, voucher, voucher);
+      if (file.empty()) continue;
+      db::clear(IMG.file());
+      if (fw::access(IMG.file()).PrimeRecord(false) != fw::Level::Benign) {
+        ui::Message(rt::clip(rt::error()) + " Autoincrementing Images", "", ui::Icon::None, ui::Button::Ok);
+        continue;
+      }
+      if (firstId == 0) firstId = IMG.RecordID;
+      lastId = IMG.RecordID;
+      IMG.NumericID = l.recordId;
+      IMG.Type = "GLTrans";
+      IMG.Caption = ((voucher ? "Voucher #" : "Check #") + l.check + ", Employee (" + std::to_string(employee) + ") " +
+                     PRE.FullName.clip())
+                        .substr(0, 50);
+      IMG.FileName = file;
+      IMG.ImageType = "PDF";
+      const long date = GETFILEDATE(file), time = GETFILETIME(file);
+      IMG.FileDate = date ? date : rt::today();
+      IMG.FileTime = date && time ? time : rt::clock();
+      const bool added = db::add(IMG.file());
+      if (!added) ui::Message("Error Inserting Images", "", ui::Icon::None, ui::Button::Ok);
+      auto it = std::find_if(files.begin(), files.end(), [&](const auto& f) { return f.first == file; });
+      if (it == files.end()) files.push_back({file, added});
+      else it->second = it->second && added;
+    }
+    if (firstId == 0) return;
+    db::clear(IMG.file());
+    if (fw::access(IMG.file()).PrimeRecord(false) != fw::Level::Benign) {
+      ui::Message(rt::clip(rt::error()) + " Autoincrementing Images", "", ui::Icon::None, ui::Button::Ok);
+    } else {
+      IMG.IDRange = std::to_string(firstId) + ":" + std::to_string(lastId);
+      if (!db::add(IMG.file())) ui::Message("Error Inserting Images", "", ui::Icon::None, ui::Button::Ok);
+    }
+    IMG.IDRange = std::to_string(firstId) + ":" + std::to_string(lastId);
+    IMG.FileName = "";
+    STOREIMAGEFILE();
+    if (rt::fileExists(folder + "Paychecks.pdf")) rt::removeFile(folder + "Paychecks.pdf");
+    // A paycheck file goes only once the store holds it with every row it was given: a row that
+    // could not be added or stored keeps the file for the user.
+    for (const auto& [file, allAdded] : files) {
+      if (rt::nameOf(file).rfind("Pay", 0) != 0 || !allAdded || !AttachStoredEverywhere(file, firstId, lastId)) continue;
+      rt::removeFile(file);
+    }
+  }
+
+  // Whether every IMAGES row of the range that names the file has its stored copy.
+  static bool AttachStoredEverywhere(const std::string& file, unsigned long firstId, unsigned long lastId) {
+    db::clear(IMG.file());
+    IMG.RecordID = static_cast<std::uint32_t>(firstId);
+    if (!db::set(IMG.KEYRECORDID, IMG.KEYRECORDID)) return false;
+    while (db::next(IMG.file()) && IMG.RecordID <= lastId)
+      if (IMG.FileName.clip() == file && !rt::fileExists(suite::StoredAttachmentPath(IMG.RecordID, file))) return false;
+    return true;
+  }
+};
+
+}  // namespace
+
+void AttachPaycheckPDFs() {
+  AttachPaycheckWindow w;
+  w.Run();
+}
+
+}  // namespace cvnpr
