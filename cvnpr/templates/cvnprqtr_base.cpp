@@ -56,7 +56,7 @@ window P22$QUICKWINDOW "Quarter End Report" at(0,0,440,342) font("Segoe UI",9) i
     check "Year to Date is Current for Selected Quarter" at(8,146,200,10) use(?PRLIM:Labor) values("1","0")
     check "Include Employee Counts" at(8,158,110,10) use(?PRLIM:OtherIncome) values("1","0")
     prompt "Day" at(122,158,16,10) use(?DayPrompt)
-    spin @n2 at(140,158,30,10) use(?PRLIM:NonTaxDeductions) range(1,31) step(1)
+    spin @n_2 at(140,158,30,10) use(?PRLIM:NonTaxDeductions) range(1,31) step(1)
     check "Calculate Social Security && Medicare Wages" at(8,170,200,10) use(?PRLIM:Material) values("1","0")
     check "Warn of Social Security Variance" at(8,182,200,10) use(?PRLIM:IncludeOther) values("1","0")
     group "Employee Names" at(8,196,208,116) use(?EmployeeGroup)
@@ -89,7 +89,7 @@ window P22$QUICKWINDOW "Quarter End Report" at(0,0,440,342) font("Segoe UI",9) i
       radio "Fiscal Period Range:" at(228,204,100,10) use(?Quarter6) value("6")
     end
     prompt "Year" at(366,144,20,10) use(?YearPrompt)
-    spin @n4 at(388,144,40,10) use(?PRLIM:W2Year) range(1900,9999) step(1)
+    spin @n_4 at(388,144,40,10) use(?PRLIM:W2Year) range(1900,9999) step(1)
     group "" at(228,216,200,24) use(?FiscalGroup)
       prompt "From" at(232,224,20,10) use(?FPFromPrompt)
       entry @n_5b at(254,224,36,10) use(?PRLIM:FPFrom) alrt(F2)
