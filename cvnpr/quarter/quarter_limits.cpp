@@ -316,7 +316,7 @@ class QuarterLimitsForm : public fw::LimitsForm {
 
   bool CheckPeriod(bool from, bool pick) {
     const int entry = Feq(from ? "?PRLIM:FPFrom" : "?PRLIM:FPTo");
-    auto& target = from ? PRLIM.FPFrom : PRLIM.FPTo;
+    const std::uint16_t target = from ? PRLIM.FPFrom : PRLIM.FPTo;   // fields are packed: no reference
     if (!pick) {
       if (target == 0) return true;
       GLF.FiscalPeriod = target;
@@ -326,7 +326,8 @@ class QuarterLimitsForm : public fw::LimitsForm {
       if (found) return true;
     }
     if (Run(2, fw::SelectRecord) == fw::RequestCompleted) {
-      target = GLF.FiscalPeriod;
+      if (from) PRLIM.FPFrom = GLF.FiscalPeriod;
+      else PRLIM.FPTo = GLF.FiscalPeriod;
       W().display(entry);
       return true;
     }
@@ -334,10 +335,14 @@ class QuarterLimitsForm : public fw::LimitsForm {
     return false;
   }
 
+  static void SetBound(bool from, std::uint16_t id) {
+    if (from) PRLIM.EmployeeFrom = id;
+    else PRLIM.EmployeeTo = id;
+  }
+
   // A number typed into a name entry: the employee with that number, or nothing.
   void TypedEmployee(bool from) {
     auto& name = from ? PRLIM.NameFrom : PRLIM.NameTo;
-    auto& bound = from ? PRLIM.EmployeeFrom : PRLIM.EmployeeTo;
     const std::string typed = name.clip();
     // a name already shown stays
     if (!typed.empty() && typed.find(',') != std::string::npos) return;
@@ -349,29 +354,23 @@ class QuarterLimitsForm : public fw::LimitsForm {
       found = db::get(PRE.KEYEMPLOYEEID);
       fw::access(PRE.file()).Close();
     }
-    if (found) {
-      name = qtrBoundName();
-      bound = PRE.EmployeeID;
-    } else {
-      name = "";
-      bound = 0;
-    }
+    name = found ? qtrBoundName() : std::string();
+    SetBound(from, found ? std::uint16_t(PRE.EmployeeID) : std::uint16_t(0));
     W().display();
   }
 
   void PickEmployee(bool from) {
     Update();
     auto& name = from ? PRLIM.NameFrom : PRLIM.NameTo;
-    auto& bound = from ? PRLIM.EmployeeFrom : PRLIM.EmployeeTo;
     fw::access(PRE.file()).Open();
-    PRE.EmployeeID = bound;
+    PRE.EmployeeID = from ? PRLIM.EmployeeFrom : PRLIM.EmployeeTo;
     if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
     fw::access(PRE.file()).Close();
     GLOBALREQUEST = fw::SelectRecord;
     BrowsePREmp();
     if (GLOBALRESPONSE == fw::RequestCompleted) {
       name = qtrBoundName();
-      bound = PRE.EmployeeID;
+      SetBound(from, PRE.EmployeeID);
     }
     W().display();
   }

@@ -74,16 +74,16 @@ TEST_F(QuarterLimitsTest, ANewSettingStartsOnLastYearsFourthQuarterAndKeepsItsCh
   ASSERT_TRUE(db::set(PRLIM.file()) && db::next(PRLIM.file()));
   EXPECT_EQ(PRLIM.Report.clip(), "Quarter End");
   EXPECT_EQ(PRLIM.StateFederal.clip(), "F");
-  EXPECT_EQ(PRLIM.Quarter, 4);
-  EXPECT_EQ(PRLIM.W2Year, 2025);
-  EXPECT_EQ(PRLIM.PrintInactive, 1);
+  EXPECT_EQ(int(PRLIM.Quarter), 4);
+  EXPECT_EQ(int(PRLIM.W2Year), 2025);
+  EXPECT_EQ(int(PRLIM.PrintInactive), 1);
   EXPECT_EQ(PRLIM.PrintOrder.clip(), "N");
   EXPECT_EQ(PRLIM.ReportType.clip(), "1");
   EXPECT_EQ(PRLIM.RefFrom.value().toString(), "14000");
-  EXPECT_EQ(PRLIM.NonTaxDeductions, 12);
+  EXPECT_EQ(int(PRLIM.NonTaxDeductions), 12);
   EXPECT_EQ(long(PRLIM.BarColor), 14155735);
   EXPECT_EQ(long(PRLIM.ModifyDate), rt::date(2, 10, 2026));
-  EXPECT_EQ(PRLIM.EmployeeFrom, 105);
+  EXPECT_EQ(int(PRLIM.EmployeeFrom), 105);
   EXPECT_EQ(PRLIM.NameTo.clip(), "");
 }
 
@@ -106,7 +106,7 @@ TEST_F(QuarterLimitsTest, TypeRulesAndTheChecksOfOk) {
   s.run(UpdateQuarterEndLimits);
   ASSERT_EQ(s.failure(), "");
   ASSERT_TRUE(read(1));
-  EXPECT_EQ(PRLIM.Quarter, 1);
+  EXPECT_EQ(int(PRLIM.Quarter), 1);
   EXPECT_EQ(PRLIM.StateFederal.clip(), "F");
 
   // a state health insurance report needs its state
