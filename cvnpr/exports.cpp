@@ -18,6 +18,7 @@
 #include "cvnpr/exchange/import_errors.h"
 #include "cvnpr/exchange/timesheet_import.h"
 #include "cvnpr/frame/warnings.h"
+#include "cvnpr/quarter/quarter.h"
 #include "cvnpr/setup/setup.h"
 #include "cvnpr/setup/setup_codes.h"
 #include "cvnpr/timesheets/commissions.h"
@@ -87,6 +88,9 @@ void RegisterModuleExports() {
   add("ImportCheckBrowse", "", ImportCheckBrowse);
   add("BrowsePRCheckRegisterLimits", "Payroll Check Register", BrowsePRCheckRegisterLimits);
   add("PrintPRCkRegister", "", PrintPRCkRegister);
+  add("BrowseQuarterEndLimits", "Quarter End Reports", BrowseQuarterEndLimits);
+  add("PRINTENDOFQUARTERSERVER", "", PRINTENDOFQUARTERSERVER);
+  add("AdjustFUTA", "FUTA Over Limit", AdjustFUTA);
   // The codes, deductions and posting settings; the forms their lists open are offered only there.
   add("BrowsePRWC", "Workers Compensation Codes", BrowsePRWC);
   add("BrowsePRLiab", "General Liability Codes", BrowsePRLiab);

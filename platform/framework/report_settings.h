@@ -59,6 +59,8 @@ struct LimitsListDesc {
   // The word of a failed add's message: the runtime's error text + " Inserting PRLimits" (a duplicate)
   // or " Inserting MemLimit" (a favourite).
   std::string addVerb = "Inserting";
+  // Keys the list window alerts (ui::Key codes) and what each runs; the highlighted row is not loaded.
+  std::vector<std::pair<int, std::function<void()>>> keys;
 };
 
 // The list window: rows of one report ordered by title; Insert, Change, Delete through the form; the

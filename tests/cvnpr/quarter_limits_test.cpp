@@ -1,0 +1,173 @@
+// The saved quarter-end settings: the form's defaults, rules and checks, the list's keys, and a print
+// through the dispatcher.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cvnpr/exports.h"
+#include "cvnpr/quarter/quarter.h"
+#include "cvnpr/quarter/quarter_data.h"
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/errors.h"
+#include "platform/ui/events.h"
+#include "platform/ui/headless.h"
+#include "tests/fixtures/company.h"
+
+namespace {
+
+class QuarterLimitsTest : public ::testing::Test {
+ protected:
+  testfx::Company co;
+
+  void SetUp() override {
+    ASSERT_TRUE(co.ok());
+    data::resetGlobals();
+    INIPATH = co.folder();
+    DATAPATH = co.folder();
+    USERID = "ABC";
+    GLO.PRINTPREVIEW = 1;
+    ASSERT_TRUE(co.addUser("ABC"));
+    ASSERT_TRUE(co.addUser("XYZ"));
+    ASSERT_TRUE(co.addEmployee(105, "Smith", "Ann", 1, [](PREMP_Record& e) { e.Middle = "B"; }));
+    co.open(PRLIM.file());
+    co.open(LL.file());
+    rt::setTestClock(rt::date(2, 10, 2026), 1);
+  }
+  void TearDown() override {
+    rt::clearTestClock();
+    data::resetGlobals();
+  }
+  void addSetting(unsigned long id, const char* title, const char* owner, int locked) {
+    db::clear(PRLIM.file());
+    PRLIM.LimitID = id;
+    PRLIM.Report = cvnpr::kQuarterEndReport;
+    PRLIM.ReportTitle = title;
+    PRLIM.UserID = owner;
+    PRLIM.Locked = static_cast<std::uint8_t>(locked);
+    PRLIM.StateFederal = "F";
+    PRLIM.ReportType = "5";   // a format left over from a state setting
+    ASSERT_TRUE(db::add(PRLIM.file())) << rt::error();
+  }
+  bool read(unsigned long id) {
+    PRLIM.LimitID = id;
+    return db::get(PRLIM.KEYLIMITID);
+  }
+};
+
+TEST_F(QuarterLimitsTest, ANewSettingStartsOnLastYearsFourthQuarterAndKeepsItsChoices) {
+  ui::Script s;
+  s.on("UpdateQuarterEndLimits")
+      .expectState("?PRLIM:StateID", true, false)
+      .expectState("?PRLIM:Material", true, true)
+      .type("?PRLIM:ReportTitle", "Federal")
+      .radio("?EmpRange")
+      .type("?PRLIM:NameFrom", "105")
+      .expect("?PRLIM:NameFrom", "Smith, Ann B")
+      .type("?PRLIM:NameTo", "999")
+      .expect("?PRLIM:NameTo", "")
+      .press("?OK");
+  GLOBALREQUEST = 1;
+  s.run(UpdateQuarterEndLimits);
+  ASSERT_EQ(s.failure(), "");
+  ASSERT_TRUE(db::set(PRLIM.file()) && db::next(PRLIM.file()));
+  EXPECT_EQ(PRLIM.Report.clip(), "Quarter End");
+  EXPECT_EQ(PRLIM.StateFederal.clip(), "F");
+  EXPECT_EQ(int(PRLIM.Quarter), 4);
+  EXPECT_EQ(int(PRLIM.W2Year), 2025);
+  EXPECT_EQ(int(PRLIM.PrintInactive), 1);
+  EXPECT_EQ(PRLIM.PrintOrder.clip(), "N");
+  EXPECT_EQ(PRLIM.ReportType.clip(), "1");
+  EXPECT_EQ(PRLIM.RefFrom.value().toString(), "14000");
+  EXPECT_EQ(int(PRLIM.NonTaxDeductions), 12);
+  EXPECT_EQ(long(PRLIM.BarColor), 14155735);
+  EXPECT_EQ(long(PRLIM.ModifyDate), rt::date(2, 10, 2026));
+  EXPECT_EQ(int(PRLIM.EmployeeFrom), 105);
+  EXPECT_EQ(PRLIM.NameTo.clip(), "");
+}
+
+TEST_F(QuarterLimitsTest, TypeRulesAndTheChecksOfOk) {
+  addSetting(1, "Mixed", "ABC", 0);
+  // a federal setting whose hidden format is 5 saves; a local one cannot keep a month range
+  ui::Script s;
+  s.on("UpdateQuarterEndLimits")
+      .expectState("?PRLIM:RefFrom", true, false)
+      .radio("?Quarter5")
+      .expectState("?PRLIM:W2Year", false, true)
+      .radio("?TypeLocal")
+      .expectState("?PRLIM:W2Filename", true, true)
+      .expectState("?Quarter5", true, false)
+      .expectState("?PRLIM:RefFrom", true, true)
+      .radio("?TypeFederal")
+      .press("?OK");
+  GLOBALREQUEST = 2;
+  ASSERT_TRUE(read(1));
+  s.run(UpdateQuarterEndLimits);
+  ASSERT_EQ(s.failure(), "");
+  ASSERT_TRUE(read(1));
+  EXPECT_EQ(int(PRLIM.Quarter), 1);
+  EXPECT_EQ(PRLIM.StateFederal.clip(), "F");
+
+  // a state health insurance report needs its state
+  ui::Script t;
+  t.on("UpdateQuarterEndLimits").radio("?TypeState").press("?OK").expectFocus("?PRLIM:StateID").press("?Cancel");
+  GLOBALREQUEST = 2;
+  t.run(UpdateQuarterEndLimits);
+  ASSERT_EQ(t.failure(), "");
+  ASSERT_TRUE(read(1));
+  EXPECT_EQ(PRLIM.StateFederal.clip(), "F");
+}
+
+TEST_F(QuarterLimitsTest, ALockedSettingOfAnotherUserOpensDisabled) {
+  addSetting(1, "Theirs", "XYZ", 1);
+  ui::Script s;
+  s.on("UpdateQuarterEndLimits")
+      .expectState("?SettingsGroup", true, false)
+      .expectState("?SaveAndPrint", true, true)
+      .press("?Cancel");
+  GLOBALREQUEST = 2;
+  ASSERT_TRUE(read(1));
+  s.run(UpdateQuarterEndLimits);
+  EXPECT_EQ(s.failure(), "");
+}
+
+TEST_F(QuarterLimitsTest, ListKeysPrintAndTheOverLimitWindow) {
+  // the hidden keys work on an empty list
+  int ran941 = 0;
+  cvnpr::RegisterExport("Update941Limits", "", [&] { ++ran941; });
+  ui::Script e;
+  e.on("BrowseQuarterEndLimits").key(ui::Key::Ctrl + ui::Key::Alt + 'P').press("?Print");
+  e.answer("No Report Format Selected", "&OK");
+  e.on("BrowseQuarterEndLimits").press("Close");
+  e.run(BrowseQuarterEndLimits);
+  ASSERT_EQ(e.failure(), "");
+  EXPECT_EQ(ran941, 1);
+
+  // a print runs the federal report; its over-limit entries open the window afterwards
+  addSetting(3, "Federal", "ABC", 0);
+  std::string filter;
+  cvnpr::RegisterExport("PrintFedEndOfQuarter", "", [&] {
+    filter = REPORTFILTER.clip();
+    std::lock_guard lk(cvnpr::QuarterEndMutex());
+    cvnpr::QuarterEnd().FutaOverLimitQueue = {{105, "Smith, Ann", rt::Decimal(250), {}, {}}};
+  });
+  ui::Script p;
+  p.on("BrowseQuarterEndLimits").press("?Print");
+  p.on("AdjustFUTA").expectRow("?List", 1, "105|Smith, Ann|250.00").close();
+  p.on("BrowseQuarterEndLimits").press("Close");
+  p.run(BrowseQuarterEndLimits);
+  ASSERT_EQ(p.failure(), "");
+  EXPECT_EQ(filter, "3");
+  {
+    std::lock_guard lk(cvnpr::QuarterEndMutex());
+    cvnpr::QuarterEnd().FutaOverLimitQueue.clear();
+  }
+  // opened directly, it lists nothing
+  ui::Script d;
+  d.on("AdjustFUTA").expectRow("?List", 0, "0").close();
+  d.run(AdjustFUTA);
+  EXPECT_EQ(d.failure(), "");
+}
+
+}  // namespace
