@@ -14,6 +14,7 @@
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/exchange/exchange_exports.h"
 #include "cvnpr/frame/warnings.h"
+#include "cvnpr/quarter/quarter.h"
 #include "cvnpr/setup/setup.h"
 #include "cvnpr/setup/setup_codes.h"
 #include "cvnpr/timesheets/commissions.h"
@@ -77,6 +78,9 @@ void RegisterModuleExports() {
   add("UpdateCTExemptions", "", UpdateCTExemptions);
   add("UpdateCTCredits", "", UpdateCTCredits);
   add("BrowseTimeProofLimits", "Timesheet Proof Listing", BrowseTimeProofLimits);
+  add("BrowseQuarterEndLimits", "Quarter End Reports", BrowseQuarterEndLimits);
+  add("PRINTENDOFQUARTERSERVER", "", PRINTENDOFQUARTERSERVER);
+  add("AdjustFUTA", "FUTA Over Limit", AdjustFUTA);
   // The codes, deductions and posting settings; the forms their lists open are offered only there.
   add("BrowsePRWC", "Workers Compensation Codes", BrowsePRWC);
   add("BrowsePRLiab", "General Liability Codes", BrowsePRLiab);
@@ -137,6 +141,7 @@ void RegisterModuleExports() {
   add("BROWSEEQCOST", "", BROWSEEQCOST);
   add("BROWSEARCUST", "", BROWSEARCUST);
   add("BROWSEGLMASTER", "", BROWSEGLMASTER);
+  add("BROWSEGLFISCAL", "", BROWSEGLFISCAL);
   add("BROWSEJCHEADER", "", BROWSEJCHEADER);
   add("BROWSEJCCOST", "", BROWSEJCCOST);
   add("BROWSEJCCODE", "", BROWSEJCCODE);
