@@ -15,6 +15,7 @@
 #include "cvnpr/exchange/exchange_exports.h"
 #include "cvnpr/frame/warnings.h"
 #include "cvnpr/quarter/quarter.h"
+#include "cvnpr/quarter/quarter_fed.h"
 #include "cvnpr/setup/setup.h"
 #include "cvnpr/setup/setup_codes.h"
 #include "cvnpr/timesheets/commissions.h"
@@ -79,6 +80,7 @@ void RegisterModuleExports() {
   add("UpdateCTCredits", "", UpdateCTCredits);
   add("BrowseTimeProofLimits", "Timesheet Proof Listing", BrowseTimeProofLimits);
   add("BrowseQuarterEndLimits", "Quarter End Reports", BrowseQuarterEndLimits);
+  add("PrintFedEndOfQuarter", "", PrintFedEndOfQuarter);
   add("PRINTENDOFQUARTERSERVER", "", PRINTENDOFQUARTERSERVER);
   add("AdjustFUTA", "FUTA Over Limit", AdjustFUTA);
   // The codes, deductions and posting settings; the forms their lists open are offered only there.
