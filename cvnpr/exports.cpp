@@ -19,6 +19,7 @@
 #include "cvnpr/exchange/timesheet_import.h"
 #include "cvnpr/frame/warnings.h"
 #include "cvnpr/quarter/quarter.h"
+#include "cvnpr/quarter/quarter_fed.h"
 #include "cvnpr/setup/setup.h"
 #include "cvnpr/setup/setup_codes.h"
 #include "cvnpr/timesheets/commissions.h"
@@ -89,6 +90,7 @@ void RegisterModuleExports() {
   add("BrowsePRCheckRegisterLimits", "Payroll Check Register", BrowsePRCheckRegisterLimits);
   add("PrintPRCkRegister", "", PrintPRCkRegister);
   add("BrowseQuarterEndLimits", "Quarter End Reports", BrowseQuarterEndLimits);
+  add("PrintFedEndOfQuarter", "", PrintFedEndOfQuarter);
   add("PRINTENDOFQUARTERSERVER", "", PRINTENDOFQUARTERSERVER);
   add("AdjustFUTA", "FUTA Over Limit", AdjustFUTA);
   // The codes, deductions and posting settings; the forms their lists open are offered only there.

@@ -2,6 +2,7 @@
 
 #include "cvnpr/batches/batches.h"
 #include "cvnpr/checks/check_register.h"
+#include "cvnpr/quarter/quarter_fed.h"
 
 namespace cvnpr {
 
@@ -9,6 +10,7 @@ const std::vector<ReportSmokeCase>& ReportSmokeCases() {
   static const std::vector<ReportSmokeCase> cases = {
       {"PrintTimeProof", SmokeTimeProof},
       {"PrintPRCkRegister", SmokeCheckRegister},
+      {"PrintFedEndOfQuarter", SmokeFedEndOfQuarter},
   };
   return cases;
 }

@@ -189,6 +189,8 @@ CVN_TABLE(PRTIMHDJ, PRTHJ, "PRTimHdJ", PRTIMHDJ_TABLE)
   KEY(KEYTIMESHEETID, DUP, TimesheetID)
 CVN_TABLE(PRHCKDET, PRHCD, "PRHCkDet", PRHCKDET_TABLE)
 
+// ReportedTips and SSTips: the tips the employee reported and those subject to Social Security (the
+// federal quarter-end report reads them; posting writes none yet).
 // PayMonth: "J" or "D" when the taxes were figured for a check posted across the year end (to January
 // or to December); blank otherwise. DirectDeposit 1: the check was posted as a direct-deposit
 // voucher (an employee paid in full by direct deposit).
@@ -214,6 +216,8 @@ CVN_TABLE(PRHCKDET, PRHCD, "PRHCkDet", PRHCKDET_TABLE)
   FIELD(SDIWithheld, DECIMAL(15, 2)) \
   FIELD(T2Withheld, DECIMAL(15, 2)) \
   FIELD(NonTaxPay, DECIMAL(15, 2)) \
+  FIELD(ReportedTips, DECIMAL(15, 2)) \
+  FIELD(SSTips, DECIMAL(15, 2)) \
   FIELD(PostedJournalNo, LONG) \
   FIELD(Paid, BYTE) \
   FIELD(BatchID, STRING(10)) \
