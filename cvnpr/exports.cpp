@@ -16,6 +16,7 @@
 #include "cvnpr/exchange/exchange_exports.h"
 #include "cvnpr/exchange/import_errors.h"
 #include "cvnpr/frame/warnings.h"
+#include "cvnpr/quarter/quarter.h"
 #include "cvnpr/setup/setup.h"
 #include "cvnpr/setup/setup_codes.h"
 #include "cvnpr/timesheets/commissions.h"
@@ -82,6 +83,9 @@ void RegisterModuleExports() {
   add("PrintErrQ", "", PrintErrQ);
   add("UpdateCheckImport", "", UpdateCheckImport);
   add("ImportCheckBrowse", "", ImportCheckBrowse);
+  add("BrowseQuarterEndLimits", "Quarter End Reports", BrowseQuarterEndLimits);
+  add("PRINTENDOFQUARTERSERVER", "", PRINTENDOFQUARTERSERVER);
+  add("AdjustFUTA", "FUTA Over Limit", AdjustFUTA);
   // The codes, deductions and posting settings; the forms their lists open are offered only there.
   add("BrowsePRWC", "Workers Compensation Codes", BrowsePRWC);
   add("BrowsePRLiab", "General Liability Codes", BrowsePRLiab);
@@ -142,6 +146,7 @@ void RegisterModuleExports() {
   add("BROWSEEQCOST", "", BROWSEEQCOST);
   add("BROWSEARCUST", "", BROWSEARCUST);
   add("BROWSEGLMASTER", "", BROWSEGLMASTER);
+  add("BROWSEGLFISCAL", "", BROWSEGLFISCAL);
   add("BROWSEJCHEADER", "", BROWSEJCHEADER);
   add("BROWSEJCCOST", "", BROWSEJCCOST);
   add("BROWSEJCCODE", "", BROWSEJCCODE);

@@ -129,6 +129,7 @@ bool FillDemoPayroll() {
     GLF.EndDate = rt::date(m, rt::daysInMonth(m, year), year);
     GLF.Status = "O";
     GLF.Description = std::string(kDemoPayMonths[m - 1]) + " " + std::to_string(year);
+    GLF.Quarter = static_cast<std::uint8_t>((m - 1) / 3 + 1);
     if (!db::add(GLF.file())) return false;
   }
   db::clear(SYS.file());

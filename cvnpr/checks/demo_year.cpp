@@ -607,6 +607,7 @@ bool dyFiscalYear() {
     GLF.EndDate = rt::date(m, rt::daysInMonth(m, kDemoYear), kDemoYear);
     GLF.Status = "O";
     GLF.Description = std::string(months[m - 1]) + " " + std::to_string(kDemoYear);
+    GLF.Quarter = static_cast<std::uint8_t>((m - 1) / 3 + 1);
     if (!db::add(GLF.file())) return false;
   }
   db::clear(SYS.file());

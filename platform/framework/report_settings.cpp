@@ -187,6 +187,15 @@ class LimitsListWindow : public WindowManager {
     }
     return WindowManager::TakeFieldEvent();
   }
+  int TakeEvent() override {
+    if (Event() == ui::Event::AlertKey)
+      for (const auto& [key, run] : d_.keys)
+        if (KeyCode() == key && run) {
+          run();
+          return Level::Notify;
+        }
+    return WindowManager::TakeEvent();
+  }
 
  private:
   const LimitsListDesc& d_;
@@ -221,6 +230,10 @@ int BrowseLimits(const LimitsListDesc& d) {
   list.AddField(d.settings->prefix() + ":UserID");
   list.AddField(d.settings->prefix() + ":ModifyDate");
   list.AddField(d.settings->prefix() + ":LimitID");
+  if (!d.keys.empty())
+    wm.AfterOpen([&wm, &d] {
+      for (const auto& [key, run] : d.keys) wm.W().setAlert(key);
+    });
   unsigned long only = d.onlyLimitID;
   if (only) {
     // one setting: the list shows it alone and offers no insert, delete or favourite

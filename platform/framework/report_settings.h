@@ -53,6 +53,8 @@ struct LimitsListDesc {
   std::string favouriteName;             // "P/R W2 Report"
   // Not 0: only this setting is listed; Insert, Delete and the favourite button are hidden.
   unsigned long onlyLimitID = 0;
+  // Keys the list window alerts (ui::Key codes) and what each runs; the highlighted row is not loaded.
+  std::vector<std::pair<int, std::function<void()>>> keys;
 };
 
 // The list window: rows of one report ordered by title; Insert, Change, Delete through the form; the

@@ -23,6 +23,7 @@ void BROWSEJCCODE();     // JCCODE by JCD:KEYCOSTCODE: "Cost Code", "Description
 void BROWSEEQHEADER();   // EQHEADER by EQH:KEYEQUIPMENTID: "Equipment ID", "Description"
 void BROWSEEQCOST();     // EQCOST of the equipment in EQUIPFIELD by category: "Category", "Type"
 void BROWSEARCUST();     // ARCUST by ARC:KEYCUSTOMERID: "Customer", "Name"
+void BROWSEGLFISCAL();   // GLFISCAL by GLF:KEYFISCALPERIODUP: "Period", "Description"
 // The jobs whose names matched a typed name, listed in RXQUEUE ("<job id> - <job name>"): the chosen
 // line is left in the RXQUEUE buffer, a blank buffer when none was chosen (GLOBALRESPONSE 1 or 2).
 // The list opens near the entry GLO:INCREMENT names (x + y / 1000, window units).

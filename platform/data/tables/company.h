@@ -1,7 +1,7 @@
 // Tables of the program's own beside the suite's: the company's identity, the sessions signed on to
-// the company with their posting marks, and the register of the check and journal numbers given out.
-// They are not among the tables the payroll module's start-up hands over (tables()); the company's
-// database holds them all the same (companyDictionary()).
+// the company with their posting marks, the register of the check and journal numbers given out, and
+// the federal figures of each payroll year. They are not among the tables the payroll module's
+// start-up hands over (tables()); the company's database holds them all the same (companyDictionary()).
 #pragma once
 
 #include "platform/data/tables/common.h"
@@ -59,8 +59,29 @@ CVN_TABLE(NETSESSION, NSES, "NetSession", NETSESSION_TABLE)
   KEY(KEYNUMBER, UNIQUE, Kind, Account, Number)
 CVN_TABLE(PRNUMBERS, PRNUM, "PRNumbers", PRNUMBERS_TABLE)
 
+// The federal figures of one payroll year: Social Security (employer and employee rates, wage base),
+// Medicare (rate, wage base with 0 for none, the additional rate and its wage threshold) and federal
+// unemployment (the gross rate, the largest normal state credit, the wage base), rates in percent.
+// The quarter-end reports and returns take a year's rates and bases from its row, never from another
+// year's: a year without a row is refused.
+#define PRFEDYEAR_TABLE(FIELD, KEY) \
+  FIELD(Year, USHORT) \
+  FIELD(SSRate, DECIMAL(5, 3)) \
+  FIELD(SSRate2, DECIMAL(5, 3)) \
+  FIELD(SSLimit, DECIMAL(15, 2)) \
+  FIELD(MCRate, DECIMAL(5, 3)) \
+  FIELD(MCLimit, DECIMAL(15, 2)) \
+  FIELD(MCAdditionalRate, DECIMAL(5, 2)) \
+  FIELD(MCAdditionalThreshold, ULONG) \
+  FIELD(FedUnempRate, DECIMAL(5, 3)) \
+  FIELD(FedUnempCredit, DECIMAL(5, 2)) \
+  FIELD(FedUnempLimit, DECIMAL(15, 2)) \
+  KEY(KEYYEAR, UNIQUE | PRIMARY, Year)
+CVN_TABLE(PRFEDYEAR, PRFY, "PRFedYear", PRFEDYEAR_TABLE)
+
 // clang-format on
 
 CVN_DECLARE_BUFFER(COMPANYINFO, COINF)
 CVN_DECLARE_BUFFER(NETSESSION, NSES)
 CVN_DECLARE_BUFFER(PRNUMBERS, PRNUM)
+CVN_DECLARE_BUFFER(PRFEDYEAR, PRFY)

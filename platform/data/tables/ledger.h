@@ -18,7 +18,8 @@
   KEY(KEYACCOUNT, UNIQUE | PRIMARY, Account)
 CVN_TABLE(GLMASTER, GLM, "GLMaster", GLMASTER_TABLE)
 
-// A fiscal period: its label, first and last day, status ("O" open) and description.
+// A fiscal period: its label, first and last day, status ("O" open), description, its quarter of the
+// year (1 to 4) and a flag (1: the period is not counted in the quarter-end reports).
 #define GLFISCAL_TABLE(FIELD, KEY) \
   FIELD(FiscalPeriod, USHORT) \
   FIELD(Label, STRING(5)) \
@@ -26,7 +27,10 @@ CVN_TABLE(GLMASTER, GLM, "GLMaster", GLMASTER_TABLE)
   FIELD(EndDate, DATE) \
   FIELD(Status, STRING(1)) \
   FIELD(Description, STRING(30)) \
-  KEY(KEYFISCALPERIODDOWN, UNIQUE | PRIMARY, -FiscalPeriod)
+  FIELD(Quarter, BYTE) \
+  FIELD(PeriodFlag, BYTE) \
+  KEY(KEYFISCALPERIODDOWN, UNIQUE | PRIMARY, -FiscalPeriod) \
+  KEY(KEYFISCALPERIODUP, UNIQUE, FiscalPeriod)
 CVN_TABLE(GLFISCAL, GLF, "GLFiscal", GLFISCAL_TABLE)
 
 // The bank of a checking account: its check format ("Default" when none was chosen), the user-designed

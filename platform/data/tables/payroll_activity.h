@@ -588,7 +588,8 @@ CVN_TABLE(PRCHIST, PRCH, "PRCHist", PRCPRINT_TABLE)
 
 // A saved report setting, shared by all users of a company: the first five fields and Locked mean the
 // same for every report; each report gives the option fields its own meaning (docs/ARCHITECTURE.md,
-// "Report kit"). The record keeps the stored order, including a 4-byte field nobody reads.
+// "Report kit"). The record keeps the stored order; BarColor is the colour of the readability bars (a
+// 24-bit colour value, red in the lowest byte).
 #define PRLIMITS_TABLE(FIELD, KEY) \
   FIELD(LimitID, ULONG) \
   FIELD(UserID, STRING(10)) \
@@ -676,7 +677,7 @@ CVN_TABLE(PRCHIST, PRCH, "PRCHist", PRCPRINT_TABLE)
   FIELD(Filename, STRING(100)) \
   FIELD(Locked, BYTE) \
   FIELD(ColorBars, BYTE) \
-  FIELD(Filler1, FILLER(4)) \
+  FIELD(BarColor, LONG) \
   FIELD(Orientation, STRING(1)) \
   FIELD(ColorCoding, BYTE) \
   FIELD(CheckMessage1, STRING(100)) \
