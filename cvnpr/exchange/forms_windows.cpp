@@ -6,6 +6,7 @@
 #include "cvnpr/exchange/exchange_exports.h"
 #include "cvnpr/frame/window_frame.h"
 #include "platform/data/globals.h"
+#include "platform/data/tables/employee.h"
 #include "platform/data/tables/payroll_activity.h"
 #include "platform/data/tables/suite.h"
 #include "platform/framework/components.h"

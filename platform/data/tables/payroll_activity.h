@@ -190,7 +190,7 @@ CVN_TABLE(PRTIMHDJ, PRTHJ, "PRTimHdJ", PRTIMHDJ_TABLE)
 CVN_TABLE(PRHCKDET, PRHCD, "PRHCkDet", PRHCKDET_TABLE)
 
 // PayMonth: "J" or "D" when the taxes were figured for a check posted across the year end (to January
-// or to December); blank otherwise.
+// or to December); blank otherwise. AddMCWithheld: the additional Medicare withheld on the check.
 #define PRTRANS_TABLE(FIELD, KEY) \
   FIELD(EmployeeID, USHORT) \
   FIELD(TransID, LONG) \
@@ -259,6 +259,7 @@ CVN_TABLE(PRHCKDET, PRHCD, "PRHCkDet", PRHCKDET_TABLE)
   FIELD(LocWages, DECIMAL(15, 2)) \
   FIELD(Loc2Wages, DECIMAL(15, 2)) \
   FIELD(T2Accrued, DECIMAL(15, 2)) \
+  FIELD(AddMCWithheld, DECIMAL(15, 2)) \
   KEY(KEYTRANSID, UNIQUE | PRIMARY | AUTO, TransID) \
   KEY(KEYPAID, DUP, Paid, EmployeeID) \
   KEY(KEYCHECKNO, DUP, CheckNo) \
