@@ -72,7 +72,7 @@ report FICAQTR$REPORT paper(letter) at(500,1350,7500,8850) font("Arial Narrow",7
     string @n-14_.2 use(TOTQTDMEDICAREWAGE) at(5075,60,600,160) right
     string @n-14_.2 use(TOTQTDMEDICAREDED) at(5680,60,550,160) right
     string @n-14_.2 use(TOTUNDERACCRUAL) name(TOTUNDERACCRUAL) at(6240,60,550,160) right
-  detail UNEMPLOYMENT at(,,7500,1600)
+  detail UNEMPLOYMENT at(,,7500,2000)
     text "Form 941 Social Security and Medicare" at(1500,120,4500,200) font("Arial Narrow",9,bold) center
     text "Wages" at(1700,360,900,150) right
     text "Employee Rate" at(2650,360,800,150) center
@@ -104,5 +104,5 @@ report FICAQTR$REPORT paper(letter) at(500,1350,7500,8850) font("Arial Narrow",7
     line at(3450,1090,900,0) linewidth(10)
     string @n-14_.2 use(TOTALMEDICARETARGET) at(3450,1100,900,160) right
     text "NOTE:  " name(NOTELABEL) at(400,1300,500,160) font("Arial Narrow",7,bold)
-    string @s600 use(LOC:NOTETEXT) at(900,1300,6150,300) wrap
+    string @s600 use(LOC:NOTETEXT) at(900,1300,6150,650) wrap
 )TPL")
