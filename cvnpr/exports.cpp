@@ -20,6 +20,7 @@
 #include "cvnpr/frame/warnings.h"
 #include "cvnpr/quarter/quarter.h"
 #include "cvnpr/quarter/quarter_fed.h"
+#include "cvnpr/quarter/quarter_fica.h"
 #include "cvnpr/setup/setup.h"
 #include "cvnpr/setup/setup_codes.h"
 #include "cvnpr/timesheets/commissions.h"
@@ -93,6 +94,8 @@ void RegisterModuleExports() {
   add("PrintFedEndOfQuarter", "", PrintFedEndOfQuarter);
   add("PRINTENDOFQUARTERSERVER", "", PRINTENDOFQUARTERSERVER);
   add("AdjustFUTA", "FUTA Over Limit", AdjustFUTA);
+  add("PrintFICAEndofQuarter", "", PrintFICAEndofQuarter);
+  add("PrintLocalEndOfQuarter", "", PrintLocalEndOfQuarter);
   // The codes, deductions and posting settings; the forms their lists open are offered only there.
   add("BrowsePRWC", "Workers Compensation Codes", BrowsePRWC);
   add("BrowsePRLiab", "General Liability Codes", BrowsePRLiab);

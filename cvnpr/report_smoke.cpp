@@ -3,6 +3,7 @@
 #include "cvnpr/batches/batches.h"
 #include "cvnpr/checks/check_register.h"
 #include "cvnpr/quarter/quarter_fed.h"
+#include "cvnpr/quarter/quarter_fica.h"
 
 namespace cvnpr {
 
@@ -11,6 +12,8 @@ const std::vector<ReportSmokeCase>& ReportSmokeCases() {
       {"PrintTimeProof", SmokeTimeProof},
       {"PrintPRCkRegister", SmokeCheckRegister},
       {"PrintFedEndOfQuarter", SmokeFedEndOfQuarter},
+      {"PrintFICAEndofQuarter", SmokeFICAEndofQuarter},
+      {"PrintLocalEndOfQuarter", SmokeLocalEndOfQuarter},
   };
   return cases;
 }

@@ -289,6 +289,7 @@ void ReportRun::finish() {
 int ReportRun::Run() {
   services_ = reportServices();
   texts_ = services_.texts ? services_.texts() : ReportTexts{};
+  if (!desc.progressTitlePreview.empty()) texts_.progressTitlePreview = desc.progressTitlePreview;
   GLOBALREQUEST = 0;
   GLOBALRESPONSE = 0;
   response_ = RequestCancelled;

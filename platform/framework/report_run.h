@@ -121,6 +121,8 @@ struct ReportRunDesc {
   // A run over rows the body holds itself (no view): rows 1..rowCount are handed to TakeRecord in
   // turn (RowNumber() says which); the percent is the share handed over. -1: the view's rows.
   long rowCount = -1;
+  // The progress window's title when previewing, in place of the display strings' one (this run only).
+  std::string progressTitlePreview{};
 };
 
 class ReportRun {

@@ -803,6 +803,9 @@ bool postingYearFigures(int sign) {
   CVN_POSTING_YEAR_ADD(PRP, SocialSecurity, PRTR.SSWithheld.value(), q);
   CVN_POSTING_YEAR_ADD(PRP, Medicare, PRTR.MCWithheld.value(), q);
   CVN_POSTING_YEAR_ADD(PRP, Tier2Emple, PRTR.T2Withheld.value(), q);
+  CVN_POSTING_YEAR_ADD(PRP, SSWages, PRTR.SSWages.value(), q);
+  CVN_POSTING_YEAR_ADD(PRP, MCWages, PRTR.MCWages.value(), q);
+  CVN_POSTING_YEAR_ADD(PRP, AddMedicare, PRTR.AddMCWithheld.value(), q);
   if (!(found ? db::put(PRP.file()) : db::add(PRP.file()))) return false;
   // The state figures, per state: withholding and disability of the tax state, unemployment of
   // each line's unemployment state, the employee's workers compensation and liability shares of each

@@ -193,7 +193,8 @@ CVN_TABLE(PRHCKDET, PRHCD, "PRHCkDet", PRHCKDET_TABLE)
 // federal quarter-end report reads them; posting writes none yet).
 // PayMonth: "J" or "D" when the taxes were figured for a check posted across the year end (to January
 // or to December); blank otherwise. DirectDeposit 1: the check was posted as a direct-deposit
-// voucher (an employee paid in full by direct deposit).
+// voucher (an employee paid in full by direct deposit). AddMCWithheld: the additional Medicare
+// withheld on the check.
 #define PRTRANS_TABLE(FIELD, KEY) \
   FIELD(EmployeeID, USHORT) \
   FIELD(TransID, LONG) \
@@ -265,6 +266,7 @@ CVN_TABLE(PRHCKDET, PRHCD, "PRHCkDet", PRHCKDET_TABLE)
   FIELD(Loc2Wages, DECIMAL(15, 2)) \
   FIELD(T2Accrued, DECIMAL(15, 2)) \
   FIELD(DirectDeposit, BYTE) \
+  FIELD(AddMCWithheld, DECIMAL(15, 2)) \
   KEY(KEYTRANSID, UNIQUE | PRIMARY | AUTO, TransID) \
   KEY(KEYPAID, DUP, Paid, EmployeeID) \
   KEY(KEYCHECKNO, DUP, CheckNo) \
