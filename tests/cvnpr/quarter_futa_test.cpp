@@ -12,7 +12,7 @@ namespace {
 
 using rt::Decimal;
 
-Decimal dec(const char* s) {
+Decimal futaDec(const char* s) {
   Decimal d;
   EXPECT_TRUE(Decimal::parse(s, d)) << s;
   return d;
@@ -23,7 +23,7 @@ std::vector<cvnpr::FutaLine> futaLines(std::initializer_list<std::pair<int, cons
   for (const auto& [type, amount] : typeAmount) {
     cvnpr::FutaLine l;
     l.recordType = static_cast<std::uint8_t>(type);
-    l.amount = dec(amount);
+    l.amount = futaDec(amount);
     v.push_back(l);
   }
   return v;
@@ -75,38 +75,38 @@ TEST(QuarterFuta, SharesOfTheWageBaseFollowThePaychecksInOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Decimal base = dec(c.base);
+    Decimal base = futaDec(c.base);
     for (const Paycheck& p : c.paychecks) {
       std::vector<cvnpr::FutaLine> lines = p.lines;
-      EXPECT_EQ(cvnpr::GiveFutaShare(dec(p.gross), dec(p.futaWages), lines, base), dec(p.given)) << p.gross;
+      EXPECT_EQ(cvnpr::GiveFutaShare(futaDec(p.gross), futaDec(p.futaWages), lines, base), futaDec(p.given)) << p.gross;
       ASSERT_EQ(lines.size(), p.lineShares.size());
-      for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].futaWages, dec(p.lineShares[i])) << p.gross;
+      for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].futaWages, futaDec(p.lineShares[i])) << p.gross;
     }
-    EXPECT_EQ(base, dec(c.left));
+    EXPECT_EQ(base, futaDec(c.left));
   }
 }
 
 TEST(QuarterFuta, RateOfAPaycheck) {
-  EXPECT_EQ(cvnpr::PaycheckFutaRate(dec("42"), dec("7000")), dec("0.6"));
-  EXPECT_EQ(cvnpr::PaycheckFutaRate(dec("6.01"), dec("1000")), dec("0.6"));
-  EXPECT_EQ(cvnpr::PaycheckFutaRate(dec("5"), dec("0")), dec("0"));
-  EXPECT_EQ(cvnpr::PaycheckFutaRate(dec("62"), dec("1000")), dec("6.2"));
+  EXPECT_EQ(cvnpr::PaycheckFutaRate(futaDec("42"), futaDec("7000")), futaDec("0.6"));
+  EXPECT_EQ(cvnpr::PaycheckFutaRate(futaDec("6.01"), futaDec("1000")), futaDec("0.6"));
+  EXPECT_EQ(cvnpr::PaycheckFutaRate(futaDec("5"), futaDec("0")), futaDec("0"));
+  EXPECT_EQ(cvnpr::PaycheckFutaRate(futaDec("62"), futaDec("1000")), futaDec("6.2"));
 }
 
 TEST(QuarterFuta, SummaryByRate) {
   auto entry = [](const char* state, const char* rate, const char* qw, const char* qa, const char* yw, const char* ya) {
-    return cvnpr::FutaRateEntry{state, dec(rate), dec(qw), dec(qa), dec(yw), dec(ya)};
+    return cvnpr::FutaRateEntry{state, futaDec(rate), futaDec(qw), futaDec(qa), futaDec(yw), futaDec(ya)};
   };
   {
     // states whose rates come out equal are summed into one line; no totals for one line
     const cvnpr::FutaSummary s = cvnpr::SummariseFuta(
         {entry("KY", "0.6", "1000", "6", "3000", "18"), entry("FL", "0.6", "500", "3", "500", "3"),
          entry("MA", "0.6", "0", "0", "0", "0")},
-        dec("999"), dec("999"));
+        futaDec("999"), futaDec("999"));
     ASSERT_EQ(s.lines.size(), 1u);
-    EXPECT_EQ(s.lines[0].rate, dec("0.6"));
-    EXPECT_EQ(s.lines[0].qtdWages, dec("1500"));
-    EXPECT_EQ(s.lines[0].ytdAmount, dec("21"));
+    EXPECT_EQ(s.lines[0].rate, futaDec("0.6"));
+    EXPECT_EQ(s.lines[0].qtdWages, futaDec("1500"));
+    EXPECT_EQ(s.lines[0].ytdAmount, futaDec("21"));
     EXPECT_FALSE(s.printTotals);
   }
   {
@@ -114,26 +114,26 @@ TEST(QuarterFuta, SummaryByRate) {
     const cvnpr::FutaSummary s = cvnpr::SummariseFuta(
         {entry("OK", "2.1", "100", "2.1", "200", "4.2"), entry("KY", "0", "50", "0", "50", "0"),
          entry("KY", "0.6", "1000", "6", "1000", "6")},
-        dec("0"), dec("0"));
+        futaDec("0"), futaDec("0"));
     ASSERT_EQ(s.lines.size(), 3u);
-    EXPECT_EQ(s.lines[0].rate, dec("0"));
-    EXPECT_EQ(s.lines[0].qtdWages, dec("50"));
-    EXPECT_EQ(s.lines[1].rate, dec("0.6"));
-    EXPECT_EQ(s.lines[2].rate, dec("2.1"));
+    EXPECT_EQ(s.lines[0].rate, futaDec("0"));
+    EXPECT_EQ(s.lines[0].qtdWages, futaDec("50"));
+    EXPECT_EQ(s.lines[1].rate, futaDec("0.6"));
+    EXPECT_EQ(s.lines[2].rate, futaDec("2.1"));
     EXPECT_TRUE(s.printTotals);
-    EXPECT_EQ(s.totals.qtdWages, dec("1150"));
-    EXPECT_EQ(s.totals.ytdAmount, dec("10.2"));
+    EXPECT_EQ(s.totals.qtdWages, futaDec("1150"));
+    EXPECT_EQ(s.totals.ytdAmount, futaDec("10.2"));
   }
   {
     // one entry: the report's FUTA columns at its rate, printed even when 0
-    const cvnpr::FutaSummary s = cvnpr::SummariseFuta({entry("KY", "0.6", "0", "0", "0", "0")}, dec("7000"), dec("21000"));
+    const cvnpr::FutaSummary s = cvnpr::SummariseFuta({entry("KY", "0.6", "0", "0", "0", "0")}, futaDec("7000"), futaDec("21000"));
     ASSERT_EQ(s.lines.size(), 1u);
-    EXPECT_EQ(s.lines[0].qtdAmount, dec("42"));
-    EXPECT_EQ(s.lines[0].ytdAmount, dec("126"));
+    EXPECT_EQ(s.lines[0].qtdAmount, futaDec("42"));
+    EXPECT_EQ(s.lines[0].ytdAmount, futaDec("126"));
     EXPECT_FALSE(s.printTotals);
-    EXPECT_TRUE(cvnpr::SummariseFuta({entry("KY", "0.6", "0", "0", "0", "0")}, dec("0"), dec("0")).lines.size() == 1);
+    EXPECT_TRUE(cvnpr::SummariseFuta({entry("KY", "0.6", "0", "0", "0", "0")}, futaDec("0"), futaDec("0")).lines.size() == 1);
   }
-  EXPECT_TRUE(cvnpr::SummariseFuta({}, dec("7000"), dec("7000")).lines.empty());
+  EXPECT_TRUE(cvnpr::SummariseFuta({}, futaDec("7000"), futaDec("7000")).lines.empty());
 }
 
 TEST(QuarterFuta, CountDayRule) {
