@@ -2,6 +2,7 @@
 
 #include "cvnpr/batches/batches.h"
 #include "cvnpr/checks/check_register.h"
+#include "cvnpr/checks/pay_stubs.h"
 #include "cvnpr/quarter/quarter_fed.h"
 #include "cvnpr/quarter/quarter_fica.h"
 
@@ -11,7 +12,8 @@ const std::vector<ReportSmokeCase>& ReportSmokeCases() {
   static const std::vector<ReportSmokeCase> cases = {
       {"PrintTimeProof", SmokeTimeProof},
       {"PrintPRCkRegister", SmokeCheckRegister},
-      {"PrintFedEndOfQuarter", SmokeFedEndOfQuarter},
+      {"PrintPayStubs", SmokePayStubs},
+      {"PrintFedEndOfQuarter", SmokeFedEndOfQuarter, 1},
       {"PrintFICAEndofQuarter", SmokeFICAEndofQuarter},
       {"PrintLocalEndOfQuarter", SmokeLocalEndOfQuarter},
   };

@@ -19,6 +19,9 @@ struct ReportSmokeCase {
   // Prepares the printing on the current company (the demonstration year, the session's user signed
   // on); answers the procedure that prints, or an empty one with `error` set.
   std::function<std::function<void()>(const std::string& filesFolder, std::string& error)> prepare;
+  // Previews of the reports this one runs at its end (the federal quarter report runs the FICA one):
+  // each is closed unprinted.
+  int chainedPreviews = 0;
 };
 
 // Every report's case, in the order the smoke run prints them.

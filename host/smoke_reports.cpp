@@ -83,6 +83,7 @@ std::vector<std::string> smokeOneReport(const cvnpr::ReportSmokeCase& c, const s
   s.on("PRINTPREVIEW").press("?Option2");
   s.file(pdf);
   s.answer("View PDF?", "&No");
+  for (int i = 0; i < c.chainedPreviews; ++i) s.on("PRINTPREVIEW").press("?Close");
   s.run(print);
   fw::setReportServices(kept);
   if (!s.failure().empty()) problems.push_back("failed: " + s.failure());

@@ -335,6 +335,27 @@ void PrintPayStubs() {
   GLOBALRESPONSE = 1;
 }
 
+std::function<void()> SmokePayStubs(const std::string&, std::string& error) {
+  fw::access(PRLIM.file()).Open();
+  db::clear(PRLIM.file());
+  bool added = db::primeAutoNumber(PRLIM.KEYLIMITID);
+  if (added) {
+    PRLIM.Report = kPayStubReport;
+    PRLIM.ReportTitle = "Smoke Run: first week";
+    PRLIM.UserID = USERID.clip();
+    PRLIM.SelectedCheckDates = 1;
+    PRLIM.CheckDateFrom = rt::date(1, 1, 2026);
+    PRLIM.CheckDateTo = rt::date(1, 9, 2026);
+    added = db::add(PRLIM.file());
+  }
+  const unsigned long id = PRLIM.LimitID;
+  if (!added) error = "the setting cannot be added: " + rt::error();
+  fw::access(PRLIM.file()).Close();
+  if (!added) return {};
+  REPORTFILTER = std::to_string(id);
+  return PrintPayStubs;
+}
+
 // ---- the saved settings ------------------------------------------------------------------------
 
 namespace {

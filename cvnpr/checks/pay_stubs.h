@@ -2,6 +2,9 @@
 // and the list and form of its saved settings ("Print Pay Stubs").
 #pragma once
 
+#include <functional>
+#include <string>
+
 namespace cvnpr {
 
 // The report (exported "PrintPayStubs"): the setting whose id is in REPORTFILTER. With
@@ -14,5 +17,8 @@ void BrowsePrintPayStubs();
 void UpdatePrintPayStubs();
 
 inline constexpr const char* kPayStubReport = "Print Pay Stubs";
+
+// The smoke run's case: the stubs of the demonstration year's first week reprinted.
+std::function<void()> SmokePayStubs(const std::string& filesFolder, std::string& error);
 
 }  // namespace cvnpr

@@ -133,6 +133,7 @@ TEST_F(QuarterFedDemo, FirstQuarterTotalsAndCountsEqualTheQuartersPaychecks) {
   s.on("PRINTPREVIEW").press("?Option2");
   s.file(pdf);
   s.answer("View PDF?", "&No");
+  s.on("PRINTPREVIEW").press("?Close");   // the FICA report the federal one runs at its end
   s.run(PrintFedEndOfQuarter);
   ASSERT_EQ(s.failure(), "");
   EXPECT_EQ(GLOBALRESPONSE, 1);
