@@ -85,6 +85,24 @@ function(cvn_library name dir)
   endif()
 endfunction()
 
+# The test programs' own files are compiled at CVN_TEST_OPT (the libraries they test keep the preset's
+# level): what a test body does is call the code under test, and most of a test file's compile time is
+# GoogleTest's templates, which -O2 (release) or -Og (sanitize) makes dearer without making them faster
+# in a way the test run shows. Under the sanitizers the test programs are linked as position-dependent
+# executables: the instrumentation's data (one record per checked place) is mostly pointers, and in a
+# position-independent executable each one is a relocation the loader applies at every start of a
+# process (two million in test_cvnpr), and a sanitized test program starts once per test suite. See
+# docs/BUILD.md.
+set(CVN_TEST_OPT "-O0" CACHE STRING "Optimisation of the test programs' own files (empty: the preset's)")
+function(cvn_test_flags target)
+  if(CVN_TEST_OPT)
+    target_compile_options(${target} PRIVATE ${CVN_TEST_OPT})
+  endif()
+  if(CVN_SANITIZE)
+    target_link_options(${target} PRIVATE -no-pie)
+  endif()
+endfunction()
+
 # One test program per folder of tests/: every .cpp in it, linked with GoogleTest's main.
 function(cvn_test name dir)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -93,6 +111,7 @@ function(cvn_test name dir)
     add_executable(${name} ${srcs})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+    cvn_test_flags(${name})
     # One CTest test per suite, listed after each link (cmake/cvn_test_suites.cmake). Under the sanitizers
     # the real-widget twins of window tests and the desktop runs are left out: they run in release, and
     # what they add to a sanitizer run is Qt's own code.

@@ -44,6 +44,7 @@ class OtherPayTest : public TimesheetTest {
     cvnpr::CertifiedRateSource = 'J';
     cvnpr::LineMemory() = {};
   }
+  void weeklyEquipment(ui::Script::Mode mode, const std::filesystem::path& png);
   // A pay type of the company's own.
   bool addPayType(const char* name, int type, const char* account, void (*more)(PROTHER_Record&) = nullptr) {
     db::clear(PRO.file());
@@ -335,54 +336,58 @@ TEST_F(OtherPayTest, SiblingPickersAnswerTheChosenRow) {
   EXPECT_EQ(cancelled, 1);
 }
 
-TEST_F(OtherPayTest, WeeklyEquipmentUnitsPerDay) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+// The same steps on the window model and on the Qt widgets (a case of its own, which the sanitizer
+// build leaves to the release build); the widgets' dialog is kept as a picture at png.
+void OtherPayTest::weeklyEquipment(ui::Script::Mode mode, const std::filesystem::path& png) {
+  if (mode == ui::Script::Mode::Qt) setenv("QT_QPA_PLATFORM", "offscreen", 0);
   db::clear(EQH.file());
   EQH.EquipmentID = "DOZER", EQH.Active = 1, EQH.ChargeRate = 20, EQH.UsageUnit = "Hour";
   ASSERT_TRUE(db::add(EQH.file()));
+  std::vector<cvnpr::PRTempQRow> rows;
+  ui::Script s(mode);
+  ui::Script::On form = s.on("UpdatePRTempQ");
+  for (int d = 1; d <= 5; ++d) form.type("?QREGHOURS" + std::to_string(d), "8");
+  form.type("?PRTD:GLAccount", "5").press("?Equipment");
+  ui::Script::On dialog = s.on("WeeklyEquipment");
+  dialog.type("?PRTD:EquipmentUsed", "DOZER").expect("?PRTD:EquipmentCharge", "     800.00")   // 40 hours at 20
+      .expectState("?DaysGroup", false, true)
+      .radio("?TrackDaily").expectState("?DaysGroup", true, true).expect("?QLOGHOURS2", "   8.00")
+      .type("?QLOGHOURS2", "4").expect("?PRTD:EquipmentCharge", "     720.00");
+  if (mode == ui::Script::Mode::Qt) dialog.snapshot(png.string());
+  dialog.press("?OK");
+  s.on("UpdatePRTempQ").press("?OkButton");
+  s.run([&rows] {
+    for (db::File* f : {&PRB.file(), &PRTH.file(), &PRE.file(), &PRTD.file()}) fw::access(*f).Open();
+    PRB.BatchID = 3;
+    db::get(PRB.KEYBATCHID);
+    PRTH.TimesheetID = 40;
+    db::get(PRTH.KEYTIMESHEETID);
+    PRE.EmployeeID = 7;
+    db::get(PRE.KEYEMPLOYEEID);
+    cvnpr::TimesheetGrid grid;
+    grid.Load(1, true);
+    cvnpr::EntryAction = 'I';
+    grid.editing = 0;
+    UpdatePRTempQ();
+    rows = grid.rows;
+    for (db::File* f : {&PRB.file(), &PRTH.file(), &PRE.file(), &PRTD.file()}) fw::access(*f).Close();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].line.EquipmentUsed.clip(), "DOZER");
+  EXPECT_EQ(rows[0].line.EquipmentCharge.value(), rt::Decimal(720));
+  EXPECT_EQ(rows[0].logHours[0], rt::Decimal(8));
+  EXPECT_EQ(rows[0].logHours[1], rt::Decimal(4));    // entered per day: kept at OK
+  EXPECT_EQ(rows[0].logHours[5], rt::Decimal());
+}
+
+TEST_F(OtherPayTest, WeeklyEquipmentUnitsPerDay) { weeklyEquipment(ui::Script::Mode::Headless, {}); }
+
+TEST_F(OtherPayTest, WeeklyEquipmentUnitsPerDayOnTheQtWidgets) {
   const auto png = std::filesystem::current_path() / "cvn_weekly_equipment_qt.png";
   std::filesystem::remove(png);
-  // the same steps on the window model and on the Qt widgets
-  for (const auto mode : {ui::Script::Mode::Headless, ui::Script::Mode::Qt}) {
-    SCOPED_TRACE(mode == ui::Script::Mode::Qt ? "Qt" : "headless");
-    std::vector<cvnpr::PRTempQRow> rows;
-    ui::Script s(mode);
-    ui::Script::On form = s.on("UpdatePRTempQ");
-    for (int d = 1; d <= 5; ++d) form.type("?QREGHOURS" + std::to_string(d), "8");
-    form.type("?PRTD:GLAccount", "5").press("?Equipment");
-    ui::Script::On dialog = s.on("WeeklyEquipment");
-    dialog.type("?PRTD:EquipmentUsed", "DOZER").expect("?PRTD:EquipmentCharge", "     800.00")   // 40 hours at 20
-        .expectState("?DaysGroup", false, true)
-        .radio("?TrackDaily").expectState("?DaysGroup", true, true).expect("?QLOGHOURS2", "   8.00")
-        .type("?QLOGHOURS2", "4").expect("?PRTD:EquipmentCharge", "     720.00");
-    if (mode == ui::Script::Mode::Qt) dialog.snapshot(png.string());
-    dialog.press("?OK");
-    s.on("UpdatePRTempQ").press("?OkButton");
-    s.run([&rows] {
-      for (db::File* f : {&PRB.file(), &PRTH.file(), &PRE.file(), &PRTD.file()}) fw::access(*f).Open();
-      PRB.BatchID = 3;
-      db::get(PRB.KEYBATCHID);
-      PRTH.TimesheetID = 40;
-      db::get(PRTH.KEYTIMESHEETID);
-      PRE.EmployeeID = 7;
-      db::get(PRE.KEYEMPLOYEEID);
-      cvnpr::TimesheetGrid grid;
-      grid.Load(1, true);
-      cvnpr::EntryAction = 'I';
-      grid.editing = 0;
-      UpdatePRTempQ();
-      rows = grid.rows;
-      for (db::File* f : {&PRB.file(), &PRTH.file(), &PRE.file(), &PRTD.file()}) fw::access(*f).Close();
-    });
-    ASSERT_TRUE(s.ok()) << s.failure();
-    EXPECT_EQ(s.stepsLeft(), 0u);
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].line.EquipmentUsed.clip(), "DOZER");
-    EXPECT_EQ(rows[0].line.EquipmentCharge.value(), rt::Decimal(720));
-    EXPECT_EQ(rows[0].logHours[0], rt::Decimal(8));
-    EXPECT_EQ(rows[0].logHours[1], rt::Decimal(4));    // entered per day: kept at OK
-    EXPECT_EQ(rows[0].logHours[5], rt::Decimal());
-  }
+  weeklyEquipment(ui::Script::Mode::Qt, png);
   EXPECT_TRUE(std::filesystem::exists(png));
 }
 
