@@ -336,23 +336,17 @@ class EmailVouchersWindow : public FramedWindow {
     });
   }
 
-  // The check date and period end of a posted journal: a payroll ledger line of the journal with a
-  // check number leads to its check's payroll transaction. False when the journal has none.
+  // The check date and period end of a posted journal: those of its first paid payroll transaction
+  // (by the paid journal's key). False when the journal paid none.
   static bool JournalCheckDates(long journalNo, long& checkDate, long& periodEnd) {
-    db::clear(GLT.file());
-    if (!db::set(GLT.file())) return false;
-    while (db::next(GLT.file())) {
-      if (GLT.JournalNo.value().toInt() != journalNo || GLT.Source.clip() != "PR" || GLT.CheckNo.clip().empty()) continue;
-      db::clear(PRTR.file());
-      PRTR.CheckNo = GLT.CheckNo.clip();
-      if (!db::set(PRTR.KEYCHECKNO, PRTR.KEYCHECKNO) || !db::next(PRTR.file()) ||
-          PRTR.CheckNo.clip() != GLT.CheckNo.clip())
-        continue;
-      checkDate = PRTR.CheckDate;
-      periodEnd = PRTR.PeriodEndDate;
-      return checkDate != 0;
-    }
-    return false;
+    db::clear(PRTR.file());
+    PRTR.PaidJournalNo = static_cast<std::int32_t>(journalNo);
+    if (!db::set(PRTR.KEYPAIDJOURNALNO, PRTR.KEYPAIDJOURNALNO) || !db::next(PRTR.file()) ||
+        long(PRTR.PaidJournalNo) != journalNo)
+      return false;
+    checkDate = PRTR.CheckDate;
+    periodEnd = PRTR.PeriodEndDate;
+    return checkDate != 0;
   }
 
   // Re-created vouchers: the pay-stub report (exported "PrintPayStubs", another part of the module)

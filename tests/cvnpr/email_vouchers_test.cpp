@@ -337,6 +337,8 @@ TEST_F(EmailRunFailures, ReCreatedVouchersComeFromThePayStubReportPageByPage) {
     t.CheckNo = "1001";
     t.CheckDate = 80010;
     t.PeriodEndDate = 80007;
+    t.Paid = 1;
+    t.PaidJournalNo = 42;
   }));
   db::clear(GLT.file());
   GLT.JournalNo = 42;
