@@ -16,6 +16,7 @@
 #include "cvnpr/exchange/exchange_exports.h"
 #include "cvnpr/exchange/import_errors.h"
 #include "cvnpr/exchange/timesheet_import.h"
+#include "cvnpr/exchange/translation.h"
 #include "cvnpr/frame/warnings.h"
 #include "cvnpr/setup/setup.h"
 #include "cvnpr/setup/setup_codes.h"
@@ -183,6 +184,8 @@ void RegisterModuleExports() {
   // The timesheet import.
   add("ImportTimeBrowse", "", ImportTimeBrowse);
   add("GetPeriodEndDate", "", GetPeriodEndDate);
+  add("UpdateTimeImport", "", UpdateTimeImport);
+  add("UpdateTranslateTable", "", UpdateTranslateTable);
 }
 
 std::vector<ExportedProcedure>& registry() {
