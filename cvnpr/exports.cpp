@@ -17,6 +17,7 @@
 #include "cvnpr/exchange/exchange_exports.h"
 #include "cvnpr/exchange/import_errors.h"
 #include "cvnpr/exchange/timesheet_import.h"
+#include "cvnpr/exchange/translation.h"
 #include "cvnpr/frame/warnings.h"
 #include "cvnpr/quarter/quarter.h"
 #include "cvnpr/quarter/quarter_fed.h"
@@ -203,6 +204,8 @@ void RegisterModuleExports() {
   // The timesheet import.
   add("ImportTimeBrowse", "", ImportTimeBrowse);
   add("GetPeriodEndDate", "", GetPeriodEndDate);
+  add("UpdateTimeImport", "", UpdateTimeImport);
+  add("UpdateTranslateTable", "", UpdateTranslateTable);
 }
 
 std::vector<ExportedProcedure>& registry() {

@@ -143,13 +143,17 @@ PRUNDET TableID=202 | FringeID=1 | Type=H | Rate=9.20 | PaidBy=Employer
 PRUNDET TableID=202 | FringeID=2 | Type=W | Rate=3.90 | OvertimeRate=5.85 | PaidBy=Employer
 PRUNDET TableID=202 | FringeID=6 | Type=P | Rate=3 | PaidBy=Employee | DedNumber=6 | WeeklyDollarLimit=35
 
-# Certified payroll crafts with their prevailing rates, and the jobs (two certified).
+# Certified payroll crafts with their prevailing rates, and the jobs (two certified) with the labour cost
+# code their time is charged to.
 PRCERT CertifiedID=CARP | Description=Carpenter | RegularRate=31.85 | OvertimeRate=47.78
 PRCERT CertifiedID=ELEC | Description=Electrician | RegularRate=36.40 | OvertimeRate=54.60
 PRCERT CertifiedID=LAB | Description=Laborer Group 1 | RegularRate=24.10 | OvertimeRate=36.15
 JCHEADER JobID=2601 | JobName=Federal Courthouse Annex | Certified=1 | TaxState=KY | UnempState=KY | WCState=KY | LBState=KY
 JCHEADER JobID=2602 | JobName=VA Clinic Renovation | Certified=1 | TaxState=KY | UnempState=KY | WCState=KY | LBState=KY
 JCHEADER JobID=2603 | JobName=Riverside Office Park | Certified=0 | TaxState=KY | UnempState=KY | WCState=KY | LBState=KY
+JCCOST RecordID=2601                100 | JobID=2601 | CostCode=100 | Description=Field labor
+JCCOST RecordID=2602                100 | JobID=2602 | CostCode=100 | Description=Field labor
+JCCOST RecordID=2603                100 | JobID=2603 | CostCode=100 | Description=Field labor
 
 # Ledger accounts and the payables the setup names.
 GLMASTER Account=1000 | Description=Cash - Payroll Checking | NextCheckNumber=10001

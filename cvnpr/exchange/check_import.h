@@ -60,6 +60,7 @@ struct CheckImportForms {
   std::string ItemAction;        // "I" add, "C" change
   int ItemNumber = 0;            // the number a new entry gets
   std::string ReportType = "C";  // the definition's line format, for the entry form
+  bool TimesheetList = false;    // the entry form edits the timesheet definition's list (FieldQ, PickQ)
 };
 CheckImportForms& CheckImportFormState();
 

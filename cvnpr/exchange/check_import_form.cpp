@@ -1,5 +1,6 @@
 // The hand-check import definition form (UpdateCheckImport) and the entry forms of its two field lists
-// (UpdateTimeImportItem, UpdateTimeImportItem2).
+// (UpdateTimeImportItem, UpdateTimeImportItem2); UpdateTimeImportItem also edits the timesheet
+// definition's list (UpdateTimeImport), whose names it finds in PickQ.
 #include <string>
 #include <vector>
 
@@ -37,16 +38,19 @@ class ImportItemForm : public FramedWindow {
   int Init() override {
     CheckImportForms& st = CheckImportFormState();
     kept_ = st.Item;
+    // A new entry of a hand-check list starts as "Not Used" (offered only then), one of the timesheet
+    // list as "Unused".
+    const bool notUsed = st.ItemAction == "I" && !st.TimesheetList;
     if (st.ItemAction == "I") {
       st.Item = FieldQEntry{};
       st.Item.number = st.ItemNumber;
-      st.Item.field = "Not Used";
+      st.Item.field = notUsed ? "Not Used" : "Unused";
     }
     SetWindow(ui::loadWindow(cvnprimp_checks_templates(), "IMPORTITEM$FORM"));
     ui::Window& w = W();
     std::string items;
     for (const std::string& n : detail_ ? st.PickQ2 : st.PickQ) items += (items.empty() ? "" : "|") + n;
-    if (st.ItemAction == "I") items = "Not Used|" + items;   // the name a new entry starts with
+    if (notUsed) items = "Not Used|" + items;   // the name a new entry starts with
     w[w.feq("?FQFIELD")].items = ui::parseItems(items);
     w.bindUse("?FQFIELD", ui::bind(st.Item.field));
     w.bindUse("?FQLENGTH", ui::bind(st.Item.length));
@@ -111,7 +115,8 @@ class CheckImportForm : public FramedWindow {
     fDetail_ = w.feq("?DetailList");
     header_.Init(*this, fHeader_);
     detail_.Init(*this, fDetail_);
-    translations_.Init(*this, w.feq("?TranslateList"));
+    translations_.Init(*this, w.feq("?TranslateList"), w.feq("?InsertTranslation"));
+    exchange::EnsureTranslationRelation();
     const int rc = FramedWindow::Init();
     if (rc != fw::Level::Benign) return rc;
     w.procedure = "UpdateCheckImport";
@@ -129,7 +134,7 @@ class CheckImportForm : public FramedWindow {
     st.ReportType = PRLIM.ReportType.clip();
     FileType();
     LineFormat();
-    LoadTranslations();
+    translations_.Load();
     frame.Open(*this, {w.feq("?OK"), fHeader_, fDetail_, w.feq("?TranslateList")});
     return rc;
   }
@@ -141,11 +146,7 @@ class CheckImportForm : public FramedWindow {
   }
 
   int TakeEvent() override {
-    std::uint8_t& again = exchange::TranslateInsertAgain();
-    if (again == 1 && HasWindow() && Event() != ui::Event::OpenWindow) {
-      again = 0;
-      Press(Feq("?InsertTranslation"));
-    }
+    translations_.InsertAgain();
     return FramedWindow::TakeEvent();
   }
 
@@ -185,22 +186,9 @@ class CheckImportForm : public FramedWindow {
     }
     if (f == w.feq("?InsertTranslation") || f == w.feq("?ChangeTranslation") || f == w.feq("?DeleteTranslation")) {
       if (Request == fw::ViewRecord) return fw::Level::Notify;
-      const int request = f == w.feq("?InsertTranslation") ? fw::InsertRecord
-                          : f == w.feq("?ChangeTranslation") ? fw::ChangeRecord
-                                                              : fw::DeleteRecord;
-      if (request != fw::InsertRecord && !translations_.Current()) return fw::Level::Notify;
-      if (request == fw::InsertRecord) {
-        exchange::TranslateInsertAgain() = 1;
-      } else {
-        PRTX.RecordID = static_cast<std::uint32_t>(translations_.CurrentId());
-        if (!db::get(PRTX.KEYRECORDID)) {
-          LoadTranslations();
-          return fw::Level::Notify;
-        }
-      }
-      GLOBALREQUEST = request;
-      CallExport("UpdateTranslateTable");
-      LoadTranslations();
+      translations_.Edit(f == w.feq("?InsertTranslation")   ? fw::InsertRecord
+                         : f == w.feq("?ChangeTranslation") ? fw::ChangeRecord
+                                                            : fw::DeleteRecord);
       return fw::Level::Notify;
     }
     return FramedWindow::TakeAccepted();
@@ -277,6 +265,7 @@ class CheckImportForm : public FramedWindow {
     st.ItemAction = "I";
     st.ItemNumber = static_cast<int>(list.size()) + 1;
     st.ReportType = PRLIM.ReportType.clip();
+    st.TimesheetList = false;
     const std::size_t before = list.size();
     detail ? UpdateTimeImportItem2() : UpdateTimeImportItem();
     ShowLists();
@@ -292,6 +281,7 @@ class CheckImportForm : public FramedWindow {
     st.Item = list[static_cast<std::size_t>(id - 1)];
     st.ItemAction = "C";
     st.ReportType = PRLIM.ReportType.clip();
+    st.TimesheetList = false;
     detail ? UpdateTimeImportItem2() : UpdateTimeImportItem();
     ShowLists();
     Control(detail).SelectId(id);
@@ -307,25 +297,8 @@ class CheckImportForm : public FramedWindow {
     return fw::Level::Notify;
   }
 
-  // The definition's translations, "Import Code" and what it stands for.
-  void LoadTranslations() {
-    translations_.Clear();
-    if (PRLIM.LimitID != 0) {
-      const PRTIMX_Record kept = PRTX.record();
-      db::clear(PRTX.file());
-      PRTX.PRLimitID = PRLIM.LimitID;
-      if (db::set(PRTX.KEYPRLIMITID, PRTX.KEYPRLIMITID))
-        while (db::next(PRTX.file()) && PRTX.PRLimitID == PRLIM.LimitID) {
-          fw::QueueRow& r = translations_.Add();
-          r.fields = {PRTX.ImportCode.clip(), exchange::TranslationEquivalent()};
-          r.id = static_cast<long>(PRTX.RecordID);
-        }
-      PRTX.record() = kept;
-    }
-    translations_.Display();
-  }
-
-  fw::QueueListClass header_, detail_, translations_;
+  fw::QueueListClass header_, detail_;
+  exchange::TranslationList translations_;
   int fHeader_ = 0, fDetail_ = 0;
 };
 

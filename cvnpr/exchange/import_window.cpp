@@ -8,6 +8,7 @@
 #include "cvnpr/frame/window_frame.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables/payroll_activity.h"
+#include "platform/data/tables/payroll_setup.h"
 #include "platform/db/file.h"
 #include "platform/framework/components.h"
 #include "platform/framework/queue_list.h"

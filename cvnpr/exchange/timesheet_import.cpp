@@ -412,6 +412,7 @@ bool NonLaborCostType(const ImportTimesheetRecord& r) {
 bool ParseTimesheetImport(const TimesheetImportDefinition& def, TimesheetParseResult& out, ImportErrorList& errors,
                           const ImportProgress& progress) {
   out = TimesheetParseResult();
+  out.codesAsGiven = IsOwnExportTitle(def.title);
   errors.Free();
   db::OpenTables open{&PRO.file(), &PRE.file(), &JCH.file(), &JCC.file(), &EQH.file(), &EQC.file(),
                       &GLM.file(),  &PRTX.file()};
@@ -619,8 +620,12 @@ bool WriteImportedTimesheets(const std::vector<ImportTimesheetRecord>& records, 
       ovtRate = r.IQOVTRATE != zero ? r.IQOVTRATE.toDouble() : double(emp.OvertimeRate);
       premRate = r.IQPREMRATE != zero ? r.IQPREMRATE.toDouble() : double(emp.PremiumRate);
     }
-    // d. Codes: the record's, else the employee's.
-    auto pick = [](const std::string& mine, std::string_view theirs) { return mine.empty() ? rt::clip(theirs) : mine; };
+    // d. Codes: the record's, else the employee's. The own export writes every code of its lines, so
+    // there a blank code is the line's own (no default fills it).
+    const bool asGiven = tips.codesAsGiven;
+    auto pick = [asGiven](const std::string& mine, std::string_view theirs) {
+      return mine.empty() && !asGiven ? rt::clip(theirs) : mine;
+    };
     l.CertID = Clip8(pick(r.IQCERTID, emp.Certified.view()));
     l.WCID = Clip8(pick(r.IQWCID, emp.WComp.view()));
     l.WCState = pick(r.IQWCSTATE, emp.WCompState.view());
@@ -630,7 +635,11 @@ bool WriteImportedTimesheets(const std::vector<ImportTimesheetRecord>& records, 
     l.UnempState = pick(r.IQUNEMPSTATE, emp.UnempState.view());
     l.Locality = pick(r.IQLOCAL1, emp.DefaultLocality1.view());
     l.Locality2 = pick(r.IQLOCAL2, emp.DefaultLocality2.view());
-    l.FRTable = r.IQFRINGETABLE != 0 ? r.IQFRINGETABLE : static_cast<std::uint16_t>(emp.DefaultUnion);
+    l.FRTable = r.IQFRINGETABLE != 0 || asGiven ? r.IQFRINGETABLE : static_cast<std::uint16_t>(emp.DefaultUnion);
+    // The description and deduction a file gives stay with the line (the other-pay and tip texts below
+    // take the place of the description).
+    l.Description = r.IQDESCRIPTION;
+    l.DedNumber = r.IQDEDUCTIONNO;
     // e. Earnings: hours at the line's rate where the file gave none.
     rt::Decimal regEarn = r.IQREGEARN, ovtEarn = r.IQOVTEARN, premEarn = r.IQPREMEARN;
     auto earn = [&](rt::Decimal& e, double rate, const rt::Decimal& hrs) {
@@ -674,10 +683,12 @@ bool WriteImportedTimesheets(const std::vector<ImportTimesheetRecord>& records, 
       JCC.CostCode = r.IQCOSTCODE;
       if (db::get(JCC.KEYJOBCODETYPE)) {
         if (piecework) regRate = rt::Decimal(JCC.PieceRate).toDouble();
-        if (r.IQWCID.empty() && !JCC.WCID.clip().empty()) l.WCID = JCC.WCID.clip();
-        if (r.IQLBID.empty() && !JCC.LiabID.clip().empty()) l.LiabID = JCC.LiabID.clip();
-        if (r.IQCERTID.empty() && !JCC.CertID.clip().empty()) l.CertID = JCC.CertID.clip();
-        if (r.IQFRINGETABLE == 0 && JCC.UnionTable != 0) l.FRTable = JCC.UnionTable;
+        if (!asGiven) {
+          if (r.IQWCID.empty() && !JCC.WCID.clip().empty()) l.WCID = JCC.WCID.clip();
+          if (r.IQLBID.empty() && !JCC.LiabID.clip().empty()) l.LiabID = JCC.LiabID.clip();
+          if (r.IQCERTID.empty() && !JCC.CertID.clip().empty()) l.CertID = JCC.CertID.clip();
+          if (r.IQFRINGETABLE == 0 && JCC.UnionTable != 0) l.FRTable = JCC.UnionTable;
+        }
         JCH.JobID = r.IQJOBID;
         if (db::get(JCH.KEYJOBID)) {
           if (!JCH.TaxState.clip().empty()) l.State = JCH.TaxState.clip();

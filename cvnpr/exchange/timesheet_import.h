@@ -89,6 +89,7 @@ struct TimesheetParseResult {
   std::vector<ImportTimesheetRecord> records;   // accepted, sorted by employee (stable)
   std::uint32_t reportedTipsPayType = 0, retainedTipsPayType = 0;
   long linesRead = 0;
+  bool codesAsGiven = false;   // read by the own export: a blank code is the line's, not the employee's default
 };
 
 // Reports progress: lines done of lines in all; answers false to stop (the parse then ends with the

@@ -4,11 +4,15 @@
 //   TranslateImportCode   the translation rule both imports apply to a line's code
 //   TranslationErrorText  the error list's text of a code that did not translate
 //   TranslateInsertAgain  the repeat-insert state shared with the definition forms' translation lists
+//   UpdateTranslateTable  the form of one PRTIMX row ("Import Translate Item")
+//   TranslationList       the translation list of a definition form, with its Insert, Change, Delete
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "platform/framework/queue_list.h"
 
 namespace cvnpr::exchange {
 
@@ -40,4 +44,31 @@ std::string TranslationEquivalent();
 // series is open (one per process).
 std::uint8_t& TranslateInsertAgain();
 
+// A definition's translations go with it: deleting a PRLIMITS row deletes the PRTIMX rows that point
+// to it, so a definition added later under the same number starts with none. Declared once; the
+// definition forms call it before they can delete.
+void EnsureTranslationRelation();
+
+// The translation list of a definition form: the definition's PRTIMX rows (in the order of
+// KEYPRLIMITID) as "Import Code" and "Corvane Equivalent".
+class TranslationList {
+ public:
+  void Init(fw::WindowManager& form, int listFeq, int insertFeq);
+  // Refills the list from the definition in the PRLIM buffer (none while it has no number).
+  void Load();
+  // Insert (request 1), Change (2) or Delete (3): opens UpdateTranslateTable with the row in the PRTX
+  // buffer (Insert: starts the series of new rows) and reloads the list.
+  void Edit(int request);
+  // The series of new rows: after a row saved with OK the form's Insert is pressed again. The form
+  // calls it on each event; true when it pressed Insert.
+  bool InsertAgain();
+
+ private:
+  fw::WindowManager* form_ = nullptr;
+  fw::QueueListClass list_;
+  int insertFeq_ = 0;
+};
+
 }  // namespace cvnpr::exchange
+
+void UpdateTranslateTable();
