@@ -111,6 +111,14 @@ class Connection {
   // so hold their cleared state. A store may read every field all the same.
   virtual int fetch(const TableDesc& t, const Order& order, const std::vector<RangeTerm>& ranges, const Bound* from,
                     bool backward, int limit, RowBatch& out, const std::vector<int>* columns) = 0;
+  // The same read in the order of a key with TEXT fields (order = the key's components), of the rows
+  // whose text index holds every one of `grams` (at least one; see text_index.h): a walk of the first
+  // gram's entries in the key's order, the others tested by position. The ranges name key components.
+  virtual int fetchByText(const TableDesc& t, int key, const std::vector<std::int64_t>& grams, const Order& order,
+                          const std::vector<RangeTerm>& ranges, const Bound* from, bool backward, int limit,
+                          RowBatch& out, const std::vector<int>* columns) = 0;
+  // Puts the rarest of the grams first (counting no more than kGramCountCap entries of each).
+  virtual int rankGrams(const TableDesc& t, int key, std::vector<std::int64_t>& grams) = 0;
   // The first row in key order whose first `terms` key components equal rec's; 35 when none.
   virtual int getByKey(const TableDesc& t, int key, int terms, const unsigned char* rec, unsigned char* out,
                        long long& pos, long long& version) = 0;
