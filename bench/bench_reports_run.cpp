@@ -13,6 +13,14 @@
 //   proof_vs_scan            proof_ms / scan_ms (no target: what the table layer and the band engine
 //                            add to reading the rows)
 //   proof_vs_format          proof_ms / format_ms (target at most 2)
+//   import_lines_per_s       lines of a 50,000-line time clock file imported per second: read, checked
+//                            and previewed, then written into an empty batch in one transaction
+//   import_growth            the time of that import over the time of a 5,000-line one (target at most
+//                            12: the import grows with its lines)
+//   register_s_500, register_s_5000   the payroll check register of the payroll checking account's
+//                            whole year, to page files (preview closed), on the demonstration year
+//                            with its 40 employees and their year copied to 520 and 5,000 employees
+//   register_growth          register_s_5000 / register_s_500 (target at most 12: close to linear)
 //   emails_per_s             direct-deposit vouchers e-mailed per second (wall clock) by the e-mail
 //                            run's window, headless, 1,000 queued vouchers each with its own small
 //                            PDF, to a real SMTP server on the loopback address (aiosmtpd), each
@@ -27,15 +35,20 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/bench_figures.h"
 #include "cvnpr/batches/batches.h"
+#include "cvnpr/checks/check_register.h"
+#include "cvnpr/checks/demo_year.h"
 #include "cvnpr/checks/paycheck_run.h"
 #include "cvnpr/email/email.h"
+#include "cvnpr/exchange/timesheet_import.h"
 #include "cvnpr/frame/report_kit.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
+#include "platform/framework/file_manager.h"
 #include "platform/framework/report_run.h"
 #include "platform/report/engine.h"
 #include "platform/report/preview.h"
@@ -147,9 +160,10 @@ double runListing(const std::string& folder, bool pdf) {
 }
 
 // A connection of its own on the company, with the schema's collations.
-sqlite3* rawCompany(const std::string& folder) {
+sqlite3* rawCompany(const std::string& folder, bool write = false) {
   sqlite3* raw = nullptr;
-  benchCheck(sqlite3_open_v2((folder + "/company.db").c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+  benchCheck(sqlite3_open_v2((folder + "/company.db").c_str(), &raw,
+                             (write ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_NOMUTEX,
                              nullptr) == SQLITE_OK,
              "raw open");
   auto cvn = [](void*, int an, const void* a, int bn, const void* b) {
@@ -300,6 +314,125 @@ double emailVouchersPerSecond(const std::string& folder) {
   return kVouchers / (ms / 1000.0);
 }
 
+// A time clock file of `lines` lines for the company's employees imported into a new empty batch:
+// processor milliseconds of the parse and the write.
+double timesheetImportMs(const std::string& folder, int lines, std::uint16_t batch) {
+  std::string text;
+  text.reserve(static_cast<std::size_t>(lines) * 40);
+  for (int i = 0; i < lines; ++i)
+    text += std::to_string(i % kEmployees + 1) + ",03/" + std::to_string(i % 28 + 1) + "/2026," +
+            std::to_string(i % 9 + 1) + ".50,\"Line " + std::to_string(i) + "\"\n";
+  const std::string file = folder + "/clock.csv";
+  benchCheck(rt::writeFileAtomic(file, text), "clock file");
+  db::clear(PRB.file());
+  PRB.BatchID = batch;
+  benchCheck(db::add(PRB.file()), "import batch");
+  cvnpr::exchange::TimesheetImportDefinition def;
+  def.file = file;
+  def.dateFormat = "MM/DD/YYYY";
+  def.fields = cvnpr::exchange::LoadFieldList("E00D00R00500");
+  const double t0 = benchfig::cpuMs();
+  cvnpr::exchange::TimesheetParseResult parsed;
+  cvnpr::exchange::ParseTimesheetImport(def, parsed, cvnpr::ErrQ());
+  std::string failure;
+  benchCheck(cvnpr::ErrQ().Records() == 0 && static_cast<int>(parsed.records.size()) == lines, "import parse");
+  benchCheck(cvnpr::exchange::WriteImportedTimesheets(parsed.records, batch, rt::date(3, 28, 2026), parsed, failure),
+             "import write");
+  return benchfig::cpuMs() - t0;
+}
+
+// The demonstration year in a company of its own, its employees and their transactions, deduction and
+// detail lines copied until the company has `employees` employees (whole copies of the year's 40).
+// Answers the number of employees.
+int registerCompany(const std::string& folder, int employees) {
+  auto db = db::Database::open(folder, data::companyDictionary());
+  benchCheck(db != nullptr, "register company");
+  db::Database::setCurrent(db);
+  std::string error;
+  if (!cvnpr::FillDemoYear({}, error)) {
+    std::fprintf(stderr, "bench_reports_run: the demonstration year: %s\n", error.c_str());
+    std::exit(1);
+  }
+  db::Database::setCurrent(nullptr);
+  db.reset();
+  sqlite3* raw = rawCompany(folder, true);
+  auto columns = [raw](const char* table) {
+    std::vector<std::string> out;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(raw, (std::string("PRAGMA table_info(") + table + ")").c_str(), -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+    sqlite3_finalize(st);
+    return out;
+  };
+  auto exec = [raw](const std::string& sql) {
+    char* msg = nullptr;
+    if (sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, &msg) != SQLITE_OK) {
+      std::fprintf(stderr, "bench_reports_run: %s: %s\n", sql.substr(0, 80).c_str(), msg ? msg : "");
+      std::exit(1);
+    }
+  };
+  // copy k: employee numbers + 100 k, ids + k times a step past the largest
+  const struct {
+    const char* table;
+    std::vector<std::pair<std::string, long long>> shifted;
+  } tables[] = {{"PREMP", {{"EmployeeID", 100}}},
+                {"PRTRANS", {{"EmployeeID", 100}, {"TransID", 1000000}}},
+                {"PRTDED", {{"EmployeeID", 100}, {"TransID", 1000000}, {"RecordID", 10000000}}},
+                {"PRDETAIL", {{"EmployeeID", 100}, {"TransID", 1000000}, {"RecordID", 10000000}}}};
+  const int copies = std::max(1, employees / 40);
+  exec("BEGIN");
+  for (int k = 1; k < copies; ++k)
+    for (const auto& t : tables) {
+      std::string names, values;
+      for (const std::string& c : columns(t.table)) {
+        if (c.rfind("_", 0) == 0) continue;   // the store's own columns (row position, version)
+        std::string v = "\"" + c + "\"";
+        for (const auto& [field, step] : t.shifted)
+          if (c == field) v += " + " + std::to_string(step * k);
+        names += (names.empty() ? "" : ", ") + ("\"" + c + "\"");
+        values += (values.empty() ? "" : ", ") + v;
+      }
+      exec(std::string("INSERT INTO ") + t.table + " (" + names + ") SELECT " + values + " FROM " + t.table +
+           " WHERE \"EmployeeID\" < 100");
+    }
+  exec("COMMIT");
+  sqlite3_close(raw);
+  return copies * 40;
+}
+
+// One register of the year on the company in `folder`: processor milliseconds.
+double runRegister(const std::string& folder) {
+  auto db = db::Database::open(folder, data::companyDictionary());
+  benchCheck(db != nullptr, "register company");
+  db::Database::setCurrent(db);
+  fw::access(GLL.file()).Open();
+  fw::access(SYS.file()).Open();
+  db::set(SYS.file());
+  benchCheck(db::next(SYS.file()), "company record");
+  db::empty(GLL.file());
+  db::clear(GLL.file());
+  GLL.LimitID = 1;
+  GLL.REPORT = cvnpr::kCheckRegisterReport;
+  GLL.AccountFrom = SYS.PRChecking;
+  benchCheck(db::add(GLL.file()), "register setting");
+  fw::access(SYS.file()).Close();
+  fw::access(GLL.file()).Close();
+  GLO.PRINTPREVIEW = 1;
+  EXECPR = 1;
+  REPORTFILTER = "1";
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Close");
+  const double c0 = benchfig::cpuMs();
+  s.run(PrintPRCkRegister);
+  const double t = benchfig::cpuMs() - c0;
+  if (!s.failure().empty() || !s.messages().empty()) {
+    std::fprintf(stderr, "bench_reports_run: the register: %s\n", s.failure().c_str());
+    std::exit(1);
+  }
+  db::Database::setCurrent(nullptr);
+  return t;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -366,6 +499,35 @@ int main(int argc, char** argv) {
   benchfig::value("format_ms", tFormat);
   benchfig::value("proof_vs_scan", tPages / tScan);
   benchfig::atMost("proof_vs_format", tPages / tFormat, 2);
+  std::vector<double> small, large;
+  for (int i = 0; i < 3; ++i) {
+    small.push_back(timesheetImportMs(folder, 5000, static_cast<std::uint16_t>(100 + 2 * i)));
+    large.push_back(timesheetImportMs(folder, 50000, static_cast<std::uint16_t>(101 + 2 * i)));
+  }
+  const double tSmall = benchfig::median(small), tLarge = benchfig::median(large);
+  benchfig::value("import_lines_per_s", 50000 / (tLarge / 1000.0), 0);
+  benchfig::atMost("import_growth", tLarge / tSmall, 12);
+  {
+    const std::string small = folder + "/year500", large = folder + "/year5000";
+    std::filesystem::create_directories(small, ec);
+    std::filesystem::create_directories(large, ec);
+    // on a thread of its own: its table buffers and connections are not the proof listing's
+    int nSmall = 0, nLarge = 0;
+    std::vector<double> smallT, largeT;
+    std::thread([&] {
+      nSmall = registerCompany(small, 520);
+      nLarge = registerCompany(large, 5000);
+      for (int i = 0; i < 3; ++i) smallT.push_back(runRegister(small));
+      largeT.push_back(runRegister(large));
+    }).join();
+    const double tSmall = benchfig::median(smallT) / 1000.0, tLarge = benchfig::median(largeT) / 1000.0;
+    benchfig::value("register_employees", nSmall, 0);
+    benchfig::value("register_s_500", tSmall);
+    benchfig::value("register_employees", nLarge, 0);
+    benchfig::value("register_s_5000", tLarge);
+    benchfig::atMost("register_growth", tLarge / tSmall, 12);
+    db::Database::setCurrent(db);
+  }
   const double emails = emailVouchersPerSecond(folder);
   benchfig::value("emails_per_s", emails, 1);
   if (!(emails > 0)) benchfig::missedFigures().push_back("emails_per_s");   // not measured: the run failed

@@ -4,13 +4,19 @@
 
 #include "cvnpr/batches/batch_work.h"
 #include "cvnpr/batches/batches.h"
+#include "cvnpr/checks/check_register.h"
 #include "cvnpr/checks/designed_check.h"
 #include "cvnpr/checks/hand_check.h"
+#include "cvnpr/checks/pay_stubs.h"
 #include "cvnpr/checks/paycheck_window.h"
 #include "cvnpr/email/email.h"
 #include "cvnpr/employees/child_forms.h"
 #include "cvnpr/employees/employee_form.h"
 #include "cvnpr/employees/employees.h"
+#include "cvnpr/exchange/check_import.h"
+#include "cvnpr/exchange/exchange_exports.h"
+#include "cvnpr/exchange/import_errors.h"
+#include "cvnpr/exchange/timesheet_import.h"
 #include "cvnpr/frame/warnings.h"
 #include "cvnpr/setup/setup.h"
 #include "cvnpr/setup/setup_codes.h"
@@ -75,6 +81,11 @@ void RegisterModuleExports() {
   add("UpdateCTExemptions", "", UpdateCTExemptions);
   add("UpdateCTCredits", "", UpdateCTCredits);
   add("BrowseTimeProofLimits", "Timesheet Proof Listing", BrowseTimeProofLimits);
+  add("PrintErrQ", "", PrintErrQ);
+  add("UpdateCheckImport", "", UpdateCheckImport);
+  add("ImportCheckBrowse", "", ImportCheckBrowse);
+  add("BrowsePRCheckRegisterLimits", "Payroll Check Register", BrowsePRCheckRegisterLimits);
+  add("PrintPRCkRegister", "", PrintPRCkRegister);
   // The codes, deductions and posting settings; the forms their lists open are offered only there.
   add("BrowsePRWC", "Workers Compensation Codes", BrowsePRWC);
   add("BrowsePRLiab", "General Liability Codes", BrowsePRLiab);
@@ -135,6 +146,7 @@ void RegisterModuleExports() {
   add("BROWSEEQCOST", "", BROWSEEQCOST);
   add("BROWSEARCUST", "", BROWSEARCUST);
   add("BROWSEGLMASTER", "", BROWSEGLMASTER);
+  add("BROWSEGLFISCAL", "", BROWSEGLFISCAL);
   add("BROWSEJCHEADER", "", BROWSEJCHEADER);
   add("BROWSEJCCOST", "", BROWSEJCCOST);
   add("BROWSEJCCODE", "", BROWSEJCCODE);
@@ -155,12 +167,26 @@ void RegisterModuleExports() {
   add("GetTotalHours", "", GetTotalHours);
   add("PRINTALIGNMENTPRCHECK", "", PRINTALIGNMENTPRCHECK);
   add("PrintPRCheckFM", "", PrintPRCheckFM);
+  // The historical pay stubs: the e-mail run re-creates vouchers through the report by its name.
+  add("BrowsePrintPayStubs", "Reprint Paycheck Stubs", BrowsePrintPayStubs);
+  add("UpdatePrintPayStubs", "", UpdatePrintPayStubs);
+  add("PrintPayStubs", "", PrintPayStubs);
   // The unions, the global pay increase and the union transactions.
   add("BrowsePRUnHd", "Union Setup", BrowsePRUnHd);
   add("UpdatePRUnHd", "", UpdatePRUnHd);
   add("GlobalPayIncrease", "Global Pay Increase by Union Table", GlobalPayIncrease);
   add("BrowsePRUnTran", "Union Transactions", BrowsePRUnTran);
   add("UpdatePRUnTran", "", UpdatePRUnTran);
+  // The exports of timesheets and the forms program exchange.
+  add("ExportTimesheets", "", ExportTimesheets);
+  add("ExportPaychex", "", ExportPaychex);
+  add("ExportAatrixData", "", cvnpr::ExportAatrixData);
+  add("BROWSEAATRIX", "Payroll Forms", BrowseAatrix);
+  add("UPDATEAATRIX", "", UpdateAatrix);
+  add("SETUPAATRIX", "Payroll Forms Program Interface", SetupAatrix);
+  // The timesheet import.
+  add("ImportTimeBrowse", "", ImportTimeBrowse);
+  add("GetPeriodEndDate", "", GetPeriodEndDate);
 }
 
 std::vector<ExportedProcedure>& registry() {

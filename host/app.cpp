@@ -13,6 +13,7 @@
 #include "host/options.h"
 #include "host/session.h"
 #include "host/smoke.h"
+#include "host/smoke_reports.h"
 #include "cvnpr/checks/demo_year.h"
 #include "platform/db/backend.h"
 #include "platform/report/render.h"
@@ -142,6 +143,8 @@ int runHost(int argc, char** argv, std::ostream& out, std::ostream& err) {
       return runMode(o, out, err);
     case Options::Mode::DemoYear:
       return demoYearMode(o, out, err);
+    case Options::Mode::SmokeReports:
+      return runSmokeReports(o, out, err);
     case Options::Mode::Desktop:
     case Options::Mode::Smoke:
       break;

@@ -37,6 +37,8 @@ std::string usage() {
          "  cvnhost --list                                         list the exported procedures\n"
          "  cvnhost --smoke PNG-FOLDER [company-folder]            open every window of the menus, keep a PNG of\n"
          "                                                         each, fail on one that does not open or read well\n"
+         "  cvnhost --smoke-reports PNG-FOLDER COMPANY-FOLDER      build the demonstration year in a new company and\n"
+         "                                                         print every report's smoke case, a PNG of each\n"
          "  cvnhost --check [company-folder]                       check the company database for damage\n"
          "  cvnhost --copy-company FROM-FOLDER TO-FOLDER           copy a company into an empty one, between the\n"
          "                                                         SQLite file and a server (company.server)\n"
@@ -100,6 +102,11 @@ Options parseOptions(const std::vector<std::string>& args) {
     } else if (a == "--smoke") {
       setMode(Options::Mode::Smoke, a);
       o.smoke = value("a folder for the pictures");
+    } else if (a == "--smoke-reports") {
+      setMode(Options::Mode::SmokeReports, a);
+      o.smoke = value("a folder for the pictures");
+      o.folder = value("the folder of the new company");
+      folderGiven = true;
     } else if (a == "--snapshot") {
       o.snapshot = value("the name of a PNG file");
     } else if (a.rfind("--", 0) == 0) {

@@ -6,6 +6,9 @@
 //   cvnhost --list                                              the exported procedures by menu family
 //   cvnhost --smoke PNG-FOLDER [company-folder] [--user ID]     opens every window of the menus, keeps a
 //                                                               PNG of each, fails on one that is broken
+//   cvnhost --smoke-reports OUT-FOLDER COMPANY-FOLDER           builds the demonstration year in the new
+//                                                               company and prints every report's smoke
+//                                                               case, a PNG of each first page
 //   cvnhost --check [company-folder]                            the company database's integrity check
 //   cvnhost --copy-company FROM-FOLDER TO-FOLDER                copies a company between its stores
 //   cvnhost --demo-year FOLDER                                  builds the demonstration year in a new company
@@ -27,14 +30,14 @@ inline constexpr const char* kDefaultFolder = "company";
 inline constexpr const char* kDefaultUser = "ADM";
 
 struct Options {
-  enum class Mode { Desktop, Report, Run, List, Help, Smoke, Check, Copy, DemoYear };
+  enum class Mode { Desktop, Report, Run, List, Help, Smoke, SmokeReports, Check, Copy, DemoYear };
   Mode mode = Mode::Desktop;
   std::string folder = kDefaultFolder;
   std::string user = kDefaultUser;
   std::string procedure;                 // --run
   bool demo = false;                     // --demo
   std::string snapshot;                  // --snapshot FILE: the desktop saves its main window as PNG and ends
-  std::string smoke;                     // --smoke FOLDER: the smoke run's pictures go there
+  std::string smoke;                     // --smoke / --smoke-reports FOLDER: the smoke run's pictures go there
   std::string copyTo;                    // --copy-company FROM TO: the target folder (FROM is `folder`)
   std::vector<std::string> moduleSwitches;
   std::string commandLine;               // program name and every argument, blank-separated

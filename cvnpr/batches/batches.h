@@ -6,6 +6,9 @@
 //                           REPORTFILTER, previewed or printed as GLO:PRINTPREVIEW says
 #pragma once
 
+#include <functional>
+#include <string>
+
 void BrowseTimeProofLimits();
 void UpdateTimeProofLimits();
 void PrintTimeProof();
@@ -13,4 +16,7 @@ void PrintTimeProof();
 namespace cvnpr {
 // The report name of the proof listing's settings rows.
 inline constexpr const char* kTimeProofReport = "Timesheet Proof";
+// The smoke run's case (report_smoke.h): the demonstration batches and a setting of their own, batch 1
+// tagged.
+std::function<void()> SmokeTimeProof(const std::string& filesFolder, std::string& error);
 }  // namespace cvnpr

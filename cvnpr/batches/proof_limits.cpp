@@ -1,6 +1,7 @@
 // The proof listing's saved settings: its list and its settings form on the report kit.
 #include <string>
 
+#include "cvnpr/batches/batch_work.h"
 #include "cvnpr/batches/batches.h"
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/exports.h"
@@ -11,6 +12,7 @@
 #include "platform/framework/components.h"
 #include "platform/framework/lookup.h"
 #include "platform/framework/report_settings.h"
+#include "platform/rt/errors.h"
 #include "platform/suite/report_services.h"
 #include "platform/ui/template.h"
 
@@ -197,4 +199,30 @@ void BrowseTimeProofLimits() {
   d.printPreview = &GLO.PRINTPREVIEW;
   d.files = {&PRB.file(), &PRTD.file()};
   fw::BrowseLimits(d);
+}
+
+std::function<void()> cvnpr::SmokeTimeProof(const std::string&, std::string& error) {
+  if (!FillDemoBatches()) {
+    error = "the demonstration batches cannot be added: " + rt::error();
+    return {};
+  }
+  fw::access(PRLIM.file()).Open();
+  db::clear(PRLIM.file());
+  bool added = db::primeAutoNumber(PRLIM.KEYLIMITID);
+  if (added) {
+    PRLIM.Report = kTimeProofReport;
+    PRLIM.ReportTitle = "Smoke Run";
+    PRLIM.UserID = USERID.clip();
+    proofLimitsDefaults(PRLIM.file());
+    added = db::add(PRLIM.file());
+  }
+  const unsigned long id = PRLIM.LimitID;
+  if (!added) error = "the setting cannot be added: " + rt::error();
+  fw::access(PRLIM.file()).Close();
+  if (!added) return {};
+  TAGQUE.free();
+  TAGQUE->TAGPTR = 1;
+  TAGQUE.add();
+  REPORTFILTER = std::to_string(id);
+  return PrintTimeProof;
 }

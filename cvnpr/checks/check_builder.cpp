@@ -110,7 +110,7 @@ void fillDeductionSlots(CheckWork& w, Row& r) {
 // Step 2: formats whose stub shows seven deduction lines fold slots 8 to 12 into the "other" line.
 // Every multi-rate stub format shows only seven: the "M" formats of the 90xx family and the magnetic
 // formats with a suffix.
-bool sevenSlotFormat(std::string format) {
+bool sevenSlotFormatOf(std::string format) {
   format = rt::upper(rt::clip(format));
   const auto at = format.find("90");
   if (at != std::string::npos && at + 4 < format.size() && format[at + 4] == 'M') return true;
@@ -155,7 +155,7 @@ struct StubLine {
 
 // The stub's twelve pay lines. At most nine pay entries are shown, so that the total block (up to
 // three lines) always fits below them.
-std::vector<StubLine> layPayLines(CheckWork& w, const Decimal& checkTotalPay) {
+std::vector<StubLine> layPayLines(CheckWork& w, const Decimal& checkTotalPay, const char* otherPay) {
   std::vector<PayEntry> rq = w.RQ;
   std::stable_sort(rq.begin(), rq.end(), [](const PayEntry& a, const PayEntry& b) {
     if (a.hours != b.hours) return a.hours > b.hours;
@@ -177,7 +177,7 @@ std::vector<StubLine> layPayLines(CheckWork& w, const Decimal& checkTotalPay) {
     lines.push_back({e.hours, e.rate, e.pay, text});
   }
   if (total.pay != checkTotalPay) {
-    lines.push_back({w.totalHours - total.hours, Decimal(), checkTotalPay - total.pay, "Other Pay:"});
+    lines.push_back({w.totalHours - total.hours, Decimal(), checkTotalPay - total.pay, otherPay});
     lines.push_back({Decimal(), Decimal(), Decimal(), kTotalsText});
     lines.push_back({w.totalHours, Decimal(), checkTotalPay, ""});
   } else {
@@ -322,19 +322,25 @@ void CompanyLines() {
   }
 }
 
-bool FinishCheck(CheckWork& w, int mode, Row& r) {
+bool SevenSlotFormat(std::string format) { return sevenSlotFormatOf(std::move(format)); }
+
+bool FinishCheck(CheckWork& w, int mode, Row& r, const FinishPolicy& policy) {
   PaycheckRunState& run = PaycheckRun();
   std::memset(static_cast<void*>(&r), 0, sizeof r);
   db::clear(PRCP.file());
   r = PRCP.record();
   fillDeductionSlots(w, r);
-  const std::string format = rt::clip(run.CheckFormat) == "DoraZuver" ? run.CheckFormFile : run.CheckFormat;
-  if (sevenSlotFormat(format)) foldSevenSlots(r);
+  std::string format = policy.reprint ? policy.format : std::string(rt::clip(run.CheckFormat));
+  if (!policy.reprint && format == "DoraZuver") format = run.CheckFormFile;
+  if (sevenSlotFormatOf(format)) foldSevenSlots(r);
   fillFringeSlots(w, r);
-  w.netPayYTD = w.totalPayYTD - w.totalDedYTD;
+  // A reprint keeps the year net pay it summed; the run's amount in words is read, never set.
+  if (!policy.reprint) {
+    w.netPayYTD = w.totalPayYTD - w.totalDedYTD;
+    run.NetAmountWords = checkLanguageWords(w.netPayWTD);
+  }
   const Decimal checkTotalPay = w.totalPayWTD;
-  run.NetAmountWords = checkLanguageWords(w.netPayWTD);
-  const std::vector<StubLine> lines = layPayLines(w, checkTotalPay);
+  const std::vector<StubLine> lines = layPayLines(w, checkTotalPay, policy.reprint ? "                  Other Pay:" : "Other Pay:");
   for (std::size_t i = 0; i < lines.size() && i < 12; ++i) {
     r.*kHours[i] = lines[i].hours;
     r.*kRate[i] = lines[i].rate;
@@ -345,7 +351,8 @@ bool FinishCheck(CheckWork& w, int mode, Row& r) {
   if (mode == 0) {
     PRE.EmployeeID = w.employee;
     const bool found = db::get(PRE.KEYEMPLOYEEID);
-    if (found && PRE.DirectDeposit == 1 && PRE.DirectDepositFullAmt == 1 && FORCEPAYCHECKS == 0) type = "D";
+    const bool forced = !policy.reprint && FORCEPAYCHECKS != 0;
+    if (found && PRE.DirectDeposit == 1 && PRE.DirectDepositFullAmt == 1 && !forced) type = "D";
     else type = w.netPayWTD.sign() > 0 ? "P" : "V";
   }
   w.type = type;
@@ -358,11 +365,13 @@ bool FinishCheck(CheckWork& w, int mode, Row& r) {
   r.RecordID = PRCP.RecordID;
   r.Type = type;
   r.CheckNumber = w.checkNumber;
-  r.LongCheckNumber = LongCheckNumber(w.checkNumber);
-  bankLines(mode, type, r);
+  // A reprinted stub's face fields come from the run's current check number; it has no bank.
+  r.LongCheckNumber =
+      LongCheckNumber(policy.reprint ? CheckNumberText(run.FirstCheck.round(0).toString(0)) : w.checkNumber);
+  if (!policy.reprint) bankLines(mode, type, r);
   messages(w, r);
   r.MICRLine = MicrLine(r.LongCheckNumber.clip(), r.ABARouting.clip(), r.BankAccount.clip());
-  r.CheckDate = run.CheckDate;
+  r.CheckDate = policy.reprint ? policy.checkDate : run.CheckDate;
   r.PeriodEndDate = w.periodEnd;
   r.NetAmountInWords = run.NetAmountWords;
   r.EmployeeID = w.employee;
@@ -413,6 +422,7 @@ bool FinishCheck(CheckWork& w, int mode, Row& r) {
     checkRecordError(" Inserting PRCPrint");
     return false;
   }
+  if (policy.reprint) return true;   // a reprint keeps no history
   // Its history copy: every byte after the record number.
   db::clear(PRCH.file());
   if (db::primeAutoNumber(PRCH.KEYRECORDID)) {

@@ -16,9 +16,21 @@ namespace cvnpr {
 
 struct PaycheckRunState;
 
+struct PayQueueRow;
+
 // Builds the rows of one check-print job in the mode of DECIMALVARIABLE: 0 paycheck run, 1 alignment
 // test check, any other value the hand check PaycheckRun().HandCheckTimesheetID.
 void CREATEPRCPRINT();
+
+// The same builder for stubs of checks paid earlier (the historical pay-stub report): PRCPRINT is
+// emptied and gets one row per pay-list entry (employee, check number, check date and period end of
+// a paid check), the list first sorted by sort name. A row holds the figures of the listed check
+// (its transactions: the same check number and check date) and year figures summed from the
+// employee's transactions dated in the check's year up to its date; nothing is stamped into the
+// transactions and no history row is kept. `format` is the check format whose stub the rows follow
+// (seven deduction lines on the multi-rate formats). Answers whether the rows follow a multi-rate
+// format.
+bool BuildStubPrintRecords(std::vector<PayQueueRow>& payList, const std::string& format);
 
 namespace checkprint {
 
@@ -78,10 +90,22 @@ void ForEachUnpaidCheckTransaction(long employee, std::vector<DeductionEntry>& d
 // of today without one, and its pay list goes paper checks first, then vouchers, each by name.
 void OrderRunChecks(PaycheckRunState& run);
 
+// What differs between a check of a print job and a stub reprinted from paid checks.
+struct FinishPolicy {
+  bool reprint = false;   // a reprint: no history copy, no bank lines, the run's amount in words as it
+                          // is, the year net pay as summed (w.netPayYTD), the face's number from the
+                          // run's current check number, and the "Other Pay:" line right-aligned
+  long checkDate = 0;     // a reprint's check date (a print job takes the run's)
+  std::string format;     // a reprint's check format (a print job takes the run's)
+};
+
+// Whether a check format's stub shows seven deduction lines (slots 8 to 12 folded into the other line).
+bool SevenSlotFormat(std::string format);
+
 // Finishes one check into `row` (slots, fringes, year net pay, amount in words, pay lines, check
 // type) and inserts it with its history copy; mode 0 run, 1 alignment, other hand check.
 // False when the row could not be inserted (the message was shown).
-bool FinishCheck(CheckWork& w, int mode, PRCPRINT_Record& row);
+bool FinishCheck(CheckWork& w, int mode, PRCPRINT_Record& row, const FinishPolicy& policy = {});
 
 }  // namespace checkprint
 }  // namespace cvnpr

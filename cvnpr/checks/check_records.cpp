@@ -41,7 +41,7 @@ class CheckJobTables {
                           {&PRPS.file(), "Error Accessing PRPriorS"}, {&PRPL.file(), "Error Accessing PRPriorL"},
                           {&PRPD.file(), "Error Accessing PRPriorD"}, {&PRPF.file(), "Error Accessing PRPriorF"},
                           {&PRF.file(), "Error Accessing PRFringe"},  {&PRUNTR.file(), "Error Accessing PRUnTran"},
-                          {&PRTR1.file(), "Error Accessing PRTransAlias"}};
+                          {&PRTR1.file(), "Error Accessing PRTransAlias"}, {&PRTF.file(), nullptr}};
     for (const Need& n : needs) {
       if (n.file->isOpen()) continue;
       if (db::open(*n.file)) opened_.push_back(n.file);
@@ -140,6 +140,12 @@ void checkEmployeeLines(CheckWork& w, int ssnSetting) {
   else if (ssnSetting == 2) w.empLine += "  XXX-XX-" + n.substr(5);
 }
 
+// How the stub shows the social security number of the employee in PRE: 1 in full, 2 the last four
+// digits, 0 not at all; the employee's own setting, or the company's when the employee has none.
+int checkSsnSetting() {
+  return PRE.SSOnCheck == 0 ? int(SYS.SSNOnCheck) : (PRE.SSOnCheck == 1 ? 1 : PRE.SSOnCheck == 2 ? 2 : 0);
+}
+
 checkprint::DeductionEntry& checkEntry(CheckWork& w, const std::string& type, int id, const std::string& name) {
   for (auto& d : w.DQ)
     if (d.type == type && d.id == id) return d;
@@ -202,9 +208,18 @@ void checkYearBefore(CheckWork& w, std::uint16_t year) {
   PREL.EmployeeID = w.employee;
   if (db::set(PREL.KEYEMPLOYEEID, PREL.KEYEMPLOYEEID))
     while (db::next(PREL.file()) && PREL.EmployeeID == w.employee) locals.push_back(PREL.LocalityID.clip());
-  PRED.EmployeeID = w.employee;
-  if (db::set(PRED.KEYEMPLOYEEID, PRED.KEYEMPLOYEEID))
-    while (db::next(PRED.file()) && PRED.EmployeeID == w.employee) deds.push_back(PRED.DedNumber);
+  // Every deduction withheld in the year, also one the employee's list does not hold (union dues
+  // withheld through a deduction, a deduction removed since); an accrual is not withheld.
+  PRPD.EmployeeID = w.employee;
+  PRPD.DedNumber = 0;
+  PRPD.EarningsYear = 0;
+  if (db::set(PRPD.KEYEMPLOYEEDEDYEAR, PRPD.KEYEMPLOYEEDEDYEAR))
+    while (db::next(PRPD.file()) && PRPD.EmployeeID == w.employee)
+      if (PRPD.EarningsYear == year) deds.push_back(PRPD.DedNumber);
+  std::erase_if(deds, [](std::uint16_t n) {
+    PRD.DedNumber = n;
+    return db::get(PRD.KEYDEDNUMBER) && PRD.SeparateAPLineItems == 1;
+  });
   for (const std::string& st : states) {
     PRPS.EmployeeID = w.employee;
     PRPS.StateID = st;
@@ -320,7 +335,7 @@ void checkUnionFringes(CheckWork& w) {
 // The year figures of the check's union fringe entries: the employee's fringe amounts of the same
 // fringe on transactions dated in the check date's year. The check's own transactions count with
 // the date they had before this check stamped them (`ownDates`), so a first print leaves them out.
-void checkUnionFringeYear(CheckWork& w, long checkDate, const std::map<std::int32_t, long>& ownDates) {
+void checkUnionFringeYear(CheckWork& w, long checkDate, const std::map<std::int32_t, long>& ownDates, long upTo = 0) {
   auto yearOf = [](long day) {
     long y;
     int m, d;
@@ -345,10 +360,14 @@ void checkUnionFringeYear(CheckWork& w, long checkDate, const std::map<std::int3
       if (!db::get(PRTR1.KEYTRANSID)) continue;
       date = long(PRTR1.CheckDate);
     }
-    if (date != 0 && yearOf(date) == year) sums[line.first] += line.second;
+    if (date != 0 && yearOf(date) == year && (upTo == 0 || date <= upTo)) sums[line.first] += line.second;
   }
   for (auto& d : w.DQ)
     if (d.type == "Z") d.ytd = sums[d.id];
+  // A taxable employer fringe paid with the check is held back from the pay like a deduction: its
+  // year before the check counts in the year's deductions as its current amount does.
+  for (const auto& d : w.DQ)
+    if (d.type == "Z" && rt::startsWith(d.name, "*") && !rt::startsWith(d.name, "*Cash")) w.totalDedYTD += d.ytd;
 }
 
 // One check of the pay list's row: the employee's unpaid transactions combined, stamped with the
@@ -413,6 +432,79 @@ void checkprint::OrderRunChecks(PaycheckRunState& run) {
 
 namespace {
 
+// The current figures of the transaction in PRTR added to the check: its amounts, its detail lines as
+// pay lines and the employee's withholdings of workers compensation, unemployment and liability on
+// them, its disability withheld, its union fringes, and its earned income credit as a pay line. PRTR
+// holds the transaction again afterwards (false when it cannot be read again).
+bool checkTransactionLines(CheckWork& w) {
+  const std::int32_t transId = PRTR.TransID;
+  w.netPayWTD += PRTR.NetPay.value();
+  w.regHoursWTD += PRTR.RegHours.value();
+  w.ovtHoursWTD += PRTR.OvtHours.value();
+  w.premHoursWTD += PRTR.PremiumHours.value();
+  w.taxableWTD += PRTR.GrossPay.value();
+  w.nonTaxableWTD += PRTR.NonTaxPay.value();
+  w.eicWTD += PRTR.EICPaid.value();
+  w.fedWTD += PRTR.Federal.value();
+  w.ficaWTD += PRTR.SSWithheld.value() + PRTR.MCWithheld.value() + PRTR.T2Withheld.value();
+  w.stateWTD += PRTR.State.value();
+  w.localWTD += PRTR.Local.value();
+  // The state disability withheld is kept on the transaction (the posted detail lines carry
+  // no withholdings): it is a stub deduction of the check, counted in its deductions.
+  if (!PRTR.SDIWithheld.value().isZero()) checkEntry(w, "P", 4, "SDI").wtd += PRTR.SDIWithheld.value();
+  w.vacationWTD += PRTR.VacationPay.value();
+  w.sickWTD += PRTR.SickPay.value();
+  w.pensionWTD += PRTR.PensionPay.value();
+  w.vacationHrs += PRTR.VacationHours.value();
+  w.sickHrs += PRTR.SickHours.value();
+  w.pensionHrs += PRTR.PensionHours.value();
+  // Detail lines into the stub's pay lines.
+  PRDET.TransID = PRTR.TransID;
+  if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
+    while (db::next(PRDET.file()) && PRDET.TransID == PRTR.TransID) {
+      const std::string label = checkLineLabel();
+      const Decimal reg = PRDET.RegHours.value(), ovt = PRDET.OvtHours.value(), prm = PRDET.PremiumHours.value();
+      if (PRDET.RecordType == 1 || PRDET.RecordType == 2) {
+        w.totalHours += reg + ovt + prm;
+        if (!reg.isZero())
+          checkPayLine(w, reg, checkRate(PRDET.RegRate), PRDET.RegEarnings.value(), label.empty() ? "Regular" : label);
+        if (!ovt.isZero())
+          checkPayLine(w, ovt, checkRate(PRDET.OvtRate), PRDET.OvtEarnings.value(), label.empty() ? "Overtime" : label);
+        if (!prm.isZero())
+          checkPayLine(w, prm, checkRate(PRDET.PremiumRate), PRDET.PremiumEarnings.value(),
+                       label.empty() ? "Premium Time" : label);
+      } else if (PRDET.RecordType == 3 || PRDET.RecordType == 4 || PRDET.RecordType == 6) {
+        const Decimal hours = reg + ovt + prm, amount = PRDET.Amount.value();
+        if (!amount.isZero()) w.totalHours += hours;
+        const std::string text = label.empty() ? PRDET.Description.clip() : label;
+        checkprint::PayEntry* line = nullptr;
+        if (PRDET.RecordType == 6)
+          for (auto& e : w.RQ)
+            if (e.type == text) line = &e;
+        if (line) {
+          line->hours += hours;
+          line->pay += amount;
+        } else if (w.RQ.size() < 9) {
+          w.RQ.push_back({hours, Decimal(), amount, 0, text, ""});
+          line = &w.RQ.back();
+        }
+        if (line) line->rate = line->hours.isZero() ? Decimal() : (line->pay / line->hours).round(3);
+      }
+      // The employee's shares of workers compensation, unemployment and liability withheld on
+      // the line are stub deductions (the disability withheld is taken from the transaction).
+      const Decimal wc = PRDET.WCEmple.value() + PRDET.AddWCEmple.value();
+      if (!PRDET.WCEmple.value().isZero() || !PRDET.AddWCEmple.value().isZero()) checkEntry(w, "P", 1, "WCDed").wtd += wc;
+      if (!PRDET.StateUnempWith.value().isZero()) checkEntry(w, "P", 2, "Unemp").wtd += PRDET.StateUnempWith.value();
+      if (!PRDET.LBEmple.value().isZero()) checkEntry(w, "P", 3, "Liab").wtd += PRDET.LBEmple.value();
+    }
+  PRTR.TransID = transId;
+  if (!db::get(PRTR.KEYTRANSID)) return false;
+  checkUnionFringes(w);
+  if (!PRTR.EICPaid.value().isZero())
+    w.RQ.push_back({Decimal(), Decimal(), PRTR.EICPaid.value(), 0, "Earned Income Credit Payment", ""});
+  return true;
+}
+
 void buildEmployeeCheck(PayQueueRow& row) {
   PaycheckRunState& run = PaycheckRun();
   CheckWork w;
@@ -421,8 +513,7 @@ void buildEmployeeCheck(PayQueueRow& row) {
   w.message = row.PAYMessage;
   PRE.EmployeeID = row.PAYEmpID;
   if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
-  const int ssn = PRE.SSOnCheck == 0 ? int(SYS.SSNOnCheck) : (PRE.SSOnCheck == 1 ? 1 : PRE.SSOnCheck == 2 ? 2 : 0);
-  checkEmployeeLines(w, ssn);
+  checkEmployeeLines(w, checkSsnSetting());
   const std::string digits = run.FirstCheck.round(0).toString(0);
   const bool voucherPass = run.CheckPrintPass == "Vouchers";
   w.checkNumber = voucherPass ? rt::clip(run.CheckNumberPrefix) + digits : checkprint::CheckNumberText(digits);
@@ -436,76 +527,14 @@ void buildEmployeeCheck(PayQueueRow& row) {
       w.employee, w.DQ, checkDeductionAbbreviation,
       [&] {
         const std::int32_t transId = PRTR.TransID;
-        w.netPayWTD += PRTR.NetPay.value();
-        w.regHoursWTD += PRTR.RegHours.value();
-        w.ovtHoursWTD += PRTR.OvtHours.value();
-        w.premHoursWTD += PRTR.PremiumHours.value();
-        w.taxableWTD += PRTR.GrossPay.value();
-        w.nonTaxableWTD += PRTR.NonTaxPay.value();
-        w.eicWTD += PRTR.EICPaid.value();
-        w.fedWTD += PRTR.Federal.value();
-        w.ficaWTD += PRTR.SSWithheld.value() + PRTR.MCWithheld.value() + PRTR.T2Withheld.value();
-        w.stateWTD += PRTR.State.value();
-        w.localWTD += PRTR.Local.value();
-        // The state disability withheld is kept on the transaction (the posted detail lines carry
-        // no withholdings): it is a stub deduction of the check, counted in its deductions.
-        if (!PRTR.SDIWithheld.value().isZero()) checkEntry(w, "P", 4, "SDI").wtd += PRTR.SDIWithheld.value();
-        w.vacationWTD += PRTR.VacationPay.value();
-        w.sickWTD += PRTR.SickPay.value();
-        w.pensionWTD += PRTR.PensionPay.value();
-        w.vacationHrs += PRTR.VacationHours.value();
-        w.sickHrs += PRTR.SickHours.value();
-        w.pensionHrs += PRTR.PensionHours.value();
-        // Detail lines into the stub's pay lines.
-        PRDET.TransID = PRTR.TransID;
-        if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
-          while (db::next(PRDET.file()) && PRDET.TransID == PRTR.TransID) {
-            const std::string label = checkLineLabel();
-            const Decimal reg = PRDET.RegHours.value(), ovt = PRDET.OvtHours.value(), prm = PRDET.PremiumHours.value();
-            if (PRDET.RecordType == 1 || PRDET.RecordType == 2) {
-              w.totalHours += reg + ovt + prm;
-              if (!reg.isZero())
-                checkPayLine(w, reg, checkRate(PRDET.RegRate), PRDET.RegEarnings.value(), label.empty() ? "Regular" : label);
-              if (!ovt.isZero())
-                checkPayLine(w, ovt, checkRate(PRDET.OvtRate), PRDET.OvtEarnings.value(), label.empty() ? "Overtime" : label);
-              if (!prm.isZero())
-                checkPayLine(w, prm, checkRate(PRDET.PremiumRate), PRDET.PremiumEarnings.value(),
-                             label.empty() ? "Premium Time" : label);
-            } else if (PRDET.RecordType == 3 || PRDET.RecordType == 4 || PRDET.RecordType == 6) {
-              const Decimal hours = reg + ovt + prm, amount = PRDET.Amount.value();
-              if (!amount.isZero()) w.totalHours += hours;
-              const std::string text = label.empty() ? PRDET.Description.clip() : label;
-              checkprint::PayEntry* line = nullptr;
-              if (PRDET.RecordType == 6)
-                for (auto& e : w.RQ)
-                  if (e.type == text) line = &e;
-              if (line) {
-                line->hours += hours;
-                line->pay += amount;
-              } else if (w.RQ.size() < 9) {
-                w.RQ.push_back({hours, Decimal(), amount, 0, text, ""});
-                line = &w.RQ.back();
-              }
-              if (line) line->rate = line->hours.isZero() ? Decimal() : (line->pay / line->hours).round(3);
-            }
-            // The employee's shares of workers compensation, unemployment and liability withheld on
-            // the line are stub deductions (the disability withheld is taken from the transaction).
-            const Decimal wc = PRDET.WCEmple.value() + PRDET.AddWCEmple.value();
-            if (!PRDET.WCEmple.value().isZero() || !PRDET.AddWCEmple.value().isZero()) checkEntry(w, "P", 1, "WCDed").wtd += wc;
-            if (!PRDET.StateUnempWith.value().isZero()) checkEntry(w, "P", 2, "Unemp").wtd += PRDET.StateUnempWith.value();
-            if (!PRDET.LBEmple.value().isZero()) checkEntry(w, "P", 3, "Liab").wtd += PRDET.LBEmple.value();
-          }
-        PRTR.TransID = transId;
-        if (!db::get(PRTR.KEYTRANSID)) return;
-        checkUnionFringes(w);
+        const long dateBefore = long(PRTR.CheckDate);
+        if (!checkTransactionLines(w)) return;
         // The stamp: the check's number and date; printed, not yet posted.
-        ownDates[transId] = long(PRTR.CheckDate);
+        ownDates[transId] = dateBefore;
         PRTR.Paid = 2;
         PRTR.CheckNo = voucherPass && FORCEPAYCHECKS == 0 ? rt::clip(run.CheckNumberPrefix) + digits : digits;
         PRTR.CheckDate = run.CheckDate;
         db::put(PRTR.file());
-        if (!PRTR.EICPaid.value().isZero())
-          w.RQ.push_back({Decimal(), Decimal(), PRTR.EICPaid.value(), 0, "Earned Income Credit Payment", ""});
       });
 
   checkUnionFringeYear(w, run.CheckDate, ownDates);
@@ -663,6 +692,134 @@ void buildHandCheck() {
 }
 
 }  // namespace
+
+namespace {
+
+long stubYearOf(long day) {
+  long y;
+  int m, d;
+  rt::civilOf(day, y, m, d);
+  return y;
+}
+
+// One reprinted stub: the listed check's own figures and the year's up to its date, from the
+// employee's transactions (paid status, voids and reversals count as any transaction does).
+void buildStubCheck(const PayQueueRow& entry, const std::string& format) {
+  CheckWork w;
+  w.employee = entry.PAYEmpID;
+  PRE.EmployeeID = entry.PAYEmpID;
+  if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
+  checkEmployeeLines(w, checkSsnSetting());
+  w.checkNumber = entry.PAYCheckNo;
+  w.periodEnd = entry.PAYEndDate;
+  const long checkDate = entry.PAYCheckDate, year = stubYearOf(checkDate);
+
+  // The year before the listed check: its figures, and its stub entries' year figures.
+  Decimal net, reg, ovt, taxable, nonTaxable, eic, fed, fica, state, local, dedBefore;
+  std::map<std::int32_t, long> ownDates;
+  std::vector<std::int32_t> trans;
+  PRTR.EmployeeID = w.employee;
+  if (db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID))
+    while (db::next(PRTR.file()) && PRTR.EmployeeID == w.employee) {
+      const long date = long(PRTR.CheckDate);
+      if (date != 0 && stubYearOf(date) == year && date <= checkDate) trans.push_back(PRTR.TransID);
+    }
+  for (const std::int32_t id : trans) {
+    PRTR.TransID = id;
+    if (!db::get(PRTR.KEYTRANSID)) continue;
+    const bool listed = rt::clip(PRTR.CheckNo.clip()) == rt::clip(entry.PAYCheckNo) && long(PRTR.CheckDate) == checkDate;
+    // The employee's deductions (employer accruals are not withheld from the employee).
+    std::vector<std::pair<std::uint16_t, Decimal>> deds;
+    PRTRD.TransID = id;
+    if (db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID))
+      while (db::next(PRTRD.file()) && PRTRD.TransID == id)
+        if (!PRTRD.Accrual && !PRTRD.Amount.value().isZero()) deds.push_back({PRTRD.DedNumber, PRTRD.Amount.value()});
+    // The employer's fringes of the year, the listed check's among them.
+    std::vector<std::pair<std::uint32_t, Decimal>> fringes;
+    PRTF.TransID = id;
+    if (db::set(PRTF.KEYTRANSID, PRTF.KEYTRANSID))
+      while (db::next(PRTF.file()) && PRTF.TransID == id)
+        if (PRTF.FringeID != 0) fringes.push_back({std::uint32_t(PRTF.FringeID), PRTF.Amount.value()});
+    for (const auto& [n, amount] : deds) {
+      checkprint::DeductionEntry& d = checkEntry(w, "T", n, "");
+      if (d.name.empty()) d.name = checkDeductionAbbreviation(n);
+      (listed ? d.wtd : d.ytd) += amount;
+      if (!listed) dedBefore += amount;
+    }
+    for (const auto& [n, amount] : fringes)
+      if (checkEmployerFringe(n)) checkFringe(w, PRF.Description.clip()).ytd += amount;
+    PRTR.TransID = id;
+    if (!db::get(PRTR.KEYTRANSID)) continue;
+    if (listed) {
+      ownDates[id] = 0;   // the listed check's union fringes are its current figures, not its year before
+      checkTransactionLines(w);
+      continue;
+    }
+    net += PRTR.NetPay.value();
+    reg += PRTR.RegHours.value();
+    ovt += PRTR.OvtHours.value() + PRTR.PremiumHours.value();
+    taxable += PRTR.GrossPay.value();
+    nonTaxable += PRTR.NonTaxPay.value();
+    eic += PRTR.EICPaid.value();
+    fed += PRTR.Federal.value();
+    fica += PRTR.SSWithheld.value() + PRTR.MCWithheld.value() + PRTR.T2Withheld.value();
+    state += PRTR.State.value();
+    local += PRTR.Local.value();
+    const struct {
+      int id;
+      const char* name;
+      Decimal amount;
+    } items[] = {{1, "WCDed", PRTR.WCWithheld.value()},
+                 {2, "Unemp", PRTR.StateUnempWith.value()},
+                 {3, "Liab", PRTR.LiabWithheld.value()},
+                 {4, "SDI", PRTR.SDIWithheld.value()}};
+    for (const auto& item : items) {
+      if (item.amount.isZero()) continue;
+      checkEntry(w, "P", item.id, item.name).ytd += item.amount;
+      dedBefore += item.amount;
+    }
+  }
+  checkUnionFringeYear(w, checkDate, ownDates, checkDate);
+
+  // The year's figures: the year before and the listed check.
+  w.regHoursYTD = reg + w.regHoursWTD;
+  w.ovtHoursYTD = ovt + w.ovtHoursWTD + w.premHoursWTD;
+  w.premHoursYTD = Decimal();
+  w.taxableYTD = taxable + w.taxableWTD;
+  w.nonTaxableYTD = nonTaxable + w.nonTaxableWTD;
+  w.eicYTD = eic + w.eicWTD;
+  w.totalPayWTD = w.taxableWTD + w.nonTaxableWTD + w.eicWTD;
+  w.totalPayYTD = w.taxableYTD + w.nonTaxableYTD + w.eicYTD;
+  w.fedYTD = fed + w.fedWTD;
+  w.ficaYTD = fica + w.ficaWTD;
+  w.stateYTD = state + w.stateWTD;
+  w.localYTD = local + w.localWTD;
+  w.netPayYTD = net + w.netPayWTD;
+  w.totalDedWTD = w.fedWTD + w.ficaWTD + w.stateWTD + w.localWTD;
+  w.totalDedYTD += dedBefore + w.fedYTD + w.ficaYTD + w.stateYTD + w.localYTD;
+  checkprint::FinishPolicy policy;
+  policy.reprint = true;
+  policy.checkDate = checkDate;
+  policy.format = format;
+  PRCPRINT_Record out;
+  checkprint::FinishCheck(w, DECIMALVARIABLE.value().isZero() ? 0 : 3, out, policy);
+}
+
+}  // namespace
+
+bool BuildStubPrintRecords(std::vector<PayQueueRow>& payList, const std::string& format) {
+  const CheckJobTables tables;
+  if (db::set(PRCP.file()))
+    while (db::next(PRCP.file()))
+      if (!db::del(PRCP.file()))
+        ui::Message(rt::clip(rt::error()) + " Deleting PRCPrint", "", ui::Icon::None, ui::Button::Ok);
+  db::clear(SYS.file());
+  if (!(db::set(SYS.file()) && db::next(SYS.file()))) db::clear(SYS.file());
+  std::stable_sort(payList.begin(), payList.end(),
+                   [](const PayQueueRow& a, const PayQueueRow& b) { return a.PAYSortName < b.PAYSortName; });
+  for (const PayQueueRow& entry : payList) buildStubCheck(entry, format);
+  return checkprint::SevenSlotFormat(format);
+}
 
 void CREATEPRCPRINT() {
   const CheckJobTables tables;

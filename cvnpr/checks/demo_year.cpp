@@ -737,4 +737,43 @@ bool FillDemoYear(const std::function<void(const std::string&)>& progress, std::
   return true;
 }
 
+bool AddDemoYearOpenBatch(std::uint16_t& batch, std::string& error) {
+  DyClock clock;
+  const long end = rt::date(1, 3, kDemoYear) + 7L * kDemoYearWeeks;
+  rt::setTestClock(end - 1, rt::makeTime(10, 0));
+  data::EnsureSetupRules();
+  DemoTables opened;
+  for (db::File* f : {&PRE.file(), &PRES.file(), &PREL.file(), &PRED.file(), &PRD.file(), &PRB.file(), &PRTH.file(),
+                      &PRTD.file(), &SYS.file(), &JCH.file(), &JCC.file(), &JCW.file(), &JCPW.file(), &PRS.file(),
+                      &PRSW.file(), &PRSL.file(), &PRSH.file(), &PRUT.file(), &PRC.file(), &PRTT.file(), &PRLO.file()})
+    if (!opened.open(*f)) {
+      error = f->name() + " cannot be opened: " + dyLastError();
+      return false;
+    }
+  db::clear(PRB.file());
+  if (!db::primeAutoNumber(PRB.KEYBATCHID)) return false;
+  PRB.UserID = "ADM";
+  PRB.Description = "Week ending " + rt::format(static_cast<long long>(end), "@d2");
+  PRB.DefaultTimesheetType = "W";
+  PRB.DefaultDetailType = "Job";
+  PRB.AllowOvertime = 1;
+  if (!db::add(PRB.file())) {
+    error = "The batch cannot be added: " + dyLastError();
+    return false;
+  }
+  batch = PRB.BatchID;
+  std::vector<std::uint16_t> working;
+  if (db::set(PRE.KEYEMPLOYEEID))
+    while (db::next(PRE.file()))
+      if (PRE.Status == 1) working.push_back(PRE.EmployeeID);
+  for (std::uint16_t id : working) {
+    PRE.EmployeeID = id;
+    if (!db::get(PRE.KEYEMPLOYEEID) || !dyWeekEntry(batch, end, kDemoYearWeeks)) {
+      error = "The entry of employee " + std::to_string(id) + " cannot be written: " + dyLastError();
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace cvnpr

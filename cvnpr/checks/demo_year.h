@@ -12,6 +12,7 @@
 // (DemoYearSetupText, demo_year_setup.cpp), never figures in the posting's code.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -23,6 +24,11 @@ inline constexpr int kDemoYearWeeks = 52;
 // Builds the year; `progress` hears one line per step. False with `error` set when a row cannot be
 // written or a posting fails (the rows written before stay).
 bool FillDemoYear(const std::function<void(const std::string&)>& progress, std::string& error);
+
+// Adds one more week's batch to a built year: the week after the year's last, entered for every
+// active employee as the year's weeks are, and not posted (the exports' and imports' sample batch).
+// False with `error` set when a row cannot be written.
+bool AddDemoYearOpenBatch(std::uint16_t& batch, std::string& error);
 
 // The 2026 setup rows, one "TABLE Field=Value | Field=Value" a line.
 const char* DemoYearSetupText();

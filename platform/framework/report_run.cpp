@@ -117,6 +117,20 @@ void ReportRun::progress(ui::Window& w) {
 }
 
 void ReportRun::readRows(ui::Window& w, int count) {
+  if (desc.rowCount >= 0) {   // rows the body holds
+    for (int i = 0; i < count && !eof_ && !stopped_; ++i) {
+      if (rowNumber_ >= desc.rowCount) {
+        eof_ = true;
+        break;
+      }
+      ++rowNumber_;
+      bytesRead_ = rowNumber_;
+      if (report_) TakeRecord(*report_);
+    }
+    if (rowNumber_ >= desc.rowCount) eof_ = true;
+    progress(w);
+    return;
+  }
   db::File& v = *desc.view;
   for (int i = 0; i < count && !eof_ && !stopped_; ++i) {
     if (!db::next(v)) {
@@ -191,7 +205,9 @@ void ReportRun::finish() {
   } else if (opened) {
     report_->discardPages();
   }
-  if (out_.preview) {
+  if (out_.fixedPdf && out_.pdfOnly) {
+    if ((!keepPages || pageFiles_.empty()) && (!stopped_ || !opened)) showNothing();
+  } else if (out_.preview) {
     if (keepPages && !pageFiles_.empty()) {
       report::PreviewRequest req;
       req.report = report_.get();
@@ -304,15 +320,18 @@ int ReportRun::Run() {
     if (ev == ui::Event::OpenWindow || (!started && ev == ui::Event::Timer)) {
       if (started) continue;
       started = true;
-      if (!desc.view || !db::set(*desc.view)) {
+      const bool ownRows = desc.rowCount >= 0;
+      if (ownRows) {
+        tableBytes_ = desc.rowCount;
+      } else if (!desc.view || !db::set(*desc.view)) {
         if (services_.warning) services_.warning(36, desc.viewName);
         else reportRunDefaultWarning(36, desc.viewName);
       }
-      if (desc.view) {
+      if (desc.view && !ownRows) {
         db::send(*desc.view, "QUICKSCAN=on");
         tableBytes_ = db::bytes(*desc.view);
       }
-      if (!desc.view || db::records(*desc.view) == 0) {
+      if (ownRows ? desc.rowCount == 0 : (!desc.view || db::records(*desc.view) == 0)) {
         eof_ = true;
       } else if (!openReport()) {
         stopped_ = true;
@@ -337,7 +356,7 @@ int ReportRun::Run() {
       if (!eof_ && !stopped_ && !askCancel(*w)) w->cycle();
     }
   }
-  if (desc.view) db::send(*desc.view, "QUICKSCAN=off");
+  if (desc.view && desc.rowCount < 0) db::send(*desc.view, "QUICKSCAN=off");
   if (partial_ && !discard_) response_ = RequestCompleted;
   if (eof_) response_ = RequestCompleted;
 

@@ -91,6 +91,8 @@ struct ReportOutput {
   bool noPrintFromPreview = false; // the preview offers no printing
   bool quietWhenEmpty = false;     // no nothing-to-print note
   bool noPdf = false;              // with fixedPdf: a run that writes no PDF at all
+  bool pdfOnly = false;            // with fixedPdf: neither preview nor print, only the PDF (a file
+                                   // made for another procedure to use)
 };
 
 // The services the run uses; a blank one falls back to the platform's own.
@@ -116,6 +118,9 @@ struct ReportRunDesc {
   std::vector<db::File*> files{};        // opened for the run, closed at its end
   int rowsPerEvent = 25;
   long timer = 1;                        // hundredths of a second between timer events
+  // A run over rows the body holds itself (no view): rows 1..rowCount are handed to TakeRecord in
+  // turn (RowNumber() says which); the percent is the share handed over. -1: the view's rows.
+  long rowCount = -1;
 };
 
 class ReportRun {
@@ -151,6 +156,8 @@ class ReportRun {
   int PagesPrinted() const { return pagesPrinted_; }
   // What the preview answered (report::kPreviewPrint or kPreviewClosed); 0 when none was shown.
   int PreviewAnswer() const { return previewAnswer_; }
+  // The row being handed to TakeRecord in a run over rowCount rows (1-based).
+  long RowNumber() const { return rowNumber_; }
 
  protected:
   ReportRunDesc desc;
@@ -178,6 +185,7 @@ class ReportRun {
   bool printAfterPdf_ = false;  // a direct print that waits for the fixed PDF
   int pagesPrinted_ = 0;
   int previewAnswer_ = 0;
+  long rowNumber_ = 0;
   int fThermo_ = 0, fPct_ = 0, fUser_ = 0, fCancel_ = 0;
 };
 

@@ -121,7 +121,8 @@ class LimitsListWindow : public WindowManager {
     limitsSet(s, "ModifyDate", static_cast<long long>(rt::today()));
     limitsSet(s, "Locked", 0LL);
     if (!db::add(s))
-      ui::Message(rt::error() + " Inserting " + std::string(s.desc().displayName), "Duplicate", ui::Icon::Exclamation);
+      ui::Message(rt::error() + " " + d_.addVerb + " " + std::string(s.desc().displayName), "Duplicate",
+                  ui::Icon::Exclamation);
     list->ResetFromFile();
   }
 
@@ -131,11 +132,12 @@ class LimitsListWindow : public WindowManager {
     db::File& m = *d_.favourites;
     const long long id = limitsNumber(s, "LimitID");
     const std::string user = rt::upper(rt::clip(d_.currentUser));
+    const std::string tag(s.desc().displayName);   // "PRLimits", "GLLimits"
     access(m).Open();
     bool found = false;
     if (db::set(m))
       while (!found && db::next(m))
-        found = limitsNumber(m, "LimitID") == id && rt::upper(limitsText(m, "FileName")) == "PRLIMITS" &&
+        found = limitsNumber(m, "LimitID") == id && rt::upper(limitsText(m, "FileName")) == rt::upper(tag) &&
                 rt::upper(limitsText(m, "UserID")) == user;
     if (found) {
       ui::Beep(ui::Sound::Exclamation);
@@ -148,11 +150,11 @@ class LimitsListWindow : public WindowManager {
     limitsSet(m, "RecordID", db::peekAutoNumber(db::Key(m, "KEYRECORDID")));
     limitsSet(m, "LimitID", id);
     limitsSet(m, "UserID", d_.currentUser);
-    limitsSet(m, "FileName", "PRLimits");
+    limitsSet(m, "FileName", tag);
     limitsSet(m, "ReportName", d_.favouriteName);
     limitsSet(m, "ReportTitle", limitsText(s, "ReportTitle"));
     if (!db::add(m)) {
-      ui::Message(rt::error() + " Inserting MemLimit", "Favorites", ui::Icon::Exclamation);
+      ui::Message(rt::error() + " " + d_.addVerb + " MemLimit", "Favorites", ui::Icon::Exclamation);
     } else {
       ui::Message("This report has now been added to your Favorite Report list", "Report Added");
     }
@@ -359,14 +361,19 @@ void LimitsForm::LoadDefaults() {
                   "Confirm Loading Default Limits", ui::Icon::Question, "&Yes|&No") != 1)
     return;
   unsigned long id = static_cast<unsigned long>(limitsNumber(settings_, "LimitID"));
-  std::string title = limitsText(settings_, "ReportTitle");
+  std::string title = limitsText(settings_, "ReportTitle").substr(0, limits.titleKept);
   // the date of the last save is not a limit: it stays, so Save and Print cannot blank it
   rt::Value modified = settings_.fieldRef("ModifyDate").get();
   db::clear(settings_);
   limitsSet(settings_, "LimitID", static_cast<long long>(id));
   limitsSet(settings_, "ReportTitle", title);
   limitsSet(settings_, "ModifyDate", modified);
-  PrimeFields();
+  if (limits.defaultsOnLoad) {
+    PrimeFields();
+  } else {
+    limitsSet(settings_, "Report", limits.reportName);
+    limitsSet(settings_, "UserID", limits.currentUser);
+  }
   ownerPick_ = limitsText(settings_, "UserID");
   if (limits.deleteLists) limits.deleteLists(id);
   ApplyRules();
@@ -433,7 +440,8 @@ int LimitsForm::TakeFieldEvent() {
 }
 
 int LimitsForm::TakeCompleted() {
-  if (Request != ViewRecord) limitsSet(settings_, "ModifyDate", static_cast<long long>(rt::today()));
+  if (Request != ViewRecord && limits.stampModifyDate)
+    limitsSet(settings_, "ModifyDate", static_cast<long long>(rt::today()));
   if (limitsText(settings_, "UserID").empty()) limitsSet(settings_, "UserID", limits.currentUser);
   return WindowManager::TakeCompleted();
 }

@@ -9,9 +9,12 @@
 //     selection boxes and the controls they enable, value lists);
 //   - its body (a SettingReportRun, report_run.h) printing from the row whose id it is handed.
 //
-// The tables are reached through the buffers handed in and fields by name (the framework knows no
-// table declarations): the settings table must have LimitID, UserID, Report, ReportTitle, ModifyDate
-// and Locked; the user table UserID with the key KEYUSERID.
+// The tables are reached through the buffers handed in and fields by name, without regard to letter
+// case (the framework knows no table declarations): the settings table must have LimitID, UserID,
+// Report, ReportTitle, ModifyDate and Locked, with the keys KEYLIMITID and KEYREPORT (Report, title);
+// the user table UserID with the key KEYUSERID. Any such table serves (PRLIMITS for most reports,
+// GLLIMITS for the check register): its display name ("PRLimits") tags its favourites and names it in
+// messages.
 #pragma once
 
 #include <cstdint>
@@ -53,6 +56,9 @@ struct LimitsListDesc {
   std::string favouriteName;             // "P/R W2 Report"
   // Not 0: only this setting is listed; Insert, Delete and the favourite button are hidden.
   unsigned long onlyLimitID = 0;
+  // The word of a failed add's message: the runtime's error text + " Inserting PRLimits" (a duplicate)
+  // or " Inserting MemLimit" (a favourite).
+  std::string addVerb = "Inserting";
 };
 
 // The list window: rows of one report ordered by title; Insert, Change, Delete through the form; the
@@ -109,6 +115,9 @@ struct LimitsFormDesc {
   std::vector<LimitsInclude> includes;
   std::vector<LimitsOption> options;
   LetterCaseService letterCase;          // blank: the title keeps the template's case
+  std::size_t titleKept = 40;            // Load Defaults keeps this many characters of the title
+  bool defaultsOnLoad = true;            // Load Defaults applies `defaults` too (else owner and report only)
+  bool stampModifyDate = true;           // OK dates the row today
 };
 
 class LimitsForm : public WindowManager {

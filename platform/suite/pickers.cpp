@@ -80,6 +80,10 @@ void BROWSEGLMASTER() {
   suite::RunSiblingPicker({"BROWSEGLMASTER", "Select a G/L Account", &GLM.file(), &GLM.KEYACCOUNT, "GLM:Account",
                            "Account", "@s12", "GLM:Description", "Description"});
 }
+void BROWSEGLFISCAL() {
+  suite::RunSiblingPicker({"BROWSEGLFISCAL", "Select a Fiscal Period", &GLF.file(), &GLF.KEYFISCALPERIODDOWN,
+                           "GLF:FiscalPeriod", "Period", "@n4", "GLF:Description", "Description"});
+}
 void BROWSEAPVENDOR() {
   suite::RunSiblingPicker({"BROWSEAPVENDOR", "Select a Vendor", &APV.file(), &APV.KEYVENDORID, "APV:VendorID",
                            "Vendor ID", "@n_8", "APV:Name", "Name"});

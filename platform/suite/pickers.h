@@ -1,4 +1,4 @@
-// The sibling modules' pickers that the payroll setup calls: general-ledger accounts, payables vendors,
+// The sibling modules' pickers that the payroll setup calls: general-ledger accounts and fiscal periods, payables vendors,
 // payables invoice batches, jobs and cost codes. They stand in for the suite's modules and do the least their callers
 // rely on: one generic list over the sibling table (code and description, in code order) called with
 // GLOBALREQUEST 4 answers GLOBALRESPONSE 1 with the chosen row left in the table's buffer, or 2 when
@@ -14,6 +14,7 @@
 
 
 void BROWSEGLMASTER();   // GLMASTER by GLM:KEYACCOUNT: "Account", "Description"
+void BROWSEGLFISCAL();   // GLFISCAL by GLF:KEYFISCALPERIODDOWN (latest first): "Period", "Description"
 void BROWSEAPVENDOR();   // APVENDOR by APV:KEYVENDORID: "Vendor ID", "Name"
 void BROWSEAPBATCH();    // APBATCH by APB:KEYBATCHID: "Batch ID", "Description"
 void SELECTAPBATCH();    // the same batches, captioned for choosing the batch of a payment

@@ -1139,7 +1139,9 @@ void postingPaychecks(suite::PostingCall& call) {
     PRTR.Paid = 1;
     PRTR.PaidJournalNo = journal;
     PRTR.FPPaid = suite::postingFiscalPeriod(long(PRTR.CheckDate) ? long(PRTR.CheckDate) : GLOBALDATE);
-    PRTR.CheckingAccount = PRTR.CheckNo.clip().rfind("DD", 0) == 0 ? DDCASHACCOUNT.clip() : ACCOUNTFIELD.clip();
+    const bool voucher = PRTR.CheckNo.clip().rfind("DD", 0) == 0;
+    PRTR.CheckingAccount = voucher ? DDCASHACCOUNT.clip() : ACCOUNTFIELD.clip();
+    PRTR.DirectDeposit = voucher ? 1 : 0;
     if (!db::put(PRTR.file()) || !suite::registerPaidCheck(journal) || !suite::postingLedgerOfCheck(journal) ||
         !suite::postingYearFigures(1)) {
       failed = true;

@@ -103,7 +103,9 @@ void REPORTEXPORT() {
 
 void UPDATELIMLIST() {
   const std::string owner = JOBFIELD.clip(), listName = REPORTFILTER.clip();
-  const unsigned long limitId = PRLIM.LimitID;
+  // the setting is in the buffer of the owner's table: GLLIMITS for "GLLimits", else PRLIMITS
+  const unsigned long limitId = rt::upper(owner) == "GLLIMITS" ? static_cast<unsigned long>(GLL.LimitID)
+                                                                : static_cast<unsigned long>(PRLIM.LimitID);
   fw::access(LL.file()).Open();
   std::vector<std::pair<std::string, long long>> values;   // shown text, row position
   auto load = [&] {

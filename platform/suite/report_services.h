@@ -6,8 +6,9 @@
 //   VEDIZUZOredove  sends the PDF by SMTP to the server of section "Email" of INIPATH\CVSetup.ini;
 //   REPORTEXPORT    writes the lines of RXQUEUE (tab-separated columns) to a text file the user names
 //                   (file dialog "Export Report"; default: the data folder, the report's name, ".txt");
-//   UPDATELIMLIST   edits the LIMLIST rows of the setting in the PRLIMITS buffer and the list named in
-//                   REPORTFILTER (owner file in JOBFIELD): a window of values with Add and Remove;
+//   UPDATELIMLIST   edits the LIMLIST rows of the setting in the PRLIMITS buffer (the GLLIMITS buffer
+//                   when JOBFIELD is "GLLimits") and the list named in REPORTFILTER (owner file in
+//                   JOBFIELD): a window of values with Add and Remove;
 //   EDITCURRENCY    ("Amount", blank picture) the value as currency text ("$1,234.50").
 #pragma once
 

@@ -1,16 +1,28 @@
 // The demonstration year: built once for the suite, its yearly tables against the sums of its
 // transactions, and what the year holds.
+#include <cstring>
+#include <gtest/gtest.h>
+
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
+#include "cvnpr/checks/check_print.h"
 #include "cvnpr/checks/demo_year.h"
+#include "cvnpr/checks/paycheck_run.h"
+#include "cvnpr/checks/check_register.h"
+#include "cvnpr/checks/demo_year.h"
+#include "cvnpr/frame/report_kit.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/framework/file_manager.h"
 #include "platform/rt/datetime.h"
+#include "platform/rt/strings.h"
+#include "platform/ui/headless.h"
 #include "tests/fixtures/company.h"
 
 namespace {
@@ -305,3 +317,213 @@ TEST_F(DemoYear, EveryStubAddsUp) {
 }
 
 }  // namespace
+
+namespace {
+
+// Stubs reprinted for checks of the year show the figures their checks printed at the time: the
+// check's own and the year's up to its date.
+TEST_F(DemoYear, ReprintedStubsShowTheFiguresPrintedAtTheTime) {
+  std::vector<cvnpr::PayQueueRow> list;
+  const long from = rt::date(3, 1, cvnpr::kDemoYear), to = rt::date(9, 30, cvnpr::kDemoYear);
+  db::set(PRTR.file());
+  std::set<std::tuple<int, std::string, long>> seen;
+  while (db::next(PRTR.file())) {
+    const long d = long(PRTR.CheckDate);
+    if (d < from || d > to || PRTR.Voided) continue;   // a voided check's year holds its reversal
+    if (!seen.insert({PRTR.EmployeeID, PRTR.CheckNo.clip(), d}).second) continue;
+    cvnpr::PayQueueRow r;
+    r.PAYEmpID = PRTR.EmployeeID;
+    r.PAYCheckNo = PRTR.CheckNo.clip();
+    r.PAYCheckDate = d;
+    r.PAYEndDate = long(PRTR.PeriodEndDate);
+    r.PAYSortName = std::to_string(100000 + list.size());
+    list.push_back(r);
+  }
+  ASSERT_GT(list.size(), 500u);
+  ASSERT_TRUE(company_->open("PRCPRINT"));
+  cvnpr::BuildStubPrintRecords(list, "9039");
+  std::map<std::tuple<int, std::string, long>, PRCPRINT_Record> printed;
+  db::set(PRCH.file());
+  while (db::next(PRCH.file())) {
+    PRCPRINT_Record row;
+    static_assert(sizeof row == sizeof PRCH.record());
+    std::memcpy(static_cast<void*>(&row), &PRCH.record(), sizeof row);
+    printed.emplace(std::tuple<int, std::string, long>{PRCH.EmployeeID, PRCH.CheckNumber.clip(), long(PRCH.CheckDate)}, row);
+  }
+  int compared = 0;
+  std::map<std::string, int> diffs;
+  db::set(PRCP.file());
+  while (db::next(PRCP.file())) {
+    auto it = printed.find({PRCP.EmployeeID, PRCP.CheckNumber.clip(), long(PRCP.CheckDate)});
+    if (it == printed.end()) continue;   // a hand check: printed on its own, without a history row
+    ++compared;
+    const PRCPRINT_Record& was = it->second;
+    const PRCPRINT_Record& now = PRCP.record();
+    for (const char* f : {"RegularHoursWTD", "RegularHoursYTD", "OvertimeHoursWTD", "OvertimeHoursYTD", "PremiumHoursWTD",
+                          "TaxableWTD", "TaxableYTD", "NonTaxableWTD", "NonTaxableYTD", "EICWTD", "EICYTD", "TotalPayWTD",
+                          "TotalPayYTD", "TotalDeductionsWTD", "TotalDeductionsYTD", "NetPayWTD", "NetPayYTD", "FedTaxWTD",
+                          "FedTaxYTD", "FicaWTD", "FicaYTD", "StateTaxWTD", "StateTaxYTD", "LocalTaxWTD", "LocalTaxYTD",
+                          "DeductionName1", "Deduction1WTD", "Deduction1YTD", "DeductionName2", "Deduction2WTD",
+                          "Deduction2YTD", "DeductionName3", "Deduction3WTD", "Deduction3YTD", "DeductionName4",
+                          "Deduction4WTD", "Deduction4YTD", "DeductionName5", "Deduction5WTD", "Deduction5YTD",
+                          "DeductionName6", "Deduction6WTD", "Deduction6YTD", "DeductionName7", "Deduction7WTD",
+                          "Deduction7YTD", "DeductionNameOther", "OtherDeductionsWTD", "OtherDeductionsYTD",
+                          "EmpNameNumberSSN", "PeriodEndDate", "PaycheckMessage", "RateDefinition1", "Hours1", "Rate1",
+                          "Pay1", "RateDefinition2", "Hours2", "Pay2", "RateDefinition3", "Hours3", "Pay3"}) {
+      PRCPRINT_Record copy = now;
+      std::swap(PRCP.record(), copy);
+      // a reprint sets its "Other Pay:" line to the right of the line text
+      const std::string a = rt::trim(PRCP.file().fieldRef(f).get().toString());
+      PRCP.record() = was;
+      const std::string b = rt::trim(PRCP.file().fieldRef(f).get().toString());
+      PRCP.record() = copy;
+      if (a != b && diffs[f]++ < 3)
+        ADD_FAILURE() << f << " employee " << now.EmployeeID << " check " << std::string(now.CheckNumber.clip())
+                      << ": reprinted " << a << ", printed " << b;
+    }
+  }
+  EXPECT_GT(compared, 500);
+}
+
+}  // namespace
+
+namespace {
+
+// The cells of a tab-separated line, a number's grouping commas removed.
+std::vector<Decimal> demoYearRegisterFigures(const std::string& line) {
+  std::vector<Decimal> out;
+  std::size_t at = 0;
+  while (at <= line.size()) {
+    std::size_t tab = line.find('\t', at);
+    std::string cell = line.substr(at, tab == std::string::npos ? std::string::npos : tab - at), digits;
+    for (char c : cell)
+      if (c != ',') digits += c;
+    Decimal v;
+    if (Decimal::parse(digits, v)) out.push_back(v);
+    if (tab == std::string::npos) break;
+    at = tab + 1;
+  }
+  return out;
+}
+
+}  // namespace
+
+// The check register's totals equal the sums of the transactions its setting selects: the payroll
+// checking account's year (plain layout), the direct-deposit account with a deduction list (premium
+// layout), and fiscal periods with a check-number range.
+TEST_F(DemoYear, CheckRegisterTotalsEqualTheTransactionsOfItsSelection) {
+  for (const char* t : {"GLLIMITS", "LIMLIST", "GLTRANS", "GLFISCAL", "USERFILE"}) company_->open(t);
+  INIPATH = company_->folder();
+  DATAPATH = company_->folder();
+  USERID = "ADM";
+  EXECPR = 1;
+  GLO.PRINTPREVIEW = 1;
+  db::set(SYS.file());
+  ASSERT_TRUE(db::next(SYS.file()));
+  const std::string checking = SYS.PRChecking.clip();
+  struct Case {
+    const char* account;
+    std::uint8_t premium;
+    unsigned listedDeduction;    // 0: every deduction
+    long fpFrom, fpTo;
+    const char* checkFrom;
+    const char* checkTo;
+  } cases[] = {{"", 0, 0, 0, 0, "", ""}, {"1010", 1, 9, 0, 0, "", ""}, {"", 0, 0, 3, 5, "10050", "10300"}};
+  unsigned long id = 100;
+  for (const Case& c : cases) {
+    const std::string account = *c.account ? c.account : checking;
+    SCOPED_TRACE(account + (c.premium ? " premium" : " plain"));
+    SYS.TrackPremium = c.premium;
+    ASSERT_TRUE(db::put(SYS.file()));
+    db::clear(GLL.file());
+    GLL.LimitID = ++id;
+    GLL.REPORT = cvnpr::kCheckRegisterReport;
+    GLL.AccountFrom = account;
+    GLL.SELECTEDREF = c.listedDeduction ? 1 : 0;
+    GLL.SELECTEDFP = c.fpFrom ? 1 : 0;
+    GLL.FPFROM = Decimal(c.fpFrom);
+    GLL.FPTO = Decimal(c.fpTo);
+    GLL.SELECTEDCHECKS = *c.checkFrom ? 1 : 0;
+    GLL.CostCodeFrom = c.checkFrom;
+    GLL.CostCodeTo = c.checkTo;
+    ASSERT_TRUE(db::add(GLL.file()));
+    if (c.listedDeduction) {
+      db::clear(LL.file());
+      LL.LimitFile = "GLLimits";
+      LL.LimitID = id;
+      LL.FieldName = "PRDed";
+      LL.NumericValue = c.listedDeduction;
+      ASSERT_TRUE(db::add(LL.file()));
+    }
+    // the sums, straight from the transactions
+    Decimal taxable, fed, state, net, reg, ovt, prem, nonTax, fica, local, deductions;
+    int checks = 0;
+    std::set<std::pair<std::string, int>> lines;
+    db::set(PRTR.file());
+    while (db::next(PRTR.file())) {
+      if (PRTR.CheckingAccount.clip() != account || PRTR.Paid != 1) continue;
+      if (c.fpFrom && (PRTR.FPPaid < c.fpFrom || PRTR.FPPaid > c.fpTo)) continue;
+      if (*c.checkFrom && (PRTR.CheckNo.clip() < std::string(c.checkFrom) || PRTR.CheckNo.clip() > std::string(c.checkTo)))
+        continue;
+      lines.insert({PRTR.CheckNo.clip(), PRTR.EmployeeID});
+      taxable += PRTR.GrossPay.value();
+      fed += PRTR.Federal.value();
+      state += PRTR.State.value();
+      net += PRTR.NetPay.value();
+      reg += PRTR.RegHours.value();
+      ovt += PRTR.OvtHours.value();
+      prem += PRTR.PremiumHours.value();
+      nonTax += PRTR.NonTaxPay.value();
+      fica += PRTR.SSWithheld.value() + PRTR.MCWithheld.value() + PRTR.T2Withheld.value();
+      local += PRTR.Local.value();
+      const std::int32_t trans = PRTR.TransID;
+      PRTRD.TransID = trans;
+      if (db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID))
+        while (db::next(PRTRD.file()) && PRTRD.TransID == trans)
+          if (!c.listedDeduction || PRTRD.DedNumber == c.listedDeduction) deductions += PRTRD.Amount.value();
+      PRDET.TransID = trans;
+      if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
+        while (db::next(PRDET.file()) && PRDET.TransID == trans)
+          deductions += PRDET.WCEmple.value() + PRDET.AddWCEmple.value() + PRDET.StateUnempWith.value() +
+                        PRDET.LBEmple.value() + PRDET.SDIWithheld.value();
+    }
+    checks = static_cast<int>(lines.size());
+    ASSERT_GT(checks, 0);
+
+    const std::string file = company_->folder() + "/register.txt";
+    REPORTFILTER = std::to_string(id);
+    ui::Script s;
+    s.on("PRINTPREVIEW").press("?Option3");
+    s.file(file);
+    s.run(PrintPRCkRegister);
+    ASSERT_EQ(s.failure(), "");
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::string> text;
+    for (std::string l; std::getline(in, l);) text.push_back(l.substr(0, l.find('\r')));
+    // two lines a check, an empty line between checks, seven lines before them
+    ASSERT_GT(text.size(), static_cast<std::size_t>(7 + 3 * checks));
+    const std::vector<Decimal> one = demoYearRegisterFigures(text[7 + 3 * checks]);
+    const std::vector<Decimal> two = demoYearRegisterFigures(text[8 + 3 * checks]);
+    ASSERT_EQ(one.size(), 10u) << text[7 + 3 * checks];
+    ASSERT_EQ(two.size(), c.premium ? 12u : 11u) << text[8 + 3 * checks];
+    EXPECT_EQ(one[0], taxable);
+    EXPECT_EQ(one[1], fed);
+    EXPECT_EQ(one[2], state);
+    EXPECT_EQ(one[9], net);
+    std::size_t k = 0;
+    EXPECT_EQ(two[k++], reg);
+    EXPECT_EQ(two[k++], ovt);
+    if (c.premium) {
+      EXPECT_EQ(two[k++], prem);
+    }
+    EXPECT_EQ(two[k++], nonTax);
+    EXPECT_EQ(two[k++], fica);
+    EXPECT_EQ(two[k++], local);
+    Decimal columns;
+    for (std::size_t i = 3; i < 9; ++i) columns += one[i];
+    for (; k < two.size(); ++k) columns += two[k];
+    EXPECT_EQ(columns, deductions);
+  }
+  SYS.TrackPremium = 0;
+  ASSERT_TRUE(db::put(SYS.file()));
+}

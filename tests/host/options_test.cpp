@@ -31,6 +31,7 @@ TEST(HostOptions, ReadsModesFoldersUsersAndModuleSwitches) {
       {{"--help"}, Mode::Help, "company", "ADM", "", {}},
       {{"--demo", "acme"}, Mode::Desktop, "acme", "ADM", "", {}},
       {{"--smoke", "shots", "acme", "--demo"}, Mode::Smoke, "acme", "ADM", "", {}},
+      {{"--smoke-reports", "shots", "year"}, Mode::SmokeReports, "year", "ADM", "", {}},
   };
   for (const Case& c : cases) {
     std::string shown;
@@ -62,6 +63,7 @@ TEST(HostOptions, RefusesWhatCannotBeUsed) {
       {{"--report", "--list"}, "--list cannot be combined with another mode"},
       {{"--report", "--snapshot", "x.png"}, "--snapshot belongs to the desktop"},
       {{"--smoke"}, "--smoke needs a folder for the pictures"},
+      {{"--smoke-reports", "shots"}, "--smoke-reports needs the folder of the new company"},
       {{"--smoke", "shots", "--report"}, "--report cannot be combined with another mode"},
   };
   for (const auto& [args, error] : cases) {

@@ -190,7 +190,8 @@ CVN_TABLE(PRTIMHDJ, PRTHJ, "PRTimHdJ", PRTIMHDJ_TABLE)
 CVN_TABLE(PRHCKDET, PRHCD, "PRHCkDet", PRHCKDET_TABLE)
 
 // PayMonth: "J" or "D" when the taxes were figured for a check posted across the year end (to January
-// or to December); blank otherwise.
+// or to December); blank otherwise. DirectDeposit: 1 when the check was paid as a direct-deposit
+// voucher (set with the checking account when the check is posted paid).
 #define PRTRANS_TABLE(FIELD, KEY) \
   FIELD(EmployeeID, USHORT) \
   FIELD(TransID, LONG) \
@@ -259,6 +260,7 @@ CVN_TABLE(PRHCKDET, PRHCD, "PRHCkDet", PRHCKDET_TABLE)
   FIELD(LocWages, DECIMAL(15, 2)) \
   FIELD(Loc2Wages, DECIMAL(15, 2)) \
   FIELD(T2Accrued, DECIMAL(15, 2)) \
+  FIELD(DirectDeposit, BYTE) \
   KEY(KEYTRANSID, UNIQUE | PRIMARY | AUTO, TransID) \
   KEY(KEYPAID, DUP, Paid, EmployeeID) \
   KEY(KEYCHECKNO, DUP, CheckNo) \
@@ -714,7 +716,33 @@ CVN_TABLE(LIMLIST, LL, "LimList", LIMLIST_TABLE)
   KEY(KEYUSERID, DUP, UserID, ReportName)
 CVN_TABLE(MEMLIMIT, ML, "MemLimit", MEMLIMIT_TABLE)
 
-CVN_TABLE(GLLIMITS, GLL, "GLLimits", CVN_DATA_RECORDID_TABLE)
+// A saved setting of the payroll check register (Report "PR Check Register"): the first six fields
+// mean what they mean in PRLIMITS; CostCodeFrom/CostCodeTo hold the first and last check number, TYPEE
+// the employee identification printed (0 the number, 1 the social security number). Field names keep
+// the letter case the register's settings use.
+#define GLLIMITS_TABLE(FIELD, KEY) \
+  FIELD(LimitID, ULONG) \
+  FIELD(USERID, STRING(10)) \
+  FIELD(REPORT, STRING(30)) \
+  FIELD(ReportTitle, STRING(40)) \
+  FIELD(MODIFYDATE, DATE) \
+  FIELD(LOCKED, BYTE) \
+  FIELD(AccountFrom, STRING(12)) \
+  FIELD(SELECTEDDATES, BYTE) \
+  FIELD(SELECTEDJOURNALS, BYTE) \
+  FIELD(DATEFROM, DATE) \
+  FIELD(DATETO, DATE) \
+  FIELD(SELECTEDFP, BYTE) \
+  FIELD(FPFROM, DECIMAL(5, 0)) \
+  FIELD(FPTO, DECIMAL(5, 0)) \
+  FIELD(SELECTEDCHECKS, BYTE) \
+  FIELD(CostCodeFrom, STRING(10)) \
+  FIELD(CostCodeTo, STRING(10)) \
+  FIELD(SELECTEDREF, BYTE) \
+  FIELD(TYPEE, BYTE) \
+  KEY(KEYLIMITID, UNIQUE | PRIMARY | AUTO, LimitID) \
+  KEY(KEYREPORT, DUP | NOCASE, REPORT, ReportTitle)
+CVN_TABLE(GLLIMITS, GLL, "GLLimits", GLLIMITS_TABLE)
 
 CVN_TABLE(CRLIMITS, CRLIMITS, "CRLimits", CVN_DATA_RECORDID_TABLE)
 // clang-format on

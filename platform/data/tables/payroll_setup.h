@@ -475,7 +475,23 @@ CVN_TABLE(PREMPF, PREMPF, "PREmpF", CVN_DATA_RECORDID_TABLE)
 
 CVN_TABLE(PLDDEP, PLDDEP, "PLDDep", CVN_DATA_RECORDID_TABLE)
 
-CVN_TABLE(PRTIMX, PRTX, "PRTimX", CVN_DATA_RECORDID_TABLE)
+// A code translation of an import definition (PRLimitID: the definition's PRLIMITS row): the code a
+// time clock or another program writes, and the account, job with cost code, or equipment with
+// category it stands for (Type "G/L Account", "Job" or "Equipment"; only that type's fields count).
+#define PRTIMX_TABLE(FIELD, KEY) \
+  FIELD(RecordID, ULONG) \
+  FIELD(PRLimitID, ULONG) \
+  FIELD(ImportCode, STRING(50)) \
+  FIELD(Type, STRING(11)) \
+  FIELD(JobID, STRING(10)) \
+  FIELD(CostCode, STRING(14)) \
+  FIELD(EquipmentID, STRING(10)) \
+  FIELD(Category, STRING(10)) \
+  FIELD(GLAccount, STRING(12)) \
+  KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
+  KEY(KEYIMPORTCODE, DUP, ImportCode) \
+  KEY(KEYPRLIMITID, DUP, PRLimitID, ImportCode)
+CVN_TABLE(PRTIMX, PRTX, "PRTimX", PRTIMX_TABLE)
 // clang-format on
 
 CVN_DECLARE_BUFFER(PRSTATE, PRS)

@@ -337,6 +337,13 @@ QIcon iconFor(const std::string& name) {
       p.setPen(Qt::NoPen);
       p.setBrush(QColor(40, 70, 140));
       p.drawPolygon(QPolygon({QPoint(4, 2), QPoint(13, 8), QPoint(4, 14)}));
+    } else if (key.find("warning") != std::string::npos) {  // a warning: "!" on a yellow triangle
+      p.setPen(QPen(QColor(120, 90, 0), 1));
+      p.setBrush(QColor(250, 200, 40));
+      p.drawPolygon(QPolygon({QPoint(8, 1), QPoint(15, 14), QPoint(1, 14)}));
+      p.setPen(QPen(Qt::black, 2));
+      p.drawLine(8, 5, 8, 9);
+      p.drawPoint(8, 12);
     } else if (key.find("void") == std::string::npos) {  // any other: its first letter on a tile
       p.setPen(QColor(90, 90, 120));
       p.setBrush(QColor(200, 210, 235));

@@ -1,0 +1,514 @@
+// The payroll check register (PrintPRCkRegister): one line per check number and employee of the paid
+// transactions drawn on one checking account, with hours, pay, taxes, up to twelve deduction columns and
+// net pay, then the report's totals. It runs on the report kit from one GLLIMITS setting.
+#include <algorithm>
+#include <array>
+#include <map>
+#include <unordered_map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cvnpr/checks/check_register.h"
+#include "cvnpr/frame/report_kit.h"
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/framework/file_manager.h"
+#include "platform/framework/report_run.h"
+#include "platform/report/engine.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/picture.h"
+#include "platform/rt/strings.h"
+
+CVN_USE_REPORT_TEMPLATES(cvnprcheck_register);
+
+namespace {
+
+using rt::Decimal;
+
+// One deduction column: a standard deduction ('S', its number) or one of the four employee
+// withholdings of the detail lines ('E', 1 workers compensation, 2 unemployment, 3 liability, 4
+// disability). The number is kept whole: deduction numbers are 16-bit.
+struct CkRegKind {
+  char type = 'S';
+  unsigned id = 0;
+  std::string abbreviation;
+};
+
+// One check line: a check number and an employee, summed over their transactions.
+struct CkRegLine {
+  std::string checkNo;          // as stored, trailing blanks removed
+  long checkDate = 0;
+  unsigned employee = 0;
+  std::uint8_t directDeposit = 0;
+  std::string printId;          // 11 characters: the number or the social security number
+  Decimal reg, ovt, prem, taxable, nonTax, fed, fica, state, local, net;
+  std::vector<std::pair<int, Decimal>> deductions;   // kind (index into the kinds met) and amount
+};
+
+// What a printed line shows, kept for the export.
+struct CkRegPrinted {
+  const CkRegLine* line = nullptr;
+  std::string checkNo, name;
+  std::array<Decimal, 12> ded{};
+};
+
+std::string ckRegNumber(const Decimal& d) {
+  std::string s = rt::format(rt::Value(d), "@n-21.2");
+  const std::size_t b = s.find_first_not_of(' ');
+  return b == std::string::npos ? std::string() : rt::clip(s.substr(b));
+}
+
+std::string ckRegDate(long d) {
+  std::string s = rt::format(rt::Value(static_cast<long long>(d)), "@d1b");
+  const std::size_t b = s.find_first_not_of(' ');
+  return b == std::string::npos ? std::string() : rt::clip(s.substr(b));
+}
+
+std::string ckRegJoin(const std::vector<std::string>& cells) {
+  std::string s;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i) s += '\t';
+    s += cells[i];
+  }
+  return s;
+}
+
+class CheckRegister : public fw::SettingReportRun {
+ public:
+  CheckRegister(fw::ReportOutput& out, unsigned long id)
+      : SettingReportRun({.procedure = "PrintPRCkRegister",
+                          .templateFile = "cvnpr$cvnprcheck",
+                          .label = "P40$REPORT",
+                          .view = &GLL.file(),
+                          .viewName = "GLLimits",
+                          .files = {&GLF.file(), &LL.file(), &PRD.file(), &PRDET.file(), &SYS.file(), &PRTR.file(),
+                                    &PRE.file(), &PRTRD.file(), &GLT.file(), &USR.file()}},
+                         out, "LimitID", id, rt::clip(DATAPATH.clip()) + "\\Payroll Check Register.pdf") {}
+
+  // The note counts the transactions the limits were applied to.
+  void NothingToPrint(std::string& title, std::string& text) override {
+    title = "Nothing to Print...";
+    text = fw::nothingToPrintText(examined_);
+  }
+
+  void OpenReport(report::Report& r) override {
+    r.setValue("RunDate", static_cast<long long>(rt::today()));
+    r.setValue("RunTime", static_cast<long long>(rt::clock()));
+    r.setValue("COMPANYNAME", COMPANYNAME.clip());
+    r.setValue("REPORTFOOTERMESSAGE", REPORTFOOTERMESSAGE.clip());
+  }
+
+  void PrintSetting(report::Report& r) override {
+    db::clear(SYS.file());
+    if (!(db::set(SYS.file()) && db::next(SYS.file()))) db::clear(SYS.file());
+    premium_ = SYS.TrackPremium != 0;
+    if (SYS.PayrollType == 1) {
+      r.setText("FicaLabel", "RR Tax");
+      r.setText("PremFicaLabel", "RR Tax");
+    }
+    r.setPageHeader(premium_ ? "PREMIUMHEADER" : "HEADER");
+    buildLimits();
+    for (int i = 0; i < 12; ++i)
+      r.setValue("LIMIT" + std::to_string(i + 1), i < static_cast<int>(limits_.size()) ? limits_[i] : std::string());
+    exportParameters.clear();
+    for (const std::string& l : limits_)
+      if (!rt::clip(l).empty()) exportParameters.push_back(rt::clip(l));
+    readDeductionList();
+    scan();
+    headings(r);
+    if (lines_.empty()) return;
+    printLines(r);
+  }
+
+  void MakeExportLines() override {
+    std::vector<std::string>& x = exportLines;
+    x.push_back(COMPANYNAME.clip());
+    x.push_back("Payroll Check Register");
+    x.emplace_back();
+    if (lines_.empty()) return;
+    const std::string blank;
+    std::vector<std::string> c;
+    c = {blank, "Employee", blank, blank, blank};
+    if (premium_) c.push_back(blank);
+    c.insert(c.end(), {"Taxes", blank, blank, "Standard Deductions"});
+    x.push_back(ckRegJoin(c));
+    c = {"Check Number", "Name", "Regular", "Overtime"};
+    if (premium_) c.push_back("Premium");
+    c.insert(c.end(), {"Taxable", "Federal", "State"});
+    for (int i = 0; i < 6; ++i) c.push_back(rt::clip(dedName_[i]));
+    c.push_back("Net Pay");
+    x.push_back(ckRegJoin(c));
+    c = {"Date", "ID", "Hours", "Hours"};
+    if (premium_) c.push_back("Hours");
+    c.insert(c.end(), {"Non-Tax", "FICA", "Local"});
+    for (int i = 6; i < 12; ++i) c.push_back(rt::clip(dedName_[i]));
+    c.push_back(blank);
+    x.push_back(ckRegJoin(c));
+    x.emplace_back();
+    for (std::size_t i = 0; i < printed_.size(); ++i) {
+      const CkRegPrinted& p = printed_[i];
+      const CkRegLine& l = *p.line;
+      c = {p.checkNo, p.name, blank, blank};
+      if (premium_) c.push_back(blank);
+      c.insert(c.end(), {ckRegNumber(l.taxable), ckRegNumber(l.fed), ckRegNumber(l.state)});
+      for (int k = 0; k < 6; ++k) c.push_back(ckRegNumber(p.ded[k]));
+      c.push_back(ckRegNumber(l.net));
+      x.push_back(ckRegJoin(c));
+      c = {ckRegDate(l.checkDate), l.printId, ckRegNumber(l.reg), ckRegNumber(l.ovt)};
+      if (premium_) c.push_back(ckRegNumber(l.prem));
+      c.insert(c.end(), {ckRegNumber(l.nonTax), ckRegNumber(l.fica), ckRegNumber(l.local)});
+      for (int k = 6; k < 12; ++k) c.push_back(ckRegNumber(p.ded[k]));
+      x.push_back(ckRegJoin(c));
+      if (i + 1 < printed_.size()) x.emplace_back();
+    }
+    x.push_back("---------- Totals -----------------------------------------------------------");
+    c = {"Line One:", blank, blank, blank};
+    if (premium_) c.push_back(blank);
+    c.insert(c.end(), {ckRegNumber(tot_.taxable), ckRegNumber(tot_.fed), ckRegNumber(tot_.state)});
+    for (int k = 0; k < 6; ++k) c.push_back(ckRegNumber(totDed_[k]));
+    c.push_back(ckRegNumber(tot_.net));
+    x.push_back(ckRegJoin(c));
+    c = {"Line Two:", blank, ckRegNumber(tot_.reg), ckRegNumber(tot_.ovt)};
+    if (premium_) c.push_back(ckRegNumber(tot_.prem));
+    c.insert(c.end(), {ckRegNumber(tot_.nonTax), ckRegNumber(tot_.fica), ckRegNumber(tot_.local)});
+    for (int k = 6; k < 12; ++k) c.push_back(ckRegNumber(totDed_[k]));
+    x.push_back(ckRegJoin(c));
+  }
+
+ private:
+  bool premium_ = false;
+  long long examined_ = 0;
+  std::vector<std::string> limits_;
+  bool allDeductions_ = true;
+  std::vector<unsigned> listed_;                     // the setting's deduction list, in its order
+  std::vector<CkRegLine> lines_;
+  struct CkRegKeyHash {
+    std::size_t operator()(const std::pair<std::string, unsigned>& k) const {
+      return std::hash<std::string>()(k.first) * 31 + k.second;
+    }
+  };
+  std::unordered_map<std::pair<std::string, unsigned>, std::size_t, CkRegKeyHash> lineAt_;
+  std::vector<CkRegKind> kinds_;
+  std::map<std::pair<char, unsigned>, int> kindAt_;
+  std::vector<int> column_;                          // kind -> deduction column 0..11
+  std::array<std::string, 12> dedName_{};
+  std::vector<CkRegPrinted> printed_;
+  CkRegLine tot_;
+  std::array<Decimal, 12> totDed_{};
+
+  // ---- the limit lines ---------------------------------------------------------------------------
+  std::string periodLabel(long period) {
+    GLF.FiscalPeriod = static_cast<std::uint16_t>(period);
+    return db::get(GLF.KEYFISCALPERIODDOWN) ? rt::clip(GLF.Label.clip()) : std::string();
+  }
+
+  void buildLimits() {
+    limits_.assign(5, std::string());
+    limits_[0] = "Report Title: " + GLL.ReportTitle.clip();
+    if (GLL.SELECTEDCHECKS != 0)
+      limits_[1] = "Check #s " + std::string(GLL.CostCodeFrom.view()) + " to " + GLL.CostCodeTo.clip();
+    if (GLL.SELECTEDFP == 1) {
+      const long from = Decimal(GLL.FPFROM).toInt(), to = Decimal(GLL.FPTO).toInt();
+      if (from != to)
+        limits_[2] = "Fiscal Periods from (" + std::to_string(from) + ")" + periodLabel(from) + " to (" +
+                     std::to_string(to) + ")" + periodLabel(to);
+      else
+        limits_[2] = "Fiscal Period (" + std::to_string(from) + ")" + periodLabel(from);
+    }
+    if (GLL.SELECTEDDATES == 1) {
+      const std::string range = rt::format(rt::Value(static_cast<long long>(long(GLL.DATEFROM))), "@D1") + " to " +
+                                rt::format(rt::Value(static_cast<long long>(long(GLL.DATETO))), "@D1");
+      limits_[2] = (GLL.SELECTEDJOURNALS == 0 ? "Check Dates " : "Posting Dates ") + range;
+    }
+    if (EXECPR == 0) limits_[3] = "Executive Payroll Records Excluded";
+  }
+
+  void readDeductionList() {
+    allDeductions_ = GLL.SELECTEDREF == 0;
+    listed_.clear();
+    LL.LimitFile = "GLLimits";
+    LL.LimitID = GLL.LimitID;
+    LL.FieldName = "PRDed";
+    if (db::set(LL.KEYLIMIT, LL.KEYLIMIT))
+      while (db::next(LL.file()) && rt::upper(LL.LimitFile.clip()) == "GLLIMITS" && LL.LimitID == GLL.LimitID &&
+             rt::upper(LL.FieldName.clip()) == "PRDED")
+        listed_.push_back(static_cast<unsigned>(LL.NumericValue));
+    if (GLL.SELECTEDREF == 0) return;
+    std::string t = "Deductions:";
+    bool first = true;
+    for (unsigned n : listed_) {
+      PRD.DedNumber = static_cast<std::uint16_t>(n);
+      const std::string abbreviation = db::get(PRD.KEYDEDNUMBER) ? PRD.Abbreviation.clip() : std::string();
+      t += (first ? " " : ", ") + abbreviation;
+      first = false;
+    }
+    limits_[4] = t.substr(0, 100);
+  }
+
+  // ---- the selection -----------------------------------------------------------------------------
+  bool takes() {
+    if (PRTR.CheckingAccount.view() != GLL.AccountFrom.view()) return false;
+    if (GLL.SELECTEDCHECKS != 0) {
+      const std::string no = PRTR.CheckNo.clip();
+      if (no < GLL.CostCodeFrom.clip() || no > GLL.CostCodeTo.clip()) return false;
+    }
+    if (GLL.SELECTEDFP != 0) {
+      const Decimal fp(static_cast<long long>(PRTR.FPPaid));
+      if (fp < Decimal(GLL.FPFROM) || fp > Decimal(GLL.FPTO)) return false;
+    }
+    if (GLL.SELECTEDDATES == 1 && GLL.SELECTEDJOURNALS == 0) {
+      const long d = PRTR.CheckDate;
+      if (d < long(GLL.DATEFROM) || d > long(GLL.DATETO)) return false;
+    }
+    if (GLL.SELECTEDDATES == 1 && GLL.SELECTEDJOURNALS == 1) {
+      long posted = 0;
+      if (!ledgerDate(posted) || posted < long(GLL.DATEFROM) || posted > long(GLL.DATETO)) return false;
+    }
+    if (PRTR.Paid != 1) return false;
+    if (EXECPR == 0) {
+      PRE.EmployeeID = PRTR.EmployeeID;
+      if (db::get(PRE.KEYEMPLOYEEID) && PRE.Executive == 1) return false;
+    }
+    return true;
+  }
+
+  // The date of the check's ledger line: by its check number, else by the transaction where the ledger
+  // keeps the transaction of its lines.
+  bool ledgerDate(long& date) {
+    GLT.CheckNo = PRTR.CheckNo;
+    if (db::get(GLT.KEYCHECKNO)) {
+      date = GLT.Date;
+      return true;
+    }
+    const int k = GLT.file().desc().findKey("KEYPRTRANSID");
+    if (k < 0) return false;
+    db::Key byTrans(GLT.file(), "KEYPRTRANSID");
+    const db::KeyDesc& kd = byTrans.desc();
+    if (kd.components.empty()) return false;
+    GLT.file().fieldRef(kd.components.front().field).set(rt::Value(static_cast<long long>(PRTR.TransID)));
+    if (!db::get(byTrans)) return false;
+    date = GLT.Date;
+    return true;
+  }
+
+  int kind(char type, unsigned id, const std::string& abbreviation) {
+    auto [it, added] = kindAt_.try_emplace({type, id}, static_cast<int>(kinds_.size()));
+    if (added) kinds_.push_back({type, id, abbreviation});
+    return it->second;
+  }
+
+  static void addTo(CkRegLine& l, int k, const Decimal& amount) {
+    for (auto& [kk, a] : l.deductions)
+      if (kk == k) {
+        a += amount;
+        return;
+      }
+    l.deductions.emplace_back(k, amount);
+  }
+
+  CkRegLine& lineOf() {
+    const std::string no = PRTR.CheckNo.clip();
+    auto [it, added] = lineAt_.try_emplace({no, PRTR.EmployeeID}, lines_.size());
+    if (!added) return lines_[it->second];
+    CkRegLine& l = lines_.emplace_back();
+    l.checkNo = no;
+    l.checkDate = PRTR.CheckDate;
+    l.employee = PRTR.EmployeeID;
+    l.directDeposit = PRTR.DirectDeposit;
+    if (GLL.TYPEE != 0) {
+      PRE.EmployeeID = PRTR.EmployeeID;
+      const long ssn = db::get(PRE.KEYEMPLOYEEID) ? long(PRE.SSN) : 0;
+      l.printId = rt::format(rt::Value(static_cast<long long>(ssn)), "@P###-##-####P");
+    } else {
+      l.printId = std::to_string(PRTR.EmployeeID);
+    }
+    l.printId.resize(11, ' ');
+    return l;
+  }
+
+  void scan() {
+    if (!db::set(PRTR.KEYTRANSID)) return;
+    while (db::next(PRTR.file())) {
+      ++examined_;
+      if (!takes()) continue;
+      CkRegLine& l = lineOf();
+      l.taxable += Decimal(PRTR.GrossPay);
+      l.fed += Decimal(PRTR.Federal);
+      l.state += Decimal(PRTR.State);
+      l.net += Decimal(PRTR.NetPay);
+      l.reg += Decimal(PRTR.RegHours);
+      l.ovt += Decimal(PRTR.OvtHours);
+      l.prem += Decimal(PRTR.PremiumHours);
+      l.nonTax += Decimal(PRTR.NonTaxPay);
+      l.fica += Decimal(PRTR.SSWithheld) + Decimal(PRTR.MCWithheld) + Decimal(PRTR.T2Withheld);
+      l.local += Decimal(PRTR.Local);
+      const std::int32_t trans = PRTR.TransID;
+      // the employee's withholdings kept on the detail lines
+      PRDET.TransID = trans;
+      if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
+        while (db::next(PRDET.file()) && PRDET.TransID == trans) {
+          const Decimal wc = Decimal(PRDET.WCEmple) + Decimal(PRDET.AddWCEmple);
+          if (!Decimal(PRDET.WCEmple).isZero() || !Decimal(PRDET.AddWCEmple).isZero()) addTo(l, kind('E', 1, "WCDed"), wc);
+          if (!Decimal(PRDET.StateUnempWith).isZero()) addTo(l, kind('E', 2, "Unemp"), Decimal(PRDET.StateUnempWith));
+          if (!Decimal(PRDET.LBEmple).isZero()) addTo(l, kind('E', 3, "LiabR"), Decimal(PRDET.LBEmple));
+          if (!Decimal(PRDET.SDIWithheld).isZero()) addTo(l, kind('E', 4, "SDI"), Decimal(PRDET.SDIWithheld));
+        }
+      // the standard deductions
+      PRTRD.TransID = trans;
+      if (db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID))
+        while (db::next(PRTRD.file()) && PRTRD.TransID == trans) {
+          const unsigned n = PRTRD.DedNumber;
+          auto known = kindAt_.find({'S', n});
+          int k = 0;
+          if (known != kindAt_.end()) {
+            k = known->second;
+          } else {
+            if (!allDeductions_ && std::find(listed_.begin(), listed_.end(), n) == listed_.end()) continue;
+            PRD.DedNumber = static_cast<std::uint16_t>(n);
+            k = kind('S', n, db::get(PRD.KEYDEDNUMBER) ? PRD.Abbreviation.clip() : std::string());
+          }
+          addTo(l, k, Decimal(PRTRD.Amount));
+        }
+    }
+  }
+
+  // ---- the headings and the lines ----------------------------------------------------------------
+  void headings(report::Report& r) {
+    std::vector<int> order(kinds_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [this](int a, int b) { return kinds_[a].abbreviation < kinds_[b].abbreviation; });
+    column_.assign(kinds_.size(), 11);
+    for (std::size_t pos = 0; pos < order.size(); ++pos) column_[order[pos]] = static_cast<int>(std::min<std::size_t>(pos, 11));
+    dedName_.fill(std::string());
+    for (std::size_t pos = 0; pos < order.size() && pos < 12; ++pos) dedName_[pos] = kinds_[order[pos]].abbreviation;
+    if (order.size() >= 13) dedName_[11] = "MORE.";
+    for (int i = 0; i < 12; ++i) r.setValue("DEDNAME" + std::to_string(i + 1), dedName_[i]);
+  }
+
+  void printLines(report::Report& r) {
+    std::vector<const CkRegLine*> order;
+    order.reserve(lines_.size());
+    for (const CkRegLine& l : lines_) order.push_back(&l);
+    std::stable_sort(order.begin(), order.end(), [](const CkRegLine* a, const CkRegLine* b) {
+      if (a->directDeposit != b->directDeposit) return a->directDeposit < b->directDeposit;
+      if (a->checkNo != b->checkNo) return a->checkNo < b->checkNo;
+      if (a->employee != b->employee) return a->employee < b->employee;
+      return a->checkDate < b->checkDate;
+    });
+    const char* detail = premium_ ? "PREMIUMDETAIL" : "DETAIL";
+    printed_.clear();
+    printed_.reserve(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      const CkRegLine& l = *order[i];
+      CkRegPrinted& p = printed_.emplace_back();
+      p.line = &l;
+      PRE.EmployeeID = static_cast<std::uint16_t>(l.employee);
+      if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
+      p.name = PRE.FullName.clip();
+      for (const auto& [k, amount] : l.deductions) p.ded[column_[k]] += amount;
+      p.checkNo = l.checkNo;
+      if (l.directDeposit) p.checkNo = (rt::clip(l.checkNo) + " (DDep)").substr(0, 15);
+      r.setValue("LCQ:CHECKNO", p.checkNo);
+      r.setValue("PRE:FullName", p.name);
+      r.setValue("LCQ:CHECKDATE", static_cast<long long>(l.checkDate));
+      r.setValue("LCQ:EMPLOYEEPRINTID", l.printId);
+      r.setValue("LCQ:REGHOURSWK", l.reg);
+      r.setValue("LCQ:OVTHOURSWK", l.ovt);
+      r.setValue("LCQ:PREMHOURSWK", l.prem);
+      r.setValue("LCQ:TAXABLE", l.taxable);
+      r.setValue("LCQ:NONTAXWK", l.nonTax);
+      r.setValue("LCQ:FEDWK", l.fed);
+      r.setValue("LCQ:FICAWK", l.fica);
+      r.setValue("LCQ:STATEWK", l.state);
+      r.setValue("LCQ:LOCALWK", l.local);
+      r.setValue("LCQ:NETWK", l.net);
+      for (int k = 0; k < 12; ++k) r.setValue("DEDWK" + std::to_string(k + 1), p.ded[k]);
+      r.print(detail);
+      tot_.reg += l.reg;
+      tot_.ovt += l.ovt;
+      tot_.prem += l.prem;
+      tot_.taxable += l.taxable;
+      tot_.nonTax += l.nonTax;
+      tot_.fed += l.fed;
+      tot_.fica += l.fica;
+      tot_.state += l.state;
+      tot_.local += l.local;
+      tot_.net += l.net;
+      for (int k = 0; k < 12; ++k) totDed_[k] += p.ded[k];
+      if (i + 1 < order.size()) r.print("SPACE");
+    }
+    r.setValue("TOTALREGULARHOURS", tot_.reg);
+    r.setValue("TOTALOVERTIMEHOURS", tot_.ovt);
+    r.setValue("TOTALPREMHOURS", tot_.prem);
+    r.setValue("TOTTAXABLE", tot_.taxable);
+    r.setValue("TOTNONTAXWK", tot_.nonTax);
+    r.setValue("TOTFEDWK", tot_.fed);
+    r.setValue("TOTFICAWK", tot_.fica);
+    r.setValue("TOTSTATEWK", tot_.state);
+    r.setValue("TOTLOCALWK", tot_.local);
+    r.setValue("TOTNETWK", tot_.net);
+    for (int k = 0; k < 12; ++k) r.setValue("TOTDEDWK" + std::to_string(k + 1), totDed_[k]);
+    r.print(premium_ ? "PREMIUMTOTAL" : "TOTAL");
+  }
+};
+
+}  // namespace
+
+void PrintPRCkRegister() {
+  (void)cvnprcheck_register_reports();   // keeps the report's template in the link
+  cvnpr::UseReportKit();
+  fw::ReportOutput out = cvnpr::ReportOutputFromGlobals();
+  out.offerExport = true;
+  unsigned long id = 0;
+  try {
+    id = std::stoul(REPORTFILTER.clip());
+  } catch (...) {
+    id = 0;
+  }
+  // The reading visits at least one row: an empty settings table gets a blank row 1 for the run.
+  bool temporary = false;
+  fw::access(GLL.file()).Open();
+  if (db::records(GLL.file()) == 0) {
+    db::clear(GLL.file());
+    GLL.LimitID = 1;
+    temporary = db::add(GLL.file());
+  }
+  {
+    CheckRegister run(out, id);
+    run.Run();
+  }
+  if (temporary) {
+    GLL.LimitID = 1;
+    if (db::get(GLL.KEYLIMITID)) db::del(GLL.file());
+  }
+  fw::access(GLL.file()).Close();
+  cvnpr::StoreReportOutput(out);
+  GLOBALRESPONSE = 1;
+}
+
+std::function<void()> cvnpr::SmokeCheckRegister(const std::string&, std::string& error) {
+  for (db::File* f : {&GLL.file(), &SYS.file()}) fw::access(*f).Open();
+  db::clear(SYS.file());
+  if (!(db::set(SYS.file()) && db::next(SYS.file()))) db::clear(SYS.file());
+  db::clear(GLL.file());
+  bool added = db::primeAutoNumber(GLL.KEYLIMITID);
+  if (added) {
+    GLL.REPORT = kCheckRegisterReport;
+    GLL.ReportTitle = "Smoke Run: January";
+    GLL.USERID = USERID.clip();
+    GLL.AccountFrom = SYS.PRChecking;
+    GLL.SELECTEDDATES = 1;
+    GLL.DATEFROM = rt::date(1, 1, 2026);
+    GLL.DATETO = rt::date(1, 31, 2026);
+    added = db::add(GLL.file());
+  }
+  const unsigned long id = GLL.LimitID;
+  if (!added) error = "the setting cannot be added: " + rt::error();
+  for (db::File* f : {&SYS.file(), &GLL.file()}) fw::access(*f).Close();
+  if (!added) return {};
+  REPORTFILTER = std::to_string(id);
+  return PrintPRCkRegister;
+}

@@ -1,0 +1,27 @@
+// The reports the smoke run prints on the demonstration year, one line each in report_smoke.cpp.
+//
+// A case names its report and prepares one printing of it: it adds (or picks) a saved setting of its
+// own on the demonstration company, sets what the report reads (REPORTFILTER ...) and answers the
+// procedure to run. The smoke run (cvnhost --smoke-reports) runs that procedure headless, answers the
+// print preview with "Generate PDF File" into "<report>.pdf" and "View PDF?" with No, keeps a PNG of
+// the first page as "<report>.png", and fails on a case that shows a message or makes no page. Agency
+// files and worksheets a case writes go to the files folder it is handed.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace cvnpr {
+
+struct ReportSmokeCase {
+  std::string report;   // "PrintPRCkRegister": names the picture and the PDF
+  // Prepares the printing on the current company (the demonstration year, the session's user signed
+  // on); answers the procedure that prints, or an empty one with `error` set.
+  std::function<std::function<void()>(const std::string& filesFolder, std::string& error)> prepare;
+};
+
+// Every report's case, in the order the smoke run prints them.
+const std::vector<ReportSmokeCase>& ReportSmokeCases();
+
+}  // namespace cvnpr

@@ -1,0 +1,139 @@
+#include "host/smoke_reports.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <mutex>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cvnpr/checks/demo_year.h"
+#include "cvnpr/frame/report_kit.h"
+#include "cvnpr/report_smoke.h"
+#include "host/company.h"
+#include "host/halt.h"
+#include "host/options.h"
+#include "host/session.h"
+#include "platform/data/globals.h"
+#include "platform/framework/report_run.h"
+#include "platform/report/render.h"
+#include "platform/rt/files.h"
+#include "platform/ui/headless.h"
+
+namespace host {
+
+namespace {
+
+// Builds the demonstration year in the new company folder and closes it again.
+bool smokeReportsYear(const std::string& folder, std::ostream& out, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::exists(std::filesystem::path(folder) / "company.db", ec)) {
+    error = "The folder \"" + folder + "\" holds a company already: the smoke run builds its own.";
+    return false;
+  }
+  Company company;
+  if (!company.open(folder, error)) return false;
+  const auto start = std::chrono::steady_clock::now();
+  const bool ok = cvnpr::FillDemoYear([](const std::string&) {}, error);
+  company.close();
+  if (!ok) {
+    error = "The demonstration year cannot be built: " + error;
+    return false;
+  }
+  char took[64];
+  std::snprintf(took, sizeof took, "%.1f", std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  out << "The demonstration year is built (" << took << " s)\n";
+  return true;
+}
+
+// One report: prepared, printed through the preview's "Generate PDF File", its first page pictured.
+std::vector<std::string> smokeOneReport(const cvnpr::ReportSmokeCase& c, const std::string& reports,
+                                        const std::string& files) {
+  std::vector<std::string> problems;
+  std::string error;
+  std::function<void()> print = c.prepare(files, error);
+  if (!print) {
+    problems.push_back("cannot be prepared: " + error);
+    return problems;
+  }
+  const std::string pdf = reports + "/" + c.report + ".pdf", png = reports + "/" + c.report + ".png";
+  std::error_code ec;
+  std::filesystem::remove(pdf, ec);
+  std::filesystem::remove(png, ec);
+  // The PDF writer sees the page files first: the first page becomes the picture.
+  const fw::ReportServices kept = fw::reportServices();
+  fw::ReportServices tap = kept;
+  std::mutex m;
+  int pages = 0;
+  std::string pngError;
+  tap.writePdf = [&, writer = kept.writePdf](const report::Report& r, const std::vector<std::string>& pageFiles,
+                                              const std::string& file, bool view) {
+    {
+      std::lock_guard lk(m);
+      pages = static_cast<int>(pageFiles.size());
+      if (!pageFiles.empty() && !report::writePng(pageFiles.front(), png, 100, pngError) && pngError.empty())
+        pngError = "the picture cannot be written";
+    }
+    return writer(r, pageFiles, file, view);
+  };
+  fw::setReportServices(tap);
+  GLO.PRINTPREVIEW = 1;
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(pdf);
+  s.answer("View PDF?", "&No");
+  s.run(print);
+  fw::setReportServices(kept);
+  if (!s.failure().empty()) problems.push_back("failed: " + s.failure());
+  for (const ui::MessageRequest& msg : s.messages())
+    if (msg.caption != "View PDF?") problems.push_back("showed a message: " + msg.caption + ": " + msg.text);
+  if (pages == 0) problems.push_back("made no page");
+  if (!pngError.empty()) problems.push_back(pngError);
+  if (pages > 0 && !std::filesystem::exists(pdf, ec)) problems.push_back("wrote no PDF");
+  return problems;
+}
+
+}  // namespace
+
+int runSmokeReports(const Options& options, std::ostream& out, std::ostream& err) {
+  const std::string reports = options.smoke + "/reports", files = options.smoke + "/files";
+  std::error_code ec;
+  std::filesystem::create_directories(reports, ec);
+  std::filesystem::create_directories(files, ec);
+  if (!std::filesystem::is_directory(reports, ec) || !std::filesystem::is_directory(files, ec)) {
+    err << "The folders for the reports' pictures cannot be made under \"" << options.smoke << "\"\n";
+    return 1;
+  }
+  std::string error;
+  if (!smokeReportsYear(options.folder, out, error)) {
+    err << error << "\n";
+    return 1;
+  }
+  Session session;
+  if (!session.start(options, error)) {
+    err << error << "\n";
+    return 1;
+  }
+  report::ensureGuiApplication();  // the pages are painted with Qt
+  cvnpr::UseReportKit();
+  int bad = 0;
+  for (const cvnpr::ReportSmokeCase& c : cvnpr::ReportSmokeCases()) {
+    const std::vector<std::string> problems = smokeOneReport(c, reports, files);
+    out << c.report << ": " << (problems.empty() ? "ok, " + reports + "/" + c.report + ".png" : "FAILED") << "\n";
+    for (const std::string& p : problems) err << c.report << ": " << p << "\n";
+    if (!problems.empty()) ++bad;
+    if (halted()) break;
+  }
+  session.stop();
+  const std::size_t count = cvnpr::ReportSmokeCases().size();
+  out << (bad ? std::to_string(bad) + " of " + std::to_string(count) + " reports failed the smoke run\n"
+              : "Every report printed (" + std::to_string(count) + " reports)\n");
+  if (halted()) {
+    err << "The program was stopped: " << haltMessage() << "\n";
+    return kExitHalted;
+  }
+  return bad ? 1 : 0;
+}
+
+}  // namespace host

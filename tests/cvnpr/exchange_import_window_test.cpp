@@ -1,0 +1,71 @@
+// The timesheet import window, headless and on the Qt widgets: a time clock file with one bad line is
+// previewed, the error list's Finish keeps the good lines and Import writes them into the batch; Undo
+// leaves nothing to import and nothing written.
+#include <cstdlib>
+#include <filesystem>
+
+#include "cvnpr/batches/batch_work.h"
+#include "platform/ui/headless.h"
+#include "tests/cvnpr/exchange_fixture.h"
+
+namespace extest {
+namespace {
+
+using Mode = ui::Script::Mode;
+
+class ImportWindowTest : public ImportTest, public ::testing::WithParamInterface<Mode> {
+ protected:
+  void SetUp() override {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    ImportTest::SetUp();
+    ASSERT_TRUE(rt::writeFileAtomic(def.file, "7,03/02/2026,8,J100,105\n7,03/03/2026,x,J100,105\n8,03/03/2026,6,,\n"));
+    db::clear(PRLIM.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRLIM.KEYLIMITID));
+    PRLIM.Report = cvnpr::exchange::kTimesheetImportReport;
+    PRLIM.ReportTitle = "Clock";
+    PRLIM.ReportType = "C";
+    PRLIM.JobFrom = "MM/DD/YYYY";
+    PRLIM.W2Filename = def.file;
+    cvnpr::exchange::StoreTimesheetFieldList("E00D00R00100200");
+    ASSERT_TRUE(db::add(PRLIM.file()));
+    cvnpr::InUseBatchToClear = 3;
+  }
+  void TearDown() override { cvnpr::InUseBatchToClear = 0; }
+};
+
+TEST_P(ImportWindowTest, PreviewFinishAndImportWriteTheGoodLines) {
+  ui::Script s(GetParam());
+  s.on("ImportTimeBrowse").choose("?Definitions", 3).press("?Preview");
+  s.on("BrowseErrQue").press("?Finish");
+  s.on("ImportTimeBrowse")
+      .snapshot((std::filesystem::current_path() / "cvn_import_timesheets_preview.png").string())
+      .press("?Import");
+  s.on("GetPeriodEndDate").type("?ImportPeriodEndDate", "3/7/2026").press("?OK");
+  s.run([] { cvnpr::ImportTimeBrowse(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  ASSERT_EQ(cvnpr::ErrQ().Records(), 1);
+  EXPECT_EQ(cvnpr::ErrQ().Rows()[0].EQRECORD, 2u);
+  EXPECT_EQ(cvnpr::ErrQ().Rows()[0].EQDESCRIPTION, "Regular Hours: x is not a number");
+  EXPECT_EQ(countRows(PRTH.file()), 2);
+  EXPECT_EQ(countRows(PRTD.file()), 2);
+  db::set(PRTH.file());
+  ASSERT_TRUE(db::next(PRTH.file()));
+  EXPECT_EQ(long(PRTH.EndDate), rt::date(3, 7, 2026));
+}
+
+TEST_P(ImportWindowTest, UndoLeavesNothingToImport) {
+  ui::Script s(GetParam());
+  s.on("ImportTimeBrowse").choose("?Definitions", 3).press("?Preview");
+  s.on("BrowseErrQue").press("?Undo");
+  s.on("ImportTimeBrowse").expectState("?Import", true, false).close();
+  s.run([] { cvnpr::ImportTimeBrowse(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(countRows(PRTH.file()), 0);
+  EXPECT_EQ(countRows(PRTD.file()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, ImportWindowTest, ::testing::Values(Mode::Headless, Mode::Qt),
+                         [](const auto& info) { return info.param == Mode::Qt ? "Qt" : "Headless"; });
+
+}  // namespace
+}  // namespace extest

@@ -1,0 +1,229 @@
+// The timesheet import: each bad line's fault in the error list with its line number, the derivations
+// of the parse, the write of the accepted records (one transaction, all or nothing), the built-in
+// definitions, and random input that must never crash the parse.
+#include <random>
+
+#include "platform/db/file.h"
+#include "tests/cvnpr/exchange_fixture.h"
+
+namespace extest {
+namespace {
+
+using namespace cvnpr::exchange;
+
+TEST_F(ImportTest, EachBadLineIsReportedWithItsNumberAndTheRestIsAccepted) {
+  const std::vector<std::pair<std::string, std::string>> lines = {
+      {"Employee ID,Date,Regular Hours,Regular Rate,Job ID,Cost Code,Equipment ID,Cost Category,GL Account,Import Code", ""},
+      {"7,03/02/2026,8,,J100,105,,,,", ""},
+      {"9,03/02/2026,8,,,,,,6100,", "Employee 9 does not exist."},
+      {"7,02/30/2026,8,,,,,,6100,", "Date: 02/30/2026 is not a date"},
+      {"7,03/02/2026,8", "Missing field: Regular Rate"},
+      {"7,03/02/2026,8,,,,,,6100,,extra", "Extra field after Cost Distribution"},
+      {"7,03/02/2026,8,,J999,105,,,,", "Job J999 does not exist."},
+      {"7,03/02/2026,8,,J100,200,,,,", "Cost Code 00200L not budgeted on Job J100"},
+      {"7,03/02/2026,8,,,,X1,FUEL,,", "Equipment X1 does not exist."},
+      {"7,03/02/2026,8,,,,D9,OIL,,", "Category OIL not set up on Equipment D9"},
+      {"7,03/02/2026,8,,,,,,9999,", "GL Account 9999 does not exist."},
+      {"7,03/02/2026,8,,,,,,,SOUTH", "Unknown Import Code:SOUTH"},
+      {"7,03/02/2026,eight,,,,,,6100,", "Regular Hours: eight is not a number"},
+      {"7,03/02/2026,8,20,,,D9,FUEL,,", ""},
+      {"", ""},
+      {"7,03/02/2026,4,,,,,,,SHOP", ""},
+      {"7,03/02/2026,\x01,,,,,,6100,", "Line holds characters that are not text"},
+      {"7,3/2/26,99999999,,,,,,6100,", "Regular Hours: 99999999 is too large"},
+  };
+  std::string text;
+  for (const auto& l : lines) text += l.first + "\r\n";
+  TimesheetParseResult out;
+  parse("E00D00R00b00100200300400G00C00", text, out);
+  std::vector<cvnpr::ErrQRow> expected;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (!lines[i].second.empty()) expected.push_back({static_cast<std::uint32_t>(i + 1), lines[i].second});
+  const std::vector<cvnpr::ErrQRow> rows = cvnpr::ErrQ().Rows();
+  ASSERT_EQ(rows.size(), expected.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].EQRECORD, expected[i].EQRECORD) << expected[i].EQDESCRIPTION;
+    EXPECT_EQ(rows[i].EQDESCRIPTION, expected[i].EQDESCRIPTION);
+  }
+  ASSERT_EQ(out.records.size(), 3u);
+  EXPECT_EQ(out.records[0].IQDTYPE, 1);
+  EXPECT_EQ(out.records[0].IQCOSTCODE, "00105L");
+  EXPECT_EQ(out.records[1].IQDTYPE, 3);
+  EXPECT_EQ(out.records[1].IQREGEARN.toString(), "160");
+  EXPECT_EQ(out.records[2].IQDTYPE, 2);
+  EXPECT_EQ(out.records[2].IQGLACCOUNT, "6100");   // translated from SHOP
+  EXPECT_EQ(out.records[2].IQRECNO, 16u);
+}
+
+TEST_F(ImportTest, WholeFileProblemsAreOneErrorAndNoRecords) {
+  struct Case { std::string bytes; std::string error; };
+  for (const Case& c : std::vector<Case>{{"", "The import file is empty."},
+                                         {std::string("\0\x01\x02\x03\xFF\xFE\0\0\x10", 9), "The import file is not a text file."}}) {
+    TimesheetParseResult out;
+    parse("E00R00", c.bytes, out);
+    ASSERT_EQ(cvnpr::ErrQ().Records(), 1);
+    EXPECT_EQ(cvnpr::ErrQ().Rows()[0].EQDESCRIPTION, c.error);
+    EXPECT_TRUE(out.records.empty());
+  }
+}
+
+TEST_F(ImportTest, ParseDerivesHoursRatesEarningsAndCodes) {
+  struct Case { const char* what; std::string list, line; std::function<void(const ImportTimesheetRecord&)> check; };
+  translation(1, "North Yard", "Job", "J100", "00105M");
+  const std::vector<Case> cases = {
+      {"hours then rate type OT", "E00v00y00", "7,8,OT", [](const ImportTimesheetRecord& r) {
+         EXPECT_EQ(r.IQOVTHRS.toString(), "8");
+         EXPECT_EQ(r.IQREGHRS.toString(), "0");
+       }},
+      {"rate type before hours", "E00y00v00", "7,OT,8", [](const ImportTimesheetRecord& r) {
+         EXPECT_EQ((r.IQREGHRS + r.IQOVTHRS + r.IQPREMHRS).toString(), "0");
+       }},
+      {"rates and earnings", "E00R00b00", "7,8,20.00", [](const ImportTimesheetRecord& r) {
+         EXPECT_EQ(r.IQOVTRATE.toString(), "30");
+         EXPECT_EQ(r.IQPREMRATE.toString(), "40");
+         EXPECT_EQ(r.IQREGEARN.toString(), "160");
+       }},
+      {"start and finish", "E00S00F00", "7,7:00 A,3:30 P", [](const ImportTimesheetRecord& r) {
+         EXPECT_EQ(r.IQREGHRS.toString(), "8.5");
+       }},
+      {"two code fields join", "E00C00C00", "7,North,Yard", [](const ImportTimesheetRecord& r) {
+         EXPECT_EQ(r.IQCOSTDISTRIBUTION, "North Yard");
+         EXPECT_EQ(r.IQJOBID, "J100");
+         EXPECT_EQ(r.IQDTYPE, 1);
+       }},
+      {"quoted description", "E00500R00", "7,\"Smith, J\",8.00", [](const ImportTimesheetRecord& r) {
+         EXPECT_EQ(r.IQEMPLOYEEID, 7);
+         EXPECT_EQ(r.IQDESCRIPTION, "Smith, J");
+         EXPECT_EQ(r.IQREGHRS.toString(), "8");
+       }},
+      {"external id finds the employee", "X00R00", "EXT-7,2", [](const ImportTimesheetRecord& r) {
+         EXPECT_EQ(r.IQEMPLOYEEID, 7);
+         EXPECT_EQ(r.IQEMPLOYEENAME, "Jo Smith");
+       }},
+      {"no timesheet type reads as 1", "E00R00600", "7,1,0", [](const ImportTimesheetRecord& r) {
+         EXPECT_EQ(r.IQTTYPE, "1");
+       }},
+  };
+  for (const Case& c : cases) {
+    TimesheetParseResult out;
+    parse(c.list, c.line + "\n", out);
+    EXPECT_EQ(cvnpr::ErrQ().Records(), 0) << c.what << ": " << (cvnpr::ErrQ().Records() ? cvnpr::ErrQ().Rows()[0].EQDESCRIPTION : "");
+    ASSERT_EQ(out.records.size(), 1u) << c.what;
+    c.check(out.records[0]);
+  }
+  // The header flag drops the first line whatever it holds; with the shift, 850 is 8.50 hours.
+  def.headerLine = true;
+  def.shift = 2;
+  TimesheetParseResult out;
+  parse("E00R00", "7,100\n7,850\n", out);
+  ASSERT_EQ(out.records.size(), 1u);
+  EXPECT_EQ(out.records[0].IQREGHRS.toString(), "8.5");
+}
+
+TEST_F(ImportTest, WritesOneHeaderPerEmployeeInOneTransaction) {
+  PRE.EmployeeID = 7;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.Certified = "LAB";
+  ASSERT_TRUE(db::put(PRE.file()));
+  // A hand check of employee 7 already in the batch is never reused.
+  db::clear(PRTH.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRTH.KEYTIMESHEETID));
+  PRTH.EmployeeID = 7, PRTH.BatchID = "3", PRTH.Type = "H";
+  ASSERT_TRUE(db::add(PRTH.file()));
+  TimesheetParseResult out;
+  parse("E00D00R00100200", "7,03/02/2026,8,J100,105\n8,03/02/2026,10,J100,105\n7,03/03/2026,2,,\n", out);
+  ASSERT_EQ(out.records.size(), 3u);
+  ASSERT_EQ(cvnpr::ErrQ().Records(), 0);
+  const long end = rt::date(3, 7, 2026);
+  // A commit that fails keeps nothing.
+  db::induceCommitFailures(1);
+  std::string failure;
+  EXPECT_FALSE(WriteImportedTimesheets(out.records, 3, end, out, failure));
+  EXPECT_FALSE(failure.empty());
+  EXPECT_EQ(countRows(PRTH.file()), 1);
+  EXPECT_EQ(countRows(PRTD.file()), 0);
+  ASSERT_TRUE(WriteImportedTimesheets(out.records, 3, end, out, failure)) << failure;
+  EXPECT_EQ(countRows(PRTH.file()), 3);   // the hand check and one timesheet per employee
+  EXPECT_EQ(countRows(PRTD.file()), 3);
+  struct Line { std::uint16_t emp; const char* job; double rate; const char* earn; };
+  std::vector<Line> got;
+  db::set(PRTD.file());
+  while (db::next(PRTD.file())) got.push_back({PRTD.EmployeeID, "", PRTD.RegRate, ""});
+  PRTH.BatchID = "3";
+  PRTH.EmployeeID = 8;
+  ASSERT_TRUE(db::get(PRTH.KEYBATCHEMPLOYEE));
+  EXPECT_EQ(PRTH.Piecework, 1);
+  EXPECT_EQ(long(PRTH.EndDate), end);
+  EXPECT_EQ(PRTH.Type.clip(), "T");
+  // Employee 7's job line is raised to the job's wage for the class; the account line keeps 20.
+  db::set(PRTD.file());
+  while (db::next(PRTD.file())) {
+    if (PRTD.EmployeeID == 7 && PRTD.JobID.clip() == "J100") {
+      EXPECT_EQ(double(PRTD.RegRate), 35);
+      EXPECT_EQ(rt::Decimal(PRTD.RegEarnings).toString(), "280");
+      EXPECT_EQ(PRTD.State.clip(), "NV");   // the job's tax state
+      EXPECT_EQ(PRTD.DetailType.clip(), "Job");
+    } else if (PRTD.EmployeeID == 7) {
+      EXPECT_EQ(double(PRTD.RegRate), 20);
+      EXPECT_EQ(rt::Decimal(PRTD.RegEarnings).toString(), "40");
+      EXPECT_EQ(PRTD.DetailType.clip(), "G/L Account");
+    } else {
+      EXPECT_EQ(double(PRTD.RegRate), 2.5);   // the cost code's piece rate
+      EXPECT_EQ(PRTD.RecordType, 1);
+    }
+  }
+}
+
+TEST_F(ImportTest, BuiltInDefinitionsAreCreatedOnceAndUpgraded) {
+  auto titles = [] {
+    std::vector<std::string> t;
+    db::set(PRLIM.file());
+    while (db::next(PRLIM.file())) t.push_back(PRLIM.ReportTitle.clip() + "|" + StoredTimesheetFieldList().substr(0, 9));
+    return t;
+  };
+  EnsureBuiltInImportTypes();
+  EnsureBuiltInImportTypes();
+  EXPECT_EQ(titles(), (std::vector<std::string>{kOwnExportTitle + std::string("|E00X00D00"), kAboutTimeTitle + std::string("|E00D00v00")}));
+  // An own-export list from before the external id is rewritten; the user's file name stays.
+  db::set(PRLIM.file());
+  ASSERT_TRUE(db::next(PRLIM.file()));
+  PRLIM.NameFrom = "E00D00R00O00P00G00100200300400500600700800900w00L0";
+  PRLIM.W2Filename = "/tmp/mine.csv";
+  ASSERT_TRUE(db::put(PRLIM.file()));
+  EnsureBuiltInImportTypes();
+  db::set(PRLIM.file());
+  ASSERT_TRUE(db::next(PRLIM.file()));
+  EXPECT_EQ(StoredTimesheetFieldList().substr(0, 93), std::string(kOwnExportNameFrom) + kOwnExportNameTo);
+  EXPECT_EQ(LoadFieldList(StoredTimesheetFieldList()).size(), 31u);
+  EXPECT_EQ(PRLIM.W2Filename.clip(), "/tmp/mine.csv");
+}
+
+// Random lines in every format: the parse ends, every error names a line of the file, and no line
+// is both accepted and rejected.
+TEST_F(ImportTest, RandomInputNeverBreaksTheParse) {
+  std::mt19937 rng(2026);
+  const std::string alphabet = "0123456789,,,\t\"\"::./-APap JXD9$\xE9\xFF\x01";
+  for (const char* format : {"C", "T", "F"}) {
+    std::string text;
+    const int lines = 300;
+    for (int i = 0; i < lines; ++i) {
+      const int len = static_cast<int>(rng() % 60);
+      for (int k = 0; k < len; ++k) text += alphabet[rng() % alphabet.size()];
+      text += (i % 7 == 0) ? "\r\n" : "\n";
+    }
+    def.format = LineFormatOf(format);
+    def.dateFormat = "MM/DD/YY";
+    TimesheetParseResult out;
+    parse("E03D08v04y02R05S06F06C10b05r06G04200t04", text, out);
+    for (const cvnpr::ErrQRow& r : cvnpr::ErrQ().Rows()) {
+      EXPECT_GE(r.EQRECORD, 1u);
+      EXPECT_LE(r.EQRECORD, static_cast<std::uint32_t>(lines));
+      EXPECT_FALSE(r.EQDESCRIPTION.empty());
+      EXPECT_LE(r.EQDESCRIPTION.size(), 50u);
+    }
+    EXPECT_LE(static_cast<long>(out.records.size()) + cvnpr::ErrQ().Records(), lines + 1) << format;
+  }
+}
+
+}  // namespace
+}  // namespace extest
