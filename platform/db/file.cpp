@@ -365,8 +365,8 @@ int Cursor::step(bool backward) {
   bool fresh = valid_ && backward_ == backward && !written;
   if (!(fresh && delivered_ + 1 < batch_.count)) {
     if (valid_ && delivered_ >= 0) {
-      // Continue after the row last delivered.
-      boundRec_.assign(batch_.row(delivered_), batch_.row(delivered_) + file_->recordSize());
+      // Continue after the row last delivered (after its entry, in a walk of an index of its own).
+      boundRec_.assign(batch_.place(delivered_), batch_.place(delivered_) + file_->recordSize());
       bound_ = Bound{nullptr, static_cast<int>(order_.terms.size()), batch_.pos[static_cast<std::size_t>(delivered_)], false};
       haveBound_ = true;
       pivot_ = false;

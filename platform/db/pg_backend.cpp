@@ -1498,6 +1498,7 @@ int PgConnection::fetchByText(const TableDesc& t, int key, const std::vector<std
                               const std::vector<RangeTerm>& ranges, const Bound* from, bool backward, int limit,
                               RowBatch& out, const std::vector<int>* columns) {
   out.reset(t.recordSize, limit);
+  out.keepPlaces(limit);
   out.clearedRows = 0;
   out.clearedColumns.clear();
   const KeyDesc& k = t.keys[static_cast<std::size_t>(key)];
@@ -1508,61 +1509,91 @@ int PgConnection::fetchByText(const TableDesc& t, int key, const std::vector<std
   const std::string orderBy = text.orderBy(order, backward);
   int firstValueParam = 0;
   const std::string rangeSql = text.ranges(ranges, firstValueParam);
-  int boundTerms = from ? (from->terms < static_cast<int>(n) ? from->terms : static_cast<int>(n)) : 0;
-  int top = from ? boundTerms : -1;
+  // An entry counts only while its row is there with the entry's key values.
+  std::string select = "SELECT g._pos", matches = " AND EXISTS (SELECT 1 FROM " + pgQuote(pgTableName(t)) + " AS r WHERE r._pos = g._pos";
+  for (const OrderTerm& o : order.terms) {
+    select += ", g." + term(t, o.field, o.nocase);
+    matches += " AND r." + term(t, o.field, o.nocase) + " = g." + term(t, o.field, o.nocase);
+  }
+  matches += ")";
   std::vector<std::int64_t> found;
-  for (int level = top; static_cast<int>(found.size()) < limit; --level) {
-    if (level < -1 || (from && level < 0)) break;
-    bool posTerm = false;
-    const std::string levelSql = from ? text.level(order, *from, level, boundTerms, backward, firstValueParam, posTerm) : "";
+  std::vector<unsigned char> at(t.recordSize);  // the place of the last entry, when a round goes on
+  Bound after{};
+  for (;;) {
+    // One round: the next entries from `from`, their rows read by position.
+    const int wanted = limit - out.count;
+    found.clear();
+    int boundTerms = from ? (from->terms < static_cast<int>(n) ? from->terms : static_cast<int>(n)) : 0;
+    int top = from ? boundTerms : -1;
+    for (int level = top; static_cast<int>(found.size()) < wanted; --level) {
+      if (level < -1 || (from && level < 0)) break;
+      bool posTerm = false;
+      const std::string levelSql = from ? text.level(order, *from, level, boundTerms, backward, firstValueParam, posTerm) : "";
+      PgParams& ps = params_;
+      ps.clear();
+      ps.int8(wanted - static_cast<int>(found.size()));
+      for (const RangeTerm& r : ranges) {
+        const FieldDesc& f = t.fields[static_cast<std::size_t>(r.field)];
+        ps.field(f, r.lo, r.nocase);
+        ps.field(f, r.hi, r.nocase);
+      }
+      if (from) {
+        int lastValue = level == boundTerms ? level - 1 : level;
+        for (int i = 0; i <= lastValue; ++i) {
+          const OrderTerm& ot = order.terms[static_cast<std::size_t>(i)];
+          ps.field(t.fields[static_cast<std::size_t>(ot.field)], from->rec, ot.nocase);
+        }
+        if (posTerm) ps.int8(from->pos);
+      }
+      // The server wants every parameter used: the grams' follow the last one this level sends.
+      const int next = ps.count() + 1;
+      for (std::int64_t gram : grams) ps.int8(gram);
+      std::string sql = select + " FROM " + side + " AS g WHERE true AND gram = $" + std::to_string(next) + matches;
+      for (std::size_t i = 1; i < grams.size(); ++i)
+        sql += " AND EXISTS (SELECT 1 FROM " + side + " AS s WHERE s._pos = g._pos AND s.gram = $" +
+               std::to_string(next + static_cast<int>(i)) + ")";
+      sql += rangeSql + levelSql + orderBy;
+      PgResult r = run(sql, &ps);
+      if (!r.ok()) return fail(r, t.name);
+      for (int row = 0; row < r.rows(); ++row) {
+        // The entry's values go where its row will (if it is still there).
+        unsigned char* place = out.placeSlot(out.count + static_cast<int>(found.size()));
+        found.push_back(r.int8(row, 0));
+        int col = 1;
+        for (const OrderTerm& o : order.terms) {
+          pgReadField(t.fields[static_cast<std::size_t>(o.field)], r.value(row, col), r.length(row, col), place);
+          ++col;
+        }
+      }
+      if (!from) break;
+    }
+    if (found.empty()) return 0;
+    const int first = out.count;
+    std::memcpy(at.data(), out.placeSlot(first + static_cast<int>(found.size()) - 1), t.recordSize);
+    const long long atPos = found.back();
+    // The rows themselves, in one read by their positions, delivered in the order found.
     PgParams& ps = params_;
     ps.clear();
-    ps.int8(limit - static_cast<int>(found.size()));
-    for (const RangeTerm& r : ranges) {
-      const FieldDesc& f = t.fields[static_cast<std::size_t>(r.field)];
-      ps.field(f, r.lo, r.nocase);
-      ps.field(f, r.hi, r.nocase);
-    }
-    if (from) {
-      int lastValue = level == boundTerms ? level - 1 : level;
-      for (int i = 0; i <= lastValue; ++i) {
-        const OrderTerm& ot = order.terms[static_cast<std::size_t>(i)];
-        ps.field(t.fields[static_cast<std::size_t>(ot.field)], from->rec, ot.nocase);
-      }
-      if (posTerm) ps.int8(from->pos);
-    }
-    // The server wants every parameter used: the grams' follow the last one this level sends.
-    const int next = ps.count() + 1;
-    for (std::int64_t gram : grams) ps.int8(gram);
-    std::string sql = "SELECT _pos FROM " + side + " AS g WHERE true AND gram = $" + std::to_string(next);
-    for (std::size_t i = 1; i < grams.size(); ++i)
-      sql += " AND EXISTS (SELECT 1 FROM " + side + " AS s WHERE s._pos = g._pos AND s.gram = $" +
-             std::to_string(next + static_cast<int>(i)) + ")";
-    sql += rangeSql + levelSql + orderBy;
-    PgResult r = run(sql, &ps);
+    ps.int8Array(found);
+    PgResult r = run((some ? selectListOf(t, *columns) : selectList(t)) + " WHERE _pos = ANY($1::bigint[])", &ps);
     if (!r.ok()) return fail(r, t.name);
-    for (int row = 0; row < r.rows(); ++row) found.push_back(r.int8(row, 0));
-    if (!from) break;
+    std::unordered_map<long long, int> rowOf;
+    for (int row = 0; row < r.rows(); ++row) rowOf[r.int8(row, 0)] = row;
+    for (std::size_t e = 0; e < found.size(); ++e) {
+      auto it = rowOf.find(found[e]);
+      if (it == rowOf.end()) continue;  // gone meanwhile
+      const int i = out.count++;
+      if (i != first + static_cast<int>(e)) std::memcpy(out.placeSlot(i), out.placeSlot(first + static_cast<int>(e)), t.recordSize);
+      out.pos[static_cast<std::size_t>(i)] = found[e];
+      out.version[static_cast<std::size_t>(i)] = r.int8(it->second, 1);
+      if (some) readSomeFields(r, it->second, t, *columns, out.row(i));
+      else readRow(r, it->second, t, out.row(i));
+    }
+    if (out.count == limit || static_cast<int>(found.size()) < wanted) return 0;
+    // Rows went between the two reads: the next round starts after the last entry read.
+    after = Bound{at.data(), static_cast<int>(n), atPos, false};
+    from = &after;
   }
-  if (found.empty()) return 0;
-  // The rows themselves, in one read by their positions, delivered in the order found.
-  PgParams& ps = params_;
-  ps.clear();
-  ps.int8Array(found);
-  PgResult r = run((some ? selectListOf(t, *columns) : selectList(t)) + " WHERE _pos = ANY($1::bigint[])", &ps);
-  if (!r.ok()) return fail(r, t.name);
-  std::unordered_map<long long, int> rowOf;
-  for (int row = 0; row < r.rows(); ++row) rowOf[r.int8(row, 0)] = row;
-  for (std::int64_t pos : found) {
-    auto it = rowOf.find(pos);
-    if (it == rowOf.end()) continue;  // gone meanwhile
-    const int i = out.count++;
-    out.pos[static_cast<std::size_t>(i)] = pos;
-    out.version[static_cast<std::size_t>(i)] = r.int8(it->second, 1);
-    if (some) readSomeFields(r, it->second, t, *columns, out.row(i));
-    else readRow(r, it->second, t, out.row(i));
-  }
-  return 0;
 }
 
 int PgConnection::rankGrams(const TableDesc& t, int key, std::vector<std::int64_t>& grams) {

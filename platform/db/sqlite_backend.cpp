@@ -1387,6 +1387,7 @@ int SqliteConnection::fetchByText(const TableDesc& t, int key, const std::vector
                                   const std::vector<RangeTerm>& ranges, const Bound* from, bool backward, int limit,
                                   RowBatch& out, const std::vector<int>* columns) {
   out.reset(t.recordSize, limit);
+  out.keepPlaces(limit);
   out.clearedRows = 0;
   out.clearedColumns.clear();
   const KeyDesc& k = t.keys[static_cast<std::size_t>(key)];
@@ -1400,63 +1401,91 @@ int SqliteConnection::fetchByText(const TableDesc& t, int key, const std::vector
   int firstValueParam = 0;
   const std::string rangeSql = text.ranges(ranges, firstValueParam);
   const int gramParam = firstValueParam + static_cast<int>(n) + 1;
-  std::string gramSql = " AND gram = ?" + std::to_string(gramParam);
+  // An entry counts only while its row is there with the entry's key values.
+  std::string select = "SELECT g._pos";
+  std::string gramSql = " AND gram = ?" + std::to_string(gramParam) + " AND EXISTS (SELECT 1 FROM " + quote(t.name) +
+                        " AS r WHERE r._pos = g._pos";
+  for (const OrderTerm& o : order.terms) {
+    select += ", g." + quote(t.fields[static_cast<std::size_t>(o.field)].name);
+    gramSql += " AND r." + term(t, o.field, o.nocase) + " = g." + term(t, o.field, o.nocase);
+  }
+  gramSql += ")";
   for (std::size_t i = 1; i < grams.size(); ++i)
     gramSql += " AND EXISTS (SELECT 1 FROM " + side + " AS s WHERE s._pos = g._pos AND s.gram = ?" +
                std::to_string(gramParam + static_cast<int>(i)) + ")";
-  int boundTerms = from ? (from->terms < static_cast<int>(n) ? from->terms : static_cast<int>(n)) : 0;
-  int top = from ? boundTerms : -1;
   std::vector<long long> found;
-  for (int level = top; out.count + static_cast<int>(found.size()) < limit; --level) {
-    if (level < -1 || (from && level < 0)) break;
-    std::string where = " WHERE 1" + gramSql + rangeSql;
-    bool posTerm = false;
-    if (from) where += text.level(order, *from, level, boundTerms, backward, firstValueParam, posTerm);
+  std::vector<unsigned char> at(t.recordSize);  // the place of the last entry, when a round goes on
+  Bound after{};
+  for (;;) {
+    // One round: the next entries from `from`, their rows read by position.
+    const int wanted = limit - out.count;
+    found.clear();
+    int boundTerms = from ? (from->terms < static_cast<int>(n) ? from->terms : static_cast<int>(n)) : 0;
+    int top = from ? boundTerms : -1;
+    for (int level = top; static_cast<int>(found.size()) < wanted; --level) {
+      if (level < -1 || (from && level < 0)) break;
+      std::string where = " WHERE 1" + gramSql + rangeSql;
+      bool posTerm = false;
+      if (from) where += text.level(order, *from, level, boundTerms, backward, firstValueParam, posTerm);
+      int rc;
+      sqlite3_stmt* st = prepare(select + " FROM " + side + " AS g" + where + orderBy, rc);
+      if (!st) return fail(rc, &t);
+      Stmt g(st);
+      sqlite3_bind_int(st, 1, wanted - static_cast<int>(found.size()));
+      int rp = 2;
+      for (const RangeTerm& r : ranges) {
+        const FieldDesc& f = t.fields[static_cast<std::size_t>(r.field)];
+        bindField(st, rp, f, r.lo);
+        bindField(st, rp + 1, f, r.hi);
+        rp += 2;
+      }
+      if (from) {
+        int lastValue = level == boundTerms ? level - 1 : level;
+        for (int i = 0; i <= lastValue; ++i)
+          bindField(st, firstValueParam + i, t.fields[static_cast<std::size_t>(order.terms[static_cast<std::size_t>(i)].field)], from->rec);
+        if (posTerm) sqlite3_bind_int64(st, firstValueParam + level, from->pos);
+      }
+      for (std::size_t i = 0; i < grams.size(); ++i) sqlite3_bind_int64(st, gramParam + static_cast<int>(i), grams[i]);
+      while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        // The entry's values go where its row will (if it is still there), and into `at`.
+        const int i = out.count + static_cast<int>(found.size());
+        found.push_back(sqlite3_column_int64(st, 0));
+        int col = 1;
+        for (const OrderTerm& o : order.terms) readField(st, t.fields[static_cast<std::size_t>(o.field)], col++, out.placeSlot(i));
+      }
+      if (rc != SQLITE_DONE) return fail(rc, &t);
+      if (!from) break;
+    }
+    if (found.empty()) return 0;
+    const int first = out.count;
+    std::memcpy(at.data(), out.placeSlot(first + static_cast<int>(found.size()) - 1), t.recordSize);
+    const long long atPos = found.back();
     int rc;
-    sqlite3_stmt* st = prepare("SELECT _pos FROM " + side + " AS g" + where + orderBy, rc);
+    sqlite3_stmt* st = prepare(rowSql, rc);
     if (!st) return fail(rc, &t);
-    Stmt g(st);
-    sqlite3_bind_int(st, 1, limit - static_cast<int>(found.size()));
-    int rp = 2;
-    for (const RangeTerm& r : ranges) {
-      const FieldDesc& f = t.fields[static_cast<std::size_t>(r.field)];
-      bindField(st, rp, f, r.lo);
-      bindField(st, rp + 1, f, r.hi);
-      rp += 2;
+    for (std::size_t e = 0; e < found.size(); ++e) {
+      Stmt g(st);
+      sqlite3_bind_int64(st, 1, found[e]);
+      rc = sqlite3_step(st);
+      if (rc == SQLITE_DONE) continue;  // gone meanwhile
+      if (rc != SQLITE_ROW) return fail(rc, &t);
+      const int i = out.count++;
+      if (i != first + static_cast<int>(e)) std::memcpy(out.placeSlot(i), out.placeSlot(first + static_cast<int>(e)), t.recordSize);
+      out.pos[static_cast<std::size_t>(i)] = found[e];
+      out.version[static_cast<std::size_t>(i)] = sqlite3_column_int64(st, 1);
+      if (!some) {
+        readRow(st, t, out.row(i));
+        continue;
+      }
+      std::memcpy(out.row(i), cleared->data(), t.recordSize);
+      int col = 2;
+      for (int field : *columns) readField(st, t.fields[static_cast<std::size_t>(field)], col++, out.row(i));
     }
-    if (from) {
-      int lastValue = level == boundTerms ? level - 1 : level;
-      for (int i = 0; i <= lastValue; ++i)
-        bindField(st, firstValueParam + i, t.fields[static_cast<std::size_t>(order.terms[static_cast<std::size_t>(i)].field)], from->rec);
-      if (posTerm) sqlite3_bind_int64(st, firstValueParam + level, from->pos);
-    }
-    for (std::size_t i = 0; i < grams.size(); ++i) sqlite3_bind_int64(st, gramParam + static_cast<int>(i), grams[i]);
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) found.push_back(sqlite3_column_int64(st, 0));
-    if (rc != SQLITE_DONE) return fail(rc, &t);
-    if (!from) break;
+    if (out.count == limit || static_cast<int>(found.size()) < wanted) return 0;
+    // Rows went between the two reads: the next round starts after the last entry read.
+    after = Bound{at.data(), static_cast<int>(n), atPos, false};
+    from = &after;
   }
-  // The rows themselves, by position, in the order found.
-  int rc;
-  sqlite3_stmt* st = prepare(rowSql, rc);
-  if (!st) return fail(rc, &t);
-  for (long long pos : found) {
-    Stmt g(st);
-    sqlite3_bind_int64(st, 1, pos);
-    rc = sqlite3_step(st);
-    if (rc == SQLITE_DONE) continue;  // gone meanwhile
-    if (rc != SQLITE_ROW) return fail(rc, &t);
-    const int i = out.count++;
-    out.pos[static_cast<std::size_t>(i)] = pos;
-    out.version[static_cast<std::size_t>(i)] = sqlite3_column_int64(st, 1);
-    if (!some) {
-      readRow(st, t, out.row(i));
-      continue;
-    }
-    std::memcpy(out.row(i), cleared->data(), t.recordSize);
-    int col = 2;
-    for (int field : *columns) readField(st, t.fields[static_cast<std::size_t>(field)], col++, out.row(i));
-  }
-  return 0;
 }
 
 int SqliteConnection::rankGrams(const TableDesc& t, int key, std::vector<std::int64_t>& grams) {

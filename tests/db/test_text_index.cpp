@@ -6,6 +6,7 @@
 #include "platform/db/view.h"
 #include "platform/rt/strings.h"
 #include "tests/db/fixture.h"
+#include "tests/fixtures/raw_sql.h"
 
 #define TXTV1_TABLE(FIELD, KEY)           \
   FIELD(ID, ULONG)                        \
@@ -109,6 +110,8 @@ class TextIndexTest : public ::testing::TestWithParam<dbtest::Store> {
     }
     return out;
   }
+  // A read looks at each of the 60 rows once: one that looks at many more goes round in circles.
+  static constexpr int kMostLooks = 1000;
   // The IDs a search finds in the key's order (forwards, or backwards from the end), optionally
   // within one group, with or without the text index; `tested` counts the rows the test looked at.
   std::vector<unsigned> search(const std::string& needle, bool indexed, bool backward = false, int grp = 0,
@@ -117,14 +120,21 @@ class TextIndexTest : public ::testing::TestWithParam<dbtest::Store> {
     db::View v(*f);
     v.setOrder(byName);
     if (grp) v.setRange("TX:Grp", rt::Value(static_cast<long long>(grp)), rt::Value(static_cast<long long>(grp)));
+    int looked = 0;
     v.setPrefilter({"TX:Name", "TX:City"}, [&] {
       if (tested) ++*tested;
-      return holds(needle);
+      return holds(needle) || ++looked > kMostLooks;  // a read that goes round ends here, failed
     });
     if (indexed) v.setTextSearch(pieces(needle));
     std::vector<unsigned> ids;
     EXPECT_TRUE(v.open()) << rt::error();
-    while (backward ? v.previous() : v.next()) ids.push_back(rec.ID);
+    while (backward ? v.previous() : v.next()) {
+      if (looked > kMostLooks) {
+        ADD_FAILURE() << "the read of \"" << needle << "\" does not end";
+        return ids;
+      }
+      ids.push_back(rec.ID);
+    }
     EXPECT_EQ(rt::errorCode(), rt::err::RecordNotAvailable) << rt::error();
     return ids;
   }
@@ -232,4 +242,31 @@ TEST_P(TextIndexTest, WritesKeepTheIndexInStep) {
 
   ASSERT_TRUE(db::empty(*f)) << rt::error();
   EXPECT_TRUE(search("jones", true).empty());
+}
+
+// Entries out of step with their rows (another program changed a row's name and deleted a row,
+// leaving the index as it was): a search still ends, both ways, and finds what the filter finds.
+TEST_P(TextIndexTest, EntriesOutOfStepWithTheirRowsAreMisses) {
+  openWithIndex();
+  // Row 2, "JONES", the last of the "jones" rows in the key's order, takes a filler's name, which
+  // sorts before its old place; row 10, another "jones", goes.
+  if (GetParam() == dbtest::Store::Postgres) {
+    pgtest::Server::get()->sql(database,
+                               "UPDATE txt SET name = f.name, \"name~u\" = f.\"name~u\" FROM txt AS f WHERE txt.id = 2 AND f.id = 11;"
+                               "DELETE FROM txt WHERE id = 10");
+  } else {
+    ASSERT_EQ(testfx::rawCompanySql(tmp.path, "UPDATE TXT SET Name = 'Some One' WHERE ID = 2; DELETE FROM TXT WHERE ID = 10"), "");
+  }
+  EXPECT_EQ(search("jones", false), (std::vector<unsigned>{1, 7, 4, 8}));
+  expectSameAsFilter("out of step");
+
+  // Row 4, "Al Jonesy", moves to group 2 behind the program's back: its entry's place is no longer
+  // the row's, so the search passes it over rather than showing it out of the key's order.
+  const std::string move = "UPDATE txt SET grp = 2 WHERE id = 4";
+  if (GetParam() == dbtest::Store::Postgres) pgtest::Server::get()->sql(database, move);
+  else ASSERT_EQ(testfx::rawCompanySql(tmp.path, move.c_str()), "");
+  EXPECT_EQ(search("jones", false), (std::vector<unsigned>{1, 7, 8, 4}));
+  EXPECT_EQ(search("jones", true), (std::vector<unsigned>{1, 7, 8}));
+  std::vector<unsigned> back = search("jones", true, true);
+  EXPECT_EQ(back, (std::vector<unsigned>{8, 7, 1}));
 }
