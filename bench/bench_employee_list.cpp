@@ -23,9 +23,8 @@
 //       1 % inactive, the rest terminated
 //   text_search_ms_500, text_search_ms_5000, text_search_growth (5,000 over 500, target <= 2)
 //       the employee search: a surname typed and Go, up to its first page of results, then Cancel
-//   rare_search_ms_500, rare_search_ms_5000 (no target): Go for a text one employee holds; with no
-//       key on the text it passes every row (reading only the searched fields of each), so this one
-//       grows with the table
+//   rare_search_ms_500, rare_search_ms_5000 (no target): Go for a text one employee holds; the name
+//       key's text index finds its rows without passing the others
 // Every employee row has every field filled as a company fills it (texts of their usual length,
 // amounts, dates, rates), so the rows weigh what real ones do.
 //   key_after_sendto_ms_500, key_after_sendto_ms_50000

@@ -1,6 +1,7 @@
 // The employee search (SearchPREmp) and the superintendent picker (SelectSuper).
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/frame/window_frame.h"
@@ -145,6 +146,19 @@ class EmployeeSearch : public FramedWindow {
   void Go() {
     W().update(textFeq);
     list.Needle = rt::upper(SearchText.clip());
+    // The searched text joins the name and address fields with blanks and commas: each piece of the
+    // search between them lies within one field, which the name key's text index finds.
+    std::vector<std::string> pieces;
+    std::string piece;
+    for (char c : list.Needle + " ") {
+      if (c != ' ' && c != ',') {
+        piece += c;
+      } else if (!piece.empty()) {
+        pieces.push_back(std::move(piece));
+        piece.clear();
+      }
+    }
+    list.SetTextSearch(std::move(pieces));
     list.ResetFromTop();
     Select(listFeq, list.Records() ? 1 : 0);
   }

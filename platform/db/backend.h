@@ -77,8 +77,15 @@ struct RowBatch {
   // record outside `clearedColumns`, so the next such read writes those fields alone.
   std::vector<int> clearedColumns;
   int clearedRows = 0;
+  // A read that walks an index of its own (a text index) keeps here, for each row, a record holding
+  // that index entry's values of the order's fields: the read goes on from those and the row's
+  // position, never from the row's values, so it moves on even past a row that no longer agrees
+  // with its entry.
+  std::vector<unsigned char> places;
+  bool hasPlaces = false;
   void reset(std::size_t recSize, int capacity) {
     recordSize = recSize;
+    hasPlaces = false;
     if (data.size() < recSize * static_cast<std::size_t>(capacity)) data.resize(recSize * static_cast<std::size_t>(capacity));
     if (pos.size() < static_cast<std::size_t>(capacity)) {
       pos.resize(static_cast<std::size_t>(capacity));
@@ -88,6 +95,15 @@ struct RowBatch {
   }
   unsigned char* row(int i) { return data.data() + recordSize * static_cast<std::size_t>(i); }
   const unsigned char* row(int i) const { return data.data() + recordSize * static_cast<std::size_t>(i); }
+  // Where row i lies in the read's order: its entry's values when the read keeps them, else its own.
+  const unsigned char* place(int i) const {
+    return hasPlaces ? places.data() + recordSize * static_cast<std::size_t>(i) : row(i);
+  }
+  unsigned char* placeSlot(int i) { return places.data() + recordSize * static_cast<std::size_t>(i); }
+  void keepPlaces(int capacity) {
+    if (places.size() < recordSize * static_cast<std::size_t>(capacity)) places.resize(recordSize * static_cast<std::size_t>(capacity));
+    hasPlaces = true;
+  }
 };
 
 // A connection of one thread.
@@ -111,6 +127,16 @@ class Connection {
   // so hold their cleared state. A store may read every field all the same.
   virtual int fetch(const TableDesc& t, const Order& order, const std::vector<RangeTerm>& ranges, const Bound* from,
                     bool backward, int limit, RowBatch& out, const std::vector<int>* columns) = 0;
+  // The same read in the order of a key with TEXT fields (order = the key's components), of the rows
+  // whose text index holds every one of `grams` (at least one; see text_index.h): a walk of the first
+  // gram's entries in the key's order, the others tested by position. The ranges name key components.
+  // An entry whose row is gone or holds other key values than the entry is a miss; `from` is an
+  // entry's place, and the batch keeps each row's entry values (RowBatch::places) to go on from.
+  virtual int fetchByText(const TableDesc& t, int key, const std::vector<std::int64_t>& grams, const Order& order,
+                          const std::vector<RangeTerm>& ranges, const Bound* from, bool backward, int limit,
+                          RowBatch& out, const std::vector<int>* columns) = 0;
+  // Puts the rarest of the grams first (counting no more than kGramCountCap entries of each).
+  virtual int rankGrams(const TableDesc& t, int key, std::vector<std::int64_t>& grams) = 0;
   // The first row in key order whose first `terms` key components equal rec's; 35 when none.
   virtual int getByKey(const TableDesc& t, int key, int terms, const unsigned char* rec, unsigned char* out,
                        long long& pos, long long& version) = 0;

@@ -72,14 +72,22 @@ TableDesc TableBuilder::build() {
     k.primary = (pk.flags & keyflags::PRIMARY) != 0;
     k.autoNumber = (pk.flags & keyflags::AUTO) != 0;
     std::string_view text = pk.text;
-    // INCLUDE(field, ...) ends the components: fields the key's index carries besides them.
-    std::string_view includeText;
-    if (const std::size_t inc = text.find("INCLUDE("); inc != std::string_view::npos) {
-      const std::size_t close = text.find(')', inc);
-      if (close == std::string_view::npos || !trimmed(text.substr(close + 1)).empty())
-        declarationError(d_.name, "key " + k.name + ": INCLUDE(...) must end the key");
-      includeText = text.substr(inc + 8, close - inc - 8);
-      text = text.substr(0, inc);
+    // INCLUDE(field, ...) and TEXT(field, ...) end the components, in either order: fields the key's
+    // index carries besides them, and text fields whose three-character pieces the key indexes.
+    std::string_view includeText, textText;
+    for (;;) {
+      const std::size_t inc = text.find("INCLUDE("), tx = text.find("TEXT(");
+      const bool isText = tx != std::string_view::npos && (inc == std::string_view::npos || tx > inc);
+      const std::size_t at = isText ? tx : inc;
+      if (at == std::string_view::npos) break;
+      const std::size_t open = at + (isText ? 5 : 8);
+      const std::size_t close = text.find(')', open);
+      if (close == std::string_view::npos || !trimmed(text.substr(close + 1)).empty() ||
+          !(isText ? textText : includeText).empty())
+        declarationError(d_.name, "key " + k.name + ": INCLUDE(...) and TEXT(...) must end the key, once each");
+      (isText ? textText : includeText) = text.substr(open, close - open);
+      text = text.substr(0, at);
+      while (!text.empty() && (text.back() == ' ' || text.back() == ',')) text.remove_suffix(1);
     }
     while (!text.empty()) {
       std::size_t comma = text.find(',');
@@ -110,6 +118,20 @@ TableDesc TableBuilder::build() {
       for (const KeyComponent& c : k.components) twice = twice || c.field == field;
       if (twice) declarationError(d_.name, "key " + k.name + " names " + part + " twice");
       k.included.push_back(field);
+    }
+    while (!textText.empty()) {
+      std::size_t comma = textText.find(',');
+      std::string part = trimmed(textText.substr(0, comma));
+      textText = comma == std::string_view::npos ? std::string_view() : textText.substr(comma + 1);
+      if (part.empty()) continue;
+      const int field = d_.findField(part);
+      if (field < 0) declarationError(d_.name, "key " + k.name + " indexes the text of an unknown field " + part);
+      const FieldDesc& f = d_.fields[static_cast<std::size_t>(field)];
+      if (f.isArray() || (f.type != FieldType::String && f.type != FieldType::CString))
+        declarationError(d_.name, "key " + k.name + ": TEXT(...) takes text fields only, not " + part);
+      if (std::find(k.textFields.begin(), k.textFields.end(), field) != k.textFields.end())
+        declarationError(d_.name, "key " + k.name + " names " + part + " twice in TEXT(...)");
+      k.textFields.push_back(field);
     }
     if (k.unique && !k.included.empty())
       declarationError(d_.name, "unique key " + k.name + " cannot include fields");

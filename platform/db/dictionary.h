@@ -23,6 +23,10 @@
 // read in the key's order that needs only the key's and those fields is answered from the index
 // without reading the rows. A unique key carries none (the embedded store's unique index would
 // then be unique over the included fields too).
+// A key may also end with TEXT(field, ...), text fields only: the key then keeps a text index, every
+// three-character piece of those fields (case ignored) with the row's key values, so that a view in
+// the key's order whose rows must hold some texts (View::setTextSearch) reads only the rows holding
+// them, still in the key's order, instead of walking the whole key (see text_index.h).
 //
 // CVN_TABLE makes:
 //   TESTEMP_Record   the packed, trivially copyable record struct (whole-record copy = bytes);
@@ -100,6 +104,7 @@ struct KeyDesc {
   std::string name;  // "KEYEMPLOYEEID"
   std::vector<KeyComponent> components;
   std::vector<int> included;  // fields the key's index carries besides its components (INCLUDE)
+  std::vector<int> textFields;  // text fields whose three-character pieces the key indexes (TEXT)
   bool unique = false, nocase = false, primary = false, autoNumber = false;
 };
 

@@ -325,6 +325,13 @@ void Cursor::configure(File& f, Order order, std::vector<RangeTerm> ranges) {
   restart();
 }
 
+void Cursor::setText(int key, std::vector<std::int64_t> grams) {
+  textKey_ = grams.empty() ? -1 : key;
+  grams_ = textKey_ < 0 ? std::vector<std::int64_t>() : std::move(grams);
+  gramsRanked_ = false;
+  restart();
+}
+
 void Cursor::restart() {
   pivot_ = false;
   endedBackward_ = -1;
@@ -358,8 +365,8 @@ int Cursor::step(bool backward) {
   bool fresh = valid_ && backward_ == backward && !written;
   if (!(fresh && delivered_ + 1 < batch_.count)) {
     if (valid_ && delivered_ >= 0) {
-      // Continue after the row last delivered.
-      boundRec_.assign(batch_.row(delivered_), batch_.row(delivered_) + file_->recordSize());
+      // Continue after the row last delivered (after its entry, in a walk of an index of its own).
+      boundRec_.assign(batch_.place(delivered_), batch_.place(delivered_) + file_->recordSize());
       bound_ = Bound{nullptr, static_cast<int>(order_.terms.size()), batch_.pos[static_cast<std::size_t>(delivered_)], false};
       haveBound_ = true;
       pivot_ = false;
@@ -392,8 +399,18 @@ int Cursor::step(bool backward) {
     if (readAhead_ > 0 && !haveBound_ && !written) chunk_ = std::min(readAhead_, cap);
     int limit = chunk_;
     if (!written && chunk_ < cap) chunk_ = chunk_ * 2 > cap ? cap : chunk_ * 2;
-    if (int e = c->fetch(file_->desc(), order_, ranges_, haveBound_ ? &bound_ : nullptr, backward, limit, batch_,
-                          columns_.empty() ? nullptr : &columns_)) {
+    if (textKey_ >= 0 && !gramsRanked_) {
+      // The walk goes through the rows holding the rarest gram; the others are tested by position.
+      if (int e = c->rankGrams(file_->desc(), textKey_, grams_)) {
+        valid_ = false;
+        return e;
+      }
+      gramsRanked_ = true;
+    }
+    const Bound* from = haveBound_ ? &bound_ : nullptr;
+    const std::vector<int>* columns = columns_.empty() ? nullptr : &columns_;
+    if (int e = textKey_ >= 0 ? c->fetchByText(file_->desc(), textKey_, grams_, order_, ranges_, from, backward, limit, batch_, columns)
+                              : c->fetch(file_->desc(), order_, ranges_, from, backward, limit, batch_, columns)) {
       valid_ = false;
       return e;
     }

@@ -34,12 +34,18 @@ class Cursor {
   // Reads `rows` at once from the start (instead of 4, doubling up to the cap), and takes a read
   // that comes back short as the end of the rows (see View::setReadAhead). 0: the usual reading.
   void setReadAhead(int rows) { readAhead_ = rows > 0 ? rows : 0; }
+  // Reads only rows whose text index of `key` holds every one of `grams` (see text_index.h), in the
+  // order, which must be that key's; key -1 (or no grams) reads every row again. Restarts.
+  void setText(int key, std::vector<std::int64_t> grams);
 
  private:
   File* file_ = nullptr;
   Order order_;
   std::vector<RangeTerm> ranges_;
   std::vector<int> columns_;
+  int textKey_ = -1;
+  std::vector<std::int64_t> grams_;
+  bool gramsRanked_ = false;
   std::vector<unsigned char> boundRec_;
   Bound bound_;
   bool haveBound_ = false;

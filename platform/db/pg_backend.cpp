@@ -28,6 +28,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -44,6 +46,7 @@
 #include "platform/db/column_signature.h"
 #include "platform/db/file_state.h"
 #include "platform/db/read_text.h"
+#include "platform/db/text_index.h"
 #include "platform/db/text_codec.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
@@ -91,6 +94,15 @@ std::string pgTableName(const TableDesc& t) { return pgIdent(pgLower(t.name)); }
 std::string pgColName(const FieldDesc& f) { return pgIdent(pgLower(f.name)); }
 std::string pgUpperColName(const FieldDesc& f) { return pgIdent(pgLower(f.name) + "~u"); }
 std::string pgIndexName(const TableDesc& t, const KeyDesc& k) { return pgIdent(pgLower(t.name + "__" + k.name)); }
+
+std::string pgTextTable(const TableDesc& t, const KeyDesc& k) { return pgIdent(pgLower(textTableName(t, k))); }
+std::string pgTextWalkIndex(const TableDesc& t, const KeyDesc& k) { return pgIdent(pgLower(textTableName(t, k) + "_walk")); }
+std::string pgTextPosIndex(const TableDesc& t, const KeyDesc& k) { return pgIdent(pgLower(textTableName(t, k) + "_pos")); }
+bool pgHasTextKeys(const TableDesc& t) {
+  for (const KeyDesc& k : t.keys)
+    if (!k.textFields.empty()) return true;
+  return false;
+}
 
 bool pgIsText(const FieldDesc& f) { return !f.isArray() && (f.type == FieldType::String || f.type == FieldType::CString); }
 bool pgIsBlob(const FieldDesc& f) { return f.isArray() || f.type == FieldType::Filler; }
@@ -200,6 +212,23 @@ struct PgParams {
   void int8(long long v) {
     begin();
     putBe64(buf, static_cast<std::uint64_t>(v));
+    end();
+  }
+  // A bigint[] in the server's binary array form (one dimension, no nulls).
+  void int8Array(const std::vector<std::int64_t>& v) {
+    begin();
+    auto be32 = [this](std::uint32_t x) {
+      for (int i = 3; i >= 0; --i) buf.push_back(static_cast<char>((x >> (i * 8)) & 0xFF));
+    };
+    be32(1);
+    be32(0);
+    be32(20);  // the type of the elements: int8
+    be32(static_cast<std::uint32_t>(v.size()));
+    be32(1);
+    for (std::int64_t x : v) {
+      be32(8);
+      putBe64(buf, static_cast<std::uint64_t>(x));
+    }
     end();
   }
   void bytes(const void* p, std::size_t n) {
@@ -495,6 +524,10 @@ class PgConnection final : public Connection {
   int recover(const TableDesc& t) override;
   int fetch(const TableDesc& t, const Order& order, const std::vector<RangeTerm>& ranges, const Bound* from,
             bool backward, int limit, RowBatch& out, const std::vector<int>* columns) override;
+  int fetchByText(const TableDesc& t, int key, const std::vector<std::int64_t>& grams, const Order& order,
+                  const std::vector<RangeTerm>& ranges, const Bound* from, bool backward, int limit, RowBatch& out,
+                  const std::vector<int>* columns) override;
+  int rankGrams(const TableDesc& t, int key, std::vector<std::int64_t>& grams) override;
   int getByKey(const TableDesc& t, int key, int terms, const unsigned char* rec, unsigned char* out, long long& pos,
                long long& version) override;
   int getByPosition(const TableDesc& t, long long pos, unsigned char* out, long long& version) override;
@@ -550,6 +583,17 @@ class PgConnection final : public Connection {
   std::string selectListOf(const TableDesc& t, const std::vector<int>& columns) const;
   void readSomeFields(const PgResult& r, int row, const TableDesc& t, const std::vector<int>& columns, unsigned char* rec);
   std::string indexSql(const TableDesc& t, const KeyDesc& k) const;
+  // Text indexes (keys with TEXT fields): a table each, with a walk index (gram, key, position) and
+  // one by position; their definition is recorded in _cvn_indexes under the walk index's name.
+  std::string textTableSql(const TableDesc& t, const KeyDesc& k) const;
+  std::string textDefinition(const TableDesc& t, const KeyDesc& k) const;
+  // The statements' text that keeps a key's entries in step with a write, as a WITH item (from r,
+  // the written row's position): a first parameter `first` for the grams' array, and for a put
+  // `first + 1` for the signature; `param(field)` the parameter of the write holding a field's value.
+  std::string textEntriesSql(const TableDesc& t, const KeyDesc& k, int n, int first, bool put,
+                             const std::function<int(int, bool)>& param) const;
+  void textEntryParams(const TableDesc& t, const unsigned char* rec, bool put, PgParams& ps);
+  std::vector<std::int64_t> grams_;
 
   struct Catalog {
     std::unordered_map<std::string, std::unordered_set<std::string>> columns;  // table -> columns
@@ -564,6 +608,8 @@ class PgConnection final : public Connection {
   bool tableCurrent(const TableDesc& t, const Catalog& c) const;
   int syncTableLocked(const TableDesc& t);
   int syncIndexes(const TableDesc& t, const Catalog& c, bool force);
+  bool textIndexesCurrent(const TableDesc& t, const Catalog& c) const;
+  int syncTextIndexes(const TableDesc& t, const Catalog& c, bool force);
   int convertColumn(const TableDesc& t, int field, const std::string& oldSig);
   int execSimple(const std::string& sql, const std::string& file);
   // Runs `work` inside the open transaction, or else inside one of its own that is committed when the
@@ -1022,7 +1068,129 @@ bool PgConnection::tableCurrent(const TableDesc& t, const Catalog& c) const {
       auto d = c.indexDefs.find(name);
       if (d != c.indexDefs.end() && d->second.rfind("CREATE UNIQUE INDEX ", 0) == 0) return false;
     }
+  return textIndexesCurrent(t, c);
+}
+
+// ---- text indexes -------------------------------------------------------------------------------
+
+std::string PgConnection::textTableSql(const TableDesc& t, const KeyDesc& k) const {
+  std::string s = "CREATE TABLE " + pgQuote(pgTextTable(t, k)) + " (gram bigint NOT NULL";
+  for (const KeyComponent& c : k.components) {
+    const FieldDesc& f = t.fields[static_cast<std::size_t>(c.field)];
+    s += ", " + term(t, c.field, k.nocase) + " " + pgColumnType(storedColumn(columnSignature(f)).kind);
+  }
+  return s + ", _pos bigint NOT NULL)";
+}
+
+std::string PgConnection::textDefinition(const TableDesc& t, const KeyDesc& k) const {
+  return textIndexDefinition(t, k) + " | " + textTableSql(t, k);
+}
+
+bool PgConnection::textIndexesCurrent(const TableDesc& t, const Catalog& c) const {
+  const std::string tbl = pgTableName(t);
+  std::unordered_set<std::string> declared;
+  for (const KeyDesc& k : t.keys) {
+    if (k.textFields.empty()) continue;
+    const std::string name = pgTextWalkIndex(t, k);
+    declared.insert(name);
+    auto d = c.indexDefs.find(name);
+    if (d == c.indexDefs.end() || d->second != textDefinition(t, k) || !c.indexes.count(name) ||
+        !c.indexes.count(pgTextPosIndex(t, k)))
+      return false;
+  }
+  for (const auto& [name, table] : c.indexTable)
+    if (table == tbl && !declared.count(name)) {
+      auto d = c.indexDefs.find(name);
+      if (d != c.indexDefs.end() && d->second.rfind("grams ", 0) == 0) return false;
+    }
   return true;
+}
+
+// Makes each text table that is missing or made otherwise (every one when forced) from the rows, and
+// drops those no key declares any more.
+int PgConnection::syncTextIndexes(const TableDesc& t, const Catalog& c, bool force) {
+  const std::string tbl = pgTableName(t);
+  std::unordered_set<std::string> declared;
+  for (const KeyDesc& k : t.keys)
+    if (!k.textFields.empty()) declared.insert(pgTextWalkIndex(t, k));
+  for (const auto& [name, table] : c.indexTable) {
+    if (table != tbl || declared.count(name)) continue;
+    auto d = c.indexDefs.find(name);
+    if (d == c.indexDefs.end() || d->second.rfind("grams ", 0) != 0) continue;
+    const std::size_t bar = d->second.find("CREATE TABLE ");
+    if (bar != std::string::npos) {
+      const std::size_t from = bar + 13, to = d->second.find(" (", from);
+      if (int e = execSimple("DROP TABLE IF EXISTS " + d->second.substr(from, to - from), t.name)) return e;
+    }
+    PgResult r = runText("DELETE FROM _cvn_indexes WHERE name = $1", {name});
+    if (!r.ok()) return fail(r, t.name);
+  }
+  for (std::size_t key = 0; key < t.keys.size(); ++key) {
+    const KeyDesc& k = t.keys[key];
+    if (k.textFields.empty()) continue;
+    const std::string name = pgTextWalkIndex(t, k), want = textDefinition(t, k);
+    auto d = c.indexDefs.find(name);
+    if (!force && d != c.indexDefs.end() && d->second == want && c.indexes.count(name) && c.indexes.count(pgTextPosIndex(t, k)))
+      continue;
+    const std::string side = pgQuote(pgTextTable(t, k));
+    if (int e = execSimple("DROP TABLE IF EXISTS " + side, t.name)) return e;
+    if (int e = execSimple(textTableSql(t, k), t.name)) return e;
+    PgResult rows = run(selectList(t), nullptr);
+    if (!rows.ok()) return fail(rows, t.name);
+    std::string fill = "INSERT INTO " + side + " (gram";
+    std::string vals = "u.g";
+    int n = 2;
+    for (const KeyComponent& c2 : k.components) {
+      fill += ", " + term(t, c2.field, k.nocase);
+      vals += ", $" + std::to_string(n++);
+    }
+    fill += ", _pos) SELECT " + vals + ", $" + std::to_string(n) + " FROM unnest($1::bigint[]) AS u(g)";
+    std::vector<unsigned char> rec(t.recordSize);
+    for (int row = 0; row < rows.rows(); ++row) {
+      readRow(rows, row, t, rec.data());
+      rowTextGrams(t, k, rec.data(), grams_);
+      PgParams ps;
+      ps.int8Array(grams_);
+      for (const KeyComponent& c2 : k.components) ps.field(t.fields[static_cast<std::size_t>(c2.field)], rec.data(), k.nocase);
+      ps.int8(rows.int8(row, 0));
+      PgResult r = run(fill, &ps);
+      if (!r.ok()) return fail(r, t.name);
+    }
+    std::string walk = "CREATE INDEX " + pgQuote(name) + " ON " + side + " (gram";
+    for (const KeyComponent& c2 : k.components) walk += ", " + term(t, c2.field, k.nocase) + (c2.descending ? " DESC" : "");
+    if (int e = execSimple(walk + ", _pos)", t.name)) return e;
+    if (int e = execSimple("CREATE INDEX " + pgQuote(pgTextPosIndex(t, k)) + " ON " + side + " (_pos, gram)", t.name)) return e;
+    PgResult up = runText("INSERT INTO _cvn_indexes (name, tbl, def) VALUES ($1, $2, $3) ON CONFLICT (name) DO UPDATE SET tbl = $2, def = $3",
+                          {name, tbl, want});
+    if (!up.ok()) return fail(up, t.name);
+  }
+  return 0;
+}
+
+std::string PgConnection::textEntriesSql(const TableDesc& t, const KeyDesc& k, int n, int first, bool put,
+                                         const std::function<int(int, bool)>& param) const {
+  const std::string side = pgQuote(pgTextTable(t, k)), kept = put ? " WHERE NOT EXISTS (SELECT 1 FROM " + side +
+      " AS k WHERE k._pos = r._pos AND k.gram = $" + std::to_string(first + 1) + ")" : std::string();
+  std::string s;
+  if (put)
+    s += ", d" + std::to_string(n) + " AS (DELETE FROM " + side + " AS s USING r WHERE s._pos = r._pos AND NOT EXISTS (SELECT 1 FROM " +
+         side + " AS k WHERE k._pos = r._pos AND k.gram = $" + std::to_string(first + 1) + "))";
+  s += ", x" + std::to_string(n) + " AS (INSERT INTO " + side + " (gram";
+  std::string vals = "u.g";
+  for (const KeyComponent& c : k.components) {
+    s += ", " + term(t, c.field, k.nocase);
+    vals += ", $" + std::to_string(param(c.field, k.nocase));
+  }
+  return s + ", _pos) SELECT " + vals + ", r._pos FROM r, unnest($" + std::to_string(first) + "::bigint[]) AS u(g)" + kept + ")";
+}
+
+void PgConnection::textEntryParams(const TableDesc& t, const unsigned char* rec, bool put, PgParams& ps) {
+  for (const KeyDesc& k : t.keys) {
+    if (k.textFields.empty()) continue;
+    rowTextGrams(t, k, rec, grams_);
+    ps.int8Array(grams_);
+    if (put) ps.int8(grams_.back());
+  }
 }
 
 int PgConnection::schemaCurrent(const Dictionary& d, bool& current) {
@@ -1124,7 +1292,8 @@ int PgConnection::syncTableLocked(const TableDesc& t) {
   }
   Catalog now;
   if (int e = loadCatalog(now)) return e;
-  return syncIndexes(t, now, false);
+  if (int e = syncIndexes(t, now, false)) return e;
+  return syncTextIndexes(t, now, false);
 }
 
 int PgConnection::syncIndexes(const TableDesc& t, const Catalog& c, bool force) {
@@ -1250,6 +1419,12 @@ int PgConnection::checkKeys(const TableDesc& t) {
       rt::setError(rt::err::InvalidKeyFile, rt::errorTextFor(rt::err::InvalidKeyFile), t.name);
       return rt::err::InvalidKeyFile;
     }
+    if (k.textFields.empty()) continue;
+    auto tx = have.find(pgTextWalkIndex(t, k));
+    if (tx == have.end() || !tx->second.second || tx->second.first != textDefinition(t, k)) {
+      rt::setError(rt::err::InvalidKeyFile, rt::errorTextFor(rt::err::InvalidKeyFile), t.name);
+      return rt::err::InvalidKeyFile;
+    }
   }
   return 0;
 }
@@ -1258,8 +1433,9 @@ int PgConnection::rebuildKeys(const TableDesc& t) {
   if (ended_) return refuseEnded();
   return inTransaction(t.name, [&] {
     Catalog c;
-    const int e = loadCatalog(c);
-    return e == 0 ? syncIndexes(t, c, true) : e;
+    int e = loadCatalog(c);
+    if (e == 0) e = syncIndexes(t, c, true);
+    return e == 0 ? syncTextIndexes(t, c, true) : e;
   });
 }
 
@@ -1315,6 +1491,127 @@ int PgConnection::fetch(const TableDesc& t, const Order& order, const std::vecto
     }
     if (!from) break;
   }
+  return 0;
+}
+
+int PgConnection::fetchByText(const TableDesc& t, int key, const std::vector<std::int64_t>& grams, const Order& order,
+                              const std::vector<RangeTerm>& ranges, const Bound* from, bool backward, int limit,
+                              RowBatch& out, const std::vector<int>* columns) {
+  out.reset(t.recordSize, limit);
+  out.keepPlaces(limit);
+  out.clearedRows = 0;
+  out.clearedColumns.clear();
+  const KeyDesc& k = t.keys[static_cast<std::size_t>(key)];
+  const std::string side = pgQuote(pgTextTable(t, k));
+  const bool some = columns && !columns->empty();
+  const std::size_t n = order.terms.size();
+  const ReadText text{"$", [&](int field, bool nocase) { return term(t, field, nocase); }};
+  const std::string orderBy = text.orderBy(order, backward);
+  int firstValueParam = 0;
+  const std::string rangeSql = text.ranges(ranges, firstValueParam);
+  // An entry counts only while its row is there with the entry's key values.
+  std::string select = "SELECT g._pos", matches = " AND EXISTS (SELECT 1 FROM " + pgQuote(pgTableName(t)) + " AS r WHERE r._pos = g._pos";
+  for (const OrderTerm& o : order.terms) {
+    select += ", g." + term(t, o.field, o.nocase);
+    matches += " AND r." + term(t, o.field, o.nocase) + " = g." + term(t, o.field, o.nocase);
+  }
+  matches += ")";
+  std::vector<std::int64_t> found;
+  std::vector<unsigned char> at(t.recordSize);  // the place of the last entry, when a round goes on
+  Bound after{};
+  for (;;) {
+    // One round: the next entries from `from`, their rows read by position.
+    const int wanted = limit - out.count;
+    found.clear();
+    int boundTerms = from ? (from->terms < static_cast<int>(n) ? from->terms : static_cast<int>(n)) : 0;
+    int top = from ? boundTerms : -1;
+    for (int level = top; static_cast<int>(found.size()) < wanted; --level) {
+      if (level < -1 || (from && level < 0)) break;
+      bool posTerm = false;
+      const std::string levelSql = from ? text.level(order, *from, level, boundTerms, backward, firstValueParam, posTerm) : "";
+      PgParams& ps = params_;
+      ps.clear();
+      ps.int8(wanted - static_cast<int>(found.size()));
+      for (const RangeTerm& r : ranges) {
+        const FieldDesc& f = t.fields[static_cast<std::size_t>(r.field)];
+        ps.field(f, r.lo, r.nocase);
+        ps.field(f, r.hi, r.nocase);
+      }
+      if (from) {
+        int lastValue = level == boundTerms ? level - 1 : level;
+        for (int i = 0; i <= lastValue; ++i) {
+          const OrderTerm& ot = order.terms[static_cast<std::size_t>(i)];
+          ps.field(t.fields[static_cast<std::size_t>(ot.field)], from->rec, ot.nocase);
+        }
+        if (posTerm) ps.int8(from->pos);
+      }
+      // The server wants every parameter used: the grams' follow the last one this level sends.
+      const int next = ps.count() + 1;
+      for (std::int64_t gram : grams) ps.int8(gram);
+      std::string sql = select + " FROM " + side + " AS g WHERE true AND gram = $" + std::to_string(next) + matches;
+      for (std::size_t i = 1; i < grams.size(); ++i)
+        sql += " AND EXISTS (SELECT 1 FROM " + side + " AS s WHERE s._pos = g._pos AND s.gram = $" +
+               std::to_string(next + static_cast<int>(i)) + ")";
+      sql += rangeSql + levelSql + orderBy;
+      PgResult r = run(sql, &ps);
+      if (!r.ok()) return fail(r, t.name);
+      for (int row = 0; row < r.rows(); ++row) {
+        // The entry's values go where its row will (if it is still there).
+        unsigned char* place = out.placeSlot(out.count + static_cast<int>(found.size()));
+        found.push_back(r.int8(row, 0));
+        int col = 1;
+        for (const OrderTerm& o : order.terms) {
+          pgReadField(t.fields[static_cast<std::size_t>(o.field)], r.value(row, col), r.length(row, col), place);
+          ++col;
+        }
+      }
+      if (!from) break;
+    }
+    if (found.empty()) return 0;
+    const int first = out.count;
+    std::memcpy(at.data(), out.placeSlot(first + static_cast<int>(found.size()) - 1), t.recordSize);
+    const long long atPos = found.back();
+    // The rows themselves, in one read by their positions, delivered in the order found.
+    PgParams& ps = params_;
+    ps.clear();
+    ps.int8Array(found);
+    PgResult r = run((some ? selectListOf(t, *columns) : selectList(t)) + " WHERE _pos = ANY($1::bigint[])", &ps);
+    if (!r.ok()) return fail(r, t.name);
+    std::unordered_map<long long, int> rowOf;
+    for (int row = 0; row < r.rows(); ++row) rowOf[r.int8(row, 0)] = row;
+    for (std::size_t e = 0; e < found.size(); ++e) {
+      auto it = rowOf.find(found[e]);
+      if (it == rowOf.end()) continue;  // gone meanwhile
+      const int i = out.count++;
+      if (i != first + static_cast<int>(e)) std::memcpy(out.placeSlot(i), out.placeSlot(first + static_cast<int>(e)), t.recordSize);
+      out.pos[static_cast<std::size_t>(i)] = found[e];
+      out.version[static_cast<std::size_t>(i)] = r.int8(it->second, 1);
+      if (some) readSomeFields(r, it->second, t, *columns, out.row(i));
+      else readRow(r, it->second, t, out.row(i));
+    }
+    if (out.count == limit || static_cast<int>(found.size()) < wanted) return 0;
+    // Rows went between the two reads: the next round starts after the last entry read.
+    after = Bound{at.data(), static_cast<int>(n), atPos, false};
+    from = &after;
+  }
+}
+
+int PgConnection::rankGrams(const TableDesc& t, int key, std::vector<std::int64_t>& grams) {
+  const KeyDesc& k = t.keys[static_cast<std::size_t>(key)];
+  const std::string& sql = sqlFor(&t, 23, key, 0, [&] {
+    return "SELECT (SELECT count(*) FROM (SELECT 1 FROM " + pgQuote(pgTextTable(t, k)) + " WHERE gram = u.g LIMIT " +
+           std::to_string(kGramCountCap) + ") AS x) FROM unnest($1::bigint[]) WITH ORDINALITY AS u(g, n) ORDER BY u.n";
+  });
+  PgParams& ps = params_;
+  ps.clear();
+  ps.int8Array(grams);
+  PgResult r = run(sql, &ps);
+  if (!r.ok()) return fail(r, t.name);
+  std::vector<std::pair<long long, std::int64_t>> counted;
+  for (int row = 0; row < r.rows() && row < static_cast<int>(grams.size()); ++row)
+    counted.emplace_back(r.int8(row, 0), grams[static_cast<std::size_t>(row)]);
+  std::stable_sort(counted.begin(), counted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < counted.size(); ++i) grams[i] = counted[i].second;
   return 0;
 }
 
@@ -1435,19 +1732,34 @@ int PgConnection::insert(const TableDesc& t, const unsigned char* rec, long long
     std::string s = "INSERT INTO " + pgQuote(pgTableName(t)) + " (_ver";
     std::string vals = "$1";
     int n = 2;
-    for (const FieldDesc& f : t.fields) {
+    std::vector<int> plain(t.fields.size()), upper(t.fields.size());
+    for (std::size_t i = 0; i < t.fields.size(); ++i) {
+      const FieldDesc& f = t.fields[i];
       s += ", " + pgQuote(pgColName(f));
+      plain[i] = n;
       vals += ", $" + std::to_string(n++);
       if (pgIsText(f)) {
         s += ", " + pgQuote(pgUpperColName(f));
+        upper[i] = n;
         vals += ", $" + std::to_string(n++);
       }
     }
     if (givenPos) {
       s += ", _pos";
-      vals += ", $" + std::to_string(n);
+      vals += ", $" + std::to_string(n++);
     }
-    return s + ") VALUES (" + vals + ") RETURNING _pos";
+    s += ") VALUES (" + vals + ") RETURNING _pos";
+    if (!pgHasTextKeys(t)) return s;
+    // The row's text entries in the same statement: both are written or neither.
+    std::string w = "WITH r AS (" + s + ")";
+    int k = 0;
+    for (const KeyDesc& kd : t.keys)
+      if (!kd.textFields.empty())
+        w += textEntriesSql(t, kd, k++, n++, false, [&](int field, bool nocase) {
+          const std::size_t i = static_cast<std::size_t>(field);
+          return nocase && upper[i] ? upper[i] : plain[i];
+        });
+    return w + " SELECT _pos FROM r";
   });
   PgParams& ps = params_;
   ps.clear();
@@ -1458,6 +1770,7 @@ int PgConnection::insert(const TableDesc& t, const unsigned char* rec, long long
     if (pgIsText(f)) ps.field(f, rec, true);
   }
   if (givenPos) ps.int8(pos);
+  textEntryParams(t, rec, false, ps);
   PgResult r = runWrite(sql, &ps);
   if (!r.ok()) {
     int e = fail(r, t.name);
@@ -1489,11 +1802,31 @@ int PgConnection::update(const TableDesc& t, long long pos, long long version, c
   const std::string& sql = sqlFor(&t, 2, 0, 0, [&] {
     std::string s = "UPDATE " + pgQuote(pgTableName(t)) + " SET _ver = $3";
     int n = 4;
-    for (const FieldDesc& f : t.fields) {
+    std::vector<int> plain(t.fields.size()), upper(t.fields.size());
+    for (std::size_t i = 0; i < t.fields.size(); ++i) {
+      const FieldDesc& f = t.fields[i];
+      plain[i] = n;
       s += ", " + pgQuote(pgColName(f)) + " = $" + std::to_string(n++);
-      if (pgIsText(f)) s += ", " + pgQuote(pgUpperColName(f)) + " = $" + std::to_string(n++);
+      if (pgIsText(f)) {
+        upper[i] = n;
+        s += ", " + pgQuote(pgUpperColName(f)) + " = $" + std::to_string(n++);
+      }
     }
-    return s + " WHERE _pos = $1 AND _ver = $2";
+    s += " WHERE _pos = $1 AND _ver = $2";
+    if (!pgHasTextKeys(t)) return s;
+    // The row's text entries made again in the same statement, unless its key and texts are those
+    // they were made from.
+    std::string w = "WITH r AS (" + s + " RETURNING _pos)";
+    int k = 0;
+    for (const KeyDesc& kd : t.keys)
+      if (!kd.textFields.empty()) {
+        w += textEntriesSql(t, kd, k++, n, true, [&](int field, bool nocase) {
+          const std::size_t i = static_cast<std::size_t>(field);
+          return nocase && upper[i] ? upper[i] : plain[i];
+        });
+        n += 2;
+      }
+    return w + " SELECT _pos FROM r";
   });
   PgParams& ps = params_;
   ps.clear();
@@ -1505,6 +1838,7 @@ int PgConnection::update(const TableDesc& t, long long pos, long long version, c
     ps.field(f, rec);
     if (pgIsText(f)) ps.field(f, rec, true);
   }
+  textEntryParams(t, rec, true, ps);
   PgResult r = runWrite(sql, &ps);
   if (!r.ok()) {
     int e = fail(r, t.name);
@@ -1512,7 +1846,7 @@ int PgConnection::update(const TableDesc& t, long long pos, long long version, c
     return e;
   }
   writeEnd(true);
-  if (std::atoll(PQcmdTuples(r.r)) == 1) {
+  if (pgHasTextKeys(t) ? r.rows() == 1 : std::atoll(PQcmdTuples(r.r)) == 1) {
     newVersion = v;
     return 0;
   }
@@ -1528,7 +1862,16 @@ int PgConnection::update(const TableDesc& t, long long pos, long long version, c
 int PgConnection::remove(const TableDesc& t, long long pos, long long version) {
   if (int e = writeBegin()) return e;
   const std::string& sql =
-      sqlFor(&t, 6, 0, 0, [&] { return "DELETE FROM " + pgQuote(pgTableName(t)) + " WHERE _pos = $1 AND _ver = $2"; });
+      sqlFor(&t, 6, 0, 0, [&] {
+        std::string s = "DELETE FROM " + pgQuote(pgTableName(t)) + " WHERE _pos = $1 AND _ver = $2";
+        if (!pgHasTextKeys(t)) return s;
+        std::string w = "WITH r AS (" + s + " RETURNING _pos)";
+        int n = 0;
+        for (const KeyDesc& kd : t.keys)
+          if (!kd.textFields.empty())
+            w += ", d" + std::to_string(n++) + " AS (DELETE FROM " + pgQuote(pgTextTable(t, kd)) + " AS s USING r WHERE s._pos = r._pos)";
+        return w + " SELECT _pos FROM r";
+      });
   PgParams& ps = params_;
   ps.clear();
   ps.int8(pos);
@@ -1540,7 +1883,7 @@ int PgConnection::remove(const TableDesc& t, long long pos, long long version) {
     return e;
   }
   writeEnd(true);
-  if (std::atoll(PQcmdTuples(r.r)) == 1) return 0;
+  if (pgHasTextKeys(t) ? r.rows() == 1 : std::atoll(PQcmdTuples(r.r)) == 1) return 0;
   PgParams q;
   q.int8(pos);
   PgResult g = run("SELECT 1 FROM " + pgQuote(pgTableName(t)) + " WHERE _pos = $1", &q);
@@ -1552,7 +1895,18 @@ int PgConnection::remove(const TableDesc& t, long long pos, long long version) {
 
 int PgConnection::removeAll(const TableDesc& t) {
   if (int e = writeBegin()) return e;
-  PgResult r = runWrite("DELETE FROM " + pgQuote(pgTableName(t)), nullptr);
+  std::string sql = "DELETE FROM " + pgQuote(pgTableName(t));
+  if (pgHasTextKeys(t)) {
+    std::string w = "WITH ";
+    int n = 0;
+    for (const KeyDesc& kd : t.keys)
+      if (!kd.textFields.empty()) {
+        w += std::string(n ? ", " : "") + "d" + std::to_string(n) + " AS (DELETE FROM " + pgQuote(pgTextTable(t, kd)) + ")";
+        ++n;
+      }
+    sql = w + " " + sql;
+  }
+  PgResult r = runWrite(sql, nullptr);
   const bool ok = r.ok();
   int e = ok ? 0 : fail(r, t.name);
   writeEnd(ok);

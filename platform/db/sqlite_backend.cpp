@@ -29,6 +29,7 @@
 #include "platform/db/column_signature.h"
 #include "platform/db/file_state.h"
 #include "platform/db/read_text.h"
+#include "platform/db/text_index.h"
 #include "platform/db/text_codec.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
@@ -231,6 +232,10 @@ class SqliteConnection final : public Connection {
   int recover(const TableDesc& t) override;
   int fetch(const TableDesc& t, const Order& order, const std::vector<RangeTerm>& ranges, const Bound* from,
             bool backward, int limit, RowBatch& out, const std::vector<int>* columns) override;
+  int fetchByText(const TableDesc& t, int key, const std::vector<std::int64_t>& grams, const Order& order,
+                  const std::vector<RangeTerm>& ranges, const Bound* from, bool backward, int limit, RowBatch& out,
+                  const std::vector<int>* columns) override;
+  int rankGrams(const TableDesc& t, int key, std::vector<std::int64_t>& grams) override;
   int getByKey(const TableDesc& t, int key, int terms, const unsigned char* rec, unsigned char* out, long long& pos,
                long long& version) override;
   int getByPosition(const TableDesc& t, long long pos, unsigned char* out, long long& version) override;
@@ -242,10 +247,10 @@ class SqliteConnection final : public Connection {
   int update(const TableDesc& t, long long pos, long long version, const unsigned char* rec,
              long long& newVersion) override;
   int remove(const TableDesc& t, long long pos, long long version) override;
-  int removeAll(const TableDesc& t) override {
-    if (ended_) return refuseEnded();
-    return exec("DELETE FROM " + quote(t.name), &t);
-  }
+  int removeAll(const TableDesc& t) override;
+  int insertRow(const TableDesc& t, const unsigned char* rec, long long& pos, long long& version);
+  int updateRow(const TableDesc& t, long long pos, long long version, const unsigned char* rec, long long& newVersion);
+  int removeRow(const TableDesc& t, long long pos, long long version);
   int begin(double waitSeconds) override;
   int commit() override;
   int rollback() override;
@@ -323,6 +328,23 @@ class SqliteConnection final : public Connection {
   std::string indexName(const TableDesc& t, const KeyDesc& k) const { return t.name + "__" + k.name; }
   std::string indexSql(const TableDesc& t, const KeyDesc& k) const;
   int syncIndexes(const TableDesc& t, bool force);
+  // Text indexes (keys with TEXT fields): each a table of its own, made and filled from the rows when
+  // missing or made otherwise, kept in step by every write under a savepoint of its own.
+  static bool hasTextKeys(const TableDesc& t) {
+    for (const KeyDesc& k : t.keys)
+      if (!k.textFields.empty()) return true;
+    return false;
+  }
+  std::string textTableSql(const TableDesc& t, const KeyDesc& k) const;
+  std::string textPosIndexSql(const TableDesc& t, const KeyDesc& k) const;
+  int staleTextTables(const TableDesc& t, std::vector<std::string>& stale);
+  int textIndexCurrent(const TableDesc& t, const KeyDesc& k, bool& current);
+  int syncTextIndexes(const TableDesc& t, bool force);
+  int addTextEntries(const TableDesc& t, int key, const unsigned char* rec, long long pos);
+  int keepTextEntries(const TableDesc& t, long long pos, const unsigned char* rec);
+  int beginTextWrite(const TableDesc& t);
+  int endTextWrite(int result);
+  std::vector<std::int64_t> grams_;
   int syncColumnTypes(const TableDesc& t);
   int convertColumn(const TableDesc& t, int field, const std::string& oldSig);
 
@@ -879,6 +901,12 @@ bool SqliteConnection::tableCurrent(const TableDesc& t, int& result) {
     bool found = false;
     if ((result = indexSqlOf(indexName(t, k), t, have, found)) != 0 || !found || have != indexSql(t, k)) return false;
   }
+  for (const KeyDesc& k : t.keys) {
+    if (k.textFields.empty()) continue;
+    bool current = false;
+    if ((result = textIndexCurrent(t, k, current)) != 0 || !current) return false;
+  }
+  if ((result = staleTextTables(t, stale)) != 0 || !stale.empty()) return false;
   return true;
 }
 
@@ -942,7 +970,181 @@ int SqliteConnection::syncTable(const TableDesc& t) {
         if (int e = exec("ALTER TABLE " + quote(t.name) + " ADD COLUMN " + columnDecl(f), &t)) return e;
   }
   if (int e = syncColumnTypes(t)) return e;
-  return syncIndexes(t, false);
+  if (int e = syncIndexes(t, false)) return e;
+  return syncTextIndexes(t, false);
+}
+
+// ---- text indexes -------------------------------------------------------------------------------
+
+std::string SqliteConnection::textTableSql(const TableDesc& t, const KeyDesc& k) const {
+  std::string s = "CREATE TABLE " + quote(textTableName(t, k)) + " (/* " + textIndexDefinition(t, k) + " */ gram INTEGER NOT NULL";
+  for (const KeyComponent& c : k.components) s += ", " + columnDecl(t.fields[static_cast<std::size_t>(c.field)]);
+  s += ", _pos INTEGER NOT NULL, PRIMARY KEY (gram";
+  for (const KeyComponent& c : k.components) s += ", " + term(t, c.field, k.nocase) + (c.descending ? " DESC" : "");
+  return s + ", _pos)) WITHOUT ROWID";
+}
+
+std::string SqliteConnection::textPosIndexSql(const TableDesc& t, const KeyDesc& k) const {
+  return "CREATE INDEX " + quote(textTableName(t, k) + "_pos") + " ON " + quote(textTableName(t, k)) + "(_pos, gram)";
+}
+
+// Text tables of ours beside the table that no key declares any more: nothing keeps them in step.
+int SqliteConnection::staleTextTables(const TableDesc& t, std::vector<std::string>& stale) {
+  stale.clear();
+  int rc;
+  sqlite3_stmt* st = prepare("SELECT name FROM sqlite_master WHERE type='table' AND substr(name, 1, ?2) = ?1 COLLATE NOCASE "
+                             "AND substr(name, -6) = '__text'",
+                             rc);
+  if (!st) return fail(rc, &t);
+  Stmt g(st);
+  const std::string ours = t.name + "__";
+  sqlite3_bind_text(st, 1, ours.c_str(), -1, SQLITE_TRANSIENT);
+  sqlite3_bind_int(st, 2, static_cast<int>(ours.size()));
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    bool declared = false;
+    for (const KeyDesc& k : t.keys) declared = declared || (!k.textFields.empty() && rt::equalNoCase(name, textTableName(t, k)));
+    if (!declared) stale.push_back(name);
+  }
+  if (rc != SQLITE_DONE) return fail(rc, &t);
+  return 0;
+}
+
+int SqliteConnection::textIndexCurrent(const TableDesc& t, const KeyDesc& k, bool& current) {
+  current = false;
+  int rc;
+  sqlite3_stmt* st = prepare("SELECT sql FROM sqlite_master WHERE type='table' AND name=?1", rc);
+  if (!st) return fail(rc, &t);
+  {
+    Stmt g(st);
+    const std::string name = textTableName(t, k);
+    sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+    rc = sqlite3_step(st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(rc, &t);
+    const unsigned char* txt = rc == SQLITE_ROW ? sqlite3_column_text(st, 0) : nullptr;
+    if (!txt || textTableSql(t, k) != reinterpret_cast<const char*>(txt)) return 0;
+  }
+  std::string have;
+  bool found = false;
+  if (int e = indexSqlOf(textTableName(t, k) + "_pos", t, have, found)) return e;
+  current = found && have == textPosIndexSql(t, k);
+  return 0;
+}
+
+// Makes each text table that is missing or made otherwise (every one when forced) from the rows.
+int SqliteConnection::syncTextIndexes(const TableDesc& t, bool force) {
+  std::vector<std::string> stale;
+  if (int e = staleTextTables(t, stale)) return e;
+  for (const std::string& name : stale)
+    if (int e = exec("DROP TABLE " + quote(name), &t)) return e;
+  for (std::size_t key = 0; key < t.keys.size(); ++key) {
+    const KeyDesc& k = t.keys[key];
+    if (k.textFields.empty()) continue;
+    bool current = false;
+    if (int e = textIndexCurrent(t, k, current)) return e;
+    if (current && !force) continue;
+    if (int e = exec("DROP TABLE IF EXISTS " + quote(textTableName(t, k)), &t)) return e;
+    if (int e = exec(textTableSql(t, k), &t)) return e;
+    int rc;
+    sqlite3_stmt* st = prepare(selectList(t), rc);
+    if (!st) return fail(rc, &t);
+    Stmt g(st);
+    std::vector<unsigned char> rec(t.recordSize);
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+      readRow(st, t, rec.data());
+      if (int e = addTextEntries(t, static_cast<int>(key), rec.data(), sqlite3_column_int64(st, 0))) return e;
+    }
+    if (rc != SQLITE_DONE) return fail(rc, &t);
+    if (int e = exec(textPosIndexSql(t, k), &t)) return e;
+  }
+  return 0;
+}
+
+int SqliteConnection::addTextEntries(const TableDesc& t, int key, const unsigned char* rec, long long pos) {
+  const KeyDesc& k = t.keys[static_cast<std::size_t>(key)];
+  int rc;
+  sqlite3_stmt* st = cached(&t, 20, key, 0, rc, [&] {
+    std::string sql = "INSERT INTO " + quote(textTableName(t, k)) + " (gram";
+    std::string vals = "?1";
+    int n = 2;
+    for (const KeyComponent& c : k.components) {
+      sql += ", " + quote(t.fields[static_cast<std::size_t>(c.field)].name);
+      vals += ", ?" + std::to_string(n++);
+    }
+    return sql + ", _pos) VALUES (" + vals + ", ?" + std::to_string(n) + ")";
+  });
+  if (!st) return fail(rc, &t);
+  Stmt g(st);
+  int n = 2;
+  for (const KeyComponent& c : k.components) bindField(st, n++, t.fields[static_cast<std::size_t>(c.field)], rec);
+  sqlite3_bind_int64(st, n, pos);
+  rowTextGrams(t, k, rec, grams_);
+  for (std::int64_t gram : grams_) {
+    sqlite3_bind_int64(st, 1, gram);
+    rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    if (rc != SQLITE_DONE) return fail(rc, &t);
+  }
+  return 0;
+}
+
+// After a put of the row at pos: its entries made again, unless its key values and texts are those
+// the entries were made from (its signature entry is there).
+int SqliteConnection::keepTextEntries(const TableDesc& t, long long pos, const unsigned char* rec) {
+  for (std::size_t key = 0; key < t.keys.size(); ++key) {
+    const KeyDesc& k = t.keys[key];
+    if (k.textFields.empty()) continue;
+    int rc;
+    sqlite3_stmt* q = cached(&t, 21, static_cast<int>(key), 0, rc, [&] {
+      return "SELECT 1 FROM " + quote(textTableName(t, k)) + " WHERE _pos = ?1 AND gram = ?2";
+    });
+    if (!q) return fail(rc, &t);
+    bool same = false;
+    {
+      Stmt g(q);
+      sqlite3_bind_int64(q, 1, pos);
+      sqlite3_bind_int64(q, 2, rowTextSignature(t, k, rec));
+      rc = sqlite3_step(q);
+      if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(rc, &t);
+      same = rc == SQLITE_ROW;
+    }
+    if (same) continue;
+    sqlite3_stmt* d = cached(&t, 22, static_cast<int>(key), 0, rc, [&] {
+      return "DELETE FROM " + quote(textTableName(t, k)) + " WHERE _pos = ?1";
+    });
+    if (!d) return fail(rc, &t);
+    {
+      Stmt g(d);
+      sqlite3_bind_int64(d, 1, pos);
+      rc = sqlite3_step(d);
+      if (rc != SQLITE_DONE) return fail(rc, &t);
+    }
+    if (int e = addTextEntries(t, static_cast<int>(key), rec, pos)) return e;
+  }
+  return 0;
+}
+
+// A write to a table with text indexes runs under a savepoint: the row and its entries are kept
+// together or not at all, inside a transaction or on their own.
+int SqliteConnection::beginTextWrite(const TableDesc& t) { return exec("SAVEPOINT cvn_text", &t); }
+
+int SqliteConnection::endTextWrite(int result) {
+  if (sqlite3_get_autocommit(db_)) return result;  // the transaction went with the failure
+  rt::ErrorState e = rt::saveError();
+  if (result != 0) sqlite3_exec(db_, "ROLLBACK TO cvn_text", nullptr, nullptr, nullptr);
+  const int rc = sqlite3_exec(db_, "RELEASE cvn_text", nullptr, nullptr, nullptr);
+  if (result == 0 && rc != SQLITE_OK) {
+    // Outside a transaction the release is the commit: one that fails keeps nothing.
+    const int code = fail(rc, nullptr);
+    if (!open_ && !sqlite3_get_autocommit(db_)) {
+      rt::ErrorState kept = rt::saveError();
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      rt::restoreError(kept);
+    }
+    return code;
+  }
+  rt::restoreError(e);
+  return result;
 }
 
 // The declared type of each column is kept in _cvn_columns with its check. When a declaration changes
@@ -1068,12 +1270,21 @@ int SqliteConnection::checkKeys(const TableDesc& t) {
       return rt::err::InvalidKeyFile;
     }
   }
+  for (const KeyDesc& k : t.keys) {
+    if (k.textFields.empty()) continue;
+    bool current = false;
+    if (int e = textIndexCurrent(t, k, current)) return e;
+    if (!current) {
+      rt::setError(rt::err::InvalidKeyFile, rt::errorTextFor(rt::err::InvalidKeyFile), t.name);
+      return rt::err::InvalidKeyFile;
+    }
+  }
   return 0;
 }
 
 int SqliteConnection::rebuildKeys(const TableDesc& t) {
   if (int e = syncIndexes(t, true)) return e;
-  return 0;
+  return syncTextIndexes(t, true);
 }
 
 int SqliteConnection::recover(const TableDesc& t) {
@@ -1169,6 +1380,132 @@ int SqliteConnection::fetch(const TableDesc& t, const Order& order, const std::v
     if (rc != SQLITE_DONE) return fail(rc, &t);
     if (!from) break;
   }
+  return 0;
+}
+
+int SqliteConnection::fetchByText(const TableDesc& t, int key, const std::vector<std::int64_t>& grams, const Order& order,
+                                  const std::vector<RangeTerm>& ranges, const Bound* from, bool backward, int limit,
+                                  RowBatch& out, const std::vector<int>* columns) {
+  out.reset(t.recordSize, limit);
+  out.keepPlaces(limit);
+  out.clearedRows = 0;
+  out.clearedColumns.clear();
+  const KeyDesc& k = t.keys[static_cast<std::size_t>(key)];
+  const std::string side = quote(textTableName(t, k));
+  const bool some = columns && !columns->empty();
+  const std::string rowSql = (some ? selectListOf(t, *columns) : selectList(t)) + " WHERE _pos = ?1";
+  const std::vector<unsigned char>* cleared = some ? &clearedRecord(t) : nullptr;
+  const std::size_t n = order.terms.size();
+  const ReadText text{"?", [&](int field, bool nocase) { return term(t, field, nocase); }, "+"};
+  const std::string orderBy = text.orderBy(order, backward);
+  int firstValueParam = 0;
+  const std::string rangeSql = text.ranges(ranges, firstValueParam);
+  const int gramParam = firstValueParam + static_cast<int>(n) + 1;
+  // An entry counts only while its row is there with the entry's key values.
+  std::string select = "SELECT g._pos";
+  std::string gramSql = " AND gram = ?" + std::to_string(gramParam) + " AND EXISTS (SELECT 1 FROM " + quote(t.name) +
+                        " AS r WHERE r._pos = g._pos";
+  for (const OrderTerm& o : order.terms) {
+    select += ", g." + quote(t.fields[static_cast<std::size_t>(o.field)].name);
+    gramSql += " AND r." + term(t, o.field, o.nocase) + " = g." + term(t, o.field, o.nocase);
+  }
+  gramSql += ")";
+  for (std::size_t i = 1; i < grams.size(); ++i)
+    gramSql += " AND EXISTS (SELECT 1 FROM " + side + " AS s WHERE s._pos = g._pos AND s.gram = ?" +
+               std::to_string(gramParam + static_cast<int>(i)) + ")";
+  std::vector<long long> found;
+  std::vector<unsigned char> at(t.recordSize);  // the place of the last entry, when a round goes on
+  Bound after{};
+  for (;;) {
+    // One round: the next entries from `from`, their rows read by position.
+    const int wanted = limit - out.count;
+    found.clear();
+    int boundTerms = from ? (from->terms < static_cast<int>(n) ? from->terms : static_cast<int>(n)) : 0;
+    int top = from ? boundTerms : -1;
+    for (int level = top; static_cast<int>(found.size()) < wanted; --level) {
+      if (level < -1 || (from && level < 0)) break;
+      std::string where = " WHERE 1" + gramSql + rangeSql;
+      bool posTerm = false;
+      if (from) where += text.level(order, *from, level, boundTerms, backward, firstValueParam, posTerm);
+      int rc;
+      sqlite3_stmt* st = prepare(select + " FROM " + side + " AS g" + where + orderBy, rc);
+      if (!st) return fail(rc, &t);
+      Stmt g(st);
+      sqlite3_bind_int(st, 1, wanted - static_cast<int>(found.size()));
+      int rp = 2;
+      for (const RangeTerm& r : ranges) {
+        const FieldDesc& f = t.fields[static_cast<std::size_t>(r.field)];
+        bindField(st, rp, f, r.lo);
+        bindField(st, rp + 1, f, r.hi);
+        rp += 2;
+      }
+      if (from) {
+        int lastValue = level == boundTerms ? level - 1 : level;
+        for (int i = 0; i <= lastValue; ++i)
+          bindField(st, firstValueParam + i, t.fields[static_cast<std::size_t>(order.terms[static_cast<std::size_t>(i)].field)], from->rec);
+        if (posTerm) sqlite3_bind_int64(st, firstValueParam + level, from->pos);
+      }
+      for (std::size_t i = 0; i < grams.size(); ++i) sqlite3_bind_int64(st, gramParam + static_cast<int>(i), grams[i]);
+      while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        // The entry's values go where its row will (if it is still there), and into `at`.
+        const int i = out.count + static_cast<int>(found.size());
+        found.push_back(sqlite3_column_int64(st, 0));
+        int col = 1;
+        for (const OrderTerm& o : order.terms) readField(st, t.fields[static_cast<std::size_t>(o.field)], col++, out.placeSlot(i));
+      }
+      if (rc != SQLITE_DONE) return fail(rc, &t);
+      if (!from) break;
+    }
+    if (found.empty()) return 0;
+    const int first = out.count;
+    std::memcpy(at.data(), out.placeSlot(first + static_cast<int>(found.size()) - 1), t.recordSize);
+    const long long atPos = found.back();
+    int rc;
+    sqlite3_stmt* st = prepare(rowSql, rc);
+    if (!st) return fail(rc, &t);
+    for (std::size_t e = 0; e < found.size(); ++e) {
+      Stmt g(st);
+      sqlite3_bind_int64(st, 1, found[e]);
+      rc = sqlite3_step(st);
+      if (rc == SQLITE_DONE) continue;  // gone meanwhile
+      if (rc != SQLITE_ROW) return fail(rc, &t);
+      const int i = out.count++;
+      if (i != first + static_cast<int>(e)) std::memcpy(out.placeSlot(i), out.placeSlot(first + static_cast<int>(e)), t.recordSize);
+      out.pos[static_cast<std::size_t>(i)] = found[e];
+      out.version[static_cast<std::size_t>(i)] = sqlite3_column_int64(st, 1);
+      if (!some) {
+        readRow(st, t, out.row(i));
+        continue;
+      }
+      std::memcpy(out.row(i), cleared->data(), t.recordSize);
+      int col = 2;
+      for (int field : *columns) readField(st, t.fields[static_cast<std::size_t>(field)], col++, out.row(i));
+    }
+    if (out.count == limit || static_cast<int>(found.size()) < wanted) return 0;
+    // Rows went between the two reads: the next round starts after the last entry read.
+    after = Bound{at.data(), static_cast<int>(n), atPos, false};
+    from = &after;
+  }
+}
+
+int SqliteConnection::rankGrams(const TableDesc& t, int key, std::vector<std::int64_t>& grams) {
+  const KeyDesc& k = t.keys[static_cast<std::size_t>(key)];
+  int rc;
+  sqlite3_stmt* st = cached(&t, 23, key, 0, rc, [&] {
+    return "SELECT count(*) FROM (SELECT 1 FROM " + quote(textTableName(t, k)) + " WHERE gram = ?1 LIMIT " +
+           std::to_string(kGramCountCap) + ")";
+  });
+  if (!st) return fail(rc, &t);
+  std::vector<std::pair<long long, std::int64_t>> counted;
+  for (std::int64_t gram : grams) {
+    Stmt g(st);
+    sqlite3_bind_int64(st, 1, gram);
+    rc = sqlite3_step(st);
+    if (rc != SQLITE_ROW) return fail(rc, &t);
+    counted.emplace_back(sqlite3_column_int64(st, 0), gram);
+  }
+  std::stable_sort(counted.begin(), counted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < counted.size(); ++i) grams[i] = counted[i].second;
   return 0;
 }
 
@@ -1289,6 +1626,23 @@ int SqliteConnection::maxOfLast(const TableDesc& t, int key, const unsigned char
 
 int SqliteConnection::insert(const TableDesc& t, const unsigned char* rec, long long& pos, long long& version) {
   if (ended_) return refuseEnded();
+  if (hasTextKeys(t)) {
+    if (int e = beginTextWrite(t)) return e;
+    long long at = pos, v = 0;
+    int e = insertRow(t, rec, at, v);
+    for (std::size_t key = 0; e == 0 && key < t.keys.size(); ++key)
+      if (!t.keys[key].textFields.empty()) e = addTextEntries(t, static_cast<int>(key), rec, at);
+    e = endTextWrite(e);
+    if (e == 0) {
+      pos = at;
+      version = v;
+    }
+    return e;
+  }
+  return insertRow(t, rec, pos, version);
+}
+
+int SqliteConnection::insertRow(const TableDesc& t, const unsigned char* rec, long long& pos, long long& version) {
   int rc;
   sqlite3_stmt* st = cached(&t, 1, 0, 0, rc, [&] {
     std::string sql = "INSERT INTO " + quote(t.name) + " (_pos";
@@ -1319,6 +1673,20 @@ int SqliteConnection::insert(const TableDesc& t, const unsigned char* rec, long 
 int SqliteConnection::update(const TableDesc& t, long long pos, long long version, const unsigned char* rec,
                              long long& newVersion) {
   if (ended_) return refuseEnded();
+  if (hasTextKeys(t)) {
+    if (int e = beginTextWrite(t)) return e;
+    long long v = 0;
+    int e = updateRow(t, pos, version, rec, v);
+    if (e == 0) e = keepTextEntries(t, pos, rec);
+    e = endTextWrite(e);
+    if (e == 0) newVersion = v;
+    return e;
+  }
+  return updateRow(t, pos, version, rec, newVersion);
+}
+
+int SqliteConnection::updateRow(const TableDesc& t, long long pos, long long version, const unsigned char* rec,
+                                long long& newVersion) {
   int rc;
   sqlite3_stmt* st = cached(&t, 2, 0, 0, rc, [&] {
     std::string sql = "UPDATE " + quote(t.name) + " SET _ver = ?3";
@@ -1346,8 +1714,43 @@ int SqliteConnection::update(const TableDesc& t, long long pos, long long versio
   return changedOrGone(t, pos);
 }
 
+int SqliteConnection::removeAll(const TableDesc& t) {
+  if (ended_) return refuseEnded();
+  if (!hasTextKeys(t)) return exec("DELETE FROM " + quote(t.name), &t);
+  if (int e = beginTextWrite(t)) return e;
+  int e = exec("DELETE FROM " + quote(t.name), &t);
+  for (const KeyDesc& k : t.keys)
+    if (e == 0 && !k.textFields.empty()) e = exec("DELETE FROM " + quote(textTableName(t, k)), &t);
+  return endTextWrite(e);
+}
+
 int SqliteConnection::remove(const TableDesc& t, long long pos, long long version) {
   if (ended_) return refuseEnded();
+  if (hasTextKeys(t)) {
+    if (int e = beginTextWrite(t)) return e;
+    int e = removeRow(t, pos, version);
+    for (std::size_t key = 0; e == 0 && key < t.keys.size(); ++key) {
+      const KeyDesc& k = t.keys[key];
+      if (k.textFields.empty()) continue;
+      int rc;
+      sqlite3_stmt* d = cached(&t, 22, static_cast<int>(key), 0, rc, [&] {
+        return "DELETE FROM " + quote(textTableName(t, k)) + " WHERE _pos = ?1";
+      });
+      if (!d) {
+        e = fail(rc, &t);
+        break;
+      }
+      Stmt g(d);
+      sqlite3_bind_int64(d, 1, pos);
+      rc = sqlite3_step(d);
+      if (rc != SQLITE_DONE) e = fail(rc, &t);
+    }
+    return endTextWrite(e);
+  }
+  return removeRow(t, pos, version);
+}
+
+int SqliteConnection::removeRow(const TableDesc& t, long long pos, long long version) {
   int rc;
   sqlite3_stmt* st = cached(&t, 6, 0, 0, rc, [&] { return "DELETE FROM " + quote(t.name) + " WHERE _pos = ?1 AND _ver = ?2"; });
   if (!st) return fail(rc, &t);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/db/file_state.h"
+#include "platform/db/text_index.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/expr.h"
 #include "platform/rt/strings.h"
@@ -68,6 +69,7 @@ struct View::Impl {
   std::vector<std::string> prefilterFields;
   std::function<bool()> prefilter;
   std::vector<std::string> readFields;
+  std::vector<std::string> textSearch;
   rt::Expression filter;
   bool hasFilter = false;
   bool opened = false;
@@ -205,6 +207,27 @@ struct View::Impl {
     return true;
   }
 
+  // The text index the primary cursor reads by, when the search has texts to narrow by and the view
+  // reads in the order of a key that has one, ranged on that key's components alone.
+  void configureText() {
+    int key = -1;
+    std::vector<std::int64_t> grams;
+    if (!textSearch.empty() && this->key >= 0 && trim(orderText).empty()) {
+      const KeyDesc& kd = primary->desc().keys[static_cast<std::size_t>(this->key)];
+      bool onKey = !kd.textFields.empty();
+      for (const OwnedRange& r : ranges) {
+        bool component = false;
+        for (const KeyComponent& c : kd.components) component = component || (c.field == r.field && r.nocase == kd.nocase);
+        onKey = onKey && component;
+      }
+      if (onKey) {
+        grams = textGrams(textSearch);
+        key = this->key;
+      }
+    }
+    primaryCursor.setText(key, std::move(grams));
+  }
+
   int read(bool backward) {
     if (rowActive && backward != lastBackward) {
       // Turning round: continue from the current primary row in the other direction.
@@ -258,6 +281,13 @@ bool View::setRange(std::string_view field, const rt::Value& lo, const rt::Value
 void View::clearRanges() { impl_->pendingRanges.clear(); }
 
 void View::setReadFields(std::vector<std::string> fields) { impl_->readFields = std::move(fields); }
+
+void View::setTextSearch(std::vector<std::string> texts) {
+  impl_->textSearch = std::move(texts);
+  if (!impl_->opened) return;
+  impl_->configureText();
+  impl_->rowActive = false;
+}
 
 void View::setPrefilter(std::vector<std::string> fields, std::function<bool()> passes) {
   impl_->prefilterFields = std::move(fields);
@@ -392,6 +422,7 @@ bool View::open() {
   }
   m.primaryCursor.configure(p, std::move(order), std::move(rs));
   m.primaryCursor.setColumns(std::move(columns));
+  m.configureText();
   // Joins: links by same-named fields of the parent, or as given.
   for (auto& jp : m.joins) {
     Impl::Join& j = *jp;

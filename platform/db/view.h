@@ -63,6 +63,16 @@ class View {
   // of each row it passes over. Given before open(); an unknown field is refused by open() (801).
   void setPrefilter(std::vector<std::string> fields, std::function<bool()> passes);
 
+  // Rows the caller accepts hold each of these texts, case ignored, within one text field of the
+  // order's key's text index (a key declared with TEXT(...); a caller that joins several fields into
+  // the text it searches splits its search where it joins them). When the view reads in that key's
+  // order alone (no order text), with ranges on the key's components only, it reads just the rows
+  // whose index holds the texts' three-character pieces, in the same order, however few of them there
+  // are (texts shorter than three characters narrow nothing); otherwise, or with no texts, every row.
+  // The filter and the prefilter still decide: this only spares the rows that cannot pass. May be
+  // given while the view is open (the next read starts from the top, as after reset()).
+  void setTextSearch(std::vector<std::string> texts);
+
   // Reads only these fields of each primary row (fields of the primary table), with the order's, the
   // ranges' and those that link the joins to it; the other fields of the buffer hold their cleared
   // state, and a put of a row read so is refused (33) until it is read whole (get, getPosition).

@@ -326,6 +326,7 @@ int ViewManager::Open() {
   std::string filter = FilterText();
   if (!filter.empty()) view_->setFilter(filter);
   if (prefilter_) view_->setPrefilter(prefilterFields_, prefilter_);
+  if (!textSearch_.empty()) view_->setTextSearch(textSearch_);
   if (!view_->open()) {
     Err().ThrowFile(Msg::ViewOpenFailed, tableName(*primary_));
     view_.reset();
@@ -337,6 +338,11 @@ int ViewManager::Open() {
 void ViewManager::SetPrefilter(std::vector<std::string> fields, std::function<bool()> passes) {
   prefilterFields_ = std::move(fields);
   prefilter_ = std::move(passes);
+}
+
+void ViewManager::SetTextSearch(std::vector<std::string> texts) {
+  textSearch_ = std::move(texts);
+  if (view_) view_->setTextSearch(textSearch_);
 }
 
 void ViewManager::Configure(db::View& v, db::File& f) {

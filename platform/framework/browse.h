@@ -143,6 +143,10 @@ class ViewManager {
   // (db::View::setPrefilter): a row is read whole only when it passes. It must refuse only rows
   // that ValidateRecord refuses; applied from the next Open.
   void SetPrefilter(std::vector<std::string> fields, std::function<bool()> passes);
+  // Texts every row ValidateRecord passes holds, case ignored, each within one text field of the
+  // sort key's text index (db::View::setTextSearch): with such a key, only the rows holding them are
+  // read. Applied at once to the open view and from the next Open; none: every row.
+  void SetTextSearch(std::vector<std::string> texts);
 
   virtual int SetSort(int sort);          // 1 when the order changed
   int CurrentSort() const { return sort_; }
@@ -200,6 +204,7 @@ class ViewManager {
   std::vector<std::pair<std::string, std::string>> filters_;
   std::vector<std::string> prefilterFields_;
   std::function<bool()> prefilter_;
+  std::vector<std::string> textSearch_;
   friend class BrowseClass;
 };
 

@@ -250,7 +250,8 @@
   FIELD(ShopIdentifier, STRING(30)) \
   KEY(KEYEMPLOYEEID, UNIQUE | PRIMARY | AUTO, EmployeeID) \
   KEY(KEYEMPLOYEENAME, DUP | NOCASE, LastName, FirstName, Middle, \
-      INCLUDE(Status, TerminationDate, EmployeeID, FullName, Address1, Address2, City, State, Zip)) \
+      INCLUDE(Status, TerminationDate, EmployeeID, FullName, Address1, Address2, City, State, Zip), \
+      TEXT(FullName, Address1, Address2, City, State, Zip)) \
   KEY(KEYEXTERNALID, DUP, ExternalID) \
   KEY(KEYSOCIALSECURITY, DUP, SSN) \
   KEY(KEYSTATUSNAME, DUP | NOCASE, Status, LastName, FirstName, Middle) \
