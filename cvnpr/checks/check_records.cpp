@@ -722,7 +722,7 @@ void buildStubCheck(const PayQueueRow& entry, const std::string& format) {
   if (db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID))
     while (db::next(PRTR.file()) && PRTR.EmployeeID == w.employee) {
       const long date = long(PRTR.CheckDate);
-      if (date != 0 && stubYearOf(date) == year && date <= checkDate) trans.push_back(PRTR.TransID);
+      if (date != 0 && stubYearOf(date) == year && date <= checkDate) trans.push_back(std::int32_t(PRTR.TransID));
     }
   for (const std::int32_t id : trans) {
     PRTR.TransID = id;
