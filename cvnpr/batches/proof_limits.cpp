@@ -103,24 +103,7 @@ class ProofLimitsForm : public fw::LimitsForm {
         }
       }
     }
-    if (f == Feq("?CalendarFrom") || f == Feq("?CalendarTo")) {
-      Update();
-      fw::CalendarClass cal;
-      auto& target = f == Feq("?CalendarFrom") ? PRLIM.DateFrom : PRLIM.DateTo;
-      if (cal.Ask("Select a Date", static_cast<long>(target)) == fw::RequestCompleted) target = cal.SelectedDate;
-      W().display();
-      return fw::Level::Notify;
-    }
     return LimitsForm::TakeAccepted();
-  }
-
-  int TakeFieldEvent() override {
-    // F2 in a date entry presses its calendar button
-    if (Event() == ui::Event::AlertKey && KeyCode() == ui::Key::F2) {
-      if (Field() == Feq("?PRLIM:DateFrom")) Press(Feq("?CalendarFrom"));
-      if (Field() == Feq("?PRLIM:DateTo")) Press(Feq("?CalendarTo"));
-    }
-    return LimitsForm::TakeFieldEvent();
   }
 };
 
@@ -158,6 +141,7 @@ void UpdateTimeProofLimits() {
   d.deleteLists = proofLimitsDeleteLists;
   d.print = proofLimitsPrint;
   d.printPreview = &GLO.PRINTPREVIEW;
+  d.calendars = {{"?CalendarFrom", "?PRLIM:DateFrom", "DateFrom"}, {"?CalendarTo", "?PRLIM:DateTo", "DateTo"}};
   d.ranges = {{"?PRLIM:EmployeeFrom", "?PRLIM:EmployeeTo"},
               {"?PRLIM:AccountFrom", "?PRLIM:AccountTo"},
               {"?PRLIM:JobFrom", "?PRLIM:JobTo"},

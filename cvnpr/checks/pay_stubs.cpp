@@ -406,24 +406,7 @@ class StubLimitsForm : public fw::LimitsForm {
       UPDATELIMLIST();
       return fw::Level::Notify;
     }
-    if (f == Feq("?CalendarFrom") || f == Feq("?CalendarTo")) {
-      Update();
-      fw::CalendarClass cal;
-      auto& target = f == Feq("?CalendarFrom") ? PRLIM.CheckDateFrom : PRLIM.CheckDateTo;
-      if (cal.Ask("Select a Date", static_cast<long>(target)) == fw::RequestCompleted) target = cal.SelectedDate;
-      W().display();
-      return fw::Level::Notify;
-    }
     return LimitsForm::TakeAccepted();
-  }
-
-  int TakeFieldEvent() override {
-    // F2 in a date entry presses its calendar button
-    if (Event() == ui::Event::AlertKey && KeyCode() == ui::Key::F2) {
-      if (Field() == Feq("?PRLIM:CheckDateFrom")) Press(Feq("?CalendarFrom"));
-      if (Field() == Feq("?PRLIM:CheckDateTo")) Press(Feq("?CalendarTo"));
-    }
-    return LimitsForm::TakeFieldEvent();
   }
 };
 
@@ -460,6 +443,8 @@ void UpdatePrintPayStubs() {
       {"?PRLIM:SelectedAccounts", {"?PRLIM:AccountFrom", "?PRLIM:AccountTo", "?CheckFromPrompt", "?CheckToPrompt"}},
       {"?PRLIM:SelectedCheckDates",
        {"?PRLIM:CheckDateFrom", "?PRLIM:CheckDateTo", "?CalendarFrom", "?CalendarTo", "?DateFromPrompt", "?DateToPrompt"}}};
+  d.calendars = {{"?CalendarFrom", "?PRLIM:CheckDateFrom", "CheckDateFrom"},
+                 {"?CalendarTo", "?PRLIM:CheckDateTo", "CheckDateTo"}};
   StubLimitsForm form(std::move(d), PRLIM.file());
   form.Run();
 }

@@ -6,6 +6,7 @@
 
 #include "platform/db/file.h"
 #include "platform/framework/browse.h"
+#include "platform/framework/components.h"
 #include "platform/framework/file_manager.h"
 #include "platform/framework/globals.h"
 #include "platform/rt/datetime.h"
@@ -420,6 +421,15 @@ int LimitsForm::TakeAccepted() {
   if (f && f == Feq(limits.ownerList)) {
     limitsSet(settings_, "UserID", ownerPick_);
   }
+  for (const LimitsCalendar& c : limits.calendars) {
+    if (!f || f != Feq(c.button)) continue;
+    Update();
+    CalendarClass cal;
+    if (cal.Ask("Select a Date", static_cast<long>(limitsNumber(settings_, c.field))) == RequestCompleted)
+      limitsSet(settings_, c.field, static_cast<long long>(cal.SelectedDate));
+    W().display();
+    return Level::Notify;
+  }
   int rc = WindowManager::TakeAccepted();
   if (!InAcceptAll()) ApplyRules();
   return rc;
@@ -449,6 +459,9 @@ int LimitsForm::TakeFieldEvent() {
     CasePopup();
     return Level::Notify;
   }
+  if (Event() == ui::Event::AlertKey && KeyCode() == ui::Key::F2)
+    for (const LimitsCalendar& c : limits.calendars)
+      if (Field() == Feq(c.entry)) Press(Feq(c.button));
   return WindowManager::TakeFieldEvent();
 }
 

@@ -99,6 +99,14 @@ struct LimitsOption {
   std::vector<std::pair<std::string, std::vector<std::string>>> enables;
 };
 
+// A calendar button: it offers the date of a settings field and stores the one chosen; F2 in the
+// field's entry presses it.
+struct LimitsCalendar {
+  std::string button;                    // "?CalendarFrom"
+  std::string entry;                     // "?PRLIM:DateFrom"
+  std::string field;                     // "DateFrom"
+};
+
 struct LimitsFormDesc {
   WindowDesc window;                     // procedure, template, captions, history, numbered procedures
   std::string reportName;                // Report of a new row
@@ -116,6 +124,7 @@ struct LimitsFormDesc {
   std::vector<LimitsSelection> selections;
   std::vector<LimitsInclude> includes;
   std::vector<LimitsOption> options;
+  std::vector<LimitsCalendar> calendars;
   LetterCaseService letterCase;          // blank: the title keeps the template's case
   std::size_t titleKept = 40;            // Load Defaults keeps this many characters of the title
   bool defaultsOnLoad = true;            // Load Defaults applies `defaults` too (else owner and report only)

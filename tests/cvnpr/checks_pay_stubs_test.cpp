@@ -133,7 +133,9 @@ TEST_P(PayStubsTest, SettingsFormAndListPrintAReprint) {
       .post(ui::Event::Selected, "?PRLIM:EmployeeTo")
       .expect("?PRLIM:EmployeeTo", "    7")
       .check("?PRLIM:SelectedCheckDates")
-      .type("?PRLIM:CheckDateFrom", "3/6/26")
+      .key(ui::Key::F2, "?PRLIM:CheckDateFrom");   // F2 presses the calendar button beside the date
+  s.date(payday);
+  s.on("UpdatePrintPayStubs")
       .post(ui::Event::Selected, "?PRLIM:CheckDateTo")
       .check("?PRLIM:PriorYear");
   if (GetParam() == Mode::Qt) s.on("UpdatePrintPayStubs").snapshot(shots + "form.png");
