@@ -16,6 +16,7 @@
 #include "cvnpr/exports.h"
 #include "cvnpr/frame/report_kit.h"
 #include "cvnpr/quarter/quarter_data.h"
+#include "cvnpr/quarter/quarter_fica.h"
 #include "cvnpr/quarter/quarter_futa.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables/company.h"
@@ -176,7 +177,7 @@ class FedQuarterReport : public fw::SettingReportRun {
       r.discardPages();
       return;
     }
-    bar(r, "TOTALS");
+    QuarterBar(r, "TOTALS");
     r.setValue("TOTYTDFEDGROSS", tot_.ytdGross);
     r.setValue("TOTQTDFEDGROSS", tot_.qtdGross);
     r.setValue("TOTQTDHOURS", tot_.hours);
@@ -243,20 +244,6 @@ class FedQuarterReport : public fw::SettingReportRun {
     SYS.CompanyName = COMPANYNAME.clip();
     if (!db::get(SYS.KEYCOMPANYNAME) && !(db::set(SYS.file()) && db::next(SYS.file()))) db::clear(SYS.file());
     currentPeriod_ = static_cast<std::uint16_t>(SYS.CurrentFiscalPeriod.value().toInt());
-  }
-
-  // The readability bar before a band: bands at 1 to 3 of the shared counter are filled.
-  void bar(report::Report& r, const char* band) {
-    const int b = r.find(band);
-    if (PRLIM.ColorBars == 0 || PRLIM.BarColor <= 0) {
-      r.setFill(b, report::kNoColour);
-      return;
-    }
-    std::uint8_t& counter = QuarterEnd().BarCounter;
-    counter = counter >= 6 ? 1 : counter + 1;
-    const auto bgr = static_cast<std::uint32_t>(long(PRLIM.BarColor));
-    const std::uint32_t rgb = ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
-    r.setFill(b, counter <= 3 ? rgb : report::kNoColour);
   }
 
   void setUpRateList() {
@@ -566,7 +553,7 @@ class FedQuarterReport : public fw::SettingReportRun {
     r.setValue("EMPFUTAABLE", empFutaable);
     r.setValue("QTDFUTA", qtdFuta);
     r.setValue("QTDNONTAXINCOME", nonTaxIncome);
-    bar(r, "DETAIL");
+    QuarterBar(r, "DETAIL");
     r.print("DETAIL");
     exportLine(rt::trim(name) + "\t" + std::to_string(id) + "\t" + fedAmount(ytdGross) + "\t" + fedAmount(qtdGross) + "\t" +
                fedAmount(hours) + "\t" + fedAmount(ytdTips) + "\t" + fedAmount(qtdTips) + "\t" + fedAmount(nonTax) + "\t" +
