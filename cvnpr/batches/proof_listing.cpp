@@ -3,6 +3,7 @@
 // with three control sums, standard deductions, a closing summary with the weekly regular-hours check,
 // and the active employees nothing was listed for. It runs on the report kit from one saved setting.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <functional>
 #include <map>
@@ -131,6 +132,7 @@ class ProofListing : public fw::SettingReportRun {
 
   void PrintSetting(report::Report& r) override {
     r_ = &r;
+    lineCells_.fill(nullptr);
     setUp();
     for (long i = 1; i <= TAGQUE.records() && !Stopped(); ++i) printBatch(static_cast<unsigned>(TAGQUE.row(i).TAGPTR));
     afterLastBatch();
@@ -138,6 +140,8 @@ class ProofListing : public fw::SettingReportRun {
 
  private:
   report::Report* r_ = nullptr;
+  // The report's values of a line's fields, found by name once per run (setLine sets them per line).
+  std::array<report::Cell*, 18> lineCells_{};
   bool showPay_ = true, premium_ = false, railroad_ = false;
   std::vector<std::string> limits_;
   std::vector<ProofTHQ> thq_;
@@ -554,25 +558,32 @@ class ProofListing : public fw::SettingReportRun {
 
   // ---- printing ----------------------------------------------------------------------------------
   void setLine(const ProofTDQ& q) {
-    report::Report& r = *r_;
-    r.setValue("TDQ:Date", static_cast<long long>(q.Date));
-    r.setValue("TDQ:RegHours", q.RegHours);
-    r.setValue("TDQ:OvtHours", q.OvtHours);
-    r.setValue("TDQ:PremiumHours", q.PremiumHours);
-    r.setValue("TDQ:RegRate", q.RegRate);
-    r.setValue("TDQ:OvtRate", q.OvtRate);
-    r.setValue("TDQ:PremiumRate", q.PremiumRate);
-    r.setValue("TDQ:GrossPay", q.GrossPay);
-    r.setValue("TDQ:JobAccount", q.JobAccount);
-    r.setValue("TDQ:AccountType", q.AccountType);
-    r.setValue("TDQ:FrTable", q.FrTable);
-    r.setValue("TDQ:CertID", q.CertID);
-    r.setValue("TDQ:WCID", q.WCID);
-    r.setValue("TDQ:WCEmplrRate", q.WCEmplrRate);
-    r.setValue("TDQ:Locality", q.Locality);
-    r.setValue("TDQ:NonTaxString", q.NonTaxString);
-    r.setValue("TDQ:JobID", q.JobID);
-    r.setValue("TDQ:JobName", q.JobName);
+    static constexpr const char* kLineUses[] = {
+        "TDQ:Date",     "TDQ:RegHours", "TDQ:OvtHours", "TDQ:PremiumHours", "TDQ:RegRate",     "TDQ:OvtRate",
+        "TDQ:PremiumRate", "TDQ:GrossPay", "TDQ:JobAccount", "TDQ:AccountType", "TDQ:FrTable", "TDQ:CertID",
+        "TDQ:WCID",     "TDQ:WCEmplrRate", "TDQ:Locality", "TDQ:NonTaxString", "TDQ:JobID",     "TDQ:JobName"};
+    static_assert(std::size(kLineUses) == std::tuple_size_v<decltype(lineCells_)>);
+    if (!lineCells_[0])
+      for (std::size_t i = 0; i < lineCells_.size(); ++i) lineCells_[i] = &r_->value(kLineUses[i]);
+    report::Cell** c = lineCells_.data();
+    *c[0] = static_cast<long long>(q.Date);
+    *c[1] = q.RegHours;
+    *c[2] = q.OvtHours;
+    *c[3] = q.PremiumHours;
+    *c[4] = q.RegRate;
+    *c[5] = q.OvtRate;
+    *c[6] = q.PremiumRate;
+    *c[7] = q.GrossPay;
+    *c[8] = q.JobAccount;
+    *c[9] = q.AccountType;
+    *c[10] = q.FrTable;
+    *c[11] = q.CertID;
+    *c[12] = q.WCID;
+    *c[13] = q.WCEmplrRate;
+    *c[14] = q.Locality;
+    *c[15] = q.NonTaxString;
+    *c[16] = q.JobID;
+    *c[17] = q.JobName;
   }
 
   // The sums of a printed line (step shared by both orders); employee totals too in employee order.

@@ -270,6 +270,12 @@ void Report::setValue(std::string_view use, Cell value) {
   else values_.emplace(std::string(use), std::move(value));
 }
 
+Cell& Report::value(std::string_view use) {
+  auto it = values_.find(use);
+  if (it == values_.end()) it = values_.emplace(std::string(use), Cell()).first;
+  return it->second;
+}
+
 void Report::clearValues() {
   values_.clear();
   std::fill(valueOfControl_.begin(), valueOfControl_.end(), nullptr);

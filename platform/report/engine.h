@@ -111,6 +111,9 @@ class Report {
 
   // ---- values
   void setValue(std::string_view use, Cell value);
+  // The value of a use variable as a place to set it (made empty when there is none yet): setting it
+  // there is setValue without finding the name again. It stays valid until clearValues().
+  Cell& value(std::string_view use);
   void clearValues();
   void setResolver(Resolver r) { resolver_ = std::move(r); }
   // The text a string control would show now (formatted through its picture).

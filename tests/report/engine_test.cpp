@@ -359,6 +359,9 @@ TEST(ReportValues, StringsGoThroughPicturesAndChecksShowTheirState) {
   r->setValue("ACTIVE", 0);
   r->setValue("AMOUNT", report::Cell());  // empty: nothing shown
   r->print("D");
+  report::Cell& day = r->value("day ");  // the value's place, found as setValue finds it
+  day = 5L;
+  EXPECT_EQ(r->formatted(r->find("DAY")), " 1/02/1801");
   r->close();
   EXPECT_EQ(report::dumpPageFile(r->pages()[0].file),
             "page 8500 x 11000\n"
