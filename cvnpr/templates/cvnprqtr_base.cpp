@@ -4,16 +4,16 @@
 
 CVN_WINDOW_TEMPLATES(cvnprqtr_base, "cvnpr$cvnpreoq", R"TPL(
 # The saved quarter-end settings (BrowseQuarterEndLimits).
-window P1$QUICKWINDOW "Quarter End Report" at(0,0,300,200) font("Segoe UI",9) icon("PR.ICO") resize alrt(F7,Insert) help("html/PR_Quarter_End_Reports.htm")
-  list at(4,4,292,150) use(?List) format("160L(2)|M~Report Title~@s40@50L(2)|M~User ID~@s10@60L(2)|M~Modify Date~@d2b@")
+window P1$QUICKWINDOW "Quarter End Report" at(0,0,360,200) font("Segoe UI",9) icon("PR.ICO") resize alrt(F7,Insert) help("html/PR_Quarter_End_Reports.htm")
+  list at(4,4,352,150) use(?List) format("200L(2)|M~Report Title~@s40@60L(2)|M~User ID~@s10@60L(2)|M~Modify Date~@d2b@")
   button "&Insert" at(4,160,42,16) use(?Insert)
   button "&Change" at(50,160,42,16) use(?Change)
   button "&Delete" at(96,160,42,16) use(?Delete)
-  button "Add to Favorite Reports" at(148,160,72,16) use(?Favorite) tip("Add to Favorite Reports")
-  button "Duplicate Highlighted Report" at(224,160,72,16) use(?Duplicate) tip("Duplicate Highlighted Report")
+  button "Add to Favorite Reports" at(142,160,100,16) use(?Favorite) icon("Fave.ico") tip("Add to Favorite Reports")
+  button "Duplicate Highlighted Report" at(246,160,110,16) use(?Duplicate) icon("copy.ico") tip("Duplicate Highlighted Report")
   button "&Print" at(4,180,42,16) use(?Print) alrt(MouseRight) icon("print.ico")
-  button "Close" at(206,180,42,16) use(?Close) std(close)
-  button "Help" at(252,180,42,16) use(?Help)
+  button "Close" at(266,180,42,16) use(?Close) std(close)
+  button "Help" at(312,180,42,16) use(?Help)
 end
 
 # The settings form of one quarter-end setting (UpdateQuarterEndLimits).
