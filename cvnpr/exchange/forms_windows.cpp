@@ -176,15 +176,6 @@ class FormRunForm : public fw::LimitsForm {
       KindControls();
       return fw::Level::Benign;
     }
-    for (const auto& [button, entry] : {std::pair{"?CalendarDay", &PRLIM.CheckDateFrom}, std::pair{"?CalendarFrom", &PRLIM.DateFrom},
-                                        std::pair{"?CalendarTo", &PRLIM.DateTo}})
-      if (f == Feq(button)) {
-        Update();
-        const long d = ui::SelectDate(long(*entry), "Select a Date");
-        if (d) *entry = d;
-        W().display();
-        return fw::Level::Notify;
-      }
     return LimitsForm::TakeAccepted();
   }
 
@@ -209,6 +200,9 @@ class FormRunForm : public fw::LimitsForm {
 void UpdateAatrix() {
   (void)cvnpraatrix_templates();
   fw::LimitsFormDesc d;
+  d.calendars = {{"?CalendarDay", "?PRLIM:CheckDateFrom", "CheckDateFrom"},
+                 {"?CalendarFrom", "?PRLIM:DateFrom", "DateFrom"},
+                 {"?CalendarTo", "?PRLIM:DateTo", "DateTo"}};
   d.window = {.procedure = "UpdateAatrix",
               .templateFile = "cvnpr$cvnpraatrix",
               .label = "UPDATEAATRIX$FORM",
