@@ -24,6 +24,7 @@
 #include "platform/rt/strings.h"
 #include "platform/ui/headless.h"
 #include "tests/fixtures/company.h"
+#include "tests/fixtures/demo_year.h"
 
 namespace {
 
@@ -33,10 +34,8 @@ class DemoYear : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     data::resetGlobals();
-    company_ = std::make_unique<testfx::Company>();
-    ASSERT_TRUE(company_->ok());
     std::string error;
-    built_ = cvnpr::FillDemoYear({}, error);
+    built_ = testfx::DemoYearCompany(company_, error);
     error_ = error;
     for (const char* t : {"PREMP", "PRTRANS", "PRTDED", "PRDETAIL", "PRPRIOR", "PRPRIORS", "PRPRIORL", "PRPRIORD",
                           "PREMPD", "PRDED", "JCHEADER", "PRSTWC", "PRSTLIAB", "SYSTEMS", "PRUNHD", "PRUNTABL", "PRUNDET",

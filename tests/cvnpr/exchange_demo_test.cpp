@@ -24,6 +24,7 @@
 #include "platform/rt/picture.h"
 #include "platform/ui/headless.h"
 #include "tests/fixtures/company.h"
+#include "tests/fixtures/demo_year.h"
 
 namespace {
 
@@ -44,10 +45,10 @@ std::vector<std::string> CsvLines(const std::string& file) {
 
 TEST(ExchangeDemoYear, TheOpenBatchReadsBackThroughTheOwnExportDefinition) {
   data::resetGlobals();
-  testfx::Company co;
-  ASSERT_TRUE(co.ok());
+  std::unique_ptr<testfx::Company> demo;
   std::string error;
-  ASSERT_TRUE(cvnpr::FillDemoYear({}, error)) << error;
+  ASSERT_TRUE(testfx::DemoYearCompany(demo, error)) << error;
+  testfx::Company& co = *demo;
   std::uint16_t batch = 0;
   ASSERT_TRUE(cvnpr::AddDemoYearOpenBatch(batch, error)) << error;
   DATAPATH = co.folder();

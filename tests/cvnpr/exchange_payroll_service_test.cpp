@@ -181,10 +181,10 @@ TEST_F(PayrollServiceTest, TheEmployeeDeductionAndDepositRecordsCarryTheirMarks)
 // per employee met, one deposit record per employee paid by direct deposit.
 TEST(PayrollServiceDemoYear, TheFilesOfADemonstrationYearBatch) {
   data::resetGlobals();
-  testfx::Company co;
-  ASSERT_TRUE(co.ok());
+  std::unique_ptr<testfx::Company> demo;
   std::string error;
-  ASSERT_TRUE(cvnpr::FillDemoYear({}, error)) << error;
+  ASSERT_TRUE(testfx::DemoYearCompany(demo, error)) << error;
+  testfx::Company& co = *demo;
   std::uint16_t batch = 0;
   ASSERT_TRUE(cvnpr::AddDemoYearOpenBatch(batch, error)) << error;
   DATAPATH = co.folder();

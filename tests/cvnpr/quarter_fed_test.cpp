@@ -22,6 +22,7 @@
 #include "platform/rt/strings.h"
 #include "platform/ui/headless.h"
 #include "tests/fixtures/company.h"
+#include "tests/fixtures/demo_year.h"
 #include "tests/fixtures/raw_sql.h"
 
 namespace {
@@ -80,9 +81,8 @@ class QuarterFedDemo : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     data::resetGlobals();
-    company_ = std::make_unique<testfx::Company>();
     std::string error;
-    built_ = company_->ok() && cvnpr::FillDemoYear({}, error);
+    built_ = testfx::DemoYearCompany(company_, error);
     error_ = error;
   }
   static void TearDownTestSuite() {

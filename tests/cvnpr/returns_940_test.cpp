@@ -36,6 +36,7 @@
 #include "platform/ui/headless.h"
 #include "platform/ui/message.h"
 #include "tests/fixtures/company.h"
+#include "tests/fixtures/demo_year.h"
 #include "tests/fixtures/text.h"
 
 namespace {
@@ -154,10 +155,8 @@ class Form940Demo : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     data::resetGlobals();
-    company_ = std::make_unique<testfx::Company>();
-    ASSERT_TRUE(company_->ok());
     std::string error;
-    built_ = cvnpr::FillDemoYear({}, error);
+    built_ = testfx::DemoYearCompany(company_, error);
     error_ = error;
   }
   static void TearDownTestSuite() {

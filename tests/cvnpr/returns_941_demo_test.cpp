@@ -16,6 +16,7 @@
 #include "platform/framework/file_manager.h"
 #include "platform/rt/datetime.h"
 #include "tests/fixtures/company.h"
+#include "tests/fixtures/demo_year.h"
 
 namespace {
 
@@ -25,10 +26,8 @@ class Form941Demo : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     data::resetGlobals();
-    company_ = std::make_unique<testfx::Company>();
-    ASSERT_TRUE(company_->ok());
     std::string error;
-    built_ = cvnpr::FillDemoYear({}, error);
+    built_ = testfx::DemoYearCompany(company_, error);
     error_ = error;
   }
   static void TearDownTestSuite() {

@@ -28,6 +28,7 @@
 #include "platform/ui/headless.h"
 #include "platform/ui/message.h"
 #include "tests/fixtures/company.h"
+#include "tests/fixtures/demo_year.h"
 #include "tests/fixtures/text.h"
 
 namespace {
@@ -345,10 +346,8 @@ class Form944Demo : public ::testing::TestWithParam<ui::Script::Mode> {
  protected:
   static void SetUpTestSuite() {
     data::resetGlobals();
-    company_ = std::make_unique<testfx::Company>();
-    ASSERT_TRUE(company_->ok());
     std::string error;
-    built_ = cvnpr::FillDemoYear({}, error);
+    built_ = testfx::DemoYearCompany(company_, error);
     error_ = error;
   }
   static void TearDownTestSuite() {

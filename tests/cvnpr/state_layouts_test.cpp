@@ -24,6 +24,7 @@
 #include "platform/rt/picture.h"
 #include "platform/ui/headless.h"
 #include "tests/fixtures/company.h"
+#include "tests/fixtures/demo_year.h"
 #include "tests/fixtures/text.h"
 
 namespace {
@@ -134,10 +135,8 @@ class StateLayoutsDemo : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     data::resetGlobals();
-    company_ = std::make_unique<testfx::Company>();
-    ASSERT_TRUE(company_->ok());
     std::string error;
-    built_ = cvnpr::FillDemoYear({}, error);
+    built_ = testfx::DemoYearCompany(company_, error);
     error_ = error;
   }
   static void TearDownTestSuite() {

@@ -13,6 +13,7 @@
 #include "platform/data/tables.h"
 #include "platform/rt/datetime.h"
 #include "tests/fixtures/company.h"
+#include "tests/fixtures/demo_year.h"
 
 namespace {
 
@@ -22,9 +23,8 @@ class YearendDemoW2 : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     data::resetGlobals();
-    company_ = std::make_unique<testfx::Company>();
     std::string error;
-    built_ = company_->ok() && cvnpr::FillDemoYear({}, error);
+    built_ = testfx::DemoYearCompany(company_, error);
     error_ = error;
     for (const char* t : {"PREMP", "PRTRANS", "PRTDED", "PRDED", "PREMPD", "PRPRIOR", "PRPRIORS", "PRPRIORL", "PRPRIORD",
                           "SYSTEMS", "PRSTATE"})

@@ -21,6 +21,7 @@
 #include "platform/rt/safefiles.h"
 #include "platform/ui/headless.h"
 #include "tests/fixtures/company.h"
+#include "tests/fixtures/demo_year.h"
 
 namespace {
 
@@ -311,9 +312,8 @@ class YearendW2FileRun : public ::testing::TestWithParam<ui::Script::Mode> {
  protected:
   static void SetUpTestSuite() {
     data::resetGlobals();
-    company_ = std::make_unique<testfx::Company>();
     std::string error;
-    built_ = company_->ok() && cvnpr::FillDemoYear({}, error);
+    built_ = testfx::DemoYearCompany(company_, error);
     error_ = error;
     for (const char* t : {"PREMP", "PRTRANS", "PRTDED", "PRDED", "PREMPD", "PRPRIOR", "PRPRIORS", "PRPRIORL", "PRPRIORD",
                           "PRFEDYEAR", "SYSTEMS", "PRSTATE", "PRLIMITS", "LIMLIST", "USERFILE", "PREMPS", "PRLOCAL"})

@@ -18,6 +18,7 @@
 #include "platform/report/pagefile.h"
 #include "platform/ui/headless.h"
 #include "tests/fixtures/company.h"
+#include "tests/fixtures/demo_year.h"
 
 namespace {
 
@@ -56,9 +57,8 @@ class W2FormsDemo : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     data::resetGlobals();
-    company_ = std::make_unique<testfx::Company>();
     std::string error;
-    built_ = company_->ok() && cvnpr::FillDemoYear({}, error);
+    built_ = testfx::DemoYearCompany(company_, error);
     error_ = error;
   }
   static void TearDownTestSuite() {
