@@ -16,6 +16,10 @@
 #include "platform/framework/file_manager.h"
 #include "platform/framework/report_run.h"
 #include "platform/report/pagefile.h"
+#include "platform/rt/ini.h"
+#include "platform/rt/launch.h"
+#include "platform/suite/letter_case.h"
+#include "platform/suite/spell_check.h"
 #include "platform/ui/headless.h"
 #include "tests/fixtures/company.h"
 
@@ -395,6 +399,57 @@ TEST_P(W2LimitsModes, NewSettingKeepsItsElectronicFileChoices) {
   EXPECT_EQ(PRLIM.ReportType.clip(), "A");
   const std::string file = PRLIM.W2Filename.clip();
   EXPECT_EQ(file.substr(file.find('^')), "^w2-2026.txt");
+}
+
+// The form's title takes the letter case the user keeps for titles, and a new choice is kept; the
+// text entries remember what was saved in them; Help opens the first tab's topic on that tab and the
+// options' topic on the others; F7 checks the spelling of the focused entry.
+TEST_P(W2LimitsModes, KeptCaseTypeAheadHelpPerTabAndSpelling) {
+  GETCASE("UPRReportTitle");
+  rt::RecordingLauncher launcher;
+  rt::ScopedLauncher scoped(launcher);
+  HELPNAME = co.folder() + "/help/cvn.chm";
+  const bool dictionary = suite::SpellDictionaryAvailable();
+  ui::Script s(GetParam());
+  s.on("BrowseW2Limits").press("?Insert");
+  auto form = s.on("UpdateW2Limits");
+  form.type("?PRLIM:ReportTitle", "year end")
+      .expect("?PRLIM:ReportTitle", "YEAR END")
+      .key(ui::Key::MouseRight, "?PRLIM:ReportTitle")
+      .popup(2)   // Capitalized Text
+      .press("&Help")
+      .tab("?TabGeneral")
+      .type("?PRLIM:Filename", "Dana Whitlock")
+      .type("?PRLIM:NameTo", "Payroll Mnager");
+  if (dictionary) {
+    form.key(ui::Key::F7, "?PRLIM:NameTo").popup("Manager").answer("Spelling", 1).expect("?PRLIM:NameTo", "Payroll Manager");
+  }
+  if (GetParam() == Mode::Qt) form.snapshot(png("form-general"));
+  form.press("&Help").tab("?TabPrinting").press("&Help").tab("?TabFormats").press("&Help").press("&OK");
+  s.on("BrowseW2Limits").press("Close");
+  s.run(BrowseW2Limits);
+  const std::string kept = GETCASE("000ReportTitle");
+  GETCASE("DEFReportTitle");
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_EQ(kept, "CAP");
+  const std::string topic = "file://" + co.folder() + "/help/html/PR_W2_Forms_Year_End.htm#";
+  const auto req = launcher.requests();
+  ASSERT_EQ(req.size(), 4u);
+  EXPECT_EQ(req[0].file, topic + "pr_w2_insert_or_change_a_w2_report");
+  EXPECT_EQ(req[1].file, topic + "pr_w2_forms_options_defined");
+  EXPECT_EQ(req[2].file, topic + "pr_w2_forms_options_defined");
+  EXPECT_EQ(req[3].file, topic + "pr_w2_insert_or_change_a_w2_report");
+  if (dictionary) {
+    EXPECT_TRUE(s.shown("The spelling check is complete."));
+  }
+  const std::string ini = co.folder() + "/AutoEntry.ini";
+  EXPECT_EQ(rt::getIni("UpdateW2Limits", "?PRLIM:FILENAME", "", ini), "Dana Whitlock");
+  EXPECT_EQ(rt::getIni("UpdateW2Limits", "?PRLIM:REPORTTITLE", "", ini), "YEAR END");
+  EXPECT_NE(rt::getIni("UpdateW2Limits", "?FILENAME", "", ini), "");
+  db::set(PRLIM.file());
+  ASSERT_TRUE(db::next(PRLIM.file()));
+  EXPECT_EQ(PRLIM.ReportTitle.clip(), "YEAR END");
+  EXPECT_EQ(PRLIM.NameTo.clip(), dictionary ? "Payroll Manager" : "Payroll Mnager");
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, W2LimitsModes, ::testing::Values(Mode::Headless, Mode::Qt),
