@@ -369,6 +369,7 @@ TEST_P(YearendW2FileRun, TheFileReportsEveryEmployeesW2) {
   s.run([] { PrintW2Mag(); });
   rt::setLauncher(was);
   ASSERT_EQ(s.failure(), "");
+  EXPECT_EQ(s.stepsLeft(), 0u);
   ASSERT_TRUE(s.shown("Electronic file was saved as: " + folder + "/W2REPORT.txt"));
   ASSERT_EQ(viewer.requests().size(), 2u);   // the file and its Oklahoma copy
   EXPECT_TRUE(std::filesystem::exists(folder + "/W2_001_2026_612345678.txt"));

@@ -435,6 +435,7 @@ TEST_P(W2LimitsModes, KeptCaseTypeAheadHelpPerTabAndSpelling) {
   const std::string kept = GETCASE("000ReportTitle");
   GETCASE("DEFReportTitle");
   ASSERT_EQ(s.failure(), "");
+  EXPECT_EQ(s.stepsLeft(), 0u);
   EXPECT_EQ(kept, "CAP");
   const std::string topic = "file://" + co.folder() + "/help/html/PR_W2_Forms_Year_End.htm#";
   const auto req = launcher.requests();
@@ -627,6 +628,7 @@ TEST_F(W2FormsDemo, ServerShowsItsProgress) {
     if (mode == Mode::Qt) server.snapshot("/tmp/w2f-server.png");
     s.run(PrintW2Server);
     EXPECT_EQ(s.failure(), "");
+    EXPECT_EQ(s.stepsLeft(), 0u);
     EXPECT_EQ(GLO.PERCENTCOMPLETE, 100);
   }
 }
