@@ -29,6 +29,10 @@
 //                            of every employee on blank paper, the totalling W-2 and the W-3, to page
 //                            files (previews closed)
 //   w2_growth                w2_s_5000 / w2_s_500 (target at most 12)
+//   w2file_s_500, w2file_s_5000   the electronic W-2 file of the demonstration year on the same two
+//                            companies: every employee's W-2, their state records, the checks and the
+//                            error list (closed), the file written whole
+//   w2file_growth            w2file_s_5000 / w2file_s_500 (target at most 12)
 //   emails_per_s             direct-deposit vouchers e-mailed per second (wall clock) by the e-mail
 //                            run's window, headless, 1,000 queued vouchers each with its own small
 //                            PDF, to a real SMTP server on the loopback address (aiosmtpd), each
@@ -60,6 +64,7 @@
 #include "cvnpr/state/state_file.h"
 #include "cvnpr/state/state_reports.h"
 #include "cvnpr/quarter/quarter_fed.h"
+#include "cvnpr/yearend/w2_file.h"
 #include "cvnpr/yearend/w2_forms.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -74,6 +79,7 @@
 #include "platform/rt/files.h"
 #include "platform/ui/headless.h"
 #include "platform/rt/ini.h"
+#include "platform/rt/launch.h"
 #include "tests/fixtures/smtp_server.h"
 
 namespace {
@@ -583,6 +589,55 @@ double runW2(const std::string& folder) {
   return t;
 }
 
+// One electronic W-2 file of the year on the company in `folder`, with its state records, written
+// into its "files" folder: processor milliseconds. The file is checked to hold an RW record per
+// W-2 of the demonstration year's employees.
+double runW2File(const std::string& folder, int employees) {
+  auto db = db::Database::open(folder, data::companyDictionary());
+  benchCheck(db != nullptr, "W-2 file company");
+  db::Database::setCurrent(db);
+  const std::string files = folder + "/files";
+  std::error_code ec;
+  std::filesystem::remove_all(files, ec);
+  std::filesystem::create_directories(files, ec);
+  fw::access(PRLIM.file()).Open();
+  db::clear(PRLIM.file());
+  benchCheck(db::primeAutoNumber(PRLIM.KEYLIMITID), "W-2 file setting");
+  PRLIM.Report = cvnpr::kW2Report;
+  PRLIM.ReportTitle = "Bench file";
+  PRLIM.W2Year = static_cast<std::uint16_t>(cvnpr::kDemoYear);
+  PRLIM.W2Filename = files + "^W2REPORT.txt";
+  PRLIM.IncludeOther = 1;
+  PRLIM.NonTaxDeductions = 1;
+  PRLIM.Orientation = "R";
+  PRLIM.PrintOrder = "N";
+  PRLIM.EFilePIN = "AB12CD34";
+  benchCheck(db::add(PRLIM.file()), "W-2 file setting");
+  REPORTFILTER = std::to_string(PRLIM.LimitID);
+  fw::access(PRLIM.file()).Close();
+  EXECPR = 1;
+  rt::RecordingLauncher viewer;   // the finished file is not opened
+  rt::Launcher* was = rt::setLauncher(&viewer);
+  ui::Script s;
+  // the demonstration year's checks list a few warnings; the file is written all the same
+  s.on("BrowseW2Errors").press("?Close");
+  s.answer("Question", "&Yes");
+  const double c0 = benchfig::cpuMs();
+  s.run([] { PrintW2Mag(); });
+  const double t = benchfig::cpuMs() - c0;
+  rt::setLauncher(was);
+  std::string text;
+  const bool written = rt::readFile(files + "/W2REPORT.txt", text);
+  long rw = 0;
+  for (std::size_t at = 0; written && at + 2 <= text.size(); at += 514) rw += text.compare(at, 2, "RW") == 0;
+  if (!s.failure().empty() || !written || rw < employees / 2) {
+    std::fprintf(stderr, "bench_reports_run: the electronic W-2 file: %s (%ld RW records)\n", s.failure().c_str(), rw);
+    std::exit(1);
+  }
+  db::Database::setCurrent(nullptr);
+  return t;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -721,6 +776,15 @@ int main(int argc, char** argv) {
     benchfig::value("w2_s_500", wSmall);
     benchfig::value("w2_s_5000", wLarge);
     benchfig::atMost("w2_growth", wLarge / wSmall, 12);
+    std::vector<double> fileSmall, fileLarge;
+    std::thread([&] {
+      for (int i = 0; i < 3; ++i) fileSmall.push_back(runW2File(small, nSmall));
+      fileLarge.push_back(runW2File(large, nLarge));
+    }).join();
+    const double fSmall = benchfig::median(fileSmall) / 1000.0, fLarge = benchfig::median(fileLarge) / 1000.0;
+    benchfig::value("w2file_s_500", fSmall);
+    benchfig::value("w2file_s_5000", fLarge);
+    benchfig::atMost("w2file_growth", fLarge / fSmall, 12);
     db::Database::setCurrent(db);
   }
   const double emails = emailVouchersPerSecond(folder);

@@ -1,6 +1,6 @@
 // Window templates of the W-2 source module "cvnpr$cvnprw2": the list of saved W-2 settings, the
-// settings form, the W-2 server's window and the list of the electronic file's errors; and the
-// report of those errors.
+// settings form, the windows of the W-2 server and of the electronic file while they work, and the
+// list of the electronic file's errors; and the report of those errors.
 #include "platform/report/template.h"
 #include "platform/ui/template.h"
 
@@ -146,8 +146,15 @@ window UPDATEW2LIMITS$FORM "W-2 Report" at(0,0,400,300) font("Segoe UI",9) icon(
 end
 
 # The W-2 server's window while it builds the rows (PrintW2Server).
-window W2SERVER$WINDOW "Creating W-2 Records..." at(0,0,200,50) font("Segoe UI",9) icon("PR.ICO")
+window W2SERVER$WINDOW "Creating W-2 Records..." at(0,0,200,50) font("Segoe UI",9) icon("PR.ICO") centre
   progress at(10,16,180,12) use(?Progress) range(0,100)
+end
+
+# The electronic W-2 file's window while it is written (PrintW2Mag); Close is enabled at the end.
+window P43$WINDOW "Creating Export File" at(0,0,200,70) font("Segoe UI",9) icon("PR.ICO") centre alrt(F7)
+  progress at(10,10,180,12) use(?Progress) range(0,100)
+  string "% Complete" at(10,28,180,10) use(?ProgressText)
+  button "Close" at(75,46,50,16) use(?Close) disable
 end
 
 # The errors of the electronic W-2 file (BrowseW2Errors).

@@ -1,6 +1,7 @@
 // PrintW2Mag: gathers the employees of a W-2 setting from the year's figures (the same W-2 figures
 // the forms print), builds the electronic file in memory, lists what its checks found, and writes it
 // whole under the setting's folder and name, or writes nothing.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "cvnpr/yearend/w2_figures.h"
 #include "cvnpr/yearend/w2_errors.h"
 #include "cvnpr/yearend/w2_file.h"
+#include "cvnpr/yearend/w2_progress.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables/employee.h"
 #include "platform/data/tables/payroll_activity.h"
@@ -22,6 +24,9 @@
 #include "platform/rt/safefiles.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/message.h"
+#include "platform/ui/template.h"
+
+CVN_USE_WINDOW_TEMPLATES(cvnprw2);
 
 namespace cvnpr {
 
@@ -155,12 +160,38 @@ bool w2e_Ask(const std::string& text, const std::string& caption) {
   return ui::Message(text, caption, ui::Icon::Question, ui::Button::YesNo) == ui::Button::Yes;
 }
 
+// The progress of the file in its window: a step after the RA, the RE, each employee written, the RV
+// records and the RF, over the employees of the company; the text "n% Complete".
+class W2eProgress {
+ public:
+  explicit W2eProgress(W2ProgressWindow& w) : w_(w) { w_.Show(0, "% Complete"); }
+  void SetTotal(long total) { total_ = total; }
+  void Step() {
+    ++steps_;
+    if (percent_ >= 100) return;
+    const int p = total_ > 0 ? static_cast<int>(std::min<long>(100, steps_ * 100 / total_)) : 100;
+    if (p != percent_) Show(p);
+  }
+  void Done() { Show(100); }
+
+ private:
+  void Show(int p) {
+    percent_ = p;
+    w_.Show(p, std::to_string(p) + "% Complete");
+  }
+  W2ProgressWindow& w_;
+  long total_ = 0, steps_ = 0;
+  int percent_ = 0;
+};
+
 }  // namespace
 
 }  // namespace cvnpr
 
-void PrintW2Mag() {
-  using namespace cvnpr;
+namespace cvnpr {
+namespace {
+
+void w2e_Write(W2eProgress& progress) {
   W2ErrorQueue().Free();
   w2e_Opened opened({&PRLIM.file(), &SYS.file(), &USR.file(), &PRE.file(), &PRP.file(), &LL.file(), &PRES.file(),
                      &PRPS.file(), &PRS.file(), &PRLO.file(), &PRPL.file()});
@@ -265,6 +296,9 @@ void PrintW2Mag() {
       }
   }
 
+  progress.SetTotal(static_cast<long>(db::records(PRE.file())));
+  progress.Step();   // the RA record
+  progress.Step();   // the RE record
   const std::string onlyState = rt::clip(std::string(limits.StateID.view()));
   std::vector<W2FileEmployee> employees;
   for (std::uint16_t id : ids) {
@@ -283,6 +317,7 @@ void PrintW2Mag() {
     if (!w2e_Employee(w, limits.OtherIncome == 1, limits.NonTaxDeductions == 1, e)) continue;
     if (limits.IncludeOther == 1) e.states = w2e_States(id, year, limits.Quarter, onlyState);
     employees.push_back(std::move(e));
+    progress.Step();
   }
   if (employees.empty()) {
     ui::Message("No records were found within W2 Printing Limits.", "No File Created", ui::Icon::Exclamation,
@@ -291,6 +326,9 @@ void PrintW2Mag() {
   }
 
   const W2FileResult file = BuildW2File(company, setting, employees, fy->SSLimit, w2e_Now());
+  progress.Step();   // the RV records
+  progress.Step();   // the RF record
+  progress.Done();
   W2ErrorQueue().SetRun(file.rwCount + 4, kept);
   for (const W2FileError& fe : file.errors) {
     W2ErrorEntry e;
@@ -348,4 +386,21 @@ void PrintW2Mag() {
   // The files shown to the user in the desktop's text viewer, without waiting.
   rt::openDocument(target);
   if (!okCopy.empty()) rt::openDocument(okCopy);
+}
+
+}  // namespace
+}  // namespace cvnpr
+
+void PrintW2Mag() {
+  using namespace cvnpr;
+  (void)cvnprw2_templates();
+  W2ProgressWindow window(cvnprw2_templates(), "P43$WINDOW", "PrintW2Mag");
+  {
+    W2eProgress progress(window);
+    w2e_Write(progress);
+  }
+  // the run is over: Close is offered, and the window closes
+  ui::Window& w = window.W();
+  w.setDisable(w.feq("?Close"), false);
+  window.Settle();
 }

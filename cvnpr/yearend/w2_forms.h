@@ -32,7 +32,7 @@ struct W2Line {
 
 // W2Queue: one printed W-2.
 struct W2Row {
-  std::string W2CONTROL;      // box d: "E000012-S3-007"; "Summary-Total" on the totalling W-2
+  std::string W2CONTROL;      // box d: "E000012-S3-007" (W2ControlNumber); "Summary-Total" on the totalling W-2
   std::string W2FEDTAXID;     // box b
   std::string W2COMPANYNAME, W2COMPANYONE, W2COMPANYTWO, W2COMPANYTHREE;   // box c, upper case
   std::string W2SSN;          // box a "###-##-####"
@@ -97,11 +97,17 @@ rt::Decimal W2WageBase(int year);
 // The rows of the setting in the PRLIM buffer: the employee W-2s, the totalling W-2 and the W-3
 // figures (the additional W-2s for third and later lines are left in W2StateLocalQueue for
 // BuildAdditionalW2s). Answers whether a W-2 was built. False also, with `error`, when the year has
-// no federal setup.
-bool BuildW2Queue(std::string* error = nullptr);
+// no federal setup. `progress` hears the share of the selected employees done (0 to 100) whenever it
+// changes.
+bool BuildW2Queue(std::string* error = nullptr, const std::function<void(int percent)>& progress = {});
 // The additional W-2s for the lines left in W2StateLocalQueue, in sort-name order, after the rows.
 void BuildAdditionalW2s();
 
+
+// The control number of box d: "E", the employee number in six digits, "-S", the position of the W-2's
+// state in PRSTATE (0: none), "-" and the run's serial in three digits at least: from 1000 on the
+// serial takes the digits it needs, so every W-2 of a run keeps a number of its own.
+std::string W2ControlNumber(unsigned employee, int statePosition, unsigned long serial);
 
 // The report name of the W-2 settings (PRLIM:Report).
 inline constexpr const char* kW2Report = "W2";

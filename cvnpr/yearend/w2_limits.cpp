@@ -1,9 +1,11 @@
 // The saved W-2 settings: their list and their settings form, on the report kit.
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cvnpr/exports.h"
+#include "cvnpr/frame/module.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/quarter/quarter_data.h"
 #include "cvnpr/yearend/w2_forms.h"
@@ -14,7 +16,11 @@
 #include "platform/framework/report_settings.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/strings.h"
+#include "platform/suite/auto_entry.h"
+#include "platform/suite/components.h"
+#include "platform/suite/letter_case.h"
 #include "platform/suite/report_services.h"
+#include "platform/suite/spell_check.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/message.h"
 #include "platform/ui/rtbind.h"
@@ -51,6 +57,10 @@ std::string w2f_CurrentFolder() {
 }
 
 std::string w2f_DefaultFileName(int year) { return "W2Report" + std::to_string(year) + ".txt"; }
+
+// The help topics of the form: the first tab's, and the one of the other two.
+constexpr const char* kW2fHelpFormats = "html/PR_W2_Forms_Year_End.htm#pr_w2_insert_or_change_a_w2_report";
+constexpr const char* kW2fHelpOptions = "html/PR_W2_Forms_Year_End.htm#pr_w2_forms_options_defined";
 
 void w2f_Print(unsigned long id) {
   REPORTFILTER = std::to_string(id);
@@ -93,6 +103,8 @@ class W2LimitsForm : public fw::LimitsForm {
  public:
   using LimitsForm::LimitsForm;
   cvnpr::WindowFrame frame;
+  suite::AutoEntryWindow autoEntry;
+  suite::SpellCheckObject spell;
   std::string personalId, noticeEmail, folder, fileName, stateChoice, fromChoice, toChoice, noticeMethod, reportSdi;
   std::string ssLimit;
 
@@ -153,8 +165,37 @@ class W2LimitsForm : public fw::LimitsForm {
     if (int f = Feq("?ReportSDI")) w.setHide(f, !sdiState);
     ShowLimit();
     ApplyRules();
+    InitAutoEntry();
+    ShowHelpTopic();
     frame.Open(*this, {Feq("?OK")});
+    spell.Init(*this);
     return rc;
+  }
+
+  // The text entries that remember what was saved in them and offer it again (type-ahead).
+  void InitAutoEntry() {
+    const suite::EASYAUTOENTRYCLASS* global = cvnpr::ModuleAutoEntry();
+    const bool moduleFile = global && !global->DataFile.empty();
+    autoEntry.Init(*this, "UpdateW2Limits", Feq("?OK"),
+                   moduleFile ? global->DataFile : cvnpr::AutoEntryFolderFor(INIPATH.clip()) + "AutoEntry.ini",
+                   !moduleFile || global->Status != 0);
+    for (const char* u : {"?PRLIM:ReportTitle", "?PRLIM:Filename", "?PRLIM:FieldList", "?PRLIM:NameTo",
+                          "?PRLIM:NameFrom", "?PersonalID", "?NoticeEmail", "?Folder", "?FileName"})
+      autoEntry.AddControl(u);
+  }
+
+  // Help opens the first tab's topic while it is in front, else the options' topic.
+  void ShowHelpTopic() {
+    const int sheet = Feq("?Sheet");
+    W().help = !sheet || W().choice(sheet) <= 1 ? kW2fHelpFormats : kW2fHelpOptions;
+  }
+
+  int TakeNewSelection() override {
+    if (Field() && Field() == Feq("?Sheet")) {
+      W().update(Field());
+      ShowHelpTopic();
+    }
+    return LimitsForm::TakeNewSelection();
   }
 
   int TakeEvent() override {
@@ -299,6 +340,7 @@ void UpdateW2Limits() {
   d.deleteLists = w2f_DeleteLists;
   d.print = w2f_Print;
   d.printPreview = &GLO.PRINTPREVIEW;
+  d.letterCase = [](std::string_view request) { return GETCASE(request); };   // the user's kept case
   W2LimitsForm form(std::move(d), PRLIM.file());
   form.Run();
 }

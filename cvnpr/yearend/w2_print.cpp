@@ -1,13 +1,17 @@
 // The W-2 print server, the five W-2 layouts, the W-3 and the error list of the electronic W-2 file.
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "cvnpr/exports.h"
 #include "cvnpr/frame/report_kit.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/quarter/quarter_data.h"
 #include "cvnpr/yearend/w2_forms.h"
+#include "cvnpr/yearend/w2_progress.h"
 #include "platform/data/globals.h"
+#include "platform/data/tables.h"
 #include "platform/data/tables/employee.h"
 #include "platform/data/tables/payroll_activity.h"
 #include "platform/data/tables/suite.h"
@@ -17,6 +21,7 @@
 #include "platform/report/engine.h"
 #include "platform/report/template.h"
 #include "platform/rt/datetime.h"
+#include "platform/rt/errors.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/message.h"
 #include "platform/ui/template.h"
@@ -301,25 +306,56 @@ void PrintW32007() { cvnpr::w3f_Run(true); }
 
 // ---- the server
 
+namespace cvnpr {
+namespace {
+
+// The tables of the run, each opened for its length; one that cannot be used is named and the run
+// goes on without it.
+class W2fServerTables {
+ public:
+  W2fServerTables() {
+    const std::pair<db::File*, const char*> tables[] = {
+        {&PRLIM.file(), " Accessing PRLimits"}, {&PRE.file(), " Accessing PREmp"},
+        {&PRD.file(), " Accessing PRDed"},      {&PREL.file(), " Accessing PREmpL"},
+        {&PRES.file(), " Accessing PREmpS"},    {&PRED.file(), " Accessing PREmpD"},
+        {&PRS.file(), " Accessing PRState"},    {&PRLO.file(), " Accessing PRLocal"},
+        {&PRP.file(), " Accessing PRPrior"},    {&SYS.file(), " Accessing Systems"},
+        {&LL.file(), " Accessing LimList"},     {&PRPD.file(), " Accessing PRPriorD"},
+        {&PRPS.file(), " Accessing PRPriorS"},  {&PRPL.file(), " Accessing PRPriorL"}};
+    for (const auto& [file, text] : tables) {
+      if (fw::access(*file).TryOpen() == fw::Level::Benign) opened_.push_back(file);
+      else ui::Message(rt::error() + text, "", ui::Icon::Exclamation);
+    }
+  }
+  ~W2fServerTables() {
+    for (db::File* f : opened_) fw::access(*f).Close();
+  }
+  W2fServerTables(const W2fServerTables&) = delete;
+  W2fServerTables& operator=(const W2fServerTables&) = delete;
+
+ private:
+  std::vector<db::File*> opened_;
+};
+
+}  // namespace
+}  // namespace cvnpr
+
 void PrintW2Server() {
   using namespace cvnpr;
   (void)cvnprw2_templates();
   const unsigned long id = w2f_FilterId();
-  auto w = ui::loadWindow(cvnprw2_templates(), "W2SERVER$WINDOW");
-  w->procedure = "PrintW2Server";
-  w->open();
-  bool done = false;
-  while (w->accept()) {
-    if (done) continue;
-    done = true;
+  W2ProgressWindow progress(cvnprw2_templates(), "W2SERVER$WINDOW", "PrintW2Server");
+  GLO.PERCENTCOMPLETE = 0;
+  progress.Show(0);
+  {
     GLOBALRESPONSE = 1;
+    W2fServerTables tables;
     // A payer or employer kind the form does not offer is put right and saved before anything prints.
-    fw::access(PRLIM.file()).Open();
+    if (fw::access(PRLIM.file()).TryOpen() != fw::Level::Benign) return;   // named above
     PRLIM.LimitID = static_cast<std::uint32_t>(id);
     if (!db::get(PRLIM.KEYLIMITID)) {
       fw::access(PRLIM.file()).Close();
-      w->post(ui::Event::CloseWindow);
-      continue;
+      return;
     }
     const std::string payer = PRLIM.Orientation.clip();
     bool repaired = false;
@@ -335,11 +371,14 @@ void PrintW2Server() {
       ui::Message(rt::error() + " Accessing PRLimits", "", ui::Icon::Exclamation);
     fw::access(PRLIM.file()).Close();
     std::string error;
-    BuildW2Queue(&error);
+    BuildW2Queue(&error, [&progress](int percent) {
+      GLO.PERCENTCOMPLETE = percent;
+      progress.Show(percent);
+    });
+    progress.Settle();
     if (!error.empty()) {
       ui::Message(error, kNoFederalYearTitle, ui::Icon::Exclamation);
-      w->post(ui::Event::CloseWindow);
-      continue;
+      return;
     }
     W2ModuleData& m = W2Module();
     if (!m.W2StateLocalQueue.empty() &&
@@ -409,7 +448,6 @@ void PrintW2Server() {
     }
     w2f_ReadSetting(id);
     if (PRLIM.IncludeGL == 1) CallExport("PrintW2Mag");
-    w->post(ui::Event::CloseWindow);
   }
 }
 

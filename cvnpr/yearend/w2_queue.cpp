@@ -28,6 +28,12 @@ W2ModuleData& W2Module() {
   return data;
 }
 
+std::string W2ControlNumber(unsigned employee, int statePosition, unsigned long serial) {
+  char b[48];
+  std::snprintf(b, sizeof b, "E%06u-S%d-%03lu", employee, statePosition, serial);
+  return b;
+}
+
 rt::Decimal W2WageBase(int year) {
   if (const std::optional<FederalYear> fy = FederalYearFigures(year)) return fy->SSLimit;
   return rt::Decimal(0);
@@ -85,12 +91,6 @@ int w2f_StatePosition(const W2fRun& run, const std::string& state) {
   return 0;
 }
 
-std::string w2f_Serial(unsigned long n) {
-  char b[16];
-  std::snprintf(b, sizeof b, "%03lu", n);
-  return b;
-}
-
 // W3StateQueue: counts a line into its state's row.
 void w2f_CountState(const W2Line& l, bool withState) {
   if (rt::clip(l.state).empty()) return;
@@ -130,10 +130,7 @@ void w2f_Identity(W2fRun& run, W2Row& row) {
   row.W2LASTNAME = row.W2LASTNOSUFFIX = w2f_Upper(PRE.LastName.clip());
   row.W2SUFFIX = w2f_Upper(PRE.Suffix.clip());
   row.W2FULLNAME = rt::clip(row.W2FIRSTMIDDLE + " " + row.W2LASTNAME + " " + row.W2SUFFIX);
-  char emp[16];
-  std::snprintf(emp, sizeof emp, "%06u", static_cast<unsigned>(PRE.EmployeeID));
-  row.W2CONTROL = std::string("E") + emp + "-S" + std::to_string(w2f_StatePosition(run, row.lineA.state)) + "-" +
-                  w2f_Serial(m.COUNT);
+  row.W2CONTROL = W2ControlNumber(PRE.EmployeeID, w2f_StatePosition(run, row.lineA.state), m.COUNT);
   row.W2COMPANYNAME = run.companyName;
   row.W2FEDTAXID = run.ein;
   row.W2COMPANYONE = run.company[0];
@@ -459,7 +456,7 @@ std::string w2f_NameKey() {
 
 }  // namespace
 
-bool BuildW2Queue(std::string* error) {
+bool BuildW2Queue(std::string* error, const std::function<void(int percent)>& progress) {
   W2ModuleData& m = W2Module();
   const int year = PRLIM.W2Year;
   m.TAXYEAR = std::to_string(year).substr(0, 4);
@@ -515,7 +512,16 @@ bool BuildW2Queue(std::string* error) {
       if (PRE.Executive == 1 && EXECPR == 0) continue;
       employees.push_back(PRE.EmployeeID);
     }
-  for (std::uint16_t id : employees) {
+  int shown = -1;
+  const auto advance = [&](std::size_t done) {
+    const int percent = employees.empty() ? 100 : static_cast<int>(done * 100 / employees.size());
+    if (progress && percent != shown) progress(percent);
+    shown = percent;
+  };
+  advance(0);
+  for (std::size_t k = 0; k < employees.size(); ++k) {
+    advance(k + 1);
+    const std::uint16_t id = employees[k];
     PRE.EmployeeID = id;
     if (!db::get(PRE.KEYEMPLOYEEID)) continue;
     const std::size_t before = m.W2StateLocalQueue.size();

@@ -363,9 +363,13 @@ TEST_P(YearendW2FileRun, TheFileReportsEveryEmployeesW2) {
   s.on("BrowseW2Errors").press("?Close");   // the list of the questions the run asks before writing
   s.answer("Question", "&Yes").answer("Reminder", "&Ok").answer("Oklahoma Reporting", "&Ok")
       .answer("Electronic File Creation", "&Ok");
+  // the run's window at its end: the whole done, Close offered
+  auto window = s.on("PrintW2Mag").expect("?ProgressText", "100% Complete").expectState("?Close", true, true);
+  if (GetParam() == ui::Script::Mode::Qt) window.snapshot("/tmp/w2e-window.png");
   s.run([] { PrintW2Mag(); });
   rt::setLauncher(was);
   ASSERT_EQ(s.failure(), "");
+  EXPECT_EQ(s.stepsLeft(), 0u);
   ASSERT_TRUE(s.shown("Electronic file was saved as: " + folder + "/W2REPORT.txt"));
   ASSERT_EQ(viewer.requests().size(), 2u);   // the file and its Oklahoma copy
   EXPECT_TRUE(std::filesystem::exists(folder + "/W2_001_2026_612345678.txt"));

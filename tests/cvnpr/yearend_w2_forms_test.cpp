@@ -3,9 +3,13 @@
 // their pages; the settings form and list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "cvnpr/checks/demo_year.h"
 #include "cvnpr/frame/report_kit.h"
@@ -16,6 +20,10 @@
 #include "platform/framework/file_manager.h"
 #include "platform/framework/report_run.h"
 #include "platform/report/pagefile.h"
+#include "platform/rt/ini.h"
+#include "platform/rt/launch.h"
+#include "platform/suite/letter_case.h"
+#include "platform/suite/spell_check.h"
 #include "platform/ui/headless.h"
 #include "tests/fixtures/company.h"
 #include "tests/fixtures/demo_year.h"
@@ -397,6 +405,58 @@ TEST_P(W2LimitsModes, NewSettingKeepsItsElectronicFileChoices) {
   EXPECT_EQ(file.substr(file.find('^')), "^w2-2026.txt");
 }
 
+// The form's title takes the letter case the user keeps for titles, and a new choice is kept; the
+// text entries remember what was saved in them; Help opens the first tab's topic on that tab and the
+// options' topic on the others; F7 checks the spelling of the focused entry.
+TEST_P(W2LimitsModes, KeptCaseTypeAheadHelpPerTabAndSpelling) {
+  GETCASE("UPRReportTitle");
+  rt::RecordingLauncher launcher;
+  rt::ScopedLauncher scoped(launcher);
+  HELPNAME = co.folder() + "/help/cvn.chm";
+  const bool dictionary = suite::SpellDictionaryAvailable();
+  ui::Script s(GetParam());
+  s.on("BrowseW2Limits").press("?Insert");
+  auto form = s.on("UpdateW2Limits");
+  form.type("?PRLIM:ReportTitle", "year end")
+      .expect("?PRLIM:ReportTitle", "YEAR END")
+      .key(ui::Key::MouseRight, "?PRLIM:ReportTitle")
+      .popup(2)   // Capitalized Text
+      .press("&Help")
+      .tab("?TabGeneral")
+      .type("?PRLIM:Filename", "Dana Whitlock")
+      .type("?PRLIM:NameTo", "Payroll Mnager");
+  if (dictionary) {
+    form.key(ui::Key::F7, "?PRLIM:NameTo").popup("Manager").answer("Spelling", 1).expect("?PRLIM:NameTo", "Payroll Manager");
+  }
+  if (GetParam() == Mode::Qt) form.snapshot(png("form-general"));
+  form.press("&Help").tab("?TabPrinting").press("&Help").tab("?TabFormats").press("&Help").press("&OK");
+  s.on("BrowseW2Limits").press("Close");
+  s.run(BrowseW2Limits);
+  const std::string kept = GETCASE("000ReportTitle");
+  GETCASE("DEFReportTitle");
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  EXPECT_EQ(kept, "CAP");
+  const std::string topic = "file://" + co.folder() + "/help/html/PR_W2_Forms_Year_End.htm#";
+  const auto req = launcher.requests();
+  ASSERT_EQ(req.size(), 4u);
+  EXPECT_EQ(req[0].file, topic + "pr_w2_insert_or_change_a_w2_report");
+  EXPECT_EQ(req[1].file, topic + "pr_w2_forms_options_defined");
+  EXPECT_EQ(req[2].file, topic + "pr_w2_forms_options_defined");
+  EXPECT_EQ(req[3].file, topic + "pr_w2_insert_or_change_a_w2_report");
+  if (dictionary) {
+    EXPECT_TRUE(s.shown("The spelling check is complete."));
+  }
+  const std::string ini = co.folder() + "/AutoEntry.ini";
+  EXPECT_EQ(rt::getIni("UpdateW2Limits", "?PRLIM:FILENAME", "", ini), "Dana Whitlock");
+  EXPECT_EQ(rt::getIni("UpdateW2Limits", "?PRLIM:REPORTTITLE", "", ini), "YEAR END");
+  EXPECT_NE(rt::getIni("UpdateW2Limits", "?FILENAME", "", ini), "");
+  db::set(PRLIM.file());
+  ASSERT_TRUE(db::next(PRLIM.file()));
+  EXPECT_EQ(PRLIM.ReportTitle.clip(), "YEAR END");
+  EXPECT_EQ(PRLIM.NameTo.clip(), dictionary ? "Payroll Manager" : "Payroll Mnager");
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, W2LimitsModes, ::testing::Values(Mode::Headless, Mode::Qt),
                          [](const auto& info) { return info.param == Mode::Qt ? "Qt" : "Headless"; });
 
@@ -541,6 +601,159 @@ TEST_P(W2LimitsModes, ErrorListShowsAndPrintsTheQueue) {
   s.run(BrowseW2Errors);
   EXPECT_EQ(s.failure(), "");
   e.Free();
+}
+
+}  // namespace
+
+namespace {
+
+// The server's window shows the share of the employees done, and is pictured under Qt; the rows'
+// builder reports that share as it goes, up to the whole.
+TEST_F(W2FormsDemo, ServerShowsItsProgress) {
+  std::vector<int> heard;
+  addW2Setting(cvnpr::kDemoYear);
+  ASSERT_TRUE(cvnpr::BuildW2Queue(nullptr, [&heard](int percent) { heard.push_back(percent); }));
+  ASSERT_GE(heard.size(), 2u);
+  EXPECT_EQ(heard.front(), 0);
+  EXPECT_EQ(heard.back(), 100);
+  EXPECT_TRUE(std::is_sorted(heard.begin(), heard.end()));
+  for (Mode mode : {Mode::Headless, Mode::Qt}) {
+    addW2Setting(cvnpr::kDemoYear, [] {
+      PRLIM.ReportType = "N";
+      PRLIM.ReportBasedOn = "N";
+    });
+    GLO.PERCENTCOMPLETE = 0;
+    ui::Script s(mode);
+    auto server = s.on("PrintW2Server");
+    if (mode == Mode::Qt) server.snapshot("/tmp/w2f-server.png");
+    s.run(PrintW2Server);
+    EXPECT_EQ(s.failure(), "");
+    EXPECT_EQ(s.stepsLeft(), 0u);
+    EXPECT_EQ(GLO.PERCENTCOMPLETE, 100);
+  }
+}
+
+// A table the server cannot use is named in a message of its own, in the order the run needs them,
+// and the run goes on (here to its end: without the settings table there is nothing to print).
+TEST(W2Server, NamesEveryTableItCannotUse) {
+  data::resetGlobals();
+  const std::shared_ptr<db::Database> kept = db::Database::current();
+  db::Database::setCurrent(nullptr);
+  REPORTFILTER = "1";
+  ui::Script s;
+  s.run(PrintW2Server);
+  db::Database::setCurrent(kept);
+  EXPECT_EQ(s.failure(), "");
+  const char* names[] = {"PRLimits", "PREmp",   "PRDed",  "PREmpL",  "PREmpS",   "PREmpD",   "PRState",
+                         "PRLocal",  "PRPrior", "Systems", "LimList", "PRPriorD", "PRPriorS", "PRPriorL"};
+  const std::vector<ui::MessageRequest> shown = s.messages();
+  ASSERT_EQ(shown.size(), std::size(names));
+  for (std::size_t k = 0; k < shown.size(); ++k) {
+    const std::string tail = std::string(" Accessing ") + names[k];
+    ASSERT_GE(shown[k].text.size(), tail.size());
+    EXPECT_EQ(shown[k].text.substr(shown[k].text.size() - tail.size()), tail);
+    EXPECT_GT(shown[k].text.size(), tail.size()) << "the error text comes first";
+  }
+  data::resetGlobals();
+}
+
+// Box d: the serial has three digits at least and takes more from 1000 on; a run past its 999th W-2
+// goes on with 1000, every W-2 keeping a number of its own, and the forms print it whole.
+TEST_F(W2FormsRules, ControlNumbersGoPast999) {
+  const struct {
+    unsigned employee;
+    int state;
+    unsigned long serial;
+    const char* control;
+  } cases[] = {{12, 3, 7, "E000012-S3-007"},        {12, 3, 99, "E000012-S3-099"},
+               {4021, 11, 999, "E004021-S11-999"},   {4021, 11, 1000, "E004021-S11-1000"},
+               {65535, 0, 123456, "E065535-S0-123456"}};
+  for (const auto& c : cases) EXPECT_EQ(cvnpr::W2ControlNumber(c.employee, c.state, c.serial), c.control);
+
+  // three further states of one employee: lines on W-2s of their own after the run's others
+  const std::uint16_t many = nthEmployee(5);
+  ASSERT_TRUE(many);
+  const char* added[] = {"WV", "TN", "VA"};
+  auto states = [&](bool add) {
+    for (db::File* f : {&PRS.file(), &PRES.file(), &PRPS.file()}) fw::access(*f).Open();
+    for (const char* st : added) {
+      db::clear(PRS.file());
+      PRS.StateID = st;
+      if (add && !db::get(PRS.KEYSTATEID)) {
+        PRS.TaxID = std::string("ID-") + st;
+        ASSERT_TRUE(db::add(PRS.file())) << rt::error();
+      }
+      db::clear(PRES.file());
+      PRES.EmployeeID = many;
+      if (db::set(PRES.KEYEMPLOYEEID, PRES.KEYEMPLOYEEID))
+        while (db::next(PRES.file()) && PRES.EmployeeID == many)
+          if (PRES.StateID.clip() == st) db::del(PRES.file());
+      db::clear(PRPS.file());
+      PRPS.EmployeeID = many;
+      PRPS.StateID = st;
+      PRPS.EarningsYear = cvnpr::kDemoYear;
+      if (db::get(PRPS.KEYEMPLOYEESTATEYEAR)) db::del(PRPS.file());
+      if (!add) continue;
+      db::clear(PRES.file());
+      ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
+      PRES.EmployeeID = many;
+      PRES.StateID = st;
+      ASSERT_TRUE(db::add(PRES.file())) << rt::error();
+      db::clear(PRPS.file());
+      PRPS.EmployeeID = many;
+      PRPS.StateID = st;
+      PRPS.EarningsYear = cvnpr::kDemoYear;
+      PRPS.YTDStateGrossUser = Amt("500.00");
+      PRPS.YTDStateTaxUser = Amt("20.00");
+      ASSERT_TRUE(db::add(PRPS.file())) << rt::error();
+    }
+    for (db::File* f : {&PRS.file(), &PRES.file(), &PRPS.file()}) fw::access(*f).Close();
+  };
+  states(true);
+  addW2Setting(cvnpr::kDemoYear);
+  const bool built = cvnpr::BuildW2Queue();
+  cvnpr::W2ModuleData& m = cvnpr::W2Module();
+  const std::size_t further = m.W2StateLocalQueue.size();
+  m.COUNT = 998;   // as if the run had built 998 W-2s before these
+  cvnpr::BuildAdditionalW2s();
+  states(false);
+  ASSERT_TRUE(built);
+  ASSERT_GE(further, 2u);
+  std::set<std::string> controls;
+  for (const cvnpr::W2Row& r : m.W2Queue) {
+    if (r.W2EMPLOYEEID != 0) {
+      EXPECT_TRUE(controls.insert(r.W2CONTROL).second) << r.W2CONTROL << " twice";
+    }
+  }
+  const cvnpr::W2Row& ninth = m.W2Queue[m.W2Queue.size() - further];
+  const cvnpr::W2Row& thousandth = m.W2Queue[m.W2Queue.size() - further + 1];
+  EXPECT_EQ(ninth.W2CONTROL.substr(ninth.W2CONTROL.rfind('-')), "-999");
+  EXPECT_EQ(thousandth.W2CONTROL.substr(thousandth.W2CONTROL.rfind('-')), "-1000");
+
+  // the narrowest box d (the condensed employee copy) and Copy A print it whole
+  cvnpr::UseReportKit();
+  const fw::ReportServices keptServices = fw::reportServices();
+  fw::ReportServices hooked = keptServices;
+  std::string dumps;
+  hooked.writePdf = [&](const report::Report&, const std::vector<std::string>& files, const std::string&, bool) {
+    dumps.clear();
+    for (const std::string& f : files) dumps += report::dumpPageFile(f) + "\n";
+    return true;
+  };
+  fw::setReportServices(hooked);
+  GLO.PRINTPREVIEW = 1;
+  for (void (*layout)() : {PrintW24UpC, PrintW2}) {
+    m.PreformattedForms = 1;
+    m.W2CopyKind = layout == PrintW2 ? "Fed" : "Emp";
+    ui::Script p;
+    p.on("PRINTPREVIEW").press("?Option2");
+    p.file("/tmp/w2f-control.pdf");
+    p.answer("View PDF?", "&No");
+    p.run(layout);
+    EXPECT_EQ(p.failure(), "");
+    EXPECT_NE(dumps.find(thousandth.W2CONTROL), std::string::npos) << thousandth.W2CONTROL;
+  }
+  fw::setReportServices(keptServices);
 }
 
 }  // namespace

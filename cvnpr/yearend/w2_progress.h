@@ -1,0 +1,69 @@
+// The small window a W-2 run works under: the W-2 server's "Creating W-2 Records..." and the
+// electronic file's "Creating Export File". The work runs on the calling thread while the window is
+// open; the window shows a progress bar (?Progress, 0 to 100) and, where it has one, a text
+// (?ProgressText). It runs no accept loop of its own: Settle() takes what reached it (a script's steps
+// in tests; a person's clicks are dropped), and the window is closed when the object goes.
+//
+//   W2ProgressWindow win(cvnprw2_templates(), "P43$WINDOW", "PrintW2Mag");
+//   win.Show(40, "40% Complete");
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/ui/driver.h"
+#include "platform/ui/events.h"
+#include "platform/ui/template.h"
+#include "platform/ui/window.h"
+
+namespace cvnpr {
+
+class W2ProgressWindow {
+ public:
+  W2ProgressWindow(const ui::TemplateFile& templates, std::string_view label, std::string_view procedure)
+      : window_(ui::loadWindow(templates, label)) {
+    window_->procedure = std::string(procedure);
+    bar_ = window_->feq("?Progress");
+    text_ = window_->feq("?ProgressText");
+    window_->open();
+  }
+  ~W2ProgressWindow() {
+    if (window_->isOpen()) window_->close();
+  }
+  W2ProgressWindow(const W2ProgressWindow&) = delete;
+  W2ProgressWindow& operator=(const W2ProgressWindow&) = delete;
+
+  ui::Window& W() { return *window_; }
+
+  // The bar at `percent` (0 to 100) and, when the window has its text line, `text`.
+  void Show(int percent, std::string_view text = {}) {
+    ui::Window& w = *window_;
+    if (bar_) {
+      ui::Control& c = w[bar_];
+      c.progress = std::clamp<long>(percent, c.rangeLow, c.rangeHigh);
+      if (w.isOpen()) ui::driver().changed(w, bar_);
+    }
+    if (text_) w.setText(text_, text);
+  }
+  int Percent() const { return bar_ ? static_cast<int>((*window_)[bar_].progress) : 0; }
+
+  // Takes the input that reached the window since the last look and drops it.
+  void Settle() {
+    ui::Window& w = *window_;
+    if (!w.isOpen()) return;
+    ui::EventRecord e;
+    while (w.takeEvent(e)) {
+    }
+    ui::driver().pollInput(w);
+    while (w.takeEvent(e)) {
+    }
+  }
+
+ private:
+  std::unique_ptr<ui::Window> window_;
+  int bar_ = 0, text_ = 0;
+};
+
+}  // namespace cvnpr
