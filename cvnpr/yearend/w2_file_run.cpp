@@ -10,7 +10,7 @@
 #include "cvnpr/yearend/w2_figures.h"
 #include "cvnpr/yearend/w2_errors.h"
 #include "cvnpr/yearend/w2_file.h"
-#include "cvnpr/yearend/w2_progress.h"
+#include "platform/framework/work_progress.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables/employee.h"
 #include "platform/data/tables/payroll_activity.h"
@@ -164,7 +164,7 @@ bool w2e_Ask(const std::string& text, const std::string& caption) {
 // records and the RF, over the employees of the company; the text "n% Complete".
 class W2eProgress {
  public:
-  explicit W2eProgress(W2ProgressWindow& w) : w_(w) { w_.Show(0, "% Complete"); }
+  explicit W2eProgress(fw::WorkProgressWindow& w) : w_(w) { w_.Show(0, "% Complete"); }
   void SetTotal(long total) { total_ = total; }
   void Step() {
     ++steps_;
@@ -179,7 +179,7 @@ class W2eProgress {
     percent_ = p;
     w_.Show(p, std::to_string(p) + "% Complete");
   }
-  W2ProgressWindow& w_;
+  fw::WorkProgressWindow& w_;
   long total_ = 0, steps_ = 0;
   int percent_ = 0;
 };
@@ -394,7 +394,7 @@ void w2e_Write(W2eProgress& progress) {
 void PrintW2Mag() {
   using namespace cvnpr;
   (void)cvnprw2_templates();
-  W2ProgressWindow window(cvnprw2_templates(), "P43$WINDOW", "PrintW2Mag");
+  fw::WorkProgressWindow window(cvnprw2_templates(), "P43$WINDOW", "PrintW2Mag");
   {
     W2eProgress progress(window);
     w2e_Write(progress);

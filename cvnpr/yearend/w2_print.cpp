@@ -9,7 +9,7 @@
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/quarter/quarter_data.h"
 #include "cvnpr/yearend/w2_forms.h"
-#include "cvnpr/yearend/w2_progress.h"
+#include "platform/framework/work_progress.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/data/tables/employee.h"
@@ -344,7 +344,7 @@ void PrintW2Server() {
   using namespace cvnpr;
   (void)cvnprw2_templates();
   const unsigned long id = w2f_FilterId();
-  W2ProgressWindow progress(cvnprw2_templates(), "W2SERVER$WINDOW", "PrintW2Server");
+  fw::WorkProgressWindow progress(cvnprw2_templates(), "W2SERVER$WINDOW", "PrintW2Server");
   GLO.PERCENTCOMPLETE = 0;
   progress.Show(0);
   {

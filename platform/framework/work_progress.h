@@ -1,10 +1,11 @@
-// The small window a W-2 run works under: the W-2 server's "Creating W-2 Records..." and the
-// electronic file's "Creating Export File". The work runs on the calling thread while the window is
+// The small window a long piece of work that is not a report runs under (a report has the report
+// run's own progress window): the W-2 server's "Creating W-2 Records...", the electronic W-2 file's
+// "Creating Export File". The work runs on the calling thread while the window is
 // open; the window shows a progress bar (?Progress, 0 to 100) and, where it has one, a text
 // (?ProgressText). It runs no accept loop of its own: Settle() takes what reached it (a script's steps
 // in tests; a person's clicks are dropped), and the window is closed when the object goes.
 //
-//   W2ProgressWindow win(cvnprw2_templates(), "P43$WINDOW", "PrintW2Mag");
+//   fw::WorkProgressWindow win(cvnprw2_templates(), "P43$WINDOW", "PrintW2Mag");
 //   win.Show(40, "40% Complete");
 #pragma once
 
@@ -18,22 +19,22 @@
 #include "platform/ui/template.h"
 #include "platform/ui/window.h"
 
-namespace cvnpr {
+namespace fw {
 
-class W2ProgressWindow {
+class WorkProgressWindow {
  public:
-  W2ProgressWindow(const ui::TemplateFile& templates, std::string_view label, std::string_view procedure)
+  WorkProgressWindow(const ui::TemplateFile& templates, std::string_view label, std::string_view procedure)
       : window_(ui::loadWindow(templates, label)) {
     window_->procedure = std::string(procedure);
     bar_ = window_->feq("?Progress");
     text_ = window_->feq("?ProgressText");
     window_->open();
   }
-  ~W2ProgressWindow() {
+  ~WorkProgressWindow() {
     if (window_->isOpen()) window_->close();
   }
-  W2ProgressWindow(const W2ProgressWindow&) = delete;
-  W2ProgressWindow& operator=(const W2ProgressWindow&) = delete;
+  WorkProgressWindow(const WorkProgressWindow&) = delete;
+  WorkProgressWindow& operator=(const WorkProgressWindow&) = delete;
 
   ui::Window& W() { return *window_; }
 
@@ -66,4 +67,4 @@ class W2ProgressWindow {
   int bar_ = 0, text_ = 0;
 };
 
-}  // namespace cvnpr
+}  // namespace fw
