@@ -10,7 +10,7 @@
 # before the cvn_library or cvn_test call. See docs/BUILD.md.
 option(CVN_UNITY "Compile the .cpp files of each folder in batches (unity build)" ON)
 set(CVN_UNITY_BATCH 8 CACHE STRING "Number of .cpp files per unity batch (0: a whole folder)")
-if(CVN_UNITY)
+if(CVN_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # In a batch every .cpp but the first looks like a header to GCC, which then reports a class of the
   # .cpp whose members use the file's own anonymous-namespace types. Such classes are file-local anyway.
   add_compile_options(-Wno-subobject-linkage)
@@ -91,17 +91,22 @@ endfunction()
 # in a way the test run shows. Under the sanitizers the test programs are linked as position-dependent
 # executables: the instrumentation's data (one record per checked place) is mostly pointers, and in a
 # position-independent executable each one is a relocation the loader applies at every start of a
-# process (two million in test_cvnpr), and a sanitized test program starts once per test suite. See
-# docs/BUILD.md.
+# process (two million in test_cvnpr), and a sanitized test program starts once per test suite. The
+# test programs' own files are not instrumented there: the sanitizers are linked in and watch the
+# libraries under test, and instrumenting GoogleTest's templates in every test file cost about two
+# fifths of the sanitize build's test files. See docs/BUILD.md.
 set(CVN_TEST_OPT "-O0" CACHE STRING "Optimisation of the test programs' own files (empty: the preset's)")
 function(cvn_test_flags target)
   if(CVN_TEST_OPT)
     target_compile_options(${target} PRIVATE ${CVN_TEST_OPT})
   endif()
   if(CVN_SANITIZE)
+    target_compile_options(${target} PRIVATE -fno-sanitize=all)
     target_link_options(${target} PRIVATE -no-pie)
   endif()
 endfunction()
+
+set(CVN_TEST_GROUP 12 CACHE STRING "Cases a group of small test suites run in one process may hold (0: a process per suite)")
 
 # One test program per folder of tests/: every .cpp in it, linked with GoogleTest's main.
 function(cvn_test name dir)
@@ -121,7 +126,7 @@ function(cvn_test name dir)
     endif()
     set(suites "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
     add_custom_command(TARGET ${name} POST_BUILD
-      COMMAND ${CMAKE_COMMAND} -D PROGRAM=$<TARGET_FILE:${name}> -D NAME=${name} -D OUT=${suites}
+      COMMAND ${CMAKE_COMMAND} -D PROGRAM=$<TARGET_FILE:${name}> -D NAME=${name} -D OUT=${suites} -D GROUP=${CVN_TEST_GROUP}
               "-D EXCLUDE=${exclude}" "-D ENV=QT_QPA_PLATFORM=offscreen|CVN_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
               -P ${PROJECT_SOURCE_DIR}/cmake/cvn_test_suites.cmake
       VERBATIM)
