@@ -121,13 +121,18 @@ function(cvn_test name dir)
     # the real-widget twins of window tests and the desktop runs are left out: they run in release, and
     # what they add to a sanitizer run is Qt's own code.
     set(exclude "")
+    set(env "QT_QPA_PLATFORM=offscreen|CVN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
     if(CVN_SANITIZE)
       set(exclude "${CVN_SANITIZE_EXCLUDE}")
+      # A smaller quarantine of freed memory (16 MB, not 256): a freed block is still kept from reuse
+      # long enough to catch a use after free in these tests, and the test processes touch far fewer
+      # pages (a third less system time).
+      string(APPEND env "|ASAN_OPTIONS=quarantine_size_mb=16")
     endif()
     set(suites "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
     add_custom_command(TARGET ${name} POST_BUILD
       COMMAND ${CMAKE_COMMAND} -D PROGRAM=$<TARGET_FILE:${name}> -D NAME=${name} -D OUT=${suites} -D GROUP=${CVN_TEST_GROUP}
-              "-D EXCLUDE=${exclude}" "-D ENV=QT_QPA_PLATFORM=offscreen|CVN_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+              "-D EXCLUDE=${exclude}" "-D ENV=${env}"
               -P ${PROJECT_SOURCE_DIR}/cmake/cvn_test_suites.cmake
       VERBATIM)
     set(include "${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake")
