@@ -242,9 +242,11 @@ void w2e_Write(W2eProgress& progress) {
   company.state = SYS.State.clip();
   company.zip = SYS.Zip.clip();
   company.phone = SYS.Phone.clip();
+  company.fax = SYS.Fax.clip();
   db::clear(USR.file());
   USR.UserID = rt::clip(std::string(USERID.view()));
-  if (db::get(USR.KEYUSERID)) company.contact = rt::clip(USR.LastName.clip() + " " + USR.FirstName.clip());
+  if (db::get(USR.KEYUSERID))
+    company.contact = rt::clip(USR.LastName.clip() + " " + USR.FirstName.clip() + " " + USR.MiddleInitial.clip());
 
   W2FileSetting setting;
   setting.year = year;

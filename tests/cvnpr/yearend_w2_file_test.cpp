@@ -318,6 +318,19 @@ class YearendW2FileRun : public ::testing::TestWithParam<ui::Script::Mode> {
     for (const char* t : {"PREMP", "PRTRANS", "PRTDED", "PRDED", "PREMPD", "PRPRIOR", "PRPRIORS", "PRPRIORL", "PRPRIORD",
                           "PRFEDYEAR", "SYSTEMS", "PRSTATE", "PRLIMITS", "LIMLIST", "USERFILE", "PREMPS", "PRLOCAL"})
       company_->open(t);
+    // The signed-on user is the file's contact; the company has a fax number.
+    if (built_) {
+      built_ = company_->addUser("W2E", 1, 1, "", [](USERFILE_Record& u) {
+        u.LastName = "Reyes";
+        u.FirstName = "Ana";
+        u.MiddleInitial = "m";
+      });
+      db::clear(SYS.file());
+      built_ = built_ && db::set(SYS.file()) && db::next(SYS.file());
+      SYS.Fax = "(502) 555-0199";
+      built_ = built_ && db::put(SYS.file());
+      if (!built_) error_ = "contact and fax: " + rt::error();
+    }
   }
   static void TearDownTestSuite() {
     company_.reset();
@@ -326,6 +339,7 @@ class YearendW2FileRun : public ::testing::TestWithParam<ui::Script::Mode> {
   void SetUp() override {
     ASSERT_TRUE(built_) << error_;
     EXECPR = 1;   // the executives' W-2s too
+    USERID = "W2E";
   }
 
   // A W-2 setting of the demonstration year writing into folder; answers its id.
@@ -354,6 +368,19 @@ bool YearendW2FileRun::built_ = false;
 std::string YearendW2FileRun::error_;
 
 TEST_P(YearendW2FileRun, TheFileReportsEveryEmployeesW2) {
+  // One employee with a W-2 has no city: listed, and the user goes on.
+  std::uint16_t cityless = 0;
+  {
+    cvnpr::W2Figures w;
+    for (std::uint16_t id = 1; id < 1000 && !cityless; ++id)
+      if (cvnpr::W2FiguresOf(id, static_cast<std::uint16_t>(cvnpr::kDemoYear), w) && !w.box1.isZero()) cityless = id;
+  }
+  ASSERT_NE(cityless, 0);
+  PRE.EmployeeID = cityless;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  const std::string cityWas = PRE.City.clip();
+  PRE.City = "";
+  ASSERT_TRUE(db::put(PRE.file()));
   const std::string folder = rt::makeTempFolder("w2e");
   REPORTFILTER = std::to_string(Setting(folder, 1));
   ui::Script s(GetParam());
@@ -368,8 +395,16 @@ TEST_P(YearendW2FileRun, TheFileReportsEveryEmployeesW2) {
   if (GetParam() == ui::Script::Mode::Qt) window.snapshot("/tmp/w2e-window.png");
   s.run([] { PrintW2Mag(); });
   rt::setLauncher(was);
+  PRE.EmployeeID = cityless;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.City = cityWas;
+  ASSERT_TRUE(db::put(PRE.file()));
   ASSERT_EQ(s.failure(), "");
   EXPECT_EQ(s.stepsLeft(), 0u);
+  const std::vector<cvnpr::W2ErrorEntry> listed = cvnpr::W2ErrorQueue().Rows();
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0].REFERENCE, "City [Position 110 through 131]");
+  EXPECT_FALSE(listed[0].refused);
   ASSERT_TRUE(s.shown("Electronic file was saved as: " + folder + "/W2REPORT.txt"));
   ASSERT_EQ(viewer.requests().size(), 2u);   // the file and its Oklahoma copy
   EXPECT_TRUE(std::filesystem::exists(folder + "/W2_001_2026_612345678.txt"));
@@ -378,6 +413,10 @@ TEST_P(YearendW2FileRun, TheFileReportsEveryEmployeesW2) {
   text << in.rdbuf();
   const std::string file = text.str();
   ASSERT_EQ(file.size() % 514, 0u);
+  // The contact is the signed-on user with his middle initial; the company's fax without its marks.
+  ASSERT_EQ(file.compare(0, 2, "RA"), 0);
+  EXPECT_EQ(At(file, 396, 422), "REYES ANA M                ");
+  EXPECT_EQ(At(file, 489, 498), "5025550199");
   std::map<long, std::string> rw;
   for (std::size_t at = 0; at < file.size(); at += 514)
     if (file.compare(at, 2, "RW") == 0) rw[std::stol(file.substr(at + 2, 9))] = file.substr(at, 512);
