@@ -14,6 +14,7 @@
 #include "cvnpr/yearend/w2_figures.h"
 #include "cvnpr/yearend/w2_errors.h"
 #include "cvnpr/yearend/w2_file.h"
+#include "cvnpr/yearend/w2_forms.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/rt/errors.h"
@@ -439,6 +440,68 @@ TEST_P(YearendW2FileRun, TheFileReportsEveryEmployeesW2) {
       EXPECT_EQ(Cents(r, at, at + 10), (amount * Decimal(100)).round(0).toInt()) << "employee " << id << " at " << at;
   }
   EXPECT_EQ(reported, rw.size());
+  std::filesystem::remove_all(folder);
+}
+
+// The setting's box 3 and box 5 choices and box 7 as the forms print them: an employee with pay
+// outside Social Security and Medicare and tips entered apart from the calculated ones.
+TEST_P(YearendW2FileRun, TheFileReportsTheBoxesTheFormsPrint) {
+  std::uint16_t id = 0;
+  long ssn = 0;
+  {
+    cvnpr::W2Figures w;
+    for (std::uint16_t k = 1; k < 1000 && !id; ++k)
+      if (cvnpr::W2FiguresOf(k, static_cast<std::uint16_t>(cvnpr::kDemoYear), w) && !w.box1.isZero()) {
+        id = k;
+        ssn = w.ssn;
+      }
+  }
+  ASSERT_NE(id, 0);
+  PRP.EmployeeID = id;
+  PRP.EarningsYear = static_cast<std::uint16_t>(cvnpr::kDemoYear);
+  ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));
+  const PRPRIOR_Record keep = PRP.record();
+  PRP.YTDNonSSUser = D("1000.00");
+  PRP.YTDNonMCUser = D("700.00");
+  PRP.W27 = D("500.00");
+  PRP.YTDSSTipsUser = D("0");
+  ASSERT_TRUE(db::put(PRP.file()));
+  const std::string folder = rt::makeTempFolder("w2e");
+  REPORTFILTER = std::to_string(Setting(folder, 0));
+  PRLIM.IncludeAddress = 1;
+  PRLIM.IncludePersonalData = 1;
+  ASSERT_TRUE(db::put(PRLIM.file()));
+  ASSERT_TRUE(cvnpr::BuildW2Queue());
+  const cvnpr::W2Row* row = nullptr;
+  for (const cvnpr::W2Row& r : cvnpr::W2Module().W2Queue)
+    if (r.W2EMPLOYEEID == id && !row) row = &r;
+  ASSERT_NE(row, nullptr);
+  ui::Script s(GetParam());
+  rt::RecordingLauncher viewer;
+  rt::Launcher* was = rt::setLauncher(&viewer);
+  s.answer("Reminder", "&Ok").answer("Electronic File Creation", "&Ok");
+  s.run([] { PrintW2Mag(); });
+  rt::setLauncher(was);
+  PRP.EmployeeID = id;
+  PRP.EarningsYear = static_cast<std::uint16_t>(cvnpr::kDemoYear);
+  ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));
+  PRP.record() = keep;
+  ASSERT_TRUE(db::put(PRP.file()));
+  ASSERT_EQ(s.failure(), "");
+  std::ifstream in(folder + "/W2REPORT.txt", std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string file = text.str();
+  std::string rw;
+  for (std::size_t at = 0; at < file.size(); at += 514)
+    if (file.compare(at, 2, "RW") == 0 && std::stol(file.substr(at + 2, 9)) == ssn)
+      rw = file.substr(at, 512);
+  ASSERT_FALSE(rw.empty());
+  for (int box = 1; box <= 7; ++box)
+    EXPECT_EQ(Cents(rw, 188 + 11 * (box - 1), 198 + 11 * (box - 1)),
+              (row->W2BOX[box] * Decimal(100)).round(0).toInt())
+        << "box " << box;
+  EXPECT_EQ(Cents(rw, 254, 264), 50000);
   std::filesystem::remove_all(folder);
 }
 
