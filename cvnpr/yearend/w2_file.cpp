@@ -292,8 +292,10 @@ class w2e_Builder {
 
   void addressChecks(const std::string& type, const std::string& id, std::size_t cityAt, const std::string& city,
                      const std::string& state, const std::string& zip) {
+    // The employee's entry shows his city field; the company's shows the blanks of the list's own width.
     if (w2e_Clip(city).empty())
-      error(type, id, "City " + w2e_Range(cityAt, cityAt + 21), "[" + city + "]", kW2eBlankText, false);
+      error(type, id, "City " + w2e_Range(cityAt, cityAt + 21), "[" + (type == "RW" ? city : std::string(23, ' ')) + "]",
+            kW2eBlankText, false);
     if (w2e_Clip(state).empty())
       error(type, id, "State " + w2e_Range(cityAt + 22, cityAt + 23), "[  ]", kW2eBlankText, false);
     if (w2e_ZipFails(zip))

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -301,6 +302,33 @@ TEST(YearendW2File, ChecksListTheFieldAndRefuseWhatTheSsaRejects) {
     EXPECT_EQ(r.errors[0].ssn, c.what == std::string("no SSN") ? "000000000" : one[0].ssn == 666123456 ? "666123456" : "123456789");
     for (const std::string& rec : r.records) EXPECT_EQ(rec.find('-'), std::string::npos) << c.what;
   }
+  // The company's address and contact: listed once each under the RA and RE records, none refused.
+  cvnpr::W2FileCompany bare = Company();
+  bare.contact = bare.city = bare.state = "";
+  bare.zip = "45A02";
+  const cvnpr::W2FileResult rc =
+      cvnpr::BuildW2File(bare, Setting(), {Worker(123456789, "Jo", "Smith")}, D("184500.00"), {"20270115", "093005"});
+  const std::string blanks23 = "[" + std::string(23, ' ') + "]";
+  const struct {
+    const char* type;
+    unsigned long record;
+    std::string reference, entry;
+  } listed[] = {{"RA", 1, "Contact Name [Position 396 through 422]", "[" + std::string(27, ' ') + "]"},
+                {"RA", 1, "City [Position 139 through 160]", blanks23},
+                {"RA", 1, "State [Position 161 through 162]", "[  ]"},
+                {"RA", 1, "Zip Code [Position 163 through 167]", "[45A02]"},
+                {"RE", 2, "City [Position 141 through 162]", blanks23},
+                {"RE", 2, "State [Position 163 through 164]", "[  ]"},
+                {"RE", 2, "Zip Code [Position 165 through 169]", "[45A02]"}};
+  ASSERT_EQ(rc.errors.size(), std::size(listed));
+  for (std::size_t i = 0; i < std::size(listed); ++i) {
+    EXPECT_EQ(rc.errors[i].recordType, listed[i].type) << i;
+    EXPECT_EQ(rc.errors[i].recordNumber, listed[i].record) << i;
+    EXPECT_EQ(rc.errors[i].reference, listed[i].reference) << i;
+    EXPECT_EQ(rc.errors[i].userEntry, listed[i].entry) << i;
+    EXPECT_EQ(rc.errors[i].ssn, "123456789") << i;   // the EIN
+  }
+  EXPECT_FALSE(rc.refused());
   // Without a wage base in effect the base is not checked.
   std::vector<cvnpr::W2FileEmployee> high = {Worker(123456789, "Jo", "Smith")};
   high[0].box3 = high[0].box5 = D("300000.00");
