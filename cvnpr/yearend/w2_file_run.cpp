@@ -256,6 +256,7 @@ void w2e_Write(W2eProgress& progress) {
   setting.vendorCode = kW2SoftwareVendorCode;
   setting.emailHead = std::string(PRLIM.NoticeEmailHead.view());
   setting.emailTail = std::string(PRLIM.NoticeEmailTail.view());
+  setting.contactEmail = PRLIM.FieldList.clip();
   setting.noticeMethod = PRLIM.NoticeMethod;
   setting.kindOfEmployer = PRLIM.PrintOrder.clip();
   setting.employmentCode = PRLIM.Orientation.clip();

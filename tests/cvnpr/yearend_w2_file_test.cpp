@@ -56,6 +56,7 @@ cvnpr::W2FileSetting Setting() {
   cvnpr::W2FileSetting s;
   s.year = 2026;
   s.userId = "AB12CD34";
+  s.contactEmail = "payroll@hollowcreek.example";
   s.vendorCode = "    ";
   s.noticeMethod = 1;
   s.kindOfEmployer = "N";
@@ -306,7 +307,7 @@ TEST(YearendW2File, ChecksListTheFieldAndRefuseWhatTheSsaRejects) {
   cvnpr::W2FileCompany bare = Company();
   bare.contact = bare.city = bare.state = "";
   bare.zip = "45A02";
-  const cvnpr::W2FileResult rc =
+  cvnpr::W2FileResult rc =
       cvnpr::BuildW2File(bare, Setting(), {Worker(123456789, "Jo", "Smith")}, D("184500.00"), {"20270115", "093005"});
   const std::string blanks23 = "[" + std::string(23, ' ') + "]";
   const struct {
@@ -329,6 +330,25 @@ TEST(YearendW2File, ChecksListTheFieldAndRefuseWhatTheSsaRejects) {
     EXPECT_EQ(rc.errors[i].ssn, "123456789") << i;   // the EIN
   }
   EXPECT_FALSE(rc.refused());
+  // The submitter's identity: an EIN that is not nine digits refuses the file; a missing user id or
+  // e-mail is listed. The contact's e-mail stands in for a notice address not kept.
+  cvnpr::W2FileSetting noIds = Setting();
+  noIds.userId = noIds.contactEmail = "";
+  cvnpr::W2FileCompany badEin = Company();
+  badEin.ein = "12-34567";
+  rc = cvnpr::BuildW2File(badEin, noIds, {Worker(123456789, "Jo", "Smith")}, D("184500.00"), {"20270115", "093005"});
+  ASSERT_EQ(rc.errors.size(), 3u);
+  EXPECT_EQ(rc.errors[0].reference, "Employer Identification Number [Position 3 through 11]");
+  EXPECT_EQ(rc.errors[1].reference, "User Identification [Position 12 through 19]");
+  EXPECT_EQ(rc.errors[2].reference, "Contact E-Mail [Position 446 through 485]");
+  EXPECT_TRUE(rc.refused());
+  rc = Build({Worker(123456789, "Jo", "Smith")});
+  EXPECT_EQ(At(rc.records[0], 446, 485), "payroll@hollowcreek.example             ");
+  cvnpr::W2FileSetting notice = Setting();
+  notice.emailHead = "pay";
+  notice.emailTail = "";
+  rc = cvnpr::BuildW2File(Company(), notice, {Worker(123456789, "Jo", "Smith")}, D("184500.00"), {"20270115", "093005"});
+  EXPECT_EQ(At(rc.records[0], 446, 485), "pay" + std::string(37, ' '));
   // Without a wage base in effect the base is not checked.
   std::vector<cvnpr::W2FileEmployee> high = {Worker(123456789, "Jo", "Smith")};
   high[0].box3 = high[0].box5 = D("300000.00");
@@ -384,6 +404,7 @@ class YearendW2FileRun : public ::testing::TestWithParam<ui::Script::Mode> {
     PRLIM.PrintOrder = "N";
     PRLIM.Orientation = "R";
     PRLIM.EFilePIN = "AB12CD34";
+    PRLIM.FieldList = "payroll@demo.example";
     EXPECT_TRUE(db::add(PRLIM.file())) << rt::error();
     return PRLIM.LimitID;
   }
