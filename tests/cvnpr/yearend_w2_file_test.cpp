@@ -252,6 +252,58 @@ TEST(YearendW2File, TotalsEqualTheirRecords) {
   EXPECT_EQ(Cents(md, 245, 256), rsSums["24"].first);
 }
 
+// The state forms: Oregon's account digits, the Oklahoma record and total, the quarter of a setting.
+TEST(YearendW2File, OregonOklahomaAndQuarterStateRecords) {
+  cvnpr::W2FileEmployee e = Worker(123456789, "Jo", "Smith");
+  cvnpr::W2FileState orState;
+  orState.state = "OR";
+  orState.accountNumber = "12-345 6";
+  orState.wages = D("1000.00");
+  orState.tax = D("50.00");
+  orState.quarterWages = D("250.00");
+  orState.quarterUnemploymentWages = D("200.00");
+  cvnpr::W2FileState ok;
+  ok.state = "OK";
+  ok.accountNumber = "OKTAX-0000012345678";
+  ok.wages = D("2000.00");
+  ok.tax = D("80.00");
+  ok.quarterWages = D("500.00");
+  ok.hasLocality = true;
+  ok.localityTaxType = 2;
+  ok.localWages = D("2000.00");
+  ok.localTax = D("20.00");
+  e.states = {orState, ok};
+  cvnpr::W2FileSetting quarter = Setting();
+  quarter.quarter = 2;
+  const cvnpr::W2FileResult r =
+      cvnpr::BuildW2File(Company(), quarter, {e}, D("184500.00"), {"20270115", "093005"});
+  EXPECT_TRUE(r.errors.empty());
+  EXPECT_TRUE(r.oklahoma);
+  ASSERT_EQ(Types(r), "RA RE RW RS RS RT RV RV RF ");
+  const std::string &ors = r.records[3], &oks = r.records[4], &okv = r.records[7];
+  const struct {
+    const std::string& rec;
+    std::size_t from, to;
+    std::string want;
+  } cases[] = {
+      {ors, 3, 4, "41"},
+      {ors, 197, 202, "062026"},
+      {ors, 203, 224, "0000002500000000020000"},
+      {ors, 248, 267, "00000000000000123456"},
+      {ors, 274, 297, "410000010000000000005000"},
+      {oks, 3, 4, "40"},
+      {oks, 195, 247, std::string(53, ' ')},   // no quarter in the Oklahoma form
+      {oks, 248, 267, "OKTAX-0000012345678 "},
+      {oks, 274, 275, "40"},
+      {oks, 298, 308, "          D"},
+      {oks, 309, 330, "0000020000000000002000"},
+      {oks, 338, 352, "OKTAX-000001234"},
+      {okv, 1, 20, "RV400000001123456789"},
+      {okv, 42, 101, "000000000200000000000000008000000000000200000000000000002000"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(At(c.rec, c.from, c.to), c.want) << c.rec.substr(0, 4) << " " << c.from;
+}
+
 TEST(YearendW2File, ZipPhoneAndAmountRules) {
   struct Case {
     const char* zip;
