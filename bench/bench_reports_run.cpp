@@ -612,6 +612,7 @@ double runW2File(const std::string& folder, int employees) {
   PRLIM.Orientation = "R";
   PRLIM.PrintOrder = "N";
   PRLIM.EFilePIN = "AB12CD34";
+  PRLIM.FieldList = "payroll@demo.example";
   benchCheck(db::add(PRLIM.file()), "W-2 file setting");
   REPORTFILTER = std::to_string(PRLIM.LimitID);
   fw::access(PRLIM.file()).Close();

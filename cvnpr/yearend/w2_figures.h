@@ -1,5 +1,5 @@
-// The W-2 figures of one employee and earnings year, as the W-2 preview shows them and the W-2 forms,
-// the W-3 and the electronic W-2 file report them: boxes 1 to 7 from the year's federal figures (the
+// The W-2 figures of one employee and earnings year, as the W-2 preview shows them (the W-2 forms, the
+// W-3 and the electronic W-2 file take their boxes by a setting's rules, W2BoxesOf in w2_forms.h): boxes 1 to 7 from the year's federal figures (the
 // wages less the employee's exempt deductions, Social Security and Medicare wages within the year's
 // wage bases), box 12 gathered from the deductions' W-2 codes beside the user's own codes, the
 // user's boxes 8, 10, 11, 13 and 14, the state and local lines, and the names and addresses. Every

@@ -292,8 +292,10 @@ class w2e_Builder {
 
   void addressChecks(const std::string& type, const std::string& id, std::size_t cityAt, const std::string& city,
                      const std::string& state, const std::string& zip) {
+    // The employee's entry shows his city field; the company's shows the blanks of the list's own width.
     if (w2e_Clip(city).empty())
-      error(type, id, "City " + w2e_Range(cityAt, cityAt + 21), "[" + city + "]", kW2eBlankText, false);
+      error(type, id, "City " + w2e_Range(cityAt, cityAt + 21), "[" + (type == "RW" ? city : std::string(23, ' ')) + "]",
+            kW2eBlankText, false);
     if (w2e_Clip(state).empty())
       error(type, id, "State " + w2e_Range(cityAt + 22, cityAt + 23), "[  ]", kW2eBlankText, false);
     if (w2e_ZipFails(zip))
@@ -326,14 +328,26 @@ class w2e_Builder {
     r.put(396, c.contact);
     r.put(423, c.phone);
     r.put(438, c.phoneExt);
-    // The notice e-mail address goes as the setting keeps it; the case is the user's.
-    r.put(446, (setting_.emailHead + std::string(30, ' ')).substr(0, 30));
-    r.put(476, (setting_.emailTail + std::string(10, ' ')).substr(0, 10));
+    // The notice e-mail address goes as the setting keeps it (the case is the user's); without one the
+    // contact's e-mail, which the SSA requires.
+    std::string email = (setting_.emailHead + std::string(30, ' ')).substr(0, 30) +
+                        (setting_.emailTail + std::string(10, ' ')).substr(0, 10);
+    if (w2e_Clip(email).empty()) email = (w2e_Clip(setting_.contactEmail) + std::string(40, ' ')).substr(0, 40);
+    r.put(446, email);
     r.put(489, c.fax);
     r.put(500, "L");
     add(r);
+    if (!std::all_of(c.ein.begin(), c.ein.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+      error("RA", c.ein, "Employer Identification Number [Position 3 through 11]", "[" + c.ein + "]",
+            "Must be the employer's nine-digit EIN, digits only.", true);
+    if (w2e_Clip(setting_.userId).empty())
+      error("RA", c.ein, "User Identification [Position 12 through 19]", "[" + std::string(8, ' ') + "]",
+            kW2eBlankText, false);
     if (w2e_Clip(c.contact).empty())
       error("RA", c.ein, "Contact Name [Position 396 through 422]", "[" + std::string(27, ' ') + "]", kW2eBlankText,
+            false);
+    if (w2e_Clip(email).empty())
+      error("RA", c.ein, "Contact E-Mail [Position 446 through 485]", "[" + std::string(40, ' ') + "]", kW2eBlankText,
             false);
     addressChecks("RA", c.ein, 139, c.city, c.state, c.zip);
   }

@@ -33,7 +33,8 @@ struct W2FileSetting {
   int year = 0;
   std::string userId;             // RA 12-19 (8 characters)
   std::string vendorCode;         // RA 20-23
-  std::string emailHead, emailTail;
+  std::string emailHead, emailTail;  // the notice address (30 + 10 characters), RA 446-485
+  std::string contactEmail;          // the contact's e-mail, written there when no notice address is kept
   int noticeMethod = 0;           // 1 e-mail, 2 postal service
   std::string kindOfEmployer;     // RE 174
   std::string employmentCode;     // RE 219

@@ -10,6 +10,7 @@
 #include "cvnpr/yearend/w2_figures.h"
 #include "cvnpr/yearend/w2_errors.h"
 #include "cvnpr/yearend/w2_file.h"
+#include "cvnpr/yearend/w2_forms.h"
 #include "platform/framework/work_progress.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables/employee.h"
@@ -121,8 +122,9 @@ std::vector<W2FileState> w2e_States(std::uint16_t employee, int year, int quarte
   return out;
 }
 
-// The file's view of one employee's W-2; false when the employee has nothing to report.
-bool w2e_Employee(const W2Figures& w, bool otherIncome, bool deductionCodes, W2FileEmployee& e) {
+// The file's view of one employee's W-2 (PRE and PRP holding him and his year), with the boxes the
+// W-2 forms of the same setting print; false when the employee has nothing to report.
+bool w2e_Employee(const W2Figures& w, const W2BoxRules& rules, W2FileEmployee& e) {
   e.ssn = w.ssn;
   e.first = PRE.FirstName.clip();
   e.middle = PRE.Middle.clip();
@@ -134,14 +136,13 @@ bool w2e_Employee(const W2Figures& w, bool otherIncome, bool deductionCodes, W2F
   e.state = PRE.State.clip();
   e.zip = PRE.Zip.clip();
   e.stateExemptions = static_cast<int>(PRE.StateExempt.value().toInt());
-  e.box1 = w.box1 + (otherIncome ? PRP.YTDOtherPayUser.value() : rt::Decimal());
-  e.box2 = w.box2; e.box3 = w.box3; e.box4 = w.box4; e.box5 = w.box5; e.box6 = w.box6; e.box7 = w.box7;
-  e.box8 = w.box8; e.box10 = w.box10; e.box11 = w.box11;
+  const W2Boxes b = W2BoxesOf(w.employee, w.year, rules);
+  e.box1 = b.box[1]; e.box2 = b.box[2]; e.box3 = b.box[3]; e.box4 = b.box[4]; e.box5 = b.box[5];
+  e.box6 = b.box[6]; e.box7 = b.box[7]; e.box8 = b.box[8]; e.box10 = b.box[10]; e.box11 = b.box[11];
   e.statutory = w.box13[0];
   e.retirementPlan = w.box13[1];
   e.sickPay = w.box13[2];
-  for (const W2Box12Entry& b : w.box12)
-    if (b.manual || deductionCodes) e.codes[b.code] += b.amount;
+  for (const W2Box12Entry& c : b.box12) e.codes[c.code] += c.amount;
   bool any = false;
   for (const rt::Decimal* d : {&e.box1, &e.box2, &e.box3, &e.box4, &e.box5, &e.box6, &e.box7})
     any = any || !d->isZero();
@@ -242,9 +243,12 @@ void w2e_Write(W2eProgress& progress) {
   company.state = SYS.State.clip();
   company.zip = SYS.Zip.clip();
   company.phone = SYS.Phone.clip();
+  company.fax = SYS.Fax.clip();
+  const bool railroad = SYS.PayrollType != 0;
   db::clear(USR.file());
   USR.UserID = rt::clip(std::string(USERID.view()));
-  if (db::get(USR.KEYUSERID)) company.contact = rt::clip(USR.LastName.clip() + " " + USR.FirstName.clip());
+  if (db::get(USR.KEYUSERID))
+    company.contact = rt::clip(USR.LastName.clip() + " " + USR.FirstName.clip() + " " + USR.MiddleInitial.clip());
 
   W2FileSetting setting;
   setting.year = year;
@@ -252,6 +256,7 @@ void w2e_Write(W2eProgress& progress) {
   setting.vendorCode = kW2SoftwareVendorCode;
   setting.emailHead = std::string(PRLIM.NoticeEmailHead.view());
   setting.emailTail = std::string(PRLIM.NoticeEmailTail.view());
+  setting.contactEmail = PRLIM.FieldList.clip();
   setting.noticeMethod = PRLIM.NoticeMethod;
   setting.kindOfEmployer = PRLIM.PrintOrder.clip();
   setting.employmentCode = PRLIM.Orientation.clip();
@@ -300,6 +305,14 @@ void w2e_Write(W2eProgress& progress) {
   progress.Step();   // the RA record
   progress.Step();   // the RE record
   const std::string onlyState = rt::clip(std::string(limits.StateID.view()));
+  W2BoxRules rules;
+  rules.otherIncome = limits.OtherIncome == 1;
+  rules.deductionCodes = limits.NonTaxDeductions == 1;
+  rules.deductNonSS = limits.IncludeAddress == 1;
+  rules.deductNonMC = limits.IncludePersonalData == 1;
+  rules.railroad = railroad;
+  rules.ssLimit = fy->SSLimit;
+  rules.mcLimit = fy->MCLimit;
   std::vector<W2FileEmployee> employees;
   for (std::uint16_t id : ids) {
     if (!onlyState.empty()) {
@@ -314,7 +327,7 @@ void w2e_Write(W2eProgress& progress) {
     W2Figures w;
     if (!W2FiguresOf(id, static_cast<std::uint16_t>(year), w)) continue;
     W2FileEmployee e;
-    if (!w2e_Employee(w, limits.OtherIncome == 1, limits.NonTaxDeductions == 1, e)) continue;
+    if (!w2e_Employee(w, rules, e)) continue;
     if (limits.IncludeOther == 1) e.states = w2e_States(id, year, limits.Quarter, onlyState);
     employees.push_back(std::move(e));
     progress.Step();

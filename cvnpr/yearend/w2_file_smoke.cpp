@@ -42,6 +42,7 @@ std::function<void()> SmokeW2File(const std::string& filesFolder, std::string& e
   PRLIM.PrintOrder = "N";
   PRLIM.Orientation = "R";
   PRLIM.EFilePIN = "SMOKE001";
+  PRLIM.FieldList = "payroll@demo.example";
   added = added && db::add(PRLIM.file());
   const std::uint32_t id = PRLIM.LimitID;
   fw::access(PRLIM.file()).Close();

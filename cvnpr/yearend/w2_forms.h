@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "cvnpr/yearend/w2_errors.h"
+#include "cvnpr/yearend/w2_figures.h"
 #include "platform/rt/decimal.h"
 
 namespace cvnpr {
@@ -93,6 +94,28 @@ W2ModuleData& W2Module();
 // The Social Security wage base of a year from the federal setup (PRFEDYEAR); 0 when the company has
 // no federal figures for that year.
 rt::Decimal W2WageBase(int year);
+
+// What a W-2 setting decides about the boxes of its W-2s.
+struct W2BoxRules {
+  bool otherIncome = false;      // other pay added to box 1 (PRLIM:OtherIncome)
+  bool deductionCodes = false;   // the deductions' W-2 codes go to box 12 (PRLIM:NonTaxDeductions)
+  bool deductNonSS = false;      // box 3 less the non-Social Security pay, else less the exempt deductions
+  bool deductNonMC = false;      // box 5 likewise for Medicare
+  bool railroad = false;         // SYS:PayrollType not 0: boxes 3 to 7 are 0, the tiers go to box 14
+  rt::Decimal ssLimit, mcLimit;  // the year's wage bases (0 or 999,999.99: none)
+};
+
+struct W2Boxes {
+  std::array<rt::Decimal, 12> box{};          // box[1] ... box[11]
+  std::vector<W2Box12Entry> box12;            // every entry, sorted by code (a form holds four)
+  std::array<std::string, 4> box14desc{};
+  std::array<rt::Decimal, 4> box14amt{};
+};
+
+// The boxes of the employee's federal row in PRP for a year, by the setting's rules: the one
+// computation of the W-2 rows and the electronic W-2 file. Box 3 and box 7 together stay within the
+// Social Security base. Reads PRPRIORD and PRDED.
+W2Boxes W2BoxesOf(std::uint16_t employee, std::uint16_t year, const W2BoxRules& rules);
 
 // The rows of the setting in the PRLIM buffer: the employee W-2s, the totalling W-2 and the W-3
 // figures (the additional W-2s for third and later lines are left in W2StateLocalQueue for

@@ -147,7 +147,8 @@ void w2f_Identity(W2fRun& run, W2Row& row) {
 // Box 12 entries of the employee and year: each deduction's code with its year amount (a code met
 // again adds up; "DD" adds the employer's share), then the user's four slots as entries of their own,
 // sorted by code.
-std::vector<W2Box12Entry> w2f_Box12(std::uint16_t employee, std::uint16_t year, std::array<rt::Decimal, 3>& exempt) {
+std::vector<W2Box12Entry> w2f_Box12(std::uint16_t employee, std::uint16_t year, bool codes,
+                                    std::array<rt::Decimal, 3>& exempt) {
   std::vector<W2Box12Entry> list;
   exempt = {};
   std::vector<std::pair<std::uint16_t, std::pair<rt::Decimal, rt::Decimal>>> rows;
@@ -158,7 +159,6 @@ std::vector<W2Box12Entry> w2f_Box12(std::uint16_t employee, std::uint16_t year, 
     while (db::next(PRPD.file()) && PRPD.EmployeeID == employee && PRPD.EarningsYear == year)
       rows.push_back({static_cast<std::uint16_t>(PRPD.DedNumber.value().toInt()),
                       {PRPD.YearUser.value(), PRPD.MatchYearUser.value()}});
-  const bool codes = PRLIM.NonTaxDeductions == 1;
   for (const auto& [number, amounts] : rows) {
     PRD.DedNumber = number;
     if (!db::get(PRD.KEYDEDNUMBER)) continue;   // a deduction gone reduces nothing
@@ -198,6 +198,60 @@ bool w2f_AllZero(const W2Row& r) {
   return true;
 }
 
+}  // namespace
+
+W2Boxes W2BoxesOf(std::uint16_t employee, std::uint16_t year, const W2BoxRules& rules) {
+  fw::access(PRPD.file()).Open();
+  fw::access(PRD.file()).Open();
+  W2Boxes out;
+  std::array<rt::Decimal, 3> exempt;
+  out.box12 = w2f_Box12(employee, year, rules.deductionCodes, exempt);
+  fw::access(PRD.file()).Close();
+  fw::access(PRPD.file()).Close();
+  const rt::Decimal gross = PRP.YTDFedGrossUser.value();
+  auto& b = out.box;
+  b[1] = gross - exempt[0];
+  if (rules.otherIncome) b[1] += PRP.YTDOtherPayUser.value();
+  b[2] = PRP.YTDFedTaxUser.value();
+  b[3] = gross - PRP.W27.value() - (rules.deductNonSS ? PRP.YTDNonSSUser.value() : exempt[1]);
+  b[4] = PRP.YTDSocialSecurityUser.value();
+  b[5] = gross - (rules.deductNonMC ? PRP.YTDNonMCUser.value() : exempt[2]);
+  b[6] = PRP.YTDMedicareUser.value();
+  b[7] = PRP.W27.value();
+  b[8] = PRP.W28.value();
+  b[9] = PRP.YTDEICUser.value();
+  b[10] = PRP.W210.value();
+  b[11] = PRP.W211.value();
+  out.box14desc = {PRP.W214Desc.clip(), PRP.W214bDesc.clip(), PRP.W214cDesc.clip(), ""};
+  out.box14amt = {PRP.W214Amount.value(), PRP.W214BAMOUNT.value(), PRP.W214CAMOUNT.value(), rt::Decimal(0)};
+  if (rules.railroad) {
+    for (int k = 3; k <= 7; ++k) b[k] = 0;
+    if (!PRP.YTDSocialSecurityUser.value().isZero()) {
+      out.box14desc[1] = "RRTA1";
+      out.box14amt[1] = PRP.YTDSocialSecurityUser.value();
+    }
+    if (!PRP.YTDTier2EmpleUser.value().isZero()) {
+      out.box14desc[2] = "RRTA2";
+      out.box14amt[2] = PRP.YTDTier2EmpleUser.value();
+    }
+    if (!PRP.YTDMedicareUser.value().isZero()) {
+      out.box14desc[3] = "RRTA1M";
+      out.box14amt[3] = PRP.YTDMedicareUser.value();
+    }
+  } else {
+    // Social Security wages and tips together stay within the year's base.
+    if (w2f_BaseInEffect(rules.ssLimit)) {
+      rt::Decimal room = rules.ssLimit - b[7];
+      if (room < rt::Decimal(0)) room = 0;
+      if (b[3] > room) b[3] = room;
+    }
+    if (w2f_BaseInEffect(rules.mcLimit) && b[5] > rules.mcLimit) b[5] = rules.mcLimit;
+  }
+  return out;
+}
+
+namespace {
+
 // One employee's W-2 (main pass): the employee in PRE, lines A and B in `row`. Entries of box 12
 // past the fourth go on a W-2 of their own right after it (one W-2 holds four).
 void w2f_Fill(W2fRun& run, W2Row row) {
@@ -215,47 +269,20 @@ void w2f_Fill(W2fRun& run, W2Row row) {
   w2f_Identity(run, row);
   row.W2BOX13 = {PRE.W213a == 1 ? "X" : "", PRE.W213b == 1 ? "X" : "", PRE.W213c == 1 ? "X" : ""};
 
-  std::array<rt::Decimal, 3> exempt;
-  const std::vector<W2Box12Entry> box12 = w2f_Box12(employee, year, exempt);
-  const rt::Decimal gross = PRP.YTDFedGrossUser.value();
+  W2BoxRules rules;
+  rules.otherIncome = PRLIM.OtherIncome == 1;
+  rules.deductionCodes = PRLIM.NonTaxDeductions == 1;
+  rules.deductNonSS = PRLIM.IncludeAddress == 1;
+  rules.deductNonMC = PRLIM.IncludePersonalData == 1;
+  rules.railroad = run.railroad;
+  rules.ssLimit = m.SSLIMIT;
+  rules.mcLimit = run.mcLimit;
+  const W2Boxes boxes = W2BoxesOf(employee, year, rules);
+  const std::vector<W2Box12Entry>& box12 = boxes.box12;
   auto& b = row.W2BOX;
-  b[1] = gross - exempt[0];
-  if (PRLIM.OtherIncome == 1) b[1] += PRP.YTDOtherPayUser.value();
-  b[2] = PRP.YTDFedTaxUser.value();
-  b[3] = gross - PRP.W27.value() - (PRLIM.IncludeAddress == 1 ? PRP.YTDNonSSUser.value() : exempt[1]);
-  b[4] = PRP.YTDSocialSecurityUser.value();
-  b[5] = gross - (PRLIM.IncludePersonalData == 1 ? PRP.YTDNonMCUser.value() : exempt[2]);
-  b[6] = PRP.YTDMedicareUser.value();
-  b[7] = PRP.W27.value();
-  b[8] = PRP.W28.value();
-  b[9] = PRP.YTDEICUser.value();
-  b[10] = PRP.W210.value();
-  b[11] = PRP.W211.value();
-  row.W2BOX14DESC = {PRP.W214Desc.clip(), PRP.W214bDesc.clip(), PRP.W214cDesc.clip(), ""};
-  row.W2BOX14AMT = {PRP.W214Amount.value(), PRP.W214BAMOUNT.value(), PRP.W214CAMOUNT.value(), rt::Decimal(0)};
-  if (run.railroad) {
-    for (int k = 3; k <= 7; ++k) b[k] = 0;
-    if (!PRP.YTDSocialSecurityUser.value().isZero()) {
-      row.W2BOX14DESC[1] = "RRTA1";
-      row.W2BOX14AMT[1] = PRP.YTDSocialSecurityUser.value();
-    }
-    if (!PRP.YTDTier2EmpleUser.value().isZero()) {
-      row.W2BOX14DESC[2] = "RRTA2";
-      row.W2BOX14AMT[2] = PRP.YTDTier2EmpleUser.value();
-    }
-    if (!PRP.YTDMedicareUser.value().isZero()) {
-      row.W2BOX14DESC[3] = "RRTA1M";
-      row.W2BOX14AMT[3] = PRP.YTDMedicareUser.value();
-    }
-  } else {
-    // Social Security wages and tips together stay within the year's base.
-    if (w2f_BaseInEffect(m.SSLIMIT)) {
-      rt::Decimal room = m.SSLIMIT - b[7];
-      if (room < rt::Decimal(0)) room = 0;
-      if (b[3] > room) b[3] = room;
-    }
-    if (w2f_BaseInEffect(run.mcLimit) && b[5] > run.mcLimit) b[5] = run.mcLimit;
-  }
+  b = boxes.box;
+  row.W2BOX14DESC = boxes.box14desc;
+  row.W2BOX14AMT = boxes.box14amt;
   for (std::size_t k = 0; k < box12.size() && k < 4; ++k) {
     row.W2BOX12CODE[k] = box12[k].code;
     row.W2BOX12AMT[k] = box12[k].amount;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -14,6 +15,7 @@
 #include "cvnpr/yearend/w2_figures.h"
 #include "cvnpr/yearend/w2_errors.h"
 #include "cvnpr/yearend/w2_file.h"
+#include "cvnpr/yearend/w2_forms.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/rt/errors.h"
@@ -54,6 +56,7 @@ cvnpr::W2FileSetting Setting() {
   cvnpr::W2FileSetting s;
   s.year = 2026;
   s.userId = "AB12CD34";
+  s.contactEmail = "payroll@hollowcreek.example";
   s.vendorCode = "    ";
   s.noticeMethod = 1;
   s.kindOfEmployer = "N";
@@ -249,6 +252,58 @@ TEST(YearendW2File, TotalsEqualTheirRecords) {
   EXPECT_EQ(Cents(md, 245, 256), rsSums["24"].first);
 }
 
+// The state forms: Oregon's account digits, the Oklahoma record and total, the quarter of a setting.
+TEST(YearendW2File, OregonOklahomaAndQuarterStateRecords) {
+  cvnpr::W2FileEmployee e = Worker(123456789, "Jo", "Smith");
+  cvnpr::W2FileState orState;
+  orState.state = "OR";
+  orState.accountNumber = "12-345 6";
+  orState.wages = D("1000.00");
+  orState.tax = D("50.00");
+  orState.quarterWages = D("250.00");
+  orState.quarterUnemploymentWages = D("200.00");
+  cvnpr::W2FileState ok;
+  ok.state = "OK";
+  ok.accountNumber = "OKTAX-0000012345678";
+  ok.wages = D("2000.00");
+  ok.tax = D("80.00");
+  ok.quarterWages = D("500.00");
+  ok.hasLocality = true;
+  ok.localityTaxType = 2;
+  ok.localWages = D("2000.00");
+  ok.localTax = D("20.00");
+  e.states = {orState, ok};
+  cvnpr::W2FileSetting quarter = Setting();
+  quarter.quarter = 2;
+  const cvnpr::W2FileResult r =
+      cvnpr::BuildW2File(Company(), quarter, {e}, D("184500.00"), {"20270115", "093005"});
+  EXPECT_TRUE(r.errors.empty());
+  EXPECT_TRUE(r.oklahoma);
+  ASSERT_EQ(Types(r), "RA RE RW RS RS RT RV RV RF ");
+  const std::string &ors = r.records[3], &oks = r.records[4], &okv = r.records[7];
+  const struct {
+    const std::string& rec;
+    std::size_t from, to;
+    std::string want;
+  } cases[] = {
+      {ors, 3, 4, "41"},
+      {ors, 197, 202, "062026"},
+      {ors, 203, 224, "0000002500000000020000"},
+      {ors, 248, 267, "00000000000000123456"},
+      {ors, 274, 297, "410000010000000000005000"},
+      {oks, 3, 4, "40"},
+      {oks, 195, 247, std::string(53, ' ')},   // no quarter in the Oklahoma form
+      {oks, 248, 267, "OKTAX-0000012345678 "},
+      {oks, 274, 275, "40"},
+      {oks, 298, 308, "          D"},
+      {oks, 309, 330, "0000020000000000002000"},
+      {oks, 338, 352, "OKTAX-000001234"},
+      {okv, 1, 20, "RV400000001123456789"},
+      {okv, 42, 101, "000000000200000000000000008000000000000200000000000000002000"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(At(c.rec, c.from, c.to), c.want) << c.rec.substr(0, 4) << " " << c.from;
+}
+
 TEST(YearendW2File, ZipPhoneAndAmountRules) {
   struct Case {
     const char* zip;
@@ -300,6 +355,52 @@ TEST(YearendW2File, ChecksListTheFieldAndRefuseWhatTheSsaRejects) {
     EXPECT_EQ(r.errors[0].ssn, c.what == std::string("no SSN") ? "000000000" : one[0].ssn == 666123456 ? "666123456" : "123456789");
     for (const std::string& rec : r.records) EXPECT_EQ(rec.find('-'), std::string::npos) << c.what;
   }
+  // The company's address and contact: listed once each under the RA and RE records, none refused.
+  cvnpr::W2FileCompany bare = Company();
+  bare.contact = bare.city = bare.state = "";
+  bare.zip = "45A02";
+  cvnpr::W2FileResult rc =
+      cvnpr::BuildW2File(bare, Setting(), {Worker(123456789, "Jo", "Smith")}, D("184500.00"), {"20270115", "093005"});
+  const std::string blanks23 = "[" + std::string(23, ' ') + "]";
+  const struct {
+    const char* type;
+    unsigned long record;
+    std::string reference, entry;
+  } listed[] = {{"RA", 1, "Contact Name [Position 396 through 422]", "[" + std::string(27, ' ') + "]"},
+                {"RA", 1, "City [Position 139 through 160]", blanks23},
+                {"RA", 1, "State [Position 161 through 162]", "[  ]"},
+                {"RA", 1, "Zip Code [Position 163 through 167]", "[45A02]"},
+                {"RE", 2, "City [Position 141 through 162]", blanks23},
+                {"RE", 2, "State [Position 163 through 164]", "[  ]"},
+                {"RE", 2, "Zip Code [Position 165 through 169]", "[45A02]"}};
+  ASSERT_EQ(rc.errors.size(), std::size(listed));
+  for (std::size_t i = 0; i < std::size(listed); ++i) {
+    EXPECT_EQ(rc.errors[i].recordType, listed[i].type) << i;
+    EXPECT_EQ(rc.errors[i].recordNumber, listed[i].record) << i;
+    EXPECT_EQ(rc.errors[i].reference, listed[i].reference) << i;
+    EXPECT_EQ(rc.errors[i].userEntry, listed[i].entry) << i;
+    EXPECT_EQ(rc.errors[i].ssn, "123456789") << i;   // the EIN
+  }
+  EXPECT_FALSE(rc.refused());
+  // The submitter's identity: an EIN that is not nine digits refuses the file; a missing user id or
+  // e-mail is listed. The contact's e-mail stands in for a notice address not kept.
+  cvnpr::W2FileSetting noIds = Setting();
+  noIds.userId = noIds.contactEmail = "";
+  cvnpr::W2FileCompany badEin = Company();
+  badEin.ein = "12-34567";
+  rc = cvnpr::BuildW2File(badEin, noIds, {Worker(123456789, "Jo", "Smith")}, D("184500.00"), {"20270115", "093005"});
+  ASSERT_EQ(rc.errors.size(), 3u);
+  EXPECT_EQ(rc.errors[0].reference, "Employer Identification Number [Position 3 through 11]");
+  EXPECT_EQ(rc.errors[1].reference, "User Identification [Position 12 through 19]");
+  EXPECT_EQ(rc.errors[2].reference, "Contact E-Mail [Position 446 through 485]");
+  EXPECT_TRUE(rc.refused());
+  rc = Build({Worker(123456789, "Jo", "Smith")});
+  EXPECT_EQ(At(rc.records[0], 446, 485), "payroll@hollowcreek.example             ");
+  cvnpr::W2FileSetting notice = Setting();
+  notice.emailHead = "pay";
+  notice.emailTail = "";
+  rc = cvnpr::BuildW2File(Company(), notice, {Worker(123456789, "Jo", "Smith")}, D("184500.00"), {"20270115", "093005"});
+  EXPECT_EQ(At(rc.records[0], 446, 485), "pay" + std::string(37, ' '));
   // Without a wage base in effect the base is not checked.
   std::vector<cvnpr::W2FileEmployee> high = {Worker(123456789, "Jo", "Smith")};
   high[0].box3 = high[0].box5 = D("300000.00");
@@ -318,6 +419,19 @@ class YearendW2FileRun : public ::testing::TestWithParam<ui::Script::Mode> {
     for (const char* t : {"PREMP", "PRTRANS", "PRTDED", "PRDED", "PREMPD", "PRPRIOR", "PRPRIORS", "PRPRIORL", "PRPRIORD",
                           "PRFEDYEAR", "SYSTEMS", "PRSTATE", "PRLIMITS", "LIMLIST", "USERFILE", "PREMPS", "PRLOCAL"})
       company_->open(t);
+    // The signed-on user is the file's contact; the company has a fax number.
+    if (built_) {
+      built_ = company_->addUser("W2E", 1, 1, "", [](USERFILE_Record& u) {
+        u.LastName = "Reyes";
+        u.FirstName = "Ana";
+        u.MiddleInitial = "m";
+      });
+      db::clear(SYS.file());
+      built_ = built_ && db::set(SYS.file()) && db::next(SYS.file());
+      SYS.Fax = "(502) 555-0199";
+      built_ = built_ && db::put(SYS.file());
+      if (!built_) error_ = "contact and fax: " + rt::error();
+    }
   }
   static void TearDownTestSuite() {
     company_.reset();
@@ -326,6 +440,7 @@ class YearendW2FileRun : public ::testing::TestWithParam<ui::Script::Mode> {
   void SetUp() override {
     ASSERT_TRUE(built_) << error_;
     EXECPR = 1;   // the executives' W-2s too
+    USERID = "W2E";
   }
 
   // A W-2 setting of the demonstration year writing into folder; answers its id.
@@ -341,6 +456,7 @@ class YearendW2FileRun : public ::testing::TestWithParam<ui::Script::Mode> {
     PRLIM.PrintOrder = "N";
     PRLIM.Orientation = "R";
     PRLIM.EFilePIN = "AB12CD34";
+    PRLIM.FieldList = "payroll@demo.example";
     EXPECT_TRUE(db::add(PRLIM.file())) << rt::error();
     return PRLIM.LimitID;
   }
@@ -354,6 +470,19 @@ bool YearendW2FileRun::built_ = false;
 std::string YearendW2FileRun::error_;
 
 TEST_P(YearendW2FileRun, TheFileReportsEveryEmployeesW2) {
+  // One employee with a W-2 has no city: listed, and the user goes on.
+  std::uint16_t cityless = 0;
+  {
+    cvnpr::W2Figures w;
+    for (std::uint16_t id = 1; id < 1000 && !cityless; ++id)
+      if (cvnpr::W2FiguresOf(id, static_cast<std::uint16_t>(cvnpr::kDemoYear), w) && !w.box1.isZero()) cityless = id;
+  }
+  ASSERT_NE(cityless, 0);
+  PRE.EmployeeID = cityless;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  const std::string cityWas = PRE.City.clip();
+  PRE.City = "";
+  ASSERT_TRUE(db::put(PRE.file()));
   const std::string folder = rt::makeTempFolder("w2e");
   REPORTFILTER = std::to_string(Setting(folder, 1));
   ui::Script s(GetParam());
@@ -368,8 +497,16 @@ TEST_P(YearendW2FileRun, TheFileReportsEveryEmployeesW2) {
   if (GetParam() == ui::Script::Mode::Qt) window.snapshot("/tmp/w2e-window.png");
   s.run([] { PrintW2Mag(); });
   rt::setLauncher(was);
+  PRE.EmployeeID = cityless;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.City = cityWas;
+  ASSERT_TRUE(db::put(PRE.file()));
   ASSERT_EQ(s.failure(), "");
   EXPECT_EQ(s.stepsLeft(), 0u);
+  const std::vector<cvnpr::W2ErrorEntry> listed = cvnpr::W2ErrorQueue().Rows();
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0].REFERENCE, "City [Position 110 through 131]");
+  EXPECT_FALSE(listed[0].refused);
   ASSERT_TRUE(s.shown("Electronic file was saved as: " + folder + "/W2REPORT.txt"));
   ASSERT_EQ(viewer.requests().size(), 2u);   // the file and its Oklahoma copy
   EXPECT_TRUE(std::filesystem::exists(folder + "/W2_001_2026_612345678.txt"));
@@ -378,6 +515,10 @@ TEST_P(YearendW2FileRun, TheFileReportsEveryEmployeesW2) {
   text << in.rdbuf();
   const std::string file = text.str();
   ASSERT_EQ(file.size() % 514, 0u);
+  // The contact is the signed-on user with his middle initial; the company's fax without its marks.
+  ASSERT_EQ(file.compare(0, 2, "RA"), 0);
+  EXPECT_EQ(At(file, 396, 422), "REYES ANA M                ");
+  EXPECT_EQ(At(file, 489, 498), "5025550199");
   std::map<long, std::string> rw;
   for (std::size_t at = 0; at < file.size(); at += 514)
     if (file.compare(at, 2, "RW") == 0) rw[std::stol(file.substr(at + 2, 9))] = file.substr(at, 512);
@@ -400,6 +541,68 @@ TEST_P(YearendW2FileRun, TheFileReportsEveryEmployeesW2) {
       EXPECT_EQ(Cents(r, at, at + 10), (amount * Decimal(100)).round(0).toInt()) << "employee " << id << " at " << at;
   }
   EXPECT_EQ(reported, rw.size());
+  std::filesystem::remove_all(folder);
+}
+
+// The setting's box 3 and box 5 choices and box 7 as the forms print them: an employee with pay
+// outside Social Security and Medicare and tips entered apart from the calculated ones.
+TEST_P(YearendW2FileRun, TheFileReportsTheBoxesTheFormsPrint) {
+  std::uint16_t id = 0;
+  long ssn = 0;
+  {
+    cvnpr::W2Figures w;
+    for (std::uint16_t k = 1; k < 1000 && !id; ++k)
+      if (cvnpr::W2FiguresOf(k, static_cast<std::uint16_t>(cvnpr::kDemoYear), w) && !w.box1.isZero()) {
+        id = k;
+        ssn = w.ssn;
+      }
+  }
+  ASSERT_NE(id, 0);
+  PRP.EmployeeID = id;
+  PRP.EarningsYear = static_cast<std::uint16_t>(cvnpr::kDemoYear);
+  ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));
+  const PRPRIOR_Record keep = PRP.record();
+  PRP.YTDNonSSUser = D("1000.00");
+  PRP.YTDNonMCUser = D("700.00");
+  PRP.W27 = D("500.00");
+  PRP.YTDSSTipsUser = D("0");
+  ASSERT_TRUE(db::put(PRP.file()));
+  const std::string folder = rt::makeTempFolder("w2e");
+  REPORTFILTER = std::to_string(Setting(folder, 0));
+  PRLIM.IncludeAddress = 1;
+  PRLIM.IncludePersonalData = 1;
+  ASSERT_TRUE(db::put(PRLIM.file()));
+  ASSERT_TRUE(cvnpr::BuildW2Queue());
+  const cvnpr::W2Row* row = nullptr;
+  for (const cvnpr::W2Row& r : cvnpr::W2Module().W2Queue)
+    if (r.W2EMPLOYEEID == id && !row) row = &r;
+  ASSERT_NE(row, nullptr);
+  ui::Script s(GetParam());
+  rt::RecordingLauncher viewer;
+  rt::Launcher* was = rt::setLauncher(&viewer);
+  s.answer("Reminder", "&Ok").answer("Electronic File Creation", "&Ok");
+  s.run([] { PrintW2Mag(); });
+  rt::setLauncher(was);
+  PRP.EmployeeID = id;
+  PRP.EarningsYear = static_cast<std::uint16_t>(cvnpr::kDemoYear);
+  ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));
+  PRP.record() = keep;
+  ASSERT_TRUE(db::put(PRP.file()));
+  ASSERT_EQ(s.failure(), "");
+  std::ifstream in(folder + "/W2REPORT.txt", std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string file = text.str();
+  std::string rw;
+  for (std::size_t at = 0; at < file.size(); at += 514)
+    if (file.compare(at, 2, "RW") == 0 && std::stol(file.substr(at + 2, 9)) == ssn)
+      rw = file.substr(at, 512);
+  ASSERT_FALSE(rw.empty());
+  for (int box = 1; box <= 7; ++box)
+    EXPECT_EQ(Cents(rw, 188 + 11 * (box - 1), 198 + 11 * (box - 1)),
+              (row->W2BOX[box] * Decimal(100)).round(0).toInt())
+        << "box " << box;
+  EXPECT_EQ(Cents(rw, 254, 264), 50000);
   std::filesystem::remove_all(folder);
 }
 
