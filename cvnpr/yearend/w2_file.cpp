@@ -152,10 +152,12 @@ w2e_Amounts w2e_AmountsOf(const W2FileEmployee& e) {
   a[kCodeR] = w2e_Code(e, "R"); a[kCodeS] = w2e_Code(e, "S"); a[kCodeT] = w2e_Code(e, "T");
   a[kCodeM] = w2e_Code(e, "M"); a[kCodeN] = w2e_Code(e, "N"); a[kCodeZ] = w2e_Code(e, "Z");
   a[kCodeEE] = w2e_Code(e, "EE"); a[kCodeGG] = w2e_Code(e, "GG"); a[kCodeHH] = w2e_Code(e, "HH");
-  // Box 11: the section 457 part is the code G amount, the rest is not section 457.
-  a[kSec457] = a[kCodeG];
-  a[kNot457] = e.box11 - a[kCodeG];
-  if (a[kNot457] < rt::Decimal(0)) a[kNot457] = 0;
+  // Box 11 goes whole to the "not section 457" field. Code G (elective deferrals to a 457(b) plan) is
+  // reported in its own field (320-330) and is not a distribution: counting it again as the section 457
+  // part of box 11 reported a box 11 the W-2 does not show (all of code G when box 11 is empty). Which
+  // part of box 11 came from a section 457 plan is not kept, so that field stays zero.
+  a[kSec457] = 0;
+  a[kNot457] = e.box11;
   return a;
 }
 

@@ -174,9 +174,9 @@ TEST(YearendW2File, FieldsTheSsaLayoutPlacesDifferently) {
       {rw, 265, 275, blank11},                 // box 9 is gone
       {rw, 320, 330, "00000030000"},           // code G without code EE
       {rw, 342, 352, blank11},
-      {rw, 353, 363, "00000030000"},           // section 457: code G
+      {rw, 353, 363, "00000000000"},           // section 457 part of box 11: not kept, code G is no part of it
       {rw, 364, 374, "00000150000"},           // code W in its own field
-      {rw, 375, 385, "00000040000"},           // box 11 less code G
+      {rw, 375, 385, "00000070000"},           // box 11 whole
       {rw, 463, 473, "00000900000"},
       {rw, 474, 484, "00000000000"},           // code FF
       {ro, 34, 44, "00000004000"},             // code R, not code W
