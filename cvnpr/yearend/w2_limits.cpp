@@ -363,5 +363,8 @@ void BrowseW2Limits() {
   d.favourites = &ML.file();
   d.favouriteName = "P/R W2 Report";
   d.onlyLimitID = GLOBALREPORTLIMIT;
+  d.emptyListText =
+      "This report cannot be printed without first creating a 'Report Format' with the desired report limits.  Press "
+      "the Insert button to create a report format.";
   fw::BrowseLimits(d);
 }

@@ -86,9 +86,7 @@ class LimitsListWindow : public WindowManager {
   void PrintHighlighted() {
     if (list->Records() == 0) {
       ui::Beep(ui::Sound::Exclamation);
-      ui::Message("This report cannot be printed without first creating |a 'Report Format' with the desired report "
-                  "limits.|Press the Insert button to create a report format.",
-                  "No Report Format Selected", ui::Icon::Exclamation);
+      ui::Message(d_.emptyListText, "No Report Format Selected", ui::Icon::Exclamation);
       return;
     }
     if (!list->UpdateBuffer()) return;

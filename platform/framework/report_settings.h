@@ -59,6 +59,10 @@ struct LimitsListDesc {
   // The word of a failed add's message: the runtime's error text + " Inserting PRLimits" (a duplicate)
   // or " Inserting MemLimit" (a favourite).
   std::string addVerb = "Inserting";
+  // The message of Print on an empty list ("|" starts a new line).
+  std::string emptyListText =
+      "This report cannot be printed without first creating |a 'Report Format' with the desired report limits.|Press "
+      "the Insert button to create a report format.";
   // Keys the list window alerts (ui::Key codes) and what each runs; the highlighted row is not loaded.
   std::vector<std::pair<int, std::function<void()>>> keys;
   // Tabs of the window's sheet, each an order of the list with its locator (typed in the list). The

@@ -387,6 +387,10 @@ TEST_P(W2LimitsModes, NewSettingKeepsItsElectronicFileChoices) {
   list.press("Close");
   s.run(BrowseW2Limits);
   ASSERT_EQ(s.failure(), "");
+  ASSERT_FALSE(s.messages().empty());
+  EXPECT_EQ(s.messages().front().text,   // the W-2 list's own wording: one line, two blanks
+            "This report cannot be printed without first creating a 'Report Format' with the desired report "
+            "limits.  Press the Insert button to create a report format.");
   bool supplied = false;
   for (const ui::MessageRequest& m : s.messages())
     supplied = supplied || m.text == "Please supply an Email address.";
