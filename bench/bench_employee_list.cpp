@@ -411,9 +411,9 @@ int main() {
   if (!co.db) return 1;
   co.show("111");
   const double open = openMedian();
-  const int pages = 5000 / 19 + 2;
+  constexpr int pages = 5000 / 19 + 2;
   const double t = runOnce(
-                       [pages](ui::Script& s) {
+                       [](ui::Script& s) {
                          auto on = s.on("BrowsePREmp");
                          for (int i = 0; i < pages; ++i) on.key(ui::Key::PgDn, "?List");
                          on.press("Close");
