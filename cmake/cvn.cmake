@@ -87,7 +87,7 @@ endfunction()
 
 # The test programs' own files are compiled at CVN_TEST_OPT (the libraries they test keep the preset's
 # level): what a test body does is call the code under test, and most of a test file's compile time is
-# GoogleTest's templates, which -O2 (release) or -Og (sanitize) makes dearer without making them faster
+# GoogleTest's templates, which -O2 (release) makes dearer without making them faster
 # in a way the test run shows. Under the sanitizers the test programs are linked as position-dependent
 # executables: the instrumentation's data (one record per checked place) is mostly pointers, and in a
 # position-independent executable each one is a relocation the loader applies at every start of a

@@ -470,7 +470,7 @@ const std::vector<F941Key>& f941_keys() {
       for (auto [prefix, list] : {std::pair{"BQAAmount", &f.LISTA}, std::pair{"BQBAmount", &f.LISTB},
                                   std::pair{"BQCAmount", &f.LISTC}}) {
         dayKeys.push_back(prefix + std::to_string(d));
-        k.push_back({dayKeys.back().c_str(), 'a', [list, i] { return rt::Ref::of((*list)[i].amount); }});
+        k.push_back({dayKeys.back().c_str(), 'a', [list = list, i] { return rt::Ref::of((*list)[i].amount); }});
       }
     }
     return k;

@@ -46,22 +46,22 @@ bool FillDemoCodes() {
   auto add = [&](bool r) { ok = ok && r; };
 
   for (auto [id, name] : {std::pair{"J-1001", "Riverside Medical Center"}, std::pair{"J-1002", "Lakeview Elementary School"}})
-    add(demoRow(JCH.file(), JCH.KEYJOBID, [&] { JCH.JobID = id; }, [&] { JCH.JobName = name; }));
+    add(demoRow(JCH.file(), JCH.KEYJOBID, [id = id] { JCH.JobID = id; }, [name = name] { JCH.JobName = name; }));
   for (auto [code, name] : {std::pair{"01-100", "General Conditions"}, std::pair{"03-300", "Cast-in-Place Concrete"},
                             std::pair{"06-100", "Rough Carpentry"}})
-    add(demoRow(JCD.file(), JCD.KEYCOSTCODE, [&] { JCD.CostCode = code; }, [&] { JCD.Description = name; }));
+    add(demoRow(JCD.file(), JCD.KEYCOSTCODE, [code = code] { JCD.CostCode = code; }, [name = name] { JCD.Description = name; }));
   for (auto [id, name] : {std::pair{"J-1001    03-300    L", "Concrete labor"}, std::pair{"J-1002    06-100    L", "Framing labor"}})
-    add(demoRow(JCC.file(), JCC.KEYRECORDID, [&] { JCC.RecordID = id; }, [&] { JCC.Description = name; }));
+    add(demoRow(JCC.file(), JCC.KEYRECORDID, [id = id] { JCC.RecordID = id; }, [name = name] { JCC.Description = name; }));
 
   for (auto [code, name] : {std::pair{"5403", "Carpentry"}, std::pair{"5645", "Carpentry - Residential"},
                             std::pair{"8810", "Clerical Office"}})
-    add(demoRow(PRWC.file(), PRWC.KEYWCID, [&] { PRWC.WCID = code; }, [&] {
+    add(demoRow(PRWC.file(), PRWC.KEYWCID, [code = code] { PRWC.WCID = code; }, [code = code, name = name] {
       db::primeAutoNumber(PRWC.KEYRECORDID);
       PRWC.WCID = code;
       PRWC.Description = name;
     }));
   for (auto [code, name] : {std::pair{"91580", "Contractors - Carpentry"}, std::pair{"91342", "Clerical"}})
-    add(demoRow(PRL.file(), PRL.KEYLBID, [&] { PRL.LBID = code; }, [&] {
+    add(demoRow(PRL.file(), PRL.KEYLBID, [code = code] { PRL.LBID = code; }, [code = code, name = name] {
       db::primeAutoNumber(PRL.KEYRECORDID);
       PRL.LBID = code;
       PRL.Description = name;
@@ -255,9 +255,9 @@ bool FillDemoCodes() {
       {"6140", "Bonus Expense"},              {"6150", "Per Diem Expense"},       {"6160", "Vacation Pay"},
       {"6170", "Sick Pay"},                   {"6180", "Pension Expense"}};
   for (auto [account, description] : accounts)
-    add(demoRow(GLM.file(), GLM.KEYACCOUNT, [&] { GLM.Account = account; }, [&] { GLM.Description = description; }));
+    add(demoRow(GLM.file(), GLM.KEYACCOUNT, [account = account] { GLM.Account = account; }, [description = description] { GLM.Description = description; }));
   for (auto [vendor, name] : {std::pair{5u, "Retirement Plan Trustee"}, std::pair{6u, "Mountain Health Plan"}})
-    add(demoRow(APV.file(), APV.KEYVENDORID, [&] { APV.VendorID = vendor; }, [&] { APV.Name = name; }));
+    add(demoRow(APV.file(), APV.KEYVENDORID, [vendor = vendor] { APV.VendorID = vendor; }, [name = name] { APV.Name = name; }));
   db::clear(APIB);
   if (!(db::set(APIB.file()) && db::next(APIB)))
     for (int i = 0; i < 2; ++i) {

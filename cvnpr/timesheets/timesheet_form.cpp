@@ -359,7 +359,7 @@ int TimesheetForm::Init() {
     for (const char* u : {"?ENTEREDEMPLOYEE", "?PRTH:EmployeeID", "?CallLookup", "?LOCALEMPLOYEENAME"}) w.at(u).disable = true;
     if (tsFormReadEmployee(PRTH.EmployeeID)) nameChoice = std::to_string(PRTH.EmployeeID);
     SetPieceworkLayout();
-    AfterOpen([this] { ShowImportantNotes(PRTH.EmployeeID); });
+    AfterOpen([] { ShowImportantNotes(PRTH.EmployeeID); });
   } else {
     EnableEntry(false);
     focusEmployeeOnList = true;

@@ -162,7 +162,10 @@ class ViewManager {
   virtual int Previous();
   virtual int ValidateRecord() { return Record::OK; }
   void Restart();                         // back to the first row
-  void Init(ErrorClass* errors = nullptr) { Errors = errors; }
+  // Two overloads rather than a defaulted argument: BrowseClass's Init() hides the first and takes
+  // the second over with a using-declaration, so a call of Init() on a browse is never ambiguous.
+  void Init() { Errors = nullptr; }
+  void Init(ErrorClass* errors) { Errors = errors; }
   void Kill() { Close(); }
   db::View* View() const { return view_.get(); }
 

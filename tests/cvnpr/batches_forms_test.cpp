@@ -57,7 +57,7 @@ TEST_F(BatchFormsTest, ALockedBatchOpensWithTheRightPasswordAndRenumberingMovesI
       .type("?ENTEREDPASSWORD", "secret")
       .type("?PRB:BATCHID", "9")
       .press("?OK");
-  s.run([this] {
+  s.run([] {
     PRB.BatchID = 3;
     db::get(PRB.KEYBATCHID);
     cvnpr::QBATCHNO = {1, 2};

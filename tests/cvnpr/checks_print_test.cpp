@@ -352,7 +352,7 @@ TEST_F(CheckPrintTest, ARunCheckShowsTheUnionFringesAndTheirYearFigures) {
   };
   // Paid earlier this year, and last year.
   for (auto [paidOn, vacation, welfare] : {std::tuple{end - 7, 10, 50}, std::tuple{end - 400, 99, 99}}) {
-    ASSERT_TRUE(co.addTransaction(0, 7, [&](PRTRANS_Record& t) {
+    ASSERT_TRUE(co.addTransaction(0, 7, [paidOn = paidOn](PRTRANS_Record& t) {
       t.Paid = 1;
       t.CheckNo = "900";
       t.CheckDate = paidOn;

@@ -266,7 +266,7 @@ TEST_F(PaycheckWindowTest, DirectDepositLabelsFollowEveryEmployeeOnFile) {
 // it do not count.
 TEST_F(PaycheckWindowTest, PeriodEndOfTheLatestUnpaidTransaction) {
   for (auto [paid, ending] : {std::pair{0, 81000L}, std::pair{0, 81007L}, std::pair{1, 81014L}})
-    ASSERT_TRUE(co.addTransaction(0, 7, [&](PRTRANS_Record& t) {
+    ASSERT_TRUE(co.addTransaction(0, 7, [paid = paid, ending = ending](PRTRANS_Record& t) {
       t.Paid = static_cast<std::uint8_t>(paid);
       t.PeriodEndDate = ending;
     }));

@@ -145,7 +145,7 @@ TEST_P(TablesTest, ChangeStampMovesWithEveryWriteAndOnlyWithAWrite) {
   TE.EmployeeID = 3;
   ASSERT_TRUE(db::get(TE.KEYEMPLOYEEID));
   changed("delete", [] { ASSERT_TRUE(db::del(TE)); });
-  changed("the same row again", [this] { ASSERT_TRUE(addEmp(3, "Jones", "Bob")); });
+  changed("the same row again", [] { ASSERT_TRUE(addEmp(3, "Jones", "Bob")); });
   // Another connection's write shows.
   std::thread([&] {
     ASSERT_TRUE(db::open(TE));

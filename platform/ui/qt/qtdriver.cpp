@@ -2138,7 +2138,10 @@ bool qtKeyFor(int code, int& qtKey, Qt::KeyboardModifiers& mods, QString& text) 
     case Key::Esc: qtKey = Qt::Key_Escape; break;
     case Key::Tab: qtKey = (code & Key::Shift) ? Qt::Key_Backtab : Qt::Key_Tab; break;
     case Key::Backspace: qtKey = Qt::Key_Backspace; break;
-    case Key::Space: qtKey = Qt::Key_Space; if (plain) text = " "; break;
+    case Key::Space:
+      qtKey = Qt::Key_Space;
+      if (plain) text = " ";
+      break;
     case Key::PgUp: qtKey = Qt::Key_PageUp; break;
     case Key::PgDn: qtKey = Qt::Key_PageDown; break;
     case Key::Home: qtKey = Qt::Key_Home; break;
