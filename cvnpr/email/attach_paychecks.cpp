@@ -2,8 +2,8 @@
 // IMAGES row per ledger line of an employee's check, holding that check's file, stored by the
 // attachment store; the run's paycheck files are removed afterwards, its voucher files stay for the
 // e-mail run.
-#include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "cvnpr/checks/check_server.h"
@@ -94,8 +94,11 @@ class AttachPaycheckWindow : public FramedWindow {
         lines.push_back({GLT.RecordID, GLT.EmployeeID, GLT.CheckNo.clip()});
     const std::string folder = PaycheckPdfFolder();
     unsigned long firstId = 0, lastId = 0;
-    // The files given rows, and for each whether every one of its rows was added.
+    // The files given rows, and for each whether every one of its rows was added (a check has a row
+    // per ledger line: the files are found by name, not by a walk of the list, which at thousands of
+    // checks cost more than the rest of the run).
     std::vector<std::pair<std::string, bool>> files;
+    std::unordered_map<std::string, std::size_t> fileIndex;
     for (const AttachLedgerLine& l : lines) {
       if (l.employee == 0) continue;
       const unsigned employee = l.employee & 0xFFFFu;
@@ -123,9 +126,9 @@ class AttachPaycheckWindow : public FramedWindow {
       IMG.FileTime = date && time ? time : rt::clock();
       const bool added = db::add(IMG.file());
       if (!added) ui::Message("Error Inserting Images", "", ui::Icon::None, ui::Button::Ok);
-      auto it = std::find_if(files.begin(), files.end(), [&](const auto& f) { return f.first == file; });
-      if (it == files.end()) files.push_back({file, added});
-      else it->second = it->second && added;
+      const auto [at, fresh] = fileIndex.try_emplace(file, files.size());
+      if (fresh) files.push_back({file, added});
+      else files[at->second].second = files[at->second].second && added;
     }
     if (firstId == 0) return;
     db::clear(IMG.file());
@@ -141,20 +144,28 @@ class AttachPaycheckWindow : public FramedWindow {
     if (rt::fileExists(folder + "Paychecks.pdf")) rt::removeFile(folder + "Paychecks.pdf");
     // A paycheck file goes only once the store holds it with every row it was given: a row that
     // could not be added or stored keeps the file for the user.
+    const std::unordered_map<std::string, bool> stored = AttachStoredFiles(firstId, lastId);
     for (const auto& [file, allAdded] : files) {
-      if (rt::nameOf(file).rfind("Pay", 0) != 0 || !allAdded || !AttachStoredEverywhere(file, firstId, lastId)) continue;
+      const auto it = stored.find(file);
+      if (rt::nameOf(file).rfind("Pay", 0) != 0 || !allAdded || it == stored.end() || !it->second) continue;
       rt::removeFile(file);
     }
   }
 
-  // Whether every IMAGES row of the range that names the file has its stored copy.
-  static bool AttachStoredEverywhere(const std::string& file, unsigned long firstId, unsigned long lastId) {
+  // For each file the IMAGES rows of the range name: whether every one of those rows has its stored
+  // copy. One walk of the range for all files.
+  static std::unordered_map<std::string, bool> AttachStoredFiles(unsigned long firstId, unsigned long lastId) {
+    std::unordered_map<std::string, bool> stored;
     db::clear(IMG.file());
     IMG.RecordID = static_cast<std::uint32_t>(firstId);
-    if (!db::set(IMG.KEYRECORDID, IMG.KEYRECORDID)) return false;
-    while (db::next(IMG.file()) && IMG.RecordID <= lastId)
-      if (IMG.FileName.clip() == file && !rt::fileExists(suite::StoredAttachmentPath(IMG.RecordID, file))) return false;
-    return true;
+    if (!db::set(IMG.KEYRECORDID, IMG.KEYRECORDID)) return stored;
+    while (db::next(IMG.file()) && IMG.RecordID <= lastId) {
+      const std::string file = IMG.FileName.clip();
+      if (file.empty()) continue;
+      auto [it, fresh] = stored.try_emplace(file, true);
+      if (it->second && !rt::fileExists(suite::StoredAttachmentPath(IMG.RecordID, file))) it->second = false;
+    }
+    return stored;
   }
 };
 
