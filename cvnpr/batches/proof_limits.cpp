@@ -2,6 +2,7 @@
 #include <string>
 
 #include "cvnpr/batches/batch_work.h"
+#include "cvnpr/frame/report_kit.h"
 #include "cvnpr/batches/batches.h"
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/exports.h"
@@ -77,9 +78,7 @@ class ProofLimitsForm : public fw::LimitsForm {
     const int f = Field();
     if (f == Feq("?EditList")) {
       Update();
-      JOBFIELD = "PRLimits";
-      REPORTFILTER = "EmployeeID";
-      UPDATELIMLIST();
+      cvnpr::EditLimitList("PRLimits", "EmployeeID");
       return fw::Level::Notify;
     }
     if ((f == Feq("?PRLIM:JobFrom") || f == Feq("?PRLIM:JobTo")) && !InAcceptAll()) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "cvnpr/checks/check_register.h"
+#include "cvnpr/frame/report_kit.h"
 #include "cvnpr/exports.h"
 #include "cvnpr/frame/window_frame.h"
 #include "platform/data/globals.h"
@@ -75,9 +76,7 @@ class CheckRegisterLimitsForm : public fw::LimitsForm {
     const int f = Field();
     if (f && f == Feq("?EditList")) {
       Update();
-      JOBFIELD = "GLLimits";
-      REPORTFILTER = "PRDed";
-      UPDATELIMLIST();
+      cvnpr::EditLimitList("GLLimits", "PRDed");
       return fw::Level::Notify;
     }
     if (f && (f == Feq("?CalendarFrom") || f == Feq("?CalendarTo"))) {

@@ -401,9 +401,7 @@ class StubLimitsForm : public fw::LimitsForm {
     const int f = Field();
     if (f == Feq("?EditList")) {
       Update();
-      JOBFIELD = "PRLimits";
-      REPORTFILTER = "EmployeeID";
-      UPDATELIMLIST();
+      cvnpr::EditLimitList("PRLimits", "EmployeeID");
       return fw::Level::Notify;
     }
     return LimitsForm::TakeAccepted();

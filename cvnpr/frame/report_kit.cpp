@@ -1,4 +1,5 @@
 #include "cvnpr/frame/report_kit.h"
+#include "cvnpr/exports.h"
 
 #include "cvnpr/frame/pdf_report.h"
 #include "cvnpr/frame/report_display.h"
@@ -111,6 +112,19 @@ void StoreReportOutput(const fw::ReportOutput& o) {
   EXPORTME = o.exportMe;
   GeneratePdfFlag = o.generatePdf;
   ViewPdfFlag = o.viewPdf;
+}
+
+void EditLimitList(const char* table, const char* listName) {
+  JOBFIELD = table;
+  REPORTFILTER = listName;
+  UPDATELIMLIST();
+}
+
+void EditLimitUserDefined(std::uint32_t limitId) {
+  JOBFIELD = "PRLimits";
+  DECIMALVARIABLE = rt::Decimal(static_cast<unsigned long>(limitId));
+  REPORTFILTER = "PREmpUD";
+  CallExport("BROWSELIMLISTUD");
 }
 
 }  // namespace cvnpr

@@ -27,4 +27,10 @@ extern std::uint8_t ViewPdfFlag;
 fw::ReportOutput ReportOutputFromGlobals();
 void StoreReportOutput(const fw::ReportOutput& out);
 
+// A settings form's "Edit List" button: the LIMLIST rows of the setting (settings table `table`, the
+// list `listName`, "EmployeeID" for a list of employees) in their editor.
+void EditLimitList(const char* table, const char* listName);
+// A settings form's "User Defined" button: the employees' user-defined field values of the setting.
+void EditLimitUserDefined(std::uint32_t limitId);
+
 }  // namespace cvnpr

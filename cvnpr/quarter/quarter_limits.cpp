@@ -2,6 +2,7 @@
 #include <string>
 
 #include "cvnpr/employees/employees.h"
+#include "cvnpr/frame/report_kit.h"
 #include "cvnpr/exports.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/quarter/quarter.h"
@@ -179,16 +180,11 @@ class QuarterLimitsForm : public fw::LimitsForm {
       return fw::Level::Notify;
     } else if (f == Feq("?EditList")) {
       Update();
-      JOBFIELD = "PRLimits";
-      REPORTFILTER = "EmployeeID";
-      UPDATELIMLIST();
+      cvnpr::EditLimitList("PRLimits", "EmployeeID");
       return fw::Level::Notify;
     } else if (f == Feq("?UserDefined")) {
       Update();
-      JOBFIELD = "PRLimits";
-      DECIMALVARIABLE = rt::Decimal(static_cast<unsigned long>(PRLIM.LimitID));
-      REPORTFILTER = "PREmpUD";
-      cvnpr::CallExport("BROWSELIMLISTUD");
+      cvnpr::EditLimitUserDefined(PRLIM.LimitID);
       return fw::Level::Notify;
     } else if (f == Feq("?BarColorSample")) {
       Update();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cvnpr/exports.h"
+#include "cvnpr/frame/report_kit.h"
 #include "cvnpr/frame/module.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/quarter/quarter_data.h"
@@ -247,16 +248,11 @@ class W2LimitsForm : public fw::LimitsForm {
       W().display();
     } else if (f == Feq("?EditList")) {
       Update();
-      JOBFIELD = "PRLimits";
-      REPORTFILTER = "EmployeeID";
-      UPDATELIMLIST();
+      cvnpr::EditLimitList("PRLimits", "EmployeeID");
       return fw::Level::Notify;
     } else if (f == Feq("?UserDefined")) {
       Update();
-      JOBFIELD = "PRLimits";
-      DECIMALVARIABLE = rt::Decimal(static_cast<unsigned long>(PRLIM.LimitID));
-      REPORTFILTER = "PREmpUD";
-      cvnpr::CallExport("BROWSELIMLISTUD");
+      cvnpr::EditLimitUserDefined(PRLIM.LimitID);
       return fw::Level::Notify;
     } else if (f == Feq("?FolderButton")) {
       Update();
