@@ -1128,6 +1128,16 @@ Script& Script::autoOk(bool on) {
   return *this;
 }
 
+namespace {
+// Registered at start-up (static initialisation), read afterwards only.
+std::vector<Script::Carry>& scriptCarries() {
+  static std::vector<Script::Carry> carries;
+  return carries;
+}
+}  // namespace
+
+void Script::carryBack(Carry take) { scriptCarries().push_back(std::move(take)); }
+
 Script& Script::run(const std::function<void()>& procedure) {
   auto guarded = [this, &procedure] {
     try {
@@ -1138,8 +1148,16 @@ Script& Script::run(const std::function<void()>& procedure) {
       d_->fail(std::string("exception: ") + e.what());
     }
   };
-  if (mode_ == Mode::Qt) runQtScript(d_, guarded);
-  else guarded();
+  if (mode_ == Mode::Qt) {
+    std::vector<std::function<void()>> carried;
+    runQtScript(d_, [&] {
+      guarded();
+      for (const auto& take : scriptCarries()) carried.push_back(take());
+    });
+    for (const auto& give : carried) give();
+  } else {
+    guarded();
+  }
   joinAll();
   for (const auto& f : takeThreadFailures())
     if (extra_.empty()) extra_ = f;

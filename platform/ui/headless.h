@@ -256,8 +256,14 @@ class Script {
   Script& autoOk(bool on);
 
   // Runs a procedure on this thread; a ScriptFailure or other exception is kept as the failure. Waits
-  // for procedure threads started meanwhile and gathers their failures.
+  // for procedure threads started meanwhile and gathers their failures. In Mode::Qt the procedure runs
+  // on a procedure thread; what it leaves in the thread-local state registered with carryBack is then
+  // set on this thread too, as when it ran here.
   Script& run(const std::function<void()>& procedure);
+  // Registers thread-local state a procedure leaves for its caller: `take` runs on the procedure's
+  // thread when it returns and answers what then runs on the caller's thread.
+  using Carry = std::function<std::function<void()>()>;
+  static void carryBack(Carry take);
   std::string failure() const;
   bool ok() const { return failure().empty(); }
   std::size_t stepsLeft() const { return d_->stepsLeft(); }

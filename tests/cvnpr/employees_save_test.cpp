@@ -26,6 +26,7 @@ class SaveTest : public EmployeesTest {
     addTaxTable(4, "US", "Married");
     GLO.LOGUSERACTIVITY = 2;
   }
+  void aWriteFailingHalfWay(ui::Script::Mode mode);
   static void addTaxTable(std::uint16_t id, const char* state, const char* name) {
     db::clear(PRTT);
     PRTT.TableID = id;
@@ -430,7 +431,8 @@ TEST_F(SaveTest, SwitchingOffDirectDepositWithPreNotificationOffersToStopItsDedu
   EXPECT_DOUBLE_EQ(double(cvnpr::ReadEmployeeDeductions(20)[0].Rate), 0);
 }
 
-TEST_F(SaveTest, AWriteFailingHalfWayLeavesEverythingAsItWas) {
+// Headless and on the desktop's widgets (two cases: the second runs once, in release).
+void SaveTest::aWriteFailingHalfWay(ui::Script::Mode mode) {
   company(1);
   changeFixture();
   // While the clerk works, another user changes the same employee: the employee row is the last
@@ -447,10 +449,8 @@ TEST_F(SaveTest, AWriteFailingHalfWayLeavesEverythingAsItWas) {
     PRE1.Phone2 = "555-0000";
     ASSERT_TRUE(db::put(PRE1)) << rt::error();
   });
-  // Headless and on the desktop's widgets; the second run finds everything as the first left it.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  for (auto mode : {ui::Script::Mode::Headless, ui::Script::Mode::Qt}) {
-    SCOPED_TRACE(mode == ui::Script::Mode::Qt ? "Qt" : "headless");
+  {
     ui::Script s(mode);
     s.on("UpdatePREmp")
         .type("?PRE:City", "Austin")
@@ -485,6 +485,9 @@ TEST_F(SaveTest, AWriteFailingHalfWayLeavesEverythingAsItWas) {
   }
   cvnpr::RegisterExport("UpdateDirectDeposit", "", {});
 }
+
+TEST_F(SaveTest, AWriteFailingHalfWayLeavesEverythingAsItWas) { aWriteFailingHalfWay(ui::Script::Mode::Headless); }
+TEST_F(SaveTest, AWriteFailingHalfWayLeavesEverythingAsItWasOnTheQtWidgets) { aWriteFailingHalfWay(ui::Script::Mode::Qt); }
 
 TEST_F(SaveTest, NewEmployeeIsAskedForItsStateAndDuplicates) {
   company(2, "AZ");
