@@ -66,6 +66,11 @@ set(CVN_PCH_STD <algorithm> <atomic> <cstdint> <cstdlib> <cstring> <filesystem> 
 function(cvn_pch target)
   if(CVN_PCH)
     target_precompile_headers(${target} PRIVATE ${CVN_PCH_STD} ${ARGN})
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+      # Without its build time in it, the precompiled header is the same bytes each time it is made,
+      # so the compiler cache can key the files that include it.
+      target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
+    endif()
   endif()
 endfunction()
 
@@ -110,7 +115,7 @@ set(CVN_TEST_GROUP 12 CACHE STRING "Cases a group of small test suites run in on
 
 # One test program per folder of tests/: every .cpp in it, linked with GoogleTest's main.
 function(cvn_test name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "UNSANITIZED" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
   if(srcs)
     add_executable(${name} ${srcs})
@@ -120,8 +125,14 @@ function(cvn_test name dir)
     # One CTest test per suite, listed after each link (cmake/cvn_test_suites.cmake). Under the sanitizers
     # the real-widget twins of window tests and the desktop runs are left out: they run in release, and
     # what they add to a sanitizer run is Qt's own code.
+    # Outside the sanitizer build, a program the sanitizer build also tests (all but those marked
+    # UNSANITIZED) keeps those cases apart and labels the rest "sanitized" (cmake/cvn_test_suites.cmake).
     set(exclude "")
+    set(split "")
     set(env "QT_QPA_PLATFORM=offscreen|CVN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    if(NOT CVN_SANITIZE AND NOT ARG_UNSANITIZED)
+      set(split "${CVN_SANITIZE_EXCLUDE}")
+    endif()
     if(CVN_SANITIZE)
       set(exclude "${CVN_SANITIZE_EXCLUDE}")
       # A smaller quarantine of freed memory (16 MB, not 256): a freed block is still kept from reuse
@@ -132,7 +143,7 @@ function(cvn_test name dir)
     set(suites "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
     add_custom_command(TARGET ${name} POST_BUILD
       COMMAND ${CMAKE_COMMAND} -D PROGRAM=$<TARGET_FILE:${name}> -D NAME=${name} -D OUT=${suites} -D GROUP=${CVN_TEST_GROUP}
-              "-D EXCLUDE=${exclude}" "-D ENV=${env}"
+              "-D EXCLUDE=${exclude}" "-D SPLIT=${split}" "-D ENV=${env}"
               -P ${PROJECT_SOURCE_DIR}/cmake/cvn_test_suites.cmake
       VERBATIM)
     set(include "${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake")
