@@ -11,6 +11,10 @@
 # SPLIT (the ones the sanitizer build leaves out) become a test of their own, "<name>:<group>/qt", and
 # the group's other cases, which the sanitizer build runs too, carry the label "sanitized": a run of both
 # builds (scripts/test) leaves those out of the release run with `ctest -LE sanitized`.
+# A suite named FixtureCache makes the companies the program's suites copy: it becomes the setup test of
+# a CTest fixture the program's other tests require, so it runs first and alone among them, and no suite
+# waits on the lock of another's filling while a core could run other programs' suites.
+cmake_policy(SET CMP0057 NEW)   # if(... IN_LIST ...) in script mode
 if(EXCLUDE)
   set(filter "--gtest_filter=-${EXCLUDE}")
 else()
@@ -69,9 +73,19 @@ endif()
 set(body "")
 set(group "")
 set(group_cases 0)
+set(fixture "")
+if("FixtureCache" IN_LIST suites)
+  set(fixture "${NAME}-fixture-cache")
+  list(REMOVE_ITEM suites FixtureCache)
+  string(APPEND body "add_test([=[${NAME}:FixtureCache]=] [=[${PROGRAM}]=] --gtest_brief=1 [=[--gtest_filter=FixtureCache.*]=])\n")
+  string(APPEND body "set_tests_properties([=[${NAME}:FixtureCache]=] PROPERTIES ENVIRONMENT [=[${env}]=] LABELS [=[${NAME}]=] FIXTURES_SETUP [=[${fixture}]=] COST 1000)\n")
+endif()
 macro(cvn_add_test test_name filter labels cost)
   string(APPEND body "add_test([=[${test_name}]=] [=[${PROGRAM}]=] --gtest_brief=1 [=[--gtest_filter=${filter}]=])\n")
   string(APPEND body "set_tests_properties([=[${test_name}]=] PROPERTIES ENVIRONMENT [=[${env}]=] LABELS [=[${labels}]=] COST ${cost})\n")
+  if(fixture)
+    string(APPEND body "set_tests_properties([=[${test_name}]=] PROPERTIES FIXTURES_REQUIRED [=[${fixture}]=])\n")
+  endif()
 endmacro()
 macro(cvn_flush_group)
   if(group)

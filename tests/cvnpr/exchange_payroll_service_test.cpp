@@ -13,6 +13,7 @@
 #include "platform/rt/ini.h"
 #include "platform/ui/headless.h"
 #include "tests/cvnpr/batches_fixture.h"
+#include "tests/fixtures/demo_year.h"
 
 namespace {
 

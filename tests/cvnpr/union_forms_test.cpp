@@ -15,6 +15,7 @@
 #include "platform/data/tables/payroll_setup.h"
 #include "platform/data/tables/suite.h"
 #include "platform/rt/errors.h"
+#include "platform/ui/events.h"
 #include "platform/ui/headless.h"
 #include "tests/fixtures/company.h"
 #include "tests/fixtures/raw_sql.h"
