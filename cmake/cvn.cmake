@@ -90,23 +90,19 @@ function(cvn_library name dir)
   endif()
 endfunction()
 
-# The test programs' own files are compiled at CVN_TEST_OPT (the libraries they test keep the preset's
-# level): what a test body does is call the code under test, and most of a test file's compile time is
-# GoogleTest's templates, which -O2 (release) makes dearer without making them faster
-# in a way the test run shows. Under the sanitizers the test programs are linked as position-dependent
+# The test programs' own files (tests/CMakeLists.txt) compile with CVN_TEST_FLAGS in place of the
+# preset's flags and without the sanitizers, so the release and sanitize presets compile them alike and
+# the compiler cache serves the second the first one's objects. What a test body does is call the code
+# under test, and most of a test file's compile time is GoogleTest's templates, which -O2 makes dearer
+# without making them faster in a way the test run shows; the sanitizers are linked in and watch the
+# libraries under test. Under the sanitizers the test programs are linked as position-dependent
 # executables: the instrumentation's data (one record per checked place) is mostly pointers, and in a
 # position-independent executable each one is a relocation the loader applies at every start of a
-# process (two million in test_cvnpr), and a sanitized test program starts once per test suite. The
-# test programs' own files are not instrumented there: the sanitizers are linked in and watch the
-# libraries under test, and instrumenting GoogleTest's templates in every test file cost about two
-# fifths of the sanitize build's test files. See docs/BUILD.md.
-set(CVN_TEST_OPT "-O0" CACHE STRING "Optimisation of the test programs' own files (empty: the preset's)")
+# process (two million in test_cvnpr), and a sanitized test program starts once per test suite. See
+# docs/BUILD.md.
+set(CVN_TEST_FLAGS "" CACHE STRING "Flags of the test programs' own files in place of the preset's (empty: the preset's)")
 function(cvn_test_flags target)
-  if(CVN_TEST_OPT)
-    target_compile_options(${target} PRIVATE ${CVN_TEST_OPT})
-  endif()
   if(CVN_SANITIZE)
-    target_compile_options(${target} PRIVATE -fno-sanitize=all)
     target_link_options(${target} PRIVATE -no-pie)
   endif()
 endfunction()
