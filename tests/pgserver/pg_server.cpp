@@ -159,6 +159,10 @@ bool Server::start() {
                                    "-k " + dir_ + " -c listen_addresses= -c fsync=off "
                                    "-c full_page_writes=off -c max_connections=200",
                                    "start"}) == 0;
+  // From version 15 a new database is by default copied through the write-ahead log, block by block;
+  // copying the template's files takes about a quarter less for these small throwaway databases.
+  if (running_ && std::atoi(sql("postgres", "SHOW server_version_num").c_str()) >= 150000)
+    createOptions_ = " STRATEGY FILE_COPY";
   return running_;
 }
 
@@ -200,7 +204,7 @@ std::string Server::sql(const std::string& db, const std::string& statements) co
 
 std::string Server::newDatabase() {
   std::string name = "cvn_" + std::to_string(::getpid()) + "_" + std::to_string(++next_);
-  sql("postgres", "CREATE DATABASE " + name);
+  sql("postgres", "CREATE DATABASE " + name + createOptions_);
   return name;
 }
 

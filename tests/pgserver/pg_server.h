@@ -50,6 +50,7 @@ class Server {
   int starter_ = 0;
   bool running_ = false;
   int next_ = 0;
+  std::string createOptions_;  // how CREATE DATABASE copies the template (set by start)
 };
 
 }  // namespace pgtest
