@@ -107,7 +107,7 @@ function(cvn_test_flags target)
   endif()
 endfunction()
 
-set(CVN_TEST_GROUP 12 CACHE STRING "Cases a group of small test suites run in one process may hold (0: a process per suite)")
+set(CVN_TEST_GROUP 30 CACHE STRING "Cases a group of small test suites run in one process may hold (0: a process per suite)")
 
 # One test program per folder of tests/: every .cpp in it, linked with GoogleTest's main.
 function(cvn_test name dir)
