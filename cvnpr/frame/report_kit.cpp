@@ -1,5 +1,4 @@
 #include "cvnpr/frame/report_kit.h"
-#include "cvnpr/exports.h"
 
 #include "cvnpr/frame/pdf_report.h"
 #include "cvnpr/frame/report_display.h"
@@ -124,7 +123,7 @@ void EditLimitUserDefined(std::uint32_t limitId) {
   JOBFIELD = "PRLimits";
   DECIMALVARIABLE = rt::Decimal(static_cast<unsigned long>(limitId));
   REPORTFILTER = "PREmpUD";
-  CallExport("BROWSELIMLISTUD");
+  BROWSELIMLISTUD();
 }
 
 }  // namespace cvnpr

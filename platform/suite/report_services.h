@@ -6,6 +6,8 @@
 //   VEDIZUZOredove  sends the PDF by SMTP to the server of section "Email" of INIPATH\CVSetup.ini;
 //   REPORTEXPORT    writes the lines of RXQUEUE (tab-separated columns) to a text file the user names
 //                   (file dialog "Export Report"; default: the data folder, the report's name, ".txt");
+//   BROWSELIMLISTUD edits the user-defined field conditions of a setting (JOBFIELD the owner's table,
+//                   DECIMALVARIABLE its id, REPORTFILTER the list): a field number 1 to 15 and its value
 //   UPDATELIMLIST   edits the LIMLIST rows of the setting in the PRLIMITS buffer (the GLLIMITS buffer
 //                   when JOBFIELD is "GLLimits") and the list named in REPORTFILTER (owner file in
 //                   JOBFIELD): a window of values with Add and Remove;
@@ -23,6 +25,7 @@ bool VEDIZUZOredove(std::string_view pdfFile, std::string_view toAddress, std::s
                     std::string_view subject, std::string_view message);
 void REPORTEXPORT();
 void UPDATELIMLIST();
+void BROWSELIMLISTUD();
 
 namespace suite {
 // The file REPORTEXPORT wrote last ("" when none or cancelled).

@@ -19,7 +19,7 @@
 namespace {
 
 class QuarterLimitsTest : public ::testing::Test {
- protected:
+ public:
   testfx::Company co;
 
   void SetUp() override {
@@ -169,6 +169,52 @@ TEST_F(QuarterLimitsTest, ListKeysPrintAndTheOverLimitWindow) {
   d.on("AdjustFUTA").expectRow("?List", 0, "0").close();
   d.run(AdjustFUTA);
   EXPECT_EQ(d.failure(), "");
+}
+
+// "User Defined" edits the setting's conditions on the employees' user-defined fields: a field number
+// 1 to 15 and its value, one value per field, shown with the field's name.
+void userDefinedConditions(QuarterLimitsTest& t, ui::Script::Mode mode, const std::string& picture) {
+  t.co.open(USD.file());
+  db::clear(USD.file());
+  USD.File = "PREmp";
+  USD.U3 = "Crew";
+  ASSERT_TRUE(db::add(USD.file())) << rt::error();
+  t.addSetting(3, "Federal fourth quarter", "ABC", 0);
+  ui::Script s(mode);
+  s.on("BrowseQuarterEndLimits").press("?Change");
+  s.on("UpdateQuarterEndLimits").press("?UserDefined");
+  auto on = s.on("BROWSELIMLISTUD");
+  on.type("?Field", "16").type("?Value", "East").press("?Add");
+  s.answer("User Defined", "OK");
+  s.on("BROWSELIMLISTUD")
+      .expectRows("?Conditions", {})
+      .type("?Field", "3").type("?Value", "West").press("?Add")
+      .type("?Field", "3").type("?Value", "East").press("?Add")
+      .type("?Field", "5").type("?Value", "Union").press("?Add")
+      .expectRows("?Conditions", {"3|Crew|East", "5||Union"});
+  if (!picture.empty()) s.on("BROWSELIMLISTUD").expectWhole("?FieldPrompt").snapshot(picture);
+  s.on("BROWSELIMLISTUD").choose("?Conditions", 2).press("?Remove").expectRows("?Conditions", {"3|Crew|East"}).press("Close");
+  s.on("UpdateQuarterEndLimits").press("?Cancel");
+  s.on("BrowseQuarterEndLimits").close();
+  s.run(BrowseQuarterEndLimits);
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  t.co.open(LL.file());
+  ASSERT_EQ(db::records(LL.file()), 1);
+  db::set(LL.file());
+  ASSERT_TRUE(db::next(LL.file()));
+  EXPECT_EQ(LL.LimitFile.clip(), "PRLimits");
+  EXPECT_EQ(static_cast<unsigned long>(LL.LimitID), 3u);
+  EXPECT_EQ(LL.FieldName.clip(), "PREmpUD");
+  EXPECT_EQ(static_cast<unsigned long>(LL.NumericValue), 3u);
+  EXPECT_EQ(LL.StringValue.clip(), "East");
+}
+
+TEST_F(QuarterLimitsTest, UserDefinedConditions) { userDefinedConditions(*this, ui::Script::Mode::Headless, ""); }
+TEST_F(QuarterLimitsTest, UserDefinedConditionsOnTheQtWidgets) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  userDefinedConditions(*this, ui::Script::Mode::Qt,
+                        (std::filesystem::temp_directory_path() / "cvn_quarter_user_defined.png").string());
 }
 
 // The list, the form and the over-limit window as the Qt driver draws them: every caption whole,
