@@ -264,6 +264,52 @@ std::string stfileAddress() {
   return stfileCut(rt::upper(rt::trim(SYS.Address1.view())) + " " + rt::upper(rt::trim(SYS.Address2.view())), 22);
 }
 
+// The company as the transmitter and employer records of the 275-character files carry it: its
+// federal EIN, its name, address and city in capitals, the ZIP's first five characters and its
+// characters 6 to 10 as stored (the dash of a nine-digit code stands first in the extension).
+struct StfileIcesaCompany {
+  std::string ein, name, address, city, state, zip5, zipExtension;
+};
+
+StfileIcesaCompany stfileIcesaCompany() {
+  StfileIcesaCompany c;
+  c.ein = stfileEin();
+  c.name = stfileCut(rt::upper(rt::trim(COMPANYNAME.view())), 50);
+  c.address = stfileAddress();
+  c.city = stfileCut(rt::upper(rt::trim(SYS.City.view())), 22);
+  c.state = stfileCut(rt::upper(rt::trim(SYS.State.view())), 2);
+  c.zip5 = stfileCut(rt::trim(SYS.Zip.view()), 5);
+  c.zipExtension = rt::sub(SYS.Zip.view(), 6, 5);
+  return c;
+}
+
+// The transmitter record (A): the company sends its own file, so the transmitter's federal EIN, name
+// and address are the company's; the contact is the window's.
+std::string stfileIcesaTransmitter(const std::string& year, const StfileIcesaCompany& c, const StateFileValues& v) {
+  FixedRecord a(275);
+  a.put(1, 1, "A", "identifier").put(2, 4, year, "year").put(6, 9, c.ein, "transmitter EIN").put(15, 4, "UTAX", "UTAX")
+      .blank(19, 5).put(24, 50, c.name, "company name").put(74, 40, c.address, "address").put(114, 25, c.city, "city")
+      .put(139, 2, c.state, "state").blank(141, 13).put(154, 5, c.zip5, "ZIP").put(159, 5, c.zipExtension, "ZIP extension")
+      .put(164, 30, v.contactName, "contact name").put(194, 10, stfileCut(stfileAlnum(v.contactPhone), 10), "contact phone")
+      .put(204, 4, stfileCut(v.contactExtension, 4), "extension").blank(208, 68);
+  return a.str();
+}
+
+// The checks after the transmitter record: a contact, and an EIN the agency can read.
+void stfileIcesaTransmitterChecks(const StfileIcesaCompany& c, const StateFileValues& v, long record) {
+  if (rt::trim(v.contactName).empty()) stfileError(c.ein, stfileRef("Contact Name", 164, 193), "", 30, record, "A");
+  if (rt::trim(c.ein).size() != 9 || !rt::numeric(c.ein))
+    stfileError(c.ein, stfileRef("Transmitter's Federal EIN", 6, 14), c.ein, 9, record, "A", kStfileEinText, true);
+}
+
+// The final record (F): the employee records, one employer, the total gross wages in fifteen digits.
+std::string stfileIcesaFinal(long employees, const std::string& totalGross15) {
+  FixedRecord fin(275);
+  fin.put(1, 1, "F", "identifier").put(2, 10, stfileDigits(employees, 10), "count").put(12, 10, "0000000001", "employers")
+      .put(22, 4, "UTAX", "UTAX").put(26, 15, totalGross15, "total gross wages").blank(41, 235);
+  return fin.str();
+}
+
 }  // namespace
 
 // ---- Florida -----------------------------------------------------------------------------------------
@@ -375,40 +421,27 @@ StateWageFile WriteMassachusettsWageFile(const StateFileValues& v) {
   }
   const int quarter = PRLIM.Quarter;
   const std::uint16_t year = PRLIM.W2Year;
-  const std::string ein = stfileEin();
-  const std::string company = stfileCut(rt::upper(rt::trim(COMPANYNAME.view())), 50);
-  const std::string address = stfileAddress();
-  const std::string city = stfileCut(rt::upper(rt::trim(SYS.City.view())), 22);
-  const std::string state = stfileCut(rt::upper(rt::trim(SYS.State.view())), 2);
-  // The ZIP's first five characters and its characters 6 to 10 as stored (the dash of a nine-digit
-  // code stands first in the extension, as the layout asks).
-  const std::string zip5 = stfileCut(rt::trim(SYS.Zip.view()), 5);
-  const std::string zipExtension = rt::sub(SYS.Zip.view(), 6, 5);
-  const std::string taxId = stfileCut(stfileAlnum(PRS.TaxID.view()), 8);
-  const std::string phone = stfileAlnum(v.contactPhone);
+  const StfileIcesaCompany c = stfileIcesaCompany();
+  const std::string& ein = c.ein;
+  // The employer's unemployment account number (the state's tax ID without its formatting).
+  const std::string account = stfileCut(stfileAlnum(PRS.TaxID.view()), 8);
   const std::string month = StateFilePeriodMonth(quarter);
   const std::string periodYear = stfileDigits(year, 4);
 
-  FixedRecord a(275);
-  a.put(1, 1, "A", "identifier").put(2, 4, periodYear, "year").put(6, 9, taxId, "state tax ID").put(15, 4, "UTAX", "UTAX")
-      .blank(19, 5).put(24, 50, company, "company name").put(74, 40, address, "address").put(114, 25, city, "city")
-      .put(139, 2, state, "state").blank(141, 13).put(154, 5, zip5, "ZIP").put(159, 5, zipExtension, "ZIP extension")
-      .put(164, 30, v.contactName, "contact name").put(194, 10, stfileCut(phone, 10), "contact phone")
-      .put(204, 4, stfileCut(v.contactExtension, 4), "extension").blank(208, 68);
-  f.records.push_back(a.str());
+  f.records.push_back(stfileIcesaTransmitter(periodYear, c, v));
   long n = 1;
-  if (rt::trim(v.contactName).empty()) stfileError(ein, stfileRef("Contact Name", 164, 193), "", 30, n, "A");
-  if (taxId.empty()) stfileError(ein, stfileRef("State Account Number", 6, 14), "", 9, n, "A", kBlankFieldText, true);
+  stfileIcesaTransmitterChecks(c, v, n);
 
   FixedRecord e(275);
-  e.put(1, 1, "E", "identifier").put(2, 4, periodYear, "year").put(6, 9, taxId, "state tax ID").blank(15, 2)
-      .put(17, 1, v.amended, "amended").blank(18, 6).put(24, 50, company, "company name").put(74, 40, address, "address")
-      .put(114, 25, city, "city").put(139, 2, state, "state").blank(141, 8).put(149, 5, zipExtension, "ZIP extension")
-      .put(154, 5, zip5, "ZIP").blank(159, 8).put(167, 4, "UTAX", "UTAX").put(171, 2, "25", "state code").blank(173, 15)
-      .put(188, 2, month, "month").blank(190, 86);
+  e.put(1, 1, "E", "identifier").put(2, 4, periodYear, "year").put(6, 9, ein, "federal EIN").blank(15, 2)
+      .put(17, 1, v.amended, "amended").blank(18, 6).put(24, 50, c.name, "company name").put(74, 40, c.address, "address")
+      .put(114, 25, c.city, "city").put(139, 2, c.state, "state").blank(141, 8).put(149, 5, c.zipExtension, "ZIP extension")
+      .put(154, 5, c.zip5, "ZIP").blank(159, 8).put(167, 4, "UTAX", "UTAX").put(171, 2, "25", "state code")
+      .put(173, 15, account, "unemployment account number").put(188, 2, month, "month").blank(190, 86);
   f.records.push_back(e.str());
   ++n;
-  if (city.empty()) stfileError(ein, stfileRef("City", 114, 138), "", 25, n, "E");
+  if (c.city.empty()) stfileError(ein, stfileRef("City", 114, 138), "", 25, n, "E");
+  if (account.empty()) stfileError(ein, stfileRef("State Account Number", 173, 187), "", 15, n, "E", kBlankFieldText, true);
 
   stfileEachEmployee("MA", year, "S", [&] {
     const Decimal gross = stfileQuarterGross(quarter);
@@ -446,10 +479,7 @@ StateWageFile WriteMassachusettsWageFile(const StateFileValues& v) {
   t.put(1, 1, "T", "identifier").put(2, 7, stfileDigits(f.employees, 7), "count").put(9, 4, "UTAX", "UTAX")
       .put(13, 14, total.substr(1), "total gross wages").blank(27, 249);
   f.records.push_back(t.str());
-  FixedRecord fin(275);
-  fin.put(1, 1, "F", "identifier").put(2, 10, stfileDigits(f.employees, 10), "count").put(12, 10, "0000000001", "employers")
-      .put(22, 4, "UTAX", "UTAX").put(26, 15, total, "total gross wages").blank(41, 235);
-  f.records.push_back(fin.str());
+  f.records.push_back(stfileIcesaFinal(f.employees, total));
   return f;
 }
 
@@ -494,13 +524,21 @@ StateWageFile WriteOklahomaUnemploymentFile(const StateFileValues& v) {
   const int countDay = stfileCountDay();
   const Decimal rate = Decimal::fromDouble(PRS.UnempEmployerRate, 4);
 
+  const StfileIcesaCompany c = stfileIcesaCompany();
+  f.records.push_back(stfileIcesaTransmitter(yearText, c, v));
+  long n = 1;
+  if (rt::trim(v.contactName).empty()) stfileError(ein, stfileRef("Contact Name", 164, 193), "", 30, n, "A");
+
+  // Position 190 tells whether the report carries wages ("0") or none ("1"); it is set once the
+  // employee records are known.
   FixedRecord e(275);
   e.put(1, 1, "E", "identifier").put(2, 4, yearText, "year").put(6, 9, ein, "EIN").blank(15, 9)
       .put(24, 40, std::string(COMPANYNAME.view()), "company name").blank(64, 96).put(160, 1, "R", "R").blank(161, 6)
       .put(167, 4, "UTAX", "UTAX").put(171, 2, "40", "state code").put(173, 15, account, "account number")
-      .put(188, 2, month, "quarter").put(190, 1, "1", "1").blank(191, 85);
+      .put(188, 2, month, "quarter").put(190, 1, "1", "no workers / no wages").blank(191, 85);
   f.records.push_back(e.str());
-  long n = 1;
+  const std::size_t employerRecord = f.records.size() - 1;
+  ++n;
   if (account.empty()) stfileError(ein, stfileRef("State Account Number", 173, 187), "", 15, n, "E", kBlankFieldText, true);
   if (rt::trim(ein).size() != 9 || !rt::numeric(ein))
     stfileError(ein, stfileRef("Federal EIN", 6, 14), ein, 9, n, "E", kStfileEinText, true);
@@ -537,19 +575,22 @@ StateWageFile WriteOklahomaUnemploymentFile(const StateFileValues& v) {
     f.stop = "No employee has Oklahoma wages in the quarter; no file was written.";
     return f;
   }
+  f.records[employerRecord][189] = '0';
   f.taxDue = (f.totalUnemployment * rate / Decimal(100)).round(2);
-  std::string grossText, unempText, taxText;
+  std::string grossText, unempText, taxText, gross15;
   StateFileCents(f.totalGross, 14, grossText);
   StateFileCents(f.totalUnemployment, 14, unempText);
   StateFileCents(f.taxDue, 13, taxText);
+  StateFileCents(f.totalGross, 15, gross15);
   FixedRecord t(275);
-  t.put(1, 1, "T", "identifier").put(2, 7, stfileDigits(f.employees, 7), "count").put(9, 4, "UTAX", "UTAX").blank(13, 14)
-      .put(27, 14, grossText, "total gross wages").blank(41, 14).put(55, 14, unempText, "total unemployment wages")
+  t.put(1, 1, "T", "identifier").put(2, 7, stfileDigits(f.employees, 7), "count").put(9, 4, "UTAX", "UTAX")
+      .put(13, 14, grossText, "total gross wages").put(27, 14, grossText, "total wages").blank(41, 14).put(55, 14, unempText, "total unemployment wages")
       .blank(69, 13).put(82, 6, stfileDigits((rate * Decimal(10000)).round(0).toInt(), 6), "rate")
       .put(88, 13, taxText, "tax due").blank(101, 126).put(227, 7, stfileDigits(f.months[0], 7), "month 1")
       .put(234, 7, stfileDigits(f.months[1], 7), "month 2").put(241, 7, stfileDigits(f.months[2], 7), "month 3")
       .blank(248, 28);
   f.records.push_back(t.str());
+  f.records.push_back(stfileIcesaFinal(f.employees, gross15));
   return f;
 }
 

@@ -210,9 +210,10 @@ TEST_F(StateFileTest, FloridaRecordsStandAtTheirPlacesAndTotalTheirEmployees) {
   EXPECT_EQ(f.text().size(), 5u * 514u);
 }
 
-// Massachusetts: the total record holds digits 2 to 15 of the fifteen-digit total, the final record all
-// of them; the year and month are those of the quarter exported; an employee with unemployment wages
-// and no gross wages has no record; no hire or termination date is written as blanks.
+// Massachusetts: the federal EIN stands in the transmitter and employer records and the unemployment
+// account number in the employer's; the total record holds digits 2 to 15 of the fifteen-digit total,
+// the final record all of them; the year and month are those of the quarter exported; an employee with
+// unemployment wages and no gross wages has no record; no hire or termination date is written as blanks.
 TEST_F(StateFileTest, MassachusettsTotalsFollowTheirEmployeeRecords) {
   setting("MA");
   v.amended = "N";
@@ -222,9 +223,9 @@ TEST_F(StateFileTest, MassachusettsTotalsFollowTheirEmployeeRecords) {
   for (const std::string& r : f.records) EXPECT_EQ(r.size(), 275u);
   const std::string &a = f.records[0], &e = f.records[1], &s = f.records[2], &t = f.records[3], &fin = f.records[4];
   const std::vector<std::tuple<const std::string*, int, int, std::string>> places = {
-      {&a, 1, 5, "A2025"}, {&a, 6, 14, "04123456 "}, {&a, 15, 18, "UTAX"}, {&a, 154, 163, "33602-1234"},
+      {&a, 1, 5, "A2025"}, {&a, 6, 14, "612345678"}, {&a, 15, 18, "UTAX"}, {&a, 154, 163, "33602-1234"},
       {&a, 164, 193, rt::pad("PAT SMITH", 30)}, {&a, 194, 207, "813555010012  "},
-      {&e, 1, 5, "E2025"}, {&e, 17, 17, "N"}, {&e, 114, 138, rt::pad("TAMPA", 25)}, {&e, 149, 158, "-123433602"},
+      {&e, 1, 5, "E2025"}, {&e, 6, 14, "612345678"}, {&e, 17, 17, "N"}, {&e, 173, 187, rt::pad("04123456", 15)}, {&e, 114, 138, rt::pad("TAMPA", 25)}, {&e, 149, 158, "-123433602"},
       {&e, 167, 172, "UTAX25"}, {&e, 188, 189, "09"},
       {&s, 1, 10, "S456789012"}, {&s, 11, 30, rt::pad("O'BRIEN", 20)}, {&s, 31, 42, rt::pad("SEAN", 12)}, {&s, 43, 43, "P"},
       {&s, 44, 52, "250925000"}, {&s, 53, 63, "00012345678"}, {&s, 130, 131, "00"}, {&s, 135, 142, "0320    "},
@@ -235,23 +236,30 @@ TEST_F(StateFileTest, MassachusettsTotalsFollowTheirEmployeeRecords) {
   EXPECT_EQ(cents(at(fin, 26, 40)), cents(at(s, 53, 63)));
 }
 
-// Oklahoma: the tax due is the unemployment wages at the rate to the cent (10,001.00 at 2.7 % is
-// 270.03); the quarter is written as its last month; inactive employees stay out unless asked for;
-// the months count the employees paid for the count day.
+// Oklahoma: transmitter, employer, employee, total and final records; a report with wages is not
+// marked "no workers / no wages"; the total record carries the total gross wages; the tax due is the
+// unemployment wages at the rate to the cent (10,001.00 at 2.7 % is 270.03); the quarter is written
+// as its last month; inactive employees stay out unless asked for; the months count the employees
+// paid for the count day.
 TEST_F(StateFileTest, OklahomaTaxDueIsToTheCentAndTheSettingChoosesTheEmployees) {
   setting("OK");
   cvnpr::StateWageFile f = cvnpr::WriteOklahomaUnemploymentFile(v);
   ASSERT_EQ(f.stop, "");
-  ASSERT_EQ(f.records.size(), 3u);
-  const std::string &e = f.records[0], &s = f.records[1], &t = f.records[2];
+  ASSERT_EQ(f.records.size(), 5u);
+  const std::string &a = f.records[0], &e = f.records[1], &s = f.records[2], &t = f.records[3], &fin = f.records[4];
   const std::vector<std::tuple<const std::string*, int, int, std::string>> places = {
+      {&a, 1, 18, "A2025612345678UTAX"}, {&a, 24, 73, rt::pad("ACME BUILDERS", 50)},
+      {&a, 74, 113, rt::pad("12 ELM ST SUITE 4", 40)}, {&a, 114, 140, rt::pad("TAMPA", 25) + "FL"},
+      {&a, 154, 163, "33602-1234"}, {&a, 164, 193, rt::pad("PAT SMITH", 30)}, {&a, 194, 207, "813555010012  "},
       {&e, 1, 14, "E2025612345678"}, {&e, 24, 63, rt::pad("Acme Builders", 40)}, {&e, 160, 160, "R"},
-      {&e, 167, 172, "UTAX40"}, {&e, 173, 187, rt::pad("12345", 15)}, {&e, 188, 190, "091"},
+      {&e, 167, 172, "UTAX40"}, {&e, 173, 187, rt::pad("12345", 15)}, {&e, 188, 190, "090"},
       {&s, 1, 10, "S678901234"}, {&s, 11, 30, rt::pad("Kirby", 20)}, {&s, 31, 43, rt::pad("Boone", 13)},
       {&s, 44, 45, "40"}, {&s, 64, 77, "00000001200000"}, {&s, 92, 105, "00000001000100"}, {&s, 143, 146, "UTAX"},
       {&s, 215, 220, "092025"},
-      {&t, 1, 12, "T0000001UTAX"}, {&t, 27, 40, "00000001200000"}, {&t, 55, 68, "00000001000100"},
-      {&t, 82, 87, "027000"}, {&t, 88, 100, "0000000027003"}, {&t, 227, 247, "000000000000010000000"}};
+      {&t, 1, 12, "T0000001UTAX"}, {&t, 13, 26, "00000001200000"}, {&t, 27, 40, "00000001200000"},
+      {&t, 55, 68, "00000001000100"}, {&t, 82, 87, "027000"}, {&t, 88, 100, "0000000027003"},
+      {&t, 227, 247, "000000000000010000000"},
+      {&fin, 1, 25, "F00000000010000000001UTAX"}, {&fin, 26, 40, "000000001200000"}};
   for (const auto& [record, from, to, want] : places) EXPECT_EQ(at(*record, from, to), want) << from << "-" << to;
   for (const std::string& r : f.records) EXPECT_EQ(r.size(), 275u);
 
@@ -259,11 +267,12 @@ TEST_F(StateFileTest, OklahomaTaxDueIsToTheCentAndTheSettingChoosesTheEmployees)
   PRLIM.PrintInactive = 1;
   f = cvnpr::WriteOklahomaUnemploymentFile(v);
   EXPECT_EQ(f.employees, 2);
-  EXPECT_EQ(at(f.records.back(), 27, 40), "00000001250000");
+  EXPECT_EQ(at(f.records[f.records.size() - 2], 13, 26), "00000001250000");
+  EXPECT_EQ(at(f.records.back(), 2, 11), "0000000002");
   PRLIM.SelectedEmployees = 1, PRLIM.NameFrom = "M", PRLIM.NameTo = "Z";
   f = cvnpr::WriteOklahomaUnemploymentFile(v);
   EXPECT_EQ(f.employees, 1);
-  EXPECT_EQ(at(f.records[1], 2, 10), "789012345");
+  EXPECT_EQ(at(f.records[2], 2, 10), "789012345");
 }
 
 // What the agency would refuse is listed and halts the export: an SSN that is missing or not issued, a
@@ -512,7 +521,7 @@ TEST_F(StateFileDemo, EachStatesFileTotalsItsEmployeesOfTheFourthQuarter) {
   };
   const std::vector<Layout> layouts = {{"FL", cvnpr::WriteFloridaUnemploymentFile, 512, 203, 213, 10, 24},
                                        {"MA", cvnpr::WriteMassachusettsWageFile, 275, 53, 63, 26, 40},
-                                       {"OK", cvnpr::WriteOklahomaUnemploymentFile, 275, 64, 77, 27, 40}};
+                                       {"OK", cvnpr::WriteOklahomaUnemploymentFile, 275, 64, 77, 26, 40}};
   cvnpr::StateFileValues v;
   v.contactName = "DEMO PAYROLL";
   v.stateAccountNumber = "123456";
