@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <tuple>
@@ -555,6 +556,102 @@ TEST_F(StateFileDemo, EachStatesFileTotalsItsEmployeesOfTheFourthQuarter) {
     const std::string& total = f.records.back();
     EXPECT_EQ(sum, want);
     EXPECT_EQ(cents(at(total, l.totalFrom, l.totalTo)), sum);
+  }
+}
+
+// The two 275-character files of the demonstration year's fourth quarter, field by field: the
+// transmitter (A) and employer (E) records against the company's setup as entered (federal EIN
+// 61-2345678, "Bluegrass Demo Builders, Inc.", 1200 River Road, Louisville KY 40206; Massachusetts'
+// account 04-1234567, Oklahoma's typed in the window), each employee record against the employee's
+// yearly figures, and the total (T) and final (F) records against the sums of the employee records.
+TEST_F(StateFileDemo, TheTwoIcesaFilesStandFieldByFieldOnTheDemonstrationYear) {
+  using Place = std::tuple<int, int, std::string>;
+  const std::string year = std::to_string(cvnpr::kDemoYear);
+  const std::string company = rt::pad("BLUEGRASS DEMO BUILDERS, INC.", 50);
+  const std::vector<Place> transmitter = {
+      {1, 1, "A"}, {2, 5, year}, {6, 14, "612345678"}, {15, 18, "UTAX"}, {19, 23, "     "}, {24, 73, company},
+      {74, 113, rt::pad("1200 RIVER ROAD", 40)}, {114, 138, rt::pad("LOUISVILLE", 25)}, {139, 140, "KY"},
+      {154, 158, "40206"}, {159, 163, "     "}, {164, 193, rt::pad("DEMO PAYROLL", 30)},
+      {194, 207, rt::pad("5025550100", 14)}};
+  struct Layout {
+    const char* state;
+    cvnpr::StateWageFile (*write)(const cvnpr::StateFileValues&);
+    std::vector<Place> employer;
+    const char* code;
+    int unemploymentFrom, unemploymentTo, unemploymentTotalFrom, unemploymentTotalTo;   // 0: not carried
+  };
+  const std::vector<Layout> layouts = {
+      {"MA", cvnpr::WriteMassachusettsWageFile,
+       {{1, 1, "E"}, {2, 5, year}, {6, 14, "612345678"}, {24, 73, company}, {114, 138, rt::pad("LOUISVILLE", 25)},
+        {139, 140, "KY"}, {149, 158, "     40206"}, {167, 172, "UTAX25"}, {173, 187, rt::pad("04123456", 15)},
+        {188, 189, "12"}},
+       "25", 0, 0, 0, 0},
+      {"OK", cvnpr::WriteOklahomaUnemploymentFile,
+       {{1, 1, "E"}, {2, 5, year}, {6, 14, "612345678"}, {24, 63, rt::pad("Bluegrass Demo Builders, Inc.", 40)},
+        {167, 172, "UTAX40"}, {173, 187, rt::pad("123456", 15)}, {188, 189, "12"}, {190, 190, "0"}},
+       "40", 92, 105, 55, 68}};
+  cvnpr::StateFileValues v;
+  v.contactName = "DEMO PAYROLL";
+  v.contactPhone = "(502) 555-0100";
+  v.stateAccountNumber = "123-456";
+  for (const Layout& l : layouts) {
+    SCOPED_TRACE(l.state);
+    db::clear(PRLIM.file());
+    PRLIM.StateID = l.state, PRLIM.W2Year = cvnpr::kDemoYear, PRLIM.Quarter = 4, PRLIM.NonTaxDeductions = 12;
+    PRLIM.PrintInactive = 1;
+    // Each employee's quarter from his yearly figures, by SSN.
+    std::map<std::string, std::pair<Decimal, Decimal>> quarter;
+    fw::access(PRPS.file()).Open();
+    fw::access(PRE.file()).Open();
+    db::set(PRPS.file());
+    while (db::next(PRPS.file()))
+      if (PRPS.StateID.clip() == l.state && PRPS.EarningsYear == cvnpr::kDemoYear) {
+        PRE.EmployeeID = PRPS.EmployeeID;
+        ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+        char ssn[16];
+        std::snprintf(ssn, sizeof ssn, "%09ld", long(PRE.SSN));
+        quarter[ssn] = {PRPS.Q4StateGrossUser.value(), PRPS.Q4UnemploymentWagesUser.value()};
+      }
+    fw::access(PRE.file()).Close();
+    fw::access(PRPS.file()).Close();
+
+    const cvnpr::StateWageFile f = l.write(v);
+    ASSERT_EQ(f.stop, "");
+    ASSERT_GE(f.records.size(), 5u);
+    std::string kinds;
+    for (const std::string& r : f.records) {
+      ASSERT_EQ(r.size(), 275u);
+      kinds += r[0];
+    }
+    EXPECT_EQ(kinds, "AE" + std::string(f.records.size() - 4, 'S') + "TF");
+    for (const auto& [from, to, want] : transmitter) EXPECT_EQ(at(f.records[0], from, to), want) << "A " << from << "-" << to;
+    for (const auto& [from, to, want] : l.employer) EXPECT_EQ(at(f.records[1], from, to), want) << "E " << from << "-" << to;
+
+    Decimal gross, unemployment;
+    for (std::size_t i = 2; i + 2 < f.records.size(); ++i) {
+      const std::string& s = f.records[i];
+      const std::string ssn = at(s, 2, 10);
+      ASSERT_TRUE(quarter.count(ssn)) << ssn;
+      EXPECT_EQ(at(s, 44, 45), l.code);
+      const int grossFrom = l.unemploymentFrom ? 64 : 53, grossTo = l.unemploymentFrom ? 77 : 63;
+      EXPECT_EQ(cents(at(s, grossFrom, grossTo)), quarter[ssn].first) << ssn;
+      gross += quarter[ssn].first;
+      if (l.unemploymentFrom) {
+        EXPECT_EQ(cents(at(s, l.unemploymentFrom, l.unemploymentTo)), quarter[ssn].second) << ssn;
+        unemployment += quarter[ssn].second;
+      }
+    }
+    const long employees = static_cast<long>(f.records.size()) - 4;
+    char count7[8], count10[11];
+    std::snprintf(count7, sizeof count7, "%07ld", employees);
+    std::snprintf(count10, sizeof count10, "%010ld", employees);
+    const std::string &t = f.records[f.records.size() - 2], &fin = f.records.back();
+    EXPECT_EQ(at(t, 1, 12), std::string("T") + count7 + "UTAX");
+    EXPECT_EQ(cents(at(t, 13, 26)), gross);
+    if (l.unemploymentFrom) EXPECT_EQ(cents(at(t, l.unemploymentTotalFrom, l.unemploymentTotalTo)), unemployment);
+    EXPECT_EQ(at(fin, 1, 25), std::string("F") + count10 + "0000000001UTAX");
+    EXPECT_EQ(cents(at(fin, 26, 40)), gross);
+    EXPECT_EQ(at(fin, 41, 275), std::string(235, ' '));
   }
 }
 
