@@ -1,5 +1,5 @@
 // The three state wage file writers: the Florida file (512-character RA, RE, RS, RT records), the
-// Massachusetts file (275-character A, E, S, T, F) and the Oklahoma file (275-character E, S, T).
+// Massachusetts and the Oklahoma files (275-character A, E, S, T, F).
 // Each builds the whole file in memory in one pass, so its totals are the sums of its employee records,
 // and lists in W2ErrorQueue every field the agency would refuse; nothing here touches the disk.
 #include <algorithm>
