@@ -577,6 +577,8 @@ TEST_F(StateFileDemo, TheTwoIcesaFilesStandFieldByFieldOnTheDemonstrationYear) {
     const char* state;
     cvnpr::StateWageFile (*write)(const cvnpr::StateFileValues&);
     std::vector<Place> employer;
+    std::vector<Place> employee;   // the same in every employee record
+    bool capitals;                 // names in capitals
     const char* code;
     int unemploymentFrom, unemploymentTo, unemploymentTotalFrom, unemploymentTotalTo;   // 0: not carried
   };
@@ -585,10 +587,12 @@ TEST_F(StateFileDemo, TheTwoIcesaFilesStandFieldByFieldOnTheDemonstrationYear) {
        {{1, 1, "E"}, {2, 5, year}, {6, 14, "612345678"}, {24, 73, company}, {114, 138, rt::pad("LOUISVILLE", 25)},
         {139, 140, "KY"}, {149, 158, "     40206"}, {167, 172, "UTAX25"}, {173, 187, rt::pad("04123456", 15)},
         {188, 189, "12"}},
+       {{1, 1, "S"}, {44, 49, "2512" + year.substr(2)}, {130, 131, "00"}, {143, 146, "UTAX"}}, true,
        "25", 0, 0, 0, 0},
       {"OK", cvnpr::WriteOklahomaUnemploymentFile,
        {{1, 1, "E"}, {2, 5, year}, {6, 14, "612345678"}, {24, 63, rt::pad("Bluegrass Demo Builders, Inc.", 40)},
         {167, 172, "UTAX40"}, {173, 187, rt::pad("123456", 15)}, {188, 189, "12"}, {190, 190, "0"}},
+       {{1, 1, "S"}, {44, 45, "40"}, {143, 161, "UTAX" + rt::pad("123456", 15)}, {215, 220, "12" + year}}, false,
        "40", 92, 105, 55, 68}};
   cvnpr::StateFileValues v;
   v.contactName = "DEMO PAYROLL";
@@ -601,6 +605,7 @@ TEST_F(StateFileDemo, TheTwoIcesaFilesStandFieldByFieldOnTheDemonstrationYear) {
     PRLIM.PrintInactive = 1;
     // Each employee's quarter from his yearly figures, by SSN.
     std::map<std::string, std::pair<Decimal, Decimal>> quarter;
+    std::map<std::string, std::string> names;   // last (20), first (12), middle initial
     fw::access(PRPS.file()).Open();
     fw::access(PRE.file()).Open();
     db::set(PRPS.file());
@@ -611,6 +616,9 @@ TEST_F(StateFileDemo, TheTwoIcesaFilesStandFieldByFieldOnTheDemonstrationYear) {
         char ssn[16];
         std::snprintf(ssn, sizeof ssn, "%09ld", long(PRE.SSN));
         quarter[ssn] = {PRPS.Q4StateGrossUser.value(), PRPS.Q4UnemploymentWagesUser.value()};
+        const std::string last = PRE.LastName.clip(), first = PRE.FirstName.clip(), middle = PRE.Middle.clip();
+        const std::string name = rt::pad(last, 20) + rt::pad(first.substr(0, 12), 12) + (middle.empty() ? " " : middle.substr(0, 1));
+        names[ssn] = l.capitals ? rt::upper(name) : name;
       }
     fw::access(PRE.file()).Close();
     fw::access(PRPS.file()).Close();
@@ -633,6 +641,8 @@ TEST_F(StateFileDemo, TheTwoIcesaFilesStandFieldByFieldOnTheDemonstrationYear) {
       const std::string ssn = at(s, 2, 10);
       ASSERT_TRUE(quarter.count(ssn)) << ssn;
       EXPECT_EQ(at(s, 44, 45), l.code);
+      EXPECT_EQ(at(s, 11, 43), names[ssn]);
+      for (const auto& [from, to, want] : l.employee) EXPECT_EQ(at(s, from, to), want) << "S " << from << "-" << to;
       const int grossFrom = l.unemploymentFrom ? 64 : 53, grossTo = l.unemploymentFrom ? 77 : 63;
       EXPECT_EQ(cents(at(s, grossFrom, grossTo)), quarter[ssn].first) << ssn;
       gross += quarter[ssn].first;
