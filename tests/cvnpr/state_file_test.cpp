@@ -235,6 +235,23 @@ TEST_F(StateFileTest, MassachusettsTotalsFollowTheirEmployeeRecords) {
       {&fin, 1, 25, "F00000000010000000001UTAX"}, {&fin, 26, 40, "000000012345678"}};
   for (const auto& [record, from, to, want] : places) EXPECT_EQ(at(*record, from, to), want) << from << "-" << to;
   EXPECT_EQ(cents(at(fin, 26, 40)), cents(at(s, 53, 63)));
+
+  // The EIN identifies the file now: one that is not nine digits is refused, and so is a blank
+  // unemployment account number.
+  db::set(SYS.file());
+  ASSERT_TRUE(db::next(SYS.file()));
+  SYS.FedTaxID = "61-23456";
+  ASSERT_TRUE(db::put(SYS.file()));
+  PRS.StateID = "MA";
+  ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+  PRS.TaxID = "";
+  ASSERT_TRUE(db::put(PRS.file()));
+  cvnpr::WriteMassachusettsWageFile(v);
+  std::vector<std::string> refused;
+  for (const cvnpr::W2ErrorEntry& x : cvnpr::W2ErrorQueue().Rows())
+    if (x.refused) refused.push_back(x.RECORDINDICATORCODE + " " + x.REFERENCE);
+  EXPECT_EQ(refused, (std::vector<std::string>{"A Transmitter's Federal EIN [Position 6 through 14]",
+                                               "E State Account Number [Position 173 through 187]"}));
 }
 
 // Oklahoma: transmitter, employer, employee, total and final records; a report with wages is not
