@@ -31,12 +31,15 @@ bool demoPayAccount(const std::string& account, const char* description, long ne
   if (db::get(GLM.KEYACCOUNT)) {
     if (nextCheck == 0) return true;
     GLM.NextCheckNumber = rt::Decimal(nextCheck);
+    if (GLM.NextVoucherNumber.value() == rt::Decimal(0)) GLM.NextVoucherNumber = rt::Decimal(1);
     return db::put(GLM.file());
   }
   db::clear(GLM.file());
   GLM.Account = account;
   GLM.Description = description;
   GLM.NextCheckNumber = rt::Decimal(nextCheck);
+  // The direct-deposit vouchers are numbered from the same account (a voucher number is never 0).
+  if (nextCheck != 0) GLM.NextVoucherNumber = rt::Decimal(1);
   return db::add(GLM.file());
 }
 
@@ -46,7 +49,7 @@ bool demoPayWeek(long end, long& next) {
   db::clear(PRB.file());
   if (!db::primeAutoNumber(PRB.KEYBATCHID)) return false;
   PRB.UserID = "ADM";
-  PRB.Description = "Week ending " + rt::format(static_cast<long long>(end), "@d1");
+  PRB.Description = "Week ending " + rt::trim(rt::format(static_cast<long long>(end), "@d1"));
   PRB.DefaultTimesheetType = "W";
   if (!db::add(PRB.file())) return false;
   const std::uint16_t batch = PRB.BatchID;

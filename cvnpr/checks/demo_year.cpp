@@ -72,51 +72,52 @@ struct DyEmployee {
   const char* craft;     // certified craft ("" none)
   int unionTable;        // default union wage table (0 none)
   const char* classification;
+  const char* sex;       // "Male" or "Female", as the employee form keeps it
 };
 
 // Louisville residents (the first twenty) pay the locality's tax. Employee 39 is hired in June and
 // employee 40 leaves in August (their dates are set below).
 const DyEmployee kDyEmployees[] = {
-    {"Whitfield", "Margaret", "KY", "Louisville", "40206", "Salary", 240000, 2, "5606", "41650", "", 0, "President"},
-    {"Alvarez", "Rosa", "KY", "Louisville", "40204", "Salary", 72000, 1, "8810", "41650", "", 0, "Office Manager"},
-    {"Bennett", "Caleb", "KY", "Louisville", "40205", "Hourly", 33.25, 2, "5403", "91342", "CARP", 101, "Carpenter"},
-    {"Coleman", "Darius", "KY", "Louisville", "40211", "Hourly", 33.25, 1, "5403", "91342", "CARP", 101, "Carpenter"},
-    {"Dunn", "Heather", "KY", "Louisville", "40212", "Hourly", 33.25, 2, "5403", "91342", "CARP", 101, "Carpenter"},
-    {"Estrada", "Miguel", "KY", "Louisville", "40214", "Hourly", 21.50, 1, "5403", "91342", "CARP", 102, "Apprentice"},
-    {"Foster", "Wade", "KY", "Louisville", "40215", "Hourly", 33.25, 2, "5403", "91342", "CARP", 101, "Carpenter"},
-    {"Gibbs", "Tanya", "KY", "Louisville", "40216", "Hourly", 21.50, 1, "5403", "91342", "CARP", 102, "Apprentice"},
-    {"Hale", "Jerome", "KY", "Louisville", "40217", "Hourly", 38.90, 2, "5190", "92478", "ELEC", 201, "Wireman"},
-    {"Irwin", "Kristen", "KY", "Louisville", "40218", "Hourly", 38.90, 1, "5190", "92478", "ELEC", 201, "Wireman"},
-    {"Jacobs", "Nolan", "KY", "Louisville", "40219", "Hourly", 38.90, 2, "5190", "92478", "ELEC", 201, "Wireman"},
-    {"Keller", "Avery", "KY", "Louisville", "40220", "Hourly", 24.75, 1, "5190", "92478", "ELEC", 202, "Apprentice"},
-    {"Lowe", "Brandon", "KY", "Louisville", "40222", "Hourly", 22.00, 1, "5403", "91342", "LAB", 0, "Laborer"},
-    {"Mercer", "Opal", "KY", "Louisville", "40223", "Hourly", 22.00, 2, "5403", "91342", "LAB", 0, "Laborer"},
-    {"Nash", "Quentin", "KY", "Louisville", "40228", "Salary", 98000, 2, "5606", "41650", "", 0, "Project Manager"},
-    {"Ortiz", "Selena", "KY", "Louisville", "40229", "Salary", 85000, 1, "8810", "41650", "", 0, "Estimator"},
-    {"Pruitt", "Dale", "KY", "Louisville", "40241", "Hourly", 29.00, 2, "5606", "91342", "", 0, "Foreman"},
-    {"Quarles", "Ivy", "KY", "Louisville", "40242", "Hourly", 19.50, 1, "8810", "41650", "", 0, "Clerk"},
-    {"Ramsey", "Travis", "KY", "Louisville", "40243", "Hourly", 23.40, 2, "5403", "91342", "LAB", 0, "Laborer"},
-    {"Sutton", "Gwen", "KY", "Louisville", "40245", "Hourly", 26.10, 1, "5403", "91342", "", 0, "Carpenter"},
-    {"Tate", "Ezra", "KY", "Shepherdsville", "40165", "Hourly", 24.60, 2, "5403", "91342", "", 0, "Carpenter"},
-    {"Underhill", "Faye", "KY", "Shepherdsville", "40165", "Hourly", 22.80, 1, "5403", "91342", "LAB", 0, "Laborer"},
-    {"Vance", "Hollis", "KY", "Elizabethtown", "42701", "Hourly", 27.30, 2, "5403", "91342", "", 0, "Carpenter"},
-    {"Wiley", "Janelle", "KY", "Elizabethtown", "42701", "Hourly", 20.40, 1, "8810", "41650", "", 0, "Clerk"},
-    {"Yates", "Lonnie", "KY", "Frankfort", "40601", "Hourly", 25.90, 2, "5403", "91342", "", 0, "Carpenter"},
-    {"Zamora", "Paulo", "KY", "Frankfort", "40601", "Hourly", 22.60, 1, "5403", "91342", "LAB", 0, "Laborer"},
-    {"Abernathy", "Reid", "KY", "Bardstown", "40004", "Hourly", 28.80, 2, "5606", "91342", "", 0, "Foreman"},
-    {"Barrow", "Stella", "KY", "Bardstown", "40004", "Hourly", 21.10, 1, "5403", "91342", "", 0, "Laborer"},
-    {"Calloway", "Trent", "FL", "Tampa", "33602", "Salary", 90000, 2, "5403", "91342", "", 0, "Superintendent"},
-    {"Delgado", "Ursula", "FL", "Tampa", "33603", "Hourly", 25.40, 1, "5403", "91342", "", 0, "Carpenter"},
-    {"Ellison", "Victor", "FL", "Tampa", "33604", "Hourly", 23.70, 2, "5403", "91342", "", 0, "Carpenter"},
-    {"Fontaine", "Wren", "FL", "Tampa", "33605", "Hourly", 18.90, 1, "8810", "41650", "", 0, "Clerk"},
-    {"Garrity", "Xavier", "MA", "Worcester", "01608", "Salary", 110000, 2, "5403", "91342", "", 0, "Project Manager"},
-    {"Holloway", "Yvette", "MA", "Worcester", "01609", "Hourly", 34.20, 1, "5403", "91342", "", 0, "Carpenter"},
-    {"Ingram", "Zach", "MA", "Worcester", "01610", "Hourly", 31.60, 2, "5403", "91342", "", 0, "Carpenter"},
-    {"Jennings", "Adele", "MA", "Worcester", "01604", "Hourly", 24.30, 1, "8810", "41650", "", 0, "Clerk"},
-    {"Kirby", "Boone", "OK", "Tulsa", "74103", "Hourly", 26.40, 2, "5403", "91342", "", 0, "Carpenter"},
-    {"Langley", "Cora", "OK", "Tulsa", "74104", "Hourly", 22.90, 1, "5403", "91342", "", 0, "Laborer"},
-    {"Medina", "Dante", "OK", "Tulsa", "74105", "Hourly", 24.10, 2, "5403", "91342", "", 0, "Carpenter"},
-    {"Norris", "Elise", "OK", "Tulsa", "74106", "Hourly", 19.80, 1, "8810", "41650", "", 0, "Clerk"},
+    {"Whitfield", "Margaret", "KY", "Louisville", "40206", "Salary", 240000, 2, "5606", "41650", "", 0, "President", "Female"},
+    {"Alvarez", "Rosa", "KY", "Louisville", "40204", "Salary", 72000, 1, "8810", "41650", "", 0, "Office Manager", "Female"},
+    {"Bennett", "Caleb", "KY", "Louisville", "40205", "Hourly", 33.25, 2, "5403", "91342", "CARP", 101, "Carpenter", "Male"},
+    {"Coleman", "Darius", "KY", "Louisville", "40211", "Hourly", 33.25, 1, "5403", "91342", "CARP", 101, "Carpenter", "Male"},
+    {"Dunn", "Heather", "KY", "Louisville", "40212", "Hourly", 33.25, 2, "5403", "91342", "CARP", 101, "Carpenter", "Female"},
+    {"Estrada", "Miguel", "KY", "Louisville", "40214", "Hourly", 21.50, 1, "5403", "91342", "CARP", 102, "Apprentice", "Male"},
+    {"Foster", "Wade", "KY", "Louisville", "40215", "Hourly", 33.25, 2, "5403", "91342", "CARP", 101, "Carpenter", "Male"},
+    {"Gibbs", "Tanya", "KY", "Louisville", "40216", "Hourly", 21.50, 1, "5403", "91342", "CARP", 102, "Apprentice", "Female"},
+    {"Hale", "Jerome", "KY", "Louisville", "40217", "Hourly", 38.90, 2, "5190", "92478", "ELEC", 201, "Wireman", "Male"},
+    {"Irwin", "Kristen", "KY", "Louisville", "40218", "Hourly", 38.90, 1, "5190", "92478", "ELEC", 201, "Wireman", "Female"},
+    {"Jacobs", "Nolan", "KY", "Louisville", "40219", "Hourly", 38.90, 2, "5190", "92478", "ELEC", 201, "Wireman", "Male"},
+    {"Keller", "Avery", "KY", "Louisville", "40220", "Hourly", 24.75, 1, "5190", "92478", "ELEC", 202, "Apprentice", "Female"},
+    {"Lowe", "Brandon", "KY", "Louisville", "40222", "Hourly", 22.00, 1, "5403", "91342", "LAB", 0, "Laborer", "Male"},
+    {"Mercer", "Opal", "KY", "Louisville", "40223", "Hourly", 22.00, 2, "5403", "91342", "LAB", 0, "Laborer", "Female"},
+    {"Nash", "Quentin", "KY", "Louisville", "40228", "Salary", 98000, 2, "5606", "41650", "", 0, "Project Manager", "Male"},
+    {"Ortiz", "Selena", "KY", "Louisville", "40229", "Salary", 85000, 1, "8810", "41650", "", 0, "Estimator", "Female"},
+    {"Pruitt", "Dale", "KY", "Louisville", "40241", "Hourly", 29.00, 2, "5606", "91342", "", 0, "Foreman", "Male"},
+    {"Quarles", "Ivy", "KY", "Louisville", "40242", "Hourly", 19.50, 1, "8810", "41650", "", 0, "Clerk", "Female"},
+    {"Ramsey", "Travis", "KY", "Louisville", "40243", "Hourly", 23.40, 2, "5403", "91342", "LAB", 0, "Laborer", "Male"},
+    {"Sutton", "Gwen", "KY", "Louisville", "40245", "Hourly", 26.10, 1, "5403", "91342", "", 0, "Carpenter", "Female"},
+    {"Tate", "Ezra", "KY", "Shepherdsville", "40165", "Hourly", 24.60, 2, "5403", "91342", "", 0, "Carpenter", "Male"},
+    {"Underhill", "Faye", "KY", "Shepherdsville", "40165", "Hourly", 22.80, 1, "5403", "91342", "LAB", 0, "Laborer", "Female"},
+    {"Vance", "Hollis", "KY", "Elizabethtown", "42701", "Hourly", 27.30, 2, "5403", "91342", "", 0, "Carpenter", "Male"},
+    {"Wiley", "Janelle", "KY", "Elizabethtown", "42701", "Hourly", 20.40, 1, "8810", "41650", "", 0, "Clerk", "Female"},
+    {"Yates", "Lonnie", "KY", "Frankfort", "40601", "Hourly", 25.90, 2, "5403", "91342", "", 0, "Carpenter", "Male"},
+    {"Zamora", "Paulo", "KY", "Frankfort", "40601", "Hourly", 22.60, 1, "5403", "91342", "LAB", 0, "Laborer", "Male"},
+    {"Abernathy", "Reid", "KY", "Bardstown", "40004", "Hourly", 28.80, 2, "5606", "91342", "", 0, "Foreman", "Male"},
+    {"Barrow", "Stella", "KY", "Bardstown", "40004", "Hourly", 21.10, 1, "5403", "91342", "", 0, "Laborer", "Female"},
+    {"Calloway", "Trent", "FL", "Tampa", "33602", "Salary", 90000, 2, "5403", "91342", "", 0, "Superintendent", "Male"},
+    {"Delgado", "Ursula", "FL", "Tampa", "33603", "Hourly", 25.40, 1, "5403", "91342", "", 0, "Carpenter", "Female"},
+    {"Ellison", "Victor", "FL", "Tampa", "33604", "Hourly", 23.70, 2, "5403", "91342", "", 0, "Carpenter", "Male"},
+    {"Fontaine", "Wren", "FL", "Tampa", "33605", "Hourly", 18.90, 1, "8810", "41650", "", 0, "Clerk", "Female"},
+    {"Garrity", "Xavier", "MA", "Worcester", "01608", "Salary", 110000, 2, "5403", "91342", "", 0, "Project Manager", "Male"},
+    {"Holloway", "Yvette", "MA", "Worcester", "01609", "Hourly", 34.20, 1, "5403", "91342", "", 0, "Carpenter", "Female"},
+    {"Ingram", "Zach", "MA", "Worcester", "01610", "Hourly", 31.60, 2, "5403", "91342", "", 0, "Carpenter", "Male"},
+    {"Jennings", "Adele", "MA", "Worcester", "01604", "Hourly", 24.30, 1, "8810", "41650", "", 0, "Clerk", "Female"},
+    {"Kirby", "Boone", "OK", "Tulsa", "74103", "Hourly", 26.40, 2, "5403", "91342", "", 0, "Carpenter", "Male"},
+    {"Langley", "Cora", "OK", "Tulsa", "74104", "Hourly", 22.90, 1, "5403", "91342", "", 0, "Laborer", "Female"},
+    {"Medina", "Dante", "OK", "Tulsa", "74105", "Hourly", 24.10, 2, "5403", "91342", "", 0, "Carpenter", "Male"},
+    {"Norris", "Elise", "OK", "Tulsa", "74106", "Hourly", 19.80, 1, "8810", "41650", "", 0, "Clerk", "Female"},
 };
 constexpr int kDyCount = static_cast<int>(sizeof(kDyEmployees) / sizeof(kDyEmployees[0]));
 constexpr std::uint16_t kDyHired = 39, kDyLeaver = 40;
@@ -159,6 +160,7 @@ bool dyAddEmployees() {
     PRE.FirstName = e.first;
     PRE.FullName = std::string(e.first) + " " + e.last;
     PRE.Classification = e.classification;
+    PRE.Sex = e.sex;
     PRE.Status = 1;
     PRE.SSN = static_cast<std::int32_t>(400100000 + id * 10007);
     PRE.Address1 = std::to_string(100 + id * 13) + (id % 2 ? " Oak Street" : " Maple Avenue");
@@ -199,6 +201,9 @@ bool dyAddEmployees() {
     }
     PRE.Superintendent = std::string(e.classification) == "Superintendent" ? 1 : 0;
     PRE.Executive = id == 1 ? 1 : 0;
+    // Every odd-numbered employee saves in the 401(k) plan: W-2 box 13 "Retirement plan".
+    const bool savesIn401k = id % 2 == 1;
+    PRE.W213b = savesIn401k ? 1 : 0;
     if (!db::add(PRE.file())) return false;
     // The withholding state, with its table.
     db::clear(PRES.file());
@@ -217,7 +222,7 @@ bool dyAddEmployees() {
     // Deductions, in priority order: pre-tax first, the direct deposit last (priorities are unique
     // over the company).
     std::uint32_t priority = id * 100u + 1;
-    if (id % 2 == 1 && !dyAddEmployeeDeduction(id, 1, priority++, 4.0 + id % 5)) return false;
+    if (savesIn401k && !dyAddEmployeeDeduction(id, 1, priority++, 4.0 + id % 5)) return false;
     if (id % 4 != 0 && !dyAddEmployeeDeduction(id, 2, priority++, id % 3 ? 45.0 : 85.0)) return false;
     if (id % 5 == 0 && !dyAddEmployeeDeduction(id, 3, priority++, 95.0)) return false;
     if (e.unionTable != 0 && !dyAddEmployeeDeduction(id, 4, priority++, 1.25)) return false;
@@ -543,7 +548,7 @@ bool dyWeek(int week, DyRun& run, std::string& error) {
   db::clear(PRB.file());
   if (!db::primeAutoNumber(PRB.KEYBATCHID)) return false;
   PRB.UserID = "ADM";
-  PRB.Description = "Week ending " + rt::format(static_cast<long long>(end), "@d2");
+  PRB.Description = "Week ending " + dyTrim(rt::format(static_cast<long long>(end), "@d1"));
   PRB.DefaultTimesheetType = "W";
   PRB.DefaultDetailType = "Job";
   PRB.AllowOvertime = 1;
@@ -756,7 +761,7 @@ bool AddDemoYearOpenBatch(std::uint16_t& batch, std::string& error) {
   db::clear(PRB.file());
   if (!db::primeAutoNumber(PRB.KEYBATCHID)) return false;
   PRB.UserID = "ADM";
-  PRB.Description = "Week ending " + rt::format(static_cast<long long>(end), "@d2");
+  PRB.Description = "Week ending " + dyTrim(rt::format(static_cast<long long>(end), "@d1"));
   PRB.DefaultTimesheetType = "W";
   PRB.DefaultDetailType = "Job";
   PRB.AllowOvertime = 1;

@@ -157,7 +157,7 @@ JCCOST RecordID=2603                100 | JobID=2603 | CostCode=100 | Descriptio
 
 # Ledger accounts and the payables the setup names.
 GLMASTER Account=1000 | Description=Cash - Payroll Checking | NextCheckNumber=10001
-GLMASTER Account=1010 | Description=Cash - Direct Deposit | NextCheckNumber=1
+GLMASTER Account=1010 | Description=Cash - Direct Deposit | NextCheckNumber=1 | NextVoucherNumber=5001
 GLMASTER Account=1300 | Description=Employee Advances
 GLMASTER Account=2100 | Description=Federal Withholding Payable
 GLMASTER Account=2110 | Description=Social Security Payable

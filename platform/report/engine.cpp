@@ -17,7 +17,7 @@ namespace {
 std::string applyPicture(const Cell& v, const std::string& picture) {
   if (v.isEmpty()) return {};
   if (picture.empty()) return v.toString();
-  return rt::format(v, picture);
+  return rt::formatToFit(v, picture);  // an amount too wide for its column with grouping prints without it
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ bool parseNumberPicture(std::string_view s, Parsed& p) {
     if (c == '.' && !isDig(next)) {
       group = '.', groupGiven = true, ++i;
     } else if (c == '_') {
-      group = ' ', groupGiven = true, ++i;
+      ++i;  // leading blanks spelled after the size ("@n-14_.2", "@n13_"): the usual grouping stays
     } else if (c == '-' && isPlacesChar(next)) {
       group = '-', groupGiven = true, ++i;
     }
@@ -197,6 +197,14 @@ bool parseNumberPicture(std::string_view s, Parsed& p) {
     return false;  // "@n" alone says nothing
   p.group = groupGiven ? group : (fillDropsGrouping ? 0 : ',');
   if (p.point == ',' && p.group == ',') p.group = '.';  // a comma decimal point groups with periods
+  // Grouping needs room for a grouped thousand ("1,000") in the integer positions: a narrower
+  // picture has none, so "@n4" holds four digits (a year prints "2026").
+  if (p.group && size > 0) {
+    int fixed = p.places > 0 ? p.places + (p.point ? 1 : 0) : 0;
+    for (const Affix& a : p.prefix) fixed += a.type == Affix::Currency ? static_cast<int>(a.text.size()) : 1;
+    for (const Affix& a : p.suffix) fixed += a.type == Affix::Currency ? static_cast<int>(a.text.size()) : 1;
+    if (size - fixed < 5) p.group = 0;
+  }
   p.width = size;
   p.kind = Kind::Number;
   return true;
@@ -1034,6 +1042,43 @@ std::string format(std::string_view text, std::string_view picture) {
     case Kind::Invalid: break;
   }
   return std::string(text);
+}
+
+// A number that overflows its picture only because of its grouping prints without it.
+std::string ungroupIfNeeded(std::string out, const Parsed& p, const std::function<std::string(const Parsed&)>& again) {
+  if (p.kind != Kind::Number || !p.group || p.width <= 0 || out.empty() || out.front() != '#' ||
+      out.find_first_not_of('#') != std::string::npos)
+    return out;
+  Parsed q = p;
+  q.group = 0;
+  return again(q);
+}
+
+std::string formatToFit(const Decimal& value, std::string_view picture) {
+  Parsed scratch;
+  const Parsed& p = lookup(picture, scratch);
+  return ungroupIfNeeded(format(value, picture), p, [&](const Parsed& q) { return formatNumber(q, value); });
+}
+
+std::string formatToFit(long long value, std::string_view picture) {
+  Parsed scratch;
+  const Parsed& p = lookup(picture, scratch);
+  return ungroupIfNeeded(format(value, picture), p, [&](const Parsed& q) { return formatNumber(q, value); });
+}
+
+std::string formatToFit(double value, std::string_view picture) {
+  Parsed scratch;
+  const Parsed& p = lookup(picture, scratch);
+  if (p.kind != Kind::Number || !std::isfinite(value) || std::fabs(value) >= 1e31) return format(value, picture);
+  int places = p.places < Decimal::kMaxPlaces ? p.places : Decimal::kMaxPlaces;
+  return formatToFit(Decimal::fromDouble(value, places), picture);
+}
+
+std::string formatToFit(std::string_view text, std::string_view picture) {
+  Parsed scratch;
+  const Parsed& p = lookup(picture, scratch);
+  if (p.kind != Kind::Number) return format(text, picture);
+  return formatToFit(leadingNumber(text), picture);
 }
 
 std::string deformat(std::string_view text, std::string_view picture) {

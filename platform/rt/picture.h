@@ -15,7 +15,10 @@
 //       fill      "0" leading zeros, "_" leading blanks, "*" leading asterisks; "0" and "_" also
 //                 drop the grouping (unless a grouping character follows the size).
 //       size      the total width of the result: digits, grouping, decimal point, sign, currency
-//       grouping  after the size: "." periods, "-" hyphens, "_" blanks; otherwise commas
+//       grouping  after the size: "." periods, "-" hyphens; otherwise commas ("_" after the size
+//                 spells the leading blanks and keeps the commas: "@n-14_.2" groups as "@n-14.2").
+//                 A picture whose integer positions cannot hold "1,000" has no grouping: "@n4"
+//                 holds four digits.
 //       places    "." then the number of decimals; "'" or "`" the same with a comma as decimal
 //                 point; "v" decimals without a point
 //       B         blank (size blanks) when the value, rounded to the places, is zero
@@ -85,6 +88,14 @@ inline std::string format(unsigned long value, std::string_view picture) {
 inline std::string format(unsigned long long value, std::string_view picture) {
   return format(Decimal(value), picture);
 }
+
+// FORMAT for a report column: a number that does not fit its picture with its grouping prints
+// without it ("@n-10.2" of 1234567.5 gives "1234567.50"); only what does not fit either way shows as
+// "#"s. Everything else as format().
+std::string formatToFit(const Decimal& value, std::string_view picture);
+std::string formatToFit(long long value, std::string_view picture);
+std::string formatToFit(double value, std::string_view picture);
+std::string formatToFit(std::string_view text, std::string_view picture);
 
 // DEFORMAT(text, picture): the plain value behind a formatted text. Never throws.
 //   @N  the number as plain text ("1234.5", "-12", "0"); blank text gives "0"

@@ -293,6 +293,17 @@ std::string format(const Value& v, std::string_view picture) {
   return rt::format(std::string_view(), picture);
 }
 
+std::string formatToFit(const Value& v, std::string_view picture) {
+  switch (v.kind()) {
+    case Value::Kind::Long: return rt::formatToFit(v.asLong(), picture);
+    case Value::Kind::Decimal: return rt::formatToFit(v.asDecimal(), picture);
+    case Value::Kind::Real: return rt::formatToFit(v.asReal(), picture);
+    case Value::Kind::String: return rt::formatToFit(std::string_view(v.asString()), picture);
+    case Value::Kind::Empty: break;
+  }
+  return rt::format(std::string_view(), picture);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Ref
 

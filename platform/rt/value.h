@@ -99,6 +99,8 @@ Value numberFromText(std::string_view text);
 // FORMAT(value, picture): numbers and dates through the numeric/date pictures, texts through
 // the string pictures (picture.h).
 std::string format(const Value& v, std::string_view picture);
+// formatToFit (picture.h) for a value: what report columns print.
+std::string formatToFit(const Value& v, std::string_view picture);
 
 // ---------------------------------------------------------------------------------------------
 // Ref: a reference to live storage.

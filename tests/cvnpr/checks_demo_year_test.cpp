@@ -3,6 +3,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -39,7 +40,7 @@ class DemoYear : public ::testing::Test {
     error_ = error;
     for (const char* t : {"PREMP", "PRTRANS", "PRTDED", "PRDETAIL", "PRPRIOR", "PRPRIORS", "PRPRIORL", "PRPRIORD",
                           "PREMPD", "PRDED", "JCHEADER", "PRSTWC", "PRSTLIAB", "SYSTEMS", "PRUNHD", "PRUNTABL", "PRUNDET",
-                          "PRFRINGE", "PRCHIST", "PRSTATE", "PRTFRNG", "PRPRIORF"})
+                          "PRFRINGE", "PRCHIST", "PRSTATE", "PRTFRNG", "PRPRIORF", "GLMASTER"})
       company_->open(t);
   }
   static void TearDownTestSuite() {
@@ -291,6 +292,45 @@ TEST_F(DemoYear, HoldsEveryKindOfPayrollItPromises) {
   ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
   EXPECT_EQ(PRE.Status, 0);
   EXPECT_EQ(long(PRE.TerminationDate), rt::date(8, 14, cvnpr::kDemoYear));
+}
+
+// What the year's forms read of its employees: each one's sex (the state reports count the women),
+// W-2 box 13 "Retirement plan" ticked for exactly those who saved in the 401(k) (deduction 1), and
+// the direct-deposit vouchers numbered from the number the direct-deposit account held, never "DD0".
+TEST_F(DemoYear, EmployeesCarryTheirSexAndRetirementPlanAndVouchersTheirAccountsNumbers) {
+  std::set<int> saved;
+  db::set(PRTRD.file());
+  while (db::next(PRTRD.file()))
+    if (PRTRD.DedNumber == 1 && PRTRD.Amount.value().sign() > 0) saved.insert(PRTRD.EmployeeID);
+  int women = 0, men = 0;
+  db::set(PRE.file());
+  while (db::next(PRE.file())) {
+    const std::string sex = PRE.Sex.clip();
+    EXPECT_TRUE(sex == "Male" || sex == "Female") << "employee " << PRE.EmployeeID << ": " << sex;
+    (sex == "Female" ? women : men)++;
+    EXPECT_EQ(PRE.W213b, saved.count(PRE.EmployeeID) ? 1 : 0) << "employee " << PRE.EmployeeID;
+  }
+  EXPECT_GT(women, 10);
+  EXPECT_GT(men, 10);
+  EXPECT_FALSE(saved.empty());
+
+  long lowest = 0, highest = 0;
+  int vouchers = 0;
+  db::set(PRTR.file());
+  while (db::next(PRTR.file())) {
+    const std::string no = PRTR.CheckNo.clip();
+    if (no.rfind("DD", 0) != 0 || no.find(':') != std::string::npos) continue;
+    const long n = std::stol(no.substr(2));
+    EXPECT_GT(n, 0) << no;
+    lowest = vouchers == 0 ? n : std::min(lowest, n);
+    highest = std::max(highest, n);
+    ++vouchers;
+  }
+  ASSERT_GT(vouchers, 0);
+  EXPECT_EQ(lowest, 5001);  // the setup row of account 1010
+  GLM.Account = "1010";
+  ASSERT_TRUE(db::get(GLM.KEYACCOUNT));
+  EXPECT_EQ(GLM.NextVoucherNumber.value(), Decimal(highest + 1));
 }
 
 // Every check the run built adds up on its stub: total pay less total deductions is net pay, also

@@ -56,6 +56,10 @@ TEST(ExchangeDemoYear, TheOpenBatchReadsBackThroughTheOwnExportDefinition) {
   for (const char* t : {"PREMP", "PRBATCH", "PRTIMHD", "PRTIMDET", "PRLIMITS", "PRTIMX", "JCHEADER", "JCCOST", "JCWAGE",
                         "EQHEADER", "EQCOST", "GLMASTER", "PROTHER", "PRCERT", "PRSTATE", "PRSTWC", "PRSTLIAB", "SYSTEMS"})
     ASSERT_TRUE(co.open(t)) << t;
+  // The batch is named for its week's Saturday, the first after the year's fifty-two.
+  PRB.BatchID = batch;
+  ASSERT_TRUE(db::get(PRB.KEYBATCHID));
+  EXPECT_EQ(PRB.Description.clip(), "Week ending 1/02/27");
   // A one-time deduction with a description that holds a comma and quotes joins the first timesheet.
   PRTH.BatchID = std::to_string(batch);
   PRTH.TimesheetID = 0;

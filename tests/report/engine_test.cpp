@@ -377,6 +377,49 @@ TEST(ReportValues, StringsGoThroughPicturesAndChecksShowTheirState) {
             "text 2166,200 834,167 \"Arial\" 10 left \"Active\"\n");
 }
 
+CVN_REPORT_TEMPLATES(testmod_amounts, "testmod", R"(
+report AMOUNTS paper(letter) at(0,0,8500,11000) font("Arial",10)
+  detail D at(,,8500,200)
+    string use(AMOUNT) picture(@n-10_.2B) at(0,0,1000,167) right
+    string use(HOURS) picture(@n9.2) at(1000,0,1000,167) right
+    string use(YEAR) picture(@n4) at(2000,0,500,167) right
+end
+)");
+
+// Amounts group with commas; one too wide for its column with grouping prints without it, and only
+// what does not fit either way shows "#"s.
+TEST(ReportValues, AmountsGroupWithCommasAndDropGroupingWhereTheColumnIsTooNarrow) {
+  reporttest::ScratchDir dir;
+  auto r = report::Report::open("testmod", "AMOUNTS");
+  ASSERT_TRUE(r);
+  r->setPageNamer([&](int p) { return dir.file(std::to_string(p)); });
+  const struct {
+    const char* amount;
+    const char* hours;
+  } rows[] = {{"1384.62", "2080"}, {"-123456.5", "1234567"}, {"0", "40.5"}};
+  for (const auto& row : rows) {
+    rt::Decimal amount, hours;
+    ASSERT_TRUE(rt::Decimal::parse(row.amount, amount));
+    ASSERT_TRUE(rt::Decimal::parse(row.hours, hours));
+    r->setValue("AMOUNT", amount);
+    r->setValue("HOURS", hours);
+    r->setValue("YEAR", 2026L);
+    r->print("D");
+  }
+  r->close();
+  EXPECT_EQ(report::dumpPageFile(r->pages()[0].file),
+            "page 8500 x 11000\n"
+            "text 0,0 1000,167 \"Arial\" 10 right \"  1,384.62\"\n"
+            "text 1000,0 1000,167 \"Arial\" 10 right \" 2,080.00\"\n"
+            "text 2000,0 500,167 \"Arial\" 10 right \"2026\"\n"
+            "text 0,200 1000,167 \"Arial\" 10 right \"-123456.50\"\n"
+            "text 1000,200 1000,167 \"Arial\" 10 right \"#########\"\n"
+            "text 2000,200 500,167 \"Arial\" 10 right \"2026\"\n"
+            "text 0,400 1000,167 \"Arial\" 10 right \"          \"\n"
+            "text 1000,400 1000,167 \"Arial\" 10 right \"    40.50\"\n"
+            "text 2000,400 500,167 \"Arial\" 10 right \"2026\"\n");
+}
+
 }  // namespace
 
 namespace {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/rt/datetime.h"
+#include "platform/rt/value.h"
 
 namespace {
 
@@ -48,7 +49,8 @@ TEST_F(PictureTest, NumberPictures) {
       {"-2.675", "@n-6.2", " -2.68"},
       {"2.665", "@n6.2", "  2.67"},
       {"1", "@n3", "  1"},
-      {"999.995", "@n7.2", "#######"},  // rounds to 1,000.00: does not fit
+      {"999.995", "@n7.2", "1000.00"},  // four integer positions: no room for a comma
+      {"99999.995", "@n7.2", "#######"},  // rounds to 100000.00: does not fit
       // sign forms; no sign in the picture shows the magnitude
       {"-1234.5", "@n-9.2", "-1,234.50"},
       {"-1234.5", "@n9.2", " 1,234.50"},
@@ -79,13 +81,16 @@ TEST_F(PictureTest, NumberPictures) {
       {"45000", "@n*9", "***45,000"},
       {"45.5", "@n$*9.2", "$***45.50"},
       // grouping characters after the width, comma decimal point, implied point
-      {"1234567.89", "@n-15_.2", "   1 234 567.89"},
-      {"-1234567.89", "@n-15_.2B", "  -1 234 567.89"},
-      {"1234567", "@n13_", "    1 234 567"},
+      // "_" after the width spells the leading blanks; the amount still groups with commas
+      {"1384.62", "@n-14_.2", "      1,384.62"},
+      {"1234567.89", "@n-15_.2", "   1,234,567.89"},
+      {"-1234567.89", "@n-15_.2B", "  -1,234,567.89"},
+      {"0", "@n-10_.2B", sp(10)},
+      {"1234567", "@n13_", "    1,234,567"},
       {"1234567", "@n9.", "1.234.567"},
       {"1234.56", "@n_9'2", "  1234,56"},
       {"1234.56", "@n9.'2", " 1.234,56"},
-      {"1234.56", "@n9_'2", " 1 234,56"},
+      {"1234.56", "@n9_'2", " 1.234,56"},
       {"12.34", "@n_6v2", "  1234"},
       // currency and literal text, leading or trailing
       {"2347.25", "@n$9.2B", "$2,347.25"},
@@ -95,11 +100,21 @@ TEST_F(PictureTest, NumberPictures) {
       {"12.5", "N7.2~%~", " 12.50%"},
       {"6.2", "n10.5~%~", "  6.20000%"},
       {"-12.5", "n-8.2~%~", " -12.50%"},
-      {"1234.56", "@n12_'2~ F~", "  1 234,56 F"},
+      {"1234.56", "@n12_'2~ F~", "  1.234,56 F"},
       {"1234.56", "@n~L. ~12.2", " L. 1,234.56"},
       // overflow
       {"12345678", "@n9", "#########"},
-      {"-1234.5", "@n-8.2", "########"},
+      {"-12345.5", "@n-8.2", "########"},
+      {"1234567.5", "@n-10.2", "##########"},  // grouped it needs 12
+      // a picture without room for a grouped thousand holds its digits ungrouped
+      {"2026", "@n4", "2026"},
+      {"2026", "@N4", "2026"},
+      {"9999", "@n4b", "9999"},
+      {"12345", "@n4", "####"},
+      {"-1234", "@n-5", "-1234"},
+      {"1234.5", "@n-7.2", "1234.50"},
+      {"1234", "@n$5", "$1234"},
+      {"1234", "@n5", "1,234"},
       // the widest values: decimal(31,16)
       {"123456789012345.1234567890123456", "@n-37.16", " 123,456,789,012,345.1234567890123456"},
       {"-123456789012345.1234567890123456", "@n-37.16", "-123,456,789,012,345.1234567890123456"},
@@ -108,6 +123,34 @@ TEST_F(PictureTest, NumberPictures) {
   for (const NumCase& c : cases) {
     EXPECT_EQ(format(dec(c.value), c.picture), c.expected) << c.value << " in " << c.picture;
   }
+}
+
+// What a report column prints: an amount too wide for its picture with grouping drops the grouping;
+// "#"s only where even the plain digits do not fit. Everything else as format().
+TEST_F(PictureTest, ReportColumnsPrintUngroupedWhereGroupedDoesNotFit) {
+  const struct {
+    rt::Value value;
+    const char* picture;
+    std::string expected;
+  } cases[] = {
+      {rt::Value(dec("1234567.5")), "@n-10.2", "1234567.50"},
+      {rt::Value(dec("-123456.5")), "@n-10_.2B", "-123456.50"},
+      {rt::Value(dec("12345678.9")), "@n12.2", " 12345678.90"},
+      {rt::Value(dec("1234567")), "@n9.2", "#########"},        // 1234567.00 is 10 wide
+      {rt::Value(dec("1384.62")), "@n-14_.2", "      1,384.62"},  // grouped fits: grouped
+      {rt::Value(dec("1234567.5")), "@n$-13.2", "$1,234,567.50"},
+      {rt::Value(dec("0")), "@n-10_.2B", sp(10)},
+      {rt::Value(1234567LL), "@n-8", " 1234567"},
+      {rt::Value(123456.5), "@n-9.2", "123456.50"},
+      {rt::Value(std::string("1234567.5")), "@n-10.2", "1234567.50"},
+      {rt::Value(std::string("Smith")), "@s3", "Smi"},
+      {rt::Value(4LL), "@d2", " 1/01/1801"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(rt::formatToFit(c.value, c.picture), c.expected) << c.value.toString() << " in " << c.picture;
+  }
+  // format() itself keeps the picture's grouping and overflows
+  EXPECT_EQ(format(dec("1234567.5"), "@n-10.2"), "##########");
 }
 
 TEST_F(PictureTest, NumberPictureWidthsAreTheResultWidths) {
@@ -281,8 +324,8 @@ TEST_F(PictureTest, DeformatNumbers) {
       {" $-2,347.25", "@n$-11.2", "-2347.25"},
       {" -$2,347.25", "@n-$11.2", "-2347.25"},
       {" 12.50%", "@n7.2~%~", "12.5"},
-      {"  1 234,56 F", "@n12_'2~ F~", "1234.56"},
-      {"1 234 567.89", "@n-15_.2", "1234567.89"},
+      {"  1.234,56 F", "@n12_'2~ F~", "1234.56"},
+      {"1,234,567.89", "@n-15_.2", "1234567.89"},
       {" 1.234,56", "@n9.'2", "1234.56"},
       {"000005", "@n06", "5"},
       {"***45,000", "@n*9", "45000"},
