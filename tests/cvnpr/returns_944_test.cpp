@@ -524,6 +524,8 @@ TEST_P(Form944Demo, WorksheetLinesPrintingAndFormsIni) {
   EXPECT_NE(l4a.find(r944amount(e.w4a)), std::string::npos) << l4a;
   EXPECT_NE(l4a.find("x .124"), std::string::npos) << l4a;
   EXPECT_NE(l4a.find(r944amount(tax4a)), std::string::npos) << l4a;
+  const std::string l4d = lineWith(r944amount(e.w4d));   // line 4d: the wages and the tax side by side
+  EXPECT_NE(l4d.find(r944amount(tax4d)), std::string::npos) << l4d;
   EXPECT_NE(lineWith("Current year's adjustments").find(r944amount(adjustment)), std::string::npos);
   EXPECT_NE(lineWith("Total taxes after adjustments").find(r944amount(e.total)), std::string::npos);
   EXPECT_NE(lineWith("13a Jan.").find(r944amount(e.months[0])), std::string::npos);
