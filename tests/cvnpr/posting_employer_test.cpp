@@ -411,7 +411,7 @@ TEST_F(EmployerPostingTest, AVoidWritesAReversalThatCancelsEveryFigure) {
   EXPECT_EQ(money(PRE.MTDOvertimeHours.value()), "5.00");
   PRES.EmployeeID = 30;
   ASSERT_TRUE(db::set(PRES.KEYEMPLOYEEID, PRES.KEYEMPLOYEEID) && db::next(PRES.file()));
-  EXPECT_EQ(money(PRES.MTDStateGross.value()), money(paid.StateWages.value()));
+  EXPECT_EQ(money(PRES.MTDStateGross.value()), money(paid.GrossPay.value()));
 
   addBatch(2);
   addEntry(2, 30, end, "V");
