@@ -66,6 +66,7 @@ Form944Address Form944MailingAddress(const std::string& state, bool withPayment)
 // a year (0: no base), from its federal setup.
 struct Form944Rates {
   rt::Decimal ss, mc, addMc, ssBase;
+  rt::Decimal addMcThreshold;   // the year's Medicare wages above it owe the additional tax (0: none)
 };
 Form944Rates Form944RatesOf(const ReturnRates& r);
 

@@ -72,7 +72,8 @@ Form944Address Form944MailingAddress(const std::string& state, bool withPayment)
 }
 
 Form944Rates Form944RatesOf(const ReturnRates& r) {
-  return Form944Rates{r.socialSecurity, r.medicare, r.additionalMedicare, r.year.SSLimit};
+  return Form944Rates{r.socialSecurity, r.medicare, r.additionalMedicare, r.year.SSLimit,
+                      Decimal(static_cast<long long>(r.year.MCAdditionalThreshold))};
 }
 
 void Calc944Lines(Form944Figures& f, const Form944Rates& r) {
@@ -93,7 +94,8 @@ void Calc944Lines(Form944Figures& f, const Form944Rates& r) {
 }
 
 void Calc944FromPayroll(Form944Figures& f, std::uint16_t year, const Form944Rates& r) {
-  Decimal line1, line2, w4a, w4b, w4c;
+  Decimal line1, line2, w4a, w4b, w4c, w4d;
+  const bool additional = !r.addMc.isZero() && r.addMcThreshold.sign() > 0;
   std::array<Decimal, 12> months{};
   {
     F944Open open({&PRE.file(), &PRP.file(), &PRED.file(), &PRPD.file(), &PRD.file(), &PRTR.file()});
@@ -103,14 +105,17 @@ void Calc944FromPayroll(Form944Figures& f, std::uint16_t year, const Form944Rate
       while (db::next(PRE.file())) employees.push_back(PRE.EmployeeID);
 
     for (std::uint16_t id : employees) {
-      Decimal gross, tax, tips;
+      Decimal gross, tax, tips, medicareWages;
       PRP.EmployeeID = id;
       PRP.EarningsYear = year;
       if (db::get(PRP.KEYEMPLOYEEYEAR)) {
         gross = PRP.YTDFedGrossUser.value();
         tax = PRP.YTDFedTaxUser.value();
         tips = PRP.YTDTipsUser.value();
+        medicareWages = PRP.YTDMCWagesUser.value();
       }
+      // the year's Medicare wages above the threshold, per employee
+      if (additional && medicareWages > r.addMcThreshold) w4d += medicareWages - r.addMcThreshold;
       line1 += gross;
       line2 += tax;
       w4b += tips;
@@ -137,7 +142,8 @@ void Calc944FromPayroll(Form944Figures& f, std::uint16_t year, const Form944Rate
       // the base of the year, per employee over the year's total; a base of 0 is no base
       w4a += (r.ssBase.isZero() || ssWages < r.ssBase) ? ssWages : r.ssBase;
 
-      // the month's liability: the shared one of a paycheck and the additional Medicare withheld
+      // the month's liability: income tax, both shares of Social Security and Medicare (the Medicare
+      // withheld includes the additional Medicare tax)
       db::clear(PRTR.file());
       PRTR.EmployeeID = id;
       if (db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID))
@@ -145,7 +151,7 @@ void Calc944FromPayroll(Form944Figures& f, std::uint16_t year, const Form944Rate
           if (!PaycheckCounts()) continue;
           const long day = PRTR.CheckDate;
           if (rt::year(day) != year) continue;
-          months[static_cast<std::size_t>(rt::month(day) - 1)] += PaycheckLiability() + PRTR.AddMCWithheld.value();
+          months[static_cast<std::size_t>(rt::month(day) - 1)] += PaycheckLiability();
         }
     }
   }
@@ -155,7 +161,7 @@ void Calc944FromPayroll(Form944Figures& f, std::uint16_t year, const Form944Rate
   f.MOD944_4A1 = w4a;
   f.MOD944_4B1 = w4b;
   f.MOD944_4C1 = w4c;
-  f.MOD944_4D1 = Decimal();
+  f.MOD944_4D1 = w4d;
   f.MOD944_4A2 = f.MOD944_4B2 = f.MOD944_4C2 = f.MOD944_4D2 = f.MOD944_4E = f.MOD944_7 = Decimal();
   Decimal total;
   for (std::size_t m = 0; m < 12; ++m) {

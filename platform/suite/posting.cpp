@@ -518,6 +518,7 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
   PRTR.Federal = r.federal;
   PRTR.SSWithheld = r.ss;
   PRTR.MCWithheld = r.mc;
+  PRTR.AddMCWithheld = r.addMc;
   PRTR.State = r.state;
   PRTR.Local = r.local;
   PRTR.SDIWithheld = r.sdi;
@@ -740,13 +741,16 @@ bool postingMonthFigures(std::uint16_t emp) {
   int month = 0, m = 0, d = 0;
   if (latest) rt::civilOf(latest, year, month, d);
   Paid sum{};
-  std::map<std::string, rt::Decimal> states;
+  std::map<std::string, std::pair<rt::Decimal, rt::Decimal>> states;   // state -> gross, tax exempt
   for (const Paid& p : paid) {
     rt::civilOf(p.day, y, m, d);
     if (y != year || m != month) continue;
     sum.reg += p.reg, sum.ovt += p.ovt, sum.prm += p.prm, sum.gross += p.gross, sum.other += p.other;
     sum.fed += p.fed, sum.ss += p.ss, sum.mc += p.mc, sum.localWages += p.localWages;
-    if (!p.state.empty()) states[p.state] += p.stateWages;
+    if (!p.state.empty()) {
+      states[p.state].first += p.gross;
+      states[p.state].second += p.gross - p.stateWages;
+    }
   }
   PRE.EmployeeID = emp;
   if (!db::get(PRE.KEYEMPLOYEEID)) return true;  // an employee removed since: nothing to keep
@@ -768,7 +772,8 @@ bool postingMonthFigures(std::uint16_t emp) {
     PRES.RecordID = row;
     if (!db::get(PRES.KEYRECORDID)) return false;
     const auto it = states.find(PRES.StateID.clip());
-    PRES.MTDStateGross = it == states.end() ? rt::Decimal() : it->second;
+    PRES.MTDStateGross = it == states.end() ? rt::Decimal() : it->second.first;
+    PRES.MTDStateNonTaxableDed = it == states.end() ? rt::Decimal() : it->second.second;
     if (!db::put(PRES.file())) return false;
   }
   // The local gross goes to the employee's first locality, as in the yearly table.
@@ -825,12 +830,15 @@ bool postingYearFigures(int sign) {
   // each line's unemployment state, the employee's workers compensation and liability shares of each
   // line's state.
   struct StateAdd {
-    rt::Decimal gross, tax, sdi, sdiWages, sdiEmplr, suta, sutaEmple, wcEmple, addWcEmple, lbEmple;
+    rt::Decimal gross, exempt, tax, sdi, sdiWages, sdiEmplr, suta, sutaEmple, wcEmple, addWcEmple, lbEmple;
   };
   std::map<std::string, StateAdd> states;
   if (!PRTR.TaxState.clip().empty()) {
+    // The state's gross wages are the check's gross pay; its taxable wages are the gross less the
+    // deductions exempt from the state's tax, which the "tax exempt" figure keeps.
     StateAdd& a = states[PRTR.TaxState.clip()];
-    a.gross = PRTR.StateWages.value();
+    a.gross = PRTR.GrossPay.value();
+    a.exempt = PRTR.GrossPay.value() - PRTR.StateWages.value();
     a.tax = PRTR.State.value();
     a.sdi = PRTR.SDIWithheld.value();
     a.sdiWages = PRTR.SDIWages.value();
@@ -868,6 +876,7 @@ bool postingYearFigures(int sign) {
       PRPS.EarningsYear = yr;
     }
     CVN_POSTING_YEAR_ADD(PRPS, StateGross, a.gross, q);
+    CVN_POSTING_YEAR_ADD(PRPS, StateNonTaxableDed, a.exempt, q);
     CVN_POSTING_YEAR_ADD(PRPS, StateTax, a.tax, q);
     CVN_POSTING_YEAR_ADD(PRPS, Disability, a.sdi, q);
     CVN_POSTING_YEAR_ADD(PRPS, SDIEmplr, a.sdiEmplr, q);

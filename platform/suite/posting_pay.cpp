@@ -282,6 +282,9 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
     if (!f.employee) continue;
     deds.push_back(payFixedDeduction(f.dedNumber, f.amount));
   }
+  // A hand check's deductions are as it was written, each exempt from the taxes its definition says.
+  if (in.handCheck)
+    for (const HandDeduction& h : in.hand.deductions) deds.push_back(payFixedDeduction(h.dedNumber, h.amount));
 
   // Pre-tax deductions lower the wages of the taxes they are exempt from; they never exceed gross.
   const Decimal taxed = r.gross + r.txFringes;
@@ -290,7 +293,7 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
   for (PayDedCalc& d : deds) {
     if (d.ofNet || d.accrual) continue;
     if (!(d.exFed || d.exSS || d.exMC || d.exState || d.exLocal)) continue;
-    d.amount = std::min(d.amount, figureMax0(room));
+    if (!in.handCheck) d.amount = std::min(d.amount, figureMax0(room));
     room -= d.amount;
     if (d.exFed) fedWages -= d.amount;
     if (d.exSS) ssWages -= d.amount;
@@ -303,7 +306,38 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
   mcWages = figureMax0(mcWages);
   stateWages = figureMax0(stateWages);
   localWages = figureMax0(localWages);
+  // The check's taxable wages, before the employer's side splits them over the lines.
+  r.fedWages = fedWages;
+  r.stateWages = stateWages;
+  r.localWages = localWages;
 
+  // Social Security and Medicare wages within the company's wage limits, a paycheck's or a hand
+  // check's alike; a paycheck's taxes at the company's rates, a hand check's as it was written.
+  // The Medicare withheld includes the additional Medicare tax on the year's Medicare wages above the
+  // threshold; `addMc` is that part of it (kept apart, never added to the Medicare withheld again).
+  db::clear(SYS.file());
+  const bool company = db::set(SYS.file()) && db::next(SYS.file());
+  Decimal addMc;
+  if (company && PRE.FICA != 0) {
+    Decimal ssBase = ssWages;
+    const Decimal ssLimit = SYS.SSLIMIT.value();
+    if (ssLimit.sign() > 0) ssBase = std::min(ssBase, figureMax0(ssLimit - ytd.ss));
+    r.ssWages = ssBase;
+    Decimal mcBase = mcWages;
+    const Decimal mcLimit = SYS.MCLIMIT.value();
+    if (mcLimit.sign() > 0) mcBase = std::min(mcBase, figureMax0(mcLimit - ytd.mc));
+    r.mcWages = mcBase;
+    // A US employee's own withholding rate; an employee of a province pays the pension plan's
+    // contribution rate, which the Canadian settings keep in the employer rate's field.
+    const bool province = r.taxState.size() == 2 && data::IsProvinceCode(r.taxState.c_str());
+    r.ss = figurePercent(ssBase, province ? SYS.SSRATE.value() : SYS.SSRATE2.value());
+    r.mc = figurePercent(mcBase, SYS.MCRATE.value());
+    const Decimal threshold(static_cast<long>(SYS.MCADDITIONALTHRESHOLD));
+    if (!SYS.MCADDITIONALRATE.value().isZero() && threshold.sign() > 0) {
+      const Decimal over = figureMax0(ytd.mc + mcBase - std::max(threshold, ytd.mc));
+      addMc = figurePercent(over, SYS.MCADDITIONALRATE.value());
+    }
+  }
   if (in.handCheck) {
     r.federal = in.hand.federal;
     r.state = in.hand.state;
@@ -311,36 +345,18 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
     r.ss = in.hand.ss;
     r.mc = in.hand.mc;
     r.sdi = in.hand.sdi;
-    for (const HandDeduction& h : in.hand.deductions) {
-      PayDedCalc d;
-      d.number = h.dedNumber;
-      d.amount = h.amount;
-      deds.push_back(d);
+    // The additional tax the check's Medicare wages owe, within the Medicare written on the check.
+    r.addMc = std::min(addMc, figureMax0(r.mc));
+    // Disability wages within the state's limit (the tax as written).
+    PRS.StateID = r.taxState;
+    if (!r.taxState.empty() && db::get(PRS.KEYSTATEID) &&
+        (!PRS.SDIRate.value().isZero() || !PRS.SDIEmplrRate.value().isZero()) && PRS.SDIWageLimit.value().sign() > 0) {
+      r.sdiWages = std::min(stateWages, figureMax0(PRS.SDIWageLimit.value() - ytd.sdi));
+      r.sdiAccrued = figurePercent(r.sdiWages, PRS.SDIEmplrRate.value());
     }
   } else {
-    // Social Security and Medicare from the company's rates and wage limits.
-    db::clear(SYS.file());
-    const bool company = db::set(SYS.file()) && db::next(SYS.file());
-    if (company && PRE.FICA != 0) {
-      Decimal ssBase = ssWages;
-      const Decimal ssLimit = SYS.SSLIMIT.value();
-      if (ssLimit.sign() > 0) ssBase = std::min(ssBase, figureMax0(ssLimit - ytd.ss));
-      r.ssWages = ssBase;
-      // A US employee's own withholding rate; an employee of a province pays the pension plan's
-      // contribution rate, which the Canadian settings keep in the employer rate's field.
-      const bool province = r.taxState.size() == 2 && data::IsProvinceCode(r.taxState.c_str());
-      r.ss = figurePercent(ssBase, province ? SYS.SSRATE.value() : SYS.SSRATE2.value());
-      Decimal mcBase = mcWages;
-      const Decimal mcLimit = SYS.MCLIMIT.value();
-      if (mcLimit.sign() > 0) mcBase = std::min(mcBase, figureMax0(mcLimit - ytd.mc));
-      r.mcWages = mcBase;
-      r.mc = figurePercent(mcBase, SYS.MCRATE.value());
-      const Decimal threshold(static_cast<long>(SYS.MCADDITIONALTHRESHOLD));
-      if (!SYS.MCADDITIONALRATE.value().isZero() && threshold.sign() > 0) {
-        const Decimal over = figureMax0(ytd.mc + mcBase - std::max(threshold, ytd.mc));
-        r.mc += figurePercent(over, SYS.MCADDITIONALRATE.value());
-      }
-    }
+    r.addMc = addMc;
+    r.mc += addMc;
     // Federal income tax from the employee's table.
     if (company && payTable(PRE.TaxTable)) {
       const Decimal less = PRTT.StDedAmt.value() + PRE.FedExempt.value() * SYS.EXEMPTIONAMT.value();
@@ -491,13 +507,6 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
   r.gross += r.txFringes;
   r.nonTaxPay += r.cashFringes;
   r.net = net;
-  r.fedWages = fedWages;
-  r.stateWages = stateWages;
-  r.localWages = localWages;
-  if (in.handCheck) {
-    r.ssWages = ssWages;
-    r.mcWages = mcWages;
-  }
   return true;
 }
 

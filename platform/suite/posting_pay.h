@@ -79,7 +79,8 @@ struct PayDeduction {
 };
 struct PayResult {
   rt::Decimal regHours, ovtHours, premiumHours, regEarnings, ovtEarnings, premiumEarnings, otherPay, nonTaxPay;
-  rt::Decimal gross, federal, ss, mc, state, local, sdi, totalDeductions, net;
+  // `mc` is the Medicare withheld, the additional Medicare tax included; `addMc` is that additional part.
+  rt::Decimal gross, federal, ss, mc, addMc, state, local, sdi, totalDeductions, net;
   rt::Decimal fedWages, ssWages, mcWages, stateWages, localWages;
   // The employer's side and the employee's shares of workers compensation, liability and state
   // unemployment (the sums of the lines' figures), disability's employer share and its wages.

@@ -69,10 +69,11 @@ long demoYearOf(long day) {
 // both as calculated and in the user's version.
 TEST_F(DemoYear, YearlyTablesEqualTheSumsOfTheYearsTransactions) {
   struct Sums {
-    Decimal gross, federal, ss, mc, other, reg, ovt, suta;
+    Decimal gross, federal, ss, mc, addMc, other, reg, ovt, suta;
   };
   std::map<int, Sums> emp;
-  std::map<std::pair<int, std::string>, Decimal> stateTax, stateGross;
+  std::map<std::pair<int, std::string>, Decimal> stateTax, stateGross, stateExempt;
+  std::map<long, std::pair<int, std::string>> stateOf;   // transaction -> employee and tax state
   std::map<int, Decimal> localTax;
   std::map<std::pair<int, int>, Decimal> deductions;
   std::set<long> counted;
@@ -84,18 +85,25 @@ TEST_F(DemoYear, YearlyTablesEqualTheSumsOfTheYearsTransactions) {
     s.federal += PRTR.Federal.value();
     s.ss += PRTR.SSWithheld.value();
     s.mc += PRTR.MCWithheld.value();
+    s.addMc += PRTR.AddMCWithheld.value();
     s.other += PRTR.NonTaxPay.value();
     s.reg += PRTR.RegHours.value();
     s.ovt += PRTR.OvtHours.value();
     s.suta += PRTR.SUTAWages.value();
     stateTax[{PRTR.EmployeeID, PRTR.TaxState.clip()}] += PRTR.State.value();
-    stateGross[{PRTR.EmployeeID, PRTR.TaxState.clip()}] += PRTR.StateWages.value();
+    stateGross[{PRTR.EmployeeID, PRTR.TaxState.clip()}] += PRTR.GrossPay.value();
+    stateOf[PRTR.TransID] = {PRTR.EmployeeID, PRTR.TaxState.clip()};
     localTax[PRTR.EmployeeID] += PRTR.Local.value();
     counted.insert(PRTR.TransID);
   }
   db::set(PRTRD.file());
-  while (db::next(PRTRD.file()))
-    if (counted.count(PRTRD.TransID)) deductions[{PRTRD.EmployeeID, PRTRD.DedNumber}] += PRTRD.Amount.value();
+  while (db::next(PRTRD.file())) {
+    if (!counted.count(PRTRD.TransID)) continue;
+    deductions[{PRTRD.EmployeeID, PRTRD.DedNumber}] += PRTRD.Amount.value();
+    PRD.DedNumber = PRTRD.DedNumber;
+    // the state's tax-exempt figure: the deductions exempt from state income tax
+    if (!PRTRD.Accrual && db::get(PRD.KEYDEDNUMBER) && PRD.ExemptStateTax) stateExempt[stateOf[PRTRD.TransID]] += PRTRD.Amount.value();
+  }
   ASSERT_EQ(emp.size(), 40u);
   for (const auto& [id, s] : emp) {
     PRP.EmployeeID = static_cast<std::uint16_t>(id);
@@ -106,6 +114,7 @@ TEST_F(DemoYear, YearlyTablesEqualTheSumsOfTheYearsTransactions) {
         {"federal", s.federal, PRP.YTDFedTax.value(), PRP.YTDFedTaxUser.value()},
         {"social security", s.ss, PRP.YTDSocialSecurity.value(), PRP.YTDSocialSecurityUser.value()},
         {"medicare", s.mc, PRP.YTDMedicare.value(), PRP.YTDMedicareUser.value()},
+        {"additional medicare", s.addMc, PRP.YTDAddMedicare.value(), PRP.YTDAddMedicareUser.value()},
         {"other pay", s.other, PRP.YTDOtherPay.value(), PRP.YTDOtherPayUser.value()},
         {"regular hours", s.reg, PRP.YTDRegHours.value(), PRP.YTDRegHoursUser.value()},
         {"overtime hours", s.ovt, PRP.YTDOvertimeHours.value(), PRP.YTDOvertimeHoursUser.value()},
@@ -122,6 +131,9 @@ TEST_F(DemoYear, YearlyTablesEqualTheSumsOfTheYearsTransactions) {
     ASSERT_TRUE(db::get(PRPS.KEYEMPLOYEESTATEYEAR)) << key.first << " " << key.second;
     EXPECT_EQ(PRPS.YTDStateTaxUser.value(), sum) << key.first << " " << key.second;
     EXPECT_EQ(PRPS.YTDStateGross.value(), stateGross[key]) << key.first << " " << key.second;
+    EXPECT_EQ(PRPS.YTDStateGrossUser.value(), stateGross[key]) << key.first << " " << key.second;
+    EXPECT_EQ(PRPS.YTDStateNonTaxableDedUser.value().toString(2), stateExempt[key].toString(2))
+        << key.first << " " << key.second;
   }
   // The unemployment wages of every state of the employee's lines.
   std::map<int, Decimal> sutaByEmployee;
@@ -161,6 +173,79 @@ TEST_F(DemoYear, YearlyTablesEqualTheSumsOfTheYearsTransactions) {
     ASSERT_TRUE(db::get(PRPD.KEYEMPLOYEEDEDYEAR)) << key.first << " deduction " << key.second;
     EXPECT_EQ(PRPD.YearUser.value(), sum) << key.first << " deduction " << key.second;
   }
+}
+
+// Every paid check of the year, paychecks and hand checks alike, is taxed on its gross less the
+// deductions exempt from each tax (Social Security and Medicare within the year's wage bases), carries
+// the employer's Social Security and Medicare on those wages, and keeps the additional Medicare
+// withheld on the year's Medicare wages above the threshold apart, as part of the Medicare withheld.
+TEST_F(DemoYear, EveryCheckIsTaxedOnItsGrossLessItsExemptDeductions) {
+  ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
+  const Decimal ssLimit = SYS.SSLIMIT.value(), mcLimit = SYS.MCLIMIT.value();
+  const Decimal ssRate = SYS.SSRATE.value(), mcRate = SYS.MCRATE.value(), addRate = SYS.MCADDITIONALRATE.value();
+  const Decimal threshold(static_cast<long>(SYS.MCADDITIONALTHRESHOLD));
+  ASSERT_TRUE(threshold.sign() > 0 && !addRate.isZero());
+  struct Exempt {
+    Decimal fed, ss, mc, state;
+  };
+  std::map<long, Exempt> exempt;
+  db::set(PRTRD.file());
+  while (db::next(PRTRD.file())) {
+    PRD.DedNumber = PRTRD.DedNumber;
+    if (PRTRD.Accrual || !db::get(PRD.KEYDEDNUMBER)) continue;
+    Exempt& x = exempt[PRTRD.TransID];
+    const Decimal a = PRTRD.Amount.value();
+    if (PRD.ExemptFedTax) x.fed += a;
+    if (PRD.ExemptSS) x.ss += a;
+    if (PRD.ExemptMC) x.mc += a;
+    if (PRD.ExemptStateTax) x.state += a;
+  }
+  std::map<long, int> lines;
+  db::set(PRDET.file());
+  while (db::next(PRDET.file())) ++lines[PRDET.TransID];
+  const auto percent = [](const Decimal& wages, const Decimal& rate) { return (wages * rate / Decimal(100)).round(2); };
+  const auto within = [](const Decimal& wages, const Decimal& limit, const Decimal& before) {
+    if (limit.sign() <= 0) return wages;
+    const Decimal room = before < limit ? limit - before : Decimal();
+    return wages < room ? wages : room;
+  };
+  std::map<int, Decimal> ssBefore, mcBefore;
+  int checks = 0, handChecks = 0, additional = 0;
+  db::set(PRTR.KEYTRANSID);   // in the order they were posted
+  while (db::next(PRTR.file())) {
+    if (PRTR.Voided || PRTR.Paid != 1 || demoYearOf(long(PRTR.CheckDate)) != cvnpr::kDemoYear) continue;
+    ++checks;
+    const bool hand = long(PRTR.PaidJournalNo) == long(PRTR.PostedJournalNo);   // paid when it was posted
+    if (hand) ++handChecks;
+    const std::string what = "check " + PRTR.CheckNo.clip() + (hand ? " (hand)" : "");
+    const Exempt& x = exempt[PRTR.TransID];
+    const Decimal gross = PRTR.GrossPay.value();
+    const Decimal ss = within(gross - x.ss, ssLimit, ssBefore[PRTR.EmployeeID]);
+    const Decimal mc = within(gross - x.mc, mcLimit, mcBefore[PRTR.EmployeeID]);
+    EXPECT_EQ(PRTR.FedWages.value().toString(2), (gross - x.fed).toString(2)) << what;
+    EXPECT_EQ(PRTR.StateWages.value().toString(2), (gross - x.state).toString(2)) << what;
+    EXPECT_EQ(PRTR.SSWages.value().toString(2), ss.toString(2)) << what;
+    EXPECT_EQ(PRTR.MCWages.value().toString(2), mc.toString(2)) << what;
+    // the employer's shares, figured line by line: within half a cent a line of the check's figure
+    const Decimal slack = Decimal::fromRaw(5, 3) * Decimal(std::max(lines[PRTR.TransID], 1));
+    EXPECT_LE((PRTR.SSAccrued.value() - ss * ssRate / Decimal(100)).abs(), slack) << what;
+    EXPECT_LE((PRTR.MCAccrued.value() - mc * mcRate / Decimal(100)).abs(), slack) << what;
+    if (!ss.isZero()) EXPECT_FALSE(PRTR.SSAccrued.value().isZero()) << what;
+    EXPECT_FALSE(PRTR.MCAccrued.value().isZero()) << what;
+    // the additional Medicare: the check's Medicare wages above the threshold for the year
+    const Decimal before = mcBefore[PRTR.EmployeeID];
+    const Decimal over = before + mc > threshold ? before + mc - (before > threshold ? before : threshold) : Decimal();
+    if (!hand) {
+      EXPECT_EQ(PRTR.AddMCWithheld.value().toString(2), percent(over, addRate).toString(2)) << what;
+      EXPECT_EQ(PRTR.MCWithheld.value().toString(2), (percent(mc, mcRate) + percent(over, addRate)).toString(2)) << what;
+    }
+    if (!PRTR.AddMCWithheld.value().isZero()) ++additional;
+    ssBefore[PRTR.EmployeeID] += PRTR.SSWages.value();
+    mcBefore[PRTR.EmployeeID] += PRTR.MCWages.value();
+  }
+  EXPECT_GT(checks, 2000);
+  EXPECT_GE(handChecks, 2);
+  EXPECT_GT(additional, 0);
 }
 
 // The year holds what it is built to show: hourly and salaried employees in four states, the

@@ -13,6 +13,7 @@
 #include "platform/suite/posting.h"
 #include "platform/ui/headless.h"
 #include "tests/cvnpr/batches_fixture.h"
+#include "tests/fixtures/text.h"
 
 namespace {
 
@@ -410,7 +411,7 @@ TEST_F(EmployerPostingTest, AVoidWritesAReversalThatCancelsEveryFigure) {
   EXPECT_EQ(money(PRE.MTDOvertimeHours.value()), "5.00");
   PRES.EmployeeID = 30;
   ASSERT_TRUE(db::set(PRES.KEYEMPLOYEEID, PRES.KEYEMPLOYEEID) && db::next(PRES.file()));
-  EXPECT_EQ(money(PRES.MTDStateGross.value()), money(paid.StateWages.value()));
+  EXPECT_EQ(money(PRES.MTDStateGross.value()), money(paid.GrossPay.value()));
 
   addBatch(2);
   addEntry(2, 30, end, "V");
@@ -538,6 +539,172 @@ TEST_F(EmployerPostingTest, AHandCheckLineOfAnAmountIsPaidThatAmount) {
     EXPECT_EQ(money(PRPS.YTDUnemploymentWages.value()), c.gross);
     ++id;
   }
+}
+
+// A hand check with a pre-tax deduction is posted as a paycheck is: each taxable wage is the gross
+// less the deductions exempt from that tax, the employer's shares are figured on them, every line
+// carries its share, and the state's yearly and month figures keep the gross apart from the taxable
+// wages.
+TEST_F(EmployerPostingTest, AHandCheckIsPostedAsAPaycheckIs) {
+  db::clear(PRD.file());
+  PRD.DedNumber = 9;
+  PRD.Description = "Section 125";
+  PRD.ExemptFedTax = 1;
+  PRD.ExemptSS = 1;
+  PRD.ExemptMC = 1;
+  PRD.ExemptStateTax = 1;
+  PRD.ExemptStateUnemp = 1;
+  ASSERT_TRUE(db::add(PRD.file()));
+  employee(60);
+  ASSERT_TRUE(co.open(PRES.file()));
+  db::clear(PRES.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
+  PRES.EmployeeID = 60;
+  PRES.StateID = "UT";
+  ASSERT_TRUE(db::add(PRES.file()));
+  ASSERT_TRUE(co.open(PRHCD.file()));
+  const unsigned long ts = addEntry(1, 60, end, "H");
+  PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
+  ASSERT_TRUE(db::get(PRTH.KEYTIMESHEETID));
+  PRTH.CheckDate = end;
+  PRTH.CheckNo = "760";
+  PRTH.Federal = rt::Decimal(80);
+  PRTH.SocSec = testfx::decimal("58.90");
+  PRTH.Medicare = testfx::decimal("13.78");
+  PRTH.State = rt::Decimal(30);
+  ASSERT_TRUE(db::put(PRTH.file()));
+  // two lines, 24 and 16 hours at 25.00: 600.00 and 400.00
+  for (int hours : {24, 16}) {
+    PRTD.DetailID = static_cast<std::uint32_t>(addLine(ts, 60, end, 2));
+    ASSERT_TRUE(db::get(PRTD.KEYDETAILID));
+    PRTD.RegHours = rt::Decimal(hours);
+    ASSERT_TRUE(db::put(PRTD.file()));
+  }
+  db::clear(PRHCD.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRHCD.KEYRECORDID));
+  PRHCD.TimesheetID = static_cast<std::uint32_t>(ts);
+  PRHCD.EmployeeID = 60;
+  PRHCD.DedNumber = 9;
+  PRHCD.Amount = rt::Decimal(50);
+  ASSERT_TRUE(db::add(PRHCD.file()));
+  ASSERT_TRUE(post());
+
+  const PRTRANS_Record r = posted(60);
+  EXPECT_EQ(r.Paid, 1);
+  // 1,000.00 gross less the 50.00 deduction; the employer's 6.2% and 1.45% of 950.00
+  const struct {
+    const char* what;
+    rt::Decimal got;
+    const char* want;
+  } figures[] = {
+      {"gross", r.GrossPay.value(), "1000.00"},
+      {"federal wages", r.FedWages.value(), "950.00"},
+      {"social security wages", r.SSWages.value(), "950.00"},
+      {"medicare wages", r.MCWages.value(), "950.00"},
+      {"state wages", r.StateWages.value(), "950.00"},
+      {"unemployment wages", r.SUTAWages.value(), "950.00"},
+      {"federal unemployment wages", r.FUTAWages.value(), "1000.00"},
+      {"social security accrued", r.SSAccrued.value(), "58.90"},
+      {"medicare accrued", r.MCAccrued.value(), "13.78"},
+      {"medicare withheld", r.MCWithheld.value(), "13.78"},
+      {"additional medicare withheld", r.AddMCWithheld.value(), "0.00"},
+      {"net", r.NetPay.value(), "767.32"},
+  };
+  for (const auto& f : figures) EXPECT_EQ(money(f.got), f.want) << f.what;
+  // the lines carry the check's wages, 570.00 and 380.00 each
+  rt::Decimal fed, state, ss, accrual;
+  PRDET.TransID = r.TransID;
+  ASSERT_TRUE(db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID));
+  while (db::next(PRDET.file()) && PRDET.TransID == r.TransID) {
+    fed += PRDET.FedWages.value();
+    state += PRDET.StateWages.value();
+    ss += PRDET.SSWages.value();
+    accrual += PRDET.SSAccrual.value();
+  }
+  EXPECT_EQ(money(fed), "950.00");
+  EXPECT_EQ(money(state), "950.00");
+  EXPECT_EQ(money(ss), "950.00");
+  EXPECT_EQ(money(accrual), "58.90");
+  // the state's gross, its tax-exempt deductions (so taxable wages of 950.00) and unemployment wages
+  PRPS.EmployeeID = 60, PRPS.StateID = "UT", PRPS.EarningsYear = 2026;
+  ASSERT_TRUE(db::get(PRPS.KEYEMPLOYEESTATEYEAR));
+  EXPECT_EQ(money(PRPS.Q1StateGross.value()), "1000.00");
+  EXPECT_EQ(money(PRPS.YTDStateGrossUser.value()), "1000.00");
+  EXPECT_EQ(money(PRPS.Q1StateNonTaxableDedUser.value()), "50.00");
+  EXPECT_EQ(money(PRPS.YTDUnemploymentWagesUser.value()), "950.00");
+  PRES.EmployeeID = 60, PRES.StateID = "UT";
+  ASSERT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
+  EXPECT_EQ(money(PRES.MTDStateGross.value()), "1000.00");
+  EXPECT_EQ(money(PRES.MTDStateNonTaxableDed.value()), "50.00");
+}
+
+// The additional Medicare tax on the year's Medicare wages above the company's threshold is part of
+// the Medicare withheld and is kept apart as the additional Medicare withheld, by a paycheck, a hand
+// check (within the Medicare written on it), the yearly figures and a void.
+TEST_F(EmployerPostingTest, AdditionalMedicareIsKeptApartFromTheMedicareItIsPartOf) {
+  ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
+  SYS.MCADDITIONALRATE = 0.9;
+  SYS.MCADDITIONALTHRESHOLD = 1500;
+  ASSERT_TRUE(db::put(SYS.file()));
+  employee(70);
+  // 1,200.00 of Medicare wages earlier in the year
+  ASSERT_TRUE(co.addTransaction(0, 70, [](PRTRANS_Record& t) {
+    t.CheckDate = rt::date(1, 9, 2026);
+    t.MCWages = 1200;
+  }));
+  line(entry(70), 70, 40);
+  ASSERT_TRUE(post());
+  pay(70, "770");
+  const PRTRANS_Record paid = posted(70);
+  // 1,000.00 at 1.45% (14.50), and 700.00 above 1,500.00 at 0.9% (6.30)
+  EXPECT_EQ(money(paid.MCWages.value()), "1000.00");
+  EXPECT_EQ(money(paid.AddMCWithheld.value()), "6.30");
+  EXPECT_EQ(money(paid.MCWithheld.value()), "20.80");
+  PRP.EmployeeID = 70, PRP.EarningsYear = 2026;
+  ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));
+  EXPECT_EQ(money(PRP.Q1AddMedicare.value()), "6.30");
+  EXPECT_EQ(money(PRP.YTDAddMedicareUser.value()), "6.30");
+  EXPECT_EQ(money(PRP.YTDMedicareUser.value()), "20.80");
+
+  // A hand check of 400.00, all of it above the threshold (3.60), written with 9.40 of Medicare; and
+  // one of 400.00 written with only 2.00, which is all the additional tax it can hold.
+  struct Hand {
+    const char *check, *medicare, *additional;
+  };
+  std::uint16_t batch = 1;
+  for (const Hand& h : {Hand{"771", "9.40", "3.60"}, Hand{"772", "2.00", "2.00"}}) {
+    SCOPED_TRACE(h.check);
+    addBatch(++batch);
+    const unsigned long ts = addEntry(batch, 70, end, "H");
+    PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
+    ASSERT_TRUE(db::get(PRTH.KEYTIMESHEETID));
+    PRTH.CheckDate = end;
+    PRTH.CheckNo = h.check;
+    PRTH.Medicare = testfx::decimal(h.medicare);
+    ASSERT_TRUE(db::put(PRTH.file()));
+    PRTD.DetailID = static_cast<std::uint32_t>(addLine(ts, 70, end, 2));
+    ASSERT_TRUE(db::get(PRTD.KEYDETAILID));
+    PRTD.RegHours = rt::Decimal(16);
+    ASSERT_TRUE(db::put(PRTD.file()));
+    ASSERT_TRUE(post(batch));
+    PRTR.EmployeeID = 70;
+    PRTR.CheckNo = h.check;
+    ASSERT_TRUE(db::get(PRTR.KEYEMPLOYEECHECK));
+    EXPECT_EQ(money(PRTR.MCWithheld.value()), h.medicare);
+    EXPECT_EQ(money(PRTR.AddMCWithheld.value()), h.additional);
+  }
+  ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));
+  EXPECT_EQ(money(PRP.YTDAddMedicareUser.value()), "11.90");
+
+  // The paycheck's void takes its additional Medicare back out of the year.
+  addBatch(4);
+  addEntry(4, 70, end, "V");
+  PRTH.CheckNo = "770";
+  ASSERT_TRUE(db::put(PRTH.file()));
+  ASSERT_TRUE(post(4));
+  ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));
+  EXPECT_EQ(money(PRP.YTDAddMedicareUser.value()), "5.60");
+  EXPECT_EQ(money(PRP.YTDMedicareUser.value()), "11.40");
 }
 
 TEST_F(EmployerPostingTest, MissingSetupStopsThePostingNamingTheEmployeeAndTheRow) {

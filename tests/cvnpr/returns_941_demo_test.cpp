@@ -147,6 +147,12 @@ TEST_F(Form941Demo, EveryLineOfEachQuarterEqualsItsPaychecks) {
       }
     EXPECT_EQ(t(f.MODABCTOTAL.value()), t(days));
     EXPECT_EQ(t(f.MODABCTOTAL.value()), t(e.months[0] + e.months[1] + e.months[2]));
+    // the return passes its own deposit check: Schedule B totals line 10, but for the fractions of
+    // cents of the paychecks' rounding
+    f.DEPOSITSCHEDULE = "S";
+    const cvnpr::DepositCheck d = cvnpr::Check941Deposits();
+    EXPECT_TRUE(d.kind == cvnpr::DepositCheck::Fine || d.kind == cvnpr::DepositCheck::Difference)
+        << "difference " << t(d.difference) << ": " << d.text;
   }
 }
 

@@ -35,12 +35,14 @@ namespace {
 
 using rt::Decimal;
 
-cvnpr::Form944Rates r944rates(const char* ssEmployer, const char* ssEmployee, const char* base = "0") {
+cvnpr::Form944Rates r944rates(const char* ssEmployer, const char* ssEmployee, const char* base = "0",
+                              unsigned long additionalThreshold = 0) {
   cvnpr::ReturnRates r;
   r.socialSecurity = (testfx::decimal(ssEmployer) + testfx::decimal(ssEmployee)) / Decimal(100);
   r.medicare = testfx::decimal("0.029");
   r.additionalMedicare = testfx::decimal("0.009");
   r.year.SSLimit = testfx::decimal(base);
+  r.year.MCAdditionalThreshold = additionalThreshold;
   return cvnpr::Form944RatesOf(r);
 }
 
@@ -193,7 +195,7 @@ TEST_F(Form944Company, LinesFromTheYearlyFiguresAndTheMonthsFromPaidChecks) {
        "PREMPD EmployeeID=1 | DedNumber=8 | Priority=2\n"
        "PREMPD EmployeeID=2 | DedNumber=7 | Priority=3\n"
        "PRPRIOR EmployeeID=1 | EarningsYear=2016 | YTDFedGrossUser=130000 | YTDFedGross=1 | YTDFedTaxUser=20000 | "
-       "YTDTipsUser=500\n"
+       "YTDTipsUser=500 | YTDMCWagesUser=128800 | YTDMCWages=1\n"
        "PRPRIORD EmployeeID=1 | DedNumber=7 | EarningsYear=2016 | YearUser=1200\n"
        "PRPRIORD EmployeeID=1 | DedNumber=8 | EarningsYear=2016 | YearUser=900\n"
        // no yearly row for 2016, but a deduction row: his share of line 1 goes negative
@@ -207,27 +209,32 @@ TEST_F(Form944Company, LinesFromTheYearlyFiguresAndTheMonthsFromPaidChecks) {
 
   struct Case {
     const char *base, *l4a;
+    unsigned long threshold;
+    const char* l4d;   // the year's Medicare wages above the additional Medicare threshold
   } cases[] = {
-      {"118500", "118200.00"},   // Ann capped at the base after the deduction, Bob's -300 added
-      {"0", "128500.00"},        // a base of 0 is no base
-      {"200000", "128500.00"},
+      {"118500", "118200.00", 0, "0.00"},   // Ann capped at the base after the deduction, Bob's -300 added
+      {"0", "128500.00", 0, "0.00"},        // a base of 0 is no base
+      {"200000", "128500.00", 0, "0.00"},
+      {"118500", "118200.00", 100000, "28800.00"},
+      {"118500", "118200.00", 200000, "0.00"},
   };
   for (const Case& c : cases) {
     cvnpr::Form944Figures f;
     f.MOD944_13[2] = testfx::decimal("5");   // cleared first
-    cvnpr::Calc944FromPayroll(f, 2016, r944rates("6.2", "6.2", c.base));
+    cvnpr::Calc944FromPayroll(f, 2016, r944rates("6.2", "6.2", c.base, c.threshold));
     EXPECT_EQ(f.MOD944_1.value().toString(2), "128500.00") << c.base;
     EXPECT_EQ(f.MOD944_2.value().toString(2), "20000.00") << c.base;
     EXPECT_EQ(f.MOD944_4A1.value().toString(2), c.l4a) << c.base;
     EXPECT_EQ(f.MOD944_4B1.value().toString(2), "500.00") << c.base;
     EXPECT_EQ(f.MOD944_4C1.value().toString(2), "129000.00") << c.base;
-    EXPECT_TRUE(f.MOD944_4D1.value().isZero());
+    EXPECT_EQ(f.MOD944_4D1.value().toString(2), c.l4d) << c.threshold;
     EXPECT_EQ(f.MOD944_3, "0");
-    // each month: income tax, both shares of Social Security and Medicare, and the additional Medicare
-    EXPECT_EQ(f.MOD944_13[11].value().toString(2), "125.00");
-    EXPECT_EQ(f.MOD944_13[5].value().toString(2), "100.00");
+    // each month: income tax, both shares of Social Security and Medicare (the Medicare withheld holds
+    // the additional Medicare already, which is not counted twice)
+    EXPECT_EQ(f.MOD944_13[11].value().toString(2), "124.00");
+    EXPECT_EQ(f.MOD944_13[5].value().toString(2), "98.00");
     EXPECT_TRUE(f.MOD944_13[2].value().isZero());
-    EXPECT_EQ(f.MOD944_13M.value().toString(2), "225.00");
+    EXPECT_EQ(f.MOD944_13M.value().toString(2), "222.00");
   }
 }
 
@@ -370,7 +377,7 @@ class Form944Demo : public ::testing::TestWithParam<ui::Script::Mode> {
 
   // Each line computed here from the year's paid transactions and their deduction lines.
   struct Expected {
-    Decimal line1, line2, w4a, w4c;
+    Decimal line1, line2, w4a, w4c, w4d;
     std::array<Decimal, 12> months{};
     Decimal total;
   };
@@ -378,7 +385,7 @@ class Form944Demo : public ::testing::TestWithParam<ui::Script::Mode> {
     Expected e;
     for (db::File* f : {&PRTR.file(), &PRTRD.file(), &PRD.file(), &PRFY.file()}) fw::access(*f).Open();
     const Decimal base = cvnpr::FederalYearFigures(year)->SSLimit;
-    std::map<std::uint16_t, Decimal> gross, ssWages;
+    std::map<std::uint16_t, Decimal> gross, ssWages, mcWages;
     std::map<std::int32_t, std::uint16_t> paid;   // the year's paid transactions and their employees
     db::clear(PRTR.file());
     db::set(PRTR.file());
@@ -388,11 +395,15 @@ class Form944Demo : public ::testing::TestWithParam<ui::Script::Mode> {
       const std::uint16_t id = PRTR.EmployeeID;
       paid[static_cast<std::int32_t>(PRTR.TransID)] = id;
       gross[id] += PRTR.GrossPay.value();
+      mcWages[id] += PRTR.MCWages.value();
       e.line2 += PRTR.Federal.value();
       e.months[static_cast<std::size_t>(rt::month(day) - 1)] +=
           PRTR.Federal.value() + PRTR.SSWithheld.value() + PRTR.SSAccrued.value() + PRTR.MCWithheld.value() +
-          PRTR.MCAccrued.value() + PRTR.AddMCWithheld.value();
+          PRTR.MCAccrued.value();
     }
+    // line 4d: each employee's Medicare wages of the year above 200,000.00
+    for (const auto& [id, w] : mcWages)
+      if (w > Decimal(200000)) e.w4d += w - Decimal(200000);
     for (auto& [id, g] : gross) {
       e.line1 += g;
       e.w4c += g;
@@ -439,7 +450,9 @@ TEST_P(Form944Demo, WorksheetLinesPrintingAndFormsIni) {
   // line 7 from the yearly figures at the year's rates; the months from the checks
   const cvnpr::Form944Rates rates = cvnpr::Form944RatesOf(*cvnpr::ReturnRatesOf(cvnpr::kDemoYear));
   const Decimal tax4a = Decimal::toDeclared(e.w4a * rates.ss, 15, 2), tax4c = Decimal::toDeclared(e.w4c * rates.mc, 15, 2);
-  const Decimal line5 = e.line2 + tax4a + tax4c;
+  const Decimal tax4d = Decimal::toDeclared(e.w4d * Decimal::fromRaw(9, 3), 15, 2);
+  ASSERT_EQ(e.w4d.toString(2), "37659.76");   // the president's Medicare wages above 200,000.00
+  const Decimal line5 = e.line2 + tax4a + tax4c + tax4d;
   ASSERT_NE(line5.toString(2), e.total.toString(2)) << "the demonstration year no longer shows the refusal";
   const Decimal adjustment = e.total - line5;
 
@@ -456,6 +469,8 @@ TEST_P(Form944Demo, WorksheetLinesPrintingAndFormsIni) {
       .expect("?MOD944_4C1", screen(e.w4c))
       .expect("?MOD944_4C2", screen(tax4c))
       .expect("?MOD944_4B1", screen(Decimal()))
+      .expect("?MOD944_4D1", screen(e.w4d))
+      .expect("?MOD944_4D2", screen(tax4d))
       .expect("?MOD944_7", screen(line5))
       .tab("?Lines9Tab")
       .expect("?MOD944_13A", screen(e.months[0]))
@@ -509,6 +524,8 @@ TEST_P(Form944Demo, WorksheetLinesPrintingAndFormsIni) {
   EXPECT_NE(l4a.find(r944amount(e.w4a)), std::string::npos) << l4a;
   EXPECT_NE(l4a.find("x .124"), std::string::npos) << l4a;
   EXPECT_NE(l4a.find(r944amount(tax4a)), std::string::npos) << l4a;
+  const std::string l4d = lineWith(r944amount(e.w4d));   // line 4d: the wages and the tax side by side
+  EXPECT_NE(l4d.find(r944amount(tax4d)), std::string::npos) << l4d;
   EXPECT_NE(lineWith("Current year's adjustments").find(r944amount(adjustment)), std::string::npos);
   EXPECT_NE(lineWith("Total taxes after adjustments").find(r944amount(e.total)), std::string::npos);
   EXPECT_NE(lineWith("13a Jan.").find(r944amount(e.months[0])), std::string::npos);

@@ -192,8 +192,9 @@ class StateLayoutsDemo : public ::testing::Test {
   }
   bool has(const std::string& l) const { return std::find(exported.begin(), exported.end(), l) != exported.end(); }
 
-  // Per state and employee: the fourth quarter's and the year's state wages, and the quarter's state
-  // and local tax, of the paid paychecks by their tax state.
+  // Per state and employee: the fourth quarter's and the year's gross pay (the settings include the
+  // tax-deferred deductions in the gross), and the quarter's state and local tax, of the paid
+  // paychecks by their tax state.
   struct Sums {
     Decimal quarter, year, tax, local;
   };
@@ -205,9 +206,9 @@ class StateLayoutsDemo : public ::testing::Test {
       const long day = PRTR.CheckDate;
       if (PRTR.Voided || PRTR.Paid != 1 || rt::year(day) != cvnpr::kDemoYear || PRTR.TaxState.clip().empty()) continue;
       Sums& s = out[PRTR.TaxState.clip()][PRTR.EmployeeID];
-      s.year += PRTR.StateWages.value();
+      s.year += PRTR.GrossPay.value();
       if (rt::month(day) < 10) continue;
-      s.quarter += PRTR.StateWages.value();
+      s.quarter += PRTR.GrossPay.value();
       s.tax += PRTR.State.value();
       s.local += PRTR.Local.value();
     }

@@ -462,7 +462,7 @@ class StateReportsDemo : public ::testing::Test {
 
   // The first quarter's figures of each state and employee, from the paid paychecks.
   struct Sums {
-    Decimal gross, tax, unemp, local, hours, exempt;
+    Decimal gross, taxable, tax, unemp, local, hours, exempt;   // gross pay, state taxable wages
     std::set<int> months;   // months with a paycheck that has a line of the state
   };
   std::map<std::string, std::map<int, Sums>> quarterSums() {
@@ -474,7 +474,7 @@ class StateReportsDemo : public ::testing::Test {
     struct Check {
       int emp, month;
       std::string taxState;
-      Decimal gross, tax, local;
+      Decimal gross, taxable, tax, local;
     };
     std::map<long, Check> checks;
     db::clear(PRTR.file());
@@ -484,14 +484,15 @@ class StateReportsDemo : public ::testing::Test {
       if (PRTR.Voided || PRTR.Paid != 1 || rt::year(day) != cvnpr::kDemoYear || rt::month(day) > 3) continue;
       PRE.EmployeeID = PRTR.EmployeeID;
       if (!db::get(PRE.KEYEMPLOYEEID) || PRE.Status == 0) continue;   // inactive employees are not asked for
-      checks[PRTR.TransID] = {PRTR.EmployeeID, rt::month(day), PRTR.TaxState.clip(), PRTR.StateWages.value(),
-                              PRTR.State.value(), PRTR.Local.value()};
+      checks[PRTR.TransID] = {PRTR.EmployeeID, rt::month(day), PRTR.TaxState.clip(), PRTR.GrossPay.value(),
+                              PRTR.StateWages.value(), PRTR.State.value(), PRTR.Local.value()};
     }
     std::map<std::string, std::map<int, Sums>> out;
     for (auto& [id, c] : checks) {
       if (!c.taxState.empty()) {
         Sums& s = out[c.taxState][c.emp];
         s.gross += c.gross;
+        s.taxable += c.taxable;
         s.tax += c.tax;
         s.local += c.local;
       }
@@ -552,10 +553,10 @@ TEST_F(StateReportsDemo, TotalsOfEachStateAreTheQuartersPaychecks) {
 
   for (const auto& [state, employees] : sums) {
     SCOPED_TRACE(state);
-    Decimal gross, tax, unemp, local, hours, exempt, subject, below, excess;
+    Decimal gross, taxable, tax, unemp, local, hours, exempt, subject, below, excess;
     unsigned month[3] = {0, 0, 0};
     for (const auto& [emp, s] : employees) {
-      gross += s.gross, tax += s.tax, unemp += s.unemp, hours += s.hours, exempt += s.exempt;
+      gross += s.gross, taxable += s.taxable, tax += s.tax, unemp += s.unemp, hours += s.hours, exempt += s.exempt;
       if (state == "KY") local += s.local;
       const Decimal subj = cvnpr::WagesSubjectToSui(s.gross, s.exempt, s.unemp);
       subject += subj, below += s.unemp, excess += cvnpr::SplitSuiWages(subj, s.unemp).excess;
@@ -563,8 +564,9 @@ TEST_F(StateReportsDemo, TotalsOfEachStateAreTheQuartersPaychecks) {
     }
     const std::string name = stateName(state);
     const std::string title1 = "State (" + name + ") End-of-Quarter Report  -  First Quarter - 2026";
+    // the standard layout's gross is the taxable wages (the tax-exempt deductions taken off)
     EXPECT_EQ(standard.totals(title1),
-              "\t\t\t" + amt(gross) + "\t" + amt(gross) + "\t" + amt(unemp) + "\t" + amt(tax) + "\t" + amt(local));
+              "\t\t\t" + amt(taxable) + "\t" + amt(taxable) + "\t" + amt(unemp) + "\t" + amt(tax) + "\t" + amt(local));
     PRS.StateID = state;
     ASSERT_TRUE(db::get(PRS.KEYSTATEID));
     const Decimal owed = (Decimal::fromDouble(double(PRS.UnempEmployerRate), 6) * unemp / Decimal(100)).round(2);
@@ -576,7 +578,7 @@ TEST_F(StateReportsDemo, TotalsOfEachStateAreTheQuartersPaychecks) {
               "\tTotal Number of Employees:\t\t\t\t" + std::to_string(month[0]) + "\t" + std::to_string(month[1]) + "\t" +
                   std::to_string(month[2]) + "\t" + std::to_string(employees.size()));
     EXPECT_EQ(reg.totals("State (" + name + ") Earnings Register  -  First Quarter - 2026"),
-              "\t\t\t" + amt(gross) + "\t0.00\t0.00\t0.00\t0.00\t" + amt(gross) + "\t" + amt(tax));
+              "\t\t\t" + amt(gross) + "\t0.00\t0.00\t0.00\t" + amt(gross - taxable) + "\t" + amt(taxable) + "\t" + amt(tax));
     EXPECT_EQ(sui.totals("State (" + name + ") Unemployment Tax Report  -  First Quarter - 2026"),
               "\t\t\t" + amt(hours.round(0)) + "\t" + amt(gross) + "\t" + amt(exempt) + "\t" + amt(subject) + "\t" +
                   amt(below) + "\t" + amt(excess));

@@ -336,7 +336,7 @@ TEST_F(UnempDemo, QuarterTotalsAreTheSumsOfTheQuartersTransactions) {
     int m, d;
     rt::civilOf(long(PRTR.CheckDate), y, m, d);
     if (PRTR.Voided || PRTR.Paid != 1 || y != cvnpr::kDemoYear || m < 10) continue;
-    wages += PRTR.StateWages.value();
+    wages += PRTR.GrossPay.value();   // the state gross wages: the gross pay, 401(k) deferrals included
     unemp += PRTR.SUTAWages.value();
     quarterChecks[std::int32_t(PRTR.TransID)] = PRTR.EmployeeID;
   }
