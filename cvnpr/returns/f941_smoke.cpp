@@ -1,5 +1,5 @@
-// The smoke run's case of Form 941: the demonstration year's quarter with the most payroll, its
-// worksheet figures kept as "Form941-<year>Q<n>.json" in the files folder, and the return printed.
+// The smoke run's cases of Form 941: each quarter of the demonstration year, its worksheet figures
+// kept as "Form941-<year>Q<n>.json" in the files folder, and the return printed.
 #include <string>
 
 #include "cvnpr/checks/demo_year.h"
@@ -15,33 +15,24 @@ std::string Form941JsonName() {
   return "Form941-" + std::to_string(ReturnFigures().MODYEAR) + "Q" + std::to_string(Form941().MODQUARTER) + ".json";
 }
 
-std::function<void()> SmokeForm941(const std::string& filesFolder, std::string& error) {
+std::function<void()> SmokeForm941(int quarter, const std::string& filesFolder, std::string& error) {
   Form941Figures& f = Form941();
   ReturnCommon& c = ReturnFigures();
   db::clear(PRLIM.file());
   f.includeTaxDeferred = 0;
-  int best = 1;
-  rt::Decimal most(-1);
-  for (int q = 1; q <= 4; ++q) {
-    Clear941Figures();
-    c.MODYEAR = static_cast<std::uint16_t>(kDemoYear);
-    f.MODQUARTER = static_cast<std::uint8_t>(q);
-    if (!Calc941FromPayroll()) {
-      error = "the demonstration year has no federal figures";
-      return {};
-    }
-    if (f.MOD941_2.value() > most) most = f.MOD941_2.value(), best = q;
-  }
   Clear941Figures();
   const std::string phone = FillReturnHeader();
   c.MODYEAR = static_cast<std::uint16_t>(kDemoYear);
-  c.DATESIGNED = QuarterEndDate(best, kDemoYear);
+  c.DATESIGNED = QuarterEndDate(quarter, kDemoYear);
   c.SIGNERPHONE = phone;
   c.PRINTEDNAMETITLE = "Smoke Run";
   c.SIGNERTITLE = "Payroll Clerk";
   c.THIRDPARTYYES = "";
-  f.MODQUARTER = static_cast<std::uint8_t>(best);
-  Calc941FromPayroll();
+  f.MODQUARTER = static_cast<std::uint8_t>(quarter);
+  if (!Calc941FromPayroll()) {
+    error = "the demonstration year has no federal figures";
+    return {};
+  }
   Calc941Lines();
   f.MOD941_11 = f.MOD941_10.value();   // deposited in full
   Calc941Lines();
@@ -52,15 +43,15 @@ std::function<void()> SmokeForm941(const std::string& filesFolder, std::string& 
     f.MOD941_11 = f.MOD941_11.value() + d.difference;
     Calc941Lines();
   } else if (d.kind != DepositCheck::Fine) {
-    error = "the deposit check refuses the quarter: " + d.text;
+    error = "the deposit check refuses quarter " + std::to_string(quarter) + ": " + d.text;
     return {};
   }
   Prepare941ForPrint();
   REPORTFILTER = "";
   // the figures file is written as the return prints, as the worksheet leaves it
-  return [filesFolder] {
+  return [file = filesFolder + "/" + Form941JsonName()] {
     std::string why;
-    Form941Json().write(filesFolder + "/" + Form941JsonName(), why);
+    Form941Json().write(file, why);
     Print941();
   };
 }

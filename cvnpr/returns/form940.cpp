@@ -52,6 +52,34 @@ std::string f940_str(const rt::FString<N>& s) { return s.clip(); }
 
 std::string f940_text(const std::string& s, std::size_t n) { return s.size() > n ? s.substr(0, n) : s; }
 
+// The employer's payments for an employee in the year outside the paychecks' gross pay: the matches
+// of the employee's deductions and the untaxed fringes the employer pays (a taxable one is in gross
+// pay already), from the yearly figures as the user keeps them.
+rt::Decimal f940_employer_payments(std::uint16_t emp, int year) {
+  rt::Decimal paid;
+  db::clear(PRPD.file());
+  PRPD.EmployeeID = emp;
+  PRPD.EarningsYear = static_cast<std::uint16_t>(year);
+  if (db::set(PRPD.KEYEMPLOYEEYEAR, PRPD.KEYEMPLOYEEYEAR))
+    while (db::next(PRPD.file()) && PRPD.EmployeeID == emp && PRPD.EarningsYear == year)
+      paid += PRPD.MatchYearUser.value();
+  std::vector<std::pair<std::uint32_t, rt::Decimal>> fringes;
+  db::clear(PRPF.file());
+  PRPF.EmployeeID = emp;
+  PRPF.EarningsYear = static_cast<std::uint16_t>(year);
+  if (db::set(PRPF.KEYEMPLOYEEYEAR, PRPF.KEYEMPLOYEEYEAR))
+    while (db::next(PRPF.file()) && PRPF.EmployeeID == emp && PRPF.EarningsYear == year)
+      fringes.emplace_back(std::uint32_t(PRPF.FringeID), PRPF.YearUser.value());
+  for (const auto& [fringe, amount] : fringes) {
+    db::clear(PRF.file());
+    PRF.FringeID = fringe;
+    if (!db::get(PRF.KEYFRINGEID)) continue;
+    if (rt::upper(rt::trim(PRF.PaidBy.clip())) != "EMPLOYER" || PRF.Taxable == 1) continue;
+    paid += amount;
+  }
+  return paid;
+}
+
 }  // namespace
 
 Form940Figures& Form940() {
@@ -197,7 +225,10 @@ void Calc940Lines() {
     f.OVERPAYMENT = f.TOTALFUTADEPOSITED - f.TOTALFUTATAX;
     f.BALANCEDUE = rt::Decimal();
   }
-  f.TOTALLIABILITY = f.Q1LIABILITY + f.Q2LIABILITY + f.Q3LIABILITY + f.Q4LIABILITY;
+  // line 17 is the year's whole tax after adjustments (line 12); the fourth quarter takes what the
+  // first three leave, so the adjustments and the credit reduction fall into 16d
+  f.TOTALLIABILITY = f.TOTALFUTATAX;
+  f.Q4LIABILITY = f.TOTALLIABILITY - (f.Q1LIABILITY + f.Q2LIABILITY + f.Q3LIABILITY);
 }
 
 std::array<rt::Decimal, 4> FutaTaxableByQuarter(const std::array<rt::Decimal, 4>& wages, const rt::Decimal& base) {
@@ -243,8 +274,8 @@ bool Calc940FromPayroll(int year, std::string* title, std::string* text) {
   std::map<std::string, std::size_t> rowOf;
   for (std::size_t i = 0; i < CreditReductionQ().size(); ++i) rowOf[CreditReductionQ()[i].RQSTATEID] = i;
 
-  std::vector<db::File*> files = {&PRE.file(),  &PRP.file(),   &PRED.file(), &PRPD.file(),
-                                  &PRD.file(),  &GLF.file(),   &PRTR.file(), &PRDET.file()};
+  std::vector<db::File*> files = {&PRE.file(), &PRP.file(),  &PRED.file(), &PRPD.file(), &PRD.file(),
+                                  &GLF.file(), &PRTR.file(), &PRDET.file(), &PRPF.file(), &PRF.file()};
   for (db::File* file : files) fw::access(*file).Open();
 
   // the fiscal periods starting in the year
@@ -317,6 +348,14 @@ bool Calc940FromPayroll(int year, std::string* title, std::string* text) {
       f.EXEMPTPAYMENTS += PRPD.YearUser.value();
     }
 
+    // The employer's payments for the employee that the paychecks' gross leaves out: the matches of
+    // the deductions and the employer's untaxed fringes (health and welfare, pension ...). They are
+    // payments to employees and exempt from FUTA, so they count on line 3 and again on line 4 and
+    // leave the taxable wages alone.
+    const rt::Decimal employerPaid = f940_employer_payments(emp, year);
+    f.TOTALPAYMENTS += employerPaid;
+    f.EXEMPTPAYMENTS += employerPaid;
+
     const std::array<rt::Decimal, 4> taxable =
         FutaTaxableByQuarter({gross[0] - E[0], gross[1] - E[1], gross[2] - E[2], gross[3] - E[3]}, base);
     for (int q = 0; q < 4; ++q) T[q] += taxable[q];
@@ -326,7 +365,7 @@ bool Calc940FromPayroll(int year, std::string* title, std::string* text) {
   f.Q1LIABILITY = f940_amount(T[0] * firstHalfRate);
   f.Q2LIABILITY = f940_amount(T[1] * firstHalfRate);
   f.Q3LIABILITY = f940_amount(T[2] * f940NetRate_);
-  f.Q4LIABILITY = f940_amount(T[3] * f940NetRate_);
+  // 16d is the rest of line 12 (Calc940Lines)
   f.TOTALTAXABLE = T[0] + T[1] + T[2] + T[3];
   f.TOTALTAXABLEB = T[0] + T[1];
   f.TOTALTAXABLED = T[2] + T[3];

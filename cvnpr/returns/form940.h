@@ -68,11 +68,14 @@ void BuildCreditReductionQ(const std::map<std::string, rt::Decimal>& rates);
 // quarter counts unchanged and leaves more of the base.
 std::array<rt::Decimal, 4> FutaTaxableByQuarter(const std::array<rt::Decimal, 4>& wages, const rt::Decimal& base);
 
-// Computes the return of the year from payroll (lines 3, 4, 5, 7, 13, 16a to 17, the split figures,
-// Schedule A and line 11), then the line arithmetic. A year without federal figures or credit
+// Computes the return of the year from payroll (lines 3, 4, 5, 7, 13, 16a to 16c, the split figures,
+// Schedule A and line 11), then the line arithmetic. Line 3 holds the gross pay and the employer's
+// payments outside it (deduction matches, untaxed employer fringes); line 4 the FUTA-exempt
+// deductions and those employer payments. A year without federal figures or credit
 // reduction rates sets every computed figure to 0 and answers false with the message and its title.
 bool Calc940FromPayroll(int year, std::string* title = nullptr, std::string* text = nullptr);
-// The line arithmetic: lines 6, 7, 8, 11, 12, 14, 15 and 17. Line 8 takes the net FUTA rate given.
+// The line arithmetic: lines 6, 7, 8, 11, 12, 14, 15, 17 (equal to line 12) and 16d (line 17 less
+// 16a to 16c). Line 8 takes the year's net FUTA rate.
 void Calc940Lines();
 // The net FUTA rate of the year last computed (a fraction; 0.006 unless the year's setup says else).
 rt::Decimal Form940NetRate();

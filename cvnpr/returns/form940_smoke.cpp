@@ -19,6 +19,10 @@ std::function<void()> SmokePrint940(const std::string& filesFolder, std::string&
     if (r.RQTAGGED == 1) ++tagged, only = r.RQSTATEID;
   f.PART1STATE = tagged == 1 ? only : "";
   f.PART1B = tagged > 1 ? "X" : "";
+  // line 4's kinds, as the clerk ticks them: the health plans' deductions and the employer's health
+  // and welfare fringe are fringe benefits, the 401(k) match and the pension and annuity funds
+  // retirement
+  f.PART2_4A = f.PART2_4C = f.EXEMPTPAYMENTS.isZero() ? "" : "X";
   f.CALENDARYEAR = std::to_string(kDemoYear);
   const std::string file = filesFolder + "/Form940-" + std::to_string(kDemoYear) + ".json";
   // the figures are written as the return prints

@@ -130,7 +130,7 @@ class F940Worksheet : public FramedWindow {
     }
     if (use == "?TOTALPAYMENTS" || use == "?EXEMPTPAYMENTS" || use == "?PAYMENTSOVER7000" || use == "?PART3_9" ||
         use == "?PART3_10" || use == "?TOTALFUTADEPOSITED" || use == "?Q1LIABILITY" || use == "?Q2LIABILITY" ||
-        use == "?Q3LIABILITY" || use == "?Q4LIABILITY") {
+        use == "?Q3LIABILITY") {
       Update();
       Calc940Lines();
       Redraw();

@@ -132,8 +132,8 @@ void Restore941Figures();   // without the question: reads every key back and to
 FiguresJson Form941Json();
 std::string Form941JsonName();
 
-// The smoke run's case: the worksheet's figures for the demonstration year's quarter with the most
-// payroll, written to the files folder, and the return printed from them.
-std::function<void()> SmokeForm941(const std::string& filesFolder, std::string& error);
+// The smoke run's case of a quarter (1 to 4): the worksheet's figures for that quarter of the
+// demonstration year, written to the files folder, and the return printed from them.
+std::function<void()> SmokeForm941(int quarter, const std::string& filesFolder, std::string& error);
 
 }  // namespace cvnpr

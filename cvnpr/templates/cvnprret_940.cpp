@@ -11,7 +11,7 @@ report F940$REPORT paper(letter) at(250,250,8000,10500) font("Arial",7) title("F
     string @s20 use(TITLE940) at(380,0,2000,330) font("Arial",17,bold)
     text "Employer's Annual Federal Unemployment (FUTA) Tax Return" at(2400,30,5600,260) font("Arial",12,bold)
     text "Department of the Treasury - Internal Revenue Service" at(2400,300,4000,160) font("Arial",7)
-    text "OMB No. 1545-0029" at(6600,300,1400,160) font("Arial",7) right
+    text "OMB No. 1545-0028" at(6600,300,1400,160) font("Arial",7) right
     line at(0,480,8000,0) linewidth(20)
     text "Employer identification number (EIN)" at(0,540,1550,300) font("Arial",7,bold) wrap
     box at(1650,540,250,250)
@@ -291,7 +291,7 @@ report F940$REPORT paper(letter) at(250,250,8000,10500) font("Arial",7) title("F
     string @s40 use(SCHATITLE) at(0,160,4200,300) font("Arial",13,bold)
     text "Multi-State Employer and Credit Reduction Information" at(0,460,5000,220) font("Arial",11,bold)
     text "Department of the Treasury - Internal Revenue Service" at(0,690,5000,160) font("Arial",7)
-    text "OMB No. 1545-0029" at(6600,0,1400,160) font("Arial",7) right
+    text "OMB No. 1545-0028" at(6600,0,1400,160) font("Arial",7) right
     text "See the instructions on page 2. File this schedule with Form 940." at(6000,300,2000,400) font("Arial",7) wrap
     line at(0,900,8000,0) linewidth(20)
     text "Employer identification number (EIN)" at(0,960,1550,300) font("Arial",7,bold) wrap
@@ -775,7 +775,7 @@ report F940$REPORT paper(letter) at(250,250,8000,10500) font("Arial",7) title("F
     text "940-V" at(0,8000,1100,320) font("Arial",16,bold)
     text "Payment Voucher" at(1200,8000,3800,260) font("Arial",13,bold) center
     text "Don't staple or attach this voucher to your payment." at(1200,8280,3800,160) font("Arial",7,bold) center
-    text "OMB No. 1545-0029" at(5200,8000,2800,160) font("Arial",7) right
+    text "OMB No. 1545-0028" at(5200,8000,2800,160) font("Arial",7) right
     string @s4 use(VOUCHERYEAR) at(6000,8160,2000,360) font("Arial",18,bold) right
     text "Department of the Treasury Internal Revenue Service" at(0,8360,1200,330) font("Arial",6) wrap
     box at(0,8720,3900,700)

@@ -100,7 +100,7 @@ window F940$WINDOW "Form 940 - Employer's Annual Federal Unemployment (FUTA) Tax
       prompt "16c  3rd quarter (July 1 - September 30)" at(12,136,200,10)
       entry @n-15.2 at(250,136,90,10) use(?Q3LIABILITY)
       prompt "16d  4th quarter (October 1 - December 31)" at(12,150,200,10)
-      entry @n-15.2 at(250,150,90,10) use(?Q4LIABILITY)
+      entry @n-15.2 at(250,150,90,10) use(?Q4LIABILITY) readonly skip
       prompt "17  Total tax liability for the year (lines 16a + 16b + 16c + 16d = line 17)" at(12,166,236,20)
       entry @n-15.2 at(250,166,90,10) use(?TOTALLIABILITY) readonly skip
       string "Total must equal line 12." at(346,166,100,10) use(?Line17Note)

@@ -63,15 +63,18 @@ TEST(Form940Rules, WageBaseQuarterByQuarter) {
   }
 }
 
+// Line 17 is line 12 and 16d what 16a to 16c leave of it, so the adjustments of lines 9 and 10 and
+// the credit reduction fall into the fourth quarter.
 TEST(Form940Rules, LineArithmeticAndOverpayment) {
   struct Case {
-    const char *line3, *line4, *line5, *line9, *line10, *reduction, *line13;
-    const char *line7, *line8, *line12, *line14, *line15;
+    const char *line3, *line4, *line5, *line9, *line10, *reduction, *line13, *q1, *q2, *q3;
+    const char *line7, *line8, *line12, *line14, *line15, *q4;
     bool overpaid;
   } cases[] = {
-      {"100000", "5000", "60000", "0", "0", "0", "210", "35000", "210", "210", "0", "0", false},     // equal: both 0
-      {"100000", "5000", "60000", "0", "0", "0", "300", "35000", "210", "210", "0", "90", true},     // overpaid
-      {"100000", "0", "93000", "0", "12.50", "84", "0", "7000", "42", "138.50", "138.50", "0", false},
+      {"100000", "5000", "60000", "0", "0", "0", "210", "150", "60", "0", "35000", "210", "210", "0", "0", "0", false},   // equal: both 0
+      {"100000", "5000", "60000", "0", "0", "0", "300", "42", "42", "42", "35000", "210", "210", "0", "90", "84", true},  // overpaid
+      {"100000", "0", "93000", "0", "12.50", "84", "0", "42", "0", "0", "7000", "42", "138.50", "138.50", "0", "96.50", false},
+      {"7000", "0", "0", "378", "0", "0", "0", "42", "0", "0", "7000", "42", "420", "420", "0", "378", false},   // line 9
   };
   cvnpr::Form940Figures& f = cvnpr::Form940();
   for (const Case& c : cases) {
@@ -82,6 +85,10 @@ TEST(Form940Rules, LineArithmeticAndOverpayment) {
     f.PART3_10 = testfx::decimal(c.line10);
     f.TOTALCREDITREDUCTION = testfx::decimal(c.reduction);
     f.TOTALFUTADEPOSITED = testfx::decimal(c.line13);
+    f.Q1LIABILITY = testfx::decimal(c.q1);
+    f.Q2LIABILITY = testfx::decimal(c.q2);
+    f.Q3LIABILITY = testfx::decimal(c.q3);
+    f.Q4LIABILITY = testfx::decimal("999.99");   // a figure typed before: replaced
     cvnpr::Calc940Lines();
     EXPECT_EQ(f.TOTALTAXABLE, testfx::decimal(c.line7)) << c.line13;
     EXPECT_EQ(f.GROSSFUTA, testfx::decimal(c.line8)) << c.line13;
@@ -90,6 +97,8 @@ TEST(Form940Rules, LineArithmeticAndOverpayment) {
     EXPECT_EQ(f.BALANCEDUE, testfx::decimal(c.line14)) << c.line13;
     EXPECT_EQ(f.OVERPAYMENT, testfx::decimal(c.line15)) << c.line13;
     EXPECT_EQ(cvnpr::Form940Overpaid(), c.overpaid) << c.line13;
+    EXPECT_EQ(f.Q4LIABILITY, testfx::decimal(c.q4)) << c.line13;
+    EXPECT_EQ(f.TOTALLIABILITY, testfx::decimal(c.line12)) << c.line13;
   }
   f = {};
 }
@@ -224,10 +233,10 @@ int year940(long day) {
 }
 
 // Every line of the year's return equals the same figure summed here from the paychecks of the
-// year, their FUTA-exempt deductions and their detail lines.
+// year, their deductions, the employer's matches and fringes, and their detail lines.
 TEST_F(Form940Demo, EveryLineIsTheSumOfTheYearsTransactions) {
   cvnpr::DemoTables opened;
-  for (db::File* f : {&PRTR.file(), &PRTRD.file(), &PRD.file(), &PRDET.file()}) ASSERT_TRUE(opened.open(*f));
+  for (db::File* f : {&PRTR.file(), &PRTRD.file(), &PRD.file(), &PRDET.file(), &PRTF.file()}) ASSERT_TRUE(opened.open(*f));
   std::set<int> exemptDeds;
   db::clear(PRD.file());
   db::set(PRD.file());
@@ -249,14 +258,26 @@ TEST_F(Form940Demo, EveryLineIsTheSumOfTheYearsTransactions) {
     line13 += PRTR.FedUnemp.value();
     trans[PRTR.TransID] = {PRTR.EmployeeID, q};
   }
+  // the employer's payments beside the gross pay: line 3 counts them, line 4 exempts them
+  Decimal employerPaid;
   db::clear(PRTRD.file());
   db::set(PRTRD.file());
   while (db::next(PRTRD.file())) {
     auto t = trans.find(PRTRD.TransID);
-    if (t == trans.end() || !exemptDeds.count(PRTRD.DedNumber)) continue;
+    if (t == trans.end()) continue;
+    employerPaid += PRTRD.MatchAmount.value();
+    if (!exemptDeds.count(PRTRD.DedNumber)) continue;
     emp[t->second.first].exempt[t->second.second] += PRTRD.Amount.value();
     line4 += PRTRD.Amount.value();
   }
+  db::clear(PRTF.file());
+  db::set(PRTF.file());
+  while (db::next(PRTF.file()))
+    if (trans.count(PRTF.TransID) && PRTF.PaidBy.clip() == "Employer" && PRTF.Taxable != 1)
+      employerPaid += PRTF.Amount.value();
+  ASSERT_FALSE(employerPaid.isZero());
+  line3 += employerPaid;
+  line4 += employerPaid;
   std::set<std::string> states;
   db::clear(PRDET.file());
   db::set(PRDET.file());
@@ -287,14 +308,16 @@ TEST_F(Form940Demo, EveryLineIsTheSumOfTheYearsTransactions) {
   EXPECT_EQ(f.TOTALEXEMPT, line3 - line7);
   EXPECT_EQ(f.GROSSFUTA, (line7 * testfx::decimal("0.006")).round(2));
   EXPECT_EQ(f.TOTALFUTADEPOSITED, line13);
-  const Decimal* q[] = {&f.Q1LIABILITY, &f.Q2LIABILITY, &f.Q3LIABILITY, &f.Q4LIABILITY};
-  Decimal line17;
-  for (int i = 0; i < 4; ++i) {
+  const Decimal* q[] = {&f.Q1LIABILITY, &f.Q2LIABILITY, &f.Q3LIABILITY};
+  Decimal firstThree;
+  for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(*q[i], (T[i] * testfx::decimal("0.006")).round(2)) << "16" << char('a' + i);
-    line17 += *q[i];
+    firstThree += *q[i];
   }
-  EXPECT_EQ(f.TOTALLIABILITY, line17);
-  EXPECT_EQ(f.TOTALFUTATAX, f.GROSSFUTA);
+  const Decimal line12 = (line7 * testfx::decimal("0.006")).round(2);
+  EXPECT_EQ(f.TOTALFUTATAX, line12);
+  EXPECT_EQ(f.TOTALLIABILITY, line12);
+  EXPECT_EQ(f.Q4LIABILITY, line12 - firstThree);
   EXPECT_EQ(f.BALANCEDUE - f.OVERPAYMENT, f.TOTALFUTATAX - line13);
   // Schedule A: the states paid in are tagged; none of them is reduced, so no wages or reduction
   std::set<std::string> tagged;
@@ -479,6 +502,8 @@ TEST_F(Form940Demo, PrintedFormCarriesEachLineAtItsPlace) {
   }
   EXPECT_NE(text.find("940 for 2026:"), std::string::npos);
   EXPECT_NE(text.find("Form 940 (2026)"), std::string::npos);
+  EXPECT_NE(text.find("1545-0028"), std::string::npos);
+  EXPECT_EQ(text.find("1545-0029"), std::string::npos);
   EXPECT_NE(text.find("in 2026"), std::string::npos);
   EXPECT_EQ(text.find("Schedule A (Form 940) for"), std::string::npos);
   // the nine digits in their boxes, the dash dropped; the 1a letters
@@ -494,6 +519,11 @@ TEST_F(Form940Demo, PrintedFormCarriesEachLineAtItsPlace) {
   EXPECT_NE(text.find("Schedule A (Form 940) for 2026:"), std::string::npos);
   EXPECT_NE(text.find("Schedule A (Form 940) 2026"), std::string::npos);
   EXPECT_NE(text.find("x .000"), std::string::npos);
+  // the OMB number on page 1, Schedule A and the voucher
+  std::size_t omb = 0;
+  for (std::size_t at = text.find("OMB No. 1545-0028"); at != std::string::npos; at = text.find("OMB No. 1545-0028", at + 1)) ++omb;
+  EXPECT_EQ(omb, 3u);
+  EXPECT_EQ(text.find("1545-0029"), std::string::npos);
   EXPECT_EQ(dumps.find("\"K\""), std::string::npos);
 }
 
@@ -552,7 +582,16 @@ TEST_P(Form940Window, WorksheetEditsPrintsAndCloses) {
       .tab("?TabPart2")
       .expect("?TOTALPAYMENTS", amount(expected.TOTALPAYMENTS))
       .expect("?TOTALTAXABLE", amount(expected.TOTALTAXABLE))
+      // line 10 typed in: line 17 follows line 12 and the fourth quarter takes the adjustment
+      .tab("?TabPart3")
+      .type("?PART3_10", "12.50")
       .tab("?TabPart4")
+      .expect("?TOTALLIABILITY", amount(expected.TOTALFUTATAX + testfx::decimal("12.50")))
+      .expect("?Q4LIABILITY", amount(expected.Q4LIABILITY + testfx::decimal("12.50")))
+      .tab("?TabPart3")
+      .type("?PART3_10", "0")
+      .tab("?TabPart4")
+      .expect("?Q4LIABILITY", amount(expected.Q4LIABILITY))
       .expectState("?ApplyToNext", true, false)
       .type("?TOTALFUTADEPOSITED", over.toString(2))
       .expect("?OVERPAYMENT", amount(Decimal(100)))

@@ -3,18 +3,25 @@
 // liabilities.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "cvnpr/checks/demo_year.h"
+#include "cvnpr/frame/report_kit.h"
 #include "cvnpr/returns/form941.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/db/file.h"
 #include "platform/framework/file_manager.h"
 #include "platform/rt/datetime.h"
+#include "platform/rt/files.h"
+#include "platform/ui/headless.h"
 #include "tests/fixtures/company.h"
 #include "tests/fixtures/demo_year.h"
 
@@ -153,6 +160,55 @@ TEST_F(Form941Demo, EveryLineOfEachQuarterEqualsItsPaychecks) {
     const cvnpr::DepositCheck d = cvnpr::Check941Deposits();
     EXPECT_TRUE(d.kind == cvnpr::DepositCheck::Fine || d.kind == cvnpr::DepositCheck::Difference)
         << "difference " << t(d.difference) << ": " << d.text;
+  }
+}
+
+// The smoke run's case of a quarter writes that quarter's figures file as the return prints: the
+// quarter's own wages and tax as its paychecks sum them, deposited in full. The third quarter is
+// not among them while its deposit check refuses it (its hand checks' liabilities fall short of
+// line 10).
+TEST_F(Form941Demo, SmokeCaseOfEachQuarterWritesItsFiguresAndPrints) {
+  cvnpr::UseReportKit();
+  GLO.PRINTPREVIEW = 1;
+  const std::string folder = company_->folder();
+  for (int q : {1, 2, 4}) {
+    SCOPED_TRACE("quarter " + std::to_string(q));
+    const F941Expected e = f941Sum(q);
+    const std::string json = folder + "/Form941-2026Q" + std::to_string(q) + ".json";
+    const std::string pdf = folder + "/smoke941-" + std::to_string(q) + ".pdf";
+    std::filesystem::remove(json);
+    std::string error;
+    const std::function<void()> print = cvnpr::SmokeForm941(q, folder, error);
+    ASSERT_TRUE(print) << error;
+    ui::Script s;
+    s.on("PRINTPREVIEW").press("?Option2");
+    s.file(pdf);
+    s.answer("View PDF?", "&No");
+    s.run(print);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(rt::fileExists(pdf));
+    std::ifstream in(json);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string figures = text.str();
+    const auto line = [&figures](const std::string& key, const std::string& value) {
+      return figures.find("\n  \"" + key + "\": " + value + ",\n") != std::string::npos;
+    };
+    EXPECT_TRUE(line("quarter", std::to_string(q))) << figures;
+    EXPECT_TRUE(line("2", e.wages.toString(2))) << figures;
+    EXPECT_TRUE(line("3", e.federal.toString(2))) << figures;
+    EXPECT_NE(figures.find("\"5a\": {\n    \"1\": " + e.ss.toString(2) + ","), std::string::npos) << figures;
+    EXPECT_NE(figures.find("\"5c\": {\n    \"1\": " + e.mc.toString(2) + ","), std::string::npos) << figures;
+    // deposited in full: line 11 is line 10 and nothing is due
+    const std::size_t ten = figures.find("\n  \"10\": "), eleven = figures.find("\n  \"11\": ");
+    ASSERT_NE(ten, std::string::npos);
+    ASSERT_NE(eleven, std::string::npos);
+    const auto value = [&figures](std::size_t at) {
+      const std::size_t from = figures.find(": ", at) + 2;
+      return figures.substr(from, figures.find(',', from) - from);
+    };
+    EXPECT_EQ(value(ten), value(eleven));
+    EXPECT_TRUE(line("12", "0.00")) << figures;
   }
 }
 
