@@ -105,8 +105,8 @@ TEST_F(ImportTest, EveryLineIsReadOrNamedWithItsCause) {
     TimesheetParseResult out;
     parse(c.list, c.file, out);
     const std::vector<cvnpr::ErrQRow> rows = cvnpr::ErrQ().Rows();
-    ASSERT_EQ(rows.size(), c.errors.size()) << c.what << (rows.empty() ? "" : ": " + rows[0].EQDESCRIPTION);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows.size(), c.errors.size()) << c.what << (rows.empty() ? "" : ": " + rows[0].EQDESCRIPTION);
+    for (std::size_t i = 0; i < std::min(rows.size(), c.errors.size()); ++i) {
       EXPECT_EQ(rows[i].EQRECORD, c.errors[i].line) << c.what;
       EXPECT_EQ(rows[i].EQDESCRIPTION, c.errors[i].text) << c.what;
     }
