@@ -278,6 +278,7 @@ TEST_F(HandcheckImportTest, ChecksWithFiguresPostingWouldNotPayAreListed) {
     std::string file;
     std::vector<std::string> errors;
     std::size_t headers, details;
+    std::string detailList = "*00@00100200A00G00C00500700";
   };
   const std::string pay = "D,T,,,900,5000,,,\nD,D,,,100,,,,3\n";   // 900 of pay, 100 of dues
   const std::vector<Case> cases = {
@@ -300,9 +301,13 @@ TEST_F(HandcheckImportTest, ChecksWithFiguresPostingWouldNotPayAreListed) {
       {"line amount too large", "H,7,1,01052017,0,0,0\nD,T,,,10000000,5000,,,\n", {"2 Amount: 10000000 is too large"}, 1, 0},
       {"unknown record type", "H,7,1,01052017,100,0,0\nX,T,,,100,5000,,,\n",
        {"2 Record Type: X is neither H nor D", "1 Net Pay 100.00 differs from its lines (0.00)"}, 0, 0},
+      // A line of hours alone pays them at the employee's rate (Ann: 20.00 an hour).
+      {"hours at the employee's rate", "H,7,1,01052017,160,0,0\nD,T,8,5000\n", {}, 1, 1, "*00@00R00G00"},
+      {"hours that pay another net", "H,7,1,01052017,150,0,0\nD,T,8,5000\n",
+       {"1 Net Pay 150.00 differs from its lines (160.00)"}, 0, 0, "*00@00R00G00"},
   };
   for (const Case& c : cases) {
-    definition(1, "C", "*00E00C00K00$00F00G00", "*00@00100200A00G00C00500700", "MMDDYYYY", 0, write("c.csv", c.file));
+    definition(1, "C", "*00E00C00K00$00F00G00", c.detailList.c_str(), "MMDDYYYY", 0, write("c.csv", c.file));
     cvnpr::CheckImportResult read;
     cvnpr::CheckImportContext ctx;
     cvnpr::ReadOneFileImport(read, ctx);
