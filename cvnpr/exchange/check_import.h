@@ -78,6 +78,7 @@ struct CheckHeaderEntry {
   std::string IQFORCEFICAMATCH;      // "1" or blank
   std::string IQEXTERNALEMPLOYEEID;  // 20
   std::uint32_t IQRECNO = 0;         // the line it was read from
+  bool grossRead = false;            // the file gave a gross (not derived from net and withholdings)
 };
 
 // A pay or deduction line read from a detail line (DetailQ).
@@ -128,8 +129,16 @@ struct CheckImportResult {
 void ReadOneFileImport(CheckImportResult& out, CheckImportContext& ctx);
 void ReadTwoFileHeaders(CheckImportResult& out, CheckImportContext& ctx);
 void ReadTwoFileDetails(CheckImportResult& out, CheckImportContext& ctx);
-// Detail lines whose header was not accepted (or that name no header) are left out with an ErrQ row.
+// Detail lines whose header was not accepted (or that name no header) are left out with an ErrQ row;
+// then DropChecksThatDisagree.
 void DropUnlinkedDetails(CheckImportResult& out);
+// Why a check's file figures disagree with its lines (blank when they agree): its lines pay the
+// gross the file gives (a line's amount, or its hours at the employee's rates), and its net pay is
+// that pay less the six withholdings and its deduction lines, as posting will pay it.
+std::string CheckFiguresDisagree(const CheckHeaderEntry& h, const std::vector<const CheckDetailEntry*>& lines);
+// Each check whose figures disagree with its lines is left out with its lines and listed in ErrQ
+// ("Net Pay 800.00 differs from its lines (700.00)"): it is never posted as something else.
+void DropChecksThatDisagree(CheckImportResult& out);
 
 // ---- the write --------------------------------------------------------------------------------------
 

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cctype>
 #include <limits>
+#include <map>
 #include <set>
 
 #include "cvnpr/exchange/check_import.h"
 #include "cvnpr/exchange/import_errors.h"
 #include "cvnpr/exchange/import_reader.h"
+#include "platform/data/tables/employee.h"
 #include "platform/data/tables/payroll_activity.h"
+#include "platform/db/file.h"
+#include "platform/rt/datetime.h"
 #include "platform/rt/strings.h"
 
 namespace cvnpr {
@@ -40,19 +44,42 @@ bool crWhole(std::string_view name, const std::string& text, unsigned long max, 
   return true;
 }
 
-bool crAmount(std::string_view name, const std::string& text, int shift, rt::Decimal& out, std::string& error) {
+// The largest values the queues hold: header amounts decimal(11,2), a line's amount decimal(9,2), its
+// hours and units decimal(7,2). A larger value is refused, never cut to fit.
+const rt::Decimal kMaxCheckAmount = rt::Decimal::fromRaw(99999999999LL, 2);
+const rt::Decimal kMaxLineAmount = rt::Decimal::fromRaw(999999999LL, 2);
+const rt::Decimal kMaxLineHours = rt::Decimal::fromRaw(9999999LL, 2);
+
+// An amount (or hours) with the definition's shift: a number no larger than `max` and, where
+// `negativeOk` is false, not below zero.
+bool crAmount(std::string_view name, const std::string& text, int shift, rt::Decimal& out, std::string& error,
+              const rt::Decimal& max = kMaxCheckAmount, bool negativeOk = true) {
   rt::Decimal v;
   if (exchange::ReadNumber(text, v) == ValueStatus::Invalid) {
     error = std::string(name) + ": " + rt::clip(text) + " is not a number";
     return false;
   }
   out = exchange::ShiftDecimal(v, shift);
+  if (out.abs() > max) {
+    error = std::string(name) + ": " + rt::trim(text) + " is too large";
+    return false;
+  }
+  if (!negativeOk && out.sign() < 0) {
+    error = std::string(name) + ": " + rt::trim(text) + " is negative";
+    return false;
+  }
   return true;
 }
 
 bool crDate(std::string_view name, const std::string& text, const std::string& format, long& out, std::string& error) {
   if (exchange::ReadImportDate(text, format, out) == ValueStatus::Invalid) {
     error = std::string(name) + ": " + rt::clip(text) + " is not a date";
+    return false;
+  }
+  // A hand check is written in the last two years or the next: 1801 or 9999 is a misread date.
+  const long year = rt::year(rt::today());
+  if (out != 0 && (out < rt::date(1, 1, year - 2) || out > rt::date(12, 31, year + 1))) {
+    error = std::string(name) + ": " + rt::trim(text) + " is out of range";
     return false;
   }
   return true;
@@ -96,17 +123,24 @@ bool crHeader(const crReading& r, const exchange::CutLine& cut, CheckHeaderEntry
       case 'C': h.IQCHECKNO = crFit(t, 10); break;
       case 'K': if (!crDate(name, t, r.dateFormat, h.IQCHECKDATE, error)) return false; break;
       case 'P': if (!crDate(name, t, r.dateFormat, h.IQENDDATE, error)) return false; break;
-      case '$': if (!crAmount(name, t, r.shift, h.IQNETPAY, error)) return false; break;
+      case '$': if (!crAmount(name, t, r.shift, h.IQNETPAY, error, kMaxCheckAmount, false)) return false; break;
       case 'F': if (!crAmount(name, t, r.shift, h.IQFEDTAX, error)) return false; break;
       case 'S': if (!crAmount(name, t, r.shift, h.IQSTATETAX, error)) return false; break;
       case '1': if (!crAmount(name, t, r.shift, h.IQLOCALTAX, error)) return false; break;
       case 'Y': if (!crAmount(name, t, r.shift, h.IQSOCIALSECURITY, error)) return false; break;
       case 'M': if (!crAmount(name, t, r.shift, h.IQMEDICARE, error)) return false; break;
       case 'D': if (!crAmount(name, t, r.shift, h.IQDISABILITY, error)) return false; break;
-      case 'G': if (!crAmount(name, t, r.shift, h.IQGROSS, error)) return false; break;
+      case 'G':
+        if (!crAmount(name, t, r.shift, h.IQGROSS, error)) return false;
+        h.grossRead = !h.IQGROSS.isZero();
+        break;
       case 'H': h.IQFORCEFICAMATCH = crFit(t, 1); break;
       default: break;   // "U" and codes of no field
     }
+  }
+  if (h.IQCHECKDATE == 0) {
+    error = "Check Date: missing";
+    return false;
   }
   return true;
 }
@@ -126,11 +160,11 @@ bool crDetail(const crReading& r, const exchange::CutLine& cut, CheckDetailEntry
         break;
       case '@': d.DQTYPE = crFit(t, 1); break;
       case 'D': if (!crDate(name, t, r.dateFormat, d.DQDATE, error)) return false; break;
-      case 'R': if (!crAmount(name, t, r.shift, d.DQREGHRS, error)) return false; break;
-      case 'O': if (!crAmount(name, t, r.shift, d.DQOVTHRS, error)) return false; break;
-      case 'P': if (!crAmount(name, t, r.shift, d.DQPREMHRS, error)) return false; break;
-      case 'A': if (!crAmount(name, t, r.shift, d.DQAMOUNT, error)) return false; break;
-      case 'W': if (!crAmount(name, t, r.shift, d.DQPIECEWORKUNITS, error)) return false; break;
+      case 'R': if (!crAmount(name, t, r.shift, d.DQREGHRS, error, kMaxLineHours)) return false; break;
+      case 'O': if (!crAmount(name, t, r.shift, d.DQOVTHRS, error, kMaxLineHours)) return false; break;
+      case 'P': if (!crAmount(name, t, r.shift, d.DQPREMHRS, error, kMaxLineHours)) return false; break;
+      case 'A': if (!crAmount(name, t, r.shift, d.DQAMOUNT, error, kMaxLineAmount)) return false; break;
+      case 'W': if (!crAmount(name, t, r.shift, d.DQPIECEWORKUNITS, error, kMaxLineHours)) return false; break;
       case 'S':
       case 'F': {
         long& time = code == 'S' ? d.DQSTARTTIME : d.DQFINISHTIME;
@@ -170,6 +204,16 @@ bool crDetail(const crReading& r, const exchange::CutLine& cut, CheckDetailEntry
       default: break;
     }
   }
+  // A pay line pays: negative hours or a negative amount would lower the check below its figures.
+  if (rt::upper(rt::clip(d.DQTYPE)) != "D") {
+    const std::pair<const rt::Decimal*, char> pay[] = {
+        {&d.DQREGHRS, 'R'}, {&d.DQOVTHRS, 'O'}, {&d.DQPREMHRS, 'P'}, {&d.DQAMOUNT, 'A'}, {&d.DQPIECEWORKUNITS, 'W'}};
+    for (const auto& [value, code] : pay)
+      if (value->sign() < 0) {
+        error = CheckDetailFieldName(code) + ": " + value->toString(2) + " is negative";
+        return false;
+      }
+  }
   return true;
 }
 
@@ -192,11 +236,19 @@ bool crTakeHeader(crReading& r, const exchange::ImportLine& line, CheckHeaderEnt
 }
 
 void crTakeDetail(crReading& r, const exchange::ImportLine& line, CheckDetailEntry& d, bool linked = false,
-                  std::uint32_t linkId = 0) {
+                  std::uint32_t linkId = 0, bool oneFile = false) {
   std::string error;
   d.DQRECNO = crLineNumber(line.number);
   const exchange::CutLine cut = exchange::CutImportLine(line.text, r.format, r.detailList);
-  const bool read = crDetail(r, cut, d, error);
+  bool read = crDetail(r, cut, d, error);
+  // In one file a line that is not a header must say it is a detail line when its layout has a record
+  // type: any other type is a record this import does not know, not a detail to pay.
+  const bool typed = std::any_of(r.detailList.begin(), r.detailList.end(),
+                                 [](const exchange::FieldEntry& e) { return e.code == '*'; });
+  if (read && oneFile && typed && rt::upper(rt::trim(d.DQRECORDTYPE)) != "D") {
+    error = "Record Type: " + rt::trim(d.DQRECORDTYPE) + " is neither H nor D";
+    read = false;
+  }
   if (linked) d.DQRECORDID = linkId;
   if (!read || !ValidateCheckDetail(d, *r.ctx, error)) {
     ErrQ().Add(d.DQRECNO, error);
@@ -246,7 +298,7 @@ void ReadOneFileImport(CheckImportResult& out, CheckImportContext& ctx) {
       crTakeHeader(r, line, h, current);
     } else {
       CheckDetailEntry d;
-      crTakeDetail(r, line, d, true, current);
+      crTakeDetail(r, line, d, true, current, true);
     }
   }
   std::stable_sort(out.headers.begin(), out.headers.end(),
@@ -288,6 +340,55 @@ void DropUnlinkedDetails(CheckImportResult& out) {
     else ErrQ().Add(d.DQRECNO, "No accepted handcheck header for this line");
   }
   out.details = std::move(kept);
+  DropChecksThatDisagree(out);
+}
+
+std::string CheckFiguresDisagree(const CheckHeaderEntry& h, const std::vector<const CheckDetailEntry*>& lines) {
+  db::OpenTables open{&PRE.file()};
+  db::clear(PRE.file());
+  PRE.EmployeeID = h.IQEMPLOYEEID;
+  if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
+  auto earned = [](const rt::Decimal& hours, double rate) { return (hours * rt::Decimal::fromDouble(rate, 6)).round(2); };
+  rt::Decimal pay, deductions;
+  for (const CheckDetailEntry* d : lines) {
+    if (rt::upper(rt::clip(d->DQTYPE)) == "D") {
+      deductions += d->DQAMOUNT;
+    } else if (!d->DQAMOUNT.isZero()) {
+      pay += d->DQAMOUNT;   // a line's amount is its pay, whatever its hours
+    } else {
+      pay += earned(d->DQREGHRS, PRE.RegularRate) + earned(d->DQOVTHRS, PRE.OvertimeRate) +
+             earned(d->DQPREMHRS, PRE.PremiumRate);
+    }
+  }
+  const rt::Decimal withheld =
+      h.IQFEDTAX + h.IQSTATETAX + h.IQLOCALTAX + h.IQSOCIALSECURITY + h.IQMEDICARE + h.IQDISABILITY;
+  if (h.grossRead && pay != h.IQGROSS)
+    return "Gross " + h.IQGROSS.toString(2) + " differs from its lines (" + pay.toString(2) + ")";
+  const rt::Decimal net = pay - withheld - deductions;
+  if (net != h.IQNETPAY) return "Net Pay " + h.IQNETPAY.toString(2) + " differs from its lines (" + net.toString(2) + ")";
+  return {};
+}
+
+void DropChecksThatDisagree(CheckImportResult& out) {
+  std::multimap<std::uint32_t, const CheckDetailEntry*> byHeader;
+  for (const CheckDetailEntry& d : out.details) byHeader.emplace(d.DQRECORDID, &d);
+  std::set<std::uint32_t> dropped;
+  std::vector<CheckHeaderEntry> kept;
+  for (CheckHeaderEntry& h : out.headers) {
+    std::vector<const CheckDetailEntry*> lines;
+    auto [from, to] = byHeader.equal_range(h.IQRECORDID);
+    for (auto it = from; it != to; ++it) lines.push_back(it->second);
+    const std::string why = CheckFiguresDisagree(h, lines);
+    if (why.empty()) {
+      kept.push_back(std::move(h));
+      continue;
+    }
+    ErrQ().Add(h.IQRECNO, why);
+    dropped.insert(h.IQRECORDID);
+  }
+  out.headers = std::move(kept);
+  // The lines of a check left out go with it; its row in the list says why.
+  std::erase_if(out.details, [&](const CheckDetailEntry& d) { return dropped.count(d.DQRECORDID) != 0; });
 }
 
 }  // namespace cvnpr

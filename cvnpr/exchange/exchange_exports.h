@@ -82,9 +82,14 @@ struct PayrollServiceResult {
   std::string error;                   // a folder or file that could not be written
   std::string timeFile;                // the time file's name ("<company ID>_TA.TXT")
 };
-// Writes the four files of the batches into the settings' folder; each file is replaced whole, and
-// none is written when an employee lacks what the service needs.
+// Writes the four files of the batches into the settings' folder as one set: all four new, or, when
+// any step fails, all four as they were (older files back in place, no new file left). None is
+// written when an employee lacks what the service needs.
 PayrollServiceResult WritePayrollServiceFiles(const PayrollServiceSettings& s, const std::vector<long>& batches);
+// For tests: asked before each step of the set's replacement ("write" a new file, "aside" an older
+// one, "replace" the older by the new) with the file's name; answering false makes that step fail.
+using PayrollServiceFault = std::function<bool(std::string_view step, std::string_view file)>;
+PayrollServiceFault& PayrollServiceFileFault();
 
 // ---- the forms program exchange --------------------------------------------------------------------
 inline constexpr const char* kFormsProgramIni = "Corvane.ini";

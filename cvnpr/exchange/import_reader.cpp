@@ -183,22 +183,28 @@ ValueStatus ReadNumber(std::string_view text, rt::Decimal& out) {
     s.remove_suffix(1);
     s = ReaderTrim(s);
   }
+  // A comma groups thousands only: between digits, each group after it exactly three digits, all
+  // before the decimal point ("1,234.50"). "8,5" or "12,50" (a decimal comma) is no number here.
   std::string plain;
-  bool point = false, digits = false;
+  bool point = false, digits = false, grouped = false;
+  int run = 0;   // digits since the last comma (or the start)
   for (char c : s) {
     if (c >= '0' && c <= '9') {
       plain += c;
       digits = true;
+      if (!point) ++run;
     } else if (c == '.' && !point) {
+      if (grouped && run != 3) return ValueStatus::Invalid;
       plain += c;
       point = true;
-    } else if (c == ',' && !point && digits) {
-      continue;   // grouping
+    } else if (c == ',' && !point && digits && (grouped ? run == 3 : run <= 3)) {
+      grouped = true;
+      run = 0;
     } else {
       return ValueStatus::Invalid;
     }
   }
-  if (!digits) return ValueStatus::Invalid;
+  if (!digits || (grouped && !point && run != 3)) return ValueStatus::Invalid;
   std::size_t significant = 0;
   for (char c : plain)
     if (c != '.') ++significant;
@@ -406,6 +412,20 @@ bool ReaderValidUtf8(std::string_view s, bool& anyHigh) {
 
 }  // namespace
 
+std::string LineFaultText(std::string_view line) {
+  if (line.find('\r') != std::string_view::npos) return "Line holds a carriage return without a line feed";
+  if (!LineIsText(line)) return "Line holds characters that are not text";
+  return {};
+}
+
+std::string NoteTrailingTab(std::string error, std::string_view line, LineFormat format) {
+  if (error.empty() || format == LineFormat::Tab) return error;
+  std::size_t n = line.size();
+  while (n > 0 && line[n - 1] == ' ') --n;
+  if (n == 0 || line[n - 1] != '\t') return error;
+  return "Line ends in a tab: " + error;
+}
+
 bool LineIsText(std::string_view line) {
   return std::none_of(line.begin(), line.end(), [](char ch) {
     const auto c = static_cast<unsigned char>(ch);
@@ -463,6 +483,15 @@ bool DecodeImportText(std::string_view bytes, ImportFile& out) {
   if (controls * 20 > text.size() + 20) {
     out.problem = "The import file is not a text file.";
     return false;
+  }
+  // Lines that end in a carriage return alone (no line feed anywhere): the whole file would read as
+  // one line, so say why instead of listing one strange line.
+  if (text.find('\n') == std::string::npos) {
+    const std::size_t cr = text.find('\r');
+    if (cr != std::string::npos && text.find_first_not_of("\r\x1A", cr) != std::string::npos) {
+      out.problem = kCarriageReturnOnly;
+      return false;
+    }
   }
   long number = 0;
   std::size_t pos = 0;

@@ -68,8 +68,9 @@ CutLine CutImportLine(std::string_view line, LineFormat format, const FieldList&
 
 enum class ValueStatus { Ok, Blank, Invalid };
 
-// A decimal number: optional sign and currency sign, digits with optional grouping commas, an optional
-// decimal point. Blank text is 0 (Blank). Anything else, or more than 31 digits, is Invalid (out 0).
+// A decimal number: optional sign and currency sign, digits with optional grouping commas (only
+// between groups of three: "1,234.50", never "8,5" or "12,50"), an optional decimal point.
+// Blank text is 0 (Blank). Anything else, or more than 31 digits, is Invalid (out 0).
 ValueStatus ReadNumber(std::string_view text, rt::Decimal& out);
 // A value read with `shift` implied places: rounded to two places, divided by 10^shift, rounded to two
 // places again.
@@ -112,12 +113,21 @@ struct ImportFile {
 // The data folder's work file: DATAPATH + "\Import.txt".
 std::string ImportWorkFile();
 // Reads the file named `source` through the work file. Problems: "Import file not found: <name>",
-// "The import file is empty.", "The import file is not a text file.", "The import file could not be
+// "The import file is empty.", "The import file is not a text file.", kCarriageReturnOnly, "The import file could not be
 // copied to <work file>". Answers whether lines were read.
 bool ReadImportFile(std::string_view source, ImportFile& out);
 // The same decoding of bytes already in memory (no work file).
 bool DecodeImportText(std::string_view bytes, ImportFile& out);
 // Whether a line holds only text (no control characters but the tab).
 bool LineIsText(std::string_view line);
+// Why a line cannot be read as text (blank when it can): a carriage return inside it, other control
+// characters.
+std::string LineFaultText(std::string_view line);
+// An error of a comma or fixed-position line that ends in a tab, with that cause in front ("Line ends
+// in a tab: ..."): the tab is invisible in an editor and in the error list.
+std::string NoteTrailingTab(std::string error, std::string_view line, LineFormat format);
+
+// The problem of a file whose lines end in a carriage return alone.
+inline constexpr const char* kCarriageReturnOnly = "Lines end in a carriage return without line feed";
 
 }  // namespace cvnpr::exchange

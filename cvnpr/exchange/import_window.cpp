@@ -356,6 +356,27 @@ class ImportWindow : public FramedWindow {
     ui::Window& w = W();
     GetPeriodEndDate();
     const long end = ImportPeriodEndDate();
+    // Lines dated outside the pay period are listed like the other errors: Finish imports the rest,
+    // anything else imports nothing and the preview stays for another date.
+    ImportErrorList dateErrors;
+    const std::vector<std::uint32_t> refused = LinesOutsidePayPeriod(parsed_.records, end, dateErrors);
+    if (!refused.empty()) {
+      ErrQ().Free();
+      for (const ErrQRow& row : dateErrors.Rows()) ErrQ().Add(row.EQRECORD, row.EQDESCRIPTION);
+      ui::Beep(ui::Sound::Exclamation);
+      ErrQueFinish() = 0;
+      BrowseErrQue();
+      if (ErrQueFinish() == 0) return;
+      std::erase_if(parsed_.records, [&](const ImportTimesheetRecord& r) {
+        return std::find(refused.begin(), refused.end(), r.IQRECNO) != refused.end();
+      });
+      ShowPreview();
+      if (parsed_.records.empty()) {
+        w.setDisable(w.feq("?Import"), true);
+        w.setDisable(w.feq("?Preview"), false);
+        return;
+      }
+    }
     std::string failure;
     bool written = false;
     {

@@ -1,5 +1,9 @@
 // The payroll service transfer (ExportPaychex): the timesheets of the tagged batches as the service's
 // four fixed-width files (time, employees, deductions, direct deposits) in a transfer folder.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -46,6 +50,90 @@ std::string psFolderFile(const std::string& folder, const std::string& name) {
   std::string f = rt::clip(folder);
   if (!f.empty() && f.back() != '\\' && f.back() != '/') f += "\\";
   return f + name;
+}
+
+PayrollServiceFault& psFault() {
+  static PayrollServiceFault fault;
+  return fault;
+}
+
+bool psStep(std::string_view step, const std::string& name) {
+  if (!psFault() || psFault()(step, name)) return true;
+  rt::setFileErrorFromErrno(EIO, name);
+  return false;
+}
+
+struct PsFile {
+  std::string name;
+  const std::string* text;
+};
+
+// The service reads the four files together, so they replace the older ones as one set: each is
+// written whole to a new file beside its target, the older files are moved aside, and the new ones
+// renamed into place. Any failure on the way puts every older file back and removes the new ones,
+// so the folder holds the whole new set or the whole old one, never a mixture.
+bool psReplaceSet(const std::string& folder, const std::vector<PsFile>& files, std::string& error) {
+  const std::string native = rt::nativePath(folder);
+  std::vector<std::string> fresh(files.size()), aside(files.size()), targets(files.size());
+  std::vector<bool> moved(files.size(), false), placed(files.size(), false);
+  auto undo = [&] {
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      if (placed[i]) ::unlink(targets[i].c_str());
+      if (moved[i]) ::rename(aside[i].c_str(), targets[i].c_str());
+      else if (!aside[i].empty()) ::unlink(aside[i].c_str());
+      if (!fresh[i].empty() && !placed[i]) ::unlink(fresh[i].c_str());
+    }
+  };
+  auto fail = [&](const std::string& name) {
+    const std::string why = rt::clip(rt::error());
+    undo();
+    error = "The file " + psFolderFile(folder, name) + " could not be written.|" + why;
+    return false;
+  };
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const PsFile& f = files[i];
+    targets[i] = rt::nativePath(psFolderFile(folder, f.name));
+    if (!psStep("write", f.name)) return fail(f.name);
+    const int fd = rt::createTempFile(fresh[i], "." + f.name + ".", ".new", native);
+    if (fd < 0) return fail(f.name);
+    const std::string& text = *f.text;
+    std::size_t done = 0;
+    while (done < text.size()) {
+      const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    const bool whole = done == text.size() && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !whole) {
+      rt::setFileErrorFromErrno(errno ? errno : EIO, fresh[i]);
+      return fail(f.name);
+    }
+  }
+  // The older files aside, each under a new name of its own.
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    struct stat st {};
+    if (::lstat(targets[i].c_str(), &st) != 0) continue;   // no older file
+    if (!psStep("aside", files[i].name)) return fail(files[i].name);
+    const int fd = rt::createTempFile(aside[i], "." + files[i].name + ".", ".old", native);
+    if (fd < 0) return fail(files[i].name);
+    ::close(fd);
+    if (::rename(targets[i].c_str(), aside[i].c_str()) != 0) {
+      rt::setFileErrorFromErrno(errno, targets[i]);
+      return fail(files[i].name);
+    }
+    moved[i] = true;
+  }
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (!psStep("replace", files[i].name)) return fail(files[i].name);
+    if (::rename(fresh[i].c_str(), targets[i].c_str()) != 0) {
+      rt::setFileErrorFromErrno(errno, targets[i]);
+      return fail(files[i].name);
+    }
+    placed[i] = true;
+  }
+  for (const std::string& old : aside)
+    if (!old.empty()) ::unlink(old.c_str());
+  return true;
 }
 
 // The marital mark: "S" when the employee's withholding table's name begins with S.
@@ -261,6 +349,8 @@ FixedRecord PayrollServiceDepositRecord(const PayrollServiceSettings& s) {
   return r;
 }
 
+PayrollServiceFault& PayrollServiceFileFault() { return psFault(); }
+
 PayrollServiceResult WritePayrollServiceFiles(const PayrollServiceSettings& s, const std::vector<long>& batches) {
   PayrollServiceResult r;
   // The company record's vacation and sick pay accounts decide the earnings codes.
@@ -326,20 +416,9 @@ PayrollServiceResult WritePayrollServiceFiles(const PayrollServiceSettings& s, c
     return r;
   }
   r.timeFile = s.companyId.substr(0, 4) + std::string(4 - std::min<std::size_t>(4, s.companyId.size()), ' ') + "_TA.TXT";
-  const std::string work = rt::nativePath(DATAPATH.clip() + "\\import.txt");
-  const std::pair<std::string, const std::string*> files[] = {
+  const std::vector<PsFile> files = {
       {r.timeFile, &timeText}, {"CVT1.TXT", &employeeText}, {"CVT1A.TXT", &deductionText}, {"CVT1B.TXT", &depositText}};
-  for (const auto& [name, text] : files) {
-    const std::string target = rt::nativePath(psFolderFile(folder, name));
-    bool ok = rt::writeOwnerOnlyFile(work, *text) && rt::copyOwnerOnlyFile(work, target);
-    const std::string why = ok ? std::string() : rt::clip(rt::error());
-    rt::removeFile(work);
-    if (!ok) {
-      r.error = "The file " + psFolderFile(folder, name) + " could not be written.|" + why;
-      return r;
-    }
-  }
-  r.written = true;
+  r.written = psReplaceSet(folder, files, r.error);
   return r;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/data/tables/payroll_setup.h"
 #include "platform/db/file.h"
 #include "platform/rt/errors.h"
+#include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
 
 namespace cvnpr::exchange {
@@ -337,14 +338,35 @@ bool ValidateImportRecord(ImportTimesheetRecord& r, const TimesheetImportDefinit
   return true;
 }
 
-// Whether the line is the file's own heading: its employee field holds no number.
-bool LooksLikeHeading(const CutLine& cut, const FieldList& list) {
-  for (std::size_t i = 0; i < list.size(); ++i)
-    if (list[i].code == 'E') {
-      rt::Decimal v;
-      return ReadNumber(cut.fields[i].text, v) == ValueStatus::Invalid;
-    }
-  return false;
+// Whether a field of this code holds a number, date or time (text fields read whatever they hold).
+bool ValueField(char code) {
+  return std::string_view("EDvRWOPSF7#H]}ropbcdath").find(code) != std::string_view::npos;
+}
+
+// Whether the line is the file's own heading: every field that is not blank holds the name of its
+// field, or not one of its number, date and time fields reads as one (and at least one is there to
+// read). Any other line, however odd its first field, is read and reported like the rest.
+bool LooksLikeHeading(const CutLine& cut, const TimesheetImportDefinition& def) {
+  bool names = false, allNames = true, valueText = false, valueRead = false;
+  for (std::size_t i = 0; i < def.fields.size(); ++i) {
+    const char code = def.fields[i].code;
+    const std::string text = rt::trim(cut.fields[i].text);
+    if (text.empty() || code == 'U') continue;
+    if (rt::upper(text) == rt::upper(TimesheetFieldName(code))) names = true;
+    else allNames = false;
+    if (!ValueField(code)) continue;
+    valueText = true;
+    ImportTimesheetRecord scratch;
+    std::string error;
+    if (ReadTimesheetField(scratch, code, text, def, error)) valueRead = true;
+  }
+  return (names && allNames) || (valueText && !valueRead);
+}
+
+// Whether the definition reads a date from each line.
+bool ReadsDates(const TimesheetImportDefinition& def) {
+  if (rt::clip(def.dateFormat).empty()) return false;
+  return std::any_of(def.fields.begin(), def.fields.end(), [](const FieldEntry& e) { return e.code == 'D'; });
 }
 
 }  // namespace
@@ -442,33 +464,37 @@ bool ParseTimesheetImport(const TimesheetImportDefinition& def, TimesheetParseRe
       skipHeader = false;
       continue;
     }
-    ++out.linesRead;
     if (line.text.size() > kImportLineLength) {
+      ++out.linesRead;
       errors.Add(no, "Line is longer than 1024 characters");
       continue;
     }
-    if (!LineIsText(line.text)) {
-      errors.Add(no, "Line holds characters that are not text");
+    if (const std::string fault = LineFaultText(line.text); !fault.empty()) {
+      ++out.linesRead;
+      errors.Add(no, fault);
       continue;
     }
     const CutLine cut = CutImportLine(line.text, def.format, def.fields);
-    if (firstLine && LooksLikeHeading(cut, def.fields)) continue;   // the file's column headings
+    if (firstLine && LooksLikeHeading(cut, def)) continue;   // the file's column headings
+    ++out.linesRead;
+    // A refused line that ends in a tab says so: the tab shows nowhere.
+    auto refuse = [&](const std::string& why) { errors.Add(no, ErrorText(NoteTrailingTab(why, line.text, def.format))); };
     if (cut.missingFrom >= 0) {
-      errors.Add(no, ErrorText("Missing field: " + TimesheetFieldName(def.fields[static_cast<std::size_t>(cut.missingFrom)].code)));
+      refuse("Missing field: " + TimesheetFieldName(def.fields[static_cast<std::size_t>(cut.missingFrom)].code));
       continue;
     }
     if (!cut.extra.empty()) {
-      errors.Add(no, def.format == LineFormat::Fixed
-                         ? std::string("Line is longer than its layout")
-                         : ErrorText("Extra field after " + TimesheetFieldName(def.fields.back().code)));
+      refuse(def.format == LineFormat::Fixed ? std::string("Line is longer than its layout")
+                                             : "Extra field after " + TimesheetFieldName(def.fields.back().code));
       continue;
     }
     ImportTimesheetRecord r;
     std::string error;
     for (std::size_t i = 0; i < def.fields.size() && error.empty(); ++i)
       ReadTimesheetField(r, def.fields[i].code, cut.fields[i].text, def, error);
+    if (error.empty() && r.IQDATE == 0 && ReadsDates(def)) error = "Date: missing";
     if (!error.empty()) {
-      errors.Add(no, ErrorText(error));
+      refuse(error);
       continue;
     }
     // The employee: by the external id when there is one, else by number.
@@ -476,20 +502,20 @@ bool ParseTimesheetImport(const TimesheetImportDefinition& def, TimesheetParseRe
     if (!r.IQEXTERNALEMPLOYEEID.empty()) {
       e = look.ByExternal(r.IQEXTERNALEMPLOYEEID);
       if (!e.found) {
-        errors.Add(no, ErrorText("External Employee " + r.IQEXTERNALEMPLOYEEID + " does not exist."));
+        refuse("External Employee " + r.IQEXTERNALEMPLOYEEID + " does not exist.");
         continue;
       }
     } else {
       e = look.ById(r.IQEMPLOYEEID);
       if (!e.found) {
-        errors.Add(no, ErrorText("Employee " + std::to_string(r.IQEMPLOYEEID) + " does not exist."));
+        refuse("Employee " + std::to_string(r.IQEMPLOYEEID) + " does not exist.");
         continue;
       }
     }
     r.IQEMPLOYEEID = e.id;
     r.IQEMPLOYEENAME = e.name;
     if (!ValidateImportRecord(r, def, look, error)) {
-      errors.Add(no, ErrorText(error));
+      refuse(error);
       continue;
     }
     r.IQRECNO = no;
@@ -519,9 +545,46 @@ bool ParseTimesheetImport(const TimesheetImportDefinition& def, TimesheetParseRe
       out.records.push_back(t);
     }
   }
+  // Nothing but a heading (or the skipped first line): an empty preview with no word would look
+  // like a file that was read.
+  if (out.linesRead == 0) errors.Add(0, kNoTimesheetLines);
   std::stable_sort(out.records.begin(), out.records.end(),
                    [](const ImportTimesheetRecord& a, const ImportTimesheetRecord& b) { return a.IQEMPLOYEEID < b.IQEMPLOYEEID; });
   return true;
+}
+
+int PayPeriodDays(long payPeriods) {
+  if (payPeriods >= 52 || payPeriods <= 0) return 7;
+  if (payPeriods >= 26) return 14;
+  if (payPeriods >= 24) return 16;
+  if (payPeriods >= 12) return 31;
+  if (payPeriods >= 4) return 92;
+  return 366;
+}
+
+std::vector<std::uint32_t> LinesOutsidePayPeriod(const std::vector<ImportTimesheetRecord>& records, long periodEnd,
+                                                 ImportErrorList& errors) {
+  std::vector<std::uint32_t> refused;
+  db::OpenTables open{&PRE.file()};
+  std::unordered_map<std::uint16_t, int> days;
+  const std::string end = rt::trim(rt::format(static_cast<long long>(periodEnd), "@d2"));
+  for (const ImportTimesheetRecord& r : records) {
+    if (r.IQDATE == 0) continue;   // a definition without dates: the lines take the period's
+    if (std::find(refused.begin(), refused.end(), r.IQRECNO) != refused.end()) continue;
+    auto it = days.find(r.IQEMPLOYEEID);
+    if (it == days.end()) {
+      db::clear(PRE.file());
+      PRE.EmployeeID = r.IQEMPLOYEEID;
+      const long periods = db::get(PRE.KEYEMPLOYEEID) ? static_cast<long>(PRE.PayPeriods.value().toInt()) : 0;
+      it = days.emplace(r.IQEMPLOYEEID, PayPeriodDays(periods)).first;
+    }
+    // The period and the one before it (time handed in late); never a day after its end.
+    if (r.IQDATE <= periodEnd && r.IQDATE > periodEnd - 2L * it->second) continue;
+    refused.push_back(r.IQRECNO);
+    errors.Add(r.IQRECNO, ErrorText("Date: " + rt::trim(rt::format(static_cast<long long>(r.IQDATE), "@d2")) +
+                                    " outside period ending " + end));
+  }
+  return refused;
 }
 
 // ---- the write ------------------------------------------------------------------------------------

@@ -88,9 +88,12 @@ struct ImportTimesheetRecord {
 struct TimesheetParseResult {
   std::vector<ImportTimesheetRecord> records;   // accepted, sorted by employee (stable)
   std::uint32_t reportedTipsPayType = 0, retainedTipsPayType = 0;
-  long linesRead = 0;
+  long linesRead = 0;   // lines read as timesheet lines (not the skipped first line, not a heading)
   bool codesAsGiven = false;   // read by the own export: a blank code is the line's, not the employee's default
 };
+
+// The error of a file that holds no line to read besides its heading.
+inline constexpr const char* kNoTimesheetLines = "The file holds no timesheet lines";
 
 // Reports progress: lines done of lines in all; answers false to stop (the parse then ends with the
 // records read so far and the caller drops them).
@@ -102,6 +105,16 @@ using ImportProgress = std::function<bool(long done, long all)>;
 // nothing. Answers false when the parse was stopped.
 bool ParseTimesheetImport(const TimesheetImportDefinition& def, TimesheetParseResult& out, ImportErrorList& errors,
                           const ImportProgress& progress = {});
+
+// The days of one pay period for an employee paid `payPeriods` times a year (weekly 7, bi-weekly 14,
+// semi-monthly 16, monthly 31, quarterly 92, else 366).
+int PayPeriodDays(long payPeriods);
+// The records dated outside the pay period that ends on `periodEnd`: a date after its end, or before
+// the start of the period before it (by the employee's pay frequency). One error row for each such line
+// of the file (its number, "Date: 3/02/2031 outside period ending 3/07/2026"); answers their line
+// numbers. Records without a date (a definition that reads none) are not checked.
+std::vector<std::uint32_t> LinesOutsidePayPeriod(const std::vector<ImportTimesheetRecord>& records, long periodEnd,
+                                                 ImportErrorList& errors);
 
 // The cost type of a record: the character after the first COSTCODELEN characters of its cost code.
 char RecordCostType(const ImportTimesheetRecord& r);

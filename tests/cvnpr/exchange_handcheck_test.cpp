@@ -81,6 +81,8 @@ class HandcheckImportTest : public ::testing::Test {
     USERID = "ABC";
     COSTCODELEN = 5;
     cvnpr::ErrQ().Free();
+    // The files' checks are dated 2016 and 2017: read them as written early in 2017.
+    rt::setTestClock(rt::date(1, 10, 2017), 0);
     ASSERT_TRUE(co.addEmployee(7, "Smith", "Ann", 1, [](PREMP_Record& e) {
       e.RegularRate = 20;
       e.TaxState = "KY";
@@ -135,7 +137,10 @@ class HandcheckImportTest : public ::testing::Test {
     co.open(PRTD.file());
     co.open(PRHCD.file());
   }
-  void TearDown() override { cvnpr::ErrQ().Free(); }
+  void TearDown() override {
+    cvnpr::ErrQ().Free();
+    rt::clearTestClock();
+  }
 
   std::string write(const std::string& name, const std::string& text) {
     const std::string path = co.folder() + "/" + name;
@@ -194,7 +199,7 @@ class HandcheckImportTest : public ::testing::Test {
 TEST_F(HandcheckImportTest, OneFileReadsGoodLinesAndListsEveryBadOne) {
   const std::string file = write("checks.csv",
                                  "H,7,1001,12312016,\"1,000.00\",12345,0\n"         // 1 shift 2; gross from the parts
-                                 "D,T,100,00105L,800,,,\"Smith, J\",\n"             // 2 job line
+                                 "D,T,100,00105L,15845,,,\"Smith, J\",\n"           // 2 job line: pays net + fed + ded
                                  "D,D,,,2500,,,,3\n"                                // 3 deduction 3
                                  "\n"                                               //   blank: skipped, counted
                                  " h,99,1002,12312016,100,0,0\n"                    // 5 unknown employee
@@ -246,7 +251,7 @@ TEST_F(HandcheckImportTest, OneFileReadsGoodLinesAndListsEveryBadOne) {
   ASSERT_EQ(read.details.size(), 3u);
   EXPECT_EQ(read.details[0].DQRECORDID, ann.IQRECORDID);
   EXPECT_EQ(read.details[0].DQDTYPE, 1);
-  EXPECT_EQ(read.details[0].DQAMOUNT.toString(2), "8.00");
+  EXPECT_EQ(read.details[0].DQAMOUNT.toString(2), "158.45");
   EXPECT_EQ(read.details[0].DQDESCRIPTION, "Smith, J");
   EXPECT_EQ(read.details[1].DQDEDUCTION, 3);
   EXPECT_EQ(read.details[2].DQRECORDID, read.headers[1].IQRECORDID);
@@ -263,6 +268,54 @@ TEST_F(HandcheckImportTest, OneFileReadsGoodLinesAndListsEveryBadOne) {
   EXPECT_EQ(errors(), expected);
   EXPECT_EQ(again.headers.size(), 2u);
   EXPECT_EQ(again.details.size(), 3u);
+}
+
+// Bad figures of a check: each is an error row naming its line, and a check whose file figures
+// disagree with its lines is listed and left out with them, never handed to posting.
+TEST_F(HandcheckImportTest, ChecksWithFiguresPostingWouldNotPayAreListed) {
+  struct Case {
+    const char* what;
+    std::string file;
+    std::vector<std::string> errors;
+    std::size_t headers, details;
+    std::string detailList = "*00@00100200A00G00C00500700";
+  };
+  const std::string pay = "D,T,,,900,5000,,,\nD,D,,,100,,,,3\n";   // 900 of pay, 100 of dues
+  const std::vector<Case> cases = {
+      {"figures that agree", "H,7,1,01052017,700,100,900\n" + pay, {}, 1, 2},
+      {"gross left to the file's net and taxes", "H,7,1,01052017,700,100,0\n" + pay, {}, 1, 2},
+      {"net the lines do not give", "H,7,1,01052017,800,100,0\n" + pay,
+       {"1 Net Pay 800.00 differs from its lines (700.00)"}, 0, 0},
+      {"gross the lines do not pay", "H,7,1,01052017,700,100,950\n" + pay,
+       {"1 Gross 950.00 differs from its lines (900.00)"}, 0, 0},
+      {"no lines for the net", "H,7,1,01052017,50,0,0\n", {"1 Net Pay 50.00 differs from its lines (0.00)"}, 0, 0},
+      {"net too large for its field", "H,7,1,01052017,\"999,999,999,999.99\",0,0\n",
+       {"1 Net Pay: 999,999,999,999.99 is too large"}, 0, 0},
+      {"negative net", "H,7,1,01052017,-5.00,0,0\n", {"1 Net Pay: -5.00 is negative"}, 0, 0},
+      {"decimal comma", "H,7,1,01052017,\"12,50\",0,0\n", {"1 Net Pay: 12,50 is not a number"}, 0, 0},
+      {"check date of 1801", "H,7,1,01011801,0,0,0\n", {"1 Check Date: 01011801 is out of range"}, 0, 0},
+      {"check date of 9999", "H,7,1,12319999,0,0,0\n", {"1 Check Date: 12319999 is out of range"}, 0, 0},
+      {"blank check date", "H,7,1,,0,0,0\n", {"1 Check Date: missing"}, 0, 0},
+      {"negative pay line", "H,7,1,01052017,50,0,0\nD,T,,,-50,5000,,,\n",
+       {"2 Amount: -50.00 is negative", "1 Net Pay 50.00 differs from its lines (0.00)"}, 0, 0},
+      {"line amount too large", "H,7,1,01052017,0,0,0\nD,T,,,10000000,5000,,,\n", {"2 Amount: 10000000 is too large"}, 1, 0},
+      {"unknown record type", "H,7,1,01052017,100,0,0\nX,T,,,100,5000,,,\n",
+       {"2 Record Type: X is neither H nor D", "1 Net Pay 100.00 differs from its lines (0.00)"}, 0, 0},
+      // A line of hours alone pays them at the employee's rate (Ann: 20.00 an hour).
+      {"hours at the employee's rate", "H,7,1,01052017,160,0,0\nD,T,8,5000\n", {}, 1, 1, "*00@00R00G00"},
+      {"hours that pay another net", "H,7,1,01052017,150,0,0\nD,T,8,5000\n",
+       {"1 Net Pay 150.00 differs from its lines (160.00)"}, 0, 0, "*00@00R00G00"},
+  };
+  for (const Case& c : cases) {
+    definition(1, "C", "*00E00C00K00$00F00G00", c.detailList.c_str(), "MMDDYYYY", 0, write("c.csv", c.file));
+    cvnpr::CheckImportResult read;
+    cvnpr::CheckImportContext ctx;
+    cvnpr::ReadOneFileImport(read, ctx);
+    cvnpr::DropUnlinkedDetails(read);
+    EXPECT_EQ(errors(), c.errors) << c.what;
+    EXPECT_EQ(read.headers.size(), c.headers) << c.what;
+    EXPECT_EQ(read.details.size(), c.details) << c.what;
+  }
 }
 
 // Files that cannot be read at all, and the layouts of two files and fixed positions.
@@ -287,10 +340,10 @@ TEST_F(HandcheckImportTest, FilesAndLayouts) {
 
   // Another encoding: a UTF-16 file with its mark reads like the plain one.
   {
-    const std::string text = "H,8\n";
+    const std::string text = "H,8,01052017\n";
     std::string utf16 = "\xFF\xFE";
     for (char ch : text) utf16 += std::string{ch, '\0'};
-    definition(1, "C", "*00E00", "*00", "MMDDYYYY", 0, write("utf16.txt", utf16));
+    definition(1, "C", "*00E00K00", "*00", "MMDDYYYY", 0, write("utf16.txt", utf16));
     cvnpr::CheckImportResult read;
     cvnpr::CheckImportContext ctx;
     cvnpr::ReadOneFileImport(read, ctx);
@@ -302,7 +355,7 @@ TEST_F(HandcheckImportTest, FilesAndLayouts) {
   // number is given; a detail naming no header is listed.
   {
     const std::string headers = write("h.txt", "12\t9\tB-0008\t5/1/2017\t100\n13\t7\t\t5/1/2017\t50\n");
-    const std::string details = write("d.txt", "13\tT\t100\n12\tT\t100\n99\tT\t5\n");
+    const std::string details = write("d.txt", "13\tT\t50\n12\tT\t100\n99\tT\t5\n");
     definition(2, "T", "I00E00X00K00$00", "I00@00A00", "MM/DD/YYYY", 0, headers, details);
     cvnpr::CheckImportResult read;
     cvnpr::CheckImportContext ctx;
@@ -321,12 +374,13 @@ TEST_F(HandcheckImportTest, FilesAndLayouts) {
   // Fixed positions: check number 5, check date 8, net pay 10 at columns 1, 6 and 14; a line longer
   // than its layout is listed.
   {
-    const std::string file = write("f.txt", "H00071001 12312016      2500\nH0009100212312016      2500XYZ\n");
-    definition(1, "F", "*01E04C05K08$10", "*01", "MMDDYYYY", 2, file);
+    const std::string file =
+        write("f.txt", "H00071001 12312016      2500\nDT      2500\nH0009100212312016      2500XYZ\n");
+    definition(1, "F", "*01E04C05K08$10", "*01@01A10", "MMDDYYYY", 2, file);
     cvnpr::CheckImportResult read;
     cvnpr::CheckImportContext ctx;
     cvnpr::ReadOneFileImport(read, ctx);
-    EXPECT_EQ(errors(), std::vector<std::string>{"2 More fields than the layout after field 5"});
+    EXPECT_EQ(errors(), std::vector<std::string>{"3 More fields than the layout after field 5"});
     ASSERT_EQ(read.headers.size(), 1u);
     EXPECT_EQ(read.headers[0].IQCHECKNO, "1001");
     EXPECT_EQ(read.headers[0].IQNETPAY.toString(2), "25.00");
@@ -341,7 +395,7 @@ class HandcheckWindow : public HandcheckImportTest, public ::testing::WithParamI
 TEST_P(HandcheckWindow, PreviewErrorsThenImport) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   const std::string file = write("w.csv",
-                                 "H,7,1001,12312016,800,100,0\n"
+                                 "H,7,1001,12312016,700,100,900\n"   // 900 pay - 100 tax - 100 dues
                                  "D,T,100,00105L,900,,,,\n"
                                  "D,D,,,100,,,,3\n"
                                  "H,9,1002,12312016,50,0,0\n"
@@ -369,7 +423,7 @@ TEST_P(HandcheckWindow, PreviewErrorsThenImport) {
   s.on("ImportCheckBrowse").expectRow("?PreviewList", 0, "0").expectState("?Import", true, false).press("&Preview");
   s.on("BrowseErrQue").press("&Finish");
   auto on = s.on("ImportCheckBrowse");
-  on.expectRows("?PreviewList", {"Ann Smith|H|7|1001|12/31/16|800.00|100.00|900.00"})
+  on.expectRows("?PreviewList", {"Ann Smith|H|7|1001|12/31/16|700.00|100.00|900.00"})
       .expectState("?Import", true, true)
       .expectState("?Preview", true, false);
   if (GetParam() == Mode::Qt) on.snapshot(png);
@@ -393,7 +447,7 @@ TEST_P(HandcheckWindow, PreviewErrorsThenImport) {
   ASSERT_TRUE(db::get(PRTH.KEYBATCHEMPLOYEE));
   EXPECT_EQ(PRTH.Type.clip(), "H");
   EXPECT_EQ(PRTH.CheckNo.clip(), "1001");
-  EXPECT_EQ(PRTH.NetPay.value().toString(2), "800.00");
+  EXPECT_EQ(PRTH.NetPay.value().toString(2), "700.00");
   EXPECT_EQ(PRTH.Federal.value().toString(2), "100.00");
   const long ts = PRTH.TimesheetID;
   db::clear(PRTD.file());

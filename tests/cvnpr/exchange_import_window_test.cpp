@@ -64,6 +64,27 @@ TEST_P(ImportWindowTest, UndoLeavesNothingToImport) {
   EXPECT_EQ(countRows(PRTD.file()), 0);
 }
 
+// A line dated outside the pay period is listed once the period end is known: Finish imports the
+// rest, Undo imports nothing and keeps the preview for another date.
+TEST_P(ImportWindowTest, LinesOutsideThePayPeriodAreListedAtImport) {
+  ASSERT_TRUE(rt::writeFileAtomic(def.file, "7,03/02/2026,8,J100,105\n7,03/02/2031,4,J100,105\n8,02/20/2026,6,,\n"));
+  for (const char* answer : {"?Undo", "?Finish"}) {
+    ui::Script s(GetParam());
+    s.on("ImportTimeBrowse").choose("?Definitions", 3).press("?Preview").press("?Import");
+    s.on("GetPeriodEndDate").type("?ImportPeriodEndDate", "3/7/2026").press("?OK");
+    s.on("BrowseErrQue").press(answer);
+    if (std::string(answer) == "?Undo") s.on("ImportTimeBrowse").expectState("?Import", true, true).close();
+    s.run([] { cvnpr::ImportTimeBrowse(); });
+    ASSERT_TRUE(s.ok()) << answer << ": " << s.failure();
+    const std::vector<cvnpr::ErrQRow> rows = cvnpr::ErrQ().Rows();
+    ASSERT_EQ(rows.size(), 2u) << answer;
+    EXPECT_EQ(rows[0].EQRECORD, 2u);
+    EXPECT_EQ(rows[0].EQDESCRIPTION, "Date: 3/02/2031 outside period ending 3/07/2026");
+    EXPECT_EQ(rows[1].EQRECORD, 3u);   // weekly: 02/22 to 03/07 is this period and the one before
+    EXPECT_EQ(countRows(PRTD.file()), std::string(answer) == "?Undo" ? 0 : 1) << answer;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Drivers, ImportWindowTest, ::testing::Values(Mode::Headless, Mode::Qt),
                          [](const auto& info) { return info.param == Mode::Qt ? "Qt" : "Headless"; });
 

@@ -131,6 +131,55 @@ TEST_F(PayrollServiceTest, EachLineGivesTheRecordsOfItsHoursOrItsAmount) {
   for (const auto& l : t) EXPECT_EQ(l.size(), 159u);
 }
 
+// The four files are one set: a failure at any step, in any file, leaves every older file as it was
+// and no new or temporary file behind; without older files it leaves none of the four.
+TEST_F(PayrollServiceTest, TheFourFilesAreReplacedAllOrNone) {
+  addBatch(4);
+  addLine(addEntry(4, 7, end), 7, rt::date(3, 9, 2026));
+  const std::vector<std::string> names = {"AB1 _TA.TXT", "CVT1.TXT", "CVT1A.TXT", "CVT1B.TXT"};
+  auto folderNow = [&] {
+    std::map<std::string, std::string> files;
+    for (const rt::DirEntry& e : rt::listFolder(settings.folder + "/*")) {
+      std::string text;
+      if (!e.folder && rt::readFile(settings.folder + "/" + e.name, text)) files[e.name] = text;
+    }
+    return files;
+  };
+  auto failAt = [](std::string step, std::string file) {
+    cvnpr::PayrollServiceFileFault() = [=](std::string_view s, std::string_view f) { return !(s == step && f == file); };
+  };
+  // No older files: a failure while the new ones are put in place leaves none of them.
+  failAt("replace", "CVT1A.TXT");
+  cvnpr::PayrollServiceResult r = cvnpr::WritePayrollServiceFiles(settings, {4});
+  EXPECT_FALSE(r.written);
+  EXPECT_NE(r.error.find("CVT1A.TXT could not be written"), std::string::npos) << r.error;
+  EXPECT_TRUE(folderNow().empty());
+  cvnpr::PayrollServiceFileFault() = nullptr;
+  ASSERT_TRUE(cvnpr::WritePayrollServiceFiles(settings, {4}).written);
+  const auto before = folderNow();
+  ASSERT_EQ(before.size(), 4u);
+  for (const std::string& n : names) EXPECT_EQ(before.count(n), 1u) << n;
+  // New figures: every file of the set would change.
+  PRE.EmployeeID = 7;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.FullName = "Ann Jones";
+  ASSERT_TRUE(db::put(PRE.file()));
+  for (const auto& [step, file] : std::vector<std::pair<std::string, std::string>>{
+           {"write", "CVT1A.TXT"}, {"write", "CVT1B.TXT"}, {"aside", "CVT1.TXT"}, {"aside", "CVT1B.TXT"},
+           {"replace", "AB1 _TA.TXT"}, {"replace", "CVT1A.TXT"}, {"replace", "CVT1B.TXT"}}) {
+    failAt(step, file);
+    r = cvnpr::WritePayrollServiceFiles(settings, {4});
+    EXPECT_FALSE(r.written) << step << " " << file;
+    EXPECT_EQ(folderNow(), before) << step << " " << file;
+  }
+  cvnpr::PayrollServiceFileFault() = nullptr;
+  ASSERT_TRUE(cvnpr::WritePayrollServiceFiles(settings, {4}).written);
+  const auto after = folderNow();
+  ASSERT_EQ(after.size(), 4u);
+  EXPECT_NE(after.at("AB1 _TA.TXT"), before.at("AB1 _TA.TXT"));
+  EXPECT_NE(after.at("AB1 _TA.TXT").find("Ann Jones"), std::string::npos);
+}
+
 // The employee's marks and the deduction and deposit records: a number cut to 6 characters, a blank
 // status mark for an active employee, the one-letter deduction code with its blank, the goal at the
 // left, the monthly-limit mark, the deposit mark.

@@ -87,6 +87,16 @@ TEST(ExchangeReader, ReadsNumbersHoursAndTimes) {
                                        {"", 0, "0", ValueStatus::Blank},
                                        {"12a", 0, "0", ValueStatus::Invalid},
                                        {"1.2.3", 0, "0", ValueStatus::Invalid},
+                                       // A comma only groups thousands: a decimal comma is no number.
+                                       {"1,234", 0, "1234", ValueStatus::Ok},
+                                       {"12,345,678.9", 0, "12345678.9", ValueStatus::Ok},
+                                       {"8,5", 0, "0", ValueStatus::Invalid},
+                                       {"12,50", 0, "0", ValueStatus::Invalid},
+                                       {"1,2345", 0, "0", ValueStatus::Invalid},
+                                       {"1234,567", 0, "0", ValueStatus::Invalid},
+                                       {"1,234,56", 0, "0", ValueStatus::Invalid},
+                                       {"1,23.5", 0, "0", ValueStatus::Invalid},
+                                       {"1.234,5", 0, "0", ValueStatus::Invalid},
                                        {"99999999999999999999999999999999", 0, "0", ValueStatus::Invalid}}) {
     rt::Decimal v;
     const ValueStatus st = ReadNumber(n.text, v);
@@ -98,6 +108,7 @@ TEST(ExchangeReader, ReadsNumbersHoursAndTimes) {
                                        {"850", 2, "8.5", ValueStatus::Ok},
                                        {"7:20", 0, "7.33", ValueStatus::Ok},
                                        {"8:75", 0, "0", ValueStatus::Invalid},
+                                       {"8,5", 0, "0", ValueStatus::Invalid},
                                        {"eight", 0, "0", ValueStatus::Invalid}}) {
     rt::Decimal v;
     EXPECT_EQ(ReadHours(h.text, h.shift, v), h.status) << h.text;

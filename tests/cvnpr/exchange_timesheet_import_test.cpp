@@ -67,6 +67,53 @@ TEST_F(ImportTest, WholeFileProblemsAreOneErrorAndNoRecords) {
   }
 }
 
+// No line vanishes and no number is misread: a first line is passed over only when it is a heading
+// (the field names, or nothing readable in its number and date fields); a file that leaves nothing to
+// read, lines ending in a carriage return alone and an invisible trailing tab are named as the cause.
+TEST_F(ImportTest, EveryLineIsReadOrNamedWithItsCause) {
+  struct Row { std::uint32_t line; std::string text; };
+  struct Case {
+    const char* what;
+    LineFormat format;
+    std::string list, file;
+    std::vector<Row> errors;
+    std::size_t records;
+  };
+  const std::vector<Case> cases = {
+      {"bad first employee number is an error", LineFormat::Comma, "E00D00R00", "x7,03/02/2026,8\n7,03/02/2026,8\n",
+       {{1, "Employee ID: x7 is not a number"}}, 1},
+      {"heading of field names", LineFormat::Comma, "E00D00R00", "employee id, Date ,Regular Hours\n7,03/02/2026,8\n", {}, 1},
+      {"heading of other words", LineFormat::Comma, "E00D00R00", "Emp,Day,Hrs\n7,03/02/2026,8\n", {}, 1},
+      {"a heading alone", LineFormat::Comma, "E00D00R00", "Emp,Day,Hrs\n", {{0, kNoTimesheetLines}}, 0},
+      {"carriage returns alone", LineFormat::Comma, "E00D00R00", "7,03/02/2026,8\r7,03/03/2026,8\r",
+       {{0, kCarriageReturnOnly}}, 0},
+      {"a stray carriage return", LineFormat::Comma, "E00D00R00", "7,03/02/2026,8\n7,03/03\r/2026,8\n",
+       {{2, "Line holds a carriage return without a line feed"}}, 1},
+      {"trailing tab on a fixed line", LineFormat::Fixed, "E04R06", "0007  8.00\t\n0007  2.00\n",
+       {{1, "Line ends in a tab: Line is longer than its layout"}}, 1},
+      {"trailing tab after a code", LineFormat::Comma, "E00R00C00", "7,8,SHOP\t\n7,8,SHOP\n",
+       {{1, "Line ends in a tab: Unknown Import Code:SHOP\t"}}, 1},
+      {"trailing tab on a tab line is a delimiter", LineFormat::Tab, "E00R00", "7\t8\t\n", {}, 1},
+      {"decimal comma in hours", LineFormat::Tab, "E00D00R00", "7\t03/02/2026\t8,5\n",
+       {{1, "Regular Hours: 8,5 is not a number"}}, 0},
+      {"decimal comma in a quoted rate", LineFormat::Comma, "E00R00b00", "7,8,\"12,50\"\n7,8,\"1,250.00\"\n",
+       {{1, "Regular Rate: 12,50 is not a number"}}, 1},
+      {"blank date", LineFormat::Comma, "E00D00R00", "7,03/02/2026,8\n7,,8\n", {{2, "Date: missing"}}, 1},
+  };
+  for (const Case& c : cases) {
+    def.format = c.format;
+    TimesheetParseResult out;
+    parse(c.list, c.file, out);
+    const std::vector<cvnpr::ErrQRow> rows = cvnpr::ErrQ().Rows();
+    EXPECT_EQ(rows.size(), c.errors.size()) << c.what << (rows.empty() ? "" : ": " + rows[0].EQDESCRIPTION);
+    for (std::size_t i = 0; i < std::min(rows.size(), c.errors.size()); ++i) {
+      EXPECT_EQ(rows[i].EQRECORD, c.errors[i].line) << c.what;
+      EXPECT_EQ(rows[i].EQDESCRIPTION, c.errors[i].text) << c.what;
+    }
+    EXPECT_EQ(out.records.size(), c.records) << c.what;
+  }
+}
+
 TEST_F(ImportTest, ParseDerivesHoursRatesEarningsAndCodes) {
   struct Case { const char* what; std::string list, line; std::function<void(const ImportTimesheetRecord&)> check; };
   translation(1, "North Yard", "Job", "J100", "00105M");
