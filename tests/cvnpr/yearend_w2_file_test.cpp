@@ -642,6 +642,61 @@ TEST_P(YearendW2FileRun, AFileTheSsaWouldRejectIsNotWritten) {
   std::filesystem::remove_all(folder);
 }
 
+// The way a user asks for the file: "Generate Disk File for Electronic Filing" ticked on a new setting's
+// form and Save and Print pressed. The form runs the W-2 server, which calls the file writer by name.
+TEST_P(YearendW2FileRun, SaveAndPrintOnTheFormWritesTheFile) {
+  const std::string folder = rt::makeTempFolder("w2e");
+  ui::Script s(GetParam());
+  rt::RecordingLauncher viewer;
+  rt::Launcher* was = rt::setLauncher(&viewer);
+  s.on("BrowseW2Limits").press("?Insert");
+  auto form = s.on("UpdateW2Limits");
+  form.type("?PRLIM:ReportTitle", "Electronic only")
+      .radio("None")   // no copies for the IRS: the file alone
+      .tab("?TabGeneral")
+      .type("?PRLIM:FieldList", "payroll@demo.example")
+      .tab("?TabPrinting")
+      .type("?PRLIM:W2Year", std::to_string(cvnpr::kDemoYear))
+      .check("?PRLIM:IncludeGL")
+      .type("?PersonalID", "AB12CD34")
+      .radio("Postal Service")
+      .type("?Folder", folder)
+      .type("?FileName", "W2FORM.txt");
+  if (GetParam() == ui::Script::Mode::Qt) form.snapshot("/tmp/w2e-form.png");
+  form.press("Save and &Print");
+  s.answer("Reminder", "&Ok").answer("Electronic File Creation", "&Ok");
+  s.on("UpdateW2Limits").press("&OK");
+  s.on("BrowseW2Limits").press("Close");
+  s.run(BrowseW2Limits);
+  rt::setLauncher(was);
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  EXPECT_FALSE(s.shown("has not been defined"));
+  EXPECT_TRUE(s.shown("Electronic file was saved as: " + folder + "/W2FORM.txt"));
+  std::ifstream in(folder + "/W2FORM.txt", std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string file = text.str();
+  ASSERT_FALSE(file.empty());
+  EXPECT_EQ(file.size() % 514, 0u);
+  EXPECT_EQ(At(file, 1, 19), "RA612345678AB12CD34");
+  EXPECT_EQ(viewer.requests().size(), 1u);
+  // The setting was saved once, as entered, and OK after Save and Print changed it (no second row).
+  EXPECT_FALSE(s.shown("Duplicate Key"));
+  int saved = 0;
+  db::clear(PRLIM.file());
+  if (db::set(PRLIM.KEYLIMITID))
+    while (db::next(PRLIM.file()))
+      if (PRLIM.ReportTitle.clip() == "Electronic only" && PRLIM.W2Filename.clip().rfind(folder, 0) == 0) {
+        ++saved;
+        EXPECT_EQ(PRLIM.EFilePIN.clip(), "AB12CD34");
+        EXPECT_EQ(PRLIM.W2Filename.clip(), folder + "^W2FORM.txt");
+        EXPECT_EQ(PRLIM.IncludeGL, 1);
+      }
+  EXPECT_EQ(saved, 1);
+  std::filesystem::remove_all(folder);
+}
+
 INSTANTIATE_TEST_SUITE_P(Drivers, YearendW2FileRun, ::testing::Values(ui::Script::Mode::Headless, ui::Script::Mode::Qt),
                          [](const auto& info) { return info.param == ui::Script::Mode::Qt ? "Qt" : "Headless"; });
 
