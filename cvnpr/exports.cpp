@@ -38,6 +38,7 @@
 #include "cvnpr/timesheets/timesheets.h"
 #include "cvnpr/union/union_forms.h"
 #include "cvnpr/union/union_setup.h"
+#include "cvnpr/yearend/w2_file.h"
 #include "cvnpr/yearend/w2_forms.h"
 #include "cvnpr/yearend/yearend.h"
 #include "platform/data/globals.h"
@@ -85,6 +86,7 @@ void RegisterModuleExports() {
   add("PrintW32007", "", PrintW32007);
   add("BrowseW2Errors", "", BrowseW2Errors);
   add("PrintW2Errors", "", PrintW2Errors);
+  add("PrintW2Mag", "", PrintW2Mag);
   add("UpdatePREmpDep", "", UpdatePREmpDep);
   add("UpdatePREmpHst", "", UpdatePREmpHst);
   add("UpdateDocuments", "", UpdateDocuments);

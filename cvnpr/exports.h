@@ -8,6 +8,9 @@
 // the first use of the registry), so linking the registry links them; tests and later subsystems may
 // register more or replace one (a stand-in form). The host lists Exports() and runs an entry on a
 // procedure thread.
+//
+// A procedure the module calls by name must be registered here: tests/cvnpr/exports_by_name_test.cpp
+// reads every CallExport of the module's sources and fails on a name nothing answers.
 #pragma once
 
 #include <functional>

@@ -123,6 +123,8 @@ window UPDATEW2LIMITS$FORM "W-2 Report" at(0,0,400,300) font("Segoe UI",9) icon(
           entry @n1 at(338,190,14,10) use(?PRLIM:Quarter)
           prompt "State ID Number (Optional)" at(16,202,96,10)
           entry @s50 at(114,202,120,10) use(?PRLIM:NameFrom)
+          prompt "Software Vendor Code" at(240,202,76,10)
+          entry @s4 at(318,202,24,10) use(?PRLIM:LabelFormat)
           option "Notification method in case problems are found" at(16,214,200,24) use(?NoticeMethod)
             radio "Postal Service" at(22,224,70,10) value("2")
             radio "Email" at(96,224,40,10) value("1")

@@ -7,8 +7,6 @@
 
 namespace cvnpr {
 
-const char* const kW2SoftwareVendorCode = "    ";
-
 namespace {
 
 constexpr std::size_t kW2eWidth = 512;
@@ -40,6 +38,49 @@ std::string w2e_NoCommas(std::string_view s) {
   std::string out;
   for (char c : s)
     if (c != ',') out += c;
+  return out;
+}
+
+// The plain letters of the Windows-1252 letters with accents and of the typographic marks people type
+// into names and addresses; a byte not in the table and above the ASCII range is left out. The file
+// holds ASCII only.
+const char* w2e_Plain(unsigned char c) {
+  static const char* const table[128] = {
+      // 0x80 - 0x9F
+      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "S", nullptr, "OE",
+      nullptr, "Z", nullptr, nullptr, "'", "'", "\"", "\"", nullptr, "-", "-", nullptr, nullptr, "s", nullptr, "oe",
+      nullptr, "z", "Y",
+      // 0xA0 - 0xBF
+      " ", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+      "-", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+      // 0xC0 - 0xDF
+      "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I", "D", "N", "O", "O", "O", "O", "O",
+      nullptr, "O", "U", "U", "U", "U", "Y", "TH", "SS",
+      // 0xE0 - 0xFF
+      "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i", "d", "n", "o", "o", "o", "o", "o",
+      nullptr, "o", "u", "u", "u", "u", "y", "th", "y"};
+  return c >= 0x80 ? table[c - 0x80] : nullptr;
+}
+
+std::string w2e_Fold(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (char ch : s) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c >= 0x20 && c < 0x7F)
+      out += ch;
+    else if (const char* plain = w2e_Plain(c))
+      out += plain;
+  }
+  return out;
+}
+
+// A name holds letters, blanks, hyphens and apostrophes only; anything else is left out.
+std::string w2e_NameLetters(std::string_view s) {
+  std::string out;
+  for (char c : s)
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == ' ' || c == '-' || c == '\'') out += c;
   return out;
 }
 
@@ -78,20 +119,49 @@ class w2e_Record {
   std::string s_;
 };
 
+// A text field whose stored text the file could not take as it is: what was stored and what is written.
+struct w2e_Change {
+  std::string reference;   // "Employee Middle Name [Position 27 through 41]"
+  std::string stored, written;
+  bool accents = false;    // letters written without their accents (or marks the file cannot hold left out)
+  bool dropped = false;    // characters a name may not hold left out
+};
+
+std::string w2e_Positions(std::size_t from, std::size_t to) {
+  return "[Position " + std::to_string(from) + " through " + std::to_string(to) + "]";
+}
+
+// The stored text in the file's letters, noting the change under the field's name and positions.
+// An e-mail address keeps its letter case (`upper` false); the other texts are written in capitals.
+std::string w2e_Plainly(std::string_view stored, const char* field, std::size_t from, std::size_t to,
+                        std::vector<w2e_Change>& changes, bool upper = true) {
+  const std::string clipped = w2e_Clip(stored);
+  std::string folded = w2e_Fold(clipped);
+  if (folded != clipped) {
+    const std::size_t width = to - from + 1;
+    const std::string written = upper ? w2e_Text(folded, width) : folded.substr(0, std::min(width, folded.size()));
+    changes.push_back({std::string(field) + " " + w2e_Positions(from, to), clipped, w2e_Clip(written), true, false});
+  }
+  return folded;
+}
+
 struct w2e_Company {
   std::string ein, name, location, delivery, city, state, zip, zipExt, contact, phone, phoneExt, fax;
+  std::vector<w2e_Change> changes;
 };
 
 w2e_Company w2e_CompanyValues(const W2FileCompany& c) {
   w2e_Company v;
+  auto& ch = v.changes;
   v.ein = w2e_Text(w2e_Bare(c.ein), 9);
-  v.name = w2e_Text(w2e_Clip(c.name), 57);
-  v.location = w2e_Clip(c.address2).empty() ? w2e_Text(".", 22) : w2e_Text(w2e_Clip(c.address2), 22);
-  v.delivery = w2e_Text(w2e_Clip(c.address1), 22);
-  v.city = w2e_Text(w2e_Clip(c.city), 22);
+  v.name = w2e_Text(w2e_Clip(w2e_Plainly(c.name, "Company Name", 38, 94, ch)), 57);
+  const std::string location = w2e_Clip(w2e_Plainly(c.address2, "Location Address", 95, 116, ch));
+  v.location = location.empty() ? w2e_Text(".", 22) : w2e_Text(location, 22);
+  v.delivery = w2e_Text(w2e_Clip(w2e_Plainly(c.address1, "Delivery Address", 117, 138, ch)), 22);
+  v.city = w2e_Text(w2e_Clip(w2e_Plainly(c.city, "City", 139, 160, ch)), 22);
   v.state = w2e_Text(w2e_Clip(c.state), 2);
   std::tie(v.zip, v.zipExt) = w2e_Zip(c.zip);
-  std::string contact = w2e_Text(w2e_Clip(c.contact), 27);
+  std::string contact = w2e_Text(w2e_Clip(w2e_Plainly(c.contact, "Contact Name", 396, 422, ch)), 27);
   if (const auto comma = contact.find(','); comma != std::string::npos) {
     contact.erase(comma, 1);
     contact += ' ';
@@ -106,20 +176,43 @@ w2e_Company w2e_CompanyValues(const W2FileCompany& c) {
 
 struct w2e_Employee {
   std::string ssn, first, middle, last, suffix, location, delivery, city, state, zip, zipExt;
+  std::vector<w2e_Change> changes;
 };
+
+// A name field: commas go (the names' own rule), letters lose their accents, and what the SSA's name
+// rules do not allow (periods, digits, other marks) is left out; the change is noted unless only
+// commas went.
+std::string w2e_Name(std::string_view stored, const char* field, std::size_t from, std::size_t to, bool suffix,
+                     std::vector<w2e_Change>& changes) {
+  const std::string clipped = w2e_Clip(stored);
+  std::string plain = w2e_NoCommas(clipped);
+  if (suffix) {
+    // a suffix is cut to its width, then ends at its first period ("Jr." is "JR")
+    plain = w2e_Clip(plain.substr(0, std::min<std::size_t>(4, plain.size())));
+    if (const auto dot = plain.find('.'); dot != std::string::npos) plain = plain.substr(0, dot);
+  }
+  const std::string folded = w2e_Fold(plain);
+  const std::string letters = w2e_NameLetters(folded);
+  if (folded != plain || letters != folded) {
+    w2e_Change c{std::string(field) + " " + w2e_Positions(from, to), clipped, w2e_Text(w2e_Clip(letters), to - from + 1),
+                 folded != plain, letters != folded};
+    c.written = w2e_Clip(c.written);
+    changes.push_back(std::move(c));
+  }
+  return letters;
+}
 
 w2e_Employee w2e_EmployeeValues(const W2FileEmployee& e) {
   w2e_Employee v;
+  auto& ch = v.changes;
   v.ssn = w2e_Count(static_cast<unsigned long>(e.ssn < 0 ? 0 : e.ssn), 9);
-  v.first = w2e_Text(w2e_NoCommas(w2e_Clip(e.first)), 15);
-  v.middle = w2e_Text(w2e_NoCommas(w2e_Clip(e.middle)), 15);
-  v.last = w2e_Text(w2e_NoCommas(w2e_Clip(e.last)), 20);
-  std::string suffix = w2e_Text(w2e_NoCommas(w2e_Clip(e.suffix)), 4);
-  if (const auto dot = suffix.find('.'); dot != std::string::npos) suffix = w2e_Text(suffix.substr(0, dot), 4);
-  v.suffix = suffix;
-  v.location = w2e_Text(w2e_Clip(e.address2), 22);
-  v.delivery = w2e_Text(w2e_Clip(e.address1), 22);
-  v.city = w2e_Text(w2e_Clip(e.city), 22);
+  v.first = w2e_Text(w2e_Clip(w2e_Name(e.first, "Employee First Name", 12, 26, false, ch)), 15);
+  v.middle = w2e_Text(w2e_Clip(w2e_Name(e.middle, "Employee Middle Name", 27, 41, false, ch)), 15);
+  v.last = w2e_Text(w2e_Clip(w2e_Name(e.last, "Employee Last Name", 42, 61, false, ch)), 20);
+  v.suffix = w2e_Text(w2e_Clip(w2e_Name(e.suffix, "Employee Suffix", 62, 65, true, ch)), 4);
+  v.location = w2e_Text(w2e_Clip(w2e_Plainly(e.address2, "Location Address", 66, 87, ch)), 22);
+  v.delivery = w2e_Text(w2e_Clip(w2e_Plainly(e.address1, "Delivery Address", 88, 109, ch)), 22);
+  v.city = w2e_Text(w2e_Clip(w2e_Plainly(e.city, "City", 110, 131, ch)), 22);
   v.state = w2e_Text(w2e_Clip(e.state), 2);
   std::tie(v.zip, v.zipExt) = w2e_Zip(e.zip);
   return v;
@@ -134,7 +227,7 @@ rt::Decimal w2e_Code(const W2FileEmployee& e, const char* code) {
 enum w2e_Amount {
   kBox1, kBox2, kBox3, kBox4, kBox5, kBox6, kBox7, kBox10, kCodeD, kCodeE, kCodeF, kCodeG, kCodeH,
   kSec457, kCodeW, kNot457, kCodeQ, kCodeC, kCodeV, kCodeY, kCodeAA, kCodeBB, kCodeDD, kCodeFF,
-  kBox8, kCodeAB, kCodeR, kCodeS, kCodeT, kCodeM, kCodeN, kCodeZ, kCodeEE, kCodeGG, kCodeHH, kAmountCount
+  kBox8, kCodeAB, kCodeR, kCodeS, kCodeT, kCodeM, kCodeN, kCodeZ, kCodeEE, kCodeGG, kCodeHH, kCodeII, kAmountCount
 };
 
 using w2e_Amounts = std::array<rt::Decimal, kAmountCount>;
@@ -152,6 +245,7 @@ w2e_Amounts w2e_AmountsOf(const W2FileEmployee& e) {
   a[kCodeR] = w2e_Code(e, "R"); a[kCodeS] = w2e_Code(e, "S"); a[kCodeT] = w2e_Code(e, "T");
   a[kCodeM] = w2e_Code(e, "M"); a[kCodeN] = w2e_Code(e, "N"); a[kCodeZ] = w2e_Code(e, "Z");
   a[kCodeEE] = w2e_Code(e, "EE"); a[kCodeGG] = w2e_Code(e, "GG"); a[kCodeHH] = w2e_Code(e, "HH");
+  a[kCodeII] = w2e_Code(e, "II");
   // Box 11 goes whole to the "not section 457" field. Code G (elective deferrals to a 457(b) plan) is
   // reported in its own field (320-330) and is not a distribution: counting it again as the section 457
   // part of box 11 reported a box 11 the W-2 does not show (all of code G when box 11 is empty). Which
@@ -208,6 +302,7 @@ constexpr w2e_Field kRoFields[] = {
     {kCodeEE, 111, 121, "Code EE"},
     {kCodeGG, 122, 132, "Code GG"},
     {kCodeHH, 133, 143, "Code HH"},
+    {kCodeII, 144, 154, "Code II"},   // Medicaid waiver payments excluded from gross income
 };
 
 // Where each total stands in RT or RU (15 digits).
@@ -223,17 +318,13 @@ constexpr w2e_TotalField kRtFields[] = {
 };
 constexpr w2e_TotalField kRuFields[] = {
     {kBox8, 10},   {kCodeAB, 25}, {kCodeR, 40},   {kCodeS, 55},   {kCodeT, 70},  {kCodeM, 85},
-    {kCodeN, 100}, {kCodeZ, 115}, {kCodeEE, 145}, {kCodeGG, 160}, {kCodeHH, 175},
+    {kCodeN, 100}, {kCodeZ, 115}, {kCodeEE, 145}, {kCodeGG, 160}, {kCodeHH, 175}, {kCodeII, 190},
 };
 
 bool w2e_RoNeeded(const w2e_Amounts& a) {
   for (const w2e_Field& f : kRoFields)
     if (!a[f.amount].isZero()) return true;
   return false;
-}
-
-std::string w2e_Range(std::size_t from, std::size_t to) {
-  return "[Position " + std::to_string(from) + " through " + std::to_string(to) + "]";
 }
 
 const char* const kW2eBlankText = "Must NOT be blank.  This is a mandatory field and must contain valid data.";
@@ -251,13 +342,6 @@ bool w2e_SsnValid(long ssn) {
   return area != 0 && area != 666 && area < 900 && group != 0 && serial != 0;
 }
 
-// A name holds letters, blanks, hyphens and apostrophes only.
-bool w2e_NameValid(std::string_view name) {
-  return std::all_of(name.begin(), name.end(), [](char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == ' ' || c == '-' || c == '\'';
-  });
-}
-
 bool w2e_BaseInEffect(const rt::Decimal& base) {
   return !base.isZero() && base != rt::Decimal::fromRaw(99999999, 2);
 }
@@ -265,7 +349,18 @@ bool w2e_BaseInEffect(const rt::Decimal& base) {
 class w2e_Builder {
  public:
   w2e_Builder(const W2FileCompany& c, const W2FileSetting& s, const rt::Decimal& base, const W2FileStamp& stamp)
-      : company_(w2e_CompanyValues(c)), raw_(c), setting_(s), base_(base), stamp_(stamp) {}
+      : company_(w2e_CompanyValues(c)), raw_(c), setting_(s), base_(base), stamp_(stamp) {
+    // The setting's texts in the file's letters: the RA's notice address, the employer contact of the
+    // RE and the Maryland reconciliation's id and title (listed with the RE).
+    std::string notice = (setting_.emailHead + std::string(30, ' ')).substr(0, 30) +
+                         (setting_.emailTail + std::string(10, ' ')).substr(0, 10);
+    if (w2e_Clip(notice).empty()) notice = setting_.contactEmail;
+    notice_ = w2e_Plainly(notice, "Contact E-Mail", 446, 485, company_.changes, false);
+    employerContact_ = w2e_Plainly(setting_.contactName, "Employer Contact Name", 222, 248, employerChanges_);
+    employerEmail_ = w2e_Plainly(setting_.contactEmail, "Employer Contact E-Mail", 279, 318, employerChanges_, false);
+    marylandId_ = w2e_Plainly(setting_.marylandId, "State ID Number", 23, 30, employerChanges_);
+    contactTitle_ = w2e_Plainly(setting_.contactTitle, "Contact Title", 297, 311, employerChanges_);
+  }
 
   W2FileResult run(const std::vector<W2FileEmployee>& employees) {
     ra();
@@ -292,16 +387,29 @@ class w2e_Builder {
     r_.errors.push_back(std::move(e));
   }
 
+  // Lists each text the file could not take as stored, with what was written in its place; the file is
+  // written all the same.
+  void changed(const std::string& type, const std::string& id, const std::vector<w2e_Change>& changes) {
+    for (const w2e_Change& c : changes) {
+      std::string why;
+      if (c.accents) why = "Written in plain letters: the SSA accepts no accented letters or typographic marks.";
+      if (c.dropped)
+        why += std::string(why.empty() ? "" : "  ") +
+               "Left out what a name may not hold: the SSA accepts letters, blanks, hyphens and apostrophes only.";
+      error(type, id, c.reference, "[" + c.stored + "]", why + "  Written as [" + c.written + "].", false);
+    }
+  }
+
   void addressChecks(const std::string& type, const std::string& id, std::size_t cityAt, const std::string& city,
                      const std::string& state, const std::string& zip) {
     // The employee's entry shows his city field; the company's shows the blanks of the list's own width.
     if (w2e_Clip(city).empty())
-      error(type, id, "City " + w2e_Range(cityAt, cityAt + 21), "[" + (type == "RW" ? city : std::string(23, ' ')) + "]",
+      error(type, id, "City " + w2e_Positions(cityAt, cityAt + 21), "[" + (type == "RW" ? city : std::string(23, ' ')) + "]",
             kW2eBlankText, false);
     if (w2e_Clip(state).empty())
-      error(type, id, "State " + w2e_Range(cityAt + 22, cityAt + 23), "[  ]", kW2eBlankText, false);
+      error(type, id, "State " + w2e_Positions(cityAt + 22, cityAt + 23), "[  ]", kW2eBlankText, false);
     if (w2e_ZipFails(zip))
-      error(type, id, "Zip Code " + w2e_Range(cityAt + 24, cityAt + 28), "[" + zip + "]", "Must be numeric or blank.",
+      error(type, id, "Zip Code " + w2e_Positions(cityAt + 24, cityAt + 28), "[" + zip + "]", "Must be numeric or blank.",
             false);
   }
 
@@ -310,9 +418,12 @@ class w2e_Builder {
     w2e_Record r("RA");
     r.put(3, c.ein);
     r.text(12, 19, setting_.userId);
-    r.text(20, 23, setting_.vendorCode);
+    // Off-the-shelf software ("99") names its maker's vendor code; without one the file is the
+    // employer's own ("98").
+    const std::string vendor = w2e_Clip(setting_.vendorCode);
+    r.text(20, 23, vendor);
     r.put(29, "0");
-    r.put(36, "99");
+    r.put(36, vendor.empty() ? "98" : "99");
     r.put(38, c.name);
     r.put(95, c.location);
     r.put(117, c.delivery);
@@ -332,9 +443,7 @@ class w2e_Builder {
     r.put(438, c.phoneExt);
     // The notice e-mail address goes as the setting keeps it (the case is the user's); without one the
     // contact's e-mail, which the SSA requires.
-    std::string email = (setting_.emailHead + std::string(30, ' ')).substr(0, 30) +
-                        (setting_.emailTail + std::string(10, ' ')).substr(0, 10);
-    if (w2e_Clip(email).empty()) email = (w2e_Clip(setting_.contactEmail) + std::string(40, ' ')).substr(0, 40);
+    const std::string email = (notice_ + std::string(40, ' ')).substr(0, 40);
     r.put(446, email);
     r.put(489, c.fax);
     r.put(500, "L");
@@ -342,6 +451,11 @@ class w2e_Builder {
     if (!std::all_of(c.ein.begin(), c.ein.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
       error("RA", c.ein, "Employer Identification Number [Position 3 through 11]", "[" + c.ein + "]",
             "Must be the employer's nine-digit EIN, digits only.", true);
+    if (!vendor.empty() && (vendor.size() != 4 || !std::all_of(vendor.begin(), vendor.end(), [](char ch) {
+                              return ch >= '0' && ch <= '9';
+                            })))
+      error("RA", c.ein, "Software Vendor Code [Position 20 through 23]", "[" + w2e_Text(vendor, 4) + "]",
+            "Must be the four-digit vendor code the SSA assigned to the software's maker, or blank.", true);
     if (w2e_Clip(setting_.userId).empty())
       error("RA", c.ein, "User Identification [Position 12 through 19]", "[" + std::string(8, ' ') + "]",
             kW2eBlankText, false);
@@ -352,6 +466,7 @@ class w2e_Builder {
       error("RA", c.ein, "Contact E-Mail [Position 446 through 485]", "[" + std::string(40, ' ') + "]", kW2eBlankText,
             false);
     addressChecks("RA", c.ein, 139, c.city, c.state, c.zip);
+    changed("RA", c.ein, company_.changes);
   }
 
   void re() {
@@ -370,8 +485,15 @@ class w2e_Builder {
     r.text(174, 174, setting_.kindOfEmployer);
     r.text(219, 219, setting_.employmentCode);
     r.put(221, "0");
+    // The employer contact: the setting's contact person and e-mail, the company's phone and fax.
+    r.text(222, 248, w2e_Clip(employerContact_));
+    r.put(249, c.phone);
+    r.put(264, c.phoneExt);
+    r.put(269, c.fax);
+    r.put(279, (w2e_Clip(employerEmail_) + std::string(40, ' ')).substr(0, 40));
     add(r);
     addressChecks("RE", c.ein, 141, c.city, c.state, c.zip);
+    changed("RE", c.ein, employerChanges_);
   }
 
   void employee(const W2FileEmployee& e) {
@@ -420,27 +542,16 @@ class w2e_Builder {
       error("RW", id, "Employee First Name [Position 12 through 26]", "[" + v.first + "]", kW2eBlankText, false);
     if (w2e_Clip(v.last).empty())
       error("RW", id, "Employee Last Name [Position 42 through 61]", "[" + v.last + "]", kW2eBlankText, false);
-    const struct {
-      const char* what;
-      std::size_t from, to;
-      const std::string& text;
-    } names[] = {{"Employee First Name", 12, 26, v.first},
-                 {"Employee Middle Name", 27, 41, v.middle},
-                 {"Employee Last Name", 42, 61, v.last},
-                 {"Employee Suffix", 62, 65, v.suffix}};
-    for (const auto& n : names)
-      if (!w2e_NameValid(n.text))
-        error("RW", id, std::string(n.what) + " " + w2e_Range(n.from, n.to), "[" + n.text + "]",
-              "May hold only letters, blanks, hyphens and apostrophes.", true);
+    changed("RW", id, v.changes);
     addressChecks("RW", id, 110, v.city, v.state, v.zip);
     for (const w2e_Field& f : kRwFields)
       if (a[f.amount] < rt::Decimal(0))
-        error("RW", id, std::string(f.name) + " " + w2e_Range(f.from, f.to), "[" + a[f.amount].toString(2) + "]",
+        error("RW", id, std::string(f.name) + " " + w2e_Positions(f.from, f.to), "[" + a[f.amount].toString(2) + "]",
               "Must not be negative.  The file holds no negative amounts: correct the yearly figures.", true);
     if (ro)
       for (const w2e_Field& f : kRoFields)
         if (a[f.amount] < rt::Decimal(0))
-          error("RO", id, std::string(f.name) + " " + w2e_Range(f.from, f.to), "[" + a[f.amount].toString(2) + "]",
+          error("RO", id, std::string(f.name) + " " + w2e_Positions(f.from, f.to), "[" + a[f.amount].toString(2) + "]",
                 "Must not be negative.  The file holds no negative amounts: correct the yearly figures.", true);
     const rt::Decimal ssAndTips = a[kBox3] + a[kBox7];
     if (ssAndTips > a[kBox5])
@@ -487,7 +598,9 @@ class w2e_Builder {
       r.money(203, 213, s.quarterWages);
       r.money(214, 224, s.quarterUnemploymentWages);
     }
-    const std::string account = w2e_Clip(s.accountNumber);
+    std::vector<w2e_Change> changes;
+    const std::string account = w2e_Clip(w2e_Plainly(s.accountNumber, "State Employer Account Number", 248, 267, changes));
+    const std::string localityId = s.hasLocality ? w2e_Plainly(s.localityTaxId, "Other State Data", 298, 307, changes) : "";
     std::string accountField;
     if (st == "OR") {
       std::string digits;
@@ -520,11 +633,11 @@ class w2e_Builder {
     } else {
       r.put(248, accountField);
       if (s.hasLocality) {
-        // The locality's own id beside the tax type code of position 308.
-        r.text(306, 307, w2e_Clip(s.localityTaxId));
+        // The locality's id in "other state data" and the state's account number with "001" in the
+        // supplemental data, each left-justified in its field; the tax type code between them.
+        r.text(298, 307, w2e_Clip(localityId));
         r.put(308, std::string(1, typeCode));
-        r.text(331, 340, account);
-        r.put(341, "001");
+        r.text(338, 412, w2e_Text(account, 10) + "001");
       }
       r.money(309, 319, s.hasLocality ? s.localWages : rt::Decimal());
       r.money(320, 330, s.hasLocality ? s.localTax : rt::Decimal());
@@ -544,6 +657,7 @@ class w2e_Builder {
       it->localTax += s.localTax;
     }
     const std::string id = v.ssn;
+    changed("RS", id, changes);
     if (code.empty())
       error("RS", id, "State Code [Position 274 through 275]", "[" + st + "]",
             "The state has no state code for the electronic file.", true);
@@ -563,7 +677,7 @@ class w2e_Builder {
                   quarter && !ok ? s.quarterUnemploymentWages : rt::Decimal()}};
     for (const auto& m : money)
       if (m.amount < rt::Decimal(0))
-        error("RS", id, std::string(m.what) + " " + w2e_Range(m.from, m.to), "[" + m.amount.toString(2) + "]",
+        error("RS", id, std::string(m.what) + " " + w2e_Positions(m.from, m.to), "[" + m.amount.toString(2) + "]",
               "Must not be negative.  The file holds no negative amounts: correct the yearly figures.", true);
   }
 
@@ -587,7 +701,7 @@ class w2e_Builder {
         v.put(1, "RV24MW508");
         v.put(10, w2e_Count(static_cast<unsigned long>(setting_.year), 4));
         v.put(14, company_.ein);
-        v.text(23, 30, setting_.marylandId);
+        v.text(23, 30, w2e_Clip(marylandId_));
         v.put(31, company_.name);
         v.put(88, company_.location);
         v.put(110, company_.city);
@@ -602,7 +716,7 @@ class w2e_Builder {
         v.money(245, 256, s.wages);
         v.zeros(257, 268);
         v.put(269, company_.contact);
-        v.text(297, 311, setting_.contactTitle);
+        v.text(297, 311, w2e_Clip(contactTitle_));
         v.put(312, stamp_.date);
         v.put(320, company_.phone.substr(0, 10));
         v.put(330, "YNN");
@@ -636,6 +750,8 @@ class w2e_Builder {
   }
 
   w2e_Company company_;
+  std::string notice_, employerContact_, employerEmail_, marylandId_, contactTitle_;
+  std::vector<w2e_Change> employerChanges_;
   const W2FileCompany& raw_;
   const W2FileSetting& setting_;
   rt::Decimal base_;

@@ -9,7 +9,8 @@
 //   r.text() ... r.errors ... r.refused()          // the records in memory and what the checks found
 //
 // Every amount is written as whole cents, right-justified and zero-filled; a negative amount is never
-// written (it is refused as an error). README.md tells the record rules.
+// written (it is refused as an error). Texts are written in ASCII: accented letters lose their
+// accents and names lose what a name may not hold, each change listed. README.md tells the record rules.
 #pragma once
 
 #include <functional>
@@ -32,9 +33,10 @@ struct W2FileCompany {
 struct W2FileSetting {
   int year = 0;
   std::string userId;             // RA 12-19 (8 characters)
-  std::string vendorCode;         // RA 20-23
+  std::string vendorCode;         // RA 20-23: the software maker's SSA vendor code; blank: the employer's own software
   std::string emailHead, emailTail;  // the notice address (30 + 10 characters), RA 446-485
-  std::string contactEmail;          // the contact's e-mail, written there when no notice address is kept
+  std::string contactEmail;          // the contact's e-mail, written there when no notice address is kept, and in RE
+  std::string contactName;           // the employer contact of RE 222-248 (the setting's contact person)
   int noticeMethod = 0;           // 1 e-mail, 2 postal service
   std::string kindOfEmployer;     // RE 174
   std::string employmentCode;     // RE 219
@@ -103,9 +105,6 @@ std::string W2StateCode(std::string_view state);
 
 // The smoke run's case: the demonstration year's file as W2REPORT.txt in the files folder.
 std::function<void()> SmokeW2File(const std::string& filesFolder, std::string& error);
-
-// The 4-character vendor code written in RA 20-23.
-extern const char* const kW2SoftwareVendorCode;
 
 }  // namespace cvnpr
 

@@ -253,10 +253,11 @@ void w2e_Write(W2eProgress& progress) {
   W2FileSetting setting;
   setting.year = year;
   setting.userId = PRLIM.EFilePIN.clip().substr(0, 8);
-  setting.vendorCode = kW2SoftwareVendorCode;
+  setting.vendorCode = PRLIM.LabelFormat.clip();   // the W-2 setting keeps the software vendor code there
   setting.emailHead = std::string(PRLIM.NoticeEmailHead.view());
   setting.emailTail = std::string(PRLIM.NoticeEmailTail.view());
   setting.contactEmail = PRLIM.FieldList.clip();
+  setting.contactName = PRLIM.Filename.clip();
   setting.noticeMethod = PRLIM.NoticeMethod;
   setting.kindOfEmployer = PRLIM.PrintOrder.clip();
   setting.employmentCode = PRLIM.Orientation.clip();

@@ -234,6 +234,16 @@ class W2LimitsForm : public fw::LimitsForm {
   int TakeAccepted() override {
     const int f = Field();
     if (!f) return LimitsForm::TakeAccepted();
+    // Save and Print writes the row as OK does: checked, with the entries the row keeps in its own
+    // shape (the user id, the file's folder and name, the state, the range, the notice address), and
+    // only then runs the W-2 server on it.
+    if (f == Feq("?SaveAndPrint") && Request != fw::ViewRecord && Request != fw::DeleteRecord) {
+      Update();
+      if (!ReadyToSave()) return fw::Level::Notify;
+      Store();
+      PRLIM.ModifyDate = rt::today();
+      return LimitsForm::TakeAccepted();
+    }
     if (f == Feq("?PRLIM:W2Year")) {
       Update();
       ShowLimit();
@@ -281,14 +291,20 @@ class W2LimitsForm : public fw::LimitsForm {
   int TakeCompleted() override {
     if (Request != fw::ViewRecord && Request != fw::DeleteRecord) {
       Update();
-      if (PRLIM.IncludeGL == 1 && noticeMethod == "1" && rt::clip(noticeEmail).empty()) {
-        ui::Message("Please supply an Email address.", "NOTE", ui::Icon::None, ui::Button::Ok);
-        Select(Feq("?NoticeEmail"));
-        return fw::Level::Notify;
-      }
+      if (!ReadyToSave()) return fw::Level::Notify;
       Store();
     }
     return LimitsForm::TakeCompleted();
+  }
+
+  // The one check before a save: an electronic file notified by e-mail needs the address.
+  bool ReadyToSave() {
+    if (PRLIM.IncludeGL == 1 && noticeMethod == "1" && rt::clip(noticeEmail).empty()) {
+      ui::Message("Please supply an Email address.", "NOTE", ui::Icon::None, ui::Button::Ok);
+      Select(Feq("?NoticeEmail"));
+      return false;
+    }
+    return true;
   }
 
   // The entries the row keeps in its own shape.

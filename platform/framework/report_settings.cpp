@@ -432,6 +432,8 @@ void LimitsForm::SaveAndPrint() {
     ui::Message(rt::error() + " Saving " + std::string(settings_.desc().displayName), "Saving", ui::Icon::Exclamation);
     return;
   }
+  // the new row is in the table now: OK changes it, it does not add it a second time
+  if (Request == InsertRecord) Request = ChangeRecord;
   unsigned long id = static_cast<unsigned long>(limitsNumber(settings_, "LimitID"));
   if (limits.print) limits.print(id);
   if (limits.printPreview && *limits.printPreview == 0) *limits.printPreview = 1;

@@ -57,7 +57,7 @@ cvnpr::W2FileSetting Setting() {
   s.year = 2026;
   s.userId = "AB12CD34";
   s.contactEmail = "payroll@hollowcreek.example";
-  s.vendorCode = "    ";
+  s.contactName = "Dana Whitlock";
   s.noticeMethod = 1;
   s.kindOfEmployer = "N";
   s.employmentCode = "R";
@@ -89,7 +89,7 @@ std::vector<cvnpr::W2FileEmployee> Workers() {
   a.suffix = "Jr.";
   a.box11 = D("700.00");
   a.codes = {{"D", D("1000.00")}, {"G", D("300.00")}, {"EE", D("200.00")}, {"W", D("1500.00")},
-             {"R", D("40.00")}, {"DD", D("9000.00")}, {"FF", D("0")}};
+             {"R", D("40.00")}, {"DD", D("9000.00")}, {"FF", D("0")}, {"II", D("321.00")}};
   cvnpr::W2FileState oh;
   oh.state = "OH";
   oh.accountNumber = "OH-778899";
@@ -152,6 +152,11 @@ TEST(YearendW2File, CompanyAndEmployeeFieldsAsWritten) {
   EXPECT_EQ(At(re, 3, 6), "2026");
   EXPECT_EQ(At(re, 174, 174), "N");
   EXPECT_EQ(At(re, 219, 221), "R 0");
+  // the employer contact: the setting's contact person and e-mail, the company's phone (no fax kept)
+  EXPECT_EQ(At(re, 222, 248), "DANA WHITLOCK" + std::string(14, ' '));
+  EXPECT_EQ(At(re, 249, 278), "9375550100" + std::string(20, ' '));
+  EXPECT_EQ(At(re, 279, 318), "payroll@hollowcreek.example             ");
+  EXPECT_EQ(At(re, 319, 512), std::string(194, ' '));
   EXPECT_EQ(At(rw, 42, 65), "SMITH JR            JR  ");
   EXPECT_EQ(At(rw, 66, 87), std::string(22, ' '));
   EXPECT_EQ(At(rw, 134, 142), "45402    ");
@@ -183,8 +188,11 @@ TEST(YearendW2File, FieldsTheSsaLayoutPlacesDifferently) {
       {ro, 100, 110, blank11},
       {ro, 111, 121, "00000020000"},           // code EE in its own field
       {ro, 122, 143, std::string(22, '0')},
+      {ro, 144, 154, "00000032100"},           // code II
       {rs, 274, 275, "39"},
-      {rs, 306, 308, "DAC"},                   // the locality's id, then its tax type code
+      {rs, 298, 308, "DA0042    C"},            // other state data left-justified, then the tax type code
+      {rs, 331, 337, std::string(7, ' ')},      // no state control number
+      {rs, 338, 352, "OH-778899 001  "},        // supplemental data left-justified
       {rs, 248, 267, "OH-778899" + std::string(11, ' ')},
       {rt, 115, 129, blank15},
       {rt, 220, 234, blank15},
@@ -193,6 +201,7 @@ TEST(YearendW2File, FieldsTheSsaLayoutPlacesDifferently) {
       {rt, 325, 339, std::string(15, '0')},    // third-party sick pay withholding, then code V at 340
       {ru, 130, 144, blank15},
       {ru, 145, 159, "000000000020000"},
+      {ru, 190, 204, "000000000032100"},
   };
   for (const Case& c : cases) EXPECT_EQ(At(c.rec, c.from, c.to), c.want) << "positions " << c.from << "-" << c.to;
 }
@@ -234,7 +243,7 @@ TEST(YearendW2File, TotalsEqualTheirRecords) {
     for (const std::string* rec : rws) sum += Cents(*rec, w, w + 10);
     EXPECT_EQ(Cents(*rt, t, t + 14), sum) << "RW " << w;
   }
-  const std::pair<std::size_t, std::size_t> ruOf[] = {{12, 10}, {34, 40}, {111, 145}};
+  const std::pair<std::size_t, std::size_t> ruOf[] = {{12, 10}, {34, 40}, {111, 145}, {144, 190}};
   for (const auto& [o, u] : ruOf) {
     long long sum = 0;
     for (const std::string* rec : ros) sum += Cents(*rec, o, o + 10);
@@ -331,7 +340,7 @@ TEST(YearendW2File, ChecksListTheFieldAndRefuseWhatTheSsaRejects) {
   } cases[] = {
       {"no SSN", [](auto& e) { e.ssn = 0; }, "Social Security Number [Position 3 through 11]", true},
       {"area 666", [](auto& e) { e.ssn = 666123456; }, "Social Security Number [Position 3 through 11]", true},
-      {"a digit in the name", [](auto& e) { e.first = "J0"; }, "Employee First Name [Position 12 through 26]", true},
+      {"a digit in the name", [](auto& e) { e.first = "J0"; }, "Employee First Name [Position 12 through 26]", false},
       {"negative box 1", [](auto& e) { e.box1 = D("-5.00"); }, "Wages, Tips and Other Compensation [Position 188 through 198]", true},
       {"negative code EE", [](auto& e) { e.codes["EE"] = D("-1.00"); }, "Code EE [Position 111 through 121]", true},
       {"a state without account number",
@@ -406,6 +415,72 @@ TEST(YearendW2File, ChecksListTheFieldAndRefuseWhatTheSsaRejects) {
   high[0].box3 = high[0].box5 = D("300000.00");
   EXPECT_TRUE(Build(high, "0").errors.empty());
   EXPECT_EQ(Build(high).errors.size(), 1u);
+}
+
+// The software code of RA 36-37 follows the setting's vendor code: "99" with the code in 20-23, "98"
+// without one; a code that is not four digits keeps the file from being written.
+TEST(YearendW2File, SoftwareCodeFollowsTheVendorCode) {
+  const struct {
+    const char* vendor;
+    const char* want;   // RA 20-37
+    bool refused;
+  } cases[] = {{"", "    " "     " "0" "      " "98", false},
+               {"1234", "1234" "     " "0" "      " "99", false},
+               {"12A", "12A " "     " "0" "      " "99", true}};
+  for (const auto& c : cases) {
+    cvnpr::W2FileSetting setting = Setting();
+    setting.vendorCode = c.vendor;
+    const cvnpr::W2FileResult r =
+        cvnpr::BuildW2File(Company(), setting, {Worker(123456789, "Jo", "Smith")}, D("184500.00"), {"20270115", "093005"});
+    EXPECT_EQ(At(r.records[0], 20, 37), c.want) << c.vendor;
+    EXPECT_EQ(r.refused(), c.refused) << c.vendor;
+  }
+}
+
+// Accented letters are written plain, a name keeps only what the SSA's name rules allow, and each change
+// is listed with the text as stored and as written; the file is written all the same, in ASCII.
+TEST(YearendW2File, AccentsAndNameMarksAreWrittenPlainAndListed) {
+  cvnpr::W2FileCompany company = Company();
+  company.name = "Caf\xE9" " Builders";
+  cvnpr::W2FileEmployee e = Worker(123456789, "Jos\xE9", "Mu\xF1oz-O\x92Neil");
+  e.middle = "J.";
+  e.suffix = "Jr.";   // the suffix's own rule: up to its first period, not listed
+  e.city = "A\xF1" "asco";
+  cvnpr::W2FileState pr;
+  pr.state = "OH";
+  pr.accountNumber = "OH-778899";
+  pr.wages = D("100.00");
+  e.states = {pr};
+  const cvnpr::W2FileResult r = cvnpr::BuildW2File(company, Setting(), {e}, D("184500.00"), {"20270115", "093005"});
+  EXPECT_FALSE(r.refused());
+  for (const std::string& rec : r.records)
+    EXPECT_TRUE(std::all_of(rec.begin(), rec.end(), [](char c) { return c >= 0x20 && c < 0x7F; })) << rec.substr(0, 2);
+  EXPECT_EQ(At(r.records[0], 38, 52), "CAFE BUILDERS  ");
+  const std::string& rw = r.records[2];
+  EXPECT_EQ(At(rw, 12, 26), "JOSE" + std::string(11, ' '));
+  EXPECT_EQ(At(rw, 27, 41), "J" + std::string(14, ' '));
+  EXPECT_EQ(At(rw, 42, 65), "MUNOZ-O'NEIL        JR  ");
+  EXPECT_EQ(At(rw, 110, 131), "ANASCO" + std::string(16, ' '));
+  EXPECT_EQ(At(r.records[3], 19, 72), At(rw, 12, 65));   // the RS names as the RW's
+  const struct {
+    const char* type;
+    const char* reference;
+    const char* entry;
+    const char* written;
+  } listed[] = {{"RA", "Company Name [Position 38 through 94]", "[Caf\xE9" " Builders]", "[CAFE BUILDERS]"},
+                {"RW", "Employee First Name [Position 12 through 26]", "[Jos\xE9]", "[JOSE]"},
+                {"RW", "Employee Middle Name [Position 27 through 41]", "[J.]", "[J]"},
+                {"RW", "Employee Last Name [Position 42 through 61]", "[Mu\xF1oz-O\x92Neil]", "[MUNOZ-O'NEIL]"},
+                {"RW", "City [Position 110 through 131]", "[A\xF1" "asco]", "[ANASCO]"}};
+  ASSERT_EQ(r.errors.size(), std::size(listed));
+  for (std::size_t i = 0; i < std::size(listed); ++i) {
+    EXPECT_EQ(r.errors[i].recordType, listed[i].type) << i;
+    EXPECT_EQ(r.errors[i].reference, listed[i].reference) << i;
+    EXPECT_EQ(r.errors[i].userEntry, listed[i].entry) << i;
+    EXPECT_NE(r.errors[i].description.find(std::string("Written as ") + listed[i].written), std::string::npos)
+        << r.errors[i].description;
+  }
+  EXPECT_NE(r.errors[2].description.find("letters, blanks, hyphens and apostrophes"), std::string::npos);
 }
 
 // The whole run on the demonstration year.
@@ -639,6 +714,64 @@ TEST_P(YearendW2FileRun, AFileTheSsaWouldRejectIsNotWritten) {
   ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
   PRE.SSN = keep.SSN;
   ASSERT_TRUE(db::put(PRE.file()));
+  std::filesystem::remove_all(folder);
+}
+
+// The way a user asks for the file: "Generate Disk File for Electronic Filing" ticked on a new setting's
+// form and Save and Print pressed. The form runs the W-2 server, which calls the file writer by name.
+TEST_P(YearendW2FileRun, SaveAndPrintOnTheFormWritesTheFile) {
+  const std::string folder = rt::makeTempFolder("w2e");
+  ui::Script s(GetParam());
+  rt::RecordingLauncher viewer;
+  rt::Launcher* was = rt::setLauncher(&viewer);
+  s.on("BrowseW2Limits").press("?Insert");
+  auto form = s.on("UpdateW2Limits");
+  form.type("?PRLIM:ReportTitle", "Electronic only")
+      .radio("None")   // no copies for the IRS: the file alone
+      .tab("?TabGeneral")
+      .type("?PRLIM:FieldList", "payroll@demo.example")
+      .tab("?TabPrinting")
+      .type("?PRLIM:W2Year", std::to_string(cvnpr::kDemoYear))
+      .check("?PRLIM:IncludeGL")
+      .type("?PersonalID", "AB12CD34")
+      .type("?PRLIM:LabelFormat", "4321")   // the software vendor code
+      .radio("Postal Service")
+      .type("?Folder", folder)
+      .type("?FileName", "W2FORM.txt");
+  if (GetParam() == ui::Script::Mode::Qt) form.snapshot("/tmp/w2e-form.png");
+  form.press("Save and &Print");
+  s.answer("Reminder", "&Ok").answer("Electronic File Creation", "&Ok");
+  s.on("UpdateW2Limits").press("&OK");
+  s.on("BrowseW2Limits").press("Close");
+  s.run(BrowseW2Limits);
+  rt::setLauncher(was);
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  EXPECT_FALSE(s.shown("has not been defined"));
+  EXPECT_TRUE(s.shown("Electronic file was saved as: " + folder + "/W2FORM.txt"));
+  std::ifstream in(folder + "/W2FORM.txt", std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string file = text.str();
+  ASSERT_FALSE(file.empty());
+  EXPECT_EQ(file.size() % 514, 0u);
+  EXPECT_EQ(At(file, 1, 23), "RA612345678AB12CD344321");
+  EXPECT_EQ(At(file, 36, 37), "99");
+  EXPECT_EQ(viewer.requests().size(), 1u);
+  // The setting was saved once, as entered, and OK after Save and Print changed it (no second row).
+  EXPECT_FALSE(s.shown("Duplicate Key"));
+  int saved = 0;
+  db::clear(PRLIM.file());
+  if (db::set(PRLIM.KEYLIMITID))
+    while (db::next(PRLIM.file()))
+      if (PRLIM.ReportTitle.clip() == "Electronic only" && PRLIM.W2Filename.clip().rfind(folder, 0) == 0) {
+        ++saved;
+        EXPECT_EQ(PRLIM.EFilePIN.clip(), "AB12CD34");
+        EXPECT_EQ(PRLIM.W2Filename.clip(), folder + "^W2FORM.txt");
+        EXPECT_EQ(PRLIM.IncludeGL, 1);
+        EXPECT_EQ(PRLIM.LabelFormat.clip(), "4321");
+      }
+  EXPECT_EQ(saved, 1);
   std::filesystem::remove_all(folder);
 }
 
