@@ -164,14 +164,12 @@ TEST_F(Form941Demo, EveryLineOfEachQuarterEqualsItsPaychecks) {
 }
 
 // The smoke run's case of a quarter writes that quarter's figures file as the return prints: the
-// quarter's own wages and tax as its paychecks sum them, deposited in full. The third quarter is
-// not among them while its deposit check refuses it (its hand checks' liabilities fall short of
-// line 10).
+// quarter's own wages and tax as its paychecks sum them, deposited in full.
 TEST_F(Form941Demo, SmokeCaseOfEachQuarterWritesItsFiguresAndPrints) {
   cvnpr::UseReportKit();
   GLO.PRINTPREVIEW = 1;
   const std::string folder = company_->folder();
-  for (int q : {1, 2, 4}) {
+  for (int q : {1, 2, 3, 4}) {
     SCOPED_TRACE("quarter " + std::to_string(q));
     const F941Expected e = f941Sum(q);
     const std::string json = folder + "/Form941-2026Q" + std::to_string(q) + ".json";
