@@ -79,6 +79,7 @@ class HandcheckImportTest : public ::testing::Test {
     DATAPATH = co.folder();
     INIPATH = co.folder();
     USERID = "ABC";
+    ASSERT_TRUE(co.addUser("ABC"));
     COSTCODELEN = 5;
     cvnpr::ErrQ().Free();
     ASSERT_TRUE(co.addEmployee(7, "Smith", "Ann", 1, [](PREMP_Record& e) {
