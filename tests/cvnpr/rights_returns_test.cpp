@@ -147,16 +147,25 @@ TEST_F(EntryRights, EveryEntryPointRefusesAUserWithoutItsRight) {
   EXPECT_EQ(everything(), before);   // not a row nor a file written
 }
 
-// The same entry points let a user with the right through: each opens its window.
+// The same entry points let a user with the right through, and ask for no other: each opens its
+// window for a user who holds only the right it needs.
 TEST_F(EntryRights, AUserWithTheRightGetsThrough) {
-  grant(true, true, true);
-  for (const char* name : {"BrowseQuarterEndLimits", "BrowseW2Limits", "BrowseUnempLimits", "BrowseAatrix",
-                           "BrowseEmailVouchers"}) {
-    SCOPED_TRACE(name);
+  const struct {
+    const char* name;
+    bool wages, post, hand;
+  } cases[] = {
+      {"BrowseQuarterEndLimits", true, false, false}, {"BrowseW2Limits", true, false, false},
+      {"BrowseUnempLimits", true, false, false},      {"BrowseAatrix", true, false, false},
+      {"BrowseEmailVouchers", true, false, false},    {"ImportTimeBrowse", false, true, false},
+      {"ImportCheckBrowse", false, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    grant(c.wages, c.post, c.hand);
     JOBFIELD = "PR";
     ui::Script s;
-    s.on(name).close();
-    s.run([name] { EXPECT_TRUE(cvnpr::CallExport(name)); });
+    s.on(c.name).close();
+    s.run([name = c.name] { EXPECT_TRUE(cvnpr::CallExport(name)); });
     EXPECT_TRUE(s.ok()) << s.failure();
     EXPECT_EQ(s.stepsLeft(), 0u);
     EXPECT_FALSE(s.shown("Access Denied"));
