@@ -58,6 +58,7 @@
 #include "cvnpr/checks/demo_year.h"
 #include "cvnpr/checks/paycheck_run.h"
 #include "cvnpr/email/email.h"
+#include "cvnpr/employees/demo_company.h"
 #include "cvnpr/exchange/timesheet_import.h"
 #include "cvnpr/frame/report_kit.h"
 #include "cvnpr/quarter/quarter_data.h"
@@ -373,6 +374,14 @@ int registerCompany(const std::string& folder, int employees) {
   if (!cvnpr::FillDemoYear({}, error)) {
     std::fprintf(stderr, "bench_reports_run: the demonstration year: %s\n", error.c_str());
     std::exit(1);
+  }
+  {  // the runs sign on as ABC, who needs the right to see wages here too
+    const bool opened = !USR.file().isOpen() && db::open(USR.file());
+    db::clear(USR.file());
+    USR.UserID = "ABC";
+    cvnpr::GrantEveryRight();
+    benchCheck(db::add(USR.file()), "register user");
+    if (opened) db::close(USR.file());
   }
   db::Database::setCurrent(nullptr);
   db.reset();

@@ -8,6 +8,7 @@
 
 #include "cvnpr/checks/check_server.h"
 #include "cvnpr/email/email.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
 #include "platform/data/cvndata.h"
 #include "platform/data/globals.h"
@@ -172,6 +173,7 @@ class AttachPaycheckWindow : public FramedWindow {
 }  // namespace
 
 void AttachPaycheckPDFs() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts | cvnpr::kPostPayroll)) return;
   AttachPaycheckWindow w;
   w.Run();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cvnpr/email/email.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables/payables.h"
@@ -143,6 +144,8 @@ std::vector<EmailJournalRow> EmailJournalList(bool payroll) {
 }
 
 void BrowseEmailVouchers() {
+  // The payroll runs carry every employee's pay; the payables runs are not payroll's to guard.
+  if (JOBFIELD.clip() == "PR" && !PayrollRightsOk(kSeePayAmounts)) return;
   BrowseEmailVouchersWindow w(JOBFIELD.clip() == "PR");
   w.Run();
 }

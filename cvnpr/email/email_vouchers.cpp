@@ -12,6 +12,7 @@
 #include "cvnpr/email/email.h"
 #include "cvnpr/exports.h"
 #include "cvnpr/frame/shell_services.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
 #include "platform/data/cvndata.h"
 #include "platform/data/globals.h"
@@ -784,6 +785,7 @@ class EmailVouchersWindow : public FramedWindow {
 }  // namespace
 
 void EmailVouchers() {
+  if (rt::clip(REPORTFILTER.clip()) != "APChecks" && !PayrollRightsOk(kSeePayAmounts)) return;
   EmailVouchersWindow w;
   w.Run();
 }

@@ -162,6 +162,10 @@ void GrantEveryRight() {
   USR.WageAccess = 1;
   USR.EmployeeAccess = 1;
   USR.ExecutivePayroll = 1;
+  USR.ShowPayAmounts = 1;
+  USR.PostPayroll = 1;
+  USR.EnterHandchecks = 1;
+  USR.EnterVoids = 1;
 }
 
 std::shared_ptr<db::Database> OpenDemoCompany(std::string_view folder, std::string& error) {

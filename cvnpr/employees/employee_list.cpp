@@ -236,7 +236,11 @@ void EmployeeBrowse::SetQueueRecord() {
 }
 
 void EmployeeBrowse::TakeSelect() {
-  if (owner->CurrentEmployee()) BrowseClass::TakeSelect();
+  if (!owner->CurrentEmployee()) return;
+  BrowseClass::TakeSelect();
+  // The row handed to the caller carries no more than the list showed: an executive's social
+  // security number stays with the users who hold the executive right.
+  if (PRE.Executive == 1 && EXECPR == 0) PRE.SSN = 0;
 }
 
 // The filter decides which rows show; the ranges only spare reading the rows it would refuse, so

@@ -3,7 +3,8 @@
 // (EditOVPassword), with the module data they share.
 //
 // Picker protocol: GLOBALREQUEST = 4; BrowsePREmp(); on GLOBALRESPONSE 1 the chosen employee is whole
-// in the PREMP buffer (PRE), 2 means cancelled. Request 6 opens the list for viewing only.
+// in the PREMP buffer (PRE), but for an executive's social security number when the user lacks the
+// executive right (0 then); 2 means cancelled. Request 6 opens the list for viewing only.
 //
 // The list calls the employee form by name ("UpdatePREmp", through cvnpr::CallExport) for insert,
 // change and delete; until a procedure of that name is registered the runtime's warning 6 answers.

@@ -7,6 +7,7 @@
 #include "cvnpr/exchange/check_import.h"
 #include "cvnpr/exchange/translation.h"
 #include "cvnpr/exports.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables/payroll_activity.h"
@@ -315,6 +316,7 @@ void UpdateTimeImportItem2() {
 }
 
 void UpdateCheckImport() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kEnterHandchecks)) return;
   CheckImportForm f;
   f.Run();
 }

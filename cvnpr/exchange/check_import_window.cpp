@@ -6,6 +6,7 @@
 #include "cvnpr/exchange/check_import.h"
 #include "cvnpr/exchange/import_errors.h"
 #include "cvnpr/exchange/import_reader.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables/payroll_activity.h"
@@ -255,6 +256,7 @@ class CheckImportWindow : public FramedWindow {
 }  // namespace
 
 void ImportCheckBrowse() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kEnterHandchecks)) return;
   CheckImportWindow w;
   w.Run();
 }

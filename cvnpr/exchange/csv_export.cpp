@@ -6,6 +6,7 @@
 #include "cvnpr/exchange/exchange_exports.h"
 #include "cvnpr/frame/module.h"
 #include "cvnpr/frame/shell_services.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables/employee.h"
@@ -252,6 +253,7 @@ class TimesheetExportWindow : public FramedWindow {
 }  // namespace cvnpr
 
 void ExportTimesheets() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   cvnpr::TimesheetExportWindow w;
   w.Run();
 }

@@ -7,6 +7,7 @@
 
 #include "cvnpr/exchange/exchange_exports.h"
 #include "cvnpr/frame/shell_services.h"
+#include "cvnpr/frame/user_rights.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables/employee.h"
 #include "platform/data/tables/payroll_activity.h"
@@ -309,6 +310,7 @@ FormsExchangeResult WriteFormsExchangeFiles(const std::string& folder) {
 }
 
 void ExportAatrixData() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   FormsExchangeResult r;
   {
     ui::WaitCursor busy;

@@ -5,6 +5,7 @@
 
 #include "cvnpr/exchange/exchange_exports.h"
 #include "cvnpr/frame/module.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables/employee.h"
@@ -227,6 +228,7 @@ class FormRunForm : public fw::LimitsForm {
 }  // namespace cvnpr
 
 void UpdateAatrix() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   (void)cvnpraatrix_templates();
   fw::LimitsFormDesc d;
   d.calendars = {{"?CalendarDay", "?PRLIM:CheckDateFrom", "CheckDateFrom"},
@@ -253,6 +255,7 @@ void UpdateAatrix() {
 }
 
 void BrowseAatrix() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   (void)cvnpraatrix_templates();
   const std::string ini = INIPATH.clip() + "\\" + cvnpr::kFormsProgramIni;
   // The folders are stored at once, so their defaults are kept from the first use on.

@@ -5,6 +5,7 @@
 #include "cvnpr/batches/batch_work.h"
 #include "cvnpr/exchange/timesheet_import.h"
 #include "cvnpr/exports.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables/payroll_activity.h"
@@ -411,6 +412,7 @@ void GetPeriodEndDate() {
 }
 
 void ImportTimeBrowse() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kPostPayroll)) return;
   ImportWindow w;
   w.Run();
 }

@@ -10,6 +10,7 @@
 #include "cvnpr/batches/batch_work.h"
 #include "cvnpr/exchange/exchange_exports.h"
 #include "cvnpr/frame/module.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables/employee.h"
@@ -521,6 +522,7 @@ class PayrollServiceWindow : public FramedWindow {
 }  // namespace cvnpr
 
 void ExportPaychex() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   cvnpr::PayrollServiceWindow w;
   w.Run();
 }

@@ -9,6 +9,7 @@
 #include "cvnpr/exchange/timesheet_import.h"
 #include "cvnpr/exchange/translation.h"
 #include "cvnpr/frame/module.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables/payroll_activity.h"
@@ -260,6 +261,7 @@ class TimeImportForm : public FramedWindow {
 }  // namespace
 
 void UpdateTimeImport() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kPostPayroll)) return;
   TimeImportForm f;
   f.Run();
 }

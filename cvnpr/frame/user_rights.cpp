@@ -5,6 +5,7 @@
 
 #include "platform/data/globals.h"
 #include "platform/data/tables/suite.h"
+#include "platform/framework/globals.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/message.h"
 
@@ -50,6 +51,17 @@ bool HandcheckRightOk() {
 bool VoidRightOk() {
   if (signedOnUser().EnterVoids != 0) return true;
   return refuseRight("User " + USERID.clip() + " is not authorized to enter voided checks or timesheets.");
+}
+
+bool PayrollRightsOk(unsigned needs) {
+  const USERFILE_Record user = signedOnUser();
+  const char* refusal = nullptr;
+  if ((needs & kSeePayAmounts) && user.ShowPayAmounts == 0) refusal = " is not authorized to view employee wage information.";
+  else if ((needs & kPostPayroll) && user.PostPayroll == 0) refusal = " is not authorized to post payroll.";
+  else if ((needs & kEnterHandchecks) && user.EnterHandchecks == 0) refusal = " is not authorized to enter handchecks.";
+  if (refusal == nullptr) return true;
+  GLOBALRESPONSE = fw::RequestCancelled;
+  return refuseRight("User " + USERID.clip() + refusal);
 }
 
 }  // namespace cvnpr

@@ -14,4 +14,12 @@ bool HandcheckRightOk();
 // Voided checks and voided timesheets need the void right.
 bool VoidRightOk();
 
+// The payroll rights an entry point of the quarter-end, return, W-2, state, exchange and e-mail work
+// asks for, together: what shows wages or social security numbers needs the right to see pay amounts,
+// what writes timesheets into batches the right to post payroll, what writes hand checks the
+// hand-check right. The first right missing is refused ("Access Denied") and GLOBALRESPONSE answers
+// cancelled, so a caller waiting on a form or a picker goes on as after Cancel.
+enum PayrollRight : unsigned { kSeePayAmounts = 1, kPostPayroll = 2, kEnterHandchecks = 4 };
+bool PayrollRightsOk(unsigned needs);
+
 }  // namespace cvnpr

@@ -15,6 +15,7 @@
 #include "cvnpr/checks/demo_year.h"
 #include "cvnpr/exports.h"
 #include "cvnpr/frame/report_kit.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/quarter/quarter_data.h"
 #include "cvnpr/quarter/quarter_fica.h"
 #include "cvnpr/quarter/quarter_futa.h"
@@ -667,6 +668,7 @@ class FedQuarterReport : public fw::SettingReportRun {
 }  // namespace cvnpr
 
 void PrintFedEndOfQuarter() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   using namespace cvnpr;
   GLOBALREQUEST = 0;
   GLOBALRESPONSE = 0;

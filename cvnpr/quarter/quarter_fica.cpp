@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cvnpr/frame/report_kit.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/quarter/quarter_data.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -477,6 +478,7 @@ unsigned long ficaSettingId() {
 }  // namespace cvnpr
 
 void PrintFICAEndofQuarter() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   using namespace cvnpr;
   (void)cvnprqtr_fica_reports();
   UseReportKit();

@@ -4,6 +4,7 @@
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/frame/report_kit.h"
 #include "cvnpr/exports.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/quarter/quarter.h"
 #include "cvnpr/quarter/quarter_data.h"
@@ -388,6 +389,7 @@ class QuarterLimitsForm : public fw::LimitsForm {
 }  // namespace
 
 void UpdateQuarterEndLimits() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   (void)cvnprqtr_base_templates();
   fw::LimitsFormDesc d;
   d.window = {.procedure = "UpdateQuarterEndLimits",
@@ -409,6 +411,7 @@ void UpdateQuarterEndLimits() {
 }
 
 void BrowseQuarterEndLimits() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   (void)cvnprqtr_base_templates();
   cvnpr::AddFederalYears();
   cvnpr::TakeStateBackup();

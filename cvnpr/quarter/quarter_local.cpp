@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cvnpr/frame/report_kit.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/quarter/quarter_data.h"
 #include "cvnpr/quarter/quarter_fica.h"
 #include "platform/data/globals.h"
@@ -492,6 +493,7 @@ class LocalQuarterReport : public fw::SettingReportRun {
 }  // namespace cvnpr
 
 void PrintLocalEndOfQuarter() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   using namespace cvnpr;
   (void)cvnprqtr_local_reports();
   UseReportKit();

@@ -3,6 +3,7 @@
 
 #include "cvnpr/exports.h"
 #include "cvnpr/frame/report_kit.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/warnings.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/quarter/quarter.h"
@@ -90,6 +91,7 @@ void qtrRepairStates(const std::vector<PRSTATE_Record>& missing, const std::stri
 }  // namespace cvnpr
 
 void PRINTENDOFQUARTERSERVER() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   using namespace cvnpr;
   OpenTableWithRecovery(PRS.file(), 1, 0, 0, 1);
   const bool alreadyOpen = rt::errorCode() == 52;
@@ -158,6 +160,7 @@ class AdjustFutaWindow : public cvnpr::FramedWindow {
 }  // namespace
 
 void AdjustFUTA() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   (void)cvnprqtr_base_templates();
   GLOBALREQUEST = 0;
   AdjustFutaWindow wm({.procedure = "AdjustFUTA", .templateFile = "cvnpr$cvnpreoq", .label = "P255$WINDOW"});

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cvnpr/frame/report_kit.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/returns/form941.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -136,6 +137,7 @@ class F941Report : public fw::ReportRun {
 }  // namespace cvnpr
 
 void Print941() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   using namespace cvnpr;
   (void)cvnprforms_941_reports();
   UseReportKit();

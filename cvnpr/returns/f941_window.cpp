@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cvnpr/frame/module.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/returns/form941.h"
 #include "platform/data/globals.h"
@@ -502,12 +503,14 @@ class F941DayEditor : public FramedWindow {
 }  // namespace cvnpr
 
 void Update941Limits() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   (void)cvnprforms_941_templates();
   cvnpr::F941Worksheet wm;
   wm.Run();
 }
 
 void EditDailyTax() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   (void)cvnprforms_941_templates();
   cvnpr::F941DayEditor wm;
   wm.Run();

@@ -4,6 +4,7 @@
 
 #include "cvnpr/checks/demo_year.h"
 #include "cvnpr/frame/report_kit.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/returns/f944.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables/payroll_activity.h"
@@ -107,6 +108,7 @@ class F944Report : public fw::ReportRun {
 }  // namespace
 
 void Print944() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   (void)cvnprret_944_reports();
   UseReportKit();
   const bool voucherOnly = rt::clip(REPORTFILTER.clip()) == "VoucherOnly";

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cvnpr/frame/module.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/returns/f944.h"
 #include "platform/data/globals.h"
@@ -299,6 +300,7 @@ class F944Window : public FramedWindow {
 }  // namespace
 
 void Update944Limits() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   (void)cvnprret_944_templates();
   F944Window wm({.procedure = "Update944Limits", .templateFile = "cvnpr$cvnprforms", .label = "F944$WINDOW",
                  .ok = "", .cancel = ""});

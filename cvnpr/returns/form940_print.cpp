@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cvnpr/frame/report_kit.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/returns/form940.h"
 #include "platform/data/globals.h"
 #include "platform/report/engine.h"
@@ -116,6 +117,7 @@ class Form940EZReport : public fw::ReportRun {
 }  // namespace
 
 void Print940() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   (void)cvnprret_940_reports();
   UseReportKit();
   fw::ReportOutput out = ReportOutputFromGlobals();
@@ -125,6 +127,7 @@ void Print940() {
 }
 
 void Print940EZ() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   (void)cvnprret_940_reports();
   UseReportKit();
   fw::ReportOutput out = ReportOutputFromGlobals();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cvnpr/frame/module.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/returns/form940.h"
 #include "platform/data/globals.h"
@@ -394,6 +395,7 @@ class F940Menu : public FramedWindow {
 }  // namespace
 
 void Update940Limits() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   (void)cvnprret_940_windows_templates();
   GLOBALREQUEST = 0;
   F940Worksheet wm({.procedure = "Update940Limits",
@@ -406,6 +408,7 @@ void Update940Limits() {
 }
 
 void UpdateCreditReductionQ() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   (void)cvnprret_940_windows_templates();
   GLOBALREQUEST = 0;
   F940RowForm wm({.procedure = "UpdateCreditReductionQ", .templateFile = "cvnpr$cvnprforms", .label = "F940RQ$WINDOW"});
@@ -414,6 +417,7 @@ void UpdateCreditReductionQ() {
 }
 
 void Temp940Menu() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   (void)cvnprret_940_windows_templates();
   GLOBALREQUEST = 0;
   F940Menu wm({.procedure = "Temp940Menu", .templateFile = "cvnpr$cvnprforms", .label = "F940MENU$WINDOW"});

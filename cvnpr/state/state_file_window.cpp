@@ -6,6 +6,7 @@
 #include "cvnpr/frame/module.h"
 #include "cvnpr/frame/report_kit.h"
 #include "cvnpr/frame/shell_services.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/state/state_file.h"
 #include "platform/data/globals.h"
@@ -234,6 +235,7 @@ class StateExportWindow : public FramedWindow {
 }  // namespace cvnpr
 
 void ExportStateEOQ() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   cvnpr::StateExportWindow w;
   w.Run();
 }

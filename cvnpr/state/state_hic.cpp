@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cvnpr/checks/demo_year.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/quarter/quarter_data.h"
 #include "cvnpr/state/state_frame.h"
 #include "cvnpr/state/state_layouts.h"
@@ -150,6 +151,7 @@ std::function<void()> SmokeStateEndofQuarter5(const std::string&, std::string& e
 }  // namespace cvnpr
 
 void PrintStateEndofQuarter5() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   (void)cvnprst_hic_reports();
   cvnpr::RunStateQuarterReport<cvnpr::StunHicReport>("PrintStateEndofQuarter5", "P217$REPORT");
 }

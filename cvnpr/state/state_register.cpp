@@ -1,6 +1,7 @@
 // The earnings register for state tax withholdings (PrintStateEndofQuarter2) on the state frame.
 #include <algorithm>
 
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/state/state_frame.h"
 #include "cvnpr/state/state_reports.h"
 #include "platform/data/globals.h"
@@ -165,6 +166,7 @@ class StrepEarningsRegister : public StateQuarterReport {
 }  // namespace cvnpr
 
 void PrintStateEndofQuarter2() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   (void)cvnprst_register_reports();
   cvnpr::RunStateQuarterReport<cvnpr::StrepEarningsRegister>("PrintStateEndofQuarter2", "P121$REPORT");
 }

@@ -1,4 +1,5 @@
 // The standard state quarter-end report (PrintStateEndofQuarter) on the state frame.
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/quarter/quarter_data.h"
 #include "cvnpr/state/state_frame.h"
 #include "cvnpr/state/state_reports.h"
@@ -104,6 +105,7 @@ class StrepStandardReport : public StateQuarterReport {
 }  // namespace cvnpr
 
 void PrintStateEndofQuarter() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   (void)cvnprst_std_reports();
   cvnpr::RunStateQuarterReport<cvnpr::StrepStandardReport>("PrintStateEndofQuarter", "P145$REPORT");
 }

@@ -1,4 +1,5 @@
 // The state unemployment quarterly tax report (PrintStateEndofQuarter3) on the state frame.
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/state/state_frame.h"
 #include "cvnpr/state/state_reports.h"
 #include "platform/data/globals.h"
@@ -167,6 +168,7 @@ class StrepUnemploymentReport : public StateQuarterReport {
 }  // namespace cvnpr
 
 void PrintStateEndofQuarter3() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   (void)cvnprst_unemp_reports();
   cvnpr::RunStateQuarterReport<cvnpr::StrepUnemploymentReport>("PrintStateEndofQuarter3", "P169$REPORT");
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/state/state_frame.h"
 #include "cvnpr/state/state_layouts.h"
 #include "platform/data/globals.h"
@@ -195,6 +196,7 @@ std::vector<StateEntry> WageReportLines(const std::vector<StateEntry>& entries, 
 }  // namespace cvnpr
 
 void PrintStateEndofQuarter4() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   (void)cvnprst_wage_reports();
   cvnpr::RunStateQuarterReport<cvnpr::StunWageReport>("PrintStateEndofQuarter4", "P193$REPORT");
 }

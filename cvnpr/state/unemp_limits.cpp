@@ -1,6 +1,7 @@
 // The saved unemployment report settings: their list and their settings form, on the report kit.
 #include <string>
 
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/state/unemp.h"
 #include "platform/data/globals.h"
@@ -127,6 +128,7 @@ class StunLimitsForm : public fw::LimitsForm {
 }  // namespace
 
 void UpdateUnempLimits() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   (void)cvnprunemp_templates();
   fw::LimitsFormDesc d;
   d.window = {.procedure = "UpdateUnempLimits",
@@ -153,6 +155,7 @@ void UpdateUnempLimits() {
 }
 
 void BrowseUnempLimits() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   (void)cvnprunemp_templates();
   fw::LimitsListDesc d;
   d.procedure = "BrowseUnempLimits";

@@ -13,6 +13,7 @@
 
 #include "cvnpr/checks/demo_year.h"
 #include "cvnpr/frame/report_kit.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/state/unemp.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -386,6 +387,7 @@ std::function<void()> SmokeUnemp(const std::string&, std::string& error) {
 }  // namespace cvnpr
 
 void PrintUnemp() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   using namespace cvnpr;
   (void)cvnprunemp_reports();
   UseReportKit();

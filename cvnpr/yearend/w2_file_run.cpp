@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/quarter/quarter_data.h"
 #include "cvnpr/yearend/w2_figures.h"
 #include "cvnpr/yearend/w2_errors.h"
@@ -406,6 +407,7 @@ void w2e_Write(W2eProgress& progress) {
 }  // namespace cvnpr
 
 void PrintW2Mag() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   using namespace cvnpr;
   (void)cvnprw2_templates();
   fw::WorkProgressWindow window(cvnprw2_templates(), "P43$WINDOW", "PrintW2Mag");

@@ -7,6 +7,7 @@
 #include "cvnpr/exports.h"
 #include "cvnpr/frame/report_kit.h"
 #include "cvnpr/frame/module.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/quarter/quarter_data.h"
 #include "cvnpr/yearend/w2_forms.h"
@@ -337,6 +338,7 @@ class W2LimitsForm : public fw::LimitsForm {
 }  // namespace
 
 void UpdateW2Limits() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   (void)cvnprw2_templates();
   fw::LimitsFormDesc d;
   d.window = {.procedure = "UpdateW2Limits",
@@ -358,6 +360,7 @@ void UpdateW2Limits() {
 }
 
 void BrowseW2Limits() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   (void)cvnprw2_templates();
   cvnpr::AddFederalYears();
   fw::LimitsListDesc d;

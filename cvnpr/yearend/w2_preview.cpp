@@ -8,6 +8,7 @@
 
 #include "cvnpr/employees/child_forms.h"
 #include "cvnpr/frame/module.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/quarter/quarter_data.h"
 #include "cvnpr/yearend/w2_figures.h"
 #include "cvnpr/yearend/yearend.h"
@@ -183,6 +184,7 @@ class yf_W2Preview : public ChildForm {
 }  // namespace cvnpr
 
 void UpdatePRPriorW2() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   using namespace cvnpr;
   fw::WindowDesc d;
   d.procedure = "UpdatePRPriorW2";

@@ -6,6 +6,7 @@
 
 #include "cvnpr/exports.h"
 #include "cvnpr/frame/report_kit.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/quarter/quarter_data.h"
 #include "cvnpr/yearend/w2_forms.h"
@@ -296,13 +297,13 @@ void w3f_Run(bool older) {
 
 }  // namespace cvnpr
 
-void PrintW2() { cvnpr::w2f_RunLayout(cvnpr::W2fStock::Single, "PrintW2", "P151$REPORT"); }
-void PrintW2DoubleWide() { cvnpr::w2f_RunLayout(cvnpr::W2fStock::DoubleWide, "PrintW2DoubleWide", "P170$REPORT"); }
-void PrintW2SelfMailer() { cvnpr::w2f_RunLayout(cvnpr::W2fStock::SelfMailer, "PrintW2SelfMailer", "P189$REPORT"); }
-void PrintW24Up() { cvnpr::w2f_RunLayout(cvnpr::W2fStock::FourUp, "PrintW24Up", "P94$REPORT"); }
-void PrintW24UpC() { cvnpr::w2f_RunLayout(cvnpr::W2fStock::FourUpC, "PrintW24UpC", "P113$REPORT"); }
-void PrintW3() { cvnpr::w3f_Run(false); }
-void PrintW32007() { cvnpr::w3f_Run(true); }
+void PrintW2() { if (cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) cvnpr::w2f_RunLayout(cvnpr::W2fStock::Single, "PrintW2", "P151$REPORT"); }
+void PrintW2DoubleWide() { if (cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) cvnpr::w2f_RunLayout(cvnpr::W2fStock::DoubleWide, "PrintW2DoubleWide", "P170$REPORT"); }
+void PrintW2SelfMailer() { if (cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) cvnpr::w2f_RunLayout(cvnpr::W2fStock::SelfMailer, "PrintW2SelfMailer", "P189$REPORT"); }
+void PrintW24Up() { if (cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) cvnpr::w2f_RunLayout(cvnpr::W2fStock::FourUp, "PrintW24Up", "P94$REPORT"); }
+void PrintW24UpC() { if (cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) cvnpr::w2f_RunLayout(cvnpr::W2fStock::FourUpC, "PrintW24UpC", "P113$REPORT"); }
+void PrintW3() { if (cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) cvnpr::w3f_Run(false); }
+void PrintW32007() { if (cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) cvnpr::w3f_Run(true); }
 
 // ---- the server
 
@@ -341,6 +342,7 @@ class W2fServerTables {
 }  // namespace cvnpr
 
 void PrintW2Server() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   using namespace cvnpr;
   (void)cvnprw2_templates();
   const unsigned long id = w2f_FilterId();
@@ -513,6 +515,7 @@ class W2fErrorsPrint : public fw::ReportRun {
 }  // namespace
 
 void PrintW2Errors() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   (void)cvnprw2_errors_reports();
   cvnpr::UseReportKit();
   fw::ReportOutput out = cvnpr::ReportOutputFromGlobals();
@@ -563,6 +566,7 @@ class W2fErrorsWindow : public cvnpr::FramedWindow {
 }  // namespace
 
 void BrowseW2Errors() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   (void)cvnprw2_templates();
   GLOBALREQUEST = 0;
   W2fErrorsWindow wm({.procedure = "BrowseW2Errors", .templateFile = "cvnpr$cvnprw2", .label = "P70$WINDOW"});

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/yearend/yearend.h"
 #include "cvnpr/yearend/yearly_editor.h"
@@ -56,6 +57,7 @@ void yf_Relabel(ui::Window& w, const char* use, const char* text) {
 }  // namespace cvnpr
 
 void UpdatePRPrior() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   using namespace cvnpr;
   YearlyEditorDesc d;
   d.window.procedure = "UpdatePRPrior";
@@ -97,6 +99,7 @@ void UpdatePRPrior() {
 }
 
 void UpdatePRPriorS() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   using namespace cvnpr;
   YearlyEditorDesc d;
   d.window.procedure = "UpdatePRPriorS";
@@ -125,6 +128,7 @@ void UpdatePRPriorS() {
 }
 
 void UpdatePRPriorL() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   using namespace cvnpr;
   YearlyEditorDesc d;
   d.window.procedure = "UpdatePRPriorL";
@@ -154,6 +158,7 @@ void UpdatePRPriorL() {
 }
 
 void UpdatePRPriorD() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   using namespace cvnpr;
   YearlyEditorDesc d;
   d.window.procedure = "UpdatePRPriorD";
@@ -220,6 +225,7 @@ class yf_FringeYears : public FramedWindow {
 }  // namespace cvnpr
 
 void ViewPRPriorF() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   using namespace cvnpr;
   fw::WindowDesc d;
   d.procedure = "ViewPRPriorF";

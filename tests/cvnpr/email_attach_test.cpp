@@ -24,6 +24,8 @@ TEST(AttachPaycheckPdfs, MissingFilesAddNothingAndAFileTheStoreCouldNotKeepStays
   for (db::File* f : {&SYS.file(), &GLT.file(), &IMG.file(), &PRE.file()}) ASSERT_TRUE(co.open(*f));
   APPDATAFOLDER = co.folder();
   DATAPATH = co.folder();
+  USERID = "ABC";
+  ASSERT_TRUE(co.addUser("ABC"));
   ASSERT_TRUE(co.addEmployee(20, "Worker", "Ann"));
   db::clear(SYS.file());
   if (!(db::set(SYS.file()) && db::next(SYS.file()))) {

@@ -226,6 +226,7 @@ TEST_F(ListTest, ExecutivesAreListedToEveryUserButTheirPayAndNumberOnlyWithTheRi
     const std::vector<std::string> all{"Adams, Al", "Baker, Bea", "Irwin, Ida", "Toms, Ted"};
     EXPECT_EQ(sentNames(), all);     // listed and sent for every user
     EXPECT_EQ(PRE.EmployeeID, 4);    // found and picked for every user
+    EXPECT_EQ(PRE.SSN, right == 1 ? 123456789 : 0);   // the row handed back: her number only with the right
     ASSERT_EQ(data::sendToCalls().size(), 1u);
     const std::string sent = data::sendToCalls()[0].text;
     EXPECT_EQ(sent.find("123-45-6789") != std::string::npos, right == 1);

@@ -31,6 +31,7 @@ class ImportErrorsTest : public ::testing::Test {
     DATAPATH = co.folder();
     INIPATH = co.folder();
     USERID = "ABC";
+    ASSERT_TRUE(co.addUser("ABC"));
     COMPANYNAME = "Tessaly Builders";
     GLO.PRINTPREVIEW = 1;
     cvnpr::GeneratePdfFlag = 0;

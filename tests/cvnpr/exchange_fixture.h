@@ -27,6 +27,7 @@ class ImportTest : public ::testing::Test {
     DATAPATH = co.folder();
     INIPATH = co.folder();
     USERID = "ABC";
+    ASSERT_TRUE(co.addUser("ABC"));
     COSTCODELEN = 5;
     for (const char* t : {"PREMP", "PRBATCH", "PRTIMHD", "PRTIMDET", "JCHEADER", "JCCOST", "JCWAGE", "EQHEADER", "EQCOST",
                           "GLMASTER", "PRTIMX", "PRLIMITS", "PROTHER", "PRCERT", "PRSTATE", "PRSTWC", "PRSTLIAB",

@@ -79,6 +79,7 @@ class HandcheckImportTest : public ::testing::Test {
     DATAPATH = co.folder();
     INIPATH = co.folder();
     USERID = "ABC";
+    ASSERT_TRUE(co.addUser("ABC"));
     COSTCODELEN = 5;
     cvnpr::ErrQ().Free();
     // The files' checks are dated 2016 and 2017: read them as written early in 2017.

@@ -26,6 +26,7 @@ class QuarterBaseTest : public ::testing::Test {
     data::resetGlobals();
     DATAPATH = co.folder();
     USERID = "ABC";
+    ASSERT_TRUE(co.addUser("ABC"));
     EXECPR = 1;
     co.open(GLF.file());
     co.open(PRLIM.file());

@@ -196,6 +196,7 @@ class QuarterFedShares : public ::testing::Test {
     DATAPATH = co.folder();
     INIPATH = co.folder();
     USERID = "ABC";
+    ASSERT_TRUE(co.addUser("ABC"));
     COMPANYNAME = "Tessaly Builders";
     GLO.PRINTPREVIEW = 1;
     EXECPR = 1;

@@ -26,6 +26,8 @@ class Form941Print : public ::testing::Test {
     ASSERT_TRUE(co.ok());
     data::resetGlobals();
     DATAPATH = co.folder();
+    USERID = "ABC";
+    ASSERT_TRUE(co.addUser("ABC"));
     GLO.PRINTPREVIEW = 1;
     cvnpr::Clear941Figures();
     cvnpr::ReturnCommon& c = cvnpr::ReturnFigures();

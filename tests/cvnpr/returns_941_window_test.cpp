@@ -42,6 +42,7 @@ class Form941Window : public ::testing::TestWithParam<Mode> {
     DATAPATH = co.folder();
     INIPATH = co.folder();
     USERID = "ABC";
+    ASSERT_TRUE(co.addUser("ABC"));
     GLO.PRINTPREVIEW = 1;
     rt::setTestClock(rt::date(5, 10, 2026), rt::makeTime(9, 0));
     for (db::File* f : {&SYS.file(), &PRE.file(), &PRP.file(), &PRTR.file()}) ASSERT_TRUE(co.open(*f));

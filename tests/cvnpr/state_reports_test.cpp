@@ -150,6 +150,7 @@ class StateFrameSmall : public ::testing::Test {
     ASSERT_TRUE(co->ok());
     DATAPATH = co->folder();
     USERID = "ABC";
+    ASSERT_TRUE(co->addUser("ABC"));
     EXECPR = 1;
     COMPANYNAME = "Small Builders";
     GLO.PRINTPREVIEW = 1;

@@ -86,6 +86,7 @@ class UnempSmall : public ::testing::Test {
     DATAPATH = co.folder();
     INIPATH = co.folder();
     USERID = "ABC";
+    ASSERT_TRUE(co.addUser("ABC"));
     EXECPR = 0;
     COMPANYNAME = "Small Builders";
     GLO.PRINTPREVIEW = 1;

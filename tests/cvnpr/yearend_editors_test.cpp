@@ -39,6 +39,8 @@ class YearendEditors : public ::testing::TestWithParam<Mode> {
     for (const char* t : {"PREMP", "PRPRIOR", "PRPRIORS", "PRPRIORD", "PREMPS", "PREMPD", "PRDED", "SYSTEMS",
                           "PRSTATE", "PRTRANS", "GLFISCAL", "PRLOCAL", "PRPRIORL"})
       ASSERT_TRUE(co.open(t)) << t;
+    USERID = "ABC";
+    ASSERT_TRUE(co.addUser("ABC"));
     ASSERT_TRUE(co.addEmployee(5, "Lind", "Ada"));
     db::clear(PRP.file());
     PRP.EmployeeID = 5;

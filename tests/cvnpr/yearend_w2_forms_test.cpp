@@ -642,10 +642,18 @@ TEST_F(W2FormsDemo, ServerShowsItsProgress) {
 TEST(W2Server, NamesEveryTableItCannotUse) {
   data::resetGlobals();
   const std::shared_ptr<db::Database> kept = db::Database::current();
+  // Only the signed-on user's row is in reach, so the run gets past the rights to its tables.
+  testfx::Company users;
+  USERID = "ABC";
+  ASSERT_TRUE(users.addUser("ABC"));
   db::Database::setCurrent(nullptr);
   REPORTFILTER = "1";
   ui::Script s;
-  s.run(PrintW2Server);
+  s.run([db = users.database()] {
+    const bool opened = !USR.file().isOpen() && db::open(USR.file(), db);
+    PrintW2Server();
+    if (opened) db::close(USR.file());
+  });
   db::Database::setCurrent(kept);
   EXPECT_EQ(s.failure(), "");
   const char* names[] = {"PRLimits", "PREmp",   "PRDed",  "PREmpL",  "PREmpS",   "PREmpD",   "PRState",
