@@ -10,6 +10,7 @@
 #include "platform/rt/files.h"
 #include "platform/rt/ini.h"
 #include "platform/rt/launch.h"
+#include "platform/suite/letter_case.h"
 #include "platform/ui/headless.h"
 #include "tests/cvnpr/batches_fixture.h"
 
@@ -36,6 +37,12 @@ class FormsExchangeTest : public BatchFixture {
     PRLIM.AccountFrom = "One Quarter";
     PRLIM.JobFrom = "1st Quarter";
     PRLIM.FPFrom = 2026;
+  }
+  // A test here chooses ALL CAPS for report titles; the choice is kept for the process, so the
+  // settings forms of later tests would take it too.
+  void TearDown() override {
+    GETCASE("DEFReportTitle");
+    BatchFixture::TearDown();
   }
   // A paycheck of employee 7 with one detail line.
   void addCheck(long checkDate, int paid, std::function<void(PRDETAIL_Record&)> line) {
