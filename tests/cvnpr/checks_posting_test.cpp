@@ -556,6 +556,25 @@ TEST_F(GrossToNetTest, ARunPrintsPostsOrIsUndoneWithoutAStampLeftBehind) {
         out += std::to_string(PRTR.EmployeeID) + ":" + std::to_string(PRTR.Paid) + ":" + PRTR.CheckNo.clip() + " ";
     return out;
   };
+  // The own mark cannot be saved (the user's network row is missing): stopped before anything printed.
+  NET.UserID = "ABC";
+  NET.CompanyID = "TEST";
+  ASSERT_TRUE(db::get(NET.KEYUSERCOMPANY));
+  ASSERT_TRUE(db::del(NET.file()));
+  start();
+  {
+    ui::Script s;
+    bool posted = true;
+    s.run([&] { posted = cvnpr::RunPrintChecks(); });
+    EXPECT_FALSE(posted);
+    ASSERT_EQ(s.messages().size(), 1u);
+    EXPECT_EQ(s.messages()[0].caption, "Posting Mark Not Saved");
+    EXPECT_FALSE(db::inTransaction());
+  }
+  EXPECT_EQ(stamps(), "20:0: 21:0: ");
+  EXPECT_EQ(db::records(PRCP.file()), 0);
+  addNetUser("ABC", "");
+
   // Another user posting: stopped with the message, nothing stamped.
   addNetUser("XYZ", "Payroll Timesheets");
   start();
@@ -881,6 +900,11 @@ TEST_F(GrossToNetTest, FilesThatCouldNotBeWrittenAreNamedAndTheRunPostsOnlyOnYes
     if (!c.posted) {
       EXPECT_EQ(run.CancelCheckRun, 1);
     }
+    // The run cleared its mark however it ended.
+    NET.UserID = "ABC";
+    NET.CompanyID = "TEST";
+    ASSERT_TRUE(db::get(NET.KEYUSERCOMPANY));
+    EXPECT_EQ(NET.PostingMark.clip(), "");
     paid = c.posted;
     if (c.posted) firstCheck += 100;
     for (const std::string& name : c.full) EXPECT_FALSE(rt::fileExists(cvnpr::PaycheckPdfFolder() + name)) << name;
