@@ -270,20 +270,24 @@ class EmailVouchersWindow : public FramedWindow {
     for (const Line& l : lines) {
       if (!LedgerLineDocument(l.recordId)) continue;
       const std::string file = folder + "Voucher #" + l.check + ".pdf";
-      if (!ExtractDocumentTo(file)) continue;
       PRE.EmployeeID = static_cast<std::uint16_t>(l.employee & 0xFFFFu);
       if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
       const std::string password = PRE.VoucherPassword.clip();
-      if (!password.empty()) {
+      if (password.empty()) {
+        if (!ExtractDocumentTo(file)) continue;
+      } else {
+        // The stored voucher was protected when it was printed: it is read with the password (an
+        // unprotected one reads all the same) straight from the store and written to its name
+        // protected with the password as it stands now, in one write, so it never lies in the folder
+        // unprotected. A voucher that cannot be protected is not written at all.
+        const std::string stored = suite::StoredAttachmentPath(IMG.RecordID, IMG.FileName.clip());
+        if (!rt::fileExists(stored)) continue;
+        rt::removeFile(file);
         PdfEditor lock;
         lock.Construct();
         lock.Open(1, 0);
-        // The stored voucher was protected when it was printed: it is read with the password (an
-        // unprotected one reads all the same) and protected with the password as it stands now. A
-        // voucher that cannot be protected is not left readable without its password.
-        if (lock.ReadDocument(file, password, 0) != 0 || lock.Protect(password, "", -4, 128) != 0 ||
-            lock.WriteDocument(0, -1, 2, 0, file) != 0)
-          rt::removeFile(file);
+        if (lock.ReadDocument(stored, password, 0) == 0 && lock.Protect(password, "", -4, 128) == 0)
+          lock.WriteDocument(0, -1, 2, 0, file);
         lock.Destruct();
       }
       // The pay period of the check: its payroll transaction, by the line's reference or its number.
