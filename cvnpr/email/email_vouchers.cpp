@@ -2,6 +2,7 @@
 // by the user, sent one message per tagged row over SMTP, paced by the window's timer with at most
 // 50 messages pending in the sender, each sent message logged with a copy of its attachment.
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -353,6 +354,26 @@ class EmailVouchersWindow : public FramedWindow {
     return checkDate != 0;
   }
 
+  // The vouchers the e-mail log holds as sent on or after `since`: the file name of each attachment
+  // (upper case) and the last day it was sent.
+  static std::map<std::string, long> VouchersSentSince(long since) {
+    std::map<std::string, long> sent;
+    if (db::set(EML.file()))
+      while (db::next(EML.file())) {
+        const long date = EML.Date;
+        if (date < since) continue;
+        const std::string list = EML.Attachments.clip();
+        for (std::size_t at = 0; at <= list.size();) {
+          std::size_t bar = list.find('|', at);
+          if (bar == std::string::npos) bar = list.size();
+          const std::string name = rt::upper(rt::nameOf(rt::clip(list.substr(at, bar - at))));
+          if (name.rfind("VOUCHER #", 0) == 0) sent[name] = std::max(sent[name], date);
+          at = bar + 1;
+        }
+      }
+    return sent;
+  }
+
   // Re-created vouchers: the pay-stub report (exported "PrintPayStubs", another part of the module)
   // prints every direct-deposit stub of the journal's check date in e-mail mode into
   // "CheckStubs.pdf" with its page map; each page becomes the employee's voucher file, protected
@@ -379,6 +400,7 @@ class EmailVouchersWindow : public FramedWindow {
     PRLIM.LimitID = static_cast<std::uint32_t>(limitId);
     if (db::get(PRLIM.KEYLIMITID)) db::del(PRLIM.file());
     const std::string folder = PaycheckPdfFolder(), combined = folder + "CheckStubs.pdf";
+    const std::map<std::string, long> sent = VouchersSentSince(checkDate);
     if (!VoucherPageQ().empty()) {
       PdfEditor all;
       all.Construct();
@@ -403,6 +425,8 @@ class EmailVouchersWindow : public FramedWindow {
         q.EQPDFFILENAME = file;
         q.EQPAGERANGE = "1";
         q.EQENDDATE = periodEnd;
+        if (auto it = sent.find(rt::upper(rt::nameOf(file))); it != sent.end())
+          q.EQRESULT = "Sent " + rt::trim(rt::format(static_cast<long long>(it->second), "@d01"));
         q.EQEMAILMESSAGETEXT =
             (q.EQFIRSTNAME + ",\r\n\r\nYour pay stub for the pay period ending " +
              rt::trim(rt::format(static_cast<long long>(periodEnd), "@d01")) + " is attached.\r\n\r\nRegards,\r\n" +
