@@ -22,6 +22,7 @@
 #include "platform/data/tables/payables.h"
 #include "platform/data/tables/payroll_activity.h"
 #include "platform/data/tables/suite.h"
+#include "platform/framework/changes.h"
 #include "platform/framework/file_manager.h"
 #include "platform/framework/queue_list.h"
 #include "platform/rt/datetime.h"
@@ -697,8 +698,8 @@ class EmailVouchersWindow : public FramedWindow {
       return;
     }
     if (!STOREIMAGEFILE())
-      ui::Message("The file " + file + " could not be stored: " + rt::error(), "Email Sending", ui::Icon::Exclamation,
-                  ui::Button::Ok);
+      ui::Message("The file " + file + " could not be stored: " + fw::ChangesFailureReason(), "Email Sending",
+                  ui::Icon::Exclamation, ui::Button::Ok);
   }
 
   // The run has handed every row over and nothing is pending: the user hears how it went. A run in

@@ -9,6 +9,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/framework/browse.h"
+#include "platform/framework/changes.h"
 #include "platform/framework/window_manager.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
@@ -157,7 +158,8 @@ bool AttachmentList::Add(const std::string& path) {
     return false;   // nothing is stored for a row that does not exist
   }
   if (!STOREIMAGEFILE()) {
-    ui::Message("The file " + path + " could not be stored: " + rt::error(), "Attach", ui::Icon::Exclamation);
+    ui::Message("The file " + path + " could not be stored: " + fw::ChangesFailureReason(), "Attach",
+                ui::Icon::Exclamation);
     db::del(IMG.file());
     return false;
   }
