@@ -13,6 +13,7 @@
 #include "cvnpr/frame/posting_marks.h"
 #include "cvnpr/frame/posting_notice.h"
 #include "cvnpr/frame/user_rights.h"
+#include "cvnpr/frame/warnings.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/framework/changes.h"
@@ -48,10 +49,7 @@ CheckRunPrompts currentRunPrompts() {
   return runPrompts();
 }
 
-// A write of the run that failed: the cause in words (a full disk names itself), then what was written.
-void runRecordError(const char* suffix) {
-  ui::Message(fw::ChangesFailureReason() + suffix, "Paycheck Run", ui::Icon::Exclamation, ui::Button::Ok);
-}
+void runRecordError(const char* suffix) { ShowRecordWriteError(suffix); }
 
 // The check-stock or plain-paper prompt; a cancel there is confirmed: Yes rolls the run back.
 // False when the run was cancelled.
@@ -224,7 +222,7 @@ void CheckPrintRowsKeeper::PutBack() {
   for (const std::string& row : rows_) {
     std::memcpy(static_cast<void*>(&PRCP.record()), row.data(), sizeof(PRCPRINT_Record));
     if (!db::add(PRCP.file())) {
-      ui::Message(rt::clip(rt::error()) + " Inserting PRCPrint", "", ui::Icon::None, ui::Button::Ok);
+      ShowRecordWriteError(" Inserting PRCPrint");
       break;
     }
   }

@@ -14,6 +14,7 @@
 #include "cvnpr/exports.h"
 #include "cvnpr/frame/shell_services.h"
 #include "cvnpr/frame/window_frame.h"
+#include "cvnpr/frame/warnings.h"
 #include "platform/data/cvndata.h"
 #include "platform/data/globals.h"
 #include "platform/data/mail.h"
@@ -682,7 +683,7 @@ class EmailVouchersWindow : public FramedWindow {
     const std::string file = m.attachments.front();
     db::clear(IMG.file());
     if (fw::access(IMG.file()).PrimeRecord(false) != fw::Level::Benign) {
-      ui::Message(rt::clip(rt::error()) + " Autoincrementing Images", "", ui::Icon::None, ui::Button::Ok);
+      ShowRecordWriteError(" Autoincrementing Images");
       return;
     }
     IMG.Type = "EmailLog";
@@ -694,7 +695,7 @@ class EmailVouchersWindow : public FramedWindow {
     IMG.FileDate = date ? date : rt::today();
     IMG.FileTime = date ? time : rt::clock();
     if (!db::add(IMG.file())) {
-      ui::Message("Error Inserting Images", "", ui::Icon::None, ui::Button::Ok);
+      ShowRecordWriteError(" Inserting Images");
       return;
     }
     if (!STOREIMAGEFILE())
