@@ -134,7 +134,7 @@ std::string AttachmentList::TypeOf(const std::string& path) {
 bool AttachmentList::Add(const std::string& path) {
   db::clear(IMG);
   if (fw::access(IMG.file()).PrimeRecord(false) != fw::Level::Benign) {
-    ui::Message(rt::error() + " Autoincrementing Images");
+    ui::Message(fw::ChangesFailureReason() + " Autoincrementing Images", "Attach", ui::Icon::Exclamation);
     return false;
   }
   IMG.Type = d_->owner.type;
@@ -154,7 +154,7 @@ bool AttachmentList::Add(const std::string& path) {
   IMG.FileDate = date ? date : rt::today();
   IMG.FileTime = time ? time : rt::clock();
   if (!db::add(IMG.file())) {
-    ui::Message("Error Inserting Images");
+    ui::Message(fw::ChangesFailureReason() + " Inserting Images", "Attach", ui::Icon::Exclamation);
     return false;   // nothing is stored for a row that does not exist
   }
   if (!STOREIMAGEFILE()) {
@@ -241,7 +241,8 @@ int AttachmentList::TakeAcceptedBefore(int f) {
                     ui::Icon::Question, ui::Button::Yes | ui::Button::No) != ui::Button::Yes)
       return fw::Level::Notify;
     REMOVEIMAGEFILE();
-    if (!db::del(IMG.file())) ui::Message(rt::error() + " Deleting Images");
+    if (!db::del(IMG.file()))
+      ui::Message(fw::ChangesFailureReason() + " Deleting Images", "Attach", ui::Icon::Exclamation);
     d.list->ResetFromFile();
     d.wm->W().post(ui::Event::NewSelection, d.list->ListControl);
     d.wm->ForcedReset = true;
