@@ -251,10 +251,6 @@ bool unpaidCommissionReminder() {
   return ui::Message(text, "Unpaid Commission Reminder", ui::Icon::Information, "Continue|Cancel") != 2;
 }
 
-void setPostingMark(std::string_view mark) {
-  if (WriteOwnPostingMark(mark) != 0) ShowRecordError(" Saving NetUser");
-}
-
 }  // namespace
 
 void SetFederalSettingsServer(std::string_view url) {
@@ -331,8 +327,10 @@ bool PostTaggedBatches(const PostingWindow& window) {
   if (AnotherPostingInProcess("Payroll Timesheets")) return false;
   // 10. the alert for the suite's other programs
   WritePostingAlert("0");
-  // 11. the mark, 12. the backup, 13. the hand-off
-  setPostingMark("Payroll Timesheets");
+  // 11. the mark (a posting never runs without it; it goes whatever the outcome), 12. the backup,
+  // 13. the hand-off
+  OwnPostingMark mark("Payroll Timesheets");
+  if (!mark.take()) return false;
   if (backup) PREPOSTBACKUP();
   POSTTYPE = data::PostPayrollBatches;
   POSTINGCONTROL();
@@ -345,8 +343,6 @@ bool PostTaggedBatches(const PostingWindow& window) {
     if (window.resetWindow) window.resetWindow();
     if (window.untagAll) window.untagAll();
   }
-  // 15. the mark goes whatever the outcome
-  setPostingMark("");
   return posted;
 }
 

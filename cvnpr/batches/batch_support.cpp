@@ -7,6 +7,7 @@
 
 #include "cvnpr/batches/batch_work.h"
 #include "cvnpr/timesheets/line_form.h"
+#include "cvnpr/frame/warnings.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/framework/changes.h"
@@ -34,9 +35,7 @@ long BatchNumber(std::string_view text) {
   return std::atol(t.c_str());
 }
 
-void ShowRecordError(std::string_view suffix) {
-  ui::Message(rt::clip(rt::error()) + std::string(suffix), "", ui::Icon::None, ui::Button::Ok);
-}
+void ShowRecordError(std::string_view suffix) { ShowRecordWriteError(suffix); }
 
 void AddUserLog(std::string_view text) {
   if (GLO.LOGUSERACTIVITY != 2) return;

@@ -8,6 +8,7 @@
 
 #include "cvnpr/checks/paycheck_run.h"
 #include "cvnpr/frame/amount_in_words.h"
+#include "cvnpr/frame/warnings.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/rt/datetime.h"
@@ -70,9 +71,7 @@ const Slots<decltype(Row::Fringe1YTD)> kFrYTD = {CVN_CHECK_SLOTS(CVN_CHECK_FRYTD
 
 const char* const kTotalsText = "------------------------TOTALS------------------------";
 
-void checkRecordError(const char* suffix) {
-  ui::Message(rt::clip(rt::error()) + suffix, "", ui::Icon::None, ui::Button::Ok);
-}
+void checkRecordError(const char* suffix) { ShowRecordWriteError(suffix); }
 
 // The city line: "City, ST  ZIP", or "ST  ZIP" without a city.
 std::string checkCityLine(const std::string& city, const std::string& state, const std::string& zip) {

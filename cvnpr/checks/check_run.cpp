@@ -13,8 +13,10 @@
 #include "cvnpr/frame/posting_marks.h"
 #include "cvnpr/frame/posting_notice.h"
 #include "cvnpr/frame/user_rights.h"
+#include "cvnpr/frame/warnings.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
+#include "platform/framework/changes.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
@@ -47,13 +49,7 @@ CheckRunPrompts currentRunPrompts() {
   return runPrompts();
 }
 
-void runRecordError(const char* suffix) {
-  ui::Message(rt::clip(rt::error()) + suffix, "", ui::Icon::None, ui::Button::Ok);
-}
-
-void runPostingMark(const std::string& mark) {
-  if (WriteOwnPostingMark(mark) != 0) runRecordError(" Saving NetUser");
-}
+void runRecordError(const char* suffix) { ShowRecordWriteError(suffix); }
 
 // The check-stock or plain-paper prompt; a cancel there is confirmed: Yes rolls the run back.
 // False when the run was cancelled.
@@ -122,8 +118,12 @@ class RunTables {
                           {&CHKL.file(), nullptr}};
     for (const Need& n : needs) {
       if (n.file->isOpen()) continue;
-      if (db::open(*n.file)) opened_.push_back(n.file);
-      else if (n.name && failed_.empty()) failed_ = n.name;
+      if (db::open(*n.file)) {
+        opened_.push_back(n.file);
+      } else if (n.name && failed_.empty()) {
+        failed_ = n.name;
+        why_ = fw::ChangesFailureReason();
+      }
     }
   }
   ~RunTables() {
@@ -131,16 +131,17 @@ class RunTables {
   }
   RunTables(const RunTables&) = delete;
   RunTables& operator=(const RunTables&) = delete;
-  // The table check: false after "ACCESS:<table>.UseFile() failed" when one of them did not open.
+  // The table check: false after a message naming the table and the cause when one of them did not open.
   bool ready() const {
     if (failed_.empty()) return true;
-    ui::Message("ACCESS:" + failed_ + ".UseFile() failed", "", ui::Icon::Exclamation, ui::Button::Ok);
+    ui::Message("The table " + failed_ + " cannot be opened: " + why_ + ".|The check run cannot go on.",
+                "Paycheck Run Stopped", ui::Icon::Exclamation, ui::Button::Ok);
     return false;
   }
 
   private:
   std::vector<db::File*> opened_;
-  std::string failed_;
+  std::string failed_, why_;
 };
 
 // True when every file of the passes was written, or the user chose to post without the missing ones.
@@ -190,8 +191,11 @@ bool CheckRunDataSound() {
 bool CheckRunImportEmptied() {
   const bool wasOpen = IMP.file().isOpen();
   const bool ok = (wasOpen || db::open(IMP.file())) && db::empty(IMP.file());
+  const std::string why = ok ? std::string() : fw::ChangesFailureReason();
   if (!wasOpen && IMP.file().isOpen()) db::close(IMP.file());
-  if (!ok) ui::Message("ACCESS:Import.UseFile() failed", "", ui::Icon::Exclamation, ui::Button::Ok);
+  if (!ok)
+    ui::Message("The import work table cannot be emptied: " + why + ".|The check run cannot go on.",
+                "Paycheck Run Stopped", ui::Icon::Exclamation, ui::Button::Ok);
   return ok;
 }
 
@@ -218,7 +222,7 @@ void CheckPrintRowsKeeper::PutBack() {
   for (const std::string& row : rows_) {
     std::memcpy(static_cast<void*>(&PRCP.record()), row.data(), sizeof(PRCPRINT_Record));
     if (!db::add(PRCP.file())) {
-      ui::Message(rt::clip(rt::error()) + " Inserting PRCPrint", "", ui::Icon::None, ui::Button::Ok);
+      ShowRecordWriteError(" Inserting PRCPrint");
       break;
     }
   }
@@ -276,7 +280,10 @@ bool RunPrintChecks() {
   if (!CheckRunRoutingOk(run.PAYQueue)) return false;
   if (AnotherPostingInProcess("Paychecks")) return false;
   WritePostingAlert("0");
-  runPostingMark("Paychecks");
+  // The run never goes on without its mark, and clears it however it ends (the Print Paychecks
+  // window takes its own again when it stays open).
+  OwnPostingMark mark("Paychecks");
+  if (!mark.take()) return false;
   if (!CheckRunDataSound() || !tables.ready() || !CheckRunImportEmptied()) return false;
   if (!db::beginTransaction({&PRE.file(), &PRTR.file(), &PRTRD.file(), &PRED.file(), &PRES.file(), &PREL.file(),
                              &GLT.file(), &GLBAL.file(), &SYS.file(), &PLG.file(), &PRP.file(), &PRPS.file(),
@@ -284,7 +291,6 @@ bool RunPrintChecks() {
                             5)) {
     ui::Message("The system could not process your check printing request, please call support.", "File Logout Failed",
                 ui::Icon::Exclamation, ui::Button::Ok);
-    runPostingMark("");
     return false;
   }
   run.AlignmentCheck = 0;
@@ -319,10 +325,7 @@ bool RunPrintChecks() {
     if (prompts.reprint) prompts.reprint();
     if (run.UndoCheckRun == 1 || run.ContinueWithoutReprint == 1 || !prompts.reprint) break;
   }
-  if (run.UndoCheckRun == 1) {
-    runPostingMark("");
-    return false;
-  }
+  if (run.UndoCheckRun == 1) return false;
   // Files of the passes that could not be written (a full disk): the user decides before posting;
   // No keeps the run unposted, as a confirmed cancel does.
   if (!runPostWithoutFiles()) {
@@ -359,7 +362,6 @@ bool RunPrintChecks() {
     }
     if (!run.VouchersNotEmailed.empty() && rt::clip(run.CheckFormat) != "DoraZuver") runVouchersNotEmailed();
   }
-  runPostingMark("");
   return posted;
 }
 

@@ -37,8 +37,8 @@ bool CheckRunRoutingOk(const std::vector<PayQueueRow>& rows);
 // back (CLOSEALL 9, put back to 0); its own message has said why.
 bool CheckRunDataSound();
 
-// The import work table emptied before a run or a preview; false after "ACCESS:Import.UseFile()
-// failed" when it cannot be.
+// The import work table emptied before a run or a preview; false after "Paycheck Run Stopped", which
+// names the cause ("No space left on device"), when it cannot be.
 bool CheckRunImportEmptied();
 
 // The check-print rows of the last print pass, kept over the end of the run's transaction. The

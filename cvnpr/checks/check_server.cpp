@@ -119,10 +119,19 @@ void SplitPaycheckPdf(const std::string& combined) {
       failed = "its page is missing from " + serverFileName(combined) + " (" + std::to_string(pages) + " pages for " +
                std::to_string(rows.size()) + " checks)";
     } else {
+      // A voucher is written protected with the employee's voucher password: the file appears under
+      // its name only when complete, so it is never in the folder readable without the password.
+      std::string password;
+      if (voucher) {
+        PRE.EmployeeID = static_cast<std::uint16_t>(r.employee);
+        if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
+        password = PRE.VoucherPassword.clip();
+      }
       PdfEditor one;
       one.Construct();
       one.Open(1, 0);
-      if (one.InsertPagesFrom(all, -1, page, page) != 0 || one.WriteDocument(0, -1, 2, 0, file) != 0)
+      if ((!password.empty() && one.Protect(password, "", -4, 128) != 0) ||
+          one.InsertPagesFrom(all, -1, page, page) != 0 || one.WriteDocument(0, -1, 2, 0, file) != 0)
         failed = one.LastErrorText;
       one.Destruct();
       if (failed.empty() && !rt::fileExists(file)) failed = "the file is not there after it was written";
@@ -159,21 +168,6 @@ void SplitPaycheckPdf(const std::string& combined) {
     const std::string password = PRE.VoucherPassword.clip();
     if (password.empty()) {
       serverVoucherNotEmailed(r.employee, r.name, "no voucher password is set, and a voucher is e-mailed only protected");
-      continue;
-    }
-    PdfEditor lock;
-    lock.Construct();
-    lock.Open(1, 0);
-    std::string why;
-    if (lock.ReadDocument(file, "", 1) != 0 || lock.Protect(password, "", -4, 128) != 0 ||
-        lock.WriteDocument(0, -1, 2, 0, file) != 0)
-      why = lock.LastErrorText;
-    lock.Destruct();
-    if (!why.empty()) {
-      // A voucher that could not be protected is not left readable without its password.
-      rt::removeFile(file);
-      serverFileFailed(file, r.name, "it could not be protected: " + why);
-      serverVoucherNotEmailed(r.employee, r.name, "its voucher file could not be protected");
       continue;
     }
     q.EQPASSWORD = 1;

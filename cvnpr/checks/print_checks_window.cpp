@@ -16,6 +16,7 @@
 #include "cvnpr/frame/posting_notice.h"
 #include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
+#include "cvnpr/frame/warnings.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/framework/queue_list.h"
@@ -44,9 +45,7 @@ constexpr long kPcoGrey = 0x808080, kPcoSilver = 0xC0C0C0;
 
 std::string pcoMonthName(const std::string& mark) { return mark == "J" ? "January" : "December"; }
 
-void pcoRecordError(const char* suffix) {
-  ui::Message(rt::clip(rt::error()) + suffix, "", ui::Icon::None, ui::Button::Ok);
-}
+void pcoRecordError(const char* suffix) { ShowRecordWriteError(suffix); }
 
 // The generic period picker over the fiscal periods.
 void pcoBrowseFiscal() {

@@ -10,6 +10,7 @@
 #include "cvnpr/email/email.h"
 #include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
+#include "cvnpr/frame/warnings.h"
 #include "platform/data/cvndata.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables/employee.h"
@@ -110,7 +111,7 @@ class AttachPaycheckWindow : public FramedWindow {
       if (file.empty()) continue;
       db::clear(IMG.file());
       if (fw::access(IMG.file()).PrimeRecord(false) != fw::Level::Benign) {
-        ui::Message(rt::clip(rt::error()) + " Autoincrementing Images", "", ui::Icon::None, ui::Button::Ok);
+        ShowRecordWriteError(" Autoincrementing Images");
         continue;
       }
       if (firstId == 0) firstId = IMG.RecordID;
@@ -126,7 +127,7 @@ class AttachPaycheckWindow : public FramedWindow {
       IMG.FileDate = date ? date : rt::today();
       IMG.FileTime = date && time ? time : rt::clock();
       const bool added = db::add(IMG.file());
-      if (!added) ui::Message("Error Inserting Images", "", ui::Icon::None, ui::Button::Ok);
+      if (!added) ShowRecordWriteError(" Inserting Images");
       const auto [at, fresh] = fileIndex.try_emplace(file, files.size());
       if (fresh) files.push_back({file, added});
       else files[at->second].second = files[at->second].second && added;
@@ -134,10 +135,10 @@ class AttachPaycheckWindow : public FramedWindow {
     if (firstId == 0) return;
     db::clear(IMG.file());
     if (fw::access(IMG.file()).PrimeRecord(false) != fw::Level::Benign) {
-      ui::Message(rt::clip(rt::error()) + " Autoincrementing Images", "", ui::Icon::None, ui::Button::Ok);
+      ShowRecordWriteError(" Autoincrementing Images");
     } else {
       IMG.IDRange = std::to_string(firstId) + ":" + std::to_string(lastId);
-      if (!db::add(IMG.file())) ui::Message("Error Inserting Images", "", ui::Icon::None, ui::Button::Ok);
+      if (!db::add(IMG.file())) ShowRecordWriteError(" Inserting Images");
     }
     IMG.IDRange = std::to_string(firstId) + ":" + std::to_string(lastId);
     IMG.FileName = "";

@@ -2,6 +2,7 @@
 // by the user, sent one message per tagged row over SMTP, paced by the window's timer with at most
 // 50 messages pending in the sender, each sent message logged with a copy of its attachment.
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "cvnpr/frame/shell_services.h"
 #include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
+#include "cvnpr/frame/warnings.h"
 #include "platform/data/cvndata.h"
 #include "platform/data/globals.h"
 #include "platform/data/mail.h"
@@ -22,6 +24,7 @@
 #include "platform/data/tables/payables.h"
 #include "platform/data/tables/payroll_activity.h"
 #include "platform/data/tables/suite.h"
+#include "platform/framework/changes.h"
 #include "platform/framework/file_manager.h"
 #include "platform/framework/queue_list.h"
 #include "platform/rt/datetime.h"
@@ -271,20 +274,24 @@ class EmailVouchersWindow : public FramedWindow {
     for (const Line& l : lines) {
       if (!LedgerLineDocument(l.recordId)) continue;
       const std::string file = folder + "Voucher #" + l.check + ".pdf";
-      if (!ExtractDocumentTo(file)) continue;
       PRE.EmployeeID = static_cast<std::uint16_t>(l.employee & 0xFFFFu);
       if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
       const std::string password = PRE.VoucherPassword.clip();
-      if (!password.empty()) {
+      if (password.empty()) {
+        if (!ExtractDocumentTo(file)) continue;
+      } else {
+        // The stored voucher was protected when it was printed: it is read with the password (an
+        // unprotected one reads all the same) straight from the store and written to its name
+        // protected with the password as it stands now, in one write, so it never lies in the folder
+        // unprotected. A voucher that cannot be protected is not written at all.
+        const std::string stored = suite::StoredAttachmentPath(IMG.RecordID, IMG.FileName.clip());
+        if (!rt::fileExists(stored)) continue;
+        rt::removeFile(file);
         PdfEditor lock;
         lock.Construct();
         lock.Open(1, 0);
-        // The stored voucher was protected when it was printed: it is read with the password (an
-        // unprotected one reads all the same) and protected with the password as it stands now. A
-        // voucher that cannot be protected is not left readable without its password.
-        if (lock.ReadDocument(file, password, 0) != 0 || lock.Protect(password, "", -4, 128) != 0 ||
-            lock.WriteDocument(0, -1, 2, 0, file) != 0)
-          rt::removeFile(file);
+        if (lock.ReadDocument(stored, password, 0) == 0 && lock.Protect(password, "", -4, 128) == 0)
+          lock.WriteDocument(0, -1, 2, 0, file);
         lock.Destruct();
       }
       // The pay period of the check: its payroll transaction, by the line's reference or its number.
@@ -350,6 +357,26 @@ class EmailVouchersWindow : public FramedWindow {
     return checkDate != 0;
   }
 
+  // The vouchers the e-mail log holds as sent on or after `since`: the file name of each attachment
+  // (upper case) and the last day it was sent.
+  static std::map<std::string, long> VouchersSentSince(long since) {
+    std::map<std::string, long> sent;
+    if (db::set(EML.file()))
+      while (db::next(EML.file())) {
+        const long date = EML.Date;
+        if (date < since) continue;
+        const std::string list = EML.Attachments.clip();
+        for (std::size_t at = 0; at <= list.size();) {
+          std::size_t bar = list.find('|', at);
+          if (bar == std::string::npos) bar = list.size();
+          const std::string name = rt::upper(rt::nameOf(rt::clip(list.substr(at, bar - at))));
+          if (name.rfind("VOUCHER #", 0) == 0) sent[name] = std::max(sent[name], date);
+          at = bar + 1;
+        }
+      }
+    return sent;
+  }
+
   // Re-created vouchers: the pay-stub report (exported "PrintPayStubs", another part of the module)
   // prints every direct-deposit stub of the journal's check date in e-mail mode into
   // "CheckStubs.pdf" with its page map; each page becomes the employee's voucher file, protected
@@ -376,6 +403,7 @@ class EmailVouchersWindow : public FramedWindow {
     PRLIM.LimitID = static_cast<std::uint32_t>(limitId);
     if (db::get(PRLIM.KEYLIMITID)) db::del(PRLIM.file());
     const std::string folder = PaycheckPdfFolder(), combined = folder + "CheckStubs.pdf";
+    const std::map<std::string, long> sent = VouchersSentSince(checkDate);
     if (!VoucherPageQ().empty()) {
       PdfEditor all;
       all.Construct();
@@ -400,6 +428,8 @@ class EmailVouchersWindow : public FramedWindow {
         q.EQPDFFILENAME = file;
         q.EQPAGERANGE = "1";
         q.EQENDDATE = periodEnd;
+        if (auto it = sent.find(rt::upper(rt::nameOf(file))); it != sent.end())
+          q.EQRESULT = "Sent " + rt::trim(rt::format(static_cast<long long>(it->second), "@d01"));
         q.EQEMAILMESSAGETEXT =
             (q.EQFIRSTNAME + ",\r\n\r\nYour pay stub for the pay period ending " +
              rt::trim(rt::format(static_cast<long long>(periodEnd), "@d01")) + " is attached.\r\n\r\nRegards,\r\n" +
@@ -654,7 +684,7 @@ class EmailVouchersWindow : public FramedWindow {
     const std::string file = m.attachments.front();
     db::clear(IMG.file());
     if (fw::access(IMG.file()).PrimeRecord(false) != fw::Level::Benign) {
-      ui::Message(rt::clip(rt::error()) + " Autoincrementing Images", "", ui::Icon::None, ui::Button::Ok);
+      ShowRecordWriteError(" Autoincrementing Images");
       return;
     }
     IMG.Type = "EmailLog";
@@ -666,12 +696,12 @@ class EmailVouchersWindow : public FramedWindow {
     IMG.FileDate = date ? date : rt::today();
     IMG.FileTime = date ? time : rt::clock();
     if (!db::add(IMG.file())) {
-      ui::Message("Error Inserting Images", "", ui::Icon::None, ui::Button::Ok);
+      ShowRecordWriteError(" Inserting Images");
       return;
     }
     if (!STOREIMAGEFILE())
-      ui::Message("The file " + file + " could not be stored: " + rt::error(), "Email Sending", ui::Icon::Exclamation,
-                  ui::Button::Ok);
+      ui::Message("The file " + file + " could not be stored: " + fw::ChangesFailureReason(), "Email Sending",
+                  ui::Icon::Exclamation, ui::Button::Ok);
   }
 
   // The run has handed every row over and nothing is pending: the user hears how it went. A run in

@@ -11,6 +11,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/tables/employee.h"
 #include "platform/data/tables/payroll_activity.h"
+#include "platform/framework/changes.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
 #include "platform/rt/picture.h"
@@ -143,11 +144,11 @@ TimesheetCsvResult WriteTimesheetCsv(long batch, bool header, std::string_view f
           ++r.lines;
         }
     }
-  if (!rt::writeOwnerOnlyFile(work, text)) return fail(rt::clip(rt::error()) + " Creating File");
+  if (!rt::writeOwnerOnlyFile(work, text)) return fail(fw::ChangesFailureReason() + " Creating File");
   // Copied whole to the chosen name, or the name is left as it was.
   const std::string target = rt::nativePath(file);
   const bool copied = rt::copyOwnerOnlyFile(work, target);
-  const std::string why = copied ? std::string() : rt::clip(rt::error());
+  const std::string why = copied ? std::string() : fw::ChangesFailureReason();
   rt::removeFile(work);
   if (!copied) return fail("The export file " + std::string(file) + " could not be written.|" + why + " Copying File");
   r.written = true;

@@ -6,6 +6,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/sessions.h"
 #include "platform/data/tables.h"
+#include "platform/framework/changes.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/message.h"
@@ -19,7 +20,7 @@ bool AnotherPostingInProcess(std::string_view claim) {
   data::TellClearedPostingMarks(cleared);
   if (found == data::MarkSearch::Clear) return false;
   if (found == data::MarkSearch::Busy) {
-    ui::Message("The posting marks of the company cannot be checked right now (" + rt::clip(rt::error()) +
+    ui::Message("The posting marks of the company cannot be checked right now (" + fw::ChangesFailureReason() +
                     ").|Please try again in a moment.",
                 "Another Posting In Process", ui::Icon::Information, ui::Button::Ok);
     return true;
@@ -34,5 +35,35 @@ bool AnotherPostingInProcess(std::string_view claim) {
 }
 
 int WriteOwnPostingMark(std::string_view mark) { return data::WriteOwnPostingMark(mark); }
+
+namespace {
+
+// Why the mark could not be written, in words for the user.
+std::string markFailureReason() {
+  if (rt::errorCode() == rt::err::RecordNotFound) return "this user has no network user row for the company";
+  return fw::ChangesFailureReason();
+}
+
+}  // namespace
+
+bool TakeOwnPostingMark(std::string_view mark) {
+  if (WriteOwnPostingMark(mark) == 0) return true;
+  const std::string why = markFailureReason();
+  // The session's part of the mark may have been written: it goes again.
+  rt::ErrorState e = rt::saveError();
+  WriteOwnPostingMark("");
+  rt::restoreError(e);
+  ui::Message("Your posting mark \"" + std::string(mark) + "\" could not be saved: " + why +
+                  ".|Nothing was posted.  Please try again.",
+              "Posting Mark Not Saved", ui::Icon::Exclamation, ui::Button::Ok);
+  return false;
+}
+
+void ReleaseOwnPostingMark(std::string_view mark) {
+  if (WriteOwnPostingMark("") == 0) return;
+  ui::Message("Your posting mark \"" + std::string(mark) + "\" could not be cleared: " + markFailureReason() +
+                  ".|Other users of the company cannot post until it is cleared.",
+              "Posting Mark Not Cleared", ui::Icon::Exclamation, ui::Button::Ok);
+}
 
 }  // namespace cvnpr

@@ -19,4 +19,27 @@ bool AnotherPostingInProcess(std::string_view claim = {});
 // 0, or the runtime's error code with the error set (35 when the user's NETUSER row is missing).
 int WriteOwnPostingMark(std::string_view mark);
 
+// Sets the user's own posting mark for a posting about to run. When it cannot be saved the user is
+// told why ("Posting Mark Not Saved"), whatever part of it was set is cleared again, and false is
+// answered: the posting must not go on without its mark.
+bool TakeOwnPostingMark(std::string_view mark);
+// Clears the mark TakeOwnPostingMark set; a failure is told ("Posting Mark Not Cleared").
+void ReleaseOwnPostingMark(std::string_view mark);
+
+// Holds the mark for a scope: taken by take(), released on every way out of the scope.
+class OwnPostingMark {
+ public:
+  explicit OwnPostingMark(std::string_view mark) : mark_(mark) {}
+  ~OwnPostingMark() {
+    if (held_) ReleaseOwnPostingMark(mark_);
+  }
+  OwnPostingMark(const OwnPostingMark&) = delete;
+  OwnPostingMark& operator=(const OwnPostingMark&) = delete;
+  bool take() { return held_ = TakeOwnPostingMark(mark_); }
+
+ private:
+  std::string_view mark_;
+  bool held_ = false;
+};
+
 }  // namespace cvnpr

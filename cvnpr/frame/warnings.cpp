@@ -1,6 +1,7 @@
 #include "cvnpr/frame/warnings.h"
 
 #include "platform/db/file.h"
+#include "platform/framework/changes.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/service_slot.h"
 #include "platform/rt/strings.h"
@@ -70,6 +71,11 @@ std::string NumberedWarningError() {
   std::string text = rt::clip(rt::error());
   if (text.empty()) text = rt::errorTextFor(rt::errorCode());
   return text + " (" + std::to_string(rt::errorCode()) + ")";
+}
+
+void ShowRecordWriteError(std::string_view suffix) {
+  ui::Message(fw::ChangesFailureReason() + std::string(suffix), "Record Not Saved", ui::Icon::Exclamation,
+              ui::Button::Ok);
 }
 
 NumberedWarning DescribeNumberedWarning(long number, std::string_view firstText, std::string_view secondText) {

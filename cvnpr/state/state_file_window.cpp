@@ -18,6 +18,7 @@
 #include "platform/data/tables/suite.h"
 #include "platform/data/tables/yearly.h"
 #include "platform/db/file.h"
+#include "platform/framework/changes.h"
 #include "platform/framework/queue_list.h"
 #include "platform/framework/report_run.h"
 #include "platform/report/engine.h"
@@ -79,7 +80,7 @@ bool RunStateWageExport(const StateFileValues& v, ui::Window* owner) {
   // The file is replaced whole or not at all.
   const std::string target = PRLIM.Filename.clip();
   if (!rt::writeOwnerOnlyFile(rt::nativePath(target), f.text())) {
-    ui::Message(rt::clip(rt::error()) + "Copying File", "NOTE...", ui::Icon::Exclamation);
+    ui::Message(fw::ChangesFailureReason() + " Copying File", "NOTE...", ui::Icon::Exclamation);
     return true;
   }
   ui::Message("File Export is now complete.", "File Export Complete", ui::Icon::Information);

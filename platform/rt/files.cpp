@@ -177,11 +177,54 @@ int removeMatching(std::string_view pattern) {
   return n;
 }
 
+// The copy is written to a new file beside the target with the system's own calls, so that a write
+// the disk refuses keeps its reason ("No space left on device", "File too large"), and replaces the
+// target by a rename only when complete: a failed copy leaves the target as it was and no part of
+// itself.
 bool copyFile(std::string_view from, std::string_view to) {
-  std::error_code ec;
   const std::string src = nativePath(from), dst = nativePath(to);
-  fs::copy_file(src, dst, fs::copy_options::overwrite_existing, ec);
-  if (ec) return fail(ec, ec.value() == ENOENT && !pathExists(src) ? from : to);
+  const int in = ::open(src.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (in < 0) return fail(errno, from);
+  struct stat st;
+  if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int e = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    ::close(in);
+    return fail(e, from);
+  }
+  const std::string folder = folderOf(dst);
+  std::string temp = (folder.empty() ? std::string(".") : folder) + "/." + nameOf(dst) + ".XXXXXX";
+  const int out = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (out < 0) {
+    const int e = errno;
+    ::close(in);
+    return fail(e, to);
+  }
+  int e = 0;
+  char buf[65536];
+  for (;;) {
+    const ssize_t r = ::read(in, buf, sizeof buf);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      e = errno;
+      break;
+    }
+    if (r == 0) break;
+    for (ssize_t done = 0; done < r && e == 0;) {
+      const ssize_t w = ::write(out, buf + done, static_cast<std::size_t>(r - done));
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) e = w < 0 ? errno : ENOSPC;
+      else done += w;
+    }
+    if (e) break;
+  }
+  ::close(in);
+  if (e == 0 && ::fchmod(out, st.st_mode & 07777) != 0) e = errno;
+  if (::close(out) != 0 && e == 0) e = errno;
+  if (e == 0 && ::rename(temp.c_str(), dst.c_str()) != 0) e = errno;
+  if (e != 0) {
+    ::unlink(temp.c_str());
+    return fail(e, to);
+  }
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/framework/browse.h"
+#include "platform/framework/changes.h"
 #include "platform/framework/window_manager.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
@@ -133,7 +134,7 @@ std::string AttachmentList::TypeOf(const std::string& path) {
 bool AttachmentList::Add(const std::string& path) {
   db::clear(IMG);
   if (fw::access(IMG.file()).PrimeRecord(false) != fw::Level::Benign) {
-    ui::Message(rt::error() + " Autoincrementing Images");
+    ui::Message(fw::ChangesFailureReason() + " Autoincrementing Images", "Attach", ui::Icon::Exclamation);
     return false;
   }
   IMG.Type = d_->owner.type;
@@ -153,11 +154,12 @@ bool AttachmentList::Add(const std::string& path) {
   IMG.FileDate = date ? date : rt::today();
   IMG.FileTime = time ? time : rt::clock();
   if (!db::add(IMG.file())) {
-    ui::Message("Error Inserting Images");
+    ui::Message(fw::ChangesFailureReason() + " Inserting Images", "Attach", ui::Icon::Exclamation);
     return false;   // nothing is stored for a row that does not exist
   }
   if (!STOREIMAGEFILE()) {
-    ui::Message("The file " + path + " could not be stored: " + rt::error(), "Attach", ui::Icon::Exclamation);
+    ui::Message("The file " + path + " could not be stored: " + fw::ChangesFailureReason(), "Attach",
+                ui::Icon::Exclamation);
     db::del(IMG.file());
     return false;
   }
@@ -239,7 +241,8 @@ int AttachmentList::TakeAcceptedBefore(int f) {
                     ui::Icon::Question, ui::Button::Yes | ui::Button::No) != ui::Button::Yes)
       return fw::Level::Notify;
     REMOVEIMAGEFILE();
-    if (!db::del(IMG.file())) ui::Message(rt::error() + " Deleting Images");
+    if (!db::del(IMG.file()))
+      ui::Message(fw::ChangesFailureReason() + " Deleting Images", "Attach", ui::Icon::Exclamation);
     d.list->ResetFromFile();
     d.wm->W().post(ui::Event::NewSelection, d.list->ListControl);
     d.wm->ForcedReset = true;

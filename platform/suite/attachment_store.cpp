@@ -37,10 +37,8 @@ bool storeOneAttachment(std::map<std::string, std::string>* shared) {
     return false;
   }
   probe.close();
-  if (!rt::makeFolder(AttachmentFolder())) {
-    rt::setError(5);
-    return false;
-  }
+  // A folder or copy that cannot be made keeps the system's reason ("No space left on device").
+  if (!rt::makeFolder(AttachmentFolder())) return false;
   const std::string copy = StoredAttachmentPath(IMG.RecordID, original);
   if (shared) {
     auto it = shared->find(original);
@@ -50,7 +48,10 @@ bool storeOneAttachment(std::map<std::string, std::string>* shared) {
     }
   }
   if (!rt::copyFile(original, copy)) {
-    rt::setError(5);
+    // What was written of it is no copy.
+    const rt::ErrorState e = rt::saveError();
+    rt::removeFile(copy);
+    rt::restoreError(e);
     return false;
   }
   if (shared) (*shared)[original] = copy;

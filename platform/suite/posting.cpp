@@ -1176,6 +1176,8 @@ void postingPaychecks(suite::PostingCall& call) {
   if (!(db::set(SYS.file()) && db::next(SYS.file()))) db::clear(SYS.file());
   const long journal = suite::postingNextJournal();
   if (journal == 0) failed = true;
+  // Why no journal could be taken, kept for the message past the reads that follow.
+  const rt::ErrorState journalError = rt::saveError();
   std::vector<long> printed;
   PRTR.Paid = 2;
   PRTR.EmployeeID = 0;
@@ -1210,6 +1212,7 @@ void postingPaychecks(suite::PostingCall& call) {
     PLG.Time = rt::clock();
     if (!db::add(PLG.file())) failed = true;
   }
+  if (failed && journal == 0) rt::restoreError(journalError);
   if (failed) postingRolledBack(kPostingPaychecksWhat);
   const bool posted = !failed && fw::CommitChanges(kPostingPaychecksWhat, "The checks are not recorded as paid.");
   POSTTYPE = posted ? data::PostDone : 0;
@@ -1272,6 +1275,8 @@ void POSTINGCONTROL() {
   // The journal: one above the highest journal number posted so far.
   const long journal = suite::postingNextJournal();
   bool failed = journal == 0;
+  // Why no journal could be taken, kept for the message past the reads that follow.
+  const rt::ErrorState journalError = rt::saveError();
   for (long batch : call.batches) {
     if (failed) break;
     PRB.BatchID = static_cast<std::uint16_t>(batch);
@@ -1319,6 +1324,7 @@ void POSTINGCONTROL() {
     if (!db::add(PLG.file())) failed = true;
   }
   // Posted only when its commit went through; a failed commit has kept nothing.
+  if (failed && journal == 0) rt::restoreError(journalError);
   if (failed) postingRolledBack(kPostingBatchesWhat);
   const bool posted = !failed && fw::CommitChanges(kPostingBatchesWhat, "Nothing was posted.  Please post again.");
   POSTTYPE = posted ? data::PostDone : 0;

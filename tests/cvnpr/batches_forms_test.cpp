@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <thread>
 
 #include "cvnpr/employees/demo_company.h"
+#include "platform/rt/errors.h"
 #include "platform/rt/files.h"
 #include "platform/ui/events.h"
 #include "platform/ui/headless.h"
@@ -18,6 +21,28 @@
 namespace {
 
 class BatchFormsTest : public BatchFixture {};
+
+// A record the batch work could not write says why under a caption: a full disk names itself.
+TEST(BatchRecordErrors, TheMessageNamesTheCauseUnderACaption) {
+  struct Case {
+    std::function<void()> fail;
+    const char* text;
+  } cases[] = {
+      {[] { rt::setFileErrorFromErrno(ENOSPC, "PRBatch"); }, "No space left on device Saving PRBatch"},
+      {[] { rt::setError(rt::err::RecordNotFound); }, "Record Not Found Saving PRBatch"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ui::Script s;
+    s.run([&] {
+      c.fail();
+      cvnpr::ShowRecordError(" Saving PRBatch");
+    });
+    ASSERT_EQ(s.messages().size(), 1u);
+    EXPECT_EQ(s.messages()[0].caption, "Record Not Saved");
+    EXPECT_EQ(s.messages()[0].text, c.text);
+  }
+}
 
 TEST_F(BatchFormsTest, ANewBatchGetsItsDefaultsAndGoesToTheEndOfTheList) {
   addBatch(1, 50);

@@ -307,6 +307,50 @@ TEST_F(PostingTest, APostingWithoutItsTransactionOrItsCommitPostsNothingAndRunsN
   }
 }
 
+TEST_F(PostingTest, APostingWhoseMarkCannotBeSavedStopsAndSaysWhy) {
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    const char* caption;
+    const char* text;
+  } cases[] = {
+      {"the user's network row is missing",
+       [] {
+         NET.UserID = "ABC";
+         NET.CompanyID = "TEST";
+         if (db::get(NET.KEYUSERCOMPANY)) db::del(NET.file());
+       },
+       "Posting Mark Not Saved",
+       "Your posting mark \"Payroll Timesheets\" could not be saved: this user has no network user row for the "
+       "company.|Nothing was posted.  Please try again."},
+      // the search for other postings takes the mark in a transaction the full disk refuses
+      {"a full disk", [] { db::induceCommitFailures(1); }, "Another Posting In Process",
+       "The posting marks of the company cannot be checked right now (No space left on device).|Please try again "
+       "in a moment."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    db::empty(NET.file());
+    addNetUser("ABC", "");
+    db::empty(PRB.file());
+    TAGQUE.free();
+    suite::clearPostingCalls();
+    addBatch(1);
+    addLine(addEntry(1, 7, end), 7, end);
+    tag(1);
+    c.arrange();
+    ui::Script s;
+    EXPECT_FALSE(post(s));
+    db::induceCommitFailures(0);
+    ASSERT_EQ(s.messages().size(), 1u);
+    EXPECT_EQ(s.messages()[0].caption, c.caption);
+    EXPECT_EQ(s.messages()[0].text, c.text);
+    EXPECT_FALSE(postedAnything());
+    EXPECT_EQ(db::records(PRTR.file()), 0);
+    EXPECT_EQ(tags(), (std::vector<long>{1}));
+  }
+}
+
 TEST_F(PostingTest, APostingRefusesWhileAnotherConnectionHoldsTheCompanyPastTheWait) {
   addBatch(1);
   addLine(addEntry(1, 7, end), 7, end);

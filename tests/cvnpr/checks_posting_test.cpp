@@ -501,10 +501,20 @@ TEST_F(GrossToNetTest, TheServerPrintsBothPassesAndSplitsProtectedFilesPerEmploy
     run.FirstCheck = rt::Decimal(500);
   });
   DECIMALVARIABLE = 0;
+  // Whenever a file is about to be written, no voucher lies in the folder readable without its
+  // password: a program killed at that moment leaves none behind.
+  std::vector<std::string> readable;
+  auto disk = report::setPdfDiskRoomForTests([&](const std::string&) -> long long {
+    for (const rt::DirEntry& e : rt::listFolder(folder + "Voucher #*.pdf"))
+      if (pdftest::text(folder + e.name).find("Non-Negotiable") != std::string::npos) readable.push_back(e.name);
+    return -1;
+  });
   ui::Script s;
   s.run([] { cvnpr::PRINTCHECKSERVER(); });
+  report::setPdfDiskRoomForTests(disk);
   cvnpr::SetVoucherPaperPrompt(previous);
   EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(readable, std::vector<std::string>{});
   const std::string check = folder + "Paycheck #01001.pdf", voucher = folder + "Voucher #DD500.pdf";
   ASSERT_TRUE(rt::fileExists(check));
   ASSERT_TRUE(rt::fileExists(voucher));
@@ -556,6 +566,25 @@ TEST_F(GrossToNetTest, ARunPrintsPostsOrIsUndoneWithoutAStampLeftBehind) {
         out += std::to_string(PRTR.EmployeeID) + ":" + std::to_string(PRTR.Paid) + ":" + PRTR.CheckNo.clip() + " ";
     return out;
   };
+  // The own mark cannot be saved (the user's network row is missing): stopped before anything printed.
+  NET.UserID = "ABC";
+  NET.CompanyID = "TEST";
+  ASSERT_TRUE(db::get(NET.KEYUSERCOMPANY));
+  ASSERT_TRUE(db::del(NET.file()));
+  start();
+  {
+    ui::Script s;
+    bool posted = true;
+    s.run([&] { posted = cvnpr::RunPrintChecks(); });
+    EXPECT_FALSE(posted);
+    ASSERT_EQ(s.messages().size(), 1u);
+    EXPECT_EQ(s.messages()[0].caption, "Posting Mark Not Saved");
+    EXPECT_FALSE(db::inTransaction());
+  }
+  EXPECT_EQ(stamps(), "20:0: 21:0: ");
+  EXPECT_EQ(db::records(PRCP.file()), 0);
+  addNetUser("ABC", "");
+
   // Another user posting: stopped with the message, nothing stamped.
   addNetUser("XYZ", "Payroll Timesheets");
   start();
@@ -881,6 +910,11 @@ TEST_F(GrossToNetTest, FilesThatCouldNotBeWrittenAreNamedAndTheRunPostsOnlyOnYes
     if (!c.posted) {
       EXPECT_EQ(run.CancelCheckRun, 1);
     }
+    // The run cleared its mark however it ended.
+    NET.UserID = "ABC";
+    NET.CompanyID = "TEST";
+    ASSERT_TRUE(db::get(NET.KEYUSERCOMPANY));
+    EXPECT_EQ(NET.PostingMark.clip(), "");
     paid = c.posted;
     if (c.posted) firstCheck += 100;
     for (const std::string& name : c.full) EXPECT_FALSE(rt::fileExists(cvnpr::PaycheckPdfFolder() + name)) << name;
@@ -1083,8 +1117,39 @@ TEST_F(GrossToNetTest, APostedRunKeepsItsPdfsWithTheJournalAndItsVouchersAreEmai
     EXPECT_FALSE(rt::fileExists(folder + gone)) << gone;
   EXPECT_TRUE(rt::fileExists(folder + "Voucher #1003.pdf"));
 
-  // Later: the journal's stored vouchers are e-mailed from the check runs to e-mail.
+  // The voucher's stored copy is unprotected (as one stored before its employee had a password).
+  {
+    report::PdfDocument doc;
+    ASSERT_TRUE(doc.open(folder + "Voucher #1003.pdf", "s3cret"));
+    report::PdfProtection none;
+    none.method = report::PdfEncryption::None;
+    ASSERT_TRUE(doc.protect(none));
+    const std::string plain = co.folder() + "/plain.pdf";
+    ASSERT_TRUE(doc.write(plain));
+    std::string bytes;
+    ASSERT_TRUE(rt::readFile(plain, bytes));
+    ASSERT_NE(pdftest::text(plain).find("Non-Negotiable"), std::string::npos);
+    const db::OpenTables t({&IMG.file()});
+    int replaced = 0;
+    if (db::set(IMG.file()))
+      while (db::next(IMG.file()))
+        if (rt::nameOf(IMG.FileName.clip()) == "Voucher #1003.pdf") {
+          ASSERT_TRUE(rt::writeFileAtomic(suite::StoredAttachmentPath(IMG.RecordID, IMG.FileName.clip()), bytes));
+          ++replaced;
+        }
+    ASSERT_GT(replaced, 0);
+  }
+
+  // Later: the journal's stored vouchers are e-mailed from the check runs to e-mail. Whenever a file
+  // is about to be written, the voucher does not lie in the folder readable without its password.
   rt::removeFile(folder + "Voucher #1003.pdf");
+  std::vector<std::string> readable;
+  auto disk = report::setPdfDiskRoomForTests([&](const std::string&) -> long long {
+    const std::string voucher = folder + "Voucher #1003.pdf";
+    if (rt::fileExists(voucher) && pdftest::text(voucher).find("Non-Negotiable") != std::string::npos)
+      readable.push_back(voucher);
+    return -1;
+  });
   JOBFIELD = "PR";
   ui::Script s;
   s.timeout(std::chrono::seconds(120));
@@ -1094,7 +1159,9 @@ TEST_F(GrossToNetTest, APostedRunKeepsItsPdfsWithTheJournalAndItsVouchersAreEmai
   s.on("EmailVouchers").press("Close");
   s.on("BrowseEmailVouchers").press("Close");
   s.run([] { cvnpr::BrowseEmailVouchers(); });
+  report::setPdfDiskRoomForTests(disk);
   EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(readable, std::vector<std::string>{});
   EXPECT_TRUE(s.shown("Email(s) Sent Successfully"));
   auto got = smtp.waitForMessages(1);
   ASSERT_EQ(got.size(), 1u);

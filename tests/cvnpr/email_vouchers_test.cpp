@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -19,6 +20,7 @@
 #include "platform/data/mail.h"
 #include "platform/data/tables/employee.h"
 #include "platform/data/tables/suite.h"
+#include "platform/rt/datetime.h"
 #include "platform/rt/files.h"
 #include "platform/rt/ini.h"
 #include "platform/suite/attachment_store.h"
@@ -387,6 +389,20 @@ TEST_F(EmailRunFailures, ReCreatedVouchersComeFromThePayStubReportPageByPage) {
   EXPECT_NE(pdftest::text(received, "s3cret").find("Stub of Ann"), std::string::npos);
   EXPECT_EQ(pdftest::text(received).find("Stub of Ann"), std::string::npos);
   EXPECT_EQ(pdftest::text(received, "s3cret").find("Stub of Bob"), std::string::npos);
+
+  // Re-created again, the journal's vouchers show which of them the e-mail log holds as sent.
+  DECIMALVARIABLE = 42;
+  ui::Script again;
+  again.on("EmailVouchers").radio("?SourceRecreated").press("Close");
+  again.run([] { cvnpr::EmailVouchers(); });
+  EXPECT_TRUE(again.ok()) << again.failure();
+  char today[16];
+  const long d = rt::today();
+  std::snprintf(today, sizeof today, "%02d/%02d/%02d", rt::month(d), rt::day(d), rt::year(d) % 100);
+  std::vector<std::string> byEmployee;
+  for (const auto& q : cvnpr::PaycheckRun().EmailQueue)
+    byEmployee.push_back(std::to_string(q.EQEMPLOYEEID) + ":" + q.EQRESULT);
+  EXPECT_EQ(byEmployee, (std::vector<std::string>{"7:Sent " + std::string(today), "8:"}));
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ TEST_F(CsvExportTest, TheWindowExportsShowsTheFileAndReportsAFolderThatDoesNotEx
     EXPECT_EQ(launcher.requests()[0].file, file);
     EXPECT_EQ(read(file).substr(0, 11), "Employee ID");
     EXPECT_TRUE(s.shown("could not be written"));
-    EXPECT_TRUE(s.shown("Copying File"));
+    EXPECT_TRUE(s.shown("No such file or directory Copying File"));   // the cause, not "File System Error"
     EXPECT_FALSE(rt::fileExists(missing));
     int complete = 0;
     for (const auto& m : s.messages()) complete += m.text == "Export Process Complete";

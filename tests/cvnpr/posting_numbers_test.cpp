@@ -1,6 +1,7 @@
 // The numbers the posting control gives out once only: a check number is paid once from its account,
 // whichever run gives it again, and each posting takes a journal no other posting has taken. The store
 // itself refuses a number written a second time.
+#include <functional>
 #include <string>
 
 #include "platform/suite/posting.h"
@@ -100,6 +101,42 @@ TEST_F(PostingNumbersTest, APostingTakesAJournalNoOtherHasAndTheStoreRefusesANum
     if (c.refused) EXPECT_NE(why.find("UNIQUE constraint failed"), std::string::npos) << c.statement << ": " << why;
     else EXPECT_EQ(why, "") << c.statement;
   }
+}
+
+TEST_F(PostingNumbersTest, APostingThatCannotTakeItsJournalSaysWhyAndPostsNothing) {
+  // The register cannot be written: a column of it was renamed behind the program's back.
+  ASSERT_EQ(sql("ALTER TABLE PRNUMBERS RENAME COLUMN Journal TO JournalKept"), "");
+  const long a = printed(7, "1001");
+  addBatch(1);
+  addLine(addEntry(1, 8, end), 8, end);
+  struct Case {
+    const char* what;
+    std::function<bool()> post;
+  } cases[] = {
+      {"The posting of the paychecks failed: ", [&] { return postRun(); }},
+      {"The posting of the payroll batches failed: ",
+       [&] {
+         TAGQUE.free();
+         TAGQUE->TAGPTR = 1;
+         TAGQUE.add();
+         POSTTYPE = data::PostPayrollBatches;
+         POSTINGCONTROL();
+         return POSTTYPE == data::PostDone;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ui::Script s;
+    bool posted = true;
+    s.run([&] { posted = c.post(); });
+    EXPECT_FALSE(posted);
+    ASSERT_EQ(s.messages().size(), 1u);
+    EXPECT_EQ(s.messages()[0].caption, "Posting Failed");
+    EXPECT_EQ(s.messages()[0].text.rfind(c.what, 0), 0u) << s.messages()[0].text;
+    EXPECT_NE(s.messages()[0].text.find("no column named Journal"), std::string::npos) << s.messages()[0].text;
+  }
+  EXPECT_EQ(paidOf(a), 2);
+  EXPECT_EQ(entriesOf(1), 1);
 }
 
 }  // namespace

@@ -417,7 +417,7 @@ TEST_F(StateFileTest, ABlankNameAsksAndYesWritesTheWholeFile) {
   EXPECT_EQ(at(records[0], 423, 437), rt::pad("8135550100", 15));   // the company's phone and fax
   EXPECT_EQ(at(records[0], 489, 498), "8135550199");
   ASSERT_EQ(launcher.requests().size(), 1u);
-  EXPECT_TRUE(s.shown("Copying File"));
+  EXPECT_TRUE(s.shown("No such file or directory Copying File"));   // the cause, not "File System Error"
   const std::vector<ui::MessageRequest> shown = s.messages();
   EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
                           [](const ui::MessageRequest& m) { return m.caption == "File Export Complete"; }),

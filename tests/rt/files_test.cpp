@@ -1,6 +1,8 @@
 #include "platform/rt/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -81,6 +83,30 @@ TEST_F(FilesTest, CopyRenameRemoveAndErrors) {
   EXPECT_EQ(rt::fileErrorCode(), 2);
   EXPECT_FALSE(rt::copyFile(root() + "/none.txt", b));
   EXPECT_EQ(rt::fileSize(b), -1);
+}
+
+TEST_F(FilesTest, ACopyTheDiskRefusesSaysWhyAndLeavesTheTargetAsItWas) {
+  const std::string from = root() + "/big.bin", to = root() + "/kept.txt";
+  touch(from, std::string(256 * 1024, 'x'));
+  touch(to, "the previous copy");
+  // The process may not write files past 16 KB: the copy fails as it would on a full disk.
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = 16 * 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool copied = rt::copyFile(from, to);
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(copied);
+  EXPECT_EQ(rt::errorCode(), 90);
+  EXPECT_EQ(rt::fileError(), "File too large");
+  std::string text;
+  ASSERT_TRUE(rt::readFile(to, text));
+  EXPECT_TRUE(text == "the previous copy") << "the target now holds " << text.size() << " bytes";
+  for (const rt::DirEntry& e : rt::listFolder(root() + "/*"))   // no part of the copy beside it
+    EXPECT_EQ(e.name.find(".kept.txt"), std::string::npos) << e.name;
 }
 
 TEST_F(FilesTest, MakeFolderWithParents) {
