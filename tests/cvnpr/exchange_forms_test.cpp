@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@
 #include "platform/rt/files.h"
 #include "platform/rt/ini.h"
 #include "platform/rt/launch.h"
-#include "platform/suite/letter_case.h"
+#include "platform/framework/report_settings.h"
 #include "platform/ui/headless.h"
 #include "tests/cvnpr/batches_fixture.h"
 
@@ -37,11 +38,18 @@ class FormsExchangeTest : public BatchFixture {
     PRLIM.AccountFrom = "One Quarter";
     PRLIM.JobFrom = "1st Quarter";
     PRLIM.FPFrom = 2026;
+    fw::setLetterCaseService([this](std::string_view request) -> std::string {
+      if (request.size() < 3) return {};
+      const std::string code(request.substr(0, 3)), key(request.substr(3));
+      if (code == "000") return kept.count(key) ? kept[key] : std::string();
+      return kept[key] = code;
+    });
   }
-  // A test here chooses ALL CAPS for report titles; the choice is kept for the process, so the
-  // settings forms of later tests would take it too.
+  // A test here chooses ALL CAPS for report titles. The process keeps such a choice for every
+  // settings form, so these tests keep theirs apart and later tests start from the template's case.
+  std::map<std::string, std::string> kept;
   void TearDown() override {
-    GETCASE("DEFReportTitle");
+    fw::setLetterCaseService({});
     BatchFixture::TearDown();
   }
   // A paycheck of employee 7 with one detail line.

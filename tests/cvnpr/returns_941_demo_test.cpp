@@ -44,6 +44,7 @@ class Form941Demo : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(built_) << error_;
     DATAPATH = company_->folder();
+    USERID = "ABC";   // the return prints only for a user who may see wages
   }
   static std::unique_ptr<testfx::Company> company_;
   static bool built_;
