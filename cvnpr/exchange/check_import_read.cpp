@@ -355,6 +355,8 @@ std::string CheckFiguresDisagree(const CheckHeaderEntry& h, const std::vector<co
       deductions += d->DQAMOUNT;
     } else if (!d->DQAMOUNT.isZero()) {
       pay += d->DQAMOUNT;   // a line's amount is its pay, whatever its hours
+    } else if (!d->DQPIECEWORKUNITS.isZero()) {
+      return {};   // piecework without an amount is priced by posting; the file's figures are not checked
     } else {
       pay += earned(d->DQREGHRS, PRE.RegularRate) + earned(d->DQOVTHRS, PRE.OvertimeRate) +
              earned(d->DQPREMHRS, PRE.PremiumRate);

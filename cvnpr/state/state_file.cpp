@@ -561,7 +561,8 @@ StateWageFile WriteOklahomaUnemploymentFile(const StateFileValues& v) {
     ++f.employees;
     FixedRecord s(275);
     s.put(1, 1, "S", "identifier").put(2, 9, ssn, "SSN").put(11, 20, last, "last name").put(31, 12, first, "first name")
-        .put(43, 1, middle, "middle initial").put(44, 2, "40", "state code").blank(46, 18).put(64, 14, grossText, "gross wages")
+        .put(43, 1, middle, "middle initial").put(44, 2, "40", "state code").blank(46, 4).put(50, 14, grossText, "total gross wages")
+        .put(64, 14, grossText, "unemployment total wages")
         .blank(78, 14).put(92, 14, unempText, "unemployment wages").blank(106, 37).put(143, 4, "UTAX", "UTAX")
         .put(147, 15, account, "account number").blank(162, 53).put(215, 2, month, "quarter").put(217, 4, yearText, "year")
         .blank(221, 55);

@@ -306,6 +306,8 @@ TEST_F(HandcheckImportTest, ChecksWithFiguresPostingWouldNotPayAreListed) {
       {"hours at the employee's rate", "H,7,1,01052017,160,0,0\nD,T,8,5000\n", {}, 1, 1, "*00@00R00G00"},
       {"hours that pay another net", "H,7,1,01052017,150,0,0\nD,T,8,5000\n",
        {"1 Net Pay 150.00 differs from its lines (160.00)"}, 0, 0, "*00@00R00G00"},
+      // Piecework units without an amount are priced by posting, not here: the check is kept.
+      {"piecework units alone", "H,7,1,01052017,120,0,0\nD,T,40,5000\n", {}, 1, 1, "*00@00W00G00"},
   };
   for (const Case& c : cases) {
     definition(1, "C", "*00E00C00K00$00F00G00", c.detailList.c_str(), "MMDDYYYY", 0, write("c.csv", c.file));
