@@ -1,13 +1,12 @@
 #include "platform/data/http.h"
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include <sys/resource.h>
 
 #include <gtest/gtest.h>
+#include "tests/fixtures/write_limit.h"
 
 #include "tests/data/local_http_server.h"
 
@@ -146,15 +145,12 @@ TEST_F(HttpDownloadTest, ProgressIsReportedUpToTheWholeBody) {
 TEST_F(HttpDownloadTest, AFullDiskLeavesNoFile) {
   LocalHttpServer server(route);
   // A file-size limit makes writes past 64 KB fail the way a full disk does.
-  rlimit old{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = old;
-  small.rlim_cur = 64 * 1024;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const auto r = data::downloadToFile(curl_, server.url("/big"), target_);
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldHandler);
+  data::DownloadResult r;
+  {
+    testfx::WriteLimit limit(64 * 1024);
+    ASSERT_TRUE(limit.ok());
+    r = data::downloadToFile(curl_, server.url("/big"), target_);
+  }
 
   EXPECT_FALSE(r.ok);
   EXPECT_NE(r.error.find("could not be written"), std::string::npos) << r.error;

@@ -1,14 +1,13 @@
 #include "platform/rt/files.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <csignal>
 
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
 
 #include "platform/rt/datetime.h"
+#include "tests/fixtures/write_limit.h"
 #include "platform/rt/errors.h"
 
 namespace {
@@ -90,15 +89,12 @@ TEST_F(FilesTest, ACopyTheDiskRefusesSaysWhyAndLeavesTheTargetAsItWas) {
   touch(from, std::string(256 * 1024, 'x'));
   touch(to, "the previous copy");
   // The process may not write files past 16 KB: the copy fails as it would on a full disk.
-  rlimit old{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = old;
-  small.rlim_cur = 16 * 1024;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool copied = rt::copyFile(from, to);
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldHandler);
+  bool copied = false;
+  {
+    testfx::WriteLimit limit(16 * 1024);
+    ASSERT_TRUE(limit.ok());
+    copied = rt::copyFile(from, to);
+  }
   EXPECT_FALSE(copied);
   EXPECT_EQ(rt::errorCode(), 90);
   EXPECT_EQ(rt::fileError(), "File too large");

@@ -1,9 +1,7 @@
 // The attachment store's copy of a file: one the disk cannot take keeps the system's reason for the
 // message and leaves no part of a copy in the store.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,6 +12,7 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
 #include "platform/suite/attachment_store.h"
+#include "tests/fixtures/write_limit.h"
 
 namespace {
 
@@ -31,15 +30,12 @@ TEST(AttachmentStore, ACopyTheDiskCannotTakeSaysWhyAndLeavesNoPartOfIt) {
   IMG.FileName = original;
   IMG.IDRange = "";
   // The process may not write files past 16 KB: the copy fails as it would on a full disk.
-  rlimit old{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = old;
-  small.rlim_cur = 16 * 1024;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool stored = STOREIMAGEFILE();
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldHandler);
+  bool stored = false;
+  {
+    testfx::WriteLimit limit(16 * 1024);
+    ASSERT_TRUE(limit.ok());
+    stored = STOREIMAGEFILE();
+  }
   EXPECT_FALSE(stored);
   EXPECT_EQ(rt::errorCode(), rt::err::FileSystemError);
   EXPECT_EQ(fw::ChangesFailureReason(), "File too large");
