@@ -473,12 +473,27 @@ void WindowManager::KeepShownCopy() {
   if (Primary) shownCopy_.assign(Primary->File().record(), Primary->File().record() + Primary->File().recordSize());
 }
 
+// What the user changed since the window first showed the row: the row itself (what was typed and
+// accepted), or text typed into an entry and not yet accepted.
 bool WindowManager::ChangedSinceOpen() {
-  if (!Primary) return false;
+  if (!Primary || !window_) return false;
   if (shownCopy_.empty()) return RecordChanged();
-  Update();
   db::File& f = Primary->File();
-  return shownCopy_.size() != f.recordSize() || std::memcmp(shownCopy_.data(), f.record(), f.recordSize()) != 0;
+  if (shownCopy_.size() != f.recordSize() || std::memcmp(shownCopy_.data(), f.record(), f.recordSize()) != 0)
+    return true;
+  for (int i = 1; i <= window_->count(); ++i) {
+    const ui::Control& c = (*window_)[i];
+    if (!c.touched || !c.var || c.readOnly) continue;
+    if (c.kind != ui::Kind::Entry && c.kind != ui::Kind::Text && c.kind != ui::Kind::Spin &&
+        c.kind != ui::Kind::Combo && c.kind != ui::Kind::DropCombo)
+      continue;
+    auto trimmed = [](std::string t) {
+      t = rt::clip(t);
+      return t.substr(std::min(t.size(), t.find_first_not_of(' ')));
+    };
+    if (trimmed(c.screen) != trimmed(ui::formatValue(c.var.get(), c.picture, c.var.numeric()))) return true;
+  }
+  return false;
 }
 
 bool WindowManager::RecordChanged() {

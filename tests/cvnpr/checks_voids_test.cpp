@@ -147,7 +147,7 @@ TEST_F(VoidsTest, TheVoidedCheckFormOnTheDesktop) {
       .choose("?CheckNoList", 1)
       .expectRow("?DeductionList", 0, "0")
       .snapshot(png)
-      .press("&Cancel");
+      .press("&Cancel").answer("Confirm Cancel", "&Yes");
   runVoidCheckForm(s);
   EXPECT_TRUE(s.ok()) << s.failure();
   EXPECT_TRUE(rt::fileExists(png));
@@ -303,7 +303,7 @@ TEST_F(VoidsTest, TheCheckDistributionNamesTheEquipmentAndItsCostCategory) {
       .choose("?CheckNoList", 1)
       .expectRow("?DistributionList", 1, "3/13/26|8.00|Job 1001 0100L|0.00")
       .expectRow("?DistributionList", 2, "3/14/26|8.00|Equipment EX200 FUEL|0.00")
-      .press("&Cancel");
+      .press("&Cancel").answer("Confirm Cancel", "&Yes");
   runVoidCheckForm(s);
   EXPECT_TRUE(s.ok()) << s.failure();
 }

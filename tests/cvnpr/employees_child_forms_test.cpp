@@ -260,7 +260,7 @@ TEST_F(ChildFormsTest, ACancelledNewEmployeeLeavesNoRowsBehind) {
   s.on("UpdatePREmployeeStateTax").type("?PRES:StateID", "UT").press("OK");
   s.on("UpdatePREmp").tab("?Sheet", 8).press("?DepInsert");
   s.on("UpdatePREmpDep").type("?PREP:FirstName", "Kid").press("OK");
-  s.on("UpdatePREmp").press("&Cancel");
+  s.on("UpdatePREmp").press("&Cancel").answer("Confirm Cancel", "&Yes");
   std::uint16_t added = 0;
   s.run([&] {
     GLOBALREQUEST = fw::InsertRecord;
@@ -649,7 +649,7 @@ TEST_F(ChildFormsTest, BankLookupFillsTheAccountAndCancelLeavesIt) {
   s.on("LookupBank").expectRows("?BankList", {"Alpha Bank|111111111", "Zeta Bank|222222222"}).press("&Cancel");
   s.on("UpdatePRDDep").expect("?PRDD:BankName", "Mine").key(ui::Key::F2, "?PRDD:BankName");
   s.on("LookupBank").doubleClick("?BankList", 2);
-  s.on("UpdatePRDDep").expect("?PRDD:BankName", "Zeta Bank").expect("?PRDD:Routing", "222222222").press("Cancel");
+  s.on("UpdatePRDDep").expect("?PRDD:BankName", "Zeta Bank").expect("?PRDD:Routing", "222222222").press("Cancel").answer("Confirm Cancel", "&Yes");
   runChild(s, UpdatePRDDep, fw::InsertRecord, [] { newRowOf(PRDD, 1); });
   ASSERT_TRUE(s.ok()) << s.failure();
 }

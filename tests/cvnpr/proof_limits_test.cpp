@@ -149,7 +149,7 @@ TEST_F(ProofLimitsTest, FormLoadsDefaultsFollowsFromAndSaveAndPrintKeepsTheDate)
       .press("?SaveAndPrint")
       .answer("Nothing to Print...", "&Ok")
       .on("UpdateTimeProofLimits")
-      .press("?Cancel");
+      .press("?Cancel").answer("Confirm Cancel", "&Yes");
   GLOBALREQUEST = 2;
   s.run(UpdateTimeProofLimits);
   ASSERT_EQ(s.failure(), "");

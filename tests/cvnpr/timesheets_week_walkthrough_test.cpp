@@ -180,7 +180,7 @@ TEST_P(TimesheetWeekWalk, AnHourlyWeekInTheGridThenASalariedWeek) {
       .snapshot(png("cvn_ts_walk_distribute"))
       .press("?Distribute");
   s.on("UpdatePRTimHd").expect("?GTGROSSPAY", "     1,000.00").press("?OK");
-  s.on("UpdatePRTimHd").press("?Cancel");   // the third new timesheet is not wanted
+  s.on("UpdatePRTimHd").press("?Cancel").answer("Confirm Cancel", "&Yes");   // the third new timesheet is not wanted
   s.on("BrowsePRBatch").expectRow("?LIST", 0, "2").close();
   s.run([] { BrowsePRBatch(); });
   ASSERT_TRUE(s.ok()) << s.failure();
