@@ -145,6 +145,48 @@ TEST_P(EmployeeFormModes, ListsOrderByTheClickedColumnHeader) {
   ASSERT_TRUE(s.ok()) << s.failure();
 }
 
+// The dependents' "Name" is built from three fields: its header orders the rows by the name as shown,
+// both ways, and a third click gives the list's own order back.
+TEST_P(EmployeeFormModes, ABuiltNameColumnOrdersByItsHeaderToo) {
+  struct Dep {
+    std::uint32_t id;
+    const char *first, *middle, *last;
+    int day;
+  };
+  ASSERT_TRUE(co.open("PREMPDEP"));
+  for (const Dep& d : {Dep{1, "Zoe", "A", "Brown", 3}, Dep{2, "Adam", "", "Young", 1}, Dep{3, "Mia", "C", "Adams", 2}}) {
+    db::clear(PREP);
+    PREP.RecordID = d.id;
+    PREP.EmployeeID = 5;
+    PREP.FirstName = d.first;
+    PREP.MiddleInitial = d.middle;
+    PREP.LastName = d.last;
+    PREP.BirthDate = rt::date(1, d.day, 2010);
+    ASSERT_TRUE(db::add(PREP)) << rt::error();
+  }
+  ui::Script s(GetParam());
+  s.on("UpdatePREmp")
+      .tab("?Sheet", 8)
+      .expectRows("?DepList", {"Zoe A. Brown", "Adam Young", "Mia C. Adams"})
+      .header("?DepList", 1)
+      .expectSort("?DepList", "+1")
+      .expectRows("?DepList", {"Adam Young", "Mia C. Adams", "Zoe A. Brown"})
+      .header("?DepList", 1)
+      .expectSort("?DepList", "-1")
+      .expectRows("?DepList", {"Zoe A. Brown", "Mia C. Adams", "Adam Young"})
+      .header("?DepList", 3)   // from the built column to a stored one
+      .expectSort("?DepList", "+3")
+      .expectRows("?DepList", {"Adam Young", "Mia C. Adams", "Zoe A. Brown"})
+      .header("?DepList", 1)
+      .header("?DepList", 1)
+      .header("?DepList", 1)
+      .expectSort("?DepList", "")
+      .expectRows("?DepList", {"Zoe A. Brown", "Adam Young", "Mia C. Adams"})
+      .press("&Cancel");
+  runChange(s);
+  ASSERT_TRUE(s.ok()) << s.failure();
+}
+
 INSTANTIATE_TEST_SUITE_P(Drivers, EmployeeFormModes, ::testing::Values(Mode::Headless, Mode::Qt),
                          [](const ::testing::TestParamInfo<Mode>& i) {
                            return std::string(i.param == Mode::Qt ? "Qt" : "Headless");
