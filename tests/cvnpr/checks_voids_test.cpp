@@ -144,6 +144,7 @@ TEST_F(VoidsTest, TheVoidedCheckFormOnTheDesktop) {
       .type("?EnteredEmployee", "7")
       .expect("?EmployeeName", "Ann Smith")
       .expectRow("?CheckNoList", 1, "1300")
+      .expect("?NumberOfPostings", "  1")   // the highlighted check's figures, before any click
       .choose("?CheckNoList", 1)
       .expectRow("?DeductionList", 0, "0")
       .snapshot(png)
@@ -215,8 +216,9 @@ TEST_F(VoidsTest, AVoidedCheckFromTheEmployeesPaidChecksThenPosted) {
       .expectRow("?CheckNoList", 0, "2")
       .expectRow("?CheckNoList", 1, "1300")
       .expectRow("?CheckNoList", 2, "1204:2")
-      .press("&OK")  // no check: to the list
-      .expectFocus("?CheckNoList")
+      .expectRow("?CheckNoList", -1, "1")   // the latest check is highlighted and its figures shown
+      .expect("?NumberOfPostings", "  2")
+      .expect("?NetCheckAmt", rt::format(rt::Decimal(800), "@n-15.2"))
       .choose("?CheckNoList", 1)
       .expect("?NumberOfPostings", "  2")
       .expect("?NetCheckAmt", rt::format(rt::Decimal(800), "@n-15.2"))
