@@ -446,6 +446,12 @@ void Window::refuseEntry(int f) {
   }
   focus_ = 0;
   setFocus(f);
+  // A click on OK straight after the text was typed refuses it twice (leaving the entry, then the OK
+  // pass): the second time goes without a message.
+  if (refused_ == f && refusedText_ == c->screen && acceptedSinceRefusal_ <= 1) return;
+  refused_ = f;
+  refusedText_ = c->screen;
+  acceptedSinceRefusal_ = 0;
   std::string what = "a number";
   switch (pictureFamily(c->picture)) {
     case 'D': what = "a date"; break;
@@ -498,7 +504,10 @@ bool Window::accept() {
       continue;
     }
     if (e.event != Event::KeyInput) {
-      if (prepare(e)) break;
+      if (prepare(e)) {
+        if (e.event == Event::Accepted) ++acceptedSinceRefusal_;
+        break;
+      }
       continue;
     }
     if (control(e.control)) {  // the key's control takes the focus and its text, then the key is routed
@@ -617,6 +626,7 @@ void Window::change(int f, std::string_view text) {
   if (const int limit = c->textLimit(); limit > 0 && static_cast<int>(t.size()) > limit) t.resize(static_cast<std::size_t>(limit));
   c->screen = std::move(t);
   c->touched = true;
+  if (f == refused_) refused_ = 0;  // typed again: a refusal of it is news
   if (open_) driver().changed(*this, f);
 }
 

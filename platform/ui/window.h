@@ -196,6 +196,9 @@ class Window {
   long discarded_ = 0;
   int thread_ = 0, focus_ = 0, accepted_ = 0, selected_ = 0;
   long focusMoves_ = 0;
+  int refused_ = 0;                  // the entry refused last (refuseEntry), its text, and the
+  std::string refusedText_;          // Accepted events the loop took since
+  int acceptedSinceRefusal_ = 0;
   EventRecord cur_;
   mutable std::mutex qmutex_;
   std::condition_variable qcv_;

@@ -117,9 +117,10 @@ TEST_F(FormTest, OkSavesNothingWhileAnEntryHoldsTextThatIsNoValue) {
   s.on("UpdateFwEmp")
       .type("?FWE:LastName", "Hale")
       .type("?FWE:Rate", "2a8.50")
-      .press("?OK")
+      .press("?OK")                // straight after typing: refused once, one message
       .expect("?FWE:Rate", "2a8.50")
       .expectFocus("?FWE:Rate")
+      .press("?OK")                // OK again: told again
       .type("?FWE:Rate", "28.50")
       .press("?OK");
   GLOBALREQUEST = fw::InsertRecord;
@@ -128,7 +129,7 @@ TEST_F(FormTest, OkSavesNothingWhileAnEntryHoldsTextThatIsNoValue) {
   std::vector<std::string> invalid;
   for (const auto& m : s.messages())
     if (m.caption == "Invalid Entry") invalid.push_back(m.text);
-  ASSERT_EQ(invalid.size(), 2u);  // on leaving the entry, and again at OK
+  ASSERT_EQ(invalid.size(), 2u);  // on leaving the entry, and at the second OK
   EXPECT_NE(invalid[1].find("\"2a8.50\" is not a number"), std::string::npos) << invalid[1];
   EXPECT_EQ(count(FWE), 1);
   ASSERT_TRUE(getEmp(1));
