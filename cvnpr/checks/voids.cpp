@@ -299,6 +299,11 @@ class VoidCheckForm : public FramedWindow {
     CheckNo.clear();
     ClearFigures();
     LoadChecks();
+    // The check the list highlights is the one shown: its figures from the start.
+    if (const long id = checkList.CurrentId(); id >= 1 && id <= static_cast<long>(checks.size())) {
+      CheckNo = checks[static_cast<std::size_t>(id - 1)].number;
+      LoadFigures();
+    }
     W().display();
   }
 

@@ -79,6 +79,15 @@ bool routingNumberValid(const std::string& routing) {
          std::all_of(routing.begin(), routing.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
+// The check digit a routing number's first eight digits call for: weights 3, 7, 1 repeated, the
+// whole sum a multiple of ten.
+int routingCheckDigit(const std::string& routing) {
+  static constexpr int kWeights[8] = {3, 7, 1, 3, 7, 1, 3, 7};
+  int sum = 0;
+  for (int i = 0; i < 8; ++i) sum += kWeights[i] * (routing[static_cast<std::size_t>(i)] - '0');
+  return (10 - sum % 10) % 10;
+}
+
 class DirectDepositWindow : public ChildForm {
  public:
   using ChildForm::ChildForm;
@@ -266,6 +275,20 @@ class AccountForm : public ChildForm {
         ui::Message("The Routing Number must be 9 numeric digits in length", "Invalid Number", ui::Icon::Information);
         Select(routingFeq);
         return fw::Level::Notify;
+      }
+      // A wrong check digit: a bank refuses the entry in its file. Told when the number is typed (not
+      // again in the OK pass); the user may keep it.
+      if (!routing.empty() && !InAcceptAll()) {
+        const int check = routingCheckDigit(routing);
+        if (check != routing[8] - '0' &&
+            ui::Message("The check digit of routing number " + routing + " is " + routing.substr(8) +
+                            ", but its first eight digits call for " + std::to_string(check) +
+                            ".|A bank refuses an entry with this routing number in its file.||Keep this routing number?",
+                        "Routing Number Check Digit", ui::Icon::Exclamation, ui::Button::Yes | ui::Button::No,
+                        ui::Button::No) != ui::Button::Yes) {
+          Select(routingFeq);
+          return fw::Level::Notify;
+        }
       }
     }
     if (f && f == lookupFeq) {

@@ -1185,6 +1185,7 @@ class LineForm : public fw::WindowManager {
   bool JobLineOkRules(PRTIMDET_Record& l) {
     if (l.RegHours.value().isZero() && l.OvtHours.value().isZero() && l.PremiumHours.value().isZero()) {
       if (Request == fw::InsertRecord) {
+        CancelAction = 0;   // OK on it throws it away without asking
         Press(CancelControl);
         return false;
       }
@@ -1675,6 +1676,7 @@ class LineForm : public fw::WindowManager {
     const bool tips = payTypeFound_ && IsTipsType(payType_);
     if (l.Amount.value().isZero() && l.SpecialType.clip() != "S" && !tips) {
       if (Request == fw::InsertRecord) {   // a new line without pay: nothing to keep
+        CancelAction = 0;   // OK on it throws it away without asking
         Press(CancelControl);
         return false;
       }
@@ -1872,6 +1874,7 @@ class LineForm : public fw::WindowManager {
     if (l.RegHours.value().isZero() && l.OvtHours.value().isZero() && l.PremiumHours.value().isZero() &&
         (!Salary() || l.Amount.value().isZero())) {
       if (Request == fw::InsertRecord) {   // a new line without hours: nothing to keep
+        CancelAction = 0;   // OK on it throws it away without asking
         Press(CancelControl);
         return false;
       }

@@ -882,6 +882,7 @@ int TimesheetForm::EmployeeNumberBefore() {
       return fw::Level::Notify;
     }
     DECIMALVARIABLE = static_cast<int>(PRTH.EmployeeID);
+    CancelAction = 0;   // closed to edit the one entered before: nothing of this one to ask about
     w.post(ui::Event::CloseWindow);
     return fw::Level::Notify;
   }

@@ -1397,12 +1397,21 @@ std::string SortHeaderClass::ColumnOrder(int column, bool descending) {
 void SortHeaderClass::ApplySort() {
   std::string order = ColumnOrder(SortColumn, Descending);
   if (order.empty()) {
+    // A column the view cannot order by (a value built per row, a field of a joined table) orders
+    // the rows the list holds by what the column shows.
+    if (SortColumn >= 1 && SortColumn <= browse_->FieldCount()) {
+      browse_->UpdateBuffer();
+      browse_->OrderHeldRows({SortColumn - 1}, Descending);
+      ShowMark();
+      return;
+    }
     SortColumn = 0;
     Descending = false;
     ShowMark();
     return;
   }
   browse_->UpdateBuffer();
+  if (browse_->OrdersHeldRows()) browse_->OrderHeldRows({}, false);
   browse_->ReplaceSort(order);
   ShowMark();
   browse_->ResetFromFile();
@@ -1411,7 +1420,10 @@ void SortHeaderClass::ApplySort() {
 void SortHeaderClass::ClearSort() {
   SortColumn = 0;
   Descending = false;
-  if (browse_) browse_->RestoreSort();
+  if (browse_) {
+    if (browse_->OrdersHeldRows()) browse_->OrderHeldRows({}, false);
+    browse_->RestoreSort();
+  }
   ShowMark();
 }
 

@@ -318,6 +318,7 @@ class BrowseClass : public ViewManager, public WindowComponent {
   LocatorClass* Locator();
   WindowManager& WM() const { return *wm_; }
   std::string FieldName(int column) const;   // the name a value was added by ("" for a Ref)
+  int FieldCount() const { return static_cast<int>(fields_.size()); }   // values added (AddField)
 
  protected:
   // A row as the list holds it, compact so that a list holding every row of a large table stays

@@ -432,14 +432,18 @@ void LimitsForm::SaveAndPrint() {
     ui::Message(rt::error() + " Saving " + std::string(settings_.desc().displayName), "Saving", ui::Icon::Exclamation);
     return;
   }
-  // the new row is in the table now: OK changes it, it does not add it a second time
-  if (Request == InsertRecord) Request = ChangeRecord;
+  // The row is stored: from here on the form changes it (OK puts it, and adds no second one).
+  if (Request == InsertRecord) {
+    Request = ChangeRecord;
+    W().setText(0, "Changing a " + limits.itemName + "  (" + limitsText(settings_, "ReportTitle") + ")");
+  }
   unsigned long id = static_cast<unsigned long>(limitsNumber(settings_, "LimitID"));
   if (limits.print) limits.print(id);
   if (limits.printPreview && *limits.printPreview == 0) *limits.printPreview = 1;
   limitsSet(settings_, "LimitID", static_cast<long long>(id));
   db::get(db::Key(settings_, "KEYLIMITID"));
   W().display();
+  KeepShownCopy();  // what is saved is no change that Cancel would lose
 }
 
 int LimitsForm::TakeAccepted() {

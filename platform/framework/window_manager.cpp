@@ -84,7 +84,8 @@ int WindowManager::Init() {
   GLOBALREQUEST = 0;
   GLOBALRESPONSE = 0;
   Response = 0;
-  if (desc.cancelAction) CancelAction = desc.cancelAction;
+  responded_ = false;
+  if (desc.cancelAction) CancelAction = desc.cancelAction == 1 ? 0 : desc.cancelAction;
   if (desc.primary && !Primary) Primary = &access(*desc.primary);
   if (Primary && Errors) Primary->SetErrors(Errors);
 
@@ -144,10 +145,23 @@ void WindowManager::Ask() {
   auto hooks = std::move(afterOpen_);
   afterOpen_.clear();
   for (auto& fn : hooks) fn();
+  shownCopy_.clear();
   while (window_->accept()) {
+    // The window has its answer and is closing: what reached it meanwhile (a second press of OK while
+    // the first one saved) is not taken, so that a row saved once is not written, or failed, again.
+    if (responded_ && window_->event() != ui::Event::CloseWindow && window_->event() != ui::Event::CloseDown)
+      continue;
+    const bool closing = window_->event() == ui::Event::CloseWindow || window_->event() == ui::Event::CloseDown;
+    const bool opening = window_->event() == ui::Event::OpenWindow;
     int rc = TakeEvent();
     if (rc == Level::Fatal) break;
-    if (rc == Level::Notify) window_->cycle();
+    // The row as the form first shows it, with what the form filled in while opening: what the user
+    // changes from here on is what Cancel asks about.
+    if (opening) KeepShownCopy();
+    if (rc == Level::Notify) {
+      window_->cycle();
+      if (closing) responded_ = false;  // the close was refused: the window goes on taking input
+    }
   }
 }
 
@@ -242,6 +256,7 @@ void WindowManager::Update() {
 
 void WindowManager::SetResponse(int response) {
   Response = response;
+  responded_ = true;
   if (window_) window_->post(ui::Event::CloseWindow);
 }
 
@@ -346,6 +361,11 @@ int WindowManager::AcceptAll() {
       result = Level::Notify;
       break;
     }
+    if (!c.readOnly && !window_->entryReads(feq)) {  // typed text that is no value: nothing is saved
+      window_->refuseEntry(feq);
+      result = Level::Notify;
+      break;
+    }
     if (!c.readOnly && !showsItsValue(c)) {
       window_->update(feq);
       window_->display(feq);
@@ -385,7 +405,8 @@ int WindowManager::TakeCompleted() {
 }
 
 int WindowManager::TakeCancel() {
-  if (CancelAction == 2 && Request != ViewRecord && RecordChanged() &&
+  // The program ending (CloseDown) does not stop to ask.
+  if (CancelAction == 2 && Request != ViewRecord && Event() != ui::Event::CloseDown && ChangedSinceOpen() &&
       Err().Throw(Msg::ConfirmCancel) != Level::Benign)
     return Level::Notify;
   if (insertedOnOpen_ && Primary) {  // the row inserted at opening goes again
@@ -446,6 +467,33 @@ bool WindowManager::TakeHistoryKey() {
   window_->display(feq);
   (*window_)[feq].touched = true;
   return true;
+}
+
+void WindowManager::KeepShownCopy() {
+  if (Primary) shownCopy_.assign(Primary->File().record(), Primary->File().record() + Primary->File().recordSize());
+}
+
+// What the user changed since the window first showed the row: the row itself (what was typed and
+// accepted), or text typed into an entry and not yet accepted.
+bool WindowManager::ChangedSinceOpen() {
+  if (!Primary || !window_) return false;
+  if (shownCopy_.empty()) return RecordChanged();
+  db::File& f = Primary->File();
+  if (shownCopy_.size() != f.recordSize() || std::memcmp(shownCopy_.data(), f.record(), f.recordSize()) != 0)
+    return true;
+  for (int i = 1; i <= window_->count(); ++i) {
+    const ui::Control& c = (*window_)[i];
+    if (!c.touched || !c.var || c.readOnly) continue;
+    if (c.kind != ui::Kind::Entry && c.kind != ui::Kind::Text && c.kind != ui::Kind::Spin &&
+        c.kind != ui::Kind::Combo && c.kind != ui::Kind::DropCombo)
+      continue;
+    auto trimmed = [](std::string t) {
+      t = rt::clip(t);
+      return t.substr(std::min(t.size(), t.find_first_not_of(' ')));
+    };
+    if (trimmed(c.screen) != trimmed(ui::formatValue(c.var.get(), c.picture, c.var.numeric()))) return true;
+  }
+  return false;
 }
 
 bool WindowManager::RecordChanged() {

@@ -64,7 +64,7 @@ struct WindowDesc {
   std::string viewCaption{}, insertCaption{}, changeCaption{}, deleteCaption{};  // blank: keep the template's
   int historyKey = 0;                     // 734 (Ctrl+') in most forms; 0 = no field history
   std::vector<std::string> history{};     // use names of the history fields ("?PRE:FirstName")
-  int cancelAction = 0;                   // 0: cancel at once; 2: ask when the row was changed
+  int cancelAction = 0;                   // 0: the manager's (asks); 1: cancel at once; 2: ask when the row was changed
   bool insertOnOpen = false;              // insert the primed row before the window opens
   std::map<int, std::function<void()>> procedures{};  // Run(number, request) targets
 };
@@ -82,7 +82,9 @@ class WindowManager {
   int Request = 0, OriginalRequest = 0, Response = 0;
   int OkControl = 0, CancelControl = 0, FirstField = 0;
   int InsertAction = 1, ChangeAction = 1, DeleteAction = 1;  // 0: the request is refused (errors 23, 24, 14)
-  int CancelAction = 0;
+  // 2: Cancel, Esc and the close box ask before they throw away a new or changed row the user has
+  // changed since the window opened ("Confirm Cancel"); 0: they discard it at once.
+  int CancelAction = 2;
   int CloseResponse = RequestCancelled;   // the response of a close without OK (lists: completed unless picking)
   bool BatchProcessing = false;
   bool ForcedReset = false;               // the next Reset is forced
@@ -145,6 +147,8 @@ class WindowManager {
   void AddHistoryField(int feq, std::string_view fieldName);
   bool TakeHistoryKey();                  // the history key in a registered field: its value from the copy
   bool RecordChanged();                   // the update file's row differs from the copy taken at opening
+  bool ChangedSinceOpen();                // ... from the row as the open window first showed it (Cancel's question)
+  void KeepShownCopy();                   // takes that copy again (the form has set the row up anew)
   int Incomplete() const;                 // the first required control left blank (0 = none)
 
  protected:
@@ -157,10 +161,11 @@ class WindowManager {
   std::vector<WindowComponent*> components_;
   std::vector<std::function<void()>> afterOpen_;
   std::vector<std::pair<int, std::string>> history_;
-  std::vector<unsigned char> openingCopy_;
+  std::vector<unsigned char> openingCopy_, shownCopy_;
   std::vector<db::File*> opened_;
   bool namePushed_ = false, acceptAll_ = false, selectRequested_ = false, dispatched_ = false;
   bool insertedOnOpen_ = false;
+  bool responded_ = false;             // SetResponse: the window is closing
   int ovEvent_ = 0, ovField_ = 0;
 };
 

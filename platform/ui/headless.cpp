@@ -647,6 +647,12 @@ bool HeadlessDriver::input(Step& s, Window& w, Control* target) {
     case Step::Kind::Choose: case Step::Kind::DoubleClick: {
       Control& c = need(s.control);
       usable(c);
+      if (s.kind == Step::Kind::DoubleClick && c.kind == Kind::Button) {  // a fast double click presses it twice
+        w.setFocus(c.feq);
+        w.post(Event::Accepted, c.feq);
+        w.post(Event::Accepted, c.feq);
+        return true;
+      }
       if (s.number < 1 || s.number > c.rowCount())
         throw std::runtime_error("list " + c.label() + " has no row " + std::to_string(s.number) + " (rows: " +
                                  std::to_string(c.rowCount()) + ")");

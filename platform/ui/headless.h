@@ -178,6 +178,7 @@ class Script {
     On& radio(std::string_view radio);                            // choose a radio of an option
     On& choose(std::string_view list, long row);                  // highlight a list row (NewSelection)
     On& doubleClick(std::string_view list, long row);             // choose and Accepted with MouseLeft2
+    On& doubleClick(std::string_view button) { return doubleClick(button, 0); }  // a fast double click: pressed twice
     On& tab(std::string_view tabOrSheet, long index = 0);         // a tab by use or caption, or a sheet's n-th
     On& pick(std::string_view drop, std::string_view item);       // a drop list item by text
     On& key(int keyCode, std::string_view control = {});          // a key on the focused (or given) control

@@ -69,4 +69,34 @@ std::string deformatValue(std::string_view screen, std::string_view picture, boo
   return out;
 }
 
+char pictureFamily(std::string_view picture) {
+#ifdef CVN_UI_HAVE_PICTURES
+  if (picture.empty()) return 0;
+  switch (rt::pictureKind(picture)) {
+    case rt::PictureKind::Number: return 'N';
+    case rt::PictureKind::Date: return 'D';
+    case rt::PictureKind::Time: return 'T';
+    default: return 0;
+  }
+#else
+  (void)picture;
+  return 0;
+#endif
+}
+
+bool screenReads(std::string_view screen, std::string_view picture) {
+#ifdef CVN_UI_HAVE_PICTURES
+  switch (pictureFamily(picture)) {
+    case 'N': { rt::Decimal d; return rt::parseNumber(screen, picture, d); }
+    case 'D': { long day = 0; return rt::parseDate(screen, picture, day); }
+    case 'T': { long time = 0; return rt::parseTime(screen, picture, time); }
+    default: return true;
+  }
+#else
+  (void)screen;
+  (void)picture;
+  return true;
+#endif
+}
+
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/ui/driver.h"
+#include "platform/ui/message.h"
 #include "platform/ui/threads.h"
 
 namespace ui {
@@ -373,21 +374,21 @@ void Window::finishEvent() {
   }
 }
 
-void Window::prepare(EventRecord& e) {
+bool Window::prepare(EventRecord& e) {
   if (e.event == Event::Sized && e.control == 0 && !e.data.empty()) {  // a driver's new size: "width height" in pixels
     long px = 0, py = 0;
     if (std::sscanf(e.data.c_str(), "%ld %ld", &px, &py) == 2 && px > 0 && py > 0) {
       width = fromPixelsX(px);
       height = fromPixelsY(py);
     }
-    return;
+    return true;
   }
   if (e.mouseX >= 0 && e.mouseY >= 0) {
     mouseX = e.mouseX;
     mouseY = e.mouseY;
   }
   Control* c = control(e.control);
-  if (!c) return;
+  if (!c) return true;
   if (e.selStart >= 0) {
     c->selStart = e.selStart;
     c->selEnd = std::max(0L, e.selEnd);
@@ -403,6 +404,10 @@ void Window::prepare(EventRecord& e) {
   if (e.setsScreen) change(e.control, e.screen);
   switch (e.event) {
     case Event::Accepted:
+      if (!entryReads(e.control)) {
+        refuseEntry(e.control);
+        return false;
+      }
       accepted_ = e.control;
       foldUp(e.control);  // an item chosen from a dropped list: the list folds up
       if (c->hasValue() && c->kind != Kind::List) {
@@ -418,6 +423,54 @@ void Window::prepare(EventRecord& e) {
     default:
       break;
   }
+  return true;
+}
+
+bool Window::entryReads(int f) const {
+  const Control* c = control(f);
+  if (!c || !c->touched || !c->var || (c->kind != Kind::Entry && c->kind != Kind::Spin)) return true;
+  return screenReads(c->screen, c->picture);
+}
+
+void Window::refuseEntry(int f) {
+  Control* c = control(f);
+  if (!c) return;
+  // The move the refused accept came with (Tab, a click elsewhere) does not happen: the Selected
+  // event of the control it was going to is dropped and the entry keeps the focus.
+  {
+    std::lock_guard lock(qmutex_);
+    auto it = std::find_if(queue_.begin(), queue_.end(), [f](const EventRecord& q) {
+      return q.event == Event::Selected && q.focusMoved && q.control != f;
+    });
+    if (it != queue_.end()) queue_.erase(it);
+  }
+  focus_ = 0;
+  setFocus(f);
+  // A click on OK straight after the text was typed refuses it twice (leaving the entry, then the OK
+  // pass): the second time goes without a message.
+  if (refused_ == f && refusedText_ == c->screen && acceptedSinceRefusal_ <= 1) return;
+  refused_ = f;
+  refusedText_ = c->screen;
+  acceptedSinceRefusal_ = 0;
+  std::string what = "a number";
+  switch (pictureFamily(c->picture)) {
+    case 'D': what = "a date"; break;
+    case 'T': what = "a time"; break;
+    default: break;
+  }
+  // The prompt that stands before the entry names it in the message.
+  std::string name;
+  for (int i = f - 1; i >= 1 && name.empty(); --i) {
+    const Control& p = controls_[static_cast<std::size_t>(i - 1)];
+    if (p.kind == Kind::Prompt) name = stripAmpersand(p.text);
+    else if (p.isFocusable()) break;
+  }
+  while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.pop_back();
+  std::string text = "\"" + clipped(c->screen) + "\" is not " + what;
+  if (!name.empty()) text += " for " + name;
+  text += ".|Please correct it.";
+  Message(text, "Invalid Entry", Icon::Exclamation);
+  if (open_) driver().changed(*this, f);
 }
 
 bool Window::accept() {
@@ -450,14 +503,19 @@ bool Window::accept() {
       if (Control* c = control(e.control)) c->dropped = e.row > 0;
       continue;
     }
-    if (e.event != Event::KeyInput) break;
+    if (e.event != Event::KeyInput) {
+      if (prepare(e)) {
+        if (e.event == Event::Accepted) ++acceptedSinceRefusal_;
+        break;
+      }
+      continue;
+    }
     if (control(e.control)) {  // the key's control takes the focus and its text, then the key is routed
       if (e.setsScreen) change(e.control, e.screen);
       focus_ = e.control;
     }
     pressKey(e.keyCode);
   }
-  prepare(e);
   cur_ = std::move(e);
   return true;
 }
@@ -568,6 +626,7 @@ void Window::change(int f, std::string_view text) {
   if (const int limit = c->textLimit(); limit > 0 && static_cast<int>(t.size()) > limit) t.resize(static_cast<std::size_t>(limit));
   c->screen = std::move(t);
   c->touched = true;
+  if (f == refused_) refused_ = 0;  // typed again: a refusal of it is news
   if (open_) driver().changed(*this, f);
 }
 

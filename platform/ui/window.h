@@ -142,6 +142,11 @@ class Window {
   void update(int control = 0);                     // UPDATE: screen -> use variables (0 = all)
   void change(int control, std::string_view screenText);  // as if typed: sets the screen text, touched
   void setSelection(int control, long row);         // highlight a list row / drop item / tab (no event)
+  // Whether the text typed into an entry reads as a value of its picture (a number, date or time). An
+  // entry whose typed text does not read is refused when it is accepted: refuseEntry() says so in a
+  // message, keeps the typed text and gives the entry the focus back; its variable is not changed.
+  bool entryReads(int control) const;
+  void refuseEntry(int control);
   // PRESSKEY: the key as if the user pressed it on the focused control: an alerted key posts PreAlertKey
   // and AlertKey; otherwise Tab/Enter/Shift+Tab move the focus (accepting the control left), Enter on a
   // button presses it, Enter on another control accepts it and then, unless the loop refuses that
@@ -191,6 +196,9 @@ class Window {
   long discarded_ = 0;
   int thread_ = 0, focus_ = 0, accepted_ = 0, selected_ = 0;
   long focusMoves_ = 0;
+  int refused_ = 0;                  // the entry refused last (refuseEntry), its text, and the
+  std::string refusedText_;          // Accepted events the loop took since
+  int acceptedSinceRefusal_ = 0;
   EventRecord cur_;
   mutable std::mutex qmutex_;
   std::condition_variable qcv_;
@@ -200,7 +208,7 @@ class Window {
   bool dropKey(Control& c, int key);   // a drop list's own keys (pressKey)
   void foldUp(int control);            // a dropped list folds up
   void keepInView(Control& c) const;  // a list's first shown row, so that its highlight shows
-  void prepare(EventRecord& e);
+  bool prepare(EventRecord& e);       // false: the event was refused and is not handed to the loop
 };
 
 // POST(event, control, thread): posts to the innermost open window of a procedure thread (0 = this one).
@@ -211,5 +219,9 @@ int postCloseDown();
 // Formats a plain value with a picture for the screen, and back (the picture engine of the runtime).
 std::string formatValue(std::string_view plain, std::string_view picture, bool numeric);
 std::string deformatValue(std::string_view screen, std::string_view picture, bool numeric);
+// Whether a screen text reads as a value of a number, date or time picture (blank reads as none);
+// text under any other picture, or none, always reads. pictureFamily: 'N', 'D', 'T' or 0 for the rest.
+bool screenReads(std::string_view screen, std::string_view picture);
+char pictureFamily(std::string_view picture);
 
 }  // namespace ui

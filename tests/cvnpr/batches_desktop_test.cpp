@@ -39,7 +39,7 @@ TEST_P(BatchDesktop, HelpAndSpellingOnTheBatchWindows) {
       .answer("Spelling", 1)
       .expect("?PRB:Description", "Weekly payroll")
       .press("?HELP")
-      .press("?CANCEL");
+      .press("?CANCEL").answer("Confirm Cancel", "&Yes");
   s.on("BrowsePRBatch").close();
   s.run([] { BrowsePRBatch(); });
   ASSERT_TRUE(s.ok()) << s.failure();

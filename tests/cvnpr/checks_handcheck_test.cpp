@@ -361,7 +361,7 @@ TEST_F(HandCheckTest, ConversionIsUndoneWithoutOkAndCancelledNewCheckLeavesNothi
     ui::Script s;
     s.on("UpdatePRHCheckHd").type("?EnteredEmployee", "8").press("?Insert:2");
     s.on("UpdateHCheckDist").type("?PRTD:GLAccount", "5000").type("?PRTD:Amount", "50").press("?OK");
-    s.on("UpdatePRHCheckHd").press("?Retrieve").answer("Confirm Retrieve Standard Deductions", "&Yes").press("Cancel");
+    s.on("UpdatePRHCheckHd").press("?Retrieve").answer("Confirm Retrieve Standard Deductions", "&Yes").press("Cancel").answer("Confirm Cancel", "&Yes");
     s.run([] { open(1); });
     ASSERT_TRUE(s.ok()) << s.failure();
   }
@@ -474,7 +474,7 @@ TEST_F(HandCheckTest, EmployeeRefusalsAndTheDeductionLine) {
       .press("?OK").expectFocus("?PRHCD:Amount")    // no amount: not saved
       .type("?PRHCD:Amount", "-12.50")
       .press("?OK");
-  s.on("UpdatePRHCheckHd").press("?OK").answer("Entry Error!", "OK").press("Cancel");
+  s.on("UpdatePRHCheckHd").press("?OK").answer("Entry Error!", "OK").press("Cancel").answer("Confirm Cancel", "&Yes");
   s.run([] { open(1); });
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_EQ(s.stepsLeft(), 0u);

@@ -144,10 +144,11 @@ TEST_F(VoidsTest, TheVoidedCheckFormOnTheDesktop) {
       .type("?EnteredEmployee", "7")
       .expect("?EmployeeName", "Ann Smith")
       .expectRow("?CheckNoList", 1, "1300")
+      .expect("?NumberOfPostings", "  1")   // the highlighted check's figures, before any click
       .choose("?CheckNoList", 1)
       .expectRow("?DeductionList", 0, "0")
       .snapshot(png)
-      .press("&Cancel");
+      .press("&Cancel").answer("Confirm Cancel", "&Yes");
   runVoidCheckForm(s);
   EXPECT_TRUE(s.ok()) << s.failure();
   EXPECT_TRUE(rt::fileExists(png));
@@ -215,8 +216,9 @@ TEST_F(VoidsTest, AVoidedCheckFromTheEmployeesPaidChecksThenPosted) {
       .expectRow("?CheckNoList", 0, "2")
       .expectRow("?CheckNoList", 1, "1300")
       .expectRow("?CheckNoList", 2, "1204:2")
-      .press("&OK")  // no check: to the list
-      .expectFocus("?CheckNoList")
+      .expectRow("?CheckNoList", -1, "1")   // the latest check is highlighted and its figures shown
+      .expect("?NumberOfPostings", "  2")
+      .expect("?NetCheckAmt", rt::format(rt::Decimal(800), "@n-15.2"))
       .choose("?CheckNoList", 1)
       .expect("?NumberOfPostings", "  2")
       .expect("?NetCheckAmt", rt::format(rt::Decimal(800), "@n-15.2"))
@@ -303,7 +305,7 @@ TEST_F(VoidsTest, TheCheckDistributionNamesTheEquipmentAndItsCostCategory) {
       .choose("?CheckNoList", 1)
       .expectRow("?DistributionList", 1, "3/13/26|8.00|Job 1001 0100L|0.00")
       .expectRow("?DistributionList", 2, "3/14/26|8.00|Equipment EX200 FUEL|0.00")
-      .press("&Cancel");
+      .press("&Cancel").answer("Confirm Cancel", "&Yes");
   runVoidCheckForm(s);
   EXPECT_TRUE(s.ok()) << s.failure();
 }

@@ -260,7 +260,7 @@ TEST_F(ChildFormsTest, ACancelledNewEmployeeLeavesNoRowsBehind) {
   s.on("UpdatePREmployeeStateTax").type("?PRES:StateID", "UT").press("OK");
   s.on("UpdatePREmp").tab("?Sheet", 8).press("?DepInsert");
   s.on("UpdatePREmpDep").type("?PREP:FirstName", "Kid").press("OK");
-  s.on("UpdatePREmp").press("&Cancel");
+  s.on("UpdatePREmp").press("&Cancel").answer("Confirm Cancel", "&Yes");
   std::uint16_t added = 0;
   s.run([&] {
     GLOBALREQUEST = fw::InsertRecord;
@@ -627,6 +627,35 @@ TEST_F(ChildFormsTest, AccountFormRefusesBadRoutingNumbersAndBlankEntries) {
   EXPECT_EQ(PRDD.EmployeeID, 1);
 }
 
+// A routing number whose check digit does not fit its first eight digits is warned about as it is
+// typed: No keeps the focus on it, Yes keeps the number, and the OK pass does not ask again.
+TEST_F(ChildFormsTest, AccountFormWarnsOfARoutingNumbersWrongCheckDigit) {
+  ASSERT_TRUE(addEmp(1, "Bank", "Bea"));
+  ui::Script s;
+  s.on("UpdatePRDDep")
+      .type("?PRDD:BankName", "First Bank")
+      .type("?PRDD:Routing", "123456789")
+      .answer("Routing Number Check Digit", "&No")
+      .expectFocus("?PRDD:Routing")
+      .type("?PRDD:Routing", "123456789")
+      .answer("Routing Number Check Digit", "&Yes")
+      .type("?PRDD:Account", "998877")
+      .press("OK");
+  runChild(s, UpdatePRDDep, fw::InsertRecord, [] { newRowOf(PRDD, 1); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  std::vector<std::string> warnings;
+  for (const auto& m : s.messages())
+    if (m.caption == "Routing Number Check Digit") warnings.push_back(m.text);
+  ASSERT_EQ(warnings.size(), 2u);
+  // 3*(1+4+7) + 7*(2+5+8) + 1*(3+6) = 150: the ninth digit must be 0
+  EXPECT_NE(warnings[0].find("The check digit of routing number 123456789 is 9, but its first eight digits call for 0."),
+            std::string::npos) << warnings[0];
+  ASSERT_EQ(db::records(PRDD), 1);
+  db::clear(PRDD);
+  ASSERT_TRUE(db::set(PRDD.file()) && db::next(PRDD));
+  EXPECT_EQ(PRDD.Routing.clip(), "123456789");
+}
+
 TEST_F(ChildFormsTest, BankLookupFillsTheAccountAndCancelLeavesIt) {
   ASSERT_TRUE(addEmp(1, "Bank", "Bea"));
   ASSERT_TRUE(addEmp(2, "Other", "Oz"));
@@ -649,7 +678,7 @@ TEST_F(ChildFormsTest, BankLookupFillsTheAccountAndCancelLeavesIt) {
   s.on("LookupBank").expectRows("?BankList", {"Alpha Bank|111111111", "Zeta Bank|222222222"}).press("&Cancel");
   s.on("UpdatePRDDep").expect("?PRDD:BankName", "Mine").key(ui::Key::F2, "?PRDD:BankName");
   s.on("LookupBank").doubleClick("?BankList", 2);
-  s.on("UpdatePRDDep").expect("?PRDD:BankName", "Zeta Bank").expect("?PRDD:Routing", "222222222").press("Cancel");
+  s.on("UpdatePRDDep").expect("?PRDD:BankName", "Zeta Bank").expect("?PRDD:Routing", "222222222").press("Cancel").answer("Confirm Cancel", "&Yes");
   runChild(s, UpdatePRDDep, fw::InsertRecord, [] { newRowOf(PRDD, 1); });
   ASSERT_TRUE(s.ok()) << s.failure();
 }

@@ -23,6 +23,11 @@ class EmployeeFormModes : public EmployeesTest, public ::testing::WithParamInter
       ASSERT_TRUE(co.open(t)) << t;
     ASSERT_TRUE(addEmp(5, "Frame", "Fay"));
   }
+  static bool readEmp(int id) {
+    db::clear(PRE);
+    PRE.EmployeeID = static_cast<std::uint16_t>(id);
+    return db::get(PRE.KEYEMPLOYEEID);
+  }
   void runChange(ui::Script& s) {
     s.run([] {
       fw::access(PRE.file()).Open();   // on the form's thread (Qt: a procedure thread of its own)
@@ -143,6 +148,116 @@ TEST_P(EmployeeFormModes, ListsOrderByTheClickedColumnHeader) {
       .press("&Cancel");
   runChange(s);
   ASSERT_TRUE(s.ok()) << s.failure();
+}
+
+// The dependents' "Name" is built from three fields: its header orders the rows by the name as shown,
+// both ways, and a third click gives the list's own order back.
+TEST_P(EmployeeFormModes, ABuiltNameColumnOrdersByItsHeaderToo) {
+  struct Dep {
+    std::uint32_t id;
+    const char *first, *middle, *last;
+    int day;
+  };
+  ASSERT_TRUE(co.open("PREMPDEP"));
+  for (const Dep& d : {Dep{1, "Zoe", "A", "Brown", 3}, Dep{2, "Adam", "", "Young", 1}, Dep{3, "Mia", "C", "Adams", 2}}) {
+    db::clear(PREP);
+    PREP.RecordID = d.id;
+    PREP.EmployeeID = 5;
+    PREP.FirstName = d.first;
+    PREP.MiddleInitial = d.middle;
+    PREP.LastName = d.last;
+    PREP.BirthDate = rt::date(1, d.day, 2010);
+    ASSERT_TRUE(db::add(PREP)) << rt::error();
+  }
+  ui::Script s(GetParam());
+  s.on("UpdatePREmp")
+      .tab("?Sheet", 8)
+      .expectRows("?DepList", {"Zoe A. Brown", "Adam Young", "Mia C. Adams"})
+      .header("?DepList", 1)
+      .expectSort("?DepList", "+1")
+      .expectRows("?DepList", {"Adam Young", "Mia C. Adams", "Zoe A. Brown"})
+      .header("?DepList", 1)
+      .expectSort("?DepList", "-1")
+      .expectRows("?DepList", {"Zoe A. Brown", "Mia C. Adams", "Adam Young"})
+      .header("?DepList", 3)   // from the built column to a stored one
+      .expectSort("?DepList", "+3")
+      .expectRows("?DepList", {"Adam Young", "Mia C. Adams", "Zoe A. Brown"})
+      .header("?DepList", 1)
+      .header("?DepList", 1)
+      .header("?DepList", 1)
+      .expectSort("?DepList", "")
+      .expectRows("?DepList", {"Zoe A. Brown", "Adam Young", "Mia C. Adams"})
+      .press("&Cancel");
+  runChange(s);
+  ASSERT_TRUE(s.ok()) << s.failure();
+}
+
+// A rate or a date typed so that it is no value says so, naming the entry, and keeps the text and
+// the focus until it is put right; nothing of it reaches the employee.
+TEST_P(EmployeeFormModes, ARateOrDateThatIsNoValueIsRefusedAndKept) {
+  ui::Script s(GetParam());
+  s.on("UpdatePREmp")
+      .tab("?Sheet", 3)
+      .type("?PRE:RegularRate", "2a8.50")
+      .expect("?PRE:RegularRate", "2a8.50")
+      .expectFocus("?PRE:RegularRate")
+      .type("?PRE:RegularRate", "28.50")
+      .type("?PRE:PayPeriods", "26")
+      .tab("?Sheet", 2)
+      .type("?PRE:BirthDate", "13/45/2026")
+      .expect("?PRE:BirthDate", "13/45/2026")
+      .expectFocus("?PRE:BirthDate")
+      .type("?PRE:BirthDate", "12/13/1990")
+      .press("&OK");
+  runChange(s);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  std::vector<std::string> refused;
+  for (const auto& m : s.messages())
+    if (m.caption == "Invalid Entry") refused.push_back(m.text);
+  ASSERT_EQ(refused.size(), 2u);
+  EXPECT_EQ(refused[0], "\"2a8.50\" is not a number for Regular Rate.|Please correct it.");
+  EXPECT_EQ(refused[1], "\"13/45/2026\" is not a date for Birth Date.|Please correct it.");
+  ASSERT_TRUE(readEmp(5));
+  EXPECT_EQ(PRE.RegularRate, 28.5);
+  EXPECT_EQ(static_cast<long>(PRE.BirthDate), rt::date(12, 13, 1990));
+}
+
+// Esc, Cancel and the close box on an employee with typed changes ask first; No keeps the form.
+TEST_P(EmployeeFormModes, TypedChangesAreNotThrownAwayWithoutAQuestion) {
+  ui::Script s(GetParam());
+  s.on("UpdatePREmp")
+      .type("?PRE:FirstName", "Faye")
+      .key(ui::Key::Esc)
+      .answer("Confirm Cancel", "&No")
+      .expect("?PRE:FirstName", "Faye")
+      .close()
+      .answer("Confirm Cancel", "&No")
+      .press("&Cancel")
+      .answer("Confirm Cancel", "&Yes");
+  runChange(s);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(GLOBALRESPONSE, fw::RequestCancelled);
+  ASSERT_TRUE(readEmp(5));
+  EXPECT_EQ(PRE.FirstName.clip(), "Fay");
+}
+
+// A fast double click on OK of a new employee saves the employee once and never says it did not.
+TEST_P(EmployeeFormModes, ADoubleClickOnOkSavesANewEmployeeOnce) {
+  const auto before = db::records(PRE.file());
+  ui::Script s(GetParam());
+  s.on("UpdatePREmp").type("?PRE:FirstName", "Nia").type("?PRE:LastName", "Newly").doubleClick("?OK")
+      .answer("Change Tax State?", "&Accept");
+  s.run([] {
+    fw::access(PRE.file()).Open();
+    GLOBALREQUEST = fw::InsertRecord;
+    UpdatePREmp();
+    fw::access(PRE.file()).Close();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_FALSE(s.shown("Duplicate")) << s.messages().back().text;
+  EXPECT_FALSE(s.shown("not saved")) << s.messages().back().text;
+  EXPECT_EQ(GLOBALRESPONSE, fw::RequestCompleted);
+  EXPECT_EQ(db::records(PRE.file()), before + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, EmployeeFormModes, ::testing::Values(Mode::Headless, Mode::Qt),

@@ -138,7 +138,7 @@ TEST_F(FormTest, BadInputIsRefusedAndNothingTypedIsLost) {
         .type(c.control, c.text)
         .answer(c.caption, 1)
         .expect(c.control, c.kept)
-        .press("&Cancel");
+        .press("&Cancel").answer("Confirm Cancel", "&Yes");
     runForm(s, fw::ChangeRecord, 5);
     ASSERT_TRUE(s.ok()) << c.control << ": " << s.failure();
     EXPECT_TRUE(s.shown(c.caption) || !s.messages().empty()) << c.control;
@@ -151,7 +151,7 @@ TEST_F(FormTest, BadInputIsRefusedAndNothingTypedIsLost) {
       .type("?PRE:EmployeeID", "5")
       .answer("Employee Already Exists", 1)
       .expect("?PRE:EmployeeID", "    0")
-      .press("&Cancel");
+      .press("&Cancel").answer("Confirm Cancel", "&Yes");
   runForm(s, fw::InsertRecord);
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_TRUE(s.shown("Employee number 5, Al Adams already exists."));
@@ -347,7 +347,7 @@ TEST_F(FormTest, HelpTopicPerTabAndSpellCheck) {
       .popup("Main")
       .answer("Spelling", 1)
       .expect("?PRE:Address1", "12 Main Street")
-      .press("&Cancel");
+      .press("&Cancel").answer("Confirm Cancel", "&Yes");
   runForm(s, fw::ChangeRecord, 9);
   ASSERT_TRUE(s.ok()) << s.failure();
   auto req = launcher.requests();
@@ -456,7 +456,7 @@ TEST_F(FormTest, DefaultCostCodeIsLookedUp) {
     if (c.saved) {
       back.expect("?PRE:DefaultCostCode", c.saved).press("&OK");
     } else {
-      back.expect("?PRE:DefaultCostCode", "07777").expectFocus("?PRE:DefaultCostCode").press("&Cancel");
+      back.expect("?PRE:DefaultCostCode", "07777").expectFocus("?PRE:DefaultCostCode").press("&Cancel").answer("Confirm Cancel", "&Yes");
     }
     runForm(s, fw::ChangeRecord, 7);
     ASSERT_TRUE(s.ok()) << s.failure();

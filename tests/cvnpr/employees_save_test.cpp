@@ -460,7 +460,7 @@ void SaveTest::aWriteFailingHalfWay(ui::Script::Mode mode) {
         .press("&OK")
         .answer("Turn Off Direct Deposit Deductions?", "&Yes")
         .answer("Confirm Changes to Timesheets", "&Yes");
-    s.on("UpdatePREmp").expect("?PRE:RegularRate", "     22.0000").expect("?PRE:City", "Austin").press("&Cancel");
+    s.on("UpdatePREmp").expect("?PRE:RegularRate", "     22.0000").expect("?PRE:City", "Austin").press("&Cancel").answer("Confirm Cancel", "&Yes");
     runForm(s, fw::ChangeRecord, 20);
     ASSERT_TRUE(s.ok()) << s.failure();
     EXPECT_TRUE(s.shown("The employee was not saved, and nothing of it was written."));
@@ -742,7 +742,7 @@ TEST_F(SaveTest, RefusalsKeepTheFormOpenAndWriteNothing) {
       on.answer(c.caption, 1);
       if (c.focus) on.expectFocus(c.focus);
       if (c.request == fw::ChangeRecord) on.expect("?PRE:City", "Ogden");
-      on.press("&Cancel");
+      on.press("&Cancel").answer("Confirm Cancel", "&Yes");
     }
     runForm(s, c.request, c.request == fw::ChangeRecord ? 70 : 0);
     ASSERT_TRUE(s.ok()) << c.caption << ": " << s.failure();

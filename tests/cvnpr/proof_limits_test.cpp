@@ -149,7 +149,7 @@ TEST_F(ProofLimitsTest, FormLoadsDefaultsFollowsFromAndSaveAndPrintKeepsTheDate)
       .press("?SaveAndPrint")
       .answer("Nothing to Print...", "&Ok")
       .on("UpdateTimeProofLimits")
-      .press("?Cancel");
+      .press("?Cancel");   // what Save and Print stored is nothing to lose: no question
   GLOBALREQUEST = 2;
   s.run(UpdateTimeProofLimits);
   ASSERT_EQ(s.failure(), "");
@@ -165,6 +165,27 @@ TEST_F(ProofLimitsTest, FormLoadsDefaultsFollowsFromAndSaveAndPrintKeepsTheDate)
   LL.FieldName = "";
   ASSERT_TRUE(db::set(LL.KEYLIMIT, LL.KEYLIMIT));
   EXPECT_FALSE(db::next(LL.file()) && LL.LimitID == 5);   // the employee list went with the defaults
+}
+
+// Save and Print stores a new setting; the form then changes that row, so OK saves it again without
+// a second row or a duplicate key.
+TEST_F(ProofLimitsTest, SaveAndPrintOfANewSettingLeavesTheFormChangingIt) {
+  ui::Script s;
+  s.on("UpdateTimeProofLimits")
+      .type("?PRLIM:ReportTitle", "Friday Run")
+      .press("?SaveAndPrint")
+      .answer("Nothing to Print...", "&Ok")
+      .on("UpdateTimeProofLimits")
+      .type("?PRLIM:ReportTitle", "Friday Run Two")
+      .press("?OK");
+  GLOBALREQUEST = fw::InsertRecord;
+  s.run(UpdateTimeProofLimits);
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_FALSE(s.shown("Duplicate")) << s.messages().back().text;
+  EXPECT_EQ(GLOBALRESPONSE, fw::RequestCompleted);
+  EXPECT_EQ(db::records(PRLIM.file()), 1);
+  ASSERT_TRUE(db::set(PRLIM.file()) && db::next(PRLIM.file()));
+  EXPECT_EQ(PRLIM.ReportTitle.clip(), "Friday Run Two");
 }
 
 TEST_F(ProofLimitsTest, AnotherUsersLockedSettingOpensReadOnly) {

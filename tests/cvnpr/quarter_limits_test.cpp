@@ -112,7 +112,7 @@ TEST_F(QuarterLimitsTest, TypeRulesAndTheChecksOfOk) {
 
   // a state health insurance report needs its state
   ui::Script t;
-  t.on("UpdateQuarterEndLimits").radio("?TypeState").press("?OK").expectFocus("?PRLIM:StateID").press("?Cancel");
+  t.on("UpdateQuarterEndLimits").radio("?TypeState").press("?OK").expectFocus("?PRLIM:StateID").press("?Cancel").answer("Confirm Cancel", "&Yes");
   GLOBALREQUEST = 2;
   t.run(UpdateQuarterEndLimits);
   ASSERT_EQ(t.failure(), "");
@@ -237,7 +237,7 @@ TEST_F(QuarterLimitsTest, TheWindowsDrawnUnderQt) {
       .expectWhole("?LocalitiesPrompt")
       .expectWhole("?DayPrompt")
       .snapshot(png + "form_state.png")
-      .press("?Cancel");
+      .press("?Cancel").answer("Confirm Cancel", "&Yes");
   s.on("BrowseQuarterEndLimits").close();
   s.run(BrowseQuarterEndLimits);
   ASSERT_EQ(s.failure(), "");

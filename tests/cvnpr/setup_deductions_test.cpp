@@ -156,7 +156,7 @@ TEST_F(DeductionTest, AccrualPageStoresTheSameInvoiceChoiceValues) {
   // The recall key fills the entries of both pages from the row saved last.
   ui::Script s2;
   s2.on("UpdatePRDed").key(734, "?PRD:Description").expect("?PRD:Description", "Pension Accrual").radio("?KindAccrual")
-      .key(734, "?AccDescription").expect("?AccDescription", "Pension Accrual").key(734, "?AccMatchAPBatchID").expect("?AccMatchAPBatchID", "     2").press("Cancel");
+      .key(734, "?AccDescription").expect("?AccDescription", "Pension Accrual").key(734, "?AccMatchAPBatchID").expect("?AccMatchAPBatchID", "     2").press("Cancel").answer("Confirm Cancel", "&Yes");
   GLOBALREQUEST = 1;
   s2.run([] { UpdatePRDed(); });
   ASSERT_TRUE(s2.ok()) << s2.failure();

@@ -287,6 +287,7 @@ TEST_F(FederalTest, UpdateAppliedWithTheFormAndOnlyOnOk) {
     s.on("UpdatePRFedBrowseDownload").press("Proceed");
     s.answer("Process Complete", "OK");
     s.on("UpdatePRFed").expect("?SYS:SSLIMIT", " 176,100").expect("?AutoUpdate", "Automatic Update").press(ok ? "OK" : "Cancel");
+    if (!ok) s.answer("Confirm Cancel", "&Yes");   // the applied update is a change
     s.run([] { UpdatePRFed(); });
     ASSERT_TRUE(s.ok()) << s.failure();
     readCompany();
@@ -318,7 +319,7 @@ TEST_F(FederalTest, AnUpdateThatCannotOpenOrCommitItsTransactionStoresNothing) {
     s.on("UpdatePRFed").press("?AutoUpdate");
     s.on("UpdatePRFedBrowseDownload").press("Proceed");
     s.answer("Process Complete", "OK");
-    s.on("UpdatePRFed").press("OK").press("Cancel");
+    s.on("UpdatePRFed").press("OK").press("Cancel").answer("Confirm Cancel", "&Yes");
     if (atCommit) db::induceCommitFailures(1);
     else db::induceBeginFailures(1);
     s.run([] { UpdatePRFed(); });
@@ -385,7 +386,7 @@ TEST_F(FederalTest, ExportAfterAnAppliedUpdateWritesItsLines) {
   s.answer("Process Complete", "OK");
   s.on("UpdatePRFed").key(ui::Key::Ctrl + ui::Key::Alt + ui::Key::Letter('T')).answer("Confirm", "&Yes");
   s.date(rt::date(1, 1, 2027));
-  s.on("UpdatePRFed").press("Cancel");
+  s.on("UpdatePRFed").press("Cancel").answer("Confirm Cancel", "&Yes");
   s.run([] { UpdatePRFed(); });
   ASSERT_TRUE(s.ok()) << s.failure();
   const std::string path = co.folder() + "/FedTax.ini";

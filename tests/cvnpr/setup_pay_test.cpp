@@ -195,7 +195,7 @@ TEST_F(PayTest, ACraftOrShiftInUseWarnsBeforeItsDeleteAndKeepsItsCode) {
     if (c.run == BrowsePRShift) s.on("UpdatePRShift").type("?PRSH:ShiftID", "LATE").press("&OK");
     else s.on("UpdatePRCert").type("?PRC:CertifiedID", "CARX").press("OK");
     s.on(c.run == BrowsePRShift ? "UpdatePRShift" : "UpdatePRCert").answer("Code In Use", "OK")
-        .press(c.run == BrowsePRShift ? "&Cancel" : "Cancel");
+        .press(c.run == BrowsePRShift ? "&Cancel" : "Cancel").answer("Confirm Cancel", "&Yes");
     s.on(c.list).press(c.run == BrowsePRShift ? "&Close" : "Close");
     s.run(c.run);
     ASSERT_TRUE(s.ok()) << s.failure();
@@ -484,7 +484,7 @@ TEST_F(PayTest, LocalityCodeIsFixedAndACancelledNewOneLeavesNoLines) {
 
   ui::Script s2;
   s2.on("UpdatePRLocal").type("?PRLO:LocalID", "OREM").press("&Insert").type("?EIP:Minimum", "0").key(ui::Key::Tab)
-      .type("?EIP:Rate", "1").key(ui::Key::Enter).key(ui::Key::Esc, "?EIP:Minimum").press("Cancel");
+      .type("?EIP:Rate", "1").key(ui::Key::Enter).key(ui::Key::Esc, "?EIP:Minimum").press("Cancel").answer("Confirm Cancel", "&Yes");
   GLOBALREQUEST = 1;
   s2.run([] { UpdatePRLocal(); });
   ASSERT_TRUE(s2.ok()) << s2.failure();
@@ -517,7 +517,8 @@ TEST_F(PayTest, LocalityCodeIsFixedAndACancelledNewOneLeavesNoLines) {
   ASSERT_TRUE(db::add(PRTI));
   ui::Script s4;
   s4.on("UpdatePRLocal").type("?PRLO:LocalID", "PROVO").answer("Duplicate Locality ID", "OK")
-      .expectFocus("?PRLO:LocalID").expectRow("?List", 0, "0").expectState("?Insert", true, false).press("Cancel");
+      .expectFocus("?PRLO:LocalID").expectRow("?List", 0, "0").expectState("?Insert", true, false).press("Cancel")
+      .answer("Confirm Cancel", "&Yes");
   GLOBALREQUEST = 1;
   s4.run([] { UpdatePRLocal(); });
   ASSERT_TRUE(s4.ok()) << s4.failure();

@@ -181,7 +181,7 @@ TEST_F(StateTest, MissingBatchRefusesBeforeAnythingIsWritten) {
   ui::Script s;
   s.on("UpdatePRState").tab("?UnempTab").type("?PRS:UnempEmployerRate", "5").press("OK")
       .answer("Missing Batch Number", "OK");
-  s.on("UpdatePRState").press("Cancel");
+  s.on("UpdatePRState").press("Cancel").answer("Confirm Cancel", "&Yes");
   readState("CA");
   PRS.WCVendorID = 12;   // as stored by another window before
   PRS.TaxVendorID = 0;
@@ -237,7 +237,7 @@ TEST_F(StateTest, CancelledNewStateLeavesNothingBehind) {
   s.on("UpdatePRState").pick("?PRS:StateID", "AZ").press("?TaxInsert");
   s.on("UpdatePRTaxTbl").type("?PRTT:TableName", "Single").tab("?TableTab").press("&Insert")
       .type("?EIP:Minimum", "0").key(ui::Key::Tab).type("?EIP:Rate", "2.5").key(ui::Key::Enter).press("OK");
-  s.on("UpdatePRState").press("Cancel");
+  s.on("UpdatePRState").press("Cancel").answer("Confirm Cancel", "&Yes");
   GLOBALREQUEST = 1;
   s.run([] { UpdatePRState(); });
   ASSERT_TRUE(s.ok()) << s.failure();
@@ -359,7 +359,7 @@ TEST_F(StateTest, ProvinceListOpensTheProvinceForm) {
   s.on("BrowsePRProvince").choose("?List", 1).press("&Change");
   s.on("UpdatePRProvince").expect("?PRS:StateName", "Ontario").press("Cancel");
   s.on("BrowsePRProvince").press("&Insert");
-  s.on("UpdatePRProvince").pick("?PRS:StateID", "NT").expect("?PRS:StateName", "Northwest Terr.").press("Cancel");
+  s.on("UpdatePRProvince").pick("?PRS:StateID", "NT").expect("?PRS:StateName", "Northwest Terr.").press("Cancel").answer("Confirm Cancel", "&Yes");
   s.on("BrowsePRProvince").press("Close");
   s.run([] { BrowsePRProvince(); });
   ASSERT_TRUE(s.ok()) << s.failure();

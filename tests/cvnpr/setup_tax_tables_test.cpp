@@ -105,6 +105,7 @@ TEST_F(TaxTableTest, OklahomaSettingsGoWithTheTable) {
         .type("?PRTT:AddPercentOverMax", "4750").answer("Value Out of Range", "OK");   // beyond 999.99
     s.on("UpdateOKSpecial").type("?PRTT:AddPercentOverMax", "4.75").press("OK");
     s.on("UpdatePRTaxTbl").press(ok ? "OK" : "Cancel");
+    if (!ok) s.answer("Confirm Cancel", "&Yes");
     readTable(id);
     GLOBALREQUEST = 2;
     s.run([] { UpdatePRTaxTbl(); });
@@ -161,7 +162,7 @@ TEST_F(TaxTableTest, UtahFormulaAndACancelledNewTable) {
   ui::Script s2;
   s2.on("UpdatePRTaxTbl").type("?PRTT:TableName", "Head of Household").type("?PRTT:StDedRate", "2.5")
       .tab("?TableTab").press("&Insert").type("?EIP:Minimum", "0").key(ui::Key::Tab).type("?EIP:Rate", "1.1")
-      .key(ui::Key::Enter).press("Cancel");
+      .key(ui::Key::Enter).press("Cancel").answer("Confirm Cancel", "&Yes");
   db::clear(PRTT);
   PRTT.StateID = "CA";
   GLOBALREQUEST = 1;

@@ -69,7 +69,7 @@ class CompanySettingsTest : public BatchFixture {
         .expect("?PRTD:CertID", cert)
         .expect("?PRTD:RegRate", rate)
         .press("?Cancel");
-    s.on("UpdatePRTimHd").press("?Cancel");
+    s.on("UpdatePRTimHd").press("?Cancel").answer("Confirm Cancel", "&Yes");
     s.on("BrowsePRBatch").close();
     s.run([] { BrowsePRBatch(); });
     ASSERT_TRUE(s.ok()) << s.failure();

@@ -30,7 +30,7 @@ TEST_P(TimesheetEmployeeNameTest, SeveralMatchesDropTheNameListDown) {
       .type("?ENTEREDEMPLOYEE", "lee")              // one match: taken at once, nothing dropped
       .expect("?ENTEREDEMPLOYEE", "11")
       .expectDropped("?LOCALEMPLOYEENAME", false)
-      .press("?Cancel");
+      .press("?Cancel").answer("Confirm Cancel", "&Yes");
   s.on("UpdatePRTimHd")
       .type("?ENTEREDEMPLOYEE", "smi")              // Smith and Smithers: the first is taken, the list drops
       .expect("?ENTEREDEMPLOYEE", "7")
@@ -39,7 +39,7 @@ TEST_P(TimesheetEmployeeNameTest, SeveralMatchesDropTheNameListDown) {
       .pick("?LOCALEMPLOYEENAME", "Jo Smithers")
       .expectDropped("?LOCALEMPLOYEENAME", false)
       .expect("?ENTEREDEMPLOYEE", "10")
-      .press("?Cancel");
+      .press("?Cancel").answer("Confirm Cancel", "&Yes");
   s.run([] {
     openNew();
     openNew();
@@ -52,7 +52,7 @@ TEST_P(TimesheetEmployeeNameTest, ARightClickOnTheEmployeeEntryPastes) {
   suite::clipboard().setText("11");
   ui::Script s(GetParam());
   s.on("UpdatePRTimHd").key(ui::Key::MouseRight, "?ENTEREDEMPLOYEE").popup("Paste").expect("?ENTEREDEMPLOYEE", "11")
-      .press("?Cancel");
+      .press("?Cancel").answer("Confirm Cancel", "&Yes");
   s.run(openNew);
   suite::clipboard().setText("");
   ASSERT_TRUE(s.ok()) << s.failure();

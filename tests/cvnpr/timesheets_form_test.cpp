@@ -124,7 +124,7 @@ TEST_F(TimesheetFormTest, RefusalsKeepTheEntryAndWriteNothing) {
       .press("?DistributeSalaryDaily");   // a salaried employee without pay periods
   s.answer("No Hours Found", "OK");
   s.on("UpdatePRTimHd").press("?OK")       // nothing entered: OK does nothing
-      .press("?Cancel");
+      .press("?Cancel").answer("Confirm Cancel", "&Yes");
   s.run(openNew);
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_EQ(db::records(PRTH.file()), 0);
@@ -146,10 +146,10 @@ TEST_F(TimesheetFormTest, ExecutiveRefusedAndOtherBatchesNamed) {
   s.answer("Access Denied", "OK");
   s.on("UpdatePRTimHd").expect("?ENTEREDEMPLOYEE", "").type("?ENTEREDEMPLOYEE", "7");
   s.answer("Timesheets Already Entered", "OK");   // told, and the entry goes on
-  s.on("UpdatePRTimHd").expect("?LOCALEMPLOYEENAME", "Ann Smith").press("?Cancel");
+  s.on("UpdatePRTimHd").expect("?LOCALEMPLOYEENAME", "Ann Smith").press("?Cancel").answer("Confirm Cancel", "&Yes");
   s.run(openNew);
   ASSERT_TRUE(s.ok()) << s.failure();
-  ASSERT_EQ(s.messages().size(), 2u);
+  ASSERT_EQ(s.messages().size(), 3u);   // and the question at Cancel
   EXPECT_EQ(s.messages()[0].text, "User ABC is not authorized to insert timesheets for this executive.");
   EXPECT_EQ(s.messages()[1].text, "Timesheets for Employee (7) Ann Smith|have already been entered in the following "
                                   "batches:|(4) Week 4|(7) Week 7");
@@ -166,7 +166,7 @@ TEST_F(TimesheetFormTest, SalariedEmployeeWithoutPayPeriodsIsRefused) {
   ui::Script s;
   s.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "9").press("?Insert").press("?DistributeSalaryDaily");
   s.answer("No Pay Periods", "OK");
-  s.on("UpdatePRTimHd").press("?Cancel");
+  s.on("UpdatePRTimHd").press("?Cancel").answer("Confirm Cancel", "&Yes");
   s.run(openNew);
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_TRUE(s.shown("No pay periods per year have been entered for this employee"));
@@ -195,7 +195,7 @@ TEST_F(TimesheetFormTest, SaveBlockedByAnotherUserIsToldAndWritesNothing) {
   ui::Script s;
   s.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "7").press("?Insert").press("?OK");
   s.answer("Timesheet Not Saved", "OK");
-  s.on("UpdatePRTimHd").press("?Cancel");
+  s.on("UpdatePRTimHd").press("?Cancel").answer("Confirm Cancel", "&Yes");
   s.run(openNew);
   release = true;
   if (other.joinable()) other.join();
@@ -253,7 +253,7 @@ TEST_F(TimesheetFormTest, SameBatchTimesheetIsOfferedForEditing) {
   // a hand check of the employee in the batch is not a timesheet: a timesheet can still be entered
   ASSERT_TRUE(addHeader(73, 7, "3", "H"));
   ui::Script hand;
-  hand.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "7").expect("?LOCALEMPLOYEENAME", "Ann Smith").press("?Cancel");
+  hand.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "7").expect("?LOCALEMPLOYEENAME", "Ann Smith").press("?Cancel").answer("Confirm Cancel", "&Yes");
   hand.run(openNew);
   ASSERT_TRUE(hand.ok()) << hand.failure();
   EXPECT_FALSE(hand.shown("Would you like to edit this employee's timesheet?"));
@@ -572,10 +572,10 @@ TEST_F(TimesheetFormTest, ImportantNotesShownWrapped) {
   ASSERT_TRUE(db::add(NOTE.file()));
   EXPECT_EQ(cvnpr::WrapNoteText("short note   "), "short note");
   ui::Script s;
-  s.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "7").press("?Cancel");
+  s.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "7").press("?Cancel").answer("Confirm Cancel", "&Yes");
   s.run(openNew);
   ASSERT_TRUE(s.ok()) << s.failure();
-  ASSERT_EQ(s.messages().size(), 1u);
+  ASSERT_EQ(s.messages().size(), 2u);   // and the question at Cancel
   EXPECT_EQ(s.messages()[0].caption, "Important Employee Note");
   EXPECT_EQ(s.messages()[0].text, "Safety|" + std::string(49, 'a') + "|" + std::string(60, 'b') + "|tail");
 }
@@ -583,7 +583,7 @@ TEST_F(TimesheetFormTest, ImportantNotesShownWrapped) {
 TEST_F(TimesheetFormTest, CancelledNewTimesheetLeavesNoLines) {
   ASSERT_TRUE(co.open("ARINVC"));
   ui::Script s;
-  s.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "7").press("?Insert").tab("?TabWeekly").press("?Insert2").press("?Cancel");
+  s.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "7").press("?Insert").tab("?TabWeekly").press("?Insert2").press("?Cancel").answer("Confirm Cancel", "&Yes");
   s.run(openNew);
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_EQ(db::records(PRTH.file()), 0);

@@ -193,7 +193,7 @@ TEST_F(JobTimesheetTest, CancelledNewJobTimesheetTakesItsLinesAlong) {
   ui::Script s;
   s.on("UpdatePRTimHdJob").type("?PRTHJ:JobID", "J100").key(ui::Key::F2, "?PRTHJ:LastTimesheetDate");
   s.date(kEnd - 1);   // F2 opens the calendar; the day picked is listed
-  s.on("UpdatePRTimHdJob").expect("?LONGTIMESHEETDATE", "Friday, March 13, 2015").press("?Insert").press("?Cancel");
+  s.on("UpdatePRTimHdJob").expect("?LONGTIMESHEETDATE", "Friday, March 13, 2015").press("?Insert").press("?Cancel").answer("Confirm Cancel", "&Yes");
   s.run([] {
     fw::access(PRB.file()).Open();
     fw::access(PRTHJ.file()).Open();
@@ -232,7 +232,7 @@ TEST_F(JobTimesheetTest, JobRemovedBeforeOkIsNotSavedUnder) {
   ui::Script s;
   s.on("UpdatePRTimHdJob").type("?PRTHJ:JobID", "J100").press("?Insert").press("?OK");
   s.answer("Job Not Found", "OK");
-  s.on("UpdatePRTimHdJob").expectFocus("?PRTHJ:JobID").press("?Cancel");
+  s.on("UpdatePRTimHdJob").expectFocus("?PRTHJ:JobID").press("?Cancel").answer("Confirm Cancel", "&Yes");
   s.run([] {
     fw::access(PRB.file()).Open();
     fw::access(PRTHJ.file()).Open();

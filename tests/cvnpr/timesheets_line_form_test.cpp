@@ -173,7 +173,7 @@ TEST_F(LineFormTest, NoHoursAndMissingAccount) {
         .press("?OK").answer("No Hours Entered", "OK")
         .type("?PRTD:RegHours", "6")
         .press("?OK").answer("Invalid GL Account Entered", "OK")   // the stored 5000 is no account
-        .press("?Cancel");
+        .press("?Cancel").answer("Confirm Cancel", "&Yes");
     s.run([id] { open(2, id); });
     ASSERT_TRUE(s.ok()) << s.failure();
     EXPECT_EQ(s.stepsLeft(), 0u);
@@ -293,7 +293,7 @@ TEST_F(LineFormTest, TheJobsTaxStateIsShownAsTheDefaultState) {
       .pick("?PRTD:DetailType", "Job")
       .type("?PRTD:JobID", "300").type("?PRTD:CostCode", "01000")
       .expect("?PRTD:State", "NV").expect("?DEFAULTSTATE", "NV")
-      .press("?Cancel");
+      .press("?Cancel").answer("Confirm Cancel", "&Yes");
   s.run([] { open(1); });
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_EQ(s.stepsLeft(), 0u);
@@ -320,7 +320,7 @@ TEST_F(LineFormTest, CostCodeMadeInactiveIsRefusedByOk) {
     s.on(c.window)
         .type("?PRTD:RegHours", "6")
         .press("?OK").answer("Cannot Select Inactive Cost Code", "OK")
-        .press("?Cancel");
+        .press("?Cancel").answer("Confirm Cancel", "&Yes");
     s.run([id, c] { open(2, id, c.form); });
     ASSERT_TRUE(s.ok()) << s.failure();
     EXPECT_EQ(s.stepsLeft(), 0u);
@@ -343,7 +343,7 @@ TEST_F(LineFormTest, RunningTotalsFollowTheEdits) {
       .type("?PRTD:RegHours", "8")     // 8 x 25.00
       .type("?PRTD:OvtHours", "2")     // 2 x 37.50
       .type("?PRTD:RegRate", "30")     // 8 x 5.00 more
-      .press("?Cancel");
+      .press("?Cancel").answer("Confirm Cancel", "&Yes");
   s.run([] { open(1); });
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_EQ(s.stepsLeft(), 0u);
@@ -363,7 +363,7 @@ TEST_F(LineFormTest, RunningTotalsFollowTheEdits) {
       .type("?PRTD:RegHours", "70")           // 80 before
       .type("?PRTD:OvtHours", "10")
       .type("?PRTD:Amount", "2100")
-      .press("?Cancel");
+      .press("?Cancel").answer("Confirm Cancel", "&Yes");
   salary.run([] { open(1, 0, UpdatePRTimDetSalary, 41, 9); });
   ASSERT_TRUE(salary.ok()) << salary.failure();
   EXPECT_EQ(salary.stepsLeft(), 0u);
@@ -515,7 +515,7 @@ TEST_F(LineFormTest, JobLineAndItsEquipmentTakeTheCompanysRateSource) {
       .expect("?PRTD:CertID", "CARP").expect("?PRTD:RegRate", " 33.0000")
       .type("?PRTD:RegHours", "2").press("?Equipment");
   s.on("LogEquipmentTime").type("?PRTD:EquipmentUsed", "EX").press("?OK");
-  s.on("UpdatePRTimDetJob").expect("?PRTD:CertID", "OPER").expect("?PRTD:RegRate", " 45.0000").press("?Cancel");
+  s.on("UpdatePRTimDetJob").expect("?PRTD:CertID", "OPER").expect("?PRTD:RegRate", " 45.0000").press("?Cancel").answer("Confirm Cancel", "&Yes");
   s.run([] {
     for (db::File* f : {&PRB.file(), &PRTHJ.file(), &PRTD.file()}) fw::access(*f).Open();
     PRB.BatchID = 3;

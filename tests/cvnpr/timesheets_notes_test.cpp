@@ -169,7 +169,7 @@ TEST_P(TimesheetNotesTest, CancellingANewTimesheetRemovesItsNotesAndAttachments)
       .drop("?AttachList", file)
       .answer("Attach?", "&Yes")
       .expectRow("?AttachList", 1, "card.txt|TXT")
-      .press("?Cancel");
+      .press("?Cancel").answer("Confirm Cancel", "&Yes");
   s.run([] { open(1, 0); });
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_EQ(count(NOTE.file()), 1);   // only the other timesheet's note is left

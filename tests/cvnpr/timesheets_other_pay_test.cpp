@@ -224,7 +224,7 @@ TEST_F(OtherPayTest, CommissionsRetrievedAndReleased) {
       .expectState("?PRTD:Amount", true, false)
       .press("?RETRIEVECOMMISSION").expect("?PRTD:Amount", "        42.50")   // the unpaid rows of this line
       .check("?PRTD:Commission", false).expect("?PRTD:Amount", "             ")    // released, amount cleared
-      .press("?Cancel");
+      .press("?Cancel").answer("Confirm Cancel", "&Yes");
   s.run([line] { open(2, line); });
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_EQ(retrieved, 1);

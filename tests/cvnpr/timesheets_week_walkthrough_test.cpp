@@ -148,7 +148,7 @@ TEST_P(TimesheetWeekWalk, AnHourlyWeekInTheGridThenASalariedWeek) {
   ui::Script::On daily = s.on("UpdatePRTimDetDaily");   // a day's line looked at and let go
   daily.expect("?PRTD:GLAccount", "50000000").type("?PRTD:RegHours", "4");
   if (GetParam() == WalkMode::Qt) daily.expectFocus("?PRTD:OvtHours");   // from one kind of hours to the next
-  daily.snapshot(png("cvn_ts_walk_daily_line")).press("?Cancel");
+  daily.snapshot(png("cvn_ts_walk_daily_line")).press("?Cancel").answer("Confirm Cancel", "&Yes");
   s.on("UpdatePRTimHd")
       .expectRow("?List", 0, "5")
       .press("?OK");

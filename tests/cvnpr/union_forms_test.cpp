@@ -252,7 +252,7 @@ TEST_F(UnionRulesTest, ARefusedUnionIsNotLoggedAsAdded) {
   addUnion(5, "Carpenters");
   ui::Script s;
   s.on("UpdatePRUnHd").type("?PRUH:UnionID", "5").type("?PRUH:Description", "Pipefitters").press("OK")
-      .press("Cancel");
+      .press("Cancel").answer("Confirm Cancel", "&Yes");
   s.run([] {
     GLOBALREQUEST = 1;
     UpdatePRUnHd();

@@ -1,4 +1,6 @@
 // Forms: insert, change, delete and view; the OK pass; the lookup; the field history; failed saves.
+#include <functional>
+
 #include "tests/framework/fixture.h"
 
 namespace fwtest {
@@ -106,6 +108,79 @@ TEST_F(FormTest, OkPassStopsWhenARuleMovesTheFocusAndRequiredFieldsBlock) {
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_EQ(GLOBALRESPONSE, fw::RequestCancelled);
   EXPECT_EQ(count(FWE), 0);
+}
+
+// A rate typed with a letter in it is no number: OK saves nothing while the entry shows it, and the
+// rate put right is saved as typed.
+TEST_F(FormTest, OkSavesNothingWhileAnEntryHoldsTextThatIsNoValue) {
+  ui::Script s;
+  s.on("UpdateFwEmp")
+      .type("?FWE:LastName", "Hale")
+      .type("?FWE:Rate", "2a8.50")
+      .press("?OK")                // straight after typing: refused once, one message
+      .expect("?FWE:Rate", "2a8.50")
+      .expectFocus("?FWE:Rate")
+      .press("?OK")                // OK again: told again
+      .type("?FWE:Rate", "28.50")
+      .press("?OK");
+  GLOBALREQUEST = fw::InsertRecord;
+  s.run(UpdateFwEmp);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  std::vector<std::string> invalid;
+  for (const auto& m : s.messages())
+    if (m.caption == "Invalid Entry") invalid.push_back(m.text);
+  ASSERT_EQ(invalid.size(), 2u);  // on leaving the entry, and at the second OK
+  EXPECT_NE(invalid[1].find("\"2a8.50\" is not a number"), std::string::npos) << invalid[1];
+  EXPECT_EQ(count(FWE), 1);
+  ASSERT_TRUE(getEmp(1));
+  EXPECT_EQ(FWE.Rate.value().toString(), "28.5");
+}
+
+// A fast double click on OK of a new row saves it once and says nothing of a failure.
+TEST_F(FormTest, ADoubleClickOnOkSavesTheNewRowOnce) {
+  ui::Script s;
+  s.on("UpdateFwEmp").type("?FWE:LastName", "Hale").type("?FWE:Rate", "10").doubleClick("?OK");
+  GLOBALREQUEST = fw::InsertRecord;
+  s.run(UpdateFwEmp);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(GLOBALRESPONSE, fw::RequestCompleted);
+  EXPECT_TRUE(s.messages().empty()) << s.messages().front().caption << ": " << s.messages().front().text;
+  EXPECT_EQ(count(FWE), 1);
+}
+
+// A form asks before Cancel, Esc or the close box throws away what the user changed; No keeps the
+// window and its changes, and a form nobody changed closes without a question.
+TEST_F(FormTest, CancelEscAndTheCloseBoxAskBeforeChangesAreLost) {
+  ASSERT_TRUE(addEmp(1, "Moss", "Mo"));
+  struct Case {
+    const char* how;
+    std::function<void(ui::Script::On&)> leave;
+  };
+  const Case cases[] = {
+      {"Cancel", [](ui::Script::On& on) { on.press("?Cancel"); }},
+      {"Esc", [](ui::Script::On& on) { on.key(ui::Key::Esc); }},
+      {"close box", [](ui::Script::On& on) { on.close(); }},
+  };
+  for (const Case& c : cases) {
+    ui::Script s;
+    auto on = s.on("UpdateFwLine");
+    on.type("?FWL:Amount", "12.34");
+    c.leave(on);
+    on.answer("Confirm Cancel", "&No").expect("?FWL:Amount", "    12.34");
+    c.leave(on);
+    on.answer("Confirm Cancel", "&Yes");
+    GLOBALREQUEST = fw::InsertRecord;
+    s.run(UpdateFwLine);
+    ASSERT_TRUE(s.ok()) << c.how << ": " << s.failure();
+    EXPECT_EQ(GLOBALRESPONSE, fw::RequestCancelled) << c.how;
+    EXPECT_EQ(count(FWL), 0) << c.how;
+  }
+  ui::Script s;
+  s.on("UpdateFwLine").key(ui::Key::Esc);  // nothing typed: no question
+  GLOBALREQUEST = fw::InsertRecord;
+  s.run(UpdateFwLine);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.messages().empty());
 }
 
 TEST_F(FormTest, HistoryKeyRecallsTheLastSavedValue) {

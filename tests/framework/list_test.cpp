@@ -191,9 +191,9 @@ TEST_F(ListTest, IncrementalLocatorAndSortHeader) {
   EXPECT_EQ(FWE.LastName.clip(), "Adams");  // above Young (1) when descending is Adams (2)
 }
 
-// A list the procedure gave no header sort orders by a clicked column of its own table; a computed
-// column or one of a joined table leaves the order alone (no mark, nothing refused); a list that keeps
-// its own order (headerSort false) takes no header order.
+// A list the procedure gave no header sort orders by a clicked column of its own table, and by what a
+// computed column or one of a joined table shows; a list that keeps its own order (headerSort false)
+// takes no header order.
 TEST_F(ListTest, ListsWithoutAHeaderSortOfTheirOwnOrderByTheirColumns) {
   ASSERT_TRUE(addEmp(1, "Young", "Yan", 1, "A"));
   ASSERT_TRUE(addEmp(2, "Adams", "Al", 1, "B"));
@@ -214,10 +214,13 @@ TEST_F(ListTest, ListsWithoutAHeaderSortOfTheirOwnOrderByTheirColumns) {
   for (bool headerSort : {true, false}) {
     DeptList wm(headerSort);
     ui::Script s;
+    // A computed column and a joined table's column order the held rows by what they show; all
+    // blank here, so the rows keep the view's order.
     s.on("DeptList")
         .header("?List", 2)
+        .expectSort("?List", headerSort ? "+2" : "")
         .header("?List", 3)
-        .expectSort("?List", "")
+        .expectSort("?List", headerSort ? "+3" : "")
         .expectRows("?List", {"Young", "Adams", "Baker"})
         .header("?List", 1)
         .expectSort("?List", headerSort ? "+1" : "")

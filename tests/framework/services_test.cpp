@@ -194,7 +194,7 @@ TEST_F(RelationTest, PopupResizeCalendarFileDialogCalculatorFuzzy) {
   s.popup("Delete").date(rt::date(3, 4, 2024)).file("/tmp/a.pdf");
   s.on("Parts").key(ui::Key::F10, "?FWE:Rate");
   s.calculator("42.5");
-  s.on("Parts").close();
+  s.on("Parts").close().answer("Confirm Cancel", "&Yes");  // the rate the calculator gave is a change
   Parts wm;
   fw::PopupClass popup;
   fw::WindowResizeClass resize;

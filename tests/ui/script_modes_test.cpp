@@ -85,6 +85,37 @@ TEST_P(ScriptModes, TypingIntoEveryEntryKindShowsAndStores) {
   EXPECT_EQ(v.code.clip(), "AB-9");
 }
 
+// Text that is no value of the entry's picture is refused: a message says so, the entry keeps what was
+// typed and the focus, and its variable keeps the value it had until the text is put right.
+TEST_P(ScriptModes, TextThatIsNoValueOfThePictureIsRefusedAndKept) {
+  Stored v;
+  v.amount = 12.5;
+  v.hired = rt::date(1, 2, 2020);
+  const long hired = v.hired;
+  ui::Script s(GetParam());
+  s.on("EntryKinds")
+      .type("?Amount", "2a8.50")
+      .expect("?Amount", "2a8.50")
+      .expectFocus("?Amount")
+      .type("?Amount", "208.50")
+      .expect("?Amount", "    208.50")
+      .type("?Hired", "13/45/2026")
+      .expect("?Hired", "13/45/2026")
+      .expectFocus("?Hired")
+      .type("?Hired", "12/31/2026")
+      .press("OK");
+  s.run([&] { entryForm(v); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  const auto msgs = s.messages();
+  ASSERT_EQ(msgs.size(), 2u);
+  EXPECT_EQ(msgs[0].caption, "Invalid Entry");
+  EXPECT_NE(msgs[0].text.find("\"2a8.50\" is not a number"), std::string::npos) << msgs[0].text;
+  EXPECT_NE(msgs[1].text.find("\"13/45/2026\" is not a date"), std::string::npos) << msgs[1].text;
+  EXPECT_DOUBLE_EQ(v.amount, 208.5);
+  EXPECT_EQ(v.hired, rt::date(12, 31, 2026));
+  EXPECT_NE(hired, v.hired);
+}
+
 TEST_P(ScriptModes, TypingStopsAtTheFieldsLength) {
   Stored v;
   ui::Script s(GetParam());

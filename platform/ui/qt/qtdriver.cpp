@@ -2369,6 +2369,13 @@ bool QtScriptDriver::input(Step& s, Window& w, Control* c) {
       return true;
     }
     case Step::Kind::Choose: case Step::Kind::DoubleClick: {
+      if (s.kind == Step::Kind::DoubleClick && c->kind == Kind::Button) {  // a fast double click on a button
+        onGui(w, feq, [&](QtWin& win, QWidget* widget) {
+          activate(win);
+          mouseAt(need(widget), widget->rect().center(), Qt::LeftButton, {}, true);
+        });
+        return true;
+      }
       if (s.number < 1 || s.number > c->rowCount())
         throw std::runtime_error("list " + label + " has no row " + std::to_string(s.number) + " (rows: " +
                                  std::to_string(c->rowCount()) + ")");
