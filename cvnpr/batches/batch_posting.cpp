@@ -255,6 +255,38 @@ void setPostingMark(std::string_view mark) {
   if (WriteOwnPostingMark(mark) != 0) ShowRecordError(" Saving NetUser");
 }
 
+// The entries (timesheets, hand checks, voids) of the tagged batches, counted before the hand-off.
+long taggedEntryCount() {
+  long count = 0;
+  for (long batch : taggedBatchNumbers()) {
+    PRTH1.BatchID = BatchText(batch);
+    if (!db::set(PRTH1.KEYBATCHID, PRTH1.KEYBATCHID)) continue;
+    while (db::next(PRTH1.file()) && BatchNumber(PRTH1.BatchID.view()) == batch) ++count;
+  }
+  return count;
+}
+
+// What a posting wrote, told to the user: the batches and their entries, and the gross pay of the
+// transactions of the journal just posted that came from those batches, as the posting kept it.
+void postedNotice(const std::vector<long>& batches, long entries) {
+  rt::Decimal gross;
+  long journal = 0;
+  if (db::set(PRTR.file()) && db::previous(PRTR.file())) journal = PRTR.PostedJournalNo;
+  db::clear(PRTR.file());
+  PRTR.PostedJournalNo = static_cast<std::int32_t>(journal);
+  if (journal != 0 && db::set(PRTR.KEYPOSTEDJOURNAL, PRTR.KEYPOSTEDJOURNAL))
+    while (db::next(PRTR.file()) && long(PRTR.PostedJournalNo) == journal)
+      if (std::find(batches.begin(), batches.end(), BatchNumber(PRTR.BatchID.view())) != batches.end())
+        gross += PRTR.GrossPay.value();
+  const auto count = [](long n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+  };
+  ui::Message("Posted " + count(static_cast<long>(batches.size()), "batch", "batches") + " with " +
+                  count(entries, "timesheet", "timesheets") + ".|Total gross pay: " +
+                  rt::clip(EDITCURRENCY(gross, "Amount", "")) + ".",
+              "Posting Complete", ui::Icon::Information, ui::Button::Ok);
+}
+
 }  // namespace
 
 void SetFederalSettingsServer(std::string_view url) {
@@ -334,6 +366,8 @@ bool PostTaggedBatches(const PostingWindow& window) {
   // 11. the mark, 12. the backup, 13. the hand-off
   setPostingMark("Payroll Timesheets");
   if (backup) PREPOSTBACKUP();
+  const std::vector<long> batches = taggedBatchNumbers();
+  const long entries = taggedEntryCount();
   POSTTYPE = data::PostPayrollBatches;
   POSTINGCONTROL();
   const bool posted = POSTTYPE == data::PostDone;
@@ -347,6 +381,7 @@ bool PostTaggedBatches(const PostingWindow& window) {
   }
   // 15. the mark goes whatever the outcome
   setPostingMark("");
+  if (posted) postedNotice(batches, entries);
   return posted;
 }
 

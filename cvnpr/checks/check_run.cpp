@@ -274,6 +274,8 @@ bool RunPrintChecks() {
     return false;
   }
   if (!CheckRunRoutingOk(run.PAYQueue)) return false;
+  // The employees the run pays (a reprint later narrows the pay list to the checks printed again).
+  const std::size_t employees = run.PAYQueue.size();
   if (AnotherPostingInProcess("Paychecks")) return false;
   WritePostingAlert("0");
   runPostingMark("Paychecks");
@@ -321,6 +323,11 @@ bool RunPrintChecks() {
   }
   if (run.UndoCheckRun == 1) {
     runPostingMark("");
+    // Said only when the rollback went through (a failed one has said so already).
+    if (!db::inTransaction())
+      ui::Message("The check run was undone: nothing was posted.|The pay of its " + std::to_string(employees) +
+                      (employees == 1 ? " employee is" : " employees is") + " unpaid again.",
+                  "Check Run Undone", ui::Icon::Information, ui::Button::Ok);
     return false;
   }
   // Files of the passes that could not be written (a full disk): the user decides before posting;
