@@ -91,8 +91,11 @@ TEST(HostFirstCompany, EveryEmployeesFirstWeekPaysGrossAndTheTaxesOfItsState) {
   host::Company company;
   std::string error;
   ASSERT_TRUE(company.open(folder, error)) << error;
-  db::Database::setCurrent(company.database());
-  {
+  // The company is the current database while the tables below are open (they close first).
+  struct Current {
+    explicit Current(const std::shared_ptr<db::Database>& d) { db::Database::setCurrent(d); }
+    ~Current() { db::Database::setCurrent(nullptr); }
+  } current(company.database());
   cvnpr::DemoTables opened;
   for (db::File* f : {&GLM.file(), &PRE.file(), &PRB.file(), &PRTH.file(), &PRTD.file(), &PRTR.file()})
     ASSERT_TRUE(opened.open(*f)) << f->name();
@@ -191,6 +194,4 @@ TEST(HostFirstCompany, EveryEmployeesFirstWeekPaysGrossAndTheTaxesOfItsState) {
       }
     EXPECT_TRUE(found);
   }
-  }
-  db::Database::setCurrent(nullptr);
 }
