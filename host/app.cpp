@@ -44,11 +44,15 @@ int reportMode(const Options& o, std::ostream& out, std::ostream& err) {
   return ok ? 0 : 1;
 }
 
+bool holdsCompany(const std::string& folder) {
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::path(folder) / "company.db", ec) ||
+         std::filesystem::exists(std::filesystem::path(folder) / db::kServerFileName, ec);
+}
+
 // --demo-year FOLDER: the demonstration year in a new company, with a line per step and the time taken.
 int demoYearMode(const Options& o, std::ostream& out, std::ostream& err) {
-  std::error_code ec;
-  if (std::filesystem::exists(std::filesystem::path(o.folder) / "company.db", ec) ||
-      std::filesystem::exists(std::filesystem::path(o.folder) / db::kServerFileName, ec)) {
+  if (holdsCompany(o.folder)) {
     err << "The folder \"" << o.folder << "\" holds a company already: the demonstration year is built in a new one.\n";
     return 1;
   }
@@ -125,6 +129,11 @@ int runHost(int argc, char** argv, std::ostream& out, std::ostream& err) {
   if (!o.error.empty()) {
     err << o.error << "\n\n" << usage();
     return 2;
+  }
+  // --first: a folder without a company becomes the demonstration year before it opens.
+  if (o.first && (o.mode == Options::Mode::Desktop || o.mode == Options::Mode::Report) && !holdsCompany(o.folder)) {
+    out << "The company folder \"" << o.folder << "\" holds no company yet: the demonstration year is built in it.\n";
+    if (const int rc = demoYearMode(o, out, err); rc != 0) return rc;
   }
   switch (o.mode) {
     case Options::Mode::Help:

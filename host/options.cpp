@@ -45,6 +45,7 @@ std::string usage() {
          "  cvnhost --demo-year FOLDER                             build the demonstration year (2026, weekly payroll\n"
          "                                                         posted and paid) in a new, empty company\n"
          "  --demo   fill a company without employees with the demonstration rows first\n"
+         "  --first  build the demonstration year first when the company folder holds no company yet\n"
          "The company folder is \"company\" unless given; it is created with every table when missing.\n"
          "The user is \"" + std::string(kDefaultUser) + "\" unless given (at most 3 letters or digits).\n"
          "Switches beginning with \"/\" (\"/netall\", \"/netnolog\" ...) are handed to the payroll module.\n";
@@ -99,6 +100,8 @@ Options parseOptions(const std::vector<std::string>& args) {
       o.user = upperText(u);
     } else if (a == "--demo") {
       o.demo = true;
+    } else if (a == "--first") {
+      o.first = true;
     } else if (a == "--smoke") {
       setMode(Options::Mode::Smoke, a);
       o.smoke = value("a folder for the pictures");

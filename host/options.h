@@ -15,6 +15,8 @@
 //
 // --demo (with the desktop, --report or --run) fills a company that has no employees yet with the
 // module's demonstration rows (employees, tax tables, the user "ADM") before anything else.
+// --first (with the desktop or --report) builds the demonstration year in a folder that holds no company
+// yet, so the first company a person opens can be paid at once (what scripts/run opens).
 //
 // Words beginning with "/" ("/netall", "/neterrors=1") are the module's switches and reach it with the
 // rest of the command line. A company folder written with a leading "/" is told from a switch by a
@@ -36,6 +38,7 @@ struct Options {
   std::string user = kDefaultUser;
   std::string procedure;                 // --run
   bool demo = false;                     // --demo
+  bool first = false;                    // --first
   std::string snapshot;                  // --snapshot FILE: the desktop saves its main window as PNG and ends
   std::string smoke;                     // --smoke / --smoke-reports FOLDER: the smoke run's pictures go there
   std::string copyTo;                    // --copy-company FROM TO: the target folder (FROM is `folder`)

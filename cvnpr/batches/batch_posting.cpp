@@ -251,6 +251,38 @@ bool unpaidCommissionReminder() {
   return ui::Message(text, "Unpaid Commission Reminder", ui::Icon::Information, "Continue|Cancel") != 2;
 }
 
+// The entries (timesheets, hand checks, voids) of the tagged batches, counted before the hand-off.
+long taggedEntryCount() {
+  long count = 0;
+  for (long batch : taggedBatchNumbers()) {
+    PRTH1.BatchID = BatchText(batch);
+    if (!db::set(PRTH1.KEYBATCHID, PRTH1.KEYBATCHID)) continue;
+    while (db::next(PRTH1.file()) && BatchNumber(PRTH1.BatchID.view()) == batch) ++count;
+  }
+  return count;
+}
+
+// What a posting wrote, told to the user: the batches and their entries, and the gross pay of the
+// transactions of the journal just posted that came from those batches, as the posting kept it.
+void postedNotice(const std::vector<long>& batches, long entries) {
+  rt::Decimal gross;
+  long journal = 0;
+  if (db::set(PRTR.file()) && db::previous(PRTR.file())) journal = PRTR.PostedJournalNo;
+  db::clear(PRTR.file());
+  PRTR.PostedJournalNo = static_cast<std::int32_t>(journal);
+  if (journal != 0 && db::set(PRTR.KEYPOSTEDJOURNAL, PRTR.KEYPOSTEDJOURNAL))
+    while (db::next(PRTR.file()) && long(PRTR.PostedJournalNo) == journal)
+      if (std::find(batches.begin(), batches.end(), BatchNumber(PRTR.BatchID.view())) != batches.end())
+        gross += PRTR.GrossPay.value();
+  const auto count = [](long n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+  };
+  ui::Message("Posted " + count(static_cast<long>(batches.size()), "batch", "batches") + " with " +
+                  count(entries, "timesheet", "timesheets") + ".|Total gross pay: " +
+                  rt::clip(EDITCURRENCY(gross, "Amount", "")) + ".",
+              "Posting Complete", ui::Icon::Information, ui::Button::Ok);
+}
+
 }  // namespace
 
 void SetFederalSettingsServer(std::string_view url) {
@@ -332,6 +364,8 @@ bool PostTaggedBatches(const PostingWindow& window) {
   OwnPostingMark mark("Payroll Timesheets");
   if (!mark.take()) return false;
   if (backup) PREPOSTBACKUP();
+  const std::vector<long> batches = taggedBatchNumbers();
+  const long entries = taggedEntryCount();
   POSTTYPE = data::PostPayrollBatches;
   POSTINGCONTROL();
   const bool posted = POSTTYPE == data::PostDone;
@@ -343,6 +377,9 @@ bool PostTaggedBatches(const PostingWindow& window) {
     if (window.resetWindow) window.resetWindow();
     if (window.untagAll) window.untagAll();
   }
+  // 15. the mark goes whatever the outcome; then the user is told what was posted
+  mark.release();
+  if (posted) postedNotice(batches, entries);
   return posted;
 }
 

@@ -278,6 +278,8 @@ bool RunPrintChecks() {
     return false;
   }
   if (!CheckRunRoutingOk(run.PAYQueue)) return false;
+  // The employees the run pays (a reprint later narrows the pay list to the checks printed again).
+  const std::size_t employees = run.PAYQueue.size();
   if (AnotherPostingInProcess("Paychecks")) return false;
   WritePostingAlert("0");
   // The run never goes on without its mark, and clears it however it ends (the Print Paychecks
@@ -325,7 +327,15 @@ bool RunPrintChecks() {
     if (prompts.reprint) prompts.reprint();
     if (run.UndoCheckRun == 1 || run.ContinueWithoutReprint == 1 || !prompts.reprint) break;
   }
-  if (run.UndoCheckRun == 1) return false;
+  if (run.UndoCheckRun == 1) {
+    mark.release();
+    // Said only when the rollback went through (a failed one has said so already).
+    if (!db::inTransaction())
+      ui::Message("The check run was undone: nothing was posted.|The pay of its " + std::to_string(employees) +
+                      (employees == 1 ? " employee is" : " employees is") + " unpaid again.",
+                  "Check Run Undone", ui::Icon::Information, ui::Button::Ok);
+    return false;
+  }
   // Files of the passes that could not be written (a full disk): the user decides before posting;
   // No keeps the run unposted, as a confirmed cancel does.
   if (!runPostWithoutFiles()) {

@@ -36,6 +36,11 @@ class OwnPostingMark {
   OwnPostingMark(const OwnPostingMark&) = delete;
   OwnPostingMark& operator=(const OwnPostingMark&) = delete;
   bool take() { return held_ = TakeOwnPostingMark(mark_); }
+  // Lets the mark go before the scope ends (before telling the user what was done, say).
+  void release() {
+    if (held_) ReleaseOwnPostingMark(mark_);
+    held_ = false;
+  }
 
  private:
   std::string_view mark_;

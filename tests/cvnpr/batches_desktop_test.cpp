@@ -73,6 +73,34 @@ TEST_P(BatchDesktop, AnEntryDraggedOntoAnotherBatchMovesThere) {
   EXPECT_EQ(entriesOf(2), 1);
 }
 
+// Posting two tagged batches says what went: the batches, their timesheets and the gross pay the
+// posting computed (8 hours at 20.00, 25.50 and 18.25: 160.00 + 204.00 + 146.00 = 510.00).
+TEST_P(BatchDesktop, PostingTaggedBatchesSaysWhatWasPosted) {
+  addBatch(1);
+  addBatch(2);
+  const struct {
+    std::uint16_t batch, employee;
+    double rate;
+  } entries[] = {{1, 7, 20.00}, {1, 8, 25.50}, {2, 9, 18.25}};
+  for (const auto& e : entries) {
+    addLine(addEntry(e.batch, e.employee, end), e.employee, end);
+    PRTD.RegRate = e.rate;
+    ASSERT_TRUE(db::put(PRTD.file()));
+  }
+  ui::Script s(GetParam());
+  auto w = s.on("BrowsePRBatch");
+  w.press("?DASTAG");
+  if (GetParam() == Mode::Qt) w.key(ui::Key::Down, "?BROWSE:1");
+  else w.choose("?BROWSE:1", 2);
+  w.expectHighlight("?BROWSE:1", "|2||Batch 2").press("?DASTAG").press("?POST").answer("Posting Complete", "OK").close();
+  s.run([] { BrowsePRBatch(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  std::string said;
+  for (const auto& m : s.messages()) said += m.caption + ": " + m.text + "\n";
+  EXPECT_TRUE(s.shown("Posted 2 batches with 3 timesheets.|Total gross pay: $510.00.")) << said;
+  EXPECT_EQ(db::records(PRTR.file()), 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Drivers, BatchDesktop, ::testing::Values(Mode::Headless, Mode::Qt),
                          [](const auto& info) { return info.param == Mode::Qt ? "Qt" : "Headless"; });
 

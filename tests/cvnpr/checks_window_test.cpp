@@ -510,6 +510,24 @@ TEST_P(PaycheckWindowModes, TagAndPayChosenEmployeesToPdfAndPost) {
   }
 }
 
+// Checks that did not print, and the run undone from the reprint window: the window says so and
+// closes, and both employees' pay is unpaid again.
+TEST_P(PaycheckWindowModes, AnUndoneRunSaysWhatWasUndone) {
+  postWeek({7, 8});
+  ui::Script s(GetParam());
+  s.on("PaycheckOptions").press("&Print Checks");
+  s.on("SwapPaperWindow").press("Continue");
+  s.answer("Paycheck Printing", "&No");
+  s.on("CheckReprintWindow").press("&Undo the Check Run").answer("Confirm Undo", "&Yes");
+  s.answer("Check Run Undone", "OK");
+  s.run([] { cvnpr::PaycheckOptions(); });
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("The check run was undone: nothing was posted.|The pay of its 2 employees is unpaid again."));
+  EXPECT_EQ(stamps(), "7:0: 8:0: ");
+  EXPECT_FALSE(db::inTransaction());
+  EXPECT_EQ(mark(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Drivers, PaycheckWindowModes, ::testing::Values(Mode::Headless, Mode::Qt),
                          [](const auto& info) { return info.param == Mode::Qt ? "Qt" : "Headless"; });
 

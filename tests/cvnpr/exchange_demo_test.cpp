@@ -224,7 +224,10 @@ TEST_P(ExchangeDemoDesktop, ATimeClockFileImportsIntoABatchThatPosts) {
   s.on("BrowsePRBatch").close();
   s.run([] { BrowsePRBatch(); });
   ASSERT_TRUE(s.ok()) << s.failure();
-  EXPECT_TRUE(s.messages().empty()) << s.messages()[0].text;
+  // The one message is the posting's account of what it posted.
+  ASSERT_EQ(s.messages().size(), 1u) << s.messages()[0].text;
+  EXPECT_EQ(s.messages()[0].caption, "Posting Complete");
+  EXPECT_TRUE(s.shown("Posted 1 batch with 2 timesheets.|")) << s.messages()[0].text;
   EXPECT_EQ(paychecks(), before + 2);
   if (qt) {
     for (const char* p : {"translation.png", "definition.png", "preview.png"})
