@@ -20,6 +20,7 @@
 #include "platform/rt/files.h"
 #include "platform/rt/ini.h"
 #include "platform/rt/launch.h"
+#include "platform/rt/strings.h"
 #include "platform/ui/driver.h"
 #include "platform/ui/message.h"
 #include "platform/ui/template.h"
@@ -438,13 +439,13 @@ namespace {
 // the user is told where the file is (its folder is nowhere else on screen) and may open it.
 void tellSpooledFile(const std::string& file) {
   const int answer =
-      ui::Message("There is no printer on this computer, so the pages were saved as a PDF file:|" + file +
+      ui::Message("There is no printer on this computer, so the pages were saved as a PDF file:|" + rt::fromUtf8(file) +
                       "||Open it now?",
                   "Printed to a File", ui::Icon::Information, "&Open|&Close", 2);
   if (answer != 1) return;
   const int opened = rt::openDocument(file);
   if (opened <= 32)
-    ui::Message("The file could not be opened:|" + file, "Printed to a File", ui::Icon::Exclamation);
+    ui::Message("The file could not be opened:|" + rt::fromUtf8(file), "Printed to a File", ui::Icon::Exclamation);
 }
 }  // namespace
 
@@ -461,10 +462,15 @@ bool printPageList(const PageList& pages, std::string_view jobName, std::string&
   std::string spooled;
   const bool ok = printPages(pages, job, error, &spooled);
   if (spooledFile) *spooledFile = spooled;
-  // a spool folder set up on purpose (the printer setup or CVN_PRINT_SPOOL) is where its user looks
-  const char* env = std::getenv("CVN_PRINT_SPOOL");
-  if (ok && !spooled.empty() && s.spoolFolder.empty() && !(env && *env)) tellSpooledFile(spooled);
+  if (ok && !spooled.empty() && announcesSpooledFiles()) tellSpooledFile(spooled);
   return ok;
+}
+
+bool announcesSpooledFiles() {
+  // a spool folder set up on purpose (the printer setup or CVN_PRINT_SPOOL) is where its user looks
+  const PrinterSetup s = printerSetup();
+  const char* env = std::getenv("CVN_PRINT_SPOOL");
+  return s.announceSpool && s.spoolFolder.empty() && !(env && *env);
 }
 
 // ---- page of pages

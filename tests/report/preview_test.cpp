@@ -380,7 +380,9 @@ TEST_F(Preview, PrintWithoutAPrinterSaysWhereTheFileWentAndOpensIt) {
   const char* env = std::getenv("CVN_PRINT_SPOOL");
   const std::string keptEnv = env ? env : "";
   unsetenv("CVN_PRINT_SPOOL");
-  report::setPrinterSetup({});
+  report::PrinterSetup desktop;
+  desktop.announceSpool = true;
+  report::setPrinterSetup(desktop);
   for (const char* answer : {"&Open", "&Close"}) {
     SCOPED_TRACE(answer);
     rt::RecordingLauncher launcher;
@@ -409,6 +411,7 @@ TEST_F(Preview, PrintWithoutAPrinterSaysWhereTheFileWentAndOpensIt) {
   }
   // a spool folder set up on purpose is no news: nothing is asked
   report::PrinterSetup chosen;
+  chosen.announceSpool = true;
   chosen.spoolFolder = (dir.path() / "chosen").string();
   report::setPrinterSetup(chosen);
   ui::Script quiet;
