@@ -193,8 +193,7 @@ class PreviewRun {
   }
 
   // The window opens large enough to show the first page at the zoom asked for (a landscape listing at
-  // 100 % is wider than the window as designed), but never larger than the desktop's work area (a
-  // small screen makes it smaller than designed).
+  // 100 % is wider than the window as designed), as far as the desktop's work area holds it.
   void fitToFirstPage() {
     ui::Window& w = *w_;
     int pw = pages_[0].width, ph = pages_[0].height;
@@ -212,11 +211,12 @@ class PreviewRun {
     }
     const ui::DesktopArea desk = ui::driver().desktop();
     if (desk.width > 0 && desk.height > 0) {
-      // room for the frame and title bar, and the tool row and margins of the window itself
+      // room for the frame and title bar, and the tool row and margins of the window itself; never
+      // smaller than designed, so that the tool row keeps every button
       const long roomW = desk.width - 16 - w.toPixelsX(img.x + 4);
       const long roomH = desk.height - 48 - w.toPixelsY(img.y + 4);
-      wantW = std::max(1L, std::min(wantW, roomW));
-      wantH = std::max(1L, std::min(wantH, roomH));
+      wantW = std::max(w.toPixelsX(img.width), std::min(wantW, roomW));
+      wantH = std::max(w.toPixelsY(img.height), std::min(wantH, roomH));
     }
     long width = std::max(1L, w.fromPixelsX(wantW)), height = std::max(1L, w.fromPixelsY(wantH));
     while (w.toPixelsX(width) < wantW) ++width;  // whole pixels: never a pixel short of the page

@@ -321,7 +321,7 @@ end
 )");
 
 // A landscape listing at 100 %: the window opens wide enough for the whole width of the page where the
-// desktop holds it, never wider than the desktop, and the page fills the window when it is resized.
+// desktop holds it, else as wide as the desktop allows, and the page fills the window when it is resized.
 TEST_F(Preview, TheWindowShowsTheWholePageWidthTheDesktopHolds) {
   auto r = report::Report::open("testpreview", "PVWIDE");
   ASSERT_TRUE(r);
@@ -335,7 +335,7 @@ TEST_F(Preview, TheWindowShowsTheWholePageWidthTheDesktopHolds) {
     long deskW, deskH;
     bool whole;  // the whole page fits on this desktop
   };
-  for (const Case& c : {Case{1920, 1080, true}, Case{800, 600, false}}) {
+  for (const Case& c : {Case{1920, 1080, true}, Case{1000, 760, false}}) {
     SCOPED_TRACE(c.deskW);
     views.clear();
     ui::Script s;
@@ -362,6 +362,7 @@ TEST_F(Preview, TheWindowShowsTheWholePageWidthTheDesktopHolds) {
       EXPECT_EQ(first.imageHeight, pageH);
     } else {
       EXPECT_LT(first.imageWidth, pageW);
+      EXPECT_GT(shownW, 1000 - 60);  // as wide as the desktop allows, frame aside
     }
     EXPECT_LE(shownW, c.deskW);
     EXPECT_LE(shownH, c.deskH);
