@@ -78,7 +78,7 @@ void CompanyTablesReport() {
   const bool printed = report::printPageList(pages, r->title(), error, &spooled);
   report::setPrinterCopies(kept);
   if (!printed) throw std::runtime_error("The report could not be printed: " + error);
-  if (!spooled.empty())
+  if (!spooled.empty() && !report::announcesSpooledFiles())  // else the print said so itself
     ui::Message("The report was saved as a PDF file in the spool folder:|" + rt::fromUtf8(spooled), r->title(),
                 ui::Icon::Information);
 }

@@ -15,6 +15,7 @@
 
 #include "host/main_window.h"
 #include "host/options.h"
+#include "platform/report/preview.h"
 #include "platform/ui/qtdriver.h"
 #include "platform/ui/window.h"
 
@@ -91,6 +92,10 @@ int runDesktop(int argc, char** argv, const Options& options, std::ostream& err)
       w.post(ui::Event::CloseWindow);
     }
   };
+  // a person at the desktop is told where a print went when the machine has no printer
+  report::PrinterSetup printer = report::printerSetup();
+  printer.announceSpool = true;
+  report::setPrinterSetup(printer);
   int rc = ui::runQt(argc, argv, [&] {
     try {  // an exception must not leave the GUI thread waiting for a procedure that has gone
       runMainWindow(hooks);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -18,6 +19,8 @@
 #include "platform/report/render.h"
 #include "platform/rt/files.h"
 #include "platform/rt/ini.h"
+#include "platform/rt/launch.h"
+#include "platform/rt/strings.h"
 #include "platform/ui/driver.h"
 #include "platform/ui/message.h"
 #include "platform/ui/template.h"
@@ -138,6 +141,7 @@ class PreviewRun {
     else zoom_ = std::to_string(std::clamp(req_.zoom, 10, 800)) + "%";
     zoomPick_ = zoom_;
     w->display(fZoom_);
+    fitToFirstPage();
 
     int result = kPreviewClosed;
     w->open();
@@ -166,6 +170,9 @@ class PreviewRun {
         }
       } else if (ev == ui::Event::AlertKey) {
         key(w->keyCode());
+      } else if (ev == ui::Event::Sized && page_ > 0) {
+        fillWindow();
+        paint();
       }
     }
     w_ = nullptr;
@@ -174,6 +181,51 @@ class PreviewRun {
 
  private:
   int count() const { return static_cast<int>(pages_.size()); }
+
+  // The page image takes the window's whole client area under the tool row.
+  void fillWindow() {
+    ui::Control& img = (*w_)[fPage_];
+    const long width = std::max(40L, w_->width - img.x - 4), height = std::max(40L, w_->height - img.y - 4);
+    if (width == img.width && height == img.height) return;
+    img.width = width;
+    img.height = height;
+    w_->display(fPage_);
+  }
+
+  // The window opens large enough to show the first page at the zoom asked for (a landscape listing at
+  // 100 % is wider than the window as designed), as far as the desktop's work area holds it.
+  void fitToFirstPage() {
+    ui::Window& w = *w_;
+    int pw = pages_[0].width, ph = pages_[0].height;
+    std::string ignored;
+    if (!readPageSize(pages_[0].file, pw, ph, ignored) || pw <= 0 || ph <= 0) {
+      pw = pw > 0 ? pw : 8500;
+      ph = ph > 0 ? ph : 11000;
+    }
+    const ui::Control& img = w[fPage_];
+    long wantW = w.toPixelsX(img.width), wantH = w.toPixelsY(img.height);
+    if (zoom_ != "Page Width" && zoom_ != "Whole Page") {
+      const double d = 96.0 * std::atoi(zoom_.c_str()) / 100.0;
+      wantW = std::max(wantW, std::lround(pw * d / 1000.0));
+      wantH = std::max(wantH, std::lround(ph * d / 1000.0));
+    }
+    const ui::DesktopArea desk = ui::driver().desktop();
+    if (desk.width > 0 && desk.height > 0) {
+      // room for the frame and title bar, and the tool row and margins of the window itself; never
+      // smaller than designed, so that the tool row keeps every button
+      const long roomW = desk.width - 16 - w.toPixelsX(img.x + 4);
+      const long roomH = desk.height - 48 - w.toPixelsY(img.y + 4);
+      wantW = std::max(w.toPixelsX(img.width), std::min(wantW, roomW));
+      wantH = std::max(w.toPixelsY(img.height), std::min(wantH, roomH));
+    }
+    long width = std::max(1L, w.fromPixelsX(wantW)), height = std::max(1L, w.fromPixelsY(wantH));
+    while (w.toPixelsX(width) < wantW) ++width;  // whole pixels: never a pixel short of the page
+    while (w.toPixelsY(height) < wantH) ++height;
+    if (width == img.width && height == img.height) return;
+    w.width = img.x + width + 4;
+    w.height = img.y + height + 4;
+    fillWindow();
+  }
 
   // The drop list wrote the user's choice into zoomPick_; only a listed choice changes the zoom.
   void chooseZoom() {
@@ -382,6 +434,21 @@ void HANDLECOPIES(PageList& pages, int copies) {
   setPrinterCopies(1);
 }
 
+namespace {
+// The pages went to the spool folder because this machine has no printer and nobody chose a folder:
+// the user is told where the file is (its folder is nowhere else on screen) and may open it.
+void tellSpooledFile(const std::string& file) {
+  const int answer =
+      ui::Message("There is no printer on this computer, so the pages were saved as a PDF file:|" + rt::fromUtf8(file) +
+                      "||Open it now?",
+                  "Printed to a File", ui::Icon::Information, "&Open|&Close", 2);
+  if (answer != 1) return;
+  const int opened = rt::openDocument(file);
+  if (opened <= 32)
+    ui::Message("The file could not be opened:|" + rt::fromUtf8(file), "Printed to a File", ui::Icon::Exclamation);
+}
+}  // namespace
+
 bool printPageList(const PageList& pages, std::string_view jobName, std::string& error, std::string* spooledFile,
                    const std::string& paintedPdf) {
   const PrinterSetup s = printerSetup();
@@ -392,7 +459,18 @@ bool printPageList(const PageList& pages, std::string_view jobName, std::string&
   job.collate = s.collate;
   job.spoolFolder = s.spoolFolder;
   job.paintedPdf = paintedPdf;
-  return printPages(pages, job, error, spooledFile);
+  std::string spooled;
+  const bool ok = printPages(pages, job, error, &spooled);
+  if (spooledFile) *spooledFile = spooled;
+  if (ok && !spooled.empty() && announcesSpooledFiles()) tellSpooledFile(spooled);
+  return ok;
+}
+
+bool announcesSpooledFiles() {
+  // a spool folder set up on purpose (the printer setup or CVN_PRINT_SPOOL) is where its user looks
+  const PrinterSetup s = printerSetup();
+  const char* env = std::getenv("CVN_PRINT_SPOOL");
+  return s.announceSpool && s.spoolFolder.empty() && !(env && *env);
 }
 
 // ---- page of pages

@@ -91,6 +91,10 @@ struct PrinterSetup {
   int copies = 1;           // the printer's copy count
   bool collate = true;      // copies as whole sets (1..n, 1..n) rather than 1,1,2,2
   std::string spoolFolder;  // given: print as PDF files into this folder (tests, no printer)
+  // A print that goes into the default spool folder (no printer on the machine, no spool folder given
+  // here or in CVN_PRINT_SPOOL) tells the user the PDF file's path and offers to open it. The desktop
+  // turns it on; scripts and tests that print leave it off.
+  bool announceSpool = false;
 };
 PrinterSetup printerSetup();
 void setPrinterSetup(const PrinterSetup& s);
@@ -114,10 +118,13 @@ void HANDLECOPIES(PageList& pages, int copies);
 
 // Prints the list once with the printer setup's copy count and collation (the page list may already
 // hold copies, see HANDLECOPIES). False with the reason in error; spooledFile names the PDF written when
-// the pages went to the spool folder.
+// the pages went to the spool folder. With no printer and no spool folder chosen, the user is told the
+// file's path ("Printed to a File") and may open it, when the setup's announceSpool is on.
 // paintedPdf: a PDF already painted from exactly these pages (PrintJob::paintedPdf).
 bool printPageList(const PageList& pages, std::string_view jobName, std::string& error,
                    std::string* spooledFile = nullptr, const std::string& paintedPdf = {});
+// Whether printPageList tells the user itself where a spooled print went (announceSpool, above).
+bool announcesSpooledFiles();
 
 // Page of pages: puts the number of pages in place of the page-count placeholder in every page of the
 // list that still holds it. placeholder blank = "?PP?"; text blank = the number of pages. Pages listed

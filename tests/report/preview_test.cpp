@@ -8,8 +8,11 @@
 #include "platform/report/engine.h"
 #include "platform/report/pdfedit.h"
 #include "platform/report/preview.h"
+#include "platform/report/render.h"
+#include "platform/rt/launch.h"
 #include "platform/ui/events.h"
 #include "platform/ui/headless.h"
+#include "platform/ui/window.h"
 #include "tests/report/report_test_util.h"
 
 namespace {
@@ -303,6 +306,121 @@ TEST_F(Preview, FrameworkObjectAnswersWhetherPrinted) {
   EXPECT_TRUE(printed);
   pp.Kill();
   EXPECT_FALSE(pp.Display());
+}
+
+}  // namespace
+
+namespace {
+
+CVN_REPORT_TEMPLATES(testpreview_wide, "testpreview", R"(
+report PVWIDE paper(letter) at(500,500,10000,7500) font("Arial",10) title("Wide Listing") landscape
+  detail DETAIL at(,,10000,300)
+    string use(NAME) at(0,0,2000,167)
+    text "Last column" at(9000,0,1000,167)
+end
+)");
+
+// A landscape listing at 100 %: the window opens wide enough for the whole width of the page where the
+// desktop holds it, else as wide as the desktop allows, and the page fills the window when it is resized.
+TEST_F(Preview, TheWindowShowsTheWholePageWidthTheDesktopHolds) {
+  auto r = report::Report::open("testpreview", "PVWIDE");
+  ASSERT_TRUE(r);
+  r->setValue("NAME", rt::Value(std::string("Adams")));
+  r->print("DETAIL");
+  ASSERT_TRUE(r->close()) << r->lastError();
+  report::PageList wide = r->takePages();
+  keeper.keep(wide);
+  const long pageW = std::lround(11000 * 96 / 1000.0), pageH = std::lround(8500 * 96 / 1000.0);  // 1056 x 816
+  struct Case {
+    long deskW, deskH;
+    bool whole;  // the whole page fits on this desktop
+  };
+  for (const Case& c : {Case{1920, 1080, true}, Case{1000, 760, false}}) {
+    SCOPED_TRACE(c.deskW);
+    views.clear();
+    ui::Script s;
+    s.driver().setDesktop({0, 0, c.deskW, c.deskH});
+    long shownW = 0, shownH = 0;
+    s.on("PRINTPREVIEW").resize(300, 200).close();
+    s.run([&] {
+      report::PreviewRequest q;
+      q.onShow = [&](const report::PreviewView& v) {
+        views.push_back(v);
+        if (ui::Window* w = ui::Window::current(); w && views.size() == 1) {
+          shownW = w->toPixelsX(w->width);
+          shownH = w->toPixelsY(w->height);
+        }
+      };
+      report::PRINTPREVIEW(wide, q);
+    });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    ASSERT_GE(views.size(), 2u);
+    const report::PreviewView& first = views.front();
+    EXPECT_EQ(first.zoom, "100%");
+    if (c.whole) {
+      EXPECT_EQ(first.imageWidth, pageW);
+      EXPECT_EQ(first.imageHeight, pageH);
+    } else {
+      EXPECT_LT(first.imageWidth, pageW);
+      EXPECT_GT(shownW, 1000 - 60);  // as wide as the desktop allows, frame aside
+    }
+    EXPECT_LE(shownW, c.deskW);
+    EXPECT_LE(shownH, c.deskH);
+    // the window made smaller: the page's view follows it
+    EXPECT_LT(views.back().imageWidth, first.imageWidth);
+  }
+}
+
+}  // namespace
+namespace {
+
+// With no printer on the machine and no spool folder set up, a print goes as a PDF into the user's
+// private spool folder: the user is told which file it is and may open it.
+TEST_F(Preview, PrintWithoutAPrinterSaysWhereTheFileWentAndOpensIt) {
+  if (!report::defaultPrinter().empty()) GTEST_SKIP() << "this machine has a printer";
+  const char* env = std::getenv("CVN_PRINT_SPOOL");
+  const std::string keptEnv = env ? env : "";
+  unsetenv("CVN_PRINT_SPOOL");
+  report::PrinterSetup desktop;
+  desktop.announceSpool = true;
+  report::setPrinterSetup(desktop);
+  for (const char* answer : {"&Open", "&Close"}) {
+    SCOPED_TRACE(answer);
+    rt::RecordingLauncher launcher;
+    rt::ScopedLauncher scoped(launcher);
+    ui::Script s;
+    s.answer("Printed to a File", answer);
+    std::string error, spooled;
+    bool printed = false;
+    s.run([&] { printed = report::printPageList(pages, "Preview List", error, &spooled); });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    ASSERT_TRUE(printed) << error;
+    ASSERT_TRUE(std::filesystem::exists(spooled));
+    report::PdfDocument pdf;
+    ASSERT_TRUE(pdf.open(spooled).ok());
+    EXPECT_EQ(pdf.pageCount(), 3);
+    ASSERT_EQ(s.messages().size(), 1u);
+    EXPECT_THAT(s.messages()[0].text, HasSubstr(spooled));  // the whole path, folder included
+    const auto opened = launcher.requests();
+    if (std::string(answer) == "&Open") {
+      ASSERT_EQ(opened.size(), 1u);
+      EXPECT_EQ(opened[0].file, spooled);
+    } else {
+      EXPECT_TRUE(opened.empty());
+    }
+    std::filesystem::remove(spooled);
+  }
+  // a spool folder set up on purpose is no news: nothing is asked
+  report::PrinterSetup chosen;
+  chosen.announceSpool = true;
+  chosen.spoolFolder = (dir.path() / "chosen").string();
+  report::setPrinterSetup(chosen);
+  ui::Script quiet;
+  std::string error;
+  quiet.run([&] { EXPECT_TRUE(report::printPageList(pages, "Preview List", error)) << error; });
+  EXPECT_TRUE(quiet.ok()) << quiet.failure();
+  EXPECT_TRUE(quiet.messages().empty());
+  if (!keptEnv.empty()) setenv("CVN_PRINT_SPOOL", keptEnv.c_str(), 1);
 }
 
 }  // namespace

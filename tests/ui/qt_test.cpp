@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <utility>
 
 #include "platform/ui/qtdriver.h"
 #include "platform/ui/window.h"
@@ -85,6 +87,60 @@ TEST(QtDriver, ListRowsReachTheWidget) {
   EXPECT_EQ(first, two);
   ASSERT_EQ(later.size(), 3u);
   EXPECT_EQ(later[2], (std::vector<std::string>{"Cole", "333"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Width and height of a PNG file, from its header.
+std::pair<long, long> pngSize(const std::filesystem::path& png) {
+  std::ifstream in(png, std::ios::binary);
+  unsigned char h[24] = {};
+  in.read(reinterpret_cast<char*>(h), sizeof h);
+  auto be = [&](int at) { return (long{h[at]} << 24) | (long{h[at + 1]} << 16) | (long{h[at + 2]} << 8) | long{h[at + 3]}; };
+  return {be(16), be(20)};
+}
+
+// A narrow window with many menus (the main window's menu bar): it opens wide enough for its menus on
+// one row, so the bar does not wrap and push the controls out, and the model learns its width.
+TEST(QtDriver, AWindowOpensWideEnoughForItsMenus) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  auto png = std::filesystem::temp_directory_path() / "cvn_ui_qt_menus.png";
+  std::filesystem::remove(png);
+  long designedPx = 0, designedH = 0, modelPx = 0;
+  char arg0[] = "test_ui";
+  char* argv[] = {arg0, nullptr};
+  ui::runQt(1, argv, [&] {
+    ui::Window w("", "Menus");
+    w.width = 100;
+    w.height = 40;
+    w.resizable = true;
+    const int bar = w.add(ui::Kind::MenuBar, "?Bar").feq;
+    for (int i = 1; i <= 10; ++i) {
+      const int menu = w.add(ui::Kind::Menu, "?Menu" + std::to_string(i), bar).feq;
+      w[menu].text = "&Family " + std::to_string(i);
+      w.add(ui::Kind::Item, "?Item" + std::to_string(i), menu).text = "Item";
+    }
+    designedPx = w.toPixelsX(w.width);
+    designedH = w.toPixelsY(w.height);
+    bool shot = false;
+    while (w.accept()) {
+      if (w.event() == ui::Event::OpenWindow) {
+        w.timer = 10;
+      } else if (w.event() == ui::Event::Sized) {
+        modelPx = w.toPixelsX(w.width);
+      } else if (w.event() == ui::Event::Timer && !shot) {
+        shot = ui::saveWindowPng(w, png.string());
+        w.post(ui::Event::CloseWindow);
+      }
+    }
+  });
+  ASSERT_TRUE(std::filesystem::exists(png));
+  const auto [width, height] = pngSize(png);
+  EXPECT_GT(width, designedPx * 2);       // ten menus are far wider than the window as designed
+  EXPECT_LT(height, designedH + 40);      // the bar takes one row
+  EXPECT_NEAR(modelPx, width, 4);         // the model knows the width it has
 }
 
 }  // namespace

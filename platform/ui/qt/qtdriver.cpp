@@ -460,6 +460,10 @@ class CellDelegate : public QStyledItemDelegate {
 class TopWidget;
 class ListView;
 
+// What a window manager's frame and title bar add to a window, at most, when a window is kept whole on
+// the screen.
+const QSize kFrameAllowance(16, 40);
+
 struct QtWin {
   Window* model = nullptr;
   TopWidget* top = nullptr;
@@ -1076,24 +1080,44 @@ class Gui : public QObject {
     for (const auto& cs : s.controls) apply(win, cs);
     win.modelX = s.x;
     win.modelY = s.y;
-    const QSize size(static_cast<int>(std::max(s.w, 40L)),
-                     static_cast<int>(std::max(s.h, 30L)) + (win.bar ? win.bar->sizeHint().height() : 0) +
-                         (win.status ? win.status->sizeHint().height() : 0));
+    const QRect screenArea = win.top->screen() ? win.top->screen()->availableGeometry() : QRect();
+    int clientW = static_cast<int>(std::max(s.w, 40L));
+    // A resizable window with a menu bar opens wide enough for its menus on one row (as far as the
+    // screen allows): a narrower one wraps the bar and pushes the controls out of the window.
+    if (win.bar && s.resizable) {
+      const int menus = win.bar->sizeHint().width();
+      clientW = std::max(clientW, screenArea.isValid() ? std::min(menus, screenArea.width() - kFrameAllowance.width()) : menus);
+    }
+    int barH = 0;
+    if (win.bar) {
+      barH = win.bar->heightForWidth(clientW);
+      if (barH <= 0) barH = win.bar->sizeHint().height();
+    }
+    const QSize size(clientW, static_cast<int>(std::max(s.h, 30L)) + barH +
+                                  (win.status ? win.status->sizeHint().height() : 0));
     win.top->resize(size);
     if (!s.resizable) win.top->setFixedSize(size);
     if (!s.icon.empty()) win.top->setWindowIcon(iconFor(s.icon));
     if (s.modal) win.top->setWindowModality(Qt::ApplicationModal);
     // Centred windows sit over the window that was active (else the screen); others at their place.
     QWidget* over = QApplication::activeWindow();
+    QPoint at(static_cast<int>(s.x), static_cast<int>(s.y));
     if (s.centred || (s.x == 0 && s.y == 0)) {
-      QRect area = over ? over->frameGeometry() : (win.top->screen() ? win.top->screen()->availableGeometry() : QRect());
-      if (area.isValid()) win.top->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
-    } else {
-      win.top->move(static_cast<int>(s.x), static_cast<int>(s.y));
+      QRect area = over ? over->frameGeometry() : screenArea;
+      if (area.isValid()) at = area.center() - QPoint(size.width() / 2, size.height() / 2);
     }
+    // whole on the screen: a window never opens with a part (or its title bar) out of reach
+    if (screenArea.isValid()) {
+      const QSize outer = size + kFrameAllowance;
+      at.setX(std::max(screenArea.left(), std::min(at.x(), screenArea.right() + 1 - outer.width())));
+      at.setY(std::max(screenArea.top(), std::min(at.y(), screenArea.bottom() + 1 - outer.height())));
+    }
+    win.top->move(at);
     if (s.maximized) win.top->showMaximized();
     else win.top->show();
     win.top->shown = true;
+    // the model learns the size it was given beyond its own (the menus' width)
+    if (s.resizable && clientW != static_cast<int>(std::max(s.w, 40L))) win.top->postSized();
     if (auto it = win.widgets.find(s.focus); it != win.widgets.end()) it->second->setFocus();
   }
 
