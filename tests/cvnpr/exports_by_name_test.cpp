@@ -21,12 +21,30 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The source tree: CTest passes it; a test program started by hand finds it from this file's path.
+// The source tree: CTest passes it in CVN_SOURCE_DIR; a test program started by hand looks for the
+// folder holding cvnpr/exports.cpp above the current directory, then above the program itself (a build
+// folder lies inside its checkout). The compiler's own file name is not used: objects taken from the
+// compiler cache of another checkout carry that checkout's path.
+bool HoldsSources(const fs::path& p) {
+  std::error_code ec;
+  return !p.empty() && fs::is_regular_file(p / "cvnpr" / "exports.cpp", ec);
+}
+
+fs::path SourceRootAbove(fs::path from) {
+  std::error_code ec;
+  for (from = fs::weakly_canonical(from, ec); !from.empty(); from = from.parent_path()) {
+    if (HoldsSources(from)) return from;
+    if (from == from.root_path()) break;
+  }
+  return {};
+}
+
 fs::path SourceRoot() {
-  if (const char* env = std::getenv("CVN_SOURCE_DIR"); env && *env && fs::is_directory(fs::path(env) / "cvnpr"))
-    return env;
-  const fs::path here = fs::path(__FILE__).parent_path().parent_path().parent_path();
-  if (fs::is_directory(here / "cvnpr")) return here;
+  if (const char* env = std::getenv("CVN_SOURCE_DIR"); env && *env && HoldsSources(env)) return env;
+  std::error_code ec;
+  if (fs::path p = SourceRootAbove(fs::current_path(ec)); !p.empty()) return p;
+  if (fs::path exe = fs::read_symlink("/proc/self/exe", ec); !ec)
+    if (fs::path p = SourceRootAbove(exe.parent_path()); !p.empty()) return p;
   return {};
 }
 
@@ -126,10 +144,10 @@ TEST(ExportsByName, EveryProcedureCalledByNameIsRegistered) {
   const std::vector<Call> calls = CallsByName(root, asked);
   ASSERT_GT(calls.size(), 50u) << "the module calls far more procedures by name than were found";
 
-  // Procedures of the suite's other modules and of parts of this one not built yet: the calls stand
-  // where their windows will call them. Each leaves this list when it is registered.
-  const std::set<std::string> notYetBuilt = {"OVVIEWPRTRANS", "PLAYTRAINING", "PRINTOSHAFORM301", "READABILITYBARS",
-                                             "UPDATEHEALTHCOVERAGEDETAIL"};
+  // Windows of parts of this module not built yet: the health coverage months and the OSHA 301 form.
+  // Their callers call them without asking first, so the call stands where the window will be. Each
+  // leaves this list when it is registered.
+  const std::set<std::string> notYetBuilt = {"PRINTOSHAFORM301", "UPDATEHEALTHCOVERAGEDETAIL"};
   std::set<std::string> unanswered, named;
   for (const Call& c : calls) {
     EXPECT_FALSE(c.names.empty()) << c.file << ": CallExport(" << c.argument
