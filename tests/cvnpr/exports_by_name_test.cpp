@@ -16,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cvnpr/exports.h"
@@ -332,7 +333,10 @@ TEST(ExportsByName, EveryRegisteredProcedureOpens) {
         ADD_FAILURE() << name << " is not registered: take it out of the table";
         continue;
       }
-      const Opening o = OpenByName(name, g.request, prepare);
+      // on a thread of its own, as a menu starts a procedure: the tables and buffers it opens go with
+      // the thread and cannot reach the next procedure or the tests after this one
+      Opening o;
+      std::thread([&] { o = OpenByName(name, g.request, prepare); }).join();
       EXPECT_FALSE(o.undefined) << name << " (" << g.how << ") calls a procedure that is not registered";
       EXPECT_EQ(o.fault, "") << name << " (" << g.how << "; steps: " << o.steps << ")";
     }
@@ -342,3 +346,4 @@ TEST(ExportsByName, EveryRegisteredProcedureOpens) {
 }
 
 }  // namespace
+
