@@ -43,6 +43,7 @@
 #include "cvnpr/yearend/yearend.h"
 #include "platform/data/globals.h"
 #include "platform/framework/globals.h"
+#include "platform/suite/misc_services.h"
 #include "platform/suite/pickers.h"
 #include "platform/rt/strings.h"
 
@@ -209,6 +210,9 @@ void RegisterModuleExports() {
   add("BROWSEJCCOST", "", BROWSEJCCOST);
   add("BROWSEJCCODE", "", BROWSEJCCODE);
   add("SELECTJOBBYNAME", "", SELECTJOBBYNAME);
+  // The misc module's services the windows call by name.
+  add("OVVIEWPRTRANS", "", OVVIEWPRTRANS);
+  add("READABILITYBARS", "", READABILITYBARS);
   add("PaycheckOptions", "Print Paychecks", PaycheckOptions);
   add("EmailVouchers", "", EmailVouchers);
   add("AttachPaycheckPDFs", "", AttachPaycheckPDFs);

@@ -10,7 +10,8 @@
 // procedure thread.
 //
 // A procedure the module calls by name must be registered here: tests/cvnpr/exports_by_name_test.cpp
-// reads every CallExport of the module's sources and fails on a name nothing answers.
+// reads every CallExport of the module's sources and fails on a name nothing answers, and opens every
+// registered procedure as its callers do (a new one goes into its table of callers).
 #pragma once
 
 #include <functional>

@@ -18,6 +18,7 @@
 #include "platform/rt/files.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
+#include "platform/suite/misc_services.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/driver.h"
 #include "platform/ui/message.h"
@@ -198,7 +199,8 @@ class ImportWindow : public FramedWindow {
       return fw::Level::Notify;
     }
     if (f == w.feq("?Training")) {
-      CallExport("PLAYTRAINING");
+      PLAYTRAINING("PRETime");
+      w.pressKey(ui::Key::Tab);
       return fw::Level::Notify;
     }
     if (f == w.feq("?Close")) {

@@ -8,6 +8,7 @@
 #include "platform/rt/service_slot.h"
 #include "platform/suite/attachment_store.h"
 #include "platform/suite/clipboard.h"
+#include "platform/ui/dialogs.h"
 
 namespace suite {
 namespace {
@@ -69,4 +70,16 @@ void UPDATENOTES() {
 void UPDATEIMAGES() {
   suite::record({"UPDATEIMAGES", IMG.Caption.clip(), IMG.RecordID});
   GLOBALRESPONSE = 2;
+}
+
+void OVVIEWPRTRANS() {
+  suite::record({"OVVIEWPRTRANS", PRTR.CheckNo.clip(), static_cast<unsigned long>(PRTR.TransID)});
+}
+
+void READABILITYBARS() {
+  const long long given = DECIMALVARIABLE.value().toInt();
+  suite::record({"READABILITYBARS", std::to_string(given), 0});
+  long colour = given >= 1 ? static_cast<long>(given) : ui::ColourNone;
+  if (!ui::ColorDialog("Readability Bars", colour)) return;
+  DECIMALVARIABLE = rt::Decimal(colour);
 }

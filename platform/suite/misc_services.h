@@ -26,6 +26,13 @@ void LIMITPRINTNOTES();    // JOBFIELD: the owner type; REPORTFILTER: the owner'
 void UPDATEDROPLIST();     // REPORTFILTER: the value list's name; GLOBALREQUEST: the request
 void UPDATENOTES();        // the NOTES row in its buffer; GLOBALREQUEST: insert, change or delete
 void UPDATEIMAGES();       // the IMAGES row in its buffer
+// The payment view of the PRTRANS row in its buffer (the employee form's payment history): records
+// the check number and transaction id; nothing is read back.
+void OVVIEWPRTRANS();
+// The readability bars' colour chooser: DECIMALVARIABLE holds the colour (0x00BBGGRR) in and out, a
+// value below 1 meaning no colour; the colour dialog "Readability Bars" opens on it and a cancelled
+// dialog leaves DECIMALVARIABLE as it was. Records the colour it was given.
+void READABILITYBARS();
 
 namespace suite {
 

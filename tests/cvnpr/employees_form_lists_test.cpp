@@ -103,5 +103,24 @@ TEST_F(ListsTest, CanadianLayoutAndLetterCasePopup) {
   EXPECT_EQ(GETCASE("000PRE:FirstName"), "DEF");
 }
 
+// "View Highlighted Payment" shows the highlighted transaction of the payment history (highest id
+// first) through the misc module's payment view.
+TEST_F(ListsTest, ViewHighlightedPaymentShowsThatTransaction) {
+  ASSERT_TRUE(co.open("PRTRANS"));
+  ASSERT_TRUE(co.addTransaction(11, 6, [](PRTRANS_Record& t) { t.CheckNo = "1001"; }));
+  ASSERT_TRUE(co.addTransaction(12, 6, [](PRTRANS_Record& t) { t.CheckNo = "1002"; }));
+  suite::clearMiscCalls();
+  ui::Script s;
+  s.on("UpdatePREmp").tab("?TabHistory").choose("?PayList", 2).press("?PayView").close();
+  runChange(s, 6);
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_FALSE(s.shown("has not been defined"));
+  std::vector<suite::MiscCall> views;
+  for (const suite::MiscCall& c : suite::miscCalls())
+    if (c.entry == "OVVIEWPRTRANS") views.push_back(c);
+  ASSERT_EQ(views.size(), 1u);
+  EXPECT_EQ(views[0], (suite::MiscCall{"OVVIEWPRTRANS", "1001", 11}));
+}
+
 }  // namespace
 }  // namespace emptest

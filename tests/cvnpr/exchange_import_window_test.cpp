@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "cvnpr/batches/batch_work.h"
+#include "platform/suite/misc_services.h"
 #include "platform/ui/headless.h"
 #include "tests/cvnpr/exchange_fixture.h"
 
@@ -83,6 +84,19 @@ TEST_P(ImportWindowTest, LinesOutsideThePayPeriodAreListedAtImport) {
     EXPECT_EQ(rows[1].EQRECORD, 3u);   // weekly: 02/22 to 03/07 is this period and the one before
     EXPECT_EQ(countRows(PRTD.file()), std::string(answer) == "?Undo" ? 0 : 1) << answer;
   }
+}
+
+// The training button plays the import's own video and moves the focus on.
+TEST_P(ImportWindowTest, TrainingPlaysTheImportVideo) {
+  suite::clearMiscCalls();
+  ui::Script s(GetParam());
+  s.on("ImportTimeBrowse").press("?Training").close();
+  s.run([] { cvnpr::ImportTimeBrowse(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_FALSE(s.shown("has not been defined"));
+  const std::vector<suite::MiscCall> calls = suite::miscCalls();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0], (suite::MiscCall{"PLAYTRAINING", "PRETime", 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, ImportWindowTest, ::testing::Values(Mode::Headless, Mode::Qt),

@@ -1,10 +1,14 @@
 // Every procedure the module's windows call by name (cvnpr::CallExport) is registered: a name nothing
 // answers shows "The Procedure NAME has not been defined." and does nothing, and no build or test
 // notices it unless someone presses that button. The module's sources are read for the calls, so a
-// new call is covered the day it is written.
+// new call is covered the day it is written; and every registered procedure is opened as its callers
+// open it, so one that answers with that warning, an exception or a refused step is seen too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,21 +16,44 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cvnpr/exports.h"
+#include "platform/data/globals.h"
+#include "platform/framework/globals.h"
 #include "platform/rt/strings.h"
+#include "platform/ui/headless.h"
+#include "tests/fixtures/company.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The source tree: CTest passes it; a test program started by hand finds it from this file's path.
+// The source tree: CTest passes it in CVN_SOURCE_DIR; a test program started by hand looks for the
+// folder holding cvnpr/exports.cpp above the current directory, then above the program itself (a build
+// folder lies inside its checkout). The compiler's own file name is not used: objects taken from the
+// compiler cache of another checkout carry that checkout's path.
+bool HoldsSources(const fs::path& p) {
+  std::error_code ec;
+  return !p.empty() && fs::is_regular_file(p / "cvnpr" / "exports.cpp", ec);
+}
+
+fs::path SourceRootAbove(fs::path from) {
+  std::error_code ec;
+  for (from = fs::weakly_canonical(from, ec); !from.empty(); from = from.parent_path()) {
+    if (HoldsSources(from)) return from;
+    if (from == from.root_path()) break;
+  }
+  return {};
+}
+
 fs::path SourceRoot() {
-  if (const char* env = std::getenv("CVN_SOURCE_DIR"); env && *env && fs::is_directory(fs::path(env) / "cvnpr"))
-    return env;
-  const fs::path here = fs::path(__FILE__).parent_path().parent_path().parent_path();
-  if (fs::is_directory(here / "cvnpr")) return here;
+  if (const char* env = std::getenv("CVN_SOURCE_DIR"); env && *env && HoldsSources(env)) return env;
+  std::error_code ec;
+  if (fs::path p = SourceRootAbove(fs::current_path(ec)); !p.empty()) return p;
+  if (fs::path exe = fs::read_symlink("/proc/self/exe", ec); !ec)
+    if (fs::path p = SourceRootAbove(exe.parent_path()); !p.empty()) return p;
   return {};
 }
 
@@ -126,10 +153,10 @@ TEST(ExportsByName, EveryProcedureCalledByNameIsRegistered) {
   const std::vector<Call> calls = CallsByName(root, asked);
   ASSERT_GT(calls.size(), 50u) << "the module calls far more procedures by name than were found";
 
-  // Procedures of the suite's other modules and of parts of this one not built yet: the calls stand
-  // where their windows will call them. Each leaves this list when it is registered.
-  const std::set<std::string> notYetBuilt = {"OVVIEWPRTRANS", "PLAYTRAINING", "PRINTOSHAFORM301", "READABILITYBARS",
-                                             "UPDATEHEALTHCOVERAGEDETAIL"};
+  // Windows of parts of this module not built yet: the health coverage months and the OSHA 301 form.
+  // Their callers call them without asking first, so the call stands where the window will be. Each
+  // leaves this list when it is registered.
+  const std::set<std::string> notYetBuilt = {"PRINTOSHAFORM301", "UPDATEHEALTHCOVERAGEDETAIL"};
   std::set<std::string> unanswered, named;
   for (const Call& c : calls) {
     EXPECT_FALSE(c.names.empty()) << c.file << ": CallExport(" << c.argument
@@ -153,4 +180,170 @@ TEST(ExportsByName, EveryProcedureCalledByNameIsRegistered) {
     EXPECT_TRUE(named.count(n)) << n;
 }
 
+
+// How a procedure was opened: the first failure that is a fault (blank when none), whether the
+// "has not been defined" warning was shown, and the steps it took.
+struct Opening {
+  std::string fault;
+  bool undefined = false;
+  std::string steps;
+};
+
+// Runs a procedure by name as its caller would (GLOBALREQUEST set first), headless, closing each window
+// that waits, answering each message with its last button (Cancel, No) and cancelling each dialog, in
+// the order they come: a run that stops on one of them is run again with the step it wanted. A run
+// with steps left over is one that opened no more windows. Any other failure of the script (an
+// exception, a step refused, a run that keeps opening windows) is the procedure's fault.
+Opening OpenByName(const std::string& name, int request, const std::function<void()>& prepare) {
+  enum class Act { Close, Answer, Cancel };
+  struct Planned {
+    Act act;
+    int button;
+    std::string window;   // the window closed: blank = the first that waits, else the one that asked
+  };
+  std::vector<Planned> plan = {{Act::Close, 0, ""}};
+  Opening out;
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    ui::Script s;
+    s.driver().setGrace(std::chrono::milliseconds(50));
+    s.timeout(std::chrono::milliseconds(5000));
+    for (const Planned& p : plan) {
+      if (p.act == Act::Close) s.on(p.window).close();
+      else if (p.act == Act::Answer) s.answer("", p.button);
+      else s.cancelDialog();
+    }
+    s.run([&] {
+      prepare();
+      GLOBALREQUEST = request;
+      cvnpr::CallExport(name);
+    });
+    for (const auto& m : s.messages())
+      if (m.text.find("has not been defined") != std::string::npos) out.undefined = true;
+    const std::string failure = s.failure();
+    out.steps.clear();
+    for (const Planned& p : plan) out.steps += p.act == Act::Close ? "close " : p.act == Act::Answer ? "answer " : "cancel ";
+    if (failure.empty()) return out;
+    const std::size_t at = plan.size() - s.stepsLeft();
+    const bool waitsForStep = failure.find("waits for input and no step is left") != std::string::npos ||
+                              failure.find("waits for input, but the next step is") != std::string::npos ||
+                              failure.find("is shown, but the next step is") != std::string::npos ||
+                              failure.find("waits for an answer and no step is left") != std::string::npos;
+    if (!waitsForStep || plan.size() >= 6 || at > plan.size()) {
+      out.fault = failure;
+      return out;
+    }
+    Planned next{Act::Cancel, 0, ""};
+    if (failure.rfind("message ", 0) == 0) {
+      const auto messages = s.messages();
+      next = {Act::Answer, messages.empty() ? 1 : static_cast<int>(std::max<std::size_t>(1, messages.back().labels.size())), ""};
+    } else if (failure.rfind("window ", 0) == 0) {
+      // "window NAME ("caption") controls: ...": closing that one, not whichever waits first (a report's
+      // progress window goes on polling while its preview waits)
+      const std::size_t end = failure.find_first_of(" \n", 7);
+      next = {Act::Close, 0, failure.substr(7, end == std::string::npos ? std::string::npos : end - 7)};
+    }
+    plan.insert(plan.begin() + static_cast<std::ptrdiff_t>(at), next);
+  }
+  out.fault = "keeps asking for more steps";
+  return out;
+}
+
+// How the module calls each of its exported procedures: the menus with no request, the lists' forms
+// for a new row, the pickers to choose a row, and the windows, reports and services the module's own
+// windows run with no request. Every registered procedure is in one group.
+struct CalledAs {
+  const char* how;
+  int request;
+  std::vector<std::string> names;
+};
+
+const std::vector<CalledAs>& Callers() {
+  static const std::vector<CalledAs> groups = {
+      {"menu entry", 0,
+      {
+        "BrowsePREmp", "BrowseW2Limits", "SelectSuper", "UpdatePRFed", "BrowsePRState", "BrowsePRProvince",
+        "UpdatePRFedCanada", "BrowsePRFringe", "BrowseTimeProofLimits", "BrowsePRCheckRegisterLimits",
+        "BrowseQuarterEndLimits", "AdjustFUTA", "Update941Limits", "Update944Limits", "BrowseUnempLimits",
+        "Update940Limits", "Temp940Menu", "BrowsePRWC", "BrowsePRLiab", "BrowsePRWCState", "BrowsePRLBState",
+        "BrowsePRDed", "BrowsePRCert", "BrowsePROther", "BrowsePRShift", "BrowsePRPayPak", "BrowsePRLocal",
+        "UpdatePRAccounts", "UpdatePRAPInvoiceSettings", "SelectAPBatchPR", "BrowsePRBatch",
+        "TOGGLEEASYAUTOENTRYP2", "TimeCalendar", "PaycheckOptions", "BrowseEmailVouchers",
+        "BrowsePrintPayStubs", "BrowsePRUnHd", "GlobalPayIncrease", "BrowsePRUnTran", "BROWSEAATRIX",
+        "SETUPAATRIX",}},
+      {"a list's form for a new row", fw::InsertRecord,
+      {
+        "UpdatePREmp", "UpdatePREmployeeDeduction", "UpdatePREmployeeStateTax", "UpdatePREmployeeLocalTax",
+        "UpdatePRPrior", "UpdatePRPriorS", "UpdatePRPriorL", "UpdatePRPriorD", "UpdatePRPriorW2",
+        "UpdatePREmpDep", "UpdatePREmpHst", "UpdateDocuments", "UpdateVacation", "UpdateVacationDetail",
+        "UpdateDirectDeposit", "UpdatePRDDep", "UpdatePRFedBrowseDownload", "UpdatePRState", "UpdatePRProvince",
+        "UpdatePRFringe", "UpdatePRUnTabl", "UpdatePRUnDet", "UpdatePRTaxItm", "UpdateCTExemptions",
+        "UpdateCTCredits", "UpdateCheckImport", "UpdateUnempLimits", "UpdateCreditReductionQ", "UpdatePRStWC",
+        "UpdatePRStLiab", "UpdatePRDed", "UpdatePRCert", "UpdatePROther", "UpdatePRShift", "UpdatePRPayPak",
+        "UpdatePRPayItm", "UpdatePRLocal", "UpdatePRBatch", "UpdatePRTimHd", "UpdatePRTimHdJob",
+        "UpdateARInvCPR", "UpdateSpecialPay", "UpdatePRTimDetDaily", "UpdatePRTimDetDaily2",
+        "UpdatePRTimDetDeduct", "UpdatePRTimDetOther", "UpdatePRTempQ2", "UpdatePRTimDetJob",
+        "UpdatePRTimDetSalary", "UpdatePRTempQ", "UpdatePRTempQ14", "UpdateEmailStandardMessage",
+        "UpdateVoidCheck", "UpdatePRHCheckHd", "UpdateHCheckDist", "UpdateHCheckDist2", "UpdatePRHCkDet",
+        "UpdatePrintPayStubs", "UpdatePRUnHd", "UpdatePRUnTran", "UPDATEAATRIX", "UpdateTimeImport",
+        "UpdateTranslateTable",}},
+      {"picker", fw::SelectRecord,
+      {
+        "LookupBank", "OfficeLookupPR", "SelectPayPak", "BROWSEEQHEADER", "BROWSEEQCOST", "BROWSEARCUST",
+        "BROWSEGLMASTER", "BROWSEGLFISCAL", "BROWSEJCHEADER", "BROWSEJCCOST", "BROWSEJCCODE", "SELECTJOBBYNAME",
+        "SelectVoidType", "SelectVoidBatch", "SelectTimesheetToVoid",}},
+      {"window, report or service run by a window", 0,
+      {
+        "ViewPRPriorF", "PrintW2Server", "PrintW2", "PrintW2DoubleWide", "PrintW2SelfMailer", "PrintW24Up",
+        "PrintW24UpC", "PrintW3", "PrintW32007", "BrowseW2Errors", "PrintW2Errors", "PrintW2Mag",
+        "EditOVPassword", "BrowsePRTaxTabl", "BrowsePRUnTabl", "PrintErrQ", "ImportCheckBrowse",
+        "PrintPRCkRegister", "PrintFedEndOfQuarter", "PRINTENDOFQUARTERSERVER", "PrintFICAEndofQuarter",
+        "PrintLocalEndOfQuarter", "PrintStateEndofQuarter", "PrintStateEndofQuarter2",
+        "PrintStateEndofQuarter3", "Print941", "EditDailyTax", "Print944", "PrintStateEndofQuarter4",
+        "PrintStateEndofQuarter5", "PrintUnemp", "Print940", "Print940EZ", "IncreaseStateWC", "IncreaseStateLB",
+        "DisplayEmpQ", "APInvoiceSetup", "ConfirmConvert", "ViewCalendarDetail", "DateChangeLimits",
+        "DistributeSalary", "TestBox", "RetrieveCommission", "StDedPopup", "LogEquipmentTime",
+        "WeeklyEquipment", "OVVIEWPRTRANS", "READABILITYBARS", "EmailVouchers", "AttachPaycheckPDFs",
+        "ConfirmCheck", "GetTotalHours", "PRINTALIGNMENTPRCHECK", "PrintPRCheckFM", "PrintPayStubs",
+        "ExportTimesheets", "ExportPaychex", "ExportAatrixData", "ImportTimeBrowse", "GetPeriodEndDate",
+        "ExportStateEOQ",}},
+  };
+  return groups;
+}
+
+// Every registered procedure opens as its caller opens it, on a small company: its first window is
+// closed, its messages answered, and neither the "has not been defined" warning nor a fault shows.
+TEST(ExportsByName, EveryRegisteredProcedureOpens) {
+  testfx::Company co;
+  ASSERT_TRUE(co.ok());
+  ASSERT_TRUE(co.addUser("ABC"));
+  ASSERT_TRUE(co.addEmployee(7, "Smith", "Ann"));
+  const std::string folder = co.folder();
+  auto prepare = [&] {
+    data::resetGlobals();
+    INIPATH = folder;
+    DATAPATH = folder;
+    USERID = "ABC";
+    GLO.PRINTPREVIEW = 1;
+  };
+  std::set<std::string> grouped;
+  for (const CalledAs& g : Callers())
+    for (const std::string& name : g.names) {
+      EXPECT_TRUE(grouped.insert(rt::upper(name)).second) << name << " is in two groups";
+      if (!cvnpr::FindExport(name)) {
+        ADD_FAILURE() << name << " is not registered: take it out of the table";
+        continue;
+      }
+      // on a thread of its own, as a menu starts a procedure: the tables and buffers it opens go with
+      // the thread and cannot reach the next procedure or the tests after this one
+      Opening o;
+      std::thread([&] { o = OpenByName(name, g.request, prepare); }).join();
+      EXPECT_FALSE(o.undefined) << name << " (" << g.how << ") calls a procedure that is not registered";
+      EXPECT_EQ(o.fault, "") << name << " (" << g.how << "; steps: " << o.steps << ")";
+    }
+  data::resetGlobals();
+  for (const auto& e : cvnpr::Exports())
+    EXPECT_TRUE(grouped.count(rt::upper(e.name))) << e.name << " is registered: put it in the group of its callers";
+}
+
 }  // namespace
+

@@ -249,4 +249,25 @@ TEST_F(QuarterLimitsTest, TheWindowsDrawnUnderQt) {
   cvnpr::QuarterEnd().FutaOverLimitQueue.clear();
 }
 
+// A click on the colour sample opens the colour chooser on the bar colour: the colour chosen is kept
+// and saved with the setting, a cancelled chooser leaves the colour as it was.
+TEST_F(QuarterLimitsTest, TheColourSampleChoosesTheBarColour) {
+  addSetting(1, "Bars", "ABC", 0);
+  ASSERT_TRUE(read(1));
+  PRLIM.BarColor = 0x00FF00;
+  ASSERT_TRUE(db::put(PRLIM.file())) << rt::error();
+  ui::Script s;
+  s.on("UpdateQuarterEndLimits").press("?BarColorSample");
+  s.colour(0x0000FF);
+  s.on("UpdateQuarterEndLimits").press("?BarColorSample");
+  s.cancelDialog();
+  s.on("UpdateQuarterEndLimits").press("?OK");
+  GLOBALREQUEST = 2;
+  s.run(UpdateQuarterEndLimits);
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_FALSE(s.shown("has not been defined"));
+  ASSERT_TRUE(read(1));
+  EXPECT_EQ(long(PRLIM.BarColor), 0x0000FF);
+}
+
 }  // namespace
