@@ -30,6 +30,7 @@
 #include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
 #include "platform/suite/attachment_store.h"
+#include "platform/suite/mail_setup.h"
 #include "platform/ui/driver.h"
 #include "platform/ui/message.h"
 #include "platform/ui/rtbind.h"
@@ -710,7 +711,7 @@ class EmailVouchersWindow : public FramedWindow {
     else if (use == "?EDITTEMPLATE") EditTemplate();
     else if (use == "?SENDEMAIL") SendEmail();
     else if (use == "?SETUPSERVER") {
-      if (FindExport("SETUPEMAILMESSAGE") != nullptr) CallExport("SETUPEMAILMESSAGE");
+      SETUPEMAILMESSAGE();
       ReadServer();
     } else if (use == "?LISTSOURCE") {
       Update();

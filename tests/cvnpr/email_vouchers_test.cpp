@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <sys/stat.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <map>
+#include <memory>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,6 +22,7 @@
 #include "platform/data/mail.h"
 #include "platform/data/tables/employee.h"
 #include "platform/data/tables/suite.h"
+#include "platform/rt/datetime.h"
 #include "platform/rt/files.h"
 #include "platform/rt/ini.h"
 #include "platform/suite/attachment_store.h"
@@ -30,6 +34,7 @@
 #include "platform/data/tables/payroll_activity.h"
 #include "platform/report/render.h"
 #include "tests/cvnpr/pdf_test_util.h"
+#include "tests/fixtures/demo_year.h"
 #include "tests/fixtures/smtp_server.h"
 
 namespace {
@@ -246,6 +251,62 @@ TEST_P(EmailRun, TheRowFormChecksTheAddressAndTheRowsOwnMessageIsSent) {
   EXPECT_EQ(got[0].body.rfind("Ann,", 0), 0u) << got[0].body;
 }
 
+// The mail server window of the e-mail run: it shows what is kept (port 25 when nothing is), refuses
+// a port out of range, writes nothing on Cancel, and on OK keeps the settings the run then sends
+// with, in a file private to its owner once it holds the sign-on password.
+TEST_P(EmailRun, TheServerWindowKeepsTheSettingsTheRunSendsWith) {
+  testfx::SmtpServer smtp({.tls = true, .user = "pay", .password = "s3cret"});
+  ASSERT_TRUE(smtp.ready()) << smtp.failure();
+  data::setMailCaFile(smtp.caFile());
+  const std::string ini = folder + "/CVSetup.ini";
+  ASSERT_TRUE(rt::putIni("Email", "LastAddress", "x <x@example.com>", ini));
+  ASSERT_EQ(::chmod(ini.c_str(), 0644), 0);
+  queue(7, "Ann Lee", "ann@example.com", voucher("Voucher #DD500.pdf", "%PDF"));
+  ui::Script s(GetParam());
+  s.timeout(std::chrono::seconds(120));
+  s.on("EmailVouchers").press("Setup Email Server");
+  s.on("SETUPEMAILMESSAGE").expect("?Port", "25").type("?Server", "mail.example.com").press("Cancel");
+  s.on("EmailVouchers").press("Setup Email Server");
+  s.on("SETUPEMAILMESSAGE")
+      .expect("?Server", "")
+      .type("?Server", "127.0.0.1")
+      .type("?Port", "0")
+      .press("&OK");
+  s.answer("Setup Email Server", "OK");
+  s.on("SETUPEMAILMESSAGE")
+      .type("?Port", std::to_string(smtp.port()))
+      .type("?AuthUser", "pay")
+      .type("?AuthPassword", "s3cret")
+      .check("?TLS")
+      .snapshot((std::filesystem::current_path() / "cvn_email_server.png").string())
+      .press("&OK");
+  s.on("EmailVouchers").press("Setup Email Server");
+  s.on("SETUPEMAILMESSAGE")
+      .expect("?Server", "127.0.0.1")
+      .expect("?Port", std::to_string(smtp.port()))
+      .expect("?AuthUser", "pay")
+      .expect("?TLS", "1")
+      .press("Cancel");
+  s.on("EmailVouchers").press("Send Email");
+  s.answer("Email Sending", "OK");
+  s.on("EmailVouchers").press("Close");
+  s.run([] { cvnpr::EmailVouchers(); });
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("The port must be a number from 1 to 65535."));
+  EXPECT_TRUE(s.shown("Email(s) Sent Successfully"));
+  EXPECT_EQ(smtp.waitForMessages(1).size(), 1u);
+  const data::MailServer kept = data::mailServerFromIni(ini);
+  EXPECT_EQ(kept.host, "127.0.0.1");
+  EXPECT_EQ(kept.port, smtp.port());
+  EXPECT_EQ(kept.user, "pay");
+  EXPECT_EQ(kept.password, "s3cret");
+  EXPECT_TRUE(kept.tls);
+  EXPECT_FALSE(kept.ssl);
+  struct stat st {};
+  ASSERT_EQ(::stat(ini.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u) << "the file holding the sign-on password is readable by others";
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, EmailRun, ::testing::Values(Mode::Headless, Mode::Qt),
                          [](const auto& info) { return info.param == Mode::Qt ? "Qt" : "Headless"; });
 
@@ -388,5 +449,124 @@ TEST_F(EmailRunFailures, ReCreatedVouchersComeFromThePayStubReportPageByPage) {
   EXPECT_EQ(pdftest::text(received).find("Stub of Ann"), std::string::npos);
   EXPECT_EQ(pdftest::text(received, "s3cret").find("Stub of Bob"), std::string::npos);
 }
+
+// On the demonstration year a clerk e-mails the last run's vouchers from the windows alone: the
+// check runs to e-mail, the run's vouchers re-created, the mail server set up from the e-mail run
+// (STARTTLS and a login). Every direct-deposit employee paid in that run gets his voucher, which
+// opens with his own voucher password and not without it; the settings file that now holds the
+// sign-on password is private to its owner.
+class EmailDemoYear : public ::testing::TestWithParam<Mode> {
+ protected:
+  std::unique_ptr<testfx::Company> co;
+  void SetUp() override {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    data::resetGlobals();
+    std::string error;
+    ASSERT_TRUE(testfx::DemoYearCompany(co, error)) << error;
+    for (db::File* f : {&PRE.file(), &PRTR.file()}) ASSERT_TRUE(co->open(*f));
+    INIPATH = co->folder();
+    DATAPATH = co->folder();
+    APPDATAFOLDER = co->folder();
+    USERID = "ABC";
+    COMPANYNAME = "Tessaly Builders";
+    JOBFIELD = "PR";
+    cvnpr::PaycheckRun() = cvnpr::PaycheckRunState{};
+    cvnpr::EmailChoices() = cvnpr::EmailRunChoices{};
+    rt::setTestClock(rt::date(12, 31, cvnpr::kDemoYear), rt::makeTime(9, 0));
+  }
+  void TearDown() override {
+    rt::clearTestClock();
+    data::setMailCaFile("");
+    cvnpr::PaycheckRun() = cvnpr::PaycheckRunState{};
+    co.reset();
+    data::resetGlobals();
+  }
+};
+
+TEST_P(EmailDemoYear, TheLastRunsVouchersReachTheMailServerFromTheWindows) {
+  // The run listed first is the newest one paid by direct deposit; its employees, from the year's
+  // transactions, with their addresses and voucher passwords.
+  long journal = 0, newest = 0;
+  db::clear(PRTR.file());
+  for (db::set(PRTR.file()); db::next(PRTR.file());)
+    if (PRTR.DirectDeposit == 1 && PRTR.Paid == 1 && !PRTR.Voided && long(PRTR.CheckDate) > newest) {
+      newest = PRTR.CheckDate;
+      journal = PRTR.PaidJournalNo;
+    }
+  ASSERT_GT(journal, 0);
+  struct Payee {
+    std::string password, lastName;
+  };
+  std::map<std::string, Payee> passwordOf;   // "Name <address>" -> voucher password and last name
+  for (db::set(PRTR.file()); db::next(PRTR.file());) {
+    if (long(PRTR.PaidJournalNo) != journal || PRTR.DirectDeposit != 1 || PRTR.Voided) continue;
+    PRE.EmployeeID = PRTR.EmployeeID;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    ASSERT_NE(PRE.VoucherPassword.clip(), "") << PRE.FullName.clip();
+    passwordOf[PRE.FirstName.clip() + " " + PRE.LastName.clip() + " <" + PRE.Email.clip() + ">"] = {PRE.VoucherPassword.clip(),
+                                                                                        PRE.LastName.clip()};
+  }
+  ASSERT_GE(passwordOf.size(), 10u);
+
+  testfx::SmtpServer smtp({.tls = true, .user = "pay", .password = "s3cret"});
+  ASSERT_TRUE(smtp.ready()) << smtp.failure();
+  data::setMailCaFile(smtp.caFile());
+  const std::string ini = co->folder() + "/CVSetup.ini";
+  ui::Script s(GetParam());
+  s.timeout(std::chrono::seconds(180));
+  s.on("BrowseEmailVouchers").press("&Proceed");
+  s.on("EmailVouchers").radio("?SourceRecreated").press("Setup Email Server");
+  s.on("SETUPEMAILMESSAGE")
+      .expect("?Port", "25")
+      .type("?Server", "127.0.0.1")
+      .type("?Port", "99999")
+      .press("&OK");
+  s.answer("Setup Email Server", "OK");
+  s.on("SETUPEMAILMESSAGE")
+      .type("?Port", std::to_string(smtp.port()))
+      .type("?AuthUser", "pay")
+      .type("?AuthPassword", "s3cret")
+      .check("?TLS")
+      .snapshot((std::filesystem::current_path() / "cvn_email_server.png").string())
+      .press("&OK");
+  s.on("EmailVouchers").type("?From", "Pat Office <pat@example.com>").press("Send Email");
+  s.answer("Email Sending", "OK");
+  s.on("EmailVouchers").press("Close");
+  s.on("BrowseEmailVouchers").press("Close");
+  s.run([] { cvnpr::BrowseEmailVouchers(); });
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("The port must be a number from 1 to 65535.")) << "the port out of range";
+  EXPECT_TRUE(s.shown("Email(s) Sent Successfully"));
+  for (const auto& q : cvnpr::PaycheckRun().EmailQueue) EXPECT_EQ(q.EQRESULT, "Sent") << q.EQEMPLOYEENAME;
+
+  auto got = smtp.waitForMessages(passwordOf.size());
+  ASSERT_EQ(got.size(), passwordOf.size());
+  reporttest::ScratchDir dir;
+  for (const auto& m : got) {
+    ASSERT_TRUE(passwordOf.count(m.to)) << m.to;
+    ASSERT_EQ(m.attachments.size(), 1u) << m.to;
+    const std::string pdf = dir.file("received.pdf");
+    ASSERT_TRUE(rt::writeFileAtomic(pdf, m.attachments.begin()->second));
+    const Payee& p = passwordOf[m.to];
+    EXPECT_NE(pdftest::text(pdf, p.password).find(p.lastName), std::string::npos) << m.to;
+    EXPECT_EQ(pdftest::text(pdf).find(p.lastName), std::string::npos) << m.to << ": opens without the password";
+    passwordOf.erase(m.to);
+  }
+  EXPECT_TRUE(passwordOf.empty());
+
+  data::MailServer kept = data::mailServerFromIni(ini);
+  EXPECT_EQ(kept.host, "127.0.0.1");
+  EXPECT_EQ(kept.port, smtp.port());
+  EXPECT_EQ(kept.user, "pay");
+  EXPECT_EQ(kept.password, "s3cret");
+  EXPECT_TRUE(kept.tls);
+  EXPECT_FALSE(kept.ssl);
+  struct stat st {};
+  ASSERT_EQ(::stat(ini.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u) << "the file holding the sign-on password is readable by others";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, EmailDemoYear, ::testing::Values(Mode::Headless, Mode::Qt),
+                         [](const auto& info) { return info.param == Mode::Qt ? "Qt" : "Headless"; });
 
 }  // namespace
