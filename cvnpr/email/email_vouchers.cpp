@@ -2,6 +2,7 @@
 // by the user, sent one message per tagged row over SMTP, paced by the window's timer with at most
 // 50 messages pending in the sender, each sent message logged with a copy of its attachment.
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,7 @@ class EmailVouchersWindow : public FramedWindow {
   // ones again brings them back.
   std::vector<EmailQueueRow> runRows;
   int fList = 0;
+  long resultWidth = 0;   // the Result column's width in the template
 
   int Init() override {
     SetWindow(ui::loadWindow(cvnprcheck_email_templates(), "EMAILVOUCHERS$WINDOW"));
@@ -431,7 +433,28 @@ class EmailVouchersWindow : public FramedWindow {
                     r.EQPROBLEM,
                     r.EQRESULT};
     }
+    FitResultColumn();
     list.Display();
+  }
+
+  // The Result column, the list's last, is made as wide as its longest text (an average character
+  // is 4 units, and a character of room either side), so a reason is read whole, the list
+  // scrolling sideways when it is wider than the list; it never gets narrower than the template's.
+  void FitResultColumn() {
+    ui::Control& c = W()[fList];
+    if (c.format.columns.empty()) return;
+    std::size_t longest = 0;
+    for (const EmailQueueRow& r : run.EmailQueue) longest = std::max(longest, rt::clip(r.EQRESULT).size());
+    if (resultWidth == 0) resultWidth = c.format.columns.back().width;
+    const long want = std::max<long>(resultWidth, static_cast<long>(longest) * 4 + 8);
+    if (want == c.format.columns.back().width) return;
+    std::string format = c.format.text;
+    const std::size_t at = format.rfind("L(2)|M~Result~");
+    if (at == std::string::npos) return;
+    std::size_t from = at;
+    while (from > 0 && std::isdigit(static_cast<unsigned char>(format[from - 1]))) --from;
+    format.replace(from, at - from, std::to_string(want));
+    c.format = ui::ListFormat::parse(format);
   }
 
   long CurrentIndex() const { return list.CurrentId() - 1; }

@@ -153,7 +153,9 @@ TEST_P(EmailRun, SendsTheTaggedVouchersAndKeepsTheFailuresInTheList) {
   const std::string pdf = std::string("%PDF-1.4\n\x01\xff voucher of Ann", 26);
   queue(7, "Ann Lee", "ann@example.com", voucher("Voucher #DD500.pdf", pdf));
   queue(8, "Bob Roe", "bob-at-example", voucher("Voucher #DD501.pdf", "%PDF"));
-  queue(9, "Cy Dee", "cy@example.com", folder + "/Voucher #DD502.pdf");   // vanished before the run
+  // vanished before the run, from a folder whose long name makes a reason longer than the column
+  const std::string vanished = folder + "/" + std::string(80, 'v') + "/Voucher #DD502.pdf";
+  queue(9, "Cy Dee", "cy@example.com", vanished);
   queue(10, "Di Fox", "di@example.com", voucher("Voucher #DD503.pdf", "%PDF"), 0);
   const std::string picture = (std::filesystem::current_path() / "cvn_email_vouchers.png").string();
   ui::Script s(GetParam());
@@ -169,7 +171,14 @@ TEST_P(EmailRun, SendsTheTaggedVouchersAndKeepsTheFailuresInTheList) {
   s.on("EmailVouchers").snapshot(picture).press("Send Email");
   s.answer("Email Sending", "OK");   // the vanished file
   s.answer("Email Sending", "OK");   // the run's summary
-  s.on("EmailVouchers").press("Close");
+  // Each row's result is drawn whole, however long the reason.
+  const std::string noPassword = "Not sent: no voucher password is set, and a voucher is e-mailed only protected";
+  s.on("EmailVouchers")
+      .expectRows("?List", {"||7|Ann Lee|ann@example.com|Valid|Sent", "||8|Bob Roe|bob-at-example|Invalid|",
+                            "||9|Cy Dee|cy@example.com|Valid|Not sent: The attachment cannot be read: " + vanished,
+                            "||10|Di Fox|di@example.com|Valid|" + noPassword})
+      .snapshot((std::filesystem::current_path() / "cvn_email_results.png").string())
+      .press("Close");
   s.run([] { cvnpr::EmailVouchers(); });
   EXPECT_TRUE(s.ok()) << s.failure();
   EXPECT_TRUE(s.shown("You cannot select to email unless a valid email address is listed."));
@@ -181,7 +190,7 @@ TEST_P(EmailRun, SendsTheTaggedVouchersAndKeepsTheFailuresInTheList) {
   EXPECT_EQ(r[0], "Sent");
   EXPECT_EQ(r[1], "");
   EXPECT_EQ(r[2].rfind("Not sent: The attachment cannot be read", 0), 0u) << r[2];
-  EXPECT_EQ(r[3].rfind("Not sent: no voucher password", 0), 0u) << r[3];
+  EXPECT_EQ(r[3], noPassword);
   EXPECT_FALSE(rt::fileExists(folder + "/EMailSent.ini"));
 
   auto got = smtp.waitForMessages(1);
