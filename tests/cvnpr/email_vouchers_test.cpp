@@ -26,6 +26,7 @@
 #include "platform/rt/files.h"
 #include "platform/rt/ini.h"
 #include "platform/suite/attachment_store.h"
+#include "platform/suite/mail_setup.h"
 #include "platform/ui/headless.h"
 #include "tests/fixtures/company.h"
 #include "cvnpr/checks/check_server.h"
@@ -359,6 +360,18 @@ TEST_F(EmailRunFailures, ARefusedLoginAndTheChecksBeforeSending) {
   none.run([] { cvnpr::EmailVouchers(); });
   EXPECT_TRUE(none.ok()) << none.failure();
   EXPECT_TRUE(none.shown("None of the listed employees has a valid email address."));
+}
+
+// The sign-on password is never written out in clear, even when a script stops at the mail server
+// window and the window's controls are described.
+TEST_F(EmailRunFailures, TheServerWindowNeverWritesThePasswordOut) {
+  server(2525, false, "pay", "kept-s3cret");
+  ui::Script s;
+  s.on("SETUPEMAILMESSAGE").expect("?AuthUser", "pay");
+  s.run([] { SETUPEMAILMESSAGE(); });
+  EXPECT_FALSE(s.ok());   // it waits with no step left
+  EXPECT_NE(s.failure().find("?AuthPassword"), std::string::npos) << s.failure();
+  EXPECT_EQ(s.failure().find("kept-s3cret"), std::string::npos) << s.failure();
 }
 
 // Closing while a message is pending asks first; No keeps the window, Yes closes it and the
