@@ -194,10 +194,13 @@ bool dyAddEmployees() {
       PRE.PremiumRate = e.rate * 2;
     }
     PRE.SSOnCheck = 2;
-    // Every third employee is paid in full by direct deposit.
+    // Every third employee is paid in full by direct deposit, and opens the e-mailed voucher with
+    // a password of his own: his initials in lower case and his employee number in four digits
+    // (nothing of his SSN, since the e-mail run tells the password to the clerk).
     if (id % 3 == 0) {
       PRE.DirectDeposit = 1;
       PRE.DirectDepositFullAmt = 1;
+      PRE.VoucherPassword = rt::lower(std::string(1, e.first[0]) + e.last[0]) + std::to_string(10000 + id).substr(1);
     }
     PRE.Superintendent = std::string(e.classification) == "Superintendent" ? 1 : 0;
     PRE.Executive = id == 1 ? 1 : 0;

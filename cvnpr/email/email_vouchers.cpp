@@ -2,6 +2,7 @@
 // by the user, sent one message per tagged row over SMTP, paced by the window's timer with at most
 // 50 messages pending in the sender, each sent message logged with a copy of its attachment.
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@
 #include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
 #include "platform/suite/attachment_store.h"
+#include "platform/suite/mail_setup.h"
 #include "platform/ui/driver.h"
 #include "platform/ui/message.h"
 #include "platform/ui/rtbind.h"
@@ -81,6 +83,7 @@ class EmailVouchersWindow : public FramedWindow {
   // ones again brings them back.
   std::vector<EmailQueueRow> runRows;
   int fList = 0;
+  long resultWidth = 0;   // the Result column's width in the template
 
   int Init() override {
     SetWindow(ui::loadWindow(cvnprcheck_email_templates(), "EMAILVOUCHERS$WINDOW"));
@@ -460,7 +463,28 @@ class EmailVouchersWindow : public FramedWindow {
                     r.EQPROBLEM,
                     r.EQRESULT};
     }
+    FitResultColumn();
     list.Display();
+  }
+
+  // The Result column, the list's last, is made as wide as its longest text (an average character
+  // is 4 units, and a character of room either side), so a reason is read whole, the list
+  // scrolling sideways when it is wider than the list; it never gets narrower than the template's.
+  void FitResultColumn() {
+    ui::Control& c = W()[fList];
+    if (c.format.columns.empty()) return;
+    std::size_t longest = 0;
+    for (const EmailQueueRow& r : run.EmailQueue) longest = std::max(longest, rt::clip(r.EQRESULT).size());
+    if (resultWidth == 0) resultWidth = c.format.columns.back().width;
+    const long want = std::max<long>(resultWidth, static_cast<long>(longest) * 4 + 8);
+    if (want == c.format.columns.back().width) return;
+    std::string format = c.format.text;
+    const std::size_t at = format.rfind("L(2)|M~Result~");
+    if (at == std::string::npos) return;
+    std::size_t from = at;
+    while (from > 0 && std::isdigit(static_cast<unsigned char>(format[from - 1]))) --from;
+    format.replace(from, at - from, std::to_string(want));
+    c.format = ui::ListFormat::parse(format);
   }
 
   long CurrentIndex() const { return list.CurrentId() - 1; }
@@ -740,7 +764,7 @@ class EmailVouchersWindow : public FramedWindow {
     else if (use == "?EDITTEMPLATE") EditTemplate();
     else if (use == "?SENDEMAIL") SendEmail();
     else if (use == "?SETUPSERVER") {
-      if (FindExport("SETUPEMAILMESSAGE") != nullptr) CallExport("SETUPEMAILMESSAGE");
+      SETUPEMAILMESSAGE();
       ReadServer();
     } else if (use == "?LISTSOURCE") {
       Update();

@@ -14,7 +14,7 @@ window EMAILVOUCHERS$WINDOW "Email Direct Deposit Vouchers to Employees" at(0,0,
     radio "Re-Created Vouchers" at(330,25,180,10) use(?SourceRecreated) value("1")
   end
   string "Tagged vouchers will be emailed to employees. Only employees with valid email addresses may be tagged." at(8,40,504,10) use(?ListPrompt)
-  list at(8,52,504,120) use(?List) vscroll iconlist("~Checkoff.ico","~Checkon.ico","~lock4.ico","~eft.ico") format("12C|I@s1@12C|I@s1@[30R(2)|M~Number~@n_6b@110L(2)|M~Name~@s60@]|M~Employee~130L(2)|M~Email Address~@s100@34L(2)|M~Status~@s30@160L(2)|M~Result~@s120@")
+  list at(8,52,504,120) use(?List) vscroll hscroll iconlist("~Checkoff.ico","~Checkon.ico","~lock4.ico","~eft.ico") format("12C|I@s1@12C|I@s1@[30R(2)|M~Number~@n_6b@110L(2)|M~Name~@s60@]|M~Employee~130L(2)|M~Email Address~@s100@34L(2)|M~Status~@s30@160L(2)|M~Result~@s255@")
   image at(8,175,10,10) use(?LockIcon) icon("~lock4.ico")
   string "PDF voucher emailed to employee will be password protected" at(20,175,400,10) use(?PasswordPrompt)
   button "&Tag" at(8,188,40,14) use(?Tag)

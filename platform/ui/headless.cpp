@@ -253,6 +253,12 @@ void HeadlessDriver::waitInput(Window& w) {
       continue;
     }
     Step& s = steps_[next_];
+    // A window at work on its timer (a report's progress) above the step's window: the script, like
+    // a person, waits for it to finish rather than clicking the window it blocks.
+    if (w.timer > 0 && blockedTarget(s, w)) {
+      w.post(Event::Timer);
+      return;
+    }
     if (Window* under = blockedTarget(s, w)) {  // a person clicks a window under this one: nothing happens
       bool done = false;
       try {

@@ -926,7 +926,7 @@ std::string Window::describe() const {
     if (!c.text.empty()) out += " \"" + c.text + "\"";
     if (c.kind == Kind::Entry || c.kind == Kind::Spin || c.kind == Kind::Text || c.kind == Kind::DropList ||
         c.kind == Kind::DropCombo || c.kind == Kind::Combo || c.kind == Kind::Check)
-      out += " = \"" + c.screen + "\"";
+      out += " = \"" + (c.password ? std::string("********") : c.screen) + "\"";   // a password is never written out
     if (!enabled(c.feq)) out += " (disabled)";
     if (c.feq == focus_) out += " (focus)";
   }

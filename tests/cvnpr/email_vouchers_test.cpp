@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <sys/stat.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <memory>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,6 +27,7 @@
 #include "platform/rt/files.h"
 #include "platform/rt/ini.h"
 #include "platform/suite/attachment_store.h"
+#include "platform/suite/mail_setup.h"
 #include "platform/ui/headless.h"
 #include "tests/fixtures/company.h"
 #include "cvnpr/checks/check_server.h"
@@ -32,6 +36,7 @@
 #include "platform/data/tables/payroll_activity.h"
 #include "platform/report/render.h"
 #include "tests/cvnpr/pdf_test_util.h"
+#include "tests/fixtures/demo_year.h"
 #include "tests/fixtures/smtp_server.h"
 
 namespace {
@@ -150,7 +155,9 @@ TEST_P(EmailRun, SendsTheTaggedVouchersAndKeepsTheFailuresInTheList) {
   const std::string pdf = std::string("%PDF-1.4\n\x01\xff voucher of Ann", 26);
   queue(7, "Ann Lee", "ann@example.com", voucher("Voucher #DD500.pdf", pdf));
   queue(8, "Bob Roe", "bob-at-example", voucher("Voucher #DD501.pdf", "%PDF"));
-  queue(9, "Cy Dee", "cy@example.com", folder + "/Voucher #DD502.pdf");   // vanished before the run
+  // vanished before the run, from a folder whose long name makes a reason longer than the column
+  const std::string vanished = folder + "/" + std::string(80, 'v') + "/Voucher #DD502.pdf";
+  queue(9, "Cy Dee", "cy@example.com", vanished);
   queue(10, "Di Fox", "di@example.com", voucher("Voucher #DD503.pdf", "%PDF"), 0);
   const std::string picture = (std::filesystem::current_path() / "cvn_email_vouchers.png").string();
   ui::Script s(GetParam());
@@ -166,7 +173,14 @@ TEST_P(EmailRun, SendsTheTaggedVouchersAndKeepsTheFailuresInTheList) {
   s.on("EmailVouchers").snapshot(picture).press("Send Email");
   s.answer("Email Sending", "OK");   // the vanished file
   s.answer("Email Sending", "OK");   // the run's summary
-  s.on("EmailVouchers").press("Close");
+  // Each row's result is drawn whole, however long the reason.
+  const std::string noPassword = "Not sent: no voucher password is set, and a voucher is e-mailed only protected";
+  s.on("EmailVouchers")
+      .expectRows("?List", {"||7|Ann Lee|ann@example.com|Valid|Sent", "||8|Bob Roe|bob-at-example|Invalid|",
+                            "||9|Cy Dee|cy@example.com|Valid|Not sent: The attachment cannot be read: " + vanished,
+                            "||10|Di Fox|di@example.com|Valid|" + noPassword})
+      .snapshot((std::filesystem::current_path() / "cvn_email_results.png").string())
+      .press("Close");
   s.run([] { cvnpr::EmailVouchers(); });
   EXPECT_TRUE(s.ok()) << s.failure();
   EXPECT_TRUE(s.shown("You cannot select to email unless a valid email address is listed."));
@@ -178,7 +192,7 @@ TEST_P(EmailRun, SendsTheTaggedVouchersAndKeepsTheFailuresInTheList) {
   EXPECT_EQ(r[0], "Sent");
   EXPECT_EQ(r[1], "");
   EXPECT_EQ(r[2].rfind("Not sent: The attachment cannot be read", 0), 0u) << r[2];
-  EXPECT_EQ(r[3].rfind("Not sent: no voucher password", 0), 0u) << r[3];
+  EXPECT_EQ(r[3], noPassword);
   EXPECT_FALSE(rt::fileExists(folder + "/EMailSent.ini"));
 
   auto got = smtp.waitForMessages(1);
@@ -248,6 +262,62 @@ TEST_P(EmailRun, TheRowFormChecksTheAddressAndTheRowsOwnMessageIsSent) {
   EXPECT_EQ(got[0].body.rfind("Ann,", 0), 0u) << got[0].body;
 }
 
+// The mail server window of the e-mail run: it shows what is kept (port 25 when nothing is), refuses
+// a port out of range, writes nothing on Cancel, and on OK keeps the settings the run then sends
+// with, in a file private to its owner once it holds the sign-on password.
+TEST_P(EmailRun, TheServerWindowKeepsTheSettingsTheRunSendsWith) {
+  testfx::SmtpServer smtp({.tls = true, .user = "pay", .password = "s3cret"});
+  ASSERT_TRUE(smtp.ready()) << smtp.failure();
+  data::setMailCaFile(smtp.caFile());
+  const std::string ini = folder + "/CVSetup.ini";
+  ASSERT_TRUE(rt::putIni("Email", "LastAddress", "x <x@example.com>", ini));
+  ASSERT_EQ(::chmod(ini.c_str(), 0644), 0);
+  queue(7, "Ann Lee", "ann@example.com", voucher("Voucher #DD500.pdf", "%PDF"));
+  ui::Script s(GetParam());
+  s.timeout(std::chrono::seconds(120));
+  s.on("EmailVouchers").press("Setup Email Server");
+  s.on("SETUPEMAILMESSAGE").expect("?Port", "25").type("?Server", "mail.example.com").press("Cancel");
+  s.on("EmailVouchers").press("Setup Email Server");
+  s.on("SETUPEMAILMESSAGE")
+      .expect("?Server", "")
+      .type("?Server", "127.0.0.1")
+      .type("?Port", "0")
+      .press("&OK");
+  s.answer("Setup Email Server", "OK");
+  s.on("SETUPEMAILMESSAGE")
+      .type("?Port", std::to_string(smtp.port()))
+      .type("?AuthUser", "pay")
+      .type("?AuthPassword", "s3cret")
+      .check("?TLS")
+      .snapshot((std::filesystem::current_path() / "cvn_email_server.png").string())
+      .press("&OK");
+  s.on("EmailVouchers").press("Setup Email Server");
+  s.on("SETUPEMAILMESSAGE")
+      .expect("?Server", "127.0.0.1")
+      .expect("?Port", std::to_string(smtp.port()))
+      .expect("?AuthUser", "pay")
+      .expect("?TLS", "1")
+      .press("Cancel");
+  s.on("EmailVouchers").press("Send Email");
+  s.answer("Email Sending", "OK");
+  s.on("EmailVouchers").press("Close");
+  s.run([] { cvnpr::EmailVouchers(); });
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("The port must be a number from 1 to 65535."));
+  EXPECT_TRUE(s.shown("Email(s) Sent Successfully"));
+  EXPECT_EQ(smtp.waitForMessages(1).size(), 1u);
+  const data::MailServer kept = data::mailServerFromIni(ini);
+  EXPECT_EQ(kept.host, "127.0.0.1");
+  EXPECT_EQ(kept.port, smtp.port());
+  EXPECT_EQ(kept.user, "pay");
+  EXPECT_EQ(kept.password, "s3cret");
+  EXPECT_TRUE(kept.tls);
+  EXPECT_FALSE(kept.ssl);
+  struct stat st {};
+  ASSERT_EQ(::stat(ini.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u) << "the file holding the sign-on password is readable by others";
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, EmailRun, ::testing::Values(Mode::Headless, Mode::Qt),
                          [](const auto& info) { return info.param == Mode::Qt ? "Qt" : "Headless"; });
 
@@ -291,6 +361,18 @@ TEST_F(EmailRunFailures, ARefusedLoginAndTheChecksBeforeSending) {
   none.run([] { cvnpr::EmailVouchers(); });
   EXPECT_TRUE(none.ok()) << none.failure();
   EXPECT_TRUE(none.shown("None of the listed employees has a valid email address."));
+}
+
+// The sign-on password is never written out in clear, even when a script stops at the mail server
+// window and the window's controls are described.
+TEST_F(EmailRunFailures, TheServerWindowNeverWritesThePasswordOut) {
+  server(2525, false, "pay", "kept-s3cret");
+  ui::Script s;
+  s.on("SETUPEMAILMESSAGE").expect("?AuthUser", "pay");
+  s.run([] { SETUPEMAILMESSAGE(); });
+  EXPECT_FALSE(s.ok());   // it waits with no step left
+  EXPECT_NE(s.failure().find("?AuthPassword"), std::string::npos) << s.failure();
+  EXPECT_EQ(s.failure().find("kept-s3cret"), std::string::npos) << s.failure();
 }
 
 // Closing while a message is pending asks first; No keeps the window, Yes closes it and the
@@ -404,5 +486,104 @@ TEST_F(EmailRunFailures, ReCreatedVouchersComeFromThePayStubReportPageByPage) {
     byEmployee.push_back(std::to_string(q.EQEMPLOYEEID) + ":" + q.EQRESULT);
   EXPECT_EQ(byEmployee, (std::vector<std::string>{"7:Sent " + std::string(today), "8:"}));
 }
+
+// On the demonstration year a clerk e-mails the last run's vouchers from the windows alone: the
+// check runs to e-mail, the run's vouchers re-created, the mail server set up from the e-mail run
+// (STARTTLS and a login). Every direct-deposit employee paid in that run gets his voucher, which
+// opens with his own voucher password and not without it.
+class EmailDemoYear : public ::testing::TestWithParam<Mode> {
+ protected:
+  std::unique_ptr<testfx::Company> co;
+  void SetUp() override {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    data::resetGlobals();
+    std::string error;
+    ASSERT_TRUE(testfx::DemoYearCompany(co, error)) << error;
+    for (db::File* f : {&PRE.file(), &PRTR.file()}) ASSERT_TRUE(co->open(*f));
+    INIPATH = co->folder();
+    DATAPATH = co->folder();
+    APPDATAFOLDER = co->folder();
+    USERID = "ABC";
+    COMPANYNAME = "Tessaly Builders";
+    JOBFIELD = "PR";
+    cvnpr::PaycheckRun() = cvnpr::PaycheckRunState{};
+    cvnpr::EmailChoices() = cvnpr::EmailRunChoices{};
+    rt::setTestClock(rt::date(12, 31, cvnpr::kDemoYear), rt::makeTime(9, 0));
+  }
+  void TearDown() override {
+    rt::clearTestClock();
+    data::setMailCaFile("");
+    cvnpr::PaycheckRun() = cvnpr::PaycheckRunState{};
+    co.reset();
+    data::resetGlobals();
+  }
+};
+
+TEST_P(EmailDemoYear, TheLastRunsVouchersReachTheMailServerFromTheWindows) {
+  // The run listed first is the newest one paid by direct deposit; its employees, from the year's
+  // transactions, with their addresses and voucher passwords.
+  long journal = 0, newest = 0;
+  db::clear(PRTR.file());
+  for (db::set(PRTR.file()); db::next(PRTR.file());)
+    if (PRTR.DirectDeposit == 1 && PRTR.Paid == 1 && !PRTR.Voided && long(PRTR.CheckDate) > newest) {
+      newest = PRTR.CheckDate;
+      journal = PRTR.PaidJournalNo;
+    }
+  ASSERT_GT(journal, 0);
+  struct Payee {
+    std::string password, lastName;
+  };
+  std::map<std::string, Payee> passwordOf;   // "Name <address>" -> voucher password and last name
+  for (db::set(PRTR.file()); db::next(PRTR.file());) {
+    if (long(PRTR.PaidJournalNo) != journal || PRTR.DirectDeposit != 1 || PRTR.Voided) continue;
+    PRE.EmployeeID = PRTR.EmployeeID;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    ASSERT_NE(PRE.VoucherPassword.clip(), "") << PRE.FullName.clip();
+    passwordOf[PRE.FirstName.clip() + " " + PRE.LastName.clip() + " <" + PRE.Email.clip() + ">"] = {PRE.VoucherPassword.clip(),
+                                                                                        PRE.LastName.clip()};
+  }
+  ASSERT_GE(passwordOf.size(), 10u);
+
+  testfx::SmtpServer smtp({.tls = true, .user = "pay", .password = "s3cret"});
+  ASSERT_TRUE(smtp.ready()) << smtp.failure();
+  data::setMailCaFile(smtp.caFile());
+  ui::Script s(GetParam());
+  s.timeout(std::chrono::seconds(120));
+  s.on("BrowseEmailVouchers").press("&Proceed");
+  s.on("EmailVouchers").radio("?SourceRecreated").press("Setup Email Server");
+  s.on("SETUPEMAILMESSAGE")
+      .type("?Server", "127.0.0.1")
+      .type("?Port", std::to_string(smtp.port()))
+      .type("?AuthUser", "pay")
+      .type("?AuthPassword", "s3cret")
+      .check("?TLS")
+      .press("&OK");
+  s.on("EmailVouchers").type("?From", "Pat Office <pat@example.com>").press("Send Email");
+  s.answer("Email Sending", "OK");
+  s.on("EmailVouchers").press("Close");
+  s.on("BrowseEmailVouchers").press("Close");
+  s.run([] { cvnpr::BrowseEmailVouchers(); });
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("Email(s) Sent Successfully"));
+  for (const auto& q : cvnpr::PaycheckRun().EmailQueue) EXPECT_EQ(q.EQRESULT, "Sent") << q.EQEMPLOYEENAME;
+
+  auto got = smtp.waitForMessages(passwordOf.size());
+  ASSERT_EQ(got.size(), passwordOf.size());
+  reporttest::ScratchDir dir;
+  for (const auto& m : got) {
+    ASSERT_TRUE(passwordOf.count(m.to)) << m.to;
+    ASSERT_EQ(m.attachments.size(), 1u) << m.to;
+    const std::string pdf = dir.file("received.pdf");
+    ASSERT_TRUE(rt::writeFileAtomic(pdf, m.attachments.begin()->second));
+    const Payee& p = passwordOf[m.to];
+    EXPECT_NE(pdftest::text(pdf, p.password).find(p.lastName), std::string::npos) << m.to;
+    EXPECT_EQ(pdftest::text(pdf).find(p.lastName), std::string::npos) << m.to << ": opens without the password";
+    passwordOf.erase(m.to);
+  }
+  EXPECT_TRUE(passwordOf.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, EmailDemoYear, ::testing::Values(Mode::Headless, Mode::Qt),
+                         [](const auto& info) { return info.param == Mode::Qt ? "Qt" : "Headless"; });
 
 }  // namespace

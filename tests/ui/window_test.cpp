@@ -338,6 +338,35 @@ TEST(Window, TimerWindowRunsWithoutSteps) {
   EXPECT_EQ(ticks, 5);
 }
 
+// A step for a window under one at work on its timer (a report's progress over the window that ran
+// it) waits until that window is done: it is not a click on a blocked window, lost.
+TEST(Window, AStepWaitsForTheTimerWindowAboveItsWindow) {
+  ui::Script s;
+  s.on("Main").press("?Work").press("?Done");
+  int ticks = 0;
+  bool done = false;
+  s.run([&] {
+    ui::Window w;
+    ui::buildWindow(w, "window Main \"Main\"\n  button \"Work\" use(?Work)\n  button \"Done\" use(?Done)\nend\n", "Main", "t");
+    w.open();
+    while (w.accept()) {
+      if (w.event() != ui::Event::Accepted) continue;
+      if (w.field() == w.feq("?Work")) {
+        ui::Window progress("", "Progress");
+        progress.timer = 1;
+        while (progress.accept())
+          if (progress.event() == ui::Event::Timer && ++ticks == 5) progress.post(ui::Event::CloseWindow);
+      } else if (w.field() == w.feq("?Done")) {
+        done = true;
+        w.post(ui::Event::CloseWindow);
+      }
+    }
+  });
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(ticks, 5);
+  EXPECT_TRUE(done);
+}
+
 TEST(Template, FaultsNameFileAndLine) {
   struct Case {
     const char* text;
