@@ -31,6 +31,10 @@ bool saveWindowPng(const Window& w, const std::string& path);
 // regard to case); nullptr when none. For tests and tools: the pointer is valid while the window is open.
 Window* shownWindow(std::string_view name);
 
+// The title the Qt driver's window shows on its title bar; "" when the window is not shown. Safe from
+// any thread.
+std::string shownTitle(const Window& w);
+
 // The texts the Qt widget of a list shows, row by row, found by its use name ("?List"); empty when
 // the window has no such list shown by Qt. Safe from any thread.
 std::vector<std::vector<std::string>> shownListRows(const Window& w, std::string_view use);

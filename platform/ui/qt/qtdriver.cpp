@@ -201,7 +201,7 @@ ControlSnap snapControl(const Window& w, int feq) {
 
 WindowSnap snapWindow(const Window& w) {
   WindowSnap s;
-  s.caption = w.caption;
+  s.caption = w.title();
   s.name = w.name();
   s.font = w.font;
   s.alerts = w.alerts;
@@ -1893,7 +1893,7 @@ class QtDriver : public Driver {
   }
   void changed(Window& w, int feq) override {
     WindowSnap s;
-    s.caption = w.caption;
+    s.caption = w.title();
     s.name = w.name();
     s.alerts = w.alerts;
     s.focus = w.focus();
@@ -2748,6 +2748,17 @@ Window* shownWindow(std::string_view name) {
       if (rt::upper(win.name) == wanted) found = win.model;
   });
   return found;
+}
+
+std::string shownTitle(const Window& w) {
+  std::string out;
+  QtDriver* d = gQt;
+  if (!d) return out;
+  d->gui()->call([&] {
+    auto it = d->gui()->wins.find(&w);
+    if (it != d->gui()->wins.end() && it->second.top) out = m(it->second.top->windowTitle());
+  });
+  return out;
 }
 
 std::vector<std::vector<std::string>> shownListRows(const Window& w, std::string_view use) {
