@@ -30,6 +30,16 @@ std::string autoEntryText() {
   return std::string("Type-ahead auto-entry: ") + (GLO.EASYAUTOENTRY ? "on" : "off");
 }
 
+// A menu item's text as a person reads it: without its access-key marks ("&&" is a plain "&").
+std::string menuText(std::string_view caption) {
+  std::string out;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+    out += caption[i];
+  }
+  return out;
+}
+
 // The menu of a family: "&Lists", "Report &Settings" (an access key no other menu of the bar uses).
 std::string menuTitle(std::string_view family) {
   if (family == "Forms") return "For&ms";
@@ -240,10 +250,11 @@ void runMainWindow(const MainWindowHooks& hooks) {
         auto it = items.find(w.field());
         if (it == items.end()) break;
         const std::string name = it->second.name;
-        w.setText(status, "Running " + name);
-        threads.start(it->second, [self, name, ended = hooks.ended](const std::string& failure) {
+        const std::string shown = menuText(it->second.caption.empty() ? name : it->second.caption);
+        w.setText(status, "Running " + shown);
+        threads.start(it->second, [self, name, shown, ended = hooks.ended](const std::string& failure) {
           if (ended) ended(name, failure);
-          self->post(kProcedureEnded, 0, 0, failure.empty() ? name + " ended" : name + " stopped: " + failure);
+          self->post(kProcedureEnded, 0, 0, failure.empty() ? shown + " ended" : shown + " stopped: " + failure);
         });
         break;
       }

@@ -120,6 +120,7 @@ class SmokeRun {
     }
     settle(&main_);
     shots_.push_back(capture(mainTop, "Main"));
+    noteCutCaptions(&main_, shots_.back());
 
     std::vector<ExportedProcedure> offered = {{"CompanyTablesReport", "File", "", {}, Input::Window}};
     for (ExportedProcedure& p : exportedProcedures())
@@ -182,13 +183,21 @@ class SmokeRun {
       if (answerMessage(next, name, messages, shot)) continue;
       if (opened) continue;  // a second window of the same procedure: pictured by nobody, closed by it
       opened = true;
-      settle(ui::shownWindow(smokeWindowName(name)));
+      ui::Window* model = ui::shownWindow(smokeWindowName(name));
+      settle(model);
       shots_.push_back(capture(next, name));
       shot = &shots_.back();
+      noteCutCaptions(model, *shot);
       onGuiThread([next] {
         if (next) next->close();  // as the window's close box does: the procedure decides
       });
     }
+  }
+
+  // Every prompt, button, tab, heading or title drawn narrower than its text.
+  static void noteCutCaptions(const ui::Window* model, SmokeShot& shot) {
+    if (!model) return;
+    for (const std::string& cut : ui::cutCaptions(*model)) shot.problems.push_back("caption cut: " + cut);
   }
 
   void noteProblem(const std::string& name, SmokeShot* shot, const std::string& problem) {

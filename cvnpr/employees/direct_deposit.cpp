@@ -247,8 +247,6 @@ class AccountForm : public ChildForm {
     routingFeq = w.feq("?PRDD:Routing");
     accountFeq = w.feq("?PRDD:Account");
     lookupFeq = w.feq("?LookupBank");
-    if (Request == fw::InsertRecord) w.caption = "Adding";
-    else if (Request == fw::ChangeRecord) w.caption = "Changing";
     FirstField = bankFeq;
     AddF2("?PRDD:BankName", "?LookupBank");
     AddCaseEntry("?PRDD:BankName", "PRDD:BankName");

@@ -50,7 +50,7 @@ window CHECKREPRINTWINDOW$WINDOW "Reprint Checks" at(0,0,400,250) font("Segoe UI
   prompt "Print Height" at(12,80,60,10) use(?PrintHeightPrompt) hide
   droplist at(76,80,80,10) use(?PrintHeight) from("Normal|Higher|Lower") hide
   prompt "Checks Printed by the System:" at(12,94,170,10) use(?PrintedPrompt)
-  list at(12,106,170,110) use(?AvList) format("30R(2)|M~Employee~@n_6b@100L(2)|M@s40@50L(2)|M~Check Number~@s15@")
+  list at(12,106,170,110) use(?AvList) format("36R(2)|M~Employee~@n_6b@78L(2)|M@s40@56L(2)|M~Check Number~@s15@")
   button ">" at(188,120,20,14) use(?MoveRight)
   button "<" at(188,138,20,14) use(?MoveLeft)
   button ">>" at(188,162,20,14) use(?MoveAllRight)

@@ -22,11 +22,11 @@ window PAYCHECKOPTIONS$WINDOW "Paycheck Printing" at(0,0,640,300) font("Segoe UI
   prompt "Direct Deposit Cash" at(8,72,150,10) use(?DDCashPrompt)
   entry @s12 at(160,72,50,10) use(?DDCASHACCOUNT) alrt(F2)
   button "..." at(212,72,12,10) use(?LookupDDCash)
-  group "" at(228,56,90,28) use(?BalanceGroup) hide
-    prompt "Current Balance" at(232,60,40,10) use(?BalancePrompt)
-    string @n-15.2 at(272,60,44,10) use(?AccountBalance)
-    prompt "Current Balance" at(232,72,40,10) use(?DDBalancePrompt)
-    string @n-15.2 at(272,72,44,10) use(?DDAccountBalance)
+  group "" at(228,56,96,28) use(?BalanceGroup) hide
+    prompt "Current Balance" at(230,60,52,10) use(?BalancePrompt)
+    string @n-15.2 at(282,60,40,10) use(?AccountBalance)
+    prompt "Current Balance" at(230,72,52,10) use(?DDBalancePrompt)
+    string @n-15.2 at(282,72,40,10) use(?DDAccountBalance)
   end
   prompt "Number of First Check" at(8,88,150,10) use(?FirstCheckPrompt)
   spin @n_15b at(160,88,64,10) use(?FirstCheck) range(0,999999999999999) step(1)

@@ -38,7 +38,7 @@ window P517$FORM "Check Stub Reprint Report" at(0,0,320,226) font("Segoe UI",9) 
       button "Edit Employee List" at(200,60,90,14) use(?EditList)
     end
     group "Check Numbers" at(8,84,304,28) use(?CheckNumberGroup)
-      check "Select Check Numbers:" at(12,96,86,10) use(?PRLIM:SelectedAccounts) values("1","0")
+      check "Select Check Numbers:" at(12,96,90,10) use(?PRLIM:SelectedAccounts) values("1","0")
       prompt "From" at(104,96,20,10) use(?CheckFromPrompt)
       entry @s12 at(126,96,60,10) use(?PRLIM:AccountFrom)
       prompt "To" at(196,96,12,10) use(?CheckToPrompt)

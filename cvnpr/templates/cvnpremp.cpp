@@ -116,8 +116,8 @@ window P24$QUICKWINDOW "Update the PREmployee File" at(0,0,560,330) font("Segoe 
         droplist at(80,104,60,10) use(?PRE:Sex) from("Male|Female")
         check "Executive Employee" at(150,104,100,10) use(?PRE:Executive) values("1","0")
         check "Mailing List" at(14,118,60,10) use(?PRE:MailingLabel) values("1","0")
-        check "Nonresident Alien" at(80,118,70,10) use(?PRE:NonresidentAlien) values("1","0")
-        check "Disabled" at(154,118,40,10) use(?PRE:Disabled) values("1","0")
+        check "Nonresident Alien" at(80,118,72,10) use(?PRE:NonresidentAlien) values("1","0")
+        check "Disabled" at(154,118,44,10) use(?PRE:Disabled) values("1","0")
         check "Veteran" at(200,118,40,10) use(?PRE:Veteran) values("1","0")
         prompt "Ethnicity" at(14,132,60,10) use(?LOC:ETHNICCODE:Prompt)
         droplist at(80,132,190,10) use(?LOC:ETHNICCODE) from("American Indian or Alaska Native|Asian|Black or African American|Native Hawaiian or Other Pacific Islander|White|Hispanic or Latino|Two or More Races|Other")
@@ -192,9 +192,9 @@ window P24$QUICKWINDOW "Update the PREmployee File" at(0,0,560,330) font("Segoe 
           radio "% of Gross" at(206,60,50,10) use(?AddFedPercent) value("1")
         end
         entry @n10.2 at(164,72,50,10) use(?PRE:AdditionalFederal)
-        group "" at(14,148,130,24) use(?TD1Group) hide
-          prompt "Total Federal Claim Amount (Line 13 from TD1 Form)" at(16,150,120,10) use(?PRE:Rate4:Prompt)
-          entry @n10.2 at(16,160,60,10) use(?PRE:Rate4)
+        group "" at(14,146,130,30) use(?TD1Group) hide
+          prompt "Total Federal Claim Amount (Line 13 from TD1 Form)" at(16,148,126,16) use(?PRE:Rate4:Prompt)
+          entry @n10.2 at(16,164,60,10) use(?PRE:Rate4)
         end
         prompt "Federal Exemptions" at(14,150,76,10) use(?PRE:FedExempt:Prompt)
         entry @n3 at(92,150,24,10) use(?PRE:FedExempt)
@@ -266,7 +266,7 @@ window P24$QUICKWINDOW "Update the PREmployee File" at(0,0,560,330) font("Segoe 
         entry @n-12.4 at(350,216,60,10) use(?PRE:OvertimeRate)
         prompt "Premium Rate" at(290,230,56,10) use(?PRE:PremiumRate:Prompt)
         entry @n-12.4 at(350,230,60,10) use(?PRE:PremiumRate)
-        prompt "Hours Per Pay Period" at(290,216,56,10) use(?PRE:HoursPerPayPeriod:Prompt)
+        prompt "Hours Per Pay Period" at(280,216,68,10) use(?PRE:HoursPerPayPeriod:Prompt)
         entry @n6.2 at(350,216,40,10) use(?PRE:HoursPerPayPeriod)
         check "Commission" at(290,250,56,10) use(?PRE:Commission) values("1","0")
         prompt "Rate" at(350,250,20,10) use(?PRE:CommissionRate:Prompt)
@@ -465,7 +465,7 @@ window P25$QUICKWINDOW "Standard Deductions" at(0,0,420,300) font("Segoe UI",9) 
         check "Ignore Tax Exempt Flags" at(14,96,100,10) use(?PRED:IgnoreExemptFlags) values("1","0")
         option "Percent Of Current Net:" at(14,108,190,30) use(?PRED:PercentOfCurrentNet)
           radio "Percentage of Net After Taxes" at(18,118,120,10) use(?NetAfterTaxes) value("0")
-          radio "Percentage of Net Check Amount" at(18,128,120,10) use(?NetCheck) value("1")
+          radio "Percentage of Net Check Amount" at(18,128,122,10) use(?NetCheck) value("1")
         end
         prompt "Minimum Net Pay" at(14,146,80,10) use(?PRED:NetLimit:Prompt)
         entry @n-15.2 at(100,146,60,10) use(?PRED:NetLimit)

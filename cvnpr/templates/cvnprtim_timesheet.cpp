@@ -193,7 +193,7 @@ window UPDATEPRTIMHDJ$FORM "Job Timesheet" at(0,0,360,190) font("Segoe UI",9) ic
   entry @s10 at(64,6,50,10) use(?PRTHJ:JobID) alrt(F2)
   button "..." at(116,5,12,12) use(?CallLookup)
   string @s30 at(132,6,220,10) use(?JCH:JobName)
-  prompt "Period Ending Date" at(6,20,56,10)
+  prompt "Period Ending Date" at(2,20,62,10)
   entry @d1b at(64,20,50,10) use(?PRTHJ:EndDate) alrt(F2) tip("Pay Period Ending Date")
   button "..." at(116,19,12,12) use(?PopCalendar)
   prompt "Timesheet Date" at(6,34,56,10)

@@ -36,7 +36,7 @@ window UPDATEVOIDCHECK$FORM "Voided Check" at(0,0,520,300) font("Segoe UI",9) ic
     string @n-15.2 at(426,34,50,10) use(?TotalRegHours)
     prompt "Ovt Hours:" at(374,44,50,10)
     string @n-15.2 at(426,44,50,10) use(?TotalOvtHours)
-    prompt "Premium Hours:" at(264,54,50,10)
+    prompt "Premium Hours:" at(262,54,54,10)
     string @n-15.2 at(316,54,50,10) use(?TotalPremiumHours)
     prompt "Total Hours:" at(374,54,50,10)
     string @n-15.2 at(426,54,50,10) use(?TotalHours)
@@ -52,7 +52,7 @@ window UPDATEVOIDCHECK$FORM "Voided Check" at(0,0,520,300) font("Segoe UI",9) ic
     string @n-15.2 at(62,108,50,10) use(?TotalState)
     prompt "Local:" at(10,118,50,10)
     string @n-15.2 at(62,118,50,10) use(?TotalLocal)
-    prompt "State Disability:" at(10,128,50,10)
+    prompt "State Disability:" at(8,128,54,10)
     string @n-15.2 at(62,128,50,10) use(?TotalSDI)
     list at(120,78,128,90) use(?DeductionList) vscroll format("50L(2)|M~Deduction~@s6@60R(2)|M~Amount~@n-13.2@")
   end

@@ -317,7 +317,7 @@ window PRPriorW2$QUICKWINDOW "W-2 Preview" at(0,0,524,374) font("Segoe UI",8) ic
   string @s50 at(16,165,230,10) use(?PRE:Address1)
   string @s40 at(16,175,230,10) use(?EMPLOYEEADDRESS3)
   string @s40 at(16,185,230,10) use(?EMPLOYEEADDRESS4)
-  group "1 Wages, tips, other compensation" at(264,32,124,26) use(?Box1)
+  group "1 Wages, tips, other compensation" at(263,32,126,26) use(?Box1)
   end
   string @n-15.2 at(272,43,108,10) use(?FEDWAGES)
   group "2 Federal income tax withheld" at(390,32,124,26) use(?Box2)

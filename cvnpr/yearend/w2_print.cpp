@@ -431,7 +431,7 @@ void PrintW2Server() {
       if (emp == c.value) {
         const std::string opening =
             c.opening == 1   ? "W-2 forms for distribution to employees will now|be printed for all " + word + " employees.|"
-            : c.opening == 2 ? "W-2 forms for distribution to employees will now|printed for all " + word + " employees.|"
+            : c.opening == 2 ? "W-2 forms for distribution to employees will now|be printed for all " + word + " employees.|"
                              : "W-2 forms for distribution to employees will now |be printed for all " + word +
                                    " employees. |";
         ui::Message(opening + c.printer, "W-2 Printing for IRS", ui::Icon::None, ui::Button::Ok);

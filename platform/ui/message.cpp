@@ -41,7 +41,7 @@ MessageRequest makeMessageRequest(std::string_view text, std::string_view captio
   MessageRequest r;
   r.text = std::string(text);
   r.lines = splitBar(text);
-  r.caption = std::string(caption);
+  r.caption = std::string(caption.empty() ? kProgramName : caption);
   r.icon = std::string(icon);
   r.style = style;
   if (!buttons.custom.empty()) {

@@ -41,11 +41,14 @@ namespace MessageStyle {
 inline constexpr int Normal = 0, SystemModal = 1;
 }
 
+// The program's name: the title of a window or message box that has no caption of its own.
+inline constexpr std::string_view kProgramName = "Payroll";
+
 // What the driver is asked to show. Buttons are listed in display order with their answers.
 struct MessageRequest {
   std::string text;                  // as given ("|" not yet translated)
   std::vector<std::string> lines;    // text split at "|" ("||" gives an empty line)
-  std::string caption;
+  std::string caption;               // the program's name when the caller gives none
   std::string icon;                  // one of Icon:: or an icon file, blank = none
   std::vector<std::string> labels;   // button captions with their "&" access marks
   std::vector<int> answers;          // what Message() answers for each button

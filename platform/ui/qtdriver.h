@@ -31,6 +31,16 @@ bool saveWindowPng(const Window& w, const std::string& path);
 // regard to case); nullptr when none. For tests and tools: the pointer is valid while the window is open.
 Window* shownWindow(std::string_view name);
 
+// The title the Qt driver's window shows on its title bar; "" when the window is not shown. Safe from
+// any thread.
+std::string shownTitle(const Window& w);
+
+// Every caption the Qt driver's window draws narrower than its text, one line each ("?Use: \"text\"
+// needs 61 pixels, has 52"): prompts, fixed strings, buttons, check boxes, radios, group and option
+// captions, tabs, list headings and the title. Controls the model hides are not measured; controls
+// on tabs not selected are. Empty when the window is not shown. For tests; safe from any thread.
+std::vector<std::string> cutCaptions(const Window& w);
+
 // The texts the Qt widget of a list shows, row by row, found by its use name ("?List"); empty when
 // the window has no such list shown by Qt. Safe from any thread.
 std::vector<std::vector<std::string>> shownListRows(const Window& w, std::string_view use);

@@ -176,6 +176,7 @@ void Window::setDisable(int f, bool disabled) {
 void Window::setText(int f, std::string_view text) {
   if (f == 0) {
     caption = std::string(text);
+    if (open_) toldCaption_ = caption;
   } else if (Control* c = control(f)) {
     c->text = std::string(text);
   } else {
@@ -225,6 +226,7 @@ void Window::open() {
   thread_ = threadNumber();
   display(0);  // before the window counts as open: the driver gets the whole window at once below
   open_ = true;
+  toldCaption_ = caption;
   {
     std::lock_guard lock(gStacksMutex);
     stacks()[thread_].push_back(this);
@@ -495,6 +497,12 @@ bool Window::accept() {
     openDelivered_ = true;
     cur_ = {Event::OpenWindow, 0, 0, {}, 0, false, {}, -1};
     return true;
+  }
+  // A caption the code set straight into the model (most forms name their request once the window is
+  // open) reaches the shown window before the person is asked for anything.
+  if (caption != toldCaption_) {
+    toldCaption_ = caption;
+    driver().changed(*this, 0);
   }
   EventRecord e;
   for (;;) {
@@ -914,6 +922,8 @@ std::string Window::name() const {
   if (!label.empty()) return label;
   return caption;
 }
+
+std::string Window::title() const { return caption.empty() ? std::string(kProgramName) : caption; }
 
 std::string Window::describe() const {
   std::string out = "window " + name();

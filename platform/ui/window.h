@@ -180,6 +180,7 @@ class Window {
 
   // introspection
   std::string name() const;                         // procedure, else label, else caption
+  std::string title() const;                        // what its title bar shows: caption, else the program's name
   std::string describe() const;                     // name and every control: for failure messages
   std::size_t pending() const;
   bool takeEvent(EventRecord& out);                 // pops the next queued event (drivers)
@@ -193,6 +194,7 @@ class Window {
   mutable std::map<std::string, int, std::less<>> useIndex_;  // normalised use name -> feq
   mutable std::size_t indexedCount_ = 0;
   bool open_ = false, openDelivered_ = false, cycled_ = false, closing_ = false;
+  std::string toldCaption_;  // the caption the driver was last given
   long discarded_ = 0;
   int thread_ = 0, focus_ = 0, accepted_ = 0, selected_ = 0;
   long focusMoves_ = 0;

@@ -88,7 +88,7 @@ TEST(ShellOpenDocument, ExplainsAFailureWithTheFileName) {
     }
     ASSERT_EQ(messages.size(), 1u) << c.code;
     EXPECT_EQ(messages[0].text, std::string(c.text) + "\r\nC:\\Vouchers\\V1001.xyz");
-    EXPECT_EQ(messages[0].caption, "");
+    EXPECT_EQ(messages[0].caption, "Payroll");  // no title of its own: the program's name
     EXPECT_EQ(messages[0].icon, "");
     EXPECT_EQ(messages[0].labels.size(), 1u);
   }

@@ -505,7 +505,7 @@ TEST_F(W2FormsDemo, ServerRepairsTheSettingAndPrintsWhatItChooses) {
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(texts[0], "W-2 forms for distribution to the IRS will now|be printed for all  employees.|Please load the "
                       "printer with Single Wide W-2 Forms.");
-  EXPECT_EQ(texts[1], "W-2 forms for distribution to employees will now|printed for all  employees.|Please load the "
+  EXPECT_EQ(texts[1], "W-2 forms for distribution to employees will now|be printed for all  employees.|Please load the "
                       "printer with blank paper.");
   EXPECT_EQ(cvnpr::W2Module().W2CopyKind, "Fed");
   fw::access(PRLIM.file()).Open();

@@ -12,6 +12,10 @@ report ROWS$REPORT paper(letter) at(500,500,7500,9000) font("Arial",9) title("Ro
   detail ROW pageafter at(,,7500,200)
     string @s20 use(Name) at(0,0,3000,200)
 end
+report BARE$REPORT paper(letter) at(500,500,7500,9000) font("Arial",9)
+  detail ROW at(,,7500,200)
+    string @s20 use(Name) at(0,0,3000,200)
+end
 )TPL")
 
 namespace fwtest {
@@ -21,8 +25,10 @@ class RowsReport : public fw::ReportRun {
  public:
   using ReportRun::ReportRun;
   int rows = 0;
+  std::string title;
   void TakeRecord(report::Report& r) override {
     ++rows;
+    title = r.title();
     r.setValue("Name", FWE.LastName.clip());
     r.print("ROW");
   }
@@ -104,6 +110,25 @@ TEST_F(ReportRunTest, EmptyTableShowsNothingToPrintAndRemovesNoPages) {
   EXPECT_TRUE(s.shown("Nothing to Print."));
   EXPECT_EQ(run.rows, 0);
   EXPECT_EQ(run.Response(), 1);
+}
+
+// The title names the report to a person (the preview's title bar, the print job): a report whose
+// template gives none is named by its procedure, never by its template label.
+TEST_F(ReportRunTest, TitleIsTheTemplatesElseTheProcedures) {
+  ASSERT_TRUE(addEmp(1, "Ames", "Ames"));
+  for (auto [label, title] : {std::pair{"ROWS$REPORT", "Rows"}, std::pair{"BARE$REPORT", "RunRows"}}) {
+    SCOPED_TRACE(label);
+    fw::ReportOutput out;
+    out.preview = false;
+    auto d = desc();
+    d.label = label;
+    RowsReport run(d, out);
+    ui::Script s;
+    s.run([&] { run.Run(); });
+    ASSERT_EQ(s.failure(), "");
+    EXPECT_EQ(run.rows, 1);
+    EXPECT_EQ(run.title, title);
+  }
 }
 
 TEST(ReportRunTexts, NothingToPrintCountsTheRows) {

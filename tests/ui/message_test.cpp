@@ -63,6 +63,16 @@ TEST(Message, LinesDefaultsAndAutoOk) {
   EXPECT_EQ(t[1], "beep 0");
 }
 
+// A message the code gives no caption must not show the process's own name on its title bar.
+TEST(Message, UntitledMessagesCarryTheProgramName) {
+  EXPECT_EQ(ui::makeMessageRequest("Saved.", "", {}, ui::Button::Ok, 0, 0).caption, "Payroll");
+  EXPECT_EQ(ui::makeMessageRequest("Saved.", "Spelling", {}, ui::Button::Ok, 0, 0).caption, "Spelling");
+  ui::Script s;
+  s.run([] { ui::Message("Nothing to do."); });
+  ASSERT_EQ(s.transcript().size(), 1u);
+  EXPECT_EQ(s.transcript()[0], "message \"Payroll\": Nothing to do. [&OK] -> OK (auto)");
+}
+
 TEST(Message, UnansweredOrWrongAnswerFails) {
   {
     ui::Script s;

@@ -89,6 +89,34 @@ TEST(QtDriver, ListRowsReachTheWidget) {
   EXPECT_EQ(later[2], (std::vector<std::string>{"Cole", "333"}));
 }
 
+// The title bar shows the model's caption, the program's name when it has none, and a caption the
+// code sets straight into the model after the window opened (as forms name their request).
+TEST(QtDriver, TitleBarFollowsTheCaption) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  std::vector<std::string> titles;
+  char arg0[] = "test_ui";
+  char* argv[] = {arg0, nullptr};
+  ui::runQt(1, argv, [&] {
+    ui::Window w;
+    w.width = 200;
+    w.height = 60;
+    w.add(ui::Kind::Button, "?OK").text = "&OK";
+    while (w.accept()) {
+      if (w.event() == ui::Event::OpenWindow) {
+        titles.push_back(ui::shownTitle(w));
+        w.caption = "Select a Job";
+        w.post(ui::Event::User);
+      } else if (w.event() == ui::Event::User) {
+        titles.push_back(ui::shownTitle(w));
+        w.setText(0, "Changing a Job");
+        titles.push_back(ui::shownTitle(w));
+        w.post(ui::Event::CloseWindow);
+      }
+    }
+  });
+  EXPECT_EQ(titles, (std::vector<std::string>{"Payroll", "Select a Job", "Changing a Job"}));
+}
+
 }  // namespace
 
 namespace {

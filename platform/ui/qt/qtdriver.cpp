@@ -201,7 +201,7 @@ ControlSnap snapControl(const Window& w, int feq) {
 
 WindowSnap snapWindow(const Window& w) {
   WindowSnap s;
-  s.caption = w.caption;
+  s.caption = w.title();
   s.name = w.name();
   s.font = w.font;
   s.alerts = w.alerts;
@@ -1917,7 +1917,7 @@ class QtDriver : public Driver {
   }
   void changed(Window& w, int feq) override {
     WindowSnap s;
-    s.caption = w.caption;
+    s.caption = w.title();
     s.name = w.name();
     s.alerts = w.alerts;
     s.focus = w.focus();
@@ -2779,6 +2779,87 @@ Window* shownWindow(std::string_view name) {
       if (rt::upper(win.name) == wanted) found = win.model;
   });
   return found;
+}
+
+std::string shownTitle(const Window& w) {
+  std::string out;
+  QtDriver* d = gQt;
+  if (!d) return out;
+  d->gui()->call([&] {
+    auto it = d->gui()->wins.find(&w);
+    if (it != d->gui()->wins.end() && it->second.top) out = m(it->second.top->windowTitle());
+  });
+  return out;
+}
+
+std::vector<std::string> cutCaptions(const Window& w) {
+  std::vector<std::string> out;
+  QtDriver* d = gQt;
+  if (!d) return out;
+  d->gui()->call([&] {
+    auto it = d->gui()->wins.find(&w);
+    if (it == d->gui()->wins.end() || !it->second.top) return;
+    const QtWin& win = it->second;
+    auto note = [&](const std::string& who, const QString& text, int need, int has) {
+      if (need <= has) return;
+      out.push_back(who + ": \"" + m(text) + "\" needs " + std::to_string(need) + " pixels, has " + std::to_string(has));
+    };
+    {  // the title bar: the text beside the window's icon and its three buttons
+      const QString title = win.top->windowTitle();
+      note("title", title, QFontMetrics(win.top->font()).horizontalAdvance(title), win.top->width() - 90);
+    }
+    for (const auto& [feq, widget] : win.widgets) {
+      auto sn = win.snaps.find(feq);
+      if (sn == win.snaps.end() || sn->second.c.hide || !widget) continue;
+      const Control& c = sn->second.c;
+      const std::string who = c.use.empty() ? "control " + std::to_string(feq) : c.use;
+      const QFontMetrics fm(widget->font());
+      if (auto* l = dynamic_cast<QLabel*>(widget)) {
+        if (l->text().isEmpty() || !l->pixmap().isNull()) continue;
+        if (c.kind != Kind::Prompt && !(c.kind == Kind::String && c.use.empty())) continue;
+        const QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        const QRect need = fm.boundingRect(room, static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0) |
+                                                      Qt::TextShowMnemonic, l->text());
+        if (need.height() > room.height()) note(who, l->text(), need.height(), room.height());
+        else note(who, l->text(), need.width(), room.width());
+      } else if (auto* b = dynamic_cast<QAbstractButton*>(widget)) {
+        if (b->text().isEmpty()) continue;
+        QStyle::SubElement part = QStyle::SE_PushButtonContents;
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        opt.icon = b->icon();
+        opt.iconSize = b->iconSize();
+        if (dynamic_cast<QCheckBox*>(b)) part = QStyle::SE_CheckBoxContents;
+        else if (dynamic_cast<QRadioButton*>(b)) part = QStyle::SE_RadioButtonContents;
+        const QRect room = b->style()->subElementRect(part, &opt, b);
+        int need = fm.size(Qt::TextShowMnemonic, b->text()).width();
+        if (part == QStyle::SE_PushButtonContents && !b->icon().isNull()) need += b->iconSize().width() + 4;
+        note(who, b->text(), need, room.width());
+      } else if (auto* g = dynamic_cast<GroupFrame*>(widget)) {
+        const QString title = g->title();
+        if (!title.isEmpty()) note(who, title, fm.size(Qt::TextShowMnemonic, title).width() + 6, g->width() - 12);
+      } else if (auto* sw = dynamic_cast<SheetWidget*>(widget)) {
+        const QFontMetrics bm(sw->bar->font());
+        for (int i = 0; i < sw->bar->count(); ++i) {
+          if (!sw->bar->isTabVisible(i)) continue;
+          const QRect tab = sw->bar->tabRect(i);
+          const int right = std::min(tab.right(), sw->bar->rect().right());
+          note(who + " tab " + std::to_string(i + 1), sw->bar->tabText(i),
+               bm.size(Qt::TextShowMnemonic, sw->bar->tabText(i)).width(), right - tab.left() + 1);
+        }
+      } else if (auto* t = dynamic_cast<QTreeWidget*>(widget)) {
+        if (t->isHeaderHidden()) continue;
+        if (auto* gh = dynamic_cast<GroupHeader*>(t->header()); gh && gh->cuts()) {
+          QStringList texts;
+          for (int i = 0; i < t->columnCount(); ++i)
+            if (!gh->isSectionHidden(i)) texts << t->headerItem()->text(i);
+          out.push_back(who + ": a heading of \"" + m(texts.join(QStringLiteral("|"))) + "\" does not fit its column");
+        }
+      }
+    }
+  });
+  return out;
 }
 
 std::vector<std::vector<std::string>> shownListRows(const Window& w, std::string_view use) {

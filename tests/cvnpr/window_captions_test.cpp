@@ -1,0 +1,45 @@
+// Every window and form of the program drawn on the Qt widgets: no prompt, button, check box, radio,
+// group caption, tab, list heading or title may be drawn narrower than its text (a person would read
+// "Disablec" or "Select Equipme"). Each template is opened as it is declared, so the forms a list
+// reaches are measured as well as the windows of the menus.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/ui/qtdriver.h"
+#include "platform/ui/template.h"
+#include "platform/ui/window.h"
+
+namespace {
+
+TEST(WindowCaptions, EveryCaptionFitsItsPlaceOnQt) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  std::vector<std::string> cut;
+  int windows = 0;
+  char arg0[] = "test_cvnpr";
+  char* argv[] = {arg0, nullptr};
+  ui::runQt(1, argv, [&] {
+    for (const ui::TemplateFile* file : ui::templateFiles())
+      for (const std::string& label : file->labels()) {
+        std::unique_ptr<ui::Window> w;
+        try {
+          w = ui::loadWindow(*file, label);
+        } catch (const std::exception& e) {
+          cut.push_back(file->name() + " " + label + ": " + e.what());
+          continue;
+        }
+        w->open();
+        ++windows;
+        for (const std::string& c : ui::cutCaptions(*w)) cut.push_back(file->name() + " " + label + " " + c);
+        w->close();
+      }
+  });
+  EXPECT_GT(windows, 100);
+  std::string all;
+  for (const std::string& c : cut) all += c + "\n";
+  EXPECT_TRUE(cut.empty()) << cut.size() << " captions cut:\n" << all;
+}
+
+}  // namespace
