@@ -13,8 +13,10 @@
 #include <ostream>
 #include <string>
 
+#include "cvnpr/frame/module.h"
 #include "host/main_window.h"
 #include "host/options.h"
+#include "platform/framework/window_manager.h"
 #include "platform/report/preview.h"
 #include "platform/ui/qtdriver.h"
 #include "platform/ui/window.h"
@@ -96,6 +98,8 @@ int runDesktop(int argc, char** argv, const Options& options, std::ostream& err)
   report::PrinterSetup printer = report::printerSetup();
   printer.announceSpool = true;
   report::setPrinterSetup(printer);
+  // windows open where they were left, kept in the INI manager the module was started with
+  fw::setWindowPlaces(cvnpr::IniManager());
   int rc = ui::runQt(argc, argv, [&] {
     try {  // an exception must not leave the GUI thread waiting for a procedure that has gone
       runMainWindow(hooks);
@@ -105,6 +109,7 @@ int runDesktop(int argc, char** argv, const Options& options, std::ostream& err)
       failure = "an unknown error";
     }
   });
+  fw::setWindowPlaces(nullptr);
   if (!failure.empty()) {
     err << "The main window stopped: " << failure << "\n";
     return 1;
