@@ -94,9 +94,10 @@ int runDesktop(int argc, char** argv, const Options& options, std::ostream& err)
       w.post(ui::Event::CloseWindow);
     }
   };
-  // a person at the desktop is told where a print went when the machine has no printer
+  // a person at the desktop is told where a print went when the machine has no printer,
   report::PrinterSetup printer = report::printerSetup();
   printer.announceSpool = true;
+  printer.choosePrinter = true;  // and where it has printers, asks on which one
   report::setPrinterSetup(printer);
   // windows open where they were left, kept in the INI manager the module was started with
   fw::setWindowPlaces(cvnpr::IniManager());

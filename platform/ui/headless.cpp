@@ -48,6 +48,7 @@ const char* kindWord(Step::Kind k) {
     case Step::Kind::Popup: return "popup menu";
     case Step::Kind::Date: return "calendar";
     case Step::Kind::Calculator: return "calculator";
+    case Step::Kind::Print: return "print dialog";
     case Step::Kind::DragDrop: return "drag and drop";
     case Step::Kind::ExpectRow: return "expect row";
     case Step::Kind::ExpectFonts: return "expect fonts";
@@ -174,7 +175,7 @@ bool HeadlessDriver::targetOpen(const Step& s) const {
 bool HeadlessDriver::isAnswer(const Step& s) const {
   switch (s.kind) {
     case Step::Kind::Answer: case Step::Kind::File: case Step::Kind::Colour: case Step::Kind::Font:
-    case Step::Kind::Popup: case Step::Kind::Date: case Step::Kind::Calculator:
+    case Step::Kind::Popup: case Step::Kind::Date: case Step::Kind::Calculator: case Step::Kind::Print:
       return true;
     default:
       return false;
@@ -905,6 +906,21 @@ bool HeadlessDriver::fontDialog(std::string_view title, FontChoice& font) {
   return true;
 }
 
+bool HeadlessDriver::printDialog(PrintDialogRequest& r) {
+  std::unique_lock lk(m_);
+  std::string list;
+  for (const auto& p : r.printers) list += (list.empty() ? "" : "|") + p;
+  std::string what = "print dialog \"" + r.title + "\" (" + list + ")";
+  Step s = takeAnswer(lk, Step::Kind::Print, what, r.title);
+  if (s.flag && std::find(r.printers.begin(), r.printers.end(), s.text) == r.printers.end())
+    failLocked(what + " lists no printer \"" + s.text + "\"");
+  transcript_.push_back(what + " -> " + (s.flag ? s.text + " x" + std::to_string(s.number) : std::string("(cancelled)")));
+  if (!s.flag) return false;
+  r.printer = s.text;
+  r.copies = static_cast<int>(std::max(1L, s.number));
+  return true;
+}
+
 int HeadlessDriver::popup(const std::vector<PopupItem>& items, int, int) {
   std::unique_lock lk(m_);
   std::string list;
@@ -1126,6 +1142,13 @@ Script& Script::file(std::string_view path) {
 }
 Script& Script::colour(long c) {
   d_->addStep(withNumber(answerStep(Step::Kind::Colour), c));
+  return *this;
+}
+Script& Script::print(std::string_view printer, int copies) {
+  Step s = answerStep(Step::Kind::Print);
+  s.text = std::string(printer);
+  s.number = copies;
+  d_->addStep(std::move(s));
   return *this;
 }
 Script& Script::font(const FontChoice& f) {

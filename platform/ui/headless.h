@@ -41,7 +41,7 @@ struct Step {
     Type, Press, Check, Radio, Choose, DoubleClick, Tab, Pick, Key, Drop, Close, Post, Header, Expect,
     ScrollDrag, Wheel, ExpectRows, ExpectVisible, ExpectHighlight, ExpectReadable, ExpectFocus, ExpectState,
     ExpectSort, Snapshot, Answer, File, Colour, Font, Popup, Date, Calculator, DragDrop, ExpectRow, ExpectFonts,
-    ExpectWhole, Toggle, ExpectTree, Mouse, ExpectStatus, Resize, ExpectPlace, ExpectDropped, MoveWindow, ExpectWindowAt
+    ExpectWhole, Toggle, ExpectTree, Mouse, ExpectStatus, Resize, ExpectPlace, ExpectDropped, MoveWindow, ExpectWindowAt, Print
   };
   Kind kind = Kind::Press;
   std::string window;    // window steps: the window addressed; answers: the caption expected (blank = any)
@@ -104,6 +104,7 @@ class HeadlessDriver : public Driver {
   bool fileDialog(const FileDialogRequest&, std::string& answer) override;
   bool colorDialog(std::string_view title, long& colour) override;
   bool fontDialog(std::string_view title, FontChoice& font) override;
+  bool printDialog(PrintDialogRequest& request) override;
   int popup(const std::vector<PopupItem>& items, int x, int y) override;
   long selectDate(long initial, std::string_view title) override;
   bool calculator(std::string& result, std::string_view title, std::string_view initial) override;
@@ -253,6 +254,7 @@ class Script {
   Script& file(std::string_view path);                                // the next file dialog ("folder|a|b")
   Script& colour(long colour);
   Script& font(const FontChoice& f);
+  Script& print(std::string_view printer, int copies = 1);          // the next print dialog: the printer chosen
   Script& popup(int item);                                            // the next popup menu, by number
   Script& popup(std::string_view item);                               // by item text ("&Copy" or "Copy")
   Script& date(long day);

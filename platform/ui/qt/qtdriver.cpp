@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -2043,6 +2045,28 @@ class QtDriver : public Driver {
       QColor c = QColorDialog::getColor(initial, nullptr, q(title));
       ok = c.isValid();
       if (ok) colour = c.red() | (c.green() << 8) | (static_cast<long>(c.blue()) << 16);
+    });
+    return ok;
+  }
+
+  // The system's print dialog over the printers it lists (CUPS), set up with the printer offered and
+  // the copies; the printer, copies and collation chosen come back.
+  bool printDialog(PrintDialogRequest& r) override {
+    bool ok = false;
+    gui_->call([&] {
+      QPrinter printer(QPrinter::HighResolution);
+      const std::string offered = !r.printer.empty() ? r.printer : r.printers.empty() ? std::string() : r.printers.front();
+      if (!offered.empty()) printer.setPrinterName(q(offered));
+      printer.setCopyCount(std::max(1, r.copies));
+      printer.setCollateCopies(r.collate);
+      QPrintDialog dialog(&printer, QApplication::activeWindow());
+      if (!r.title.empty()) dialog.setWindowTitle(q(r.title));
+      ok = dialog.exec() == QDialog::Accepted;
+      if (ok) {
+        r.printer = m(printer.printerName());
+        r.copies = std::max(1, printer.copyCount());
+        r.collate = printer.collateCopies();
+      }
     });
     return ok;
   }
