@@ -528,6 +528,7 @@ class TopWidget : public QWidget {
     move(at);
   }
   QPoint placed;  // the place the model knows
+  bool wasMaximized = false;  // the maximised state the model knows
   // Tells the model the client's size now (a drag of the border that has come to rest).
   void postSized() {
     sized_.stop();
@@ -559,11 +560,6 @@ class TopWidget : public QWidget {
     if (max != wasMaximized) model_->post(max ? Event::Maximized : Event::Restored);
     wasMaximized = max;
   }
-
- public:
-  bool wasMaximized = false;
-
- protected:
 
  private:
   Window* model_;
