@@ -13,8 +13,10 @@
 #include <ostream>
 #include <string>
 
+#include "cvnpr/frame/module.h"
 #include "host/main_window.h"
 #include "host/options.h"
+#include "platform/framework/window_manager.h"
 #include "platform/report/preview.h"
 #include "platform/ui/qtdriver.h"
 #include "platform/ui/window.h"
@@ -92,10 +94,13 @@ int runDesktop(int argc, char** argv, const Options& options, std::ostream& err)
       w.post(ui::Event::CloseWindow);
     }
   };
-  // a person at the desktop is told where a print went when the machine has no printer
+  // a person at the desktop is told where a print went when the machine has no printer,
   report::PrinterSetup printer = report::printerSetup();
   printer.announceSpool = true;
+  printer.choosePrinter = true;  // and where it has printers, asks on which one
   report::setPrinterSetup(printer);
+  // windows open where they were left, kept in the INI manager the module was started with
+  fw::setWindowPlaces(cvnpr::IniManager());
   int rc = ui::runQt(argc, argv, [&] {
     try {  // an exception must not leave the GUI thread waiting for a procedure that has gone
       runMainWindow(hooks);
@@ -105,6 +110,7 @@ int runDesktop(int argc, char** argv, const Options& options, std::ostream& err)
       failure = "an unknown error";
     }
   });
+  fw::setWindowPlaces(nullptr);
   if (!failure.empty()) {
     err << "The main window stopped: " << failure << "\n";
     return 1;

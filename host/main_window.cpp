@@ -12,6 +12,8 @@
 #include "host/exports.h"
 #include "host/halt.h"
 #include "platform/data/globals.h"
+#include "platform/framework/ini.h"
+#include "platform/framework/window_manager.h"
 #include "platform/rt/strings.h"
 #include "platform/db/file.h"
 #include "platform/ui/events.h"
@@ -230,6 +232,8 @@ void runMainWindow(const MainWindowHooks& hooks) {
   }
   const int exitItem = w.feq("?Exit"), status = w.feq("?Status"), autoEntry = w.feq("?AutoEntry");
   ui::Window* self = &w;
+  fw::INIClass* places = fw::windowPlaces();  // the desktop keeps the window's place between runs
+  if (places) fw::restoreWindowPlace(*places, w.procedure, w);
   w.open();
   while (w.accept()) {
     switch (w.event()) {
@@ -278,6 +282,7 @@ void runMainWindow(const MainWindowHooks& hooks) {
         break;
     }
   }
+  if (places) fw::keepWindowPlace(*places, w.procedure, w);
 }
 
 }  // namespace host

@@ -1,10 +1,13 @@
 #include "platform/framework/window_manager.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <map>
 
 #include "platform/rt/strings.h"
+#include "platform/framework/ini.h"
+#include "platform/ui/driver.h"
 #include "platform/ui/message.h"
 #include "platform/ui/rtbind.h"
 #include "platform/ui/template.h"
@@ -48,6 +51,13 @@ bool blankScreen(const ui::Control& c) {
 }
 
 }  // namespace
+
+namespace {
+std::atomic<INIClass*> gWindowPlaces{nullptr};
+}  // namespace
+
+void setWindowPlaces(INIClass* ini) { gWindowPlaces = ini; }
+INIClass* windowPlaces() { return gWindowPlaces.load(); }
 
 void primedByCaller(db::File& f) { tPrimedByCaller = &f; }
 void clearPrimedByCaller() { tPrimedByCaller = nullptr; }
@@ -131,9 +141,53 @@ void WindowManager::Open() {
     default: break;
   }
   SetAlerts();
+  RestorePlace();
   window_->display(0);
   window_->open();
+  placeShown_ = true;
   if (FirstField) window_->select(FirstField);
+}
+
+void restoreWindowPlace(INIClass& ini, std::string_view section, ui::Window& w, long* keptWidth, long* keptHeight) {
+  if (section.empty() || w.isOpen()) return;
+  const long designW = w.width, designH = w.height;
+  const bool placed = !ini.TryFetch(section, "XPos").empty() && !ini.TryFetch(section, "YPos").empty();
+  ini.Fetch(section, w);
+  const long width = std::max(w.width, designW), height = std::max(w.height, designH);
+  if (keptWidth && keptHeight) {  // the caller gives the size once the window's parts are ready for it
+    *keptWidth = width != designW || height != designH ? width : 0;
+    *keptHeight = width != designW || height != designH ? height : 0;
+    w.width = designW;
+    w.height = designH;
+  } else {
+    w.width = width;
+    w.height = height;
+  }
+  if (!placed) return;
+  w.centred = false;  // the user's place, not the designed centre
+  w.moveOntoDesktop();
+}
+
+void keepWindowPlace(INIClass& ini, std::string_view section, const ui::Window& w) {
+  if (!section.empty()) ini.Update(section, w);
+}
+
+// The window opens where it was when it last closed, whole on the desktop. A kept size waits until the
+// window's parts (a resizer) have taken the designed one: the loop then sees it as the user's resize,
+// and it is never smaller than designed, so the window shows all it holds.
+void WindowManager::RestorePlace() {
+  INIClass* ini = INIMgr ? INIMgr : windowPlaces();
+  if (!ini) return;
+  restoreWindowPlace(*ini, desc.procedure.empty() ? window_->procedure : desc.procedure, *window_, &placedWidth_,
+                     &placedHeight_);
+}
+
+// Keeps the window's place (and size) for the next time it opens.
+void WindowManager::KeepPlace() {
+  INIClass* ini = INIMgr ? INIMgr : windowPlaces();
+  if (!placeShown_) return;
+  placeShown_ = false;
+  if (ini && window_) keepWindowPlace(*ini, desc.procedure.empty() ? window_->procedure : desc.procedure, *window_);
 }
 
 void WindowManager::SetAlerts() {
@@ -145,6 +199,14 @@ void WindowManager::Ask() {
   auto hooks = std::move(afterOpen_);
   afterOpen_.clear();
   for (auto& fn : hooks) fn();
+  if (placedWidth_ > 0 && placedHeight_ > 0 && window_->isOpen()) {
+    window_->width = placedWidth_;
+    window_->height = placedHeight_;
+    placedWidth_ = placedHeight_ = 0;
+    window_->moveOntoDesktop();
+    ui::driver().changed(*window_, 0);
+    window_->post(ui::Event::Sized);  // the parts lay themselves out for the size
+  }
   shownCopy_.clear();
   while (window_->accept()) {
     // The window has its answer and is closing: what reached it meanwhile (a second press of OK while
@@ -168,6 +230,7 @@ void WindowManager::Ask() {
 int WindowManager::Kill() {
   for (auto it = components_.rbegin(); it != components_.rend(); ++it) (*it)->Kill();
   components_.clear();
+  KeepPlace();
   if (window_) window_->close();
   for (auto it = opened_.rbegin(); it != opened_.rend(); ++it) relate(**it).Close();
   opened_.clear();

@@ -40,6 +40,21 @@
 namespace fw {
 
 class WindowManager;
+class INIClass;
+
+// Where windows keep their places: the INI manager in whose section for each procedure a window's
+// place (and a resizable window's size) is kept when it closes and taken back when it opens again.
+// Null, the default: windows open at their designed place and nothing is kept. The desktop program
+// sets it; tests that look at places set their own.
+void setWindowPlaces(INIClass* ini);
+INIClass* windowPlaces();
+// A window that runs its own loop does the same with these: before it opens, the place kept in
+// section (and a resizable window's size, never below the designed one) goes to w, whole on the
+// desktop; with keptWidth and keptHeight the size is answered there (0 0: none kept) and w keeps its
+// designed one. When it closes, its place and size are kept.
+void restoreWindowPlace(INIClass& ini, std::string_view section, ui::Window& w, long* keptWidth = nullptr,
+                        long* keptHeight = nullptr);
+void keepWindowPlace(INIClass& ini, std::string_view section, const ui::Window& w);
 
 // Something that takes part in a window's events: lists, toolbars, resizers, sort headers ...
 class WindowComponent {
@@ -89,6 +104,7 @@ class WindowManager {
   bool BatchProcessing = false;
   bool ForcedReset = false;               // the next Reset is forced
   FileManager* Primary = nullptr;         // the update file's manager
+  INIClass* INIMgr = nullptr;             // where the window's place is kept; null: windowPlaces()
 
   // ---- life cycle
   virtual int Run();
@@ -165,6 +181,10 @@ class WindowManager {
   std::vector<db::File*> opened_;
   bool namePushed_ = false, acceptAll_ = false, selectRequested_ = false, dispatched_ = false;
   bool insertedOnOpen_ = false;
+  bool placeShown_ = false;                  // the window was opened: its place is kept when it closes
+  long placedWidth_ = 0, placedHeight_ = 0;  // a kept size, taken once the window's parts are set up
+  void RestorePlace();
+  void KeepPlace();
   bool responded_ = false;             // SetResponse: the window is closing
   int ovEvent_ = 0, ovField_ = 0;
 };

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPrinterInfo>
 
 #include <unistd.h>
 
@@ -449,9 +450,44 @@ void tellSpooledFile(const std::string& file) {
 }
 }  // namespace
 
+namespace {
+class SystemPrinters : public PrinterService {
+ public:
+  std::vector<std::string> printers() override {
+    ensureGuiApplication();
+    std::vector<std::string> out;
+    for (const QString& name : QPrinterInfo::availablePrinterNames()) out.push_back(name.toStdString());
+    return out;
+  }
+  std::string defaultPrinter() override { return report::defaultPrinter(); }
+  bool print(const PageList& pages, const PrintJob& job, std::string& error, std::string* spooledFile) override {
+    return printPages(pages, job, error, spooledFile);
+  }
+};
+
+std::mutex gPrinterServiceMutex;
+std::shared_ptr<PrinterService>& printerServiceSlot() {
+  static std::shared_ptr<PrinterService> s = std::make_shared<SystemPrinters>();
+  return s;
+}
+}  // namespace
+
+PrinterService& printerService() {
+  std::lock_guard lock(gPrinterServiceMutex);
+  return *printerServiceSlot();
+}
+
+std::shared_ptr<PrinterService> setPrinterService(std::shared_ptr<PrinterService> s) {
+  std::lock_guard lock(gPrinterServiceMutex);
+  if (!s) s = std::make_shared<SystemPrinters>();
+  std::swap(s, printerServiceSlot());
+  return s;
+}
+
 bool printPageList(const PageList& pages, std::string_view jobName, std::string& error, std::string* spooledFile,
                    const std::string& paintedPdf) {
   const PrinterSetup s = printerSetup();
+  PrinterService& service = printerService();
   PrintJob job;
   job.printer = s.printer;
   job.jobName = jobName.empty() ? std::string("Report") : std::string(jobName);
@@ -459,8 +495,28 @@ bool printPageList(const PageList& pages, std::string_view jobName, std::string&
   job.collate = s.collate;
   job.spoolFolder = s.spoolFolder;
   job.paintedPdf = paintedPdf;
+  if (spooledFile) spooledFile->clear();
+  // Where the machine has printers, the user picks one (and the copies); with none the pages go to the
+  // spool folder as a PDF, and the user is told where.
+  if (s.choosePrinter && s.spoolFolder.empty() && !pages.empty()) {
+    ui::PrintDialogRequest r;
+    r.printers = service.printers();
+    if (!r.printers.empty()) {
+      r.title = "Print";
+      r.printer = !job.printer.empty() ? job.printer : service.defaultPrinter();
+      r.copies = std::max(1, job.copies);
+      r.collate = job.collate;
+      if (!ui::PrintDialog(r)) {
+        error = "Printing was cancelled: nothing was printed.";
+        return false;
+      }
+      job.printer = r.printer;
+      job.copies = r.copies;
+      job.collate = r.collate;
+    }
+  }
   std::string spooled;
-  const bool ok = printPages(pages, job, error, &spooled);
+  const bool ok = service.print(pages, job, error, &spooled);
   if (spooledFile) *spooledFile = spooled;
   if (ok && !spooled.empty() && announcesSpooledFiles()) tellSpooledFile(spooled);
   return ok;

@@ -23,6 +23,7 @@
 // Up/Down and Ctrl+Left/Ctrl+Right scroll a page larger than the view. Esc or the close box closes.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,9 +96,27 @@ struct PrinterSetup {
   // here or in CVN_PRINT_SPOOL) tells the user the PDF file's path and offers to open it. The desktop
   // turns it on; scripts and tests that print leave it off.
   bool announceSpool = false;
+  // Where the machine has printers (and no spool folder is given), a print asks the user on which one
+  // and how many copies in the system's print dialog; cancelled, nothing is printed. The desktop turns
+  // it on; scripts and tests that print leave it off and print on the printer named above.
+  bool choosePrinter = false;
 };
 PrinterSetup printerSetup();
 void setPrinterSetup(const PrinterSetup& s);
+
+struct PrintJob;
+
+// The machine's printers and printing on them (CUPS through Qt; with no printer, a PDF into the spool
+// folder, see printPages). One for the process; tests put a recording one in place.
+class PrinterService {
+ public:
+  virtual ~PrinterService() = default;
+  virtual std::vector<std::string> printers() = 0;  // the printers the system lists (none: empty)
+  virtual std::string defaultPrinter() = 0;         // "" when there is none
+  virtual bool print(const PageList& pages, const PrintJob& job, std::string& error, std::string* spooledFile) = 0;
+};
+PrinterService& printerService();
+std::shared_ptr<PrinterService> setPrinterService(std::shared_ptr<PrinterService> s);  // answers the previous one
 int printerCopies();
 void setPrinterCopies(int n);  // below 1 counts as 1
 

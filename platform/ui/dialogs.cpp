@@ -40,6 +40,8 @@ bool ColorDialog(std::string_view title, long& colour) { return driver().colorDi
 
 bool FontDialog(std::string_view title, FontChoice& font) { return driver().fontDialog(title, font); }
 
+bool PrintDialog(PrintDialogRequest& request) { return driver().printDialog(request); }
+
 std::vector<PopupItem> parsePopup(std::string_view items) {
   std::vector<PopupItem> out;
   int number = 0, depth = 0;

@@ -44,6 +44,17 @@ struct FontChoice {
 };
 bool FontDialog(std::string_view title, FontChoice& font);
 
+// The system's print dialog: the printers to choose from and the one offered first, the copies and
+// their collation; the user's choice comes back in the same request. False: cancelled.
+struct PrintDialogRequest {
+  std::string title;
+  std::vector<std::string> printers;
+  std::string printer;   // in: offered first ("" the first listed); out: the chosen one
+  int copies = 1;
+  bool collate = true;
+};
+bool PrintDialog(PrintDialogRequest& request);
+
 // A popup menu in the runtime's item syntax: "|" between items, "&" before the access letter, "~" first
 // greys an item out, "+" first checks it, "-" alone is a separator line (not counted), "{" ... "}" is a
 // submenu "Title{a|b}", "[icon]" first gives the item an icon. Answers the chosen item's number counting

@@ -46,6 +46,8 @@ class Driver {
   virtual bool fileDialog(const FileDialogRequest&, std::string& answer) = 0;
   virtual bool colorDialog(std::string_view title, long& colour) = 0;
   virtual bool fontDialog(std::string_view title, FontChoice& font) = 0;
+  // A driver without a print dialog takes what is offered.
+  virtual bool printDialog(PrintDialogRequest&) { return true; }
   virtual int popup(const std::vector<PopupItem>& items, int x, int y) = 0;  // item number, 0 = none
   virtual long selectDate(long initial, std::string_view title) = 0;
   virtual bool calculator(std::string& result, std::string_view title, std::string_view initial) = 0;

@@ -48,6 +48,7 @@ const char* kindWord(Step::Kind k) {
     case Step::Kind::Popup: return "popup menu";
     case Step::Kind::Date: return "calendar";
     case Step::Kind::Calculator: return "calculator";
+    case Step::Kind::Print: return "print dialog";
     case Step::Kind::DragDrop: return "drag and drop";
     case Step::Kind::ExpectRow: return "expect row";
     case Step::Kind::ExpectFonts: return "expect fonts";
@@ -57,6 +58,8 @@ const char* kindWord(Step::Kind k) {
     case Step::Kind::Mouse: return "mouse";
     case Step::Kind::ExpectStatus: return "expect status zone";
     case Step::Kind::Resize: return "resize";
+    case Step::Kind::MoveWindow: return "move window";
+    case Step::Kind::ExpectWindowAt: return "expect window at";
     case Step::Kind::ExpectPlace: return "expect place";
     case Step::Kind::ExpectDropped: return "expect dropped";
   }
@@ -172,7 +175,7 @@ bool HeadlessDriver::targetOpen(const Step& s) const {
 bool HeadlessDriver::isAnswer(const Step& s) const {
   switch (s.kind) {
     case Step::Kind::Answer: case Step::Kind::File: case Step::Kind::Colour: case Step::Kind::Font:
-    case Step::Kind::Popup: case Step::Kind::Date: case Step::Kind::Calculator:
+    case Step::Kind::Popup: case Step::Kind::Date: case Step::Kind::Calculator: case Step::Kind::Print:
       return true;
     default:
       return false;
@@ -333,7 +336,8 @@ bool HeadlessDriver::apply(Step& s, Window& w) {
     c = findControl(w, s.control);
     if (!c) throw std::runtime_error("no control " + s.control);
   } else if (s.kind != Step::Kind::Key && s.kind != Step::Kind::Close && s.kind != Step::Kind::Post &&
-             s.kind != Step::Kind::Snapshot && s.kind != Step::Kind::ExpectStatus && s.kind != Step::Kind::Resize) {
+             s.kind != Step::Kind::Snapshot && s.kind != Step::Kind::ExpectStatus && s.kind != Step::Kind::Resize &&
+             s.kind != Step::Kind::MoveWindow && s.kind != Step::Kind::ExpectWindowAt) {
     throw std::runtime_error("the step names no control");
   }
   switch (s.kind) {
@@ -350,6 +354,13 @@ bool HeadlessDriver::apply(Step& s, Window& w) {
     case Step::Kind::Snapshot:
       if (!saveWindowPng(w, s.text)) transcript_.push_back("snapshot of " + w.name() + " not saved (not shown)");
       return true;
+    case Step::Kind::ExpectWindowAt: {
+      const auto [x, y] = readPlace(w);
+      if (std::abs(x - s.number) > 2 || std::abs(y - s.keys) > 2)
+        throw std::runtime_error("the window stands at (" + std::to_string(x) + "," + std::to_string(y) +
+                                 "), expected (" + std::to_string(s.number) + "," + std::to_string(s.keys) + ")");
+      return true;
+    }
     case Step::Kind::ExpectStatus: {
       const std::string got = readStatus(w, static_cast<int>(s.number));
       if (got != s.text)
@@ -749,6 +760,9 @@ bool HeadlessDriver::input(Step& s, Window& w, Control* target) {
       w.post(Event::Drop, c.feq, s.keys, s.text, static_cast<int>(s.number));
       return true;
     }
+    case Step::Kind::MoveWindow:
+      w.post(Event::Moved, 0, 0, std::to_string(w.toPixelsX(s.number)) + " " + std::to_string(w.toPixelsY(s.keys)));
+      return true;
     case Step::Kind::Resize: {
       const long width = s.number, height = s.keys;
       w.post(Event::Sized, 0, 0, std::to_string(w.toPixelsX(width)) + " " + std::to_string(w.toPixelsY(height)));
@@ -898,6 +912,21 @@ bool HeadlessDriver::fontDialog(std::string_view title, FontChoice& font) {
   return true;
 }
 
+bool HeadlessDriver::printDialog(PrintDialogRequest& r) {
+  std::unique_lock lk(m_);
+  std::string list;
+  for (const auto& p : r.printers) list += (list.empty() ? "" : "|") + p;
+  std::string what = "print dialog \"" + r.title + "\" (" + list + ")";
+  Step s = takeAnswer(lk, Step::Kind::Print, what, r.title);
+  if (s.flag && std::find(r.printers.begin(), r.printers.end(), s.text) == r.printers.end())
+    failLocked(what + " lists no printer \"" + s.text + "\"");
+  transcript_.push_back(what + " -> " + (s.flag ? s.text + " x" + std::to_string(s.number) : std::string("(cancelled)")));
+  if (!s.flag) return false;
+  r.printer = s.text;
+  r.copies = static_cast<int>(std::max(1L, s.number));
+  return true;
+}
+
 int HeadlessDriver::popup(const std::vector<PopupItem>& items, int, int) {
   std::unique_lock lk(m_);
   std::string list;
@@ -962,6 +991,8 @@ void HeadlessDriver::note(const std::string& line) {
   std::lock_guard lk(m_);
   transcript_.push_back(line);
 }
+std::pair<long, long> HeadlessDriver::readPlace(Window& w) { return {w.x, w.y}; }
+
 std::string HeadlessDriver::readStatus(Window& w, int zone) {
   if (zone < 1 || static_cast<std::size_t>(zone) > w.statusWidths.size())
     throw std::runtime_error("the window has no status zone " + std::to_string(zone));
@@ -1027,6 +1058,24 @@ Script::On& Script::On::expectPlace(std::string_view c, long x, long y) {
   s.kind = Step::Kind::ExpectPlace;
   s.window = w_;
   s.control = std::string(c);
+  s.number = x;
+  s.keys = static_cast<int>(y);
+  s_->d_->addStep(std::move(s));
+  return *this;
+}
+Script::On& Script::On::moveWindow(long x, long y) {
+  Step s;
+  s.kind = Step::Kind::MoveWindow;
+  s.window = w_;
+  s.number = x;
+  s.keys = static_cast<int>(y);
+  s_->d_->addStep(std::move(s));
+  return *this;
+}
+Script::On& Script::On::expectWindowAt(long x, long y) {
+  Step s;
+  s.kind = Step::Kind::ExpectWindowAt;
+  s.window = w_;
   s.number = x;
   s.keys = static_cast<int>(y);
   s_->d_->addStep(std::move(s));
@@ -1099,6 +1148,13 @@ Script& Script::file(std::string_view path) {
 }
 Script& Script::colour(long c) {
   d_->addStep(withNumber(answerStep(Step::Kind::Colour), c));
+  return *this;
+}
+Script& Script::print(std::string_view printer, int copies) {
+  Step s = answerStep(Step::Kind::Print);
+  s.text = std::string(printer);
+  s.number = copies;
+  d_->addStep(std::move(s));
   return *this;
 }
 Script& Script::font(const FontChoice& f) {

@@ -19,6 +19,7 @@
 //   EXPECT_EQ(s.failure(), "");
 //   EXPECT_TRUE(s.shown("Record saved"));          // a message whose text holds this
 #include <atomic>
+#include <utility>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -40,7 +41,7 @@ struct Step {
     Type, Press, Check, Radio, Choose, DoubleClick, Tab, Pick, Key, Drop, Close, Post, Header, Expect,
     ScrollDrag, Wheel, ExpectRows, ExpectVisible, ExpectHighlight, ExpectReadable, ExpectFocus, ExpectState,
     ExpectSort, Snapshot, Answer, File, Colour, Font, Popup, Date, Calculator, DragDrop, ExpectRow, ExpectFonts,
-    ExpectWhole, Toggle, ExpectTree, Mouse, ExpectStatus, Resize, ExpectPlace, ExpectDropped
+    ExpectWhole, Toggle, ExpectTree, Mouse, ExpectStatus, Resize, ExpectPlace, ExpectDropped, MoveWindow, ExpectWindowAt, Print
   };
   Kind kind = Kind::Press;
   std::string window;    // window steps: the window addressed; answers: the caption expected (blank = any)
@@ -50,7 +51,7 @@ struct Step {
   bool flag = true;      // check on/off; answers: false = cancel
   FontChoice font;
   int phase = 0;
-  int keys = 0;          // DragDrop: the keys held at the drop; Resize: the height
+  int keys = 0;          // DragDrop: the keys held at the drop; Resize: the height; MoveWindow, ExpectWindowAt: y
   std::string describe() const;
 };
 
@@ -103,6 +104,7 @@ class HeadlessDriver : public Driver {
   bool fileDialog(const FileDialogRequest&, std::string& answer) override;
   bool colorDialog(std::string_view title, long& colour) override;
   bool fontDialog(std::string_view title, FontChoice& font) override;
+  bool printDialog(PrintDialogRequest& request) override;
   int popup(const std::vector<PopupItem>& items, int x, int y) override;
   long selectDate(long initial, std::string_view title) override;
   bool calculator(std::string& result, std::string_view title, std::string_view initial) override;
@@ -120,6 +122,8 @@ class HeadlessDriver : public Driver {
   virtual Shown read(Window& w, const Control& c);
   // The text zone n (from 1) of window w's status bar shows now.
   virtual std::string readStatus(Window& w, int zone);
+  // Where window w stands now (window units): the place a person sees it at.
+  virtual std::pair<long, long> readPlace(Window& w);
   // Notes a line in the transcript.
   void note(const std::string& line);
 
@@ -223,6 +227,8 @@ class Script {
     On& snapshot(std::string_view pngFile);                       // Qt: the window as shown, as a PNG
     On& expectStatus(int zone, std::string_view text);            // zone n (from 1) of the status bar
     On& resize(long width, long height);                          // the user drags the border: window units
+    On& moveWindow(long x, long y);                               // the user drags the title bar: window units
+    On& expectWindowAt(long x, long y);                           // where the window stands (window units, 2 either way)
     On& expectPlace(std::string_view control, long x, long y);    // where it stands (window units, 2 either way)
     // Checks a list: row n's cells as shown, joined by "|" with outer blanks cut; row 0: the number of
     // rows; row -1: the highlighted row's number.
@@ -248,6 +254,7 @@ class Script {
   Script& file(std::string_view path);                                // the next file dialog ("folder|a|b")
   Script& colour(long colour);
   Script& font(const FontChoice& f);
+  Script& print(std::string_view printer, int copies = 1);          // the next print dialog: the printer chosen
   Script& popup(int item);                                            // the next popup menu, by number
   Script& popup(std::string_view item);                               // by item text ("&Copy" or "Copy")
   Script& date(long day);

@@ -195,6 +195,17 @@ long Window::toPixelsY(long units) const { return units * baseY(font) / 8; }
 long Window::fromPixelsX(long px) const { return px * 4 / baseX(font); }
 long Window::fromPixelsY(long px) const { return px * 8 / baseY(font); }
 
+namespace {
+// The least units u with u * base / per >= px (px of 0 or less: the plain quotient).
+long unitsAtOrPast(long px, long base, long per) {
+  if (px <= 0) return px * per / base;
+  return (px * per + base - 1) / base;
+}
+}  // namespace
+
+long Window::unitsAtOrPastX(long px) const { return unitsAtOrPast(px, baseX(font), 4); }
+long Window::unitsAtOrPastY(long px) const { return unitsAtOrPast(px, baseY(font), 8); }
+
 void Window::setStatus(int zone, std::string_view text) {
   if (zone < 1 || static_cast<std::size_t>(zone) > statusWidths.size()) return;
   if (statusTexts.size() < statusWidths.size()) statusTexts.resize(statusWidths.size());
@@ -385,6 +396,19 @@ bool Window::prepare(EventRecord& e) {
     }
     return true;
   }
+  if (e.event == Event::Moved && e.control == 0 && !e.data.empty()) {  // a driver's new place: "x y" in pixels
+    long px = 0, py = 0;
+    if (std::sscanf(e.data.c_str(), "%ld %ld", &px, &py) == 2) {
+      // The smallest place in units at or past the pixel: shown again, the window stands where it was
+      // left, and units -> pixels -> units gives the same units, so a window reopened time after time
+      // does not creep.
+      x = unitsAtOrPastX(px);
+      y = unitsAtOrPastY(py);
+    }
+    return true;
+  }
+  if (e.event == Event::Maximized && e.control == 0) maximized = true;
+  if (e.event == Event::Restored && e.control == 0) maximized = false;
   if (e.mouseX >= 0 && e.mouseY >= 0) {
     mouseX = e.mouseX;
     mouseY = e.mouseY;

@@ -95,6 +95,10 @@ class Window {
   long toPixelsY(long units) const;
   long fromPixelsX(long px) const;
   long fromPixelsY(long px) const;
+  // A window's place from pixels: the least units that show at or past the pixel, so that a place
+  // taken from the screen and shown again stays put.
+  long unitsAtOrPastX(long px) const;
+  long unitsAtOrPastY(long px) const;
 
   // lifecycle
   void open();                 // shows the window (idempotent); OpenWindow is the loop's first event

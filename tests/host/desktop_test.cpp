@@ -16,6 +16,7 @@
 #include "host/main_window.h"
 #include "host/session.h"
 #include "platform/data/globals.h"
+#include "platform/framework/ini.h"
 #include "platform/ui/qtdriver.h"
 #include "platform/ui/window.h"
 #include "tests/host/host_test_util.h"
@@ -55,6 +56,28 @@ TEST(HostDesktop, ShowsTheMainWindowWithItsMenus) {
   bool mixed = false;
   for (int x = 1; x < image.width() / 3 && !mixed; ++x) mixed = image.pixel(x, row) != image.pixel(0, row);
   EXPECT_TRUE(mixed) << "nothing drawn along the top of the window";
+}
+
+// The main window opens where it was left and keeps its place for the next run, in the INI manager
+// the module was started with.
+TEST(HostDesktop, TheMainWindowOpensWhereItWasLeftAndKeepsItsPlace) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  hosttest::TempFolder tmp;
+  host::Options o = hosttest::options({tmp / "acme", "--snapshot", tmp / "main.png"});
+  ASSERT_EQ(o.error, "");
+  host::Session session;
+  std::string error;
+  ASSERT_TRUE(session.start(o, error)) << error;
+  fw::INIClass& ini = session.ini();
+  ini.Update("Main", "XPos", "40");
+  ini.Update("Main", "YPos", "30");
+  char arg0[] = "cvnhost";
+  char* argv[] = {arg0, nullptr};
+  std::ostringstream err;
+  EXPECT_EQ(host::runDesktop(1, argv, o, err), 0) << err.str();
+  EXPECT_EQ(ini.Fetch("Main", "XPos"), "40");
+  EXPECT_EQ(ini.Fetch("Main", "YPos"), "30");
+  EXPECT_FALSE(ini.Fetch("Main", "Width").empty());  // a resizable window keeps its size too
 }
 
 // Chooses a menu item of the shown window with the given title, as a person's click would.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -421,6 +422,81 @@ TEST_F(Preview, PrintWithoutAPrinterSaysWhereTheFileWentAndOpensIt) {
   EXPECT_TRUE(quiet.ok()) << quiet.failure();
   EXPECT_TRUE(quiet.messages().empty());
   if (!keptEnv.empty()) setenv("CVN_PRINT_SPOOL", keptEnv.c_str(), 1);
+}
+
+// The machine's printers as a test sets them; each print is recorded, and one for a printer the
+// machine lacks lands in the spool folder as the system's would.
+class RecordingPrinters : public report::PrinterService {
+ public:
+  std::vector<std::string> names;
+  std::string byDefault;
+  struct Job {
+    std::string printer;
+    int copies;
+    std::size_t pages;
+    bool spooled;
+  };
+  std::vector<Job> jobs;
+  std::vector<std::string> printers() override { return names; }
+  std::string defaultPrinter() override { return byDefault; }
+  bool print(const report::PageList& pages, const report::PrintJob& job, std::string&, std::string* spooledFile) override {
+    const bool known = std::find(names.begin(), names.end(), job.printer.empty() ? byDefault : job.printer) != names.end();
+    jobs.push_back({job.printer, job.copies, pages.size(), !known || !job.spoolFolder.empty()});
+    if (spooledFile) *spooledFile = known && job.spoolFolder.empty() ? "" : "/spool/Preview List.pdf";
+    return true;
+  }
+};
+
+// Where the machine has printers, the desktop's print asks on which one and how many copies and prints
+// there; cancelled, nothing prints and the caller hears so. With no printer, or a spool folder set up,
+// no dialog comes up: the pages go to the spool folder.
+TEST_F(Preview, PrintAsksForThePrinterWhereTheMachineHasSome) {
+  const struct {
+    const char* name;
+    std::vector<std::string> printers;
+    std::string spoolFolder;
+    const char* choose;   // the print dialog's answer: a printer, "" cancelled, nullptr no dialog expected
+    int copies;
+    bool printed;
+    const char* printer;  // where the job went
+    bool spooled;
+  } cases[] = {
+      {"printers", {"Office", "Yard"}, "", "Yard", 2, true, "Yard", false},
+      {"cancelled", {"Office", "Yard"}, "", "", 1, false, nullptr, false},
+      {"no printer", {}, "", nullptr, 1, true, "", true},
+      {"spool folder set up", {"Office"}, "/tmp/chosen", nullptr, 1, true, "", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto rec = std::make_shared<RecordingPrinters>();
+    rec->names = c.printers;
+    rec->byDefault = c.printers.empty() ? "" : c.printers.front();
+    auto previous = report::setPrinterService(rec);
+    report::PrinterSetup desktop;
+    desktop.choosePrinter = true;
+    desktop.spoolFolder = c.spoolFolder;
+    report::setPrinterSetup(desktop);
+    ui::Script s;
+    if (c.choose && *c.choose) s.print(c.choose, c.copies);
+    if (c.choose && !*c.choose) s.cancelDialog();
+    std::string error, spooled;
+    bool printed = false;
+    s.run([&] { printed = report::printPageList(pages, "Preview List", error, &spooled); });
+    report::setPrinterService(previous);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_EQ(printed, c.printed) << error;
+    if (!c.printer) {
+      EXPECT_TRUE(rec->jobs.empty());
+      EXPECT_THAT(error, HasSubstr("cancelled"));
+      continue;
+    }
+    ASSERT_EQ(rec->jobs.size(), 1u);
+    EXPECT_EQ(rec->jobs[0].printer, c.printer);
+    EXPECT_EQ(rec->jobs[0].copies, c.copies);
+    EXPECT_EQ(rec->jobs[0].pages, 3u);
+    EXPECT_EQ(rec->jobs[0].spooled, c.spooled);
+    EXPECT_EQ(spooled.empty(), !c.spooled);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -508,7 +510,25 @@ class TopWidget : public QWidget {
     sized_.setSingleShot(true);
     sized_.setInterval(150);  // a drag of the border ends in one Sized event
     QObject::connect(&sized_, &QTimer::timeout, this, [this] { postSized(); });
+    moved_.setSingleShot(true);
+    moved_.setInterval(150);  // a drag of the title bar ends in one Moved event
+    QObject::connect(&moved_, &QTimer::timeout, this, [this] { postMoved(); });
   }
+  // Tells the model where the window stands now (its frame's top left, the place the driver moves it
+  // to when it opens: the title bar's height never creeps into the place).
+  void postMoved() {
+    moved_.stop();
+    if (isMaximized() || isMinimized() || pos() == placed) return;
+    placed = pos();
+    model_->post(Event::Moved, 0, 0, std::to_string(placed.x()) + " " + std::to_string(placed.y()));
+  }
+  // Places the window's frame at `at`: the model knows this place, nothing to tell it.
+  void place(QPoint at) {
+    placed = at;
+    move(at);
+  }
+  QPoint placed;  // the place the model knows
+  bool wasMaximized = false;  // the maximised state the model knows
   // Tells the model the client's size now (a drag of the border that has come to rest).
   void postSized() {
     sized_.stop();
@@ -529,10 +549,21 @@ class TopWidget : public QWidget {
     if (client && client->size() == asked) return;  // the model's own size: nothing to tell it
     if (shown && e->oldSize().isValid() && e->oldSize() != e->size()) sized_.start();
   }
+  void moveEvent(QMoveEvent* e) override {
+    QWidget::moveEvent(e);
+    if (shown) moved_.start();
+  }
+  void changeEvent(QEvent* e) override {
+    QWidget::changeEvent(e);
+    if (!shown || e->type() != QEvent::WindowStateChange) return;
+    const bool max = isMaximized();
+    if (max != wasMaximized) model_->post(max ? Event::Maximized : Event::Restored);
+    wasMaximized = max;
+  }
 
  private:
   Window* model_;
-  QTimer sized_;
+  QTimer sized_, moved_;
 };
 
 // A list's header. Where column groups have headers (a heading pair), the header's height holds two
@@ -1112,7 +1143,8 @@ class Gui : public QObject {
       at.setX(std::max(screenArea.left(), std::min(at.x(), screenArea.right() + 1 - outer.width())));
       at.setY(std::max(screenArea.top(), std::min(at.y(), screenArea.bottom() + 1 - outer.height())));
     }
-    win.top->move(at);
+    win.top->place(at);
+    win.top->wasMaximized = s.maximized;
     if (s.maximized) win.top->showMaximized();
     else win.top->show();
     win.top->shown = true;
@@ -1181,7 +1213,7 @@ class Gui : public QObject {
       if ((s.x != win.modelX || s.y != win.modelY) && !win.top->isMaximized()) {
         win.modelX = s.x;
         win.modelY = s.y;
-        win.top->move(static_cast<int>(s.x), static_cast<int>(s.y));
+        win.top->place(QPoint(static_cast<int>(s.x), static_cast<int>(s.y)));
       }
       // The model resized the window (a font or height correction, a restore): the client follows,
       // unless the difference is only the rounding of window units.
@@ -2013,6 +2045,28 @@ class QtDriver : public Driver {
     return ok;
   }
 
+  // The system's print dialog over the printers it lists (CUPS), set up with the printer offered and
+  // the copies; the printer, copies and collation chosen come back.
+  bool printDialog(PrintDialogRequest& r) override {
+    bool ok = false;
+    gui_->call([&] {
+      QPrinter printer(QPrinter::HighResolution);
+      const std::string offered = !r.printer.empty() ? r.printer : r.printers.empty() ? std::string() : r.printers.front();
+      if (!offered.empty()) printer.setPrinterName(q(offered));
+      printer.setCopyCount(std::max(1, r.copies));
+      printer.setCollateCopies(r.collate);
+      QPrintDialog dialog(&printer, QApplication::activeWindow());
+      if (!r.title.empty()) dialog.setWindowTitle(q(r.title));
+      ok = dialog.exec() == QDialog::Accepted;
+      if (ok) {
+        r.printer = m(printer.printerName());
+        r.copies = std::max(1, printer.copyCount());
+        r.collate = printer.collateCopies();
+      }
+    });
+    return ok;
+  }
+
   bool fontDialog(std::string_view title, FontChoice& font) override {
     bool ok = false;
     gui_->call([&] {
@@ -2249,6 +2303,12 @@ class QtScriptDriver : public HeadlessDriver {
  protected:
   bool input(Step& s, Window& w, Control* c) override;
   Shown read(Window& w, const Control& c) override;
+  std::pair<long, long> readPlace(Window& w) override {
+    if (!gui_) return HeadlessDriver::readPlace(w);
+    QPoint at;
+    onGui(w, 0, [&](QtWin& win, QWidget*) { at = win.top->pos(); });  // the frame's top left
+    return {w.unitsAtOrPastX(at.x()), w.unitsAtOrPastY(at.y())};
+  }
   std::string readStatus(Window& w, int zone) override {
     if (!gui_) return HeadlessDriver::readStatus(w, zone);
     std::string text;
@@ -2521,6 +2581,13 @@ bool QtScriptDriver::input(Step& s, Window& w, Control* c) {
         win.top->resize(win.top->size() + (want - win.client->size()));
         QApplication::sendPostedEvents();
         win.top->postSized();   // the border let go at once
+      });
+      return true;
+    case Step::Kind::MoveWindow:
+      onGui(w, 0, [&](QtWin& win, QWidget*) {  // the title bar dragged: the frame goes to the new place
+        win.top->move(static_cast<int>(w.toPixelsX(s.number)), static_cast<int>(w.toPixelsY(s.keys)));
+        QApplication::sendPostedEvents();
+        win.top->postMoved();   // let go at once
       });
       return true;
     case Step::Kind::Close:

@@ -1,0 +1,146 @@
+// A window opens where it was when it last closed, headless and on the Qt widgets (offscreen): its
+// place and a resizable window's size are kept in the INI manager's section for its procedure.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "platform/framework/ini.h"
+#include "platform/framework/window_manager.h"
+#include "platform/ui/driver.h"
+#include "platform/ui/headless.h"
+#include "platform/ui/window.h"
+
+namespace {
+
+using PlaceMode = ui::Script::Mode;
+
+class WindowPlaces : public ::testing::TestWithParam<PlaceMode> {
+ protected:
+  void SetUp() override {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    file = std::filesystem::temp_directory_path() / ("places_" + std::to_string(::getpid()) + ".ini");
+    std::filesystem::remove(file);
+    ini.Init(file.string());
+    fw::setWindowPlaces(&ini);
+  }
+  void TearDown() override {
+    fw::setWindowPlaces(nullptr);
+    std::filesystem::remove(file);
+  }
+  std::filesystem::path file;
+  fw::INIClass ini;
+};
+
+// What the window knew of itself once open: its place and size, and the desktop (window units).
+struct Seen {
+  long x = 0, y = 0, width = 0, height = 0;
+  long deskRight = 0, deskBottom = 0;
+};
+
+class PlacedWindow : public fw::WindowManager {
+ public:
+  explicit PlacedWindow(Seen& seen, bool resizable = false) : seen_(seen), resizable_(resizable) {}
+  int Init() override {
+    auto w = std::make_unique<ui::Window>("PLACED", "Placed");
+    w->procedure = "Placed";
+    w->x = 10, w->y = 10, w->width = 200, w->height = 100;
+    w->resizable = resizable_;
+    ui::Control& b = w->add(ui::Kind::Button, "?Cancel");
+    b.x = 150, b.y = 80, b.width = 44, b.height = 14;
+    b.text = "Close";
+    SetWindow(std::move(w));
+    return WindowManager::Init();
+  }
+  int TakeWindowEvent() override {
+    if (Event() == ui::Event::OpenWindow || Event() == ui::Event::Sized) {
+      const ui::DesktopArea a = ui::driver().desktop();
+      seen_ = {W().x, W().y, W().width, W().height, W().fromPixelsX(a.x + a.width), W().fromPixelsY(a.y + a.height)};
+    }
+    return WindowManager::TakeWindowEvent();
+  }
+
+ private:
+  Seen& seen_;
+  bool resizable_;
+};
+
+// Opened, moved and closed three times: each time it comes back where it was left, to the unit (a
+// place that crept by a unit a time would wander off in a few openings).
+TEST_P(WindowPlaces, AMovedWindowComesBackWhereItWasLeft) {
+  const long places[][2] = {{40, 30}, {160, 120}, {73, 51}};
+  ui::Script s(GetParam());
+  s.on("Placed").expectWindowAt(10, 10).moveWindow(places[0][0], places[0][1]).close();
+  for (int i = 1; i < 3; ++i)
+    s.on("Placed").expectWindowAt(places[i - 1][0], places[i - 1][1]).moveWindow(places[i][0], places[i][1]).close();
+  s.on("Placed").expectWindowAt(places[2][0], places[2][1]).close();
+  s.on("Placed").expectWindowAt(places[2][0], places[2][1]).close();  // opened and closed unmoved
+  Seen seen;
+  s.run([&] {
+    for (int i = 0; i < 5; ++i) PlacedWindow(seen).Run();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(ini.Fetch("Placed", "XPos"), "73");
+  EXPECT_EQ(ini.Fetch("Placed", "YPos"), "51");
+}
+
+// A place kept on a larger screen (or another one since unplugged) opens whole on this one.
+TEST_P(WindowPlaces, APlaceOffTheScreenOpensWholeOnIt) {
+  ini.Update("Placed", "XPos", "20000");
+  ini.Update("Placed", "YPos", "-300");
+  ui::Script s(GetParam());
+  s.on("Placed").close();
+  Seen seen;
+  s.run([&] { PlacedWindow(seen).Run(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_GE(seen.x, 0);
+  EXPECT_GE(seen.y, 0);
+  EXPECT_LE(seen.x + 200, seen.deskRight);
+  EXPECT_LE(seen.y + 100, seen.deskBottom);
+}
+
+// A resizable window comes back at the size it was left at, but never smaller than it was designed:
+// it always shows all it holds.
+TEST_P(WindowPlaces, AResizableWindowComesBackAtItsSizeNeverSmallerThanDesigned) {
+  const struct {
+    long width, height, expectWidth, expectHeight;
+  } cases[] = {{260, 140, 260, 140}, {120, 60, 200, 100}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    std::filesystem::remove(file);
+    ui::Script s(GetParam());
+    s.on("Placed").resize(c.width, c.height).close();
+    s.on("Placed").close();
+    Seen seen;
+    s.run([&] {
+      PlacedWindow(seen, true).Run();
+      seen = {};
+      PlacedWindow(seen, true).Run();
+    });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_NEAR(seen.width, c.expectWidth, 2);
+    EXPECT_NEAR(seen.height, c.expectHeight, 2);
+  }
+}
+
+// Without a place to keep them, windows open where they were designed and nothing is written.
+TEST(WindowPlacesOff, NothingIsKeptWithoutAnIniManager) {
+  fw::setWindowPlaces(nullptr);
+  ui::Script s(ui::Script::Mode::Headless);
+  s.on("Placed").moveWindow(90, 70).close();
+  s.on("Placed").expectWindowAt(10, 10).close();
+  Seen seen;
+  s.run([&] {
+    PlacedWindow(seen).Run();
+    PlacedWindow(seen).Run();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, WindowPlaces, ::testing::Values(PlaceMode::Headless, PlaceMode::Qt),
+                         [](const auto& info) { return info.param == PlaceMode::Qt ? "Qt" : "Headless"; });
+
+}  // namespace
