@@ -1053,43 +1053,21 @@ Script::On& Script::On::expectRow(std::string_view c, long row, std::string_view
 }
 Script::On& Script::On::close() { return add(Step::Kind::Close, {}); }
 Script::On& Script::On::expectStatus(int zone, std::string_view text) { return add(Step::Kind::ExpectStatus, {}, text, zone); }
-Script::On& Script::On::expectPlace(std::string_view c, long x, long y) {
+// A step with two numbers: the first in the step's number, the second in its keys field.
+Script::On& Script::On::addPair(Step::Kind k, std::string_view control, long first, long second) {
   Step s;
-  s.kind = Step::Kind::ExpectPlace;
+  s.kind = k;
   s.window = w_;
-  s.control = std::string(c);
-  s.number = x;
-  s.keys = static_cast<int>(y);
+  s.control = std::string(control);
+  s.number = first;
+  s.keys = static_cast<int>(second);
   s_->d_->addStep(std::move(s));
   return *this;
 }
-Script::On& Script::On::moveWindow(long x, long y) {
-  Step s;
-  s.kind = Step::Kind::MoveWindow;
-  s.window = w_;
-  s.number = x;
-  s.keys = static_cast<int>(y);
-  s_->d_->addStep(std::move(s));
-  return *this;
-}
-Script::On& Script::On::expectWindowAt(long x, long y) {
-  Step s;
-  s.kind = Step::Kind::ExpectWindowAt;
-  s.window = w_;
-  s.number = x;
-  s.keys = static_cast<int>(y);
-  s_->d_->addStep(std::move(s));
-  return *this;
-}
-Script::On& Script::On::resize(long width, long height) {
-  Step s;
-  s.kind = Step::Kind::Resize;
-  s.window = w_;
-  s.number = width;
-  s.keys = static_cast<int>(height);   // the height rides in the keys field
-  s_->d_->addStep(std::move(s));
-  return *this;
-}
+Script::On& Script::On::expectPlace(std::string_view c, long x, long y) { return addPair(Step::Kind::ExpectPlace, c, x, y); }
+Script::On& Script::On::moveWindow(long x, long y) { return addPair(Step::Kind::MoveWindow, {}, x, y); }
+Script::On& Script::On::expectWindowAt(long x, long y) { return addPair(Step::Kind::ExpectWindowAt, {}, x, y); }
+Script::On& Script::On::resize(long width, long height) { return addPair(Step::Kind::Resize, {}, width, height); }
 Script::On& Script::On::post(int event, std::string_view c) { return add(Step::Kind::Post, c, {}, event); }
 Script::On& Script::On::header(std::string_view c, int column) { return add(Step::Kind::Header, c, {}, column); }
 Script::On& Script::On::expect(std::string_view c, std::string_view t) { return add(Step::Kind::Expect, c, t); }

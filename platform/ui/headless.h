@@ -244,6 +244,7 @@ class Script {
 
    private:
     On& add(Step::Kind k, std::string_view control, std::string_view text = {}, long number = 0, bool flag = true);
+    On& addPair(Step::Kind k, std::string_view control, long first, long second);
     Script* s_;
     std::string w_;
   };
