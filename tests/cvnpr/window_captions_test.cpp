@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/qtdriver.h"
@@ -56,6 +57,76 @@ TEST(WindowCaptions, EveryCaptionFitsItsPlaceOnQt) {
   std::string all;
   for (const std::string& c : cut) all += c + "\n";
   EXPECT_TRUE(cut.empty()) << cut.size() << " captions cut:\n" << all;
+}
+
+// The measure itself, on small windows each with one fault, and their sound twin that must pass.
+TEST(WindowCaptions, TheQtCheckFindsEachKindOfCut) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  const std::pair<const char*, const char*> kCases[] = {
+      {"runs past the window", R"(window W "Edge" at(0,0,200,60) font("Segoe UI",9)
+  button "OK" at(170,4,40,12) use(?OK)
+end)"},
+      {"runs past the window", R"(window W "Edge" at(0,0,200,60) font("Segoe UI",9)
+  entry @s10 at(4,54,60,10) use(?Low)
+end)"},
+      {"runs past its group ?Box", R"(window W "Group" at(0,0,200,60) font("Segoe UI",9)
+  group "Box" at(4,4,100,40) use(?Box)
+    check "Wide" at(60,20,50,10) use(?Wide) values("1","0")
+  end
+end)"},
+      {"runs past its tab ?Page", R"(window W "Tab" at(0,0,200,80) font("Segoe UI",9)
+  sheet at(4,4,100,60) use(?Sheet)
+    tab "Page" use(?Page)
+      entry @s10 at(60,30,60,10) use(?Far)
+    end
+  end
+end)"},
+      {"?Pick item 2", R"(window W "Drop" at(0,0,200,60) font("Segoe UI",9)
+  droplist at(4,4,40,10) use(?Pick) from("One|Health Insurance Premium")
+end)"},
+      {"a heading of", R"(window W "List" at(0,0,200,80) font("Segoe UI",9)
+  list at(4,4,80,60) use(?List) format("60L(2)|M~First~@s5@60L(2)|M~Second Heading~@s10@")
+end)"},
+  };
+  const char* kSound = R"(window W "Sound" at(0,0,300,120) font("Segoe UI",9)
+  button "OK" at(250,4,40,12) use(?OK)
+  group "Box" at(4,4,120,40) use(?Box)
+    check "Wide" at(60,20,50,10) use(?Wide) values("1","0")
+  end
+  sheet at(130,20,110,60) use(?Sheet)
+    tab "Page" use(?Page)
+      entry @s10 at(140,40,60,10) use(?Near)
+    end
+  end
+  droplist at(4,50,120,10) use(?Pick) from("One|Health Insurance Premium")
+  list at(4,64,120,50) use(?List) format("40L(2)|M~First~@s5@70L(2)|M~Second Heading~@s10@")
+end)";
+  std::vector<std::vector<std::string>> found;
+  std::vector<std::string> sound;
+  char arg0[] = "test_cvnpr";
+  char* argv[] = {arg0, nullptr};
+  ui::runQt(1, argv, [&] {
+    auto measure = [](const char* text) {
+      ui::Window w;
+      ui::buildWindow(w, text, "W");
+      w.open();
+      std::vector<std::string> cut = ui::cutCaptions(w);
+      w.close();
+      return cut;
+    };
+    for (const auto& c : kCases) found.push_back(measure(c.second));
+    sound = measure(kSound);
+  });
+  ASSERT_EQ(found.size(), std::size(kCases));
+  for (size_t i = 0; i < found.size(); ++i) {
+    std::string all;
+    for (const std::string& c : found[i]) all += c + "\n";
+    EXPECT_EQ(found[i].size(), 1u) << kCases[i].first << ":\n" << all;
+    EXPECT_NE(all.find(kCases[i].first), std::string::npos) << all;
+  }
+  std::string all;
+  for (const std::string& c : sound) all += c + "\n";
+  EXPECT_TRUE(sound.empty()) << all;
 }
 
 }  // namespace
