@@ -83,6 +83,6 @@ window BROWSEEMAILVOUCHERS$WINDOW "Email Pay Vouchers" at(0,0,360,200) font("Seg
 end
 
 # The paycheck PDFs of a posted run stored with the journal (AttachPaycheckPDFs): no controls.
-window ATTACHPAYCHECKPDFS$WINDOW "Storing Check Images ..." at(0,0,160,30) font("Segoe UI",9) icon("PR.ICO")
+window ATTACHPAYCHECKPDFS$WINDOW "Storing Check Images ..." at(0,0,180,30) font("Segoe UI",9) icon("PR.ICO")
 end
 )TPL")

@@ -1506,12 +1506,12 @@ report P258$REPORT paper(letter) at(500,354,7500,10000) font("Arial",10)
     text "STANDARD DEDUCTIONS" at(3604,1135,1780,167) center fill(#FFFFFF)
     text "FEDERAL" at(563,1292,820,167)
     text "FICA" at(1813,1292,580,167)
-    string @s6 use(?PRCP:DeductionName1) at(2344,1292,450,167)
-    string @s6 use(?PRCP:DeductionName2) at(3063,1292,450,167)
-    string @s6 use(?PRCP:DeductionName3) at(3781,1292,450,167)
-    string @s6 use(?PRCP:DeductionName4) at(4500,1292,450,167)
-    string @s6 use(?PRCP:DeductionName5) at(5219,1292,450,167)
-    string @s6 use(?PRCP:DeductionName6) at(5979,1292,450,167)
+    string @s6 use(?PRCP:DeductionName1) at(2344,1292,600,167)
+    string @s6 use(?PRCP:DeductionName2) at(3063,1292,600,167)
+    string @s6 use(?PRCP:DeductionName3) at(3781,1292,600,167)
+    string @s6 use(?PRCP:DeductionName4) at(4500,1292,600,167)
+    string @s6 use(?PRCP:DeductionName5) at(5219,1292,600,167)
+    string @s6 use(?PRCP:DeductionName6) at(5979,1292,600,167)
     text "WK:" at(188,1500,500,167)
     string @n-10.2 use(?PRCP:FedTaxWTD) at(448,1500,700,167) right
     string @n-10.2 use(?PRCP:FicaWTD) at(1375,1500,700,167) right
@@ -1532,13 +1532,13 @@ report P258$REPORT paper(letter) at(500,354,7500,10000) font("Arial",10)
     string @n-10.2 use(?PRCP:Deduction6YTD) at(5740,1698,700,167) right
     text "STATE" at(760,1938,660,167)
     text "LOCAL" at(1677,1938,660,167)
-    string @s6 use(?PRCP:DeductionName7) at(2344,1938,450,167)
-    string @s6 use(?PRCP:DeductionName8) at(3063,1938,450,167)
-    string @s6 use(?PRCP:DeductionName9) at(3781,1938,450,167)
-    string @s6 use(?PRCP:DeductionName10) at(4500,1938,450,167)
-    string @s6 use(?PRCP:DeductionName11) at(5219,1938,450,167)
-    string @s6 use(?PRCP:DeductionName12) at(5979,1938,450,167)
-    string @s5 use(?PRCP:DeductionNameOther) at(7063,1938,375,167)
+    string @s6 use(?PRCP:DeductionName7) at(2344,1938,600,167)
+    string @s6 use(?PRCP:DeductionName8) at(3063,1938,600,167)
+    string @s6 use(?PRCP:DeductionName9) at(3781,1938,600,167)
+    string @s6 use(?PRCP:DeductionName10) at(4500,1938,600,167)
+    string @s6 use(?PRCP:DeductionName11) at(5219,1938,600,167)
+    string @s6 use(?PRCP:DeductionName12) at(5979,1938,600,167)
+    string @s5 use(?PRCP:DeductionNameOther) at(7063,1938,500,167)
     text "WK:" at(188,2146,500,167)
     string @n-10.2 use(?PRCP:StateTaxWTD) at(448,2146,700,167) right
     string @n-10.2 use(?PRCP:LocalTaxWTD) at(1375,2146,700,167) right
@@ -1605,12 +1605,12 @@ report P258$REPORT paper(letter) at(500,354,7500,10000) font("Arial",10)
     text "STANDARD DEDUCTIONS" at(3625,1292,1780,167) center fill(#FFFFFF)
     text "FEDERAL" at(583,1448,820,167)
     text "FICA" at(1833,1448,580,167)
-    string @s6 use(?PRCP:DeductionName1) at(2365,1448,450,167)
-    string @s6 use(?PRCP:DeductionName2) at(3083,1448,450,167)
-    string @s6 use(?PRCP:DeductionName3) at(3802,1448,450,167)
-    string @s6 use(?PRCP:DeductionName4) at(4521,1448,450,167)
-    string @s6 use(?PRCP:DeductionName5) at(5240,1448,450,167)
-    string @s6 use(?PRCP:DeductionName6) at(6000,1448,450,167)
+    string @s6 use(?PRCP:DeductionName1) at(2365,1448,600,167)
+    string @s6 use(?PRCP:DeductionName2) at(3083,1448,600,167)
+    string @s6 use(?PRCP:DeductionName3) at(3802,1448,600,167)
+    string @s6 use(?PRCP:DeductionName4) at(4521,1448,600,167)
+    string @s6 use(?PRCP:DeductionName5) at(5240,1448,600,167)
+    string @s6 use(?PRCP:DeductionName6) at(6000,1448,600,167)
     text "WK:" at(208,1656,500,167)
     string @n-10.2 use(?PRCP:FedTaxWTD) at(469,1656,700,167) right
     string @n-10.2 use(?PRCP:FicaWTD) at(1396,1656,700,167) right
@@ -1631,13 +1631,13 @@ report P258$REPORT paper(letter) at(500,354,7500,10000) font("Arial",10)
     string @n-10.2 use(?PRCP:Deduction6YTD) at(5760,1854,700,167) right
     text "STATE" at(781,2094,660,167)
     text "LOCAL" at(1698,2094,660,167)
-    string @s6 use(?PRCP:DeductionName7) at(2365,2094,450,167)
-    string @s6 use(?PRCP:DeductionName8) at(3083,2094,450,167)
-    string @s6 use(?PRCP:DeductionName9) at(3802,2094,450,167)
-    string @s6 use(?PRCP:DeductionName10) at(4521,2094,450,167)
-    string @s6 use(?PRCP:DeductionName11) at(5240,2094,450,167)
-    string @s6 use(?PRCP:DeductionName12) at(6000,2094,450,167)
-    string @s5 use(?PRCP:DeductionNameOther) at(7083,2094,375,167)
+    string @s6 use(?PRCP:DeductionName7) at(2365,2094,600,167)
+    string @s6 use(?PRCP:DeductionName8) at(3083,2094,600,167)
+    string @s6 use(?PRCP:DeductionName9) at(3802,2094,600,167)
+    string @s6 use(?PRCP:DeductionName10) at(4521,2094,600,167)
+    string @s6 use(?PRCP:DeductionName11) at(5240,2094,600,167)
+    string @s6 use(?PRCP:DeductionName12) at(6000,2094,600,167)
+    string @s5 use(?PRCP:DeductionNameOther) at(7083,2094,500,167)
     text "WK:" at(208,2302,500,167)
     string @n-10.2 use(?PRCP:StateTaxWTD) at(469,2302,700,167) right
     string @n-10.2 use(?PRCP:LocalTaxWTD) at(1396,2302,700,167) right
@@ -1707,12 +1707,12 @@ report P258$REPORT paper(letter) at(500,354,7500,10000) font("Arial",10)
     text "STANDARD DEDUCTIONS" at(3604,1135,1780,167) center fill(#FFFFFF)
     text "FEDERAL" at(583,1302,820,167)
     text "FICA" at(1833,1302,580,167)
-    string @s6 use(?PRCP:DeductionName1) at(2365,1302,450,167)
-    string @s6 use(?PRCP:DeductionName2) at(3083,1302,450,167)
-    string @s6 use(?PRCP:DeductionName3) at(3802,1302,450,167)
-    string @s6 use(?PRCP:DeductionName4) at(4521,1302,450,167)
-    string @s6 use(?PRCP:DeductionName5) at(5240,1302,450,167)
-    string @s6 use(?PRCP:DeductionName6) at(6000,1302,450,167)
+    string @s6 use(?PRCP:DeductionName1) at(2365,1302,600,167)
+    string @s6 use(?PRCP:DeductionName2) at(3083,1302,600,167)
+    string @s6 use(?PRCP:DeductionName3) at(3802,1302,600,167)
+    string @s6 use(?PRCP:DeductionName4) at(4521,1302,600,167)
+    string @s6 use(?PRCP:DeductionName5) at(5240,1302,600,167)
+    string @s6 use(?PRCP:DeductionName6) at(6000,1302,600,167)
     text "WK:" at(208,1510,500,167)
     string @n-10.2 use(?PRCP:FedTaxWTD) at(469,1510,700,167) right
     string @n-10.2 use(?PRCP:FicaWTD) at(1396,1510,700,167) right
@@ -1733,13 +1733,13 @@ report P258$REPORT paper(letter) at(500,354,7500,10000) font("Arial",10)
     string @n-10.2 use(?PRCP:Deduction6YTD) at(5760,1708,700,167) right
     text "STATE" at(781,1948,660,167)
     text "LOCAL" at(1698,1948,660,167)
-    string @s6 use(?PRCP:DeductionName7) at(2365,1948,450,167)
-    string @s6 use(?PRCP:DeductionName8) at(3083,1948,450,167)
-    string @s6 use(?PRCP:DeductionName9) at(3802,1948,450,167)
-    string @s6 use(?PRCP:DeductionName10) at(4521,1948,450,167)
-    string @s6 use(?PRCP:DeductionName11) at(5240,1948,450,167)
-    string @s6 use(?PRCP:DeductionName12) at(6000,1948,450,167)
-    string @s5 use(?PRCP:DeductionNameOther) at(7083,1948,375,167)
+    string @s6 use(?PRCP:DeductionName7) at(2365,1948,600,167)
+    string @s6 use(?PRCP:DeductionName8) at(3083,1948,600,167)
+    string @s6 use(?PRCP:DeductionName9) at(3802,1948,600,167)
+    string @s6 use(?PRCP:DeductionName10) at(4521,1948,600,167)
+    string @s6 use(?PRCP:DeductionName11) at(5240,1948,600,167)
+    string @s6 use(?PRCP:DeductionName12) at(6000,1948,600,167)
+    string @s5 use(?PRCP:DeductionNameOther) at(7083,1948,500,167)
     text "WK:" at(208,2156,500,167)
     string @n-10.2 use(?PRCP:StateTaxWTD) at(469,2156,700,167) right
     string @n-10.2 use(?PRCP:LocalTaxWTD) at(1396,2156,700,167) right
@@ -1809,12 +1809,12 @@ report P258$REPORT paper(letter) at(500,354,7500,10000) font("Arial",10)
     text "STANDARD DEDUCTIONS" at(3604,1312,1780,167) center fill(#FFFFFF)
     text "FEDERAL" at(583,1479,820,167)
     text "FICA" at(1833,1479,580,167)
-    string @s6 use(?PRCP:DeductionName1) at(2365,1479,450,167)
-    string @s6 use(?PRCP:DeductionName2) at(3083,1479,450,167)
-    string @s6 use(?PRCP:DeductionName3) at(3802,1479,450,167)
-    string @s6 use(?PRCP:DeductionName4) at(4521,1479,450,167)
-    string @s6 use(?PRCP:DeductionName5) at(5240,1479,450,167)
-    string @s6 use(?PRCP:DeductionName6) at(6000,1479,450,167)
+    string @s6 use(?PRCP:DeductionName1) at(2365,1479,600,167)
+    string @s6 use(?PRCP:DeductionName2) at(3083,1479,600,167)
+    string @s6 use(?PRCP:DeductionName3) at(3802,1479,600,167)
+    string @s6 use(?PRCP:DeductionName4) at(4521,1479,600,167)
+    string @s6 use(?PRCP:DeductionName5) at(5240,1479,600,167)
+    string @s6 use(?PRCP:DeductionName6) at(6000,1479,600,167)
     text "WK:" at(208,1687,500,167)
     string @n-10.2 use(?PRCP:FedTaxWTD) at(469,1687,700,167) right
     string @n-10.2 use(?PRCP:FicaWTD) at(1396,1687,700,167) right
@@ -1835,13 +1835,13 @@ report P258$REPORT paper(letter) at(500,354,7500,10000) font("Arial",10)
     string @n-10.2 use(?PRCP:Deduction6YTD) at(5760,1885,700,167) right
     text "STATE" at(781,2125,660,167)
     text "LOCAL" at(1698,2125,660,167)
-    string @s6 use(?PRCP:DeductionName7) at(2365,2125,450,167)
-    string @s6 use(?PRCP:DeductionName8) at(3083,2125,450,167)
-    string @s6 use(?PRCP:DeductionName9) at(3802,2125,450,167)
-    string @s6 use(?PRCP:DeductionName10) at(4521,2125,450,167)
-    string @s6 use(?PRCP:DeductionName11) at(5240,2125,450,167)
-    string @s6 use(?PRCP:DeductionName12) at(6000,2125,450,167)
-    string @s5 use(?PRCP:DeductionNameOther) at(7083,2125,375,167)
+    string @s6 use(?PRCP:DeductionName7) at(2365,2125,600,167)
+    string @s6 use(?PRCP:DeductionName8) at(3083,2125,600,167)
+    string @s6 use(?PRCP:DeductionName9) at(3802,2125,600,167)
+    string @s6 use(?PRCP:DeductionName10) at(4521,2125,600,167)
+    string @s6 use(?PRCP:DeductionName11) at(5240,2125,600,167)
+    string @s6 use(?PRCP:DeductionName12) at(6000,2125,600,167)
+    string @s5 use(?PRCP:DeductionNameOther) at(7083,2125,500,167)
     text "WK:" at(208,2333,500,167)
     string @n-10.2 use(?PRCP:StateTaxWTD) at(469,2333,700,167) right
     string @n-10.2 use(?PRCP:LocalTaxWTD) at(1396,2333,700,167) right
@@ -1938,12 +1938,12 @@ report P322$REPORT paper(letter) at(250,344,8000,10500) font("Arial",10)
     text "Standard Deductions" at(3800,1250,1686,167) font("Arial",10,bold)
     text "Federal" at(800,1420,684,167)
     text "FICA" at(1600,1420,434,167)
-    string @s6 use(?PRCP:DeductionName1) at(2500,1420,450,167)
-    string @s6 use(?PRCP:DeductionName2) at(3300,1420,450,167)
-    string @s6 use(?PRCP:DeductionName3) at(4100,1420,450,167)
-    string @s6 use(?PRCP:DeductionName4) at(4900,1420,450,167)
-    string @s6 use(?PRCP:DeductionName5) at(5700,1420,450,167)
-    string @s6 use(?PRCP:DeductionName6) at(6500,1420,450,167)
+    string @s6 use(?PRCP:DeductionName1) at(2500,1420,600,167)
+    string @s6 use(?PRCP:DeductionName2) at(3300,1420,600,167)
+    string @s6 use(?PRCP:DeductionName3) at(4100,1420,600,167)
+    string @s6 use(?PRCP:DeductionName4) at(4900,1420,600,167)
+    string @s6 use(?PRCP:DeductionName5) at(5700,1420,600,167)
+    string @s6 use(?PRCP:DeductionName6) at(6500,1420,600,167)
     text "Current" at(0,1590,684,167)
     string @n-10.2 use(?PRCP:FedTaxWTD) at(600,1590,750,167) right
     string @n-10.2 use(?PRCP:FicaWTD) at(1400,1590,750,167) right
@@ -1964,13 +1964,13 @@ report P322$REPORT paper(letter) at(250,344,8000,10500) font("Arial",10)
     string @n-10.2b use(?PRCP:Deduction6YTD) at(6200,1760,750,167) right
     text "State" at(800,1980,517,167)
     text "Local" at(1600,1980,517,167)
-    string @s6 use(?PRCP:DeductionName7) at(2500,1980,450,167)
-    string @s6 use(?PRCP:DeductionName8) at(3300,1980,450,167)
-    string @s6 use(?PRCP:DeductionName9) at(4100,1980,450,167)
-    string @s6 use(?PRCP:DeductionName10) at(4900,1980,450,167)
-    string @s6 use(?PRCP:DeductionName11) at(5700,1980,450,167)
-    string @s6 use(?PRCP:DeductionName12) at(6500,1980,450,167)
-    string @s5 use(?PRCP:DeductionNameOther) at(7300,1980,450,167)
+    string @s6 use(?PRCP:DeductionName7) at(2500,1980,600,167)
+    string @s6 use(?PRCP:DeductionName8) at(3300,1980,600,167)
+    string @s6 use(?PRCP:DeductionName9) at(4100,1980,600,167)
+    string @s6 use(?PRCP:DeductionName10) at(4900,1980,600,167)
+    string @s6 use(?PRCP:DeductionName11) at(5700,1980,600,167)
+    string @s6 use(?PRCP:DeductionName12) at(6500,1980,600,167)
+    string @s5 use(?PRCP:DeductionNameOther) at(7300,1980,500,167)
     text "Current" at(0,2150,684,167)
     string @n-10.2 use(?PRCP:StateTaxWTD) at(600,2150,750,167) right
     string @n-10.2 use(?PRCP:LocalTaxWTD) at(1400,2150,750,167) right
@@ -2036,12 +2036,12 @@ report P322$REPORT paper(letter) at(250,344,8000,10500) font("Arial",10)
     text "Standard Deductions" at(3800,1250,1686,167) font("Arial",10,bold)
     text "Federal" at(800,1420,684,167)
     text "FICA" at(1600,1420,434,167)
-    string @s6 use(?PRCP:DeductionName1) at(2500,1420,450,167)
-    string @s6 use(?PRCP:DeductionName2) at(3300,1420,450,167)
-    string @s6 use(?PRCP:DeductionName3) at(4100,1420,450,167)
-    string @s6 use(?PRCP:DeductionName4) at(4900,1420,450,167)
-    string @s6 use(?PRCP:DeductionName5) at(5700,1420,450,167)
-    string @s6 use(?PRCP:DeductionName6) at(6500,1420,450,167)
+    string @s6 use(?PRCP:DeductionName1) at(2500,1420,600,167)
+    string @s6 use(?PRCP:DeductionName2) at(3300,1420,600,167)
+    string @s6 use(?PRCP:DeductionName3) at(4100,1420,600,167)
+    string @s6 use(?PRCP:DeductionName4) at(4900,1420,600,167)
+    string @s6 use(?PRCP:DeductionName5) at(5700,1420,600,167)
+    string @s6 use(?PRCP:DeductionName6) at(6500,1420,600,167)
     text "Current" at(0,1590,684,167)
     string @n-10.2 use(?PRCP:FedTaxWTD) at(600,1590,750,167) right
     string @n-10.2 use(?PRCP:FicaWTD) at(1400,1590,750,167) right
@@ -2062,13 +2062,13 @@ report P322$REPORT paper(letter) at(250,344,8000,10500) font("Arial",10)
     string @n-10.2b use(?PRCP:Deduction6YTD) at(6200,1760,750,167) right
     text "State" at(800,1980,517,167)
     text "Local" at(1600,1980,517,167)
-    string @s6 use(?PRCP:DeductionName7) at(2500,1980,450,167)
-    string @s6 use(?PRCP:DeductionName8) at(3300,1980,450,167)
-    string @s6 use(?PRCP:DeductionName9) at(4100,1980,450,167)
-    string @s6 use(?PRCP:DeductionName10) at(4900,1980,450,167)
-    string @s6 use(?PRCP:DeductionName11) at(5700,1980,450,167)
-    string @s6 use(?PRCP:DeductionName12) at(6500,1980,450,167)
-    string @s5 use(?PRCP:DeductionNameOther) at(7300,1980,450,167)
+    string @s6 use(?PRCP:DeductionName7) at(2500,1980,600,167)
+    string @s6 use(?PRCP:DeductionName8) at(3300,1980,600,167)
+    string @s6 use(?PRCP:DeductionName9) at(4100,1980,600,167)
+    string @s6 use(?PRCP:DeductionName10) at(4900,1980,600,167)
+    string @s6 use(?PRCP:DeductionName11) at(5700,1980,600,167)
+    string @s6 use(?PRCP:DeductionName12) at(6500,1980,600,167)
+    string @s5 use(?PRCP:DeductionNameOther) at(7300,1980,500,167)
     text "Current" at(0,2150,684,167)
     string @n-10.2 use(?PRCP:StateTaxWTD) at(600,2150,750,167) right
     string @n-10.2 use(?PRCP:LocalTaxWTD) at(1400,2150,750,167) right
@@ -2129,10 +2129,10 @@ report P322$REPORT paper(letter) at(250,344,8000,10500) font("Arial",10)
     string @n-10.2 use(?PRCP:FicaYTD) at(1500,1340,850,167) right
     string @n-10.2 use(?PRCP:StateTaxYTD) at(2400,1340,850,167) right
     string @n-10.2 use(?PRCP:LocalTaxYTD) at(3300,1340,850,167) right
-    string @s6 use(?PRCP:DeductionName1) at(900,1550,500,167)
-    string @s6 use(?PRCP:DeductionName2) at(1800,1550,500,167)
-    string @s6 use(?PRCP:DeductionName3) at(2700,1550,500,167)
-    string @s6 use(?PRCP:DeductionName4) at(3600,1550,500,167)
+    string @s6 use(?PRCP:DeductionName1) at(900,1550,600,167)
+    string @s6 use(?PRCP:DeductionName2) at(1800,1550,600,167)
+    string @s6 use(?PRCP:DeductionName3) at(2700,1550,600,167)
+    string @s6 use(?PRCP:DeductionName4) at(3600,1550,600,167)
     text "Current" at(0,1720,684,167)
     string @n-10.2b use(?PRCP:Deduction1WTD) at(600,1720,850,167) right
     string @n-10.2b use(?PRCP:Deduction2WTD) at(1500,1720,850,167) right
@@ -2143,9 +2143,9 @@ report P322$REPORT paper(letter) at(250,344,8000,10500) font("Arial",10)
     string @n-10.2b use(?PRCP:Deduction2YTD) at(1500,1890,850,167) right
     string @n-10.2b use(?PRCP:Deduction3YTD) at(2400,1890,850,167) right
     string @n-10.2b use(?PRCP:Deduction4YTD) at(3300,1890,850,167) right
-    string @s6 use(?PRCP:DeductionName5) at(900,2100,500,167)
-    string @s6 use(?PRCP:DeductionName6) at(1800,2100,500,167)
-    string @s6 use(?PRCP:DeductionName7) at(2700,2100,500,167)
+    string @s6 use(?PRCP:DeductionName5) at(900,2100,600,167)
+    string @s6 use(?PRCP:DeductionName6) at(1800,2100,600,167)
+    string @s6 use(?PRCP:DeductionName7) at(2700,2100,600,167)
     string @s5 use(?PRCP:DeductionNameOther) at(3600,2100,500,167)
     text "Current" at(0,2270,684,167)
     string @n-10.2b use(?PRCP:Deduction5WTD) at(600,2270,850,167) right
@@ -2438,12 +2438,12 @@ report P383$REPORT paper(letter) at(250,292,8000,10604) font("Arial",10)
     text "STANDARD DEDUCTIONS" at(4150,1063,1950,167) center fill(#FFFFFF)
     text "FEDERAL" at(700,1208,684,167)
     text "FICA" at(1700,1208,434,167)
-    string @s6 use(?PRCP:DeductionName1) at(2656,1208,450,167) right
-    string @s6 use(?PRCP:DeductionName2) at(3438,1208,450,167) right
-    string @s6 use(?PRCP:DeductionName3) at(4219,1208,450,167) right
-    string @s6 use(?PRCP:DeductionName4) at(5000,1208,450,167) right
-    string @s6 use(?PRCP:DeductionName5) at(5781,1208,450,167) right
-    string @s6 use(?PRCP:DeductionName6) at(6573,1208,450,167) right
+    string @s6 use(?PRCP:DeductionName1) at(2506,1208,600,167) right
+    string @s6 use(?PRCP:DeductionName2) at(3288,1208,600,167) right
+    string @s6 use(?PRCP:DeductionName3) at(4069,1208,600,167) right
+    string @s6 use(?PRCP:DeductionName4) at(4850,1208,600,167) right
+    string @s6 use(?PRCP:DeductionName5) at(5631,1208,600,167) right
+    string @s6 use(?PRCP:DeductionName6) at(6423,1208,600,167) right
     text "WK:" at(0,1427,350,167)
     string @n-10.2 use(?PRCP:FedTaxWTD) at(600,1427,700,167) right
     string @n-10.2 use(?PRCP:FicaWTD) at(1500,1427,700,167) right
@@ -2464,13 +2464,13 @@ report P383$REPORT paper(letter) at(250,292,8000,10604) font("Arial",10)
     string @n-10.2 use(?PRCP:Deduction6YTD) at(6375,1646,700,167) right
     text "STATE" at(700,1875,517,167)
     text "LOCAL" at(1700,1875,517,167)
-    string @s6 use(?PRCP:DeductionName7) at(2656,1875,450,167) right
-    string @s6 use(?PRCP:DeductionName8) at(3438,1875,450,167) right
-    string @s6 use(?PRCP:DeductionName9) at(4219,1875,450,167) right
-    string @s6 use(?PRCP:DeductionName10) at(5000,1875,450,167) right
-    string @s6 use(?PRCP:DeductionName11) at(5781,1875,450,167) right
-    string @s6 use(?PRCP:DeductionName12) at(6573,1875,450,167) right
-    string @s5 use(?PRCP:DeductionNameOther) at(7490,1875,400,167) right
+    string @s6 use(?PRCP:DeductionName7) at(2506,1875,600,167) right
+    string @s6 use(?PRCP:DeductionName8) at(3288,1875,600,167) right
+    string @s6 use(?PRCP:DeductionName9) at(4069,1875,600,167) right
+    string @s6 use(?PRCP:DeductionName10) at(4850,1875,600,167) right
+    string @s6 use(?PRCP:DeductionName11) at(5631,1875,600,167) right
+    string @s6 use(?PRCP:DeductionName12) at(6423,1875,600,167) right
+    string @s5 use(?PRCP:DeductionNameOther) at(7390,1875,500,167) right
     text "WK:" at(0,2094,350,167)
     string @n-10.2 use(?PRCP:StateTaxWTD) at(600,2094,700,167) right
     string @n-10.2 use(?PRCP:LocalTaxWTD) at(1500,2094,700,167) right
@@ -2544,12 +2544,12 @@ report P383$REPORT paper(letter) at(250,292,8000,10604) font("Arial",10)
     text "STANDARD DEDUCTIONS" at(4150,1063,1950,167) center fill(#FFFFFF)
     text "FEDERAL" at(700,1208,684,167)
     text "FICA" at(1700,1208,434,167)
-    string @s6 use(?PRCP:DeductionName1) at(2656,1208,450,167) right
-    string @s6 use(?PRCP:DeductionName2) at(3438,1208,450,167) right
-    string @s6 use(?PRCP:DeductionName3) at(4219,1208,450,167) right
-    string @s6 use(?PRCP:DeductionName4) at(5000,1208,450,167) right
-    string @s6 use(?PRCP:DeductionName5) at(5781,1208,450,167) right
-    string @s6 use(?PRCP:DeductionName6) at(6573,1208,450,167) right
+    string @s6 use(?PRCP:DeductionName1) at(2506,1208,600,167) right
+    string @s6 use(?PRCP:DeductionName2) at(3288,1208,600,167) right
+    string @s6 use(?PRCP:DeductionName3) at(4069,1208,600,167) right
+    string @s6 use(?PRCP:DeductionName4) at(4850,1208,600,167) right
+    string @s6 use(?PRCP:DeductionName5) at(5631,1208,600,167) right
+    string @s6 use(?PRCP:DeductionName6) at(6423,1208,600,167) right
     text "WK:" at(0,1427,350,167)
     string @n-10.2 use(?PRCP:FedTaxWTD) at(600,1427,700,167) right
     string @n-10.2 use(?PRCP:FicaWTD) at(1500,1427,700,167) right
@@ -2570,13 +2570,13 @@ report P383$REPORT paper(letter) at(250,292,8000,10604) font("Arial",10)
     string @n-10.2 use(?PRCP:Deduction6YTD) at(6375,1646,700,167) right
     text "STATE" at(700,1875,517,167)
     text "LOCAL" at(1700,1875,517,167)
-    string @s6 use(?PRCP:DeductionName7) at(2656,1875,450,167) right
-    string @s6 use(?PRCP:DeductionName8) at(3438,1875,450,167) right
-    string @s6 use(?PRCP:DeductionName9) at(4219,1875,450,167) right
-    string @s6 use(?PRCP:DeductionName10) at(5000,1875,450,167) right
-    string @s6 use(?PRCP:DeductionName11) at(5781,1875,450,167) right
-    string @s6 use(?PRCP:DeductionName12) at(6573,1875,450,167) right
-    string @s5 use(?PRCP:DeductionNameOther) at(7490,1875,400,167) right
+    string @s6 use(?PRCP:DeductionName7) at(2506,1875,600,167) right
+    string @s6 use(?PRCP:DeductionName8) at(3288,1875,600,167) right
+    string @s6 use(?PRCP:DeductionName9) at(4069,1875,600,167) right
+    string @s6 use(?PRCP:DeductionName10) at(4850,1875,600,167) right
+    string @s6 use(?PRCP:DeductionName11) at(5631,1875,600,167) right
+    string @s6 use(?PRCP:DeductionName12) at(6423,1875,600,167) right
+    string @s5 use(?PRCP:DeductionNameOther) at(7390,1875,500,167) right
     text "WK:" at(0,2094,350,167)
     string @n-10.2 use(?PRCP:StateTaxWTD) at(600,2094,700,167) right
     string @n-10.2 use(?PRCP:LocalTaxWTD) at(1500,2094,700,167) right
@@ -2637,10 +2637,10 @@ report P383$REPORT paper(letter) at(250,292,8000,10604) font("Arial",10)
     string @n-10.2 use(?PRCP:FicaYTD) at(1500,1365,840,167) right
     string @n-10.2 use(?PRCP:StateTaxYTD) at(2500,1365,840,167) right
     string @n-10.2 use(?PRCP:LocalTaxYTD) at(3500,1365,840,167) right
-    string @s6 use(?PRCP:DeductionName1) at(890,1615,450,167) right
-    string @s6 use(?PRCP:DeductionName2) at(1890,1615,450,167) right
-    string @s6 use(?PRCP:DeductionName3) at(2890,1615,450,167) right
-    string @s6 use(?PRCP:DeductionName4) at(3890,1615,450,167) right
+    string @s6 use(?PRCP:DeductionName1) at(740,1615,600,167) right
+    string @s6 use(?PRCP:DeductionName2) at(1740,1615,600,167) right
+    string @s6 use(?PRCP:DeductionName3) at(2740,1615,600,167) right
+    string @s6 use(?PRCP:DeductionName4) at(3740,1615,600,167) right
     text "Current:" at(0,1865,768,167)
     string @n-10.2 use(?PRCP:Deduction1WTD) at(500,1865,840,167) right
     string @n-10.2 use(?PRCP:Deduction2WTD) at(1500,1865,840,167) right
@@ -2651,10 +2651,10 @@ report P383$REPORT paper(letter) at(250,292,8000,10604) font("Arial",10)
     string @n-10.2 use(?PRCP:Deduction2YTD) at(1500,2073,840,167) right
     string @n-10.2 use(?PRCP:Deduction3YTD) at(2500,2073,840,167) right
     string @n-10.2 use(?PRCP:Deduction4YTD) at(3500,2073,840,167) right
-    string @s6 use(?PRCP:DeductionName5) at(890,2365,450,167) right
-    string @s6 use(?PRCP:DeductionName6) at(1890,2365,450,167) right
-    string @s6 use(?PRCP:DeductionName7) at(2890,2365,450,167) right
-    string @s5 use(?PRCP:DeductionNameOther) at(3890,2365,450,167) right
+    string @s6 use(?PRCP:DeductionName5) at(740,2365,600,167) right
+    string @s6 use(?PRCP:DeductionName6) at(1740,2365,600,167) right
+    string @s6 use(?PRCP:DeductionName7) at(2740,2365,600,167) right
+    string @s5 use(?PRCP:DeductionNameOther) at(3840,2365,500,167) right
     text "Current:" at(0,2542,768,167)
     string @n-10.2 use(?PRCP:Deduction5WTD) at(500,2542,840,167) right
     string @n-10.2 use(?PRCP:Deduction6WTD) at(1500,2542,840,167) right
@@ -2809,12 +2809,12 @@ report P364$REPORT paper(letter) at(250,344,8000,10500) font("Arial",10)
     text "STANDARD DEDUCTIONS" at(4150,1063,1950,167) center fill(#FFFFFF)
     text "FEDERAL" at(700,1208,684,167)
     text "FICA" at(1700,1208,434,167)
-    string @s6 use(?PRCP:DeductionName1) at(2656,1208,450,167) right
-    string @s6 use(?PRCP:DeductionName2) at(3438,1208,450,167) right
-    string @s6 use(?PRCP:DeductionName3) at(4219,1208,450,167) right
-    string @s6 use(?PRCP:DeductionName4) at(5000,1208,450,167) right
-    string @s6 use(?PRCP:DeductionName5) at(5781,1208,450,167) right
-    string @s6 use(?PRCP:DeductionName6) at(6573,1208,450,167) right
+    string @s6 use(?PRCP:DeductionName1) at(2506,1208,600,167) right
+    string @s6 use(?PRCP:DeductionName2) at(3288,1208,600,167) right
+    string @s6 use(?PRCP:DeductionName3) at(4069,1208,600,167) right
+    string @s6 use(?PRCP:DeductionName4) at(4850,1208,600,167) right
+    string @s6 use(?PRCP:DeductionName5) at(5631,1208,600,167) right
+    string @s6 use(?PRCP:DeductionName6) at(6423,1208,600,167) right
     text "WK:" at(0,1427,350,167)
     string @n-10.2 use(?PRCP:FedTaxWTD) at(600,1427,700,167) right
     string @n-10.2 use(?PRCP:FicaWTD) at(1500,1427,700,167) right
@@ -2835,13 +2835,13 @@ report P364$REPORT paper(letter) at(250,344,8000,10500) font("Arial",10)
     string @n-10.2 use(?PRCP:Deduction6YTD) at(6375,1646,700,167) right
     text "STATE" at(700,1875,517,167)
     text "LOCAL" at(1700,1875,517,167)
-    string @s6 use(?PRCP:DeductionName7) at(2656,1875,450,167) right
-    string @s6 use(?PRCP:DeductionName8) at(3438,1875,450,167) right
-    string @s6 use(?PRCP:DeductionName9) at(4219,1875,450,167) right
-    string @s6 use(?PRCP:DeductionName10) at(5000,1875,450,167) right
-    string @s6 use(?PRCP:DeductionName11) at(5781,1875,450,167) right
-    string @s6 use(?PRCP:DeductionName12) at(6573,1875,450,167) right
-    string @s5 use(?PRCP:DeductionNameOther) at(7490,1875,400,167) right
+    string @s6 use(?PRCP:DeductionName7) at(2506,1875,600,167) right
+    string @s6 use(?PRCP:DeductionName8) at(3288,1875,600,167) right
+    string @s6 use(?PRCP:DeductionName9) at(4069,1875,600,167) right
+    string @s6 use(?PRCP:DeductionName10) at(4850,1875,600,167) right
+    string @s6 use(?PRCP:DeductionName11) at(5631,1875,600,167) right
+    string @s6 use(?PRCP:DeductionName12) at(6423,1875,600,167) right
+    string @s5 use(?PRCP:DeductionNameOther) at(7390,1875,500,167) right
     text "WK:" at(0,2094,350,167)
     string @n-10.2 use(?PRCP:StateTaxWTD) at(600,2094,700,167) right
     string @n-10.2 use(?PRCP:LocalTaxWTD) at(1500,2094,700,167) right
@@ -2915,12 +2915,12 @@ report P364$REPORT paper(letter) at(250,344,8000,10500) font("Arial",10)
     text "STANDARD DEDUCTIONS" at(4150,1063,1950,167) center fill(#FFFFFF)
     text "FEDERAL" at(700,1208,684,167)
     text "FICA" at(1700,1208,434,167)
-    string @s6 use(?PRCP:DeductionName1) at(2656,1208,450,167) right
-    string @s6 use(?PRCP:DeductionName2) at(3438,1208,450,167) right
-    string @s6 use(?PRCP:DeductionName3) at(4219,1208,450,167) right
-    string @s6 use(?PRCP:DeductionName4) at(5000,1208,450,167) right
-    string @s6 use(?PRCP:DeductionName5) at(5781,1208,450,167) right
-    string @s6 use(?PRCP:DeductionName6) at(6573,1208,450,167) right
+    string @s6 use(?PRCP:DeductionName1) at(2506,1208,600,167) right
+    string @s6 use(?PRCP:DeductionName2) at(3288,1208,600,167) right
+    string @s6 use(?PRCP:DeductionName3) at(4069,1208,600,167) right
+    string @s6 use(?PRCP:DeductionName4) at(4850,1208,600,167) right
+    string @s6 use(?PRCP:DeductionName5) at(5631,1208,600,167) right
+    string @s6 use(?PRCP:DeductionName6) at(6423,1208,600,167) right
     text "WK:" at(0,1427,350,167)
     string @n-10.2 use(?PRCP:FedTaxWTD) at(600,1427,700,167) right
     string @n-10.2 use(?PRCP:FicaWTD) at(1500,1427,700,167) right
@@ -2941,13 +2941,13 @@ report P364$REPORT paper(letter) at(250,344,8000,10500) font("Arial",10)
     string @n-10.2 use(?PRCP:Deduction6YTD) at(6375,1646,700,167) right
     text "STATE" at(700,1875,517,167)
     text "LOCAL" at(1700,1875,517,167)
-    string @s6 use(?PRCP:DeductionName7) at(2656,1875,450,167) right
-    string @s6 use(?PRCP:DeductionName8) at(3438,1875,450,167) right
-    string @s6 use(?PRCP:DeductionName9) at(4219,1875,450,167) right
-    string @s6 use(?PRCP:DeductionName10) at(5000,1875,450,167) right
-    string @s6 use(?PRCP:DeductionName11) at(5781,1875,450,167) right
-    string @s6 use(?PRCP:DeductionName12) at(6573,1875,450,167) right
-    string @s5 use(?PRCP:DeductionNameOther) at(7490,1875,400,167) right
+    string @s6 use(?PRCP:DeductionName7) at(2506,1875,600,167) right
+    string @s6 use(?PRCP:DeductionName8) at(3288,1875,600,167) right
+    string @s6 use(?PRCP:DeductionName9) at(4069,1875,600,167) right
+    string @s6 use(?PRCP:DeductionName10) at(4850,1875,600,167) right
+    string @s6 use(?PRCP:DeductionName11) at(5631,1875,600,167) right
+    string @s6 use(?PRCP:DeductionName12) at(6423,1875,600,167) right
+    string @s5 use(?PRCP:DeductionNameOther) at(7390,1875,500,167) right
     text "WK:" at(0,2094,350,167)
     string @n-10.2 use(?PRCP:StateTaxWTD) at(600,2094,700,167) right
     string @n-10.2 use(?PRCP:LocalTaxWTD) at(1500,2094,700,167) right
@@ -3008,10 +3008,10 @@ report P364$REPORT paper(letter) at(250,344,8000,10500) font("Arial",10)
     string @n-10.2 use(?PRCP:FicaYTD) at(1500,1365,840,167) right
     string @n-10.2 use(?PRCP:StateTaxYTD) at(2500,1365,840,167) right
     string @n-10.2 use(?PRCP:LocalTaxYTD) at(3500,1365,840,167) right
-    string @s6 use(?PRCP:DeductionName1) at(890,1615,450,167) right
-    string @s6 use(?PRCP:DeductionName2) at(1890,1615,450,167) right
-    string @s6 use(?PRCP:DeductionName3) at(2890,1615,450,167) right
-    string @s6 use(?PRCP:DeductionName4) at(3890,1615,450,167) right
+    string @s6 use(?PRCP:DeductionName1) at(740,1615,600,167) right
+    string @s6 use(?PRCP:DeductionName2) at(1740,1615,600,167) right
+    string @s6 use(?PRCP:DeductionName3) at(2740,1615,600,167) right
+    string @s6 use(?PRCP:DeductionName4) at(3740,1615,600,167) right
     text "Current:" at(0,1865,768,167)
     string @n-10.2 use(?PRCP:Deduction1WTD) at(500,1865,840,167) right
     string @n-10.2 use(?PRCP:Deduction2WTD) at(1500,1865,840,167) right
@@ -3022,10 +3022,10 @@ report P364$REPORT paper(letter) at(250,344,8000,10500) font("Arial",10)
     string @n-10.2 use(?PRCP:Deduction2YTD) at(1500,2073,840,167) right
     string @n-10.2 use(?PRCP:Deduction3YTD) at(2500,2073,840,167) right
     string @n-10.2 use(?PRCP:Deduction4YTD) at(3500,2073,840,167) right
-    string @s6 use(?PRCP:DeductionName5) at(890,2365,450,167) right
-    string @s6 use(?PRCP:DeductionName6) at(1890,2365,450,167) right
-    string @s6 use(?PRCP:DeductionName7) at(2890,2365,450,167) right
-    string @s5 use(?PRCP:DeductionNameOther) at(3890,2365,450,167) right
+    string @s6 use(?PRCP:DeductionName5) at(740,2365,600,167) right
+    string @s6 use(?PRCP:DeductionName6) at(1740,2365,600,167) right
+    string @s6 use(?PRCP:DeductionName7) at(2740,2365,600,167) right
+    string @s5 use(?PRCP:DeductionNameOther) at(3840,2365,500,167) right
     text "Current:" at(0,2542,768,167)
     string @n-10.2 use(?PRCP:Deduction5WTD) at(500,2542,840,167) right
     string @n-10.2 use(?PRCP:Deduction6WTD) at(1500,2542,840,167) right
@@ -3180,12 +3180,12 @@ report P345$REPORT paper(letter) at(500,344,7700,10500) font("Arial",10)
     text "STANDARD DEDUCTIONS" at(4150,1063,1950,167) center fill(#FFFFFF)
     text "FEDERAL" at(700,1208,684,167)
     text "FICA" at(1700,1208,434,167)
-    string @s6 use(?PRCP:DeductionName1) at(2656,1208,450,167) right
-    string @s6 use(?PRCP:DeductionName2) at(3438,1208,450,167) right
-    string @s6 use(?PRCP:DeductionName3) at(4219,1208,450,167) right
-    string @s6 use(?PRCP:DeductionName4) at(5000,1208,450,167) right
-    string @s6 use(?PRCP:DeductionName5) at(5781,1208,450,167) right
-    string @s6 use(?PRCP:DeductionName6) at(6573,1208,450,167) right
+    string @s6 use(?PRCP:DeductionName1) at(2506,1208,600,167) right
+    string @s6 use(?PRCP:DeductionName2) at(3288,1208,600,167) right
+    string @s6 use(?PRCP:DeductionName3) at(4069,1208,600,167) right
+    string @s6 use(?PRCP:DeductionName4) at(4850,1208,600,167) right
+    string @s6 use(?PRCP:DeductionName5) at(5631,1208,600,167) right
+    string @s6 use(?PRCP:DeductionName6) at(6423,1208,600,167) right
     text "WK:" at(0,1427,350,167)
     string @n-10.2 use(?PRCP:FedTaxWTD) at(600,1427,700,167) right
     string @n-10.2 use(?PRCP:FicaWTD) at(1500,1427,700,167) right
@@ -3206,13 +3206,13 @@ report P345$REPORT paper(letter) at(500,344,7700,10500) font("Arial",10)
     string @n-10.2 use(?PRCP:Deduction6YTD) at(6375,1646,700,167) right
     text "STATE" at(700,1875,517,167)
     text "LOCAL" at(1700,1875,517,167)
-    string @s6 use(?PRCP:DeductionName7) at(2656,1875,450,167) right
-    string @s6 use(?PRCP:DeductionName8) at(3438,1875,450,167) right
-    string @s6 use(?PRCP:DeductionName9) at(4219,1875,450,167) right
-    string @s6 use(?PRCP:DeductionName10) at(5000,1875,450,167) right
-    string @s6 use(?PRCP:DeductionName11) at(5781,1875,450,167) right
-    string @s6 use(?PRCP:DeductionName12) at(6573,1875,450,167) right
-    string @s5 use(?PRCP:DeductionNameOther) at(7490,1875,400,167) right
+    string @s6 use(?PRCP:DeductionName7) at(2506,1875,600,167) right
+    string @s6 use(?PRCP:DeductionName8) at(3288,1875,600,167) right
+    string @s6 use(?PRCP:DeductionName9) at(4069,1875,600,167) right
+    string @s6 use(?PRCP:DeductionName10) at(4850,1875,600,167) right
+    string @s6 use(?PRCP:DeductionName11) at(5631,1875,600,167) right
+    string @s6 use(?PRCP:DeductionName12) at(6423,1875,600,167) right
+    string @s5 use(?PRCP:DeductionNameOther) at(7390,1875,500,167) right
     text "WK:" at(0,2094,350,167)
     string @n-10.2 use(?PRCP:StateTaxWTD) at(600,2094,700,167) right
     string @n-10.2 use(?PRCP:LocalTaxWTD) at(1500,2094,700,167) right
@@ -3286,12 +3286,12 @@ report P345$REPORT paper(letter) at(500,344,7700,10500) font("Arial",10)
     text "STANDARD DEDUCTIONS" at(4150,1063,1950,167) center fill(#FFFFFF)
     text "FEDERAL" at(700,1208,684,167)
     text "FICA" at(1700,1208,434,167)
-    string @s6 use(?PRCP:DeductionName1) at(2656,1208,450,167) right
-    string @s6 use(?PRCP:DeductionName2) at(3438,1208,450,167) right
-    string @s6 use(?PRCP:DeductionName3) at(4219,1208,450,167) right
-    string @s6 use(?PRCP:DeductionName4) at(5000,1208,450,167) right
-    string @s6 use(?PRCP:DeductionName5) at(5781,1208,450,167) right
-    string @s6 use(?PRCP:DeductionName6) at(6573,1208,450,167) right
+    string @s6 use(?PRCP:DeductionName1) at(2506,1208,600,167) right
+    string @s6 use(?PRCP:DeductionName2) at(3288,1208,600,167) right
+    string @s6 use(?PRCP:DeductionName3) at(4069,1208,600,167) right
+    string @s6 use(?PRCP:DeductionName4) at(4850,1208,600,167) right
+    string @s6 use(?PRCP:DeductionName5) at(5631,1208,600,167) right
+    string @s6 use(?PRCP:DeductionName6) at(6423,1208,600,167) right
     text "WK:" at(0,1427,350,167)
     string @n-10.2 use(?PRCP:FedTaxWTD) at(600,1427,700,167) right
     string @n-10.2 use(?PRCP:FicaWTD) at(1500,1427,700,167) right
@@ -3312,13 +3312,13 @@ report P345$REPORT paper(letter) at(500,344,7700,10500) font("Arial",10)
     string @n-10.2 use(?PRCP:Deduction6YTD) at(6375,1646,700,167) right
     text "STATE" at(700,1875,517,167)
     text "LOCAL" at(1700,1875,517,167)
-    string @s6 use(?PRCP:DeductionName7) at(2656,1875,450,167) right
-    string @s6 use(?PRCP:DeductionName8) at(3438,1875,450,167) right
-    string @s6 use(?PRCP:DeductionName9) at(4219,1875,450,167) right
-    string @s6 use(?PRCP:DeductionName10) at(5000,1875,450,167) right
-    string @s6 use(?PRCP:DeductionName11) at(5781,1875,450,167) right
-    string @s6 use(?PRCP:DeductionName12) at(6573,1875,450,167) right
-    string @s5 use(?PRCP:DeductionNameOther) at(7490,1875,400,167) right
+    string @s6 use(?PRCP:DeductionName7) at(2506,1875,600,167) right
+    string @s6 use(?PRCP:DeductionName8) at(3288,1875,600,167) right
+    string @s6 use(?PRCP:DeductionName9) at(4069,1875,600,167) right
+    string @s6 use(?PRCP:DeductionName10) at(4850,1875,600,167) right
+    string @s6 use(?PRCP:DeductionName11) at(5631,1875,600,167) right
+    string @s6 use(?PRCP:DeductionName12) at(6423,1875,600,167) right
+    string @s5 use(?PRCP:DeductionNameOther) at(7390,1875,500,167) right
     text "WK:" at(0,2094,350,167)
     string @n-10.2 use(?PRCP:StateTaxWTD) at(600,2094,700,167) right
     string @n-10.2 use(?PRCP:LocalTaxWTD) at(1500,2094,700,167) right
@@ -3379,10 +3379,10 @@ report P345$REPORT paper(letter) at(500,344,7700,10500) font("Arial",10)
     string @n-10.2 use(?PRCP:FicaYTD) at(1500,1365,840,167) right
     string @n-10.2 use(?PRCP:StateTaxYTD) at(2500,1365,840,167) right
     string @n-10.2 use(?PRCP:LocalTaxYTD) at(3500,1365,840,167) right
-    string @s6 use(?PRCP:DeductionName1) at(890,1615,450,167) right
-    string @s6 use(?PRCP:DeductionName2) at(1890,1615,450,167) right
-    string @s6 use(?PRCP:DeductionName3) at(2890,1615,450,167) right
-    string @s6 use(?PRCP:DeductionName4) at(3890,1615,450,167) right
+    string @s6 use(?PRCP:DeductionName1) at(740,1615,600,167) right
+    string @s6 use(?PRCP:DeductionName2) at(1740,1615,600,167) right
+    string @s6 use(?PRCP:DeductionName3) at(2740,1615,600,167) right
+    string @s6 use(?PRCP:DeductionName4) at(3740,1615,600,167) right
     text "Current:" at(0,1865,768,167)
     string @n-10.2 use(?PRCP:Deduction1WTD) at(500,1865,840,167) right
     string @n-10.2 use(?PRCP:Deduction2WTD) at(1500,1865,840,167) right
@@ -3393,10 +3393,10 @@ report P345$REPORT paper(letter) at(500,344,7700,10500) font("Arial",10)
     string @n-10.2 use(?PRCP:Deduction2YTD) at(1500,2073,840,167) right
     string @n-10.2 use(?PRCP:Deduction3YTD) at(2500,2073,840,167) right
     string @n-10.2 use(?PRCP:Deduction4YTD) at(3500,2073,840,167) right
-    string @s6 use(?PRCP:DeductionName5) at(890,2365,450,167) right
-    string @s6 use(?PRCP:DeductionName6) at(1890,2365,450,167) right
-    string @s6 use(?PRCP:DeductionName7) at(2890,2365,450,167) right
-    string @s5 use(?PRCP:DeductionNameOther) at(3890,2365,450,167) right
+    string @s6 use(?PRCP:DeductionName5) at(740,2365,600,167) right
+    string @s6 use(?PRCP:DeductionName6) at(1740,2365,600,167) right
+    string @s6 use(?PRCP:DeductionName7) at(2740,2365,600,167) right
+    string @s5 use(?PRCP:DeductionNameOther) at(3840,2365,500,167) right
     text "Current:" at(0,2542,768,167)
     string @n-10.2 use(?PRCP:Deduction5WTD) at(500,2542,840,167) right
     string @n-10.2 use(?PRCP:Deduction6WTD) at(1500,2542,840,167) right

@@ -342,11 +342,11 @@ window DISTRIBUTESALARY$WINDOW "Distribute Salary" at(0,0,200,74) font("Segoe UI
 end
 
 # The pay period end date of new timesheets (SetPayPeriod).
-window SETPAYPERIOD$WINDOW "Select Pay Period End Date" at(0,0,160,50) font("Segoe UI",9) icon("PR.ICO") modal centre alrt(F2) help("UpdatePRTimDetDeduct")
+window SETPAYPERIOD$WINDOW "Select Pay Period End Date" at(0,0,190,50) font("Segoe UI",9) icon("PR.ICO") modal centre alrt(F2) help("UpdatePRTimDetDeduct")
   prompt "Pay Period End Date" at(6,8,70,10)
   entry @d1b at(78,8,50,10) use(?PERIODENDDATE) alrt(F2)
   button "..." at(130,7,14,12) use(?PopCalendar)
-  button "OK" at(106,30,48,14) use(?Button2) default
+  button "OK" at(136,30,48,14) use(?Button2) default
 end
 
 # The weekly grid's layout over the calling form's grid (TestBox).

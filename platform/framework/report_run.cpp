@@ -98,8 +98,10 @@ bool ReportRun::openReport() {
     ui::Message("The report " + desc.label + " could not be opened: " + error, desc.procedure, ui::Icon::Exclamation);
     return false;
   }
-  // A report without a title of its own (the template names it by its label) takes the procedure's name.
-  if (report_->title().empty() || report_->title() == report_->layout().name) report_->setTitle(desc.procedure);
+  // A report without a title of its own (the template names it by its label) is named by the program:
+  // the procedure's name is a code name a person should not read in the preview's title bar.
+  if (report_->title().empty() || report_->title() == report_->layout().name)
+    report_->setTitle(std::string(ui::kProgramName));
   if (services_.pageNamer) {
     auto namer = services_.pageNamer;
     report_->setPageNamer([namer](int page) { return namer(page); });

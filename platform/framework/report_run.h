@@ -10,8 +10,8 @@
 //   run.Run();                                    // answers 1 after a normal end, 2 when stopped
 //
 // The run: the progress window ("Progress...", a thermometer, the percent text, a user text and
-// Cancel; Esc is Cancel) opens, the report opens (document name = the procedure when the template
-// names none), and on every timer event up to rowsPerEvent rows of the view are read in file order
+// Cancel; Esc is Cancel) opens, the report opens (document name = the program's name "Payroll" when
+// the template names none), and on every timer event up to rowsPerEvent rows of the view are read in file order
 // and handed to TakeRecord; the percent is the bytes read over the table's size. With no row at all
 // the report is never opened. A read error shows warning 35 and ends the scan like end of file; a
 // view that cannot be opened shows warning 36.

@@ -113,10 +113,10 @@ TEST_F(ReportRunTest, EmptyTableShowsNothingToPrintAndRemovesNoPages) {
 }
 
 // The title names the report to a person (the preview's title bar, the print job): a report whose
-// template gives none is named by its procedure, never by its template label.
-TEST_F(ReportRunTest, TitleIsTheTemplatesElseTheProcedures) {
+// template gives none is named by the program, never by its template label or its procedure's name.
+TEST_F(ReportRunTest, TitleIsTheTemplatesElseTheProgramsName) {
   ASSERT_TRUE(addEmp(1, "Ames", "Ames"));
-  for (auto [label, title] : {std::pair{"ROWS$REPORT", "Rows"}, std::pair{"BARE$REPORT", "RunRows"}}) {
+  for (auto [label, title] : {std::pair{"ROWS$REPORT", "Rows"}, std::pair{"BARE$REPORT", "Payroll"}}) {
     SCOPED_TRACE(label);
     fw::ReportOutput out;
     out.preview = false;

@@ -621,9 +621,13 @@ class GroupHeader : public QHeaderView {
     const QFontMetrics fm(font());
     for (int i = 0; i < count(); ++i) {
       if (isSectionHidden(i)) continue;
-      for (const Part& part : parts(i))
-        if (!part.text.isEmpty() && (fm.horizontalAdvance(part.text) > textRoom(part).width() || fm.height() > part.rect.height()))
+      for (const Part& part : parts(i)) {
+        // a heading past the list's right edge is cut by the list, whatever its column's width
+        QRect room = textRoom(part);
+        room.setRight(std::min(room.right(), viewport()->width() - 1));
+        if (!part.text.isEmpty() && (fm.horizontalAdvance(part.text) > room.width() || fm.height() > part.rect.height()))
           return true;
+      }
     }
     return false;
   }
@@ -2871,16 +2875,50 @@ std::vector<std::string> cutCaptions(const Window& w) {
       if (need <= has) return;
       out.push_back(who + ": \"" + m(text) + "\" needs " + std::to_string(need) + " pixels, has " + std::to_string(has));
     };
-    {  // the title bar: the text beside the window's icon and its three buttons
+    {  // the title bar: the text beside the window's icon and its three buttons, in the desktop's own
+       // title font (bold, the desktop's size), not the window's shrunken one
       const QString title = win.top->windowTitle();
-      note("title", title, QFontMetrics(win.top->font()).horizontalAdvance(title), win.top->width() - 90);
+      QFont bar = QApplication::font();
+      bar.setBold(true);
+      note("title", title, QFontMetrics(bar).horizontalAdvance(title), win.top->width() - 90);
     }
+    // The place a control must keep within: its tab's page, its group's or panel's box, else the
+    // window's client area (all in the client's pixels).
+    auto roomOf = [&](const Control& c) -> std::pair<QRect, std::string> {
+      for (int p = c.parent; p;) {
+        auto ps = win.snaps.find(p);
+        if (ps == win.snaps.end()) break;
+        const Control& pc = ps->second.c;
+        const std::string name = pc.use.empty() ? "control " + std::to_string(p) : pc.use;
+        if (pc.kind == Kind::Tab) {
+          auto sw = win.widgets.find(pc.parent);
+          if (auto* sheet = sw == win.widgets.end() ? nullptr : dynamic_cast<SheetWidget*>(sw->second))
+            return {sheet->page->geometry().translated(sheet->pos()), "its tab " + name};
+        } else if (pc.kind == Kind::Group || pc.kind == Kind::Option || pc.kind == Kind::Panel ||
+                   pc.kind == Kind::Sheet || pc.kind == Kind::Toolbar) {
+          if (auto pw = win.widgets.find(p); pw != win.widgets.end() && pw->second)
+            return {pw->second->geometry(), "its " + std::string(kindName(pc.kind)) + " " + name};
+        } else {
+          break;  // a menu: no place of its own
+        }
+        p = pc.parent;
+      }
+      return {win.client->rect(), "the window"};
+    };
     for (const auto& [feq, widget] : win.widgets) {
       auto sn = win.snaps.find(feq);
       if (sn == win.snaps.end() || sn->second.c.hide || !widget) continue;
       const Control& c = sn->second.c;
       const std::string who = c.use.empty() ? "control " + std::to_string(feq) : c.use;
       const QFontMetrics fm(widget->font());
+      if (c.kind != Kind::Line && c.kind != Kind::Toolbar && c.kind != Kind::StatusBar) {
+        const auto [room, what] = roomOf(c);
+        const QRect at = widget->geometry();
+        if (at.right() > room.right() || at.bottom() > room.bottom())
+          out.push_back(who + " (" + std::string(kindName(c.kind)) + ") runs past " + what + ": right " +
+                        std::to_string(at.right() - room.right()) + ", bottom " + std::to_string(at.bottom() - room.bottom()) +
+                        " pixels");
+      }
       if (auto* l = dynamic_cast<QLabel*>(widget)) {
         if (l->text().isEmpty() || !l->pixmap().isNull()) continue;
         if (c.kind != Kind::Prompt && !(c.kind == Kind::String && c.use.empty())) continue;
@@ -2915,6 +2953,16 @@ std::vector<std::string> cutCaptions(const Window& w) {
           note(who + " tab " + std::to_string(i + 1), sw->bar->tabText(i),
                bm.size(Qt::TextShowMnemonic, sw->bar->tabText(i)).width(), right - tab.left() + 1);
         }
+      } else if (auto* cb = dynamic_cast<QComboBox*>(widget)) {
+        // every item shows in the closed box once chosen: each must fit its text field
+        QStyleOptionComboBox opt;
+        opt.initFrom(cb);
+        opt.editable = cb->isEditable();
+        const QRect field = cb->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, cb);
+        const int margin = cb->isEditable() ? 4 : 2;  // a line edit's and a label's inner margins
+        for (int i = 0; i < cb->count(); ++i)
+          note(who + " item " + std::to_string(i + 1), cb->itemText(i), fm.horizontalAdvance(cb->itemText(i)),
+               field.width() - margin);
       } else if (auto* t = dynamic_cast<QTreeWidget*>(widget)) {
         if (t->isHeaderHidden()) continue;
         if (auto* gh = dynamic_cast<GroupHeader*>(t->header()); gh && gh->cuts()) {
