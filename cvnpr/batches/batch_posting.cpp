@@ -251,20 +251,26 @@ bool unpaidCommissionReminder() {
   return ui::Message(text, "Unpaid Commission Reminder", ui::Icon::Information, "Continue|Cancel") != 2;
 }
 
-// The entries (timesheets, hand checks, voids) of the tagged batches, counted before the hand-off.
-long taggedEntryCount() {
-  long count = 0;
+// The entries of the tagged batches by kind, counted before the hand-off.
+struct EntryCounts {
+  long timesheets = 0, handChecks = 0, voids = 0;
+};
+EntryCounts taggedEntryCount() {
+  EntryCounts count;
   for (long batch : taggedBatchNumbers()) {
     PRTH1.BatchID = BatchText(batch);
     if (!db::set(PRTH1.KEYBATCHID, PRTH1.KEYBATCHID)) continue;
-    while (db::next(PRTH1.file()) && BatchNumber(PRTH1.BatchID.view()) == batch) ++count;
+    while (db::next(PRTH1.file()) && BatchNumber(PRTH1.BatchID.view()) == batch) {
+      const std::string type = PRTH1.Type.clip();
+      ++(type == "H" ? count.handChecks : type == "V" || type == "S" ? count.voids : count.timesheets);
+    }
   }
   return count;
 }
 
 // What a posting wrote, told to the user: the batches and their entries, and the gross pay of the
 // transactions of the journal just posted that came from those batches, as the posting kept it.
-void postedNotice(const std::vector<long>& batches, long entries) {
+void postedNotice(const std::vector<long>& batches, const EntryCounts& entries) {
   rt::Decimal gross;
   long journal = 0;
   if (db::set(PRTR.file()) && db::previous(PRTR.file())) journal = PRTR.PostedJournalNo;
@@ -277,8 +283,11 @@ void postedNotice(const std::vector<long>& batches, long entries) {
   const auto count = [](long n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
   };
-  ui::Message("Posted " + count(static_cast<long>(batches.size()), "batch", "batches") + " with " +
-                  count(entries, "timesheet", "timesheets") + ".|Total gross pay: " +
+  std::string what = count(entries.timesheets, "timesheet", "timesheets");
+  if (entries.handChecks) what += ", " + count(entries.handChecks, "hand check", "hand checks");
+  if (entries.voids) what += ", " + count(entries.voids, "void", "voids");
+  ui::Message("Posted " + count(static_cast<long>(batches.size()), "batch", "batches") + " with " + what +
+                  ".|Total gross pay: " +
                   rt::clip(EDITCURRENCY(gross, "Amount", "")) + ".",
               "Posting Complete", ui::Icon::Information, ui::Button::Ok);
 }
@@ -365,7 +374,7 @@ bool PostTaggedBatches(const PostingWindow& window) {
   if (!mark.take()) return false;
   if (backup) PREPOSTBACKUP();
   const std::vector<long> batches = taggedBatchNumbers();
-  const long entries = taggedEntryCount();
+  const EntryCounts entries = taggedEntryCount();
   POSTTYPE = data::PostPayrollBatches;
   POSTINGCONTROL();
   const bool posted = POSTTYPE == data::PostDone;

@@ -247,6 +247,9 @@ class AccountForm : public ChildForm {
     routingFeq = w.feq("?PRDD:Routing");
     accountFeq = w.feq("?PRDD:Account");
     lookupFeq = w.feq("?LookupBank");
+    if (Request == fw::InsertRecord) w.caption = "Adding";
+    else if (Request == fw::ChangeRecord) w.caption = "Changing";
+    else if (Request == fw::ViewRecord) w.caption = "View Record";
     FirstField = bankFeq;
     AddF2("?PRDD:BankName", "?LookupBank");
     AddCaseEntry("?PRDD:BankName", "PRDD:BankName");
