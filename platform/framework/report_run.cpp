@@ -187,7 +187,9 @@ void ReportRun::printPages(std::vector<std::string>& files, const std::string& p
   std::string error;
   // the painted PDF serves only when the list is the pages themselves, without copies added
   const bool same = pages.size() == files.size();
-  if (!report::printPageList(pages, report_ ? report_->title() : desc.procedure, error, nullptr,
+  // the job (and a spooled file) is named by the report's own title, else by its procedure
+  const bool titled = report_ && report_->title() != ui::kProgramName;
+  if (!report::printPageList(pages, titled ? report_->title() : desc.procedure, error, nullptr,
                              same ? paintedPdf : std::string()))
     ui::Message("The report could not be printed:|" + error, "Printing", ui::Icon::Exclamation);
   else
