@@ -79,6 +79,19 @@ CVN_TABLE(PRNUMBERS, PRNUM, "PRNumbers", PRNUMBERS_TABLE)
   KEY(KEYYEAR, UNIQUE | PRIMARY, Year)
 CVN_TABLE(PRFEDYEAR, PRFY, "PRFedYear", PRFEDYEAR_TABLE)
 
+// The railroad figures of one payroll year: the tier II employee and employer rates (percent) and
+// their compensation bases (0: none). Tier I and Medicare are the year's PRFEDYEAR figures. The
+// railroad returns and the Board's forms take a year's tier II figures from its row only: a year
+// without a row is refused.
+#define PRRRYEAR_TABLE(FIELD, KEY) \
+  FIELD(Year, USHORT) \
+  FIELD(T2EmployeeRate, DECIMAL(5, 3)) \
+  FIELD(T2EmployerRate, DECIMAL(5, 3)) \
+  FIELD(T2EmployeeLimit, DECIMAL(15, 2)) \
+  FIELD(T2EmployerLimit, DECIMAL(15, 2)) \
+  KEY(KEYYEAR, UNIQUE | PRIMARY, Year)
+CVN_TABLE(PRRRYEAR, PRRRY, "PRRRYear", PRRRYEAR_TABLE)
+
 // The FUTA credit reduction of one state in one payroll year (a fraction: 0.012 is 1.2 percent), as
 // the Department of Labor publishes it in November. Form 940's Schedule A takes a year's rates from
 // these rows only: a year without a row is refused. A state listed at 0 has a row of 0.
@@ -96,3 +109,4 @@ CVN_DECLARE_BUFFER(NETSESSION, NSES)
 CVN_DECLARE_BUFFER(PRNUMBERS, PRNUM)
 CVN_DECLARE_BUFFER(PRFEDYEAR, PRFY)
 CVN_DECLARE_BUFFER(PRFUTACR, PRFCR)
+CVN_DECLARE_BUFFER(PRRRYEAR, PRRRY)
