@@ -23,6 +23,7 @@
 #include "cvnpr/quarter/quarter_fed.h"
 #include "cvnpr/quarter/quarter_fica.h"
 #include "cvnpr/returns/f944.h"
+#include "cvnpr/railroad/railroad.h"
 #include "cvnpr/returns/form941.h"
 #include "cvnpr/returns/form940.h"
 #include "cvnpr/setup/setup.h"
@@ -259,6 +260,13 @@ void RegisterModuleExports() {
   add("UpdateTranslateTable", "", UpdateTranslateTable);
   // The state wage files (their error list opens from the export window itself).
   add("ExportStateEOQ", "", ExportStateEOQ);
+  // The railroad employer's returns.
+  add("UpdateCT1Limits", "", UpdateCT1Limits);
+  add("EditDailyTaxCT1", "", EditDailyTaxCT1);
+  add("PrintCT1", "", PrintCT1);
+  add("PrintCT1_2", "", PrintCT1_2);
+  add("Print945A1", "", Print945A1);
+  add("Print945A2", "", Print945A2);
 }
 
 std::vector<ExportedProcedure>& registry() {

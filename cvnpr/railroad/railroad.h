@@ -144,6 +144,17 @@ void ComputeCT1Lines(CT1WorkingSet& w);
 // does when it opens. Answers what ComputeCT1Liability answered.
 bool OpenCT1WorkingSet(CT1WorkingSet& w, long today);
 
+// The rate printed beside a line of Form CT-1: per cent with one decimal, Medicare lines (2, 5, 8, 10)
+// with two ("6.2%", "1.45%", "13.1%").
+std::string CT1RateText(int line, const rt::Decimal& rate);
+// The designee marks of page 1: "X" in Yes when a designee may discuss the return, else in No; the
+// PIN's characters one per box.
+struct CT1DesigneeMarks {
+  std::string yes, no;
+  std::array<std::string, 5> pin{};
+};
+CT1DesigneeMarks CT1DesigneeMarksOf(const CT1WorkingSet& w);
+
 // ---- procedures ------------------------------------------------------------------------------------
 
 void UpdateCT1Limits();

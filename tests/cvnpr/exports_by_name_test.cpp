@@ -305,7 +305,9 @@ const std::vector<CalledAs>& Callers() {
         "WeeklyEquipment", "OVVIEWPRTRANS", "READABILITYBARS", "EmailVouchers", "AttachPaycheckPDFs",
         "ConfirmCheck", "GetTotalHours", "PRINTALIGNMENTPRCHECK", "PrintPRCheckFM", "PrintPayStubs",
         "ExportTimesheets", "ExportPaychex", "ExportAatrixData", "ImportTimeBrowse", "GetPeriodEndDate",
-        "ExportStateEOQ",}},
+        "ExportStateEOQ",
+        // the railroad returns
+        "UpdateCT1Limits", "EditDailyTaxCT1", "PrintCT1", "PrintCT1_2", "Print945A1", "Print945A2",}},
   };
   return groups;
 }

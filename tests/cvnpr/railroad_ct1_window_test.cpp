@@ -1,0 +1,258 @@
+// The CT-1 set-up window and its printed pages on the railroad company: opening, a day's liability
+// changed through the editor, the overpayment question, Form CT-1 and the two Form 945-A pages read
+// back with pdftotext; the monthly schedule with its summary page; a year without railroad figures
+// and a company that is not a railroad employer refused.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "cvnpr/frame/report_kit.h"
+#include "cvnpr/railroad/railroad.h"
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/db/file.h"
+#include "platform/framework/file_manager.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/picture.h"
+#include "platform/ui/headless.h"
+#include "tests/fixtures/company.h"
+#include "tests/fixtures/railroad_company.h"
+#include "tests/fixtures/text.h"
+
+namespace {
+
+using rt::Decimal;
+
+std::string amount(const Decimal& d) { return rt::trim(rt::format(d, "@n-15.2")); }
+
+// The line of a PDF's text that holds `label` (blank when none).
+std::string lineWith(const std::string& text, const std::string& label) {
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);)
+    if (l.find(label) != std::string::npos) return l;
+  return {};
+}
+
+std::string pdfText(const std::string& pdf) { return testfx::shell("pdftotext -layout '" + pdf + "' - 2>/dev/null"); }
+
+class RailroadCT1Window : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    data::resetGlobals();
+    built_ = testfx::RailroadCompany(company_, error_);
+    if (built_) built_ = company_->addUser("ABC");
+  }
+  static void TearDownTestSuite() {
+    company_.reset();
+    data::resetGlobals();
+  }
+  void SetUp() override {
+    ASSERT_TRUE(built_) << error_;
+    DATAPATH = company_->folder();
+    INIPATH = company_->folder();
+    USERID = "ABC";
+    GLO.PRINTPREVIEW = 1;
+    cvnpr::GeneratePdfFlag = 0;
+    cvnpr::UseReportKit();
+    rt::setTestClock(rt::date(2, 2, 2026), rt::makeTime(9, 0));
+    cvnpr::CT1() = cvnpr::CT1WorkingSet();
+    // the saved CT-1 setting in the buffer, as the railroad list leaves it
+    fw::access(PRLIM.file()).Open();
+    PRLIM.LimitID = 1;
+    ASSERT_TRUE(db::get(PRLIM.KEYLIMITID));
+    fw::access(PRLIM.file()).Close();
+    REPORTFILTER = "1";
+    // the clerk's figures: the liabilities of the year's paid checks by day and month
+    fw::access(PRTR.file()).Open();
+    db::clear(PRTR.file());
+    db::set(PRTR.file());
+    while (db::next(PRTR.file())) {
+      if (PRTR.Paid != 1 || rt::year(PRTR.CheckDate) != testfx::kRailroadYear || PRTR.EmployeeID == 4) continue;
+      const Decimal l = PRTR.SSWithheld.value() + PRTR.SSAccrued.value() + PRTR.MCWithheld.value() +
+                        PRTR.MCAccrued.value() + PRTR.T2Withheld.value() + PRTR.T2Accrued.value();
+      months_[rt::month(PRTR.CheckDate)] += l;
+      year_ += l;
+      tier2_[PRTR.EmployeeID] += PRTR.GrossPay.value();
+    }
+    fw::access(PRTR.file()).Close();
+  }
+  void TearDown() override { rt::clearTestClock(); }
+
+  Decimal line3() const {
+    Decimal t;
+    for (const auto& [id, g] : tier2_) t += g < Decimal(129900) ? g : Decimal(129900);
+    return t;
+  }
+
+  std::map<int, Decimal> months_;
+  std::map<std::uint16_t, Decimal> tier2_;
+  Decimal year_;
+  static std::unique_ptr<testfx::Company> company_;
+  static bool built_;
+  static std::string error_;
+};
+std::unique_ptr<testfx::Company> RailroadCT1Window::company_;
+bool RailroadCT1Window::built_ = false;
+std::string RailroadCT1Window::error_;
+
+// Semiweekly: 250.00 put on 15 February raises February and line 14 by 250.00 (the month tab stays),
+// the overpayment is asked once, and the pages print each figure in its place.
+TEST_F(RailroadCT1Window, SemiweeklyDayChangedAndPagesPrinted) {
+  const std::string folder = company_->folder();
+  const std::string ct1 = folder + "/ct1.pdf", a1 = folder + "/a1.pdf", a2 = folder + "/a2.pdf";
+  const Decimal feb = months_[2] + Decimal(250), year = year_ + Decimal(250);
+  ASSERT_TRUE(cvnpr::CT1().DQ[1].empty());
+
+  ui::Script s(ui::Script::Mode::Headless);
+  s.on("UpdateCT1Limits")
+      .expect("?MODCOMPANYNAME", "Tidewater Rail Contractors")
+      .expect("?MODCITYSTATEZIP", "Roanoke, VA  24011")
+      .expect("?MODCT1NAME", "Pat Doe")
+      .expect("?MODCT1TITLE", "Treasurer")
+      .tab("?LinesTab")
+      .expect("?Comp3", rt::format(line3(), "@n-15.2"))
+      .expect("?Rate3", "13.10%")
+      .expect("?Rate2", "1.45%")
+      .expect("?Line14", rt::format(year_, "@n-15.2"))
+      .tab("?DayTab1")
+      .expect("?MonthTotal2", rt::format(months_[2], "@n-15.2"))
+      .choose("?DayList2", 15)
+      .press("?ChangeDay2");
+  s.on("EditDailyTaxCT1").expect("?MODDAYMONTH", "15").type("?MODTAXAMOUNT", "250").press("?OK");
+  s.on("UpdateCT1Limits")
+      .expect("?MonthTotal2", rt::format(feb, "@n-15.2"))
+      .expect("?YearTotalD1", rt::format(year, "@n-15.2"))
+      .tab("?LinesTab")
+      .expect("?Line14", rt::format(year, "@n-15.2"))
+      .tab("?HeaderTab")
+      .type("?MODCT1DESIGNEEPIN", "123")
+      .press("?Print")
+      .answer("Overpayment Handling", "&Refunded");
+  for (const std::string& pdf : {ct1, a1, a2}) {
+    s.on("PRINTPREVIEW").press("?Option2");
+    s.file(pdf);
+    s.answer("View PDF?", "&No");
+  }
+  s.on("UpdateCT1Limits").press("?Close");
+  s.run(cvnpr::UpdateCT1Limits);
+  ASSERT_EQ(s.failure(), "");
+
+  if (const char* keep = std::getenv("CVN_RAILROAD_PDFS"))   // to look at the pages
+    for (const std::string& pdf : {ct1, a1, a2}) testfx::shell("cp '" + pdf + "' '" + keep + "/'");
+  const cvnpr::CT1WorkingSet& w = cvnpr::CT1();
+  EXPECT_EQ(w.MQ[0][1].amount.value().toString(2), months_[2].toString(2));   // the month side stays
+  EXPECT_EQ(w.MODCT1LINE16REFUND, "X");
+  ASSERT_FALSE(w.MODCT1LINE16.value().isZero());
+
+  const std::string page1 = pdfText(ct1);
+  ASSERT_FALSE(page1.empty());
+  EXPECT_NE(lineWith(page1, "Tier II Employer Tax").find(amount(line3())), std::string::npos);
+  EXPECT_NE(lineWith(page1, "Tier II Employer Tax").find("13.1%"), std::string::npos);
+  EXPECT_NE(lineWith(page1, "2    Tier I Employer Medicare Tax").find("1.45%"), std::string::npos);
+  EXPECT_NE(lineWith(page1, "Total railroad retirement tax deposits").find(amount(year)), std::string::npos);
+  EXPECT_NE(lineWith(page1, "Overpayment").find(amount(w.MODCT1LINE16.value())), std::string::npos);
+  EXPECT_NE(page1.find("Tidewater Rail Contractors"), std::string::npos);
+  // the designee: No marked, the three characters of the PIN in the first three boxes
+  const std::string designee = lineWith(page1, "discuss this return");
+  ASSERT_NE(designee.find("Yes."), std::string::npos);
+  EXPECT_GT(designee.find("X", designee.find("Yes.")), designee.find("Yes."));   // in the No box
+  EXPECT_EQ(designee.find("X"), designee.rfind("X"));
+  const std::string pinLine = lineWith(page1, "Designee's name");
+  const std::size_t pin = pinLine.find("PIN");
+  ASSERT_NE(pin, std::string::npos);
+  EXPECT_LT(pinLine.find('1', pin), pinLine.find('2', pin));
+  EXPECT_LT(pinLine.find('2', pin), pinLine.find('3', pin));
+  EXPECT_NE(pinLine.find('3', pin), std::string::npos);
+
+  const std::string half1 = pdfText(a1), half2 = pdfText(a2);
+  EXPECT_NE(half1.find("February Tax Liability"), std::string::npos);
+  EXPECT_NE(half1.find("250.00"), std::string::npos);
+  EXPECT_NE(half1.find(amount(feb)), std::string::npos);
+  EXPECT_NE(half1.find("Tidewater Rail Contractors"), std::string::npos);
+  EXPECT_NE(half2.find("December Tax Liability"), std::string::npos);
+  EXPECT_NE(lineWith(half2, "Total tax liability for the year").find(amount(year)), std::string::npos);
+}
+
+// Monthly: switching schedules recomputes from the tables (the changed day is lost) and the summary page
+// prints the month amounts and totals.
+TEST_F(RailroadCT1Window, MonthlyScheduleAndItsSummaryPage) {
+  const std::string pdf1 = company_->folder() + "/m1.pdf", pdf2 = company_->folder() + "/m2.pdf";
+  const Decimal q1 = months_[1] + months_[2] + months_[3];
+  const Decimal march = Decimal(100);
+  ui::Script s(ui::Script::Mode::Headless);
+  s.on("UpdateCT1Limits")
+      .tab("?DayTab1")
+      .choose("?DayList1", 1)
+      .press("?ChangeDay1");
+  s.on("EditDailyTaxCT1").type("?MODTAXAMOUNT", "5000").press("?OK");
+  s.on("UpdateCT1Limits")
+      .tab("?LinesTab")
+      .radio("?Monthly")
+      .expect("?Line14", rt::format(year_, "@n-15.2"))
+      .tab("?MonthTab")
+      .expect("?QuarterTotal1", rt::format(q1, "@n-15.2"))
+      .choose("?MonthList1", 3)
+      .press("?ChangeMonth1");
+  s.on("EditDailyTaxCT1").expect("?MODDAYMONTH", "March").type("?MODTAXAMOUNT", "100").press("?OK");
+  const Decimal q1After = months_[1] + months_[2] + march, yearAfter = year_ - months_[3] + march;
+  s.on("UpdateCT1Limits")
+      .expect("?QuarterTotal1", rt::format(q1After, "@n-15.2"))
+      .expect("?YearTotalM", rt::format(yearAfter, "@n-15.2"))
+      .press("?Print");   // a balance due: no overpayment question
+  for (const std::string& pdf : {pdf1, pdf2}) {
+    s.on("PRINTPREVIEW").press("?Option2");
+    s.file(pdf);
+    s.answer("View PDF?", "&No");
+  }
+  s.on("UpdateCT1Limits").press("?Close");
+  s.run(cvnpr::UpdateCT1Limits);
+  ASSERT_EQ(s.failure(), "");
+  if (const char* keep = std::getenv("CVN_RAILROAD_PDFS"))
+    for (const std::string& pdf : {pdf1, pdf2}) testfx::shell("cp '" + pdf + "' '" + keep + "/'");
+  const std::string summary = pdfText(pdf2);
+  ASSERT_FALSE(summary.empty());
+  const std::string third = lineWith(summary, "Third month liability");
+  EXPECT_NE(third.find("100.00"), std::string::npos);
+  EXPECT_NE(third.find(amount(months_[12])), std::string::npos);
+  EXPECT_NE(lineWith(summary, "Total for quarter").find(amount(q1After)), std::string::npos);
+  EXPECT_NE(lineWith(summary, "Total railroad retirement tax liability").find(amount(yearAfter)), std::string::npos);
+  const cvnpr::CT1WorkingSet& w = cvnpr::CT1();
+  EXPECT_EQ(w.MODCT1LINE16APPLY.clip() + w.MODCT1LINE16REFUND.clip(), "");
+  EXPECT_NE(lineWith(pdfText(pdf1), "Balance due").find(amount(w.MODCT1LINE13.value() - yearAfter)), std::string::npos);
+}
+
+TEST_F(RailroadCT1Window, YearWithoutRailroadFiguresIsRefused) {
+  PRLIM.W2Year = 2031;
+  ui::Script s(ui::Script::Mode::Headless);
+  s.answer("No Railroad Setup for the Year", "OK");
+  s.on("UpdateCT1Limits").tab("?LinesTab").expect("?Line14", rt::format(Decimal(), "@n-15.2")).press("?Print");
+  s.answer("No Railroad Setup for the Year", "OK");
+  s.on("UpdateCT1Limits").press("?Close");
+  s.run(cvnpr::UpdateCT1Limits);
+  ASSERT_EQ(s.failure(), "");
+}
+
+TEST(RailroadCT1NotRailroad, CompanyThatIsNotARailroadEmployerIsRefused) {
+  data::resetGlobals();
+  testfx::Company co;
+  ASSERT_TRUE(co.ok());
+  ASSERT_TRUE(co.addUser("ABC"));
+  USERID = "ABC";
+  DATAPATH = co.folder();
+  std::string error;
+  ASSERT_TRUE(cvnpr::AddDemoSetupRows("SYSTEMS CompanyName=Plain Builders | PayrollType=0\n", error)) << error;
+  for (const auto& procedure : {cvnpr::UpdateCT1Limits, cvnpr::PrintCT1, cvnpr::Print945A1}) {
+    ui::Script s(ui::Script::Mode::Headless);
+    s.answer(cvnpr::kNotRailroadTitle, "OK");
+    s.run(procedure);
+    EXPECT_EQ(s.failure(), "");
+  }
+  data::resetGlobals();
+}
+
+}  // namespace
