@@ -23,6 +23,7 @@
 #include "cvnpr/quarter/quarter_fed.h"
 #include "cvnpr/quarter/quarter_fica.h"
 #include "cvnpr/returns/f944.h"
+#include "cvnpr/railroad/board.h"
 #include "cvnpr/railroad/railroad.h"
 #include "cvnpr/returns/form941.h"
 #include "cvnpr/returns/form940.h"
@@ -267,6 +268,12 @@ void RegisterModuleExports() {
   add("PrintCT1_2", "", PrintCT1_2);
   add("Print945A1", "", Print945A1);
   add("Print945A2", "", Print945A2);
+  add("BrowseRRLimits", "Railroad Reports", BrowseRRLimits);
+  add("PrintFormDC1", "", PrintFormDC1);
+  add("PrintFormG440", "", PrintFormG440);
+  add("PrintFormBA3", "", PrintFormBA3);
+  add("PrintFormBA6a", "", PrintFormBA6a);
+  add("PrintFormBA11", "", PrintFormBA11);
 }
 
 std::vector<ExportedProcedure>& registry() {

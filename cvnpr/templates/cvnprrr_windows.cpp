@@ -207,4 +207,92 @@ window EDITDAILYTAXCT1$WINDOW "Edit Tax Liability" at(0,0,180,64) font("Segoe UI
   entry @n-15.2b at(84,24,88,10) use(?MODTAXAMOUNT)
   button "OK" at(120,44,52,14) use(?OK) default
 end
+
+# The saved railroad settings (BrowseRRLimits).
+window P20$QUICKWINDOW "Railroad Reports" at(0,0,330,200) font("Segoe UI",9) icon("Pr.ico") resize alrt(F7,Insert) help("html/PR_Employment_Utilization.htm")
+  list at(4,4,322,166) use(?List) format("170L(2)|M~Report Title~@s40@60L(2)|M~User ID~@s10@60L(2)|M~Modify Date~@d1b@")
+  button "&Insert" at(4,178,40,16) use(?Insert)
+  button "&Change" at(46,178,40,16) use(?Change)
+  button "&Delete" at(88,178,40,16) use(?Delete)
+  button "" at(132,178,16,16) use(?Favorite) icon("Fave.ico") tip("Add to Favorite Reports")
+  button "" at(150,178,16,16) use(?Duplicate) icon("copy.ico") tip("Duplicate Highlighted Report")
+  button "&Print" at(170,178,44,16) use(?Print) alrt(MouseRight) icon("print.ico")
+  button "Close" at(236,178,42,16) use(?Close) std(close)
+  button "Help" at(282,178,42,16) use(?Help)
+end
+
+# One saved railroad setting (UpdateRRLimits).
+window P41$QUICKWINDOW "Railroad Reporting" at(0,0,400,286) font("Segoe UI",9) icon("PR.ICO") alrt(F7) help("html/PR_Employment_Utilization.htm#pr_inserting_or_changing_a_utilization_report_screen")
+  group "" at(2,2,396,258) use(?SettingsGroup)
+    prompt "Report Title" at(6,6,50,10)
+    entry @s40 at(60,6,170,10) use(?PRLIM:ReportTitle) alrt(MouseRight,Ctrl+MouseLeft)
+    prompt "User" at(238,6,20,10)
+    droplist at(260,6,60,10) use(?UserList)
+    check "Lock" at(328,6,40,10) use(?PRLIM:Locked) values("1","0")
+    option "Quarter" at(6,20,230,24) use(?PRLIM:Quarter)
+      radio "Quarter 1" at(12,30,50,10) use(?Quarter1) value("1")
+      radio "Quarter 2" at(67,30,50,10) use(?Quarter2) value("2")
+      radio "Quarter 3" at(122,30,50,10) use(?Quarter3) value("3")
+      radio "Quarter 4" at(177,30,50,10) use(?Quarter4) value("4")
+    end
+    option "Report Type" at(6,48,250,72) use(?PRLIM:ReportType)
+      radio "Employer's Annual Railroad Retirement Tax Return (CT-1)" at(12,58,240,10) use(?TypeCT1) value("CT1")
+      radio "Employer's Quarterly Report of Conntributions (DC-1)" at(12,70,240,10) use(?TypeDC1) value("DC1")
+      radio "Annual Report of Creditable Compensation (Form BA-3)" at(12,82,240,10) use(?TypeBA3) value("BA3")
+      radio "Address Report (Form BA-6a)" at(12,94,240,10) use(?TypeBA6) value("BA6")
+      radio "Gross Earnings Report (Form BA-11)" at(12,106,240,10) use(?TypeBA1) value("BA1")
+    end
+    prompt "Payroll Number" at(262,52,70,10)
+    entry @n6b at(334,52,56,10) use(?PRLIM:FPTo)
+    prompt "Creditable Amount Monthly Limit" at(262,66,70,18)
+    entry @n-15.2b at(334,66,56,10) use(?PRLIM:RefFrom)
+    prompt "Max Benefit Amount Monthly Limit" at(262,86,70,18)
+    entry @n-15.2b at(334,86,56,10) use(?PRLIM:RefTo)
+    prompt "Daily Pay Rate Limit" at(262,106,70,10)
+    entry @n6b at(334,106,56,10) use(?PRLIM:FPFrom)
+    group "Miscellaneous" at(6,124,250,66) use(?MiscGroup)
+      prompt "Employer BA Number" at(12,136,70,10)
+      entry @s10 at(86,136,60,10) use(?PRLIM:JobFrom)
+      prompt "Contact" at(12,150,70,10)
+      entry @s50 at(86,150,164,10) use(?PRLIM:NameFrom)
+      prompt "Title" at(12,164,70,10)
+      entry @s50 at(86,164,164,10) use(?PRLIM:NameTo)
+      prompt "Email" at(12,178,70,10)
+      entry @s100 at(86,176,164,10) use(?PRLIM:FieldList)
+    end
+    group "Form G-440 Report Specifications Sheet" at(6,194,390,62) use(?G440Group)
+      prompt "11. Report Medium" at(12,206,70,10)
+      option "" at(84,202,310,14) use(?PRLIM:LocalTax)
+        radio "Magnetic Tape Cartridge" at(86,206,106,10) use(?Medium1) value("1")
+        radio "CD-ROM or 3 1/2"" Diskette" at(194,206,118,10) use(?Medium2) value("2")
+        radio "FTP Interchange" at(314,206,74,10) use(?Medium3) value("3")
+        radio "Secure Email" at(390,206,62,10) use(?Medium0) value("0")
+        radio "Paper" at(454,206,34,10) use(?Medium4) value("4")
+      end
+      prompt "12. Data File Specs" at(12,222,70,10)
+      option "" at(84,218,310,14) use(?PRLIM:IncludeOther)
+        radio "None" at(86,222,30,10) use(?Specs0) value("0")
+        radio "Standard IBM" at(118,222,62,10) use(?Specs1) value("1")
+        radio "Non-Standard" at(182,222,62,10) use(?Specs2) value("2")
+        radio "Leading Tape Mark" at(246,222,82,10) use(?Specs3) value("3")
+      end
+      prompt "Filename" at(12,238,70,10)
+      entry @s60 at(86,238,280,10) use(?PRLIM:W2Filename)
+      button "..." at(370,237,16,12) use(?LookupFile)
+    end
+    group "Dates" at(262,124,134,66) use(?DatesGroup)
+      prompt "Report Date" at(268,136,60,10)
+      entry @d2 at(330,136,50,10) use(?PRLIM:DateFrom)
+      button "..." at(382,135,12,12) use(?CalendarFrom)
+      prompt "Report for Earnings Year" at(268,152,60,18)
+      entry @n4 at(330,152,50,10) use(?PRLIM:W2Year)
+    end
+    button "Load Defaults" at(262,34,64,14) use(?LoadDefaults)
+    droplist at(330,34,64,10) use(?PRLIM:LabelFormat) from("Monthly|Quarterly|Annual")
+  end
+  button "&OK" at(170,266,50,16) use(?OK) default
+  button "&Cancel" at(224,266,50,16) use(?Cancel)
+  button "&Help" at(278,266,50,16) use(?Help)
+  button "Save and &Print" at(6,266,64,16) use(?SaveAndPrint)
+end
 )TPL");

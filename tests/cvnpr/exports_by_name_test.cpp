@@ -269,7 +269,7 @@ const std::vector<CalledAs>& Callers() {
         "UpdatePRAccounts", "UpdatePRAPInvoiceSettings", "SelectAPBatchPR", "BrowsePRBatch",
         "TOGGLEEASYAUTOENTRYP2", "TimeCalendar", "PaycheckOptions", "BrowseEmailVouchers",
         "BrowsePrintPayStubs", "BrowsePRUnHd", "GlobalPayIncrease", "BrowsePRUnTran", "BROWSEAATRIX",
-        "SETUPAATRIX",}},
+        "SETUPAATRIX", "BrowseRRLimits",}},
       {"a list's form for a new row", fw::InsertRecord,
       {
         "UpdatePREmp", "UpdatePREmployeeDeduction", "UpdatePREmployeeStateTax", "UpdatePREmployeeLocalTax",
@@ -307,7 +307,8 @@ const std::vector<CalledAs>& Callers() {
         "ExportTimesheets", "ExportPaychex", "ExportAatrixData", "ImportTimeBrowse", "GetPeriodEndDate",
         "ExportStateEOQ",
         // the railroad returns
-        "UpdateCT1Limits", "EditDailyTaxCT1", "PrintCT1", "PrintCT1_2", "Print945A1", "Print945A2",}},
+        "UpdateCT1Limits", "EditDailyTaxCT1", "PrintCT1", "PrintCT1_2", "Print945A1", "Print945A2",
+        "PrintFormDC1", "PrintFormG440", "PrintFormBA3", "PrintFormBA6a", "PrintFormBA11",}},
   };
   return groups;
 }

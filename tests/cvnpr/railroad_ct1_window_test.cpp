@@ -28,17 +28,17 @@ namespace {
 
 using rt::Decimal;
 
-std::string amount(const Decimal& d) { return rt::trim(rt::format(d, "@n-15.2")); }
+std::string ctAmount(const Decimal& d) { return rt::trim(rt::format(d, "@n-15.2")); }
 
 // The line of a PDF's text that holds `label` (blank when none).
-std::string lineWith(const std::string& text, const std::string& label) {
+std::string ctLine(const std::string& text, const std::string& label) {
   std::istringstream in(text);
   for (std::string l; std::getline(in, l);)
     if (l.find(label) != std::string::npos) return l;
   return {};
 }
 
-std::string pdfText(const std::string& pdf) { return testfx::shell("pdftotext -layout '" + pdf + "' - 2>/dev/null"); }
+std::string ctPdfText(const std::string& pdf) { return testfx::shell("pdftotext -layout '" + pdf + "' - 2>/dev/null"); }
 
 class RailroadCT1Window : public ::testing::Test {
  protected:
@@ -149,33 +149,33 @@ TEST_F(RailroadCT1Window, SemiweeklyDayChangedAndPagesPrinted) {
   EXPECT_EQ(w.MODCT1LINE16REFUND, "X");
   ASSERT_FALSE(w.MODCT1LINE16.value().isZero());
 
-  const std::string page1 = pdfText(ct1);
+  const std::string page1 = ctPdfText(ct1);
   ASSERT_FALSE(page1.empty());
-  EXPECT_NE(lineWith(page1, "Tier II Employer Tax").find(amount(line3())), std::string::npos);
-  EXPECT_NE(lineWith(page1, "Tier II Employer Tax").find("13.1%"), std::string::npos);
-  EXPECT_NE(lineWith(page1, "2    Tier I Employer Medicare Tax").find("1.45%"), std::string::npos);
-  EXPECT_NE(lineWith(page1, "Total railroad retirement tax deposits").find(amount(year)), std::string::npos);
-  EXPECT_NE(lineWith(page1, "Overpayment").find(amount(w.MODCT1LINE16.value())), std::string::npos);
+  EXPECT_NE(ctLine(page1, "Tier II Employer Tax").find(ctAmount(line3())), std::string::npos);
+  EXPECT_NE(ctLine(page1, "Tier II Employer Tax").find("13.1%"), std::string::npos);
+  EXPECT_NE(ctLine(page1, "2    Tier I Employer Medicare Tax").find("1.45%"), std::string::npos);
+  EXPECT_NE(ctLine(page1, "Total railroad retirement tax deposits").find(ctAmount(year)), std::string::npos);
+  EXPECT_NE(ctLine(page1, "Overpayment").find(ctAmount(w.MODCT1LINE16.value())), std::string::npos);
   EXPECT_NE(page1.find("Tidewater Rail Contractors"), std::string::npos);
   // the designee: No marked, the three characters of the PIN in the first three boxes
-  const std::string designee = lineWith(page1, "discuss this return");
+  const std::string designee = ctLine(page1, "discuss this return");
   ASSERT_NE(designee.find("Yes."), std::string::npos);
   EXPECT_GT(designee.find("X", designee.find("Yes.")), designee.find("Yes."));   // in the No box
   EXPECT_EQ(designee.find("X"), designee.rfind("X"));
-  const std::string pinLine = lineWith(page1, "Designee's name");
+  const std::string pinLine = ctLine(page1, "Designee's name");
   const std::size_t pin = pinLine.find("PIN");
   ASSERT_NE(pin, std::string::npos);
   EXPECT_LT(pinLine.find('1', pin), pinLine.find('2', pin));
   EXPECT_LT(pinLine.find('2', pin), pinLine.find('3', pin));
   EXPECT_NE(pinLine.find('3', pin), std::string::npos);
 
-  const std::string half1 = pdfText(a1), half2 = pdfText(a2);
+  const std::string half1 = ctPdfText(a1), half2 = ctPdfText(a2);
   EXPECT_NE(half1.find("February Tax Liability"), std::string::npos);
   EXPECT_NE(half1.find("250.00"), std::string::npos);
-  EXPECT_NE(half1.find(amount(feb)), std::string::npos);
+  EXPECT_NE(half1.find(ctAmount(feb)), std::string::npos);
   EXPECT_NE(half1.find("Tidewater Rail Contractors"), std::string::npos);
   EXPECT_NE(half2.find("December Tax Liability"), std::string::npos);
-  EXPECT_NE(lineWith(half2, "Total tax liability for the year").find(amount(year)), std::string::npos);
+  EXPECT_NE(ctLine(half2, "Total tax liability for the year").find(ctAmount(year)), std::string::npos);
 }
 
 // Monthly: switching schedules recomputes from the tables (the changed day is lost) and the summary page
@@ -214,16 +214,16 @@ TEST_F(RailroadCT1Window, MonthlyScheduleAndItsSummaryPage) {
   ASSERT_EQ(s.failure(), "");
   if (const char* keep = std::getenv("CVN_RAILROAD_PDFS"))
     for (const std::string& pdf : {pdf1, pdf2}) testfx::shell("cp '" + pdf + "' '" + keep + "/'");
-  const std::string summary = pdfText(pdf2);
+  const std::string summary = ctPdfText(pdf2);
   ASSERT_FALSE(summary.empty());
-  const std::string third = lineWith(summary, "Third month liability");
+  const std::string third = ctLine(summary, "Third month liability");
   EXPECT_NE(third.find("100.00"), std::string::npos);
-  EXPECT_NE(third.find(amount(months_[12])), std::string::npos);
-  EXPECT_NE(lineWith(summary, "Total for quarter").find(amount(q1After)), std::string::npos);
-  EXPECT_NE(lineWith(summary, "Total railroad retirement tax liability").find(amount(yearAfter)), std::string::npos);
+  EXPECT_NE(third.find(ctAmount(months_[12])), std::string::npos);
+  EXPECT_NE(ctLine(summary, "Total for quarter").find(ctAmount(q1After)), std::string::npos);
+  EXPECT_NE(ctLine(summary, "Total railroad retirement tax liability").find(ctAmount(yearAfter)), std::string::npos);
   const cvnpr::CT1WorkingSet& w = cvnpr::CT1();
   EXPECT_EQ(w.MODCT1LINE16APPLY.clip() + w.MODCT1LINE16REFUND.clip(), "");
-  EXPECT_NE(lineWith(pdfText(pdf1), "Balance due").find(amount(w.MODCT1LINE13.value() - yearAfter)), std::string::npos);
+  EXPECT_NE(ctLine(ctPdfText(pdf1), "Balance due").find(ctAmount(w.MODCT1LINE13.value() - yearAfter)), std::string::npos);
 }
 
 TEST_F(RailroadCT1Window, YearWithoutRailroadFiguresIsRefused) {
