@@ -70,6 +70,10 @@ struct BA3Figures {
 // The BA-3 of the setting in the PRLIMITS buffer; opens the tables it reads.
 BA3Figures ComputeBA3();
 
+// The refusal of a DC-1 setting without a quarter when it is printed.
+inline constexpr const char* kDC1NoQuarterTitle = "No Quarter Selected";
+inline constexpr const char* kDC1NoQuarterText = "Form DC-1 reports one calendar quarter.|Choose the quarter in the report format before printing it.";
+
 // ---- procedures ----------------------------------------------------------------------------------------
 
 // Prints the saved setting of an id by its report type: CT-1 opens the CT-1 window, DC-1 prints Form

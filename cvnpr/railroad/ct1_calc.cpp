@@ -251,7 +251,8 @@ void ComputeCT1Lines(CT1WorkingSet& w) {
       w.MODCT1LINE12SICK.value() + w.MODCT1LINE12FRACTIONS.value() + w.MODCT1LINE12OTHER.value();
   w.MODCT1LINE13 = w.MODCT1LINE11.value() + w.MODCT1LINE12TOTAL.value();
   const Decimal line13 = w.MODCT1LINE13.value(), line14 = w.MODCT1TOTALLIABILITY.value();
-  w.MODCT1LINE15 = line13 - line14;
+  // a balance due or an overpayment, never both: more recorded than owed is line 16 alone
+  w.MODCT1LINE15 = line13 > line14 ? line13 - line14 : Decimal();
   w.MODCT1LINE16 = line14 > line13 ? line14 - line13 : Decimal();
 }
 

@@ -108,8 +108,10 @@ class RRPageReport : public fw::ReportRun {
     r.setValue("MODCT1TOTALLIABILITY", w.MODCT1TOTALLIABILITY.value());
     r.setValue("MODCT1LINE15", w.MODCT1LINE15.value());
     r.setValue("MODCT1LINE16", w.MODCT1LINE16.value());
-    r.setValue("MODCT1LINE16APPLY", w.MODCT1LINE16APPLY.clip());
-    r.setValue("MODCT1LINE16REFUND", w.MODCT1LINE16REFUND.clip());
+    // the answer kept from an earlier print marks only a return that has an overpayment
+    const bool over = !w.MODCT1LINE16.value().isZero();
+    r.setValue("MODCT1LINE16APPLY", over ? w.MODCT1LINE16APPLY.clip() : std::string());
+    r.setValue("MODCT1LINE16REFUND", over ? w.MODCT1LINE16REFUND.clip() : std::string());
     const CT1DesigneeMarks marks = CT1DesigneeMarksOf(w);
     r.setValue("DESIGNEEYES", marks.yes);
     r.setValue("DESIGNEENO", marks.no);

@@ -124,7 +124,11 @@ void RunRailroadSetting(unsigned long id) {
   if (type == "CT1") {
     UpdateCT1Limits();
   } else if (type == "DC1") {
-    PrintFormDC1();
+    // a DC-1 is the report of one quarter: printed without one it would hold the periods of none
+    if (PRLIM.Quarter < 1 || PRLIM.Quarter > 4)
+      ui::Message(kDC1NoQuarterText, kDC1NoQuarterTitle, ui::Icon::Exclamation);
+    else
+      PrintFormDC1();
   } else if (type == "BA1" || type == "BA3" || type == "BA6") {
     if (type == "BA1")
       PrintFormBA11();

@@ -35,9 +35,9 @@ TEST(RailroadCT1Lines, TaxesAndBalance) {
       // 100,000 x 6.2 % = 6,200.00; 80,000 x 13.1 % = 10,480.00; 1,000 x 6.2 % = 62.00
       {"100000", "80000", "1000", "0", "0", "16742", "6200.00", "10480.00", "62.00", "16742.00", "16742.00", "0.00",
        "0.00"},
-      // line 12 moves line 13; more recorded than owed: a negative balance and the overpayment
+      // line 12 moves line 13; more recorded than owed: an overpayment and no balance due
       {"100000", "80000", "1000", "-0.03", "10", "17000", "6200.00", "10480.00", "62.00", "16742.00", "16751.97",
-       "-248.03", "248.03"},
+       "0.00", "248.03"},
       // half a cent rounds away from zero: 0.25 x 6.2 % = 0.0155
       {"0.25", "0", "0", "0", "0", "0", "0.02", "0.00", "0.00", "0.02", "0.02", "0.02", "0.00"},
   };
@@ -60,9 +60,10 @@ TEST(RailroadCT1Lines, TaxesAndBalance) {
     EXPECT_EQ(cents(w.MODCT1LINE15), c.line15) << c.comp1;
     EXPECT_EQ(cents(w.MODCT1LINE16), c.line16) << c.comp1;
   }
-  // the worked pair: 12,000.00 recorded against 11,500.00 owed, and the reverse
+  // 12,000.00 recorded against 11,500.00 owed, and the reverse: the form's balance due is never
+  // negative beside an overpayment
   for (const auto& [owed, recorded, l15, l16] :
-       {std::tuple{"11500", "12000", "-500.00", "500.00"}, std::tuple{"12000", "11500", "500.00", "0.00"}}) {
+       {std::tuple{"11500", "12000", "0.00", "500.00"}, std::tuple{"12000", "11500", "500.00", "0.00"}}) {
     cvnpr::CT1WorkingSet w;
     w.MODCT1LINE12OTHER = decimal(owed);
     w.MODCT1TOTALLIABILITY = decimal(recorded);
@@ -339,7 +340,8 @@ TEST_F(RailroadCT1Return, EveryLineAgainstTheChecks) {
   }
   for (const auto& [day, amount] : days)
     EXPECT_EQ(cents(w.DQ[rt::month(day) - 1][rt::day(day) - 1].amount), amount.toString(2)) << day;
-  EXPECT_EQ(cents(w.MODCT1LINE15), (line11 - year).toString(2));
+  EXPECT_EQ(cents(w.MODCT1LINE15), (line11 > year ? line11 - year : Decimal()).toString(2));
+  EXPECT_EQ(cents(w.MODCT1LINE16), (year > line11 ? year - line11 : Decimal()).toString(2));
 }
 
 }  // namespace

@@ -138,16 +138,27 @@ TEST_F(RailroadCT1Window, SemiweeklyDayChangedAndPagesPrinted) {
     s.file(pdf);
     s.answer("View PDF?", "&No");
   }
+  // the day back at 0: no overpayment, so no question, and the kept answer marks nothing
+  const std::string again = folder + "/ct1-again.pdf";
+  s.on("UpdateCT1Limits").tab("?DayTab1").choose("?DayList2", 15).press("?ChangeDay2");
+  s.on("EditDailyTaxCT1").type("?MODTAXAMOUNT", "0").press("?OK");
+  s.on("UpdateCT1Limits").press("?Print");
+  for (const std::string& pdf : {again, folder + "/a1-again.pdf", folder + "/a2-again.pdf"}) {
+    s.on("PRINTPREVIEW").press("?Option2");
+    s.file(pdf);
+    s.answer("View PDF?", "&No");
+  }
   s.on("UpdateCT1Limits").press("?Close");
   s.run(cvnpr::UpdateCT1Limits);
   ASSERT_EQ(s.failure(), "");
+  EXPECT_EQ(ctLine(ctPdfText(again), "Refunded").find("X"), std::string::npos);
+  EXPECT_EQ(cvnpr::CT1().MODCT1LINE16REFUND, "X");   // kept for a later overpayment
 
   if (const char* keep = std::getenv("CVN_RAILROAD_PDFS"))   // to look at the pages
     for (const std::string& pdf : {ct1, a1, a2}) testfx::shell("cp '" + pdf + "' '" + keep + "/'");
   const cvnpr::CT1WorkingSet& w = cvnpr::CT1();
   EXPECT_EQ(w.MQ[0][1].amount.value().toString(2), months_[2].toString(2));   // the month side stays
-  EXPECT_EQ(w.MODCT1LINE16REFUND, "X");
-  ASSERT_FALSE(w.MODCT1LINE16.value().isZero());
+  const Decimal overpaid = year - w.MODCT1LINE13.value();   // 250.00 more recorded than owed
 
   const std::string page1 = ctPdfText(ct1);
   ASSERT_FALSE(page1.empty());
@@ -155,7 +166,8 @@ TEST_F(RailroadCT1Window, SemiweeklyDayChangedAndPagesPrinted) {
   EXPECT_NE(ctLine(page1, "Tier II Employer Tax").find("13.1%"), std::string::npos);
   EXPECT_NE(ctLine(page1, "2    Tier I Employer Medicare Tax").find("1.45%"), std::string::npos);
   EXPECT_NE(ctLine(page1, "Total railroad retirement tax deposits").find(ctAmount(year)), std::string::npos);
-  EXPECT_NE(ctLine(page1, "Overpayment").find(ctAmount(w.MODCT1LINE16.value())), std::string::npos);
+  EXPECT_NE(ctLine(page1, "Overpayment").find(ctAmount(overpaid)), std::string::npos);
+  EXPECT_NE(ctLine(page1, "Refunded").find("X"), std::string::npos);
   EXPECT_NE(page1.find("Tidewater Rail Contractors"), std::string::npos);
   // the designee: No marked, the three characters of the PIN in the first three boxes
   const std::string designee = ctLine(page1, "discuss this return");

@@ -69,6 +69,8 @@ TEST_F(RailroadSettings, NewSettingDefaultsDC1QuarterAndG440Group) {
       .expectState("?G440Group", true, false)
       .radio("?TypeDC1")
       .expectState("?G440Group", true, false)
+      .press("?SaveAndPrint")                  // no quarter: refused, nothing printed
+      .answer(cvnpr::kDC1NoQuarterTitle, "OK")
       .press("?OK")                            // no quarter: stays open on Quarter 1
       .expectFocus("?Quarter1")
       .radio("?Quarter3")
