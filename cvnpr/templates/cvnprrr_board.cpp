@@ -246,76 +246,76 @@ report P95$REPORT paper(letter) at(500,500,7500,10000) font("Arial",7) title("Fo
     text "I AM NOT SUBMITTING A GROSS EARNINGS REPORT BECAUSE MY COMPANY HAS NO EMPLOYEES WITH A SOCIAL SECURITY" at(220,2950,7200,170)
     text "NUMBER ENDING IN "30"" at(220,3130,7200,170)
     text "10. TYPE OF REPORT (CHECK ONLY ONE)" at(0,3430,7000,170) font("Arial",7,bold)
-    box at(0,3670,160,160) linewidth(8)
-    string @s1 use(BOX10A) at(0,3670,160,160) font("Arial",8) center
-    text "ANNUAL REPORT (FORM BA-3); REPORT INCLUDES:" at(220,3670,6800,170)
-    box at(400,3900,160,160) linewidth(8)
-    string @s1 use(BOX10A1) at(400,3900,160,160) font("Arial",8) center
-    text "Regular Compensation and Service" at(620,3900,6800,170)
-    box at(400,4130,160,160) linewidth(8)
-    string @s1 use(BOX10A2) at(400,4130,160,160) font("Arial",8) center
-    text "Sick Pay and Miscellaneous Compensation" at(620,4130,6800,170)
-    box at(400,4360,160,160) linewidth(8)
-    string @s1 use(BOX10A3) at(400,4360,160,160) font("Arial",8) center
-    text "Employee Addresses" at(620,4360,6800,170)
-    box at(0,4590,160,160) linewidth(8)
-    string @s1 use(BOX10B) at(0,4590,160,160) font("Arial",8) center
-    text "ADJUSTMENT REPORT (FORM BA-4); REPORT INCLUDES:" at(220,4590,6800,170)
-    box at(400,4820,160,160) linewidth(8)
-    string @s1 use(BOX10B1) at(400,4820,160,160) font("Arial",8) center
-    text "Regular Compensation and Service" at(620,4820,6800,170)
-    box at(400,5050,160,160) linewidth(8)
-    string @s1 use(BOX10B2) at(400,5050,160,160) font("Arial",8) center
-    text "Sick Pay and Miscellaneous Compensation" at(620,5050,6800,170)
-    box at(0,5280,160,160) linewidth(8)
-    string @s1 use(BOX10C) at(0,5280,160,160) font("Arial",8) center
-    text "SEPARATION ALLOWANCE/SEVERANCE PAY REPORT (FORM BA-9)" at(220,5280,6800,170)
-    box at(0,5510,160,160) linewidth(8)
-    string @s1 use(BOX10D) at(0,5510,160,160) font("Arial",8) center
-    text "GROSS EARNINGS REPORT (FORM BA-11)" at(220,5510,6800,170)
-    box at(0,5740,160,160) linewidth(8)
-    string @s1 use(BOX10E) at(0,5740,160,160) font("Arial",8) center
-    text "ADDRESS REPORT (FORM BA-6A)" at(220,5740,6800,170)
-    text "11. REPORT MEDIUM (CHECK ONLY ONE)" at(0,6070,7000,170) font("Arial",7,bold)
-    box at(0,6310,160,160) linewidth(8)
-    string @s1 use(BOX11A) at(0,6310,160,160) font("Arial",8) center
-    text "MAGNETIC TAPE CARTRIDGE" at(220,6310,6800,170)
-    box at(0,6540,160,160) linewidth(8)
-    string @s1 use(BOX11B) at(0,6540,160,160) font("Arial",8) center
-    text "CD-ROM OR 3 1/2"" DISKETTE" at(220,6540,6800,170)
-    box at(0,6770,160,160) linewidth(8)
-    string @s1 use(BOX11C) at(0,6770,160,160) font("Arial",8) center
-    text "FTP (File Transfer Protocol) INTERCHANGE" at(220,6770,6800,170)
-    box at(0,7000,160,160) linewidth(8)
-    string @s1 use(BOX11D) at(0,7000,160,160) font("Arial",8) center
-    text "SECURE EMAIL" at(220,7000,6800,170)
-    box at(0,7230,160,160) linewidth(8)
-    string @s1 use(BOX11E) at(0,7230,160,160) font("Arial",8) center
-    text "PAPER - Go to Item 13." at(220,7230,6800,170)
-    text "12. LABEL OR FILE INFORMATION" at(0,7560,7000,170) font("Arial",7,bold)
-    text "(A)  LABEL USED  (CHECK ONLY ONE):" at(0,7800,3000,170)
-    box at(200,8030,160,160) linewidth(8)
-    string @s1 use(BOX12NONE) at(200,8030,160,160) font("Arial",8) center
-    text "NONE" at(420,8030,6800,170)
-    box at(200,8260,160,160) linewidth(8)
-    string @s1 use(BOX12IBM) at(200,8260,160,160) font("Arial",8) center
-    text "STANDARD IBM" at(420,8260,6800,170)
-    box at(200,8490,160,160) linewidth(8)
-    string @s1 use(BOX12NON) at(200,8490,160,160) font("Arial",8) center
-    text "NON-STANDARD HEADER/TRAILER" at(420,8490,6800,170)
-    box at(200,8720,160,160) linewidth(8)
-    string @s1 use(BOX12TAPE) at(200,8720,160,160) font("Arial",8) center
-    text "LEADING TAPE MARK" at(420,8720,6800,170)
-    text "(B)  FILE NAME:" at(0,8950,1200,170)
-    string @s60 use(W2FILENAME) at(1250,8950,6000,170) font("Courier New",8)
-    text "(C)  REEL NUMBER(S)" at(0,9200,2000,170)
-    text "13. EMPLOYER NUMBERS OF SUBSIDIARIES INCLUDED IN THIS REPORT" at(0,9500,7000,170) font("Arial",7,bold)
-    text "14. CERTIFICATION: I certify that the information in this report is correct." at(0,10000,7000,170) font("Arial",7,bold)
-    text "SIGNATURE" at(0,10300,1000,170)
-    line at(1000,10470,3000,0) linewidth(5)
-    text "DATE" at(4300,10300,500,170)
-    line at(4800,10470,1500,0) linewidth(5)
-    text "Form G-440 (01-08)" at(0,9800,2000,150) font("Arial",7,bold)
+    box at(0,3645,160,160) linewidth(8)
+    string @s1 use(BOX10A) at(0,3645,160,160) font("Arial",8) center
+    text "ANNUAL REPORT (FORM BA-3); REPORT INCLUDES:" at(220,3645,6800,170)
+    box at(400,3850,160,160) linewidth(8)
+    string @s1 use(BOX10A1) at(400,3850,160,160) font("Arial",8) center
+    text "Regular Compensation and Service" at(620,3850,6800,170)
+    box at(400,4055,160,160) linewidth(8)
+    string @s1 use(BOX10A2) at(400,4055,160,160) font("Arial",8) center
+    text "Sick Pay and Miscellaneous Compensation" at(620,4055,6800,170)
+    box at(400,4260,160,160) linewidth(8)
+    string @s1 use(BOX10A3) at(400,4260,160,160) font("Arial",8) center
+    text "Employee Addresses" at(620,4260,6800,170)
+    box at(0,4465,160,160) linewidth(8)
+    string @s1 use(BOX10B) at(0,4465,160,160) font("Arial",8) center
+    text "ADJUSTMENT REPORT (FORM BA-4); REPORT INCLUDES:" at(220,4465,6800,170)
+    box at(400,4670,160,160) linewidth(8)
+    string @s1 use(BOX10B1) at(400,4670,160,160) font("Arial",8) center
+    text "Regular Compensation and Service" at(620,4670,6800,170)
+    box at(400,4875,160,160) linewidth(8)
+    string @s1 use(BOX10B2) at(400,4875,160,160) font("Arial",8) center
+    text "Sick Pay and Miscellaneous Compensation" at(620,4875,6800,170)
+    box at(0,5080,160,160) linewidth(8)
+    string @s1 use(BOX10C) at(0,5080,160,160) font("Arial",8) center
+    text "SEPARATION ALLOWANCE/SEVERANCE PAY REPORT (FORM BA-9)" at(220,5080,6800,170)
+    box at(0,5285,160,160) linewidth(8)
+    string @s1 use(BOX10D) at(0,5285,160,160) font("Arial",8) center
+    text "GROSS EARNINGS REPORT (FORM BA-11)" at(220,5285,6800,170)
+    box at(0,5490,160,160) linewidth(8)
+    string @s1 use(BOX10E) at(0,5490,160,160) font("Arial",8) center
+    text "ADDRESS REPORT (FORM BA-6A)" at(220,5490,6800,170)
+    text "11. REPORT MEDIUM (CHECK ONLY ONE)" at(0,5795,7000,170) font("Arial",7,bold)
+    box at(0,6010,160,160) linewidth(8)
+    string @s1 use(BOX11A) at(0,6010,160,160) font("Arial",8) center
+    text "MAGNETIC TAPE CARTRIDGE" at(220,6010,6800,170)
+    box at(0,6215,160,160) linewidth(8)
+    string @s1 use(BOX11B) at(0,6215,160,160) font("Arial",8) center
+    text "CD-ROM OR 3 1/2"" DISKETTE" at(220,6215,6800,170)
+    box at(0,6420,160,160) linewidth(8)
+    string @s1 use(BOX11C) at(0,6420,160,160) font("Arial",8) center
+    text "FTP (File Transfer Protocol) INTERCHANGE" at(220,6420,6800,170)
+    box at(0,6625,160,160) linewidth(8)
+    string @s1 use(BOX11D) at(0,6625,160,160) font("Arial",8) center
+    text "SECURE EMAIL" at(220,6625,6800,170)
+    box at(0,6830,160,160) linewidth(8)
+    string @s1 use(BOX11E) at(0,6830,160,160) font("Arial",8) center
+    text "PAPER - Go to Item 13." at(220,6830,6800,170)
+    text "12. LABEL OR FILE INFORMATION" at(0,7135,7000,170) font("Arial",7,bold)
+    text "(A)  LABEL USED  (CHECK ONLY ONE):" at(0,7350,3000,170)
+    box at(200,7555,160,160) linewidth(8)
+    string @s1 use(BOX12NONE) at(200,7555,160,160) font("Arial",8) center
+    text "NONE" at(420,7555,6800,170)
+    box at(200,7760,160,160) linewidth(8)
+    string @s1 use(BOX12IBM) at(200,7760,160,160) font("Arial",8) center
+    text "STANDARD IBM" at(420,7760,6800,170)
+    box at(200,7965,160,160) linewidth(8)
+    string @s1 use(BOX12NON) at(200,7965,160,160) font("Arial",8) center
+    text "NON-STANDARD HEADER/TRAILER" at(420,7965,6800,170)
+    box at(200,8170,160,160) linewidth(8)
+    string @s1 use(BOX12TAPE) at(200,8170,160,160) font("Arial",8) center
+    text "LEADING TAPE MARK" at(420,8170,6800,170)
+    text "(B)  FILE NAME:" at(0,8375,1200,170)
+    string @s60 use(W2FILENAME) at(1250,8375,6000,170) font("Courier New",8)
+    text "(C)  REEL NUMBER(S)" at(0,8625,2000,170)
+    text "13. EMPLOYER NUMBERS OF SUBSIDIARIES INCLUDED IN THIS REPORT" at(0,8925,7000,170) font("Arial",7,bold)
+    text "14. CERTIFICATION: I certify that the information in this report is correct." at(0,9425,7000,170) font("Arial",7,bold)
+    text "SIGNATURE" at(0,9725,1000,170)
+    line at(1000,9895,3000,0) linewidth(5)
+    text "DATE" at(4300,9725,500,170)
+    line at(4800,9895,1500,0) linewidth(5)
+    text "Form G-440 (01-08)" at(0,9850,2000,150) font("Arial",7,bold)
 end
 
 report P219$REPORT paper(letter) at(500,1600,7500,8900) font("Arial",7) title("Form DC-1")
