@@ -154,7 +154,7 @@ TEST_F(RailroadCT1Window, SemiweeklyDayChangedAndPagesPrinted) {
   EXPECT_EQ(ctLine(ctPdfText(again), "Refunded").find("X"), std::string::npos);
   EXPECT_EQ(cvnpr::CT1().MODCT1LINE16REFUND, "X");   // kept for a later overpayment
 
-  if (const char* keep = std::getenv("CVN_RAILROAD_PDFS"))   // to look at the pages
+  if (const char* keep = std::getenv("CVN_RAILROAD_PDFS"))   // the smoke run keeps the pages
     for (const std::string& pdf : {ct1, a1, a2}) testfx::shell("cp '" + pdf + "' '" + keep + "/'");
   const cvnpr::CT1WorkingSet& w = cvnpr::CT1();
   EXPECT_EQ(w.MQ[0][1].amount.value().toString(2), months_[2].toString(2));   // the month side stays
