@@ -12,6 +12,7 @@
 
 #include "cvnpr/exports.h"
 #include "cvnpr/quarter/quarter.h"
+#include "cvnpr/railroad/board.h"
 #include "cvnpr/state/unemp.h"
 #include "cvnpr/yearend/w2_file.h"
 #include "cvnpr/yearend/w2_forms.h"
@@ -64,6 +65,14 @@ const EntryPoint kEntryPoints[] = {
     {"EmailVouchers", Wages},           {"AttachPaycheckPDFs", Wages},
     {"ImportTimeBrowse", Post},         {"UpdateTimeImport", Post},
     {"ImportCheckBrowse", Hand},        {"UpdateCheckImport", Hand},
+    // the railroad returns and the Board's forms
+    {"BrowseRRLimits", Wages},          {"UpdateRRLimits", Wages, cvnpr::UpdateRRLimits},
+    {"UpdateCT1Limits", Wages},         {"EditDailyTaxCT1", Wages},
+    {"PrintCT1", Wages},                {"PrintCT1_2", Wages},
+    {"Print945A1", Wages},              {"Print945A2", Wages},
+    {"PrintFormDC1", Wages},            {"PrintFormG440", Wages},
+    {"PrintFormBA3", Wages},            {"PrintFormBA6a", Wages},
+    {"PrintFormBA11", Wages},
 };
 
 class EntryRights : public ::testing::Test {
