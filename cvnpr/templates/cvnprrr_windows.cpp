@@ -222,8 +222,8 @@ window P20$QUICKWINDOW "Railroad Reports" at(0,0,330,200) font("Segoe UI",9) ico
 end
 
 # One saved railroad setting (UpdateRRLimits).
-window P41$QUICKWINDOW "Railroad Reporting" at(0,0,400,286) font("Segoe UI",9) icon("PR.ICO") alrt(F7) help("html/PR_Employment_Utilization.htm#pr_inserting_or_changing_a_utilization_report_screen")
-  group "" at(2,2,396,258) use(?SettingsGroup)
+window P41$QUICKWINDOW "Railroad Reporting" at(0,0,400,300) font("Segoe UI",9) icon("PR.ICO") alrt(F7) help("html/PR_Employment_Utilization.htm#pr_inserting_or_changing_a_utilization_report_screen")
+  group "" at(2,2,396,272) use(?SettingsGroup)
     prompt "Report Title" at(6,6,50,10)
     entry @s40 at(60,6,170,10) use(?PRLIM:ReportTitle) alrt(MouseRight,Ctrl+MouseLeft)
     prompt "User" at(238,6,20,10)
@@ -260,25 +260,25 @@ window P41$QUICKWINDOW "Railroad Reporting" at(0,0,400,286) font("Segoe UI",9) i
       prompt "Email" at(12,178,70,10)
       entry @s100 at(86,176,164,10) use(?PRLIM:FieldList)
     end
-    group "Form G-440 Report Specifications Sheet" at(6,194,390,62) use(?G440Group)
+    group "Form G-440 Report Specifications Sheet" at(6,194,390,76) use(?G440Group)
       prompt "11. Report Medium" at(12,206,70,10)
-      option "" at(84,202,310,14) use(?PRLIM:LocalTax)
-        radio "Magnetic Tape Cartridge" at(86,206,106,10) use(?Medium1) value("1")
-        radio "CD-ROM or 3 1/2"" Diskette" at(194,206,118,10) use(?Medium2) value("2")
-        radio "FTP Interchange" at(314,206,74,10) use(?Medium3) value("3")
-        radio "Secure Email" at(390,206,62,10) use(?Medium0) value("0")
-        radio "Paper" at(454,206,34,10) use(?Medium4) value("4")
+      option "" at(84,202,310,30) use(?PRLIM:LocalTax)
+        radio "Magnetic Tape Cartridge" at(86,206,110,10) use(?Medium1) value("1")
+        radio "CD-ROM or 3 1/2"" Diskette" at(200,206,120,10) use(?Medium2) value("2")
+        radio "FTP Interchange" at(86,218,110,10) use(?Medium3) value("3")
+        radio "Secure Email" at(200,218,80,10) use(?Medium0) value("0")
+        radio "Paper" at(284,218,50,10) use(?Medium4) value("4")
       end
-      prompt "12. Data File Specs" at(12,222,70,10)
-      option "" at(84,218,310,14) use(?PRLIM:IncludeOther)
-        radio "None" at(86,222,30,10) use(?Specs0) value("0")
-        radio "Standard IBM" at(118,222,62,10) use(?Specs1) value("1")
-        radio "Non-Standard" at(182,222,62,10) use(?Specs2) value("2")
-        radio "Leading Tape Mark" at(246,222,82,10) use(?Specs3) value("3")
+      prompt "12. Data File Specs" at(12,238,70,10)
+      option "" at(84,234,310,14) use(?PRLIM:IncludeOther)
+        radio "None" at(86,238,40,10) use(?Specs0) value("0")
+        radio "Standard IBM" at(128,238,72,10) use(?Specs1) value("1")
+        radio "Non-Standard" at(202,238,72,10) use(?Specs2) value("2")
+        radio "Leading Tape Mark" at(276,238,92,10) use(?Specs3) value("3")
       end
-      prompt "Filename" at(12,238,70,10)
-      entry @s60 at(86,238,280,10) use(?PRLIM:W2Filename)
-      button "..." at(370,237,16,12) use(?LookupFile)
+      prompt "Filename" at(12,254,70,10)
+      entry @s60 at(86,254,280,10) use(?PRLIM:W2Filename)
+      button "..." at(370,253,16,12) use(?LookupFile)
     end
     group "Dates" at(262,124,134,66) use(?DatesGroup)
       prompt "Report Date" at(268,136,60,10)
@@ -290,9 +290,9 @@ window P41$QUICKWINDOW "Railroad Reporting" at(0,0,400,286) font("Segoe UI",9) i
     button "Load Defaults" at(262,34,64,14) use(?LoadDefaults)
     droplist at(330,34,64,10) use(?PRLIM:LabelFormat) from("Monthly|Quarterly|Annual")
   end
-  button "&OK" at(170,266,50,16) use(?OK) default
-  button "&Cancel" at(224,266,50,16) use(?Cancel)
-  button "&Help" at(278,266,50,16) use(?Help)
-  button "Save and &Print" at(6,266,64,16) use(?SaveAndPrint)
+  button "&OK" at(170,280,50,16) use(?OK) default
+  button "&Cancel" at(224,280,50,16) use(?Cancel)
+  button "&Help" at(278,280,50,16) use(?Help)
+  button "Save and &Print" at(6,280,64,16) use(?SaveAndPrint)
 end
 )TPL");

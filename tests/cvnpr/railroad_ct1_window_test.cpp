@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -40,7 +41,7 @@ std::string ctLine(const std::string& text, const std::string& label) {
 
 std::string ctPdfText(const std::string& pdf) { return testfx::shell("pdftotext -layout '" + pdf + "' - 2>/dev/null"); }
 
-class RailroadCT1Window : public ::testing::Test {
+class RailroadCT1Window : public ::testing::TestWithParam<ui::Script::Mode> {
  protected:
   static void SetUpTestSuite() {
     data::resetGlobals();
@@ -61,11 +62,6 @@ class RailroadCT1Window : public ::testing::Test {
     cvnpr::UseReportKit();
     rt::setTestClock(rt::date(2, 2, 2026), rt::makeTime(9, 0));
     cvnpr::CT1() = cvnpr::CT1WorkingSet();
-    // the saved CT-1 setting in the buffer, as the railroad list leaves it
-    fw::access(PRLIM.file()).Open();
-    PRLIM.LimitID = 1;
-    ASSERT_TRUE(db::get(PRLIM.KEYLIMITID));
-    fw::access(PRLIM.file()).Close();
     REPORTFILTER = "1";
     // the clerk's figures: the liabilities of the year's paid checks by day and month
     fw::access(PRTR.file()).Open();
@@ -82,6 +78,20 @@ class RailroadCT1Window : public ::testing::Test {
     fw::access(PRTR.file()).Close();
   }
   void TearDown() override { rt::clearTestClock(); }
+
+  // The window as the railroad list opens it: the saved CT-1 setting in the buffer of the thread it
+  // runs on (another than the test's with the Qt driver), its year changed when `year` is given.
+  static std::function<void()> opened(std::uint16_t year = 0) {
+    return [year] {
+      fw::access(PRLIM.file()).Open();
+      PRLIM.LimitID = 1;
+      const bool found = db::get(PRLIM.KEYLIMITID);
+      fw::access(PRLIM.file()).Close();
+      ASSERT_TRUE(found);
+      if (year) PRLIM.W2Year = year;
+      cvnpr::UpdateCT1Limits();
+    };
+  }
 
   Decimal line3() const {
     Decimal t;
@@ -102,13 +112,13 @@ std::string RailroadCT1Window::error_;
 
 // Semiweekly: 250.00 put on 15 February raises February and line 14 by 250.00 (the month tab stays),
 // the overpayment is asked once, and the pages print each figure in its place.
-TEST_F(RailroadCT1Window, SemiweeklyDayChangedAndPagesPrinted) {
+TEST_P(RailroadCT1Window, SemiweeklyDayChangedAndPagesPrinted) {
   const std::string folder = company_->folder();
   const std::string ct1 = folder + "/ct1.pdf", a1 = folder + "/a1.pdf", a2 = folder + "/a2.pdf";
   const Decimal feb = months_[2] + Decimal(250), year = year_ + Decimal(250);
   ASSERT_TRUE(cvnpr::CT1().DQ[1].empty());
 
-  ui::Script s(ui::Script::Mode::Headless);
+  ui::Script s(GetParam());
   s.on("UpdateCT1Limits")
       .expect("?MODCOMPANYNAME", "Tidewater Rail Contractors")
       .expect("?MODCITYSTATEZIP", "Roanoke, VA  24011")
@@ -149,12 +159,13 @@ TEST_F(RailroadCT1Window, SemiweeklyDayChangedAndPagesPrinted) {
     s.answer("View PDF?", "&No");
   }
   s.on("UpdateCT1Limits").press("?Close");
-  s.run(cvnpr::UpdateCT1Limits);
+  s.run(opened());
   ASSERT_EQ(s.failure(), "");
   EXPECT_EQ(ctLine(ctPdfText(again), "Refunded").find("X"), std::string::npos);
   EXPECT_EQ(cvnpr::CT1().MODCT1LINE16REFUND, "X");   // kept for a later overpayment
 
-  if (const char* keep = std::getenv("CVN_RAILROAD_PDFS"))   // the smoke run keeps the pages
+  // the smoke run keeps the pages
+  if (const char* keep = std::getenv("CVN_RAILROAD_PDFS"); keep && GetParam() == ui::Script::Mode::Headless)
     for (const std::string& pdf : {ct1, a1, a2}) testfx::shell("cp '" + pdf + "' '" + keep + "/'");
   const cvnpr::CT1WorkingSet& w = cvnpr::CT1();
   EXPECT_EQ(w.MQ[0][1].amount.value().toString(2), months_[2].toString(2));   // the month side stays
@@ -192,11 +203,11 @@ TEST_F(RailroadCT1Window, SemiweeklyDayChangedAndPagesPrinted) {
 
 // Monthly: switching schedules recomputes from the tables (the changed day is lost) and the summary page
 // prints the month amounts and totals.
-TEST_F(RailroadCT1Window, MonthlyScheduleAndItsSummaryPage) {
+TEST_P(RailroadCT1Window, MonthlyScheduleAndItsSummaryPage) {
   const std::string pdf1 = company_->folder() + "/m1.pdf", pdf2 = company_->folder() + "/m2.pdf";
   const Decimal q1 = months_[1] + months_[2] + months_[3];
   const Decimal march = Decimal(100);
-  ui::Script s(ui::Script::Mode::Headless);
+  ui::Script s(GetParam());
   s.on("UpdateCT1Limits")
       .tab("?DayTab1")
       .choose("?DayList1", 1)
@@ -222,9 +233,9 @@ TEST_F(RailroadCT1Window, MonthlyScheduleAndItsSummaryPage) {
     s.answer("View PDF?", "&No");
   }
   s.on("UpdateCT1Limits").press("?Close");
-  s.run(cvnpr::UpdateCT1Limits);
+  s.run(opened());
   ASSERT_EQ(s.failure(), "");
-  if (const char* keep = std::getenv("CVN_RAILROAD_PDFS"))
+  if (const char* keep = std::getenv("CVN_RAILROAD_PDFS"); keep && GetParam() == ui::Script::Mode::Headless)
     for (const std::string& pdf : {pdf1, pdf2}) testfx::shell("cp '" + pdf + "' '" + keep + "/'");
   const std::string summary = ctPdfText(pdf2);
   ASSERT_FALSE(summary.empty());
@@ -238,16 +249,19 @@ TEST_F(RailroadCT1Window, MonthlyScheduleAndItsSummaryPage) {
   EXPECT_NE(ctLine(ctPdfText(pdf1), "Balance due").find(ctAmount(w.MODCT1LINE13.value() - yearAfter)), std::string::npos);
 }
 
-TEST_F(RailroadCT1Window, YearWithoutRailroadFiguresIsRefused) {
-  PRLIM.W2Year = 2031;
-  ui::Script s(ui::Script::Mode::Headless);
+TEST_P(RailroadCT1Window, YearWithoutRailroadFiguresIsRefused) {
+  ui::Script s(GetParam());
   s.answer("No Railroad Setup for the Year", "OK");
   s.on("UpdateCT1Limits").tab("?LinesTab").expect("?Line14", rt::format(Decimal(), "@n-15.2")).press("?Print");
   s.answer("No Railroad Setup for the Year", "OK");
   s.on("UpdateCT1Limits").press("?Close");
-  s.run(cvnpr::UpdateCT1Limits);
+  s.run(opened(2031));
   ASSERT_EQ(s.failure(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, RailroadCT1Window,
+                         ::testing::Values(ui::Script::Mode::Headless, ui::Script::Mode::Qt),
+                         [](const auto& info) { return info.param == ui::Script::Mode::Qt ? "Qt" : "Headless"; });
 
 TEST(RailroadCT1NotRailroad, CompanyThatIsNotARailroadEmployerIsRefused) {
   data::resetGlobals();
