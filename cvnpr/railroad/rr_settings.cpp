@@ -118,6 +118,8 @@ class RRLimitsForm : public fw::LimitsForm {
 }  // namespace
 
 void RunRailroadSetting(unsigned long id) {
+  // the settings may be kept by any company; the railroad forms are printed for a railroad employer only
+  if (!RailroadEmployerOk()) return;
   REPORTFILTER = std::to_string(id);
   if (!rrReadSetting(id)) return;
   const std::string type = PRLIM.ReportType.clip();
@@ -147,7 +149,6 @@ void RunRailroadSetting(unsigned long id) {
 
 void UpdateRRLimits() {
   if (!PayrollRightsOk(kSeePayAmounts)) return;
-  if (!RailroadEmployerOk()) return;
   (void)cvnprrr_windows_templates();
   fw::LimitsFormDesc d;
   d.window = {.procedure = "UpdateRRLimits",
@@ -172,7 +173,6 @@ void UpdateRRLimits() {
 
 void BrowseRRLimits() {
   if (!PayrollRightsOk(kSeePayAmounts)) return;
-  if (!RailroadEmployerOk()) return;
   (void)cvnprrr_windows_templates();
   AddRailroadYears();
   fw::LimitsListDesc d;

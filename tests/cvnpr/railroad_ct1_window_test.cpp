@@ -11,8 +11,10 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "cvnpr/frame/report_kit.h"
+#include "cvnpr/railroad/board.h"
 #include "cvnpr/railroad/railroad.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -272,11 +274,17 @@ TEST(RailroadCT1NotRailroad, CompanyThatIsNotARailroadEmployerIsRefused) {
   DATAPATH = co.folder();
   std::string error;
   ASSERT_TRUE(cvnpr::AddDemoSetupRows("SYSTEMS CompanyName=Plain Builders | PayrollType=0\n", error)) << error;
-  for (const auto& procedure : {cvnpr::UpdateCT1Limits, cvnpr::PrintCT1, cvnpr::Print945A1}) {
+  // the windows and reports, and the dispatch that the settings list prints through (the list itself
+  // and its form keep settings only and open for any company)
+  const auto dispatch = [] { cvnpr::RunRailroadSetting(1); };
+  for (const std::function<void()>& procedure :
+       std::vector<std::function<void()>>{cvnpr::UpdateCT1Limits, cvnpr::PrintCT1, cvnpr::Print945A1, dispatch,
+                                          cvnpr::PrintFormBA3, cvnpr::PrintFormG440}) {
     ui::Script s(ui::Script::Mode::Headless);
     s.answer(cvnpr::kNotRailroadTitle, "OK");
     s.run(procedure);
     EXPECT_EQ(s.failure(), "");
+    EXPECT_EQ(s.messages().size(), 1u);
   }
   data::resetGlobals();
 }
