@@ -382,15 +382,18 @@ TEST_F(RailroadBoardPrint, BA11SampleAndBA6aNewHires) {
 }
 
 TEST_F(RailroadBoardPrint, BA11WithoutSampleMarksTheCoverSheet) {
-  // a year nobody has yearly figures of: no employee in the sample
+  // a BA-11 of a year nobody has yearly figures of: no employee in the sample
+  std::string error;
   fw::access(PRLIM.file()).Open();
-  PRLIM.LimitID = 5;
-  ASSERT_TRUE(db::get(PRLIM.KEYLIMITID));
-  PRLIM.W2Year = 2024;
-  ASSERT_TRUE(db::put(PRLIM.file()));
+  PRLIM.LimitID = 6;
+  const bool added = db::get(PRLIM.KEYLIMITID) ||
+                     cvnpr::AddDemoSetupRows("PRLIMITS LimitID=6 | UserID=ABC | Report=Railroad | ReportTitle=BA-11 "
+                                             "2024 | ReportType=BA1 | W2Year=2024 | LabelFormat=Annual\n",
+                                             error);
   fw::access(PRLIM.file()).Close();
+  ASSERT_TRUE(added) << error;
   const std::vector<std::string> t =
-      print(5, {"g440-none.pdf"}, {{"Nothing to Print...", "OK"}});
+      print(6, {"g440-none.pdf"}, {{"Nothing to Print...", "OK"}});
   EXPECT_NE(rbLine(t[0], "GROSS EARNINGS REPORT (FORM BA-11)").find("X"), std::string::npos);
   EXPECT_NE(rbLine(t[0], "WITH A SOCIAL SECURITY").find("X"), std::string::npos);
   EXPECT_EQ(cvnpr::G440Marks().IAM2, "X");
