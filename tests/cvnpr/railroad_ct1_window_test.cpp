@@ -154,6 +154,9 @@ TEST_P(RailroadCT1Window, SemiweeklyDayChangedAndPagesPrinted) {
   const std::string again = folder + "/ct1-again.pdf";
   s.on("UpdateCT1Limits").tab("?DayTab1").choose("?DayList2", 15).press("?ChangeDay2");
   s.on("EditDailyTaxCT1").type("?MODTAXAMOUNT", "0").press("?OK");
+  if (const char* pngs = std::getenv("CVN_RAILROAD_PNGS"); pngs && GetParam() == ui::Script::Mode::Qt)
+    for (const char* tab : {"?HeaderTab", "?LinesTab", "?DayTab1", "?DayTab2"})
+      s.on("UpdateCT1Limits").tab(tab).snapshot(std::string(pngs) + "/UpdateCT1Limits" + (tab + 1) + ".png");
   s.on("UpdateCT1Limits").press("?Print");
   for (const std::string& pdf : {again, folder + "/a1-again.pdf", folder + "/a2-again.pdf"}) {
     s.on("PRINTPREVIEW").press("?Option2");
