@@ -4,6 +4,7 @@
 // a clerk adds up from the paychecks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <map>
@@ -241,6 +242,48 @@ TEST_F(RailroadBoardCompany, DC1ByPeriodOfTheQuarter) {
   EXPECT_EQ(rbCents(f.subjectTotal[0]), "600.00");
 }
 
+// 45 employees of 1,000.00 each in March: three pages, each footer with the record count and the
+// grand totals, each header "page n of 3".
+TEST_F(RailroadBoardCompany, BA3PagesCarryTheGrandTotals) {
+  ASSERT_TRUE(co.addUser("ABC"));
+  std::string error;
+  ASSERT_TRUE(cvnpr::AddDemoSetupRows("SYSTEMS CompanyName=Rail Co | PayrollType=1\n"
+                                      "PRLIMITS LimitID=1 | UserID=ABC | Report=Railroad | ReportTitle=BA-3 | "
+                                      "ReportType=BA3 | W2Year=2030 | JobFrom=777\n",
+                                      error))
+      << error;
+  for (std::uint16_t id = 1; id <= 45; ++id) {
+    employee(id, ("Worker" + std::to_string(100 + id)).c_str(), "W", "", 10);
+    check(id, id, rt::date(3, 13, 2030), "1000");
+  }
+  USERID = "ABC";
+  GLO.PRINTPREVIEW = 1;
+  cvnpr::UseReportKit();
+  REPORTFILTER = "1";
+  const std::string pdf = co.folder() + "/ba3-pages.pdf";
+  ui::Script s(ui::Script::Mode::Headless);
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(pdf);
+  s.answer("View PDF?", "&No");
+  s.run(cvnpr::PrintFormBA3);
+  ASSERT_EQ(s.failure(), "");
+  const std::string text = testfx::shell("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+  std::vector<std::string> pages;
+  for (std::size_t at = 0, end; (end = text.find('\f', at)) != std::string::npos; at = end + 1)
+    pages.push_back(text.substr(at, end - at));
+  ASSERT_EQ(pages.size(), 3u) << text;
+  for (std::size_t n = 0; n < pages.size(); ++n) {
+    std::string pageLine = rbLine(pages[n], " of ");
+    pageLine.erase(std::remove(pageLine.begin(), pageLine.end(), ' '), pageLine.end());
+    EXPECT_NE(pageLine.find(std::to_string(n + 1) + "of3"), std::string::npos) << pageLine;
+    // the footer: the record count under "COUNT", then the grand totals of 8a, 8b, 11a and 11b
+    const std::size_t count = pages[n].find("COUNT");
+    ASSERT_NE(count, std::string::npos);
+    EXPECT_NE(pages[n].find(" 45", count), std::string::npos) << n;
+    EXPECT_NE(pages[n].find("45,000.00", count), std::string::npos) << n;
+  }
+}
+
 // ---- the railroad company's settings printed ---------------------------------------------------------
 
 class RailroadBoardPrint : public ::testing::Test {
@@ -418,7 +461,11 @@ TEST_F(RailroadBoardPrint, DC1SecondQuarterAndItsListing) {
   EXPECT_NE(rbLine(t[0], "1. Current reporting period").find(rbPrinted(subject)), std::string::npos) << t[0];
   EXPECT_NE(rbLine(t[0], "1. Current reporting period").find("2.15%"), std::string::npos);
   EXPECT_NE(rbLine(t[0], "AMOUNT OF REMITTANCE").find(rbPrinted(due)), std::string::npos);
-  EXPECT_NE(t[0].find("DC-1 Detail Listing"), std::string::npos);
+  // the listing's heading is on its pages, not over the form
+  const std::size_t formEnd = t[0].find('\f');
+  ASSERT_NE(formEnd, std::string::npos);
+  EXPECT_EQ(t[0].substr(0, formEnd).find("DC-1 Detail Listing"), std::string::npos);
+  EXPECT_NE(t[0].find("DC-1 Detail Listing", formEnd), std::string::npos);
   EXPECT_NE(rbLine(t[0], "Able, Ann").find(rbPrinted(byEmployee[1])), std::string::npos);
   EXPECT_NE(rbLine(t[0], "Cole, Cy").find(rbPrinted(byEmployee[3])), std::string::npos);
   EXPECT_NE(rbLine(t[0], "Totals:").find(rbPrinted(gross)), std::string::npos);
