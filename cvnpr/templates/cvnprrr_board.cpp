@@ -117,10 +117,10 @@ report P76$REPORT paper(letter) landscape at(300,1900,10400,5400) font("Arial",7
     text "Employee Name" at(1120,1120,2260,400) font("Arial",6) wrap
     box at(3400,1100,2000,450) linewidth(8)
     text "Street Address  Line 1" at(3420,1120,1960,400) font("Arial",6) wrap
-    box at(5400,1100,2000,450) linewidth(8)
-    text "Street Address  Line 2" at(5420,1120,1960,400) font("Arial",6) wrap
-    box at(7400,1100,1300,450) linewidth(8)
-    text "City" at(7420,1120,1260,400) font("Arial",6) wrap
+    box at(5400,1100,1800,450) linewidth(8)
+    text "Street Address  Line 2" at(5420,1120,1760,400) font("Arial",6) wrap
+    box at(7200,1100,1500,450) linewidth(8)
+    text "City" at(7220,1120,1460,400) font("Arial",6) wrap
     box at(8700,1100,400,450) linewidth(8)
     text "State" at(8720,1120,360,400) font("Arial",6) wrap
     box at(9100,1100,600,450) linewidth(8)
@@ -133,8 +133,8 @@ report P76$REPORT paper(letter) landscape at(300,1900,10400,5400) font("Arial",7
     string @p###-##-####p use(SSN) at(20,40,1060,180) font("Courier New",8)
     string @s40 use(LOC:EMPLOYEENAME) at(1120,40,2260,180) font("Courier New",8)
     string @s30 use(ADDRESS1) at(3420,40,1960,180) font("Courier New",8)
-    string @s30 use(ADDRESS2) at(5420,40,1960,180) font("Courier New",8)
-    string @s20 use(CITY) at(7420,40,1260,180) font("Courier New",8)
+    string @s30 use(ADDRESS2) at(5420,40,1760,180) font("Courier New",8)
+    string @s20 use(CITY) at(7220,40,1460,180) font("Courier New",8)
     string @s2 use(STATE) at(8720,40,360,180) font("Courier New",8)
     string @s5 use(ZIP) at(9120,40,560,180) font("Courier New",8)
     string @s8 use(EFFECTIVEDATE) at(9720,40,660,180) font("Courier New",8)

@@ -417,7 +417,10 @@ TEST_F(RailroadBoardPrint, BA11SampleAndBA6aNewHires) {
   EXPECT_NE(cole.find("03032025"), std::string::npos) << a[0];
   EXPECT_NE(cole.find("24012 "), std::string::npos);
   EXPECT_EQ(cole.find("24012-"), std::string::npos);
+  EXPECT_NE(cole.find("Christiansburg Junct "), std::string::npos) << a[0];   // the first 20 characters
+  EXPECT_EQ(cole.find("Christiansburg Juncti"), std::string::npos);
   EXPECT_EQ(rbLine(a[0], "Able, Ann"), "");   // hired in 2015
+  EXPECT_EQ(rbLine(a[0], "Dunn, Dee"), "");   // rehired in the year, first hired in 2020
   EXPECT_NE(rbLine(a[1], "ADDRESS REPORT (FORM BA-6A)").find("X"), std::string::npos);
   EXPECT_NE(rbLine(a[1], "FTP").find("X"), std::string::npos);
   EXPECT_NE(rbLine(a[1], "STANDARD IBM").find("X"), std::string::npos);
