@@ -412,6 +412,21 @@ TEST_F(RailroadBoardPrint, BA11SampleAndBA6aNewHires) {
   EXPECT_EQ(rbLine(t[1], "SOCIAL SECURITY").find("X"), std::string::npos);
   EXPECT_NE(t[1].find("pat@tidewater.example"), std::string::npos);
 
+  // "Annual": the year's figure in the first column, the other three blank
+  std::string error;
+  fw::access(PRLIM.file()).Open();
+  PRLIM.LimitID = 7;
+  const bool added = db::get(PRLIM.KEYLIMITID) ||
+                     cvnpr::AddDemoSetupRows("PRLIMITS LimitID=7 | UserID=ABC | Report=Railroad | ReportTitle=BA-11 "
+                                             "annual | ReportType=BA1 | W2Year=2025 | LabelFormat=Annual\n",
+                                             error);
+  fw::access(PRLIM.file()).Close();
+  ASSERT_TRUE(added) << error;
+  const std::vector<std::string> annual = print(7, {"ba11-annual.pdf", "g440-ba11-annual.pdf"});
+  const std::string year = rbLine(annual[0], "234-56-7830");
+  EXPECT_NE(year.find(rbPrinted(bob[0] + bob[1] + bob[2] + bob[3])), std::string::npos) << year;
+  for (const Decimal& q : bob) EXPECT_EQ(year.find(rbPrinted(q)), std::string::npos) << rbPrinted(q);
+
   const std::vector<std::string> a = print(4, {"ba6a.pdf", "g440-ba6a.pdf"});
   const std::string cole = rbLine(a[0], "Cole, Cy");
   EXPECT_NE(cole.find("03032025"), std::string::npos) << a[0];
