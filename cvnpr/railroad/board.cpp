@@ -285,8 +285,8 @@ void PrintFormG440() {
                  const int medium = PRLIM.LocalTax, specs = PRLIM.IncludeOther;
                  const char* media[5] = {"BOX11D", "BOX11A", "BOX11B", "BOX11C", "BOX11E"};   // by stored value
                  for (int v = 0; v < 5; ++v) r.setValue(media[v], medium == v ? "X" : "");
-                 const char* spec[4] = {"BOX12NONE", "BOX12IBM", "BOX12NON", "BOX12TAPE"};
-                 for (int v = 0; v < 4; ++v) r.setValue(spec[v], specs == v ? "X" : "");
+                 const char* fileSpec[4] = {"BOX12NONE", "BOX12IBM", "BOX12NON", "BOX12TAPE"};
+                 for (int v = 0; v < 4; ++v) r.setValue(fileSpec[v], specs == v ? "X" : "");
                  r.setValue("W2FILENAME", PRLIM.W2Filename.clip());
                  r.print("DETAIL");
                });
