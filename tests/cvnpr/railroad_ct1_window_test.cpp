@@ -264,6 +264,33 @@ TEST_P(RailroadCT1Window, YearWithoutRailroadFiguresIsRefused) {
   ASSERT_EQ(s.failure(), "");
 }
 
+// The values the window does not refill keep what was typed from one opening to the next; a double
+// click on a day list (September here) opens the editor on that day as its button does.
+TEST_P(RailroadCT1Window, TypedValuesKeptAndDoubleClickOnAnyMonth) {
+  const Decimal september = months_[9] + Decimal(10);
+  ui::Script first(GetParam());
+  first.on("UpdateCT1Limits")
+      .type("?MODRRBNUMBER", "RR-77")
+      .tab("?LinesTab")
+      .type("?Line12Other", "5")
+      .tab("?DayTab2")
+      .doubleClick("?DayList9", 3);
+  first.on("EditDailyTaxCT1").expect("?MODDAYMONTH", "3").type("?MODTAXAMOUNT", "10").press("?OK");
+  first.on("UpdateCT1Limits").expect("?MonthTotal9", rt::format(september, "@n-15.2")).press("?Close");
+  first.run(opened());
+  ASSERT_EQ(first.failure(), "");
+
+  ui::Script second(GetParam());
+  second.on("UpdateCT1Limits")
+      .expect("?MODRRBNUMBER", "RR-77")
+      .tab("?LinesTab")
+      .expect("?Line12Other", rt::format(Decimal(5), "@n-15.2"))
+      .expect("?Line14", rt::format(year_, "@n-15.2"))   // the day changed before is figured again
+      .press("?Close");
+  second.run(opened());
+  ASSERT_EQ(second.failure(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, RailroadCT1Window,
                          ::testing::Values(ui::Script::Mode::Headless, ui::Script::Mode::Qt),
                          [](const auto& info) { return info.param == ui::Script::Mode::Qt ? "Qt" : "Headless"; });
