@@ -369,7 +369,7 @@ TEST_F(RailroadBoardPrint, BA3AndItsCoverSheet) {
       ytd[id] += g;
     }
   for (const auto& [id, v] : a8a) t8a += v;
-  for (const auto& [id, v] : ytd) t11b += v < Decimal(129900) ? v : Decimal(129900);
+  for (const auto& [id, v] : ytd) t11b += v < Decimal(130800) ? v : Decimal(130800);
   const std::vector<std::string> t = print(3, {"ba3.pdf", "g440-ba3.pdf"});
   ASSERT_EQ(t.size(), 2u);
   const std::string ann = rbLine(t[0], "Able, Ann");
@@ -379,7 +379,7 @@ TEST_F(RailroadBoardPrint, BA3AndItsCoverSheet) {
   EXPECT_NE(ann.find("1 1 1 1 1 1 1 1 1 1 1 1"), std::string::npos) << ann;
   EXPECT_NE(ann.find(" 12 "), std::string::npos);
   EXPECT_NE(ann.find("250.00"), std::string::npos);   // 37.50 x 8 held at the daily limit of 250
-  EXPECT_NE(ann.find("129,900.00"), std::string::npos);
+  EXPECT_NE(ann.find("130,800.00"), std::string::npos);
   const std::string bob = rbLine(t[0], "Baker, Bob");
   EXPECT_NE(bob.find("125.04"), std::string::npos);   // 15.63 x 8
   const std::string cy = rbLine(t[0], "Cole, Cy");

@@ -241,8 +241,8 @@ TEST_F(RailroadCT1Company, PublishedYearsAddedWithoutTouchingTheCompanysOwn) {
   EXPECT_EQ(y2024->T2EmployeeRate.toString(3), "5.000");   // the company's row stands
   EXPECT_EQ(y2025->T2EmployeeRate.toString(3), "4.900");
   EXPECT_EQ(y2025->T2EmployerRate.toString(3), "13.100");
-  EXPECT_EQ(y2025->T2EmployeeLimit.toString(2), "129900.00");
-  EXPECT_EQ(y2025->T2EmployerLimit.toString(2), "129900.00");
+  EXPECT_EQ(y2025->T2EmployeeLimit.toString(2), "130800.00");
+  EXPECT_EQ(y2025->T2EmployerLimit.toString(2), "130800.00");
   EXPECT_FALSE(cvnpr::RailroadYearFigures(1990));
   // the employee's tier I rate of 2011 and 2012 (4.2 per cent) is the year's, not the employer's
   db::clear(PRRRY.file());
@@ -296,7 +296,7 @@ TEST_F(RailroadCT1Return, EveryLineAgainstTheChecks) {
   }
   fw::access(PRTR.file()).Close();
   ASSERT_EQ(gross[1].toString(2), "156000.00");
-  const Decimal t2Base(129900), ssBase(176100), sick(1200);
+  const Decimal t2Base(130800), ssBase(176100), sick(1200);
   Decimal tier1, medicare, tier2;
   for (const auto& [id, g] : gross) {
     tier1 += g < ssBase ? g : ssBase;

@@ -97,7 +97,7 @@ class RailroadCT1Window : public ::testing::TestWithParam<ui::Script::Mode> {
 
   Decimal line3() const {
     Decimal t;
-    for (const auto& [id, g] : tier2_) t += g < Decimal(129900) ? g : Decimal(129900);
+    for (const auto& [id, g] : tier2_) t += g < Decimal(130800) ? g : Decimal(130800);
     return t;
   }
 
