@@ -1,0 +1,3 @@
+#include "cvnpr/union/union_reports.h"
+void PrintPRWeeklyUnionSummary() {}
+void PrintPRUnionReportByFringe() {}
