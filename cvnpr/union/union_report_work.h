@@ -56,6 +56,10 @@ std::string UnionNameWithNumber(const std::string& name, const std::string& numb
 // The absolute quotient of two amounts, 0 for a zero divisor.
 double UnionRate(const rt::Decimal& amount, const rt::Decimal& hours);
 
+// The weekly report's sort key of an employee: the surname without blanks and without a "JR." or
+// "SR.", the first name, then that suffix or else the middle name; at most 40 characters.
+std::string UnionWeeklySortName(const std::string& last, const std::string& first, const std::string& middle);
+
 // The paycheck's average rates (PRTR buffer): regular, overtime, premium; with all three 0 the
 // regular rate is the gross pay over the regular hours.
 void UnionPaycheckRates(double& regular, double& overtime, double& premium);

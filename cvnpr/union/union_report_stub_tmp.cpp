@@ -1,3 +1,0 @@
-#include "cvnpr/union/union_reports.h"
-void PrintPRWeeklyUnionSummary() {}
-void PrintPRUnionReportByFringe() {}
