@@ -31,22 +31,22 @@ report UNIONBYFRINGE$REPORT paper(letter) at(250,1500,8000,8135) font("Arial Nar
     text "Type" at(0,810,250,160)
     text "Name" at(280,810,1200,160)
     text "Employee" at(1500,650,2600,160)
-    text "Regular" at(4140,650,1430,160) center
-    text "Overtime" at(5580,650,1430,160) center
-    text "Total" at(7020,650,560,160) right
-    text "Union" at(7590,650,410,160) right
+    text "Regular" at(3990,650,1430,160) center
+    text "Overtime" at(5430,650,1430,160) center
+    text "Total" at(6870,650,560,160) right
+    text "Union" at(7440,650,560,160) right
     text "Craft" at(1500,810,420,160)
     text "ID" at(1930,810,330,160)
-    text "Name" at(2270,810,1250,160)
-    text "SSN" at(3530,810,600,160)
-    text "Rate" at(4140,810,380,160) right
-    text "Hours" at(4530,810,470,160) right
-    text "Gross" at(5010,810,560,160) right
-    text "Rate" at(5580,810,380,160) right
-    text "Hours" at(5970,810,470,160) right
-    text "Gross" at(6450,810,560,160) right
-    text "Gross" at(7020,810,560,160) right
-    text "Contributions" at(7590,810,410,160) right
+    text "Name" at(2270,810,1100,160)
+    text "SSN" at(3380,810,600,160)
+    text "Rate" at(3990,810,380,160) right
+    text "Hours" at(4380,810,470,160) right
+    text "Gross" at(4860,810,560,160) right
+    text "Rate" at(5430,810,380,160) right
+    text "Hours" at(5820,810,470,160) right
+    text "Gross" at(6300,810,560,160) right
+    text "Gross" at(6870,810,560,160) right
+    text "Contributions" at(7440,810,560,160) right
     line at(0,985,8000,0) linewidth(10)
   detail TableHeader at(,,8000,250)
     string @s200 use(TableName) at(0,40,8000,180) font("Arial Narrow",9,bold)
@@ -56,58 +56,58 @@ report UNIONBYFRINGE$REPORT paper(letter) at(250,1500,8000,8135) font("Arial Nar
   detail Additional at(,,8000,180)
     string @s8 use(EMQ:CertifiedID) at(1500,0,420,170)
     string @s6 use(LocalEmployeeID) at(1930,0,330,170)
-    string @s30 use(PRE:FullName) at(2270,0,1250,170)
-    string @p###-##-####p use(PRE:SSN) at(3530,0,600,170)
-    string @n7.2 use(EMQ:RegularRate) at(4140,0,380,170) right
-    string @n-10_.2 use(EMQ:RegularHours) at(4530,0,470,170) right
-    string @n-12_.2 use(RegularEarnings) at(5010,0,560,170) right
-    string @n7.2 use(EMQ:OvertimeRate) at(5580,0,380,170) right
-    string @n-10_.2 use(EMQ:OvertimeHours) at(5970,0,470,170) right
-    string @n-12_.2 use(OvertimeEarnings) at(6450,0,560,170) right
-    string @n-12_.2 use(TotalEarnings) at(7020,0,560,170) right
-    string @n-12_.2 use(EMQ:Amount) at(7590,0,410,170) right
+    string @s30 use(PRE:FullName) at(2270,0,1100,170)
+    string @p###-##-####p use(PRE:SSN) at(3380,0,600,170)
+    string @n7.2 use(EMQ:RegularRate) at(3990,0,380,170) right
+    string @n-10_.2 use(EMQ:RegularHours) at(4380,0,470,170) right
+    string @n-12_.2 use(RegularEarnings) at(4860,0,560,170) right
+    string @n7.2 use(EMQ:OvertimeRate) at(5430,0,380,170) right
+    string @n-10_.2 use(EMQ:OvertimeHours) at(5820,0,470,170) right
+    string @n-12_.2 use(OvertimeEarnings) at(6300,0,560,170) right
+    string @n-12_.2 use(TotalEarnings) at(6870,0,560,170) right
+    string @n-12_.2 use(EMQ:Amount) at(7440,0,560,170) right
   detail FringeTotal at(,,8000,260)
     line at(1500,20,6500,0) linewidth(10)
     string @s50 use(FringeName) at(1500,60,2600,170)
-    string @n-10_.2 use(FringeRegHours) at(4530,60,470,170) right
-    string @n-10_.2 use(FringeOvtHours) at(5970,60,470,170) right
-    string @n-12_.2 use(FringeEarnings) at(7020,60,560,170) right
-    string @n-12_.2 use(FringeContribution) at(7590,60,410,170) right
+    string @n-10_.2 use(FringeRegHours) at(4380,60,470,170) right
+    string @n-10_.2 use(FringeOvtHours) at(5820,60,470,170) right
+    string @n-12_.2 use(FringeEarnings) at(6870,60,560,170) right
+    string @n-12_.2 use(FringeContribution) at(7440,60,560,170) right
   detail TableTotal at(,,8000,260)
     line at(1500,20,6500,0) linewidth(10)
     string @s50 use(TableTotalString) at(1500,60,2600,170)
-    string @n-10_.2 use(TableRegHours) at(4530,60,470,170) right
-    string @n-10_.2 use(TableOvtHours) at(5970,60,470,170) right
-    string @n-12_.2 use(TableEarnings) at(7020,60,560,170) right
-    string @n-12_.2 use(TableContribution) at(7590,60,410,170) right
+    string @n-10_.2 use(TableRegHours) at(4380,60,470,170) right
+    string @n-10_.2 use(TableOvtHours) at(5820,60,470,170) right
+    string @n-12_.2 use(TableEarnings) at(6870,60,560,170) right
+    string @n-12_.2 use(TableContribution) at(7440,60,560,170) right
   detail UnionTotal at(,,8000,260)
     line at(1500,20,6500,0) linewidth(10)
     string @s50 use(UnionTotalString) at(1500,60,2600,170)
-    string @n-10_.2 use(UnionRegHours) at(4530,60,470,170) right
-    string @n-10_.2 use(UnionOvtHours) at(5970,60,470,170) right
-    string @n-12_.2 use(UnionEarnings) at(7020,60,560,170) right
-    string @n-12_.2 use(UnionContribution) at(7590,60,410,170) right
+    string @n-10_.2 use(UnionRegHours) at(4380,60,470,170) right
+    string @n-10_.2 use(UnionOvtHours) at(5820,60,470,170) right
+    string @n-12_.2 use(UnionEarnings) at(6870,60,560,170) right
+    string @n-12_.2 use(UnionContribution) at(7440,60,560,170) right
   detail GrandTotals at(,,8000,260)
     line at(1500,20,6500,0) linewidth(10)
     text "Grand Totals" at(1500,60,2600,170) font("Arial Narrow",8,bold)
-    string @n-10_.2 use(GrandRegHours) at(4530,60,470,170) right
-    string @n-10_.2 use(GrandOvtHours) at(5970,60,470,170) right
-    string @n-12_.2 use(GrandEarnings) at(7020,60,560,170) right
-    string @n-12_.2 use(GrandContribution) at(7590,60,410,170) right
+    string @n-10_.2 use(GrandRegHours) at(4380,60,470,170) right
+    string @n-10_.2 use(GrandOvtHours) at(5820,60,470,170) right
+    string @n-12_.2 use(GrandEarnings) at(6870,60,560,170) right
+    string @n-12_.2 use(GrandContribution) at(7440,60,560,170) right
   detail Space at(,,8000,170)
   detail PageBreak at(,,8000,0) pageafter
   detail FirstAdd across at(,,6500,180)
     string @s8 use(EMQ:CertifiedID) at(0,0,420,170)
     string @s6 use(LocalEmployeeID) at(430,0,330,170)
-    string @s30 use(PRE:FullName) at(770,0,1250,170)
-    string @p###-##-####p use(PRE:SSN) at(2030,0,600,170)
-    string @n7.2 use(EMQ:RegularRate) at(2640,0,380,170) right
-    string @n-10_.2 use(EMQ:RegularHours) at(3030,0,470,170) right
-    string @n-12_.2 use(RegularEarnings) at(3510,0,560,170) right
-    string @n7.2 use(EMQ:OvertimeRate) at(4080,0,380,170) right
-    string @n-10_.2 use(EMQ:OvertimeHours) at(4470,0,470,170) right
-    string @n-12_.2 use(OvertimeEarnings) at(4950,0,560,170) right
-    string @n-12_.2 use(TotalEarnings) at(5520,0,560,170) right
-    string @n-12_.2 use(EMQ:Amount) at(6090,0,410,170) right
+    string @s30 use(PRE:FullName) at(770,0,1100,170)
+    string @p###-##-####p use(PRE:SSN) at(1880,0,600,170)
+    string @n7.2 use(EMQ:RegularRate) at(2490,0,380,170) right
+    string @n-10_.2 use(EMQ:RegularHours) at(2880,0,470,170) right
+    string @n-12_.2 use(RegularEarnings) at(3360,0,560,170) right
+    string @n7.2 use(EMQ:OvertimeRate) at(3930,0,380,170) right
+    string @n-10_.2 use(EMQ:OvertimeHours) at(4320,0,470,170) right
+    string @n-12_.2 use(OvertimeEarnings) at(4800,0,560,170) right
+    string @n-12_.2 use(TotalEarnings) at(5370,0,560,170) right
+    string @n-12_.2 use(EMQ:Amount) at(5940,0,560,170) right
 end
 )TPL")

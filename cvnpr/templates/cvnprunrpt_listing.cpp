@@ -66,34 +66,34 @@ report UNIONTRANS$REPORT paper(letter) at(500,1500,7500,8135) font("Arial Narrow
     string @t3 use(ReportRunTime) at(6500,0,1000,170) right
     text "Union File Transaction Edit Listing" at(1500,210,4500,200) center font("Arial",10,bold)
     line at(0,630,7500,0) linewidth(10)
-    text "Union Name" at(0,810,1300,160)
-    text "Table Name" at(1310,810,1100,160)
-    text "Fringe Name" at(2420,810,1150,160)
-    text "Craft" at(3580,810,450,160)
-    text "Regular" at(4040,650,850,160) center
-    text "Hours" at(4040,810,450,160) right
-    text "Rate" at(4490,810,400,160) right
-    text "Overtime" at(4900,650,850,160) center
-    text "Hours" at(4900,810,450,160) right
-    text "Rate" at(5350,810,400,160) right
-    text "Total" at(5760,650,520,160) right
-    text "Hours" at(5760,810,520,160) right
-    text "Union" at(6290,650,520,160) right
-    text "Dues" at(6290,810,520,160) right
-    text "Gross" at(6820,810,680,160) right
+    text "Union Name" at(0,810,1150,160)
+    text "Table Name" at(1160,810,1200,160)
+    text "Fringe Name" at(2370,810,1150,160)
+    text "Craft" at(3530,810,400,160)
+    text "Regular" at(3940,650,850,160) center
+    text "Hours" at(3940,810,450,160) right
+    text "Rate" at(4390,810,400,160) right
+    text "Overtime" at(4800,650,850,160) center
+    text "Hours" at(4800,810,450,160) right
+    text "Rate" at(5250,810,400,160) right
+    text "Total" at(5660,650,520,160) right
+    text "Hours" at(5660,810,520,160) right
+    text "Union" at(6190,650,560,160) right
+    text "Dues" at(6190,810,560,160) right
+    text "Gross" at(6760,810,740,160) right
     line at(0,985,7500,0) linewidth(10)
   detail Detail at(,,7500,180)
-    string @s30 use(UnIDDesc) at(0,0,1300,170)
-    string @s25 use(TbIDDesc) at(1310,0,1100,170)
-    string @s27 use(FrIDDesc) at(2420,0,1150,170)
-    string @s8 use(PRUNTR:CertifiedCraft) at(3580,0,450,170)
-    string @n-9_.2b use(PRUNTR:RegularHours) at(4040,0,450,170) right
-    string @n7.2b use(RegularRate) at(4490,0,400,170) right
-    string @n-9_.2b use(PRUNTR:OvertimeHours) at(4900,0,450,170) right
-    string @n7.2b use(OvertimeRate) at(5350,0,400,170) right
-    string @n-10_.2b use(TotHours) at(5760,0,520,170) right
-    string @n-10_.2b use(PRUNTR:Amount) at(6290,0,520,170) right
-    string @n-13_.2b use(Gross) at(6820,0,680,170) right
+    string @s30 use(UnIDDesc) at(0,0,1150,170)
+    string @s25 use(TbIDDesc) at(1160,0,1200,170)
+    string @s27 use(FrIDDesc) at(2370,0,1150,170)
+    string @s8 use(PRUNTR:CertifiedCraft) at(3530,0,400,170)
+    string @n-9_.2b use(PRUNTR:RegularHours) at(3940,0,450,170) right
+    string @n7.2b use(RegularRate) at(4390,0,400,170) right
+    string @n-9_.2b use(PRUNTR:OvertimeHours) at(4800,0,450,170) right
+    string @n7.2b use(OvertimeRate) at(5250,0,400,170) right
+    string @n-10_.2b use(TotHours) at(5660,0,520,170) right
+    string @n-10_.2b use(PRUNTR:Amount) at(6190,0,560,170) right
+    string @n-13_.2b use(Gross) at(6760,0,740,170) right
   detail Header at(,,7500,200)
     string @s200 use(HeaderString) at(0,20,7500,170) font("Arial Narrow",8,bold)
   detail Space at(,,7500,170)
@@ -114,14 +114,14 @@ report UNIONFRINGE$REPORT paper(letter) at(500,1500,7500,8135) font("Arial Narro
     text "ID" at(2000,810,230,160) right
     text "Name" at(2260,810,900,160)
     text "Type" at(3170,810,520,160)
-    text "Rate" at(3700,810,430,160) right
-    text "Paid By" at(4140,810,600,160)
+    text "Rate" at(3680,810,420,160) right
+    text "Paid By" at(4160,810,590,160)
     text "Fringe" at(4750,650,2700,160)
     text "ID" at(4750,810,230,160) right
     text "Name" at(5010,810,900,160)
     text "Type" at(5920,810,520,160)
-    text "Rate" at(6450,810,430,160) right
-    text "Paid By" at(6890,810,600,160)
+    text "Rate" at(6430,810,420,160) right
+    text "Paid By" at(6910,810,590,160)
     line at(0,985,7500,0) linewidth(10)
   footer at(500,9625,7500,1125)
     text "Key:  NT --  No Tax          Hrs  --  Hours          Amt  --  Amount" at(0,0,5000,170)
@@ -135,8 +135,8 @@ report UNIONFRINGE$REPORT paper(letter) at(500,1500,7500,8135) font("Arial Narro
     string @n_6 use(FringeID) at(0,0,230,170) right
     string @s20 use(FringeDescription) at(260,0,900,170)
     string @s10 use(FringeType) at(1170,0,520,170)
-    string @s8 use(FringeRate) at(1700,0,430,170) right
-    string @s12 use(PaidByTax) at(2140,0,600,170)
+    string @s8 use(FringeRate) at(1680,0,420,170) right
+    string @s12 use(PaidByTax) at(2160,0,590,170)
   detail Space across at(,,2000,180)
   detail BlankLine at(,,7500,180)
 end

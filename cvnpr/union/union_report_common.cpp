@@ -1,6 +1,7 @@
 // What the union reports share: selections, value lists, parameter lines, export forms and the run.
 #include <cctype>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/db/file.h"
+#include "platform/db/view.h"
 #include "platform/framework/file_manager.h"
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
@@ -170,6 +172,82 @@ void UnionPaycheckRates(double& regular, double& overtime, double& premium) {
   overtime = UnionRate(PRTR.OvtEarnings.value(), PRTR.OvtHours.value());
   premium = UnionRate(PRTR.PremiumEarnings.value(), PRTR.PremiumHours.value());
   if (regular == 0 && overtime == 0 && premium == 0) regular = UnionRate(PRTR.GrossPay.value(), PRTR.RegHours.value());
+}
+
+// ---- the walk's reads -----------------------------------------------------------------------------
+
+struct UnionTransactionReads::Kept {
+  bool any = false;
+  std::uint32_t trans = 0;
+  std::uint16_t table = 0, employee = 0;
+  PRTRANS_Record paycheck{};
+  PRUNTABL_Record wageTable{};
+  PREMP_Record person{};
+  bool linesRead = false;
+  std::vector<PRDETAIL_Record> lines;
+  std::unique_ptr<db::View> view;   // the pay lines of one paycheck, only the fields the reports add up
+};
+
+UnionTransactionReads::UnionTransactionReads() : k_(new Kept) {}
+UnionTransactionReads::~UnionTransactionReads() { delete k_; }
+
+void UnionTransactionReads::Read() {
+  Kept& k = *k_;
+  const std::uint32_t trans = PRUNTR.TransID;
+  const std::uint16_t table = PRUNTR.UnionID, emp = PRUNTR.EmployeeID;
+  if (!k.any || trans != k.trans) {
+    db::clear(PRTR.file());
+    PRTR.TransID = static_cast<std::int32_t>(trans);
+    if (!db::get(PRTR.KEYTRANSID)) db::clear(PRTR.file());
+    k.paycheck = PRTR.record();
+    k.linesRead = false;
+  } else {
+    PRTR.record() = k.paycheck;
+  }
+  if (!k.any || table != k.table) {
+    db::clear(PRUT.file());
+    PRUT.TableID = table;
+    if (!db::get(PRUT.KEYTABLEID)) db::clear(PRUT.file());
+    k.wageTable = PRUT.record();
+  } else {
+    PRUT.record() = k.wageTable;
+  }
+  if (!k.any || emp != k.employee) {
+    db::clear(PRE.file());
+    PRE.EmployeeID = emp;
+    if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
+    k.person = PRE.record();
+  } else {
+    PRE.record() = k.person;
+  }
+  k.any = true;
+  k.trans = trans;
+  k.table = table;
+  k.employee = emp;
+}
+
+const std::vector<PRDETAIL_Record>& UnionTransactionReads::Lines() {
+  Kept& k = *k_;
+  if (k.linesRead) return k.lines;
+  k.linesRead = true;
+  k.lines.clear();
+  const std::int32_t trans = PRTR.TransID;
+  if (trans == 0) return k.lines;
+  db::clear(PRDET.file());
+  PRDET.TransID = trans;
+  if (!k.view) {
+    k.view = std::make_unique<db::View>(PRDET.file());
+    k.view->setOrder(PRDET.KEYTRANSID);
+    k.view->setReadFields({"TransID", "FRTable", "RegHours", "OvtHours", "PremiumHours", "RegEarnings", "OvtEarnings",
+                           "PremiumEarnings", "Amount"});
+  }
+  k.view->close();
+  k.view->clearRanges();
+  k.view->setRange(1);
+  if (k.view->open())
+    while (k.view->next() && PRDET.TransID == trans) k.lines.push_back(PRDET.record());
+  k.view->close();
+  return k.lines;
 }
 
 // ---- the run -------------------------------------------------------------------------------------

@@ -95,6 +95,7 @@ class UnionDetailRun : public UnionReportRun {
   std::map<UndKey, UndLine> lines_;
   std::map<std::pair<std::uint16_t, std::uint16_t>, std::vector<UndTrans>> tqByEmployee_;   // (table, employee)
   std::map<std::uint16_t, std::vector<UndTrans>> tqByTable_;
+  UnionTransactionReads reads_;
 
   std::vector<std::string> exportHeading() const {
     std::vector<std::string> h = {COMPANYNAME.clip(), "Union Detail Report", ""};
@@ -129,15 +130,7 @@ class UnionDetailRun : public UnionReportRun {
     if (!db::set(PRUNTR.file())) return;
     while (db::next(PRUNTR.file())) {
       // a missing paycheck, wage table or employee reads as a blank row
-      db::clear(PRTR.file());
-      PRTR.TransID = PRUNTR.TransID;
-      if (!db::get(PRTR.KEYTRANSID)) db::clear(PRTR.file());
-      db::clear(PRUT.file());
-      PRUT.TableID = PRUNTR.UnionID;
-      if (!db::get(PRUT.KEYTABLEID)) db::clear(PRUT.file());
-      db::clear(PRE.file());
-      PRE.EmployeeID = PRUNTR.EmployeeID;
-      if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
+      reads_.Read();
       const unsigned long unionNo = UnionTextNumber(PRUT.UnionID.clip());
       if (!selected(unionNo)) continue;
       add(static_cast<std::uint16_t>(unionNo));
@@ -172,32 +165,28 @@ class UnionDetailRun : public UnionReportRun {
       l.ssn = PRE.SSN;
     }
     Decimal earnings;
-    const std::uint32_t trans = PRTR.TransID;
-    db::clear(PRDET.file());
-    PRDET.TransID = static_cast<std::int32_t>(trans);
-    if (trans != 0 && db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
-      while (db::next(PRDET.file()) && std::uint32_t(PRDET.TransID) == trans) {
-        if (PRDET.FRTable != table) continue;
-        const Decimal re = PRDET.RegEarnings.value(), oe = PRDET.OvtEarnings.value(), pe = PRDET.PremiumEarnings.value();
-        if (re.isZero() && oe.isZero() && pe.isZero()) {
-          l.regEarnings += PRDET.Amount.value();
-          earnings += PRDET.Amount.value();
-          l.regHours += PRDET.RegHours.value();
-          continue;
-        }
-        l.regEarnings += re;
-        l.regHours += PRDET.RegHours.value();
-        if (premium_) {
-          l.ovtEarnings += oe;
-          l.premEarnings += pe;
-          l.ovtHours += PRDET.OvtHours.value();
-          l.premHours += PRDET.PremiumHours.value();
-        } else {
-          l.ovtEarnings += oe + pe;
-          l.ovtHours += PRDET.OvtHours.value() + PRDET.PremiumHours.value();
-        }
-        earnings += re + oe + pe;
+    for (const PRDETAIL_Record& d : reads_.Lines()) {
+      if (d.FRTable != table) continue;
+      const Decimal re = d.RegEarnings.value(), oe = d.OvtEarnings.value(), pe = d.PremiumEarnings.value();
+      if (re.isZero() && oe.isZero() && pe.isZero()) {
+        l.regEarnings += d.Amount.value();
+        earnings += d.Amount.value();
+        l.regHours += d.RegHours.value();
+        continue;
       }
+      l.regEarnings += re;
+      l.regHours += d.RegHours.value();
+      if (premium_) {
+        l.ovtEarnings += oe;
+        l.premEarnings += pe;
+        l.ovtHours += d.OvtHours.value();
+        l.premHours += d.PremiumHours.value();
+      } else {
+        l.ovtEarnings += oe + pe;
+        l.ovtHours += d.OvtHours.value() + d.PremiumHours.value();
+      }
+      earnings += re + oe + pe;
+    }
     l.amount += PRUNTR.Amount.value();
     UndTrans t;
     t.trans = PRUNTR.TransID;

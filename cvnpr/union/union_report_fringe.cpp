@@ -77,6 +77,7 @@ class UnionByFringeRun : public UnionReportRun {
   std::set<std::pair<std::uint16_t, std::uint16_t>> tbq_;
   std::set<std::pair<std::uint16_t, std::string>> frq_;
   std::vector<UnfRow> emq_;
+  UnionTransactionReads reads_;
 
   void normalise() {
     s_ = PRLIM.record();
@@ -124,15 +125,7 @@ class UnionByFringeRun : public UnionReportRun {
     if (!db::set(PRUNTR.KEYTRANSUNIONFRINGE)) return;
     while (db::next(PRUNTR.file())) {
       // a missing paycheck, wage table or employee reads as a blank row
-      db::clear(PRTR.file());
-      PRTR.TransID = PRUNTR.TransID;
-      if (!db::get(PRTR.KEYTRANSID)) db::clear(PRTR.file());
-      db::clear(PRUT.file());
-      PRUT.TableID = PRUNTR.UnionID;
-      if (!db::get(PRUT.KEYTABLEID)) db::clear(PRUT.file());
-      db::clear(PRE.file());
-      PRE.EmployeeID = PRUNTR.EmployeeID;
-      if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
+      reads_.Read();
       const unsigned long unionNo = UnionTextNumber(PRUT.UnionID.clip());
       if (!selected(unionNo)) continue;
       const auto u = static_cast<std::uint16_t>(unionNo);
@@ -147,19 +140,15 @@ class UnionByFringeRun : public UnionReportRun {
       row.regHours = PRUNTR.RegularHours.value();
       row.ovtHours = PRUNTR.OvertimeHours.value();
       row.amount = PRUNTR.Amount.value();
-      const std::uint32_t trans = PRTR.TransID;
-      db::clear(PRDET.file());
-      PRDET.TransID = static_cast<std::int32_t>(trans);
-      if (trans != 0 && db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
-        while (db::next(PRDET.file()) && std::uint32_t(PRDET.TransID) == trans) {
-          if (PRDET.FRTable != row.table) continue;
-          if (!PRDET.RegEarnings.value().isZero() || !PRDET.OvtEarnings.value().isZero()) {
-            row.regEarnings += PRDET.RegEarnings.value();
-            row.ovtEarnings += PRDET.OvtEarnings.value();
-          } else {
-            row.regEarnings += PRDET.Amount.value();
-          }
+      for (const PRDETAIL_Record& d : reads_.Lines()) {
+        if (d.FRTable != row.table) continue;
+        if (!d.RegEarnings.value().isZero() || !d.OvtEarnings.value().isZero()) {
+          row.regEarnings += d.RegEarnings.value();
+          row.ovtEarnings += d.OvtEarnings.value();
+        } else {
+          row.regEarnings += d.Amount.value();
         }
+      }
       row.regRate = UnionRate(row.regEarnings, row.regHours);
       row.ovtRate = UnionRate(row.ovtEarnings, row.ovtHours);
       emq_.push_back(row);

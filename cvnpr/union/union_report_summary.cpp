@@ -85,6 +85,7 @@ class UnionSummaryRun : public UnionReportRun {
   std::map<std::string, Decimal> glq_;                                    // fringe -> amount due
   std::set<std::pair<std::uint32_t, std::uint16_t>> tq_;                // (paycheck, table) counted
   std::map<std::pair<std::uint16_t, std::uint16_t>, UnsFigures> empq_;   // (table, employee) -> figures
+  UnionTransactionReads reads_;
 
   void normalise() {
     s_ = PRLIM.record();
@@ -118,27 +119,24 @@ class UnionSummaryRun : public UnionReportRun {
   }
 
   // The hours and earnings of the paycheck's pay lines under one wage table.
-  UnsFigures tableLines(std::uint32_t trans, std::uint16_t table) {
+  UnsFigures tableLines(std::uint16_t table) {
     UnsFigures f;
-    db::clear(PRDET.file());
-    PRDET.TransID = static_cast<std::int32_t>(trans);
-    if (!db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID)) return f;
-    while (db::next(PRDET.file()) && std::uint32_t(PRDET.TransID) == trans) {
-      if (PRDET.FRTable != table) continue;
-      const Decimal re = PRDET.RegEarnings.value(), oe = PRDET.OvtEarnings.value(), pe = PRDET.PremiumEarnings.value();
+    for (const PRDETAIL_Record& d : reads_.Lines()) {
+      if (d.FRTable != table) continue;
+      const Decimal re = d.RegEarnings.value(), oe = d.OvtEarnings.value(), pe = d.PremiumEarnings.value();
       if (re.isZero() && oe.isZero() && pe.isZero()) {
-        f.regEarnings += PRDET.Amount.value();
+        f.regEarnings += d.Amount.value();
         continue;
       }
-      f.regHours += PRDET.RegHours.value();
+      f.regHours += d.RegHours.value();
       f.regEarnings += re;
       if (premium_) {
-        f.ovtHours += PRDET.OvtHours.value();
-        f.premHours += PRDET.PremiumHours.value();
+        f.ovtHours += d.OvtHours.value();
+        f.premHours += d.PremiumHours.value();
         f.ovtEarnings += oe;
         f.premEarnings += pe;
       } else {
-        f.ovtHours += PRDET.OvtHours.value() + PRDET.PremiumHours.value();
+        f.ovtHours += d.OvtHours.value() + d.PremiumHours.value();
         f.ovtEarnings += oe + pe;
       }
     }
@@ -151,15 +149,7 @@ class UnionSummaryRun : public UnionReportRun {
     if (!db::set(PRUNTR.KEYTRANSUNIONFRINGE, PRUNTR.KEYTRANSUNIONFRINGE)) return;
     while (db::next(PRUNTR.file())) {
       // a missing wage table, paycheck or employee reads as a blank row
-      db::clear(PRUT.file());
-      PRUT.TableID = PRUNTR.UnionID;
-      if (!db::get(PRUT.KEYTABLEID)) db::clear(PRUT.file());
-      db::clear(PRTR.file());
-      PRTR.TransID = PRUNTR.TransID;
-      if (!db::get(PRTR.KEYTRANSID)) db::clear(PRTR.file());
-      db::clear(PRE.file());
-      PRE.EmployeeID = PRUNTR.EmployeeID;
-      if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
+      reads_.Read();
       const unsigned long unionNo = UnionTextNumber(PRUT.UnionID.clip());
       if (!selected(unionNo)) continue;
       const auto u = static_cast<std::uint16_t>(unionNo);
@@ -174,7 +164,7 @@ class UnionSummaryRun : public UnionReportRun {
       const std::uint32_t trans = PRUNTR.TransID;
       // a paycheck's lines under one table count once, however many fringe rows it has there
       if (!tq_.insert({trans, table}).second) continue;
-      empq_[{table, emp}].add(tableLines(trans, table));
+      empq_[{table, emp}].add(tableLines(table));
     }
   }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/tables.h"
 #include "platform/framework/report_run.h"
 #include "platform/rt/decimal.h"
 
@@ -63,6 +64,25 @@ std::string UnionWeeklySortName(const std::string& last, const std::string& firs
 // The paycheck's average rates (PRTR buffer): regular, overtime, premium; with all three 0 the
 // regular rate is the gross pay over the regular hours.
 void UnionPaycheckRates(double& regular, double& overtime, double& premium);
+
+// The records a walk over the union transactions reads for each row: its paycheck (PRTR), its wage
+// table (PRUT) and its employee (PRE), each read again only when the row names another one (a
+// missing one leaves its buffer blank), and the pay lines of the paycheck, read once per paycheck.
+class UnionTransactionReads {
+ public:
+  UnionTransactionReads();
+  ~UnionTransactionReads();
+  UnionTransactionReads(const UnionTransactionReads&) = delete;
+  UnionTransactionReads& operator=(const UnionTransactionReads&) = delete;
+  // Reads the records of the union transaction in the PRUNTRAN buffer into their buffers.
+  void Read();
+  // The pay lines (PRDETAIL) of the paycheck in the PRTR buffer.
+  const std::vector<PRDETAIL_Record>& Lines();
+
+ private:
+  struct Kept;
+  Kept* k_;
+};
 
 // The report run of a union report: a setting of PRLIMITS named by REPORTFILTER, the report's
 // heading values (run date and time, company, footer message) and the parameter lines LIMIT1 ..
