@@ -1,6 +1,7 @@
-// The month-end union reports on the demonstration year: the summary's hours, earnings and amounts due
-// per table, employee and fringe, and the detail report's employee, table and grand totals, each
-// computed here from the union transactions and the paychecks' pay lines.
+// The union reports on the demonstration year's two unions: the summary's hours, earnings and amounts
+// due per table, employee and fringe, the detail report's employee and grand totals, the report by
+// fringe's fringe totals, the weekly report's union totals for its weeks and the transaction listing's
+// lines, each computed here from the union transactions, the paychecks and their pay lines.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,7 +24,9 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
+#include "platform/rt/datetime.h"
 #include "platform/ui/headless.h"
+#include "tests/fixtures/text.h"
 #include "tests/fixtures/demo_year.h"
 
 namespace {
@@ -97,7 +100,8 @@ class UnionReportsDemo : public ::testing::Test {
     fw::setReportServices(kept_);
   }
   static std::vector<db::File*> files() {
-    return {&PRLIM.file(), &PRTR.file(), &PRDET.file(), &PRE.file(), &PRUNTR.file(), &PRUT.file(), &LL.file(), &SYS.file()};
+    return {&PRLIM.file(), &PRTR.file(), &PRDET.file(), &PRE.file(), &PRUNTR.file(), &PRUT.file(), &LL.file(),
+            &SYS.file(), &PRF.file(), &PRUH.file(), &PRTRD.file(), &PRD.file()};
   }
 
   unsigned long addSetting(const char* type, const char* order, const std::function<void()>& more = {}) {
@@ -114,12 +118,12 @@ class UnionReportsDemo : public ::testing::Test {
     return PRLIM.LimitID;
   }
 
-  void run(unsigned long id) {
+  void run(unsigned long id, void (*report)() = PRINTPRUNIONSERVER) {
     exported.clear();
     REPORTFILTER = std::to_string(id);
     ui::Script s;
     s.on("PRINTPREVIEW").press("?Option3");
-    s.run(PRINTPRUNIONSERVER);
+    s.run(report);
     ASSERT_EQ(s.failure(), "");
     EXPECT_EQ(GLOBALRESPONSE, 1);
   }
@@ -186,7 +190,6 @@ std::string umFringeName(int n) {
 // The summary: every employee line of every table, every table's amounts due per fringe and the
 // grand amount due agree with the transactions and pay lines.
 TEST_F(UnionReportsDemo, SummaryFiguresAreThePayLinesAndAmountsOfEachTable) {
-  fw::access(PRF.file()).Open();
   const UmExpected e = umExpected();
   ASSERT_GE(e.byTableEmployee.size(), 4u);
   std::set<int> unions;
@@ -247,7 +250,6 @@ TEST_F(UnionReportsDemo, SummaryFiguresAreThePayLinesAndAmountsOfEachTable) {
   for (const auto& [key, a] : e.dueByTableFringe) wantDue[key.first] += umFringeName(key.second) + "=" + umAmt(a) + ";";
   for (const auto& [t, text] : wantDue) EXPECT_EQ(due[std::make_pair(t, 0)], text) << t;
   EXPECT_EQ(grandDue, umAmt(e.totalDue));
-  fw::access(PRF.file()).Close();
 }
 
 // The detail report grouped by employee: each employee's totals under each table are the hours of his
@@ -282,6 +284,162 @@ TEST_F(UnionReportsDemo, DetailTotalsPerEmployeeAreHisPaychecksUnderTheTable) {
   EXPECT_EQ(totals.size(), e.transHours.size());
   EXPECT_EQ(grand, "\t\tGrand Totals:\t\t\t" + umAmt(all.regHours) + "\t\t\t" + umAmt(all.ovtHours) + "\t\t" +
                        umAmt(allEarnings) + "\t" + umAmt(e.totalDue));
+}
+
+// The report by fringe: every fringe's totals under every table are its union transactions' hours
+// and amounts, and the gross of the table's pay lines of their paychecks.
+TEST_F(UnionReportsDemo, ByFringeTotalsAreTheFringesTransactions) {
+  struct Sum {
+    Decimal reg, ovt, gross, amount;
+  };
+  std::map<std::pair<int, std::string>, Sum> want;   // (table, fringe name)
+  db::clear(PRUNTR.file());
+  db::set(PRUNTR.file());
+  std::vector<PRUNTRAN_Record> rows;
+  while (db::next(PRUNTR.file())) rows.push_back(PRUNTR.record());
+  for (const PRUNTRAN_Record& t : rows) {
+    Sum& s = want[{t.UnionID, umFringeName(int(cvnpr::UnionTextNumber(t.FringeID.clip())))}];
+    s.reg += t.RegularHours.value();
+    s.ovt += t.OvertimeHours.value();
+    s.amount += t.Amount.value();
+    db::clear(PRDET.file());
+    db::set(PRDET.file());
+    PRDET.TransID = static_cast<std::int32_t>(t.TransID);
+    if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
+      while (db::next(PRDET.file()) && long(PRDET.TransID) == long(t.TransID))
+        if (PRDET.FRTable == t.UnionID)
+          s.gross += PRDET.RegEarnings.value().isZero() && PRDET.OvtEarnings.value().isZero()
+                         ? PRDET.Amount.value()
+                         : PRDET.RegEarnings.value() + PRDET.OvtEarnings.value();
+  }
+  ASSERT_GE(want.size(), 10u);
+  run(addSetting("D", "F", [] { PRLIM.IncludeFringes = 1; }), PrintPRUnionReportByFringe);
+  int table = 0;
+  std::map<std::pair<int, std::string>, std::string> got;
+  for (const std::string& l : exported) {
+    if (l.rfind("Table: ", 0) == 0) table = std::stoi(l.substr(7));
+    const std::vector<std::string> c = umCells(l);
+    if (c.size() == 14 && c[4].size() > 8 && c[4].substr(c[4].size() - 8) == " Totals:" && c[4].rfind("Table ", 0) &&
+        c[4].rfind("Union ", 0) && c[4] != "Grand Totals:")
+      got[{table, c[4].substr(0, c[4].size() - 8)}] = l;
+  }
+  for (const auto& [key, s] : want)
+    EXPECT_EQ(got[key], "\t\t\t\t" + key.second + " Totals:\t\t\t" + umAmt(s.reg) + "\t\t\t" + umAmt(s.ovt) + "\t\t" +
+                            umAmt(s.gross) + "\t" + umAmt(s.amount))
+        << key.first << " " << key.second;
+  EXPECT_EQ(got.size(), want.size());
+}
+
+// The weekly report for two weeks of the year: each union's hours and gross are the pay lines paid
+// under its tables in the week's paid paychecks, its dues the employee-paid union transactions.
+TEST_F(UnionReportsDemo, WeeklyUnionTotalsAreTheWeeksPayLines) {
+  std::set<long> periodEnds;
+  db::clear(PRUNTR.file());
+  db::set(PRUNTR.file());
+  while (db::next(PRUNTR.file())) {
+    PRTR.TransID = PRUNTR.TransID;
+    if (db::get(PRTR.KEYTRANSID)) periodEnds.insert(PRTR.PeriodEndDate);
+  }
+  ASSERT_GE(periodEnds.size(), 40u);
+  for (long week : {*std::next(periodEnds.begin(), 10), *periodEnds.rbegin()}) {
+    struct Sum {
+      Decimal reg, ovt, prem, gross, dues;
+    };
+    std::map<int, Sum> want;   // union number
+    std::vector<std::pair<long, int>> checks;
+    db::clear(PRTR.file());
+    db::set(PRTR.file());
+    while (db::next(PRTR.file()))
+      if (long(PRTR.PeriodEndDate) == week && PRTR.Paid != 0) checks.push_back({long(PRTR.TransID), PRTR.EmployeeID});
+    std::map<std::pair<int, int>, int> firstCheck;   // (employee, union) -> paycheck
+    for (const auto& [trans, emp] : checks) {
+      db::clear(PRDET.file());
+      PRDET.TransID = static_cast<std::int32_t>(trans);
+      std::vector<PRDETAIL_Record> lines;
+      if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
+        while (db::next(PRDET.file()) && long(PRDET.TransID) == trans) lines.push_back(PRDET.record());
+      for (const PRDETAIL_Record& d : lines) {
+        if (d.FRTable == 0 || double(d.RegRate) == 0) continue;
+        PRUT.TableID = d.FRTable;
+        if (!db::get(PRUT.KEYTABLEID)) continue;
+        const int u = int(cvnpr::UnionTextNumber(PRUT.UnionID.clip()));
+        Sum& s = want[u];
+        s.reg += d.RegHours.value();
+        s.ovt += d.OvtHours.value();
+        s.prem += d.PremiumHours.value();
+        s.gross += d.RegEarnings.value() + d.OvtEarnings.value() + d.PremiumEarnings.value();
+        firstCheck.try_emplace({emp, u}, int(trans));
+      }
+    }
+    for (const auto& [key, trans] : firstCheck) {
+      db::clear(PRUNTR.file());
+      PRUNTR.TransID = static_cast<std::uint32_t>(trans);
+      std::vector<PRUNTRAN_Record> rows;
+      if (db::set(PRUNTR.KEYTRANSID, PRUNTR.KEYTRANSID))
+        while (db::next(PRUNTR.file()) && long(PRUNTR.TransID) == trans) rows.push_back(PRUNTR.record());
+      for (const PRUNTRAN_Record& t : rows) {
+        PRUT.TableID = t.UnionID;
+        if (db::get(PRUT.KEYTABLEID) && int(cvnpr::UnionTextNumber(PRUT.UnionID.clip())) == key.second &&
+            t.PaidBy.clip() == "Employee")
+          want[key.second].dues += t.Amount.value();
+      }
+    }
+    ASSERT_EQ(want.size(), 2u) << "both unions worked in the week";
+    run(addSetting("", "E", [week] {
+          PRLIM.Report = cvnpr::kUnionWeeklyReport;
+          PRLIM.DateFrom = week;
+        }),
+        PrintPRWeeklyUnionSummary);
+    for (const auto& [u, s] : want) {
+      PRUH.UnionID = static_cast<std::uint16_t>(u);
+      ASSERT_TRUE(db::get(PRUH.KEYUNIONID));
+      const std::string head = "\tTotals for " + PRUH.Description.clip() + "\t\t\t" + umAmt(s.reg) + "\t" +
+                               umAmt(s.ovt) + "\t" + umAmt(s.prem) + "\t" + umAmt(s.gross) + "\t" + umAmt(s.dues) + "\t";
+      EXPECT_TRUE(std::any_of(exported.begin(), exported.end(), [&](const std::string& l) { return l.rfind(head, 0) == 0; }))
+          << head;
+    }
+    // two unions: no grand totals
+    EXPECT_FALSE(std::any_of(exported.begin(), exported.end(),
+                             [](const std::string& l) { return l.rfind("\tGrand Totals", 0) == 0; }));
+  }
+}
+
+// The transaction listing of December's period ends: a line per union transaction of those paychecks,
+// under a header per paycheck, the amounts those of the transactions.
+TEST_F(UnionReportsDemo, TransactionListingHasEveryTransactionOfTheDates) {
+  const long from = rt::date(12, 1, cvnpr::kDemoYear), to = rt::date(12, 31, cvnpr::kDemoYear);
+  long lines = 0;
+  std::set<long> paychecks;
+  Decimal amount;
+  db::clear(PRUNTR.file());
+  db::set(PRUNTR.file());
+  while (db::next(PRUNTR.file())) {
+    PRTR.TransID = PRUNTR.TransID;
+    if (!db::get(PRTR.KEYTRANSID) || long(PRTR.PeriodEndDate) < from || long(PRTR.PeriodEndDate) > to) continue;
+    ++lines;
+    paychecks.insert(long(PRUNTR.TransID));
+    amount += PRUNTR.Amount.value();
+  }
+  ASSERT_GT(lines, 20);
+  run(addSetting("", "", [from, to] {
+        PRLIM.Report = cvnpr::kUnionTransListReport;
+        PRLIM.SelectedDates = 1;
+        PRLIM.DateFrom = from;
+        PRLIM.DateTo = to;
+      }),
+      PrintPRUnTran);
+  long got = 0, headers = 0;
+  Decimal dues;
+  for (const std::string& l : exported) {
+    const std::vector<std::string> c = umCells(l);
+    if (l.rfind("Reference: ", 0) == 0) ++headers;
+    if (c.size() != 11 || c[0] == "Union Name") continue;
+    ++got;
+    dues += testfx::decimal(rt::replaceAll(c[9], ",", "").c_str());
+  }
+  EXPECT_EQ(got, lines);
+  EXPECT_EQ(headers, static_cast<long>(paychecks.size()));
+  EXPECT_EQ(umAmt(dues), umAmt(amount));
 }
 
 }  // namespace
