@@ -56,7 +56,8 @@ class UnionByFringeRun : public UnionReportRun {
                         .view = &PRLIM.file(),
                         .viewName = "PRLimits",
                         .files = {&LL.file(), &PRE.file(), &PRF.file(), &PRUD.file(), &PRUNTR.file(), &PRUH.file(),
-                                  &PRUT.file(), &PRTR.file(), &PRDET.file()}},
+                                  &PRUT.file(), &PRTR.file(), &PRDET.file()},
+                        .progressTitlePreview = "Calculating Totals"},
                        out, id, DATAPATH.clip() + "\\Union Detail Report.pdf", &PRUNTR.file()) {}
 
   void PrintSetting(report::Report& r) override {

@@ -40,7 +40,8 @@ class UnionTransListRun : public UnionReportRun {
                         .view = &PRLIM.file(),
                         .viewName = "PRLimits",
                         .files = {&LL.file(), &PRC.file(), &PRE.file(), &PRF.file(), &PRUH.file(), &SYS.file(),
-                                  &PRUNTR.file(), &PRUT.file(), &PRTR.file()}},
+                                  &PRUNTR.file(), &PRUT.file(), &PRTR.file()},
+                        .progressTitlePreview = "Calculating Totals"},
                        out, id, DATAPATH.clip() + "\\Union Transaction Edit Listing.pdf", &PRUNTR.file()) {}
 
   void PrintSetting(report::Report& r) override {

@@ -50,7 +50,8 @@ class UnionSummaryRun : public UnionReportRun {
                         .view = &PRLIM.file(),
                         .viewName = "PRLimits",
                         .files = {&LL.file(), &PRDET.file(), &PRF.file(), &PRUD.file(), &SYS.file(), &PRUNTR.file(),
-                                  &PRE.file(), &PRUH.file(), &PRUT.file(), &PRTR.file()}},
+                                  &PRE.file(), &PRUH.file(), &PRUT.file(), &PRTR.file()},
+                        .progressTitlePreview = "Calculating Totals"},
                        out, id, DATAPATH.clip() + "\\Union Summary Report.pdf", &PRUNTR.file()) {}
 
   void PrintSetting(report::Report& r) override {

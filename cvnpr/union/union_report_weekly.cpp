@@ -71,7 +71,8 @@ class UnionWeeklyRun : public UnionReportRun {
                         .viewName = "PRLimits",
                         .files = {&LL.file(), &PRD.file(), &PRDET.file(), &PRF.file(), &PRUD.file(), &SYS.file(),
                                   &USD.file(), &USR.file(), &PRUNTR.file(), &PRE.file(), &PRUH.file(), &PRUT.file(),
-                                  &PRTR.file(), &PRTRD.file()}},
+                                  &PRTR.file(), &PRTRD.file()},
+                        .progressTitlePreview = "Calculating Totals"},
                        out, id, DATAPATH.clip() + "\\Weekly Union Report.pdf", &PRUH.file(), 6) {}
 
   void PrintSetting(report::Report& r) override {
