@@ -102,9 +102,9 @@ window UNIONLIMITS$FORM "Update Limits for Month-End Union Report" at(0,0,420,25
     end
     group "Period End Dates" at(212,66,200,56) use(?DateGroup)
       check "Select Dates:" at(218,76,60,10) use(?PRLIM:SelectedDates) values("1","0")
-      option "" at(282,74,126,12) use(?PRLIM:Groups)
-        radio "Period End Date" at(284,76,64,10) use(?DateKindPeriod) value("Period End Date")
-        radio "Check Date" at(350,76,54,10) use(?DateKindCheck) value("Check Date")
+      option "" at(282,74,128,12) use(?PRLIM:Groups)
+        radio "Period End Date" at(284,76,70,10) use(?DateKindPeriod) value("Period End Date")
+        radio "Check Date" at(356,76,54,10) use(?DateKindCheck) value("Check Date")
       end
       prompt "From" at(218,92,20,10) use(?DateFromPrompt)
       spin @d2b at(240,92,54,10) use(?PRLIM:DateFrom) alrt(F2)

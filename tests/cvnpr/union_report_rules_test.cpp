@@ -365,6 +365,61 @@ TEST_F(UnionReportRules, TransactionListing) {
   EXPECT_TRUE(urHas(exported, "Employees: 1 TO 1"));
 }
 
+// Bad input: a month without union work, a wage table deleted since, a setting listing a union that
+// no longer exists.
+TEST_F(UnionReportRules, MonthWithoutUnionWorkAndMissingSetup) {
+  // the detail report of April: no line, the note counts the union transactions
+  setting(cvnpr::kUnionMonthEndReport, [] {
+    PRLIM.ReportType = "D";
+    PRLIM.PrintOrder = "E";
+    PRLIM.SelectedDates = 1;
+    PRLIM.DateFrom = rt::date(4, 1, 2026);
+    PRLIM.DateTo = rt::date(4, 30, 2026);
+  });
+  {
+    ui::Script s;
+    s.answer("Nothing to Print...", 1);
+    s.run(PRINTPRUNIONSERVER);
+    ASSERT_EQ(s.failure(), "");
+    ASSERT_EQ(s.messages().size(), 1u);
+    EXPECT_EQ(s.messages()[0].text, fw::nothingToPrintText(7));
+  }
+  // the summary of April still prints its empty grand totals
+  setting(cvnpr::kUnionMonthEndReport, [] {
+    PRLIM.ReportType = "S";
+    PRLIM.SelectedDates = 1;
+    PRLIM.DateFrom = rt::date(4, 1, 2026);
+    PRLIM.DateTo = rt::date(4, 30, 2026);
+  });
+  run(PRINTPRUNIONSERVER);
+  EXPECT_TRUE(urHas(exported, "\tGrand Totals\t\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00"));
+  EXPECT_TRUE(urHas(exported, "\tTotal:\t0.00"));
+  // a deleted wage table and union: their lines still print, named as not found
+  PRUT.TableID = 11;
+  ASSERT_TRUE(db::get(PRUT.KEYTABLEID));
+  ASSERT_TRUE(db::del(PRUT.file()));
+  PRUH.UnionID = 2;
+  ASSERT_TRUE(db::get(PRUH.KEYUNIONID));
+  ASSERT_TRUE(db::del(PRUH.file()));
+  setting(cvnpr::kUnionMonthEndReport, [] {
+    PRLIM.ReportType = "D";
+    PRLIM.PrintOrder = "F";
+  });
+  run(PRINTPRUNIONSERVER);
+  EXPECT_TRUE(urHas(exported, "Table: 11 Not Found"));
+  EXPECT_TRUE(urHas(exported, "Union: 2 Not Found"));
+  EXPECT_TRUE(urHas(exported, "Grouping by Fringe"));
+  // a union list naming the deleted union selects nothing of it and lists it without a name
+  setting(cvnpr::kUnionMonthEndReport, [] {
+    PRLIM.ReportType = "S";
+    PRLIM.SelectedFP = 2;
+  });
+  listed(PRLIM.LimitID, "UnionID", 9);
+  run(PRINTPRUNIONSERVER);
+  EXPECT_TRUE(urHas(exported, "Unions: (9)"));   // (trimmed in the export)
+  EXPECT_FALSE(std::any_of(exported.begin(), exported.end(), [](const std::string& l) { return l.rfind("Table: ", 0) == 0; }));
+}
+
 TEST(UnionWeeklyRules, SortKeysTakeTheSuffixOutOfTheSurname) {
   struct Case {
     const char *last, *first, *middle, *key;
