@@ -420,6 +420,78 @@ TEST_F(UnionReportRules, MonthWithoutUnionWorkAndMissingSetup) {
   EXPECT_FALSE(std::any_of(exported.begin(), exported.end(), [](const std::string& l) { return l.rfind("Table: ", 0) == 0; }));
 }
 
+// With premium time tracked the premium hours and earnings have columns of their own; without, they
+// are overtime.
+TEST_F(UnionReportRules, PremiumTimeKeptApartOnlyWhenTracked) {
+  EXECPR = 0;
+  db::clear(PRDET.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRDET.KEYRECORDID));
+  PRDET.TransID = 100;
+  PRDET.EmployeeID = 1;
+  PRDET.FRTable = 10;
+  PRDET.PremiumHours = testfx::decimal("1");
+  PRDET.PremiumEarnings = testfx::decimal("60.00");
+  PRDET.Amount = testfx::decimal("60.00");
+  ASSERT_TRUE(db::add(PRDET.file())) << rt::error();
+  PRTR.TransID = 100;
+  ASSERT_TRUE(db::get(PRTR.KEYTRANSID));
+  PRTR.PremiumHours = testfx::decimal("1");
+  PRTR.PremiumEarnings = testfx::decimal("60.00");
+  PRTR.GrossPay = PRTR.GrossPay.value() + testfx::decimal("60.00");
+  ASSERT_TRUE(db::put(PRTR.file())) << rt::error();
+  const std::vector<std::string> ends = {"\t\t\t"};
+  setting(cvnpr::kUnionMonthEndReport, [] { PRLIM.ReportType = "S"; });
+  run(PrintPRUnionSummary);
+  EXPECT_EQ(urAfter(exported, "Table: 10 Journeyman", ends),
+            std::vector<std::string>{"1\tAnn Able\t111-22-3333\t40.00\t1,050.00\t3.00\t135.00\t43.00\t1,185.00"});
+  SYS.TrackPremium = 1;
+  ASSERT_TRUE(db::put(SYS.file())) << rt::error();
+  run(PrintPRUnionSummary);
+  EXPECT_EQ(exported[3], "Employee Information\t\t\tRegular\t\tOvertime\t\tPremium\t\tTotal");
+  EXPECT_EQ(urAfter(exported, "Table: 10 Journeyman", ends),
+            std::vector<std::string>{
+                "1\tAnn Able\t111-22-3333\t40.00\t1,050.00\t2.00\t75.00\t1.00\t60.00\t43.00\t1,185.00"});
+  setting(cvnpr::kUnionMonthEndReport, [] {
+    PRLIM.ReportType = "D";
+    PRLIM.PrintOrder = "E";
+  });
+  run(PRINTPRUNIONSERVER);
+  // the paycheck's premium rate: 60.00 for its one premium hour
+  EXPECT_EQ(urAfter(exported, "Table: 10 Journeyman", {"\t\t"}).front(),
+            "Ann Able (1)\t111-22-3333\tHealth (1)\tCARP\t23.67\t41.00\t1,050.00\t37.50\t2.00\t75.00\t60.00\t1.00\t60.00\t"
+            "1,185.00\t200.00");
+}
+
+// The weekly report of Ann's week: one line per regular rate, her employee-paid fringe as dues, the
+// last four digits of her number.
+TEST_F(UnionReportRules, WeeklyRateLinesAndDues) {
+  PRDET.TransID = 100;
+  std::vector<long> ids;
+  if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
+    while (db::next(PRDET.file()) && PRDET.TransID == 100) ids.push_back(long(PRDET.RecordID));
+  for (long id : ids) {
+    PRDET.RecordID = static_cast<std::uint32_t>(id);
+    ASSERT_TRUE(db::get(PRDET.KEYRECORDID));
+    PRDET.RegRate = PRDET.FRTable == 11 ? 20.0 : 25.0;
+    ASSERT_TRUE(db::put(PRDET.file())) << rt::error();
+  }
+  addFringeRow(100, 1, 10, "2", "40", "2", "12.50");
+  PRUNTR.PaidBy = "Employee";
+  ASSERT_TRUE(db::put(PRUNTR.file())) << rt::error();
+  setting(cvnpr::kUnionWeeklyReport, [] {
+    PRLIM.DateFrom = rt::date(3, 6, 2026);
+    PRLIM.IncludeOther = 1;
+  });
+  run(PrintPRWeeklyUnionSummary);
+  EXPECT_EQ(urAfter(exported, "Employee\t\tSocial Security\tPay Rate\tReg Hours\tOvt Hours\tPrem Hours\tGross Wages\tUnion "
+                              "Dues\t401(k)",
+                    {"\tTotals"}),
+            (std::vector<std::string>{"1\tAnn Able\tXXX-XX-3333\t25.00\t41.00\t2.00\t0.00\t1,075.00\t12.50\t0.00",
+                                      "\t\t\t20.00\t8.00\t0.00\t0.00\t160.00", ""}));
+  EXPECT_TRUE(urHas(exported, "\tTotals for Carpenters\t\t\t49.00\t2.00\t0.00\t1,235.00\t12.50\t0.00"));
+  EXPECT_TRUE(urHas(exported, "Period End Date: 03/06/26"));
+}
+
 TEST(UnionWeeklyRules, SortKeysTakeTheSuffixOutOfTheSurname) {
   struct Case {
     const char *last, *first, *middle, *key;
