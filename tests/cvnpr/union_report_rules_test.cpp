@@ -15,8 +15,11 @@
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/framework/report_run.h"
+#include "platform/report/pagefile.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
+#include "platform/rt/picture.h"
+#include "platform/rt/strings.h"
 #include "platform/ui/headless.h"
 #include "tests/fixtures/company.h"
 #include "tests/fixtures/text.h"
@@ -48,6 +51,7 @@ class UnionReportRules : public ::testing::Test {
  protected:
   testfx::Company co;
   std::vector<std::string> exported;
+  std::string dumps;
   fw::ReportServices kept_;
 
   void SetUp() override {
@@ -64,6 +68,11 @@ class UnionReportRules : public ::testing::Test {
     kept_ = fw::reportServices();
     fw::ReportServices s = kept_;
     s.writeExport = [this](const std::vector<std::string>& lines, std::string_view) { exported = lines; };
+    s.writePdf = [this](const report::Report&, const std::vector<std::string>& files, const std::string&, bool) {
+      dumps.clear();
+      for (const std::string& f : files) dumps += report::dumpPageFile(f) + "\n";
+      return true;
+    };
     fw::setReportServices(s);
     for (db::File* f : {&PRLIM.file(), &LL.file(), &PRUH.file(), &PRUT.file(), &PRUD.file(), &PRF.file(),
                         &PRUNTR.file(), &PRTR.file(), &PRDET.file(), &PRE.file(), &SYS.file(), &JCH.file()})
@@ -490,6 +499,41 @@ TEST_F(UnionReportRules, WeeklyRateLinesAndDues) {
                                       "\t\t\t20.00\t8.00\t0.00\t0.00\t160.00", ""}));
   EXPECT_TRUE(urHas(exported, "\tTotals for Carpenters\t\t\t49.00\t2.00\t0.00\t1,235.00\t12.50\t0.00"));
   EXPECT_TRUE(urHas(exported, "Period End Date: 03/06/26"));
+}
+
+// Landscape: the page turns and widens; the heading keeps its left edge (its run date stays at the
+// page's left margin) while the columns under it widen.
+TEST_F(UnionReportRules, LandscapeKeepsTheHeadingInPlace) {
+  const std::string date = "\"" + rt::trim(rt::format(static_cast<long long>(rt::today()), "@d1")) + "\"";
+  struct Case {
+    const char* report;
+    void (*print)();
+    const char* type;
+  } cases[] = {{cvnpr::kUnionMonthEndReport, PRINTPRUNIONSERVER, "D"},
+               {cvnpr::kUnionMonthEndReport, PRINTPRUNIONSERVER, "S"},
+               {cvnpr::kUnionTransListReport, PrintPRUnTran, ""}};
+  for (const Case& c : cases) {
+    for (const char* orientation : {"P", "L"}) {
+      setting(c.report, [&] {
+        PRLIM.ReportType = c.type;
+        PRLIM.PrintOrder = "E";
+        PRLIM.Orientation = orientation;
+      });
+      ui::Script s;
+      s.on("PRINTPREVIEW").press("?Option2");
+      s.file(co.folder() + "/union.pdf");
+      s.answer("View PDF?", "&No");
+      s.run(c.print);
+      ASSERT_EQ(s.failure(), "") << c.report << c.type;
+      const bool landscape = *orientation == 'L';
+      EXPECT_EQ(dumps.rfind(landscape ? "page 11000 x 8500" : "page 8500 x 11000", 0), 0u) << dumps.substr(0, 40);
+      const std::size_t at = dumps.find(date);
+      ASSERT_NE(at, std::string::npos) << date;
+      const std::size_t line = dumps.rfind('\n', at) + 1;
+      EXPECT_EQ(dumps.substr(line, 9), "text 500,") << c.report << c.type << " " << orientation << ": "
+                                                  << dumps.substr(line, at - line);
+    }
+  }
 }
 
 TEST(UnionWeeklyRules, SortKeysTakeTheSuffixOutOfTheSurname) {
