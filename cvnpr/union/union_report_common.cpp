@@ -77,8 +77,8 @@ std::vector<unsigned long> unionListNumbers(unsigned long limitId, const char* l
   return out;
 }
 
-std::string growLine(std::string line, const std::string& piece) {
-  line += piece;
+std::string growLine(std::string line, const std::string& item) {
+  line += item;
   if (line.size() > 100) line.resize(100);
   return line;
 }

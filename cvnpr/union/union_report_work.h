@@ -35,9 +35,9 @@ bool UnionListHas(unsigned long limitId, const char* list, unsigned long number)
 // True when the setting's text list `list` ("JobID") holds the text.
 bool UnionListHasText(unsigned long limitId, const char* list, const std::string& text);
 
-// A list line of the report parameters: `head` followed by one piece per listed number, cut at 100
+// A list line of the report parameters: `head` followed by one item per listed number, cut at 100
 // characters; a line that fills all 100 ends at the first blank of positions 90 to 100, followed by
-// "...". Pieces: " (" + number + ") " + name of the employee or union.
+// "...". Items: " (" + number + ") " + name of the employee or union.
 std::string UnionEmployeeListLine(unsigned long limitId);
 std::string UnionUnionListLine(unsigned long limitId);
 std::string UnionCutListLine(std::string line);
