@@ -33,6 +33,10 @@
 //                            companies: every employee's W-2, their state records, the checks and the
 //                            error list (closed), the file written whole
 //   w2file_growth            w2file_s_5000 / w2file_s_500 (target at most 12)
+//   union_s_500, union_s_5000   the month-end union detail report of December of the demonstration
+//                            year (both unions, grouped by employee, paychecks by period end date),
+//                            to page files (preview closed), on the same two companies
+//   union_growth             union_s_5000 / union_s_500 (target at most 12)
 //   emails_per_s             direct-deposit vouchers e-mailed per second (wall clock) by the e-mail
 //                            run's window, headless, 1,000 queued vouchers each with its own small
 //                            PDF, to a real SMTP server on the loopback address (aiosmtpd), each
@@ -58,6 +62,8 @@
 #include "cvnpr/checks/demo_year.h"
 #include "cvnpr/checks/paycheck_run.h"
 #include "cvnpr/email/email.h"
+#include "cvnpr/union/union_report_work.h"
+#include "cvnpr/union/union_reports.h"
 #include "cvnpr/employees/demo_company.h"
 #include "cvnpr/exchange/timesheet_import.h"
 #include "cvnpr/frame/report_kit.h"
@@ -416,7 +422,9 @@ int registerCompany(const std::string& folder, int employees) {
                 {"PRPRIORD", {{"EmployeeID", 100}, {"RecordID", 10000000}}},
                 {"PREMPS", {{"EmployeeID", 100}, {"RecordID", 10000000}}},
                 {"PREMPL", {{"EmployeeID", 100}, {"RecordID", 10000000}}},
-                {"PREMPD", {{"EmployeeID", 100}, {"RecordID", 10000000}, {"Priority", 10000000}}}};
+                {"PREMPD", {{"EmployeeID", 100}, {"RecordID", 10000000}, {"Priority", 10000000}}},
+                // the union transactions of the paychecks (the union report)
+                {"PRUNTRAN", {{"EmployeeID", 100}, {"TransID", 1000000}, {"RecordID", 10000000}}}};
   const int copies = std::max(1, employees / 40);
   exec("BEGIN");
   for (int k = 1; k < copies; ++k)
@@ -558,6 +566,42 @@ double runQuarter(const std::string& folder) {
   return t;
 }
 
+// One month-end union detail report of December on the company in `folder`: processor milliseconds.
+double runUnion(const std::string& folder) {
+  auto db = db::Database::open(folder, data::companyDictionary());
+  benchCheck(db != nullptr, "union company");
+  db::Database::setCurrent(db);
+  fw::access(PRLIM.file()).Open();
+  db::clear(PRLIM.file());
+  benchCheck(db::primeAutoNumber(PRLIM.KEYLIMITID), "union setting");
+  PRLIM.Report = cvnpr::kUnionMonthEndReport;
+  PRLIM.ReportTitle = "Bench";
+  PRLIM.ReportType = "D";
+  PRLIM.PrintOrder = "E";
+  PRLIM.ReportBasedOn = "N";
+  PRLIM.SelectedDates = 1;
+  PRLIM.Groups = "Period End Date";
+  PRLIM.DateFrom = rt::date(12, 1, cvnpr::kDemoYear);
+  PRLIM.DateTo = rt::date(12, 31, cvnpr::kDemoYear);
+  benchCheck(db::add(PRLIM.file()), "union setting");
+  REPORTFILTER = std::to_string(PRLIM.LimitID);
+  fw::access(PRLIM.file()).Close();
+  GLO.PRINTPREVIEW = 1;
+  EXECPR = 1;
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Close");
+  const double c0 = benchfig::cpuMs();
+  s.run(PRINTPRUNIONSERVER);
+  const double t = benchfig::cpuMs() - c0;
+  if (!s.failure().empty() || !s.messages().empty()) {
+    std::fprintf(stderr, "bench_reports_run: the union report: %s%s\n", s.failure().c_str(),
+                 s.messages().empty() ? "" : s.messages().front().text.c_str());
+    std::exit(1);
+  }
+  db::Database::setCurrent(nullptr);
+  return t;
+}
+
 // One W-2 run of the year on the company in `folder`: Copy A on blank paper for every employee, the
 // totalling W-2 and the W-3, to page files (previews closed): processor milliseconds.
 double runW2(const std::string& folder) {
@@ -672,6 +716,19 @@ int main(int argc, char** argv) {
   TAGQUE.add();
   buildCompany();
 
+  if (argc > 1 && std::string(argv[1]) == "union") {
+    // The union report alone (on 5,000 employees, or as many as the second argument says), for a
+    // profiler.
+    const int employees = argc > 2 ? std::atoi(argv[2]) : 5000;
+    const std::string company = folder + "/year";
+    std::filesystem::create_directories(company, ec);
+    cvnpr::UseReportKit();
+    std::thread([&] {
+      const int n = registerCompany(company, employees);
+      std::printf("union_s_%d %.2f\n", n, runUnion(company) / 1000.0);
+    }).join();
+    return 0;
+  }
   if (argc > 1 && (std::string(argv[1]) == "quarter" || std::string(argv[1]) == "register")) {
     // The quarter-end report or the register alone (on 5,000 employees, or as many as the second
     // argument says), for a profiler.
@@ -795,6 +852,16 @@ int main(int argc, char** argv) {
     benchfig::value("w2file_s_500", fSmall);
     benchfig::value("w2file_s_5000", fLarge);
     benchfig::atMost("w2file_growth", fLarge / fSmall, 12);
+    // the month-end union report
+    std::vector<double> unionSmall, unionLarge;
+    std::thread([&] {
+      for (int i = 0; i < 3; ++i) unionSmall.push_back(runUnion(small));
+      unionLarge.push_back(runUnion(large));
+    }).join();
+    const double uSmall = benchfig::median(unionSmall) / 1000.0, uLarge = benchfig::median(unionLarge) / 1000.0;
+    benchfig::value("union_s_500", uSmall);
+    benchfig::value("union_s_5000", uLarge);
+    benchfig::atMost("union_growth", uLarge / uSmall, 12);
     db::Database::setCurrent(db);
   }
   const double emails = emailVouchersPerSecond(folder);

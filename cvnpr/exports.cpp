@@ -39,6 +39,7 @@
 #include "cvnpr/timesheets/pay_considerations.h"
 #include "cvnpr/timesheets/timesheets.h"
 #include "cvnpr/union/union_forms.h"
+#include "cvnpr/union/union_reports.h"
 #include "cvnpr/union/union_setup.h"
 #include "cvnpr/yearend/w2_file.h"
 #include "cvnpr/yearend/w2_forms.h"
@@ -247,6 +248,18 @@ void RegisterModuleExports() {
   add("GlobalPayIncrease", "Global Pay Increase by Union Table", GlobalPayIncrease);
   add("BrowsePRUnTran", "Union Transactions", BrowsePRUnTran);
   add("UpdatePRUnTran", "", UpdatePRUnTran);
+  // The union reports and their saved settings.
+  add("BrowsePRUnionReportLimits", "Month-End Union Report", BrowsePRUnionReportLimits);
+  add("BrowsePRWeeklyUnionReportLimits", "Weekly Union Report", BrowsePRWeeklyUnionReportLimits);
+  add("BrowsePRUnTransListLimits", "Union Transaction Listing", BrowsePRUnTransListLimits);
+  add("BrowseFringeBenefitListingLimits", "Fringe Benefit Listings", BrowseFringeBenefitListingLimits);
+  add("PRINTPRUNIONSERVER", "", PRINTPRUNIONSERVER);
+  add("PrintPRUnionReport", "", PrintPRUnionReport);
+  add("PrintPRUnionSummary", "", PrintPRUnionSummary);
+  add("PrintPRUnionReportByFringe", "", PrintPRUnionReportByFringe);
+  add("PrintPRWeeklyUnionSummary", "", PrintPRWeeklyUnionSummary);
+  add("PrintPRUnTran", "", PrintPRUnTran);
+  add("PrintPRFringe", "", PrintPRFringe);
   // The exports of timesheets and the forms program exchange.
   add("ExportTimesheets", "", ExportTimesheets);
   add("ExportPaychex", "", ExportPaychex);

@@ -15,6 +15,7 @@
 #include "cvnpr/returns/form940.h"
 #include "cvnpr/yearend/w2_file.h"
 #include "cvnpr/yearend/w2_forms.h"
+#include "cvnpr/union/union_smoke.h"
 
 namespace cvnpr {
 
@@ -51,6 +52,13 @@ const std::vector<ReportSmokeCase>& ReportSmokeCases() {
        {{"Reminder", "&Ok"}, {"Oklahoma Reporting", "&Ok"}, {"Electronic File Creation", "&Ok"}}},
       {"PrintW2", SmokeW2},
       {"PrintW3", SmokeW3, 0, {}, false, {{"About to Print W-3 Form", "&OK"}}},
+      // The union reports.
+      {"PrintPRUnionSummary", SmokeUnionSummary},
+      {"PrintPRUnionReport", SmokeUnionDetail},
+      {"PrintPRUnionReportByFringe", SmokeUnionByFringe},
+      {"PrintPRWeeklyUnionSummary", SmokeUnionWeekly},
+      {"PrintPRUnTran", SmokeUnionTransactions},
+      {"PrintPRFringe", SmokeUnionFringes},
   };
   return cases;
 }

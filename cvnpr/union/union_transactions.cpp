@@ -246,7 +246,7 @@ class UnionTransactions : public FramedWindow {
     lines.Init();
     if (Request == fw::ViewRecord)
       for (const char* c : {"?Insert", "?Change", "?Delete", "?DetailChange"}) w.setDisable(w.feq(c), true);
-    // The listing's saved settings open once that report is part of the module.
+    // The listing's saved settings open where that report is part of the module.
     w.setDisable(print, !FindExport("BrowsePRUnTransListLimits"));
 
     employeeDrop.Init(*this, fw::FileDropDesc{.control = "?LOC:Employee",

@@ -284,7 +284,7 @@ void ReportRun::finish() {
     MakeExportLines();
     std::vector<std::string> lines = exportLines;
     lines.emplace_back();
-    lines.emplace_back("Report Parameters:");
+    lines.push_back(exportParametersTitle);
     for (const std::string& p : exportParameters)
       if (!p.empty()) lines.push_back(p);
     services_.writeExport(lines, report_ ? report_->title() : desc.procedure);

@@ -147,6 +147,8 @@ class ReportRun {
   // export rows in a form of its own makes the lines here, so a run nobody exports makes none.
   virtual void MakeExportLines() {}
   std::vector<std::string> exportParameters;
+  // The line between the report's lines (and an empty line) and its parameters.
+  std::string exportParametersTitle = "Report Parameters:";
 
   // ---- state for the body
   report::Report* Rpt() const { return report_.get(); }

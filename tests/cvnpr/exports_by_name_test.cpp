@@ -269,7 +269,9 @@ const std::vector<CalledAs>& Callers() {
         "UpdatePRAccounts", "UpdatePRAPInvoiceSettings", "SelectAPBatchPR", "BrowsePRBatch",
         "TOGGLEEASYAUTOENTRYP2", "TimeCalendar", "PaycheckOptions", "BrowseEmailVouchers",
         "BrowsePrintPayStubs", "BrowsePRUnHd", "GlobalPayIncrease", "BrowsePRUnTran", "BROWSEAATRIX",
-        "SETUPAATRIX", "BrowseRRLimits",}},
+        "SETUPAATRIX", "BrowseRRLimits",
+        "BrowsePRUnionReportLimits", "BrowsePRWeeklyUnionReportLimits", "BrowsePRUnTransListLimits",
+        "BrowseFringeBenefitListingLimits",}},
       {"a list's form for a new row", fw::InsertRecord,
       {
         "UpdatePREmp", "UpdatePREmployeeDeduction", "UpdatePREmployeeStateTax", "UpdatePREmployeeLocalTax",
@@ -308,7 +310,10 @@ const std::vector<CalledAs>& Callers() {
         "ExportStateEOQ",
         // the railroad returns
         "UpdateCT1Limits", "EditDailyTaxCT1", "PrintCT1", "PrintCT1_2", "Print945A1", "Print945A2",
-        "PrintFormDC1", "PrintFormG440", "PrintFormBA3", "PrintFormBA6a", "PrintFormBA11",}},
+        "PrintFormDC1", "PrintFormG440", "PrintFormBA3", "PrintFormBA6a", "PrintFormBA11",
+        // the union reports
+        "PRINTPRUNIONSERVER", "PrintPRUnionReport", "PrintPRUnionSummary",
+        "PrintPRUnionReportByFringe", "PrintPRWeeklyUnionSummary", "PrintPRUnTran", "PrintPRFringe",}},
   };
   return groups;
 }

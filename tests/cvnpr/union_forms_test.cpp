@@ -183,7 +183,7 @@ TEST_P(UnionFormsTest, UnionTransactionsAreAddedAndPayLinesMovedToAnotherTable) 
 
   ui::Script s(GetParam());
   s.on("BrowsePRUnTran").expectRows("?PaycheckList", {"101|Pat Able"})
-      .expectState("&Print Union Transaction Listing", true, false)   // no listing yet
+      .expectState("&Print Union Transaction Listing", true, true)   // the listing's settings open from here
       .expectRows("?UnionList", {"99|Not Defined|4|Pension||12.50"}).snapshot(picture("transactions"))
       .press("&Insert");
   s.on("UpdatePRUnTran").type("?PRUNTR:UnionID", "11").expect("?PRUT:Description", "Apprentice")
