@@ -41,6 +41,7 @@
 #include "cvnpr/yearend/w2_file.h"
 #include "cvnpr/yearend/w2_forms.h"
 #include "cvnpr/yearend/yearend.h"
+#include "cvnpr/listings/listings.h"
 #include "platform/data/globals.h"
 #include "platform/framework/globals.h"
 #include "platform/suite/misc_services.h"
@@ -259,6 +260,19 @@ void RegisterModuleExports() {
   add("UpdateTranslateTable", "", UpdateTranslateTable);
   // The state wage files (their error list opens from the export window itself).
   add("ExportStateEOQ", "", ExportStateEOQ);
+  // The employee listings, labels and cards.
+  add("BrowseEmployeeListLimits", "Employee Listings", BrowseEmployeeListLimits);
+  add("UpdateEmployeeListLimits", "", UpdateEmployeeListLimits);
+  add("PRINTEMPLOYEELISTSERVER", "", PRINTEMPLOYEELISTSERVER);
+  add("PrintEmployeeList", "", PrintEmployeeList);
+  add("PrintEmployeeListAddressOnly", "", PrintEmployeeListAddressOnly);
+  add("PrintEmployeeListPhone", "", PrintEmployeeListPhone);
+  add("PrintEmployeeListNameandNumber", "", PrintEmployeeListNameandNumber);
+  add("PRAvery5160", "", PRAvery5160);
+  add("PRAvery5161", "", PRAvery5161);
+  add("PRAvery5366", "", PRAvery5366);
+  add("PRAvery5385", "", PRAvery5385);
+  add("PrintIDCards", "", PrintIDCards);
 }
 
 std::vector<ExportedProcedure>& registry() {

@@ -269,7 +269,7 @@ const std::vector<CalledAs>& Callers() {
         "UpdatePRAccounts", "UpdatePRAPInvoiceSettings", "SelectAPBatchPR", "BrowsePRBatch",
         "TOGGLEEASYAUTOENTRYP2", "TimeCalendar", "PaycheckOptions", "BrowseEmailVouchers",
         "BrowsePrintPayStubs", "BrowsePRUnHd", "GlobalPayIncrease", "BrowsePRUnTran", "BROWSEAATRIX",
-        "SETUPAATRIX",}},
+        "SETUPAATRIX", "BrowseEmployeeListLimits",}},
       {"a list's form for a new row", fw::InsertRecord,
       {
         "UpdatePREmp", "UpdatePREmployeeDeduction", "UpdatePREmployeeStateTax", "UpdatePREmployeeLocalTax",
@@ -285,7 +285,7 @@ const std::vector<CalledAs>& Callers() {
         "UpdatePRTimDetSalary", "UpdatePRTempQ", "UpdatePRTempQ14", "UpdateEmailStandardMessage",
         "UpdateVoidCheck", "UpdatePRHCheckHd", "UpdateHCheckDist", "UpdateHCheckDist2", "UpdatePRHCkDet",
         "UpdatePrintPayStubs", "UpdatePRUnHd", "UpdatePRUnTran", "UPDATEAATRIX", "UpdateTimeImport",
-        "UpdateTranslateTable",}},
+        "UpdateTranslateTable", "UpdateEmployeeListLimits",}},
       {"picker", fw::SelectRecord,
       {
         "LookupBank", "OfficeLookupPR", "SelectPayPak", "BROWSEEQHEADER", "BROWSEEQCOST", "BROWSEARCUST",
@@ -305,7 +305,9 @@ const std::vector<CalledAs>& Callers() {
         "WeeklyEquipment", "OVVIEWPRTRANS", "READABILITYBARS", "EmailVouchers", "AttachPaycheckPDFs",
         "ConfirmCheck", "GetTotalHours", "PRINTALIGNMENTPRCHECK", "PrintPRCheckFM", "PrintPayStubs",
         "ExportTimesheets", "ExportPaychex", "ExportAatrixData", "ImportTimeBrowse", "GetPeriodEndDate",
-        "ExportStateEOQ",}},
+        "ExportStateEOQ", "PRINTEMPLOYEELISTSERVER", "PrintEmployeeList", "PrintEmployeeListAddressOnly",
+        "PrintEmployeeListPhone", "PrintEmployeeListNameandNumber", "PRAvery5160", "PRAvery5161", "PRAvery5366",
+        "PRAvery5385", "PrintIDCards",}},
   };
   return groups;
 }

@@ -1,0 +1,547 @@
+// The employee listings: their texts and layout rules as tables, the dispatcher's choice, and the
+// listings, lists and labels on the demonstration year against the paychecks and the employees.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cvnpr/frame/report_kit.h"
+#include "cvnpr/listings/listings.h"
+#include "platform/data/globals.h"
+#include "platform/data/tables/employee.h"
+#include "platform/data/tables/payroll_activity.h"
+#include "platform/data/tables/suite.h"
+#include "platform/framework/file_manager.h"
+#include "platform/framework/report_run.h"
+#include "platform/report/pagefile.h"
+#include "platform/report/template.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/decimal.h"
+#include "platform/rt/picture.h"
+#include "platform/rt/strings.h"
+#include "platform/ui/headless.h"
+#include "tests/fixtures/demo_year.h"
+
+namespace {
+
+using rt::Decimal;
+
+// An amount as the export writes it: two places, thousands grouped, no blanks.
+std::string amount(const Decimal& v) { return rt::trim(rt::format(v, "@n-15.2")); }
+
+std::string rowsText(const std::vector<std::vector<long>>& rows) {
+  std::string t;
+  for (const auto& r : rows) {
+    t += "(";
+    for (std::size_t i = 0; i < r.size(); ++i) t += (i ? "," : "") + std::to_string(r[i]);
+    t += ")";
+  }
+  return t;
+}
+
+TEST(ListingTexts, ColumnOrderRunsDownTheColumnsInBlocks) {
+  struct Case {
+    long n;
+    int columns, rows;
+    const char* expected;   // "" : checked below
+  } cases[] = {
+      {4, 3, 11, "(1,3,4)(2)"},                // address list: columns (1,2), (3), (4)
+      {5, 3, 11, "(1,3,5)(2,4)"},
+      {7, 3, 11, "(1,4,6)(2,5,7)(3)"},
+      {5, 2, 58, "(1,4)(2,5)(3)"},             // phone list
+      {6, 2, 58, "(1,4)(2,5)(3,6)"},
+      {8, 3, 63, "(1,4,7)(2,5,8)(3,6)"},       // name-and-number list
+      {9, 3, 63, "(1,4,7)(2,5,8)(3,6,9)"},
+      {1, 3, 63, "(1)"},
+      {2, 3, 63, "(1,2)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(rowsText(cvnpr::ColumnOrder(c.n, c.columns, c.rows)), c.expected) << c.n;
+
+  // 300 in the phone list: two full blocks of 58 lines and a last block of 34
+  auto rows = cvnpr::ColumnOrder(300, 2, 58);
+  ASSERT_EQ(rows.size(), 58u + 58u + 34u);
+  EXPECT_EQ(rowsText({rows[58]}), "(117,175)");
+  EXPECT_EQ(rowsText({rows[116]}), "(233,267)");
+  EXPECT_EQ(rowsText({rows.back()}), "(266,300)");
+  // 115: one block, the last line holding 58 alone; 117: a full block and 117 alone
+  EXPECT_EQ(rowsText({cvnpr::ColumnOrder(115, 2, 58).back()}), "(58)");
+  EXPECT_EQ(rowsText({cvnpr::ColumnOrder(117, 2, 58).back()}), "(117)");
+  // 34 addresses: a block of 11 rows, then 34 alone
+  EXPECT_EQ(rowsText({cvnpr::ColumnOrder(34, 3, 11).back()}), "(34)");
+  // every entry prints once
+  std::set<long> seen;
+  for (const auto& r : cvnpr::ColumnOrder(190, 3, 63))
+    for (long k : r) EXPECT_TRUE(seen.insert(k).second) << k;
+  EXPECT_EQ(seen.size(), 190u);
+}
+
+TEST(ListingTexts, NamesAddressesAndNumbers) {
+  EXPECT_EQ(cvnpr::ListingLegalName("Ann", "  marie", "Lee", "Jr", true), "Ann m. Lee, Jr");
+  EXPECT_EQ(cvnpr::ListingLegalName("Pat", "", "Doe", "Jr", false), "Pat Doe");
+  EXPECT_EQ(cvnpr::ListingLegalName("Mary", "James", "Smith", "", true), "Mary J. Smith");
+
+  EXPECT_EQ(cvnpr::ListingCityLine("Dover", "", "19901"), "Dover,  19901");
+  EXPECT_EQ(cvnpr::ListingCityLine("", "KY", "40202"), "KY 40202");
+  EXPECT_EQ(cvnpr::ListingCityLine("", "", "40202"), " 40202");
+  EXPECT_EQ(cvnpr::ListingCityLine("", "", ""), "");
+  auto packed = cvnpr::PackAddressLines({"", "Suite 4", "Dover, DE 19901", "", "Canada"});
+  EXPECT_EQ(packed[0], "Suite 4");
+  EXPECT_EQ(packed[1], "Dover, DE 19901");
+  EXPECT_EQ(packed[2], "Canada");
+  EXPECT_EQ(packed[3], "");
+
+  EXPECT_EQ(cvnpr::ListingSsnText(12345678, 0), "012-34-5678");
+  EXPECT_EQ(cvnpr::ListingSsnText(123456789, 1), "");
+  EXPECT_EQ(cvnpr::ListingSsnText(123456789, 2), "xxx-xx-6789");
+  EXPECT_EQ(cvnpr::ListingEthnicText("Caucasian"), "White");
+  EXPECT_EQ(cvnpr::ListingEthnicText("Hmong"), "");
+}
+
+TEST(ListingTexts, TenureAccrualsAndPictures) {
+  struct Elapsed {
+    long hire, today;
+    const char* expected;
+  } elapsed[] = {
+      {rt::date(3, 20, 2020), rt::date(5, 10, 2024), "4 Years 1 Months 20 Days"},
+      {rt::date(5, 20, 2020), rt::date(5, 10, 2024), "3 Years 11 Months 20 Days"},
+      {rt::date(1, 15, 2023), rt::date(3, 15, 2024), "14 Months"},
+      {rt::date(3, 10, 2022), rt::date(3, 10, 2024), "2 Years"},
+      {rt::date(12, 20, 2023), rt::date(1, 5, 2024), "0 Months 16 Days"},   // December of the year before
+  };
+  for (const Elapsed& e : elapsed) EXPECT_EQ(cvnpr::ElapsedSinceHire(e.hire, e.today), e.expected);
+
+  EXPECT_EQ(cvnpr::AccrualDescription("H", 8, Decimal(1), "Pay Period"), "8 Hours per Pay Period");
+  EXPECT_EQ(cvnpr::AccrualDescription("H", 1, Decimal(40), "Hour"), "1 Hour every 40 Hours");
+  EXPECT_EQ(cvnpr::AccrualDescription("D", 0.5, Decimal(1), "Month"), "0.5 Dollar per Month");
+
+  struct Fit {
+    long w, h, maxW, maxH, ew, eh;
+  } fits[] = {
+      {3000, 650, 1450, 650, 1450, 314},   // the logo: limited by the width
+      {1000, 3000, 1500, 1500, 500, 1500}, // a tall photograph
+      {3000, 1500, 1500, 1500, 1500, 750},
+      {1200, 1400, 1500, 1500, 1200, 1400}, // never enlarged
+  };
+  for (const Fit& f : fits) {
+    long w = f.w, h = f.h;
+    cvnpr::FitPicture(w, h, f.maxW, f.maxH);
+    EXPECT_EQ(w, f.ew) << f.w << "x" << f.h;
+    EXPECT_EQ(h, f.eh) << f.w << "x" << f.h;
+  }
+}
+
+TEST(ListingDispatch, TheSettingChoosesItsReport) {
+  using K = cvnpr::ListingKind;
+  struct Case {
+    int labels;
+    const char* stock;
+    int address, phone, personal;
+    const char *documents, *dependents;
+    K expected;
+  } cases[] = {
+      {1, "5160", 1, 1, 1, "1", "1", K::Labels5160},   // labels look at no section
+      {1, "5385", 0, 0, 0, "", "", K::Rotary},
+      {1, "8371", 0, 0, 0, "", "", K::IdCards},
+      {1, "4143", 0, 0, 0, "", "", K::None},
+      {1, "", 0, 0, 0, "", "", K::None},
+      {1, "5160x", 0, 0, 0, "", "", K::None},
+      {0, "", 1, 0, 0, "", "N", K::AddressOnly},       // "N" (no logo) is not the Dependents section
+      {0, "", 0, 0, 0, "", "N", K::NameAndNumber},
+      {0, "", 0, 1, 0, "", "", K::Phone},
+      {0, "", 1, 1, 0, "", "", K::Full},
+      {0, "", 0, 0, 0, "1", "", K::Full},
+      {0, "", 0, 0, 1, "", "", K::Full},
+  };
+  for (const Case& c : cases) {
+    db::clear(PRLIM.file());
+    PRLIM.PriorYear = static_cast<std::uint8_t>(c.labels);
+    PRLIM.LabelFormat = c.stock;
+    PRLIM.IncludeAddressInfo = static_cast<std::uint8_t>(c.address);
+    PRLIM.SelectedCertID = static_cast<std::uint8_t>(c.phone);
+    PRLIM.IncludePersonalData = static_cast<std::uint8_t>(c.personal);
+    PRLIM.StateFederal = c.documents;
+    PRLIM.ReportBasedOn = c.dependents;
+    EXPECT_EQ(static_cast<int>(cvnpr::ListingKindOf()), static_cast<int>(c.expected)) << c.stock << " " << c.address;
+  }
+}
+
+// ---- on the demonstration year ----------------------------------------------------------------------
+
+class ListingDemoTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<testfx::Company> co;
+  fw::ReportServices kept;
+  std::string dumps;
+  int pages = 0;
+  std::vector<std::string> exported;
+
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(testfx::DemoYearCompany(co, error)) << error;
+    data::resetGlobals();
+    INIPATH = co->folder();
+    DATAPATH = co->folder();
+    USERID = "ABC";
+    EXECPR = 1;
+    COMPANYNAME = "Tessaly Builders";
+    GLO.PRINTPREVIEW = 1;
+    cvnpr::GeneratePdfFlag = 0;
+    cvnpr::UseReportKit();
+    kept = fw::reportServices();
+    fw::ReportServices s = kept;
+    s.writePdf = [this](const report::Report&, const std::vector<std::string>& files, const std::string&, bool) {
+      dumps.clear();
+      pages = static_cast<int>(files.size());
+      for (const std::string& f : files) dumps += report::dumpPageFile(f) + "\n";
+      return true;
+    };
+    s.writeExport = [this](const std::vector<std::string>& lines, std::string_view) { exported = lines; };
+    fw::setReportServices(s);
+  }
+  void TearDown() override {
+    fw::setReportServices(kept);
+    data::resetGlobals();
+  }
+
+  unsigned long addSetting(const std::function<void()>& more) {
+    co->open(PRLIM.file());
+    db::clear(PRLIM.file());
+    EXPECT_TRUE(db::primeAutoNumber(PRLIM.KEYLIMITID));
+    PRLIM.Report = cvnpr::kEmployeeListReport;
+    PRLIM.ReportTitle = "Test";
+    PRLIM.UserID = "ABC";
+    PRLIM.PrintOrder = "N";
+    PRLIM.OtherIncome = 1;
+    PRLIM.W2Year = 2026;
+    PRLIM.Quarter = 1;
+    more();
+    EXPECT_TRUE(db::add(PRLIM.file())) << rt::error();
+    return PRLIM.LimitID;
+  }
+
+  // Prints the setting through the dispatcher, previewed, exported and written to PDF.
+  void print(unsigned long id) {
+    dumps.clear();
+    exported.clear();
+    PRLIM.LimitID = static_cast<std::uint32_t>(id);
+    ASSERT_TRUE(db::get(PRLIM.KEYLIMITID));
+    REPORTFILTER = std::to_string(id);
+    EXPORTME = 1;
+    ui::Script s;
+    s.on("PRINTPREVIEW").press("?Option2");
+    s.file(co->folder() + "/listing.pdf");
+    s.answer("View PDF?", "&No");
+    s.run([id] { printSetting(id); });
+    ASSERT_EQ(s.failure(), "");
+    if (getenv("LISTING_DEBUG"))
+      for (const std::string& t : s.transcript()) fprintf(stderr, "%s\n", t.c_str());
+  }
+
+  // What the settings list does on Print: the row in the buffer of the printing thread, its id in
+  // REPORTFILTER, then the dispatcher.
+  static void printSetting(unsigned long id) {
+    fw::access(PRLIM.file()).Open();
+    db::clear(PRLIM.file());
+    PRLIM.LimitID = static_cast<std::uint32_t>(id);
+    if (db::get(PRLIM.KEYLIMITID)) {
+      REPORTFILTER = std::to_string(id);
+      PRINTEMPLOYEELISTSERVER();
+    }
+    fw::access(PRLIM.file()).Close();
+  }
+
+  std::vector<std::vector<std::string>> exportRows() const {
+    std::vector<std::vector<std::string>> rows;
+    for (const std::string& l : exported) {
+      std::vector<std::string> cells;
+      std::string cell;
+      std::istringstream in(l);
+      while (std::getline(in, cell, '\t')) cells.push_back(cell);
+      rows.push_back(cells);
+    }
+    return rows;
+  }
+};
+
+TEST_F(ListingDemoTest, EarningsSummaryAndTotalsAgreeWithThePaychecksOfTheQuarter) {
+  const unsigned long id = addSetting([] {
+    PRLIM.SelectedEmployees = 1;
+    PRLIM.EmployeeFrom = 1;
+    PRLIM.EmployeeTo = 3;
+    PRLIM.IncludeEarningsSummary = 1;
+    PRLIM.IncludeStatesSummary = 1;
+  });
+  print(id);
+  ASSERT_FALSE(exported.empty());
+
+  // the clerk's figures: regular hours and federal tax of each paycheck dated in the first quarter,
+  // and the year's social security
+  std::map<int, Decimal> hours, fedTax, yearSS;
+  co->open(PRTR.file());
+  db::clear(PRTR.file());
+  db::set(PRTR.file());
+  while (db::next(PRTR.file())) {
+    const int e = PRTR.EmployeeID;
+    if (e < 1 || e > 3) continue;
+    const long d = PRTR.CheckDate;
+    if (rt::year(d) != 2026) continue;
+    yearSS[e] += Decimal(PRTR.SSWithheld);
+    if (rt::month(d) > 3) continue;
+    hours[e] += Decimal(PRTR.RegHours);
+    fedTax[e] += Decimal(PRTR.Federal);
+  }
+  auto rows = exportRows();
+  std::vector<std::vector<std::string>> quarter, year;
+  for (const auto& r : rows) {
+    if (!r.empty() && r[0] == "Quarter to Date:") quarter.push_back(r);
+    if (!r.empty() && r[0] == "Year to Date:") year.push_back(r);
+  }
+  // three entries, then the report totals
+  ASSERT_EQ(quarter.size(), 4u) << testing::PrintToString(exported);
+  Decimal hoursTotal;
+  for (int e = 1; e <= 3; ++e) {
+    EXPECT_EQ(quarter[e - 1][1], amount(hours[e])) << e;
+    EXPECT_EQ(quarter[e - 1][6], amount(fedTax[e])) << e;
+    EXPECT_EQ(year[e - 1][10], amount(yearSS[e])) << e;
+    hoursTotal += hours[e];
+  }
+  EXPECT_EQ(quarter[3][1], amount(hoursTotal));
+  // the export starts with the company and the title and ends with the parameter lines
+  EXPECT_EQ(exported[0], "Tessaly Builders");
+  EXPECT_EQ(exported[1], "Employee List");
+  auto at = std::find(exported.begin(), exported.end(), "Report Parameters:");
+  ASSERT_NE(at, exported.end());
+  EXPECT_EQ(*(at + 1), "Payroll > Reports > Employee Lists");
+  EXPECT_NE(std::find(exported.begin(), exported.end(), "Employees: 1 TO 3"), exported.end());
+  EXPECT_NE(dumps.find("Earnings and Tax Summary"), std::string::npos);
+  EXPECT_NE(dumps.find("( Report Totals )"), std::string::npos);
+}
+
+TEST_F(ListingDemoTest, AUserWithoutTheRightToAmountsSeesNoFigures) {
+  co->open(USR.file());
+  USR.UserID = "ABC";
+  ASSERT_TRUE(db::get(USR.KEYUSERID));
+  USR.ShowPayAmounts = 0;
+  ASSERT_TRUE(db::put(USR.file()));
+  const unsigned long id = addSetting([] {
+    PRLIM.SelectedEmployees = 1;
+    PRLIM.EmployeeFrom = 1;
+    PRLIM.EmployeeTo = 2;
+    PRLIM.IncludeEarningsSummary = 1;
+    PRLIM.IncludePersonalData = 1;
+    PRLIM.ColorCoding = 1;
+  });
+  print(id);
+  for (const std::string& l : exported) {
+    EXPECT_EQ(l.find("Quarter to Date:"), std::string::npos) << l;
+    EXPECT_EQ(l.rfind("Regular Rate:\t", 0) == std::string::npos ? std::string::npos : l.find("Regular Rate:\t0.00"),
+              l.rfind("Regular Rate:\t", 0) == std::string::npos ? std::string::npos : l.find("Regular Rate:\t0.00"));
+  }
+  EXPECT_EQ(dumps.find("Earnings History by Year"), std::string::npos);
+  EXPECT_EQ(dumps.find("( Report Totals )"), std::string::npos);
+  EXPECT_NE(dumps.find("Personal Data"), std::string::npos);
+}
+
+TEST_F(ListingDemoTest, ExecutivesPrintOnlyWithTheRightAndTheSettingInEveryListing) {
+  co->open(PRE.file());
+  PRE.EmployeeID = 5;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.Executive = 1;
+  ASSERT_TRUE(db::put(PRE.file()));
+  const std::string name = PRE.FullName.clip();
+  struct Case {
+    int right, setting;
+    bool shown;
+  } cases[] = {{1, 1, true}, {0, 1, false}, {1, 0, false}};
+  for (const char* kind : {"names", "labels"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(kind) + " " + std::to_string(c.right) + std::to_string(c.setting));
+      EXECPR = static_cast<std::uint8_t>(c.right);
+      const unsigned long id = addSetting([&] {
+        PRLIM.OtherIncome = static_cast<std::uint8_t>(c.setting);
+        if (std::string(kind) == "labels") {
+          PRLIM.PriorYear = 1;
+          PRLIM.LabelFormat = "5160";
+        }
+      });
+      if (std::string(kind) == "labels") {
+        PRLIM.LimitID = static_cast<std::uint32_t>(id);
+        ASSERT_TRUE(db::get(PRLIM.KEYLIMITID));
+        REPORTFILTER = std::to_string(id);
+        ui::Script s;
+        s.on("PRINTPREVIEW").press("?Option2");
+        s.file(co->folder() + "/labels.pdf");
+        s.answer("View PDF?", "&No");
+        s.run([id] { printSetting(id); });
+        ASSERT_EQ(s.failure(), "");
+      } else {
+        print(id);
+      }
+      EXPECT_EQ(dumps.find("\"" + name), c.shown ? dumps.find("\"" + name) : std::string::npos) << dumps.substr(0, 400);
+      if (c.shown) {
+        EXPECT_NE(dumps.find("\"" + name), std::string::npos);
+      }
+      if (std::string(kind) == "names") {
+        const bool inExport = std::any_of(exported.begin(), exported.end(),
+                                          [&](const std::string& l) { return l == "5\t" + name; });
+        EXPECT_EQ(inExport, c.shown);
+        const bool excludedLine = std::find(exported.begin(), exported.end(), "Executive Payroll Records Excluded") != exported.end();
+        EXPECT_EQ(excludedLine, !c.shown);
+      }
+    }
+  }
+}
+
+TEST_F(ListingDemoTest, NameListPrintsEveryEmployeeOnceDownTheColumns) {
+  const unsigned long id = addSetting([] { PRLIM.PrintInactive = 1; });
+  print(id);
+  co->open(PRE.file());
+  const long employees = db::records(PRE.file());
+  auto rows = exportRows();
+  // heading row after the three head lines, then one row per employee
+  ASSERT_GE(rows.size(), 4u);
+  EXPECT_EQ(exported[3], "ID\tName");
+  long entries = 0;
+  std::set<std::string> ids;
+  for (std::size_t i = 4; i < rows.size() && rows[i].size() == 2; ++i) ++entries, ids.insert(rows[i][0]);
+  EXPECT_EQ(entries, employees);
+  EXPECT_EQ(static_cast<long>(ids.size()), employees);
+  // the first printed row: entries 1, F + 1 and 2F + 1 (F rows for n entries, three across)
+  const long f = (employees + 2) / 3;
+  EXPECT_EQ(rows[4][0], "1");
+  EXPECT_EQ(rows[5][0], std::to_string(f + 1));
+}
+
+TEST_F(ListingDemoTest, LabelsSitAtTheStocksPositions) {
+  struct Case {
+    const char* stock;
+    int across, down;
+    int nameX, nameY;          // the first label's name line on the page
+    int width, height;         // one label
+  } cases[] = {{"5160", 3, 10, 250 + 406, 500 + 100, 2750, 1000},
+               {"5161", 2, 10, 250 + 615, 500 + 100, 4250, 1000},
+               {"5366", 2, 15, 250 + 31, 500 + 208, 4000, 666}};
+  co->open(PRE.file());
+  const long employees = db::records(PRE.file());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stock);
+    const unsigned long id = addSetting([&] {
+      PRLIM.PriorYear = 1;
+      PRLIM.LabelFormat = c.stock;
+      PRLIM.PrintInactive = 1;
+    });
+    print(id);
+    EXPECT_EQ(pages, (employees + c.across * c.down - 1) / (c.across * c.down));
+    // the name lines of the first page: one per label, at the stock's places row by row
+    std::istringstream in(dumps.substr(0, dumps.find("page ", 5)));
+    std::string line;
+    std::vector<std::pair<int, int>> at;
+    std::set<std::pair<int, int>> names;
+    int first = 0;
+    while (std::getline(in, line)) {
+      int x = 0, y = 0;
+      if (std::sscanf(line.c_str(), "text %d,%d", &x, &y) != 2) continue;
+      if (first == 0) first = 1, at.emplace_back(x, y);
+      names.insert({x, y});
+    }
+    ASSERT_FALSE(at.empty()) << dumps.substr(0, 600);
+    EXPECT_EQ(at[0], std::make_pair(c.nameX, c.nameY));
+    for (int row = 0; row < c.down; ++row)
+      for (int col = 0; col < c.across; ++col)
+        EXPECT_TRUE(names.count({c.nameX + col * c.width, c.nameY + row * c.height})) << row << "," << col;
+    // every line of the first label stands inside it: the name and five address lines (the name
+    // alone on file-folder labels), none reaching into the label below
+    int inFirst = 0;
+    std::istringstream again(dumps.substr(0, dumps.find("page ", 5)));
+    while (std::getline(again, line)) {
+      int x = 0, y = 0, w = 0, h = 0;
+      if (std::sscanf(line.c_str(), "text %d,%d %d,%d", &x, &y, &w, &h) != 4 || x != c.nameX) continue;
+      if (y < 500 + c.height) {
+        ++inFirst;
+        EXPECT_LE(y + h, 500 + c.height) << line;
+      }
+    }
+    EXPECT_EQ(inFirst, std::string(c.stock) == "5366" ? 1 : 6);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ListingDemoTest, SettingsFormPrimesANewSettingAndTurnsToLabels) {
+  for (const std::string& fault : report::checkTemplates())
+    EXPECT_EQ(fault.find("cvnprel"), std::string::npos) << fault;
+  co->open(PRLIM.file());
+  const long before = db::records(PRLIM.file());
+  ui::Script s;
+  s.on("BrowseEmployeeListLimits").press("?Insert");
+  s.on("UpdateEmployeeListLimits")
+      .expectState("?EDITLIST", false, true)
+      .expectState("?LOGO", false, false)
+      .expect("?SELECTLABEL", "Select Label Format (4143)")
+      .type("?PRLIM:ReportTitle", "Crew")
+      .press("?OK");
+  s.on("BrowseEmployeeListLimits").press("Close");
+  s.run(BrowseEmployeeListLimits);
+  ASSERT_EQ(s.failure(), "");
+  ASSERT_EQ(db::records(PRLIM.file()), before + 1);
+  db::clear(PRLIM.file());
+  PRLIM.Report = cvnpr::kEmployeeListReport;
+  PRLIM.ReportTitle = "Crew";
+  ASSERT_TRUE(db::get(PRLIM.KEYREPORT));
+  EXPECT_EQ(PRLIM.IncludeAddressInfo, 1);
+  EXPECT_EQ(PRLIM.IncludePersonalData, 1);
+  EXPECT_EQ(PRLIM.IncludeEarningsSummary, 1);
+  EXPECT_EQ(PRLIM.OtherIncome, 1);
+  EXPECT_EQ(PRLIM.PrintOrder.clip(), "A");
+  EXPECT_EQ(PRLIM.ReportBasedOn.clip(), "N");
+  EXPECT_EQ(PRLIM.LabelFormat.clip(), "4143");
+  EXPECT_EQ(static_cast<int>(PRLIM.W2Year), rt::year(rt::today()));
+  const unsigned long id = PRLIM.LimitID;
+
+  // labels: the sections are cleared, the stock chosen from the list of stocks shows its button
+  ui::Script f;
+  f.on("UpdateEmployeeListLimits")
+      .check("?PRLIM:PriorYear", true)
+      .expectState("?SELECTLABEL", true, true)
+      .press("?SELECTLABEL")
+      .popup("8371")
+      .expect("?SELECTLABEL", "Select Label Format (8371)")
+      .expectState("?LOGO", true, true)
+      .press("?OK");
+  f.run([id] {
+    fw::access(PRLIM.file()).Open();
+    PRLIM.LimitID = static_cast<std::uint32_t>(id);
+    db::get(PRLIM.KEYLIMITID);
+    GLOBALREQUEST = 2;
+    UpdateEmployeeListLimits();
+    fw::access(PRLIM.file()).Close();
+  });
+  ASSERT_EQ(f.failure(), "");
+  PRLIM.LimitID = static_cast<std::uint32_t>(id);
+  ASSERT_TRUE(db::get(PRLIM.KEYLIMITID));
+  EXPECT_EQ(PRLIM.PriorYear, 1);
+  EXPECT_EQ(PRLIM.LabelFormat.clip(), "8371");
+  EXPECT_EQ(PRLIM.IncludeAddressInfo, 0);
+  EXPECT_EQ(PRLIM.IncludePersonalData, 0);
+  EXPECT_EQ(PRLIM.IncludeEarningsSummary, 0);
+}
+
+TEST_F(ListingDemoTest, AStockTheLabelsDoNotPrintOnIsRefused) {
+  const unsigned long id = addSetting([] {
+    PRLIM.PriorYear = 1;
+    PRLIM.LabelFormat = "4143";
+  });
+  ui::Script s;
+  s.answer("Select Label Format", "&OK");
+  s.run([id] { printSetting(id); });
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_TRUE(s.shown("is not one the labels print on"));
+}
+
+}  // namespace
