@@ -124,9 +124,13 @@ class IdCards : public ListingRun {
 
   void PrintSetting(report::Report& r) override {
     const int company = r.find("COMPANYNAME");
-    r.setFont(company, keptFont(PRLIM.Filename.clip(), PRLIM.SelectedCheckDates, PRLIM.CheckDateFrom, PRLIM.CheckDateTo));
+    // a font never designed (no typeface, no size) keeps the card's own
+    if (!PRLIM.Filename.clip().empty() || PRLIM.SelectedCheckDates != 0)
+      r.setFont(company, keptFont(PRLIM.Filename.clip(), PRLIM.SelectedCheckDates, PRLIM.CheckDateFrom, PRLIM.CheckDateTo));
+    const bool infoDesigned = !PRLIM.FieldList.clip().empty() || PRLIM.SelectedDates != 0;
     const report::Font info = keptFont(PRLIM.FieldList.clip(), PRLIM.SelectedDates, PRLIM.DateFrom, PRLIM.DateTo);
     for (const report::Control& c : r.layout().controls) {
+      if (!infoDesigned) break;
       const std::string u = rt::upper(c.use);
       if (u == "MOD:FULLNAME" || rt::startsWith(u, "ALINE") || u == "PRE:HIREDATE" || u == "CARDSSN" ||
           rt::upper(c.name) == "STRING11")
@@ -148,7 +152,7 @@ class IdCards : public ListingRun {
       r.hide(company);
     }
     const int photo = r.find("EMPLOYEEPHOTO");
-    const int photoTop = choice == "L" ? 146 : 552;
+    const int photoTop = choice == "L" ? 146 : 500;
     const bool withAddress = PRLIM.Labor != 0, withHire = PRLIM.Material != 0, withSsn = PRLIM.Subcontract != 0;
     if (!withHire) r.setText("STRING11", "");
     ForEachListedEmployee({.documentsFilter = true, .suffixInRange = true}, [&] {
@@ -160,7 +164,8 @@ class IdCards : public ListingRun {
       setAddress(r, withAddress ? addressLines() : std::array<std::string, 5>{});
       if (!withHire) PRE.HireDate = 0;
       r.setValue("CARDSSN", withSsn ? ListingSsnText(static_cast<long>(PRE.SSN), 0) : std::string());
-      if (loadFitted(r, photo, EmployeePhotoFile(PRE.EmployeeID), 1500, 1500)) {
+      // the photograph fits the card's height below the logo: at most 1400 square
+      if (loadFitted(r, photo, EmployeePhotoFile(PRE.EmployeeID), 1400, 1400)) {
         report::Rect rc = r.rect(photo);
         rc.x = 3400 - rc.w;
         rc.y = photoTop;

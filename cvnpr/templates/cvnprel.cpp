@@ -311,7 +311,7 @@ report P40$REPORT paper(letter) at(500,1500,7500,8135) font("Arial Narrow",8)
     text "State Gross" at(900,200,800,156) right
     text "State Tax" at(1725,200,800,156) right
     text "Other Pay" at(2550,200,800,156) right
-    text "Non-Taxable Deductions" at(3375,200,800,156) right
+    text "Non-Taxable Deductions" at(3375,200,800,156) font("Arial Narrow",6.5) right
     text "Disability" at(4200,200,800,156) right
     text "Worker's Comp" at(5025,200,800,156) right
     text "Unemployment" at(5850,200,800,156) right
@@ -342,7 +342,7 @@ report P40$REPORT paper(letter) at(500,1500,7500,8135) font("Arial Narrow",8)
     text "Local Gross" at(900,200,800,156) right
     text "Local Tax" at(1725,200,800,156) right
     text "Other Pay" at(2550,200,800,156) right
-    text "Non-Taxable Deductions" at(3375,200,800,156) right
+    text "Non-Taxable Deductions" at(3375,200,800,156) font("Arial Narrow",6.5) right
   detail DETAILLOCAL at(,,7500,340)
     string @s5 use(LOCNAME) at(0,80,400,156)
     text "Q-T-D:" at(400,0,450,156)
@@ -405,7 +405,7 @@ report P40$REPORT paper(letter) at(500,1500,7500,8135) font("Arial Narrow",8)
     string @n-13.2 use(WTDDOLLARS) at(500,1272,630,156) right
     string @n-13.2 use(MTDDOLLARS) at(1140,1272,630,156) right
     string @n-13.2 use(YTDDOLLARS) at(1780,1272,630,156) right
-  detail NOVACSICKPEN across at(,,2500,1500)
+  detail NOVACSICKPEN across at(,,2500,400)
     string @s100 use(VACSICKPENDESCRIPTION) at(0,160,2400,156)
   detail TENURE at(,,7500,560)
     text "Tenure" at(0,0,2000,167) font("Arial Narrow",9,bold)
@@ -416,9 +416,9 @@ report P40$REPORT paper(letter) at(500,1500,7500,8135) font("Arial Narrow",8)
     string @s50 use(ELAPSEDTIME) at(2550,200,1500,156)
     text "Pay Periods:" at(4100,200,650,156)
     string @n_6 use(PAYPERIODS) at(4750,200,400,156) right
-    text "Months Worked:" at(5200,200,750,156)
-    string @n_6 use(MONTHSPAID) at(5950,200,350,156) right
-    text "Hours Worked:" at(6300,200,650,156)
+    text "Months Worked:" at(5200,200,700,156)
+    string @n_6 use(MONTHSPAID) at(5850,200,300,156) right
+    text "Hours Worked:" at(6250,200,650,156)
     string @n-15.2 use(HOURSWORKED) at(6900,200,600,156) right
     text "May be inaccurate if pay records have been purged" at(4100,360,3400,156)
   detail EXPIRATIONHEADER at(,,7500,400)
@@ -545,7 +545,7 @@ report P40$REPORT paper(letter) at(500,1500,7500,8135) font("Arial Narrow",8)
     text "State Gross" at(900,200,800,156) right
     text "State Tax" at(1725,200,800,156) right
     text "Other Pay" at(2550,200,800,156) right
-    text "Non-Taxable Deductions" at(3375,200,800,156) right
+    text "Non-Taxable Deductions" at(3375,200,800,156) font("Arial Narrow",6.5) right
     text "Disability" at(4200,200,800,156) right
     text "Worker's Comp" at(5025,200,800,156) right
     text "Unemployment" at(5850,200,800,156) right
@@ -727,20 +727,21 @@ report P252$REPORT paper(letter) at(375,1396,7750,9000) font("Arial",10)
     image "noempphoto.png" name(EMPLOYEEPHOTO) at(2167,385,1500,1500) hide
 end
 
-# Employee ID cards on stock 8371 (business cards): two across, five down.
-report P272$REPORT paper(letter) at(750,500,7000,11000) font("Arial",10)
-  detail LABEL across at(,,3500,2167)
+# Employee ID cards on stock 8371 (business cards of 3.5 by 2 inches): two across, five down, all
+# five rows on the page.
+report P272$REPORT paper(letter) at(750,500,7000,10000) font("Arial",10)
+  detail LABEL across at(,,3500,2000)
     image "nologo.png" name(LOGO) at(135,146,1450,650) hide
     string @s40 use(COMPANYNAME) name(COMPANYNAME) at(10,167,3465,200) font("Times New Roman",12,bold,italic) center
-    string @s60 use(MOD:FULLNAME) at(156,844,1700,150)
-    string @s60 use(ALINE1) at(156,979,1700,150)
-    string @s60 use(ALINE2) at(156,1115,1700,150)
-    string @s60 use(ALINE3) at(156,1250,1700,150)
-    string @s60 use(ALINE4) at(156,1385,1700,150)
-    string @s60 use(ALINE5) at(156,1542,1700,150)
-    text "Hired:" name(STRING11) at(156,1698,396,150)
-    string @d1b use(PRE:HireDate) at(552,1698,900,150)
-    string @s11 use(CARDSSN) at(156,1854,1200,150)
-    image "noempphoto.png" name(EMPLOYEEPHOTO) at(1875,552,1500,1500) hide
+    string @s60 use(MOD:FULLNAME) at(156,780,1700,140)
+    string @s60 use(ALINE1) at(156,905,1700,140)
+    string @s60 use(ALINE2) at(156,1030,1700,140)
+    string @s60 use(ALINE3) at(156,1155,1700,140)
+    string @s60 use(ALINE4) at(156,1280,1700,140)
+    string @s60 use(ALINE5) at(156,1405,1700,140)
+    text "Hired:" name(STRING11) at(156,1565,396,140)
+    string @d1b use(PRE:HireDate) at(552,1565,900,140)
+    string @s11 use(CARDSSN) at(156,1715,1200,140)
+    image "noempphoto.png" name(EMPLOYEEPHOTO) at(1875,500,1400,1400) hide
 end
 )TPL")

@@ -2,6 +2,8 @@
 // listings, lists and labels on the demonstration year against the paychecks and the employees.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
@@ -23,6 +25,7 @@
 #include "platform/rt/decimal.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
+#include "platform/suite/attachment_store.h"
 #include "platform/ui/headless.h"
 #include "tests/fixtures/demo_year.h"
 
@@ -542,6 +545,125 @@ TEST_F(ListingDemoTest, AStockTheLabelsDoNotPrintOnIsRefused) {
   s.run([id] { printSetting(id); });
   ASSERT_EQ(s.failure(), "");
   EXPECT_TRUE(s.shown("is not one the labels print on"));
+}
+
+}  // namespace
+
+namespace {
+
+// A 24-bit picture of w x h pixels at 100 dots an inch (so 10 thousandths of an inch a pixel).
+void writeBmp(const std::string& path, int w, int h) {
+  const int row = (w * 3 + 3) / 4 * 4;
+  const int size = 54 + row * h;
+  std::string b(static_cast<std::size_t>(size), '\0');
+  auto put = [&](int at, std::uint32_t v, int n) {
+    for (int i = 0; i < n; ++i) b[static_cast<std::size_t>(at + i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  b[0] = 'B';
+  b[1] = 'M';
+  put(2, static_cast<std::uint32_t>(size), 4);
+  put(10, 54, 4);
+  put(14, 40, 4);
+  put(18, static_cast<std::uint32_t>(w), 4);
+  put(22, static_cast<std::uint32_t>(h), 4);
+  put(26, 1, 2);
+  put(28, 24, 2);
+  put(34, static_cast<std::uint32_t>(row * h), 4);
+  put(38, 3937, 4);
+  put(42, 3937, 4);
+  for (std::size_t i = 54; i < b.size(); ++i) b[i] = static_cast<char>(0x80);
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fwrite(b.data(), 1, b.size(), f);
+  std::fclose(f);
+}
+
+class ListingCardTest : public ListingDemoTest {
+ protected:
+  void addPicture(const char* type, unsigned long id, const char* caption, const std::string& file) {
+    co->open(IMG.file());
+    db::clear(IMG.file());
+    ASSERT_TRUE(db::primeAutoNumber(IMG.KEYRECORDID));
+    IMG.Type = type;
+    IMG.NumericID = static_cast<std::uint32_t>(id);
+    IMG.Caption = caption;
+    IMG.FileName = file;
+    ASSERT_TRUE(db::add(IMG.file())) << rt::error();
+    ASSERT_TRUE(STOREIMAGEFILE()) << rt::error();
+  }
+  // The lines of the first page's first card (the card at the area's top left).
+  std::vector<std::string> firstCard() const {
+    std::vector<std::string> out;
+    std::istringstream in(dumps.substr(0, dumps.find("page ", 5)));
+    std::string line;
+    while (std::getline(in, line)) {
+      int x = 0, y = 0;
+      if (std::sscanf(line.c_str(), "%*s %d,%d", &x, &y) == 2 && x >= 750 && x < 750 + 3500 && y < 500 + 2000)
+        out.push_back(line);
+    }
+    return out;
+  }
+  static bool has(const std::vector<std::string>& lines, const std::string& part) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+  }
+};
+
+TEST_F(ListingCardTest, PhotographsLogoAndChoicesOnTheCards) {
+  APPDATAFOLDER = co->folder() + "/appdata";
+  const std::string wide = co->folder() + "/wide.bmp", logo = co->folder() + "/logo.bmp", bad = co->folder() + "/bad.bmp";
+  writeBmp(wide, 300, 150);   // 3000 by 1500
+  writeBmp(logo, 300, 65);    // 3000 by 650
+  { FILE* f = std::fopen(bad.c_str(), "w"); std::fputs("not a picture", f); std::fclose(f); }
+  co->open(PRE.file());
+  // the first two employees by name
+  std::vector<std::uint16_t> first;
+  std::string secondName;
+  db::clear(PRE.file());
+  db::set(PRE.KEYEMPLOYEENAME, PRE.KEYEMPLOYEENAME);
+  while (first.size() < 2 && db::next(PRE.file())) first.push_back(PRE.EmployeeID), secondName = PRE.FullName.clip();
+  addPicture("Employee", first[0], "Employee Photograph", wide);
+  addPicture("Employee", first[1], "Employee Photograph", bad);
+
+  struct Case {
+    const char* choice;
+    bool withLogo, hire, ssn;
+  } cases[] = {{"C", true, true, true}, {"L", true, false, false}, {"C", false, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.choice) + (c.withLogo ? " logo" : " none"));
+    const unsigned long id = addSetting([&] {
+      PRLIM.PriorYear = 1;
+      PRLIM.LabelFormat = "8371";
+      PRLIM.PrintOrder = "A";
+      PRLIM.ReportBasedOn = c.choice;
+      PRLIM.Labor = 1;
+      PRLIM.Material = c.hire ? 1 : 0;
+      PRLIM.Subcontract = c.ssn ? 1 : 0;
+    });
+    if (c.withLogo) addPicture("PRLimits", id, "", logo);
+    print(id);
+    const std::vector<std::string> card = firstCard();
+    ASSERT_FALSE(card.empty()) << dumps.substr(0, 800);
+    // the photograph: 3000 by 1500 fitted into 1400 square, right-aligned at 3400 on the card
+    const int photoY = std::string(c.choice) == "L" ? 146 : 500;
+    EXPECT_TRUE(has(card, "image " + std::to_string(750 + 2000) + "," + std::to_string(500 + photoY) + " 1400,700"))
+        << testing::PrintToString(card);
+    if (c.withLogo && std::string(c.choice) == "C") {
+      // the logo 1450 by 314 at its corner, the company name beside it, left-aligned
+      EXPECT_TRUE(has(card, "image 885,646 1450,314")) << testing::PrintToString(card);
+      EXPECT_TRUE(has(card, "text " + std::to_string(750 + 135 + 1450 + 50) + ",")) << testing::PrintToString(card);
+    } else if (std::string(c.choice) == "L") {
+      EXPECT_FALSE(has(card, "Tessaly Builders")) << testing::PrintToString(card);
+    } else {
+      // no stored logo: no logo, the company name centred as with no logo at all
+      EXPECT_FALSE(has(card, "image 885,")) << testing::PrintToString(card);
+      EXPECT_TRUE(has(card, "center \"Tessaly Builders")) << testing::PrintToString(card);
+    }
+    EXPECT_EQ(has(card, "\"Hired:"), c.hire);
+    EXPECT_EQ(has(card, "-") && has(card, std::string("\"") + "400-"), c.ssn) << testing::PrintToString(card);
+  }
+  // the second card: its picture is not a picture, its place stays blank and the card prints
+  EXPECT_NE(dumps.find("\"" + secondName), std::string::npos);
+  EXPECT_EQ(dumps.find("bad.bmp"), std::string::npos);
 }
 
 }  // namespace
