@@ -273,6 +273,7 @@ void RegisterModuleExports() {
   add("PRAvery5366", "", PRAvery5366);
   add("PRAvery5385", "", PRAvery5385);
   add("PrintIDCards", "", PrintIDCards);
+  add("SelectPREmp", "", SelectPREmp);
 }
 
 std::vector<ExportedProcedure>& registry() {

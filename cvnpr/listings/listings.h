@@ -24,6 +24,7 @@ void PRAvery5161();
 void PRAvery5366();
 void PRAvery5385();
 void PrintIDCards();
+void SelectPREmp();
 
 namespace cvnpr {
 

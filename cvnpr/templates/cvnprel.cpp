@@ -17,6 +17,22 @@ window EMPLISTLIMITS$QUICKWINDOW "Employee Listings" at(0,0,320,200) font("Segoe
   button "Help" at(272,178,42,16) use(?Help)
 end
 
+# The plain employee picker (SelectPREmp): three orders on three tabs.
+window P117$QUICKWINDOW "Select a PREmp Record" at(0,0,358,188) font("Segoe UI",9) icon("PR.ICO") resize alrt(F7) help("SelectPREmp")
+  sheet at(4,4,350,162) use(?Sheet)
+    tab "PRE:KeyEmployeeID" use(?Tab1)
+    end
+    tab "PRE:KeyEmployeeName" use(?Tab2)
+    end
+    tab "PRE:KeySocialSecurity" use(?Tab3)
+    end
+  end
+  list at(8,20,342,124) use(?List) format("80R(2)|MC~Employee ID~@n_5@64L(2)|M~First Name~@s15@64L(2)|M~Last Name~@s15@64L(2)|M~Initial~@s15@80L(2)|M~Full Name~@s30@28R(2)|MC~Active~@n3@68L(2)|M~Social Securiy #~@p###-##-####pb@40R(2)|MC~Tax Table~@n6@")
+  button "&Select" at(305,148,45,14) use(?Select)
+  button "Close" at(260,170,45,14) use(?Close) std(close)
+  button "Help" at(309,170,45,14) use(?Help)
+end
+
 # The settings form of an employee listing (UpdateEmployeeListLimits).
 window EMPLISTLIMITS$FORM "Employee Listing" at(0,0,430,300) font("Segoe UI",9) icon("PR.ICO") alrt(F7) help("html/PR_Employee_Listing.htm#pr_insert_or_change_an_employee_listing_report")
   prompt "Report Title" at(6,6,50,10)

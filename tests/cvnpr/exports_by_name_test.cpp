@@ -290,7 +290,7 @@ const std::vector<CalledAs>& Callers() {
       {
         "LookupBank", "OfficeLookupPR", "SelectPayPak", "BROWSEEQHEADER", "BROWSEEQCOST", "BROWSEARCUST",
         "BROWSEGLMASTER", "BROWSEGLFISCAL", "BROWSEJCHEADER", "BROWSEJCCOST", "BROWSEJCCODE", "SELECTJOBBYNAME",
-        "SelectVoidType", "SelectVoidBatch", "SelectTimesheetToVoid",}},
+        "SelectVoidType", "SelectVoidBatch", "SelectTimesheetToVoid", "SelectPREmp",}},
       {"window, report or service run by a window", 0,
       {
         "ViewPRPriorF", "PrintW2Server", "PrintW2", "PrintW2DoubleWide", "PrintW2SelfMailer", "PrintW24Up",

@@ -667,3 +667,57 @@ TEST_F(ListingCardTest, PhotographsLogoAndChoicesOnTheCards) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ListingDemoTest, PickerOrdersByTabAndHidesAnExecutivesNumberWithoutTheRight) {
+  co->open(PRE.file());
+  // the first employee by name becomes an executive; the row as the picker shows it, number shown or not
+  db::clear(PRE.file());
+  db::set(PRE.KEYEMPLOYEENAME, PRE.KEYEMPLOYEENAME);
+  ASSERT_TRUE(db::next(PRE.file()));
+  PRE.Executive = 1;
+  ASSERT_TRUE(db::put(PRE.file()));
+  const std::uint16_t firstByName = PRE.EmployeeID;
+  auto row = [](bool ssnShown) {
+    return std::to_string(PRE.EmployeeID) + "|" + PRE.FirstName.clip() + "|" + PRE.LastName.clip() + "|" +
+           PRE.Middle.clip() + "|" + PRE.FullName.clip() + "|" + std::to_string(PRE.Status) + "|" +
+           (ssnShown ? rt::format(static_cast<long long>(static_cast<long>(PRE.SSN)), "@p###-##-####p") : "") + "|" +
+           std::to_string(PRE.TaxTable);
+  };
+  const std::string shown = row(true), hidden = row(false);
+  ASSERT_NE(firstByName, 1);   // the orders differ on their first row
+
+  struct Case {
+    int right;
+    const std::string* expected;
+  } cases[] = {{1, &shown}, {0, &hidden}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.right);
+    EXECPR = static_cast<std::uint8_t>(c.right);
+    std::uint16_t chosen = 0;
+    ui::Script s;
+    s.on("SelectPREmp").tab("?Sheet", 2).expectRow("?List", 1, *c.expected).choose("?List", 1).press("?Select");
+    s.run([&chosen] {
+      fw::access(PRE.file()).Open();
+      GLOBALREQUEST = fw::SelectRecord;
+      SelectPREmp();
+      EXPECT_EQ(GLOBALRESPONSE, fw::RequestCompleted);
+      chosen = PRE.EmployeeID;   // the chosen row stays in the buffer
+      fw::access(PRE.file()).Close();
+    });
+    ASSERT_EQ(s.failure(), "");
+    EXPECT_EQ(chosen, firstByName);
+    // not picking: no Select button, the employee numbers' order first, Close completes
+    ui::Script v;
+    v.on("SelectPREmp").expectState("?Select", false, true).tab("?Sheet", 1).press("Close");
+    v.run([] {
+      GLOBALREQUEST = 0;
+      SelectPREmp();
+      EXPECT_EQ(GLOBALRESPONSE, fw::RequestCompleted);
+    });
+    EXPECT_EQ(v.failure(), "");
+  }
+}
+
+}  // namespace
