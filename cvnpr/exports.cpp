@@ -274,6 +274,7 @@ void RegisterModuleExports() {
   add("PRAvery5385", "", PRAvery5385);
   add("PrintIDCards", "", PrintIDCards);
   add("SelectPREmp", "", SelectPREmp);
+  add("PrintTimecard", "", PrintTimecard);
 }
 
 std::vector<ExportedProcedure>& registry() {

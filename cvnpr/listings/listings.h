@@ -25,6 +25,7 @@ void PRAvery5366();
 void PRAvery5385();
 void PrintIDCards();
 void SelectPREmp();
+void PrintTimecard();
 
 namespace cvnpr {
 

@@ -307,7 +307,7 @@ const std::vector<CalledAs>& Callers() {
         "ExportTimesheets", "ExportPaychex", "ExportAatrixData", "ImportTimeBrowse", "GetPeriodEndDate",
         "ExportStateEOQ", "PRINTEMPLOYEELISTSERVER", "PrintEmployeeList", "PrintEmployeeListAddressOnly",
         "PrintEmployeeListPhone", "PrintEmployeeListNameandNumber", "PRAvery5160", "PRAvery5161", "PRAvery5366",
-        "PRAvery5385", "PrintIDCards",}},
+        "PRAvery5385", "PrintIDCards", "PrintTimecard",}},
   };
   return groups;
 }

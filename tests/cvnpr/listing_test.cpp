@@ -721,3 +721,24 @@ TEST_F(ListingDemoTest, PickerOrdersByTabAndHidesAnExecutivesNumberWithoutTheRig
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ListingDemoTest, TimeCardPrintsOneBlankCardAndCancelPrintsNothing) {
+  ui::Script s;
+  s.answer("Preview", "&Yes");
+  s.on("PRINTPREVIEW").expect("?PageOf", "Page 1 of 1").press("?Close");
+  s.run(PrintTimecard);
+  ASSERT_EQ(s.failure(), "");
+
+  ui::Script c;
+  c.answer("Preview", "&Cancel");
+  c.run([] {
+    PrintTimecard();
+    EXPECT_EQ(GLOBALRESPONSE, fw::RequestCancelled);
+  });
+  ASSERT_EQ(c.failure(), "");
+  for (const std::string& t : c.transcript()) EXPECT_EQ(t.find("PRINTPREVIEW"), std::string::npos) << t;
+}
+
+}  // namespace
