@@ -9,6 +9,7 @@
 #include "platform/data/tables/payroll_activity.h"
 #include "platform/report/engine.h"
 #include "platform/rt/strings.h"
+#include "cvnpr/listings/listings.h"
 
 namespace cvnpr {
 
@@ -136,6 +137,31 @@ class IdCards : public ListingRun {
           rt::upper(c.name) == "STRING11")
         r.setFont(c.number, info);
     }
+    // the places the design window gave the card's items
+    const IdCardPlaces places = ReadIdCardPlaces(PRLIM.LimitID);
+    const IdCardPlaces card = ReadIdCardPlaces(0);   // the card's own places
+    auto moveTo = [&](const char* control, int x, int y) {
+      const int n = r.find(control);
+      report::Rect rc = r.rect(n);
+      rc.x = x;
+      rc.y = y;
+      r.setRect(n, rc);
+    };
+    {
+      const auto [nx, ny] = places.at("NAME");
+      moveTo("?MOD:FULLNAME", nx, ny);
+      const auto [ax, ay] = places.at("ADDRESS");
+      for (int i = 0; i < 5; ++i) moveTo(("?ALINE" + std::to_string(i + 1)).c_str(), ax, ay + 125 * i);
+      const auto [hx, hy] = places.at("HIRED");
+      moveTo("STRING11", hx, hy);
+      moveTo("?PRE:HireDate", hx + 396, hy);
+      const auto [sx, sy] = places.at("SSN");
+      moveTo("?CARDSSN", sx, sy);
+      const auto [lx, ly] = places.at("LOGO");
+      moveTo("LOGO", lx, ly);
+      const auto [cx, cy] = places.at("COMPANY");
+      moveTo("COMPANYNAME", cx, cy);
+    }
     std::string choice = PRLIM.ReportBasedOn.clip();
     const int logo = r.find("LOGO");
     if (choice != "N" && !loadFitted(r, logo, SettingLogoFile(PRLIM.LimitID), 1450, 650)) choice = "N";
@@ -152,7 +178,10 @@ class IdCards : public ListingRun {
       r.hide(company);
     }
     const int photo = r.find("EMPLOYEEPHOTO");
-    const int photoTop = choice == "L" ? 146 : 500;
+    // the photograph: its placed box, right-aligned in it; with "Logo Only" an unmoved photograph rises
+    // to the top
+    const bool photoMoved = places.at("PHOTO") != card.at("PHOTO");
+    const int photoLeft = places.at("PHOTO").first, photoTop = !photoMoved && choice == "L" ? 146 : places.at("PHOTO").second;
     const bool withAddress = PRLIM.Labor != 0, withHire = PRLIM.Material != 0, withSsn = PRLIM.Subcontract != 0;
     if (!withHire) r.setText("STRING11", "");
     ForEachListedEmployee({.documentsFilter = true, .suffixInRange = true}, [&] {
@@ -167,7 +196,7 @@ class IdCards : public ListingRun {
       // the photograph fits the card's height below the logo: at most 1400 square
       if (loadFitted(r, photo, EmployeePhotoFile(PRE.EmployeeID), 1400, 1400)) {
         report::Rect rc = r.rect(photo);
-        rc.x = 3400 - rc.w;
+        rc.x = photoLeft + 1400 - rc.w;
         rc.y = photoTop;
         r.setRect(photo, rc);
       }

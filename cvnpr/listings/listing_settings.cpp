@@ -124,6 +124,12 @@ class ListingForm : public fw::LimitsForm {
       cvnpr::EditLimitUserDefined(PRLIM.LimitID);
       return fw::Level::Notify;
     }
+    if (f == Feq("?LOGO")) {
+      Update();
+      DesignIDCards();
+      W().display();
+      return fw::Level::Notify;
+    }
     if (f == Feq("?SELECTLABEL")) {
       Update();
       std::string items;

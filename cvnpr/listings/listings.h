@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ void PRAvery5385();
 void PrintIDCards();
 void SelectPREmp();
 void PrintTimecard();
+void DesignIDCards();
 
 namespace cvnpr {
 
@@ -76,6 +78,15 @@ struct ListingSelection {
 void ForEachListedEmployee(const ListingSelection& o, const std::function<bool()>& each);
 // The report-parameter lines of the setting in the PRLIM buffer (up to 14).
 std::vector<std::string> ListingParameterLines();
+
+// ---- the ID card's design ------------------------------------------------------------------------------
+
+// The places (thousandths of an inch from the card's corner) of the card's items "NAME", "ADDRESS",
+// "HIRED", "SSN", "PHOTO", "LOGO" and "COMPANY": the setting's own where the design window placed
+// them, else the card's.
+using IdCardPlaces = std::map<std::string, std::pair<int, int>>;
+IdCardPlaces ReadIdCardPlaces(unsigned long limitId);
+bool WriteIdCardPlaces(unsigned long limitId, const IdCardPlaces& places);
 
 // ---- smoke cases -------------------------------------------------------------------------------------
 

@@ -17,6 +17,32 @@ window EMPLISTLIMITS$QUICKWINDOW "Employee Listings" at(0,0,320,200) font("Segoe
   button "Help" at(272,178,42,16) use(?Help)
 end
 
+# The ID card design window (DesignIDCards): a sample card on which the fields and the photograph
+# are placed with the mouse, the logo choice, what the card includes, the two fonts and the logo file.
+window P292$WINDOW "Employee ID Card Design" at(0,0,339,196) font("Segoe UI",9) icon("pr.ico") alrt(F7)
+  image at(11,4,210,120) use(?Card) prop(imm,1)
+  prompt "" at(11,124,210,8) use(?Placed)
+  option "Company Logo" at(225,6,106,55) use(?PRLIM:ReportBasedOn)
+    radio "No Logo on Card" at(230,18,96,10) value("N")
+    radio "Logo and Company Name" at(230,30,96,10) value("C")
+    radio "Logo Only" at(230,42,96,10) value("L")
+  end
+  group "Information to Include" at(225,65,106,59) use(?GROUP1)
+    check "Include Address" at(230,77,96,10) use(?PRLIM:Labor) values("1","0")
+    check "Include Hire Date" at(230,90,96,10) use(?PRLIM:Material) values("1","0")
+    check "Include Social Security #" at(230,103,96,10) use(?PRLIM:Subcontract) values("1","0")
+  end
+  button "Set Font for Company Name..." at(11,134,106,12) use(?COFONT)
+  button "Set Font for Employee Info..." at(121,134,106,12) use(?EMPFONT)
+  prompt "Logo File Name" at(11,151,54,10)
+  entry @s200 at(66,151,189,10) use(?PhotoFile) alrt(F2)
+  button "..." at(256,151,12,10) use(?LookupFile)
+  panel at(8,165,274,28) use(?PANEL1)
+    prompt "NOTE: Including a bitmap logo file on your printout will slow the printing process.  The larger the bitmap file, the more time it will take to print each page." at(12,167,266,24) use(?PROMPT10)
+  end
+  button "&OK" at(286,175,42,16) use(?OK) default
+end
+
 # The plain employee picker (SelectPREmp): three orders on three tabs.
 window P117$QUICKWINDOW "Select a PREmp Record" at(0,0,358,188) font("Segoe UI",9) icon("PR.ICO") resize alrt(F7) help("SelectPREmp")
   sheet at(4,4,350,162) use(?Sheet)
@@ -817,6 +843,6 @@ report P272$REPORT paper(letter) at(750,500,7000,10000) font("Arial",10)
     text "Hired:" name(STRING11) at(156,1565,396,140)
     string @d1b use(PRE:HireDate) at(552,1565,900,140)
     string @s11 use(CARDSSN) at(156,1715,1200,140)
-    image "noempphoto.png" name(EMPLOYEEPHOTO) at(1875,500,1400,1400) hide
+    image "noempphoto.png" name(EMPLOYEEPHOTO) at(2000,500,1400,1400) hide
 end
 )TPL")

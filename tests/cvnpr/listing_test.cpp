@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -739,6 +740,64 @@ TEST_F(ListingDemoTest, TimeCardPrintsOneBlankCardAndCancelPrintsNothing) {
   });
   ASSERT_EQ(c.failure(), "");
   for (const std::string& t : c.transcript()) EXPECT_EQ(t.find("PRINTPREVIEW"), std::string::npos) << t;
+}
+
+}  // namespace
+
+namespace {
+
+// The design window through the headless driver and through the Qt widgets: the name and the
+// photograph dragged to new places, the logo choice, OK; the cards then print them there.
+TEST_F(ListingCardTest, DesignWindowPlacesFieldsWithTheMouseAndTheCardsFollow) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  auto model = ui::loadWindow("cvnpr$cvnprel", "P292$WINDOW");
+  ASSERT_NE(model, nullptr);
+  const long cw = model->toPixelsX(210), ch = model->toPixelsY(120);
+  // a card point (thousandths of an inch) in pixels of the sample card
+  auto px = [&](int x) { return static_cast<int>(x * cw / 3500); };
+  auto py = [&](int y) { return static_cast<int>(y * ch / 2000); };
+  for (ui::Script::Mode mode : {ui::Script::Mode::Headless, ui::Script::Mode::Qt}) {
+    SCOPED_TRACE(mode == ui::Script::Mode::Qt ? "Qt" : "headless");
+    const unsigned long id = addSetting([] {
+      PRLIM.PriorYear = 1;
+      PRLIM.LabelFormat = "8371";
+      PRLIM.ReportBasedOn = "N";
+      PRLIM.Labor = PRLIM.Material = PRLIM.Subcontract = 1;
+    });
+    ui::Script s(mode);
+    auto on = s.on("DesignIDCards");
+    // the name pressed and let go 0.1 in to the right and 0.6 in lower; the photograph up and left
+    on.mouseDrag("?Card", px(500), py(850), px(500 + 100), py(850 + 600))
+        .mouseDrag("?Card", px(2700), py(1200), px(2700 - 1500), py(1200 - 300))
+        .radio("Logo and Company Name");
+    // a picture of the window as a person sees it, kept beside the test program for a look by eye
+    if (mode == ui::Script::Mode::Qt) on.snapshot((std::filesystem::current_path() / "cvn_id_card_design.png").string());
+    on.press("?OK");
+    s.run([id] {
+      fw::access(PRLIM.file()).Open();
+      PRLIM.LimitID = static_cast<std::uint32_t>(id);
+      db::get(PRLIM.KEYLIMITID);
+      DesignIDCards();
+      EXPECT_EQ(PRLIM.ReportBasedOn.clip(), "C");   // in the buffer: the settings form saves it
+      db::put(PRLIM.file());
+      fw::access(PRLIM.file()).Close();
+    });
+    ASSERT_EQ(s.failure(), "");
+    const cvnpr::IdCardPlaces places = cvnpr::ReadIdCardPlaces(id);
+    // the drags moved by whole pixels of the card as shown (its height as the window lays it out may
+    // differ a little from the template's): the new places lie near the intended ones
+    const int pixelX = static_cast<int>(3500 / cw) + 1;
+    EXPECT_NEAR(places.at("NAME").first, 156 + 100, pixelX);
+    EXPECT_NEAR(places.at("NAME").second, 780 + 600, 60);
+    EXPECT_NEAR(places.at("PHOTO").first, 2000 - 1500, 2 * pixelX);
+    EXPECT_NEAR(places.at("PHOTO").second, 500 - 300, 40);
+    EXPECT_EQ(places.at("SSN"), std::make_pair(156, 1715));   // untouched
+    print(id);
+    const std::vector<std::string> card = firstCard();
+    const std::string nameAt = "text " + std::to_string(750 + places.at("NAME").first) + "," +
+                               std::to_string(500 + places.at("NAME").second) + " ";
+    EXPECT_TRUE(has(card, nameAt)) << nameAt << testing::PrintToString(card);
+  }
 }
 
 }  // namespace
