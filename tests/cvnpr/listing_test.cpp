@@ -801,3 +801,151 @@ TEST_F(ListingCardTest, DesignWindowPlacesFieldsWithTheMouseAndTheCardsFollow) {
 }
 
 }  // namespace
+
+namespace {
+
+// One employee with every section: the export lines, cell by cell, as the clerk reads them off the
+// employee's records.
+TEST_F(ListingDemoTest, FullListingExportLinesCellByCell) {
+  co->open(SYS.file());
+  db::clear(SYS.file());
+  ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
+  SYS.VacationTitle = "Vacation";
+  SYS.SickTitle = "Sick Pay";
+  SYS.PensionTitle = "Pension";
+  ASSERT_TRUE(db::put(SYS.file()));
+  co->open(PRE.file());
+  PRE.EmployeeID = 1;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.FullName = "Ann Lee";
+  PRE.Phone = "(502) 555-0101";
+  PRE.Phone2 = "";
+  PRE.BirthDate = rt::date(4, 1, 1987);
+  PRE.HireDate = rt::date(3, 4, 2022);
+  PRE.Sex = "Female";
+  PRE.EthnicCode = "Hispanic";
+  PRE.Classification = "Foreman";
+  PRE.WComp = "5606";
+  PRE.Status = 1;
+  PRE.TerminationDate = 0;
+  PRE.ReHireDate = 0;
+  PRE.LastDateWorked = 0;
+  PRE.TerminationReason = "";
+  PRE.Email = "ann@example.com";
+  PRE.DefaultUnion = 0;
+  PRE.SSN = 12345678;
+  PRE.EmergencyCont = "Bo Lee";
+  PRE.PayType = "Hourly";
+  PRE.DriverLicense = "K123";
+  PRE.EmergencyContPhone = "(502) 555-0199";
+  PRE.RegularRate = 28.8;
+  PRE.OvertimeRate = 43.2;
+  PRE.PremiumRate = 0;
+  PRE.FICA = 1;
+  PRE.PayPeriods = rt::Decimal(52);
+  PRE.TaxTable = 0;
+  PRE.VacType = "H";
+  PRE.VacRate = 8;
+  PRE.VacFrequency = rt::Decimal(1);
+  PRE.VacInterval = "Pay Period";
+  PRE.VacDate = rt::date(1, 2, 2027);
+  PRE.VacEarned = rt::Decimal(40);
+  PRE.VacLimit = rt::Decimal(80);
+  PRE.VacReset = 0;
+  PRE.SickRate = 0;
+  PRE.PenType = "D";
+  PRE.PenRate = 1;
+  PRE.PenFrequency = rt::Decimal(40);
+  PRE.PenInterval = "Hour";
+  PRE.PenReset = 1;
+  ASSERT_TRUE(db::put(PRE.file()));
+  co->open(EXP.file());
+  db::clear(EXP.file());
+  EXP.EmployeeID = 1;
+  EXP.Document = "OSHA 10";
+  EXP.EffectiveDate = rt::date(1, 5, 2025);
+  EXP.ExpireDate = rt::date(1, 5, 2030);
+  EXP.Carrier = "OSHA";
+  EXP.PolicyNumber = "A-77";
+  EXP.Certificate = 1;
+  ASSERT_TRUE(db::add(EXP.file())) << rt::error();
+  co->open(PREP.file());
+  db::clear(PREP.file());
+  PREP.EmployeeID = 1;
+  PREP.FirstName = "Cy";
+  PREP.MiddleInitial = "J";
+  PREP.LastName = "Lee";
+  PREP.Relationship = "Son";
+  PREP.BirthDate = rt::date(6, 9, 2015);
+  PREP.SSN = "987654321";
+  ASSERT_TRUE(db::add(PREP.file())) << rt::error();
+
+  const unsigned long id = addSetting([] {
+    PRLIM.SelectedEmployees = 1;
+    PRLIM.EmployeeFrom = 1;
+    PRLIM.EmployeeTo = 1;
+    PRLIM.IncludeAddressInfo = 0;
+    PRLIM.IncludePersonalData = 1;
+    PRLIM.IncludeOther = 1;
+    PRLIM.DeferredCompensation = 1;
+    PRLIM.StateFederal = "1";
+    PRLIM.ReportBasedOn = "1";
+    PRLIM.IncludeGL = 2;   // last four digits
+  });
+  print(id);
+  auto has = [&](const std::string& line) {
+    return std::find(exported.begin(), exported.end(), line) != exported.end();
+  };
+  const std::vector<std::string> expected = {
+      "Ann Lee (1)\t\t\t",
+      "_______________________ Personal Data ______________________",
+      "(502) 555-0101\t\tBirth Date:\t4/01/87\tGender:\tFemale\tWork Class:\tForeman",
+      "\t\tHired:\t3/04/22\tEthnic Group:\tHispanic or Latino\tCraft Code:\t5606",
+      "Work Status:\tActive\tTermination:\t\tE-Mail:\tann@example.com\tUnion #:\t0",
+      "Social Security #:\txxx-xx-5678\tReason:\t\tEmergency Contact:\tBo Lee\tPay Status:\tHourly",
+      "Drivers License:\tK123\tReHired:\t\tEmergency Contact Phone:\t(502) 555-0199\tRegular Rate:\t28.80",
+      "Marital Status:\t\tLast Date Worked:\t\tPay FICA:\tYes\tOvertime Rate:\t43.20",
+      "\t\tPay Periods per Year:\t52\t\t\tPremium Rate:\t0.00",
+      "________________________ Vacation, Sick Pay, and Pension Accruals ___________________________",
+      "Vacation Accrual",
+      "8 Hours per Pay Period",
+      "Next Accrual Date:\t1/02/27",
+      "Currently Earned:\t40.00",
+      "Limit:\t80.00",
+      "Reset Balance to Zero = FALSE",
+      "Taken:\tWeek to Date\tMonth to Date\tYear to Date",
+      "No Sick Pay Accrual Defined",
+      "Pension Accrual",
+      "1 Dollar every 40 Hours",
+      "Reset Balance to Zero = TRUE",
+      "\t\t\t\t\t\tMay be inaccurate if pay records have been purged",
+      "______________________ Documents _________________________",
+      "Document Name\tEffective Date\tExpiration Date\tAdministrative Agency\tDocument Number\tDocument On file",
+      "OSHA 10\t1/05/25\t1/05/30\tOSHA\tA-77\tX",
+      "______________________ Dependents __________________________",
+      "Cy\tJ\tLee\tSon\t6/09/15\txxx-xx-4321\t",
+      "____________________________________________________________",
+  };
+  for (const std::string& l : expected) EXPECT_TRUE(has(l)) << l << "\n" << testing::PrintToString(exported);
+  // the tenure's first line: the counts of the employee's own paychecks
+  co->open(PRTR.file());
+  std::set<long> ends, months;
+  rt::Decimal hours;
+  db::clear(PRTR.file());
+  PRTR.EmployeeID = 1;
+  db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID);
+  while (db::next(PRTR.file()) && PRTR.EmployeeID == 1) {
+    ends.insert(PRTR.PeriodEndDate);
+    months.insert(rt::year(PRTR.PeriodEndDate) * 100L + rt::month(PRTR.PeriodEndDate));
+    hours += rt::Decimal(PRTR.RegHours) + rt::Decimal(PRTR.OvtHours) + rt::Decimal(PRTR.PremiumHours);
+  }
+  const std::string tenure = "Hire Date:\t3/04/22\tTime Elapsed Since Hire Date:\t\t" +
+                             cvnpr::ElapsedSinceHire(rt::date(3, 4, 2022), rt::today()) + "\t\tPay Periods:\t" +
+                             std::to_string(ends.size()) + "\tMonths Worked:\t" + std::to_string(months.size()) +
+                             "\tHours Worked:\t" + amount(hours);
+  EXPECT_TRUE(has(tenure)) << tenure << "\n" << testing::PrintToString(exported);
+  // one employee: no report totals
+  EXPECT_FALSE(has("_____________________ (Grand Totals) _______________________"));
+}
+
+}  // namespace
