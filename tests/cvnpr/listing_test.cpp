@@ -949,3 +949,85 @@ TEST_F(ListingDemoTest, FullListingExportLinesCellByCell) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ListingDemoTest, PhotographsTwoAcrossLandscapeAndASelectionOfNobody) {
+  // photograph alone: headings two to a row, the closing rule after every second employee
+  const unsigned long photos = addSetting([] {
+    PRLIM.SelectedEmployees = 1;
+    PRLIM.EmployeeFrom = 1;
+    PRLIM.EmployeeTo = 5;
+    PRLIM.NonTaxDeductions = 1;
+  });
+  print(photos);
+  EXPECT_EQ(std::count(exported.begin(), exported.end(), std::string(60, '_')), 2) << testing::PrintToString(exported);
+
+  // landscape: the page turns and the entries spread over the wider area
+  const unsigned long wide = addSetting([] {
+    PRLIM.SelectedEmployees = 1;
+    PRLIM.EmployeeFrom = 1;
+    PRLIM.EmployeeTo = 1;
+    PRLIM.IncludePersonalData = 1;
+    PRLIM.Orientation = "L";
+  });
+  print(wide);
+  EXPECT_EQ(dumps.rfind("page 11000 x 8500", 0), 0u) << dumps.substr(0, 80);
+
+  // a hand-picked list of an employee who no longer exists selects nobody: the note counts the employees
+  const unsigned long nobody = addSetting([] { PRLIM.SelectedEmployees = 2; });
+  co->open(LL.file());
+  db::clear(LL.file());
+  LL.LimitFile = "PRLimits";
+  LL.LimitID = static_cast<std::uint32_t>(nobody);
+  LL.FieldName = "EmployeeID";
+  LL.NumericValue = 9999;
+  ASSERT_TRUE(db::add(LL.file()));
+  co->open(PRE.file());
+  const long employees = db::records(PRE.file());
+  ui::Script s;
+  s.answer("Nothing to Print...", "&Ok");
+  s.run([nobody] { printSetting(nobody); });
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_TRUE(s.shown("Your Limits have excluded all " + std::to_string(employees) + " records!"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ListingCardTest, CardsStayOnTheSheetWithoutAddressAndAskNoPdfLeftOverFromAnEarlierReport) {
+  const unsigned long id = addSetting([] {
+    PRLIM.PriorYear = 1;
+    PRLIM.LabelFormat = "8371";
+    PRLIM.ReportBasedOn = "N";
+    PRLIM.Labor = 0;   // no address
+    PRLIM.Material = PRLIM.Subcontract = 1;
+    PRLIM.PrintInactive = 1;
+  });
+  // an earlier report left "Generate PDF File" on: the cards close their preview without the PDF dialog
+  cvnpr::GeneratePdfFlag = 1;
+  ui::Script s;
+  s.on("PRINTPREVIEW").expect("?PageOf", "Page 1 of 4").press("?Close");
+  s.run([id] { printSetting(id); });
+  ASSERT_EQ(s.failure(), "");
+
+  print(id);
+  // ten cards a page, every line on the sheet
+  std::istringstream in(dumps.substr(0, dumps.find("page ", 5)));
+  std::string line;
+  int hired = 0;
+  while (std::getline(in, line)) {
+    int x = 0, y = 0, w = 0, h = 0;
+    if (std::sscanf(line.c_str(), "%*s %d,%d %d,%d", &x, &y, &w, &h) != 4) continue;
+    EXPECT_LE(y + h, 11000) << line;
+    if (line.find("\"Hired:\"") != std::string::npos) ++hired;
+    // without the address no address line prints: no street, no city line, no country
+    EXPECT_EQ(line.find(" Street"), std::string::npos) << line;
+    EXPECT_EQ(line.find("\"USA"), std::string::npos) << line;
+    EXPECT_EQ(line.find(", KY "), std::string::npos) << line;
+  }
+  EXPECT_EQ(hired, 10);
+}
+
+}  // namespace
