@@ -155,6 +155,11 @@ std::vector<std::string> ListingParameterLines() {
   }
   if (!(EXECPR != 0 && PRLIM.OtherIncome != 0)) add("Executive Payroll Records Excluded");
   if (PRLIM.PaidEarnings == 1) add("Includes Only Employees with Expired Documents");
+  // the quarter of the quarter-to-date figures, when the setting names one and prints figures
+  if (PRLIM.Quarter >= 1 && PRLIM.Quarter <= 4 && PRLIM.PriorYear == 0 &&
+      (PRLIM.IncludeEarningsSummary == 1 || PRLIM.IncludeDeductionSummary == 1 || PRLIM.IncludeStatesSummary == 1 ||
+       PRLIM.IncludeLocalitySummary == 1))
+    add("Print Quarter to Date fields for Quarter " + std::to_string(PRLIM.Quarter));
   const SettingLists lists = readSettingLists();
   if (PRLIM.SelectedEmployees == 2) {
     std::string l = "Employees:";

@@ -22,12 +22,12 @@ end
 window P292$WINDOW "Employee ID Card Design" at(0,0,339,196) font("Segoe UI",9) icon("pr.ico") alrt(F7)
   image at(11,4,210,120) use(?Card) prop(imm,1)
   prompt "" at(11,124,210,8) use(?Placed)
-  option "Company Logo" at(225,6,106,55) use(?PRLIM:ReportBasedOn)
-    radio "No Logo on Card" at(230,18,96,10) value("N")
-    radio "Logo and Company Name" at(230,30,96,10) value("C")
-    radio "Logo Only" at(230,42,96,10) value("L")
+  option "Company Logo" at(225,6,110,55) use(?PRLIM:ReportBasedOn)
+    radio "No Logo on Card" at(230,18,102,10) value("N")
+    radio "Logo and Company Name" at(230,30,102,10) value("C")
+    radio "Logo Only" at(230,42,102,10) value("L")
   end
-  group "Information to Include" at(225,65,106,59) use(?GROUP1)
+  group "Information to Include" at(225,65,110,59) use(?GROUP1)
     check "Include Address" at(230,77,96,10) use(?PRLIM:Labor) values("1","0")
     check "Include Hire Date" at(230,90,96,10) use(?PRLIM:Material) values("1","0")
     check "Include Social Security #" at(230,103,96,10) use(?PRLIM:Subcontract) values("1","0")
@@ -44,8 +44,8 @@ window P292$WINDOW "Employee ID Card Design" at(0,0,339,196) font("Segoe UI",9) 
 end
 
 # The plain employee picker (SelectPREmp): three orders on three tabs.
-window P117$QUICKWINDOW "Select a PREmp Record" at(0,0,358,188) font("Segoe UI",9) icon("PR.ICO") resize alrt(F7) help("SelectPREmp")
-  sheet at(4,4,350,162) use(?Sheet)
+window P117$QUICKWINDOW "Select a PREmp Record" at(0,0,470,188) font("Segoe UI",9) icon("PR.ICO") resize alrt(F7) help("SelectPREmp")
+  sheet at(4,4,462,162) use(?Sheet)
     tab "PRE:KeyEmployeeID" use(?Tab1)
     end
     tab "PRE:KeyEmployeeName" use(?Tab2)
@@ -53,20 +53,20 @@ window P117$QUICKWINDOW "Select a PREmp Record" at(0,0,358,188) font("Segoe UI",
     tab "PRE:KeySocialSecurity" use(?Tab3)
     end
   end
-  list at(8,20,342,124) use(?List) format("80R(2)|MC~Employee ID~@n_5@64L(2)|M~First Name~@s15@64L(2)|M~Last Name~@s15@64L(2)|M~Initial~@s15@80L(2)|M~Full Name~@s30@28R(2)|MC~Active~@n3@68L(2)|M~Social Securiy #~@p###-##-####pb@40R(2)|MC~Tax Table~@n6@")
-  button "&Select" at(305,148,45,14) use(?Select)
-  button "Close" at(260,170,45,14) use(?Close) std(close)
-  button "Help" at(309,170,45,14) use(?Help)
+  list at(8,20,454,124) use(?List) format("60R(2)|MC~Employee ID~@n_5@56L(2)|M~First Name~@s15@54L(2)|M~Last Name~@s15@38L(2)|M~Initial~@s15@64L(2)|M~Full Name~@s30@36R(2)|MC~Active~@n3@86L(2)|M~Social Securiy #~@p###-##-####pb@52R(2)|MC~Tax Table~@n6@")
+  button "&Select" at(417,148,45,14) use(?Select)
+  button "Close" at(372,170,45,14) use(?Close) std(close)
+  button "Help" at(421,170,45,14) use(?Help)
 end
 
 # The settings form of an employee listing (UpdateEmployeeListLimits).
-window EMPLISTLIMITS$FORM "Employee Listing" at(0,0,430,300) font("Segoe UI",9) icon("PR.ICO") alrt(F7) help("html/PR_Employee_Listing.htm#pr_insert_or_change_an_employee_listing_report")
+window EMPLISTLIMITS$FORM "Employee Listing" at(0,0,430,312) font("Segoe UI",9) icon("PR.ICO") alrt(F7) help("html/PR_Employee_Listing.htm#pr_insert_or_change_an_employee_listing_report")
   prompt "Report Title" at(6,6,50,10)
   entry @s40 at(60,6,170,10) use(?PRLIM:ReportTitle) alrt(MouseRight)
   prompt "User" at(238,6,20,10)
   droplist at(260,6,50,10) use(?UserList)
   check "Lock" at(318,6,40,10) use(?PRLIM:Locked) values("1","0")
-  group "" at(4,20,422,254) use(?SettingsGroup)
+  group "" at(4,20,422,268) use(?SettingsGroup)
     option "Employees" at(8,22,200,28) use(?PRLIM:SelectedEmployees)
       radio "All" at(14,34,30,10) value("0")
       radio "Range" at(48,34,36,10) value("1")
@@ -111,43 +111,43 @@ window EMPLISTLIMITS$FORM "Employee Listing" at(0,0,430,300) font("Segoe UI",9) 
       check "Notes" at(220,134,100,10) use(?PRLIM:WCReportType) values("1","0")
       check "Photograph" at(220,146,100,10) use(?PRLIM:NonTaxDeductions) values("1","0")
       check "User Defined Fields" at(220,158,100,10) use(?PRLIM:Burden) values("1","0")
-      check "Vacation/Sick Pay/Pension" at(324,122,96,10) use(?PRLIM:IncludeOther) values("1","0")
-      check "Tenure" at(324,134,96,10) use(?PRLIM:DeferredCompensation) values("1","0")
-      check "Documents" at(324,146,96,10) use(?PRLIM:StateFederal) values("1","")
-      check "Dependents" at(324,158,96,10) use(?Dependents) values("1","0")
+      check "Vacation/Sick Pay/Pension" at(318,122,102,10) use(?PRLIM:IncludeOther) values("1","0")
+      check "Tenure" at(318,134,100,10) use(?PRLIM:DeferredCompensation) values("1","0")
+      check "Documents" at(318,146,100,10) use(?PRLIM:StateFederal) values("1","")
+      check "Dependents" at(318,158,100,10) use(?Dependents) values("1","0")
       prompt "(If all boxes are unchecked, a short list of names && numbers will print.)" at(12,176,300,10)
     end
     prompt "Year" at(12,202,20,10)
     spin @n4 at(34,202,36,10) use(?PRLIM:W2Year) range(1990,2099)
-    option "Quarter and Year to Date Fields" at(80,198,220,22) use(?PRLIM:Quarter)
-      radio "All Quarters" at(84,208,50,10) value("0")
-      radio "Quarter 1 " at(136,208,40,10) value("1")
-      radio "Quarter 2" at(176,208,40,10) value("2")
-      radio "Quarter 3" at(216,208,40,10) value("3")
-      radio "Quarter 4" at(256,208,40,10) value("4")
+    option "Quarter and Year to Date Fields" at(80,198,340,22) use(?PRLIM:Quarter)
+      radio "All Quarters" at(84,208,62,10) value("0")
+      radio "Quarter 1 " at(150,208,62,10) value("1")
+      radio "Quarter 2" at(216,208,62,10) value("2")
+      radio "Quarter 3" at(282,208,62,10) value("3")
+      radio "Quarter 4" at(348,208,62,10) value("4")
     end
-    check "Print Labels" at(308,202,60,10) use(?PRLIM:PriorYear) values("1","0")
-    group "Labels" at(8,222,250,26) use(?LabelGroup)
-      button "Design ID Cards" at(12,232,64,12) use(?LOGO) hide
-      check "Include Photo on Rotary Cards" at(12,232,120,10) use(?RotaryPhoto) values("1","0") hide
-      button "Select Label Format" at(136,232,118,12) use(?SELECTLABEL)
+    check "Print Labels" at(12,226,60,10) use(?PRLIM:PriorYear) values("1","0")
+    group "Labels" at(76,222,182,40) use(?LabelGroup)
+      button "Design ID Cards" at(80,232,70,12) use(?LOGO) hide
+      check "Include Photo on Rotary Cards" at(80,246,150,10) use(?RotaryPhoto) values("1","0") hide
+      button "Select Label Format" at(154,232,100,12) use(?SELECTLABEL)
     end
-    option "Social Security Number Printing" at(262,222,160,26) use(?PRLIM:IncludeGL)
-      radio "Include Full SSN" at(266,232,60,10) value("0")
-      radio "Do Not Print SSN" at(266,242,60,10) value("1")
-      radio "Last 4 Digits of SSN" at(330,232,80,10) value("2")
+    option "Social Security Number Printing" at(262,222,160,44) use(?PRLIM:IncludeGL)
+      radio "Include Full SSN" at(266,232,150,10) value("0")
+      radio "Do Not Print SSN" at(266,243,150,10) value("1")
+      radio "Last 4 Digits of SSN" at(266,254,150,10) value("2")
     end
-    option "Orientation" at(8,250,110,20) use(?PRLIM:Orientation)
-      radio "Portrait" at(12,258,44,10) value("P")
-      radio "Landscape" at(58,258,50,10) value("L")
+    option "Orientation" at(8,264,110,20) use(?PRLIM:Orientation)
+      radio "Portrait" at(12,272,44,10) value("P")
+      radio "Landscape" at(58,272,54,10) value("L")
     end
-    check "Use Legal Name Instead of Preferred Name" at(124,258,180,10) use(?PRLIM:General) values("1","0")
-    button "Load Defaults" at(366,254,56,14) use(?LoadDefaults)
+    check "Use Legal Name Instead of Preferred Name" at(124,272,200,10) use(?PRLIM:General) values("1","0")
+    button "Load Defaults" at(366,270,56,14) use(?LoadDefaults)
   end
-  button "Save and &Print" at(6,280,64,16) use(?SaveAndPrint)
-  button "&OK" at(260,280,50,16) use(?OK) default
-  button "&Cancel" at(314,280,50,16) use(?Cancel)
-  button "&Help" at(368,280,50,16) use(?Help)
+  button "Save and &Print" at(6,292,64,16) use(?SaveAndPrint)
+  button "&OK" at(260,292,50,16) use(?OK) default
+  button "&Cancel" at(314,292,50,16) use(?Cancel)
+  button "&Help" at(368,292,50,16) use(?Help)
 end
 )TPL")
 

@@ -321,6 +321,7 @@ TEST_F(ListingDemoTest, EarningsSummaryAndTotalsAgreeWithThePaychecksOfTheQuarte
   ASSERT_NE(at, exported.end());
   EXPECT_EQ(*(at + 1), "Payroll > Reports > Employee Lists");
   EXPECT_NE(std::find(exported.begin(), exported.end(), "Employees: 1 TO 3"), exported.end());
+  EXPECT_NE(std::find(exported.begin(), exported.end(), "Print Quarter to Date fields for Quarter 1"), exported.end());
   EXPECT_NE(dumps.find("Earnings and Tax Summary"), std::string::npos);
   EXPECT_NE(dumps.find("( Report Totals )"), std::string::npos);
 }
