@@ -11,9 +11,11 @@
 #include "platform/data/tables/payroll_activity.h"
 #include "platform/data/tables/suite.h"
 #include "platform/framework/file_manager.h"
+#include "platform/framework/lookup.h"
 #include "platform/framework/report_settings.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/strings.h"
+#include "platform/suite/letter_case.h"
 #include "platform/ui/control.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/message.h"
@@ -64,11 +66,19 @@ class ListingForm : public fw::LimitsForm {
  public:
   using LimitsForm::LimitsForm;
   cvnpr::WindowHelp windowHelp;
+  // a typed employee number that no employee has opens the picker; "..." and F2 open it too
+  fw::LookupFieldClass empFrom, empTo;
 
   int Init() override {
     int rc = LimitsForm::Init();
     if (rc != fw::Level::Benign) return rc;
     windowHelp.Init(*this);
+    empFrom.Init(*this, {.entry = "?PRLIM:EmployeeFrom", .button = "?LookupEmpFrom", .table = &PRE.file(),
+                         .key = "KEYEMPLOYEEID", .keyField = "EmployeeID", .picker = 1});
+    AddItem(empFrom);
+    empTo.Init(*this, {.entry = "?PRLIM:EmployeeTo", .button = "?LookupEmpTo", .table = &PRE.file(),
+                       .key = "KEYEMPLOYEEID", .keyField = "EmployeeID", .picker = 2});
+    AddItem(empTo);
     if (PRLIM.LabelFormat.clip().empty()) PRLIM.LabelFormat = "4143";
     // The Dependents box shares its field with the ID card's logo choice ("N", "C", "L"): ticked it
     // holds "1"; unticking it gives the card no logo, and the logo choice never ticks it.
@@ -170,19 +180,6 @@ class ListingForm : public fw::LimitsForm {
       W().display();
       return fw::Level::Notify;
     }
-    if ((f == Feq("?LookupEmpFrom") || f == Feq("?LookupEmpTo")) && !InAcceptAll()) {
-      Update();
-      const bool from = f == Feq("?LookupEmpFrom");
-      fw::access(PRE.file()).Open();
-      db::clear(PRE.file());
-      PRE.EmployeeID = from ? PRLIM.EmployeeFrom : PRLIM.EmployeeTo;
-      GLOBALREQUEST = 4;
-      BrowsePREmp();
-      if (GLOBALRESPONSE == 1) (from ? PRLIM.EmployeeFrom : PRLIM.EmployeeTo) = PRE.EmployeeID;
-      fw::access(PRE.file()).Close();
-      W().display();
-      return fw::Level::Notify;
-    }
     return LimitsForm::TakeAccepted();
   }
 
@@ -202,7 +199,7 @@ void UpdateEmployeeListLimits() {
               .files = {&LL.file(), &PRE.file(), &SYS.file(), &USR.file()},
               .insertCaption = "Adding an Employee Listing",
               .changeCaption = "Changing an Employee Listing",
-              .procedures = {}};
+              .procedures = {{1, BrowsePREmp}, {2, BrowsePREmp}}};
   d.reportName = cvnpr::kEmployeeListReport;
   d.currentUser = USERID.clip();
   d.itemName = "Employee Listing";
@@ -212,6 +209,7 @@ void UpdateEmployeeListLimits() {
   d.print = listingPrint;
   d.printPreview = &GLO.PRINTPREVIEW;
   d.ranges = {{"?PRLIM:EmployeeFrom", "?PRLIM:EmployeeTo"}};
+  d.letterCase = [](std::string_view request) { return GETCASE(request); };   // the title's kept case
   ListingForm form(std::move(d), PRLIM.file());
   form.Run();
 }

@@ -1032,3 +1032,35 @@ TEST_F(ListingCardTest, CardsStayOnTheSheetWithoutAddressAndAskNoPdfLeftOverFrom
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ListingDemoTest, SettingsFormRangeByNumberLooksUpAnUnknownEmployee) {
+  const unsigned long id = addSetting([] {});
+  ui::Script s;
+  s.on("UpdateEmployeeListLimits")
+      .expectState("?EmployeeGroup", false, true)
+      .radio("Range")
+      .radio("By Employee ID")
+      .expectState("?EmployeeGroup", true, true)
+      .expectState("?NameGroup", false, true)
+      .type("?PRLIM:EmployeeFrom", "9999");
+  s.on("BrowsePREmp").press("Close");
+  s.on("UpdateEmployeeListLimits").expectFocus("?PRLIM:EmployeeFrom").type("?PRLIM:EmployeeFrom", "3").press("?OK");
+  s.run([id] {
+    fw::access(PRLIM.file()).Open();
+    PRLIM.LimitID = static_cast<std::uint32_t>(id);
+    db::get(PRLIM.KEYLIMITID);
+    GLOBALREQUEST = 2;
+    UpdateEmployeeListLimits();
+    fw::access(PRLIM.file()).Close();
+  });
+  ASSERT_EQ(s.failure(), "");
+  PRLIM.LimitID = static_cast<std::uint32_t>(id);
+  ASSERT_TRUE(db::get(PRLIM.KEYLIMITID));
+  EXPECT_EQ(PRLIM.SelectedEmployees, 1);
+  EXPECT_EQ(PRLIM.PrintOrder.clip(), "N");
+  EXPECT_EQ(PRLIM.EmployeeFrom, 3);
+}
+
+}  // namespace
