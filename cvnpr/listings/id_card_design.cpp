@@ -141,6 +141,7 @@ class DesignWindow : public FramedWindow {
     // the logo file: the stored row's file name whenever a row exists (never blank when a logo is kept)
     fw::access(IMG.file()).Open();
     if (findLogo()) photoFile = IMG.FileName.clip();
+    keptFile = photoFile;
     fw::access(IMG.file()).Close();
     W().bindUse("?PhotoFile", ui::bind(photoFile));
     fileDialog.Init();

@@ -1064,3 +1064,52 @@ TEST_F(ListingDemoTest, SettingsFormRangeByNumberLooksUpAnUnknownEmployee) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ListingCardTest, DesignWindowKeepsAStoredLogoAndRefusesAFileThatIsNoPicture) {
+  APPDATAFOLDER = co->folder() + "/appdata";
+  const std::string logo = co->folder() + "/logo.bmp", text = co->folder() + "/notes.bmp";
+  writeBmp(logo, 100, 40);
+  { FILE* f = std::fopen(text.c_str(), "w"); std::fputs("not a picture", f); std::fclose(f); }
+  const unsigned long id = addSetting([] {
+    PRLIM.PriorYear = 1;
+    PRLIM.LabelFormat = "8371";
+    PRLIM.ReportBasedOn = "N";
+  });
+  addPicture("PRLimits", id, "", logo);
+  auto logoRows = [&] {
+    co->open(IMG.file());
+    int n = 0;
+    db::clear(IMG.file());
+    IMG.Type = "PRLimits";
+    IMG.NumericID = static_cast<std::uint32_t>(id);
+    db::set(IMG.KEYTYPENUMERICID, IMG.KEYTYPENUMERICID);
+    while (db::next(IMG.file()) && IMG.NumericID == id && rt::equalNoCase(IMG.Type.clip(), "PRLimits")) ++n;
+    return n;
+  };
+  auto design = [id] {
+    fw::access(PRLIM.file()).Open();
+    PRLIM.LimitID = static_cast<std::uint32_t>(id);
+    db::get(PRLIM.KEYLIMITID);
+    DesignIDCards();
+    fw::access(PRLIM.file()).Close();
+  };
+  // opened with "No Logo on Card" and closed with OK: the stored logo stays
+  ui::Script s;
+  s.on("DesignIDCards").expect("?PhotoFile", logo).press("?OK");
+  s.run(design);
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_EQ(logoRows(), 1);
+  // a file that is not a picture is refused and the name stays; clearing the name removes the logo
+  ui::Script t;
+  t.on("DesignIDCards").type("?PhotoFile", text);
+  t.answer("Not a Picture", "&OK");
+  t.on("DesignIDCards").expect("?PhotoFile", logo).type("?PhotoFile", "").press("?OK");
+  t.run(design);
+  ASSERT_EQ(t.failure(), "");
+  EXPECT_TRUE(t.shown("is not a picture"));
+  EXPECT_EQ(logoRows(), 0);
+}
+
+}  // namespace
