@@ -1113,3 +1113,75 @@ TEST_F(ListingCardTest, DesignWindowKeepsAStoredLogoAndRefusesAFileThatIsNoPictu
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ListingDemoTest, StateTotalsAddTheQuartersStateTaxPerStateInStateOrder) {
+  const unsigned long id = addSetting([] {
+    PRLIM.SelectedEmployees = 1;
+    PRLIM.EmployeeFrom = 1;
+    PRLIM.EmployeeTo = 40;
+    PRLIM.PrintInactive = 1;
+    PRLIM.IncludeStatesSummary = 1;
+  });
+  print(id);
+  // the clerk: the first quarter's state tax of every paycheck, by the paycheck's tax state
+  std::map<std::string, Decimal> tax;
+  co->open(PRTR.file());
+  db::clear(PRTR.file());
+  db::set(PRTR.file());
+  while (db::next(PRTR.file())) {
+    const long d = PRTR.CheckDate;
+    if (rt::year(d) == 2026 && rt::month(d) <= 3) tax[PRTR.TaxState.clip()] += Decimal(PRTR.State);
+  }
+  auto at = std::find(exported.begin(), exported.end(), "_________________ Summary of State Totals __________________");
+  ASSERT_NE(at, exported.end());
+  std::vector<std::string> ids;
+  for (auto it = at + 2; it != exported.end() && it->rfind("____", 0) != 0; ++it) {
+    std::vector<std::string> cells;
+    std::string cell;
+    std::istringstream in(*it);
+    while (std::getline(in, cell, '\t')) cells.push_back(cell);
+    if (cells.size() < 4 || cells[1] != "Q-T-D:") continue;
+    ids.push_back(cells[0]);
+    EXPECT_EQ(cells[3], amount(tax[cells[0]])) << cells[0];
+  }
+  EXPECT_FALSE(ids.empty());
+  EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+  // the states do not begin the report totals: no heading, no closing rule after them
+  EXPECT_EQ(std::find(exported.begin(), exported.end(), "_____________________ (Grand Totals) _______________________"),
+            exported.end());
+}
+
+TEST_F(ListingDemoTest, AddressListExportAndANameRangeWhoseLastEmployeeIsGone) {
+  co->open(PRE.file());
+  // the range: from the fifth employee by name to an employee who no longer exists
+  std::vector<std::string> names;
+  std::uint16_t fifth = 0;
+  db::clear(PRE.file());
+  db::set(PRE.KEYEMPLOYEENAME, PRE.KEYEMPLOYEENAME);
+  while (db::next(PRE.file())) {
+    if (PRE.Status == 0) continue;
+    names.push_back(PRE.FullName.clip());
+    if (names.size() == 5) fifth = PRE.EmployeeID;
+  }
+  const unsigned long id = addSetting([&] {
+    PRLIM.PrintOrder = "A";
+    PRLIM.SelectedEmployees = 1;
+    PRLIM.EmployeeFrom = fifth;
+    PRLIM.EmployeeTo = 9999;
+    PRLIM.IncludeAddressInfo = 1;
+  });
+  print(id);
+  // every active employee from the fifth on, each as its name, its address lines and an empty line
+  std::vector<std::string> printed;
+  for (std::size_t i = 3; i + 1 < exported.size() && exported[i] != "Report Parameters:"; ++i)
+    if (i == 3 || exported[i - 1].empty()) {
+      if (!exported[i].empty()) printed.push_back(exported[i]);
+    }
+  ASSERT_EQ(printed.size(), names.size() - 4) << testing::PrintToString(exported);
+  std::set<std::string> want(names.begin() + 4, names.end()), got(printed.begin(), printed.end());
+  EXPECT_EQ(got, want);
+}
+
+}  // namespace
