@@ -79,6 +79,7 @@ class ListingForm : public fw::LimitsForm {
     empTo.Init(*this, {.entry = "?PRLIM:EmployeeTo", .button = "?LookupEmpTo", .table = &PRE.file(),
                        .key = "KEYEMPLOYEEID", .keyField = "EmployeeID", .picker = 2});
     AddItem(empTo);
+    setCaption();
     if (PRLIM.LabelFormat.clip().empty()) PRLIM.LabelFormat = "4143";
     // The Dependents box shares its field with the ID card's logo choice ("N", "C", "L"): ticked it
     // holds "1"; unticking it gives the card no logo, and the logo choice never ticks it.
@@ -124,6 +125,11 @@ class ListingForm : public fw::LimitsForm {
 
   int TakeAccepted() override {
     const int f = Field();
+    if (f == Feq("?SaveAndPrint")) {
+      const int rc = LimitsForm::TakeAccepted();
+      setCaption();
+      return rc;
+    }
     if (f == Feq("?EDITLIST")) {
       Update();
       cvnpr::EditLimitList("PRLimits", "EmployeeID");
@@ -181,6 +187,13 @@ class ListingForm : public fw::LimitsForm {
       return fw::Level::Notify;
     }
     return LimitsForm::TakeAccepted();
+  }
+
+  // "Adding an Employee Listing  (New)", "Changing an Employee Listing  (title)"
+  void setCaption() {
+    const std::string title = PRLIM.ReportTitle.clip();
+    if (Request == fw::InsertRecord) W().setText(0, "Adding an Employee Listing  (New)");
+    if (Request == fw::ChangeRecord) W().setText(0, "Changing an Employee Listing  (" + title + ")");
   }
 
   int TakeCompleted() override {

@@ -61,12 +61,12 @@ end
 
 # The settings form of an employee listing (UpdateEmployeeListLimits).
 window EMPLISTLIMITS$FORM "Employee Listing" at(0,0,430,312) font("Segoe UI",9) icon("PR.ICO") alrt(F7) help("html/PR_Employee_Listing.htm#pr_insert_or_change_an_employee_listing_report")
-  prompt "Report Title" at(6,6,50,10)
-  entry @s40 at(60,6,170,10) use(?PRLIM:ReportTitle) alrt(MouseRight)
-  prompt "User" at(238,6,20,10)
-  droplist at(260,6,50,10) use(?UserList)
-  check "Lock" at(318,6,40,10) use(?PRLIM:Locked) values("1","0")
-  group "" at(4,20,422,268) use(?SettingsGroup)
+  group "" at(4,4,422,284) use(?SettingsGroup)
+    prompt "Report Title" at(6,6,50,10)
+    entry @s40 at(60,6,170,10) use(?PRLIM:ReportTitle) alrt(MouseRight)
+    prompt "User" at(238,6,20,10)
+    droplist at(260,6,50,10) use(?UserList)
+    check "Lock" at(318,6,40,10) use(?PRLIM:Locked) values("1","0")
     option "Employees" at(8,22,200,28) use(?PRLIM:SelectedEmployees)
       radio "All" at(14,34,30,10) value("0")
       radio "Range" at(48,34,36,10) value("1")

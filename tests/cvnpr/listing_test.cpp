@@ -1185,3 +1185,47 @@ TEST_F(ListingDemoTest, AddressListExportAndANameRangeWhoseLastEmployeeIsGone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ListingDemoTest, ALockedSettingOfAnotherUserOpensReadOnlyAndStillPrints) {
+  co->open(USR.file());
+  db::clear(USR.file());
+  USR.UserID = "XYZ";
+  ASSERT_TRUE(db::add(USR.file()));
+  const unsigned long id = addSetting([] {
+    PRLIM.UserID = "XYZ";
+    PRLIM.Locked = 1;
+    PRLIM.SelectedEmployees = 1;
+    PRLIM.EmployeeFrom = 1;
+    PRLIM.EmployeeTo = 2;
+  });
+  ui::Script s;
+  s.on("UpdateEmployeeListLimits")
+      .expectState("?PRLIM:ReportTitle", true, false)
+      .expectState("?PRLIM:IncludeAddressInfo", true, false)
+      .press("?SaveAndPrint");
+  s.on("PRINTPREVIEW").press("?Close");
+  s.on("UpdateEmployeeListLimits").press("?OK");
+  s.run([id] {
+    fw::access(PRLIM.file()).Open();
+    PRLIM.LimitID = static_cast<std::uint32_t>(id);
+    db::get(PRLIM.KEYLIMITID);
+    GLOBALREQUEST = 2;
+    UpdateEmployeeListLimits();
+    fw::access(PRLIM.file()).Close();
+  });
+  ASSERT_EQ(s.failure(), "");
+  // the list refuses ABC's delete while XYZ exists
+  ui::Script d;
+  d.on("BrowseEmployeeListLimits").choose("?List", 1).press("?Delete");
+  d.answer("Report Cannot Be Deleted", 1);
+  d.on("BrowseEmployeeListLimits").press("Close");
+  d.run(BrowseEmployeeListLimits);
+  ASSERT_EQ(d.failure(), "");
+  EXPECT_TRUE(d.shown("can only be modified or deleted by user XYZ"));
+  PRLIM.LimitID = static_cast<std::uint32_t>(id);
+  EXPECT_TRUE(db::get(PRLIM.KEYLIMITID));
+}
+
+}  // namespace
