@@ -1229,3 +1229,39 @@ TEST_F(ListingDemoTest, ALockedSettingOfAnotherUserOpensReadOnlyAndStillPrints) 
 }
 
 }  // namespace
+
+namespace {
+
+// The settings form on the desktop: the Print Labels rule through the Qt widgets, and a picture of the
+// form kept beside the test program for a look by eye.
+TEST_F(ListingDemoTest, SettingsFormOnTheDesktop) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  const unsigned long id = addSetting([] {
+    PRLIM.IncludeAddressInfo = PRLIM.IncludePersonalData = 1;
+    PRLIM.LabelFormat = "5385";
+  });
+  ui::Script s(ui::Script::Mode::Qt);
+  s.on("UpdateEmployeeListLimits")
+      .expectState("?DataGroup", true, true)
+      .check("?PRLIM:PriorYear", true)
+      .expectState("?DataGroup", true, false)
+      .expectState("?RotaryPhoto", true, true)
+      .expect("?SELECTLABEL", "Select Label Format (5385)")
+      .snapshot((std::filesystem::current_path() / "cvn_employee_listing_form.png").string())
+      .press("?OK");
+  s.run([id] {
+    fw::access(PRLIM.file()).Open();
+    PRLIM.LimitID = static_cast<std::uint32_t>(id);
+    db::get(PRLIM.KEYLIMITID);
+    GLOBALREQUEST = 2;
+    UpdateEmployeeListLimits();
+    fw::access(PRLIM.file()).Close();
+  });
+  ASSERT_EQ(s.failure(), "");
+  PRLIM.LimitID = static_cast<std::uint32_t>(id);
+  ASSERT_TRUE(db::get(PRLIM.KEYLIMITID));
+  EXPECT_EQ(PRLIM.PriorYear, 1);
+  EXPECT_EQ(PRLIM.IncludeAddressInfo, 0);
+}
+
+}  // namespace
