@@ -1265,3 +1265,50 @@ TEST_F(ListingDemoTest, SettingsFormOnTheDesktop) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ListingCardTest, RotaryCardsShowAPhotographOnlyWhenAskedAndNoEmptyCaptions) {
+  APPDATAFOLDER = co->folder() + "/appdata";
+  const std::string wide = co->folder() + "/wide.bmp";
+  writeBmp(wide, 300, 150);   // 3000 by 1500
+  co->open(PRE.file());
+  db::clear(PRE.file());
+  db::set(PRE.KEYEMPLOYEENAME, PRE.KEYEMPLOYEENAME);
+  ASSERT_TRUE(db::next(PRE.file()));
+  PRE.Phone = "";
+  PRE.Phone2 = "";
+  PRE.Email = "";
+  ASSERT_TRUE(db::put(PRE.file()));
+  addPicture("Employee", PRE.EmployeeID, "Employee Photograph", wide);
+  for (int withPhoto : {1, 0}) {
+    SCOPED_TRACE(withPhoto);
+    const unsigned long id = addSetting([&] {
+      PRLIM.PriorYear = 1;
+      PRLIM.LabelFormat = "5385";
+      PRLIM.PrintOrder = "A";
+      PRLIM.NonTaxDeductions = static_cast<std::uint8_t>(withPhoto);
+    });
+    print(id);
+    const std::string page1 = dumps.substr(0, dumps.find("page ", 5));
+    // the first card: 3000 by 1500 fitted to 1500 by 750, right-aligned at 3667 on the card
+    EXPECT_EQ(page1.find("image " + std::to_string(375 + 2167) + "," + std::to_string(1396 + 385) + " 1500,750") !=
+                  std::string::npos,
+              withPhoto == 1)
+        << page1.substr(0, 1500);
+    // only the first employee has a photograph: no other card shows a picture
+    const std::size_t firstImage = page1.find("image ");
+    EXPECT_EQ(firstImage == std::string::npos ? firstImage : page1.find("image ", firstImage + 1), std::string::npos);
+    // no phone or e-mail: not even their captions on the first card
+    std::istringstream in(page1);
+    std::string line;
+    while (std::getline(in, line)) {
+      int x = 0, y = 0;
+      if (std::sscanf(line.c_str(), "text %d,%d", &x, &y) != 2 || x >= 375 + 3854 || y >= 1396 + 2323) continue;
+      EXPECT_EQ(line.find("\"Ph"), std::string::npos) << line;
+      EXPECT_EQ(line.find("\"Email"), std::string::npos) << line;
+    }
+  }
+}
+
+}  // namespace
