@@ -189,15 +189,23 @@ class ListingForm : public fw::LimitsForm {
     return LimitsForm::TakeAccepted();
   }
 
+  // F2 in a name entry presses its lookup button
+  int TakeFieldEvent() override {
+    if (Event() == ui::Event::AlertKey && KeyCode() == ui::Key::F2) {
+      const int f = Field();
+      if (f == Feq("?PRLIM:NameFrom") || f == Feq("?PRLIM:NameTo")) {
+        Press(Feq(f == Feq("?PRLIM:NameFrom") ? "?LookupNameFrom" : "?LookupNameTo"));
+        return fw::Level::Notify;
+      }
+    }
+    return LimitsForm::TakeFieldEvent();
+  }
+
   // "Adding an Employee Listing  (New)", "Changing an Employee Listing  (title)"
   void setCaption() {
     const std::string title = PRLIM.ReportTitle.clip();
     if (Request == fw::InsertRecord) W().setText(0, "Adding an Employee Listing  (New)");
     if (Request == fw::ChangeRecord) W().setText(0, "Changing an Employee Listing  (" + title + ")");
-  }
-
-  int TakeCompleted() override {
-    return LimitsForm::TakeCompleted();
   }
 };
 

@@ -1061,6 +1061,29 @@ TEST_F(ListingDemoTest, SettingsFormRangeByNumberLooksUpAnUnknownEmployee) {
   EXPECT_EQ(PRLIM.SelectedEmployees, 1);
   EXPECT_EQ(PRLIM.PrintOrder.clip(), "N");
   EXPECT_EQ(PRLIM.EmployeeFrom, 3);
+
+  // by name: F2 in the name entry opens the picker; the chosen employee gives the name and the number
+  co->open(PRE.file());
+  PRE.EmployeeID = 7;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  const std::string name = rt::clip(PRE.LastName.clip() + ", " + PRE.FirstName.clip() + " " + PRE.Middle.clip());
+  ui::Script n;
+  n.on("UpdateEmployeeListLimits").radio("By Employee Name").expectState("?NameGroup", true, true).key(ui::Key::F2, "?PRLIM:NameTo");
+  n.on("BrowsePREmp").type("?Locator", PRE.LastName.clip()).press("?Select");
+  n.on("UpdateEmployeeListLimits").expect("?PRLIM:NameTo", name).press("?OK");
+  n.run([id] {
+    fw::access(PRLIM.file()).Open();
+    PRLIM.LimitID = static_cast<std::uint32_t>(id);
+    db::get(PRLIM.KEYLIMITID);
+    GLOBALREQUEST = 2;
+    UpdateEmployeeListLimits();
+    fw::access(PRLIM.file()).Close();
+  });
+  ASSERT_EQ(n.failure(), "");
+  PRLIM.LimitID = static_cast<std::uint32_t>(id);
+  ASSERT_TRUE(db::get(PRLIM.KEYLIMITID));
+  EXPECT_EQ(PRLIM.EmployeeTo, 7);
+  EXPECT_EQ(PRLIM.NameTo.clip(), name);
 }
 
 }  // namespace
