@@ -800,6 +800,9 @@ int main(int argc, char** argv) {
       const int n = listingCompany(company, employees);
       std::printf("listing_s_%d %.2f\n", n, runEmployeeListing(company) / 1000.0);
     }).join();
+    db::Database::setCurrent(nullptr);
+    db.reset();
+    std::filesystem::remove_all(folder, ec);
     return 0;
   }
   if (argc > 1 && (std::string(argv[1]) == "quarter" || std::string(argv[1]) == "register")) {
