@@ -21,6 +21,7 @@
 #include "platform/framework/file_manager.h"
 #include "platform/framework/report_run.h"
 #include "platform/report/pagefile.h"
+#include "platform/report/preview.h"
 #include "platform/report/template.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/decimal.h"
@@ -1332,6 +1333,39 @@ TEST_F(ListingCardTest, RotaryCardsShowAPhotographOnlyWhenAskedAndNoEmptyCaption
       EXPECT_EQ(line.find("\"Email"), std::string::npos) << line;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ListingDemoTest, PhoneListCutsLongNumbersAndTheTimeCardPrintsStraightToThePrinter) {
+  co->open(PRE.file());
+  PRE.EmployeeID = 2;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.Phone = "(502) 555-0102 x1234";   // 20 characters
+  ASSERT_TRUE(db::put(PRE.file()));
+  const std::string name = PRE.FullName.clip();
+  const unsigned long id = addSetting([] { PRLIM.SelectedCertID = 1; });
+  print(id);
+  ASSERT_GE(exported.size(), 4u);
+  EXPECT_EQ(exported[3], "ID\tName\tPhone");
+  EXPECT_NE(std::find(exported.begin(), exported.end(), "2\t" + name + "\t(502) 555-0102"), exported.end())
+      << testing::PrintToString(exported);
+  EXPECT_NE(dumps.find("\"(502) 555-0102\""), std::string::npos);
+
+  // the time card without preview: one page to the printer (the spool folder here)
+  report::PrinterSetup ps;
+  ps.spoolFolder = co->folder() + "/spool";
+  report::setPrinterSetup(ps);
+  ui::Script s;
+  s.answer("Preview", "&No");
+  s.run(PrintTimecard);
+  report::setPrinterSetup({});
+  ASSERT_EQ(s.failure(), "");
+  int spooled = 0;
+  for (const auto& e : std::filesystem::directory_iterator(co->folder() + "/spool")) spooled += e.is_regular_file();
+  EXPECT_EQ(spooled, 1);
 }
 
 }  // namespace
