@@ -37,6 +37,11 @@
 //                            year (both unions, grouped by employee, paychecks by period end date),
 //                            to page files (preview closed), on the same two companies
 //   union_growth             union_s_5000 / union_s_500 (target at most 12)
+//   listing_s_5000, listing_s_50000   the full employee listing by name (address, personal data,
+//                            earnings and tax, deductions, states; previewed and closed) on companies of
+//                            the demonstration year's employees and yearly figures copied to 5,000 and
+//                            50,000 employees
+//   listing_growth           listing_s_50000 / listing_s_5000 (target at most 12)
 //   emails_per_s             direct-deposit vouchers e-mailed per second (wall clock) by the e-mail
 //                            run's window, headless, 1,000 queued vouchers each with its own small
 //                            PDF, to a real SMTP server on the loopback address (aiosmtpd), each
@@ -67,6 +72,7 @@
 #include "cvnpr/employees/demo_company.h"
 #include "cvnpr/exchange/timesheet_import.h"
 #include "cvnpr/frame/report_kit.h"
+#include "cvnpr/listings/listings.h"
 #include "cvnpr/quarter/quarter_data.h"
 #include "cvnpr/state/state_file.h"
 #include "cvnpr/state/state_reports.h"
@@ -694,6 +700,118 @@ double runW2File(const std::string& folder, int employees) {
 
 }  // namespace
 
+// ---- the employee listing ---------------------------------------------------------------------------
+
+// The demonstration year's employees with their yearly figures, deductions, states and localities
+// (no transactions: the listing reads none) copied until the company has `employees` employees.
+int listingCompany(const std::string& folder, int employees) {
+  auto db = db::Database::open(folder, data::companyDictionary());
+  benchCheck(db != nullptr, "listing company");
+  db::Database::setCurrent(db);
+  std::string error;
+  if (!cvnpr::FillDemoYear({}, error)) {
+    std::fprintf(stderr, "bench_reports_run: the demonstration year: %s\n", error.c_str());
+    std::exit(1);
+  }
+  {
+    const bool opened = !USR.file().isOpen() && db::open(USR.file());
+    db::clear(USR.file());
+    USR.UserID = "ABC";
+    cvnpr::GrantEveryRight();
+    benchCheck(db::add(USR.file()), "listing user");
+    if (opened) db::close(USR.file());
+  }
+  db::Database::setCurrent(nullptr);
+  db.reset();
+  sqlite3* raw = rawCompany(folder, true);
+  auto scalar = [raw](const std::string& sql) {
+    sqlite3_stmt* st = nullptr;
+    long long v = 0;
+    if (sqlite3_prepare_v2(raw, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+      v = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    return v;
+  };
+  auto columns = [raw](const char* table) {
+    std::vector<std::string> out;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(raw, (std::string("PRAGMA table_info(") + table + ")").c_str(), -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+    sqlite3_finalize(st);
+    return out;
+  };
+  auto exec = [raw](const std::string& sql) {
+    char* msg = nullptr;
+    if (sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, &msg) != SQLITE_OK) {
+      std::fprintf(stderr, "bench_reports_run: %s: %s\n", sql.substr(0, 80).c_str(), msg ? msg : "");
+      std::exit(1);
+    }
+  };
+  const long long base = scalar("SELECT MAX(\"EmployeeID\") FROM PREMP");
+  benchCheck(base > 0 && base * (employees / base) < 65536, "listing employee numbers");
+  const struct {
+    const char* table;
+    std::vector<std::string> shifted;   // besides EmployeeID: numbers kept unique by a step of their own
+  } tables[] = {{"PREMP", {}},
+                {"PRPRIOR", {"RecordID"}},
+                {"PRPRIORS", {"RecordID"}},
+                {"PRPRIORL", {"RecordID"}},
+                {"PRPRIORD", {"RecordID"}},
+                {"PREMPS", {"RecordID"}},
+                {"PREMPL", {"RecordID"}},
+                {"PREMPD", {"RecordID", "Priority"}}};
+  const int copies = std::max(1, static_cast<int>(employees / base));
+  exec("BEGIN");
+  for (const auto& t : tables) {
+    std::vector<std::pair<std::string, long long>> steps{{"EmployeeID", base}};
+    for (const std::string& f : t.shifted)
+      steps.emplace_back(f, scalar(std::string("SELECT MAX(\"") + f + "\") FROM " + t.table) + 1);
+    for (int k = 1; k < copies; ++k) {
+      std::string names, values;
+      for (const std::string& c : columns(t.table)) {
+        if (c.rfind("_", 0) == 0) continue;
+        std::string v = "\"" + c + "\"";
+        for (const auto& [field, step] : steps)
+          if (c == field) v += " + " + std::to_string(step * k);
+        names += (names.empty() ? "" : ", ") + ("\"" + c + "\"");
+        values += (values.empty() ? "" : ", ") + v;
+      }
+      exec(std::string("INSERT INTO ") + t.table + " (" + names + ") SELECT " + values + " FROM " + t.table +
+           " WHERE \"EmployeeID\" <= " + std::to_string(base));
+    }
+  }
+  exec("COMMIT");
+  sqlite3_close(raw);
+  return copies * static_cast<int>(base);
+}
+
+// The full listing by name on the company in `folder`, previewed and closed: processor milliseconds.
+double runEmployeeListing(const std::string& folder) {
+  auto db = db::Database::open(folder, data::companyDictionary());
+  benchCheck(db != nullptr, "listing company");
+  db::Database::setCurrent(db);
+  std::string error;
+  const std::function<void()> print = cvnpr::SmokeEmployeeListing("full", error);
+  if (!print) {
+    std::fprintf(stderr, "bench_reports_run: the listing setting: %s\n", error.c_str());
+    std::exit(1);
+  }
+  GLO.PRINTPREVIEW = 1;
+  EXECPR = 1;
+  EXPORTME = 0;
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Close");
+  const double c0 = benchfig::cpuMs();
+  s.run(print);
+  const double t = benchfig::cpuMs() - c0;
+  if (!s.failure().empty() || !s.messages().empty()) {
+    std::fprintf(stderr, "bench_reports_run: the listing: %s\n", s.failure().c_str());
+    std::exit(1);
+  }
+  db::Database::setCurrent(nullptr);
+  return t;
+}
+
 int main(int argc, char** argv) {
   report::ensureGuiApplication();
   std::error_code ec;
@@ -727,6 +845,21 @@ int main(int argc, char** argv) {
       const int n = registerCompany(company, employees);
       std::printf("union_s_%d %.2f\n", n, runUnion(company) / 1000.0);
     }).join();
+    return 0;
+  }
+  if (argc > 1 && std::string(argv[1]) == "listing") {
+    // The full employee listing alone (on 5,000 employees, or as many as the second argument says).
+    const int employees = argc > 2 ? std::atoi(argv[2]) : 5000;
+    const std::string company = folder + "/listing";
+    std::filesystem::create_directories(company, ec);
+    cvnpr::UseReportKit();
+    std::thread([&] {
+      const int n = listingCompany(company, employees);
+      std::printf("listing_s_%d %.2f\n", n, runEmployeeListing(company) / 1000.0);
+    }).join();
+    db::Database::setCurrent(nullptr);
+    db.reset();
+    std::filesystem::remove_all(folder, ec);
     return 0;
   }
   if (argc > 1 && (std::string(argv[1]) == "quarter" || std::string(argv[1]) == "register")) {
@@ -862,6 +995,26 @@ int main(int argc, char** argv) {
     benchfig::value("union_s_500", uSmall);
     benchfig::value("union_s_5000", uLarge);
     benchfig::atMost("union_growth", uLarge / uSmall, 12);
+    db::Database::setCurrent(db);
+  }
+  {
+    // the full employee listing at 5,000 and 50,000 employees, on a thread of its own
+    const std::string small = folder + "/listing5000", large = folder + "/listing50000";
+    std::filesystem::create_directories(small, ec);
+    std::filesystem::create_directories(large, ec);
+    std::vector<double> smallT, largeT;
+    std::thread([&] {
+      listingCompany(small, 5000);
+      listingCompany(large, 50000);
+      for (int i = 0; i < 3; ++i) smallT.push_back(runEmployeeListing(small));
+      largeT.push_back(runEmployeeListing(large));
+    }).join();
+    const double lSmall = benchfig::median(smallT) / 1000.0, lLarge = benchfig::median(largeT) / 1000.0;
+    benchfig::value("listing_s_5000", lSmall);
+    benchfig::value("listing_s_50000", lLarge);
+    benchfig::atMost("listing_growth", lLarge / lSmall, 12);
+    std::filesystem::remove_all(small, ec);
+    std::filesystem::remove_all(large, ec);
     db::Database::setCurrent(db);
   }
   const double emails = emailVouchersPerSecond(folder);

@@ -44,6 +44,7 @@
 #include "cvnpr/yearend/w2_file.h"
 #include "cvnpr/yearend/w2_forms.h"
 #include "cvnpr/yearend/yearend.h"
+#include "cvnpr/listings/listings.h"
 #include "platform/data/globals.h"
 #include "platform/framework/globals.h"
 #include "platform/suite/misc_services.h"
@@ -287,6 +288,21 @@ void RegisterModuleExports() {
   add("PrintFormBA3", "", PrintFormBA3);
   add("PrintFormBA6a", "", PrintFormBA6a);
   add("PrintFormBA11", "", PrintFormBA11);
+  // The employee listings, labels and cards.
+  add("BrowseEmployeeListLimits", "Employee Listings", BrowseEmployeeListLimits);
+  add("UpdateEmployeeListLimits", "", UpdateEmployeeListLimits);
+  add("PRINTEMPLOYEELISTSERVER", "", PRINTEMPLOYEELISTSERVER);
+  add("PrintEmployeeList", "", PrintEmployeeList);
+  add("PrintEmployeeListAddressOnly", "", PrintEmployeeListAddressOnly);
+  add("PrintEmployeeListPhone", "", PrintEmployeeListPhone);
+  add("PrintEmployeeListNameandNumber", "", PrintEmployeeListNameandNumber);
+  add("PRAvery5160", "", PRAvery5160);
+  add("PRAvery5161", "", PRAvery5161);
+  add("PRAvery5366", "", PRAvery5366);
+  add("PRAvery5385", "", PRAvery5385);
+  add("PrintIDCards", "", PrintIDCards);
+  add("SelectPREmp", "", SelectPREmp);
+  add("PrintTimecard", "", PrintTimecard);
 }
 
 std::vector<ExportedProcedure>& registry() {

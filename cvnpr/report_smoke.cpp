@@ -4,6 +4,7 @@
 #include "cvnpr/checks/check_register.h"
 #include "cvnpr/checks/pay_stubs.h"
 #include "cvnpr/exchange/exchange_exports.h"
+#include "cvnpr/listings/listings.h"
 #include "cvnpr/quarter/quarter_fed.h"
 #include "cvnpr/quarter/quarter_fica.h"
 #include "cvnpr/state/state_layouts.h"
@@ -59,6 +60,14 @@ const std::vector<ReportSmokeCase>& ReportSmokeCases() {
       {"PrintPRWeeklyUnionSummary", SmokeUnionWeekly},
       {"PrintPRUnTran", SmokeUnionTransactions},
       {"PrintPRFringe", SmokeUnionFringes},
+      // the employee listings, a label sheet and the cards
+      {"PrintEmployeeList", [](const std::string&, std::string& e) { return SmokeEmployeeListing("full", e); }},
+      {"PrintEmployeeListAddressOnly", [](const std::string&, std::string& e) { return SmokeEmployeeListing("address", e); }},
+      {"PrintEmployeeListPhone", [](const std::string&, std::string& e) { return SmokeEmployeeListing("phone", e); }},
+      {"PrintEmployeeListNameandNumber", [](const std::string&, std::string& e) { return SmokeEmployeeListing("names", e); }},
+      {"PRAvery5160", [](const std::string&, std::string& e) { return SmokeEmployeeListing("5160", e); }},
+      {"PRAvery5385", [](const std::string&, std::string& e) { return SmokeEmployeeListing("5385", e); }},
+      {"PrintIDCards", [](const std::string&, std::string& e) { return SmokeEmployeeListing("8371", e); }},
   };
   return cases;
 }

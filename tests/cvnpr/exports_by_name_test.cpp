@@ -271,7 +271,8 @@ const std::vector<CalledAs>& Callers() {
         "BrowsePrintPayStubs", "BrowsePRUnHd", "GlobalPayIncrease", "BrowsePRUnTran", "BROWSEAATRIX",
         "SETUPAATRIX", "BrowseRRLimits",
         "BrowsePRUnionReportLimits", "BrowsePRWeeklyUnionReportLimits", "BrowsePRUnTransListLimits",
-        "BrowseFringeBenefitListingLimits",}},
+        "BrowseFringeBenefitListingLimits",
+        "BrowseEmployeeListLimits",}},
       {"a list's form for a new row", fw::InsertRecord,
       {
         "UpdatePREmp", "UpdatePREmployeeDeduction", "UpdatePREmployeeStateTax", "UpdatePREmployeeLocalTax",
@@ -287,12 +288,12 @@ const std::vector<CalledAs>& Callers() {
         "UpdatePRTimDetSalary", "UpdatePRTempQ", "UpdatePRTempQ14", "UpdateEmailStandardMessage",
         "UpdateVoidCheck", "UpdatePRHCheckHd", "UpdateHCheckDist", "UpdateHCheckDist2", "UpdatePRHCkDet",
         "UpdatePrintPayStubs", "UpdatePRUnHd", "UpdatePRUnTran", "UPDATEAATRIX", "UpdateTimeImport",
-        "UpdateTranslateTable",}},
+        "UpdateTranslateTable", "UpdateEmployeeListLimits",}},
       {"picker", fw::SelectRecord,
       {
         "LookupBank", "OfficeLookupPR", "SelectPayPak", "BROWSEEQHEADER", "BROWSEEQCOST", "BROWSEARCUST",
         "BROWSEGLMASTER", "BROWSEGLFISCAL", "BROWSEJCHEADER", "BROWSEJCCOST", "BROWSEJCCODE", "SELECTJOBBYNAME",
-        "SelectVoidType", "SelectVoidBatch", "SelectTimesheetToVoid",}},
+        "SelectVoidType", "SelectVoidBatch", "SelectTimesheetToVoid", "SelectPREmp",}},
       {"window, report or service run by a window", 0,
       {
         "ViewPRPriorF", "PrintW2Server", "PrintW2", "PrintW2DoubleWide", "PrintW2SelfMailer", "PrintW24Up",
@@ -313,7 +314,10 @@ const std::vector<CalledAs>& Callers() {
         "PrintFormDC1", "PrintFormG440", "PrintFormBA3", "PrintFormBA6a", "PrintFormBA11",
         // the union reports
         "PRINTPRUNIONSERVER", "PrintPRUnionReport", "PrintPRUnionSummary",
-        "PrintPRUnionReportByFringe", "PrintPRWeeklyUnionSummary", "PrintPRUnTran", "PrintPRFringe",}},
+        "PrintPRUnionReportByFringe", "PrintPRWeeklyUnionSummary", "PrintPRUnTran", "PrintPRFringe",
+        "PRINTEMPLOYEELISTSERVER", "PrintEmployeeList", "PrintEmployeeListAddressOnly",
+        "PrintEmployeeListPhone", "PrintEmployeeListNameandNumber", "PRAvery5160", "PRAvery5161", "PRAvery5366",
+        "PRAvery5385", "PrintIDCards", "PrintTimecard",}},
   };
   return groups;
 }
