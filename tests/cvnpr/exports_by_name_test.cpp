@@ -153,10 +153,10 @@ TEST(ExportsByName, EveryProcedureCalledByNameIsRegistered) {
   const std::vector<Call> calls = CallsByName(root, asked);
   ASSERT_GT(calls.size(), 50u) << "the module calls far more procedures by name than were found";
 
-  // Windows of subsystems of this module not built yet: the health coverage months and the OSHA 301 form.
+  // Windows of subsystems of this module not built yet: the OSHA 301 form.
   // Their callers call them without asking first, so the call stands where the window will be. Each
   // leaves this list when it is registered.
-  const std::set<std::string> notYetBuilt = {"PRINTOSHAFORM301", "UPDATEHEALTHCOVERAGEDETAIL"};
+  const std::set<std::string> notYetBuilt = {"PRINTOSHAFORM301"};
   std::set<std::string> unanswered, named;
   for (const Call& c : calls) {
     EXPECT_FALSE(c.names.empty()) << c.file << ": CallExport(" << c.argument
@@ -285,12 +285,12 @@ const std::vector<CalledAs>& Callers() {
         "UpdatePRTimDetSalary", "UpdatePRTempQ", "UpdatePRTempQ14", "UpdateEmailStandardMessage",
         "UpdateVoidCheck", "UpdatePRHCheckHd", "UpdateHCheckDist", "UpdateHCheckDist2", "UpdatePRHCkDet",
         "UpdatePrintPayStubs", "UpdatePRUnHd", "UpdatePRUnTran", "UPDATEAATRIX", "UpdateTimeImport",
-        "UpdateTranslateTable",}},
+        "UpdateTranslateTable", "UpdatePRInsure", "UpdatePRALE",}},
       {"picker", fw::SelectRecord,
       {
         "LookupBank", "OfficeLookupPR", "SelectPayPak", "BROWSEEQHEADER", "BROWSEEQCOST", "BROWSEARCUST",
         "BROWSEGLMASTER", "BROWSEGLFISCAL", "BROWSEJCHEADER", "BROWSEJCCOST", "BROWSEJCCODE", "SELECTJOBBYNAME",
-        "SelectVoidType", "SelectVoidBatch", "SelectTimesheetToVoid",}},
+        "SelectVoidType", "SelectVoidBatch", "SelectTimesheetToVoid", "BrowsePRInsure",}},
       {"window, report or service run by a window", 0,
       {
         "ViewPRPriorF", "PrintW2Server", "PrintW2", "PrintW2DoubleWide", "PrintW2SelfMailer", "PrintW24Up",
@@ -305,7 +305,7 @@ const std::vector<CalledAs>& Callers() {
         "WeeklyEquipment", "OVVIEWPRTRANS", "READABILITYBARS", "EmailVouchers", "AttachPaycheckPDFs",
         "ConfirmCheck", "GetTotalHours", "PRINTALIGNMENTPRCHECK", "PrintPRCheckFM", "PrintPayStubs",
         "ExportTimesheets", "ExportPaychex", "ExportAatrixData", "ImportTimeBrowse", "GetPeriodEndDate",
-        "ExportStateEOQ",}},
+        "ExportStateEOQ", "UpdateHealthCoverageDetail", "PrintCoverageC", "PrintCoverageB",}},
   };
   return groups;
 }
