@@ -137,6 +137,7 @@ void RegisterModuleExports() {
   add("Update944Limits", "Form 944 Worksheet", Update944Limits);
   add("Print944", "", Print944);
   // health coverage forms
+  add("UpdateHealthCoverageReporting", "Health Coverage Reporting", UpdateHealthCoverageReporting);
   add("UpdateHealthCoverageDetail", "", UpdateHealthCoverageDetail);
   add("BrowsePRInsure", "", BrowsePRInsure);
   add("UpdatePRInsure", "", UpdatePRInsure);

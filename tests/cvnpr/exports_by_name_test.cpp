@@ -269,7 +269,7 @@ const std::vector<CalledAs>& Callers() {
         "UpdatePRAccounts", "UpdatePRAPInvoiceSettings", "SelectAPBatchPR", "BrowsePRBatch",
         "TOGGLEEASYAUTOENTRYP2", "TimeCalendar", "PaycheckOptions", "BrowseEmailVouchers",
         "BrowsePrintPayStubs", "BrowsePRUnHd", "GlobalPayIncrease", "BrowsePRUnTran", "BROWSEAATRIX",
-        "SETUPAATRIX",}},
+        "SETUPAATRIX", "UpdateHealthCoverageReporting",}},
       {"a list's form for a new row", fw::InsertRecord,
       {
         "UpdatePREmp", "UpdatePREmployeeDeduction", "UpdatePREmployeeStateTax", "UpdatePREmployeeLocalTax",

@@ -1,0 +1,202 @@
+// The health coverage reporting window on the demonstration year, through both drivers: the
+// reporting year by today's date, the list by year, codes the year does not know refused, tags and the
+// employer type kept from one opening to the next, a dependent's months changed through the coverage
+// months dialog, and line 8 applied to every employee.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "cvnpr/frame/report_kit.h"
+#include "cvnpr/health/health.h"
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/db/file.h"
+#include "platform/framework/file_manager.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/ini.h"
+#include "platform/ui/headless.h"
+#include "tests/fixtures/company.h"
+#include "tests/fixtures/demo_year.h"
+
+namespace {
+
+using Mode = ui::Script::Mode;
+
+class HealthWindow : public ::testing::TestWithParam<Mode> {
+ protected:
+  static void SetUpTestSuite() {
+    data::resetGlobals();
+    std::string error;
+    built_ = testfx::DemoYearCompany(company_, error);
+    error_ = error;
+  }
+  static void TearDownTestSuite() {
+    company_.reset();
+    data::resetGlobals();
+  }
+  void SetUp() override {
+    ASSERT_TRUE(built_) << error_;
+    DATAPATH = company_->folder();
+    INIPATH = company_->folder();
+    USERID = "ABC";
+    GLO.PRINTPREVIEW = 1;
+    cvnpr::UseReportKit();
+    cvnpr::HealthModule() = cvnpr::HealthModuleData();
+    rt::setTestClock(rt::date(9, 30, 2026), rt::makeTime(9, 0));
+  }
+  void TearDown() override { rt::clearTestClock(); }
+
+  // The row of an employee in the list: every employee of the year, by last, first and middle name.
+  static long rowOf(std::uint16_t id) {
+    fw::access(PRE.file()).Open();
+    std::vector<std::tuple<std::string, std::string, std::string, std::uint16_t>> all;
+    db::clear(PRE.file());
+    db::set(PRE.file());
+    while (db::next(PRE.file()))
+      all.emplace_back(rt::upper(PRE.LastName.clip()), rt::upper(PRE.FirstName.clip()), rt::upper(PRE.Middle.clip()),
+                       PRE.EmployeeID);
+    fw::access(PRE.file()).Close();
+    std::sort(all.begin(), all.end());
+    for (std::size_t i = 0; i < all.size(); ++i)
+      if (std::get<3>(all[i]) == id) return static_cast<long>(i + 1);
+    return 0;
+  }
+  template <class F>
+  static void withRow(db::File& f, F body) {
+    fw::access(f).Open();
+    body();
+    fw::access(f).Close();
+  }
+
+  static std::unique_ptr<testfx::Company> company_;
+  static bool built_;
+  static std::string error_;
+};
+std::unique_ptr<testfx::Company> HealthWindow::company_;
+bool HealthWindow::built_ = false;
+std::string HealthWindow::error_;
+
+TEST_P(HealthWindow, YearCodesTagsAndEmployerTypeKept) {
+  std::remove((company_->folder() + "/CVSetup.ini").c_str());
+  const long row39 = rowOf(39);
+  ASSERT_GT(row39, 0);
+  {
+    // 15 October: the forms of the year to come, whose payroll does not exist yet
+    rt::setTestClock(rt::date(10, 15, 2026), rt::makeTime(9, 0));
+    ui::Script s(GetParam());
+    s.on("UpdateHealthCoverageReporting")
+        .expect("?MOD:REPORTYEAR", "2027")
+        .expectRows("?EmployeeList", {})
+        .type("?MOD:REPORTYEAR", "2026")
+        .choose("?EmployeeList", row39)
+        .radio("?AleLarge")
+        .tab("?Tab1095C")
+        .expect("?LOC:SERIES1ALL", cvnpr::kDifferentByMonth)
+        .expect("?LOC:SERIES1MAY", "1H")
+        .expect("?LOC:SERIES1JUN", "1E")
+        // 1I was the transition relief of 2015 only
+        .pick("?LOC:SERIES1JUN", "1I")
+        .answer("Code Not Known for the Year", "OK")
+        .expect("?LOC:SERIES1JUN", "1E")
+        .press("?TagAll")
+        .choose("?EmployeeList", 1)
+        .press("?TagUntag")
+        .press("?OK");
+    s.run(cvnpr::UpdateHealthCoverageReporting);
+    ASSERT_EQ(s.failure(), "");
+  }
+  EXPECT_EQ(rt::getIni("Tessaly Corvane", "ALE", "", company_->folder() + "\\CVSetup.ini"), "1");
+  const std::size_t listed = cvnpr::HealthModule().CoverageEmployeeQueue.size();
+  ASSERT_GT(listed, 30u);
+  long tags = 0;
+  withRow(LL.file(), [&] {
+    db::clear(LL.file());
+    db::set(LL.file());
+    while (db::next(LL.file())) tags += LL.LimitFile == "Health" && LL.FieldName == "Tag" ? 1 : 0;
+  });
+  EXPECT_EQ(tags, static_cast<long>(listed) - 1);
+  withRow(PRE.file(), [] {
+    PRE.EmployeeID = 39;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    EXPECT_EQ(std::string(PRE.OfferCodes.view()).substr(0, 26), "Di1H1H1H1H1H1E1E1E1E1E1E1E");
+  });
+
+  // opened again (30 September: 2026): the tags and the employer type come back
+  rt::setTestClock(rt::date(9, 30, 2026), rt::makeTime(9, 0));
+  ui::Script s(GetParam());
+  s.on("UpdateHealthCoverageReporting")
+      .expect("?MOD:REPORTYEAR", "2026")
+      .expectState("?PRE:SelfInsuredCoverage", true, true)   // the Form 1095-C tab is the one shown
+      .expectState("?PickProvider", false, true)
+      .press("?OK");
+  s.run(cvnpr::UpdateHealthCoverageReporting);
+  ASSERT_EQ(s.failure(), "");
+  const auto& q = cvnpr::HealthModule().CoverageEmployeeQueue;
+  EXPECT_EQ(std::count_if(q.begin(), q.end(), [](const cvnpr::CoverageEmployeeRow& r) { return r.TAG == 1; }), tags);
+  EXPECT_EQ(q.front().TAG, 0);
+  rt::putIni("Tessaly Corvane", "ALE", "0", company_->folder() + "\\CVSetup.ini");
+}
+
+// A dependent's months through the coverage months dialog, written at once; line 8 applied to all.
+TEST_P(HealthWindow, DependentMonthsAndLineEightForEveryone) {
+  rt::putIni("Tessaly Corvane", "ALE", "0", company_->folder() + "\\CVSetup.ini");
+  const long row2 = rowOf(2);
+  std::uint32_t luis = 0;
+  withRow(PREP.file(), [&] {
+    db::clear(PREP.file());
+    db::set(PREP.file());
+    while (db::next(PREP.file()))
+      if (PREP.EmployeeID == 2 && PREP.FirstName == "Luis") luis = PREP.RecordID;
+  });
+  ASSERT_NE(luis, 0u);
+  ui::Script s(GetParam());
+  s.on("UpdateHealthCoverageReporting")
+      .choose("?EmployeeList", row2)
+      .tab("?Tab1095B")
+      .choose("?CoveredListB", 3)
+      .press("?ChangeB");
+  s.on("UpdateHealthCoverageDetail")
+      .expect("?MOD:COVEREDINDIVIDUAL", "Luis Alvarez")
+      .expect("?MOD:COVERAGEDESCRIPTION", cvnpr::kCoveredAllYear)
+      .pick("?MOD:COVERAGEDESCRIPTION", cvnpr::kCoveredPartOfYear)
+      .check("?CIQ:JAN")
+      .check("?CIQ:FEB")
+      .press("?OK");
+  s.on("UpdateHealthCoverageReporting")
+      .pick("?PRE:PolicyOrigin", "C  Government-sponsored program.")
+      .expectState("?PartIIGroup", false, true)
+      .press("?ApplyAllB")
+      .answer("Confirm Global Changes", "&Yes")
+      .answer("Process Complete", "OK")
+      .press("?OK");
+  s.run(cvnpr::UpdateHealthCoverageReporting);
+  ASSERT_EQ(s.failure(), "");
+  withRow(PREP.file(), [&] {
+    PREP.RecordID = luis;
+    ASSERT_TRUE(db::get(PREP.KEYRECORDID));
+    EXPECT_EQ(std::string(PREP.CoverageMonths.view()), " XX          ");
+    PREP.CoverageMonths = "X";
+    ASSERT_TRUE(db::put(PREP.file()));
+  });
+  withRow(PRE.file(), [] {
+    long origins = 0, employees = 0;
+    db::clear(PRE.file());
+    db::set(PRE.file());
+    while (db::next(PRE.file())) {
+      ++employees;
+      origins += PRE.PolicyOrigin == "C" ? 1 : 0;
+      PRE.PolicyOrigin = "B";
+      ASSERT_TRUE(db::put(PRE.file()));
+    }
+    EXPECT_EQ(origins, employees);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, HealthWindow, ::testing::Values(Mode::Headless, Mode::Qt),
+                         [](const auto& i) { return i.param == Mode::Qt ? "Qt" : "Headless"; });
+
+}  // namespace
