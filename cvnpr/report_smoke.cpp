@@ -4,6 +4,7 @@
 #include "cvnpr/checks/check_register.h"
 #include "cvnpr/checks/pay_stubs.h"
 #include "cvnpr/exchange/exchange_exports.h"
+#include "cvnpr/health/health.h"
 #include "cvnpr/quarter/quarter_fed.h"
 #include "cvnpr/quarter/quarter_fica.h"
 #include "cvnpr/state/state_layouts.h"
@@ -51,6 +52,10 @@ const std::vector<ReportSmokeCase>& ReportSmokeCases() {
        {{"Reminder", "&Ok"}, {"Oklahoma Reporting", "&Ok"}, {"Electronic File Creation", "&Ok"}}},
       {"PrintW2", SmokeW2},
       {"PrintW3", SmokeW3, 0, {}, false, {{"About to Print W-3 Form", "&OK"}}},
+      // health coverage forms: a Form 1095-C first, Form 1094-C page 1 first, a Form 1095-B first
+      {"PrintCoverageC", [](const std::string&, std::string& error) { return SmokeCoverageForms(true, true, error); }},
+      {"PrintCoverageC 1094-C", [](const std::string&, std::string& error) { return SmokeCoverageForms(true, false, error); }},
+      {"PrintCoverageB", [](const std::string&, std::string& error) { return SmokeCoverageForms(false, true, error); }},
   };
   return cases;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cvnpr/checks/demo_year.h"
 #include "cvnpr/frame/report_display.h"
 #include "cvnpr/frame/report_kit.h"
 #include "cvnpr/frame/user_rights.h"
@@ -282,8 +283,8 @@ void coverage_run(bool formC) {
   }
   fw::ReportOutput out = ReportOutputFromGlobals();
   out.preview = true;
-  out.fixedPdf = true;
-  out.noPdf = true;
+  out.fixedPdf = !CoverageFormsOfferPdf();
+  out.noPdf = !CoverageFormsOfferPdf();
   out.emailMe = 0;
   out.generatePdf = 0;
   CoverageReport run(formC, out);
@@ -294,6 +295,39 @@ void coverage_run(bool formC) {
 }
 
 }  // namespace
+
+bool& CoverageFormsOfferPdf() {
+  static bool offered = false;
+  return offered;
+}
+
+std::function<void()> SmokeCoverageForms(bool formC, bool tagEmployees, std::string& error) {
+  HealthModuleData& m = HealthModule();
+  m.REPORTYEAR = static_cast<std::uint16_t>(kDemoYear);
+  m.MASKSSN = 0;
+  m.CoverageEmployeeQueue.clear();
+  fw::access(PRE.file()).Open();
+  db::clear(PRE.file());
+  if (db::set(PRE.KEYEMPLOYEENAME))
+    while (db::next(PRE.file())) {
+      CoverageEmployeeRow r;
+      r.TAG = tagEmployees ? 1 : 0;
+      r.TAGICON = tagEmployees ? 2 : 1;
+      r.EMPLOYEEID = PRE.EmployeeID;
+      r.FULLNAME = PRE.FullName.clip();
+      m.CoverageEmployeeQueue.push_back(r);
+    }
+  fw::access(PRE.file()).Close();
+  if (m.CoverageEmployeeQueue.empty()) {
+    error = "the demonstration year has no employees";
+    return {};
+  }
+  return [formC] {
+    CoverageFormsOfferPdf() = true;
+    coverage_run(formC);
+    CoverageFormsOfferPdf() = false;
+  };
+}
 
 void PrintCoverageC() { coverage_run(true); }
 void PrintCoverageB() { coverage_run(false); }

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -114,6 +115,13 @@ void UpdatePRALE();
 void UpdateHealthCoverageReporting();
 void PrintCoverageC();
 void PrintCoverageB();
+
+// The smoke run's pictures: the forms' preview offers "Generate PDF File" while this is set (the
+// forms themselves never make a PDF).
+bool& CoverageFormsOfferPdf();
+// The smoke run's cases: the tagged employees' Forms 1095-C (every employee, or none: the first page
+// is then Form 1094-C page 1) or 1095-B of the demonstration year.
+std::function<void()> SmokeCoverageForms(bool formC, bool tagEmployees, std::string& error);
 
 // The demonstration year's health plan, its covered employees and dependents (after the year is posted).
 bool AddDemoYearHealthCoverage(std::string& error);

@@ -9,7 +9,7 @@ report P201$REPORT paper(letter) at(0,0,8500,11000) font("Arial",8) title("Print
   detail FORM1095C at(,,8500,11000)
     text "Form" at(400,360,350,140) font("Arial",7)
     text "1095-C" at(700,300,1400,260) font("Arial",14,bold)
-    text "Employer-Provided Health Insurance Offer and Coverage" at(2200,300,4300,220) font("Arial",10,bold) center
+    text "Employer-Provided Health Insurance Offer and Coverage" at(2100,300,4600,220) font("Arial",10,bold) center
     text "Department of the Treasury - Internal Revenue Service" at(2200,530,4300,150) font("Arial",6) center
     text "Do not attach to your tax return. Keep for your records." at(2200,680,4300,150) font("Arial",6) center
     string @n_4 use(MOD:REPORTYEAR) at(6900,300,1200,260) font("Arial",14,bold) right
@@ -166,215 +166,215 @@ report P201$REPORT paper(letter) at(0,0,8500,11000) font("Arial",8) title("Print
     box at(400,4300,160,160) linewidth(8)
     string @s1 use(PRE:SelfInsuredCoverage) at(400,4305,160,150) font("Courier New",8) center
     text "If Employer provided self-insured coverage, check the box and enter the information for each individual enrolled in coverage, including the employee." at(620,4300,7400,160) font("Arial",6)
-    text "(a) Name of covered individual(s)" at(520,4530,2260,260) font("Arial",6,bold) wrap
-    text "(b) SSN or other TIN" at(2820,4530,1060,260) font("Arial",6,bold) wrap
-    text "(c) DOB (if SSN or other TIN is not available)" at(3920,4530,830,260) font("Arial",6,bold) wrap
-    text "(d) Covered all 12 months" at(4760,4530,400,260) font("Arial",6,bold) wrap
-    text "(e) Months of coverage" at(5170,4530,3024,130) font("Arial",6,bold) center
-    text "Jan" at(5170,4670,252,120) font("Arial",6) center
-    text "Feb" at(5422,4670,252,120) font("Arial",6) center
-    text "Mar" at(5674,4670,252,120) font("Arial",6) center
-    text "Apr" at(5926,4670,252,120) font("Arial",6) center
-    text "May" at(6178,4670,252,120) font("Arial",6) center
-    text "June" at(6430,4670,252,120) font("Arial",6) center
-    text "July" at(6682,4670,252,120) font("Arial",6) center
-    text "Aug" at(6934,4670,252,120) font("Arial",6) center
-    text "Sept" at(7186,4670,252,120) font("Arial",6) center
-    text "Oct" at(7438,4670,252,120) font("Arial",6) center
-    text "Nov" at(7690,4670,252,120) font("Arial",6) center
-    text "Dec" at(7942,4670,252,120) font("Arial",6) center
-    box at(300,4810,7900,260) linewidth(6)
-    string @s3 use(LOC:ROWNO_1) at(310,4860,180,160) font("Arial",7,bold)
-    string @s40 use(LOC:DEPENDENTNAME_1) at(520,4860,2260,160) font("Courier New",8)
-    string @s12 use(LOC:DEPENDENTSSN_1) at(2820,4860,1060,160) font("Courier New",8)
-    string @d2b use(LOC:DEPENDENTBIRTHDATE_1) at(3920,4860,810,160) font("Courier New",8)
-    box at(4880,4860,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTALLYEAR_1) at(4880,4865,160,150) font("Courier New",8) center
-    box at(5216,4860,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJAN_1) at(5216,4865,160,150) font("Courier New",8) center
-    box at(5468,4860,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTFEB_1) at(5468,4865,160,150) font("Courier New",8) center
-    box at(5720,4860,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAR_1) at(5720,4865,160,150) font("Courier New",8) center
-    box at(5972,4860,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAPR_1) at(5972,4865,160,150) font("Courier New",8) center
-    box at(6224,4860,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAY_1) at(6224,4865,160,150) font("Courier New",8) center
-    box at(6476,4860,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUN_1) at(6476,4865,160,150) font("Courier New",8) center
-    box at(6728,4860,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUL_1) at(6728,4865,160,150) font("Courier New",8) center
-    box at(6980,4860,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAUG_1) at(6980,4865,160,150) font("Courier New",8) center
-    box at(7232,4860,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTSEP_1) at(7232,4865,160,150) font("Courier New",8) center
-    box at(7484,4860,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTOCT_1) at(7484,4865,160,150) font("Courier New",8) center
-    box at(7736,4860,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTNOV_1) at(7736,4865,160,150) font("Courier New",8) center
-    box at(7988,4860,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTDEC_1) at(7988,4865,160,150) font("Courier New",8) center
-    box at(300,5070,7900,260) linewidth(6)
-    string @s3 use(LOC:ROWNO_2) at(310,5120,180,160) font("Arial",7,bold)
-    string @s40 use(LOC:DEPENDENTNAME_2) at(520,5120,2260,160) font("Courier New",8)
-    string @s12 use(LOC:DEPENDENTSSN_2) at(2820,5120,1060,160) font("Courier New",8)
-    string @d2b use(LOC:DEPENDENTBIRTHDATE_2) at(3920,5120,810,160) font("Courier New",8)
-    box at(4880,5120,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTALLYEAR_2) at(4880,5125,160,150) font("Courier New",8) center
-    box at(5216,5120,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJAN_2) at(5216,5125,160,150) font("Courier New",8) center
-    box at(5468,5120,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTFEB_2) at(5468,5125,160,150) font("Courier New",8) center
-    box at(5720,5120,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAR_2) at(5720,5125,160,150) font("Courier New",8) center
-    box at(5972,5120,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAPR_2) at(5972,5125,160,150) font("Courier New",8) center
-    box at(6224,5120,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAY_2) at(6224,5125,160,150) font("Courier New",8) center
-    box at(6476,5120,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUN_2) at(6476,5125,160,150) font("Courier New",8) center
-    box at(6728,5120,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUL_2) at(6728,5125,160,150) font("Courier New",8) center
-    box at(6980,5120,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAUG_2) at(6980,5125,160,150) font("Courier New",8) center
-    box at(7232,5120,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTSEP_2) at(7232,5125,160,150) font("Courier New",8) center
-    box at(7484,5120,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTOCT_2) at(7484,5125,160,150) font("Courier New",8) center
-    box at(7736,5120,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTNOV_2) at(7736,5125,160,150) font("Courier New",8) center
-    box at(7988,5120,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTDEC_2) at(7988,5125,160,150) font("Courier New",8) center
-    box at(300,5330,7900,260) linewidth(6)
-    string @s3 use(LOC:ROWNO_3) at(310,5380,180,160) font("Arial",7,bold)
-    string @s40 use(LOC:DEPENDENTNAME_3) at(520,5380,2260,160) font("Courier New",8)
-    string @s12 use(LOC:DEPENDENTSSN_3) at(2820,5380,1060,160) font("Courier New",8)
-    string @d2b use(LOC:DEPENDENTBIRTHDATE_3) at(3920,5380,810,160) font("Courier New",8)
-    box at(4880,5380,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTALLYEAR_3) at(4880,5385,160,150) font("Courier New",8) center
-    box at(5216,5380,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJAN_3) at(5216,5385,160,150) font("Courier New",8) center
-    box at(5468,5380,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTFEB_3) at(5468,5385,160,150) font("Courier New",8) center
-    box at(5720,5380,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAR_3) at(5720,5385,160,150) font("Courier New",8) center
-    box at(5972,5380,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAPR_3) at(5972,5385,160,150) font("Courier New",8) center
-    box at(6224,5380,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAY_3) at(6224,5385,160,150) font("Courier New",8) center
-    box at(6476,5380,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUN_3) at(6476,5385,160,150) font("Courier New",8) center
-    box at(6728,5380,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUL_3) at(6728,5385,160,150) font("Courier New",8) center
-    box at(6980,5380,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAUG_3) at(6980,5385,160,150) font("Courier New",8) center
-    box at(7232,5380,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTSEP_3) at(7232,5385,160,150) font("Courier New",8) center
-    box at(7484,5380,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTOCT_3) at(7484,5385,160,150) font("Courier New",8) center
-    box at(7736,5380,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTNOV_3) at(7736,5385,160,150) font("Courier New",8) center
-    box at(7988,5380,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTDEC_3) at(7988,5385,160,150) font("Courier New",8) center
-    box at(300,5590,7900,260) linewidth(6)
-    string @s3 use(LOC:ROWNO_4) at(310,5640,180,160) font("Arial",7,bold)
-    string @s40 use(LOC:DEPENDENTNAME_4) at(520,5640,2260,160) font("Courier New",8)
-    string @s12 use(LOC:DEPENDENTSSN_4) at(2820,5640,1060,160) font("Courier New",8)
-    string @d2b use(LOC:DEPENDENTBIRTHDATE_4) at(3920,5640,810,160) font("Courier New",8)
-    box at(4880,5640,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTALLYEAR_4) at(4880,5645,160,150) font("Courier New",8) center
-    box at(5216,5640,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJAN_4) at(5216,5645,160,150) font("Courier New",8) center
-    box at(5468,5640,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTFEB_4) at(5468,5645,160,150) font("Courier New",8) center
-    box at(5720,5640,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAR_4) at(5720,5645,160,150) font("Courier New",8) center
-    box at(5972,5640,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAPR_4) at(5972,5645,160,150) font("Courier New",8) center
-    box at(6224,5640,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAY_4) at(6224,5645,160,150) font("Courier New",8) center
-    box at(6476,5640,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUN_4) at(6476,5645,160,150) font("Courier New",8) center
-    box at(6728,5640,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUL_4) at(6728,5645,160,150) font("Courier New",8) center
-    box at(6980,5640,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAUG_4) at(6980,5645,160,150) font("Courier New",8) center
-    box at(7232,5640,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTSEP_4) at(7232,5645,160,150) font("Courier New",8) center
-    box at(7484,5640,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTOCT_4) at(7484,5645,160,150) font("Courier New",8) center
-    box at(7736,5640,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTNOV_4) at(7736,5645,160,150) font("Courier New",8) center
-    box at(7988,5640,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTDEC_4) at(7988,5645,160,150) font("Courier New",8) center
-    box at(300,5850,7900,260) linewidth(6)
-    string @s3 use(LOC:ROWNO_5) at(310,5900,180,160) font("Arial",7,bold)
-    string @s40 use(LOC:DEPENDENTNAME_5) at(520,5900,2260,160) font("Courier New",8)
-    string @s12 use(LOC:DEPENDENTSSN_5) at(2820,5900,1060,160) font("Courier New",8)
-    string @d2b use(LOC:DEPENDENTBIRTHDATE_5) at(3920,5900,810,160) font("Courier New",8)
-    box at(4880,5900,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTALLYEAR_5) at(4880,5905,160,150) font("Courier New",8) center
-    box at(5216,5900,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJAN_5) at(5216,5905,160,150) font("Courier New",8) center
-    box at(5468,5900,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTFEB_5) at(5468,5905,160,150) font("Courier New",8) center
-    box at(5720,5900,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAR_5) at(5720,5905,160,150) font("Courier New",8) center
-    box at(5972,5900,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAPR_5) at(5972,5905,160,150) font("Courier New",8) center
-    box at(6224,5900,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAY_5) at(6224,5905,160,150) font("Courier New",8) center
-    box at(6476,5900,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUN_5) at(6476,5905,160,150) font("Courier New",8) center
-    box at(6728,5900,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUL_5) at(6728,5905,160,150) font("Courier New",8) center
-    box at(6980,5900,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAUG_5) at(6980,5905,160,150) font("Courier New",8) center
-    box at(7232,5900,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTSEP_5) at(7232,5905,160,150) font("Courier New",8) center
-    box at(7484,5900,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTOCT_5) at(7484,5905,160,150) font("Courier New",8) center
-    box at(7736,5900,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTNOV_5) at(7736,5905,160,150) font("Courier New",8) center
-    box at(7988,5900,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTDEC_5) at(7988,5905,160,150) font("Courier New",8) center
-    box at(300,6110,7900,260) linewidth(6)
-    string @s3 use(LOC:ROWNO_6) at(310,6160,180,160) font("Arial",7,bold)
-    string @s40 use(LOC:DEPENDENTNAME_6) at(520,6160,2260,160) font("Courier New",8)
-    string @s12 use(LOC:DEPENDENTSSN_6) at(2820,6160,1060,160) font("Courier New",8)
-    string @d2b use(LOC:DEPENDENTBIRTHDATE_6) at(3920,6160,810,160) font("Courier New",8)
-    box at(4880,6160,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTALLYEAR_6) at(4880,6165,160,150) font("Courier New",8) center
-    box at(5216,6160,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJAN_6) at(5216,6165,160,150) font("Courier New",8) center
-    box at(5468,6160,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTFEB_6) at(5468,6165,160,150) font("Courier New",8) center
-    box at(5720,6160,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAR_6) at(5720,6165,160,150) font("Courier New",8) center
-    box at(5972,6160,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAPR_6) at(5972,6165,160,150) font("Courier New",8) center
-    box at(6224,6160,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAY_6) at(6224,6165,160,150) font("Courier New",8) center
-    box at(6476,6160,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUN_6) at(6476,6165,160,150) font("Courier New",8) center
-    box at(6728,6160,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUL_6) at(6728,6165,160,150) font("Courier New",8) center
-    box at(6980,6160,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAUG_6) at(6980,6165,160,150) font("Courier New",8) center
-    box at(7232,6160,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTSEP_6) at(7232,6165,160,150) font("Courier New",8) center
-    box at(7484,6160,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTOCT_6) at(7484,6165,160,150) font("Courier New",8) center
-    box at(7736,6160,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTNOV_6) at(7736,6165,160,150) font("Courier New",8) center
-    box at(7988,6160,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTDEC_6) at(7988,6165,160,150) font("Courier New",8) center
+    text "(a) Name of covered individual(s)" at(620,4530,2260,330) font("Arial",6,bold) wrap
+    text "(b) SSN or other TIN" at(2920,4530,1060,330) font("Arial",6,bold) wrap
+    text "(c) DOB (if SSN or other TIN is not available)" at(4020,4530,830,330) font("Arial",6,bold) wrap
+    text "(d) Covered all 12 months" at(4860,4530,410,330) font("Arial",6,bold) wrap
+    text "(e) Months of coverage" at(5270,4530,2820,130) font("Arial",6,bold) center
+    text "Jan" at(5270,4710,235,120) font("Arial",6) center
+    text "Feb" at(5505,4710,235,120) font("Arial",6) center
+    text "Mar" at(5740,4710,235,120) font("Arial",6) center
+    text "Apr" at(5975,4710,235,120) font("Arial",6) center
+    text "May" at(6210,4710,235,120) font("Arial",6) center
+    text "June" at(6445,4710,235,120) font("Arial",6) center
+    text "July" at(6680,4710,235,120) font("Arial",6) center
+    text "Aug" at(6915,4710,235,120) font("Arial",6) center
+    text "Sept" at(7150,4710,235,120) font("Arial",6) center
+    text "Oct" at(7385,4710,235,120) font("Arial",6) center
+    text "Nov" at(7620,4710,235,120) font("Arial",6) center
+    text "Dec" at(7855,4710,235,120) font("Arial",6) center
+    box at(400,4870,7700,260) linewidth(6)
+    string @s3 use(LOC:ROWNO_1) at(410,4920,180,160) font("Arial",7,bold)
+    string @s40 use(LOC:DEPENDENTNAME_1) at(620,4920,2260,160) font("Courier New",8)
+    string @s12 use(LOC:DEPENDENTSSN_1) at(2920,4920,1060,160) font("Courier New",8)
+    string @d2b use(LOC:DEPENDENTBIRTHDATE_1) at(4020,4920,810,160) font("Courier New",8)
+    box at(4980,4920,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTALLYEAR_1) at(4980,4925,160,150) font("Courier New",8) center
+    box at(5307,4920,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJAN_1) at(5307,4925,160,150) font("Courier New",8) center
+    box at(5542,4920,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTFEB_1) at(5542,4925,160,150) font("Courier New",8) center
+    box at(5777,4920,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAR_1) at(5777,4925,160,150) font("Courier New",8) center
+    box at(6012,4920,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAPR_1) at(6012,4925,160,150) font("Courier New",8) center
+    box at(6247,4920,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAY_1) at(6247,4925,160,150) font("Courier New",8) center
+    box at(6482,4920,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUN_1) at(6482,4925,160,150) font("Courier New",8) center
+    box at(6717,4920,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUL_1) at(6717,4925,160,150) font("Courier New",8) center
+    box at(6952,4920,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAUG_1) at(6952,4925,160,150) font("Courier New",8) center
+    box at(7187,4920,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTSEP_1) at(7187,4925,160,150) font("Courier New",8) center
+    box at(7422,4920,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTOCT_1) at(7422,4925,160,150) font("Courier New",8) center
+    box at(7657,4920,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTNOV_1) at(7657,4925,160,150) font("Courier New",8) center
+    box at(7892,4920,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTDEC_1) at(7892,4925,160,150) font("Courier New",8) center
+    box at(400,5130,7700,260) linewidth(6)
+    string @s3 use(LOC:ROWNO_2) at(410,5180,180,160) font("Arial",7,bold)
+    string @s40 use(LOC:DEPENDENTNAME_2) at(620,5180,2260,160) font("Courier New",8)
+    string @s12 use(LOC:DEPENDENTSSN_2) at(2920,5180,1060,160) font("Courier New",8)
+    string @d2b use(LOC:DEPENDENTBIRTHDATE_2) at(4020,5180,810,160) font("Courier New",8)
+    box at(4980,5180,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTALLYEAR_2) at(4980,5185,160,150) font("Courier New",8) center
+    box at(5307,5180,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJAN_2) at(5307,5185,160,150) font("Courier New",8) center
+    box at(5542,5180,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTFEB_2) at(5542,5185,160,150) font("Courier New",8) center
+    box at(5777,5180,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAR_2) at(5777,5185,160,150) font("Courier New",8) center
+    box at(6012,5180,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAPR_2) at(6012,5185,160,150) font("Courier New",8) center
+    box at(6247,5180,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAY_2) at(6247,5185,160,150) font("Courier New",8) center
+    box at(6482,5180,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUN_2) at(6482,5185,160,150) font("Courier New",8) center
+    box at(6717,5180,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUL_2) at(6717,5185,160,150) font("Courier New",8) center
+    box at(6952,5180,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAUG_2) at(6952,5185,160,150) font("Courier New",8) center
+    box at(7187,5180,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTSEP_2) at(7187,5185,160,150) font("Courier New",8) center
+    box at(7422,5180,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTOCT_2) at(7422,5185,160,150) font("Courier New",8) center
+    box at(7657,5180,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTNOV_2) at(7657,5185,160,150) font("Courier New",8) center
+    box at(7892,5180,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTDEC_2) at(7892,5185,160,150) font("Courier New",8) center
+    box at(400,5390,7700,260) linewidth(6)
+    string @s3 use(LOC:ROWNO_3) at(410,5440,180,160) font("Arial",7,bold)
+    string @s40 use(LOC:DEPENDENTNAME_3) at(620,5440,2260,160) font("Courier New",8)
+    string @s12 use(LOC:DEPENDENTSSN_3) at(2920,5440,1060,160) font("Courier New",8)
+    string @d2b use(LOC:DEPENDENTBIRTHDATE_3) at(4020,5440,810,160) font("Courier New",8)
+    box at(4980,5440,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTALLYEAR_3) at(4980,5445,160,150) font("Courier New",8) center
+    box at(5307,5440,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJAN_3) at(5307,5445,160,150) font("Courier New",8) center
+    box at(5542,5440,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTFEB_3) at(5542,5445,160,150) font("Courier New",8) center
+    box at(5777,5440,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAR_3) at(5777,5445,160,150) font("Courier New",8) center
+    box at(6012,5440,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAPR_3) at(6012,5445,160,150) font("Courier New",8) center
+    box at(6247,5440,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAY_3) at(6247,5445,160,150) font("Courier New",8) center
+    box at(6482,5440,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUN_3) at(6482,5445,160,150) font("Courier New",8) center
+    box at(6717,5440,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUL_3) at(6717,5445,160,150) font("Courier New",8) center
+    box at(6952,5440,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAUG_3) at(6952,5445,160,150) font("Courier New",8) center
+    box at(7187,5440,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTSEP_3) at(7187,5445,160,150) font("Courier New",8) center
+    box at(7422,5440,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTOCT_3) at(7422,5445,160,150) font("Courier New",8) center
+    box at(7657,5440,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTNOV_3) at(7657,5445,160,150) font("Courier New",8) center
+    box at(7892,5440,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTDEC_3) at(7892,5445,160,150) font("Courier New",8) center
+    box at(400,5650,7700,260) linewidth(6)
+    string @s3 use(LOC:ROWNO_4) at(410,5700,180,160) font("Arial",7,bold)
+    string @s40 use(LOC:DEPENDENTNAME_4) at(620,5700,2260,160) font("Courier New",8)
+    string @s12 use(LOC:DEPENDENTSSN_4) at(2920,5700,1060,160) font("Courier New",8)
+    string @d2b use(LOC:DEPENDENTBIRTHDATE_4) at(4020,5700,810,160) font("Courier New",8)
+    box at(4980,5700,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTALLYEAR_4) at(4980,5705,160,150) font("Courier New",8) center
+    box at(5307,5700,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJAN_4) at(5307,5705,160,150) font("Courier New",8) center
+    box at(5542,5700,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTFEB_4) at(5542,5705,160,150) font("Courier New",8) center
+    box at(5777,5700,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAR_4) at(5777,5705,160,150) font("Courier New",8) center
+    box at(6012,5700,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAPR_4) at(6012,5705,160,150) font("Courier New",8) center
+    box at(6247,5700,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAY_4) at(6247,5705,160,150) font("Courier New",8) center
+    box at(6482,5700,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUN_4) at(6482,5705,160,150) font("Courier New",8) center
+    box at(6717,5700,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUL_4) at(6717,5705,160,150) font("Courier New",8) center
+    box at(6952,5700,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAUG_4) at(6952,5705,160,150) font("Courier New",8) center
+    box at(7187,5700,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTSEP_4) at(7187,5705,160,150) font("Courier New",8) center
+    box at(7422,5700,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTOCT_4) at(7422,5705,160,150) font("Courier New",8) center
+    box at(7657,5700,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTNOV_4) at(7657,5705,160,150) font("Courier New",8) center
+    box at(7892,5700,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTDEC_4) at(7892,5705,160,150) font("Courier New",8) center
+    box at(400,5910,7700,260) linewidth(6)
+    string @s3 use(LOC:ROWNO_5) at(410,5960,180,160) font("Arial",7,bold)
+    string @s40 use(LOC:DEPENDENTNAME_5) at(620,5960,2260,160) font("Courier New",8)
+    string @s12 use(LOC:DEPENDENTSSN_5) at(2920,5960,1060,160) font("Courier New",8)
+    string @d2b use(LOC:DEPENDENTBIRTHDATE_5) at(4020,5960,810,160) font("Courier New",8)
+    box at(4980,5960,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTALLYEAR_5) at(4980,5965,160,150) font("Courier New",8) center
+    box at(5307,5960,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJAN_5) at(5307,5965,160,150) font("Courier New",8) center
+    box at(5542,5960,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTFEB_5) at(5542,5965,160,150) font("Courier New",8) center
+    box at(5777,5960,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAR_5) at(5777,5965,160,150) font("Courier New",8) center
+    box at(6012,5960,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAPR_5) at(6012,5965,160,150) font("Courier New",8) center
+    box at(6247,5960,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAY_5) at(6247,5965,160,150) font("Courier New",8) center
+    box at(6482,5960,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUN_5) at(6482,5965,160,150) font("Courier New",8) center
+    box at(6717,5960,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUL_5) at(6717,5965,160,150) font("Courier New",8) center
+    box at(6952,5960,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAUG_5) at(6952,5965,160,150) font("Courier New",8) center
+    box at(7187,5960,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTSEP_5) at(7187,5965,160,150) font("Courier New",8) center
+    box at(7422,5960,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTOCT_5) at(7422,5965,160,150) font("Courier New",8) center
+    box at(7657,5960,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTNOV_5) at(7657,5965,160,150) font("Courier New",8) center
+    box at(7892,5960,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTDEC_5) at(7892,5965,160,150) font("Courier New",8) center
+    box at(400,6170,7700,260) linewidth(6)
+    string @s3 use(LOC:ROWNO_6) at(410,6220,180,160) font("Arial",7,bold)
+    string @s40 use(LOC:DEPENDENTNAME_6) at(620,6220,2260,160) font("Courier New",8)
+    string @s12 use(LOC:DEPENDENTSSN_6) at(2920,6220,1060,160) font("Courier New",8)
+    string @d2b use(LOC:DEPENDENTBIRTHDATE_6) at(4020,6220,810,160) font("Courier New",8)
+    box at(4980,6220,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTALLYEAR_6) at(4980,6225,160,150) font("Courier New",8) center
+    box at(5307,6220,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJAN_6) at(5307,6225,160,150) font("Courier New",8) center
+    box at(5542,6220,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTFEB_6) at(5542,6225,160,150) font("Courier New",8) center
+    box at(5777,6220,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAR_6) at(5777,6225,160,150) font("Courier New",8) center
+    box at(6012,6220,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAPR_6) at(6012,6225,160,150) font("Courier New",8) center
+    box at(6247,6220,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAY_6) at(6247,6225,160,150) font("Courier New",8) center
+    box at(6482,6220,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUN_6) at(6482,6225,160,150) font("Courier New",8) center
+    box at(6717,6220,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUL_6) at(6717,6225,160,150) font("Courier New",8) center
+    box at(6952,6220,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAUG_6) at(6952,6225,160,150) font("Courier New",8) center
+    box at(7187,6220,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTSEP_6) at(7187,6225,160,150) font("Courier New",8) center
+    box at(7422,6220,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTOCT_6) at(7422,6225,160,150) font("Courier New",8) center
+    box at(7657,6220,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTNOV_6) at(7657,6225,160,150) font("Courier New",8) center
+    box at(7892,6220,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTDEC_6) at(7892,6225,160,150) font("Courier New",8) center
     text "Form 1095-C" at(400,10500,1500,150) font("Arial",7,bold)
     string @s40 use(LOC:PAGEOF) at(4000,10500,4100,150) font("Arial",7) right
   detail FORM1095CCONT at(,,8500,11000)
     text "Form" at(400,360,350,140) font("Arial",7)
-    text "Form 1095-C (continued)" at(700,300,1400,260) font("Arial",14,bold)
-    text "Covered Individuals (continued)" at(2200,300,4300,220) font("Arial",10,bold) center
+    text "1095-C" at(700,300,1400,260) font("Arial",14,bold)
+    text "Form 1095-C (continued)" at(2100,300,4600,220) font("Arial",10,bold) center
     text "Department of the Treasury - Internal Revenue Service" at(2200,530,4300,150) font("Arial",6) center
     string @n_4 use(MOD:REPORTYEAR) at(6900,300,1200,260) font("Arial",14,bold) right
     line at(400,860,7700,0) linewidth(20)
@@ -383,402 +383,402 @@ report P201$REPORT paper(letter) at(0,0,8500,11000) font("Arial",8) title("Print
     text "Social security number (SSN)" at(5500,1000,1400,140) font("Arial",6)
     string @s12 use(LOC:EMPLOYEESSN) at(6900,980,1200,180) font("Courier New",9)
     string @s40 use(LOC:PAGEOF) at(400,1200,7700,150) font("Arial",7) right
-    box at(300,1400,700,180) linewidth(8) fill(#000000)
-    text "Part III" at(340,1420,640,150) font("Arial",7,bold,#FFFFFF)
-    text "Covered Individuals (continued)" at(1060,1420,7100,150) font("Arial",7,bold)
-    text "(a) Name of covered individual(s)" at(520,1650,2260,260) font("Arial",6,bold) wrap
-    text "(b) SSN or other TIN" at(2820,1650,1060,260) font("Arial",6,bold) wrap
-    text "(c) DOB (if SSN or other TIN is not available)" at(3920,1650,830,260) font("Arial",6,bold) wrap
-    text "(d) Covered all 12 months" at(4760,1650,400,260) font("Arial",6,bold) wrap
-    text "(e) Months of coverage" at(5170,1650,3024,130) font("Arial",6,bold) center
-    text "Jan" at(5170,1790,252,120) font("Arial",6) center
-    text "Feb" at(5422,1790,252,120) font("Arial",6) center
-    text "Mar" at(5674,1790,252,120) font("Arial",6) center
-    text "Apr" at(5926,1790,252,120) font("Arial",6) center
-    text "May" at(6178,1790,252,120) font("Arial",6) center
-    text "June" at(6430,1790,252,120) font("Arial",6) center
-    text "July" at(6682,1790,252,120) font("Arial",6) center
-    text "Aug" at(6934,1790,252,120) font("Arial",6) center
-    text "Sept" at(7186,1790,252,120) font("Arial",6) center
-    text "Oct" at(7438,1790,252,120) font("Arial",6) center
-    text "Nov" at(7690,1790,252,120) font("Arial",6) center
-    text "Dec" at(7942,1790,252,120) font("Arial",6) center
-    box at(300,1930,7900,260) linewidth(6)
-    string @s3 use(LOC:ROWNO_1) at(310,1980,180,160) font("Arial",7,bold)
-    string @s40 use(LOC:DEPENDENTNAME_1) at(520,1980,2260,160) font("Courier New",8)
-    string @s12 use(LOC:DEPENDENTSSN_1) at(2820,1980,1060,160) font("Courier New",8)
-    string @d2b use(LOC:DEPENDENTBIRTHDATE_1) at(3920,1980,810,160) font("Courier New",8)
-    box at(4880,1980,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTALLYEAR_1) at(4880,1985,160,150) font("Courier New",8) center
-    box at(5216,1980,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJAN_1) at(5216,1985,160,150) font("Courier New",8) center
-    box at(5468,1980,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTFEB_1) at(5468,1985,160,150) font("Courier New",8) center
-    box at(5720,1980,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAR_1) at(5720,1985,160,150) font("Courier New",8) center
-    box at(5972,1980,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAPR_1) at(5972,1985,160,150) font("Courier New",8) center
-    box at(6224,1980,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAY_1) at(6224,1985,160,150) font("Courier New",8) center
-    box at(6476,1980,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUN_1) at(6476,1985,160,150) font("Courier New",8) center
-    box at(6728,1980,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUL_1) at(6728,1985,160,150) font("Courier New",8) center
-    box at(6980,1980,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAUG_1) at(6980,1985,160,150) font("Courier New",8) center
-    box at(7232,1980,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTSEP_1) at(7232,1985,160,150) font("Courier New",8) center
-    box at(7484,1980,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTOCT_1) at(7484,1985,160,150) font("Courier New",8) center
-    box at(7736,1980,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTNOV_1) at(7736,1985,160,150) font("Courier New",8) center
-    box at(7988,1980,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTDEC_1) at(7988,1985,160,150) font("Courier New",8) center
-    box at(300,2190,7900,260) linewidth(6)
-    string @s3 use(LOC:ROWNO_2) at(310,2240,180,160) font("Arial",7,bold)
-    string @s40 use(LOC:DEPENDENTNAME_2) at(520,2240,2260,160) font("Courier New",8)
-    string @s12 use(LOC:DEPENDENTSSN_2) at(2820,2240,1060,160) font("Courier New",8)
-    string @d2b use(LOC:DEPENDENTBIRTHDATE_2) at(3920,2240,810,160) font("Courier New",8)
-    box at(4880,2240,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTALLYEAR_2) at(4880,2245,160,150) font("Courier New",8) center
-    box at(5216,2240,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJAN_2) at(5216,2245,160,150) font("Courier New",8) center
-    box at(5468,2240,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTFEB_2) at(5468,2245,160,150) font("Courier New",8) center
-    box at(5720,2240,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAR_2) at(5720,2245,160,150) font("Courier New",8) center
-    box at(5972,2240,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAPR_2) at(5972,2245,160,150) font("Courier New",8) center
-    box at(6224,2240,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAY_2) at(6224,2245,160,150) font("Courier New",8) center
-    box at(6476,2240,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUN_2) at(6476,2245,160,150) font("Courier New",8) center
-    box at(6728,2240,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUL_2) at(6728,2245,160,150) font("Courier New",8) center
-    box at(6980,2240,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAUG_2) at(6980,2245,160,150) font("Courier New",8) center
-    box at(7232,2240,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTSEP_2) at(7232,2245,160,150) font("Courier New",8) center
-    box at(7484,2240,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTOCT_2) at(7484,2245,160,150) font("Courier New",8) center
-    box at(7736,2240,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTNOV_2) at(7736,2245,160,150) font("Courier New",8) center
-    box at(7988,2240,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTDEC_2) at(7988,2245,160,150) font("Courier New",8) center
-    box at(300,2450,7900,260) linewidth(6)
-    string @s3 use(LOC:ROWNO_3) at(310,2500,180,160) font("Arial",7,bold)
-    string @s40 use(LOC:DEPENDENTNAME_3) at(520,2500,2260,160) font("Courier New",8)
-    string @s12 use(LOC:DEPENDENTSSN_3) at(2820,2500,1060,160) font("Courier New",8)
-    string @d2b use(LOC:DEPENDENTBIRTHDATE_3) at(3920,2500,810,160) font("Courier New",8)
-    box at(4880,2500,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTALLYEAR_3) at(4880,2505,160,150) font("Courier New",8) center
-    box at(5216,2500,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJAN_3) at(5216,2505,160,150) font("Courier New",8) center
-    box at(5468,2500,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTFEB_3) at(5468,2505,160,150) font("Courier New",8) center
-    box at(5720,2500,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAR_3) at(5720,2505,160,150) font("Courier New",8) center
-    box at(5972,2500,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAPR_3) at(5972,2505,160,150) font("Courier New",8) center
-    box at(6224,2500,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAY_3) at(6224,2505,160,150) font("Courier New",8) center
-    box at(6476,2500,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUN_3) at(6476,2505,160,150) font("Courier New",8) center
-    box at(6728,2500,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUL_3) at(6728,2505,160,150) font("Courier New",8) center
-    box at(6980,2500,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAUG_3) at(6980,2505,160,150) font("Courier New",8) center
-    box at(7232,2500,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTSEP_3) at(7232,2505,160,150) font("Courier New",8) center
-    box at(7484,2500,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTOCT_3) at(7484,2505,160,150) font("Courier New",8) center
-    box at(7736,2500,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTNOV_3) at(7736,2505,160,150) font("Courier New",8) center
-    box at(7988,2500,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTDEC_3) at(7988,2505,160,150) font("Courier New",8) center
-    box at(300,2710,7900,260) linewidth(6)
-    string @s3 use(LOC:ROWNO_4) at(310,2760,180,160) font("Arial",7,bold)
-    string @s40 use(LOC:DEPENDENTNAME_4) at(520,2760,2260,160) font("Courier New",8)
-    string @s12 use(LOC:DEPENDENTSSN_4) at(2820,2760,1060,160) font("Courier New",8)
-    string @d2b use(LOC:DEPENDENTBIRTHDATE_4) at(3920,2760,810,160) font("Courier New",8)
-    box at(4880,2760,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTALLYEAR_4) at(4880,2765,160,150) font("Courier New",8) center
-    box at(5216,2760,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJAN_4) at(5216,2765,160,150) font("Courier New",8) center
-    box at(5468,2760,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTFEB_4) at(5468,2765,160,150) font("Courier New",8) center
-    box at(5720,2760,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAR_4) at(5720,2765,160,150) font("Courier New",8) center
-    box at(5972,2760,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAPR_4) at(5972,2765,160,150) font("Courier New",8) center
-    box at(6224,2760,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAY_4) at(6224,2765,160,150) font("Courier New",8) center
-    box at(6476,2760,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUN_4) at(6476,2765,160,150) font("Courier New",8) center
-    box at(6728,2760,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUL_4) at(6728,2765,160,150) font("Courier New",8) center
-    box at(6980,2760,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAUG_4) at(6980,2765,160,150) font("Courier New",8) center
-    box at(7232,2760,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTSEP_4) at(7232,2765,160,150) font("Courier New",8) center
-    box at(7484,2760,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTOCT_4) at(7484,2765,160,150) font("Courier New",8) center
-    box at(7736,2760,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTNOV_4) at(7736,2765,160,150) font("Courier New",8) center
-    box at(7988,2760,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTDEC_4) at(7988,2765,160,150) font("Courier New",8) center
-    box at(300,2970,7900,260) linewidth(6)
-    string @s3 use(LOC:ROWNO_5) at(310,3020,180,160) font("Arial",7,bold)
-    string @s40 use(LOC:DEPENDENTNAME_5) at(520,3020,2260,160) font("Courier New",8)
-    string @s12 use(LOC:DEPENDENTSSN_5) at(2820,3020,1060,160) font("Courier New",8)
-    string @d2b use(LOC:DEPENDENTBIRTHDATE_5) at(3920,3020,810,160) font("Courier New",8)
-    box at(4880,3020,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTALLYEAR_5) at(4880,3025,160,150) font("Courier New",8) center
-    box at(5216,3020,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJAN_5) at(5216,3025,160,150) font("Courier New",8) center
-    box at(5468,3020,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTFEB_5) at(5468,3025,160,150) font("Courier New",8) center
-    box at(5720,3020,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAR_5) at(5720,3025,160,150) font("Courier New",8) center
-    box at(5972,3020,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAPR_5) at(5972,3025,160,150) font("Courier New",8) center
-    box at(6224,3020,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAY_5) at(6224,3025,160,150) font("Courier New",8) center
-    box at(6476,3020,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUN_5) at(6476,3025,160,150) font("Courier New",8) center
-    box at(6728,3020,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUL_5) at(6728,3025,160,150) font("Courier New",8) center
-    box at(6980,3020,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAUG_5) at(6980,3025,160,150) font("Courier New",8) center
-    box at(7232,3020,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTSEP_5) at(7232,3025,160,150) font("Courier New",8) center
-    box at(7484,3020,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTOCT_5) at(7484,3025,160,150) font("Courier New",8) center
-    box at(7736,3020,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTNOV_5) at(7736,3025,160,150) font("Courier New",8) center
-    box at(7988,3020,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTDEC_5) at(7988,3025,160,150) font("Courier New",8) center
-    box at(300,3230,7900,260) linewidth(6)
-    string @s3 use(LOC:ROWNO_6) at(310,3280,180,160) font("Arial",7,bold)
-    string @s40 use(LOC:DEPENDENTNAME_6) at(520,3280,2260,160) font("Courier New",8)
-    string @s12 use(LOC:DEPENDENTSSN_6) at(2820,3280,1060,160) font("Courier New",8)
-    string @d2b use(LOC:DEPENDENTBIRTHDATE_6) at(3920,3280,810,160) font("Courier New",8)
-    box at(4880,3280,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTALLYEAR_6) at(4880,3285,160,150) font("Courier New",8) center
-    box at(5216,3280,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJAN_6) at(5216,3285,160,150) font("Courier New",8) center
-    box at(5468,3280,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTFEB_6) at(5468,3285,160,150) font("Courier New",8) center
-    box at(5720,3280,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAR_6) at(5720,3285,160,150) font("Courier New",8) center
-    box at(5972,3280,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAPR_6) at(5972,3285,160,150) font("Courier New",8) center
-    box at(6224,3280,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAY_6) at(6224,3285,160,150) font("Courier New",8) center
-    box at(6476,3280,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUN_6) at(6476,3285,160,150) font("Courier New",8) center
-    box at(6728,3280,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUL_6) at(6728,3285,160,150) font("Courier New",8) center
-    box at(6980,3280,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAUG_6) at(6980,3285,160,150) font("Courier New",8) center
-    box at(7232,3280,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTSEP_6) at(7232,3285,160,150) font("Courier New",8) center
-    box at(7484,3280,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTOCT_6) at(7484,3285,160,150) font("Courier New",8) center
-    box at(7736,3280,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTNOV_6) at(7736,3285,160,150) font("Courier New",8) center
-    box at(7988,3280,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTDEC_6) at(7988,3285,160,150) font("Courier New",8) center
-    box at(300,3490,7900,260) linewidth(6)
-    string @s3 use(LOC:ROWNO_7) at(310,3540,180,160) font("Arial",7,bold)
-    string @s40 use(LOC:DEPENDENTNAME_7) at(520,3540,2260,160) font("Courier New",8)
-    string @s12 use(LOC:DEPENDENTSSN_7) at(2820,3540,1060,160) font("Courier New",8)
-    string @d2b use(LOC:DEPENDENTBIRTHDATE_7) at(3920,3540,810,160) font("Courier New",8)
-    box at(4880,3540,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTALLYEAR_7) at(4880,3545,160,150) font("Courier New",8) center
-    box at(5216,3540,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJAN_7) at(5216,3545,160,150) font("Courier New",8) center
-    box at(5468,3540,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTFEB_7) at(5468,3545,160,150) font("Courier New",8) center
-    box at(5720,3540,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAR_7) at(5720,3545,160,150) font("Courier New",8) center
-    box at(5972,3540,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAPR_7) at(5972,3545,160,150) font("Courier New",8) center
-    box at(6224,3540,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAY_7) at(6224,3545,160,150) font("Courier New",8) center
-    box at(6476,3540,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUN_7) at(6476,3545,160,150) font("Courier New",8) center
-    box at(6728,3540,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUL_7) at(6728,3545,160,150) font("Courier New",8) center
-    box at(6980,3540,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAUG_7) at(6980,3545,160,150) font("Courier New",8) center
-    box at(7232,3540,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTSEP_7) at(7232,3545,160,150) font("Courier New",8) center
-    box at(7484,3540,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTOCT_7) at(7484,3545,160,150) font("Courier New",8) center
-    box at(7736,3540,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTNOV_7) at(7736,3545,160,150) font("Courier New",8) center
-    box at(7988,3540,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTDEC_7) at(7988,3545,160,150) font("Courier New",8) center
-    box at(300,3750,7900,260) linewidth(6)
-    string @s3 use(LOC:ROWNO_8) at(310,3800,180,160) font("Arial",7,bold)
-    string @s40 use(LOC:DEPENDENTNAME_8) at(520,3800,2260,160) font("Courier New",8)
-    string @s12 use(LOC:DEPENDENTSSN_8) at(2820,3800,1060,160) font("Courier New",8)
-    string @d2b use(LOC:DEPENDENTBIRTHDATE_8) at(3920,3800,810,160) font("Courier New",8)
-    box at(4880,3800,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTALLYEAR_8) at(4880,3805,160,150) font("Courier New",8) center
-    box at(5216,3800,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJAN_8) at(5216,3805,160,150) font("Courier New",8) center
-    box at(5468,3800,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTFEB_8) at(5468,3805,160,150) font("Courier New",8) center
-    box at(5720,3800,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAR_8) at(5720,3805,160,150) font("Courier New",8) center
-    box at(5972,3800,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAPR_8) at(5972,3805,160,150) font("Courier New",8) center
-    box at(6224,3800,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAY_8) at(6224,3805,160,150) font("Courier New",8) center
-    box at(6476,3800,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUN_8) at(6476,3805,160,150) font("Courier New",8) center
-    box at(6728,3800,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUL_8) at(6728,3805,160,150) font("Courier New",8) center
-    box at(6980,3800,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAUG_8) at(6980,3805,160,150) font("Courier New",8) center
-    box at(7232,3800,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTSEP_8) at(7232,3805,160,150) font("Courier New",8) center
-    box at(7484,3800,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTOCT_8) at(7484,3805,160,150) font("Courier New",8) center
-    box at(7736,3800,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTNOV_8) at(7736,3805,160,150) font("Courier New",8) center
-    box at(7988,3800,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTDEC_8) at(7988,3805,160,150) font("Courier New",8) center
-    box at(300,4010,7900,260) linewidth(6)
-    string @s3 use(LOC:ROWNO_9) at(310,4060,180,160) font("Arial",7,bold)
-    string @s40 use(LOC:DEPENDENTNAME_9) at(520,4060,2260,160) font("Courier New",8)
-    string @s12 use(LOC:DEPENDENTSSN_9) at(2820,4060,1060,160) font("Courier New",8)
-    string @d2b use(LOC:DEPENDENTBIRTHDATE_9) at(3920,4060,810,160) font("Courier New",8)
-    box at(4880,4060,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTALLYEAR_9) at(4880,4065,160,150) font("Courier New",8) center
-    box at(5216,4060,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJAN_9) at(5216,4065,160,150) font("Courier New",8) center
-    box at(5468,4060,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTFEB_9) at(5468,4065,160,150) font("Courier New",8) center
-    box at(5720,4060,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAR_9) at(5720,4065,160,150) font("Courier New",8) center
-    box at(5972,4060,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAPR_9) at(5972,4065,160,150) font("Courier New",8) center
-    box at(6224,4060,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAY_9) at(6224,4065,160,150) font("Courier New",8) center
-    box at(6476,4060,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUN_9) at(6476,4065,160,150) font("Courier New",8) center
-    box at(6728,4060,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUL_9) at(6728,4065,160,150) font("Courier New",8) center
-    box at(6980,4060,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAUG_9) at(6980,4065,160,150) font("Courier New",8) center
-    box at(7232,4060,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTSEP_9) at(7232,4065,160,150) font("Courier New",8) center
-    box at(7484,4060,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTOCT_9) at(7484,4065,160,150) font("Courier New",8) center
-    box at(7736,4060,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTNOV_9) at(7736,4065,160,150) font("Courier New",8) center
-    box at(7988,4060,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTDEC_9) at(7988,4065,160,150) font("Courier New",8) center
-    box at(300,4270,7900,260) linewidth(6)
-    string @s3 use(LOC:ROWNO_10) at(310,4320,180,160) font("Arial",7,bold)
-    string @s40 use(LOC:DEPENDENTNAME_10) at(520,4320,2260,160) font("Courier New",8)
-    string @s12 use(LOC:DEPENDENTSSN_10) at(2820,4320,1060,160) font("Courier New",8)
-    string @d2b use(LOC:DEPENDENTBIRTHDATE_10) at(3920,4320,810,160) font("Courier New",8)
-    box at(4880,4320,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTALLYEAR_10) at(4880,4325,160,150) font("Courier New",8) center
-    box at(5216,4320,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJAN_10) at(5216,4325,160,150) font("Courier New",8) center
-    box at(5468,4320,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTFEB_10) at(5468,4325,160,150) font("Courier New",8) center
-    box at(5720,4320,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAR_10) at(5720,4325,160,150) font("Courier New",8) center
-    box at(5972,4320,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAPR_10) at(5972,4325,160,150) font("Courier New",8) center
-    box at(6224,4320,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAY_10) at(6224,4325,160,150) font("Courier New",8) center
-    box at(6476,4320,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUN_10) at(6476,4325,160,150) font("Courier New",8) center
-    box at(6728,4320,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUL_10) at(6728,4325,160,150) font("Courier New",8) center
-    box at(6980,4320,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAUG_10) at(6980,4325,160,150) font("Courier New",8) center
-    box at(7232,4320,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTSEP_10) at(7232,4325,160,150) font("Courier New",8) center
-    box at(7484,4320,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTOCT_10) at(7484,4325,160,150) font("Courier New",8) center
-    box at(7736,4320,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTNOV_10) at(7736,4325,160,150) font("Courier New",8) center
-    box at(7988,4320,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTDEC_10) at(7988,4325,160,150) font("Courier New",8) center
-    box at(300,4530,7900,260) linewidth(6)
-    string @s3 use(LOC:ROWNO_11) at(310,4580,180,160) font("Arial",7,bold)
-    string @s40 use(LOC:DEPENDENTNAME_11) at(520,4580,2260,160) font("Courier New",8)
-    string @s12 use(LOC:DEPENDENTSSN_11) at(2820,4580,1060,160) font("Courier New",8)
-    string @d2b use(LOC:DEPENDENTBIRTHDATE_11) at(3920,4580,810,160) font("Courier New",8)
-    box at(4880,4580,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTALLYEAR_11) at(4880,4585,160,150) font("Courier New",8) center
-    box at(5216,4580,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJAN_11) at(5216,4585,160,150) font("Courier New",8) center
-    box at(5468,4580,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTFEB_11) at(5468,4585,160,150) font("Courier New",8) center
-    box at(5720,4580,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAR_11) at(5720,4585,160,150) font("Courier New",8) center
-    box at(5972,4580,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAPR_11) at(5972,4585,160,150) font("Courier New",8) center
-    box at(6224,4580,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAY_11) at(6224,4585,160,150) font("Courier New",8) center
-    box at(6476,4580,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUN_11) at(6476,4585,160,150) font("Courier New",8) center
-    box at(6728,4580,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUL_11) at(6728,4585,160,150) font("Courier New",8) center
-    box at(6980,4580,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAUG_11) at(6980,4585,160,150) font("Courier New",8) center
-    box at(7232,4580,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTSEP_11) at(7232,4585,160,150) font("Courier New",8) center
-    box at(7484,4580,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTOCT_11) at(7484,4585,160,150) font("Courier New",8) center
-    box at(7736,4580,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTNOV_11) at(7736,4585,160,150) font("Courier New",8) center
-    box at(7988,4580,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTDEC_11) at(7988,4585,160,150) font("Courier New",8) center
-    box at(300,4790,7900,260) linewidth(6)
-    string @s3 use(LOC:ROWNO_12) at(310,4840,180,160) font("Arial",7,bold)
-    string @s40 use(LOC:DEPENDENTNAME_12) at(520,4840,2260,160) font("Courier New",8)
-    string @s12 use(LOC:DEPENDENTSSN_12) at(2820,4840,1060,160) font("Courier New",8)
-    string @d2b use(LOC:DEPENDENTBIRTHDATE_12) at(3920,4840,810,160) font("Courier New",8)
-    box at(4880,4840,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTALLYEAR_12) at(4880,4845,160,150) font("Courier New",8) center
-    box at(5216,4840,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJAN_12) at(5216,4845,160,150) font("Courier New",8) center
-    box at(5468,4840,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTFEB_12) at(5468,4845,160,150) font("Courier New",8) center
-    box at(5720,4840,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAR_12) at(5720,4845,160,150) font("Courier New",8) center
-    box at(5972,4840,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAPR_12) at(5972,4845,160,150) font("Courier New",8) center
-    box at(6224,4840,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAY_12) at(6224,4845,160,150) font("Courier New",8) center
-    box at(6476,4840,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUN_12) at(6476,4845,160,150) font("Courier New",8) center
-    box at(6728,4840,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUL_12) at(6728,4845,160,150) font("Courier New",8) center
-    box at(6980,4840,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAUG_12) at(6980,4845,160,150) font("Courier New",8) center
-    box at(7232,4840,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTSEP_12) at(7232,4845,160,150) font("Courier New",8) center
-    box at(7484,4840,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTOCT_12) at(7484,4845,160,150) font("Courier New",8) center
-    box at(7736,4840,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTNOV_12) at(7736,4845,160,150) font("Courier New",8) center
-    box at(7988,4840,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTDEC_12) at(7988,4845,160,150) font("Courier New",8) center
+    box at(400,1400,700,180) linewidth(8) fill(#000000)
+    text "Part III" at(440,1420,640,150) font("Arial",7,bold,#FFFFFF)
+    text "Covered Individuals (continued)" at(1160,1420,6900,150) font("Arial",7,bold)
+    text "(a) Name of covered individual(s)" at(620,1650,2260,330) font("Arial",6,bold) wrap
+    text "(b) SSN or other TIN" at(2920,1650,1060,330) font("Arial",6,bold) wrap
+    text "(c) DOB (if SSN or other TIN is not available)" at(4020,1650,830,330) font("Arial",6,bold) wrap
+    text "(d) Covered all 12 months" at(4860,1650,410,330) font("Arial",6,bold) wrap
+    text "(e) Months of coverage" at(5270,1650,2820,130) font("Arial",6,bold) center
+    text "Jan" at(5270,1830,235,120) font("Arial",6) center
+    text "Feb" at(5505,1830,235,120) font("Arial",6) center
+    text "Mar" at(5740,1830,235,120) font("Arial",6) center
+    text "Apr" at(5975,1830,235,120) font("Arial",6) center
+    text "May" at(6210,1830,235,120) font("Arial",6) center
+    text "June" at(6445,1830,235,120) font("Arial",6) center
+    text "July" at(6680,1830,235,120) font("Arial",6) center
+    text "Aug" at(6915,1830,235,120) font("Arial",6) center
+    text "Sept" at(7150,1830,235,120) font("Arial",6) center
+    text "Oct" at(7385,1830,235,120) font("Arial",6) center
+    text "Nov" at(7620,1830,235,120) font("Arial",6) center
+    text "Dec" at(7855,1830,235,120) font("Arial",6) center
+    box at(400,1990,7700,260) linewidth(6)
+    string @s3 use(LOC:ROWNO_1) at(410,2040,180,160) font("Arial",7,bold)
+    string @s40 use(LOC:DEPENDENTNAME_1) at(620,2040,2260,160) font("Courier New",8)
+    string @s12 use(LOC:DEPENDENTSSN_1) at(2920,2040,1060,160) font("Courier New",8)
+    string @d2b use(LOC:DEPENDENTBIRTHDATE_1) at(4020,2040,810,160) font("Courier New",8)
+    box at(4980,2040,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTALLYEAR_1) at(4980,2045,160,150) font("Courier New",8) center
+    box at(5307,2040,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJAN_1) at(5307,2045,160,150) font("Courier New",8) center
+    box at(5542,2040,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTFEB_1) at(5542,2045,160,150) font("Courier New",8) center
+    box at(5777,2040,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAR_1) at(5777,2045,160,150) font("Courier New",8) center
+    box at(6012,2040,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAPR_1) at(6012,2045,160,150) font("Courier New",8) center
+    box at(6247,2040,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAY_1) at(6247,2045,160,150) font("Courier New",8) center
+    box at(6482,2040,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUN_1) at(6482,2045,160,150) font("Courier New",8) center
+    box at(6717,2040,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUL_1) at(6717,2045,160,150) font("Courier New",8) center
+    box at(6952,2040,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAUG_1) at(6952,2045,160,150) font("Courier New",8) center
+    box at(7187,2040,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTSEP_1) at(7187,2045,160,150) font("Courier New",8) center
+    box at(7422,2040,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTOCT_1) at(7422,2045,160,150) font("Courier New",8) center
+    box at(7657,2040,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTNOV_1) at(7657,2045,160,150) font("Courier New",8) center
+    box at(7892,2040,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTDEC_1) at(7892,2045,160,150) font("Courier New",8) center
+    box at(400,2250,7700,260) linewidth(6)
+    string @s3 use(LOC:ROWNO_2) at(410,2300,180,160) font("Arial",7,bold)
+    string @s40 use(LOC:DEPENDENTNAME_2) at(620,2300,2260,160) font("Courier New",8)
+    string @s12 use(LOC:DEPENDENTSSN_2) at(2920,2300,1060,160) font("Courier New",8)
+    string @d2b use(LOC:DEPENDENTBIRTHDATE_2) at(4020,2300,810,160) font("Courier New",8)
+    box at(4980,2300,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTALLYEAR_2) at(4980,2305,160,150) font("Courier New",8) center
+    box at(5307,2300,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJAN_2) at(5307,2305,160,150) font("Courier New",8) center
+    box at(5542,2300,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTFEB_2) at(5542,2305,160,150) font("Courier New",8) center
+    box at(5777,2300,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAR_2) at(5777,2305,160,150) font("Courier New",8) center
+    box at(6012,2300,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAPR_2) at(6012,2305,160,150) font("Courier New",8) center
+    box at(6247,2300,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAY_2) at(6247,2305,160,150) font("Courier New",8) center
+    box at(6482,2300,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUN_2) at(6482,2305,160,150) font("Courier New",8) center
+    box at(6717,2300,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUL_2) at(6717,2305,160,150) font("Courier New",8) center
+    box at(6952,2300,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAUG_2) at(6952,2305,160,150) font("Courier New",8) center
+    box at(7187,2300,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTSEP_2) at(7187,2305,160,150) font("Courier New",8) center
+    box at(7422,2300,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTOCT_2) at(7422,2305,160,150) font("Courier New",8) center
+    box at(7657,2300,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTNOV_2) at(7657,2305,160,150) font("Courier New",8) center
+    box at(7892,2300,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTDEC_2) at(7892,2305,160,150) font("Courier New",8) center
+    box at(400,2510,7700,260) linewidth(6)
+    string @s3 use(LOC:ROWNO_3) at(410,2560,180,160) font("Arial",7,bold)
+    string @s40 use(LOC:DEPENDENTNAME_3) at(620,2560,2260,160) font("Courier New",8)
+    string @s12 use(LOC:DEPENDENTSSN_3) at(2920,2560,1060,160) font("Courier New",8)
+    string @d2b use(LOC:DEPENDENTBIRTHDATE_3) at(4020,2560,810,160) font("Courier New",8)
+    box at(4980,2560,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTALLYEAR_3) at(4980,2565,160,150) font("Courier New",8) center
+    box at(5307,2560,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJAN_3) at(5307,2565,160,150) font("Courier New",8) center
+    box at(5542,2560,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTFEB_3) at(5542,2565,160,150) font("Courier New",8) center
+    box at(5777,2560,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAR_3) at(5777,2565,160,150) font("Courier New",8) center
+    box at(6012,2560,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAPR_3) at(6012,2565,160,150) font("Courier New",8) center
+    box at(6247,2560,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAY_3) at(6247,2565,160,150) font("Courier New",8) center
+    box at(6482,2560,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUN_3) at(6482,2565,160,150) font("Courier New",8) center
+    box at(6717,2560,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUL_3) at(6717,2565,160,150) font("Courier New",8) center
+    box at(6952,2560,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAUG_3) at(6952,2565,160,150) font("Courier New",8) center
+    box at(7187,2560,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTSEP_3) at(7187,2565,160,150) font("Courier New",8) center
+    box at(7422,2560,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTOCT_3) at(7422,2565,160,150) font("Courier New",8) center
+    box at(7657,2560,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTNOV_3) at(7657,2565,160,150) font("Courier New",8) center
+    box at(7892,2560,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTDEC_3) at(7892,2565,160,150) font("Courier New",8) center
+    box at(400,2770,7700,260) linewidth(6)
+    string @s3 use(LOC:ROWNO_4) at(410,2820,180,160) font("Arial",7,bold)
+    string @s40 use(LOC:DEPENDENTNAME_4) at(620,2820,2260,160) font("Courier New",8)
+    string @s12 use(LOC:DEPENDENTSSN_4) at(2920,2820,1060,160) font("Courier New",8)
+    string @d2b use(LOC:DEPENDENTBIRTHDATE_4) at(4020,2820,810,160) font("Courier New",8)
+    box at(4980,2820,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTALLYEAR_4) at(4980,2825,160,150) font("Courier New",8) center
+    box at(5307,2820,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJAN_4) at(5307,2825,160,150) font("Courier New",8) center
+    box at(5542,2820,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTFEB_4) at(5542,2825,160,150) font("Courier New",8) center
+    box at(5777,2820,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAR_4) at(5777,2825,160,150) font("Courier New",8) center
+    box at(6012,2820,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAPR_4) at(6012,2825,160,150) font("Courier New",8) center
+    box at(6247,2820,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAY_4) at(6247,2825,160,150) font("Courier New",8) center
+    box at(6482,2820,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUN_4) at(6482,2825,160,150) font("Courier New",8) center
+    box at(6717,2820,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUL_4) at(6717,2825,160,150) font("Courier New",8) center
+    box at(6952,2820,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAUG_4) at(6952,2825,160,150) font("Courier New",8) center
+    box at(7187,2820,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTSEP_4) at(7187,2825,160,150) font("Courier New",8) center
+    box at(7422,2820,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTOCT_4) at(7422,2825,160,150) font("Courier New",8) center
+    box at(7657,2820,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTNOV_4) at(7657,2825,160,150) font("Courier New",8) center
+    box at(7892,2820,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTDEC_4) at(7892,2825,160,150) font("Courier New",8) center
+    box at(400,3030,7700,260) linewidth(6)
+    string @s3 use(LOC:ROWNO_5) at(410,3080,180,160) font("Arial",7,bold)
+    string @s40 use(LOC:DEPENDENTNAME_5) at(620,3080,2260,160) font("Courier New",8)
+    string @s12 use(LOC:DEPENDENTSSN_5) at(2920,3080,1060,160) font("Courier New",8)
+    string @d2b use(LOC:DEPENDENTBIRTHDATE_5) at(4020,3080,810,160) font("Courier New",8)
+    box at(4980,3080,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTALLYEAR_5) at(4980,3085,160,150) font("Courier New",8) center
+    box at(5307,3080,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJAN_5) at(5307,3085,160,150) font("Courier New",8) center
+    box at(5542,3080,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTFEB_5) at(5542,3085,160,150) font("Courier New",8) center
+    box at(5777,3080,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAR_5) at(5777,3085,160,150) font("Courier New",8) center
+    box at(6012,3080,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAPR_5) at(6012,3085,160,150) font("Courier New",8) center
+    box at(6247,3080,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAY_5) at(6247,3085,160,150) font("Courier New",8) center
+    box at(6482,3080,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUN_5) at(6482,3085,160,150) font("Courier New",8) center
+    box at(6717,3080,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUL_5) at(6717,3085,160,150) font("Courier New",8) center
+    box at(6952,3080,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAUG_5) at(6952,3085,160,150) font("Courier New",8) center
+    box at(7187,3080,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTSEP_5) at(7187,3085,160,150) font("Courier New",8) center
+    box at(7422,3080,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTOCT_5) at(7422,3085,160,150) font("Courier New",8) center
+    box at(7657,3080,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTNOV_5) at(7657,3085,160,150) font("Courier New",8) center
+    box at(7892,3080,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTDEC_5) at(7892,3085,160,150) font("Courier New",8) center
+    box at(400,3290,7700,260) linewidth(6)
+    string @s3 use(LOC:ROWNO_6) at(410,3340,180,160) font("Arial",7,bold)
+    string @s40 use(LOC:DEPENDENTNAME_6) at(620,3340,2260,160) font("Courier New",8)
+    string @s12 use(LOC:DEPENDENTSSN_6) at(2920,3340,1060,160) font("Courier New",8)
+    string @d2b use(LOC:DEPENDENTBIRTHDATE_6) at(4020,3340,810,160) font("Courier New",8)
+    box at(4980,3340,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTALLYEAR_6) at(4980,3345,160,150) font("Courier New",8) center
+    box at(5307,3340,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJAN_6) at(5307,3345,160,150) font("Courier New",8) center
+    box at(5542,3340,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTFEB_6) at(5542,3345,160,150) font("Courier New",8) center
+    box at(5777,3340,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAR_6) at(5777,3345,160,150) font("Courier New",8) center
+    box at(6012,3340,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAPR_6) at(6012,3345,160,150) font("Courier New",8) center
+    box at(6247,3340,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAY_6) at(6247,3345,160,150) font("Courier New",8) center
+    box at(6482,3340,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUN_6) at(6482,3345,160,150) font("Courier New",8) center
+    box at(6717,3340,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUL_6) at(6717,3345,160,150) font("Courier New",8) center
+    box at(6952,3340,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAUG_6) at(6952,3345,160,150) font("Courier New",8) center
+    box at(7187,3340,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTSEP_6) at(7187,3345,160,150) font("Courier New",8) center
+    box at(7422,3340,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTOCT_6) at(7422,3345,160,150) font("Courier New",8) center
+    box at(7657,3340,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTNOV_6) at(7657,3345,160,150) font("Courier New",8) center
+    box at(7892,3340,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTDEC_6) at(7892,3345,160,150) font("Courier New",8) center
+    box at(400,3550,7700,260) linewidth(6)
+    string @s3 use(LOC:ROWNO_7) at(410,3600,180,160) font("Arial",7,bold)
+    string @s40 use(LOC:DEPENDENTNAME_7) at(620,3600,2260,160) font("Courier New",8)
+    string @s12 use(LOC:DEPENDENTSSN_7) at(2920,3600,1060,160) font("Courier New",8)
+    string @d2b use(LOC:DEPENDENTBIRTHDATE_7) at(4020,3600,810,160) font("Courier New",8)
+    box at(4980,3600,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTALLYEAR_7) at(4980,3605,160,150) font("Courier New",8) center
+    box at(5307,3600,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJAN_7) at(5307,3605,160,150) font("Courier New",8) center
+    box at(5542,3600,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTFEB_7) at(5542,3605,160,150) font("Courier New",8) center
+    box at(5777,3600,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAR_7) at(5777,3605,160,150) font("Courier New",8) center
+    box at(6012,3600,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAPR_7) at(6012,3605,160,150) font("Courier New",8) center
+    box at(6247,3600,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAY_7) at(6247,3605,160,150) font("Courier New",8) center
+    box at(6482,3600,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUN_7) at(6482,3605,160,150) font("Courier New",8) center
+    box at(6717,3600,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUL_7) at(6717,3605,160,150) font("Courier New",8) center
+    box at(6952,3600,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAUG_7) at(6952,3605,160,150) font("Courier New",8) center
+    box at(7187,3600,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTSEP_7) at(7187,3605,160,150) font("Courier New",8) center
+    box at(7422,3600,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTOCT_7) at(7422,3605,160,150) font("Courier New",8) center
+    box at(7657,3600,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTNOV_7) at(7657,3605,160,150) font("Courier New",8) center
+    box at(7892,3600,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTDEC_7) at(7892,3605,160,150) font("Courier New",8) center
+    box at(400,3810,7700,260) linewidth(6)
+    string @s3 use(LOC:ROWNO_8) at(410,3860,180,160) font("Arial",7,bold)
+    string @s40 use(LOC:DEPENDENTNAME_8) at(620,3860,2260,160) font("Courier New",8)
+    string @s12 use(LOC:DEPENDENTSSN_8) at(2920,3860,1060,160) font("Courier New",8)
+    string @d2b use(LOC:DEPENDENTBIRTHDATE_8) at(4020,3860,810,160) font("Courier New",8)
+    box at(4980,3860,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTALLYEAR_8) at(4980,3865,160,150) font("Courier New",8) center
+    box at(5307,3860,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJAN_8) at(5307,3865,160,150) font("Courier New",8) center
+    box at(5542,3860,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTFEB_8) at(5542,3865,160,150) font("Courier New",8) center
+    box at(5777,3860,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAR_8) at(5777,3865,160,150) font("Courier New",8) center
+    box at(6012,3860,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAPR_8) at(6012,3865,160,150) font("Courier New",8) center
+    box at(6247,3860,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAY_8) at(6247,3865,160,150) font("Courier New",8) center
+    box at(6482,3860,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUN_8) at(6482,3865,160,150) font("Courier New",8) center
+    box at(6717,3860,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUL_8) at(6717,3865,160,150) font("Courier New",8) center
+    box at(6952,3860,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAUG_8) at(6952,3865,160,150) font("Courier New",8) center
+    box at(7187,3860,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTSEP_8) at(7187,3865,160,150) font("Courier New",8) center
+    box at(7422,3860,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTOCT_8) at(7422,3865,160,150) font("Courier New",8) center
+    box at(7657,3860,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTNOV_8) at(7657,3865,160,150) font("Courier New",8) center
+    box at(7892,3860,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTDEC_8) at(7892,3865,160,150) font("Courier New",8) center
+    box at(400,4070,7700,260) linewidth(6)
+    string @s3 use(LOC:ROWNO_9) at(410,4120,180,160) font("Arial",7,bold)
+    string @s40 use(LOC:DEPENDENTNAME_9) at(620,4120,2260,160) font("Courier New",8)
+    string @s12 use(LOC:DEPENDENTSSN_9) at(2920,4120,1060,160) font("Courier New",8)
+    string @d2b use(LOC:DEPENDENTBIRTHDATE_9) at(4020,4120,810,160) font("Courier New",8)
+    box at(4980,4120,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTALLYEAR_9) at(4980,4125,160,150) font("Courier New",8) center
+    box at(5307,4120,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJAN_9) at(5307,4125,160,150) font("Courier New",8) center
+    box at(5542,4120,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTFEB_9) at(5542,4125,160,150) font("Courier New",8) center
+    box at(5777,4120,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAR_9) at(5777,4125,160,150) font("Courier New",8) center
+    box at(6012,4120,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAPR_9) at(6012,4125,160,150) font("Courier New",8) center
+    box at(6247,4120,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAY_9) at(6247,4125,160,150) font("Courier New",8) center
+    box at(6482,4120,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUN_9) at(6482,4125,160,150) font("Courier New",8) center
+    box at(6717,4120,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUL_9) at(6717,4125,160,150) font("Courier New",8) center
+    box at(6952,4120,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAUG_9) at(6952,4125,160,150) font("Courier New",8) center
+    box at(7187,4120,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTSEP_9) at(7187,4125,160,150) font("Courier New",8) center
+    box at(7422,4120,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTOCT_9) at(7422,4125,160,150) font("Courier New",8) center
+    box at(7657,4120,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTNOV_9) at(7657,4125,160,150) font("Courier New",8) center
+    box at(7892,4120,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTDEC_9) at(7892,4125,160,150) font("Courier New",8) center
+    box at(400,4330,7700,260) linewidth(6)
+    string @s3 use(LOC:ROWNO_10) at(410,4380,180,160) font("Arial",7,bold)
+    string @s40 use(LOC:DEPENDENTNAME_10) at(620,4380,2260,160) font("Courier New",8)
+    string @s12 use(LOC:DEPENDENTSSN_10) at(2920,4380,1060,160) font("Courier New",8)
+    string @d2b use(LOC:DEPENDENTBIRTHDATE_10) at(4020,4380,810,160) font("Courier New",8)
+    box at(4980,4380,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTALLYEAR_10) at(4980,4385,160,150) font("Courier New",8) center
+    box at(5307,4380,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJAN_10) at(5307,4385,160,150) font("Courier New",8) center
+    box at(5542,4380,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTFEB_10) at(5542,4385,160,150) font("Courier New",8) center
+    box at(5777,4380,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAR_10) at(5777,4385,160,150) font("Courier New",8) center
+    box at(6012,4380,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAPR_10) at(6012,4385,160,150) font("Courier New",8) center
+    box at(6247,4380,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAY_10) at(6247,4385,160,150) font("Courier New",8) center
+    box at(6482,4380,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUN_10) at(6482,4385,160,150) font("Courier New",8) center
+    box at(6717,4380,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUL_10) at(6717,4385,160,150) font("Courier New",8) center
+    box at(6952,4380,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAUG_10) at(6952,4385,160,150) font("Courier New",8) center
+    box at(7187,4380,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTSEP_10) at(7187,4385,160,150) font("Courier New",8) center
+    box at(7422,4380,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTOCT_10) at(7422,4385,160,150) font("Courier New",8) center
+    box at(7657,4380,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTNOV_10) at(7657,4385,160,150) font("Courier New",8) center
+    box at(7892,4380,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTDEC_10) at(7892,4385,160,150) font("Courier New",8) center
+    box at(400,4590,7700,260) linewidth(6)
+    string @s3 use(LOC:ROWNO_11) at(410,4640,180,160) font("Arial",7,bold)
+    string @s40 use(LOC:DEPENDENTNAME_11) at(620,4640,2260,160) font("Courier New",8)
+    string @s12 use(LOC:DEPENDENTSSN_11) at(2920,4640,1060,160) font("Courier New",8)
+    string @d2b use(LOC:DEPENDENTBIRTHDATE_11) at(4020,4640,810,160) font("Courier New",8)
+    box at(4980,4640,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTALLYEAR_11) at(4980,4645,160,150) font("Courier New",8) center
+    box at(5307,4640,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJAN_11) at(5307,4645,160,150) font("Courier New",8) center
+    box at(5542,4640,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTFEB_11) at(5542,4645,160,150) font("Courier New",8) center
+    box at(5777,4640,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAR_11) at(5777,4645,160,150) font("Courier New",8) center
+    box at(6012,4640,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAPR_11) at(6012,4645,160,150) font("Courier New",8) center
+    box at(6247,4640,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAY_11) at(6247,4645,160,150) font("Courier New",8) center
+    box at(6482,4640,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUN_11) at(6482,4645,160,150) font("Courier New",8) center
+    box at(6717,4640,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUL_11) at(6717,4645,160,150) font("Courier New",8) center
+    box at(6952,4640,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAUG_11) at(6952,4645,160,150) font("Courier New",8) center
+    box at(7187,4640,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTSEP_11) at(7187,4645,160,150) font("Courier New",8) center
+    box at(7422,4640,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTOCT_11) at(7422,4645,160,150) font("Courier New",8) center
+    box at(7657,4640,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTNOV_11) at(7657,4645,160,150) font("Courier New",8) center
+    box at(7892,4640,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTDEC_11) at(7892,4645,160,150) font("Courier New",8) center
+    box at(400,4850,7700,260) linewidth(6)
+    string @s3 use(LOC:ROWNO_12) at(410,4900,180,160) font("Arial",7,bold)
+    string @s40 use(LOC:DEPENDENTNAME_12) at(620,4900,2260,160) font("Courier New",8)
+    string @s12 use(LOC:DEPENDENTSSN_12) at(2920,4900,1060,160) font("Courier New",8)
+    string @d2b use(LOC:DEPENDENTBIRTHDATE_12) at(4020,4900,810,160) font("Courier New",8)
+    box at(4980,4900,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTALLYEAR_12) at(4980,4905,160,150) font("Courier New",8) center
+    box at(5307,4900,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJAN_12) at(5307,4905,160,150) font("Courier New",8) center
+    box at(5542,4900,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTFEB_12) at(5542,4905,160,150) font("Courier New",8) center
+    box at(5777,4900,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAR_12) at(5777,4905,160,150) font("Courier New",8) center
+    box at(6012,4900,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAPR_12) at(6012,4905,160,150) font("Courier New",8) center
+    box at(6247,4900,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAY_12) at(6247,4905,160,150) font("Courier New",8) center
+    box at(6482,4900,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUN_12) at(6482,4905,160,150) font("Courier New",8) center
+    box at(6717,4900,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUL_12) at(6717,4905,160,150) font("Courier New",8) center
+    box at(6952,4900,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAUG_12) at(6952,4905,160,150) font("Courier New",8) center
+    box at(7187,4900,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTSEP_12) at(7187,4905,160,150) font("Courier New",8) center
+    box at(7422,4900,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTOCT_12) at(7422,4905,160,150) font("Courier New",8) center
+    box at(7657,4900,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTNOV_12) at(7657,4905,160,150) font("Courier New",8) center
+    box at(7892,4900,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTDEC_12) at(7892,4905,160,150) font("Courier New",8) center
   detail FORM1094C1 at(,,8500,11000)
     text "Form" at(400,360,350,140) font("Arial",7)
     text "1094-C" at(700,300,1400,260) font("Arial",14,bold)
-    text "Transmittal of Employer-Provided Health Insurance Offer and Coverage Information Returns" at(2200,300,4300,220) font("Arial",8,bold) center
+    text "Transmittal of Employer-Provided Health Insurance Offer and Coverage Information Returns" at(2100,300,4600,220) font("Arial",7,bold) center
     text "Department of the Treasury - Internal Revenue Service" at(2200,530,4300,150) font("Arial",6) center
     string @n_4 use(MOD:REPORTYEAR) at(6900,300,1200,260) font("Arial",14,bold) right
     line at(400,860,7700,0) linewidth(20)
@@ -876,7 +876,7 @@ report P201$REPORT paper(letter) at(0,0,8500,11000) font("Arial",8) title("Print
   detail FORM1094C2 at(,,8500,11000)
     text "Form" at(400,360,350,140) font("Arial",7)
     text "1094-C" at(700,300,1400,260) font("Arial",14,bold)
-    text "Transmittal of Employer-Provided Health Insurance Offer and Coverage Information Returns" at(2200,300,4300,220) font("Arial",8,bold) center
+    text "Transmittal of Employer-Provided Health Insurance Offer and Coverage Information Returns" at(2100,300,4600,220) font("Arial",7,bold) center
     text "Department of the Treasury - Internal Revenue Service" at(2200,530,4300,150) font("Arial",6) center
     string @n_4 use(MOD:REPORTYEAR) at(6900,300,1200,260) font("Arial",14,bold) right
     line at(400,860,7700,0) linewidth(20)
@@ -1074,7 +1074,7 @@ report P201$REPORT paper(letter) at(0,0,8500,11000) font("Arial",8) title("Print
   detail FORM1094C3 at(,,8500,11000)
     text "Form" at(400,360,350,140) font("Arial",7)
     text "1094-C" at(700,300,1400,260) font("Arial",14,bold)
-    text "Transmittal of Employer-Provided Health Insurance Offer and Coverage Information Returns" at(2200,300,4300,220) font("Arial",8,bold) center
+    text "Transmittal of Employer-Provided Health Insurance Offer and Coverage Information Returns" at(2100,300,4600,220) font("Arial",7,bold) center
     text "Department of the Treasury - Internal Revenue Service" at(2200,530,4300,150) font("Arial",6) center
     string @n_4 use(MOD:REPORTYEAR) at(6900,300,1200,260) font("Arial",14,bold) right
     line at(400,860,7700,0) linewidth(20)
@@ -1215,7 +1215,7 @@ report P182$REPORT paper(letter) at(0,0,8500,11000) font("Arial",8) title("Print
   detail FORM1095B at(,,8500,11000)
     text "Form" at(400,360,350,140) font("Arial",7)
     text "1095-B" at(700,300,1400,260) font("Arial",14,bold)
-    text "Health Coverage" at(2200,300,4300,220) font("Arial",10,bold) center
+    text "Health Coverage" at(2100,300,4600,220) font("Arial",10,bold) center
     text "Department of the Treasury - Internal Revenue Service" at(2200,530,4300,150) font("Arial",6) center
     text "Do not attach to your tax return. Keep for your records." at(2200,680,4300,150) font("Arial",6) center
     string @n_4 use(MOD:REPORTYEAR) at(6900,300,1200,260) font("Arial",14,bold) right
@@ -1304,215 +1304,215 @@ report P182$REPORT paper(letter) at(0,0,8500,11000) font("Arial",8) title("Print
     box at(400,4880,700,180) linewidth(8) fill(#000000)
     text "Part IV" at(440,4900,640,150) font("Arial",7,bold,#FFFFFF)
     text "Covered Individuals (Enter the information for each covered individual.)" at(1160,4900,6900,150) font("Arial",7,bold)
-    text "(a) Name of covered individual(s)" at(520,5110,2560,260) font("Arial",6,bold) wrap
-    text "(b) SSN or other TIN" at(3120,5110,960,260) font("Arial",6,bold) wrap
-    text "(c) DOB (if SSN or other TIN is not available)" at(4120,5110,830,260) font("Arial",6,bold) wrap
-    text "(d) Covered all 12 months" at(4960,5110,400,260) font("Arial",6,bold) wrap
-    text "(e) Months of coverage" at(5370,5110,2820,130) font("Arial",6,bold) center
-    text "Jan" at(5370,5250,235,120) font("Arial",6) center
-    text "Feb" at(5605,5250,235,120) font("Arial",6) center
-    text "Mar" at(5840,5250,235,120) font("Arial",6) center
-    text "Apr" at(6075,5250,235,120) font("Arial",6) center
-    text "May" at(6310,5250,235,120) font("Arial",6) center
-    text "June" at(6545,5250,235,120) font("Arial",6) center
-    text "July" at(6780,5250,235,120) font("Arial",6) center
-    text "Aug" at(7015,5250,235,120) font("Arial",6) center
-    text "Sept" at(7250,5250,235,120) font("Arial",6) center
-    text "Oct" at(7485,5250,235,120) font("Arial",6) center
-    text "Nov" at(7720,5250,235,120) font("Arial",6) center
-    text "Dec" at(7955,5250,235,120) font("Arial",6) center
-    box at(300,5390,7900,260) linewidth(6)
-    string @s3 use(LOC:ROWNO_1) at(310,5440,180,160) font("Arial",7,bold)
-    string @s40 use(LOC:DEPENDENTNAME_1) at(520,5440,2560,160) font("Courier New",8)
-    string @s11 use(LOC:DEPENDENTSSN_1) at(3120,5440,960,160) font("Courier New",8)
-    string @d2b use(LOC:DEPENDENTBIRTHDATE_1) at(4120,5440,810,160) font("Courier New",8)
-    box at(5080,5440,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTALLYEAR_1) at(5080,5445,160,150) font("Courier New",8) center
-    box at(5407,5440,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJAN_1) at(5407,5445,160,150) font("Courier New",8) center
-    box at(5642,5440,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTFEB_1) at(5642,5445,160,150) font("Courier New",8) center
-    box at(5877,5440,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAR_1) at(5877,5445,160,150) font("Courier New",8) center
-    box at(6112,5440,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAPR_1) at(6112,5445,160,150) font("Courier New",8) center
-    box at(6347,5440,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAY_1) at(6347,5445,160,150) font("Courier New",8) center
-    box at(6582,5440,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUN_1) at(6582,5445,160,150) font("Courier New",8) center
-    box at(6817,5440,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUL_1) at(6817,5445,160,150) font("Courier New",8) center
-    box at(7052,5440,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAUG_1) at(7052,5445,160,150) font("Courier New",8) center
-    box at(7287,5440,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTSEP_1) at(7287,5445,160,150) font("Courier New",8) center
-    box at(7522,5440,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTOCT_1) at(7522,5445,160,150) font("Courier New",8) center
-    box at(7757,5440,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTNOV_1) at(7757,5445,160,150) font("Courier New",8) center
-    box at(7992,5440,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTDEC_1) at(7992,5445,160,150) font("Courier New",8) center
-    box at(300,5650,7900,260) linewidth(6)
-    string @s3 use(LOC:ROWNO_2) at(310,5700,180,160) font("Arial",7,bold)
-    string @s40 use(LOC:DEPENDENTNAME_2) at(520,5700,2560,160) font("Courier New",8)
-    string @s11 use(LOC:DEPENDENTSSN_2) at(3120,5700,960,160) font("Courier New",8)
-    string @d2b use(LOC:DEPENDENTBIRTHDATE_2) at(4120,5700,810,160) font("Courier New",8)
-    box at(5080,5700,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTALLYEAR_2) at(5080,5705,160,150) font("Courier New",8) center
-    box at(5407,5700,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJAN_2) at(5407,5705,160,150) font("Courier New",8) center
-    box at(5642,5700,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTFEB_2) at(5642,5705,160,150) font("Courier New",8) center
-    box at(5877,5700,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAR_2) at(5877,5705,160,150) font("Courier New",8) center
-    box at(6112,5700,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAPR_2) at(6112,5705,160,150) font("Courier New",8) center
-    box at(6347,5700,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAY_2) at(6347,5705,160,150) font("Courier New",8) center
-    box at(6582,5700,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUN_2) at(6582,5705,160,150) font("Courier New",8) center
-    box at(6817,5700,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUL_2) at(6817,5705,160,150) font("Courier New",8) center
-    box at(7052,5700,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAUG_2) at(7052,5705,160,150) font("Courier New",8) center
-    box at(7287,5700,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTSEP_2) at(7287,5705,160,150) font("Courier New",8) center
-    box at(7522,5700,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTOCT_2) at(7522,5705,160,150) font("Courier New",8) center
-    box at(7757,5700,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTNOV_2) at(7757,5705,160,150) font("Courier New",8) center
-    box at(7992,5700,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTDEC_2) at(7992,5705,160,150) font("Courier New",8) center
-    box at(300,5910,7900,260) linewidth(6)
-    string @s3 use(LOC:ROWNO_3) at(310,5960,180,160) font("Arial",7,bold)
-    string @s40 use(LOC:DEPENDENTNAME_3) at(520,5960,2560,160) font("Courier New",8)
-    string @s11 use(LOC:DEPENDENTSSN_3) at(3120,5960,960,160) font("Courier New",8)
-    string @d2b use(LOC:DEPENDENTBIRTHDATE_3) at(4120,5960,810,160) font("Courier New",8)
-    box at(5080,5960,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTALLYEAR_3) at(5080,5965,160,150) font("Courier New",8) center
-    box at(5407,5960,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJAN_3) at(5407,5965,160,150) font("Courier New",8) center
-    box at(5642,5960,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTFEB_3) at(5642,5965,160,150) font("Courier New",8) center
-    box at(5877,5960,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAR_3) at(5877,5965,160,150) font("Courier New",8) center
-    box at(6112,5960,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAPR_3) at(6112,5965,160,150) font("Courier New",8) center
-    box at(6347,5960,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAY_3) at(6347,5965,160,150) font("Courier New",8) center
-    box at(6582,5960,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUN_3) at(6582,5965,160,150) font("Courier New",8) center
-    box at(6817,5960,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUL_3) at(6817,5965,160,150) font("Courier New",8) center
-    box at(7052,5960,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAUG_3) at(7052,5965,160,150) font("Courier New",8) center
-    box at(7287,5960,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTSEP_3) at(7287,5965,160,150) font("Courier New",8) center
-    box at(7522,5960,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTOCT_3) at(7522,5965,160,150) font("Courier New",8) center
-    box at(7757,5960,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTNOV_3) at(7757,5965,160,150) font("Courier New",8) center
-    box at(7992,5960,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTDEC_3) at(7992,5965,160,150) font("Courier New",8) center
-    box at(300,6170,7900,260) linewidth(6)
-    string @s3 use(LOC:ROWNO_4) at(310,6220,180,160) font("Arial",7,bold)
-    string @s40 use(LOC:DEPENDENTNAME_4) at(520,6220,2560,160) font("Courier New",8)
-    string @s11 use(LOC:DEPENDENTSSN_4) at(3120,6220,960,160) font("Courier New",8)
-    string @d2b use(LOC:DEPENDENTBIRTHDATE_4) at(4120,6220,810,160) font("Courier New",8)
-    box at(5080,6220,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTALLYEAR_4) at(5080,6225,160,150) font("Courier New",8) center
-    box at(5407,6220,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJAN_4) at(5407,6225,160,150) font("Courier New",8) center
-    box at(5642,6220,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTFEB_4) at(5642,6225,160,150) font("Courier New",8) center
-    box at(5877,6220,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAR_4) at(5877,6225,160,150) font("Courier New",8) center
-    box at(6112,6220,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAPR_4) at(6112,6225,160,150) font("Courier New",8) center
-    box at(6347,6220,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAY_4) at(6347,6225,160,150) font("Courier New",8) center
-    box at(6582,6220,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUN_4) at(6582,6225,160,150) font("Courier New",8) center
-    box at(6817,6220,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUL_4) at(6817,6225,160,150) font("Courier New",8) center
-    box at(7052,6220,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAUG_4) at(7052,6225,160,150) font("Courier New",8) center
-    box at(7287,6220,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTSEP_4) at(7287,6225,160,150) font("Courier New",8) center
-    box at(7522,6220,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTOCT_4) at(7522,6225,160,150) font("Courier New",8) center
-    box at(7757,6220,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTNOV_4) at(7757,6225,160,150) font("Courier New",8) center
-    box at(7992,6220,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTDEC_4) at(7992,6225,160,150) font("Courier New",8) center
-    box at(300,6430,7900,260) linewidth(6)
-    string @s3 use(LOC:ROWNO_5) at(310,6480,180,160) font("Arial",7,bold)
-    string @s40 use(LOC:DEPENDENTNAME_5) at(520,6480,2560,160) font("Courier New",8)
-    string @s11 use(LOC:DEPENDENTSSN_5) at(3120,6480,960,160) font("Courier New",8)
-    string @d2b use(LOC:DEPENDENTBIRTHDATE_5) at(4120,6480,810,160) font("Courier New",8)
-    box at(5080,6480,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTALLYEAR_5) at(5080,6485,160,150) font("Courier New",8) center
-    box at(5407,6480,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJAN_5) at(5407,6485,160,150) font("Courier New",8) center
-    box at(5642,6480,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTFEB_5) at(5642,6485,160,150) font("Courier New",8) center
-    box at(5877,6480,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAR_5) at(5877,6485,160,150) font("Courier New",8) center
-    box at(6112,6480,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAPR_5) at(6112,6485,160,150) font("Courier New",8) center
-    box at(6347,6480,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAY_5) at(6347,6485,160,150) font("Courier New",8) center
-    box at(6582,6480,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUN_5) at(6582,6485,160,150) font("Courier New",8) center
-    box at(6817,6480,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUL_5) at(6817,6485,160,150) font("Courier New",8) center
-    box at(7052,6480,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAUG_5) at(7052,6485,160,150) font("Courier New",8) center
-    box at(7287,6480,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTSEP_5) at(7287,6485,160,150) font("Courier New",8) center
-    box at(7522,6480,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTOCT_5) at(7522,6485,160,150) font("Courier New",8) center
-    box at(7757,6480,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTNOV_5) at(7757,6485,160,150) font("Courier New",8) center
-    box at(7992,6480,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTDEC_5) at(7992,6485,160,150) font("Courier New",8) center
-    box at(300,6690,7900,260) linewidth(6)
-    string @s3 use(LOC:ROWNO_6) at(310,6740,180,160) font("Arial",7,bold)
-    string @s40 use(LOC:DEPENDENTNAME_6) at(520,6740,2560,160) font("Courier New",8)
-    string @s11 use(LOC:DEPENDENTSSN_6) at(3120,6740,960,160) font("Courier New",8)
-    string @d2b use(LOC:DEPENDENTBIRTHDATE_6) at(4120,6740,810,160) font("Courier New",8)
-    box at(5080,6740,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTALLYEAR_6) at(5080,6745,160,150) font("Courier New",8) center
-    box at(5407,6740,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJAN_6) at(5407,6745,160,150) font("Courier New",8) center
-    box at(5642,6740,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTFEB_6) at(5642,6745,160,150) font("Courier New",8) center
-    box at(5877,6740,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAR_6) at(5877,6745,160,150) font("Courier New",8) center
-    box at(6112,6740,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAPR_6) at(6112,6745,160,150) font("Courier New",8) center
-    box at(6347,6740,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAY_6) at(6347,6745,160,150) font("Courier New",8) center
-    box at(6582,6740,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUN_6) at(6582,6745,160,150) font("Courier New",8) center
-    box at(6817,6740,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUL_6) at(6817,6745,160,150) font("Courier New",8) center
-    box at(7052,6740,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAUG_6) at(7052,6745,160,150) font("Courier New",8) center
-    box at(7287,6740,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTSEP_6) at(7287,6745,160,150) font("Courier New",8) center
-    box at(7522,6740,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTOCT_6) at(7522,6745,160,150) font("Courier New",8) center
-    box at(7757,6740,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTNOV_6) at(7757,6745,160,150) font("Courier New",8) center
-    box at(7992,6740,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTDEC_6) at(7992,6745,160,150) font("Courier New",8) center
+    text "(a) Name of covered individual(s)" at(620,5110,2560,330) font("Arial",6,bold) wrap
+    text "(b) SSN or other TIN" at(3220,5110,960,330) font("Arial",6,bold) wrap
+    text "(c) DOB (if SSN or other TIN is not available)" at(4220,5110,830,330) font("Arial",6,bold) wrap
+    text "(d) Covered all 12 months" at(5060,5110,410,330) font("Arial",6,bold) wrap
+    text "(e) Months of coverage" at(5470,5110,2628,130) font("Arial",6,bold) center
+    text "Jan" at(5470,5290,219,120) font("Arial",6) center
+    text "Feb" at(5689,5290,219,120) font("Arial",6) center
+    text "Mar" at(5908,5290,219,120) font("Arial",6) center
+    text "Apr" at(6127,5290,219,120) font("Arial",6) center
+    text "May" at(6346,5290,219,120) font("Arial",6) center
+    text "June" at(6565,5290,219,120) font("Arial",6) center
+    text "July" at(6784,5290,219,120) font("Arial",6) center
+    text "Aug" at(7003,5290,219,120) font("Arial",6) center
+    text "Sept" at(7222,5290,219,120) font("Arial",6) center
+    text "Oct" at(7441,5290,219,120) font("Arial",6) center
+    text "Nov" at(7660,5290,219,120) font("Arial",6) center
+    text "Dec" at(7879,5290,219,120) font("Arial",6) center
+    box at(400,5450,7700,260) linewidth(6)
+    string @s3 use(LOC:ROWNO_1) at(410,5500,180,160) font("Arial",7,bold)
+    string @s40 use(LOC:DEPENDENTNAME_1) at(620,5500,2560,160) font("Courier New",8)
+    string @s11 use(LOC:DEPENDENTSSN_1) at(3220,5500,960,160) font("Courier New",8)
+    string @d2b use(LOC:DEPENDENTBIRTHDATE_1) at(4220,5500,810,160) font("Courier New",8)
+    box at(5180,5500,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTALLYEAR_1) at(5180,5505,160,150) font("Courier New",8) center
+    box at(5499,5500,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJAN_1) at(5499,5505,160,150) font("Courier New",8) center
+    box at(5718,5500,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTFEB_1) at(5718,5505,160,150) font("Courier New",8) center
+    box at(5937,5500,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAR_1) at(5937,5505,160,150) font("Courier New",8) center
+    box at(6156,5500,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAPR_1) at(6156,5505,160,150) font("Courier New",8) center
+    box at(6375,5500,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAY_1) at(6375,5505,160,150) font("Courier New",8) center
+    box at(6594,5500,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUN_1) at(6594,5505,160,150) font("Courier New",8) center
+    box at(6813,5500,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUL_1) at(6813,5505,160,150) font("Courier New",8) center
+    box at(7032,5500,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAUG_1) at(7032,5505,160,150) font("Courier New",8) center
+    box at(7251,5500,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTSEP_1) at(7251,5505,160,150) font("Courier New",8) center
+    box at(7470,5500,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTOCT_1) at(7470,5505,160,150) font("Courier New",8) center
+    box at(7689,5500,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTNOV_1) at(7689,5505,160,150) font("Courier New",8) center
+    box at(7908,5500,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTDEC_1) at(7908,5505,160,150) font("Courier New",8) center
+    box at(400,5710,7700,260) linewidth(6)
+    string @s3 use(LOC:ROWNO_2) at(410,5760,180,160) font("Arial",7,bold)
+    string @s40 use(LOC:DEPENDENTNAME_2) at(620,5760,2560,160) font("Courier New",8)
+    string @s11 use(LOC:DEPENDENTSSN_2) at(3220,5760,960,160) font("Courier New",8)
+    string @d2b use(LOC:DEPENDENTBIRTHDATE_2) at(4220,5760,810,160) font("Courier New",8)
+    box at(5180,5760,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTALLYEAR_2) at(5180,5765,160,150) font("Courier New",8) center
+    box at(5499,5760,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJAN_2) at(5499,5765,160,150) font("Courier New",8) center
+    box at(5718,5760,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTFEB_2) at(5718,5765,160,150) font("Courier New",8) center
+    box at(5937,5760,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAR_2) at(5937,5765,160,150) font("Courier New",8) center
+    box at(6156,5760,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAPR_2) at(6156,5765,160,150) font("Courier New",8) center
+    box at(6375,5760,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAY_2) at(6375,5765,160,150) font("Courier New",8) center
+    box at(6594,5760,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUN_2) at(6594,5765,160,150) font("Courier New",8) center
+    box at(6813,5760,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUL_2) at(6813,5765,160,150) font("Courier New",8) center
+    box at(7032,5760,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAUG_2) at(7032,5765,160,150) font("Courier New",8) center
+    box at(7251,5760,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTSEP_2) at(7251,5765,160,150) font("Courier New",8) center
+    box at(7470,5760,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTOCT_2) at(7470,5765,160,150) font("Courier New",8) center
+    box at(7689,5760,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTNOV_2) at(7689,5765,160,150) font("Courier New",8) center
+    box at(7908,5760,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTDEC_2) at(7908,5765,160,150) font("Courier New",8) center
+    box at(400,5970,7700,260) linewidth(6)
+    string @s3 use(LOC:ROWNO_3) at(410,6020,180,160) font("Arial",7,bold)
+    string @s40 use(LOC:DEPENDENTNAME_3) at(620,6020,2560,160) font("Courier New",8)
+    string @s11 use(LOC:DEPENDENTSSN_3) at(3220,6020,960,160) font("Courier New",8)
+    string @d2b use(LOC:DEPENDENTBIRTHDATE_3) at(4220,6020,810,160) font("Courier New",8)
+    box at(5180,6020,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTALLYEAR_3) at(5180,6025,160,150) font("Courier New",8) center
+    box at(5499,6020,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJAN_3) at(5499,6025,160,150) font("Courier New",8) center
+    box at(5718,6020,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTFEB_3) at(5718,6025,160,150) font("Courier New",8) center
+    box at(5937,6020,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAR_3) at(5937,6025,160,150) font("Courier New",8) center
+    box at(6156,6020,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAPR_3) at(6156,6025,160,150) font("Courier New",8) center
+    box at(6375,6020,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAY_3) at(6375,6025,160,150) font("Courier New",8) center
+    box at(6594,6020,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUN_3) at(6594,6025,160,150) font("Courier New",8) center
+    box at(6813,6020,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUL_3) at(6813,6025,160,150) font("Courier New",8) center
+    box at(7032,6020,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAUG_3) at(7032,6025,160,150) font("Courier New",8) center
+    box at(7251,6020,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTSEP_3) at(7251,6025,160,150) font("Courier New",8) center
+    box at(7470,6020,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTOCT_3) at(7470,6025,160,150) font("Courier New",8) center
+    box at(7689,6020,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTNOV_3) at(7689,6025,160,150) font("Courier New",8) center
+    box at(7908,6020,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTDEC_3) at(7908,6025,160,150) font("Courier New",8) center
+    box at(400,6230,7700,260) linewidth(6)
+    string @s3 use(LOC:ROWNO_4) at(410,6280,180,160) font("Arial",7,bold)
+    string @s40 use(LOC:DEPENDENTNAME_4) at(620,6280,2560,160) font("Courier New",8)
+    string @s11 use(LOC:DEPENDENTSSN_4) at(3220,6280,960,160) font("Courier New",8)
+    string @d2b use(LOC:DEPENDENTBIRTHDATE_4) at(4220,6280,810,160) font("Courier New",8)
+    box at(5180,6280,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTALLYEAR_4) at(5180,6285,160,150) font("Courier New",8) center
+    box at(5499,6280,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJAN_4) at(5499,6285,160,150) font("Courier New",8) center
+    box at(5718,6280,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTFEB_4) at(5718,6285,160,150) font("Courier New",8) center
+    box at(5937,6280,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAR_4) at(5937,6285,160,150) font("Courier New",8) center
+    box at(6156,6280,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAPR_4) at(6156,6285,160,150) font("Courier New",8) center
+    box at(6375,6280,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAY_4) at(6375,6285,160,150) font("Courier New",8) center
+    box at(6594,6280,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUN_4) at(6594,6285,160,150) font("Courier New",8) center
+    box at(6813,6280,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUL_4) at(6813,6285,160,150) font("Courier New",8) center
+    box at(7032,6280,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAUG_4) at(7032,6285,160,150) font("Courier New",8) center
+    box at(7251,6280,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTSEP_4) at(7251,6285,160,150) font("Courier New",8) center
+    box at(7470,6280,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTOCT_4) at(7470,6285,160,150) font("Courier New",8) center
+    box at(7689,6280,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTNOV_4) at(7689,6285,160,150) font("Courier New",8) center
+    box at(7908,6280,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTDEC_4) at(7908,6285,160,150) font("Courier New",8) center
+    box at(400,6490,7700,260) linewidth(6)
+    string @s3 use(LOC:ROWNO_5) at(410,6540,180,160) font("Arial",7,bold)
+    string @s40 use(LOC:DEPENDENTNAME_5) at(620,6540,2560,160) font("Courier New",8)
+    string @s11 use(LOC:DEPENDENTSSN_5) at(3220,6540,960,160) font("Courier New",8)
+    string @d2b use(LOC:DEPENDENTBIRTHDATE_5) at(4220,6540,810,160) font("Courier New",8)
+    box at(5180,6540,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTALLYEAR_5) at(5180,6545,160,150) font("Courier New",8) center
+    box at(5499,6540,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJAN_5) at(5499,6545,160,150) font("Courier New",8) center
+    box at(5718,6540,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTFEB_5) at(5718,6545,160,150) font("Courier New",8) center
+    box at(5937,6540,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAR_5) at(5937,6545,160,150) font("Courier New",8) center
+    box at(6156,6540,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAPR_5) at(6156,6545,160,150) font("Courier New",8) center
+    box at(6375,6540,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAY_5) at(6375,6545,160,150) font("Courier New",8) center
+    box at(6594,6540,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUN_5) at(6594,6545,160,150) font("Courier New",8) center
+    box at(6813,6540,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUL_5) at(6813,6545,160,150) font("Courier New",8) center
+    box at(7032,6540,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAUG_5) at(7032,6545,160,150) font("Courier New",8) center
+    box at(7251,6540,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTSEP_5) at(7251,6545,160,150) font("Courier New",8) center
+    box at(7470,6540,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTOCT_5) at(7470,6545,160,150) font("Courier New",8) center
+    box at(7689,6540,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTNOV_5) at(7689,6545,160,150) font("Courier New",8) center
+    box at(7908,6540,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTDEC_5) at(7908,6545,160,150) font("Courier New",8) center
+    box at(400,6750,7700,260) linewidth(6)
+    string @s3 use(LOC:ROWNO_6) at(410,6800,180,160) font("Arial",7,bold)
+    string @s40 use(LOC:DEPENDENTNAME_6) at(620,6800,2560,160) font("Courier New",8)
+    string @s11 use(LOC:DEPENDENTSSN_6) at(3220,6800,960,160) font("Courier New",8)
+    string @d2b use(LOC:DEPENDENTBIRTHDATE_6) at(4220,6800,810,160) font("Courier New",8)
+    box at(5180,6800,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTALLYEAR_6) at(5180,6805,160,150) font("Courier New",8) center
+    box at(5499,6800,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJAN_6) at(5499,6805,160,150) font("Courier New",8) center
+    box at(5718,6800,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTFEB_6) at(5718,6805,160,150) font("Courier New",8) center
+    box at(5937,6800,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAR_6) at(5937,6805,160,150) font("Courier New",8) center
+    box at(6156,6800,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAPR_6) at(6156,6805,160,150) font("Courier New",8) center
+    box at(6375,6800,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAY_6) at(6375,6805,160,150) font("Courier New",8) center
+    box at(6594,6800,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUN_6) at(6594,6805,160,150) font("Courier New",8) center
+    box at(6813,6800,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUL_6) at(6813,6805,160,150) font("Courier New",8) center
+    box at(7032,6800,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAUG_6) at(7032,6805,160,150) font("Courier New",8) center
+    box at(7251,6800,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTSEP_6) at(7251,6805,160,150) font("Courier New",8) center
+    box at(7470,6800,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTOCT_6) at(7470,6805,160,150) font("Courier New",8) center
+    box at(7689,6800,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTNOV_6) at(7689,6805,160,150) font("Courier New",8) center
+    box at(7908,6800,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTDEC_6) at(7908,6805,160,150) font("Courier New",8) center
     text "Form 1095-B" at(400,10500,1500,150) font("Arial",7,bold)
     string @s40 use(LOC:PAGEOF) at(4000,10500,4100,150) font("Arial",7) right
   detail FORM1095BCONT at(,,8500,11000)
     text "Form" at(400,360,350,140) font("Arial",7)
-    text "Form 1095-B (continued)" at(700,300,1400,260) font("Arial",14,bold)
-    text "Covered Individuals (continued)" at(2200,300,4300,220) font("Arial",10,bold) center
+    text "1095-B" at(700,300,1400,260) font("Arial",14,bold)
+    text "Form 1095-B (continued)" at(2100,300,4600,220) font("Arial",10,bold) center
     text "Department of the Treasury - Internal Revenue Service" at(2200,530,4300,150) font("Arial",6) center
     string @n_4 use(MOD:REPORTYEAR) at(6900,300,1200,260) font("Arial",14,bold) right
     line at(400,860,7700,0) linewidth(20)
@@ -1521,402 +1521,402 @@ report P182$REPORT paper(letter) at(0,0,8500,11000) font("Arial",8) title("Print
     text "Social security number (SSN)" at(5500,1000,1400,140) font("Arial",6)
     string @s12 use(LOC:EMPLOYEESSN) at(6900,980,1200,180) font("Courier New",9)
     string @s40 use(LOC:PAGEOF) at(400,1200,7700,150) font("Arial",7) right
-    box at(300,1400,700,180) linewidth(8) fill(#000000)
-    text "Part IV" at(340,1420,640,150) font("Arial",7,bold,#FFFFFF)
-    text "Covered Individuals (continued)" at(1060,1420,7100,150) font("Arial",7,bold)
-    text "(a) Name of covered individual(s)" at(520,1650,2560,260) font("Arial",6,bold) wrap
-    text "(b) SSN or other TIN" at(3120,1650,960,260) font("Arial",6,bold) wrap
-    text "(c) DOB (if SSN or other TIN is not available)" at(4120,1650,830,260) font("Arial",6,bold) wrap
-    text "(d) Covered all 12 months" at(4960,1650,400,260) font("Arial",6,bold) wrap
-    text "(e) Months of coverage" at(5370,1650,2820,130) font("Arial",6,bold) center
-    text "Jan" at(5370,1790,235,120) font("Arial",6) center
-    text "Feb" at(5605,1790,235,120) font("Arial",6) center
-    text "Mar" at(5840,1790,235,120) font("Arial",6) center
-    text "Apr" at(6075,1790,235,120) font("Arial",6) center
-    text "May" at(6310,1790,235,120) font("Arial",6) center
-    text "June" at(6545,1790,235,120) font("Arial",6) center
-    text "July" at(6780,1790,235,120) font("Arial",6) center
-    text "Aug" at(7015,1790,235,120) font("Arial",6) center
-    text "Sept" at(7250,1790,235,120) font("Arial",6) center
-    text "Oct" at(7485,1790,235,120) font("Arial",6) center
-    text "Nov" at(7720,1790,235,120) font("Arial",6) center
-    text "Dec" at(7955,1790,235,120) font("Arial",6) center
-    box at(300,1930,7900,260) linewidth(6)
-    string @s3 use(LOC:ROWNO_1) at(310,1980,180,160) font("Arial",7,bold)
-    string @s40 use(LOC:DEPENDENTNAME_1) at(520,1980,2560,160) font("Courier New",8)
-    string @s11 use(LOC:DEPENDENTSSN_1) at(3120,1980,960,160) font("Courier New",8)
-    string @d2b use(LOC:DEPENDENTBIRTHDATE_1) at(4120,1980,810,160) font("Courier New",8)
-    box at(5080,1980,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTALLYEAR_1) at(5080,1985,160,150) font("Courier New",8) center
-    box at(5407,1980,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJAN_1) at(5407,1985,160,150) font("Courier New",8) center
-    box at(5642,1980,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTFEB_1) at(5642,1985,160,150) font("Courier New",8) center
-    box at(5877,1980,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAR_1) at(5877,1985,160,150) font("Courier New",8) center
-    box at(6112,1980,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAPR_1) at(6112,1985,160,150) font("Courier New",8) center
-    box at(6347,1980,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAY_1) at(6347,1985,160,150) font("Courier New",8) center
-    box at(6582,1980,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUN_1) at(6582,1985,160,150) font("Courier New",8) center
-    box at(6817,1980,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUL_1) at(6817,1985,160,150) font("Courier New",8) center
-    box at(7052,1980,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAUG_1) at(7052,1985,160,150) font("Courier New",8) center
-    box at(7287,1980,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTSEP_1) at(7287,1985,160,150) font("Courier New",8) center
-    box at(7522,1980,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTOCT_1) at(7522,1985,160,150) font("Courier New",8) center
-    box at(7757,1980,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTNOV_1) at(7757,1985,160,150) font("Courier New",8) center
-    box at(7992,1980,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTDEC_1) at(7992,1985,160,150) font("Courier New",8) center
-    box at(300,2190,7900,260) linewidth(6)
-    string @s3 use(LOC:ROWNO_2) at(310,2240,180,160) font("Arial",7,bold)
-    string @s40 use(LOC:DEPENDENTNAME_2) at(520,2240,2560,160) font("Courier New",8)
-    string @s11 use(LOC:DEPENDENTSSN_2) at(3120,2240,960,160) font("Courier New",8)
-    string @d2b use(LOC:DEPENDENTBIRTHDATE_2) at(4120,2240,810,160) font("Courier New",8)
-    box at(5080,2240,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTALLYEAR_2) at(5080,2245,160,150) font("Courier New",8) center
-    box at(5407,2240,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJAN_2) at(5407,2245,160,150) font("Courier New",8) center
-    box at(5642,2240,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTFEB_2) at(5642,2245,160,150) font("Courier New",8) center
-    box at(5877,2240,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAR_2) at(5877,2245,160,150) font("Courier New",8) center
-    box at(6112,2240,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAPR_2) at(6112,2245,160,150) font("Courier New",8) center
-    box at(6347,2240,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAY_2) at(6347,2245,160,150) font("Courier New",8) center
-    box at(6582,2240,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUN_2) at(6582,2245,160,150) font("Courier New",8) center
-    box at(6817,2240,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUL_2) at(6817,2245,160,150) font("Courier New",8) center
-    box at(7052,2240,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAUG_2) at(7052,2245,160,150) font("Courier New",8) center
-    box at(7287,2240,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTSEP_2) at(7287,2245,160,150) font("Courier New",8) center
-    box at(7522,2240,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTOCT_2) at(7522,2245,160,150) font("Courier New",8) center
-    box at(7757,2240,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTNOV_2) at(7757,2245,160,150) font("Courier New",8) center
-    box at(7992,2240,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTDEC_2) at(7992,2245,160,150) font("Courier New",8) center
-    box at(300,2450,7900,260) linewidth(6)
-    string @s3 use(LOC:ROWNO_3) at(310,2500,180,160) font("Arial",7,bold)
-    string @s40 use(LOC:DEPENDENTNAME_3) at(520,2500,2560,160) font("Courier New",8)
-    string @s11 use(LOC:DEPENDENTSSN_3) at(3120,2500,960,160) font("Courier New",8)
-    string @d2b use(LOC:DEPENDENTBIRTHDATE_3) at(4120,2500,810,160) font("Courier New",8)
-    box at(5080,2500,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTALLYEAR_3) at(5080,2505,160,150) font("Courier New",8) center
-    box at(5407,2500,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJAN_3) at(5407,2505,160,150) font("Courier New",8) center
-    box at(5642,2500,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTFEB_3) at(5642,2505,160,150) font("Courier New",8) center
-    box at(5877,2500,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAR_3) at(5877,2505,160,150) font("Courier New",8) center
-    box at(6112,2500,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAPR_3) at(6112,2505,160,150) font("Courier New",8) center
-    box at(6347,2500,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAY_3) at(6347,2505,160,150) font("Courier New",8) center
-    box at(6582,2500,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUN_3) at(6582,2505,160,150) font("Courier New",8) center
-    box at(6817,2500,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUL_3) at(6817,2505,160,150) font("Courier New",8) center
-    box at(7052,2500,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAUG_3) at(7052,2505,160,150) font("Courier New",8) center
-    box at(7287,2500,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTSEP_3) at(7287,2505,160,150) font("Courier New",8) center
-    box at(7522,2500,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTOCT_3) at(7522,2505,160,150) font("Courier New",8) center
-    box at(7757,2500,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTNOV_3) at(7757,2505,160,150) font("Courier New",8) center
-    box at(7992,2500,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTDEC_3) at(7992,2505,160,150) font("Courier New",8) center
-    box at(300,2710,7900,260) linewidth(6)
-    string @s3 use(LOC:ROWNO_4) at(310,2760,180,160) font("Arial",7,bold)
-    string @s40 use(LOC:DEPENDENTNAME_4) at(520,2760,2560,160) font("Courier New",8)
-    string @s11 use(LOC:DEPENDENTSSN_4) at(3120,2760,960,160) font("Courier New",8)
-    string @d2b use(LOC:DEPENDENTBIRTHDATE_4) at(4120,2760,810,160) font("Courier New",8)
-    box at(5080,2760,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTALLYEAR_4) at(5080,2765,160,150) font("Courier New",8) center
-    box at(5407,2760,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJAN_4) at(5407,2765,160,150) font("Courier New",8) center
-    box at(5642,2760,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTFEB_4) at(5642,2765,160,150) font("Courier New",8) center
-    box at(5877,2760,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAR_4) at(5877,2765,160,150) font("Courier New",8) center
-    box at(6112,2760,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAPR_4) at(6112,2765,160,150) font("Courier New",8) center
-    box at(6347,2760,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAY_4) at(6347,2765,160,150) font("Courier New",8) center
-    box at(6582,2760,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUN_4) at(6582,2765,160,150) font("Courier New",8) center
-    box at(6817,2760,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUL_4) at(6817,2765,160,150) font("Courier New",8) center
-    box at(7052,2760,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAUG_4) at(7052,2765,160,150) font("Courier New",8) center
-    box at(7287,2760,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTSEP_4) at(7287,2765,160,150) font("Courier New",8) center
-    box at(7522,2760,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTOCT_4) at(7522,2765,160,150) font("Courier New",8) center
-    box at(7757,2760,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTNOV_4) at(7757,2765,160,150) font("Courier New",8) center
-    box at(7992,2760,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTDEC_4) at(7992,2765,160,150) font("Courier New",8) center
-    box at(300,2970,7900,260) linewidth(6)
-    string @s3 use(LOC:ROWNO_5) at(310,3020,180,160) font("Arial",7,bold)
-    string @s40 use(LOC:DEPENDENTNAME_5) at(520,3020,2560,160) font("Courier New",8)
-    string @s11 use(LOC:DEPENDENTSSN_5) at(3120,3020,960,160) font("Courier New",8)
-    string @d2b use(LOC:DEPENDENTBIRTHDATE_5) at(4120,3020,810,160) font("Courier New",8)
-    box at(5080,3020,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTALLYEAR_5) at(5080,3025,160,150) font("Courier New",8) center
-    box at(5407,3020,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJAN_5) at(5407,3025,160,150) font("Courier New",8) center
-    box at(5642,3020,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTFEB_5) at(5642,3025,160,150) font("Courier New",8) center
-    box at(5877,3020,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAR_5) at(5877,3025,160,150) font("Courier New",8) center
-    box at(6112,3020,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAPR_5) at(6112,3025,160,150) font("Courier New",8) center
-    box at(6347,3020,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAY_5) at(6347,3025,160,150) font("Courier New",8) center
-    box at(6582,3020,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUN_5) at(6582,3025,160,150) font("Courier New",8) center
-    box at(6817,3020,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUL_5) at(6817,3025,160,150) font("Courier New",8) center
-    box at(7052,3020,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAUG_5) at(7052,3025,160,150) font("Courier New",8) center
-    box at(7287,3020,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTSEP_5) at(7287,3025,160,150) font("Courier New",8) center
-    box at(7522,3020,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTOCT_5) at(7522,3025,160,150) font("Courier New",8) center
-    box at(7757,3020,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTNOV_5) at(7757,3025,160,150) font("Courier New",8) center
-    box at(7992,3020,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTDEC_5) at(7992,3025,160,150) font("Courier New",8) center
-    box at(300,3230,7900,260) linewidth(6)
-    string @s3 use(LOC:ROWNO_6) at(310,3280,180,160) font("Arial",7,bold)
-    string @s40 use(LOC:DEPENDENTNAME_6) at(520,3280,2560,160) font("Courier New",8)
-    string @s11 use(LOC:DEPENDENTSSN_6) at(3120,3280,960,160) font("Courier New",8)
-    string @d2b use(LOC:DEPENDENTBIRTHDATE_6) at(4120,3280,810,160) font("Courier New",8)
-    box at(5080,3280,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTALLYEAR_6) at(5080,3285,160,150) font("Courier New",8) center
-    box at(5407,3280,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJAN_6) at(5407,3285,160,150) font("Courier New",8) center
-    box at(5642,3280,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTFEB_6) at(5642,3285,160,150) font("Courier New",8) center
-    box at(5877,3280,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAR_6) at(5877,3285,160,150) font("Courier New",8) center
-    box at(6112,3280,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAPR_6) at(6112,3285,160,150) font("Courier New",8) center
-    box at(6347,3280,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAY_6) at(6347,3285,160,150) font("Courier New",8) center
-    box at(6582,3280,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUN_6) at(6582,3285,160,150) font("Courier New",8) center
-    box at(6817,3280,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUL_6) at(6817,3285,160,150) font("Courier New",8) center
-    box at(7052,3280,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAUG_6) at(7052,3285,160,150) font("Courier New",8) center
-    box at(7287,3280,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTSEP_6) at(7287,3285,160,150) font("Courier New",8) center
-    box at(7522,3280,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTOCT_6) at(7522,3285,160,150) font("Courier New",8) center
-    box at(7757,3280,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTNOV_6) at(7757,3285,160,150) font("Courier New",8) center
-    box at(7992,3280,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTDEC_6) at(7992,3285,160,150) font("Courier New",8) center
-    box at(300,3490,7900,260) linewidth(6)
-    string @s3 use(LOC:ROWNO_7) at(310,3540,180,160) font("Arial",7,bold)
-    string @s40 use(LOC:DEPENDENTNAME_7) at(520,3540,2560,160) font("Courier New",8)
-    string @s11 use(LOC:DEPENDENTSSN_7) at(3120,3540,960,160) font("Courier New",8)
-    string @d2b use(LOC:DEPENDENTBIRTHDATE_7) at(4120,3540,810,160) font("Courier New",8)
-    box at(5080,3540,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTALLYEAR_7) at(5080,3545,160,150) font("Courier New",8) center
-    box at(5407,3540,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJAN_7) at(5407,3545,160,150) font("Courier New",8) center
-    box at(5642,3540,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTFEB_7) at(5642,3545,160,150) font("Courier New",8) center
-    box at(5877,3540,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAR_7) at(5877,3545,160,150) font("Courier New",8) center
-    box at(6112,3540,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAPR_7) at(6112,3545,160,150) font("Courier New",8) center
-    box at(6347,3540,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAY_7) at(6347,3545,160,150) font("Courier New",8) center
-    box at(6582,3540,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUN_7) at(6582,3545,160,150) font("Courier New",8) center
-    box at(6817,3540,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUL_7) at(6817,3545,160,150) font("Courier New",8) center
-    box at(7052,3540,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAUG_7) at(7052,3545,160,150) font("Courier New",8) center
-    box at(7287,3540,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTSEP_7) at(7287,3545,160,150) font("Courier New",8) center
-    box at(7522,3540,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTOCT_7) at(7522,3545,160,150) font("Courier New",8) center
-    box at(7757,3540,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTNOV_7) at(7757,3545,160,150) font("Courier New",8) center
-    box at(7992,3540,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTDEC_7) at(7992,3545,160,150) font("Courier New",8) center
-    box at(300,3750,7900,260) linewidth(6)
-    string @s3 use(LOC:ROWNO_8) at(310,3800,180,160) font("Arial",7,bold)
-    string @s40 use(LOC:DEPENDENTNAME_8) at(520,3800,2560,160) font("Courier New",8)
-    string @s11 use(LOC:DEPENDENTSSN_8) at(3120,3800,960,160) font("Courier New",8)
-    string @d2b use(LOC:DEPENDENTBIRTHDATE_8) at(4120,3800,810,160) font("Courier New",8)
-    box at(5080,3800,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTALLYEAR_8) at(5080,3805,160,150) font("Courier New",8) center
-    box at(5407,3800,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJAN_8) at(5407,3805,160,150) font("Courier New",8) center
-    box at(5642,3800,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTFEB_8) at(5642,3805,160,150) font("Courier New",8) center
-    box at(5877,3800,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAR_8) at(5877,3805,160,150) font("Courier New",8) center
-    box at(6112,3800,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAPR_8) at(6112,3805,160,150) font("Courier New",8) center
-    box at(6347,3800,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAY_8) at(6347,3805,160,150) font("Courier New",8) center
-    box at(6582,3800,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUN_8) at(6582,3805,160,150) font("Courier New",8) center
-    box at(6817,3800,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUL_8) at(6817,3805,160,150) font("Courier New",8) center
-    box at(7052,3800,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAUG_8) at(7052,3805,160,150) font("Courier New",8) center
-    box at(7287,3800,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTSEP_8) at(7287,3805,160,150) font("Courier New",8) center
-    box at(7522,3800,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTOCT_8) at(7522,3805,160,150) font("Courier New",8) center
-    box at(7757,3800,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTNOV_8) at(7757,3805,160,150) font("Courier New",8) center
-    box at(7992,3800,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTDEC_8) at(7992,3805,160,150) font("Courier New",8) center
-    box at(300,4010,7900,260) linewidth(6)
-    string @s3 use(LOC:ROWNO_9) at(310,4060,180,160) font("Arial",7,bold)
-    string @s40 use(LOC:DEPENDENTNAME_9) at(520,4060,2560,160) font("Courier New",8)
-    string @s11 use(LOC:DEPENDENTSSN_9) at(3120,4060,960,160) font("Courier New",8)
-    string @d2b use(LOC:DEPENDENTBIRTHDATE_9) at(4120,4060,810,160) font("Courier New",8)
-    box at(5080,4060,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTALLYEAR_9) at(5080,4065,160,150) font("Courier New",8) center
-    box at(5407,4060,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJAN_9) at(5407,4065,160,150) font("Courier New",8) center
-    box at(5642,4060,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTFEB_9) at(5642,4065,160,150) font("Courier New",8) center
-    box at(5877,4060,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAR_9) at(5877,4065,160,150) font("Courier New",8) center
-    box at(6112,4060,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAPR_9) at(6112,4065,160,150) font("Courier New",8) center
-    box at(6347,4060,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAY_9) at(6347,4065,160,150) font("Courier New",8) center
-    box at(6582,4060,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUN_9) at(6582,4065,160,150) font("Courier New",8) center
-    box at(6817,4060,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUL_9) at(6817,4065,160,150) font("Courier New",8) center
-    box at(7052,4060,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAUG_9) at(7052,4065,160,150) font("Courier New",8) center
-    box at(7287,4060,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTSEP_9) at(7287,4065,160,150) font("Courier New",8) center
-    box at(7522,4060,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTOCT_9) at(7522,4065,160,150) font("Courier New",8) center
-    box at(7757,4060,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTNOV_9) at(7757,4065,160,150) font("Courier New",8) center
-    box at(7992,4060,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTDEC_9) at(7992,4065,160,150) font("Courier New",8) center
-    box at(300,4270,7900,260) linewidth(6)
-    string @s3 use(LOC:ROWNO_10) at(310,4320,180,160) font("Arial",7,bold)
-    string @s40 use(LOC:DEPENDENTNAME_10) at(520,4320,2560,160) font("Courier New",8)
-    string @s11 use(LOC:DEPENDENTSSN_10) at(3120,4320,960,160) font("Courier New",8)
-    string @d2b use(LOC:DEPENDENTBIRTHDATE_10) at(4120,4320,810,160) font("Courier New",8)
-    box at(5080,4320,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTALLYEAR_10) at(5080,4325,160,150) font("Courier New",8) center
-    box at(5407,4320,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJAN_10) at(5407,4325,160,150) font("Courier New",8) center
-    box at(5642,4320,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTFEB_10) at(5642,4325,160,150) font("Courier New",8) center
-    box at(5877,4320,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAR_10) at(5877,4325,160,150) font("Courier New",8) center
-    box at(6112,4320,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAPR_10) at(6112,4325,160,150) font("Courier New",8) center
-    box at(6347,4320,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAY_10) at(6347,4325,160,150) font("Courier New",8) center
-    box at(6582,4320,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUN_10) at(6582,4325,160,150) font("Courier New",8) center
-    box at(6817,4320,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUL_10) at(6817,4325,160,150) font("Courier New",8) center
-    box at(7052,4320,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAUG_10) at(7052,4325,160,150) font("Courier New",8) center
-    box at(7287,4320,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTSEP_10) at(7287,4325,160,150) font("Courier New",8) center
-    box at(7522,4320,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTOCT_10) at(7522,4325,160,150) font("Courier New",8) center
-    box at(7757,4320,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTNOV_10) at(7757,4325,160,150) font("Courier New",8) center
-    box at(7992,4320,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTDEC_10) at(7992,4325,160,150) font("Courier New",8) center
-    box at(300,4530,7900,260) linewidth(6)
-    string @s3 use(LOC:ROWNO_11) at(310,4580,180,160) font("Arial",7,bold)
-    string @s40 use(LOC:DEPENDENTNAME_11) at(520,4580,2560,160) font("Courier New",8)
-    string @s11 use(LOC:DEPENDENTSSN_11) at(3120,4580,960,160) font("Courier New",8)
-    string @d2b use(LOC:DEPENDENTBIRTHDATE_11) at(4120,4580,810,160) font("Courier New",8)
-    box at(5080,4580,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTALLYEAR_11) at(5080,4585,160,150) font("Courier New",8) center
-    box at(5407,4580,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJAN_11) at(5407,4585,160,150) font("Courier New",8) center
-    box at(5642,4580,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTFEB_11) at(5642,4585,160,150) font("Courier New",8) center
-    box at(5877,4580,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAR_11) at(5877,4585,160,150) font("Courier New",8) center
-    box at(6112,4580,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAPR_11) at(6112,4585,160,150) font("Courier New",8) center
-    box at(6347,4580,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAY_11) at(6347,4585,160,150) font("Courier New",8) center
-    box at(6582,4580,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUN_11) at(6582,4585,160,150) font("Courier New",8) center
-    box at(6817,4580,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUL_11) at(6817,4585,160,150) font("Courier New",8) center
-    box at(7052,4580,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAUG_11) at(7052,4585,160,150) font("Courier New",8) center
-    box at(7287,4580,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTSEP_11) at(7287,4585,160,150) font("Courier New",8) center
-    box at(7522,4580,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTOCT_11) at(7522,4585,160,150) font("Courier New",8) center
-    box at(7757,4580,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTNOV_11) at(7757,4585,160,150) font("Courier New",8) center
-    box at(7992,4580,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTDEC_11) at(7992,4585,160,150) font("Courier New",8) center
-    box at(300,4790,7900,260) linewidth(6)
-    string @s3 use(LOC:ROWNO_12) at(310,4840,180,160) font("Arial",7,bold)
-    string @s40 use(LOC:DEPENDENTNAME_12) at(520,4840,2560,160) font("Courier New",8)
-    string @s11 use(LOC:DEPENDENTSSN_12) at(3120,4840,960,160) font("Courier New",8)
-    string @d2b use(LOC:DEPENDENTBIRTHDATE_12) at(4120,4840,810,160) font("Courier New",8)
-    box at(5080,4840,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTALLYEAR_12) at(5080,4845,160,150) font("Courier New",8) center
-    box at(5407,4840,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJAN_12) at(5407,4845,160,150) font("Courier New",8) center
-    box at(5642,4840,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTFEB_12) at(5642,4845,160,150) font("Courier New",8) center
-    box at(5877,4840,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAR_12) at(5877,4845,160,150) font("Courier New",8) center
-    box at(6112,4840,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAPR_12) at(6112,4845,160,150) font("Courier New",8) center
-    box at(6347,4840,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTMAY_12) at(6347,4845,160,150) font("Courier New",8) center
-    box at(6582,4840,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUN_12) at(6582,4845,160,150) font("Courier New",8) center
-    box at(6817,4840,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTJUL_12) at(6817,4845,160,150) font("Courier New",8) center
-    box at(7052,4840,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTAUG_12) at(7052,4845,160,150) font("Courier New",8) center
-    box at(7287,4840,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTSEP_12) at(7287,4845,160,150) font("Courier New",8) center
-    box at(7522,4840,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTOCT_12) at(7522,4845,160,150) font("Courier New",8) center
-    box at(7757,4840,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTNOV_12) at(7757,4845,160,150) font("Courier New",8) center
-    box at(7992,4840,160,160) linewidth(8)
-    string @s1 use(LOC:DEPENDENTDEC_12) at(7992,4845,160,150) font("Courier New",8) center
+    box at(400,1400,700,180) linewidth(8) fill(#000000)
+    text "Part IV" at(440,1420,640,150) font("Arial",7,bold,#FFFFFF)
+    text "Covered Individuals (continued)" at(1160,1420,6900,150) font("Arial",7,bold)
+    text "(a) Name of covered individual(s)" at(620,1650,2560,330) font("Arial",6,bold) wrap
+    text "(b) SSN or other TIN" at(3220,1650,960,330) font("Arial",6,bold) wrap
+    text "(c) DOB (if SSN or other TIN is not available)" at(4220,1650,830,330) font("Arial",6,bold) wrap
+    text "(d) Covered all 12 months" at(5060,1650,410,330) font("Arial",6,bold) wrap
+    text "(e) Months of coverage" at(5470,1650,2628,130) font("Arial",6,bold) center
+    text "Jan" at(5470,1830,219,120) font("Arial",6) center
+    text "Feb" at(5689,1830,219,120) font("Arial",6) center
+    text "Mar" at(5908,1830,219,120) font("Arial",6) center
+    text "Apr" at(6127,1830,219,120) font("Arial",6) center
+    text "May" at(6346,1830,219,120) font("Arial",6) center
+    text "June" at(6565,1830,219,120) font("Arial",6) center
+    text "July" at(6784,1830,219,120) font("Arial",6) center
+    text "Aug" at(7003,1830,219,120) font("Arial",6) center
+    text "Sept" at(7222,1830,219,120) font("Arial",6) center
+    text "Oct" at(7441,1830,219,120) font("Arial",6) center
+    text "Nov" at(7660,1830,219,120) font("Arial",6) center
+    text "Dec" at(7879,1830,219,120) font("Arial",6) center
+    box at(400,1990,7700,260) linewidth(6)
+    string @s3 use(LOC:ROWNO_1) at(410,2040,180,160) font("Arial",7,bold)
+    string @s40 use(LOC:DEPENDENTNAME_1) at(620,2040,2560,160) font("Courier New",8)
+    string @s11 use(LOC:DEPENDENTSSN_1) at(3220,2040,960,160) font("Courier New",8)
+    string @d2b use(LOC:DEPENDENTBIRTHDATE_1) at(4220,2040,810,160) font("Courier New",8)
+    box at(5180,2040,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTALLYEAR_1) at(5180,2045,160,150) font("Courier New",8) center
+    box at(5499,2040,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJAN_1) at(5499,2045,160,150) font("Courier New",8) center
+    box at(5718,2040,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTFEB_1) at(5718,2045,160,150) font("Courier New",8) center
+    box at(5937,2040,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAR_1) at(5937,2045,160,150) font("Courier New",8) center
+    box at(6156,2040,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAPR_1) at(6156,2045,160,150) font("Courier New",8) center
+    box at(6375,2040,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAY_1) at(6375,2045,160,150) font("Courier New",8) center
+    box at(6594,2040,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUN_1) at(6594,2045,160,150) font("Courier New",8) center
+    box at(6813,2040,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUL_1) at(6813,2045,160,150) font("Courier New",8) center
+    box at(7032,2040,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAUG_1) at(7032,2045,160,150) font("Courier New",8) center
+    box at(7251,2040,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTSEP_1) at(7251,2045,160,150) font("Courier New",8) center
+    box at(7470,2040,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTOCT_1) at(7470,2045,160,150) font("Courier New",8) center
+    box at(7689,2040,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTNOV_1) at(7689,2045,160,150) font("Courier New",8) center
+    box at(7908,2040,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTDEC_1) at(7908,2045,160,150) font("Courier New",8) center
+    box at(400,2250,7700,260) linewidth(6)
+    string @s3 use(LOC:ROWNO_2) at(410,2300,180,160) font("Arial",7,bold)
+    string @s40 use(LOC:DEPENDENTNAME_2) at(620,2300,2560,160) font("Courier New",8)
+    string @s11 use(LOC:DEPENDENTSSN_2) at(3220,2300,960,160) font("Courier New",8)
+    string @d2b use(LOC:DEPENDENTBIRTHDATE_2) at(4220,2300,810,160) font("Courier New",8)
+    box at(5180,2300,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTALLYEAR_2) at(5180,2305,160,150) font("Courier New",8) center
+    box at(5499,2300,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJAN_2) at(5499,2305,160,150) font("Courier New",8) center
+    box at(5718,2300,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTFEB_2) at(5718,2305,160,150) font("Courier New",8) center
+    box at(5937,2300,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAR_2) at(5937,2305,160,150) font("Courier New",8) center
+    box at(6156,2300,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAPR_2) at(6156,2305,160,150) font("Courier New",8) center
+    box at(6375,2300,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAY_2) at(6375,2305,160,150) font("Courier New",8) center
+    box at(6594,2300,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUN_2) at(6594,2305,160,150) font("Courier New",8) center
+    box at(6813,2300,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUL_2) at(6813,2305,160,150) font("Courier New",8) center
+    box at(7032,2300,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAUG_2) at(7032,2305,160,150) font("Courier New",8) center
+    box at(7251,2300,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTSEP_2) at(7251,2305,160,150) font("Courier New",8) center
+    box at(7470,2300,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTOCT_2) at(7470,2305,160,150) font("Courier New",8) center
+    box at(7689,2300,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTNOV_2) at(7689,2305,160,150) font("Courier New",8) center
+    box at(7908,2300,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTDEC_2) at(7908,2305,160,150) font("Courier New",8) center
+    box at(400,2510,7700,260) linewidth(6)
+    string @s3 use(LOC:ROWNO_3) at(410,2560,180,160) font("Arial",7,bold)
+    string @s40 use(LOC:DEPENDENTNAME_3) at(620,2560,2560,160) font("Courier New",8)
+    string @s11 use(LOC:DEPENDENTSSN_3) at(3220,2560,960,160) font("Courier New",8)
+    string @d2b use(LOC:DEPENDENTBIRTHDATE_3) at(4220,2560,810,160) font("Courier New",8)
+    box at(5180,2560,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTALLYEAR_3) at(5180,2565,160,150) font("Courier New",8) center
+    box at(5499,2560,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJAN_3) at(5499,2565,160,150) font("Courier New",8) center
+    box at(5718,2560,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTFEB_3) at(5718,2565,160,150) font("Courier New",8) center
+    box at(5937,2560,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAR_3) at(5937,2565,160,150) font("Courier New",8) center
+    box at(6156,2560,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAPR_3) at(6156,2565,160,150) font("Courier New",8) center
+    box at(6375,2560,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAY_3) at(6375,2565,160,150) font("Courier New",8) center
+    box at(6594,2560,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUN_3) at(6594,2565,160,150) font("Courier New",8) center
+    box at(6813,2560,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUL_3) at(6813,2565,160,150) font("Courier New",8) center
+    box at(7032,2560,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAUG_3) at(7032,2565,160,150) font("Courier New",8) center
+    box at(7251,2560,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTSEP_3) at(7251,2565,160,150) font("Courier New",8) center
+    box at(7470,2560,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTOCT_3) at(7470,2565,160,150) font("Courier New",8) center
+    box at(7689,2560,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTNOV_3) at(7689,2565,160,150) font("Courier New",8) center
+    box at(7908,2560,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTDEC_3) at(7908,2565,160,150) font("Courier New",8) center
+    box at(400,2770,7700,260) linewidth(6)
+    string @s3 use(LOC:ROWNO_4) at(410,2820,180,160) font("Arial",7,bold)
+    string @s40 use(LOC:DEPENDENTNAME_4) at(620,2820,2560,160) font("Courier New",8)
+    string @s11 use(LOC:DEPENDENTSSN_4) at(3220,2820,960,160) font("Courier New",8)
+    string @d2b use(LOC:DEPENDENTBIRTHDATE_4) at(4220,2820,810,160) font("Courier New",8)
+    box at(5180,2820,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTALLYEAR_4) at(5180,2825,160,150) font("Courier New",8) center
+    box at(5499,2820,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJAN_4) at(5499,2825,160,150) font("Courier New",8) center
+    box at(5718,2820,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTFEB_4) at(5718,2825,160,150) font("Courier New",8) center
+    box at(5937,2820,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAR_4) at(5937,2825,160,150) font("Courier New",8) center
+    box at(6156,2820,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAPR_4) at(6156,2825,160,150) font("Courier New",8) center
+    box at(6375,2820,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAY_4) at(6375,2825,160,150) font("Courier New",8) center
+    box at(6594,2820,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUN_4) at(6594,2825,160,150) font("Courier New",8) center
+    box at(6813,2820,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUL_4) at(6813,2825,160,150) font("Courier New",8) center
+    box at(7032,2820,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAUG_4) at(7032,2825,160,150) font("Courier New",8) center
+    box at(7251,2820,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTSEP_4) at(7251,2825,160,150) font("Courier New",8) center
+    box at(7470,2820,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTOCT_4) at(7470,2825,160,150) font("Courier New",8) center
+    box at(7689,2820,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTNOV_4) at(7689,2825,160,150) font("Courier New",8) center
+    box at(7908,2820,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTDEC_4) at(7908,2825,160,150) font("Courier New",8) center
+    box at(400,3030,7700,260) linewidth(6)
+    string @s3 use(LOC:ROWNO_5) at(410,3080,180,160) font("Arial",7,bold)
+    string @s40 use(LOC:DEPENDENTNAME_5) at(620,3080,2560,160) font("Courier New",8)
+    string @s11 use(LOC:DEPENDENTSSN_5) at(3220,3080,960,160) font("Courier New",8)
+    string @d2b use(LOC:DEPENDENTBIRTHDATE_5) at(4220,3080,810,160) font("Courier New",8)
+    box at(5180,3080,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTALLYEAR_5) at(5180,3085,160,150) font("Courier New",8) center
+    box at(5499,3080,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJAN_5) at(5499,3085,160,150) font("Courier New",8) center
+    box at(5718,3080,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTFEB_5) at(5718,3085,160,150) font("Courier New",8) center
+    box at(5937,3080,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAR_5) at(5937,3085,160,150) font("Courier New",8) center
+    box at(6156,3080,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAPR_5) at(6156,3085,160,150) font("Courier New",8) center
+    box at(6375,3080,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAY_5) at(6375,3085,160,150) font("Courier New",8) center
+    box at(6594,3080,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUN_5) at(6594,3085,160,150) font("Courier New",8) center
+    box at(6813,3080,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUL_5) at(6813,3085,160,150) font("Courier New",8) center
+    box at(7032,3080,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAUG_5) at(7032,3085,160,150) font("Courier New",8) center
+    box at(7251,3080,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTSEP_5) at(7251,3085,160,150) font("Courier New",8) center
+    box at(7470,3080,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTOCT_5) at(7470,3085,160,150) font("Courier New",8) center
+    box at(7689,3080,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTNOV_5) at(7689,3085,160,150) font("Courier New",8) center
+    box at(7908,3080,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTDEC_5) at(7908,3085,160,150) font("Courier New",8) center
+    box at(400,3290,7700,260) linewidth(6)
+    string @s3 use(LOC:ROWNO_6) at(410,3340,180,160) font("Arial",7,bold)
+    string @s40 use(LOC:DEPENDENTNAME_6) at(620,3340,2560,160) font("Courier New",8)
+    string @s11 use(LOC:DEPENDENTSSN_6) at(3220,3340,960,160) font("Courier New",8)
+    string @d2b use(LOC:DEPENDENTBIRTHDATE_6) at(4220,3340,810,160) font("Courier New",8)
+    box at(5180,3340,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTALLYEAR_6) at(5180,3345,160,150) font("Courier New",8) center
+    box at(5499,3340,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJAN_6) at(5499,3345,160,150) font("Courier New",8) center
+    box at(5718,3340,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTFEB_6) at(5718,3345,160,150) font("Courier New",8) center
+    box at(5937,3340,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAR_6) at(5937,3345,160,150) font("Courier New",8) center
+    box at(6156,3340,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAPR_6) at(6156,3345,160,150) font("Courier New",8) center
+    box at(6375,3340,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAY_6) at(6375,3345,160,150) font("Courier New",8) center
+    box at(6594,3340,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUN_6) at(6594,3345,160,150) font("Courier New",8) center
+    box at(6813,3340,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUL_6) at(6813,3345,160,150) font("Courier New",8) center
+    box at(7032,3340,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAUG_6) at(7032,3345,160,150) font("Courier New",8) center
+    box at(7251,3340,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTSEP_6) at(7251,3345,160,150) font("Courier New",8) center
+    box at(7470,3340,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTOCT_6) at(7470,3345,160,150) font("Courier New",8) center
+    box at(7689,3340,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTNOV_6) at(7689,3345,160,150) font("Courier New",8) center
+    box at(7908,3340,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTDEC_6) at(7908,3345,160,150) font("Courier New",8) center
+    box at(400,3550,7700,260) linewidth(6)
+    string @s3 use(LOC:ROWNO_7) at(410,3600,180,160) font("Arial",7,bold)
+    string @s40 use(LOC:DEPENDENTNAME_7) at(620,3600,2560,160) font("Courier New",8)
+    string @s11 use(LOC:DEPENDENTSSN_7) at(3220,3600,960,160) font("Courier New",8)
+    string @d2b use(LOC:DEPENDENTBIRTHDATE_7) at(4220,3600,810,160) font("Courier New",8)
+    box at(5180,3600,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTALLYEAR_7) at(5180,3605,160,150) font("Courier New",8) center
+    box at(5499,3600,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJAN_7) at(5499,3605,160,150) font("Courier New",8) center
+    box at(5718,3600,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTFEB_7) at(5718,3605,160,150) font("Courier New",8) center
+    box at(5937,3600,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAR_7) at(5937,3605,160,150) font("Courier New",8) center
+    box at(6156,3600,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAPR_7) at(6156,3605,160,150) font("Courier New",8) center
+    box at(6375,3600,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAY_7) at(6375,3605,160,150) font("Courier New",8) center
+    box at(6594,3600,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUN_7) at(6594,3605,160,150) font("Courier New",8) center
+    box at(6813,3600,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUL_7) at(6813,3605,160,150) font("Courier New",8) center
+    box at(7032,3600,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAUG_7) at(7032,3605,160,150) font("Courier New",8) center
+    box at(7251,3600,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTSEP_7) at(7251,3605,160,150) font("Courier New",8) center
+    box at(7470,3600,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTOCT_7) at(7470,3605,160,150) font("Courier New",8) center
+    box at(7689,3600,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTNOV_7) at(7689,3605,160,150) font("Courier New",8) center
+    box at(7908,3600,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTDEC_7) at(7908,3605,160,150) font("Courier New",8) center
+    box at(400,3810,7700,260) linewidth(6)
+    string @s3 use(LOC:ROWNO_8) at(410,3860,180,160) font("Arial",7,bold)
+    string @s40 use(LOC:DEPENDENTNAME_8) at(620,3860,2560,160) font("Courier New",8)
+    string @s11 use(LOC:DEPENDENTSSN_8) at(3220,3860,960,160) font("Courier New",8)
+    string @d2b use(LOC:DEPENDENTBIRTHDATE_8) at(4220,3860,810,160) font("Courier New",8)
+    box at(5180,3860,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTALLYEAR_8) at(5180,3865,160,150) font("Courier New",8) center
+    box at(5499,3860,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJAN_8) at(5499,3865,160,150) font("Courier New",8) center
+    box at(5718,3860,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTFEB_8) at(5718,3865,160,150) font("Courier New",8) center
+    box at(5937,3860,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAR_8) at(5937,3865,160,150) font("Courier New",8) center
+    box at(6156,3860,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAPR_8) at(6156,3865,160,150) font("Courier New",8) center
+    box at(6375,3860,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAY_8) at(6375,3865,160,150) font("Courier New",8) center
+    box at(6594,3860,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUN_8) at(6594,3865,160,150) font("Courier New",8) center
+    box at(6813,3860,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUL_8) at(6813,3865,160,150) font("Courier New",8) center
+    box at(7032,3860,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAUG_8) at(7032,3865,160,150) font("Courier New",8) center
+    box at(7251,3860,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTSEP_8) at(7251,3865,160,150) font("Courier New",8) center
+    box at(7470,3860,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTOCT_8) at(7470,3865,160,150) font("Courier New",8) center
+    box at(7689,3860,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTNOV_8) at(7689,3865,160,150) font("Courier New",8) center
+    box at(7908,3860,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTDEC_8) at(7908,3865,160,150) font("Courier New",8) center
+    box at(400,4070,7700,260) linewidth(6)
+    string @s3 use(LOC:ROWNO_9) at(410,4120,180,160) font("Arial",7,bold)
+    string @s40 use(LOC:DEPENDENTNAME_9) at(620,4120,2560,160) font("Courier New",8)
+    string @s11 use(LOC:DEPENDENTSSN_9) at(3220,4120,960,160) font("Courier New",8)
+    string @d2b use(LOC:DEPENDENTBIRTHDATE_9) at(4220,4120,810,160) font("Courier New",8)
+    box at(5180,4120,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTALLYEAR_9) at(5180,4125,160,150) font("Courier New",8) center
+    box at(5499,4120,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJAN_9) at(5499,4125,160,150) font("Courier New",8) center
+    box at(5718,4120,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTFEB_9) at(5718,4125,160,150) font("Courier New",8) center
+    box at(5937,4120,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAR_9) at(5937,4125,160,150) font("Courier New",8) center
+    box at(6156,4120,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAPR_9) at(6156,4125,160,150) font("Courier New",8) center
+    box at(6375,4120,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAY_9) at(6375,4125,160,150) font("Courier New",8) center
+    box at(6594,4120,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUN_9) at(6594,4125,160,150) font("Courier New",8) center
+    box at(6813,4120,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUL_9) at(6813,4125,160,150) font("Courier New",8) center
+    box at(7032,4120,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAUG_9) at(7032,4125,160,150) font("Courier New",8) center
+    box at(7251,4120,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTSEP_9) at(7251,4125,160,150) font("Courier New",8) center
+    box at(7470,4120,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTOCT_9) at(7470,4125,160,150) font("Courier New",8) center
+    box at(7689,4120,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTNOV_9) at(7689,4125,160,150) font("Courier New",8) center
+    box at(7908,4120,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTDEC_9) at(7908,4125,160,150) font("Courier New",8) center
+    box at(400,4330,7700,260) linewidth(6)
+    string @s3 use(LOC:ROWNO_10) at(410,4380,180,160) font("Arial",7,bold)
+    string @s40 use(LOC:DEPENDENTNAME_10) at(620,4380,2560,160) font("Courier New",8)
+    string @s11 use(LOC:DEPENDENTSSN_10) at(3220,4380,960,160) font("Courier New",8)
+    string @d2b use(LOC:DEPENDENTBIRTHDATE_10) at(4220,4380,810,160) font("Courier New",8)
+    box at(5180,4380,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTALLYEAR_10) at(5180,4385,160,150) font("Courier New",8) center
+    box at(5499,4380,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJAN_10) at(5499,4385,160,150) font("Courier New",8) center
+    box at(5718,4380,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTFEB_10) at(5718,4385,160,150) font("Courier New",8) center
+    box at(5937,4380,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAR_10) at(5937,4385,160,150) font("Courier New",8) center
+    box at(6156,4380,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAPR_10) at(6156,4385,160,150) font("Courier New",8) center
+    box at(6375,4380,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAY_10) at(6375,4385,160,150) font("Courier New",8) center
+    box at(6594,4380,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUN_10) at(6594,4385,160,150) font("Courier New",8) center
+    box at(6813,4380,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUL_10) at(6813,4385,160,150) font("Courier New",8) center
+    box at(7032,4380,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAUG_10) at(7032,4385,160,150) font("Courier New",8) center
+    box at(7251,4380,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTSEP_10) at(7251,4385,160,150) font("Courier New",8) center
+    box at(7470,4380,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTOCT_10) at(7470,4385,160,150) font("Courier New",8) center
+    box at(7689,4380,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTNOV_10) at(7689,4385,160,150) font("Courier New",8) center
+    box at(7908,4380,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTDEC_10) at(7908,4385,160,150) font("Courier New",8) center
+    box at(400,4590,7700,260) linewidth(6)
+    string @s3 use(LOC:ROWNO_11) at(410,4640,180,160) font("Arial",7,bold)
+    string @s40 use(LOC:DEPENDENTNAME_11) at(620,4640,2560,160) font("Courier New",8)
+    string @s11 use(LOC:DEPENDENTSSN_11) at(3220,4640,960,160) font("Courier New",8)
+    string @d2b use(LOC:DEPENDENTBIRTHDATE_11) at(4220,4640,810,160) font("Courier New",8)
+    box at(5180,4640,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTALLYEAR_11) at(5180,4645,160,150) font("Courier New",8) center
+    box at(5499,4640,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJAN_11) at(5499,4645,160,150) font("Courier New",8) center
+    box at(5718,4640,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTFEB_11) at(5718,4645,160,150) font("Courier New",8) center
+    box at(5937,4640,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAR_11) at(5937,4645,160,150) font("Courier New",8) center
+    box at(6156,4640,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAPR_11) at(6156,4645,160,150) font("Courier New",8) center
+    box at(6375,4640,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAY_11) at(6375,4645,160,150) font("Courier New",8) center
+    box at(6594,4640,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUN_11) at(6594,4645,160,150) font("Courier New",8) center
+    box at(6813,4640,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUL_11) at(6813,4645,160,150) font("Courier New",8) center
+    box at(7032,4640,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAUG_11) at(7032,4645,160,150) font("Courier New",8) center
+    box at(7251,4640,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTSEP_11) at(7251,4645,160,150) font("Courier New",8) center
+    box at(7470,4640,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTOCT_11) at(7470,4645,160,150) font("Courier New",8) center
+    box at(7689,4640,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTNOV_11) at(7689,4645,160,150) font("Courier New",8) center
+    box at(7908,4640,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTDEC_11) at(7908,4645,160,150) font("Courier New",8) center
+    box at(400,4850,7700,260) linewidth(6)
+    string @s3 use(LOC:ROWNO_12) at(410,4900,180,160) font("Arial",7,bold)
+    string @s40 use(LOC:DEPENDENTNAME_12) at(620,4900,2560,160) font("Courier New",8)
+    string @s11 use(LOC:DEPENDENTSSN_12) at(3220,4900,960,160) font("Courier New",8)
+    string @d2b use(LOC:DEPENDENTBIRTHDATE_12) at(4220,4900,810,160) font("Courier New",8)
+    box at(5180,4900,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTALLYEAR_12) at(5180,4905,160,150) font("Courier New",8) center
+    box at(5499,4900,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJAN_12) at(5499,4905,160,150) font("Courier New",8) center
+    box at(5718,4900,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTFEB_12) at(5718,4905,160,150) font("Courier New",8) center
+    box at(5937,4900,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAR_12) at(5937,4905,160,150) font("Courier New",8) center
+    box at(6156,4900,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAPR_12) at(6156,4905,160,150) font("Courier New",8) center
+    box at(6375,4900,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTMAY_12) at(6375,4905,160,150) font("Courier New",8) center
+    box at(6594,4900,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUN_12) at(6594,4905,160,150) font("Courier New",8) center
+    box at(6813,4900,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTJUL_12) at(6813,4905,160,150) font("Courier New",8) center
+    box at(7032,4900,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTAUG_12) at(7032,4905,160,150) font("Courier New",8) center
+    box at(7251,4900,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTSEP_12) at(7251,4905,160,150) font("Courier New",8) center
+    box at(7470,4900,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTOCT_12) at(7470,4905,160,150) font("Courier New",8) center
+    box at(7689,4900,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTNOV_12) at(7689,4905,160,150) font("Courier New",8) center
+    box at(7908,4900,160,160) linewidth(8)
+    string @s1 use(LOC:DEPENDENTDEC_12) at(7908,4905,160,150) font("Courier New",8) center
   detail FORM1094B at(,,8500,11000)
     text "Form" at(400,360,350,140) font("Arial",7)
     text "1094-B" at(700,300,1400,260) font("Arial",14,bold)
-    text "Transmittal of Health Coverage Information Returns" at(2200,300,4300,220) font("Arial",10,bold) center
+    text "Transmittal of Health Coverage Information Returns" at(2100,300,4600,220) font("Arial",10,bold) center
     text "Department of the Treasury - Internal Revenue Service" at(2200,530,4300,150) font("Arial",6) center
     string @n_4 use(MOD:REPORTYEAR) at(6900,300,1200,260) font("Arial",14,bold) right
     line at(400,860,7700,0) linewidth(20)
