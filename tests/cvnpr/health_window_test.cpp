@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -166,6 +167,8 @@ TEST_P(HealthWindow, DependentMonthsAndLineEightForEveryone) {
       .check("?CIQ:JAN")
       .check("?CIQ:FEB")
       .press("?OK");
+  if (const char* pngs = std::getenv("CVN_HEALTH_PNGS"); pngs && GetParam() == Mode::Qt)
+    s.on("UpdateHealthCoverageReporting").snapshot(std::string(pngs) + "/UpdateHealthCoverageReporting1095B.png");
   s.on("UpdateHealthCoverageReporting")
       .pick("?PRE:PolicyOrigin", "C  Government-sponsored program.")
       .expectState("?PartIIGroup", false, true)
@@ -198,5 +201,56 @@ TEST_P(HealthWindow, DependentMonthsAndLineEightForEveryone) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, HealthWindow, ::testing::Values(Mode::Headless, Mode::Qt),
                          [](const auto& i) { return i.param == Mode::Qt ? "Qt" : "Headless"; });
+
+}  // namespace
+
+namespace {
+
+// A company without coverage providers: opening the window makes record 1 (no provider name); with
+// record 1 deleted and a provider left, it is made again as "Base Company Record". The provider
+// list never lists record 1, and closing it while picking answers 2.
+TEST(HealthProviders, RecordOneIsMadeAndNeverListed) {
+  testfx::Company co;
+  ASSERT_TRUE(co.ok());
+  ASSERT_TRUE(co.addUser("ABC"));
+  ASSERT_TRUE(co.addEmployee(7, "Smith", "Ann"));
+  data::resetGlobals();
+  DATAPATH = co.folder();
+  INIPATH = co.folder();
+  USERID = "ABC";
+  cvnpr::HealthModule() = cvnpr::HealthModuleData();
+  const auto openAndClose = [] {
+    ui::Script s;
+    s.on("UpdateHealthCoverageReporting").press("?OK");
+    s.run(cvnpr::UpdateHealthCoverageReporting);
+    return s.failure();
+  };
+  ASSERT_EQ(openAndClose(), "");
+  ASSERT_TRUE(co.open(PRIN.file()));
+  EXPECT_EQ(db::records(PRIN.file()), 1);
+  PRIN.RecordID = 1;
+  ASSERT_TRUE(db::get(PRIN.KEYRECORDID));
+  EXPECT_EQ(PRIN.ProviderName.clip(), "");
+  db::clear(PRIN.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRIN.KEYRECORDID));
+  PRIN.ProviderName = "Valley Health";
+  ASSERT_TRUE(db::add(PRIN.file()));
+  PRIN.RecordID = 1;
+  ASSERT_TRUE(db::get(PRIN.KEYRECORDID));
+  ASSERT_TRUE(db::del(PRIN.file()));
+  ASSERT_EQ(openAndClose(), "");
+  PRIN.RecordID = 1;
+  ASSERT_TRUE(db::get(PRIN.KEYRECORDID));
+  EXPECT_EQ(PRIN.ProviderName.clip(), "Base Company Record");
+
+  ui::Script s;
+  s.on("BrowsePRInsure").expectRows("?List", {"Valley Health"}).press("?Close");
+  s.run([] {
+    GLOBALREQUEST = 4;
+    cvnpr::BrowsePRInsure();
+  });
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_EQ(GLOBALRESPONSE, 2);
+}
 
 }  // namespace
