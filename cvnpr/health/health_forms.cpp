@@ -127,7 +127,11 @@ CoverageProblems CoverageProblemsOf(bool formC, int year) {
     if (!row.TAG) continue;
     db::clear(PRE.file());
     PRE.EmployeeID = static_cast<std::uint16_t>(row.EMPLOYEEID);
-    if (!db::get(PRE.KEYEMPLOYEEID)) continue;
+    if (!db::get(PRE.KEYEMPLOYEEID)) {
+      p.warnings.push_back("Employee " + std::to_string(row.EMPLOYEEID) + " (" + row.FULLNAME.clip() +
+                           ") no longer exists: no form prints for him");
+      continue;
+    }
     const std::string who = PRE.FullName.clip();
     if (formC) {
       for (const auto& [digit, stored] : {std::pair<char, std::string>{'1', PRE.OfferCodes.clip()},
@@ -155,6 +159,8 @@ CoverageProblems CoverageProblemsOf(bool formC, int year) {
         found = db::get(PRIN.KEYRECORDID);
       }
       if (!found) p.warnings.push_back(who + ": no coverage provider; Part III prints blank");
+      else if (rt::trim(PRIN.ProviderName.clip()).empty())
+        p.warnings.push_back(who + ": coverage provider " + std::to_string(long(PRIN.RecordID)) + " has no name");
     }
     if (formC && PRE.SelfInsuredCoverage != 1) continue;
     if (!CoverageMarksOf(PRE.CoverageMonths.view()).any()) {

@@ -507,10 +507,13 @@ class ReportingWindow : public FramedWindow {
     SeriesGroups();
   }
 
+  // The monthly choices of a line show only while its whole-year choice is "Different by month".
   void SeriesGroups() {
     ui::Window& w = W();
-    w.setHide(w.feq("?Series1Group"), SERIES1ALL != kDifferentByMonth);
-    w.setHide(w.feq("?Series2Group"), SERIES2ALL != kDifferentByMonth);
+    for (const char* mo : kReportingMonths) {
+      w.setHide(w.feq(std::string("?LOC:SERIES1") + mo), SERIES1ALL != kDifferentByMonth);
+      w.setHide(w.feq(std::string("?LOC:SERIES2") + mo), SERIES2ALL != kDifferentByMonth);
+    }
   }
 
   // The shown employee's line 14 and 16 choices into his record; write: and the record written.

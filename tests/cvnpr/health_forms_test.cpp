@@ -464,6 +464,12 @@ TEST_F(HealthFormsDemo, Forms1095BAnd1094B) {
     if (r.TAG) printed.push_back(static_cast<std::uint16_t>(r.EMPLOYEEID));
   }
   ASSERT_EQ(printed.size(), 3u);
+  // a tagged employee deleted since the list was made is said, not passed over in silence
+  cvnpr::CoverageEmployeeRow gone;
+  gone.TAG = 1;
+  gone.EMPLOYEEID = 999;
+  gone.FULLNAME = "Gone Away";
+  q.push_back(gone);
   // the second printed has no provider and a government program; the third keeps the plan
   std::map<std::uint16_t, PREMP_Record> kept;
   for (std::uint16_t id : printed) {
@@ -481,6 +487,7 @@ TEST_F(HealthFormsDemo, Forms1095BAnd1094B) {
   ASSERT_EQ(pages.size(), 4u);   // three forms and the transmittal
   ASSERT_FALSE(messages_.empty());
   EXPECT_NE(messages_[0].find("no coverage provider"), std::string::npos) << messages_[0];
+  EXPECT_NE(messages_[0].find("Employee 999 (Gone Away) no longer exists"), std::string::npos) << messages_[0];
   for (std::size_t i = 0; i < 3; ++i) {
     const bool providerless = i == 1;
     EXPECT_EQ(pages[i].find("Bluegrass Mutual Health Plan") == std::string::npos, providerless) << i;
