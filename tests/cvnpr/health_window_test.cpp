@@ -102,7 +102,14 @@ TEST_P(HealthWindow, YearCodesTagsAndEmployerTypeKept) {
         // 1I was the transition relief of 2015 only
         .pick("?LOC:SERIES1JUN", "1I")
         .answer("Code Not Known for the Year", "OK")
-        .expect("?LOC:SERIES1JUN", "1E")
+        .expect("?LOC:SERIES1JUN", "1E");
+    if (const char* pngs = std::getenv("CVN_HEALTH_PNGS"); pngs && GetParam() == Mode::Qt) {
+      s.on("UpdateHealthCoverageReporting").snapshot(std::string(pngs) + "/UpdateHealthCoverageReporting1095C.png");
+      for (const char* tab : {"?Tab1094C", "?Tab1094CMonthly", "?Tab1094CMembers"})
+        s.on("UpdateHealthCoverageReporting").tab(tab).snapshot(std::string(pngs) + "/UpdateHealthCoverageReporting" + (tab + 4) + ".png");
+      s.on("UpdateHealthCoverageReporting").tab("?Tab1095C");
+    }
+    s.on("UpdateHealthCoverageReporting")
         .press("?TagAll")
         .choose("?EmployeeList", 1)
         .press("?TagUntag")
