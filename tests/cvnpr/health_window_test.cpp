@@ -113,7 +113,9 @@ TEST_P(HealthWindow, YearCodesTagsAndEmployerTypeKept) {
         .press("?TagAll")
         .choose("?EmployeeList", 1)
         .press("?TagUntag")
-        .press("?OK");
+        .press("?PrintForms");
+    s.on("PRINTPREVIEW").press("?Close");
+    s.on("UpdateHealthCoverageReporting").press("?OK");
     s.run(cvnpr::UpdateHealthCoverageReporting);
     ASSERT_EQ(s.failure(), "");
   }
@@ -127,6 +129,8 @@ TEST_P(HealthWindow, YearCodesTagsAndEmployerTypeKept) {
     while (db::next(LL.file())) tags += LL.LimitFile == "Health" && LL.FieldName == "Tag" ? 1 : 0;
   });
   EXPECT_EQ(tags, static_cast<long>(listed) - 1);
+  // the print took the tagged rows: one Form 1095-C each
+  EXPECT_EQ(static_cast<long>(cvnpr::HealthModule().NUMBEROFFORMS), tags);
   withRow(PRE.file(), [] {
     PRE.EmployeeID = 39;
     ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
