@@ -477,6 +477,12 @@ TEST_F(HealthFormsDemo, Forms1095BAnd1094B) {
     ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
     kept[id] = PRE.record();
   }
+  // employee 2 covers three dependents but has no months of his own
+  PRE.EmployeeID = 2;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  const std::string two = PRE.FullName.clip();
+  PRE.CoverageMonths = "";
+  ASSERT_TRUE(db::put(PRE.file()));
   PRE.EmployeeID = printed[1];
   ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
   PRE.InsurancePlanID = 0;
@@ -488,6 +494,7 @@ TEST_F(HealthFormsDemo, Forms1095BAnd1094B) {
   ASSERT_FALSE(messages_.empty());
   EXPECT_NE(messages_[0].find("no coverage provider"), std::string::npos) << messages_[0];
   EXPECT_NE(messages_[0].find("Employee 999 (Gone Away) no longer exists"), std::string::npos) << messages_[0];
+  EXPECT_NE(messages_[0].find(two + ": dependents listed but no months of coverage"), std::string::npos) << messages_[0];
   for (std::size_t i = 0; i < 3; ++i) {
     const bool providerless = i == 1;
     EXPECT_EQ(pages[i].find("Bluegrass Mutual Health Plan") == std::string::npos, providerless) << i;

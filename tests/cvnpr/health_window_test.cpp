@@ -19,6 +19,7 @@
 #include "platform/framework/file_manager.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/ini.h"
+#include "platform/ui/events.h"
 #include "platform/ui/headless.h"
 #include "tests/fixtures/company.h"
 #include "tests/fixtures/demo_year.h"
@@ -208,6 +209,54 @@ TEST_P(HealthWindow, DependentMonthsAndLineEightForEveryone) {
     }
     EXPECT_EQ(origins, employees);
   });
+}
+
+// The Space key tags the highlighted employee and moves to the next; "Apply to All Employees &&
+// Dependents" gives every employee and dependent the shown employee's months and self-insured box.
+TEST_P(HealthWindow, SpaceTagsAndCoverageForEveryone) {
+  rt::putIni("Tessaly Corvane", "ALE", "1", company_->folder() + "\\CVSetup.ini");
+  const long row39 = rowOf(39);
+  ui::Script s(GetParam());
+  s.on("UpdateHealthCoverageReporting")
+      .press("?UntagAll")
+      .choose("?EmployeeList", 1)
+      .key(ui::Key::Space, "?EmployeeList")
+      .press("?TagUntag")   // the highlight moved on: this tags the second row
+      .choose("?EmployeeList", row39)
+      .tab("?Tab1095C")
+      .press("?ApplyDependentsC")
+      .answer("Confirm Global Changes", "&Yes")
+      .answer("Process Complete", "OK")
+      .press("?OK");
+  s.run(cvnpr::UpdateHealthCoverageReporting);
+  ASSERT_EQ(s.failure(), "");
+  const auto& q = cvnpr::HealthModule().CoverageEmployeeQueue;
+  ASSERT_GT(q.size(), 2u);
+  EXPECT_EQ(q[0].TAG, 1);
+  EXPECT_EQ(q[1].TAG, 1);
+  EXPECT_EQ(q[2].TAG, 0);
+  // employee 39 was covered from June: every employee and dependent now is, and is self-insured
+  const std::string june = "      XXXXXXX";
+  long employees = 0, dependents = 0;
+  withRow(PRE.file(), [&] {
+    db::clear(PRE.file());
+    db::set(PRE.file());
+    while (db::next(PRE.file())) {
+      ++employees;
+      EXPECT_EQ(std::string(PRE.CoverageMonths.view()), june) << PRE.FullName.clip();
+      EXPECT_EQ(int(PRE.SelfInsuredCoverage), 1);
+    }
+  });
+  withRow(PREP.file(), [&] {
+    db::clear(PREP.file());
+    db::set(PREP.file());
+    while (db::next(PREP.file())) {
+      ++dependents;
+      EXPECT_EQ(std::string(PREP.CoverageMonths.view()), june) << PREP.FirstName.clip();
+    }
+  });
+  EXPECT_GT(employees, 30);
+  EXPECT_GT(dependents, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, HealthWindow, ::testing::Values(Mode::Headless, Mode::Qt),
