@@ -186,6 +186,10 @@ class CoverageReport : public fw::ReportRun {
       for (int c = 0; c < 4; ++c)
         r.setValue(std::string("PRIN:CertificationOfEligibility") + static_cast<char>('A' + c),
                    std::string(certified[c] == 1 ? "X" : ""));
+      const Form1094CLabels labels = Form1094CLabelsOf(m.REPORTYEAR);
+      r.setValue("LOC:LINE22BTEXT", labels.line22B);
+      r.setValue("LOC:LINE22CTEXT", labels.line22C);
+      r.setValue("LOC:COLUMNETEXT", labels.columnE);
       r.print("FORM1094C1");
       const Form1094CMonths months = Form1094CMonthsOf(PRIN.MinimumOfferMonths.view(), PRIN.AggregatedMonths.view(),
                                                        PRIN.TransitionReliefMonths.view());

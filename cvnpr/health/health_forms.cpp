@@ -99,6 +99,14 @@ Form1094CMonths Form1094CMonthsOf(std::string_view minimumOffer, std::string_vie
   return m;
 }
 
+Form1094CLabels Form1094CLabelsOf(int year) {
+  Form1094CLabels l;
+  l.line22B = year <= 2015 ? "B. Qualifying Offer Method Transition Relief" : "B. Reserved";
+  l.line22C = year <= 2016 ? "C. Section 4980H Transition Relief" : "C. Reserved";
+  l.columnE = year <= 2016 ? "(e) Section 4980H Transition Relief Indicator" : "(e) Reserved";
+  return l;
+}
+
 std::vector<GroupMember> GroupMembers() {
   std::vector<GroupMember> out;
   db::clear(PRA.file());

@@ -48,6 +48,14 @@ struct Form1094CMonths {
 };
 Form1094CMonths Form1094CMonthsOf(std::string_view minimumOffer, std::string_view aggregated, std::string_view relief);
 
+// Form 1094-C's labels that the years changed: line 22 B (the qualifying offer method transition
+// relief of 2015) is reserved from 2016, line 22 C and column (e) (section 4980H transition relief,
+// which reached into non-calendar plan years of 2016) from 2017.
+struct Form1094CLabels {
+  std::string line22B, line22C, columnE;
+};
+Form1094CLabels Form1094CLabelsOf(int year);
+
 struct GroupMember {
   std::string name, ein;
 };

@@ -864,10 +864,10 @@ report P201$REPORT paper(letter) at(0,0,8500,11000) font("Arial",8) title("Print
     text "A. Qualifying Offer Method" at(4200,5690,3800,160) font("Arial",7)
     box at(4000,5910,160,160) linewidth(8)
     string @s1 use(PRIN:CertificationOfEligibilityB) at(4000,5915,160,150) font("Courier New",8) center
-    text "B. Qualifying Offer Method Transition Relief" at(4200,5910,3800,160) font("Arial",7)
+    string @s60 use(LOC:LINE22BTEXT) at(4200,5910,3800,160) font("Arial",7)
     box at(4000,6130,160,160) linewidth(8)
     string @s1 use(PRIN:CertificationOfEligibilityC) at(4000,6135,160,150) font("Courier New",8) center
-    text "C. Section 4980H Transition Relief" at(4200,6130,3800,160) font("Arial",7)
+    string @s60 use(LOC:LINE22CTEXT) at(4200,6130,3800,160) font("Arial",7)
     box at(4000,6350,160,160) linewidth(8)
     string @s1 use(PRIN:CertificationOfEligibilityD) at(4000,6355,160,150) font("Courier New",8) center
     text "D. 98% Offer Method" at(4200,6350,3800,160) font("Arial",7)
@@ -887,7 +887,7 @@ report P201$REPORT paper(letter) at(0,0,8500,11000) font("Arial",8) title("Print
     text "(b) Section 4980H Full-Time Employee Count for ALE Member" at(3200,1200,1360,400) font("Arial",6,bold) wrap
     text "(c) Total Employee Count for ALE Member" at(4600,1200,1360,400) font("Arial",6,bold) wrap
     text "(d) Aggregated Group Indicator" at(6000,1200,960,400) font("Arial",6,bold) wrap
-    text "(e) Reserved / Section 4980H Transition Relief Indicator" at(7000,1200,1060,400) font("Arial",6,bold) wrap
+    string @s60 use(LOC:COLUMNETEXT) at(7000,1200,1060,400) font("Arial",6,bold) wrap
     box at(400,1650,7700,330) linewidth(6)
     text "23 All 12 Months" at(430,1740,1250,160) font("Arial",7)
     box at(1700,1735,160,160) linewidth(8)

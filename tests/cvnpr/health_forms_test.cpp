@@ -108,6 +108,11 @@ TEST(HealthCodes, FormTextsAndMarks) {
   EXPECT_TRUE(m.aggregated[12]);
   EXPECT_FALSE(m.aggregated[0]);
   EXPECT_EQ(m.relief[1], "B");
+  EXPECT_EQ(cvnpr::Form1094CLabelsOf(2015).line22B, "B. Qualifying Offer Method Transition Relief");
+  EXPECT_EQ(cvnpr::Form1094CLabelsOf(2016).line22B, "B. Reserved");
+  EXPECT_EQ(cvnpr::Form1094CLabelsOf(2016).line22C, "C. Section 4980H Transition Relief");
+  EXPECT_EQ(cvnpr::Form1094CLabelsOf(2026).line22C, "C. Reserved");
+  EXPECT_EQ(cvnpr::Form1094CLabelsOf(2026).columnE, "(e) Reserved");
   EXPECT_EQ(cvnpr::CoveragePagesFor(6), 1u);
   EXPECT_EQ(cvnpr::CoveragePagesFor(7), 2u);
   EXPECT_EQ(cvnpr::CoveragePagesFor(18), 2u);
@@ -359,6 +364,9 @@ TEST_F(HealthFormsDemo, Forms1095CAnd1094CShowEachEmployeesCodesAndTheTransmitta
   ASSERT_FALSE(l18.empty());
   EXPECT_EQ(l18.back(), std::to_string(forms.size()));
   EXPECT_NE(below(p1, "7 Name of person to contact").find("Pat Doe"), std::string::npos);
+  EXPECT_NE(lineWith(p1, "A. Qualifying Offer Method").find("X"), std::string::npos);
+  EXPECT_NE(p1.find("B. Reserved"), std::string::npos);
+  EXPECT_NE(p2.find("(e) Reserved"), std::string::npos);
   for (int m = 0; m < 12; ++m) {
     static const char* const names[] = {"January", "February", "March",     "April",   "May",      "June",
                                         "July",    "August",   "September", "October", "November", "December"};
