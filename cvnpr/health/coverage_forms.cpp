@@ -176,7 +176,9 @@ class CoverageReport : public fw::ReportRun {
       r.setValue("PRIN:DGEState", PRIN.DGEState.clip());
       r.setValue("PRIN:DGEContact", PRIN.DGEContact.clip());
       r.setValue("PRIN:DGEPhone", PRIN.DGEPhone.clip());
-      r.setValue("LOC:DGECOUNTRYZIP", CoverageCountryZip(PRIN.DGECountry.view(), PRIN.DGEZip.view()));
+      // no designated government entity (the usual case): its lines stay empty, "USA" included
+      const bool noEntity = rt::trim(PRIN.DGECountry.clip()).empty() && rt::trim(PRIN.DGEZip.clip()).empty();
+      r.setValue("LOC:DGECOUNTRYZIP", noEntity ? std::string() : CoverageCountryZip(PRIN.DGECountry.view(), PRIN.DGEZip.view()));
       r.setValue("PRIN:AuthoritativeTransmittal", std::string(PRIN.AuthoritativeTransmittal == 1 ? "X" : ""));
       r.setValue("PRIN:TotalAleForms", static_cast<long long>(PRIN.TotalAleForms));
       r.setValue("LOC:LINE21YES", std::string(PRIN.AggregatedGroup == 1 ? "X" : ""));

@@ -366,6 +366,7 @@ TEST_F(HealthFormsDemo, Forms1095CAnd1094CShowEachEmployeesCodesAndTheTransmitta
   EXPECT_NE(below(p1, "7 Name of person to contact").find("Pat Doe"), std::string::npos);
   EXPECT_NE(lineWith(p1, "A. Qualifying Offer Method").find("X"), std::string::npos);
   EXPECT_NE(p1.find("B. Reserved"), std::string::npos);
+  EXPECT_EQ(rt::trim(below(p1, "14 Country and ZIP")), "");   // no designated government entity, no "USA"
   EXPECT_NE(p2.find("(e) Reserved"), std::string::npos);
   for (int m = 0; m < 12; ++m) {
     static const char* const names[] = {"January", "February", "March",     "April",   "May",      "June",
