@@ -6,12 +6,16 @@
 #include "cvnpr/frame/module.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/health/health.h"
+#include "cvnpr/health/health_forms.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables/employee.h"
 #include "platform/data/tables/employee_children.h"
 #include "platform/data/tables/payroll_setup.h"
 #include "platform/db/file.h"
 #include "platform/framework/browse.h"
+#include "platform/suite/auto_entry.h"
+#include "platform/suite/components.h"
+#include "platform/suite/spell_check.h"
 #include "platform/ui/control.h"
 #include "platform/ui/template.h"
 
@@ -113,6 +117,8 @@ class HealthRowForm : public FramedWindow {
  public:
   using FramedWindow::FramedWindow;
   std::vector<const char*> entries;
+  suite::AutoEntryWindow autoEntry;
+  suite::SpellCheckObject spell;
   int Init() override {
     int rc = FramedWindow::Init();
     if (rc != fw::Level::Benign) return rc;
@@ -120,6 +126,10 @@ class HealthRowForm : public FramedWindow {
     if (Request == fw::ViewRecord)
       for (const char* e : entries)
         if (const int f = w.feq(e)) w[f].readOnly = true;
+    // type-ahead on the entries, remembered per form
+    HealthTypeAhead(*this, autoEntry, desc.procedure, OkControl);
+    for (const char* e : entries) autoEntry.AddControl(e);
+    spell.Init(*this);
     frame.Open(*this, {OkControl});
     return rc;
   }
@@ -133,6 +143,13 @@ class HealthRowForm : public FramedWindow {
 };
 
 }  // namespace
+
+void HealthTypeAhead(fw::WindowManager& wm, suite::AutoEntryWindow& autoEntry, const std::string& section, int okFeq) {
+  const suite::EASYAUTOENTRYCLASS* global = ModuleAutoEntry();
+  const bool moduleFile = global && !global->DataFile.empty();
+  autoEntry.Init(wm, section, okFeq, moduleFile ? global->DataFile : AutoEntryFolderFor(INIPATH.clip()) + "AutoEntry.ini",
+                 !moduleFile || global->Status != 0);
+}
 
 void UpdateHealthCoverageDetail() {
   (void)cvnprforms_health_templates();

@@ -11,7 +11,17 @@
 
 #include "cvnpr/health/health.h"
 
+namespace fw {
+class WindowManager;
+}
+namespace suite {
+class AutoEntryWindow;
+}
+
 namespace cvnpr {
+
+// Type-ahead on a health coverage window's entries, in its own section of the module's auto-entry data.
+void HealthTypeAhead(fw::WindowManager& wm, suite::AutoEntryWindow& autoEntry, const std::string& section, int okFeq);
 
 inline constexpr std::size_t kCoverageFormRows = 6;           // covered individuals on a form's page
 inline constexpr std::size_t kCoverageContinuationRows = 12;  // on each continuation page

@@ -12,6 +12,7 @@
 #include "cvnpr/frame/warnings.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/health/health.h"
+#include "cvnpr/health/health_forms.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables/employee.h"
 #include "platform/data/tables/employee_children.h"
@@ -22,6 +23,8 @@
 #include "platform/db/file.h"
 #include "platform/framework/browse.h"
 #include "platform/framework/changes.h"
+#include "platform/suite/auto_entry.h"
+#include "platform/suite/spell_check.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/ini.h"
 #include "platform/ui/control.h"
@@ -60,6 +63,8 @@ class ReportingWindow : public FramedWindow {
   std::string EMPADDRESS, EMPCOUNTRYZIP, COMPADDRESS, COMPCOUNTRYZIP;
   std::uint16_t shown = 0;   // the employee whose entries the tabs hold (0: none yet)
   fw::BrowseClass members;
+  suite::AutoEntryWindow autoEntry;
+  suite::SpellCheckObject spell;
   int fList = 0, fListB = 0, fListC = 0;
 
   int Init() override {
@@ -140,6 +145,13 @@ class ReportingWindow : public FramedWindow {
     if (!m.CoverageEmployeeQueue.empty()) w.select(fList, 1);
     ShowEmployee();
     ShowEmployerType();
+    HealthTypeAhead(*this, autoEntry, "UpdateHealthCoverageReporting", w.feq("?OK"));
+    for (int n = 1; n <= 13; ++n) autoEntry.AddControl("?LOC:TRANSITIONRELIEFINDICATOR_" + std::to_string(n));
+    for (const char* u : {"?PRIN:DGEName", "?PRIN:DGEEIN", "?PRIN:DGEAddress", "?PRIN:DGECity", "?PRIN:DGEState",
+                          "?PRIN:DGECountry", "?PRIN:DGEZip", "?PRIN:DGEContact", "?PRIN:DGEPhone", "?PRIN:InsuranceContact",
+                          "?PRIN:InsuranceContact:2"})
+      if (w.find(u)) autoEntry.AddControl(u);
+    spell.Init(*this);
     frame.Open(*this, {w.feq("?OK")});
     return rc;
   }
