@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cvnpr/frame/module.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/warnings.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/health/health.h"
@@ -738,6 +739,8 @@ class ReportingWindow : public FramedWindow {
 }  // namespace
 
 void UpdateHealthCoverageReporting() {
+  // the window shows social security numbers
+  if (!PayrollRightsOk(kSeePayAmounts)) return;
   (void)cvnprforms_health_window_templates();
   fw::WindowDesc d;
   d.procedure = "UpdateHealthCoverageReporting";

@@ -64,6 +64,8 @@ const EntryPoint kEntryPoints[] = {
     {"EmailVouchers", Wages},           {"AttachPaycheckPDFs", Wages},
     {"ImportTimeBrowse", Post},         {"UpdateTimeImport", Post},
     {"ImportCheckBrowse", Hand},        {"UpdateCheckImport", Hand},
+    {"UpdateHealthCoverageReporting", Wages}, {"PrintCoverageC", Wages},
+    {"PrintCoverageB", Wages},
 };
 
 class EntryRights : public ::testing::Test {
@@ -157,7 +159,7 @@ TEST_F(EntryRights, AUserWithTheRightGetsThrough) {
       {"BrowseQuarterEndLimits", true, false, false}, {"BrowseW2Limits", true, false, false},
       {"BrowseUnempLimits", true, false, false},      {"BrowseAatrix", true, false, false},
       {"BrowseEmailVouchers", true, false, false},    {"ImportTimeBrowse", false, true, false},
-      {"ImportCheckBrowse", false, false, true},
+      {"ImportCheckBrowse", false, false, true},      {"UpdateHealthCoverageReporting", true, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
