@@ -159,6 +159,8 @@ class ReportingWindow : public FramedWindow {
 
   int TakeNewSelection() override {
     if (Field() == fList) {
+      // a click in the tag column tags or untags the row as "Tag/Untag" does
+      if (KeyCode() == ui::Key::MouseLeft && W().column() == 1) Tag(W().choice(fList), -1);
       ShowEmployee();
       return fw::Level::Benign;
     }
