@@ -19,6 +19,7 @@
 #include "cvnpr/exchange/timesheet_import.h"
 #include "cvnpr/exchange/translation.h"
 #include "cvnpr/frame/warnings.h"
+#include "cvnpr/health/health.h"
 #include "cvnpr/quarter/quarter.h"
 #include "cvnpr/quarter/quarter_fed.h"
 #include "cvnpr/quarter/quarter_fica.h"
@@ -139,6 +140,14 @@ void RegisterModuleExports() {
   add("EditDailyTax", "", EditDailyTax);
   add("Update944Limits", "Form 944 Worksheet", Update944Limits);
   add("Print944", "", Print944);
+  // health coverage forms
+  add("UpdateHealthCoverageReporting", "Health Coverage Reporting", UpdateHealthCoverageReporting);
+  add("UpdateHealthCoverageDetail", "", UpdateHealthCoverageDetail);
+  add("BrowsePRInsure", "", BrowsePRInsure);
+  add("UpdatePRInsure", "", UpdatePRInsure);
+  add("UpdatePRALE", "", UpdatePRALE);
+  add("PrintCoverageC", "", PrintCoverageC);
+  add("PrintCoverageB", "", PrintCoverageB);
   add("PrintStateEndofQuarter4", "", PrintStateEndofQuarter4);
   add("PrintStateEndofQuarter5", "", PrintStateEndofQuarter5);
   add("BrowseUnempLimits", "Unemployment Reports", BrowseUnempLimits);

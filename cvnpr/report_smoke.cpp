@@ -5,6 +5,7 @@
 #include "cvnpr/checks/pay_stubs.h"
 #include "cvnpr/exchange/exchange_exports.h"
 #include "cvnpr/listings/listings.h"
+#include "cvnpr/health/health.h"
 #include "cvnpr/quarter/quarter_fed.h"
 #include "cvnpr/quarter/quarter_fica.h"
 #include "cvnpr/state/state_layouts.h"
@@ -68,6 +69,10 @@ const std::vector<ReportSmokeCase>& ReportSmokeCases() {
       {"PRAvery5160", [](const std::string&, std::string& e) { return SmokeEmployeeListing("5160", e); }},
       {"PRAvery5385", [](const std::string&, std::string& e) { return SmokeEmployeeListing("5385", e); }},
       {"PrintIDCards", [](const std::string&, std::string& e) { return SmokeEmployeeListing("8371", e); }},
+      // health coverage forms: a Form 1095-C first, Form 1094-C page 1 first, a Form 1095-B first
+      {"PrintCoverageC", [](const std::string&, std::string& error) { return SmokeCoverageForms(true, true, error); }},
+      {"PrintCoverageC 1094-C", [](const std::string&, std::string& error) { return SmokeCoverageForms(true, false, error); }},
+      {"PrintCoverageB", [](const std::string&, std::string& error) { return SmokeCoverageForms(false, true, error); }},
   };
   return cases;
 }

@@ -2,6 +2,7 @@
 // posted and paid through the posting control, with a bonus hand check and a lost check voided and
 // reissued by hand, and the final pay of a leaver written by hand.
 #include "cvnpr/checks/demo_year.h"
+#include "cvnpr/health/health.h"
 #include "cvnpr/returns/form940.h"
 
 #include <algorithm>
@@ -743,6 +744,9 @@ bool FillDemoYear(const std::function<void(const std::string&)>& progress, std::
     if ((week + 1) % 4 == 0 || week + 1 == kDemoYearWeeks)
       say("Week " + std::to_string(week + 1) + " of " + std::to_string(kDemoYearWeeks) + " posted and paid");
   }
+  // health coverage reporting: the plan, its covered employees and dependents
+  say("Health coverage: the plan, the employees' offers and the covered dependents");
+  if (!AddDemoYearHealthCoverage(error)) return false;
   say("Done: " + std::to_string(run.checks) + " checks, " + std::to_string(run.vouchers) +
       " vouchers, " + std::to_string(run.handChecks) + " hand checks, " + std::to_string(run.voids) + " void");
   return true;

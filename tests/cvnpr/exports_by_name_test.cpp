@@ -153,10 +153,10 @@ TEST(ExportsByName, EveryProcedureCalledByNameIsRegistered) {
   const std::vector<Call> calls = CallsByName(root, asked);
   ASSERT_GT(calls.size(), 50u) << "the module calls far more procedures by name than were found";
 
-  // Windows of subsystems of this module not built yet: the health coverage months and the OSHA 301 form.
+  // Windows of subsystems of this module not built yet: the OSHA 301 form.
   // Their callers call them without asking first, so the call stands where the window will be. Each
   // leaves this list when it is registered.
-  const std::set<std::string> notYetBuilt = {"PRINTOSHAFORM301", "UPDATEHEALTHCOVERAGEDETAIL"};
+  const std::set<std::string> notYetBuilt = {"PRINTOSHAFORM301"};
   std::set<std::string> unanswered, named;
   for (const Call& c : calls) {
     EXPECT_FALSE(c.names.empty()) << c.file << ": CallExport(" << c.argument
@@ -272,7 +272,8 @@ const std::vector<CalledAs>& Callers() {
         "SETUPAATRIX", "BrowseRRLimits",
         "BrowsePRUnionReportLimits", "BrowsePRWeeklyUnionReportLimits", "BrowsePRUnTransListLimits",
         "BrowseFringeBenefitListingLimits",
-        "BrowseEmployeeListLimits",}},
+        "BrowseEmployeeListLimits",
+        "UpdateHealthCoverageReporting",}},
       {"a list's form for a new row", fw::InsertRecord,
       {
         "UpdatePREmp", "UpdatePREmployeeDeduction", "UpdatePREmployeeStateTax", "UpdatePREmployeeLocalTax",
@@ -288,12 +289,14 @@ const std::vector<CalledAs>& Callers() {
         "UpdatePRTimDetSalary", "UpdatePRTempQ", "UpdatePRTempQ14", "UpdateEmailStandardMessage",
         "UpdateVoidCheck", "UpdatePRHCheckHd", "UpdateHCheckDist", "UpdateHCheckDist2", "UpdatePRHCkDet",
         "UpdatePrintPayStubs", "UpdatePRUnHd", "UpdatePRUnTran", "UPDATEAATRIX", "UpdateTimeImport",
-        "UpdateTranslateTable", "UpdateEmployeeListLimits",}},
+        "UpdateTranslateTable", "UpdateEmployeeListLimits",
+        "UpdatePRInsure", "UpdatePRALE",}},
       {"picker", fw::SelectRecord,
       {
         "LookupBank", "OfficeLookupPR", "SelectPayPak", "BROWSEEQHEADER", "BROWSEEQCOST", "BROWSEARCUST",
         "BROWSEGLMASTER", "BROWSEGLFISCAL", "BROWSEJCHEADER", "BROWSEJCCOST", "BROWSEJCCODE", "SELECTJOBBYNAME",
-        "SelectVoidType", "SelectVoidBatch", "SelectTimesheetToVoid", "SelectPREmp",}},
+        "SelectVoidType", "SelectVoidBatch", "SelectTimesheetToVoid", "SelectPREmp",
+        "BrowsePRInsure",}},
       {"window, report or service run by a window", 0,
       {
         "ViewPRPriorF", "PrintW2Server", "PrintW2", "PrintW2DoubleWide", "PrintW2SelfMailer", "PrintW24Up",
@@ -317,7 +320,8 @@ const std::vector<CalledAs>& Callers() {
         "PrintPRUnionReportByFringe", "PrintPRWeeklyUnionSummary", "PrintPRUnTran", "PrintPRFringe",
         "PRINTEMPLOYEELISTSERVER", "PrintEmployeeList", "PrintEmployeeListAddressOnly",
         "PrintEmployeeListPhone", "PrintEmployeeListNameandNumber", "PRAvery5160", "PRAvery5161", "PRAvery5366",
-        "PRAvery5385", "PrintIDCards", "PrintTimecard",}},
+        "PRAvery5385", "PrintIDCards", "PrintTimecard",
+        "UpdateHealthCoverageDetail", "PrintCoverageC", "PrintCoverageB",}},
   };
   return groups;
 }

@@ -73,6 +73,8 @@ const EntryPoint kEntryPoints[] = {
     {"PrintFormDC1", Wages},            {"PrintFormG440", Wages},
     {"PrintFormBA3", Wages},            {"PrintFormBA6a", Wages},
     {"PrintFormBA11", Wages},
+    {"UpdateHealthCoverageReporting", Wages}, {"PrintCoverageC", Wages},
+    {"PrintCoverageB", Wages},
 };
 
 class EntryRights : public ::testing::Test {
@@ -166,7 +168,7 @@ TEST_F(EntryRights, AUserWithTheRightGetsThrough) {
       {"BrowseQuarterEndLimits", true, false, false}, {"BrowseW2Limits", true, false, false},
       {"BrowseUnempLimits", true, false, false},      {"BrowseAatrix", true, false, false},
       {"BrowseEmailVouchers", true, false, false},    {"ImportTimeBrowse", false, true, false},
-      {"ImportCheckBrowse", false, false, true},
+      {"ImportCheckBrowse", false, false, true},      {"UpdateHealthCoverageReporting", true, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

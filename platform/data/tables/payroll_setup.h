@@ -467,9 +467,78 @@ CVN_TABLE(PRUNDET, PRUD, "PRUnDet", PRUNDET_TABLE)
   KEY(KEYTRANSUNIONFRINGE, DUP, TransID, UnionID, FringeID)
 CVN_TABLE(PRUNTRAN, PRUNTR, "PRUnTran", PRUNTRAN_TABLE)
 
-CVN_TABLE(PRINSURE, PRIN, "PRInsure", CVN_DATA_RECORDID_TABLE)
+// The health coverage forms' providers: every row but record 1 is an issuer or other coverage provider
+// an employee points to (PRE:InsurancePlanID); record 1 is the employer's own transmittal data (the
+// designated government entity, the contact, the certifications and the monthly counts and marks;
+// the three monthly strings hold January..December in positions 1-12 and "All 12 Months" in 13).
+#define PRINSURE_TABLE(FIELD, KEY) \
+  FIELD(RecordID, ULONG) \
+  FIELD(Unused4, FILLER(1)) \
+  FIELD(ProviderName, STRING(50)) \
+  FIELD(ProviderEIN, STRING(10)) \
+  FIELD(ProviderPhone, STRING(14)) \
+  FIELD(ProviderAddress, STRING(60)) \
+  FIELD(ProviderCity, STRING(30)) \
+  FIELD(ProviderState, STRING(2)) \
+  FIELD(ProviderZip, STRING(10)) \
+  FIELD(ProviderCountry, STRING(30)) \
+  FIELD(DGEName, STRING(50)) \
+  FIELD(DGEEIN, STRING(10)) \
+  FIELD(DGEAddress, STRING(60)) \
+  FIELD(DGECity, STRING(30)) \
+  FIELD(DGEState, STRING(2)) \
+  FIELD(DGECountry, STRING(20)) \
+  FIELD(DGEZip, STRING(10)) \
+  FIELD(DGEContact, STRING(30)) \
+  FIELD(DGEPhone, STRING(14)) \
+  FIELD(Unused437, FILLER(30)) \
+  FIELD(InsuranceContact, STRING(30)) \
+  FIELD(AuthoritativeTransmittal, BYTE) \
+  FIELD(TotalAleForms, USHORT) \
+  FIELD(AggregatedGroup, BYTE) \
+  FIELD(CertificationOfEligibilityA, BYTE) \
+  FIELD(CertificationOfEligibilityB, BYTE) \
+  FIELD(CertificationOfEligibilityC, BYTE) \
+  FIELD(CertificationOfEligibilityD, BYTE) \
+  FIELD(MinimumOfferMonths, STRING(13)) \
+  FIELD(EmployeeCountJan, USHORT) \
+  FIELD(EmployeeCountFeb, USHORT) \
+  FIELD(EmployeeCountMar, USHORT) \
+  FIELD(EmployeeCountApr, USHORT) \
+  FIELD(EmployeeCountMay, USHORT) \
+  FIELD(EmployeeCountJun, USHORT) \
+  FIELD(EmployeeCountJul, USHORT) \
+  FIELD(EmployeeCountAug, USHORT) \
+  FIELD(EmployeeCountSep, USHORT) \
+  FIELD(EmployeeCountOct, USHORT) \
+  FIELD(EmployeeCountNov, USHORT) \
+  FIELD(EmployeeCountDec, USHORT) \
+  FIELD(FullTimeCountAll, USHORT) \
+  FIELD(FullTimeCountJan, USHORT) \
+  FIELD(FullTimeCountFeb, USHORT) \
+  FIELD(FullTimeCountMar, USHORT) \
+  FIELD(FullTimeCountApr, USHORT) \
+  FIELD(FullTimeCountMay, USHORT) \
+  FIELD(FullTimeCountJun, USHORT) \
+  FIELD(FullTimeCountJul, USHORT) \
+  FIELD(FullTimeCountAug, USHORT) \
+  FIELD(FullTimeCountSep, USHORT) \
+  FIELD(FullTimeCountOct, USHORT) \
+  FIELD(FullTimeCountNov, USHORT) \
+  FIELD(FullTimeCountDec, USHORT) \
+  FIELD(AggregatedMonths, STRING(13)) \
+  FIELD(TransitionReliefMonths, STRING(13)) \
+  KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID)
+CVN_TABLE(PRINSURE, PRIN, "PRInsure", PRINSURE_TABLE)
 
-CVN_TABLE(PRALE, PRA, "PRAle", CVN_DATA_RECORDID_TABLE)
+// The other members of the employer's aggregated group (listed in record order).
+#define PRALE_TABLE(FIELD, KEY) \
+  FIELD(RecordID, ULONG) \
+  FIELD(Unused4, FILLER(4)) \
+  FIELD(Name, STRING(50)) \
+  FIELD(EIN, STRING(10)) \
+  KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID)
+CVN_TABLE(PRALE, PRA, "PRAle", PRALE_TABLE)
 
 CVN_TABLE(PREMPF, PREMPF, "PREmpF", CVN_DATA_RECORDID_TABLE)
 

@@ -1,0 +1,316 @@
+// The health coverage reporting window on the demonstration year, through both drivers: the
+// reporting year by today's date, the list by year, codes the year does not know refused, tags and the
+// employer type kept from one opening to the next, a dependent's months changed through the coverage
+// months dialog, and line 8 applied to every employee.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "cvnpr/frame/report_kit.h"
+#include "cvnpr/health/health.h"
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/db/file.h"
+#include "platform/framework/file_manager.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/ini.h"
+#include "platform/ui/events.h"
+#include "platform/ui/headless.h"
+#include "tests/fixtures/company.h"
+#include "tests/fixtures/demo_year.h"
+
+namespace {
+
+using Mode = ui::Script::Mode;
+
+class HealthWindow : public ::testing::TestWithParam<Mode> {
+ protected:
+  static void SetUpTestSuite() {
+    data::resetGlobals();
+    std::string error;
+    built_ = testfx::DemoYearCompany(company_, error);
+    error_ = error;
+  }
+  static void TearDownTestSuite() {
+    company_.reset();
+    data::resetGlobals();
+  }
+  void SetUp() override {
+    ASSERT_TRUE(built_) << error_;
+    DATAPATH = company_->folder();
+    INIPATH = company_->folder();
+    USERID = "ABC";
+    GLO.PRINTPREVIEW = 1;
+    cvnpr::UseReportKit();
+    cvnpr::HealthModule() = cvnpr::HealthModuleData();
+    rt::setTestClock(rt::date(9, 30, 2026), rt::makeTime(9, 0));
+  }
+  void TearDown() override { rt::clearTestClock(); }
+
+  // The row of an employee in the list: every employee of the year, by last, first and middle name.
+  static long rowOf(std::uint16_t id) {
+    fw::access(PRE.file()).Open();
+    std::vector<std::tuple<std::string, std::string, std::string, std::uint16_t>> all;
+    db::clear(PRE.file());
+    db::set(PRE.file());
+    while (db::next(PRE.file()))
+      all.emplace_back(rt::upper(PRE.LastName.clip()), rt::upper(PRE.FirstName.clip()), rt::upper(PRE.Middle.clip()),
+                       PRE.EmployeeID);
+    fw::access(PRE.file()).Close();
+    std::sort(all.begin(), all.end());
+    for (std::size_t i = 0; i < all.size(); ++i)
+      if (std::get<3>(all[i]) == id) return static_cast<long>(i + 1);
+    return 0;
+  }
+  template <class F>
+  static void withRow(db::File& f, F body) {
+    fw::access(f).Open();
+    body();
+    fw::access(f).Close();
+  }
+
+  static std::unique_ptr<testfx::Company> company_;
+  static bool built_;
+  static std::string error_;
+};
+std::unique_ptr<testfx::Company> HealthWindow::company_;
+bool HealthWindow::built_ = false;
+std::string HealthWindow::error_;
+
+TEST_P(HealthWindow, YearCodesTagsAndEmployerTypeKept) {
+  std::remove((company_->folder() + "/CVSetup.ini").c_str());
+  const long row39 = rowOf(39);
+  ASSERT_GT(row39, 0);
+  {
+    // 15 October: the forms of the year to come, whose payroll does not exist yet
+    rt::setTestClock(rt::date(10, 15, 2026), rt::makeTime(9, 0));
+    ui::Script s(GetParam());
+    s.on("UpdateHealthCoverageReporting")
+        .expect("?MOD:REPORTYEAR", "2027")
+        .expectRows("?EmployeeList", {})
+        .type("?MOD:REPORTYEAR", "2026")
+        .choose("?EmployeeList", row39)
+        .radio("?AleLarge")
+        .tab("?Tab1095C")
+        .expect("?LOC:SERIES1ALL", cvnpr::kDifferentByMonth)
+        .expect("?LOC:SERIES1MAY", "1H")
+        .expect("?LOC:SERIES1JUN", "1E")
+        // 1I was the transition relief of 2015 only
+        .pick("?LOC:SERIES1JUN", "1I")
+        .answer("Code Not Known for the Year", "OK")
+        .expect("?LOC:SERIES1JUN", "1E");
+    if (const char* pngs = std::getenv("CVN_HEALTH_PNGS"); pngs && GetParam() == Mode::Qt) {
+      s.on("UpdateHealthCoverageReporting").snapshot(std::string(pngs) + "/UpdateHealthCoverageReporting1095C.png");
+      for (const char* tab : {"?Tab1094C", "?Tab1094CMonthly", "?Tab1094CMembers"})
+        s.on("UpdateHealthCoverageReporting").tab(tab).snapshot(std::string(pngs) + "/UpdateHealthCoverageReporting" + (tab + 4) + ".png");
+      s.on("UpdateHealthCoverageReporting").tab("?Tab1095C");
+    }
+    s.on("UpdateHealthCoverageReporting")
+        .press("?TagAll")
+        .choose("?EmployeeList", 1)
+        .press("?TagUntag")
+        .press("?PrintForms");
+    s.on("PRINTPREVIEW").press("?Close");
+    s.on("UpdateHealthCoverageReporting").press("?OK");
+    s.run(cvnpr::UpdateHealthCoverageReporting);
+    ASSERT_EQ(s.failure(), "");
+  }
+  EXPECT_EQ(rt::getIni("Tessaly Corvane", "ALE", "", company_->folder() + "\\CVSetup.ini"), "1");
+  const std::size_t listed = cvnpr::HealthModule().CoverageEmployeeQueue.size();
+  ASSERT_GT(listed, 30u);
+  long tags = 0;
+  withRow(LL.file(), [&] {
+    db::clear(LL.file());
+    db::set(LL.file());
+    while (db::next(LL.file())) tags += LL.LimitFile == "Health" && LL.FieldName == "Tag" ? 1 : 0;
+  });
+  EXPECT_EQ(tags, static_cast<long>(listed) - 1);
+  // the print took the tagged rows: one Form 1095-C each
+  EXPECT_EQ(static_cast<long>(cvnpr::HealthModule().NUMBEROFFORMS), tags);
+  withRow(PRE.file(), [] {
+    PRE.EmployeeID = 39;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    EXPECT_EQ(std::string(PRE.OfferCodes.view()).substr(0, 26), "Di1H1H1H1H1H1E1E1E1E1E1E1E");
+  });
+
+  // opened again (30 September: 2026): the tags and the employer type come back
+  rt::setTestClock(rt::date(9, 30, 2026), rt::makeTime(9, 0));
+  ui::Script s(GetParam());
+  s.on("UpdateHealthCoverageReporting")
+      .expect("?MOD:REPORTYEAR", "2026")
+      .expectState("?PRE:SelfInsuredCoverage", true, true)   // the Form 1095-C tab is the one shown
+      .expectState("?PickProvider", false, true)
+      .press("?OK");
+  s.run(cvnpr::UpdateHealthCoverageReporting);
+  ASSERT_EQ(s.failure(), "");
+  const auto& q = cvnpr::HealthModule().CoverageEmployeeQueue;
+  EXPECT_EQ(std::count_if(q.begin(), q.end(), [](const cvnpr::CoverageEmployeeRow& r) { return r.TAG == 1; }), tags);
+  EXPECT_EQ(q.front().TAG, 0);
+  rt::putIni("Tessaly Corvane", "ALE", "0", company_->folder() + "\\CVSetup.ini");
+}
+
+// A dependent's months through the coverage months dialog, written at once; line 8 applied to all.
+TEST_P(HealthWindow, DependentMonthsAndLineEightForEveryone) {
+  rt::putIni("Tessaly Corvane", "ALE", "0", company_->folder() + "\\CVSetup.ini");
+  const long row2 = rowOf(2);
+  std::uint32_t luis = 0;
+  withRow(PREP.file(), [&] {
+    db::clear(PREP.file());
+    db::set(PREP.file());
+    while (db::next(PREP.file()))
+      if (PREP.EmployeeID == 2 && PREP.FirstName == "Luis") luis = PREP.RecordID;
+  });
+  ASSERT_NE(luis, 0u);
+  ui::Script s(GetParam());
+  s.on("UpdateHealthCoverageReporting")
+      .choose("?EmployeeList", row2)
+      .tab("?Tab1095B")
+      .choose("?CoveredListB", 3)
+      .press("?ChangeB");
+  s.on("UpdateHealthCoverageDetail")
+      .expect("?MOD:COVEREDINDIVIDUAL", "Luis Alvarez")
+      .expect("?MOD:COVERAGEDESCRIPTION", cvnpr::kCoveredAllYear)
+      .pick("?MOD:COVERAGEDESCRIPTION", cvnpr::kCoveredPartOfYear)
+      .check("?CIQ:JAN")
+      .check("?CIQ:FEB")
+      .press("?OK");
+  if (const char* pngs = std::getenv("CVN_HEALTH_PNGS"); pngs && GetParam() == Mode::Qt)
+    s.on("UpdateHealthCoverageReporting").snapshot(std::string(pngs) + "/UpdateHealthCoverageReporting1095B.png");
+  s.on("UpdateHealthCoverageReporting")
+      .pick("?PRE:PolicyOrigin", "C  Government-sponsored program.")
+      .expectState("?PartIIGroup", false, true)
+      .press("?ApplyAllB")
+      .answer("Confirm Global Changes", "&Yes")
+      .answer("Process Complete", "OK")
+      .press("?OK");
+  s.run(cvnpr::UpdateHealthCoverageReporting);
+  ASSERT_EQ(s.failure(), "");
+  withRow(PREP.file(), [&] {
+    PREP.RecordID = luis;
+    ASSERT_TRUE(db::get(PREP.KEYRECORDID));
+    EXPECT_EQ(std::string(PREP.CoverageMonths.view()), " XX          ");
+    PREP.CoverageMonths = "X";
+    ASSERT_TRUE(db::put(PREP.file()));
+  });
+  withRow(PRE.file(), [] {
+    long origins = 0, employees = 0;
+    db::clear(PRE.file());
+    db::set(PRE.file());
+    while (db::next(PRE.file())) {
+      ++employees;
+      origins += PRE.PolicyOrigin == "C" ? 1 : 0;
+      PRE.PolicyOrigin = "B";
+      ASSERT_TRUE(db::put(PRE.file()));
+    }
+    EXPECT_EQ(origins, employees);
+  });
+}
+
+// The Space key tags the highlighted employee and moves to the next; "Apply to All Employees &&
+// Dependents" gives every employee and dependent the shown employee's months and self-insured box.
+TEST_P(HealthWindow, SpaceTagsAndCoverageForEveryone) {
+  rt::putIni("Tessaly Corvane", "ALE", "1", company_->folder() + "\\CVSetup.ini");
+  const long row39 = rowOf(39);
+  ui::Script s(GetParam());
+  s.on("UpdateHealthCoverageReporting")
+      .press("?UntagAll")
+      .choose("?EmployeeList", 1)
+      .key(ui::Key::Space, "?EmployeeList")
+      .press("?TagUntag")   // the highlight moved on: this tags the second row
+      .choose("?EmployeeList", row39)
+      .tab("?Tab1095C")
+      .press("?ApplyDependentsC")
+      .answer("Confirm Global Changes", "&Yes")
+      .answer("Process Complete", "OK")
+      .press("?OK");
+  s.run(cvnpr::UpdateHealthCoverageReporting);
+  ASSERT_EQ(s.failure(), "");
+  const auto& q = cvnpr::HealthModule().CoverageEmployeeQueue;
+  ASSERT_GT(q.size(), 2u);
+  EXPECT_EQ(q[0].TAG, 1);
+  EXPECT_EQ(q[1].TAG, 1);
+  EXPECT_EQ(q[2].TAG, 0);
+  // employee 39 was covered from June: every employee and dependent now is, and is self-insured
+  const std::string june = "      XXXXXXX";
+  long employees = 0, dependents = 0;
+  withRow(PRE.file(), [&] {
+    db::clear(PRE.file());
+    db::set(PRE.file());
+    while (db::next(PRE.file())) {
+      ++employees;
+      EXPECT_EQ(std::string(PRE.CoverageMonths.view()), june) << PRE.FullName.clip();
+      EXPECT_EQ(int(PRE.SelfInsuredCoverage), 1);
+    }
+  });
+  withRow(PREP.file(), [&] {
+    db::clear(PREP.file());
+    db::set(PREP.file());
+    while (db::next(PREP.file())) {
+      ++dependents;
+      EXPECT_EQ(std::string(PREP.CoverageMonths.view()), june) << PREP.FirstName.clip();
+    }
+  });
+  EXPECT_GT(employees, 30);
+  EXPECT_GT(dependents, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, HealthWindow, ::testing::Values(Mode::Headless, Mode::Qt),
+                         [](const auto& i) { return i.param == Mode::Qt ? "Qt" : "Headless"; });
+
+}  // namespace
+
+namespace {
+
+// A company without coverage providers: opening the window makes record 1 (no provider name); with
+// record 1 deleted and a provider left, it is made again as "Base Company Record". The provider
+// list never lists record 1, and closing it while picking answers 2.
+TEST(HealthProviders, RecordOneIsMadeAndNeverListed) {
+  testfx::Company co;
+  ASSERT_TRUE(co.ok());
+  ASSERT_TRUE(co.addUser("ABC"));
+  ASSERT_TRUE(co.addEmployee(7, "Smith", "Ann"));
+  data::resetGlobals();
+  DATAPATH = co.folder();
+  INIPATH = co.folder();
+  USERID = "ABC";
+  cvnpr::HealthModule() = cvnpr::HealthModuleData();
+  const auto openAndClose = [] {
+    ui::Script s;
+    s.on("UpdateHealthCoverageReporting").press("?OK");
+    s.run(cvnpr::UpdateHealthCoverageReporting);
+    return s.failure();
+  };
+  ASSERT_EQ(openAndClose(), "");
+  ASSERT_TRUE(co.open(PRIN.file()));
+  EXPECT_EQ(db::records(PRIN.file()), 1);
+  PRIN.RecordID = 1;
+  ASSERT_TRUE(db::get(PRIN.KEYRECORDID));
+  EXPECT_EQ(PRIN.ProviderName.clip(), "");
+  db::clear(PRIN.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRIN.KEYRECORDID));
+  PRIN.ProviderName = "Valley Health";
+  ASSERT_TRUE(db::add(PRIN.file()));
+  PRIN.RecordID = 1;
+  ASSERT_TRUE(db::get(PRIN.KEYRECORDID));
+  ASSERT_TRUE(db::del(PRIN.file()));
+  ASSERT_EQ(openAndClose(), "");
+  PRIN.RecordID = 1;
+  ASSERT_TRUE(db::get(PRIN.KEYRECORDID));
+  EXPECT_EQ(PRIN.ProviderName.clip(), "Base Company Record");
+
+  ui::Script s;
+  s.on("BrowsePRInsure").expectRows("?List", {"Valley Health"}).press("?Close");
+  s.run([] {
+    GLOBALREQUEST = 4;
+    cvnpr::BrowsePRInsure();
+  });
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_EQ(GLOBALRESPONSE, 2);
+}
+
+}  // namespace
