@@ -22,6 +22,7 @@
 #include "cvnpr/quarter/quarter.h"
 #include "cvnpr/quarter/quarter_fed.h"
 #include "cvnpr/quarter/quarter_fica.h"
+#include "cvnpr/reports/reports.h"
 #include "cvnpr/returns/f944.h"
 #include "cvnpr/returns/form941.h"
 #include "cvnpr/returns/form940.h"
@@ -120,6 +121,12 @@ void RegisterModuleExports() {
   add("ImportCheckBrowse", "", ImportCheckBrowse);
   add("BrowsePRCheckRegisterLimits", "Payroll Check Register", BrowsePRCheckRegisterLimits);
   add("PrintPRCkRegister", "", PrintPRCkRegister);
+  // The earnings, deduction and commission reports.
+  add("BrowseEarningsDetailLimits", "Earnings Detail Report", BrowseEarningsDetailLimits);
+  add("UpdateEarningsDetailLimits", "", UpdateEarningsDetailLimits);
+  add("PRINTPREARNINGSSERVER", "", PRINTPREARNINGSSERVER);
+  add("PrintPREarnings", "", PrintPREarnings);
+  add("FixPRDetail", "", FixPRDetail);
   add("BrowseQuarterEndLimits", "Quarter End Reports", BrowseQuarterEndLimits);
   add("PrintFedEndOfQuarter", "", PrintFedEndOfQuarter);
   add("PRINTENDOFQUARTERSERVER", "", PRINTENDOFQUARTERSERVER);

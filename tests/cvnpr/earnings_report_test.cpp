@@ -1,0 +1,482 @@
+// The earnings report on the demonstration year: employee and grand totals, deductions by payee and
+// the totals by distribution type against sums computed here from the paychecks and their lines; the
+// export lines field by field; the formats, filters and orders; the limit lines; the settings form's
+// saving rules; the repair pass of zero-amount lines and its all-or-nothing writes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "cvnpr/checks/demo_year.h"
+#include "cvnpr/frame/report_kit.h"
+#include "cvnpr/reports/reports.h"
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/db/file.h"
+#include "platform/framework/file_manager.h"
+#include "platform/framework/report_run.h"
+#include "platform/framework/window_manager.h"
+#include "platform/report/pagefile.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/picture.h"
+#include "platform/ui/headless.h"
+#include "platform/ui/message.h"
+#include "tests/fixtures/company.h"
+#include "tests/fixtures/demo_year.h"
+
+namespace {
+
+using rt::Decimal;
+
+std::string amt(const Decimal& d) { return rt::trim(rt::format(d, "@n-19.2")); }
+
+std::vector<std::string> fields(const std::string& line) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t tab = line.find('\t', start);
+    out.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+    if (tab == std::string::npos) return out;
+    start = tab + 1;
+  }
+}
+
+std::string joined(const std::vector<std::string>& f) {
+  std::string s;
+  for (std::size_t k = 0; k < f.size(); ++k) s += (k ? "\t" : "") + f[k];
+  return s;
+}
+
+TEST(EarningsHelpers, ListLineCutsAtABlankNearTheEndAndSsnKeepsZeros) {
+  std::vector<std::string> few = {" (1) Ann Lee", " (2) Bo Chan, Jr"};
+  EXPECT_EQ(cvnpr::EarningsListLine(few), "Employees: (1) Ann Lee (2) Bo Chan, Jr");
+  std::vector<std::string> many;
+  for (int k = 10; k < 30; ++k) many.push_back(" (" + std::to_string(k) + ") Pat Smith");
+  const std::string line = cvnpr::EarningsListLine(many);
+  ASSERT_GE(line.size(), 93u);
+  EXPECT_EQ(line.substr(line.size() - 3), "...");
+  EXPECT_LE(line.size(), 102u);
+  EXPECT_GE(line.size(), 92u);   // cut at a blank between positions 90 and 100
+  EXPECT_EQ(line.substr(0, line.size() - 3), std::string("Employees:" + many[0] + many[1] + many[2] + many[3] + many[4] +
+                                                         many[5] + many[6] + many[7] + " (18) Pat")
+                                                 .substr(0, line.size() - 3));
+  EXPECT_EQ(cvnpr::EarningsSsn(12345678), "012-34-5678");
+  EXPECT_EQ(cvnpr::EarningsSsn(987654321), "987-65-4321");
+}
+
+class EarningsDemo : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    data::resetGlobals();
+    std::string error;
+    built_ = testfx::DemoYearCompany(company_, error);
+    error_ = error;
+  }
+  static void TearDownTestSuite() {
+    company_.reset();
+    data::resetGlobals();
+  }
+  void SetUp() override {
+    ASSERT_TRUE(built_) << error_;
+    DATAPATH = company_->folder();
+    INIPATH = company_->folder();
+    USERID = "ABC";
+    EXECPR = 1;
+    COMPANYNAME = "Bluegrass Demo Builders, Inc.";
+    GLO.PRINTPREVIEW = 1;
+    cvnpr::GeneratePdfFlag = 0;
+    RXQUEUE.free();
+    cvnpr::UseReportKit();
+    kept_ = fw::reportServices();
+    fw::ReportServices s = kept_;
+    s.writeExport = [this](const std::vector<std::string>& lines, std::string_view) { exported = lines; };
+    fw::setReportServices(s);
+    for (db::File* f : files()) fw::access(*f).Open();
+  }
+  void TearDown() override {
+    for (db::File* f : files()) fw::access(*f).Close();
+    fw::setReportServices(kept_);
+  }
+  static std::vector<db::File*> files() {
+    return {&PRLIM.file(), &PRTR.file(), &PRE.file(), &PRTRD.file(), &PRD.file(), &LL.file(), &PRDET.file()};
+  }
+
+  // A setting of the earnings family; its id in DECIMALVARIABLE.
+  void addSetting(const char* format, long checkFrom, long checkTo) {
+    db::clear(PRLIM.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRLIM.KEYLIMITID));
+    PRLIM.Report = cvnpr::kEarningsReport;
+    PRLIM.ReportTitle = "Test";
+    PRLIM.LabelFormat = format;
+    PRLIM.PaidEarnings = 1;
+    PRLIM.UnpaidEarnings = 1;
+    PRLIM.PrintInactive = 1;
+    PRLIM.PrintOrder = "N";
+    PRLIM.SelectedCheckDates = 1;
+    PRLIM.CheckDateFrom = checkFrom;
+    PRLIM.CheckDateTo = checkTo;
+    PRLIM.IncludeOther = 1;
+    PRLIM.DeferredCompensation = 1;
+    PRLIM.IncludeDeductionSummary = 1;
+    PRLIM.OtherIncome = 1;
+  }
+  void store() {
+    ASSERT_TRUE(db::add(PRLIM.file())) << rt::error();
+    DECIMALVARIABLE = Decimal(static_cast<long>(PRLIM.LimitID));
+  }
+
+  // Runs the report through its preview and its export.
+  void runExport() {
+    exported.clear();
+    ui::Script s;
+    s.on("PRINTPREVIEW").press("?Option3");
+    s.run(PRINTPREARNINGSSERVER);
+    ASSERT_EQ(s.failure(), "");
+  }
+
+  std::vector<std::string> linesStarting(const std::string& head) const {
+    std::vector<std::string> out;
+    for (const std::string& l : exported)
+      if (l.rfind(head, 0) == 0) out.push_back(l);
+    return out;
+  }
+
+  static std::unique_ptr<testfx::Company> company_;
+  static bool built_;
+  static std::string error_;
+  fw::ReportServices kept_;
+  std::vector<std::string> exported;
+};
+std::unique_ptr<testfx::Company> EarningsDemo::company_;
+bool EarningsDemo::built_ = false;
+std::string EarningsDemo::error_;
+
+// What a clerk adds up from the paychecks of a check-date range.
+struct Clerk {
+  struct Emp {
+    Decimal reg, ovtHours, regEarn, ovtEarn, other, nonTax, gross, fed, state, ss, mc, local, sdi, net;
+    Decimal accSS, accMC, accWC, accLiab, accFed, accState;
+    int checks = 0;
+  };
+  std::map<int, Emp> emp;
+  Emp all;
+  std::map<int, Decimal> deductions;   // by deduction number
+  Decimal wcEmple, unempEmple, liabEmple;
+  std::map<std::string, std::pair<Decimal, Decimal>> byType;   // detail type -> regular hours, gross
+  std::set<long> trans;
+
+  void read(long from, long to) {
+    db::clear(PRTR.file());
+    db::set(PRTR.file());
+    while (db::next(PRTR.file())) {
+      const long d = PRTR.CheckDate;
+      if (d < from || d > to) continue;
+      trans.insert(PRTR.TransID);
+      for (Emp* e : {&emp[PRTR.EmployeeID], &all}) {
+        e->reg += PRTR.RegHours.value();
+        e->ovtHours += PRTR.OvtHours.value() + PRTR.PremiumHours.value();
+        e->regEarn += PRTR.RegEarnings.value();
+        e->ovtEarn += PRTR.OvtEarnings.value() + PRTR.PremiumEarnings.value();
+        e->other += PRTR.GrossPay.value() - PRTR.RegEarnings.value() - PRTR.OvtEarnings.value() -
+                    PRTR.PremiumEarnings.value();
+        e->nonTax += PRTR.NonTaxPay.value();
+        e->gross += PRTR.GrossPay.value();
+        e->fed += PRTR.Federal.value();
+        e->state += PRTR.State.value();
+        e->ss += PRTR.SSWithheld.value();
+        e->mc += PRTR.MCWithheld.value();
+        e->local += PRTR.Local.value();
+        e->sdi += PRTR.SDIWithheld.value();
+        e->net += PRTR.NetPay.value();
+        e->accSS += PRTR.SSAccrued.value();
+        e->accMC += PRTR.MCAccrued.value();
+        e->accWC += PRTR.WCAccrued.value();
+        e->accLiab += PRTR.LiabAccrued.value();
+        e->accFed += PRTR.FedUnemp.value();
+        e->accState += PRTR.StateUnempAccr.value();
+        ++e->checks;
+      }
+    }
+    db::clear(PRTRD.file());
+    db::set(PRTRD.file());
+    while (db::next(PRTRD.file()))
+      if (trans.count(PRTRD.TransID)) deductions[PRTRD.DedNumber] += PRTRD.Amount.value();
+    db::clear(PRDET.file());
+    db::set(PRDET.file());
+    while (db::next(PRDET.file())) {
+      if (!trans.count(PRDET.TransID)) continue;
+      wcEmple += PRDET.WCEmple.value() + PRDET.AddWCEmple.value();
+      unempEmple += PRDET.StateUnempWith.value();
+      liabEmple += PRDET.LBEmple.value();
+      auto& t = byType[PRDET.DetailType.clip()];
+      t.first += PRDET.RegHours.value();
+      if (PRDET.RecordType != 5) t.second += PRDET.Amount.value();
+    }
+  }
+};
+
+std::vector<std::string> totalsFields(const char* title, const Clerk::Emp& e) {
+  return {title, "", amt(e.reg), amt(e.regEarn), amt(e.other), amt(e.nonTax), amt(e.gross), "Federal:", amt(e.fed),
+          "Social Sec:", amt(e.ss), "Local:", amt(e.local), amt(e.net)};
+}
+
+// The first quarter in detail: each employee's totals, the grand totals, the accruals, the deductions
+// by payee and the totals by distribution type are the sums of the quarter's paychecks and lines.
+TEST_F(EarningsDemo, DetailTotalsAreTheSumsOfTheQuartersPaychecks) {
+  const long from = rt::date(1, 1, cvnpr::kDemoYear), to = rt::date(3, 31, cvnpr::kDemoYear);
+  Clerk c;
+  c.read(from, to);
+  ASSERT_GT(c.all.checks, 100);
+  ASSERT_FALSE(c.deductions.empty());
+  addSetting("D", from, to);
+  store();
+  runExport();
+  EXPECT_EQ(GLOBALRESPONSE, 1);
+  ASSERT_GE(exported.size(), 6u);
+  EXPECT_EQ(exported[0], "Bluegrass Demo Builders, Inc.");
+  EXPECT_EQ(exported[1], "Earnings Detail Report");
+  EXPECT_EQ(exported[4], "Check Info\tPeriod End\tHours\tHourly\tOther\tNon Tax\tGross Pay\t\t\tWithholdings\t\t\t\tNet Pay");
+
+  // one Employee Totals line per employee with checks, in employee number order
+  std::vector<std::string> got = linesStarting("Employee Totals:\t");
+  ASSERT_EQ(got.size(), c.emp.size());
+  std::size_t k = 0;
+  for (const auto& [id, e] : c.emp) EXPECT_EQ(got[k++], joined(totalsFields("Employee Totals:", e))) << "employee " << id;
+  ASSERT_EQ(linesStarting("Grand Totals\t").size(), 1u);
+  EXPECT_EQ(linesStarting("Grand Totals\t")[0], joined(totalsFields("Grand Totals", c.all)));
+  // the line under the grand totals: overtime hours and earnings, state, Medicare, SDI
+  for (std::size_t i = 0; i + 1 < exported.size(); ++i)
+    if (exported[i].rfind("Grand Totals\t", 0) == 0) {
+      EXPECT_EQ(exported[i + 1], joined({"", "", amt(c.all.ovtHours), amt(c.all.ovtEarn), amt(c.all.ovtEarn), "", "",
+                                         "State:", amt(c.all.state), "Medicare:", amt(c.all.mc), "SDI:", amt(c.all.sdi)}));
+      // the grand accruals follow: a rule, then the twelve fields
+      EXPECT_EQ(exported[i + 3], std::string(100, '-') + " Accruals " + std::string(100, '-'));
+      EXPECT_EQ(exported[i + 4], joined({"Social Security:", amt(c.all.accSS), "Medicare:", amt(c.all.accMC),
+                                         "Workers Comp:", amt(c.all.accWC), "Liability Ins:", amt(c.all.accLiab),
+                                         "Federal Unempl:", amt(c.all.accFed), "State Unempl:", amt(c.all.accState)}));
+    }
+
+  // deductions by payee: every deduction of the quarter once in the grand summary with its sum
+  std::map<std::string, std::string> grandDeductions;
+  bool inGrand = false;
+  for (const std::string& l : exported) {
+    if (l.rfind("Grand Totals\t", 0) == 0) inGrand = true;
+    if (inGrand && fields(l).size() == 2) grandDeductions[fields(l)[0]] = fields(l)[1];
+  }
+  for (const auto& [number, sum] : c.deductions) {
+    PRD.DedNumber = static_cast<std::uint16_t>(number);
+    ASSERT_TRUE(db::get(PRD.KEYDEDNUMBER));
+    const std::string name = PRD.Description.clip().substr(0, 20);
+    EXPECT_EQ(grandDeductions[rt::clip(name)], amt(sum)) << name;
+  }
+  if (!c.wcEmple.isZero()) EXPECT_EQ(grandDeductions["Workers Comp Deducti"], amt(c.wcEmple));
+
+  // the grand totals by distribution type
+  std::map<std::string, std::vector<std::string>> types;
+  inGrand = false;
+  for (const std::string& l : exported) {
+    if (l.rfind("Grand Totals\t", 0) == 0) inGrand = true;
+    const auto f = fields(l);
+    if (inGrand && f.size() == 12 && !f[0].empty() && f[0].back() == ':') types[f[0]] = f;
+  }
+  ASSERT_FALSE(c.byType.empty());
+  for (const auto& [type, sums] : c.byType) {
+    const std::string title = type + ((type == "Job" || type == "G/L Account") ? "s:" : ":");
+    ASSERT_TRUE(types.count(title)) << title;
+    EXPECT_EQ(types[title][1], amt(sums.first)) << title;
+    EXPECT_EQ(types[title][4], amt(sums.second)) << title;
+  }
+
+  // the export lines keep their shapes: a paycheck's two lines, each detail line and each total
+  std::size_t paychecks = 0;
+  for (std::size_t i = 0; i + 2 < exported.size(); ++i) {
+    if (exported[i] != std::string(256, '-') || i + 1 >= exported.size()) continue;
+    const auto first = fields(exported[i + 1]);
+    if (first[0] == "Employee Totals:") continue;
+    ++paychecks;
+    EXPECT_EQ(first.size(), 14u) << exported[i + 1];
+    EXPECT_EQ(fields(exported[i + 2]).size(), 13u) << exported[i + 2];
+    EXPECT_TRUE(first[0].rfind("PAID CK# ", 0) == 0 || first[0] == "UNPAID") << first[0];
+  }
+  EXPECT_EQ(paychecks, static_cast<std::size_t>(c.all.checks));
+  for (const std::string& l : linesStarting("\tTotals:\t")) {
+    const std::size_t n = fields(l).size();
+    EXPECT_TRUE(n == 19 || n == 21) << l;
+  }
+  // the parameters close the export
+  ASSERT_GE(exported.size(), 3u);
+  EXPECT_EQ(std::find(exported.begin(), exported.end(), "Report Parameters:") != exported.end(), true);
+  EXPECT_NE(std::find(exported.begin(), exported.end(), "Report Title: Test"), exported.end());
+  EXPECT_NE(std::find(exported.begin(), exported.end(),
+                      "Check Dates: " + rt::format(from, "@d01") + " TO " + rt::format(to, "@d01")),
+            exported.end());
+}
+
+// Summary and grand-total formats print the same totals; the summary has no paycheck lines and the
+// grand totals no employee blocks. A format the report does not know prints as the detail format and
+// is stored back as "D".
+TEST_F(EarningsDemo, FormatsShareTheirTotalsAndAnUnknownFormatBecomesDetail) {
+  const long from = rt::date(4, 1, cvnpr::kDemoYear), to = rt::date(4, 30, cvnpr::kDemoYear);
+  Clerk c;
+  c.read(from, to);
+  ASSERT_GT(c.all.checks, 0);
+  const std::string grand = joined(totalsFields("Grand Totals", c.all));
+  struct Case {
+    const char* format;
+    const char* title;
+    bool employees, paychecks;
+  } cases[] = {{"S", "Earnings Summary Report", true, false},
+               {"T", "Earnings Total Report", false, false},
+               {"X", "Earnings Detail Report", true, true}};
+  for (const Case& k : cases) {
+    addSetting(k.format, from, to);
+    store();
+    const unsigned long id = PRLIM.LimitID;
+    runExport();
+    ASSERT_GE(exported.size(), 2u) << k.format;
+    EXPECT_EQ(exported[1], k.title);
+    ASSERT_EQ(linesStarting("Grand Totals\t").size(), 1u) << k.format;
+    EXPECT_EQ(linesStarting("Grand Totals\t")[0], grand) << k.format;
+    EXPECT_EQ(linesStarting("Employee Totals:\t").size(), k.employees ? c.emp.size() : 0u) << k.format;
+    EXPECT_EQ(linesStarting("PAID CK# ").size() + linesStarting("UNPAID\t").size() > 0, k.paychecks) << k.format;
+    PRLIM.LimitID = id;
+    ASSERT_TRUE(db::get(PRLIM.KEYLIMITID));
+    EXPECT_EQ(PRLIM.LabelFormat.clip(), std::string(k.format) == "X" ? "D" : k.format);
+  }
+}
+
+// Paid-only keeps checks marked paid; newest to oldest puts the highest transaction first; an ID range
+// reads only its employees; non-taxable pay joins gross when asked.
+TEST_F(EarningsDemo, FiltersOrdersAndRanges) {
+  const long from = rt::date(5, 1, cvnpr::kDemoYear), to = rt::date(5, 31, cvnpr::kDemoYear);
+  Clerk c;
+  c.read(from, to);
+  const int first = c.emp.begin()->first;
+  // the employee's paychecks of May, by transaction
+  std::vector<std::pair<long, std::string>> checks;
+  db::clear(PRTR.file());
+  PRTR.EmployeeID = static_cast<std::uint16_t>(first);
+  db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID);
+  while (db::next(PRTR.file()) && PRTR.EmployeeID == first)
+    if (long(PRTR.CheckDate) >= from && long(PRTR.CheckDate) <= to)
+      checks.emplace_back(PRTR.TransID, PRTR.Paid ? "PAID CK# " + PRTR.CheckNo.clip() : "UNPAID");
+  ASSERT_GE(checks.size(), 2u);
+  std::sort(checks.begin(), checks.end());
+  for (int order : {0, 1}) {
+    addSetting("D", from, to);
+    PRLIM.SelectedEmployees = 1;
+    PRLIM.EmployeeFrom = PRLIM.EmployeeTo = static_cast<std::uint16_t>(first);
+    PRLIM.W2Year = static_cast<std::uint16_t>(order);
+    store();
+    runExport();
+    std::vector<std::string> heads;
+    for (const std::string& l : exported)
+      if (l.rfind("PAID CK# ", 0) == 0 || l.rfind("UNPAID\t", 0) == 0) heads.push_back(fields(l)[0]);
+    ASSERT_EQ(heads.size(), checks.size());
+    EXPECT_EQ(heads.front(), order == 1 ? checks.front().second : checks.back().second);
+    EXPECT_EQ(linesStarting("Employee Totals:\t").size(), 1u);
+    EXPECT_NE(std::find(exported.begin(), exported.end(),
+                        "Employee: (" + std::to_string(first) + ") " + [&] {
+                          PRE.EmployeeID = static_cast<std::uint16_t>(first);
+                          db::get(PRE.KEYEMPLOYEEID);
+                          return PRE.FullName.clip();
+                        }()),
+              exported.end());
+  }
+  // unpaid only: the demonstration year's checks are all paid, so nothing prints
+  addSetting("D", from, to);
+  PRLIM.PaidEarnings = 0;
+  store();
+  exported.clear();
+  ui::Script s;
+  s.answer("Nothing to Print...", "&Ok");
+  s.run(PRINTPREARNINGSSERVER);
+  EXPECT_EQ(s.failure(), "");
+  EXPECT_TRUE(exported.empty());
+  ASSERT_EQ(s.messages().size(), 1u);
+  EXPECT_EQ(s.messages()[0].text, fw::nothingToPrintText(db::records(PRTR.file())));
+  // non-taxable pay in gross
+  addSetting("T", from, to);
+  PRLIM.PriorYear = 1;
+  store();
+  runExport();
+  ASSERT_EQ(linesStarting("Grand Totals\t").size(), 1u);
+  EXPECT_EQ(fields(linesStarting("Grand Totals\t")[0])[6], amt(c.all.gross + c.all.nonTax));
+  EXPECT_NE(std::find(exported.begin(), exported.end(), "Non-Taxable Pay Included in Gross"), exported.end());
+}
+
+// The repair pass: a zero-amount taxable other-pay line gets the amount typed and its paycheck's gross
+// grows by it; a failed commit leaves both as they were; Cancel stops the pass without writing.
+TEST_F(EarningsDemo, RepairWritesTheLineAndTheGrossTogetherOrNeither) {
+  // a paycheck of the year with a taxable other-pay line of zero amount (added here)
+  db::clear(PRTR.file());
+  ASSERT_TRUE(db::set(PRTR.file()) && db::next(PRTR.file()));
+  const long trans = PRTR.TransID;
+  const Decimal gross = PRTR.GrossPay.value();
+  db::clear(PRDET.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRDET.KEYRECORDID));
+  PRDET.TransID = trans;
+  PRDET.EmployeeID = PRTR.EmployeeID;
+  PRDET.RecordType = 3;
+  PRDET.DetailType = "G/L Account";
+  ASSERT_TRUE(db::add(PRDET.file())) << rt::error();
+  const std::uint32_t line = PRDET.RecordID;
+  auto state = [&] {
+    PRTR.TransID = trans;
+    EXPECT_TRUE(db::get(PRTR.KEYTRANSID));
+    PRDET.RecordID = line;
+    EXPECT_TRUE(db::get(PRDET.KEYRECORDID));
+    return std::make_pair(PRTR.GrossPay.value(), PRDET.Amount.value());
+  };
+  auto pass = [](ui::Script& s) {
+    s.run([] {
+      fw::access(PRTR.file()).Open();
+      cvnpr::RepairZeroDetailAmounts();
+      fw::access(PRTR.file()).Close();
+    });
+  };
+  {  // Cancel: nothing written
+    ui::Script s;
+    s.on("FixPRDetail").type("?PRDET:Amount", "12.50").press("?Cancel");
+    pass(s);
+    EXPECT_EQ(s.failure(), "");
+    EXPECT_EQ(state(), std::make_pair(gross, Decimal()));
+  }
+  {  // the commit fails: neither row changes, and the user is told
+    db::induceCommitFailures(1);
+    ui::Script s;
+    s.on("FixPRDetail").type("?PRDET:Amount", "12.50").press("?Next");
+    s.answer("Changes Not Saved", 1);
+    pass(s);
+    EXPECT_EQ(s.failure(), "");
+    db::induceCommitFailures(0);
+    EXPECT_EQ(state(), std::make_pair(gross, Decimal()));
+  }
+  {  // Next with an amount: both rows change
+    ui::Script s;
+    s.on("FixPRDetail").type("?PRDET:Amount", "12.50").press("?Next");
+    pass(s);
+    ASSERT_EQ(s.failure(), "");
+    EXPECT_EQ(state(), std::make_pair(gross + Decimal::fromDouble(12.5, 2), Decimal::fromDouble(12.5, 2)));
+  }
+  {  // a repaired line is not offered again
+    ui::Script s;
+    pass(s);
+    EXPECT_EQ(s.failure(), "");
+  }
+  // put the year back as it was
+  PRTR.TransID = trans;
+  ASSERT_TRUE(db::get(PRTR.KEYTRANSID));
+  PRTR.GrossPay = gross;
+  ASSERT_TRUE(db::put(PRTR.file()));
+  PRDET.RecordID = line;
+  ASSERT_TRUE(db::get(PRDET.KEYRECORDID));
+  ASSERT_TRUE(db::del(PRDET.file()));
+}
+
+}  // namespace
