@@ -126,6 +126,7 @@ void RegisterModuleExports() {
   add("UpdateEarningsDetailLimits", "", UpdateEarningsDetailLimits);
   add("PRINTPREARNINGSSERVER", "", PRINTPREARNINGSSERVER);
   add("PrintPREarnings", "", PrintPREarnings);
+  add("PrintTransDistribution", "", PrintTransDistribution);
   add("FixPRDetail", "", FixPRDetail);
   add("BrowseQuarterEndLimits", "Quarter End Reports", BrowseQuarterEndLimits);
   add("PrintFedEndOfQuarter", "", PrintFedEndOfQuarter);

@@ -400,6 +400,6 @@ void PRINTPREARNINGSSERVER() {
   cvnpr::GeneratePdfFlag = 0;
   const std::string format = PRLIM.LabelFormat.clip();
   if (format == "M") cvnpr::CallExport("PrintBKWEarnings");
-  else if (format == "A") cvnpr::CallExport("PrintTransDistribution");
+  else if (format == "A") PrintTransDistribution();
   else PrintPREarnings();
 }

@@ -495,7 +495,7 @@ bool EarningsReport::employeePasses() {
 }
 
 void EarningsReport::employeeHeading() {
-  if (PRLIM.LocalTax && !firstEmployee_) band("PAGEBREAK");
+  if (PRLIM.LocalTax && !firstEmployee_) r_->endPage();
   r_->setValue("PRTR:EmployeeID", static_cast<long long>(PRE.EmployeeID));
   set("PRE:FullName", PRE.FullName.clip());
   r_->setValue("PRE:SSN", static_cast<long long>(long(PRE.SSN)));
@@ -1104,7 +1104,7 @@ void EarningsReport::reportEnd() {
   // print rather than showing a page of zero totals.
   if (printedChecks_ == 0) return;
   if (!simplified_) {
-    if (PRLIM.LocalTax) band("PAGEBREAK");
+    if (PRLIM.LocalTax) r_->endPage();
     totalsBand("GRANDTOTAL", "Grand Totals", grand_, false);
     if (PRLIM.IncludeOther) accrualsBand("GRANDACCRUALS", grand_);
     bool first = true;

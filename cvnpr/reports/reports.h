@@ -13,6 +13,8 @@ void PRINTPREARNINGSSERVER();
 // The earnings report (formats D detail, S summary, T grand totals), for the setting whose id is in
 // DECIMALVARIABLE.
 void PrintPREarnings();
+// The transaction distribution report (format A) of the setting whose id is in DECIMALVARIABLE.
+void PrintTransDistribution();
 // The window that asks the amount of one zero-amount other-pay detail line.
 void FixPRDetail();
 

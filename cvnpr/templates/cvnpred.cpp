@@ -505,3 +505,88 @@ report P43$REPORT paper(letter) at(500,1300,7500,8900) font("Arial Narrow",7) ti
     text "Net:" at(6200,30,400,150)
     string @n-14.2 use(EmpTotNet) at(6700,30,800,150) right
 )TPL")
+
+// The transaction distribution report (PrintTransDistribution): the detail lines' hours, pay and
+// employer costs by employee and day under each ledger account, job cost code and equipment category.
+CVN_REPORT_TEMPLATES(cvnpred_distribution, "cvnpr$cvnpred", R"TPL(
+report P232$REPORT paper(letter) at(500,1250,7500,8950) font("Arial Narrow",7) title("Transaction Distribution")
+  header at(500,350,7500,900)
+    string @d2 use(REPORTRUNDATE) at(0,0,900,160)
+    string @t3 use(REPORTRUNTIME) at(0,160,900,160)
+    string @s40 use(COMPANYNAME) at(1500,0,4500,240) font("Arial Narrow",12,bold) center
+    text "Transaction Distribution" at(1500,250,4500,220) font("Arial Narrow",10,bold) center
+    line at(0,560,7500,0) linewidth(10)
+    text "Employee" at(0,640,2100,150)
+    text "Day" at(2100,640,450,150)
+    text "Hours" at(2550,640,400,150) right
+    text "Gross" at(2950,640,600,150) right
+    text "FICA" at(3550,640,500,150) right
+    text "FUTA" at(4050,640,450,150) right
+    text "SUTA" at(4500,640,600,150) right
+    text "WComp" at(5100,640,750,150) right
+    text "Other" at(5850,640,450,150) right
+    text "Non-Tax" at(6300,640,450,150) right
+    text "Total" at(6750,640,550,150) right
+    text "Equipment" at(7300,640,200,150)
+  footer at(500,10250,7500,700) font("Arial Narrow",6)
+    string @s100 use(LIMIT1) at(0,0,2450,110)
+    string @s100 use(LIMIT2) at(0,110,2450,110)
+    string @s100 use(LIMIT3) at(0,220,2450,110)
+    string @s100 use(LIMIT4) at(0,330,2450,110)
+    string @s100 use(LIMIT5) at(2500,0,2450,110)
+    string @s100 use(LIMIT6) at(2500,110,2450,110)
+    string @s100 use(LIMIT7) at(2500,220,2450,110)
+    string @s100 use(LIMIT8) at(2500,330,2450,110)
+    string @s100 use(LIMIT9) at(5000,0,2500,110)
+    string @s100 use(LIMIT10) at(5000,110,2500,110)
+    string @s100 use(LIMIT11) at(5000,220,2500,110)
+    string @s100 use(LIMIT12) at(5000,330,2500,110)
+    string @s100 use(REPORTFOOTERMESSAGE) at(0,500,6000,140)
+    text "Page:" at(6600,500,450,140) right
+    string @n4 pageno at(7050,500,450,140) right
+  detail DETAIL at(,,7500,150) font("Arial Narrow",6)
+    string @n_6 use(DQEMPLOYEEID) at(0,0,350,140) right
+    string @s40 use(DQEMPLOYEENAME) at(400,0,1700,140)
+    string @d1b use(DQDATE) at(2100,0,450,140)
+    string @n-7.2 use(DQHOURS) at(2550,0,400,140) right
+    string @n-11.2 use(DQGROSS) at(2950,0,600,140) right
+    string @n-10.2 use(DQFICA) at(3550,0,500,140) right
+    string @n-10.2 use(DQFUTA) at(4050,0,450,140) right
+    string @n-10.2 use(DQSUTA) at(4500,0,450,140) right
+    string @s2 use(DQSUTASTATE) at(4960,0,140,140)
+    string @n-10.2 use(DQWCOMP) at(5100,0,450,140) right
+    string @s2 use(DQWCOMPSTATE) at(5560,0,120,140)
+    string @s5 use(DQWCOMPCODE) at(5680,0,170,140)
+    string @n-10.2 use(DQOTHER) at(5850,0,450,140) right
+    string @n-10.2 use(DQREIMB) at(6300,0,450,140) right
+    string @n-11.2 use(DQTOTAL) at(6750,0,550,140) right
+    string @s10 use(DQEQUIPMENTUSED) at(7320,0,180,140)
+  detail HEADING at(,,7500,180)
+    string @s100 use(HEADERSTRING) at(0,10,7500,160) font("Arial Narrow",7,bold)
+  detail CODETOTALS at(,,7500,200) font("Arial Narrow",6,bold)
+    line at(2550,10,4750,0) linewidth(5)
+    string @s50 use(TOTALSTRING) at(400,40,2100,140)
+    string @n-12.2 use(TOTALHOURS) at(2450,40,500,140) right
+    string @n-11.2 use(TOTALGROSS) at(2950,40,600,140) right
+    string @n-10.2 use(TOTALFICA) at(3550,40,500,140) right
+    string @n-10.2 use(TOTALFUTA) at(4050,40,450,140) right
+    string @n-10.2 use(TOTALSUTA) at(4500,40,450,140) right
+    string @n-10.2 use(TOTALWCOMP) at(5100,40,450,140) right
+    string @n-10.2 use(TOTALOTHER) at(5850,40,450,140) right
+    string @n-10.2 use(TOTALREIMB) at(6300,40,450,140) right
+    string @n-11.2 use(TOTALTOTAL) at(6750,40,550,140) right
+  detail GROUPTOTALS at(,,7500,210) font("Arial Narrow",7,bold)
+    line at(2550,10,4750,0) linewidth(10)
+    string @s50 use(TOTALSTRING) at(0,40,2400,150)
+    string @n-12.2 use(JOBTOTALHOURS) at(2450,40,500,150) right
+    string @n-11.2 use(JOBTOTALGROSS) at(2950,40,600,150) right
+    string @n-10.2 use(JOBTOTALFICA) at(3550,40,500,150) right
+    string @n-10.2 use(JOBTOTALFUTA) at(4050,40,450,150) right
+    string @n-10.2 use(JOBTOTALSUTA) at(4500,40,450,150) right
+    string @n-10.2 use(JOBTOTALWCOMP) at(5100,40,450,150) right
+    string @n-10.2 use(JOBTOTALOTHER) at(5850,40,450,150) right
+    string @n-10.2 use(JOBTOTALREIMB) at(6300,40,450,150) right
+    string @n-11.2 use(JOBTOTALTOTAL) at(6750,40,550,150) right
+  detail SPACE at(,,7500,150)
+  detail PAGEBREAK at(,,7500,0)
+)TPL")

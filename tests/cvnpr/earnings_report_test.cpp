@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <memory>
 #include <set>
@@ -477,6 +478,78 @@ TEST_F(EarningsDemo, RepairWritesTheLineAndTheGrossTogetherOrNeither) {
   PRDET.RecordID = line;
   ASSERT_TRUE(db::get(PRDET.KEYRECORDID));
   ASSERT_TRUE(db::del(PRDET.file()));
+}
+
+}  // namespace
+
+namespace {
+
+// The distribution of the first quarter: each job's, the ledger section's and the report's hours, gross
+// and non-taxable pay are the sums of the quarter's detail lines charged there; record type 5 counts
+// nowhere; ledger lines count only when their distributions are asked for.
+TEST_F(EarningsDemo, DistributionTotalsAreTheSumsOfTheLinesByJobAndAccount) {
+  const long from = rt::date(1, 1, cvnpr::kDemoYear), to = rt::date(3, 31, cvnpr::kDemoYear);
+  Clerk c;
+  c.read(from, to);
+  struct Sums {
+    Decimal hours, gross, reimb, total;
+  };
+  std::map<std::string, Sums> jobs;
+  Sums ledger, all;
+  db::clear(PRDET.file());
+  db::set(PRDET.file());
+  while (db::next(PRDET.file())) {
+    if (!c.trans.count(PRDET.TransID) || PRDET.RecordType == 5) continue;
+    const std::string type = PRDET.DetailType.clip();
+    Sums s;
+    s.hours = PRDET.RegHours.value() + PRDET.OvtHours.value() + PRDET.PremiumHours.value();
+    (PRDET.RecordType == 4 ? s.reimb : s.gross) = PRDET.Amount.value();
+    s.total = s.gross + s.reimb + PRDET.SSAccrual.value() + PRDET.MCAccrual.value() + PRDET.FedUnempAccr.value() +
+              PRDET.StateUnempAccr.value() + PRDET.WCEmplr.value() + PRDET.LBEmplr.value() + PRDET.FRTotal.value() +
+              PRDET.MatchAmount.value();
+    Sums* to = type == "Job" ? &jobs[PRDET.JobID.clip()] : type == "Equipment" ? nullptr : &ledger;
+    for (Sums* t : {to, &all}) {
+      if (!t) continue;
+      t->hours += s.hours, t->gross += s.gross, t->reimb += s.reimb, t->total += s.total;
+    }
+  }
+  ASSERT_FALSE(jobs.empty());
+  for (int glToo : {1, 0}) {
+    addSetting("A", from, to);
+    PRLIM.WCReportType = static_cast<std::uint8_t>(glToo);
+    store();
+    runExport();
+    ASSERT_GE(exported.size(), 4u);
+    EXPECT_EQ(exported[1], "Transaction Distribution");
+    EXPECT_EQ(exported[3], "Employee\t\tDay\tHours\tGross\tFICA\tFUTA\tSUTA\tWComp\tState\tCode\tOther\tNon-Tax\tTotal\tEquipment");
+    auto check = [&](const std::string& caption, const Sums& s) {
+      const auto got = linesStarting(caption + "\t");
+      ASSERT_EQ(got.size(), 1u) << caption;
+      const auto f = fields(got[0]);
+      ASSERT_EQ(f.size(), 14u) << got[0];
+      EXPECT_EQ(f[3], rt::trim(rt::format(s.hours, "@n-12.2"))) << caption;
+      EXPECT_EQ(f[4], rt::trim(rt::format(s.gross, "@n-11.2"))) << caption;
+      EXPECT_EQ(f[12], rt::trim(rt::format(s.reimb, "@n-11.2"))) << caption;
+      EXPECT_EQ(f[13], rt::trim(rt::format(s.total, "@n-11.2"))) << caption;
+    };
+    for (const auto& [job, s] : jobs) check("Job " + job + " Totals:", s);
+    Sums expected = all;
+    if (!glToo) {
+      expected.hours -= ledger.hours, expected.gross -= ledger.gross, expected.reimb -= ledger.reimb;
+      expected.total -= ledger.total;
+      EXPECT_TRUE(linesStarting("Totals for All GL Accounts:\t").empty());
+    } else if (!ledger.total.isZero()) {
+      check("Totals for All GL Accounts:", ledger);
+    }
+    check("Report Totals:", expected);
+    // every detail line has its fifteen fields
+    for (const std::string& l : exported) {
+      const auto f = fields(l);
+      if (f.size() > 1 && !f[0].empty() && std::isdigit(static_cast<unsigned char>(f[0][0]))) {
+        EXPECT_EQ(f.size(), 15u) << l;
+      }
+    }
+  }
 }
 
 }  // namespace
