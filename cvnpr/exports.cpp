@@ -127,6 +127,7 @@ void RegisterModuleExports() {
   add("PRINTPREARNINGSSERVER", "", PRINTPREARNINGSSERVER);
   add("PrintPREarnings", "", PrintPREarnings);
   add("PrintTransDistribution", "", PrintTransDistribution);
+  add("PrintBKWEarnings", "", PrintBKWEarnings);
   add("FixPRDetail", "", FixPRDetail);
   add("BrowseQuarterEndLimits", "Quarter End Reports", BrowseQuarterEndLimits);
   add("PrintFedEndOfQuarter", "", PrintFedEndOfQuarter);

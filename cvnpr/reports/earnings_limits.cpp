@@ -399,7 +399,7 @@ void PRINTPREARNINGSSERVER() {
   EMAILME = 0;
   cvnpr::GeneratePdfFlag = 0;
   const std::string format = PRLIM.LabelFormat.clip();
-  if (format == "M") cvnpr::CallExport("PrintBKWEarnings");
+  if (format == "M") PrintBKWEarnings();
   else if (format == "A") PrintTransDistribution();
   else PrintPREarnings();
 }

@@ -15,6 +15,8 @@ void PRINTPREARNINGSSERVER();
 void PrintPREarnings();
 // The transaction distribution report (format A) of the setting whose id is in DECIMALVARIABLE.
 void PrintTransDistribution();
+// The payroll summary report (format M) of the setting whose id is in DECIMALVARIABLE.
+void PrintBKWEarnings();
 // The window that asks the amount of one zero-amount other-pay detail line.
 void FixPRDetail();
 
@@ -29,6 +31,10 @@ extern std::uint8_t PickEmployeesByNumber;
 // amount is shown in FixPRDetail; an amount given is written to the line and added to its paycheck's
 // gross pay, both in one transaction.
 void RepairZeroDetailAmounts();
+
+// The class of a line's hours by its rate (0 regular, 1 overtime, 2 swing, 3 swing overtime, 6 special):
+// within 0.01 of the employee's regular rate, overtime rate, 1.05 and 1.575 times the regular rate.
+int SummaryHourClass(double rate, double regular, double overtime);
 
 // The earnings report's helpers, open to tests.
 // An employee-list limit line: "Employees:" and the names; a line that reaches 100 characters is cut at

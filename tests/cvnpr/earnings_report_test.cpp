@@ -553,3 +553,123 @@ TEST_F(EarningsDemo, DistributionTotalsAreTheSumsOfTheLinesByJobAndAccount) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EarningsHelpers, SummaryHourClassByRate) {
+  struct Case {
+    double rate, regular, overtime;
+    int cls;
+  } cases[] = {
+      {20.00, 20.00, 30.00, 0}, {20.01, 20.00, 30.00, 0}, {19.99, 20.00, 30.00, 0},   // within a cent: regular
+      {20.011, 20.00, 30.00, 6},                                                      // beyond: on to the next tests
+      {30.00, 20.00, 30.00, 1},  {21.00, 20.00, 30.00, 2}, {31.50, 20.00, 30.00, 3},
+      {20.00, 20.00, 20.00, 0},                                                       // overtime rate = regular
+      {0.01, 0.00, 0.00, 0},     {25.00, 20.00, 30.00, 6},
+  };
+  for (const Case& c : cases) EXPECT_EQ(cvnpr::SummaryHourClass(c.rate, c.regular, c.overtime), c.cls) << c.rate;
+}
+
+// The payroll summary of May: each active employee's hours and deductions 1 to 10 are the sums of the
+// paychecks whose period ends in May and of the timesheets ending in May; column n is headed by
+// deduction n's abbreviation; the totals line adds them up.
+TEST_F(EarningsDemo, PayrollSummaryAddsPaychecksAndTimesheetsOfThePeriods) {
+  const long from = rt::date(5, 1, cvnpr::kDemoYear), to = rt::date(5, 31, cvnpr::kDemoYear);
+  struct Emp {
+    std::string name;
+    bool hourly = false;
+    Decimal total, ded[10];
+  };
+  std::map<int, Emp> emp;
+  db::clear(PRE.file());
+  db::set(PRE.file());
+  while (db::next(PRE.file()))
+    if (PRE.Status != 0) emp[PRE.EmployeeID] = {PRE.FullName.clip(), PRE.PayType.clip() == "Hourly", {}, {}};
+  std::set<long> trans;
+  db::clear(PRTR.file());
+  db::set(PRTR.file());
+  while (db::next(PRTR.file())) {
+    const long end = PRTR.PeriodEndDate;
+    if (end < from || end > to || !emp.count(PRTR.EmployeeID)) continue;
+    if (PRTR.FedWages.value().isZero() && !(PRTR.NetPay.value() < Decimal())) continue;
+    trans.insert(PRTR.TransID);
+  }
+  db::clear(PRDET.file());
+  db::set(PRDET.file());
+  while (db::next(PRDET.file()))
+    if (trans.count(PRDET.TransID) && emp[PRDET.EmployeeID].hourly)
+      emp[PRDET.EmployeeID].total += PRDET.RegHours.value() + PRDET.OvtHours.value() + PRDET.PremiumHours.value();
+  db::clear(PRTRD.file());
+  db::set(PRTRD.file());
+  while (db::next(PRTRD.file()))
+    if (trans.count(PRTRD.TransID) && PRTRD.DedNumber >= 1 && PRTRD.DedNumber <= 10)
+      emp[PRTRD.EmployeeID].ded[PRTRD.DedNumber - 1] += PRTRD.Amount.value();
+  fw::access(PRTH.file()).Open();
+  fw::access(PRTD.file()).Open();
+  fw::access(PRED.file()).Open();
+  std::map<long, int> sheets;   // timesheet -> employee
+  db::clear(PRTH.file());
+  db::set(PRTH.file());
+  while (db::next(PRTH.file()))
+    if (long(PRTH.EndDate) >= from && long(PRTH.EndDate) <= to && emp.count(PRTH.EmployeeID))
+      sheets[PRTH.TimesheetID] = PRTH.EmployeeID;
+  db::clear(PRTD.file());
+  db::set(PRTD.file());
+  while (db::next(PRTD.file())) {
+    auto s = sheets.find(PRTD.TimesheetID);
+    if (s == sheets.end()) continue;
+    Emp& e = emp[s->second];
+    if (PRTD.RecordType == 1 && e.hourly) e.total += PRTD.RegHours.value() + PRTD.OvtHours.value() + PRTD.PremiumHours.value();
+    if (PRTD.RecordType == 5 && PRTD.DedNumber >= 1 && PRTD.DedNumber <= 10) e.ded[PRTD.DedNumber - 1] += PRTD.Amount.value();
+  }
+  for (const auto& [sheet, id] : sheets) {
+    db::clear(PRED.file());
+    db::set(PRED.file());
+    while (db::next(PRED.file()))
+      if (PRED.EmployeeID == id && PRED.DedNumber >= 1 && PRED.DedNumber <= 10)
+        emp[id].ded[PRED.DedNumber - 1] = Decimal::fromDouble(emp[id].ded[PRED.DedNumber - 1].toDouble() + double(PRED.Rate), 2);
+  }
+  fw::access(PRED.file()).Close();
+  fw::access(PRTD.file()).Close();
+  fw::access(PRTH.file()).Close();
+
+  addSetting("M", 0, 0);
+  PRLIM.DateFrom = from;
+  PRLIM.DateTo = to;
+  PRLIM.CheckDateTo = to + 5;
+  std::string notes = "Week of the annual meeting.";
+  PRLIM.FieldList = notes;
+  store();
+  runExport();
+  ASSERT_GE(exported.size(), 5u);
+  EXPECT_EQ(exported[1], "Payroll Summary Report");
+  EXPECT_EQ(exported[3], "\tHours:\t\t\t\t\t\t\t\t\tDeductions:");
+  const auto head = fields(exported[4]);
+  ASSERT_EQ(head.size(), 20u);
+  for (int n = 1; n <= 10; ++n) {
+    PRD.DedNumber = static_cast<std::uint16_t>(n);
+    EXPECT_EQ(head[9 + n], db::get(PRD.KEYDEDNUMBER) ? PRD.Abbreviation.clip() : "") << n;
+  }
+  Decimal total, ded[10];
+  for (const auto& [id, e] : emp) {
+    const auto got = linesStarting(e.name + "\t");
+    ASSERT_EQ(got.size(), 1u) << e.name;
+    const auto f = fields(got[0]);
+    ASSERT_EQ(f.size(), 20u) << got[0];
+    EXPECT_EQ(f[8], e.hourly ? rt::trim(rt::format(e.total, "@n-10.2")) : "(Salary)") << e.name;
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(f[10 + k], rt::trim(rt::format(e.ded[k], "@n-10.2"))) << e.name << " " << k + 1;
+    if (e.hourly) total += e.total;
+    for (int k = 0; k < 10; ++k) ded[k] += e.ded[k];
+  }
+  const auto totals = linesStarting("Totals:\t");
+  ASSERT_EQ(totals.size(), 1u);
+  const auto f = fields(totals[0]);
+  ASSERT_EQ(f.size(), 20u);
+  EXPECT_EQ(f[8], rt::trim(rt::format(total, "@n-10.2")));
+  for (int k = 0; k < 10; ++k) EXPECT_EQ(f[10 + k], rt::trim(rt::format(ded[k], "@n-10.2")));
+  EXPECT_EQ(linesStarting("Notes:\t"), std::vector<std::string>{"Notes:\t" + notes});
+  EXPECT_NE(std::find(exported.begin(), exported.end(), "Payroll Paid: " + rt::trim(rt::format(to + 5, "@d1b"))),
+            exported.end());
+}
+
+}  // namespace
