@@ -128,6 +128,9 @@ void RegisterModuleExports() {
   add("PrintPREarnings", "", PrintPREarnings);
   add("PrintTransDistribution", "", PrintTransDistribution);
   add("PrintBKWEarnings", "", PrintBKWEarnings);
+  add("BrowseDeductionReportLimits", "Payroll Deduction Report", BrowseDeductionReportLimits);
+  add("UpdateDeductionReportLimits", "", UpdateDeductionReportLimits);
+  add("PrintDeductionReport", "", PrintDeductionReport);
   add("FixPRDetail", "", FixPRDetail);
   add("BrowseQuarterEndLimits", "Quarter End Reports", BrowseQuarterEndLimits);
   add("PrintFedEndOfQuarter", "", PrintFedEndOfQuarter);

@@ -17,6 +17,10 @@ void PrintPREarnings();
 void PrintTransDistribution();
 // The payroll summary report (format M) of the setting whose id is in DECIMALVARIABLE.
 void PrintBKWEarnings();
+// The deduction report's saved settings and the report (the setting's id as text in REPORTFILTER).
+void BrowseDeductionReportLimits();
+void UpdateDeductionReportLimits();
+void PrintDeductionReport();
 // The window that asks the amount of one zero-amount other-pay detail line.
 void FixPRDetail();
 

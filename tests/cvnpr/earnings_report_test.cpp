@@ -140,6 +140,13 @@ class EarningsDemo : public ::testing::Test {
     ASSERT_EQ(s.failure(), "");
   }
 
+  // The lines of the run's parameters at the end of the export (a blank line, "Report Parameters:", the
+  // limit lines).
+  std::size_t exportedTail() const {
+    for (std::size_t k = exported.size(); k-- > 0;)
+      if (exported[k] == "Report Parameters:") return exported.size() - k;
+    return 0;
+  }
   std::vector<std::string> linesStarting(const std::string& head) const {
     std::vector<std::string> out;
     for (const std::string& l : exported)
@@ -670,6 +677,130 @@ TEST_F(EarningsDemo, PayrollSummaryAddsPaychecksAndTimesheetsOfThePeriods) {
   EXPECT_EQ(linesStarting("Notes:\t"), std::vector<std::string>{"Notes:\t" + notes});
   EXPECT_NE(std::find(exported.begin(), exported.end(), "Payroll Paid: " + rt::trim(rt::format(to + 5, "@d1b"))),
             exported.end());
+}
+
+}  // namespace
+
+namespace {
+
+// The deduction report over the second quarter's check dates, for one deduction and for two combined:
+// each employee's deduction, match and hours are the sums of the quarter's paychecks carrying the
+// deduction; combined, a paycheck's hours count once; the totals line adds the rows.
+TEST_F(EarningsDemo, DeductionReportSumsThePaychecksOfTheDeductions) {
+  const long from = rt::date(4, 1, cvnpr::kDemoYear), to = rt::date(6, 30, cvnpr::kDemoYear);
+  fw::access(PRPD.file()).Open();
+  std::map<int, int> used;   // deduction -> paycheck lines in the range
+  std::map<long, PRTRANS_Record> trans;
+  db::clear(PRTR.file());
+  db::set(PRTR.file());
+  while (db::next(PRTR.file()))
+    if (long(PRTR.CheckDate) >= from && long(PRTR.CheckDate) <= to) trans[PRTR.TransID] = PRTR;
+  struct Line {
+    long trans;
+    int ded;
+    Decimal amount, match;
+  };
+  std::vector<Line> lines;
+  db::clear(PRTRD.file());
+  db::set(PRTRD.file());
+  while (db::next(PRTRD.file()))
+    if (trans.count(PRTRD.TransID)) {
+      lines.push_back({PRTRD.TransID, PRTRD.DedNumber, PRTRD.Amount.value(), PRTRD.MatchAmount.value()});
+      ++used[PRTRD.DedNumber];
+    }
+  ASSERT_GE(used.size(), 2u);
+  std::vector<std::pair<int, int>> byUse;
+  for (const auto& [d, n] : used) byUse.emplace_back(n, d);
+  std::sort(byUse.rbegin(), byUse.rend());
+  const int d1 = byUse[0].second, d2 = byUse[1].second;
+  for (const std::vector<int>& chosen : {std::vector<int>{d1}, std::vector<int>{d1, d2}}) {
+    struct Emp {
+      Decimal ded, match, hours;
+      std::map<int, Decimal> grossByDed;
+      std::set<long> counted;
+      bool yearly = false;
+    };
+    std::map<int, Emp> emp;
+    for (const Line& l : lines) {
+      if (std::find(chosen.begin(), chosen.end(), l.ded) == chosen.end()) continue;
+      const PRTRANS_Record& t = trans[l.trans];
+      Emp& e = emp[t.EmployeeID];
+      e.ded += l.amount;
+      e.match += l.match;
+      e.grossByDed[l.ded] += t.GrossPay.value();
+      if (e.counted.insert(l.trans).second) e.hours += t.RegHours.value() + t.OvtHours.value() + t.PremiumHours.value();
+    }
+    for (auto& [id, e] : emp)
+      for (int d : chosen) {
+        PRPD.EmployeeID = static_cast<std::uint16_t>(id);
+        PRPD.DedNumber = Decimal(static_cast<long>(d));
+        PRPD.EarningsYear = static_cast<std::uint16_t>(cvnpr::kDemoYear);
+        if (db::get(PRPD.KEYEMPLOYEEDEDYEAR)) e.yearly = true;
+      }
+    db::clear(PRLIM.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRLIM.KEYLIMITID));
+    PRLIM.Report = "Deduction Report";
+    PRLIM.ReportTitle = "Deductions";
+    PRLIM.PrintInactive = 1;
+    PRLIM.OtherIncome = 1;
+    PRLIM.PrintOrder = "N";
+    PRLIM.Quarter = 6;
+    PRLIM.DateFrom = from;
+    PRLIM.DateTo = to;
+    PRLIM.IncludeOther = chosen.size() > 1 ? 1 : 0;
+    PRLIM.IncludeEarningsSummary = 1;
+    PRLIM.RefTo = Decimal(static_cast<long>(d1));
+    ASSERT_TRUE(db::add(PRLIM.file()));
+    for (int d : chosen) {
+      db::clear(LL.file());
+      LL.LimitFile = "PRLimits";
+      LL.LimitID = PRLIM.LimitID;
+      LL.FieldName = "Deduction";
+      LL.NumericValue = static_cast<std::uint32_t>(d);
+      ASSERT_TRUE(db::add(LL.file()));
+    }
+    REPORTFILTER = std::to_string(PRLIM.LimitID);
+    exported.clear();
+    ui::Script s;
+    s.on("PRINTPREVIEW").press("?Option3");
+    s.run(PrintDeductionReport);
+    ASSERT_EQ(s.failure(), "");
+    ASSERT_GE(exported.size(), 6u);
+    EXPECT_EQ(exported[1], chosen.size() > 1 ? "Deduction Report - Combined Deductions" : [&] {
+      PRD.DedNumber = static_cast<std::uint16_t>(d1);
+      db::get(PRD.KEYDEDNUMBER);
+      return "Deduction Report - " + PRD.Description.clip();
+    }());
+    Decimal tDed, tMatch, tHours;
+    std::size_t rows = 0;
+    for (const auto& [id, e] : emp) {
+      if (!e.yearly) continue;
+      ++rows;
+      PRE.EmployeeID = static_cast<std::uint16_t>(id);
+      ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+      const std::string ssn = cvnpr::EarningsSsn(long(PRE.SSN));
+      std::vector<std::string> found;
+      for (const std::string& l : exported)
+        if (fields(l).size() == 11 && fields(l)[1] == ssn) found.push_back(l);
+      ASSERT_EQ(found.size(), 1u) << id;
+      const auto f = fields(found[0]);
+      Decimal qualifying;
+      for (const auto& [d, g] : e.grossByDed) qualifying = std::max(qualifying, g);
+      EXPECT_EQ(f[5], amt(qualifying)) << id;
+      EXPECT_EQ(f[6], amt(qualifying)) << id;   // a date range's gross: the paychecks carrying the deduction
+      EXPECT_EQ(f[7], amt(e.ded)) << id;
+      EXPECT_EQ(f[8], amt(e.match)) << id;
+      EXPECT_EQ(f[9], amt(e.hours)) << id;
+      tDed += e.ded, tMatch += e.match, tHours += e.hours;
+    }
+    ASSERT_GT(rows, 0u);
+    const auto total = fields(exported[exported.size() - exportedTail() - 2]);
+    ASSERT_EQ(total.size(), 10u) << exported[exported.size() - exportedTail() - 2];
+    EXPECT_EQ(total[7], amt(tDed));
+    EXPECT_EQ(total[8], amt(tMatch));
+    EXPECT_EQ(total[9], amt(tHours));
+  }
+  fw::access(PRPD.file()).Close();
 }
 
 }  // namespace

@@ -269,7 +269,8 @@ const std::vector<CalledAs>& Callers() {
         "UpdatePRAccounts", "UpdatePRAPInvoiceSettings", "SelectAPBatchPR", "BrowsePRBatch",
         "TOGGLEEASYAUTOENTRYP2", "TimeCalendar", "PaycheckOptions", "BrowseEmailVouchers",
         "BrowsePrintPayStubs", "BrowsePRUnHd", "GlobalPayIncrease", "BrowsePRUnTran", "BROWSEAATRIX",
-        "SETUPAATRIX", "BrowseEarningsDetailLimits",}},
+        "SETUPAATRIX", "BrowseEarningsDetailLimits",
+        "BrowseDeductionReportLimits",}},
       {"a list's form for a new row", fw::InsertRecord,
       {
         "UpdatePREmp", "UpdatePREmployeeDeduction", "UpdatePREmployeeStateTax", "UpdatePREmployeeLocalTax",
@@ -285,7 +286,8 @@ const std::vector<CalledAs>& Callers() {
         "UpdatePRTimDetSalary", "UpdatePRTempQ", "UpdatePRTempQ14", "UpdateEmailStandardMessage",
         "UpdateVoidCheck", "UpdatePRHCheckHd", "UpdateHCheckDist", "UpdateHCheckDist2", "UpdatePRHCkDet",
         "UpdatePrintPayStubs", "UpdatePRUnHd", "UpdatePRUnTran", "UPDATEAATRIX", "UpdateTimeImport",
-        "UpdateTranslateTable", "UpdateEarningsDetailLimits",}},
+        "UpdateTranslateTable", "UpdateEarningsDetailLimits",
+        "UpdateDeductionReportLimits",}},
       {"picker", fw::SelectRecord,
       {
         "LookupBank", "OfficeLookupPR", "SelectPayPak", "BROWSEEQHEADER", "BROWSEEQCOST", "BROWSEARCUST",
@@ -306,7 +308,7 @@ const std::vector<CalledAs>& Callers() {
         "ConfirmCheck", "GetTotalHours", "PRINTALIGNMENTPRCHECK", "PrintPRCheckFM", "PrintPayStubs",
         "ExportTimesheets", "ExportPaychex", "ExportAatrixData", "ImportTimeBrowse", "GetPeriodEndDate",
         "ExportStateEOQ", "PRINTPREARNINGSSERVER", "PrintPREarnings", "FixPRDetail",
-        "PrintTransDistribution", "PrintBKWEarnings",}},
+        "PrintTransDistribution", "PrintBKWEarnings", "PrintDeductionReport",}},
   };
   return groups;
 }
