@@ -6,6 +6,7 @@
 #include "cvnpr/exchange/exchange_exports.h"
 #include "cvnpr/quarter/quarter_fed.h"
 #include "cvnpr/quarter/quarter_fica.h"
+#include "cvnpr/reports/reports.h"
 #include "cvnpr/state/state_layouts.h"
 #include "cvnpr/state/state_reports.h"
 #include "cvnpr/returns/f944.h"
@@ -51,6 +52,11 @@ const std::vector<ReportSmokeCase>& ReportSmokeCases() {
        {{"Reminder", "&Ok"}, {"Oklahoma Reporting", "&Ok"}, {"Electronic File Creation", "&Ok"}}},
       {"PrintW2", SmokeW2},
       {"PrintW3", SmokeW3, 0, {}, false, {{"About to Print W-3 Form", "&OK"}}},
+      // The earnings, deduction and commission reports.
+      {"PrintPREarnings", SmokeEarningsDetail},
+      {"PrintTransDistribution", SmokeTransDistribution},
+      {"PrintBKWEarnings", SmokePayrollSummary},
+      {"PrintDeductionReport", SmokeDeductionReport},
   };
   return cases;
 }

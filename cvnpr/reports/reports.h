@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,12 @@ void RepairZeroDetailAmounts();
 // The class of a line's hours by its rate (0 regular, 1 overtime, 2 swing, 3 swing overtime, 6 special):
 // within 0.01 of the employee's regular rate, overtime rate, 1.05 and 1.575 times the regular rate.
 int SummaryHourClass(double rate, double regular, double overtime);
+
+// The smoke run's cases (report_smoke.cpp): each adds its setting on the demonstration year.
+std::function<void()> SmokeEarningsDetail(const std::string& files, std::string& error);
+std::function<void()> SmokeTransDistribution(const std::string& files, std::string& error);
+std::function<void()> SmokePayrollSummary(const std::string& files, std::string& error);
+std::function<void()> SmokeDeductionReport(const std::string& files, std::string& error);
 
 // The earnings report's helpers, open to tests.
 // An employee-list limit line: "Employees:" and the names; a line that reaches 100 characters is cut at

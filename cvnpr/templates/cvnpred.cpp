@@ -600,27 +600,27 @@ report P209$REPORT paper(letter) landscape at(400,1300,10200,6300) font("Arial N
     string @t3 use(REPORTRUNTIME) at(0,160,900,160)
     string @s40 use(COMPANYNAME) at(2500,0,5200,240) font("Arial Narrow",12,bold) center
     text "Payroll Summary Report" at(2500,250,5200,220) font("Arial Narrow",10,bold) center
-    text "Hours" at(1900,560,4800,150) center font("Arial Narrow",8,bold)
-    text "Deductions" at(6800,560,3400,150) center font("Arial Narrow",8,bold)
-    text "Employee Name" at(0,730,1900,150)
-    text "Regular" at(1900,730,600,150) right
-    text "Overtime" at(2500,730,600,150) right
-    text "Swing" at(3100,730,600,150) right
-    text "Swing OT" at(3700,730,600,150) right
-    text "Vacation" at(4300,730,600,150) right
-    text "Holiday" at(4900,730,600,150) right
-    text "Special" at(5500,730,600,150) right
-    text "Total" at(6100,730,600,150) right
-    string @s10 use(DED1NAME) at(6800,730,340,150) right
-    string @s10 use(DED2NAME) at(7140,730,340,150) right
-    string @s10 use(DED3NAME) at(7480,730,340,150) right
-    string @s10 use(DED4NAME) at(7820,730,340,150) right
-    string @s10 use(DED5NAME) at(8160,730,340,150) right
-    string @s10 use(DED6NAME) at(8500,730,340,150) right
-    string @s10 use(DED7NAME) at(8840,730,340,150) right
-    string @s10 use(DED8NAME) at(9180,730,340,150) right
-    string @s10 use(DED9NAME) at(9520,730,340,150) right
-    string @s10 use(DED10NAME) at(9860,730,340,150) right
+    text "Hours" at(1700,560,4160,150) center font("Arial Narrow",8,bold)
+    text "Deductions" at(5900,560,4300,150) center font("Arial Narrow",8,bold)
+    text "Employee Name" at(0,730,1700,150)
+    text "Regular" at(1700,730,520,150) right
+    text "Overtime" at(2220,730,520,150) right
+    text "Swing" at(2740,730,520,150) right
+    text "Swing OT" at(3260,730,520,150) right
+    text "Vacation" at(3780,730,520,150) right
+    text "Holiday" at(4300,730,520,150) right
+    text "Special" at(4820,730,520,150) right
+    text "Total" at(5340,730,520,150) right
+    string @s10 use(DED1NAME) at(5900,730,430,150) right
+    string @s10 use(DED2NAME) at(6330,730,430,150) right
+    string @s10 use(DED3NAME) at(6760,730,430,150) right
+    string @s10 use(DED4NAME) at(7190,730,430,150) right
+    string @s10 use(DED5NAME) at(7620,730,430,150) right
+    string @s10 use(DED6NAME) at(8050,730,430,150) right
+    string @s10 use(DED7NAME) at(8480,730,430,150) right
+    string @s10 use(DED8NAME) at(8910,730,430,150) right
+    string @s10 use(DED9NAME) at(9340,730,430,150) right
+    string @s10 use(DED10NAME) at(9770,730,430,150) right
     line at(0,920,10200,0) linewidth(10)
   footer at(400,7700,10200,500) font("Arial Narrow",6)
     string @s100 use(LIMIT1) at(0,0,4000,110)
@@ -631,60 +631,60 @@ report P209$REPORT paper(letter) landscape at(400,1300,10200,6300) font("Arial N
     text "Page:" at(9300,300,450,140) right
     string @n4 pageno at(9750,300,450,140) right
   detail DETAIL at(,,10200,170)
-    string @s50 use(EQEMPLOYEENAME) at(0,0,1900,160)
-    string @n-10.2 use(EQREGHRS) at(1900,0,600,160) right
-    string @n-10.2 use(EQOVTHRS) at(2500,0,600,160) right
-    string @n-10.2 use(EQSWGHRS) at(3100,0,600,160) right
-    string @n-10.2 use(EQSWGOVTHRS) at(3700,0,600,160) right
-    string @n-10.2 use(EQVACHRS) at(4300,0,600,160) right
-    string @n-10.2 use(EQHOLHRS) at(4900,0,600,160) right
-    string @n-10.2 use(EQSPECIALHRS) at(5500,0,600,160) right
-    string @n-10.2 use(EQTOTALHRS) at(6100,0,600,160) right
-    string @n-10.2 use(EQDED1) at(6800,0,340,160) right
-    string @n-10.2 use(EQDED2) at(7140,0,340,160) right
-    string @n-10.2 use(EQDED3) at(7480,0,340,160) right
-    string @n-10.2 use(EQDED4) at(7820,0,340,160) right
-    string @n-10.2 use(EQDED5) at(8160,0,340,160) right
-    string @n-10.2 use(EQDED6) at(8500,0,340,160) right
-    string @n-10.2 use(EQDED7) at(8840,0,340,160) right
-    string @n-10.2 use(EQDED8) at(9180,0,340,160) right
-    string @n-10.2 use(EQDED9) at(9520,0,340,160) right
-    string @n-10.2 use(EQDED10) at(9860,0,340,160) right
+    string @s50 use(EQEMPLOYEENAME) at(0,0,1700,160)
+    string @n-10.2 use(EQREGHRS) at(1700,0,520,160) right
+    string @n-10.2 use(EQOVTHRS) at(2220,0,520,160) right
+    string @n-10.2 use(EQSWGHRS) at(2740,0,520,160) right
+    string @n-10.2 use(EQSWGOVTHRS) at(3260,0,520,160) right
+    string @n-10.2 use(EQVACHRS) at(3780,0,520,160) right
+    string @n-10.2 use(EQHOLHRS) at(4300,0,520,160) right
+    string @n-10.2 use(EQSPECIALHRS) at(4820,0,520,160) right
+    string @n-10.2 use(EQTOTALHRS) at(5340,0,520,160) right
+    string @n-10.2 use(EQDED1) at(5900,0,430,160) right
+    string @n-10.2 use(EQDED2) at(6330,0,430,160) right
+    string @n-10.2 use(EQDED3) at(6760,0,430,160) right
+    string @n-10.2 use(EQDED4) at(7190,0,430,160) right
+    string @n-10.2 use(EQDED5) at(7620,0,430,160) right
+    string @n-10.2 use(EQDED6) at(8050,0,430,160) right
+    string @n-10.2 use(EQDED7) at(8480,0,430,160) right
+    string @n-10.2 use(EQDED8) at(8910,0,430,160) right
+    string @n-10.2 use(EQDED9) at(9340,0,430,160) right
+    string @n-10.2 use(EQDED10) at(9770,0,430,160) right
   detail SALARY at(,,10200,170)
-    string @s50 use(EQEMPLOYEENAME) at(0,0,1900,160)
-    text "(Salary)" at(1900,0,600,160) right
-    text "(Salary)" at(6100,0,600,160) right
-    string @n-10.2 use(EQDED1) at(6800,0,340,160) right
-    string @n-10.2 use(EQDED2) at(7140,0,340,160) right
-    string @n-10.2 use(EQDED3) at(7480,0,340,160) right
-    string @n-10.2 use(EQDED4) at(7820,0,340,160) right
-    string @n-10.2 use(EQDED5) at(8160,0,340,160) right
-    string @n-10.2 use(EQDED6) at(8500,0,340,160) right
-    string @n-10.2 use(EQDED7) at(8840,0,340,160) right
-    string @n-10.2 use(EQDED8) at(9180,0,340,160) right
-    string @n-10.2 use(EQDED9) at(9520,0,340,160) right
-    string @n-10.2 use(EQDED10) at(9860,0,340,160) right
+    string @s50 use(EQEMPLOYEENAME) at(0,0,1700,160)
+    text "(Salary)" at(1700,0,520,160) right
+    text "(Salary)" at(5340,0,520,160) right
+    string @n-10.2 use(EQDED1) at(5900,0,430,160) right
+    string @n-10.2 use(EQDED2) at(6330,0,430,160) right
+    string @n-10.2 use(EQDED3) at(6760,0,430,160) right
+    string @n-10.2 use(EQDED4) at(7190,0,430,160) right
+    string @n-10.2 use(EQDED5) at(7620,0,430,160) right
+    string @n-10.2 use(EQDED6) at(8050,0,430,160) right
+    string @n-10.2 use(EQDED7) at(8480,0,430,160) right
+    string @n-10.2 use(EQDED8) at(8910,0,430,160) right
+    string @n-10.2 use(EQDED9) at(9340,0,430,160) right
+    string @n-10.2 use(EQDED10) at(9770,0,430,160) right
   detail TOTALS at(,,10200,240) font("Arial Narrow",8,bold)
-    line at(1900,10,8300,0) linewidth(10)
+    line at(1700,10,8500,0) linewidth(10)
     text "Totals" at(0,50,1900,160)
-    string @n-10.2 use(TOTREGHRS) at(1900,50,600,160) right
-    string @n-10.2 use(TOTOVTHRS) at(2500,50,600,160) right
-    string @n-10.2 use(TOTSWGHRS) at(3100,50,600,160) right
-    string @n-10.2 use(TOTSWGOVTHRS) at(3700,50,600,160) right
-    string @n-10.2 use(TOTVACHRS) at(4300,50,600,160) right
-    string @n-10.2 use(TOTHOLHRS) at(4900,50,600,160) right
-    string @n-10.2 use(TOTSPECIALHRS) at(5500,50,600,160) right
-    string @n-10.2 use(TOTTOTALHRS) at(6100,50,600,160) right
-    string @n-10.2 use(TOTDED1) at(6800,50,340,160) right
-    string @n-10.2 use(TOTDED2) at(7140,50,340,160) right
-    string @n-10.2 use(TOTDED3) at(7480,50,340,160) right
-    string @n-10.2 use(TOTDED4) at(7820,50,340,160) right
-    string @n-10.2 use(TOTDED5) at(8160,50,340,160) right
-    string @n-10.2 use(TOTDED6) at(8500,50,340,160) right
-    string @n-10.2 use(TOTDED7) at(8840,50,340,160) right
-    string @n-10.2 use(TOTDED8) at(9180,50,340,160) right
-    string @n-10.2 use(TOTDED9) at(9520,50,340,160) right
-    string @n-10.2 use(TOTDED10) at(9860,50,340,160) right
+    string @n-10.2 use(TOTREGHRS) at(1700,50,520,160) right
+    string @n-10.2 use(TOTOVTHRS) at(2220,50,520,160) right
+    string @n-10.2 use(TOTSWGHRS) at(2740,50,520,160) right
+    string @n-10.2 use(TOTSWGOVTHRS) at(3260,50,520,160) right
+    string @n-10.2 use(TOTVACHRS) at(3780,50,520,160) right
+    string @n-10.2 use(TOTHOLHRS) at(4300,50,520,160) right
+    string @n-10.2 use(TOTSPECIALHRS) at(4820,50,520,160) right
+    string @n-10.2 use(TOTTOTALHRS) at(5340,50,520,160) right
+    string @n-10.2 use(TOTDED1) at(5900,50,430,160) right
+    string @n-10.2 use(TOTDED2) at(6330,50,430,160) right
+    string @n-10.2 use(TOTDED3) at(6760,50,430,160) right
+    string @n-10.2 use(TOTDED4) at(7190,50,430,160) right
+    string @n-10.2 use(TOTDED5) at(7620,50,430,160) right
+    string @n-10.2 use(TOTDED6) at(8050,50,430,160) right
+    string @n-10.2 use(TOTDED7) at(8480,50,430,160) right
+    string @n-10.2 use(TOTDED8) at(8910,50,430,160) right
+    string @n-10.2 use(TOTDED9) at(9340,50,430,160) right
+    string @n-10.2 use(TOTDED10) at(9770,50,430,160) right
   detail NOTES at(,,10200,700)
     text "Notes:" at(0,100,600,160) font("Arial Narrow",8,bold)
     string @s290 use(LOC:NOTES) at(650,100,9500,560) wrap
