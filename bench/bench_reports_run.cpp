@@ -756,6 +756,21 @@ int main(int argc, char** argv) {
   TAGQUE.add();
   buildCompany();
 
+  if (argc > 1 && std::string(argv[1]) == "earnings") {
+    // The earnings report alone and the plain read of its rows (on 5,000 employees, or as many as the
+    // second argument says), for a profiler.
+    const int employees = argc > 2 ? std::atoi(argv[2]) : 5000;
+    const std::string company = folder + "/year";
+    std::filesystem::create_directories(company, ec);
+    cvnpr::UseReportKit();
+    std::thread([&] {
+      const int n = registerCompany(company, employees);
+      long long checks = 0;
+      const double report = runEarnings(company), scan = earningsScan(company, checks);
+      std::printf("earnings_s_%d %.2f\nearnings_scan_ms %.1f\nearnings_checks %lld\n", n, report / 1000.0, scan, checks);
+    }).join();
+    return 0;
+  }
   if (argc > 1 && (std::string(argv[1]) == "quarter" || std::string(argv[1]) == "register")) {
     // The quarter-end report or the register alone (on 5,000 employees, or as many as the second
     // argument says), for a profiler.

@@ -239,12 +239,10 @@ class EarningsLimitsForm : public fw::LimitsForm {
     return LimitsForm::TakeFieldEvent();
   }
 
-  int TakeCompleted() override {
-    if (Request != fw::ViewRecord) {
-      Update();
-      PrepareSave();
-    }
-    return LimitsForm::TakeCompleted();
+  // After the OK pass has taken every entry: the setting as OK stores it.
+  int SaveRecord() override {
+    if (Request == fw::InsertRecord || Request == fw::ChangeRecord) PrepareSave();
+    return LimitsForm::SaveRecord();
   }
 
  private:

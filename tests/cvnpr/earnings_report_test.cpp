@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -801,6 +803,89 @@ TEST_F(EarningsDemo, DeductionReportSumsThePaychecksOfTheDeductions) {
     EXPECT_EQ(total[9], amt(tHours));
   }
   fw::access(PRPD.file()).Close();
+}
+
+}  // namespace
+
+namespace {
+
+// The settings form stores what OK owes the report: a number range in order, the payroll summary's
+// notes over their four fields and no notes on a detail setting; Save and Print on a setting locked by
+// another user prints it without writing it.
+TEST_F(EarningsDemo, SettingsFormOrdersTheRangeKeepsTheNotesAndLeavesALockedSettingAlone) {
+  auto change = [&](unsigned long id, const std::function<void(ui::Script&)>& steps) {
+    PRLIM.LimitID = static_cast<std::uint32_t>(id);
+    ASSERT_TRUE(db::get(PRLIM.KEYLIMITID));
+    ui::Script s;
+    steps(s);
+    s.run([] {
+      fw::access(PRLIM.file()).Open();
+      PRLIM.LimitID = PRLIM.LimitID;
+      GLOBALREQUEST = fw::ChangeRecord;
+      UpdateEarningsDetailLimits();
+      fw::access(PRLIM.file()).Close();
+    });
+    EXPECT_EQ(s.failure(), "");
+    for (const ui::MessageRequest& m : s.messages()) ADD_FAILURE() << m.caption << ": " << m.text;
+    PRLIM.LimitID = static_cast<std::uint32_t>(id);
+    ASSERT_TRUE(db::get(PRLIM.KEYLIMITID));
+  };
+  // a range typed backwards in number order is stored in order; a detail setting keeps no notes
+  addSetting("D", 0, 0);
+  PRLIM.UserID = "ABC";
+  PRLIM.FieldList = "left from another format";
+  PRLIM.W2Filename = "All";
+  store();
+  const unsigned long id = PRLIM.LimitID;
+  change(id, [](ui::Script& s) {
+    s.on("UpdateEarningsDetailLimits")
+        .radio("By Employee ID")
+        .radio("Range")
+        .type("?PRLIM:EmployeeFrom", "30")
+        .type("?PRLIM:EmployeeTo", "5")
+        .press("?OK");
+  });
+  EXPECT_EQ(PRLIM.EmployeeFrom, 5);
+  EXPECT_EQ(PRLIM.EmployeeTo, 30);
+  EXPECT_TRUE(PRLIM.FieldList.blank());
+  EXPECT_TRUE(PRLIM.W2Filename.blank());
+  // the payroll summary's notes: 290 characters over four fields, back whole
+  std::string notes;
+  for (int k = 0; k < 29; ++k) notes += "Note " + std::to_string(k % 10) + "..! ";
+  notes = notes.substr(0, 290);
+  PRLIM.LabelFormat = "M";
+  ASSERT_TRUE(db::put(PRLIM.file()));
+  change(id, [&](ui::Script& s) { s.on("UpdateEarningsDetailLimits").type("?LOC:NOTES", notes).press("?OK"); });
+  EXPECT_EQ(std::string(PRLIM.FieldList.view()) + std::string(PRLIM.Filename.view()) +
+                std::string(PRLIM.W2Filename.view()) + std::string(PRLIM.Groups.view()),
+            notes);
+  // another user's lock: Save and Print prints the stored row and writes nothing
+  PRLIM.LabelFormat = "T";
+  PRLIM.UserID = "ZZZ";
+  PRLIM.Locked = 1;
+  PRLIM.ModifyDate = 100;
+  PRLIM.SelectedCheckDates = 1;
+  PRLIM.CheckDateFrom = rt::date(6, 1, cvnpr::kDemoYear);
+  PRLIM.CheckDateTo = rt::date(6, 30, cvnpr::kDemoYear);
+  ASSERT_TRUE(db::put(PRLIM.file()));
+  fw::access(USR.file()).Open();
+  db::clear(USR.file());
+  USR.UserID = "ZZZ";
+  if (!db::get(USR.KEYUSERID)) {
+    db::clear(USR.file());
+    USR.UserID = "ZZZ";
+    ASSERT_TRUE(db::add(USR.file()));
+  }
+  fw::access(USR.file()).Close();
+  const PRLIMITS_Record before = PRLIM;
+  exported.clear();
+  change(id, [](ui::Script& s) {
+    s.on("UpdateEarningsDetailLimits").press("?SaveAndPrint");
+    s.on("PRINTPREVIEW").press("?Option3");
+    s.on("UpdateEarningsDetailLimits").press("?Cancel");
+  });
+  EXPECT_EQ(std::memcmp(&static_cast<const PRLIMITS_Record&>(PRLIM), &before, sizeof before), 0);
+  EXPECT_EQ(linesStarting("Grand Totals\t").size(), 1u);
 }
 
 }  // namespace
