@@ -58,7 +58,20 @@ std::string EarningsListLine(const std::vector<std::string>& pieces) {
 
 namespace {
 
-std::string amt(const Decimal& d) { return rt::trim(rt::format(d, "@n-19.2")); }
+// An amount as the export writes it: the picture "@n-19.2" without its blanks ("-1,234.50"), made
+// without the picture machinery (the report writes tens of these per paycheck).
+std::string amt(const Decimal& d) {
+  std::string digits = d.abs().toString(2);   // "1234.50", rounded half away from zero
+  const std::size_t point = digits.find('.');
+  std::string whole = digits.substr(0, point), out;
+  if (whole.size() > 16) return rt::trim(rt::format(d, "@n-19.2"));   // beyond the picture: its own overflow text
+  for (std::size_t k = 0; k < whole.size(); ++k) {
+    if (k && (whole.size() - k) % 3 == 0) out += ',';
+    out += whole[k];
+  }
+  const bool negative = d < Decimal() && digits != "0.00";
+  return (negative ? "-" : "") + out + digits.substr(point);
+}
 std::string amtReal(double v) { return amt(Decimal::fromDouble(v, 2)); }
 std::string dateText(long d) { return rt::trim(rt::format(d, "@d1b")); }
 std::string dashes(std::size_t n) { return std::string(n, '-'); }
@@ -154,6 +167,7 @@ class EarningsReport : public fw::SettingReportRun {
   EarnTotals emp_, grand_;
   std::map<std::string, DistTotals> empDist_, grandDist_;
   SumQueue eq_, gd_, fq_, gf_;
+  std::map<std::uint16_t, std::string> dedNames_;   // descriptions of the deductions met, read once
 
   void set(const char* use, const Decimal& d) { r_->setValue(use, d); }
   void set(const char* use, const std::string& s) { r_->setValue(use, s); }
@@ -224,7 +238,7 @@ void EarningsReport::PrintSetting(report::Report& r) {
     if (selection == 1) PRE.EmployeeID = PRLIM.EmployeeFrom;
   }
   const db::Key& key = order == "N" ? PRE.KEYEMPLOYEEID : PRE.KEYEMPLOYEENAME;
-  std::vector<std::uint16_t> ids;
+  std::vector<PREMP_Record> ids;   // each employee as read, kept whole
   if (db::set(key, key))
     while (db::next(PRE.file())) {
       if (selection == 1) {
@@ -236,11 +250,10 @@ void EarningsReport::PrintSetting(report::Report& r) {
           if (name > highName) break;
         }
       }
-      ids.push_back(PRE.EmployeeID);
+      ids.push_back(PRE);
     }
-  for (std::uint16_t id : ids) {
-    PRE.EmployeeID = id;
-    if (!db::get(PRE.KEYEMPLOYEEID)) continue;
+  for (const PREMP_Record& e : ids) {
+    static_cast<PREMP_Record&>(PRE) = e;
     if (!employeePasses()) continue;
     employee();
   }
@@ -516,7 +529,7 @@ void EarningsReport::employee() {
   set("InclAddress", address);
   set("PRE:Phone", PRE.Phone.clip());
   const std::uint16_t id = PRE.EmployeeID;
-  std::vector<long> trans;
+  std::vector<PRTRANS_Record> trans;
   db::clear(PRTR.file());
   PRTR.EmployeeID = id;
   const bool paidOnly = PRLIM.PaidEarnings && !PRLIM.UnpaidEarnings;
@@ -535,13 +548,15 @@ void EarningsReport::employee() {
       }
       if (paidOnly && PRTR.Paid != 1) continue;
       if (unpaidOnly && PRTR.Paid != 0 && PRTR.Paid != 2) continue;
-      trans.push_back(PRTR.TransID);
+      trans.push_back(PRTR);
     }
-  if (PRLIM.W2Year == 1) std::sort(trans.begin(), trans.end());
-  else std::sort(trans.begin(), trans.end(), std::greater<long>());
-  for (long t : trans) {
-    PRTR.TransID = t;
-    if (!db::get(PRTR.KEYTRANSID)) continue;
+  // the paychecks as read (each kept whole), newest or oldest first by transaction
+  const bool oldest = PRLIM.W2Year == 1;
+  std::sort(trans.begin(), trans.end(), [oldest](const PRTRANS_Record& a, const PRTRANS_Record& b) {
+    return oldest ? long(a.TransID) < long(b.TransID) : long(a.TransID) > long(b.TransID);
+  });
+  for (const PRTRANS_Record& t : trans) {
+    static_cast<PRTRANS_Record&>(PRTR) = t;
     transaction();
   }
   employeeEnd();
@@ -866,8 +881,12 @@ void EarningsReport::deductions() {
     }
     SumQueue dq;
     for (const auto& [number, amount] : rows) {
-      PRD.DedNumber = number;
-      const std::string description = db::get(PRD.KEYDEDNUMBER) ? PRD.Description.clip() : std::string();
+      auto known = dedNames_.find(number);
+      if (known == dedNames_.end()) {
+        PRD.DedNumber = number;
+        known = dedNames_.emplace(number, db::get(PRD.KEYDEDNUMBER) ? PRD.Description.clip() : std::string()).first;
+      }
+      const std::string& description = known->second;
       const std::string id = std::to_string(number);
       merge(dq, id, description.substr(0, 25), amount);
       merge(eq_, id, rt::clip(description.substr(0, 20)), amount);
