@@ -131,6 +131,9 @@ void RegisterModuleExports() {
   add("BrowseDeductionReportLimits", "Payroll Deduction Report", BrowseDeductionReportLimits);
   add("UpdateDeductionReportLimits", "", UpdateDeductionReportLimits);
   add("PrintDeductionReport", "", PrintDeductionReport);
+  add("BrowseCommissionReportLimits", "Commission Report", BrowseCommissionReportLimits);
+  add("UpdateCommissionReportLimits", "", UpdateCommissionReportLimits);
+  add("PrintCommissionReport", "", PrintCommissionReport);
   add("FixPRDetail", "", FixPRDetail);
   add("BrowseQuarterEndLimits", "Quarter End Reports", BrowseQuarterEndLimits);
   add("PrintFedEndOfQuarter", "", PrintFedEndOfQuarter);

@@ -22,6 +22,10 @@ void PrintBKWEarnings();
 void BrowseDeductionReportLimits();
 void UpdateDeductionReportLimits();
 void PrintDeductionReport();
+// The commission family's saved settings and the commission report (the id as text in REPORTFILTER).
+void BrowseCommissionReportLimits();
+void UpdateCommissionReportLimits();
+void PrintCommissionReport();
 // The window that asks the amount of one zero-amount other-pay detail line.
 void FixPRDetail();
 

@@ -31,6 +31,7 @@
 #include "platform/ui/message.h"
 #include "tests/fixtures/company.h"
 #include "tests/fixtures/demo_year.h"
+#include "tests/fixtures/text.h"
 
 namespace {
 
@@ -886,6 +887,123 @@ TEST_F(EarningsDemo, SettingsFormOrdersTheRangeKeepsTheNotesAndLeavesALockedSett
   });
   EXPECT_EQ(std::memcmp(&static_cast<const PRLIMITS_Record&>(PRLIM), &before, sizeof before), 0);
   EXPECT_EQ(linesStarting("Grand Totals\t").size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The commission report on a few commission lines added to the demonstration year: an invoice with 500
+// available, 200 paid on a posted paycheck and 100 pending on a timesheet not posted leaves 200; a
+// second line on the same invoice adds its own amounts; a line whose invoice was deleted shows a blank
+// invoice rather than another invoice's; without "Include Paid" the paid invoice is left out.
+TEST_F(EarningsDemo, CommissionReportAvailablePaidPendingRemaining) {
+  for (db::File* f : {&ARI.file(), &ARC.file(), &ARIC.file(), &ARICP.file(), &PRTH.file()}) fw::access(*f).Open();
+  // an employee's posted detail line that pays the commission
+  db::clear(PRDET.file());
+  ASSERT_TRUE(db::set(PRDET.file()) && db::next(PRDET.file()));
+  const std::uint16_t emp = PRDET.EmployeeID;
+  const std::uint32_t detail = PRDET.RecordID;
+  const long trans = PRDET.TransID;
+  db::clear(ARC.file());
+  ASSERT_TRUE(db::primeAutoNumber(ARC.KEYCUSTOMERID));
+  ARC.CustomerName = "Riverside Clinic";
+  ASSERT_TRUE(db::add(ARC.file()));
+  const std::uint32_t customer = ARC.CustomerID;
+  db::clear(ARI.file());
+  ASSERT_TRUE(db::primeAutoNumber(ARI.KEYINVOICEID));
+  ARI.CustomerID = customer;
+  ARI.InvoiceNumber = "INV-7001";
+  ARI.InvoiceDate = rt::date(3, 2, cvnpr::kDemoYear);
+  ARI.JobID = "2601";
+  ASSERT_TRUE(db::add(ARI.file()));
+  const std::uint32_t invoice = ARI.InvoiceID;
+  db::clear(PRTH.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRTH.KEYTIMESHEETID));
+  PRTH.EmployeeID = emp;
+  PRTH.EndDate = rt::date(1, 8, cvnpr::kDemoYear + 1);
+  ASSERT_TRUE(db::add(PRTH.file()));
+  const std::uint32_t sheet = PRTH.TimesheetID;
+  auto line = [&](std::uint32_t inv, const char* commissionable, const char* amount, std::uint32_t timesheet,
+                  const char* toPay) {
+    db::clear(ARIC.file());
+    EXPECT_TRUE(db::primeAutoNumber(ARIC.KEYCOMMISSIONID));
+    ARIC.EmployeeID = emp;
+    ARIC.InvoiceID = inv;
+    ARIC.InvoicePosted = 1;
+    ARIC.Commissionable = testfx::decimal(commissionable);
+    ARIC.CommissionPercent = testfx::decimal("10");
+    ARIC.CommissionAmount = testfx::decimal(amount);
+    ARIC.TimHdID = timesheet;
+    ARIC.AmountToPay = testfx::decimal(toPay);
+    EXPECT_TRUE(db::add(ARIC.file()));
+    return static_cast<std::uint32_t>(ARIC.CommissionID);
+  };
+  const std::uint32_t first = line(invoice, "5000", "500", sheet, "100");
+  line(invoice, "500", "50", 0, "0");
+  line(999999, "300", "30", 0, "0");   // its invoice no longer exists
+  db::clear(ARICP.file());
+  ASSERT_TRUE(db::primeAutoNumber(ARICP.KEYRECORDID));
+  ARICP.CommissionID = first;
+  ARICP.PRTransID = trans;
+  ARICP.PRDetailID = detail;
+  ARICP.Amount = testfx::decimal("200");
+  ASSERT_TRUE(db::add(ARICP.file()));
+
+  auto run = [&](bool paid) {
+    db::clear(PRLIM.file());
+    EXPECT_TRUE(db::primeAutoNumber(PRLIM.KEYLIMITID));
+    PRLIM.Report = "Commission Report";
+    PRLIM.ReportTitle = "Commissions";
+    PRLIM.ReportType = "C";
+    PRLIM.PrintOrder = "N";
+    PRLIM.PrintInactive = 1;
+    PRLIM.OtherIncome = 1;
+    PRLIM.SelectedEmployees = 1;
+    PRLIM.EmployeeFrom = PRLIM.EmployeeTo = emp;
+    PRLIM.IncludeOther = PRLIM.IncludeTaxDeferred = 1;
+    PRLIM.IncludeUnionFringes = paid ? 1 : 0;
+    PRLIM.IncludeFringes = 1;
+    EXPECT_TRUE(db::add(PRLIM.file()));
+    REPORTFILTER = std::to_string(PRLIM.LimitID);
+    exported.clear();
+    ui::Script s;
+    s.on("PRINTPREVIEW").press("?Option3");
+    s.run(PrintCommissionReport);
+    EXPECT_EQ(s.failure(), "");
+  };
+  run(true);
+  ASSERT_GE(exported.size(), 5u);
+  EXPECT_EQ(exported[1], "Commission Report");
+  const std::string cust = std::to_string(customer).substr(0, 5);
+  const auto rows = linesStarting(cust + "\t");
+  ASSERT_EQ(rows.size(), 1u);
+  const auto f = fields(rows[0]);
+  ASSERT_EQ(f.size(), 11u) << rows[0];
+  EXPECT_EQ(f[1], "Riverside Clinic");
+  EXPECT_EQ(f[2], "INV-7001");
+  EXPECT_EQ(f[4], "2601");
+  EXPECT_EQ(f[5], "5,500.00");   // both lines' commissionable amounts
+  EXPECT_EQ(f[7], "550.00");     // available: both lines
+  EXPECT_EQ(f[8], "200.00");     // paid on the posted paycheck
+  EXPECT_EQ(f[9], "100.00");     // pending on the timesheet
+  EXPECT_EQ(f[10], "250.00");    // remaining
+  // the line of the deleted invoice: no customer, no invoice, its own amount open
+  const auto orphan = linesStarting("\t\t\t\t\t300.00\t");
+  ASSERT_EQ(orphan.size(), 1u);
+  EXPECT_EQ(fields(orphan[0])[10], "30.00");
+  // the payment and pending lines under the invoice
+  EXPECT_EQ(linesStarting("\t\t\t\tPosted Timesheet, Pay Period Ending ").size(), 1u);
+  EXPECT_EQ(fields(linesStarting("\t\t\t\tPosted Timesheet")[0]).size(), 11u);
+  EXPECT_EQ(fields(linesStarting("\t\t\t\tUnposted Timesheet")[0])[10], "100.00");
+  run(false);
+  EXPECT_TRUE(linesStarting(cust + "\t").empty());
+  EXPECT_EQ(linesStarting("\t\t\t\t\t300.00\t").size(), 1u);
+  // the year back as it was
+  for (db::File* f2 : {&ARIC.file(), &ARICP.file()}) db::empty(*f2);
+  PRTH.TimesheetID = sheet;
+  if (db::get(PRTH.KEYTIMESHEETID)) db::del(PRTH.file());
+  for (db::File* f2 : {&ARI.file(), &ARC.file(), &ARIC.file(), &ARICP.file(), &PRTH.file()}) fw::access(*f2).Close();
 }
 
 }  // namespace

@@ -156,7 +156,8 @@ TEST(ExportsByName, EveryProcedureCalledByNameIsRegistered) {
   // Windows of subsystems of this module not built yet: the health coverage months and the OSHA 301 form.
   // Their callers call them without asking first, so the call stands where the window will be. Each
   // leaves this list when it is registered.
-  const std::set<std::string> notYetBuilt = {"PRINTOSHAFORM301", "UPDATEHEALTHCOVERAGEDETAIL"};
+  const std::set<std::string> notYetBuilt = {"PRINTOSHAFORM301", "UPDATEHEALTHCOVERAGEDETAIL",
+                                             "PRINTEMPLOYEEPROFITREPORT"};
   std::set<std::string> unanswered, named;
   for (const Call& c : calls) {
     EXPECT_FALSE(c.names.empty()) << c.file << ": CallExport(" << c.argument
@@ -270,7 +271,7 @@ const std::vector<CalledAs>& Callers() {
         "TOGGLEEASYAUTOENTRYP2", "TimeCalendar", "PaycheckOptions", "BrowseEmailVouchers",
         "BrowsePrintPayStubs", "BrowsePRUnHd", "GlobalPayIncrease", "BrowsePRUnTran", "BROWSEAATRIX",
         "SETUPAATRIX", "BrowseEarningsDetailLimits",
-        "BrowseDeductionReportLimits",}},
+        "BrowseDeductionReportLimits", "BrowseCommissionReportLimits",}},
       {"a list's form for a new row", fw::InsertRecord,
       {
         "UpdatePREmp", "UpdatePREmployeeDeduction", "UpdatePREmployeeStateTax", "UpdatePREmployeeLocalTax",
@@ -287,7 +288,7 @@ const std::vector<CalledAs>& Callers() {
         "UpdateVoidCheck", "UpdatePRHCheckHd", "UpdateHCheckDist", "UpdateHCheckDist2", "UpdatePRHCkDet",
         "UpdatePrintPayStubs", "UpdatePRUnHd", "UpdatePRUnTran", "UPDATEAATRIX", "UpdateTimeImport",
         "UpdateTranslateTable", "UpdateEarningsDetailLimits",
-        "UpdateDeductionReportLimits",}},
+        "UpdateDeductionReportLimits", "UpdateCommissionReportLimits",}},
       {"picker", fw::SelectRecord,
       {
         "LookupBank", "OfficeLookupPR", "SelectPayPak", "BROWSEEQHEADER", "BROWSEEQCOST", "BROWSEARCUST",
@@ -308,7 +309,8 @@ const std::vector<CalledAs>& Callers() {
         "ConfirmCheck", "GetTotalHours", "PRINTALIGNMENTPRCHECK", "PrintPRCheckFM", "PrintPayStubs",
         "ExportTimesheets", "ExportPaychex", "ExportAatrixData", "ImportTimeBrowse", "GetPeriodEndDate",
         "ExportStateEOQ", "PRINTPREARNINGSSERVER", "PrintPREarnings", "FixPRDetail",
-        "PrintTransDistribution", "PrintBKWEarnings", "PrintDeductionReport",}},
+        "PrintTransDistribution", "PrintBKWEarnings", "PrintDeductionReport",
+        "PrintCommissionReport",}},
   };
   return groups;
 }
