@@ -49,49 +49,12 @@ struct Entry {
 
 std::string n19(const Decimal& d) { return rt::trim(rt::format(d, "@n-19.2")); }
 
-class CommissionReport : public fw::SettingReportRun {
- public:
-  CommissionReport(fw::ReportOutput& out, unsigned long id)
-      : SettingReportRun({.procedure = "PrintCommissionReport",
-                          .templateFile = "cvnpr$cvnprcom",
-                          .label = "P1$REPORT",
-                          .view = &PRLIM.file(),
-                          .viewName = "PRLimits",
-                          .files = {&ARC.file(), &ARI.file(), &ARIB.file(), &ARIC.file(), &LL.file(), &USD.file(),
-                                    &USR.file(), &PRE.file(), &PRTH.file(), &PRTR.file(), &PRDET.file(), &ARICP.file()}},
-                         out, "LimitID", id, DATAPATH.clip() + "\\Commission Report.pdf") {}
-
-  void OpenReport(report::Report& r) override {
-    r.setValue("ReportRunDate", static_cast<long long>(rt::today()));
-    r.setValue("ReportRunTime", static_cast<long long>(rt::clock()));
-    r.setValue("COMPANYNAME", COMPANYNAME.clip());
-    r.setValue("REPORTFOOTERMESSAGE", REPORTFOOTERMESSAGE.clip());
-    for (int k = 1; k <= 12; ++k) r.setValue("LIMIT" + std::to_string(k), std::string());
-  }
-  void NothingToPrint(std::string& title, std::string& text) override {
-    title = "Nothing to Print...";
-    fw::access(PRE.file()).Open();
-    text = fw::nothingToPrintText(db::records(PRE.file()));
-    fw::access(PRE.file()).Close();
-  }
-  void PrintSetting(report::Report& r) override;
-
- private:
-  report::Report* r_ = nullptr;
+// The commissions of the setting's employees, gathered as both the commission and the profitability
+// report read them: one entry per invoice and employee.
+struct Gatherer {
   std::vector<Entry> entries_;
   std::map<std::tuple<bool, std::uint32_t, std::uint32_t>, std::size_t> index_;   // (posted, invoice, employee)
-  int bars_ = 0;
-
-  void band(const char* name) {
-    const int b = r_->find(name);
-    if (b > 0 && PRLIM.ColorBars && PRLIM.BarColor > 0) {
-      bars_ = bars_ >= 6 ? 1 : bars_ + 1;
-      const auto bgr = static_cast<std::uint32_t>(long(PRLIM.BarColor));
-      const std::uint32_t rgb = ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
-      r_->setFill(b, bars_ <= 3 ? rgb : report::kNoColour);
-    }
-    r_->print(name);
-  }
+  void clear() { entries_.clear(), index_.clear(); }
 
   // The entry of the commission line in the ARIC buffer for the employee; created from the line, its
   // invoice and customer when there is none. A line whose invoice no longer exists is shown with a
@@ -210,6 +173,108 @@ class CommissionReport : public fw::SettingReportRun {
   }
 };
 
+// The employees the setting chooses (range, list, user-defined criteria, mailing list, executives,
+// inactive employees), in reading order, each kept whole.
+std::vector<PREMP_Record> chosenEmployees(unsigned long id, const std::vector<std::pair<unsigned long, std::string>>& criteria) {
+  const bool byId = PRLIM.PrintOrder.clip() == "N";
+  const int sel = PRLIM.SelectedEmployees;
+  auto nameKey = [](bool suffix) {
+    std::string k = rt::upper(rt::left(PRE.LastName.view(), 20) + rt::left(PRE.FirstName.view(), 20) +
+                              rt::left(PRE.Middle.view(), 20));
+    if (suffix) k += rt::upper(rt::left(PRE.Suffix.view(), 8));
+    return k;
+  };
+  std::string high;
+  bool highFound = true;
+  PREMP_Record low{};
+  if (sel == 1 && !byId) {
+    PRE.EmployeeID = PRLIM.EmployeeTo;
+    highFound = db::get(PRE.KEYEMPLOYEEID);
+    high = nameKey(true);
+    PRE.EmployeeID = PRLIM.EmployeeFrom;
+    if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
+    low = PRE;
+  }
+  std::vector<PREMP_Record> emps;
+  db::clear(PRE.file());
+  if (sel == 1 && byId) PRE.EmployeeID = PRLIM.EmployeeFrom;
+  if (sel == 1 && !byId) PRE.LastName = low.LastName, PRE.FirstName = low.FirstName, PRE.Middle = low.Middle;
+  const db::Key& key = byId ? PRE.KEYEMPLOYEEID : PRE.KEYEMPLOYEENAME;
+  if (highFound && db::set(key, key))
+    while (db::next(PRE.file())) {
+      if (sel == 1 && byId && PRE.EmployeeID > PRLIM.EmployeeTo) break;
+      if (sel == 1 && !byId && nameKey(false) > high) break;
+      emps.push_back(PRE);
+    }
+  std::vector<PREMP_Record> chosen;
+  for (const PREMP_Record& e : emps) {
+    static_cast<PREMP_Record&>(PRE) = e;
+    if (sel == 2) {
+      LL.LimitFile = "PRLimits";
+      LL.LimitID = id;
+      LL.FieldName = "EmployeeID";
+      LL.NumericValue = PRE.EmployeeID;
+      if (!db::get(LL.KEYNUMERIC)) continue;
+    }
+    bool pass = true;
+    for (const auto& [n, text] : criteria)
+      if (n >= 1 && n <= 15 &&
+          rt::upper(rt::clip(PRE.file().fieldRef("UD" + std::to_string(n)).get().toString())) != rt::upper(rt::clip(text)))
+        pass = false;
+    if (!pass) continue;
+    if (PRLIM.LocalTax && PRE.MailingLabel == 0) continue;
+    if (PRE.Executive == 1 && !(EXECPR != 0 && PRLIM.OtherIncome == 1)) continue;
+    if (PRE.Status == 0 && !PRLIM.PrintInactive) continue;
+    chosen.push_back(PRE);
+  }
+  return chosen;
+}
+
+class CommissionReport : public fw::SettingReportRun {
+ public:
+  CommissionReport(fw::ReportOutput& out, unsigned long id)
+      : SettingReportRun({.procedure = "PrintCommissionReport",
+                          .templateFile = "cvnpr$cvnprcom",
+                          .label = "P1$REPORT",
+                          .view = &PRLIM.file(),
+                          .viewName = "PRLimits",
+                          .files = {&ARC.file(), &ARI.file(), &ARIB.file(), &ARIC.file(), &LL.file(), &USD.file(),
+                                    &USR.file(), &PRE.file(), &PRTH.file(), &PRTR.file(), &PRDET.file(), &ARICP.file()}},
+                         out, "LimitID", id, DATAPATH.clip() + "\\Commission Report.pdf") {}
+
+  void OpenReport(report::Report& r) override {
+    r.setValue("ReportRunDate", static_cast<long long>(rt::today()));
+    r.setValue("ReportRunTime", static_cast<long long>(rt::clock()));
+    r.setValue("COMPANYNAME", COMPANYNAME.clip());
+    r.setValue("REPORTFOOTERMESSAGE", REPORTFOOTERMESSAGE.clip());
+    for (int k = 1; k <= 12; ++k) r.setValue("LIMIT" + std::to_string(k), std::string());
+  }
+  void NothingToPrint(std::string& title, std::string& text) override {
+    title = "Nothing to Print...";
+    fw::access(PRE.file()).Open();
+    text = fw::nothingToPrintText(db::records(PRE.file()));
+    fw::access(PRE.file()).Close();
+  }
+  void PrintSetting(report::Report& r) override;
+
+ private:
+  report::Report* r_ = nullptr;
+  Gatherer g_;
+  int bars_ = 0;
+
+  void band(const char* name) {
+    const int b = r_->find(name);
+    if (b > 0 && PRLIM.ColorBars && PRLIM.BarColor > 0) {
+      bars_ = bars_ >= 6 ? 1 : bars_ + 1;
+      const auto bgr = static_cast<std::uint32_t>(long(PRLIM.BarColor));
+      const std::uint32_t rgb = ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
+      r_->setFill(b, bars_ <= 3 ? rgb : report::kNoColour);
+    }
+    r_->print(name);
+  }
+
+};
+
 void CommissionReport::PrintSetting(report::Report& r) {
   r_ = &r;
   PDFFILENAME = DATAPATH.clip() + "\\Commission Report.pdf";
@@ -282,61 +347,14 @@ void CommissionReport::PrintSetting(report::Report& r) {
     if (!rt::clip(l[k - 1]).empty()) exportParameters.push_back(rt::clip(l[k - 1]));
   if (PRLIM.SelectedCheckDates && long(PRLIM.CheckDateTo) == 0) PRLIM.CheckDateTo = rt::today() + 1000;
   if (PRLIM.SelectedDates && long(PRLIM.DateTo) == 0) PRLIM.DateTo = rt::today() + 1000;
-  // the employees
-  const int sel = PRLIM.SelectedEmployees;
-  auto nameKey = [](bool suffix) {
-    std::string k = rt::upper(rt::left(PRE.LastName.view(), 20) + rt::left(PRE.FirstName.view(), 20) +
-                              rt::left(PRE.Middle.view(), 20));
-    if (suffix) k += rt::upper(rt::left(PRE.Suffix.view(), 8));
-    return k;
-  };
-  std::string high;
-  bool highFound = true;
-  PREMP_Record low{};
-  if (sel == 1 && !byId) {
-    PRE.EmployeeID = PRLIM.EmployeeTo;
-    highFound = db::get(PRE.KEYEMPLOYEEID);
-    high = nameKey(true);
-    PRE.EmployeeID = PRLIM.EmployeeFrom;
-    if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
-    low = PRE;
-  }
-  std::vector<PREMP_Record> emps;
-  db::clear(PRE.file());
-  if (sel == 1 && byId) PRE.EmployeeID = PRLIM.EmployeeFrom;
-  if (sel == 1 && !byId) PRE.LastName = low.LastName, PRE.FirstName = low.FirstName, PRE.Middle = low.Middle;
-  const db::Key& key = byId ? PRE.KEYEMPLOYEEID : PRE.KEYEMPLOYEENAME;
-  if (highFound && db::set(key, key))
-    while (db::next(PRE.file())) {
-      if (sel == 1 && byId && PRE.EmployeeID > PRLIM.EmployeeTo) break;
-      if (sel == 1 && !byId && nameKey(false) > high) break;
-      emps.push_back(PRE);
-    }
-  entries_.clear();
-  index_.clear();
-  for (const PREMP_Record& e : emps) {
+  g_.clear();
+  for (const PREMP_Record& e : chosenEmployees(id, criteria)) {
     static_cast<PREMP_Record&>(PRE) = e;
-    if (sel == 2) {
-      LL.LimitFile = "PRLimits";
-      LL.LimitID = id;
-      LL.FieldName = "EmployeeID";
-      LL.NumericValue = PRE.EmployeeID;
-      if (!db::get(LL.KEYNUMERIC)) continue;
-    }
-    bool pass = true;
-    for (const auto& [n, text] : criteria)
-      if (n >= 1 && n <= 15 &&
-          rt::upper(rt::clip(PRE.file().fieldRef("UD" + std::to_string(n)).get().toString())) != rt::upper(rt::clip(text)))
-        pass = false;
-    if (!pass) continue;
-    if (PRLIM.LocalTax && PRE.MailingLabel == 0) continue;
-    if (PRE.Executive == 1 && !(EXECPR != 0 && PRLIM.OtherIncome == 1)) continue;
-    if (PRE.Status == 0 && !PRLIM.PrintInactive) continue;
-    gather();
+    g_.gather();
   }
   // the report's options
   std::vector<const Entry*> kept;
-  for (const Entry& e : entries_) {
+  for (const Entry& e : g_.entries_) {
     if (!e.remaining().isZero() && !PRLIM.IncludeOther) continue;
     if (!e.pending.isZero() && !PRLIM.IncludeTaxDeferred) continue;
     if (!e.paid.isZero() && !PRLIM.IncludeUnionFringes) continue;
