@@ -134,6 +134,7 @@ void RegisterModuleExports() {
   add("BrowseCommissionReportLimits", "Commission Report", BrowseCommissionReportLimits);
   add("UpdateCommissionReportLimits", "", UpdateCommissionReportLimits);
   add("PrintCommissionReport", "", PrintCommissionReport);
+  add("PrintEmployeeProfitReport", "", PrintEmployeeProfitReport);
   add("FixPRDetail", "", FixPRDetail);
   add("BrowseQuarterEndLimits", "Quarter End Reports", BrowseQuarterEndLimits);
   add("PrintFedEndOfQuarter", "", PrintFedEndOfQuarter);

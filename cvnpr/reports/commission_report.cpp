@@ -30,6 +30,7 @@
 
 CVN_USE_WINDOW_TEMPLATES(cvnprcom_windows);
 CVN_USE_REPORT_TEMPLATES(cvnprcom_report);
+CVN_USE_REPORT_TEMPLATES(cvnprcom_profit);
 
 namespace cvnpr {
 namespace commission {
@@ -230,6 +231,68 @@ std::vector<PREMP_Record> chosenEmployees(unsigned long id, const std::vector<st
   return chosen;
 }
 
+// The rows of one value list of the setting `id`.
+std::vector<std::pair<unsigned long, std::string>> settingRows(unsigned long id, const char* list) {
+  std::vector<std::pair<unsigned long, std::string>> out;
+  db::clear(LL.file());
+  LL.LimitFile = "PRLimits";
+  LL.LimitID = id;
+  LL.FieldName = list;
+  if (db::set(LL.KEYLIMIT, LL.KEYLIMIT))
+    while (db::next(LL.file()) && rt::upper(LL.LimitFile.clip()) == "PRLIMITS" && LL.LimitID == id &&
+           rt::upper(LL.FieldName.clip()) == rt::upper(list))
+      out.emplace_back(LL.NumericValue, LL.StringValue.clip());
+  return out;
+}
+
+// The limit lines of a commission setting (both reports of the family print the same).
+std::vector<std::string> commissionLimits(unsigned long id, const std::vector<std::pair<unsigned long, std::string>>& criteria,
+                                          const std::vector<std::pair<unsigned long, std::string>>& listed) {
+  const bool byId = PRLIM.PrintOrder.clip() == "N";
+  std::vector<std::string> l;
+  l.push_back("Payroll > Reports > Commission Report");
+  l.push_back("Report Title: " + PRLIM.ReportTitle.clip());
+  if (PRLIM.PrintInactive == 1) l.push_back("Print Inactive Employees");
+  l.push_back(byId ? "Sort by Employee ID" : "Sort by Employee Name");
+  if (PRLIM.SelectedEmployees == 1)
+    l.push_back(!byId ? "Employees: " + PRLIM.NameFrom.clip() + " TO " + PRLIM.NameTo.clip()
+                      : "Employees: " + std::to_string(PRLIM.EmployeeFrom) + " TO " + std::to_string(PRLIM.EmployeeTo));
+  if (EXECPR == 0 || PRLIM.OtherIncome == 0) l.push_back("Executive Payroll Records Excluded");
+  if (PRLIM.SelectedEmployees == 2) {
+    std::vector<std::string> pieces;
+    for (const auto& [emp, text] : listed) {
+      PRE.EmployeeID = static_cast<std::uint16_t>(emp);
+      if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
+      std::string p = " (" + std::to_string(emp) + ") " + PRE.FirstName.clip() + " " + PRE.LastName.clip();
+      if (!PRE.Suffix.blank()) p += ". " + PRE.Suffix.clip();
+      pieces.push_back(p);
+    }
+    l.push_back(EarningsListLine(pieces));
+  }
+  if (!criteria.empty()) {
+    db::clear(USD.file());
+    USD.File = "PREmp";
+    const bool prompts = db::set(USD.KEYFILE, USD.KEYFILE) && db::next(USD.file()) && USD.File.clip() == "PREmp";
+    for (const auto& [n, text] : criteria)
+      l.push_back(n < 1 || n > 15 ? std::string("Employee User Defined:")
+                                  : "Employee User Defined: " +
+                                        (prompts ? rt::clip(USD.file().fieldRef("U" + std::to_string(n)).get().toString())
+                                                 : std::string()) +
+                                        " = " + text);
+  }
+  if (PRLIM.SelectedCheckDates)
+    l.push_back("Pay Period Ending Dates: " + rt::format(long(PRLIM.CheckDateFrom), "@d01") + " TO " +
+                rt::format(long(PRLIM.CheckDateTo), "@d01"));
+  if (PRLIM.SelectedDates)
+    l.push_back("Invoice Dates: " + rt::format(long(PRLIM.DateFrom), "@d01") + " TO " + rt::format(long(PRLIM.DateTo), "@d01"));
+  if (PRLIM.IncludeOther) l.push_back("Includes Open (Unpaid) Commissions");
+  if (PRLIM.IncludeTaxDeferred) l.push_back("Includes Pending Commissions (selected for payment on unposted timesheets)");
+  if (PRLIM.IncludeUnionFringes) l.push_back("Includes Paid Commissions");
+  for (std::string& s : l) s = s.substr(0, 100);
+  (void)id;
+  return l;
+}
+
 class CommissionReport : public fw::SettingReportRun {
  public:
   CommissionReport(fw::ReportOutput& out, unsigned long id)
@@ -288,60 +351,8 @@ void CommissionReport::PrintSetting(report::Report& r) {
   if (!PRLIM.IncludeOther && !PRLIM.IncludeTaxDeferred && !PRLIM.IncludeUnionFringes)
     PRLIM.IncludeOther = PRLIM.IncludeTaxDeferred = PRLIM.IncludeUnionFringes = 1;
   const unsigned long id = PRLIM.LimitID;
-  auto rows = [&](const char* list) {
-    std::vector<std::pair<unsigned long, std::string>> out;
-    db::clear(LL.file());
-    LL.LimitFile = "PRLimits";
-    LL.LimitID = id;
-    LL.FieldName = list;
-    if (db::set(LL.KEYLIMIT, LL.KEYLIMIT))
-      while (db::next(LL.file()) && rt::upper(LL.LimitFile.clip()) == "PRLIMITS" && LL.LimitID == id &&
-             rt::upper(LL.FieldName.clip()) == rt::upper(list))
-        out.emplace_back(LL.NumericValue, LL.StringValue.clip());
-    return out;
-  };
-  std::vector<std::string> l;
-  l.push_back("Payroll > Reports > Commission Report");
-  l.push_back("Report Title: " + PRLIM.ReportTitle.clip());
-  if (PRLIM.PrintInactive == 1) l.push_back("Print Inactive Employees");
-  const bool byId = PRLIM.PrintOrder.clip() == "N";
-  l.push_back(byId ? "Sort by Employee ID" : "Sort by Employee Name");
-  if (PRLIM.SelectedEmployees == 1)
-    l.push_back(!byId ? "Employees: " + PRLIM.NameFrom.clip() + " TO " + PRLIM.NameTo.clip()
-                      : "Employees: " + std::to_string(PRLIM.EmployeeFrom) + " TO " + std::to_string(PRLIM.EmployeeTo));
-  if (EXECPR == 0 || PRLIM.OtherIncome == 0) l.push_back("Executive Payroll Records Excluded");
-  if (PRLIM.SelectedEmployees == 2) {
-    std::vector<std::string> pieces;
-    for (const auto& [emp, text] : rows("EmployeeID")) {
-      PRE.EmployeeID = static_cast<std::uint16_t>(emp);
-      if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
-      std::string p = " (" + std::to_string(emp) + ") " + PRE.FirstName.clip() + " " + PRE.LastName.clip();
-      if (!PRE.Suffix.blank()) p += ". " + PRE.Suffix.clip();
-      pieces.push_back(p);
-    }
-    l.push_back(EarningsListLine(pieces));
-  }
-  const auto criteria = rows("PREmpUD");
-  if (!criteria.empty()) {
-    db::clear(USD.file());
-    USD.File = "PREmp";
-    const bool prompts = db::set(USD.KEYFILE, USD.KEYFILE) && db::next(USD.file()) && USD.File.clip() == "PREmp";
-    for (const auto& [n, text] : criteria)
-      l.push_back(n < 1 || n > 15 ? std::string("Employee User Defined:")
-                                  : "Employee User Defined: " +
-                                        (prompts ? rt::clip(USD.file().fieldRef("U" + std::to_string(n)).get().toString())
-                                                 : std::string()) +
-                                        " = " + text);
-  }
-  if (PRLIM.SelectedCheckDates)
-    l.push_back("Pay Period Ending Dates: " + rt::format(long(PRLIM.CheckDateFrom), "@d01") + " TO " +
-                rt::format(long(PRLIM.CheckDateTo), "@d01"));
-  if (PRLIM.SelectedDates)
-    l.push_back("Invoice Dates: " + rt::format(long(PRLIM.DateFrom), "@d01") + " TO " + rt::format(long(PRLIM.DateTo), "@d01"));
-  if (PRLIM.IncludeOther) l.push_back("Includes Open (Unpaid) Commissions");
-  if (PRLIM.IncludeTaxDeferred) l.push_back("Includes Pending Commissions (selected for payment on unposted timesheets)");
-  if (PRLIM.IncludeUnionFringes) l.push_back("Includes Paid Commissions");
-  for (std::string& s : l) s = s.substr(0, 100);
+  const auto criteria = settingRows(id, "PREmpUD");
+  std::vector<std::string> l = commissionLimits(id, criteria, settingRows(id, "EmployeeID"));
   for (std::size_t k = 1; k <= 12; ++k) r.setValue("LIMIT" + std::to_string(k), k <= l.size() ? l[k - 1] : "");
   for (std::size_t k = 1; k <= 9 && k <= l.size(); ++k)
     if (!rt::clip(l[k - 1]).empty()) exportParameters.push_back(rt::clip(l[k - 1]));
@@ -361,6 +372,7 @@ void CommissionReport::PrintSetting(report::Report& r) {
     kept.push_back(&e);
   }
   if (kept.empty()) return;
+  const bool byId = PRLIM.PrintOrder.clip() == "N";
   std::stable_sort(kept.begin(), kept.end(), [byId](const Entry* a, const Entry* b) {
     if (byId) return std::tie(a->employee, a->invoiceDate) < std::tie(b->employee, b->invoiceDate);
     return std::tie(a->sortName, a->employee, a->invoiceDate) < std::tie(b->sortName, b->employee, b->invoiceDate);
@@ -439,11 +451,161 @@ void CommissionReport::PrintSetting(report::Report& r) {
   total();
 }
 
+// The employee profitability report (PrintEmployeeProfitReport): revenue (commissionable amounts of the
+// kept commissions, ledger lines billed for the employee) against payroll cost (gross pay and the
+// employer's burden) per employee.
+class ProfitReport : public fw::SettingReportRun {
+ public:
+  ProfitReport(fw::ReportOutput& out, unsigned long id)
+      : SettingReportRun({.procedure = "PrintEmployeeProfitReport",
+                          .templateFile = "cvnpr$cvnprcom",
+                          .label = "P65$REPORT",
+                          .view = &PRLIM.file(),
+                          .viewName = "PRLimits",
+                          .files = {&ARC.file(), &ARI.file(), &ARIB.file(), &ARIC.file(), &GLT.file(), &LL.file(),
+                                    &USD.file(), &USR.file(), &PRE.file(), &PRTH.file(), &PRTR.file(), &PRDET.file(),
+                                    &ARICP.file()}},
+                         out, "LimitID", id, DATAPATH.clip() + "\\Employee Profitability Report.pdf") {}
+
+  void OpenReport(report::Report& r) override {
+    r.setValue("ReportRunDate", static_cast<long long>(rt::today()));
+    r.setValue("ReportRunTime", static_cast<long long>(rt::clock()));
+    r.setValue("COMPANYNAME", COMPANYNAME.clip());
+    r.setValue("REPORTFOOTERMESSAGE", REPORTFOOTERMESSAGE.clip());
+    for (int k = 1; k <= 12; ++k) r.setValue("LIMIT" + std::to_string(k), std::string());
+  }
+  void NothingToPrint(std::string& title, std::string& text) override {
+    title = "Nothing to Print...";
+    fw::access(PRE.file()).Open();
+    text = fw::nothingToPrintText(db::records(PRE.file()));
+    fw::access(PRE.file()).Close();
+  }
+
+  void PrintSetting(report::Report& r) override {
+    PDFFILENAME = DATAPATH.clip() + "\\Employee Profitability Report.pdf";
+    EMAILME = 0;
+    GeneratePdfFlag = 0;
+    Output().generatePdf = 0;
+    if (rt::upper(PRLIM.Orientation.clip()) == "L") r.convertToLandscape();
+    EXPORTME = 0;
+    exportLines = {COMPANYNAME.clip(), "Employee Profitability Report", "",
+                   "Employee\t\tCommissionable\tBilled\tGross Pay\tBurden\tTotal Cost\tProfit"};
+    if (!PRLIM.IncludeOther && !PRLIM.IncludeTaxDeferred && !PRLIM.IncludeUnionFringes)
+      PRLIM.IncludeOther = PRLIM.IncludeTaxDeferred = PRLIM.IncludeUnionFringes = 1;
+    const unsigned long id = PRLIM.LimitID;
+    const auto criteria = settingRows(id, "PREmpUD");
+    const std::vector<std::string> l = commissionLimits(id, criteria, settingRows(id, "EmployeeID"));
+    for (std::size_t k = 1; k <= 12; ++k) r.setValue("LIMIT" + std::to_string(k), k <= l.size() ? l[k - 1] : "");
+    for (std::size_t k = 1; k <= 9 && k <= l.size(); ++k)
+      if (!rt::clip(l[k - 1]).empty()) exportParameters.push_back(rt::clip(l[k - 1]));
+    if (PRLIM.SelectedCheckDates && long(PRLIM.CheckDateTo) == 0) PRLIM.CheckDateTo = rt::today() + 1000;
+    if (PRLIM.SelectedDates && long(PRLIM.DateTo) == 0) PRLIM.DateTo = rt::today() + 1000;
+    struct Row {
+      PREMP_Record e;
+      Decimal commissionable, billed, gross, burden;
+    };
+    std::vector<Row> rows;
+    std::map<std::uint32_t, std::size_t> byEmployee;
+    Gatherer g;
+    for (const PREMP_Record& e : chosenEmployees(id, criteria)) {
+      static_cast<PREMP_Record&>(PRE) = e;
+      Row row{e, {}, {}, {}, {}};
+      g.gather();
+      // payroll cost
+      db::clear(PRTR.file());
+      PRTR.EmployeeID = e.EmployeeID;
+      if (db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID))
+        while (db::next(PRTR.file()) && PRTR.EmployeeID == e.EmployeeID) {
+          if (PRLIM.SelectedCheckDates && (long(PRTR.PeriodEndDate) < long(PRLIM.CheckDateFrom) ||
+                                           long(PRTR.PeriodEndDate) > long(PRLIM.CheckDateTo)))
+            continue;
+          row.gross += PRTR.GrossPay.value();
+          row.burden += PRTR.SSAccrued.value() + PRTR.MCAccrued.value() + PRTR.FedUnemp.value() + PRTR.WCAccrued.value() +
+                        PRTR.LiabAccrued.value() + PRTR.StateUnempAccr.value() + PRTR.T2Accrued.value();
+        }
+      // billed: ledger lines carrying the employee's number
+      db::clear(GLT.file());
+      GLT.EmployeeID = e.EmployeeID;
+      std::vector<GLTRANS_Record> lines;
+      if (db::set(GLT.KEYEMPLOYEEID, GLT.KEYEMPLOYEEID))
+        while (db::next(GLT.file()) && GLT.EmployeeID == e.EmployeeID) lines.push_back(GLT);
+      for (const GLTRANS_Record& t : lines) {
+        if (t.SourceKind == 0) continue;
+        if (PRLIM.SelectedDates && (t.SourceKind == 1 || t.SourceKind == 2)) {
+          long date = t.Date;
+          if (t.SourceKind == 1) {
+            ARI.InvoiceID = t.InvoiceID;
+            if (db::get(ARI.KEYINVOICEID)) date = ARI.InvoiceDate;
+          } else {
+            ARIB.InvoiceID = t.InvoiceID;
+            if (db::get(ARIB.KEYINVOICEID)) date = ARIB.InvoiceDate;
+          }
+          if (date < long(PRLIM.DateFrom) || date > long(PRLIM.DateTo)) continue;
+        }
+        row.billed += t.Amount.value();
+      }
+      byEmployee[e.EmployeeID] = rows.size();
+      rows.push_back(row);
+    }
+    // the kept commissions' commissionable amounts (each entry carries all its lines)
+    for (const Entry& c : g.entries_) {
+      if (!(PRLIM.IncludeOther && PRLIM.IncludeTaxDeferred && PRLIM.IncludeUnionFringes)) {
+        if (!c.remaining().isZero() && !PRLIM.IncludeOther) continue;
+        if (!c.pending.isZero() && !PRLIM.IncludeTaxDeferred) continue;
+        if (!c.paid.isZero() && !PRLIM.IncludeUnionFringes) continue;
+      }
+      auto it = byEmployee.find(c.employee);
+      if (it != byEmployee.end()) rows[it->second].commissionable += c.commissionable;
+    }
+    if (PRLIM.PrintOrder.clip() == "A")
+      std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+        return std::make_tuple(rt::upper(a.e.LastName.clip()), rt::upper(a.e.FirstName.clip()), rt::upper(a.e.Middle.clip())) <
+               std::make_tuple(rt::upper(b.e.LastName.clip()), rt::upper(b.e.FirstName.clip()), rt::upper(b.e.Middle.clip()));
+      });
+    else
+      std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.e.EmployeeID < b.e.EmployeeID; });
+    Decimal tc, tb, tg, tbu, tt, tp;
+    bool printed = false;
+    int bars = 0;
+    auto bar = [&](const char* band) {
+      const int b = r.find(band);
+      if (b <= 0 || !PRLIM.ColorBars || PRLIM.BarColor <= 0) return;
+      bars = bars >= 6 ? 1 : bars + 1;
+      const auto bgr = static_cast<std::uint32_t>(long(PRLIM.BarColor));
+      const std::uint32_t rgb = ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
+      r.setFill(b, bars <= 3 ? rgb : report::kNoColour);
+    };
+    for (const Row& row : rows) {
+      if (row.commissionable.isZero() && row.billed.isZero()) continue;
+      const Decimal total = row.gross + row.burden, profit = row.commissionable + row.billed - total;
+      r.setValue("NQ:EmployeeID", static_cast<long long>(row.e.EmployeeID));
+      r.setValue("NQ:FullName", row.e.FullName.clip());
+      r.setValue("NQ:Commissionable", row.commissionable), r.setValue("NQ:Billed", row.billed);
+      r.setValue("NQ:Gross", row.gross), r.setValue("NQ:Burden", row.burden);
+      r.setValue("NQ:TotalCost", total), r.setValue("NQ:Profit", profit);
+      bar("DETAIL");
+      r.print("DETAIL");
+      exportLines.push_back(std::to_string(row.e.EmployeeID) + "\t" + row.e.FullName.clip() + "\t" + n19(row.commissionable) +
+                            "\t" + n19(row.billed) + "\t" + n19(row.gross) + "\t" + n19(row.burden) + "\t" + n19(total) +
+                            "\t" + n19(profit));
+      tc += row.commissionable, tb += row.billed, tg += row.gross, tbu += row.burden, tt += total, tp += profit;
+      printed = true;
+    }
+    if (!printed) return;
+    r.setValue("TotalCommissionable", tc), r.setValue("TotalBilled", tb), r.setValue("TotalGrossPay", tg);
+    r.setValue("TotalBurden", tbu), r.setValue("TotalTotalCost", tt), r.setValue("TotalProfit", tp);
+    bar("TOTALS");
+    r.print("TOTALS");
+    exportLines.push_back("\tTotals:\t" + n19(tc) + "\t" + n19(tb) + "\t" + n19(tg) + "\t" + n19(tbu) + "\t" + n19(tt) +
+                          "\t" + n19(tp));
+  }
+};
+
 // ---- the settings
 
 void comPrint(unsigned long id) {
   REPORTFILTER = std::to_string(id);
-  if (PRLIM.ReportType.clip() == "P") CallExport("PrintEmployeeProfitReport");
+  if (PRLIM.ReportType.clip() == "P") PrintEmployeeProfitReport();
   else PrintCommissionReport();
 }
 
@@ -641,4 +803,17 @@ void BrowseCommissionReportLimits() {
   d.favouriteName = "P/R Commission Report";
   d.onlyLimitID = GLOBALREPORTLIMIT;
   fw::BrowseLimits(d);
+}
+
+void PrintEmployeeProfitReport() {
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
+  (void)cvnprcom_profit_reports();
+  cvnpr::UseReportKit();
+  const unsigned long id = static_cast<unsigned long>(rt::numberFromText(REPORTFILTER.clip()).toLong());
+  EXPORTME = 0;
+  fw::ReportOutput out = cvnpr::ReportOutputFromGlobals();
+  out.offerExport = true;
+  cvnpr::commission::ProfitReport run(out, id);
+  run.Run();
+  cvnpr::StoreReportOutput(out);
 }

@@ -26,6 +26,7 @@ void PrintDeductionReport();
 void BrowseCommissionReportLimits();
 void UpdateCommissionReportLimits();
 void PrintCommissionReport();
+void PrintEmployeeProfitReport();
 // The window that asks the amount of one zero-amount other-pay detail line.
 void FixPRDetail();
 

@@ -162,3 +162,54 @@ report P1$REPORT paper(letter) at(500,1300,7500,8900) font("Arial Narrow",7) tit
     string @n-15_.2 use(TotalCommissionPending) at(5948,60,740,160) right
     string @n-15_.2 use(TotalCommissionRemaining) at(6698,60,800,160) right
 )TPL")
+
+CVN_REPORT_TEMPLATES(cvnprcom_profit, "cvnpr$cvnprcom", R"TPL(
+report P65$REPORT paper(letter) at(500,1250,7500,8950) font("Arial Narrow",8) title("Employee Profitability Report")
+  header at(500,350,7500,900)
+    string @d2 use(ReportRunDate) at(0,0,900,160)
+    string @t3 use(ReportRunTime) at(0,160,900,160)
+    string @s40 use(COMPANYNAME) at(1500,0,4500,240) font("Arial Narrow",12,bold) center
+    text "Employee Profitability Report" at(1500,250,4500,220) font("Arial Narrow",10,bold) center
+    text "Employee" at(0,660,2400,150)
+    text "Commissionable" at(2400,660,850,150) right
+    text "Billed" at(3250,660,850,150) right
+    text "Gross Pay" at(4100,660,850,150) right
+    text "Burden" at(4950,660,800,150) right
+    text "Total Cost" at(5750,660,850,150) right
+    text "Profit" at(6600,660,900,150) right
+    line at(0,880,7500,0) linewidth(10)
+  footer at(500,10250,7500,700) font("Arial Narrow",6)
+    string @s100 use(LIMIT1) at(0,0,2450,110)
+    string @s100 use(LIMIT2) at(0,110,2450,110)
+    string @s100 use(LIMIT3) at(0,220,2450,110)
+    string @s100 use(LIMIT4) at(0,330,2450,110)
+    string @s100 use(LIMIT5) at(2500,0,2450,110)
+    string @s100 use(LIMIT6) at(2500,110,2450,110)
+    string @s100 use(LIMIT7) at(2500,220,2450,110)
+    string @s100 use(LIMIT8) at(2500,330,2450,110)
+    string @s100 use(LIMIT9) at(5000,0,2500,110)
+    string @s100 use(LIMIT10) at(5000,110,2500,110)
+    string @s100 use(LIMIT11) at(5000,220,2500,110)
+    string @s100 use(LIMIT12) at(5000,330,2500,110)
+    string @s100 use(REPORTFOOTERMESSAGE) at(0,500,6000,140)
+    text "Page:" at(6600,500,450,140) right
+    string @n4 pageno at(7050,500,450,140) right
+  detail DETAIL at(,,7500,180)
+    string @n_6 use(NQ:EmployeeID) at(0,0,400,170) right
+    string @s50 use(NQ:FullName) at(480,0,1900,170)
+    string @n-15.2 use(NQ:Commissionable) at(2400,0,850,170) right
+    string @n-15.2 use(NQ:Billed) at(3250,0,850,170) right
+    string @n-15.2 use(NQ:Gross) at(4100,0,850,170) right
+    string @n-15.2 use(NQ:Burden) at(4950,0,800,170) right
+    string @n-15.2 use(NQ:TotalCost) at(5750,0,850,170) right
+    string @n-15.2 use(NQ:Profit) at(6600,0,900,170) right
+  detail TOTALS at(,,7500,260) font("Arial Narrow",8,bold)
+    line at(2400,20,5100,0) linewidth(10)
+    text "Totals:" at(480,60,1900,170)
+    string @n-15.2 use(TotalCommissionable) at(2400,60,850,170) right
+    string @n-15.2 use(TotalBilled) at(3250,60,850,170) right
+    string @n-15.2 use(TotalGrossPay) at(4100,60,850,170) right
+    string @n-15.2 use(TotalBurden) at(4950,60,800,170) right
+    string @n-15.2 use(TotalTotalCost) at(5750,60,850,170) right
+    string @n-15.2 use(TotalProfit) at(6600,60,900,170) right
+)TPL")

@@ -999,6 +999,61 @@ TEST_F(EarningsDemo, CommissionReportAvailablePaidPendingRemaining) {
   run(false);
   EXPECT_TRUE(linesStarting(cust + "\t").empty());
   EXPECT_EQ(linesStarting("\t\t\t\t\t300.00\t").size(), 1u);
+
+  // the profitability of the same employee: revenue (every kept commission's commissionable amount and
+  // the ledger lines billed for the employee) against the paychecks' gross pay and employer burden
+  fw::access(GLT.file()).Open();
+  db::clear(GLT.file());
+  ASSERT_TRUE(db::primeAutoNumber(GLT.KEYRECORDID));
+  GLT.EmployeeID = emp;
+  GLT.SourceKind = 1;
+  GLT.InvoiceID = invoice;
+  GLT.Amount = testfx::decimal("1000");
+  GLT.Date = rt::date(3, 2, cvnpr::kDemoYear);
+  ASSERT_TRUE(db::add(GLT.file()));
+  const std::uint32_t billedLine = GLT.RecordID;
+  Decimal gross, burden;
+  db::clear(PRTR.file());
+  PRTR.EmployeeID = emp;
+  db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID);
+  while (db::next(PRTR.file()) && PRTR.EmployeeID == emp) {
+    gross += PRTR.GrossPay.value();
+    burden += PRTR.SSAccrued.value() + PRTR.MCAccrued.value() + PRTR.FedUnemp.value() + PRTR.WCAccrued.value() +
+              PRTR.LiabAccrued.value() + PRTR.StateUnempAccr.value() + PRTR.T2Accrued.value();
+  }
+  db::clear(PRLIM.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRLIM.KEYLIMITID));
+  PRLIM.Report = "Commission Report";
+  PRLIM.ReportTitle = "Profit";
+  PRLIM.ReportType = "P";
+  PRLIM.PrintOrder = "N";
+  PRLIM.PrintInactive = PRLIM.OtherIncome = 1;
+  ASSERT_TRUE(db::add(PRLIM.file()));
+  REPORTFILTER = std::to_string(PRLIM.LimitID);
+  exported.clear();
+  {
+    ui::Script s;
+    s.on("PRINTPREVIEW").press("?Option3");
+    s.run(PrintEmployeeProfitReport);
+    EXPECT_EQ(s.failure(), "");
+  }
+  ASSERT_GE(exported.size(), 4u);
+  EXPECT_EQ(exported[1], "Employee Profitability Report");
+  const Decimal revenue = testfx::decimal("5800") + testfx::decimal("1000");
+  const auto mine = linesStarting(std::to_string(emp) + "\t");
+  ASSERT_EQ(mine.size(), 1u);   // employees with cost and no revenue are not listed
+  const auto p = fields(mine[0]);
+  ASSERT_EQ(p.size(), 8u);
+  EXPECT_EQ(p[2], "5,800.00");
+  EXPECT_EQ(p[3], "1,000.00");
+  EXPECT_EQ(p[4], amt(gross));
+  EXPECT_EQ(p[5], amt(burden));
+  EXPECT_EQ(p[6], amt(gross + burden));
+  EXPECT_EQ(p[7], amt(revenue - gross - burden));
+  EXPECT_EQ(linesStarting("\tTotals:\t").size(), 1u);
+  GLT.RecordID = billedLine;
+  if (db::get(GLT.KEYRECORDID)) db::del(GLT.file());
+  fw::access(GLT.file()).Close();
   // the year back as it was
   for (db::File* f2 : {&ARIC.file(), &ARICP.file()}) db::empty(*f2);
   PRTH.TimesheetID = sheet;

@@ -156,8 +156,7 @@ TEST(ExportsByName, EveryProcedureCalledByNameIsRegistered) {
   // Windows of subsystems of this module not built yet: the health coverage months and the OSHA 301 form.
   // Their callers call them without asking first, so the call stands where the window will be. Each
   // leaves this list when it is registered.
-  const std::set<std::string> notYetBuilt = {"PRINTOSHAFORM301", "UPDATEHEALTHCOVERAGEDETAIL",
-                                             "PRINTEMPLOYEEPROFITREPORT"};
+  const std::set<std::string> notYetBuilt = {"PRINTOSHAFORM301", "UPDATEHEALTHCOVERAGEDETAIL"};
   std::set<std::string> unanswered, named;
   for (const Call& c : calls) {
     EXPECT_FALSE(c.names.empty()) << c.file << ": CallExport(" << c.argument
@@ -310,7 +309,7 @@ const std::vector<CalledAs>& Callers() {
         "ExportTimesheets", "ExportPaychex", "ExportAatrixData", "ImportTimeBrowse", "GetPeriodEndDate",
         "ExportStateEOQ", "PRINTPREARNINGSSERVER", "PrintPREarnings", "FixPRDetail",
         "PrintTransDistribution", "PrintBKWEarnings", "PrintDeductionReport",
-        "PrintCommissionReport",}},
+        "PrintCommissionReport", "PrintEmployeeProfitReport",}},
   };
   return groups;
 }
