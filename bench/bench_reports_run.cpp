@@ -46,6 +46,13 @@
 //                            run's window, headless, 1,000 queued vouchers each with its own small
 //                            PDF, to a real SMTP server on the loopback address (aiosmtpd), each
 //                            message logged with a copy of its attachment (no target)
+//   earnings_s_500, earnings_s_5000   the earnings report (detail format with deductions and
+//                            accruals) of the demonstration year's December on the same two companies,
+//                            previewed and closed (processor seconds)
+//   earnings_growth          earnings_s_5000 / earnings_s_500 (target at most 12)
+//   earnings_rows_per_s      paychecks listed per second by the larger run
+//   earnings_vs_scan         the larger run over one plain SQLite read of the same paychecks, their
+//                            deduction rows and detail lines (target at most 3)
 // The company and the temporary folder (page files) are in /dev/shm when the machine has it.
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -77,6 +84,7 @@
 #include "cvnpr/state/state_file.h"
 #include "cvnpr/state/state_reports.h"
 #include "cvnpr/quarter/quarter_fed.h"
+#include "cvnpr/reports/reports.h"
 #include "cvnpr/yearend/w2_file.h"
 #include "cvnpr/yearend/w2_forms.h"
 #include "platform/data/globals.h"
@@ -812,6 +820,82 @@ double runEmployeeListing(const std::string& folder) {
   return t;
 }
 
+// ---- the earnings report (a block of its own)
+
+// The earnings report of December on the company in `folder`: processor milliseconds; `checks` the
+// paychecks of December.
+double runEarnings(const std::string& folder) {
+  auto db = db::Database::open(folder, data::companyDictionary());
+  benchCheck(db != nullptr, "earnings company");
+  db::Database::setCurrent(db);
+  fw::access(PRLIM.file()).Open();
+  db::clear(PRLIM.file());
+  benchCheck(db::primeAutoNumber(PRLIM.KEYLIMITID), "earnings setting");
+  PRLIM.Report = cvnpr::kEarningsReport, PRLIM.ReportTitle = "Bench", PRLIM.LabelFormat = "D";
+  PRLIM.PaidEarnings = PRLIM.UnpaidEarnings = 1, PRLIM.PrintInactive = 1, PRLIM.PrintOrder = "N";
+  PRLIM.SelectedCheckDates = 1;
+  PRLIM.CheckDateFrom = rt::date(12, 1, cvnpr::kDemoYear), PRLIM.CheckDateTo = rt::date(12, 31, cvnpr::kDemoYear);
+  PRLIM.IncludeOther = PRLIM.IncludeDeductionSummary = 1, PRLIM.Orientation = "P";
+  benchCheck(db::add(PRLIM.file()), "earnings setting");
+  DECIMALVARIABLE = rt::Decimal(static_cast<long>(PRLIM.LimitID));
+  fw::access(PRLIM.file()).Close();
+  GLO.PRINTPREVIEW = 1;
+  EXECPR = 1;
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Close");
+  const double c0 = benchfig::cpuMs();
+  s.run(PrintPREarnings);
+  const double t = benchfig::cpuMs() - c0;
+  if (!s.failure().empty() || !s.messages().empty()) {
+    std::fprintf(stderr, "bench_reports_run: the earnings report: %s\n", s.failure().c_str());
+    std::exit(1);
+  }
+  db::Database::setCurrent(nullptr);
+  return t;
+}
+
+// The rows the earnings report of December reads, read by plain queries on a connection of its own:
+// processor milliseconds; `checks` the paychecks read.
+double earningsScan(const std::string& folder, long long& checks) {
+  sqlite3* raw = rawCompany(folder);
+  const long from = rt::date(12, 1, cvnpr::kDemoYear), to = rt::date(12, 31, cvnpr::kDemoYear);
+  const double c0 = benchfig::cpuMs();
+  const char* const paychecks =
+      "SELECT e.\"EmployeeID\", e.\"FullName\", t.\"TransID\", t.\"CheckNo\", t.\"CheckDate\", t.\"PeriodEndDate\", "
+      "t.\"RegHours\", t.\"OvtHours\", t.\"PremiumHours\", t.\"RegEarnings\", t.\"OvtEarnings\", "
+      "t.\"PremiumEarnings\", t.\"GrossPay\", t.\"NonTaxPay\", t.\"Federal\", t.\"State\", t.\"SSWithheld\", "
+      "t.\"MCWithheld\", t.\"Local\", t.\"SDIWithheld\", t.\"NetPay\", t.\"SSAccrued\", t.\"MCAccrued\", "
+      "t.\"WCAccrued\", t.\"LiabAccrued\", t.\"FedUnemp\", t.\"StateUnempAccr\" "
+      "FROM \"PREMP\" e JOIN \"PRTRANS\" t ON t.\"EmployeeID\" = e.\"EmployeeID\" "
+      "WHERE t.\"CheckDate\" BETWEEN ?1 AND ?2 ORDER BY e.\"EmployeeID\", t.\"TransID\" DESC";
+  const char* const deductions =
+      "SELECT d.\"TransID\", d.\"DedNumber\", d.\"Amount\", p.\"Description\" FROM \"PRTRANS\" t "
+      "JOIN \"PRTDED\" d ON d.\"TransID\" = t.\"TransID\" LEFT JOIN \"PRDED\" p ON p.\"DedNumber\" = d.\"DedNumber\" "
+      "WHERE t.\"CheckDate\" BETWEEN ?1 AND ?2";
+  const char* const lines =
+      "SELECT l.\"TransID\", l.\"WCEmple\", l.\"AddWCEmple\", l.\"StateUnempWith\", l.\"LBEmple\" FROM \"PRTRANS\" t "
+      "JOIN \"PRDETAIL\" l ON l.\"TransID\" = t.\"TransID\" WHERE t.\"CheckDate\" BETWEEN ?1 AND ?2";
+  const char* const queries[] = {paychecks, deductions, lines};
+  checks = 0;
+  long long sum = 0;
+  for (int q = 0; q < 3; ++q) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(raw, queries[q], -1, &st, nullptr) != SQLITE_OK) std::fprintf(stderr, "%s\n", sqlite3_errmsg(raw));
+    benchCheck(st != nullptr, "earnings scan");
+    sqlite3_bind_int64(st, 1, from);
+    sqlite3_bind_int64(st, 2, to);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      if (q == 0) ++checks;
+      for (int c = 0; c < sqlite3_column_count(st); ++c) sum += sqlite3_column_int64(st, c);
+    }
+    sqlite3_finalize(st);
+  }
+  const double t = benchfig::cpuMs() - c0;
+  sqlite3_close(raw);
+  if (checks == 0 || sum == 0) std::fprintf(stderr, "bench_reports_run: the earnings scan read nothing\n");
+  return t;
+}
+
 int main(int argc, char** argv) {
   report::ensureGuiApplication();
   std::error_code ec;
@@ -834,6 +918,21 @@ int main(int argc, char** argv) {
   TAGQUE.add();
   buildCompany();
 
+  if (argc > 1 && std::string(argv[1]) == "earnings") {
+    // The earnings report alone and the plain read of its rows (on 5,000 employees, or as many as the
+    // second argument says), for a profiler.
+    const int employees = argc > 2 ? std::atoi(argv[2]) : 5000;
+    const std::string company = folder + "/year";
+    std::filesystem::create_directories(company, ec);
+    cvnpr::UseReportKit();
+    std::thread([&] {
+      const int n = registerCompany(company, employees);
+      long long checks = 0;
+      const double report = runEarnings(company), scan = earningsScan(company, checks);
+      std::printf("earnings_s_%d %.2f\nearnings_scan_ms %.1f\nearnings_checks %lld\n", n, report / 1000.0, scan, checks);
+    }).join();
+    return 0;
+  }
   if (argc > 1 && std::string(argv[1]) == "union") {
     // The union report alone (on 5,000 employees, or as many as the second argument says), for a
     // profiler.
@@ -957,6 +1056,20 @@ int main(int argc, char** argv) {
     benchfig::value("state_quarter_ms_500", stateSmall);
     benchfig::value("state_quarter_ms_5000", stateLarge);
     benchfig::atMost("state_quarter_growth", stateLarge / stateSmall, 12);
+    // The earnings report on the same two companies (a block of its own).
+    std::vector<double> earnSmall, earnLarge, earnScan;
+    long long earnChecks = 0;
+    std::thread([&] {
+      for (int i = 0; i < 3; ++i) earnSmall.push_back(runEarnings(small));
+      earnLarge.push_back(runEarnings(large));
+      for (int i = 0; i < 3; ++i) earnScan.push_back(earningsScan(large, earnChecks));
+    }).join();
+    const double eSmall = benchfig::median(earnSmall) / 1000.0, eLarge = benchfig::median(earnLarge) / 1000.0;
+    benchfig::value("earnings_s_500", eSmall);
+    benchfig::value("earnings_s_5000", eLarge);
+    benchfig::atMost("earnings_growth", eLarge / eSmall, 12);
+    benchfig::value("earnings_rows_per_s", static_cast<double>(earnChecks) / eLarge, 0);
+    benchfig::atMost("earnings_vs_scan", eLarge * 1000.0 / benchfig::median(earnScan), 3);
     const double tSmall = benchfig::median(smallT) / 1000.0, tLarge = benchfig::median(largeT) / 1000.0;
     benchfig::value("register_employees", nSmall, 0);
     benchfig::value("register_s_500", tSmall);

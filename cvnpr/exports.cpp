@@ -23,6 +23,7 @@
 #include "cvnpr/quarter/quarter.h"
 #include "cvnpr/quarter/quarter_fed.h"
 #include "cvnpr/quarter/quarter_fica.h"
+#include "cvnpr/reports/reports.h"
 #include "cvnpr/returns/f944.h"
 #include "cvnpr/railroad/board.h"
 #include "cvnpr/railroad/railroad.h"
@@ -125,6 +126,21 @@ void RegisterModuleExports() {
   add("ImportCheckBrowse", "", ImportCheckBrowse);
   add("BrowsePRCheckRegisterLimits", "Payroll Check Register", BrowsePRCheckRegisterLimits);
   add("PrintPRCkRegister", "", PrintPRCkRegister);
+  // The earnings, deduction and commission reports.
+  add("BrowseEarningsDetailLimits", "Earnings Detail Report", BrowseEarningsDetailLimits);
+  add("UpdateEarningsDetailLimits", "", UpdateEarningsDetailLimits);
+  add("PRINTPREARNINGSSERVER", "", PRINTPREARNINGSSERVER);
+  add("PrintPREarnings", "", PrintPREarnings);
+  add("PrintTransDistribution", "", PrintTransDistribution);
+  add("PrintBKWEarnings", "", PrintBKWEarnings);
+  add("BrowseDeductionReportLimits", "Payroll Deduction Report", BrowseDeductionReportLimits);
+  add("UpdateDeductionReportLimits", "", UpdateDeductionReportLimits);
+  add("PrintDeductionReport", "", PrintDeductionReport);
+  add("BrowseCommissionReportLimits", "Commission Report", BrowseCommissionReportLimits);
+  add("UpdateCommissionReportLimits", "", UpdateCommissionReportLimits);
+  add("PrintCommissionReport", "", PrintCommissionReport);
+  add("PrintEmployeeProfitReport", "", PrintEmployeeProfitReport);
+  add("FixPRDetail", "", FixPRDetail);
   add("BrowseQuarterEndLimits", "Quarter End Reports", BrowseQuarterEndLimits);
   add("PrintFedEndOfQuarter", "", PrintFedEndOfQuarter);
   add("PRINTENDOFQUARTERSERVER", "", PRINTENDOFQUARTERSERVER);

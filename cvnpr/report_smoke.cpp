@@ -8,6 +8,7 @@
 #include "cvnpr/health/health.h"
 #include "cvnpr/quarter/quarter_fed.h"
 #include "cvnpr/quarter/quarter_fica.h"
+#include "cvnpr/reports/reports.h"
 #include "cvnpr/state/state_layouts.h"
 #include "cvnpr/state/state_reports.h"
 #include "cvnpr/returns/f944.h"
@@ -73,6 +74,11 @@ const std::vector<ReportSmokeCase>& ReportSmokeCases() {
       {"PrintCoverageC", [](const std::string&, std::string& error) { return SmokeCoverageForms(true, true, error); }},
       {"PrintCoverageC 1094-C", [](const std::string&, std::string& error) { return SmokeCoverageForms(true, false, error); }},
       {"PrintCoverageB", [](const std::string&, std::string& error) { return SmokeCoverageForms(false, true, error); }},
+      // The earnings, deduction and commission reports.
+      {"PrintPREarnings", SmokeEarningsDetail},
+      {"PrintTransDistribution", SmokeTransDistribution},
+      {"PrintBKWEarnings", SmokePayrollSummary},
+      {"PrintDeductionReport", SmokeDeductionReport},
   };
   return cases;
 }

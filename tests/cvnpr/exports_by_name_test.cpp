@@ -273,7 +273,9 @@ const std::vector<CalledAs>& Callers() {
         "BrowsePRUnionReportLimits", "BrowsePRWeeklyUnionReportLimits", "BrowsePRUnTransListLimits",
         "BrowseFringeBenefitListingLimits",
         "BrowseEmployeeListLimits",
-        "UpdateHealthCoverageReporting",}},
+        "UpdateHealthCoverageReporting",
+        "BrowseEarningsDetailLimits",
+        "BrowseDeductionReportLimits", "BrowseCommissionReportLimits",}},
       {"a list's form for a new row", fw::InsertRecord,
       {
         "UpdatePREmp", "UpdatePREmployeeDeduction", "UpdatePREmployeeStateTax", "UpdatePREmployeeLocalTax",
@@ -290,7 +292,9 @@ const std::vector<CalledAs>& Callers() {
         "UpdateVoidCheck", "UpdatePRHCheckHd", "UpdateHCheckDist", "UpdateHCheckDist2", "UpdatePRHCkDet",
         "UpdatePrintPayStubs", "UpdatePRUnHd", "UpdatePRUnTran", "UPDATEAATRIX", "UpdateTimeImport",
         "UpdateTranslateTable", "UpdateEmployeeListLimits",
-        "UpdatePRInsure", "UpdatePRALE",}},
+        "UpdatePRInsure", "UpdatePRALE",
+        "UpdateEarningsDetailLimits",
+        "UpdateDeductionReportLimits", "UpdateCommissionReportLimits",}},
       {"picker", fw::SelectRecord,
       {
         "LookupBank", "OfficeLookupPR", "SelectPayPak", "BROWSEEQHEADER", "BROWSEEQCOST", "BROWSEARCUST",
@@ -321,7 +325,10 @@ const std::vector<CalledAs>& Callers() {
         "PRINTEMPLOYEELISTSERVER", "PrintEmployeeList", "PrintEmployeeListAddressOnly",
         "PrintEmployeeListPhone", "PrintEmployeeListNameandNumber", "PRAvery5160", "PRAvery5161", "PRAvery5366",
         "PRAvery5385", "PrintIDCards", "PrintTimecard",
-        "UpdateHealthCoverageDetail", "PrintCoverageC", "PrintCoverageB",}},
+        "UpdateHealthCoverageDetail", "PrintCoverageC", "PrintCoverageB",
+        "PRINTPREARNINGSSERVER", "PrintPREarnings", "FixPRDetail",
+        "PrintTransDistribution", "PrintBKWEarnings", "PrintDeductionReport",
+        "PrintCommissionReport", "PrintEmployeeProfitReport",}},
   };
   return groups;
 }

@@ -29,6 +29,7 @@
 #include "platform/rt/strings.h"
 #include "platform/suite/attachment_store.h"
 #include "platform/ui/headless.h"
+#include "platform/ui/template.h"
 #include "tests/fixtures/demo_year.h"
 
 namespace {

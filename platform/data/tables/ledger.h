@@ -70,6 +70,8 @@ CVN_TABLE(GLBAL, GLBAL, "GLBal", GLBAL_TABLE)
 // other than the payment's own, the invoice they settle (a payment notice is written only for lines
 // where it is 0). Companies made before JournalNo keep their lines' journal numbers in the column
 // "Journal", which is no longer read; those lines have JournalNo 0.
+// SourceKind: 1 the line comes from the posted receivable invoice InvoiceID, 2 from the unposted one,
+// 0 neither (EmployeeID then names the employee a line is billed for, when it is not 0).
 #define GLTRANS_TABLE(FIELD, KEY) \
   FIELD(RecordID, ULONG) \
   FIELD(Account, STRING(12)) \
@@ -83,11 +85,13 @@ CVN_TABLE(GLBAL, GLBAL, "GLBal", GLBAL_TABLE)
   FIELD(EmployeeID, ULONG) \
   FIELD(InvoiceID, ULONG) \
   FIELD(PRTransID, LONG) \
+  FIELD(SourceKind, BYTE) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
   KEY(KEYCHECKNO, DUP, CheckNo) \
   KEY(KEYACCOUNT, DUP, Account, Date) \
   KEY(KEYJOURNALNO, DUP, JournalNo) \
-  KEY(KEYPRTRANSID, DUP, PRTransID)
+  KEY(KEYPRTRANSID, DUP, PRTransID) \
+  KEY(KEYEMPLOYEEID, DUP, EmployeeID)
 CVN_TABLE(GLTRANS, GLT, "GLTrans", GLTRANS_TABLE)
 
 CVN_TABLE(GLTRANSGROUP, GLTRANSGROUP, "GLTRANSGROUP", CVN_DATA_RECORDID_TABLE)
