@@ -1,0 +1,238 @@
+// The audits by state on the demonstration year (both kinds): every code row's hours, earnings, wages
+// and premium, each state's and the grand totals, summed here from the posted detail lines and the
+// setup's rates; and the dispatcher's parameter lines.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "cvnpr/audits/audit_kind.h"
+#include "cvnpr/audits/audits.h"
+#include "cvnpr/frame/report_kit.h"
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/framework/file_manager.h"
+#include "platform/framework/report_run.h"
+#include "platform/report/pagefile.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/picture.h"
+#include "platform/ui/headless.h"
+#include "tests/fixtures/demo_year.h"
+#include "tests/fixtures/text.h"
+
+namespace {
+
+using rt::Decimal;
+
+std::string amt(const Decimal& d) { return rt::trim(rt::format(d, "@n-19.2")); }
+std::string pct(double r) { return rt::trim(rt::format(Decimal::fromDouble(r, 3), "@n-8.2~%~")); }
+
+class AuditDemo : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    data::resetGlobals();
+    std::string error;
+    built_ = testfx::DemoYearCompany(company_, error);
+    error_ = error;
+  }
+  static void TearDownTestSuite() {
+    company_.reset();
+    data::resetGlobals();
+  }
+  void SetUp() override {
+    ASSERT_TRUE(built_) << error_;
+    DATAPATH = company_->folder();
+    INIPATH = company_->folder();
+    USERID = "ABC";
+    EXECPR = 1;
+    COMPANYNAME = "Bluegrass Demo Builders, Inc.";
+    GLO.PRINTPREVIEW = 1;
+    cvnpr::GeneratePdfFlag = 0;
+    cvnpr::UseReportKit();
+    kept_ = fw::reportServices();
+    fw::ReportServices s = kept_;
+    s.writeExport = [this](const std::vector<std::string>& lines, std::string_view) { exported = lines; };
+    s.writePdf = [this](const report::Report&, const std::vector<std::string>& files, const std::string&, bool) {
+      for (const std::string& f : files) dumps += report::dumpPageFile(f) + "\n";
+      return true;
+    };
+    fw::setReportServices(s);
+    for (db::File* f : files()) fw::access(*f).Open();
+  }
+  void TearDown() override {
+    for (db::File* f : files()) fw::access(*f).Close();
+    fw::setReportServices(kept_);
+  }
+  static std::vector<db::File*> files() {
+    return {&PRLIM.file(), &PRTR.file(), &PRDET.file(), &PRE.file(), &PRS.file(), &PRSW.file(), &PRSL.file(),
+            &PRWC.file(), &PRL.file(), &LL.file()};
+  }
+
+  unsigned long addSetting(const char* report, int type, const std::function<void()>& more = {}) {
+    db::clear(PRLIM.file());
+    EXPECT_TRUE(db::primeAutoNumber(PRLIM.KEYLIMITID));
+    PRLIM.Report = report;
+    PRLIM.ReportTitle = "Year by State";
+    PRLIM.UserID = "ABC";
+    PRLIM.WCReportType = static_cast<std::uint8_t>(type);
+    PRLIM.Quarter = 1;
+    PRLIM.Labor = PRLIM.Material = PRLIM.Subcontract = PRLIM.Equipment = PRLIM.General = PRLIM.Burden = 1;
+    PRLIM.Orientation = "P";
+    if (more) more();
+    EXPECT_TRUE(db::add(PRLIM.file())) << rt::error();
+    return PRLIM.LimitID;
+  }
+  // Prints the setting through its dispatcher, exporting from the preview.
+  void print(unsigned long id, bool wc, std::vector<std::string> answers = {}) {
+    exported.clear();
+    dumps.clear();
+    REPORTFILTER = std::to_string(id);
+    ui::Script s;
+    for (const std::string& a : answers) s.answer(a, "&OK");
+    s.on("PRINTPREVIEW").press("?Option3");
+    s.run(wc ? PRINTWCSERVER : PRINTLBSERVER);
+    ASSERT_EQ(s.failure(), "");
+    messages = s.messages();
+  }
+  bool exportHas(const std::string& line) const {
+    return std::find(exported.begin(), exported.end(), line) != exported.end();
+  }
+
+  static std::unique_ptr<testfx::Company> company_;
+  static bool built_;
+  static std::string error_;
+  fw::ReportServices kept_;
+  std::vector<std::string> exported;
+  std::string dumps;
+  std::vector<ui::MessageRequest> messages;
+};
+std::unique_ptr<testfx::Company> AuditDemo::company_;
+bool AuditDemo::built_ = false;
+std::string AuditDemo::error_;
+
+// What a clerk sums from the detail lines: per state and code, the eleven figures, and the premium the
+// setup's rate gives each line's wages.
+struct Expected {
+  Decimal reg, ovt, prem, total, regE, ovtE, premE, fringes, wages, employer, employee, premium;
+};
+
+std::string cells(const Expected& e) {
+  std::string s;
+  for (const Decimal* d : {&e.reg, &e.ovt, &e.prem, &e.total, &e.regE, &e.ovtE, &e.premE, &e.fringes, &e.wages})
+    s += amt(*d) + "\t";
+  return s;
+}
+
+// The lines of the year by (state, code), for workers compensation or liability.
+std::map<std::pair<std::string, std::string>, Expected> clerkSums(bool wc) {
+  std::map<std::pair<std::string, std::string>, Expected> out;
+  db::clear(PRDET.file());
+  db::set(PRDET.file());
+  while (db::next(PRDET.file())) {
+    const int type = PRDET.RecordType;
+    if (type > 3 && type != 6) continue;
+    std::string state = wc ? PRDET.WCState.clip() : PRDET.LBState.clip();
+    std::string code = wc ? PRDET.WCID.clip() : PRDET.LiabID.clip();
+    if (code.empty()) code = "'  '";
+    Expected& e = out[{state, code}];
+    e.reg += PRDET.RegHours.value();
+    e.ovt += PRDET.OvtHours.value();
+    e.prem += PRDET.PremiumHours.value();
+    e.total += PRDET.RegHours.value() + PRDET.OvtHours.value() + PRDET.PremiumHours.value();
+    const Decimal re = PRDET.RegEarnings.value(), oe = PRDET.OvtEarnings.value(), pe = PRDET.PremiumEarnings.value();
+    e.regE += re;
+    e.ovtE += oe;
+    e.premE += pe;
+    if (re.isZero() && oe.isZero() && pe.isZero()) e.regE += PRDET.Amount.value();
+    e.fringes += PRDET.TaxableFRTotal.value();
+    const Decimal wages = (wc ? PRDET.WCGross.value() : PRDET.LBGross.value()).round(2);
+    e.wages += wages;
+    e.employer += wc ? PRDET.WCEmplr.value() : PRDET.LBEmplr.value();
+    e.employee += wc ? PRDET.WCEmple.value() : PRDET.LBEmple.value();
+    // the premium from the state's rate for the code, on the line's wages
+    double rate = 0;
+    if (wc) {
+      db::clear(PRSW.file());
+      PRSW.StateID = state;
+      PRSW.WCID = code;
+      if (db::get(PRSW.KEYSTATEWCID)) rate = PRSW.EmployerRate;
+    } else {
+      db::clear(PRSL.file());
+      PRSL.StateID = state;
+      PRSL.LBID = code;
+      if (db::get(PRSL.KEYSTATELBID)) rate = PRSL.EmployerRate;
+    }
+    const Decimal full = wc ? PRDET.WCGross.value() : PRDET.LBGross.value();
+    e.premium += (full * Decimal::fromDouble(rate, 4) / Decimal(100)).round(2);
+  }
+  return out;
+}
+
+TEST_F(AuditDemo, StateAuditTotalsEveryCodeOfEveryStateFromTheLines) {
+  for (bool wc : {true, false}) {
+    SCOPED_TRACE(wc ? "workers compensation" : "liability");
+    const auto expected = clerkSums(wc);
+    ASSERT_GE(expected.size(), 3u);
+    print(addSetting(wc ? "WC Audit" : "LB Audit", 3), wc);
+    ASSERT_GE(exported.size(), 6u);
+    EXPECT_EQ(exported[0], "Bluegrass Demo Builders, Inc.");
+    EXPECT_EQ(exported[1], wc ? "Workers Compensation Audit by State" : "General Liability Audit by State");
+    EXPECT_EQ(exported[4], std::string("ID\tName\t\tRegular\tOvertime\tPremium\tTotal\tRegular\tOvertime\tPremium\t"
+                                       "Tax Fringes\t") + (wc ? "Compable" : "GL Wages") +
+                               "\tRate\tAmount\tRate\tAmount");
+    Expected grand;
+    std::map<std::string, Expected> states;
+    for (const auto& [key, e] : expected) {
+      const auto& [state, code] = key;
+      SCOPED_TRACE(state + " " + code);
+      // the premium the rates give the wages is what posting kept
+      EXPECT_EQ(e.employer.toString(2), e.premium.toString(2));
+      double er = 0;
+      std::string desc;
+      if (code == "'  '") {
+        desc = "No Name";
+      } else if (wc) {
+        PRWC.WCID = code;
+        if (db::get(PRWC.KEYWCID)) desc = PRWC.Description.clip();
+        PRSW.StateID = state;
+        PRSW.WCID = code;
+        if (db::get(PRSW.KEYSTATEWCID)) er = PRSW.EmployerRate, desc += "  (" + PRSW.StateWCCode.clip() + ")";
+      } else {
+        PRL.LBID = code;
+        if (db::get(PRL.KEYLBID)) desc = PRL.Description.clip();
+        PRSL.StateID = state;
+        PRSL.LBID = code;
+        if (db::get(PRSL.KEYSTATELBID)) er = PRSL.EmployerRate, desc += "  (" + PRSL.StateLBCode.clip() + ")";
+      }
+      const std::string row = code + "\t" + desc + "\t\t" + cells(e) + pct(er) + "\t" + amt(e.employer) + "\t" +
+                              pct(0) + "\t" + amt(e.employee);
+      EXPECT_TRUE(exportHas(row)) << row;
+      for (Expected* t : {&grand, &states[state]}) {
+        t->reg += e.reg, t->ovt += e.ovt, t->prem += e.prem, t->total += e.total, t->regE += e.regE;
+        t->ovtE += e.ovtE, t->premE += e.premE, t->fringes += e.fringes, t->wages += e.wages;
+        t->employer += e.employer, t->employee += e.employee;
+      }
+    }
+    for (const auto& [state, t] : states) {
+      if (state.empty()) continue;
+      PRS.StateID = state;
+      ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+      EXPECT_TRUE(exportHas("\t\t\t\t\t\t" + PRS.StateName.clip())) << state;
+      const std::string row = "\tState Totals:\t\t" + cells(t) + "\t" + amt(t.employer) + "\t\t" + amt(t.employee);
+      EXPECT_TRUE(exportHas(row)) << row;
+    }
+    EXPECT_TRUE(exportHas("\tGrand Totals:\t\t" + cells(grand) + "\t" + amt(grand.employer) + "\t\t" +
+                          amt(grand.employee)));
+    EXPECT_FALSE(grand.wages.isZero());
+    EXPECT_TRUE(exportHas("Report Parameters:"));
+    EXPECT_TRUE(exportHas(wc ? "Payroll > Reports > Workers Compensation Audit"
+                             : "Payroll > Reports > General Liability Audit"));
+  }
+}
+
+}  // namespace
