@@ -145,6 +145,7 @@ void RegisterModuleExports() {
   add("BrowseWCAuditLimits", "Workers Compensation Audit", BrowseWCAuditLimits);
   add("PRINTWCSERVER", "", PRINTWCSERVER);
   add("PrintWCAuditState", "", PrintWCAuditState);
+  add("PrintWCAuditJob", "", PrintWCAuditJob);
   add("BrowseLBAuditLimits", "General Liability Audit", BrowseLBAuditLimits);
   add("PRINTLBSERVER", "", PRINTLBSERVER);
   add("Update940Limits", "Form 940 Worksheet", Update940Limits);

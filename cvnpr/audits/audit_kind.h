@@ -48,6 +48,10 @@ struct Policy {
   const char* stateTitle;      // "Workers Compensation Audit by State"
   const char* stateProcedure;  // "PrintWCAuditState"
   const char* stateReport;     // the by-state report's label ("P67$REPORT")
+  const char* jobTitle;        // "Workers Compensation Audit by Job"
+  const char* jobProcedure;    // "PrintWCAuditJob"
+  const char* jobReport;       // "P40$REPORT"
+  const char* codeCaption;     // "Workers Comp Code"
   const char* wagesCaption1;   // "Workers" / "Gen Liability" (printed over the wages column)
   const char* wagesCaption2;   // "Compable" / "Wages"
   const char* wagesExport;     // "Compable" / "GL Wages" (the export's caption cell)

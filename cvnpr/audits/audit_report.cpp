@@ -22,8 +22,8 @@ using rt::Decimal;
 
 namespace {
 
-std::string amount(const Decimal& d) { return rt::trim(rt::format(d, "@n-19.2")); }
-std::string rate(const Decimal& d) { return rt::trim(rt::format(d, "@n-8.2~%~")); }
+std::string reportAmount(const Decimal& d) { return rt::trim(rt::format(d, "@n-19.2")); }
+std::string reportRate(const Decimal& d) { return rt::trim(rt::format(d, "@n-8.2~%~")); }
 
 std::vector<db::File*> runFiles(const Policy& p) {
   const bool wc = p.kind == Kind::WorkersComp;
@@ -115,12 +115,12 @@ CodeLine AuditRun::Code(const std::string& stateId, const std::string& code, con
 }
 
 std::string AuditRun::ValueCells(const Sums& s, const CodeLine* c) {
-  std::string out = amount(s.regHours);
+  std::string out = reportAmount(s.regHours);
   for (const Decimal* d : {&s.ovtHours, &s.premHours, &s.totalHours, &s.regEarnings, &s.ovtEarnings, &s.premEarnings,
                            &s.fringes, &s.wages})
-    out += "\t" + amount(*d);
-  out += "\t" + (c ? rate(c->employerRate) : std::string()) + "\t" + amount(s.employer);
-  out += "\t" + (c ? rate(c->employeeRate) : std::string()) + "\t" + amount(s.employee);
+    out += "\t" + reportAmount(*d);
+  out += "\t" + (c ? reportRate(c->employerRate) : std::string()) + "\t" + reportAmount(s.employer);
+  out += "\t" + (c ? reportRate(c->employeeRate) : std::string()) + "\t" + reportAmount(s.employee);
   return out;
 }
 

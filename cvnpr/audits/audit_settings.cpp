@@ -281,6 +281,9 @@ void dispatch(const Policy& p) {
   GeneratePdfFlag = 0;
   const bool wc = p.kind == Kind::WorkersComp;
   switch (type) {
+    case kByJob:
+      wc ? PrintWCAuditJob() : PrintLBAuditJob();
+      break;
     case kByState:
       wc ? PrintWCAuditState() : PrintLBAuditState();
       break;

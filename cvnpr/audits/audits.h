@@ -13,12 +13,14 @@ void BrowseWCAuditLimits();
 void UpdateWCAuditLimits();
 void PRINTWCSERVER();
 void PrintWCAuditState();
+void PrintWCAuditJob();
 
 // General liability audit.
 void BrowseLBAuditLimits();
 void UpdateLBAuditLimits();
 void PRINTLBSERVER();
 void PrintLBAuditState();
+void PrintLBAuditJob();
 
 namespace cvnpr {
 

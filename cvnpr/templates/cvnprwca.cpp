@@ -293,9 +293,101 @@ const std::string& stateReport(bool wc) {
   return wc ? wcText : lbText;
 }
 
+// The audit by job: per job, per code and state, per cost code; seven values.
+const char* kJobReport = R"TPL(
+# The audit by job ({PROC}), portrait letter.
+report {LABEL} paper(letter) at(500,1300,7500,8700) font("Arial Narrow",7) title("{TITLE}")
+  header HEADER at(500,300,7500,1000)
+    string @D1 use(RunDate) at(0,0,900,170)
+    string @T3 use(RunTime) at(900,0,900,170)
+    string @s40 use(COMPANYNAME) at(1800,0,3900,250) font("Arial Narrow",12,bold) center
+    text "{TITLE}" at(1800,280,3900,250) font("Arial Narrow",11,bold) center
+    text "Regular" at(2560,640,700,160) right
+    text "Overtime" at(3260,640,700,160) right
+    text "Premium" at(3960,640,700,160) right
+    text "Gross Earnings" at(4660,640,2800,160) center
+    text "{CODECAPTION}" at(0,810,1400,160)
+    text "Cost Categories" at(720,810,1400,160)
+    text "Hours" at(2560,810,700,160) right
+    text "Hours" at(3260,810,700,160) right
+    text "Hours" at(3960,810,700,160) right
+    text "Regular" at(4660,810,700,160) right
+    text "Overtime" at(5360,810,700,160) right
+    text "Total" at(6060,810,700,160) right
+    text "Straight" at(6760,810,700,160) right
+    line at(0,990,7500,0) linewidth(10)
+  footer FOOTER at(500,10100,7500,700) font("Arial",6)
+    string @s100 use(LIMIT1) at(0,0,2450,120)
+    string @s100 use(LIMIT2) at(0,120,2450,120)
+    string @s100 use(LIMIT3) at(0,240,2450,120)
+    string @s100 use(LIMIT4) at(0,360,2450,120)
+    string @s100 use(LIMIT5) at(2500,0,2450,120)
+    string @s100 use(LIMIT6) at(2500,120,2450,120)
+    string @s100 use(LIMIT7) at(2500,240,2450,120)
+    string @s100 use(LIMIT8) at(2500,360,2450,120)
+    string @s100 use(LIMIT9) at(5000,0,2500,120)
+    string @s100 use(LIMIT10) at(5000,120,2500,120)
+    string @s100 use(LIMIT11) at(5000,240,2500,120)
+    string @s100 use(LIMIT12) at(5000,360,2500,120)
+    string @s100 use(REPORTFOOTERMESSAGE) at(0,520,6000,140)
+    text "Page:" at(6500,520,450,140) right
+    string @n4 pageno at(7000,520,500,140) right
+  detail JOBHEADER at(,,7500,260)
+    string @s10 use(JCH:JOBID) at(0,30,700,180) font("Arial Narrow",8,bold)
+    string @s30 use(JOBDESCRIPTION) at(720,30,3000,180) font("Arial Narrow",8,bold)
+    line at(0,230,7500,0) linewidth(5)
+  detail CODEHEADER at(,,7500,200)
+    string @s8 use(CODE) at(0,20,700,170) font("Arial Narrow",7,bold)
+    string @s60 use(DESCRIPTION) at(720,20,4000,170) font("Arial Narrow",7,bold)
+  detail COSTLINE at(,,7500,170)
+    string @s10 use(JCC:COSTCODE) at(200,0,500,160)
+    string @s30 use(CCDESCRIPTION) at(720,0,1820,160)
+{COLS}
+  detail CODEFOOTER at(,,7500,240)
+    line at(2560,10,4900,0) linewidth(5)
+    text "Craft Total:" at(720,40,1500,160)
+{TOTALS}
+  detail JOBFOOTER at(,,7500,280)
+    text "Job Total:" at(720,20,1500,160) font("Arial Narrow",7,bold)
+{TOTALS20}
+    line at(0,230,7500,0) linewidth(5)
+  detail ENDOFREPORT at(,,7500,260)
+    text "Grand Totals:" at(720,40,1500,160) font("Arial Narrow",7,bold)
+{TOTALS}
+)TPL";
+
+std::string jobColumns(int y, bool totals) {
+  const char* uses[] = {"REGHOURS", "OVTHOURS", "DBLHOURS", "REGEARNINGS", "OVTEARNINGS", "AMOUNT", "STRAIGHT"};
+  std::string out;
+  for (int k = 0; k < 7; ++k)
+    out += std::string("    string ") + (totals ? "@n-15_.2" : "@n-15_.2B") + " use(" + uses[k] + ") at(" +
+           std::to_string(2560 + 700 * k) + "," + std::to_string(y) + ",700,160) right\n";
+  out.pop_back();
+  return out;
+}
+
+const std::string& jobReport(bool wc) {
+  auto make = [](const char* proc, const char* label, const char* title, const char* caption) {
+    return fill(kJobReport, {{"{PROC}", proc}, {"{LABEL}", label}, {"{TITLE}", title}, {"{CODECAPTION}", caption},
+                             {"{COLS}", jobColumns(0, false)}, {"{TOTALS20}", jobColumns(20, true)},
+                             {"{TOTALS}", jobColumns(40, true)}});
+  };
+  static const std::string wcText =
+      make("PrintWCAuditJob", "P40$REPORT", "Workers Compensation Audit by Job", "Workers Comp Code");
+  static const std::string lbText =
+      make("PrintLBAuditJob", "P51$REPORT", "General Liability Audit by Job", "General Liability Code");
+  return wc ? wcText : lbText;
+}
+
+const std::string& reports(bool wc) {
+  static const std::string wcText = stateReport(true) + jobReport(true);
+  static const std::string lbText = stateReport(false) + jobReport(false);
+  return wc ? wcText : lbText;
+}
+
 }  // namespace
 
 CVN_WINDOW_TEMPLATES(cvnprwca, "cvnpr$cvnprwca", windows(true))
 CVN_WINDOW_TEMPLATES(cvnprlba, "cvnpr$cvnprlba", windows(false))
-CVN_REPORT_TEMPLATES(cvnprwca, "cvnpr$cvnprwca", stateReport(true))
-CVN_REPORT_TEMPLATES(cvnprlba, "cvnpr$cvnprlba", stateReport(false))
+CVN_REPORT_TEMPLATES(cvnprwca, "cvnpr$cvnprwca", reports(true))
+CVN_REPORT_TEMPLATES(cvnprlba, "cvnpr$cvnprlba", reports(false))

@@ -236,3 +236,68 @@ TEST_F(AuditDemo, StateAuditTotalsEveryCodeOfEveryStateFromTheLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// The seven figures of the audit by job, as a clerk sums them from the lines.
+struct JobExpected {
+  Decimal reg, ovt, prem, regE, ovtE, amount, straight;
+  std::string cells() const {
+    std::string s = amt(reg);
+    for (const Decimal* d : {&ovt, &prem, &regE, &ovtE, &amount, &straight}) s += "\t" + amt(*d);
+    return s;
+  }
+  void add(const JobExpected& o) {
+    reg += o.reg, ovt += o.ovt, prem += o.prem, regE += o.regE, ovtE += o.ovtE, amount += o.amount;
+    straight += o.straight;
+  }
+};
+
+TEST_F(AuditDemo, JobAuditTotalsEachJobAndCodeFromTheLines) {
+  // the year's lines by job (blank: not charged to a job) and by code and state
+  std::map<std::string, JobExpected> jobs;
+  std::map<std::tuple<std::string, std::string, std::string>, JobExpected> codes;
+  JobExpected grand;
+  db::clear(PRDET.file());
+  db::set(PRDET.file());
+  while (db::next(PRDET.file())) {
+    if (PRDET.RecordType > 3 && PRDET.RecordType != 6) continue;
+    const bool job = PRDET.DetailType.clip() == "Job";
+    JobExpected e;
+    e.reg = PRDET.RegHours.value(), e.ovt = PRDET.OvtHours.value(), e.prem = PRDET.PremiumHours.value();
+    e.amount = PRDET.Amount.value();
+    if (PRDET.RecordType == 3 || (PRDET.RegEarnings.value().isZero() && PRDET.OvtEarnings.value().isZero())) {
+      e.regE = e.straight = PRDET.Amount.value();
+    } else {
+      e.regE = PRDET.RegEarnings.value(), e.ovtE = PRDET.OvtEarnings.value();
+      e.straight = ((e.reg + e.ovt + e.prem) * Decimal::fromDouble(double(PRDET.RegRate), 6)).round(2);
+    }
+    const std::string jobId = job ? PRDET.JobID.clip() : "";
+    jobs[jobId].add(e);
+    std::string code = PRDET.WCID.clip();
+    if (code.empty()) code = "'  '";
+    codes[{jobId, code, PRDET.WCState.clip()}].add(e);
+    grand.add(e);
+  }
+  ASSERT_GE(jobs.size(), 2u);
+  ASSERT_TRUE(jobs.count(""));
+  print(addSetting("WC Audit", 1), true);
+  ASSERT_GE(exported.size(), 6u);
+  EXPECT_EQ(exported[1], "Workers Compensation Audit by Job");
+  EXPECT_EQ(exported[4], "Workers Comp Code\t\tCost Categories\tHours\tHours\tHours\tRegular\tOvertime\tTotal\tStraight");
+  for (const auto& [id, e] : jobs) {
+    std::string name = "Non-Job Timesheets";
+    if (!id.empty()) {
+      JCH.JobID = id;
+      name = db::get(JCH.KEYJOBID) ? JCH.JobName.clip().substr(0, 30) : "Untitled";
+    }
+    EXPECT_TRUE(exportHas(id + " - " + name)) << id;
+    EXPECT_TRUE(exportHas("\t\tJob Total:\t" + e.cells())) << id << " " << e.cells();
+  }
+  for (const auto& [key, e] : codes)
+    EXPECT_TRUE(exportHas("\t\tCraft Total:\t" + e.cells())) << std::get<0>(key) << " " << std::get<1>(key);
+  EXPECT_TRUE(exportHas("\t\tGrand Totals:\t" + grand.cells())) << grand.cells();
+  EXPECT_TRUE(exportHas("Report Title: Year by State"));
+}
+
+}  // namespace

@@ -307,7 +307,7 @@ const std::vector<CalledAs>& Callers() {
         "ConfirmCheck", "GetTotalHours", "PRINTALIGNMENTPRCHECK", "PrintPRCheckFM", "PrintPayStubs",
         "ExportTimesheets", "ExportPaychex", "ExportAatrixData", "ImportTimeBrowse", "GetPeriodEndDate",
         "ExportStateEOQ",
-        "PRINTWCSERVER", "PRINTLBSERVER", "PrintWCAuditState",}},
+        "PRINTWCSERVER", "PRINTLBSERVER", "PrintWCAuditState", "PrintWCAuditJob",}},
   };
   return groups;
 }
