@@ -243,7 +243,7 @@ void BuildParameterLines(const Policy& policy) {
       std::string line = "Employee User Defined:";
       if (n >= 1 && n <= 15) {
         std::string prompt = prompts ? rt::clip(USD.file().fieldRef("U" + std::to_string(n)).get().toString()) : "";
-        line += " " + prompt + " = " + value;
+        line += " " + prompt + " = " + rt::clip(value);
       }
       add(line);
     }
