@@ -146,6 +146,8 @@ void RegisterModuleExports() {
   add("PRINTWCSERVER", "", PRINTWCSERVER);
   add("PrintWCAuditState", "", PrintWCAuditState);
   add("PrintWCAuditJob", "", PrintWCAuditJob);
+  add("PrintWCAuditEmployee", "", PrintWCAuditEmployee);
+  add("PrintWCAuditEmployee6", "", PrintWCAuditEmployee6);
   add("BrowseLBAuditLimits", "General Liability Audit", BrowseLBAuditLimits);
   add("PRINTLBSERVER", "", PRINTLBSERVER);
   add("Update940Limits", "Form 940 Worksheet", Update940Limits);

@@ -52,6 +52,11 @@ struct Policy {
   const char* jobProcedure;    // "PrintWCAuditJob"
   const char* jobReport;       // "P40$REPORT"
   const char* codeCaption;     // "Workers Comp Code"
+  const char* employeeTitle;   // "Workers Compensation Audit by Employee"
+  const char* employeeProcedure;   // "PrintWCAuditEmployee"
+  const char* employeeReport;  // "P96$REPORT"
+  const char* grossLabel;      // "W.Comp Gross:" (printed)
+  const char* grossExport;     // "W Comp Gross:" (exported)
   const char* wagesCaption1;   // "Workers" / "Gen Liability" (printed over the wages column)
   const char* wagesCaption2;   // "Compable" / "Wages"
   const char* wagesExport;     // "Compable" / "GL Wages" (the export's caption cell)

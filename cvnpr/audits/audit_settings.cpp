@@ -284,6 +284,14 @@ void dispatch(const Policy& p) {
     case kByJob:
       wc ? PrintWCAuditJob() : PrintLBAuditJob();
       break;
+    case kByEmployee:
+      if (!wc)
+        PrintLBAuditEmployee();
+      else if (PRLIM.IncludeEquipment == 1)
+        PrintWCAuditEmployee6();
+      else
+        PrintWCAuditEmployee();
+      break;
     case kByState:
       wc ? PrintWCAuditState() : PrintLBAuditState();
       break;

@@ -14,6 +14,8 @@ void UpdateWCAuditLimits();
 void PRINTWCSERVER();
 void PrintWCAuditState();
 void PrintWCAuditJob();
+void PrintWCAuditEmployee();
+void PrintWCAuditEmployee6();
 
 // General liability audit.
 void BrowseLBAuditLimits();
@@ -21,6 +23,7 @@ void UpdateLBAuditLimits();
 void PRINTLBSERVER();
 void PrintLBAuditState();
 void PrintLBAuditJob();
+void PrintLBAuditEmployee();
 
 namespace cvnpr {
 

@@ -379,9 +379,78 @@ const std::string& jobReport(bool wc) {
   return wc ? wcText : lbText;
 }
 
+// The audit by employee: per code and state, each employee's hours, gross pay and the audit's wages in
+// date columns (13 weeks, or 12 months), with a total column.
+std::string employeeReport(const char* proc, const char* label, const char* title, const char* gross,
+                           const char* ending, int columns) {
+  const int x0 = 1100, w = 620;
+  auto rows = [&](const char* prefix, bool totals, bool grand) {
+    std::string out;
+    const char* labels[] = {"Total Hours:", "Total Gross:", gross};
+    const char* stems[] = {"HOURS", "TGROSS", "WGROSS"};
+    for (int row = 0; row < 3; ++row) {
+      const int y = row * 170;
+      out += std::string("    text \"") + labels[row] + "\" at(0," + std::to_string(y) + ",1080,160)\n";
+      for (int k = 1; k <= columns + 1; ++k) {
+        const bool total = k == columns + 1;
+        const std::string use = total ? std::string(prefix) + "TOT" + stems[row] : std::string(prefix) + stems[row] + std::to_string(k);
+        const char* picture = grand || (totals && total) ? "@n-13_.2" : "@n-13_.2B";
+        out += std::string("    string ") + picture + " use(" + use + ") at(" + std::to_string(x0 + w * (k - 1)) + "," +
+               std::to_string(y) + "," + std::to_string(w) + ",160) right\n";
+      }
+    }
+    return out;
+  };
+  std::string t = std::string("# The audit by employee (") + proc + "), landscape letter.\n" +
+                  "report " + label + " paper(letter) landscape at(300,1450,10400,6150) font(\"Arial Narrow\",7) title(\"" +
+                  title + "\")\n" +
+                  "  header HEADER at(300,300,10400,1100)\n"
+                  "    string @D1 use(RunDate) at(0,0,900,170)\n"
+                  "    string @T3 use(RunTime) at(900,0,900,170)\n"
+                  "    string @s40 use(COMPANYNAME) at(2500,0,5400,250) font(\"Arial Narrow\",12,bold) center\n"
+                  "    text \"" + title + "\" at(2500,280,5400,250) font(\"Arial Narrow\",11,bold) center\n"
+                  "    line at(0,620,10400,0) linewidth(5)\n"
+                  "    text \"Employee\" at(0,680,1080,160)\n"
+                  "    text \"" + ending + "\" at(" + std::to_string(x0) + ",680," + std::to_string(w * columns) + ",160) center\n"
+                  "    line at(" + std::to_string(x0) + ",850," + std::to_string(w * columns) + ",0) linewidth(5)\n"
+                  "    text \"Name\" at(0,880,1080,160)\n";
+  for (int k = 1; k <= columns; ++k)
+    t += "    string @d01 use(WK" + std::to_string(k) + ") at(" + std::to_string(x0 + w * (k - 1)) + ",880," + std::to_string(w) +
+         ",160) right\n";
+  t += "    text \"Total\" at(" + std::to_string(x0 + w * columns) + ",880," + std::to_string(w) + ",160) right\n";
+  t += "    line at(0,1070,10400,0) linewidth(10)\n";
+  t += "  footer FOOTER at(300,7700,10400,700) font(\"Arial\",6)\n";
+  for (int k = 1; k <= 12; ++k)
+    t += "    string @s100 use(LIMIT" + std::to_string(k) + ") at(" + std::to_string(3500 * ((k - 1) / 4)) + "," +
+         std::to_string(120 * ((k - 1) % 4)) + ",3400,120)\n";
+  t += "    string @s100 use(REPORTFOOTERMESSAGE) at(0,520,6000,140)\n"
+       "    text \"Page:\" at(9400,520,450,140) right\n"
+       "    string @n4 pageno at(9900,520,500,140) right\n";
+  t += "  detail CRAFT at(,,10400,230)\n"
+       "    string @s50 use(WCIDDESC) at(0,20,5000,170) font(\"Arial Narrow\",8,bold)\n"
+       "    line at(0,200,5000,0) linewidth(5)\n";
+  t += "  detail EMPLOYEE at(,,10400,180)\n    string @s40 use(NAMENUMBER) at(0,0,4000,170) font(\"Arial Narrow\",7,bold)\n";
+  t += "  detail TRANS at(,,10400,520)\n" + rows("", false, false);
+  t += "  detail SUBTOTAL at(,,10400,520)\n" + rows("SUB", true, false);
+  t += "  detail GRANDTOTAL at(,,10400,520)\n" + rows("GRAND", true, true);
+  t += "  detail LINE at(,,10400,60)\n    line at(0,30,10400,0) linewidth(10)\n";
+  t += "  detail SPACE at(,,10400,100)\n";
+  t += "  detail SUBHEAD at(,,10400,180)\n    text \"Subtotals\" at(0,0,2000,170) font(\"Arial Narrow\",7,bold)\n";
+  t += "  detail GRANDHEAD at(,,10400,180)\n    text \"Grand Totals\" at(0,0,2000,170) font(\"Arial Narrow\",7,bold)\n";
+  return t;
+}
+
 const std::string& reports(bool wc) {
-  static const std::string wcText = stateReport(true) + jobReport(true);
-  static const std::string lbText = stateReport(false) + jobReport(false);
+  static const std::string wcText =
+      stateReport(true) + jobReport(true) +
+      employeeReport("PrintWCAuditEmployee", "P96$REPORT", "Workers Compensation Audit by Employee", "W.Comp Gross:",
+                     "Period Ending", 13) +
+      employeeReport("PrintWCAuditEmployee6", "P173$REPORT", "Workers Compensation Audit by Employee", "W.Comp Gross:",
+                     "Month Ending", 12);
+  static const std::string lbText =
+      stateReport(false) + jobReport(false) +
+      employeeReport("PrintLBAuditEmployee", "P22$REPORT", "General Liability Audit by Employee", "Gen Liab Gross:",
+                     "Period Ending", 13);
   return wc ? wcText : lbText;
 }
 

@@ -301,3 +301,87 @@ TEST_F(AuditDemo, JobAuditTotalsEachJobAndCodeFromTheLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// The audit by employee for the first quarter: each employee's weeks (or months) under his code and
+// state, and the grand totals, from the lines of the paychecks whose periods end in the quarter.
+TEST_F(AuditDemo, EmployeeAuditPutsEachPaycheckInTheColumnOfItsPeriod) {
+  const long from = rt::date(1, 1, 2026), to = rt::date(3, 31, 2026);
+  for (int version = 0; version < 3; ++version) {
+    const bool wc = version != 2, months = version == 1;
+    SCOPED_TRACE(version);
+    const int columns = months ? 12 : 13;
+    auto column = [&](long d) {
+      if (months) return rt::month(d) - 1;   // the quarter's months, January first
+      int k = 0;
+      while (k < 12 && d > from + 7 * k) ++k;
+      return k;
+    };
+    struct Row {
+      std::vector<Decimal> hours, gross, wages;
+    };
+    std::map<std::tuple<std::string, std::string, unsigned>, Row> rows;
+    db::clear(PRDET.file());
+    db::set(PRDET.file());
+    while (db::next(PRDET.file())) {
+      if (PRDET.RecordType > 3 && PRDET.RecordType != 6) continue;
+      const long pe = PRDET.PeriodEndDate;
+      if (pe < from || pe > to) continue;
+      PRTR.TransID = PRDET.TransID;
+      ASSERT_TRUE(db::get(PRTR.KEYTRANSID));
+      std::string code = wc ? PRDET.WCID.clip() : PRDET.LiabID.clip();
+      if (code.empty()) code = "'  '";
+      Row& r = rows[{code, wc ? PRDET.WCState.clip() : PRDET.LBState.clip(), unsigned(PRDET.EmployeeID)}];
+      if (r.hours.empty()) r.hours.resize(13), r.gross.resize(13), r.wages.resize(13);
+      const int k = column(long(PRTR.PeriodEndDate));
+      r.hours[k] += PRDET.RegHours.value() + PRDET.OvtHours.value() + PRDET.PremiumHours.value();
+      r.gross[k] += PRDET.Amount.value();
+      r.wages[k] += wc ? PRDET.WCGross.value() : PRDET.LBGross.value();
+    }
+    ASSERT_FALSE(rows.empty());
+    auto line = [&](const std::string& label, const std::vector<Decimal>& v) {
+      std::string s = label;
+      Decimal total;
+      for (int k = 0; k < columns; ++k) s += "\t" + amt(v[k].round(2)), total += v[k].round(2);
+      if (months) s += "\t0.00";
+      return s + "\t" + amt(total);
+    };
+    const std::string gross = wc ? "W Comp Gross:" : "Gen Liab Gross:";
+    Row grand{std::vector<Decimal>(13), std::vector<Decimal>(13), std::vector<Decimal>(13)};
+    for (const auto& [key, r] : rows) {
+      for (int k = 0; k < 13; ++k) {
+        grand.hours[k] += r.hours[k];
+        grand.gross[k] += r.gross[k];
+        grand.wages[k] += r.wages[k].round(2);
+      }
+    }
+    print(addSetting(wc ? "WC Audit" : "LB Audit", 2, [&] {
+            PRLIM.SelectedDates = 1, PRLIM.DateFrom = from, PRLIM.DateTo = to;
+            PRLIM.IncludeEquipment = months ? 1 : 0;
+          }),
+          wc);
+    EXPECT_EQ(exported[1], wc ? "Workers Compensation Audit by Employee" : "General Liability Audit by Employee");
+    EXPECT_EQ(exported[3], std::string("Employee Name\t\t\t\t\t\t\t") + (months ? "Month Ending" : "Period Ending"));
+    for (const auto& [key, r] : rows) {
+      const unsigned emp = std::get<2>(key);
+      PRE.EmployeeID = static_cast<std::uint16_t>(emp);
+      ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+      const std::string number = (PRE.FullName.clip() + " (" + std::to_string(emp) + ")").substr(0, 40);
+      bool found = false;
+      for (std::size_t i = 0; i + 3 < exported.size() && !found; ++i)
+        found = exported[i] == number && exported[i + 1] == line("Total Hours:", r.hours) &&
+                exported[i + 2] == line("Total Gross:", r.gross) && exported[i + 3] == line(gross, r.wages);
+      EXPECT_TRUE(found) << number << " " << std::get<0>(key) << " " << std::get<1>(key) << "\n"
+                         << line(gross, r.wages);
+    }
+    const auto g = std::find(exported.begin(), exported.end(), "\t\t\t\t\t\tGrand Totals");
+    ASSERT_NE(g, exported.end());
+    ASSERT_LT(g + 4, exported.end());
+    EXPECT_EQ(*(g + 2), line("Total Hours:", grand.hours));
+    EXPECT_EQ(*(g + 3), line("Total Gross:", grand.gross));
+    EXPECT_EQ(*(g + 4), line(gross, grand.wages));
+  }
+}
+
+}  // namespace
