@@ -148,8 +148,12 @@ void RegisterModuleExports() {
   add("PrintWCAuditJob", "", PrintWCAuditJob);
   add("PrintWCAuditEmployee", "", PrintWCAuditEmployee);
   add("PrintWCAuditEmployee6", "", PrintWCAuditEmployee6);
+  add("PrintWCAuditOverEmployee", "", PrintWCAuditOverEmployee);
+  add("PrintWCAuditOverJob", "", PrintWCAuditOverJob);
   add("BrowseLBAuditLimits", "General Liability Audit", BrowseLBAuditLimits);
   add("PRINTLBSERVER", "", PRINTLBSERVER);
+  add("PrintLBAuditOverEmployee", "", PrintLBAuditOverEmployee);
+  add("PrintLBAuditOverJob", "", PrintLBAuditOverJob);
   add("Update940Limits", "Form 940 Worksheet", Update940Limits);
   add("UpdateCreditReductionQ", "", UpdateCreditReductionQ);
   add("Print940", "", Print940);

@@ -19,68 +19,6 @@ namespace {
 
 using rt::Decimal;
 
-std::string jobAmount(const Decimal& d) { return rt::trim(rt::format(d, "@n-19.2")); }
-
-// The seven figures of a cost line.
-struct JobSums {
-  Decimal regHours, ovtHours, premHours, regEarnings, ovtEarnings, amount, straight;
-  void Add() {   // the line in PRDET
-    regHours += PRDET.RegHours.value();
-    ovtHours += PRDET.OvtHours.value();
-    premHours += PRDET.PremiumHours.value();
-    amount += PRDET.Amount.value();
-    const Decimal re = PRDET.RegEarnings.value(), oe = PRDET.OvtEarnings.value();
-    if (PRDET.RecordType == 3 || (re.isZero() && oe.isZero())) {
-      // a line paid as an amount is regular, straight-time pay
-      regEarnings += PRDET.Amount.value();
-      straight += PRDET.Amount.value();
-    } else {
-      regEarnings += re;
-      ovtEarnings += oe;
-      const Decimal hours = PRDET.RegHours.value() + PRDET.OvtHours.value() + PRDET.PremiumHours.value();
-      straight = (straight + hours * Decimal::fromDouble(PRDET.RegRate, 16)).round(2);
-    }
-  }
-  void Add(const JobSums& s) {
-    regHours += s.regHours, ovtHours += s.ovtHours, premHours += s.premHours, regEarnings += s.regEarnings;
-    ovtEarnings += s.ovtEarnings, amount += s.amount, straight += s.straight;
-  }
-  bool IsZero() const {
-    for (const Decimal* d : {&regHours, &ovtHours, &premHours, &regEarnings, &ovtEarnings, &amount, &straight})
-      if (!d->isZero()) return false;
-    return true;
-  }
-  void Set(report::Report& r) const {
-    r.setValue("REGHOURS", regHours);
-    r.setValue("OVTHOURS", ovtHours);
-    r.setValue("DBLHOURS", premHours);
-    r.setValue("REGEARNINGS", regEarnings);
-    r.setValue("OVTEARNINGS", ovtEarnings);
-    r.setValue("AMOUNT", amount);
-    r.setValue("STRAIGHT", straight);
-  }
-  std::string Cells() const {
-    std::string s = jobAmount(regHours);
-    for (const Decimal* d : {&ovtHours, &premHours, &regEarnings, &ovtEarnings, &amount, &straight})
-      s += "\t" + jobAmount(*d);
-    return s;
-  }
-};
-
-// A cost code's description on a job: the job's cost row of that code (of any type); "Untitled" when
-// the job has none.
-std::string costDescription(const std::string& job, const std::string& key) {
-  const std::size_t len = COSTCODELEN ? COSTCODELEN : 10;
-  db::clear(JCC.file());
-  JCC.JobID = job;
-  JCC.CostCode = key;
-  if (db::set(JCC.KEYJOBCODETYPE, JCC.KEYJOBCODETYPE) && db::next(JCC.file()) && JCC.JobID.clip() == rt::clip(job)) {
-    std::string code(JCC.CostCode.view());
-    if (rt::clip(code.substr(0, std::min(len, code.size()))) == rt::clip(key))
-      return rt::clip(std::string(JCC.Description.view()).substr(0, 30));
-  }
-  return std::string();
-}
 
 class JobAudit : public AuditRun {
  public:
@@ -94,25 +32,17 @@ class JobAudit : public AuditRun {
                                      "\t\tCost Categories\tHours\tHours\tHours\tRegular\tOvertime\tTotal\tStraight"});
     // job -> (code, state) -> cost key -> sums
     using Key = std::tuple<std::string, std::string, std::string, std::string>;
-    std::map<Key, JobSums> lines;
-    const std::size_t len = COSTCODELEN ? COSTCODELEN : 10;
+    std::map<Key, PaySums> lines;
     Selection sel(policy, kByJob);
     sel.Read([&] {
       std::string code = policy.code();
       if (code.empty()) code = kNoCode;
-      const std::string detail = rt::clip(std::string(PRDET.DetailType.view()));
-      std::string costKey;
-      if (detail == "Job") {
-        const std::string cc(PRDET.CostCode.view());
-        costKey = rt::clip(cc.substr(0, std::min(len, cc.size())));
-      } else if (detail == "G/L Account") {
-        costKey = rt::clip(std::string(PRDET.GLAccount.view()).substr(0, 10));
-      }
-      const std::string job = detail == "Job" ? PRDET.JobID.clip() : std::string();
-      lines[{job, code, policy.state(), costKey}].Add();
+      const bool isJob = rt::clip(std::string(PRDET.DetailType.view())) == "Job";
+      const std::string job = isJob ? PRDET.JobID.clip() : std::string();
+      lines[{job, code, policy.state(), CostKey()}].Add(false);
     });
 
-    JobSums grand, jobTotals, codeTotals;
+    PaySums grand, jobTotals, codeTotals;
     std::string job = "\x01", code, state;
     bool jobHeaded = false, codeHeaded = false;
     std::string jobDescription;
@@ -140,13 +70,13 @@ class JobAudit : public AuditRun {
         JCH.JobID = j;
         jobDescription = db::get(JCH.KEYJOBID) ? rt::clip(std::string(JCH.JobName.view()).substr(0, 30)) : "";
         if (jobDescription.empty()) jobDescription = j.empty() ? "Non-Job Timesheets" : "Untitled";
-        jobTotals = JobSums();
+        jobTotals = PaySums();
         code.clear(), state.clear();
       }
       if (c != code || s != state) {
         closeCode();
         code = c, state = s;
-        codeTotals = JobSums();
+        codeTotals = PaySums();
       }
       if (sums.IsZero()) continue;
       if (!jobHeaded) {
@@ -173,7 +103,7 @@ class JobAudit : public AuditRun {
         // non-job lines: kept apart by their account, printed without a cost code
         printedCode.clear();
       } else {
-        description = costDescription(j, cost);
+        description = CostDescription(j, cost);
         if (description.empty() && !cost.empty()) description = "Untitled";
       }
       r.setValue("JCC:COSTCODE", printedCode);

@@ -28,7 +28,7 @@ std::string reportRate(const Decimal& d) { return rt::trim(rt::format(d, "@n-8.2
 std::vector<db::File*> runFiles(const Policy& p) {
   const bool wc = p.kind == Kind::WorkersComp;
   return {&PRDET.file(), &PRTR.file(), &PRE.file(), &PRS.file(), wc ? &PRWC.file() : &PRL.file(),
-          wc ? &PRSW.file() : &PRSL.file(), &LL.file(), &GLF.file(), &USD.file()};
+          wc ? &PRSW.file() : &PRSL.file(), &LL.file(), &GLF.file(), &USD.file(), &JCH.file(), &JCC.file()};
 }
 
 }  // namespace
@@ -125,6 +125,76 @@ std::string AuditRun::ValueCells(const Sums& s, const CodeLine* c) {
 }
 
 std::string AuditRun::DateCell(long date) { return rt::clip(rt::format(static_cast<long long>(date), "@d1b")); }
+
+void PaySums::Add(bool premiumAsOvertime) {
+  regHours += PRDET.RegHours.value();
+  ovtHours += PRDET.OvtHours.value();
+  premHours += PRDET.PremiumHours.value();
+  amount += PRDET.Amount.value();
+  const Decimal re = PRDET.RegEarnings.value(), oe = PRDET.OvtEarnings.value(), pe = PRDET.PremiumEarnings.value();
+  const bool hoursPay = !re.isZero() || !oe.isZero() || (premiumAsOvertime && !pe.isZero());
+  if (PRDET.RecordType == 3 || !hoursPay) {
+    regEarnings += PRDET.Amount.value();
+    straight += PRDET.Amount.value();
+    return;
+  }
+  regEarnings += re;
+  ovtEarnings += premiumAsOvertime ? oe + pe : oe;
+  const Decimal hours = PRDET.RegHours.value() + PRDET.OvtHours.value() + PRDET.PremiumHours.value();
+  straight = (straight + hours * Decimal::fromDouble(PRDET.RegRate, 16)).round(2);
+}
+
+void PaySums::Add(const PaySums& s) {
+  regHours += s.regHours, ovtHours += s.ovtHours, premHours += s.premHours, regEarnings += s.regEarnings;
+  ovtEarnings += s.ovtEarnings, amount += s.amount, straight += s.straight;
+}
+
+bool PaySums::IsZero() const {
+  for (const Decimal* d : {&regHours, &ovtHours, &premHours, &regEarnings, &ovtEarnings, &amount, &straight})
+    if (!d->isZero()) return false;
+  return true;
+}
+
+void PaySums::Set(report::Report& r) const {
+  r.setValue("REGHOURS", regHours);
+  r.setValue("OVTHOURS", ovtHours);
+  r.setValue("DBLHOURS", premHours);
+  r.setValue("REGEARNINGS", regEarnings);
+  r.setValue("OVTEARNINGS", ovtEarnings);
+  r.setValue("AMOUNT", amount);
+  r.setValue("STRAIGHT", straight);
+}
+
+std::string PaySums::Cells() const {
+  std::string s = reportAmount(regHours);
+  for (const Decimal* d : {&ovtHours, &premHours, &regEarnings, &ovtEarnings, &amount, &straight})
+    s += "\t" + reportAmount(*d);
+  return s;
+}
+
+std::string CostDescription(const std::string& job, const std::string& key) {
+  const std::size_t len = COSTCODELEN ? COSTCODELEN : 10;
+  db::clear(JCC.file());
+  JCC.JobID = job;
+  JCC.CostCode = key;
+  if (db::set(JCC.KEYJOBCODETYPE, JCC.KEYJOBCODETYPE) && db::next(JCC.file()) && JCC.JobID.clip() == rt::clip(job)) {
+    const std::string code(JCC.CostCode.view());
+    if (rt::clip(code.substr(0, std::min(len, code.size()))) == rt::clip(key))
+      return rt::clip(std::string(JCC.Description.view()).substr(0, 30));
+  }
+  return std::string();
+}
+
+std::string CostKey() {
+  const std::string detail = rt::clip(std::string(PRDET.DetailType.view()));
+  if (detail == "Job") {
+    const std::size_t len = COSTCODELEN ? COSTCODELEN : 10;
+    const std::string cc(PRDET.CostCode.view());
+    return rt::clip(cc.substr(0, std::min(len, cc.size())));
+  }
+  if (detail == "G/L Account") return rt::clip(std::string(PRDET.GLAccount.view()).substr(0, 10));
+  return std::string();
+}
 
 bool BeginAudit(fw::ReportOutput& out, unsigned long& id) {
   if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return false;

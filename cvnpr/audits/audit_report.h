@@ -22,6 +22,28 @@ struct CodeLine {
   rt::Decimal employerRate, employeeRate;   // percentages, three places
 };
 
+// The seven pay figures of the audit by job and the overtime reports: regular, overtime and premium
+// hours, regular and overtime earnings, the gross amount and the straight-time value of the hours.
+struct PaySums {
+  rt::Decimal regHours, ovtHours, premHours, regEarnings, ovtEarnings, amount, straight;
+  // The line in PRDET. A line paid as an amount (record type 3, or no hours' earnings) is regular,
+  // straight-time pay; otherwise its hours at its regular rate are its straight time. The overtime
+  // reports count premium earnings with overtime (and a line with premium earnings only as hours' pay);
+  // the audit by job leaves them in the gross amount alone.
+  void Add(bool premiumAsOvertime);
+  void Add(const PaySums& s);
+  bool IsZero() const;
+  void Set(report::Report& r) const;   // REGHOURS, OVTHOURS, DBLHOURS, REGEARNINGS, OVTEARNINGS, AMOUNT, STRAIGHT
+  std::string Cells() const;           // the seven export cells
+};
+
+// A cost code's description on a job: the job's cost row of that code (of any type), its first 30
+// characters; blank when the job has no such row.
+std::string CostDescription(const std::string& job, const std::string& costCode);
+// The key a line is totalled under within its job: a job line's cost code proper, a "G/L Account"
+// line's first 10 characters of its account, blank for other lines (the line in PRDET).
+std::string CostKey();
+
 class AuditRun : public fw::SettingReportRun {
  public:
   AuditRun(const Policy& p, const char* label, const char* procedure, fw::ReportOutput& out, unsigned long id);

@@ -295,6 +295,12 @@ void dispatch(const Policy& p) {
     case kByState:
       wc ? PrintWCAuditState() : PrintLBAuditState();
       break;
+    case kOvertimeByEmployee:
+      wc ? PrintWCAuditOverEmployee() : PrintLBAuditOverEmployee();
+      break;
+    case kOvertimeByJob:
+      wc ? PrintWCAuditOverJob() : PrintLBAuditOverJob();
+      break;
     default:
       break;
   }

@@ -16,6 +16,8 @@ void PrintWCAuditState();
 void PrintWCAuditJob();
 void PrintWCAuditEmployee();
 void PrintWCAuditEmployee6();
+void PrintWCAuditOverEmployee();
+void PrintWCAuditOverJob();
 
 // General liability audit.
 void BrowseLBAuditLimits();
@@ -24,6 +26,8 @@ void PRINTLBSERVER();
 void PrintLBAuditState();
 void PrintLBAuditJob();
 void PrintLBAuditEmployee();
+void PrintLBAuditOverEmployee();
+void PrintLBAuditOverJob();
 
 namespace cvnpr {
 

@@ -440,17 +440,125 @@ std::string employeeReport(const char* proc, const char* label, const char* titl
   return t;
 }
 
+// The page footer every portrait audit report shares.
+const char* kPortraitFooter = R"TPL(  footer FOOTER at(500,10100,7500,700) font("Arial",6)
+    string @s100 use(LIMIT1) at(0,0,2450,120)
+    string @s100 use(LIMIT2) at(0,120,2450,120)
+    string @s100 use(LIMIT3) at(0,240,2450,120)
+    string @s100 use(LIMIT4) at(0,360,2450,120)
+    string @s100 use(LIMIT5) at(2500,0,2450,120)
+    string @s100 use(LIMIT6) at(2500,120,2450,120)
+    string @s100 use(LIMIT7) at(2500,240,2450,120)
+    string @s100 use(LIMIT8) at(2500,360,2450,120)
+    string @s100 use(LIMIT9) at(5000,0,2500,120)
+    string @s100 use(LIMIT10) at(5000,120,2500,120)
+    string @s100 use(LIMIT11) at(5000,240,2500,120)
+    string @s100 use(LIMIT12) at(5000,360,2500,120)
+    string @s100 use(REPORTFOOTERMESSAGE) at(0,520,6000,140)
+    text "Page:" at(6500,520,450,140) right
+    string @n4 pageno at(7000,520,500,140) right
+)TPL";
+
+// The seven pay columns from x = 3000: three hour columns (620 wide), four earnings columns (640).
+std::string payColumns(int y, bool totals) {
+  const char* uses[] = {"REGHOURS", "OVTHOURS", "DBLHOURS", "REGEARNINGS", "OVTEARNINGS", "AMOUNT", "STRAIGHT"};
+  std::string out;
+  for (int k = 0; k < 7; ++k) {
+    const bool hours = k < 3;
+    const int x = hours ? 3000 + 620 * k : 4860 + 660 * (k - 3);
+    const char* picture = totals ? (hours ? "@n-10_.2" : "@n-13_.2") : (hours ? "@n-10_.2B" : "@n-13_.2B");
+    out += std::string("    string ") + picture + " use(" + uses[k] + ") at(" + std::to_string(x) + "," +
+           std::to_string(y) + "," + std::to_string(hours ? 620 : 660) + ",160) right\n";
+  }
+  out.pop_back();
+  return out;
+}
+
+const char* kOvertimeCaptions = R"TPL(    text "Regular" at(3000,810,620,160) right
+    text "Overtime" at(3620,810,620,160) right
+    text "Premium" at(4240,810,620,160) right
+    text "Regular" at(4860,810,660,160) right
+    text "Overtime" at(5520,810,660,160) right
+    text "Total+Fringes" at(6180,810,660,160) right
+    text "Straight" at(6840,810,660,160) right
+    text "Hours" at(3000,640,1860,160) center
+    text "Gross Earnings" at(4860,640,2640,160) center
+    line at(0,990,7500,0) linewidth(10)
+)TPL";
+
+std::string overtimeHeader(const char* title) {
+  return std::string("  header HEADER at(500,300,7500,1000)\n"
+                     "    string @D1 use(RunDate) at(0,0,900,170)\n"
+                     "    string @T3 use(RunTime) at(900,0,900,170)\n"
+                     "    string @s40 use(COMPANYNAME) at(1800,0,3900,250) font(\"Arial Narrow\",12,bold) center\n"
+                     "    text \"") + title + "\" at(1800,280,3900,250) font(\"Arial Narrow\",11,bold) center\n" +
+         kOvertimeCaptions;
+}
+
+std::string overtimeEmployeeReport(const char* label) {
+  std::string t = std::string("# The overtime report by employee, portrait letter.\nreport ") + label +
+                  " paper(letter) at(500,1300,7500,8700) font(\"Arial Narrow\",7) title(\"Overtime Report by Employee\")\n" +
+                  overtimeHeader("Overtime Report by Employee") +
+                  "    text \"Employee\" at(0,640,1500,160)\n"
+                  "    text \"Cost Category\" at(1500,640,1500,160)\n"
+                  "    text \"ID\" at(0,810,350,160)\n"
+                  "    text \"Name\" at(380,810,1100,160)\n"
+                  "    text \"Code\" at(1500,810,500,160)\n"
+                  "    text \"Description\" at(2020,810,980,160)\n" +
+                  kPortraitFooter +
+                  "  detail JOBTITLE at(,,7500,240)\n"
+                  "    string @s61 use(IDNAME) at(0,30,7500,180) font(\"Arial Narrow\",8,bold,underline)\n"
+                  "  detail CCDETAIL at(,,7500,170)\n"
+                  "    string @s7 use(EMPLID) at(0,0,350,160)\n"
+                  "    string @s25 use(EMPNAME) at(380,0,1100,160)\n"
+                  "    string @s10 use(CCQ:COSTCODE) at(1500,0,500,160)\n"
+                  "    string @s30 use(COSTCODEDESCRIPTION) at(2020,0,980,160)\n" +
+                  payColumns(0, false) + "\n"
+                  "  detail SUBTOTAL at(,,7500,260)\n"
+                  "    line at(3000,10,4500,0) linewidth(5)\n"
+                  "    text \"Subtotals:\" at(2020,40,900,160)\n" +
+                  payColumns(40, true) + "\n"
+                  "  detail JOBTOTAL at(,,7500,280)\n"
+                  "    line at(3000,10,4500,0) linewidth(10)\n"
+                  "    string @s23 use(JOBNUMBER) at(1500,40,1480,160) font(\"Arial Narrow\",7,bold)\n" +
+                  payColumns(40, true) + "\n"
+                  "  detail GRANDTOTAL at(,,7500,260)\n"
+                  "    text \"Grand Totals:\" at(1500,40,1480,160) font(\"Arial Narrow\",7,bold)\n" +
+                  payColumns(40, true) + "\n";
+  return t;
+}
+
+std::string overtimeJobReport(const char* label) {
+  std::string t = std::string("# The overtime report by job, portrait letter.\nreport ") + label +
+                  " paper(letter) at(500,1300,7500,8700) font(\"Arial Narrow\",7) title(\"Overtime Report by Job\")\n" +
+                  overtimeHeader("Overtime Report by Job") +
+                  "    text \"Description\" at(0,810,1500,160)\n"
+                  "    text \"Job Number\" at(1500,810,1480,160)\n" +
+                  kPortraitFooter +
+                  "  detail DETAIL at(,,7500,170)\n"
+                  "    string @s50 use(JBQ:JOBNAME) at(0,0,1480,160)\n"
+                  "    string @s25 use(JOBNUMBER) at(1500,0,1480,160)\n" +
+                  payColumns(0, false) + "\n"
+                  "  detail GRANDTOTAL at(,,7500,260)\n"
+                  "    line at(3000,10,4500,0) linewidth(10)\n"
+                  "    text \"Grand Totals:\" at(1500,40,1480,160) font(\"Arial Narrow\",7,bold)\n" +
+                  payColumns(40, true) + "\n";
+  return t;
+}
+
 const std::string& reports(bool wc) {
   static const std::string wcText =
       stateReport(true) + jobReport(true) +
       employeeReport("PrintWCAuditEmployee", "P96$REPORT", "Workers Compensation Audit by Employee", "W.Comp Gross:",
                      "Period Ending", 13) +
       employeeReport("PrintWCAuditEmployee6", "P173$REPORT", "Workers Compensation Audit by Employee", "W.Comp Gross:",
-                     "Month Ending", 12);
+                     "Month Ending", 12) +
+      overtimeEmployeeReport("P125$REPORT") + overtimeJobReport("P151$REPORT");
   static const std::string lbText =
       stateReport(false) + jobReport(false) +
       employeeReport("PrintLBAuditEmployee", "P22$REPORT", "General Liability Audit by Employee", "Gen Liab Gross:",
-                     "Period Ending", 13);
+                     "Period Ending", 13) +
+      overtimeEmployeeReport("P144$REPORT") + overtimeJobReport("P122$REPORT");
   return wc ? wcText : lbText;
 }
 

@@ -70,7 +70,7 @@ class AuditDemo : public ::testing::Test {
   }
   static std::vector<db::File*> files() {
     return {&PRLIM.file(), &PRTR.file(), &PRDET.file(), &PRE.file(), &PRS.file(), &PRSW.file(), &PRSL.file(),
-            &PRWC.file(), &PRL.file(), &LL.file()};
+            &PRWC.file(), &PRL.file(), &LL.file(), &JCH.file()};
   }
 
   unsigned long addSetting(const char* report, int type, const std::function<void()>& more = {}) {
@@ -381,6 +381,64 @@ TEST_F(AuditDemo, EmployeeAuditPutsEachPaycheckInTheColumnOfItsPeriod) {
     EXPECT_EQ(*(g + 2), line("Total Hours:", grand.hours));
     EXPECT_EQ(*(g + 3), line("Total Gross:", grand.gross));
     EXPECT_EQ(*(g + 4), line(gross, grand.wages));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The overtime reports of the year: each job's and each employee's hours, earnings (premium pay with
+// overtime), totals and straight time, from the lines; the same for the liability settings.
+TEST_F(AuditDemo, OvertimeReportsTotalEachJobAndEmployeeFromTheLines) {
+  std::map<std::string, JobExpected> jobs;
+  std::map<std::pair<std::string, unsigned>, JobExpected> employees;
+  JobExpected grand;
+  db::clear(PRDET.file());
+  db::set(PRDET.file());
+  while (db::next(PRDET.file())) {
+    if (PRDET.RecordType > 3 && PRDET.RecordType != 6) continue;
+    JobExpected e;
+    e.reg = PRDET.RegHours.value(), e.ovt = PRDET.OvtHours.value(), e.prem = PRDET.PremiumHours.value();
+    e.amount = PRDET.Amount.value();
+    const Decimal re = PRDET.RegEarnings.value(), oe = PRDET.OvtEarnings.value(), pe = PRDET.PremiumEarnings.value();
+    if (PRDET.RecordType == 3 || (re.isZero() && oe.isZero() && pe.isZero())) {
+      e.regE = e.straight = PRDET.Amount.value();
+    } else {
+      e.regE = re, e.ovtE = oe + pe;
+      e.straight = ((e.reg + e.ovt + e.prem) * Decimal::fromDouble(double(PRDET.RegRate), 6)).round(2);
+    }
+    const std::string job = PRDET.DetailType.clip() == "Job" ? PRDET.JobID.clip() : "";
+    jobs[job].add(e);
+    employees[{job, unsigned(PRDET.EmployeeID)}].add(e);
+    grand.add(e);
+  }
+  ASSERT_TRUE(jobs.count(""));
+  for (bool wc : {true, false}) {
+    SCOPED_TRACE(wc);
+    print(addSetting(wc ? "WC Audit" : "LB Audit", 5), wc);
+    EXPECT_EQ(exported[1], "Overtime Report by Job");
+    for (const auto& [job, e] : jobs) {
+      std::string name, caption = "Non-Job Timesheet Totals:";
+      if (!job.empty()) {
+        JCH.JobID = job;
+        if (db::get(JCH.KEYJOBID)) name = JCH.JobName.clip();
+        caption = "Job (" + job + ") Totals:";
+      }
+      EXPECT_TRUE(exportHas(name + "\t" + caption + "\t" + e.cells())) << caption << " " << e.cells();
+    }
+    EXPECT_TRUE(exportHas("\tGrand Totals:\t" + grand.cells()));
+
+    print(addSetting(wc ? "WC Audit" : "LB Audit", 4), wc);
+    EXPECT_EQ(exported[1], "Overtime Report by Employee");
+    for (const auto& [job, e] : jobs) {
+      const std::string caption = job.empty() ? "Non-Job Total:" : "Job (" + job + ") Total:";
+      EXPECT_TRUE(exportHas("\t\t\t" + caption + "\t" + e.cells())) << caption;
+    }
+    // every employee of a job ends with his subtotal (not in the group without a job)
+    for (const auto& [key, e] : employees)
+      if (!key.first.empty()) EXPECT_TRUE(exportHas("\t\t\tSubtotals:\t" + e.cells())) << key.first << " " << key.second;
+    EXPECT_TRUE(exportHas("\t\t\tGrand Totals:\t" + grand.cells()));
   }
 }
 

@@ -308,7 +308,8 @@ const std::vector<CalledAs>& Callers() {
         "ExportTimesheets", "ExportPaychex", "ExportAatrixData", "ImportTimeBrowse", "GetPeriodEndDate",
         "ExportStateEOQ",
         "PRINTWCSERVER", "PRINTLBSERVER", "PrintWCAuditState", "PrintWCAuditJob",
-        "PrintWCAuditEmployee", "PrintWCAuditEmployee6",}},
+        "PrintWCAuditEmployee", "PrintWCAuditEmployee6",
+        "PrintWCAuditOverEmployee", "PrintWCAuditOverJob", "PrintLBAuditOverEmployee", "PrintLBAuditOverJob",}},
   };
   return groups;
 }
