@@ -170,7 +170,6 @@ class EmployeeAudit : public AuditRun {
           if (name.empty()) name = rt::clip(PRE.FirstName.clip() + " " + PRE.LastName.clip());
           const std::string number = (name + " (" + std::to_string(emp.second) + ")").substr(0, 40);
           r.setValue("NAMENUMBER", number);
-          r.print("EMPLOYEE");
           Export(number);
           Rows(r, "", c, columns);
           r.print("TRANS");

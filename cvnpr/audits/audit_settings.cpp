@@ -3,7 +3,9 @@
 
 #include "cvnpr/audits/audit_kind.h"
 #include "cvnpr/audits/audits.h"
+#include "cvnpr/checks/demo_year.h"
 #include "cvnpr/employees/employees.h"
+#include "platform/rt/datetime.h"
 #include "cvnpr/exports.h"
 #include "cvnpr/frame/job_by_name.h"
 #include "cvnpr/frame/report_kit.h"
@@ -308,6 +310,35 @@ void dispatch(const Policy& p) {
 
 }  // namespace
 }  // namespace cvnpr::audit
+
+std::function<void()> cvnpr::SmokeAudit(bool workersComp, int reportType, bool months, std::string& error) {
+  using namespace cvnpr::audit;
+  fw::access(PRLIM.file()).Open();
+  db::clear(PRLIM.file());
+  bool added = db::primeAutoNumber(PRLIM.KEYLIMITID);
+  if (added) {
+    PRLIM.Report = workersComp ? WorkersComp().report : Liability().report;
+    PRLIM.ReportTitle = "Smoke Run";
+    PRLIM.UserID = USERID.clip();
+    newSettingDefaults(PRLIM.file());
+    PRLIM.WCReportType = static_cast<std::uint8_t>(reportType);
+    PRLIM.IncludeEquipment = months ? 1 : 0;
+    PRLIM.Quarter = 1;
+    PRLIM.Orientation = "P";
+    if (reportType == kByEmployee) {
+      PRLIM.SelectedDates = 1;
+      PRLIM.DateFrom = rt::date(1, 1, cvnpr::kDemoYear);
+      PRLIM.DateTo = rt::date(3, 31, cvnpr::kDemoYear);
+    }
+    added = db::add(PRLIM.file());
+  }
+  const unsigned long id = PRLIM.LimitID;
+  if (!added) error = "the setting cannot be added: " + rt::error();
+  fw::access(PRLIM.file()).Close();
+  if (!added) return {};
+  REPORTFILTER = std::to_string(id);
+  return workersComp ? PRINTWCSERVER : PRINTLBSERVER;
+}
 
 void BrowseWCAuditLimits() { cvnpr::audit::runList(cvnpr::audit::WorkersComp()); }
 void BrowseLBAuditLimits() { cvnpr::audit::runList(cvnpr::audit::Liability()); }

@@ -31,8 +31,9 @@ void PrintLBAuditOverJob();
 
 namespace cvnpr {
 
-// The smoke run's cases: a setting of the report type on the demonstration year, all lines.
-std::function<void()> SmokeWCAuditState(const std::string& filesFolder, std::string& error);
-std::function<void()> SmokeLBAuditState(const std::string& filesFolder, std::string& error);
+// The smoke run's case of an audit report: a setting of the kind ("WC Audit" or "LB Audit") and report
+// type (1 to 5; the month version with `months`) on the demonstration year, printed by its dispatcher.
+// The audits by employee cover the year's first quarter, the others the whole year.
+std::function<void()> SmokeAudit(bool workersComp, int reportType, bool months, std::string& error);
 
 }  // namespace cvnpr

@@ -384,12 +384,12 @@ const std::string& jobReport(bool wc) {
 std::string employeeReport(const char* proc, const char* label, const char* title, const char* gross,
                            const char* ending, int columns) {
   const int x0 = 1100, w = 620;
-  auto rows = [&](const char* prefix, bool totals, bool grand) {
+  auto rows = [&](const char* prefix, bool totals, bool grand, int top = 0) {
     std::string out;
     const char* labels[] = {"Total Hours:", "Total Gross:", gross};
     const char* stems[] = {"HOURS", "TGROSS", "WGROSS"};
     for (int row = 0; row < 3; ++row) {
-      const int y = row * 170;
+      const int y = top + row * 170;
       out += std::string("    text \"") + labels[row] + "\" at(0," + std::to_string(y) + ",1080,160)\n";
       for (int k = 1; k <= columns + 1; ++k) {
         const bool total = k == columns + 1;
@@ -429,8 +429,9 @@ std::string employeeReport(const char* proc, const char* label, const char* titl
   t += "  detail CRAFT at(,,10400,230)\n"
        "    string @s50 use(WCIDDESC) at(0,20,5000,170) font(\"Arial Narrow\",8,bold)\n"
        "    line at(0,200,5000,0) linewidth(5)\n";
-  t += "  detail EMPLOYEE at(,,10400,180)\n    string @s40 use(NAMENUMBER) at(0,0,4000,170) font(\"Arial Narrow\",7,bold)\n";
-  t += "  detail TRANS at(,,10400,520)\n" + rows("", false, false);
+  // an employee's name and his three rows stay together on a page
+  t += "  detail TRANS at(,,10400,700)\n    string @s40 use(NAMENUMBER) at(0,0,4000,170) font(\"Arial Narrow\",7,bold)\n" +
+       rows("", false, false, 180);
   t += "  detail SUBTOTAL at(,,10400,520)\n" + rows("SUB", true, false);
   t += "  detail GRANDTOTAL at(,,10400,520)\n" + rows("GRAND", true, true);
   t += "  detail LINE at(,,10400,60)\n    line at(0,30,10400,0) linewidth(10)\n";
