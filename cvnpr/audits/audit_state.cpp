@@ -13,6 +13,8 @@
 #include "platform/data/tables.h"
 #include "platform/report/engine.h"
 #include "platform/rt/strings.h"
+#include "platform/suite/data_message.h"
+#include "platform/ui/threads.h"
 #include "platform/ui/message.h"
 
 namespace cvnpr::audit {
@@ -47,8 +49,16 @@ class StateAudit : public AuditRun {
     };
     std::map<GroupKey, Sums> groups;
     std::map<std::pair<std::string, std::string>, std::map<EmpKey, EmpRow>> employees;   // (state id, code)
+    // the workers compensation audit shows the "gathering data" note on a thread of its own until its
+    // first line is read (or the read found none); the report never waits for it
+    const bool note = policy.kind == Kind::WorkersComp;
+    if (note) {
+      CLOSEDATAMESSAGE = 0;
+      ui::start(DISPLAYDATAMESSAGE, "DISPLAYDATAMESSAGE");
+    }
     Selection sel(policy, kByState);
     sel.Read([&] {
+      if (CLOSEDATAMESSAGE.load() == 0) CLOSEDATAMESSAGE = 1;
       const std::string id = policy.state();
       auto n = names.find(id);
       const std::string name = n != names.end() ? n->second : rt::clip(id);
@@ -66,6 +76,7 @@ class StateAudit : public AuditRun {
         e.sums.Add(policy);
       }
     });
+    CLOSEDATAMESSAGE = 1;
 
     Sums grand;
     std::string state;

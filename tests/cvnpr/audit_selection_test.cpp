@@ -28,6 +28,7 @@ class AuditSmall : public ::testing::Test {
   testfx::Company co;
   std::vector<std::string> exported;
   std::vector<ui::MessageRequest> messages;
+  std::vector<std::string> transcript;
   fw::ReportServices kept_;
 
   void SetUp() override {
@@ -126,6 +127,14 @@ class AuditSmall : public ::testing::Test {
     s.run(PRINTWCSERVER);
     ASSERT_EQ(s.failure(), "");
     messages = s.messages();
+    transcript = s.transcript();
+  }
+  // The transcript's lines that name the gathering-data note.
+  std::vector<std::string> noteLines() const {
+    std::vector<std::string> out;
+    for (const std::string& l : transcript)
+      if (l.find("DATAMESSAGE") != std::string::npos || l.find("Please Wait") != std::string::npos) out.push_back(l);
+    return out;
   }
   // The export row that begins so (empty when none).
   std::string row(const std::string& begin) const {
@@ -154,6 +163,19 @@ TEST_F(AuditSmall, EachSelectedLineLandsUnderItsStateAndCodeAndNothingElseCounts
   // the grand total: 260 + 40 + 30 + 100 of wages, nothing of types 5, converted history or the executive
   EXPECT_EQ(row("\tGrand Totals:"),
             "\tGrand Totals:\t\t16.00\t0.00\t0.00\t16.00\t430.00\t0.00\t0.00\t0.00\t430.00\t\t22.60\t\t0.00");
+}
+
+// The workers compensation audit by state shows its note on a thread of its own while it gathers, and
+// the note closes also when the setting selects no line at all.
+TEST_F(AuditSmall, TheGatheringNoteClosesWithOrWithoutLines) {
+  for (const char* state : {"KY", "XX"}) {
+    SCOPED_TRACE(state);
+    print(setting([state] { PRLIM.SelectedState = 1, PRLIM.StateID = state; }));
+    const std::vector<std::string> note = noteLines();
+    ASSERT_EQ(note.size(), 2u) << testing::PrintToString(transcript);
+    EXPECT_NE(note[0].find("open"), std::string::npos) << note[0];
+    EXPECT_NE(note[1].find("close"), std::string::npos) << note[1];
+  }
 }
 
 TEST_F(AuditSmall, IncludeCostTypesAndCriteriaNarrowTheLines) {
