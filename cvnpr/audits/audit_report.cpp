@@ -124,7 +124,7 @@ std::string AuditRun::ValueCells(const Sums& s, const CodeLine* c) {
   return out;
 }
 
-std::string AuditRun::DateCell(long date) { return rt::clip(rt::format(static_cast<long long>(date), "@d1b")); }
+std::string AuditRun::DateCell(long date) { return rt::trim(rt::format(static_cast<long long>(date), "@d1b")); }
 
 void PaySums::Add(bool premiumAsOvertime) {
   regHours += PRDET.RegHours.value();

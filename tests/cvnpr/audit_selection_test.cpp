@@ -47,7 +47,7 @@ class AuditSmall : public ::testing::Test {
     s.writeExport = [this](const std::vector<std::string>& lines, std::string_view) { exported = lines; };
     fw::setReportServices(s);
     for (db::File* f : {&PRLIM.file(), &PRS.file(), &PRWC.file(), &PRSW.file(), &PRL.file(), &PRSL.file(),
-                        &PRDET.file(), &PRTR.file(), &LL.file(), &USD.file(), &GLF.file(), &JCH.file()})
+                        &PRDET.file(), &PRTR.file(), &LL.file(), &USD.file(), &GLF.file(), &JCH.file(), &USR.file()})
       co.open(*f);
     add(PRS.file(), [] { PRS.StateID = "KY", PRS.StateName = "Kentucky"; });
     add(PRWC.file(), [] { PRWC.WCID = "5403", PRWC.Description = "Carpentry"; });
@@ -58,7 +58,10 @@ class AuditSmall : public ::testing::Test {
     ASSERT_TRUE(co.addEmployee(1, "Able", "Ann"));
     ASSERT_TRUE(co.addEmployee(2, "Boss", "Big", 1, [](PREMP_Record& e) { e.Executive = 1; }));
     ASSERT_TRUE(co.addEmployee(3, "Crew", "Cal", 1, [](PREMP_Record& e) { e.UD2 = "Crew a"; }));
-    ASSERT_TRUE(co.addTransaction(100, 1, [](PRTRANS_Record& t) { t.BatchID = "B1"; }));
+    ASSERT_TRUE(co.addTransaction(100, 1, [](PRTRANS_Record& t) {
+      t.BatchID = "B1";
+      t.PeriodEndDate = rt::date(3, 6, 2026);
+    }));
     ASSERT_TRUE(co.addTransaction(101, 1, [](PRTRANS_Record& t) { t.BatchID = "RQ8 v12.3"; }));
     ASSERT_TRUE(co.addTransaction(102, 2));
     ASSERT_TRUE(co.addTransaction(103, 3));
@@ -163,6 +166,39 @@ TEST_F(AuditSmall, EachSelectedLineLandsUnderItsStateAndCodeAndNothingElseCounts
   // the grand total: 260 + 40 + 30 + 100 of wages, nothing of types 5, converted history or the executive
   EXPECT_EQ(row("\tGrand Totals:"),
             "\tGrand Totals:\t\t16.00\t0.00\t0.00\t16.00\t430.00\t0.00\t0.00\t0.00\t430.00\t\t22.60\t\t0.00");
+}
+
+// "Print Employee Detail": each code lists its employees per pay period before its "Total for" row.
+TEST_F(AuditSmall, EmployeeDetailListsEachEmployeeUnderTheCode) {
+  print(setting([] { PRLIM.PrintInactive = 1, PRLIM.SelectedState = 1, PRLIM.StateID = "KY"; }));
+  EXPECT_EQ(exported[4].substr(0, 22), "ID\tName\tPay Period\tReg");
+  const std::vector<std::string> expected = {
+      "5403\tCarpentry  (K5403)",
+      "\t(1) Ann Able\t3/06/26\t11.00\t0.00\t0.00\t11.00\t260.00\t0.00\t0.00\t0.00\t260.00\t6.00%\t15.60\t0.50%\t0.00",
+      "\tTotal for Carpentry  (K5403):\t\t11.00\t0.00\t0.00\t11.00\t260.00\t0.00\t0.00\t0.00\t260.00\t\t15.60\t\t0.00"};
+  const auto at = std::find(exported.begin(), exported.end(), expected[0]);
+  ASSERT_NE(at, exported.end());
+  ASSERT_LT(at + 2, exported.end());
+  EXPECT_EQ(std::vector<std::string>(at, at + 3), expected);
+}
+
+// Without the right to see pay amounts the list, the form's list and the reports are refused.
+TEST_F(AuditSmall, WithoutTheWageRightNothingOpens) {
+  USR.UserID = "ABC";
+  ASSERT_TRUE(db::get(USR.KEYUSERID));
+  USR.ShowPayAmounts = 0;
+  ASSERT_TRUE(db::put(USR.file()));
+  for (auto* procedure : {BrowseWCAuditLimits, BrowseLBAuditLimits, PrintWCAuditState, PrintLBAuditJob}) {
+    REPORTFILTER = std::to_string(setting());
+    exported.clear();
+    ui::Script s;
+    s.answer("Access Denied", "&OK");
+    s.run(procedure);
+    EXPECT_EQ(s.failure(), "");
+    EXPECT_TRUE(exported.empty());
+    ASSERT_EQ(s.messages().size(), 1u);
+    EXPECT_EQ(s.messages()[0].caption, "Access Denied");
+  }
 }
 
 // The workers compensation audit by state shows its note on a thread of its own while it gathers, and
