@@ -99,7 +99,7 @@ const Policy kLiability{
     "BrowseLBAuditLimits",
     "UpdateLBAuditLimits",
     "LB Audit Report",
-    "P/R General Liability Audit Report",
+    "P/R Gen Liability Audit Report",
     "Payroll > Reports > General Liability Audit",
     "General Liability Craft Codes: ",
     "General Liability Audit by State",

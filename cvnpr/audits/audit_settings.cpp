@@ -243,7 +243,7 @@ void runList(const Policy& p) {
   fw::LimitsListDesc d;
   d.procedure = p.listProcedure;
   d.templateFile = p.module;
-  d.label = wc ? "P19$QUICKWINDOW" : "P103$QUICKWINDOW";
+  d.label = wc ? "P19$QUICKWINDOW" : "P1$QUICKWINDOW";
   d.settings = &PRLIM.file();
   d.users = &USR.file();
   d.reportName = p.report;

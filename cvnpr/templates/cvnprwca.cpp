@@ -153,7 +153,7 @@ const std::string& windows(bool wc) {
                       {"{TYPE2}", "WC Audit by Employee"}, {"{TYPE3}", "WC Audit by State"}, {"{WCONLY}", ""}});
   static const std::string lbText = [] {
     std::string t = fill(kWindows, {{"{LISTPROC}", "BrowseLBAuditLimits"}, {"{FORMPROC}", "UpdateLBAuditLimits"},
-                                    {"{LIST}", "P103$QUICKWINDOW"}, {"{FORM}", "P104$QUICKWINDOW"},
+                                    {"{LIST}", "P1$QUICKWINDOW"}, {"{FORM}", "P104$QUICKWINDOW"},
                                     {"{LISTCAPTION}", "General Liability Audit"}, {"{FORMCAPTION}", "LB Audit Report"},
                                     {"{HELP}", "html/PR_General_Liability_Audit.htm"},
                                     {"{CODEGROUP}", "General Liability Codes"}, {"{CODECHECK}", "Select GL Codes:"},
