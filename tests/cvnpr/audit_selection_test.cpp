@@ -182,6 +182,28 @@ TEST_F(AuditSmall, EmployeeDetailListsEachEmployeeUnderTheCode) {
   EXPECT_EQ(std::vector<std::string>(at, at + 3), expected);
 }
 
+// The month version covers twelve months from the range's first: payroll after them is named in a
+// message, never dropped without a word; within them each paycheck lands in its period's month.
+TEST_F(AuditSmall, TheMonthVersionNamesPayrollBeyondItsTwelveMonths) {
+  for (long from : {rt::date(1, 1, 2025), rt::date(1, 1, 2026)}) {
+    SCOPED_TRACE(from);
+    print(setting([from] {
+      PRLIM.WCReportType = 2, PRLIM.IncludeEquipment = 1, PRLIM.SelectedDates = 1;
+      PRLIM.DateFrom = from, PRLIM.DateTo = rt::date(3, 31, 2026);
+    }));
+    bool named = false;
+    for (const auto& m : messages) named |= m.caption == "Months Left Out";
+    EXPECT_EQ(named, from == rt::date(1, 1, 2025));
+    if (from == rt::date(1, 1, 2026)) {
+      // Ann's paycheck of the period ending March 6 is in the third month: 8 + 2 + 1 hours
+      const auto group = std::find(exported.begin(), exported.end(), "\t\t\t\t\t\t'5403' (Carpentry) State Code: K5403");
+      const auto at = std::find(group, exported.end(), "Ann Able (1)");
+      ASSERT_NE(at, exported.end());
+      EXPECT_EQ(*(at + 1), "Total Hours:\t0.00\t0.00\t11.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t11.00");
+    }
+  }
+}
+
 // Without the right to see pay amounts the list, the form's list and the reports are refused.
 TEST_F(AuditSmall, WithoutTheWageRightNothingOpens) {
   USR.UserID = "ABC";
