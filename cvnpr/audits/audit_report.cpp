@@ -40,7 +40,8 @@ AuditRun::AuditRun(const Policy& p, const char* label, const char* procedure, fw
                         .label = label,
                         .view = &PRLIM.file(),
                         .viewName = "PRLimits",
-                        .files = runFiles(p)},
+                        .files = runFiles(p),
+                        .progressTitlePreview = "Calculating Totals"},
                        out, "LimitID", id, PDFFILENAME.clip()),
       policy(p) {}
 

@@ -123,7 +123,9 @@ class AuditLimitsForm : public fw::LimitsForm {
       w.setText(g, payment ? "Payment Dates" : wc && type == kByEmployee ? "Period End Dates" : "Timesheet Dates");
     if (int g = Feq("?FiscalGroup")) w.setText(g, payment ? "Payment Fiscal Periods" : "Fiscal Periods");
     const int emp = PRLIM.SelectedEmployees;
-    for (const char* c : {"?PRLIM:EmployeeFrom", "?PRLIM:EmployeeTo", "?LookupEmpFrom", "?LookupEmpTo"}) show(c, emp == 1);
+    for (const char* c : {"?EmpFromPrompt", "?EmpToPrompt", "?PRLIM:EmployeeFrom", "?PRLIM:EmployeeTo", "?LookupEmpFrom",
+                          "?LookupEmpTo"})
+      show(c, emp == 1);
     show("?EditList", emp == 2);
     if (PRLIM.Quarter == 3) {
       PRLIM.SelectedJobs = PRLIM.SelectedCostCodes = 0;

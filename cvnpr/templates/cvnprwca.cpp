@@ -38,8 +38,8 @@ window {LIST} "{LISTCAPTION}" at(0,0,300,200) font("Segoe UI",9) icon("PR.ICO") 
 end
 
 # The settings form of one audit setting ({FORMPROC}).
-window {FORM} "{FORMCAPTION}" at(0,0,452,300) font("Segoe UI",9) icon("Pr.ico") alrt(F7,MouseRight) help("{HELP}#adding_a_wc_audit_report_screen")
-  group "" at(2,2,448,270) use(?SettingsGroup)
+window {FORM} "{FORMCAPTION}" at(0,0,452,246) font("Segoe UI",9) icon("Pr.ico") alrt(F7,MouseRight) help("{HELP}#adding_a_wc_audit_report_screen")
+  group "" at(2,2,448,216) use(?SettingsGroup)
     prompt "Report Title" at(6,6,46,10)
     entry @s40 at(54,6,170,10) use(?PRLIM:ReportTitle) alrt(MouseRight,Ctrl+MouseLeft)
     prompt "User" at(232,6,20,10)
@@ -84,10 +84,10 @@ window {FORM} "{FORMCAPTION}" at(0,0,452,300) font("Segoe UI",9) icon("Pr.ico") 
         radio "Range" at(44,80,40,10) use(?EmployeesRange) value("1")
         radio "List" at(90,80,30,10) use(?EmployeesList) value("2")
       end
-      prompt "From" at(8,96,20,10)
+      prompt "From" at(8,96,20,10) use(?EmpFromPrompt)
       entry @n_5b at(30,96,36,10) use(?PRLIM:EmployeeFrom) alrt(F2)
       button "..." at(68,96,12,10) use(?LookupEmpFrom)
-      prompt "To" at(8,110,20,10)
+      prompt "To" at(8,110,20,10) use(?EmpToPrompt)
       entry @n_5b at(30,110,36,10) use(?PRLIM:EmployeeTo) alrt(F2)
       button "..." at(68,110,12,10) use(?LookupEmpTo)
       button "Edit Employee List" at(84,96,66,14) use(?EditList)
@@ -135,11 +135,11 @@ window {FORM} "{FORMCAPTION}" at(0,0,452,300) font("Segoe UI",9) icon("Pr.ico") 
       check "Burden" at(370,182,60,10) use(?PRLIM:Burden) values("1","0")
     end
   end
-  button "Load Defaults" at(6,278,60,16) use(?LoadDefaults)
-  button "Save and &Print" at(210,278,70,16) use(?SaveAndPrint) icon("print.ico")
-  button "&OK" at(284,278,50,16) use(?OK) default
-  button "&Cancel" at(338,278,50,16) use(?Cancel)
-  button "&Help" at(392,278,50,16) use(?Help)
+  button "Load Defaults" at(6,224,60,16) use(?LoadDefaults)
+  button "Save and &Print" at(210,224,70,16) use(?SaveAndPrint) icon("print.ico")
+  button "&OK" at(284,224,50,16) use(?OK) default
+  button "&Cancel" at(338,224,50,16) use(?Cancel)
+  button "&Help" at(392,224,50,16) use(?Help)
 end
 )TPL";
 
