@@ -41,8 +41,11 @@ class AuditSettings : public ::testing::Test {
   }
 };
 
-TEST_F(AuditSettings, ANewSettingTakesItsKindsDefaultsAndTheFormsRules) {
-  ui::Script s;
+// The form's rules through both drivers: what passes headless is what a person gets on the widgets.
+class AuditSettingsForm : public AuditSettings, public ::testing::WithParamInterface<ui::Script::Mode> {};
+
+TEST_P(AuditSettingsForm, ANewSettingTakesItsKindsDefaultsAndTheFormsRules) {
+  ui::Script s(GetParam());
   s.on("BrowseWCAuditLimits").press("?Insert");
   s.on("UpdateWCAuditLimits")
       .type("?PRLIM:ReportTitle", "Year End")
@@ -86,6 +89,9 @@ TEST_F(AuditSettings, ANewSettingTakesItsKindsDefaultsAndTheFormsRules) {
     refused |= m.text == "If you want to print job timesheets only, you must select some cost types";
   EXPECT_TRUE(refused);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, AuditSettingsForm, ::testing::Values(ui::Script::Mode::Headless, ui::Script::Mode::Qt),
+                         [](const auto& info) { return info.param == ui::Script::Mode::Qt ? "Qt" : "Headless"; });
 
 TEST_F(AuditSettings, TheLiabilityListKeepsItsOwnSettingsWithItsOwnDefaults) {
   ui::Script s;
