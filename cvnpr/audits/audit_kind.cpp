@@ -7,7 +7,9 @@
 #include "platform/db/file.h"
 #include "platform/framework/file_manager.h"
 #include "platform/rt/picture.h"
+#include "platform/rt/errors.h"
 #include "platform/rt/strings.h"
+#include "platform/ui/message.h"
 
 namespace cvnpr {
 std::uint8_t LimitFormOpen = 0;
@@ -367,7 +369,9 @@ bool Selection::Passes() {
   }
   const bool needTrans = type == 6 || selectedFP_;
   if (needTrans) {
-    loadTransaction();
+    if (!loadTransaction() && type == 6)
+      // the line is judged as not converted (and of period 0), but not without a word
+      ui::Message(rt::error() + " getting PRTrans Record", "Record Not Available", ui::Icon::Exclamation);
     if (type == 6 && rt::clip(std::string(PRTR.BatchID.view())) == kConvertedBatch) return false;
     if (selectedFP_) {
       const unsigned fp = byPayment_ ? unsigned(PRTR.FPPaid) : unsigned(PRTR.FPPosted);

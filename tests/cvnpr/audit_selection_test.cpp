@@ -77,6 +77,8 @@ class AuditSmall : public ::testing::Test {
     line(100, 1, 6, "KY", "5403", "", "", "1", "10.00", "10.00", "0.60");
     line(103, 3, 1, "ZZ", "5403", "", "", "4", "100.00", "100.00", "6.00");
     line(103, 3, 1, "KY", "9999", "", "", "1", "30.00", "30.00", "1.00");
+    // a converted-history type whose paycheck is gone: counted (nothing to add), with a message
+    line(999, 1, 6, "KY", "5403", "", "", "0", "0", "0", "0");
   }
   void TearDown() override {
     fw::setReportServices(kept_);
@@ -156,11 +158,14 @@ TEST_F(AuditSmall, EachSelectedLineLandsUnderItsStateAndCodeAndNothingElseCounts
   EXPECT_EQ(row("'  '\tNo Name"), "'  '\tNo Name\t\t0.00\t0.00\t0.00\t0.00\t40.00\t0.00\t0.00\t0.00\t40.00\t0.00%\t0.00\t0.00%\t0.00");
   // the code without a rate row: listed with zero rates after the warning naming it
   EXPECT_NE(row("9999\t"), "");
-  // (and the code in the state without rows, which has a premium too)
-  ASSERT_EQ(messages.size(), 2u);
-  EXPECT_EQ(messages[0].caption, "Warning");
-  EXPECT_EQ(messages[0].text, "Rate not found|Workers Comp Code: 9999|State ID: Kentucky");
-  EXPECT_EQ(messages[1].text, "Rate not found|Workers Comp Code: 5403|State ID: ZZ");
+  // (and the code in the state without rows, which has a premium too), after the line whose paycheck
+  // is missing was named
+  ASSERT_EQ(messages.size(), 3u);
+  EXPECT_EQ(messages[0].caption, "Record Not Available");
+  EXPECT_NE(messages[0].text.find(" getting PRTrans Record"), std::string::npos) << messages[0].text;
+  EXPECT_EQ(messages[1].caption, "Warning");
+  EXPECT_EQ(messages[1].text, "Rate not found|Workers Comp Code: 9999|State ID: Kentucky");
+  EXPECT_EQ(messages[2].text, "Rate not found|Workers Comp Code: 5403|State ID: ZZ");
   // a state without a state row keeps its lines under its own id
   EXPECT_NE(std::find(exported.begin(), exported.end(), "\t\t\t\t\t\tZZ"), exported.end());
   // the grand total: 260 + 40 + 30 + 100 of wages, nothing of types 5, converted history or the executive
@@ -172,14 +177,16 @@ TEST_F(AuditSmall, EachSelectedLineLandsUnderItsStateAndCodeAndNothingElseCounts
 TEST_F(AuditSmall, EmployeeDetailListsEachEmployeeUnderTheCode) {
   print(setting([] { PRLIM.PrintInactive = 1, PRLIM.SelectedState = 1, PRLIM.StateID = "KY"; }));
   EXPECT_EQ(exported[4].substr(0, 22), "ID\tName\tPay Period\tReg");
+  // Ann's lines of the paycheck whose transaction is gone form a row of their own, without a period
   const std::vector<std::string> expected = {
       "5403\tCarpentry  (K5403)",
+      "\t(1) Ann Able\t\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t6.00%\t0.00\t0.50%\t0.00",
       "\t(1) Ann Able\t3/06/26\t11.00\t0.00\t0.00\t11.00\t260.00\t0.00\t0.00\t0.00\t260.00\t6.00%\t15.60\t0.50%\t0.00",
       "\tTotal for Carpentry  (K5403):\t\t11.00\t0.00\t0.00\t11.00\t260.00\t0.00\t0.00\t0.00\t260.00\t\t15.60\t\t0.00"};
   const auto at = std::find(exported.begin(), exported.end(), expected[0]);
   ASSERT_NE(at, exported.end());
-  ASSERT_LT(at + 2, exported.end());
-  EXPECT_EQ(std::vector<std::string>(at, at + 3), expected);
+  ASSERT_LT(at + 3, exported.end());
+  EXPECT_EQ(std::vector<std::string>(at, at + 4), expected);
 }
 
 // The month version covers twelve months from the range's first: payroll after them is named in a
