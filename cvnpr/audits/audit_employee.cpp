@@ -110,15 +110,22 @@ class EmployeeAudit : public AuditRun {
     std::map<GroupKey, std::map<EmpKey, Cells>> groups;
     long later = 0;   // lines of the month version after its last month
     Selection sel(policy, kByEmployee);
+    std::map<unsigned, std::string> sortNames;   // each employee's sort name, read once
     sel.Read([&] {
       std::string code = policy.code();
       if (code.empty()) code = kNoCode;
-      std::string sort = std::string(PRE.LastName.view());
-      if (!PRE.PreferredName.clip().empty())
-        sort += std::string(PRE.PreferredName.view());
-      else
-        sort += std::string(PRE.FirstName.view()) + std::string(PRE.Middle.view()) + std::string(PRE.Suffix.view());
-      const long d = PRTR.PeriodEndDate;
+      auto known = sortNames.find(PRDET.EmployeeID);
+      if (known == sortNames.end()) {
+        sel.LoadEmployee();
+        std::string sort = std::string(PRE.LastName.view());
+        if (!PRE.PreferredName.clip().empty())
+          sort += std::string(PRE.PreferredName.view());
+        else
+          sort += std::string(PRE.FirstName.view()) + std::string(PRE.Middle.view()) + std::string(PRE.Suffix.view());
+        known = sortNames.emplace(PRDET.EmployeeID, sort).first;
+      }
+      const std::string& sort = known->second;
+      const long d = sel.PeriodEnd();
       int k = 0;
       if (months_) {
         if (d > wk[columns - 1]) {
@@ -133,7 +140,7 @@ class EmployeeAudit : public AuditRun {
       c.hours[k] += PRDET.RegHours.value() + PRDET.OvtHours.value() + PRDET.PremiumHours.value();
       c.gross[k] += PRDET.Amount.value();
       c.wages[k] = (c.wages[k] + policy.wages()).round(15);
-    });
+    }, false);
     if (later)
       ui::Message("Payroll of periods ending after " + DateCell(wk[columns - 1]) +
                       " is not in this report: its twelve months end there.|Choose a range of twelve months or less.",

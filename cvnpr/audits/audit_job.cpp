@@ -40,7 +40,7 @@ class JobAudit : public AuditRun {
       const bool isJob = rt::clip(std::string(PRDET.DetailType.view())) == "Job";
       const std::string job = isJob ? PRDET.JobID.clip() : std::string();
       lines[{job, code, policy.state(), CostKey()}].Add(false);
-    });
+    }, false);
 
     PaySums grand, jobTotals, codeTotals;
     std::string job = "\x01", code, state;

@@ -307,15 +307,23 @@ Selection::Selection(const Policy& policy, int reportType) : policy_(policy), ty
                     conditions_.end());
 }
 
-bool Selection::loadTransaction() {
-  if (transLoaded_ != PRDET.TransID) {
-    transLoaded_ = PRDET.TransID;
-    db::clear(PRTR.file());
-    PRTR.TransID = PRDET.TransID;
-    transFound_ = db::get(PRTR.KEYTRANSID);
-    if (!transFound_) db::clear(PRTR.file());
+const Selection::Transaction& Selection::transaction() {
+  const std::int32_t id = PRDET.TransID;
+  auto known = transactions_.find(id);
+  if (known != transactions_.end()) return known->second;
+  Transaction t;
+  db::clear(PRTR.file());
+  PRTR.TransID = id;
+  t.found = db::get(PRTR.KEYTRANSID);
+  if (!t.found) t.error = rt::error();
+  if (t.found) {
+    t.converted = rt::clip(std::string(PRTR.BatchID.view())) == kConvertedBatch;
+    t.periodEnd = PRTR.PeriodEndDate;
+    t.checkDate = PRTR.CheckDate;
+    t.fpPosted = PRTR.FPPosted;
+    t.fpPaid = PRTR.FPPaid;
   }
-  return transFound_;
+  return transactions_.emplace(id, t).first->second;
 }
 
 bool Selection::loadEmployee() {
@@ -363,36 +371,42 @@ bool Selection::Passes() {
   if (selectedEmployees_ == 1 && (PRDET.EmployeeID < empFrom_ || PRDET.EmployeeID > empTo_)) return false;
   if (selectedEmployees_ == 2 && !employees_.count(PRDET.EmployeeID)) return false;
   if (selectedDates_ && (byPeriodEnd_ || byPayment_)) {
-    long d = PRDET.PeriodEndDate;
-    if (byPayment_) d = loadTransaction() ? long(PRTR.CheckDate) : 0;
+    const long d = byPayment_ ? transaction().checkDate : long(PRDET.PeriodEndDate);
     if (d < dateFrom_ || d > dateTo_) return false;
   }
-  const bool needTrans = type == 6 || selectedFP_;
-  if (needTrans) {
-    if (!loadTransaction() && type == 6)
+  if (type == 6 || selectedFP_) {
+    const Transaction& t = transaction();
+    if (!t.found && type == 6)
       // the line is judged as not converted (and of period 0), but not without a word
-      ui::Message(rt::error() + " getting PRTrans Record", "Record Not Available", ui::Icon::Exclamation);
-    if (type == 6 && rt::clip(std::string(PRTR.BatchID.view())) == kConvertedBatch) return false;
+      ui::Message(t.error + " getting PRTrans Record", "Record Not Available", ui::Icon::Exclamation);
+    if (type == 6 && t.converted) return false;
     if (selectedFP_) {
-      const unsigned fp = byPayment_ ? unsigned(PRTR.FPPaid) : unsigned(PRTR.FPPosted);
+      const unsigned fp = byPayment_ ? t.fpPaid : t.fpPosted;
       if (fp < fpFrom_ || fp > fpTo_) return false;
     }
   }
   if (EXECPR == 0 || !conditions_.empty()) {
-    loadEmployee();
-    if (EXECPR == 0 && PRE.Executive == 1) return false;
-    for (const auto& [n, value] : conditions_) {
-      const std::string field = rt::clip(PRE.file().fieldRef("UD" + std::to_string(n)).get().toString());
-      if (rt::upper(field) != rt::upper(rt::clip(value))) return false;
+    // the employee's tests are the same for each of his lines: judged once
+    auto known = employeePasses_.find(PRDET.EmployeeID);
+    if (known == employeePasses_.end()) {
+      loadEmployee();
+      bool passes = !(EXECPR == 0 && PRE.Executive == 1);
+      for (const auto& [n, value] : conditions_) {
+        const std::string field = rt::clip(PRE.file().fieldRef("UD" + std::to_string(n)).get().toString());
+        if (rt::upper(field) != rt::upper(rt::clip(value))) passes = false;
+      }
+      known = employeePasses_.emplace(PRDET.EmployeeID, passes).first;
     }
+    if (!known->second) return false;
   }
   return true;
 }
 
-void Selection::Read(const std::function<void()>& take) {
+void Selection::Read(const std::function<void()>& take, bool employee) {
   read_ = 0;
-  transLoaded_ = -1;
+  transactions_.clear();
   empLoaded_ = -1;
+  employeePasses_.clear();
   db::clear(PRDET.file());
   const bool byLineDate = selectedDates_ && !byPeriodEnd_ && !byPayment_;
   const db::Key& key = byPeriodEnd_ && selectedDates_ && !byPayment_ ? PRDET.KEYPERIODENDDATEJOB : PRDET.KEYDATEJOB;
@@ -411,8 +425,7 @@ void Selection::Read(const std::function<void()>& take) {
       if (d < dateFrom_) continue;
     }
     if (!Passes()) continue;
-    loadTransaction();
-    loadEmployee();
+    if (employee) loadEmployee();
     take();
   }
 }

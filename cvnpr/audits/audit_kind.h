@@ -106,11 +106,16 @@ class Selection {
  public:
   Selection(const Policy& policy, int reportType);
   // Reads every detail line the setting selects, in date order, and hands each to `take` with the
-  // line in PRDET, its payroll transaction in PRTR and its employee in PRE.
-  void Read(const std::function<void()>& take);
+  // line in PRDET and, when asked for, its employee in PRE.
+  void Read(const std::function<void()>& take, bool employee = true);
+  // The period end date of the current line's payroll transaction (0 when it has none).
+  long PeriodEnd() { return transaction().periodEnd; }
   // The limits one line is tested by (PRDET, PRTR and PRE hold it); exposed for tests.
   bool Passes();
   long LinesRead() const { return read_; }
+  // The current line's employee into PRE (read once while the lines stay with him); false when he
+  // has no row.
+  bool LoadEmployee() { return loadEmployee(); }
 
  private:
   const Policy& policy_;
@@ -125,12 +130,19 @@ class Selection {
   std::set<unsigned long> employees_;
   std::vector<std::pair<unsigned long, std::string>> conditions_;
   long read_ = 0;
-  bool loadTransaction();
+  // What the selection and the reports use of a payroll transaction, read once per transaction.
+  struct Transaction {
+    bool found = false, converted = false;
+    long periodEnd = 0, checkDate = 0;
+    unsigned fpPosted = 0, fpPaid = 0;
+    std::string error;   // the runtime's text of a failed read
+  };
+  std::unordered_map<std::int32_t, Transaction> transactions_;
+  const Transaction& transaction();
   bool loadEmployee();
-  std::int32_t transLoaded_ = -1;
-  bool transFound_ = false;
   long empLoaded_ = -1;
   bool empFound_ = false;
+  std::map<unsigned, bool> employeePasses_;   // the executive and user-defined tests, per employee
 };
 
 // ---- sums of a group of lines -----------------------------------------------------------------------

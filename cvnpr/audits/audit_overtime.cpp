@@ -40,7 +40,7 @@ class OvertimeByEmployee : public AuditRun {
                 "ID\tName\tCode\tDescription\tRegular\tOvertime\tPremium\tRegular\tOvertime\tTotal+Fringes\tStraight"});
     std::map<std::tuple<std::string, unsigned, std::string>, PaySums> lines;   // job, employee, cost key
     Selection sel(policy, kOvertimeByEmployee);
-    sel.Read([&] { lines[{lineJob(), unsigned(PRDET.EmployeeID), CostKey()}].Add(true); });
+    sel.Read([&] { lines[{lineJob(), unsigned(PRDET.EmployeeID), CostKey()}].Add(true); }, false);
 
     const std::size_t len = COSTCODELEN ? COSTCODELEN : 10;
     PaySums grand, jobTotals, sub;
@@ -140,7 +140,7 @@ class OvertimeByJob : public AuditRun {
                 "Description\tJob Number\tRegular\tOvertime\tPremium\tRegular\tOvertime\tTotal+Fringes\tStraight"});
     std::map<std::string, PaySums> jobs;
     Selection sel(policy, kOvertimeByJob);
-    sel.Read([&] { jobs[lineJob()].Add(true); });
+    sel.Read([&] { jobs[lineJob()].Add(true); }, false);
     PaySums grand;
     for (const auto& [job, sums] : jobs) {
       if (sums.IsZero()) continue;

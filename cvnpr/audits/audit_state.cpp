@@ -66,7 +66,7 @@ class StateAudit : public AuditRun {
       if (code.empty()) code = kNoCode;
       groups[{name, id, code}].Add(policy);
       if (detail) {
-        EmpKey k{long(PRTR.PeriodEndDate), PRE.LastName.clip() + PRE.FirstName.clip() + PRE.Middle.clip(),
+        EmpKey k{sel.PeriodEnd(), PRE.LastName.clip() + PRE.FirstName.clip() + PRE.Middle.clip(),
                  unsigned(PRDET.EmployeeID)};
         EmpRow& e = employees[{id, code}][k];
         if (e.name.empty()) {
@@ -75,7 +75,7 @@ class StateAudit : public AuditRun {
         }
         e.sums.Add(policy);
       }
-    });
+    }, detail);
     CLOSEDATAMESSAGE = 1;
 
     Sums grand;
