@@ -1,6 +1,6 @@
 // The workers compensation and general liability audits: saved settings ("WC Audit" and "LB Audit"
 // rows of PRLIMITS), their lists and forms, the dispatchers that describe a setting in parameter lines
-// and start its report, and the reports themselves. The two kinds are one family: every piece is
+// and start its report, and the reports themselves. The two kinds are one family: each procedure is
 // written once and takes its codes, rates, wages and texts from the kind's policy (audit_kind.h).
 // What each PRLIMITS field means for an audit setting: README.md.
 #pragma once

@@ -306,7 +306,7 @@ report {LABEL} paper(letter) at(500,1300,7500,8700) font("Arial Narrow",7) title
     text "Overtime" at(3260,640,700,160) right
     text "Premium" at(3960,640,700,160) right
     text "Gross Earnings" at(4660,640,2800,160) center
-    text "{CODECAPTION}" at(0,810,1400,160)
+    text "{CODECAPTION}" at(0,640,1800,160)
     text "Cost Categories" at(720,810,1400,160)
     text "Hours" at(2560,810,700,160) right
     text "Hours" at(3260,810,700,160) right
