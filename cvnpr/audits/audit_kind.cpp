@@ -11,11 +11,9 @@
 #include "platform/rt/strings.h"
 #include "platform/ui/message.h"
 
-namespace cvnpr {
-std::uint8_t LimitFormOpen = 0;
-}
-
 namespace cvnpr::audit {
+
+std::uint8_t LimitFormOpen = 0;
 
 using rt::Decimal;
 

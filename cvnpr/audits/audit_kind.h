@@ -18,12 +18,10 @@
 
 #include "platform/rt/decimal.h"
 
-namespace cvnpr {
-// 1 while an audit settings form is open (the employee picker asks).
-extern std::uint8_t LimitFormOpen;
-}
-
 namespace cvnpr::audit {
+
+// 1 while an audit settings form is open (what the employee picker may ask).
+extern std::uint8_t LimitFormOpen;
 
 enum class Kind { WorkersComp, Liability };
 
