@@ -337,6 +337,41 @@ TEST_F(AuditSmall, ParameterLinesDescribeTheSetting) {
   EXPECT_NE(std::find(q.begin(), q.end(), "Employee User Defined:"), q.end());
 }
 
+// The dispatchers: the PDF each report type names, a fresh "Generate PDF File" at every run, and a
+// setting that is gone printing nothing.
+TEST_F(AuditSmall, TheDispatchersNameThePdfAndStartNothingForAMissingSetting) {
+  struct Case {
+    bool wc;
+    int type;
+    const char* pdf;
+  } cases[] = {{true, 3, "Workers Comp Audit Report.pdf"}, {true, 5, "Overtime Report.pdf"},
+               {false, 4, "General Liability Audit Report.pdf"}, {false, 1, "General Liability Audit Report.pdf"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pdf);
+    const unsigned long id = setting([&c] { PRLIM.Report = c.wc ? "WC Audit" : "LB Audit", PRLIM.WCReportType = static_cast<std::uint8_t>(c.type); });
+    cvnpr::GeneratePdfFlag = 1;
+    PDFFILENAME = "";
+    REPORTFILTER = std::to_string(id);
+    ui::Script s;
+    s.on("PRINTPREVIEW").press("?Close");
+    s.run(c.wc ? PRINTWCSERVER : PRINTLBSERVER);
+    ASSERT_EQ(s.failure(), "");
+    EXPECT_EQ(PDFFILENAME.clip(), co.folder() + "\\" + c.pdf);
+    EXPECT_EQ(cvnpr::GeneratePdfFlag, 0);   // no PDF file dialog left over from an earlier run
+  }
+  // a setting removed meanwhile: no report, no preview
+  const unsigned long gone = setting();
+  PRLIM.LimitID = gone;
+  ASSERT_TRUE(db::get(PRLIM.KEYLIMITID));
+  ASSERT_TRUE(db::del(PRLIM.file()));
+  REPORTFILTER = std::to_string(gone);
+  PDFFILENAME = "kept";
+  ui::Script s;
+  s.run(PRINTWCSERVER);
+  EXPECT_EQ(s.failure(), "");
+  EXPECT_EQ(PDFFILENAME.clip(), "kept");
+}
+
 TEST(AuditLines, TheEmployeeListLineIsCutAtABlankNearItsEnd) {
   using cvnpr::audit::EmployeeListLine;
   EXPECT_EQ(EmployeeListLine({}), "Employees:");
