@@ -33,6 +33,10 @@
 //                            companies: every employee's W-2, their state records, the checks and the
 //                            error list (closed), the file written whole
 //   w2file_growth            w2file_s_5000 / w2file_s_500 (target at most 12)
+//   audit_s_500, audit_s_5000     the workers compensation audit by employee of the demonstration
+//                            year's first quarter, to page files (preview closed), on the same two
+//                            companies
+//   audit_growth             audit_s_5000 / audit_s_500 (target at most 12)
 //   union_s_500, union_s_5000   the month-end union detail report of December of the demonstration
 //                            year (both unions, grouped by employee, paychecks by period end date),
 //                            to page files (preview closed), on the same two companies
@@ -85,6 +89,7 @@
 #include "cvnpr/state/state_reports.h"
 #include "cvnpr/quarter/quarter_fed.h"
 #include "cvnpr/reports/reports.h"
+#include "cvnpr/audits/audits.h"
 #include "cvnpr/yearend/w2_file.h"
 #include "cvnpr/yearend/w2_forms.h"
 #include "platform/data/globals.h"
@@ -896,6 +901,42 @@ double earningsScan(const std::string& folder, long long& checks) {
   return t;
 }
 
+// One workers compensation audit by employee of the year's first quarter on the company in `folder`,
+// to page files (preview closed): processor milliseconds.
+double runAudit(const std::string& folder) {
+  auto db = db::Database::open(folder, data::companyDictionary());
+  benchCheck(db != nullptr, "audit company");
+  db::Database::setCurrent(db);
+  fw::access(PRLIM.file()).Open();
+  db::clear(PRLIM.file());
+  benchCheck(db::primeAutoNumber(PRLIM.KEYLIMITID), "audit setting");
+  PRLIM.Report = "WC Audit";
+  PRLIM.ReportTitle = "Bench";
+  PRLIM.WCReportType = 2;
+  PRLIM.Quarter = 1;
+  PRLIM.Labor = PRLIM.Material = PRLIM.Subcontract = PRLIM.Equipment = PRLIM.General = PRLIM.Burden = 1;
+  PRLIM.SelectedDates = 1;
+  PRLIM.DateFrom = rt::date(1, 1, cvnpr::kDemoYear);
+  PRLIM.DateTo = rt::date(3, 31, cvnpr::kDemoYear);
+  PRLIM.Orientation = "P";
+  benchCheck(db::add(PRLIM.file()), "audit setting");
+  REPORTFILTER = std::to_string(PRLIM.LimitID);
+  fw::access(PRLIM.file()).Close();
+  GLO.PRINTPREVIEW = 1;
+  EXECPR = 1;
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Close");
+  const double c0 = benchfig::cpuMs();
+  s.run(PRINTWCSERVER);
+  const double t = benchfig::cpuMs() - c0;
+  if (!s.failure().empty()) {
+    std::fprintf(stderr, "bench_reports_run: the audit by employee: %s\n", s.failure().c_str());
+    std::exit(1);
+  }
+  db::Database::setCurrent(nullptr);
+  return t;
+}
+
 int main(int argc, char** argv) {
   report::ensureGuiApplication();
   std::error_code ec;
@@ -918,6 +959,20 @@ int main(int argc, char** argv) {
   TAGQUE.add();
   buildCompany();
 
+  if (argc > 1 && std::string(argv[1]) == "audit") {
+    // The audit by employee alone on 520 and 5,000 employees.
+    const std::string small = folder + "/year500", large = folder + "/year5000";
+    std::filesystem::create_directories(small, ec);
+    std::filesystem::create_directories(large, ec);
+    cvnpr::UseReportKit();
+    std::thread([&] {
+      registerCompany(small, 520);
+      registerCompany(large, 5000);
+      const double a = runAudit(small) / 1000.0, b = runAudit(large) / 1000.0;
+      std::printf("audit_s_500 %.2f\naudit_s_5000 %.2f\naudit_growth %.2f\n", a, b, a > 0 ? b / a : -1.0);
+    }).join();
+    return 0;
+  }
   if (argc > 1 && std::string(argv[1]) == "earnings") {
     // The earnings report alone and the plain read of its rows (on 5,000 employees, or as many as the
     // second argument says), for a profiler.
@@ -1098,6 +1153,15 @@ int main(int argc, char** argv) {
     benchfig::value("w2file_s_500", fSmall);
     benchfig::value("w2file_s_5000", fLarge);
     benchfig::atMost("w2file_growth", fLarge / fSmall, 12);
+    std::vector<double> auditSmall, auditLarge;
+    std::thread([&] {
+      for (int i = 0; i < 3; ++i) auditSmall.push_back(runAudit(small));
+      auditLarge.push_back(runAudit(large));
+    }).join();
+    const double aSmall = benchfig::median(auditSmall) / 1000.0, aLarge = benchfig::median(auditLarge) / 1000.0;
+    benchfig::value("audit_s_500", aSmall);
+    benchfig::value("audit_s_5000", aLarge);
+    benchfig::atMost("audit_growth", aLarge / aSmall, 12);
     // the month-end union report
     std::vector<double> unionSmall, unionLarge;
     std::thread([&] {

@@ -34,6 +34,7 @@
 #include "cvnpr/state/state_layouts.h"
 #include "cvnpr/state/state_reports.h"
 #include "cvnpr/state/unemp.h"
+#include "cvnpr/audits/audits.h"
 #include "cvnpr/setup/setup_codes.h"
 #include "cvnpr/timesheets/commissions.h"
 #include "cvnpr/timesheets/line_form.h"
@@ -169,6 +170,19 @@ void RegisterModuleExports() {
   add("BrowseUnempLimits", "Unemployment Reports", BrowseUnempLimits);
   add("UpdateUnempLimits", "", UpdateUnempLimits);
   add("PrintUnemp", "", PrintUnemp);
+  // The workers compensation and general liability audits.
+  add("BrowseWCAuditLimits", "Workers Compensation Audit", BrowseWCAuditLimits);
+  add("PRINTWCSERVER", "", PRINTWCSERVER);
+  add("PrintWCAuditState", "", PrintWCAuditState);
+  add("PrintWCAuditJob", "", PrintWCAuditJob);
+  add("PrintWCAuditEmployee", "", PrintWCAuditEmployee);
+  add("PrintWCAuditEmployee6", "", PrintWCAuditEmployee6);
+  add("PrintWCAuditOverEmployee", "", PrintWCAuditOverEmployee);
+  add("PrintWCAuditOverJob", "", PrintWCAuditOverJob);
+  add("BrowseLBAuditLimits", "General Liability Audit", BrowseLBAuditLimits);
+  add("PRINTLBSERVER", "", PRINTLBSERVER);
+  add("PrintLBAuditOverEmployee", "", PrintLBAuditOverEmployee);
+  add("PrintLBAuditOverJob", "", PrintLBAuditOverJob);
   add("Update940Limits", "Form 940 Worksheet", Update940Limits);
   add("UpdateCreditReductionQ", "", UpdateCreditReductionQ);
   add("Print940", "", Print940);

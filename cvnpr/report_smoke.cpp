@@ -1,5 +1,6 @@
 #include "cvnpr/report_smoke.h"
 
+#include "cvnpr/audits/audits.h"
 #include "cvnpr/batches/batches.h"
 #include "cvnpr/checks/check_register.h"
 #include "cvnpr/checks/pay_stubs.h"
@@ -79,6 +80,18 @@ const std::vector<ReportSmokeCase>& ReportSmokeCases() {
       {"PrintTransDistribution", SmokeTransDistribution},
       {"PrintBKWEarnings", SmokePayrollSummary},
       {"PrintDeductionReport", SmokeDeductionReport},
+      // The workers compensation and general liability audits and their overtime reports.
+      {"PrintWCAuditJob", [](const std::string&, std::string& e) { return SmokeAudit(true, 1, false, e); }},
+      {"PrintWCAuditEmployee", [](const std::string&, std::string& e) { return SmokeAudit(true, 2, false, e); }},
+      {"PrintWCAuditEmployee6", [](const std::string&, std::string& e) { return SmokeAudit(true, 2, true, e); }},
+      {"PrintWCAuditState", [](const std::string&, std::string& e) { return SmokeAudit(true, 3, false, e); }},
+      {"PrintWCAuditOverEmployee", [](const std::string&, std::string& e) { return SmokeAudit(true, 4, false, e); }},
+      {"PrintWCAuditOverJob", [](const std::string&, std::string& e) { return SmokeAudit(true, 5, false, e); }},
+      {"PrintLBAuditJob", [](const std::string&, std::string& e) { return SmokeAudit(false, 1, false, e); }},
+      {"PrintLBAuditEmployee", [](const std::string&, std::string& e) { return SmokeAudit(false, 2, false, e); }},
+      {"PrintLBAuditState", [](const std::string&, std::string& e) { return SmokeAudit(false, 3, false, e); }},
+      {"PrintLBAuditOverEmployee", [](const std::string&, std::string& e) { return SmokeAudit(false, 4, false, e); }},
+      {"PrintLBAuditOverJob", [](const std::string&, std::string& e) { return SmokeAudit(false, 5, false, e); }},
   };
   return cases;
 }

@@ -275,7 +275,8 @@ const std::vector<CalledAs>& Callers() {
         "BrowseEmployeeListLimits",
         "UpdateHealthCoverageReporting",
         "BrowseEarningsDetailLimits",
-        "BrowseDeductionReportLimits", "BrowseCommissionReportLimits",}},
+        "BrowseDeductionReportLimits", "BrowseCommissionReportLimits",
+        "BrowseWCAuditLimits", "BrowseLBAuditLimits",}},
       {"a list's form for a new row", fw::InsertRecord,
       {
         "UpdatePREmp", "UpdatePREmployeeDeduction", "UpdatePREmployeeStateTax", "UpdatePREmployeeLocalTax",
@@ -328,7 +329,10 @@ const std::vector<CalledAs>& Callers() {
         "UpdateHealthCoverageDetail", "PrintCoverageC", "PrintCoverageB",
         "PRINTPREARNINGSSERVER", "PrintPREarnings", "FixPRDetail",
         "PrintTransDistribution", "PrintBKWEarnings", "PrintDeductionReport",
-        "PrintCommissionReport", "PrintEmployeeProfitReport",}},
+        "PrintCommissionReport", "PrintEmployeeProfitReport",
+        "PRINTWCSERVER", "PRINTLBSERVER", "PrintWCAuditState", "PrintWCAuditJob",
+        "PrintWCAuditEmployee", "PrintWCAuditEmployee6",
+        "PrintWCAuditOverEmployee", "PrintWCAuditOverJob", "PrintLBAuditOverEmployee", "PrintLBAuditOverJob",}},
   };
   return groups;
 }
