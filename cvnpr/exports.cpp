@@ -10,6 +10,7 @@
 #include "cvnpr/checks/pay_stubs.h"
 #include "cvnpr/checks/paycheck_window.h"
 #include "cvnpr/email/email.h"
+#include "cvnpr/compliance/compliance.h"
 #include "cvnpr/employees/child_forms.h"
 #include "cvnpr/employees/employee_form.h"
 #include "cvnpr/employees/employees.h"
@@ -120,6 +121,9 @@ void RegisterModuleExports() {
   add("ImportCheckBrowse", "", ImportCheckBrowse);
   add("BrowsePRCheckRegisterLimits", "Payroll Check Register", BrowsePRCheckRegisterLimits);
   add("PrintPRCkRegister", "", PrintPRCkRegister);
+  // The certified payroll reports: the saved settings, their form and the dispatcher.
+  add("BrowseCertifiedLimits", "Payroll Certification Report", BrowseCertifiedLimits);
+  add("UpdateCertifiedLimits", "", UpdateCertifiedLimits);
   add("BrowseQuarterEndLimits", "Quarter End Reports", BrowseQuarterEndLimits);
   add("PrintFedEndOfQuarter", "", PrintFedEndOfQuarter);
   add("PRINTENDOFQUARTERSERVER", "", PRINTENDOFQUARTERSERVER);

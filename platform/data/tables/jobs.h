@@ -23,6 +23,35 @@
   FIELD(LBState, STRING(2)) \
   FIELD(Locality1, STRING(5)) \
   FIELD(Locality2, STRING(5)) \
+  FIELD(ContractNo, STRING(25)) \
+  FIELD(WageDecisionNo, STRING(30)) \
+  FIELD(SubmitterName, STRING(40)) \
+  FIELD(SubmitterTitle, STRING(30)) \
+  FIELD(CertifiedRemarks, STRING(300)) \
+  FIELD(PayrollNumber, USHORT) \
+  FIELD(ContractorType, STRING(1)) \
+  FIELD(FringePlans, BYTE) \
+  FIELD(FringeCash, BYTE) \
+  FIELD(AuthorityAddress1, STRING(40)) \
+  FIELD(AuthorityAddress2, STRING(40)) \
+  FIELD(AuthorityCity, STRING(20)) \
+  FIELD(AuthorityState, STRING(2)) \
+  FIELD(AuthorityZip, STRING(10)) \
+  FIELD(UD1, STRING(40)) \
+  FIELD(UD2, STRING(40)) \
+  FIELD(UD3, STRING(40)) \
+  FIELD(UD4, STRING(40)) \
+  FIELD(UD5, STRING(40)) \
+  FIELD(UD6, STRING(40)) \
+  FIELD(UD7, STRING(40)) \
+  FIELD(UD8, STRING(40)) \
+  FIELD(UD9, STRING(40)) \
+  FIELD(UD10, STRING(40)) \
+  FIELD(UD11, STRING(40)) \
+  FIELD(UD12, STRING(40)) \
+  FIELD(UD13, STRING(40)) \
+  FIELD(UD14, STRING(40)) \
+  FIELD(UD15, STRING(40)) \
   KEY(KEYJOBID, UNIQUE | PRIMARY, JobID) \
   KEY(KEYJOBNAME, DUP | NOCASE, JobName)
 CVN_TABLE(JCHEADER, JCH, "JCHeader", JCHEADER_TABLE)

@@ -1,0 +1,19 @@
+// The compliance reports' procedures: the lists of saved settings, the certified settings form, the
+// certification report dispatcher and the certified reports (exported, called from the menus and by name).
+#pragma once
+
+// The saved certified settings ("Certified" rows of PRLIMITS).
+void BrowseCertifiedLimits();
+// The settings form of one certified setting (GLOBALREQUEST 1, 2, 3 or 6; the row in PRLIM).
+void UpdateCertifiedLimits();
+// Prints the certified setting in the PRLIM buffer (its id as text in REPORTFILTER): the monthly
+// progress report for type "M", else the certification report.
+void PRINTCERTSERVER();
+// The certified payroll report (traditional layout or Form WH-347) of the setting REPORTFILTER names.
+void PrintCertifiedReportLand();
+// The monthly progress report of the setting REPORTFILTER names.
+void PrintMonthlyProgressReport();
+// The statements of compliance of the last certified run.
+void PrintComplianceLegacy();
+void PrintCompliance879();
+void PrintCompliance347();
