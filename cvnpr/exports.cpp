@@ -124,6 +124,13 @@ void RegisterModuleExports() {
   // The certified payroll reports: the saved settings, their form and the dispatcher.
   add("BrowseCertifiedLimits", "Payroll Certification Report", BrowseCertifiedLimits);
   add("UpdateCertifiedLimits", "", UpdateCertifiedLimits);
+  add("PRINTCERTSERVER", "", PRINTCERTSERVER);
+  add("PrintCertifiedReportLand", "", PrintCertifiedReportLand);
+  add("PrintComplianceLegacy", "", PrintComplianceLegacy);
+  add("PrintCompliance879", "", PrintCompliance879);
+  add("PrintCompliance347", "", PrintCompliance347);
+  add("GetPaymentDate", "", GetPaymentDate);
+  add("UpdatePayrollNumber", "", UpdatePayrollNumber);
   add("BrowseQuarterEndLimits", "Quarter End Reports", BrowseQuarterEndLimits);
   add("PrintFedEndOfQuarter", "", PrintFedEndOfQuarter);
   add("PRINTENDOFQUARTERSERVER", "", PRINTENDOFQUARTERSERVER);

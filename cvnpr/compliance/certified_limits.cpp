@@ -362,6 +362,6 @@ void PRINTCERTSERVER() {
     cvnpr::CallExport("PrintMonthlyProgressReport");
   } else {
     PDFFILENAME = data + "\\Payroll Certification Report.pdf";
-    cvnpr::CallExport("PrintCertifiedReportLand");
+    PrintCertifiedReportLand();
   }
 }

@@ -17,3 +17,7 @@ void PrintMonthlyProgressReport();
 void PrintComplianceLegacy();
 void PrintCompliance879();
 void PrintCompliance347();
+// The payroll payment date of the DD Form 879 statements (the last certified run's check date).
+void GetPaymentDate();
+// Offers to move the certified jobs' payroll numbers on by one.
+void UpdatePayrollNumber();

@@ -144,4 +144,25 @@ window P22$QUICKWINDOW "Certified Report" at(0,0,520,356) font("Segoe UI",9) ico
   button "&Cancel" at(402,336,52,14) use(?Cancel) std(close)
   button "&Help" at(458,336,52,14) use(?Help)
 end
+
+# The wage payment date of the DD Form 879 statements (GetPaymentDate).
+window P158$WINDOW "Payment Date for Statement of Compliance" at(0,0,240,60) font("Segoe UI",9) icon("pr.ico") alrt(F7)
+  prompt "Please confirm the Payment Date for wages reported on this form." at(6,6,228,10)
+  entry @d01b at(80,22,50,10) use(?MOD:PAYMENTDATE) alrt(F2)
+  button "&OK" at(94,40,52,14) use(?OK) default
+  button "..." at(132,22,12,10) use(?Calendar)
+end
+
+# The payroll number advance after a one-week certified run (UpdatePayrollNumber).
+window P98$WINDOW "Increase Payroll Number?" at(0,0,320,120) font("Segoe UI",9) icon("Pr.ico") alrt(F7)
+  prompt "Each time a Certification Report is printed, the 'Payroll Number' for the job should be increased by 1." at(6,6,308,20)
+  prompt "Select your preference for increasing the 'Payroll Number' fields and press Continue." at(6,28,308,10)
+  option "" at(6,40,308,56) use(?INCREMENTTYPE)
+    radio "Increase Payroll Number ONLY for Jobs Printed in this run" at(12,44,296,10) use(?IncreasePrinted) value("3")
+    radio "Increase Payroll Number ONLY for Jobs on which Work was Performed" at(12,56,296,10) use(?IncreaseWorked) value("0")
+    radio "Increase Payroll Number for ALL Certified Jobs" at(12,68,296,10) use(?IncreaseAll) value("1")
+    radio "DO NOT increase Payroll Numbers on Any Jobs" at(12,80,296,10) use(?IncreaseNone) value("2")
+  end
+  button "&Continue" at(134,100,52,14) use(?Continue) default
+end
 )TPL");

@@ -157,7 +157,7 @@ TEST(ExportsByName, EveryProcedureCalledByNameIsRegistered) {
   // Their callers call them without asking first, so the call stands where the window will be. Each
   // leaves this list when it is registered.
   const std::set<std::string> notYetBuilt = {"PRINTOSHAFORM301", "UPDATEHEALTHCOVERAGEDETAIL",
-                                             "PRINTCERTIFIEDREPORTLAND", "PRINTMONTHLYPROGRESSREPORT"};
+                                             "PRINTMONTHLYPROGRESSREPORT"};
   std::set<std::string> unanswered, named;
   for (const Call& c : calls) {
     EXPECT_FALSE(c.names.empty()) << c.file << ": CallExport(" << c.argument
@@ -306,7 +306,8 @@ const std::vector<CalledAs>& Callers() {
         "WeeklyEquipment", "OVVIEWPRTRANS", "READABILITYBARS", "EmailVouchers", "AttachPaycheckPDFs",
         "ConfirmCheck", "GetTotalHours", "PRINTALIGNMENTPRCHECK", "PrintPRCheckFM", "PrintPayStubs",
         "ExportTimesheets", "ExportPaychex", "ExportAatrixData", "ImportTimeBrowse", "GetPeriodEndDate",
-        "ExportStateEOQ",}},
+        "ExportStateEOQ", "PRINTCERTSERVER", "PrintCertifiedReportLand", "PrintComplianceLegacy",
+        "PrintCompliance879", "PrintCompliance347", "GetPaymentDate", "UpdatePayrollNumber",}},
   };
   return groups;
 }

@@ -32,6 +32,16 @@
   FIELD(ContractorType, STRING(1)) \
   FIELD(FringePlans, BYTE) \
   FIELD(FringeCash, BYTE) \
+  FIELD(Address1, STRING(50)) \
+  FIELD(Address2, STRING(50)) \
+  FIELD(City, STRING(30)) \
+  FIELD(State, STRING(2)) \
+  FIELD(Zip, STRING(10)) \
+  FIELD(PrimeName, STRING(40)) \
+  FIELD(PrimeAddress, STRING(40)) \
+  FIELD(PrimeCity, STRING(30)) \
+  FIELD(PrimeState, STRING(2)) \
+  FIELD(PrimeZip, STRING(10)) \
   FIELD(AuthorityAddress1, STRING(40)) \
   FIELD(AuthorityAddress2, STRING(40)) \
   FIELD(AuthorityCity, STRING(20)) \
@@ -108,7 +118,15 @@ CVN_TABLE(JCWAGE, JCW, "JCWage", JCWAGE_TABLE)
   KEY(KEYJOBEMPLOYEE, DUP, CostRecordID, EmployeeID)
 CVN_TABLE(JCPIECE, JCPW, "JCPiece", JCPIECE_TABLE)
 
-CVN_TABLE(JCEXCEPT, JCE, "JCExcept", CVN_DATA_RECORDID_TABLE)
+// An exception line of a certified job's statement of compliance: a craft and its explanation.
+#define JCEXCEPT_TABLE(FIELD, KEY) \
+  FIELD(RecordID, ULONG) \
+  FIELD(JobID, STRING(10)) \
+  FIELD(Craft, STRING(30)) \
+  FIELD(Explanation, STRING(30)) \
+  KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
+  KEY(KEYJOBID, DUP, JobID)
+CVN_TABLE(JCEXCEPT, JCE, "JCExcept", JCEXCEPT_TABLE)
 
 CVN_TABLE(JCPHASE, JCP, "JCPhase", CVN_DATA_RECORDID_TABLE)
 

@@ -1,0 +1,392 @@
+// The certified payroll report: the craft line figures as tables of worked examples, the data-transfer
+// file's numbers and names, and the report of the demonstration year's certified jobs for a week
+// against the figures computed from its detail lines and paychecks.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "cvnpr/checks/demo_year.h"
+#include "cvnpr/compliance/certified.h"
+#include "cvnpr/compliance/compliance.h"
+#include "cvnpr/frame/report_kit.h"
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/framework/file_manager.h"
+#include "platform/framework/report_run.h"
+#include "platform/report/pagefile.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/files.h"
+#include "platform/rt/launch.h"
+#include "platform/rt/picture.h"
+#include "platform/ui/headless.h"
+#include "tests/fixtures/company.h"
+#include "tests/fixtures/demo_year.h"
+#include "tests/fixtures/text.h"
+
+namespace {
+
+using rt::Decimal;
+
+Decimal dec(const char* s) { return testfx::decimal(s); }
+
+// ---- the figures ------------------------------------------------------------------------------
+
+// Rates and the fringe spread of one craft line: fringes not shown, in the rate, apart.
+TEST(CertifiedFigures, RatesAndTheFringeSpread) {
+  struct Case {
+    int mode;
+    bool omit;
+    const char *reg, *ovt, *earnReg, *earnOvt, *fringe, *other;
+    const char *shareReg, *shareOvt, *rateReg, *rateOvt, *fringeRateReg, *fringeRateOvt, *gross;
+  } cases[] = {
+      // 40 regular and 10 overtime hours with 100.00 of fringes: 2.00 an hour, 80.00 and 20.00
+      {1, false, "40", "10", "1200", "450", "100", "0", "80", "20", "32", "47", "0", "0", "1750"},
+      {2, false, "40", "10", "1200", "450", "100", "0", "80", "20", "30", "45", "2", "2", "1750"},
+      {0, false, "40", "10", "1200", "450", "100", "0", "0", "0", "30", "45", "0", "0", "1650"},
+      // check information omitted: no fringe is spread
+      {1, true, "40", "10", "1200", "450", "100", "0", "0", "0", "30", "45", "0", "0", "1650"},
+      // hours without earnings, and other pay alone
+      {0, false, "8", "0", "0", "0", "0", "25", "0", "0", "0", "0", "0", "0", "25"},
+      // rates to three places: 1000 / 37.5 = 26.667
+      {0, false, "37.5", "0", "1000", "0", "0", "0", "0", "0", "26.667", "0", "0", "0", "1000"},
+      // a third of a fringe: 10.00 over 3 hours of each type
+      {2, false, "3", "3", "90", "135", "10", "0", "5", "5", "30", "45", "1.67", "1.67", "235"},
+  };
+  for (const Case& c : cases) {
+    cvnpr::CraftInput in;
+    in.hours[0] = dec(c.reg);
+    in.hours[1] = dec(c.ovt);
+    in.earnings[0] = dec(c.earnReg);
+    in.earnings[1] = dec(c.earnOvt);
+    in.fringeTotal = dec(c.fringe);
+    in.other = dec(c.other);
+    cvnpr::CraftRates r;
+    cvnpr::ComputeCraftRates(in, c.mode, c.omit, r);
+    const std::string what = std::to_string(c.mode) + " " + c.reg + "/" + c.ovt;
+    EXPECT_EQ(r.fringeShare[0], dec(c.shareReg)) << what;
+    EXPECT_EQ(r.fringeShare[1], dec(c.shareOvt)) << what;
+    EXPECT_EQ(r.rate[0], dec(c.rateReg)) << what;
+    EXPECT_EQ(r.rate[1], dec(c.rateOvt)) << what;
+    EXPECT_EQ(r.fringeRate[0], dec(c.fringeRateReg)) << what;
+    EXPECT_EQ(r.fringeRate[1], dec(c.fringeRateOvt)) << what;
+    EXPECT_EQ(r.gross, dec(c.gross)) << what;
+  }
+  // a mode the report does not know keeps the rates of the line before
+  cvnpr::CraftInput in;
+  in.hours[0] = dec("10");
+  in.earnings[0] = dec("500");
+  cvnpr::CraftRates r;
+  r.rate[0] = dec("12.5");
+  cvnpr::ComputeCraftRates(in, 7, false, r);
+  EXPECT_EQ(r.rate[0], dec("12.5"));
+}
+
+TEST(CertifiedFigures, PaycheckDeductionsNumbersAndDays) {
+  // gross 1000 + non-taxable 50 - net 700 - SS 62 - MC 14.5 - state 40 - federal 100 - local 5 - SDI 3.5
+  EXPECT_EQ(cvnpr::PaycheckDeductions(dec("1000"), dec("50"), dec("700"), dec("62"), dec("14.5"), dec("40"),
+                                      dec("100"), dec("5"), dec("3.5")),
+            dec("125"));
+  for (auto [in, out] : std::vector<std::pair<const char*, const char*>>{
+           {"8", "8"}, {"8.50", "8.5"}, {"1234.25", "1234.25"}, {"0", "0"}, {"-12.40", "-12.4"}, {"0.00", "0"}})
+    EXPECT_EQ(cvnpr::CsvNumber(dec(in)), out) << in;
+  for (auto [d, t] : std::vector<std::pair<int, const char*>>{{1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},
+                                                             {11, "11th"}, {12, "12th"}, {13, "13th"}, {21, "21st"},
+                                                             {22, "22nd"}, {23, "23rd"}, {31, "31st"}})
+    EXPECT_EQ(cvnpr::OrdinalDay(d), t);
+  // the header: 41 names
+  EXPECT_EQ(std::count(cvnpr::kCertifiedCsvHeader, cvnpr::kCertifiedCsvHeader + std::string(cvnpr::kCertifiedCsvHeader).size(), ','), 40);
+}
+
+// Today's files count on, older ones of the tax id go.
+TEST(CertifiedFigures, TheDaysFileNumbers) {
+  testfx::Company co;
+  const std::string dir = co.folder() + "/csv";
+  ASSERT_TRUE(rt::makeFolder(dir));
+  for (const char* f : {"123456789_001.csv", "123456789_002.csv", "123456789_005.csv", "987654321_009.csv"})
+    ASSERT_TRUE(rt::writeFileAtomic(dir + "/" + f, "x"));
+  // yesterday's file
+  testfx::shell("touch -d '1 day ago' '" + dir + "/123456789_005.csv'");
+  EXPECT_EQ(cvnpr::NextCsvFileName(dir, "123456789"), dir + "\\123456789_003.csv");
+  EXPECT_FALSE(rt::fileExists(dir + "/123456789_005.csv"));
+  EXPECT_TRUE(rt::fileExists(dir + "/123456789_002.csv"));
+  EXPECT_TRUE(rt::fileExists(dir + "/987654321_009.csv"));
+  EXPECT_EQ(cvnpr::NextCsvFileName(dir + "/none", "123456789"), dir + "/none\\123456789_001.csv");
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the demonstration year -------------------------------------------------------------------
+
+class CertifiedDemo : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    data::resetGlobals();
+    std::string error;
+    built_ = testfx::DemoYearCompany(company_, error);
+    error_ = error;
+  }
+  static void TearDownTestSuite() {
+    company_.reset();
+    data::resetGlobals();
+  }
+  void SetUp() override {
+    ASSERT_TRUE(built_) << error_;
+    DATAPATH = company_->folder();
+    INIPATH = company_->folder();
+    USERID = "ABC";
+    EXECPR = 1;
+    COMPANYNAME = "Bluegrass Demo Builders, Inc.";
+    GLO.PRINTPREVIEW = 1;
+    cvnpr::GeneratePdfFlag = 0;
+    EMAILME = 0;
+    EXPORTME = 0;
+    RXQUEUE.free();
+    cvnpr::UseReportKit();
+    kept_ = fw::reportServices();
+    fw::ReportServices s = kept_;
+    s.writeExport = [this](const std::vector<std::string>& lines, std::string_view) { exported = lines; };
+    fw::setReportServices(s);
+    for (db::File* f : files()) fw::access(*f).Open();
+  }
+  void TearDown() override {
+    for (db::File* f : files()) fw::access(*f).Close();
+    fw::setReportServices(kept_);
+  }
+  static std::vector<db::File*> files() {
+    return {&PRLIM.file(), &PRTR.file(), &PRE.file(), &PRDET.file(), &PRTRD.file(), &PRD.file(), &JCH.file(),
+            &LL.file(), &PRC.file()};
+  }
+
+  // A certified setting of one week ending `end`; its id in REPORTFILTER.
+  void addSetting(long end, const char* type = "C", const std::function<void()>& more = {}) {
+    db::clear(PRLIM.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRLIM.KEYLIMITID));
+    PRLIM.Report = "Certified";
+    PRLIM.ReportTitle = "Week";
+    PRLIM.ReportType = type;
+    PRLIM.DateFrom = end;
+    PRLIM.DateTo = end;
+    if (more) more();
+    ASSERT_TRUE(db::add(PRLIM.file())) << rt::error();
+    REPORTFILTER = std::to_string(PRLIM.LimitID);
+  }
+
+  // Runs the report through its preview: Generate PDF into `pdf`, and the export when asked.
+  std::string run(const std::string& pdf, bool exportToo = false) {
+    ui::Script s;
+    auto on = s.on("PRINTPREVIEW");
+    if (exportToo) on.press("?Option3");
+    on.press("?Option2");
+    s.file(pdf);
+    s.answer("View PDF?", "&No");
+    s.run(PRINTCERTSERVER);
+    EXPECT_EQ(s.failure(), "");
+    return testfx::shell("pdftotext -layout '" + pdf + "' -");
+  }
+
+  static std::unique_ptr<testfx::Company> company_;
+  static bool built_;
+  static std::string error_;
+  fw::ReportServices kept_;
+  std::vector<std::string> exported;
+};
+std::unique_ptr<testfx::Company> CertifiedDemo::company_;
+bool CertifiedDemo::built_ = false;
+std::string CertifiedDemo::error_;
+
+// A week of the demonstration year with certified work on both jobs: the period end of a paycheck
+// with a line on job 2601.
+long aCertifiedWeek() {
+  db::clear(PRDET.file());
+  PRDET.JobID = "2601";
+  if (!db::set(PRDET.KEYJOBID, PRDET.KEYJOBID)) return 0;
+  long end = 0;
+  while (db::next(PRDET.file()) && PRDET.JobID.clip() == "2601")
+    if (!PRDET.CertID.clip().empty() && rt::month(PRDET.Date) == 3) {
+      end = PRDET.PeriodEndDate;
+      break;
+    }
+  return end;
+}
+
+// One craft line as a clerk works it out from the week's detail lines and the paycheck.
+struct ExpectedLine {
+  std::string name, craft, check;
+  Decimal day[7], ovt[7], hours, hoursO, earnings, earningsO, gross;
+  Decimal transGross, federal, state, fica, deductions, net;
+};
+
+// The lines of a job and week, by employee name and check, computed from PRDETAIL, PRTRANS, PRTDED.
+std::map<std::pair<std::string, std::string>, ExpectedLine> expectedLines(const std::string& job, long end) {
+  std::map<std::pair<std::string, std::string>, ExpectedLine> out;
+  std::vector<PRDETAIL_Record> lines;
+  db::clear(PRDET.file());
+  PRDET.JobID = job;
+  if (db::set(PRDET.KEYJOBID, PRDET.KEYJOBID))
+    while (db::next(PRDET.file()) && PRDET.JobID.clip() == job)
+      if (long(PRDET.Date) > end - 7 && long(PRDET.Date) <= end && !PRDET.CertID.clip().empty()) lines.push_back(PRDET);
+  for (const PRDETAIL_Record& l : lines) {
+    PRTR.TransID = l.TransID;
+    if (!db::get(PRTR.KEYTRANSID) || PRTR.Voided || PRTR.CheckNo.clip().find(':') != std::string::npos) continue;
+    const std::string check = PRTR.CheckNo.clip();
+    PRE.EmployeeID = l.EmployeeID;
+    if (!db::get(PRE.KEYEMPLOYEEID)) continue;
+    ExpectedLine& e = out[{PRE.FullName.clip(), check}];
+    e.name = PRE.FullName.clip();
+    e.craft = std::string(l.CertID.view());
+    e.check = check;
+    const int d = static_cast<int>(long(l.Date) - (end - 6));
+    Decimal reg = PRDETAIL_Record(l).RegHours, ovt = Decimal(PRDETAIL_Record(l).OvtHours) + Decimal(PRDETAIL_Record(l).PremiumHours);
+    e.day[d] += reg;
+    e.ovt[d] += ovt;
+    e.hours += reg;
+    e.hoursO += ovt;
+    e.earnings += Decimal(PRDETAIL_Record(l).RegEarnings);
+    e.earningsO += Decimal(PRDETAIL_Record(l).OvtEarnings) + Decimal(PRDETAIL_Record(l).PremiumEarnings);
+    e.gross = e.earnings + e.earningsO;
+    // the paycheck: what was deposited is paid, not deducted
+    Decimal deposited;
+    db::clear(PRTRD.file());
+    PRTRD.TransID = l.TransID;
+    if (db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID))
+      while (db::next(PRTRD.file()) && long(PRTRD.TransID) == long(l.TransID)) {
+        PRD.DedNumber = PRTRD.DedNumber;
+        if (db::get(PRD.KEYDEDNUMBER) && PRD.DirectDeposit) deposited += PRTRD.Amount.value();
+      }
+    e.transGross = PRTR.GrossPay.value();
+    e.federal = PRTR.Federal.value();
+    e.state = PRTR.State.value();
+    e.fica = PRTR.SSWithheld.value() + PRTR.MCWithheld.value();
+    e.net = PRTR.NetPay.value() + deposited;
+    e.deductions = e.transGross + PRTR.NonTaxPay.value() - e.net - e.fica - e.state - e.federal - PRTR.Local.value() -
+                   PRTR.SDIWithheld.value();
+  }
+  return out;
+}
+
+std::string amount(const Decimal& d) { return rt::trim(rt::format(d, "@n-12.2")); }
+
+// The words of a text line.
+std::vector<std::string> words(const std::string& line) {
+  std::vector<std::string> w;
+  std::istringstream in(line);
+  for (std::string t; in >> t;) w.push_back(t);
+  return w;
+}
+
+// A week of each certified job: every worker's hours by day, rate, gross, deductions and net as
+// computed from the detail lines and paychecks stand in the PDF's columns, net = gross - deductions on
+// every line, and the CSV file's rows are the printed lines.
+TEST_F(CertifiedDemo, AWeekOfTheCertifiedJobsAgainstItsDetailLines) {
+  const long end = aCertifiedWeek();
+  ASSERT_NE(end, 0);
+  const std::string folder = company_->folder() + "/transfer";
+  ASSERT_TRUE(rt::makeFolder(folder));
+  addSetting(end, "C", [&] {
+    PRLIM.Material = 1;
+    PRLIM.W2Filename = folder;
+  });
+  rt::RecordingLauncher launcher;
+  rt::ScopedLauncher scoped(launcher);
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(company_->folder() + "/cert.pdf");
+  s.answer("View PDF?", "&No");
+  s.on("UpdatePayrollNumber").radio("?IncreaseNone").press("?Continue");
+  s.run(PRINTCERTSERVER);
+  ASSERT_EQ(s.failure(), "");
+  const std::string text = testfx::shell("pdftotext -layout '" + company_->folder() + "/cert.pdf' -");
+  std::vector<std::string> lines;
+  {
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+  }
+  const auto expected = expectedLines("2601", end);
+  ASSERT_GE(expected.size(), 3u);
+  for (const auto& [key, e] : expected) {
+    SCOPED_TRACE(e.name + " " + e.check);
+    // the employee's name line, then the craft's heading, its regular and its overtime line
+    std::size_t at = 0;
+    while (at < lines.size() && lines[at].find(e.name) != 0) ++at;
+    ASSERT_LT(at + 4, lines.size());
+    std::size_t reg = at;
+    while (reg < lines.size() && lines[reg].find("Regular:") == std::string::npos) ++reg;
+    ASSERT_LT(reg + 1, lines.size());
+    const std::vector<std::string> r = words(lines[reg].substr(lines[reg].find("Regular:")));
+    const std::vector<std::string> o = words(lines[reg + 1].substr(lines[reg + 1].find("Overtime:")));
+    // Regular: 7 days, total, rate, gross, then the paycheck's gross, federal, state, local, FICA, deductions, net
+    ASSERT_EQ(r.size(), 18u) << lines[reg];
+    for (int d = 0; d < 7; ++d) {
+      EXPECT_EQ(r[1 + d], amount(e.day[d])) << "day " << d + 1;
+      EXPECT_EQ(o[1 + d], amount(e.ovt[d])) << "day " << d + 1;
+    }
+    EXPECT_EQ(r[8], amount(e.hours));
+    EXPECT_EQ(o[8], amount(e.hoursO));
+    EXPECT_EQ(r[9], rt::trim(rt::format((e.earnings / e.hours).round(3), "@n-9.3")));
+    EXPECT_EQ(r[10], amount(e.gross));
+    EXPECT_EQ(r[11], amount(e.transGross));
+    EXPECT_EQ(r[12], amount(e.federal));
+    EXPECT_EQ(r[13], amount(e.state));
+    EXPECT_EQ(r[15], amount(e.fica));
+    EXPECT_EQ(r[16], amount(e.deductions));
+    EXPECT_EQ(r[17], amount(e.net));
+    // every deduction and withholding comes off the gross and leaves the net
+    EXPECT_EQ(testfx::decimal(rt::replaceAll(r[11], ",", "").c_str()) -
+                  testfx::decimal(rt::replaceAll(r[12], ",", "").c_str()) -
+                  testfx::decimal(rt::replaceAll(r[13], ",", "").c_str()) -
+                  testfx::decimal(rt::replaceAll(r[14], ",", "").c_str()) -
+                  testfx::decimal(rt::replaceAll(r[15], ",", "").c_str()) -
+                  testfx::decimal(rt::replaceAll(r[16], ",", "").c_str()),
+              testfx::decimal(rt::replaceAll(r[17], ",", "").c_str()));
+    EXPECT_NE(lines[reg + 2].find("CK# " + e.check), std::string::npos) << lines[reg + 2];
+  }
+  // the data-transfer file: a header and one row per printed line with earnings
+  std::vector<rt::DirEntry> files = rt::listFolder(folder + "/*.csv");
+  ASSERT_EQ(files.size(), 1u);
+  std::string csv;
+  ASSERT_TRUE(rt::readFile(folder + "/" + files[0].name, csv));
+  EXPECT_EQ(csv.substr(0, csv.find("\r\n")), cvnpr::kCertifiedCsvHeader);
+  std::vector<std::string> rows;
+  for (std::size_t p = 0, q; (q = csv.find("\r\n", p)) != std::string::npos; p = q + 2) rows.push_back(csv.substr(p, q - p));
+  std::size_t matched = 0;
+  for (const auto& [key, e] : expected) {
+    for (const std::string& row : rows) {
+      if (row.find("\"" + e.craft.substr(0, e.craft.find(' ')) + "\"") == std::string::npos) continue;
+      std::vector<std::string> f;
+      for (std::size_t p = 0;;) {
+        std::size_t c = row.find(',', p);
+        f.push_back(row.substr(p, c == std::string::npos ? std::string::npos : c - p));
+        if (c == std::string::npos) break;
+        p = c + 1;
+      }
+      ASSERT_EQ(f.size(), 41u) << row;
+      const std::string last = e.name.substr(e.name.rfind(' ') + 1);
+      if (f[2] != "\"" + last + "\"") continue;
+      ++matched;
+      EXPECT_EQ(f[3].substr(0, 8), "\"000-00-");
+      for (int d = 0; d < 7; ++d) {
+        EXPECT_EQ(f[6 + 3 * d], cvnpr::CsvNumber(e.day[d])) << row;
+        EXPECT_EQ(f[7 + 3 * d], cvnpr::CsvNumber(e.ovt[d])) << row;
+      }
+      EXPECT_EQ(f[30], cvnpr::CsvNumber(e.hours));
+      EXPECT_EQ(f[34], cvnpr::CsvNumber(e.federal));
+      EXPECT_EQ(f[39], cvnpr::CsvNumber(e.transGross));
+      EXPECT_EQ(f[40], cvnpr::CsvNumber(e.net));
+    }
+  }
+  EXPECT_EQ(matched, expected.size());
+  EXPECT_EQ(rows.size(), expected.size() + 1);
+  // the file was shown
+  EXPECT_EQ(launcher.requests().size(), 1u);
+}
+
+}  // namespace
