@@ -3,6 +3,7 @@
 #include "cvnpr/batches/batches.h"
 #include "cvnpr/checks/check_register.h"
 #include "cvnpr/checks/pay_stubs.h"
+#include "cvnpr/compliance/compliance.h"
 #include "cvnpr/exchange/exchange_exports.h"
 #include "cvnpr/quarter/quarter_fed.h"
 #include "cvnpr/quarter/quarter_fica.h"
@@ -51,6 +52,9 @@ const std::vector<ReportSmokeCase>& ReportSmokeCases() {
        {{"Reminder", "&Ok"}, {"Oklahoma Reporting", "&Ok"}, {"Electronic File Creation", "&Ok"}}},
       {"PrintW2", SmokeW2},
       {"PrintW3", SmokeW3, 0, {}, false, {{"About to Print W-3 Form", "&OK"}}},
+      // The certified payroll, then the statements of compliance of the same run.
+      {"PrintCertifiedReportLand", SmokeCertifiedPayroll, 0, {CertifiedSmokeCsvName()}},
+      {"PrintCompliance347", SmokeStatementOfCompliance},
   };
   return cases;
 }

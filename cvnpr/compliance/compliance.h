@@ -21,3 +21,15 @@ void PrintCompliance347();
 void GetPaymentDate();
 // Offers to move the certified jobs' payroll numbers on by one.
 void UpdatePayrollNumber();
+
+#include <functional>
+#include <string>
+
+namespace cvnpr {
+// The smoke run's cases (cvnpr/report_smoke.cpp): the certified payroll of two weeks of the
+// demonstration year with its data-transfer file (named CertifiedSmokeCsvName() in the files folder),
+// then its WH-347 statements of compliance.
+std::function<void()> SmokeCertifiedPayroll(const std::string& files, std::string& error);
+std::function<void()> SmokeStatementOfCompliance(const std::string& files, std::string& error);
+std::string CertifiedSmokeCsvName();
+}  // namespace cvnpr

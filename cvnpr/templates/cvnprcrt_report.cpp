@@ -20,10 +20,10 @@ report P40$REPORT paper(letter) landscape at(300,1650,10400,6250) font("Arial Na
     string @s100 use(JOBNUMBERNAME) at(5700,660,3000,160)
     text "Location:" at(5000,820,700,160) font("Arial Narrow",7,bold)
     string @s120 use(JOBADDRESS) at(5700,820,3000,160)
-    text "Payroll Number:" at(8800,660,900,160) font("Arial Narrow",7,bold)
+    text "Payroll Number:" at(8500,660,900,160) font("Arial Narrow",7,bold)
     string @n_6 use(LOC:PAYROLLNUMBER) at(9700,660,700,160) right
-    text "Contract Number:" at(8800,820,900,160) font("Arial Narrow",7,bold)
-    string @s25 use(JCH:ContractNo) at(9700,820,700,160) right
+    text "Contract Number:" at(8500,820,900,160) font("Arial Narrow",7,bold)
+    string @s25 use(JCH:ContractNo) at(9300,820,1100,160) right
     line at(0,1020,10400,0) linewidth(15)
     text "This Job" name(CaptionThisJob) at(0,1100,7150,160) font("Arial Narrow",7,bold) center
     text "All Jobs" name(CaptionAllJobs) at(7200,1100,3200,160) font("Arial Narrow",7,bold) center
@@ -262,7 +262,7 @@ report P40$REPORT paper(letter) landscape at(300,1650,10400,6250) font("Arial Na
     string @n-10.2 use(CRAFTHOURSP) at(5130,0,500,150) right
     string @n-9.3 use(RATEPREM) at(5630,0,500,150) right
     string @n-8.2 use(FRINGERATEPREM) name(CRAFTNOPAYPREMIUMFringePrem) at(6130,0,400,150) right
-  detail LINEFEED at(,,10400,150)
+  detail LINEFEED at(,,10400,10)
   detail FRINGE at(,,5200,150) across
     string @s20 use(PRF:Description) at(2050,0,1900,150)
     string @n-12.2 use(FRINGAMT) at(3950,0,900,150) right

@@ -390,3 +390,145 @@ TEST_F(CertifiedDemo, AWeekOfTheCertifiedJobsAgainstItsDetailLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// The line of a text that holds `what`, or "".
+std::string lineWith(const std::string& text, const std::string& what) {
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);)
+    if (l.find(what) != std::string::npos) return l;
+  return "";
+}
+
+std::uint16_t payrollNumberOf(const char* job) {
+  JCH.JobID = job;
+  return db::get(JCH.KEYJOBID) ? std::uint16_t(JCH.PayrollNumber) : std::uint16_t(0);
+}
+void setPayrollNumber(const char* job, std::uint16_t n) {
+  JCH.JobID = job;
+  ASSERT_TRUE(db::get(JCH.KEYJOBID));
+  JCH.PayrollNumber = n;
+  ASSERT_TRUE(db::put(JCH.file()));
+}
+
+// A one-week run with the traditional statement: one statement per job-week with work, its
+// withholdings and itemized deductions as summed from the week's paychecks, the job's payroll number;
+// once the statement went to a PDF the numbers of the jobs with work move on by one.
+TEST_F(CertifiedDemo, TheStatementOfAWeekAndThePayrollNumbers) {
+  const long end = aCertifiedWeek();
+  setPayrollNumber("2601", 12);
+  setPayrollNumber("2602", 7);
+  addSetting(end, "C", [] {
+    PRLIM.PrintStatementOfCompliance = 1;
+    PRLIM.General = 0;
+  });
+  // the week's paychecks on job 2601: withholdings and deductions other than deposits and assessments
+  std::set<long> checks;
+  db::clear(PRDET.file());
+  PRDET.JobID = "2601";
+  if (db::set(PRDET.KEYJOBID, PRDET.KEYJOBID))
+    while (db::next(PRDET.file()) && PRDET.JobID.clip() == "2601")
+      if (long(PRDET.Date) > end - 7 && long(PRDET.Date) <= end && !PRDET.CertID.clip().empty())
+        checks.insert(PRDET.TransID);
+  Decimal federal, state;
+  std::map<std::string, Decimal> deductions;
+  for (long t : checks) {
+    PRTR.TransID = static_cast<std::int32_t>(t);
+    ASSERT_TRUE(db::get(PRTR.KEYTRANSID));
+    federal += PRTR.Federal.value();
+    state += PRTR.State.value();
+    db::clear(PRTRD.file());
+    PRTRD.TransID = static_cast<std::int32_t>(t);
+    if (db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID))
+      while (db::next(PRTRD.file()) && long(PRTRD.TransID) == t) {
+        PRD.DedNumber = PRTRD.DedNumber;
+        ASSERT_TRUE(db::get(PRD.KEYDEDNUMBER));
+        if (!PRD.DirectDeposit && !PRD.CertPRAssessment) deductions[PRD.Description.clip()] += PRTRD.Amount.value();
+      }
+  }
+  ASSERT_FALSE(deductions.empty());
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Close");   // the report itself only looked at
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(company_->folder() + "/statement.pdf");
+  s.answer("View PDF?", "&No");
+  s.on("UpdatePayrollNumber").press("?Continue");   // as offered: the jobs with work
+  s.run(PRINTCERTSERVER);
+  ASSERT_EQ(s.failure(), "");
+  const std::string text = testfx::shell("pdftotext -layout '" + company_->folder() + "/statement.pdf' -");
+  // one statement: the one job-week with work
+  EXPECT_EQ(testfx::shell("pdfinfo '" + company_->folder() + "/statement.pdf' | sed -n 's/^Pages: *//p'"), "1\n");
+  EXPECT_NE(lineWith(text, "FEDERAL WH").find(amount(federal)), std::string::npos) << text;
+  EXPECT_NE(lineWith(text, "STATE WH").find(amount(state)), std::string::npos) << text;
+  for (const auto& [name, sum] : deductions)
+    EXPECT_NE(lineWith(text, name).find(amount(sum)), std::string::npos) << name << "\n" << text;
+  EXPECT_NE(lineWith(text, "PAYROLL NUMBER:").find("12"), std::string::npos) << text;
+  EXPECT_NE(text.find("Federal Courthouse Annex; project or contract #GS-04P-26-LLC-0012"), std::string::npos);
+  EXPECT_NE(text.find("63 Stat. 108;"), std::string::npos);
+  // 2601 had work and moves on; 2602 had none this week
+  EXPECT_EQ(payrollNumberOf("2601"), 13);
+  EXPECT_EQ(payrollNumberOf("2602"), 7);
+}
+
+// The payroll numbers move on only when the pages went out: a report only looked at in the preview
+// offers nothing.
+TEST_F(CertifiedDemo, APreviewOnlyOffersNoPayrollNumberAdvance) {
+  const long end = aCertifiedWeek();
+  setPayrollNumber("2601", 12);
+  addSetting(end);
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Close");
+  s.run(PRINTCERTSERVER);
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_EQ(payrollNumberOf("2601"), 12);
+  EXPECT_EQ(GLOBALRESPONSE, 1);
+}
+
+// The WH-347 layout: each worker's form line, a week without work on the other job says so on the
+// form, and the WH-347 statement cites 63 Stat. 108.
+TEST_F(CertifiedDemo, TheFormLayoutAndItsStatement) {
+  const long end = aCertifiedWeek();
+  addSetting(end, "W", [] {
+    PRLIM.PrintInactive = 1;
+    PRLIM.PrintStatementOfCompliance = 1;
+    PRLIM.General = 2;
+    PRLIM.PriorYear = 2;
+  });
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(company_->folder() + "/form.pdf");
+  s.answer("View PDF?", "&No");
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(company_->folder() + "/form-statement.pdf");
+  s.answer("View PDF?", "&No");
+  s.on("UpdatePayrollNumber").radio("?IncreaseNone").press("?Continue");
+  s.run(PRINTCERTSERVER);
+  ASSERT_EQ(s.failure(), "");
+  const std::string form = testfx::shell("pdftotext -layout '" + company_->folder() + "/form.pdf' -");
+  const auto expected = expectedLines("2601", end);
+  for (const auto& [key, e] : expected) {
+    SCOPED_TRACE(e.name);
+    const std::string l = lineWith(form, e.name);
+    ASSERT_NE(l, "");
+    // the straight-time line under the name: its identification, hours and net wages
+    std::istringstream in(form);
+    std::string line, st;
+    while (std::getline(in, line))
+      if (line.find(e.name) != std::string::npos) {
+        for (int i = 0; i < 3 && st.find("XXX-XX-") == std::string::npos; ++i) std::getline(in, st);
+        break;
+      }
+    EXPECT_NE(st.find("XXX-XX-"), std::string::npos) << st;
+    EXPECT_NE(st.find(amount(e.hours)), std::string::npos) << st;
+    EXPECT_NE(st.find(amount(e.net)), std::string::npos) << st;
+  }
+  EXPECT_NE(form.find("VA Clinic Renovation"), std::string::npos);
+  EXPECT_NE(form.find("No Work Performed"), std::string::npos);
+  const std::string statement = testfx::shell("pdftotext -layout '" + company_->folder() + "/form-statement.pdf' -");
+  EXPECT_NE(statement.find("63 Stat. 108"), std::string::npos) << statement;
+  EXPECT_EQ(statement.find("63 Start. 108"), std::string::npos);
+  EXPECT_NE(statement.find("commencing on the 1st day of March"), std::string::npos) << statement;
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "cvnpr/compliance/certified.h"
 #include "cvnpr/compliance/compliance.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -175,6 +176,55 @@ TEST_F(ComplianceLimitsTest, TheEnvelopeNeedsTheGoverningAuthoritysAddress) {
   EXPECT_EQ(calls[0].entry, "BROWSEENVELOPE");
   EXPECT_EQ(calls[0].text, "JCHeaderC 2601");
   EXPECT_TRUE(s.shown("for Job 2602 has not yet been entered."));
+}
+
+// The payroll number advance: which certified jobs move on by one for each choice.
+TEST_F(ComplianceLimitsTest, PayrollNumbersMoveOnForTheJobsChosen) {
+  struct Case {
+    const char* radio;
+    int a, b, c, d;   // the numbers of certified jobs A, B, C and of the uncertified job D afterwards
+  } cases[] = {
+      {"?IncreaseWorked", 11, 5, 21, 1},    // B had no work this week
+      {"?IncreasePrinted", 11, 6, 20, 1},   // the setting's range A..B, with or without work
+      {"?IncreaseAll", 11, 6, 21, 1},
+      {"?IncreaseNone", 10, 5, 20, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.radio);
+    ASSERT_TRUE(db::empty(JCH.file()));
+    for (auto [id, number, certified] : std::vector<std::tuple<const char*, int, int>>{
+             {"A", 10, 1}, {"B", 5, 1}, {"C", 20, 1}, {"D", 1, 0}}) {
+      addJob(id, id, "");
+      JCH.Certified = static_cast<std::uint8_t>(certified);
+      JCH.PayrollNumber = static_cast<std::uint16_t>(number);
+      ASSERT_TRUE(db::put(JCH.file()));
+    }
+    addSetting(1, "C", rt::date(6, 10, 2017), rt::date(6, 10, 2017));
+    PRLIM.SelectedJobs = 1;
+    PRLIM.JobFrom = "A";
+    PRLIM.JobTo = "B";
+    ASSERT_TRUE(db::put(PRLIM.file()));
+    REPORTFILTER = "1";
+    {
+      std::lock_guard lk(cvnpr::CertifiedListsMutex());
+      cvnpr::CertifiedLists().NWQ = {"B"};
+    }
+    ui::Script s;
+    s.on("UpdatePayrollNumber").radio(c.radio).press("?Continue");
+    s.run(UpdatePayrollNumber);
+    ASSERT_EQ(s.failure(), "");
+    int got[4];
+    for (int i = 0; i < 4; ++i) {
+      JCH.JobID = std::string(1, static_cast<char>('A' + i));
+      ASSERT_TRUE(db::get(JCH.KEYJOBID));
+      got[i] = JCH.PayrollNumber;
+    }
+    EXPECT_EQ(got[0], c.a);
+    EXPECT_EQ(got[1], c.b);
+    EXPECT_EQ(got[2], c.c);
+    EXPECT_EQ(got[3], c.d);
+    ASSERT_TRUE(db::empty(PRLIM.file()));
+  }
 }
 
 }  // namespace
