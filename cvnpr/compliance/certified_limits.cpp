@@ -102,10 +102,11 @@ class CertifiedLimitsForm : public fw::LimitsForm {
   std::string statement;   // the statement drop list's text
 
   int Init() override {
-    statement = cvnpr::kStatementForms[PRLIM.General <= 3 ? PRLIM.General : 0];
     int rc = LimitsForm::Init();
     if (rc != fw::Level::Benign) return rc;
     windowHelp.Init(*this);
+    // the row as primed or read: its statement's text in the drop list
+    statement = cvnpr::kStatementForms[PRLIM.General <= 3 ? PRLIM.General : 0];
     W().bindUse("?StatementList", ui::bind(statement));
     auto lookup = [this](fw::LookupFieldClass& l, const char* entry, const char* button, db::File& table,
                          const char* key, const char* field, int picker) {
