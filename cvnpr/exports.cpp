@@ -126,6 +126,7 @@ void RegisterModuleExports() {
   add("UpdateCertifiedLimits", "", UpdateCertifiedLimits);
   add("PRINTCERTSERVER", "", PRINTCERTSERVER);
   add("PrintCertifiedReportLand", "", PrintCertifiedReportLand);
+  add("PrintMonthlyProgressReport", "", PrintMonthlyProgressReport);
   add("PrintComplianceLegacy", "", PrintComplianceLegacy);
   add("PrintCompliance879", "", PrintCompliance879);
   add("PrintCompliance347", "", PrintCompliance347);

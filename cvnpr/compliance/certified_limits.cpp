@@ -360,7 +360,7 @@ void PRINTCERTSERVER() {
   cvnpr::GeneratePdfFlag = 0;
   if (PRLIM.ReportType.clip() == "M") {
     PDFFILENAME = data + "\\Monthly Progress Report.pdf";
-    cvnpr::CallExport("PrintMonthlyProgressReport");
+    PrintMonthlyProgressReport();
   } else {
     PDFFILENAME = data + "\\Payroll Certification Report.pdf";
     PrintCertifiedReportLand();

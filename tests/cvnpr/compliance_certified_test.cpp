@@ -532,3 +532,56 @@ TEST_F(CertifiedDemo, TheFormLayoutAndItsStatement) {
 }
 
 }  // namespace
+
+namespace {
+
+// The monthly progress report of March: each worker's hours on each certified job as summed from the
+// detail lines of the month's pay periods, the job totals and the grand total; no dates, no report.
+TEST_F(CertifiedDemo, TheMonthlyProgressReportOfMarch) {
+  const long from = rt::date(3, 1, cvnpr::kDemoYear), to = rt::date(3, 31, cvnpr::kDemoYear);
+  std::map<std::pair<std::string, std::uint16_t>, Decimal> hours;   // (job, employee) over every craft
+  std::map<std::string, Decimal> jobHours;
+  Decimal grand;
+  db::clear(PRDET.file());
+  if (db::set(PRDET.file()))
+    while (db::next(PRDET.file())) {
+      if (long(PRDET.PeriodEndDate) < from || long(PRDET.PeriodEndDate) > to) continue;
+      const std::string job = PRDET.JobID.clip();
+      if (job != "2601" && job != "2602") continue;
+      const Decimal h = PRDET.RegHours.value() + PRDET.OvtHours.value();
+      hours[{job, PRDET.EmployeeID}] += h;
+      jobHours[job] += h;
+      grand += h;
+    }
+  ASSERT_FALSE(hours.empty());
+  addSetting(to, "M", [&] { PRLIM.DateFrom = from; });
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(company_->folder() + "/progress.pdf");
+  s.answer("View PDF?", "&No");
+  s.run(PRINTCERTSERVER);
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_EQ(PDFFILENAME.clip(), company_->folder() + "/progress.pdf");
+  const std::string text = testfx::shell("pdftotext -layout '" + company_->folder() + "/progress.pdf' -");
+  for (const auto& [job, h] : jobHours)
+    EXPECT_NE(lineWith(text, "Job (" + job + ") Totals:").find(amount(h)), std::string::npos) << job << "\n" << text;
+  EXPECT_NE(lineWith(text, "Grand Total").find(amount(grand)), std::string::npos) << text;
+  // a worker with one craft: his line names him with his number and shows his hours
+  for (const auto& [key, h] : hours) {
+    PRE.EmployeeID = key.second;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    const std::string l = lineWith(text, PRE.FullName.clip());
+    ASSERT_NE(l.find("(" + std::to_string(key.second) + ")"), std::string::npos) << l;
+    EXPECT_NE(l.find(rt::trim(rt::format(Decimal(PRE.SSN), "@p###-##-####p"))), std::string::npos) << l;
+    EXPECT_NE(l.find(amount(h)), std::string::npos) << l;
+    break;
+  }
+  // without a first date nothing is printed
+  addSetting(to, "M", [] { PRLIM.DateFrom = 0; });
+  ui::Script n;
+  n.run(PRINTCERTSERVER);
+  ASSERT_EQ(n.failure(), "");
+  EXPECT_TRUE(n.shown("you must insert a date in the both the Pay Period beginning field"));
+}
+
+}  // namespace

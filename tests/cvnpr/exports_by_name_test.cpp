@@ -156,8 +156,7 @@ TEST(ExportsByName, EveryProcedureCalledByNameIsRegistered) {
   // Windows of subsystems of this module not built yet: the health coverage months and the OSHA 301 form.
   // Their callers call them without asking first, so the call stands where the window will be. Each
   // leaves this list when it is registered.
-  const std::set<std::string> notYetBuilt = {"PRINTOSHAFORM301", "UPDATEHEALTHCOVERAGEDETAIL",
-                                             "PRINTMONTHLYPROGRESSREPORT"};
+  const std::set<std::string> notYetBuilt = {"PRINTOSHAFORM301", "UPDATEHEALTHCOVERAGEDETAIL"};
   std::set<std::string> unanswered, named;
   for (const Call& c : calls) {
     EXPECT_FALSE(c.names.empty()) << c.file << ": CallExport(" << c.argument
@@ -306,7 +305,7 @@ const std::vector<CalledAs>& Callers() {
         "WeeklyEquipment", "OVVIEWPRTRANS", "READABILITYBARS", "EmailVouchers", "AttachPaycheckPDFs",
         "ConfirmCheck", "GetTotalHours", "PRINTALIGNMENTPRCHECK", "PrintPRCheckFM", "PrintPayStubs",
         "ExportTimesheets", "ExportPaychex", "ExportAatrixData", "ImportTimeBrowse", "GetPeriodEndDate",
-        "ExportStateEOQ", "PRINTCERTSERVER", "PrintCertifiedReportLand", "PrintComplianceLegacy",
+        "ExportStateEOQ", "PRINTCERTSERVER", "PrintCertifiedReportLand", "PrintMonthlyProgressReport", "PrintComplianceLegacy",
         "PrintCompliance879", "PrintCompliance347", "GetPaymentDate", "UpdatePayrollNumber",}},
   };
   return groups;
