@@ -585,3 +585,47 @@ TEST_F(CertifiedDemo, TheMonthlyProgressReportOfMarch) {
 }
 
 }  // namespace
+
+namespace {
+
+// The run on a setting REPORTFILTER does not name: nothing printed, the note counts the jobs, and the
+// caller still hears 1.
+TEST_F(CertifiedDemo, NothingToPrintCountsTheJobs) {
+  const long long jobs = db::records(JCH.file());
+  ASSERT_GT(jobs, 2);
+  db::clear(PRLIM.file());
+  PRLIM.ReportType = "C";
+  REPORTFILTER = "999999";
+  ui::Script s;
+  s.run(PRINTCERTSERVER);
+  ASSERT_EQ(s.failure(), "");
+  ASSERT_EQ(s.messages().size(), 1u);
+  EXPECT_EQ(s.messages()[0].caption, "Nothing to Print...");
+  EXPECT_EQ(s.messages()[0].text, "Your Limits have excluded data from all " + std::to_string(jobs) + " jobs!");
+  EXPECT_EQ(GLOBALRESPONSE, 1);
+}
+
+// DD Form 879: the payment date prompt offers the check date of the run's paychecks; the date the user
+// gives is the one printed.
+TEST_F(CertifiedDemo, TheDDForm879TakesThePaymentDateConfirmed) {
+  const long end = aCertifiedWeek();
+  addSetting(end, "C", [] {
+    PRLIM.PrintStatementOfCompliance = 1;
+    PRLIM.General = 1;
+  });
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Close");
+  s.on("GetPaymentDate").type("?MOD:PAYMENTDATE", "03/20/26").press("?OK");
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(company_->folder() + "/879.pdf");
+  s.answer("View PDF?", "&No");
+  s.on("UpdatePayrollNumber").radio("?IncreaseNone").press("?Continue");
+  s.run(PRINTCERTSERVER);
+  ASSERT_EQ(s.failure(), "");
+  const std::string text = testfx::shell("pdftotext -layout '" + company_->folder() + "/879.pdf' -");
+  EXPECT_NE(text.find("03/20/26"), std::string::npos) << text;
+  EXPECT_NE(text.find("I, Ruth Calloway (Payroll Manager), do hereby state"), std::string::npos) << text;
+  EXPECT_NE(text.find("DD FORM 879"), std::string::npos);
+}
+
+}  // namespace

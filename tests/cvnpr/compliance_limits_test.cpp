@@ -227,4 +227,28 @@ TEST_F(ComplianceLimitsTest, PayrollNumbersMoveOnForTheJobsChosen) {
   }
 }
 
+// Print from the list: dates less than a week apart print (and keep) one week; seven days apart or no
+// last date change nothing.
+TEST_F(ComplianceLimitsTest, PrintMakesAShortRangeOneWeek) {
+  const long d0501 = rt::date(5, 1, 2017), d0505 = rt::date(5, 5, 2017), d0428 = rt::date(4, 28, 2017);
+  struct Case {
+    long from, to, savedFrom;
+  } cases[] = {{d0501, d0505, d0505}, {d0428, d0505, d0428}, {d0501, 0, d0501}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(db::empty(PRLIM.file()));
+    addSetting(1, "C", c.from, c.to);
+    ui::Script s;
+    s.on("BrowseCertifiedLimits").press("?Print");
+    s.on("BrowseCertifiedLimits").press("?Close");
+    s.run(BrowseCertifiedLimits);
+    ASSERT_EQ(s.failure(), "");
+    EXPECT_TRUE(s.shown("Nothing to Print..."));   // the small company has no certified job
+    ASSERT_TRUE(read(1));
+    EXPECT_EQ(long(PRLIM.DateFrom), c.savedFrom);
+    EXPECT_EQ(long(PRLIM.DateTo), c.to);
+    EXPECT_EQ(REPORTFILTER.clip(), "1");
+    EXPECT_EQ(int(GLO.PRINTPREVIEW), 1);
+  }
+}
+
 }  // namespace
