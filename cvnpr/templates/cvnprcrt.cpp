@@ -146,11 +146,11 @@ window P22$QUICKWINDOW "Certified Report" at(0,0,520,356) font("Segoe UI",9) ico
 end
 
 # The wage payment date of the DD Form 879 statements (GetPaymentDate).
-window P158$WINDOW "Payment Date for Statement of Compliance" at(0,0,240,60) font("Segoe UI",9) icon("pr.ico") alrt(F7)
-  prompt "Please confirm the Payment Date for wages reported on this form." at(6,6,228,10)
-  entry @d01b at(80,22,50,10) use(?MOD:PAYMENTDATE) alrt(F2)
-  button "&OK" at(94,40,52,14) use(?OK) default
-  button "..." at(132,22,12,10) use(?Calendar)
+window P158$WINDOW "Payment Date for Statement of Compliance" at(0,0,270,60) font("Segoe UI",9) icon("pr.ico") alrt(F7)
+  prompt "Please confirm the Payment Date for wages reported on this form." at(6,6,258,10)
+  entry @d01b at(96,22,50,10) use(?MOD:PAYMENTDATE) alrt(F2)
+  button "&OK" at(109,40,52,14) use(?OK) default
+  button "..." at(148,22,12,10) use(?Calendar)
 end
 
 # The payroll number advance after a one-week certified run (UpdatePayrollNumber).
