@@ -3,6 +3,8 @@
 // against the figures computed from its detail lines and paychecks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -626,6 +628,79 @@ TEST_F(CertifiedDemo, TheDDForm879TakesThePaymentDateConfirmed) {
   EXPECT_NE(text.find("03/20/26"), std::string::npos) << text;
   EXPECT_NE(text.find("I, Ruth Calloway (Payroll Manager), do hereby state"), std::string::npos) << text;
   EXPECT_NE(text.find("DD FORM 879"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The setting's selections choose the workers printed: the employees of the week's lines on the
+// certified jobs that pass the job, craft and employee choices, and no other.
+TEST_F(CertifiedDemo, SelectionsChooseTheWorkers) {
+  const long end = aCertifiedWeek();
+  struct Line {
+    std::string job, craft;
+    std::uint16_t emp;
+  };
+  std::vector<Line> week;
+  db::clear(PRDET.file());
+  if (db::set(PRDET.file()))
+    while (db::next(PRDET.file()))
+      if (long(PRDET.Date) > end - 7 && long(PRDET.Date) <= end && !PRDET.CertID.clip().empty())
+        week.push_back({PRDET.JobID.clip(), PRDET.CertID.clip(), PRDET.EmployeeID});
+  // a range holding the first half of the week's workers on job 2601
+  std::vector<std::uint16_t> ids;
+  for (const Line& l : week)
+    if (l.job == "2601") ids.push_back(l.emp);
+  std::sort(ids.begin(), ids.end());
+  ASSERT_GE(ids.size(), 2u);
+  const std::uint16_t lo = ids.front(), hi = ids[ids.size() / 2 - 1];
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    std::function<bool(const Line&)> keeps;
+  } cases[] = {
+      {"electricians", [] { PRLIM.SelectedCertID = 1; PRLIM.CertIDFrom = "ELEC"; PRLIM.CertIDTo = "ELEC"; },
+       [](const Line& l) { return l.craft == "ELEC"; }},
+      {"a range of employees", [&] { PRLIM.SelectedEmployees = 1; PRLIM.EmployeeFrom = lo; PRLIM.EmployeeTo = hi; },
+       [&](const Line& l) { return l.emp >= lo && l.emp <= hi; }},
+      {"job 2602 by list", [] { PRLIM.SelectedJobs = 2; },
+       [](const Line& l) { return l.job == "2602"; }},
+  };
+  int checked = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    addSetting(end, "C", c.set);
+    // the list of jobs
+    db::clear(LL.file());
+    LL.LimitFile = "PRLimits";
+    LL.LimitID = PRLIM.LimitID;
+    LL.FieldName = "JobID";
+    LL.StringValue = "2602";
+    ASSERT_TRUE(db::add(LL.file()));
+    std::set<std::string> want, unwanted;
+    for (const Line& l : week) {
+      if (l.job != "2601" && l.job != "2602") continue;
+      PRE.EmployeeID = l.emp;
+      ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+      (c.keeps(l) ? want : unwanted).insert(PRE.FullName.clip());
+    }
+    for (const std::string& n : want) unwanted.erase(n);
+    ui::Script s;
+    s.on("PRINTPREVIEW").press("?Option2");
+    s.file(company_->folder() + "/selection.pdf");
+    s.answer("View PDF?", "&No");
+    s.on("UpdatePayrollNumber").radio("?IncreaseNone").press("?Continue");
+    s.run(PRINTCERTSERVER);
+    if (want.empty()) continue;   // nothing of that choice this week
+    ++checked;
+    ASSERT_FALSE(unwanted.empty());
+    ASSERT_EQ(s.failure(), "");
+    const std::string text = testfx::shell("pdftotext -layout '" + company_->folder() + "/selection.pdf' -");
+    for (const std::string& n : want) EXPECT_NE(text.find(n), std::string::npos) << n;
+    for (const std::string& n : unwanted) EXPECT_EQ(text.find(n), std::string::npos) << n;
+  }
+  EXPECT_GE(checked, 2);
 }
 
 }  // namespace

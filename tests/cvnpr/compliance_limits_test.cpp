@@ -251,4 +251,24 @@ TEST_F(ComplianceLimitsTest, PrintMakesAShortRangeOneWeek) {
   }
 }
 
+// A statement with no certified run before it prints nothing and says so with the jobs' count; the
+// caller hears 1.
+TEST_F(ComplianceLimitsTest, AStatementWithoutARunSaysSo) {
+  {
+    std::lock_guard lk(cvnpr::CertifiedListsMutex());
+    cvnpr::CertifiedLists() = cvnpr::CertifiedHandOver();
+  }
+  addSetting(1, "C", rt::date(6, 10, 2017), rt::date(6, 10, 2017));
+  REPORTFILTER = "1";
+  for (void (*statement)() : {PrintComplianceLegacy, PrintCompliance879, PrintCompliance347}) {
+    ui::Script s;
+    s.run(statement);
+    ASSERT_EQ(s.failure(), "");
+    ASSERT_EQ(s.messages().size(), 1u);
+    EXPECT_EQ(s.messages()[0].caption, "Nothing to Print...");
+    EXPECT_EQ(s.messages()[0].text, "The primary file has no records!");
+    EXPECT_EQ(GLOBALRESPONSE, 1);
+  }
+}
+
 }  // namespace
