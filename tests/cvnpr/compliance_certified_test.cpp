@@ -704,3 +704,91 @@ TEST_F(CertifiedDemo, SelectionsChooseTheWorkers) {
 }
 
 }  // namespace
+
+namespace {
+
+// Fringes apart from the rate: each line's fringe, spread over its hours, prints as its own rate and
+// joins the line's gross; the paycheck's employer fringes are itemized under it.
+TEST_F(CertifiedDemo, FringesApartFromTheRateAndItemized) {
+  const long end = aCertifiedWeek();
+  addSetting(end, "C", [] {
+    PRLIM.IncludeUnionFringes = 2;
+    PRLIM.IncludeFringes = 1;
+  });
+  // per worker on 2601: hours, earnings and fringes of the week's lines (one craft and paycheck each)
+  struct Sum {
+    Decimal reg, ovt, earnings, fringe;
+    long trans = 0;
+  };
+  std::map<std::string, Sum> sums;
+  db::clear(PRDET.file());
+  PRDET.JobID = "2601";
+  if (db::set(PRDET.KEYJOBID, PRDET.KEYJOBID))
+    while (db::next(PRDET.file()) && PRDET.JobID.clip() == "2601")
+      if (long(PRDET.Date) > end - 7 && long(PRDET.Date) <= end && !PRDET.CertID.clip().empty()) {
+        const std::uint16_t emp = PRDET.EmployeeID;
+        const long trans = PRDET.TransID;
+        const Decimal reg = PRDET.RegHours.value(), ovt = PRDET.OvtHours.value() + PRDET.PremiumHours.value();
+        const Decimal earned = PRDET.RegEarnings.value() + PRDET.OvtEarnings.value() + PRDET.PremiumEarnings.value();
+        const Decimal fringe = PRDET.FRTotal.value() + PRDET.TaxableFRTotal.value();
+        PRE.EmployeeID = emp;
+        ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+        Sum& s = sums[PRE.FullName.clip()];
+        s.reg += reg;
+        s.ovt += ovt;
+        s.earnings += earned;
+        s.fringe += fringe;
+        s.trans = trans;
+      }
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(company_->folder() + "/fringes.pdf");
+  s.answer("View PDF?", "&No");
+  s.on("UpdatePayrollNumber").radio("?IncreaseNone").press("?Continue");
+  s.run(PRINTCERTSERVER);
+  ASSERT_EQ(s.failure(), "");
+  const std::string text = testfx::shell("pdftotext -layout '" + company_->folder() + "/fringes.pdf' -");
+  std::vector<std::string> lines;
+  {
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+  }
+  int withFringe = 0;
+  for (const auto& [name, sum] : sums) {
+    SCOPED_TRACE(name);
+    std::size_t at = 0;
+    while (at < lines.size() && lines[at].find(name) != 0) ++at;
+    while (at < lines.size() && lines[at].find("Regular:") == std::string::npos) ++at;
+    ASSERT_LT(at, lines.size());
+    const std::vector<std::string> r = words(lines[at].substr(lines[at].find("Regular:")));
+    ASSERT_EQ(r.size(), 19u) << lines[at];
+    // the fringe spread by hours: hourly = fringe / all hours; the regular share over the regular hours
+    const double hourly = sum.fringe.toDouble() / (sum.reg + sum.ovt).toDouble();
+    const Decimal shareReg = Decimal::fromDouble(hourly * sum.reg.toDouble(), 2);
+    const Decimal shareOvt = Decimal::fromDouble(hourly * sum.ovt.toDouble(), 2);
+    EXPECT_EQ(r[10], amount((shareReg / sum.reg).round(2))) << lines[at];
+    EXPECT_EQ(r[11], amount(sum.earnings + shareReg + shareOvt)) << lines[at];
+    if (!sum.fringe.isZero()) ++withFringe;
+    // the employer's fringes of the paycheck, itemized
+    db::clear(PRUNTR.file());
+    PRUNTR.TransID = static_cast<std::uint32_t>(sum.trans);
+    fw::access(PRUNTR.file()).Open();
+    fw::access(PRF.file()).Open();
+    if (db::set(PRUNTR.KEYTRANSID, PRUNTR.KEYTRANSID))
+      while (db::next(PRUNTR.file()) && long(PRUNTR.TransID) == sum.trans) {
+        if (PRUNTR.PaidBy.clip() != "Employer" || PRUNTR.FringeID.clip() == "0") continue;
+        PRF.FringeID = static_cast<std::uint32_t>(std::stoul(PRUNTR.FringeID.clip()));
+        const std::string label = db::get(PRF.KEYFRINGEID) ? PRF.Description.clip() : std::string("Fringe Benefit");
+        bool found = false;
+        for (std::size_t k = at; k < lines.size() && k < at + 12 && !found; ++k)
+          found = lines[k].find(label) != std::string::npos &&
+                  lines[k].find(amount(PRUNTR.Amount.value())) != std::string::npos;
+        EXPECT_TRUE(found) << label << " " << amount(PRUNTR.Amount.value());
+      }
+    fw::access(PRF.file()).Close();
+    fw::access(PRUNTR.file()).Close();
+  }
+  EXPECT_GT(withFringe, 0);
+}
+
+}  // namespace
