@@ -468,6 +468,9 @@ TEST_F(CertifiedDemo, TheStatementOfAWeekAndThePayrollNumbers) {
   EXPECT_NE(lineWith(text, "PAYROLL NUMBER:").find("12"), std::string::npos) << text;
   EXPECT_NE(text.find("Federal Courthouse Annex; project or contract #GS-04P-26-LLC-0012"), std::string::npos);
   EXPECT_NE(text.find("63 Stat. 108;"), std::string::npos);
+  // the job's exception lines
+  EXPECT_NE(lineWith(text, "Carpenter Apprentice").find("Registered program, 60% rate"), std::string::npos) << text;
+  EXPECT_NE(lineWith(text, "Electrician Helper").find("Approved by the officer"), std::string::npos);
   // 2601 had work and moves on; 2602 had none this week
   EXPECT_EQ(payrollNumberOf("2601"), 13);
   EXPECT_EQ(payrollNumberOf("2602"), 7);
