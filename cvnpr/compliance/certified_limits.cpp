@@ -38,7 +38,8 @@ void CertifiedWeekRule() {
 
 namespace {
 
-void certPrint(unsigned long) {
+void certPrint(unsigned long id) {
+  cvnpr::SetReportFilter(id);
   PRINTCERTSERVER();
 }
 
@@ -205,6 +206,7 @@ class CertifiedLimitsForm : public fw::LimitsForm {
       Update();
       cvnpr::CertifiedWeekRule();
       StoreStatement();
+      W().display();   // the row is written as shown
       return LimitsForm::TakeAccepted();
     }
     if (f == Feq("?EditJobList") || f == Feq("?EditCraftList") || f == Feq("?EditCostList") || f == Feq("?EditEmpList")) {

@@ -217,6 +217,7 @@ void StatementReport::PrintSetting(report::Report& r) {
     r.setValue("JCH:SubmitterName", name);
     r.setValue("JCH:SubmitterTitle", title);
     r.setValue("JCH:ContractNo", JCH.ContractNo.clip());
+    r.setValue("JCH:JobName", JCH.JobName.clip());
     r.setValue("JCH:WageDecisionNo", JCH.WageDecisionNo.clip());
     const std::string nameTitle = name + (title.empty() ? "" : ", " + title);
     r.setValue("SUBMITTERNAMETITLE", nameTitle);
@@ -259,6 +260,7 @@ void crtRunStatement(const char* procedure, int layout) {
 void FinishCertifiedRun(bool pagesWentOut) {
   crtReadSetting();
   int choice = 0;
+  bool rows = false;
   {
     std::lock_guard lk(CertifiedListsMutex());
     CertifiedHandOver& h = CertifiedLists();
@@ -267,11 +269,12 @@ void FinishCertifiedRun(bool pagesWentOut) {
       h.SCQ.erase(std::remove_if(h.SCQ.begin(), h.SCQ.end(), [](const StatementRow& r) { return r.NoWork != 0; }),
                   h.SCQ.end());
     choice = h.statementChoice;
+    rows = !h.SCQ.empty();
   }
   if (PRLIM.ReportType.clip() == "E") return;
   if (PRLIM.PrintStatementOfCompliance == 1) {
     if (choice == 1) {
-      GetPaymentDate();
+      if (rows) GetPaymentDate();   // a date for statements there are
       PrintCompliance879();
     } else if (choice == 2 || choice == 3) {
       PrintCompliance347();

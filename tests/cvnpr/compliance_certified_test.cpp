@@ -534,6 +534,21 @@ TEST_F(CertifiedDemo, TheFormLayoutAndItsStatement) {
   EXPECT_NE(statement.find("63 Stat. 108"), std::string::npos) << statement;
   EXPECT_EQ(statement.find("63 Start. 108"), std::string::npos);
   EXPECT_NE(statement.find("commencing on the 1st day of March"), std::string::npos) << statement;
+  // the same run's statements on the Florida DOT form
+  PRLIM.LimitID = static_cast<std::uint32_t>(std::stoul(REPORTFILTER.clip()));
+  ASSERT_TRUE(db::get(PRLIM.KEYLIMITID));
+  PRLIM.General = 3;
+  ASSERT_TRUE(db::put(PRLIM.file()));
+  ui::Script f;
+  f.on("PRINTPREVIEW").press("?Option2");
+  f.file(company_->folder() + "/florida.pdf");
+  f.answer("View PDF?", "&No");
+  f.on("UpdatePayrollNumber").radio("?IncreaseNone").press("?Continue");
+  f.run(PrintCompliance347);
+  ASSERT_EQ(f.failure(), "");
+  const std::string florida = testfx::shell("pdftotext -layout '" + company_->folder() + "/florida.pdf' -");
+  EXPECT_NE(florida.find("STATE OF FLORIDA DEPARTMENT OF TRANSPORTATION"), std::string::npos) << florida;
+  EXPECT_NE(florida.find("Federal Courthouse Annex"), std::string::npos);
 }
 
 }  // namespace
