@@ -810,3 +810,30 @@ TEST_F(CertifiedDemo, FringesApartFromTheRateAndItemized) {
 }
 
 }  // namespace
+
+namespace {
+
+// A craft the setup no longer holds: its lines still print what was paid, the craft named "Not Found".
+TEST_F(CertifiedDemo, ACraftMissingFromTheSetupSaysSo) {
+  const long end = aCertifiedWeek();
+  PRC.CertifiedID = "CARP";
+  ASSERT_TRUE(db::get(PRC.KEYCERTIFIEDID));
+  const PRCERT_Record kept = PRC;
+  ASSERT_TRUE(db::del(PRC.file()));
+  addSetting(end);
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(company_->folder() + "/missing.pdf");
+  s.answer("View PDF?", "&No");
+  s.on("UpdatePayrollNumber").radio("?IncreaseNone").press("?Continue");
+  s.run(PRINTCERTSERVER);
+  static_cast<PRCERT_Record&>(PRC) = kept;
+  ASSERT_TRUE(db::add(PRC.file()));
+  ASSERT_EQ(s.failure(), "");
+  const std::string text = testfx::shell("pdftotext -layout '" + company_->folder() + "/missing.pdf' -");
+  EXPECT_NE(text.find("Not Found"), std::string::npos);
+  EXPECT_EQ(text.find("Carpenter"), std::string::npos);
+  EXPECT_NE(text.find("Electrician"), std::string::npos);
+}
+
+}  // namespace
