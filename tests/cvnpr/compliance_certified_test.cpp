@@ -351,6 +351,26 @@ TEST_F(CertifiedDemo, AWeekOfTheCertifiedJobsAgainstItsDetailLines) {
               testfx::decimal(rt::replaceAll(r[17], ",", "").c_str()));
     EXPECT_NE(lines[reg + 2].find("CK# " + e.check), std::string::npos) << lines[reg + 2];
   }
+  // the job-week's totals: the sums of its lines
+  Decimal hours, gross, transGross, federal, net;
+  for (const auto& [key, e] : expected) {
+    hours += e.hours;
+    gross += e.gross;
+    transGross += e.transGross;
+    federal += e.federal;
+    net += e.net;
+  }
+  std::size_t t = 0;
+  while (t < lines.size() && lines[t].find("Totals this Job") == std::string::npos) ++t;
+  while (t < lines.size() && lines[t].find("Regular:") == std::string::npos) ++t;
+  ASSERT_LT(t, lines.size());
+  const std::vector<std::string> totals = words(lines[t].substr(lines[t].find("Regular:")));
+  ASSERT_EQ(totals.size(), 17u) << lines[t];
+  EXPECT_EQ(totals[8], amount(hours));
+  EXPECT_EQ(totals[9], amount(gross));
+  EXPECT_EQ(totals[10], amount(transGross));
+  EXPECT_EQ(totals[11], amount(federal));
+  EXPECT_EQ(totals[16], amount(net));
   // the data-transfer file: a header and one row per printed line with earnings
   std::vector<rt::DirEntry> files = rt::listFolder(folder + "/*.csv");
   ASSERT_EQ(files.size(), 1u);
