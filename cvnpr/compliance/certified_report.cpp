@@ -274,7 +274,9 @@ void CertifiedReport::PrintSetting(report::Report& r) {
     h.NWQ.clear();
     h.statementChoice = PRLIM.General;
   }
+  // the export is written only when asked from this run's preview
   EXPORTME = 0;
+  Output().exportMe = 0;
   exportLines.clear();
   wh347_ = PRLIM.ReportType.clip() == "W";
   // the company: its row by name, else the first
