@@ -857,3 +857,40 @@ TEST_F(CertifiedDemo, ACraftMissingFromTheSetupSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+// The export of the report: the heading lines of each job-week, then each printed band's lines with
+// the figures of the PDF.
+TEST_F(CertifiedDemo, TheExportFollowsThePrintedBands) {
+  const long end = aCertifiedWeek();
+  addSetting(end);
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option3");
+  s.run(PRINTCERTSERVER);
+  ASSERT_EQ(s.failure(), "");
+  ASSERT_GE(exported.size(), 10u);
+  EXPECT_EQ(exported[0], "Certification Report for Period Ending " + rt::format(static_cast<long long>(end), "@d01"));
+  EXPECT_EQ(exported[1], "Bluegrass Demo Builders, Inc.");
+  EXPECT_EQ(exported[4].substr(0, 12), "Contractor: ");
+  EXPECT_NE(exported[4].find("\t\t\t\t\t\tJob: (2601) Federal Courthouse Annex\t\t\t\t\t\tPayroll Number: "), std::string::npos);
+  EXPECT_EQ(exported[6], std::string(160, '='));
+  // each worker: his name line, then the craft's regular line with the figures of his paycheck
+  for (const auto& entry : expectedLines("2601", end)) {
+    const ExpectedLine& e = entry.second;
+    auto name = std::find_if(exported.begin(), exported.end(), [&](const std::string& l) { return l.rfind(e.name + "\t", 0) == 0; });
+    ASSERT_NE(name, exported.end()) << e.name;
+    ASSERT_LT(name + 3, exported.end());
+    const std::string regular = *(name + 2);
+    std::string want = "Craft:\t" + e.craft.substr(0, e.craft.find(' ')) + "\tRegular:";
+    for (int d = 0; d < 7; ++d) want += "\t" + amount(e.day[d]);
+    // numbers go out with two places, the rate too
+    want += "\t" + amount(e.hours) + "\t" + amount((e.earnings / e.hours).round(3)) + "\t" + amount(e.gross) + "\t" + amount(e.transGross) + "\t" + amount(e.federal) + "\t" + amount(e.state);
+    EXPECT_EQ(regular.substr(0, want.size()), want) << e.name;
+    EXPECT_EQ(regular.substr(regular.rfind('\t') + 1), amount(e.net)) << e.name;
+  }
+  // no "Report Parameters:" section
+  EXPECT_EQ(std::find(exported.begin(), exported.end(), "Report Parameters:"), exported.end());
+}
+
+}  // namespace
