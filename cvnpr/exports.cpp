@@ -10,6 +10,7 @@
 #include "cvnpr/checks/pay_stubs.h"
 #include "cvnpr/checks/paycheck_window.h"
 #include "cvnpr/email/email.h"
+#include "cvnpr/compliance/compliance.h"
 #include "cvnpr/employees/child_forms.h"
 #include "cvnpr/employees/employee_form.h"
 #include "cvnpr/employees/employees.h"
@@ -142,6 +143,17 @@ void RegisterModuleExports() {
   add("PrintCommissionReport", "", PrintCommissionReport);
   add("PrintEmployeeProfitReport", "", PrintEmployeeProfitReport);
   add("FixPRDetail", "", FixPRDetail);
+  // The certified payroll reports: the saved settings, their form and the dispatcher.
+  add("BrowseCertifiedLimits", "Payroll Certification Report", BrowseCertifiedLimits);
+  add("UpdateCertifiedLimits", "", UpdateCertifiedLimits);
+  add("PRINTCERTSERVER", "", PRINTCERTSERVER);
+  add("PrintCertifiedReportLand", "", PrintCertifiedReportLand);
+  add("PrintMonthlyProgressReport", "", PrintMonthlyProgressReport);
+  add("PrintComplianceLegacy", "", PrintComplianceLegacy);
+  add("PrintCompliance879", "", PrintCompliance879);
+  add("PrintCompliance347", "", PrintCompliance347);
+  add("GetPaymentDate", "", GetPaymentDate);
+  add("UpdatePayrollNumber", "", UpdatePayrollNumber);
   add("BrowseQuarterEndLimits", "Quarter End Reports", BrowseQuarterEndLimits);
   add("PrintFedEndOfQuarter", "", PrintFedEndOfQuarter);
   add("PRINTENDOFQUARTERSERVER", "", PRINTENDOFQUARTERSERVER);

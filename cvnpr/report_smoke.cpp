@@ -4,6 +4,7 @@
 #include "cvnpr/batches/batches.h"
 #include "cvnpr/checks/check_register.h"
 #include "cvnpr/checks/pay_stubs.h"
+#include "cvnpr/compliance/compliance.h"
 #include "cvnpr/exchange/exchange_exports.h"
 #include "cvnpr/listings/listings.h"
 #include "cvnpr/health/health.h"
@@ -92,6 +93,9 @@ const std::vector<ReportSmokeCase>& ReportSmokeCases() {
       {"PrintLBAuditState", [](const std::string&, std::string& e) { return SmokeAudit(false, 3, false, e); }},
       {"PrintLBAuditOverEmployee", [](const std::string&, std::string& e) { return SmokeAudit(false, 4, false, e); }},
       {"PrintLBAuditOverJob", [](const std::string&, std::string& e) { return SmokeAudit(false, 5, false, e); }},
+      // The certified payroll, then the statements of compliance of the same run.
+      {"PrintCertifiedReportLand", SmokeCertifiedPayroll, 0, {CertifiedSmokeCsvName()}},
+      {"PrintCompliance347", SmokeStatementOfCompliance},
   };
   return cases;
 }

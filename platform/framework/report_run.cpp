@@ -221,8 +221,8 @@ void ReportRun::finish() {
       req.textFile = "~CVNPR.TXT";
       if (out_.noPrintFromPreview) req.options |= report::PreviewOption::NoPrint;
       if (!out_.fixedPdf)
-        req.buttons = {{"Email Report (pdf)", "eml.ico", &out_.emailMe}, {"Generate PDF File", "pdf.ico", &out_.generatePdf}};
-      if (out_.offerExport && !out_.fixedPdf) req.buttons.push_back({"Export These Reports", "export.ico", &out_.exportMe});
+        req.buttons = {{out_.emailCaption, "eml.ico", &out_.emailMe}, {"Generate PDF File", "pdf.ico", &out_.generatePdf}};
+      if (out_.offerExport && !out_.fixedPdf) req.buttons.push_back({out_.exportCaption, out_.exportIcon, &out_.exportMe});
       report::PageList pages = reportRunPageList(pageFiles_, pageSizes_);
       previewAnswer_ = report::PRINTPREVIEW(pages, req);
       if (previewAnswer_ == report::kPreviewPrint) printPages(pageFiles_);
@@ -283,10 +283,12 @@ void ReportRun::finish() {
   if (out_.exportMe == 1 && services_.writeExport && (eof_ || partial_) && !discard_) {
     MakeExportLines();
     std::vector<std::string> lines = exportLines;
-    lines.emplace_back();
-    lines.push_back(exportParametersTitle);
-    for (const std::string& p : exportParameters)
-      if (!p.empty()) lines.push_back(p);
+    if (desc.parameterSection) {
+      lines.emplace_back();
+      lines.push_back(exportParametersTitle);
+      for (const std::string& p : exportParameters)
+        if (!p.empty()) lines.push_back(p);
+    }
     services_.writeExport(lines, report_ ? report_->title() : desc.procedure);
   }
 }

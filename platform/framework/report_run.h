@@ -83,6 +83,10 @@ struct ReportOutput {
   std::uint8_t viewPdf = 0;        // open the PDF when it is written
   std::uint8_t exportMe = 0;       // set by the preview's "Export These Reports" (when offered)
   bool offerExport = false;        // show the export button in the preview
+  // The preview's button texts (a report family may name them its own way).
+  std::string emailCaption = "Email Report (pdf)";
+  std::string exportCaption = "Export These Reports";
+  std::string exportIcon = "export.ico";
   ReportMail mail;                 // recipient, subject and text of the e-mail
   // A run whose PDF has a fixed name (the check runs): the PDF is written to pdfFileName without
   // asking whenever pages were made, whether they were printed, previewed or neither; the preview
@@ -123,6 +127,8 @@ struct ReportRunDesc {
   long rowCount = -1;
   // The progress window's title when previewing, in place of the display strings' one (this run only).
   std::string progressTitlePreview{};
+  // The export ends with "" and "Report Parameters:" and the limit texts; false: the lines alone.
+  bool parameterSection = true;
 };
 
 class ReportRun {

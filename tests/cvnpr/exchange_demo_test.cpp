@@ -22,6 +22,7 @@
 #include "platform/rt/decimal.h"
 #include "platform/rt/files.h"
 #include "platform/rt/picture.h"
+#include "platform/ui/events.h"
 #include "platform/ui/headless.h"
 #include "tests/fixtures/company.h"
 #include "tests/fixtures/demo_year.h"

@@ -276,7 +276,8 @@ const std::vector<CalledAs>& Callers() {
         "UpdateHealthCoverageReporting",
         "BrowseEarningsDetailLimits",
         "BrowseDeductionReportLimits", "BrowseCommissionReportLimits",
-        "BrowseWCAuditLimits", "BrowseLBAuditLimits",}},
+        "BrowseWCAuditLimits", "BrowseLBAuditLimits",
+        "BrowseCertifiedLimits",}},
       {"a list's form for a new row", fw::InsertRecord,
       {
         "UpdatePREmp", "UpdatePREmployeeDeduction", "UpdatePREmployeeStateTax", "UpdatePREmployeeLocalTax",
@@ -295,7 +296,8 @@ const std::vector<CalledAs>& Callers() {
         "UpdateTranslateTable", "UpdateEmployeeListLimits",
         "UpdatePRInsure", "UpdatePRALE",
         "UpdateEarningsDetailLimits",
-        "UpdateDeductionReportLimits", "UpdateCommissionReportLimits",}},
+        "UpdateDeductionReportLimits", "UpdateCommissionReportLimits",
+        "UpdateCertifiedLimits",}},
       {"picker", fw::SelectRecord,
       {
         "LookupBank", "OfficeLookupPR", "SelectPayPak", "BROWSEEQHEADER", "BROWSEEQCOST", "BROWSEARCUST",
@@ -332,7 +334,9 @@ const std::vector<CalledAs>& Callers() {
         "PrintCommissionReport", "PrintEmployeeProfitReport",
         "PRINTWCSERVER", "PRINTLBSERVER", "PrintWCAuditState", "PrintWCAuditJob",
         "PrintWCAuditEmployee", "PrintWCAuditEmployee6",
-        "PrintWCAuditOverEmployee", "PrintWCAuditOverJob", "PrintLBAuditOverEmployee", "PrintLBAuditOverJob",}},
+        "PrintWCAuditOverEmployee", "PrintWCAuditOverJob", "PrintLBAuditOverEmployee", "PrintLBAuditOverJob",
+        "PRINTCERTSERVER", "PrintCertifiedReportLand", "PrintMonthlyProgressReport", "PrintComplianceLegacy",
+        "PrintCompliance879", "PrintCompliance347", "GetPaymentDate", "UpdatePayrollNumber",}},
   };
   return groups;
 }

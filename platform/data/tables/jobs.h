@@ -24,6 +24,45 @@
   FIELD(Locality1, STRING(5)) \
   FIELD(Locality2, STRING(5)) \
   FIELD(Classification, STRING(20)) \
+  FIELD(ContractNo, STRING(25)) \
+  FIELD(WageDecisionNo, STRING(30)) \
+  FIELD(SubmitterName, STRING(40)) \
+  FIELD(SubmitterTitle, STRING(30)) \
+  FIELD(CertifiedRemarks, STRING(300)) \
+  FIELD(PayrollNumber, USHORT) \
+  FIELD(ContractorType, STRING(1)) \
+  FIELD(FringePlans, BYTE) \
+  FIELD(FringeCash, BYTE) \
+  FIELD(Address1, STRING(50)) \
+  FIELD(Address2, STRING(50)) \
+  FIELD(City, STRING(30)) \
+  FIELD(State, STRING(2)) \
+  FIELD(Zip, STRING(10)) \
+  FIELD(PrimeName, STRING(40)) \
+  FIELD(PrimeAddress, STRING(40)) \
+  FIELD(PrimeCity, STRING(30)) \
+  FIELD(PrimeState, STRING(2)) \
+  FIELD(PrimeZip, STRING(10)) \
+  FIELD(AuthorityAddress1, STRING(40)) \
+  FIELD(AuthorityAddress2, STRING(40)) \
+  FIELD(AuthorityCity, STRING(20)) \
+  FIELD(AuthorityState, STRING(2)) \
+  FIELD(AuthorityZip, STRING(10)) \
+  FIELD(UD1, STRING(40)) \
+  FIELD(UD2, STRING(40)) \
+  FIELD(UD3, STRING(40)) \
+  FIELD(UD4, STRING(40)) \
+  FIELD(UD5, STRING(40)) \
+  FIELD(UD6, STRING(40)) \
+  FIELD(UD7, STRING(40)) \
+  FIELD(UD8, STRING(40)) \
+  FIELD(UD9, STRING(40)) \
+  FIELD(UD10, STRING(40)) \
+  FIELD(UD11, STRING(40)) \
+  FIELD(UD12, STRING(40)) \
+  FIELD(UD13, STRING(40)) \
+  FIELD(UD14, STRING(40)) \
+  FIELD(UD15, STRING(40)) \
   KEY(KEYJOBID, UNIQUE | PRIMARY, JobID) \
   KEY(KEYJOBNAME, DUP | NOCASE, JobName)
 CVN_TABLE(JCHEADER, JCH, "JCHeader", JCHEADER_TABLE)
@@ -80,7 +119,15 @@ CVN_TABLE(JCWAGE, JCW, "JCWage", JCWAGE_TABLE)
   KEY(KEYJOBEMPLOYEE, DUP, CostRecordID, EmployeeID)
 CVN_TABLE(JCPIECE, JCPW, "JCPiece", JCPIECE_TABLE)
 
-CVN_TABLE(JCEXCEPT, JCE, "JCExcept", CVN_DATA_RECORDID_TABLE)
+// An exception line of a certified job's statement of compliance: a craft and its explanation.
+#define JCEXCEPT_TABLE(FIELD, KEY) \
+  FIELD(RecordID, ULONG) \
+  FIELD(JobID, STRING(10)) \
+  FIELD(Craft, STRING(30)) \
+  FIELD(Explanation, STRING(30)) \
+  KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
+  KEY(KEYJOBID, DUP, JobID)
+CVN_TABLE(JCEXCEPT, JCE, "JCExcept", JCEXCEPT_TABLE)
 
 CVN_TABLE(JCPHASE, JCP, "JCPhase", CVN_DATA_RECORDID_TABLE)
 

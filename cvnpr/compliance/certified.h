@@ -1,0 +1,86 @@
+// The certified payroll report's figures and the lists it hands over to the statements of compliance
+// and the payroll number window.
+//
+// A certified run walks the certified jobs and, per job, the weeks of the setting's pay period end
+// dates (a job-week). The hand-over lists (one set per process, like the run's module data) keep one
+// statement row per job-week met, the itemized deductions of each and the jobs without work; the
+// statements and UpdatePayrollNumber read them after the run.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/rt/decimal.h"
+
+namespace cvnpr {
+
+// One job-week kept for a statement of compliance (SCQ).
+struct StatementRow {
+  std::string Job;
+  long FirstDay = 0, LastDay = 0;
+  rt::Decimal Fed, FICA, State, Local, Deductions;
+  std::uint8_t NoWork = 0;
+  long PaymentDate = 0;
+  std::string Craft[16], ExpCraft[16];   // exception lines of the job
+  unsigned long SCQID = 0;
+};
+
+// A deduction of a job-week's paychecks (DQ).
+struct StatementDeduction {
+  std::uint8_t DeductionID = 0;
+  std::string JobID;
+  rt::Decimal Amount;
+  unsigned long SCQID = 0;
+};
+
+struct CertifiedHandOver {
+  std::vector<StatementRow> SCQ;
+  std::vector<StatementDeduction> DQ;
+  std::vector<std::string> NWQ;          // jobs of the job-weeks without work, in the order met
+  long PAYMENTDATE = 0;                  // the wage payment date of the DD Form 879 statements
+  int statementChoice = 0;               // PRLIM:General of the last run
+};
+
+// The process's hand-over lists; hold the mutex while reading or changing them.
+CertifiedHandOver& CertifiedLists();
+std::mutex& CertifiedListsMutex();
+
+// The hours and earnings of one craft line as gathered from a job-week's detail lines.
+struct CraftInput {
+  rt::Decimal day[7][3];                 // regular, overtime, premium hours of each day
+  rt::Decimal hours[3];                  // regular, overtime, premium hours of the line
+  rt::Decimal earnings[3];               // regular, overtime, premium earnings
+  rt::Decimal other;                     // other pay of the line
+  rt::Decimal fringeTotal;               // the line's fringe amount (taken only when fringes are shown)
+};
+
+// The rates of a craft line. fringeMode: 0 fringes not shown, 1 included in the rate, 2 apart.
+// `omitChecks` (check information omitted) leaves the fringe shares 0. Rates are 0 for an hour type
+// without hours; a fringeMode other than 0, 1, 2 keeps `rate` and `fringeRate` as they were.
+struct CraftRates {
+  rt::Decimal fringeShare[3];            // the fringe total spread over the hour types by hours
+  rt::Decimal rate[3];                   // decimal(7,3)
+  rt::Decimal fringeRate[3];             // decimal(7,2), fringeMode 2 only
+  rt::Decimal gross;                     // earnings + fringe shares + other
+};
+void ComputeCraftRates(const CraftInput& in, int fringeMode, bool omitChecks, CraftRates& out);
+
+// The deductions of a paycheck other than taxes: gross + non-taxable pay - net - the withholdings.
+rt::Decimal PaycheckDeductions(const rt::Decimal& gross, const rt::Decimal& nonTax, const rt::Decimal& net,
+                               const rt::Decimal& ss, const rt::Decimal& mc, const rt::Decimal& state,
+                               const rt::Decimal& federal, const rt::Decimal& local, const rt::Decimal& sdi);
+
+// A CSV number: shortest plain form (8, 8.5, 1234.25, 0, -12.4).
+std::string CsvNumber(const rt::Decimal& d);
+// The day's data-transfer file name in `folder` for the tax id (digits only): the next number after
+// today's files, older files of the tax id removed. Answers folder + "\" + taxid + "_nnn.csv".
+std::string NextCsvFileName(const std::string& folder, const std::string& taxId);
+// The header line of the data-transfer file (41 names).
+extern const char* const kCertifiedCsvHeader;
+
+// Ordinal day text: "1st", "2nd", "3rd", "4th", "11th", "21st" ...
+std::string OrdinalDay(int day);
+
+}  // namespace cvnpr

@@ -1,0 +1,89 @@
+// The certified report's figures that stand apart from its tables: craft line rates and fringe
+// shares, the paycheck's deductions, the data-transfer file's numbers and name, the statements' day
+// texts, and the hand-over lists.
+#include <algorithm>
+#include <cstdio>
+
+#include "cvnpr/compliance/certified.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/files.h"
+#include "platform/rt/strings.h"
+
+namespace cvnpr {
+
+CertifiedHandOver& CertifiedLists() {
+  static CertifiedHandOver lists;
+  return lists;
+}
+
+std::mutex& CertifiedListsMutex() {
+  static std::mutex m;
+  return m;
+}
+
+void ComputeCraftRates(const CraftInput& in, int fringeMode, bool omitChecks, CraftRates& out) {
+  for (auto& s : out.fringeShare) s = rt::Decimal();
+  if (fringeMode != 0 && !omitChecks) {
+    const rt::Decimal all = in.hours[0] + in.hours[1] + in.hours[2];
+    const double hourly = all.isZero() ? 0.0 : in.fringeTotal.toDouble() / all.toDouble();
+    for (int t = 0; t < 3; ++t) out.fringeShare[t] = rt::Decimal::fromDouble(hourly * in.hours[t].toDouble(), 2);
+  }
+  auto per = [](const rt::Decimal& amount, const rt::Decimal& hours, int places) {
+    return hours.isZero() ? rt::Decimal() : (amount / hours).round(places);
+  };
+  if (fringeMode == 0 || fringeMode == 2) {
+    for (int t = 0; t < 3; ++t) out.rate[t] = per(in.earnings[t], in.hours[t], 3);
+    if (fringeMode == 2)
+      for (int t = 0; t < 3; ++t) out.fringeRate[t] = per(out.fringeShare[t], in.hours[t], 2);
+  } else if (fringeMode == 1) {
+    for (int t = 0; t < 3; ++t) out.rate[t] = per(in.earnings[t] + out.fringeShare[t], in.hours[t], 3);
+  }
+  out.gross = in.earnings[0] + in.earnings[1] + in.earnings[2] + out.fringeShare[0] + out.fringeShare[1] +
+              out.fringeShare[2] + in.other;
+}
+
+rt::Decimal PaycheckDeductions(const rt::Decimal& gross, const rt::Decimal& nonTax, const rt::Decimal& net,
+                               const rt::Decimal& ss, const rt::Decimal& mc, const rt::Decimal& state,
+                               const rt::Decimal& federal, const rt::Decimal& local, const rt::Decimal& sdi) {
+  return gross + nonTax - net - ss - mc - state - federal - local - sdi;
+}
+
+std::string CsvNumber(const rt::Decimal& d) { return d.normalized().toString(); }
+
+const char* const kCertifiedCsvHeader =
+    "FirstName,Middle,LastName,SSN,CraftCode,CraftDescription,Day1RegHours,Day1OvtHours,Day1PremHours,"
+    "Day2RegHours,Day2OvtHours,Day2PremHours,Day3RegHours,Day3OvtHours,Day3PremHours,Day4RegHours,"
+    "Day4OvtHours,Day4PremHours,Day5RegHours,Day5OvtHours,Day5PremHours,Day6RegHours,Day6OvtHours,"
+    "Day6PremHours,Day7RegHours,Day7OvtHours,Day7PremHours,RegRate,OvtRate,PremRate,CraftHours,"
+    "RegFringeRate,OvtFringeRate,PremFringeRate,FederalWith,SocSecWith,MedicareWith,StateWith,Deductions,"
+    "GrossPay,NetPay";
+
+std::string NextCsvFileName(const std::string& folder, const std::string& taxId) {
+  std::string best = "000";
+  const long today = rt::today();
+  for (const rt::DirEntry& e : rt::listFolder(folder + "\\" + taxId + "*.csv")) {
+    if (e.folder) continue;
+    if (e.date != today) {
+      rt::removeFile(folder + "\\" + e.name);
+      continue;
+    }
+    // the day's number follows the tax id and its underscore
+    const std::size_t at = taxId.size() + 1;
+    if (e.name.size() >= at + 3) best = std::max(best, e.name.substr(at, 3));
+  }
+  long n = 0;
+  for (char c : best) n = c >= '0' && c <= '9' ? n * 10 + (c - '0') : n * 10;
+  char number[8];
+  std::snprintf(number, sizeof number, "%03ld", (n + 1) % 1000);
+  return folder + "\\" + taxId + "_" + number + ".csv";
+}
+
+std::string OrdinalDay(int day) {
+  const char* suffix = "th";
+  if (day == 1 || day == 21 || day == 31) suffix = "st";
+  else if (day == 2 || day == 22) suffix = "nd";
+  else if (day == 3 || day == 23) suffix = "rd";
+  return std::to_string(day) + suffix;
+}
+
+}  // namespace cvnpr

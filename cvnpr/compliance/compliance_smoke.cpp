@@ -1,0 +1,93 @@
+// The smoke run's cases of the certified payroll: two weeks of the demonstration year's certified jobs
+// with the data-transfer file written into the files folder, then the WH-347 statements of compliance
+// of the same run.
+#include <functional>
+#include <string>
+
+#include "cvnpr/checks/demo_year.h"
+#include "cvnpr/compliance/compliance.h"
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/db/file.h"
+#include "platform/framework/file_manager.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/files.h"
+
+namespace cvnpr {
+
+namespace {
+
+// The last day of the demonstration year's first week of March that has certified work.
+long crtSmokeWeekEnd() {
+  fw::access(PRDET.file()).Open();
+  long end = 0;
+  db::clear(PRDET.file());
+  PRDET.JobID = "2601";
+  if (db::set(PRDET.KEYJOBID, PRDET.KEYJOBID))
+    while (db::next(PRDET.file()) && PRDET.JobID.clip() == "2601")
+      if (!PRDET.CertID.clip().empty() && rt::month(PRDET.Date) == 3) {
+        end = PRDET.PeriodEndDate;
+        break;
+      }
+  fw::access(PRDET.file()).Close();
+  return end;
+}
+
+unsigned long g_crtSmokeSetting = 0;
+
+}  // namespace
+
+std::string CertifiedSmokeCsvName() { return "612345678_001.csv"; }
+
+std::function<void()> SmokeCertifiedPayroll(const std::string& files, std::string& error) {
+  const long end = crtSmokeWeekEnd();
+  if (!end) {
+    error = "the demonstration year has no certified work in March";
+    return {};
+  }
+  // the day's numbering starts again: the file of this run is the first
+  for (const rt::DirEntry& e : rt::listFolder(files + "/612345678_*.csv")) rt::removeFile(files + "/" + e.name);
+  fw::access(PRLIM.file()).Open();
+  db::clear(PRLIM.file());
+  bool added = db::primeAutoNumber(PRLIM.KEYLIMITID);
+  if (added) {
+    PRLIM.Report = "Certified";
+    PRLIM.ReportTitle = "Smoke Run Certified Payroll";
+    PRLIM.UserID = USERID.clip();
+    PRLIM.ReportType = "C";
+    // two weeks numbered from 12: no payroll number is offered to move on
+    PRLIM.DateFrom = end;
+    PRLIM.DateTo = end + 7;
+    PRLIM.W2Year = 12;
+    PRLIM.PrintInactive = 1;
+    PRLIM.IncludeDeductionSummary = 1;
+    PRLIM.Material = 1;
+    PRLIM.W2Filename = files;
+    PRLIM.General = 2;
+    added = db::add(PRLIM.file());
+  }
+  g_crtSmokeSetting = PRLIM.LimitID;
+  if (!added) error = "the setting cannot be added: " + rt::error();
+  fw::access(PRLIM.file()).Close();
+  if (!added) return {};
+  return [] {
+    fw::access(PRLIM.file()).Open();
+    PRLIM.LimitID = g_crtSmokeSetting;
+    db::get(PRLIM.KEYLIMITID);
+    REPORTFILTER = std::to_string(g_crtSmokeSetting);
+    PRINTCERTSERVER();
+    fw::access(PRLIM.file()).Close();
+  };
+}
+
+std::function<void()> SmokeStatementOfCompliance(const std::string&, std::string& error) {
+  if (!g_crtSmokeSetting) {
+    error = "the certified payroll's case did not run first";
+    return {};
+  }
+  REPORTFILTER = std::to_string(g_crtSmokeSetting);
+  return PrintCompliance347;
+}
+
+}  // namespace cvnpr

@@ -1,0 +1,896 @@
+// The certified payroll report: the craft line figures as tables of worked examples, the data-transfer
+// file's numbers and names, and the report of the demonstration year's certified jobs for a week
+// against the figures computed from its detail lines and paychecks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "cvnpr/checks/demo_year.h"
+#include "cvnpr/compliance/certified.h"
+#include "cvnpr/compliance/compliance.h"
+#include "cvnpr/frame/report_kit.h"
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/framework/file_manager.h"
+#include "platform/framework/report_run.h"
+#include "platform/report/pagefile.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/files.h"
+#include "platform/rt/launch.h"
+#include "platform/rt/picture.h"
+#include "platform/ui/headless.h"
+#include "tests/fixtures/company.h"
+#include "tests/fixtures/demo_year.h"
+#include "tests/fixtures/text.h"
+
+namespace {
+
+using rt::Decimal;
+
+Decimal dec(const char* s) { return testfx::decimal(s); }
+
+// ---- the figures ------------------------------------------------------------------------------
+
+// Rates and the fringe spread of one craft line: fringes not shown, in the rate, apart.
+TEST(CertifiedFigures, RatesAndTheFringeSpread) {
+  struct Case {
+    int mode;
+    bool omit;
+    const char *reg, *ovt, *earnReg, *earnOvt, *fringe, *other;
+    const char *shareReg, *shareOvt, *rateReg, *rateOvt, *fringeRateReg, *fringeRateOvt, *gross;
+  } cases[] = {
+      // 40 regular and 10 overtime hours with 100.00 of fringes: 2.00 an hour, 80.00 and 20.00
+      {1, false, "40", "10", "1200", "450", "100", "0", "80", "20", "32", "47", "0", "0", "1750"},
+      {2, false, "40", "10", "1200", "450", "100", "0", "80", "20", "30", "45", "2", "2", "1750"},
+      {0, false, "40", "10", "1200", "450", "100", "0", "0", "0", "30", "45", "0", "0", "1650"},
+      // check information omitted: no fringe is spread
+      {1, true, "40", "10", "1200", "450", "100", "0", "0", "0", "30", "45", "0", "0", "1650"},
+      // hours without earnings, and other pay alone
+      {0, false, "8", "0", "0", "0", "0", "25", "0", "0", "0", "0", "0", "0", "25"},
+      // rates to three places: 1000 / 37.5 = 26.667
+      {0, false, "37.5", "0", "1000", "0", "0", "0", "0", "0", "26.667", "0", "0", "0", "1000"},
+      // a third of a fringe: 10.00 over 3 hours of each type
+      {2, false, "3", "3", "90", "135", "10", "0", "5", "5", "30", "45", "1.67", "1.67", "235"},
+  };
+  for (const Case& c : cases) {
+    cvnpr::CraftInput in;
+    in.hours[0] = dec(c.reg);
+    in.hours[1] = dec(c.ovt);
+    in.earnings[0] = dec(c.earnReg);
+    in.earnings[1] = dec(c.earnOvt);
+    in.fringeTotal = dec(c.fringe);
+    in.other = dec(c.other);
+    cvnpr::CraftRates r;
+    cvnpr::ComputeCraftRates(in, c.mode, c.omit, r);
+    const std::string what = std::to_string(c.mode) + " " + c.reg + "/" + c.ovt;
+    EXPECT_EQ(r.fringeShare[0], dec(c.shareReg)) << what;
+    EXPECT_EQ(r.fringeShare[1], dec(c.shareOvt)) << what;
+    EXPECT_EQ(r.rate[0], dec(c.rateReg)) << what;
+    EXPECT_EQ(r.rate[1], dec(c.rateOvt)) << what;
+    EXPECT_EQ(r.fringeRate[0], dec(c.fringeRateReg)) << what;
+    EXPECT_EQ(r.fringeRate[1], dec(c.fringeRateOvt)) << what;
+    EXPECT_EQ(r.gross, dec(c.gross)) << what;
+  }
+  // a mode the report does not know keeps the rates of the line before
+  cvnpr::CraftInput in;
+  in.hours[0] = dec("10");
+  in.earnings[0] = dec("500");
+  cvnpr::CraftRates r;
+  r.rate[0] = dec("12.5");
+  cvnpr::ComputeCraftRates(in, 7, false, r);
+  EXPECT_EQ(r.rate[0], dec("12.5"));
+}
+
+TEST(CertifiedFigures, PaycheckDeductionsNumbersAndDays) {
+  // gross 1000 + non-taxable 50 - net 700 - SS 62 - MC 14.5 - state 40 - federal 100 - local 5 - SDI 3.5
+  EXPECT_EQ(cvnpr::PaycheckDeductions(dec("1000"), dec("50"), dec("700"), dec("62"), dec("14.5"), dec("40"),
+                                      dec("100"), dec("5"), dec("3.5")),
+            dec("125"));
+  for (auto [in, out] : std::vector<std::pair<const char*, const char*>>{
+           {"8", "8"}, {"8.50", "8.5"}, {"1234.25", "1234.25"}, {"0", "0"}, {"-12.40", "-12.4"}, {"0.00", "0"}})
+    EXPECT_EQ(cvnpr::CsvNumber(dec(in)), out) << in;
+  for (auto [d, t] : std::vector<std::pair<int, const char*>>{{1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},
+                                                             {11, "11th"}, {12, "12th"}, {13, "13th"}, {21, "21st"},
+                                                             {22, "22nd"}, {23, "23rd"}, {31, "31st"}})
+    EXPECT_EQ(cvnpr::OrdinalDay(d), t);
+  // the header: 41 names
+  EXPECT_EQ(std::count(cvnpr::kCertifiedCsvHeader, cvnpr::kCertifiedCsvHeader + std::string(cvnpr::kCertifiedCsvHeader).size(), ','), 40);
+}
+
+// Today's files count on, older ones of the tax id go.
+TEST(CertifiedFigures, TheDaysFileNumbers) {
+  testfx::Company co;
+  const std::string dir = co.folder() + "/csv";
+  ASSERT_TRUE(rt::makeFolder(dir));
+  for (const char* f : {"123456789_001.csv", "123456789_002.csv", "123456789_005.csv", "987654321_009.csv"})
+    ASSERT_TRUE(rt::writeFileAtomic(dir + "/" + f, "x"));
+  // yesterday's file
+  testfx::shell("touch -d '1 day ago' '" + dir + "/123456789_005.csv'");
+  EXPECT_EQ(cvnpr::NextCsvFileName(dir, "123456789"), dir + "\\123456789_003.csv");
+  EXPECT_FALSE(rt::fileExists(dir + "/123456789_005.csv"));
+  EXPECT_TRUE(rt::fileExists(dir + "/123456789_002.csv"));
+  EXPECT_TRUE(rt::fileExists(dir + "/987654321_009.csv"));
+  EXPECT_EQ(cvnpr::NextCsvFileName(dir + "/none", "123456789"), dir + "/none\\123456789_001.csv");
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the demonstration year -------------------------------------------------------------------
+
+class CertifiedDemo : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    data::resetGlobals();
+    std::string error;
+    built_ = testfx::DemoYearCompany(company_, error);
+    error_ = error;
+  }
+  static void TearDownTestSuite() {
+    company_.reset();
+    data::resetGlobals();
+  }
+  void SetUp() override {
+    ASSERT_TRUE(built_) << error_;
+    DATAPATH = company_->folder();
+    INIPATH = company_->folder();
+    USERID = "ABC";
+    EXECPR = 1;
+    COMPANYNAME = "Bluegrass Demo Builders, Inc.";
+    GLO.PRINTPREVIEW = 1;
+    cvnpr::GeneratePdfFlag = 0;
+    EMAILME = 0;
+    EXPORTME = 0;
+    RXQUEUE.free();
+    cvnpr::UseReportKit();
+    kept_ = fw::reportServices();
+    fw::ReportServices s = kept_;
+    s.writeExport = [this](const std::vector<std::string>& lines, std::string_view) { exported = lines; };
+    fw::setReportServices(s);
+    for (db::File* f : files()) fw::access(*f).Open();
+  }
+  void TearDown() override {
+    for (db::File* f : files()) fw::access(*f).Close();
+    fw::setReportServices(kept_);
+  }
+  static std::vector<db::File*> files() {
+    return {&PRLIM.file(), &PRTR.file(), &PRE.file(), &PRDET.file(), &PRTRD.file(), &PRD.file(), &JCH.file(),
+            &LL.file(), &PRC.file()};
+  }
+
+  // A certified setting of one week ending `end`; its id in REPORTFILTER.
+  void addSetting(long end, const char* type = "C", const std::function<void()>& more = {}) {
+    db::clear(PRLIM.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRLIM.KEYLIMITID));
+    PRLIM.Report = "Certified";
+    PRLIM.ReportTitle = "Week";
+    PRLIM.ReportType = type;
+    PRLIM.DateFrom = end;
+    PRLIM.DateTo = end;
+    if (more) more();
+    ASSERT_TRUE(db::add(PRLIM.file())) << rt::error();
+    REPORTFILTER = std::to_string(PRLIM.LimitID);
+  }
+
+  // Runs the report through its preview: Generate PDF into `pdf`, and the export when asked.
+  std::string run(const std::string& pdf, bool exportToo = false) {
+    ui::Script s;
+    auto on = s.on("PRINTPREVIEW");
+    if (exportToo) on.press("?Option3");
+    on.press("?Option2");
+    s.file(pdf);
+    s.answer("View PDF?", "&No");
+    s.run(PRINTCERTSERVER);
+    EXPECT_EQ(s.failure(), "");
+    return testfx::shell("pdftotext -layout '" + pdf + "' -");
+  }
+
+  static std::unique_ptr<testfx::Company> company_;
+  static bool built_;
+  static std::string error_;
+  fw::ReportServices kept_;
+  std::vector<std::string> exported;
+};
+std::unique_ptr<testfx::Company> CertifiedDemo::company_;
+bool CertifiedDemo::built_ = false;
+std::string CertifiedDemo::error_;
+
+// A week of the demonstration year with certified work on both jobs: the period end of a paycheck
+// with a line on job 2601.
+long aCertifiedWeek() {
+  db::clear(PRDET.file());
+  PRDET.JobID = "2601";
+  if (!db::set(PRDET.KEYJOBID, PRDET.KEYJOBID)) return 0;
+  long end = 0;
+  while (db::next(PRDET.file()) && PRDET.JobID.clip() == "2601")
+    if (!PRDET.CertID.clip().empty() && rt::month(PRDET.Date) == 3) {
+      end = PRDET.PeriodEndDate;
+      break;
+    }
+  return end;
+}
+
+// One craft line as a clerk works it out from the week's detail lines and the paycheck.
+struct ExpectedLine {
+  std::string name, craft, check;
+  Decimal day[7], ovt[7], hours, hoursO, earnings, earningsO, gross;
+  Decimal transGross, federal, state, fica, deductions, net;
+};
+
+// The lines of a job and week, by employee name and check, computed from PRDETAIL, PRTRANS, PRTDED.
+std::map<std::pair<std::string, std::string>, ExpectedLine> expectedLines(const std::string& job, long end) {
+  std::map<std::pair<std::string, std::string>, ExpectedLine> out;
+  std::vector<PRDETAIL_Record> lines;
+  db::clear(PRDET.file());
+  PRDET.JobID = job;
+  if (db::set(PRDET.KEYJOBID, PRDET.KEYJOBID))
+    while (db::next(PRDET.file()) && PRDET.JobID.clip() == job)
+      if (long(PRDET.Date) > end - 7 && long(PRDET.Date) <= end && !PRDET.CertID.clip().empty()) lines.push_back(PRDET);
+  for (const PRDETAIL_Record& l : lines) {
+    PRTR.TransID = l.TransID;
+    if (!db::get(PRTR.KEYTRANSID) || PRTR.Voided || PRTR.CheckNo.clip().find(':') != std::string::npos) continue;
+    const std::string check = PRTR.CheckNo.clip();
+    PRE.EmployeeID = l.EmployeeID;
+    if (!db::get(PRE.KEYEMPLOYEEID)) continue;
+    ExpectedLine& e = out[{PRE.FullName.clip(), check}];
+    e.name = PRE.FullName.clip();
+    e.craft = std::string(l.CertID.view());
+    e.check = check;
+    const int d = static_cast<int>(long(l.Date) - (end - 6));
+    Decimal reg = PRDETAIL_Record(l).RegHours, ovt = Decimal(PRDETAIL_Record(l).OvtHours) + Decimal(PRDETAIL_Record(l).PremiumHours);
+    e.day[d] += reg;
+    e.ovt[d] += ovt;
+    e.hours += reg;
+    e.hoursO += ovt;
+    e.earnings += Decimal(PRDETAIL_Record(l).RegEarnings);
+    e.earningsO += Decimal(PRDETAIL_Record(l).OvtEarnings) + Decimal(PRDETAIL_Record(l).PremiumEarnings);
+    e.gross = e.earnings + e.earningsO;
+    // the paycheck: what was deposited is paid, not deducted
+    Decimal deposited;
+    db::clear(PRTRD.file());
+    PRTRD.TransID = l.TransID;
+    if (db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID))
+      while (db::next(PRTRD.file()) && long(PRTRD.TransID) == long(l.TransID)) {
+        PRD.DedNumber = PRTRD.DedNumber;
+        if (db::get(PRD.KEYDEDNUMBER) && PRD.DirectDeposit) deposited += PRTRD.Amount.value();
+      }
+    e.transGross = PRTR.GrossPay.value();
+    e.federal = PRTR.Federal.value();
+    e.state = PRTR.State.value();
+    e.fica = PRTR.SSWithheld.value() + PRTR.MCWithheld.value();
+    e.net = PRTR.NetPay.value() + deposited;
+    e.deductions = e.transGross + PRTR.NonTaxPay.value() - e.net - e.fica - e.state - e.federal - PRTR.Local.value() -
+                   PRTR.SDIWithheld.value();
+  }
+  return out;
+}
+
+std::string amount(const Decimal& d) { return rt::trim(rt::format(d, "@n-12.2")); }
+
+// The words of a text line.
+std::vector<std::string> words(const std::string& line) {
+  std::vector<std::string> w;
+  std::istringstream in(line);
+  for (std::string t; in >> t;) w.push_back(t);
+  return w;
+}
+
+// A week of each certified job: every worker's hours by day, rate, gross, deductions and net as
+// computed from the detail lines and paychecks stand in the PDF's columns, net = gross - deductions on
+// every line, and the CSV file's rows are the printed lines.
+TEST_F(CertifiedDemo, AWeekOfTheCertifiedJobsAgainstItsDetailLines) {
+  const long end = aCertifiedWeek();
+  ASSERT_NE(end, 0);
+  const std::string folder = company_->folder() + "/transfer";
+  ASSERT_TRUE(rt::makeFolder(folder));
+  addSetting(end, "C", [&] {
+    PRLIM.Material = 1;
+    PRLIM.W2Filename = folder;
+  });
+  rt::RecordingLauncher launcher;
+  rt::ScopedLauncher scoped(launcher);
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(company_->folder() + "/cert.pdf");
+  s.answer("View PDF?", "&No");
+  s.on("UpdatePayrollNumber").radio("?IncreaseNone").press("?Continue");
+  s.run(PRINTCERTSERVER);
+  ASSERT_EQ(s.failure(), "");
+  const std::string text = testfx::shell("pdftotext -layout '" + company_->folder() + "/cert.pdf' -");
+  std::vector<std::string> lines;
+  {
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+  }
+  const auto expected = expectedLines("2601", end);
+  ASSERT_GE(expected.size(), 3u);
+  for (const auto& [key, e] : expected) {
+    SCOPED_TRACE(e.name + " " + e.check);
+    // the employee's name line, then the craft's heading, its regular and its overtime line
+    std::size_t at = 0;
+    while (at < lines.size() && lines[at].find(e.name) != 0) ++at;
+    ASSERT_LT(at + 4, lines.size());
+    std::size_t reg = at;
+    while (reg < lines.size() && lines[reg].find("Regular:") == std::string::npos) ++reg;
+    ASSERT_LT(reg + 1, lines.size());
+    const std::vector<std::string> r = words(lines[reg].substr(lines[reg].find("Regular:")));
+    const std::vector<std::string> o = words(lines[reg + 1].substr(lines[reg + 1].find("Overtime:")));
+    // Regular: 7 days, total, rate, gross, then the paycheck's gross, federal, state, local, FICA, deductions, net
+    ASSERT_EQ(r.size(), 18u) << lines[reg];
+    for (int d = 0; d < 7; ++d) {
+      EXPECT_EQ(r[1 + d], amount(e.day[d])) << "day " << d + 1;
+      EXPECT_EQ(o[1 + d], amount(e.ovt[d])) << "day " << d + 1;
+    }
+    EXPECT_EQ(r[8], amount(e.hours));
+    EXPECT_EQ(o[8], amount(e.hoursO));
+    EXPECT_EQ(r[9], rt::trim(rt::format((e.earnings / e.hours).round(3), "@n-9.3")));
+    EXPECT_EQ(r[10], amount(e.gross));
+    EXPECT_EQ(r[11], amount(e.transGross));
+    EXPECT_EQ(r[12], amount(e.federal));
+    EXPECT_EQ(r[13], amount(e.state));
+    EXPECT_EQ(r[15], amount(e.fica));
+    EXPECT_EQ(r[16], amount(e.deductions));
+    EXPECT_EQ(r[17], amount(e.net));
+    // every deduction and withholding comes off the gross and leaves the net
+    EXPECT_EQ(testfx::decimal(rt::replaceAll(r[11], ",", "").c_str()) -
+                  testfx::decimal(rt::replaceAll(r[12], ",", "").c_str()) -
+                  testfx::decimal(rt::replaceAll(r[13], ",", "").c_str()) -
+                  testfx::decimal(rt::replaceAll(r[14], ",", "").c_str()) -
+                  testfx::decimal(rt::replaceAll(r[15], ",", "").c_str()) -
+                  testfx::decimal(rt::replaceAll(r[16], ",", "").c_str()),
+              testfx::decimal(rt::replaceAll(r[17], ",", "").c_str()));
+    EXPECT_NE(lines[reg + 2].find("CK# " + e.check), std::string::npos) << lines[reg + 2];
+  }
+  // the job-week's totals: the sums of its lines
+  Decimal hours, gross, transGross, federal, net;
+  for (const auto& [key, e] : expected) {
+    hours += e.hours;
+    gross += e.gross;
+    transGross += e.transGross;
+    federal += e.federal;
+    net += e.net;
+  }
+  std::size_t t = 0;
+  while (t < lines.size() && lines[t].find("Totals this Job") == std::string::npos) ++t;
+  while (t < lines.size() && lines[t].find("Regular:") == std::string::npos) ++t;
+  ASSERT_LT(t, lines.size());
+  const std::vector<std::string> totals = words(lines[t].substr(lines[t].find("Regular:")));
+  ASSERT_EQ(totals.size(), 17u) << lines[t];
+  EXPECT_EQ(totals[8], amount(hours));
+  EXPECT_EQ(totals[9], amount(gross));
+  EXPECT_EQ(totals[10], amount(transGross));
+  EXPECT_EQ(totals[11], amount(federal));
+  EXPECT_EQ(totals[16], amount(net));
+  // the data-transfer file: a header and one row per printed line with earnings
+  std::vector<rt::DirEntry> files = rt::listFolder(folder + "/*.csv");
+  ASSERT_EQ(files.size(), 1u);
+  std::string csv;
+  ASSERT_TRUE(rt::readFile(folder + "/" + files[0].name, csv));
+  EXPECT_EQ(csv.substr(0, csv.find("\r\n")), cvnpr::kCertifiedCsvHeader);
+  std::vector<std::string> rows;
+  for (std::size_t p = 0, q; (q = csv.find("\r\n", p)) != std::string::npos; p = q + 2) rows.push_back(csv.substr(p, q - p));
+  std::size_t matched = 0;
+  for (const auto& [key, e] : expected) {
+    for (const std::string& row : rows) {
+      if (row.find("\"" + e.craft.substr(0, e.craft.find(' ')) + "\"") == std::string::npos) continue;
+      std::vector<std::string> f;
+      for (std::size_t p = 0;;) {
+        std::size_t c = row.find(',', p);
+        f.push_back(row.substr(p, c == std::string::npos ? std::string::npos : c - p));
+        if (c == std::string::npos) break;
+        p = c + 1;
+      }
+      ASSERT_EQ(f.size(), 41u) << row;
+      const std::string last = e.name.substr(e.name.rfind(' ') + 1);
+      if (f[2] != "\"" + last + "\"") continue;
+      ++matched;
+      EXPECT_EQ(f[3].substr(0, 8), "\"000-00-");
+      for (int d = 0; d < 7; ++d) {
+        EXPECT_EQ(f[6 + 3 * d], cvnpr::CsvNumber(e.day[d])) << row;
+        EXPECT_EQ(f[7 + 3 * d], cvnpr::CsvNumber(e.ovt[d])) << row;
+      }
+      EXPECT_EQ(f[30], cvnpr::CsvNumber(e.hours));
+      EXPECT_EQ(f[34], cvnpr::CsvNumber(e.federal));
+      EXPECT_EQ(f[39], cvnpr::CsvNumber(e.transGross));
+      EXPECT_EQ(f[40], cvnpr::CsvNumber(e.net));
+    }
+  }
+  EXPECT_EQ(matched, expected.size());
+  EXPECT_EQ(rows.size(), expected.size() + 1);
+  // the file was shown
+  EXPECT_EQ(launcher.requests().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The line of a text that holds `what`, or "".
+std::string lineWith(const std::string& text, const std::string& what) {
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);)
+    if (l.find(what) != std::string::npos) return l;
+  return "";
+}
+
+std::uint16_t payrollNumberOf(const char* job) {
+  JCH.JobID = job;
+  return db::get(JCH.KEYJOBID) ? std::uint16_t(JCH.PayrollNumber) : std::uint16_t(0);
+}
+void setPayrollNumber(const char* job, std::uint16_t n) {
+  JCH.JobID = job;
+  ASSERT_TRUE(db::get(JCH.KEYJOBID));
+  JCH.PayrollNumber = n;
+  ASSERT_TRUE(db::put(JCH.file()));
+}
+
+// A one-week run with the traditional statement: one statement per job-week with work, its
+// withholdings and itemized deductions as summed from the week's paychecks, the job's payroll number;
+// once the statement went to a PDF the numbers of the jobs with work move on by one.
+TEST_F(CertifiedDemo, TheStatementOfAWeekAndThePayrollNumbers) {
+  const long end = aCertifiedWeek();
+  setPayrollNumber("2601", 12);
+  setPayrollNumber("2602", 7);
+  addSetting(end, "C", [] {
+    PRLIM.PrintStatementOfCompliance = 1;
+    PRLIM.General = 0;
+  });
+  // the week's paychecks on job 2601: withholdings and deductions other than deposits and assessments
+  std::set<long> checks;
+  db::clear(PRDET.file());
+  PRDET.JobID = "2601";
+  if (db::set(PRDET.KEYJOBID, PRDET.KEYJOBID))
+    while (db::next(PRDET.file()) && PRDET.JobID.clip() == "2601")
+      if (long(PRDET.Date) > end - 7 && long(PRDET.Date) <= end && !PRDET.CertID.clip().empty())
+        checks.insert(PRDET.TransID);
+  Decimal federal, state;
+  std::map<std::string, Decimal> deductions;
+  for (long t : checks) {
+    PRTR.TransID = static_cast<std::int32_t>(t);
+    ASSERT_TRUE(db::get(PRTR.KEYTRANSID));
+    federal += PRTR.Federal.value();
+    state += PRTR.State.value();
+    db::clear(PRTRD.file());
+    PRTRD.TransID = static_cast<std::int32_t>(t);
+    if (db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID))
+      while (db::next(PRTRD.file()) && long(PRTRD.TransID) == t) {
+        PRD.DedNumber = PRTRD.DedNumber;
+        ASSERT_TRUE(db::get(PRD.KEYDEDNUMBER));
+        if (!PRD.DirectDeposit && !PRD.CertPRAssessment) deductions[PRD.Description.clip()] += PRTRD.Amount.value();
+      }
+  }
+  ASSERT_FALSE(deductions.empty());
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Close");   // the report itself only looked at
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(company_->folder() + "/statement.pdf");
+  s.answer("View PDF?", "&No");
+  s.on("UpdatePayrollNumber").press("?Continue");   // as offered: the jobs with work
+  s.run(PRINTCERTSERVER);
+  ASSERT_EQ(s.failure(), "");
+  const std::string text = testfx::shell("pdftotext -layout '" + company_->folder() + "/statement.pdf' -");
+  // one statement: the one job-week with work
+  EXPECT_EQ(testfx::shell("pdfinfo '" + company_->folder() + "/statement.pdf' | sed -n 's/^Pages: *//p'"), "1\n");
+  EXPECT_NE(lineWith(text, "FEDERAL WH").find(amount(federal)), std::string::npos) << text;
+  EXPECT_NE(lineWith(text, "STATE WH").find(amount(state)), std::string::npos) << text;
+  for (const auto& [name, sum] : deductions)
+    EXPECT_NE(lineWith(text, name).find(amount(sum)), std::string::npos) << name << "\n" << text;
+  EXPECT_NE(lineWith(text, "PAYROLL NUMBER:").find("12"), std::string::npos) << text;
+  EXPECT_NE(text.find("Federal Courthouse Annex; project or contract #GS-04P-26-LLC-0012"), std::string::npos);
+  EXPECT_NE(text.find("63 Stat. 108;"), std::string::npos);
+  // the job's exception lines
+  EXPECT_NE(lineWith(text, "Carpenter Apprentice").find("Registered program, 60% rate"), std::string::npos) << text;
+  EXPECT_NE(lineWith(text, "Electrician Helper").find("Approved by the officer"), std::string::npos);
+  // 2601 had work and moves on; 2602 had none this week
+  EXPECT_EQ(payrollNumberOf("2601"), 13);
+  EXPECT_EQ(payrollNumberOf("2602"), 7);
+}
+
+// The payroll numbers move on only when the pages went out: a report only looked at in the preview
+// offers nothing.
+TEST_F(CertifiedDemo, APreviewOnlyOffersNoPayrollNumberAdvance) {
+  const long end = aCertifiedWeek();
+  setPayrollNumber("2601", 12);
+  addSetting(end);
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Close");
+  s.run(PRINTCERTSERVER);
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_EQ(payrollNumberOf("2601"), 12);
+  EXPECT_EQ(GLOBALRESPONSE, 1);
+}
+
+// The WH-347 layout: each worker's form line, a week without work on the other job says so on the
+// form, and the WH-347 statement cites 63 Stat. 108.
+TEST_F(CertifiedDemo, TheFormLayoutAndItsStatement) {
+  const long end = aCertifiedWeek();
+  addSetting(end, "W", [] {
+    PRLIM.PrintInactive = 1;
+    PRLIM.PrintStatementOfCompliance = 1;
+    PRLIM.General = 2;
+    PRLIM.PriorYear = 2;
+  });
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(company_->folder() + "/form.pdf");
+  s.answer("View PDF?", "&No");
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(company_->folder() + "/form-statement.pdf");
+  s.answer("View PDF?", "&No");
+  s.on("UpdatePayrollNumber").radio("?IncreaseNone").press("?Continue");
+  s.run(PRINTCERTSERVER);
+  ASSERT_EQ(s.failure(), "");
+  const std::string form = testfx::shell("pdftotext -layout '" + company_->folder() + "/form.pdf' -");
+  const auto expected = expectedLines("2601", end);
+  for (const auto& [key, e] : expected) {
+    SCOPED_TRACE(e.name);
+    const std::string l = lineWith(form, e.name);
+    ASSERT_NE(l, "");
+    // the straight-time line under the name: its identification, hours and net wages
+    std::istringstream in(form);
+    std::string line, st;
+    while (std::getline(in, line))
+      if (line.find(e.name) != std::string::npos) {
+        for (int i = 0; i < 3 && st.find("XXX-XX-") == std::string::npos; ++i) std::getline(in, st);
+        break;
+      }
+    EXPECT_NE(st.find("XXX-XX-"), std::string::npos) << st;
+    EXPECT_NE(st.find(amount(e.hours)), std::string::npos) << st;
+    EXPECT_NE(st.find(amount(e.net)), std::string::npos) << st;
+  }
+  EXPECT_NE(form.find("VA Clinic Renovation"), std::string::npos);
+  EXPECT_NE(form.find("No Work Performed"), std::string::npos);
+  const std::string statement = testfx::shell("pdftotext -layout '" + company_->folder() + "/form-statement.pdf' -");
+  EXPECT_NE(statement.find("63 Stat. 108"), std::string::npos) << statement;
+  EXPECT_EQ(statement.find("63 Start. 108"), std::string::npos);
+  EXPECT_NE(statement.find("commencing on the 1st day of March"), std::string::npos) << statement;
+  // the same run's statements on the Florida DOT form
+  PRLIM.LimitID = static_cast<std::uint32_t>(std::stoul(REPORTFILTER.clip()));
+  ASSERT_TRUE(db::get(PRLIM.KEYLIMITID));
+  PRLIM.General = 3;
+  ASSERT_TRUE(db::put(PRLIM.file()));
+  ui::Script f;
+  f.on("PRINTPREVIEW").press("?Option2");
+  f.file(company_->folder() + "/florida.pdf");
+  f.answer("View PDF?", "&No");
+  f.on("UpdatePayrollNumber").radio("?IncreaseNone").press("?Continue");
+  f.run(PrintCompliance347);
+  ASSERT_EQ(f.failure(), "");
+  const std::string florida = testfx::shell("pdftotext -layout '" + company_->folder() + "/florida.pdf' -");
+  EXPECT_NE(florida.find("STATE OF FLORIDA DEPARTMENT OF TRANSPORTATION"), std::string::npos) << florida;
+  EXPECT_NE(florida.find("Federal Courthouse Annex"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The monthly progress report of March: each worker's hours on each certified job as summed from the
+// detail lines of the month's pay periods, the job totals and the grand total; no dates, no report.
+TEST_F(CertifiedDemo, TheMonthlyProgressReportOfMarch) {
+  const long from = rt::date(3, 1, cvnpr::kDemoYear), to = rt::date(3, 31, cvnpr::kDemoYear);
+  std::map<std::pair<std::string, std::uint16_t>, Decimal> hours;   // (job, employee) over every craft
+  std::map<std::string, Decimal> jobHours;
+  Decimal grand;
+  db::clear(PRDET.file());
+  if (db::set(PRDET.file()))
+    while (db::next(PRDET.file())) {
+      if (long(PRDET.PeriodEndDate) < from || long(PRDET.PeriodEndDate) > to) continue;
+      const std::string job = PRDET.JobID.clip();
+      if (job != "2601" && job != "2602") continue;
+      const Decimal h = PRDET.RegHours.value() + PRDET.OvtHours.value();
+      hours[{job, PRDET.EmployeeID}] += h;
+      jobHours[job] += h;
+      grand += h;
+    }
+  ASSERT_FALSE(hours.empty());
+  addSetting(to, "M", [&] { PRLIM.DateFrom = from; });
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(company_->folder() + "/progress.pdf");
+  s.answer("View PDF?", "&No");
+  s.run(PRINTCERTSERVER);
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_EQ(PDFFILENAME.clip(), company_->folder() + "/progress.pdf");
+  const std::string text = testfx::shell("pdftotext -layout '" + company_->folder() + "/progress.pdf' -");
+  for (const auto& [job, h] : jobHours)
+    EXPECT_NE(lineWith(text, "Job (" + job + ") Totals:").find(amount(h)), std::string::npos) << job << "\n" << text;
+  EXPECT_NE(lineWith(text, "Grand Total").find(amount(grand)), std::string::npos) << text;
+  // a worker with one craft: his line names him with his number and shows his hours
+  for (const auto& [key, h] : hours) {
+    PRE.EmployeeID = key.second;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    const std::string l = lineWith(text, PRE.FullName.clip());
+    ASSERT_NE(l.find("(" + std::to_string(key.second) + ")"), std::string::npos) << l;
+    EXPECT_NE(l.find(rt::trim(rt::format(Decimal(PRE.SSN), "@p###-##-####p"))), std::string::npos) << l;
+    EXPECT_NE(l.find(amount(h)), std::string::npos) << l;
+    break;
+  }
+  // without a first date nothing is printed
+  addSetting(to, "M", [] { PRLIM.DateFrom = 0; });
+  ui::Script n;
+  n.run(PRINTCERTSERVER);
+  ASSERT_EQ(n.failure(), "");
+  EXPECT_TRUE(n.shown("you must insert a date in the both the Pay Period beginning field"));
+}
+
+}  // namespace
+
+namespace {
+
+// The run on a setting REPORTFILTER does not name: nothing printed, the note counts the jobs, and the
+// caller still hears 1.
+TEST_F(CertifiedDemo, NothingToPrintCountsTheJobs) {
+  const long long jobs = db::records(JCH.file());
+  ASSERT_GT(jobs, 2);
+  db::clear(PRLIM.file());
+  PRLIM.ReportType = "C";
+  REPORTFILTER = "999999";
+  ui::Script s;
+  s.run(PRINTCERTSERVER);
+  ASSERT_EQ(s.failure(), "");
+  ASSERT_EQ(s.messages().size(), 1u);
+  EXPECT_EQ(s.messages()[0].caption, "Nothing to Print...");
+  EXPECT_EQ(s.messages()[0].text, "Your Limits have excluded data from all " + std::to_string(jobs) + " jobs!");
+  EXPECT_EQ(GLOBALRESPONSE, 1);
+}
+
+// DD Form 879: the payment date prompt offers the check date of the run's paychecks; the date the user
+// gives is the one printed.
+TEST_F(CertifiedDemo, TheDDForm879TakesThePaymentDateConfirmed) {
+  const long end = aCertifiedWeek();
+  addSetting(end, "C", [] {
+    PRLIM.PrintStatementOfCompliance = 1;
+    PRLIM.General = 1;
+  });
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Close");
+  s.on("GetPaymentDate").type("?MOD:PAYMENTDATE", "03/20/26").press("?OK");
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(company_->folder() + "/879.pdf");
+  s.answer("View PDF?", "&No");
+  s.on("UpdatePayrollNumber").radio("?IncreaseNone").press("?Continue");
+  s.run(PRINTCERTSERVER);
+  ASSERT_EQ(s.failure(), "");
+  const std::string text = testfx::shell("pdftotext -layout '" + company_->folder() + "/879.pdf' -");
+  EXPECT_NE(text.find("03/20/26"), std::string::npos) << text;
+  EXPECT_NE(text.find("I, Ruth Calloway (Payroll Manager), do hereby state"), std::string::npos) << text;
+  EXPECT_NE(text.find("DD FORM 879"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The setting's selections choose the workers printed: the employees of the week's lines on the
+// certified jobs that pass the job, craft and employee choices, and no other.
+TEST_F(CertifiedDemo, SelectionsChooseTheWorkers) {
+  const long end = aCertifiedWeek();
+  struct Line {
+    std::string job, craft;
+    std::uint16_t emp;
+  };
+  std::vector<Line> week;
+  db::clear(PRDET.file());
+  if (db::set(PRDET.file()))
+    while (db::next(PRDET.file()))
+      if (long(PRDET.Date) > end - 7 && long(PRDET.Date) <= end && !PRDET.CertID.clip().empty())
+        week.push_back({PRDET.JobID.clip(), PRDET.CertID.clip(), PRDET.EmployeeID});
+  // a range holding the first half of the week's workers on job 2601
+  std::vector<std::uint16_t> ids;
+  for (const Line& l : week)
+    if (l.job == "2601") ids.push_back(l.emp);
+  std::sort(ids.begin(), ids.end());
+  ASSERT_GE(ids.size(), 2u);
+  const std::uint16_t lo = ids.front(), hi = ids[ids.size() / 2 - 1];
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    std::function<bool(const Line&)> keeps;
+  } cases[] = {
+      {"electricians", [] { PRLIM.SelectedCertID = 1; PRLIM.CertIDFrom = "ELEC"; PRLIM.CertIDTo = "ELEC"; },
+       [](const Line& l) { return l.craft == "ELEC"; }},
+      {"a range of employees", [&] { PRLIM.SelectedEmployees = 1; PRLIM.EmployeeFrom = lo; PRLIM.EmployeeTo = hi; },
+       [&](const Line& l) { return l.emp >= lo && l.emp <= hi; }},
+      {"job 2602 by list", [] { PRLIM.SelectedJobs = 2; },
+       [](const Line& l) { return l.job == "2602"; }},
+  };
+  int checked = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    addSetting(end, "C", c.set);
+    // the list of jobs
+    db::clear(LL.file());
+    LL.LimitFile = "PRLimits";
+    LL.LimitID = PRLIM.LimitID;
+    LL.FieldName = "JobID";
+    LL.StringValue = "2602";
+    ASSERT_TRUE(db::add(LL.file()));
+    std::set<std::string> want, unwanted;
+    for (const Line& l : week) {
+      if (l.job != "2601" && l.job != "2602") continue;
+      PRE.EmployeeID = l.emp;
+      ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+      (c.keeps(l) ? want : unwanted).insert(PRE.FullName.clip());
+    }
+    for (const std::string& n : want) unwanted.erase(n);
+    ui::Script s;
+    s.on("PRINTPREVIEW").press("?Option2");
+    s.file(company_->folder() + "/selection.pdf");
+    s.answer("View PDF?", "&No");
+    s.on("UpdatePayrollNumber").radio("?IncreaseNone").press("?Continue");
+    s.run(PRINTCERTSERVER);
+    if (want.empty()) continue;   // nothing of that choice this week
+    ++checked;
+    ASSERT_FALSE(unwanted.empty());
+    ASSERT_EQ(s.failure(), "");
+    const std::string text = testfx::shell("pdftotext -layout '" + company_->folder() + "/selection.pdf' -");
+    for (const std::string& n : want) EXPECT_NE(text.find(n), std::string::npos) << n;
+    for (const std::string& n : unwanted) EXPECT_EQ(text.find(n), std::string::npos) << n;
+  }
+  EXPECT_GE(checked, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Fringes apart from the rate: each line's fringe, spread over its hours, prints as its own rate and
+// joins the line's gross; the paycheck's employer fringes are itemized under it.
+TEST_F(CertifiedDemo, FringesApartFromTheRateAndItemized) {
+  const long end = aCertifiedWeek();
+  addSetting(end, "C", [] {
+    PRLIM.IncludeUnionFringes = 2;
+    PRLIM.IncludeFringes = 1;
+  });
+  // per worker on 2601: hours, earnings and fringes of the week's lines (one craft and paycheck each)
+  struct Sum {
+    Decimal reg, ovt, earnings, fringe;
+    long trans = 0;
+  };
+  std::map<std::string, Sum> sums;
+  db::clear(PRDET.file());
+  PRDET.JobID = "2601";
+  if (db::set(PRDET.KEYJOBID, PRDET.KEYJOBID))
+    while (db::next(PRDET.file()) && PRDET.JobID.clip() == "2601")
+      if (long(PRDET.Date) > end - 7 && long(PRDET.Date) <= end && !PRDET.CertID.clip().empty()) {
+        const std::uint16_t emp = PRDET.EmployeeID;
+        const long trans = PRDET.TransID;
+        const Decimal reg = PRDET.RegHours.value(), ovt = PRDET.OvtHours.value() + PRDET.PremiumHours.value();
+        const Decimal earned = PRDET.RegEarnings.value() + PRDET.OvtEarnings.value() + PRDET.PremiumEarnings.value();
+        const Decimal fringe = PRDET.FRTotal.value() + PRDET.TaxableFRTotal.value();
+        PRE.EmployeeID = emp;
+        ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+        Sum& s = sums[PRE.FullName.clip()];
+        s.reg += reg;
+        s.ovt += ovt;
+        s.earnings += earned;
+        s.fringe += fringe;
+        s.trans = trans;
+      }
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(company_->folder() + "/fringes.pdf");
+  s.answer("View PDF?", "&No");
+  s.on("UpdatePayrollNumber").radio("?IncreaseNone").press("?Continue");
+  s.run(PRINTCERTSERVER);
+  ASSERT_EQ(s.failure(), "");
+  const std::string text = testfx::shell("pdftotext -layout '" + company_->folder() + "/fringes.pdf' -");
+  std::vector<std::string> lines;
+  {
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+  }
+  int withFringe = 0;
+  for (const auto& [name, sum] : sums) {
+    SCOPED_TRACE(name);
+    std::size_t at = 0;
+    while (at < lines.size() && lines[at].find(name) != 0) ++at;
+    while (at < lines.size() && lines[at].find("Regular:") == std::string::npos) ++at;
+    ASSERT_LT(at, lines.size());
+    const std::vector<std::string> r = words(lines[at].substr(lines[at].find("Regular:")));
+    ASSERT_EQ(r.size(), 19u) << lines[at];
+    // the fringe spread by hours: hourly = fringe / all hours; the regular share over the regular hours
+    const double hourly = sum.fringe.toDouble() / (sum.reg + sum.ovt).toDouble();
+    const Decimal shareReg = Decimal::fromDouble(hourly * sum.reg.toDouble(), 2);
+    const Decimal shareOvt = Decimal::fromDouble(hourly * sum.ovt.toDouble(), 2);
+    EXPECT_EQ(r[10], amount((shareReg / sum.reg).round(2))) << lines[at];
+    EXPECT_EQ(r[11], amount(sum.earnings + shareReg + shareOvt)) << lines[at];
+    if (!sum.fringe.isZero()) ++withFringe;
+    // the employer's fringes of the paycheck, itemized
+    db::clear(PRUNTR.file());
+    PRUNTR.TransID = static_cast<std::uint32_t>(sum.trans);
+    fw::access(PRUNTR.file()).Open();
+    fw::access(PRF.file()).Open();
+    if (db::set(PRUNTR.KEYTRANSID, PRUNTR.KEYTRANSID))
+      while (db::next(PRUNTR.file()) && long(PRUNTR.TransID) == sum.trans) {
+        if (PRUNTR.PaidBy.clip() != "Employer" || PRUNTR.FringeID.clip() == "0") continue;
+        PRF.FringeID = static_cast<std::uint32_t>(std::stoul(PRUNTR.FringeID.clip()));
+        const std::string label = db::get(PRF.KEYFRINGEID) ? PRF.Description.clip() : std::string("Fringe Benefit");
+        bool found = false;
+        for (std::size_t k = at; k < lines.size() && k < at + 12 && !found; ++k)
+          found = lines[k].find(label) != std::string::npos &&
+                  lines[k].find(amount(PRUNTR.Amount.value())) != std::string::npos;
+        EXPECT_TRUE(found) << label << " " << amount(PRUNTR.Amount.value());
+      }
+    fw::access(PRF.file()).Close();
+    fw::access(PRUNTR.file()).Close();
+  }
+  EXPECT_GT(withFringe, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A craft the setup no longer holds: its lines still print what was paid, the craft named "Not Found".
+TEST_F(CertifiedDemo, ACraftMissingFromTheSetupSaysSo) {
+  const long end = aCertifiedWeek();
+  PRC.CertifiedID = "CARP";
+  ASSERT_TRUE(db::get(PRC.KEYCERTIFIEDID));
+  const PRCERT_Record kept = PRC;
+  ASSERT_TRUE(db::del(PRC.file()));
+  addSetting(end);
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(company_->folder() + "/missing.pdf");
+  s.answer("View PDF?", "&No");
+  s.on("UpdatePayrollNumber").radio("?IncreaseNone").press("?Continue");
+  s.run(PRINTCERTSERVER);
+  static_cast<PRCERT_Record&>(PRC) = kept;
+  ASSERT_TRUE(db::add(PRC.file()));
+  ASSERT_EQ(s.failure(), "");
+  const std::string text = testfx::shell("pdftotext -layout '" + company_->folder() + "/missing.pdf' -");
+  EXPECT_NE(text.find("Not Found"), std::string::npos);
+  EXPECT_EQ(text.find("Carpenter"), std::string::npos);
+  EXPECT_NE(text.find("Electrician"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The export of the report: the heading lines of each job-week, then each printed band's lines with
+// the figures of the PDF.
+TEST_F(CertifiedDemo, TheExportFollowsThePrintedBands) {
+  const long end = aCertifiedWeek();
+  addSetting(end);
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option3");
+  s.run(PRINTCERTSERVER);
+  ASSERT_EQ(s.failure(), "");
+  ASSERT_GE(exported.size(), 10u);
+  EXPECT_EQ(exported[0], "Certification Report for Period Ending " + rt::format(static_cast<long long>(end), "@d01"));
+  EXPECT_EQ(exported[1], "Bluegrass Demo Builders, Inc.");
+  EXPECT_EQ(exported[4].substr(0, 12), "Contractor: ");
+  EXPECT_NE(exported[4].find("\t\t\t\t\t\tJob: (2601) Federal Courthouse Annex\t\t\t\t\t\tPayroll Number: "), std::string::npos);
+  EXPECT_EQ(exported[6], std::string(160, '='));
+  // each worker: his name line, then the craft's regular line with the figures of his paycheck
+  for (const auto& entry : expectedLines("2601", end)) {
+    const ExpectedLine& e = entry.second;
+    auto name = std::find_if(exported.begin(), exported.end(), [&](const std::string& l) { return l.rfind(e.name + "\t", 0) == 0; });
+    ASSERT_NE(name, exported.end()) << e.name;
+    ASSERT_LT(name + 3, exported.end());
+    const std::string regular = *(name + 2);
+    std::string want = "Craft:\t" + e.craft.substr(0, e.craft.find(' ')) + "\tRegular:";
+    for (int d = 0; d < 7; ++d) want += "\t" + amount(e.day[d]);
+    // numbers go out with two places, the rate too
+    want += "\t" + amount(e.hours) + "\t" + amount((e.earnings / e.hours).round(3)) + "\t" + amount(e.gross) + "\t" + amount(e.transGross) + "\t" + amount(e.federal) + "\t" + amount(e.state);
+    EXPECT_EQ(regular.substr(0, want.size()), want) << e.name;
+    EXPECT_EQ(regular.substr(regular.rfind('\t') + 1), amount(e.net)) << e.name;
+  }
+  // no "Report Parameters:" section
+  EXPECT_EQ(std::find(exported.begin(), exported.end(), "Report Parameters:"), exported.end());
+}
+
+}  // namespace
