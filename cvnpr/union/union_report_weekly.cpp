@@ -163,7 +163,7 @@ class UnionWeeklyRun : public UnionReportRun {
       PRTR.EmployeeID = e.EmployeeID;
       if (db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID))
         while (db::next(PRTR.file()) && PRTR.EmployeeID == e.EmployeeID)
-          if (long(PRTR.PeriodEndDate) == long(s_.DateFrom) && PRTR.Paid != 0) checks.push_back(PRTR.TransID);
+          if (long(PRTR.PeriodEndDate) == long(s_.DateFrom) && PRTR.Paid != 0) checks.push_back(std::int32_t(PRTR.TransID));
       for (std::int32_t trans : checks) {
         std::vector<PRDETAIL_Record> lines;
         db::clear(PRDET.file());
