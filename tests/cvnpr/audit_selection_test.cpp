@@ -211,6 +211,17 @@ TEST_F(AuditSmall, TheMonthVersionNamesPayrollBeyondItsTwelveMonths) {
   }
 }
 
+// Payroll of an employee whose row is gone stays in the audit by employee under his number alone, not
+// under the name of the employee printed before him.
+TEST_F(AuditSmall, AnEmployeeWithoutARowIsNotGivenAnotherEmployeesName) {
+  line(103, 9, 1, "KY", "5403", "", "", "2", "50.00", "50.00", "3.00");
+  print(setting([] { PRLIM.WCReportType = 2; }));
+  const auto group = std::find(exported.begin(), exported.end(), "\t\t\t\t\t\t'5403' (Carpentry) State Code: K5403");
+  ASSERT_NE(group, exported.end());
+  EXPECT_EQ(*(group + 1), " (9)");
+  EXPECT_EQ((group + 2)->substr(0, 17), "Total Hours:\t2.00");
+}
+
 // Without the right to see pay amounts the list, the form's list and the reports are refused.
 TEST_F(AuditSmall, WithoutTheWageRightNothingOpens) {
   USR.UserID = "ABC";
