@@ -312,16 +312,18 @@ void dispatch(const Policy& p) {
   if (!found) return;
   BuildParameterLines(p);
   const int type = PRLIM.WCReportType;
-  if (type < kByJob || type > kOvertimeByJob) return;
+  const bool wc = p.kind == Kind::WorkersComp;
+  // a liability setting names its PDF before its report type is looked at (also when it has none); a
+  // workers compensation setting without a report type leaves them as they were
+  if (wc && (type < kByJob || type > kOvertimeByJob)) return;
   const bool overtime = type == kOvertimeByEmployee || type == kOvertimeByJob;
-  std::string pdf = p.kind == Kind::Liability ? "General Liability Audit Report.pdf"
-                    : overtime                 ? "Overtime Report.pdf"
-                                               : "Workers Comp Audit Report.pdf";
+  std::string pdf = !wc      ? "General Liability Audit Report.pdf"
+                    : overtime ? "Overtime Report.pdf"
+                               : "Workers Comp Audit Report.pdf";
   PDFFILENAME = DATAPATH.clip() + "\\" + pdf;
   EMAILME = 0;
   // every run starts without the last run's "Generate PDF File"
   GeneratePdfFlag = 0;
-  const bool wc = p.kind == Kind::WorkersComp;
   switch (type) {
     case kByJob:
       wc ? PrintWCAuditJob() : PrintLBAuditJob();

@@ -370,6 +370,20 @@ TEST_F(AuditSmall, TheDispatchersNameThePdfAndStartNothingForAMissingSetting) {
     EXPECT_EQ(PDFFILENAME.clip(), co.folder() + "\\" + c.pdf);
     EXPECT_EQ(cvnpr::GeneratePdfFlag, 0);   // no PDF file dialog left over from an earlier run
   }
+  // no report type: the liability dispatcher has named its PDF and cleared the PDF choice all the same,
+  // the workers compensation one leaves both
+  for (bool wc : {true, false}) {
+    SCOPED_TRACE(wc ? "WC type 0" : "LB type 0");
+    const unsigned long id = setting([wc] { PRLIM.Report = wc ? "WC Audit" : "LB Audit", PRLIM.WCReportType = 0; });
+    cvnpr::GeneratePdfFlag = 1;
+    PDFFILENAME = "kept";
+    REPORTFILTER = std::to_string(id);
+    ui::Script s;
+    s.run(wc ? PRINTWCSERVER : PRINTLBSERVER);
+    ASSERT_EQ(s.failure(), "");
+    EXPECT_EQ(PDFFILENAME.clip(), wc ? std::string("kept") : co.folder() + "\\General Liability Audit Report.pdf");
+    EXPECT_EQ(cvnpr::GeneratePdfFlag, wc ? 1 : 0);
+  }
   // a setting removed meanwhile: no report, no preview
   const unsigned long gone = setting();
   PRLIM.LimitID = gone;
