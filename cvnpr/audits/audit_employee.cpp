@@ -172,6 +172,7 @@ class EmployeeAudit : public AuditRun {
             Export("\t\t\t\t\t\t" + heading);
             printed = true;
           }
+          db::clear(PRE.file());   // an employee without a row is named by nobody else's name
           PRE.EmployeeID = static_cast<std::uint16_t>(emp.second);
           std::string name = db::get(PRE.KEYEMPLOYEEID) ? PRE.FullName.clip() : std::string();
           if (name.empty()) name = rt::clip(PRE.FirstName.clip() + " " + PRE.LastName.clip());

@@ -27,9 +27,12 @@ class JobAudit : public AuditRun {
  protected:
   void Body(report::Report& r) override {
     if (rt::upper(PRLIM.Orientation.clip()) == "L") r.convertToLandscape(1.3);
+    // "Cost Categories" heads the cost code's cell in the workers compensation export, the
+    // description's cell in the liability one
+    const char* categories = policy.kind == Kind::WorkersComp ? "\tCost Categories\t" : "\t\tCost Categories";
     ExportHead(policy.jobTitle, {"\t\t\tRegular\tOvertime\tPremium\tGross Earnings",
-                                 std::string(policy.codeCaption) +
-                                     "\t\tCost Categories\tHours\tHours\tHours\tRegular\tOvertime\tTotal\tStraight"});
+                                 std::string(policy.codeCaption) + categories +
+                                     "\tHours\tHours\tHours\tRegular\tOvertime\tTotal\tStraight"});
     // job -> (code, state) -> cost key -> sums
     using Key = std::tuple<std::string, std::string, std::string, std::string>;
     std::map<Key, PaySums> lines;

@@ -48,6 +48,24 @@ void newSettingDefaults(db::File&) {
   PRLIM.WCReportType = kByJob;
 }
 
+// Removes every value list of a setting (its employee list and user-defined criteria).
+void deleteLists(unsigned long id) {
+  fw::access(LL.file()).Open();
+  for (;;) {
+    db::clear(LL.file());
+    LL.LimitFile = "PRLimits";
+    LL.LimitID = id;
+    LL.FieldName = "";
+    if (!db::set(LL.KEYLIMIT, LL.KEYLIMIT) || !db::next(LL.file())) break;
+    if (rt::upper(LL.LimitFile.clip()) != "PRLIMITS" || LL.LimitID != id) break;
+    if (!db::del(LL.file())) {
+      ui::Message(rt::error() + " Deleting the employee list", "Load Defaults", ui::Icon::Exclamation);
+      break;
+    }
+  }
+  fw::access(LL.file()).Close();
+}
+
 void printSetting(const Policy& p, unsigned long id) {
   REPORTFILTER = std::to_string(id);
   if (p.kind == Kind::WorkersComp)
@@ -58,7 +76,16 @@ void printSetting(const Policy& p, unsigned long id) {
 
 class AuditLimitsForm : public fw::LimitsForm {
  public:
-  AuditLimitsForm(const Policy& p, fw::LimitsFormDesc d) : LimitsForm(std::move(d), PRLIM.file()), policy_(p) {}
+  AuditLimitsForm(const Policy& p, fw::LimitsFormDesc d) : LimitsForm(std::move(d), PRLIM.file()), policy_(p) {
+    if (p.kind != Kind::WorkersComp) return;   // a liability setting keeps its lists through Load Defaults
+    // "Load Defaults" of a workers compensation setting drops its employee list and user-defined
+    // criteria too, once the defaults are saved (OK or Save and Print): Cancel still brings them back.
+    limits.deleteLists = [this](unsigned long id) { dropLists_ = id; };
+    limits.print = [this, print = limits.print](unsigned long id) {
+      dropPendingLists();
+      if (print) print(id);
+    };
+  }
   fw::LookupFields lookups;
   cvnpr::WindowHelp windowHelp;
 
@@ -97,6 +124,13 @@ class AuditLimitsForm : public fw::LimitsForm {
     lookups.Add(*this, {.entry = "?PRLIM:CostCodeTo", .button = "?LookupCostTo", .table = &JCD.file(),
                         .key = "KEYCOSTCODE", .keyField = "CostCode", .picker = 10});
     ApplyRules();
+    return rc;
+  }
+
+  int TakeCompleted() override {
+    const int rc = LimitsForm::TakeCompleted();
+    if (Response == fw::RequestCompleted && (Request == fw::InsertRecord || Request == fw::ChangeRecord))
+      dropPendingLists();
     return rc;
   }
 
@@ -183,7 +217,12 @@ class AuditLimitsForm : public fw::LimitsForm {
 
  private:
   const Policy& policy_;
+  unsigned long dropLists_ = 0;   // the setting whose lists Load Defaults let go (0: none)
   bool Locked() const { return locked_; }
+  void dropPendingLists() {
+    if (dropLists_) deleteLists(dropLists_);
+    dropLists_ = 0;
+  }
 };
 
 void runForm(const Policy& p) {
@@ -219,7 +258,6 @@ void runForm(const Policy& p) {
   d.itemName = p.itemName;
   d.users = &USR.file();
   d.defaults = newSettingDefaults;
-  // the value lists stay until the setting itself goes: Cancel after Load Defaults loses nothing
   d.print = [&p](unsigned long id) { printSetting(p, id); };
   d.printPreview = &GLO.PRINTPREVIEW;
   d.letterCase = [](std::string_view request) { return GETCASE(request); };
@@ -274,16 +312,18 @@ void dispatch(const Policy& p) {
   if (!found) return;
   BuildParameterLines(p);
   const int type = PRLIM.WCReportType;
-  if (type < kByJob || type > kOvertimeByJob) return;
+  const bool wc = p.kind == Kind::WorkersComp;
+  // a liability setting names its PDF before its report type is looked at (also when it has none); a
+  // workers compensation setting without a report type leaves them as they were
+  if (wc && (type < kByJob || type > kOvertimeByJob)) return;
   const bool overtime = type == kOvertimeByEmployee || type == kOvertimeByJob;
-  std::string pdf = p.kind == Kind::Liability ? "General Liability Audit Report.pdf"
-                    : overtime                 ? "Overtime Report.pdf"
-                                               : "Workers Comp Audit Report.pdf";
+  std::string pdf = !wc      ? "General Liability Audit Report.pdf"
+                    : overtime ? "Overtime Report.pdf"
+                               : "Workers Comp Audit Report.pdf";
   PDFFILENAME = DATAPATH.clip() + "\\" + pdf;
   EMAILME = 0;
   // every run starts without the last run's "Generate PDF File"
   GeneratePdfFlag = 0;
-  const bool wc = p.kind == Kind::WorkersComp;
   switch (type) {
     case kByJob:
       wc ? PrintWCAuditJob() : PrintLBAuditJob();

@@ -211,6 +211,17 @@ TEST_F(AuditSmall, TheMonthVersionNamesPayrollBeyondItsTwelveMonths) {
   }
 }
 
+// Payroll of an employee whose row is gone stays in the audit by employee under his number alone, not
+// under the name of the employee printed before him.
+TEST_F(AuditSmall, AnEmployeeWithoutARowIsNotGivenAnotherEmployeesName) {
+  line(103, 9, 1, "KY", "5403", "", "", "2", "50.00", "50.00", "3.00");
+  print(setting([] { PRLIM.WCReportType = 2; }));
+  const auto group = std::find(exported.begin(), exported.end(), "\t\t\t\t\t\t'5403' (Carpentry) State Code: K5403");
+  ASSERT_NE(group, exported.end());
+  EXPECT_EQ(*(group + 1), " (9)");
+  EXPECT_EQ((group + 2)->substr(0, 17), "Total Hours:\t2.00");
+}
+
 // Without the right to see pay amounts the list, the form's list and the reports are refused.
 TEST_F(AuditSmall, WithoutTheWageRightNothingOpens) {
   USR.UserID = "ABC";
@@ -358,6 +369,20 @@ TEST_F(AuditSmall, TheDispatchersNameThePdfAndStartNothingForAMissingSetting) {
     ASSERT_EQ(s.failure(), "");
     EXPECT_EQ(PDFFILENAME.clip(), co.folder() + "\\" + c.pdf);
     EXPECT_EQ(cvnpr::GeneratePdfFlag, 0);   // no PDF file dialog left over from an earlier run
+  }
+  // no report type: the liability dispatcher has named its PDF and cleared the PDF choice all the same,
+  // the workers compensation one leaves both
+  for (bool wc : {true, false}) {
+    SCOPED_TRACE(wc ? "WC type 0" : "LB type 0");
+    const unsigned long id = setting([wc] { PRLIM.Report = wc ? "WC Audit" : "LB Audit", PRLIM.WCReportType = 0; });
+    cvnpr::GeneratePdfFlag = 1;
+    PDFFILENAME = "kept";
+    REPORTFILTER = std::to_string(id);
+    ui::Script s;
+    s.run(wc ? PRINTWCSERVER : PRINTLBSERVER);
+    ASSERT_EQ(s.failure(), "");
+    EXPECT_EQ(PDFFILENAME.clip(), wc ? std::string("kept") : co.folder() + "\\General Liability Audit Report.pdf");
+    EXPECT_EQ(cvnpr::GeneratePdfFlag, wc ? 1 : 0);
   }
   // a setting removed meanwhile: no report, no preview
   const unsigned long gone = setting();

@@ -115,4 +115,56 @@ TEST_F(AuditSettings, TheLiabilityListKeepsItsOwnSettingsWithItsOwnDefaults) {
   EXPECT_EQ(w.failure(), "");
 }
 
+// Load Defaults of a workers compensation setting lets its employee list and user-defined criteria go
+// with the other limits once the defaults are saved; Cancel brings them back. A liability setting keeps
+// its lists.
+TEST_F(AuditSettings, LoadDefaultsDropsTheWorkersCompListsOnlyWhenSaved) {
+  co.open(LL.file());
+  struct Case {
+    const char* report;
+    const char* form;
+    const char* close;
+    bool listsKept;
+  } cases[] = {{"WC Audit", "UpdateWCAuditLimits", "?OK", false},
+               {"WC Audit", "UpdateWCAuditLimits", "?Cancel", true},
+               {"LB Audit", "UpdateLBAuditLimits", "?OK", true}};
+  unsigned long id = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.report) + " " + c.close);
+    ++id;
+    db::clear(PRLIM.file());
+    PRLIM.LimitID = id;
+    PRLIM.Report = c.report;
+    PRLIM.ReportTitle = "Crew A";
+    PRLIM.UserID = "ABC";
+    PRLIM.WCReportType = 3;
+    PRLIM.Quarter = 1;
+    PRLIM.SelectedEmployees = 2;
+    PRLIM.Labor = PRLIM.Material = PRLIM.Subcontract = PRLIM.Equipment = PRLIM.General = PRLIM.Burden = 1;
+    ASSERT_TRUE(db::add(PRLIM.file())) << rt::error();
+    for (const char* list : {"EmployeeID", "PREmpUD"}) {
+      db::clear(LL.file());
+      LL.LimitFile = "PRLimits";
+      LL.LimitID = id;
+      LL.FieldName = list;
+      LL.NumericValue = 2;
+      LL.StringValue = "CREW A";
+      ASSERT_TRUE(db::add(LL.file())) << rt::error();
+    }
+    PRLIM.LimitID = id;
+    ASSERT_TRUE(db::get(PRLIM.KEYLIMITID));
+    ui::Script s;
+    s.on(c.form).press("?LoadDefaults").answer("Confirm Loading Default Limits", "&Yes").on(c.form).press(c.close);
+    if (std::string(c.close) == "?Cancel") s.answer("Confirm Cancel", "&Yes");
+    GLOBALREQUEST = 2;
+    s.run(c.form[6] == 'W' ? UpdateWCAuditLimits : UpdateLBAuditLimits);
+    ASSERT_EQ(s.failure(), "");
+    int rows = 0;
+    db::clear(LL.file());
+    if (db::set(LL.file()))
+      while (db::next(LL.file())) rows += LL.LimitID == id;
+    EXPECT_EQ(rows, c.listsKept ? 2 : 0);
+  }
+}
+
 }  // namespace

@@ -284,7 +284,8 @@ TEST_F(AuditDemo, JobAuditTotalsEachJobAndCodeFromTheLines) {
   print(addSetting("WC Audit", 1), true);
   ASSERT_GE(exported.size(), 6u);
   EXPECT_EQ(exported[1], "Workers Compensation Audit by Job");
-  EXPECT_EQ(exported[4], "Workers Comp Code\t\tCost Categories\tHours\tHours\tHours\tRegular\tOvertime\tTotal\tStraight");
+  // "Cost Categories" over the cost code (second cell), the description's cell empty
+  EXPECT_EQ(exported[4], "Workers Comp Code\tCost Categories\t\tHours\tHours\tHours\tRegular\tOvertime\tTotal\tStraight");
   for (const auto& [id, e] : jobs) {
     std::string name = "Non-Job Timesheets";
     if (!id.empty()) {
@@ -298,6 +299,10 @@ TEST_F(AuditDemo, JobAuditTotalsEachJobAndCodeFromTheLines) {
     EXPECT_TRUE(exportHas("\t\tCraft Total:\t" + e.cells())) << std::get<0>(key) << " " << std::get<1>(key);
   EXPECT_TRUE(exportHas("\t\tGrand Totals:\t" + grand.cells())) << grand.cells();
   EXPECT_TRUE(exportHas("Report Title: Year by State"));
+  // the liability twin heads the description's cell instead
+  print(addSetting("LB Audit", 1), false);
+  ASSERT_GE(exported.size(), 6u);
+  EXPECT_EQ(exported[4], "General Liability Code\t\tCost Categories\tHours\tHours\tHours\tRegular\tOvertime\tTotal\tStraight");
 }
 
 }  // namespace
