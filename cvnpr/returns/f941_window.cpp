@@ -307,10 +307,18 @@ class F941Worksheet : public FramedWindow {
       const std::string choice = f.MOD941_13CHECK.clip();
       bool apply = choice == "A";
       if (choice != "A" && choice != "S")
-        apply = ui::Message("There is an overpayment in line 13.  Would you like this overpayment to be APPLIED to the "
+        apply = ui::Message("There is an overpayment in line " +
+                                std::string(f.edition ? f.edition->overpayment : "13") +
+                                ".  Would you like this overpayment to be APPLIED to the "
                             "next return or REFUNDED?",
                             "Overpayment Handling", ui::Icon::Question, "&Applied|&Refunded") == 1;
       (apply ? f.MOD941_13APPLY : f.MOD941_13REFUND) = "X";
+    }
+    // the edition's own rules: the research credit, the refund's bank details
+    const std::string refused = Refuse941Entries();
+    if (!refused.empty()) {
+      ui::Message(refused, f.edition ? "Form 941 Entries" : kNoFormEditionTitle, ui::Icon::Exclamation);
+      return;
     }
     // the deposits against line 10
     const DepositCheck d = Check941Deposits();

@@ -198,16 +198,24 @@ TEST_F(Form941Demo, SmokeCaseOfEachQuarterWritesItsFiguresAndPrints) {
     EXPECT_TRUE(line("3", e.federal.toString(2))) << figures;
     EXPECT_NE(figures.find("\"5a\": {\n    \"1\": " + e.ss.toString(2) + ","), std::string::npos) << figures;
     EXPECT_NE(figures.find("\"5c\": {\n    \"1\": " + e.mc.toString(2) + ","), std::string::npos) << figures;
-    // deposited in full: line 11 is line 10 and nothing is due
-    const std::size_t ten = figures.find("\n  \"10\": "), eleven = figures.find("\n  \"11\": ");
-    ASSERT_NE(ten, std::string::npos);
-    ASSERT_NE(eleven, std::string::npos);
-    const auto value = [&figures](std::size_t at) {
+    // the 2026 revision's numbering: no research credit, so line 12 is line 10; deposited in full,
+    // line 13 is line 12, nothing is due on line 14 and nothing is over on 15a
+    EXPECT_TRUE(line("edition", "\"Rev. March 2026\"")) << figures;
+    const auto value = [&figures](const std::string& key) {
+      const std::size_t at = figures.find("\n  \"" + key + "\": ");
+      if (at == std::string::npos) return std::string("(none)");
       const std::size_t from = figures.find(": ", at) + 2;
       return figures.substr(from, figures.find(',', from) - from);
     };
-    EXPECT_EQ(value(ten), value(eleven));
-    EXPECT_TRUE(line("12", "0.00")) << figures;
+    const Decimal tax = e.federal + ((e.ss * Decimal::fromRaw(124, 3)).round(2) + (e.mc * Decimal::fromRaw(29, 3)).round(2) +
+                                     (e.additional * Decimal::fromRaw(9, 3)).round(2));
+    EXPECT_EQ(value("6"), tax.toString(2)) << figures;
+    EXPECT_EQ(value("11"), "0.00") << figures;
+    EXPECT_EQ(value("12"), value("10")) << figures;
+    EXPECT_EQ(value("13"), value("12")) << figures;
+    EXPECT_EQ(value("14"), "0.00") << figures;
+    EXPECT_EQ(value("15a"), "0.00") << figures;
+    EXPECT_NE(figures.find("\"16\": {\n    \"schedule\": \"S\","), std::string::npos) << figures;
   }
 }
 
