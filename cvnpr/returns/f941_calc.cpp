@@ -508,6 +508,13 @@ const std::vector<F941Key>& f941_keys() {
         k.push_back({dayKeys.back().c_str(), 'a', [list = list, i] { return rt::Ref::of((*list)[i].amount); }});
       }
     }
+    // the entries of the editions from 2024 on, after the days
+    k.push_back({"Mod941_Credit", 'a', of(f.MOD941_CREDIT)});
+    k.push_back({"Mod941_Total", 'a', of(f.MOD941_TOTAL)});
+    k.push_back({"Mod941_Routing", 't', of(f.MOD941_ROUTING)});
+    k.push_back({"Mod941_AccountType", 't', of(f.MOD941_ACCOUNTTYPE)});
+    k.push_back({"Mod941_Account", 't', of(f.MOD941_ACCOUNT)});
+    k.push_back({"AggregateFiler", 't', of(f.AGGREGATEFILER)});
     return k;
   }();
   return keys;

@@ -3,6 +3,7 @@
 // liabilities.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,6 +22,8 @@
 #include "platform/framework/file_manager.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/files.h"
+#include "platform/rt/picture.h"
+#include "platform/rt/strings.h"
 #include "platform/ui/headless.h"
 #include "tests/fixtures/company.h"
 #include "tests/fixtures/demo_year.h"
@@ -28,6 +31,20 @@
 namespace {
 
 using rt::Decimal;
+
+std::string pdfText(const std::string& pdf) {
+  std::string out;
+  if (FILE* p = popen(("pdftotext -layout '" + pdf + "' - 2>/dev/null").c_str(), "r")) {
+    char buf[4096];
+    for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    pclose(p);
+  }
+  // blanks of the layout collapsed to one, so a line's number and its figure read "12 1,234.00"
+  std::string text;
+  for (char ch : out)
+    if (ch != ' ' || text.empty() || text.back() != ' ') text += ch;
+  return text;
+}
 
 class Form941Demo : public ::testing::Test {
  protected:
@@ -216,7 +233,69 @@ TEST_F(Form941Demo, SmokeCaseOfEachQuarterWritesItsFiguresAndPrints) {
     EXPECT_EQ(value("14"), "0.00") << figures;
     EXPECT_EQ(value("15a"), "0.00") << figures;
     EXPECT_NE(figures.find("\"16\": {\n    \"schedule\": \"S\","), std::string::npos) << figures;
+    // the printed pages are the 2026 revision's, the figures at its line numbers
+    const std::string page = pdfText(pdf);
+    const auto shown = [](const Decimal& d) { return rt::trim(rt::format(d, "@n-18.2")); };
+    Decimal line7;   // the paychecks' rounding the case put on line 7
+    ASSERT_TRUE(Decimal::parse(value("7"), line7)) << figures;
+    const Decimal line12 = tax + line7;
+    for (const std::string& want :
+         {std::string("(Rev. March 2026)"), std::string("Form 941 (Rev. 3-2026)"), std::string("15c"),
+          std::string("Routing number"), std::string("Aggregate return filers only"),
+          std::string("Total must equal line 12."), std::string("Total must equal line 12 on Form 941."),
+          std::string("Schedule B (Form 941) (Rev. 3-2024)"), "12 " + shown(line12), "13 " + shown(line12)})
+      EXPECT_NE(page.find(want), std::string::npos) << want << "\n" << page.substr(0, 4000);
+    EXPECT_EQ(page.find("Rev. January 2016"), std::string::npos);
+    if (q == 1) std::filesystem::copy_file(pdf, "/tmp/ed/f941-2026q1.pdf", std::filesystem::copy_options::overwrite_existing);
   }
+}
+
+// A 2016 quarter still prints on the January 2016 revision, its deposits on line 11.
+TEST_F(Form941Demo, A2016QuarterPrintsOnThe2016Revision) {
+  cvnpr::UseReportKit();
+  GLO.PRINTPREVIEW = 1;
+  cvnpr::Form941Figures& f = cvnpr::Form941();
+  cvnpr::Clear941Figures();
+  cvnpr::ReturnFigures().MODYEAR = 2016;
+  f.MODQUARTER = 2;
+  f.MOD941_3 = Decimal(1000);
+  f.MOD941_11 = Decimal(1234);
+  f.DEPOSITSCHEDULE = "L";
+  cvnpr::Calc941Lines();
+  cvnpr::Prepare941ForPrint();
+  const std::string pdf = company_->folder() + "/f941-2016.pdf";
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(pdf);
+  s.answer("View PDF?", "&No");
+  s.run([] {
+    REPORTFILTER = "";
+    Print941();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  const std::string text = pdfText(pdf);
+  for (const char* want : {"(Rev. January 2016)", "Form 941 (Rev. 1-2016)", "11 1,234.00", "13 234.00",
+                           "Total must equal line 10."})
+    EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text.substr(0, 4000);
+  EXPECT_EQ(text.find("15c"), std::string::npos);
+}
+
+// A year the company holds no edition of prints nothing.
+TEST_F(Form941Demo, AYearWithoutAnEditionPrintsNothing) {
+  cvnpr::UseReportKit();
+  cvnpr::Clear941Figures();
+  cvnpr::ReturnFigures().MODYEAR = 2010;
+  cvnpr::Form941().MODQUARTER = 1;
+  const std::string pdf = company_->folder() + "/f941-2010.pdf";
+  std::filesystem::remove(pdf);
+  ui::Script s;
+  s.answer("No Form Edition for the Year", "OK");
+  s.run([] {
+    REPORTFILTER = "";
+    Print941();
+  });
+  EXPECT_TRUE(s.shown("holds no edition of Form 941 for 2010"));
+  EXPECT_FALSE(rt::fileExists(pdf));
 }
 
 }  // namespace
