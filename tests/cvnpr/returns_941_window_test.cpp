@@ -120,6 +120,7 @@ TEST_P(Form941Window, WorksheetComputesEditsChecksAndPrints) {
       .snapshot(picture(qt ? "scheduleb_qt" : "scheduleb"))
       .press("Print 941")
       .tab("?TabLines11")
+      .snapshot(picture(qt ? "lines11_qt" : "lines11"))
       .radio("?ScheduleM")
       .expectState("?MonthGroup", true, true)
       .expect("?Mod941_14T", f941Shown(759000))
