@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "cvnpr/checks/demo_year.h"
 #include "cvnpr/frame/report_kit.h"
@@ -250,34 +251,51 @@ TEST_F(Form941Demo, SmokeCaseOfEachQuarterWritesItsFiguresAndPrints) {
   }
 }
 
-// A 2016 quarter still prints on the January 2016 revision, its deposits on line 11.
-TEST_F(Form941Demo, A2016QuarterPrintsOnThe2016Revision) {
+// A quarter of an earlier year prints on its own revision: 2016 on January 2016's (the deposits on
+// line 11, the overpayment on 13), 2025 on March 2025's (deposits on 13, the overpayment on 15 with its
+// boxes, no direct deposit).
+TEST_F(Form941Demo, EarlierYearsPrintOnTheirOwnRevision) {
   cvnpr::UseReportKit();
   GLO.PRINTPREVIEW = 1;
-  cvnpr::Form941Figures& f = cvnpr::Form941();
-  cvnpr::Clear941Figures();
-  cvnpr::ReturnFigures().MODYEAR = 2016;
-  f.MODQUARTER = 2;
-  f.MOD941_3 = Decimal(1000);
-  f.MOD941_11 = Decimal(1234);
-  f.DEPOSITSCHEDULE = "L";
-  cvnpr::Calc941Lines();
-  cvnpr::Prepare941ForPrint();
-  const std::string pdf = company_->folder() + "/f941-2016.pdf";
-  ui::Script s;
-  s.on("PRINTPREVIEW").press("?Option2");
-  s.file(pdf);
-  s.answer("View PDF?", "&No");
-  s.run([] {
-    REPORTFILTER = "";
-    Print941();
-  });
-  ASSERT_TRUE(s.ok()) << s.failure();
-  const std::string text = pdfText(pdf);
-  for (const char* want : {"(Rev. January 2016)", "Form 941 (Rev. 1-2016)", "11 1,234.00", "13 234.00",
-                           "Total must equal line 10."})
-    EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text.substr(0, 4000);
-  EXPECT_EQ(text.find("15c"), std::string::npos);
+  struct Case {
+    int year;
+    std::vector<std::string> shown, absent;
+  };
+  const Case cases[] = {
+      {2016,
+       {"(Rev. January 2016)", "Form 941 (Rev. 1-2016)", "11 1,234.00", "13 234.00", "Total must equal line 10."},
+       {"15c", "Rev. March"}},
+      {2025,
+       {"(Rev. March 2025)", "Form 941 (Rev. 3-2025)", "12 1,000.00", "13 1,234.00", "15 234.00", "Send a refund.",
+        "Total must equal line 12."},
+       {"15c", "Aggregate return filers", "Rev. January 2016"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.year);
+    cvnpr::Form941Figures& f = cvnpr::Form941();
+    cvnpr::Clear941Figures();
+    cvnpr::ReturnFigures().MODYEAR = static_cast<std::uint16_t>(c.year);
+    f.MODQUARTER = 2;
+    f.MOD941_3 = Decimal(1000);
+    f.MOD941_11 = Decimal(1234);
+    f.DEPOSITSCHEDULE = "L";
+    cvnpr::Calc941Lines();
+    cvnpr::Prepare941ForPrint();
+    const std::string pdf = company_->folder() + "/f941-" + std::to_string(c.year) + ".pdf";
+    ui::Script s;
+    s.on("PRINTPREVIEW").press("?Option2");
+    s.file(pdf);
+    s.answer("View PDF?", "&No");
+    s.run([] {
+      REPORTFILTER = "";
+      Print941();
+    });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    const std::string text = pdfText(pdf);
+    for (const std::string& want : c.shown)
+      EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text.substr(0, 4000);
+    for (const std::string& not_there : c.absent) EXPECT_EQ(text.find(not_there), std::string::npos) << not_there;
+  }
 }
 
 // A year the company holds no edition of prints nothing.
