@@ -100,6 +100,7 @@ bool Settle941Rates() {
   f.ssRate = r ? r->socialSecurity : Decimal(0);
   f.mcRate = r ? r->medicare : Decimal(0);
   f.addRate = r ? r->additionalMedicare : Decimal(0);
+  f.edition = Form941EditionOf(year);
   return f.ratesKnown;
 }
 
@@ -225,12 +226,15 @@ void Calc941Lines() {
   f.MOD941_5E = f.MOD941_5A2.value() + f.MOD941_5B2.value() + f.MOD941_5C2.value() + f.MOD941_5D2.value();
   f.MOD941_6 = f.MOD941_3.value() + f.MOD941_5E.value() + f.MOD941_5F.value();
   f.MOD941_10 = f.MOD941_6.value() + f.MOD941_7.value() + f.MOD941_8.value() + f.MOD941_9.value();
+  // an edition without the research credit line has no credit to take
+  if (!f.edition || !f.edition->hasCredit()) f.MOD941_CREDIT = Decimal(0);
+  f.MOD941_TOTAL = f.MOD941_10.value() - f.MOD941_CREDIT.value();
   f.MOD941_14T = f.MOD941_14_1.value() + f.MOD941_14_2.value() + f.MOD941_14_3.value();
-  if (f.MOD941_10.value() > f.MOD941_11.value()) {
-    f.MOD941_12 = f.MOD941_10.value() - f.MOD941_11.value();
+  if (f.MOD941_TOTAL.value() > f.MOD941_11.value()) {
+    f.MOD941_12 = f.MOD941_TOTAL.value() - f.MOD941_11.value();
     f.MOD941_13 = Decimal(0);
   } else {
-    f.MOD941_13 = f.MOD941_11.value() - f.MOD941_10.value();
+    f.MOD941_13 = f.MOD941_11.value() - f.MOD941_TOTAL.value();
     f.MOD941_12 = Decimal(0);
   }
 }
@@ -277,19 +281,9 @@ bool ScheduleBDayExists(int monthOfQuarter, int day) {
 }
 
 MailingAddress MailingAddressFor(const std::string& state, int withPayment) {
-  static const char* const eastern[] = {"CT", "DE", "DC", "FL", "GA", "IL", "IN", "KY", "ME", "MD", "MA", "MI", "NH",
-                                        "NJ", "NY", "NC", "OH", "PA", "RI", "SC", "TN", "VT", "VA", "WV", "WI"};
-  const std::string s = rt::upper(rt::trim(state));
-  const bool east = std::find(std::begin(eastern), std::end(eastern), s) != std::end(eastern);
-  if (east)
-    return withPayment ? MailingAddress{"Internal Revenue Service", "P.O. Box 804522", "Cincinnati, OH 45280-4522",
-                                        "Cincinnati", "OH", "45280-4522"}
-                       : MailingAddress{"Department of the Treasury", "Internal Revenue Service",
-                                        "Cincinnati, OH 45999-0005", "Cincinnati", "OH", "45999-0005"};
-  return withPayment ? MailingAddress{"Internal Revenue Service", "PO Box 37941", "Hartford, CT 06176-7941", "Hartford",
-                                      "CT", "06176-7941"}
-                     : MailingAddress{"Department of the Treasury", "Internal Revenue Service", "Ogden, UT 84201-0005",
-                                      "Ogden", "UT", "84201-0005"};
+  Settle941Rates();
+  const std::optional<Form941Edition>& e = Form941().edition;
+  return Form941AddressFor(e ? e->layout : F941Layout::Jan2016, state, withPayment);
 }
 
 std::string EnvelopeRequest(const MailingAddress& a) {
@@ -319,19 +313,23 @@ bool FractionsOfCentsCover(const Decimal& difference) {
 DepositCheck Check941Deposits() {
   Form941Figures& f = Form941();
   DepositCheck d;
-  const Decimal line10 = f.MOD941_10.value();
+  Settle941Rates();
+  const Decimal line10 = f.MOD941_TOTAL.value();
   const Decimal limit(2500);
   const std::string schedule = f.DEPOSITSCHEDULE.clip();
+  const Form941Edition e = f.edition.value_or(Form941Edition{});
+  const std::string total = e.total, liability = e.schedule;
   if (schedule != "M" && schedule != "S") {
     // no deposit record: line 10 below $2,500, or the quarter before's below $2,500 with no
     // $100,000 day in this one
     const bool deMinimis = line10 < limit || (f.priorQuarterLiability < limit && line10 < Decimal(100000));
     if (!deMinimis) {
       d.kind = DepositCheck::NotLessThan;
-      d.text = "Line 10 is " + f941_dollars(line10) + ", and the taxes of the quarter before were " +
-               f941_dollars(f.priorQuarterLiability) + ". |A return without a deposit record needs line 10, or "
-               "the quarter before's taxes, |below $2,500.00 (and line 10 below $100,000.00).||Choose the monthly or "
-               "the semiweekly deposit schedule and give the tax liability.";
+      d.text = "Line " + total + " is " + f941_dollars(line10) + ", and the taxes of the quarter before were " +
+               f941_dollars(f.priorQuarterLiability) + ". |A return without a deposit record needs line " + total +
+               ", or the quarter before's taxes, |below $2,500.00 (and line " + total +
+               " below $100,000.00).||Choose the monthly or the semiweekly deposit schedule and give the tax "
+               "liability.";
     }
     return d;
   }
@@ -345,10 +343,12 @@ DepositCheck Check941Deposits() {
   if (d.difference.isZero()) return d;
   const std::string head =
       schedule == "M"
-          ? "The figure in Line 10 must match the total Tax Liability from Line 14. |The situation can be corrected by "
-            "modifying Lines 1-9 or changing |liability totals for Months 1-3 in Line 14.||"
-          : "The figure in Line 10 must match the total of all tax liabilities on the|Schedule B. The situation can be "
-            "corrected by modifying Lines 1-9|or changing individual liability amounts on the Schedule B.||";
+          ? "The figure in Line " + total + " must match the total Tax Liability from Line " + liability +
+                ". |The situation can be corrected by modifying Lines 1-9 or changing |liability totals for Months 1-3 "
+                "in Line " + liability + ".||"
+          : "The figure in Line " + total + " must match the total of all tax liabilities on the|Schedule B. The "
+            "situation can be corrected by modifying Lines 1-9|or changing individual liability amounts on the "
+            "Schedule B.||";
   const std::string small = "If the difference is small, it may be due to rounding, and the amount |can be entered in "
                             "Line 7 Fractions of Cents.||";
   if (FractionsOfCentsCover(d.difference)) {
@@ -372,6 +372,41 @@ std::string Negative941Line() {
       {"6", f.MOD941_6.value()},    {"10", f.MOD941_10.value()}};
   for (const auto& [line, v] : lines)
     if (v.sign() < 0) return line;
+  return "";
+}
+
+std::string Refuse941Entries() {
+  Form941Figures& f = Form941();
+  const int year = ReturnFigures().MODYEAR;
+  Settle941Rates();
+  if (!f.edition) return NoFormEditionText("941", year, FormRevisionOf("941", year).value_or(""));
+  const Form941Edition& e = *f.edition;
+  if (e.hasCredit()) {
+    const Decimal credit = f.MOD941_CREDIT.value();
+    // the credit goes against the employer's half of the Social Security tax (half of 5a and 5b)
+    const Decimal employerShare = (f.MOD941_5A2.value() + f.MOD941_5B2.value()) * Decimal::fromRaw(5, 1);
+    if (credit.sign() < 0) return "Line " + std::string(e.credit) + ", the research credit, cannot be below 0.";
+    if (credit > employerShare)
+      return "Line " + std::string(e.credit) + ", the research credit of " + f941_dollars(credit) +
+             ", is more than the employer's share of Social Security tax|(half of lines 5a and 5b, column 2: " +
+             f941_dollars(employerShare) + ").|The rest of the credit carries to the next quarter on Form 8974.";
+  }
+  const bool refund =
+      !f.MOD941_13.value().isZero() && (f.MOD941_13REFUND.clip() == "X" || f.MOD941_13CHECK.clip() == "S");
+  if (e.directDeposit() && refund) {
+    const std::string routing = f.MOD941_ROUTING.clip(), account = f.MOD941_ACCOUNT.clip();
+    const auto digits = [](const std::string& t) {
+      return !t.empty() && std::all_of(t.begin(), t.end(), [](unsigned char ch) { return ch >= '0' && ch <= '9'; });
+    };
+    if (routing.empty() || account.empty() || f.MOD941_ACCOUNTTYPE.clip().empty())
+      return "A refund is paid by direct deposit only: lines 15c to 15e need the routing number, the type of "
+             "account|and the account number.";
+    if (routing.size() != 9 || !digits(routing))
+      return "Line 15c, the routing number, must be nine digits.";
+    if (f.MOD941_ACCOUNTTYPE.clip() != "C" && f.MOD941_ACCOUNTTYPE.clip() != "S")
+      return "Line 15d, the type of account, must be checking or savings.";
+    if (!digits(account)) return "Line 15e, the account number, must be digits only (up to 17).";
+  }
   return "";
 }
 
@@ -473,6 +508,13 @@ const std::vector<F941Key>& f941_keys() {
         k.push_back({dayKeys.back().c_str(), 'a', [list = list, i] { return rt::Ref::of((*list)[i].amount); }});
       }
     }
+    // the entries of the editions from 2024 on, after the days
+    k.push_back({"Mod941_Credit", 'a', of(f.MOD941_CREDIT)});
+    k.push_back({"Mod941_Total", 'a', of(f.MOD941_TOTAL)});
+    k.push_back({"Mod941_Routing", 't', of(f.MOD941_ROUTING)});
+    k.push_back({"Mod941_AccountType", 't', of(f.MOD941_ACCOUNTTYPE)});
+    k.push_back({"Mod941_Account", 't', of(f.MOD941_ACCOUNT)});
+    k.push_back({"AggregateFiler", 't', of(f.AGGREGATEFILER)});
     return k;
   }();
   return keys;
@@ -516,39 +558,51 @@ void Restore941Figures() {
 // ---- the figures file of the smoke run -------------------------------------------------------------
 
 FiguresJson Form941Json() {
-  const Form941Figures& f = Form941();
+  Form941Figures& f = Form941();
   const ReturnCommon& c = ReturnFigures();
+  Settle941Rates();
+  const Form941Edition e = f.edition.value_or(Form941Edition{});
   const auto columns = [](const ReturnAmount& one, const ReturnAmount& two) {
     FiguresJson j;
     j.amount("1", one.value()).amount("2", two.value());
     return j;
   };
   FiguresJson j;
-  j.number("year", c.MODYEAR).number("quarter", f.MODQUARTER).text("edition", kForm941Edition);
+  j.number("year", c.MODYEAR).number("quarter", f.MODQUARTER).text("edition", f.edition ? e.revision : "");
+  if (e.layout == F941Layout::Mar2026) j.text("aggregate_filer", f.AGGREGATEFILER.clip());
   j.number("1", f.MOD941_1).amount("2", f.MOD941_2.value()).amount("3", f.MOD941_3.value());
   j.text("4", f.MOD941_4.clip());
   j.object("5a", columns(f.MOD941_5A1, f.MOD941_5A2)).object("5b", columns(f.MOD941_5B1, f.MOD941_5B2));
   j.object("5c", columns(f.MOD941_5C1, f.MOD941_5C2)).object("5d", columns(f.MOD941_5D1, f.MOD941_5D2));
   j.amount("5e", f.MOD941_5E.value()).amount("5f", f.MOD941_5F.value()).amount("6", f.MOD941_6.value());
   j.amount("7", f.MOD941_7.value()).amount("8", f.MOD941_8.value()).amount("9", f.MOD941_9.value());
-  j.amount("10", f.MOD941_10.value()).amount("11", f.MOD941_11.value()).amount("12", f.MOD941_12.value());
-  FiguresJson overpayment;
-  overpayment.amount("amount", f.MOD941_13.value())
-      .text("apply", f.MOD941_13APPLY.clip())
-      .text("refund", f.MOD941_13REFUND.clip());
-  j.object("13", overpayment);
+  j.amount("10", f.MOD941_10.value());
+  if (e.hasCredit()) j.amount(e.credit, f.MOD941_CREDIT.value()).amount(e.total, f.MOD941_TOTAL.value());
+  j.amount(e.deposits, f.MOD941_11.value()).amount(e.balance, f.MOD941_12.value());
+  if (e.directDeposit()) {
+    FiguresJson choice;
+    choice.text("apply", f.MOD941_13APPLY.clip()).text("refund", f.MOD941_13REFUND.clip());
+    j.amount("15a", f.MOD941_13.value()).object("15b", choice);
+    j.text("15c", f.MOD941_ROUTING.clip()).text("15d", f.MOD941_ACCOUNTTYPE.clip()).text("15e", f.MOD941_ACCOUNT.clip());
+  } else {
+    FiguresJson overpayment;
+    overpayment.amount("amount", f.MOD941_13.value())
+        .text("apply", f.MOD941_13APPLY.clip())
+        .text("refund", f.MOD941_13REFUND.clip());
+    j.object(e.overpayment, overpayment);
+  }
   FiguresJson deposits;
   deposits.text("schedule", f.DEPOSITSCHEDULE.clip())
       .amount("month1", f.MOD941_14_1.value())
       .amount("month2", f.MOD941_14_2.value())
       .amount("month3", f.MOD941_14_3.value())
       .amount("total", f.MOD941_14T.value());
-  j.object("14", deposits);
+  j.object(e.schedule, deposits);
   FiguresJson closed;
   closed.text("closed", c.MODNOMORERETURNS.clip())
       .text("final_wages", c.MODFINALWAGEDATE ? rt::trim(rt::format(c.MODFINALWAGEDATE, "@d2")) : "");
-  j.object("15", closed);
-  j.text("16", f.MODSEASONALEMPLOYER.clip());
+  j.object(e.closed, closed);
+  j.text(e.seasonal, f.MODSEASONALEMPLOYER.clip());
   FiguresJson schedule;
   const ScheduleBMonth* months[] = {&f.LISTA, &f.LISTB, &f.LISTC};
   for (int m = 1; m <= 3; ++m) {

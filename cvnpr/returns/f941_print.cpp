@@ -12,8 +12,10 @@
 #include "platform/framework/report_run.h"
 #include "platform/report/engine.h"
 #include "platform/rt/strings.h"
+#include "platform/ui/message.h"
 
 CVN_USE_REPORT_TEMPLATES(cvnprforms_941);
+CVN_USE_REPORT_TEMPLATES(cvnprforms_941_current);
 
 namespace cvnpr {
 namespace {
@@ -116,6 +118,21 @@ class F941Report : public fw::ReportRun {
     r.setValue("RATE5B", ss);
     r.setValue("RATE5C", "x " + ReturnRateText(f.mcRate) + " =");
     r.setValue("RATE5D", "x " + ReturnRateText(f.addRate) + " =");
+    r.setValue("MOD941_CREDIT", f.MOD941_CREDIT.value());
+    r.setValue("MOD941_TOTAL", f.MOD941_TOTAL.value());
+    r.setValue("MOD941_ROUTING", f.MOD941_ROUTING.clip());
+    r.setValue("MOD941_ACCOUNT", f.MOD941_ACCOUNT.clip());
+    const bool refund = f.MOD941_13REFUND.clip() == "X";
+    r.setValue("ACCTCHECKING", refund && f.MOD941_ACCOUNTTYPE.clip() == "C" ? "X" : "");
+    r.setValue("ACCTSAVINGS", refund && f.MOD941_ACCOUNTTYPE.clip() == "S" ? "X" : "");
+    const std::string aggregate = f.AGGREGATEFILER.clip();
+    r.setValue("AGG3504", aggregate == "A" ? "X" : "");
+    r.setValue("AGGCPEO", aggregate == "C" ? "X" : "");
+    r.setValue("AGGOTHER", aggregate == "O" ? "X" : "");
+    if (f.edition) {
+      r.setValue("FORMREVISION", "(" + f.edition->revision + ")");
+      r.setValue("FORMFOOTER", std::string(f.edition->footer));
+    }
     r.setValue("MOD941_13APPLY", f.MOD941_13APPLY.clip());
     r.setValue("MOD941_13REFUND", f.MOD941_13REFUND.clip());
     r.setValue("MODNOMORERETURNS", c.MODNOMORERETURNS.clip());
@@ -140,12 +157,21 @@ void Print941() {
   if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   using namespace cvnpr;
   (void)cvnprforms_941_reports();
+  (void)cvnprforms_941_current_reports();
   UseReportKit();
   const bool voucher = REPORTFILTER.clip() == "VoucherOnly";
   PDFFILENAME = DATAPATH.clip() + (voucher ? "\\Form 941-V.pdf" : "\\Form 941.pdf");
   EMAILME = 0;
   if (voucher) REPORTFILTER = "";
   Settle941Rates();
+  // the return prints on the edition of its year, never on another
+  const std::optional<Form941Edition>& edition = Form941().edition;
+  if (!voucher && !edition) {
+    const int year = ReturnFigures().MODYEAR;
+    ui::Message(NoFormEditionText("941", year, FormRevisionOf("941", year).value_or("")), kNoFormEditionTitle,
+                ui::Icon::Exclamation);
+    return;
+  }
   fw::ReportOutput out = ReportOutputFromGlobals();
   out.generatePdf = 0;
   fw::access(PRLIM.file()).Open();
@@ -153,7 +179,7 @@ void Print941() {
   fw::access(PRLIM.file()).Close();
   fw::ReportRunDesc d{.procedure = "Print941",
                       .templateFile = "cvnpr$cvnprforms",
-                      .label = "FORM941$REPORT",
+                      .label = edition ? edition->report : "FORM941$REPORT",
                       .view = anySetting ? &PRLIM.file() : nullptr,
                       .viewName = "PRLimits",
                       .files = {&PRLIM.file()},

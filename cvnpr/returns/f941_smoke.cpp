@@ -34,7 +34,7 @@ std::function<void()> SmokeForm941(int quarter, const std::string& filesFolder, 
     return {};
   }
   Calc941Lines();
-  f.MOD941_11 = f.MOD941_10.value();   // deposited in full
+  f.MOD941_11 = f.MOD941_TOTAL.value();   // deposited in full (the tax after credits)
   Calc941Lines();
   // the rounding of the quarter's paychecks, as "Proceed" puts it on line 7
   const DepositCheck d = Check941Deposits();

@@ -143,6 +143,12 @@ class F941Worksheet : public FramedWindow {
     BindOne("?Mod941_12", f.MOD941_12);
     BindOne("?Mod941_13", f.MOD941_13);
     BindOne("?Mod941_13Check", f.MOD941_13CHECK);
+    BindOne("?Mod941_Credit", f.MOD941_CREDIT);
+    BindOne("?Mod941_Total", f.MOD941_TOTAL);
+    BindOne("?Mod941_Routing", f.MOD941_ROUTING);
+    BindOne("?Mod941_AccountType", f.MOD941_ACCOUNTTYPE);
+    BindOne("?Mod941_Account", f.MOD941_ACCOUNT);
+    BindOne("?AggregateFiler", f.AGGREGATEFILER);
     BindOne("?DepositSchedule", f.DEPOSITSCHEDULE);
     BindOne("?Mod941_14_1", f.MOD941_14_1);
     BindOne("?Mod941_14_2", f.MOD941_14_2);
@@ -194,7 +200,35 @@ class F941Worksheet : public FramedWindow {
     w.setText(w.feq("?Rate5c"), "x " + ReturnRateText(f.ratesKnown ? f.mcRate : rt::Decimal::fromRaw(29, 3)) + " =");
     w.setText(w.feq("?Rate5d"), "x " + ReturnRateText(f.ratesKnown ? f.addRate : rt::Decimal::fromRaw(9, 3)) + " =");
     w.setText(w.feq("?TabScheduleB"), ScheduleBCaption());
+    Edition();
     w.display(0);
+  }
+
+  // The prompts carry the line numbers of the year's edition; what the edition lacks is hidden.
+  void Edition() {
+    ui::Window& w = W();
+    const Form941Figures& f = Form941();
+    const Form941Edition e = f.edition.value_or(Form941Edition{});
+    const std::string total = e.total, deposits = e.deposits;
+    w.setText(w.feq("?TabLines11"), e.hasCredit() ? "Lines 11-18" : "Lines 11-16");
+    w.setText(w.feq("?Mod941_11:Prompt"), deposits + " Total deposits for this quarter, including overpayment applied "
+                                                     "from a prior quarter");
+    w.setText(w.feq("?Mod941_12:Prompt"), std::string(e.balance) + " Balance due (if line " + total +
+                                              " is more than line " + deposits + ", enter the difference)");
+    w.setText(w.feq("?Mod941_13:Prompt"), std::string(e.overpayment) + " Overpayment (if line " + deposits +
+                                              " is more than line " + total + ", enter the difference)");
+    w.setText(w.feq("?DepositSchedule"), std::string(e.schedule) + " Deposit Schedule");
+    w.setText(w.feq("?ScheduleL"), "Line " + total + " is less than $2,500");
+    w.setText(w.feq("?ModNoMoreReturns"), std::string(e.closed) + " My business has closed, and I do not have to "
+                                                                 "file returns in the future");
+    w.setText(w.feq("?ModSeasonalEmployer"), std::string(e.seasonal) + " I am a Seasonal Employer and do not have "
+                                                                      "to file a return for every quarter of the year");
+    w.setText(w.feq("?Mod941_Credit:Prompt"), std::string(e.credit) + " Research credit (Form 8974)");
+    w.setText(w.feq("?Mod941_Total:Prompt"), total + " Total after adjustments and credits");
+    for (const char* c : {"?Mod941_Credit:Prompt", "?Mod941_Credit", "?Mod941_Total:Prompt", "?Mod941_Total"})
+      w.setHide(w.feq(c), !e.hasCredit());
+    w.setHide(w.feq("?RefundGroup"), !e.directDeposit());
+    w.setHide(w.feq("?AggregateFiler"), !e.directDeposit());
   }
 
   // The deposit schedule decides what shows: "S" the Schedule B tab, "M" the month group.
@@ -307,10 +341,18 @@ class F941Worksheet : public FramedWindow {
       const std::string choice = f.MOD941_13CHECK.clip();
       bool apply = choice == "A";
       if (choice != "A" && choice != "S")
-        apply = ui::Message("There is an overpayment in line 13.  Would you like this overpayment to be APPLIED to the "
+        apply = ui::Message("There is an overpayment in line " +
+                                std::string(f.edition ? f.edition->overpayment : "13") +
+                                ".  Would you like this overpayment to be APPLIED to the "
                             "next return or REFUNDED?",
                             "Overpayment Handling", ui::Icon::Question, "&Applied|&Refunded") == 1;
       (apply ? f.MOD941_13APPLY : f.MOD941_13REFUND) = "X";
+    }
+    // the edition's own rules: the research credit, the refund's bank details
+    const std::string refused = Refuse941Entries();
+    if (!refused.empty()) {
+      ui::Message(refused, f.edition ? "Form 941 Entries" : kNoFormEditionTitle, ui::Icon::Exclamation);
+      return;
     }
     // the deposits against line 10
     const DepositCheck d = Check941Deposits();
@@ -366,7 +408,7 @@ class F941Worksheet : public FramedWindow {
     static const char* const lineUses[] = {"?MOD941_2",    "?MOD941_3",    "?MOD941_5A1",  "?MOD941_5B1",
                                            "?MOD941_5C1",  "?MOD941_5D1",  "?MOD941_5F",   "?MOD941_7",
                                            "?MOD941_8",    "?MOD941_9",    "?MOD941_11",   "?MOD941_14_1",
-                                           "?MOD941_14_2", "?MOD941_14_3"};
+                                           "?MOD941_14_2", "?MOD941_14_3", "?MOD941_CREDIT"};
     for (const char* u : lineUses)
       if (use == u) {
         Calc941Lines();
@@ -385,6 +427,7 @@ class F941Worksheet : public FramedWindow {
       Update();
       Compute();
       Calc941Lines();
+      SetMailing();   // the year's edition has its own addresses
       Show();
       return fw::Level::Notify;
     }

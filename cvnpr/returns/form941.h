@@ -7,8 +7,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "cvnpr/returns/editions.h"
 #include "cvnpr/returns/returns.h"
 #include "platform/rt/decimal.h"
 #include "platform/rt/strings.h"
@@ -22,7 +24,7 @@ void EditDailyTax();
 
 namespace cvnpr {
 
-// The form revision the worksheet and the printed return follow.
+// The revision of the layout printed for years before 2024.
 inline constexpr const char* kForm941Edition = "Rev. January 2016";
 
 // One day of a Schedule B month list.
@@ -42,6 +44,16 @@ struct Form941Figures {
   rt::PDecimal<5, 2> MOD941_7;            // fractions of cents: -999.99 to 999.99
   ReturnAmount MOD941_8, MOD941_9, MOD941_10, MOD941_11, MOD941_12, MOD941_13;
   rt::FString<1> MOD941_13CHECK;          // "A" apply to the next return, "S" send a refund
+  // Editions from 2024 on: the research credit (Form 8974) and the total after it, which the
+  // deposits, the balance due, the overpayment and the liabilities answer for. MOD941_11 stays the
+  // deposits, MOD941_12 the balance due and MOD941_13 the overpayment whatever numbers they print at.
+  ReturnAmount MOD941_CREDIT, MOD941_TOTAL;
+  // The 2026 edition's direct-deposit refund (15c to 15e) and its aggregate filer box ("A" section
+  // 3504 agent, "C" certified professional employer organization, "O" other third party).
+  rt::FString<9> MOD941_ROUTING;
+  rt::FString<1> MOD941_ACCOUNTTYPE;      // "C" checking, "S" savings
+  rt::FString<17> MOD941_ACCOUNT;
+  rt::FString<1> AGGREGATEFILER;
   rt::FString<1> DEPOSITSCHEDULE;         // "L" less than $2,500, "M" monthly, "S" semiweekly
   ReturnAmount MOD941_14_1, MOD941_14_2, MOD941_14_3, MOD941_14T;
   rt::FString<1> MODSEASONALEMPLOYER;
@@ -66,6 +78,8 @@ struct Form941Figures {
   int ratesYear = -1;
   bool ratesKnown = false;
   rt::Decimal ssRate, mcRate, addRate;
+  // The edition of that year (none: the company holds no edition of Form 941 the program prints).
+  std::optional<Form941Edition> edition;
 };
 Form941Figures& Form941();
 
@@ -95,10 +109,8 @@ std::string Line1Prompt(int quarter);
 // Whether a day exists in the month of the quarter's list (1..3) of the worksheet's year.
 bool ScheduleBDayExists(int monthOfQuarter, int day);
 
-// The agency's mailing address for a state and the payment choice (0 without, 1 with a payment).
-struct MailingAddress {
-  std::string line1, line2, line3, city, state, zip;
-};
+// The agency's mailing address for a state and the payment choice (0 without, 1 with a payment), by
+// the "Where to file" table of the worksheet year's edition (the January 2016 table without one).
 MailingAddress MailingAddressFor(const std::string& state, int withPayment);
 // The envelope request handed to the envelope service in REPORTFILTER.
 std::string EnvelopeRequest(const MailingAddress& a);
@@ -118,6 +130,10 @@ bool FractionsOfCentsCover(const rt::Decimal& difference);
 // The first line that is negative and must not print ("" when none): a quarter whose voids took out
 // more than it held.
 std::string Negative941Line();
+// What the edition's own rules refuse before printing ("" when nothing): a year without an edition,
+// a research credit above the employer's Social Security share or below 0, a refund without its
+// bank details or with a routing or account number that is not digits.
+std::string Refuse941Entries();
 
 // The values the printed return needs beside the lines: the quarter-end date, the identification
 // number's nine boxes, the quarter's box; for a semiweekly depositor Schedule B totalled and the month

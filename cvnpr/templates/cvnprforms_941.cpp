@@ -115,6 +115,26 @@ window UPDATE941$WINDOW "941 Form Setup" at(0,0,500,318) font("Segoe UI",9) icon
       prompt "Date final wages were paid" at(30,172,100,10) use(?ModFinalWageDate:Prompt)
       entry @d2b at(134,172,60,10) use(?ModFinalWageDate)
       check "16 I am a Seasonal Employer and do not have to file a return for every quarter of the year" at(12,190,400,10) use(?ModSeasonalEmployer) values("X","")
+      prompt "Research credit (Form 8974)" at(12,206,200,10) use(?Mod941_Credit:Prompt)
+      entry @n-15.2b at(220,206,70,10) use(?Mod941_Credit)
+      prompt "Total after adjustments and credits" at(12,220,200,10) use(?Mod941_Total:Prompt)
+      string @n-15.2b at(220,220,70,10) use(?Mod941_Total)
+      group "Refund by direct deposit" at(300,200,180,66) use(?RefundGroup) boxed
+        prompt "Routing number" at(306,212,60,10) use(?Mod941_Routing:Prompt)
+        entry @s9 at(370,212,60,10) use(?Mod941_Routing)
+        option "" at(306,224,170,14) use(?Mod941_AccountType)
+          radio "Checking" at(308,226,60,10) use(?AccountChecking) value("C")
+          radio "Savings" at(372,226,60,10) use(?AccountSavings) value("S")
+        end
+        prompt "Account number" at(306,242,60,10) use(?Mod941_Account:Prompt)
+        entry @s17 at(370,242,100,10) use(?Mod941_Account)
+      end
+      option "Aggregate return filers only" at(12,236,280,30) use(?AggregateFiler) boxed
+        radio "None" at(18,250,40,10) use(?AggregateNone) value("")
+        radio "Section 3504 agent" at(60,250,80,10) use(?Aggregate3504) value("A")
+        radio "CPEO" at(144,250,40,10) use(?AggregateCPEO) value("C")
+        radio "Other third party" at(190,250,90,10) use(?AggregateOther) value("O")
+      end
     end
     tab "Parts 4-5" use(?TabParts)
       check "Allow an employee, a paid tax preparer, or another person to discuss this return with the IRS?" at(12,24,420,10) use(?ThirdPartyYes) values("X","")

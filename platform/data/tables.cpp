@@ -208,7 +208,7 @@ const db::Dictionary& companyDictionary() {
   static const db::Dictionary all = [] {
     db::Dictionary d = dictionary();
     for (const db::TableDesc* t : {&COMPANYINFO_desc(), &NETSESSION_desc(), &PRNUMBERS_desc(), &PRFEDYEAR_desc(),
-                                     &PRFUTACR_desc(), &PRRRYEAR_desc()})
+                                     &PRFUTACR_desc(), &PRRRYEAR_desc(), &PRFORMREV_desc()})
       d.push_back(t);
     return d;
   }();

@@ -3,6 +3,7 @@
 // liabilities.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "cvnpr/checks/demo_year.h"
 #include "cvnpr/frame/report_kit.h"
@@ -21,6 +23,8 @@
 #include "platform/framework/file_manager.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/files.h"
+#include "platform/rt/picture.h"
+#include "platform/rt/strings.h"
 #include "platform/ui/headless.h"
 #include "tests/fixtures/company.h"
 #include "tests/fixtures/demo_year.h"
@@ -28,6 +32,20 @@
 namespace {
 
 using rt::Decimal;
+
+std::string pdfText(const std::string& pdf) {
+  std::string out;
+  if (FILE* p = popen(("pdftotext -layout '" + pdf + "' - 2>/dev/null").c_str(), "r")) {
+    char buf[4096];
+    for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    pclose(p);
+  }
+  // blanks of the layout collapsed to one, so a line's number and its figure read "12 1,234.00"
+  std::string text;
+  for (char ch : out)
+    if (ch != ' ' || text.empty() || text.back() != ' ') text += ch;
+  return text;
+}
 
 class Form941Demo : public ::testing::Test {
  protected:
@@ -198,17 +216,104 @@ TEST_F(Form941Demo, SmokeCaseOfEachQuarterWritesItsFiguresAndPrints) {
     EXPECT_TRUE(line("3", e.federal.toString(2))) << figures;
     EXPECT_NE(figures.find("\"5a\": {\n    \"1\": " + e.ss.toString(2) + ","), std::string::npos) << figures;
     EXPECT_NE(figures.find("\"5c\": {\n    \"1\": " + e.mc.toString(2) + ","), std::string::npos) << figures;
-    // deposited in full: line 11 is line 10 and nothing is due
-    const std::size_t ten = figures.find("\n  \"10\": "), eleven = figures.find("\n  \"11\": ");
-    ASSERT_NE(ten, std::string::npos);
-    ASSERT_NE(eleven, std::string::npos);
-    const auto value = [&figures](std::size_t at) {
+    // the 2026 revision's numbering: no research credit, so line 12 is line 10; deposited in full,
+    // line 13 is line 12, nothing is due on line 14 and nothing is over on 15a
+    EXPECT_TRUE(line("edition", "\"Rev. March 2026\"")) << figures;
+    const auto value = [&figures](const std::string& key) {
+      const std::size_t at = figures.find("\n  \"" + key + "\": ");
+      if (at == std::string::npos) return std::string("(none)");
       const std::size_t from = figures.find(": ", at) + 2;
       return figures.substr(from, figures.find(',', from) - from);
     };
-    EXPECT_EQ(value(ten), value(eleven));
-    EXPECT_TRUE(line("12", "0.00")) << figures;
+    const Decimal tax = e.federal + ((e.ss * Decimal::fromRaw(124, 3)).round(2) + (e.mc * Decimal::fromRaw(29, 3)).round(2) +
+                                     (e.additional * Decimal::fromRaw(9, 3)).round(2));
+    EXPECT_EQ(value("6"), tax.toString(2)) << figures;
+    EXPECT_EQ(value("11"), "0.00") << figures;
+    EXPECT_EQ(value("12"), value("10")) << figures;
+    EXPECT_EQ(value("13"), value("12")) << figures;
+    EXPECT_EQ(value("14"), "0.00") << figures;
+    EXPECT_EQ(value("15a"), "0.00") << figures;
+    EXPECT_NE(figures.find("\"16\": {\n    \"schedule\": \"S\","), std::string::npos) << figures;
+    // the printed pages are the 2026 revision's, the figures at its line numbers
+    const std::string page = pdfText(pdf);
+    const auto shown = [](const Decimal& d) { return rt::trim(rt::format(d, "@n-18.2")); };
+    Decimal line7;   // the paychecks' rounding the case put on line 7
+    ASSERT_TRUE(Decimal::parse(value("7"), line7)) << figures;
+    const Decimal line12 = tax + line7;
+    for (const std::string& want :
+         {std::string("(Rev. March 2026)"), std::string("Form 941 (Rev. 3-2026)"), std::string("15c"),
+          std::string("Routing number"), std::string("Aggregate return filers only"),
+          std::string("Total must equal line 12."), std::string("Total must equal line 12 on Form 941."),
+          std::string("Schedule B (Form 941) (Rev. 3-2024)"), "12 " + shown(line12), "13 " + shown(line12)})
+      EXPECT_NE(page.find(want), std::string::npos) << want << "\n" << page.substr(0, 4000);
+    EXPECT_EQ(page.find("Rev. January 2016"), std::string::npos);
+    if (q == 1) std::filesystem::copy_file(pdf, "/tmp/ed/f941-2026q1.pdf", std::filesystem::copy_options::overwrite_existing);
   }
+}
+
+// A quarter of an earlier year prints on its own revision: 2016 on January 2016's (the deposits on
+// line 11, the overpayment on 13), 2025 on March 2025's (deposits on 13, the overpayment on 15 with its
+// boxes, no direct deposit).
+TEST_F(Form941Demo, EarlierYearsPrintOnTheirOwnRevision) {
+  cvnpr::UseReportKit();
+  GLO.PRINTPREVIEW = 1;
+  struct Case {
+    int year;
+    std::vector<std::string> shown, absent;
+  };
+  const Case cases[] = {
+      {2016,
+       {"(Rev. January 2016)", "Form 941 (Rev. 1-2016)", "11 1,234.00", "13 234.00", "Total must equal line 10."},
+       {"15c", "Rev. March"}},
+      {2025,
+       {"(Rev. March 2025)", "Form 941 (Rev. 3-2025)", "12 1,000.00", "13 1,234.00", "15 234.00", "Send a refund.",
+        "Total must equal line 12."},
+       {"15c", "Aggregate return filers", "Rev. January 2016"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.year);
+    cvnpr::Form941Figures& f = cvnpr::Form941();
+    cvnpr::Clear941Figures();
+    cvnpr::ReturnFigures().MODYEAR = static_cast<std::uint16_t>(c.year);
+    f.MODQUARTER = 2;
+    f.MOD941_3 = Decimal(1000);
+    f.MOD941_11 = Decimal(1234);
+    f.DEPOSITSCHEDULE = "L";
+    cvnpr::Calc941Lines();
+    cvnpr::Prepare941ForPrint();
+    const std::string pdf = company_->folder() + "/f941-" + std::to_string(c.year) + ".pdf";
+    ui::Script s;
+    s.on("PRINTPREVIEW").press("?Option2");
+    s.file(pdf);
+    s.answer("View PDF?", "&No");
+    s.run([] {
+      REPORTFILTER = "";
+      Print941();
+    });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    const std::string text = pdfText(pdf);
+    for (const std::string& want : c.shown)
+      EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text.substr(0, 4000);
+    for (const std::string& not_there : c.absent) EXPECT_EQ(text.find(not_there), std::string::npos) << not_there;
+  }
+}
+
+// A year the company holds no edition of prints nothing.
+TEST_F(Form941Demo, AYearWithoutAnEditionPrintsNothing) {
+  cvnpr::UseReportKit();
+  cvnpr::Clear941Figures();
+  cvnpr::ReturnFigures().MODYEAR = 2010;
+  cvnpr::Form941().MODQUARTER = 1;
+  const std::string pdf = company_->folder() + "/f941-2010.pdf";
+  std::filesystem::remove(pdf);
+  ui::Script s;
+  s.answer("No Form Edition for the Year", "OK");
+  s.run([] {
+    REPORTFILTER = "";
+    Print941();
+  });
+  EXPECT_TRUE(s.shown("holds no edition of Form 941 for 2010"));
+  EXPECT_FALSE(rt::fileExists(pdf));
 }
 
 }  // namespace

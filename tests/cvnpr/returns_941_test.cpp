@@ -289,6 +289,11 @@ TEST_F(Form941Rules, FormsIniSectionKeysAndRestore) {
   f.LISTA[0].amount = Decimal(10);
   f.LISTC[30].amount = Decimal(20);
   c.DESIGNEEPIN = "12345";
+  f.MOD941_CREDIT = Decimal::fromRaw(25050, 2);
+  f.MOD941_ROUTING = "011000015";
+  f.MOD941_ACCOUNTTYPE = "S";
+  f.MOD941_ACCOUNT = "00012345";
+  f.AGGREGATEFILER = "C";
   ASSERT_TRUE(cvnpr::Save941Figures());
   std::vector<std::string> expected = {
       "ModCompanyName", "ModTradeName", "ModAddress", "ModQuarterEnd", "ModQuarter", "ModYear", "ModEmployerID",
@@ -301,6 +306,9 @@ TEST_F(Form941Rules, FormsIniSectionKeysAndRestore) {
       "PrintedNameTitle", "DateSigned", "SignerPhone"};
   for (int d = 1; d <= 31; ++d)
     for (const char* m : {"BQAAmount", "BQBAmount", "BQCAmount"}) expected.push_back(m + std::to_string(d));
+  for (const char* k : {"Mod941_Credit", "Mod941_Total", "Mod941_Routing", "Mod941_AccountType", "Mod941_Account",
+                        "AggregateFiler"})
+    expected.push_back(k);
   const std::string file = cvnpr::FormsIniFile();
   EXPECT_EQ(rt::iniKeys("941", file), expected);
   EXPECT_EQ(rt::getIni("941", "ModQuarterEnd", "", file), std::to_string(rt::date(3, 31, 2026)));
@@ -318,6 +326,11 @@ TEST_F(Form941Rules, FormsIniSectionKeysAndRestore) {
   EXPECT_EQ(c.DESIGNEEPIN.clip(), "12345");
   EXPECT_EQ(f.MOD941_1, 12u);
   EXPECT_EQ(f941Text(f.MOD941_7.value()), "-0.03");
+  EXPECT_EQ(f941Text(f.MOD941_CREDIT.value()), "250.50");
+  EXPECT_EQ(f.MOD941_ROUTING.clip(), "011000015");
+  EXPECT_EQ(f.MOD941_ACCOUNTTYPE.clip(), "S");
+  EXPECT_EQ(f.MOD941_ACCOUNT.clip(), "00012345");
+  EXPECT_EQ(f.AGGREGATEFILER.clip(), "C");
   EXPECT_EQ(f941Text(f.MODATOTAL.value()), "10.00");
   EXPECT_EQ(f941Text(f.MODABCTOTAL.value()), "30.00");
   EXPECT_EQ(f941Text(f.MOD941_14T.value()), "0.00");

@@ -94,7 +94,7 @@ TEST_P(Form941Window, WorksheetComputesEditsChecksAndPrints) {
   ui::Script s(GetParam());
   s.on("Update941Limits")
       .expect("?ModCompanyName", "Bluegrass Builders")
-      .expect("?MailLine3", "Cincinnati, OH 45999-0005")
+      .expect("?MailLine3", "Kansas City, MO 64999-0005")   // the 2026 instructions' address
       .snapshot(picture(qt ? "header_qt" : "header"))
       .tab("?TabLines")
       .expect("?Line1Prompt", "Number of employees who received wages for the pay period including March 12")
@@ -120,6 +120,7 @@ TEST_P(Form941Window, WorksheetComputesEditsChecksAndPrints) {
       .snapshot(picture(qt ? "scheduleb_qt" : "scheduleb"))
       .press("Print 941")
       .tab("?TabLines11")
+      .snapshot(picture(qt ? "lines11_qt" : "lines11"))
       .radio("?ScheduleM")
       .expectState("?MonthGroup", true, true)
       .expect("?Mod941_14T", f941Shown(759000))

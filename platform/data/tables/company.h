@@ -102,6 +102,16 @@ CVN_TABLE(PRRRYEAR, PRRRY, "PRRRYear", PRRRYEAR_TABLE)
   KEY(KEYYEARSTATE, UNIQUE | PRIMARY, Year, StateID)
 CVN_TABLE(PRFUTACR, PRFCR, "PRFutaCR", PRFUTACR_TABLE)
 
+// The edition of a federal form in force for one payroll year: the form ("941", "944", "940", "W2")
+// and its revision as the agency names it ("Rev. March 2026"). A return prints on the edition its
+// year names here, never on a guessed one: a year without a row is refused.
+#define PRFORMREV_TABLE(FIELD, KEY) \
+  FIELD(Year, USHORT) \
+  FIELD(Form, STRING(8)) \
+  FIELD(Revision, STRING(30)) \
+  KEY(KEYYEARFORM, UNIQUE | PRIMARY, Year, Form)
+CVN_TABLE(PRFORMREV, PRFRV, "PRFormRev", PRFORMREV_TABLE)
+
 // clang-format on
 
 CVN_DECLARE_BUFFER(COMPANYINFO, COINF)
@@ -110,3 +120,4 @@ CVN_DECLARE_BUFFER(PRNUMBERS, PRNUM)
 CVN_DECLARE_BUFFER(PRFEDYEAR, PRFY)
 CVN_DECLARE_BUFFER(PRFUTACR, PRFCR)
 CVN_DECLARE_BUFFER(PRRRYEAR, PRRRY)
+CVN_DECLARE_BUFFER(PRFORMREV, PRFRV)

@@ -1,0 +1,60 @@
+// The editions of the federal forms: which revision of a form is in force for a payroll year is
+// company setup (PRFORMREV rows, one per year and form, the published ones added when a company
+// lacks them), and each revision this program can print has its line map, its mailing addresses and
+// its printed layout here. A year without a row, or a row naming a revision this program does not
+// print, is refused by name: nothing prints on a guessed edition.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace cvnpr {
+
+// The revision of a form ("941", "944", "940", "W2") in force for a year, from the company's rows;
+// none when the company keeps no row for that year and form.
+std::optional<std::string> FormRevisionOf(const std::string& form, int year);
+// Adds the published revisions of every year the company keeps no row of (a year and form it has a
+// row for is left alone); false when a row could not be written.
+bool AddPublishedFormRevisions();
+
+inline constexpr const char* kNoFormEditionTitle = "No Form Edition for the Year";
+// The refusal of a year whose edition the company does not hold (or holds a revision this program
+// cannot print): names the form, the year and, when there is one, the revision.
+std::string NoFormEditionText(const std::string& form, int year, const std::string& revision = "");
+
+// The layouts of Form 941 this program prints.
+enum class F941Layout {
+  Jan2016,   // lines 1 to 13, 14 the deposit schedule, 15 closed, 16 seasonal
+  Mar2024,   // 11 research credit, 12 total after credits, 13 deposits, 14 balance due, 15 overpayment
+             // (apply or refund), 16 deposit schedule, 17 closed, 18 seasonal
+  Mar2026,   // as Mar2024, the overpayment as 15a to 15e (direct-deposit refund), the aggregate filer box
+};
+
+// A Form 941 edition: its revision, layout and the numbers its lines carry.
+struct Form941Edition {
+  std::string revision;           // "Rev. March 2026"
+  F941Layout layout = F941Layout::Jan2016;
+  const char* total = "10";       // the tax the deposits answer for (after credits where there are any)
+  const char* credit = "";        // the research credit ("" where the edition has none)
+  const char* deposits = "11";
+  const char* balance = "12";
+  const char* overpayment = "13";
+  const char* schedule = "14";
+  const char* closed = "15";
+  const char* seasonal = "16";
+  const char* report = "FORM941$REPORT";   // the report label printing it
+  const char* footer = "Form 941 (Rev. 1-2016)";
+  bool hasCredit() const { return *credit != 0; }
+  bool directDeposit() const { return layout == F941Layout::Mar2026; }
+};
+// The edition of Form 941 for a year: none when the company holds no revision for it or holds one
+// this program does not print.
+std::optional<Form941Edition> Form941EditionOf(int year);
+
+// The agency's address for Form 941 by the edition's "Where to file" table.
+struct MailingAddress {
+  std::string line1, line2, line3, city, state, zip;
+};
+MailingAddress Form941AddressFor(F941Layout layout, const std::string& state, int withPayment);
+
+}  // namespace cvnpr
