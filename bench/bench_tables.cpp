@@ -412,7 +412,7 @@ void employeeRound(EmployeeSides& sd, Phases& ph) {
   const std::string& cols = sd.cols;
   std::vector<unsigned char>& scratch = sd.scratch;
   check(db::empty(e), "employee empty");
-  sqlite3_exec(raw, "DELETE FROM \"PREMP\"", nullptr, nullptr, nullptr);
+  sqlite3_exec(raw, "DELETE FROM \"PREMP\"; INSERT INTO emp_text (emp_text) VALUES ('delete-all')", nullptr, nullptr, nullptr);
 
   auto t0 = std::chrono::steady_clock::now();
   check(db::beginTransaction({&e.file()}, 5), "begin");
@@ -439,13 +439,23 @@ void employeeRound(EmployeeSides& sd, Phases& ph) {
     values += ", ?" + std::to_string(c + 1);
   }
   sqlite3_stmt* ins = nullptr;
+  sqlite3_stmt* idx = nullptr;
   sqlite3_prepare_v2(raw, (insert + ") " + values + ")").c_str(), -1, &ins, nullptr);
+  sqlite3_prepare_v2(raw, "INSERT INTO emp_text (rowid, FullName, Address1, Address2, City, State, Zip) VALUES (?1, ?2, ?3, '', '', '', '')",
+                     -1, &idx, nullptr);
   for (int i = 0; i < kEmployees; ++i) {
-    bindEmployeeRaw(ins, plan, empValues(i), 1);
+    const EmpValues v = empValues(i);
+    bindEmployeeRaw(ins, plan, v, 1);
     if (sqlite3_step(ins) != SQLITE_DONE) check(false, "raw employee insert");
     sqlite3_reset(ins);
+    sqlite3_bind_int64(idx, 1, sqlite3_last_insert_rowid(raw));
+    sqlite3_bind_text(idx, 2, v.full.data(), static_cast<int>(v.full.size()), SQLITE_STATIC);
+    sqlite3_bind_text(idx, 3, v.address.data(), static_cast<int>(v.address.size()), SQLITE_STATIC);
+    if (sqlite3_step(idx) != SQLITE_DONE) check(false, "raw employee text index");
+    sqlite3_reset(idx);
   }
   sqlite3_finalize(ins);
+  sqlite3_finalize(idx);
   sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
   ph["emp_add"].raw.push_back(seconds(t0));
 
@@ -528,10 +538,20 @@ void employeeRound(EmployeeSides& sd, Phases& ph) {
   sqlite3_prepare_v2(raw, (cols + " ORDER BY \"EmployeeID\", _pos").c_str(), -1, &sel, nullptr);
   sqlite3_prepare_v2(raw, update.c_str(), -1, &upd, nullptr);
   int writtenRaw = 0;
+  std::size_t fullCol = 0, addressCol = 0;
+  while (plan[fullCol].name != "FullName") ++fullCol;
+  while (plan[addressCol].name != "Address1") ++addressCol;
   while (sqlite3_step(sel) == SQLITE_ROW) {
     const long long id = readEmployeeRaw(sel, plan, scratch);
     EmpValues v = empValues(static_cast<int>(id) - 1);
     v.ssn += 1;
+    // The searched texts are those indexed: the text index stays as it is (the raw side would
+    // otherwise delete the row's old entries and add its new ones, as the layer does).
+    auto column = [&](std::size_t c) {
+      return std::string(reinterpret_cast<const char*>(sqlite3_column_text(sel, static_cast<int>(c) + 2)),
+                         static_cast<std::size_t>(sqlite3_column_bytes(sel, static_cast<int>(c) + 2)));
+    };
+    if (column(fullCol) != v.full || column(addressCol) != v.address) check(false, "raw employee texts changed");
     sqlite3_bind_int64(upd, 1, sqlite3_column_int64(sel, 1) + 1);
     sqlite3_bind_int64(upd, 2, sqlite3_column_int64(sel, 0));
     bindEmployeeRaw(upd, plan, v, 3);
@@ -557,6 +577,15 @@ void employeeFigures(const std::string& base, Phases& ph) {
   PREMP_Buffer e;
   check(db::open(e), "open employee table");
   EmployeeSides sd{&e, openRaw(rawDir), employeePlan(), "SELECT _pos, _ver", std::vector<unsigned char>(PREMP_desc().recordSize + 64)};
+  // The raw side keeps its "contains" index the store's own way: a trigram full-text index over the
+  // name key's searched fields, written beside each inserted row, and beside an updated row when its
+  // searched texts changed. The layer's own text table is not the raw side's.
+  check(sqlite3_exec(sd.raw,
+                     "DROP TABLE \"PREMP__KEYEMPLOYEENAME__text\"; "
+                     "CREATE VIRTUAL TABLE emp_text USING fts5(FullName, Address1, Address2, City, State, Zip, "
+                     "content='PREMP', content_rowid='_pos', tokenize='trigram')",
+                     nullptr, nullptr, nullptr) == SQLITE_OK,
+        "raw text index");
   for (const auto& c : sd.plan) sd.cols += ", \"" + c.name + "\"";
   sd.cols += " FROM \"PREMP\"";
   for (int round = 0; round < kRounds; ++round) employeeRound(sd, ph);
@@ -875,8 +904,15 @@ void printPhase(const Phase& p, const char* rawName) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   namespace fs = std::filesystem;
+  // Parts named on the command line ("small", "emp", "pg") run alone; none named, all run.
+  auto wanted = [&](const char* part) {
+    if (argc < 2) return true;
+    for (int i = 1; i < argc; ++i)
+      if (std::strcmp(argv[i], part) == 0) return true;
+    return false;
+  };
   std::string base = (fs::temp_directory_path() / "cvn_bench_XXXXXX").string();
   check(::mkdtemp(base.data()) != nullptr, "temporary folder");
   std::string oursDir = base + "/ours", rawDir = base + "/raw";
@@ -895,15 +931,15 @@ int main() {
     BENCHROW_Buffer buf;
     check(db::open(buf), "open table");
     sqlite3* raw = openRaw(rawDir);
-    for (int round = 0; round < kRounds; ++round) smallTableRound(buf, raw, small);
+    for (int round = 0; wanted("small") && round < kRounds; ++round) smallTableRound(buf, raw, small);
     db::close(buf);
     sqlite3_close(raw);
   }
   db::Database::setCurrent(nullptr);
   ours.reset();
-  employeeFigures(base, emp);
+  if (wanted("emp")) employeeFigures(base, emp);
   PgWriters writers;
-  const bool havePg = pgFigures(base, pg, writers);
+  const bool havePg = wanted("pg") && pgFigures(base, pg, writers);
   std::error_code ec;
   fs::remove_all(base, ec);
 

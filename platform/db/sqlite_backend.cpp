@@ -345,6 +345,37 @@ class SqliteConnection final : public Connection {
   int beginTextWrite(const TableDesc& t);
   int endTextWrite(int result);
   std::vector<std::int64_t> grams_;
+  // Inside a transaction a write takes no savepoint of its own: its row is written by one statement
+  // (refused whole or kept whole) and its entries wait here, one set per row and key, until they are
+  // written together in the order of the text table's index: when the transaction commits, when the
+  // thread reads by that text index or rebuilds keys, or when many have gathered. The transaction
+  // already keeps the rows and their entries together; a failure between a written row and its
+  // entries ends it (rolled back), so none is ever kept without the other. A row's entries are all
+  // in the text table or all waiting, never split.
+  struct WaitingRow {
+    long long pos;
+    std::uint32_t from, to;   // its grams in WaitingText::grams
+    std::uint32_t keyAt;      // its key values in WaitingText::keyBytes
+    bool live;
+  };
+  struct WaitingText {
+    const TableDesc* t = nullptr;
+    int key = 0;
+    std::vector<std::int64_t> grams;
+    std::vector<unsigned char> keyBytes;
+    std::vector<WaitingRow> rows;
+    std::unordered_map<long long, std::size_t> byPos;
+  };
+  std::vector<WaitingText> waiting_;
+  std::size_t waitingEntries_ = 0;
+  static constexpr std::size_t kWaitingEntriesCap = 1u << 18;
+  bool entriesWait() const { return open_ && !ended_; }
+  WaitingText& waitingFor(const TableDesc& t, int key);
+  void queueTextEntries(const TableDesc& t, int key, const unsigned char* rec, long long pos);
+  bool dropWaiting(const TableDesc& t, int key, long long pos);
+  int writeWaiting(const TableDesc* only);
+  int endForText(int code);
+  int keepTextEntriesInTransaction(const TableDesc& t, long long pos, const unsigned char* rec);
   int syncColumnTypes(const TableDesc& t);
   int convertColumn(const TableDesc& t, int field, const std::string& oldSig);
 
@@ -377,6 +408,8 @@ void SqliteConnection::noteFailure(int rc) {
   rt::restoreError(e);
   endedBy_ = e;
   ended_ = true;
+  waiting_.clear();  // their rows went with the transaction
+  waitingEntries_ = 0;
   bumpEpoch();  // rows read ahead inside the transaction are gone
 }
 
@@ -1033,6 +1066,7 @@ int SqliteConnection::textIndexCurrent(const TableDesc& t, const KeyDesc& k, boo
 
 // Makes each text table that is missing or made otherwise (every one when forced) from the rows.
 int SqliteConnection::syncTextIndexes(const TableDesc& t, bool force) {
+  if (int e = writeWaiting(&t)) return e;
   std::vector<std::string> stale;
   if (int e = staleTextTables(t, stale)) return e;
   for (const std::string& name : stale)
@@ -1145,6 +1179,167 @@ int SqliteConnection::endTextWrite(int result) {
   }
   rt::restoreError(e);
   return result;
+}
+
+SqliteConnection::WaitingText& SqliteConnection::waitingFor(const TableDesc& t, int key) {
+  for (WaitingText& w : waiting_)
+    if (w.t == &t && w.key == key) return w;
+  waiting_.emplace_back();
+  waiting_.back().t = &t;
+  waiting_.back().key = key;
+  return waiting_.back();
+}
+
+void SqliteConnection::queueTextEntries(const TableDesc& t, int key, const unsigned char* rec, long long pos) {
+  const KeyDesc& k = t.keys[static_cast<std::size_t>(key)];
+  WaitingText& w = waitingFor(t, key);
+  rowTextGrams(t, k, rec, grams_);
+  WaitingRow row{pos, static_cast<std::uint32_t>(w.grams.size()), 0, static_cast<std::uint32_t>(w.keyBytes.size()), true};
+  w.grams.insert(w.grams.end(), grams_.begin(), grams_.end());
+  row.to = static_cast<std::uint32_t>(w.grams.size());
+  for (const KeyComponent& c : k.components) {
+    const FieldDesc& f = t.fields[static_cast<std::size_t>(c.field)];
+    w.keyBytes.insert(w.keyBytes.end(), rec + f.offset, rec + f.offset + f.totalSize());
+  }
+  w.byPos[pos] = w.rows.size();
+  w.rows.push_back(row);
+  waitingEntries_ += grams_.size();
+}
+
+// Forgets the waiting entries of the row at pos; answers whether it had any.
+bool SqliteConnection::dropWaiting(const TableDesc& t, int key, long long pos) {
+  for (WaitingText& w : waiting_) {
+    if (w.t != &t || w.key != key) continue;
+    auto it = w.byPos.find(pos);
+    if (it == w.byPos.end()) return false;
+    WaitingRow& row = w.rows[it->second];
+    row.live = false;
+    waitingEntries_ -= row.to - row.from;
+    w.byPos.erase(it);
+    return true;
+  }
+  return false;
+}
+
+// Writes the waiting entries (of t only, or all) by one statement per text table, in gram order, so
+// that each page of its index is written once for the entries it takes rather than once per row.
+// A failure ends the transaction: its rows are written and their entries are not.
+int SqliteConnection::writeWaiting(const TableDesc* only) {
+  struct Entry {
+    std::int64_t gram;
+    long long pos;
+    std::uint32_t row;
+  };
+  std::vector<Entry> entries;
+  for (auto it = waiting_.begin(); it != waiting_.end();) {
+    if (only && it->t != only) {
+      ++it;
+      continue;
+    }
+    const TableDesc& t = *it->t;
+    const KeyDesc& k = t.keys[static_cast<std::size_t>(it->key)];
+    entries.clear();
+    for (std::uint32_t r = 0; r < it->rows.size(); ++r) {
+      const WaitingRow& row = it->rows[r];
+      if (!row.live) continue;
+      for (std::uint32_t g = row.from; g < row.to; ++g) entries.push_back({it->grams[g], row.pos, r});
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.gram != b.gram ? a.gram < b.gram : a.pos < b.pos; });
+    int rc;
+    // A stale entry of the same gram, key values and position (another program wrote the text table)
+    // is replaced by the same entry.
+    sqlite3_stmt* st = cached(&t, 24, it->key, 0, rc, [&] {
+      std::string sql = "INSERT OR REPLACE INTO " + quote(textTableName(t, k)) + " (gram";
+      std::string vals = "?1";
+      int n = 2;
+      for (const KeyComponent& c : k.components) {
+        sql += ", " + quote(t.fields[static_cast<std::size_t>(c.field)].name);
+        vals += ", ?" + std::to_string(n++);
+      }
+      return sql + ", _pos) VALUES (" + vals + ", ?" + std::to_string(n) + ")";
+    });
+    if (!st) return endForText(fail(rc, &t));
+    std::vector<unsigned char> rec(t.recordSize);
+    std::uint32_t bound = UINT32_MAX;
+    for (const Entry& e : entries) {
+      Stmt g(st);
+      if (e.row != bound) {
+        const unsigned char* kb = it->keyBytes.data() + it->rows[e.row].keyAt;
+        int n = 2;
+        for (const KeyComponent& c : k.components) {
+          const FieldDesc& f = t.fields[static_cast<std::size_t>(c.field)];
+          std::memcpy(rec.data() + f.offset, kb, f.totalSize());
+          kb += f.totalSize();
+          bindField(st, n++, f, rec.data());
+        }
+        sqlite3_bind_int64(st, n, e.pos);
+        bound = e.row;
+      }
+      sqlite3_bind_int64(st, 1, e.gram);
+      rc = sqlite3_step(st);
+      if (rc != SQLITE_DONE) return endForText(fail(rc, &t));
+    }
+    for (const WaitingRow& row : it->rows)
+      if (row.live) waitingEntries_ -= row.to - row.from;
+    it = waiting_.erase(it);
+  }
+  return 0;
+}
+
+// A row is written and its entries cannot be: the transaction ends, rolled back, with that failure.
+int SqliteConnection::endForText(int code) {
+  if (!open_ || ended_) return code;
+  rt::ErrorState e = rt::saveError();
+  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  const char* note = " (the transaction was rolled back)";
+  if (e.code == rt::err::FileSystemError) e.fileText += note;
+  else e.text += note;
+  rt::restoreError(e);
+  endedBy_ = e;
+  ended_ = true;
+  waiting_.clear();
+  waitingEntries_ = 0;
+  bumpEpoch();
+  return code;
+}
+
+// keepTextEntries inside a transaction: the row's entries wait for the transaction's end.
+int SqliteConnection::keepTextEntriesInTransaction(const TableDesc& t, long long pos, const unsigned char* rec) {
+  for (std::size_t key = 0; key < t.keys.size(); ++key) {
+    const KeyDesc& k = t.keys[key];
+    if (k.textFields.empty()) continue;
+    if (dropWaiting(t, static_cast<int>(key), pos)) {
+      queueTextEntries(t, static_cast<int>(key), rec, pos);
+      continue;
+    }
+    int rc;
+    sqlite3_stmt* q = cached(&t, 21, static_cast<int>(key), 0, rc, [&] {
+      return "SELECT 1 FROM " + quote(textTableName(t, k)) + " WHERE _pos = ?1 AND gram = ?2";
+    });
+    if (!q) return endForText(fail(rc, &t));
+    {
+      Stmt g(q);
+      sqlite3_bind_int64(q, 1, pos);
+      sqlite3_bind_int64(q, 2, rowTextSignature(t, k, rec));
+      rc = sqlite3_step(q);
+      if (rc != SQLITE_ROW && rc != SQLITE_DONE) return endForText(fail(rc, &t));
+      if (rc == SQLITE_ROW) continue;
+    }
+    sqlite3_stmt* d = cached(&t, 22, static_cast<int>(key), 0, rc, [&] {
+      return "DELETE FROM " + quote(textTableName(t, k)) + " WHERE _pos = ?1";
+    });
+    if (!d) return endForText(fail(rc, &t));
+    {
+      Stmt g(d);
+      sqlite3_bind_int64(d, 1, pos);
+      rc = sqlite3_step(d);
+      if (rc != SQLITE_DONE) return endForText(fail(rc, &t));
+    }
+    queueTextEntries(t, static_cast<int>(key), rec, pos);
+  }
+  if (waitingEntries_ > kWaitingEntriesCap) return writeWaiting(nullptr);
+  return 0;
 }
 
 // The declared type of each column is kept in _cvn_columns with its check. When a declaration changes
@@ -1389,6 +1584,7 @@ int SqliteConnection::fetch(const TableDesc& t, const Order& order, const std::v
 int SqliteConnection::fetchByText(const TableDesc& t, int key, const std::vector<std::int64_t>& grams, const Order& order,
                                   const std::vector<RangeTerm>& ranges, const Bound* from, bool backward, int limit,
                                   RowBatch& out, const std::vector<int>* columns) {
+  if (int e = writeWaiting(&t)) return e;
   out.reset(t.recordSize, limit);
   out.keepPlaces(limit);
   out.clearedRows = 0;
@@ -1492,6 +1688,7 @@ int SqliteConnection::fetchByText(const TableDesc& t, int key, const std::vector
 }
 
 int SqliteConnection::rankGrams(const TableDesc& t, int key, std::vector<std::int64_t>& grams) {
+  if (int e = writeWaiting(&t)) return e;
   const KeyDesc& k = t.keys[static_cast<std::size_t>(key)];
   int rc;
   sqlite3_stmt* st = cached(&t, 23, key, 0, rc, [&] {
@@ -1629,6 +1826,15 @@ int SqliteConnection::maxOfLast(const TableDesc& t, int key, const unsigned char
 
 int SqliteConnection::insert(const TableDesc& t, const unsigned char* rec, long long& pos, long long& version) {
   if (ended_) return refuseEnded();
+  if (hasTextKeys(t) && entriesWait()) {
+    long long at = pos, v = 0;
+    if (int e = insertRow(t, rec, at, v)) return e;
+    for (std::size_t key = 0; key < t.keys.size(); ++key)
+      if (!t.keys[key].textFields.empty()) queueTextEntries(t, static_cast<int>(key), rec, at);
+    pos = at;
+    version = v;
+    return waitingEntries_ > kWaitingEntriesCap ? writeWaiting(nullptr) : 0;
+  }
   if (hasTextKeys(t)) {
     if (int e = beginTextWrite(t)) return e;
     long long at = pos, v = 0;
@@ -1676,6 +1882,13 @@ int SqliteConnection::insertRow(const TableDesc& t, const unsigned char* rec, lo
 int SqliteConnection::update(const TableDesc& t, long long pos, long long version, const unsigned char* rec,
                              long long& newVersion) {
   if (ended_) return refuseEnded();
+  if (hasTextKeys(t) && entriesWait()) {
+    long long v = 0;
+    if (int e = updateRow(t, pos, version, rec, v)) return e;
+    if (int e = keepTextEntriesInTransaction(t, pos, rec)) return e;
+    newVersion = v;
+    return 0;
+  }
   if (hasTextKeys(t)) {
     if (int e = beginTextWrite(t)) return e;
     long long v = 0;
@@ -1720,6 +1933,7 @@ int SqliteConnection::updateRow(const TableDesc& t, long long pos, long long ver
 int SqliteConnection::removeAll(const TableDesc& t) {
   if (ended_) return refuseEnded();
   if (!hasTextKeys(t)) return exec("DELETE FROM " + quote(t.name), &t);
+  if (int e = writeWaiting(&t)) return e;
   if (int e = beginTextWrite(t)) return e;
   int e = exec("DELETE FROM " + quote(t.name), &t);
   for (const KeyDesc& k : t.keys)
@@ -1729,6 +1943,23 @@ int SqliteConnection::removeAll(const TableDesc& t) {
 
 int SqliteConnection::remove(const TableDesc& t, long long pos, long long version) {
   if (ended_) return refuseEnded();
+  if (hasTextKeys(t) && entriesWait()) {
+    if (int e = removeRow(t, pos, version)) return e;
+    for (std::size_t key = 0; key < t.keys.size(); ++key) {
+      const KeyDesc& k = t.keys[key];
+      if (k.textFields.empty() || dropWaiting(t, static_cast<int>(key), pos)) continue;
+      int rc;
+      sqlite3_stmt* d = cached(&t, 22, static_cast<int>(key), 0, rc, [&] {
+        return "DELETE FROM " + quote(textTableName(t, k)) + " WHERE _pos = ?1";
+      });
+      if (!d) return endForText(fail(rc, &t));
+      Stmt g(d);
+      sqlite3_bind_int64(d, 1, pos);
+      rc = sqlite3_step(d);
+      if (rc != SQLITE_DONE) return endForText(fail(rc, &t));
+    }
+    return 0;
+  }
   if (hasTextKeys(t)) {
     if (int e = beginTextWrite(t)) return e;
     int e = removeRow(t, pos, version);
@@ -1800,6 +2031,8 @@ int SqliteConnection::begin(double waitSeconds) {
   if (rc != SQLITE_OK) return fail(rc, nullptr);
   open_ = true;
   ended_ = false;
+  waiting_.clear();
+  waitingEntries_ = 0;
   return 0;
 }
 
@@ -1808,6 +2041,7 @@ int SqliteConnection::commit() {
     rt::setError(rt::err::NoLogoutActive, rt::errorTextFor(rt::err::NoLogoutActive));
     return rt::err::NoLogoutActive;
   }
+  if (!ended_) writeWaiting(nullptr);  // a failure ends the transaction, reported below
   if (ended_) {  // ended by a failed write: nothing of it is kept, and the commit says why
     open_ = ended_ = false;
     return refuseEnded();
@@ -1836,6 +2070,8 @@ int SqliteConnection::rollback() {
   }
   const bool alreadyEnded = ended_ || sqlite3_get_autocommit(db_);
   open_ = ended_ = false;
+  waiting_.clear();
+  waitingEntries_ = 0;
   if (alreadyEnded) return 0;
   return exec("ROLLBACK", nullptr);
 }
