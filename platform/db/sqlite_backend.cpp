@@ -341,7 +341,13 @@ class SqliteConnection final : public Connection {
   int textIndexCurrent(const TableDesc& t, const KeyDesc& k, bool& current);
   int syncTextIndexes(const TableDesc& t, bool force);
   int addTextEntries(const TableDesc& t, int key, const unsigned char* rec, long long pos);
-  int keepTextEntries(const TableDesc& t, long long pos, const unsigned char* rec);
+  int storedTextRow(const TableDesc& t, long long pos, std::vector<unsigned char>& rec, bool& found);
+  int signatureKept(const TableDesc& t, int key, long long pos, const unsigned char* rec, bool& kept);
+  int deleteTextEntries(const TableDesc& t, int key, long long pos, const unsigned char* old);
+  int putWithText(const TableDesc& t, long long pos, long long version, const unsigned char* rec, long long& newVersion,
+                  bool wait, bool& written);
+  int removeWithText(const TableDesc& t, long long pos, long long version, bool wait, bool& written);
+  std::vector<unsigned char> stored_;  // a row's key values and texts before a write changes them
   int beginTextWrite(const TableDesc& t);
   int endTextWrite(int result);
   std::vector<std::int64_t> grams_;
@@ -369,13 +375,13 @@ class SqliteConnection final : public Connection {
   std::vector<WaitingText> waiting_;
   std::size_t waitingEntries_ = 0;
   static constexpr std::size_t kWaitingEntriesCap = 1u << 18;
+  static constexpr std::size_t kResizeCacheEntries = 1u << 14;
   bool entriesWait() const { return open_ && !ended_; }
   WaitingText& waitingFor(const TableDesc& t, int key);
   void queueTextEntries(const TableDesc& t, int key, const unsigned char* rec, long long pos);
   bool dropWaiting(const TableDesc& t, int key, long long pos);
   int writeWaiting(const TableDesc* only);
   int endForText(int code);
-  int keepTextEntriesInTransaction(const TableDesc& t, long long pos, const unsigned char* rec);
   int syncColumnTypes(const TableDesc& t);
   int convertColumn(const TableDesc& t, int field, const std::string& oldSig);
 
@@ -1017,8 +1023,11 @@ std::string SqliteConnection::textTableSql(const TableDesc& t, const KeyDesc& k)
   return s + ", _pos)) WITHOUT ROWID";
 }
 
+// The signature entries by position: whether a row's entries are those of its key values and texts.
+// The other entries are found by the row's own grams and key values (the table's key), so that each
+// entry is written to one index only.
 std::string SqliteConnection::textPosIndexSql(const TableDesc& t, const KeyDesc& k) const {
-  return "CREATE INDEX " + quote(textTableName(t, k) + "_pos") + " ON " + quote(textTableName(t, k)) + "(_pos, gram)";
+  return "CREATE INDEX " + quote(textTableName(t, k) + "_pos") + " ON " + quote(textTableName(t, k)) + "(_pos, gram) WHERE gram < 0";
 }
 
 // Text tables of ours beside the table that no key declares any more: nothing keeps them in step.
@@ -1122,38 +1131,141 @@ int SqliteConnection::addTextEntries(const TableDesc& t, int key, const unsigned
   return 0;
 }
 
-// After a put of the row at pos: its entries made again, unless its key values and texts are those
-// the entries were made from (its signature entry is there).
-int SqliteConnection::keepTextEntries(const TableDesc& t, long long pos, const unsigned char* rec) {
-  for (std::size_t key = 0; key < t.keys.size(); ++key) {
-    const KeyDesc& k = t.keys[key];
+// The key values and texts the row at pos holds now (every text key's), in rec; found is false when
+// the row is gone.
+int SqliteConnection::storedTextRow(const TableDesc& t, long long pos, std::vector<unsigned char>& rec, bool& found) {
+  std::vector<int> fields;
+  for (const KeyDesc& k : t.keys) {
     if (k.textFields.empty()) continue;
-    int rc;
-    sqlite3_stmt* q = cached(&t, 21, static_cast<int>(key), 0, rc, [&] {
-      return "SELECT 1 FROM " + quote(textTableName(t, k)) + " WHERE _pos = ?1 AND gram = ?2";
-    });
-    if (!q) return fail(rc, &t);
-    bool same = false;
-    {
-      Stmt g(q);
-      sqlite3_bind_int64(q, 1, pos);
-      sqlite3_bind_int64(q, 2, rowTextSignature(t, k, rec));
-      rc = sqlite3_step(q);
-      if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(rc, &t);
-      same = rc == SQLITE_ROW;
+    for (const KeyComponent& c : k.components) fields.push_back(c.field);
+    fields.insert(fields.end(), k.textFields.begin(), k.textFields.end());
+  }
+  int rc;
+  sqlite3_stmt* st = cached(&t, 25, 0, 0, rc, [&] { return selectListOf(t, fields) + " WHERE _pos = ?1"; });
+  if (!st) return fail(rc, &t);
+  Stmt g(st);
+  sqlite3_bind_int64(st, 1, pos);
+  rc = sqlite3_step(st);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(rc, &t);
+  found = rc == SQLITE_ROW;
+  rec = clearedRecord(t);
+  if (!found) return 0;
+  int col = 2;
+  for (int field : fields) readField(st, t.fields[static_cast<std::size_t>(field)], col++, rec.data());
+  return 0;
+}
+
+// Whether the row at pos has its entries for key k made from rec's key values and texts (its
+// signature entry is there).
+int SqliteConnection::signatureKept(const TableDesc& t, int key, long long pos, const unsigned char* rec, bool& kept) {
+  const KeyDesc& k = t.keys[static_cast<std::size_t>(key)];
+  int rc;
+  sqlite3_stmt* q = cached(&t, 21, key, 0, rc, [&] {
+    return "SELECT 1 FROM " + quote(textTableName(t, k)) + " WHERE _pos = ?1 AND gram = ?2 AND gram < 0";
+  });
+  if (!q) return fail(rc, &t);
+  Stmt g(q);
+  sqlite3_bind_int64(q, 1, pos);
+  sqlite3_bind_int64(q, 2, rowTextSignature(t, k, rec));
+  rc = sqlite3_step(q);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(rc, &t);
+  kept = rc == SQLITE_ROW;
+  return 0;
+}
+
+// Deletes the entries of the row at pos for key k: its signatures, and the entries of the key values
+// and texts it held (old; none when the row was gone). Entries that another program left out of step
+// stay: a search passes them over, and build/Recover make the index anew.
+int SqliteConnection::deleteTextEntries(const TableDesc& t, int key, long long pos, const unsigned char* old) {
+  const KeyDesc& k = t.keys[static_cast<std::size_t>(key)];
+  int rc;
+  sqlite3_stmt* d = cached(&t, 22, key, 0, rc, [&] {
+    return "DELETE FROM " + quote(textTableName(t, k)) + " WHERE _pos = ?1 AND gram < 0";
+  });
+  if (!d) return fail(rc, &t);
+  {
+    Stmt g(d);
+    sqlite3_bind_int64(d, 1, pos);
+    rc = sqlite3_step(d);
+    if (rc != SQLITE_DONE) return fail(rc, &t);
+  }
+  if (!old) return 0;
+  sqlite3_stmt* e = cached(&t, 26, key, 0, rc, [&] {
+    std::string sql = "DELETE FROM " + quote(textTableName(t, k)) + " WHERE gram = ?1";
+    int n = 2;
+    for (const KeyComponent& c : k.components) sql += " AND " + term(t, c.field, k.nocase) + " = ?" + std::to_string(n++);
+    return sql + " AND _pos = ?" + std::to_string(n);
+  });
+  if (!e) return fail(rc, &t);
+  std::vector<std::int64_t> grams;
+  rowTextGrams(t, k, old, grams);
+  Stmt g(e);
+  int n = 2;
+  for (const KeyComponent& c : k.components) bindField(e, n++, t.fields[static_cast<std::size_t>(c.field)], old);
+  sqlite3_bind_int64(e, n, pos);
+  for (std::int64_t gram : grams) {
+    if (gram < 0) continue;
+    sqlite3_bind_int64(e, 1, gram);
+    rc = sqlite3_step(e);
+    sqlite3_reset(e);
+    if (rc != SQLITE_DONE) return fail(rc, &t);
+  }
+  return 0;
+}
+
+// A put of the row at pos and its entries: those of a text key whose key values and texts changed
+// are deleted (found by the row as it was) and made anew; inside a transaction (wait) the new ones
+// wait. written tells whether the row itself was written.
+int SqliteConnection::putWithText(const TableDesc& t, long long pos, long long version, const unsigned char* rec,
+                                  long long& newVersion, bool wait, bool& written) {
+  written = false;
+  enum { Kept, Waiting, Changed };
+  std::vector<int> how(t.keys.size(), Kept);
+  bool anyChanged = false;
+  for (std::size_t key = 0; key < t.keys.size(); ++key) {
+    if (t.keys[key].textFields.empty()) continue;
+    bool waiting = false;
+    for (const WaitingText& w : waiting_) waiting = waiting || (w.t == &t && w.key == static_cast<int>(key) && w.byPos.count(pos));
+    if (waiting) {
+      how[key] = Waiting;
+      continue;
     }
-    if (same) continue;
-    sqlite3_stmt* d = cached(&t, 22, static_cast<int>(key), 0, rc, [&] {
-      return "DELETE FROM " + quote(textTableName(t, k)) + " WHERE _pos = ?1";
-    });
-    if (!d) return fail(rc, &t);
-    {
-      Stmt g(d);
-      sqlite3_bind_int64(d, 1, pos);
-      rc = sqlite3_step(d);
-      if (rc != SQLITE_DONE) return fail(rc, &t);
+    bool kept = false;
+    if (int e = signatureKept(t, static_cast<int>(key), pos, rec, kept)) return e;
+    if (!kept) how[key] = Changed;
+    anyChanged = anyChanged || !kept;
+  }
+  bool found = false;
+  if (anyChanged)
+    if (int e = storedTextRow(t, pos, stored_, found)) return e;
+  if (int e = updateRow(t, pos, version, rec, newVersion)) return e;
+  written = true;
+  for (std::size_t key = 0; key < t.keys.size(); ++key) {
+    const int k = static_cast<int>(key);
+    if (t.keys[key].textFields.empty() || how[key] == Kept) continue;
+    if (how[key] == Waiting) {
+      dropWaiting(t, k, pos);
+      queueTextEntries(t, k, rec, pos);
+      continue;
     }
-    if (int e = addTextEntries(t, static_cast<int>(key), rec, pos)) return e;
+    if (int e = deleteTextEntries(t, k, pos, found ? stored_.data() : nullptr)) return e;
+    if (wait) queueTextEntries(t, k, rec, pos);
+    else if (int e = addTextEntries(t, k, rec, pos)) return e;
+  }
+  return 0;
+}
+
+// A delete of the row at pos and its entries (those waiting are forgotten).
+int SqliteConnection::removeWithText(const TableDesc& t, long long pos, long long version, bool wait, bool& written) {
+  written = false;
+  bool found = false;
+  if (int e = storedTextRow(t, pos, stored_, found)) return e;
+  if (int e = removeRow(t, pos, version)) return e;
+  written = true;
+  for (std::size_t key = 0; key < t.keys.size(); ++key) {
+    const int k = static_cast<int>(key);
+    if (t.keys[key].textFields.empty() || (wait && dropWaiting(t, k, pos))) continue;
+    if (int e = deleteTextEntries(t, k, pos, found ? stored_.data() : nullptr)) return e;
   }
   return 0;
 }
@@ -1231,6 +1343,10 @@ int SqliteConnection::writeWaiting(const TableDesc* only) {
     std::uint32_t row;
   };
   std::vector<Entry> entries;
+  // The page cache was sized to the company when the connection opened; a company that has grown
+  // since (rows added in number by this transaction) gets a cache sized to it now, so that the
+  // entries' pages stay at hand while they are written rather than being spilled and read again.
+  if (waitingEntries_ >= kResizeCacheEntries && boundDepth_ == 0) exec(sqliteSizingPragmas(path_), nullptr);
   for (auto it = waiting_.begin(); it != waiting_.end();) {
     if (only && it->t != only) {
       ++it;
@@ -1302,44 +1418,6 @@ int SqliteConnection::endForText(int code) {
   waitingEntries_ = 0;
   bumpEpoch();
   return code;
-}
-
-// keepTextEntries inside a transaction: the row's entries wait for the transaction's end.
-int SqliteConnection::keepTextEntriesInTransaction(const TableDesc& t, long long pos, const unsigned char* rec) {
-  for (std::size_t key = 0; key < t.keys.size(); ++key) {
-    const KeyDesc& k = t.keys[key];
-    if (k.textFields.empty()) continue;
-    if (dropWaiting(t, static_cast<int>(key), pos)) {
-      queueTextEntries(t, static_cast<int>(key), rec, pos);
-      continue;
-    }
-    int rc;
-    sqlite3_stmt* q = cached(&t, 21, static_cast<int>(key), 0, rc, [&] {
-      return "SELECT 1 FROM " + quote(textTableName(t, k)) + " WHERE _pos = ?1 AND gram = ?2";
-    });
-    if (!q) return endForText(fail(rc, &t));
-    {
-      Stmt g(q);
-      sqlite3_bind_int64(q, 1, pos);
-      sqlite3_bind_int64(q, 2, rowTextSignature(t, k, rec));
-      rc = sqlite3_step(q);
-      if (rc != SQLITE_ROW && rc != SQLITE_DONE) return endForText(fail(rc, &t));
-      if (rc == SQLITE_ROW) continue;
-    }
-    sqlite3_stmt* d = cached(&t, 22, static_cast<int>(key), 0, rc, [&] {
-      return "DELETE FROM " + quote(textTableName(t, k)) + " WHERE _pos = ?1";
-    });
-    if (!d) return endForText(fail(rc, &t));
-    {
-      Stmt g(d);
-      sqlite3_bind_int64(d, 1, pos);
-      rc = sqlite3_step(d);
-      if (rc != SQLITE_DONE) return endForText(fail(rc, &t));
-    }
-    queueTextEntries(t, static_cast<int>(key), rec, pos);
-  }
-  if (waitingEntries_ > kWaitingEntriesCap) return writeWaiting(nullptr);
-  return 0;
 }
 
 // The declared type of each column is kept in _cvn_columns with its check. When a declaration changes
@@ -1609,9 +1687,12 @@ int SqliteConnection::fetchByText(const TableDesc& t, int key, const std::vector
     gramSql += " AND r." + term(t, o.field, o.nocase) + " = g." + term(t, o.field, o.nocase);
   }
   gramSql += ")";
+  // The row's entry of each other gram, found by the text table's key (gram, key values, position).
+  std::string sameRow;
+  for (const KeyComponent& c : k.components) sameRow += " AND s." + term(t, c.field, k.nocase) + " = g." + term(t, c.field, k.nocase);
   for (std::size_t i = 1; i < grams.size(); ++i)
-    gramSql += " AND EXISTS (SELECT 1 FROM " + side + " AS s WHERE s._pos = g._pos AND s.gram = ?" +
-               std::to_string(gramParam + static_cast<int>(i)) + ")";
+    gramSql += " AND EXISTS (SELECT 1 FROM " + side + " AS s WHERE s.gram = ?" + std::to_string(gramParam + static_cast<int>(i)) +
+               sameRow + " AND s._pos = g._pos)";
   std::vector<long long> found;
   std::vector<unsigned char> at(t.recordSize);  // the place of the last entry, when a round goes on
   Bound after{};
@@ -1882,23 +1963,21 @@ int SqliteConnection::insertRow(const TableDesc& t, const unsigned char* rec, lo
 int SqliteConnection::update(const TableDesc& t, long long pos, long long version, const unsigned char* rec,
                              long long& newVersion) {
   if (ended_) return refuseEnded();
-  if (hasTextKeys(t) && entriesWait()) {
-    long long v = 0;
-    if (int e = updateRow(t, pos, version, rec, v)) return e;
-    if (int e = keepTextEntriesInTransaction(t, pos, rec)) return e;
+  if (!hasTextKeys(t)) return updateRow(t, pos, version, rec, newVersion);
+  bool written = false;
+  long long v = 0;
+  if (entriesWait()) {
+    int e = putWithText(t, pos, version, rec, v, true, written);
+    if (e != 0) return written ? endForText(e) : e;
+    if (waitingEntries_ > kWaitingEntriesCap)
+      if (int w = writeWaiting(nullptr)) return w;
     newVersion = v;
     return 0;
   }
-  if (hasTextKeys(t)) {
-    if (int e = beginTextWrite(t)) return e;
-    long long v = 0;
-    int e = updateRow(t, pos, version, rec, v);
-    if (e == 0) e = keepTextEntries(t, pos, rec);
-    e = endTextWrite(e);
-    if (e == 0) newVersion = v;
-    return e;
-  }
-  return updateRow(t, pos, version, rec, newVersion);
+  if (int e = beginTextWrite(t)) return e;
+  int e = endTextWrite(putWithText(t, pos, version, rec, v, false, written));
+  if (e == 0) newVersion = v;
+  return e;
 }
 
 int SqliteConnection::updateRow(const TableDesc& t, long long pos, long long version, const unsigned char* rec,
@@ -1943,45 +2022,14 @@ int SqliteConnection::removeAll(const TableDesc& t) {
 
 int SqliteConnection::remove(const TableDesc& t, long long pos, long long version) {
   if (ended_) return refuseEnded();
-  if (hasTextKeys(t) && entriesWait()) {
-    if (int e = removeRow(t, pos, version)) return e;
-    for (std::size_t key = 0; key < t.keys.size(); ++key) {
-      const KeyDesc& k = t.keys[key];
-      if (k.textFields.empty() || dropWaiting(t, static_cast<int>(key), pos)) continue;
-      int rc;
-      sqlite3_stmt* d = cached(&t, 22, static_cast<int>(key), 0, rc, [&] {
-        return "DELETE FROM " + quote(textTableName(t, k)) + " WHERE _pos = ?1";
-      });
-      if (!d) return endForText(fail(rc, &t));
-      Stmt g(d);
-      sqlite3_bind_int64(d, 1, pos);
-      rc = sqlite3_step(d);
-      if (rc != SQLITE_DONE) return endForText(fail(rc, &t));
-    }
-    return 0;
+  if (!hasTextKeys(t)) return removeRow(t, pos, version);
+  bool written = false;
+  if (entriesWait()) {
+    int e = removeWithText(t, pos, version, true, written);
+    return e != 0 && written ? endForText(e) : e;
   }
-  if (hasTextKeys(t)) {
-    if (int e = beginTextWrite(t)) return e;
-    int e = removeRow(t, pos, version);
-    for (std::size_t key = 0; e == 0 && key < t.keys.size(); ++key) {
-      const KeyDesc& k = t.keys[key];
-      if (k.textFields.empty()) continue;
-      int rc;
-      sqlite3_stmt* d = cached(&t, 22, static_cast<int>(key), 0, rc, [&] {
-        return "DELETE FROM " + quote(textTableName(t, k)) + " WHERE _pos = ?1";
-      });
-      if (!d) {
-        e = fail(rc, &t);
-        break;
-      }
-      Stmt g(d);
-      sqlite3_bind_int64(d, 1, pos);
-      rc = sqlite3_step(d);
-      if (rc != SQLITE_DONE) e = fail(rc, &t);
-    }
-    return endTextWrite(e);
-  }
-  return removeRow(t, pos, version);
+  if (int e = beginTextWrite(t)) return e;
+  return endTextWrite(removeWithText(t, pos, version, false, written));
 }
 
 int SqliteConnection::removeRow(const TableDesc& t, long long pos, long long version) {
