@@ -1459,11 +1459,23 @@ int PgConnection::fetch(const TableDesc& t, const Order& order, const std::vecto
   const std::string rangeSql = text.ranges(ranges, firstValueParam);
   int boundTerms = from ? (from->terms < static_cast<int>(n) ? from->terms : static_cast<int>(n)) : 0;
   int top = from ? boundTerms : -1;
+  // A read going on past the row last read, in an order without descending terms, takes the rows
+  // after it in one statement (a comparison of the terms and the position together, which the key's
+  // index answers as one walk) rather than one statement per level: one round trip per batch.
+  const std::string past = from && !from->inclusive && boundTerms == static_cast<int>(n) && n > 0
+                               ? text.rowsPast(order, backward, firstValueParam)
+                               : std::string();
   for (int level = top; out.count < limit; --level) {
     if (level < -1 || (from && level < 0)) break;
     std::string where = " WHERE true" + rangeSql;
     bool posTerm = false;
-    if (from) where += text.level(order, *from, level, boundTerms, backward, firstValueParam, posTerm);
+    if (!past.empty()) {
+      where += past;
+      posTerm = true;
+      level = boundTerms;
+    } else if (from) {
+      where += text.level(order, *from, level, boundTerms, backward, firstValueParam, posTerm);
+    }
     PgParams& ps = params_;
     ps.clear();
     ps.int8(limit - out.count);
@@ -1489,7 +1501,7 @@ int PgConnection::fetch(const TableDesc& t, const Order& order, const std::vecto
       if (some) readSomeFields(r, row, t, *columns, out.row(i));
       else readRow(r, row, t, out.row(i));
     }
-    if (!from) break;
+    if (!from || !past.empty()) break;
   }
   return 0;
 }
