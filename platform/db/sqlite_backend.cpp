@@ -34,6 +34,7 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
 #include "platform/rt/safefiles.h"
+#include "platform/rt/strings.h"
 
 namespace db {
 
@@ -329,7 +330,8 @@ class SqliteConnection final : public Connection {
   std::string indexSql(const TableDesc& t, const KeyDesc& k) const;
   int syncIndexes(const TableDesc& t, bool force);
   // Text indexes (keys with TEXT fields): each a table of its own, made and filled from the rows when
-  // missing or made otherwise, kept in step by every write under a savepoint of its own.
+  // missing or made otherwise, kept in step by every write (outside a transaction under a savepoint of
+  // its own; inside one the entries wait, below).
   static bool hasTextKeys(const TableDesc& t) {
     for (const KeyDesc& k : t.keys)
       if (!k.textFields.empty()) return true;
@@ -376,6 +378,7 @@ class SqliteConnection final : public Connection {
   std::size_t waitingEntries_ = 0;
   static constexpr std::size_t kWaitingEntriesCap = 1u << 18;
   static constexpr std::size_t kResizeCacheEntries = 1u << 14;
+  static constexpr int kEntriesPerStatement = 64;
   bool entriesWait() const { return open_ && !ended_; }
   WaitingText& waitingFor(const TableDesc& t, int key);
   void queueTextEntries(const TableDesc& t, int key, const unsigned char* rec, long long pos);
@@ -1360,13 +1363,25 @@ int SqliteConnection::writeWaiting(const TableDesc* only) {
       if (!row.live) continue;
       for (std::uint32_t g = row.from; g < row.to; ++g) entries.push_back({it->grams[g], row.pos, r});
     }
-    std::sort(entries.begin(), entries.end(),
-              [](const Entry& a, const Entry& b) { return a.gram != b.gram ? a.gram < b.gram : a.pos < b.pos; });
+    // Within a gram, about the key's order (its values' bytes, upper-cased for a key that ignores
+    // case): each entry then goes beside the one before it in the table's index. Only where the
+    // entries go depends on it, not what is written.
+    std::size_t keyBytes = 0;
+    for (const KeyComponent& c : k.components) keyBytes += t.fields[static_cast<std::size_t>(c.field)].totalSize();
+    std::vector<unsigned char> order(it->keyBytes);
+    if (k.nocase)
+      for (unsigned char& b : order) b = static_cast<unsigned char>(rt::upperChar(static_cast<char>(b)));
+    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+      if (a.gram != b.gram) return a.gram < b.gram;
+      if (const int c = std::memcmp(order.data() + it->rows[a.row].keyAt, order.data() + it->rows[b.row].keyAt, keyBytes))
+        return c < 0;
+      return a.pos < b.pos;
+    });
     int rc;
-    // A stale entry of the same gram, key values and position (another program wrote the text table)
-    // is replaced by the same entry.
+    // An entry already there with the same gram, key values and position (another program wrote the
+    // text table) is the same entry: it stays.
     sqlite3_stmt* st = cached(&t, 24, it->key, 0, rc, [&] {
-      std::string sql = "INSERT OR REPLACE INTO " + quote(textTableName(t, k)) + " (gram";
+      std::string sql = "INSERT OR IGNORE INTO " + quote(textTableName(t, k)) + " (gram";
       std::string vals = "?1";
       int n = 2;
       for (const KeyComponent& c : k.components) {
@@ -1376,9 +1391,45 @@ int SqliteConnection::writeWaiting(const TableDesc* only) {
       return sql + ", _pos) VALUES (" + vals + ", ?" + std::to_string(n) + ")";
     });
     if (!st) return endForText(fail(rc, &t));
+    // Most entries go by a statement of many rows: one step writes kEntriesPerStatement of them.
+    const int columns = static_cast<int>(k.components.size()) + 2;
+    sqlite3_stmt* many = cached(&t, 27, it->key, 0, rc, [&] {
+      std::string sql = "INSERT OR IGNORE INTO " + quote(textTableName(t, k)) + " (gram";
+      for (const KeyComponent& c : k.components) sql += ", " + quote(t.fields[static_cast<std::size_t>(c.field)].name);
+      sql += ", _pos) VALUES ";
+      for (int r = 0, p = 1; r < kEntriesPerStatement; ++r) {
+        sql += r ? ", (" : "(";
+        for (int c = 0; c < columns; ++c) sql += (c ? ", ?" : "?") + std::to_string(p++);
+        sql += ")";
+      }
+      return sql;
+    });
+    if (!many) return endForText(fail(rc, &t));
+    std::vector<unsigned char> slots(static_cast<std::size_t>(kEntriesPerStatement) * t.recordSize);
+    std::size_t done = 0;
+    for (; done + kEntriesPerStatement <= entries.size(); done += kEntriesPerStatement) {
+      Stmt g(many);
+      int p = 1;
+      for (int r = 0; r < kEntriesPerStatement; ++r) {
+        const Entry& e = entries[done + static_cast<std::size_t>(r)];
+        unsigned char* rec = slots.data() + static_cast<std::size_t>(r) * t.recordSize;
+        const unsigned char* kb = it->keyBytes.data() + it->rows[e.row].keyAt;
+        sqlite3_bind_int64(many, p++, e.gram);
+        for (const KeyComponent& c : k.components) {
+          const FieldDesc& f = t.fields[static_cast<std::size_t>(c.field)];
+          std::memcpy(rec + f.offset, kb, f.totalSize());
+          kb += f.totalSize();
+          bindField(many, p++, f, rec);
+        }
+        sqlite3_bind_int64(many, p++, e.pos);
+      }
+      rc = sqlite3_step(many);
+      if (rc != SQLITE_DONE) return endForText(fail(rc, &t));
+    }
     std::vector<unsigned char> rec(t.recordSize);
     std::uint32_t bound = UINT32_MAX;
-    for (const Entry& e : entries) {
+    for (std::size_t i = done; i < entries.size(); ++i) {
+      const Entry& e = entries[i];
       Stmt g(st);
       if (e.row != bound) {
         const unsigned char* kb = it->keyBytes.data() + it->rows[e.row].keyAt;

@@ -317,6 +317,10 @@ TEST_P(TextIndexTest, WritesInsideATransactionKeepTheIndexInStepOnceCommitted) {
   ASSERT_TRUE(db::put(*f)) << rt::error();
   ASSERT_TRUE(get(203));
   ASSERT_TRUE(db::del(*f)) << rt::error();
+  for (unsigned i = 0; i < 20; ++i) {  // entries enough to be written many to a statement
+    const std::string name = "Capybara " + std::to_string(100 + i * 7 % 20);
+    ASSERT_TRUE(add(300 + i, name.c_str(), i % 2 ? "Springville" : "Spanish Fork", static_cast<int>(i % 2 + 1))) << rt::error();
+  }
   ASSERT_TRUE(db::commit()) << rt::error();
 
   expectSameAsFilter("committed");
@@ -325,6 +329,8 @@ TEST_P(TextIndexTest, WritesInsideATransactionKeepTheIndexInStepOnceCommitted) {
     EXPECT_TRUE(search(gone, true).empty());
   }
   EXPECT_EQ(search("numbat", true), std::vector<unsigned>{200});
+  EXPECT_EQ(search("capybara", true).size(), 20u);
+  EXPECT_EQ(search("capybara 1", true, false, 2).size(), 10u);
   EXPECT_EQ(search("hurricane", true), std::vector<unsigned>{4});
   EXPECT_EQ(search("eland", true, false, 2), std::vector<unsigned>{202});
   EXPECT_TRUE(search("eland", true, false, 1).empty());
