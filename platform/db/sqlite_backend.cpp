@@ -1096,11 +1096,28 @@ int SqliteConnection::syncTextIndexes(const TableDesc& t, bool force) {
     if (!st) return fail(rc, &t);
     Stmt g(st);
     std::vector<unsigned char> rec(t.recordSize);
+    // The entries gather and are written together in gram order, as a transaction's are; on a
+    // failure those gathered go with it.
+    auto forget = [&](int e) {
+      for (auto w = waiting_.begin(); w != waiting_.end();) {
+        if (w->t != &t) {
+          ++w;
+          continue;
+        }
+        for (const WaitingRow& row : w->rows)
+          if (row.live) waitingEntries_ -= row.to - row.from;
+        w = waiting_.erase(w);
+      }
+      return e;
+    };
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
       readRow(st, t, rec.data());
-      if (int e = addTextEntries(t, static_cast<int>(key), rec.data(), sqlite3_column_int64(st, 0))) return e;
+      queueTextEntries(t, static_cast<int>(key), rec.data(), sqlite3_column_int64(st, 0));
+      if (waitingEntries_ > kWaitingEntriesCap)
+        if (int e = writeWaiting(&t)) return forget(e);
     }
-    if (rc != SQLITE_DONE) return fail(rc, &t);
+    if (rc != SQLITE_DONE) return forget(fail(rc, &t));
+    if (int e = writeWaiting(&t)) return forget(e);
     if (int e = exec(textPosIndexSql(t, k), &t)) return e;
   }
   return 0;
