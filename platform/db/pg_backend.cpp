@@ -528,6 +528,8 @@ class PgConnection final : public Connection {
                   const std::vector<RangeTerm>& ranges, const Bound* from, bool backward, int limit, RowBatch& out,
                   const std::vector<int>* columns) override;
   int rankGrams(const TableDesc& t, int key, std::vector<std::int64_t>& grams) override;
+  int readAheadRows() const override { return 1024; }
+  int readAheadBytes() const override { return 1024 * 1024; }
   int getByKey(const TableDesc& t, int key, int terms, const unsigned char* rec, unsigned char* out, long long& pos,
                long long& version) override;
   int getByPosition(const TableDesc& t, long long pos, unsigned char* out, long long& version) override;
