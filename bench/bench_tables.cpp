@@ -4,7 +4,13 @@
 // page cache and memory-map settings. Every phase is measured five times (three on the server), the
 // two sides taking turns, the tables emptied before each round's adds; the times are medians.
 // First a small table of 7 columns, then the real employee table (emp_* figures, every column read
-// and written by both sides), then the server store (pg_* figures, below).
+// and written by both sides, each side keeping a "contains" index of the searched fields: the layer
+// its text table, the raw side the store's trigram full-text index), then the server store (pg_*
+// figures, below; pg_emp_* the employee table there). The ratios with a target are printed beside
+// it: employee adds at most 3 times the raw side, a scan writing each employee back at most 2 times,
+// on both stores, and a scan on the server at most 1.5 times the best plain libpq read.
+// `bench_tables small emp pg pgemp pgscan` runs only the parts named (pgscan: the server's adds in a
+// transaction and its scans and gets, without the writers).
 #include <libpq-fe.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -412,7 +418,7 @@ void employeeRound(EmployeeSides& sd, Phases& ph) {
   const std::string& cols = sd.cols;
   std::vector<unsigned char>& scratch = sd.scratch;
   check(db::empty(e), "employee empty");
-  sqlite3_exec(raw, "DELETE FROM \"PREMP\"", nullptr, nullptr, nullptr);
+  sqlite3_exec(raw, "DELETE FROM \"PREMP\"; INSERT INTO emp_text (emp_text) VALUES ('delete-all')", nullptr, nullptr, nullptr);
 
   auto t0 = std::chrono::steady_clock::now();
   check(db::beginTransaction({&e.file()}, 5), "begin");
@@ -439,13 +445,23 @@ void employeeRound(EmployeeSides& sd, Phases& ph) {
     values += ", ?" + std::to_string(c + 1);
   }
   sqlite3_stmt* ins = nullptr;
+  sqlite3_stmt* idx = nullptr;
   sqlite3_prepare_v2(raw, (insert + ") " + values + ")").c_str(), -1, &ins, nullptr);
+  sqlite3_prepare_v2(raw, "INSERT INTO emp_text (rowid, FullName, Address1, Address2, City, State, Zip) VALUES (?1, ?2, ?3, '', '', '', '')",
+                     -1, &idx, nullptr);
   for (int i = 0; i < kEmployees; ++i) {
-    bindEmployeeRaw(ins, plan, empValues(i), 1);
+    const EmpValues v = empValues(i);
+    bindEmployeeRaw(ins, plan, v, 1);
     if (sqlite3_step(ins) != SQLITE_DONE) check(false, "raw employee insert");
     sqlite3_reset(ins);
+    sqlite3_bind_int64(idx, 1, sqlite3_last_insert_rowid(raw));
+    sqlite3_bind_text(idx, 2, v.full.data(), static_cast<int>(v.full.size()), SQLITE_STATIC);
+    sqlite3_bind_text(idx, 3, v.address.data(), static_cast<int>(v.address.size()), SQLITE_STATIC);
+    if (sqlite3_step(idx) != SQLITE_DONE) check(false, "raw employee text index");
+    sqlite3_reset(idx);
   }
   sqlite3_finalize(ins);
+  sqlite3_finalize(idx);
   sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
   ph["emp_add"].raw.push_back(seconds(t0));
 
@@ -528,10 +544,20 @@ void employeeRound(EmployeeSides& sd, Phases& ph) {
   sqlite3_prepare_v2(raw, (cols + " ORDER BY \"EmployeeID\", _pos").c_str(), -1, &sel, nullptr);
   sqlite3_prepare_v2(raw, update.c_str(), -1, &upd, nullptr);
   int writtenRaw = 0;
+  std::size_t fullCol = 0, addressCol = 0;
+  while (plan[fullCol].name != "FullName") ++fullCol;
+  while (plan[addressCol].name != "Address1") ++addressCol;
   while (sqlite3_step(sel) == SQLITE_ROW) {
     const long long id = readEmployeeRaw(sel, plan, scratch);
     EmpValues v = empValues(static_cast<int>(id) - 1);
     v.ssn += 1;
+    // The searched texts are those indexed: the text index stays as it is (the raw side would
+    // otherwise delete the row's old entries and add its new ones, as the layer does).
+    auto column = [&](std::size_t c) {
+      return std::string(reinterpret_cast<const char*>(sqlite3_column_text(sel, static_cast<int>(c) + 2)),
+                         static_cast<std::size_t>(sqlite3_column_bytes(sel, static_cast<int>(c) + 2)));
+    };
+    if (column(fullCol) != v.full || column(addressCol) != v.address) check(false, "raw employee texts changed");
     sqlite3_bind_int64(upd, 1, sqlite3_column_int64(sel, 1) + 1);
     sqlite3_bind_int64(upd, 2, sqlite3_column_int64(sel, 0));
     bindEmployeeRaw(upd, plan, v, 3);
@@ -557,6 +583,15 @@ void employeeFigures(const std::string& base, Phases& ph) {
   PREMP_Buffer e;
   check(db::open(e), "open employee table");
   EmployeeSides sd{&e, openRaw(rawDir), employeePlan(), "SELECT _pos, _ver", std::vector<unsigned char>(PREMP_desc().recordSize + 64)};
+  // The raw side keeps its "contains" index the store's own way: a trigram full-text index over the
+  // name key's searched fields, written beside each inserted row, and beside an updated row when its
+  // searched texts changed. The layer's own text table is not the raw side's.
+  check(sqlite3_exec(sd.raw,
+                     "DROP TABLE \"PREMP__KEYEMPLOYEENAME__text\"; "
+                     "CREATE VIRTUAL TABLE emp_text USING fts5(FullName, Address1, Address2, City, State, Zip, "
+                     "content='PREMP', content_rowid='_pos', tokenize='trigram')",
+                     nullptr, nullptr, nullptr) == SQLITE_OK,
+        "raw text index");
   for (const auto& c : sd.plan) sd.cols += ", \"" + c.name + "\"";
   sd.cols += " FROM \"PREMP\"";
   for (int round = 0; round < kRounds; ++round) employeeRound(sd, ph);
@@ -574,7 +609,7 @@ void employeeFigures(const std::string& base, Phases& ph) {
 // layer does), the faster of the two counted. Then ten connections adding rows at once against one
 // connection alone, through the layer and through raw libpq, beside the cores the machine has free.
 
-constexpr int kPgRows = 20000, kPgRounds = 3, kPerWriter = 2000;
+constexpr int kPgRows = 20000, kPgRounds = 3, kPerWriter = 2000, kPgScans = 5;
 
 PGconn* pgRaw(pgtest::Server& s, const std::string& dbName) {
   PGconn* c = PQconnectdb(s.conninfo(dbName).c_str());
@@ -677,7 +712,7 @@ struct PgWriters {
   double one = 0, ten = 0, rawOne = 0, rawTen = 0, freeCores = -1;
 };
 
-bool pgFigures(const std::string& base, Phases& ph, PgWriters& writers) {
+bool pgFigures(const std::string& base, Phases& ph, PgWriters& writers, bool scanOnly) {
   pgtest::Server* s = pgtest::Server::get();
   if (!s) {
     std::fprintf(stderr, "bench_tables: no PostgreSQL figures: %s\n", pgtest::Server::whyNot().c_str());
@@ -741,6 +776,7 @@ bool pgFigures(const std::string& base, Phases& ph, PgWriters& writers) {
     ph["pg_add_in_transaction"].raw.push_back(seconds(t0));
 
     // Adds one by one, each its own commit.
+    if (!scanOnly) {
     check(db::empty(b), "server empty");
     t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < kPgRows; ++i) {
@@ -753,47 +789,51 @@ bool pgFigures(const std::string& base, Phases& ph, PgWriters& writers) {
     t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < kPgRows; ++i) rawInsert(i);
     ph["pg_add"].raw.push_back(seconds(t0));
+    }
     pgExec(raw, "ANALYZE benchrow");
 
-    long long sumOurs = 0;
-    t0 = std::chrono::steady_clock::now();
-    check(db::set(b.KEYNAME), "server set");
-    while (db::next(b)) sumOurs += b.ID;
-    ph["pg_scan"].ours.push_back(seconds(t0));
-    // The raw scan both ways; the faster counts.
-    long long sumWhole = 0, sumBatched = 0;
-    RawRow row{};
-    t0 = std::chrono::steady_clock::now();
-    {
-      PGresult* res = PQexecPrepared(raw, "scan", 0, nullptr, nullptr, nullptr, 1);
-      if (PQresultStatus(res) != PGRES_TUPLES_OK) check(false, "raw server scan");
-      for (int i = 0; i < PQntuples(res); ++i) sumWhole += pgReadRow(res, i, row);
-      PQclear(res);
-    }
-    const double whole = seconds(t0);
-    t0 = std::chrono::steady_clock::now();
-    {
-      std::string lastName;
-      long long lastPos = 0;
-      for (;;) {
-        PgBe8 pos(lastPos);
-        const char* vals[2] = {lastName.data(), pos.b};
-        int lens[2] = {static_cast<int>(lastName.size()), 8}, fmts[2] = {1, 1};
-        PGresult* res = PQexecPrepared(raw, "scanfrom", 2, vals, lens, fmts, 1);
-        if (PQresultStatus(res) != PGRES_TUPLES_OK) check(false, "raw server batched scan");
-        const int n = PQntuples(res);
-        for (int i = 0; i < n; ++i) sumBatched += pgReadRow(res, i, row);
-        if (n > 0) {
-          lastName = pgUpper(std::string(PQgetvalue(res, n - 1, 3), static_cast<std::size_t>(PQgetlength(res, n - 1, 3))));
-          lastPos = pgBe(PQgetvalue(res, n - 1, 0));
-        }
+    // The scan is short: it is taken several times in each round, the sides taking turns.
+    for (int scan = 0; scan < kPgScans; ++scan) {
+      long long sumOurs = 0;
+      t0 = std::chrono::steady_clock::now();
+      check(db::set(b.KEYNAME), "server set");
+      while (db::next(b)) sumOurs += b.ID;
+      ph["pg_scan"].ours.push_back(seconds(t0));
+      // The raw scan both ways; the faster counts.
+      long long sumWhole = 0, sumBatched = 0;
+      RawRow row{};
+      t0 = std::chrono::steady_clock::now();
+      {
+        PGresult* res = PQexecPrepared(raw, "scan", 0, nullptr, nullptr, nullptr, 1);
+        if (PQresultStatus(res) != PGRES_TUPLES_OK) check(false, "raw server scan");
+        for (int i = 0; i < PQntuples(res); ++i) sumWhole += pgReadRow(res, i, row);
         PQclear(res);
-        if (n < 1000) break;
       }
+      const double whole = seconds(t0);
+      t0 = std::chrono::steady_clock::now();
+      {
+        std::string lastName;
+        long long lastPos = 0;
+        for (;;) {
+          PgBe8 pos(lastPos);
+          const char* vals[2] = {lastName.data(), pos.b};
+          int lens[2] = {static_cast<int>(lastName.size()), 8}, fmts[2] = {1, 1};
+          PGresult* res = PQexecPrepared(raw, "scanfrom", 2, vals, lens, fmts, 1);
+          if (PQresultStatus(res) != PGRES_TUPLES_OK) check(false, "raw server batched scan");
+          const int n = PQntuples(res);
+          for (int i = 0; i < n; ++i) sumBatched += pgReadRow(res, i, row);
+          if (n > 0) {
+            lastName = pgUpper(std::string(PQgetvalue(res, n - 1, 3), static_cast<std::size_t>(PQgetlength(res, n - 1, 3))));
+            lastPos = pgBe(PQgetvalue(res, n - 1, 0));
+          }
+          PQclear(res);
+          if (n < 1000) break;
+        }
+      }
+      const double batched = seconds(t0);
+      check(sumOurs == sumWhole && sumOurs == sumBatched, "server scan sums");
+      ph["pg_scan"].raw.push_back(std::min(whole, batched));
     }
-    const double batched = seconds(t0);
-    check(sumOurs == sumWhole && sumOurs == sumBatched, "server scan sums");
-    ph["pg_scan"].raw.push_back(std::min(whole, batched));
 
     std::vector<int> ids(kPgRows);
     for (int i = 0; i < kPgRows; ++i) ids[static_cast<std::size_t>(i)] = i + 1;
@@ -817,6 +857,7 @@ bool pgFigures(const std::string& base, Phases& ph, PgWriters& writers) {
   }
   db::close(b);
   PQfinish(raw);
+  if (scanOnly) return true;
 
   // Ten connections adding at once against one alone, the same number of rows each, through the
   // layer and through raw libpq; each figure rows per second, medians of the rounds.
@@ -866,17 +907,318 @@ bool pgFigures(const std::string& base, Phases& ph, PgWriters& writers) {
   return true;
 }
 
+// ---- the employee table on the server ----
+// The employee rows on the server through the layer and through raw libpq in the same run: adds in
+// one transaction and a scan in number order writing each row back in one transaction. The raw side
+// does the layer's indexing work its own best way: each row and its text entries (the same side
+// table, the grams of the same fields with the row's name key and position) in one statement, the
+// entries filled from an array of grams; a row written back whose searched texts are unchanged
+// leaves its entries alone.
+
+constexpr int kPgEmployees = 10000;
+
+struct PgCol {
+  const db::FieldDesc* f;
+  Col kind;
+  std::string name;   // lower case, as the layer names it
+  std::vector<unsigned char> blank;
+};
+
+// The text's sort key as the layer keeps it (bench texts are plain ASCII): blanks coded by the next
+// non-blank character, other bytes shifted up by 3, the end 0x22.
+std::string pgTextKey(const std::string& text, bool upper) {
+  std::string s = text;
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  std::string out;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(upper ? std::toupper(static_cast<unsigned char>(s[i])) : s[i]);
+    if (c == ' ') {
+      std::size_t j = i;
+      while (j < s.size() && s[j] == ' ') ++j;
+      out += static_cast<char>(static_cast<unsigned char>(s[j]) < ' ' ? 0x21 : 0x23);
+    } else {
+      out += static_cast<char>(c < 0x20 ? c + 1 : c + 3);
+    }
+  }
+  return out + '\x22';
+}
+
+std::string pgTextOfKey(const char* k, int n) {
+  std::string out;
+  for (int i = 0; i < n && static_cast<unsigned char>(k[i]) != 0x22; ++i) {
+    const unsigned char c = static_cast<unsigned char>(k[i]);
+    out += static_cast<char>(c == 0x21 || c == 0x23 ? ' ' : c <= 0x20 ? c - 1 : c - 3);
+  }
+  return out;
+}
+
+// The distinct three-character pieces of the searched texts, upper-cased, as numbers, and one
+// entry for the row's key values and texts together (negative).
+std::vector<long long> pgRawGrams(const EmpValues& v) {
+  std::vector<long long> g;
+  for (const std::string* t : {&v.full, &v.address}) {
+    std::string s = pgUpper(*t);
+    for (std::size_t i = 2; i < s.size(); ++i)
+      g.push_back((1LL << 24) | (static_cast<long long>(static_cast<unsigned char>(s[i - 2])) << 16) |
+                  (static_cast<long long>(static_cast<unsigned char>(s[i - 1])) << 8) | static_cast<unsigned char>(s[i]));
+  }
+  std::sort(g.begin(), g.end());
+  g.erase(std::unique(g.begin(), g.end()), g.end());
+  unsigned long long h = 1469598103934665603ULL;
+  for (const std::string* t : {&v.last, &v.first, &v.full, &v.address})
+    for (unsigned char c : *t) h = (h ^ c) * 1099511628211ULL;
+  g.push_back(-static_cast<long long>((h >> 2) + 1));
+  return g;
+}
+
+// A binary one-dimensional bigint array.
+std::string pgInt8Array(const std::vector<long long>& v) {
+  std::string out;
+  auto be32 = [&out](std::uint32_t x) {
+    for (int i = 3; i >= 0; --i) out += static_cast<char>((x >> (8 * i)) & 0xFF);
+  };
+  be32(1);
+  be32(0);
+  be32(20);
+  be32(static_cast<std::uint32_t>(v.size()));
+  be32(1);
+  for (long long x : v) {
+    be32(8);
+    out.append(PgBe8(x).b, 8);
+  }
+  return out;
+}
+
+// Binary parameters kept alive for one statement.
+struct PgArgs {
+  std::vector<std::string> store;
+  std::vector<const char*> vals;
+  std::vector<int> lens, fmts;
+  void clear() {
+    store.clear();
+  }
+  void add(std::string v) { store.push_back(std::move(v)); }
+  void addInt(long long v) { store.emplace_back(PgBe8(v).b, 8); }
+  PGresult* exec(PGconn* c, const char* name, int resultFormat) {
+    vals.clear();
+    lens.clear();
+    fmts.clear();
+    for (const std::string& s : store) {
+      vals.push_back(s.data());
+      lens.push_back(static_cast<int>(s.size()));
+      fmts.push_back(1);
+    }
+    return PQexecPrepared(c, name, static_cast<int>(store.size()), vals.data(), lens.data(), fmts.data(), resultFormat);
+  }
+};
+
+std::vector<PgCol> pgEmployeePlan() {
+  std::vector<PgCol> plan;
+  const std::vector<ColPlan> lite = employeePlan();
+  const db::TableDesc& t = PREMP_desc();
+  for (std::size_t i = 0; i < t.fields.size(); ++i) {
+    std::string name = t.fields[i].name;
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    plan.push_back({&t.fields[i], lite[i].kind, name, lite[i].blank});
+  }
+  return plan;
+}
+
+// Every column's value of employee v, in the plan's order (a text's key and its upper-case key).
+void pgEmployeeArgs(const std::vector<PgCol>& plan, const EmpValues& v, PgArgs& a) {
+  for (const PgCol& c : plan) {
+    const std::string& n = c.f->name;
+    switch (c.kind) {
+      case Col::Int: a.addInt(n == "EmployeeID" ? v.id : n == "Status" ? v.status : n == "SSN" ? v.ssn : 0); break;
+      case Col::Real: a.addInt(0); break;
+      case Col::Text: {
+        const std::string* t = n == "LastName" ? &v.last : n == "FirstName" ? &v.first : n == "FullName" ? &v.full
+                               : n == "Address1" ? &v.address : nullptr;
+        const std::string text = t ? *t : std::string();
+        a.add(pgTextKey(text, false));
+        a.add(pgTextKey(text, true));
+        break;
+      }
+      case Col::Blob: a.add(std::string(c.blank.begin(), c.blank.end())); break;
+    }
+  }
+}
+
+void pgEmployeeFigures(pgtest::Server& s, const std::string& base, Phases& ph) {
+  namespace fs = std::filesystem;
+  const std::string oursDir = base + "/pg_emp_ours", rawDir = base + "/pg_emp_raw";
+  for (const std::string& dir : {oursDir, rawDir}) {
+    fs::create_directories(dir);
+    s.writeServerFile(dir, s.newDatabase());
+  }
+  auto ours = db::Database::open(oursDir, {&PREMP_desc()});
+  check(ours && db::Database::open(rawDir, {&PREMP_desc()}), "server employee open");
+  PGconn* raw = pgRaw(s, pgDatabaseOf(rawDir));
+  const std::vector<PgCol> plan = pgEmployeePlan();
+  const std::string side = "premp__keyemployeename__text";
+  std::string cols, vals, sets, select = "SELECT _pos, _ver";
+  int n = 2;  // $1 is the version
+  for (const PgCol& c : plan) {
+    cols += ", \"" + c.name + "\"";
+    vals += ", $" + std::to_string(n++);
+    sets += ", \"" + c.name + "\" = $" + std::to_string(n - 1);
+    select += ", \"" + c.name + "\"";
+    if (c.kind == Col::Text) {
+      cols += ", \"" + c.name + "~u\"";
+      vals += ", $" + std::to_string(n++);
+      sets += ", \"" + c.name + "~u\" = $" + std::to_string(n - 1);
+    }
+  }
+  auto paramOf = [&](const char* field, bool upper) {
+    int p = 2;
+    for (const PgCol& c : plan) {
+      if (c.f->name == field) return p + (upper ? 1 : 0);
+      p += c.kind == Col::Text ? 2 : 1;
+    }
+    return -1;
+  };
+  const std::string keyParams = "$" + std::to_string(paramOf("LastName", true)) + ", $" + std::to_string(paramOf("FirstName", true)) +
+                                ", $" + std::to_string(paramOf("Middle", true));
+  pgPrepare(raw, "emp_ins",
+            "WITH r AS (INSERT INTO premp (_ver" + cols + ") VALUES ($1" + vals + ") RETURNING _pos) INSERT INTO " + side +
+                " (gram, \"lastname~u\", \"firstname~u\", \"middle~u\", _pos) SELECT u.g, " + keyParams + ", r._pos FROM r, unnest($" +
+                std::to_string(n) + "::bigint[]) AS u(g)");
+  pgPrepare(raw, "emp_upd", "UPDATE premp SET _ver = $1" + sets + " WHERE _pos = $" + std::to_string(n));
+  pgPrepare(raw, "emp_scan", select + " FROM premp ORDER BY employeeid, _pos");
+  std::size_t fullCol = 0, addressCol = 0, idCol = 0;
+  for (std::size_t c = 0; c < plan.size(); ++c) {
+    if (plan[c].f->name == "FullName") fullCol = c;
+    if (plan[c].f->name == "Address1") addressCol = c;
+    if (plan[c].f->name == "EmployeeID") idCol = c;
+  }
+  db::Database::setCurrent(ours);
+  PREMP_Buffer e;
+  check(db::open(e), "server open employee table");
+  std::vector<unsigned char> scratch(PREMP_desc().recordSize + 64);
+  PgArgs a;
+  for (int round = 0; round < kPgRounds; ++round) {
+    check(db::empty(e), "server employee empty");
+    auto t0 = std::chrono::steady_clock::now();
+    check(db::beginTransaction({&e.file()}, 5), "server begin");
+    for (int i = 0; i < kPgEmployees; ++i) {
+      const EmpValues v = empValues(i);
+      db::clear(e);
+      e.EmployeeID = static_cast<std::uint16_t>(v.id);
+      e.Status = static_cast<std::uint8_t>(v.status);
+      e.SSN = static_cast<std::int32_t>(v.ssn);
+      e.LastName = v.last;
+      e.FirstName = v.first;
+      e.FullName = v.full;
+      e.Address1 = v.address;
+      check(db::add(e), "server employee add");
+    }
+    check(db::commit(), "server commit");
+    ph["pg_emp_add"].ours.push_back(seconds(t0));
+
+    pgExec(raw, ("TRUNCATE premp, " + side).c_str());
+    t0 = std::chrono::steady_clock::now();
+    pgExec(raw, "BEGIN");
+    for (int i = 0; i < kPgEmployees; ++i) {
+      const EmpValues v = empValues(i);
+      a.clear();
+      a.addInt(1);
+      pgEmployeeArgs(plan, v, a);
+      a.add(pgInt8Array(pgRawGrams(v)));
+      PGresult* res = a.exec(raw, "emp_ins", 1);
+      if (PQresultStatus(res) != PGRES_COMMAND_OK) check(false, "raw server employee insert");
+      PQclear(res);
+    }
+    pgExec(raw, "COMMIT");
+    ph["pg_emp_add"].raw.push_back(seconds(t0));
+    pgExec(raw, "ANALYZE premp");
+
+    t0 = std::chrono::steady_clock::now();
+    check(db::beginTransaction({&e.file()}, 5), "server begin");
+    check(db::set(e.KEYEMPLOYEEID), "server set");
+    int written = 0;
+    while (db::next(e)) {
+      e.SSN = e.SSN + 1;
+      check(db::put(e), "server employee put");
+      ++written;
+    }
+    check(db::commit(), "server commit");
+    ph["pg_emp_scan_put"].ours.push_back(seconds(t0));
+    check(written == kPgEmployees, "server employee scan-put count");
+
+    t0 = std::chrono::steady_clock::now();
+    pgExec(raw, "BEGIN");
+    PGresult* rows = PQexecPrepared(raw, "emp_scan", 0, nullptr, nullptr, nullptr, 1);
+    if (PQresultStatus(rows) != PGRES_TUPLES_OK) check(false, "raw server employee scan");
+    int writtenRaw = 0;
+    for (int r = 0; r < PQntuples(rows); ++r) {
+      // Every column read as the layer reads it: numbers, texts from their keys, blobs.
+      std::size_t at = 0;
+      std::string full, address;
+      for (std::size_t c = 0; c < plan.size(); ++c) {
+        const char* p = PQgetvalue(rows, r, static_cast<int>(c) + 2);
+        const int len = PQgetlength(rows, r, static_cast<int>(c) + 2);
+        if (plan[c].kind == Col::Text) {
+          const std::string text = pgTextOfKey(p, len);
+          if (c == fullCol) full = text;
+          if (c == addressCol) address = text;
+          std::memcpy(scratch.data() + at % (scratch.size() - 64), text.data(), std::min<std::size_t>(text.size(), 64));
+        } else {
+          std::memcpy(scratch.data() + at % (scratch.size() - 64), p, std::min(len, 64));
+        }
+        at += static_cast<std::size_t>(len);
+      }
+      const long long id = pgBe(PQgetvalue(rows, r, static_cast<int>(idCol) + 2));
+      EmpValues v = empValues(static_cast<int>(id) - 1);
+      v.ssn += 1;
+      if (full != v.full || address != v.address) check(false, "raw server employee texts changed");
+      a.clear();
+      a.addInt(pgBe(PQgetvalue(rows, r, 1)) + 1);
+      pgEmployeeArgs(plan, v, a);
+      a.addInt(pgBe(PQgetvalue(rows, r, 0)));
+      PGresult* res = a.exec(raw, "emp_upd", 1);
+      if (PQresultStatus(res) != PGRES_COMMAND_OK) check(false, "raw server employee update");
+      PQclear(res);
+      ++writtenRaw;
+    }
+    PQclear(rows);
+    pgExec(raw, "COMMIT");
+    ph["pg_emp_scan_put"].raw.push_back(seconds(t0));
+    check(writtenRaw == kPgEmployees, "raw server employee scan-put count");
+  }
+  db::close(e);
+  db::Database::setCurrent(nullptr);
+  PQfinish(raw);
+}
+
+// The ratios with a target: the employee table's writes (with its text index on both sides) and the
+// server's scan.
+double phaseTarget(const std::string& ratio) {
+  if (ratio == "emp_add_vs_sqlite" || ratio == "pg_emp_add_vs_raw") return 3;
+  if (ratio == "emp_scan_put_vs_sqlite" || ratio == "pg_emp_scan_put_vs_raw") return 2;
+  if (ratio == "pg_scan_vs_raw") return 1.5;
+  return 0;
+}
+
 void printPhase(const Phase& p, const char* rawName) {
   const double ours = benchfig::median(p.ours), raw = benchfig::median(p.raw);
   benchfig::value(p.name + "_ms", ours * 1000, 1);
   benchfig::value(p.name + "_" + rawName + "_ms", raw * 1000, 1);
-  benchfig::value(p.name + "_vs_" + rawName, raw > 0 ? ours / raw : -1);
+  const std::string ratio = p.name + "_vs_" + rawName;
+  if (const double target = phaseTarget(ratio); target > 0) benchfig::atMost(ratio, raw > 0 ? ours / raw : -1, target);
+  else benchfig::value(ratio, raw > 0 ? ours / raw : -1);
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   namespace fs = std::filesystem;
+  // Parts named on the command line ("small", "emp", "pg") run alone; none named, all run.
+  auto wanted = [&](const char* part) {
+    if (argc < 2) return true;
+    for (int i = 1; i < argc; ++i)
+      if (std::strcmp(argv[i], part) == 0) return true;
+    return false;
+  };
   std::string base = (fs::temp_directory_path() / "cvn_bench_XXXXXX").string();
   check(::mkdtemp(base.data()) != nullptr, "temporary folder");
   std::string oursDir = base + "/ours", rawDir = base + "/raw";
@@ -895,15 +1237,17 @@ int main() {
     BENCHROW_Buffer buf;
     check(db::open(buf), "open table");
     sqlite3* raw = openRaw(rawDir);
-    for (int round = 0; round < kRounds; ++round) smallTableRound(buf, raw, small);
+    for (int round = 0; wanted("small") && round < kRounds; ++round) smallTableRound(buf, raw, small);
     db::close(buf);
     sqlite3_close(raw);
   }
   db::Database::setCurrent(nullptr);
   ours.reset();
-  employeeFigures(base, emp);
+  if (wanted("emp")) employeeFigures(base, emp);
   PgWriters writers;
-  const bool havePg = pgFigures(base, pg, writers);
+  const bool havePg = wanted("pg") && pgFigures(base, pg, writers, false);
+  if (havePg || (wanted("pgemp") && pgtest::Server::get())) pgEmployeeFigures(*pgtest::Server::get(), base, pg);
+  if (!havePg && wanted("pgscan")) pgFigures(base, pg, writers, true);
   std::error_code ec;
   fs::remove_all(base, ec);
 
@@ -912,9 +1256,12 @@ int main() {
   benchfig::value("emp_rows", kEmployees, 0);
   benchfig::value("emp_columns", static_cast<double>(PREMP_desc().fields.size()), 0);
   for (const Phase& p : emp.list) printPhase(p, "sqlite");
-  if (havePg) {
+  if (!pg.list.empty()) {
     benchfig::value("pg_rows", kPgRows, 0);
+    benchfig::value("pg_emp_rows", kPgEmployees, 0);
     for (const Phase& p : pg.list) printPhase(p, "raw");
+  }
+  if (havePg) {
     benchfig::value("pg_writers_1_rows_per_s", writers.one, 0);
     benchfig::value("pg_writers_10_rows_per_s", writers.ten, 0);
     benchfig::value("pg_raw_writers_1_rows_per_s", writers.rawOne, 0);

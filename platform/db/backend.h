@@ -149,6 +149,11 @@ class Connection {
   // The highest value of the key's last component among rows whose other components equal rec's.
   virtual int maxOfLast(const TableDesc& t, int key, const unsigned char* rec, long long& max) = 0;
 
+  // The most rows, and bytes of rows, a sequential read asks for at a time once it has grown: a
+  // server's round trip costs more than a statement of the embedded store, so it asks for more.
+  virtual int readAheadRows() const { return 256; }
+  virtual int readAheadBytes() const { return 256 * 1024; }
+
   // While on (calls nest), reads hold a bounded part of the store in memory however many rows they
   // pass: a small page cache and no memory map on the embedded store, so that reading every row of a
   // large table (a stream to a file or another program) does not bring the whole file into the

@@ -12,7 +12,7 @@ namespace db {
 enum class Seq { None, Physical, Keyed };
 
 // Reads rows of one table in an order, a batch at a time (a constant number of rows, growing
-// from 4 to 256 while a scan goes on), delivering each into the file's buffer. It keeps its place
+// from 4 to the store's most while a scan goes on), delivering each into the file's buffer. It keeps its place
 // by the row last delivered, so writes in between (by this thread or others) never lose it.
 class Cursor {
  public:

@@ -528,6 +528,8 @@ class PgConnection final : public Connection {
                   const std::vector<RangeTerm>& ranges, const Bound* from, bool backward, int limit, RowBatch& out,
                   const std::vector<int>* columns) override;
   int rankGrams(const TableDesc& t, int key, std::vector<std::int64_t>& grams) override;
+  int readAheadRows() const override { return 1024; }
+  int readAheadBytes() const override { return 1024 * 1024; }
   int getByKey(const TableDesc& t, int key, int terms, const unsigned char* rec, unsigned char* out, long long& pos,
                long long& version) override;
   int getByPosition(const TableDesc& t, long long pos, unsigned char* out, long long& version) override;
@@ -1459,11 +1461,23 @@ int PgConnection::fetch(const TableDesc& t, const Order& order, const std::vecto
   const std::string rangeSql = text.ranges(ranges, firstValueParam);
   int boundTerms = from ? (from->terms < static_cast<int>(n) ? from->terms : static_cast<int>(n)) : 0;
   int top = from ? boundTerms : -1;
+  // A read going on past the row last read, in an order without descending terms, takes the rows
+  // after it in one statement (a comparison of the terms and the position together, which the key's
+  // index answers as one walk) rather than one statement per level: one round trip per batch.
+  const std::string past = from && !from->inclusive && boundTerms == static_cast<int>(n) && n > 0
+                               ? text.rowsPast(order, backward, firstValueParam)
+                               : std::string();
   for (int level = top; out.count < limit; --level) {
     if (level < -1 || (from && level < 0)) break;
     std::string where = " WHERE true" + rangeSql;
     bool posTerm = false;
-    if (from) where += text.level(order, *from, level, boundTerms, backward, firstValueParam, posTerm);
+    if (!past.empty()) {
+      where += past;
+      posTerm = true;
+      level = boundTerms;
+    } else if (from) {
+      where += text.level(order, *from, level, boundTerms, backward, firstValueParam, posTerm);
+    }
     PgParams& ps = params_;
     ps.clear();
     ps.int8(limit - out.count);
@@ -1489,7 +1503,7 @@ int PgConnection::fetch(const TableDesc& t, const Order& order, const std::vecto
       if (some) readSomeFields(r, row, t, *columns, out.row(i));
       else readRow(r, row, t, out.row(i));
     }
-    if (!from) break;
+    if (!from || !past.empty()) break;
   }
   return 0;
 }

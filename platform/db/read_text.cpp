@@ -63,6 +63,17 @@ std::string ReadText::level(const Order& order, const Bound& from, int level, in
   return s;
 }
 
+std::string ReadText::rowsPast(const Order& order, bool backward, int first) const {
+  std::string terms, values;
+  int n = first;
+  for (const OrderTerm& ot : order.terms) {
+    if (ot.descending) return {};
+    terms += term(ot.field, ot.nocase) + ", ";
+    values += mark + std::to_string(n++) + ", ";
+  }
+  return " AND (" + terms + "_pos) " + (backward ? "<" : ">") + " (" + values + mark + std::to_string(n) + ")";
+}
+
 std::string ReadText::byKey(const KeyDesc& k, int terms) const {
   std::string s;
   for (int i = 0; i < terms; ++i)

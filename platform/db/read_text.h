@@ -41,6 +41,11 @@ struct ReadText {
   // is parameter first + level.
   std::string level(const Order& order, const Bound& from, int level, int boundTerms, bool backward, int first,
                     bool& posTerm) const;
+  // A read that continues past a bound on every term, in an order without descending terms, as one
+  // comparison of the terms and the position together: " AND (<terms>, _pos) > (<mark>first, ...)"
+  // (< backward), the values from `first` on and the position last. The same rows as every level in
+  // turn, in one statement; empty when the order has a descending term.
+  std::string rowsPast(const Order& order, bool backward, int first) const;
   // " AND <the key's first `terms` terms> = <mark>1 ... ORDER BY <the key's terms>, _pos LIMIT 1".
   std::string byKey(const KeyDesc& k, int terms) const;
 };

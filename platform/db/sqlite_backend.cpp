@@ -34,6 +34,7 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
 #include "platform/rt/safefiles.h"
+#include "platform/rt/strings.h"
 
 namespace db {
 
@@ -329,7 +330,8 @@ class SqliteConnection final : public Connection {
   std::string indexSql(const TableDesc& t, const KeyDesc& k) const;
   int syncIndexes(const TableDesc& t, bool force);
   // Text indexes (keys with TEXT fields): each a table of its own, made and filled from the rows when
-  // missing or made otherwise, kept in step by every write under a savepoint of its own.
+  // missing or made otherwise, kept in step by every write (outside a transaction under a savepoint of
+  // its own; inside one the entries wait, below).
   static bool hasTextKeys(const TableDesc& t) {
     for (const KeyDesc& k : t.keys)
       if (!k.textFields.empty()) return true;
@@ -341,10 +343,48 @@ class SqliteConnection final : public Connection {
   int textIndexCurrent(const TableDesc& t, const KeyDesc& k, bool& current);
   int syncTextIndexes(const TableDesc& t, bool force);
   int addTextEntries(const TableDesc& t, int key, const unsigned char* rec, long long pos);
-  int keepTextEntries(const TableDesc& t, long long pos, const unsigned char* rec);
+  int storedTextRow(const TableDesc& t, long long pos, std::vector<unsigned char>& rec, bool& found);
+  int signatureKept(const TableDesc& t, int key, long long pos, const unsigned char* rec, bool& kept);
+  int deleteTextEntries(const TableDesc& t, int key, long long pos, const unsigned char* old);
+  int putWithText(const TableDesc& t, long long pos, long long version, const unsigned char* rec, long long& newVersion,
+                  bool wait, bool& written);
+  int removeWithText(const TableDesc& t, long long pos, long long version, bool wait, bool& written);
+  std::vector<unsigned char> stored_;  // a row's key values and texts before a write changes them
   int beginTextWrite(const TableDesc& t);
   int endTextWrite(int result);
   std::vector<std::int64_t> grams_;
+  // Inside a transaction a write takes no savepoint of its own: its row is written by one statement
+  // (refused whole or kept whole) and its entries wait here, one set per row and key, until they are
+  // written together in the order of the text table's index: when the transaction commits, when the
+  // thread reads by that text index or rebuilds keys, or when many have gathered. The transaction
+  // already keeps the rows and their entries together; a failure between a written row and its
+  // entries ends it (rolled back), so none is ever kept without the other. A row's entries are all
+  // in the text table or all waiting, never split.
+  struct WaitingRow {
+    long long pos;
+    std::uint32_t from, to;   // its grams in WaitingText::grams
+    std::uint32_t keyAt;      // its key values in WaitingText::keyBytes
+    bool live;
+  };
+  struct WaitingText {
+    const TableDesc* t = nullptr;
+    int key = 0;
+    std::vector<std::int64_t> grams;
+    std::vector<unsigned char> keyBytes;
+    std::vector<WaitingRow> rows;
+    std::unordered_map<long long, std::size_t> byPos;
+  };
+  std::vector<WaitingText> waiting_;
+  std::size_t waitingEntries_ = 0;
+  static constexpr std::size_t kWaitingEntriesCap = 1u << 18;
+  static constexpr std::size_t kResizeCacheEntries = 1u << 14;
+  static constexpr int kEntriesPerStatement = 64;
+  bool entriesWait() const { return open_ && !ended_; }
+  WaitingText& waitingFor(const TableDesc& t, int key);
+  void queueTextEntries(const TableDesc& t, int key, const unsigned char* rec, long long pos);
+  bool dropWaiting(const TableDesc& t, int key, long long pos);
+  int writeWaiting(const TableDesc* only);
+  int endForText(int code);
   int syncColumnTypes(const TableDesc& t);
   int convertColumn(const TableDesc& t, int field, const std::string& oldSig);
 
@@ -377,6 +417,8 @@ void SqliteConnection::noteFailure(int rc) {
   rt::restoreError(e);
   endedBy_ = e;
   ended_ = true;
+  waiting_.clear();  // their rows went with the transaction
+  waitingEntries_ = 0;
   bumpEpoch();  // rows read ahead inside the transaction are gone
 }
 
@@ -984,8 +1026,11 @@ std::string SqliteConnection::textTableSql(const TableDesc& t, const KeyDesc& k)
   return s + ", _pos)) WITHOUT ROWID";
 }
 
+// The signature entries by position: whether a row's entries are those of its key values and texts.
+// The other entries are found by the row's own grams and key values (the table's key), so that each
+// entry is written to one index only.
 std::string SqliteConnection::textPosIndexSql(const TableDesc& t, const KeyDesc& k) const {
-  return "CREATE INDEX " + quote(textTableName(t, k) + "_pos") + " ON " + quote(textTableName(t, k)) + "(_pos, gram)";
+  return "CREATE INDEX " + quote(textTableName(t, k) + "_pos") + " ON " + quote(textTableName(t, k)) + "(_pos, gram) WHERE gram < 0";
 }
 
 // Text tables of ours beside the table that no key declares any more: nothing keeps them in step.
@@ -1033,6 +1078,7 @@ int SqliteConnection::textIndexCurrent(const TableDesc& t, const KeyDesc& k, boo
 
 // Makes each text table that is missing or made otherwise (every one when forced) from the rows.
 int SqliteConnection::syncTextIndexes(const TableDesc& t, bool force) {
+  if (int e = writeWaiting(&t)) return e;
   std::vector<std::string> stale;
   if (int e = staleTextTables(t, stale)) return e;
   for (const std::string& name : stale)
@@ -1050,11 +1096,28 @@ int SqliteConnection::syncTextIndexes(const TableDesc& t, bool force) {
     if (!st) return fail(rc, &t);
     Stmt g(st);
     std::vector<unsigned char> rec(t.recordSize);
+    // The entries gather and are written together in gram order, as a transaction's are; on a
+    // failure those gathered go with it.
+    auto forget = [&](int e) {
+      for (auto w = waiting_.begin(); w != waiting_.end();) {
+        if (w->t != &t) {
+          ++w;
+          continue;
+        }
+        for (const WaitingRow& row : w->rows)
+          if (row.live) waitingEntries_ -= row.to - row.from;
+        w = waiting_.erase(w);
+      }
+      return e;
+    };
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
       readRow(st, t, rec.data());
-      if (int e = addTextEntries(t, static_cast<int>(key), rec.data(), sqlite3_column_int64(st, 0))) return e;
+      queueTextEntries(t, static_cast<int>(key), rec.data(), sqlite3_column_int64(st, 0));
+      if (waitingEntries_ > kWaitingEntriesCap)
+        if (int e = writeWaiting(&t)) return forget(e);
     }
-    if (rc != SQLITE_DONE) return fail(rc, &t);
+    if (rc != SQLITE_DONE) return forget(fail(rc, &t));
+    if (int e = writeWaiting(&t)) return forget(e);
     if (int e = exec(textPosIndexSql(t, k), &t)) return e;
   }
   return 0;
@@ -1088,38 +1151,141 @@ int SqliteConnection::addTextEntries(const TableDesc& t, int key, const unsigned
   return 0;
 }
 
-// After a put of the row at pos: its entries made again, unless its key values and texts are those
-// the entries were made from (its signature entry is there).
-int SqliteConnection::keepTextEntries(const TableDesc& t, long long pos, const unsigned char* rec) {
-  for (std::size_t key = 0; key < t.keys.size(); ++key) {
-    const KeyDesc& k = t.keys[key];
+// The key values and texts the row at pos holds now (every text key's), in rec; found is false when
+// the row is gone.
+int SqliteConnection::storedTextRow(const TableDesc& t, long long pos, std::vector<unsigned char>& rec, bool& found) {
+  std::vector<int> fields;
+  for (const KeyDesc& k : t.keys) {
     if (k.textFields.empty()) continue;
-    int rc;
-    sqlite3_stmt* q = cached(&t, 21, static_cast<int>(key), 0, rc, [&] {
-      return "SELECT 1 FROM " + quote(textTableName(t, k)) + " WHERE _pos = ?1 AND gram = ?2";
-    });
-    if (!q) return fail(rc, &t);
-    bool same = false;
-    {
-      Stmt g(q);
-      sqlite3_bind_int64(q, 1, pos);
-      sqlite3_bind_int64(q, 2, rowTextSignature(t, k, rec));
-      rc = sqlite3_step(q);
-      if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(rc, &t);
-      same = rc == SQLITE_ROW;
+    for (const KeyComponent& c : k.components) fields.push_back(c.field);
+    fields.insert(fields.end(), k.textFields.begin(), k.textFields.end());
+  }
+  int rc;
+  sqlite3_stmt* st = cached(&t, 25, 0, 0, rc, [&] { return selectListOf(t, fields) + " WHERE _pos = ?1"; });
+  if (!st) return fail(rc, &t);
+  Stmt g(st);
+  sqlite3_bind_int64(st, 1, pos);
+  rc = sqlite3_step(st);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(rc, &t);
+  found = rc == SQLITE_ROW;
+  rec = clearedRecord(t);
+  if (!found) return 0;
+  int col = 2;
+  for (int field : fields) readField(st, t.fields[static_cast<std::size_t>(field)], col++, rec.data());
+  return 0;
+}
+
+// Whether the row at pos has its entries for key k made from rec's key values and texts (its
+// signature entry is there).
+int SqliteConnection::signatureKept(const TableDesc& t, int key, long long pos, const unsigned char* rec, bool& kept) {
+  const KeyDesc& k = t.keys[static_cast<std::size_t>(key)];
+  int rc;
+  sqlite3_stmt* q = cached(&t, 21, key, 0, rc, [&] {
+    return "SELECT 1 FROM " + quote(textTableName(t, k)) + " WHERE _pos = ?1 AND gram = ?2 AND gram < 0";
+  });
+  if (!q) return fail(rc, &t);
+  Stmt g(q);
+  sqlite3_bind_int64(q, 1, pos);
+  sqlite3_bind_int64(q, 2, rowTextSignature(t, k, rec));
+  rc = sqlite3_step(q);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(rc, &t);
+  kept = rc == SQLITE_ROW;
+  return 0;
+}
+
+// Deletes the entries of the row at pos for key k: its signatures, and the entries of the key values
+// and texts it held (old; none when the row was gone). Entries that another program left out of step
+// stay: a search passes them over, and build/Recover make the index anew.
+int SqliteConnection::deleteTextEntries(const TableDesc& t, int key, long long pos, const unsigned char* old) {
+  const KeyDesc& k = t.keys[static_cast<std::size_t>(key)];
+  int rc;
+  sqlite3_stmt* d = cached(&t, 22, key, 0, rc, [&] {
+    return "DELETE FROM " + quote(textTableName(t, k)) + " WHERE _pos = ?1 AND gram < 0";
+  });
+  if (!d) return fail(rc, &t);
+  {
+    Stmt g(d);
+    sqlite3_bind_int64(d, 1, pos);
+    rc = sqlite3_step(d);
+    if (rc != SQLITE_DONE) return fail(rc, &t);
+  }
+  if (!old) return 0;
+  sqlite3_stmt* e = cached(&t, 26, key, 0, rc, [&] {
+    std::string sql = "DELETE FROM " + quote(textTableName(t, k)) + " WHERE gram = ?1";
+    int n = 2;
+    for (const KeyComponent& c : k.components) sql += " AND " + term(t, c.field, k.nocase) + " = ?" + std::to_string(n++);
+    return sql + " AND _pos = ?" + std::to_string(n);
+  });
+  if (!e) return fail(rc, &t);
+  std::vector<std::int64_t> grams;
+  rowTextGrams(t, k, old, grams);
+  Stmt g(e);
+  int n = 2;
+  for (const KeyComponent& c : k.components) bindField(e, n++, t.fields[static_cast<std::size_t>(c.field)], old);
+  sqlite3_bind_int64(e, n, pos);
+  for (std::int64_t gram : grams) {
+    if (gram < 0) continue;
+    sqlite3_bind_int64(e, 1, gram);
+    rc = sqlite3_step(e);
+    sqlite3_reset(e);
+    if (rc != SQLITE_DONE) return fail(rc, &t);
+  }
+  return 0;
+}
+
+// A put of the row at pos and its entries: those of a text key whose key values and texts changed
+// are deleted (found by the row as it was) and made anew; inside a transaction (wait) the new ones
+// wait. written tells whether the row itself was written.
+int SqliteConnection::putWithText(const TableDesc& t, long long pos, long long version, const unsigned char* rec,
+                                  long long& newVersion, bool wait, bool& written) {
+  written = false;
+  enum { Kept, Waiting, Changed };
+  std::vector<int> how(t.keys.size(), Kept);
+  bool anyChanged = false;
+  for (std::size_t key = 0; key < t.keys.size(); ++key) {
+    if (t.keys[key].textFields.empty()) continue;
+    bool waiting = false;
+    for (const WaitingText& w : waiting_) waiting = waiting || (w.t == &t && w.key == static_cast<int>(key) && w.byPos.count(pos));
+    if (waiting) {
+      how[key] = Waiting;
+      continue;
     }
-    if (same) continue;
-    sqlite3_stmt* d = cached(&t, 22, static_cast<int>(key), 0, rc, [&] {
-      return "DELETE FROM " + quote(textTableName(t, k)) + " WHERE _pos = ?1";
-    });
-    if (!d) return fail(rc, &t);
-    {
-      Stmt g(d);
-      sqlite3_bind_int64(d, 1, pos);
-      rc = sqlite3_step(d);
-      if (rc != SQLITE_DONE) return fail(rc, &t);
+    bool kept = false;
+    if (int e = signatureKept(t, static_cast<int>(key), pos, rec, kept)) return e;
+    if (!kept) how[key] = Changed;
+    anyChanged = anyChanged || !kept;
+  }
+  bool found = false;
+  if (anyChanged)
+    if (int e = storedTextRow(t, pos, stored_, found)) return e;
+  if (int e = updateRow(t, pos, version, rec, newVersion)) return e;
+  written = true;
+  for (std::size_t key = 0; key < t.keys.size(); ++key) {
+    const int k = static_cast<int>(key);
+    if (t.keys[key].textFields.empty() || how[key] == Kept) continue;
+    if (how[key] == Waiting) {
+      dropWaiting(t, k, pos);
+      queueTextEntries(t, k, rec, pos);
+      continue;
     }
-    if (int e = addTextEntries(t, static_cast<int>(key), rec, pos)) return e;
+    if (int e = deleteTextEntries(t, k, pos, found ? stored_.data() : nullptr)) return e;
+    if (wait) queueTextEntries(t, k, rec, pos);
+    else if (int e = addTextEntries(t, k, rec, pos)) return e;
+  }
+  return 0;
+}
+
+// A delete of the row at pos and its entries (those waiting are forgotten).
+int SqliteConnection::removeWithText(const TableDesc& t, long long pos, long long version, bool wait, bool& written) {
+  written = false;
+  bool found = false;
+  if (int e = storedTextRow(t, pos, stored_, found)) return e;
+  if (int e = removeRow(t, pos, version)) return e;
+  written = true;
+  for (std::size_t key = 0; key < t.keys.size(); ++key) {
+    const int k = static_cast<int>(key);
+    if (t.keys[key].textFields.empty() || (wait && dropWaiting(t, k, pos))) continue;
+    if (int e = deleteTextEntries(t, k, pos, found ? stored_.data() : nullptr)) return e;
   }
   return 0;
 }
@@ -1145,6 +1311,181 @@ int SqliteConnection::endTextWrite(int result) {
   }
   rt::restoreError(e);
   return result;
+}
+
+SqliteConnection::WaitingText& SqliteConnection::waitingFor(const TableDesc& t, int key) {
+  for (WaitingText& w : waiting_)
+    if (w.t == &t && w.key == key) return w;
+  waiting_.emplace_back();
+  waiting_.back().t = &t;
+  waiting_.back().key = key;
+  return waiting_.back();
+}
+
+void SqliteConnection::queueTextEntries(const TableDesc& t, int key, const unsigned char* rec, long long pos) {
+  const KeyDesc& k = t.keys[static_cast<std::size_t>(key)];
+  WaitingText& w = waitingFor(t, key);
+  rowTextGrams(t, k, rec, grams_);
+  WaitingRow row{pos, static_cast<std::uint32_t>(w.grams.size()), 0, static_cast<std::uint32_t>(w.keyBytes.size()), true};
+  w.grams.insert(w.grams.end(), grams_.begin(), grams_.end());
+  row.to = static_cast<std::uint32_t>(w.grams.size());
+  for (const KeyComponent& c : k.components) {
+    const FieldDesc& f = t.fields[static_cast<std::size_t>(c.field)];
+    w.keyBytes.insert(w.keyBytes.end(), rec + f.offset, rec + f.offset + f.totalSize());
+  }
+  w.byPos[pos] = w.rows.size();
+  w.rows.push_back(row);
+  waitingEntries_ += grams_.size();
+}
+
+// Forgets the waiting entries of the row at pos; answers whether it had any.
+bool SqliteConnection::dropWaiting(const TableDesc& t, int key, long long pos) {
+  for (WaitingText& w : waiting_) {
+    if (w.t != &t || w.key != key) continue;
+    auto it = w.byPos.find(pos);
+    if (it == w.byPos.end()) return false;
+    WaitingRow& row = w.rows[it->second];
+    row.live = false;
+    waitingEntries_ -= row.to - row.from;
+    w.byPos.erase(it);
+    return true;
+  }
+  return false;
+}
+
+// Writes the waiting entries (of t only, or all) by one statement per text table, in gram order, so
+// that each page of its index is written once for the entries it takes rather than once per row.
+// A failure ends the transaction: its rows are written and their entries are not.
+int SqliteConnection::writeWaiting(const TableDesc* only) {
+  struct Entry {
+    std::int64_t gram;
+    long long pos;
+    std::uint32_t row;
+  };
+  std::vector<Entry> entries;
+  // The page cache was sized to the company when the connection opened; a company that has grown
+  // since (rows added in number by this transaction) gets a cache sized to it now, so that the
+  // entries' pages stay at hand while they are written rather than being spilled and read again.
+  if (waitingEntries_ >= kResizeCacheEntries && boundDepth_ == 0) exec(sqliteSizingPragmas(path_), nullptr);
+  for (auto it = waiting_.begin(); it != waiting_.end();) {
+    if (only && it->t != only) {
+      ++it;
+      continue;
+    }
+    const TableDesc& t = *it->t;
+    const KeyDesc& k = t.keys[static_cast<std::size_t>(it->key)];
+    entries.clear();
+    for (std::uint32_t r = 0; r < it->rows.size(); ++r) {
+      const WaitingRow& row = it->rows[r];
+      if (!row.live) continue;
+      for (std::uint32_t g = row.from; g < row.to; ++g) entries.push_back({it->grams[g], row.pos, r});
+    }
+    // Within a gram, about the key's order (its values' bytes, upper-cased for a key that ignores
+    // case): each entry then goes beside the one before it in the table's index. Only where the
+    // entries go depends on it, not what is written.
+    std::size_t keyBytes = 0;
+    for (const KeyComponent& c : k.components) keyBytes += t.fields[static_cast<std::size_t>(c.field)].totalSize();
+    std::vector<unsigned char> order(it->keyBytes);
+    if (k.nocase)
+      for (unsigned char& b : order) b = static_cast<unsigned char>(rt::upperChar(static_cast<char>(b)));
+    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+      if (a.gram != b.gram) return a.gram < b.gram;
+      if (const int c = std::memcmp(order.data() + it->rows[a.row].keyAt, order.data() + it->rows[b.row].keyAt, keyBytes))
+        return c < 0;
+      return a.pos < b.pos;
+    });
+    int rc;
+    // An entry already there with the same gram, key values and position (another program wrote the
+    // text table) is the same entry: it stays.
+    sqlite3_stmt* st = cached(&t, 24, it->key, 0, rc, [&] {
+      std::string sql = "INSERT OR IGNORE INTO " + quote(textTableName(t, k)) + " (gram";
+      std::string vals = "?1";
+      int n = 2;
+      for (const KeyComponent& c : k.components) {
+        sql += ", " + quote(t.fields[static_cast<std::size_t>(c.field)].name);
+        vals += ", ?" + std::to_string(n++);
+      }
+      return sql + ", _pos) VALUES (" + vals + ", ?" + std::to_string(n) + ")";
+    });
+    if (!st) return endForText(fail(rc, &t));
+    // Most entries go by a statement of many rows: one step writes kEntriesPerStatement of them.
+    const int columns = static_cast<int>(k.components.size()) + 2;
+    sqlite3_stmt* many = cached(&t, 27, it->key, 0, rc, [&] {
+      std::string sql = "INSERT OR IGNORE INTO " + quote(textTableName(t, k)) + " (gram";
+      for (const KeyComponent& c : k.components) sql += ", " + quote(t.fields[static_cast<std::size_t>(c.field)].name);
+      sql += ", _pos) VALUES ";
+      for (int r = 0, p = 1; r < kEntriesPerStatement; ++r) {
+        sql += r ? ", (" : "(";
+        for (int c = 0; c < columns; ++c) sql += (c ? ", ?" : "?") + std::to_string(p++);
+        sql += ")";
+      }
+      return sql;
+    });
+    if (!many) return endForText(fail(rc, &t));
+    std::vector<unsigned char> slots(static_cast<std::size_t>(kEntriesPerStatement) * t.recordSize);
+    std::size_t done = 0;
+    for (; done + kEntriesPerStatement <= entries.size(); done += kEntriesPerStatement) {
+      Stmt g(many);
+      int p = 1;
+      for (int r = 0; r < kEntriesPerStatement; ++r) {
+        const Entry& e = entries[done + static_cast<std::size_t>(r)];
+        unsigned char* rec = slots.data() + static_cast<std::size_t>(r) * t.recordSize;
+        const unsigned char* kb = it->keyBytes.data() + it->rows[e.row].keyAt;
+        sqlite3_bind_int64(many, p++, e.gram);
+        for (const KeyComponent& c : k.components) {
+          const FieldDesc& f = t.fields[static_cast<std::size_t>(c.field)];
+          std::memcpy(rec + f.offset, kb, f.totalSize());
+          kb += f.totalSize();
+          bindField(many, p++, f, rec);
+        }
+        sqlite3_bind_int64(many, p++, e.pos);
+      }
+      rc = sqlite3_step(many);
+      if (rc != SQLITE_DONE) return endForText(fail(rc, &t));
+    }
+    std::vector<unsigned char> rec(t.recordSize);
+    std::uint32_t bound = UINT32_MAX;
+    for (std::size_t i = done; i < entries.size(); ++i) {
+      const Entry& e = entries[i];
+      Stmt g(st);
+      if (e.row != bound) {
+        const unsigned char* kb = it->keyBytes.data() + it->rows[e.row].keyAt;
+        int n = 2;
+        for (const KeyComponent& c : k.components) {
+          const FieldDesc& f = t.fields[static_cast<std::size_t>(c.field)];
+          std::memcpy(rec.data() + f.offset, kb, f.totalSize());
+          kb += f.totalSize();
+          bindField(st, n++, f, rec.data());
+        }
+        sqlite3_bind_int64(st, n, e.pos);
+        bound = e.row;
+      }
+      sqlite3_bind_int64(st, 1, e.gram);
+      rc = sqlite3_step(st);
+      if (rc != SQLITE_DONE) return endForText(fail(rc, &t));
+    }
+    for (const WaitingRow& row : it->rows)
+      if (row.live) waitingEntries_ -= row.to - row.from;
+    it = waiting_.erase(it);
+  }
+  return 0;
+}
+
+// A row is written and its entries cannot be: the transaction ends, rolled back, with that failure.
+int SqliteConnection::endForText(int code) {
+  if (!open_ || ended_) return code;
+  rt::ErrorState e = rt::saveError();
+  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  const char* note = " (the transaction was rolled back)";
+  if (e.code == rt::err::FileSystemError) e.fileText += note;
+  else e.text += note;
+  rt::restoreError(e);
+  endedBy_ = e;
+  ended_ = true;
+  waiting_.clear();
+  waitingEntries_ = 0;
+  bumpEpoch();
+  return code;
 }
 
 // The declared type of each column is kept in _cvn_columns with its check. When a declaration changes
@@ -1389,6 +1730,7 @@ int SqliteConnection::fetch(const TableDesc& t, const Order& order, const std::v
 int SqliteConnection::fetchByText(const TableDesc& t, int key, const std::vector<std::int64_t>& grams, const Order& order,
                                   const std::vector<RangeTerm>& ranges, const Bound* from, bool backward, int limit,
                                   RowBatch& out, const std::vector<int>* columns) {
+  if (int e = writeWaiting(&t)) return e;
   out.reset(t.recordSize, limit);
   out.keepPlaces(limit);
   out.clearedRows = 0;
@@ -1413,9 +1755,12 @@ int SqliteConnection::fetchByText(const TableDesc& t, int key, const std::vector
     gramSql += " AND r." + term(t, o.field, o.nocase) + " = g." + term(t, o.field, o.nocase);
   }
   gramSql += ")";
+  // The row's entry of each other gram, found by the text table's key (gram, key values, position).
+  std::string sameRow;
+  for (const KeyComponent& c : k.components) sameRow += " AND s." + term(t, c.field, k.nocase) + " = g." + term(t, c.field, k.nocase);
   for (std::size_t i = 1; i < grams.size(); ++i)
-    gramSql += " AND EXISTS (SELECT 1 FROM " + side + " AS s WHERE s._pos = g._pos AND s.gram = ?" +
-               std::to_string(gramParam + static_cast<int>(i)) + ")";
+    gramSql += " AND EXISTS (SELECT 1 FROM " + side + " AS s WHERE s.gram = ?" + std::to_string(gramParam + static_cast<int>(i)) +
+               sameRow + " AND s._pos = g._pos)";
   std::vector<long long> found;
   std::vector<unsigned char> at(t.recordSize);  // the place of the last entry, when a round goes on
   Bound after{};
@@ -1492,6 +1837,7 @@ int SqliteConnection::fetchByText(const TableDesc& t, int key, const std::vector
 }
 
 int SqliteConnection::rankGrams(const TableDesc& t, int key, std::vector<std::int64_t>& grams) {
+  if (int e = writeWaiting(&t)) return e;
   const KeyDesc& k = t.keys[static_cast<std::size_t>(key)];
   int rc;
   sqlite3_stmt* st = cached(&t, 23, key, 0, rc, [&] {
@@ -1629,6 +1975,15 @@ int SqliteConnection::maxOfLast(const TableDesc& t, int key, const unsigned char
 
 int SqliteConnection::insert(const TableDesc& t, const unsigned char* rec, long long& pos, long long& version) {
   if (ended_) return refuseEnded();
+  if (hasTextKeys(t) && entriesWait()) {
+    long long at = pos, v = 0;
+    if (int e = insertRow(t, rec, at, v)) return e;
+    for (std::size_t key = 0; key < t.keys.size(); ++key)
+      if (!t.keys[key].textFields.empty()) queueTextEntries(t, static_cast<int>(key), rec, at);
+    pos = at;
+    version = v;
+    return waitingEntries_ > kWaitingEntriesCap ? writeWaiting(nullptr) : 0;
+  }
   if (hasTextKeys(t)) {
     if (int e = beginTextWrite(t)) return e;
     long long at = pos, v = 0;
@@ -1676,16 +2031,21 @@ int SqliteConnection::insertRow(const TableDesc& t, const unsigned char* rec, lo
 int SqliteConnection::update(const TableDesc& t, long long pos, long long version, const unsigned char* rec,
                              long long& newVersion) {
   if (ended_) return refuseEnded();
-  if (hasTextKeys(t)) {
-    if (int e = beginTextWrite(t)) return e;
-    long long v = 0;
-    int e = updateRow(t, pos, version, rec, v);
-    if (e == 0) e = keepTextEntries(t, pos, rec);
-    e = endTextWrite(e);
-    if (e == 0) newVersion = v;
-    return e;
+  if (!hasTextKeys(t)) return updateRow(t, pos, version, rec, newVersion);
+  bool written = false;
+  long long v = 0;
+  if (entriesWait()) {
+    int e = putWithText(t, pos, version, rec, v, true, written);
+    if (e != 0) return written ? endForText(e) : e;
+    if (waitingEntries_ > kWaitingEntriesCap)
+      if (int w = writeWaiting(nullptr)) return w;
+    newVersion = v;
+    return 0;
   }
-  return updateRow(t, pos, version, rec, newVersion);
+  if (int e = beginTextWrite(t)) return e;
+  int e = endTextWrite(putWithText(t, pos, version, rec, v, false, written));
+  if (e == 0) newVersion = v;
+  return e;
 }
 
 int SqliteConnection::updateRow(const TableDesc& t, long long pos, long long version, const unsigned char* rec,
@@ -1720,6 +2080,7 @@ int SqliteConnection::updateRow(const TableDesc& t, long long pos, long long ver
 int SqliteConnection::removeAll(const TableDesc& t) {
   if (ended_) return refuseEnded();
   if (!hasTextKeys(t)) return exec("DELETE FROM " + quote(t.name), &t);
+  if (int e = writeWaiting(&t)) return e;
   if (int e = beginTextWrite(t)) return e;
   int e = exec("DELETE FROM " + quote(t.name), &t);
   for (const KeyDesc& k : t.keys)
@@ -1729,28 +2090,14 @@ int SqliteConnection::removeAll(const TableDesc& t) {
 
 int SqliteConnection::remove(const TableDesc& t, long long pos, long long version) {
   if (ended_) return refuseEnded();
-  if (hasTextKeys(t)) {
-    if (int e = beginTextWrite(t)) return e;
-    int e = removeRow(t, pos, version);
-    for (std::size_t key = 0; e == 0 && key < t.keys.size(); ++key) {
-      const KeyDesc& k = t.keys[key];
-      if (k.textFields.empty()) continue;
-      int rc;
-      sqlite3_stmt* d = cached(&t, 22, static_cast<int>(key), 0, rc, [&] {
-        return "DELETE FROM " + quote(textTableName(t, k)) + " WHERE _pos = ?1";
-      });
-      if (!d) {
-        e = fail(rc, &t);
-        break;
-      }
-      Stmt g(d);
-      sqlite3_bind_int64(d, 1, pos);
-      rc = sqlite3_step(d);
-      if (rc != SQLITE_DONE) e = fail(rc, &t);
-    }
-    return endTextWrite(e);
+  if (!hasTextKeys(t)) return removeRow(t, pos, version);
+  bool written = false;
+  if (entriesWait()) {
+    int e = removeWithText(t, pos, version, true, written);
+    return e != 0 && written ? endForText(e) : e;
   }
-  return removeRow(t, pos, version);
+  if (int e = beginTextWrite(t)) return e;
+  return endTextWrite(removeWithText(t, pos, version, false, written));
 }
 
 int SqliteConnection::removeRow(const TableDesc& t, long long pos, long long version) {
@@ -1800,6 +2147,8 @@ int SqliteConnection::begin(double waitSeconds) {
   if (rc != SQLITE_OK) return fail(rc, nullptr);
   open_ = true;
   ended_ = false;
+  waiting_.clear();
+  waitingEntries_ = 0;
   return 0;
 }
 
@@ -1808,6 +2157,7 @@ int SqliteConnection::commit() {
     rt::setError(rt::err::NoLogoutActive, rt::errorTextFor(rt::err::NoLogoutActive));
     return rt::err::NoLogoutActive;
   }
+  if (!ended_) writeWaiting(nullptr);  // a failure ends the transaction, reported below
   if (ended_) {  // ended by a failed write: nothing of it is kept, and the commit says why
     open_ = ended_ = false;
     return refuseEnded();
@@ -1836,6 +2186,8 @@ int SqliteConnection::rollback() {
   }
   const bool alreadyEnded = ended_ || sqlite3_get_autocommit(db_);
   open_ = ended_ = false;
+  waiting_.clear();
+  waitingEntries_ = 0;
   if (alreadyEnded) return 0;
   return exec("ROLLBACK", nullptr);
 }

@@ -270,3 +270,68 @@ TEST_P(TextIndexTest, EntriesOutOfStepWithTheirRowsAreMisses) {
   std::vector<unsigned> back = search("jones", true, true);
   EXPECT_EQ(back, (std::vector<unsigned>{8, 7, 1}));
 }
+
+// Inside a transaction the entries of the rows written wait for its end: rows added and then put or
+// deleted before the entries are written, rows written again after a search wrote them, and rows of
+// the company changed or deleted; once committed the index finds what the filter finds.
+TEST_P(TextIndexTest, WritesInsideATransactionKeepTheIndexInStepOnceCommitted) {
+  openWithIndex();
+  db::Key byId(*f, "KEYID");
+  auto get = [&](unsigned id) {
+    db::clear(*f);
+    rec.ID = id;
+    return db::get(byId);
+  };
+  auto add = [&](unsigned id, const char* name, const char* city, int grp) {
+    db::clear(*f);
+    rec.ID = id;
+    rec.Name = name;
+    rec.City = city;
+    rec.Grp = static_cast<std::uint8_t>(grp);
+    return db::add(*f);
+  };
+  ASSERT_TRUE(db::beginTransaction({f.get()}, 5)) << rt::error();
+  ASSERT_TRUE(add(200, "Wombat Jones", "Provo", 1)) << rt::error();
+  ASSERT_TRUE(add(201, "Kudu", "Orem", 2)) << rt::error();
+  ASSERT_TRUE(add(202, "Eland", "Moab", 1)) << rt::error();
+  ASSERT_TRUE(add(203, "Gnu", "Tooele", 1)) << rt::error();
+  ASSERT_TRUE(get(200));
+  rec.Name = "Wombat Smith";  // an added row's text changes
+  ASSERT_TRUE(db::put(*f)) << rt::error();
+  ASSERT_TRUE(get(201));
+  ASSERT_TRUE(db::del(*f)) << rt::error();  // an added row goes
+  ASSERT_TRUE(get(202));
+  rec.Grp = 2;  // an added row's key changes
+  ASSERT_TRUE(db::put(*f)) << rt::error();
+  ASSERT_TRUE(get(4));
+  rec.City = "Kanab";  // a company row's text changes, twice
+  ASSERT_TRUE(db::put(*f)) << rt::error();
+  ASSERT_TRUE(get(4));
+  rec.City = "Hurricane";
+  ASSERT_TRUE(db::put(*f)) << rt::error();
+  ASSERT_TRUE(get(8));
+  ASSERT_TRUE(db::del(*f)) << rt::error();
+  EXPECT_EQ(search("wombat", true), std::vector<unsigned>{200});  // the search writes what waits
+  ASSERT_TRUE(get(200));
+  rec.Name = "Numbat";  // written again after its entries were
+  ASSERT_TRUE(db::put(*f)) << rt::error();
+  ASSERT_TRUE(get(203));
+  ASSERT_TRUE(db::del(*f)) << rt::error();
+  for (unsigned i = 0; i < 20; ++i) {  // entries enough to be written many to a statement
+    const std::string name = "Capybara " + std::to_string(100 + i * 7 % 20);
+    ASSERT_TRUE(add(300 + i, name.c_str(), i % 2 ? "Springville" : "Spanish Fork", static_cast<int>(i % 2 + 1))) << rt::error();
+  }
+  ASSERT_TRUE(db::commit()) << rt::error();
+
+  expectSameAsFilter("committed");
+  for (const char* gone : {"wombat", "kudu", "salt lake", "kanab", "gnu", "smith-jones"}) {
+    SCOPED_TRACE(gone);
+    EXPECT_TRUE(search(gone, true).empty());
+  }
+  EXPECT_EQ(search("numbat", true), std::vector<unsigned>{200});
+  EXPECT_EQ(search("capybara", true).size(), 20u);
+  EXPECT_EQ(search("capybara 1", true, false, 2).size(), 10u);
+  EXPECT_EQ(search("hurricane", true), std::vector<unsigned>{4});
+  EXPECT_EQ(search("eland", true, false, 2), std::vector<unsigned>{202});
+  EXPECT_TRUE(search("eland", true, false, 1).empty());
+}
