@@ -11,6 +11,7 @@
 #include "cvnpr/checks/paycheck_window.h"
 #include "cvnpr/email/email.h"
 #include "cvnpr/compliance/compliance.h"
+#include "cvnpr/compliance/osha.h"
 #include "cvnpr/employees/child_forms.h"
 #include "cvnpr/employees/employee_form.h"
 #include "cvnpr/employees/employees.h"
@@ -132,6 +133,11 @@ void RegisterModuleExports() {
   add("PrintCompliance347", "", PrintCompliance347);
   add("GetPaymentDate", "", GetPaymentDate);
   add("UpdatePayrollNumber", "", UpdatePayrollNumber);
+  // The OSHA forms.
+  add("PrintOSHAForm300", "", PrintOSHAForm300);
+  add("PrintOSHAForm300Letter", "", PrintOSHAForm300Letter);
+  add("PrintOSHAForm300a", "", PrintOSHAForm300a);
+  add("PrintOSHAForm301", "", PrintOSHAForm301);
   add("BrowseQuarterEndLimits", "Quarter End Reports", BrowseQuarterEndLimits);
   add("PrintFedEndOfQuarter", "", PrintFedEndOfQuarter);
   add("PRINTENDOFQUARTERSERVER", "", PRINTENDOFQUARTERSERVER);

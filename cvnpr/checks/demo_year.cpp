@@ -743,6 +743,8 @@ bool FillDemoYear(const std::function<void(const std::string&)>& progress, std::
     if ((week + 1) % 4 == 0 || week + 1 == kDemoYearWeeks)
       say("Week " + std::to_string(week + 1) + " of " + std::to_string(kDemoYearWeeks) + " posted and paid");
   }
+  // The year's injury and illness cases (cvnpr/compliance/osha_demo.cpp).
+  if (!AddDemoYearIncidents(error)) return false;
   say("Done: " + std::to_string(run.checks) + " checks, " + std::to_string(run.vouchers) +
       " vouchers, " + std::to_string(run.handChecks) + " hand checks, " + std::to_string(run.voids) + " void");
   return true;

@@ -153,10 +153,10 @@ TEST(ExportsByName, EveryProcedureCalledByNameIsRegistered) {
   const std::vector<Call> calls = CallsByName(root, asked);
   ASSERT_GT(calls.size(), 50u) << "the module calls far more procedures by name than were found";
 
-  // Windows of subsystems of this module not built yet: the health coverage months and the OSHA 301 form.
+  // Windows of subsystems of this module not built yet: the health coverage months.
   // Their callers call them without asking first, so the call stands where the window will be. Each
   // leaves this list when it is registered.
-  const std::set<std::string> notYetBuilt = {"PRINTOSHAFORM301", "UPDATEHEALTHCOVERAGEDETAIL"};
+  const std::set<std::string> notYetBuilt = {"UPDATEHEALTHCOVERAGEDETAIL"};
   std::set<std::string> unanswered, named;
   for (const Call& c : calls) {
     EXPECT_FALSE(c.names.empty()) << c.file << ": CallExport(" << c.argument
@@ -306,7 +306,8 @@ const std::vector<CalledAs>& Callers() {
         "ConfirmCheck", "GetTotalHours", "PRINTALIGNMENTPRCHECK", "PrintPRCheckFM", "PrintPayStubs",
         "ExportTimesheets", "ExportPaychex", "ExportAatrixData", "ImportTimeBrowse", "GetPeriodEndDate",
         "ExportStateEOQ", "PRINTCERTSERVER", "PrintCertifiedReportLand", "PrintMonthlyProgressReport", "PrintComplianceLegacy",
-        "PrintCompliance879", "PrintCompliance347", "GetPaymentDate", "UpdatePayrollNumber",}},
+        "PrintCompliance879", "PrintCompliance347", "GetPaymentDate", "UpdatePayrollNumber",
+        "PrintOSHAForm300", "PrintOSHAForm300Letter", "PrintOSHAForm300a", "PrintOSHAForm301",}},
   };
   return groups;
 }
