@@ -4,6 +4,7 @@
 #include "cvnpr/checks/check_register.h"
 #include "cvnpr/checks/pay_stubs.h"
 #include "cvnpr/compliance/compliance.h"
+#include "cvnpr/compliance/osha.h"
 #include "cvnpr/exchange/exchange_exports.h"
 #include "cvnpr/quarter/quarter_fed.h"
 #include "cvnpr/quarter/quarter_fica.h"
@@ -55,6 +56,10 @@ const std::vector<ReportSmokeCase>& ReportSmokeCases() {
       // The certified payroll, then the statements of compliance of the same run.
       {"PrintCertifiedReportLand", SmokeCertifiedPayroll, 0, {CertifiedSmokeCsvName()}},
       {"PrintCompliance347", SmokeStatementOfCompliance},
+      // The OSHA forms of the demonstration year.
+      {"PrintOSHAForm300Letter", SmokeOshaLog},
+      {"PrintOSHAForm300a", SmokeOshaSummary},
+      {"PrintOSHAForm301", SmokeOshaIncident},
   };
   return cases;
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,5 +67,10 @@ struct OshaWorkforce {
 OshaWorkforce OshaYearWorkforce();
 // employeePeriods / periods rounded up to the next whole number (0 when there is no period).
 unsigned long OshaAverageEmployees(unsigned long employeePeriods, unsigned long periods);
+
+// The smoke run's cases (cvnpr/report_smoke.cpp) on the demonstration year.
+std::function<void()> SmokeOshaLog(const std::string& files, std::string& error);
+std::function<void()> SmokeOshaSummary(const std::string& files, std::string& error);
+std::function<void()> SmokeOshaIncident(const std::string& files, std::string& error);
 
 }  // namespace cvnpr

@@ -65,8 +65,8 @@ struct LogColumn {
   int x, w;
 };
 const LogColumn kCaseNo{0, 550}, kName{550, 1300}, kJob{1850, 1000}, kDate{2850, 650}, kWhere{3500, 1250},
-    kWhat{4750, 2050};
-const int kG = 6800, kK = 8000, kL = 8550, kM = 9100;
+    kWhat{4750, 1750};
+const int kG = 6500, kK = 7700, kL = 8250, kM = 8800, kMw = 200;
 
 std::string ot_Log(const char* label, const char* title, int pageWidth) {
   OshaGeo g;
@@ -108,9 +108,9 @@ std::string ot_Log(const char* label, const char* title, int pageWidth) {
   t += ot_Field(f, "SYS:State", "@s2", 9000, 1360, 1000, 170, 8);
   t += ot_Line(f, 9000, 1530, 1000, 0);
   // column groups and headings
-  t += ot_Text(f, "Identify the person", 0, 1700, 2850, 160, 8, true, "center");
-  t += ot_Text(f, "Describe the case", 2850, 1700, 3950, 160, 8, true, "center");
-  t += ot_Text(f, "Classify the case", 6800, 1700, 3200, 160, 8, true, "center");
+  t += ot_Text(f, "Identify the person", 0, 1700, kDate.x, 160, 8, true, "center");
+  t += ot_Text(f, "Describe the case", kDate.x, 1700, kG - kDate.x, 160, 8, true, "center");
+  t += ot_Text(f, "Classify the case", kG, 1700, 10000 - kG, 160, 8, true, "center");
   t += ot_Line(f, 0, 1880, 10000, 0, 15);
   const int hy = 1920, hh = 1400;
   t += ot_Text(f, "(A) Case no.", kCaseNo.x, hy, kCaseNo.w, hh, 6, false, "left", true);
@@ -122,31 +122,34 @@ std::string ot_Log(const char* label, const char* title, int pageWidth) {
   t += ot_Text(f, "(F) Describe injury or illness, parts of body affected, and object/substance that directly injured "
                   "or made person ill (e.g., Second degree burns on right forearm from acetylene torch)",
                kWhat.x, hy, kWhat.w, hh, 6, false, "left", true);
-  t += ot_Text(f, "CHECK ONLY ONE box for each case based on the most serious outcome for that case:", kG, hy, 1200, 400,
-               6, true, "left", true);
+  t += ot_Text(f, "CHECK ONLY ONE box for each case based on the most serious outcome for that case:", kG + 20, hy,
+               1160, 400, 5.5, true, "left", true);
   const char* outcomes[] = {"Death", "Days away from work", "Job transfer or restriction", "Other recordable cases"};
   const char* letters[] = {"(G)", "(H)", "(I)", "(J)"};
   for (int k = 0; k < 4; ++k) {
     t += ot_Text(f, outcomes[k], kG + 300 * k, hy + 450, 300, 700, 5.5, false, "center", true);
     t += ot_Text(f, letters[k], kG + 300 * k, hy + 1200, 300, 150, 6, true, "center");
   }
-  t += ot_Text(f, "Enter the number of days the injured or ill worker was:", kK, hy, 1100, 400, 6, true, "left", true);
+  t += ot_Text(f, "Enter the number of days the injured or ill worker was:", kK + 20, hy, 1060, 400, 5.5, true, "left",
+               true);
   t += ot_Text(f, "Away from work", kK, hy + 450, 550, 700, 6, false, "center", true);
   t += ot_Text(f, "On job transfer or restriction", kL, hy + 450, 550, 700, 6, false, "center", true);
   t += ot_Text(f, "(K)", kK, hy + 1200, 550, 150, 6, true, "center");
   t += ot_Text(f, "(L)", kL, hy + 1200, 550, 150, 6, true, "center");
-  t += ot_Text(f, "Check the \"Injury\" column or choose one type of illness:", kM, hy, 900, 400, 6, true, "left", true);
+  t += ot_Text(f, "Check the \"Injury\" column or choose one type of illness:", kM + 20, hy, 10000 - kM - 40, 400, 5.5,
+               true, "left", true);
   const char* types[] = {"Injury", "Skin disorder", "Respiratory condition", "Poisoning", "Hearing loss",
                          "All other illnesses"};
   for (int k = 0; k < 6; ++k) {
-    t += ot_Text(f, types[k], kM + 150 * k, hy + 450, 150, 700, 5, false, "center", true);
-    t += ot_Text(f, "(" + std::to_string(k + 1) + ")", kM + 150 * k, hy + 1200, 150, 150, 6, true, "center");
+    t += ot_Text(f, types[k], kM + kMw * k, hy + 450, kMw, 700, 5.5, false, "center", true);
+    t += ot_Text(f, "(" + std::to_string(k + 1) + ")", kM + kMw * k, hy + 1200, kMw, 150, 6, true, "center");
   }
-  t += ot_Text(f, "(M)", kM, hy + 1300, 900, 130, 6, true, "center");
+  t += ot_Text(f, "(M)", kM, hy + 1320, 10000 - kM, 130, 6, true, "center");
   t += ot_Line(f, 0, 3360, 10000, 0, 15);
-  for (int x : {kName.x, kJob.x, kDate.x, kWhere.x, kWhat.x, kG, kG + 300, kG + 600, kG + 900, kK, kL, kM, kM + 150,
-                kM + 300, kM + 450, kM + 600, kM + 750, 10000})
-    t += ot_Line(f, x, 1920, 0, 5200);
+  for (int x : {kName.x, kJob.x, kDate.x, kWhere.x, kWhat.x, kG, kK, kM, 10000}) t += ot_Line(f, x, 1920, 0, 5200);
+  // the columns inside a group start under the group's instruction
+  for (int x : {kG + 300, kG + 600, kG + 900, kL, kM + kMw, kM + 2 * kMw, kM + 3 * kMw, kM + 4 * kMw, kM + 5 * kMw})
+    t += ot_Line(f, x, hy + 430, 0, 5200 - 430);
   for (int k = 1; k <= 13; ++k) t += ot_Line(f, 0, 3375 + 292 * k, 10000, 0, 5);
   t += ot_Text(f, "Page totals", kWhat.x, 7170, kWhat.w - 100, 170, 8, true, "right");
   t += ot_Text(f, "Be sure to transfer these totals to the Summary page (Form 300A) before you post it.", kG, 7450, 3200,
@@ -165,7 +168,7 @@ std::string ot_Log(const char* label, const char* title, int pageWidth) {
   t += ot_Field(z, "TotalK", "@n5", kK, 20, 550, 170, 7, "center");
   t += ot_Field(z, "TotalL", "@n5", kL, 20, 550, 170, 7, "center");
   for (int k = 0; k < 6; ++k)
-    t += ot_Field(z, "TotalM" + std::to_string(k + 1), "@n2", kM + 150 * k, 20, 150, 170, 7, "center");
+    t += ot_Field(z, "TotalM" + std::to_string(k + 1), "@n2", kM + kMw * k, 20, kMw, 170, 7, "center");
   // a case line
   t += "  detail FORM300DETAIL at(,," + std::to_string(pageWidth - 1000) + ",292)\n";
   t += ot_Field(d, "DQCaseNo", "@s20", kCaseNo.x + 20, 20, kCaseNo.w - 40, 250, 7);
@@ -179,7 +182,7 @@ std::string ot_Log(const char* label, const char* title, int pageWidth) {
   t += ot_Field(d, "DQAwayFromWorkK", "@s10", kK, 20, 550, 250, 7, "center");
   t += ot_Field(d, "DQOnJobTransferL", "@s10", kL, 20, 550, 250, 7, "center");
   const char* typeMarks[] = {"DQInjury1", "DQSkin2", "DQRespiratory3", "DQPoisoning4", "DQHearing5", "DQOther6"};
-  for (int k = 0; k < 6; ++k) t += ot_Field(d, typeMarks[k], "@s1", kM + 150 * k, 20, 150, 250, 7, "center");
+  for (int k = 0; k < 6; ++k) t += ot_Field(d, typeMarks[k], "@s1", kM + kMw * k, 20, kMw, 250, 7, "center");
   t += "end\n";
   return t;
 }
@@ -352,8 +355,8 @@ std::string ot_Incident(const char* band, int pageWidth) {
   t += ot_Text(g, "Male", lx + 400, 2370, 500, 150, 6.5);
   t += ot_Check(g, "LOC:FEMALE", lx + 200, 2570);
   t += ot_Text(g, "Female", lx + 400, 2570, 500, 150, 6.5);
-  t += ot_Text(g, "Information about the physician or other health care", lx, 2900, 3200, 200, 9, true);
-  t += ot_Text(g, "professional", lx, 3100, 3200, 200, 9, true);
+  t += ot_Text(g, "Information about the physician or other health care", lx, 2900, 3200, 200, 8, true);
+  t += ot_Text(g, "professional", lx, 3100, 3200, 200, 8, true);
   t += ot_Line(g, lx, 3310, 3200, 0, 15);
   t += ot_Text(g, "6)  Name of physician or other health care professional", lx, 3370, 3200, 150, 6.5);
   t += ot_Field(g, "PREH:Physician", "@s50", lx + 200, 3530, 3000, 170, 8);
@@ -395,8 +398,8 @@ std::string ot_Incident(const char* band, int pageWidth) {
   t += ot_Text(g, "Check if time cannot be determined", cx + 400, 2150, 2500, 150, 6.5);
   t += ot_Text(g, "14)  What was the employee doing just before the incident occurred? Describe the activity, as well as "
                   "the tools, equipment, or material the employee was using. Be specific.",
-               cx, 2400, 3400, 300, 6.5, false, "left", true);
-  t += ot_Field(g, "PREH:PreIncident", "@s300", cx + 200, 2720, 3200, 600, 7, "left", true);
+               cx, 2400, 3400, 380, 6.5, false, "left", true);
+  t += ot_Field(g, "PREH:PreIncident", "@s300", cx + 200, 2800, 3200, 550, 7, "left", true);
   t += ot_Text(g, "15)  What happened? Tell us how the injury occurred.", cx, 3400, 3400, 150, 6.5);
   t += ot_Field(g, "PREH:WhatHappened", "@s300", cx + 200, 3570, 3200, 600, 7, "left", true);
   t += ot_Text(g, "16)  What was the injury or illness? Tell us the part of the body that was affected and how it was "
@@ -407,8 +410,8 @@ std::string ot_Incident(const char* band, int pageWidth) {
                   "incident, leave it blank.",
                cx, 5250, 3400, 300, 6.5, false, "left", true);
   t += ot_Field(g, "PREH:ObjectSubstance", "@s100", cx + 200, 5570, 3200, 350, 7, "left", true);
-  t += ot_Text(g, "18)  If the employee died, when did death occur? Date of death", cx, 6000, 2500, 150, 6.5);
-  t += ot_Field(g, "PREH:DeathDate", "@d1b", cx + 2500, 5980, 900, 170, 8);
+  t += ot_Text(g, "18)  If the employee died, when did death occur? Date of death", cx, 6000, 2700, 150, 6.5);
+  t += ot_Field(g, "PREH:DeathDate", "@d1b", cx + 2700, 5980, 700, 170, 8);
   t += ot_Text(g, "Public reporting burden for this collection of information is estimated to average 22 minutes per "
                   "response, including time for reviewing instructions, searching existing data sources, gathering and "
                   "maintaining the data needed, and completing and reviewing the collection of information. Persons "
