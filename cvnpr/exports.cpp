@@ -12,6 +12,7 @@
 #include "cvnpr/email/email.h"
 #include "cvnpr/compliance/compliance.h"
 #include "cvnpr/compliance/osha.h"
+#include "cvnpr/compliance/utilization.h"
 #include "cvnpr/employees/child_forms.h"
 #include "cvnpr/employees/employee_form.h"
 #include "cvnpr/employees/employees.h"
@@ -138,6 +139,9 @@ void RegisterModuleExports() {
   add("PrintOSHAForm300Letter", "", PrintOSHAForm300Letter);
   add("PrintOSHAForm300a", "", PrintOSHAForm300a);
   add("PrintOSHAForm301", "", PrintOSHAForm301);
+  // The employment utilization reports.
+  add("PrintEEOReport", "", PrintEEOReport);
+  add("PrintEEOE", "", PrintEEOE);
   add("BrowseQuarterEndLimits", "Quarter End Reports", BrowseQuarterEndLimits);
   add("PrintFedEndOfQuarter", "", PrintFedEndOfQuarter);
   add("PRINTENDOFQUARTERSERVER", "", PRINTENDOFQUARTERSERVER);

@@ -5,6 +5,7 @@
 #include "cvnpr/checks/pay_stubs.h"
 #include "cvnpr/compliance/compliance.h"
 #include "cvnpr/compliance/osha.h"
+#include "cvnpr/compliance/utilization.h"
 #include "cvnpr/exchange/exchange_exports.h"
 #include "cvnpr/quarter/quarter_fed.h"
 #include "cvnpr/quarter/quarter_fica.h"
@@ -60,6 +61,8 @@ const std::vector<ReportSmokeCase>& ReportSmokeCases() {
       {"PrintOSHAForm300Letter", SmokeOshaLog},
       {"PrintOSHAForm300a", SmokeOshaSummary},
       {"PrintOSHAForm301", SmokeOshaIncident},
+      // The employment utilization report by employee of the demonstration year's March.
+      {"PrintEEOE", SmokeUtilizationByEmployee},
   };
   return cases;
 }

@@ -745,6 +745,8 @@ bool FillDemoYear(const std::function<void(const std::string&)>& progress, std::
   }
   // The year's injury and illness cases (cvnpr/compliance/osha_demo.cpp).
   if (!AddDemoYearIncidents(error)) return false;
+  // The employees' ethnic codes (cvnpr/compliance/utilization_demo.cpp).
+  if (!AddDemoYearEthnicCodes(error)) return false;
   say("Done: " + std::to_string(run.checks) + " checks, " + std::to_string(run.vouchers) +
       " vouchers, " + std::to_string(run.handChecks) + " hand checks, " + std::to_string(run.voids) + " void");
   return true;

@@ -307,7 +307,8 @@ const std::vector<CalledAs>& Callers() {
         "ExportTimesheets", "ExportPaychex", "ExportAatrixData", "ImportTimeBrowse", "GetPeriodEndDate",
         "ExportStateEOQ", "PRINTCERTSERVER", "PrintCertifiedReportLand", "PrintMonthlyProgressReport", "PrintComplianceLegacy",
         "PrintCompliance879", "PrintCompliance347", "GetPaymentDate", "UpdatePayrollNumber",
-        "PrintOSHAForm300", "PrintOSHAForm300Letter", "PrintOSHAForm300a", "PrintOSHAForm301",}},
+        "PrintOSHAForm300", "PrintOSHAForm300Letter", "PrintOSHAForm300a", "PrintOSHAForm301",
+        "PrintEEOReport", "PrintEEOE",}},
   };
   return groups;
 }
