@@ -189,4 +189,67 @@ TEST_F(UtilizationDemo, MarchByCertifiedCodes) {
   EXPECT_GE(filled, 4) << "the demonstration year's workers fill several columns";
 }
 
+// Employees without the codes the report needs: their hours are in no column and the user is told
+// who they are; a female "Asian" employee's 12.50 hours stand in the Asian F column and its total.
+TEST(UtilizationSmall, EmployeesWithoutCodesAreNamed) {
+  testfx::Company co;
+  ASSERT_TRUE(co.ok());
+  data::resetGlobals();
+  INIPATH = co.folder();
+  DATAPATH = co.folder();
+  USERID = "ABC";
+  GLO.PRINTPREVIEW = 1;
+  ASSERT_TRUE(co.addUser("ABC"));
+  for (db::File* f : {&PRLIM.file(), &PRDET.file(), &PRTR.file(), &PRE.file(), &PRC.file()}) ASSERT_TRUE(co.open(*f));
+  cvnpr::UseReportKit();
+  struct Worker {
+    std::uint16_t id;
+    const char* sex;
+    const char* code;
+  } workers[] = {{1, "Female", "Asian"}, {2, "Female", ""}, {3, "Male", "Other"}, {4, "", "Hispanic"}};
+  for (const Worker& w : workers) {
+    ASSERT_TRUE(co.addEmployee(w.id, "Worker", "W" + std::to_string(w.id)));
+    PRE.EmployeeID = w.id;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    PRE.Sex = w.sex;
+    PRE.EthnicCode = w.code;
+    ASSERT_TRUE(db::put(PRE.file()));
+    db::clear(PRDET.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRDET.KEYRECORDID));
+    PRDET.EmployeeID = w.id;
+    PRDET.Date = rt::date(3, 10, 2026);
+    PRDET.CertID = "CARP";
+    Decimal h;
+    ASSERT_TRUE(Decimal::parse("12.5", h));
+    PRDET.RegHours = h;
+    ASSERT_TRUE(db::add(PRDET.file())) << rt::error();
+  }
+  db::clear(PRLIM.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRLIM.KEYLIMITID));
+  PRLIM.Report = "EEO";
+  PRLIM.ReportType = "E";
+  PRLIM.ReportBasedOn = "C";
+  ASSERT_TRUE(db::add(PRLIM.file())) << rt::error();
+  REPORTFILTER = std::to_string(PRLIM.LimitID);
+  const std::string pdf = co.folder() + "/eeo.pdf";
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(pdf);
+  s.answer("View PDF?", "&No");
+  s.run(PrintEEOReport);
+  ASSERT_EQ(s.failure(), "");
+  for (const char* who : {"W2 Worker (2)", "W3 Worker (3)", "W4 Worker (4)"}) EXPECT_TRUE(s.shown(who)) << who;
+  EXPECT_FALSE(s.shown("W1 Worker"));
+  const std::string text = testfx::shell("pdftotext -layout '" + pdf + "' -");
+  std::istringstream in(text);
+  std::string total;
+  for (std::string l; std::getline(in, l);)
+    if (l.find("Total:") != std::string::npos) total = l;
+  std::istringstream w(total.substr(total.find("Total:") + 6));
+  std::string printed;
+  for (std::string x; w >> x;) printed += (printed.empty() ? "" : " ") + x;
+  EXPECT_EQ(printed, "0.00 0.00 0.00 0.00 0.00 0.00 0.00 12.50 0.00 0.00") << text;
+  data::resetGlobals();
+}
+
 }  // namespace
