@@ -153,6 +153,9 @@ JCHEADER JobID=2602 | JobName=VA Clinic Renovation | Certified=1 | TaxState=KY |
 JCHEADER JobID=2603 | JobName=Riverside Office Park | Certified=0 | TaxState=KY | UnempState=KY | WCState=KY | LBState=KY
 JCCOST RecordID=2601                100 | JobID=2601 | CostCode=100 | Description=Field labor
 JCCOST RecordID=2602                100 | JobID=2602 | CostCode=100 | Description=Field labor
+# The exception lines of the courthouse job's statements of compliance.
+JCEXCEPT RecordID=1 | JobID=2601 | Craft=Carpenter Apprentice | Explanation=Registered program, 60% rate
+JCEXCEPT RecordID=2 | JobID=2601 | Craft=Electrician Helper | Explanation=Approved by the officer
 JCCOST RecordID=2603                100 | JobID=2603 | CostCode=100 | Description=Field labor
 
 # Ledger accounts and the payables the setup names.

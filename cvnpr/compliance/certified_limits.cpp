@@ -38,7 +38,8 @@ void CertifiedWeekRule() {
 
 namespace {
 
-void certPrint(unsigned long) {
+void certPrint(unsigned long id) {
+  cvnpr::SetReportFilter(id);
   PRINTCERTSERVER();
 }
 
@@ -98,13 +99,13 @@ class CertifiedLimitsForm : public fw::LimitsForm {
  public:
   using LimitsForm::LimitsForm;
   fw::LookupFieldClass jobFrom, jobTo, craftFrom, craftTo, costFrom, costTo, empFrom, empTo;
-  cvnpr::WindowHelp windowHelp;
+  cvnpr::WindowFrame frame;
   std::string statement;   // the statement drop list's text
 
   int Init() override {
     int rc = LimitsForm::Init();
     if (rc != fw::Level::Benign) return rc;
-    windowHelp.Init(*this);
+    frame.help.Init(*this);
     // the row as primed or read: its statement's text in the drop list
     statement = cvnpr::kStatementForms[PRLIM.General <= 3 ? PRLIM.General : 0];
     W().bindUse("?StatementList", ui::bind(statement));
@@ -123,7 +124,17 @@ class CertifiedLimitsForm : public fw::LimitsForm {
     lookup(empTo, "?PRLIM:EmployeeTo", "?LookupEmpTo", PRE.file(), "KEYEMPLOYEEID", "EmployeeID", 8);
     if (PRLIM.ReportType.clip().empty()) PRLIM.ReportType = "C";
     ApplyRules();
+    frame.Open(*this, {Feq("?OK")});
     return rc;
+  }
+
+  int TakeEvent() override {
+    if (frame.TakeEvent()) return fw::Level::Notify;
+    return LimitsForm::TakeEvent();
+  }
+  int Kill() override {
+    frame.Close();
+    return LimitsForm::Kill();
   }
 
   void ShowGroup(std::uint8_t selection, std::initializer_list<const char*> range, const char* listButton) {
@@ -205,6 +216,7 @@ class CertifiedLimitsForm : public fw::LimitsForm {
       Update();
       cvnpr::CertifiedWeekRule();
       StoreStatement();
+      W().display();   // the row is written as shown
       return LimitsForm::TakeAccepted();
     }
     if (f == Feq("?EditJobList") || f == Feq("?EditCraftList") || f == Feq("?EditCostList") || f == Feq("?EditEmpList")) {

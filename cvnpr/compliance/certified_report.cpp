@@ -43,7 +43,7 @@ using rt::Decimal;
 std::string crtClip(std::string_view s) { return rt::clip(std::string(s)); }
 
 // "a, b, c" of the parts that are not blank, each clipped, with its own separator before it.
-struct Joiner {
+struct CrtJoiner {
   std::string text;
   void add(const std::string& sep, std::string_view part, bool always = false) {
     std::string p = crtClip(part);
@@ -60,16 +60,16 @@ std::string crtNumber(const Decimal& d) {
 }
 std::string crtDate(long d) { return d ? rt::format(static_cast<long long>(d), "@d01") : std::string(); }
 
-const char* const kWeekdayNames[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-const char* const kWeekdayLetters[7] = {"S", "M", "T", "W", "T", "F", "S"};
+const char* const kCrtWeekdayNames[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+const char* const kCrtWeekdayLetters[7] = {"S", "M", "T", "W", "T", "F", "S"};
 
 // One employee, paycheck, craft and day of a job-week (JDQ).
-struct DayRow {
+struct CrtDayRow {
   std::uint16_t empID = 0;
   Decimal reg, ovt, prem, gross, grossO, grossP, other, fringe;
 };
-using DayKey = std::tuple<std::string, long, std::string, long>;   // name, transaction, craft, date
-using CraftKey = std::tuple<std::string, std::uint16_t, long, std::string>;   // name, employee, transaction, craft
+using CrtDayKey = std::tuple<std::string, long, std::string, long>;   // name, transaction, craft, date
+using CrtCraftKey = std::tuple<std::string, std::uint16_t, long, std::string>;   // name, employee, transaction, craft
 
 class CertifiedReport : public ComplianceReportRun {
  public:
@@ -102,9 +102,9 @@ class CertifiedReport : public ComplianceReportRun {
   unsigned long scqCounter_ = 0;
   std::string companyAddress2_;
   // job-week lists
-  std::map<DayKey, DayRow> jdq_;
+  std::map<CrtDayKey, CrtDayRow> jdq_;
   std::set<std::pair<std::string, std::uint16_t>> pq_;
-  std::set<CraftKey> cq_;
+  std::set<CrtCraftKey> cq_;
   std::map<std::tuple<std::uint16_t, long, std::uint16_t>, std::array<Decimal, 3>> fa_;
   std::vector<std::pair<unsigned long, unsigned long>> mdq_;   // deduction, how often (WH-347)
   std::map<long, bool> checkTaken_;                            // paychecks kept by the void test
@@ -192,7 +192,7 @@ class CertifiedReport : public ComplianceReportRun {
   }
 
   std::string companyAddressOf() {
-    Joiner j;
+    CrtJoiner j;
     j.add(", ", SYS.Address1.view());
     j.add(", ", SYS.Address2.view());
     j.add(", ", SYS.City.view());
@@ -209,8 +209,8 @@ class CertifiedReport : public ComplianceReportRun {
   bool paycheckKept(long trans);
   void countDeductionsOfChecks();
   void employeePass();
-  void craftLine(const CraftKey& k);
-  void lineWithEarnings(const CraftKey& k, const CraftInput& in);
+  void craftLine(const CrtCraftKey& k);
+  void lineWithEarnings(const CrtCraftKey& k, const CraftInput& in);
   void itemizedFringes(std::uint16_t emp, long trans);
   void paycheckDeductions(long trans);
   void itemizedWithholdings(long trans, int& counter, bool& headed);
@@ -220,7 +220,7 @@ class CertifiedReport : public ComplianceReportRun {
   void headingExport();
   void craftExport(bool withPay, bool premium);
   void totalExport();
-  void csvRow(const CraftKey& k);
+  void csvRow(const CrtCraftKey& k);
   void clearTotals();
   void updateScq();
 };
@@ -274,7 +274,9 @@ void CertifiedReport::PrintSetting(report::Report& r) {
     h.NWQ.clear();
     h.statementChoice = PRLIM.General;
   }
+  // the export is written only when asked from this run's preview
   EXPORTME = 0;
+  Output().exportMe = 0;
   exportLines.clear();
   wh347_ = PRLIM.ReportType.clip() == "W";
   // the company: its row by name, else the first
@@ -350,7 +352,7 @@ void CertifiedReport::jobTexts() {
   } else {
     set("JOBNUMBERNAME", "(" + JCH.JobID.clip() + ") " + JCH.JobName.clip());
   }
-  Joiner j;
+  CrtJoiner j;
   j.add(", ", JCH.Address1.view());
   j.add(", ", JCH.Address2.view());
   j.add(", ", JCH.City.view());
@@ -371,7 +373,7 @@ void CertifiedReport::contractorTexts(bool noWork) {
     return;
   }
   set("HEADNAME", JCH.PrimeName.clip());
-  Joiner j;
+  CrtJoiner j;
   j.add(", ", JCH.PrimeAddress.view(), noWork);
   j.add(", ", JCH.PrimeCity.view(), noWork);
   j.add(", ", JCH.PrimeState.view(), noWork);
@@ -406,9 +408,9 @@ void CertifiedReport::weekLoop() {
     for (int i = 0; i < 7; ++i) {
       const std::string date = crtDate(day_[i]);
       set("DATE" + std::to_string(i + 1) + "D",
-          PRLIM.NonTaxDeductions == 1 ? std::string(kWeekdayLetters[day_[i] % 7]) + " " + date.substr(0, 5) : date);
+          PRLIM.NonTaxDeductions == 1 ? std::string(kCrtWeekdayLetters[day_[i] % 7]) + " " + date.substr(0, 5) : date);
       set("HEADERDATE_" + std::to_string(i + 1), static_cast<long>(rt::day(day_[i])));
-      set("WEEKDAY_" + std::to_string(i + 1), std::string(kWeekdayNames[day_[i] % 7]));
+      set("WEEKDAY_" + std::to_string(i + 1), std::string(kCrtWeekdayNames[day_[i] % 7]));
     }
     const long number = long(PRLIM.DateTo) != long(PRLIM.DateFrom) ? long(PRLIM.W2Year) + static_cast<long>(week)
                                                                     : long(JCH.PayrollNumber);
@@ -506,9 +508,9 @@ void CertifiedReport::gather() {
     const long trans = PRDET.TransID;
     if (!paycheckKept(trans)) continue;
     const std::string name = rt::clip(PRE.FullName.clip().substr(0, 30));
-    DayKey key{name, trans, craft, date};
+    CrtDayKey key{name, trans, craft, date};
     auto [it, isNew] = jdq_.try_emplace(key);
-    DayRow& row = it->second;
+    CrtDayRow& row = it->second;
     if (isNew) row.empID = emp;
     row.reg += PRDET.RegHours.value();
     row.gross += regEarnings;
@@ -556,7 +558,7 @@ void CertifiedReport::gather() {
 // The deduction columns of the form: every paycheck of the week so far counts its deductions again.
 void CertifiedReport::countDeductionsOfChecks() {
   const PRDETAIL_Record keep = PRDET;
-  for (const CraftKey& k : cq_) {
+  for (const CrtCraftKey& k : cq_) {
     db::clear(PRTRD.file());
     PRTRD.TransID = static_cast<std::int32_t>(std::get<2>(k));
     if (!db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID)) continue;
@@ -585,7 +587,7 @@ void CertifiedReport::employeePass() {
     db::get(PRE.KEYEMPLOYEEID);
     std::string address;
     if (PRLIM.IncludeAddressInfo == 0) {
-      Joiner j;
+      CrtJoiner j;
       j.add(", ", PRE.Address1.view());
       j.add(", ", PRE.Address2.view());
       j.add(", ", PRE.City.view());
@@ -646,12 +648,12 @@ void CertifiedReport::employeePass() {
       exp(PRE.FullName.clip() + "\t\t\t\t" + info);
     }
     ++employeeCount_;
-    for (const CraftKey& k : cq_)
+    for (const CrtCraftKey& k : cq_)
       if (std::get<1>(k) == emp) craftLine(k);
   }
 }
 
-void CertifiedReport::craftLine(const CraftKey& k) {
+void CertifiedReport::craftLine(const CrtCraftKey& k) {
   const long trans = std::get<2>(k);
   const std::string craft = std::get<3>(k);
   const std::uint16_t emp = std::get<1>(k);
@@ -769,7 +771,7 @@ void CertifiedReport::craftLine(const CraftKey& k) {
   }
 }
 
-void CertifiedReport::lineWithEarnings(const CraftKey& k, const CraftInput& in) {
+void CertifiedReport::lineWithEarnings(const CrtCraftKey& k, const CraftInput& in) {
   const long trans = std::get<2>(k);
   const std::uint16_t emp = std::get<1>(k);
   Decimal transGross = PRTR.GrossPay.value();
@@ -1108,7 +1110,7 @@ void CertifiedReport::totalExport() {
   }
 }
 
-void CertifiedReport::csvRow(const CraftKey& k) {
+void CertifiedReport::csvRow(const CrtCraftKey& k) {
   const CraftInput& in = line_.in;
   char digits[16];
   std::snprintf(digits, sizeof digits, "%09ld", static_cast<long>(PRE.SSN) < 0 ? 0L : static_cast<long>(PRE.SSN));

@@ -31,29 +31,29 @@ namespace {
 
 using rt::Decimal;
 
-const char* const kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
+const char* const kCrtMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
                                      "July",    "August",   "September", "October", "November", "December"};
-const std::string kFreeLine(28, '_');
+const std::string kCrtFreeLine(28, '_');
 
-const char* const kParagraph2 =
+const char* const kCrtParagraph2 =
     "     (2) That any payrolls otherwise under this contract required to be submitted for the above period are "
     "correct and complete; that the wage rates for laborers or mechanics contained therein are not less than the "
     "applicable wage rates contained in any wage determination incorporated into the contract; that the "
     "classifications set forth therein for each laborer or mechanic conform with the work he performed.";
-const char* const kParagraph3 =
+const char* const kCrtParagraph3 =
     "     (3) That any apprentices employed in the above period are duly registered in a bona fide apprenticeship "
     "program registered with a State apprenticeship agency recognized by the Bureau of Apprenticeship and Training, "
     "United States Department of Labor, or if no such recognized agency exists in a State, are registered with the "
     "Bureau of Apprenticeship and Training, United States Department of Labor.";
-const char* const kParagraph4a =
+const char* const kCrtParagraph4a =
     "in addition to the basic hourly wage rates paid to each laborer or mechanic listed in the above referenced "
     "payroll, payments of fringe benefits as listed in the contract have been or will be made to appropriate programs "
     "for the benefit of such employees, except as noted in section 4(c) below.";
-const char* const kParagraph4b =
+const char* const kCrtParagraph4b =
     "Each laborer or mechanic listed in the above referenced payroll has been paid, as indicated on the payroll, an "
     "amount not less than the sum of the applicable basic hourly wage rate plus the amount of the required fringe "
     "benefits as listed in the contract, except as noted in section 4(c) below.";
-const char* const kFinePrint879 =
+const char* const kCrtFinePrint879 =
     "The public reporting burden for this collection of information is estimated to average 16 minutes per response, "
     "including the time for reviewing instructions, searching existing data sources, gathering and maintaining the "
     "data needed, and completing and reviewing the collection of information. Send comments regarding this burden "
@@ -65,7 +65,7 @@ const char* const kFinePrint879 =
 
 std::string stClip(std::string_view s) { return rt::clip(std::string(s)); }
 
-bool readSetting() {
+bool crtReadSetting() {
   db::clear(PRLIM.file());
   PRLIM.LimitID = ComplianceSettingId();
   return db::get(PRLIM.KEYLIMITID);
@@ -101,15 +101,15 @@ void StatementReport::paragraph1(report::Report& r, const StatementRow& row) {
   std::string p;
   if (layout_ >= 2) {
     r.setValue("DATEFROMDAY", OrdinalDay(fd));
-    r.setValue("DATEFROMMONTH", std::string(fm ? kMonthNames[fm - 1] : ""));
+    r.setValue("DATEFROMMONTH", std::string(fm ? kCrtMonthNames[fm - 1] : ""));
     r.setValue("DATEFROMYEAR", static_cast<long>(fy));
     r.setValue("DATETODAY", OrdinalDay(ld));
-    r.setValue("DATETOMONTH", std::string(lm ? kMonthNames[lm - 1] : ""));
+    r.setValue("DATETOMONTH", std::string(lm ? kCrtMonthNames[lm - 1] : ""));
     r.setValue("DATETOYEAR", static_cast<long>(ly));
     p = "     (1) That I pay or supervise the payment of the persons employed by " + COMPANYNAME.clip() + " on the " +
         JCH.JobName.clip() + "; that during the payroll period commencing on the " + OrdinalDay(fd) + " day of " +
-        (fm ? kMonthNames[fm - 1] : "") + ", " + std::to_string(fy) + ", and ending the " + OrdinalDay(ld) + " day of " +
-        (lm ? kMonthNames[lm - 1] : "") + ", " + std::to_string(ly) +
+        (fm ? kCrtMonthNames[fm - 1] : "") + ", " + std::to_string(fy) + ", and ending the " + OrdinalDay(ld) + " day of " +
+        (lm ? kCrtMonthNames[lm - 1] : "") + ", " + std::to_string(ly) +
         ", all persons employed on said project have been paid the full weekly wages earned, "
         "that no rebates have been or will be made either directly or indirectly to or on behalf of said " +
         COMPANYNAME.clip() +
@@ -173,7 +173,7 @@ void StatementReport::PrintSetting(report::Report& r) {
     const StatementRow& row = rows[n];
     std::string label[17];
     Decimal amount[17];
-    for (auto& l : label) l = kFreeLine;
+    for (auto& l : label) l = kCrtFreeLine;
     db::clear(SYS.file());
     if (db::set(SYS.KEYCOMPANYNAME)) db::next(SYS.file());
     db::clear(JCH.file());
@@ -188,13 +188,13 @@ void StatementReport::PrintSetting(report::Report& r) {
       amount[0] = row.Local;
     }
     if (!row.Deductions.isZero()) {
-      const int at = label[0] == kFreeLine ? 0 : 1;
+      const int at = label[0] == kCrtFreeLine ? 0 : 1;
       label[at] = "ASSESMENTS";
       amount[at] = row.Deductions;
     }
     for (const StatementDeduction& d : deductions) {
       if (d.JobID != row.Job || d.SCQID != row.SCQID) continue;
-      auto free = std::find(std::begin(label), std::end(label), kFreeLine);
+      auto free = std::find(std::begin(label), std::end(label), kCrtFreeLine);
       if (free == std::end(label)) continue;
       PRD.DedNumber = d.DeductionID;
       *free = db::get(PRD.KEYDEDNUMBER) ? PRD.Description.clip() : std::string();
@@ -217,6 +217,7 @@ void StatementReport::PrintSetting(report::Report& r) {
     r.setValue("JCH:SubmitterName", name);
     r.setValue("JCH:SubmitterTitle", title);
     r.setValue("JCH:ContractNo", JCH.ContractNo.clip());
+    r.setValue("JCH:JobName", JCH.JobName.clip());
     r.setValue("JCH:WageDecisionNo", JCH.WageDecisionNo.clip());
     const std::string nameTitle = name + (title.empty() ? "" : ", " + title);
     r.setValue("SUBMITTERNAMETITLE", nameTitle);
@@ -227,16 +228,16 @@ void StatementReport::PrintSetting(report::Report& r) {
     r.setValue("SUBYES", std::string(sub ? "X" : ""));
     r.setValue("CONYES", std::string(sub ? "" : "X"));
     r.setValue("REMARKS", row.NoWork == 1 ? std::string("NO WORK PERFORMED.") : JCH.CertifiedRemarks.clip());
-    r.setValue("PARAGRAPH2AND3", std::string(kParagraph2) + "\r\n\r\n" + kParagraph3);
-    r.setValue("PARAGRAPH4A", std::string(kParagraph4a));
-    r.setValue("PARAGRAPH4B", std::string(kParagraph4b));
-    r.setValue("FINEPRINT", std::string(kFinePrint879));
+    r.setValue("PARAGRAPH2AND3", std::string(kCrtParagraph2) + "\r\n\r\n" + kCrtParagraph3);
+    r.setValue("PARAGRAPH4A", std::string(kCrtParagraph4a));
+    r.setValue("PARAGRAPH4B", std::string(kCrtParagraph4b));
+    r.setValue("FINEPRINT", std::string(kCrtFinePrint879));
     if (layout_ == 0) r.hide("SignatoryCaption", !nameTitle.empty());
     r.print(layout_ == 2 ? "DETAIL" : layout_ == 3 ? "FLORIDADETAIL" : "DETAIL");
   }
 }
 
-void runStatement(const char* procedure, int layout) {
+void crtRunStatement(const char* procedure, int layout) {
   if (!PayrollRightsOk(kSeePayAmounts)) return;
   UseReportKit();
   const ComplianceMember* m = FindComplianceMember(procedure);
@@ -249,7 +250,7 @@ void runStatement(const char* procedure, int layout) {
   }
   StoreReportOutput(out);
   // a one-week run moves the jobs' payroll numbers on once its statements went out
-  if (readSetting() && long(PRLIM.DateFrom) == long(PRLIM.DateTo) && printed) UpdatePayrollNumber();
+  if (crtReadSetting() && long(PRLIM.DateFrom) == long(PRLIM.DateTo) && printed) UpdatePayrollNumber();
   GLOBALRESPONSE = fw::RequestCompleted;
 }
 
@@ -257,8 +258,9 @@ void runStatement(const char* procedure, int layout) {
 
 // The finishing steps of a certified run, after its preview, print, PDF and export.
 void FinishCertifiedRun(bool pagesWentOut) {
-  readSetting();
+  crtReadSetting();
   int choice = 0;
+  bool rows = false;
   {
     std::lock_guard lk(CertifiedListsMutex());
     CertifiedHandOver& h = CertifiedLists();
@@ -267,11 +269,12 @@ void FinishCertifiedRun(bool pagesWentOut) {
       h.SCQ.erase(std::remove_if(h.SCQ.begin(), h.SCQ.end(), [](const StatementRow& r) { return r.NoWork != 0; }),
                   h.SCQ.end());
     choice = h.statementChoice;
+    rows = !h.SCQ.empty();
   }
   if (PRLIM.ReportType.clip() == "E") return;
   if (PRLIM.PrintStatementOfCompliance == 1) {
     if (choice == 1) {
-      GetPaymentDate();
+      if (rows) GetPaymentDate();   // a date for statements there are
       PrintCompliance879();
     } else if (choice == 2 || choice == 3) {
       PrintCompliance347();
@@ -285,8 +288,8 @@ void FinishCertifiedRun(bool pagesWentOut) {
 
 }  // namespace cvnpr
 
-void PrintComplianceLegacy() { cvnpr::runStatement("PrintComplianceLegacy", 0); }
-void PrintCompliance879() { cvnpr::runStatement("PrintCompliance879", 1); }
+void PrintComplianceLegacy() { cvnpr::crtRunStatement("PrintComplianceLegacy", 0); }
+void PrintCompliance879() { cvnpr::crtRunStatement("PrintCompliance879", 1); }
 void PrintCompliance347() {
   // the Florida form for choice 3, else the WH-347 statement
   int choice = 2;
@@ -294,8 +297,8 @@ void PrintCompliance347() {
     std::lock_guard lk(cvnpr::CertifiedListsMutex());
     choice = cvnpr::CertifiedLists().statementChoice == 3 ? 3 : 2;
   }
-  if (cvnpr::readSetting()) choice = PRLIM.General == 2 ? 2 : 3;
-  cvnpr::runStatement("PrintCompliance347", choice);
+  if (cvnpr::crtReadSetting()) choice = PRLIM.General == 2 ? 2 : 3;
+  cvnpr::crtRunStatement("PrintCompliance347", choice);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -379,7 +382,7 @@ void PayrollNumberWindow::Advance(int type) {
     if (type == 0 && std::find(noWork.begin(), noWork.end(), id) != noWork.end()) continue;
     if (type == 3) {
       const JCHEADER_Record job = JCH;
-      cvnpr::readSetting();
+      cvnpr::crtReadSetting();
       static_cast<JCHEADER_Record&>(JCH) = job;
       if (PRLIM.SelectedJobs == 1 &&
           (rt::compareClipped(id, PRLIM.JobFrom.clip()) < 0 || rt::compareClipped(id, PRLIM.JobTo.clip()) > 0))

@@ -2,6 +2,9 @@
 // certification report dispatcher and the certified reports (exported, called from the menus and by name).
 #pragma once
 
+#include <functional>
+#include <string>
+
 // The saved certified settings ("Certified" rows of PRLIMITS).
 void BrowseCertifiedLimits();
 // The settings form of one certified setting (GLOBALREQUEST 1, 2, 3 or 6; the row in PRLIM).
@@ -21,9 +24,6 @@ void PrintCompliance347();
 void GetPaymentDate();
 // Offers to move the certified jobs' payroll numbers on by one.
 void UpdatePayrollNumber();
-
-#include <functional>
-#include <string>
 
 namespace cvnpr {
 // The smoke run's cases (cvnpr/report_smoke.cpp): the certified payroll of two weeks of the

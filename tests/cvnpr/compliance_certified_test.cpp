@@ -351,6 +351,26 @@ TEST_F(CertifiedDemo, AWeekOfTheCertifiedJobsAgainstItsDetailLines) {
               testfx::decimal(rt::replaceAll(r[17], ",", "").c_str()));
     EXPECT_NE(lines[reg + 2].find("CK# " + e.check), std::string::npos) << lines[reg + 2];
   }
+  // the job-week's totals: the sums of its lines
+  Decimal hours, gross, transGross, federal, net;
+  for (const auto& [key, e] : expected) {
+    hours += e.hours;
+    gross += e.gross;
+    transGross += e.transGross;
+    federal += e.federal;
+    net += e.net;
+  }
+  std::size_t t = 0;
+  while (t < lines.size() && lines[t].find("Totals this Job") == std::string::npos) ++t;
+  while (t < lines.size() && lines[t].find("Regular:") == std::string::npos) ++t;
+  ASSERT_LT(t, lines.size());
+  const std::vector<std::string> totals = words(lines[t].substr(lines[t].find("Regular:")));
+  ASSERT_EQ(totals.size(), 17u) << lines[t];
+  EXPECT_EQ(totals[8], amount(hours));
+  EXPECT_EQ(totals[9], amount(gross));
+  EXPECT_EQ(totals[10], amount(transGross));
+  EXPECT_EQ(totals[11], amount(federal));
+  EXPECT_EQ(totals[16], amount(net));
   // the data-transfer file: a header and one row per printed line with earnings
   std::vector<rt::DirEntry> files = rt::listFolder(folder + "/*.csv");
   ASSERT_EQ(files.size(), 1u);
@@ -468,6 +488,9 @@ TEST_F(CertifiedDemo, TheStatementOfAWeekAndThePayrollNumbers) {
   EXPECT_NE(lineWith(text, "PAYROLL NUMBER:").find("12"), std::string::npos) << text;
   EXPECT_NE(text.find("Federal Courthouse Annex; project or contract #GS-04P-26-LLC-0012"), std::string::npos);
   EXPECT_NE(text.find("63 Stat. 108;"), std::string::npos);
+  // the job's exception lines
+  EXPECT_NE(lineWith(text, "Carpenter Apprentice").find("Registered program, 60% rate"), std::string::npos) << text;
+  EXPECT_NE(lineWith(text, "Electrician Helper").find("Approved by the officer"), std::string::npos);
   // 2601 had work and moves on; 2602 had none this week
   EXPECT_EQ(payrollNumberOf("2601"), 13);
   EXPECT_EQ(payrollNumberOf("2602"), 7);
@@ -531,6 +554,21 @@ TEST_F(CertifiedDemo, TheFormLayoutAndItsStatement) {
   EXPECT_NE(statement.find("63 Stat. 108"), std::string::npos) << statement;
   EXPECT_EQ(statement.find("63 Start. 108"), std::string::npos);
   EXPECT_NE(statement.find("commencing on the 1st day of March"), std::string::npos) << statement;
+  // the same run's statements on the Florida DOT form
+  PRLIM.LimitID = static_cast<std::uint32_t>(std::stoul(REPORTFILTER.clip()));
+  ASSERT_TRUE(db::get(PRLIM.KEYLIMITID));
+  PRLIM.General = 3;
+  ASSERT_TRUE(db::put(PRLIM.file()));
+  ui::Script f;
+  f.on("PRINTPREVIEW").press("?Option2");
+  f.file(company_->folder() + "/florida.pdf");
+  f.answer("View PDF?", "&No");
+  f.on("UpdatePayrollNumber").radio("?IncreaseNone").press("?Continue");
+  f.run(PrintCompliance347);
+  ASSERT_EQ(f.failure(), "");
+  const std::string florida = testfx::shell("pdftotext -layout '" + company_->folder() + "/florida.pdf' -");
+  EXPECT_NE(florida.find("STATE OF FLORIDA DEPARTMENT OF TRANSPORTATION"), std::string::npos) << florida;
+  EXPECT_NE(florida.find("Federal Courthouse Annex"), std::string::npos);
 }
 
 }  // namespace
@@ -701,6 +739,158 @@ TEST_F(CertifiedDemo, SelectionsChooseTheWorkers) {
     for (const std::string& n : unwanted) EXPECT_EQ(text.find(n), std::string::npos) << n;
   }
   EXPECT_GE(checked, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Fringes apart from the rate: each line's fringe, spread over its hours, prints as its own rate and
+// joins the line's gross; the paycheck's employer fringes are itemized under it.
+TEST_F(CertifiedDemo, FringesApartFromTheRateAndItemized) {
+  const long end = aCertifiedWeek();
+  addSetting(end, "C", [] {
+    PRLIM.IncludeUnionFringes = 2;
+    PRLIM.IncludeFringes = 1;
+  });
+  // per worker on 2601: hours, earnings and fringes of the week's lines (one craft and paycheck each)
+  struct Sum {
+    Decimal reg, ovt, earnings, fringe;
+    long trans = 0;
+  };
+  std::map<std::string, Sum> sums;
+  db::clear(PRDET.file());
+  PRDET.JobID = "2601";
+  if (db::set(PRDET.KEYJOBID, PRDET.KEYJOBID))
+    while (db::next(PRDET.file()) && PRDET.JobID.clip() == "2601")
+      if (long(PRDET.Date) > end - 7 && long(PRDET.Date) <= end && !PRDET.CertID.clip().empty()) {
+        const std::uint16_t emp = PRDET.EmployeeID;
+        const long trans = PRDET.TransID;
+        const Decimal reg = PRDET.RegHours.value(), ovt = PRDET.OvtHours.value() + PRDET.PremiumHours.value();
+        const Decimal earned = PRDET.RegEarnings.value() + PRDET.OvtEarnings.value() + PRDET.PremiumEarnings.value();
+        const Decimal fringe = PRDET.FRTotal.value() + PRDET.TaxableFRTotal.value();
+        PRE.EmployeeID = emp;
+        ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+        Sum& s = sums[PRE.FullName.clip()];
+        s.reg += reg;
+        s.ovt += ovt;
+        s.earnings += earned;
+        s.fringe += fringe;
+        s.trans = trans;
+      }
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(company_->folder() + "/fringes.pdf");
+  s.answer("View PDF?", "&No");
+  s.on("UpdatePayrollNumber").radio("?IncreaseNone").press("?Continue");
+  s.run(PRINTCERTSERVER);
+  ASSERT_EQ(s.failure(), "");
+  const std::string text = testfx::shell("pdftotext -layout '" + company_->folder() + "/fringes.pdf' -");
+  std::vector<std::string> lines;
+  {
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+  }
+  int withFringe = 0;
+  for (const auto& [name, sum] : sums) {
+    SCOPED_TRACE(name);
+    std::size_t at = 0;
+    while (at < lines.size() && lines[at].find(name) != 0) ++at;
+    while (at < lines.size() && lines[at].find("Regular:") == std::string::npos) ++at;
+    ASSERT_LT(at, lines.size());
+    const std::vector<std::string> r = words(lines[at].substr(lines[at].find("Regular:")));
+    ASSERT_EQ(r.size(), 19u) << lines[at];
+    // the fringe spread by hours: hourly = fringe / all hours; the regular share over the regular hours
+    const double hourly = sum.fringe.toDouble() / (sum.reg + sum.ovt).toDouble();
+    const Decimal shareReg = Decimal::fromDouble(hourly * sum.reg.toDouble(), 2);
+    const Decimal shareOvt = Decimal::fromDouble(hourly * sum.ovt.toDouble(), 2);
+    EXPECT_EQ(r[10], amount((shareReg / sum.reg).round(2))) << lines[at];
+    EXPECT_EQ(r[11], amount(sum.earnings + shareReg + shareOvt)) << lines[at];
+    if (!sum.fringe.isZero()) ++withFringe;
+    // the employer's fringes of the paycheck, itemized
+    db::clear(PRUNTR.file());
+    PRUNTR.TransID = static_cast<std::uint32_t>(sum.trans);
+    fw::access(PRUNTR.file()).Open();
+    fw::access(PRF.file()).Open();
+    if (db::set(PRUNTR.KEYTRANSID, PRUNTR.KEYTRANSID))
+      while (db::next(PRUNTR.file()) && long(PRUNTR.TransID) == sum.trans) {
+        if (PRUNTR.PaidBy.clip() != "Employer" || PRUNTR.FringeID.clip() == "0") continue;
+        PRF.FringeID = static_cast<std::uint32_t>(std::stoul(PRUNTR.FringeID.clip()));
+        const std::string label = db::get(PRF.KEYFRINGEID) ? PRF.Description.clip() : std::string("Fringe Benefit");
+        bool found = false;
+        for (std::size_t k = at; k < lines.size() && k < at + 12 && !found; ++k)
+          found = lines[k].find(label) != std::string::npos &&
+                  lines[k].find(amount(PRUNTR.Amount.value())) != std::string::npos;
+        EXPECT_TRUE(found) << label << " " << amount(PRUNTR.Amount.value());
+      }
+    fw::access(PRF.file()).Close();
+    fw::access(PRUNTR.file()).Close();
+  }
+  EXPECT_GT(withFringe, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A craft the setup no longer holds: its lines still print what was paid, the craft named "Not Found".
+TEST_F(CertifiedDemo, ACraftMissingFromTheSetupSaysSo) {
+  const long end = aCertifiedWeek();
+  PRC.CertifiedID = "CARP";
+  ASSERT_TRUE(db::get(PRC.KEYCERTIFIEDID));
+  const PRCERT_Record kept = PRC;
+  ASSERT_TRUE(db::del(PRC.file()));
+  addSetting(end);
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(company_->folder() + "/missing.pdf");
+  s.answer("View PDF?", "&No");
+  s.on("UpdatePayrollNumber").radio("?IncreaseNone").press("?Continue");
+  s.run(PRINTCERTSERVER);
+  static_cast<PRCERT_Record&>(PRC) = kept;
+  ASSERT_TRUE(db::add(PRC.file()));
+  ASSERT_EQ(s.failure(), "");
+  const std::string text = testfx::shell("pdftotext -layout '" + company_->folder() + "/missing.pdf' -");
+  EXPECT_NE(text.find("Not Found"), std::string::npos);
+  EXPECT_EQ(text.find("Carpenter"), std::string::npos);
+  EXPECT_NE(text.find("Electrician"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The export of the report: the heading lines of each job-week, then each printed band's lines with
+// the figures of the PDF.
+TEST_F(CertifiedDemo, TheExportFollowsThePrintedBands) {
+  const long end = aCertifiedWeek();
+  addSetting(end);
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option3");
+  s.run(PRINTCERTSERVER);
+  ASSERT_EQ(s.failure(), "");
+  ASSERT_GE(exported.size(), 10u);
+  EXPECT_EQ(exported[0], "Certification Report for Period Ending " + rt::format(static_cast<long long>(end), "@d01"));
+  EXPECT_EQ(exported[1], "Bluegrass Demo Builders, Inc.");
+  EXPECT_EQ(exported[4].substr(0, 12), "Contractor: ");
+  EXPECT_NE(exported[4].find("\t\t\t\t\t\tJob: (2601) Federal Courthouse Annex\t\t\t\t\t\tPayroll Number: "), std::string::npos);
+  EXPECT_EQ(exported[6], std::string(160, '='));
+  // each worker: his name line, then the craft's regular line with the figures of his paycheck
+  for (const auto& entry : expectedLines("2601", end)) {
+    const ExpectedLine& e = entry.second;
+    auto name = std::find_if(exported.begin(), exported.end(), [&](const std::string& l) { return l.rfind(e.name + "\t", 0) == 0; });
+    ASSERT_NE(name, exported.end()) << e.name;
+    ASSERT_LT(name + 3, exported.end());
+    const std::string regular = *(name + 2);
+    std::string want = "Craft:\t" + e.craft.substr(0, e.craft.find(' ')) + "\tRegular:";
+    for (int d = 0; d < 7; ++d) want += "\t" + amount(e.day[d]);
+    // numbers go out with two places, the rate too
+    want += "\t" + amount(e.hours) + "\t" + amount((e.earnings / e.hours).round(3)) + "\t" + amount(e.gross) + "\t" + amount(e.transGross) + "\t" + amount(e.federal) + "\t" + amount(e.state);
+    EXPECT_EQ(regular.substr(0, want.size()), want) << e.name;
+    EXPECT_EQ(regular.substr(regular.rfind('\t') + 1), amount(e.net)) << e.name;
+  }
+  // no "Report Parameters:" section
+  EXPECT_EQ(std::find(exported.begin(), exported.end(), "Report Parameters:"), exported.end());
 }
 
 }  // namespace

@@ -271,4 +271,28 @@ TEST_F(ComplianceLimitsTest, AStatementWithoutARunSaysSo) {
   }
 }
 
+// Save and Print writes the row as shown (a short range made one week, the statement's number
+// stored), prints it, and leaves the form open on it.
+TEST_F(ComplianceLimitsTest, SaveAndPrintWritesTheRowAndPrints) {
+  addSetting(1, "C", rt::date(6, 1, 2017), rt::date(6, 5, 2017));
+  ui::Script s;
+  s.on("UpdateCertifiedLimits")
+      .check("?PRLIM:PrintStatementOfCompliance")
+      .pick("?StatementList", "DD Form 879")
+      .press("?SaveAndPrint")
+      .expect("?PRLIM:ReportTitle", "Weekly")
+      .press("?Cancel");
+  s.answer("Confirm Cancel", "&Yes");
+  GLOBALREQUEST = 2;
+  ASSERT_TRUE(read(1));
+  s.run(UpdateCertifiedLimits);
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_TRUE(s.shown("Nothing to Print..."));
+  ASSERT_TRUE(read(1));
+  EXPECT_EQ(long(PRLIM.DateFrom), rt::date(6, 5, 2017));
+  EXPECT_EQ(int(PRLIM.General), 1);
+  EXPECT_EQ(int(PRLIM.PrintStatementOfCompliance), 1);
+  EXPECT_EQ(REPORTFILTER.clip(), "1");
+}
+
 }  // namespace
