@@ -134,7 +134,9 @@ void RegisterModuleExports() {
   add("PrintCompliance347", "", PrintCompliance347);
   add("GetPaymentDate", "", GetPaymentDate);
   add("UpdatePayrollNumber", "", UpdatePayrollNumber);
-  // The OSHA forms.
+  // The OSHA forms, their saved settings and the settings form.
+  add("BrowseOSHALimits", "OSHA Reporting", BrowseOSHALimits);
+  add("UpdateOshaLimits", "", UpdateOshaLimits);
   add("PrintOSHAForm300", "", PrintOSHAForm300);
   add("PrintOSHAForm300Letter", "", PrintOSHAForm300Letter);
   add("PrintOSHAForm300a", "", PrintOSHAForm300a);

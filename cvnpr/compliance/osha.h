@@ -22,8 +22,15 @@ void PrintOSHAForm300Letter();
 void PrintOSHAForm300a();
 // The 301 incident reports of the setting's cases, or of the one history entry DECIMALVARIABLE names.
 void PrintOSHAForm301();
+// The saved OSHA settings ("OSHA" rows of PRLIMITS) and the form of one (GLOBALREQUEST 1, 2, 3 or 6).
+void BrowseOSHALimits();
+void UpdateOshaLimits();
 
 namespace cvnpr {
+
+// Prints the OSHA setting `id` in the PRLIM buffer: a "300" setting's log on its paper ("W" legal, else
+// letter), then its 300A summary when the setting asks for it; a "301" setting's incident reports.
+void PrintOshaSetting(unsigned long id);
 
 // 1: the setting's "PREmpUD" conditions apply (set by the callers before printing).
 extern std::uint8_t OshaUserDefinedLimits;
