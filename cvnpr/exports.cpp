@@ -11,6 +11,8 @@
 #include "cvnpr/checks/paycheck_window.h"
 #include "cvnpr/email/email.h"
 #include "cvnpr/compliance/compliance.h"
+#include "cvnpr/compliance/osha.h"
+#include "cvnpr/compliance/utilization.h"
 #include "cvnpr/employees/child_forms.h"
 #include "cvnpr/employees/employee_form.h"
 #include "cvnpr/employees/employees.h"
@@ -154,6 +156,16 @@ void RegisterModuleExports() {
   add("PrintCompliance347", "", PrintCompliance347);
   add("GetPaymentDate", "", GetPaymentDate);
   add("UpdatePayrollNumber", "", UpdatePayrollNumber);
+  // The OSHA forms, their saved settings and the settings form.
+  add("BrowseOSHALimits", "OSHA Reporting", BrowseOSHALimits);
+  add("UpdateOshaLimits", "", UpdateOshaLimits);
+  add("PrintOSHAForm300", "", PrintOSHAForm300);
+  add("PrintOSHAForm300Letter", "", PrintOSHAForm300Letter);
+  add("PrintOSHAForm300a", "", PrintOSHAForm300a);
+  add("PrintOSHAForm301", "", PrintOSHAForm301);
+  // The employment utilization reports.
+  add("PrintEEOReport", "", PrintEEOReport);
+  add("PrintEEOE", "", PrintEEOE);
   add("BrowseQuarterEndLimits", "Quarter End Reports", BrowseQuarterEndLimits);
   add("PrintFedEndOfQuarter", "", PrintFedEndOfQuarter);
   add("PRINTENDOFQUARTERSERVER", "", PRINTENDOFQUARTERSERVER);

@@ -5,6 +5,8 @@
 #include "cvnpr/checks/check_register.h"
 #include "cvnpr/checks/pay_stubs.h"
 #include "cvnpr/compliance/compliance.h"
+#include "cvnpr/compliance/osha.h"
+#include "cvnpr/compliance/utilization.h"
 #include "cvnpr/exchange/exchange_exports.h"
 #include "cvnpr/listings/listings.h"
 #include "cvnpr/health/health.h"
@@ -96,6 +98,12 @@ const std::vector<ReportSmokeCase>& ReportSmokeCases() {
       // The certified payroll, then the statements of compliance of the same run.
       {"PrintCertifiedReportLand", SmokeCertifiedPayroll, 0, {CertifiedSmokeCsvName()}},
       {"PrintCompliance347", SmokeStatementOfCompliance},
+      // The OSHA forms of the demonstration year.
+      {"PrintOSHAForm300Letter", SmokeOshaLog},
+      {"PrintOSHAForm300a", SmokeOshaSummary},
+      {"PrintOSHAForm301", SmokeOshaIncident},
+      // The employment utilization report by employee of the demonstration year's March.
+      {"PrintEEOE", SmokeUtilizationByEmployee},
   };
   return cases;
 }

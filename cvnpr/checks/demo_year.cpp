@@ -747,6 +747,10 @@ bool FillDemoYear(const std::function<void(const std::string&)>& progress, std::
   // health coverage reporting: the plan, its covered employees and dependents
   say("Health coverage: the plan, the employees' offers and the covered dependents");
   if (!AddDemoYearHealthCoverage(error)) return false;
+  // The year's injury and illness cases (cvnpr/compliance/osha_demo.cpp).
+  if (!AddDemoYearIncidents(error)) return false;
+  // The employees' ethnic codes (cvnpr/compliance/utilization_demo.cpp).
+  if (!AddDemoYearEthnicCodes(error)) return false;
   say("Done: " + std::to_string(run.checks) + " checks, " + std::to_string(run.vouchers) +
       " vouchers, " + std::to_string(run.handChecks) + " hand checks, " + std::to_string(run.voids) + " void");
   return true;

@@ -30,6 +30,12 @@ bool FillDemoYear(const std::function<void(const std::string&)>& progress, std::
 // False with `error` set when a row cannot be written.
 bool AddDemoYearOpenBatch(std::uint16_t& batch, std::string& error);
 
+// Adds the year's injury and illness cases (employee history entries with a case number) and a
+// history entry that is no case. False with `error` set when a row cannot be written.
+bool AddDemoYearIncidents(std::string& error);
+// Gives the employees their ethnic codes. False with `error` set when a row cannot be written.
+bool AddDemoYearEthnicCodes(std::string& error);
+
 // The 2026 setup rows, one "TABLE Field=Value | Field=Value" a line.
 const char* DemoYearSetupText();
 

@@ -153,10 +153,10 @@ TEST(ExportsByName, EveryProcedureCalledByNameIsRegistered) {
   const std::vector<Call> calls = CallsByName(root, asked);
   ASSERT_GT(calls.size(), 50u) << "the module calls far more procedures by name than were found";
 
-  // Windows of subsystems of this module not built yet: the OSHA 301 form.
+  // Windows of subsystems of this module not built yet (none now).
   // Their callers call them without asking first, so the call stands where the window will be. Each
   // leaves this list when it is registered.
-  const std::set<std::string> notYetBuilt = {"PRINTOSHAFORM301"};
+  const std::set<std::string> notYetBuilt = {};
   std::set<std::string> unanswered, named;
   for (const Call& c : calls) {
     EXPECT_FALSE(c.names.empty()) << c.file << ": CallExport(" << c.argument
@@ -336,7 +336,9 @@ const std::vector<CalledAs>& Callers() {
         "PrintWCAuditEmployee", "PrintWCAuditEmployee6",
         "PrintWCAuditOverEmployee", "PrintWCAuditOverJob", "PrintLBAuditOverEmployee", "PrintLBAuditOverJob",
         "PRINTCERTSERVER", "PrintCertifiedReportLand", "PrintMonthlyProgressReport", "PrintComplianceLegacy",
-        "PrintCompliance879", "PrintCompliance347", "GetPaymentDate", "UpdatePayrollNumber",}},
+        "PrintCompliance879", "PrintCompliance347", "GetPaymentDate", "UpdatePayrollNumber",
+        "PrintOSHAForm300", "PrintOSHAForm300Letter", "PrintOSHAForm300a", "PrintOSHAForm301",
+        "PrintEEOReport", "PrintEEOE", "BrowseOSHALimits", "UpdateOshaLimits",}},
   };
   return groups;
 }
