@@ -221,8 +221,9 @@ class ReportingWindow : public FramedWindow {
       w.update();
       StoreAleMonths();
       StoreSeriesCodes(false);
-      if (shown) (void)db::put(PRE.file());
-      if (ALE == 1 || long(PRIN.RecordID) >= 2) (void)db::put(PRIN.file());
+      // a refused write is said, not taken for saved
+      if (shown && !db::put(PRE.file())) ShowRecordWriteError(" Saving PREmp");
+      if ((ALE == 1 || long(PRIN.RecordID) >= 2) && !db::put(PRIN.file())) ShowRecordWriteError(" Saving PRInsure");
       SetResponse(fw::RequestCompleted);
       return fw::Level::Notify;
     } else {
@@ -537,7 +538,7 @@ class ReportingWindow : public FramedWindow {
     W().update();
     PRE.OfferCodes = StoredSeries('1', {SERIES1ALL, SERIES1});
     PRE.SafeHarborCodes = StoredSeries('2', {SERIES2ALL, SERIES2});
-    if (write) (void)db::put(PRE.file());
+    if (write && !db::put(PRE.file())) ShowRecordWriteError(" Saving PREmp");
   }
 
   // A code of a drop list that the reporting year's instructions do not know goes back to what it was.
@@ -725,7 +726,7 @@ class ReportingWindow : public FramedWindow {
     StoreSeriesCodes(true);
     if (ALE == 1) {
       StoreAleMonths();
-      (void)db::put(PRIN.file());
+      if (!db::put(PRIN.file())) ShowRecordWriteError(" Saving PRInsure");
       PrintCoverageC();
       (void)ReadRecord1();
       LoadAleMonths();

@@ -23,6 +23,7 @@
 #include "platform/ui/headless.h"
 #include "tests/fixtures/company.h"
 #include "tests/fixtures/demo_year.h"
+#include "tests/fixtures/raw_sql.h"
 
 namespace {
 
@@ -257,6 +258,30 @@ TEST_P(HealthWindow, SpaceTagsAndCoverageForEveryone) {
   });
   EXPECT_GT(employees, 30);
   EXPECT_GT(dependents, 5);
+}
+
+// A write the database refuses is said, not taken for saved: the shown employee's entries on OK.
+TEST_P(HealthWindow, ARefusedEmployeeWriteIsSaid) {
+  rt::putIni("Tessaly Corvane", "ALE", "1", company_->folder() + "\\CVSetup.ini");
+  const long row39 = rowOf(39);
+  ASSERT_EQ(testfx::rawCompanySql(company_->folder(), "CREATE TRIGGER refuse_39 BEFORE UPDATE ON PREMP WHEN OLD.EmployeeID = 39 "
+                                                      "BEGIN SELECT RAISE(ABORT, 'employee refused'); END"),
+            "");
+  ui::Script s(GetParam());
+  s.on("UpdateHealthCoverageReporting")
+      .choose("?EmployeeList", row39)
+      .tab("?Tab1095C")
+      .pick("?LOC:SERIES2ALL", "2B all year")
+      .press("?OK");
+  s.run(cvnpr::UpdateHealthCoverageReporting);
+  EXPECT_EQ(testfx::rawCompanySql(company_->folder(), "DROP TRIGGER refuse_39"), "");
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_TRUE(s.shown(" Saving PREmp"));
+  withRow(PRE.file(), [] {
+    PRE.EmployeeID = 39;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    EXPECT_NE(PRE.SafeHarborCodes.clip(), "2B");
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, HealthWindow, ::testing::Values(Mode::Headless, Mode::Qt),
