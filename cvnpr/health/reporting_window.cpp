@@ -150,7 +150,7 @@ class ReportingWindow : public FramedWindow {
     for (int n = 1; n <= 13; ++n) autoEntry.AddControl("?LOC:TRANSITIONRELIEFINDICATOR_" + std::to_string(n));
     for (const char* u : {"?PRIN:DGEName", "?PRIN:DGEEIN", "?PRIN:DGEAddress", "?PRIN:DGECity", "?PRIN:DGEState",
                           "?PRIN:DGECountry", "?PRIN:DGEZip", "?PRIN:DGEContact", "?PRIN:DGEPhone", "?PRIN:InsuranceContact",
-                          "?PRIN:InsuranceContact:2"})
+                          "?PRIN:InsuranceContact:B"})
       if (w.find(u)) autoEntry.AddControl(u);
     spell.Init(*this);
     frame.Open(*this, {w.feq("?OK")});
@@ -218,6 +218,8 @@ class ReportingWindow : public FramedWindow {
     } else if (use == "?PRINTFORMS") {
       PrintForms();
     } else if (use == "?OK") {
+      // the window's helpers take OK too: the type-ahead entries remember what is saved in them
+      if (const int rc = Dispatch(); rc != fw::Level::Benign) return rc;
       w.update();
       StoreAleMonths();
       StoreSeriesCodes(false);
@@ -731,6 +733,9 @@ class ReportingWindow : public FramedWindow {
       (void)ReadRecord1();
       LoadAleMonths();
     } else {
+      // the Form 1094-B contact typed for the shown employee's provider is kept before the print
+      // reads it (the buffer is read again afterwards)
+      if (long(PRIN.RecordID) >= 2 && !db::put(PRIN.file())) ShowRecordWriteError(" Saving PRInsure");
       PrintCoverageB();
     }
     shown = 0;

@@ -284,6 +284,39 @@ TEST_P(HealthWindow, ARefusedEmployeeWriteIsSaid) {
   });
 }
 
+// The Form 1094-B contact typed for the shown employee's provider is written before the forms print
+// (the print reads it; the window reads the provider again afterwards), and its entry remembers
+// what was saved in it.
+TEST_P(HealthWindow, TheFormBContactIsKeptAcrossThePrint) {
+  rt::putIni("Tessaly Corvane", "ALE", "0", company_->folder() + "\\CVSetup.ini");
+  const std::string autoEntry = company_->folder() + "/AutoEntry.ini";
+  std::remove(autoEntry.c_str());
+  std::uint32_t provider = 0;
+  withRow(PRE.file(), [&] {
+    PRE.EmployeeID = 2;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    provider = PRE.InsurancePlanID;
+  });
+  ASSERT_GE(provider, 2u);
+  ui::Script s(GetParam());
+  s.on("UpdateHealthCoverageReporting")
+      .press("?UntagAll")
+      .choose("?EmployeeList", rowOf(2))
+      .tab("?Tab1094B")
+      .type("?PRIN:InsuranceContact:B", "Lee Roe")
+      .press("?PrintForms");
+  s.on("PRINTPREVIEW").press("?Close");
+  s.on("UpdateHealthCoverageReporting").expect("?PRIN:InsuranceContact:B", "Lee Roe").press("?OK");
+  s.run(cvnpr::UpdateHealthCoverageReporting);
+  ASSERT_EQ(s.failure(), "");
+  withRow(PRIN.file(), [&] {
+    PRIN.RecordID = provider;
+    ASSERT_TRUE(db::get(PRIN.KEYRECORDID));
+    EXPECT_EQ(PRIN.InsuranceContact.clip(), "Lee Roe");
+  });
+  EXPECT_EQ(rt::getIni("UpdateHealthCoverageReporting", "?PRIN:INSURANCECONTACT:B", "", autoEntry), "Lee Roe");
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, HealthWindow, ::testing::Values(Mode::Headless, Mode::Qt),
                          [](const auto& i) { return i.param == Mode::Qt ? "Qt" : "Headless"; });
 
