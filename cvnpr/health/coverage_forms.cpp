@@ -240,7 +240,8 @@ class CoverageReport : public fw::ReportRun {
         }
         db::clear(PRIN.file());
         std::string providerZip;
-        if (PRE.InsurancePlanID != 0u) {
+        // record 1 is the employer's own record, never a provider: 0 and 1 both name none
+        if (PRE.InsurancePlanID >= 2u) {
           PRIN.RecordID = PRE.InsurancePlanID;
           if (db::get(PRIN.KEYRECORDID)) providerZip = CoverageCountryZip(PRIN.ProviderCountry.view(), PRIN.ProviderZip.view());
           else db::clear(PRIN.file());

@@ -150,7 +150,7 @@ class ReportingWindow : public FramedWindow {
     for (int n = 1; n <= 13; ++n) autoEntry.AddControl("?LOC:TRANSITIONRELIEFINDICATOR_" + std::to_string(n));
     for (const char* u : {"?PRIN:DGEName", "?PRIN:DGEEIN", "?PRIN:DGEAddress", "?PRIN:DGECity", "?PRIN:DGEState",
                           "?PRIN:DGECountry", "?PRIN:DGEZip", "?PRIN:DGEContact", "?PRIN:DGEPhone", "?PRIN:InsuranceContact",
-                          "?PRIN:InsuranceContact:2"})
+                          "?PRIN:InsuranceContact:B"})
       if (w.find(u)) autoEntry.AddControl(u);
     spell.Init(*this);
     frame.Open(*this, {w.feq("?OK")});
@@ -218,11 +218,14 @@ class ReportingWindow : public FramedWindow {
     } else if (use == "?PRINTFORMS") {
       PrintForms();
     } else if (use == "?OK") {
+      // the window's helpers take OK too: the type-ahead entries remember what is saved in them
+      if (const int rc = Dispatch(); rc != fw::Level::Benign) return rc;
       w.update();
       StoreAleMonths();
       StoreSeriesCodes(false);
-      if (shown) (void)db::put(PRE.file());
-      if (ALE == 1 || long(PRIN.RecordID) >= 2) (void)db::put(PRIN.file());
+      // a refused write is said, not taken for saved
+      if (shown && !db::put(PRE.file())) ShowRecordWriteError(" Saving PREmp");
+      if ((ALE == 1 || long(PRIN.RecordID) >= 2) && !db::put(PRIN.file())) ShowRecordWriteError(" Saving PRInsure");
       SetResponse(fw::RequestCompleted);
       return fw::Level::Notify;
     } else {
@@ -537,7 +540,7 @@ class ReportingWindow : public FramedWindow {
     W().update();
     PRE.OfferCodes = StoredSeries('1', {SERIES1ALL, SERIES1});
     PRE.SafeHarborCodes = StoredSeries('2', {SERIES2ALL, SERIES2});
-    if (write) (void)db::put(PRE.file());
+    if (write && !db::put(PRE.file())) ShowRecordWriteError(" Saving PREmp");
   }
 
   // A code of a drop list that the reporting year's instructions do not know goes back to what it was.
@@ -725,11 +728,14 @@ class ReportingWindow : public FramedWindow {
     StoreSeriesCodes(true);
     if (ALE == 1) {
       StoreAleMonths();
-      (void)db::put(PRIN.file());
+      if (!db::put(PRIN.file())) ShowRecordWriteError(" Saving PRInsure");
       PrintCoverageC();
       (void)ReadRecord1();
       LoadAleMonths();
     } else {
+      // the Form 1094-B contact typed for the shown employee's provider is kept before the print
+      // reads it (the buffer is read again afterwards)
+      if (long(PRIN.RecordID) >= 2 && !db::put(PRIN.file())) ShowRecordWriteError(" Saving PRInsure");
       PrintCoverageB();
     }
     shown = 0;

@@ -526,4 +526,29 @@ TEST_F(HealthFormsDemo, Forms1095BAnd1094B) {
   }
 }
 
+// Record 1 is the employer's own transmittal record, not a coverage provider: an employee pointing at
+// it prints a blank Part III (no "USA" on line 22), and its Form 1094-C contact does not become the
+// Form 1094-B contact.
+TEST_F(HealthFormsDemo, Form1095BTakesRecordOneForNoProvider) {
+  tagAll();
+  for (auto& r : cvnpr::HealthModule().CoverageEmployeeQueue) r.TAG = r.EMPLOYEEID == 7 ? 1 : 0;
+  PRE.EmployeeID = 7;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  const PREMP_Record kept = PRE.record();
+  PRE.InsurancePlanID = 1;
+  ASSERT_TRUE(db::put(PRE.file()));
+  const std::vector<std::string> pages = print(cvnpr::PrintCoverageB, {{cvnpr::kCoverageWarningsTitle, "&Yes"}});
+  PRE.EmployeeID = 7;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.record() = kept;
+  ASSERT_TRUE(db::put(PRE.file()));
+  ASSERT_EQ(failure_, "");
+  ASSERT_EQ(pages.size(), 2u);
+  ASSERT_FALSE(messages_.empty());
+  EXPECT_NE(messages_[0].find("no coverage provider"), std::string::npos) << messages_[0];
+  EXPECT_EQ(rt::trim(below(pages[0], "22 Country and ZIP")), "") << below(pages[0], "22 Country and ZIP");
+  EXPECT_EQ(below(pages[1], "3 Name of person to contact").find("Pat Doe"), std::string::npos);
+}
+
 }  // namespace
+

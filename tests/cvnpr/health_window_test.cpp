@@ -23,6 +23,7 @@
 #include "platform/ui/headless.h"
 #include "tests/fixtures/company.h"
 #include "tests/fixtures/demo_year.h"
+#include "tests/fixtures/raw_sql.h"
 
 namespace {
 
@@ -257,6 +258,63 @@ TEST_P(HealthWindow, SpaceTagsAndCoverageForEveryone) {
   });
   EXPECT_GT(employees, 30);
   EXPECT_GT(dependents, 5);
+}
+
+// A write the database refuses is said, not taken for saved: the shown employee's entries on OK.
+TEST_P(HealthWindow, ARefusedEmployeeWriteIsSaid) {
+  rt::putIni("Tessaly Corvane", "ALE", "1", company_->folder() + "\\CVSetup.ini");
+  const long row39 = rowOf(39);
+  ASSERT_EQ(testfx::rawCompanySql(company_->folder(), "CREATE TRIGGER refuse_39 BEFORE UPDATE ON PREMP WHEN OLD.EmployeeID = 39 "
+                                                      "BEGIN SELECT RAISE(ABORT, 'employee refused'); END"),
+            "");
+  ui::Script s(GetParam());
+  s.on("UpdateHealthCoverageReporting")
+      .choose("?EmployeeList", row39)
+      .tab("?Tab1095C")
+      .pick("?LOC:SERIES2ALL", "2B all year")
+      .press("?OK");
+  s.run(cvnpr::UpdateHealthCoverageReporting);
+  EXPECT_EQ(testfx::rawCompanySql(company_->folder(), "DROP TRIGGER refuse_39"), "");
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_TRUE(s.shown(" Saving PREmp"));
+  withRow(PRE.file(), [] {
+    PRE.EmployeeID = 39;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    EXPECT_NE(PRE.SafeHarborCodes.clip(), "2B");
+  });
+}
+
+// The Form 1094-B contact typed for the shown employee's provider is written before the forms print
+// (the print reads it; the window reads the provider again afterwards), and its entry remembers
+// what was saved in it.
+TEST_P(HealthWindow, TheFormBContactIsKeptAcrossThePrint) {
+  rt::putIni("Tessaly Corvane", "ALE", "0", company_->folder() + "\\CVSetup.ini");
+  const std::string autoEntry = company_->folder() + "/AutoEntry.ini";
+  std::remove(autoEntry.c_str());
+  std::uint32_t provider = 0;
+  withRow(PRE.file(), [&] {
+    PRE.EmployeeID = 2;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    provider = PRE.InsurancePlanID;
+  });
+  ASSERT_GE(provider, 2u);
+  ui::Script s(GetParam());
+  s.on("UpdateHealthCoverageReporting")
+      .press("?UntagAll")
+      .choose("?EmployeeList", rowOf(2))
+      .tab("?Tab1094B")
+      .type("?PRIN:InsuranceContact:B", "Lee Roe")
+      .press("?PrintForms");
+  s.on("PRINTPREVIEW").press("?Close");
+  s.on("UpdateHealthCoverageReporting").expect("?PRIN:InsuranceContact:B", "Lee Roe").press("?OK");
+  s.run(cvnpr::UpdateHealthCoverageReporting);
+  ASSERT_EQ(s.failure(), "");
+  withRow(PRIN.file(), [&] {
+    PRIN.RecordID = provider;
+    ASSERT_TRUE(db::get(PRIN.KEYRECORDID));
+    EXPECT_EQ(PRIN.InsuranceContact.clip(), "Lee Roe");
+  });
+  EXPECT_EQ(rt::getIni("UpdateHealthCoverageReporting", "?PRIN:INSURANCECONTACT:B", "", autoEntry), "Lee Roe");
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, HealthWindow, ::testing::Values(Mode::Headless, Mode::Qt),
