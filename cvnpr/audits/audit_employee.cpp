@@ -114,7 +114,7 @@ class EmployeeAudit : public AuditRun {
     sel.Read([&] {
       std::string code = policy.code();
       if (code.empty()) code = kNoCode;
-      auto known = sortNames.find(PRDET.EmployeeID);
+      auto known = sortNames.find(+PRDET.EmployeeID);
       if (known == sortNames.end()) {
         sel.LoadEmployee();
         std::string sort = std::string(PRE.LastName.view());
@@ -122,7 +122,7 @@ class EmployeeAudit : public AuditRun {
           sort += std::string(PRE.PreferredName.view());
         else
           sort += std::string(PRE.FirstName.view()) + std::string(PRE.Middle.view()) + std::string(PRE.Suffix.view());
-        known = sortNames.emplace(PRDET.EmployeeID, sort).first;
+        known = sortNames.emplace(+PRDET.EmployeeID, sort).first;
       }
       const std::string& sort = known->second;
       const long d = sel.PeriodEnd();

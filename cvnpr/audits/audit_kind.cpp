@@ -146,9 +146,9 @@ void readLists(unsigned long id, std::vector<unsigned long>& employees,
           rt::upper(LL.FieldName.clip()) != rt::upper(list))
         break;
       if (list[0] == 'E')
-        employees.push_back(LL.NumericValue);
+        employees.push_back(std::uint32_t(+LL.NumericValue));
       else
-        conditions.emplace_back(LL.NumericValue, std::string(LL.StringValue.view()));
+        conditions.emplace_back(+LL.NumericValue, std::string(LL.StringValue.view()));
     }
   }
   fw::access(LL.file()).Close();
@@ -367,7 +367,7 @@ bool Selection::Passes() {
     if (code < padded(codeFrom_, 8) || code > padded(codeTo_, 8)) return false;
   }
   if (selectedEmployees_ == 1 && (PRDET.EmployeeID < empFrom_ || PRDET.EmployeeID > empTo_)) return false;
-  if (selectedEmployees_ == 2 && !employees_.count(PRDET.EmployeeID)) return false;
+  if (selectedEmployees_ == 2 && !employees_.count(+PRDET.EmployeeID)) return false;
   if (selectedDates_ && (byPeriodEnd_ || byPayment_)) {
     const long d = byPayment_ ? transaction().checkDate : long(PRDET.PeriodEndDate);
     if (d < dateFrom_ || d > dateTo_) return false;
@@ -385,7 +385,7 @@ bool Selection::Passes() {
   }
   if (EXECPR == 0 || !conditions_.empty()) {
     // the employee's tests are the same for each of his lines: judged once
-    auto known = employeePasses_.find(PRDET.EmployeeID);
+    auto known = employeePasses_.find(+PRDET.EmployeeID);
     if (known == employeePasses_.end()) {
       loadEmployee();
       bool passes = !(EXECPR == 0 && PRE.Executive == 1);
@@ -393,7 +393,7 @@ bool Selection::Passes() {
         const std::string field = rt::clip(PRE.file().fieldRef("UD" + std::to_string(n)).get().toString());
         if (rt::upper(field) != rt::upper(rt::clip(value))) passes = false;
       }
-      known = employeePasses_.emplace(PRDET.EmployeeID, passes).first;
+      known = employeePasses_.emplace(+PRDET.EmployeeID, passes).first;
     }
     if (!known->second) return false;
   }

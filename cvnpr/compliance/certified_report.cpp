@@ -860,7 +860,7 @@ void CertifiedReport::itemizedFringes(std::uint16_t emp, long trans) {
   std::vector<Item> items;
   while (db::next(PRUNTR.file()) && long(PRUNTR.TransID) == trans) {
     const std::string fringe = PRUNTR.FringeID.clip();
-    if (fringe != "0" && !fa_.count({emp, trans, static_cast<std::uint16_t>(PRUNTR.UnionID)})) continue;
+    if (fringe != "0" && !fa_.count({emp, trans, static_cast<std::uint16_t>(+PRUNTR.UnionID)})) continue;
     if (PRUNTR.PaidBy.clip() != "Employer") continue;
     std::string name;
     if (fringe != "0") {
@@ -893,7 +893,7 @@ void CertifiedReport::paycheckDeductions(long trans) {
   db::clear(PRTRD.file());
   PRTRD.TransID = static_cast<std::int32_t>(trans);
   if (db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID))
-    while (db::next(PRTRD.file()) && long(PRTRD.TransID) == trans) rows.push_back({PRTRD.DedNumber, PRTRD.Amount.value()});
+    while (db::next(PRTRD.file()) && long(PRTRD.TransID) == trans) rows.push_back({std::uint16_t(PRTRD.DedNumber), PRTRD.Amount.value()});
   for (const Row& row : rows) {
     PRD.DedNumber = row.ded;
     const bool known = db::get(PRD.KEYDEDNUMBER);

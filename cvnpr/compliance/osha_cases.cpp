@@ -123,7 +123,7 @@ OshaWorkforce OshaYearWorkforce() {
   std::vector<std::uint16_t> employees;
   db::clear(PRE.file());
   if (db::set(PRE.file()))
-    while (db::next(PRE.file())) employees.push_back(PRE.EmployeeID);
+    while (db::next(PRE.file())) employees.push_back(+PRE.EmployeeID);
   for (std::uint16_t e : employees) {
     if (!OshaEmployeeSelected(e)) continue;
     db::clear(PRTR.file());

@@ -66,7 +66,7 @@ void MakeUtilizationLimitLines() {
       l.push_back("Job " + std::string(PRLIM.JobFrom.view()));
   }
   if (PRLIM.SelectedDates == 1)
-    l.push_back("Dates: " + utilizationDate(PRLIM.DateFrom) + " TO " + utilizationDate(PRLIM.DateTo));
+    l.push_back("Dates: " + utilizationDate(+PRLIM.DateFrom) + " TO " + utilizationDate(+PRLIM.DateTo));
   if (PRLIM.SelectedFP == 1) {
     const bool opened = !GLF.file().isOpen() && db::open(GLF.file());
     if (!GLF.file().isOpen()) ui::Message(rt::error(), "", ui::Icon::Exclamation);

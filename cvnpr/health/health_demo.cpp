@@ -82,7 +82,7 @@ bool AddDemoYearHealthCoverage(std::string& error) {
   db::clear(PRE.file());
   db::set(PRE.file());
   std::vector<std::uint16_t> ids;
-  while (db::next(PRE.file())) ids.push_back(PRE.EmployeeID);
+  while (db::next(PRE.file())) ids.push_back(std::uint16_t(+PRE.EmployeeID));
   for (std::uint16_t id : ids) {
     db::clear(PRE.file());
     PRE.EmployeeID = id;

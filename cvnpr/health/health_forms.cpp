@@ -168,7 +168,7 @@ CoverageProblems CoverageProblemsOf(bool formC, int year) {
       }
       if (!found) p.warnings.push_back(who + ": no coverage provider; Part III prints blank");
       else if (rt::trim(PRIN.ProviderName.clip()).empty())
-        p.warnings.push_back(who + ": coverage provider " + std::to_string(long(PRIN.RecordID)) + " has no name");
+        p.warnings.push_back(who + ": coverage provider " + std::to_string(long(+PRIN.RecordID)) + " has no name");
     }
     if (formC && PRE.SelfInsuredCoverage != 1) continue;
     if (!CoverageMarksOf(PRE.CoverageMonths.view()).any()) {

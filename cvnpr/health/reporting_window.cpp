@@ -658,7 +658,7 @@ class ReportingWindow : public FramedWindow {
     std::vector<std::uint16_t> ids;
     db::clear(PRE.file());
     db::set(PRE.file());
-    while (db::next(PRE.file())) ids.push_back(PRE.EmployeeID);
+    while (db::next(PRE.file())) ids.push_back(std::uint16_t(+PRE.EmployeeID));
     for (std::uint16_t id : ids) {
       if (!ReadEmployee(id)) continue;
       if (formC) {
@@ -699,7 +699,7 @@ class ReportingWindow : public FramedWindow {
     std::vector<std::uint16_t> ids;
     db::clear(PRE.file());
     db::set(PRE.file());
-    while (db::next(PRE.file())) ids.push_back(PRE.EmployeeID);
+    while (db::next(PRE.file())) ids.push_back(std::uint16_t(+PRE.EmployeeID));
     for (std::uint16_t id : ids) {
       if (!ReadEmployee(id)) continue;
       PRE.CoverageMonths = months;
@@ -709,7 +709,7 @@ class ReportingWindow : public FramedWindow {
       db::clear(PREP.file());
       PREP.EmployeeID = id;
       if (db::set(PREP.KEYEMPLOYEEID, PREP.KEYEMPLOYEEID))
-        while (db::next(PREP.file()) && std::uint16_t(PREP.EmployeeID) == id) deps.push_back(PREP.RecordID);
+        while (db::next(PREP.file()) && std::uint16_t(PREP.EmployeeID) == id) deps.push_back(std::uint32_t(+PREP.RecordID));
       for (std::uint32_t d : deps) {
         db::clear(PREP.file());
         PREP.RecordID = d;

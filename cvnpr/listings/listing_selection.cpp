@@ -35,8 +35,8 @@ SettingLists readSettingLists() {
     while (db::next(LL.file())) {
       if (rt::upper(LL.LimitFile.clip()) != "PRLIMITS" || LL.LimitID != id) break;
       const std::string name = rt::upper(LL.FieldName.clip());
-      if (name == "EMPLOYEEID") l.employees.push_back(LL.NumericValue);
-      if (name == "PREMPUD") l.conditions.emplace_back(LL.NumericValue, LL.StringValue.clip());
+      if (name == "EMPLOYEEID") l.employees.push_back(+LL.NumericValue);
+      if (name == "PREMPUD") l.conditions.emplace_back(+LL.NumericValue, LL.StringValue.clip());
     }
   }
   fw::access(LL.file()).Close();
@@ -115,7 +115,7 @@ void ForEachListedEmployee(const ListingSelection& o, const std::function<bool()
         if (byNumber && PRE.EmployeeID > to) break;
         if (!byNumber && hasHigh && nameKey(o.suffixInRange) > highKey) break;
       }
-      if (selection == 2 && !listed.count(PRE.EmployeeID)) continue;
+      if (selection == 2 && !listed.count(+PRE.EmployeeID)) continue;
       bool matches = true;
       for (const auto& [field, value] : lists.conditions)
         if (field >= 1 && field <= 15 && rt::upper(rt::clip(userField(field))) != rt::upper(rt::clip(value)))

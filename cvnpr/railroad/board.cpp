@@ -160,7 +160,7 @@ DC1Figures ComputeDC1() {
   db::clear(PRTR.file());
   if (db::set(PRTR.file()))
     while (db::next(PRTR.file())) {
-      const auto p = periods.find(PRTR.FPPaid);
+      const auto p = periods.find(+PRTR.FPPaid);
       if (p == periods.end()) continue;
       const std::uint32_t id = PRTR.EmployeeID;
       auto it = at.find(id);
@@ -311,7 +311,7 @@ BA3Figures ComputeBA3() {
   std::vector<std::uint16_t> employees;
   db::clear(PRE.file());
   if (db::set(PRE.KEYEMPLOYEENAME))
-    while (db::next(PRE.file())) employees.push_back(PRE.EmployeeID);
+    while (db::next(PRE.file())) employees.push_back(+PRE.EmployeeID);
   const auto capped = [](const Decimal& v, const Decimal& cap) { return !cap.isZero() && v > cap ? cap : v; };
   for (const std::uint16_t id : employees) {
     db::clear(PRP.file());

@@ -182,7 +182,7 @@ bool ComputeCT1Liability(CT1WorkingSet& w) {
   std::vector<std::uint16_t> employees;
   db::clear(PRE.file());
   if (db::set(PRE.file()))
-    while (db::next(PRE.file())) employees.push_back(PRE.EmployeeID);
+    while (db::next(PRE.file())) employees.push_back(+PRE.EmployeeID);
   for (const std::uint16_t id : employees) {
     db::clear(PRP.file());
     PRP.EmployeeID = id;

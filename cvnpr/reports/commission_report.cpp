@@ -101,7 +101,7 @@ struct Gatherer {
       e = &entries_.back();
     }
     // two commission lines on one invoice: the entry carries both lines' amounts, each line once
-    if (e->lines.insert(ARIC.CommissionID).second) {
+    if (e->lines.insert(+ARIC.CommissionID).second) {
       e->commissionable += ARIC.Commissionable.value();
       e->amount += ARIC.CommissionAmount.value();
     }
@@ -118,7 +118,7 @@ struct Gatherer {
     PRTH.EmployeeID = static_cast<std::uint16_t>(emp);
     if (db::set(PRTH.KEYEMPLOYEEID, PRTH.KEYEMPLOYEEID))
       while (db::next(PRTH.file()) && PRTH.EmployeeID == emp)
-        if (inPayRange(PRTH.EndDate)) sheets.push_back(PRTH.TimesheetID);
+        if (inPayRange(PRTH.EndDate)) sheets.push_back(+PRTH.TimesheetID);
     for (std::uint32_t sheet : sheets) {
       std::vector<ARINVC_Record> lines;
       db::clear(ARIC.file());
@@ -138,12 +138,12 @@ struct Gatherer {
     PRTR.EmployeeID = static_cast<std::uint16_t>(emp);
     if (db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID))
       while (db::next(PRTR.file()) && PRTR.EmployeeID == emp)
-        if (inPayRange(PRTR.PeriodEndDate)) trans.push_back(PRTR.TransID);
+        if (inPayRange(PRTR.PeriodEndDate)) trans.push_back(+PRTR.TransID);
     for (long t : trans) {
       db::clear(PRDET.file());
       PRDET.TransID = t;
       if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
-        while (db::next(PRDET.file()) && long(PRDET.TransID) == t) details.push_back(PRDET.RecordID);
+        while (db::next(PRDET.file()) && long(PRDET.TransID) == t) details.push_back(+PRDET.RecordID);
     }
     for (std::uint32_t d : details) {
       std::vector<ARINVCP_Record> pays;
@@ -241,7 +241,7 @@ std::vector<std::pair<unsigned long, std::string>> settingRows(unsigned long id,
   if (db::set(LL.KEYLIMIT, LL.KEYLIMIT))
     while (db::next(LL.file()) && rt::upper(LL.LimitFile.clip()) == "PRLIMITS" && LL.LimitID == id &&
            rt::upper(LL.FieldName.clip()) == rt::upper(list))
-      out.emplace_back(LL.NumericValue, LL.StringValue.clip());
+      out.emplace_back(+LL.NumericValue, LL.StringValue.clip());
   return out;
 }
 
@@ -284,7 +284,7 @@ std::vector<std::string> commissionLimits(unsigned long id, const std::vector<st
     l.push_back("Pay Period Ending Dates: " + rt::format(long(PRLIM.CheckDateFrom), "@d01") + " TO " +
                 rt::format(long(PRLIM.CheckDateTo), "@d01"));
   if (PRLIM.SelectedDates)
-    l.push_back("Invoice Dates: " + rt::format(long(PRLIM.DateFrom), "@d01") + " TO " + rt::format(long(PRLIM.DateTo), "@d01"));
+    l.push_back("Invoice Dates: " + rt::format(long(+PRLIM.DateFrom), "@d01") + " TO " + rt::format(long(+PRLIM.DateTo), "@d01"));
   if (PRLIM.IncludeOther) l.push_back("Includes Open (Unpaid) Commissions");
   if (PRLIM.IncludeTaxDeferred) l.push_back("Includes Pending Commissions (selected for payment on unposted timesheets)");
   if (PRLIM.IncludeUnionFringes) l.push_back("Includes Paid Commissions");

@@ -51,7 +51,7 @@ std::vector<std::pair<unsigned long, std::string>> listRows(unsigned long id, co
   if (db::set(LL.KEYLIMIT, LL.KEYLIMIT))
     while (db::next(LL.file()) && rt::upper(LL.LimitFile.clip()) == "PRLIMITS" && LL.LimitID == id &&
            rt::upper(LL.FieldName.clip()) == rt::upper(list))
-      rows.emplace_back(LL.NumericValue, LL.StringValue.clip());
+      rows.emplace_back(+LL.NumericValue, LL.StringValue.clip());
   return rows;
 }
 
@@ -200,7 +200,7 @@ void DeductionReport::PrintSetting(report::Report& r) {
       if (long(GLF.StartDate) == long(GLF.EndDate)) continue;
       if (mode <= 4 && rt::year(long(GLF.StartDate)) != year) continue;
       if (mode >= 1 && mode <= 4 && GLF.Quarter != mode) continue;
-      periods.insert(GLF.FiscalPeriod);
+      periods.insert(+GLF.FiscalPeriod);
     }
   // the employees
   const bool byId = PRLIM.PrintOrder.clip() == "N";
@@ -229,7 +229,7 @@ void DeductionReport::PrintSetting(report::Report& r) {
     while (db::next(PRE.file())) {
       if (sel == 1 && byId && PRE.EmployeeID > PRLIM.EmployeeTo) break;
       if (sel == 1 && !byId && nameKey(false) > high) break;
-      ids.push_back(PRE.EmployeeID);
+      ids.push_back(std::uint16_t(+PRE.EmployeeID));
     }
   const int dedYear = mode >= 5 ? int(rt::year(long(PRLIM.DateTo))) : year;
   const char* q = mode == 0 ? "YTD" : mode == 1 ? "Q1" : mode == 2 ? "Q2" : mode == 3 ? "Q3" : "Q4";
@@ -288,7 +288,7 @@ void DeductionReport::PrintSetting(report::Report& r) {
             bool counts = false;
             if (mode == 5) counts = long(PRTR.PeriodEndDate) >= long(PRLIM.DateFrom) && long(PRTR.PeriodEndDate) <= long(PRLIM.DateTo);
             else if (mode == 6) counts = long(PRTR.CheckDate) >= long(PRLIM.DateFrom) && long(PRTR.CheckDate) <= long(PRLIM.DateTo);
-            else counts = periods.count(PRTR.FPPaid) != 0;
+            else counts = periods.count(+PRTR.FPPaid) != 0;
             if (counts) trans.push_back(PRTR);
           }
         for (const PRTRANS_Record& t : trans) {

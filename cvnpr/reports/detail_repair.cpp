@@ -62,7 +62,7 @@ void RepairZeroDetailAmounts() {
   db::clear(PRDET.file());
   if (db::set(PRDET.file()))
     while (db::next(PRDET.file()))
-      if (PRDET.RecordType == 3 && PRDET.Amount.value().isZero()) lines.push_back(PRDET.RecordID);
+      if (PRDET.RecordType == 3 && PRDET.Amount.value().isZero()) lines.push_back(std::uint32_t(+PRDET.RecordID));
   for (std::uint32_t id : lines) {
     PRDET.RecordID = id;
     if (!db::get(PRDET.KEYRECORDID) || PRDET.RecordType != 3 || !PRDET.Amount.value().isZero()) continue;

@@ -109,7 +109,7 @@ class DistributionReport : public fw::SettingReportRun {
     if (db::set(LL.KEYLIMIT, LL.KEYLIMIT))
       while (db::next(LL.file()) && rt::upper(LL.LimitFile.clip()) == "PRLIMITS" && LL.LimitID == PRLIM.LimitID &&
              rt::upper(LL.FieldName.clip()) == rt::upper(list))
-        rows.emplace_back(LL.NumericValue, LL.StringValue.clip());
+        rows.emplace_back(+LL.NumericValue, LL.StringValue.clip());
     return rows;
   }
 
@@ -134,7 +134,7 @@ class DistributionReport : public fw::SettingReportRun {
     if (PRLIM.PaidEarnings && !PRLIM.UnpaidEarnings) l.push_back("Do NOT Print Unpaid Earnings");
     if (PRLIM.SelectedFP) {
       if (PRLIM.FPFrom == PRLIM.FPTo)
-        l.push_back("Fiscal Period (" + std::to_string(PRLIM.FPFrom) + ")" + periodLabel(PRLIM.FPFrom));
+        l.push_back("Fiscal Period (" + std::to_string(+PRLIM.FPFrom) + ")" + periodLabel(+PRLIM.FPFrom));
       else
         l.push_back("Fiscal Periods from (" + std::to_string(PRLIM.FPFrom) + ")" + periodLabel(PRLIM.FPFrom) + " to (" +
                     std::to_string(PRLIM.FPTo) + ")" + periodLabel(PRLIM.FPTo));
@@ -156,7 +156,7 @@ class DistributionReport : public fw::SettingReportRun {
         PRLIM.NameFrom = nameOf(PRLIM.EmployeeFrom);
         PRLIM.NameTo = nameOf(PRLIM.EmployeeTo);
         if (PRLIM.EmployeeFrom == PRLIM.EmployeeTo)
-          l.push_back("Employee: (" + std::to_string(PRLIM.EmployeeFrom) + ") " + PRLIM.NameFrom.clip());
+          l.push_back("Employee: (" + std::to_string(+PRLIM.EmployeeFrom) + ") " + PRLIM.NameFrom.clip());
         else
           l.push_back("Employees: (" + std::to_string(PRLIM.EmployeeFrom) + ") " + PRLIM.NameFrom.clip() + " TO (" +
                       std::to_string(PRLIM.EmployeeTo) + ") " + PRLIM.NameTo.clip());
@@ -229,7 +229,7 @@ class DistributionReport : public fw::SettingReportRun {
     if (db::set(PRE.file()))
       while (db::next(PRE.file())) {
         const std::string k = nameKey();
-        if (k >= low && k <= high) ids.insert(PRE.EmployeeID);
+        if (k >= low && k <= high) ids.insert(+PRE.EmployeeID);
       }
     return ids;
   }
@@ -311,8 +311,8 @@ class DistributionReport : public fw::SettingReportRun {
     std::vector<long> trans;
     while (more && db::next(PRTR.file())) {
       if (idRange && PRTR.EmployeeID > PRLIM.EmployeeTo) break;
-      if (range && !idRange && !byName.count(PRTR.EmployeeID)) continue;
-      trans.push_back(PRTR.TransID);
+      if (range && !idRange && !byName.count(+PRTR.EmployeeID)) continue;
+      trans.push_back(+PRTR.TransID);
     }
     const std::uint8_t costLen = COSTCODELEN ? COSTCODELEN : 10;
     for (long t : trans) {

@@ -213,7 +213,7 @@ void EarningsReport::PrintSetting(report::Report& r) {
       if (rt::upper(LL.LimitFile.clip()) != "PRLIMITS" || LL.LimitID != PRLIM.LimitID ||
           rt::upper(LL.FieldName.clip()) != "PREMPUD")
         break;
-      criteria_.emplace_back(LL.NumericValue, LL.StringValue.clip());
+      criteria_.emplace_back(+LL.NumericValue, LL.StringValue.clip());
     }
   // a name range's bounds: the names of the range's end employees
   std::string lowName, highName;
@@ -415,7 +415,7 @@ void EarningsReport::buildLimits() {
         if (rt::upper(LL.LimitFile.clip()) != "PRLIMITS" || LL.LimitID != PRLIM.LimitID ||
             rt::upper(LL.FieldName.clip()) != "EMPLOYEEID")
           break;
-        listed.push_back(LL.NumericValue);
+        listed.push_back(std::uint32_t(+LL.NumericValue));
       }
     for (unsigned long id : listed) {
       PRE.EmployeeID = static_cast<std::uint16_t>(id);
@@ -436,7 +436,7 @@ void EarningsReport::buildLimits() {
       if (rt::upper(LL.LimitFile.clip()) != "PRLIMITS" || LL.LimitID != PRLIM.LimitID ||
           rt::upper(LL.FieldName.clip()) != "PREMPUD")
         break;
-      criteria.emplace_back(LL.NumericValue, LL.StringValue.clip());
+      criteria.emplace_back(+LL.NumericValue, LL.StringValue.clip());
     }
   if (!criteria.empty()) {
     db::clear(USD.file());
@@ -871,7 +871,7 @@ void EarningsReport::deductions() {
   PRTRD.TransID = PRTR.TransID;
   if (db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID))
     while (db::next(PRTRD.file()) && PRTRD.TransID == PRTR.TransID) {
-      rows.emplace_back(PRTRD.DedNumber, PRTRD.Amount.value());
+      rows.emplace_back(+PRTRD.DedNumber, PRTRD.Amount.value());
       sum += PRTRD.Amount.value();
     }
   if (!sum.isZero()) {

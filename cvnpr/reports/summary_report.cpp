@@ -126,7 +126,7 @@ void SummaryReport::PrintSetting(report::Report& r) {
   if (db::set(LL.KEYLIMIT, LL.KEYLIMIT))
     while (db::next(LL.file()) && rt::upper(LL.LimitFile.clip()) == "PRLIMITS" && LL.LimitID == PRLIM.LimitID &&
            rt::upper(LL.FieldName.clip()) == "PREMPUD")
-      criteria.emplace_back(LL.NumericValue, LL.StringValue.clip());
+      criteria.emplace_back(+LL.NumericValue, LL.StringValue.clip());
   // the employees, in the chosen scan and range
   const bool byId = PRLIM.PrintOrder.clip() == "N";
   const int sel = PRLIM.SelectedEmployees;
@@ -159,7 +159,7 @@ void SummaryReport::PrintSetting(report::Report& r) {
     while (db::next(PRE.file())) {
       if (sel == 1 && byId && PRE.EmployeeID > PRLIM.EmployeeTo) break;
       if (sel == 1 && !byId && nameKey(false) > high) break;
-      ids.push_back(PRE.EmployeeID);
+      ids.push_back(+PRE.EmployeeID);
     }
   std::vector<Row> rows;
   const long from = PRLIM.DateFrom, to = PRLIM.DateTo;
@@ -197,7 +197,7 @@ void SummaryReport::PrintSetting(report::Report& r) {
         const long end = PRTR.PeriodEndDate;
         if (end < from || end > to) continue;
         if (PRTR.FedWages.value().isZero() && !(PRTR.NetPay.value() < Decimal())) continue;
-        trans.push_back(PRTR.TransID);
+        trans.push_back(+PRTR.TransID);
       }
     for (long t : trans) {
       if (row.hourly) {
@@ -222,7 +222,7 @@ void SummaryReport::PrintSetting(report::Report& r) {
     PRTH.EmployeeID = id;
     if (db::set(PRTH.KEYEMPLOYEEID, PRTH.KEYEMPLOYEEID))
       while (db::next(PRTH.file()) && PRTH.EmployeeID == id)
-        if (long(PRTH.EndDate) >= from && long(PRTH.EndDate) <= to) sheets.push_back(PRTH.TimesheetID);
+        if (long(PRTH.EndDate) >= from && long(PRTH.EndDate) <= to) sheets.push_back(+PRTH.TimesheetID);
     for (std::uint32_t sheet : sheets) {
       db::clear(PRTD.file());
       PRTD.TimesheetID = static_cast<std::int32_t>(sheet);

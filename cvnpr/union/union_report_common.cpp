@@ -71,7 +71,7 @@ std::vector<unsigned long> unionListNumbers(unsigned long limitId, const char* l
       if (rt::upper(LL.LimitFile.clip()) != "PRLIMITS" || LL.LimitID != limitId ||
           rt::upper(LL.FieldName.clip()) != rt::upper(list))
         break;
-      out.push_back(LL.NumericValue);
+      out.push_back(std::uint32_t(+LL.NumericValue));
     }
   fw::access(LL.file()).Close();
   return out;

@@ -239,7 +239,7 @@ class UnionFringeListRun : public UnionReportRun {
         if (PRUT.JobID.clip().empty()) continue;
         db::clear(JCH.file());
         JCH.JobID = PRUT.JobID.clip();
-        if (!db::get(JCH.KEYJOBID)) gone.push_back(PRUT.TableID);
+        if (!db::get(JCH.KEYJOBID)) gone.push_back(std::uint16_t(+PRUT.TableID));
       }
     if (gone.empty()) return;
     const bool inTransaction = db::beginTransaction({&PRUT.file()}, 5);

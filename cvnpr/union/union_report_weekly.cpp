@@ -163,7 +163,7 @@ class UnionWeeklyRun : public UnionReportRun {
       PRTR.EmployeeID = e.EmployeeID;
       if (db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID))
         while (db::next(PRTR.file()) && PRTR.EmployeeID == e.EmployeeID)
-          if (long(PRTR.PeriodEndDate) == long(s_.DateFrom) && PRTR.Paid != 0) checks.push_back(std::int32_t(PRTR.TransID));
+          if (long(PRTR.PeriodEndDate) == long(s_.DateFrom) && PRTR.Paid != 0) checks.push_back(std::int32_t(+PRTR.TransID));
       for (std::int32_t trans : checks) {
         std::vector<PRDETAIL_Record> lines;
         db::clear(PRDET.file());
@@ -179,7 +179,7 @@ class UnionWeeklyRun : public UnionReportRun {
           if (s_.SelectedFP == 1 && (u < s_.FPFrom || u > s_.FPTo)) continue;
           if (s_.SelectedFP == 2 && !UnionListHas(s_.LimitID, "UnionID", u)) continue;
           const auto unionNo = static_cast<std::uint16_t>(u);
-          if (!rowOf.count({e.EmployeeID, unionNo})) {
+          if (!rowOf.count({std::uint16_t(e.EmployeeID), unionNo})) {
             UnwEmployee w;
             w.employee = e.EmployeeID;
             w.unionNo = unionNo;
@@ -192,11 +192,11 @@ class UnionWeeklyRun : public UnionReportRun {
             }
             w.dues = dues(trans, unionNo);
             w.k401 = k401(trans);
-            rowOf[{e.EmployeeID, unionNo}] = employees_.size();
+            rowOf[{std::uint16_t(e.EmployeeID), unionNo}] = employees_.size();
             employees_.push_back(w);
           }
           const Decimal rate = Decimal::fromDouble(double(d.RegRate), 2);
-          auto [it, added] = rateOf.try_emplace({e.EmployeeID, unionNo, rate}, rates_.size());
+          auto [it, added] = rateOf.try_emplace({std::uint16_t(e.EmployeeID), unionNo, rate}, rates_.size());
           if (added) {
             UnwRate q;
             q.employee = e.EmployeeID;
