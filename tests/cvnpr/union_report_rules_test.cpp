@@ -357,6 +357,21 @@ TEST_F(UnionReportRules, ByFringeTotals) {
   EXPECT_TRUE(urHas(exported, "Include Taxable Fringes"));
 }
 
+// A table's hours and gross in the report by fringe count every paycheck once, also when the
+// paychecks of a table pay different fringes: Bob's paycheck under table 10 pays Pension only.
+TEST_F(UnionReportRules, ByFringeTableTotalsCountEveryPaycheck) {
+  addCheck(104, 2, rt::date(3, 13, 2026), rt::date(3, 17, 2026));
+  addLine(104, 2, 10, "6", "120.00", "0", "0");
+  addFringeRow(104, 2, 10, "2", "6", "0", "12.00");
+  setting(cvnpr::kUnionMonthEndReport, [] { PRLIM.IncludeFringes = 0; });
+  run(PrintPRUnionReportByFringe);
+  // Ann 40 + 2 h, 1,125.00 (Health and Pension); the executive 5 h, 100.00 (Health); Bob 6 h, 120.00
+  // (Pension); contributions 200 + 100 + 20 + 12
+  EXPECT_TRUE(urHas(exported, "\t\t\t\tTable 10 Totals:\t\t\t51.00\t\t\t2.00\t\t1,345.00\t332.00"));
+  // table 11: Ann 8 h, 160.00, 30.00
+  EXPECT_TRUE(urHas(exported, "\t\t\t\tUnion 1 Totals:\t\t\t59.00\t\t\t2.00\t\t1,505.00\t362.00"));
+}
+
 // The union transaction listing: a header per paycheck, the paycheck's rates and gross beside each
 // transaction's hours and amount.
 TEST_F(UnionReportRules, TransactionListing) {
