@@ -16,6 +16,7 @@
 #include "platform/db/file.h"
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
+#include "platform/rt/errors.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
 
@@ -239,7 +240,8 @@ class UnionFringeListRun : public UnionReportRun {
         if (PRUT.JobID.clip().empty()) continue;
         db::clear(JCH.file());
         JCH.JobID = PRUT.JobID.clip();
-        if (!db::get(JCH.KEYJOBID)) gone.push_back(PRUT.TableID);
+        // only a job that is surely gone: a failed read of the job file removes nothing
+        if (!db::get(JCH.KEYJOBID) && rt::errorCode() == rt::err::RecordNotFound) gone.push_back(PRUT.TableID);
       }
     if (gone.empty()) return;
     const bool inTransaction = db::beginTransaction({&PRUT.file()}, 5);
