@@ -288,7 +288,8 @@ class UnionWeeklyRun : public UnionReportRun {
         ++changes;
         db::clear(PRUH.file());
         PRUH.UnionID = e.unionNo;
-        if (db::get(PRUH.KEYUNIONID)) unionName = PRUH.Description.clip();
+        // a union that is gone prints as such, never under the name of the union before it
+        unionName = db::get(PRUH.KEYUNIONID) ? PRUH.Description.clip() : std::string("Not Found");
         r.setValue("UnionName", unionName);
         if (i != 0) exportLines.push_back(rt::trim(unionName));
       }

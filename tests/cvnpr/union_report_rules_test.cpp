@@ -516,6 +516,27 @@ TEST_F(UnionReportRules, WeeklyRateLinesAndDues) {
   EXPECT_TRUE(urHas(exported, "Period End Date: 03/06/26"));
 }
 
+// A week with work under a union that no longer exists: its section and totals say so, and do not
+// carry the name of the union printed before it.
+TEST_F(UnionReportRules, WeeklyUnionThatIsGone) {
+  addTable(40, "5", "Laborer");
+  addCheck(105, 1, rt::date(3, 20, 2026), rt::date(3, 24, 2026));
+  addLine(105, 1, 10, "8", "200.00", "0", "0");
+  PRDET.RegRate = 25.0;
+  ASSERT_TRUE(db::put(PRDET.file())) << rt::error();
+  addCheck(106, 2, rt::date(3, 20, 2026), rt::date(3, 24, 2026));
+  addLine(106, 2, 40, "6", "90.00", "0", "0");
+  PRDET.RegRate = 15.0;
+  ASSERT_TRUE(db::put(PRDET.file())) << rt::error();
+  setting(cvnpr::kUnionWeeklyReport, [] { PRLIM.DateFrom = rt::date(3, 20, 2026); });
+  run(PrintPRWeeklyUnionSummary);
+  EXPECT_TRUE(urHas(exported, "\tTotals for Carpenters\t\t\t8.00\t0.00\t0.00\t200.00\t0.00\t0.00"));
+  EXPECT_TRUE(urHas(exported, "\tTotals for Not Found\t\t\t6.00\t0.00\t0.00\t90.00\t0.00\t0.00"));
+  EXPECT_EQ(std::count_if(exported.begin(), exported.end(),
+                          [](const std::string& l) { return l.rfind("\tTotals for Carpenters", 0) == 0; }),
+            1);
+}
+
 // Landscape: the page turns and widens; the heading keeps its left edge (its run date stays at the
 // page's left margin) while the columns under it widen.
 TEST_F(UnionReportRules, LandscapeKeepsTheHeadingInPlace) {
