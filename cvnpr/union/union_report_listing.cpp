@@ -91,7 +91,9 @@ class UnionTransListRun : public UnionReportRun {
     db::clear(PRUNTR.file());
     bool positioned = false;
     if (dates) {
-      PRUNTR.PostingDate = std::max(0L, long(s_.DateFrom) - 30);
+      // every posting date: a transaction posted long after its period (or added without a posting
+      // date) is still listed; the period end dates select the rows
+      PRUNTR.PostingDate = 0;
       positioned = db::set(PRUNTR.KEYDATE, PRUNTR.KEYDATE);
     } else if (employees) {
       PRUNTR.EmployeeID = s_.EmployeeFrom;
@@ -104,7 +106,6 @@ class UnionTransListRun : public UnionReportRun {
     bool first = true;
     const std::string heading = premium_ ? "PremiumPageHeader" : "PageHeader";
     while (db::next(PRUNTR.file())) {
-      if (dates && long(PRUNTR.PostingDate) > long(s_.DateTo) + 30) break;
       if (!dates && employees && PRUNTR.EmployeeID > s_.EmployeeTo) break;
       if (s_.SelectedEmployees == 2 && !UnionListHas(s_.LimitID, "EmployeeID", PRUNTR.EmployeeID)) continue;
       // a missing paycheck or table reads as a blank row

@@ -389,6 +389,32 @@ TEST_F(UnionReportRules, TransactionListing) {
   EXPECT_TRUE(urHas(exported, "Employees: 1 TO 1"));
 }
 
+// A listing limited to March period ends finds a March transaction however late it was posted, and
+// one added without a posting date.
+TEST_F(UnionReportRules, TransactionListingFindsLatePostings) {
+  addCheck(107, 1, rt::date(3, 13, 2026), rt::date(3, 17, 2026));
+  addLine(107, 1, 10, "8", "200.00", "0", "0");
+  addFringeRow(107, 1, 10, "1", "8", "0", "40.00");
+  PRUNTR.PostingDate = rt::date(7, 1, 2026);
+  ASSERT_TRUE(db::put(PRUNTR.file())) << rt::error();
+  addFringeRow(107, 1, 10, "2", "8", "0", "16.00");
+  PRUNTR.PostingDate = 0;
+  ASSERT_TRUE(db::put(PRUNTR.file())) << rt::error();
+  setting(cvnpr::kUnionTransListReport, [] {
+    PRLIM.SelectedDates = 1;
+    PRLIM.DateFrom = rt::date(3, 1, 2026);
+    PRLIM.DateTo = rt::date(3, 31, 2026);
+  });
+  run(PrintPRUnTran);
+  // the rows come in posting date order, so the paycheck's heading stands over each of its two rows
+  std::vector<std::string> rows;
+  for (auto it = exported.begin(); it != exported.end(); ++it)
+    if (*it == "Reference: 107      Employee: Ann Able (1)      Period End: 03/13/26" && std::next(it) != exported.end())
+      rows.push_back(std::next(it)->substr(0, std::next(it)->find("\tCARP")));
+  EXPECT_EQ(rows, (std::vector<std::string>{"Carpenters (1)\tJourneyman (10)\tPension (2)",
+                                            "Carpenters (1)\tJourneyman (10)\tHealth (1)"}));
+}
+
 // Bad input: a month without union work, a wage table deleted since, a setting listing a union that
 // no longer exists.
 TEST_F(UnionReportRules, MonthWithoutUnionWorkAndMissingSetup) {
