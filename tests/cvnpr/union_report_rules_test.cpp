@@ -563,6 +563,29 @@ TEST_F(UnionReportRules, WeeklyUnionThatIsGone) {
             1);
 }
 
+// Two paid paychecks of one employee in the same week: the dues withheld on both reach her line and
+// the union's totals, as the hours of both do.
+TEST_F(UnionReportRules, WeeklyDuesOfEveryPaycheck) {
+  addCheck(108, 1, rt::date(3, 20, 2026), rt::date(3, 24, 2026));
+  addLine(108, 1, 10, "8", "200.00", "0", "0");
+  PRDET.RegRate = 25.0;
+  ASSERT_TRUE(db::put(PRDET.file())) << rt::error();
+  addFringeRow(108, 1, 10, "2", "8", "0", "4.00");
+  PRUNTR.PaidBy = "Employee";
+  ASSERT_TRUE(db::put(PRUNTR.file())) << rt::error();
+  addCheck(109, 1, rt::date(3, 20, 2026), rt::date(3, 25, 2026));
+  addLine(109, 1, 10, "4", "100.00", "0", "0");
+  PRDET.RegRate = 25.0;
+  ASSERT_TRUE(db::put(PRDET.file())) << rt::error();
+  addFringeRow(109, 1, 10, "2", "4", "0", "2.00");
+  PRUNTR.PaidBy = "Employee";
+  ASSERT_TRUE(db::put(PRUNTR.file())) << rt::error();
+  setting(cvnpr::kUnionWeeklyReport, [] { PRLIM.DateFrom = rt::date(3, 20, 2026); });
+  run(PrintPRWeeklyUnionSummary);
+  EXPECT_TRUE(urHas(exported, "1\tAnn Able\t111-22-3333\t25.00\t12.00\t0.00\t0.00\t300.00\t6.00\t0.00"));
+  EXPECT_TRUE(urHas(exported, "\tTotals for Carpenters\t\t\t12.00\t0.00\t0.00\t300.00\t6.00\t0.00"));
+}
+
 // Landscape: the page turns and widens; the heading keeps its left edge (its run date stays at the
 // page's left margin) while the columns under it widen.
 TEST_F(UnionReportRules, LandscapeKeepsTheHeadingInPlace) {
