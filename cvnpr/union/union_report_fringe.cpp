@@ -28,6 +28,7 @@ using rt::Decimal;
 
 // One union transaction under its table and fringe.
 struct UnfRow {
+  std::uint32_t trans = 0;
   std::uint16_t table = 0, employee = 0;
   std::string fringe, craft;
   Decimal regHours, ovtHours, regEarnings, ovtEarnings, amount;
@@ -131,6 +132,7 @@ class UnionByFringeRun : public UnionReportRun {
       if (!selected(unionNo)) continue;
       const auto u = static_cast<std::uint16_t>(unionNo);
       UnfRow row;
+      row.trans = PRUNTR.TransID;
       row.table = PRUNTR.UnionID;
       row.employee = PRUNTR.EmployeeID;
       row.fringe = PRUNTR.FringeID.clip();
@@ -204,6 +206,8 @@ class UnionByFringeRun : public UnionReportRun {
         exportLines.push_back(tableName);
         r.print("PageHeader");
         UnfTotals tableSum;
+        // a paycheck's hours and gross under the table, the largest that any of its fringes shows
+        std::map<std::uint32_t, UnfTotals> paychecks;
         for (auto f = frq_.lower_bound({table, std::string()}); f != frq_.end() && f->first == table; ++f) {
           db::clear(PRF.file());
           PRF.FringeID = static_cast<std::uint32_t>(UnionTextNumber(f->second));
@@ -249,17 +253,24 @@ class UnionByFringeRun : public UnionReportRun {
                                   UnionAmount(e.regHours) + "\t" + UnionAmount(e.regEarnings) + "\t" +
                                   UnionRateText(e.ovtRate) + "\t" + UnionAmount(e.ovtHours) + "\t" +
                                   UnionAmount(e.ovtEarnings) + "\t" + UnionAmount(total) + "\t" + UnionAmount(e.amount));
+            UnfTotals& pay = paychecks[e.trans];
+            pay.regHours = std::max(pay.regHours, e.regHours);
+            pay.ovtHours = std::max(pay.ovtHours, e.ovtHours);
+            pay.earnings = std::max(pay.earnings, total);
             fringeSum.regHours += e.regHours;
             fringeSum.ovtHours += e.ovtHours;
             fringeSum.earnings += total;
             fringeSum.contribution += e.amount;
           }
-          // the table's hours and gross are those of its largest fringe, each paycheck counted once
-          tableSum.regHours = std::max(tableSum.regHours, fringeSum.regHours);
-          tableSum.ovtHours = std::max(tableSum.ovtHours, fringeSum.ovtHours);
-          tableSum.earnings = std::max(tableSum.earnings, fringeSum.earnings);
           tableSum.contribution += fringeSum.contribution;
           totals(r, "FringeTotal", "FringeName", description + " Totals:", "Fringe", fringeSum);
+        }
+        // the table's hours and gross count each paycheck once, however many fringes it pays
+        for (const auto& [trans, pay] : paychecks) {
+          (void)trans;
+          tableSum.regHours += pay.regHours;
+          tableSum.ovtHours += pay.ovtHours;
+          tableSum.earnings += pay.earnings;
         }
         totals(r, "TableTotal", "TableTotalString", "Table " + std::to_string(table) + " Totals:", "Table", tableSum);
         unionSum.add(tableSum);

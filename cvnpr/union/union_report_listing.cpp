@@ -16,6 +16,7 @@
 #include "platform/db/file.h"
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
+#include "platform/rt/errors.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
 
@@ -90,7 +91,9 @@ class UnionTransListRun : public UnionReportRun {
     db::clear(PRUNTR.file());
     bool positioned = false;
     if (dates) {
-      PRUNTR.PostingDate = std::max(0L, long(s_.DateFrom) - 30);
+      // every posting date: a transaction posted long after its period (or added without a posting
+      // date) is still listed; the period end dates select the rows
+      PRUNTR.PostingDate = 0;
       positioned = db::set(PRUNTR.KEYDATE, PRUNTR.KEYDATE);
     } else if (employees) {
       PRUNTR.EmployeeID = s_.EmployeeFrom;
@@ -103,7 +106,6 @@ class UnionTransListRun : public UnionReportRun {
     bool first = true;
     const std::string heading = premium_ ? "PremiumPageHeader" : "PageHeader";
     while (db::next(PRUNTR.file())) {
-      if (dates && long(PRUNTR.PostingDate) > long(s_.DateTo) + 30) break;
       if (!dates && employees && PRUNTR.EmployeeID > s_.EmployeeTo) break;
       if (s_.SelectedEmployees == 2 && !UnionListHas(s_.LimitID, "EmployeeID", PRUNTR.EmployeeID)) continue;
       // a missing paycheck or table reads as a blank row
@@ -239,7 +241,8 @@ class UnionFringeListRun : public UnionReportRun {
         if (PRUT.JobID.clip().empty()) continue;
         db::clear(JCH.file());
         JCH.JobID = PRUT.JobID.clip();
-        if (!db::get(JCH.KEYJOBID)) gone.push_back(std::uint16_t(+PRUT.TableID));
+        // only a job that is surely gone: a failed read of the job file removes nothing
+        if (!db::get(JCH.KEYJOBID) && rt::errorCode() == rt::err::RecordNotFound) gone.push_back(std::uint16_t(PRUT.TableID));
       }
     if (gone.empty()) return;
     const bool inTransaction = db::beginTransaction({&PRUT.file()}, 5);

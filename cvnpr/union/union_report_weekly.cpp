@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -157,6 +158,7 @@ class UnionWeeklyRun : public UnionReportRun {
         if (keep()) kept.push_back(PRE.record());
     std::map<std::pair<std::uint16_t, std::uint16_t>, std::size_t> rowOf;   // (employee, union)
     std::map<std::tuple<std::uint16_t, std::uint16_t, Decimal>, std::size_t> rateOf;
+    std::set<std::tuple<std::uint16_t, std::uint16_t, std::int32_t>> duesTaken;   // (employee, union, paycheck)
     for (const PREMP_Record& e : kept) {
       std::vector<std::int32_t> checks;
       db::clear(PRTR.file());
@@ -190,10 +192,14 @@ class UnionWeeklyRun : public UnionReportRun {
               w.ssn = UnionSsn(ssn);
               if (s_.IncludeOther == 1) w.ssn = "XXX-XX-" + w.ssn.substr(w.ssn.size() - 4);
             }
-            w.dues = dues(trans, unionNo);
-            w.k401 = k401(trans);
             rowOf[{std::uint16_t(e.EmployeeID), unionNo}] = employees_.size();
             employees_.push_back(w);
+          }
+          // dues and 401(k) of every paycheck of the week, each paycheck once per union
+          if (duesTaken.insert({e.EmployeeID, unionNo, trans}).second) {
+            UnwEmployee& w = employees_[rowOf[{e.EmployeeID, unionNo}]];
+            w.dues += dues(trans, unionNo);
+            w.k401 += k401(trans);
           }
           const Decimal rate = Decimal::fromDouble(double(d.RegRate), 2);
           auto [it, added] = rateOf.try_emplace({std::uint16_t(e.EmployeeID), unionNo, rate}, rates_.size());
@@ -288,7 +294,8 @@ class UnionWeeklyRun : public UnionReportRun {
         ++changes;
         db::clear(PRUH.file());
         PRUH.UnionID = e.unionNo;
-        if (db::get(PRUH.KEYUNIONID)) unionName = PRUH.Description.clip();
+        // a union that is gone prints as such, never under the name of the union before it
+        unionName = db::get(PRUH.KEYUNIONID) ? PRUH.Description.clip() : std::string("Not Found");
         r.setValue("UnionName", unionName);
         if (i != 0) exportLines.push_back(rt::trim(unionName));
       }

@@ -357,6 +357,21 @@ TEST_F(UnionReportRules, ByFringeTotals) {
   EXPECT_TRUE(urHas(exported, "Include Taxable Fringes"));
 }
 
+// A table's hours and gross in the report by fringe count every paycheck once, also when the
+// paychecks of a table pay different fringes: Bob's paycheck under table 10 pays Pension only.
+TEST_F(UnionReportRules, ByFringeTableTotalsCountEveryPaycheck) {
+  addCheck(104, 2, rt::date(3, 13, 2026), rt::date(3, 17, 2026));
+  addLine(104, 2, 10, "6", "120.00", "0", "0");
+  addFringeRow(104, 2, 10, "2", "6", "0", "12.00");
+  setting(cvnpr::kUnionMonthEndReport, [] { PRLIM.IncludeFringes = 0; });
+  run(PrintPRUnionReportByFringe);
+  // Ann 40 + 2 h, 1,125.00 (Health and Pension); the executive 5 h, 100.00 (Health); Bob 6 h, 120.00
+  // (Pension); contributions 200 + 100 + 20 + 12
+  EXPECT_TRUE(urHas(exported, "\t\t\t\tTable 10 Totals:\t\t\t51.00\t\t\t2.00\t\t1,345.00\t332.00"));
+  // table 11: Ann 8 h, 160.00, 30.00
+  EXPECT_TRUE(urHas(exported, "\t\t\t\tUnion 1 Totals:\t\t\t59.00\t\t\t2.00\t\t1,505.00\t362.00"));
+}
+
 // The union transaction listing: a header per paycheck, the paycheck's rates and gross beside each
 // transaction's hours and amount.
 TEST_F(UnionReportRules, TransactionListing) {
@@ -372,6 +387,32 @@ TEST_F(UnionReportRules, TransactionListing) {
                 "Carpenters (1)\tJourneyman (10)\tPension (2)\tCARP\t40.00\t23.67\t2.00\t37.50\t42.00\t100.00\t1,285.00",
                 "Carpenters (1)\tApprentice (11)\tHealth (1)\tCARP\t8.00\t23.67\t0.00\t37.50\t8.00\t30.00\t1,285.00"}));
   EXPECT_TRUE(urHas(exported, "Employees: 1 TO 1"));
+}
+
+// A listing limited to March period ends finds a March transaction however late it was posted, and
+// one added without a posting date.
+TEST_F(UnionReportRules, TransactionListingFindsLatePostings) {
+  addCheck(107, 1, rt::date(3, 13, 2026), rt::date(3, 17, 2026));
+  addLine(107, 1, 10, "8", "200.00", "0", "0");
+  addFringeRow(107, 1, 10, "1", "8", "0", "40.00");
+  PRUNTR.PostingDate = rt::date(7, 1, 2026);
+  ASSERT_TRUE(db::put(PRUNTR.file())) << rt::error();
+  addFringeRow(107, 1, 10, "2", "8", "0", "16.00");
+  PRUNTR.PostingDate = 0;
+  ASSERT_TRUE(db::put(PRUNTR.file())) << rt::error();
+  setting(cvnpr::kUnionTransListReport, [] {
+    PRLIM.SelectedDates = 1;
+    PRLIM.DateFrom = rt::date(3, 1, 2026);
+    PRLIM.DateTo = rt::date(3, 31, 2026);
+  });
+  run(PrintPRUnTran);
+  // the rows come in posting date order, so the paycheck's heading stands over each of its two rows
+  std::vector<std::string> rows;
+  for (auto it = exported.begin(); it != exported.end(); ++it)
+    if (*it == "Reference: 107      Employee: Ann Able (1)      Period End: 03/13/26" && std::next(it) != exported.end())
+      rows.push_back(std::next(it)->substr(0, std::next(it)->find("\tCARP")));
+  EXPECT_EQ(rows, (std::vector<std::string>{"Carpenters (1)\tJourneyman (10)\tPension (2)",
+                                            "Carpenters (1)\tJourneyman (10)\tHealth (1)"}));
 }
 
 // Bad input: a month without union work, a wage table deleted since, a setting listing a union that
@@ -499,6 +540,50 @@ TEST_F(UnionReportRules, WeeklyRateLinesAndDues) {
                                       "\t\t\t20.00\t8.00\t0.00\t0.00\t160.00", ""}));
   EXPECT_TRUE(urHas(exported, "\tTotals for Carpenters\t\t\t49.00\t2.00\t0.00\t1,235.00\t12.50\t0.00"));
   EXPECT_TRUE(urHas(exported, "Period End Date: 03/06/26"));
+}
+
+// A week with work under a union that no longer exists: its section and totals say so, and do not
+// carry the name of the union printed before it.
+TEST_F(UnionReportRules, WeeklyUnionThatIsGone) {
+  addTable(40, "5", "Laborer");
+  addCheck(105, 1, rt::date(3, 20, 2026), rt::date(3, 24, 2026));
+  addLine(105, 1, 10, "8", "200.00", "0", "0");
+  PRDET.RegRate = 25.0;
+  ASSERT_TRUE(db::put(PRDET.file())) << rt::error();
+  addCheck(106, 2, rt::date(3, 20, 2026), rt::date(3, 24, 2026));
+  addLine(106, 2, 40, "6", "90.00", "0", "0");
+  PRDET.RegRate = 15.0;
+  ASSERT_TRUE(db::put(PRDET.file())) << rt::error();
+  setting(cvnpr::kUnionWeeklyReport, [] { PRLIM.DateFrom = rt::date(3, 20, 2026); });
+  run(PrintPRWeeklyUnionSummary);
+  EXPECT_TRUE(urHas(exported, "\tTotals for Carpenters\t\t\t8.00\t0.00\t0.00\t200.00\t0.00\t0.00"));
+  EXPECT_TRUE(urHas(exported, "\tTotals for Not Found\t\t\t6.00\t0.00\t0.00\t90.00\t0.00\t0.00"));
+  EXPECT_EQ(std::count_if(exported.begin(), exported.end(),
+                          [](const std::string& l) { return l.rfind("\tTotals for Carpenters", 0) == 0; }),
+            1);
+}
+
+// Two paid paychecks of one employee in the same week: the dues withheld on both reach her line and
+// the union's totals, as the hours of both do.
+TEST_F(UnionReportRules, WeeklyDuesOfEveryPaycheck) {
+  addCheck(108, 1, rt::date(3, 20, 2026), rt::date(3, 24, 2026));
+  addLine(108, 1, 10, "8", "200.00", "0", "0");
+  PRDET.RegRate = 25.0;
+  ASSERT_TRUE(db::put(PRDET.file())) << rt::error();
+  addFringeRow(108, 1, 10, "2", "8", "0", "4.00");
+  PRUNTR.PaidBy = "Employee";
+  ASSERT_TRUE(db::put(PRUNTR.file())) << rt::error();
+  addCheck(109, 1, rt::date(3, 20, 2026), rt::date(3, 25, 2026));
+  addLine(109, 1, 10, "4", "100.00", "0", "0");
+  PRDET.RegRate = 25.0;
+  ASSERT_TRUE(db::put(PRDET.file())) << rt::error();
+  addFringeRow(109, 1, 10, "2", "4", "0", "2.00");
+  PRUNTR.PaidBy = "Employee";
+  ASSERT_TRUE(db::put(PRUNTR.file())) << rt::error();
+  setting(cvnpr::kUnionWeeklyReport, [] { PRLIM.DateFrom = rt::date(3, 20, 2026); });
+  run(PrintPRWeeklyUnionSummary);
+  EXPECT_TRUE(urHas(exported, "1\tAnn Able\t111-22-3333\t25.00\t12.00\t0.00\t0.00\t300.00\t6.00\t0.00"));
+  EXPECT_TRUE(urHas(exported, "\tTotals for Carpenters\t\t\t12.00\t0.00\t0.00\t300.00\t6.00\t0.00"));
 }
 
 // Landscape: the page turns and widens; the heading keeps its left edge (its run date stays at the
