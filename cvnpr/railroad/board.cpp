@@ -88,7 +88,11 @@ class BoardRun : public fw::ReportRun {
     body_(r);
   }
   void NothingToPrint(std::string& title, std::string& text) override {
-    if (nothingTitle.empty()) return fw::ReportRun::NothingToPrint(title, text);
+    if (nothingTitle.empty()) {
+      title = kRailroadNothingTitle;
+      text = RailroadNothingText();
+      return;
+    }
     title = nothingTitle;
     text = nothingText;
     nothingShown = true;

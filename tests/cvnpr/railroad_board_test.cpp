@@ -284,6 +284,34 @@ TEST_F(RailroadBoardCompany, BA3PagesCarryTheGrandTotals) {
   }
 }
 
+// A form with nothing to print, and a CT-1 page without any saved setting to count: the note counts
+// the company rows, as every report of the year's returns does.
+TEST_F(RailroadBoardCompany, NothingToPrintCountsTheCompany) {
+  ASSERT_TRUE(co.addUser("ABC"));
+  ASSERT_TRUE(co.open(PRLIM.file()));
+  std::string error;
+  ASSERT_TRUE(cvnpr::AddDemoSetupRows("SYSTEMS CompanyName=Rail Co | PayrollType=1\n", error)) << error;
+  employee(1, "Able", "Ann", "", 10);   // hired in no year of a setting
+  USERID = "ABC";
+  GLO.PRINTPREVIEW = 1;
+  cvnpr::UseReportKit();
+  const auto noteOf = [](void (*procedure)()) {
+    ui::Script s(ui::Script::Mode::Headless);
+    s.run(procedure);
+    EXPECT_EQ(s.failure(), "");
+    for (const ui::MessageRequest& m : s.messages())
+      if (m.caption == "Nothing to Print...") return m.text;
+    return std::string("(no note)");
+  };
+  EXPECT_EQ(noteOf(cvnpr::PrintCT1), "Your Limits have excluded the one record!");
+  ASSERT_TRUE(cvnpr::AddDemoSetupRows("PRLIMITS LimitID=1 | UserID=ABC | Report=Railroad | ReportTitle=BA-6a | "
+                                      "ReportType=BA6 | W2Year=2030\n",
+                                      error))
+      << error;
+  REPORTFILTER = "1";
+  EXPECT_EQ(noteOf(cvnpr::PrintFormBA6a), "Your Limits have excluded the one record!");
+}
+
 // ---- the railroad company's settings printed ---------------------------------------------------------
 
 class RailroadBoardPrint : public ::testing::Test {
