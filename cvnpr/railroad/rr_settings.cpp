@@ -190,6 +190,7 @@ void BrowseRRLimits() {
   d.favourites = &ML.file();
   d.favouriteName = "P/R Utilization Report";
   d.onlyLimitID = GLOBALREPORTLIMIT;
+  d.emptyListBeep = false;   // the railroad list says so without a beep
   fw::BrowseLimits(d);
 }
 

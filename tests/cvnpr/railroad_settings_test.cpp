@@ -109,4 +109,28 @@ TEST_F(RailroadSettings, ListPrintsTheHighlightedSettingThroughTheDispatch) {
   EXPECT_EQ(GLO.PRINTPREVIEW, 1);
 }
 
+// A company without railroad settings: Print says how to make one, in three lines and without a beep.
+TEST(RailroadSettingsEmpty, PrintOnAnEmptyListWithoutABeep) {
+  data::resetGlobals();
+  testfx::Company co;
+  ASSERT_TRUE(co.ok());
+  ASSERT_TRUE(co.addUser("ABC"));
+  DATAPATH = co.folder();
+  INIPATH = co.folder();
+  USERID = "ABC";
+  ui::Script s(ui::Script::Mode::Headless);
+  s.on("BrowseRRLimits").press("?Print").press("?Close");
+  s.run(cvnpr::BrowseRRLimits);
+  EXPECT_EQ(s.failure(), "");
+  bool said = false;
+  for (const ui::MessageRequest& m : s.messages())
+    if (m.caption == "No Report Format Selected") {
+      said = true;
+      EXPECT_EQ(m.lines.size(), 3u);
+    }
+  EXPECT_TRUE(said);
+  for (const std::string& line : s.transcript()) EXPECT_NE(line.rfind("beep", 0), 0u) << line;
+  data::resetGlobals();
+}
+
 }  // namespace
