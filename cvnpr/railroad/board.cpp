@@ -215,6 +215,7 @@ void PrintFormDC1() {
                  const DC1Figures f = ComputeDC1();
                  r.setValue("COMPANYNAME", SYS.CompanyName.clip());
                  r.setValue("RUNDATE", static_cast<long long>(rt::today()));
+                 r.setValue("REPORTRUNTIME", static_cast<long long>(rt::clock()));
                  r.setValue("QUARTERPROMPT", f.quarterPrompt);
                  for (std::size_t i = 0; i < 3; ++i) {
                    r.setValue("ADDRESSBLOC" + std::to_string(i + 1), f.address[i]);
@@ -236,6 +237,7 @@ void PrintFormDC1() {
                  // the listing's pages carry their heading
                  for (int i = 1; r.unhide("LH" + std::to_string(i)); ++i) {
                  }
+                 r.unhide("LH2T");
                  r.print("LISTHEAD");
                  for (const DC1Employee& e : f.employees) {
                    r.setValue("EQEMPLOYEENAME", e.name);

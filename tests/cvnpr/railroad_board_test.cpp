@@ -512,6 +512,10 @@ TEST_F(RailroadBoardPrint, DC1SecondQuarterAndItsListing) {
   ASSERT_NE(formEnd, std::string::npos);
   EXPECT_EQ(t[0].substr(0, formEnd).find("DC-1 Detail Listing"), std::string::npos);
   EXPECT_NE(t[0].find("DC-1 Detail Listing", formEnd), std::string::npos);
+  // its heading dated and timed by the run (the test clock: 2 February 2026, 9:00)
+  const std::string heading = rbLine(t[0].substr(formEnd), "2/02/2026");
+  EXPECT_NE(heading.find(rt::trim(rt::format(static_cast<long long>(rt::makeTime(9, 0)), "@t3"))), std::string::npos)
+      << heading;
   EXPECT_NE(rbLine(t[0], "Able, Ann").find(rbPrinted(byEmployee[1])), std::string::npos);
   EXPECT_NE(rbLine(t[0], "Cole, Cy").find(rbPrinted(byEmployee[3])), std::string::npos);
   EXPECT_NE(rbLine(t[0], "Totals:").find(rbPrinted(gross)), std::string::npos);
