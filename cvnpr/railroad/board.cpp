@@ -380,10 +380,11 @@ void PrintFormBA3() {
   (void)cvnprrr_board_reports();
   fw::ReportOutput out = ReportOutputFromGlobals();
   BoardRun run(out, "PrintFormBA3", "P57$REPORT",
-               {&PRLIM.file(), &PRD.file(), &PRDET.file(), &SYS.file(), &PRE.file()}, [](report::Report& r) {
+               {&PRLIM.file(), &PRD.file(), &PRDET.file(), &SYS.file(), &PRE.file()}, [&out](report::Report& r) {
                  const BA3Figures f = ComputeBA3();
                  if (f.yearRefused) {
                    ui::Message(NoRailroadYearText(PRLIM.W2Year), kNoRailroadYearTitle, ui::Icon::Exclamation);
+                   out.quietWhenEmpty = true;   // refused: no "nothing to print" note after it
                    return;
                  }
                  if (f.rows.empty()) return;

@@ -310,6 +310,19 @@ TEST_F(RailroadBoardCompany, NothingToPrintCountsTheCompany) {
       << error;
   REPORTFILTER = "1";
   EXPECT_EQ(noteOf(cvnpr::PrintFormBA6a), "Your Limits have excluded the one record!");
+
+  // a BA-3 of a year without railroad figures is refused, and only refused: no note after it
+  ASSERT_TRUE(cvnpr::AddDemoSetupRows("PRLIMITS LimitID=2 | UserID=ABC | Report=Railroad | ReportTitle=BA-3 | "
+                                      "ReportType=BA3 | W2Year=2031\n",
+                                      error))
+      << error;
+  REPORTFILTER = "2";
+  ui::Script s(ui::Script::Mode::Headless);
+  s.run(cvnpr::PrintFormBA3);
+  EXPECT_EQ(s.failure(), "");
+  std::vector<std::string> captions;
+  for (const ui::MessageRequest& m : s.messages()) captions.push_back(m.caption);
+  EXPECT_EQ(captions, std::vector<std::string>{cvnpr::kNoRailroadYearTitle});
 }
 
 // ---- the railroad company's settings printed ---------------------------------------------------------
