@@ -88,7 +88,11 @@ class BoardRun : public fw::ReportRun {
     body_(r);
   }
   void NothingToPrint(std::string& title, std::string& text) override {
-    if (nothingTitle.empty()) return fw::ReportRun::NothingToPrint(title, text);
+    if (nothingTitle.empty()) {
+      title = kRailroadNothingTitle;
+      text = RailroadNothingText();
+      return;
+    }
     title = nothingTitle;
     text = nothingText;
     nothingShown = true;
@@ -211,6 +215,7 @@ void PrintFormDC1() {
                  const DC1Figures f = ComputeDC1();
                  r.setValue("COMPANYNAME", SYS.CompanyName.clip());
                  r.setValue("RUNDATE", static_cast<long long>(rt::today()));
+                 r.setValue("REPORTRUNTIME", static_cast<long long>(rt::clock()));
                  r.setValue("QUARTERPROMPT", f.quarterPrompt);
                  for (std::size_t i = 0; i < 3; ++i) {
                    r.setValue("ADDRESSBLOC" + std::to_string(i + 1), f.address[i]);
@@ -232,6 +237,7 @@ void PrintFormDC1() {
                  // the listing's pages carry their heading
                  for (int i = 1; r.unhide("LH" + std::to_string(i)); ++i) {
                  }
+                 r.unhide("LH2T");
                  r.print("LISTHEAD");
                  for (const DC1Employee& e : f.employees) {
                    r.setValue("EQEMPLOYEENAME", e.name);
@@ -374,10 +380,11 @@ void PrintFormBA3() {
   (void)cvnprrr_board_reports();
   fw::ReportOutput out = ReportOutputFromGlobals();
   BoardRun run(out, "PrintFormBA3", "P57$REPORT",
-               {&PRLIM.file(), &PRD.file(), &PRDET.file(), &SYS.file(), &PRE.file()}, [](report::Report& r) {
+               {&PRLIM.file(), &PRD.file(), &PRDET.file(), &SYS.file(), &PRE.file()}, [&out](report::Report& r) {
                  const BA3Figures f = ComputeBA3();
                  if (f.yearRefused) {
                    ui::Message(NoRailroadYearText(PRLIM.W2Year), kNoRailroadYearTitle, ui::Icon::Exclamation);
+                   out.quietWhenEmpty = true;   // refused: no "nothing to print" note after it
                    return;
                  }
                  if (f.rows.empty()) return;

@@ -8,6 +8,7 @@
 #include "platform/data/tables.h"
 #include "platform/db/file.h"
 #include "platform/framework/file_manager.h"
+#include "platform/framework/report_run.h"
 #include "platform/rt/datetime.h"
 #include "platform/ui/message.h"
 
@@ -121,6 +122,11 @@ bool IsRailroadEmployer() {
   RailroadOpen open({&SYS.file()});
   db::clear(SYS.file());
   return db::set(SYS.file()) && db::next(SYS.file()) && SYS.PayrollType != 0;
+}
+
+std::string RailroadNothingText() {
+  RailroadOpen open({&SYS.file()});
+  return fw::nothingToPrintText(db::records(SYS.file()));
 }
 
 bool RailroadEmployerOk() {

@@ -43,6 +43,10 @@ class RRPageReport : public fw::ReportRun {
         pdf_(pdf) {}
 
   void TakeRecord(report::Report&) override {}   // the settings only count
+  void NothingToPrint(std::string& title, std::string& text) override {
+    title = kRailroadNothingTitle;
+    text = RailroadNothingText();
+  }
 
   void EndReport(report::Report& r) override {
     Output().pdfFileName = rt::clip(DATAPATH.clip()) + pdf_;

@@ -62,6 +62,11 @@ inline constexpr const char* kNotRailroadText =
 // Shows the refusal and answers false when the company is not a railroad employer.
 bool RailroadEmployerOk();
 
+// The note of a railroad form that printed nothing: title "Nothing to Print...", its text by the number
+// of company rows ("Your Limits have excluded the one record!").
+inline constexpr const char* kRailroadNothingTitle = "Nothing to Print...";
+std::string RailroadNothingText();
+
 // ---- the CT-1 working set ------------------------------------------------------------------------
 
 struct CT1MonthRow {

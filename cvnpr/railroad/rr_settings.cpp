@@ -90,6 +90,16 @@ class RRLimitsForm : public fw::LimitsForm {
     return rc;
   }
 
+  // F2 in "Filename" presses its lookup button (the kit does so for the date's calendar).
+  int TakeFieldEvent() override {
+    if (Event() == ui::Event::AlertKey && KeyCode() == ui::Key::F2 && Field() &&
+        Field() == W().feq("?PRLIM:W2Filename")) {
+      Press(W().feq("?LookupFile"));
+      return fw::Level::Notify;
+    }
+    return LimitsForm::TakeFieldEvent();
+  }
+
   int TakeAccepted() override {
     const int f = Field();
     ui::Window& w = W();
@@ -190,6 +200,7 @@ void BrowseRRLimits() {
   d.favourites = &ML.file();
   d.favouriteName = "P/R Utilization Report";
   d.onlyLimitID = GLOBALREPORTLIMIT;
+  d.emptyListBeep = false;   // the railroad list says so without a beep
   fw::BrowseLimits(d);
 }
 

@@ -321,7 +321,8 @@ end
 report P219$REPORT paper(letter) at(500,1600,7500,8900) font("Arial",7) title("Form DC-1")
   header at(500,400,7500,1150)
     string @s40 use(COMPANYNAME) at(0,0,4000,180) font("Arial",9,bold) name(LH1) hide
-    string @d2 use(RUNDATE) at(5500,0,2000,180) font("Arial",7) right name(LH2) hide
+    string @d2 use(RUNDATE) at(4700,0,1900,180) font("Arial",7) right name(LH2) hide
+    string @t3 use(REPORTRUNTIME) at(6650,0,850,180) font("Arial",7) right name(LH2T) hide
     text "DC-1 Detail Listing -" at(0,220,1500,180) font("Arial",9,bold) name(LH3) hide
     string @s30 use(QUARTERPROMPT) at(1550,220,3000,180) font("Arial",9,bold) name(LH4) hide
     text "Employee" at(0,650,1700,150) font("Arial",6.5,bold) name(LH5) hide

@@ -277,12 +277,12 @@ window P41$QUICKWINDOW "Railroad Reporting" at(0,0,400,300) font("Segoe UI",9) i
         radio "Leading Tape Mark" at(276,238,92,10) use(?Specs3) value("3")
       end
       prompt "Filename" at(12,254,70,10)
-      entry @s60 at(86,254,280,10) use(?PRLIM:W2Filename)
+      entry @s60 at(86,254,280,10) use(?PRLIM:W2Filename) alrt(F2)
       button "..." at(370,253,16,12) use(?LookupFile)
     end
     group "Dates" at(262,124,134,66) use(?DatesGroup)
       prompt "Report Date" at(268,136,60,10)
-      entry @d2 at(330,136,50,10) use(?PRLIM:DateFrom)
+      entry @d2 at(330,136,50,10) use(?PRLIM:DateFrom) alrt(F2)
       button "..." at(382,135,12,12) use(?CalendarFrom)
       prompt "Report for Earnings Year" at(268,152,60,18)
       entry @n4 at(330,152,50,10) use(?PRLIM:W2Year)

@@ -85,7 +85,7 @@ class LimitsListWindow : public WindowManager {
 
   void PrintHighlighted() {
     if (list->Records() == 0) {
-      ui::Beep(ui::Sound::Exclamation);
+      if (d_.emptyListBeep) ui::Beep(ui::Sound::Exclamation);
       ui::Message(d_.emptyListText, "No Report Format Selected", ui::Icon::Exclamation);
       return;
     }

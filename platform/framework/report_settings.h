@@ -59,6 +59,8 @@ struct LimitsListDesc {
   // The word of a failed add's message: the runtime's error text + " Inserting PRLimits" (a duplicate)
   // or " Inserting MemLimit" (a favourite).
   std::string addVerb = "Inserting";
+  // Print on an empty list beeps before its message (false: the message alone).
+  bool emptyListBeep = true;
   // The message of Print on an empty list ("|" starts a new line).
   std::string emptyListText =
       "This report cannot be printed without first creating |a 'Report Format' with the desired report limits.|Press "

@@ -284,6 +284,47 @@ TEST_F(RailroadBoardCompany, BA3PagesCarryTheGrandTotals) {
   }
 }
 
+// A form with nothing to print, and a CT-1 page without any saved setting to count: the note counts
+// the company rows, as every report of the year's returns does.
+TEST_F(RailroadBoardCompany, NothingToPrintCountsTheCompany) {
+  ASSERT_TRUE(co.addUser("ABC"));
+  ASSERT_TRUE(co.open(PRLIM.file()));
+  std::string error;
+  ASSERT_TRUE(cvnpr::AddDemoSetupRows("SYSTEMS CompanyName=Rail Co | PayrollType=1\n", error)) << error;
+  employee(1, "Able", "Ann", "", 10);   // hired in no year of a setting
+  USERID = "ABC";
+  GLO.PRINTPREVIEW = 1;
+  cvnpr::UseReportKit();
+  const auto noteOf = [](void (*procedure)()) {
+    ui::Script s(ui::Script::Mode::Headless);
+    s.run(procedure);
+    EXPECT_EQ(s.failure(), "");
+    for (const ui::MessageRequest& m : s.messages())
+      if (m.caption == "Nothing to Print...") return m.text;
+    return std::string("(no note)");
+  };
+  EXPECT_EQ(noteOf(cvnpr::PrintCT1), "Your Limits have excluded the one record!");
+  ASSERT_TRUE(cvnpr::AddDemoSetupRows("PRLIMITS LimitID=1 | UserID=ABC | Report=Railroad | ReportTitle=BA-6a | "
+                                      "ReportType=BA6 | W2Year=2030\n",
+                                      error))
+      << error;
+  REPORTFILTER = "1";
+  EXPECT_EQ(noteOf(cvnpr::PrintFormBA6a), "Your Limits have excluded the one record!");
+
+  // a BA-3 of a year without railroad figures is refused, and only refused: no note after it
+  ASSERT_TRUE(cvnpr::AddDemoSetupRows("PRLIMITS LimitID=2 | UserID=ABC | Report=Railroad | ReportTitle=BA-3 | "
+                                      "ReportType=BA3 | W2Year=2031\n",
+                                      error))
+      << error;
+  REPORTFILTER = "2";
+  ui::Script s(ui::Script::Mode::Headless);
+  s.run(cvnpr::PrintFormBA3);
+  EXPECT_EQ(s.failure(), "");
+  std::vector<std::string> captions;
+  for (const ui::MessageRequest& m : s.messages()) captions.push_back(m.caption);
+  EXPECT_EQ(captions, std::vector<std::string>{cvnpr::kNoRailroadYearTitle});
+}
+
 // ---- the railroad company's settings printed ---------------------------------------------------------
 
 class RailroadBoardPrint : public ::testing::Test {
@@ -484,6 +525,10 @@ TEST_F(RailroadBoardPrint, DC1SecondQuarterAndItsListing) {
   ASSERT_NE(formEnd, std::string::npos);
   EXPECT_EQ(t[0].substr(0, formEnd).find("DC-1 Detail Listing"), std::string::npos);
   EXPECT_NE(t[0].find("DC-1 Detail Listing", formEnd), std::string::npos);
+  // its heading dated and timed by the run (the test clock: 2 February 2026, 9:00)
+  const std::string heading = rbLine(t[0].substr(formEnd), "2/02/2026");
+  EXPECT_NE(heading.find(rt::trim(rt::format(static_cast<long long>(rt::makeTime(9, 0)), "@t3"))), std::string::npos)
+      << heading;
   EXPECT_NE(rbLine(t[0], "Able, Ann").find(rbPrinted(byEmployee[1])), std::string::npos);
   EXPECT_NE(rbLine(t[0], "Cole, Cy").find(rbPrinted(byEmployee[3])), std::string::npos);
   EXPECT_NE(rbLine(t[0], "Totals:").find(rbPrinted(gross)), std::string::npos);

@@ -90,6 +90,27 @@ TEST_F(RailroadSettings, NewSettingDefaultsDC1QuarterAndG440Group) {
   EXPECT_EQ(PRLIM.IncludeOther, 0);
 }
 
+// F2 in "Filename" opens the file lookup and F2 in "Report Date" the calendar, as their buttons do.
+TEST_F(RailroadSettings, F2OpensTheFileLookupAndTheCalendar) {
+  const std::string chosen = company_->folder() + "/rrb-upload.txt";
+  ui::Script s(ui::Script::Mode::Headless);
+  s.on("BrowseRRLimits").press("?Insert");
+  s.on("UpdateRRLimits")
+      .type("?PRLIM:ReportTitle", "BA-3 upload")
+      .radio("?TypeBA3")
+      .key(ui::Key::F2, "?PRLIM:W2Filename")
+      .file(chosen);
+  s.on("UpdateRRLimits").key(ui::Key::F2, "?PRLIM:DateFrom");
+  s.date(rt::date(3, 31, 2026));
+  s.on("UpdateRRLimits").press("?OK");
+  s.on("BrowseRRLimits").press("?Close");
+  s.run(cvnpr::BrowseRRLimits);
+  ASSERT_EQ(s.failure(), "");
+  ASSERT_TRUE(readByTitle("BA-3 upload"));
+  EXPECT_EQ(PRLIM.W2Filename.clip(), chosen);
+  EXPECT_EQ(PRLIM.DateFrom, rt::date(3, 31, 2026));
+}
+
 TEST_F(RailroadSettings, ListPrintsTheHighlightedSettingThroughTheDispatch) {
   // the first row by title is "BA-11": its form, then its cover sheet
   const std::string ba11 = company_->folder() + "/list-ba11.pdf", g440 = company_->folder() + "/list-g440.pdf";
@@ -107,6 +128,30 @@ TEST_F(RailroadSettings, ListPrintsTheHighlightedSettingThroughTheDispatch) {
   EXPECT_NE(testfx::shell("pdftotext -layout '" + g440 + "' -").find("REPORT SPECIFICATIONS SHEET"),
             std::string::npos);
   EXPECT_EQ(GLO.PRINTPREVIEW, 1);
+}
+
+// A company without railroad settings: Print says how to make one, in three lines and without a beep.
+TEST(RailroadSettingsEmpty, PrintOnAnEmptyListWithoutABeep) {
+  data::resetGlobals();
+  testfx::Company co;
+  ASSERT_TRUE(co.ok());
+  ASSERT_TRUE(co.addUser("ABC"));
+  DATAPATH = co.folder();
+  INIPATH = co.folder();
+  USERID = "ABC";
+  ui::Script s(ui::Script::Mode::Headless);
+  s.on("BrowseRRLimits").press("?Print").press("?Close");
+  s.run(cvnpr::BrowseRRLimits);
+  EXPECT_EQ(s.failure(), "");
+  bool said = false;
+  for (const ui::MessageRequest& m : s.messages())
+    if (m.caption == "No Report Format Selected") {
+      said = true;
+      EXPECT_EQ(m.lines.size(), 3u);
+    }
+  EXPECT_TRUE(said);
+  for (const std::string& line : s.transcript()) EXPECT_NE(line.rfind("beep", 0), 0u) << line;
+  data::resetGlobals();
 }
 
 }  // namespace
