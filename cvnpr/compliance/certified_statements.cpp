@@ -179,7 +179,9 @@ void StatementReport::PrintSetting(report::Report& r) {
     db::clear(JCH.file());
     JCH.JobID = row.Job;
     if (!db::get(JCH.KEYJOBID)) db::clear(JCH.file());
-    const long number = oneWeek ? long(JCH.PayrollNumber) : long(PRLIM.W2Year) + static_cast<long>(n);
+    // a run of several weeks: the number the payroll pages gave the week (the starting number for
+    // each job's first week), not the row's place among all jobs' rows
+    const long number = oneWeek ? long(JCH.PayrollNumber) : long(PRLIM.W2Year) + (row.LastDay - long(PRLIM.DateFrom)) / 7;
     r.setValue("LOC:PAYROLLNUMBER", number);
     r.setValue("REPORTRUNDATE", oneWeek ? today : row.LastDay);
     r.setValue("MOD:PAYMENTDATE", paymentDate);

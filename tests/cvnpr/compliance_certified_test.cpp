@@ -496,6 +496,40 @@ TEST_F(CertifiedDemo, TheStatementOfAWeekAndThePayrollNumbers) {
   EXPECT_EQ(payrollNumberOf("2602"), 7);
 }
 
+// A run of two weeks over both certified jobs with a starting payroll number: each job's statements
+// carry the numbers its payroll pages carry (the first week the starting number, the second one more),
+// whichever job comes first.
+TEST_F(CertifiedDemo, StatementsOfSeveralWeeksNumberedByTheirJobsWeeks) {
+  const long end = aCertifiedWeek();
+  addSetting(end - 7, "C", [end] {
+    PRLIM.DateTo = end;
+    PRLIM.W2Year = 100;
+    PRLIM.PrintInactive = 1;   // the weeks without work keep their statements
+    PRLIM.PrintStatementOfCompliance = 1;
+    PRLIM.General = 0;
+  });
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Close");
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(company_->folder() + "/statements.pdf");
+  s.answer("View PDF?", "&No");
+  s.run(PRINTCERTSERVER);
+  ASSERT_EQ(s.failure(), "");
+  const std::string text = testfx::shell("pdftotext -layout '" + company_->folder() + "/statements.pdf' -");
+  // per page (in job order, each job's weeks in date order): the payroll number and the job
+  std::vector<std::pair<std::string, std::string>> pages;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l, '\f');) {
+    const std::string number = lineWith(l, "PAYROLL NUMBER:");
+    if (number.empty()) continue;
+    const std::string job = l.find("Federal Courthouse Annex") != std::string::npos ? "2601" : "2602";
+    pages.emplace_back(job, words(number.substr(number.find("PAYROLL NUMBER:") + 15)).at(0));
+  }
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"2601", "100"}, {"2601", "101"}, {"2602", "100"}, {"2602", "101"}};
+  EXPECT_EQ(pages, expected) << text;
+}
+
 // The payroll numbers move on only when the pages went out: a report only looked at in the preview
 // offers nothing.
 TEST_F(CertifiedDemo, APreviewOnlyOffersNoPayrollNumberAdvance) {
