@@ -904,7 +904,7 @@ void CertifiedReport::paycheckDeductions(long trans) {
       if (known && PRD.CertPRAssessment == 1) {
         scq_.Deductions += row.amount;
       } else {
-        const std::uint8_t id = static_cast<std::uint8_t>(row.ded);
+        const std::uint16_t id = row.ded;
         auto it = std::find_if(h.DQ.begin(), h.DQ.end(), [&](const StatementDeduction& d) {
           return d.DeductionID == id && d.JobID == scq_.Job && d.SCQID == scq_.SCQID;
         });

@@ -530,6 +530,60 @@ TEST_F(CertifiedDemo, StatementsOfSeveralWeeksNumberedByTheirJobsWeeks) {
   EXPECT_EQ(pages, expected) << text;
 }
 
+// A deduction numbered above 255 keeps its own line on the statement (its description and amount),
+// not merged into the deduction whose number shares its low byte.
+TEST_F(CertifiedDemo, AStatementKeepsADeductionNumberedAbove255) {
+  const long end = aCertifiedWeek();
+  long check = 0;
+  db::clear(PRDET.file());
+  PRDET.JobID = "2601";
+  if (db::set(PRDET.KEYJOBID, PRDET.KEYJOBID))
+    while (db::next(PRDET.file()) && PRDET.JobID.clip() == "2601" && check == 0)
+      if (long(PRDET.Date) > end - 7 && long(PRDET.Date) <= end && !PRDET.CertID.clip().empty()) check = PRDET.TransID;
+  ASSERT_NE(check, 0);
+  // deduction 257 on one of the week's paychecks (taken off again at the end)
+  struct Added {
+    ~Added() {
+      db::clear(PRD.file());
+      PRD.DedNumber = 257;
+      if (db::get(PRD.KEYDEDNUMBER)) db::del(PRD.file());
+      if (record != 0) {
+        db::clear(PRTRD.file());
+        PRTRD.RecordID = record;
+        if (db::get(PRTRD.KEYRECORDID)) db::del(PRTRD.file());
+      }
+    }
+    unsigned long record = 0;
+  } added;
+  db::clear(PRD.file());
+  PRD.DedNumber = 257;
+  PRD.Description = "Tool Loan";
+  ASSERT_TRUE(db::add(PRD.file())) << rt::error();
+  db::clear(PRTRD.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRTRD.KEYRECORDID));
+  PRTRD.TransID = static_cast<std::int32_t>(check);
+  PRTRD.DedNumber = 257;
+  PRTRD.Amount = dec("17.35");
+  ASSERT_TRUE(db::add(PRTRD.file())) << rt::error();
+  added.record = PRTRD.RecordID;
+  addSetting(end, "C", [] {
+    PRLIM.PrintStatementOfCompliance = 1;
+    PRLIM.General = 0;
+  });
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Close");
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(company_->folder() + "/statement257.pdf");
+  s.answer("View PDF?", "&No");
+  s.on("UpdatePayrollNumber").press("?Continue");
+  const std::uint16_t number = payrollNumberOf("2601");
+  s.run(PRINTCERTSERVER);
+  setPayrollNumber("2601", number);
+  ASSERT_EQ(s.failure(), "");
+  const std::string text = testfx::shell("pdftotext -layout '" + company_->folder() + "/statement257.pdf' -");
+  EXPECT_NE(lineWith(text, "Tool Loan").find("17.35"), std::string::npos) << text;
+}
+
 // The payroll numbers move on only when the pages went out: a report only looked at in the preview
 // offers nothing.
 TEST_F(CertifiedDemo, APreviewOnlyOffersNoPayrollNumberAdvance) {
