@@ -306,7 +306,7 @@ void CertifiedReport::PrintSetting(report::Report& r) {
   if (PRLIM.SelectedJobs == 1 && PRLIM.JobTo.clip().empty()) PRLIM.JobTo = "ZZZZZZZZZZ";
   if (PRLIM.SelectedCertID == 1 && PRLIM.CertIDTo.clip().empty()) PRLIM.CertIDTo = "ZZZZZZZZ";
   if (PRLIM.SelectedCostCodes == 1 && PRLIM.CostCodeTo.clip().empty()) PRLIM.CostCodeTo = "ZZZZZZZZZZ";
-  if (PRLIM.SelectedEmployees == 1 && PRLIM.EmployeeTo == 0) PRLIM.EmployeeTo = 57599;
+  if (PRLIM.SelectedEmployees == 1 && PRLIM.EmployeeTo == 0) PRLIM.EmployeeTo = 65535;   // open end: every employee number
   set("REPORTTITLE", "Certification Report for Period Ending " + crtDate(PRLIM.DateFrom));
 
   // the jobs in job order
