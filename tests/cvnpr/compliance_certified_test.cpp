@@ -712,6 +712,44 @@ TEST_F(CertifiedDemo, TheMonthlyProgressReportOfMarch) {
   EXPECT_TRUE(n.shown("you must insert a date in the both the Pay Period beginning field"));
 }
 
+// The monthly progress report with crafts chosen by list: only the listed craft's hours are reported.
+TEST_F(CertifiedDemo, TheMonthlyProgressReportTakesTheCraftList) {
+  const long from = rt::date(3, 1, cvnpr::kDemoYear), to = rt::date(3, 31, cvnpr::kDemoYear);
+  std::map<std::string, std::map<std::string, Decimal>> byCraft;   // craft -> job -> hours
+  db::clear(PRDET.file());
+  if (db::set(PRDET.file()))
+    while (db::next(PRDET.file())) {
+      if (long(PRDET.PeriodEndDate) < from || long(PRDET.PeriodEndDate) > to) continue;
+      const std::string job = PRDET.JobID.clip();
+      if ((job != "2601" && job != "2602") || PRDET.CertID.clip().empty()) continue;
+      byCraft[PRDET.CertID.clip()][job] += PRDET.RegHours.value() + PRDET.OvtHours.value();
+    }
+  ASSERT_GE(byCraft.size(), 2u);
+  const std::string craft = byCraft.begin()->first;
+  Decimal grand;
+  for (const auto& [job, h] : byCraft[craft]) grand += h;
+  addSetting(to, "M", [&] {
+    PRLIM.DateFrom = from;
+    PRLIM.SelectedCertID = 2;
+  });
+  db::clear(LL.file());
+  LL.LimitFile = "PRLimits";
+  LL.LimitID = PRLIM.LimitID;
+  LL.FieldName = "CertifiedCraft";
+  LL.StringValue = craft;
+  ASSERT_TRUE(db::add(LL.file()));
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(company_->folder() + "/progress-craft.pdf");
+  s.answer("View PDF?", "&No");
+  s.run(PRINTCERTSERVER);
+  ASSERT_EQ(s.failure(), "");
+  const std::string text = testfx::shell("pdftotext -layout '" + company_->folder() + "/progress-craft.pdf' -");
+  for (const auto& [job, h] : byCraft[craft])
+    EXPECT_NE(lineWith(text, "Job (" + job + ") Totals:").find(amount(h)), std::string::npos) << job << "\n" << text;
+  EXPECT_NE(lineWith(text, "Grand Total").find(amount(grand)), std::string::npos) << text;
+}
+
 }  // namespace
 
 namespace {
