@@ -1115,7 +1115,12 @@ void CertifiedReport::csvRow(const CrtCraftKey& k) {
   char digits[16];
   std::snprintf(digits, sizeof digits, "%09ld", static_cast<long>(PRE.SSN) < 0 ? 0L : static_cast<long>(PRE.SSN));
   const std::string d9(digits);
-  auto q = [](const std::string& s) { return "\"" + s + "\""; };
+  // text in double quotes; a quote inside is doubled so that the row keeps its columns
+  auto q = [](const std::string& s) {
+    std::string t = "\"";
+    for (char c : s) t += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return t + "\"";
+  };
   std::string row = q(PRE.FirstName.clip()) + "," + q(PRE.Middle.clip()) + "," + q(PRE.LastName.clip()) + "," +
                     q("000-00-" + d9.substr(d9.size() - 4)) + "," + q(std::get<3>(k)) + "," + q(line_.craftName);
   for (int d = 0; d < 7; ++d)

@@ -411,6 +411,66 @@ TEST_F(CertifiedDemo, AWeekOfTheCertifiedJobsAgainstItsDetailLines) {
   EXPECT_EQ(launcher.requests().size(), 1u);
 }
 
+
+// A worker's name holding a double quote: the data-transfer row keeps its 41 columns, the quote
+// doubled inside the quoted name.
+TEST_F(CertifiedDemo, ADataTransferRowKeepsAQuoteInAName) {
+  const long end = aCertifiedWeek();
+  db::clear(PRDET.file());
+  PRDET.JobID = "2601";
+  std::uint16_t emp = 0;
+  if (db::set(PRDET.KEYJOBID, PRDET.KEYJOBID))
+    while (db::next(PRDET.file()) && PRDET.JobID.clip() == "2601" && emp == 0)
+      if (long(PRDET.Date) > end - 7 && long(PRDET.Date) <= end && !PRDET.CertID.clip().empty() &&
+          !PRDET.RegEarnings.value().isZero())
+        emp = PRDET.EmployeeID;
+  ASSERT_NE(emp, 0);
+  PRE.EmployeeID = emp;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  const std::string middle = PRE.Middle.clip(), last = PRE.LastName.clip();
+  PRE.Middle = "\"Red\"";
+  ASSERT_TRUE(db::put(PRE.file()));
+  const std::string folder = company_->folder() + "/quoted";
+  ASSERT_TRUE(rt::makeFolder(folder));
+  addSetting(end, "C", [&] {
+    PRLIM.Material = 1;
+    PRLIM.W2Filename = folder;
+  });
+  rt::RecordingLauncher launcher;
+  rt::ScopedLauncher scoped(launcher);
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Close");
+  s.run(PRINTCERTSERVER);
+  PRE.EmployeeID = emp;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.Middle = middle;
+  ASSERT_TRUE(db::put(PRE.file()));
+  ASSERT_EQ(s.failure(), "");
+  std::vector<rt::DirEntry> files = rt::listFolder(folder + "/*.csv");
+  ASSERT_EQ(files.size(), 1u);
+  std::string csv;
+  ASSERT_TRUE(rt::readFile(folder + "/" + files[0].name, csv));
+  std::size_t rows = 0;
+  for (std::size_t p = csv.find("\r\n") + 2, e; (e = csv.find("\r\n", p)) != std::string::npos; p = e + 2) {
+    // the row read as a CSV reader does: quoted fields, "" a quote inside
+    const std::string row = csv.substr(p, e - p);
+    std::vector<std::string> f(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      const char c = row[i];
+      if (quoted && c == '"' && i + 1 < row.size() && row[i + 1] == '"') f.back() += c, ++i;
+      else if (c == '"') quoted = !quoted;
+      else if (c == ',' && !quoted) f.emplace_back();
+      else f.back() += c;
+    }
+    EXPECT_EQ(f.size(), 41u) << row;
+    if (f.size() < 3 || f[2] != last) continue;
+    EXPECT_EQ(f[1], "\"Red\"") << row;
+    ++rows;
+  }
+  EXPECT_GE(rows, 1u);
+}
+
 }  // namespace
 
 namespace {
