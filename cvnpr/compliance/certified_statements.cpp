@@ -368,10 +368,12 @@ class PayrollNumberWindow : public cvnpr::FramedWindow {
 
 void PayrollNumberWindow::Advance(int type) {
   if (type == 2) return;
-  std::vector<std::string> noWork;
+  // the jobs on which the last run found work: a job outside its selection had none reported
+  std::vector<std::string> worked;
   {
     std::lock_guard lk(cvnpr::CertifiedListsMutex());
-    noWork = cvnpr::CertifiedLists().NWQ;
+    for (const cvnpr::StatementRow& row : cvnpr::CertifiedLists().SCQ)
+      if (row.NoWork == 0) worked.push_back(row.Job);
   }
   const bool began = db::beginTransaction({&JCH.file()}, 5);
   std::vector<std::string> jobs;
@@ -381,7 +383,7 @@ void PayrollNumberWindow::Advance(int type) {
   for (const std::string& id : jobs) {
     JCH.JobID = id;
     if (!db::get(JCH.KEYJOBID) || JCH.Certified == 0) continue;
-    if (type == 0 && std::find(noWork.begin(), noWork.end(), id) != noWork.end()) continue;
+    if (type == 0 && std::find(worked.begin(), worked.end(), id) == worked.end()) continue;
     if (type == 3) {
       const JCHEADER_Record job = JCH;
       cvnpr::crtReadSetting();

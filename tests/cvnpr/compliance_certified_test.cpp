@@ -658,6 +658,30 @@ TEST_F(CertifiedDemo, APreviewOnlyOffersNoPayrollNumberAdvance) {
   EXPECT_EQ(GLOBALRESPONSE, 1);
 }
 
+// The advance offered after a run over one job: "only for jobs on which work was performed" leaves a
+// certified job outside the run's selection as it was.
+TEST_F(CertifiedDemo, TheAdvanceLeavesJobsOutsideTheRun) {
+  const long end = aCertifiedWeek();
+  setPayrollNumber("2601", 12);
+  setPayrollNumber("2602", 7);
+  addSetting(end, "C", [] {
+    PRLIM.SelectedJobs = 1;
+    PRLIM.JobFrom = "2602";
+    PRLIM.JobTo = "2602";
+    PRLIM.PrintInactive = 1;
+  });
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(company_->folder() + "/only2602.pdf");
+  s.answer("View PDF?", "&No");
+  s.on("UpdatePayrollNumber").press("?Continue");   // as offered
+  s.run(PRINTCERTSERVER);
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_EQ(s.stepsLeft(), 0u);   // the advance was offered and taken
+  EXPECT_EQ(payrollNumberOf("2601"), 12);   // not in the run
+  EXPECT_EQ(payrollNumberOf("2602"), 7);    // in the run, no work that week
+}
+
 // The WH-347 layout: each worker's form line, a week without work on the other job says so on the
 // form, and the WH-347 statement cites 63 Stat. 108.
 TEST_F(CertifiedDemo, TheFormLayoutAndItsStatement) {
