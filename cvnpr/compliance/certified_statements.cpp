@@ -197,7 +197,12 @@ void StatementReport::PrintSetting(report::Report& r) {
     for (const StatementDeduction& d : deductions) {
       if (d.JobID != row.Job || d.SCQID != row.SCQID) continue;
       auto free = std::find(std::begin(label), std::end(label), kCrtFreeLine);
-      if (free == std::end(label)) continue;
+      if (free == std::end(label)) {
+        // the lines are full: the last one takes the rest, so the statement leaves no deduction out
+        label[16] = "OTHER DEDUCTIONS";
+        amount[16] += d.Amount;
+        continue;
+      }
       PRD.DedNumber = d.DeductionID;
       *free = db::get(PRD.KEYDEDNUMBER) ? PRD.Description.clip() : std::string();
       amount[free - std::begin(label)] = d.Amount;

@@ -644,6 +644,82 @@ TEST_F(CertifiedDemo, AStatementKeepsADeductionNumberedAbove255) {
   EXPECT_NE(lineWith(text, "Tool Loan").find("17.35"), std::string::npos) << text;
 }
 
+// More deductions in a week than the statement has lines: the last line takes the rest ("OTHER
+// DEDUCTIONS"), so every amount is on the statement.
+TEST_F(CertifiedDemo, AStatementWithMoreDeductionsThanLinesLeavesNoneOut) {
+  const long end = aCertifiedWeek();
+  long check = 0;
+  db::clear(PRDET.file());
+  PRDET.JobID = "2601";
+  if (db::set(PRDET.KEYJOBID, PRDET.KEYJOBID))
+    while (db::next(PRDET.file()) && PRDET.JobID.clip() == "2601" && check == 0)
+      if (long(PRDET.Date) > end - 7 && long(PRDET.Date) <= end && !PRDET.CertID.clip().empty()) check = PRDET.TransID;
+  ASSERT_NE(check, 0);
+  // eighteen deductions 901 to 918 of 100.01 to 100.18 on one of the week's paychecks (taken off at the end)
+  struct Added {
+    ~Added() {
+      for (int n = 901; n <= 918; ++n) {
+        db::clear(PRD.file());
+        PRD.DedNumber = static_cast<std::uint16_t>(n);
+        if (db::get(PRD.KEYDEDNUMBER)) db::del(PRD.file());
+      }
+      for (unsigned long r : records) {
+        db::clear(PRTRD.file());
+        PRTRD.RecordID = r;
+        if (db::get(PRTRD.KEYRECORDID)) db::del(PRTRD.file());
+      }
+    }
+    std::vector<unsigned long> records;
+  } added;
+  Decimal mine;
+  std::vector<std::string> names;
+  for (int n = 901; n <= 918; ++n) {
+    db::clear(PRD.file());
+    PRD.DedNumber = static_cast<std::uint16_t>(n);
+    names.push_back("Extra Item " + std::to_string(n));
+    PRD.Description = names.back();
+    ASSERT_TRUE(db::add(PRD.file())) << rt::error();
+    db::clear(PRTRD.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRTRD.KEYRECORDID));
+    PRTRD.TransID = static_cast<std::int32_t>(check);
+    PRTRD.DedNumber = static_cast<std::uint16_t>(n);
+    PRTRD.Amount = dec(("100." + std::to_string(n - 900 < 10 ? 0 : 1) + std::to_string((n - 900) % 10)).c_str());
+    mine += PRTRD.Amount.value();
+    ASSERT_TRUE(db::add(PRTRD.file())) << rt::error();
+    added.records.push_back(PRTRD.RecordID);
+  }
+  addSetting(end, "C", [] {
+    PRLIM.PrintStatementOfCompliance = 1;
+    PRLIM.General = 0;
+  });
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Close");
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(company_->folder() + "/statement-full.pdf");
+  s.answer("View PDF?", "&No");
+  s.on("UpdatePayrollNumber").press("?Continue");
+  const std::uint16_t number = payrollNumberOf("2601");
+  s.run(PRINTCERTSERVER);
+  setPayrollNumber("2601", number);
+  ASSERT_EQ(s.failure(), "");
+  const std::string text = testfx::shell("pdftotext -layout '" + company_->folder() + "/statement-full.pdf' -");
+  auto lastAmount = [](const std::string& line) {
+    std::vector<std::string> w = words(line);
+    std::string n = w.empty() ? "0" : w.back();
+    n.erase(std::remove(n.begin(), n.end(), ','), n.end());
+    return dec(n.c_str());
+  };
+  // the amounts of my deductions printed on their own lines, and the line of the rest
+  Decimal printed;
+  for (const std::string& name : names)
+    if (const std::string l = lineWith(text, name); !l.empty()) printed += lastAmount(l);
+  const std::string rest = lineWith(text, "OTHER DEDUCTIONS");
+  ASSERT_FALSE(rest.empty()) << text;
+  // the rest holds at least what of mine has no line of its own
+  EXPECT_GE((lastAmount(rest) + printed - mine).toDouble(), 0.0) << text;
+  EXPECT_GT(lastAmount(rest).toDouble(), 0.0);
+}
+
 // The payroll numbers move on only when the pages went out: a report only looked at in the preview
 // offers nothing.
 TEST_F(CertifiedDemo, APreviewOnlyOffersNoPayrollNumberAdvance) {
