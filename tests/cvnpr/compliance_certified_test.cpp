@@ -412,6 +412,80 @@ TEST_F(CertifiedDemo, AWeekOfTheCertifiedJobsAgainstItsDetailLines) {
 }
 
 
+// A paycheck with two crafts on the job in the week: the job's totals count its federal tax and its
+// gross once.
+TEST_F(CertifiedDemo, APaycheckOfTwoCraftsCountsOnceInTheJobTotals) {
+  const long end = aCertifiedWeek();
+  // the week's certified lines on 2601 by paycheck; a second craft used in the week
+  std::map<long, std::vector<unsigned long>> lines;
+  std::set<std::string> crafts;
+  db::clear(PRDET.file());
+  PRDET.JobID = "2601";
+  if (db::set(PRDET.KEYJOBID, PRDET.KEYJOBID))
+    while (db::next(PRDET.file()) && PRDET.JobID.clip() == "2601")
+      if (long(PRDET.Date) > end - 7 && long(PRDET.Date) <= end && !PRDET.CertID.clip().empty() &&
+          !PRDET.RegEarnings.value().isZero()) {
+        lines[PRDET.TransID].push_back(PRDET.RecordID);
+        crafts.insert(PRDET.CertID.clip());
+      }
+  ASSERT_FALSE(lines.empty());
+  ASSERT_GE(crafts.size(), 2u);
+  // a second line of a paycheck, copied from its first under another craft (taken off at the end)
+  PRDET.RecordID = lines.begin()->second.front();
+  ASSERT_TRUE(db::get(PRDET.KEYRECORDID));
+  const std::string craft = PRDET.CertID.clip();
+  const PRDETAIL_Record copy = PRDET;
+  ASSERT_TRUE(db::primeAutoNumber(PRDET.KEYRECORDID));
+  const unsigned long record = PRDET.RecordID;
+  static_cast<PRDETAIL_Record&>(PRDET) = copy;
+  PRDET.RecordID = record;
+  PRDET.CertID = *crafts.begin() != craft ? *crafts.begin() : *crafts.rbegin();
+  ASSERT_TRUE(db::add(PRDET.file())) << rt::error();
+  struct Added {
+    ~Added() {
+      PRDET.RecordID = record;
+      if (db::get(PRDET.KEYRECORDID)) db::del(PRDET.file());
+    }
+    unsigned long record;
+  } added{record};
+  // the clerk's sums over the week's paychecks
+  Decimal federal, transGross;
+  for (const auto& [t, l] : lines) {
+    PRTR.TransID = static_cast<std::int32_t>(t);
+    ASSERT_TRUE(db::get(PRTR.KEYTRANSID));
+    federal += PRTR.Federal.value();
+    transGross += PRTR.GrossPay.value();
+  }
+  addSetting(end, "C", [] {
+    PRLIM.SelectedJobs = 1;
+    PRLIM.JobFrom = "2601";
+    PRLIM.JobTo = "2601";
+  });
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(company_->folder() + "/twocrafts.pdf");
+  s.answer("View PDF?", "&No");
+  s.on("UpdatePayrollNumber").radio("?IncreaseNone").press("?Continue");
+  s.run(PRINTCERTSERVER);
+  ASSERT_EQ(s.failure(), "");
+  const std::string text = testfx::shell("pdftotext -layout '" + company_->folder() + "/twocrafts.pdf' -");
+  std::istringstream in(text);
+  std::string totals;
+  bool inTotals = false;
+  for (std::string l; std::getline(in, l);) {
+    if (l.find("Totals this Job") != std::string::npos) inTotals = true;
+    if (inTotals && l.find("Regular:") != std::string::npos) {
+      totals = l;
+      break;
+    }
+  }
+  ASSERT_FALSE(totals.empty()) << text;
+  const std::vector<std::string> t = words(totals.substr(totals.find("Regular:")));
+  ASSERT_EQ(t.size(), 17u) << totals;
+  EXPECT_EQ(t[10], amount(transGross)) << totals;
+  EXPECT_EQ(t[11], amount(federal)) << totals;
+}
+
 // A worker's name holding a double quote: the data-transfer row keeps its 41 columns, the quote
 // doubled inside the quoted name.
 TEST_F(CertifiedDemo, ADataTransferRowKeepsAQuoteInAName) {
