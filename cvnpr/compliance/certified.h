@@ -29,7 +29,7 @@ struct StatementRow {
 
 // A deduction of a job-week's paychecks (DQ).
 struct StatementDeduction {
-  std::uint8_t DeductionID = 0;
+  std::uint16_t DeductionID = 0;         // the deduction's number (PRD:DedNumber)
   std::string JobID;
   rt::Decimal Amount;
   unsigned long SCQID = 0;

@@ -114,6 +114,7 @@ class CertifiedReport : public ComplianceReportRun {
   long long scqIndex_ = -1;                                    // its place in the hand-over list
   int employeeCount_ = 0;
   long prevTrans_ = -1;
+  std::set<long> countedChecks_;   // the paychecks whose figures are in the job-week's totals
   CraftRates rates_;
   Decimal netPay_;   // the paycheck's net wages: its net pay and what it deposited
   std::map<long, Decimal> deposited_;
@@ -212,7 +213,7 @@ class CertifiedReport : public ComplianceReportRun {
   void craftLine(const CrtCraftKey& k);
   void lineWithEarnings(const CrtCraftKey& k, const CraftInput& in);
   void itemizedFringes(std::uint16_t emp, long trans);
-  void paycheckDeductions(long trans);
+  void paycheckDeductions(long trans, bool keep);
   void itemizedWithholdings(long trans, int& counter, bool& headed);
   void printItem(const std::string& label, const Decimal& amount, int& counter, bool& headed);
   void jobWeekTotals();
@@ -306,7 +307,7 @@ void CertifiedReport::PrintSetting(report::Report& r) {
   if (PRLIM.SelectedJobs == 1 && PRLIM.JobTo.clip().empty()) PRLIM.JobTo = "ZZZZZZZZZZ";
   if (PRLIM.SelectedCertID == 1 && PRLIM.CertIDTo.clip().empty()) PRLIM.CertIDTo = "ZZZZZZZZ";
   if (PRLIM.SelectedCostCodes == 1 && PRLIM.CostCodeTo.clip().empty()) PRLIM.CostCodeTo = "ZZZZZZZZZZ";
-  if (PRLIM.SelectedEmployees == 1 && PRLIM.EmployeeTo == 0) PRLIM.EmployeeTo = 57599;
+  if (PRLIM.SelectedEmployees == 1 && PRLIM.EmployeeTo == 0) PRLIM.EmployeeTo = 65535;   // open end: every employee number
   set("REPORTTITLE", "Certification Report for Period Ending " + crtDate(PRLIM.DateFrom));
 
   // the jobs in job order
@@ -430,6 +431,7 @@ void CertifiedReport::weekLoop() {
     fa_.clear();
     weekHasWork_ = false;
     prevTrans_ = -1;
+    countedChecks_.clear();
     clearTotals();
     // the job's exception lines
     db::clear(JCE.file());
@@ -813,17 +815,21 @@ void CertifiedReport::lineWithEarnings(const CrtCraftKey& k, const CraftInput& i
     r_->print("FORMLINE");
     if (csvOn_) csvRow(k);
   }
-  // totals
+  // totals: a paycheck's own figures once, however many craft lines it has
+  const bool newCheck = countedChecks_.insert(trans).second;
+  if (!newCheck) transGross = withholding = totalDeductions = ded3 = ded4 = otherDed = Decimal();
   gTransGross_ += transGross;
   for (int d = 0; d < 7; ++d)
     for (int t = 0; t < 3; ++t) gDay_[d][t] += in.day[d][t];
   for (int t = 0; t < 3; ++t) gHours_[t] += in.hours[t];
   gGross_ += line_.gross;
   gOther_ += line_.other;
-  gFed_ += PRTR.Federal.value();
-  gState_ += PRTR.State.value();
-  gLocal_ += PRTR.Local.value() + PRTR.SDIWithheld.value();
-  gNet_ += netPay_;
+  if (newCheck) {
+    gFed_ += PRTR.Federal.value();
+    gState_ += PRTR.State.value();
+    gLocal_ += PRTR.Local.value() + PRTR.SDIWithheld.value();
+    gNet_ += netPay_;
+  }
   gFica_ += line_.fica;
   gDed_ += wh347_ ? totalDeductions : line_.deductions;
   gWith_ += withholding;
@@ -831,7 +837,7 @@ void CertifiedReport::lineWithEarnings(const CrtCraftKey& k, const CraftInput& i
   gDed4_ += ded4;
   gOtherDed_ += otherDed;
   if (!wh347_ && PRLIM.IncludeFringes == 1 && !omitChecks()) itemizedFringes(emp, trans);
-  paycheckDeductions(trans);
+  paycheckDeductions(trans, newCheck);
 }
 
 void CertifiedReport::printItem(const std::string& label, const Decimal& amount, int& counter, bool& headed) {
@@ -881,7 +887,7 @@ void CertifiedReport::itemizedFringes(std::uint16_t emp, long trans) {
   }
 }
 
-void CertifiedReport::paycheckDeductions(long trans) {
+void CertifiedReport::paycheckDeductions(long trans, bool keep) {
   const bool itemize = !wh347_ && PRLIM.IncludeDeductionSummary == 1 && !omitChecks();
   int counter = 0;
   bool headed = PRLIM.IncludeFringes == 0;
@@ -898,13 +904,13 @@ void CertifiedReport::paycheckDeductions(long trans) {
     PRD.DedNumber = row.ded;
     const bool known = db::get(PRD.KEYDEDNUMBER);
     if (known && PRD.DirectDeposit != 0) continue;   // wages paid into the worker's account
-    {
+    if (keep) {
       std::lock_guard lk(CertifiedListsMutex());
       CertifiedHandOver& h = CertifiedLists();
       if (known && PRD.CertPRAssessment == 1) {
         scq_.Deductions += row.amount;
       } else {
-        const std::uint8_t id = static_cast<std::uint8_t>(row.ded);
+        const std::uint16_t id = row.ded;
         auto it = std::find_if(h.DQ.begin(), h.DQ.end(), [&](const StatementDeduction& d) {
           return d.DeductionID == id && d.JobID == scq_.Job && d.SCQID == scq_.SCQID;
         });
@@ -1115,7 +1121,12 @@ void CertifiedReport::csvRow(const CrtCraftKey& k) {
   char digits[16];
   std::snprintf(digits, sizeof digits, "%09ld", static_cast<long>(PRE.SSN) < 0 ? 0L : static_cast<long>(PRE.SSN));
   const std::string d9(digits);
-  auto q = [](const std::string& s) { return "\"" + s + "\""; };
+  // text in double quotes; a quote inside is doubled so that the row keeps its columns
+  auto q = [](const std::string& s) {
+    std::string t = "\"";
+    for (char c : s) t += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return t + "\"";
+  };
   std::string row = q(PRE.FirstName.clip()) + "," + q(PRE.Middle.clip()) + "," + q(PRE.LastName.clip()) + "," +
                     q("000-00-" + d9.substr(d9.size() - 4)) + "," + q(std::get<3>(k)) + "," + q(line_.craftName);
   for (int d = 0; d < 7; ++d)

@@ -179,7 +179,9 @@ void StatementReport::PrintSetting(report::Report& r) {
     db::clear(JCH.file());
     JCH.JobID = row.Job;
     if (!db::get(JCH.KEYJOBID)) db::clear(JCH.file());
-    const long number = oneWeek ? long(JCH.PayrollNumber) : long(PRLIM.W2Year) + static_cast<long>(n);
+    // a run of several weeks: the number the payroll pages gave the week (the starting number for
+    // each job's first week), not the row's place among all jobs' rows
+    const long number = oneWeek ? long(JCH.PayrollNumber) : long(PRLIM.W2Year) + (row.LastDay - long(PRLIM.DateFrom)) / 7;
     r.setValue("LOC:PAYROLLNUMBER", number);
     r.setValue("REPORTRUNDATE", oneWeek ? today : row.LastDay);
     r.setValue("MOD:PAYMENTDATE", paymentDate);
@@ -195,7 +197,12 @@ void StatementReport::PrintSetting(report::Report& r) {
     for (const StatementDeduction& d : deductions) {
       if (d.JobID != row.Job || d.SCQID != row.SCQID) continue;
       auto free = std::find(std::begin(label), std::end(label), kCrtFreeLine);
-      if (free == std::end(label)) continue;
+      if (free == std::end(label)) {
+        // the lines are full: the last one takes the rest, so the statement leaves no deduction out
+        label[16] = "OTHER DEDUCTIONS";
+        amount[16] += d.Amount;
+        continue;
+      }
       PRD.DedNumber = d.DeductionID;
       *free = db::get(PRD.KEYDEDNUMBER) ? PRD.Description.clip() : std::string();
       amount[free - std::begin(label)] = d.Amount;
@@ -366,10 +373,12 @@ class PayrollNumberWindow : public cvnpr::FramedWindow {
 
 void PayrollNumberWindow::Advance(int type) {
   if (type == 2) return;
-  std::vector<std::string> noWork;
+  // the jobs on which the last run found work: a job outside its selection had none reported
+  std::vector<std::string> worked;
   {
     std::lock_guard lk(cvnpr::CertifiedListsMutex());
-    noWork = cvnpr::CertifiedLists().NWQ;
+    for (const cvnpr::StatementRow& row : cvnpr::CertifiedLists().SCQ)
+      if (row.NoWork == 0) worked.push_back(row.Job);
   }
   const bool began = db::beginTransaction({&JCH.file()}, 5);
   std::vector<std::string> jobs;
@@ -379,7 +388,7 @@ void PayrollNumberWindow::Advance(int type) {
   for (const std::string& id : jobs) {
     JCH.JobID = id;
     if (!db::get(JCH.KEYJOBID) || JCH.Certified == 0) continue;
-    if (type == 0 && std::find(noWork.begin(), noWork.end(), id) != noWork.end()) continue;
+    if (type == 0 && std::find(worked.begin(), worked.end(), id) == worked.end()) continue;
     if (type == 3) {
       const JCHEADER_Record job = JCH;
       cvnpr::crtReadSetting();

@@ -159,12 +159,22 @@ void MonthlyProgress::PrintSetting(report::Report& r) {
         LL.StringValue = job;
         if (!db::get(LL.KEYSTRING)) continue;
       }
-      if (PRLIM.SelectedCertID != 0 && (rt::compareClipped(craft, PRLIM.CertIDFrom.clip()) < 0 ||
+      // crafts and cost codes by range, or by the setting's list (as the certified report takes them)
+      auto listed = [](const char* list, const std::string& text) {
+        LL.LimitFile = "PRLimits";
+        LL.LimitID = PRLIM.LimitID;
+        LL.FieldName = list;
+        LL.StringValue = text;
+        return db::get(LL.KEYSTRING);
+      };
+      if (PRLIM.SelectedCertID == 1 && (rt::compareClipped(craft, PRLIM.CertIDFrom.clip()) < 0 ||
                                         rt::compareClipped(craft, PRLIM.CertIDTo.clip()) > 0))
         continue;
-      if (PRLIM.SelectedCostCodes != 0 && (rt::compareClipped(code, PRLIM.CostCodeFrom.clip()) < 0 ||
+      if (PRLIM.SelectedCertID == 2 && !listed("CertifiedCraft", craft)) continue;
+      if (PRLIM.SelectedCostCodes == 1 && (rt::compareClipped(code, PRLIM.CostCodeFrom.clip()) < 0 ||
                                            rt::compareClipped(code, PRLIM.CostCodeTo.clip()) > 0))
         continue;
+      if (PRLIM.SelectedCostCodes == 2 && !listed("CostCode:1", code)) continue;
       if (!jobConditionsMet(job)) continue;
       PRE.EmployeeID = PRDET.EmployeeID;
       if (!db::get(PRE.KEYEMPLOYEEID)) continue;

@@ -411,6 +411,140 @@ TEST_F(CertifiedDemo, AWeekOfTheCertifiedJobsAgainstItsDetailLines) {
   EXPECT_EQ(launcher.requests().size(), 1u);
 }
 
+
+// A paycheck with two crafts on the job in the week: the job's totals count its federal tax and its
+// gross once.
+TEST_F(CertifiedDemo, APaycheckOfTwoCraftsCountsOnceInTheJobTotals) {
+  const long end = aCertifiedWeek();
+  // the week's certified lines on 2601 by paycheck; a second craft used in the week
+  std::map<long, std::vector<unsigned long>> lines;
+  std::set<std::string> crafts;
+  db::clear(PRDET.file());
+  PRDET.JobID = "2601";
+  if (db::set(PRDET.KEYJOBID, PRDET.KEYJOBID))
+    while (db::next(PRDET.file()) && PRDET.JobID.clip() == "2601")
+      if (long(PRDET.Date) > end - 7 && long(PRDET.Date) <= end && !PRDET.CertID.clip().empty() &&
+          !PRDET.RegEarnings.value().isZero()) {
+        lines[PRDET.TransID].push_back(PRDET.RecordID);
+        crafts.insert(PRDET.CertID.clip());
+      }
+  ASSERT_FALSE(lines.empty());
+  ASSERT_GE(crafts.size(), 2u);
+  // a second line of a paycheck, copied from its first under another craft (taken off at the end)
+  PRDET.RecordID = lines.begin()->second.front();
+  ASSERT_TRUE(db::get(PRDET.KEYRECORDID));
+  const std::string craft = PRDET.CertID.clip();
+  const PRDETAIL_Record copy = PRDET;
+  ASSERT_TRUE(db::primeAutoNumber(PRDET.KEYRECORDID));
+  const unsigned long record = PRDET.RecordID;
+  static_cast<PRDETAIL_Record&>(PRDET) = copy;
+  PRDET.RecordID = record;
+  PRDET.CertID = *crafts.begin() != craft ? *crafts.begin() : *crafts.rbegin();
+  ASSERT_TRUE(db::add(PRDET.file())) << rt::error();
+  struct Added {
+    ~Added() {
+      PRDET.RecordID = record;
+      if (db::get(PRDET.KEYRECORDID)) db::del(PRDET.file());
+    }
+    unsigned long record;
+  } added{record};
+  // the clerk's sums over the week's paychecks
+  Decimal federal, transGross;
+  for (const auto& [t, l] : lines) {
+    PRTR.TransID = static_cast<std::int32_t>(t);
+    ASSERT_TRUE(db::get(PRTR.KEYTRANSID));
+    federal += PRTR.Federal.value();
+    transGross += PRTR.GrossPay.value();
+  }
+  addSetting(end, "C", [] {
+    PRLIM.SelectedJobs = 1;
+    PRLIM.JobFrom = "2601";
+    PRLIM.JobTo = "2601";
+  });
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(company_->folder() + "/twocrafts.pdf");
+  s.answer("View PDF?", "&No");
+  s.on("UpdatePayrollNumber").radio("?IncreaseNone").press("?Continue");
+  s.run(PRINTCERTSERVER);
+  ASSERT_EQ(s.failure(), "");
+  const std::string text = testfx::shell("pdftotext -layout '" + company_->folder() + "/twocrafts.pdf' -");
+  std::istringstream in(text);
+  std::string totals;
+  bool inTotals = false;
+  for (std::string l; std::getline(in, l);) {
+    if (l.find("Totals this Job") != std::string::npos) inTotals = true;
+    if (inTotals && l.find("Regular:") != std::string::npos) {
+      totals = l;
+      break;
+    }
+  }
+  ASSERT_FALSE(totals.empty()) << text;
+  const std::vector<std::string> t = words(totals.substr(totals.find("Regular:")));
+  ASSERT_EQ(t.size(), 17u) << totals;
+  EXPECT_EQ(t[10], amount(transGross)) << totals;
+  EXPECT_EQ(t[11], amount(federal)) << totals;
+}
+
+// A worker's name holding a double quote: the data-transfer row keeps its 41 columns, the quote
+// doubled inside the quoted name.
+TEST_F(CertifiedDemo, ADataTransferRowKeepsAQuoteInAName) {
+  const long end = aCertifiedWeek();
+  db::clear(PRDET.file());
+  PRDET.JobID = "2601";
+  std::uint16_t emp = 0;
+  if (db::set(PRDET.KEYJOBID, PRDET.KEYJOBID))
+    while (db::next(PRDET.file()) && PRDET.JobID.clip() == "2601" && emp == 0)
+      if (long(PRDET.Date) > end - 7 && long(PRDET.Date) <= end && !PRDET.CertID.clip().empty() &&
+          !PRDET.RegEarnings.value().isZero())
+        emp = PRDET.EmployeeID;
+  ASSERT_NE(emp, 0);
+  PRE.EmployeeID = emp;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  const std::string middle = PRE.Middle.clip(), last = PRE.LastName.clip();
+  PRE.Middle = "\"Red\"";
+  ASSERT_TRUE(db::put(PRE.file()));
+  const std::string folder = company_->folder() + "/quoted";
+  ASSERT_TRUE(rt::makeFolder(folder));
+  addSetting(end, "C", [&] {
+    PRLIM.Material = 1;
+    PRLIM.W2Filename = folder;
+  });
+  rt::RecordingLauncher launcher;
+  rt::ScopedLauncher scoped(launcher);
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Close");
+  s.run(PRINTCERTSERVER);
+  PRE.EmployeeID = emp;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.Middle = middle;
+  ASSERT_TRUE(db::put(PRE.file()));
+  ASSERT_EQ(s.failure(), "");
+  std::vector<rt::DirEntry> files = rt::listFolder(folder + "/*.csv");
+  ASSERT_EQ(files.size(), 1u);
+  std::string csv;
+  ASSERT_TRUE(rt::readFile(folder + "/" + files[0].name, csv));
+  std::size_t rows = 0;
+  for (std::size_t p = csv.find("\r\n") + 2, e; (e = csv.find("\r\n", p)) != std::string::npos; p = e + 2) {
+    // the row read as a CSV reader does: quoted fields, "" a quote inside
+    const std::string row = csv.substr(p, e - p);
+    std::vector<std::string> f(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      const char c = row[i];
+      if (quoted && c == '"' && i + 1 < row.size() && row[i + 1] == '"') f.back() += c, ++i;
+      else if (c == '"') quoted = !quoted;
+      else if (c == ',' && !quoted) f.emplace_back();
+      else f.back() += c;
+    }
+    EXPECT_EQ(f.size(), 41u) << row;
+    if (f.size() < 3 || f[2] != last) continue;
+    EXPECT_EQ(f[1], "\"Red\"") << row;
+    ++rows;
+  }
+  EXPECT_GE(rows, 1u);
+}
+
 }  // namespace
 
 namespace {
@@ -496,6 +630,170 @@ TEST_F(CertifiedDemo, TheStatementOfAWeekAndThePayrollNumbers) {
   EXPECT_EQ(payrollNumberOf("2602"), 7);
 }
 
+// A run of two weeks over both certified jobs with a starting payroll number: each job's statements
+// carry the numbers its payroll pages carry (the first week the starting number, the second one more),
+// whichever job comes first.
+TEST_F(CertifiedDemo, StatementsOfSeveralWeeksNumberedByTheirJobsWeeks) {
+  const long end = aCertifiedWeek();
+  addSetting(end - 7, "C", [end] {
+    PRLIM.DateTo = end;
+    PRLIM.W2Year = 100;
+    PRLIM.PrintInactive = 1;   // the weeks without work keep their statements
+    PRLIM.PrintStatementOfCompliance = 1;
+    PRLIM.General = 0;
+  });
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Close");
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(company_->folder() + "/statements.pdf");
+  s.answer("View PDF?", "&No");
+  s.run(PRINTCERTSERVER);
+  ASSERT_EQ(s.failure(), "");
+  const std::string text = testfx::shell("pdftotext -layout '" + company_->folder() + "/statements.pdf' -");
+  // per page (in job order, each job's weeks in date order): the payroll number and the job
+  std::vector<std::pair<std::string, std::string>> pages;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l, '\f');) {
+    const std::string number = lineWith(l, "PAYROLL NUMBER:");
+    if (number.empty()) continue;
+    const std::string job = l.find("Federal Courthouse Annex") != std::string::npos ? "2601" : "2602";
+    pages.emplace_back(job, words(number.substr(number.find("PAYROLL NUMBER:") + 15)).at(0));
+  }
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"2601", "100"}, {"2601", "101"}, {"2602", "100"}, {"2602", "101"}};
+  EXPECT_EQ(pages, expected) << text;
+}
+
+// A deduction numbered above 255 keeps its own line on the statement (its description and amount),
+// not merged into the deduction whose number shares its low byte.
+TEST_F(CertifiedDemo, AStatementKeepsADeductionNumberedAbove255) {
+  const long end = aCertifiedWeek();
+  long check = 0;
+  db::clear(PRDET.file());
+  PRDET.JobID = "2601";
+  if (db::set(PRDET.KEYJOBID, PRDET.KEYJOBID))
+    while (db::next(PRDET.file()) && PRDET.JobID.clip() == "2601" && check == 0)
+      if (long(PRDET.Date) > end - 7 && long(PRDET.Date) <= end && !PRDET.CertID.clip().empty()) check = PRDET.TransID;
+  ASSERT_NE(check, 0);
+  // deduction 257 on one of the week's paychecks (taken off again at the end)
+  struct Added {
+    ~Added() {
+      db::clear(PRD.file());
+      PRD.DedNumber = 257;
+      if (db::get(PRD.KEYDEDNUMBER)) db::del(PRD.file());
+      if (record != 0) {
+        db::clear(PRTRD.file());
+        PRTRD.RecordID = record;
+        if (db::get(PRTRD.KEYRECORDID)) db::del(PRTRD.file());
+      }
+    }
+    unsigned long record = 0;
+  } added;
+  db::clear(PRD.file());
+  PRD.DedNumber = 257;
+  PRD.Description = "Tool Loan";
+  ASSERT_TRUE(db::add(PRD.file())) << rt::error();
+  db::clear(PRTRD.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRTRD.KEYRECORDID));
+  PRTRD.TransID = static_cast<std::int32_t>(check);
+  PRTRD.DedNumber = 257;
+  PRTRD.Amount = dec("17.35");
+  ASSERT_TRUE(db::add(PRTRD.file())) << rt::error();
+  added.record = PRTRD.RecordID;
+  addSetting(end, "C", [] {
+    PRLIM.PrintStatementOfCompliance = 1;
+    PRLIM.General = 0;
+  });
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Close");
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(company_->folder() + "/statement257.pdf");
+  s.answer("View PDF?", "&No");
+  s.on("UpdatePayrollNumber").press("?Continue");
+  const std::uint16_t number = payrollNumberOf("2601");
+  s.run(PRINTCERTSERVER);
+  setPayrollNumber("2601", number);
+  ASSERT_EQ(s.failure(), "");
+  const std::string text = testfx::shell("pdftotext -layout '" + company_->folder() + "/statement257.pdf' -");
+  EXPECT_NE(lineWith(text, "Tool Loan").find("17.35"), std::string::npos) << text;
+}
+
+// More deductions in a week than the statement has lines: the last line takes the rest ("OTHER
+// DEDUCTIONS"), so every amount is on the statement.
+TEST_F(CertifiedDemo, AStatementWithMoreDeductionsThanLinesLeavesNoneOut) {
+  const long end = aCertifiedWeek();
+  long check = 0;
+  db::clear(PRDET.file());
+  PRDET.JobID = "2601";
+  if (db::set(PRDET.KEYJOBID, PRDET.KEYJOBID))
+    while (db::next(PRDET.file()) && PRDET.JobID.clip() == "2601" && check == 0)
+      if (long(PRDET.Date) > end - 7 && long(PRDET.Date) <= end && !PRDET.CertID.clip().empty()) check = PRDET.TransID;
+  ASSERT_NE(check, 0);
+  // eighteen deductions 901 to 918 of 100.01 to 100.18 on one of the week's paychecks (taken off at the end)
+  struct Added {
+    ~Added() {
+      for (int n = 901; n <= 918; ++n) {
+        db::clear(PRD.file());
+        PRD.DedNumber = static_cast<std::uint16_t>(n);
+        if (db::get(PRD.KEYDEDNUMBER)) db::del(PRD.file());
+      }
+      for (unsigned long r : records) {
+        db::clear(PRTRD.file());
+        PRTRD.RecordID = r;
+        if (db::get(PRTRD.KEYRECORDID)) db::del(PRTRD.file());
+      }
+    }
+    std::vector<unsigned long> records;
+  } added;
+  Decimal mine;
+  std::vector<std::string> names;
+  for (int n = 901; n <= 918; ++n) {
+    db::clear(PRD.file());
+    PRD.DedNumber = static_cast<std::uint16_t>(n);
+    names.push_back("Extra Item " + std::to_string(n));
+    PRD.Description = names.back();
+    ASSERT_TRUE(db::add(PRD.file())) << rt::error();
+    db::clear(PRTRD.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRTRD.KEYRECORDID));
+    PRTRD.TransID = static_cast<std::int32_t>(check);
+    PRTRD.DedNumber = static_cast<std::uint16_t>(n);
+    PRTRD.Amount = dec(("100." + std::to_string(n - 900 < 10 ? 0 : 1) + std::to_string((n - 900) % 10)).c_str());
+    mine += PRTRD.Amount.value();
+    ASSERT_TRUE(db::add(PRTRD.file())) << rt::error();
+    added.records.push_back(PRTRD.RecordID);
+  }
+  addSetting(end, "C", [] {
+    PRLIM.PrintStatementOfCompliance = 1;
+    PRLIM.General = 0;
+  });
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Close");
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(company_->folder() + "/statement-full.pdf");
+  s.answer("View PDF?", "&No");
+  s.on("UpdatePayrollNumber").press("?Continue");
+  const std::uint16_t number = payrollNumberOf("2601");
+  s.run(PRINTCERTSERVER);
+  setPayrollNumber("2601", number);
+  ASSERT_EQ(s.failure(), "");
+  const std::string text = testfx::shell("pdftotext -layout '" + company_->folder() + "/statement-full.pdf' -");
+  auto lastAmount = [](const std::string& line) {
+    std::vector<std::string> w = words(line);
+    std::string n = w.empty() ? "0" : w.back();
+    n.erase(std::remove(n.begin(), n.end(), ','), n.end());
+    return dec(n.c_str());
+  };
+  // the amounts of my deductions printed on their own lines, and the line of the rest
+  Decimal printed;
+  for (const std::string& name : names)
+    if (const std::string l = lineWith(text, name); !l.empty()) printed += lastAmount(l);
+  const std::string rest = lineWith(text, "OTHER DEDUCTIONS");
+  ASSERT_FALSE(rest.empty()) << text;
+  // the rest holds at least what of mine has no line of its own
+  EXPECT_GE((lastAmount(rest) + printed - mine).toDouble(), 0.0) << text;
+  EXPECT_GT(lastAmount(rest).toDouble(), 0.0);
+}
+
 // The payroll numbers move on only when the pages went out: a report only looked at in the preview
 // offers nothing.
 TEST_F(CertifiedDemo, APreviewOnlyOffersNoPayrollNumberAdvance) {
@@ -508,6 +806,30 @@ TEST_F(CertifiedDemo, APreviewOnlyOffersNoPayrollNumberAdvance) {
   ASSERT_EQ(s.failure(), "");
   EXPECT_EQ(payrollNumberOf("2601"), 12);
   EXPECT_EQ(GLOBALRESPONSE, 1);
+}
+
+// The advance offered after a run over one job: "only for jobs on which work was performed" leaves a
+// certified job outside the run's selection as it was.
+TEST_F(CertifiedDemo, TheAdvanceLeavesJobsOutsideTheRun) {
+  const long end = aCertifiedWeek();
+  setPayrollNumber("2601", 12);
+  setPayrollNumber("2602", 7);
+  addSetting(end, "C", [] {
+    PRLIM.SelectedJobs = 1;
+    PRLIM.JobFrom = "2602";
+    PRLIM.JobTo = "2602";
+    PRLIM.PrintInactive = 1;
+  });
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(company_->folder() + "/only2602.pdf");
+  s.answer("View PDF?", "&No");
+  s.on("UpdatePayrollNumber").press("?Continue");   // as offered
+  s.run(PRINTCERTSERVER);
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_EQ(s.stepsLeft(), 0u);   // the advance was offered and taken
+  EXPECT_EQ(payrollNumberOf("2601"), 12);   // not in the run
+  EXPECT_EQ(payrollNumberOf("2602"), 7);    // in the run, no work that week
 }
 
 // The WH-347 layout: each worker's form line, a week without work on the other job says so on the
@@ -622,6 +944,44 @@ TEST_F(CertifiedDemo, TheMonthlyProgressReportOfMarch) {
   n.run(PRINTCERTSERVER);
   ASSERT_EQ(n.failure(), "");
   EXPECT_TRUE(n.shown("you must insert a date in the both the Pay Period beginning field"));
+}
+
+// The monthly progress report with crafts chosen by list: only the listed craft's hours are reported.
+TEST_F(CertifiedDemo, TheMonthlyProgressReportTakesTheCraftList) {
+  const long from = rt::date(3, 1, cvnpr::kDemoYear), to = rt::date(3, 31, cvnpr::kDemoYear);
+  std::map<std::string, std::map<std::string, Decimal>> byCraft;   // craft -> job -> hours
+  db::clear(PRDET.file());
+  if (db::set(PRDET.file()))
+    while (db::next(PRDET.file())) {
+      if (long(PRDET.PeriodEndDate) < from || long(PRDET.PeriodEndDate) > to) continue;
+      const std::string job = PRDET.JobID.clip();
+      if ((job != "2601" && job != "2602") || PRDET.CertID.clip().empty()) continue;
+      byCraft[PRDET.CertID.clip()][job] += PRDET.RegHours.value() + PRDET.OvtHours.value();
+    }
+  ASSERT_GE(byCraft.size(), 2u);
+  const std::string craft = byCraft.begin()->first;
+  Decimal grand;
+  for (const auto& [job, h] : byCraft[craft]) grand += h;
+  addSetting(to, "M", [&] {
+    PRLIM.DateFrom = from;
+    PRLIM.SelectedCertID = 2;
+  });
+  db::clear(LL.file());
+  LL.LimitFile = "PRLimits";
+  LL.LimitID = PRLIM.LimitID;
+  LL.FieldName = "CertifiedCraft";
+  LL.StringValue = craft;
+  ASSERT_TRUE(db::add(LL.file()));
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(company_->folder() + "/progress-craft.pdf");
+  s.answer("View PDF?", "&No");
+  s.run(PRINTCERTSERVER);
+  ASSERT_EQ(s.failure(), "");
+  const std::string text = testfx::shell("pdftotext -layout '" + company_->folder() + "/progress-craft.pdf' -");
+  for (const auto& [job, h] : byCraft[craft])
+    EXPECT_NE(lineWith(text, "Job (" + job + ") Totals:").find(amount(h)), std::string::npos) << job << "\n" << text;
+  EXPECT_NE(lineWith(text, "Grand Total").find(amount(grand)), std::string::npos) << text;
 }
 
 }  // namespace

@@ -184,7 +184,7 @@ TEST_F(ComplianceLimitsTest, PayrollNumbersMoveOnForTheJobsChosen) {
     const char* radio;
     int a, b, c, d;   // the numbers of certified jobs A, B, C and of the uncertified job D afterwards
   } cases[] = {
-      {"?IncreaseWorked", 11, 5, 21, 1},    // B had no work this week
+      {"?IncreaseWorked", 11, 5, 20, 1},    // B had no work this week; C was not in the run
       {"?IncreasePrinted", 11, 6, 20, 1},   // the setting's range A..B, with or without work
       {"?IncreaseAll", 11, 6, 21, 1},
       {"?IncreaseNone", 10, 5, 20, 1},
@@ -208,6 +208,10 @@ TEST_F(ComplianceLimitsTest, PayrollNumbersMoveOnForTheJobsChosen) {
     {
       std::lock_guard lk(cvnpr::CertifiedListsMutex());
       cvnpr::CertifiedLists().NWQ = {"B"};
+      cvnpr::CertifiedLists().SCQ.assign(2, cvnpr::StatementRow{});
+      cvnpr::CertifiedLists().SCQ[0].Job = "A";
+      cvnpr::CertifiedLists().SCQ[1].Job = "B";
+      cvnpr::CertifiedLists().SCQ[1].NoWork = 1;
     }
     ui::Script s;
     s.on("UpdatePayrollNumber").radio(c.radio).press("?Continue");
