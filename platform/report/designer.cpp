@@ -26,6 +26,7 @@ thread_local rt::FString<128> REPORTSEARCHPATH = designerBlank<128>();
 thread_local rt::FString<80> REPORTFILENAME = designerBlank<80>();
 thread_local std::int32_t REPORTEDITACTION = 0;
 thread_local rt::FString<7> LIBLANGUAGE = designerBlank<7>();
+thread_local std::uint8_t USESAVEDDEVMODE = 0;
 std::atomic<std::int32_t> DESKTOPTHREAD{0};
 }  // namespace FRB
 
@@ -66,7 +67,8 @@ bool parseLevelString(std::string_view text, std::vector<LevelItem>& items) {
       return r.ec == std::errc() && r.ptr == s.data() + s.size();
     };
     if (!num(fields[i + 1], it.level) || !num(fields[i + 2], it.link)) return false;
-    if (it.level == 2 || it.level == 3) {
+    // a table: the report's own (2), one looked up for each row (3), or one with several rows a row (4)
+    if (it.level >= 2 && it.level <= 4) {
       group = it.caption;
       group.erase(std::remove(group.begin(), group.end(), '\''), group.end());
       if (group.size() > 1 && group[0] == '@') group = group.substr(1);

@@ -1,0 +1,215 @@
+// The user-designed reports: their dictionaries (every name the designer shows is bound and
+// resolves), and layouts printed over the demonstration year, figures checked against the tables.
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+
+#include "cvnpr/checks/demo_year.h"
+#include "cvnpr/designed/designed_reports.h"
+#include "cvnpr/designed/dictionary_fields.h"
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/framework/globals.h"
+#include "platform/report/designer.h"
+#include "platform/report/preview.h"
+#include "platform/rt/expr.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/picture.h"
+#include "platform/ui/headless.h"
+#include "tests/cvnpr/pdf_test_util.h"
+#include "tests/fixtures/demo_year.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+namespace dz = cvnpr::designed;
+
+TEST(DesignedDictionaries, EveryNameTheDesignerShowsIsBoundOnceAndResolves) {
+  struct Case {
+    const dz::DesignedMember& m;
+    bool (*bind)();
+    std::size_t chars, records, names;
+  } cases[] = {
+      {dz::employeeListMember(), cvnpr::BindEmployeeListFields, 7037, 178, 173},
+      {dz::localEarningsMember(), cvnpr::BindLocalEarningsFields, 11567, 261, 254},
+      {dz::stateEarningsMember(), cvnpr::BindStateEarningsFields, 21813, 447, 440},
+      {dz::fedEarningsMember(), cvnpr::BindFedEarningsFields, 14195, 335, 330},
+      {dz::earningsDetailMember(), cvnpr::BindEarningsDetailFields, 13189, 307, 301},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m.reportType);
+    const std::string s = dz::levelString(c.m);
+    EXPECT_EQ(s.size(), c.chars);
+    EXPECT_EQ(s.rfind(std::string("@ProcessedFiles|1|0|") + c.m.reportType + "||", 0), 0u);
+    EXPECT_EQ(s.substr(s.size() - 63), "@Others|1|0| ||@Data|2|-1| ||Company Name|5|2|CompanyName|@s50|");
+    std::vector<report::LevelItem> items;
+    ASSERT_TRUE(report::parseLevelString(s, items));
+    EXPECT_EQ(items.size(), c.records);
+    std::multiset<std::string> shown;
+    for (const auto& it : items)
+      if (it.level == 5) shown.insert(it.name);
+    const auto names = dz::dictionaryNames(c.m);
+    EXPECT_EQ(names.size(), c.names);
+    EXPECT_EQ(std::multiset<std::string>(names.begin(), names.end()), shown);
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+    rt::BindScope scope;
+    EXPECT_FALSE(c.bind());
+    for (const std::string& n : names) EXPECT_TRUE(rt::lookupName(n).valid()) << n;
+  }
+  // the six employee figures only the employee list and the earnings detail offer
+  {
+    rt::BindScope scope;
+    cvnpr::BindLocalEarningsFields();
+    EXPECT_FALSE(rt::lookupName("PRE:dYTDSUTA").valid());
+    EXPECT_FALSE(rt::lookupName("PRE:ExternalID").valid());
+    EXPECT_FALSE(rt::lookupName("PRLO:TaxType").valid());
+  }
+  {
+    rt::BindScope scope;
+    cvnpr::BindEarningsDetailFields();
+    EXPECT_TRUE(rt::lookupName("PRE:dYTDSUTA").valid());
+  }
+  // captions and pictures that break the usual rule
+  const std::string emp = dz::levelString(dz::employeeListMember());
+  for (const char* rec : {"|Social Securiy #|5|2|PRE:SSN|@p###-##-####p|", "|W 213 a|5|2|PRE:W213b|@n3|",
+                          "|W 213 c|5|2|PRE:W213c|@n3|", "|IYTDR eg Hours|5|2|PRE:IYTDRegHours|@n-14.2|",
+                          "|Note|5|3|NOTE:Note|@s255|", "'Notes'|4|-2|Notes||"})
+    EXPECT_THAT(emp, HasSubstr(rec));
+  const std::string det = dz::levelString(dz::earningsDetailMember());
+  for (const char* rec : {"|Record ID Number|5|2|PRTR:TransID|@n14|", "|Trans ID|5|3|PRDET:TransID|@n14|",
+                          "|WCG ross|5|3|PRDET:WCGross|@n-37.16|", "Posted Detail|4|-2|PRDetail||"})
+    EXPECT_THAT(det, HasSubstr(rec));
+  EXPECT_THAT(dz::levelString(dz::fedEarningsMember()), HasSubstr("|Q 1 EICU ser|5|2|PRP:Q1EICUser|@n-21.2|"));
+  EXPECT_THAT(dz::levelString(dz::localEarningsMember()), HasSubstr("Local Tax Headers|3|-3|PRLocal||Locality|5|4|PRLO:LocalID|@s5|"));
+}
+
+// ---- printed over the demonstration year
+
+long yearOf(long day) {
+  long y;
+  int m, d;
+  rt::civilOf(day, y, m, d);
+  return y;
+}
+
+std::string money(const rt::Decimal& d) { return rt::format(d, "@n12.2"); }
+
+class DesignedDemo : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    data::resetGlobals();
+    std::string error;
+    built_ = testfx::DemoYearCompany(company_, error);
+    error_ = error;
+  }
+  static void TearDownTestSuite() {
+    company_.reset();
+    data::resetGlobals();
+  }
+  void SetUp() override {
+    ASSERT_TRUE(built_) << error_;
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    spool = company_->folder() + "/spool";
+    forms = company_->folder() + "/forms";
+    std::filesystem::remove_all(spool);
+    std::filesystem::create_directories(spool);
+    std::filesystem::create_directories(forms);
+    report::PrinterSetup ps;
+    ps.spoolFolder = spool;
+    report::setPrinterSetup(ps);
+    report::setPrinterCopies(1);
+    FRB::DESKTOPTHREAD = 0;
+    GLO.PREVIEWZOOM = 0;
+    USERID = "ABC";
+  }
+  void TearDown() override { report::setPrinterSetup({}); }
+
+  void layout(const std::string& name, const std::string& text) {
+    std::ofstream(forms + "/" + name, std::ios::binary) << text;
+  }
+  // Prints the layout through the procedure (print chosen in the preview); the printed text, or ""
+  // when nothing was printed. `shown` receives the messages.
+  std::string print(void (*procedure)(), const std::string& name, int* response = nullptr,
+                    std::vector<std::string>* shown = nullptr) {
+    ui::Script s;
+    s.on("PRINTPREVIEW").press("?Print");
+    int r = -1;
+    s.run([&] {
+      FRB::REPORTSEARCHPATH = forms;
+      FRB::REPORTFILENAME = name;
+      FRB::REPORTEDITACTION = 0;
+      procedure();
+      r = GLOBALRESPONSE;
+    });
+    if (response) *response = r;
+    if (shown)
+      for (const auto& m : s.messages()) shown->push_back(m.text);
+    std::string text;
+    for (const auto& e : std::filesystem::directory_iterator(spool)) text += pdftest::text(e.path().string());
+    std::filesystem::remove_all(spool);
+    std::filesystem::create_directories(spool);
+    return text;
+  }
+
+  static std::string head(const char* type, const std::string& rest) {
+    return std::string("report Layout paper(8500,11000) at(500,500,7500,10000) font(\"Arial\",10) title(\"Designed\") type(\"") +
+           type + "\")" + rest + "\n";
+  }
+
+  static std::unique_ptr<testfx::Company> company_;
+  static bool built_;
+  static std::string error_;
+  std::string spool, forms;
+};
+std::unique_ptr<testfx::Company> DesignedDemo::company_;
+bool DesignedDemo::built_ = false;
+std::string DesignedDemo::error_;
+
+// The federal report, filtered to the year and sorted by gross, largest first: each employee's
+// gross and federal tax equal the sums of the year's paid transactions.
+TEST_F(DesignedDemo, FederalFiguresFollowTheLayoutsFilterAndOrderAndMatchTheTransactions) {
+  std::map<int, std::pair<rt::Decimal, rt::Decimal>> sums;
+  ASSERT_TRUE(company_->open("PRTRANS"));
+  db::set(PRTR.file());
+  while (db::next(PRTR.file())) {
+    if (PRTR.Voided || PRTR.Paid != 1 || yearOf(long(PRTR.CheckDate)) != cvnpr::kDemoYear) continue;
+    sums[PRTR.EmployeeID].first += PRTR.GrossPay.value();
+    sums[PRTR.EmployeeID].second += PRTR.Federal.value();
+  }
+  ASSERT_GT(sums.size(), 5u);
+  layout("fed.rpt", head("PrintFedEarningsFM", " filter(\"PRP:EarningsYear = " + std::to_string(cvnpr::kDemoYear) +
+                                                   "\") order(\"-PRP:YTDFedGross, PRP:EmployeeID\")") +
+                        "  detail Detail at(,,7500,200)\n"
+                        "    string @n_5 use(?PRP:EmployeeID) at(0,0,700,200)\n"
+                        "    string @s20 use(?PRE:LastName) at(800,0,2000,200)\n"
+                        "    string @n12.2 use(?PRP:YTDFedGross) at(3000,0,1500,200) right\n"
+                        "    string @n12.2 use(?PRP:YTDFedTax) at(4600,0,1500,200) right\n"
+                        "end\n");
+  int response = 0;
+  std::vector<std::string> shown;
+  const std::string text = print(cvnpr::PrintFedEarningsFM, "fed.rpt", &response, &shown);
+  EXPECT_EQ(response, 1);
+  EXPECT_TRUE(shown.empty()) << shown.front();
+  std::vector<std::pair<rt::Decimal, int>> byGross;
+  for (const auto& [id, s] : sums) byGross.push_back({s.first, id});
+  std::sort(byGross.begin(), byGross.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? b.first < a.first : a.second < b.second;
+  });
+  std::size_t at = 0;
+  for (const auto& [gross, id] : byGross) {
+    const std::string line = rt::trim(money(gross)) + " +" + rt::trim(money(sums[id].second));
+    std::smatch m;
+    const std::string rest = text.substr(at);
+    ASSERT_TRUE(std::regex_search(rest, m, std::regex("\\b" + std::to_string(id) + " +\\S.* +" + line)))
+        << "employee " << id << " " << line << " after " << at << "\n" << text;
+    at += m.position(0) + m.length(0);
+  }
+}
+
+}  // namespace
