@@ -280,11 +280,12 @@ void CRuntimeReport::ProcessData() {
   Report = &r;
   TakeReport();
   TakeReport2();
-  // the detail bands outside group breaks, in layout order, are printed for every row
+  // the detail bands, in layout order, are printed for every row; a band inside a group break
+  // brings its group's header when the break's value changes (and the footer of the group it ends)
   std::vector<int> details;
   for (std::size_t i = 0; i < layout_->bands.size(); ++i) {
     const Band& b = layout_->bands[i];
-    if (b.kind == BandKind::Detail && b.group < 0) details.push_back(static_cast<int>(i));
+    if (b.kind == BandKind::Detail) details.push_back(static_cast<int>(i));
   }
   const int areaHeight = layout_->area.h;
   if (OpenData()) {
@@ -298,6 +299,15 @@ void CRuntimeReport::ProcessData() {
       for (int bi : details) {
         const Band& b = layout_->bands[bi];
         if (b.hidden || !ProcessBand(b.name)) continue;
+        // the groups this row ends close with the footers of the row before it
+        if (first && RecordCounter > 1) {
+          const int ended = r.changedBreak(b.number);
+          if (ended >= 0) {
+            RestorePreviousRecord();
+            r.endGroups(ended);
+            RestoreCurrentRecord();
+          }
+        }
         const int h = b.at.h;
         if (!b.absolute && pageOpen && (b.pageBefore || (used > 0 && used + h > areaHeight))) {
           // the page ends before this band: its footer shows the row printed last on it

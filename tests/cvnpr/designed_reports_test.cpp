@@ -212,4 +212,116 @@ TEST_F(DesignedDemo, FederalFiguresFollowTheLayoutsFilterAndOrderAndMatchTheTran
   }
 }
 
+// The state report grouped by state: each group's footer shows its own state (the row before the
+// next group's first) and the state tax of its employees, which equals the year's transactions.
+TEST_F(DesignedDemo, StateGroupsCloseWithTheirOwnStateAndTotal) {
+  std::map<std::string, rt::Decimal> tax;
+  ASSERT_TRUE(company_->open("PRTRANS"));
+  db::set(PRTR.file());
+  while (db::next(PRTR.file())) {
+    if (PRTR.Voided || PRTR.Paid != 1 || yearOf(long(PRTR.CheckDate)) != cvnpr::kDemoYear) continue;
+    tax[PRTR.TaxState.clip()] += PRTR.State.value();
+  }
+  ASSERT_GE(tax.size(), 2u);
+  layout("states.rpt", head("PrintStateEarningsFM", " filter(\"PRPS:EarningsYear = " + std::to_string(cvnpr::kDemoYear) +
+                                                        "\") order(\"PRPS:StateID, PRPS:EmployeeID\")") +
+                           "  break BYSTATE by(PRPS:StateID)\n"
+                           "    header H at(,,7500,250)\n"
+                           "      text \"STATE\" at(0,0,800,200)\n"
+                           "      string @s2 use(?PRS:StateID) at(900,0,500,200)\n"
+                           "    footer F at(,,7500,250)\n"
+                           "      text \"TOTAL\" at(0,0,800,200)\n"
+                           "      string @s2 use(?PRPS:StateID) at(900,0,500,200)\n"
+                           "      string @n12.2 sum(PRPS:YTDStateTax) reset(group) at(3000,0,1500,200) right\n"
+                           "    detail D at(,,7500,200)\n"
+                           "      string @n_5 use(?PRPS:EmployeeID) at(0,0,700,200)\n"
+                           "      string @n12.2 use(?PRPS:YTDStateTax) at(3000,0,1500,200) right\n"
+                           "  end\n"
+                           "end\n");
+  std::vector<std::string> shown;
+  const std::string text = print(cvnpr::PrintStateEarningsFM, "states.rpt", nullptr, &shown);
+  EXPECT_TRUE(shown.empty()) << shown.front();
+  std::size_t at = 0;
+  for (const auto& [state, sum] : tax) {
+    const std::string rest = text.substr(at);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(rest, m, std::regex("STATE +" + state + "[^]*?TOTAL +" + state + " +" +
+                                                      rt::trim(money(sum)))))
+        << state << " " << money(sum) << "\n" << text;
+    at += m.position(0) + m.length(0);
+  }
+}
+
+// The employee list: one row per note of the employee, one row with blank note fields for an
+// employee without notes; notes of vendors never reach a row.
+TEST_F(DesignedDemo, EmployeesPrintOncePerNoteAndOnceWithoutNotes) {
+  ASSERT_TRUE(company_->open("NOTES"));
+  db::empty(NOTE.file());
+  auto note = [](std::uint16_t employee, const char* heading, std::uint32_t vendor) {
+    db::clear(NOTE.file());
+    ASSERT_TRUE(db::primeAutoNumber(NOTE.KEYRECORDID));
+    NOTE.EmployeeID = employee;
+    NOTE.VendorID = vendor;
+    NOTE.Heading = heading;
+    ASSERT_TRUE(db::add(NOTE.file()));
+  };
+  note(2, "FIRST", 0);
+  note(2, "SECOND", 0);
+  note(2, "THIRD", 0);
+  note(0, "VENDOR", 7);
+  layout("emps.rpt", head("PrintEmployeeListFM", " filter(\"PRE:EmployeeID <= 3\") order(\"PRE:EmployeeID, NOTE:Heading\")") +
+                         "  detail D at(,,7500,200)\n"
+                         "    text \"ROW\" at(0,0,500,200)\n"
+                         "    string @n_5 use(?PRE:EmployeeID) at(600,0,700,200)\n"
+                         "    string @s20 use(?NOTE:Heading) at(1400,0,2000,200)\n"
+                         "    text \"END\" at(3500,0,500,200)\n"
+                         "end\n");
+  const std::string text = print(cvnpr::PrintEmployeeListFM, "emps.rpt");
+  std::vector<std::string> rows;
+  const std::regex row("ROW +(\\d+) +([A-Z]*) *END");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), row); it != std::sregex_iterator(); ++it)
+    rows.push_back((*it)[1].str() + " " + (*it)[2].str());
+  EXPECT_EQ(rows, (std::vector<std::string>{"1 ", "2 FIRST", "2 SECOND", "2 THIRD", "3 "}));
+  EXPECT_THAT(text, Not(HasSubstr("VENDOR")));
+  db::empty(NOTE.file());
+}
+
+// Layouts that cannot print say why, naming the file and the field, and print nothing.
+TEST_F(DesignedDemo, LayoutsThatCannotPrintShowWhyAndPrintNothing) {
+  const std::string body = "  detail D at(,,7500,200)\n    string @n_5 use(?PRP:EmployeeID) at(0,0,700,200)\n";
+  layout("other.rpt", head("PrintEmployeeListFM", "") + body + "end\n");
+  layout("damaged.rpt", head("PrintFedEarningsFM", "") + body + "    frame\nend\n");
+  layout("unknown.rpt", head("PrintFedEarningsFM", "") + body + "    string use(?PRE:dYTDSUTA) at(800,0,700,200)\nend\n");
+  layout("total.rpt", head("PrintFedEarningsFM", "") + body + "    string sum(PRP:NoSuch) at(800,0,700,200)\nend\n");
+  layout("filter.rpt", head("PrintFedEarningsFM", " filter(\"PRP:W212aCode = 1\")") + body + "end\n");
+  layout("evalfilter.rpt", head("PrintFedEarningsFM", " filter(\"=NoSuchName\")") + body + "end\n");
+  layout("none.rpt", head("PrintFedEarningsFM", " filter(\"PRP:EmployeeID = 9999\")") + body + "end\n");
+  const struct {
+    const char* file;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {"missing.rpt", {"Layout file not found: " + forms + "\\missing.rpt"}},
+      {"damaged.rpt", {"damaged.rpt is damaged: line"}},
+      {"other.rpt", {"other.rpt File contain report of type \"PrintEmployeeListFM\". Required report type: \"PrintFedEarningsFM\"!"}},
+      {"unknown.rpt", {"unknown.rpt uses the field PRE:dYTDSUTA"}},
+      {"total.rpt", {"total.rpt uses the field PRP:NoSuch"}},
+      {"filter.rpt", {"filter.rpt: ", "PRP:W212aCode = 1"}},
+      {"evalfilter.rpt", {"", "Designed\r\n\r\nNo records found!"}},
+      {"none.rpt", {"Designed\r\n\r\nNo records found!"}},
+  };
+  for (const auto& c : cases) {
+    int response = 0;
+    std::vector<std::string> shown;
+    EXPECT_EQ(print(cvnpr::PrintFedEarningsFM, c.file, &response, &shown), "") << c.file;
+    EXPECT_EQ(response, 2) << c.file;
+    ASSERT_GE(shown.size(), 1u) << c.file;
+    EXPECT_THAT(shown[0], HasSubstr(c.messages[0])) << c.file;
+    if (c.messages.size() > 1) {
+      std::string all;
+      for (const auto& m : shown) all += m + "\n";
+      EXPECT_THAT(all, HasSubstr(c.messages[1])) << c.file;
+    }
+  }
+}
+
 }  // namespace
