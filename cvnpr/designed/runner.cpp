@@ -19,6 +19,7 @@
 #include "platform/report/preview.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/expr.h"
+#include "platform/rt/files.h"
 #include "platform/ui/message.h"
 #include "platform/ui/threads.h"
 
@@ -301,8 +302,9 @@ void designRun(const DesignedMember& m, DesignedCall& call, DesignedReport& rep,
   } clear;
   bindFields();
   rep.FileName = layoutFileName();
-  if (!rt::clip(rep.FileName).empty()) {
-    // the type is not compared: a layout of any report opens
+  // the type is not compared: a layout of any report opens; a layout not made yet is designed under
+  // its name, and one that cannot be read is not replaced
+  if (!rt::clip(rep.FileName).empty() && rt::fileExists(rt::nativePath(rep.layoutPath()))) {
     if (!rep.LoadReport()) return;
   } else {
     rep.ReportType = m.reportType;

@@ -324,4 +324,79 @@ TEST_F(DesignedDemo, LayoutsThatCannotPrintShowWhyAndPrintNothing) {
   }
 }
 
+// A local report made in the design window by script: the localities' rows grouped by locality, the
+// group's header naming the locality from its setup row, each row's tax and the group's total in the
+// footer; saved, read back and printed, the total equal to the year's local tax in the transactions.
+TEST_F(DesignedDemo, ALocalReportDesignedInTheWindowGroupsAndTotalsTheYear) {
+  std::map<std::string, rt::Decimal> tax;  // by locality
+  rt::Decimal all;
+  ASSERT_TRUE(company_->open("PRTRANS"));
+  ASSERT_TRUE(company_->open("PRDETAIL"));
+  db::set(PRTR.file());
+  while (db::next(PRTR.file())) {
+    if (PRTR.Voided || PRTR.Paid != 1 || yearOf(long(PRTR.CheckDate)) != cvnpr::kDemoYear) continue;
+    all += PRTR.Local.value();
+  }
+  ASSERT_GT(all, rt::Decimal());
+  // the list of fields: the yearly local row (1 employee, 2 year, 3 locality ... 22 the year's tax),
+  // then the employee's locality row (43 fields) and the locality's setup (89 its name)
+  ui::Script s;
+  s.on("ReportDesigner")
+      .type("?ReportName", "Local tax by locality")
+      .check("?PageAfter", false)
+      .type("?BandHeight", "250")
+      .choose("?Fields", 3)
+      .pick("?NewBand", "Group Break")
+      .press("?AddBand")
+      .choose("?Fields", 1)
+      .press("?PlaceField")
+      .expect("?Selected", "PRPL:EmployeeID")
+      .choose("?Fields", 22)
+      .press("?PlaceField")
+      .expect("?Selected", "PRPL:YTDLocalTax")
+      .type("?Picture", "@n12.2")
+      .type("?CtlX", "3000")
+      .pick("?Band", "GroupHeader1")
+      .press("?AddText")
+      .type("?Text", "LOCALITY")
+      .choose("?Fields", 89)
+      .press("?PlaceField")
+      .expect("?Selected", "PRLO:LocalName")
+      .type("?CtlX", "1200")
+      .pick("?Band", "GroupFooter1")
+      .press("?AddText")
+      .type("?Text", "TOTAL")
+      .choose("?Fields", 22)
+      .press("?PlaceTotal")
+      .type("?Picture", "@n12.2")
+      .type("?CtlX", "3000")
+      .press("?Save")
+      .press("?Close");
+  s.run([&] {
+    FRB::REPORTSEARCHPATH = forms;
+    FRB::REPORTFILENAME = "local.rpt";
+    FRB::REPORTEDITACTION = 1;
+    cvnpr::PrintLocalEarningsFM();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(FRB::REPORTEDITACTION, 0);
+  report::ReportTemplate t;
+  std::string err;
+  ASSERT_TRUE(report::loadLayoutFile(forms + "/local.rpt", t, err)) << err;
+  EXPECT_EQ(t.reportType, "PrintLocalEarningsFM");
+  ASSERT_EQ(t.breaks.size(), 1u);
+  EXPECT_EQ(t.breaks[0].by, "PRPL:LocalityID");
+  // filtered to the year by hand, as a user would in the file
+  t.filter = "PRPL:EarningsYear = " + std::to_string(cvnpr::kDemoYear);
+  t.order = "PRPL:LocalityID, PRPL:EmployeeID";
+  ASSERT_TRUE(report::saveLayoutFile(forms + "/local.rpt", t, err)) << err;
+
+  std::vector<std::string> shown;
+  const std::string text = print(cvnpr::PrintLocalEarningsFM, "local.rpt", nullptr, &shown);
+  EXPECT_TRUE(shown.empty()) << shown.front();
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(text, m, std::regex("LOCALITY +Louisville Metro[^]*TOTAL +([0-9,.]+)"))) << text;
+  EXPECT_EQ(m[1].str(), rt::trim(money(all))) << text;
+}
+
 }  // namespace
