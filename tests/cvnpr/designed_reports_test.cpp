@@ -399,4 +399,105 @@ TEST_F(DesignedDemo, ALocalReportDesignedInTheWindowGroupsAndTotalsTheYear) {
   EXPECT_EQ(m[1].str(), rt::trim(money(all))) << text;
 }
 
+// The earnings detail: one row per detail line of the paycheck, each with the paycheck's and the
+// employee's fields; the lines' amounts add up to the paycheck's gross pay.
+TEST_F(DesignedDemo, EarningsDetailPrintsEachLineOfThePaycheck) {
+  ASSERT_TRUE(company_->open("PRTRANS"));
+  ASSERT_TRUE(company_->open("PRDETAIL"));
+  ASSERT_TRUE(company_->open("PREMP"));
+  db::set(PRTR.file());
+  ASSERT_TRUE(db::next(PRTR.file()));
+  const long trans = PRTR.TransID;
+  const std::uint16_t employee = PRTR.EmployeeID;
+  std::vector<std::string> amounts;
+  rt::Decimal sum;
+  db::set(PRDET.file());
+  while (db::next(PRDET.file()))
+    if (long(PRDET.TransID) == trans) {
+      amounts.push_back(rt::trim(money(PRDET.Amount.value())));
+      sum += PRDET.Amount.value();
+    }
+  ASSERT_GE(amounts.size(), 1u);
+  PRE.EmployeeID = employee;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  const std::string last = PRE.LastName.clip();
+  layout("detail.rpt", head("PrintEarningsDetailFM", " filter(\"PRTR:TransID = " + std::to_string(trans) + "\")") +
+                           "  footer at(500,10600,7500,200)\n"
+                           "    text \"TOTAL\" at(0,0,800,200)\n"
+                           "    string @n12.2 sum(PRDET:Amount) reset(page) at(2700,0,1500,200) right\n"
+                           "  detail D at(,,7500,200)\n"
+                           "    text \"LINE\" at(0,0,500,200)\n"
+                           "    string @s20 use(?PRE:LastName) at(600,0,2000,200)\n"
+                           "    string @n12.2 use(?PRDET:Amount) at(2700,0,1500,200) right\n"
+                           "end\n");
+  const std::string text = print(cvnpr::PrintEarningsDetailFM, "detail.rpt");
+  std::vector<std::string> printed;
+  std::string total;
+  const std::regex line("LINE +" + last + " +([-0-9,.]+)");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), line); it != std::sregex_iterator(); ++it)
+    printed.push_back((*it)[1].str());
+  std::smatch m;
+  if (std::regex_search(text, m, std::regex("TOTAL +([-0-9,.]+)"))) total = m[1].str();
+  std::sort(amounts.begin(), amounts.end());
+  std::sort(printed.begin(), printed.end());
+  EXPECT_EQ(printed, amounts) << text;
+  EXPECT_EQ(total, rt::trim(money(sum)));
+}
+
+// Each call uses up the design request; a design request while a design window is open anywhere
+// does nothing; the folder and the file name are joined with one backslash.
+TEST_F(DesignedDemo, TheDesignRequestIsUsedUpAndOneDesignWindowOpensAtATime) {
+  layout("fed.rpt", head("PrintFedEarningsFM", " filter(\"PRP:EmployeeID = 1\")") +
+                        "  detail D at(,,7500,200)\n    string @n_5 use(?PRP:EmployeeID) at(0,0,700,200)\nend\n");
+  FRB::DESKTOPTHREAD = 99;  // a design window open on another thread
+  ui::Script s;
+  int response = -1;
+  s.run([&] {
+    FRB::REPORTSEARCHPATH = forms + "\\";
+    FRB::REPORTFILENAME = "fed.rpt";
+    FRB::REPORTEDITACTION = 1;
+    cvnpr::PrintFedEarningsFM();
+    response = GLOBALRESPONSE;
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(response, 2);
+  EXPECT_EQ(FRB::DESKTOPTHREAD, 99);
+  EXPECT_EQ(FRB::REPORTEDITACTION, 0);
+  FRB::DESKTOPTHREAD = 0;
+  // the next call prints, the folder's own backslash kept single
+  ui::Script p;
+  p.on("PRINTPREVIEW").press("?Print");
+  p.run([&] {
+    FRB::REPORTSEARCHPATH = forms + "\\";
+    FRB::REPORTFILENAME = "fed.rpt";
+    cvnpr::PrintFedEarningsFM();
+    response = GLOBALRESPONSE;
+  });
+  ASSERT_TRUE(p.ok()) << p.failure();
+  EXPECT_EQ(response, 1);
+}
+
+// A user without the right to see pay amounts gets nothing, in either run.
+TEST_F(DesignedDemo, AUserWithoutPayRightsIsRefused) {
+  layout("fed.rpt", head("PrintFedEarningsFM", "") + "  detail D at(,,7500,200)\nend\n");
+  USERID = "NOBODY";
+  for (int action : {0, 1}) {
+    ui::Script s;
+    int response = -1;
+    s.run([&] {
+      FRB::REPORTSEARCHPATH = forms;
+      FRB::REPORTFILENAME = "fed.rpt";
+      FRB::REPORTEDITACTION = action;
+      cvnpr::PrintFedEarningsFM();
+      response = GLOBALRESPONSE;
+    });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_NE(response, 1) << action;
+    EXPECT_EQ(FRB::REPORTEDITACTION, 0);
+    ASSERT_EQ(s.messages().size(), 1u) << action;
+    EXPECT_EQ(s.messages()[0].caption, "Access Denied");
+  }
+  USERID = "ABC";
+}
+
 }  // namespace
