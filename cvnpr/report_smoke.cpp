@@ -3,6 +3,7 @@
 #include "cvnpr/batches/batches.h"
 #include "cvnpr/checks/check_register.h"
 #include "cvnpr/checks/pay_stubs.h"
+#include "cvnpr/designed/demo_layouts.h"
 #include "cvnpr/exchange/exchange_exports.h"
 #include "cvnpr/quarter/quarter_fed.h"
 #include "cvnpr/quarter/quarter_fica.h"
@@ -51,6 +52,13 @@ const std::vector<ReportSmokeCase>& ReportSmokeCases() {
        {{"Reminder", "&Ok"}, {"Oklahoma Reporting", "&Ok"}, {"Electronic File Creation", "&Ok"}}},
       {"PrintW2", SmokeW2},
       {"PrintW3", SmokeW3, 0, {}, false, {{"About to Print W-3 Form", "&OK"}}},
+      // the demonstration company's user-designed layouts, one for each report (they have no PDF
+      // button in their preview: the pages go straight to the PDF beside the other reports')
+      {"PrintEmployeeListFM", [](const std::string& files, std::string& error) { return SmokeDesignedLayout(0, files + "/../reports/PrintEmployeeListFM.pdf", error); }},
+      {"PrintLocalEarningsFM", [](const std::string& files, std::string& error) { return SmokeDesignedLayout(1, files + "/../reports/PrintLocalEarningsFM.pdf", error); }},
+      {"PrintStateEarningsFM", [](const std::string& files, std::string& error) { return SmokeDesignedLayout(2, files + "/../reports/PrintStateEarningsFM.pdf", error); }},
+      {"PrintFedEarningsFM", [](const std::string& files, std::string& error) { return SmokeDesignedLayout(3, files + "/../reports/PrintFedEarningsFM.pdf", error); }},
+      {"PrintEarningsDetailFM", [](const std::string& files, std::string& error) { return SmokeDesignedLayout(4, files + "/../reports/PrintEarningsDetailFM.pdf", error); }},
   };
   return cases;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // The user-designed reports: each opens its layout in the report designer (FRB::REPORTEDITACTION
 // non-zero) or prints it over its data. The caller sets FRB::REPORTSEARCHPATH, FRB::REPORTFILENAME,
 // FRB::REPORTEDITACTION and FRB::USESAVEDDEVMODE first; GLOBALRESPONSE holds the designer's answer,
@@ -18,5 +19,9 @@ bool BindLocalEarningsFields();
 bool BindStateEarningsFields();
 bool BindFedEarningsFields();
 bool BindEarningsDetailFields();
+
+// Given (a file name), the next print runs on this thread write their pages there as a PDF in
+// place of showing the preview: the smoke run's pictures of the shipped layouts.
+std::string& DesignedPdfInstead();
 
 }  // namespace cvnpr

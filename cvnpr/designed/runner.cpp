@@ -14,6 +14,7 @@
 #include "platform/db/view.h"
 #include "platform/framework/file_manager.h"
 #include "platform/framework/globals.h"
+#include "platform/framework/report_run.h"
 #include "platform/report/designer.h"
 #include "platform/report/engine.h"
 #include "platform/report/preview.h"
@@ -24,6 +25,12 @@
 #include "platform/ui/threads.h"
 
 namespace cvnpr {
+
+std::string& DesignedPdfInstead() {
+  static thread_local std::string file;
+  return file;
+}
+
 namespace designed {
 namespace {
 
@@ -81,6 +88,13 @@ class DesignedReport : public report::CRuntimeReport {
     report::setPrinterCopies(1);
     if (PrintPreviewQueue.empty()) {
       ui::Message("Nothing to Preview.", "NOTE...", ui::Icon::Exclamation);
+      return;
+    }
+    if (!DesignedPdfInstead().empty() && Report) {
+      // the smoke run keeps the pages as a PDF file in place of the preview
+      std::vector<std::string> files;
+      for (const report::PageEntry& p : PrintPreviewQueue) files.push_back(p.file);
+      fw::reportServices().writePdf(*Report, files, DesignedPdfInstead(), false);
       return;
     }
     if (Report) Report->setCopies(Copies);

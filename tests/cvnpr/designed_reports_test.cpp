@@ -10,6 +10,7 @@
 #include <set>
 
 #include "cvnpr/checks/demo_year.h"
+#include "cvnpr/designed/demo_layouts.h"
 #include "cvnpr/designed/designed_reports.h"
 #include "cvnpr/designed/dictionary_fields.h"
 #include "platform/data/globals.h"
@@ -498,6 +499,31 @@ TEST_F(DesignedDemo, AUserWithoutPayRightsIsRefused) {
     EXPECT_EQ(s.messages()[0].caption, "Access Denied");
   }
   USERID = "ABC";
+}
+
+// The layouts the demonstration company ships: each prints over the year without a message.
+TEST_F(DesignedDemo, EachShippedLayoutPrints) {
+  std::string error;
+  ASSERT_TRUE(cvnpr::InstallDemoLayouts(forms + "/shipped", error)) << error;
+  for (const cvnpr::DemoLayout& l : cvnpr::DemoLayouts()) {
+    ui::Script s;
+    s.on("PRINTPREVIEW").press("?Print");
+    int response = -1;
+    s.run([&] {
+      FRB::REPORTSEARCHPATH = forms + "/shipped";
+      FRB::REPORTFILENAME = l.file;
+      l.procedure();
+      response = GLOBALRESPONSE;
+    });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_EQ(response, 1) << l.file;
+    EXPECT_TRUE(s.messages().empty()) << l.file << ": " << s.messages().front().text;
+    std::string text;
+    for (const auto& e : std::filesystem::directory_iterator(spool)) text += pdftest::text(e.path().string());
+    EXPECT_THAT(text, HasSubstr(COMPANYNAME.clip())) << l.file;
+    std::filesystem::remove_all(spool);
+    std::filesystem::create_directories(spool);
+  }
 }
 
 }  // namespace
