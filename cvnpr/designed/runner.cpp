@@ -250,12 +250,17 @@ std::string layoutFileName() {
   return (path + (path.back() == '\\' ? "" : "\\") + name).substr(0, 144);
 }
 
-// The first name a layout's controls show or total that is not bound, or "".
-std::string unknownField(const report::ReportTemplate& t) {
+// The first name a layout's controls show or total that the report's dictionary does not offer
+// (names bound by others on the thread do not count), or "".
+std::string unknownField(const report::ReportTemplate& t, const DesignedMember& m) {
+  const std::vector<std::string> names = dictionaryNames(m);
+  auto offered = [&](const std::string& name) {
+    return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return rt::equalNoCase(n, name); });
+  };
   for (const report::Control& c : t.controls) {
     for (const std::string* n : {&c.use, &c.sumOf}) {
       const std::string name = rt::trim(*n);
-      if (!name.empty() && !rt::lookupName(name).valid()) return name;
+      if (!name.empty() && !offered(name)) return name;
     }
   }
   for (const report::Break& b : t.breaks) {
@@ -292,7 +297,7 @@ void printRun(const DesignedMember& m, DesignedCall& call, DesignedReport& rep, 
     typeWarning(rep, m);
     return;
   }
-  const std::string unknown = unknownField(rep.layout());
+  const std::string unknown = unknownField(rep.layout(), m);
   if (!unknown.empty()) {
     ui::Beep(150);
     ui::Message("Layout file " + rt::clip(rep.FileName) + " uses the field " + unknown +

@@ -63,7 +63,9 @@ TEST(DesignedDictionaries, EveryNameTheDesignerShowsIsBoundOnceAndResolves) {
     EXPECT_FALSE(c.bind());
     for (const std::string& n : names) EXPECT_TRUE(rt::lookupName(n).valid()) << n;
   }
-  // the six employee figures only the employee list and the earnings detail offer
+  // the six employee figures only the employee list and the earnings detail offer (names other
+  // procedures left bound on this thread set aside)
+  rt::clearAllBindings();
   {
     rt::BindScope scope;
     cvnpr::BindLocalEarningsFields();
