@@ -51,6 +51,7 @@
 #include "cvnpr/yearend/w2_forms.h"
 #include "cvnpr/yearend/yearend.h"
 #include "cvnpr/listings/listings.h"
+#include "cvnpr/designed/designed_reports.h"
 #include "platform/data/globals.h"
 #include "platform/framework/globals.h"
 #include "platform/suite/misc_services.h"
@@ -302,6 +303,12 @@ void RegisterModuleExports() {
   add("GetTotalHours", "", GetTotalHours);
   add("PRINTALIGNMENTPRCHECK", "", PRINTALIGNMENTPRCHECK);
   add("PrintPRCheckFM", "", PrintPRCheckFM);
+  // The user-designed reports (the suite sets the designer's globals before it calls them).
+  add("PrintEmployeeListFM", "", PrintEmployeeListFM);
+  add("PrintLocalEarningsFM", "", PrintLocalEarningsFM);
+  add("PrintStateEarningsFM", "", PrintStateEarningsFM);
+  add("PrintFedEarningsFM", "", PrintFedEarningsFM);
+  add("PrintEarningsDetailFM", "", PrintEarningsDetailFM);
   // The historical pay stubs: the e-mail run re-creates vouchers through the report by its name.
   add("BrowsePrintPayStubs", "Reprint Paycheck Stubs", BrowsePrintPayStubs);
   add("UpdatePrintPayStubs", "", UpdatePrintPayStubs);

@@ -7,6 +7,7 @@
 #include "cvnpr/compliance/compliance.h"
 #include "cvnpr/compliance/osha.h"
 #include "cvnpr/compliance/utilization.h"
+#include "cvnpr/designed/demo_layouts.h"
 #include "cvnpr/exchange/exchange_exports.h"
 #include "cvnpr/listings/listings.h"
 #include "cvnpr/health/health.h"
@@ -104,6 +105,13 @@ const std::vector<ReportSmokeCase>& ReportSmokeCases() {
       {"PrintOSHAForm301", SmokeOshaIncident},
       // The employment utilization report by employee of the demonstration year's March.
       {"PrintEEOE", SmokeUtilizationByEmployee},
+      // the demonstration company's user-designed layouts, one for each report (they have no PDF
+      // button in their preview: the pages go straight to the PDF beside the other reports')
+      {"PrintEmployeeListFM", [](const std::string& files, std::string& error) { return SmokeDesignedLayout(0, files + "/../reports/PrintEmployeeListFM.pdf", error); }},
+      {"PrintLocalEarningsFM", [](const std::string& files, std::string& error) { return SmokeDesignedLayout(1, files + "/../reports/PrintLocalEarningsFM.pdf", error); }},
+      {"PrintStateEarningsFM", [](const std::string& files, std::string& error) { return SmokeDesignedLayout(2, files + "/../reports/PrintStateEarningsFM.pdf", error); }},
+      {"PrintFedEarningsFM", [](const std::string& files, std::string& error) { return SmokeDesignedLayout(3, files + "/../reports/PrintFedEarningsFM.pdf", error); }},
+      {"PrintEarningsDetailFM", [](const std::string& files, std::string& error) { return SmokeDesignedLayout(4, files + "/../reports/PrintEarningsDetailFM.pdf", error); }},
   };
   return cases;
 }

@@ -1,6 +1,7 @@
 // The demonstration year (demo_year.h): setup rows, forty employees, and fifty-two weekly batches
 // posted and paid through the posting control, with a bonus hand check and a lost check voided and
 // reissued by hand, and the final pay of a leaver written by hand.
+#include "cvnpr/designed/demo_layouts.h"
 #include "cvnpr/checks/demo_year.h"
 #include "cvnpr/health/health.h"
 #include "cvnpr/returns/form940.h"
@@ -753,6 +754,8 @@ bool FillDemoYear(const std::function<void(const std::string&)>& progress, std::
   if (!AddDemoYearEthnicCodes(error)) return false;
   say("Done: " + std::to_string(run.checks) + " checks, " + std::to_string(run.vouchers) +
       " vouchers, " + std::to_string(run.handChecks) + " hand checks, " + std::to_string(run.voids) + " void");
+  // the user-designed reports' layouts, one for each report, in the company's Reports folder
+  if (!DATAPATH.clip().empty() && !InstallDemoLayouts(DemoLayoutFolder(), error)) return false;
   return true;
 }
 

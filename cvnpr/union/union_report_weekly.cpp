@@ -196,8 +196,8 @@ class UnionWeeklyRun : public UnionReportRun {
             employees_.push_back(w);
           }
           // dues and 401(k) of every paycheck of the week, each paycheck once per union
-          if (duesTaken.insert({e.EmployeeID, unionNo, trans}).second) {
-            UnwEmployee& w = employees_[rowOf[{e.EmployeeID, unionNo}]];
+          if (duesTaken.insert({std::uint16_t(e.EmployeeID), unionNo, trans}).second) {
+            UnwEmployee& w = employees_[rowOf[{std::uint16_t(e.EmployeeID), unionNo}]];
             w.dues += dues(trans, unionNo);
             w.k401 += k401(trans);
           }

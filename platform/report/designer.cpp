@@ -26,6 +26,7 @@ thread_local rt::FString<128> REPORTSEARCHPATH = designerBlank<128>();
 thread_local rt::FString<80> REPORTFILENAME = designerBlank<80>();
 thread_local std::int32_t REPORTEDITACTION = 0;
 thread_local rt::FString<7> LIBLANGUAGE = designerBlank<7>();
+thread_local std::uint8_t USESAVEDDEVMODE = 0;
 std::atomic<std::int32_t> DESKTOPTHREAD{0};
 }  // namespace FRB
 
@@ -66,7 +67,8 @@ bool parseLevelString(std::string_view text, std::vector<LevelItem>& items) {
       return r.ec == std::errc() && r.ptr == s.data() + s.size();
     };
     if (!num(fields[i + 1], it.level) || !num(fields[i + 2], it.link)) return false;
-    if (it.level == 2 || it.level == 3) {
+    // a table: the report's own (2), one looked up for each row (3), or one with several rows a row (4)
+    if (it.level >= 2 && it.level <= 4) {
       group = it.caption;
       group.erase(std::remove(group.begin(), group.end(), '\''), group.end());
       if (group.size() > 1 && group[0] == '@') group = group.substr(1);
@@ -278,11 +280,12 @@ void CRuntimeReport::ProcessData() {
   Report = &r;
   TakeReport();
   TakeReport2();
-  // the detail bands outside group breaks, in layout order, are printed for every row
+  // the detail bands, in layout order, are printed for every row; a band inside a group break
+  // brings its group's header when the break's value changes (and the footer of the group it ends)
   std::vector<int> details;
   for (std::size_t i = 0; i < layout_->bands.size(); ++i) {
     const Band& b = layout_->bands[i];
-    if (b.kind == BandKind::Detail && b.group < 0) details.push_back(static_cast<int>(i));
+    if (b.kind == BandKind::Detail) details.push_back(static_cast<int>(i));
   }
   const int areaHeight = layout_->area.h;
   if (OpenData()) {
@@ -296,6 +299,15 @@ void CRuntimeReport::ProcessData() {
       for (int bi : details) {
         const Band& b = layout_->bands[bi];
         if (b.hidden || !ProcessBand(b.name)) continue;
+        // the groups this row ends close with the footers of the row before it
+        if (first && RecordCounter > 1) {
+          const int ended = r.changedBreak(b.number);
+          if (ended >= 0) {
+            RestorePreviousRecord();
+            r.endGroups(ended);
+            RestoreCurrentRecord();
+          }
+        }
         const int h = b.at.h;
         if (!b.absolute && pageOpen && (b.pageBefore || (used > 0 && used + h > areaHeight))) {
           // the page ends before this band: its footer shows the row printed last on it

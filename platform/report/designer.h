@@ -33,7 +33,8 @@
 //
 // The level string describes the bound names to the design window: items of five fields, each ended by
 // "|": caption, level, link, name, picture. Level 1 opens a section ("@ProcessedFiles", "@Others"),
-// levels 2 and 3 a table or a group of values (its caption, e.g. "'PRCPrint'"), level 5 a field
+// levels 2 to 4 a table or a group of values (its caption, e.g. "'PRCPrint'"; 4 a table with several
+// rows for each row of the table above it), level 5 a field
 // (caption, bound name, display picture) of the table or group above it.
 #include <atomic>
 #include <cstdint>
@@ -58,6 +59,7 @@ extern thread_local rt::FString<128> REPORTSEARCHPATH;  // the layout's folder
 extern thread_local rt::FString<80> REPORTFILENAME;     // the layout's file name
 extern thread_local std::int32_t REPORTEDITACTION;      // 0 print, else design
 extern thread_local rt::FString<7> LIBLANGUAGE;         // "English", or the second language
+extern thread_local std::uint8_t USESAVEDDEVMODE;        // print with the layout's printer settings, no dialog
 extern std::atomic<std::int32_t> DESKTOPTHREAD;         // the thread of the open design run, 0 none
 }  // namespace FRB
 
@@ -127,6 +129,7 @@ class CRuntimeReport {
   virtual bool SetImage(Control& image);  // an image control's file, found in SearchPath
   virtual void PreviewReport();           // shows PrintPreviewQueue; prints when asked
   virtual bool ProcessBand(std::string_view band);  // false skips the band for this row
+  virtual bool PrintDialog() { return true; }       // the printer dialog before a print; false cancels
   virtual void TakeReport() {}            // Report was set for the run
   virtual void TakeReport2() { TakeReport(); }
   // ---- the data the derived class supplies

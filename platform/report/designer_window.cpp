@@ -31,7 +31,10 @@ window DESIGNER$WINDOW "Report Designer" at(0,0,720,420) font("Segoe UI",9) resi
   prompt "&Zoom:" at(488,6,24,10)
   droplist at(514,4,70,12) use(?Zoom) from("Page Width|Whole Page")
   prompt "&Fields:" at(4,22,60,10)
-  list at(4,32,240,298) use(?Fields) format("46L(2)|M~Table~@s20@160L(2)|M~Field~@s64@")
+  list at(4,32,240,280) use(?Fields) format("46L(2)|M~Table~@s20@160L(2)|M~Field~@s64@")
+  droplist at(4,316,80,12) use(?NewBand) from("Detail|Group Break|Page Footer") tip("The kind of band to add")
+  button "Add &Band" at(88,315,76,14) use(?AddBand) tip("Add a band; a group break groups the rows by the chosen field")
+  button "Place T&otal" at(168,315,76,14) use(?PlaceTotal) tip("Total the chosen field on the band: per group in a group footer, per page in a page footer")
   button "&Place Field" at(4,334,118,14) use(?PlaceField) tip("Place the chosen field on the band")
   button "Add &Text" at(126,334,118,14) use(?AddText)
   image at(250,22,466,326) use(?Canvas) prop(imm,1)
@@ -144,6 +147,7 @@ class DesignerRun {
     w->bindUse("?PageAfter", ui::bind(pageAfter_));
     w->bindUse("?BandHeight", ui::bind(bandHeight_));
     w->bindUse("?Zoom", ui::bind(zoom_));
+    w->bindUse("?NewBand", ui::bind(newBand_));
     w->bindUse("?Text", ui::bind(text_));
     w->bindUse("?Picture", ui::bind(picture_));
     w->bindUse("?CtlX", ui::bind(ctl_[0]));
@@ -198,7 +202,7 @@ class DesignerRun {
   std::vector<LevelItem> fields_;
   ui::Window* w_ = nullptr;
   int band_ = -1, sel_ = -1;
-  std::string name_, bandPick_, zoom_ = "Page Width", text_, picture_;
+  std::string name_, bandPick_, zoom_ = "Page Width", text_, picture_, newBand_ = "Detail";
   long pageAfter_ = 0, bandHeight_ = 0;
   long ctl_[4] = {0, 0, 0, 0};
   bool dirty_ = false, saved_ = false;
@@ -311,23 +315,101 @@ class DesignerRun {
     paint();
   }
 
-  void placeField() {
+  // The field chosen in the list, or nullptr (with a word in the status line).
+  const LevelItem* chosenField() {
     const long row = (*w_)[f_.fields].selected;
     if (row < 1 || row > static_cast<long>(fields_.size())) {
-      status("Choose a field to place.");
-      return;
+      status("Choose a field first.");
+      return nullptr;
     }
-    const LevelItem& it = fields_[static_cast<std::size_t>(row - 1)];
+    return &fields_[static_cast<std::size_t>(row - 1)];
+  }
+
+  // A total keeps the sum of the field over the rows printed: per group on a group's header or
+  // footer, per page on a page footer, else over the whole report.
+  void placeField(bool total = false) {
+    const LevelItem* chosen = chosenField();
+    if (!chosen) return;
+    const LevelItem& it = *chosen;
     Control c;
     c.kind = ControlKind::String;
-    c.use = it.name;
-    c.name = "?" + it.name;
+    if (total) {
+      c.sumOf = it.name;
+      c.name = "?Total" + it.name;
+      if (band_ >= 0) {
+        const BandKind k = t_.bands[static_cast<std::size_t>(band_)].kind;
+        c.resetPerGroup = k == BandKind::GroupHeader || k == BandKind::GroupFooter;
+        c.resetPerPage = k == BandKind::PageFooter || k == BandKind::PageHeader;
+      }
+    } else {
+      c.use = it.name;
+      c.name = "?" + it.name;
+    }
     c.picture = it.picture;
     // as wide as the picture asks for, in the band's font (an average character is about half its size)
     const Font f = defaultFont();
     const int chars = std::clamp(static_cast<int>(rt::format(rt::Value(""), it.picture).size()), 4, 60);
     c.at = {0, 0, snapTo(chars * f.size10 * 6 / 10), snapTo(f.size10 * 17 / 10)};
     addControl(std::move(c));
+  }
+
+  // Adds a band of the kind chosen: a detail band under the others, a page footer below the detail
+  // area, or a group break by the chosen field with its header, a detail band and its footer.
+  void addBand() {
+    const int height = 250;
+    auto add = [&](BandKind kind, std::string name, int group, Rect at) {
+      Band b;
+      b.kind = kind;
+      b.name = std::move(name);
+      b.group = group;
+      b.at = at;
+      t_.bands.push_back(std::move(b));
+      return static_cast<int>(t_.bands.size()) - 1;
+    };
+    auto unique = [&](const std::string& base) {
+      for (int n = 1;; ++n) {
+        const std::string name = base + std::to_string(n);
+        if (t_.findBand(name) < 0) return name;
+      }
+    };
+    int chosen = -1;
+    if (newBand_ == "Group Break") {
+      const LevelItem* by = chosenField();
+      if (!by) return;
+      Break br;
+      br.name = unique("Break");
+      br.by = by->name;
+      // a detail band chosen outside any break goes into the group; else the group gets its own,
+      // inside the break of the band chosen, when it is one
+      Band* detail = band_ >= 0 ? &t_.bands[static_cast<std::size_t>(band_)] : nullptr;
+      const bool takeChosen = detail && detail->kind == BandKind::Detail && detail->group < 0;
+      if (detail && !takeChosen) br.parent = detail->group;
+      const int g = static_cast<int>(t_.breaks.size());
+      t_.breaks.push_back(br);
+      t_.breaks[g].header = add(BandKind::GroupHeader, unique("GroupHeader"), g, {0, 0, t_.area.w, height});
+      if (takeChosen) {
+        chosen = band_;
+        t_.bands[static_cast<std::size_t>(chosen)].group = g;
+      } else {
+        chosen = add(BandKind::Detail, unique("GroupDetail"), g, {0, 0, t_.area.w, height});
+      }
+      t_.breaks[g].footer = add(BandKind::GroupFooter, unique("GroupFooter"), g, {0, 0, t_.area.w, height});
+      status("Rows are grouped by " + by->name + ": its header and footer print when the value changes.");
+    } else if (newBand_ == "Page Footer") {
+      for (const Band& b : t_.bands)
+        if (b.kind == BandKind::PageFooter) {
+          status("The layout has a page footer already.");
+          return;
+        }
+      chosen = add(BandKind::PageFooter, "PageFooter", -1, {t_.area.x, t_.area.y + t_.area.h, t_.area.w, height});
+    } else {
+      chosen = add(BandKind::Detail, unique("Detail"), -1, {0, 0, t_.area.w, height});
+    }
+    renumberLayout(t_);
+    band_ = chosen;
+    changed();
+    fillBands();
+    paint();
   }
 
   void addText() {
@@ -424,6 +506,8 @@ class DesignerRun {
   void accepted(int f) {
     ui::Window& w = *w_;
     if (f == w.feq("?PlaceField") || (f == f_.fields && w.keyCode() == ui::Key::MouseLeft2)) placeField();
+    else if (f == w.feq("?PlaceTotal")) placeField(true);
+    else if (f == w.feq("?AddBand")) addBand();
     else if (f == w.feq("?AddText")) addText();
     else if (f == w.feq("?Delete")) deleteSelected();
     else if (f == w.feq("?Font")) chooseFont();

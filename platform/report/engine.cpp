@@ -523,8 +523,28 @@ bool Report::closeGroups(int downTo) {
     if (!groupOpen_[i]) continue;
     groupOpen_[i] = false;
     if (t_.breaks[i].footer >= 0 && !printBand(t_.breaks[i].footer)) return false;
+    // the group's own totals start again for the next group
+    for (int h : {t_.breaks[i].header, t_.breaks[i].footer}) {
+      if (h < 0) continue;
+      for (int ci : t_.bands[h].controls)
+        if (t_.controls[ci].resetPerGroup) sums_[ci] = Cell(0);
+    }
   }
   return true;
+}
+
+int Report::changedBreak(int bandNumber) {
+  const Band* band = bandAt(bandNumber);
+  if (!band || band->kind != BandKind::Detail || band->group < 0) return -1;
+  std::vector<int> chain;
+  for (int b = band->group; b >= 0; b = t_.breaks[b].parent) chain.insert(chain.begin(), b);
+  for (int b : chain) {
+    if (!groupOpen_[b]) return -1;  // nothing open to end from here in
+    Cell v;
+    cellOf(t_.breaks[b].by, v);
+    if (groupValue_[b] != applyPicture(v, {})) return b;
+  }
+  return -1;
 }
 
 bool Report::groupsBefore(int bandIndex) {

@@ -124,6 +124,11 @@ class Report {
   bool print(std::string_view band);
   bool print(int bandNumber);
   void endPage();                  // ends the current page; the next band starts a new one
+  // The outermost break whose group printing this band would end (its value changed since the
+  // group opened), or -1. endGroups prints the footers of the open groups from the innermost out
+  // to that break, so a caller can show them with the values of the row the groups ended on.
+  int changedBreak(int bandNumber);
+  bool endGroups(int fromBreak) { return fromBreak < 0 || closeGroups(fromBreak); }
   // Prints the open groups' footers, ends the last page and fills in the page counts. False when a
   // page could not be written at any time during the run (lastError() tells which).
   bool close();

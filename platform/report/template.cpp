@@ -415,11 +415,12 @@ class Parser {
       else if (w == "SUM" && tk.hasArgs && tk.args.size() == 1) c.sumOf = tk.args[0];
       else if (w == "RESET" && tk.hasArgs && tk.args.size() == 1) {
         std::string r = rt::upper(tk.args[0]);
-        if (r != "PAGE" && r != "REPORT") {
-          err = "reset() takes page or report";
+        if (r != "PAGE" && r != "REPORT" && r != "GROUP") {
+          err = "reset() takes page, group or report";
           return false;
         }
         c.resetPerPage = r == "PAGE";
+        c.resetPerGroup = r == "GROUP";
       } else if (w == "LINEWIDTH" && tk.hasArgs && tk.args.size() == 1) {
         if (!parseInt(tk.args[0], c.lineWidth) || c.lineWidth < 0) {
           err = "bad line width";

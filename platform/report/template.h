@@ -57,7 +57,7 @@
 //   fill(#RRGGBB)          background fill (band, box, string, text)
 //   left center right      alignment of text in its box
 //   use(?NAME) picture(PIC) text("...") name(NAME)  hide  wrap  pageno  linewidth(n)
-//   sum(NAME) reset(page|report)        a running total of NAME's values over the printed bands
+//   sum(NAME) reset(page|group|report)  a running total of NAME's values over the printed bands
 //   bands: across (side by side with the band before it while both fit), absolute (drawn at its at()
 //   on the current page without moving the print position), pagebefore, pageafter
 //   report: paper(w,h) or paper(letter|legal|a4|executive|tabloid), landscape, title("..."),
@@ -113,6 +113,7 @@ struct Control {
   bool pageNo = false;
   std::string sumOf;           // a running total of this variable
   bool resetPerPage = false;
+  bool resetPerGroup = false;  // a group's total: starts again after its group's footer
 };
 
 enum class BandKind : std::uint8_t { PageHeader, PageFooter, Form, Detail, GroupHeader, GroupFooter };

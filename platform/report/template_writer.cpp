@@ -65,7 +65,7 @@ void writeControl(std::string& out, const Control& c, const std::string& indent)
   if (c.align == Align::Center) out += " center";
   if (c.align == Align::Right) out += " right";
   if (c.lineWidth != 10) out += " linewidth(" + std::to_string(c.lineWidth) + ")";
-  if (!c.sumOf.empty()) out += " sum(" + c.sumOf + ") reset(" + (c.resetPerPage ? "page" : "report") + ")";
+  if (!c.sumOf.empty()) out += " sum(" + c.sumOf + ") reset(" + (c.resetPerPage ? "page" : c.resetPerGroup ? "group" : "report") + ")";
   if (c.hidden) out += " hide";
   if (c.wrap) out += " wrap";
   if (c.pageNo) out += " pageno";

@@ -317,6 +317,8 @@ const std::vector<CalledAs>& Callers() {
         "DistributeSalary", "TestBox", "RetrieveCommission", "StDedPopup", "LogEquipmentTime",
         "WeeklyEquipment", "OVVIEWPRTRANS", "READABILITYBARS", "EmailVouchers", "AttachPaycheckPDFs",
         "ConfirmCheck", "GetTotalHours", "PRINTALIGNMENTPRCHECK", "PrintPRCheckFM", "PrintPayStubs",
+        "PrintEmployeeListFM", "PrintLocalEarningsFM", "PrintStateEarningsFM", "PrintFedEarningsFM",
+        "PrintEarningsDetailFM",
         "ExportTimesheets", "ExportPaychex", "ExportAatrixData", "ImportTimeBrowse", "GetPeriodEndDate",
         "ExportStateEOQ",
         // the railroad returns

@@ -384,6 +384,21 @@ CVN_TABLE(PRTFRNG, PRTF, "PRTFrng", PRTFRNG_TABLE)
   FIELD(StateWages, DECIMAL(15, 2)) \
   FIELD(LocWages, DECIMAL(15, 2)) \
   FIELD(Loc2Wages, DECIMAL(15, 2)) \
+  /* the line's payment flag, eight-hour-law flag, deduction and piecework mark, and the equipment */ \
+  /* the employee operated with its charge: offered to user-designed reports; nothing posts them yet */ \
+  FIELD(Paid, BYTE) \
+  FIELD(EightHrLaw, BYTE) \
+  FIELD(Deduction, USHORT) \
+  FIELD(Piecework, BYTE) \
+  FIELD(EquipmentUsed, STRING(10)) \
+  FIELD(EquipmentUnits, DECIMAL(15, 2)) \
+  FIELD(EquipmentRate, REAL) \
+  FIELD(EquipmentCharge, DECIMAL(15, 2)) \
+  FIELD(EquipmentDetailType, STRING(11)) \
+  FIELD(EquipmentAccount, STRING(10)) \
+  FIELD(EquipmentJob, STRING(10)) \
+  FIELD(EquipmentCostCode, STRING(14)) \
+  FIELD(EquipmentLocation, STRING(10)) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
   KEY(KEYTRANSID, DUP, TransID) \
   KEY(KEYJOBID, DUP, JobID) \

@@ -309,6 +309,10 @@ CVN_TABLE(NETUSER, NET, "NetUser", NETUSER_TABLE)
   FIELD(Heading, STRING(20)) \
   FIELD(Note, STRING(1000)) \
   FIELD(RemindType, BYTE) \
+  /* the vendor, customer or job a note of those belongs to (offered to user-designed reports) */ \
+  FIELD(VendorID, ULONG) \
+  FIELD(CustomerID, ULONG) \
+  FIELD(JobID, STRING(10)) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
   KEY(KEYEMPLOYEEID, DUP, EmployeeID) \
   KEY(KEYENTITYID, DUP, Filename, EntityID)

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+// The user-designed reports: each opens its layout in the report designer (FRB::REPORTEDITACTION
+// non-zero) or prints it over its data. The caller sets FRB::REPORTSEARCHPATH, FRB::REPORTFILENAME,
+// FRB::REPORTEDITACTION and FRB::USESAVEDDEVMODE first; GLOBALRESPONSE holds the designer's answer,
+// or 2 when nothing ran.
+namespace cvnpr {
+
+void PrintEmployeeListFM();    // employees with their notes
+void PrintLocalEarningsFM();   // yearly local figures per employee and locality
+void PrintStateEarningsFM();   // yearly state figures per employee and state
+void PrintFedEarningsFM();     // yearly federal figures per employee
+void PrintEarningsDetailFM();  // posted paychecks with their detail lines
+
+// The bind routines of the five dictionaries (the runner calls them); each answers true when a
+// name could not be bound, which stops a run.
+bool BindEmployeeListFields();
+bool BindLocalEarningsFields();
+bool BindStateEarningsFields();
+bool BindFedEarningsFields();
+bool BindEarningsDetailFields();
+
+// Given (a file name), the next print runs on this thread write their pages there as a PDF in
+// place of showing the preview: the smoke run's pictures of the shipped layouts.
+std::string& DesignedPdfInstead();
+
+}  // namespace cvnpr
