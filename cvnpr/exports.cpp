@@ -144,6 +144,8 @@ void RegisterModuleExports() {
   // The employment utilization reports.
   add("PrintEEOReport", "", PrintEEOReport);
   add("PrintEEOE", "", PrintEEOE);
+  add("PrintEEO", "", PrintEEO);
+  add("PrintEEOS", "", PrintEEOS);
   add("BrowseQuarterEndLimits", "Quarter End Reports", BrowseQuarterEndLimits);
   add("PrintFedEndOfQuarter", "", PrintFedEndOfQuarter);
   add("PRINTENDOFQUARTERSERVER", "", PRINTENDOFQUARTERSERVER);

@@ -63,6 +63,10 @@ const std::vector<ReportSmokeCase>& ReportSmokeCases() {
       {"PrintOSHAForm301", SmokeOshaIncident},
       // The employment utilization report by employee of the demonstration year's March.
       {"PrintEEOE", SmokeUtilizationByEmployee},
+      // The utilization reports by construction trade of the same March.
+      {"PrintEEO", SmokeUtilizationByTrade},
+      {"PrintEEO-Form", SmokeUtilizationForm},
+      {"PrintEEOS", SmokeUtilizationOvertime},
   };
   return cases;
 }
