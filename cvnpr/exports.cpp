@@ -146,6 +146,8 @@ void RegisterModuleExports() {
   add("PrintEEOE", "", PrintEEOE);
   add("PrintEEO", "", PrintEEO);
   add("PrintEEOS", "", PrintEEOS);
+  add("BrowseEEOLimits", "", BrowseEEOLimits);
+  add("UpdateEEOLimits", "", UpdateEEOLimits);
   add("BrowseQuarterEndLimits", "Quarter End Reports", BrowseQuarterEndLimits);
   add("PrintFedEndOfQuarter", "", PrintFedEndOfQuarter);
   add("PRINTENDOFQUARTERSERVER", "", PRINTENDOFQUARTERSERVER);

@@ -14,6 +14,9 @@
 void PrintEEOReport();
 // The report by employee of the setting REPORTFILTER names.
 void PrintEEOE();
+// The list of saved utilization settings and the settings form of one.
+void BrowseEEOLimits();
+void UpdateEEOLimits();
 // The report by construction trade of the setting REPORTFILTER names: "C" the combined layout, "U"
 // the government form with journey worker, apprentice and trainee rows.
 void PrintEEO();
