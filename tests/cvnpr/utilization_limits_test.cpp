@@ -2,6 +2,7 @@
 // classification it stores, and Print from the list through the dispatcher.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "cvnpr/compliance/utilization.h"
@@ -35,12 +36,17 @@ class UtilizationLimitsTest : public ::testing::Test {
   void TearDown() override { data::resetGlobals(); }
 };
 
+class UtilizationLimitsForm : public UtilizationLimitsTest,
+                              public ::testing::WithParamInterface<ui::Script::Mode> {};
+
 // A new setting is the combined report by certified codes; the orientation and SSN choices belong to
 // the report by employee, the classification to the form; choosing workers comp codes clears the
 // certified code range; the classification chosen is the employee field the form reads.
-TEST_F(UtilizationLimitsTest, ANewSettingAndTheControlsOfItsChoices) {
-  ui::Script s;
-  s.on("UpdateEEOLimits")
+TEST_P(UtilizationLimitsForm, ANewSettingAndTheControlsOfItsChoices) {
+  const bool qt = GetParam() == ui::Script::Mode::Qt;
+  ui::Script s(GetParam());
+  auto form = s.on("UpdateEEOLimits");
+  form
       .expectState("?ClassificationList", false, true)
       .expectState("?PRLIM:Orientation", true, false)
       .expectState("?PRLIM:WCIDFrom", true, false)
@@ -56,10 +62,14 @@ TEST_F(UtilizationLimitsTest, ANewSettingAndTheControlsOfItsChoices) {
       .pick("?ClassificationList", "Craft Level")
       .radio("?BasisWC")
       .expectState("?PRLIM:SelectedCertID", true, false)
-      .expectState("?PRLIM:SelectedWCID", true, true)
-      .press("?OK");
-  GLOBALREQUEST = 1;
-  s.run(UpdateEEOLimits);
+      .expectState("?PRLIM:SelectedWCID", true, true);
+  if (qt)  // for a look by eye
+    form.snapshot((std::filesystem::temp_directory_path() / "cvn_eeo_limits_qt.png").string());
+  form.press("?OK");
+  s.run([] {
+    GLOBALREQUEST = 1;
+    UpdateEEOLimits();
+  });
   ASSERT_EQ(s.failure(), "");
   ASSERT_TRUE(db::set(PRLIM.file()) && db::next(PRLIM.file()));
   EXPECT_EQ(PRLIM.Report.clip(), "EEO");
@@ -70,6 +80,11 @@ TEST_F(UtilizationLimitsTest, ANewSettingAndTheControlsOfItsChoices) {
   EXPECT_EQ(int(PRLIM.Quarter), 2) << "the second user-defined field";
   EXPECT_EQ(PRLIM.UserID.clip(), "ABC");
 }
+
+INSTANTIATE_TEST_SUITE_P(Drivers, UtilizationLimitsForm,
+                         ::testing::Values(ui::Script::Mode::Headless, ui::Script::Mode::Qt), [](const auto& i) {
+                           return i.param == ui::Script::Mode::Qt ? std::string("Qt") : std::string("Headless");
+                         });
 
 // Print from the list runs the highlighted setting's layout: types C and U the report by trade, S the
 // one with overtime apart, E the one by employee; a setting without detail says so, once.
