@@ -64,11 +64,11 @@ window P1$QUICKWINDOW "Employment Utilization Report" at(0,0,380,330) font("Sego
       button "..." at(334,158,12,10) use(?LookupWCTo)
     end
     group "Timesheet Dates" at(8,182,176,30) use(?DatesGroup)
-      check "Select Dates:" at(12,194,56,10) use(?PRLIM:SelectedDates) values("1","0")
-      spin @d2b at(68,194,42,10) use(?PRLIM:DateFrom) alrt(F2)
-      button "..." at(111,194,10,10) use(?CalendarFrom)
-      spin @d2b at(124,194,42,10) use(?PRLIM:DateTo) alrt(F2)
-      button "..." at(167,194,10,10) use(?CalendarTo)
+      check "Select Dates:" at(12,194,58,10) use(?PRLIM:SelectedDates) values("1","0")
+      spin @d2b at(70,194,41,10) use(?PRLIM:DateFrom) alrt(F2)
+      button "..." at(112,194,9,10) use(?CalendarFrom)
+      spin @d2b at(123,194,42,10) use(?PRLIM:DateTo) alrt(F2)
+      button "..." at(166,194,10,10) use(?CalendarTo)
     end
     group "Fiscal Periods" at(192,182,176,30) use(?PeriodsGroup)
       check "Sel. Fiscal Periods:" at(196,194,78,10) use(?PRLIM:SelectedFP) values("1","0")
@@ -83,8 +83,8 @@ window P1$QUICKWINDOW "Employment Utilization Report" at(0,0,380,330) font("Sego
     end
     option "Social Security Numbers" at(132,216,236,20) use(?PRLIM:IncludePersonalData)
       radio "Whole" at(138,224,40,10) use(?SsnWhole) value("0")
-      radio "###-##-1234" at(180,224,60,10) use(?SsnMasked) value("1")
-      radio "Last Four" at(244,224,50,10) use(?SsnLastFour) value("2")
+      radio "###-##-1234" at(180,224,66,10) use(?SsnMasked) value("1")
+      radio "Last Four" at(250,224,50,10) use(?SsnLastFour) value("2")
     end
     group "Alternate Column Headings" at(8,240,300,58) use(?HeadingsGroup)
       prompt "Caucasian" at(12,250,60,10)
