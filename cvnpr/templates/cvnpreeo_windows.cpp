@@ -37,10 +37,10 @@ window P1$QUICKWINDOW "Employment Utilization Report" at(0,0,380,330) font("Sego
       radio "Combined Report (Regular and Overtime)" at(14,66,170,10) use(?TypeCombined) value("C")
       radio "USDL Form CC-257" at(190,66,120,10) use(?TypeForm) value("U")
       radio "Separate Overtime from Regular Hours" at(14,78,170,10) use(?TypeSeparate) value("S")
-      radio "Report by Employee" at(190,78,120,10) use(?TypeEmployee) value("E")
+      radio "Employee Detail" at(190,78,120,10) use(?TypeEmployee) value("E")
     end
-    prompt "Classification:" at(14,92,56,10) use(?ClassificationPrompt)
-    droplist at(72,92,110,10) use(?ClassificationList)
+    prompt "Employee Field to use for Classification" at(14,92,140,10) use(?ClassificationPrompt)
+    droplist at(156,92,110,10) use(?ClassificationList)
     option "Base Report On..." at(8,110,360,20) use(?PRLIM:ReportBasedOn)
       radio "Certified Codes" at(14,118,90,10) use(?BasisCertified) value("C")
       radio "Workers Comp Codes" at(190,118,100,10) use(?BasisWC) value("W")
@@ -82,9 +82,9 @@ window P1$QUICKWINDOW "Employment Utilization Report" at(0,0,380,330) font("Sego
       radio "Landscape" at(66,224,54,10) use(?OrientLandscape) value("L")
     end
     option "Social Security Numbers" at(132,216,236,20) use(?PRLIM:IncludePersonalData)
-      radio "Whole" at(138,224,40,10) use(?SsnWhole) value("0")
-      radio "###-##-1234" at(180,224,66,10) use(?SsnMasked) value("1")
-      radio "Last Four" at(250,224,50,10) use(?SsnLastFour) value("2")
+      radio "Include Full SSN" at(138,224,72,10) use(?SsnWhole) value("0")
+      radio "Mask SSN" at(212,224,50,10) use(?SsnMasked) value("1")
+      radio "Last 4 Digits" at(264,224,64,10) use(?SsnLastFour) value("2")
     end
     group "Alternate Column Headings" at(8,240,300,58) use(?HeadingsGroup)
       prompt "Caucasian" at(12,250,60,10)
