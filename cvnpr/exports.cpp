@@ -167,6 +167,10 @@ void RegisterModuleExports() {
   // The employment utilization reports.
   add("PrintEEOReport", "", PrintEEOReport);
   add("PrintEEOE", "", PrintEEOE);
+  add("PrintEEO", "", PrintEEO);
+  add("PrintEEOS", "", PrintEEOS);
+  add("BrowseEEOLimits", "", BrowseEEOLimits);
+  add("UpdateEEOLimits", "", UpdateEEOLimits);
   add("BrowseQuarterEndLimits", "Quarter End Reports", BrowseQuarterEndLimits);
   add("PrintFedEndOfQuarter", "", PrintFedEndOfQuarter);
   add("PRINTENDOFQUARTERSERVER", "", PRINTENDOFQUARTERSERVER);

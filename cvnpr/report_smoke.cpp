@@ -112,6 +112,10 @@ const std::vector<ReportSmokeCase>& ReportSmokeCases() {
       {"PrintStateEarningsFM", [](const std::string& files, std::string& error) { return SmokeDesignedLayout(2, files + "/../reports/PrintStateEarningsFM.pdf", error); }},
       {"PrintFedEarningsFM", [](const std::string& files, std::string& error) { return SmokeDesignedLayout(3, files + "/../reports/PrintFedEarningsFM.pdf", error); }},
       {"PrintEarningsDetailFM", [](const std::string& files, std::string& error) { return SmokeDesignedLayout(4, files + "/../reports/PrintEarningsDetailFM.pdf", error); }},
+      // The utilization reports by construction trade of the same March.
+      {"PrintEEO", SmokeUtilizationByTrade},
+      {"PrintEEO-Form", SmokeUtilizationForm},
+      {"PrintEEOS", SmokeUtilizationOvertime},
   };
   return cases;
 }

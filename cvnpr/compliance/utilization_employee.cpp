@@ -275,6 +275,8 @@ void PrintEEOReport() {
   cvnpr::MakeUtilizationLimitLines();
   const std::string type = PRLIM.ReportType.clip().substr(0, 1);
   if (type == "E") PrintEEOE();
+  else if (type == "C" || type == "U") PrintEEO();
+  else if (type == "S") PrintEEOS();
 }
 
 void PrintEEOE() {

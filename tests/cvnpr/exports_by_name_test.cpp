@@ -340,7 +340,7 @@ const std::vector<CalledAs>& Callers() {
         "PRINTCERTSERVER", "PrintCertifiedReportLand", "PrintMonthlyProgressReport", "PrintComplianceLegacy",
         "PrintCompliance879", "PrintCompliance347", "GetPaymentDate", "UpdatePayrollNumber",
         "PrintOSHAForm300", "PrintOSHAForm300Letter", "PrintOSHAForm300a", "PrintOSHAForm301",
-        "PrintEEOReport", "PrintEEOE", "BrowseOSHALimits", "UpdateOshaLimits",}},
+        "PrintEEOReport", "PrintEEOE", "PrintEEO", "PrintEEOS", "BrowseEEOLimits", "UpdateEEOLimits", "BrowseOSHALimits", "UpdateOshaLimits",}},
   };
   return groups;
 }

@@ -28,6 +28,7 @@
 #include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
 #include "platform/suite/attachment_store.h"
+#include "platform/ui/events.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/template.h"
 #include "tests/fixtures/demo_year.h"

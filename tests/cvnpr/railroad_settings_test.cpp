@@ -14,6 +14,7 @@
 #include "platform/db/file.h"
 #include "platform/framework/file_manager.h"
 #include "platform/rt/datetime.h"
+#include "platform/ui/events.h"
 #include "platform/ui/headless.h"
 #include "tests/fixtures/company.h"
 #include "tests/fixtures/railroad_company.h"
