@@ -7,10 +7,171 @@
 // revision line and the footer are the edition's (FORMREVISION, FORMFOOTER).
 #include "platform/report/template.h"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 namespace {
+
+// Page 1 of every revision from 2024 on opens with the same heading (title, EIN, name, trade name and
+// address) ...
+constexpr std::string_view kPage1Heading = R"TPL(  detail PAGE1 at(,,8000,10400)
+    string @s30 use(FORMTITLE) name(TITLE) at(0,0,2300,320) font("Arial",14,bold)
+    string @s30 use(FORMREVISION) at(0,330,2300,160) font("Arial",7)
+    text "Department of the Treasury - Internal Revenue Service" at(0,480,2300,160) font("Arial",6)
+    text "Employer's QUARTERLY Federal Tax Return" at(2400,80,4000,300) font("Arial",12,bold) center
+    text "OMB No. 1545-0029" at(6500,0,1500,160) font("Arial",7) right
+    text "Employer identification number (EIN)" at(0,760,2500,200) font("Arial",8,bold)
+    box at(2600,720,240,240) linewidth(8)
+    string @s1 use(TAXID1) at(2600,750,240,200) font("Courier New",11,bold) center
+    box at(2860,720,240,240) linewidth(8)
+    string @s1 use(TAXID2) at(2860,750,240,200) font("Courier New",11,bold) center
+    box at(3280,720,240,240) linewidth(8)
+    string @s1 use(TAXID3) at(3280,750,240,200) font("Courier New",11,bold) center
+    box at(3540,720,240,240) linewidth(8)
+    string @s1 use(TAXID4) at(3540,750,240,200) font("Courier New",11,bold) center
+    box at(3800,720,240,240) linewidth(8)
+    string @s1 use(TAXID5) at(3800,750,240,200) font("Courier New",11,bold) center
+    box at(4060,720,240,240) linewidth(8)
+    string @s1 use(TAXID6) at(4060,750,240,200) font("Courier New",11,bold) center
+    box at(4320,720,240,240) linewidth(8)
+    string @s1 use(TAXID7) at(4320,750,240,200) font("Courier New",11,bold) center
+    box at(4580,720,240,240) linewidth(8)
+    string @s1 use(TAXID8) at(4580,750,240,200) font("Courier New",11,bold) center
+    box at(4840,720,240,240) linewidth(8)
+    string @s1 use(TAXID9) at(4840,750,240,200) font("Courier New",11,bold) center
+    text "-" at(3120,740,160,200) font("Arial",11,bold) center
+    text "Name (not your trade name)" at(0,1080,2000,200)
+    string @s50 use(MODCOMPANYNAME) at(2000,1060,3600,220) font("Courier New",10)
+    line at(2000,1280,3600,0) linewidth(8)
+    text "Trade name (if any)" at(0,1380,2000,200)
+    string @s50 use(MODTRADENAME) at(2000,1360,3600,220) font("Courier New",10)
+    line at(2000,1580,3600,0) linewidth(8)
+    text "Address" at(0,1680,2000,200)
+    string @s50 use(MODADDRESS) at(2000,1660,2500,220) font("Courier New",10)
+    string @s50 use(MODADDRESS2) at(4600,1660,1000,220) font("Courier New",10)
+    line at(2000,1880,3600,0) linewidth(8)
+    text "Number      Street" at(2000,1890,2500,140) font("Arial",6)
+    text "Suite or room number" at(4600,1890,1000,140) font("Arial",6)
+    string @s30 use(MODCITY) at(2000,2060,2300,220) font("Courier New",10)
+    string @s2 use(MODSTATE) at(4400,2060,400,220) font("Courier New",10)
+    string @s10 use(MODZIP) at(4850,2060,750,220) font("Courier New",10)
+    line at(2000,2280,3600,0) linewidth(8)
+    text "City" at(2000,2290,2300,140) font("Arial",6)
+    text "State" at(4400,2290,400,140) font("Arial",6)
+    text "ZIP code" at(4850,2290,750,140) font("Arial",6)
+)TPL";
+
+// ... and prints lines 1 to 12 alike.
+constexpr std::string_view kLines1To12 = R"TPL(    box at(0,2500,700,220) fill(#000000)
+    text "Part 1:" at(40,2520,700,180) font("Arial",9,bold,#FFFFFF)
+    text "Answer these questions for this quarter." at(800,2520,5000,180) font("Arial",9,bold)
+    text "1" at(0,2820,250,320) font("Arial",8,bold)
+    text "Number of employees who received wages, tips, or other compensation for the pay period including: Mar. 12 (Quarter 1), June 12 (Quarter 2), Sept. 12 (Quarter 3), or Dec. 12 (Quarter 4)" at(300,2820,5700,320) wrap
+    text "1" at(6050,2820,200,200) font("Arial",8,bold) right
+    box at(6300,2800,1700,240) linewidth(8)
+    string @n_6b use(MOD941_1) at(6320,2820,1640,200) font("Courier New",10) right
+    text "2" at(0,3240,250,200) font("Arial",8,bold)
+    text "Wages, tips, and other compensation" at(300,3240,5700,200) wrap
+    text "2" at(6050,3240,200,200) font("Arial",8,bold) right
+    box at(6300,3220,1700,240) linewidth(8)
+    string @n-18.2b use(MOD941_2) at(6320,3240,1640,200) font("Courier New",10) right
+    text "3" at(0,3540,250,200) font("Arial",8,bold)
+    text "Federal income tax withheld from wages, tips, and other compensation" at(300,3540,5700,200) wrap
+    text "3" at(6050,3540,200,200) font("Arial",8,bold) right
+    box at(6300,3520,1700,240) linewidth(8)
+    string @n-18.2b use(MOD941_3) at(6320,3540,1640,200) font("Courier New",10) right
+    text "4" at(0,3840,250,200) font("Arial",8,bold)
+    text "If no wages, tips, and other compensation are subject to social security or Medicare tax" at(300,3840,5400,200)
+    box at(5750,3840,200,200) linewidth(8)
+    string @s1 use(MOD941_4) name(LINE4BOX) at(5750,3850,200,180) font("Arial",9,bold) center
+    text "Check and go to line 6." at(6050,3840,1900,200)
+    text "Column 1" at(3300,4140,1500,180) font("Arial",8,bold) center
+    text "Column 2" at(6300,4140,1700,180) font("Arial",8,bold) center
+    text "5a" at(0,4360,250,200) font("Arial",8,bold)
+    text "Taxable social security wages" at(300,4360,2900,300) wrap
+    box at(3300,4340,1500,240) linewidth(8)
+    string @n-18.2b use(MOD941_5A1) at(3320,4360,1440,200) font("Courier New",10) right
+    string @s12 use(RATE5A) at(4900,4360,900,200) center
+    box at(6300,4340,1700,240) linewidth(8)
+    string @n-18.2b use(MOD941_5A2) at(6320,4360,1640,200) font("Courier New",10) right
+    text "5b" at(0,4700,250,200) font("Arial",8,bold)
+    text "Taxable social security tips" at(300,4700,2900,300) wrap
+    box at(3300,4680,1500,240) linewidth(8)
+    string @n-18.2b use(MOD941_5B1) at(3320,4700,1440,200) font("Courier New",10) right
+    string @s12 use(RATE5B) at(4900,4700,900,200) center
+    box at(6300,4680,1700,240) linewidth(8)
+    string @n-18.2b use(MOD941_5B2) at(6320,4700,1640,200) font("Courier New",10) right
+    text "5c" at(0,5040,250,200) font("Arial",8,bold)
+    text "Taxable Medicare wages & tips" at(300,5040,2900,300) wrap
+    box at(3300,5020,1500,240) linewidth(8)
+    string @n-18.2b use(MOD941_5C1) at(3320,5040,1440,200) font("Courier New",10) right
+    string @s12 use(RATE5C) at(4900,5040,900,200) center
+    box at(6300,5020,1700,240) linewidth(8)
+    string @n-18.2b use(MOD941_5C2) at(6320,5040,1640,200) font("Courier New",10) right
+    text "5d" at(0,5380,250,200) font("Arial",8,bold)
+    text "Taxable wages & tips subject to Additional Medicare Tax withholding" at(300,5380,2900,300) wrap
+    box at(3300,5360,1500,240) linewidth(8)
+    string @n-18.2b use(MOD941_5D1) at(3320,5380,1440,200) font("Courier New",10) right
+    string @s12 use(RATE5D) at(4900,5380,900,200) center
+    box at(6300,5360,1700,240) linewidth(8)
+    string @n-18.2b use(MOD941_5D2) at(6320,5380,1640,200) font("Courier New",10) right
+    text "5e" at(0,5720,250,200) font("Arial",8,bold)
+    text "Add Column 2 from lines 5a, 5b, 5c, and 5d" at(300,5720,5700,200) wrap
+    text "5e" at(6050,5720,200,200) font("Arial",8,bold) right
+    box at(6300,5700,1700,240) linewidth(8)
+    string @n-18.2b use(MOD941_5E) at(6320,5720,1640,200) font("Courier New",10) right
+    text "5f" at(0,6020,250,200) font("Arial",8,bold)
+    text "Section 3121(q) Notice and Demand - Tax due on unreported tips (see instructions)" at(300,6020,5700,200) wrap
+    text "5f" at(6050,6020,200,200) font("Arial",8,bold) right
+    box at(6300,6000,1700,240) linewidth(8)
+    string @n-18.2b use(MOD941_5F) at(6320,6020,1640,200) font("Courier New",10) right
+    text "6" at(0,6320,250,200) font("Arial",8,bold)
+    text "Total taxes before adjustments. Add lines 3, 5e, and 5f" at(300,6320,5700,200) wrap
+    text "6" at(6050,6320,200,200) font("Arial",8,bold) right
+    box at(6300,6300,1700,240) linewidth(8)
+    string @n-18.2b use(MOD941_6) at(6320,6320,1640,200) font("Courier New",10) right
+    text "7" at(0,6620,250,200) font("Arial",8,bold)
+    text "Current quarter's adjustment for fractions of cents" at(300,6620,5700,200) wrap
+    text "7" at(6050,6620,200,200) font("Arial",8,bold) right
+    box at(6300,6600,1700,240) linewidth(8)
+    string @n-18.2b use(MOD941_7) at(6320,6620,1640,200) font("Courier New",10) right
+    text "8" at(0,6920,250,200) font("Arial",8,bold)
+    text "Current quarter's adjustment for sick pay" at(300,6920,5700,200) wrap
+    text "8" at(6050,6920,200,200) font("Arial",8,bold) right
+    box at(6300,6900,1700,240) linewidth(8)
+    string @n-18.2b use(MOD941_8) at(6320,6920,1640,200) font("Courier New",10) right
+    text "9" at(0,7220,250,200) font("Arial",8,bold)
+    text "Current quarter's adjustments for tips and group-term life insurance" at(300,7220,5700,200) wrap
+    text "9" at(6050,7220,200,200) font("Arial",8,bold) right
+    box at(6300,7200,1700,240) linewidth(8)
+    string @n-18.2b use(MOD941_9) at(6320,7220,1640,200) font("Courier New",10) right
+    text "10" at(0,7520,250,200) font("Arial",8,bold)
+    text "Total taxes after adjustments. Combine lines 6 through 9" at(300,7520,5700,200) wrap
+    text "10" at(6050,7520,200,200) font("Arial",8,bold) right
+    box at(6300,7500,1700,240) linewidth(8)
+    string @n-18.2b use(MOD941_10) at(6320,7520,1640,200) font("Courier New",10) right
+    text "11" at(0,7800,250,200) font("Arial",8,bold)
+    text "Qualified small business payroll tax credit for increasing research activities. Attach Form 8974" at(300,7800,5700,200) wrap
+    text "11" at(6000,7800,250,200) font("Arial",8,bold) right
+    box at(6300,7780,1700,240) linewidth(8)
+    string @n-18.2b use(MOD941_CREDIT) at(6320,7800,1640,200) font("Courier New",10) right
+    text "12" at(0,8080,250,200) font("Arial",8,bold)
+    text "Total taxes after adjustments and nonrefundable credits. Subtract line 11 from line 10" at(300,8080,5700,200) wrap
+    text "12" at(6000,8080,250,200) font("Arial",8,bold) right
+    box at(6300,8060,1700,240) linewidth(8)
+    string @n-18.2b use(MOD941_TOTAL) at(6320,8080,1640,200) font("Courier New",10) right
+    text "13" at(0,8360,250,380) font("Arial",8,bold)
+    text "Total deposits for this quarter, including overpayment applied from a prior quarter and overpayments applied from Form 941-X, 941-X (PR), 944-X, or 944-X (SP) filed in the current quarter" at(300,8360,5700,380) wrap
+    text "13" at(6000,8360,250,200) font("Arial",8,bold) right
+    box at(6300,8340,1700,240) linewidth(8)
+    string @n-18.2b use(MOD941_11) at(6320,8360,1640,200) font("Courier New",10) right
+    text "14" at(0,8800,250,200) font("Arial",8,bold)
+    text "Balance due. If line 12 is more than line 13, enter the difference and see instructions" at(300,8800,5700,200) wrap
+    text "14" at(6000,8800,250,200) font("Arial",8,bold) right
+    box at(6300,8780,1700,240) linewidth(8)
+    string @n-18.2b use(MOD941_12) at(6320,8800,1640,200) font("Courier New",10) right
+)TPL";
 
 // Page 2, Schedule B and the voucher are the same in every revision from 2024 on: both reports end
 // with this one text after their own page 1.
@@ -511,62 +672,20 @@ constexpr std::string_view kPage2ToVoucher = R"TPL(  detail PAGE2 at(,,8000,1040
 end
 )TPL";
 
-std::string withPage2ToVoucher(std::string_view page1) {
-  std::string text(page1);
-  text += kPage2ToVoucher;
+std::string joined(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (std::string_view p : parts) text += p;
   return text;
 }
 
 }  // namespace
 
-CVN_REPORT_TEMPLATES(cvnprforms_941_current, "cvnpr$cvnprforms", withPage2ToVoucher(R"TPL(
+CVN_REPORT_TEMPLATES(cvnprforms_941_current, "cvnpr$cvnprforms",
+                     joined({R"TPL(
 report FORM941R24$REPORT paper(letter) at(250,250,8000,10500) font("Arial",8) title("Form 941")
-  detail PAGE1 at(,,8000,10400)
-    string @s30 use(FORMTITLE) name(TITLE) at(0,0,2300,320) font("Arial",14,bold)
-    string @s30 use(FORMREVISION) at(0,330,2300,160) font("Arial",7)
-    text "Department of the Treasury - Internal Revenue Service" at(0,480,2300,160) font("Arial",6)
-    text "Employer's QUARTERLY Federal Tax Return" at(2400,80,4000,300) font("Arial",12,bold) center
-    text "OMB No. 1545-0029" at(6500,0,1500,160) font("Arial",7) right
-    text "Employer identification number (EIN)" at(0,760,2500,200) font("Arial",8,bold)
-    box at(2600,720,240,240) linewidth(8)
-    string @s1 use(TAXID1) at(2600,750,240,200) font("Courier New",11,bold) center
-    box at(2860,720,240,240) linewidth(8)
-    string @s1 use(TAXID2) at(2860,750,240,200) font("Courier New",11,bold) center
-    box at(3280,720,240,240) linewidth(8)
-    string @s1 use(TAXID3) at(3280,750,240,200) font("Courier New",11,bold) center
-    box at(3540,720,240,240) linewidth(8)
-    string @s1 use(TAXID4) at(3540,750,240,200) font("Courier New",11,bold) center
-    box at(3800,720,240,240) linewidth(8)
-    string @s1 use(TAXID5) at(3800,750,240,200) font("Courier New",11,bold) center
-    box at(4060,720,240,240) linewidth(8)
-    string @s1 use(TAXID6) at(4060,750,240,200) font("Courier New",11,bold) center
-    box at(4320,720,240,240) linewidth(8)
-    string @s1 use(TAXID7) at(4320,750,240,200) font("Courier New",11,bold) center
-    box at(4580,720,240,240) linewidth(8)
-    string @s1 use(TAXID8) at(4580,750,240,200) font("Courier New",11,bold) center
-    box at(4840,720,240,240) linewidth(8)
-    string @s1 use(TAXID9) at(4840,750,240,200) font("Courier New",11,bold) center
-    text "-" at(3120,740,160,200) font("Arial",11,bold) center
-    text "Name (not your trade name)" at(0,1080,2000,200)
-    string @s50 use(MODCOMPANYNAME) at(2000,1060,3600,220) font("Courier New",10)
-    line at(2000,1280,3600,0) linewidth(8)
-    text "Trade name (if any)" at(0,1380,2000,200)
-    string @s50 use(MODTRADENAME) at(2000,1360,3600,220) font("Courier New",10)
-    line at(2000,1580,3600,0) linewidth(8)
-    text "Address" at(0,1680,2000,200)
-    string @s50 use(MODADDRESS) at(2000,1660,2500,220) font("Courier New",10)
-    string @s50 use(MODADDRESS2) at(4600,1660,1000,220) font("Courier New",10)
-    line at(2000,1880,3600,0) linewidth(8)
-    text "Number      Street" at(2000,1890,2500,140) font("Arial",6)
-    text "Suite or room number" at(4600,1890,1000,140) font("Arial",6)
-    string @s30 use(MODCITY) at(2000,2060,2300,220) font("Courier New",10)
-    string @s2 use(MODSTATE) at(4400,2060,400,220) font("Courier New",10)
-    string @s10 use(MODZIP) at(4850,2060,750,220) font("Courier New",10)
-    line at(2000,2280,3600,0) linewidth(8)
-    text "City" at(2000,2290,2300,140) font("Arial",6)
-    text "State" at(4400,2290,400,140) font("Arial",6)
-    text "ZIP code" at(4850,2290,750,140) font("Arial",6)
-    box at(5800,720,2200,1700) linewidth(12)
+)TPL",
+                             kPage1Heading,
+                             R"TPL(    box at(5800,720,2200,1700) linewidth(12)
     string @s40 use(QUARTERHEADING) at(5880,760,2100,200) font("Arial",8,bold)
     text "(Check one.)" at(5880,960,2100,160) font("Arial",7)
     box at(5900,1160,200,200) linewidth(8)
@@ -581,115 +700,9 @@ report FORM941R24$REPORT paper(letter) at(250,250,8000,10500) font("Arial",8) ti
     box at(5900,2060,200,200) linewidth(8)
     string @s1 use(Q4CHECK) at(5900,2070,200,180) font("Arial",9,bold) center
     text "4: October, November, December" at(6160,2080,1800,180)
-    box at(0,2500,700,220) fill(#000000)
-    text "Part 1:" at(40,2520,700,180) font("Arial",9,bold,#FFFFFF)
-    text "Answer these questions for this quarter." at(800,2520,5000,180) font("Arial",9,bold)
-    text "1" at(0,2820,250,320) font("Arial",8,bold)
-    text "Number of employees who received wages, tips, or other compensation for the pay period including: Mar. 12 (Quarter 1), June 12 (Quarter 2), Sept. 12 (Quarter 3), or Dec. 12 (Quarter 4)" at(300,2820,5700,320) wrap
-    text "1" at(6050,2820,200,200) font("Arial",8,bold) right
-    box at(6300,2800,1700,240) linewidth(8)
-    string @n_6b use(MOD941_1) at(6320,2820,1640,200) font("Courier New",10) right
-    text "2" at(0,3240,250,200) font("Arial",8,bold)
-    text "Wages, tips, and other compensation" at(300,3240,5700,200) wrap
-    text "2" at(6050,3240,200,200) font("Arial",8,bold) right
-    box at(6300,3220,1700,240) linewidth(8)
-    string @n-18.2b use(MOD941_2) at(6320,3240,1640,200) font("Courier New",10) right
-    text "3" at(0,3540,250,200) font("Arial",8,bold)
-    text "Federal income tax withheld from wages, tips, and other compensation" at(300,3540,5700,200) wrap
-    text "3" at(6050,3540,200,200) font("Arial",8,bold) right
-    box at(6300,3520,1700,240) linewidth(8)
-    string @n-18.2b use(MOD941_3) at(6320,3540,1640,200) font("Courier New",10) right
-    text "4" at(0,3840,250,200) font("Arial",8,bold)
-    text "If no wages, tips, and other compensation are subject to social security or Medicare tax" at(300,3840,5400,200)
-    box at(5750,3840,200,200) linewidth(8)
-    string @s1 use(MOD941_4) name(LINE4BOX) at(5750,3850,200,180) font("Arial",9,bold) center
-    text "Check and go to line 6." at(6050,3840,1900,200)
-    text "Column 1" at(3300,4140,1500,180) font("Arial",8,bold) center
-    text "Column 2" at(6300,4140,1700,180) font("Arial",8,bold) center
-    text "5a" at(0,4360,250,200) font("Arial",8,bold)
-    text "Taxable social security wages" at(300,4360,2900,300) wrap
-    box at(3300,4340,1500,240) linewidth(8)
-    string @n-18.2b use(MOD941_5A1) at(3320,4360,1440,200) font("Courier New",10) right
-    string @s12 use(RATE5A) at(4900,4360,900,200) center
-    box at(6300,4340,1700,240) linewidth(8)
-    string @n-18.2b use(MOD941_5A2) at(6320,4360,1640,200) font("Courier New",10) right
-    text "5b" at(0,4700,250,200) font("Arial",8,bold)
-    text "Taxable social security tips" at(300,4700,2900,300) wrap
-    box at(3300,4680,1500,240) linewidth(8)
-    string @n-18.2b use(MOD941_5B1) at(3320,4700,1440,200) font("Courier New",10) right
-    string @s12 use(RATE5B) at(4900,4700,900,200) center
-    box at(6300,4680,1700,240) linewidth(8)
-    string @n-18.2b use(MOD941_5B2) at(6320,4700,1640,200) font("Courier New",10) right
-    text "5c" at(0,5040,250,200) font("Arial",8,bold)
-    text "Taxable Medicare wages & tips" at(300,5040,2900,300) wrap
-    box at(3300,5020,1500,240) linewidth(8)
-    string @n-18.2b use(MOD941_5C1) at(3320,5040,1440,200) font("Courier New",10) right
-    string @s12 use(RATE5C) at(4900,5040,900,200) center
-    box at(6300,5020,1700,240) linewidth(8)
-    string @n-18.2b use(MOD941_5C2) at(6320,5040,1640,200) font("Courier New",10) right
-    text "5d" at(0,5380,250,200) font("Arial",8,bold)
-    text "Taxable wages & tips subject to Additional Medicare Tax withholding" at(300,5380,2900,300) wrap
-    box at(3300,5360,1500,240) linewidth(8)
-    string @n-18.2b use(MOD941_5D1) at(3320,5380,1440,200) font("Courier New",10) right
-    string @s12 use(RATE5D) at(4900,5380,900,200) center
-    box at(6300,5360,1700,240) linewidth(8)
-    string @n-18.2b use(MOD941_5D2) at(6320,5380,1640,200) font("Courier New",10) right
-    text "5e" at(0,5720,250,200) font("Arial",8,bold)
-    text "Add Column 2 from lines 5a, 5b, 5c, and 5d" at(300,5720,5700,200) wrap
-    text "5e" at(6050,5720,200,200) font("Arial",8,bold) right
-    box at(6300,5700,1700,240) linewidth(8)
-    string @n-18.2b use(MOD941_5E) at(6320,5720,1640,200) font("Courier New",10) right
-    text "5f" at(0,6020,250,200) font("Arial",8,bold)
-    text "Section 3121(q) Notice and Demand - Tax due on unreported tips (see instructions)" at(300,6020,5700,200) wrap
-    text "5f" at(6050,6020,200,200) font("Arial",8,bold) right
-    box at(6300,6000,1700,240) linewidth(8)
-    string @n-18.2b use(MOD941_5F) at(6320,6020,1640,200) font("Courier New",10) right
-    text "6" at(0,6320,250,200) font("Arial",8,bold)
-    text "Total taxes before adjustments. Add lines 3, 5e, and 5f" at(300,6320,5700,200) wrap
-    text "6" at(6050,6320,200,200) font("Arial",8,bold) right
-    box at(6300,6300,1700,240) linewidth(8)
-    string @n-18.2b use(MOD941_6) at(6320,6320,1640,200) font("Courier New",10) right
-    text "7" at(0,6620,250,200) font("Arial",8,bold)
-    text "Current quarter's adjustment for fractions of cents" at(300,6620,5700,200) wrap
-    text "7" at(6050,6620,200,200) font("Arial",8,bold) right
-    box at(6300,6600,1700,240) linewidth(8)
-    string @n-18.2b use(MOD941_7) at(6320,6620,1640,200) font("Courier New",10) right
-    text "8" at(0,6920,250,200) font("Arial",8,bold)
-    text "Current quarter's adjustment for sick pay" at(300,6920,5700,200) wrap
-    text "8" at(6050,6920,200,200) font("Arial",8,bold) right
-    box at(6300,6900,1700,240) linewidth(8)
-    string @n-18.2b use(MOD941_8) at(6320,6920,1640,200) font("Courier New",10) right
-    text "9" at(0,7220,250,200) font("Arial",8,bold)
-    text "Current quarter's adjustments for tips and group-term life insurance" at(300,7220,5700,200) wrap
-    text "9" at(6050,7220,200,200) font("Arial",8,bold) right
-    box at(6300,7200,1700,240) linewidth(8)
-    string @n-18.2b use(MOD941_9) at(6320,7220,1640,200) font("Courier New",10) right
-    text "10" at(0,7520,250,200) font("Arial",8,bold)
-    text "Total taxes after adjustments. Combine lines 6 through 9" at(300,7520,5700,200) wrap
-    text "10" at(6050,7520,200,200) font("Arial",8,bold) right
-    box at(6300,7500,1700,240) linewidth(8)
-    string @n-18.2b use(MOD941_10) at(6320,7520,1640,200) font("Courier New",10) right
-    text "11" at(0,7800,250,200) font("Arial",8,bold)
-    text "Qualified small business payroll tax credit for increasing research activities. Attach Form 8974" at(300,7800,5700,200) wrap
-    text "11" at(6000,7800,250,200) font("Arial",8,bold) right
-    box at(6300,7780,1700,240) linewidth(8)
-    string @n-18.2b use(MOD941_CREDIT) at(6320,7800,1640,200) font("Courier New",10) right
-    text "12" at(0,8080,250,200) font("Arial",8,bold)
-    text "Total taxes after adjustments and nonrefundable credits. Subtract line 11 from line 10" at(300,8080,5700,200) wrap
-    text "12" at(6000,8080,250,200) font("Arial",8,bold) right
-    box at(6300,8060,1700,240) linewidth(8)
-    string @n-18.2b use(MOD941_TOTAL) at(6320,8080,1640,200) font("Courier New",10) right
-    text "13" at(0,8360,250,380) font("Arial",8,bold)
-    text "Total deposits for this quarter, including overpayment applied from a prior quarter and overpayments applied from Form 941-X, 941-X (PR), 944-X, or 944-X (SP) filed in the current quarter" at(300,8360,5700,380) wrap
-    text "13" at(6000,8360,250,200) font("Arial",8,bold) right
-    box at(6300,8340,1700,240) linewidth(8)
-    string @n-18.2b use(MOD941_11) at(6320,8360,1640,200) font("Courier New",10) right
-    text "14" at(0,8800,250,200) font("Arial",8,bold)
-    text "Balance due. If line 12 is more than line 13, enter the difference and see instructions" at(300,8800,5700,200) wrap
-    text "14" at(6000,8800,250,200) font("Arial",8,bold) right
-    box at(6300,8780,1700,240) linewidth(8)
-    string @n-18.2b use(MOD941_12) at(6320,8800,1640,200) font("Courier New",10) right
-    text "15" at(0,9080,250,200) font("Arial",8,bold)
+)TPL",
+                             kLines1To12,
+                             R"TPL(    text "15" at(0,9080,250,200) font("Arial",8,bold)
     text "Overpayment. If line 13 is more than line 12, enter the difference" at(300,9080,5700,200) wrap
     text "15" at(6000,9080,250,200) font("Arial",8,bold) right
     box at(6300,9060,1700,240) linewidth(8)
@@ -704,53 +717,12 @@ report FORM941R24$REPORT paper(letter) at(250,250,8000,10500) font("Arial",8) ti
     text "You MUST complete all pages of Form 941 and SIGN it." at(0,10120,5000,200) font("Arial",8,bold)
     text "Next" at(7400,10120,600,200) font("Arial",8,bold) right
     string @s30 use(FORMFOOTER) at(6000,10260,2000,140) font("Arial",7) right
-)TPL") + withPage2ToVoucher(R"TPL(report FORM941R26$REPORT paper(letter) at(250,250,8000,10500) font("Arial",8) title("Form 941")
-  detail PAGE1 at(,,8000,10400)
-    string @s30 use(FORMTITLE) name(TITLE) at(0,0,2300,320) font("Arial",14,bold)
-    string @s30 use(FORMREVISION) at(0,330,2300,160) font("Arial",7)
-    text "Department of the Treasury - Internal Revenue Service" at(0,480,2300,160) font("Arial",6)
-    text "Employer's QUARTERLY Federal Tax Return" at(2400,80,4000,300) font("Arial",12,bold) center
-    text "OMB No. 1545-0029" at(6500,0,1500,160) font("Arial",7) right
-    text "Employer identification number (EIN)" at(0,760,2500,200) font("Arial",8,bold)
-    box at(2600,720,240,240) linewidth(8)
-    string @s1 use(TAXID1) at(2600,750,240,200) font("Courier New",11,bold) center
-    box at(2860,720,240,240) linewidth(8)
-    string @s1 use(TAXID2) at(2860,750,240,200) font("Courier New",11,bold) center
-    box at(3280,720,240,240) linewidth(8)
-    string @s1 use(TAXID3) at(3280,750,240,200) font("Courier New",11,bold) center
-    box at(3540,720,240,240) linewidth(8)
-    string @s1 use(TAXID4) at(3540,750,240,200) font("Courier New",11,bold) center
-    box at(3800,720,240,240) linewidth(8)
-    string @s1 use(TAXID5) at(3800,750,240,200) font("Courier New",11,bold) center
-    box at(4060,720,240,240) linewidth(8)
-    string @s1 use(TAXID6) at(4060,750,240,200) font("Courier New",11,bold) center
-    box at(4320,720,240,240) linewidth(8)
-    string @s1 use(TAXID7) at(4320,750,240,200) font("Courier New",11,bold) center
-    box at(4580,720,240,240) linewidth(8)
-    string @s1 use(TAXID8) at(4580,750,240,200) font("Courier New",11,bold) center
-    box at(4840,720,240,240) linewidth(8)
-    string @s1 use(TAXID9) at(4840,750,240,200) font("Courier New",11,bold) center
-    text "-" at(3120,740,160,200) font("Arial",11,bold) center
-    text "Name (not your trade name)" at(0,1080,2000,200)
-    string @s50 use(MODCOMPANYNAME) at(2000,1060,3600,220) font("Courier New",10)
-    line at(2000,1280,3600,0) linewidth(8)
-    text "Trade name (if any)" at(0,1380,2000,200)
-    string @s50 use(MODTRADENAME) at(2000,1360,3600,220) font("Courier New",10)
-    line at(2000,1580,3600,0) linewidth(8)
-    text "Address" at(0,1680,2000,200)
-    string @s50 use(MODADDRESS) at(2000,1660,2500,220) font("Courier New",10)
-    string @s50 use(MODADDRESS2) at(4600,1660,1000,220) font("Courier New",10)
-    line at(2000,1880,3600,0) linewidth(8)
-    text "Number      Street" at(2000,1890,2500,140) font("Arial",6)
-    text "Suite or room number" at(4600,1890,1000,140) font("Arial",6)
-    string @s30 use(MODCITY) at(2000,2060,2300,220) font("Courier New",10)
-    string @s2 use(MODSTATE) at(4400,2060,400,220) font("Courier New",10)
-    string @s10 use(MODZIP) at(4850,2060,750,220) font("Courier New",10)
-    line at(2000,2280,3600,0) linewidth(8)
-    text "City" at(2000,2290,2300,140) font("Arial",6)
-    text "State" at(4400,2290,400,140) font("Arial",6)
-    text "ZIP code" at(4850,2290,750,140) font("Arial",6)
-    box at(5800,720,2200,1420) linewidth(12)
+)TPL",
+                             kPage2ToVoucher,
+                             R"TPL(report FORM941R26$REPORT paper(letter) at(250,250,8000,10500) font("Arial",8) title("Form 941")
+)TPL",
+                             kPage1Heading,
+                             R"TPL(    box at(5800,720,2200,1420) linewidth(12)
     string @s40 use(QUARTERHEADING) at(5880,760,2100,200) font("Arial",8,bold)
     text "(Check one.)" at(5880,960,2100,160) font("Arial",7)
     box at(5900,1160,200,200) linewidth(8)
@@ -776,115 +748,9 @@ report FORM941R24$REPORT paper(letter) at(250,250,8000,10500) font("Arial",8) ti
     box at(7130,2320,130,130) linewidth(6)
     string @s1 use(AGGOTHER) at(7130,2310,130,140) font("Arial",7,bold) center
     text "Other third party" at(7280,2310,720,150) font("Arial",6)
-    box at(0,2500,700,220) fill(#000000)
-    text "Part 1:" at(40,2520,700,180) font("Arial",9,bold,#FFFFFF)
-    text "Answer these questions for this quarter." at(800,2520,5000,180) font("Arial",9,bold)
-    text "1" at(0,2820,250,320) font("Arial",8,bold)
-    text "Number of employees who received wages, tips, or other compensation for the pay period including: Mar. 12 (Quarter 1), June 12 (Quarter 2), Sept. 12 (Quarter 3), or Dec. 12 (Quarter 4)" at(300,2820,5700,320) wrap
-    text "1" at(6050,2820,200,200) font("Arial",8,bold) right
-    box at(6300,2800,1700,240) linewidth(8)
-    string @n_6b use(MOD941_1) at(6320,2820,1640,200) font("Courier New",10) right
-    text "2" at(0,3240,250,200) font("Arial",8,bold)
-    text "Wages, tips, and other compensation" at(300,3240,5700,200) wrap
-    text "2" at(6050,3240,200,200) font("Arial",8,bold) right
-    box at(6300,3220,1700,240) linewidth(8)
-    string @n-18.2b use(MOD941_2) at(6320,3240,1640,200) font("Courier New",10) right
-    text "3" at(0,3540,250,200) font("Arial",8,bold)
-    text "Federal income tax withheld from wages, tips, and other compensation" at(300,3540,5700,200) wrap
-    text "3" at(6050,3540,200,200) font("Arial",8,bold) right
-    box at(6300,3520,1700,240) linewidth(8)
-    string @n-18.2b use(MOD941_3) at(6320,3540,1640,200) font("Courier New",10) right
-    text "4" at(0,3840,250,200) font("Arial",8,bold)
-    text "If no wages, tips, and other compensation are subject to social security or Medicare tax" at(300,3840,5400,200)
-    box at(5750,3840,200,200) linewidth(8)
-    string @s1 use(MOD941_4) name(LINE4BOX) at(5750,3850,200,180) font("Arial",9,bold) center
-    text "Check and go to line 6." at(6050,3840,1900,200)
-    text "Column 1" at(3300,4140,1500,180) font("Arial",8,bold) center
-    text "Column 2" at(6300,4140,1700,180) font("Arial",8,bold) center
-    text "5a" at(0,4360,250,200) font("Arial",8,bold)
-    text "Taxable social security wages" at(300,4360,2900,300) wrap
-    box at(3300,4340,1500,240) linewidth(8)
-    string @n-18.2b use(MOD941_5A1) at(3320,4360,1440,200) font("Courier New",10) right
-    string @s12 use(RATE5A) at(4900,4360,900,200) center
-    box at(6300,4340,1700,240) linewidth(8)
-    string @n-18.2b use(MOD941_5A2) at(6320,4360,1640,200) font("Courier New",10) right
-    text "5b" at(0,4700,250,200) font("Arial",8,bold)
-    text "Taxable social security tips" at(300,4700,2900,300) wrap
-    box at(3300,4680,1500,240) linewidth(8)
-    string @n-18.2b use(MOD941_5B1) at(3320,4700,1440,200) font("Courier New",10) right
-    string @s12 use(RATE5B) at(4900,4700,900,200) center
-    box at(6300,4680,1700,240) linewidth(8)
-    string @n-18.2b use(MOD941_5B2) at(6320,4700,1640,200) font("Courier New",10) right
-    text "5c" at(0,5040,250,200) font("Arial",8,bold)
-    text "Taxable Medicare wages & tips" at(300,5040,2900,300) wrap
-    box at(3300,5020,1500,240) linewidth(8)
-    string @n-18.2b use(MOD941_5C1) at(3320,5040,1440,200) font("Courier New",10) right
-    string @s12 use(RATE5C) at(4900,5040,900,200) center
-    box at(6300,5020,1700,240) linewidth(8)
-    string @n-18.2b use(MOD941_5C2) at(6320,5040,1640,200) font("Courier New",10) right
-    text "5d" at(0,5380,250,200) font("Arial",8,bold)
-    text "Taxable wages & tips subject to Additional Medicare Tax withholding" at(300,5380,2900,300) wrap
-    box at(3300,5360,1500,240) linewidth(8)
-    string @n-18.2b use(MOD941_5D1) at(3320,5380,1440,200) font("Courier New",10) right
-    string @s12 use(RATE5D) at(4900,5380,900,200) center
-    box at(6300,5360,1700,240) linewidth(8)
-    string @n-18.2b use(MOD941_5D2) at(6320,5380,1640,200) font("Courier New",10) right
-    text "5e" at(0,5720,250,200) font("Arial",8,bold)
-    text "Add Column 2 from lines 5a, 5b, 5c, and 5d" at(300,5720,5700,200) wrap
-    text "5e" at(6050,5720,200,200) font("Arial",8,bold) right
-    box at(6300,5700,1700,240) linewidth(8)
-    string @n-18.2b use(MOD941_5E) at(6320,5720,1640,200) font("Courier New",10) right
-    text "5f" at(0,6020,250,200) font("Arial",8,bold)
-    text "Section 3121(q) Notice and Demand - Tax due on unreported tips (see instructions)" at(300,6020,5700,200) wrap
-    text "5f" at(6050,6020,200,200) font("Arial",8,bold) right
-    box at(6300,6000,1700,240) linewidth(8)
-    string @n-18.2b use(MOD941_5F) at(6320,6020,1640,200) font("Courier New",10) right
-    text "6" at(0,6320,250,200) font("Arial",8,bold)
-    text "Total taxes before adjustments. Add lines 3, 5e, and 5f" at(300,6320,5700,200) wrap
-    text "6" at(6050,6320,200,200) font("Arial",8,bold) right
-    box at(6300,6300,1700,240) linewidth(8)
-    string @n-18.2b use(MOD941_6) at(6320,6320,1640,200) font("Courier New",10) right
-    text "7" at(0,6620,250,200) font("Arial",8,bold)
-    text "Current quarter's adjustment for fractions of cents" at(300,6620,5700,200) wrap
-    text "7" at(6050,6620,200,200) font("Arial",8,bold) right
-    box at(6300,6600,1700,240) linewidth(8)
-    string @n-18.2b use(MOD941_7) at(6320,6620,1640,200) font("Courier New",10) right
-    text "8" at(0,6920,250,200) font("Arial",8,bold)
-    text "Current quarter's adjustment for sick pay" at(300,6920,5700,200) wrap
-    text "8" at(6050,6920,200,200) font("Arial",8,bold) right
-    box at(6300,6900,1700,240) linewidth(8)
-    string @n-18.2b use(MOD941_8) at(6320,6920,1640,200) font("Courier New",10) right
-    text "9" at(0,7220,250,200) font("Arial",8,bold)
-    text "Current quarter's adjustments for tips and group-term life insurance" at(300,7220,5700,200) wrap
-    text "9" at(6050,7220,200,200) font("Arial",8,bold) right
-    box at(6300,7200,1700,240) linewidth(8)
-    string @n-18.2b use(MOD941_9) at(6320,7220,1640,200) font("Courier New",10) right
-    text "10" at(0,7520,250,200) font("Arial",8,bold)
-    text "Total taxes after adjustments. Combine lines 6 through 9" at(300,7520,5700,200) wrap
-    text "10" at(6050,7520,200,200) font("Arial",8,bold) right
-    box at(6300,7500,1700,240) linewidth(8)
-    string @n-18.2b use(MOD941_10) at(6320,7520,1640,200) font("Courier New",10) right
-    text "11" at(0,7800,250,200) font("Arial",8,bold)
-    text "Qualified small business payroll tax credit for increasing research activities. Attach Form 8974" at(300,7800,5700,200) wrap
-    text "11" at(6000,7800,250,200) font("Arial",8,bold) right
-    box at(6300,7780,1700,240) linewidth(8)
-    string @n-18.2b use(MOD941_CREDIT) at(6320,7800,1640,200) font("Courier New",10) right
-    text "12" at(0,8080,250,200) font("Arial",8,bold)
-    text "Total taxes after adjustments and nonrefundable credits. Subtract line 11 from line 10" at(300,8080,5700,200) wrap
-    text "12" at(6000,8080,250,200) font("Arial",8,bold) right
-    box at(6300,8060,1700,240) linewidth(8)
-    string @n-18.2b use(MOD941_TOTAL) at(6320,8080,1640,200) font("Courier New",10) right
-    text "13" at(0,8360,250,380) font("Arial",8,bold)
-    text "Total deposits for this quarter, including overpayment applied from a prior quarter and overpayments applied from Form 941-X, 941-X (PR), 944-X, or 944-X (SP) filed in the current quarter" at(300,8360,5700,380) wrap
-    text "13" at(6000,8360,250,200) font("Arial",8,bold) right
-    box at(6300,8340,1700,240) linewidth(8)
-    string @n-18.2b use(MOD941_11) at(6320,8360,1640,200) font("Courier New",10) right
-    text "14" at(0,8800,250,200) font("Arial",8,bold)
-    text "Balance due. If line 12 is more than line 13, enter the difference and see instructions" at(300,8800,5700,200) wrap
-    text "14" at(6000,8800,250,200) font("Arial",8,bold) right
-    box at(6300,8780,1700,240) linewidth(8)
-    string @n-18.2b use(MOD941_12) at(6320,8800,1640,200) font("Courier New",10) right
-    text "15a" at(0,9080,250,200) font("Arial",8,bold)
+)TPL",
+                             kLines1To12,
+                             R"TPL(    text "15a" at(0,9080,250,200) font("Arial",8,bold)
     text "Overpayment. If line 13 is more than line 12, enter the difference" at(300,9080,5700,200) wrap
     text "15a" at(6000,9080,250,200) font("Arial",8,bold) right
     box at(6300,9060,1700,240) linewidth(8)
@@ -916,4 +782,5 @@ report FORM941R24$REPORT paper(letter) at(250,250,8000,10500) font("Arial",8) ti
     text "You MUST complete all pages of Form 941 and SIGN it." at(0,10120,5000,200) font("Arial",8,bold)
     text "Next" at(7400,10120,600,200) font("Arial",8,bold) right
     string @s30 use(FORMFOOTER) at(6000,10260,2000,140) font("Arial",7) right
-)TPL"));
+)TPL",
+                             kPage2ToVoucher}));
