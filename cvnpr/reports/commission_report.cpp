@@ -15,6 +15,7 @@
 #include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/reports/reports.h"
+#include "cvnpr/reports/settings_common.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/db/file.h"
@@ -306,11 +307,7 @@ class CommissionReport : public fw::SettingReportRun {
                          out, "LimitID", id, DATAPATH.clip() + "\\Commission Report.pdf") {}
 
   void OpenReport(report::Report& r) override {
-    r.setValue("ReportRunDate", static_cast<long long>(rt::today()));
-    r.setValue("ReportRunTime", static_cast<long long>(rt::clock()));
-    r.setValue("COMPANYNAME", COMPANYNAME.clip());
-    r.setValue("REPORTFOOTERMESSAGE", REPORTFOOTERMESSAGE.clip());
-    for (int k = 1; k <= 12; ++k) r.setValue("LIMIT" + std::to_string(k), std::string());
+    SetRunHeading(r);
   }
   void NothingToPrint(std::string& title, std::string& text) override {
     title = "Nothing to Print...";
@@ -468,11 +465,7 @@ class ProfitReport : public fw::SettingReportRun {
                          out, "LimitID", id, DATAPATH.clip() + "\\Employee Profitability Report.pdf") {}
 
   void OpenReport(report::Report& r) override {
-    r.setValue("ReportRunDate", static_cast<long long>(rt::today()));
-    r.setValue("ReportRunTime", static_cast<long long>(rt::clock()));
-    r.setValue("COMPANYNAME", COMPANYNAME.clip());
-    r.setValue("REPORTFOOTERMESSAGE", REPORTFOOTERMESSAGE.clip());
-    for (int k = 1; k <= 12; ++k) r.setValue("LIMIT" + std::to_string(k), std::string());
+    SetRunHeading(r);
   }
   void NothingToPrint(std::string& title, std::string& text) override {
     title = "Nothing to Print...";
@@ -617,19 +610,6 @@ void comDefaults(db::File&) {
   PRLIM.OtherIncome = 1;
 }
 
-void comDeleteLists(unsigned long id) {
-  fw::access(LL.file()).Open();
-  for (;;) {
-    db::clear(LL.file());
-    LL.LimitFile = "PRLimits";
-    LL.LimitID = id;
-    if (!db::set(LL.KEYLIMIT, LL.KEYLIMIT) || !db::next(LL.file())) break;
-    if (rt::upper(LL.LimitFile.clip()) != "PRLIMITS" || LL.LimitID != id) break;
-    if (!db::del(LL.file())) break;
-  }
-  fw::access(LL.file()).Close();
-}
-
 class CommissionLimitsForm : public fw::LimitsForm {
  public:
   using LimitsForm::LimitsForm;
@@ -681,38 +661,7 @@ class CommissionLimitsForm : public fw::LimitsForm {
   int TakeAccepted() override {
     const int f = Field();
     if (!f) return LimitsForm::TakeAccepted();
-    if (f == Feq("?LookupNameFrom") || f == Feq("?LookupNameTo")) {
-      const bool from = f == Feq("?LookupNameFrom");
-      Update();
-      fw::access(PRE.file()).Open();
-      PRE.EmployeeID = from ? PRLIM.EmployeeFrom : PRLIM.EmployeeTo;
-      if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
-      fw::access(PRE.file()).Close();
-      GLOBALREQUEST = fw::SelectRecord;
-      BrowsePREmp();
-      const std::string name = (PRE.LastName.clip() + ", " + PRE.FirstName.clip() + " " + PRE.Middle.clip()).substr(0, 50);
-      if (from) PRLIM.NameFrom = name, PRLIM.EmployeeFrom = PRE.EmployeeID;
-      else PRLIM.NameTo = name, PRLIM.EmployeeTo = PRE.EmployeeID;
-      W().display();
-      return fw::Level::Notify;
-    }
-    if (f == Feq("?EditList")) {
-      Update();
-      cvnpr::EditLimitList("PRLimits", "EmployeeID");
-      return fw::Level::Notify;
-    }
-    if (f == Feq("?UserDefined")) {
-      Update();
-      cvnpr::EditLimitUserDefined(PRLIM.LimitID);
-      return fw::Level::Notify;
-    }
-    if (f == Feq("?BarColorSample")) {
-      Update();
-      DECIMALVARIABLE = Decimal(static_cast<long>(PRLIM.BarColor));
-      if (cvnpr::CallExport("READABILITYBARS")) PRLIM.BarColor = static_cast<std::int32_t>(DECIMALVARIABLE.value().toInt());
-      ApplyRules();
-      return fw::Level::Notify;
-    }
+    if (TakeEmployeeLimitButton(*this, f)) return fw::Level::Notify;
     if (f == Feq("?SaveAndPrint") && (locked_ || Request == fw::ViewRecord)) {
       // a setting this user may not change prints as stored, without being written
       Update();
@@ -769,7 +718,7 @@ void UpdateCommissionReportLimits() {
   d.itemName = "Commission Report";
   d.users = &USR.file();
   d.defaults = comDefaults;
-  d.deleteLists = comDeleteLists;
+  d.deleteLists = cvnpr::DeletePRLimitLists;
   d.print = comPrint;
   d.printPreview = &GLO.PRINTPREVIEW;
   d.titleKept = 32;

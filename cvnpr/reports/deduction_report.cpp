@@ -14,6 +14,7 @@
 #include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/reports/reports.h"
+#include "cvnpr/reports/settings_common.h"
 #include "cvnpr/setup/setup.h"
 #include "cvnpr/setup/setup_codes.h"
 #include "platform/data/globals.h"
@@ -79,11 +80,7 @@ class DeductionReport : public fw::SettingReportRun {
                          out, "LimitID", id, std::string()) {}
 
   void OpenReport(report::Report& r) override {
-    r.setValue("ReportRunDate", static_cast<long long>(rt::today()));
-    r.setValue("ReportRunTime", static_cast<long long>(rt::clock()));
-    r.setValue("COMPANYNAME", COMPANYNAME.clip());
-    r.setValue("REPORTFOOTERMESSAGE", REPORTFOOTERMESSAGE.clip());
-    for (int k = 1; k <= 12; ++k) r.setValue("LIMIT" + std::to_string(k), std::string());
+    SetRunHeading(r);
   }
 
   void NothingToPrint(std::string& title, std::string& text) override {
@@ -380,19 +377,6 @@ void dedDefaults(db::File&) {
   PRLIM.BarColor = kBarColour;
 }
 
-void dedDeleteLists(unsigned long id) {
-  fw::access(LL.file()).Open();
-  for (;;) {
-    db::clear(LL.file());
-    LL.LimitFile = "PRLimits";
-    LL.LimitID = id;
-    if (!db::set(LL.KEYLIMIT, LL.KEYLIMIT) || !db::next(LL.file())) break;
-    if (rt::upper(LL.LimitFile.clip()) != "PRLIMITS" || LL.LimitID != id) break;
-    if (!db::del(LL.file())) break;
-  }
-  fw::access(LL.file()).Close();
-}
-
 enum DedPicker { kDedEmpFrom = 1, kDedEmpTo = 2, kDedDeduction = 3 };
 
 class DeductionLimitsForm : public fw::LimitsForm {
@@ -439,14 +423,7 @@ class DeductionLimitsForm : public fw::LimitsForm {
   void ApplyRules() override {
     LimitsForm::ApplyRules();
     ui::Window& w = W();
-    auto show = [&](std::initializer_list<const char*> uses, bool on) {
-      for (const char* u : uses)
-        if (int f = Feq(u)) w.setHide(f, !on);
-    };
-    auto enable = [&](std::initializer_list<const char*> uses, bool on) {
-      for (const char* u : uses)
-        if (int f = Feq(u)) w.setDisable(f, !on);
-    };
+    const UseSwitch show{*this, false}, enable{*this, true};
     const int sel = PRLIM.SelectedEmployees;
     show({"?NumberGroup", "?NameGroup"}, sel == 1);
     show({"?EditList"}, sel == 2);
@@ -494,38 +471,7 @@ class DeductionLimitsForm : public fw::LimitsForm {
       ShowList();
       return fw::Level::Notify;
     }
-    if (f == Feq("?LookupNameFrom") || f == Feq("?LookupNameTo")) {
-      const bool from = f == Feq("?LookupNameFrom");
-      Update();
-      fw::access(PRE.file()).Open();
-      PRE.EmployeeID = from ? PRLIM.EmployeeFrom : PRLIM.EmployeeTo;
-      if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
-      fw::access(PRE.file()).Close();
-      GLOBALREQUEST = fw::SelectRecord;
-      BrowsePREmp();
-      const std::string name = (PRE.LastName.clip() + ", " + PRE.FirstName.clip() + " " + PRE.Middle.clip()).substr(0, 50);
-      if (from) PRLIM.NameFrom = name, PRLIM.EmployeeFrom = PRE.EmployeeID;
-      else PRLIM.NameTo = name, PRLIM.EmployeeTo = PRE.EmployeeID;
-      W().display();
-      return fw::Level::Notify;
-    }
-    if (f == Feq("?EditList")) {
-      Update();
-      cvnpr::EditLimitList("PRLimits", "EmployeeID");
-      return fw::Level::Notify;
-    }
-    if (f == Feq("?UserDefined")) {
-      Update();
-      cvnpr::EditLimitUserDefined(PRLIM.LimitID);
-      return fw::Level::Notify;
-    }
-    if (f == Feq("?BarColorSample")) {
-      Update();
-      DECIMALVARIABLE = Decimal(static_cast<long>(PRLIM.BarColor));
-      if (cvnpr::CallExport("READABILITYBARS")) PRLIM.BarColor = static_cast<std::int32_t>(DECIMALVARIABLE.value().toInt());
-      ApplyRules();
-      return fw::Level::Notify;
-    }
+    if (TakeEmployeeLimitButton(*this, f)) return fw::Level::Notify;
     if (f == Feq("?SaveAndPrint")) {
       Update();
       if (locked_ || Request == fw::ViewRecord) {
@@ -697,7 +643,7 @@ void UpdateDeductionReportLimits() {
   d.itemName = "Deduction Report";
   d.users = &USR.file();
   d.defaults = dedDefaults;
-  d.deleteLists = dedDeleteLists;
+  d.deleteLists = cvnpr::DeletePRLimitLists;
   d.print = dedPrint;
   d.printPreview = &GLO.PRINTPREVIEW;
   d.titleKept = 32;

@@ -10,6 +10,7 @@
 #include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/reports/reports.h"
+#include "cvnpr/reports/settings_common.h"
 #include "cvnpr/setup/setup.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -50,19 +51,6 @@ void earnDefaults(db::File&) {
   PRLIM.LabelFormat = "D";
   PRLIM.W2Filename = "All";
   PRLIM.WCReportType = 1;
-}
-
-void earnDeleteLists(unsigned long id) {
-  fw::access(LL.file()).Open();
-  for (;;) {
-    db::clear(LL.file());
-    LL.LimitFile = "PRLimits";
-    LL.LimitID = id;
-    if (!db::set(LL.KEYLIMIT, LL.KEYLIMIT) || !db::next(LL.file())) break;
-    if (rt::upper(LL.LimitFile.clip()) != "PRLIMITS" || LL.LimitID != id) break;
-    if (!db::del(LL.file())) break;
-  }
-  fw::access(LL.file()).Close();
 }
 
 class EarningsLimitsForm : public fw::LimitsForm {
@@ -128,14 +116,7 @@ class EarningsLimitsForm : public fw::LimitsForm {
   void ApplyRules() override {
     LimitsForm::ApplyRules();
     ui::Window& w = W();
-    auto show = [&](std::initializer_list<const char*> uses, bool on) {
-      for (const char* u : uses)
-        if (int f = Feq(u)) w.setHide(f, !on);
-    };
-    auto enable = [&](std::initializer_list<const char*> uses, bool on) {
-      for (const char* u : uses)
-        if (int f = Feq(u)) w.setDisable(f, !on);
-    };
+    const cvnpr::UseSwitch show{*this, false}, enable{*this, true};
     const std::string format = PRLIM.LabelFormat.clip();
     const bool dst = format == "D" || format == "S" || format == "T";
     show({"?IncludeGroup", "?StateGroup"}, dst);
@@ -351,7 +332,7 @@ void UpdateEarningsDetailLimits() {
   d.itemName = "Earnings Detail Report";
   d.users = &USR.file();
   d.defaults = earnDefaults;
-  d.deleteLists = earnDeleteLists;
+  d.deleteLists = cvnpr::DeletePRLimitLists;
   d.print = earnPrint;
   d.printPreview = &GLO.PRINTPREVIEW;
   d.titleKept = 32;

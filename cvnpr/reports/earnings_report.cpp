@@ -13,6 +13,7 @@
 #include "cvnpr/frame/report_kit.h"
 #include "cvnpr/frame/user_rights.h"
 #include "cvnpr/reports/reports.h"
+#include "cvnpr/reports/settings_common.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/db/file.h"
@@ -134,11 +135,7 @@ class EarningsReport : public fw::SettingReportRun {
                          out, "LimitID", id, DATAPATH.clip() + "\\Earnings Detail Report.pdf") {}
 
   void OpenReport(report::Report& r) override {
-    r.setValue("ReportRunDate", static_cast<long long>(rt::today()));
-    r.setValue("ReportRunTime", static_cast<long long>(rt::clock()));
-    r.setValue("COMPANYNAME", COMPANYNAME.clip());
-    r.setValue("REPORTFOOTERMESSAGE", REPORTFOOTERMESSAGE.clip());
-    for (int k = 1; k <= 12; ++k) r.setValue("LIMIT" + std::to_string(k), std::string());
+    SetRunHeading(r);
   }
 
   void NothingToPrint(std::string& title, std::string& text) override {
