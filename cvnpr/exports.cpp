@@ -169,7 +169,7 @@ void RegisterModuleExports() {
   add("PrintEEOE", "", PrintEEOE);
   add("PrintEEO", "", PrintEEO);
   add("PrintEEOS", "", PrintEEOS);
-  add("BrowseEEOLimits", "", BrowseEEOLimits);
+  add("BrowseEEOLimits", "Employment Utilization Report", BrowseEEOLimits);
   add("UpdateEEOLimits", "", UpdateEEOLimits);
   add("BrowseQuarterEndLimits", "Quarter End Reports", BrowseQuarterEndLimits);
   add("PrintFedEndOfQuarter", "", PrintFedEndOfQuarter);
