@@ -35,6 +35,11 @@ void MakeUtilizationLimitLines();
 // American): the setting's own text when given, cut to 20 characters.
 std::vector<std::string> UtilizationHeadings();
 
+// Every detail line the setting in PRLIM selects: its dates (or, `byPeriod`, every line filtered by the
+// posting period of its paycheck), its jobs and its certified (`certified`) or workers compensation code
+// range. `take` is called with PRDET holding the line and its code (never blank).
+void ForEachUtilizationLine(bool certified, bool byPeriod, const std::function<void(const std::string& code)>& take);
+
 // The employee's SSN as the setting's option shows it: 0 whole, 1 "###-##-" and the last four
 // digits, 2 the last four digits alone.
 std::string UtilizationSsn(long ssn, int option);

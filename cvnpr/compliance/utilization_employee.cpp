@@ -101,6 +101,41 @@ std::vector<std::string> UtilizationHeadings() {
   return out;
 }
 
+void ForEachUtilizationLine(bool certified, bool byPeriod, const std::function<void(const std::string& code)>& take) {
+  const long from = PRLIM.SelectedDates == 1 ? long(PRLIM.DateFrom) : 0;
+  const long to = PRLIM.SelectedDates == 1 && long(PRLIM.DateTo) != 0 ? long(PRLIM.DateTo) : 99999;
+  db::clear(PRDET.file());
+  bool positioned;
+  if (byPeriod) {
+    positioned = db::set(PRDET.file());
+  } else {
+    PRDET.Date = from;
+    positioned = db::set(PRDET.KEYDATEJOB, PRDET.KEYDATEJOB);
+  }
+  if (!positioned) return;
+  while (db::next(PRDET.file())) {
+    const long date = PRDET.Date;
+    if (!byPeriod && date > to) break;
+    if (date < from || date > to) continue;
+    db::clear(PRTR.file());
+    PRTR.TransID = PRDET.TransID;
+    db::get(PRTR.KEYTRANSID);
+    if (PRLIM.SelectedFP == 1 && (PRTR.FPPosted < PRLIM.FPFrom || PRTR.FPPosted > PRLIM.FPTo)) continue;
+    if (PRTR.BatchID.clip() == "RQ8 v12.3" && rt::trim(PRDET.CertID.clip()) == "00") continue;
+    const std::string job = PRDET.JobID.clip();
+    if (PRLIM.SelectedJobs == 1 && (rt::compareClipped(job, PRLIM.JobFrom.clip()) < 0 ||
+                                    rt::compareClipped(job, PRLIM.JobTo.clip()) > 0))
+      continue;
+    const std::string code = certified ? PRDET.CertID.clip() : PRDET.WCID.clip();
+    const bool ranged = certified ? PRLIM.SelectedCertID == 1 : PRLIM.SelectedWCID == 1;
+    const std::string lo = certified ? PRLIM.CertIDFrom.clip() : PRLIM.WCIDFrom.clip();
+    const std::string hi = certified ? PRLIM.CertIDTo.clip() : PRLIM.WCIDTo.clip();
+    if (code.empty() || (ranged && (rt::compareClipped(code, lo) < 0 || rt::compareClipped(code, hi) > 0)))
+      continue;
+    take(code);
+  }
+}
+
 std::string UtilizationSsn(long ssn, int option) {
   char d[16];
   std::snprintf(d, sizeof d, "%09ld", ssn < 0 ? 0L : ssn % 1000000000L);
@@ -153,62 +188,26 @@ void UtilizationByEmployee::PrintSetting(report::Report& r) {
   r.setValue("RunTime", static_cast<long long>(rt::clock()));
 
   const bool byPeriod = PRLIM.SelectedFP != 0 && PRLIM.SelectedDates == 0;
-  const long from = PRLIM.SelectedDates == 1 ? long(PRLIM.DateFrom) : 0;
-  const long to = PRLIM.SelectedDates == 1 && long(PRLIM.DateTo) != 0 ? long(PRLIM.DateTo) : 99999;
   const bool basisCertified = PRLIM.ReportBasedOn.clip() == "C";
   std::map<std::pair<std::string, std::uint16_t>, EmployeeCodeHours> entries;
-  db::clear(PRDET.file());
-  bool positioned;
-  if (byPeriod) {
-    positioned = db::set(PRDET.file());
-  } else {
-    PRDET.Date = from;
-    positioned = db::set(PRDET.KEYDATEJOB, PRDET.KEYDATEJOB);
-  }
-  if (positioned)
-    while (db::next(PRDET.file())) {
-      const long date = PRDET.Date;
-      if (!byPeriod && date > to) break;
-      if (date < from || date > to) continue;
-      db::clear(PRTR.file());
-      PRTR.TransID = PRDET.TransID;
-      db::get(PRTR.KEYTRANSID);
-      if (PRLIM.SelectedFP == 1 && (PRTR.FPPosted < PRLIM.FPFrom || PRTR.FPPosted > PRLIM.FPTo)) continue;
-      if (PRTR.BatchID.clip() == "RQ8 v12.3" && rt::trim(PRDET.CertID.clip()) == "00") continue;
-      const std::string job = PRDET.JobID.clip();
-      if (PRLIM.SelectedJobs == 1 && (rt::compareClipped(job, PRLIM.JobFrom.clip()) < 0 ||
-                                      rt::compareClipped(job, PRLIM.JobTo.clip()) > 0))
-        continue;
-      std::string code;
-      if (basisCertified) {
-        code = PRDET.CertID.clip();
-        if (PRLIM.SelectedCertID == 1 && (rt::compareClipped(code, PRLIM.CertIDFrom.clip()) < 0 ||
-                                          rt::compareClipped(code, PRLIM.CertIDTo.clip()) > 0))
-          continue;
-      } else {
-        code = PRDET.WCID.clip();
-        if (PRLIM.SelectedWCID == 1 && (rt::compareClipped(code, PRLIM.WCIDFrom.clip()) < 0 ||
-                                        rt::compareClipped(code, PRLIM.WCIDTo.clip()) > 0))
-          continue;
-      }
-      if (code.empty()) continue;
-      const rt::Decimal hours = PRDET.RegHours.value() + PRDET.OvtHours.value() + PRDET.PremiumHours.value();
-      const auto key = std::make_pair(code, std::uint16_t(PRDET.EmployeeID));
-      auto it = entries.find(key);
-      if (it != entries.end()) {
-        it->second.hours += hours;
-        continue;
-      }
-      EmployeeCodeHours e;
-      e.code = code;
-      e.employee = PRDET.EmployeeID;
-      e.hours = hours;
-      db::clear(PRE.file());
-      PRE.EmployeeID = e.employee;
-      db::get(PRE.KEYEMPLOYEEID);
-      e.sortName = (PRE.LastName.clip() + PRE.FirstName.clip() + PRE.Middle.clip() + std::string(PRE.Suffix.view())).substr(0, 40);
-      entries.emplace(key, std::move(e));
+  ForEachUtilizationLine(basisCertified, byPeriod, [&](const std::string& code) {
+    const rt::Decimal hours = PRDET.RegHours.value() + PRDET.OvtHours.value() + PRDET.PremiumHours.value();
+    const auto key = std::make_pair(code, std::uint16_t(PRDET.EmployeeID));
+    auto it = entries.find(key);
+    if (it != entries.end()) {
+      it->second.hours += hours;
+      return;
     }
+    EmployeeCodeHours e;
+    e.code = code;
+    e.employee = PRDET.EmployeeID;
+    e.hours = hours;
+    db::clear(PRE.file());
+    PRE.EmployeeID = e.employee;
+    db::get(PRE.KEYEMPLOYEEID);
+    e.sortName = (PRE.LastName.clip() + PRE.FirstName.clip() + PRE.Middle.clip() + std::string(PRE.Suffix.view())).substr(0, 40);
+    entries.emplace(key, std::move(e));
+  });
   if (entries.empty()) {
     ui::Message("There is no detail within the specified limits.  Click on the CHANGE button and open up the limits.",
                 "NOTE...", ui::Icon::Exclamation);

@@ -264,48 +264,19 @@ void UtilizationTradeReport::PrintSetting(report::Report& r) {
 
   // the detail lines of the setting's dates (or posting periods), jobs and codes
   const bool byPeriod = PRLIM.SelectedFP == 1 && PRLIM.SelectedDates == 0;
-  const long from = PRLIM.SelectedDates == 1 ? long(PRLIM.DateFrom) : 0;
-  const long to = PRLIM.SelectedDates == 1 && long(PRLIM.DateTo) != 0 ? long(PRLIM.DateTo) : 99999;
   const bool certified = separate_ ? PRLIM.ReportBasedOn.clip() == "C" : PRLIM.ReportBasedOn.clip() != "W";
   std::map<std::pair<std::string, std::uint16_t>, UtilizationHours> entries;
-  db::clear(PRDET.file());
-  bool positioned;
-  if (byPeriod) {
-    positioned = db::set(PRDET.file());
-  } else {
-    PRDET.Date = from;
-    positioned = db::set(PRDET.KEYDATEJOB, PRDET.KEYDATEJOB);
-  }
-  if (positioned)
-    while (db::next(PRDET.file())) {
-      const long date = PRDET.Date;
-      if (!byPeriod && date > to) break;
-      if (date < from || date > to) continue;
-      db::clear(PRTR.file());
-      PRTR.TransID = PRDET.TransID;
-      db::get(PRTR.KEYTRANSID);
-      if (PRLIM.SelectedFP == 1 && (PRTR.FPPosted < PRLIM.FPFrom || PRTR.FPPosted > PRLIM.FPTo)) continue;
-      if (PRTR.BatchID.clip() == "RQ8 v12.3" && rt::trim(PRDET.CertID.clip()) == "00") continue;
-      const std::string job = PRDET.JobID.clip();
-      if (PRLIM.SelectedJobs == 1 && (rt::compareClipped(job, PRLIM.JobFrom.clip()) < 0 ||
-                                      rt::compareClipped(job, PRLIM.JobTo.clip()) > 0))
-        continue;
-      const std::string code = certified ? PRDET.CertID.clip() : PRDET.WCID.clip();
-      const bool ranged = certified ? PRLIM.SelectedCertID == 1 : PRLIM.SelectedWCID == 1;
-      const std::string lo = certified ? PRLIM.CertIDFrom.clip() : PRLIM.WCIDFrom.clip();
-      const std::string hi = certified ? PRLIM.CertIDTo.clip() : PRLIM.WCIDTo.clip();
-      if (code.empty() || (ranged && (rt::compareClipped(code, lo) < 0 || rt::compareClipped(code, hi) > 0)))
-        continue;
-      UtilizationHours& e = entries[{code, std::uint16_t(PRDET.EmployeeID)}];
-      e.trade = code;
-      e.employee = PRDET.EmployeeID;
-      if (separate_) {
-        e.hours += PRDET.RegHours.value();
-        e.overtime += PRDET.OvtHours.value() + PRDET.PremiumHours.value();
-      } else {
-        e.hours += PRDET.RegHours.value() + PRDET.OvtHours.value() + PRDET.PremiumHours.value();
-      }
+  ForEachUtilizationLine(certified, byPeriod, [&](const std::string& code) {
+    UtilizationHours& e = entries[{code, std::uint16_t(PRDET.EmployeeID)}];
+    e.trade = code;
+    e.employee = PRDET.EmployeeID;
+    if (separate_) {
+      e.hours += PRDET.RegHours.value();
+      e.overtime += PRDET.OvtHours.value() + PRDET.PremiumHours.value();
+    } else {
+      e.hours += PRDET.RegHours.value() + PRDET.OvtHours.value() + PRDET.PremiumHours.value();
     }
+  });
   if (entries.empty()) {
     ui::Message("There is no detail within the specified limits.  Click on the CHANGE button and open up the limits.",
                 "NOTE...", ui::Icon::Exclamation);
