@@ -349,6 +349,8 @@ void PrintPRUnTran() {
 }
 
 void PrintPRFringe() {
+  // The listing shows the fringe rates and removes the tables of deleted jobs.
+  if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   (void)cvnprunrpt_listing_reports();
   cvnpr::RunUnionReport([](fw::ReportOutput& out, unsigned long id) {
     cvnpr::UnionFringeListRun run(out, id);

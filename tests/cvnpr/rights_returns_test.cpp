@@ -75,6 +75,7 @@ const EntryPoint kEntryPoints[] = {
     {"PrintFormBA11", Wages},
     {"UpdateHealthCoverageReporting", Wages}, {"PrintCoverageC", Wages},
     {"PrintCoverageB", Wages},
+    {"PrintPRFringe", Wages},
 };
 
 class EntryRights : public ::testing::Test {
