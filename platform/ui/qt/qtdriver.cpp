@@ -838,7 +838,8 @@ class GroupFrame : public QGroupBox {
     QPainter p(this);
     const QPalette& pal = palette();
     const QFontMetrics fm(font());
-    const QString caption = title();
+    // the title keeps a literal & doubled (so Qt takes it for no shortcut); drawn here, it is one &
+    const QString caption = title().replace(QStringLiteral("&&"), QStringLiteral("&"));
     const int top = caption.isEmpty() ? 0 : fm.height() / 2;
     if (!isFlat()) {  // an etched line: dark, with a light one inside it
       const QRect frame = rect().adjusted(0, top, -1, -1);
