@@ -80,11 +80,7 @@ class AuditLimitsForm : public fw::LimitsForm {
     if (p.kind != Kind::WorkersComp) return;   // a liability setting keeps its lists through Load Defaults
     // "Load Defaults" of a workers compensation setting drops its employee list and user-defined
     // criteria too, once the defaults are saved (OK or Save and Print): Cancel still brings them back.
-    limits.deleteLists = [this](unsigned long id) { dropLists_ = id; };
-    limits.print = [this, print = limits.print](unsigned long id) {
-      dropPendingLists();
-      if (print) print(id);
-    };
+    limits.deleteLists = deleteLists;
   }
   fw::LookupFields lookups;
   cvnpr::WindowHelp windowHelp;
@@ -124,13 +120,6 @@ class AuditLimitsForm : public fw::LimitsForm {
     lookups.Add(*this, {.entry = "?PRLIM:CostCodeTo", .button = "?LookupCostTo", .table = &JCD.file(),
                         .key = "KEYCOSTCODE", .keyField = "CostCode", .picker = 10});
     ApplyRules();
-    return rc;
-  }
-
-  int TakeCompleted() override {
-    const int rc = LimitsForm::TakeCompleted();
-    if (Response == fw::RequestCompleted && (Request == fw::InsertRecord || Request == fw::ChangeRecord))
-      dropPendingLists();
     return rc;
   }
 
@@ -217,12 +206,7 @@ class AuditLimitsForm : public fw::LimitsForm {
 
  private:
   const Policy& policy_;
-  unsigned long dropLists_ = 0;   // the setting whose lists Load Defaults let go (0: none)
   bool Locked() const { return locked_; }
-  void dropPendingLists() {
-    if (dropLists_) deleteLists(dropLists_);
-    dropLists_ = 0;
-  }
 };
 
 void runForm(const Policy& p) {

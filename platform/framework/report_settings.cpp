@@ -421,7 +421,8 @@ void LimitsForm::LoadDefaults() {
     limitsSet(settings_, "UserID", limits.currentUser);
   }
   ownerPick_ = limitsText(settings_, "UserID");
-  if (limits.deleteLists) limits.deleteLists(id);
+  // the value lists go once the defaults are saved (OK or Save and Print): Cancel keeps them
+  listsDropped_ = id;
   ApplyRules();
   W().display();
 }
@@ -438,6 +439,7 @@ void LimitsForm::SaveAndPrint() {
     W().setText(0, "Changing a " + limits.itemName + "  (" + limitsText(settings_, "ReportTitle") + ")");
   }
   unsigned long id = static_cast<unsigned long>(limitsNumber(settings_, "LimitID"));
+  DropListsLetGo();
   if (limits.print) limits.print(id);
   if (limits.printPreview && *limits.printPreview == 0) *limits.printPreview = 1;
   limitsSet(settings_, "LimitID", static_cast<long long>(id));
@@ -507,7 +509,14 @@ int LimitsForm::TakeCompleted() {
   if (Request != ViewRecord && limits.stampModifyDate)
     limitsSet(settings_, "ModifyDate", static_cast<long long>(rt::today()));
   if (limitsText(settings_, "UserID").empty()) limitsSet(settings_, "UserID", limits.currentUser);
-  return WindowManager::TakeCompleted();
+  const int rc = WindowManager::TakeCompleted();
+  if (Response == RequestCompleted && (Request == InsertRecord || Request == ChangeRecord)) DropListsLetGo();
+  return rc;
+}
+
+void LimitsForm::DropListsLetGo() {
+  if (listsDropped_ && limits.deleteLists) limits.deleteLists(listsDropped_);
+  listsDropped_ = 0;
 }
 
 }  // namespace fw

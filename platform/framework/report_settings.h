@@ -135,7 +135,7 @@ struct LimitsFormDesc {
   std::string ownerList = "?UserList";   // drop list of users (blank: none)
   db::File* users = nullptr;
   std::function<void(db::File& settings)> defaults;   // a new row's option values (after the common ones)
-  std::function<void(unsigned long id)> deleteLists;  // Load Defaults: removes the setting's value lists
+  std::function<void(unsigned long id)> deleteLists;  // removes the setting's value lists once Load Defaults is saved
   std::function<void(unsigned long id)> print;        // Save and Print
   std::uint8_t* printPreview = nullptr;
   std::vector<LimitsRange> ranges;
@@ -174,7 +174,10 @@ class LimitsForm : public WindowManager {
   std::string titleCase_;
   std::vector<std::string> userIds_;
   std::string ownerPick_;
+  unsigned long listsDropped_ = 0;   // the setting whose value lists Load Defaults let go (0: none)
   void SetTitleCase(const std::string& c);
+  // Removes the value lists Load Defaults let go, once the defaults are saved.
+  void DropListsLetGo();
 };
 
 }  // namespace fw

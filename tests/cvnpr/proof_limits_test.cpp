@@ -167,6 +167,34 @@ TEST_F(ProofLimitsTest, FormLoadsDefaultsFollowsFromAndSaveAndPrintKeepsTheDate)
   EXPECT_FALSE(db::next(LL.file()) && LL.LimitID == 5);   // the employee list went with the defaults
 }
 
+// Load Defaults lets the value lists go only with the defaults saved: Cancel brings the setting back
+// whole, lists and all.
+TEST_F(ProofLimitsTest, LoadDefaultsThenCancelKeepsTheValueLists) {
+  addSetting(5, "Weekly", "ABC", 0);
+  addListValue(5, 7);
+  addListValue(5, 8);
+  PRLIM.LimitID = 5;
+  ASSERT_TRUE(db::get(PRLIM.KEYLIMITID));
+  ui::Script s;
+  s.on("UpdateTimeProofLimits")
+      .press("?LoadDefaults")
+      .answer("Confirm Loading Default Limits", "&Yes")
+      .on("UpdateTimeProofLimits")
+      .press("?Cancel")
+      .answer("Confirm Cancel", "&Yes");
+  GLOBALREQUEST = 2;
+  s.run(UpdateTimeProofLimits);
+  ASSERT_EQ(s.failure(), "");
+  int kept = 0;
+  db::clear(LL.file());
+  LL.LimitFile = "PRLimits";
+  LL.LimitID = 5;
+  LL.FieldName = "";
+  if (db::set(LL.KEYLIMIT, LL.KEYLIMIT))
+    while (db::next(LL.file()) && LL.LimitID == 5) ++kept;
+  EXPECT_EQ(kept, 2);
+}
+
 // Save and Print stores a new setting; the form then changes that row, so OK saves it again without
 // a second row or a duplicate key.
 TEST_F(ProofLimitsTest, SaveAndPrintOfANewSettingLeavesTheFormChangingIt) {
