@@ -74,15 +74,19 @@ std::string StoredSeries(char digit, const SeriesChoice& c) {
   return "No";
 }
 
+// The last letter of a series in any year's instructions: line 14 runs to 1U (from 2020), line 16 to 2I.
+// A code the reporting year does not know is refused when it is chosen.
+inline char lastSeriesLetter(char digit) { return digit == '1' ? 'U' : 'I'; }
+
 std::vector<std::string> SeriesWholeChoices(char digit) {
   std::vector<std::string> out = {kNoneAllYear, kDifferentByMonth};
-  for (char l = 'A'; l <= 'I'; ++l) out.push_back(std::string(1, digit) + l + " all year");
+  for (char l = 'A'; l <= lastSeriesLetter(digit); ++l) out.push_back(std::string(1, digit) + l + " all year");
   return out;
 }
 
 std::vector<std::string> SeriesMonthChoices(char digit) {
   std::vector<std::string> out = {""};
-  for (char l = 'A'; l <= 'I'; ++l) out.push_back(std::string(1, digit) + l);
+  for (char l = 'A'; l <= lastSeriesLetter(digit); ++l) out.push_back(std::string(1, digit) + l);
   return out;
 }
 

@@ -104,7 +104,11 @@ TEST_P(HealthWindow, YearCodesTagsAndEmployerTypeKept) {
         // 1I was the transition relief of 2015 only
         .pick("?LOC:SERIES1JUN", "1I")
         .answer("Code Not Known for the Year", "OK")
-        .expect("?LOC:SERIES1JUN", "1E");
+        .expect("?LOC:SERIES1JUN", "1E")
+        // the codes that came after 2015 are offered too
+        .pick("?LOC:SERIES1JUL", "1J")
+        .pick("?LOC:SERIES1AUG", "1T")
+        .expect("?LOC:SERIES1AUG", "1T");
     if (const char* pngs = std::getenv("CVN_HEALTH_PNGS"); pngs && GetParam() == Mode::Qt) {
       s.on("UpdateHealthCoverageReporting").snapshot(std::string(pngs) + "/UpdateHealthCoverageReporting1095C.png");
       for (const char* tab : {"?Tab1094C", "?Tab1094CMonthly", "?Tab1094CMembers"})
@@ -136,7 +140,7 @@ TEST_P(HealthWindow, YearCodesTagsAndEmployerTypeKept) {
   withRow(PRE.file(), [] {
     PRE.EmployeeID = 39;
     ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
-    EXPECT_EQ(std::string(PRE.OfferCodes.view()).substr(0, 26), "Di1H1H1H1H1H1E1E1E1E1E1E1E");
+    EXPECT_EQ(std::string(PRE.OfferCodes.view()).substr(0, 26), "Di1H1H1H1H1H1E1J1T1E1E1E1E");
   });
 
   // opened again (30 September: 2026): the tags and the employer type come back
