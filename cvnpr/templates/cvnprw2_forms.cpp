@@ -98,7 +98,9 @@ std::string w2t_Figures(const W2tGeo& g, const W2tOptions& o) {
       s += w2t_Field(small, descs[k], 4885, y, 700, false, "@s20");
       s += w2t_Field(small, amts14[k], 5560, y, 940, true);
     }
-    s += w2t_Field(g, "W2BOX14B", 4885, 3590, 1600, false, "@s20");
+    W2tGeo codes = g;
+    codes.font = g.font * 0.8;
+    s += w2t_Field(codes, "W2BOX14B", 4885, 3628, 1600, false, "@s20");
   } else {
     for (int k = 0; k < 4; ++k) {
       const int y = 3240 + k * 130;
@@ -191,7 +193,7 @@ std::string w2t_Art(const W2tGeo& g, double cap, bool stackedStates, bool y2026)
   if (y2026) {
     s += w2t_Caption(g, "14a  Other", M + 50, 3104, 1700, cap);
     s += w2t_Rule(g, M, 3527, C, 3527);
-    s += w2t_Caption(g, "14b  Treasury tipped occupation code", M + 50, 3537, 1700, cap);
+    s += w2t_Caption(g, "14b  Treasury tipped occupation code", M + 50, 3532, 1700, cap);
   } else {
     s += w2t_Caption(g, "14  Other", M + 50, 3104, 1700, cap);
   }

@@ -521,7 +521,7 @@ bool BuildW2Queue(std::string* error, const std::function<void(int percent)>& pr
   const std::optional<W2Edition> edition = W2EditionOf(year);
   if (!edition) {
     m.newBoxes = false;
-    if (error) *error = NoFormEditionText("W2", year);
+    if (error) *error = NoFormEditionText("W2", year, FormRevisionOf("W2", year).value_or(""));
     return false;
   }
   m.newBoxes = edition->newCodes();
