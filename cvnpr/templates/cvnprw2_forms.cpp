@@ -44,6 +44,7 @@ struct W2tOptions {
   bool suffixB = true;    // the second state line
   bool stackedStates = false;   // 15 to 17 above 18 to 20 (the condensed copy)
   bool y2026 = false;           // the 2026 edition: box 14a "Other" above box 14b
+  bool halfHeight = false;      // the copy at half height (4-up): box 14b's codes beside its caption
 };
 
 // The figures of one copy.
@@ -100,7 +101,8 @@ std::string w2t_Figures(const W2tGeo& g, const W2tOptions& o) {
     }
     W2tGeo codes = g;
     codes.font = g.font * 0.8;
-    s += w2t_Field(codes, "W2BOX14B", 4885, 3628, 1600, false, "@s20");
+    if (o.halfHeight) s += w2t_Field(codes, "W2BOX14B", 5980, 3534, 540, false, "@s20");
+    else s += w2t_Field(codes, "W2BOX14B", 4885, 3628, 1600, false, "@s20");
   } else {
     for (int k = 0; k < 4; ++k) {
       const int y = 3240 + k * 130;
@@ -483,6 +485,7 @@ std::string w2t_Text(bool y2026) {
     o.name = 1;
     o.control = false;
     o.y2026 = y2026;
+    o.halfHeight = true;
     t += w2t_Art(g, 4.5, false, y2026);
     t += "    string @s4 use(TAXYEAR) at(6200,2420,600,180) " + w2t_Font(11, true) + "\n";
     t += "    text \"W-2 Wage and Tax Statement\" at(4500,2420,1700,150) " + w2t_Font(7.5, true) + "\n";
