@@ -135,4 +135,46 @@ MailingAddress Form941AddressFor(F941Layout layout, const std::string& state, in
                                       "84409"};
 }
 
+// ---- Form W-2 and W-3
+
+namespace {
+
+// Form W-2 is revised every year and named by its year. The years this program has printed keep the
+// layout they were printed on; 2026 splits box 14 and adds box 12 codes TA, TP and TT.
+constexpr int kFirstW2Year = 2000, kLastW2Year = 2026, kFirstW2026Layout = 2026;
+
+void AddPublishedW2Revisions() {
+  fw::access(PRFRV.file()).Open();
+  for (int year = kFirstW2Year; year <= kLastW2Year; ++year) {
+    if (HasRow(year, "W2")) continue;
+    db::clear(PRFRV.file());
+    PRFRV.Year = static_cast<std::uint16_t>(year);
+    PRFRV.Form = "W2";
+    PRFRV.Revision = std::to_string(year);
+    db::add(PRFRV.file());
+  }
+  fw::access(PRFRV.file()).Close();
+}
+
+}  // namespace
+
+std::optional<W2Edition> W2EditionOf(int year) {
+  AddPublishedW2Revisions();
+  const std::optional<std::string> revision = FormRevisionOf("W2", year);
+  if (!revision) return std::nullopt;
+  int printed = 0;
+  try {
+    std::size_t used = 0;
+    printed = std::stoi(*revision, &used);
+    if (used != revision->size()) return std::nullopt;
+  } catch (...) {
+    return std::nullopt;
+  }
+  if (printed < kFirstW2Year || printed > kLastW2Year) return std::nullopt;
+  W2Edition e;
+  e.revision = *revision;
+  e.layout = printed >= kFirstW2026Layout ? W2Layout::Y2026 : W2Layout::Classic;
+  return e;
+}
+
 }  // namespace cvnpr

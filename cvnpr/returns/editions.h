@@ -57,4 +57,21 @@ struct MailingAddress {
 };
 MailingAddress Form941AddressFor(F941Layout layout, const std::string& state, int withPayment);
 
+// ---- Form W-2 and W-3: the edition of each tax year (PRFORMREV rows of form "W2", revision "<year>").
+
+// The W-2 layouts this program prints.
+enum class W2Layout {
+  Classic,   // boxes 1 to 20 with one box 14 "Other" (the years up to 2025)
+  Y2026,     // box 14 split into 14a "Other" and 14b "Treasury tipped occupation code"; box 12 codes
+             // TA, TP and TT
+};
+struct W2Edition {
+  std::string revision;   // "2026"
+  W2Layout layout = W2Layout::Classic;
+  bool newCodes() const { return layout == W2Layout::Y2026; }
+};
+// The edition of Form W-2 (and its W-3) for a tax year; none when the company holds no edition for
+// it or holds one this program does not print. The published ones are added when missing.
+std::optional<W2Edition> W2EditionOf(int year);
+
 }  // namespace cvnpr
