@@ -15,6 +15,7 @@
 #include "platform/framework/file_manager.h"
 #include "platform/framework/globals.h"
 #include "platform/framework/report_run.h"
+#include "platform/framework/work_progress.h"
 #include "platform/report/designer.h"
 #include "platform/report/engine.h"
 #include "platform/report/preview.h"
@@ -22,7 +23,11 @@
 #include "platform/rt/expr.h"
 #include "platform/rt/files.h"
 #include "platform/ui/message.h"
+#include "platform/ui/template.h"
 #include "platform/ui/threads.h"
+
+CVN_USE_WINDOW_TEMPLATES(cvnprel_designed);
+CVN_USE_WINDOW_TEMPLATES(cvnpred_designed);
 
 namespace cvnpr {
 
@@ -242,6 +247,23 @@ class DesignedReport : public report::CRuntimeReport {
   std::size_t next_ = 0;
 };
 
+// The progress window each report keeps open for the whole call: the employee list's is one of the
+// employee listings' windows, the earnings reports' are the earnings reports' own.
+std::unique_ptr<fw::WorkProgressWindow> openProgress(const DesignedMember& m) {
+  static const struct {
+    const char* type;
+    const ui::TemplateFile& (*templates)();
+    const char* label;
+  } windows[] = {{"PrintEmployeeListFM", cvnprel_designed_templates, "P229$PROGRESSWINDOW"},
+                 {"PrintLocalEarningsFM", cvnpred_designed_templates, "P186$PROGRESSWINDOW"},
+                 {"PrintStateEarningsFM", cvnpred_designed_templates, "P163$PROGRESSWINDOW"},
+                 {"PrintFedEarningsFM", cvnpred_designed_templates, "P140$PROGRESSWINDOW"},
+                 {"PrintEarningsDetailFM", cvnpred_designed_templates, "P117$PROGRESSWINDOW"}};
+  for (const auto& w : windows)
+    if (std::string_view(w.type) == m.reportType) return std::make_unique<fw::WorkProgressWindow>(w.templates(), w.label, m.reportType);
+  return nullptr;
+}
+
 // The layout's file: the search path, "\" unless it ends with one, and the file name.
 std::string layoutFileName() {
   const std::string path = FRB::REPORTSEARCHPATH.clip();
@@ -339,10 +361,15 @@ void runDesigned(const DesignedMember& m, bool (*bindFields)()) {
     FRB::REPORTEDITACTION = 0;
     return;
   }
+  RegisterDesignerSources();
   DesignedCall call;
   DesignedReport rep(m, call);
   report::PrintPreviewClass preview;
   const std::string level = levelString(m);
+  // open through a design run as well as a print run; the designer moves its thermometer
+  const std::unique_ptr<fw::WorkProgressWindow> progress = openProgress(m);
+  if (progress)
+    rep.ShowProgress = [&w = *progress](int percent) { w.Show(percent, std::to_string(percent) + "% Completed"); };
   const std::int32_t editAction = FRB::REPORTEDITACTION;
   call.response = 2;
   FRB::REPORTEDITACTION = 0;
@@ -361,6 +388,7 @@ void runDesigned(const DesignedMember& m, bool (*bindFields)()) {
       for (const char* t : m.openOrder) fw::relate(tableBuffer(t)).Close();
   }
   GLOBALRESPONSE = call.response;
+  if (progress) progress->Settle();  // what reached it meanwhile; the window closes as the call ends
 }
 
 }  // namespace

@@ -402,6 +402,85 @@ TEST_F(DesignedDemo, ALocalReportDesignedInTheWindowGroupsAndTotalsTheYear) {
   EXPECT_EQ(m[1].str(), rt::trim(money(all))) << text;
 }
 
+// A layout made for another report's data in the design window, with the mouse as a person would
+// (on the window model and on the Qt widgets): started from the local report, the federal fields
+// chosen as its data source, a field placed that the local report does not offer (so going back
+// asks first), saved; the local report refuses to print it, naming the file and both reports, and
+// the federal report prints its figures, equal to the year's transactions.
+class DesignedSourceModes : public DesignedDemo, public ::testing::WithParamInterface<ui::Script::Mode> {};
+
+TEST_P(DesignedSourceModes, ALayoutMadeForAnotherReportsDataPrintsThereOnly) {
+  std::map<int, rt::Decimal> gross;
+  ASSERT_TRUE(company_->open("PRTRANS"));
+  db::set(PRTR.file());
+  while (db::next(PRTR.file()))
+    if (!PRTR.Voided && PRTR.Paid == 1 && yearOf(long(PRTR.CheckDate)) == cvnpr::kDemoYear)
+      gross[PRTR.EmployeeID] += PRTR.GrossPay.value();
+  ASSERT_GT(gross.size(), 5u);
+  std::filesystem::remove(forms + "/source.rpt");
+  const std::string png = (std::filesystem::temp_directory_path() / "cvn_designer_source.png").string();
+  ui::Script s(GetParam());
+  auto on = s.on("ReportDesigner");
+  on.type("?ReportName", "Federal gross")
+      .check("?PageAfter", false)
+      .type("?BandHeight", "250")
+      .expect("?Source", "Local Earnings")
+      .choose("?Fields", 1)
+      .press("?PlaceField")
+      .expect("?Selected", "PRPL:EmployeeID")
+      .press("?Delete")
+      .pick("?Source", "Federal Earnings")
+      .choose("?Fields", 1)
+      .press("?PlaceField")
+      .expect("?Selected", "PRP:EmployeeID")
+      .choose("?Fields", 41)
+      .press("?PlaceField")
+      .expect("?Selected", "PRP:YTDFedGross")
+      .type("?Picture", "@n12.2")
+      .type("?CtlX", "3000")
+      .pick("?Source", "Local Earnings");
+  s.answer("Data Source", "&No");
+  on = s.on("ReportDesigner");
+  on.expect("?Source", "Federal Earnings");
+  if (GetParam() == ui::Script::Mode::Qt) on.snapshot(png);
+  on.press("?Save").press("?Close");
+  s.run([&] {
+    FRB::REPORTSEARCHPATH = forms;
+    FRB::REPORTFILENAME = "source.rpt";
+    FRB::REPORTEDITACTION = 1;
+    cvnpr::PrintLocalEarningsFM();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  ASSERT_EQ(s.messages().size(), 1u);
+  EXPECT_THAT(s.messages()[0].text, HasSubstr("uses the field PRP:EmployeeID, which Local Earnings does not offer"));
+  report::ReportTemplate t;
+  std::string err;
+  ASSERT_TRUE(report::loadLayoutFile(forms + "/source.rpt", t, err)) << err;
+  EXPECT_EQ(t.reportType, "PrintFedEarningsFM");
+  ASSERT_EQ(t.controls.size(), 2u);
+  t.filter = "PRP:EarningsYear = " + std::to_string(cvnpr::kDemoYear);  // by hand, as a user would in the file
+  ASSERT_TRUE(report::saveLayoutFile(forms + "/source.rpt", t, err)) << err;
+
+  int response = 0;
+  std::vector<std::string> shown;
+  EXPECT_EQ(print(cvnpr::PrintLocalEarningsFM, "source.rpt", &response, &shown), "");
+  EXPECT_EQ(response, 2);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], forms + "\\source.rpt File contain report of type \"PrintFedEarningsFM\". Required report type: "
+                      "\"PrintLocalEarningsFM\"!");
+  shown.clear();
+  const std::string text = print(cvnpr::PrintFedEarningsFM, "source.rpt", &response, &shown);
+  EXPECT_EQ(response, 1);
+  EXPECT_TRUE(shown.empty()) << shown.front();
+  for (const auto& [id, sum] : gross)
+    EXPECT_TRUE(std::regex_search(text, std::regex("\\b" + std::to_string(id) + " +" + rt::trim(money(sum)) + "\\b")))
+        << id << " " << money(sum) << "\n" << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DesignedSourceModes, ::testing::Values(ui::Script::Mode::Headless, ui::Script::Mode::Qt),
+                         [](const auto& info) { return info.param == ui::Script::Mode::Qt ? "Qt" : "Headless"; });
+
 // The earnings detail: one row per detail line of the paycheck, each with the paycheck's and the
 // employee's fields; the lines' amounts add up to the paycheck's gross pay.
 TEST_F(DesignedDemo, EarningsDetailPrintsEachLineOfThePaycheck) {
@@ -503,13 +582,17 @@ TEST_F(DesignedDemo, AUserWithoutPayRightsIsRefused) {
   USERID = "ABC";
 }
 
-// The layouts the demonstration company ships: each prints over the year without a message.
+// The layouts the demonstration company ships: each prints over the year without a message, its
+// report's progress window showing every row read when the pages are done.
 TEST_F(DesignedDemo, EachShippedLayoutPrints) {
   std::string error;
   ASSERT_TRUE(cvnpr::InstallDemoLayouts(forms + "/shipped", error)) << error;
   for (const cvnpr::DemoLayout& l : cvnpr::DemoLayouts()) {
+    std::smatch type;
+    ASSERT_TRUE(std::regex_search(l.text, type, std::regex("type\\(\"(\\w+)\"\\)")));
     ui::Script s;
     s.on("PRINTPREVIEW").press("?Print");
+    s.on(type[1].str()).expect("?ProgressText", "100% Completed");
     int response = -1;
     s.run([&] {
       FRB::REPORTSEARCHPATH = forms + "/shipped";
@@ -518,6 +601,7 @@ TEST_F(DesignedDemo, EachShippedLayoutPrints) {
       response = GLOBALRESPONSE;
     });
     ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_EQ(s.stepsLeft(), 0u) << l.file;
     EXPECT_EQ(response, 1) << l.file;
     EXPECT_TRUE(s.messages().empty()) << l.file << ": " << s.messages().front().text;
     std::string text;
