@@ -120,11 +120,15 @@ class DesignedReport : public report::CRuntimeReport {
     report::setPrinterCopies(kept);
   }
 
-  // Reads the view's rows, keeps those the filter passes and sorts them by the layout's order: the
-  // order and the filter may name any bound name, of the primary table or a joined one.
+  // Reads the view's rows and keeps, of each the filter passes, the places of its records and the
+  // values it sorts by; then sorts them by the layout's order. The order and the filter may name any
+  // bound name, of the primary table or a joined one. NextRecord reads each row again by its places,
+  // so a run holds a few numbers a row, not the rows (a year of paychecks with their lines and
+  // employees would be gigabytes). A layout that cannot run shows why and reads no row.
   bool OpenData() override {
     rows_.clear();
     next_ = 0;
+    stale_ = true;  // the view's reading fills the buffers
     std::string filter = rt::clip(Filter);
     if (!filter.empty() && filter[0] == '=') {
       rt::clearError();
@@ -166,9 +170,11 @@ class DesignedReport : public report::CRuntimeReport {
       joinKeys.push_back(std::make_unique<db::Key>(f, j.key));
       view.join(f, *joinKeys.back(), db::JoinKind::Outer, j.several, j.parent, j.links);
     }
+    // of the primary table only the fields the dictionary binds (the joined tables come whole)
+    view.setReadFields(primaryFields());
     if (!view.open()) return true;  // nothing to read: NextRecord reports it
     struct Sorted {
-      RowCopy row;
+      std::vector<long long> places;
       std::vector<rt::Value> keys;
     };
     std::vector<Sorted> rows;
@@ -181,7 +187,8 @@ class DesignedReport : public report::CRuntimeReport {
         }
         continue;
       }
-      Sorted s{liveCopy(), {}};
+      Sorted s;
+      for (db::File* f : saved_) s.places.push_back(db::position(*f));
       for (const rt::Expression& k : keys) s.keys.push_back(k.evaluate());
       rows.push_back(std::move(s));
     }
@@ -193,14 +200,20 @@ class DesignedReport : public report::CRuntimeReport {
       }
       return false;
     });
-    for (Sorted& s : rows) rows_.push_back(std::move(s.row));
+    rows_.reserve(rows.size());
+    for (Sorted& s : rows) rows_.push_back(std::move(s.places));
     return true;
   }
 
   bool NextRecord() override {
-    const bool ok = next_ < rows_.size();
-    if (ok) put(rows_[next_++], false);
-    FetchErrorCode = ok ? 0 : rt::err::RecordNotAvailable;
+    int e = rt::err::RecordNotAvailable;
+    while (next_ < rows_.size()) {
+      e = readAgain(rows_[next_++]);
+      if (e != 1) break;  // a row deleted meanwhile is passed over
+      e = rt::err::RecordNotAvailable;
+    }
+    const bool ok = e == 0;
+    FetchErrorCode = e;
     if (!ok && RecordCounter == 0) {
       ui::Message(rt::clip(ReportName) + "\r\n\r\n" +
                       report::NLS("No records found!", "Не найдено ни одной записи!", "Message", "NoRecordsFound"),
@@ -215,8 +228,15 @@ class DesignedReport : public report::CRuntimeReport {
     call_.PB = std::move(call_.CB);
     call_.CB = liveCopy();
   }
-  void RestoreCurrentRecord() override { put(call_.CB, true); }
-  void RestorePreviousRecord() override { put(call_.PB, true); }
+  // The buffers hold the row NextRecord read again once the current copy is back.
+  void RestoreCurrentRecord() override {
+    put(call_.CB, true);
+    stale_ = false;
+  }
+  void RestorePreviousRecord() override {
+    put(call_.PB, true);
+    stale_ = true;
+  }
 
  private:
   RowCopy blankCopy() const {
@@ -231,6 +251,38 @@ class DesignedReport : public report::CRuntimeReport {
     r.company = COMPANYNAME;
     return r;
   }
+  // The names of the primary table's fields the dictionary binds, without the prefix.
+  std::vector<std::string> primaryFields() const {
+    std::vector<std::string> names;
+    for (const DictTable& t : member_.bindOrder)
+      if (std::string_view(t.table) == member_.primary)
+        for (const DictField& f : t.fields()) {
+          const std::string_view n(f.name);
+          names.emplace_back(n.substr(n.find(':') + 1));
+        }
+    return names;
+  }
+  // The records of a row read again by their places (a table the row had no record of is cleared):
+  // 0 read, 1 the row is gone since (its primary record deleted), else the error code (set).
+  int readAgain(const std::vector<long long>& places) {
+    if (loaded_.size() != saved_.size()) loaded_.assign(saved_.size(), -1);
+    for (std::size_t i = 0; i < saved_.size(); ++i) {
+      // a record the buffer holds from the row before (rows in order share their employee, paycheck ...)
+      if (!stale_ && places[i] == loaded_[i]) continue;
+      loaded_[i] = -1;
+      if (places[i] == 0) {
+        db::clear(*saved_[i]);
+      } else if (!db::getPosition(*saved_[i], places[i])) {
+        if (rt::errorCode() != rt::err::RecordNotFound) return rt::errorCode();
+        if (saved_[i] == &tableBuffer(member_.primary)) return 1;
+        db::clear(*saved_[i]);  // a joined record gone since: as a row without it
+        continue;
+      }
+      loaded_[i] = places[i];
+    }
+    stale_ = false;
+    return 0;
+  }
   void put(const RowCopy& r, bool withCompany) {
     for (std::size_t i = 0; i < saved_.size(); ++i)
       std::memcpy(saved_[i]->record(), r.records[i].data(), saved_[i]->recordSize());
@@ -243,8 +295,10 @@ class DesignedReport : public report::CRuntimeReport {
   const DesignedMember& member_;
   DesignedCall& call_;
   std::vector<db::File*> saved_;
-  std::vector<RowCopy> rows_;
+  std::vector<std::vector<long long>> rows_;  // the places of each row's records, in saved_ order
   std::size_t next_ = 0;
+  std::vector<long long> loaded_;  // the place of the record each buffer holds from NextRecord, -1 none
+  bool stale_ = true;              // the buffers hold another row than NextRecord's last
 };
 
 // The progress window each report keeps open for the whole call: the employee list's is one of the
