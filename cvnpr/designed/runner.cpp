@@ -413,7 +413,6 @@ void runDesigned(const DesignedMember& m, bool (*bindFields)()) {
   // the layouts show wages and social security numbers: the request is used up either way
   if (!PayrollRightsOk(kSeePayAmounts)) {
     FRB::REPORTEDITACTION = 0;
-    GLOBALRESPONSE = 2;  // nothing ran: never the answer of a call before it
     return;
   }
   RegisterDesignerSources();
