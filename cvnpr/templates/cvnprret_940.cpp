@@ -823,16 +823,16 @@ report F940R25$REPORT paper(letter) at(250,250,8000,10500) font("Arial",7) title
 )TPL",
                                   kF940Top, R"TPL(    line at(5500,2200,2500,0)
     text "Aggregate Return Filers Only" at(5600,2220,2300,150) font("Arial",6,bold)
-    text "Type of filer (check one):" at(5600,2360,1300,140) font("Arial",6)
-    box at(6550,2365,120,120)
-    string @s1 use(AGG3504) at(6550,2355,120,140) font("Arial",6,bold) center
-    text "3504 Agent" at(6700,2360,550,140) font("Arial",6)
-    box at(7250,2365,120,120)
-    string @s1 use(AGGCPEO) at(7250,2355,120,140) font("Arial",6,bold) center
-    text "CPEO" at(7400,2360,300,140) font("Arial",6)
-    box at(7680,2365,120,120)
-    string @s1 use(AGGOTHER) at(7680,2355,120,140) font("Arial",6,bold) center
-    text "Other" at(7820,2360,200,140) font("Arial",6)
+    text "Type of filer (check one):" at(5600,2360,1000,140) font("Arial",6)
+    box at(6500,2365,120,120)
+    string @s1 use(AGG3504) at(6500,2355,120,140) font("Arial",6,bold) center
+    text "3504 Agent" at(6640,2360,520,140) font("Arial",6)
+    box at(7150,2365,120,120)
+    string @s1 use(AGGCPEO) at(7150,2355,120,140) font("Arial",6,bold) center
+    text "CPEO" at(7290,2360,300,140) font("Arial",6)
+    box at(7580,2365,120,120)
+    string @s1 use(AGGOTHER) at(7580,2355,120,140) font("Arial",6,bold) center
+    text "Other" at(7720,2360,270,140) font("Arial",6)
 )TPL", kF940ToLine14, R"TPL(    text "15a" at(0,8980,300,160) font("Arial",8,bold)
     text "Overpayment. If line 13 is more than line 12, enter the excess on line 15a . . ." at(330,8980,5600,200) font("Arial",7) wrap
     box at(6100,8960,1900,200)

@@ -143,17 +143,17 @@ constexpr std::string_view kF944Lines8To11 = R"TPL(    text "8" at(500,7610,200,
     text "8" at(5750,7610,150,170) font("Arial",8,bold)
     box at(5900,7570,2100,250) linewidth(8)
     string @n-15.2 use(MOD944_CREDIT) at(5950,7610,2000,180) font("Courier New",10) right
-    text "9" at(500,7900,200,170) font("Arial",8,bold)
-    text "Total taxes after adjustments and credits. Subtract line 8 from line 7" at(700,7900,5000,170)
-    text "9" at(5750,7900,150,170) font("Arial",8,bold)
-    box at(5900,7860,2100,250) linewidth(8)
-    string @n-15.2 use(MOD944_TOTAL) at(5950,7900,2000,180) font("Courier New",10) right
-    text "10" at(500,8190,200,170) font("Arial",8,bold)
-    text "Total deposits for this year, including overpayment applied from a prior year and overpayments" at(700,8190,5000,170)
-    text "applied from Form 944-X, 944-X (SP), 941-X, or 941-X (PR)" at(700,8340,5000,170)
-    text "10" at(5700,8190,200,170) font("Arial",8,bold)
-    box at(5900,8150,2100,250) linewidth(8)
-    string @n-15.2 use(MOD944_8) at(5950,8190,2000,180) font("Courier New",10) right
+    text "9" at(500,7880,200,170) font("Arial",8,bold)
+    text "Total taxes after adjustments and credits. Subtract line 8 from line 7" at(700,7880,5000,170)
+    text "9" at(5750,7880,150,170) font("Arial",8,bold)
+    box at(5900,7840,2100,250) linewidth(8)
+    string @n-15.2 use(MOD944_TOTAL) at(5950,7880,2000,180) font("Courier New",10) right
+    text "10" at(500,8150,200,170) font("Arial",8,bold)
+    text "Total deposits for this year, including overpayment applied from a prior year and overpayments" at(700,8150,5000,170)
+    text "applied from Form 944-X, 944-X (SP), 941-X, or 941-X (PR)" at(700,8300,5000,170)
+    text "10" at(5700,8150,200,170) font("Arial",8,bold)
+    box at(5900,8110,2100,250) linewidth(8)
+    string @n-15.2 use(MOD944_8) at(5950,8150,2000,180) font("Courier New",10) right
     text "11" at(500,8530,200,170) font("Arial",8,bold)
     text "Balance due. If line 9 is more than line 10, enter the difference and see instructions" at(700,8530,5000,170)
     text "11" at(5700,8530,200,170) font("Arial",8,bold)
@@ -367,17 +367,17 @@ report F944R24$REPORT paper(letter) at(0,0,8500,11000) font("Arial",8) title("Fo
                                   kF944Page1Foot, kF944Page2AndVoucher, R"TPL(
 report F944R25$REPORT paper(letter) at(0,0,8500,11000) font("Arial",8) title("Form 944")
 )TPL",
-                                  kF944Page1Top, R"TPL(    box at(6200,2660,1800,320) linewidth(8)
-    text "Aggregate return filers only:" at(6240,2670,1740,140) font("Arial",6,bold)
-    box at(6240,2820,130,130) linewidth(6)
-    string @s1 use(AGG3504) at(6240,2810,130,140) font("Arial",7,bold) center
-    text "3504 agent" at(6390,2810,520,150) font("Arial",6)
-    box at(6880,2820,130,130) linewidth(6)
-    string @s1 use(AGGCPEO) at(6880,2810,130,140) font("Arial",7,bold) center
-    text "CPEO" at(7030,2810,350,150) font("Arial",6)
-    box at(7380,2820,130,130) linewidth(6)
-    string @s1 use(AGGOTHER) at(7380,2810,130,140) font("Arial",7,bold) center
-    text "Other" at(7530,2810,450,150) font("Arial",6)
+                                  kF944Page1Top, R"TPL(    box at(6260,2220,1680,340) linewidth(6)
+    text "Aggregate return filers only:" at(6300,2240,1600,140) font("Arial",6,bold)
+    box at(6300,2400,130,130) linewidth(6)
+    string @s1 use(AGG3504) at(6300,2390,130,140) font("Arial",7,bold) center
+    text "3504 agent" at(6450,2390,520,150) font("Arial",6)
+    box at(6980,2400,130,130) linewidth(6)
+    string @s1 use(AGGCPEO) at(6980,2390,130,140) font("Arial",7,bold) center
+    text "CPEO" at(7130,2390,330,150) font("Arial",6)
+    box at(7460,2400,130,130) linewidth(6)
+    string @s1 use(AGGOTHER) at(7460,2390,130,140) font("Arial",7,bold) center
+    text "Other" at(7610,2390,320,150) font("Arial",6)
 )TPL", kF944Lines8To11,
                                   R"TPL(    text "12a" at(500,8870,250,170) font("Arial",8,bold)
     text "Overpayment. If line 10 is more than line 9, enter the difference" at(760,8870,4900,170)
