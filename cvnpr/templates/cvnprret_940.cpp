@@ -822,17 +822,17 @@ report F940$REPORT paper(letter) at(250,250,8000,10500) font("Arial",7) title("F
 report F940R25$REPORT paper(letter) at(250,250,8000,10500) font("Arial",7) title("Form 940")
 )TPL",
                                   kF940Top, R"TPL(    line at(5500,2200,2500,0)
-    text "Aggregate Return Filers Only" at(5600,2220,2300,150) font("Arial",6,bold)
-    text "Type of filer (check one):" at(5600,2360,1000,140) font("Arial",6)
-    box at(6500,2365,120,120)
-    string @s1 use(AGG3504) at(6500,2355,120,140) font("Arial",6,bold) center
-    text "3504 Agent" at(6640,2360,520,140) font("Arial",6)
-    box at(7150,2365,120,120)
-    string @s1 use(AGGCPEO) at(7150,2355,120,140) font("Arial",6,bold) center
-    text "CPEO" at(7290,2360,300,140) font("Arial",6)
-    box at(7580,2365,120,120)
-    string @s1 use(AGGOTHER) at(7580,2355,120,140) font("Arial",6,bold) center
-    text "Other" at(7720,2360,270,140) font("Arial",6)
+    text "Aggregate Return Filers Only" at(5600,2220,1350,150) font("Arial",6,bold)
+    text "Type of filer (check one):" at(6950,2225,1040,140) font("Arial",5)
+    box at(5600,2365,120,120)
+    string @s1 use(AGG3504) at(5600,2355,120,140) font("Arial",6,bold) center
+    text "Section 3504 Agent" at(5740,2360,860,140) font("Arial",6)
+    box at(6620,2365,120,120)
+    string @s1 use(AGGCPEO) at(6620,2355,120,140) font("Arial",6,bold) center
+    text "CPEO" at(6760,2360,330,140) font("Arial",6)
+    box at(7110,2365,120,120)
+    string @s1 use(AGGOTHER) at(7110,2355,120,140) font("Arial",6,bold) center
+    text "Other Third Party" at(7250,2360,745,140) font("Arial",6)
 )TPL", kF940ToLine14, R"TPL(    text "15a" at(0,8980,300,160) font("Arial",8,bold)
     text "Overpayment. If line 13 is more than line 12, enter the excess on line 15a . . ." at(330,8980,5600,200) font("Arial",7) wrap
     box at(6100,8960,1900,200)

@@ -353,10 +353,10 @@ CVN_REPORT_TEMPLATES(cvnprret_944_current, "cvnpr$cvnprforms",
 report F944R24$REPORT paper(letter) at(0,0,8500,11000) font("Arial",8) title("Form 944")
 )TPL",
                                   kF944Page1Top, kF944Lines8To11, R"TPL(    text "12" at(500,8870,200,170) font("Arial",8,bold)
-    text "Overpayment. If line 10 is more than line 9, enter the difference" at(700,8870,3700,170)
-    box at(3800,8830,1700,250) linewidth(8)
-    string @n-15.2 use(MOD944_12) at(3850,8870,1600,180) font("Courier New",10) right
-    text "Check one:" at(5600,8870,700,170) font("Arial",8,bold)
+    text "Overpayment. If line 10 is more than line 9, enter the difference" at(700,8870,3350,170)
+    box at(4100,8830,1400,250) linewidth(8)
+    string @n-15.2 use(MOD944_12) at(4150,8870,1300,180) font("Courier New",10) right
+    text "Check one:" at(5560,8870,720,170) font("Arial",8,bold)
     box at(6300,8840,180,180) linewidth(8)
     string @s1 use(MOD944_12APPLY) at(6300,8850,180,170) center
     text "Apply to next return." at(6520,8850,1500,170)

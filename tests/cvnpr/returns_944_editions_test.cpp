@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,8 @@ TEST_F(Form944Editions, EarlierYearsPrintTheirOwnLayoutAndAYearWithoutOnePrintsN
     ASSERT_TRUE(s.ok()) << s.failure();
     const std::string text = pdfText(pdf);
     ASSERT_FALSE(text.empty());
+    if (const char* keep = std::getenv("CVN_RETURN_PNGS"))   // for a look at the page by eye
+      testfx::shell("cp '" + pdf + "' '" + keep + "/'");
     for (const std::string& want : c.shown) EXPECT_NE(text.find(want), std::string::npos) << want;
     for (const std::string& absent : c.absent) EXPECT_EQ(text.find(absent), std::string::npos) << absent;
   }
