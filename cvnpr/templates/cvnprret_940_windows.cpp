@@ -97,8 +97,8 @@ window F940$WINDOW "Form 940 - Employer's Annual Federal Unemployment (FUTA) Tax
         prompt "15c  Routing number" at(18,114,70,10) use(?ROUTING:Prompt)
         entry @s9 at(90,114,50,10) use(?ROUTING)
         option "" at(146,112,120,14) use(?ACCOUNTTYPE)
-          radio "15d  Checking" at(148,114,58,10) use(?AccountChecking) value("C")
-          radio "Savings" at(208,114,50,10) use(?AccountSavings) value("S")
+          radio "15d  Checking" at(148,114,66,10) use(?AccountChecking) value("C")
+          radio "Savings" at(218,114,48,10) use(?AccountSavings) value("S")
         end
         prompt "15e  Account number" at(270,114,72,10) use(?ACCOUNT:Prompt)
         entry @s17 at(344,114,100,10) use(?ACCOUNT)

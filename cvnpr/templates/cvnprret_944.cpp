@@ -76,7 +76,7 @@ window F944$WINDOW "944 Form Setup" at(0,0,400,262) font("Segoe UI",9) icon("PR.
     tab "Lines 9-14" use(?Lines9Tab)
       prompt "8  Research credit (Form 8974)" at(10,24,120,10) use(?MOD944_CREDIT:Prompt)
       entry @n-15.2 at(132,24,80,10) use(?MOD944_CREDIT)
-      prompt "9  Total after adjustments and credits" at(10,36,120,10) use(?MOD944_TOTAL:Prompt)
+      prompt "9  Total after adjustments and credits" at(10,36,122,10) use(?MOD944_TOTAL:Prompt)
       entry @n-15.2 at(132,36,80,10) use(?MOD944_TOTAL) readonly skip
       prompt "11 Balance due" at(10,48,120,10) use(?MOD944_11:Prompt)
       entry @n-15.2 at(132,48,80,10) use(?MOD944_11) readonly skip
