@@ -689,6 +689,8 @@ TEST_P(Form940Window, WorksheetEditsPrintsAndCloses) {
       .expect("?BALANCEDUE", amount(Decimal()))
       .expectState("?ApplyToNext", true, true)
       .radio("?SendRefund")
+      .press("?Print")
+      .answer("Form 940 Entries", "OK")   // 2026: a refund by direct deposit only, and no bank details given
       .tab("?TabHeader")
       .radio("?WithPayment")
       .expect("?IRSADDRESS2", "P.O. Box 932000");
@@ -709,6 +711,7 @@ TEST_P(Form940Window, WorksheetEditsPrintsAndCloses) {
   s.run(cvnpr::Update940Limits);
   ASSERT_EQ(s.failure(), "");
   EXPECT_TRUE(s.shown("The Reduction Rate for this state is zero"));
+  EXPECT_TRUE(s.shown("lines 15c to 15e need the routing number"));
   EXPECT_EQ(cvnpr::Form940().TOTALPAYMENTS, expected.TOTALPAYMENTS);   // computed again for 2026
   EXPECT_EQ(cvnpr::Form940().APPLY_REFUND, "R");
   EXPECT_EQ(cvnpr::ReturnFigures().THIRDPARTYYES, "X");
