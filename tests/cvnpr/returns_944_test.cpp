@@ -601,6 +601,42 @@ TEST_P(Form944Demo, YearWithoutSetupIsRefusedAndAnotherYearIsFiguredAgain) {
   EXPECT_EQ(rt::getIni("944", "Mod944_1", "none", cvnpr::FormsIniFile()), "none");   // the close box saves nothing
 }
 
+// The worksheet follows the edition of the year shown: the 2015 layout's deposits on line 8 without
+// the credit, 2024's credit and deposits on line 10 with a refund by check, 2026's refund by direct
+// deposit and aggregate filers' box; each year's own "Where to file" table.
+TEST_P(Form944Demo, PromptsAndAddressesFollowTheYearsEdition) {
+  rt::setTestClock(rt::date(2, 1, 2017), rt::makeTime(9, 0));   // the return for 2016
+  ui::Script s(GetParam());
+  auto w = s.on("Update944Limits");
+  w.expect("?MODYEAR", "2016")
+      .expect("?LOC:IRSADDRESS3", "Cincinnati, OH 45999-0044")
+      .expectState("?AGGREGATEFILER", false, true)
+      .tab("?Lines1Tab")
+      .expect("?MOD944_8:Prompt", "8  Total deposits for this year, including overpayment applied from a prior year")
+      .tab("?Lines9Tab")
+      .expectState("?MOD944_CREDIT", false, true)
+      .expectState("?RefundGroup", false, true)
+      .tab("?HeaderTab")
+      .type("?MODYEAR", "2024")
+      .expect("?LOC:IRSADDRESS3", "Kansas City, MO 64999-0044")
+      .expectState("?AGGREGATEFILER", false, true)
+      .tab("?Lines1Tab")
+      .expect("?MOD944_8:Prompt", "10 Total deposits for this year, including overpayment applied from a prior year")
+      .tab("?Lines9Tab")
+      .expectState("?MOD944_CREDIT", true, true)
+      .expectState("?RefundGroup", false, true)
+      .expect("?MOD944_12:Prompt", "12 Overpayment")
+      .tab("?HeaderTab")
+      .type("?MODYEAR", "2026")
+      .expectState("?AGGREGATEFILER", true, true)
+      .tab("?Lines9Tab")
+      .expectState("?RefundGroup", true, true)
+      .expect("?MOD944_12:Prompt", "12a Overpayment")
+      .close();
+  s.run(cvnpr::Update944Limits);
+  ASSERT_EQ(s.failure(), "");
+}
+
 // "Close" keeps the figures in forms.ini and the restore button brings them back as saved, not
 // figured again; the close box keeps nothing.
 TEST_P(Form944Demo, CloseSavesAndRestoreBringsTheFiguresBack) {
