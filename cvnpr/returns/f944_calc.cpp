@@ -367,6 +367,9 @@ void Save944Figures(const Form944Figures& figures, const std::string& file) {
 void Restore944Figures(Form944Figures& f, const std::string& file) {
   for (const F944Key& k : f944_keys(f))
     if (k.key != "Mod944_10") k.set(rt::getIni(kF944Section, k.key, "", file));
+  // a section saved before the total after credits was kept: the total is line 7 less the credit
+  if (rt::trim(rt::getIni(kF944Section, "Mod944_Total", "", file)).empty())
+    f.MOD944_TOTAL = f.MOD944_7.value() - f.MOD944_CREDIT.value();
 }
 
 // ---- printing marks -------------------------------------------------------------------------------

@@ -340,6 +340,12 @@ TEST_F(Form944Company, FormsIniSectionKeyByKey) {
   EXPECT_EQ(cvnpr::ReturnFigures().DESIGNEEPIN, "01234");
   EXPECT_EQ(cvnpr::ReturnFigures().DATESIGNED, rt::date(1, 20, 2027));
 
+  // a section saved before the total after credits was kept: the total is line 7 (less no credit)
+  rt::putIni("944", "Mod944_7", "3000.00", file);
+  rt::putIni("944", "Mod944_Total", "", file);
+  cvnpr::Restore944Figures(back, file);
+  EXPECT_EQ(back.MOD944_TOTAL.value().toString(2), "3000.00");
+
   // a missing file restores blanks, zeros and no dates
   cvnpr::Restore944Figures(back, co.folder() + "/none.ini");
   EXPECT_EQ(cvnpr::ReturnFigures().MODCOMPANYNAME, "");
