@@ -339,6 +339,7 @@ TEST_F(DesignedDemo, NothingPrintedAnswersTwoAndSaysWhy) {
     const char* message;
   } cases[] = {
       {"hidden.rpt", false, "Nothing to Preview."},
+      {"shown.rpt", true, "shown.rpt/spool cannot be made"},
   };
   for (const auto& c : cases) {
     if (c.printerFails) {
