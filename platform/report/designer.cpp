@@ -397,6 +397,9 @@ void CRuntimeReport::ProcessData() {
       }
       setPrinterCopies(kept);
     }
+  } else if (RecordCounter > 0 && written && PrintPreviewFlag == 1) {
+    // rows were read but no band printed: the preview hook says there is nothing to preview
+    PreviewReport();
   }
   Report = nullptr;
   running_.reset();

@@ -27,9 +27,10 @@
 // ProcessData opens the data, reads every row, remembers each (SaveCurrentRecord), and prints the
 // layout's detail bands for it; when a row's first band starts a new page, the page that ends shows
 // the previous row in its footer (RestorePreviousRecord around the page end), and the last page the
-// last row. The pages go to PrintPreviewQueue; with PrintPreviewFlag 1 PreviewReport shows them,
-// otherwise they are printed with the layout's copies. Response: 1 when pages were produced, 2 when
-// none (no rows, a layout that did not load, a data source that did not open).
+// last row. The pages go to PrintPreviewQueue; with PrintPreviewFlag 1 PreviewReport shows them
+// (rows read but no page made: PreviewReport gets the empty queue, to say there is nothing to
+// preview), otherwise they are printed with the layout's copies. Response: 1 when pages were
+// produced, 2 when none (no rows, a layout that did not load, a data source that did not open).
 //
 // The level string describes the bound names to the design window: items of five fields, each ended by
 // "|": caption, level, link, name, picture. Level 1 opens a section ("@ProcessedFiles", "@Others"),

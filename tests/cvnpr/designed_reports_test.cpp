@@ -327,6 +327,36 @@ TEST_F(DesignedDemo, LayoutsThatCannotPrintShowWhyAndPrintNothing) {
   }
 }
 
+// A run that ends with nothing printed answers 2 and says why: rows read but no page made (the
+// layout's only detail band hidden), and pages that the printer could not take.
+TEST_F(DesignedDemo, NothingPrintedAnswersTwoAndSaysWhy) {
+  const std::string rows = head("PrintFedEarningsFM", " filter(\"PRP:EmployeeID = 1\")");
+  layout("hidden.rpt", rows + "  detail D at(,,7500,200) hide\n    string @n_5 use(?PRP:EmployeeID) at(0,0,700,200)\nend\n");
+  layout("shown.rpt", rows + "  detail D at(,,7500,200)\n    string @n_5 use(?PRP:EmployeeID) at(0,0,700,200)\nend\n");
+  const struct {
+    const char* file;
+    bool printerFails;
+    const char* message;
+  } cases[] = {
+      {"hidden.rpt", false, "Nothing to Preview."},
+      {"shown.rpt", true, "shown.rpt/spool cannot be made"},
+  };
+  for (const auto& c : cases) {
+    if (c.printerFails) {
+      // a spool folder under a file cannot be made
+      report::PrinterSetup ps;
+      ps.spoolFolder = forms + "/shown.rpt/spool";
+      report::setPrinterSetup(ps);
+    }
+    int response = 0;
+    std::vector<std::string> shown;
+    EXPECT_EQ(print(cvnpr::PrintFedEarningsFM, c.file, &response, &shown), "") << c.file;
+    EXPECT_EQ(response, 2) << c.file;
+    EXPECT_EQ(shown.size(), 1u) << c.file;
+    if (!shown.empty()) EXPECT_THAT(shown[0], HasSubstr(c.message)) << c.file;
+  }
+}
+
 // A local report made in the design window by script: the localities' rows grouped by locality, the
 // group's header naming the locality from its setup row, each row's tax and the group's total in the
 // footer; saved, read back and printed, the total equal to the year's local tax in the transactions.
