@@ -286,7 +286,10 @@ class CheckFormReport : public report::CRuntimeReport {
     report::setPrinterCopies(copies);
     report::HANDLECOPIES(PrintPreviewQueue, copies);
     std::string error;
-    if (!report::printPageList(PrintPreviewQueue, ReportName, error)) ui::Message(error, "", ui::Icon::Exclamation);
+    if (!report::printPageList(PrintPreviewQueue, ReportName, error)) {
+      ui::Message(error, "", ui::Icon::Exclamation);
+      Response = 2;  // nothing was printed: the caller must not take it for done
+    }
     report::setPrinterCopies(kept);
   }
 

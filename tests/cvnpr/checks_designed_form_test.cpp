@@ -299,6 +299,16 @@ TEST_F(DesignedCheckTest, PreviewPrintsWithTheLayoutsCopiesAndKeepsThePrintersCo
     ASSERT_TRUE(c.ok()) << c.failure();
   }
   EXPECT_TRUE(spooled().empty());
+
+  // a printer that cannot take the pages (its folder cannot be made): said, and the run answers 2
+  report::PrinterSetup bad;
+  bad.spoolFolder = forms + "/two.rpt/spool";
+  report::setPrinterSetup(bad);
+  ui::Script f;
+  f.on("PRINTPREVIEW").press("?Print");
+  EXPECT_EQ(run(f, forms, "two.rpt"), 2);
+  ASSERT_TRUE(f.ok()) << f.failure();
+  EXPECT_TRUE(f.shown("two.rpt/spool cannot be made"));
 }
 
 TEST_F(DesignedCheckTest, LayoutsThatCannotPrintShowWhyAndPrintNothing) {
