@@ -276,6 +276,7 @@ class CT1Window : public FramedWindow {
       Refused();
       return;
     }
+    if (!CT1EditionOk(c.MODYEAR)) return;   // no form of the year: nothing is printed, nothing asked
     if (!c.MODCT1LINE16.value().isZero() && c.MODCT1LINE16APPLY != "X" && c.MODCT1LINE16REFUND != "X") {
       const int a = ui::Message(
           "There is an overpayment in line 16.  Would you like this |overpayment to be APPLIED to the next return "

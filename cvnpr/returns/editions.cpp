@@ -27,6 +27,10 @@ constexpr PublishedRevision kPublished[] = {
     {2020, "941", "Rev. January 2016"}, {2021, "941", "Rev. January 2016"}, {2022, "941", "Rev. January 2016"},
     {2023, "941", "Rev. January 2016"}, {2024, "941", "Rev. March 2024"},   {2025, "941", "Rev. March 2025"},
     {2026, "941", "Rev. March 2026"},
+    // Form CT-1, an annual form named by its year: 2011 and 2012 the ten-line layout from before the
+    // Additional Medicare Tax lines; 2024 and 2025 the eighteen-line layout without the leave and
+    // retention credit lines of 2020 to 2023. The years between have no layout here.
+    {2011, "CT-1", "2011"}, {2012, "CT-1", "2012"}, {2024, "CT-1", "2024"}, {2025, "CT-1", "2025"},
 };
 
 bool HasRow(int year, const char* form) {
