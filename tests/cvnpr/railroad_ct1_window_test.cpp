@@ -271,7 +271,16 @@ TEST_P(RailroadCT1Window, YearWithoutRailroadFiguresIsRefused) {
 TEST_P(RailroadCT1Window, EachLineAtTheLineOfTheYearsEdition) {
   const std::string pdf = company_->folder() + "/ct1-2025.pdf";
   ui::Script s(GetParam());
-  s.on("UpdateCT1Limits").press("?Print");   // owed and deposited agree: no overpayment question
+  // the worksheet numbers and orders its lines as the form does
+  s.on("UpdateCT1Limits")
+      .tab("?LinesTab")
+      .expect("?Caption11", "6  Tier 1 Employee Additional Medicare Tax")
+      .expect("?Caption6", "7  Tier 2 Employee Tax")
+      .expect("?Rate11", "0.90%")
+      .expect("?CaptionDeposits", "16  Total deposits for the year      Type:")
+      .expectState("?Comp12", true, true)
+      .expectWhole("?Caption12")
+      .press("?Print");   // owed and deposited agree: no overpayment question
   for (const std::string& out : {pdf, company_->folder() + "/e-a1.pdf", company_->folder() + "/e-a2.pdf"}) {
     s.on("PRINTPREVIEW").press("?Option2");
     s.file(out);
@@ -370,14 +379,23 @@ TEST_P(RailroadCT1Window, EarlierYearsOwnFormAndYearWithoutEdition) {
     ASSERT_EQ(refused.messages().size(), 1u);
     EXPECT_NE(refused.messages()[0].text.find("Form CT-1 for 2023"), std::string::npos);
   }
-  // the window refuses before asking anything or printing any page
+  // the window refuses before asking anything or printing any page; 2012 shows the ten-line form's
+  // numbers without the Additional Medicare rows
   ui::Script window(GetParam());
   window.on("UpdateCT1Limits").press("?Print");
   window.answer("No Form Edition for the Year", "OK");
-  window.on("UpdateCT1Limits").press("?Close");
+  window.on("UpdateCT1Limits").tab("?HeaderTab").type("?MODYEAR", "2012");
+  window.answer("No Railroad Setup for the Year", "OK");
+  window.on("UpdateCT1Limits")
+      .tab("?LinesTab")
+      .expect("?Caption6", "6  Tier II Employee Tax")
+      .expect("?CaptionDeposits", "14  Total railroad retirement tax deposits for the year      Type:")
+      .expectState("?Comp11", false, true)
+      .press("?Close");
   window.run(opened(2023));
   ASSERT_EQ(window.failure(), "");
-  for (const ui::MessageRequest& m : window.messages()) EXPECT_EQ(m.caption, "No Form Edition for the Year");
+  ASSERT_EQ(window.messages().size(), 2u);
+  EXPECT_EQ(window.messages()[0].caption, "No Form Edition for the Year");
 }
 
 // The values the window does not refill keep what was typed from one opening to the next; a double
