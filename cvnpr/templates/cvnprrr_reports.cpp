@@ -346,7 +346,7 @@ report P114R24$REPORT paper(letter) at(0,0,8500,11000) font("Arial",8) title("Fo
     box at(6750,6270,1500,230) linewidth(8)
     string @n-15.2b use(LINE14) at(6790,6300,1420,170) font("Courier New",9) right
     text "15" at(750,6550,250,170) font("Arial",8,bold)
-    text "Total taxes after adjustments (line 13 adjusted by line 14)" at(1000,6550,5600,170)
+    text "Total taxes after adjustments and nonrefundable credits (line 13 adjusted by line 14)" at(1000,6550,5600,170)
     box at(6750,6520,1500,230) linewidth(8)
     string @n-15.2b use(LINE15) at(6790,6550,1420,170) font("Courier New",9) right
     text "16" at(750,6800,250,170) font("Arial",8,bold)
