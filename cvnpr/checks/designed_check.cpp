@@ -1,6 +1,7 @@
 // The user-designed check form (PrintPRCheckFM): the run's check-print rows with their employees,
 // printed through a designer layout, or the layout opened for design.
 #include "cvnpr/checks/designed_check.h"
+#include "cvnpr/designed/designed_reports.h"
 
 #include <cstring>
 #include <memory>
@@ -440,6 +441,7 @@ void BindCheckFormFields() {
 }
 
 void PrintPRCheckFM() {
+  RegisterDesignerSources();  // the design window offers the other designed reports' fields too
   CheckFormCall call;
   CheckFormReport rep(call);
   report::PrintPreviewClass preview;

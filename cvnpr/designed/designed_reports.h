@@ -20,6 +20,10 @@ bool BindStateEarningsFields();
 bool BindFedEarningsFields();
 bool BindEarningsDetailFields();
 
+// Offers the design window the data sources of the module's designed reports and check form (once
+// a process; every designer procedure calls it before it runs).
+void RegisterDesignerSources();
+
 // Given (a file name), the next print runs on this thread write their pages there as a PDF in
 // place of showing the preview: the smoke run's pictures of the shipped layouts.
 std::string& DesignedPdfInstead();

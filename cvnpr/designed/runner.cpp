@@ -15,6 +15,7 @@
 #include "platform/framework/file_manager.h"
 #include "platform/framework/globals.h"
 #include "platform/framework/report_run.h"
+#include "platform/framework/work_progress.h"
 #include "platform/report/designer.h"
 #include "platform/report/engine.h"
 #include "platform/report/preview.h"
@@ -22,7 +23,11 @@
 #include "platform/rt/expr.h"
 #include "platform/rt/files.h"
 #include "platform/ui/message.h"
+#include "platform/ui/template.h"
 #include "platform/ui/threads.h"
+
+CVN_USE_WINDOW_TEMPLATES(cvnprel_designed);
+CVN_USE_WINDOW_TEMPLATES(cvnpred_designed);
 
 namespace cvnpr {
 
@@ -115,11 +120,15 @@ class DesignedReport : public report::CRuntimeReport {
     report::setPrinterCopies(kept);
   }
 
-  // Reads the view's rows, keeps those the filter passes and sorts them by the layout's order: the
-  // order and the filter may name any bound name, of the primary table or a joined one.
+  // Reads the view's rows and keeps, of each the filter passes, the places of its records and the
+  // values it sorts by; then sorts them by the layout's order. The order and the filter may name any
+  // bound name, of the primary table or a joined one. NextRecord reads each row again by its places,
+  // so a run holds a few numbers a row, not the rows (a year of paychecks with their lines and
+  // employees would be gigabytes). A layout that cannot run shows why and reads no row.
   bool OpenData() override {
     rows_.clear();
     next_ = 0;
+    stale_ = true;  // the view's reading fills the buffers
     std::string filter = rt::clip(Filter);
     if (!filter.empty() && filter[0] == '=') {
       rt::clearError();
@@ -161,9 +170,11 @@ class DesignedReport : public report::CRuntimeReport {
       joinKeys.push_back(std::make_unique<db::Key>(f, j.key));
       view.join(f, *joinKeys.back(), db::JoinKind::Outer, j.several, j.parent, j.links);
     }
+    // of the primary table only the fields the dictionary binds (the joined tables come whole)
+    view.setReadFields(primaryFields());
     if (!view.open()) return true;  // nothing to read: NextRecord reports it
     struct Sorted {
-      RowCopy row;
+      std::vector<long long> places;
       std::vector<rt::Value> keys;
     };
     std::vector<Sorted> rows;
@@ -176,7 +187,8 @@ class DesignedReport : public report::CRuntimeReport {
         }
         continue;
       }
-      Sorted s{liveCopy(), {}};
+      Sorted s;
+      for (db::File* f : saved_) s.places.push_back(db::position(*f));
       for (const rt::Expression& k : keys) s.keys.push_back(k.evaluate());
       rows.push_back(std::move(s));
     }
@@ -188,14 +200,20 @@ class DesignedReport : public report::CRuntimeReport {
       }
       return false;
     });
-    for (Sorted& s : rows) rows_.push_back(std::move(s.row));
+    rows_.reserve(rows.size());
+    for (Sorted& s : rows) rows_.push_back(std::move(s.places));
     return true;
   }
 
   bool NextRecord() override {
-    const bool ok = next_ < rows_.size();
-    if (ok) put(rows_[next_++], false);
-    FetchErrorCode = ok ? 0 : rt::err::RecordNotAvailable;
+    int e = rt::err::RecordNotAvailable;
+    while (next_ < rows_.size()) {
+      e = readAgain(rows_[next_++]);
+      if (e != 1) break;  // a row deleted meanwhile is passed over
+      e = rt::err::RecordNotAvailable;
+    }
+    const bool ok = e == 0;
+    FetchErrorCode = e;
     if (!ok && RecordCounter == 0) {
       ui::Message(rt::clip(ReportName) + "\r\n\r\n" +
                       report::NLS("No records found!", "Не найдено ни одной записи!", "Message", "NoRecordsFound"),
@@ -210,8 +228,15 @@ class DesignedReport : public report::CRuntimeReport {
     call_.PB = std::move(call_.CB);
     call_.CB = liveCopy();
   }
-  void RestoreCurrentRecord() override { put(call_.CB, true); }
-  void RestorePreviousRecord() override { put(call_.PB, true); }
+  // The buffers hold the row NextRecord read again once the current copy is back.
+  void RestoreCurrentRecord() override {
+    put(call_.CB, true);
+    stale_ = false;
+  }
+  void RestorePreviousRecord() override {
+    put(call_.PB, true);
+    stale_ = true;
+  }
 
  private:
   RowCopy blankCopy() const {
@@ -226,6 +251,38 @@ class DesignedReport : public report::CRuntimeReport {
     r.company = COMPANYNAME;
     return r;
   }
+  // The names of the primary table's fields the dictionary binds, without the prefix.
+  std::vector<std::string> primaryFields() const {
+    std::vector<std::string> names;
+    for (const DictTable& t : member_.bindOrder)
+      if (std::string_view(t.table) == member_.primary)
+        for (const DictField& f : t.fields()) {
+          const std::string_view n(f.name);
+          names.emplace_back(n.substr(n.find(':') + 1));
+        }
+    return names;
+  }
+  // The records of a row read again by their places (a table the row had no record of is cleared):
+  // 0 read, 1 the row is gone since (its primary record deleted), else the error code (set).
+  int readAgain(const std::vector<long long>& places) {
+    if (loaded_.size() != saved_.size()) loaded_.assign(saved_.size(), -1);
+    for (std::size_t i = 0; i < saved_.size(); ++i) {
+      // a record the buffer holds from the row before (rows in order share their employee, paycheck ...)
+      if (!stale_ && places[i] == loaded_[i]) continue;
+      loaded_[i] = -1;
+      if (places[i] == 0) {
+        db::clear(*saved_[i]);
+      } else if (!db::getPosition(*saved_[i], places[i])) {
+        if (rt::errorCode() != rt::err::RecordNotFound) return rt::errorCode();
+        if (saved_[i] == &tableBuffer(member_.primary)) return 1;
+        db::clear(*saved_[i]);  // a joined record gone since: as a row without it
+        continue;
+      }
+      loaded_[i] = places[i];
+    }
+    stale_ = false;
+    return 0;
+  }
   void put(const RowCopy& r, bool withCompany) {
     for (std::size_t i = 0; i < saved_.size(); ++i)
       std::memcpy(saved_[i]->record(), r.records[i].data(), saved_[i]->recordSize());
@@ -238,9 +295,28 @@ class DesignedReport : public report::CRuntimeReport {
   const DesignedMember& member_;
   DesignedCall& call_;
   std::vector<db::File*> saved_;
-  std::vector<RowCopy> rows_;
+  std::vector<std::vector<long long>> rows_;  // the places of each row's records, in saved_ order
   std::size_t next_ = 0;
+  std::vector<long long> loaded_;  // the place of the record each buffer holds from NextRecord, -1 none
+  bool stale_ = true;              // the buffers hold another row than NextRecord's last
 };
+
+// The progress window each report keeps open for the whole call: the employee list's is one of the
+// employee listings' windows, the earnings reports' are the earnings reports' own.
+std::unique_ptr<fw::WorkProgressWindow> openProgress(const DesignedMember& m) {
+  static const struct {
+    const char* type;
+    const ui::TemplateFile& (*templates)();
+    const char* label;
+  } windows[] = {{"PrintEmployeeListFM", cvnprel_designed_templates, "P229$PROGRESSWINDOW"},
+                 {"PrintLocalEarningsFM", cvnpred_designed_templates, "P186$PROGRESSWINDOW"},
+                 {"PrintStateEarningsFM", cvnpred_designed_templates, "P163$PROGRESSWINDOW"},
+                 {"PrintFedEarningsFM", cvnpred_designed_templates, "P140$PROGRESSWINDOW"},
+                 {"PrintEarningsDetailFM", cvnpred_designed_templates, "P117$PROGRESSWINDOW"}};
+  for (const auto& w : windows)
+    if (std::string_view(w.type) == m.reportType) return std::make_unique<fw::WorkProgressWindow>(w.templates(), w.label, m.reportType);
+  return nullptr;
+}
 
 // The layout's file: the search path, "\" unless it ends with one, and the file name.
 std::string layoutFileName() {
@@ -339,10 +415,15 @@ void runDesigned(const DesignedMember& m, bool (*bindFields)()) {
     FRB::REPORTEDITACTION = 0;
     return;
   }
+  RegisterDesignerSources();
   DesignedCall call;
   DesignedReport rep(m, call);
   report::PrintPreviewClass preview;
   const std::string level = levelString(m);
+  // open through a design run as well as a print run; the designer moves its thermometer
+  const std::unique_ptr<fw::WorkProgressWindow> progress = openProgress(m);
+  if (progress)
+    rep.ShowProgress = [&w = *progress](int percent) { w.Show(percent, std::to_string(percent) + "% Completed"); };
   const std::int32_t editAction = FRB::REPORTEDITACTION;
   call.response = 2;
   FRB::REPORTEDITACTION = 0;
@@ -361,6 +442,7 @@ void runDesigned(const DesignedMember& m, bool (*bindFields)()) {
       for (const char* t : m.openOrder) fw::relate(tableBuffer(t)).Close();
   }
   GLOBALRESPONSE = call.response;
+  if (progress) progress->Settle();  // what reached it meanwhile; the window closes as the call ends
 }
 
 }  // namespace

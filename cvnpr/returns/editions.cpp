@@ -27,6 +27,17 @@ constexpr PublishedRevision kPublished[] = {
     {2020, "941", "Rev. January 2016"}, {2021, "941", "Rev. January 2016"}, {2022, "941", "Rev. January 2016"},
     {2023, "941", "Rev. January 2016"}, {2024, "941", "Rev. March 2024"},   {2025, "941", "Rev. March 2025"},
     {2026, "941", "Rev. March 2026"},
+    // Form 944 is revised every year; years before 2024 keep the 2015 layout this program has always
+    // printed for them
+    {2011, "944", "2015"}, {2012, "944", "2015"}, {2013, "944", "2015"}, {2014, "944", "2015"},
+    {2015, "944", "2015"}, {2016, "944", "2015"}, {2017, "944", "2015"}, {2018, "944", "2015"},
+    {2019, "944", "2015"}, {2020, "944", "2015"}, {2021, "944", "2015"}, {2022, "944", "2015"},
+    {2023, "944", "2015"}, {2024, "944", "2024"}, {2025, "944", "2025"}, {2026, "944", "2026"},
+    // Form 940 likewise; years before 2025 keep the layout built for them (line 15 with its two boxes)
+    {2011, "940", "2024"}, {2012, "940", "2024"}, {2013, "940", "2024"}, {2014, "940", "2024"},
+    {2015, "940", "2024"}, {2016, "940", "2024"}, {2017, "940", "2024"}, {2018, "940", "2024"},
+    {2019, "940", "2024"}, {2020, "940", "2024"}, {2021, "940", "2024"}, {2022, "940", "2024"},
+    {2023, "940", "2024"}, {2024, "940", "2024"}, {2025, "940", "2025"}, {2026, "940", "2026"},
     // Form CT-1, an annual form named by its year: 2011 and 2012 the ten-line layout from before the
     // Additional Medicare Tax lines; 2024 and 2025 the eighteen-line layout without the leave and
     // retention credit lines of 2020 to 2023. The years between have no layout here.
@@ -137,6 +148,152 @@ MailingAddress Form941AddressFor(F941Layout layout, const std::string& state, in
                                       "Louisville", "KY", "40293-2100"}
                      : MailingAddress{"Internal Revenue Service", "P.O. Box 409101", "Ogden, UT 84409", "Ogden", "UT",
                                       "84409"};
+}
+
+// ---- Form W-2 and W-3
+
+namespace {
+
+// Form W-2 is revised every year and named by its year. The years this program has printed keep the
+// layout they were printed on; 2026 splits box 14 and adds box 12 codes TA, TP and TT.
+constexpr int kFirstW2Year = 2000, kLastW2Year = 2026, kFirstW2026Layout = 2026;
+
+void AddPublishedW2Revisions() {
+  fw::access(PRFRV.file()).Open();
+  for (int year = kFirstW2Year; year <= kLastW2Year; ++year) {
+    if (HasRow(year, "W2")) continue;
+    db::clear(PRFRV.file());
+    PRFRV.Year = static_cast<std::uint16_t>(year);
+    PRFRV.Form = "W2";
+    PRFRV.Revision = std::to_string(year);
+    db::add(PRFRV.file());
+  }
+  fw::access(PRFRV.file()).Close();
+}
+
+}  // namespace
+
+std::optional<W2Edition> W2EditionOf(int year) {
+  AddPublishedW2Revisions();
+  const std::optional<std::string> revision = FormRevisionOf("W2", year);
+  if (!revision) return std::nullopt;
+  int printed = 0;
+  try {
+    std::size_t used = 0;
+    printed = std::stoi(*revision, &used);
+    if (used != revision->size()) return std::nullopt;
+  } catch (...) {
+    return std::nullopt;
+  }
+  if (printed < kFirstW2Year || printed > kLastW2Year) return std::nullopt;
+  W2Edition e;
+  e.revision = *revision;
+  e.layout = printed >= kFirstW2026Layout ? W2Layout::Y2026 : W2Layout::Classic;
+  return e;
+}
+
+// ---- Form 944 -------------------------------------------------------------------------------------
+
+std::optional<Form944Edition> Form944EditionOf(int year) {
+  const std::optional<std::string> revision = FormRevisionOf("944", year);
+  if (!revision) return std::nullopt;
+  Form944Edition e;
+  e.revision = *revision;
+  if (*revision == "2015") return e;
+  if (*revision != "2024" && *revision != "2025" && *revision != "2026") return std::nullopt;
+  e.layout = *revision == "2024" ? F944Layout::Y2024 : F944Layout::Y2025;
+  e.credit = "8";
+  e.total = "9";
+  e.deposits = "10";
+  e.overpayment = e.layout == F944Layout::Y2025 ? "12a" : "12";
+  e.report = e.layout == F944Layout::Y2025 ? "F944R25$REPORT" : "F944R24$REPORT";
+  e.omb = "OMB No. 1545-0029";
+  return e;
+}
+
+MailingAddress Form944AddressFor(F944Layout layout, const std::string& state, int withPayment) {
+  const std::string s = rt::upper(rt::trim(state));
+  const auto in = [&s](const auto& list) { return std::find(std::begin(list), std::end(list), s) != std::end(list); };
+  if (layout == F944Layout::Y2015) {
+    static const char* const eastern[] = {"CT", "DE", "DC", "FL", "GA", "IL", "IN", "KY", "ME", "MD", "MA", "MI", "NH",
+                                          "NJ", "NY", "NC", "OH", "PA", "RI", "SC", "TN", "VT", "VA", "WV", "WI"};
+    if (in(eastern))
+      return withPayment ? MailingAddress{"Internal Revenue Service", "P.O. Box 804522", "Cincinnati, OH 45280-4522",
+                                          "Cincinnati", "OH", "45280-4522"}
+                         : MailingAddress{"Department of the Treasury", "Internal Revenue Service",
+                                          "Cincinnati, OH 45999-0044", "Cincinnati", "OH", "45999-0044"};
+    return withPayment ? MailingAddress{"Internal Revenue Service", "PO Box 37940", "Hartford, CT 06176-7944",
+                                        "Hartford", "CT", "06176-7944"}
+                       : MailingAddress{"Department of the Treasury", "Internal Revenue Service",
+                                        "Ogden, UT 84201-0044", "Ogden", "UT", "84201-0044"};
+  }
+  // the "Where to file" table of the editions from 2024: the states of Form 941's table, Form 944's
+  // own ZIP code extension without a payment
+  static const char* const kansasCity[] = {"CT", "DE", "DC", "GA", "IL", "IN", "KY", "ME", "MD", "MA", "MI", "NH",
+                                           "NJ", "NY", "NC", "OH", "PA", "RI", "SC", "TN", "VT", "VA", "WV", "WI"};
+  static const char* const ogden[] = {"AL", "AK", "AZ", "AR", "CA", "CO", "FL", "HI", "ID", "IA", "KS", "LA", "MN", "MS",
+                                      "MO", "MT", "NE", "NV", "NM", "ND", "OK", "OR", "SD", "TX", "UT", "WA", "WY"};
+  const MailingAddress louisville{"Internal Revenue Service", "P.O. Box 932100", "Louisville, KY 40293-2100",
+                                  "Louisville", "KY", "40293-2100"};
+  if (in(kansasCity))
+    return withPayment ? MailingAddress{"Internal Revenue Service", "P.O. Box 806532", "Cincinnati, OH 45280-6532",
+                                        "Cincinnati", "OH", "45280-6532"}
+                       : MailingAddress{"Department of the Treasury", "Internal Revenue Service",
+                                        "Kansas City, MO 64999-0044", "Kansas City", "MO", "64999-0044"};
+  if (in(ogden))
+    return withPayment ? louisville
+                       : MailingAddress{"Department of the Treasury", "Internal Revenue Service",
+                                        "Ogden, UT 84201-0044", "Ogden", "UT", "84201-0044"};
+  return withPayment ? louisville
+                     : MailingAddress{"Internal Revenue Service", "P.O. Box 409101", "Ogden, UT 84409", "Ogden", "UT",
+                                      "84409"};
+}
+
+// ---- Form 940 -------------------------------------------------------------------------------------
+
+std::optional<Form940Edition> Form940EditionOf(int year) {
+  const std::optional<std::string> revision = FormRevisionOf("940", year);
+  if (!revision) return std::nullopt;
+  Form940Edition e;
+  e.revision = *revision;
+  if (*revision == "2024") return e;
+  if (*revision != "2025" && *revision != "2026") return std::nullopt;
+  e.directDeposit = true;
+  e.omb = "OMB No. 1545-0029";
+  return e;
+}
+
+MailingAddress Form940AddressFor(const Form940Edition& edition, const std::string& state, int withPayment) {
+  const std::string s = rt::upper(rt::trim(state));
+  const auto in = [&s](const auto& list) { return std::find(std::begin(list), std::end(list), s) != std::end(list); };
+  if (!edition.hasDirectDeposit()) {
+    static const char* const eastern[] = {"CT", "DE", "DC", "FL", "GA", "IL", "IN", "KY", "ME", "MD", "MA", "MI", "NH",
+                                          "NJ", "NY", "NC", "OH", "PA", "RI", "SC", "TN", "VT", "VA", "WV", "WI"};
+    if (in(eastern))
+      return withPayment ? MailingAddress{"Internal Revenue Service", "P.O. Box 804521", "Cincinnati, OH 45280-4521",
+                                          "Cincinnati", "OH", "45280-4521"}
+                         : MailingAddress{"Department of the Treasury", "Internal Revenue Service",
+                                          "Cincinnati, OH 45999-0046", "Cincinnati", "OH", "45999-0046"};
+    return withPayment ? MailingAddress{"Internal Revenue Service", "PO Box 37940", "Hartford, CT 06176-7940",
+                                        "Hartford", "CT", "06176-7940"}
+                       : MailingAddress{"Department of the Treasury", "Internal Revenue Service",
+                                        "Ogden, UT 84201-0046", "Ogden", "UT", "84201-0046"};
+  }
+  // from 2025: Kansas City or Ogden without a payment, one Louisville box with one
+  static const char* const kansasCity[] = {"CT", "DE", "DC", "GA", "IL", "IN", "KY", "ME", "MD", "MA", "MI", "NH",
+                                           "NJ", "NY", "NC", "OH", "PA", "RI", "SC", "TN", "VT", "VA", "WV", "WI"};
+  static const char* const ogden[] = {"AL", "AK", "AZ", "AR", "CA", "CO", "FL", "HI", "ID", "IA", "KS", "LA", "MN", "MS",
+                                      "MO", "MT", "NE", "NV", "NM", "ND", "OK", "OR", "SD", "TX", "UT", "WA", "WY"};
+  const MailingAddress louisville{"Internal Revenue Service", "P.O. Box 932000", "Louisville, KY 40293-2000",
+                                  "Louisville", "KY", "40293-2000"};
+  if (withPayment) return louisville;
+  if (in(kansasCity))
+    return {"Department of the Treasury", "Internal Revenue Service", "Kansas City, MO 64999-0046", "Kansas City",
+            "MO", "64999-0046"};
+  if (in(ogden))
+    return {"Department of the Treasury", "Internal Revenue Service", "Ogden, UT 84201-0046", "Ogden", "UT",
+            "84201-0046"};
+  return {"Internal Revenue Service", "P.O. Box 409101", "Ogden, UT 84409", "Ogden", "UT", "84409"};
 }
 
 }  // namespace cvnpr

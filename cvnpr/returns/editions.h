@@ -57,4 +57,62 @@ struct MailingAddress {
 };
 MailingAddress Form941AddressFor(F941Layout layout, const std::string& state, int withPayment);
 
+// ---- Form W-2 and W-3: the edition of each tax year (PRFORMREV rows of form "W2", revision "<year>").
+
+// The W-2 layouts this program prints.
+enum class W2Layout {
+  Classic,   // boxes 1 to 20 with one box 14 "Other" (the years up to 2025)
+  Y2026,     // box 14 split into 14a "Other" and 14b "Treasury tipped occupation code"; box 12 codes
+             // TA, TP and TT
+};
+struct W2Edition {
+  std::string revision;   // "2026"
+  W2Layout layout = W2Layout::Classic;
+  bool newCodes() const { return layout == W2Layout::Y2026; }
+};
+// The edition of Form W-2 (and its W-3) for a tax year; none when the company holds no edition for
+// it or holds one this program does not print. The published ones are added when missing.
+std::optional<W2Edition> W2EditionOf(int year);
+// ---- Form 944 -------------------------------------------------------------------------------------
+
+// The layouts of Form 944 this program prints (the form is revised every year).
+enum class F944Layout {
+  Y2015,   // lines 1 to 14: 8 deposits, 9a to 10 reserved, 11 balance, 12 overpayment, 13 months, 14 closed
+  Y2024,   // 8 research credit, 9 total after credits, 10 deposits, 11 balance due, 12 overpayment (apply
+           // or refund), 13 deposit schedule with the months, 14 closed
+  Y2025,   // as Y2024, the overpayment as 12a to 12e (refund by direct deposit), the aggregate filer box
+};
+
+// A Form 944 edition: its revision, layout, the numbers its lines carry and how it prints.
+struct Form944Edition {
+  std::string revision;            // "2026"
+  F944Layout layout = F944Layout::Y2015;
+  const char* total = "7";         // the tax the deposits and the months answer for
+  const char* credit = "";         // the research credit ("" where the edition has none)
+  const char* deposits = "8";
+  const char* overpayment = "12";
+  const char* report = "F944$REPORT";
+  const char* omb = "OMB No. 1545-2007";
+  bool hasCredit() const { return *credit != 0; }
+  bool directDeposit() const { return layout == F944Layout::Y2025; }
+};
+// The edition of Form 944 for a year: none when the company holds no revision for it or one this
+// program does not print.
+std::optional<Form944Edition> Form944EditionOf(int year);
+// The agency's address for Form 944 by the edition's "Where to file" table.
+MailingAddress Form944AddressFor(F944Layout layout, const std::string& state, int withPayment);
+
+// ---- Form 940 -------------------------------------------------------------------------------------
+
+// A Form 940 edition: from 2025 the overpayment is 15a to 15e (refund by direct deposit) and the
+// return has an aggregate filers' box; the OMB number and the "Where to file" table are the edition's.
+struct Form940Edition {
+  std::string revision;            // "2026"
+  bool directDeposit = false;
+  const char* omb = "OMB No. 1545-0028";
+  bool hasDirectDeposit() const { return directDeposit; }
+};
+std::optional<Form940Edition> Form940EditionOf(int year);
+MailingAddress Form940AddressFor(const Form940Edition& edition, const std::string& state, int withPayment);
+
 }  // namespace cvnpr

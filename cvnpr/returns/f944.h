@@ -15,12 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "cvnpr/returns/editions.h"
 #include "cvnpr/returns/returns.h"
 #include "platform/rt/decimal.h"
 
 namespace cvnpr {
 
-// The edition of the printed form (the revision whose lines the worksheet follows).
+// The revision of the layout printed for years before 2024.
 inline constexpr const char* kForm944Edition = "2015";
 
 // The figures of Form 944 beside the header, year, closed-business, designee and signer values the
@@ -30,7 +31,18 @@ struct Form944Figures {
   ReturnAmount MOD944_1{}, MOD944_2{};
   rt::FString<1> MOD944_3;                          // "X" checked; "0" or blank unchecked
   ReturnAmount MOD944_4A1{}, MOD944_4A2{}, MOD944_4B1{}, MOD944_4B2{}, MOD944_4C1{}, MOD944_4C2{}, MOD944_4D1{}, MOD944_4D2{};
-  ReturnAmount MOD944_4E{}, MOD944_5{}, MOD944_6{}, MOD944_7{}, MOD944_8{};
+  ReturnAmount MOD944_4E{}, MOD944_5{}, MOD944_6{}, MOD944_7{};
+  ReturnAmount MOD944_8{};                          // the deposits, whatever line the edition prints them at
+  // Editions from 2024 on: the research credit (Form 8974) and the total after it, which the deposits,
+  // the balance, the overpayment and the months answer for (on the 2015 layout the credit is 0 and the
+  // total is line 7).
+  ReturnAmount MOD944_CREDIT{}, MOD944_TOTAL{};
+  // Editions from 2025 on: the refund by direct deposit (12c to 12e) and the aggregate filer box ("A"
+  // section 3504 agent, "C" certified professional employer organization, "O" other third party).
+  rt::FString<9> MOD944_ROUTING;
+  rt::FString<1> MOD944_ACCOUNTTYPE;                // "C" checking, "S" savings
+  rt::FString<17> MOD944_ACCOUNT;
+  rt::FString<1> AGGREGATEFILER;
   ReturnAmount MOD944_9A{}, MOD944_9B{}, MOD944_10{};     // reserved on the form: kept, never shown or printed
   // lines 11 to 13
   ReturnAmount MOD944_11{}, MOD944_12{};
@@ -50,6 +62,9 @@ struct Form944Figures {
   std::array<std::string, 9> TAXID{};               // the digits of the identification number
   std::string LESSTHAN2500, MONTHLY, DESIGNEENO;
   std::array<std::string, 5> DP{};                  // the designee's PIN, one character a box
+
+  // The edition of the year last figured (none: the company holds no edition of the form for it).
+  std::optional<Form944Edition> edition;
 };
 
 // The process's one set of figures.
@@ -59,8 +74,10 @@ Form944Figures& Form944();
 struct Form944Address {
   std::string line1, line2, line3, city, state, zip;
 };
-// By the employer's state (letter case ignored) and whether a payment goes with the return.
+// By the employer's state (letter case ignored) and whether a payment goes with the return, on the
+// "Where to file" table of the 2015 layout, or of the year's edition.
 Form944Address Form944MailingAddress(const std::string& state, bool withPayment);
+Form944Address Form944MailingAddress(const std::string& state, bool withPayment, int year);
 
 // The rates of lines 4a to 4d (fractions: 0.124 is 12.4 percent) and the Social Security wage base of
 // a year (0: no base), from its federal setup.
@@ -70,8 +87,18 @@ struct Form944Rates {
 };
 Form944Rates Form944RatesOf(const ReturnRates& r);
 
-// The line arithmetic: column 2 of 4a to 4d at the year's rates, 4e, 5, 7, 11 or 12, and 13m.
+// The line arithmetic: column 2 of 4a to 4d at the year's rates, 4e, 5, 7, the total after the
+// research credit (none on an edition without the credit line), 11 or 12, and 13m.
 void Calc944Lines(Form944Figures& f, const Form944Rates& r);
+// What the edition's own rules refuse before printing ("" when nothing): a year without an edition, a
+// research credit below 0 or above the employer's share of Social Security tax, a refund without its
+// bank details or with a routing or account number that is not digits.
+std::string Refuse944Entries(const Form944Figures& f, int year);
+// The tax the deposits and the months answer for: the total after the credit on an edition with the
+// credit line, line 7 otherwise.
+rt::Decimal Form944Total(const Form944Figures& f);
+// "Line 9 is $2,500 or more ..." and the like: the deposit check's message on the edition's lines.
+std::string Form944TotalsText(const Form944Figures& f);
 // Lines 1 to 4 from the employees' yearly figures and 13a to 13m from the paid paychecks of `year`
 // (opens the tables it reads). The months are cleared first.
 void Calc944FromPayroll(Form944Figures& f, std::uint16_t year, const Form944Rates& r);

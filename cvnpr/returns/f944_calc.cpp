@@ -1,5 +1,6 @@
 // Form 944: the figures from payroll, the line arithmetic, the mailing address, the "944" section of
 // forms.ini, the marks of the printed return and the figures as JSON.
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <functional>
@@ -71,6 +72,12 @@ Form944Address Form944MailingAddress(const std::string& state, bool withPayment)
                                       "Ogden, UT 84201-0044", "Ogden", "UT", "84201-0044"};
 }
 
+Form944Address Form944MailingAddress(const std::string& state, bool withPayment, int year) {
+  const std::optional<Form944Edition> e = Form944EditionOf(year);
+  const MailingAddress a = Form944AddressFor(e ? e->layout : F944Layout::Y2015, state, withPayment ? 1 : 0);
+  return Form944Address{a.line1, a.line2, a.line3, a.city, a.state, a.zip};
+}
+
 Form944Rates Form944RatesOf(const ReturnRates& r) {
   return Form944Rates{r.socialSecurity, r.medicare, r.additionalMedicare, r.year.SSLimit,
                       Decimal(static_cast<long long>(r.year.MCAdditionalThreshold))};
@@ -85,12 +92,59 @@ void Calc944Lines(Form944Figures& f, const Form944Rates& r) {
   f.MOD944_4E = f.MOD944_4A2.value() + f.MOD944_4B2.value() + f.MOD944_4C2.value() + f.MOD944_4D2.value();
   f.MOD944_5 = f.MOD944_2.value() + f.MOD944_4E.value();
   f.MOD944_7 = f.MOD944_5.value() + f.MOD944_6.value();
-  const Decimal line7 = f.MOD944_7.value(), line8 = f.MOD944_8.value();
-  f.MOD944_11 = line7 > line8 ? line7 - line8 : Decimal();
-  f.MOD944_12 = line7 > line8 ? Decimal() : line8 - line7;
-  Decimal total;
-  for (const ReturnAmount& m : f.MOD944_13) total += m.value();
-  f.MOD944_13M = total;
+  // an edition without the research credit line has no credit to take
+  if (!f.edition || !f.edition->hasCredit()) f.MOD944_CREDIT = Decimal();
+  f.MOD944_TOTAL = f.MOD944_7.value() - f.MOD944_CREDIT.value();
+  const Decimal total = f.MOD944_TOTAL.value(), deposits = f.MOD944_8.value();
+  f.MOD944_11 = total > deposits ? total - deposits : Decimal();
+  f.MOD944_12 = total > deposits ? Decimal() : deposits - total;
+  Decimal months;
+  for (const ReturnAmount& m : f.MOD944_13) months += m.value();
+  f.MOD944_13M = months;
+}
+
+namespace {
+std::string f944_dollars(const Decimal& d) { return "$" + rt::trim(rt::format(d, "@n-15.2")); }
+}  // namespace
+
+std::string Refuse944Entries(const Form944Figures& f, int year) {
+  if (!f.edition) return NoFormEditionText("944", year, FormRevisionOf("944", year).value_or(""));
+  const Form944Edition& e = *f.edition;
+  if (e.hasCredit()) {
+    const Decimal credit = f.MOD944_CREDIT.value();
+    // the credit goes against the employer's half of the Social Security tax (half of 4a and 4b)
+    const Decimal employerShare = (f.MOD944_4A2.value() + f.MOD944_4B2.value()) * Decimal::fromRaw(5, 1);
+    if (credit.sign() < 0) return "Line " + std::string(e.credit) + ", the research credit, cannot be below 0.";
+    if (credit > employerShare)
+      return "Line " + std::string(e.credit) + ", the research credit of " + f944_dollars(credit) +
+             ", is more than the employer's share of Social Security tax|(half of lines 4a and 4b, column 2: " +
+             f944_dollars(employerShare) + ").|The rest of the credit carries to the next year on Form 8974.";
+  }
+  const bool refund = !f.MOD944_12.value().isZero() &&
+                      (f.MOD944_12REFUND.clip() == "X" || f.MOD944_12CHECK.clip() == "S");
+  if (e.directDeposit() && refund) {
+    const std::string routing = f.MOD944_ROUTING.clip(), account = f.MOD944_ACCOUNT.clip();
+    const auto digits = [](const std::string& t) {
+      return !t.empty() && std::all_of(t.begin(), t.end(), [](unsigned char ch) { return ch >= '0' && ch <= '9'; });
+    };
+    if (routing.empty() || account.empty() || f.MOD944_ACCOUNTTYPE.clip().empty())
+      return "A refund is paid by direct deposit only: lines 12c to 12e need the routing number, the type of "
+             "account|and the account number.";
+    if (routing.size() != 9 || !digits(routing)) return "Line 12c, the routing number, must be nine digits.";
+    if (f.MOD944_ACCOUNTTYPE.clip() != "C" && f.MOD944_ACCOUNTTYPE.clip() != "S")
+      return "Line 12d, the type of account, must be checking or savings.";
+    if (!digits(account)) return "Line 12e, the account number, must be digits only (up to 17).";
+  }
+  return "";
+}
+
+Decimal Form944Total(const Form944Figures& f) {
+  return f.edition && f.edition->hasCredit() ? f.MOD944_TOTAL.value() : f.MOD944_7.value();
+}
+
+std::string Form944TotalsText(const Form944Figures& f) {
+  const std::string total = f.edition ? f.edition->total : "7";
+  return "The total Tax Liability from line 13 must match the figure in line " + total + ".";
 }
 
 void Calc944FromPayroll(Form944Figures& f, std::uint16_t year, const Form944Rates& r) {
@@ -188,6 +242,7 @@ void Open944Figures(Form944Figures& f, long today) {
 
 std::optional<Form944Rates> Figure944(Form944Figures& f) {
   const std::uint16_t year = ReturnFigures().MODYEAR;
+  f.edition = Form944EditionOf(year);
   const std::optional<ReturnRates> y = ReturnRatesOf(year);
   const Form944Rates rates = y ? Form944RatesOf(*y) : Form944Rates();
   if (y) {
@@ -292,6 +347,13 @@ std::vector<F944Key> f944_keys(Form944Figures& f) {
   k.push_back(f944_text("944PrintedTitle", f.PRINTEDTITLE));
   k.push_back(f944_date("944DateSigned", c.DATESIGNED));
   k.push_back(f944_text("944SignerPhone", c.SIGNERPHONE));
+  // the entries of the editions from 2024 on, after the signer
+  k.push_back(f944_amount("Mod944_Credit", f.MOD944_CREDIT));
+  k.push_back(f944_amount("Mod944_Total", f.MOD944_TOTAL));
+  k.push_back(f944_text("Mod944_Routing", f.MOD944_ROUTING));
+  k.push_back(f944_text("Mod944_AccountType", f.MOD944_ACCOUNTTYPE));
+  k.push_back(f944_text("Mod944_Account", f.MOD944_ACCOUNT));
+  k.push_back(f944_text("944AggregateFiler", f.AGGREGATEFILER));
   return k;
 }
 
@@ -305,6 +367,9 @@ void Save944Figures(const Form944Figures& figures, const std::string& file) {
 void Restore944Figures(Form944Figures& f, const std::string& file) {
   for (const F944Key& k : f944_keys(f))
     if (k.key != "Mod944_10") k.set(rt::getIni(kF944Section, k.key, "", file));
+  // a section saved before the total after credits was kept: the total is line 7 less the credit
+  if (rt::trim(rt::getIni(kF944Section, "Mod944_Total", "", file)).empty())
+    f.MOD944_TOTAL = f.MOD944_7.value() - f.MOD944_CREDIT.value();
 }
 
 // ---- printing marks -------------------------------------------------------------------------------
@@ -319,7 +384,7 @@ std::array<std::string, 9> Form944TaxIdBoxes(const std::string& employerId) {
 void Form944PrintMarks(Form944Figures& f) {
   ReturnCommon& c = ReturnFigures();
   if (!(f.MOD944_3 == "X")) f.MOD944_3 = "";
-  const bool less = f.MOD944_7.value() < Decimal(2500);
+  const bool less = Form944Total(f) < Decimal(2500);
   f.LESSTHAN2500 = less ? "X" : "";
   f.MONTHLY = less ? "" : "X";
   if (c.THIRDPARTYYES == "X") {
@@ -343,8 +408,9 @@ FiguresJson Form944FiguresJson(const Form944Figures& f) {
     j.amount("1", c1.value()).amount("2", c2.value());
     return j;
   };
+  const Form944Edition e = f.edition.value_or(Form944Edition{});
   FiguresJson j;
-  j.number("year", ReturnFigures().MODYEAR).text("edition", kForm944Edition);
+  j.number("year", ReturnFigures().MODYEAR).text("edition", f.edition ? e.revision : "");
   j.amount("1", f.MOD944_1.value()).amount("2", f.MOD944_2.value());
   j.text("3", f.MOD944_3 == "X" ? "X" : "");
   j.object("4a", columns(f.MOD944_4A1, f.MOD944_4A2));
@@ -352,10 +418,18 @@ FiguresJson Form944FiguresJson(const Form944Figures& f) {
   j.object("4c", columns(f.MOD944_4C1, f.MOD944_4C2));
   j.object("4d", columns(f.MOD944_4D1, f.MOD944_4D2));
   j.amount("4e", f.MOD944_4E.value()).amount("5", f.MOD944_5.value()).amount("6", f.MOD944_6.value());
-  j.amount("7", f.MOD944_7.value()).amount("8", f.MOD944_8.value());
-  j.amount("11", f.MOD944_11.value()).amount("12", f.MOD944_12.value());
+  j.amount("7", f.MOD944_7.value());
+  if (e.hasCredit()) j.amount(e.credit, f.MOD944_CREDIT.value()).amount(e.total, f.MOD944_TOTAL.value());
+  j.amount(e.deposits, f.MOD944_8.value());
+  j.amount("11", f.MOD944_11.value()).amount(e.overpayment, f.MOD944_12.value());
+  const bool refund = f.MOD944_12REFUND.clip() == "X" || f.MOD944_12CHECK.clip() == "S";
+  if (e.directDeposit()) {
+    j.text("12b", f.MOD944_12.value().isZero() ? "" : refund ? "refund" : "apply");
+    j.text("12c", f.MOD944_ROUTING.clip()).text("12d", f.MOD944_ACCOUNTTYPE.clip()).text("12e", f.MOD944_ACCOUNT.clip());
+  }
   for (std::size_t m = 0; m < 12; ++m) j.amount(std::string("13") + kF944Months[m], f.MOD944_13[m].value());
   j.amount("13m", f.MOD944_13M.value());
+  if (e.directDeposit()) j.text("aggregate_filer", f.AGGREGATEFILER.clip());
   return j;
 }
 

@@ -16,8 +16,10 @@
 #include "platform/rt/datetime.h"
 #include "platform/rt/files.h"
 #include "platform/rt/strings.h"
+#include "platform/ui/message.h"
 
 CVN_USE_REPORT_TEMPLATES(cvnprret_944);
+CVN_USE_REPORT_TEMPLATES(cvnprret_944_current);
 
 namespace cvnpr {
 
@@ -30,11 +32,12 @@ constexpr const char* kF944PrintMonths = "ABCDEFGHIJKL";
 // One pass over the figures: the whole return, or the voucher alone.
 class F944Report : public fw::ReportRun {
  public:
-  F944Report(fw::ReportOutput& out, bool voucherOnly)
-      : fw::ReportRun({.procedure = "Print944", .templateFile = "cvnpr$cvnprforms", .label = "F944$REPORT",
-                       .rowCount = 1},
+  F944Report(fw::ReportOutput& out, bool voucherOnly, std::optional<Form944Edition> edition)
+      : fw::ReportRun({.procedure = "Print944", .templateFile = "cvnpr$cvnprforms",
+                       .label = edition ? edition->report : "F944$REPORT", .rowCount = 1},
                       out),
-        voucherOnly_(voucherOnly) {}
+        voucherOnly_(voucherOnly),
+        edition_(std::move(edition)) {}
 
   void OpenReport(report::Report&) override {
     Output().pdfFileName = rt::clip(DATAPATH.clip()) + (voucherOnly_ ? "\\Form 944-V.pdf" : "\\Form 944.pdf");
@@ -46,6 +49,10 @@ class F944Report : public fw::ReportRun {
     Form944Figures& f = Form944();
     ReturnCommon& c = ReturnFigures();
     r.setValue("MODYEAR", static_cast<long long>(c.MODYEAR));
+    if (edition_) {
+      r.setValue("FORMFOOTER", "Form 944 (" + edition_->revision + ")");
+      r.setValue("VOUCHERFOOTER", "Form 944-V (" + edition_->revision + ")");
+    }
     if (voucherOnly_) {
       r.print("VOUCHER");
       return;
@@ -69,6 +76,17 @@ class F944Report : public fw::ReportRun {
     r.setValue("MOD944_6", f.MOD944_6.value());
     r.setValue("MOD944_7", f.MOD944_7.value());
     r.setValue("MOD944_8", f.MOD944_8.value());
+    r.setValue("MOD944_CREDIT", f.MOD944_CREDIT.value());
+    r.setValue("MOD944_TOTAL", f.MOD944_TOTAL.value());
+    r.setValue("MOD944_ROUTING", f.MOD944_ROUTING.clip());
+    r.setValue("MOD944_ACCOUNT", f.MOD944_ACCOUNT.clip());
+    const bool refund = f.MOD944_12REFUND.clip() == "X";
+    r.setValue("ACCTCHECKING", refund && f.MOD944_ACCOUNTTYPE.clip() == "C" ? "X" : "");
+    r.setValue("ACCTSAVINGS", refund && f.MOD944_ACCOUNTTYPE.clip() == "S" ? "X" : "");
+    const std::string aggregate = f.AGGREGATEFILER.clip();
+    r.setValue("AGG3504", aggregate == "A" ? "X" : "");
+    r.setValue("AGGCPEO", aggregate == "C" ? "X" : "");
+    r.setValue("AGGOTHER", aggregate == "O" ? "X" : "");
     r.setValue("MOD944_11", f.MOD944_11.value());
     r.setValue("MOD944_12", f.MOD944_12.value());
     r.setValue("MOD944_12APPLY", f.MOD944_12APPLY.clip());
@@ -103,6 +121,7 @@ class F944Report : public fw::ReportRun {
 
  private:
   bool voucherOnly_;
+  std::optional<Form944Edition> edition_;
 };
 
 }  // namespace
@@ -110,11 +129,22 @@ class F944Report : public fw::ReportRun {
 void Print944() {
   if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   (void)cvnprret_944_reports();
+  (void)cvnprret_944_current_reports();
   UseReportKit();
   const bool voucherOnly = rt::clip(REPORTFILTER.clip()) == "VoucherOnly";
+  // the return prints on the edition of its year, never on another
+  const int year = ReturnFigures().MODYEAR;
+  std::optional<Form944Edition> edition = Form944EditionOf(year);
+  if (!voucherOnly && !edition) {
+    ui::Message(NoFormEditionText("944", year, FormRevisionOf("944", year).value_or("")), kNoFormEditionTitle,
+                ui::Icon::Exclamation);
+    GLOBALRESPONSE = 2;
+    return;
+  }
   if (voucherOnly) REPORTFILTER = "";
+  Form944().edition = edition;
   fw::ReportOutput out = ReportOutputFromGlobals();
-  F944Report run(out, voucherOnly);
+  F944Report run(out, voucherOnly, std::move(edition));
   run.Run();
   StoreReportOutput(out);
   EMAILME = 0;
@@ -142,7 +172,11 @@ std::function<void()> SmokeForm944(const std::string& filesFolder, std::string& 
   c.PRINTEDNAMETITLE = "Pat Doe";
   f.PRINTEDTITLE = "Payroll Manager";
   Calc944Lines(f, *rates);
-  if (f.MOD944_7.value() != f.MOD944_13M.value()) {
+  if (const std::string refused = Refuse944Entries(f, kDemoYear); !refused.empty()) {
+    error = refused;
+    return {};
+  }
+  if (f.MOD944_TOTAL.value() != f.MOD944_13M.value()) {
     error = "the months do not add up to line 7";
     return {};
   }

@@ -66,7 +66,10 @@ class F944Window : public FramedWindow {
     if (f == Feq("?MODSTATE") || f == Feq("?LOC:PAYMENTINCLUDED")) {
       SetAddress();
     } else if (f == Feq("?MODYEAR")) {
-      if (ReturnFigures().MODYEAR != figuredYear_) Figure();
+      if (ReturnFigures().MODYEAR != figuredYear_) {
+        Figure();
+        SetAddress();   // the year's edition has its own addresses
+      }
     } else if (f == Feq("?THIRDPARTYYES")) {
       W().setDisable(Feq("?DesigneeGroup"), !(ReturnFigures().THIRDPARTYYES == "X"));
     } else if (IsEntryAmount(f)) {
@@ -138,6 +141,12 @@ class F944Window : public FramedWindow {
     bind("?MOD944_6", f.MOD944_6);
     bind("?MOD944_7", f.MOD944_7);
     bind("?MOD944_8", f.MOD944_8);
+    bind("?MOD944_CREDIT", f.MOD944_CREDIT);
+    bind("?MOD944_TOTAL", f.MOD944_TOTAL);
+    bind("?MOD944_ROUTING", f.MOD944_ROUTING);
+    bind("?MOD944_ACCOUNTTYPE", f.MOD944_ACCOUNTTYPE);
+    bind("?MOD944_ACCOUNT", f.MOD944_ACCOUNT);
+    bind("?AGGREGATEFILER", f.AGGREGATEFILER);
     bind("?MOD944_11", f.MOD944_11);
     bind("?MOD944_12", f.MOD944_12);
     bind("?MOD944_12CHECK", f.MOD944_12CHECK);
@@ -183,18 +192,36 @@ class F944Window : public FramedWindow {
     rates_ = r.value_or(Form944Rates());
     rateText_ = {f944_rateText(rates_.ss), f944_rateText(rates_.ss), f944_rateText(rates_.mc),
                  f944_rateText(rates_.addMc)};
+    Edition();
     W().display();
     if (!yearSetUp_) ui::Message(NoFederalYearText(figuredYear_), kNoFederalYearTitle, ui::Icon::Exclamation);
   }
 
+  // The prompts carry the line numbers of the year's edition; what the edition lacks is hidden.
+  void Edition() {
+    ui::Window& w = W();
+    const Form944Edition e = Form944().edition.value_or(Form944Edition{});
+    const std::string total = e.total, deposits = e.deposits;
+    w.setText(w.feq("?MOD944_8:Prompt"),
+              deposits + (deposits.size() < 2 ? "  " : " ") +
+                  "Total deposits for this year, including overpayment applied from a prior year");
+    w.setText(w.feq("?MOD944_CREDIT:Prompt"), std::string(e.credit) + "  Research credit (Form 8974)");
+    w.setText(w.feq("?MOD944_TOTAL:Prompt"), total + "  Total after adjustments and credits");
+    w.setText(w.feq("?MOD944_12:Prompt"), std::string(e.overpayment) + " Overpayment");
+    for (const char* c : {"?MOD944_CREDIT:Prompt", "?MOD944_CREDIT", "?MOD944_TOTAL:Prompt", "?MOD944_TOTAL"})
+      w.setHide(w.feq(c), !e.hasCredit());
+    w.setHide(w.feq("?RefundGroup"), !e.directDeposit());
+    w.setHide(w.feq("?AGGREGATEFILER"), !e.directDeposit());
+  }
+
   void SetAddress() {
-    address_ = Form944MailingAddress(ReturnFigures().MODSTATE.clip(), paymentIncluded_ == 1);
+    address_ = Form944MailingAddress(ReturnFigures().MODSTATE.clip(), paymentIncluded_ == 1, ReturnFigures().MODYEAR);
     W().display();
   }
 
   bool IsEntryAmount(int f) const {
     for (const char* u : {"?MOD944_1", "?MOD944_2", "?MOD944_4A1", "?MOD944_4B1", "?MOD944_4C1", "?MOD944_4D1",
-                          "?MOD944_6", "?MOD944_8"})
+                          "?MOD944_6", "?MOD944_8", "?MOD944_CREDIT"})
       if (f == Feq(u)) return true;
     for (std::size_t m = 0; m < 12; ++m)
       if (f == Feq(std::string("?MOD944_13") + kF944WinMonths[m])) return true;
@@ -221,8 +248,11 @@ class F944Window : public FramedWindow {
     const std::optional<ReturnRates> y = ReturnRatesOf(figuredYear_);
     yearSetUp_ = y.has_value();
     rates_ = y ? Form944RatesOf(*y) : Form944Rates();
+    Form944().edition = Form944EditionOf(figuredYear_);
     rateText_ = {f944_rateText(rates_.ss), f944_rateText(rates_.ss), f944_rateText(rates_.mc),
                  f944_rateText(rates_.addMc)};
+    Edition();
+    SetAddress();
     W().display();
   }
 
@@ -238,6 +268,11 @@ class F944Window : public FramedWindow {
     W().update();
     if (!yearSetUp_ || c.MODYEAR != figuredYear_) {
       ui::Message(NoFederalYearText(c.MODYEAR), kNoFederalYearTitle, ui::Icon::Exclamation);
+      return;
+    }
+    // the return prints on the edition of its year, never on another
+    if (!f.edition) {
+      ui::Message(Refuse944Entries(f, c.MODYEAR), kNoFormEditionTitle, ui::Icon::Exclamation);
       return;
     }
     if (!f.MOD944_12.value().isZero()) {
@@ -264,14 +299,18 @@ class F944Window : public FramedWindow {
       f.MOD944_12APPLY = "";
       f.MOD944_12REFUND = "";
     }
-    const Decimal threshold(2500), line7 = f.MOD944_7.value();
-    if (line7 >= threshold && f.MOD944_13M.value() != line7) {
-      ui::Beep(ui::Sound::Exclamation);
-      ui::Message("The total Tax Liability from line 13 must match the figure in line 7.", "Totals Do Not Match",
-                  ui::Icon::Exclamation);
+    // the edition's own rules: the research credit, the refund's bank details
+    if (const std::string refused = Refuse944Entries(f, c.MODYEAR); !refused.empty()) {
+      ui::Message(refused, "Form 944 Entries", ui::Icon::Exclamation);
       return;
     }
-    if (line7 < threshold) {
+    const Decimal threshold(2500), total = Form944Total(f);
+    if (total >= threshold && f.MOD944_13M.value() != total) {
+      ui::Beep(ui::Sound::Exclamation);
+      ui::Message(Form944TotalsText(f), "Totals Do Not Match", ui::Icon::Exclamation);
+      return;
+    }
+    if (total < threshold) {
       for (ReturnAmount& m : f.MOD944_13) m = Decimal();
       f.MOD944_13M = Decimal();
       W().display();

@@ -383,6 +383,31 @@ bool Calc940FromPayroll(int year, std::string* title, std::string* text) {
   return true;
 }
 
+IrsAddress Form940MailingAddress(const std::string& state, bool withPayment, int year) {
+  const Form940Edition e = Form940EditionOf(year).value_or(Form940Edition{});
+  const MailingAddress a = Form940AddressFor(e, state, withPayment ? 1 : 0);
+  return IrsAddress{a.line1, a.line2, a.line3, a.city, a.state, a.zip};
+}
+
+std::string Refuse940Entries(int year) {
+  const std::optional<Form940Edition> e = Form940EditionOf(year);
+  if (!e) return NoFormEditionText("940", year, FormRevisionOf("940", year).value_or(""));
+  const Form940Figures& f = Form940();
+  if (e->hasDirectDeposit() && f.APPLY_REFUND == "R" && f.OVERPAYMENT.sign() > 0) {
+    const std::string routing = rt::trim(f.ROUTING), account = rt::trim(f.ACCOUNT);
+    const auto digits = [](const std::string& t) {
+      return !t.empty() && std::all_of(t.begin(), t.end(), [](unsigned char ch) { return ch >= '0' && ch <= '9'; });
+    };
+    if (routing.empty() || account.empty() || rt::trim(f.ACCOUNTTYPE).empty())
+      return "A refund is paid by direct deposit only: lines 15c to 15e need the routing number, the type of "
+             "account|and the account number.";
+    if (routing.size() != 9 || !digits(routing)) return "Line 15c, the routing number, must be nine digits.";
+    if (f.ACCOUNTTYPE != "C" && f.ACCOUNTTYPE != "S") return "Line 15d, the type of account, must be checking or savings.";
+    if (!digits(account) || account.size() > 17) return "Line 15e, the account number, must be digits only (up to 17).";
+  }
+  return "";
+}
+
 IrsAddress Form940MailingAddress(const std::string& state, bool withPayment) {
   static const char* const east[] = {"CT", "DE", "DC", "FL", "GA", "IL", "IN", "KY", "ME", "MD", "MA", "MI", "NH",
                                      "NJ", "NY", "NC", "OH", "PA", "RI", "SC", "TN", "VT", "VA", "WV", "WI"};
@@ -442,7 +467,10 @@ std::vector<F940Key> f940Keys() {
           a("TotalLiability", f.TOTALLIABILITY), t("ThirdPartyYes", h.THIRDPARTYYES, 1),
           t("DesigneeName", h.DESIGNEENAME, 50), t("DesigneePhone", h.DESIGNEEPHONE, 14),
           t("DesigneePIN", h.DESIGNEEPIN, 5), t("Part7_Title", f.PART7_TITLE, 30),
-          F940Key{"Part7_Date", F940Kind::Date, 0, {}, {}, nullptr, &f.PART7_DATE}, t("Part7_Phone", f.PART7_PHONE, 20)};
+          F940Key{"Part7_Date", F940Kind::Date, 0, {}, {}, nullptr, &f.PART7_DATE}, t("Part7_Phone", f.PART7_PHONE, 20),
+          // the entries of the editions from 2025 on
+          t("Routing", f.ROUTING, 9), t("AccountType", f.ACCOUNTTYPE, 1), t("Account", f.ACCOUNT, 17),
+          t("AggregateFiler", f.AGGREGATEFILER, 1)};
 }
 
 // What no value can be: a key the file lacks reads as this.
@@ -523,17 +551,30 @@ void Restore940Figures(int& year) {
 FiguresJson Form940FiguresJson(int year) {
   const Form940Figures& f = Form940();
   const ReturnCommon& h = ReturnFigures();
+  const std::optional<Form940Edition> e = Form940EditionOf(year);
+  const bool directDeposit = e && e->hasDirectDeposit();
   FiguresJson j;
-  j.number("year", year).text("edition", kForm940Edition);
+  j.number("year", year).text("edition", e ? e->revision : "");
   j.text("ein", rt::trim(h.MODEMPLOYERID.clip())).text("name", rt::trim(h.MODCOMPANYNAME.clip()));
   j.text("1a", rt::trim(f.PART1STATE)).text("1b", rt::trim(f.PART1B)).text("2", rt::trim(f.PART2));
   const std::pair<const char*, const rt::Decimal*> lines[] = {
       {"3", &f.TOTALPAYMENTS},    {"4", &f.EXEMPTPAYMENTS},      {"5", &f.PAYMENTSOVER7000}, {"6", &f.TOTALEXEMPT},
       {"7", &f.TOTALTAXABLE},     {"8", &f.GROSSFUTA},           {"9", &f.PART3_9},          {"10", &f.PART3_10},
       {"11", &f.PART3_11},        {"12", &f.TOTALFUTATAX},       {"13", &f.TOTALFUTADEPOSITED},
-      {"14", &f.BALANCEDUE},      {"15", &f.OVERPAYMENT},        {"16a", &f.Q1LIABILITY},    {"16b", &f.Q2LIABILITY},
-      {"16c", &f.Q3LIABILITY},    {"16d", &f.Q4LIABILITY},       {"17", &f.TOTALLIABILITY}};
+      {"14", &f.BALANCEDUE}};
   for (const auto& [line, value] : lines) j.amount(line, *value);
+  j.amount(directDeposit ? "15a" : "15", f.OVERPAYMENT);
+  if (directDeposit) {
+    j.text("15b", f.OVERPAYMENT.isZero() ? "" : f.APPLY_REFUND == "R" ? "refund" : f.APPLY_REFUND == "A" ? "apply" : "");
+    j.text("15c", rt::trim(f.ROUTING)).text("15d", rt::trim(f.ACCOUNTTYPE)).text("15e", rt::trim(f.ACCOUNT));
+  }
+  const std::pair<const char*, const rt::Decimal*> liabilities[] = {{"16a", &f.Q1LIABILITY},
+                                                                    {"16b", &f.Q2LIABILITY},
+                                                                    {"16c", &f.Q3LIABILITY},
+                                                                    {"16d", &f.Q4LIABILITY},
+                                                                    {"17", &f.TOTALLIABILITY}};
+  for (const auto& [line, value] : liabilities) j.amount(line, *value);
+  if (directDeposit) j.text("aggregate_filer", rt::trim(f.AGGREGATEFILER));
   FiguresJson scheduleA;
   for (const CreditReductionRow& r : CreditReductionQ()) {
     if (r.RQTAGGED != 1 && r.RQREDUCTIONAMOUNT.isZero()) continue;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "cvnpr/returns/editions.h"
 #include "cvnpr/returns/returns.h"
 #include "platform/rt/decimal.h"
 
@@ -29,6 +30,9 @@ struct Form940Figures {
   rt::Decimal GROSSFUTA, PART3_9, PART3_10, PART3_11;                  // 8, 9, 10, 11
   rt::Decimal TOTALFUTATAX, TOTALFUTADEPOSITED, BALANCEDUE, OVERPAYMENT;   // 12 to 15
   std::string APPLY_REFUND;                                            // "A", "R" or blank
+  // Editions from 2025 on: the refund by direct deposit (15c to 15e) and the aggregate filers' box ("A"
+  // section 3504 agent, "C" certified professional employer organization, "O" other third party).
+  std::string ROUTING, ACCOUNTTYPE, ACCOUNT, AGGREGATEFILER;           // ACCOUNTTYPE "C" or "S"
   rt::Decimal Q1LIABILITY, Q2LIABILITY, Q3LIABILITY, Q4LIABILITY, TOTALLIABILITY;   // 16a-d, 17
   std::string PART7_NAME, PART7_TITLE, PART7_PHONE;
   long PART7_DATE = 0;
@@ -87,7 +91,13 @@ void TotalCreditReductions();
 struct IrsAddress {
   std::string line1, line2, line3, city, state, zip;
 };
+// By the employer's state and the payment choice, on the layout of the years before 2025, or on the
+// "Where to file" table of the year's edition.
 IrsAddress Form940MailingAddress(const std::string& state, bool withPayment);
+IrsAddress Form940MailingAddress(const std::string& state, bool withPayment, int year);
+// What the edition's own rules refuse before printing ("" when nothing): a year without an edition, a
+// refund without its bank details or with a routing or account number that is not digits.
+std::string Refuse940Entries(int year);
 
 // "forms.ini" in the data folder, section "940".
 bool Save940Figures(int year);
@@ -98,7 +108,8 @@ std::string Forms940IniFile();
 // The worksheet's figures as the smoke run keeps them: "year", "edition" and every line under its
 // number, with Schedule A by state (each row on one line).
 FiguresJson Form940FiguresJson(int year);
-inline constexpr const char* kForm940Edition = "2025";
+// The revision of the layout printed for years before 2025.
+inline constexpr const char* kForm940Edition = "2024";
 
 // The smoke run's case: the demonstration year's return, its figures in "Form940-<year>.json".
 std::function<void()> SmokePrint940(const std::string& filesFolder, std::string& error);

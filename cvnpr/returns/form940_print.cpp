@@ -1,5 +1,7 @@
 // Print940: Form 940, Schedule A (Form 940) and the 940-V voucher from the Form 940 figures as they
 // stand; Print940EZ: the blank Form 940-EZ with its voucher.
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "cvnpr/frame/report_kit.h"
@@ -8,8 +10,10 @@
 #include "platform/data/globals.h"
 #include "platform/report/engine.h"
 #include "platform/report/template.h"
+#include "platform/rt/datetime.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
+#include "platform/ui/message.h"
 
 CVN_USE_REPORT_TEMPLATES(cvnprret_940);
 
@@ -22,9 +26,12 @@ std::string f940_rateText(const rt::Decimal& rate) { return "x " + rt::trim(rt::
 
 class Form940Report : public fw::ReportRun {
  public:
-  explicit Form940Report(fw::ReportOutput& out)
-      : fw::ReportRun({.procedure = "Print940", .templateFile = "cvnpr$cvnprforms", .label = "F940$REPORT", .rowCount = 1},
-                      out) {}
+  Form940Report(fw::ReportOutput& out, std::optional<Form940Edition> edition)
+      : fw::ReportRun({.procedure = "Print940", .templateFile = "cvnpr$cvnprforms",
+                       .label = edition && edition->hasDirectDeposit() ? "F940R25$REPORT" : "F940$REPORT",
+                       .rowCount = 1},
+                      out),
+        edition_(std::move(edition)) {}
 
   void OpenReport(report::Report&) override {
     Output().pdfFileName = DATAPATH.clip() + "\\Form 940.pdf";
@@ -75,6 +82,16 @@ class Form940Report : public fw::ReportRun {
     r.setValue("LOCSTATE2", !multi && f.PART1STATE.size() > 1 ? f.PART1STATE.substr(1, 1) : std::string());
     r.setValue("APPLYCHECK", f.APPLY_REFUND == "A" ? "X" : "");
     r.setValue("REFUNDCHECK", f.APPLY_REFUND == "R" ? "X" : "");
+    // the edition's OMB number, its refund by direct deposit and its aggregate filers' box
+    r.setValue("OMB940", edition_ ? edition_->omb : "OMB No. 1545-0028");
+    const bool refund = f.APPLY_REFUND == "R";
+    r.setValue("ROUTING940", refund ? f.ROUTING : std::string());
+    r.setValue("ACCOUNT940", refund ? f.ACCOUNT : std::string());
+    r.setValue("ACCTCHECKING", refund && f.ACCOUNTTYPE == "C" ? "X" : "");
+    r.setValue("ACCTSAVINGS", refund && f.ACCOUNTTYPE == "S" ? "X" : "");
+    r.setValue("AGG3504", f.AGGREGATEFILER == "A" ? "X" : "");
+    r.setValue("AGGCPEO", f.AGGREGATEFILER == "C" ? "X" : "");
+    r.setValue("AGGOTHER", f.AGGREGATEFILER == "O" ? "X" : "");
     const bool designee = h.THIRDPARTYYES == "X";
     r.setValue("THIRDPARTYYES", designee ? "X" : "");
     r.setValue("THIRDPARTYNO", designee ? "" : "X");
@@ -98,6 +115,9 @@ class Form940Report : public fw::ReportRun {
     }
     r.print("VOUCHER");
   }
+
+ private:
+  std::optional<Form940Edition> edition_;
 };
 
 class Form940EZReport : public fw::ReportRun {
@@ -120,8 +140,20 @@ void Print940() {
   if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   (void)cvnprret_940_reports();
   UseReportKit();
+  // the return prints on the edition of its year, never on another; a blank form (no year yet) on the
+  // edition of this year when there is one
+  const std::string yearText = rt::trim(Form940().CALENDARYEAR);
+  const bool blank = yearText.empty();
+  const int year = blank ? rt::year(rt::today()) : std::atoi(yearText.c_str());
+  std::optional<Form940Edition> edition = Form940EditionOf(year);
+  if (!blank && !edition) {
+    ui::Message(NoFormEditionText("940", year, FormRevisionOf("940", year).value_or("")), kNoFormEditionTitle,
+                ui::Icon::Exclamation);
+    GLOBALRESPONSE = 2;
+    return;
+  }
   fw::ReportOutput out = ReportOutputFromGlobals();
-  Form940Report run(out);
+  Form940Report run(out, std::move(edition));
   run.Run();
   StoreReportOutput(out);
 }

@@ -1,5 +1,6 @@
 // The Form 940 worksheet (Update940Limits), the Schedule A row form (UpdateCreditReductionQ) and the
 // blank-form menu (Temp940Menu).
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,8 @@ class F940Worksheet : public FramedWindow {
         {"?MODNOPAYMENTS", &f.MODNOPAYMENTS}, {"?MODFINAL", &f.MODFINAL}, {"?PART1STATE", &f.PART1STATE},
         {"?PART1B", &f.PART1B}, {"?PART2", &f.PART2}, {"?PART2_4A", &f.PART2_4A}, {"?PART2_4B", &f.PART2_4B},
         {"?PART2_4C", &f.PART2_4C}, {"?PART2_4D", &f.PART2_4D}, {"?PART2_4E", &f.PART2_4E},
-        {"?APPLY_REFUND", &f.APPLY_REFUND}, {"?PART7_NAME", &f.PART7_NAME},
+        {"?APPLY_REFUND", &f.APPLY_REFUND}, {"?PART7_NAME", &f.PART7_NAME}, {"?ROUTING", &f.ROUTING},
+        {"?ACCOUNTTYPE", &f.ACCOUNTTYPE}, {"?ACCOUNT", &f.ACCOUNT}, {"?AGGREGATEFILER", &f.AGGREGATEFILER},
         {"?PART7_TITLE", &f.PART7_TITLE}, {"?PART7_PHONE", &f.PART7_PHONE}, {"?IRSADDRESS1", &irs_.line1},
         {"?IRSADDRESS2", &irs_.line2}, {"?IRSADDRESS3", &irs_.line3}, {"?PaymentIncluded", &payment_},
         {"?CalendarYear", &yearText_}};
@@ -122,6 +124,7 @@ class F940Worksheet : public FramedWindow {
       const long y = rt::numberFromText(yearText_).toLong();
       if (y > 0) year_ = static_cast<int>(y);
       Compute();
+      SetAddress();   // the year's edition has its own addresses and lines
       return fw::Level::Notify;
     }
     if (use == "?MODSTATE" || use == "?PAYMENTINCLUDED") {
@@ -213,8 +216,16 @@ class F940Worksheet : public FramedWindow {
 
  private:
   void SetAddress() {
-    irs_ = Form940MailingAddress(ReturnFigures().MODSTATE.clip(), payment_ == "1");
-    W().display();
+    irs_ = Form940MailingAddress(ReturnFigures().MODSTATE.clip(), payment_ == "1", year_);
+    // the year's edition: from 2025 the refund by direct deposit and the aggregate filers' box
+    const std::optional<Form940Edition> e = Form940EditionOf(year_);
+    const bool directDeposit = e && e->hasDirectDeposit();
+    ui::Window& w = W();
+    w.setText(w.feq("?OVERPAYMENT:Prompt"), std::string(directDeposit ? "15a" : "15") +
+                                                "  Overpayment (if line 13 is more than line 12)");
+    w.setHide(w.feq("?RefundGroup"), !directDeposit);
+    w.setHide(w.feq("?AGGREGATEFILER"), !directDeposit);
+    w.display();
   }
 
   // The year's return from payroll. A year without its setup leaves the figures at 0 and says so
@@ -291,6 +302,12 @@ class F940Worksheet : public FramedWindow {
     if (!setupOk_) {
       // no return without the year's rates: nothing a clerk could take for a correct return
       ui::Message(setupText_, setupTitle_, ui::Icon::Exclamation);
+      if (GLO.PRINTPREVIEW == 0) GLO.PRINTPREVIEW = 1;
+      return;
+    }
+    // the edition's own rules: a year without one, the refund's bank details
+    if (const std::string refused = Refuse940Entries(year_); !refused.empty()) {
+      ui::Message(refused, Form940EditionOf(year_) ? "Form 940 Entries" : kNoFormEditionTitle, ui::Icon::Exclamation);
       if (GLO.PRINTPREVIEW == 0) GLO.PRINTPREVIEW = 1;
       return;
     }

@@ -1,17 +1,24 @@
 // Report templates of the forms source module "cvnpr$cvnprforms" for Form 940: page 1, page 2,
-// Schedule A (Form 940) and the Form 940-V voucher of the 2025 edition (Print940), and the blank
+// Schedule A (Form 940) and the Form 940-V voucher (Print940): F940$REPORT the layout of the
+// years before 2025 (line 15 with its two boxes), F940R25$REPORT the editions from 2025 (15a to 15e, the
+// refund by direct deposit, and the aggregate filers' box); the OMB number is the edition's, and the blank
 // 2007 Form 940-EZ with its voucher (Print940EZ). Each page is one detail band the height of the
 // page's area; the year positions are values the report fills.
 #include "platform/report/template.h"
 
-CVN_REPORT_TEMPLATES(cvnprret_940, "cvnpr$cvnprforms", R"TPL(
-report F940$REPORT paper(letter) at(250,250,8000,10500) font("Arial",7) title("Form 940")
-  detail PAGE1 at(,,8000,10500)
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// Page 1 up to the type of return's foot ...
+constexpr std::string_view kF940Top = R"TPL(  detail PAGE1 at(,,8000,10500)
     text "Form" at(0,80,380,200) font("Arial",9)
     string @s20 use(TITLE940) at(380,0,2000,330) font("Arial",17,bold)
     text "Employer's Annual Federal Unemployment (FUTA) Tax Return" at(2400,30,5600,260) font("Arial",12,bold)
     text "Department of the Treasury - Internal Revenue Service" at(2400,300,4000,160) font("Arial",7)
-    text "OMB No. 1545-0028" at(6600,300,1400,160) font("Arial",7) right
+    string @s20 use(OMB940) at(6600,300,1400,160) font("Arial",7) right
     line at(0,480,8000,0) linewidth(20)
     text "Employer identification number (EIN)" at(0,540,1550,300) font("Arial",7,bold) wrap
     box at(1650,540,250,250)
@@ -71,8 +78,10 @@ report F940$REPORT paper(letter) at(250,250,8000,10500) font("Arial",7) title("F
     string @s1 use(MODFINAL) at(5600,1885,170,160) font("Courier New",8,bold) center
     text "d. Final: Business closed or" at(5820,1890,2100,160) font("Arial",7)
     text "stopped paying wages" at(5990,2050,1900,160) font("Arial",7)
-    text "Instructions and prior-year forms are available at www.irs.gov/Form940." at(5600,2280,2350,180) font("Arial",6) wrap
-    text "Read the separate instructions before you complete this form. Please type or print within the boxes." at(0,2620,8000,170) font("Arial",7,bold)
+)TPL";
+
+// ... page 1 from the instructions' note to line 14 ...
+constexpr std::string_view kF940ToLine14 = R"TPL(    text "Read the separate instructions before you complete this form. Please type or print within the boxes." at(0,2620,8000,170) font("Arial",7,bold)
     box at(0,2840,650,200) fill(#000000)
     text "Part 1:" at(30,2860,600,160) font("Arial",8,bold) colour(#FFFFFF)
     text "Tell us about your return. If any line does NOT apply, leave it blank. See instructions before completing Part 1." at(720,2860,7200,160) font("Arial",8,bold)
@@ -165,19 +174,10 @@ report F940$REPORT paper(letter) at(250,250,8000,10500) font("Arial",7) title("F
     text "Balance due. If line 12 is more than line 13, enter the excess on line 14. If line 14 is more than $500, you must deposit your tax. If line 14 is $500 or less, you may pay with this return. See instructions . . ." at(330,8590,5600,330) font("Arial",7) wrap
     box at(6100,8570,1900,200)
     string @n-15.2 use(BALANCEDUE) at(6130,8590,1840,170) font("Courier New",9) right
-    text "15" at(0,8980,300,160) font("Arial",8,bold)
-    text "Overpayment. If line 13 is more than line 12, enter the excess on line 15 and check a box below . . ." at(330,8980,5600,200) font("Arial",7) wrap
-    box at(6100,8960,1900,200)
-    string @n-15.2 use(OVERPAYMENT) at(6130,8980,1840,170) font("Courier New",9) right
-    text "You MUST complete both pages of this form and SIGN it." at(330,9220,3600,170) font("Arial",7,bold)
-    text "Check one:" at(4000,9220,800,170) font("Arial",7)
-    box at(4800,9220,170,170)
-    string @s1 use(APPLYCHECK) at(4800,9225,170,160) font("Courier New",8,bold) center
-    text "Apply to next return." at(5020,9230,1400,160) font("Arial",7)
-    box at(6450,9220,170,170)
-    string @s1 use(REFUNDCHECK) at(6450,9225,170,160) font("Courier New",8,bold) center
-    text "Send a refund." at(6670,9230,1300,160) font("Arial",7)
-    line at(0,10250,8000,0) linewidth(20)
+)TPL";
+
+// ... and from page 1's foot on: page 2, Schedule A and the voucher.
+constexpr std::string_view kF940Rest = R"TPL(    line at(0,10250,8000,0) linewidth(20)
     text "For Privacy Act and Paperwork Reduction Act Notice, see the back of Form 940-V, Payment Voucher." at(0,10300,5400,160) font("Arial",6,bold)
     text "Cat. No. 11234O" at(5500,10300,1000,160) font("Arial",6)
     string @s20 use(FOOTER940) at(6500,10300,1500,160) font("Arial",7,bold) right
@@ -291,7 +291,7 @@ report F940$REPORT paper(letter) at(250,250,8000,10500) font("Arial",7) title("F
     string @s40 use(SCHATITLE) at(0,160,4200,300) font("Arial",13,bold)
     text "Multi-State Employer and Credit Reduction Information" at(0,460,5000,220) font("Arial",11,bold)
     text "Department of the Treasury - Internal Revenue Service" at(0,690,5000,160) font("Arial",7)
-    text "OMB No. 1545-0028" at(6600,0,1400,160) font("Arial",7) right
+    string @s20 use(OMB940) at(6600,0,1400,160) font("Arial",7) right
     text "See the instructions on page 2. File this schedule with Form 940." at(6000,300,2000,400) font("Arial",7) wrap
     line at(0,900,8000,0) linewidth(20)
     text "Employer identification number (EIN)" at(0,960,1550,300) font("Arial",7,bold) wrap
@@ -775,7 +775,7 @@ report F940$REPORT paper(letter) at(250,250,8000,10500) font("Arial",7) title("F
     text "940-V" at(0,8000,1100,320) font("Arial",16,bold)
     text "Payment Voucher" at(1200,8000,3800,260) font("Arial",13,bold) center
     text "Don't staple or attach this voucher to your payment." at(1200,8280,3800,160) font("Arial",7,bold) center
-    text "OMB No. 1545-0028" at(5200,8000,2800,160) font("Arial",7) right
+    string @s20 use(OMB940) at(5200,8000,2800,160) font("Arial",7) right
     string @s4 use(VOUCHERYEAR) at(6000,8160,2000,360) font("Arial",18,bold) right
     text "Department of the Treasury Internal Revenue Service" at(0,8360,1200,330) font("Arial",6) wrap
     box at(0,8720,3900,700)
@@ -790,6 +790,80 @@ report F940$REPORT paper(letter) at(250,250,8000,10500) font("Arial",7) title("F
     text "Enter your city, state, and ZIP code; or your city, foreign country name, foreign province/county, and foreign postal code." at(250,10060,7700,160) font("Arial",7)
 end
 
+)TPL";
+
+std::string f940_joined(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (std::string_view p : parts) text += p;
+  return text;
+}
+
+}  // namespace
+
+CVN_REPORT_TEMPLATES(cvnprret_940, "cvnpr$cvnprforms",
+                     f940_joined({R"TPL(
+report F940$REPORT paper(letter) at(250,250,8000,10500) font("Arial",7) title("Form 940")
+)TPL",
+                                  kF940Top, R"TPL(    text "Instructions and prior-year forms are available at www.irs.gov/Form940." at(5600,2280,2350,180) font("Arial",6) wrap
+)TPL", kF940ToLine14, R"TPL(    text "15" at(0,8980,300,160) font("Arial",8,bold)
+    text "Overpayment. If line 13 is more than line 12, enter the excess on line 15 and check a box below . . ." at(330,8980,5600,200) font("Arial",7) wrap
+    box at(6100,8960,1900,200)
+    string @n-15.2 use(OVERPAYMENT) at(6130,8980,1840,170) font("Courier New",9) right
+    text "You MUST complete both pages of this form and SIGN it." at(330,9220,3600,170) font("Arial",7,bold)
+    text "Check one:" at(4000,9220,800,170) font("Arial",7)
+    box at(4800,9220,170,170)
+    string @s1 use(APPLYCHECK) at(4800,9225,170,160) font("Courier New",8,bold) center
+    text "Apply to next return." at(5020,9230,1400,160) font("Arial",7)
+    box at(6450,9220,170,170)
+    string @s1 use(REFUNDCHECK) at(6450,9225,170,160) font("Courier New",8,bold) center
+    text "Send a refund." at(6670,9230,1300,160) font("Arial",7)
+)TPL",
+                                  kF940Rest, R"TPL(
+report F940R25$REPORT paper(letter) at(250,250,8000,10500) font("Arial",7) title("Form 940")
+)TPL",
+                                  kF940Top, R"TPL(    line at(5500,2200,2500,0)
+    text "Aggregate Return Filers Only" at(5600,2220,1350,150) font("Arial",6,bold)
+    text "Type of filer (check one):" at(6950,2225,1040,140) font("Arial",5)
+    box at(5600,2365,120,120)
+    string @s1 use(AGG3504) at(5600,2355,120,140) font("Arial",6,bold) center
+    text "Section 3504 Agent" at(5740,2360,860,140) font("Arial",6)
+    box at(6620,2365,120,120)
+    string @s1 use(AGGCPEO) at(6620,2355,120,140) font("Arial",6,bold) center
+    text "CPEO" at(6760,2360,330,140) font("Arial",6)
+    box at(7110,2365,120,120)
+    string @s1 use(AGGOTHER) at(7110,2355,120,140) font("Arial",6,bold) center
+    text "Other Third Party" at(7250,2360,745,140) font("Arial",6)
+)TPL", kF940ToLine14, R"TPL(    text "15a" at(0,8980,300,160) font("Arial",8,bold)
+    text "Overpayment. If line 13 is more than line 12, enter the excess on line 15a . . ." at(330,8980,5600,200) font("Arial",7) wrap
+    box at(6100,8960,1900,200)
+    string @n-15.2 use(OVERPAYMENT) at(6130,8980,1840,170) font("Courier New",9) right
+    text "15b" at(0,9230,300,160) font("Arial",8,bold)
+    text "Check one:" at(330,9230,800,170) font("Arial",7)
+    box at(1150,9220,170,170)
+    string @s1 use(APPLYCHECK) at(1150,9225,170,160) font("Courier New",8,bold) center
+    text "Apply to next return." at(1370,9230,1400,160) font("Arial",7)
+    box at(2900,9220,170,170)
+    string @s1 use(REFUNDCHECK) at(2900,9225,170,160) font("Courier New",8,bold) center
+    text "Refund. Complete lines 15c-15e." at(3120,9230,2500,160) font("Arial",7)
+    text "15c" at(0,9490,300,160) font("Arial",8,bold)
+    text "Routing number" at(330,9490,900,160) font("Arial",7)
+    box at(1250,9470,1900,200)
+    string @s9 use(ROUTING940) at(1280,9490,1840,170) font("Courier New",9)
+    text "15d" at(3350,9490,300,160) font("Arial",8,bold)
+    text "Type:" at(3700,9490,400,160) font("Arial",7)
+    box at(4150,9480,170,170)
+    string @s1 use(ACCTCHECKING) at(4150,9485,170,160) font("Courier New",8,bold) center
+    text "Checking" at(4370,9490,700,160) font("Arial",7)
+    box at(5150,9480,170,170)
+    string @s1 use(ACCTSAVINGS) at(5150,9485,170,160) font("Courier New",8,bold) center
+    text "Savings" at(5370,9490,700,160) font("Arial",7)
+    text "15e" at(0,9750,300,160) font("Arial",8,bold)
+    text "Account number" at(330,9750,900,160) font("Arial",7)
+    box at(1250,9730,3000,200)
+    string @s17 use(ACCOUNT940) at(1280,9750,2940,170) font("Courier New",9)
+    text "You MUST complete both pages of this form and SIGN it." at(330,10010,3600,170) font("Arial",7,bold)
+)TPL",
+                                  kF940Rest, R"TPL(
 report F940EZ$REPORT paper(letter) at(250,250,8000,10500) font("Arial",7) title("Form 940-EZ")
   detail PAGE at(,,8000,10500)
     text "Form" at(0,60,400,180) font("Arial",8)
@@ -925,4 +999,4 @@ report F940EZ$REPORT paper(letter) at(250,250,8000,10500) font("Arial",7) title(
     box at(0,9980,8000,500)
     text "3  Enter your business name (individual name for sole proprietors). Enter your address. Enter your city, state, and ZIP code." at(40,10010,7900,160) font("Arial",6,bold)
 end
-)TPL");
+)TPL"}));

@@ -87,23 +87,39 @@ window F940$WINDOW "Form 940 - Employer's Annual Federal Unemployment (FUTA) Tax
       entry @n-15.2 at(350,44,90,10) use(?TOTALFUTADEPOSITED)
       prompt "14  Balance due (if line 12 is more than line 13)" at(12,58,330,10)
       entry @n-15.2 at(350,58,90,10) use(?BALANCEDUE) readonly skip
-      prompt "15  Overpayment (if line 13 is more than line 12)" at(12,72,330,10)
+      prompt "15  Overpayment (if line 13 is more than line 12)" at(12,72,330,10) use(?OVERPAYMENT:Prompt)
       entry @n-15.2 at(350,72,90,10) use(?OVERPAYMENT) readonly skip
       option "" at(40,84,300,14) use(?APPLY_REFUND)
         radio "Apply to next return." at(44,86,100,10) use(?ApplyToNext) value("A")
         radio "Send a refund." at(160,86,100,10) use(?SendRefund) value("R")
       end
-      prompt "16a  1st quarter (January 1 - March 31)" at(12,108,200,10)
-      entry @n-15.2 at(250,108,90,10) use(?Q1LIABILITY)
-      prompt "16b  2nd quarter (April 1 - June 30)" at(12,122,200,10)
-      entry @n-15.2 at(250,122,90,10) use(?Q2LIABILITY)
-      prompt "16c  3rd quarter (July 1 - September 30)" at(12,136,200,10)
-      entry @n-15.2 at(250,136,90,10) use(?Q3LIABILITY)
-      prompt "16d  4th quarter (October 1 - December 31)" at(12,150,200,10)
-      entry @n-15.2 at(250,150,90,10) use(?Q4LIABILITY) readonly skip
-      prompt "17  Total tax liability for the year (lines 16a + 16b + 16c + 16d = line 17)" at(12,166,236,20)
-      entry @n-15.2 at(250,166,90,10) use(?TOTALLIABILITY) readonly skip
-      string "Total must equal line 12." at(346,166,100,10) use(?Line17Note)
+      group "Refund by direct deposit" at(12,100,440,32) use(?RefundGroup) boxed
+        prompt "15c  Routing number" at(18,114,70,10) use(?ROUTING:Prompt)
+        entry @s9 at(90,114,50,10) use(?ROUTING)
+        option "" at(146,112,120,14) use(?ACCOUNTTYPE)
+          radio "15d  Checking" at(148,114,66,10) use(?AccountChecking) value("C")
+          radio "Savings" at(218,114,48,10) use(?AccountSavings) value("S")
+        end
+        prompt "15e  Account number" at(270,114,72,10) use(?ACCOUNT:Prompt)
+        entry @s17 at(344,114,100,10) use(?ACCOUNT)
+      end
+      prompt "16a  1st quarter (January 1 - March 31)" at(12,138,200,10)
+      entry @n-15.2 at(250,138,90,10) use(?Q1LIABILITY)
+      prompt "16b  2nd quarter (April 1 - June 30)" at(12,152,200,10)
+      entry @n-15.2 at(250,152,90,10) use(?Q2LIABILITY)
+      prompt "16c  3rd quarter (July 1 - September 30)" at(12,166,200,10)
+      entry @n-15.2 at(250,166,90,10) use(?Q3LIABILITY)
+      prompt "16d  4th quarter (October 1 - December 31)" at(12,180,200,10)
+      entry @n-15.2 at(250,180,90,10) use(?Q4LIABILITY) readonly skip
+      prompt "17  Total tax liability for the year (lines 16a + 16b + 16c + 16d = line 17)" at(12,196,236,20)
+      entry @n-15.2 at(250,196,90,10) use(?TOTALLIABILITY) readonly skip
+      string "Total must equal line 12." at(346,196,100,10) use(?Line17Note)
+      option "Aggregate return filers only" at(12,222,440,26) use(?AGGREGATEFILER) boxed
+        radio "None" at(18,234,40,10) use(?AggregateNone) value("")
+        radio "Section 3504 agent" at(62,234,90,10) use(?Aggregate3504) value("A")
+        radio "CPEO" at(156,234,40,10) use(?AggregateCPEO) value("C")
+        radio "Other third party" at(200,234,90,10) use(?AggregateOther) value("O")
+      end
     end
     tab "Part 6 - 7" use(?TabPart6)
       group "Part 6: May we speak with your third-party designee?" at(10,24,446,90) use(?DesigneeGroup)

@@ -43,6 +43,8 @@ struct W2tOptions {
   bool box9 = false;
   bool suffixB = true;    // the second state line
   bool stackedStates = false;   // 15 to 17 above 18 to 20 (the condensed copy)
+  bool y2026 = false;           // the 2026 edition: box 14a "Other" above box 14b
+  bool halfHeight = false;      // the copy at half height (4-up): box 14b's codes beside its caption
 };
 
 // The figures of one copy.
@@ -88,10 +90,25 @@ std::string w2t_Figures(const W2tGeo& g, const W2tOptions& o) {
   s += w2t_Field(g, "W2BOX13C", 6070, 2930, 200, false, "@s1");
   const char* descs[] = {"W2BOX14ADESC", "W2BOX14BDESC", "W2BOX14CDESC", "W2BOX14DDESC"};
   const char* amts14[] = {"W2BOX14AAMT", "W2BOX14BAMT", "W2BOX14CAMT", "W2BOX14DAMT"};
-  for (int k = 0; k < 4; ++k) {
-    const int y = 3240 + k * 130;
-    s += w2t_Field(g, descs[k], 4885, y, 700, false, "@s20");
-    s += w2t_Field(g, amts14[k], 5560, y, 940, true);
+  if (o.y2026) {
+    // 14a keeps its four lines in a smaller type above 14b, which holds the tipped occupation codes.
+    W2tGeo small = g;
+    small.font = g.font * 0.7;
+    for (int k = 0; k < 4; ++k) {
+      const int y = 3190 + k * 84;
+      s += w2t_Field(small, descs[k], 4885, y, 700, false, "@s20");
+      s += w2t_Field(small, amts14[k], 5560, y, 940, true);
+    }
+    W2tGeo codes = g;
+    codes.font = g.font * 0.8;
+    if (o.halfHeight) s += w2t_Field(codes, "W2BOX14B", 5980, 3534, 540, false, "@s20");
+    else s += w2t_Field(codes, "W2BOX14B", 4885, 3628, 1600, false, "@s20");
+  } else {
+    for (int k = 0; k < 4; ++k) {
+      const int y = 3240 + k * 130;
+      s += w2t_Field(g, descs[k], 4885, y, 700, false, "@s20");
+      s += w2t_Field(g, amts14[k], 5560, y, 940, true);
+    }
   }
   for (int line = 0; line < (o.suffixB ? 2 : 1); ++line) {
     const std::string b = line == 0 ? "" : "B";
@@ -133,7 +150,7 @@ std::string w2t_Caption(const W2tGeo& g, const std::string& text, int x, int y, 
 }
 
 // The drawn boxes and captions of one W-2 copy (rows of a third of an inch at full scale).
-std::string w2t_Art(const W2tGeo& g, double cap, bool stackedStates) {
+std::string w2t_Art(const W2tGeo& g, double cap, bool stackedStates, bool y2026) {
   std::string s;
   const int L = 500, R = 8300, M = 4780, C = 6540;
   // outer frame and the rows of the right half
@@ -175,7 +192,13 @@ std::string w2t_Art(const W2tGeo& g, double cap, bool stackedStates) {
   s += w2t_Caption(g, "13  Statutory   Retirement   Third-party", M + 50, 2771, 1700, cap);
   s += w2t_Caption(g, "employee     plan          sick pay", M + 200, 2771 + static_cast<int>(cap * 16 / g.sy), 1500, cap);
   s += w2t_Caption(g, "12b", C + 50, 2771, 300, cap);
-  s += w2t_Caption(g, "14  Other", M + 50, 3104, 1700, cap);
+  if (y2026) {
+    s += w2t_Caption(g, "14a  Other", M + 50, 3104, 1700, cap);
+    s += w2t_Rule(g, M, 3527, C, 3527);
+    s += w2t_Caption(g, "14b  Treasury tipped occupation code", M + 50, 3532, 1700, cap);
+  } else {
+    s += w2t_Caption(g, "14  Other", M + 50, 3104, 1700, cap);
+  }
   s += w2t_Caption(g, "12c", C + 50, 3104, 300, cap);
   s += w2t_Caption(g, "12d", C + 50, 3437, 300, cap);
   for (int x : {4940, 5480, 6060}) {
@@ -382,16 +405,20 @@ std::string w3t_Text() {
   return t;
 }
 
-std::string w2t_Text() {
+std::string w2t_Text(bool y2026) {
+  // The 2026 edition's reports are the older ones' twins, named with "W26" before the "$".
+  const std::string ed = y2026 ? "W26" : "";
   std::string t;
   // ---- PrintW2: two single wide forms a page, figures only or on the drawn Copy A.
-  t += "report P151$REPORT paper(letter) at(0,250,8500,10750) font(\"Arial\",10) title(\"PrintW2\")\n";
+  t += "report P151" + ed + "$REPORT paper(letter) at(0,250,8500,10750) font(\"Arial\",10) title(\"PrintW2\")\n";
   {
     W2tGeo g;
+    W2tOptions o;
+    o.y2026 = y2026;
     t += "  detail DATADETAIL at(,,8500,5000)\n";
-    t += w2t_Figures(g, {});
+    t += w2t_Figures(g, o);
     t += "  detail BLANKDETAIL at(,,8500,5052)\n";
-    t += w2t_Art(g, 6, false);
+    t += w2t_Art(g, 6, false, y2026);
     t += "    string @s4 use(TAXYEAR) at(3700,4680,800,300) " + w2t_Font(16, true) + "\n";
     t += w2t_Caption(g, "Form W-2  Wage and Tax Statement", 560, 4700, 2400, 9, true);
     t += w2t_Caption(g, "Department of the Treasury -- Internal Revenue Service", 5200, 4680, 3100, 6, false, "right");
@@ -404,7 +431,7 @@ std::string w2t_Text() {
     t += w2t_Caption(g, "Cat. No. 10134D", 4600, 4760, 800, 6);
     t += "    text \"Do Not Cut, Fold, or Staple Forms on This Page\" at(500,5060,7800,0) " + w2t_Font(8, true) +
          " center name(DONOTCUT)\n";
-    t += w2t_Figures(g, {});
+    t += w2t_Figures(g, o);
     t += "  detail SPACE at(,,8500,125)\n";
     t += "  detail HALFSPACE at(,,8500,63)\n";
     t += "  detail GAP at(,,8500,500)\n";
@@ -413,8 +440,8 @@ std::string w2t_Text() {
   }
   // ---- PrintW2DoubleWide and PrintW2SelfMailer: one employee twice across 14 inches.
   for (int k = 0; k < 2; ++k) {
-    t += k == 0 ? "report P170$REPORT paper(14000,11000) at(0,250,14000,10750) font(\"Arial\",10) title(\"PrintW2DoubleWide\")\n"
-                : "report P189$REPORT paper(14000,11000) at(0,250,14000,10750) font(\"Arial\",10) title(\"PrintW2SelfMailer\")\n";
+    t += k == 0 ? "report P170" + ed + "$REPORT paper(14000,11000) at(0,250,14000,10750) font(\"Arial\",10) title(\"PrintW2DoubleWide\")\n"
+                : "report P189" + ed + "$REPORT paper(14000,11000) at(0,250,14000,10750) font(\"Arial\",10) title(\"PrintW2SelfMailer\")\n";
     t += "  detail DETAIL at(,,14000,5000)\n";
     W2tGeo left;
     left.sx = 0.84;
@@ -424,6 +451,7 @@ std::string w2t_Text() {
     W2tOptions full, split;
     full.name = 1;
     full.box9 = split.box9 = true;
+    full.y2026 = split.y2026 = y2026;
     t += w2t_Figures(left, k == 0 ? full : split);
     t += w2t_Figures(right, k == 0 ? split : full);
     t += "  detail SPACE at(,,14000,125)\n";
@@ -433,7 +461,7 @@ std::string w2t_Text() {
   }
   // ---- PrintW24Up: four strips of one employee, each a whole copy with its boxes.
   {
-    t += "report P94$REPORT paper(letter) at(0,0,8500,11000) font(\"Arial\",7) title(\"PrintW24Up\")\n";
+    t += "report P94" + ed + "$REPORT paper(letter) at(0,0,8500,11000) font(\"Arial\",7) title(\"PrintW24Up\")\n";
     t += "  form at(0,0,8500,11000)\n";
     const char* captions[] = {"Copy B To Be Filed With Employee's FEDERAL Tax Return",
                               "Copy C For EMPLOYEE'S RECORDS (See Notice to Employee on back of Copy B)",
@@ -456,7 +484,9 @@ std::string w2t_Text() {
     W2tOptions o;
     o.name = 1;
     o.control = false;
-    t += w2t_Art(g, 4.5, false);
+    o.y2026 = y2026;
+    o.halfHeight = true;
+    t += w2t_Art(g, 4.5, false, y2026);
     t += "    string @s4 use(TAXYEAR) at(6200,2420,600,180) " + w2t_Font(11, true) + "\n";
     t += "    text \"W-2 Wage and Tax Statement\" at(4500,2420,1700,150) " + w2t_Font(7.5, true) + "\n";
     t += w2t_Figures(g, o);
@@ -465,7 +495,7 @@ std::string w2t_Text() {
   }
   // ---- PrintW24UpC: four quarters of one employee over the drawn condensed copies.
   {
-    t += "report P113$REPORT paper(letter) at(250,250,8104,11000) font(\"Arial\",7) title(\"PrintW24UpC\")\n";
+    t += "report P113" + ed + "$REPORT paper(letter) at(250,250,8104,11000) font(\"Arial\",7) title(\"PrintW24UpC\")\n";
     t += "  form at(0,0,8500,11000)\n";
     const char* titles[] = {"Copy B To Be Filed With Employee's", "Copy 2 To Be Filed With Employee's State,",
                             "Copy C For EMPLOYEE'S RECORDS. (See", "Copy 2 To Be Filed With Employee's State,"};
@@ -477,7 +507,7 @@ std::string w2t_Text() {
       g.dy = 250 + (q / 2) * 5500 - 200;
       g.sx = 0.47;
       g.sy = 1.0;
-      t += w2t_Art(g, 4.5, true);
+      t += w2t_Art(g, 4.5, true, y2026);
       const int bx = 250 + (q % 2) * 4052, by = 250 + (q / 2) * 5500;
       t += "    text \"" + std::string(titles[q]) + "\" at(" + std::to_string(bx + 60) + "," + std::to_string(by + 4500) +
            ",2600,110) " + w2t_Font(6, true) + "\n";
@@ -499,6 +529,7 @@ std::string w2t_Text() {
     W2tOptions o;
     o.name = 1;
     o.stackedStates = true;
+    o.y2026 = y2026;
     t += w2t_Figures(g, o);
     t += "  detail PAGEBREAK at(,,8104,0) pageafter\n";
     t += "end\n";
@@ -509,7 +540,7 @@ std::string w2t_Text() {
 }  // namespace
 
 const ::report::TemplateFile& cvnprw2_forms_reports() {
-  static const ::report::TemplateFile file("cvnpr$cvnprw2", w2t_Text() + w3t_Text());
+  static const ::report::TemplateFile file("cvnpr$cvnprw2", w2t_Text(false) + w2t_Text(true) + w3t_Text());
   return file;
 }
 [[maybe_unused]] static const ::report::TemplateFile& cvnprw2_forms_reports_registered = cvnprw2_forms_reports();

@@ -293,7 +293,7 @@ window PRPriorF$QUICKWINDOW "Viewing Prior Years Fringes" at(0,0,372,170) font("
   button "&Help" at(316,148,48,14) use(?Help)
 end
 # The W-2 of a year on a picture of the form (UpdatePRPriorW2).
-window PRPriorW2$QUICKWINDOW "W-2 Preview" at(0,0,524,374) font("Segoe UI",8) icon("Pr.ico") alrt(F7,MouseRight) help("UpdatePRPriorW2")
+window PRPriorW2$QUICKWINDOW "W-2 Preview" at(0,0,524,404) font("Segoe UI",8) icon("Pr.ico") alrt(F7,MouseRight) help("UpdatePRPriorW2")
   group "a Employee's social security number" at(110,4,170,26) use(?BoxA)
   end
   string @P###-##-####P at(120,15,90,10) use(?PRE:SSN)
@@ -392,6 +392,17 @@ window PRPriorW2$QUICKWINDOW "W-2 Preview" at(0,0,524,374) font("Segoe UI",8) ic
   group "18 Local wages, 19 Local income tax, 20 Locality name" at(264,288,252,62) use(?Box18)
   end
   list at(268,298,244,48) use(?LocalList) vscroll format("80R(2)|M~Local wages~@n-15.2@80R(2)|M~Local tax~@n-15.2@60L(2)|M~Locality~@s5@")
-  button "&Close" at(458,354,58,14) use(?Close) tip("Accept data and close the window")
+  group "Entered for the W-2 from 2026: box 12 codes TA, TP, TT and box 14b" at(8,352,444,34) use(?NewBoxes)
+    string "TA" at(14,367,14,10) use(?TALabel)
+    entry @n-12.2b at(30,366,70,11) use(?PRP:W212TA) tip("Employer contributions to a section 128 Trump account")
+    string "TP" at(108,367,14,10) use(?TPLabel)
+    entry @n-12.2b at(124,366,70,11) use(?PRP:W212TP) tip("Total amount of cash tips reported to the employer")
+    string "TT" at(202,367,14,10) use(?TTLabel)
+    entry @n-12.2b at(218,366,70,11) use(?PRP:W212TT) tip("Total amount of qualified overtime compensation")
+    string "14b" at(298,367,18,10) use(?Box14bLabel)
+    entry @s3 at(320,366,24,11) use(?PRP:W214bCode1) tip("Treasury tipped occupation code")
+    entry @s3 at(348,366,24,11) use(?PRP:W214bCode2) tip("Second Treasury tipped occupation code")
+  end
+  button "&Close" at(458,384,58,14) use(?Close) tip("Accept data and close the window")
 end
 )TPL")

@@ -218,6 +218,10 @@ w2e_Employee w2e_EmployeeValues(const W2FileEmployee& e) {
   return v;
 }
 
+constexpr const char* kW2eNoFieldText =
+    "Printed on the W-2 but not written in this file: the record layout this program writes has no field "
+    "for it.  Report it as the SSA's specifications for the year direct.";
+
 rt::Decimal w2e_Code(const W2FileEmployee& e, const char* code) {
   const auto it = e.codes.find(code);
   return it == e.codes.end() ? rt::Decimal() : it->second;
@@ -553,6 +557,16 @@ class w2e_Builder {
         if (a[f.amount] < rt::Decimal(0))
           error("RO", id, std::string(f.name) + " " + w2e_Positions(f.from, f.to), "[" + a[f.amount].toString(2) + "]",
                 "Must not be negative.  The file holds no negative amounts: correct the yearly figures.", true);
+    // The entries the W-2 took in 2026 (box 12 codes TA, TP, TT and box 14b) have no field in the
+    // record layout this file follows: they are listed, so that nobody takes the file for the whole
+    // W-2, and the file is written all the same.
+    for (const char* code : {"TA", "TP", "TT"}) {
+      const rt::Decimal amount = w2e_Code(e, code);
+      if (!amount.isZero())
+        error("RW", id, std::string("Box 12 Code ") + code, "[" + amount.toString(2) + "]", kW2eNoFieldText, false);
+    }
+    if (!e.box14b.empty())
+      error("RW", id, "Box 14b Treasury Tipped Occupation Code", "[" + e.box14b + "]", kW2eNoFieldText, false);
     const rt::Decimal ssAndTips = a[kBox3] + a[kBox7];
     if (ssAndTips > a[kBox5])
       error("RW", id, "Medicare Wages & Tips [Position 232 through 242]", "[" + w2e_Money(a[kBox5], 11) + "]",

@@ -62,6 +62,7 @@ struct W2FileEmployee {
   int stateExemptions = 0;
   rt::Decimal box1, box2, box3, box4, box5, box6, box7, box8, box10, box11;
   std::map<std::string, rt::Decimal> codes;   // box 12, summed per code
+  std::string box14b;                          // box 14b (from 2026): tipped occupation codes
   bool statutory = false, retirementPlan = false, sickPay = false;
   std::vector<W2FileState> states;
 };

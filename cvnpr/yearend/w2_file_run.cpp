@@ -8,6 +8,7 @@
 
 #include "cvnpr/frame/user_rights.h"
 #include "cvnpr/quarter/quarter_data.h"
+#include "cvnpr/returns/editions.h"
 #include "cvnpr/yearend/w2_figures.h"
 #include "cvnpr/yearend/w2_errors.h"
 #include "cvnpr/yearend/w2_file.h"
@@ -144,6 +145,7 @@ bool w2e_Employee(const W2Figures& w, const W2BoxRules& rules, W2FileEmployee& e
   e.retirementPlan = w.box13[1];
   e.sickPay = w.box13[2];
   for (const W2Box12Entry& c : b.box12) e.codes[c.code] += c.amount;
+  e.box14b = b.box14b;
   bool any = false;
   for (const rt::Decimal* d : {&e.box1, &e.box2, &e.box3, &e.box4, &e.box5, &e.box6, &e.box7})
     any = any || !d->isZero();
@@ -315,6 +317,7 @@ void w2e_Write(W2eProgress& progress) {
   rules.railroad = railroad;
   rules.ssLimit = fy->SSLimit;
   rules.mcLimit = fy->MCLimit;
+  if (const std::optional<W2Edition> edition = W2EditionOf(year)) rules.newBoxes = edition->newCodes();
   std::vector<W2FileEmployee> employees;
   for (std::uint16_t id : ids) {
     if (!onlyState.empty()) {

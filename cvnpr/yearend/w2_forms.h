@@ -46,6 +46,7 @@ struct W2Row {
   std::array<std::string, 3> W2BOX13{};              // "X" or blank: statutory, retirement plan, sick pay
   std::array<std::string, 4> W2BOX14DESC{};
   std::array<rt::Decimal, 4> W2BOX14AMT{};
+  std::string W2BOX14B;       // box 14b (from 2026): the Treasury tipped occupation codes, "101  205"
   W2Line lineA, lineB;
   std::uint32_t W2EMPLOYEEID = 0;                    // 0 on the totalling W-2
 };
@@ -79,6 +80,7 @@ struct W2ModuleData {
   std::vector<W3StateRow> W3StateQueue;
   std::vector<W2Box12Total> Box12TotalQueue;   // the codes of the run's rows in first-met order
   std::string TAXYEAR;                         // MOD:TAXYEAR
+  bool newBoxes = false;                       // the year's edition has box 14b and codes TA, TP, TT
   rt::Decimal SSLIMIT;                         // MOD:SSLIMIT: the year's Social Security wage base
   std::uint8_t PreformattedForms = 0;          // 1: the form's picture prints on blank paper
   std::string W2CopyKind = "Fed";              // "Fed" or "Emp"
@@ -103,6 +105,7 @@ struct W2BoxRules {
   bool deductNonMC = false;      // box 5 likewise for Medicare
   bool railroad = false;         // SYS:PayrollType not 0: boxes 3 to 7 are 0, the tiers go to box 14
   rt::Decimal ssLimit, mcLimit;  // the year's wage bases (0 or 999,999.99: none)
+  bool newBoxes = false;         // the year's edition has box 12 codes TA, TP, TT and box 14b (2026 on)
 };
 
 struct W2Boxes {
@@ -110,6 +113,7 @@ struct W2Boxes {
   std::vector<W2Box12Entry> box12;            // every entry, sorted by code (a form holds four)
   std::array<std::string, 4> box14desc{};
   std::array<rt::Decimal, 4> box14amt{};
+  std::string box14b;                         // the tipped occupation codes, two blanks between them
 };
 
 // The boxes of the employee's federal row in PRP for a year, by the setting's rules: the one
@@ -120,7 +124,7 @@ W2Boxes W2BoxesOf(std::uint16_t employee, std::uint16_t year, const W2BoxRules& 
 // The rows of the setting in the PRLIM buffer: the employee W-2s, the totalling W-2 and the W-3
 // figures (the additional W-2s for third and later lines are left in W2StateLocalQueue for
 // BuildAdditionalW2s). Answers whether a W-2 was built. False also, with `error`, when the year has
-// no federal setup. `progress` hears the share of the selected employees done (0 to 100) whenever it
+// no federal setup or no edition of Form W-2 (editions.h). `progress` hears the share of the selected employees done (0 to 100) whenever it
 // changes.
 bool BuildW2Queue(std::string* error = nullptr, const std::function<void(int percent)>& progress = {});
 // The additional W-2s for the lines left in W2StateLocalQueue, in sort-name order, after the rows.

@@ -10,6 +10,7 @@
 #include "cvnpr/frame/module.h"
 #include "cvnpr/frame/user_rights.h"
 #include "cvnpr/quarter/quarter_data.h"
+#include "cvnpr/returns/editions.h"
 #include "cvnpr/yearend/w2_figures.h"
 #include "cvnpr/yearend/yearend.h"
 #include "platform/data/globals.h"
@@ -75,6 +76,11 @@ class yf_W2Preview : public ChildForm {
     ui::Window& w = W();
     if (db::set(SYS.file())) db::next(SYS.file());   // the employer's name and number as shown
     ShowSlots(w);
+    // The entries the W-2 took in 2026 show for a year whose edition has them.
+    const std::optional<W2Edition> edition = W2EditionOf(PRP.EarningsYear);
+    const bool newBoxes = edition && edition->newCodes();
+    w.setHide(w.feq("?NewBoxes"), !newBoxes);
+    if (newBoxes) w[w.feq("?Box14")].text = "14a Other";
     w[w.feq("?StateList")].rows = ui::rowsFrom([this] { return static_cast<long>(fig.states.size()); },
                                                [this](long row, int field) -> std::string {
                                                  const W2StateLine& l = fig.states[static_cast<std::size_t>(row - 1)];

@@ -9,6 +9,7 @@
 #include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/quarter/quarter_data.h"
+#include "cvnpr/returns/editions.h"
 #include "cvnpr/yearend/w2_forms.h"
 #include "platform/framework/work_progress.h"
 #include "platform/data/globals.h"
@@ -76,6 +77,7 @@ void w2f_SetRow(report::Report& r, const W2Row& w, bool masked) {
     r.setValue(std::string("W2BOX14") + letters[k] + "AMT", w.W2BOX14AMT[k]);
   }
   for (int k = 0; k < 3; ++k) r.setValue(std::string("W2BOX13") + letters[k], w.W2BOX13[k]);
+  r.setValue("W2BOX14B", w.W2BOX14B);
   for (int line = 0; line < 2; ++line) {
     const W2Line& l = line == 0 ? w.lineA : w.lineB;
     const std::string b = line == 0 ? "" : "B";
@@ -177,11 +179,21 @@ class W2fLayout : public fw::SettingReportRun {
   W2fStock stock_;
 };
 
+// The report of a layout on the edition of the run's year: "P151$REPORT" for the older one, its 2026
+// twin "P151W26$REPORT" with box 14a and 14b.
+std::string w2f_EditionLabel(const char* label) {
+  std::string l = label;
+  if (!W2Module().newBoxes) return l;
+  const std::size_t at = l.find('$');
+  return l.substr(0, at) + "W26" + l.substr(at);
+}
+
 void w2f_RunLayout(W2fStock stock, const char* procedure, const char* label) {
   (void)cvnprw2_forms_reports();
   UseReportKit();
   fw::ReportOutput out = ReportOutputFromGlobals();
-  W2fLayout run(stock, procedure, label, out, w2f_FilterId());
+  const std::string edition = w2f_EditionLabel(label);
+  W2fLayout run(stock, procedure, edition.c_str(), out, w2f_FilterId());
   run.Run();
   StoreReportOutput(out);
 }
@@ -379,7 +391,8 @@ void PrintW2Server() {
     });
     progress.Settle();
     if (!error.empty()) {
-      ui::Message(error, kNoFederalYearTitle, ui::Icon::Exclamation);
+      ui::Message(error, W2EditionOf(PRLIM.W2Year) ? kNoFederalYearTitle : kNoFormEditionTitle,
+                  ui::Icon::Exclamation);
       return;
     }
     W2ModuleData& m = W2Module();

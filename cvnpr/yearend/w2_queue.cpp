@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "cvnpr/quarter/quarter_data.h"
+#include "cvnpr/returns/editions.h"
 #include "cvnpr/yearend/w2_figures.h"
 #include "cvnpr/yearend/w2_forms.h"
 #include "platform/data/globals.h"
@@ -222,6 +223,17 @@ W2Boxes W2BoxesOf(std::uint16_t employee, std::uint16_t year, const W2BoxRules& 
   b[9] = PRP.YTDEICUser.value();
   b[10] = PRP.W210.value();
   b[11] = PRP.W211.value();
+  if (rules.newBoxes) {
+    // The figures payroll does not keep, as the clerk entered them: box 12 codes TA, TP and TT each
+    // as an entry of its own, and up to two tipped occupation codes for box 14b.
+    const std::pair<const char*, rt::Decimal> entered[] = {
+        {"TA", PRP.W212TA.value()}, {"TP", PRP.W212TP.value()}, {"TT", PRP.W212TT.value()}};
+    for (const auto& [code, amount] : entered)
+      if (!amount.isZero()) out.box12.push_back({code, amount, true});
+    SortBox12(out.box12);
+    for (const std::string& code : {rt::trim(PRP.W214bCode1.clip()), rt::trim(PRP.W214bCode2.clip())})
+      if (!code.empty()) out.box14b += (out.box14b.empty() ? "" : "  ") + code;
+  }
   out.box14desc = {PRP.W214Desc.clip(), PRP.W214bDesc.clip(), PRP.W214cDesc.clip(), ""};
   out.box14amt = {PRP.W214Amount.value(), PRP.W214BAMOUNT.value(), PRP.W214CAMOUNT.value(), rt::Decimal(0)};
   if (rules.railroad) {
@@ -277,12 +289,14 @@ void w2f_Fill(W2fRun& run, W2Row row) {
   rules.railroad = run.railroad;
   rules.ssLimit = m.SSLIMIT;
   rules.mcLimit = run.mcLimit;
+  rules.newBoxes = m.newBoxes;
   const W2Boxes boxes = W2BoxesOf(employee, year, rules);
   const std::vector<W2Box12Entry>& box12 = boxes.box12;
   auto& b = row.W2BOX;
   b = boxes.box;
   row.W2BOX14DESC = boxes.box14desc;
   row.W2BOX14AMT = boxes.box14amt;
+  row.W2BOX14B = boxes.box14b;
   for (std::size_t k = 0; k < box12.size() && k < 4; ++k) {
     row.W2BOX12CODE[k] = box12[k].code;
     row.W2BOX12AMT[k] = box12[k].amount;
@@ -503,6 +517,14 @@ bool BuildW2Queue(std::string* error, const std::function<void(int percent)>& pr
     return false;
   }
   m.SSLIMIT = fy->SSLimit;
+  // The forms of the year are printed on the year's edition, never on a guessed one.
+  const std::optional<W2Edition> edition = W2EditionOf(year);
+  if (!edition) {
+    m.newBoxes = false;
+    if (error) *error = NoFormEditionText("W2", year, FormRevisionOf("W2", year).value_or(""));
+    return false;
+  }
+  m.newBoxes = edition->newCodes();
   W2fRun run = w2f_Start();
   W2fTables tables;
 

@@ -15,4 +15,28 @@ void ensureApplication() {
   new QApplication(argc, argv);  // lives as long as the process
 }
 
+namespace {
+std::mutex gRunnerMutex;
+GuiRunner& runnerSlot() {
+  static GuiRunner r;
+  return r;
+}
+}  // namespace
+
+GuiRunner setGuiRunner(GuiRunner runner) {
+  std::lock_guard lock(gRunnerMutex);
+  std::swap(runner, runnerSlot());
+  return runner;
+}
+
+void onGuiThread(const std::function<void()>& work) {
+  GuiRunner runner;
+  {
+    std::lock_guard lock(gRunnerMutex);
+    runner = runnerSlot();
+  }
+  if (runner) runner(work);
+  else work();
+}
+
 }  // namespace qtapp

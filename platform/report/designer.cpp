@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
+#include <mutex>
 
 #include "platform/report/engine.h"
 #include "platform/report/preview.h"
@@ -43,6 +45,33 @@ std::string NLS(std::string_view english, std::string_view second, std::string_v
   const std::string lang = FRB::LIBLANGUAGE.clip();
   if (lang.empty() || rt::equalNoCase(lang, "English") || second.empty()) return std::string(english);
   return std::string(second);
+}
+
+namespace {
+std::mutex& sourcesLock() {
+  static std::mutex m;
+  return m;
+}
+std::vector<DataSource>& sourceList() {
+  static std::vector<DataSource> v;
+  return v;
+}
+}  // namespace
+
+void registerDataSource(DataSource source) {
+  std::lock_guard<std::mutex> lock(sourcesLock());
+  std::vector<DataSource>& v = sourceList();
+  for (DataSource& s : v)
+    if (s.type == source.type) {
+      s = std::move(source);
+      return;
+    }
+  v.push_back(std::move(source));
+}
+
+std::vector<DataSource> dataSources() {
+  std::lock_guard<std::mutex> lock(sourcesLock());
+  return sourceList();
 }
 
 bool parseLevelString(std::string_view text, std::vector<LevelItem>& items) {
@@ -288,12 +317,28 @@ void CRuntimeReport::ProcessData() {
     if (b.kind == BandKind::Detail) details.push_back(static_cast<int>(i));
   }
   const int areaHeight = layout_->area.h;
+  // the progress window, when the procedure keeps one open: the share of the expected rows taken
+  const auto started = std::chrono::steady_clock::now();
+  int shown = -1;
+  auto progress = [&](bool last) {
+    if (!ShowProgress) return;
+    const int pct = last ? 100
+                         : MaxProcessedRecords == 0
+                               ? 0
+                               : static_cast<int>(std::min<std::uint64_t>(100, std::uint64_t(RecordCounter) * 100 / MaxProcessedRecords));
+    if (pct == shown) return;
+    if (std::chrono::steady_clock::now() - started < std::chrono::seconds(std::max(0, HideProgressSeconds))) return;
+    shown = pct;
+    ShowProgress(pct);
+  };
+  progress(false);
   if (OpenData()) {
     int used = 0;          // height of the bands on the page being filled
     bool pageOpen = false;
     while (NextRecord()) {
       FetchErrorCode = 0;
       ++RecordCounter;
+      progress(false);
       SaveCurrentRecord();
       bool first = true;
       for (int bi : details) {
@@ -331,6 +376,7 @@ void CRuntimeReport::ProcessData() {
     // the last page's footer and the groups still open show the last row
     if (RecordCounter > 0) RestoreCurrentRecord();
     CloseData();
+    if (RecordCounter > 0) progress(true);
   }
   const bool written = r.close();
   if (!written) ui::Message(r.lastError(), designerCaption(), ui::Icon::Exclamation);

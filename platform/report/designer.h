@@ -38,6 +38,7 @@
 // (caption, bound name, display picture) of the table or group above it.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -81,6 +82,19 @@ struct LevelItem {
 // Splits a level string; false when it is not whole items of five fields.
 bool parseLevelString(std::string_view text, std::vector<LevelItem>& items);
 
+// The data sources a layout can be made for: each is the report type of the procedure that prints
+// it (a layout carries it, and that procedure prints no layout of another type) with its level
+// string, the names that procedure binds. Procedures register theirs; registering a type again
+// replaces it. The design window offers every source registered, in registration order, and shows
+// the fields of the one the layout is made for.
+struct DataSource {
+  std::string type;                         // "PrintFedEarningsFM"
+  std::string caption;                      // what the design window shows: "Federal Earnings"
+  std::function<std::string()> levelString;
+};
+void registerDataSource(DataSource source);
+std::vector<DataSource> dataSources();
+
 // Layout files. Load: false with a message naming the file ("Layout file not found: X", "Layout file
 // X is damaged: line N: ...", "... holds no layout" for a text of several reports).
 bool loadLayoutFile(const std::string& file, ReportTemplate& layout, std::string& error);
@@ -113,6 +127,10 @@ class CRuntimeReport {
   std::uint32_t RecordCounter = 0;     // rows read by the running ProcessData
   std::uint32_t MaxProcessedRecords = 0;
   std::string_view LevelString;        // the bound names (see above); the caller keeps the text
+  // The procedure's open progress window, when it keeps one: ProcessData shows in it the share of
+  // MaxProcessedRecords taken so far (0 to 100), as the share changes, once the run has lasted
+  // HideProgressSeconds.
+  std::function<void(int percent)> ShowProgress;
 
   // ---- the designer's operations
   // Reads FileName (found in SearchPath when it is a bare name); fills ReportType, ReportName,

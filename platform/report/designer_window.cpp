@@ -30,8 +30,9 @@ window DESIGNER$WINDOW "Report Designer" at(0,0,720,420) font("Segoe UI",9) resi
   entry @n6 at(444,4,34,12) use(?BandHeight) tip("Thousandths of an inch")
   prompt "&Zoom:" at(488,6,24,10)
   droplist at(514,4,70,12) use(?Zoom) from("Page Width|Whole Page")
-  prompt "&Fields:" at(4,22,60,10)
-  list at(4,32,240,280) use(?Fields) format("46L(2)|M~Table~@s20@160L(2)|M~Field~@s64@")
+  prompt "Data &source:" at(4,22,46,10)
+  droplist at(52,20,192,12) use(?Source) tip("The report whose fields the layout shows; only that report prints it")
+  list at(4,35,240,277) use(?Fields) format("46L(2)|M~Table~@s20@160L(2)|M~Field~@s64@")
   droplist at(4,316,80,12) use(?NewBand) from("Detail|Group Break|Page Footer") tip("The kind of band to add")
   button "Add &Band" at(88,315,76,14) use(?AddBand) tip("Add a band; a group break groups the rows by the chosen field")
   button "Place T&otal" at(168,315,76,14) use(?PlaceTotal) tip("Total the chosen field on the band: per group in a group footer, per page in a page footer")
@@ -119,10 +120,14 @@ void renumberLayout(ReportTemplate& t) {
 class DesignerRun {
  public:
   DesignerRun(CRuntimeReport& rep) : rep_(rep), t_(rep.layout()) {
-    std::vector<LevelItem> all;
-    if (parseLevelString(rep.LevelString, all))
-      for (LevelItem& it : all)
-        if (it.level >= 5 && !rt::trim(it.name).empty()) fields_.push_back(std::move(it));
+    // the sources registered, and the calling procedure's own names when its type is not one of them
+    sources_ = dataSources();
+    std::vector<LevelItem> own;
+    const std::string ownText(rep.LevelString);
+    if (parseLevelString(ownText, own) && !own.empty() && own.front().level == 1) {
+      const std::string type = rt::trim(own.front().name);
+      if (!type.empty() && sourceOf(type) < 0) sources_.insert(sources_.begin(), {type, type, [ownText] { return ownText; }});
+    }
   }
   ~DesignerRun() {
     for (const std::string& f : images_) {
@@ -141,7 +146,10 @@ class DesignerRun {
     f_.band = w->feq("?Band");
     f_.selected = w->feq("?Selected");
     f_.status = w->feq("?Status");
+    f_.source = w->feq("?Source");
     name_ = rep_.ReportName;
+    w->bindUse("?Source", ui::bind(sourcePick_));
+    for (const DataSource& d : sources_) (*w)[f_.source].items.push_back({d.caption, d.caption});
     w->bindUse("?ReportName", ui::bind(name_));
     w->bindUse("?Band", ui::bind(bandPick_));
     w->bindUse("?PageAfter", ui::bind(pageAfter_));
@@ -154,9 +162,7 @@ class DesignerRun {
     w->bindUse("?CtlY", ui::bind(ctl_[1]));
     w->bindUse("?CtlW", ui::bind(ctl_[2]));
     w->bindUse("?CtlH", ui::bind(ctl_[3]));
-    (*w)[f_.fields].rows = ui::rowsOf(fields_, {[](const LevelItem& i) { return i.group; },
-                                                [](const LevelItem& i) { return i.caption + "  (" + i.name + ")"; }});
-    if (!fields_.empty()) (*w)[f_.fields].selected = 1;
+    showSource(sourceOf(rep_.ReportType));
     renumberLayout(t_);
     band_ = t_.bands.empty() ? -1 : 0;
     for (std::size_t i = 0; i < t_.bands.size(); ++i)
@@ -188,7 +194,7 @@ class DesignerRun {
 
  private:
   struct Feqs {
-    int canvas = 0, fields = 0, band = 0, selected = 0, status = 0;
+    int canvas = 0, fields = 0, band = 0, selected = 0, status = 0, source = 0;
   } f_;
   struct Place {
     int top = 0;     // canvas y of the band's body
@@ -199,6 +205,9 @@ class DesignerRun {
 
   CRuntimeReport& rep_;
   ReportTemplate& t_;
+  std::vector<DataSource> sources_;
+  int source_ = -1;          // the source the layout is made for, -1 none known
+  std::string sourcePick_;
   std::vector<LevelItem> fields_;
   ui::Window* w_ = nullptr;
   int band_ = -1, sel_ = -1;
@@ -225,6 +234,87 @@ class DesignerRun {
   void changed() {
     dirty_ = true;
     w_->setText(0, caption());
+  }
+
+  // ---- the data source
+
+  int sourceOf(const std::string& type) const {
+    const std::string t = rt::clip(type);
+    for (std::size_t i = 0; i < sources_.size(); ++i)
+      if (sources_[i].type == t) return static_cast<int>(i);
+    return -1;
+  }
+
+  static std::vector<LevelItem> fieldsOf(const DataSource& d) {
+    std::vector<LevelItem> all, fields;
+    if (parseLevelString(d.levelString ? d.levelString() : std::string(), all))
+      for (LevelItem& it : all)
+        if (it.level >= 5 && !rt::trim(it.name).empty()) fields.push_back(std::move(it));
+    return fields;
+  }
+
+  // The list shows the fields of source i (none for a layout of a type no procedure registered).
+  void showSource(int i) {
+    ui::Control& list = (*w_)[f_.fields];
+    if (i != source_ || !list.rows) {  // the same source again keeps the field chosen
+      source_ = i;
+      fields_ = i >= 0 ? fieldsOf(sources_[static_cast<std::size_t>(i)]) : std::vector<LevelItem>{};
+      list.rows = ui::rowsOf(fields_, {[](const LevelItem& it) { return it.group; },
+                                       [](const LevelItem& it) { return it.caption + "  (" + it.name + ")"; }});
+      list.selected = fields_.empty() ? 0 : 1;
+    }
+    sourcePick_ = i >= 0 ? sources_[static_cast<std::size_t>(i)].caption : std::string();
+    w_->display(f_.source);
+    w_->display(f_.fields);
+    if (i < 0 && !rt::clip(rep_.ReportType).empty())
+      status("No report offers fields for layouts of type " + rt::clip(rep_.ReportType) + ".");
+  }
+
+  // The first name the layout's fields, totals and breaks use that the fields do not hold, or "".
+  std::string unknownIn(const std::vector<LevelItem>& fields) const {
+    auto known = [&](const std::string& name) {
+      return std::any_of(fields.begin(), fields.end(), [&](const LevelItem& f) { return rt::equalNoCase(rt::trim(f.name), name); });
+    };
+    for (const Control& c : t_.controls)
+      for (const std::string* n : {&c.use, &c.sumOf})
+        if (const std::string name = rt::trim(*n); !name.empty() && !known(name)) return name;
+    for (const Break& b : t_.breaks)
+      if (const std::string name = rt::trim(b.by); !name.empty() && !known(name)) return name;
+    return {};
+  }
+
+  // The layout is made for the source chosen from the list: its type becomes the source's, so that
+  // the source's procedure prints it. Fields already placed that the source does not offer are
+  // named first, and the change is made only when the user agrees.
+  void chooseSource() {
+    int i = -1;
+    for (std::size_t k = 0; k < sources_.size(); ++k)
+      if (sources_[k].caption == sourcePick_) i = static_cast<int>(k);
+    if (i < 0 || i == source_) {
+      showSource(source_);
+      return;
+    }
+    const DataSource& d = sources_[static_cast<std::size_t>(i)];
+    const std::string unknown = unknownIn(fieldsOf(d));
+    if (!unknown.empty()) {
+      const int a = ui::Message(NLS("The layout uses the field ", "La mise en page utilise le champ ", "SourceField1", "Designer") +
+                                    unknown + NLS(", which ", ", que ", "SourceField2", "Designer") + d.caption +
+                                    NLS(" does not offer.\nMake the layout for ", " n'offre pas.\nFaire la mise en page pour ",
+                                        "SourceField3", "Designer") +
+                                    d.caption + NLS(" all the same?", " quand même ?", "SourceField4", "Designer"),
+                                NLS("Data Source", "Source de données", "SourceCaption", "Designer"), ui::Icon::Question,
+                                ui::Button::Yes | ui::Button::No, ui::Button::No);
+      if (a != ui::Button::Yes) {
+        showSource(source_);
+        return;
+      }
+    }
+    rep_.ReportType = d.type;
+    t_.reportType = d.type;
+    showSource(i);
+    changed();
+    status(NLS("The layout is made for ", "La mise en page est faite pour ", "SourceChosen", "Designer") + d.caption +
+           " (" + d.type + ")" + (unknown.empty() ? "" : "; " + unknown + NLS(" must be replaced before it prints", " doit être remplacé", "SourceUnknown", "Designer")) + ".");
   }
 
   // ---- the band chooser and the selected control's properties
@@ -518,6 +608,7 @@ class DesignerRun {
       if (!mayClose()) return;
       if (rep_.LoadAs()) {
         name_ = rep_.ReportName;
+        showSource(sourceOf(rep_.ReportType));
         sel_ = -1;
         band_ = t_.bands.empty() ? -1 : 0;
         renumberLayout(t_);
@@ -532,6 +623,8 @@ class DesignerRun {
         rep_.ReportName = rt::clip(name_);
         changed();
       }
+    } else if (f == f_.source) {
+      chooseSource();
     } else if (f == f_.band) {
       const int i = t_.findBand(bandPick_);
       if (i >= 0 && i != band_) {

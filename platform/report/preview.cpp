@@ -16,6 +16,7 @@
 #include <mutex>
 #include <unordered_set>
 
+#include "platform/qtapp/application.h"
 #include "platform/report/engine.h"
 #include "platform/report/render.h"
 #include "platform/rt/files.h"
@@ -456,7 +457,9 @@ class SystemPrinters : public PrinterService {
   std::vector<std::string> printers() override {
     ensureGuiApplication();
     std::vector<std::string> out;
-    for (const QString& name : QPrinterInfo::availablePrinterNames()) out.push_back(name.toStdString());
+    qtapp::onGuiThread([&] {  // Qt's printing support is the GUI thread's (render.cpp)
+      for (const QString& name : QPrinterInfo::availablePrinterNames()) out.push_back(name.toStdString());
+    });
     return out;
   }
   std::string defaultPrinter() override { return report::defaultPrinter(); }

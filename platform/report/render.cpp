@@ -446,19 +446,35 @@ bool writePng(const std::string& pageFile, const std::string& pngFile, int dpi, 
   return true;
 }
 
+// The system's printers are asked about and printed to on the GUI thread (qtapp::onGuiThread): the
+// printing support Qt loads for them is one object of the process, made on first use and used by the
+// print dialog on the GUI thread too, and Qt allows it on that thread only.
+namespace {
+QPrinterInfo systemPrinter(const std::string& printer) {
+  return printer.empty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(QString::fromStdString(printer));
+}
+}  // namespace
+
 std::string defaultPrinter() {
   ensureGuiApplication();
-  QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  return info.isNull() ? std::string() : info.printerName().toStdString();
+  std::string name;
+  qtapp::onGuiThread([&] {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (!info.isNull()) name = info.printerName().toStdString();
+  });
+  return name;
 }
 
 bool printerSupportsCopies(const std::string& printer) {
   ensureGuiApplication();
-  QPrinterInfo info = printer.empty() ? QPrinterInfo::defaultPrinter()
-                                      : QPrinterInfo::printerInfo(QString::fromStdString(printer));
-  if (info.isNull()) return false;
-  QPrinter p(info);
-  return p.supportsMultipleCopies();
+  bool copies = false;
+  qtapp::onGuiThread([&] {
+    const QPrinterInfo info = systemPrinter(printer);
+    if (info.isNull()) return;
+    QPrinter p(info);
+    copies = p.supportsMultipleCopies();
+  });
+  return copies;
 }
 
 bool printPages(const PageList& pages, const PrintJob& job, std::string& error, std::string* spooledFile) {
@@ -467,13 +483,8 @@ bool printPages(const PageList& pages, const PrintJob& job, std::string& error, 
     return false;
   }
   ensureGuiApplication();
-  QPrinterInfo target;
   bool spool = !job.spoolFolder.empty();
-  if (!spool) {
-    target = job.printer.empty() ? QPrinterInfo::defaultPrinter()
-                                 : QPrinterInfo::printerInfo(QString::fromStdString(job.printer));
-    spool = target.isNull();
-  }
+  if (!spool) qtapp::onGuiThread([&] { spool = systemPrinter(job.printer).isNull(); });
   if (spool) {
     std::string folder = job.spoolFolder;
     if (folder.empty()) {
@@ -508,17 +519,23 @@ bool printPages(const PageList& pages, const PrintJob& job, std::string& error, 
     if (spooledFile) *spooledFile = file;
     return true;
   }
-  QPrinter printer(target, QPrinter::HighResolution);
-  printer.setDocName(fromCp1252(job.jobName));
-  printer.setCopyCount(std::max(1, job.copies));
-  printer.setCollateCopies(job.collate);
-  printer.setFullPage(true);
-  const double dpi = printer.resolution();
-  if (!paintAll(pages, printer, dpi, error)) {
-    if (error.empty()) error = "Printing failed";
-    return false;
-  }
-  return true;
+  bool printed = false;
+  qtapp::onGuiThread([&] {
+    const QPrinterInfo target = systemPrinter(job.printer);
+    if (target.isNull()) {
+      error = "The printer " + (job.printer.empty() ? std::string("chosen") : job.printer) + " is no longer there";
+      return;
+    }
+    QPrinter printer(target, QPrinter::HighResolution);
+    printer.setDocName(fromCp1252(job.jobName));
+    printer.setCopyCount(std::max(1, job.copies));
+    printer.setCollateCopies(job.collate);
+    printer.setFullPage(true);
+    const double dpi = printer.resolution();
+    printed = paintAll(pages, printer, dpi, error);
+    if (!printed && error.empty()) error = "Printing failed";
+  });
+  return printed;
 }
 
 std::vector<TextInk> textInk(const Page& page) {

@@ -402,6 +402,200 @@ TEST_F(DesignedDemo, ALocalReportDesignedInTheWindowGroupsAndTotalsTheYear) {
   EXPECT_EQ(m[1].str(), rt::trim(money(all))) << text;
 }
 
+// A layout made for another report's data in the design window, with the mouse as a person would
+// (on the window model and on the Qt widgets): started from the local report, the federal fields
+// chosen as its data source, a field placed that the local report does not offer (so going back
+// asks first), saved; the local report refuses to print it, naming the file and both reports, and
+// the federal report prints its figures, equal to the year's transactions.
+class DesignedSourceModes : public DesignedDemo, public ::testing::WithParamInterface<ui::Script::Mode> {};
+
+TEST_P(DesignedSourceModes, ALayoutMadeForAnotherReportsDataPrintsThereOnly) {
+  std::map<int, rt::Decimal> gross;
+  ASSERT_TRUE(company_->open("PRTRANS"));
+  db::set(PRTR.file());
+  while (db::next(PRTR.file()))
+    if (!PRTR.Voided && PRTR.Paid == 1 && yearOf(long(PRTR.CheckDate)) == cvnpr::kDemoYear)
+      gross[PRTR.EmployeeID] += PRTR.GrossPay.value();
+  ASSERT_GT(gross.size(), 5u);
+  std::filesystem::remove(forms + "/source.rpt");
+  const std::string png = (std::filesystem::temp_directory_path() / "cvn_designer_source.png").string();
+  ui::Script s(GetParam());
+  auto on = s.on("ReportDesigner");
+  on.type("?ReportName", "Federal gross")
+      .check("?PageAfter", false)
+      .type("?BandHeight", "250")
+      .expect("?Source", "Local Earnings")
+      .choose("?Fields", 1)
+      .press("?PlaceField")
+      .expect("?Selected", "PRPL:EmployeeID")
+      .press("?Delete")
+      .pick("?Source", "Federal Earnings")
+      .choose("?Fields", 1)
+      .press("?PlaceField")
+      .expect("?Selected", "PRP:EmployeeID")
+      .choose("?Fields", 41)
+      .press("?PlaceField")
+      .expect("?Selected", "PRP:YTDFedGross")
+      .type("?Picture", "@n12.2")
+      .type("?CtlX", "3000")
+      .pick("?Source", "Local Earnings");
+  s.answer("Data Source", "&No");
+  on = s.on("ReportDesigner");
+  on.expect("?Source", "Federal Earnings");
+  if (GetParam() == ui::Script::Mode::Qt) on.snapshot(png);
+  on.press("?Save").press("?Close");
+  s.run([&] {
+    FRB::REPORTSEARCHPATH = forms;
+    FRB::REPORTFILENAME = "source.rpt";
+    FRB::REPORTEDITACTION = 1;
+    cvnpr::PrintLocalEarningsFM();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  ASSERT_EQ(s.messages().size(), 1u);
+  EXPECT_THAT(s.messages()[0].text, HasSubstr("uses the field PRP:EmployeeID, which Local Earnings does not offer"));
+  report::ReportTemplate t;
+  std::string err;
+  ASSERT_TRUE(report::loadLayoutFile(forms + "/source.rpt", t, err)) << err;
+  EXPECT_EQ(t.reportType, "PrintFedEarningsFM");
+  ASSERT_EQ(t.controls.size(), 2u);
+  t.filter = "PRP:EarningsYear = " + std::to_string(cvnpr::kDemoYear);  // by hand, as a user would in the file
+  ASSERT_TRUE(report::saveLayoutFile(forms + "/source.rpt", t, err)) << err;
+
+  int response = 0;
+  std::vector<std::string> shown;
+  EXPECT_EQ(print(cvnpr::PrintLocalEarningsFM, "source.rpt", &response, &shown), "");
+  EXPECT_EQ(response, 2);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], forms + "\\source.rpt File contain report of type \"PrintFedEarningsFM\". Required report type: "
+                      "\"PrintLocalEarningsFM\"!");
+  shown.clear();
+  const std::string text = print(cvnpr::PrintFedEarningsFM, "source.rpt", &response, &shown);
+  EXPECT_EQ(response, 1);
+  EXPECT_TRUE(shown.empty()) << shown.front();
+  for (const auto& [id, sum] : gross)
+    EXPECT_TRUE(std::regex_search(text, std::regex("\\b" + std::to_string(id) + " +" + rt::trim(money(sum)) + "\\b")))
+        << id << " " << money(sum) << "\n" << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DesignedSourceModes, ::testing::Values(ui::Script::Mode::Headless, ui::Script::Mode::Qt),
+                         [](const auto& info) { return info.param == ui::Script::Mode::Qt ? "Qt" : "Headless"; });
+
+// The row of a bound name in the design window's field list for a report's data.
+long fieldRow(const dz::DesignedMember& m, const std::string& name) {
+  std::vector<report::LevelItem> items;
+  EXPECT_TRUE(report::parseLevelString(dz::levelString(m), items));
+  long row = 0;
+  for (const report::LevelItem& it : items)
+    if (it.level == 5) {
+      ++row;
+      if (it.name == name) return row;
+    }
+  ADD_FAILURE() << name;
+  return 0;
+}
+
+// The other dictionaries, each chosen as the data source of a layout made in the design window (all
+// from the employee list's call), saved, read back and printed by its own report; the figures are
+// checked against the tables.
+TEST_F(DesignedDemo, ALayoutForEachDictionaryIsMadeInTheWindowAndPrintsItsFigures) {
+  ASSERT_TRUE(company_->open("PRTRANS"));
+  ASSERT_TRUE(company_->open("PRDETAIL"));
+  ASSERT_TRUE(company_->open("PREMP"));
+  std::map<std::string, rt::Decimal> stateTax;  // "employee state"
+  db::set(PRTR.file());
+  while (db::next(PRTR.file()))
+    if (!PRTR.Voided && PRTR.Paid == 1 && yearOf(long(PRTR.CheckDate)) == cvnpr::kDemoYear)
+      stateTax[std::to_string(PRTR.EmployeeID) + " " + PRTR.TaxState.clip()] += PRTR.State.value();
+  db::set(PRTR.file());
+  ASSERT_TRUE(db::next(PRTR.file()));
+  const long trans = PRTR.TransID;
+  rt::Decimal lines;
+  db::set(PRDET.file());
+  while (db::next(PRDET.file()))
+    if (long(PRDET.TransID) == trans) lines += PRDET.Amount.value();
+  std::vector<std::string> employees;  // "id last name"
+  db::set(PRE.file());
+  while (db::next(PRE.file())) employees.push_back(std::to_string(PRE.EmployeeID) + " +" + PRE.LastName.clip());
+
+  const struct Case {
+    const char* source;
+    const dz::DesignedMember& m;
+    void (*procedure)();
+    std::vector<std::string> fields;  // placed on the detail band, left to right
+    std::string breakBy, total;       // a group by this field, its footer totalling that one
+    std::string filter, order;        // given in the file by hand
+    std::vector<std::string> lines;   // expected in the printed text, in order
+  } cases[] = {
+      {"Employee List", dz::employeeListMember(), cvnpr::PrintEmployeeListFM, {"PRE:EmployeeID", "PRE:LastName"}, "", "",
+       "", "PRE:EmployeeID", employees},
+      {"State Earnings", dz::stateEarningsMember(), cvnpr::PrintStateEarningsFM,
+       {"PRPS:EmployeeID", "PRPS:StateID", "PRPS:YTDStateTax"}, "", "",
+       "PRPS:EarningsYear = " + std::to_string(cvnpr::kDemoYear), "PRPS:EmployeeID, PRPS:StateID", [&] {
+         std::map<int, std::string> byId;  // in the order's order
+         for (const auto& [key, tax] : stateTax)
+           byId[std::stoi(key)] += "|" + key.substr(key.find(' ') + 1) + " +" + rt::trim(money(tax));
+         std::vector<std::string> v;
+         for (const auto& [id, rest] : byId)
+           for (std::size_t at = 1; at < rest.size();) {
+             const std::size_t bar = rest.find('|', at);
+             v.push_back(std::to_string(id) + " +" + rest.substr(at, bar == std::string::npos ? std::string::npos : bar - at));
+             at = bar == std::string::npos ? rest.size() : bar + 1;
+           }
+         return v;
+       }()},
+      {"Earnings Detail", dz::earningsDetailMember(), cvnpr::PrintEarningsDetailFM, {"PRDET:Amount"}, "PRTR:TransID",
+       "PRDET:Amount", "PRTR:TransID = " + std::to_string(trans), "",
+       {"TOTAL +" + std::to_string(trans) + " +" + rt::trim(money(lines))}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    const std::string file = std::string(c.m.reportType) + ".rpt";
+    std::filesystem::remove(forms + "/" + file);
+    ui::Script s;
+    auto on = s.on("ReportDesigner");
+    on.type("?ReportName", c.source).check("?PageAfter", false).type("?BandHeight", "250").pick("?Source", c.source);
+    if (!c.breakBy.empty()) {
+      on.choose("?Fields", fieldRow(c.m, c.breakBy)).pick("?NewBand", "Group Break").press("?AddBand");
+    }
+    long x = 0;
+    for (const std::string& f : c.fields) {
+      on.choose("?Fields", fieldRow(c.m, f)).press("?PlaceField").expect("?Selected", f).type("?CtlX", std::to_string(x));
+      x += 1500;
+    }
+    if (!c.total.empty()) {
+      on.pick("?Band", "GroupFooter1").press("?AddText").type("?Text", "TOTAL");
+      on.choose("?Fields", fieldRow(c.m, c.breakBy)).press("?PlaceField").type("?CtlX", "1500");
+      on.choose("?Fields", fieldRow(c.m, c.total)).press("?PlaceTotal").type("?Picture", "@n12.2").type("?CtlX", "3000");
+    }
+    on.press("?Save").press("?Close");
+    s.run([&] {
+      FRB::REPORTSEARCHPATH = forms;
+      FRB::REPORTFILENAME = file;
+      FRB::REPORTEDITACTION = 1;
+      cvnpr::PrintEmployeeListFM();
+    });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    report::ReportTemplate t;
+    std::string err;
+    ASSERT_TRUE(report::loadLayoutFile(forms + "/" + file, t, err)) << err;
+    EXPECT_EQ(t.reportType, c.m.reportType);
+    t.filter = c.filter;
+    t.order = c.order;
+    ASSERT_TRUE(report::saveLayoutFile(forms + "/" + file, t, err)) << err;
+    std::vector<std::string> shown;
+    const std::string text = print(c.procedure, file, nullptr, &shown);
+    EXPECT_TRUE(shown.empty()) << shown.front();
+    std::size_t at = 0;
+    for (const std::string& line : c.lines) {
+      std::smatch m;
+      const std::string rest = text.substr(at);
+      ASSERT_TRUE(std::regex_search(rest, m, std::regex("\\b" + line + "\\b"))) << line << " after " << at << "\n" << text;
+      at += m.position(0) + m.length(0);
+    }
+  }
+}
+
 // The earnings detail: one row per detail line of the paycheck, each with the paycheck's and the
 // employee's fields; the lines' amounts add up to the paycheck's gross pay.
 TEST_F(DesignedDemo, EarningsDetailPrintsEachLineOfThePaycheck) {
@@ -503,13 +697,17 @@ TEST_F(DesignedDemo, AUserWithoutPayRightsIsRefused) {
   USERID = "ABC";
 }
 
-// The layouts the demonstration company ships: each prints over the year without a message.
+// The layouts the demonstration company ships: each prints over the year without a message, its
+// report's progress window showing every row read when the pages are done.
 TEST_F(DesignedDemo, EachShippedLayoutPrints) {
   std::string error;
   ASSERT_TRUE(cvnpr::InstallDemoLayouts(forms + "/shipped", error)) << error;
   for (const cvnpr::DemoLayout& l : cvnpr::DemoLayouts()) {
+    std::smatch type;
+    ASSERT_TRUE(std::regex_search(l.text, type, std::regex("type\\(\"(\\w+)\"\\)")));
     ui::Script s;
     s.on("PRINTPREVIEW").press("?Print");
+    s.on(type[1].str()).expect("?ProgressText", "100% Completed");
     int response = -1;
     s.run([&] {
       FRB::REPORTSEARCHPATH = forms + "/shipped";
@@ -518,6 +716,7 @@ TEST_F(DesignedDemo, EachShippedLayoutPrints) {
       response = GLOBALRESPONSE;
     });
     ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_EQ(s.stepsLeft(), 0u) << l.file;
     EXPECT_EQ(response, 1) << l.file;
     EXPECT_TRUE(s.messages().empty()) << l.file << ": " << s.messages().front().text;
     std::string text;

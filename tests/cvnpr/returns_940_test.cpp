@@ -140,8 +140,9 @@ TEST(Form940Rules, FiguresFileText) {
   cvnpr::CreditReductionQ()[4].RQTAXABLEWAGES = testfx::decimal("7000");
   cvnpr::CreditReductionQ()[4].RQREDUCTIONAMOUNT = testfx::decimal("84");
   const std::string text = cvnpr::Form940FiguresJson(2026).dump();
+  // no company open, so no edition held: "edition" stays empty (the demonstration year's names it)
   EXPECT_EQ(text.rfind(
-                "{\n  \"year\": 2026,\n  \"edition\": \"2025\",\n  \"ein\": \"61-2345678\",\n  \"name\": "
+                "{\n  \"year\": 2026,\n  \"edition\": \"\",\n  \"ein\": \"61-2345678\",\n  \"name\": "
                 "\"Able \\\"A\\\" Builders\",\n",
                 0),
             0u);
@@ -427,7 +428,7 @@ TEST_F(Form940Demo, FormsIniKeyByKeyAndRestore) {
       "TotalTaxableD", "TotalTaxableE", "GrossFUTA", "Part3_9", "Part3_10", "TotalFUTATax", "TotalFUTADeposited",
       "BalanceDue", "Overpayment", "Apply_Refund", "Q1Liability", "Q2Liability", "Q3Liability", "Q4Liability",
       "TotalLiability", "ThirdPartyYes", "DesigneeName", "DesigneePhone", "DesigneePIN", "Part7_Title", "Part7_Date",
-      "Part7_Phone"};
+      "Part7_Phone", "Routing", "AccountType", "Account", "AggregateFiler"};
   std::vector<std::string> keys = rt::iniKeys("940", file);
   ASSERT_EQ(keys.size(), expected.size() + 53);
   EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + expected.size()), expected);
@@ -502,8 +503,11 @@ TEST_F(Form940Demo, PrintedFormCarriesEachLineAtItsPlace) {
   }
   EXPECT_NE(text.find("940 for 2026:"), std::string::npos);
   EXPECT_NE(text.find("Form 940 (2026)"), std::string::npos);
-  EXPECT_NE(text.find("1545-0028"), std::string::npos);
-  EXPECT_EQ(text.find("1545-0029"), std::string::npos);
+  // the 2026 edition: OMB No. 1545-0029, the overpayment as 15a with its direct-deposit lines
+  EXPECT_NE(text.find("1545-0029"), std::string::npos);
+  EXPECT_EQ(text.find("1545-0028"), std::string::npos);
+  EXPECT_NE(text.find("Refund. Complete lines 15c-15e."), std::string::npos);
+  EXPECT_NE(text.find("Aggregate Return Filers Only"), std::string::npos);
   EXPECT_NE(text.find("in 2026"), std::string::npos);
   EXPECT_EQ(text.find("Schedule A (Form 940) for"), std::string::npos);
   // the nine digits in their boxes, the dash dropped; the 1a letters
@@ -521,10 +525,97 @@ TEST_F(Form940Demo, PrintedFormCarriesEachLineAtItsPlace) {
   EXPECT_NE(text.find("x .000"), std::string::npos);
   // the OMB number on page 1, Schedule A and the voucher
   std::size_t omb = 0;
-  for (std::size_t at = text.find("OMB No. 1545-0028"); at != std::string::npos; at = text.find("OMB No. 1545-0028", at + 1)) ++omb;
+  for (std::size_t at = text.find("OMB No. 1545-0029"); at != std::string::npos; at = text.find("OMB No. 1545-0029", at + 1)) ++omb;
   EXPECT_EQ(omb, 3u);
-  EXPECT_EQ(text.find("1545-0029"), std::string::npos);
+  EXPECT_EQ(text.find("1545-0028"), std::string::npos);
   EXPECT_EQ(dumps.find("\"K\""), std::string::npos);
+}
+
+// The edition of each year: the layout before 2025 (line 15 with its two boxes, OMB No. 1545-0028),
+// from 2025 15a to 15e with the refund by direct deposit and OMB No. 1545-0029; the "Where to file"
+// table of each; a year without an edition and a refund without good bank details refused by name.
+TEST_F(Form940Demo, EditionsAddressesAndTheRefundsRules) {
+  struct Year {
+    int year;
+    const char* revision;   // "" none
+    bool directDeposit;
+    const char* omb;
+  };
+  for (const Year& y : {Year{2020, "2024", false, "OMB No. 1545-0028"}, Year{2024, "2024", false, "OMB No. 1545-0028"},
+                        Year{2025, "2025", true, "OMB No. 1545-0029"}, Year{2026, "2026", true, "OMB No. 1545-0029"},
+                        Year{2010, "", false, ""}}) {
+    SCOPED_TRACE(y.year);
+    const std::optional<cvnpr::Form940Edition> e = cvnpr::Form940EditionOf(y.year);
+    ASSERT_EQ(e.has_value(), *y.revision != 0);
+    if (!e) {
+      EXPECT_NE(cvnpr::Refuse940Entries(y.year).find("holds no edition of Form 940 for 2010"), std::string::npos);
+      continue;
+    }
+    EXPECT_EQ(e->revision, y.revision);
+    EXPECT_EQ(e->hasDirectDeposit(), y.directDeposit);
+    EXPECT_STREQ(e->omb, y.omb);
+  }
+  struct Address {
+    int year;
+    const char* state;
+    bool payment;
+    const char* line2;
+    const char* line3;
+  };
+  for (const Address& a : {Address{2024, "KY", false, "Internal Revenue Service", "Cincinnati, OH 45999-0046"},
+                           Address{2026, "ky", false, "Internal Revenue Service", "Kansas City, MO 64999-0046"},
+                           Address{2026, "TX", false, "Internal Revenue Service", "Ogden, UT 84201-0046"},
+                           Address{2026, "FL", false, "Internal Revenue Service", "Ogden, UT 84201-0046"},
+                           Address{2026, "KY", true, "P.O. Box 932000", "Louisville, KY 40293-2000"},
+                           Address{2026, "", false, "P.O. Box 409101", "Ogden, UT 84409"}}) {
+    SCOPED_TRACE(std::to_string(a.year) + " " + a.state);
+    const cvnpr::IrsAddress got = cvnpr::Form940MailingAddress(a.state, a.payment, a.year);
+    EXPECT_EQ(got.line2, a.line2);
+    EXPECT_EQ(got.line3, a.line3);
+  }
+
+  struct Refund {
+    int year;
+    const char* choice;
+    const char* routing;
+    const char* type;
+    const char* account;
+    const char* refused;   // "" accepted
+  };
+  cvnpr::Form940Figures& f = cvnpr::Form940();
+  f.OVERPAYMENT = Decimal(100);
+  for (const Refund& r : {Refund{2026, "A", "", "", "", ""}, Refund{2026, "R", "", "", "", "15c to 15e need"},
+                          Refund{2026, "R", "01100001", "C", "1234", "nine digits"},
+                          Refund{2026, "R", "011000015", "", "1234", "15c to 15e need"},
+                          Refund{2026, "R", "011000015", "S", "12 34", "digits only"},
+                          Refund{2026, "R", "011000015", "S", "123456789012345678", "digits only"},
+                          Refund{2026, "R", "011000015", "S", "1234", ""},
+                          Refund{2024, "R", "", "", "", ""}}) {
+    SCOPED_TRACE(std::to_string(r.year) + " " + r.choice + " " + r.routing + " " + r.account);
+    f.APPLY_REFUND = r.choice;
+    f.ROUTING = r.routing;
+    f.ACCOUNTTYPE = r.type;
+    f.ACCOUNT = r.account;
+    const std::string refused = cvnpr::Refuse940Entries(r.year);
+    if (*r.refused == 0)
+      EXPECT_EQ(refused, "");
+    else
+      EXPECT_NE(refused.find(r.refused), std::string::npos) << refused;
+  }
+  // the figures file follows the edition's numbering
+  f.APPLY_REFUND = "R";
+  f.ROUTING = "011000015";
+  f.ACCOUNTTYPE = "S";
+  f.ACCOUNT = "1234";
+  f.AGGREGATEFILER = "C";
+  const std::string now = cvnpr::Form940FiguresJson(2026).dump();
+  for (const char* want : {"\"edition\": \"2026\"", "\"15a\": 100.00", "\"15b\": \"refund\"", "\"15c\": \"011000015\"",
+                           "\"15d\": \"S\"", "\"15e\": \"1234\"", "\"aggregate_filer\": \"C\""})
+    EXPECT_NE(now.find(want), std::string::npos) << want << "\n" << now;
+  const std::string then = cvnpr::Form940FiguresJson(2024).dump();
+  EXPECT_NE(then.find("\"edition\": \"2024\""), std::string::npos);
+  EXPECT_NE(then.find("\"15\": 100.00"), std::string::npos);
+  EXPECT_EQ(then.find("\"15c\""), std::string::npos);
 }
 
 // The blank forms: right after start a 940 of three empty pages with blank years, and the one-page
@@ -578,7 +669,7 @@ TEST_P(Form940Window, WorksheetEditsPrintsAndCloses) {
   auto w = s.on("Update940Limits");
   w.expect("?MODCOMPANYNAME", "Bluegrass Demo Builders, Inc.")
       .expectState("?SetupWarning", false, true)
-      .expect("?IRSADDRESS3", "Cincinnati, OH 45999-0046")
+      .expect("?IRSADDRESS3", "Kansas City, MO 64999-0046")
       .tab("?TabPart2")
       .expect("?TOTALPAYMENTS", amount(expected.TOTALPAYMENTS))
       .expect("?TOTALTAXABLE", amount(expected.TOTALTAXABLE))
@@ -598,9 +689,11 @@ TEST_P(Form940Window, WorksheetEditsPrintsAndCloses) {
       .expect("?BALANCEDUE", amount(Decimal()))
       .expectState("?ApplyToNext", true, true)
       .radio("?SendRefund")
+      .press("?Print")
+      .answer("Form 940 Entries", "OK")   // 2026: a refund by direct deposit only, and no bank details given
       .tab("?TabHeader")
       .radio("?WithPayment")
-      .expect("?IRSADDRESS2", "P.O. Box 804521");
+      .expect("?IRSADDRESS2", "P.O. Box 932000");
   if (GetParam() == ui::Script::Mode::Qt) w.snapshot(png);
   w.tab("?TabScheduleA").choose("?ScheduleAList", 18);   // KY: rate 0
   if (GetParam() == ui::Script::Mode::Qt) w.snapshot(png + ".schedule-a.png").tab("?TabPart4").snapshot(png + ".part4.png").tab("?TabScheduleA");
@@ -618,6 +711,7 @@ TEST_P(Form940Window, WorksheetEditsPrintsAndCloses) {
   s.run(cvnpr::Update940Limits);
   ASSERT_EQ(s.failure(), "");
   EXPECT_TRUE(s.shown("The Reduction Rate for this state is zero"));
+  EXPECT_TRUE(s.shown("lines 15c to 15e need the routing number"));
   EXPECT_EQ(cvnpr::Form940().TOTALPAYMENTS, expected.TOTALPAYMENTS);   // computed again for 2026
   EXPECT_EQ(cvnpr::Form940().APPLY_REFUND, "R");
   EXPECT_EQ(cvnpr::ReturnFigures().THIRDPARTYYES, "X");

@@ -309,7 +309,8 @@ TEST_F(Form944Company, FormsIniSectionKeyByKey) {
   for (char m = 'a'; m <= 'm'; ++m) expected.push_back(std::string("Mod944_13") + m);
   for (const char* k : {"Mod944_14", "Mod944_14_1", "Mod944_14_2", "944ThirdPartyYes", "944DesigneeName",
                         "944DesigneePhone", "944DesigneePIN", "944PrintedName", "944PrintedTitle", "944DateSigned",
-                        "944SignerPhone"})
+                        "944SignerPhone", "Mod944_Credit", "Mod944_Total", "Mod944_Routing", "Mod944_AccountType",
+                        "Mod944_Account", "944AggregateFiler"})
     expected.push_back(k);
   EXPECT_EQ(keys, expected);
   const std::map<std::string, std::string> values = {
@@ -338,6 +339,12 @@ TEST_F(Form944Company, FormsIniSectionKeyByKey) {
   EXPECT_EQ(back.MOD944_13[0].value().toString(2), "61.97");
   EXPECT_EQ(cvnpr::ReturnFigures().DESIGNEEPIN, "01234");
   EXPECT_EQ(cvnpr::ReturnFigures().DATESIGNED, rt::date(1, 20, 2027));
+
+  // a section saved before the total after credits was kept: the total is line 7 (less no credit)
+  rt::putIni("944", "Mod944_7", "3000.00", file);
+  rt::putIni("944", "Mod944_Total", "", file);
+  cvnpr::Restore944Figures(back, file);
+  EXPECT_EQ(back.MOD944_TOTAL.value().toString(2), "3000.00");
 
   // a missing file restores blanks, zeros and no dates
   cvnpr::Restore944Figures(back, co.folder() + "/none.ini");
@@ -438,9 +445,11 @@ std::unique_ptr<testfx::Company> Form944Demo::company_;
 bool Form944Demo::built_ = false;
 std::string Form944Demo::error_;
 
-// The worksheet opens on the year before (January), every line equal to the year's transactions;
-// it refuses to print while the months do not add up to line 7; the clerk enters the year's
-// adjustment and deposits, prints, and the printed text shows each figure on its line.
+// The worksheet opens on the year before (January), on that year's edition (2026: 8 the research
+// credit, 9 the total after it, 10 deposits, 12a to 12e the overpayment and its refund by direct
+// deposit), every line equal to the year's transactions; it refuses to print while the months do not
+// add up to line 9, and a refund without bank details; the clerk enters the year's adjustment, a
+// credit, the deposits and the bank details, prints, and the printed text shows each figure on its line.
 TEST_P(Form944Demo, WorksheetLinesPrintingAndFormsIni) {
   const Expected e = fromTransactions(cvnpr::kDemoYear);
   ASSERT_FALSE(e.total.isZero());
@@ -454,13 +463,19 @@ TEST_P(Form944Demo, WorksheetLinesPrintingAndFormsIni) {
   ASSERT_EQ(e.w4d.toString(2), "37659.76");   // the president's Medicare wages above 200,000.00
   const Decimal line5 = e.line2 + tax4a + tax4c + tax4d;
   ASSERT_NE(line5.toString(2), e.total.toString(2)) << "the demonstration year no longer shows the refusal";
-  const Decimal adjustment = e.total - line5;
+
+  // the research credit: within the employer's half of the Social Security tax on lines 4a and 4b
+  const Decimal credit(100);
+  const Decimal total = e.total;          // line 9: what the months and the deposits answer for
+  const Decimal line7 = total + credit;   // the adjustment brings line 7 to the months plus the credit
+  const Decimal adjustment = line7 - line5;
+  const Decimal deposits = total + Decimal(100);
 
   ui::Script s(GetParam());
   auto w = s.on("Update944Limits");
   w.expect("?MODYEAR", "2026")
       .expect("?MODCOMPANYNAME", "Bluegrass Demo Builders, Inc.")
-      .expect("?LOC:IRSADDRESS3", "Cincinnati, OH 45999-0044")
+      .expect("?LOC:IRSADDRESS3", "Kansas City, MO 64999-0044")
       .tab("?Lines1Tab")
       .expect("?MOD944_1", screen(e.line1))
       .expect("?MOD944_2", screen(e.line2))
@@ -472,24 +487,38 @@ TEST_P(Form944Demo, WorksheetLinesPrintingAndFormsIni) {
       .expect("?MOD944_4D1", screen(e.w4d))
       .expect("?MOD944_4D2", screen(tax4d))
       .expect("?MOD944_7", screen(line5))
+      .expect("?MOD944_8:Prompt", "10 Total deposits for this year, including overpayment applied from a prior year")
       .tab("?Lines9Tab")
       .expect("?MOD944_13A", screen(e.months[0]))
       .expect("?MOD944_13L", screen(e.months[11]))
       .expect("?MOD944_13M", screen(e.total))
+      .expect("?MOD944_TOTAL", screen(line5))
       .expect("?MOD944_11", screen(line5))
       .press("?Print944")
       .answer("Totals Do Not Match", "OK")
       .tab("?Lines1Tab")
       .type("?MOD944_6", adjustment.toString(2))
-      .type("?MOD944_8", (e.total + Decimal(100)).toString(2))
-      .expect("?MOD944_7", screen(e.total))
+      .type("?MOD944_8", deposits.toString(2))
+      .expect("?MOD944_7", screen(line7))
       .tab("?Lines9Tab")
+      .type("?MOD944_CREDIT", credit.toString(2))
+      .expect("?MOD944_TOTAL", screen(total))
       .expect("?MOD944_11", screen(Decimal()))
       .expect("?MOD944_12", screen(Decimal(100)))
       .tab("?PartsTab")
       .type("?PRINTEDNAMETITLE", "Pat Doe")
       .press("?Print944")
-      .answer("Overpayment Handling", "&Refunded");
+      .answer("Overpayment Handling", "&Refunded")
+      .answer("Form 944 Entries", "OK")   // a refund is paid by direct deposit only
+      .tab("?Lines9Tab")
+      .radio("?Line12Refund")
+      .type("?MOD944_ROUTING", "12345678")
+      .press("?Print944")
+      .answer("Form 944 Entries", "OK")   // eight digits
+      .type("?MOD944_ROUTING", "123456789")
+      .radio("?AccountChecking")
+      .type("?MOD944_ACCOUNT", "5550001234")
+      .press("?Print944");
   s.on("PRINTPREVIEW").press("?Option2");
   s.file(pdf);
   s.answer("View PDF?", "&No");
@@ -500,12 +529,17 @@ TEST_P(Form944Demo, WorksheetLinesPrintingAndFormsIni) {
   s.on("Update944Limits").press("?Close");
   s.run(cvnpr::Update944Limits);
   ASSERT_EQ(s.failure(), "");
+  int refusals = 0;
+  for (const ui::MessageRequest& m : s.messages()) refusals += m.caption == "Form 944 Entries";
+  EXPECT_EQ(refusals, 2);
 
   // forms.ini holds the printed figures
   const std::string ini = cvnpr::FormsIniFile();
   EXPECT_EQ(rt::getIni("944", "Mod944_1", "", ini), e.line1.toString(2));
-  EXPECT_EQ(rt::getIni("944", "Mod944_7", "", ini), e.total.toString(2));
+  EXPECT_EQ(rt::getIni("944", "Mod944_7", "", ini), line7.toString(2));
+  EXPECT_EQ(rt::getIni("944", "Mod944_Total", "", ini), total.toString(2));
   EXPECT_EQ(rt::getIni("944", "Mod944_13m", "", ini), e.total.toString(2));
+  EXPECT_EQ(rt::getIni("944", "Mod944_Routing", "", ini), "123456789");
   EXPECT_EQ(rt::getIni("944", "944PrintedName", "", ini), "Pat Doe");
 
   // the printed text: each figure on its line
@@ -527,13 +561,21 @@ TEST_P(Form944Demo, WorksheetLinesPrintingAndFormsIni) {
   const std::string l4d = lineWith(r944amount(e.w4d));   // line 4d: the wages and the tax side by side
   EXPECT_NE(l4d.find(r944amount(tax4d)), std::string::npos) << l4d;
   EXPECT_NE(lineWith("Current year's adjustments").find(r944amount(adjustment)), std::string::npos);
-  EXPECT_NE(lineWith("Total taxes after adjustments").find(r944amount(e.total)), std::string::npos);
+  EXPECT_NE(lineWith("Total taxes after adjustments. Combine").find(r944amount(line7)), std::string::npos);
+  EXPECT_NE(lineWith("increasing research activities").find(r944amount(credit)), std::string::npos);
+  EXPECT_NE(lineWith("Total taxes after adjustments and credits").find(r944amount(total)), std::string::npos);
+  EXPECT_NE(lineWith("Total deposits for this year").find(r944amount(deposits)), std::string::npos);
+  EXPECT_NE(lineWith("12a").find(r944amount(Decimal(100))), std::string::npos);
+  EXPECT_NE(lineWith("Routing number").find("123456789"), std::string::npos);
+  EXPECT_NE(lineWith("Account number").find("5550001234"), std::string::npos);
+  EXPECT_NE(lineWith("Checking").find("X"), std::string::npos);
   EXPECT_NE(lineWith("13a Jan.").find(r944amount(e.months[0])), std::string::npos);
   EXPECT_NE(lineWith("13l Dec.").find(r944amount(e.months[11])), std::string::npos);
   EXPECT_NE(lineWith("Total liability for year").find(r944amount(e.total)), std::string::npos);
-  EXPECT_NE(lineWith("Line 7 is $2,500 or more").find("X"), std::string::npos);
-  EXPECT_NE(lineWith("Send a refund.").find("X"), std::string::npos);
-  EXPECT_EQ(lineWith("Apply to next return.").find("X"), std::string::npos);
+  EXPECT_NE(lineWith("Line 9 is $2,500 or more").find("X"), std::string::npos);
+  EXPECT_NE(lineWith("Refund. Complete lines 12c-12e.").find("X"), std::string::npos);
+  EXPECT_NE(lineWith("Form 944 (2026)").find("Form 944 (2026)"), std::string::npos);
+  EXPECT_NE(text.find("OMB No. 1545-0029"), std::string::npos);
   EXPECT_NE(lineWith("Print your name here").find("Pat Doe"), std::string::npos);
   EXPECT_NE(text.find("Payment Voucher"), std::string::npos);
   EXPECT_EQ(testfx::shell("pdfinfo '" + pdf + "' 2>/dev/null | grep '^Pages:' | tr -s ' '"), "Pages: 3\n");
@@ -565,6 +607,42 @@ TEST_P(Form944Demo, YearWithoutSetupIsRefusedAndAnotherYearIsFiguredAgain) {
   EXPECT_EQ(rt::getIni("944", "Mod944_1", "none", cvnpr::FormsIniFile()), "none");   // the close box saves nothing
 }
 
+// The worksheet follows the edition of the year shown: the 2015 layout's deposits on line 8 without
+// the credit, 2024's credit and deposits on line 10 with a refund by check, 2026's refund by direct
+// deposit and aggregate filers' box; each year's own "Where to file" table.
+TEST_P(Form944Demo, PromptsAndAddressesFollowTheYearsEdition) {
+  rt::setTestClock(rt::date(2, 1, 2017), rt::makeTime(9, 0));   // the return for 2016
+  ui::Script s(GetParam());
+  auto w = s.on("Update944Limits");
+  w.expect("?MODYEAR", "2016")
+      .expect("?LOC:IRSADDRESS3", "Cincinnati, OH 45999-0044")
+      .expectState("?AGGREGATEFILER", false, true)
+      .tab("?Lines1Tab")
+      .expect("?MOD944_8:Prompt", "8  Total deposits for this year, including overpayment applied from a prior year")
+      .tab("?Lines9Tab")
+      .expectState("?MOD944_CREDIT", false, true)
+      .expectState("?RefundGroup", false, true)
+      .tab("?HeaderTab")
+      .type("?MODYEAR", "2024")
+      .expect("?LOC:IRSADDRESS3", "Kansas City, MO 64999-0044")
+      .expectState("?AGGREGATEFILER", false, true)
+      .tab("?Lines1Tab")
+      .expect("?MOD944_8:Prompt", "10 Total deposits for this year, including overpayment applied from a prior year")
+      .tab("?Lines9Tab")
+      .expectState("?MOD944_CREDIT", true, true)
+      .expectState("?RefundGroup", false, true)
+      .expect("?MOD944_12:Prompt", "12 Overpayment")
+      .tab("?HeaderTab")
+      .type("?MODYEAR", "2026")
+      .expectState("?AGGREGATEFILER", true, true)
+      .tab("?Lines9Tab")
+      .expectState("?RefundGroup", true, true)
+      .expect("?MOD944_12:Prompt", "12a Overpayment")
+      .close();
+  s.run(cvnpr::Update944Limits);
+  ASSERT_EQ(s.failure(), "");
+}
+
 // "Close" keeps the figures in forms.ini and the restore button brings them back as saved, not
 // figured again; the close box keeps nothing.
 TEST_P(Form944Demo, CloseSavesAndRestoreBringsTheFiguresBack) {
@@ -591,7 +669,7 @@ TEST_P(Form944Demo, CloseSavesAndRestoreBringsTheFiguresBack) {
   EXPECT_EQ(envelope.substr(0, 10), "Custom    ");
   EXPECT_EQ(rt::clip(envelope.substr(10, 50)), "Department of the Treasury");
   EXPECT_EQ(rt::clip(envelope.substr(110, 50)), "Internal Revenue Service");
-  EXPECT_EQ(envelope.substr(210), std::string("Cincinnati") + std::string(40, ' ') + "OH45999-0044");
+  EXPECT_EQ(envelope.substr(210), std::string("Kansas City") + std::string(39, ' ') + "MO64999-0044");
 }
 
 // The blank voucher prints one page and clears REPORTFILTER, so the next print is the whole return.

@@ -53,15 +53,15 @@ class YearendEditors : public ::testing::TestWithParam<Mode> {
   }
   void TearDown() override { data::resetGlobals(); }
 
-  // Runs a procedure on the federal row of 2026 (on the window's own thread).
-  void runOnRow(ui::Script& s, int request, void (*procedure)()) {
-    s.run([request, procedure] {
+  // Runs a procedure on the federal row of 2026 (or of the year given; on the window's own thread).
+  void runOnRow(ui::Script& s, int request, void (*procedure)(), std::uint16_t year = 2026) {
+    s.run([request, procedure, year] {
       fw::access(PRE.file()).Open();
       fw::access(PRP.file()).Open();
       PRE.EmployeeID = 5;
       db::get(PRE.KEYEMPLOYEEID);
       PRP.EmployeeID = 5;
-      PRP.EarningsYear = 2026;
+      PRP.EarningsYear = year;
       db::get(PRP.KEYEMPLOYEEYEAR);
       GLOBALREQUEST = request;
       procedure();
@@ -238,6 +238,36 @@ TEST_P(YearendEditors, W2PreviewRepacksTheUsersCodes) {
   EXPECT_TRUE(full.shown("these codes have none: Z."));
   readRow();
   EXPECT_EQ(PRP.W212aCode.clip() + PRP.W212bCode.clip() + PRP.W212cCode.clip() + PRP.W212dCode.clip(), "ABCZ");
+}
+
+// The W-2 preview takes the entries payroll does not keep (box 12 codes TA, TP, TT and the box 14b
+// occupation codes) for a year whose edition has them, and shows none of them for an earlier year.
+TEST_P(YearendEditors, W2PreviewTakesTheNewEntriesOnTheYearsEdition) {
+  readRow();
+  PRP.EarningsYear = 2025;
+  ASSERT_TRUE(db::primeAutoNumber(PRP.KEYRECORDID));
+  ASSERT_TRUE(db::add(PRP.file())) << rt::error();
+  struct Case {
+    std::uint16_t year;
+    bool shown;
+  };
+  for (const Case& c : {Case{2026, true}, Case{2025, false}}) {
+    SCOPED_TRACE(c.year);
+    ui::Script s(GetParam());
+    auto on = s.on("UpdatePRPriorW2");
+    on.expectState("?NewBoxes", c.shown, true);
+    if (c.shown)
+      on.type("?PRP:W212TT", "1,234.56").type("?PRP:W212TA", "75").type("?PRP:W214bCode1", "101");
+    on.press("&Close");
+    runOnRow(s, fw::ChangeRecord, UpdatePRPriorW2, c.year);
+    ASSERT_TRUE(s.ok()) << s.failure();
+  }
+  readRow();
+  EXPECT_EQ(PRP.W212TT.value().toString(2), "1234.56");
+  EXPECT_EQ(PRP.W212TA.value().toString(2), "75.00");
+  EXPECT_TRUE(PRP.W212TP.value().isZero());
+  EXPECT_EQ(PRP.W214bCode1.clip(), "101");
+  EXPECT_EQ(PRP.W214bCode2.clip(), "");
 }
 
 // A new local year takes the locality's prior-year totals as its calculated years: the user year

@@ -37,7 +37,7 @@ void yfExpectLayout(const db::TableDesc& t, std::size_t size, const std::vector<
 }
 
 TEST(YearendRecords, LayoutsAreTheStoredOnes) {
-  yfExpectLayout(PRPRIOR_desc(), 1734,
+  yfExpectLayout(PRPRIOR_desc(), 1764,
                {{"RecordID", 0},         {"EmployeeID", 4},         {"EarningsYear", 6},       {"Q1RegHours", 8},
                 {"Q1RegHoursUser", 16},  {"YTDRegHoursUser", 80},   {"Q1OvertimeHours", 88},   {"Q1PremiumHours", 168},
                 {"Q1FedGross", 248},     {"YTDFedGross", 312},      {"Q1OtherPay", 328},       {"Q1FedTax", 408},
@@ -56,7 +56,9 @@ TEST(YearendRecords, LayoutsAreTheStoredOnes) {
                 {"W213c", 1153},         {"W215d", 1154},           {"W215g", 1157},           {"Q1Tier2Emple", 1158},
                 {"YTDTier2Emple", 1222}, {"Q1Tier2Emplr", 1238},    {"Q1Tips", 1318},          {"YTDTips", 1382},
                 {"Q1SSTips", 1398},      {"YTDSSTipsUser", 1470},   {"Q1SSWagesUser", 1502},   {"Q4SSWagesUser", 1550},
-                {"Q1MCWagesUser", 1582}, {"Q4MCWagesUser", 1630},   {"Q1AddMedicare", 1654},   {"YTDAddMedicareUser", 1726}});
+                {"Q1MCWagesUser", 1582}, {"Q4MCWagesUser", 1630},   {"Q1AddMedicare", 1654},   {"YTDAddMedicareUser", 1726},
+                {"W212TA", 1734},        {"W212TP", 1742},          {"W212TT", 1750},          {"W214bCode1", 1758},
+                {"W214bCode2", 1761}});
   yfExpectLayout(PRPRIORS_desc(), 922,
                {{"RecordID", 0},          {"EmployeeID", 4},        {"EarningsYear", 6},          {"StateID", 8},
                 {"Q1StateGross", 10},     {"Q1StateGrossUser", 18}, {"Q2StateGross", 26},         {"YTDStateGross", 74},

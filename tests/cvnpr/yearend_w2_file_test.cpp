@@ -261,6 +261,35 @@ TEST(YearendW2File, TotalsEqualTheirRecords) {
   EXPECT_EQ(Cents(md, 245, 256), rsSums["24"].first);
 }
 
+// The entries the W-2 took in 2026 (box 12 codes TA, TP, TT and the box 14b occupation codes) have
+// no field in the layout the file follows: the records stay as they are, every record keeps its
+// width and the totals their sums, and each entry is listed for the employee without refusing the file.
+TEST(YearendW2File, EntriesWithoutAFieldAreListedAndTheRecordsStay) {
+  const cvnpr::W2FileResult plain = Build(Workers());
+  std::vector<cvnpr::W2FileEmployee> entered = Workers();
+  entered[1].codes["TT"] = D("1234.56");
+  entered[1].codes["TP"] = D("250.00");
+  entered[1].codes["TA"] = D("0");   // nothing to report
+  entered[1].box14b = "101  205";
+  const cvnpr::W2FileResult r = Build(entered);
+  EXPECT_FALSE(r.refused());
+  ASSERT_EQ(r.records.size(), plain.records.size());
+  for (std::size_t i = 0; i < r.records.size(); ++i) {
+    EXPECT_EQ(r.records[i].size(), 512u) << i;
+    EXPECT_EQ(r.records[i], plain.records[i]) << r.records[i].substr(0, 2);
+  }
+  ASSERT_EQ(r.errors.size(), 3u);
+  const char* references[] = {"Box 12 Code TP", "Box 12 Code TT", "Box 14b Treasury Tipped Occupation Code"};
+  const char* entries[] = {"[250.00]", "[1234.56]", "[101  205]"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(r.errors[i].reference, references[i]);
+    EXPECT_EQ(r.errors[i].userEntry, entries[i]);
+    EXPECT_EQ(r.errors[i].recordType, "RW");
+    EXPECT_EQ(r.errors[i].ssn, "234567890");
+    EXPECT_FALSE(r.errors[i].refuses);
+  }
+}
+
 // The state forms: Oregon's account digits, the Oklahoma record and total, the quarter of a setting.
 TEST(YearendW2File, OregonOklahomaAndQuarterStateRecords) {
   cvnpr::W2FileEmployee e = Worker(123456789, "Jo", "Smith");

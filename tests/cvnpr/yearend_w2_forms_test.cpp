@@ -4,15 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "cvnpr/checks/demo_year.h"
 #include "cvnpr/frame/report_kit.h"
+#include "cvnpr/quarter/quarter_data.h"
 #include "cvnpr/yearend/w2_figures.h"
 #include "cvnpr/yearend/w2_forms.h"
 #include "platform/data/globals.h"
@@ -22,11 +26,13 @@
 #include "platform/report/pagefile.h"
 #include "platform/rt/ini.h"
 #include "platform/rt/launch.h"
+#include "platform/rt/safefiles.h"
 #include "platform/suite/letter_case.h"
 #include "platform/suite/spell_check.h"
 #include "platform/ui/headless.h"
 #include "tests/fixtures/company.h"
 #include "tests/fixtures/demo_year.h"
+#include "tests/fixtures/text.h"
 
 namespace {
 
@@ -329,6 +335,151 @@ TEST_F(W2FormsRules, YearWithoutSetupIsRefusedAndLeavesNoW3) {
   EXPECT_NE(error, "");
   EXPECT_TRUE(cvnpr::W2Module().W3BOX[1].isZero());
   EXPECT_TRUE(cvnpr::W2Module().W2Queue.empty());
+}
+
+// The figures payroll does not keep, entered per employee and year (box 12 codes TA, TP, TT and the
+// box 14b tipped occupation codes), print on the year's edition: the 2026 form with box 14a and
+// 14b, an earlier year on the older form without them; a year whose edition the company names as one
+// this program cannot print is refused by name.
+TEST_F(W2FormsRules, EnteredTipsOvertimeAndOccupationCodesPrintOnTheYearsEdition) {
+  const std::uint16_t id = nthEmployee(3);
+  ASSERT_NE(id, 0);
+  const int before = cvnpr::kDemoYear - 1;
+  // the year before: the federal setup (when the company lacks it) and the employee's figures of the
+  // demonstration year
+  ASSERT_FALSE(cvnpr::W2WageBase(cvnpr::kDemoYear).isZero());
+  const bool hadYear = cvnpr::FederalYearFigures(before).has_value();
+  fw::access(PRFY.file()).Open();
+  PRFY.Year = static_cast<std::uint16_t>(cvnpr::kDemoYear);
+  ASSERT_TRUE(db::get(PRFY.KEYYEAR));
+  PRFY.Year = static_cast<std::uint16_t>(before);
+  const bool addedYear = !hadYear && db::add(PRFY.file());
+  fw::access(PRFY.file()).Close();
+  fw::access(PRP.file()).Open();
+  PRP.EmployeeID = id;
+  PRP.EarningsYear = static_cast<std::uint16_t>(cvnpr::kDemoYear);
+  ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));
+  const PRPRIOR_Record kept = PRP.record();
+  PRP.EarningsYear = static_cast<std::uint16_t>(before);
+  ASSERT_TRUE(db::primeAutoNumber(PRP.KEYRECORDID));
+  ASSERT_TRUE(db::add(PRP.file())) << rt::error();
+  fw::access(PRP.file()).Close();
+  for (int year : {cvnpr::kDemoYear, before}) {
+    fw::access(PRP.file()).Open();
+    PRP.EmployeeID = id;
+    PRP.EarningsYear = static_cast<std::uint16_t>(year);
+    ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));
+    PRP.W212TT = Amt("1234.56");
+    PRP.W212TP = Amt("250.00");
+    PRP.W212TA = Amt("0");
+    PRP.W214bCode1 = "101";
+    PRP.W214bCode2 = "205";
+    ASSERT_TRUE(db::put(PRP.file())) << rt::error();
+    fw::access(PRP.file()).Close();
+  }
+
+  cvnpr::W2ModuleData& m = cvnpr::W2Module();
+  cvnpr::UseReportKit();
+  GLO.PRINTPREVIEW = 1;
+  const std::string pdf = rt::makeTempFolder("w2ed") + "/w2.pdf";
+  struct Case {
+    int year;
+    bool newBoxes;
+  };
+  for (const Case& c : {Case{cvnpr::kDemoYear, true}, Case{before, false}}) {
+    SCOPED_TRACE(c.year);
+    addW2Setting(c.year);
+    std::string error;
+    ASSERT_TRUE(cvnpr::BuildW2Queue(&error)) << error;
+    EXPECT_EQ(m.newBoxes, c.newBoxes);
+    const auto mine = rowsOf(id);
+    ASSERT_FALSE(mine.empty());
+    std::map<std::string, Decimal> box12;
+    for (const cvnpr::W2Row* r : mine)
+      for (int k = 0; k < 4; ++k)
+        if (!r->W2BOX12CODE[k].empty()) box12[r->W2BOX12CODE[k]] += r->W2BOX12AMT[k];
+    EXPECT_EQ(box12.count("TT"), c.newBoxes ? 1u : 0u);
+    EXPECT_EQ(box12.count("TP"), c.newBoxes ? 1u : 0u);
+    EXPECT_EQ(box12.count("TA"), 0u);   // nothing entered: no entry
+    if (c.newBoxes) {
+      EXPECT_EQ(box12["TT"], Amt("1234.56"));
+      EXPECT_EQ(box12["TP"], Amt("250.00"));
+    }
+    EXPECT_EQ(mine[0]->W2BOX14B, c.newBoxes ? "101  205" : "");
+
+    // Copy A on blank paper: only this employee's form, read back from the PDF.
+    const cvnpr::W2Row only = *mine[0];
+    m.W2Queue = {only};
+    m.PreformattedForms = 1;
+    m.W2CopyKind = "Fed";
+    std::remove(pdf.c_str());
+    ui::Script p;
+    p.on("PRINTPREVIEW").press("?Option2");
+    p.file(pdf);
+    p.answer("View PDF?", "&No");
+    p.run(PrintW2);
+    ASSERT_EQ(p.failure(), "");
+    const std::string text = testfx::shell("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+    if (const char* keep = std::getenv("CVN_W2_PDFS"))
+      testfx::shell("cp '" + pdf + "' '" + keep + "/W2-" + std::to_string(c.year) + ".pdf'");
+    ASSERT_NE(text.find("Wage and Tax Statement"), std::string::npos);
+    EXPECT_EQ(text.find("14b Treasury tipped occupation code") != std::string::npos ||
+                  text.find("14b  Treasury tipped occupation code") != std::string::npos,
+              c.newBoxes)
+        << text;
+    EXPECT_EQ(text.find("14a") != std::string::npos, c.newBoxes);
+    // box 12: the code and its amount on one line of the form; box 14b: the two codes
+    bool ttLine = false;
+    std::size_t at = 0;
+    while (at < text.size()) {
+      const std::size_t end = std::min(text.find('\n', at), text.size());
+      const std::string line = text.substr(at, end - at);
+      if (line.find(" TT ") != std::string::npos && line.find("1,234.56") != std::string::npos) ttLine = true;
+      at = end + 1;
+    }
+    EXPECT_EQ(ttLine, c.newBoxes) << text;
+    EXPECT_EQ(std::regex_search(text, std::regex("101 +205")), c.newBoxes) << text;
+  }
+
+  // An edition the program cannot print: refused by name, nothing built.
+  fw::access(PRFRV.file()).Open();
+  PRFRV.Year = static_cast<std::uint16_t>(before);
+  PRFRV.Form = "W2";
+  ASSERT_TRUE(db::get(PRFRV.KEYYEARFORM));
+  PRFRV.Revision = "Draft";
+  ASSERT_TRUE(db::put(PRFRV.file()));
+  fw::access(PRFRV.file()).Close();
+  addW2Setting(before);
+  std::string error;
+  EXPECT_FALSE(cvnpr::BuildW2Queue(&error));
+  EXPECT_NE(error.find("Form W-2 (Draft) for " + std::to_string(before)), std::string::npos) << error;
+  EXPECT_TRUE(m.W2Queue.empty());
+
+  // the company as it was
+  fw::access(PRFRV.file()).Open();
+  PRFRV.Year = static_cast<std::uint16_t>(before);
+  PRFRV.Form = "W2";
+  if (db::get(PRFRV.KEYYEARFORM)) {
+    PRFRV.Revision = std::to_string(before);
+    db::put(PRFRV.file());
+  }
+  fw::access(PRFRV.file()).Close();
+  fw::access(PRP.file()).Open();
+  PRP.EmployeeID = id;
+  PRP.EarningsYear = static_cast<std::uint16_t>(before);
+  if (db::get(PRP.KEYEMPLOYEEYEAR)) db::del(PRP.file());
+  PRP.EmployeeID = id;
+  PRP.EarningsYear = static_cast<std::uint16_t>(cvnpr::kDemoYear);
+  ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));
+  PRP.record() = kept;
+  ASSERT_TRUE(db::put(PRP.file()));
+  fw::access(PRP.file()).Close();
+  if (addedYear) {
+    fw::access(PRFY.file()).Open();
+    PRFY.Year = static_cast<std::uint16_t>(before);
+    if (db::get(PRFY.KEYYEAR)) db::del(PRFY.file());
+    fw::access(PRFY.file()).Close();
+  }
 }
 
 }  // namespace

@@ -202,7 +202,13 @@ end
   rt::BindScope scope;
   rt::bind("ROWNAME", r.live);
   r.PrintPreviewFlag = 1;
+  // the procedure's progress window: the share of the rows expected, each change once
+  std::vector<int> shown;
+  r.ShowProgress = [&](int percent) { shown.push_back(percent); };
+  r.MaxProcessedRecords = 4;  // fewer than come: never past 100
   r.ProcessData();
+  EXPECT_EQ(shown, (std::vector<int>{0, 25, 50, 75, 100}));
+  r.ShowProgress = nullptr;
   EXPECT_EQ(r.Response, 1);
   EXPECT_EQ(r.RecordCounter, 5u);
   EXPECT_EQ(r.calls, (std::vector<std::string>{"open", "close"}));
@@ -221,6 +227,42 @@ end
   EXPECT_EQ(r.RecordCounter, 0u);
   EXPECT_TRUE(r.previewed.empty());
   EXPECT_TRUE(r.PrintPreviewQueue.empty());
+}
+
+// The design window's data sources: the calling procedure's own names when its type is not
+// registered, every registered source, and a layout made for the one chosen.
+TEST(DesignerWindow, TheDataSourceChosenGivesTheFieldsAndTheLayoutsType) {
+  reporttest::ScratchDir dir;
+  report::registerDataSource({"OtherRows", "Other rows", [] { return std::string("@ProcessedFiles|1|0|OtherRows||'Other'|2|-1|Other||Amount|5|2|OTH:Amount|@n9.2|"); }});
+  const std::string own = "@ProcessedFiles|1|0|List||'Names'|2|-1|Names||Row Name|5|2|ROWNAME|@s20|";
+  ui::Script s;
+  s.on("ReportDesigner")
+      .expect("?Source", "List")
+      .expectRows("?Fields", {"Names|Row Name  (ROWNAME)"})
+      .press("?PlaceField")
+      .expect("?Selected", "ROWNAME")
+      .pick("?Source", "Other rows")
+      .answer("Data Source", "&Yes")
+      .expectRows("?Fields", {"Other|Amount  (OTH:Amount)"})
+      .press("?Save")
+      .press("?Close");
+  ListReport r;
+  int response = 0;
+  s.run([&] {
+    r.FileName = dir.file("new.rpt");
+    r.ReportType = "List";
+    r.LevelString = own;
+    r.EditPage();
+    response = r.Response;
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(response, 1);
+  ASSERT_EQ(s.messages().size(), 1u);
+  EXPECT_THAT(s.messages()[0].text, HasSubstr("uses the field ROWNAME, which Other rows does not offer"));
+  report::ReportTemplate t;
+  std::string err;
+  ASSERT_TRUE(report::loadLayoutFile(dir.file("new.rpt"), t, err)) << err;
+  EXPECT_EQ(t.reportType, "OtherRows");
 }
 
 }  // namespace

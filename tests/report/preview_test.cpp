@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QThread>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/qtapp/application.h"
 #include "platform/report/engine.h"
 #include "platform/report/pdfedit.h"
 #include "platform/report/preview.h"
@@ -497,6 +500,54 @@ TEST_F(Preview, PrintAsksForThePrinterWhereTheMachineHasSome) {
     EXPECT_EQ(rec->jobs[0].spooled, c.spooled);
     EXPECT_EQ(spooled.empty(), !c.spooled);
   }
+}
+
+// At the desktop, procedures run on threads of their own while the GUI thread shows windows and the
+// print dialog. Qt's printing support is the GUI thread's: every question to the system's printers
+// (the default one, whether it makes copies, the list, a print to one) is asked there, while the
+// procedure waits, whichever procedure thread asks.
+TEST_F(Preview, TheSystemsPrintersAreAskedOnTheGuiThread) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  std::vector<std::string> asked;  // what was asked, and whether on the GUI thread
+  bool procedureOnGui = true;
+  bool printed = false;
+  ui::Script s(ui::Script::Mode::Qt);
+  s.run([&] {
+    auto onGui = [] { return QThread::currentThread() == QCoreApplication::instance()->thread(); };
+    procedureOnGui = onGui();
+    // the session's own runner, watched
+    qtapp::GuiRunner session = qtapp::setGuiRunner({});
+    std::string what;
+    qtapp::setGuiRunner([&](const std::function<void()>& work) {
+      session([&] {
+        asked.push_back(what + (onGui() ? " on the GUI thread" : " elsewhere"));
+        work();
+      });
+    });
+    what = "default";
+    report::defaultPrinter();
+    what = "copies";
+    report::printerSupportsCopies("");
+    what = "list";
+    report::printerService().printers();
+    what = "print";
+    report::PrintJob job;  // no spool folder: the system's printer is looked up first
+    job.jobName = "Preview List";
+    job.printer = "No Such Printer";
+    std::string error, spooled;
+    const char* env = std::getenv("CVN_PRINT_SPOOL");
+    const std::string keptEnv = env ? env : "";
+    setenv("CVN_PRINT_SPOOL", (dir.path() / "spool").c_str(), 1);
+    printed = report::printPages(pages, job, error, &spooled);
+    if (keptEnv.empty()) unsetenv("CVN_PRINT_SPOOL");
+    else setenv("CVN_PRINT_SPOOL", keptEnv.c_str(), 1);
+    qtapp::setGuiRunner(session);
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_FALSE(procedureOnGui);
+  EXPECT_TRUE(printed);  // the printer is not there: the pages went to the spool folder
+  EXPECT_THAT(asked, ElementsAre("default on the GUI thread", "copies on the GUI thread", "list on the GUI thread",
+                                 "print on the GUI thread"));
 }
 
 }  // namespace

@@ -40,10 +40,12 @@
 // The records are laid out byte for byte as stored (offsets in the comments); the layouts are
 // checked in tests/cvnpr/yearend_records_test.cpp.
 
-// Federal figures, 1734 bytes. The W-2 entries of the year are single figures (no twin): box 7
-// (W27, taken off Social Security wages), 8, 9, 10, 11, a single box 12 amount, the four user box 12
-// slots, box 13 codes with amounts, three box 14 lines, the box 13 check boxes kept with the year and
-// the box 15 flags.
+// Federal figures, 1764 bytes (1734 as the older program stored them, then the entries the W-2 took
+// from 2026 on). The W-2 entries of the year are single figures (no twin): box 7 (W27, taken off
+// Social Security wages), 8, 9, 10, 11, a single box 12 amount, the four user box 12 slots, box 13
+// codes with amounts, three box 14 lines, the box 13 check boxes kept with the year and the box 15
+// flags; after the figures, the box 12 amounts of codes TA, TP and TT and the two box 14b codes,
+// which payroll does not keep and a clerk enters.
 #define PRPRIOR_TABLE(FIELD, KEY) \
   FIELD(RecordID, ULONG) \
   FIELD(EmployeeID, USHORT) \
@@ -117,6 +119,11 @@
   CVN_QUARTERLY_FIGURE(FIELD, SSWages)           /* 1494 */ \
   CVN_QUARTERLY_FIGURE(FIELD, MCWages)           /* 1574 */ \
   CVN_QUARTERLY_FIGURE(FIELD, AddMedicare)       /* 1654 */ \
+  FIELD(W212TA, DECIMAL(15, 2))                  /* 1734: box 12 code TA, entered */ \
+  FIELD(W212TP, DECIMAL(15, 2))                  /* 1742: box 12 code TP, entered */ \
+  FIELD(W212TT, DECIMAL(15, 2))                  /* 1750: box 12 code TT, entered */ \
+  FIELD(W214bCode1, STRING(3))                   /* 1758: box 14b, first code */ \
+  FIELD(W214bCode2, STRING(3))                   /* 1761: box 14b, second code */ \
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
   KEY(KEYEMPLOYEEYEAR, UNIQUE, EmployeeID, EarningsYear) \
   KEY(KEYEMPLOYEEID, DUP, EmployeeID)

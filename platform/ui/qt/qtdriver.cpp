@@ -58,6 +58,7 @@
 #include <memory>
 #include <sstream>
 
+#include "platform/qtapp/application.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/files.h"
 #include "platform/rt/strings.h"
@@ -2775,6 +2776,8 @@ int runSession(int argc, char** argv, const char* threadName, const std::functio
   QGuiApplication::setQuitOnLastWindowClosed(false);
   Gui gui;
   hooks.attach(gui);
+  // Work Qt allows only on this thread (the system's printers) is done here while the loop runs.
+  qtapp::GuiRunner runner = qtapp::setGuiRunner([&gui](const std::function<void()>& work) { gui.call([&work] { work(); }); });
   std::atomic<bool> ended{false};
   int thread = start([&] {
     struct Quit {  // however the procedure ends, the event loop ends with it
@@ -2791,6 +2794,7 @@ int runSession(int argc, char** argv, const char* threadName, const std::functio
   int rc = 0;
   do rc = QApplication::exec();  // ended from elsewhere while the procedure still runs: serve it on
   while (!ended);
+  qtapp::setGuiRunner(std::move(runner));  // no loop serves a caller from now on
   join(thread);
   hooks.detach();
   QGuiApplication::setQuitOnLastWindowClosed(quitOnClose);
