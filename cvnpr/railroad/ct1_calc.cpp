@@ -5,6 +5,7 @@
 
 #include "cvnpr/quarter/quarter_data.h"
 #include "cvnpr/railroad/railroad.h"
+#include "cvnpr/returns/editions.h"
 #include "platform/data/tables.h"
 #include "platform/db/file.h"
 #include "platform/framework/file_manager.h"
@@ -106,10 +107,44 @@ std::optional<CT1Rates> CT1RatesOf(int year) {
   CT1Rates c;
   c.year = static_cast<std::uint16_t>(year);
   c.rate = {f->SSRate,  f->MCRate, r->T2EmployerRate, f->SSRate2, f->MCRate,
-            r->T2EmployeeRate, f->SSRate, f->MCRate, f->SSRate2, f->MCRate};
+            r->T2EmployeeRate, f->SSRate, f->MCRate, f->SSRate2, f->MCRate,
+            f->MCAdditionalRate, f->MCAdditionalRate};
   c.cap = {f->SSLimit, f->MCLimit, r->T2EmployerLimit, f->SSLimit, f->MCLimit, r->T2EmployeeLimit,
-           Decimal(), Decimal(), Decimal(), Decimal()};
+           Decimal(), Decimal(), Decimal(), Decimal(), Decimal(), Decimal()};
+  c.addMcThreshold = Decimal(static_cast<long long>(f->MCAdditionalThreshold));
   return c;
+}
+
+// ---- the editions -------------------------------------------------------------------------------------
+
+std::optional<CT1Edition> CT1EditionOf(int year) {
+  const std::optional<std::string> revision = FormRevisionOf("CT-1", year);
+  if (!revision) return std::nullopt;
+  CT1Edition e;
+  e.revision = *revision;
+  if (*revision == "2011" || *revision == "2012") {
+    e.itemLine = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 0};
+    return e;
+  }
+  if (*revision != "2024" && *revision != "2025") return std::nullopt;
+  e.layout = CT1Layout::Since2013;
+  e.report = "P114R24$REPORT";
+  // the Additional Medicare Tax lines (6 and 12) move every later line down
+  e.itemLine = {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 6, 12};
+  e.total = 13;
+  e.adjustments = 14;
+  e.afterAdjustments = 15;
+  e.deposits = 16;
+  e.balance = 17;
+  e.overpayment = 18;
+  return e;
+}
+
+bool CT1EditionOk(int year) {
+  if (CT1EditionOf(year)) return true;
+  ui::Message(NoFormEditionText("CT-1", year, FormRevisionOf("CT-1", year).value_or("")), kNoFormEditionTitle,
+              ui::Icon::Exclamation);
+  return false;
 }
 
 std::string NoRailroadYearText(int year) {
@@ -165,10 +200,11 @@ void RebuildCT1Tables(CT1WorkingSet& w) {
 }
 
 bool ComputeCT1Liability(CT1WorkingSet& w) {
-  for (int k = 0; k < 10; ++k) {
+  for (int k = 0; k < kCT1Items; ++k) {
     w.comp[k] = Decimal();
     w.tax[k] = Decimal();
   }
+  w.addMcWithheld = Decimal();
   w.MODCT1LINE11 = Decimal();
   for (RailroadAmount& t : w.monthTotal) t = Decimal();
   for (RailroadAmount& t : w.quarterTotal) t = Decimal();
@@ -199,6 +235,16 @@ bool ComputeCT1Liability(CT1WorkingSet& w) {
     // the sick pay moves from each tier I line to its sick-pay line; tier II keeps it
     for (const int k : {0, 1, 3, 4}) w.comp[k] = w.comp[k].value() - s;
     for (int k = 6; k < 10; ++k) w.comp[k] = w.comp[k].value() + s;
+    // the Additional Medicare Tax: compensation above the year's threshold, its sick-pay part counted as
+    // paid last; the tax is what posting withheld
+    const Decimal threshold = w.rates.addMcThreshold;
+    if (!threshold.isZero() && !w.rates.rate[kCT1AddMedicare].isZero() && c > threshold) {
+      const Decimal over = c - threshold;
+      const Decimal sickOver = s.sign() > 0 ? (s < over ? s : over) : Decimal();
+      w.comp[kCT1AddMedicare] = w.comp[kCT1AddMedicare].value() + (over - sickOver);
+      w.comp[kCT1AddMedicareSick] = w.comp[kCT1AddMedicareSick].value() + sickOver;
+    }
+    w.addMcWithheld = w.addMcWithheld.value() + PRP.YTDAddMedicareUser.value();
 
     db::clear(PRTR.file());
     PRTR.EmployeeID = id;
@@ -248,10 +294,14 @@ void SumCT1QuarterLiability(CT1WorkingSet& w) {
 
 void ComputeCT1Lines(CT1WorkingSet& w) {
   Decimal line11;
-  for (int k = 0; k < 10; ++k) {
+  for (int k = 0; k < kCT1Items; ++k) {
+    if (k == kCT1AddMedicare) continue;
     w.tax[k] = w.comp[k].value() * w.rates.rate[k] / Decimal(100);   // stored to the cent, half away from 0
     line11 += w.tax[k].value();
   }
+  // the Additional Medicare Tax withheld in the year, less the part the sick-pay line carries
+  w.tax[kCT1AddMedicare] = w.addMcWithheld.value() - w.tax[kCT1AddMedicareSick].value();
+  line11 += w.tax[kCT1AddMedicare].value();
   w.MODCT1LINE11 = line11;
   w.MODCT1LINE12TOTAL =
       w.MODCT1LINE12SICK.value() + w.MODCT1LINE12FRACTIONS.value() + w.MODCT1LINE12OTHER.value();

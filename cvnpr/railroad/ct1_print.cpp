@@ -10,6 +10,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/db/file.h"
+#include "platform/framework/file_manager.h"
 #include "platform/framework/report_run.h"
 #include "platform/report/engine.h"
 #include "platform/report/template.h"
@@ -31,7 +32,8 @@ enum class RRPage { CT1, CT1Monthly, F945A1, F945A2 };
 
 class RRPageReport : public fw::ReportRun {
  public:
-  RRPageReport(fw::ReportOutput& out, RRPage page, const char* procedure, const char* label, const char* pdf)
+  RRPageReport(fw::ReportOutput& out, RRPage page, const char* procedure, const char* label, const char* pdf,
+               CT1Edition edition)
       : fw::ReportRun({.procedure = procedure,
                        .templateFile = "cvnpr$cvnprrr",
                        .label = label,
@@ -40,7 +42,8 @@ class RRPageReport : public fw::ReportRun {
                        .files = {&PRLIM.file(), &SYS.file()}},
                       out),
         page_(page),
-        pdf_(pdf) {}
+        pdf_(pdf),
+        edition_(std::move(edition)) {}
 
   void TakeRecord(report::Report&) override {}   // the settings only count
   void NothingToPrint(std::string& title, std::string& text) override {
@@ -56,7 +59,10 @@ class RRPageReport : public fw::ReportRun {
     r.setValue("MODYEAR", static_cast<long long>(w.MODYEAR));
     switch (page_) {
       case RRPage::CT1:
-        PageOne(r, w);
+        if (edition_.layout == CT1Layout::Before2013)
+          PageOne(r, w);
+        else
+          PageOneSince2013(r, w, edition_);
         break;
       case RRPage::CT1Monthly:
         for (int q = 0; q < 4; ++q) {
@@ -68,6 +74,8 @@ class RRPageReport : public fw::ReportRun {
           r.setValue("MODCT1Q" + std::to_string(q + 1) + "TOTAL", w.quarterTotal[static_cast<std::size_t>(q)].value());
         }
         r.setValue("MODCT1TOTALLIABILITY", w.MODCT1TOTALLIABILITY.value());
+        r.setValue("LINEVTEXT", "V    Total railroad retirement tax liability for the year (add lines IV). This should "
+                                "equal line " + std::to_string(edition_.deposits) + ".");
         break;
       case RRPage::F945A1:
       case RRPage::F945A2: {
@@ -127,17 +135,57 @@ class RRPageReport : public fw::ReportRun {
     r.setValue("MODCT1DATE", static_cast<long long>(w.MODCT1DATE));
   }
 
+  // The eighteen-line form: each item at the edition's line; line 14's "Other" takes the sick-pay
+  // adjustment too, as the form has no place of its own for it.
+  static void PageOneSince2013(report::Report& r, const CT1WorkingSet& w, const CT1Edition& e) {
+    PageOne(r, w);
+    for (int k = 0; k < kCT1Items; ++k) {
+      const int line = e.itemLine[static_cast<std::size_t>(k)];
+      if (line == 0) continue;
+      const std::string n = std::to_string(line);
+      r.setValue("LINE" + n + "COMP", w.comp[static_cast<std::size_t>(k)].value());
+      r.setValue("LINE" + n + "TAX", w.tax[static_cast<std::size_t>(k)].value());
+      r.setValue("LINE" + n + "RATE", CT1RateText(k + 1, w.rates.rate[static_cast<std::size_t>(k)]));
+    }
+    r.setValue("LINE" + std::to_string(e.total), w.MODCT1LINE11.value());
+    r.setValue("LINE" + std::to_string(e.adjustments) + "FRACTIONS", w.MODCT1LINE12FRACTIONS.value());
+    r.setValue("LINE" + std::to_string(e.adjustments) + "OTHER",
+               w.MODCT1LINE12SICK.value() + w.MODCT1LINE12OTHER.value());
+    r.setValue("LINE" + std::to_string(e.adjustments), w.MODCT1LINE12TOTAL.value());
+    r.setValue("LINE" + std::to_string(e.afterAdjustments), w.MODCT1LINE13.value());
+    r.setValue("LINE" + std::to_string(e.deposits), w.MODCT1TOTALLIABILITY.value());
+    r.setValue("LINE" + std::to_string(e.balance), w.MODCT1LINE15.value());
+    r.setValue("LINE" + std::to_string(e.overpayment), w.MODCT1LINE16.value());
+    r.setValue("REVISION", e.revision);
+  }
+
   RRPage page_;
   std::string pdf_;
+  CT1Edition edition_;
 };
+
+bool AnyRailroadSetting() {
+  fw::access(PRLIM.file()).Open();
+  const bool any = db::records(PRLIM.file()) > 0;
+  fw::access(PRLIM.file()).Close();
+  return any;
+}
 
 void RunRRPage(RRPage page, const char* procedure, const char* label, const char* pdf) {
   if (!PayrollRightsOk(kSeePayAmounts)) return;
   if (!RailroadEmployerOk()) return;
+  // the CT-1 pages print only on the edition of the return's year, never on a guessed one
+  // (with no saved setting at all the frame's "Nothing to Print..." note comes first and prints nothing)
+  CT1Edition edition;
+  if ((page == RRPage::CT1 || page == RRPage::CT1Monthly) && AnyRailroadSetting()) {
+    if (!CT1EditionOk(CT1().MODYEAR)) return;
+    edition = *CT1EditionOf(CT1().MODYEAR);
+    if (page == RRPage::CT1) label = edition.report;
+  }
   (void)cvnprrr_reports_reports();
   UseReportKit();
   fw::ReportOutput out = ReportOutputFromGlobals();
-  RRPageReport run(out, page, procedure, label, pdf);
+  RRPageReport run(out, page, procedure, label, pdf, edition);
   run.Run();
   StoreReportOutput(out);
   EMAILME = 0;

@@ -60,6 +60,7 @@ class CT1Window : public FramedWindow {
       known = OpenCT1WorkingSet(CT1(), rt::today());
     }
     ShowSchedule();
+    ShowLines();
     Show();
     frame.Open(*this, {w.feq("?Print")});
     spell.Init(*this);
@@ -74,6 +75,7 @@ class CT1Window : public FramedWindow {
     CT1WorkingSet& c = CT1();
     if (f == w.feq("?MODYEAR")) {
       Update();
+      ShowLines();
       Recompute();
       return fw::Level::Notify;
     }
@@ -140,7 +142,7 @@ class CT1Window : public FramedWindow {
     bind("?MODCT1NAME", c.MODCT1NAME);
     bind("?MODCT1TITLE", c.MODCT1TITLE);
     bind("?MODCT1DATE", c.MODCT1DATE);
-    for (std::size_t k = 0; k < 10; ++k) {
+    for (std::size_t k = 0; k < kCT1Items; ++k) {
       const std::string n = std::to_string(k + 1);
       bind("?Comp" + n, c.comp[k]);
       bind("?Tax" + n, c.tax[k]);
@@ -188,8 +190,56 @@ class CT1Window : public FramedWindow {
   void Show() {
     ui::Window& w = W();
     const CT1WorkingSet& c = CT1();
-    for (std::size_t k = 0; k < 10; ++k)
+    for (std::size_t k = 0; k < kCT1Items; ++k)
       w.setText(w.feq("?Rate" + std::to_string(k + 1)), rt::trim(rt::format(c.rates.rate[k], "@n6.2")) + "%");
+    w.display(0);
+  }
+
+  // The lines as the year's form numbers and orders them: the ten-line form before 2013 (its
+  // Additional Medicare rows hidden), the form with the Additional Medicare Tax lines from 2013 (a year
+  // without an edition: by its year, as its "Print" is refused anyway).
+  void ShowLines() {
+    ui::Window& w = W();
+    const int year = CT1().MODYEAR;
+    const std::optional<CT1Edition> e = CT1EditionOf(year);
+    const bool current = e ? e->layout == CT1Layout::Since2013 : year >= 2013;
+    static const char* const kBefore2013[kCT1Items] = {
+        "1  Tier I Employer Tax", "2  Tier I Employer Medicare Tax", "3  Tier II Employer Tax",
+        "4  Tier I Employee Tax", "5  Tier I Employee Medicare Tax", "6  Tier II Employee Tax",
+        "7  Tier I Employer Tax--Sick pay", "8  Tier I Employer Medicare Tax--Sick pay",
+        "9  Tier I Employee Tax--Sick pay", "10  Tier I Employee Medicare Tax--Sick pay", "", ""};
+    static const char* const kSince2013[kCT1Items] = {
+        "1  Tier 1 Employer Tax", "2  Tier 1 Employer Medicare Tax", "3  Tier 2 Employer Tax",
+        "4  Tier 1 Employee Tax", "5  Tier 1 Employee Medicare Tax", "7  Tier 2 Employee Tax",
+        "8  Tier 1 Employer Tax--Sick pay", "9  Tier 1 Employer Medicare Tax--Sick pay",
+        "10  Tier 1 Employee Tax--Sick pay", "11  Tier 1 Employee Medicare Tax--Sick pay",
+        "6  Tier 1 Employee Additional Medicare Tax", "12  Tier 1 Employee Additional Medicare Tax--Sick pay"};
+    static constexpr int kSince2013Row[kCT1Items] = {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 5, 11};
+    for (int k = 0; k < kCT1Items; ++k) {
+      const std::string n = std::to_string(k + 1);
+      const int row = current ? kSince2013Row[k] : k;
+      for (const std::string& u : {"?Caption" + n, "?Comp" + n, "?Rate" + n, "?Tax" + n}) {
+        const int f = w.feq(u);
+        if (!f) continue;
+        w[f].y = 34 + 12 * row;
+        w.setHide(f, !current && k >= kCT1AddMedicare);
+      }
+      w.setText(w.feq("?Caption" + n), current ? kSince2013[k] : kBefore2013[k]);
+    }
+    const char* const captions[][2] = {
+        {"?CaptionTotal", current ? "13  Total tax based on compensation (add lines 1 through 12)"
+                                  : "11  Total tax based on compensation (add lines 1 through 10)"},
+        {"?CaptionAdjustments", current ? "14   Adjustments" : "12   Adjustments"},
+        {"?CaptionAfter", current ? "15  Total taxes after adjustments (line 13 adjusted by line 14)"
+                                  : "13  Total railroad retirement taxes based on compensation (line 11 adjusted by "
+                                    "line 12)"},
+        {"?CaptionDeposits", current ? "16  Total deposits for the year      Type:"
+                                     : "14  Total railroad retirement tax deposits for the year      Type:"},
+        {"?CaptionBalance", current ? "17  Balance due (subtract line 16 from line 15)"
+                                    : "15  Balance due (subtract line 14 from line 13)"},
+        {"?CaptionOverpayment", current ? "18  Overpayment  (if line 16 is more than line 15)"
+                                        : "16  Overpayment  (if line 14 is more than line 13)"}};
+    for (const auto& [use, text] : captions) w.setText(w.feq(use), text);
     w.display(0);
   }
 
@@ -231,7 +281,7 @@ class CT1Window : public FramedWindow {
 
   bool IsAmountEntry(int f) {
     ui::Window& w = W();
-    for (int k = 1; k <= 10; ++k)
+    for (int k = 1; k <= kCT1Items; ++k)
       if (f == w.feq("?Comp" + std::to_string(k))) return true;
     for (const char* u : {"?Line12Sick", "?Line12Fractions", "?Line12Other"})
       if (f == w.feq(u)) return true;
@@ -276,6 +326,7 @@ class CT1Window : public FramedWindow {
       Refused();
       return;
     }
+    if (!CT1EditionOk(c.MODYEAR)) return;   // no form of the year: nothing is printed, nothing asked
     if (!c.MODCT1LINE16.value().isZero() && c.MODCT1LINE16APPLY != "X" && c.MODCT1LINE16REFUND != "X") {
       const int a = ui::Message(
           "There is an overpayment in line 16.  Would you like this |overpayment to be APPLIED to the next return "

@@ -24,13 +24,43 @@ using RailroadAmount = rt::PDecimal<15, 2>;
 
 // ---- the year's rates and bases ------------------------------------------------------------------
 
+// The figures of the return's compensation lines, by item (the printed line number is the edition's,
+// CT1Edition::itemLine): 0 tier I employer, 1 tier I employer Medicare, 2 tier II employer, 3 tier I
+// employee, 4 tier I employee Medicare, 5 tier II employee, 6 to 9 the four tier I sick-pay lines (in
+// that order), 10 the employee's Additional Medicare Tax on compensation other than sick pay, 11 the
+// Additional Medicare Tax on sick pay.
+inline constexpr int kCT1Items = 12;
+inline constexpr int kCT1AddMedicare = 10, kCT1AddMedicareSick = 11;
+
 // The rate (percent, 6.200 is 6.2 per cent) and the per-employee compensation cap (0: none) of each
-// of the ten lines of Form CT-1, for one year.
+// item of Form CT-1, for one year; the Additional Medicare items carry the year's additional rate and
+// `addMcThreshold` its threshold (0: none that year).
 struct CT1Rates {
   std::uint16_t year = 0;
-  std::array<rt::Decimal, 10> rate{};   // lines 1 to 10
-  std::array<rt::Decimal, 10> cap{};    // lines 1 to 6 capped; 7 to 10 never (0)
+  std::array<rt::Decimal, kCT1Items> rate{};
+  std::array<rt::Decimal, kCT1Items> cap{};   // items 0 to 5 capped; the others never (0)
+  rt::Decimal addMcThreshold;
 };
+
+// The layouts of Form CT-1 this program prints.
+enum class CT1Layout {
+  Before2013,   // lines 1 to 10, 11 total, 12 adjustments (sick pay, fractions, other), 13 to 16
+  Since2013,    // lines 1 to 12 (6 and 12 the Additional Medicare Tax), 13 total, 14 adjustments
+                // (fractions, other), 15 total after adjustments, 16 deposits, 17 balance, 18 overpayment
+};
+// A Form CT-1 edition: its revision (the form's year), layout, report and the numbers its lines carry.
+struct CT1Edition {
+  std::string revision;
+  CT1Layout layout = CT1Layout::Before2013;
+  const char* report = "P114$REPORT";
+  std::array<int, kCT1Items> itemLine{};   // 0: the item has no line on this edition
+  int total = 11, adjustments = 12, afterAdjustments = 13, deposits = 14, balance = 15, overpayment = 16;
+};
+// The edition of Form CT-1 for a year (the company's PRFORMREV row "CT-1"): none when the company
+// holds no revision for the year or one this program does not print.
+std::optional<CT1Edition> CT1EditionOf(int year);
+// Shows "No Form Edition for the Year" and answers false when the year has no edition.
+bool CT1EditionOk(int year);
 
 // The year's railroad figures (PRRRYEAR row); none when the company keeps no row for it. The published
 // years the program knows are added to the company first when missing (AddRailroadYears).
@@ -95,8 +125,11 @@ struct CT1WorkingSet {
   rt::FString<40> MODCT1TITLE;
   long MODCT1DATE = 0;
 
-  // the return's lines: compensation and tax of lines 1 to 10 (index 0 is line 1)
-  std::array<RailroadAmount, 10> comp{}, tax{};
+  // the return's lines: compensation and tax of each item (index 0 is line 1; see kCT1Items)
+  std::array<RailroadAmount, kCT1Items> comp{}, tax{};
+  // the Additional Medicare Tax posting withheld in the year (the yearly figures' user amount): the tax
+  // of the Additional Medicare items together
+  RailroadAmount addMcWithheld{};
   RailroadAmount MODCT1LINE11{};
   RailroadAmount MODCT1LINE12SICK{}, MODCT1LINE12FRACTIONS{}, MODCT1LINE12OTHER{}, MODCT1LINE12TOTAL{};
   RailroadAmount MODCT1LINE13{};
@@ -141,7 +174,8 @@ bool ComputeCT1Liability(CT1WorkingSet& w);
 void SumCT1MonthlyLiability(CT1WorkingSet& w);
 // Quarter totals from the month tables; the year's total from the quarter totals.
 void SumCT1QuarterLiability(CT1WorkingSet& w);
-// Taxes of lines 1 to 10 at the rates, lines 11, 12, 13, 15 and 16.
+// Taxes of the items at the rates (the Additional Medicare Tax on compensation: what was withheld less
+// the sick-pay item's tax), lines 11, 12, 13, 15 and 16.
 void ComputeCT1Lines(CT1WorkingSet& w);
 
 // Fills the header from the first SYSTEMS row, the signer and year from the PRLIMITS buffer, the

@@ -38,6 +38,10 @@ constexpr PublishedRevision kPublished[] = {
     {2015, "940", "2024"}, {2016, "940", "2024"}, {2017, "940", "2024"}, {2018, "940", "2024"},
     {2019, "940", "2024"}, {2020, "940", "2024"}, {2021, "940", "2024"}, {2022, "940", "2024"},
     {2023, "940", "2024"}, {2024, "940", "2024"}, {2025, "940", "2025"}, {2026, "940", "2026"},
+    // Form CT-1, an annual form named by its year: 2011 and 2012 the ten-line layout from before the
+    // Additional Medicare Tax lines; 2024 and 2025 the eighteen-line layout without the leave and
+    // retention credit lines of 2020 to 2023. The years between have no layout here.
+    {2011, "CT-1", "2011"}, {2012, "CT-1", "2012"}, {2024, "CT-1", "2024"}, {2025, "CT-1", "2025"},
 };
 
 bool HasRow(int year, const char* form) {

@@ -211,6 +211,203 @@ report P114$REPORT paper(letter) at(0,0,8500,11000) font("Arial",8) title("Form 
     string @n_4 use(MODYEAR) at(7600,10350,650,150) font("Arial",7,bold)
 end
 
+report P114R24$REPORT paper(letter) at(0,0,8500,11000) font("Arial",8) title("Form CT-1")
+  detail DETAIL at(,,8500,11000)
+    text "Form" at(750,500,400,160) font("Arial",8)
+    text "CT-1" at(750,650,900,300) font("Arial",18,bold)
+    string @n_4 use(MODYEAR) at(750,970,900,220) font("Arial",12,bold)
+    text "Employer's Annual Railroad Retirement Tax Return" at(1850,560,5000,260) font("Arial",13,bold) center
+    text "Department of the Treasury - Internal Revenue Service" at(1850,860,5000,160) center
+    text "OMB No. 1545-0029" at(7050,560,1200,160) right
+    line at(750,1220,7500,0) linewidth(20)
+    box at(750,1280,4600,420) linewidth(8)
+    text "Name (as distinguished from trade name)" at(790,1300,4500,140) font("Arial",6)
+    string @s40 use(MODCOMPANYNAME) at(810,1470,4500,200) font("Courier New",10)
+    box at(750,1700,4600,420) linewidth(8)
+    text "Address (number and street)" at(790,1720,4500,140) font("Arial",6)
+    string @s50 use(MODADDRESS) at(810,1890,4500,200) font("Courier New",10)
+    box at(750,2120,4600,420) linewidth(8)
+    text "City, state, and ZIP code" at(790,2140,4500,140) font("Arial",6)
+    string @s50 use(MODCITYSTATEZIP) at(810,2310,4500,200) font("Courier New",10)
+    box at(5350,1280,2900,420) linewidth(8)
+    text "Employer identification number (EIN)" at(5390,1300,2800,140) font("Arial",6)
+    string @s20 use(MODEMPLOYERID) at(5410,1470,2800,200) font("Courier New",10)
+    box at(5350,1700,2900,420) linewidth(8)
+    text "RRB number" at(5390,1720,2800,140) font("Arial",6)
+    string @s20 use(MODRRBNUMBER) at(5410,1890,2800,200) font("Courier New",10)
+    box at(5350,2120,1900,420) linewidth(8)
+    text "Calendar Year" at(5390,2140,1800,140) font("Arial",6)
+    string @n_4 use(MODYEAR) at(5410,2310,1800,200) font("Courier New",10)
+    box at(7250,2120,1000,420) linewidth(8)
+    text "Final return" at(7290,2140,900,140) font("Arial",6)
+    box at(7650,2310,180,180) linewidth(8)
+    string @s1 use(MODFINALRETURN) at(7650,2310,180,180) font("Arial",9) center
+    box at(750,2630,700,200) linewidth(8) fill(#000000)
+    text "Part I" at(790,2650,620,170) font("Arial",8,bold,#FFFFFF)
+    text "Railroad Retirement Taxes. On lines 1 through 12, enter the compensation paid in the year for each tax, multiply by the rate and enter the tax." at(1550,2650,6700,170) font("Arial",7,bold)
+    text "Compensation" at(4450,2850,1500,160) font("Arial",7,bold) center
+    text "Rate" at(6000,2850,700,160) font("Arial",7,bold) center
+    text "Tax" at(6750,2850,1500,160) font("Arial",7,bold) center
+    text "1" at(750,3050,250,170) font("Arial",8,bold)
+    text "Tier 1 Employer Tax--Compensation (other than tips and sick pay)" at(1000,3050,3400,170) font("Arial",7)
+    box at(4450,3020,1500,230) linewidth(8)
+    string @n-15.2b use(LINE1COMP) at(4490,3050,1420,170) font("Courier New",9) right
+    string @s8 use(LINE1RATE) at(6000,3050,700,170) font("Arial",8) center
+    box at(6750,3020,1500,230) linewidth(8)
+    string @n-15.2b use(LINE1TAX) at(6790,3050,1420,170) font("Courier New",9) right
+    text "2" at(750,3300,250,170) font("Arial",8,bold)
+    text "Tier 1 Employer Medicare Tax--Compensation (other than tips and sick pay)" at(1000,3300,3400,170) font("Arial",7)
+    box at(4450,3270,1500,230) linewidth(8)
+    string @n-15.2b use(LINE2COMP) at(4490,3300,1420,170) font("Courier New",9) right
+    string @s8 use(LINE2RATE) at(6000,3300,700,170) font("Arial",8) center
+    box at(6750,3270,1500,230) linewidth(8)
+    string @n-15.2b use(LINE2TAX) at(6790,3300,1420,170) font("Courier New",9) right
+    text "3" at(750,3550,250,170) font("Arial",8,bold)
+    text "Tier 2 Employer Tax--Compensation (other than tips)" at(1000,3550,3400,170) font("Arial",7)
+    box at(4450,3520,1500,230) linewidth(8)
+    string @n-15.2b use(LINE3COMP) at(4490,3550,1420,170) font("Courier New",9) right
+    string @s8 use(LINE3RATE) at(6000,3550,700,170) font("Arial",8) center
+    box at(6750,3520,1500,230) linewidth(8)
+    string @n-15.2b use(LINE3TAX) at(6790,3550,1420,170) font("Courier New",9) right
+    text "4" at(750,3800,250,170) font("Arial",8,bold)
+    text "Tier 1 Employee Tax--Compensation (other than sick pay)" at(1000,3800,3400,170) font("Arial",7)
+    box at(4450,3770,1500,230) linewidth(8)
+    string @n-15.2b use(LINE4COMP) at(4490,3800,1420,170) font("Courier New",9) right
+    string @s8 use(LINE4RATE) at(6000,3800,700,170) font("Arial",8) center
+    box at(6750,3770,1500,230) linewidth(8)
+    string @n-15.2b use(LINE4TAX) at(6790,3800,1420,170) font("Courier New",9) right
+    text "5" at(750,4050,250,170) font("Arial",8,bold)
+    text "Tier 1 Employee Medicare Tax--Compensation (other than sick pay)" at(1000,4050,3400,170) font("Arial",7)
+    box at(4450,4020,1500,230) linewidth(8)
+    string @n-15.2b use(LINE5COMP) at(4490,4050,1420,170) font("Courier New",9) right
+    string @s8 use(LINE5RATE) at(6000,4050,700,170) font("Arial",8) center
+    box at(6750,4020,1500,230) linewidth(8)
+    string @n-15.2b use(LINE5TAX) at(6790,4050,1420,170) font("Courier New",9) right
+    text "6" at(750,4300,250,170) font("Arial",8,bold)
+    text "Tier 1 Employee Additional Medicare Tax--Compensation (other than sick pay)" at(1000,4300,3400,170) font("Arial",7)
+    box at(4450,4270,1500,230) linewidth(8)
+    string @n-15.2b use(LINE6COMP) at(4490,4300,1420,170) font("Courier New",9) right
+    string @s8 use(LINE6RATE) at(6000,4300,700,170) font("Arial",8) center
+    box at(6750,4270,1500,230) linewidth(8)
+    string @n-15.2b use(LINE6TAX) at(6790,4300,1420,170) font("Courier New",9) right
+    text "7" at(750,4550,250,170) font("Arial",8,bold)
+    text "Tier 2 Employee Tax--Compensation" at(1000,4550,3400,170) font("Arial",7)
+    box at(4450,4520,1500,230) linewidth(8)
+    string @n-15.2b use(LINE7COMP) at(4490,4550,1420,170) font("Courier New",9) right
+    string @s8 use(LINE7RATE) at(6000,4550,700,170) font("Arial",8) center
+    box at(6750,4520,1500,230) linewidth(8)
+    string @n-15.2b use(LINE7TAX) at(6790,4550,1420,170) font("Courier New",9) right
+    text "8" at(750,4800,250,170) font("Arial",8,bold)
+    text "Tier 1 Employer Tax--Sick pay" at(1000,4800,3400,170) font("Arial",7)
+    box at(4450,4770,1500,230) linewidth(8)
+    string @n-15.2b use(LINE8COMP) at(4490,4800,1420,170) font("Courier New",9) right
+    string @s8 use(LINE8RATE) at(6000,4800,700,170) font("Arial",8) center
+    box at(6750,4770,1500,230) linewidth(8)
+    string @n-15.2b use(LINE8TAX) at(6790,4800,1420,170) font("Courier New",9) right
+    text "9" at(750,5050,250,170) font("Arial",8,bold)
+    text "Tier 1 Employer Medicare Tax--Sick pay" at(1000,5050,3400,170) font("Arial",7)
+    box at(4450,5020,1500,230) linewidth(8)
+    string @n-15.2b use(LINE9COMP) at(4490,5050,1420,170) font("Courier New",9) right
+    string @s8 use(LINE9RATE) at(6000,5050,700,170) font("Arial",8) center
+    box at(6750,5020,1500,230) linewidth(8)
+    string @n-15.2b use(LINE9TAX) at(6790,5050,1420,170) font("Courier New",9) right
+    text "10" at(750,5300,250,170) font("Arial",8,bold)
+    text "Tier 1 Employee Tax--Sick pay" at(1000,5300,3400,170) font("Arial",7)
+    box at(4450,5270,1500,230) linewidth(8)
+    string @n-15.2b use(LINE10COMP) at(4490,5300,1420,170) font("Courier New",9) right
+    string @s8 use(LINE10RATE) at(6000,5300,700,170) font("Arial",8) center
+    box at(6750,5270,1500,230) linewidth(8)
+    string @n-15.2b use(LINE10TAX) at(6790,5300,1420,170) font("Courier New",9) right
+    text "11" at(750,5550,250,170) font("Arial",8,bold)
+    text "Tier 1 Employee Medicare Tax--Sick pay" at(1000,5550,3400,170) font("Arial",7)
+    box at(4450,5520,1500,230) linewidth(8)
+    string @n-15.2b use(LINE11COMP) at(4490,5550,1420,170) font("Courier New",9) right
+    string @s8 use(LINE11RATE) at(6000,5550,700,170) font("Arial",8) center
+    box at(6750,5520,1500,230) linewidth(8)
+    string @n-15.2b use(LINE11TAX) at(6790,5550,1420,170) font("Courier New",9) right
+    text "12" at(750,5800,250,170) font("Arial",8,bold)
+    text "Tier 1 Employee Additional Medicare Tax--Sick pay" at(1000,5800,3400,170) font("Arial",7)
+    box at(4450,5770,1500,230) linewidth(8)
+    string @n-15.2b use(LINE12COMP) at(4490,5800,1420,170) font("Courier New",9) right
+    string @s8 use(LINE12RATE) at(6000,5800,700,170) font("Arial",8) center
+    box at(6750,5770,1500,230) linewidth(8)
+    string @n-15.2b use(LINE12TAX) at(6790,5800,1420,170) font("Courier New",9) right
+    text "13" at(750,6050,250,170) font("Arial",8,bold)
+    text "Total tax based on compensation (add lines 1 through 12)" at(1000,6050,5600,170)
+    box at(6750,6020,1500,230) linewidth(8)
+    string @n-15.2b use(LINE13) at(6790,6050,1420,170) font("Courier New",9) right
+    text "14" at(750,6300,250,170) font("Arial",8,bold)
+    text "Adjustments: Fractions of Cents" at(1000,6300,2000,170)
+    box at(3000,6270,1200,230) linewidth(8)
+    string @n-11.2b use(LINE14FRACTIONS) at(3020,6300,1160,170) font("Courier New",9) right
+    text "Other" at(4350,6300,500,170)
+    box at(4850,6270,1200,230) linewidth(8)
+    string @n-11.2b use(LINE14OTHER) at(4870,6300,1160,170) font("Courier New",9) right
+    box at(6750,6270,1500,230) linewidth(8)
+    string @n-15.2b use(LINE14) at(6790,6300,1420,170) font("Courier New",9) right
+    text "15" at(750,6550,250,170) font("Arial",8,bold)
+    text "Total taxes after adjustments and nonrefundable credits (line 13 adjusted by line 14)" at(1000,6550,5600,170)
+    box at(6750,6520,1500,230) linewidth(8)
+    string @n-15.2b use(LINE15) at(6790,6550,1420,170) font("Courier New",9) right
+    text "16" at(750,6800,250,170) font("Arial",8,bold)
+    text "Total deposits for the year, including any overpayment applied from a prior year" at(1000,6800,5600,170)
+    box at(6750,6770,1500,230) linewidth(8)
+    string @n-15.2b use(LINE16) at(6790,6800,1420,170) font("Courier New",9) right
+    text "17" at(750,7050,250,170) font("Arial",8,bold)
+    text "Balance due. If line 15 is more than line 16, enter the difference" at(1000,7050,5600,170)
+    box at(6750,7020,1500,230) linewidth(8)
+    string @n-15.2b use(LINE17) at(6790,7050,1420,170) font("Courier New",9) right
+    text "18" at(750,7300,250,170) font("Arial",8,bold)
+    text "Overpayment. If line 16 is more than line 15, enter the difference" at(1000,7300,5600,170)
+    box at(6750,7270,1500,230) linewidth(8)
+    string @n-15.2b use(LINE18) at(6790,7300,1420,170) font("Courier New",9) right
+    box at(3350,7530,180,180) linewidth(8)
+    string @s1 use(MODCT1LINE16APPLY) at(3350,7530,180,180) font("Arial",9) center
+    text "Apply to next return" at(3580,7530,1500,170)
+    box at(5150,7530,180,180) linewidth(8)
+    string @s1 use(MODCT1LINE16REFUND) at(5150,7530,180,180) font("Arial",9) center
+    text "Send a refund." at(5380,7530,1200,170)
+    line at(750,8150,7500,0) linewidth(10)
+    text "Third-Party Designee" at(750,8210,1600,170) font("Arial",8,bold)
+    text "Do you want to allow another person to discuss this return with the IRS?" at(2450,8210,4300,170)
+    box at(6850,8210,180,180) linewidth(8)
+    string @s1 use(DESIGNEEYES) at(6850,8210,180,180) font("Arial",9) center
+    text "Yes." at(7080,8210,400,170)
+    box at(7550,8210,180,180) linewidth(8)
+    string @s1 use(DESIGNEENO) at(7550,8210,180,180) font("Arial",9) center
+    text "No." at(7780,8210,400,170)
+    text "Designee's name" at(750,8490,1100,170)
+    string @s50 use(MODCT1DESIGNEENAME) at(1850,8490,2500,180) font("Courier New",9)
+    text "Phone no." at(4400,8490,700,170)
+    string @s15 use(MODCT1DESIGNEEPHONE) at(5100,8490,1300,180) font("Courier New",9)
+    text "PIN" at(6500,8490,300,170)
+    box at(6800,8450,280,250) linewidth(8)
+    string @s1 use(DESIGNEEID1) at(6800,8490,280,180) font("Courier New",10) center
+    box at(7080,8450,280,250) linewidth(8)
+    string @s1 use(DESIGNEEID2) at(7080,8490,280,180) font("Courier New",10) center
+    box at(7360,8450,280,250) linewidth(8)
+    string @s1 use(DESIGNEEID3) at(7360,8490,280,180) font("Courier New",10) center
+    box at(7640,8450,280,250) linewidth(8)
+    string @s1 use(DESIGNEEID4) at(7640,8490,280,180) font("Courier New",10) center
+    box at(7920,8450,280,250) linewidth(8)
+    string @s1 use(DESIGNEEID5) at(7920,8490,280,180) font("Courier New",10) center
+    line at(750,8820,7500,0) linewidth(10)
+    text "Sign Here" at(750,8880,900,200) font("Arial",10,bold)
+    text "Under penalties of perjury, I declare that I have examined this return, including accompanying schedules and statements, and to the best of my knowledge and belief, it is true, correct, and complete." at(1750,8880,6500,340) font("Arial",7) wrap
+    text "Signature" at(1750,9300,800,170)
+    line at(2550,9480,1800,0) linewidth(5)
+    text "Name" at(4450,9300,500,170)
+    string @s50 use(MODCT1NAME) at(4950,9300,3300,180) font("Courier New",9)
+    text "Title" at(1750,9580,500,170)
+    string @s40 use(MODCT1TITLE) at(2250,9580,2600,180) font("Courier New",9)
+    text "Date" at(4950,9580,400,170)
+    string @d2b use(MODCT1DATE) at(5350,9580,1300,180) font("Courier New",9)
+    line at(750,10300,7500,0) linewidth(10)
+    text "For Privacy Act and Paperwork Reduction Act Notice, see the instructions." at(750,10350,5000,150) font("Arial",7,bold)
+    text "Form CT-1" at(6750,10350,800,150) font("Arial",7,bold) right
+    string @n_4 use(MODYEAR) at(7600,10350,650,150) font("Arial",7,bold)
+end
+
 report P152$REPORT paper(letter) at(0,0,8500,11000) font("Arial",8) title("Form CT-1")
   detail DETAIL at(,,8500,11000)
     text "Form CT-1 (" at(750,500,900,160) font("Arial",8)
@@ -261,7 +458,7 @@ report P152$REPORT paper(letter) at(0,0,8500,11000) font("Arial",8) title("Form 
     string @n-15.2 use(MODCT1Q3TOTAL) at(5680,2750,1240,180) font("Courier New",9) right
     box at(6950,2690,1300,300) linewidth(8)
     string @n-15.2 use(MODCT1Q4TOTAL) at(6980,2750,1240,180) font("Courier New",9) right
-    text "V    Total railroad retirement tax liability for the year (add lines IV). This should equal line 14." at(750,3090,5900,170)
+    string @s100 use(LINEVTEXT) at(750,3090,5900,170)
     box at(6750,3050,1500,300) linewidth(8)
     string @n-15.2 use(MODCT1TOTALLIABILITY) at(6780,3110,1440,180) font("Courier New",9) right
     line at(750,10300,7500,0) linewidth(10)

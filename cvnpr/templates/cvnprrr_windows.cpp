@@ -48,70 +48,78 @@ window UPDATECT1$WINDOW "CT-1 Form Setup" at(0,0,480,300) font("Segoe UI",9) ico
       prompt "Compensation" at(250,22,80,10)
       prompt "Rate" at(336,22,40,10)
       prompt "Tax" at(384,22,80,10)
-      prompt "1  Tier I Employer Tax" at(10,34,236,10)
+      prompt "1  Tier I Employer Tax" at(10,34,236,10) use(?Caption1)
       entry @n-15.2 at(250,34,80,10) use(?Comp1)
       string "" at(336,34,40,10) use(?Rate1)
       entry @n-15.2 at(384,34,80,10) use(?Tax1) readonly skip
-      prompt "2  Tier I Employer Medicare Tax" at(10,46,236,10)
+      prompt "2  Tier I Employer Medicare Tax" at(10,46,236,10) use(?Caption2)
       entry @n-15.2 at(250,46,80,10) use(?Comp2)
       string "" at(336,46,40,10) use(?Rate2)
       entry @n-15.2 at(384,46,80,10) use(?Tax2) readonly skip
-      prompt "3  Tier II Employer Tax" at(10,58,236,10)
+      prompt "3  Tier II Employer Tax" at(10,58,236,10) use(?Caption3)
       entry @n-15.2 at(250,58,80,10) use(?Comp3)
       string "" at(336,58,40,10) use(?Rate3)
       entry @n-15.2 at(384,58,80,10) use(?Tax3) readonly skip
-      prompt "4  Tier I Employee Tax" at(10,70,236,10)
+      prompt "4  Tier I Employee Tax" at(10,70,236,10) use(?Caption4)
       entry @n-15.2 at(250,70,80,10) use(?Comp4)
       string "" at(336,70,40,10) use(?Rate4)
       entry @n-15.2 at(384,70,80,10) use(?Tax4) readonly skip
-      prompt "5  Tier I Employee Medicare Tax" at(10,82,236,10)
+      prompt "5  Tier I Employee Medicare Tax" at(10,82,236,10) use(?Caption5)
       entry @n-15.2 at(250,82,80,10) use(?Comp5)
       string "" at(336,82,40,10) use(?Rate5)
       entry @n-15.2 at(384,82,80,10) use(?Tax5) readonly skip
-      prompt "6  Tier II Employee Tax" at(10,94,236,10)
+      prompt "6  Tier II Employee Tax" at(10,94,236,10) use(?Caption6)
       entry @n-15.2 at(250,94,80,10) use(?Comp6)
       string "" at(336,94,40,10) use(?Rate6)
       entry @n-15.2 at(384,94,80,10) use(?Tax6) readonly skip
-      prompt "7  Tier I Employer Tax--Sick pay" at(10,106,236,10)
+      prompt "7  Tier I Employer Tax--Sick pay" at(10,106,236,10) use(?Caption7)
       entry @n-15.2 at(250,106,80,10) use(?Comp7)
       string "" at(336,106,40,10) use(?Rate7)
       entry @n-15.2 at(384,106,80,10) use(?Tax7) readonly skip
-      prompt "8  Tier I Employer Medicare Tax--Sick pay" at(10,118,236,10)
+      prompt "8  Tier I Employer Medicare Tax--Sick pay" at(10,118,236,10) use(?Caption8)
       entry @n-15.2 at(250,118,80,10) use(?Comp8)
       string "" at(336,118,40,10) use(?Rate8)
       entry @n-15.2 at(384,118,80,10) use(?Tax8) readonly skip
-      prompt "9  Tier I Employee Tax--Sick pay" at(10,130,236,10)
+      prompt "9  Tier I Employee Tax--Sick pay" at(10,130,236,10) use(?Caption9)
       entry @n-15.2 at(250,130,80,10) use(?Comp9)
       string "" at(336,130,40,10) use(?Rate9)
       entry @n-15.2 at(384,130,80,10) use(?Tax9) readonly skip
-      prompt "10  Tier I Employee Medicare Tax--Sick pay" at(10,142,236,10)
+      prompt "10  Tier I Employee Medicare Tax--Sick pay" at(10,142,236,10) use(?Caption10)
       entry @n-15.2 at(250,142,80,10) use(?Comp10)
       string "" at(336,142,40,10) use(?Rate10)
       entry @n-15.2 at(384,142,80,10) use(?Tax10) readonly skip
-      prompt "11  Total tax based on compensation (add lines 1 through 10)" at(10,154,370,10)
-      entry @n-15.2 at(384,154,80,10) use(?Line11) readonly skip
-      prompt "12   Adjustments" at(10,167,70,10)
-      prompt "Sick Pay" at(82,167,32,10)
-      entry @n-15.2 at(116,167,60,10) use(?Line12Sick)
-      prompt "Fractions of Cents" at(180,167,66,10)
-      entry @n-15.2 at(248,167,56,10) use(?Line12Fractions)
-      prompt "Other" at(308,167,22,10)
-      entry @n-15.2 at(330,167,50,10) use(?Line12Other)
-      entry @n-15.2 at(384,167,80,10) use(?Line12Total) readonly skip
-      prompt "13  Total railroad retirement taxes based on compensation (line 11 adjusted by line 12)" at(10,180,370,10)
-      entry @n-15.2 at(384,180,80,10) use(?Line13) readonly skip
-      prompt "14  Total railroad retirement tax deposits for the year      Type:" at(10,193,220,10)
-      option "" at(232,191,140,14) use(?MODCT1LINE14TYPE)
-        radio "Semiweekly" at(236,193,60,10) use(?Semiweekly) value("S")
-        radio "Monthly" at(300,193,60,10) use(?Monthly) value("M")
+      prompt "Additional Medicare Tax" at(10,154,236,10) use(?Caption11)
+      entry @n-15.2 at(250,154,80,10) use(?Comp11)
+      string "" at(336,154,40,10) use(?Rate11)
+      entry @n-15.2 at(384,154,80,10) use(?Tax11) readonly skip
+      prompt "Additional Medicare Tax--Sick pay" at(10,166,236,10) use(?Caption12)
+      entry @n-15.2 at(250,166,80,10) use(?Comp12)
+      string "" at(336,166,40,10) use(?Rate12)
+      entry @n-15.2 at(384,166,80,10) use(?Tax12) readonly skip
+      prompt "11  Total tax based on compensation (add lines 1 through 10)" at(10,178,370,10) use(?CaptionTotal)
+      entry @n-15.2 at(384,178,80,10) use(?Line11) readonly skip
+      prompt "12   Adjustments" at(10,191,70,10) use(?CaptionAdjustments)
+      prompt "Sick Pay" at(82,191,32,10)
+      entry @n-15.2 at(116,191,60,10) use(?Line12Sick)
+      prompt "Fractions of Cents" at(180,191,66,10)
+      entry @n-15.2 at(248,191,56,10) use(?Line12Fractions)
+      prompt "Other" at(308,191,22,10)
+      entry @n-15.2 at(330,191,50,10) use(?Line12Other)
+      entry @n-15.2 at(384,191,80,10) use(?Line12Total) readonly skip
+      prompt "13  Total railroad retirement taxes based on compensation (line 11 adjusted by line 12)" at(10,204,370,10) use(?CaptionAfter)
+      entry @n-15.2 at(384,204,80,10) use(?Line13) readonly skip
+      prompt "14  Total railroad retirement tax deposits for the year      Type:" at(10,217,220,10) use(?CaptionDeposits)
+      option "" at(232,215,140,14) use(?MODCT1LINE14TYPE)
+        radio "Semiweekly" at(236,217,60,10) use(?Semiweekly) value("S")
+        radio "Monthly" at(300,217,60,10) use(?Monthly) value("M")
       end
-      entry @n-15.2 at(384,193,80,10) use(?Line14) readonly skip
-      prompt "15  Balance due (subtract line 14 from line 13)" at(10,206,370,10)
-      entry @n-15.2 at(384,206,80,10) use(?Line15) readonly skip
-      prompt "16  Overpayment  (if line 14 is more than line 13)" at(10,219,200,10)
-      check "Apply to next return" at(214,219,80,10) use(?Line16Apply) values("X","")
-      check "Refund" at(300,219,60,10) use(?Line16Refund) values("X","")
-      entry @n-15.2 at(384,219,80,10) use(?Line16) readonly skip
+      entry @n-15.2 at(384,217,80,10) use(?Line14) readonly skip
+      prompt "15  Balance due (subtract line 14 from line 13)" at(10,230,370,10) use(?CaptionBalance)
+      entry @n-15.2 at(384,230,80,10) use(?Line15) readonly skip
+      prompt "16  Overpayment  (if line 14 is more than line 13)" at(10,243,200,10) use(?CaptionOverpayment)
+      check "Apply to next return" at(214,243,80,10) use(?Line16Apply) values("X","")
+      check "Refund" at(300,243,60,10) use(?Line16Refund) values("X","")
+      entry @n-15.2 at(384,243,80,10) use(?Line16) readonly skip
     end
     tab "Tax Liability by Month" use(?MonthTab)
       prompt "First Quarter" at(10,22,110,10)

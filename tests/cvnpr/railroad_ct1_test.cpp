@@ -9,6 +9,7 @@
 
 #include "cvnpr/checks/demo_year.h"
 #include "cvnpr/railroad/railroad.h"
+#include "cvnpr/returns/editions.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/db/file.h"
@@ -101,7 +102,7 @@ class RailroadCT1Company : public ::testing::Test {
     ASSERT_TRUE(db::add(PRRRY.file()));
   }
   void TearDown() override { data::resetGlobals(); }
-  void yearly(std::uint16_t id, int year, const char* gross, const char* sick) {
+  void yearly(std::uint16_t id, int year, const char* gross, const char* sick, const char* addMcWithheld = "0") {
     ASSERT_TRUE(co.addEmployee(id, "E" + std::to_string(id), "F"));
     db::clear(PRP.file());
     PRP.RecordID = id * 10000u + static_cast<unsigned>(year);
@@ -110,6 +111,8 @@ class RailroadCT1Company : public ::testing::Test {
     PRP.YTDFedGrossUser = decimal(gross);
     PRP.YTDFedGross = decimal("1");   // the calculated figure is never read
     PRP.YTDSickDollarsUser = decimal(sick);
+    PRP.YTDAddMedicareUser = decimal(addMcWithheld);
+    PRP.YTDAddMedicare = decimal("1");   // the calculated figure is never read
     ASSERT_TRUE(db::add(PRP.file()));
   }
   void check(std::int32_t id, std::uint16_t employee, long day, std::uint8_t paid) {
@@ -253,6 +256,91 @@ TEST_F(RailroadCT1Company, PublishedYearsAddedWithoutTouchingTheCompanysOwn) {
   EXPECT_EQ(r2012->rate[0].toString(1), "6.2");
   EXPECT_EQ(r2012->rate[3].toString(1), "4.2");
   EXPECT_EQ(r2012->rate[8].toString(1), "4.2");
+}
+
+// The employee's Additional Medicare Tax: the compensation above the year's threshold on its own item
+// (the sick pay above it on the sick-pay item, counted as paid last), the year's additional rate, and
+// the tax what posting withheld, not figured again (posting rounds each check: 450.04 here).
+TEST_F(RailroadCT1Company, AdditionalMedicareAboveTheYearsThreshold) {
+  PRFY.Year = 2030;
+  ASSERT_TRUE(db::get(PRFY.KEYYEAR));
+  PRFY.MCAdditionalRate = decimal("0.9");
+  PRFY.MCAdditionalThreshold = 200000;
+  ASSERT_TRUE(db::put(PRFY.file()));
+  struct Case {
+    const char *gross, *sick, *withheld;
+    const char *comp, *compSick, *tax, *taxSick;
+  } cases[] = {
+      {"250000", "0", "450.04", "50000.00", "0.00", "450.04", "0.00"},
+      // 30,000.00 above the threshold, 10,000.00 of it sick pay: 90.00 of the withheld is the sick pay's
+      {"230000", "10000", "270.00", "20000.00", "10000.00", "180.00", "90.00"},
+      {"200000", "0", "0", "0.00", "0.00", "0.00", "0.00"},   // at the threshold: none
+  };
+  std::uint16_t id = 0;
+  for (const Case& c : cases) {
+    ++id;
+    yearly(id, 2030, c.gross, c.sick, c.withheld);
+    cvnpr::CT1WorkingSet w;
+    w.MODYEAR = 2030;
+    cvnpr::RebuildCT1Tables(w);
+    ASSERT_TRUE(cvnpr::ComputeCT1Liability(w));
+    cvnpr::ComputeCT1Lines(w);
+    EXPECT_EQ(cents(w.comp[cvnpr::kCT1AddMedicare]), c.comp) << c.gross;
+    EXPECT_EQ(cents(w.comp[cvnpr::kCT1AddMedicareSick]), c.compSick) << c.gross;
+    EXPECT_EQ(cents(w.tax[cvnpr::kCT1AddMedicare]), c.tax) << c.gross;
+    EXPECT_EQ(cents(w.tax[cvnpr::kCT1AddMedicareSick]), c.taxSick) << c.gross;
+    EXPECT_EQ(w.rates.rate[cvnpr::kCT1AddMedicare].toString(1), "0.9");
+    // the total takes them: 6.2 + 1.45 + 6.2 + 1.45 per cent of the tier I compensation and so on
+    Decimal others;
+    for (int k = 0; k < 10; ++k) others += w.tax[k].value();
+    EXPECT_EQ(cents(w.MODCT1LINE11), (others + decimal(c.withheld)).toString(2)) << c.gross;
+    PRE.EmployeeID = id;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    ASSERT_TRUE(db::del(PRE.file()));
+  }
+}
+
+// The form of each year: the ten-line form of 2011 and 2012, the eighteen-line form of 2024 and 2025;
+// none for the years between (whose forms carried credit lines this program has no layout for), for
+// a year no edition is known of, or for a revision the company names that this program cannot print.
+TEST_F(RailroadCT1Company, EditionOfEachYear) {
+  ASSERT_TRUE(co.open(PRFRV.file()));
+  ASSERT_TRUE(cvnpr::AddPublishedFormRevisions());
+  db::clear(PRFRV.file());
+  PRFRV.Year = 2031;
+  PRFRV.Form = "CT-1";
+  PRFRV.Revision = "2031";
+  ASSERT_TRUE(db::add(PRFRV.file()));
+  struct Case {
+    int year;
+    bool held;
+    cvnpr::CT1Layout layout;
+    int line6, employerSick, total, deposits, overpayment;
+  } cases[] = {
+      {2011, true, cvnpr::CT1Layout::Before2013, 0, 7, 11, 14, 16},
+      {2012, true, cvnpr::CT1Layout::Before2013, 0, 7, 11, 14, 16},
+      {2013, false, cvnpr::CT1Layout::Before2013, 0, 0, 0, 0, 0},
+      {2020, false, cvnpr::CT1Layout::Before2013, 0, 0, 0, 0, 0},
+      {2023, false, cvnpr::CT1Layout::Before2013, 0, 0, 0, 0, 0},
+      {2024, true, cvnpr::CT1Layout::Since2013, 10, 8, 13, 16, 18},
+      {2025, true, cvnpr::CT1Layout::Since2013, 10, 8, 13, 16, 18},
+      {2026, false, cvnpr::CT1Layout::Before2013, 0, 0, 0, 0, 0},
+      {2031, false, cvnpr::CT1Layout::Before2013, 0, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const auto e = cvnpr::CT1EditionOf(c.year);
+    ASSERT_EQ(e.has_value(), c.held) << c.year;
+    if (!e) continue;
+    EXPECT_EQ(e->revision, std::to_string(c.year));
+    EXPECT_EQ(e->layout, c.layout) << c.year;
+    // line 6 of the form: the Additional Medicare Tax from 2013, tier II employee before
+    EXPECT_EQ(e->itemLine[static_cast<std::size_t>(c.line6 == 0 ? 5 : c.line6)], 6) << c.year;
+    EXPECT_EQ(e->itemLine[static_cast<std::size_t>(6)], c.employerSick) << c.year;   // tier I employer, sick pay
+    EXPECT_EQ(e->total, c.total);
+    EXPECT_EQ(e->deposits, c.deposits);
+    EXPECT_EQ(e->overpayment, c.overpayment);
+  }
+  EXPECT_NE(cvnpr::NoFormEditionText("CT-1", 2031, "2031").find("Form CT-1 (2031)"), std::string::npos);
 }
 
 // ---- the railroad company ------------------------------------------------------------------------

@@ -166,7 +166,7 @@ TEST_P(RailroadCT1Window, SemiweeklyDayChangedAndPagesPrinted) {
   s.on("UpdateCT1Limits").press("?Close");
   s.run(opened());
   ASSERT_EQ(s.failure(), "");
-  EXPECT_EQ(ctLine(ctPdfText(again), "Refunded").find("X"), std::string::npos);
+  EXPECT_EQ(ctLine(ctPdfText(again), "Send a refund").find("X"), std::string::npos);
   EXPECT_EQ(cvnpr::CT1().MODCT1LINE16REFUND, "X");   // kept for a later overpayment
 
   // the smoke run keeps the pages
@@ -178,12 +178,13 @@ TEST_P(RailroadCT1Window, SemiweeklyDayChangedAndPagesPrinted) {
 
   const std::string page1 = ctPdfText(ct1);
   ASSERT_FALSE(page1.empty());
-  EXPECT_NE(ctLine(page1, "Tier II Employer Tax").find(ctAmount(line3())), std::string::npos);
-  EXPECT_NE(ctLine(page1, "Tier II Employer Tax").find("13.1%"), std::string::npos);
-  EXPECT_NE(ctLine(page1, "2    Tier I Employer Medicare Tax").find("1.45%"), std::string::npos);
-  EXPECT_NE(ctLine(page1, "Total railroad retirement tax deposits").find(ctAmount(year)), std::string::npos);
-  EXPECT_NE(ctLine(page1, "Overpayment").find(ctAmount(overpaid)), std::string::npos);
-  EXPECT_NE(ctLine(page1, "Refunded").find("X"), std::string::npos);
+  // the 2025 form: tier II employer on line 3, the deposits on line 16, the overpayment on line 18
+  EXPECT_NE(ctLine(page1, "3    Tier 2 Employer Tax").find(ctAmount(line3())), std::string::npos);
+  EXPECT_NE(ctLine(page1, "3    Tier 2 Employer Tax").find("13.1%"), std::string::npos);
+  EXPECT_NE(ctLine(page1, "2    Tier 1 Employer Medicare Tax").find("1.45%"), std::string::npos);
+  EXPECT_NE(ctLine(page1, "16   Total deposits").find(ctAmount(year)), std::string::npos);
+  EXPECT_NE(ctLine(page1, "18   Overpayment").find(ctAmount(overpaid)), std::string::npos);
+  EXPECT_NE(ctLine(page1, "Send a refund").find("X"), std::string::npos);
   EXPECT_NE(page1.find("Tidewater Rail Contractors"), std::string::npos);
   // the designee: No marked, the three characters of the PIN in the first three boxes
   const std::string designee = ctLine(page1, "discuss this return");
@@ -262,6 +263,139 @@ TEST_P(RailroadCT1Window, YearWithoutRailroadFiguresIsRefused) {
   s.on("UpdateCT1Limits").press("?Close");
   s.run(opened(2031));
   ASSERT_EQ(s.failure(), "");
+}
+
+// Each figure of the 2025 return at its line of the 2025 form, as a clerk adds it up from the paid
+// checks: the Additional Medicare Tax on line 6, so tier II employee on 7, the sick pay on 8 to 11, the
+// total on 13 and the deposits on 16.
+TEST_P(RailroadCT1Window, EachLineAtTheLineOfTheYearsEdition) {
+  const std::string pdf = company_->folder() + "/ct1-2025.pdf";
+  ui::Script s(GetParam());
+  // the worksheet numbers and orders its lines as the form does
+  s.on("UpdateCT1Limits")
+      .tab("?LinesTab")
+      .expect("?Caption11", "6  Tier 1 Employee Additional Medicare Tax")
+      .expect("?Caption6", "7  Tier 2 Employee Tax")
+      .expect("?Rate11", "0.90%")
+      .expect("?CaptionDeposits", "16  Total deposits for the year      Type:")
+      .expectState("?Comp12", true, true)
+      .expectWhole("?Caption12")
+      .press("?Print");   // owed and deposited agree: no overpayment question
+  for (const std::string& out : {pdf, company_->folder() + "/e-a1.pdf", company_->folder() + "/e-a2.pdf"}) {
+    s.on("PRINTPREVIEW").press("?Option2");
+    s.file(out);
+    s.answer("View PDF?", "&No");
+  }
+  s.on("UpdateCT1Limits").press("?Close");
+  s.run(opened());
+  ASSERT_EQ(s.failure(), "");
+
+  const Decimal sick(1200);
+  Decimal tier1, medicare;
+  for (const auto& [id, g] : tier2_) {
+    tier1 += g < Decimal(176100) ? g : Decimal(176100);
+    medicare += g;
+  }
+  tier1 -= sick;
+  medicare -= sick;
+  const auto tax = [](const Decimal& c, const char* rate) {
+    return Decimal::toDeclared(c * testfx::decimal(rate) / Decimal(100), 15, 2);
+  };
+  struct Line {
+    const char *number, *label;
+    Decimal comp;
+    const char* rate;
+  } lines[] = {{"1", "Tier 1 Employer Tax--Compensation", tier1, "6.2"},
+               {"2", "Tier 1 Employer Medicare Tax--Compensation", medicare, "1.45"},
+               {"3", "Tier 2 Employer Tax--Compensation", line3(), "13.1"},
+               {"4", "Tier 1 Employee Tax--Compensation", tier1, "6.2"},
+               {"5", "Tier 1 Employee Medicare Tax--Compensation", medicare, "1.45"},
+               {"7", "Tier 2 Employee Tax--Compensation", line3(), "4.9"},
+               {"8", "Tier 1 Employer Tax--Sick pay", sick, "6.2"},
+               {"9", "Tier 1 Employer Medicare Tax--Sick pay", sick, "1.45"},
+               {"10", "Tier 1 Employee Tax--Sick pay", sick, "6.2"},
+               {"11", "Tier 1 Employee Medicare Tax--Sick pay", sick, "1.45"}};
+  const std::string page = ctPdfText(pdf);
+  ASSERT_FALSE(page.empty());
+  const auto numbered = [&page](const char* number, const char* label) {
+    const std::string l = rt::trim(ctLine(page, label));
+    return l.rfind(std::string(number) + " ", 0) == 0 ? l : std::string();
+  };
+  Decimal total;
+  for (const Line& l : lines) {
+    const std::string printed = numbered(l.number, l.label);
+    EXPECT_NE(printed.find(ctAmount(l.comp)), std::string::npos) << l.number << ": " << printed;
+    EXPECT_NE(printed.find(ctAmount(tax(l.comp, l.rate))), std::string::npos) << l.number << ": " << printed;
+    EXPECT_NE(printed.find(std::string(l.rate) + "%"), std::string::npos) << l.number << ": " << printed;
+    total += tax(l.comp, l.rate);
+  }
+  // nobody earned more than the year's 200,000.00: lines 6 and 12 carry the rate alone
+  for (const auto& [number, label] : {std::pair{"6", "Additional Medicare Tax--Compensation"},
+                                      std::pair{"12", "Additional Medicare Tax--Sick pay"}}) {
+    const std::string printed = numbered(number, label);
+    EXPECT_NE(printed.find("0.9%"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find(".00"), std::string::npos) << printed;
+  }
+  EXPECT_NE(numbered("13", "Total tax based on compensation").find(ctAmount(total)), std::string::npos);
+  EXPECT_NE(numbered("15", "Total taxes after adjustments").find(ctAmount(total)), std::string::npos);
+  EXPECT_NE(numbered("16", "Total deposits").find(ctAmount(year_)), std::string::npos);
+  EXPECT_EQ(page.find("Tier II"), std::string::npos);   // nothing of the ten-line form
+}
+
+// A return of 2012 prints on the ten-line form of those years; a year whose form the company holds no
+// edition of (2023: the leave credit lines of 2020 to 2023 are not built) prints nothing at all.
+TEST_P(RailroadCT1Window, EarlierYearsOwnFormAndYearWithoutEdition) {
+  cvnpr::CT1WorkingSet& w = cvnpr::CT1();
+  w.MODYEAR = 2012;
+  w.MODCOMPANYNAME = "Tidewater Rail Contractors";
+  w.rates.rate = {testfx::decimal("6.2"), testfx::decimal("1.45"), testfx::decimal("12.1"), testfx::decimal("4.2"),
+                  testfx::decimal("1.45"), testfx::decimal("3.9")};
+  w.comp[0] = w.comp[3] = testfx::decimal("100000");
+  w.comp[2] = testfx::decimal("80000");
+  w.MODCT1TOTALLIABILITY = testfx::decimal("20000");
+  cvnpr::ComputeCT1Lines(w);   // 6,200.00 + 9,680.00 + 4,200.00 = 20,080.00
+  const std::string pdf = company_->folder() + "/ct1-2012.pdf";
+  ui::Script s(GetParam());
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(pdf);
+  s.answer("View PDF?", "&No");
+  s.run(cvnpr::PrintCT1);
+  ASSERT_EQ(s.failure(), "");
+  const std::string page = ctPdfText(pdf);
+  EXPECT_NE(ctLine(page, "1    Tier I Employer Tax").find("6,200.00"), std::string::npos);
+  EXPECT_NE(ctLine(page, "4    Tier I Employee Tax").find("4.2%"), std::string::npos);
+  EXPECT_NE(ctLine(page, "11   Total tax based on compensation (add lines 1 through 10)").find("20,080.00"),
+            std::string::npos);
+  EXPECT_NE(ctLine(page, "14   Total railroad retirement tax deposits").find("20,000.00"), std::string::npos);
+  EXPECT_NE(ctLine(page, "15   Balance due").find("80.00"), std::string::npos);
+  EXPECT_EQ(page.find("Additional Medicare"), std::string::npos);
+
+  w.MODYEAR = 2023;
+  for (void (*print)() : {cvnpr::PrintCT1, cvnpr::PrintCT1_2}) {
+    ui::Script refused(GetParam());
+    refused.answer("No Form Edition for the Year", "OK");
+    refused.run(print);
+    ASSERT_EQ(refused.failure(), "");
+    ASSERT_EQ(refused.messages().size(), 1u);
+    EXPECT_NE(refused.messages()[0].text.find("Form CT-1 for 2023"), std::string::npos);
+  }
+  // the window refuses before asking anything or printing any page; 2012 shows the ten-line form's
+  // numbers without the Additional Medicare rows
+  ui::Script window(GetParam());
+  window.on("UpdateCT1Limits").press("?Print");
+  window.answer("No Form Edition for the Year", "OK");
+  window.on("UpdateCT1Limits").tab("?HeaderTab").type("?MODYEAR", "2012");
+  window.answer("No Railroad Setup for the Year", "OK");
+  window.on("UpdateCT1Limits")
+      .tab("?LinesTab")
+      .expect("?Caption6", "6  Tier II Employee Tax")
+      .expect("?CaptionDeposits", "14  Total railroad retirement tax deposits for the year      Type:")
+      .expectState("?Comp11", false, true)
+      .press("?Close");
+  window.run(opened(2023));
+  ASSERT_EQ(window.failure(), "");
+  ASSERT_EQ(window.messages().size(), 2u);
+  EXPECT_EQ(window.messages()[0].caption, "No Form Edition for the Year");
 }
 
 // The values the window does not refill keep what was typed from one opening to the next; a double
