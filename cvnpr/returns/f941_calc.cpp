@@ -383,13 +383,16 @@ std::string Refuse941Entries() {
   const Form941Edition& e = *f.edition;
   if (e.hasCredit()) {
     const Decimal credit = f.MOD941_CREDIT.value();
-    // the credit goes against the employer's half of the Social Security tax (half of 5a and 5b)
-    const Decimal employerShare = (f.MOD941_5A2.value() + f.MOD941_5B2.value()) * Decimal::fromRaw(5, 1);
+    // the credit goes first against the employer's half of the Social Security tax (half of 5a and 5b),
+    // the rest against the employer's half of the Medicare tax (half of 5c); what is left carries over
+    const Decimal employerShare =
+        (f.MOD941_5A2.value() + f.MOD941_5B2.value() + f.MOD941_5C2.value()) * Decimal::fromRaw(5, 1);
     if (credit.sign() < 0) return "Line " + std::string(e.credit) + ", the research credit, cannot be below 0.";
     if (credit > employerShare)
       return "Line " + std::string(e.credit) + ", the research credit of " + f941_dollars(credit) +
-             ", is more than the employer's share of Social Security tax|(half of lines 5a and 5b, column 2: " +
-             f941_dollars(employerShare) + ").|The rest of the credit carries to the next quarter on Form 8974.";
+             ", is more than the employer's share of Social Security and Medicare tax|(half of lines 5a, 5b and 5c, "
+             "column 2: " + f941_dollars(employerShare) + ").|The rest of the credit carries to the next quarter on "
+             "Form 8974.";
   }
   const bool refund =
       !f.MOD941_13.value().isZero() && (f.MOD941_13REFUND.clip() == "X" || f.MOD941_13CHECK.clip() == "S");

@@ -141,10 +141,14 @@ TEST_F(Form941Editions, CreditAndRefundEntriesTheFormRefuses) {
     const char* account;
     const char* refused;    // "" prints
   };
-  // 5a 20,000.00 x .124 = 2,480.00: the employer's half 1,240.00; line 10 3,480.00, deposits 5,000.00
+  // 5a 20,000.00 x .124 = 2,480.00 and 5c 20,000.00 x .029 = 580.00: the employer's halves 1,240.00
+  // and 290.00, so the credit may reach 1,530.00 (Social Security first, the rest against Medicare);
+  // line 10 4,060.00, deposits 6,000.00
   const Case cases[] = {
-      {"credit at the employer's share", 2026, 124000, "A", "", "", "", ""},
-      {"credit a cent above it", 2026, 124001, "A", "", "", "", "more than the employer's share"},
+      {"credit at the employer's Social Security share", 2026, 124000, "A", "", "", "", ""},
+      {"credit beyond it, within the Medicare share", 2026, 124001, "A", "", "", "", ""},
+      {"credit at both shares", 2026, 153000, "A", "", "", "", ""},
+      {"credit a cent above both", 2026, 153001, "A", "", "", "", "more than the employer's share"},
       {"negative credit", 2026, -100, "A", "", "", "", "cannot be below 0"},
       {"refund with its details", 2026, 0, "S", "011000015", "C", "000123456789", ""},
       {"refund without details", 2026, 0, "S", "", "", "", "direct deposit only"},
@@ -158,8 +162,9 @@ TEST_F(Form941Editions, CreditAndRefundEntriesTheFormRefuses) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     cvnpr::Form941Figures& f = quarter(c.year, 1000, 20000);
+    f.MOD941_5C1 = Decimal(20000);
     f.MOD941_CREDIT = Decimal::fromRaw(c.creditCents, 2);
-    f.MOD941_11 = Decimal(5000);
+    f.MOD941_11 = Decimal(6000);
     f.MOD941_13CHECK = c.refund;
     f.MOD941_ROUTING = c.routing;
     f.MOD941_ACCOUNTTYPE = c.type;
