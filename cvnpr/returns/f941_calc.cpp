@@ -554,6 +554,9 @@ void Restore941Figures() {
       default: k.ref().set(rt::Value(text)); break;
     }
   }
+  // a section saved before the total after credits was kept: the total is line 10 less the credit
+  if (rt::trim(rt::getIni("941", "Mod941_Total", "", file)).empty())
+    f.MOD941_TOTAL = f.MOD941_10.value() - f.MOD941_CREDIT.value();
   f.MOD941_14T = f.MOD941_14_1.value() + f.MOD941_14_2.value() + f.MOD941_14_3.value();
   Sum941ScheduleB();
 }
