@@ -341,13 +341,15 @@ DepositCheck Check941Deposits() {
     d.difference = f.MODABCTOTAL.value() - line10;
   }
   if (d.difference.isZero()) return d;
+  // the lines a clerk may correct are those before the total (1-9 on the 2016 form, 1-11 from 2024)
+  const std::string lines = "Lines 1-" + std::to_string(std::stoi(total) - 1);
   const std::string head =
       schedule == "M"
           ? "The figure in Line " + total + " must match the total Tax Liability from Line " + liability +
-                ". |The situation can be corrected by modifying Lines 1-9 or changing |liability totals for Months 1-3 "
-                "in Line " + liability + ".||"
+                ". |The situation can be corrected by modifying " + lines + " or changing |liability totals for "
+                "Months 1-3 in Line " + liability + ".||"
           : "The figure in Line " + total + " must match the total of all tax liabilities on the|Schedule B. The "
-            "situation can be corrected by modifying Lines 1-9|or changing individual liability amounts on the "
+            "situation can be corrected by modifying " + lines + "|or changing individual liability amounts on the "
             "Schedule B.||";
   const std::string small = "If the difference is small, it may be due to rounding, and the amount |can be entered in "
                             "Line 7 Fractions of Cents.||";

@@ -119,6 +119,8 @@ TEST_F(Form941Editions, ResearchCreditComesOffBeforeDepositsAndLiabilities) {
   const cvnpr::DepositCheck d = cvnpr::Check941Deposits();
   EXPECT_EQ(d.kind, cvnpr::DepositCheck::TooLarge);
   EXPECT_NE(d.text.find("Line 12 must match the total Tax Liability from Line 16"), std::string::npos) << d.text;
+  // the lines to correct are those before the total: 1 to 11 (the credit included), not the 2016 form's 1 to 9
+  EXPECT_NE(d.text.find("modifying Lines 1-11 or changing"), std::string::npos) << d.text;
   // the 2016 form: no credit line, so nothing comes off
   cvnpr::Form941Figures& old = quarter(2016, 1000, 20000);
   old.MOD941_CREDIT = Decimal(500);
@@ -126,6 +128,13 @@ TEST_F(Form941Editions, ResearchCreditComesOffBeforeDepositsAndLiabilities) {
   cvnpr::Calc941Lines();
   EXPECT_EQ(old.MOD941_TOTAL.value().toString(2), "3480.00");
   EXPECT_EQ(old.MOD941_12.value().toString(2), "500.00");
+  old.DEPOSITSCHEDULE = "M";
+  cvnpr::Refresh941Liabilities();
+  const cvnpr::DepositCheck d2016 = cvnpr::Check941Deposits();
+  EXPECT_NE(d2016.text.find("Line 10 must match the total Tax Liability from Line 14. |The situation can be "
+                            "corrected by modifying Lines 1-9 or changing"),
+            std::string::npos)
+      << d2016.text;
 }
 
 // The edition's own rules refuse what the IRS would: a credit above the employer's Social Security
