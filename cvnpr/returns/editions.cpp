@@ -256,7 +256,12 @@ std::optional<Form940Edition> Form940EditionOf(int year) {
   if (!revision) return std::nullopt;
   Form940Edition e;
   e.revision = *revision;
-  if (*revision == "2024") return e;
+  if (*revision == "2024") {
+    // the form of 2024 itself carries the OMB number of the employment tax returns; the earlier years
+    // printed on this layout keep the number their own forms carried
+    if (year >= 2024) e.omb = "OMB No. 1545-0029";
+    return e;
+  }
   if (*revision != "2025" && *revision != "2026") return std::nullopt;
   e.directDeposit = true;
   e.omb = "OMB No. 1545-0029";

@@ -341,13 +341,15 @@ DepositCheck Check941Deposits() {
     d.difference = f.MODABCTOTAL.value() - line10;
   }
   if (d.difference.isZero()) return d;
+  // the lines a clerk may correct are those before the total (1-9 on the 2016 form, 1-11 from 2024)
+  const std::string lines = "Lines 1-" + std::to_string(std::stoi(total) - 1);
   const std::string head =
       schedule == "M"
           ? "The figure in Line " + total + " must match the total Tax Liability from Line " + liability +
-                ". |The situation can be corrected by modifying Lines 1-9 or changing |liability totals for Months 1-3 "
-                "in Line " + liability + ".||"
+                ". |The situation can be corrected by modifying " + lines + " or changing |liability totals for "
+                "Months 1-3 in Line " + liability + ".||"
           : "The figure in Line " + total + " must match the total of all tax liabilities on the|Schedule B. The "
-            "situation can be corrected by modifying Lines 1-9|or changing individual liability amounts on the "
+            "situation can be corrected by modifying " + lines + "|or changing individual liability amounts on the "
             "Schedule B.||";
   const std::string small = "If the difference is small, it may be due to rounding, and the amount |can be entered in "
                             "Line 7 Fractions of Cents.||";
@@ -383,13 +385,16 @@ std::string Refuse941Entries() {
   const Form941Edition& e = *f.edition;
   if (e.hasCredit()) {
     const Decimal credit = f.MOD941_CREDIT.value();
-    // the credit goes against the employer's half of the Social Security tax (half of 5a and 5b)
-    const Decimal employerShare = (f.MOD941_5A2.value() + f.MOD941_5B2.value()) * Decimal::fromRaw(5, 1);
+    // the credit goes first against the employer's half of the Social Security tax (half of 5a and 5b),
+    // the rest against the employer's half of the Medicare tax (half of 5c); what is left carries over
+    const Decimal employerShare =
+        (f.MOD941_5A2.value() + f.MOD941_5B2.value() + f.MOD941_5C2.value()) * Decimal::fromRaw(5, 1);
     if (credit.sign() < 0) return "Line " + std::string(e.credit) + ", the research credit, cannot be below 0.";
     if (credit > employerShare)
       return "Line " + std::string(e.credit) + ", the research credit of " + f941_dollars(credit) +
-             ", is more than the employer's share of Social Security tax|(half of lines 5a and 5b, column 2: " +
-             f941_dollars(employerShare) + ").|The rest of the credit carries to the next quarter on Form 8974.";
+             ", is more than the employer's share of Social Security and Medicare tax|(half of lines 5a, 5b and 5c, "
+             "column 2: " + f941_dollars(employerShare) + ").|The rest of the credit carries to the next quarter on "
+             "Form 8974.";
   }
   const bool refund =
       !f.MOD941_13.value().isZero() && (f.MOD941_13REFUND.clip() == "X" || f.MOD941_13CHECK.clip() == "S");
@@ -551,6 +556,9 @@ void Restore941Figures() {
       default: k.ref().set(rt::Value(text)); break;
     }
   }
+  // a section saved before the total after credits was kept: the total is line 10 less the credit
+  if (rt::trim(rt::getIni("941", "Mod941_Total", "", file)).empty())
+    f.MOD941_TOTAL = f.MOD941_10.value() - f.MOD941_CREDIT.value();
   f.MOD941_14T = f.MOD941_14_1.value() + f.MOD941_14_2.value() + f.MOD941_14_3.value();
   Sum941ScheduleB();
 }

@@ -91,7 +91,7 @@ Form944Rates Form944RatesOf(const ReturnRates& r);
 // research credit (none on an edition without the credit line), 11 or 12, and 13m.
 void Calc944Lines(Form944Figures& f, const Form944Rates& r);
 // What the edition's own rules refuse before printing ("" when nothing): a year without an edition, a
-// research credit below 0 or above the employer's share of Social Security tax, a refund without its
+// research credit below 0 or above the employer's share of Social Security and Medicare tax, a refund without its
 // bank details or with a routing or account number that is not digits.
 std::string Refuse944Entries(const Form944Figures& f, int year);
 // The tax the deposits and the months answer for: the total after the credit on an edition with the

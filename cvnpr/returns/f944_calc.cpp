@@ -112,13 +112,16 @@ std::string Refuse944Entries(const Form944Figures& f, int year) {
   const Form944Edition& e = *f.edition;
   if (e.hasCredit()) {
     const Decimal credit = f.MOD944_CREDIT.value();
-    // the credit goes against the employer's half of the Social Security tax (half of 4a and 4b)
-    const Decimal employerShare = (f.MOD944_4A2.value() + f.MOD944_4B2.value()) * Decimal::fromRaw(5, 1);
+    // the credit goes first against the employer's half of the Social Security tax (half of 4a and 4b),
+    // the rest against the employer's half of the Medicare tax (half of 4c); what is left carries over
+    const Decimal employerShare =
+        (f.MOD944_4A2.value() + f.MOD944_4B2.value() + f.MOD944_4C2.value()) * Decimal::fromRaw(5, 1);
     if (credit.sign() < 0) return "Line " + std::string(e.credit) + ", the research credit, cannot be below 0.";
     if (credit > employerShare)
       return "Line " + std::string(e.credit) + ", the research credit of " + f944_dollars(credit) +
-             ", is more than the employer's share of Social Security tax|(half of lines 4a and 4b, column 2: " +
-             f944_dollars(employerShare) + ").|The rest of the credit carries to the next year on Form 8974.";
+             ", is more than the employer's share of Social Security and Medicare tax|(half of lines 4a, 4b and 4c, "
+             "column 2: " + f944_dollars(employerShare) + ").|The rest of the credit carries to the next year on "
+             "Form 8974.";
   }
   const bool refund = !f.MOD944_12.value().isZero() &&
                       (f.MOD944_12REFUND.clip() == "X" || f.MOD944_12CHECK.clip() == "S");

@@ -531,7 +531,8 @@ TEST_F(Form940Demo, PrintedFormCarriesEachLineAtItsPlace) {
   EXPECT_EQ(dumps.find("\"K\""), std::string::npos);
 }
 
-// The edition of each year: the layout before 2025 (line 15 with its two boxes, OMB No. 1545-0028),
+// The edition of each year: the layout before 2025 (line 15 with its two boxes, OMB No. 1545-0028 to
+// 2023, 1545-0029 on the form of 2024),
 // from 2025 15a to 15e with the refund by direct deposit and OMB No. 1545-0029; the "Where to file"
 // table of each; a year without an edition and a refund without good bank details refused by name.
 TEST_F(Form940Demo, EditionsAddressesAndTheRefundsRules) {
@@ -541,7 +542,7 @@ TEST_F(Form940Demo, EditionsAddressesAndTheRefundsRules) {
     bool directDeposit;
     const char* omb;
   };
-  for (const Year& y : {Year{2020, "2024", false, "OMB No. 1545-0028"}, Year{2024, "2024", false, "OMB No. 1545-0028"},
+  for (const Year& y : {Year{2020, "2024", false, "OMB No. 1545-0028"}, Year{2024, "2024", false, "OMB No. 1545-0029"},
                         Year{2025, "2025", true, "OMB No. 1545-0029"}, Year{2026, "2026", true, "OMB No. 1545-0029"},
                         Year{2010, "", false, ""}}) {
     SCOPED_TRACE(y.year);

@@ -119,6 +119,8 @@ TEST_F(Form941Editions, ResearchCreditComesOffBeforeDepositsAndLiabilities) {
   const cvnpr::DepositCheck d = cvnpr::Check941Deposits();
   EXPECT_EQ(d.kind, cvnpr::DepositCheck::TooLarge);
   EXPECT_NE(d.text.find("Line 12 must match the total Tax Liability from Line 16"), std::string::npos) << d.text;
+  // the lines to correct are those before the total: 1 to 11 (the credit included), not the 2016 form's 1 to 9
+  EXPECT_NE(d.text.find("modifying Lines 1-11 or changing"), std::string::npos) << d.text;
   // the 2016 form: no credit line, so nothing comes off
   cvnpr::Form941Figures& old = quarter(2016, 1000, 20000);
   old.MOD941_CREDIT = Decimal(500);
@@ -126,6 +128,13 @@ TEST_F(Form941Editions, ResearchCreditComesOffBeforeDepositsAndLiabilities) {
   cvnpr::Calc941Lines();
   EXPECT_EQ(old.MOD941_TOTAL.value().toString(2), "3480.00");
   EXPECT_EQ(old.MOD941_12.value().toString(2), "500.00");
+  old.DEPOSITSCHEDULE = "M";
+  cvnpr::Refresh941Liabilities();
+  const cvnpr::DepositCheck d2016 = cvnpr::Check941Deposits();
+  EXPECT_NE(d2016.text.find("Line 10 must match the total Tax Liability from Line 14. |The situation can be "
+                            "corrected by modifying Lines 1-9 or changing"),
+            std::string::npos)
+      << d2016.text;
 }
 
 // The edition's own rules refuse what the IRS would: a credit above the employer's Social Security
@@ -141,10 +150,14 @@ TEST_F(Form941Editions, CreditAndRefundEntriesTheFormRefuses) {
     const char* account;
     const char* refused;    // "" prints
   };
-  // 5a 20,000.00 x .124 = 2,480.00: the employer's half 1,240.00; line 10 3,480.00, deposits 5,000.00
+  // 5a 20,000.00 x .124 = 2,480.00 and 5c 20,000.00 x .029 = 580.00: the employer's halves 1,240.00
+  // and 290.00, so the credit may reach 1,530.00 (Social Security first, the rest against Medicare);
+  // line 10 4,060.00, deposits 6,000.00
   const Case cases[] = {
-      {"credit at the employer's share", 2026, 124000, "A", "", "", "", ""},
-      {"credit a cent above it", 2026, 124001, "A", "", "", "", "more than the employer's share"},
+      {"credit at the employer's Social Security share", 2026, 124000, "A", "", "", "", ""},
+      {"credit beyond it, within the Medicare share", 2026, 124001, "A", "", "", "", ""},
+      {"credit at both shares", 2026, 153000, "A", "", "", "", ""},
+      {"credit a cent above both", 2026, 153001, "A", "", "", "", "more than the employer's share"},
       {"negative credit", 2026, -100, "A", "", "", "", "cannot be below 0"},
       {"refund with its details", 2026, 0, "S", "011000015", "C", "000123456789", ""},
       {"refund without details", 2026, 0, "S", "", "", "", "direct deposit only"},
@@ -158,8 +171,9 @@ TEST_F(Form941Editions, CreditAndRefundEntriesTheFormRefuses) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     cvnpr::Form941Figures& f = quarter(c.year, 1000, 20000);
+    f.MOD941_5C1 = Decimal(20000);
     f.MOD941_CREDIT = Decimal::fromRaw(c.creditCents, 2);
-    f.MOD941_11 = Decimal(5000);
+    f.MOD941_11 = Decimal(6000);
     f.MOD941_13CHECK = c.refund;
     f.MOD941_ROUTING = c.routing;
     f.MOD941_ACCOUNTTYPE = c.type;

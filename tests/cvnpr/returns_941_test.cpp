@@ -335,6 +335,15 @@ TEST_F(Form941Rules, FormsIniSectionKeysAndRestore) {
   EXPECT_EQ(f941Text(f.MODABCTOTAL.value()), "30.00");
   EXPECT_EQ(f941Text(f.MOD941_14T.value()), "0.00");
   EXPECT_EQ(f.DEPOSITSCHEDULE.clip(), "S");
+
+  // a section saved before the total after credits was kept (no "Mod941_Total"): the total that the
+  // deposits and the printed line answer for is line 10, not 0
+  ASSERT_TRUE(rt::putIni("941", "Mod941_10", "4000.00", file));
+  ASSERT_TRUE(rt::putIni("941", "Mod941_Credit", "", file));
+  ASSERT_TRUE(rt::putIni("941", "Mod941_Total", "", file));
+  cvnpr::Clear941Figures();
+  cvnpr::Restore941Figures();
+  EXPECT_EQ(f941Text(f.MOD941_TOTAL.value()), "4000.00");
 }
 
 }  // namespace

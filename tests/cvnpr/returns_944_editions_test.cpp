@@ -39,12 +39,14 @@ class Form944Editions : public ::testing::Test {
 
   // A return of `year`: 4a column 1 (Social Security wages), line 2 (income tax) and the deposits;
   // the lines figured at the year's rates on the year's edition.
-  static cvnpr::Form944Figures& year944(int year, long ssWages, long tax, long deposits, long credit = 0) {
+  static cvnpr::Form944Figures& year944(int year, long ssWages, long tax, long deposits, long credit = 0,
+                                        long mcWages = 0) {
     cvnpr::Form944Figures& f = cvnpr::Form944();
     f = cvnpr::Form944Figures();
     cvnpr::ReturnFigures().MODYEAR = static_cast<std::uint16_t>(year);
     f.edition = cvnpr::Form944EditionOf(year);
     f.MOD944_4A1 = Decimal(ssWages);
+    f.MOD944_4C1 = Decimal(mcWages);
     f.MOD944_2 = Decimal(tax);
     f.MOD944_8 = Decimal(deposits);
     f.MOD944_CREDIT = Decimal(credit);
@@ -141,9 +143,13 @@ TEST_F(Form944Editions, CreditAndRefundEntriesTheFormRefuses) {
     const char* account;
     const char* refused;   // "" accepted
   };
+  // 4a 10,000.00 x .124 = 1,240.00 and 4c 10,000.00 x .029 = 290.00: the employer's halves 620.00 and
+  // 145.00, so the credit may reach 765.00 (Social Security first, the rest against Medicare)
   const Case cases[] = {
       {2026, 620, "A", "", "", "", ""},
-      {2026, 621, "A", "", "", "", "more than the employer's share"},
+      {2026, 621, "A", "", "", "", ""},
+      {2026, 765, "A", "", "", "", ""},
+      {2026, 766, "A", "", "", "", "more than the employer's share"},
       {2026, -1, "A", "", "", "", "cannot be below 0"},
       {2026, 0, "S", "", "", "", "lines 12c to 12e need the routing number"},
       {2026, 0, "S", "12345678", "C", "123", "must be nine digits"},
@@ -155,7 +161,7 @@ TEST_F(Form944Editions, CreditAndRefundEntriesTheFormRefuses) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.year) + " " + std::to_string(c.credit) + " " + c.routing + " " + c.account);
-    cvnpr::Form944Figures& f = year944(c.year, 10000, 0, 5000, c.credit);
+    cvnpr::Form944Figures& f = year944(c.year, 10000, 0, 5000, c.credit, 10000);
     ASSERT_FALSE(f.MOD944_12.value().isZero());
     f.MOD944_12CHECK = c.check;
     f.MOD944_ROUTING = c.routing;
