@@ -983,8 +983,16 @@ int main(int argc, char** argv) {
     std::thread([&] {
       const int n = registerCompany(company, employees);
       long long checks = 0;
-      const double report = runEarnings(company), scan = earningsScan(company, checks);
-      std::printf("earnings_s_%d %.2f\nearnings_scan_ms %.1f\nearnings_checks %lld\n", n, report / 1000.0, scan, checks);
+      // three of each, taken in turns (a shared machine's load moves single runs), and their medians
+      std::vector<double> reports, scans;
+      for (int i = 0; i < 3; ++i) {
+        reports.push_back(runEarnings(company));
+        scans.push_back(earningsScan(company, checks));
+        std::fprintf(stderr, "earnings run %d: report %.0f ms, scan %.0f ms\n", i + 1, reports.back(), scans.back());
+      }
+      const double report = benchfig::median(reports), scan = benchfig::median(scans);
+      std::printf("earnings_s_%d %.2f\nearnings_scan_ms %.1f\nearnings_checks %lld\nearnings_vs_scan %.2f\n", n,
+                  report / 1000.0, scan, checks, report / scan);
     }).join();
     return 0;
   }
