@@ -638,51 +638,83 @@ void EarningsReport::readChosenRows(const std::vector<PREMP_Record>& employees) 
                        static_cast<long long>(long(PRLIM.CheckDateTo)));
   if (PRLIM.SelectedFP)
     paychecks.setRange("FPPosted", static_cast<long long>(PRLIM.FPFrom), static_cast<long long>(PRLIM.FPTo));
-  long low = 0, high = 0;
   std::size_t kept = 0;
   bool keep = true;
   if (!paychecks.open()) return;
   while (paychecks.next()) {
     if (!listed.count(PRTR.EmployeeID) || !paycheckChosen()) continue;
-    const long t = long(PRTR.TransID);
-    if (chosenRows_.empty()) low = high = t;
-    low = std::min(low, t), high = std::max(high, t);
-    chosenRows_.emplace(t, PaycheckRows{});
+    chosenRows_.emplace(long(PRTR.TransID), PaycheckRows{});
     if (keep && ++kept > kKeptPaychecks) keep = false, keptPaychecks_.clear();
     if (keep) keptPaychecks_[PRTR.EmployeeID].push_back(PRTR);
   }
   paychecksKept_ = keep;
   paychecks.close();
-  // A few paychecks scattered over many: employee by employee reads fewer rows. Listed lines and a
-  // state detail need the lines whole: those are read with each employee.
-  if (wholeLines_ || chosenRows_.empty() || double(chosenRows_.size()) * 2 < double(high - low + 1)) {
+  // Listed lines and a state detail need the lines whole, and a selection too large to keep is read
+  // with each employee.
+  if (wholeLines_ || !paychecksKept_ || chosenRows_.empty()) {
     chosenRows_.clear();
     return;
   }
   readAtOnce_ = true;
-  db::clear(PRTRD.file());
-  db::View deds(PRTRD.file());
-  deds.setOrder(PRTRD.KEYTRANSID);
-  deds.setRange("TransID", static_cast<long long>(low), static_cast<long long>(high));
-  deds.setReadFields({"TransID", "DedNumber", "Amount"});
-  if (deds.open())
-    while (deds.next()) {
-      auto it = chosenRows_.find(long(PRTRD.TransID));
-      if (it != chosenRows_.end()) it->second.deds.emplace_back(static_cast<std::uint16_t>(PRTRD.DedNumber), PRTRD.Amount.value());
+  // The chosen numbers in runs of close numbers, and the runs in groups read by one range of the
+  // transaction key each (a group's rows outside its runs are left out by the store, from the key
+  // alone): a few reads, and few rows passed over, however the paychecks lie.
+  std::vector<long> numbers;
+  numbers.reserve(chosenRows_.size());
+  for (const auto& [t, rows] : chosenRows_) numbers.push_back(t);
+  std::sort(numbers.begin(), numbers.end());
+  std::vector<std::pair<long, long>> runs;
+  for (long t : numbers)
+    if (!runs.empty() && t - runs.back().second <= 4) runs.back().second = t;
+    else runs.emplace_back(t, t);
+  constexpr std::size_t kRunsPerRead = 32;
+  auto readGroup = [this](const std::vector<std::pair<long, long>>& group) {
+    auto limit = [&group](db::View& v) {
+      v.setRange("TransID", static_cast<long long>(group.front().first), static_cast<long long>(group.back().second));
+      // always as many alternatives, so that every group's read is the same statement
+      for (std::size_t k = 0; k < kRunsPerRead; ++k) {
+        const auto& run = group[std::min(k, group.size() - 1)];
+        v.setRange("TransID", static_cast<long long>(run.first), static_cast<long long>(run.second), static_cast<int>(k) + 1);
+      }
+    };
+    db::clear(PRTRD.file());
+    db::View deds(PRTRD.file());
+    deds.setOrder(PRTRD.KEYTRANSID);
+    limit(deds);
+    deds.setReadFields({"TransID", "DedNumber", "Amount"});
+    if (deds.open())
+      while (deds.next()) {
+        auto it = chosenRows_.find(long(PRTRD.TransID));
+        if (it != chosenRows_.end()) it->second.deds.emplace_back(static_cast<std::uint16_t>(PRTRD.DedNumber), PRTRD.Amount.value());
+      }
+    db::clear(PRDET.file());
+    db::View lines(PRDET.file());
+    lines.setOrder(PRDET.KEYTRANSID);
+    limit(lines);
+    lines.setReadFields({"TransID", "WCEmple", "AddWCEmple", "StateUnempWith", "LBEmple"});
+    if (lines.open())
+      while (lines.next()) {
+        auto it = chosenRows_.find(long(PRDET.TransID));
+        if (it == chosenRows_.end()) continue;
+        it->second.wc += PRDET.WCEmple.value() + PRDET.AddWCEmple.value();
+        it->second.unemp += PRDET.StateUnempWith.value();
+        it->second.liab += PRDET.LBEmple.value();
+      }
+  };
+  std::vector<std::pair<long, long>> group;
+  long inGroup = 0;
+  for (const auto& run : runs) {
+    // a group spans at most a few times the paychecks it reads, so sparse runs are read apart
+    const long count = run.second - run.first + 1;
+    if (!group.empty() &&
+        (group.size() == kRunsPerRead || run.second - group.front().first + 1 > 16 * (inGroup + count) + 1024)) {
+      readGroup(group);
+      group.clear(), inGroup = 0;
     }
-  db::clear(PRDET.file());
-  db::View lines(PRDET.file());
-  lines.setOrder(PRDET.KEYTRANSID);
-  lines.setRange("TransID", static_cast<long long>(low), static_cast<long long>(high));
-  lines.setReadFields({"TransID", "WCEmple", "AddWCEmple", "StateUnempWith", "LBEmple"});
-  if (lines.open())
-    while (lines.next()) {
-      auto it = chosenRows_.find(long(PRDET.TransID));
-      if (it == chosenRows_.end()) continue;
-      it->second.wc += PRDET.WCEmple.value() + PRDET.AddWCEmple.value();
-      it->second.unemp += PRDET.StateUnempWith.value();
-      it->second.liab += PRDET.LBEmple.value();
-    }
+    group.push_back(run);
+    inGroup += count;
+  }
+  if (!group.empty()) readGroup(group);
 }
 
 void EarningsReport::readEmployeeRows(const std::vector<PRTRANS_Record>& trans) {

@@ -103,6 +103,17 @@ TEST(EarningsOutput, DISABLED_WriteTheReportsOfTheDemonstrationYear) {
       {"summary_year", [] { PRLIM.LabelFormat = "S", PRLIM.IncludeFringes = 1; }},
       {"totals_year", [] { PRLIM.LabelFormat = "T", PRLIM.IncludeFringes = 1; }},
       {"detail_state_residence_ok", [] { PRLIM.SelectedState = 1, PRLIM.StateID = "OK"; }},
+      // without the detail lines the deductions and the employee's share come from their own reads
+      {"detail_year_no_lines", [] { PRLIM.DeferredCompensation = 0, PRLIM.IncludeFringes = 1; }},
+      {"detail_names_oldest_no_lines", [] { PRLIM.DeferredCompensation = 0, PRLIM.PrintOrder = "A", PRLIM.W2Year = 1; }},
+      {"summary_year_no_lines", [] { PRLIM.LabelFormat = "S", PRLIM.DeferredCompensation = 0; }},
+      {"totals_q2_paid_no_lines",
+       [] {
+         PRLIM.LabelFormat = "T", PRLIM.DeferredCompensation = 0, PRLIM.UnpaidEarnings = 0;
+         PRLIM.CheckDateFrom = rt::date(4, 1, y), PRLIM.CheckDateTo = rt::date(6, 30, y);
+       }},
+      {"detail_one_employee_no_lines",
+       [] { PRLIM.DeferredCompensation = 0, PRLIM.SelectedEmployees = 1, PRLIM.EmployeeFrom = PRLIM.EmployeeTo = 7; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
