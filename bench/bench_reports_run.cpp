@@ -994,6 +994,10 @@ int main(int argc, char** argv) {
       std::printf("earnings_s_%d %.2f\nearnings_scan_ms %.1f\nearnings_checks %lld\nearnings_vs_scan %.2f\n", n,
                   report / 1000.0, scan, checks, report / scan);
     }).join();
+    // the company is in memory (/dev/shm): leave none behind
+    db::Database::setCurrent(nullptr);
+    db.reset();
+    std::filesystem::remove_all(folder, ec);
     return 0;
   }
   if (argc > 1 && std::string(argv[1]) == "union") {

@@ -112,6 +112,9 @@ TEST(EarningsOutput, DISABLED_WriteTheReportsOfTheDemonstrationYear) {
          PRLIM.LabelFormat = "T", PRLIM.DeferredCompensation = 0, PRLIM.UnpaidEarnings = 0;
          PRLIM.CheckDateFrom = rt::date(4, 1, y), PRLIM.CheckDateTo = rt::date(6, 30, y);
        }},
+      // one week: each employee's paychecks lie together
+      {"detail_one_week",
+       [] { PRLIM.CheckDateFrom = rt::date(6, 1, y), PRLIM.CheckDateTo = rt::date(6, 7, y), PRLIM.IncludeFringes = 1; }},
       {"detail_one_employee_no_lines",
        [] { PRLIM.DeferredCompensation = 0, PRLIM.SelectedEmployees = 1, PRLIM.EmployeeFrom = PRLIM.EmployeeTo = 7; }},
   };
