@@ -1127,8 +1127,11 @@ int main(int argc, char** argv) {
     std::vector<double> earnSmall, earnLarge, earnScan;
     long long earnChecks = 0;
     std::thread([&] {
-      for (int i = 0; i < 3; ++i) earnSmall.push_back(runEarnings(small));
-      earnLarge.push_back(runEarnings(large));
+      // three runs of each size, in turns: the median of one run is the machine's load of the moment
+      for (int i = 0; i < 3; ++i) {
+        earnSmall.push_back(runEarnings(small));
+        earnLarge.push_back(runEarnings(large));
+      }
       for (int i = 0; i < 3; ++i) earnScan.push_back(earningsScan(large, earnChecks));
     }).join();
     const double eSmall = benchfig::median(earnSmall) / 1000.0, eLarge = benchfig::median(earnLarge) / 1000.0;
