@@ -169,8 +169,9 @@ class EarningsReport : public fw::SettingReportRun {
   SumQueue eq_, gd_, fq_, gf_;
   std::map<std::uint16_t, std::string> dedNames_;   // descriptions of the deductions met, read once
   // The deduction rows and detail lines of the employee's chosen paychecks, read once per employee
-  // by the employee's keys (posting writes the paycheck's employee on both) and kept in transaction
-  // order; within a paycheck the lines keep the order they were posted in.
+  // (by the transaction key when the paychecks lie close together, else by the employee's keys:
+  // posting writes the paycheck's employee on both) and kept in transaction order; within a
+  // paycheck the lines keep the order they were posted in.
   struct DedRow {
     long trans;
     std::uint16_t number;
@@ -179,9 +180,9 @@ class EarningsReport : public fw::SettingReportRun {
   std::vector<DedRow> empDeds_;
   std::vector<PRDETAIL_Record> empLines_;
   bool wholeLines_ = false;   // the lines are read whole (detail lines or a state detail), else in part
-  // When the chosen paychecks fill most of the transaction numbers they span, their deduction rows
-  // and the employee's share summed from their lines are read once for the whole report, in
-  // transaction order, instead of employee by employee.
+  // Without listed lines or a state detail, the kept paychecks' deduction rows and the employee's
+  // share summed from their lines, read for the whole report before the first employee (a few reads
+  // of the transaction key instead of two per employee).
   struct PaycheckRows {
     std::vector<std::pair<std::uint16_t, Decimal>> deds;
     Decimal wc, unemp, liab;
