@@ -625,7 +625,8 @@ void EarningsReport::readChosenRows(const std::vector<PREMP_Record>& employees) 
   chosenRows_.clear();
   keptPaychecks_.clear();
   readAtOnce_ = paychecksKept_ = false;
-  if (employees.empty()) return;
+  // A few employees of many: their own paychecks by their key cost less than a read of all of them.
+  if (employees.empty() || static_cast<long long>(employees.size()) * 4 < db::records(PRE.file())) return;
   std::unordered_set<std::uint16_t> listed;
   for (const PREMP_Record& e : employees) listed.insert(e.EmployeeID);
   // One read of the paychecks in the chosen dates and periods (the store leaves out the others before
