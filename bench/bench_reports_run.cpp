@@ -983,9 +983,21 @@ int main(int argc, char** argv) {
     std::thread([&] {
       const int n = registerCompany(company, employees);
       long long checks = 0;
-      const double report = runEarnings(company), scan = earningsScan(company, checks);
-      std::printf("earnings_s_%d %.2f\nearnings_scan_ms %.1f\nearnings_checks %lld\n", n, report / 1000.0, scan, checks);
+      // three of each, taken in turns (a shared machine's load moves single runs), and their medians
+      std::vector<double> reports, scans;
+      for (int i = 0; i < 3; ++i) {
+        reports.push_back(runEarnings(company));
+        scans.push_back(earningsScan(company, checks));
+        std::fprintf(stderr, "earnings run %d: report %.0f ms, scan %.0f ms\n", i + 1, reports.back(), scans.back());
+      }
+      const double report = benchfig::median(reports), scan = benchfig::median(scans);
+      std::printf("earnings_s_%d %.2f\nearnings_scan_ms %.1f\nearnings_checks %lld\nearnings_vs_scan %.2f\n", n,
+                  report / 1000.0, scan, checks, report / scan);
     }).join();
+    // the company is in memory (/dev/shm): leave none behind
+    db::Database::setCurrent(nullptr);
+    db.reset();
+    std::filesystem::remove_all(folder, ec);
     return 0;
   }
   if (argc > 1 && std::string(argv[1]) == "union") {
@@ -1115,8 +1127,11 @@ int main(int argc, char** argv) {
     std::vector<double> earnSmall, earnLarge, earnScan;
     long long earnChecks = 0;
     std::thread([&] {
-      for (int i = 0; i < 3; ++i) earnSmall.push_back(runEarnings(small));
-      earnLarge.push_back(runEarnings(large));
+      // three runs of each size, in turns: the median of one run is the machine's load of the moment
+      for (int i = 0; i < 3; ++i) {
+        earnSmall.push_back(runEarnings(small));
+        earnLarge.push_back(runEarnings(large));
+      }
       for (int i = 0; i < 3; ++i) earnScan.push_back(earningsScan(large, earnChecks));
     }).join();
     const double eSmall = benchfig::median(earnSmall) / 1000.0, eLarge = benchfig::median(earnLarge) / 1000.0;

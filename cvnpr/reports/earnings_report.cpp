@@ -6,6 +6,8 @@
 // chosen state.
 #include <algorithm>
 #include <map>
+#include <unordered_map>
+#include <unordered_set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/db/file.h"
+#include "platform/db/view.h"
 #include "platform/framework/file_manager.h"
 #include "platform/framework/report_run.h"
 #include "platform/report/engine.h"
@@ -165,6 +168,38 @@ class EarningsReport : public fw::SettingReportRun {
   std::map<std::string, DistTotals> empDist_, grandDist_;
   SumQueue eq_, gd_, fq_, gf_;
   std::map<std::uint16_t, std::string> dedNames_;   // descriptions of the deductions met, read once
+  // The deduction rows and detail lines of the employee's chosen paychecks, read once per employee
+  // (by the transaction key when the paychecks lie close together, else by the employee's keys:
+  // posting writes the paycheck's employee on both) and kept in transaction order; within a
+  // paycheck the lines keep the order they were posted in.
+  struct DedRow {
+    long trans;
+    std::uint16_t number;
+    Decimal amount;
+  };
+  std::vector<DedRow> empDeds_;
+  std::vector<PRDETAIL_Record> empLines_;
+  bool wholeLines_ = false;   // the lines are read whole (detail lines or a state detail), else in part
+  // Without listed lines or a state detail, the kept paychecks' deduction rows and the employee's
+  // share summed from their lines, read for the whole report before the first employee (a few reads
+  // of the transaction key instead of two per employee).
+  struct PaycheckRows {
+    std::vector<std::pair<std::uint16_t, Decimal>> deds;
+    Decimal wc, unemp, liab;
+  };
+  std::unordered_map<long, PaycheckRows> chosenRows_;
+  bool readAtOnce_ = false;
+  // The chosen paychecks themselves, by employee, from the same read while they are not too many to
+  // keep (else each employee's are read with the employee).
+  static constexpr std::size_t kKeptPaychecks = 40000;
+  std::unordered_map<std::uint16_t, std::vector<PRTRANS_Record>> keptPaychecks_;
+  bool paychecksKept_ = false;
+
+  bool paycheckChosen() const;
+  void readChosenRows(const std::vector<PREMP_Record>& employees);
+  void readEmployeeRows(const std::vector<PRTRANS_Record>& trans);
+  // The kept lines of the current paycheck.
+  std::pair<const PRDETAIL_Record*, const PRDETAIL_Record*> paycheckLines() const;
 
   void set(const char* use, const Decimal& d) { r_->setValue(use, d); }
   void set(const char* use, const std::string& s) { r_->setValue(use, s); }
@@ -249,11 +284,14 @@ void EarningsReport::PrintSetting(report::Report& r) {
       }
       ids.push_back(PRE);
     }
+  readChosenRows(ids);
   for (const PREMP_Record& e : ids) {
     static_cast<PREMP_Record&>(PRE) = e;
     if (!employeePasses()) continue;
     employee();
   }
+  chosenRows_.clear();
+  keptPaychecks_.clear();
   reportEnd();
 }
 
@@ -478,6 +516,7 @@ void EarningsReport::openRanges() {
                  (PRLIM.IncludeTaxDeferred && !PRLIM.AccountTo.blank()) ||
                  (PRLIM.IncludeLocalitySummary && !PRLIM.Groups.blank());
   firstEmployee_ = true;
+  wholeLines_ = stateDetail_ || PRLIM.DeferredCompensation;
   emp_ = grand_ = EarnTotals{};
   empDist_.clear(), grandDist_.clear(), eq_.clear(), gd_.clear(), fq_.clear(), gf_.clear();
   count_ = 0;
@@ -529,34 +568,207 @@ void EarningsReport::employee() {
   std::vector<PRTRANS_Record> trans;
   db::clear(PRTR.file());
   PRTR.EmployeeID = id;
-  const bool paidOnly = PRLIM.PaidEarnings && !PRLIM.UnpaidEarnings;
-  const bool unpaidOnly = !PRLIM.PaidEarnings && PRLIM.UnpaidEarnings;
-  if (db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID))
-    while (db::next(PRTR.file()) && PRTR.EmployeeID == id) {
-      if (PRLIM.SelectedDates && (long(PRTR.PeriodEndDate) < long(PRLIM.DateFrom) || long(PRTR.PeriodEndDate) > long(PRLIM.DateTo)))
-        continue;
-      if (PRLIM.SelectedCheckDates &&
-          (long(PRTR.CheckDate) < long(PRLIM.CheckDateFrom) || long(PRTR.CheckDate) > long(PRLIM.CheckDateTo)))
-        continue;
-      if (PRLIM.SelectedFP && (PRTR.FPPosted < PRLIM.FPFrom || PRTR.FPPosted > PRLIM.FPTo)) continue;
-      if (PRLIM.SelectedRef) {
-        const Decimal paid(static_cast<long>(PRTR.FPPaid));
-        if (paid < PRLIM.RefFrom.value() || paid > PRLIM.RefTo.value()) continue;
-      }
-      if (paidOnly && PRTR.Paid != 1) continue;
-      if (unpaidOnly && PRTR.Paid != 0 && PRTR.Paid != 2) continue;
-      trans.push_back(PRTR);
-    }
+  if (paychecksKept_) {
+    auto it = keptPaychecks_.find(id);
+    if (it != keptPaychecks_.end()) trans = std::move(it->second);
+  } else {
+    // The employee's paychecks; the store leaves out those outside the chosen dates and periods
+    // before they are read.
+    db::View paychecks(PRTR.file());
+    paychecks.setOrder(PRTR.KEYEMPLOYEEID);
+    paychecks.setRange(1);
+    if (PRLIM.SelectedDates)
+      paychecks.setRange("PeriodEndDate", static_cast<long long>(long(PRLIM.DateFrom)),
+                         static_cast<long long>(long(PRLIM.DateTo)));
+    if (PRLIM.SelectedCheckDates)
+      paychecks.setRange("CheckDate", static_cast<long long>(long(PRLIM.CheckDateFrom)),
+                         static_cast<long long>(long(PRLIM.CheckDateTo)));
+    if (PRLIM.SelectedFP)
+      paychecks.setRange("FPPosted", static_cast<long long>(PRLIM.FPFrom), static_cast<long long>(PRLIM.FPTo));
+    if (paychecks.open())
+      while (paychecks.next() && PRTR.EmployeeID == id)
+        if (paycheckChosen()) trans.push_back(PRTR);
+  }
   // the paychecks as read (each kept whole), newest or oldest first by transaction
   const bool oldest = PRLIM.W2Year == 1;
   std::sort(trans.begin(), trans.end(), [oldest](const PRTRANS_Record& a, const PRTRANS_Record& b) {
     return oldest ? long(a.TransID) < long(b.TransID) : long(a.TransID) > long(b.TransID);
   });
+  if (!trans.empty() && !readAtOnce_) readEmployeeRows(trans);
   for (const PRTRANS_Record& t : trans) {
     static_cast<PRTRANS_Record&>(PRTR) = t;
     transaction();
   }
   employeeEnd();
+}
+
+// Whether the paycheck in PRTR is one the setting chooses (its employee aside).
+bool EarningsReport::paycheckChosen() const {
+  if (PRLIM.SelectedDates && (long(PRTR.PeriodEndDate) < long(PRLIM.DateFrom) || long(PRTR.PeriodEndDate) > long(PRLIM.DateTo)))
+    return false;
+  if (PRLIM.SelectedCheckDates &&
+      (long(PRTR.CheckDate) < long(PRLIM.CheckDateFrom) || long(PRTR.CheckDate) > long(PRLIM.CheckDateTo)))
+    return false;
+  if (PRLIM.SelectedFP && (PRTR.FPPosted < PRLIM.FPFrom || PRTR.FPPosted > PRLIM.FPTo)) return false;
+  if (PRLIM.SelectedRef) {
+    const Decimal paid(static_cast<long>(PRTR.FPPaid));
+    if (paid < PRLIM.RefFrom.value() || paid > PRLIM.RefTo.value()) return false;
+  }
+  const bool paidOnly = PRLIM.PaidEarnings && !PRLIM.UnpaidEarnings;
+  const bool unpaidOnly = !PRLIM.PaidEarnings && PRLIM.UnpaidEarnings;
+  if (paidOnly && PRTR.Paid != 1) return false;
+  if (unpaidOnly && PRTR.Paid != 0 && PRTR.Paid != 2) return false;
+  return true;
+}
+
+void EarningsReport::readChosenRows(const std::vector<PREMP_Record>& employees) {
+  chosenRows_.clear();
+  keptPaychecks_.clear();
+  readAtOnce_ = paychecksKept_ = false;
+  // A few employees of many: their own paychecks by their key cost less than a read of all of them.
+  if (employees.empty() || static_cast<long long>(employees.size()) * 4 < db::records(PRE.file())) return;
+  std::unordered_set<std::uint16_t> listed;
+  for (const PREMP_Record& e : employees) listed.insert(e.EmployeeID);
+  // One read of the paychecks in the chosen dates and periods (the store leaves out the others before
+  // they are read), in stored order.
+  db::clear(PRTR.file());
+  db::View paychecks(PRTR.file());
+  if (PRLIM.SelectedDates)
+    paychecks.setRange("PeriodEndDate", static_cast<long long>(long(PRLIM.DateFrom)), static_cast<long long>(long(PRLIM.DateTo)));
+  if (PRLIM.SelectedCheckDates)
+    paychecks.setRange("CheckDate", static_cast<long long>(long(PRLIM.CheckDateFrom)),
+                       static_cast<long long>(long(PRLIM.CheckDateTo)));
+  if (PRLIM.SelectedFP)
+    paychecks.setRange("FPPosted", static_cast<long long>(PRLIM.FPFrom), static_cast<long long>(PRLIM.FPTo));
+  std::size_t kept = 0;
+  bool keep = true;
+  if (!paychecks.open()) return;
+  while (paychecks.next()) {
+    if (!listed.count(PRTR.EmployeeID) || !paycheckChosen()) continue;
+    chosenRows_.emplace(long(PRTR.TransID), PaycheckRows{});
+    if (keep && ++kept > kKeptPaychecks) keep = false, keptPaychecks_.clear();
+    if (keep) keptPaychecks_[PRTR.EmployeeID].push_back(PRTR);
+  }
+  paychecksKept_ = keep;
+  paychecks.close();
+  // Listed lines and a state detail need the lines whole, and a selection too large to keep is read
+  // with each employee.
+  if (wholeLines_ || !paychecksKept_ || chosenRows_.empty()) {
+    chosenRows_.clear();
+    return;
+  }
+  readAtOnce_ = true;
+  // The chosen numbers in runs of close numbers, and the runs in groups read by one range of the
+  // transaction key each (a group's rows outside its runs are left out by the store, from the key
+  // alone): a few reads, and few rows passed over, however the paychecks lie.
+  std::vector<long> numbers;
+  numbers.reserve(chosenRows_.size());
+  for (const auto& [t, rows] : chosenRows_) numbers.push_back(t);
+  std::sort(numbers.begin(), numbers.end());
+  std::vector<std::pair<long, long>> runs;
+  for (long t : numbers)
+    if (!runs.empty() && t - runs.back().second <= 4) runs.back().second = t;
+    else runs.emplace_back(t, t);
+  constexpr std::size_t kRunsPerRead = 32;
+  auto readGroup = [this](const std::vector<std::pair<long, long>>& group) {
+    auto limit = [&group](db::View& v) {
+      v.setRange("TransID", static_cast<long long>(group.front().first), static_cast<long long>(group.back().second));
+      // always as many alternatives, so that every group's read is the same statement
+      for (std::size_t k = 0; k < kRunsPerRead; ++k) {
+        const auto& run = group[std::min(k, group.size() - 1)];
+        v.setRange("TransID", static_cast<long long>(run.first), static_cast<long long>(run.second), static_cast<int>(k) + 1);
+      }
+    };
+    db::clear(PRTRD.file());
+    db::View deds(PRTRD.file());
+    deds.setOrder(PRTRD.KEYTRANSID);
+    limit(deds);
+    deds.setReadFields({"TransID", "DedNumber", "Amount"});
+    if (deds.open())
+      while (deds.next()) {
+        auto it = chosenRows_.find(long(PRTRD.TransID));
+        if (it != chosenRows_.end()) it->second.deds.emplace_back(static_cast<std::uint16_t>(PRTRD.DedNumber), PRTRD.Amount.value());
+      }
+    db::clear(PRDET.file());
+    db::View lines(PRDET.file());
+    lines.setOrder(PRDET.KEYTRANSID);
+    limit(lines);
+    lines.setReadFields({"TransID", "WCEmple", "AddWCEmple", "StateUnempWith", "LBEmple"});
+    if (lines.open())
+      while (lines.next()) {
+        auto it = chosenRows_.find(long(PRDET.TransID));
+        if (it == chosenRows_.end()) continue;
+        it->second.wc += PRDET.WCEmple.value() + PRDET.AddWCEmple.value();
+        it->second.unemp += PRDET.StateUnempWith.value();
+        it->second.liab += PRDET.LBEmple.value();
+      }
+  };
+  std::vector<std::pair<long, long>> group;
+  long inGroup = 0;
+  for (const auto& run : runs) {
+    // a group spans at most a few times the paychecks it reads, so sparse runs are read apart
+    const long count = run.second - run.first + 1;
+    if (!group.empty() &&
+        (group.size() == kRunsPerRead || run.second - group.front().first + 1 > 16 * (inGroup + count) + 1024)) {
+      readGroup(group);
+      group.clear(), inGroup = 0;
+    }
+    group.push_back(run);
+    inGroup += count;
+  }
+  if (!group.empty()) readGroup(group);
+}
+
+void EarningsReport::readEmployeeRows(const std::vector<PRTRANS_Record>& trans) {
+  const std::uint16_t id = PRE.EmployeeID;
+  std::vector<long> numbers;
+  for (const PRTRANS_Record& t : trans) numbers.push_back(long(t.TransID));
+  std::sort(numbers.begin(), numbers.end());
+  const long low = numbers.front(), high = numbers.back();
+  auto chosen = [&numbers](long t) { return std::binary_search(numbers.begin(), numbers.end(), t); };
+  // Paychecks that lie close together are read by their numbers; others by the employee's keys,
+  // which pass over the rest of the employee's paychecks.
+  const bool byNumber = double(high - low + 1) <= 4.0 * double(numbers.size());
+  empDeds_.clear();
+  db::clear(PRTRD.file());
+  PRTRD.EmployeeID = id;
+  db::View deds(PRTRD.file());
+  deds.setOrder(byNumber ? PRTRD.KEYTRANSID : PRTRD.KEYEMPLOYEEDED);
+  if (!byNumber) deds.setRange(1);
+  deds.setRange("TransID", static_cast<long long>(low), static_cast<long long>(high));
+  deds.setReadFields({"TransID", "DedNumber", "Amount"});
+  // a short read is the end: one statement for most employees
+  deds.setReadAhead(256);
+  if (deds.open())
+    while (deds.next() && (byNumber || PRTRD.EmployeeID == id))
+      if (chosen(long(PRTRD.TransID)))
+        empDeds_.push_back({long(PRTRD.TransID), static_cast<std::uint16_t>(PRTRD.DedNumber), PRTRD.Amount.value()});
+  std::stable_sort(empDeds_.begin(), empDeds_.end(), [](const DedRow& a, const DedRow& b) { return a.trans < b.trans; });
+  empLines_.clear();
+  db::clear(PRDET.file());
+  PRDET.EmployeeID = id;
+  db::View lines(PRDET.file());
+  lines.setOrder(byNumber ? PRDET.KEYTRANSID : PRDET.KEYEMPLOYEEID);
+  if (!byNumber) lines.setRange(1);
+  lines.setRange("TransID", static_cast<long long>(low), static_cast<long long>(high));
+  // the employee's share of workers comp, unemployment and liability is all that is summed from the
+  // lines unless they are listed or a state detail rebuilds the paycheck from them
+  if (!wholeLines_) lines.setReadFields({"TransID", "WCEmple", "AddWCEmple", "StateUnempWith", "LBEmple"});
+  lines.setReadAhead(256);
+  if (lines.open())
+    while (lines.next() && (byNumber || PRDET.EmployeeID == id))
+      if (chosen(long(PRDET.TransID))) empLines_.push_back(PRDET);
+  std::stable_sort(empLines_.begin(), empLines_.end(),
+                   [](const PRDETAIL_Record& a, const PRDETAIL_Record& b) { return long(a.TransID) < long(b.TransID); });
+}
+
+std::pair<const PRDETAIL_Record*, const PRDETAIL_Record*> EarningsReport::paycheckLines() const {
+  const long trans = long(PRTR.TransID);
+  auto range = std::equal_range(empLines_.begin(), empLines_.end(), trans, [](const auto& a, const auto& b) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(a)>, long>) return a < long(b.TransID);
+    else return long(a.TransID) < b;
+  });
+  return {empLines_.data() + (range.first - empLines_.begin()), empLines_.data() + (range.second - empLines_.begin())};
 }
 
 bool EarningsReport::lineOutsideState() const {
@@ -570,29 +782,28 @@ bool EarningsReport::lineOutsideState() const {
 void EarningsReport::stateDetail() {
   Decimal reg, regEarn, nonTax, gross, fed, state, ss, mc, t2, local, sdi;
   ovtHours_ = ovtEarnings_ = otherEarnings_ = Decimal();
-  db::clear(PRDET.file());
-  PRDET.TransID = PRTR.TransID;
-  if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
-    while (db::next(PRDET.file()) && PRDET.TransID == PRTR.TransID) {
-      if (lineOutsideState()) continue;
-      reg += PRDET.RegHours.value();
-      ovtHours_ += PRDET.OvtHours.value() + PRDET.PremiumHours.value();
-      regEarn += PRDET.RegEarnings.value();
-      ovtEarnings_ += PRDET.OvtEarnings.value() + PRDET.PremiumEarnings.value();
-      // The detail lines keep no federal or tier II withholding of their own: those stay 0 here.
-      state += PRDET.StateWith.value();
-      ss += PRDET.SSAccrual.value();
-      mc += PRDET.MCAccrual.value();
-      local += PRDET.LocWith.value() + PRDET.Loc2With.value();
-      sdi += PRDET.SDIWithheld.value();
-      if (PRDET.RecordType == 4) {
-        nonTax += PRDET.Amount.value();
-        if (PRLIM.PriorYear) gross += PRDET.Amount.value();
-      } else {
-        gross += PRDET.Amount.value();
-        if (PRDET.RecordType == 3) otherEarnings_ += PRDET.Amount.value();
-      }
+  const auto [first, last] = paycheckLines();
+  for (const PRDETAIL_Record* rec = first; rec != last; ++rec) {
+    static_cast<PRDETAIL_Record&>(PRDET) = *rec;
+    if (lineOutsideState()) continue;
+    reg += PRDET.RegHours.value();
+    ovtHours_ += PRDET.OvtHours.value() + PRDET.PremiumHours.value();
+    regEarn += PRDET.RegEarnings.value();
+    ovtEarnings_ += PRDET.OvtEarnings.value() + PRDET.PremiumEarnings.value();
+    // The detail lines keep no federal or tier II withholding of their own: those stay 0 here.
+    state += PRDET.StateWith.value();
+    ss += PRDET.SSAccrual.value();
+    mc += PRDET.MCAccrual.value();
+    local += PRDET.LocWith.value() + PRDET.Loc2With.value();
+    sdi += PRDET.SDIWithheld.value();
+    if (PRDET.RecordType == 4) {
+      nonTax += PRDET.Amount.value();
+      if (PRLIM.PriorYear) gross += PRDET.Amount.value();
+    } else {
+      gross += PRDET.Amount.value();
+      if (PRDET.RecordType == 3) otherEarnings_ += PRDET.Amount.value();
     }
+  }
   PRTR.RegHours = reg;
   PRTR.RegEarnings = regEarn;
   PRTR.NonTaxPay = nonTax;
@@ -685,19 +896,14 @@ void EarningsReport::detailLines() {
   const bool detail = format_ == "D";
   // premium layout: any line of the paycheck with premium hours
   bool premium = false;
-  std::vector<PRDETAIL_Record> lines;
-  db::clear(PRDET.file());
-  PRDET.TransID = PRTR.TransID;
-  if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
-    while (db::next(PRDET.file()) && PRDET.TransID == PRTR.TransID) {
-      if (!PRDET.PremiumHours.value().isZero()) premium = true;
-      lines.push_back(PRDET);
-    }
+  const auto [first, last] = paycheckLines();
+  for (const PRDETAIL_Record* rec = first; rec != last; ++rec)
+    if (!rec->PremiumHours.value().isZero()) premium = true;
   DistTotals tot;
   std::string jobOrAccount;
   bool headed = false;
-  for (const PRDETAIL_Record& rec : lines) {
-    static_cast<PRDETAIL_Record&>(PRDET) = rec;
+  for (const PRDETAIL_Record* rec = first; rec != last; ++rec) {
+    static_cast<PRDETAIL_Record&>(PRDET) = *rec;
     if (lineOutsideState()) continue;
     const std::string type = PRDET.DetailType.clip();
     if (type == "Job") jobOrAccount = PRDET.JobID.clip() + " " + PRDET.CostCode.clip();
@@ -864,13 +1070,23 @@ void EarningsReport::deductions() {
   };
   std::vector<std::pair<std::uint16_t, Decimal>> rows;
   Decimal sum;
-  db::clear(PRTRD.file());
-  PRTRD.TransID = PRTR.TransID;
-  if (db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID))
-    while (db::next(PRTRD.file()) && PRTRD.TransID == PRTR.TransID) {
-      rows.emplace_back(+PRTRD.DedNumber, PRTRD.Amount.value());
-      sum += PRTRD.Amount.value();
+  const long trans = long(PRTR.TransID);
+  const PaycheckRows* atOnce = nullptr;
+  if (readAtOnce_) {
+    auto it = chosenRows_.find(trans);
+    if (it != chosenRows_.end()) atOnce = &it->second;
+  }
+  if (atOnce) {
+    rows = atOnce->deds;
+    for (const auto& [number, amount] : rows) sum += amount;
+  } else {
+    auto row = std::lower_bound(empDeds_.begin(), empDeds_.end(), trans,
+                                [](const DedRow& a, long t) { return a.trans < t; });
+    for (; row != empDeds_.end() && row->trans == trans; ++row) {
+      rows.emplace_back(row->number, row->amount);
+      sum += row->amount;
     }
+  }
   if (!sum.isZero()) {
     if (print && !simplified_) {
       band("DEDUCTIONSHEAD");
@@ -893,14 +1109,16 @@ void EarningsReport::deductions() {
   }
   // the employee's share of workers comp, unemployment and liability, from the paycheck's lines
   Decimal wc, unemp, liab;
-  db::clear(PRDET.file());
-  PRDET.TransID = PRTR.TransID;
-  if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
-    while (db::next(PRDET.file()) && PRDET.TransID == PRTR.TransID) {
-      wc += PRDET.WCEmple.value() + PRDET.AddWCEmple.value();
-      unemp += PRDET.StateUnempWith.value();
-      liab += PRDET.LBEmple.value();
+  if (atOnce) {
+    wc = atOnce->wc, unemp = atOnce->unemp, liab = atOnce->liab;
+  } else {
+    const auto [first, last] = paycheckLines();
+    for (const PRDETAIL_Record* l = first; l != last; ++l) {
+      wc += l->WCEmple.value() + l->AddWCEmple.value();
+      unemp += l->StateUnempWith.value();
+      liab += l->LBEmple.value();
     }
+  }
   const struct {
     const char* text;
     Decimal amount;
