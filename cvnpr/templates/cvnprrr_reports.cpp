@@ -1,19 +1,28 @@
 // The railroad returns' printed pages of "cvnpr$cvnprrr": Form CT-1 page 1 (P114$REPORT), its Monthly
 // Summary page (P152$REPORT) and the two pages of Form 945-A (P133$REPORT January to June, P200$REPORT
 // July to December), each drawn whole on blank paper: the report area is 7.5 by 10 inches, 0.75 inch
-// from the left and 0.5 inch from the top of the page.
+// from the left and 0.5 inch from the top of the page. The layouts of page 1 (P114$REPORT, and
+// P114R24$REPORT from 2024) share their heading and everything below the lines.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
 #include "platform/report/template.h"
 
-CVN_REPORT_TEMPLATES(cvnprrr_reports, "cvnpr$cvnprrr", R"TPL(
-report P114$REPORT paper(letter) at(0,0,8500,11000) font("Arial",8) title("Form CT-1")
-  detail DETAIL at(,,8500,11000)
+namespace {
+
+// Page 1 of Form CT-1 in every layout: the title, up to the OMB number ...
+constexpr std::string_view kCt1Title = R"TPL(  detail DETAIL at(,,8500,11000)
     text "Form" at(750,500,400,160) font("Arial",8)
     text "CT-1" at(750,650,900,300) font("Arial",18,bold)
     string @n_4 use(MODYEAR) at(750,970,900,220) font("Arial",12,bold)
     text "Employer's Annual Railroad Retirement Tax Return" at(1850,560,5000,260) font("Arial",13,bold) center
     text "Department of the Treasury - Internal Revenue Service" at(1850,860,5000,160) center
-    text "OMB No. 1545-0001" at(7050,560,1200,160) right
-    line at(750,1220,7500,0) linewidth(20)
+)TPL";
+
+// ... after it the boxes of the name, address, EIN, RRB number, year and final return, and the head
+// of Part I ...
+constexpr std::string_view kCt1Boxes = R"TPL(    line at(750,1220,7500,0) linewidth(20)
     box at(750,1280,4600,420) linewidth(8)
     text "Name (as distinguished from trade name)" at(790,1300,4500,140) font("Arial",6)
     string @s40 use(MODCOMPANYNAME) at(810,1470,4500,200) font("Courier New",10)
@@ -38,7 +47,63 @@ report P114$REPORT paper(letter) at(0,0,8500,11000) font("Arial",8) title("Form 
     string @s1 use(MODFINALRETURN) at(7650,2310,180,180) font("Arial",9) center
     box at(750,2630,700,200) linewidth(8) fill(#000000)
     text "Part I" at(790,2650,620,170) font("Arial",8,bold,#FFFFFF)
-    text "Computation of Taxes" at(1550,2650,4000,170) font("Arial",8,bold)
+)TPL";
+
+// ... and below the lines, the third-party designee, the signature and the foot of the page.
+constexpr std::string_view kCt1DesigneeToFoot = R"TPL(    line at(750,8150,7500,0) linewidth(10)
+    text "Third-Party Designee" at(750,8210,1600,170) font("Arial",8,bold)
+    text "Do you want to allow another person to discuss this return with the IRS?" at(2450,8210,4300,170)
+    box at(6850,8210,180,180) linewidth(8)
+    string @s1 use(DESIGNEEYES) at(6850,8210,180,180) font("Arial",9) center
+    text "Yes." at(7080,8210,400,170)
+    box at(7550,8210,180,180) linewidth(8)
+    string @s1 use(DESIGNEENO) at(7550,8210,180,180) font("Arial",9) center
+    text "No." at(7780,8210,400,170)
+    text "Designee's name" at(750,8490,1100,170)
+    string @s50 use(MODCT1DESIGNEENAME) at(1850,8490,2500,180) font("Courier New",9)
+    text "Phone no." at(4400,8490,700,170)
+    string @s15 use(MODCT1DESIGNEEPHONE) at(5100,8490,1300,180) font("Courier New",9)
+    text "PIN" at(6500,8490,300,170)
+    box at(6800,8450,280,250) linewidth(8)
+    string @s1 use(DESIGNEEID1) at(6800,8490,280,180) font("Courier New",10) center
+    box at(7080,8450,280,250) linewidth(8)
+    string @s1 use(DESIGNEEID2) at(7080,8490,280,180) font("Courier New",10) center
+    box at(7360,8450,280,250) linewidth(8)
+    string @s1 use(DESIGNEEID3) at(7360,8490,280,180) font("Courier New",10) center
+    box at(7640,8450,280,250) linewidth(8)
+    string @s1 use(DESIGNEEID4) at(7640,8490,280,180) font("Courier New",10) center
+    box at(7920,8450,280,250) linewidth(8)
+    string @s1 use(DESIGNEEID5) at(7920,8490,280,180) font("Courier New",10) center
+    line at(750,8820,7500,0) linewidth(10)
+    text "Sign Here" at(750,8880,900,200) font("Arial",10,bold)
+    text "Under penalties of perjury, I declare that I have examined this return, including accompanying schedules and statements, and to the best of my knowledge and belief, it is true, correct, and complete." at(1750,8880,6500,340) font("Arial",7) wrap
+    text "Signature" at(1750,9300,800,170)
+    line at(2550,9480,1800,0) linewidth(5)
+    text "Name" at(4450,9300,500,170)
+    string @s50 use(MODCT1NAME) at(4950,9300,3300,180) font("Courier New",9)
+    text "Title" at(1750,9580,500,170)
+    string @s40 use(MODCT1TITLE) at(2250,9580,2600,180) font("Courier New",9)
+    text "Date" at(4950,9580,400,170)
+    string @d2b use(MODCT1DATE) at(5350,9580,1300,180) font("Courier New",9)
+    line at(750,10300,7500,0) linewidth(10)
+    text "For Privacy Act and Paperwork Reduction Act Notice, see the instructions." at(750,10350,5000,150) font("Arial",7,bold)
+    text "Form CT-1" at(6750,10350,800,150) font("Arial",7,bold) right
+    string @n_4 use(MODYEAR) at(7600,10350,650,150) font("Arial",7,bold)
+end
+)TPL";
+
+std::string joined(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (std::string_view p : parts) text += p;
+  return text;
+}
+
+}  // namespace
+
+CVN_REPORT_TEMPLATES(cvnprrr_reports, "cvnpr$cvnprrr", joined({R"TPL(
+report P114$REPORT paper(letter) at(0,0,8500,11000) font("Arial",8) title("Form CT-1")
+)TPL", kCt1Title, R"TPL(    text "OMB No. 1545-0001" at(7050,560,1200,160) right
+)TPL", kCt1Boxes, R"TPL(    text "Computation of Taxes" at(1550,2650,4000,170) font("Arial",8,bold)
     text "Compensation" at(4450,2860,1500,160) font("Arial",7,bold) center
     text "Tax rate" at(6000,2860,700,160) font("Arial",7,bold) center
     text "Tax" at(6750,2860,1500,160) font("Arial",7,bold) center
@@ -170,81 +235,10 @@ report P114$REPORT paper(letter) at(0,0,8500,11000) font("Arial",8) title("Form 
     box at(5150,7820,180,180) linewidth(8)
     string @s1 use(MODCT1LINE16REFUND) at(5150,7820,180,180) font("Arial",9) center
     text "Refunded." at(5380,7820,1000,170)
-    line at(750,8150,7500,0) linewidth(10)
-    text "Third-Party Designee" at(750,8210,1600,170) font("Arial",8,bold)
-    text "Do you want to allow another person to discuss this return with the IRS?" at(2450,8210,4300,170)
-    box at(6850,8210,180,180) linewidth(8)
-    string @s1 use(DESIGNEEYES) at(6850,8210,180,180) font("Arial",9) center
-    text "Yes." at(7080,8210,400,170)
-    box at(7550,8210,180,180) linewidth(8)
-    string @s1 use(DESIGNEENO) at(7550,8210,180,180) font("Arial",9) center
-    text "No." at(7780,8210,400,170)
-    text "Designee's name" at(750,8490,1100,170)
-    string @s50 use(MODCT1DESIGNEENAME) at(1850,8490,2500,180) font("Courier New",9)
-    text "Phone no." at(4400,8490,700,170)
-    string @s15 use(MODCT1DESIGNEEPHONE) at(5100,8490,1300,180) font("Courier New",9)
-    text "PIN" at(6500,8490,300,170)
-    box at(6800,8450,280,250) linewidth(8)
-    string @s1 use(DESIGNEEID1) at(6800,8490,280,180) font("Courier New",10) center
-    box at(7080,8450,280,250) linewidth(8)
-    string @s1 use(DESIGNEEID2) at(7080,8490,280,180) font("Courier New",10) center
-    box at(7360,8450,280,250) linewidth(8)
-    string @s1 use(DESIGNEEID3) at(7360,8490,280,180) font("Courier New",10) center
-    box at(7640,8450,280,250) linewidth(8)
-    string @s1 use(DESIGNEEID4) at(7640,8490,280,180) font("Courier New",10) center
-    box at(7920,8450,280,250) linewidth(8)
-    string @s1 use(DESIGNEEID5) at(7920,8490,280,180) font("Courier New",10) center
-    line at(750,8820,7500,0) linewidth(10)
-    text "Sign Here" at(750,8880,900,200) font("Arial",10,bold)
-    text "Under penalties of perjury, I declare that I have examined this return, including accompanying schedules and statements, and to the best of my knowledge and belief, it is true, correct, and complete." at(1750,8880,6500,340) font("Arial",7) wrap
-    text "Signature" at(1750,9300,800,170)
-    line at(2550,9480,1800,0) linewidth(5)
-    text "Name" at(4450,9300,500,170)
-    string @s50 use(MODCT1NAME) at(4950,9300,3300,180) font("Courier New",9)
-    text "Title" at(1750,9580,500,170)
-    string @s40 use(MODCT1TITLE) at(2250,9580,2600,180) font("Courier New",9)
-    text "Date" at(4950,9580,400,170)
-    string @d2b use(MODCT1DATE) at(5350,9580,1300,180) font("Courier New",9)
-    line at(750,10300,7500,0) linewidth(10)
-    text "For Privacy Act and Paperwork Reduction Act Notice, see the instructions." at(750,10350,5000,150) font("Arial",7,bold)
-    text "Form CT-1" at(6750,10350,800,150) font("Arial",7,bold) right
-    string @n_4 use(MODYEAR) at(7600,10350,650,150) font("Arial",7,bold)
-end
-
+)TPL", kCt1DesigneeToFoot, R"TPL(
 report P114R24$REPORT paper(letter) at(0,0,8500,11000) font("Arial",8) title("Form CT-1")
-  detail DETAIL at(,,8500,11000)
-    text "Form" at(750,500,400,160) font("Arial",8)
-    text "CT-1" at(750,650,900,300) font("Arial",18,bold)
-    string @n_4 use(MODYEAR) at(750,970,900,220) font("Arial",12,bold)
-    text "Employer's Annual Railroad Retirement Tax Return" at(1850,560,5000,260) font("Arial",13,bold) center
-    text "Department of the Treasury - Internal Revenue Service" at(1850,860,5000,160) center
-    text "OMB No. 1545-0029" at(7050,560,1200,160) right
-    line at(750,1220,7500,0) linewidth(20)
-    box at(750,1280,4600,420) linewidth(8)
-    text "Name (as distinguished from trade name)" at(790,1300,4500,140) font("Arial",6)
-    string @s40 use(MODCOMPANYNAME) at(810,1470,4500,200) font("Courier New",10)
-    box at(750,1700,4600,420) linewidth(8)
-    text "Address (number and street)" at(790,1720,4500,140) font("Arial",6)
-    string @s50 use(MODADDRESS) at(810,1890,4500,200) font("Courier New",10)
-    box at(750,2120,4600,420) linewidth(8)
-    text "City, state, and ZIP code" at(790,2140,4500,140) font("Arial",6)
-    string @s50 use(MODCITYSTATEZIP) at(810,2310,4500,200) font("Courier New",10)
-    box at(5350,1280,2900,420) linewidth(8)
-    text "Employer identification number (EIN)" at(5390,1300,2800,140) font("Arial",6)
-    string @s20 use(MODEMPLOYERID) at(5410,1470,2800,200) font("Courier New",10)
-    box at(5350,1700,2900,420) linewidth(8)
-    text "RRB number" at(5390,1720,2800,140) font("Arial",6)
-    string @s20 use(MODRRBNUMBER) at(5410,1890,2800,200) font("Courier New",10)
-    box at(5350,2120,1900,420) linewidth(8)
-    text "Calendar Year" at(5390,2140,1800,140) font("Arial",6)
-    string @n_4 use(MODYEAR) at(5410,2310,1800,200) font("Courier New",10)
-    box at(7250,2120,1000,420) linewidth(8)
-    text "Final return" at(7290,2140,900,140) font("Arial",6)
-    box at(7650,2310,180,180) linewidth(8)
-    string @s1 use(MODFINALRETURN) at(7650,2310,180,180) font("Arial",9) center
-    box at(750,2630,700,200) linewidth(8) fill(#000000)
-    text "Part I" at(790,2650,620,170) font("Arial",8,bold,#FFFFFF)
-    text "Railroad Retirement Taxes. On lines 1 through 12, enter the compensation paid in the year for each tax, multiply by the rate and enter the tax." at(1550,2650,6700,170) font("Arial",7,bold)
+)TPL", kCt1Title, R"TPL(    text "OMB No. 1545-0029" at(7050,560,1200,160) right
+)TPL", kCt1Boxes, R"TPL(    text "Railroad Retirement Taxes. On lines 1 through 12, enter the compensation paid in the year for each tax, multiply by the rate and enter the tax." at(1550,2650,6700,170) font("Arial",7,bold)
     text "Compensation" at(4450,2850,1500,160) font("Arial",7,bold) center
     text "Rate" at(6000,2850,700,160) font("Arial",7,bold) center
     text "Tax" at(6750,2850,1500,160) font("Arial",7,bold) center
@@ -367,47 +361,7 @@ report P114R24$REPORT paper(letter) at(0,0,8500,11000) font("Arial",8) title("Fo
     box at(5150,7530,180,180) linewidth(8)
     string @s1 use(MODCT1LINE16REFUND) at(5150,7530,180,180) font("Arial",9) center
     text "Send a refund." at(5380,7530,1200,170)
-    line at(750,8150,7500,0) linewidth(10)
-    text "Third-Party Designee" at(750,8210,1600,170) font("Arial",8,bold)
-    text "Do you want to allow another person to discuss this return with the IRS?" at(2450,8210,4300,170)
-    box at(6850,8210,180,180) linewidth(8)
-    string @s1 use(DESIGNEEYES) at(6850,8210,180,180) font("Arial",9) center
-    text "Yes." at(7080,8210,400,170)
-    box at(7550,8210,180,180) linewidth(8)
-    string @s1 use(DESIGNEENO) at(7550,8210,180,180) font("Arial",9) center
-    text "No." at(7780,8210,400,170)
-    text "Designee's name" at(750,8490,1100,170)
-    string @s50 use(MODCT1DESIGNEENAME) at(1850,8490,2500,180) font("Courier New",9)
-    text "Phone no." at(4400,8490,700,170)
-    string @s15 use(MODCT1DESIGNEEPHONE) at(5100,8490,1300,180) font("Courier New",9)
-    text "PIN" at(6500,8490,300,170)
-    box at(6800,8450,280,250) linewidth(8)
-    string @s1 use(DESIGNEEID1) at(6800,8490,280,180) font("Courier New",10) center
-    box at(7080,8450,280,250) linewidth(8)
-    string @s1 use(DESIGNEEID2) at(7080,8490,280,180) font("Courier New",10) center
-    box at(7360,8450,280,250) linewidth(8)
-    string @s1 use(DESIGNEEID3) at(7360,8490,280,180) font("Courier New",10) center
-    box at(7640,8450,280,250) linewidth(8)
-    string @s1 use(DESIGNEEID4) at(7640,8490,280,180) font("Courier New",10) center
-    box at(7920,8450,280,250) linewidth(8)
-    string @s1 use(DESIGNEEID5) at(7920,8490,280,180) font("Courier New",10) center
-    line at(750,8820,7500,0) linewidth(10)
-    text "Sign Here" at(750,8880,900,200) font("Arial",10,bold)
-    text "Under penalties of perjury, I declare that I have examined this return, including accompanying schedules and statements, and to the best of my knowledge and belief, it is true, correct, and complete." at(1750,8880,6500,340) font("Arial",7) wrap
-    text "Signature" at(1750,9300,800,170)
-    line at(2550,9480,1800,0) linewidth(5)
-    text "Name" at(4450,9300,500,170)
-    string @s50 use(MODCT1NAME) at(4950,9300,3300,180) font("Courier New",9)
-    text "Title" at(1750,9580,500,170)
-    string @s40 use(MODCT1TITLE) at(2250,9580,2600,180) font("Courier New",9)
-    text "Date" at(4950,9580,400,170)
-    string @d2b use(MODCT1DATE) at(5350,9580,1300,180) font("Courier New",9)
-    line at(750,10300,7500,0) linewidth(10)
-    text "For Privacy Act and Paperwork Reduction Act Notice, see the instructions." at(750,10350,5000,150) font("Arial",7,bold)
-    text "Form CT-1" at(6750,10350,800,150) font("Arial",7,bold) right
-    string @n_4 use(MODYEAR) at(7600,10350,650,150) font("Arial",7,bold)
-end
-
+)TPL", kCt1DesigneeToFoot, R"TPL(
 report P152$REPORT paper(letter) at(0,0,8500,11000) font("Arial",8) title("Form CT-1")
   detail DETAIL at(,,8500,11000)
     text "Form CT-1 (" at(750,500,900,160) font("Arial",8)
@@ -1639,4 +1593,4 @@ report P200$REPORT paper(letter) at(0,0,8500,11000) font("Arial",8) title("Form 
     text "Form 945-A" at(6750,10350,1500,150) font("Arial",7,bold) right
 end
 
-)TPL");
+)TPL"}));
