@@ -51,6 +51,52 @@ bool HasRow(int year, const char* form) {
   return db::get(PRFRV.KEYYEARFORM);
 }
 
+// The agency's "Where to file" tables. On the older table (Forms 941 and 944 before 2024, Form 940
+// before 2025) the eastern states file in Cincinnati and the others in Ogden, or in Hartford with a
+// payment; on the newer one the states file in Kansas City or Ogden. Without a payment a return goes
+// to the Department of the Treasury at the center's ZIP code with the form's own extension.
+constexpr const char* kEasternStates[] = {"CT", "DE", "DC", "FL", "GA", "IL", "IN", "KY", "ME", "MD", "MA", "MI", "NH",
+                                          "NJ", "NY", "NC", "OH", "PA", "RI", "SC", "TN", "VT", "VA", "WV", "WI"};
+constexpr const char* kKansasCityStates[] = {"CT", "DE", "DC", "GA", "IL", "IN", "KY", "ME", "MD", "MA", "MI", "NH",
+                                             "NJ", "NY", "NC", "OH", "PA", "RI", "SC", "TN", "VT", "VA", "WV", "WI"};
+constexpr const char* kOgdenStates[] = {"AL", "AK", "AZ", "AR", "CA", "CO", "FL", "HI", "ID", "IA", "KS", "LA", "MN", "MS",
+                                        "MO", "MT", "NE", "NV", "NM", "ND", "OK", "OR", "SD", "TX", "UT", "WA", "WY"};
+
+template <class List>
+bool StateIn(const std::string& state, const List& list) {
+  return std::find(std::begin(list), std::end(list), state) != std::end(list);
+}
+
+MailingAddress IrsBox(const char* box, const char* city, const char* state, const std::string& zip) {
+  return {"Internal Revenue Service", box, std::string(city) + ", " + state + " " + zip, city, state, zip};
+}
+
+MailingAddress TreasuryAt(const char* city, const char* state, const std::string& zip) {
+  return {"Department of the Treasury", "Internal Revenue Service", std::string(city) + ", " + state + " " + zip,
+          city, state, zip};
+}
+
+// The older table: the payment boxes of Cincinnati and Hartford are the form's own.
+MailingAddress OlderWhereToFile(const std::string& state, int withPayment, const std::string& extension,
+                                const MailingAddress& cincinnatiBox, const MailingAddress& hartfordBox) {
+  const std::string s = rt::upper(rt::trim(state));
+  if (StateIn(s, kEasternStates))
+    return withPayment ? cincinnatiBox : TreasuryAt("Cincinnati", "OH", "45999-" + extension);
+  return withPayment ? hartfordBox : TreasuryAt("Ogden", "UT", "84201-" + extension);
+}
+
+// The newer table: with a payment the Kansas City states pay to kansasCityBox and every other
+// employer to otherBox; without one an employer in no state (a blank state too) files in Ogden's box.
+MailingAddress NewerWhereToFile(const std::string& state, int withPayment, const std::string& extension,
+                                const MailingAddress& kansasCityBox, const MailingAddress& otherBox) {
+  const std::string s = rt::upper(rt::trim(state));
+  if (StateIn(s, kKansasCityStates))
+    return withPayment ? kansasCityBox : TreasuryAt("Kansas City", "MO", "64999-" + extension);
+  if (withPayment) return otherBox;
+  if (StateIn(s, kOgdenStates)) return TreasuryAt("Ogden", "UT", "84201-" + extension);
+  return IrsBox("P.O. Box 409101", "Ogden", "UT", "84409");
+}
+
 }  // namespace
 
 bool AddPublishedFormRevisions() {
@@ -113,41 +159,12 @@ std::optional<Form941Edition> Form941EditionOf(int year) {
 }
 
 MailingAddress Form941AddressFor(F941Layout layout, const std::string& state, int withPayment) {
-  const std::string s = rt::upper(rt::trim(state));
-  const auto in = [&s](const auto& list) { return std::find(std::begin(list), std::end(list), s) != std::end(list); };
-  if (layout == F941Layout::Jan2016) {
-    static const char* const eastern[] = {"CT", "DE", "DC", "FL", "GA", "IL", "IN", "KY", "ME", "MD", "MA", "MI", "NH",
-                                          "NJ", "NY", "NC", "OH", "PA", "RI", "SC", "TN", "VT", "VA", "WV", "WI"};
-    if (in(eastern))
-      return withPayment ? MailingAddress{"Internal Revenue Service", "P.O. Box 804522", "Cincinnati, OH 45280-4522",
-                                          "Cincinnati", "OH", "45280-4522"}
-                         : MailingAddress{"Department of the Treasury", "Internal Revenue Service",
-                                          "Cincinnati, OH 45999-0005", "Cincinnati", "OH", "45999-0005"};
-    return withPayment ? MailingAddress{"Internal Revenue Service", "PO Box 37941", "Hartford, CT 06176-7941",
-                                        "Hartford", "CT", "06176-7941"}
-                       : MailingAddress{"Department of the Treasury", "Internal Revenue Service",
-                                        "Ogden, UT 84201-0005", "Ogden", "UT", "84201-0005"};
-  }
+  if (layout == F941Layout::Jan2016)
+    return OlderWhereToFile(state, withPayment, "0005", IrsBox("P.O. Box 804522", "Cincinnati", "OH", "45280-4522"),
+                            IrsBox("PO Box 37941", "Hartford", "CT", "06176-7941"));
   // the "Where to file" table of the 2024 to 2026 instructions
-  static const char* const kansasCity[] = {"CT", "DE", "DC", "GA", "IL", "IN", "KY", "ME", "MD", "MA", "MI", "NH",
-                                           "NJ", "NY", "NC", "OH", "PA", "RI", "SC", "TN", "VT", "VA", "WV", "WI"};
-  static const char* const ogden[] = {"AL", "AK", "AZ", "AR", "CA", "CO", "FL", "HI", "ID", "IA", "KS", "LA", "MN", "MS",
-                                      "MO", "MT", "NE", "NV", "NM", "ND", "OK", "OR", "SD", "TX", "UT", "WA", "WY"};
-  if (in(kansasCity))
-    return withPayment ? MailingAddress{"Internal Revenue Service", "P.O. Box 806532", "Cincinnati, OH 45280-6532",
-                                        "Cincinnati", "OH", "45280-6532"}
-                       : MailingAddress{"Department of the Treasury", "Internal Revenue Service",
-                                        "Kansas City, MO 64999-0005", "Kansas City", "MO", "64999-0005"};
-  if (in(ogden))
-    return withPayment ? MailingAddress{"Internal Revenue Service", "P.O. Box 932100", "Louisville, KY 40293-2100",
-                                        "Louisville", "KY", "40293-2100"}
-                       : MailingAddress{"Department of the Treasury", "Internal Revenue Service",
-                                        "Ogden, UT 84201-0005", "Ogden", "UT", "84201-0005"};
-  // no legal residence or principal place of business in any state (a blank state too)
-  return withPayment ? MailingAddress{"Internal Revenue Service", "P.O. Box 932100", "Louisville, KY 40293-2100",
-                                      "Louisville", "KY", "40293-2100"}
-                     : MailingAddress{"Internal Revenue Service", "P.O. Box 409101", "Ogden, UT 84409", "Ogden", "UT",
-                                      "84409"};
+  return NewerWhereToFile(state, withPayment, "0005", IrsBox("P.O. Box 806532", "Cincinnati", "OH", "45280-6532"),
+                          IrsBox("P.O. Box 932100", "Louisville", "KY", "40293-2100"));
 }
 
 // ---- Form W-2 and W-3
@@ -212,41 +229,13 @@ std::optional<Form944Edition> Form944EditionOf(int year) {
 }
 
 MailingAddress Form944AddressFor(F944Layout layout, const std::string& state, int withPayment) {
-  const std::string s = rt::upper(rt::trim(state));
-  const auto in = [&s](const auto& list) { return std::find(std::begin(list), std::end(list), s) != std::end(list); };
-  if (layout == F944Layout::Y2015) {
-    static const char* const eastern[] = {"CT", "DE", "DC", "FL", "GA", "IL", "IN", "KY", "ME", "MD", "MA", "MI", "NH",
-                                          "NJ", "NY", "NC", "OH", "PA", "RI", "SC", "TN", "VT", "VA", "WV", "WI"};
-    if (in(eastern))
-      return withPayment ? MailingAddress{"Internal Revenue Service", "P.O. Box 804522", "Cincinnati, OH 45280-4522",
-                                          "Cincinnati", "OH", "45280-4522"}
-                         : MailingAddress{"Department of the Treasury", "Internal Revenue Service",
-                                          "Cincinnati, OH 45999-0044", "Cincinnati", "OH", "45999-0044"};
-    return withPayment ? MailingAddress{"Internal Revenue Service", "PO Box 37940", "Hartford, CT 06176-7944",
-                                        "Hartford", "CT", "06176-7944"}
-                       : MailingAddress{"Department of the Treasury", "Internal Revenue Service",
-                                        "Ogden, UT 84201-0044", "Ogden", "UT", "84201-0044"};
-  }
+  if (layout == F944Layout::Y2015)
+    return OlderWhereToFile(state, withPayment, "0044", IrsBox("P.O. Box 804522", "Cincinnati", "OH", "45280-4522"),
+                            IrsBox("PO Box 37940", "Hartford", "CT", "06176-7944"));
   // the "Where to file" table of the editions from 2024: the states of Form 941's table, Form 944's
   // own ZIP code extension without a payment
-  static const char* const kansasCity[] = {"CT", "DE", "DC", "GA", "IL", "IN", "KY", "ME", "MD", "MA", "MI", "NH",
-                                           "NJ", "NY", "NC", "OH", "PA", "RI", "SC", "TN", "VT", "VA", "WV", "WI"};
-  static const char* const ogden[] = {"AL", "AK", "AZ", "AR", "CA", "CO", "FL", "HI", "ID", "IA", "KS", "LA", "MN", "MS",
-                                      "MO", "MT", "NE", "NV", "NM", "ND", "OK", "OR", "SD", "TX", "UT", "WA", "WY"};
-  const MailingAddress louisville{"Internal Revenue Service", "P.O. Box 932100", "Louisville, KY 40293-2100",
-                                  "Louisville", "KY", "40293-2100"};
-  if (in(kansasCity))
-    return withPayment ? MailingAddress{"Internal Revenue Service", "P.O. Box 806532", "Cincinnati, OH 45280-6532",
-                                        "Cincinnati", "OH", "45280-6532"}
-                       : MailingAddress{"Department of the Treasury", "Internal Revenue Service",
-                                        "Kansas City, MO 64999-0044", "Kansas City", "MO", "64999-0044"};
-  if (in(ogden))
-    return withPayment ? louisville
-                       : MailingAddress{"Department of the Treasury", "Internal Revenue Service",
-                                        "Ogden, UT 84201-0044", "Ogden", "UT", "84201-0044"};
-  return withPayment ? louisville
-                     : MailingAddress{"Internal Revenue Service", "P.O. Box 409101", "Ogden, UT 84409", "Ogden", "UT",
-                                      "84409"};
+  return NewerWhereToFile(state, withPayment, "0044", IrsBox("P.O. Box 806532", "Cincinnati", "OH", "45280-6532"),
+                          IrsBox("P.O. Box 932100", "Louisville", "KY", "40293-2100"));
 }
 
 // ---- Form 940 -------------------------------------------------------------------------------------
@@ -269,36 +258,12 @@ std::optional<Form940Edition> Form940EditionOf(int year) {
 }
 
 MailingAddress Form940AddressFor(const Form940Edition& edition, const std::string& state, int withPayment) {
-  const std::string s = rt::upper(rt::trim(state));
-  const auto in = [&s](const auto& list) { return std::find(std::begin(list), std::end(list), s) != std::end(list); };
-  if (!edition.hasDirectDeposit()) {
-    static const char* const eastern[] = {"CT", "DE", "DC", "FL", "GA", "IL", "IN", "KY", "ME", "MD", "MA", "MI", "NH",
-                                          "NJ", "NY", "NC", "OH", "PA", "RI", "SC", "TN", "VT", "VA", "WV", "WI"};
-    if (in(eastern))
-      return withPayment ? MailingAddress{"Internal Revenue Service", "P.O. Box 804521", "Cincinnati, OH 45280-4521",
-                                          "Cincinnati", "OH", "45280-4521"}
-                         : MailingAddress{"Department of the Treasury", "Internal Revenue Service",
-                                          "Cincinnati, OH 45999-0046", "Cincinnati", "OH", "45999-0046"};
-    return withPayment ? MailingAddress{"Internal Revenue Service", "PO Box 37940", "Hartford, CT 06176-7940",
-                                        "Hartford", "CT", "06176-7940"}
-                       : MailingAddress{"Department of the Treasury", "Internal Revenue Service",
-                                        "Ogden, UT 84201-0046", "Ogden", "UT", "84201-0046"};
-  }
+  if (!edition.hasDirectDeposit())
+    return OlderWhereToFile(state, withPayment, "0046", IrsBox("P.O. Box 804521", "Cincinnati", "OH", "45280-4521"),
+                            IrsBox("PO Box 37940", "Hartford", "CT", "06176-7940"));
   // from 2025: Kansas City or Ogden without a payment, one Louisville box with one
-  static const char* const kansasCity[] = {"CT", "DE", "DC", "GA", "IL", "IN", "KY", "ME", "MD", "MA", "MI", "NH",
-                                           "NJ", "NY", "NC", "OH", "PA", "RI", "SC", "TN", "VT", "VA", "WV", "WI"};
-  static const char* const ogden[] = {"AL", "AK", "AZ", "AR", "CA", "CO", "FL", "HI", "ID", "IA", "KS", "LA", "MN", "MS",
-                                      "MO", "MT", "NE", "NV", "NM", "ND", "OK", "OR", "SD", "TX", "UT", "WA", "WY"};
-  const MailingAddress louisville{"Internal Revenue Service", "P.O. Box 932000", "Louisville, KY 40293-2000",
-                                  "Louisville", "KY", "40293-2000"};
-  if (withPayment) return louisville;
-  if (in(kansasCity))
-    return {"Department of the Treasury", "Internal Revenue Service", "Kansas City, MO 64999-0046", "Kansas City",
-            "MO", "64999-0046"};
-  if (in(ogden))
-    return {"Department of the Treasury", "Internal Revenue Service", "Ogden, UT 84201-0046", "Ogden", "UT",
-            "84201-0046"};
-  return {"Internal Revenue Service", "P.O. Box 409101", "Ogden, UT 84409", "Ogden", "UT", "84409"};
+  const MailingAddress louisville = IrsBox("P.O. Box 932000", "Louisville", "KY", "40293-2000");
+  return NewerWhereToFile(state, withPayment, "0046", louisville, louisville);
 }
 
 }  // namespace cvnpr

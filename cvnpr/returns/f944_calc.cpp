@@ -1,7 +1,6 @@
 // Form 944: the figures from payroll, the line arithmetic, the mailing address, the "944" section of
 // forms.ini, the marks of the printed return and the figures as JSON.
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -27,11 +26,6 @@ using rt::Decimal;
 
 namespace {
 
-std::string f944_upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
 // Opens the tables a computation reads for its lifetime.
 class F944Open {
  public:
@@ -55,27 +49,23 @@ Form944Figures& Form944() {
   return figures;
 }
 
+namespace {
+
+// The agency's address on one layout's "Where to file" table.
+Form944Address f944_address(F944Layout layout, const std::string& state, bool withPayment) {
+  const MailingAddress a = Form944AddressFor(layout, state, withPayment ? 1 : 0);
+  return Form944Address{a.line1, a.line2, a.line3, a.city, a.state, a.zip};
+}
+
+}  // namespace
+
 Form944Address Form944MailingAddress(const std::string& state, bool withPayment) {
-  static const char* const kEast[] = {"CT", "DE", "DC", "FL", "GA", "IL", "IN", "KY", "ME", "MD", "MA", "MI", "NH",
-                                      "NJ", "NY", "NC", "OH", "PA", "RI", "SC", "TN", "VT", "VA", "WV", "WI"};
-  const std::string s = f944_upper(rt::trim(state));
-  bool east = false;
-  for (const char* e : kEast) east = east || s == e;
-  if (east)
-    return withPayment ? Form944Address{"Internal Revenue Service", "P.O. Box 804522", "Cincinnati, OH 45280-4522",
-                                        "Cincinnati", "OH", "45280-4522"}
-                       : Form944Address{"Department of the Treasury", "Internal Revenue Service",
-                                        "Cincinnati, OH 45999-0044", "Cincinnati", "OH", "45999-0044"};
-  return withPayment ? Form944Address{"Internal Revenue Service", "PO Box 37940", "Hartford, CT 06176-7944",
-                                      "Hartford", "CT", "06176-7944"}
-                     : Form944Address{"Department of the Treasury", "Internal Revenue Service",
-                                      "Ogden, UT 84201-0044", "Ogden", "UT", "84201-0044"};
+  return f944_address(F944Layout::Y2015, state, withPayment);
 }
 
 Form944Address Form944MailingAddress(const std::string& state, bool withPayment, int year) {
   const std::optional<Form944Edition> e = Form944EditionOf(year);
-  const MailingAddress a = Form944AddressFor(e ? e->layout : F944Layout::Y2015, state, withPayment ? 1 : 0);
-  return Form944Address{a.line1, a.line2, a.line3, a.city, a.state, a.zip};
+  return f944_address(e ? e->layout : F944Layout::Y2015, state, withPayment);
 }
 
 Form944Rates Form944RatesOf(const ReturnRates& r) {
