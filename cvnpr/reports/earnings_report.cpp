@@ -124,6 +124,15 @@ void merge(SumQueue& q, const std::string& id, const std::string& description, c
   else it->second.amount += amount;
 }
 
+// Orders a view of one employee's rows of the paychecks numbered low to high: by the paycheck number's
+// key, or by the employee's key with the employee set in the record buffer.
+void paycheckRange(db::View& v, const db::Key& byNumberKey, const db::Key& employeeKey, bool byNumber, long low,
+                   long high) {
+  v.setOrder(byNumber ? byNumberKey : employeeKey);
+  if (!byNumber) v.setRange(1);
+  v.setRange("TransID", static_cast<long long>(low), static_cast<long long>(high));
+}
+
 class EarningsReport : public fw::SettingReportRun {
  public:
   EarningsReport(fw::ReportOutput& out, unsigned long id)
@@ -733,9 +742,7 @@ void EarningsReport::readEmployeeRows(const std::vector<PRTRANS_Record>& trans) 
   db::clear(PRTRD.file());
   PRTRD.EmployeeID = id;
   db::View deds(PRTRD.file());
-  deds.setOrder(byNumber ? PRTRD.KEYTRANSID : PRTRD.KEYEMPLOYEEDED);
-  if (!byNumber) deds.setRange(1);
-  deds.setRange("TransID", static_cast<long long>(low), static_cast<long long>(high));
+  paycheckRange(deds, PRTRD.KEYTRANSID, PRTRD.KEYEMPLOYEEDED, byNumber, low, high);
   deds.setReadFields({"TransID", "DedNumber", "Amount"});
   // a short read is the end: one statement for most employees
   deds.setReadAhead(256);
@@ -748,9 +755,7 @@ void EarningsReport::readEmployeeRows(const std::vector<PRTRANS_Record>& trans) 
   db::clear(PRDET.file());
   PRDET.EmployeeID = id;
   db::View lines(PRDET.file());
-  lines.setOrder(byNumber ? PRDET.KEYTRANSID : PRDET.KEYEMPLOYEEID);
-  if (!byNumber) lines.setRange(1);
-  lines.setRange("TransID", static_cast<long long>(low), static_cast<long long>(high));
+  paycheckRange(lines, PRDET.KEYTRANSID, PRDET.KEYEMPLOYEEID, byNumber, low, high);
   // the employee's share of workers comp, unemployment and liability is all that is summed from the
   // lines unless they are listed or a state detail rebuilds the paycheck from them
   if (!wholeLines_) lines.setReadFields({"TransID", "WCEmple", "AddWCEmple", "StateUnempWith", "LBEmple"});
