@@ -5,11 +5,10 @@
 // March 2025 revisions (15 the overpayment with its apply or refund box); FORM941R26$REPORT the March
 // 2026 revision (15a to 15e, the refund by direct deposit, and the aggregate filers' box). The
 // revision line and the footer are the edition's (FORMREVISION, FORMFOOTER).
-#include "platform/report/template.h"
-
-#include <initializer_list>
-#include <string>
 #include <string_view>
+
+#include "cvnpr/templates/template_text.h"
+#include "platform/report/template.h"
 
 namespace {
 
@@ -672,16 +671,10 @@ constexpr std::string_view kPage2ToVoucher = R"TPL(  detail PAGE2 at(,,8000,1040
 end
 )TPL";
 
-std::string joined(std::initializer_list<std::string_view> parts) {
-  std::string text;
-  for (std::string_view p : parts) text += p;
-  return text;
-}
-
 }  // namespace
 
 CVN_REPORT_TEMPLATES(cvnprforms_941_current, "cvnpr$cvnprforms",
-                     joined({R"TPL(
+                     cvnpr::JoinedTemplateText({R"TPL(
 report FORM941R24$REPORT paper(letter) at(250,250,8000,10500) font("Arial",8) title("Form 941")
 )TPL",
                              kPage1Heading,

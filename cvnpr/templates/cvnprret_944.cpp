@@ -176,7 +176,7 @@ constexpr std::string_view kVoucherFooter2015 =
 }  // namespace
 
 CVN_REPORT_TEMPLATES(cvnprret_944, "cvnpr$cvnprforms",
-                     Joined({R"TPL(
+                     cvnpr::JoinedTemplateText({R"TPL(
 report F944$REPORT paper(letter) at(0,0,8500,11000) font("Arial",8) title("Form 944")
 )TPL",
                              Page1ToLine7(kOmb2015),

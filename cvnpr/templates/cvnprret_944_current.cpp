@@ -58,7 +58,7 @@ constexpr std::string_view kVoucherFooter =
 }  // namespace
 
 CVN_REPORT_TEMPLATES(cvnprret_944_current, "cvnpr$cvnprforms",
-                     Joined({R"TPL(
+                     cvnpr::JoinedTemplateText({R"TPL(
 report F944R24$REPORT paper(letter) at(0,0,8500,11000) font("Arial",8) title("Form 944")
 )TPL",
                              Page1ToLine7(kOmb), kF944Lines8To11, R"TPL(    text "12" at(500,8870,200,170) font("Arial",8,bold)

@@ -5,9 +5,10 @@
 // schedule answers for (7 or 9) and the lines printing the footers.
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
+
+#include "cvnpr/templates/template_text.h"
 
 namespace cvnpr::f944_pages {
 
@@ -317,16 +318,9 @@ inline constexpr std::string_view kVoucherBody = R"TPL(    string @n_4 use(MODYE
     text "Enter your city, state, and ZIP code or your city, foreign country name, foreign province/county, and foreign postal code." at(3520,10020,4400,300) font("Arial",7) wrap
 )TPL";
 
-// The text of one report made of its pieces, in order.
-inline std::string Joined(std::initializer_list<std::string_view> parts) {
-  std::string text;
-  for (std::string_view p : parts) text += p;
-  return text;
-}
-
 // Page 1 from its top down to line 7, with the edition's OMB number ("OMB No. 1545-0029").
 inline std::string Page1ToLine7(std::string_view omb) {
-  return Joined({kPage1Heading, "    text \"", omb, "\" at(6700,420,1300,160) right\n", kPage1ToLine7});
+  return JoinedTemplateText({kPage1Heading, "    text \"", omb, "\" at(6700,420,1300,160) right\n", kPage1ToLine7});
 }
 
 // Page 2 and the voucher, up to the end of the report: total is the line the deposit schedule
@@ -334,7 +328,7 @@ inline std::string Page1ToLine7(std::string_view omb) {
 // the footer of page 2 and of the voucher.
 inline std::string Page2AndVoucher(std::string_view total, std::string_view omb, std::string_view pageFooter,
                                    std::string_view voucherFooter) {
-  return Joined({kPage2Top, "    text \"Line ", total, " is less than $2,500. Go to Part 3.\" at(1750,1240,6000,170)\n",
+  return JoinedTemplateText({kPage2Top, "    text \"Line ", total, " is less than $2,500. Go to Part 3.\" at(1750,1240,6000,170)\n",
                  kMonthlyBox, "    text \"Line ", total,
                  " is $2,500 or more. Enter your tax liability for each month. If you're a semiweekly depositor or "
                  "you accumulate\" at(1750,1540,6250,170)\n",

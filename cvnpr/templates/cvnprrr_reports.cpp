@@ -3,10 +3,9 @@
 // July to December), each drawn whole on blank paper: the report area is 7.5 by 10 inches, 0.75 inch
 // from the left and 0.5 inch from the top of the page. The layouts of page 1 (P114$REPORT, and
 // P114R24$REPORT from 2024) share their heading and everything below the lines.
-#include <initializer_list>
-#include <string>
 #include <string_view>
 
+#include "cvnpr/templates/template_text.h"
 #include "platform/report/template.h"
 
 namespace {
@@ -92,15 +91,9 @@ constexpr std::string_view kCt1DesigneeToFoot = R"TPL(    line at(750,8150,7500,
 end
 )TPL";
 
-std::string joined(std::initializer_list<std::string_view> parts) {
-  std::string text;
-  for (std::string_view p : parts) text += p;
-  return text;
-}
-
 }  // namespace
 
-CVN_REPORT_TEMPLATES(cvnprrr_reports, "cvnpr$cvnprrr", joined({R"TPL(
+CVN_REPORT_TEMPLATES(cvnprrr_reports, "cvnpr$cvnprrr", cvnpr::JoinedTemplateText({R"TPL(
 report P114$REPORT paper(letter) at(0,0,8500,11000) font("Arial",8) title("Form CT-1")
 )TPL", kCt1Title, R"TPL(    text "OMB No. 1545-0001" at(7050,560,1200,160) right
 )TPL", kCt1Boxes, R"TPL(    text "Computation of Taxes" at(1550,2650,4000,170) font("Arial",8,bold)
