@@ -4,6 +4,7 @@
 // refund by direct deposit, and the aggregate filers' box); the OMB number is the edition's, and the blank
 // 2007 Form 940-EZ with its voucher (Print940EZ). Each page is one detail band the height of the
 // page's area; the year positions are values the report fills.
+#include "cvnpr/templates/template_text.h"
 #include "platform/report/template.h"
 
 #include <initializer_list>
@@ -792,16 +793,10 @@ end
 
 )TPL";
 
-std::string f940_joined(std::initializer_list<std::string_view> parts) {
-  std::string text;
-  for (std::string_view p : parts) text += p;
-  return text;
-}
-
 }  // namespace
 
 CVN_REPORT_TEMPLATES(cvnprret_940, "cvnpr$cvnprforms",
-                     f940_joined({R"TPL(
+                     cvnpr::JoinedTemplateText({R"TPL(
 report F940$REPORT paper(letter) at(250,250,8000,10500) font("Arial",7) title("Form 940")
 )TPL",
                                   kF940Top, R"TPL(    text "Instructions and prior-year forms are available at www.irs.gov/Form940." at(5600,2280,2350,180) font("Arial",6) wrap
