@@ -637,7 +637,7 @@ void EarningsReport::readChosenRows(const std::vector<PREMP_Record>& employees) 
   // A few employees of many: their own paychecks by their key cost less than a read of all of them.
   if (employees.empty() || static_cast<long long>(employees.size()) * 4 < db::records(PRE.file())) return;
   std::unordered_set<std::uint16_t> listed;
-  for (const PREMP_Record& e : employees) listed.insert(e.EmployeeID);
+  for (const PREMP_Record& e : employees) listed.insert(static_cast<std::uint16_t>(e.EmployeeID));
   // One read of the paychecks in the chosen dates and periods (the store leaves out the others before
   // they are read), in stored order.
   db::clear(PRTR.file());
@@ -653,10 +653,10 @@ void EarningsReport::readChosenRows(const std::vector<PREMP_Record>& employees) 
   bool keep = true;
   if (!paychecks.open()) return;
   while (paychecks.next()) {
-    if (!listed.count(PRTR.EmployeeID) || !paycheckChosen()) continue;
+    if (!listed.count(static_cast<std::uint16_t>(PRTR.EmployeeID)) || !paycheckChosen()) continue;
     chosenRows_.emplace(long(PRTR.TransID), PaycheckRows{});
     if (keep && ++kept > kKeptPaychecks) keep = false, keptPaychecks_.clear();
-    if (keep) keptPaychecks_[PRTR.EmployeeID].push_back(PRTR);
+    if (keep) keptPaychecks_[static_cast<std::uint16_t>(PRTR.EmployeeID)].push_back(PRTR);
   }
   paychecksKept_ = keep;
   paychecks.close();
