@@ -606,8 +606,12 @@ void employeeFigures(const std::string& base, Phases& ph) {
 // clerk's save) and inside one transaction (prepared, binary parameters), a scan in name order, gets
 // by number. The raw scan is the best plain libpq does here: one prepared statement with binary
 // results, read whole in one result and read in batches of 1,000 rows by the name key (what the
-// layer does), the faster of the two counted. Then ten connections adding rows at once against one
-// connection alone, through the layer and through raw libpq, beside the cores the machine has free.
+// layer does), the faster way counted (by its median). Both tables go through the same history
+// before the scan: the raw side empties its table with the statement the layer's empty runs (a
+// DELETE, whose dead rows stay in the table and its indexes until the server vacuums them; a
+// TRUNCATE gave the raw side a fresh table, down to a sixth the size, to read) and both are
+// analyzed after the adds. Then ten connections adding rows at once against one connection alone,
+// through the layer and through raw libpq, beside the cores the machine has free.
 
 constexpr int kPgRows = 20000, kPgRounds = 3, kPerWriter = 2000, kPgScans = 5;
 
@@ -710,6 +714,7 @@ long long pgReadRow(PGresult* res, int i, RawRow& row) {
 
 struct PgWriters {
   double one = 0, ten = 0, rawOne = 0, rawTen = 0, freeCores = -1;
+  double scanWhole = -1, scanBatched = -1;  // the raw scan's two ways (medians, seconds)
 };
 
 bool pgFigures(const std::string& base, Phases& ph, PgWriters& writers, bool scanOnly) {
@@ -755,6 +760,7 @@ bool pgFigures(const std::string& base, Phases& ph, PgWriters& writers, bool sca
     PQclear(res);
   };
 
+  std::vector<double> rawWhole, rawBatched;  // the raw scan's two ways, each turn
   for (int round = 0; round < kPgRounds; ++round) {
     // Adds inside one transaction (a posting run): each of ours runs under a savepoint, so a refused
     // row keeps the transaction; the raw side inserts plainly inside its transaction.
@@ -768,7 +774,7 @@ bool pgFigures(const std::string& base, Phases& ph, PgWriters& writers, bool sca
     }
     check(db::commit(), "server commit");
     ph["pg_add_in_transaction"].ours.push_back(seconds(t0));
-    pgExec(raw, "TRUNCATE benchrow");
+    pgExec(raw, "DELETE FROM benchrow");
     t0 = std::chrono::steady_clock::now();
     pgExec(raw, "BEGIN");
     for (int i = 0; i < kPgRows; ++i) rawInsert(i);
@@ -785,12 +791,13 @@ bool pgFigures(const std::string& base, Phases& ph, PgWriters& writers, bool sca
       check(db::add(b), "server add");
     }
     ph["pg_add"].ours.push_back(seconds(t0));
-    pgExec(raw, "TRUNCATE benchrow");
+    pgExec(raw, "DELETE FROM benchrow");
     t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < kPgRows; ++i) rawInsert(i);
     ph["pg_add"].raw.push_back(seconds(t0));
     }
     pgExec(raw, "ANALYZE benchrow");
+    s->sql(pgDatabaseOf(oursDir), "ANALYZE benchrow");
 
     // The scan is short: it is taken several times in each round, the sides taking turns.
     for (int scan = 0; scan < kPgScans; ++scan) {
@@ -832,7 +839,8 @@ bool pgFigures(const std::string& base, Phases& ph, PgWriters& writers, bool sca
       }
       const double batched = seconds(t0);
       check(sumOurs == sumWhole && sumOurs == sumBatched, "server scan sums");
-      ph["pg_scan"].raw.push_back(std::min(whole, batched));
+      rawWhole.push_back(whole);
+      rawBatched.push_back(batched);
     }
 
     std::vector<int> ids(kPgRows);
@@ -857,6 +865,11 @@ bool pgFigures(const std::string& base, Phases& ph, PgWriters& writers, bool sca
   }
   db::close(b);
   PQfinish(raw);
+  // The raw scan's figure is the faster way's own times. The faster of the two times of each turn
+  // would be the lucky one of two draws against one draw of ours, on a machine whose speed varies.
+  writers.scanWhole = benchfig::median(rawWhole);
+  writers.scanBatched = benchfig::median(rawBatched);
+  ph["pg_scan"].raw = benchfig::median(rawWhole) < benchfig::median(rawBatched) ? rawWhole : rawBatched;
   if (scanOnly) return true;
 
   // Ten connections adding at once against one alone, the same number of rows each, through the
@@ -913,7 +926,8 @@ bool pgFigures(const std::string& base, Phases& ph, PgWriters& writers, bool sca
 // does the layer's indexing work its own best way: each row and its text entries (the same side
 // table, the grams of the same fields with the row's name key and position) in one statement, the
 // entries filled from an array of grams; a row written back whose searched texts are unchanged
-// leaves its entries alone.
+// leaves its entries alone. As with the small table, both sides empty their tables the layer's way
+// and both are analyzed after the adds.
 
 constexpr int kPgEmployees = 10000;
 
@@ -1115,7 +1129,7 @@ void pgEmployeeFigures(pgtest::Server& s, const std::string& base, Phases& ph) {
     check(db::commit(), "server commit");
     ph["pg_emp_add"].ours.push_back(seconds(t0));
 
-    pgExec(raw, ("TRUNCATE premp, " + side).c_str());
+    pgExec(raw, ("DELETE FROM premp; DELETE FROM " + side).c_str());  // as the layer's empty does
     t0 = std::chrono::steady_clock::now();
     pgExec(raw, "BEGIN");
     for (int i = 0; i < kPgEmployees; ++i) {
@@ -1131,6 +1145,7 @@ void pgEmployeeFigures(pgtest::Server& s, const std::string& base, Phases& ph) {
     pgExec(raw, "COMMIT");
     ph["pg_emp_add"].raw.push_back(seconds(t0));
     pgExec(raw, "ANALYZE premp");
+    s.sql(pgDatabaseOf(oursDir), "ANALYZE premp");
 
     t0 = std::chrono::steady_clock::now();
     check(db::beginTransaction({&e.file()}, 5), "server begin");
@@ -1260,6 +1275,10 @@ int main(int argc, char** argv) {
     benchfig::value("pg_rows", kPgRows, 0);
     benchfig::value("pg_emp_rows", kPgEmployees, 0);
     for (const Phase& p : pg.list) printPhase(p, "raw");
+    if (writers.scanWhole >= 0) {
+      benchfig::value("pg_scan_raw_whole_ms", writers.scanWhole * 1000, 1);
+      benchfig::value("pg_scan_raw_batched_ms", writers.scanBatched * 1000, 1);
+    }
   }
   if (havePg) {
     benchfig::value("pg_writers_1_rows_per_s", writers.one, 0);

@@ -153,6 +153,8 @@ class Connection {
   // server's round trip costs more than a statement of the embedded store, so it asks for more.
   virtual int readAheadRows() const { return 256; }
   virtual int readAheadBytes() const { return 256 * 1024; }
+  // How many times the batch grows from one read to the next on its way there.
+  virtual int readAheadGrowth() const { return 2; }
 
   // While on (calls nest), reads hold a bounded part of the store in memory however many rows they
   // pass: a small page cache and no memory map on the embedded store, so that reading every row of a

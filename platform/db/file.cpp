@@ -388,18 +388,19 @@ int Cursor::step(bool backward) {
     Connection* c = s.db->connection();
     if (!c) return rt::errorCode();
     bound_.rec = boundRec_.data();
-    // The batch grows while rows are only read (up to the store's rows and bytes: 256 rows and
-    // about 256 KB of them on the embedded store, 1,024 and about 1 MB on the server). A write by
-    // this thread in between drops what was read ahead, so a loop that writes as it reads (next,
-    // put, next ...) reads ahead only a few rows each time: growing there would read and drop
-    // hundreds of rows per row.
+    // The batch grows while rows are only read (twice as many each read on the embedded store,
+    // four times on the server, where each read is a round trip; up to the store's rows and bytes:
+    // 256 rows and about 256 KB of them on the embedded store, 1,024 and about 1 MB on the
+    // server). A write by this thread in between drops what was read ahead, so a loop that writes
+    // as it reads (next, put, next ...) reads ahead only a few rows each time: growing there would
+    // read and drop hundreds of rows per row.
     if (written) chunk_ = 4;
     int cap = static_cast<int>(c->readAheadBytes() / static_cast<long>(file_->recordSize()));
     if (cap > c->readAheadRows()) cap = c->readAheadRows();
     if (cap < 4) cap = 4;
     if (readAhead_ > 0 && !haveBound_ && !written) chunk_ = std::min(readAhead_, cap);
     int limit = chunk_;
-    if (!written && chunk_ < cap) chunk_ = chunk_ * 2 > cap ? cap : chunk_ * 2;
+    if (!written && chunk_ < cap) chunk_ = chunk_ * c->readAheadGrowth() > cap ? cap : chunk_ * c->readAheadGrowth();
     if (textKey_ >= 0 && !gramsRanked_) {
       // The walk goes through the rows holding the rarest gram; the others are tested by position.
       if (int e = c->rankGrams(file_->desc(), textKey_, grams_)) {

@@ -530,6 +530,8 @@ class PgConnection final : public Connection {
   int rankGrams(const TableDesc& t, int key, std::vector<std::int64_t>& grams) override;
   int readAheadRows() const override { return 1024; }
   int readAheadBytes() const override { return 1024 * 1024; }
+  // 4, 16, 64, 256, 1,024 rows: a whole scan takes fewer round trips on its way to full batches.
+  int readAheadGrowth() const override { return 4; }
   int getByKey(const TableDesc& t, int key, int terms, const unsigned char* rec, unsigned char* out, long long& pos,
                long long& version) override;
   int getByPosition(const TableDesc& t, long long pos, unsigned char* out, long long& version) override;
