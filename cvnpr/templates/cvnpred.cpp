@@ -135,7 +135,7 @@ report P43$REPORT paper(letter) at(500,1300,7500,8900) font("Arial Narrow",7) ti
     string @n-10.2 use(FICAAcrual) at(3600,0,450,120) right
     string @n-10.2 use(PRDET:FedUnempAccr) at(4050,0,400,120) right
     string @n-10.2 use(PRDET:StateUnempAccr) at(4450,0,400,120) right
-    string @s2 use(PRDET:UnempState) at(4850,0,150,120)
+    string @s2 use(PRDET:UnempState) at(4880,0,120,120)
     string @n-10.2 use(WorkersCompCombined) at(5000,0,450,120) right
     string @s20 use(WCCodeRate) at(5450,0,650,120) center
     string @s2 use(PRDET:State) at(6100,0,150,120)
@@ -157,7 +157,7 @@ report P43$REPORT paper(letter) at(500,1300,7500,8900) font("Arial Narrow",7) ti
     string @n-10.2 use(FICAAcrual) at(3600,0,450,120) right
     string @n-10.2 use(PRDET:FedUnempAccr) at(4050,0,400,120) right
     string @n-10.2 use(PRDET:StateUnempAccr) at(4450,0,400,120) right
-    string @s2 use(PRDET:UnempState) at(4850,0,150,120)
+    string @s2 use(PRDET:UnempState) at(4880,0,120,120)
     string @n-10.2 use(WorkersCompCombined) at(5000,0,450,120) right
     string @s20 use(WCCodeRate) at(5450,0,650,120) center
     string @s2 use(PRDET:State) at(6100,0,150,120)
@@ -275,7 +275,7 @@ report P43$REPORT paper(letter) at(500,1300,7500,8900) font("Arial Narrow",7) ti
     text "Workers Comp:" at(3800,160,650,150)
     string @n-12.2 use(PRTR:WCAccrued) at(4450,160,550,150) right
     text "Liability Ins:" at(5100,160,600,150)
-    string @n-12.2 use(PRTR:LiabAccrued) at(5700,160,550,150) right
+    string @n-12.2 use(PRTR:LiabAccrued) at(5650,160,500,150) right
     string @n-12.2 use(PRTR:FedUnemp) at(6950,0,550,150) right
     text "Federal Unempl:" name(FedUnLabel2) at(6250,0,700,150)
     text "State Unempl:" at(6250,160,700,150)
@@ -335,7 +335,7 @@ report P43$REPORT paper(letter) at(500,1300,7500,8900) font("Arial Narrow",7) ti
     text "Workers Comp:" at(3800,160,650,150)
     string @n-12.2 use(EmpTotAccWC) at(4450,160,550,150) right
     text "Liability Ins:" at(5100,160,600,150)
-    string @n-12.2 use(EmpTotAccLiab) at(5700,160,550,150) right
+    string @n-12.2 use(EmpTotAccLiab) at(5650,160,500,150) right
     text "Federal Unempl:" name(FedUnLabel3) at(6250,0,700,150)
     string @n-12.2 use(EmpTotAccFedUP) at(6950,0,550,150) right
     text "State Unempl:" at(6250,160,700,150)
@@ -435,7 +435,7 @@ report P43$REPORT paper(letter) at(500,1300,7500,8900) font("Arial Narrow",7) ti
     text "Workers Comp:" at(3800,160,650,150)
     string @n-12.2 use(GrandAccWC) at(4450,160,550,150) right
     text "Liability Ins:" at(5100,160,600,150)
-    string @n-12.2 use(GrandAccLiab) at(5700,160,550,150) right
+    string @n-12.2 use(GrandAccLiab) at(5650,160,500,150) right
     text "Federal Unempl:" name(FedUnLabel4) at(6250,0,700,150)
     string @n-12.2 use(GrandAccFedUP) at(6950,0,550,150) right
     text "State Unempl:" at(6250,160,700,150)
