@@ -1,6 +1,8 @@
 // The demonstration company's user-designed layouts, one for each report.
 #include "cvnpr/designed/demo_layouts.h"
 
+#include <initializer_list>
+
 #include "cvnpr/checks/demo_year.h"
 #include "cvnpr/designed/designed_reports.h"
 #include "platform/data/globals.h"
@@ -11,13 +13,26 @@
 namespace cvnpr {
 namespace {
 
-const char* const kPage = " paper(8500,11000) at(500,1000,7500,9500) font(\"Arial\",9)";
+const char* const kPage = " paper(8500,11000) at(500,1200,7500,9300) font(\"Arial\",9)";
 
-std::string pageHead(const char* type, const std::string& title, const std::string& rest) {
-  return std::string("report Layout") + kPage + " title(\"" + title + "\") type(\"" + type + "\")" + rest + "\n" +
-         "  header at(500,500,7500,450)\n"
-         "    string @s40 use(?CompanyName) at(0,0,3500,200) font(\"Arial\",10,bold)\n"
-         "    text \"" + title + "\" at(0,220,3500,200) font(\"Arial\",10,bold)\n"
+// A column heading of the page header: its text over the column at x, w (right: over figures).
+struct Heading {
+  const char* text;
+  int x, w;
+  bool right = false;
+};
+
+std::string pageHead(const char* type, const std::string& title, const std::string& rest,
+                     std::initializer_list<Heading> headings) {
+  std::string head = std::string("report Layout") + kPage + " title(\"" + title + "\") type(\"" + type + "\")" +
+                     rest + "\n" +
+                     "  header at(500,500,7500,650)\n"
+                     "    string @s40 use(?CompanyName) at(0,0,3500,200) font(\"Arial\",10,bold)\n"
+                     "    text \"" + title + "\" at(0,220,3500,200) font(\"Arial\",10,bold)\n";
+  for (const Heading& h : headings)
+    head += "    text \"" + std::string(h.text) + "\" at(" + std::to_string(h.x) + ",450," + std::to_string(h.w) +
+            ",200) font(\"Arial\",8,bold)" + (h.right ? " right" : "") + "\n";
+  return head +
          "  footer at(500,10550,7500,200)\n"
          "    text \"Page\" at(6500,0,400,200)\n"
          "    string @n4 pageno at(6900,0,500,200) right\n";
@@ -30,7 +45,9 @@ std::string year() { return std::to_string(kDemoYear); }
 const std::vector<DemoLayout>& DemoLayouts() {
   static const std::vector<DemoLayout> layouts = {
       {"Employee List.rpt", PrintEmployeeListFM,
-       pageHead("PrintEmployeeListFM", "Employees and Notes", " order(\"PRE:LastName, PRE:FirstName, NOTE:Date\")") +
+       pageHead("PrintEmployeeListFM", "Employees and Notes", " order(\"PRE:LastName, PRE:FirstName, NOTE:Date\")",
+                {{"No.", 0, 500, true}, {"Name", 600, 2200}, {"Phone", 2900, 1300}, {"Note Date", 4300, 800},
+                 {"Note", 5200, 2300}}) +
            "  detail Detail at(,,7500,200)\n"
            "    string @n_5 use(?PRE:EmployeeID) at(0,0,500,200) right\n"
            "    string @s30 use(?PRE:FullName) at(600,0,2200,200)\n"
@@ -40,7 +57,8 @@ const std::vector<DemoLayout>& DemoLayouts() {
            "end\n"},
       {"Local Earnings.rpt", PrintLocalEarningsFM,
        pageHead("PrintLocalEarningsFM", "Local Earnings " + year(),
-                " filter(\"PRPL:EarningsYear = " + year() + "\") order(\"PRPL:LocalityID, PRE:LastName\")") +
+                " filter(\"PRPL:EarningsYear = " + year() + "\") order(\"PRPL:LocalityID, PRE:LastName\")",
+                {{"Locality / Employee", 0, 2700}, {"Local Wages", 3000, 1400, true}, {"Local Tax", 4600, 1400, true}}) +
            "  break ByLocality by(PRPL:LocalityID)\n"
            "    header LocalityHeader at(,,7500,300)\n"
            "      string @s5 use(?PRPL:LocalityID) at(0,50,600,200) font(\"Arial\",9,bold)\n"
@@ -57,7 +75,8 @@ const std::vector<DemoLayout>& DemoLayouts() {
            "end\n"},
       {"State Earnings.rpt", PrintStateEarningsFM,
        pageHead("PrintStateEarningsFM", "State Earnings " + year(),
-                " filter(\"PRPS:EarningsYear = " + year() + "\") order(\"PRPS:StateID, PRE:LastName\")") +
+                " filter(\"PRPS:EarningsYear = " + year() + "\") order(\"PRPS:StateID, PRE:LastName\")",
+                {{"State / Employee", 0, 2700}, {"State Wages", 3000, 1400, true}, {"State Tax", 4600, 1400, true}}) +
            "  break ByState by(PRPS:StateID)\n"
            "    header StateHeader at(,,7500,300)\n"
            "      string @s2 use(?PRPS:StateID) at(0,50,600,200) font(\"Arial\",9,bold)\n"
@@ -74,7 +93,9 @@ const std::vector<DemoLayout>& DemoLayouts() {
            "end\n"},
       {"Federal Earnings.rpt", PrintFedEarningsFM,
        pageHead("PrintFedEarningsFM", "Federal Earnings " + year(),
-                " filter(\"PRP:EarningsYear = " + year() + "\") order(\"PRE:LastName, PRE:FirstName\")") +
+                " filter(\"PRP:EarningsYear = " + year() + "\") order(\"PRE:LastName, PRE:FirstName\")",
+                {{"Employee", 0, 2300}, {"Federal Wages", 2400, 1200, true}, {"Federal Tax", 3700, 1200, true},
+                 {"Social Security", 5000, 1200, true}, {"Medicare", 6300, 1200, true}}) +
            "  detail Detail at(,,7500,200)\n"
            "    string @s30 use(?PRE:FullName) at(0,0,2300,200)\n"
            "    string @n12.2 use(?PRP:YTDFedGross) at(2400,0,1200,200) right\n"
@@ -85,7 +106,9 @@ const std::vector<DemoLayout>& DemoLayouts() {
       {"Earnings Detail.rpt", PrintEarningsDetailFM,
        pageHead("PrintEarningsDetailFM", "Earnings Detail",
                 " filter(\"PRTR:Paid = 1 AND PRTR:EmployeeID <= 3\")"
-                " order(\"PRTR:EmployeeID, PRTR:CheckDate, PRTR:TransID\")") +
+                " order(\"PRTR:EmployeeID, PRTR:CheckDate, PRTR:TransID\")",
+                {{"Type", 200, 1000}, {"Job", 1300, 1000}, {"Hours", 2400, 900, true},
+                 {"Amount", 3400, 1200, true}, {"Net Pay", 4700, 1200, true}}) +
            "  break ByCheck by(PRTR:TransID)\n"
            "    header CheckHeader at(,,7500,300)\n"
            "      string @s30 use(?PRE:FullName) at(0,50,2300,200) font(\"Arial\",9,bold)\n"
