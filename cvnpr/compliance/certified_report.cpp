@@ -3,7 +3,6 @@
 // paycheck's withholdings and deductions, the job-week totals, the data-transfer CSV file, and what
 // the statements of compliance and the payroll number window read afterwards.
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -13,6 +12,7 @@
 #include "cvnpr/compliance/certified.h"
 #include "cvnpr/compliance/compliance.h"
 #include "cvnpr/compliance/compliance_run.h"
+#include "cvnpr/compliance/utilization.h"
 #include "cvnpr/frame/user_rights.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -602,10 +602,6 @@ void CertifiedReport::employeePass() {
     PRTT.TableID = PRE.TaxTable;
     if (db::set(PRTT.KEYTABLEID, PRTT.KEYTABLEID) && db::next(PRTT.file()))
       marital = rt::clip(std::string(PRTT.TableName.view()).substr(0, 20));
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%09ld", static_cast<long>(PRE.SSN) < 0 ? 0L : static_cast<long>(PRE.SSN));
-    const std::string d9 = std::string(digits).substr(std::string(digits).size() - 9);
-    const std::string pictured = d9.substr(0, 3) + "-" + d9.substr(3, 2) + "-" + d9.substr(5, 4);
     std::string info, ssn;
     switch (PRLIM.PriorYear) {
       case 1:
@@ -613,12 +609,12 @@ void CertifiedReport::employeePass() {
         ssn = std::to_string(PRE.EmployeeID);
         break;
       case 2:
-        ssn = "XXX-XX-" + pictured.substr(7, 4);
-        info = "SSN: XXX-XX-" + pictured.substr(7, 4);
+        ssn = "XXX-XX-" + UtilizationSsn(PRE.SSN, 2);
+        info = "SSN: " + ssn;
         break;
       default:
-        info = "SSN: " + pictured;
-        ssn = pictured;
+        ssn = UtilizationSsn(PRE.SSN, 0);
+        info = "SSN: " + ssn;
     }
     const std::string six = "      ";
     if (!PRE.Sex.clip().empty()) info += six + PRE.Sex.clip();
@@ -1118,9 +1114,6 @@ void CertifiedReport::totalExport() {
 
 void CertifiedReport::csvRow(const CrtCraftKey& k) {
   const CraftInput& in = line_.in;
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%09ld", static_cast<long>(PRE.SSN) < 0 ? 0L : static_cast<long>(PRE.SSN));
-  const std::string d9(digits);
   // text in double quotes; a quote inside is doubled so that the row keeps its columns
   auto q = [](const std::string& s) {
     std::string t = "\"";
@@ -1128,7 +1121,7 @@ void CertifiedReport::csvRow(const CrtCraftKey& k) {
     return t + "\"";
   };
   std::string row = q(PRE.FirstName.clip()) + "," + q(PRE.Middle.clip()) + "," + q(PRE.LastName.clip()) + "," +
-                    q("000-00-" + d9.substr(d9.size() - 4)) + "," + q(std::get<3>(k)) + "," + q(line_.craftName);
+                    q("000-00-" + UtilizationSsn(PRE.SSN, 2)) + "," + q(std::get<3>(k)) + "," + q(line_.craftName);
   for (int d = 0; d < 7; ++d)
     for (int t = 0; t < 3; ++t) row += "," + CsvNumber(in.day[d][t]);
   for (int t = 0; t < 3; ++t) row += "," + CsvNumber(rates_.rate[t]);

@@ -1,12 +1,12 @@
 // The monthly progress report (PrintMonthlyProgressReport): per certified job, its workers of the
 // chosen pay periods, one line per worker and craft with sex and race marks, hire date, hours and rate.
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "cvnpr/compliance/compliance.h"
 #include "cvnpr/compliance/compliance_run.h"
+#include "cvnpr/compliance/utilization.h"
 #include "cvnpr/frame/user_rights.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -107,12 +107,8 @@ void MonthlyProgress::add() {
   else if (!a1.empty()) l.line[0] = a1, l.line[1] = c;
   else if (!a2.empty()) l.line[0] = a2, l.line[1] = c;
   else l.line[0] = c;
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%09ld", static_cast<long>(PRE.SSN) < 0 ? 0L : static_cast<long>(PRE.SSN));
-  const std::string d9 = std::string(digits).substr(std::string(digits).size() - 9);
   if (PRLIM.PriorYear == 1) l.ssn = std::to_string(emp);
-  else if (PRLIM.PriorYear == 2) l.ssn = "###-##-" + d9.substr(5);
-  else l.ssn = d9.substr(0, 3) + "-" + d9.substr(3, 2) + "-" + d9.substr(5);
+  else l.ssn = UtilizationSsn(PRE.SSN, PRLIM.PriorYear == 2 ? 1 : 0);
   l.hired = PRE.HireDate;
   l.rate = PRE.RegularRate;
   const std::string sex = PRE.Sex.clip();
