@@ -1,6 +1,5 @@
 // Form 944: the figures from payroll, the line arithmetic, the mailing address, the "944" section of
 // forms.ini, the marks of the printed return and the figures as JSON.
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -115,19 +114,8 @@ std::string Refuse944Entries(const Form944Figures& f, int year) {
   }
   const bool refund = !f.MOD944_12.value().isZero() &&
                       (f.MOD944_12REFUND.clip() == "X" || f.MOD944_12CHECK.clip() == "S");
-  if (e.directDeposit() && refund) {
-    const std::string routing = f.MOD944_ROUTING.clip(), account = f.MOD944_ACCOUNT.clip();
-    const auto digits = [](const std::string& t) {
-      return !t.empty() && std::all_of(t.begin(), t.end(), [](unsigned char ch) { return ch >= '0' && ch <= '9'; });
-    };
-    if (routing.empty() || account.empty() || f.MOD944_ACCOUNTTYPE.clip().empty())
-      return "A refund is paid by direct deposit only: lines 12c to 12e need the routing number, the type of "
-             "account|and the account number.";
-    if (routing.size() != 9 || !digits(routing)) return "Line 12c, the routing number, must be nine digits.";
-    if (f.MOD944_ACCOUNTTYPE.clip() != "C" && f.MOD944_ACCOUNTTYPE.clip() != "S")
-      return "Line 12d, the type of account, must be checking or savings.";
-    if (!digits(account)) return "Line 12e, the account number, must be digits only (up to 17).";
-  }
+  if (e.directDeposit() && refund)
+    return RefuseRefundAccount("12", f.MOD944_ROUTING.clip(), f.MOD944_ACCOUNTTYPE.clip(), f.MOD944_ACCOUNT.clip());
   return "";
 }
 
