@@ -15,6 +15,7 @@
 #include "platform/data/tables/yearly.h"
 #include "platform/db/file.h"
 #include "platform/framework/file_manager.h"
+#include "platform/framework/open_files.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/ini.h"
 #include "platform/rt/strings.h"
@@ -22,26 +23,6 @@
 namespace cvnpr {
 
 using rt::Decimal;
-
-namespace {
-
-// Opens the tables a computation reads for its lifetime.
-class F944Open {
- public:
-  explicit F944Open(std::vector<db::File*> files) : files_(std::move(files)) {
-    for (db::File* f : files_) fw::access(*f).Open();
-  }
-  ~F944Open() {
-    for (db::File* f : files_) fw::access(*f).Close();
-  }
-  F944Open(const F944Open&) = delete;
-  F944Open& operator=(const F944Open&) = delete;
-
- private:
-  std::vector<db::File*> files_;
-};
-
-}  // namespace
 
 Form944Figures& Form944() {
   static Form944Figures figures;
@@ -133,7 +114,7 @@ void Calc944FromPayroll(Form944Figures& f, std::uint16_t year, const Form944Rate
   const bool additional = !r.addMc.isZero() && r.addMcThreshold.sign() > 0;
   std::array<Decimal, 12> months{};
   {
-    F944Open open({&PRE.file(), &PRP.file(), &PRED.file(), &PRPD.file(), &PRD.file(), &PRTR.file()});
+    fw::OpenFiles open({&PRE.file(), &PRP.file(), &PRED.file(), &PRPD.file(), &PRD.file(), &PRTR.file()});
     std::vector<std::uint16_t> employees;
     db::clear(PRE.file());
     if (db::set(PRE.file()))
