@@ -53,6 +53,7 @@ class MonthlyProgress : public ComplianceReportRun {
  private:
   std::vector<ProgressJob> jobs_;
   std::vector<ProgressLine> lines_;
+  UserFieldConditions jobConditions_;   // the setting's conditions on the job's user-defined fields
   bool jobConditionsMet(const std::string& job);
   void add();
 };
@@ -60,22 +61,7 @@ class MonthlyProgress : public ComplianceReportRun {
 bool MonthlyProgress::jobConditionsMet(const std::string& job) {
   JCH.JobID = job;
   if (!db::get(JCH.KEYJOBID)) db::clear(JCH.file());
-  const unsigned long id = PRLIM.LimitID;
-  db::clear(LL.file());
-  LL.LimitFile = "PRLimits";
-  LL.LimitID = id;
-  LL.FieldName = "JCHeaderUD";
-  if (!db::set(LL.KEYLIMIT, LL.KEYLIMIT)) return true;
-  while (db::next(LL.file())) {
-    if (rt::upper(LL.LimitFile.clip()) != "PRLIMITS" || LL.LimitID != id || !rt::equalNoCase(LL.FieldName.clip(), "JCHeaderUD"))
-      break;
-    const unsigned long n = LL.NumericValue;
-    if (n < 1 || n > 15) continue;
-    if (rt::upper(rt::clip(JCH.file().fieldRef("UD" + std::to_string(n)).get().toString())) !=
-        rt::upper(LL.StringValue.clip()))
-      return false;
-  }
-  return true;
+  return jobConditions_.met(JCH.file());
 }
 
 void MonthlyProgress::add() {
@@ -137,6 +123,7 @@ void MonthlyProgress::PrintSetting(report::Report& r) {
   }
   const std::size_t codeLen = COSTCODELEN ? COSTCODELEN : 14;
   const long from = PRLIM.DateFrom, to = PRLIM.DateTo;
+  jobConditions_ = UserFieldConditions(PRLIM.LimitID, "JCHeaderUD");
   // the detail lines of the pay periods, by period end date
   db::clear(PRDET.file());
   PRDET.PeriodEndDate = from;
