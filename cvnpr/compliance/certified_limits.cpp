@@ -9,6 +9,7 @@
 #include "cvnpr/frame/report_kit.h"
 #include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
+#include "cvnpr/reports/settings_common.h"
 #include "cvnpr/setup/setup_codes.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -58,19 +59,6 @@ void certDefaults(db::File&) {
   PRLIM.ReportType = "C";
   PRLIM.DateFrom = rt::today();
   PRLIM.DateTo = rt::today();
-}
-
-void certDeleteLists(unsigned long id) {
-  fw::access(LL.file()).Open();
-  for (;;) {
-    LL.LimitFile = "PRLimits";
-    LL.LimitID = id;
-    LL.FieldName = "";
-    if (!db::set(LL.KEYLIMIT, LL.KEYLIMIT) || !db::next(LL.file())) break;
-    if (rt::upper(LL.LimitFile.clip()) != "PRLIMITS" || LL.LimitID != id) break;
-    if (!db::del(LL.file())) break;
-  }
-  fw::access(LL.file()).Close();
 }
 
 // The envelope or label for the governing authority of a job the user picks.
@@ -339,7 +327,7 @@ void UpdateCertifiedLimits() {
   d.itemName = "Certified Report";
   d.users = &USR.file();
   d.defaults = certDefaults;
-  d.deleteLists = certDeleteLists;
+  d.deleteLists = cvnpr::DeletePRLimitLists;
   d.print = certPrint;
   d.printPreview = &GLO.PRINTPREVIEW;
   d.calendars = {{"?CalendarFrom", "?PRLIM:DateFrom", "DateFrom"}, {"?CalendarTo", "?PRLIM:DateTo", "DateTo"}};

@@ -3,7 +3,6 @@
 // paycheck's withholdings and deductions, the job-week totals, the data-transfer CSV file, and what
 // the statements of compliance and the payroll number window read afterwards.
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -13,6 +12,7 @@
 #include "cvnpr/compliance/certified.h"
 #include "cvnpr/compliance/compliance.h"
 #include "cvnpr/compliance/compliance_run.h"
+#include "cvnpr/compliance/utilization.h"
 #include "cvnpr/frame/user_rights.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -108,7 +108,7 @@ class CertifiedReport : public ComplianceReportRun {
   std::map<std::tuple<std::uint16_t, long, std::uint16_t>, std::array<Decimal, 3>> fa_;
   std::vector<std::pair<unsigned long, unsigned long>> mdq_;   // deduction, how often (WH-347)
   std::map<long, bool> checkTaken_;                            // paychecks kept by the void test
-  bool jobConditions_ = false, empConditions_ = false;
+  UserFieldConditions jobConditions_, empConditions_;
   bool weekHasWork_ = false;
   StatementRow scq_;                                           // the job-week's statement row
   long long scqIndex_ = -1;                                    // its place in the hand-over list
@@ -166,30 +166,6 @@ class CertifiedReport : public ComplianceReportRun {
     LL.FieldName = list;
     LL.NumericValue = n;
     return db::get(LL.KEYNUMERIC);
-  }
-  bool hasList(const char* list) {
-    LL.LimitFile = "PRLimits";
-    LL.LimitID = PRLIM.LimitID;
-    LL.FieldName = list;
-    return db::get(LL.KEYLIMIT);
-  }
-  // The user-defined conditions of a list: the field of each numbered row (1 to 15) must hold its text.
-  template <class FieldOf>
-  bool meetsConditions(const char* list, FieldOf fieldOf) {
-    const unsigned long id = PRLIM.LimitID;
-    db::clear(LL.file());
-    LL.LimitFile = "PRLimits";
-    LL.LimitID = id;
-    LL.FieldName = list;
-    if (!db::set(LL.KEYLIMIT, LL.KEYLIMIT)) return true;
-    while (db::next(LL.file())) {
-      if (rt::upper(LL.LimitFile.clip()) != "PRLIMITS" || LL.LimitID != id || !rt::equalNoCase(LL.FieldName.clip(), list))
-        break;
-      const unsigned long n = LL.NumericValue;
-      if (n < 1 || n > 15) continue;
-      if (rt::upper(crtClip(fieldOf(static_cast<int>(n)))) != rt::upper(LL.StringValue.clip())) return false;
-    }
-    return true;
   }
 
   std::string companyAddressOf() {
@@ -298,8 +274,8 @@ void CertifiedReport::PrintSetting(report::Report& r) {
     csvOn_ = true;
     csvText_ = std::string(kCertifiedCsvHeader) + "\r\n";
   }
-  jobConditions_ = hasList("JCHeaderUD");
-  empConditions_ = hasList("PREmpUD");
+  jobConditions_ = UserFieldConditions(PRLIM.LimitID, "JCHeaderUD");
+  empConditions_ = UserFieldConditions(PRLIM.LimitID, "PREmpUD");
   // dates and ranges of this run (the row is not written)
   if (long(PRLIM.DateFrom) != 0 && long(PRLIM.DateTo) == 0) PRLIM.DateTo = long(PRLIM.DateFrom);
   if (long(PRLIM.DateTo) == 0) PRLIM.DateTo = rt::today() + 1000;
@@ -321,8 +297,7 @@ void CertifiedReport::PrintSetting(report::Report& r) {
     if (!db::get(JCH.KEYJOBID)) continue;
     if (PRLIM.SelectedJobs == 1 && rt::compareClipped(id, PRLIM.JobTo.clip()) > 0) break;
     if (PRLIM.SelectedJobs == 2 && !inList("JobID", id)) continue;
-    if (jobConditions_ && !meetsConditions("JCHeaderUD", [](int n) { return JCH.file().fieldRef("UD" + std::to_string(n)).get().toString(); }))
-      continue;
+    if (!jobConditions_.met(JCH.file())) continue;
     JCH.JobID = id;
     if (!db::get(JCH.KEYJOBID) || JCH.Certified == 0) continue;
     if (JCH.PayrollNumber == 0) {
@@ -504,9 +479,7 @@ void CertifiedReport::gather() {
     PRE.EmployeeID = emp;
     if (!db::get(PRE.KEYEMPLOYEEID)) continue;
     if (PRE.Executive == 1 && EXECPR == 0) continue;
-    if (empConditions_ &&
-        !meetsConditions("PREmpUD", [](int n) { return PRE.file().fieldRef("UD" + std::to_string(n)).get().toString(); }))
-      continue;
+    if (!empConditions_.met(PRE.file())) continue;
     const long trans = PRDET.TransID;
     if (!paycheckKept(trans)) continue;
     const std::string name = rt::clip(PRE.FullName.clip().substr(0, 30));
@@ -602,10 +575,6 @@ void CertifiedReport::employeePass() {
     PRTT.TableID = PRE.TaxTable;
     if (db::set(PRTT.KEYTABLEID, PRTT.KEYTABLEID) && db::next(PRTT.file()))
       marital = rt::clip(std::string(PRTT.TableName.view()).substr(0, 20));
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%09ld", static_cast<long>(PRE.SSN) < 0 ? 0L : static_cast<long>(PRE.SSN));
-    const std::string d9 = std::string(digits).substr(std::string(digits).size() - 9);
-    const std::string pictured = d9.substr(0, 3) + "-" + d9.substr(3, 2) + "-" + d9.substr(5, 4);
     std::string info, ssn;
     switch (PRLIM.PriorYear) {
       case 1:
@@ -613,12 +582,12 @@ void CertifiedReport::employeePass() {
         ssn = std::to_string(PRE.EmployeeID);
         break;
       case 2:
-        ssn = "XXX-XX-" + pictured.substr(7, 4);
-        info = "SSN: XXX-XX-" + pictured.substr(7, 4);
+        ssn = "XXX-XX-" + UtilizationSsn(PRE.SSN, 2);
+        info = "SSN: " + ssn;
         break;
       default:
-        info = "SSN: " + pictured;
-        ssn = pictured;
+        ssn = UtilizationSsn(PRE.SSN, 0);
+        info = "SSN: " + ssn;
     }
     const std::string six = "      ";
     if (!PRE.Sex.clip().empty()) info += six + PRE.Sex.clip();
@@ -1118,9 +1087,6 @@ void CertifiedReport::totalExport() {
 
 void CertifiedReport::csvRow(const CrtCraftKey& k) {
   const CraftInput& in = line_.in;
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%09ld", static_cast<long>(PRE.SSN) < 0 ? 0L : static_cast<long>(PRE.SSN));
-  const std::string d9(digits);
   // text in double quotes; a quote inside is doubled so that the row keeps its columns
   auto q = [](const std::string& s) {
     std::string t = "\"";
@@ -1128,7 +1094,7 @@ void CertifiedReport::csvRow(const CrtCraftKey& k) {
     return t + "\"";
   };
   std::string row = q(PRE.FirstName.clip()) + "," + q(PRE.Middle.clip()) + "," + q(PRE.LastName.clip()) + "," +
-                    q("000-00-" + d9.substr(d9.size() - 4)) + "," + q(std::get<3>(k)) + "," + q(line_.craftName);
+                    q("000-00-" + UtilizationSsn(PRE.SSN, 2)) + "," + q(std::get<3>(k)) + "," + q(line_.craftName);
   for (int d = 0; d < 7; ++d)
     for (int t = 0; t < 3; ++t) row += "," + CsvNumber(in.day[d][t]);
   for (int t = 0; t < 3; ++t) row += "," + CsvNumber(rates_.rate[t]);

@@ -1,7 +1,7 @@
 #include "cvnpr/compliance/compliance_run.h"
 
 #include "platform/data/globals.h"
-#include "platform/data/tables/payroll_activity.h"
+#include "platform/data/tables.h"
 #include "platform/db/file.h"
 #include "platform/framework/globals.h"
 #include "platform/rt/strings.h"
@@ -13,6 +13,26 @@ constexpr std::string_view kEmail = "Email Report (pdf)";
 constexpr std::string_view kOshaEmail = "EmailMe";
 constexpr std::string_view kStatementPdf = "\\Statement of Compliance.pdf";
 }  // namespace
+
+UserFieldConditions::UserFieldConditions(unsigned long limitId, const char* list) {
+  db::clear(LL.file());
+  LL.LimitFile = "PRLimits";
+  LL.LimitID = limitId;
+  LL.FieldName = list;
+  if (!db::set(LL.KEYLIMIT, LL.KEYLIMIT)) return;
+  while (db::next(LL.file())) {
+    if (rt::upper(LL.LimitFile.clip()) != "PRLIMITS" || LL.LimitID != limitId || !rt::equalNoCase(LL.FieldName.clip(), list))
+      break;
+    const unsigned long n = LL.NumericValue;
+    if (n >= 1 && n <= 15) rows_.emplace_back(n, rt::upper(LL.StringValue.clip()));
+  }
+}
+
+bool UserFieldConditions::met(db::File& table) const {
+  for (const auto& [n, text] : rows_)
+    if (rt::upper(rt::clip(table.fieldRef("UD" + std::to_string(n)).get().toString())) != text) return false;
+  return true;
+}
 
 const std::vector<ComplianceMember>& ComplianceMembers() {
   // procedure, template, report, counts records, PDF, e-mail button, export, export icon, progress title

@@ -18,6 +18,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cvnpr/frame/report_kit.h"
@@ -61,6 +62,20 @@ class ComplianceReportRun : public fw::SettingReportRun {
 
  private:
   const ComplianceMember& member_;
+};
+
+// The conditions a setting puts on a table's user-defined fields (its value list "PREmpUD" or
+// "JCHeaderUD"): the field UD<n> of each numbered row (1 to 15) must hold the row's text, letter case
+// and trailing blanks aside. Read once for a run; `met` tests the record in the table's buffer (true
+// without conditions).
+class UserFieldConditions {
+ public:
+  UserFieldConditions() = default;
+  UserFieldConditions(unsigned long limitId, const char* list);
+  bool met(db::File& table) const;
+
+ private:
+  std::vector<std::pair<unsigned long, std::string>> rows_;   // field number, upper-cased text
 };
 
 // The setting id REPORTFILTER names (0 when it names none).

@@ -1,12 +1,12 @@
 // The monthly progress report (PrintMonthlyProgressReport): per certified job, its workers of the
 // chosen pay periods, one line per worker and craft with sex and race marks, hire date, hours and rate.
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "cvnpr/compliance/compliance.h"
 #include "cvnpr/compliance/compliance_run.h"
+#include "cvnpr/compliance/utilization.h"
 #include "cvnpr/frame/user_rights.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -53,6 +53,7 @@ class MonthlyProgress : public ComplianceReportRun {
  private:
   std::vector<ProgressJob> jobs_;
   std::vector<ProgressLine> lines_;
+  UserFieldConditions jobConditions_;   // the setting's conditions on the job's user-defined fields
   bool jobConditionsMet(const std::string& job);
   void add();
 };
@@ -60,22 +61,7 @@ class MonthlyProgress : public ComplianceReportRun {
 bool MonthlyProgress::jobConditionsMet(const std::string& job) {
   JCH.JobID = job;
   if (!db::get(JCH.KEYJOBID)) db::clear(JCH.file());
-  const unsigned long id = PRLIM.LimitID;
-  db::clear(LL.file());
-  LL.LimitFile = "PRLimits";
-  LL.LimitID = id;
-  LL.FieldName = "JCHeaderUD";
-  if (!db::set(LL.KEYLIMIT, LL.KEYLIMIT)) return true;
-  while (db::next(LL.file())) {
-    if (rt::upper(LL.LimitFile.clip()) != "PRLIMITS" || LL.LimitID != id || !rt::equalNoCase(LL.FieldName.clip(), "JCHeaderUD"))
-      break;
-    const unsigned long n = LL.NumericValue;
-    if (n < 1 || n > 15) continue;
-    if (rt::upper(rt::clip(JCH.file().fieldRef("UD" + std::to_string(n)).get().toString())) !=
-        rt::upper(LL.StringValue.clip()))
-      return false;
-  }
-  return true;
+  return jobConditions_.met(JCH.file());
 }
 
 void MonthlyProgress::add() {
@@ -107,12 +93,8 @@ void MonthlyProgress::add() {
   else if (!a1.empty()) l.line[0] = a1, l.line[1] = c;
   else if (!a2.empty()) l.line[0] = a2, l.line[1] = c;
   else l.line[0] = c;
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%09ld", static_cast<long>(PRE.SSN) < 0 ? 0L : static_cast<long>(PRE.SSN));
-  const std::string d9 = std::string(digits).substr(std::string(digits).size() - 9);
   if (PRLIM.PriorYear == 1) l.ssn = std::to_string(emp);
-  else if (PRLIM.PriorYear == 2) l.ssn = "###-##-" + d9.substr(5);
-  else l.ssn = d9.substr(0, 3) + "-" + d9.substr(3, 2) + "-" + d9.substr(5);
+  else l.ssn = UtilizationSsn(PRE.SSN, PRLIM.PriorYear == 2 ? 1 : 0);
   l.hired = PRE.HireDate;
   l.rate = PRE.RegularRate;
   const std::string sex = PRE.Sex.clip();
@@ -141,6 +123,7 @@ void MonthlyProgress::PrintSetting(report::Report& r) {
   }
   const std::size_t codeLen = COSTCODELEN ? COSTCODELEN : 14;
   const long from = PRLIM.DateFrom, to = PRLIM.DateTo;
+  jobConditions_ = UserFieldConditions(PRLIM.LimitID, "JCHeaderUD");
   // the detail lines of the pay periods, by period end date
   db::clear(PRDET.file());
   PRDET.PeriodEndDate = from;

@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "cvnpr/compliance/compliance_run.h"
 #include "cvnpr/compliance/osha.h"
 #include "platform/data/tables.h"
 #include "platform/db/file.h"
@@ -14,31 +15,6 @@ namespace cvnpr {
 
 std::uint8_t OshaUserDefinedLimits = 0;
 OshaCaseTotals OshaLastLogTotals;
-
-namespace {
-
-// The employee in the PRE buffer meets the setting's "PREmpUD" conditions.
-bool oshaConditionsMet() {
-  const unsigned long id = PRLIM.LimitID;
-  db::clear(LL.file());
-  LL.LimitFile = "PRLimits";
-  LL.LimitID = id;
-  LL.FieldName = "PREmpUD";
-  if (!db::set(LL.KEYLIMIT, LL.KEYLIMIT)) return true;
-  while (db::next(LL.file())) {
-    if (!rt::equalNoCase(LL.LimitFile.clip(), "PRLimits") || LL.LimitID != id ||
-        !rt::equalNoCase(LL.FieldName.clip(), "PREmpUD"))
-      break;
-    const unsigned long n = LL.NumericValue;
-    if (n < 1 || n > 15) continue;
-    if (rt::upper(rt::clip(PRE.file().fieldRef("UD" + std::to_string(n)).get().toString())) !=
-        rt::upper(LL.StringValue.clip()))
-      return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 bool OshaEmployeeSelected(std::uint16_t employee) {
   if (PRLIM.SelectedEmployees == 1 && (employee < PRLIM.EmployeeFrom || employee > PRLIM.EmployeeTo)) return false;
@@ -53,7 +29,8 @@ bool OshaEmployeeSelected(std::uint16_t employee) {
   db::clear(PRE.file());
   PRE.EmployeeID = employee;
   if (!db::get(PRE.KEYEMPLOYEEID)) return false;
-  return OshaUserDefinedLimits != 1 || oshaConditionsMet();
+  // the employee in the PRE buffer meets the setting's "PREmpUD" conditions
+  return OshaUserDefinedLimits != 1 || UserFieldConditions(PRLIM.LimitID, "PREmpUD").met(PRE.file());
 }
 
 std::vector<OshaCase> OshaLogCases(std::vector<OshaCase>* undated) {

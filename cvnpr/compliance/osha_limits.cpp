@@ -8,6 +8,7 @@
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/frame/report_kit.h"
 #include "cvnpr/frame/window_frame.h"
+#include "cvnpr/reports/settings_common.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/framework/file_manager.h"
@@ -59,19 +60,6 @@ void oshaDefaults(db::File&) {
   PRLIM.ReportType = "300";
   PRLIM.W2Year = static_cast<std::uint16_t>(rt::year(rt::today()));
   PRLIM.Orientation = "N";
-}
-
-void oshaDeleteLists(unsigned long id) {
-  fw::access(LL.file()).Open();
-  for (;;) {
-    LL.LimitFile = "PRLimits";
-    LL.LimitID = id;
-    LL.FieldName = "";
-    if (!db::set(LL.KEYLIMIT, LL.KEYLIMIT) || !db::next(LL.file())) break;
-    if (rt::upper(LL.LimitFile.clip()) != "PRLIMITS" || LL.LimitID != id) break;
-    if (!db::del(LL.file())) break;
-  }
-  fw::access(LL.file()).Close();
 }
 
 class OshaLimitsForm : public fw::LimitsForm {
@@ -181,7 +169,7 @@ void UpdateOshaLimits() {
   d.itemName = "OSHA Report";
   d.users = &USR.file();
   d.defaults = oshaDefaults;
-  d.deleteLists = oshaDeleteLists;
+  d.deleteLists = cvnpr::DeletePRLimitLists;
   d.print = cvnpr::PrintOshaSetting;
   d.printPreview = &GLO.PRINTPREVIEW;
   d.calendars = {{"?CalendarFrom", "?PRLIM:DateFrom", "DateFrom"}, {"?CalendarTo", "?PRLIM:DateTo", "DateTo"}};

@@ -41,7 +41,7 @@ std::vector<std::string> UtilizationHeadings();
 void ForEachUtilizationLine(bool certified, bool byPeriod, const std::function<void(const std::string& code)>& take);
 
 // The employee's SSN as the setting's option shows it: 0 whole, 1 "###-##-" and the last four
-// digits, 2 the last four digits alone.
+// digits, 2 the last four digits alone. The certified and monthly progress reports show theirs with it.
 std::string UtilizationSsn(long ssn, int option);
 
 // One employee's hours under one trade (certified or workers compensation code); overtime holds the

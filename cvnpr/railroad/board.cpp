@@ -16,6 +16,7 @@
 #include "platform/data/tables.h"
 #include "platform/db/file.h"
 #include "platform/framework/file_manager.h"
+#include "platform/framework/open_files.h"
 #include "platform/framework/report_run.h"
 #include "platform/report/engine.h"
 #include "platform/report/template.h"
@@ -31,21 +32,6 @@ namespace cvnpr {
 using rt::Decimal;
 
 namespace {
-
-class BoardOpen {
- public:
-  explicit BoardOpen(std::vector<db::File*> files) : files_(std::move(files)) {
-    for (db::File* f : files_) fw::access(*f).Open();
-  }
-  ~BoardOpen() {
-    for (db::File* f : files_) fw::access(*f).Close();
-  }
-  BoardOpen(const BoardOpen&) = delete;
-  BoardOpen& operator=(const BoardOpen&) = delete;
-
- private:
-  std::vector<db::File*> files_;
-};
 
 // Rows of a landscape Board form on one page (the detail area over the detail band's height).
 constexpr int kBoardRowsPerPage = 20;
@@ -139,7 +125,7 @@ std::string RailroadEmployeeName(const std::string& last, const std::string& fir
 
 DC1Figures ComputeDC1() {
   DC1Figures f;
-  BoardOpen open({&SYS.file(), &GLF.file(), &PRTR.file(), &PRE.file()});
+  fw::OpenFiles open({&SYS.file(), &GLF.file(), &PRTR.file(), &PRE.file()});
   const int year = PRLIM.W2Year, quarter = PRLIM.Quarter;
   boardFirstCompany();
   f.address = RailroadAddressLines(SYS.Address1.clip(), SYS.Address2.clip(), boardCityLine());
@@ -313,7 +299,7 @@ BA3Figures ComputeBA3() {
     return f;
   }
   const Decimal tier1Base = rates->cap[3], tier2Base = rates->cap[5];
-  BoardOpen open({&PRE.file(), &PRP.file(), &PRTR.file(), &PRDET.file()});
+  fw::OpenFiles open({&PRE.file(), &PRP.file(), &PRTR.file(), &PRDET.file()});
   std::vector<std::uint16_t> employees;
   db::clear(PRE.file());
   if (db::set(PRE.KEYEMPLOYEENAME))

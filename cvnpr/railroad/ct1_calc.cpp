@@ -9,6 +9,7 @@
 #include "platform/data/tables.h"
 #include "platform/db/file.h"
 #include "platform/framework/file_manager.h"
+#include "platform/framework/open_files.h"
 #include "platform/framework/report_run.h"
 #include "platform/rt/datetime.h"
 #include "platform/ui/message.h"
@@ -18,22 +19,6 @@ namespace cvnpr {
 using rt::Decimal;
 
 namespace {
-
-// Opens the tables a computation reads for its lifetime.
-class RailroadOpen {
- public:
-  explicit RailroadOpen(std::vector<db::File*> files) : files_(std::move(files)) {
-    for (db::File* f : files_) fw::access(*f).Open();
-  }
-  ~RailroadOpen() {
-    for (db::File* f : files_) fw::access(*f).Close();
-  }
-  RailroadOpen(const RailroadOpen&) = delete;
-  RailroadOpen& operator=(const RailroadOpen&) = delete;
-
- private:
-  std::vector<db::File*> files_;
-};
 
 Decimal rrDec(const char* text) {
   Decimal d;
@@ -154,13 +139,13 @@ std::string NoRailroadYearText(int year) {
 }
 
 bool IsRailroadEmployer() {
-  RailroadOpen open({&SYS.file()});
+  fw::OpenFiles open({&SYS.file()});
   db::clear(SYS.file());
   return db::set(SYS.file()) && db::next(SYS.file()) && SYS.PayrollType != 0;
 }
 
 std::string RailroadNothingText() {
-  RailroadOpen open({&SYS.file()});
+  fw::OpenFiles open({&SYS.file()});
   return fw::nothingToPrintText(db::records(SYS.file()));
 }
 
@@ -220,7 +205,7 @@ bool ComputeCT1Liability(CT1WorkingSet& w) {
   if (!rates) return false;
   const int year = w.MODYEAR;
 
-  RailroadOpen open({&PRE.file(), &PRP.file(), &PRTR.file()});
+  fw::OpenFiles open({&PRE.file(), &PRP.file(), &PRTR.file()});
   std::vector<std::uint16_t> employees;
   db::clear(PRE.file());
   if (db::set(PRE.file()))
@@ -316,7 +301,7 @@ bool OpenCT1WorkingSet(CT1WorkingSet& w, long today) {
   RebuildCT1Tables(w);
   w.MODCT1LINE14TYPE = "S";
   {
-    RailroadOpen open({&SYS.file()});
+    fw::OpenFiles open({&SYS.file()});
     db::clear(SYS.file());
     if (db::set(SYS.file()) && db::next(SYS.file())) {
       w.MODCOMPANYNAME = SYS.CompanyName.clip();

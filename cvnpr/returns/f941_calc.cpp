@@ -398,20 +398,8 @@ std::string Refuse941Entries() {
   }
   const bool refund =
       !f.MOD941_13.value().isZero() && (f.MOD941_13REFUND.clip() == "X" || f.MOD941_13CHECK.clip() == "S");
-  if (e.directDeposit() && refund) {
-    const std::string routing = f.MOD941_ROUTING.clip(), account = f.MOD941_ACCOUNT.clip();
-    const auto digits = [](const std::string& t) {
-      return !t.empty() && std::all_of(t.begin(), t.end(), [](unsigned char ch) { return ch >= '0' && ch <= '9'; });
-    };
-    if (routing.empty() || account.empty() || f.MOD941_ACCOUNTTYPE.clip().empty())
-      return "A refund is paid by direct deposit only: lines 15c to 15e need the routing number, the type of "
-             "account|and the account number.";
-    if (routing.size() != 9 || !digits(routing))
-      return "Line 15c, the routing number, must be nine digits.";
-    if (f.MOD941_ACCOUNTTYPE.clip() != "C" && f.MOD941_ACCOUNTTYPE.clip() != "S")
-      return "Line 15d, the type of account, must be checking or savings.";
-    if (!digits(account)) return "Line 15e, the account number, must be digits only (up to 17).";
-  }
+  if (e.directDeposit() && refund)
+    return RefuseRefundAccount("15", f.MOD941_ROUTING.clip(), f.MOD941_ACCOUNTTYPE.clip(), f.MOD941_ACCOUNT.clip());
   return "";
 }
 

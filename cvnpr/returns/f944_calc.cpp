@@ -1,6 +1,5 @@
 // Form 944: the figures from payroll, the line arithmetic, the mailing address, the "944" section of
 // forms.ini, the marks of the printed return and the figures as JSON.
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -16,6 +15,7 @@
 #include "platform/data/tables/yearly.h"
 #include "platform/db/file.h"
 #include "platform/framework/file_manager.h"
+#include "platform/framework/open_files.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/ini.h"
 #include "platform/rt/strings.h"
@@ -23,26 +23,6 @@
 namespace cvnpr {
 
 using rt::Decimal;
-
-namespace {
-
-// Opens the tables a computation reads for its lifetime.
-class F944Open {
- public:
-  explicit F944Open(std::vector<db::File*> files) : files_(std::move(files)) {
-    for (db::File* f : files_) fw::access(*f).Open();
-  }
-  ~F944Open() {
-    for (db::File* f : files_) fw::access(*f).Close();
-  }
-  F944Open(const F944Open&) = delete;
-  F944Open& operator=(const F944Open&) = delete;
-
- private:
-  std::vector<db::File*> files_;
-};
-
-}  // namespace
 
 Form944Figures& Form944() {
   static Form944Figures figures;
@@ -115,19 +95,8 @@ std::string Refuse944Entries(const Form944Figures& f, int year) {
   }
   const bool refund = !f.MOD944_12.value().isZero() &&
                       (f.MOD944_12REFUND.clip() == "X" || f.MOD944_12CHECK.clip() == "S");
-  if (e.directDeposit() && refund) {
-    const std::string routing = f.MOD944_ROUTING.clip(), account = f.MOD944_ACCOUNT.clip();
-    const auto digits = [](const std::string& t) {
-      return !t.empty() && std::all_of(t.begin(), t.end(), [](unsigned char ch) { return ch >= '0' && ch <= '9'; });
-    };
-    if (routing.empty() || account.empty() || f.MOD944_ACCOUNTTYPE.clip().empty())
-      return "A refund is paid by direct deposit only: lines 12c to 12e need the routing number, the type of "
-             "account|and the account number.";
-    if (routing.size() != 9 || !digits(routing)) return "Line 12c, the routing number, must be nine digits.";
-    if (f.MOD944_ACCOUNTTYPE.clip() != "C" && f.MOD944_ACCOUNTTYPE.clip() != "S")
-      return "Line 12d, the type of account, must be checking or savings.";
-    if (!digits(account)) return "Line 12e, the account number, must be digits only (up to 17).";
-  }
+  if (e.directDeposit() && refund)
+    return RefuseRefundAccount("12", f.MOD944_ROUTING.clip(), f.MOD944_ACCOUNTTYPE.clip(), f.MOD944_ACCOUNT.clip());
   return "";
 }
 
@@ -145,7 +114,7 @@ void Calc944FromPayroll(Form944Figures& f, std::uint16_t year, const Form944Rate
   const bool additional = !r.addMc.isZero() && r.addMcThreshold.sign() > 0;
   std::array<Decimal, 12> months{};
   {
-    F944Open open({&PRE.file(), &PRP.file(), &PRED.file(), &PRPD.file(), &PRD.file(), &PRTR.file()});
+    fw::OpenFiles open({&PRE.file(), &PRP.file(), &PRED.file(), &PRPD.file(), &PRD.file(), &PRTR.file()});
     std::vector<std::uint16_t> employees;
     db::clear(PRE.file());
     if (db::set(PRE.file()))

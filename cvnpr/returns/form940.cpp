@@ -393,18 +393,8 @@ std::string Refuse940Entries(int year) {
   const std::optional<Form940Edition> e = Form940EditionOf(year);
   if (!e) return NoFormEditionText("940", year, FormRevisionOf("940", year).value_or(""));
   const Form940Figures& f = Form940();
-  if (e->hasDirectDeposit() && f.APPLY_REFUND == "R" && f.OVERPAYMENT.sign() > 0) {
-    const std::string routing = rt::trim(f.ROUTING), account = rt::trim(f.ACCOUNT);
-    const auto digits = [](const std::string& t) {
-      return !t.empty() && std::all_of(t.begin(), t.end(), [](unsigned char ch) { return ch >= '0' && ch <= '9'; });
-    };
-    if (routing.empty() || account.empty() || rt::trim(f.ACCOUNTTYPE).empty())
-      return "A refund is paid by direct deposit only: lines 15c to 15e need the routing number, the type of "
-             "account|and the account number.";
-    if (routing.size() != 9 || !digits(routing)) return "Line 15c, the routing number, must be nine digits.";
-    if (f.ACCOUNTTYPE != "C" && f.ACCOUNTTYPE != "S") return "Line 15d, the type of account, must be checking or savings.";
-    if (!digits(account) || account.size() > 17) return "Line 15e, the account number, must be digits only (up to 17).";
-  }
+  if (e->hasDirectDeposit() && f.APPLY_REFUND == "R" && f.OVERPAYMENT.sign() > 0)
+    return RefuseRefundAccount("15", rt::trim(f.ROUTING), f.ACCOUNTTYPE, rt::trim(f.ACCOUNT));
   return "";
 }
 

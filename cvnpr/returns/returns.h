@@ -58,6 +58,12 @@ void PrintReturnHeader(report::Report& r);
 // "123456789").
 std::string EmployerIdDigits(const std::string& typed);
 
+// The bank details of a refund paid by direct deposit (the return's `line` "15" or "12", its entries
+// c to e): "" when they are whole and sound, else the message that names the entry at fault. The
+// routing number and account number come without their blanks; the account type "C" or "S".
+std::string RefuseRefundAccount(const std::string& line, const std::string& routing, const std::string& accountType,
+                                const std::string& account);
+
 // The tax liability of the paycheck in the PRTR buffer: income tax withheld and both halves of Social
 // Security and Medicare (PRTR:Federal + SSWithheld + SSAccrued + MCWithheld + MCAccrued).
 rt::Decimal PaycheckLiability();

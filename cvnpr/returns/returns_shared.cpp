@@ -1,4 +1,5 @@
 // The values and services the federal return worksheets share.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -61,6 +62,21 @@ std::string EmployerIdDigits(const std::string& typed) {
   for (char c : rt::clip(typed))
     if (c >= '0' && c <= '9') digits += c;
   return digits;
+}
+
+std::string RefuseRefundAccount(const std::string& line, const std::string& routing, const std::string& accountType,
+                                const std::string& account) {
+  const auto digits = [](const std::string& t) {
+    return !t.empty() && std::all_of(t.begin(), t.end(), [](unsigned char ch) { return ch >= '0' && ch <= '9'; });
+  };
+  if (routing.empty() || account.empty() || rt::trim(accountType).empty())
+    return "A refund is paid by direct deposit only: lines " + line + "c to " + line +
+           "e need the routing number, the type of account|and the account number.";
+  if (routing.size() != 9 || !digits(routing)) return "Line " + line + "c, the routing number, must be nine digits.";
+  if (accountType != "C" && accountType != "S") return "Line " + line + "d, the type of account, must be checking or savings.";
+  if (!digits(account) || account.size() > 17)
+    return "Line " + line + "e, the account number, must be digits only (up to 17).";
+  return "";
 }
 
 Decimal PaycheckLiability() {

@@ -21,6 +21,7 @@
 #include "platform/data/tables/suite.h"
 #include "platform/data/tables/yearly.h"
 #include "platform/framework/file_manager.h"
+#include "platform/framework/open_files.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/launch.h"
@@ -34,22 +35,6 @@ CVN_USE_WINDOW_TEMPLATES(cvnprw2);
 namespace cvnpr {
 
 namespace {
-
-// Opens the tables of the run for its length.
-class w2e_Opened {
- public:
-  explicit w2e_Opened(std::initializer_list<db::File*> files) : files_(files) {
-    for (db::File* f : files_) fw::access(*f).Open();
-  }
-  ~w2e_Opened() {
-    for (db::File* f : files_) fw::access(*f).Close();
-  }
-  w2e_Opened(const w2e_Opened&) = delete;
-  w2e_Opened& operator=(const w2e_Opened&) = delete;
-
- private:
-  std::vector<db::File*> files_;
-};
 
 std::string w2e_Digits2(long n) {
   char b[8];
@@ -197,7 +182,7 @@ namespace {
 
 void w2e_Write(W2eProgress& progress) {
   W2ErrorQueue().Free();
-  w2e_Opened opened({&PRLIM.file(), &SYS.file(), &USR.file(), &PRE.file(), &PRP.file(), &LL.file(), &PRES.file(),
+  fw::OpenFiles opened({&PRLIM.file(), &SYS.file(), &USR.file(), &PRE.file(), &PRP.file(), &LL.file(), &PRES.file(),
                      &PRPS.file(), &PRS.file(), &PRLO.file(), &PRPL.file()});
   db::clear(PRLIM.file());
   PRLIM.LimitID = static_cast<std::uint32_t>(std::strtoul(rt::clip(std::string(REPORTFILTER.view())).c_str(), nullptr, 10));
