@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cvnpr/frame/report_kit.h"
+#include "cvnpr/reports/settings_common.h"
 #include "cvnpr/union/union_report_work.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -255,18 +256,10 @@ const std::vector<PRDETAIL_Record>& UnionTransactionReads::Lines() {
 UnionReportRun::UnionReportRun(fw::ReportRunDesc d, fw::ReportOutput& out, unsigned long id, std::string pdfFile,
                                db::File* counted, int exportedParameters)
     : SettingReportRun(std::move(d), out, "LimitID", id, std::move(pdfFile)),
-      runDate_(rt::today()),
-      runTime_(rt::clock()),
       counted_(counted),
       exportedParameters_(exportedParameters) {}
 
-void UnionReportRun::OpenReport(report::Report& r) {
-  r.setValue("ReportRunDate", static_cast<long long>(runDate_));
-  r.setValue("ReportRunTime", static_cast<long long>(runTime_));
-  r.setValue("COMPANYNAME", COMPANYNAME.clip());
-  r.setValue("REPORTFOOTERMESSAGE", REPORTFOOTERMESSAGE.clip());
-  for (int k = 1; k <= 12; ++k) r.setValue("LIMIT" + std::to_string(k), std::string());
-}
+void UnionReportRun::OpenReport(report::Report& r) { SetRunHeading(r); }
 
 void UnionReportRun::NothingToPrint(std::string& title, std::string& text) {
   title = "Nothing to Print...";

@@ -101,7 +101,6 @@ class UnionReportRun : public fw::SettingReportRun {
   void StartExport(const std::vector<std::string>& heading);
   // The landscape form of a month-end layout: the heading bands keep their place.
   void Landscape(report::Report& r, const std::vector<std::string>& headings);
-  long runDate_, runTime_;
 
  private:
   db::File* counted_;
