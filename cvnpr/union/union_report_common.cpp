@@ -84,8 +84,6 @@ std::string growLine(std::string line, const std::string& item) {
   return line;
 }
 
-std::string dateText(long d) { return rt::clip(rt::format(static_cast<long long>(d), "@d01")); }
-
 }  // namespace
 
 std::string UnionCutListLine(std::string line) {
@@ -132,8 +130,8 @@ std::vector<std::string> UnionMonthEndParameters(bool includeFringes, bool check
     lines.push_back("Tables: " + s.RefFrom.value().toString() + " TO " + s.RefTo.value().toString());
   if (s.SelectedFP == 1) lines.push_back("Unions: " + std::to_string(s.FPFrom) + " TO " + std::to_string(s.FPTo));
   if (s.SelectedDates == 1)
-    lines.push_back(std::string(checkDates ? "Check Dates: " : "Period End Dates: ") + dateText(s.DateFrom) + " TO " +
-                    dateText(s.DateTo));
+    lines.push_back(std::string(checkDates ? "Check Dates: " : "Period End Dates: ") + UnionDate(s.DateFrom) + " TO " +
+                    UnionDate(s.DateTo));
   if (includeFringes && s.IncludeFringes == 1) lines.push_back("Include Taxable Fringes");
   const std::string order = s.PrintOrder.clip();
   if (order == "E" || (order == "F" && s.ReportType.clip() != "D")) lines.push_back("Grouping by Employee");
@@ -145,6 +143,8 @@ std::vector<std::string> UnionMonthEndParameters(bool includeFringes, bool check
     if (l.size() > 100) l.resize(100);
   return lines;
 }
+
+std::string UnionDate(long day) { return rt::clip(rt::format(static_cast<long long>(day), "@d01")); }
 
 std::string UnionAmount(const Decimal& d) { return rt::trim(rt::format(d, "@n-19.2")); }
 

@@ -47,6 +47,8 @@ std::string UnionCutListLine(std::string line);
 // reads "Check Dates: " in place of "Period End Dates: ".
 std::vector<std::string> UnionMonthEndParameters(bool includeFringes, bool checkDates);
 
+// A day as the parameter lines and the export write it (mm/dd/yy).
+std::string UnionDate(long day);
 // Numbers as the export writes them: two decimals, thousands separated, a leading minus, no blanks.
 std::string UnionAmount(const rt::Decimal& d);
 std::string UnionRateText(double rate);
