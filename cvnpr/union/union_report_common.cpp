@@ -144,6 +144,13 @@ std::vector<std::string> UnionMonthEndParameters(bool includeFringes, bool check
   return lines;
 }
 
+std::string UnionFringeName(const std::string& fringe) {
+  db::clear(PRF.file());
+  PRF.FringeID = static_cast<std::uint32_t>(UnionTextNumber(fringe));
+  if (!db::get(PRF.KEYFRINGEID)) db::clear(PRF.file());
+  return PRF.Description.clip();
+}
+
 std::string UnionDate(long day) { return rt::clip(rt::format(static_cast<long long>(day), "@d01")); }
 
 std::string UnionAmount(const Decimal& d) { return rt::trim(rt::format(d, "@n-19.2")); }

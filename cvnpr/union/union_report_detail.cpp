@@ -159,10 +159,7 @@ class UnionDetailRun : public UnionReportRun {
       l.sortName = rt::pad(PRE.LastName.clip(), 20) + rt::pad(PRE.FirstName.clip(), 20) + rt::pad(PRE.Middle.clip(), 20);
       const std::string n = std::to_string(emp);
       l.idName = UnionNameWithNumber(PRE.FullName.clip(), n, premium_ ? 25 : 30);
-      db::clear(PRF.file());
-      PRF.FringeID = static_cast<std::uint32_t>(UnionTextNumber(l.fringe));
-      if (!db::get(PRF.KEYFRINGEID)) db::clear(PRF.file());
-      l.frIdDesc = UnionNameWithNumber(PRF.Description.clip(), l.fringe, premium_ ? 15 : 20);
+      l.frIdDesc = UnionNameWithNumber(UnionFringeName(l.fringe), l.fringe, premium_ ? 15 : 20);
       l.ssn = PRE.SSN;
     }
     Decimal earnings;

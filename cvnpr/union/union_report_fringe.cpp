@@ -209,10 +209,7 @@ class UnionByFringeRun : public UnionReportRun {
         // a paycheck's hours and gross under the table, the largest that any of its fringes shows
         std::map<std::uint32_t, UnfTotals> paychecks;
         for (auto f = frq_.lower_bound({table, std::string()}); f != frq_.end() && f->first == table; ++f) {
-          db::clear(PRF.file());
-          PRF.FringeID = static_cast<std::uint32_t>(UnionTextNumber(f->second));
-          if (!db::get(PRF.KEYFRINGEID)) db::clear(PRF.file());
-          const std::string description = PRF.Description.clip();
+          const std::string description = UnionFringeName(f->second);
           r.print("Space");
           exportLines.emplace_back();
           r.print("PageHeader");

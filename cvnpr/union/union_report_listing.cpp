@@ -129,9 +129,7 @@ class UnionTransListRun : public UnionReportRun {
       db::clear(PRUH.file());
       PRUH.UnionID = static_cast<std::uint16_t>(unionNo);
       if (!db::get(PRUH.KEYUNIONID)) db::clear(PRUH.file());
-      db::clear(PRF.file());
-      PRF.FringeID = static_cast<std::uint32_t>(UnionTextNumber(PRUNTR.FringeID.clip()));
-      if (!db::get(PRF.KEYFRINGEID)) db::clear(PRF.file());
+      const std::string fringeName = UnionFringeName(PRUNTR.FringeID.clip());
 
       if (long(PRUNTR.TransID) != prevTrans || long(PRUNTR.EmployeeID) != prevEmp ||
           long(PRTR.PeriodEndDate) != prevEnd) {
@@ -156,7 +154,7 @@ class UnionTransListRun : public UnionReportRun {
       }
       const std::string unionCol = UnionNameWithNumber(PRUH.Description.clip(), std::to_string(PRUH.UnionID), premium_ ? 25 : 30);
       const std::string fringeCol =
-          UnionNameWithNumber(PRF.Description.clip(), PRUNTR.FringeID.clip(), premium_ ? 20 : 27);
+          UnionNameWithNumber(fringeName, PRUNTR.FringeID.clip(), premium_ ? 20 : 27);
       const std::string tableCol = UnionNameWithNumber(PRUT.Description.clip(), std::to_string(PRUNTR.UnionID), 25);
       double regRate = 0, ovtRate = 0, premRate = 0;
       UnionPaycheckRates(regRate, ovtRate, premRate);

@@ -188,13 +188,6 @@ class UnionSummaryRun : public UnionReportRun {
   std::string band(const char* name) const { return premium_ ? std::string("Premium") + name : std::string(name); }
   void heading(report::Report& r) { r.print(band("PageHeader")); }
 
-  std::string fringeName(const std::string& fringe) {
-    db::clear(PRF.file());
-    PRF.FringeID = static_cast<std::uint32_t>(UnionTextNumber(fringe));
-    if (!db::get(PRF.KEYFRINGEID)) db::clear(PRF.file());
-    return PRF.Description.clip();
-  }
-
   void print(report::Report& r) {
     UnsFigures grand;
     Decimal grandDue;
@@ -251,7 +244,7 @@ class UnionSummaryRun : public UnionReportRun {
         heading(r);
         Decimal due;
         for (auto l = lbq_.lower_bound({table, std::string()}); l != lbq_.end() && l->first.first == table; ++l) {
-          const std::string name = fringeName(l->first.second);
+          const std::string name = UnionFringeName(l->first.second);
           r.setValue("PRF:Description", name);
           r.setValue("LBQ:Amount", l->second);
           r.print("LiabSumDet");
@@ -278,7 +271,7 @@ class UnionSummaryRun : public UnionReportRun {
     exportLines.push_back("\tFringe Name\tAmount Due");
     heading(r);
     for (const auto& [fringe, amount] : glq_) {
-      const std::string name = fringeName(fringe);
+      const std::string name = UnionFringeName(fringe);
       r.setValue("PRF:Description", name);
       r.setValue("GLQ:Amount", amount);
       r.print("LiabTotDet");

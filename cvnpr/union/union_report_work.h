@@ -30,6 +30,9 @@ inline constexpr const char* kUnionFringeListReport = "Fringe Benefit Listing";
 // blank or no digits is 0.
 unsigned long UnionTextNumber(const std::string& text);
 
+// The description of the fringe a text field names (read into the PRF buffer; blank when it is gone).
+std::string UnionFringeName(const std::string& fringe);
+
 // True when the setting's value list `list` ("UnionID", "EmployeeID") holds the number.
 bool UnionListHas(unsigned long limitId, const char* list, unsigned long number);
 // True when the setting's text list `list` ("JobID") holds the text.
