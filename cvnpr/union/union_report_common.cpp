@@ -303,19 +303,21 @@ void UnionReportRun::Landscape(report::Report& r, const std::vector<std::string>
   for (std::size_t i = 0; i < headings.size(); ++i) r.setX(r.find(headings[i]), kept[i]);
 }
 
+unsigned long UnionSettingId() {
+  try {
+    return std::stoul(REPORTFILTER.clip());
+  } catch (...) {
+    return 0;
+  }
+}
+
 void RunUnionReport(const std::function<void(fw::ReportOutput& out, unsigned long id)>& run) {
   UseReportKit();
   EXPORTME = 0;
   fw::ReportOutput out = ReportOutputFromGlobals();
   out.offerExport = true;
   out.exportMe = 0;
-  unsigned long id = 0;
-  try {
-    id = std::stoul(REPORTFILTER.clip());
-  } catch (...) {
-    id = 0;
-  }
-  run(out, id);
+  run(out, UnionSettingId());
   StoreReportOutput(out);
   GLOBALRESPONSE = 1;
 }

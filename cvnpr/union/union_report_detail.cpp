@@ -454,12 +454,7 @@ void PrintPRUnionReport() {
 void PRINTPRUNIONSERVER() {
   if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   // the setting named by REPORTFILTER decides between the summary and the detail report
-  unsigned long id = 0;
-  try {
-    id = std::stoul(REPORTFILTER.clip());
-  } catch (...) {
-    id = 0;
-  }
+  const unsigned long id = cvnpr::UnionSettingId();
   fw::access(PRLIM.file()).Open();
   db::clear(PRLIM.file());
   PRLIM.LimitID = static_cast<std::uint32_t>(id);

@@ -112,6 +112,9 @@ class UnionReportRun : public fw::SettingReportRun {
   int exportedParameters_;
 };
 
+// The setting id REPORTFILTER holds (0 when it holds no number).
+unsigned long UnionSettingId();
+
 // Runs a union report with the module's report switches, for the setting whose id REPORTFILTER holds
 // (0 when it holds no number); the report answers GLOBALRESPONSE 1.
 void RunUnionReport(const std::function<void(fw::ReportOutput& out, unsigned long id)>& run);
