@@ -57,6 +57,18 @@ bool UnionListHasText(unsigned long limitId, const char* list, const std::string
   return found;
 }
 
+bool UnionTransactionSelected(const PRLIMITS_Record& s, unsigned long unionNo, long date, bool fpOpenEnded) {
+  const std::uint16_t table = PRUNTR.UnionID, emp = PRUNTR.EmployeeID;
+  if (EXECPR == 0 && PRE.Executive == 1) return false;
+  if (s.SelectedFP == 1 && (unionNo < s.FPFrom || (!fpOpenEnded && unionNo > s.FPTo))) return false;
+  if (s.SelectedFP == 2 && !UnionListHas(s.LimitID, "UnionID", unionNo)) return false;
+  if (s.SelectedRef == 1 && (Decimal(table) < s.RefFrom.value() || Decimal(table) > s.RefTo.value())) return false;
+  if (s.SelectedEmployees == 1 && (emp < s.EmployeeFrom || emp > s.EmployeeTo)) return false;
+  if (s.SelectedEmployees == 2 && !UnionListHas(s.LimitID, "EmployeeID", emp)) return false;
+  if (s.SelectedDates == 1 && (date < long(s.DateFrom) || date > long(s.DateTo))) return false;
+  return true;
+}
+
 namespace {
 
 // The numbers of one value list of a setting, in the list's order.

@@ -112,18 +112,7 @@ class UnionDetailRun : public UnionReportRun {
   }
 
   bool selected(unsigned long unionNo) {
-    const std::uint16_t table = PRUNTR.UnionID, emp = PRUNTR.EmployeeID;
-    if (s_.SelectedFP == 1 && (unionNo < s_.FPFrom || unionNo > s_.FPTo)) return false;
-    if (s_.SelectedFP == 2 && !UnionListHas(s_.LimitID, "UnionID", unionNo)) return false;
-    if (s_.SelectedRef == 1 && (Decimal(table) < s_.RefFrom.value() || Decimal(table) > s_.RefTo.value())) return false;
-    if (s_.SelectedEmployees == 1 && (emp < s_.EmployeeFrom || emp > s_.EmployeeTo)) return false;
-    if (s_.SelectedEmployees == 2 && !UnionListHas(s_.LimitID, "EmployeeID", emp)) return false;
-    if (s_.SelectedDates == 1) {
-      const long d = periodEnd_ ? long(PRTR.PeriodEndDate) : long(PRTR.CheckDate);
-      if (d < long(s_.DateFrom) || d > long(s_.DateTo)) return false;
-    }
-    if (EXECPR == 0 && PRE.Executive == 1) return false;
-    return true;
+    return UnionTransactionSelected(s_, unionNo, periodEnd_ ? long(PRTR.PeriodEndDate) : long(PRTR.CheckDate));
   }
 
   void walk() {

@@ -105,18 +105,8 @@ class UnionSummaryRun : public UnionReportRun {
   }
 
   bool selected(unsigned long unionNo) {
-    const std::uint16_t table = PRUNTR.UnionID, emp = PRUNTR.EmployeeID;
-    if (EXECPR == 0 && PRE.Executive == 1) return false;
-    if (s_.SelectedFP == 1 && (unionNo < s_.FPFrom || unionNo > s_.FPTo)) return false;
-    if (s_.SelectedFP == 2 && !UnionListHas(s_.LimitID, "UnionID", unionNo)) return false;
-    if (s_.SelectedRef == 1 && (Decimal(table) < s_.RefFrom.value() || Decimal(table) > s_.RefTo.value())) return false;
-    if (s_.SelectedEmployees == 1 && (emp < s_.EmployeeFrom || emp > s_.EmployeeTo)) return false;
-    if (s_.SelectedEmployees == 2 && !UnionListHas(s_.LimitID, "EmployeeID", emp)) return false;
-    if (s_.SelectedDates == 1) {
-      const long d = s_.Groups.clip() == "Check Date" ? long(PRTR.CheckDate) : long(PRTR.PeriodEndDate);
-      if (d < long(s_.DateFrom) || d > long(s_.DateTo)) return false;
-    }
-    return true;
+    const long d = s_.Groups.clip() == "Check Date" ? long(PRTR.CheckDate) : long(PRTR.PeriodEndDate);
+    return UnionTransactionSelected(s_, unionNo, d);
   }
 
   // The hours and earnings of the paycheck's pay lines under one wage table.

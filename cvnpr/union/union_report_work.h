@@ -38,6 +38,11 @@ bool UnionListHas(unsigned long limitId, const char* list, unsigned long number)
 // True when the setting's text list `list` ("JobID") holds the text.
 bool UnionListHasText(unsigned long limitId, const char* list, const std::string& text);
 
+// True when the union transaction in the PRUNTRAN buffer passes the month-end setting `s`: its union
+// `unionNo` (to no upper end with fpOpenEnded), wage table, employee and `date` within the chosen ranges
+// or lists, and no executive's unless the user may see them (PRE holds the employee).
+bool UnionTransactionSelected(const PRLIMITS_Record& s, unsigned long unionNo, long date, bool fpOpenEnded = false);
+
 // A list line of the report parameters: `head` followed by one item per listed number, cut at 100
 // characters; a line that fills all 100 ends at the first blank of positions 90 to 100, followed by
 // "...". Items: " (" + number + ") " + name of the employee or union.
