@@ -154,12 +154,6 @@ void readLists(unsigned long id, std::vector<unsigned long>& employees,
   fw::access(LL.file()).Close();
 }
 
-std::string padded(const std::string& s, std::size_t n) {
-  std::string r = s.substr(0, std::min(n, s.size()));
-  r.resize(n, ' ');
-  return r;
-}
-
 }  // namespace
 
 const Policy& WorkersComp() { return kWorkersComp; }
@@ -363,8 +357,8 @@ bool Selection::Passes() {
   if (selectedState_ && policy_.state() != state_.substr(0, 2)) return false;
   if (selectedCodes_) {
     std::string code = policy_.code();
-    code = padded(code, 8);
-    if (code < padded(codeFrom_, 8) || code > padded(codeTo_, 8)) return false;
+    code = rt::pad(code, 8);
+    if (code < rt::pad(codeFrom_, 8) || code > rt::pad(codeTo_, 8)) return false;
   }
   if (selectedEmployees_ == 1 && (PRDET.EmployeeID < empFrom_ || PRDET.EmployeeID > empTo_)) return false;
   if (selectedEmployees_ == 2 && !employees_.count(+PRDET.EmployeeID)) return false;

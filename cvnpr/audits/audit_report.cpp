@@ -197,6 +197,14 @@ std::string CostKey() {
   return std::string();
 }
 
+unsigned long SettingIdOfFilter() {
+  try {
+    return std::stoul(REPORTFILTER.clip());
+  } catch (...) {
+    return 0;
+  }
+}
+
 bool BeginAudit(fw::ReportOutput& out, unsigned long& id) {
   if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return false;
   (void)cvnprwca_reports();
@@ -206,11 +214,7 @@ bool BeginAudit(fw::ReportOutput& out, unsigned long& id) {
   out = cvnpr::ReportOutputFromGlobals();
   out.offerExport = true;
   out.exportMe = 0;
-  try {
-    id = std::stoul(REPORTFILTER.clip());
-  } catch (...) {
-    id = 0;
-  }
+  id = SettingIdOfFilter();
   return true;
 }
 

@@ -70,6 +70,9 @@ class AuditRun : public fw::SettingReportRun {
   static std::string DateCell(long date);
 };
 
+// The setting id REPORTFILTER holds (0 when it holds no number).
+unsigned long SettingIdOfFilter();
+
 // The report procedure: rights, the report kit, the run of the setting REPORTFILTER names.
 bool BeginAudit(fw::ReportOutput& out, unsigned long& id);
 void EndAudit(fw::ReportOutput& out);

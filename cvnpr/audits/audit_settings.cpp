@@ -2,6 +2,7 @@
 #include <string>
 
 #include "cvnpr/audits/audit_kind.h"
+#include "cvnpr/audits/audit_report.h"
 #include "cvnpr/audits/audits.h"
 #include "cvnpr/checks/demo_year.h"
 #include "cvnpr/employees/employees.h"
@@ -32,14 +33,6 @@ namespace {
 void keepTemplates() {
   (void)cvnprwca_templates();
   (void)cvnprlba_templates();
-}
-
-unsigned long settingId() {
-  try {
-    return std::stoul(REPORTFILTER.clip());
-  } catch (...) {
-    return 0;
-  }
 }
 
 // A new setting's values after owner and report name: every cost type, the audit by job.
@@ -286,7 +279,7 @@ void runList(const Policy& p) {
 // The dispatcher: the setting named by REPORTFILTER is described in the kind's parameter lines and its
 // report type's report is started.
 void dispatch(const Policy& p) {
-  const unsigned long id = settingId();
+  const unsigned long id = SettingIdOfFilter();
   fw::access(PRLIM.file()).Open();
   db::clear(PRLIM.file());
   PRLIM.LimitID = id;

@@ -11,12 +11,6 @@ namespace {
 const char* const kHealthMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
                                            "July",    "August",   "September", "October", "November", "December"};
 
-std::string health_padded(std::string_view s, std::size_t n) {
-  std::string out(s.substr(0, std::min(n, s.size())));
-  out.resize(n, ' ');
-  return out;
-}
-
 std::string health_digitsOf(std::string_view s) {
   std::string d;
   for (char c : s)
@@ -40,7 +34,7 @@ bool CoverageMarks::any() const {
 
 CoverageMarks CoverageMarksOf(std::string_view code) {
   CoverageMarks m;
-  const std::string c = health_padded(code, 13);
+  const std::string c = rt::pad(code, 13);
   m.allYear = c[0] == 'X' || c[0] == 'x';
   for (std::size_t i = 0; i < 12; ++i) m.months[i] = c[i + 1] == 'X' || c[i + 1] == 'x';
   return m;
@@ -55,7 +49,7 @@ std::string CoverageChoiceOf(std::string_view code) {
 
 SeriesChoice SeriesChoiceOf(std::string_view stored) {
   SeriesChoice c;
-  const std::string s = health_padded(stored, 26);
+  const std::string s = rt::pad(stored, 26);
   const std::string head = s.substr(0, 2);
   if (head == "No" || head == "  ") c.whole = kNoneAllYear;
   else if (head == "Di") c.whole = kDifferentByMonth;
@@ -68,7 +62,7 @@ std::string StoredSeries(char digit, const SeriesChoice& c) {
   if (!c.whole.empty() && c.whole[0] == digit) return c.whole.substr(0, 2);
   if (!c.whole.empty() && c.whole[0] == 'D') {
     std::string s = "Di";
-    for (const std::string& m : c.months) s += health_padded(m, 2);
+    for (const std::string& m : c.months) s += rt::pad(m, 2);
     return s;
   }
   return "No";
@@ -102,7 +96,7 @@ bool HealthCodeKnown(int year, char digit, std::string_view code) {
 
 std::vector<std::string> UnknownHealthCodes(int year, char digit, std::string_view stored) {
   std::vector<std::string> out;
-  const std::string s = health_padded(stored, 26);
+  const std::string s = rt::pad(stored, 26);
   const std::string head = s.substr(0, 2);
   if (head == "No" || head == "  ") return out;
   if (head != "Di") {

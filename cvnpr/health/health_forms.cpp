@@ -19,12 +19,6 @@ std::string forms_cut(std::string s, std::size_t n) {
   return s;
 }
 
-std::string forms_padded(std::string_view s, std::size_t n) {
-  std::string out(s.substr(0, std::min(n, s.size())));
-  out.resize(n, ' ');
-  return out;
-}
-
 // The lines a list of problems shows: up to 20, then how many more.
 std::string forms_listed(const std::vector<std::string>& lines) {
   std::string t;
@@ -76,7 +70,7 @@ std::vector<CoveredRow> CoveredRowsOf(bool formC, bool maskSsn) {
 Form1095CCodes Form1095CCodesOf(std::string_view offer, std::string_view safeHarbor) {
   Form1095CCodes c;
   const auto fill = [](std::string_view stored, std::array<std::string, 13>& out) {
-    const std::string s = forms_padded(stored, 26);
+    const std::string s = rt::pad(stored, 26);
     const std::string head = rt::clip(s.substr(0, 2));
     out[12] = head == "No" || head == "Di" ? std::string() : head;
     for (std::size_t m = 0; m < 12; ++m) out[m] = rt::clip(s.substr(2 + 2 * m, 2));
@@ -88,7 +82,7 @@ Form1095CCodes Form1095CCodesOf(std::string_view offer, std::string_view safeHar
 
 Form1094CMonths Form1094CMonthsOf(std::string_view minimumOffer, std::string_view aggregated, std::string_view relief) {
   Form1094CMonths m;
-  const std::string a = forms_padded(minimumOffer, 13), d = forms_padded(aggregated, 13), e = forms_padded(relief, 13);
+  const std::string a = rt::pad(minimumOffer, 13), d = rt::pad(aggregated, 13), e = rt::pad(relief, 13);
   // positions 1..12 are January..December, 13 the "All 12 Months" row
   for (std::size_t p = 0; p < 13; ++p) {
     const std::size_t at = p == 12 ? 12 : p;

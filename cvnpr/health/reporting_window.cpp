@@ -47,6 +47,15 @@ constexpr const char* kApplyDoneText = "All employees have been set to the same 
 
 std::string reporting_iniFile() { return INIPATH.clip() + "\\CVSetup.ini"; }
 
+// The numbers of every employee, read before an apply-to-all changes them.
+std::vector<std::uint16_t> reporting_employeeIds() {
+  std::vector<std::uint16_t> ids;
+  db::clear(PRE.file());
+  db::set(PRE.file());
+  while (db::next(PRE.file())) ids.push_back(std::uint16_t(+PRE.EmployeeID));
+  return ids;
+}
+
 class ReportingWindow : public FramedWindow {
  public:
   explicit ReportingWindow(fw::WindowDesc d)
@@ -655,11 +664,7 @@ class ReportingWindow : public FramedWindow {
     StoreSeriesCodes(true);
     const PREMP_Record from = PRE.record();
     if (!fw::BeginChanges({&PRE.file()}, 5, "No employee was changed.")) return;
-    std::vector<std::uint16_t> ids;
-    db::clear(PRE.file());
-    db::set(PRE.file());
-    while (db::next(PRE.file())) ids.push_back(std::uint16_t(+PRE.EmployeeID));
-    for (std::uint16_t id : ids) {
+    for (std::uint16_t id : reporting_employeeIds()) {
       if (!ReadEmployee(id)) continue;
       if (formC) {
         PRE.CoverageMonths = from.CoverageMonths;
@@ -696,11 +701,7 @@ class ReportingWindow : public FramedWindow {
     const std::string months(PRE.CoverageMonths.view());
     const std::uint8_t selfInsured = PRE.SelfInsuredCoverage;
     if (!fw::BeginChanges({&PRE.file(), &PREP.file()}, 5, "No employee was changed.")) return;
-    std::vector<std::uint16_t> ids;
-    db::clear(PRE.file());
-    db::set(PRE.file());
-    while (db::next(PRE.file())) ids.push_back(std::uint16_t(+PRE.EmployeeID));
-    for (std::uint16_t id : ids) {
+    for (std::uint16_t id : reporting_employeeIds()) {
       if (!ReadEmployee(id)) continue;
       PRE.CoverageMonths = months;
       PRE.SelfInsuredCoverage = selfInsured;

@@ -193,14 +193,10 @@ class FullListing : public ListingRun {
     const PRPRIORL_Record firstLoc = PRPL.record();
 
     // heading look-ups
-    auto stateName = [](const std::string& id) {
-      db::clear(PRS.file());
-      PRS.StateID = id;
-      if (!db::get(PRS.KEYSTATEID)) db::clear(PRS.file());
-      return PRS.StateName.clip().substr(0, std::min<std::size_t>(14, PRS.StateName.clip().size()));
-    };
-    r.setValue("TAXSTATE", stateName(PRE.TaxState.clip()));
-    r.setValue("WCOMPSTATE", stateName(PRE.WCompState.clip()));
+    const std::string taxStateName = stateNameOf(PRE.TaxState.clip());
+    const std::string wcStateName = stateNameOf(PRE.WCompState.clip());
+    r.setValue("TAXSTATE", taxStateName);
+    r.setValue("WCOMPSTATE", wcStateName);
     db::clear(PRTT.file());
     PRTT.TableID = PRE.TaxTable;
     std::string marital;
@@ -326,7 +322,7 @@ class FullListing : public ListingRun {
               ExportAmount(yv[6]), ExportAmount(yv[7])});
         line({"State Exemptions:", rt::trim(rt::format(Decimal(PRE.StateExempt), "@n3")), "Federal Exemptions:",
               rt::trim(rt::format(Decimal(PRE.FedExempt), "@n3")), "State of Residence:",
-              stateNameOf(PRE.TaxState.clip()), "Workers Comp State:", stateNameOf(PRE.WCompState.clip())});
+              taxStateName, "Workers Comp State:", wcStateName});
       }
       for (int i = 0; i < 8; ++i) {
         qTot_[i] += qv[i];

@@ -6,6 +6,7 @@
 #include "cvnpr/frame/report_kit.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/listings/listings.h"
+#include "cvnpr/reports/settings_common.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables/employee.h"
 #include "platform/data/tables/payroll_activity.h"
@@ -47,19 +48,6 @@ void listingDefaults(db::File&) {
   PRLIM.Quarter = static_cast<std::uint8_t>((rt::month(rt::today()) + 2) / 3);
   PRLIM.Orientation = "P";
   PRLIM.LabelFormat = "4143";
-}
-
-void listingDeleteLists(unsigned long id) {
-  fw::access(LL.file()).Open();
-  for (;;) {
-    db::clear(LL.file());
-    LL.LimitFile = "PRLimits";
-    LL.LimitID = id;
-    if (!db::set(LL.KEYLIMIT, LL.KEYLIMIT) || !db::next(LL.file())) break;
-    if (rt::upper(LL.LimitFile.clip()) != "PRLIMITS" || LL.LimitID != id) break;
-    if (!db::del(LL.file())) break;
-  }
-  fw::access(LL.file()).Close();
 }
 
 class ListingForm : public fw::LimitsForm {
@@ -226,7 +214,7 @@ void UpdateEmployeeListLimits() {
   d.itemName = "Employee Listing";
   d.users = &USR.file();
   d.defaults = listingDefaults;
-  d.deleteLists = listingDeleteLists;
+  d.deleteLists = cvnpr::DeletePRLimitLists;
   d.print = listingPrint;
   d.printPreview = &GLO.PRINTPREVIEW;
   d.ranges = {{"?PRLIM:EmployeeFrom", "?PRLIM:EmployeeTo"}};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cvnpr/frame/report_kit.h"
+#include "cvnpr/reports/settings_common.h"
 #include "cvnpr/union/union_report_work.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -56,6 +57,18 @@ bool UnionListHasText(unsigned long limitId, const char* list, const std::string
   return found;
 }
 
+bool UnionTransactionSelected(const PRLIMITS_Record& s, unsigned long unionNo, long date, bool fpOpenEnded) {
+  const std::uint16_t table = PRUNTR.UnionID, emp = PRUNTR.EmployeeID;
+  if (EXECPR == 0 && PRE.Executive == 1) return false;
+  if (s.SelectedFP == 1 && (unionNo < s.FPFrom || (!fpOpenEnded && unionNo > s.FPTo))) return false;
+  if (s.SelectedFP == 2 && !UnionListHas(s.LimitID, "UnionID", unionNo)) return false;
+  if (s.SelectedRef == 1 && (Decimal(table) < s.RefFrom.value() || Decimal(table) > s.RefTo.value())) return false;
+  if (s.SelectedEmployees == 1 && (emp < s.EmployeeFrom || emp > s.EmployeeTo)) return false;
+  if (s.SelectedEmployees == 2 && !UnionListHas(s.LimitID, "EmployeeID", emp)) return false;
+  if (s.SelectedDates == 1 && (date < long(s.DateFrom) || date > long(s.DateTo))) return false;
+  return true;
+}
+
 namespace {
 
 // The numbers of one value list of a setting, in the list's order.
@@ -82,8 +95,6 @@ std::string growLine(std::string line, const std::string& item) {
   if (line.size() > 100) line.resize(100);
   return line;
 }
-
-std::string dateText(long d) { return rt::clip(rt::format(static_cast<long long>(d), "@d01")); }
 
 }  // namespace
 
@@ -131,8 +142,8 @@ std::vector<std::string> UnionMonthEndParameters(bool includeFringes, bool check
     lines.push_back("Tables: " + s.RefFrom.value().toString() + " TO " + s.RefTo.value().toString());
   if (s.SelectedFP == 1) lines.push_back("Unions: " + std::to_string(s.FPFrom) + " TO " + std::to_string(s.FPTo));
   if (s.SelectedDates == 1)
-    lines.push_back(std::string(checkDates ? "Check Dates: " : "Period End Dates: ") + dateText(s.DateFrom) + " TO " +
-                    dateText(s.DateTo));
+    lines.push_back(std::string(checkDates ? "Check Dates: " : "Period End Dates: ") + UnionDate(s.DateFrom) + " TO " +
+                    UnionDate(s.DateTo));
   if (includeFringes && s.IncludeFringes == 1) lines.push_back("Include Taxable Fringes");
   const std::string order = s.PrintOrder.clip();
   if (order == "E" || (order == "F" && s.ReportType.clip() != "D")) lines.push_back("Grouping by Employee");
@@ -144,6 +155,15 @@ std::vector<std::string> UnionMonthEndParameters(bool includeFringes, bool check
     if (l.size() > 100) l.resize(100);
   return lines;
 }
+
+std::string UnionFringeName(const std::string& fringe) {
+  db::clear(PRF.file());
+  PRF.FringeID = static_cast<std::uint32_t>(UnionTextNumber(fringe));
+  if (!db::get(PRF.KEYFRINGEID)) db::clear(PRF.file());
+  return PRF.Description.clip();
+}
+
+std::string UnionDate(long day) { return rt::clip(rt::format(static_cast<long long>(day), "@d01")); }
 
 std::string UnionAmount(const Decimal& d) { return rt::trim(rt::format(d, "@n-19.2")); }
 
@@ -255,18 +275,10 @@ const std::vector<PRDETAIL_Record>& UnionTransactionReads::Lines() {
 UnionReportRun::UnionReportRun(fw::ReportRunDesc d, fw::ReportOutput& out, unsigned long id, std::string pdfFile,
                                db::File* counted, int exportedParameters)
     : SettingReportRun(std::move(d), out, "LimitID", id, std::move(pdfFile)),
-      runDate_(rt::today()),
-      runTime_(rt::clock()),
       counted_(counted),
       exportedParameters_(exportedParameters) {}
 
-void UnionReportRun::OpenReport(report::Report& r) {
-  r.setValue("ReportRunDate", static_cast<long long>(runDate_));
-  r.setValue("ReportRunTime", static_cast<long long>(runTime_));
-  r.setValue("COMPANYNAME", COMPANYNAME.clip());
-  r.setValue("REPORTFOOTERMESSAGE", REPORTFOOTERMESSAGE.clip());
-  for (int k = 1; k <= 12; ++k) r.setValue("LIMIT" + std::to_string(k), std::string());
-}
+void UnionReportRun::OpenReport(report::Report& r) { SetRunHeading(r); }
 
 void UnionReportRun::NothingToPrint(std::string& title, std::string& text) {
   title = "Nothing to Print...";
@@ -303,19 +315,21 @@ void UnionReportRun::Landscape(report::Report& r, const std::vector<std::string>
   for (std::size_t i = 0; i < headings.size(); ++i) r.setX(r.find(headings[i]), kept[i]);
 }
 
+unsigned long UnionSettingId() {
+  try {
+    return std::stoul(REPORTFILTER.clip());
+  } catch (...) {
+    return 0;
+  }
+}
+
 void RunUnionReport(const std::function<void(fw::ReportOutput& out, unsigned long id)>& run) {
   UseReportKit();
   EXPORTME = 0;
   fw::ReportOutput out = ReportOutputFromGlobals();
   out.offerExport = true;
   out.exportMe = 0;
-  unsigned long id = 0;
-  try {
-    id = std::stoul(REPORTFILTER.clip());
-  } catch (...) {
-    id = 0;
-  }
-  run(out, id);
+  run(out, UnionSettingId());
   StoreReportOutput(out);
   GLOBALRESPONSE = 1;
 }

@@ -112,18 +112,7 @@ class UnionDetailRun : public UnionReportRun {
   }
 
   bool selected(unsigned long unionNo) {
-    const std::uint16_t table = PRUNTR.UnionID, emp = PRUNTR.EmployeeID;
-    if (s_.SelectedFP == 1 && (unionNo < s_.FPFrom || unionNo > s_.FPTo)) return false;
-    if (s_.SelectedFP == 2 && !UnionListHas(s_.LimitID, "UnionID", unionNo)) return false;
-    if (s_.SelectedRef == 1 && (Decimal(table) < s_.RefFrom.value() || Decimal(table) > s_.RefTo.value())) return false;
-    if (s_.SelectedEmployees == 1 && (emp < s_.EmployeeFrom || emp > s_.EmployeeTo)) return false;
-    if (s_.SelectedEmployees == 2 && !UnionListHas(s_.LimitID, "EmployeeID", emp)) return false;
-    if (s_.SelectedDates == 1) {
-      const long d = periodEnd_ ? long(PRTR.PeriodEndDate) : long(PRTR.CheckDate);
-      if (d < long(s_.DateFrom) || d > long(s_.DateTo)) return false;
-    }
-    if (EXECPR == 0 && PRE.Executive == 1) return false;
-    return true;
+    return UnionTransactionSelected(s_, unionNo, periodEnd_ ? long(PRTR.PeriodEndDate) : long(PRTR.CheckDate));
   }
 
   void walk() {
@@ -159,10 +148,7 @@ class UnionDetailRun : public UnionReportRun {
       l.sortName = rt::pad(PRE.LastName.clip(), 20) + rt::pad(PRE.FirstName.clip(), 20) + rt::pad(PRE.Middle.clip(), 20);
       const std::string n = std::to_string(emp);
       l.idName = UnionNameWithNumber(PRE.FullName.clip(), n, premium_ ? 25 : 30);
-      db::clear(PRF.file());
-      PRF.FringeID = static_cast<std::uint32_t>(UnionTextNumber(l.fringe));
-      if (!db::get(PRF.KEYFRINGEID)) db::clear(PRF.file());
-      l.frIdDesc = UnionNameWithNumber(PRF.Description.clip(), l.fringe, premium_ ? 15 : 20);
+      l.frIdDesc = UnionNameWithNumber(UnionFringeName(l.fringe), l.fringe, premium_ ? 15 : 20);
       l.ssn = PRE.SSN;
     }
     Decimal earnings;
@@ -457,12 +443,7 @@ void PrintPRUnionReport() {
 void PRINTPRUNIONSERVER() {
   if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   // the setting named by REPORTFILTER decides between the summary and the detail report
-  unsigned long id = 0;
-  try {
-    id = std::stoul(REPORTFILTER.clip());
-  } catch (...) {
-    id = 0;
-  }
+  const unsigned long id = cvnpr::UnionSettingId();
   fw::access(PRLIM.file()).Open();
   db::clear(PRLIM.file());
   PRLIM.LimitID = static_cast<std::uint32_t>(id);

@@ -104,16 +104,7 @@ class UnionByFringeRun : public UnionReportRun {
   }
 
   bool selected(unsigned long unionNo) {
-    const std::uint16_t table = PRUNTR.UnionID, emp = PRUNTR.EmployeeID;
-    if (EXECPR == 0 && PRE.Executive == 1) return false;
-    if (s_.SelectedFP == 1 && (unionNo < s_.FPFrom || (!fpOpenEnded_ && unionNo > s_.FPTo))) return false;
-    if (s_.SelectedFP == 2 && !UnionListHas(s_.LimitID, "UnionID", unionNo)) return false;
-    if (s_.SelectedRef == 1 && (Decimal(table) < s_.RefFrom.value() || Decimal(table) > s_.RefTo.value())) return false;
-    if (s_.SelectedEmployees == 1 && (emp < s_.EmployeeFrom || emp > s_.EmployeeTo)) return false;
-    if (s_.SelectedEmployees == 2 && !UnionListHas(s_.LimitID, "EmployeeID", emp)) return false;
-    if (s_.SelectedDates == 1 &&
-        (long(PRTR.PeriodEndDate) < long(s_.DateFrom) || long(PRTR.PeriodEndDate) > long(s_.DateTo)))
-      return false;
+    if (!UnionTransactionSelected(s_, unionNo, long(PRTR.PeriodEndDate), fpOpenEnded_)) return false;
     if (s_.IncludeFringes == 0) {
       db::clear(PRF.file());
       PRF.FringeID = static_cast<std::uint32_t>(UnionTextNumber(PRUNTR.FringeID.clip()));
@@ -209,10 +200,7 @@ class UnionByFringeRun : public UnionReportRun {
         // a paycheck's hours and gross under the table, the largest that any of its fringes shows
         std::map<std::uint32_t, UnfTotals> paychecks;
         for (auto f = frq_.lower_bound({table, std::string()}); f != frq_.end() && f->first == table; ++f) {
-          db::clear(PRF.file());
-          PRF.FringeID = static_cast<std::uint32_t>(UnionTextNumber(f->second));
-          if (!db::get(PRF.KEYFRINGEID)) db::clear(PRF.file());
-          const std::string description = PRF.Description.clip();
+          const std::string description = UnionFringeName(f->second);
           r.print("Space");
           exportLines.emplace_back();
           r.print("PageHeader");

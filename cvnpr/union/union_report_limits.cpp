@@ -10,6 +10,7 @@
 #include "cvnpr/frame/report_kit.h"
 #include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
+#include "cvnpr/reports/settings_common.h"
 #include "cvnpr/setup/setup.h"
 #include "cvnpr/union/union_forms.h"
 #include "cvnpr/union/union_report_work.h"
@@ -29,20 +30,6 @@ CVN_USE_WINDOW_TEMPLATES(cvnprunrpt);
 namespace {
 
 using namespace cvnpr;
-
-// Removes every value list of a setting (Load Defaults).
-void unlDeleteLists(unsigned long id) {
-  fw::access(LL.file()).Open();
-  for (;;) {
-    db::clear(LL.file());
-    LL.LimitFile = "PRLimits";
-    LL.LimitID = static_cast<std::uint32_t>(id);
-    if (!db::set(LL.KEYLIMIT, LL.KEYLIMIT) || !db::next(LL.file())) break;
-    if (rt::upper(LL.LimitFile.clip()) != "PRLIMITS" || LL.LimitID != id) break;
-    if (!db::del(LL.file())) break;
-  }
-  fw::access(LL.file()).Close();
-}
 
 std::function<void(unsigned long)> unlPrinter(void (*report)()) {
   return [report](unsigned long id) {
@@ -203,7 +190,7 @@ fw::LimitsFormDesc unlFormDesc(const char* procedure, const char* label, const c
   d.currentUser = USERID.clip();
   d.itemName = item;
   d.users = &USR.file();
-  d.deleteLists = unlDeleteLists;
+  d.deleteLists = cvnpr::DeletePRLimitLists;
   d.print = unlPrinter(print);
   d.printPreview = &GLO.PRINTPREVIEW;
   return d;

@@ -27,7 +27,6 @@ namespace {
 
 using rt::Decimal;
 
-std::string unlDate(long d) { return rt::clip(rt::format(static_cast<long long>(d), "@d01")); }
 std::string unlTen(const Decimal& d) { return rt::trim(rt::format(d, "@n-10.2")); }
 
 // ---- the union transaction listing ---------------------------------------------------------------
@@ -80,7 +79,7 @@ class UnionTransListRun : public UnionReportRun {
     if (s_.SelectedRef == 1)
       l.push_back("Unions: " + s_.RefFrom.value().toString() + " TO " + s_.RefTo.value().toString());
     if (s_.SelectedDates == 1)
-      l.push_back("Period End Dates: " + unlDate(s_.DateFrom) + " TO " + unlDate(s_.DateTo));
+      l.push_back("Period End Dates: " + UnionDate(s_.DateFrom) + " TO " + UnionDate(s_.DateTo));
     if (s_.SelectedEmployees == 2) l.push_back(UnionEmployeeListLine(s_.LimitID));
     if (s_.SelectedRef == 2) l.push_back(UnionUnionListLine(s_.LimitID));
     return l;
@@ -130,15 +129,13 @@ class UnionTransListRun : public UnionReportRun {
       db::clear(PRUH.file());
       PRUH.UnionID = static_cast<std::uint16_t>(unionNo);
       if (!db::get(PRUH.KEYUNIONID)) db::clear(PRUH.file());
-      db::clear(PRF.file());
-      PRF.FringeID = static_cast<std::uint32_t>(UnionTextNumber(PRUNTR.FringeID.clip()));
-      if (!db::get(PRF.KEYFRINGEID)) db::clear(PRF.file());
+      const std::string fringeName = UnionFringeName(PRUNTR.FringeID.clip());
 
       if (long(PRUNTR.TransID) != prevTrans || long(PRUNTR.EmployeeID) != prevEmp ||
           long(PRTR.PeriodEndDate) != prevEnd) {
         const std::string header = "Reference: " + std::to_string(long(PRUNTR.TransID)) + "      Employee: " +
                                    rt::trim(PRE.FullName.clip()) + " (" + std::to_string(PRUNTR.EmployeeID) +
-                                   ")      Period End: " + unlDate(PRTR.PeriodEndDate);
+                                   ")      Period End: " + UnionDate(PRTR.PeriodEndDate);
         if (!first) {
           r.print("Space");
           exportLines.emplace_back();
@@ -157,7 +154,7 @@ class UnionTransListRun : public UnionReportRun {
       }
       const std::string unionCol = UnionNameWithNumber(PRUH.Description.clip(), std::to_string(PRUH.UnionID), premium_ ? 25 : 30);
       const std::string fringeCol =
-          UnionNameWithNumber(PRF.Description.clip(), PRUNTR.FringeID.clip(), premium_ ? 20 : 27);
+          UnionNameWithNumber(fringeName, PRUNTR.FringeID.clip(), premium_ ? 20 : 27);
       const std::string tableCol = UnionNameWithNumber(PRUT.Description.clip(), std::to_string(PRUNTR.UnionID), 25);
       double regRate = 0, ovtRate = 0, premRate = 0;
       UnionPaycheckRates(regRate, ovtRate, premRate);
@@ -178,10 +175,9 @@ class UnionTransListRun : public UnionReportRun {
       r.setValue("PRUNTR:Amount", PRUNTR.Amount.value());
       r.setValue("Gross", gross);
       r.print(premium_ ? "PremiumDetail" : "Detail");
-      auto rate = [](double v) { return unlTen(Decimal::fromDouble(v, 2)); };
       std::string l = unionCol + "\t" + tableCol + "\t" + fringeCol + "\t" + PRUNTR.CertifiedCraft.clip() + "\t" +
-                      unlTen(reg) + "\t" + rate(regRate) + "\t" + unlTen(ovt) + "\t" + rate(ovtRate);
-      if (premium_) l += "\t" + unlTen(prem) + "\t" + rate(premRate);
+                      unlTen(reg) + "\t" + UnionRateText(regRate) + "\t" + unlTen(ovt) + "\t" + UnionRateText(ovtRate);
+      if (premium_) l += "\t" + unlTen(prem) + "\t" + UnionRateText(premRate);
       exportLines.push_back(l + "\t" + UnionAmount(total) + "\t" + UnionAmount(PRUNTR.Amount.value()) + "\t" +
                             UnionAmount(gross));
       prevTrans = long(PRUNTR.TransID);

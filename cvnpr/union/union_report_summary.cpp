@@ -105,18 +105,8 @@ class UnionSummaryRun : public UnionReportRun {
   }
 
   bool selected(unsigned long unionNo) {
-    const std::uint16_t table = PRUNTR.UnionID, emp = PRUNTR.EmployeeID;
-    if (EXECPR == 0 && PRE.Executive == 1) return false;
-    if (s_.SelectedFP == 1 && (unionNo < s_.FPFrom || unionNo > s_.FPTo)) return false;
-    if (s_.SelectedFP == 2 && !UnionListHas(s_.LimitID, "UnionID", unionNo)) return false;
-    if (s_.SelectedRef == 1 && (Decimal(table) < s_.RefFrom.value() || Decimal(table) > s_.RefTo.value())) return false;
-    if (s_.SelectedEmployees == 1 && (emp < s_.EmployeeFrom || emp > s_.EmployeeTo)) return false;
-    if (s_.SelectedEmployees == 2 && !UnionListHas(s_.LimitID, "EmployeeID", emp)) return false;
-    if (s_.SelectedDates == 1) {
-      const long d = s_.Groups.clip() == "Check Date" ? long(PRTR.CheckDate) : long(PRTR.PeriodEndDate);
-      if (d < long(s_.DateFrom) || d > long(s_.DateTo)) return false;
-    }
-    return true;
+    const long d = s_.Groups.clip() == "Check Date" ? long(PRTR.CheckDate) : long(PRTR.PeriodEndDate);
+    return UnionTransactionSelected(s_, unionNo, d);
   }
 
   // The hours and earnings of the paycheck's pay lines under one wage table.
@@ -188,13 +178,6 @@ class UnionSummaryRun : public UnionReportRun {
   std::string band(const char* name) const { return premium_ ? std::string("Premium") + name : std::string(name); }
   void heading(report::Report& r) { r.print(band("PageHeader")); }
 
-  std::string fringeName(const std::string& fringe) {
-    db::clear(PRF.file());
-    PRF.FringeID = static_cast<std::uint32_t>(UnionTextNumber(fringe));
-    if (!db::get(PRF.KEYFRINGEID)) db::clear(PRF.file());
-    return PRF.Description.clip();
-  }
-
   void print(report::Report& r) {
     UnsFigures grand;
     Decimal grandDue;
@@ -251,7 +234,7 @@ class UnionSummaryRun : public UnionReportRun {
         heading(r);
         Decimal due;
         for (auto l = lbq_.lower_bound({table, std::string()}); l != lbq_.end() && l->first.first == table; ++l) {
-          const std::string name = fringeName(l->first.second);
+          const std::string name = UnionFringeName(l->first.second);
           r.setValue("PRF:Description", name);
           r.setValue("LBQ:Amount", l->second);
           r.print("LiabSumDet");
@@ -278,7 +261,7 @@ class UnionSummaryRun : public UnionReportRun {
     exportLines.push_back("\tFringe Name\tAmount Due");
     heading(r);
     for (const auto& [fringe, amount] : glq_) {
-      const std::string name = fringeName(fringe);
+      const std::string name = UnionFringeName(fringe);
       r.setValue("PRF:Description", name);
       r.setValue("GLQ:Amount", amount);
       r.print("LiabTotDet");

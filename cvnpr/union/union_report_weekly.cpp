@@ -107,7 +107,7 @@ class UnionWeeklyRun : public UnionReportRun {
   std::vector<std::string> parameters() {
     std::vector<std::string> l = {"Payroll > Unions > Print Weekly Union Reports",
                                   "Report Title: " + s_.ReportTitle.clip(),
-                                  "Period End Date: " + rt::clip(rt::format(static_cast<long long>(long(s_.DateFrom)), "@d01"))};
+                                  "Period End Date: " + UnionDate(s_.DateFrom)};
     if (s_.SelectedFP == 1) l.push_back("Unions: " + std::to_string(s_.FPFrom) + " TO " + std::to_string(s_.FPTo));
     if (s_.SelectedEmployees == 1)
       l.push_back("Employees: " + std::to_string(s_.EmployeeFrom) + " TO " + std::to_string(s_.EmployeeTo));

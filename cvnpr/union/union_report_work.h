@@ -30,10 +30,18 @@ inline constexpr const char* kUnionFringeListReport = "Fringe Benefit Listing";
 // blank or no digits is 0.
 unsigned long UnionTextNumber(const std::string& text);
 
+// The description of the fringe a text field names (read into the PRF buffer; blank when it is gone).
+std::string UnionFringeName(const std::string& fringe);
+
 // True when the setting's value list `list` ("UnionID", "EmployeeID") holds the number.
 bool UnionListHas(unsigned long limitId, const char* list, unsigned long number);
 // True when the setting's text list `list` ("JobID") holds the text.
 bool UnionListHasText(unsigned long limitId, const char* list, const std::string& text);
+
+// True when the union transaction in the PRUNTRAN buffer passes the month-end setting `s`: its union
+// `unionNo` (to no upper end with fpOpenEnded), wage table, employee and `date` within the chosen ranges
+// or lists, and no executive's unless the user may see them (PRE holds the employee).
+bool UnionTransactionSelected(const PRLIMITS_Record& s, unsigned long unionNo, long date, bool fpOpenEnded = false);
 
 // A list line of the report parameters: `head` followed by one item per listed number, cut at 100
 // characters; a line that fills all 100 ends at the first blank of positions 90 to 100, followed by
@@ -47,6 +55,8 @@ std::string UnionCutListLine(std::string line);
 // reads "Check Dates: " in place of "Period End Dates: ".
 std::vector<std::string> UnionMonthEndParameters(bool includeFringes, bool checkDates);
 
+// A day as the parameter lines and the export write it (mm/dd/yy).
+std::string UnionDate(long day);
 // Numbers as the export writes them: two decimals, thousands separated, a leading minus, no blanks.
 std::string UnionAmount(const rt::Decimal& d);
 std::string UnionRateText(double rate);
@@ -101,12 +111,14 @@ class UnionReportRun : public fw::SettingReportRun {
   void StartExport(const std::vector<std::string>& heading);
   // The landscape form of a month-end layout: the heading bands keep their place.
   void Landscape(report::Report& r, const std::vector<std::string>& headings);
-  long runDate_, runTime_;
 
  private:
   db::File* counted_;
   int exportedParameters_;
 };
+
+// The setting id REPORTFILTER holds (0 when it holds no number).
+unsigned long UnionSettingId();
 
 // Runs a union report with the module's report switches, for the setting whose id REPORTFILTER holds
 // (0 when it holds no number); the report answers GLOBALRESPONSE 1.
