@@ -663,14 +663,8 @@ class CommissionLimitsForm : public fw::LimitsForm {
     if (!f) return LimitsForm::TakeAccepted();
     if (TakeEmployeeLimitButton(*this, f)) return fw::Level::Notify;
     if (f == Feq("?SaveAndPrint") && (locked_ || Request == fw::ViewRecord)) {
-      // a setting this user may not change prints as stored, without being written
       Update();
-      const unsigned long id = PRLIM.LimitID;
-      comPrint(id);
-      if (GLO.PRINTPREVIEW == 0) GLO.PRINTPREVIEW = 1;
-      PRLIM.LimitID = id;
-      db::get(PRLIM.KEYLIMITID);
-      W().display();
+      PrintStoredSetting(*this);
       return fw::Level::Notify;
     }
     return LimitsForm::TakeAccepted();
