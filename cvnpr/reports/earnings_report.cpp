@@ -177,6 +177,8 @@ class EarningsReport : public fw::SettingReportRun {
   std::map<std::string, DistTotals> empDist_, grandDist_;
   SumQueue eq_, gd_, fq_, gf_;
   std::map<std::uint16_t, std::string> dedNames_;   // descriptions of the deductions met, read once
+  std::map<std::uint32_t, std::string> fringeNames_;   // and of the fringes
+  std::map<std::string, std::string> accountNames_;    // and of the ledger accounts (simplified lines)
   // The deduction rows and detail lines of the employee's chosen paychecks, read once per employee
   // (by the transaction key when the paychecks lie close together, else by the employee's keys:
   // posting writes the paycheck's employee on both) and kept in transaction order; within a
@@ -981,8 +983,13 @@ void EarningsReport::detailLines() {
       const std::string regH = amt(PRDET.RegHours.value()), ovtH = amt(PRDET.OvtHours.value()),
                         amount = amt(PRDET.Amount.value());
       if (simplified_) {
-        GLM.Account = PRDET.GLAccount;
-        const std::string desc = db::get(GLM.KEYACCOUNT) ? std::string(GLM.Description.view()) : std::string();
+        auto known = accountNames_.find(PRDET.GLAccount.clip());
+        if (known == accountNames_.end()) {
+          GLM.Account = PRDET.GLAccount;
+          known = accountNames_.emplace(PRDET.GLAccount.clip(),
+                                        db::get(GLM.KEYACCOUNT) ? std::string(GLM.Description.view()) : std::string()).first;
+        }
+        const std::string& desc = known->second;
         set("AccountDesc", PRDET.GLAccount.clip() + " - " + desc);
         set("BareAmount", PRDET.Amount.value());
         band("BAREDETAIL");
@@ -1191,8 +1198,13 @@ void EarningsReport::extras() {
           description = row.craft + " Fringe:";
           id = row.craft;
         } else {
-          PRF.FringeID = static_cast<std::uint32_t>(rt::numberFromText(row.fringe).toLong());
-          description = db::get(PRF.KEYFRINGEID) ? PRF.Description.clip() : std::string();
+          const auto fringe = static_cast<std::uint32_t>(rt::numberFromText(row.fringe).toLong());
+          auto known = fringeNames_.find(fringe);
+          if (known == fringeNames_.end()) {
+            PRF.FringeID = fringe;
+            known = fringeNames_.emplace(fringe, db::get(PRF.KEYFRINGEID) ? PRF.Description.clip() : std::string()).first;
+          }
+          description = known->second;
           id = rt::trim(row.fringe);
         }
         if (detail && !simplified_) {
