@@ -65,22 +65,23 @@ struct Gatherer {
   Entry* entryOf() {
     const bool posted = ARIC.InvoicePosted == 1;
     const auto key = std::make_tuple(posted, std::uint32_t(ARIC.InvoiceID), std::uint32_t(PRE.EmployeeID));
-    long date = 0;
-    std::uint32_t customer = 0;
-    std::string number, job;
-    if (posted) {
-      ARI.InvoiceID = ARIC.InvoiceID;
-      if (db::get(ARI.KEYINVOICEID)) date = ARI.InvoiceDate, customer = ARI.CustomerID, number = ARI.InvoiceNumber.clip(), job = ARI.JobID.clip();
-    } else {
-      ARIB.InvoiceID = ARIC.InvoiceID;
-      if (db::get(ARIB.KEYINVOICEID)) date = ARIB.InvoiceDate, customer = ARIB.CustomerID, number = ARIB.InvoiceNumber.clip(), job = ARIB.JobID.clip();
-    }
-    if (PRLIM.SelectedDates && (date < long(PRLIM.DateFrom) || date > long(PRLIM.DateTo))) return nullptr;
     auto it = index_.find(key);
     Entry* e;
     if (it != index_.end()) {
+      // made from this invoice already, which was then inside the date range
       e = &entries_[it->second];
     } else {
+      long date = 0;
+      std::uint32_t customer = 0;
+      std::string number, job;
+      if (posted) {
+        ARI.InvoiceID = ARIC.InvoiceID;
+        if (db::get(ARI.KEYINVOICEID)) date = ARI.InvoiceDate, customer = ARI.CustomerID, number = ARI.InvoiceNumber.clip(), job = ARI.JobID.clip();
+      } else {
+        ARIB.InvoiceID = ARIC.InvoiceID;
+        if (db::get(ARIB.KEYINVOICEID)) date = ARIB.InvoiceDate, customer = ARIB.CustomerID, number = ARIB.InvoiceNumber.clip(), job = ARIB.JobID.clip();
+      }
+      if (PRLIM.SelectedDates && (date < long(PRLIM.DateFrom) || date > long(PRLIM.DateTo))) return nullptr;
       Entry n;
       n.commissionId = ARIC.CommissionID;
       (posted ? n.invoiceId : n.invoiceIdB) = ARIC.InvoiceID;
