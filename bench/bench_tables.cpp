@@ -173,6 +173,17 @@ EmpValues empValues(int i) {
   v.full = v.first + " " + v.last;
   return v;
 }
+// The layer's buffer cleared and given employee i's values.
+void fillEmployee(PREMP_Buffer& e, const EmpValues& v) {
+  db::clear(e);
+  e.EmployeeID = static_cast<std::uint16_t>(v.id);
+  e.Status = static_cast<std::uint8_t>(v.status);
+  e.SSN = static_cast<std::int32_t>(v.ssn);
+  e.LastName = v.last;
+  e.FirstName = v.first;
+  e.FullName = v.full;
+  e.Address1 = v.address;
+}
 
 // Reads every column of the current row as the layer does into a record: numbers, texts, blobs.
 long long readEmployeeRaw(sqlite3_stmt* st, const std::vector<ColPlan>& plan, std::vector<unsigned char>& scratch) {
@@ -423,15 +434,7 @@ void employeeRound(EmployeeSides& sd, Phases& ph) {
   auto t0 = std::chrono::steady_clock::now();
   check(db::beginTransaction({&e.file()}, 5), "begin");
   for (int i = 0; i < kEmployees; ++i) {
-    const EmpValues v = empValues(i);
-    db::clear(e);
-    e.EmployeeID = static_cast<std::uint16_t>(v.id);
-    e.Status = static_cast<std::uint8_t>(v.status);
-    e.SSN = static_cast<std::int32_t>(v.ssn);
-    e.LastName = v.last;
-    e.FirstName = v.first;
-    e.FullName = v.full;
-    e.Address1 = v.address;
+    fillEmployee(e, empValues(i));
     check(db::add(e), "employee add");
   }
   check(db::commit(), "commit");
@@ -1115,15 +1118,7 @@ void pgEmployeeFigures(pgtest::Server& s, const std::string& base, Phases& ph) {
     auto t0 = std::chrono::steady_clock::now();
     check(db::beginTransaction({&e.file()}, 5), "server begin");
     for (int i = 0; i < kPgEmployees; ++i) {
-      const EmpValues v = empValues(i);
-      db::clear(e);
-      e.EmployeeID = static_cast<std::uint16_t>(v.id);
-      e.Status = static_cast<std::uint8_t>(v.status);
-      e.SSN = static_cast<std::int32_t>(v.ssn);
-      e.LastName = v.last;
-      e.FirstName = v.first;
-      e.FullName = v.full;
-      e.Address1 = v.address;
+      fillEmployee(e, empValues(i));
       check(db::add(e), "server employee add");
     }
     check(db::commit(), "server commit");

@@ -65,22 +65,23 @@ struct Gatherer {
   Entry* entryOf() {
     const bool posted = ARIC.InvoicePosted == 1;
     const auto key = std::make_tuple(posted, std::uint32_t(ARIC.InvoiceID), std::uint32_t(PRE.EmployeeID));
-    long date = 0;
-    std::uint32_t customer = 0;
-    std::string number, job;
-    if (posted) {
-      ARI.InvoiceID = ARIC.InvoiceID;
-      if (db::get(ARI.KEYINVOICEID)) date = ARI.InvoiceDate, customer = ARI.CustomerID, number = ARI.InvoiceNumber.clip(), job = ARI.JobID.clip();
-    } else {
-      ARIB.InvoiceID = ARIC.InvoiceID;
-      if (db::get(ARIB.KEYINVOICEID)) date = ARIB.InvoiceDate, customer = ARIB.CustomerID, number = ARIB.InvoiceNumber.clip(), job = ARIB.JobID.clip();
-    }
-    if (PRLIM.SelectedDates && (date < long(PRLIM.DateFrom) || date > long(PRLIM.DateTo))) return nullptr;
     auto it = index_.find(key);
     Entry* e;
     if (it != index_.end()) {
+      // made from this invoice already, which was then inside the date range
       e = &entries_[it->second];
     } else {
+      long date = 0;
+      std::uint32_t customer = 0;
+      std::string number, job;
+      if (posted) {
+        ARI.InvoiceID = ARIC.InvoiceID;
+        if (db::get(ARI.KEYINVOICEID)) date = ARI.InvoiceDate, customer = ARI.CustomerID, number = ARI.InvoiceNumber.clip(), job = ARI.JobID.clip();
+      } else {
+        ARIB.InvoiceID = ARIC.InvoiceID;
+        if (db::get(ARIB.KEYINVOICEID)) date = ARIB.InvoiceDate, customer = ARIB.CustomerID, number = ARIB.InvoiceNumber.clip(), job = ARIB.JobID.clip();
+      }
+      if (PRLIM.SelectedDates && (date < long(PRLIM.DateFrom) || date > long(PRLIM.DateTo))) return nullptr;
       Entry n;
       n.commissionId = ARIC.CommissionID;
       (posted ? n.invoiceId : n.invoiceIdB) = ARIC.InvoiceID;
@@ -663,14 +664,8 @@ class CommissionLimitsForm : public fw::LimitsForm {
     if (!f) return LimitsForm::TakeAccepted();
     if (TakeEmployeeLimitButton(*this, f)) return fw::Level::Notify;
     if (f == Feq("?SaveAndPrint") && (locked_ || Request == fw::ViewRecord)) {
-      // a setting this user may not change prints as stored, without being written
       Update();
-      const unsigned long id = PRLIM.LimitID;
-      comPrint(id);
-      if (GLO.PRINTPREVIEW == 0) GLO.PRINTPREVIEW = 1;
-      PRLIM.LimitID = id;
-      db::get(PRLIM.KEYLIMITID);
-      W().display();
+      PrintStoredSetting(*this);
       return fw::Level::Notify;
     }
     return LimitsForm::TakeAccepted();

@@ -475,13 +475,7 @@ class DeductionLimitsForm : public fw::LimitsForm {
     if (f == Feq("?SaveAndPrint")) {
       Update();
       if (locked_ || Request == fw::ViewRecord) {
-        // a setting this user may not change prints as stored, without being written
-        const unsigned long id = PRLIM.LimitID;
-        dedPrint(id);
-        if (GLO.PRINTPREVIEW == 0) GLO.PRINTPREVIEW = 1;
-        PRLIM.LimitID = id;
-        db::get(PRLIM.KEYLIMITID);
-        W().display();
+        PrintStoredSetting(*this);
         return fw::Level::Notify;
       }
       if (!ReadyToSave() || !SaveDeductionLimitList()) return fw::Level::Notify;

@@ -157,13 +157,7 @@ class EarningsLimitsForm : public fw::LimitsForm {
     if (f == Feq("?SaveAndPrint")) {
       Update();
       if (locked_ || Request == fw::ViewRecord) {
-        // a setting this user may not change prints as it is stored, without being written
-        const unsigned long id = PRLIM.LimitID;
-        earnPrint(id);
-        if (GLO.PRINTPREVIEW == 0) GLO.PRINTPREVIEW = 1;
-        PRLIM.LimitID = id;
-        db::get(PRLIM.KEYLIMITID);
-        W().display();
+        cvnpr::PrintStoredSetting(*this);
         return fw::Level::Notify;
       }
       PrepareSave();

@@ -177,6 +177,8 @@ class EarningsReport : public fw::SettingReportRun {
   std::map<std::string, DistTotals> empDist_, grandDist_;
   SumQueue eq_, gd_, fq_, gf_;
   std::map<std::uint16_t, std::string> dedNames_;   // descriptions of the deductions met, read once
+  std::map<std::uint32_t, std::string> fringeNames_;   // and of the fringes
+  std::map<std::string, std::string> accountNames_;    // and of the ledger accounts (simplified lines)
   // The deduction rows and detail lines of the employee's chosen paychecks, read once per employee
   // (by the transaction key when the paychecks lie close together, else by the employee's keys:
   // posting writes the paycheck's employee on both) and kept in transaction order; within a
@@ -230,6 +232,10 @@ class EarningsReport : public fw::SettingReportRun {
   void totalsBand(const char* band, const char* title, const EarnTotals& t, bool employee);
   void accrualsBand(const char* band, const EarnTotals& t);
   void distBand(const char* band, const std::string& title, const DistTotals& d, bool employee);
+  // A heading band and export line, then a band and an export line for each summed entry (by id, or
+  // by description), its fields <prefix>:Description and <prefix>:Amount.
+  void sumBands(const char* head, const char* title, const char* each, const std::string& prefix, const SumQueue& q,
+                bool byDescription);
   void vspBand(const char* band, const Decimal& vh, const Decimal& sh, const Decimal& ph, const Decimal& vp,
                const Decimal& sp, const Decimal& pp, std::size_t n);
   void employeeHeading();
@@ -981,8 +987,13 @@ void EarningsReport::detailLines() {
       const std::string regH = amt(PRDET.RegHours.value()), ovtH = amt(PRDET.OvtHours.value()),
                         amount = amt(PRDET.Amount.value());
       if (simplified_) {
-        GLM.Account = PRDET.GLAccount;
-        const std::string desc = db::get(GLM.KEYACCOUNT) ? std::string(GLM.Description.view()) : std::string();
+        auto known = accountNames_.find(PRDET.GLAccount.clip());
+        if (known == accountNames_.end()) {
+          GLM.Account = PRDET.GLAccount;
+          known = accountNames_.emplace(PRDET.GLAccount.clip(),
+                                        db::get(GLM.KEYACCOUNT) ? std::string(GLM.Description.view()) : std::string()).first;
+        }
+        const std::string& desc = known->second;
         set("AccountDesc", PRDET.GLAccount.clip() + " - " + desc);
         set("BareAmount", PRDET.Amount.value());
         band("BAREDETAIL");
@@ -1191,8 +1202,13 @@ void EarningsReport::extras() {
           description = row.craft + " Fringe:";
           id = row.craft;
         } else {
-          PRF.FringeID = static_cast<std::uint32_t>(rt::numberFromText(row.fringe).toLong());
-          description = db::get(PRF.KEYFRINGEID) ? PRF.Description.clip() : std::string();
+          const auto fringe = static_cast<std::uint32_t>(rt::numberFromText(row.fringe).toLong());
+          auto known = fringeNames_.find(fringe);
+          if (known == fringeNames_.end()) {
+            PRF.FringeID = fringe;
+            known = fringeNames_.emplace(fringe, db::get(PRF.KEYFRINGEID) ? PRF.Description.clip() : std::string()).first;
+          }
+          description = known->second;
           id = rt::trim(row.fringe);
         }
         if (detail && !simplified_) {
@@ -1296,30 +1312,9 @@ void EarningsReport::employeeEnd() {
         first = false;
         distBand("EMPPRDETAILTOTALS", title, d, true);
       }
-      if (PRLIM.IncludeDeductionSummary && !eq_.empty()) {
-        band("EMPTOTDEDUCTIONSHEAD");
-        line("-------- Deductions --------");
-        for (const auto& [id, e] : eq_) {
-          set("EQ:Description", e.description);
-          set("EQ:Amount", e.amount);
-          band("EMPTOTDEDUCTIONS");
-          line(e.description + "\t" + amt(e.amount));
-        }
-      }
-      if (!fq_.empty()) {
-        std::vector<SumEntry> byDescription;
-        for (const auto& [id, e] : fq_) byDescription.push_back(e);
-        std::stable_sort(byDescription.begin(), byDescription.end(),
-                         [](const SumEntry& a, const SumEntry& b) { return a.description < b.description; });
-        band("EMPTOTFRINGESHEAD");
-        line("-------- Fringes --------");
-        for (const SumEntry& e : byDescription) {
-          set("FQ:Description", e.description);
-          set("FQ:Amount", e.amount);
-          band("EMPTOTFRINGES");
-          line(e.description + "\t" + amt(e.amount));
-        }
-      }
+      if (PRLIM.IncludeDeductionSummary && !eq_.empty())
+        sumBands("EMPTOTDEDUCTIONSHEAD", "Deductions", "EMPTOTDEDUCTIONS", "EQ", eq_, false);
+      if (!fq_.empty()) sumBands("EMPTOTFRINGESHEAD", "Fringes", "EMPTOTFRINGES", "FQ", fq_, true);
     }
     if (emp_.anyVsp()) {
       auto s = [&](const char* f, const Decimal& d) { r_->setValue(std::string("EmpTot") + f, d); };
@@ -1338,6 +1333,24 @@ void EarningsReport::employeeEnd() {
   emp_ = EarnTotals{};
 }
 
+void EarningsReport::sumBands(const char* head, const char* title, const char* each, const std::string& prefix,
+                              const SumQueue& q, bool byDescription) {
+  std::vector<const SumEntry*> entries;
+  for (const auto& [id, e] : q) entries.push_back(&e);
+  if (byDescription)
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const SumEntry* a, const SumEntry* b) { return a->description < b->description; });
+  band(head);
+  line(std::string("-------- ") + title + " --------");
+  const std::string description = prefix + ":Description", amount = prefix + ":Amount";
+  for (const SumEntry* e : entries) {
+    set(description.c_str(), e->description);
+    set(amount.c_str(), e->amount);
+    band(each);
+    line(e->description + "\t" + amt(e->amount));
+  }
+}
+
 void EarningsReport::reportEnd() {
   // A setting that selected no paycheck prints nothing at all, so the run says there is nothing to
   // print rather than showing a page of zero totals.
@@ -1352,16 +1365,8 @@ void EarningsReport::reportEnd() {
       first = false;
       distBand("GRANDPRDETAILTOTALS", title, d, false);
     }
-    if (PRLIM.IncludeDeductionSummary && !gd_.empty()) {
-      band("GRANDDEDUCTHEAD");
-      line("-------- Deductions --------");
-      for (const auto& [id, e] : gd_) {
-        set("GD:Description", e.description);
-        set("GD:Amount", e.amount);
-        band("GRANDDEDUCT");
-        line(e.description + "\t" + amt(e.amount));
-      }
-    }
+    if (PRLIM.IncludeDeductionSummary && !gd_.empty())
+      sumBands("GRANDDEDUCTHEAD", "Deductions", "GRANDDEDUCT", "GD", gd_, false);
   }
   bool first = true;
   for (const auto& [id, e] : gf_) {

@@ -36,6 +36,15 @@ void DeletePRLimitLists(unsigned long id) {
   fw::access(LL.file()).Close();
 }
 
+void PrintStoredSetting(fw::LimitsForm& form) {
+  const unsigned long id = PRLIM.LimitID;
+  if (form.limits.print) form.limits.print(id);
+  if (form.limits.printPreview && *form.limits.printPreview == 0) *form.limits.printPreview = 1;
+  PRLIM.LimitID = id;
+  db::get(PRLIM.KEYLIMITID);
+  form.W().display();
+}
+
 void UseSwitch::operator()(std::initializer_list<const char*> uses, bool on) const {
   ui::Window& w = form.W();
   for (const char* u : uses)

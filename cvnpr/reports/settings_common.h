@@ -1,6 +1,6 @@
 // What the report settings forms and runs of this folder share: the heading values of a run, the
-// clean-up of a setting's value lists, the hide and disable switches of a form's rules, and the
-// buttons the deduction and commission forms have alike.
+// clean-up of a setting's value lists, the hide and disable switches of a form's rules, the
+// buttons the deduction and commission forms have alike, and the print of a setting as stored.
 #pragma once
 
 #include <initializer_list>
@@ -29,5 +29,9 @@ struct UseSwitch {
 // user-defined limits (?UserDefined) and the readability-bar colour (?BarColorSample) of a form on a
 // PRLimits setting. Answers true when f was one of them (the event is then done).
 bool TakeEmployeeLimitButton(fw::LimitsForm& form, int f);
+
+// Save and Print on a setting this user may not change (or one only viewed): prints the PRLimits
+// setting on the form as it is stored, without writing it, and shows it again.
+void PrintStoredSetting(fw::LimitsForm& form);
 
 }  // namespace cvnpr
