@@ -119,7 +119,7 @@ function(cvn_test name dir)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
     cvn_test_flags(${name})
     # One CTest test per suite, listed after each link (cmake/cvn_test_suites.cmake). Under the sanitizers
-    # the real-widget twins of window tests and the desktop runs are left out: they run in release, and
+    # the real-widget twins of window tests and the desktop runs are left out: they run in the check build, and
     # what they add to a sanitizer run is Qt's own code.
     # Outside the sanitizer build, a program the sanitizer build also tests (all but those marked
     # UNSANITIZED) keeps those cases apart and labels the rest "sanitized" (cmake/cvn_test_suites.cmake).

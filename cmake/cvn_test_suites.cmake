@@ -7,10 +7,10 @@
 #   -D EXCLUDE=<gtest negative patterns, may be empty> -D ENV=<environment, ';' as '|'>
 #   -D GROUP=<cases a group of small suites may hold; 0: a process per suite>
 #   -D SPLIT=<gtest patterns, may be empty>
-# With SPLIT (the release build of a program the sanitizer build also tests), a group's cases that match
+# With SPLIT (the check or release build of a program the sanitizer build also tests), a group's cases that match
 # SPLIT (the ones the sanitizer build leaves out) become a test of their own, "<name>:<group>/qt", and
 # the group's other cases, which the sanitizer build runs too, carry the label "sanitized": a run of both
-# builds (scripts/test) leaves those out of the release run with `ctest -LE sanitized`.
+# builds (scripts/test) leaves those out of the check run with `ctest -LE sanitized`.
 # A suite named FixtureCache makes the companies the program's suites copy: it becomes the setup test of
 # a CTest fixture the program's other tests require, so it runs first and alone among them, and no suite
 # waits on the lock of another's filling while a core could run other programs' suites.
