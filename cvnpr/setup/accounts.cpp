@@ -220,6 +220,17 @@ const AccountField kAccountFields[] = {
     {"DDCashAccount", 0, 12, "Changed Direct Deposit Cash Account from "},
 };
 
+// Why a chosen distribution cannot go into an entry of `width` characters. A cost code is kept at its
+// full length before its type letter: the message names the code and the letter, not the blanks between.
+std::string DistributionTooLongText(const std::string& chosen, int width) {
+  const Distribution d = ReadDistribution(chosen);
+  const std::string holds = " characters, and this entry holds " + std::to_string(width) + ".";
+  if (d.type == 'J')
+    return "The cost code \"" + d.code + "\" with its cost type \"" + std::string(1, d.costType) +
+           "\" does not fit this entry: a cost code and its type take " + std::to_string(chosen.size()) + holds;
+  return "The distribution \"" + chosen + "\" does not fit this entry: it takes " + std::to_string(chosen.size()) + holds;
+}
+
 std::string SysText(const char* field) { return rt::clip(SYS.file().fieldRef(field).get().toString()); }
 
 // The bank of an account the company pays from, as the form edits it (its GLBANK row).
@@ -407,9 +418,7 @@ class AccountsForm : public FramedWindow {
         // account: such a choice is refused and the field keeps its value.
         const std::string chosen = rt::clip(DistributionLookupValue);
         if (chosen.size() > static_cast<std::size_t>(a.width))
-          ui::Message("The distribution \"" + chosen + "\" does not fit this entry, which holds " + std::to_string(a.width) +
-                          " characters.",
-                      "Distribution Too Long", ui::Icon::Exclamation);
+          ui::Message(DistributionTooLongText(chosen, a.width), "Distribution Too Long", ui::Icon::Exclamation);
         else
           SYS.file().fieldRef(a.field).set(rt::Value(chosen));
         w.display(0);

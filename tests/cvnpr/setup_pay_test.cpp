@@ -397,6 +397,10 @@ TEST_F(PayTest, PostingAccountsRefuseADistributionTooLongForItsCell) {
   s.on("UpdatePRAccounts").press("OK");
   s.run([] { UpdatePRAccounts(); });
   ASSERT_TRUE(s.ok()) << s.failure();
+  // the message names the cost code and its type, not the blanks that pad the code to its length
+  ASSERT_EQ(s.messages().size(), 1u);
+  EXPECT_EQ(s.messages()[0].text, "The cost code \"0123456789\" with its cost type \"M\" does not fit this entry: a cost code "
+                                  "and its type take 13 characters, and this entry holds 12.");
   db::clear(SYS);
   ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS));
   EXPECT_EQ(SYS.FieldAccrualsMatch.clip(), "6100");
