@@ -87,6 +87,42 @@ TEST_P(WindowPlaces, AMovedWindowComesBackWhereItWasLeft) {
   EXPECT_EQ(ini.Fetch("Placed", "YPos"), "51");
 }
 
+// Left a few units above the bottom edge (where its frame may not fit), a window opens whole on the
+// screen and from then on opens, time after time, where it opened before, and the place kept is the
+// place shown: a place the driver moves onto the screen is the window's own place too, never one
+// place shown and another kept.
+TEST_P(WindowPlaces, AWindowLeftNearTheBottomOpensAtOnePlaceTimeAfterTime) {
+  Seen seen;
+  auto openOnce = [&](ui::Script& s) {
+    s.run([&] { PlacedWindow(seen).Run(); });
+    return s.ok() ? std::string() : s.failure();
+  };
+  {
+    ui::Script s(GetParam());
+    s.on("Placed").close();
+    ASSERT_EQ(openOnce(s), "");
+  }
+  const long nearBottom = seen.deskBottom - 100 - 4;
+  {
+    ui::Script s(GetParam());
+    s.on("Placed").moveWindow(60, nearBottom).close();
+    ASSERT_EQ(openOnce(s), "");
+  }
+  long shownY = -1;
+  for (int round = 1; round <= 4; ++round) {
+    SCOPED_TRACE("opened again, time " + std::to_string(round));
+    const long keptY = std::stol(ini.Fetch("Placed", "YPos"));
+    ui::Script s(GetParam());
+    if (round == 1) s.on("Placed").close();
+    else s.on("Placed").expectWindowAt(60, shownY).close();
+    ASSERT_EQ(openOnce(s), "");
+    EXPECT_LE(seen.y + 100, seen.deskBottom);
+    EXPECT_LE(seen.y, nearBottom);
+    if (round > 1) EXPECT_EQ(ini.Fetch("Placed", "YPos"), std::to_string(keptY));
+    shownY = std::stol(ini.Fetch("Placed", "YPos"));
+  }
+}
+
 // A place kept on a larger screen (or another one since unplugged) opens whole on this one.
 TEST_P(WindowPlaces, APlaceOffTheScreenOpensWholeOnIt) {
   ini.Update("Placed", "XPos", "20000");
