@@ -17,6 +17,7 @@
 #include <QStyledItemDelegate>
 #include <cstdlib>
 #include <QWheelEvent>
+#include <QWindow>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -575,7 +576,13 @@ class TopWidget : public QWidget {
   // Places the window's frame at `at`: the model knows this place, nothing to tell it.
   void place(QPoint at) {
     placed = at;
-    move(at);
+    // A shown window whose frame the window manager has not yet told (just after it was shown) goes
+    // by its frame's place: else Qt takes the point for the client's corner and the window stands a
+    // title bar lower than asked, which it then reports as its place.
+    if (isVisible() && windowHandle() && windowHandle()->frameMargins().isNull())
+      windowHandle()->setFramePosition(at);
+    else
+      move(at);
   }
   // Places the window's frame at `at`, which is not the model's place (kept whole on the screen): the
   // model takes it as its own, so the place it keeps is the place shown, and the window opens there
@@ -618,11 +625,12 @@ class TopWidget : public QWidget {
   // What the window manager's frame and title bar add, once it has framed this window: the room the
   // next windows are kept whole with.
   void noteFrame() {
-    if (!isVisible() || isMaximized() || isMinimized()) return;
-    const QSize extra = frameGeometry().size() - size();
-    if (extra.width() <= 0 && extra.height() <= 0) return;  // not framed (yet)
-    gFrameWidth = std::max(0, extra.width());
-    gFrameHeight = std::max(0, extra.height());
+    if (!isVisible() || isMaximized() || isMinimized() || !windowHandle()) return;
+    const QMargins m = windowHandle()->frameMargins();  // as the window manager tells them
+    const int w = m.left() + m.right(), h = m.top() + m.bottom();
+    if (w <= 0 && h <= 0) return;  // not framed (yet)
+    gFrameWidth = w;
+    gFrameHeight = h;
   }
   void changeEvent(QEvent* e) override {
     QWidget::changeEvent(e);
@@ -1303,32 +1311,37 @@ class Gui : public QObject {
       win.name = s.name;
       for (std::size_t z = 0; z < win.zones.size() && z < s.statusTexts.size(); ++z)
         if (win.zones[z]->text() != q(s.statusTexts[z])) win.zones[z]->setText(q(s.statusTexts[z]));
-      // The model moved the window (onto the desktop): the shown one follows.
-      // Whole on the screen with its frame, as when it opens (a place the model rounds to its units
-      // a pixel past the one shown, at the bottom edge, leaves the window where it stands).
-      if ((s.x != win.modelX || s.y != win.modelY) && !win.top->isMaximized()) {
-        win.modelX = s.x;
-        win.modelY = s.y;
-        const QPoint modelAt(static_cast<int>(s.x), static_cast<int>(s.y));
-        const QPoint at =
-            keptWhole(modelAt, win.top->size(), win.top->screen() ? win.top->screen()->availableGeometry() : QRect());
-        if (at == modelAt) win.top->place(at);
-        else if (at != win.top->pos()) win.top->placeElsewhere(at);
-      }
       // The model resized the window (a font or height correction, a restore): the client follows,
       // unless the difference is only the rounding of window units.
       const QSize now = win.client->size();
+      QSize topSize = win.top->size();
+      bool resized = false;
       if (s.w > 0 && s.h > 0 && !win.top->isMaximized() &&
           (std::abs(now.width() - s.w) > s.charWidth / 2 + 1 || std::abs(now.height() - s.h) > s.charWidth + 1)) {
         const QSize want(static_cast<int>(s.w), static_cast<int>(s.h));
         win.top->asked = want;
-        const QSize top = win.top->size() + (want - now);
+        topSize = win.top->size() + (want - now);
+        resized = true;
         if (win.top->minimumSize() == win.top->maximumSize()) {  // a window of fixed size keeps one
           win.client->setMinimumSize(want);
-          win.top->setFixedSize(top);
+          win.top->setFixedSize(topSize);
         } else {
-          win.top->resize(top);
+          win.top->resize(topSize);
         }
+      }
+      // The model moved the window (onto the desktop): the shown one follows. Moved or resized, it
+      // stays whole on the screen with its frame at its new size, as when it opens, so no window
+      // manager has to put it back (a place the model rounds to its units a pixel past the one
+      // shown, at the bottom edge, leaves the window where it stands).
+      const bool moved = s.x != win.modelX || s.y != win.modelY;
+      if ((moved || resized) && !win.top->isMaximized()) {
+        win.modelX = s.x;
+        win.modelY = s.y;
+        const QPoint want = moved ? QPoint(static_cast<int>(s.x), static_cast<int>(s.y)) : win.top->pos();
+        const QPoint at =
+            keptWhole(want, topSize, win.top->screen() ? win.top->screen()->availableGeometry() : QRect());
+        if (moved && at == want) win.top->place(at);
+        else if (at != win.top->pos()) win.top->placeElsewhere(at);
       }
       return;
     }
