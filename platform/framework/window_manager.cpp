@@ -146,12 +146,14 @@ void WindowManager::Open() {
   RestorePlace();
   window_->display(0);
   window_->open();
+  openedX_ = window_->x;
+  openedY_ = window_->y;
   placeShown_ = true;
   if (FirstField) window_->select(FirstField);
 }
 
-void restoreWindowPlace(INIClass& ini, std::string_view section, ui::Window& w, long* keptWidth, long* keptHeight) {
-  if (section.empty() || w.isOpen()) return;
+bool restoreWindowPlace(INIClass& ini, std::string_view section, ui::Window& w, long* keptWidth, long* keptHeight) {
+  if (section.empty() || w.isOpen()) return false;
   const long designW = w.width, designH = w.height;
   const bool placed = !ini.TryFetch(section, "XPos").empty() && !ini.TryFetch(section, "YPos").empty();
   ini.Fetch(section, w);
@@ -165,9 +167,10 @@ void restoreWindowPlace(INIClass& ini, std::string_view section, ui::Window& w, 
     w.width = width;
     w.height = height;
   }
-  if (!placed) return;
+  if (!placed) return false;
   w.centred = false;  // the user's place, not the designed centre
   w.moveOntoDesktop();
+  return true;
 }
 
 void keepWindowPlace(INIClass& ini, std::string_view section, const ui::Window& w) {
@@ -179,9 +182,12 @@ void keepWindowPlace(INIClass& ini, std::string_view section, const ui::Window& 
 // and it is never smaller than designed, so the window shows all it holds.
 void WindowManager::RestorePlace() {
   INIClass* ini = INIMgr ? INIMgr : windowPlaces();
+  placeKept_ = false;
   if (!ini) return;
-  restoreWindowPlace(*ini, desc.procedure.empty() ? window_->procedure : desc.procedure, *window_, &placedWidth_,
-                     &placedHeight_);
+  placeKept_ = restoreWindowPlace(*ini, desc.procedure.empty() ? window_->procedure : desc.procedure, *window_,
+                                  &placedWidth_, &placedHeight_);
+  keptX_ = window_->x;
+  keptY_ = window_->y;
 }
 
 // Keeps the window's place (and size) for the next time it opens.
@@ -201,6 +207,23 @@ void WindowManager::Ask() {
   auto hooks = std::move(afterOpen_);
   afterOpen_.clear();
   for (auto& fn : hooks) fn();
+  // A window that put itself at its start place while setting up (the user's STARTX, STARTY) opens
+  // where it was left when a place was kept: else one opening would keep the start place moved by the
+  // window manager and the next the place left, and the window would jump between them. Without a
+  // kept place the start place is shown now.
+  bool placeSet = false;
+  if (window_->isOpen() && placeKept_ && (window_->x != keptX_ || window_->y != keptY_)) {
+    window_->x = keptX_;
+    window_->y = keptY_;
+    placeSet = true;  // the start place may have been shown meanwhile
+  } else if (window_->isOpen() && (window_->x != openedX_ || window_->y != openedY_)) {
+    placeSet = true;
+  }
+  placeKept_ = false;
+  if (placeSet && !(placedWidth_ > 0 && placedHeight_ > 0)) {
+    window_->moveOntoDesktop();
+    ui::driver().changed(*window_, 0);
+  }
   if (placedWidth_ > 0 && placedHeight_ > 0 && window_->isOpen()) {
     window_->width = placedWidth_;
     window_->height = placedHeight_;

@@ -52,7 +52,8 @@ INIClass* windowPlaces();
 // section (and a resizable window's size, never below the designed one) goes to w, whole on the
 // desktop; with keptWidth and keptHeight the size is answered there (0 0: none kept) and w keeps its
 // designed one. When it closes, its place and size are kept.
-void restoreWindowPlace(INIClass& ini, std::string_view section, ui::Window& w, long* keptWidth = nullptr,
+// Answers whether a place was kept.
+bool restoreWindowPlace(INIClass& ini, std::string_view section, ui::Window& w, long* keptWidth = nullptr,
                         long* keptHeight = nullptr);
 void keepWindowPlace(INIClass& ini, std::string_view section, const ui::Window& w);
 
@@ -183,6 +184,9 @@ class WindowManager {
   bool insertedOnOpen_ = false;
   bool placeShown_ = false;                  // the window was opened: its place is kept when it closes
   long placedWidth_ = 0, placedHeight_ = 0;  // a kept size, taken once the window's parts are set up
+  bool placeKept_ = false;                   // the window opened at a kept place: keptX_, keptY_
+  long keptX_ = 0, keptY_ = 0;
+  long openedX_ = 0, openedY_ = 0;           // the place the window opened at (what the driver shows)
   void RestorePlace();
   void KeepPlace();
   bool responded_ = false;             // SetResponse: the window is closing

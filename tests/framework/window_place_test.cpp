@@ -44,6 +44,8 @@ struct Seen {
 class PlacedWindow : public fw::WindowManager {
  public:
   explicit PlacedWindow(Seen& seen, bool resizable = false) : seen_(seen), resizable_(resizable) {}
+  // A window that puts itself at the user's start place while it sets up, as the module's windows do.
+  PlacedWindow(Seen& seen, long startX, long startY) : seen_(seen), start_(true), startX_(startX), startY_(startY) {}
   int Init() override {
     auto w = std::make_unique<ui::Window>("PLACED", "Placed");
     w->procedure = "Placed";
@@ -53,7 +55,12 @@ class PlacedWindow : public fw::WindowManager {
     b.x = 150, b.y = 80, b.width = 44, b.height = 14;
     b.text = "Close";
     SetWindow(std::move(w));
-    return WindowManager::Init();
+    const int rc = WindowManager::Init();
+    if (rc == fw::Level::Benign && start_) {
+      W().x = startX_;
+      W().y = startY_;
+    }
+    return rc;
   }
   int TakeWindowEvent() override {
     if (Event() == ui::Event::OpenWindow || Event() == ui::Event::Sized) {
@@ -65,7 +72,9 @@ class PlacedWindow : public fw::WindowManager {
 
  private:
   Seen& seen_;
-  bool resizable_;
+  bool resizable_ = false;
+  bool start_ = false;
+  long startX_ = 0, startY_ = 0;
 };
 
 // Opened, moved and closed three times: each time it comes back where it was left, to the unit (a
@@ -85,6 +94,61 @@ TEST_P(WindowPlaces, AMovedWindowComesBackWhereItWasLeft) {
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_EQ(ini.Fetch("Placed", "XPos"), "73");
   EXPECT_EQ(ini.Fetch("Placed", "YPos"), "51");
+}
+
+// A window that sets itself at the user's start place while setting up opens there the first time;
+// once moved it opens where it was left, time after time (not at the start place one time and where
+// it was left the next).
+TEST_P(WindowPlaces, AWindowWithAStartPlaceOpensWhereItWasLeft) {
+  const long places[][2] = {{120, 90}, {30, 200}};
+  ui::Script s(GetParam());
+  s.on("Placed").expectWindowAt(24, 16).moveWindow(places[0][0], places[0][1]).close();
+  s.on("Placed").expectWindowAt(places[0][0], places[0][1]).close();
+  s.on("Placed").expectWindowAt(places[0][0], places[0][1]).moveWindow(places[1][0], places[1][1]).close();
+  for (int i = 0; i < 3; ++i) s.on("Placed").expectWindowAt(places[1][0], places[1][1]).close();
+  Seen seen;
+  s.run([&] {
+    for (int i = 0; i < 6; ++i) PlacedWindow(seen, 24, 16).Run();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(ini.Fetch("Placed", "XPos"), "30");
+  EXPECT_EQ(ini.Fetch("Placed", "YPos"), "200");
+}
+
+// Left a few units above the bottom edge (where its frame may not fit), a window opens whole on the
+// screen and from then on opens, time after time, where it opened before, and the place kept is the
+// place shown: a place the driver moves onto the screen is the window's own place too, never one
+// place shown and another kept.
+TEST_P(WindowPlaces, AWindowLeftNearTheBottomOpensAtOnePlaceTimeAfterTime) {
+  Seen seen;
+  auto openOnce = [&](ui::Script& s) {
+    s.run([&] { PlacedWindow(seen).Run(); });
+    return s.ok() ? std::string() : s.failure();
+  };
+  {
+    ui::Script s(GetParam());
+    s.on("Placed").close();
+    ASSERT_EQ(openOnce(s), "");
+  }
+  const long nearBottom = seen.deskBottom - 100 - 4;
+  {
+    ui::Script s(GetParam());
+    s.on("Placed").moveWindow(60, nearBottom).close();
+    ASSERT_EQ(openOnce(s), "");
+  }
+  long shownY = -1;
+  for (int round = 1; round <= 4; ++round) {
+    SCOPED_TRACE("opened again, time " + std::to_string(round));
+    const long keptY = std::stol(ini.Fetch("Placed", "YPos"));
+    ui::Script s(GetParam());
+    if (round == 1) s.on("Placed").close();
+    else s.on("Placed").expectWindowAt(60, shownY).close();
+    ASSERT_EQ(openOnce(s), "");
+    EXPECT_LE(seen.y + 100, seen.deskBottom);
+    EXPECT_LE(seen.y, nearBottom);
+    if (round > 1) EXPECT_EQ(ini.Fetch("Placed", "YPos"), std::to_string(keptY));
+    shownY = std::stol(ini.Fetch("Placed", "YPos"));
+  }
 }
 
 // A place kept on a larger screen (or another one since unplugged) opens whole on this one.

@@ -17,6 +17,7 @@
 #include <QStyledItemDelegate>
 #include <cstdlib>
 #include <QWheelEvent>
+#include <QWindow>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -497,8 +498,24 @@ class TopWidget;
 class ListView;
 
 // What a window manager's frame and title bar add to a window, at most, when a window is kept whole on
-// the screen.
+// the screen, until a shown window's frame tells what they add here.
 const QSize kFrameAllowance(16, 40);
+std::atomic<int> gFrameWidth{-1}, gFrameHeight{-1};  // a shown window's frame and title bar (GUI thread)
+
+// The frame's and title bar's room as last seen, else the allowance.
+QSize frameRoom() {
+  const int w = gFrameWidth.load(), h = gFrameHeight.load();
+  return w < 0 || h < 0 ? kFrameAllowance : QSize(w, h);
+}
+
+// The frame's top left `at` moved as little as it takes to keep a window of the client size `size`,
+// with its frame, whole on `area` (as far as it fits).
+QPoint keptWhole(QPoint at, QSize size, const QRect& area) {
+  if (!area.isValid()) return at;
+  const QSize outer = size + frameRoom();
+  return {std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width())),
+          std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height()))};
+}
 
 struct QtWin {
   Window* model = nullptr;
@@ -559,7 +576,20 @@ class TopWidget : public QWidget {
   // Places the window's frame at `at`: the model knows this place, nothing to tell it.
   void place(QPoint at) {
     placed = at;
-    move(at);
+    // A shown window whose frame the window manager has not yet told (just after it was shown) goes
+    // by its frame's place: else Qt takes the point for the client's corner and the window stands a
+    // title bar lower than asked, which it then reports as its place.
+    if (isVisible() && windowHandle() && windowHandle()->frameMargins().isNull())
+      windowHandle()->setFramePosition(at);
+    else
+      move(at);
+  }
+  // Places the window's frame at `at`, which is not the model's place (kept whole on the screen): the
+  // model takes it as its own, so the place it keeps is the place shown, and the window opens there
+  // next time without being moved again.
+  void placeElsewhere(QPoint at) {
+    place(at);
+    model_->post(Event::Moved, 0, 0, std::to_string(at.x()) + " " + std::to_string(at.y()));
   }
   QPoint placed;  // the place the model knows
   bool wasMaximized = false;  // the maximised state the model knows
@@ -585,7 +615,22 @@ class TopWidget : public QWidget {
   }
   void moveEvent(QMoveEvent* e) override {
     QWidget::moveEvent(e);
+    noteFrame();
     if (shown) moved_.start();
+  }
+  void showEvent(QShowEvent* e) override {
+    QWidget::showEvent(e);
+    noteFrame();
+  }
+  // What the window manager's frame and title bar add, once it has framed this window: the room the
+  // next windows are kept whole with.
+  void noteFrame() {
+    if (!isVisible() || isMaximized() || isMinimized() || !windowHandle()) return;
+    const QMargins m = windowHandle()->frameMargins();  // as the window manager tells them
+    const int w = m.left() + m.right(), h = m.top() + m.bottom();
+    if (w <= 0 && h <= 0) return;  // not framed (yet)
+    gFrameWidth = w;
+    gFrameHeight = h;
   }
   void changeEvent(QEvent* e) override {
     QWidget::changeEvent(e);
@@ -1169,7 +1214,7 @@ class Gui : public QObject {
     // screen allows): a narrower one wraps the bar and pushes the controls out of the window.
     if (win.bar && s.resizable) {
       const int menus = win.bar->sizeHint().width();
-      clientW = std::max(clientW, screenArea.isValid() ? std::min(menus, screenArea.width() - kFrameAllowance.width()) : menus);
+      clientW = std::max(clientW, screenArea.isValid() ? std::min(menus, screenArea.width() - frameRoom().width()) : menus);
     }
     int barH = 0;
     if (win.bar) {
@@ -1184,18 +1229,17 @@ class Gui : public QObject {
     if (s.modal) win.top->setWindowModality(Qt::ApplicationModal);
     // Centred windows sit over the window that was active (else the screen); others at their place.
     QWidget* over = QApplication::activeWindow();
-    QPoint at(static_cast<int>(s.x), static_cast<int>(s.y));
-    if (s.centred || (s.x == 0 && s.y == 0)) {
+    const QPoint modelAt(static_cast<int>(s.x), static_cast<int>(s.y));
+    QPoint at = modelAt;
+    const bool centred = s.centred || (s.x == 0 && s.y == 0);
+    if (centred) {
       QRect area = over ? over->frameGeometry() : screenArea;
       if (area.isValid()) at = area.center() - QPoint(size.width() / 2, size.height() / 2);
     }
     // whole on the screen: a window never opens with a part (or its title bar) out of reach
-    if (screenArea.isValid()) {
-      const QSize outer = size + kFrameAllowance;
-      at.setX(std::max(screenArea.left(), std::min(at.x(), screenArea.right() + 1 - outer.width())));
-      at.setY(std::max(screenArea.top(), std::min(at.y(), screenArea.bottom() + 1 - outer.height())));
-    }
-    win.top->place(at);
+    at = keptWhole(at, size, screenArea);
+    if (!centred && !s.maximized && at != modelAt) win.top->placeElsewhere(at);
+    else win.top->place(at);
     win.top->wasMaximized = s.maximized;
     if (s.maximized) win.top->showMaximized();
     else win.top->show();
@@ -1267,26 +1311,37 @@ class Gui : public QObject {
       win.name = s.name;
       for (std::size_t z = 0; z < win.zones.size() && z < s.statusTexts.size(); ++z)
         if (win.zones[z]->text() != q(s.statusTexts[z])) win.zones[z]->setText(q(s.statusTexts[z]));
-      // The model moved the window (onto the desktop): the shown one follows.
-      if ((s.x != win.modelX || s.y != win.modelY) && !win.top->isMaximized()) {
-        win.modelX = s.x;
-        win.modelY = s.y;
-        win.top->place(QPoint(static_cast<int>(s.x), static_cast<int>(s.y)));
-      }
       // The model resized the window (a font or height correction, a restore): the client follows,
       // unless the difference is only the rounding of window units.
       const QSize now = win.client->size();
+      QSize topSize = win.top->size();
+      bool resized = false;
       if (s.w > 0 && s.h > 0 && !win.top->isMaximized() &&
           (std::abs(now.width() - s.w) > s.charWidth / 2 + 1 || std::abs(now.height() - s.h) > s.charWidth + 1)) {
         const QSize want(static_cast<int>(s.w), static_cast<int>(s.h));
         win.top->asked = want;
-        const QSize top = win.top->size() + (want - now);
+        topSize = win.top->size() + (want - now);
+        resized = true;
         if (win.top->minimumSize() == win.top->maximumSize()) {  // a window of fixed size keeps one
           win.client->setMinimumSize(want);
-          win.top->setFixedSize(top);
+          win.top->setFixedSize(topSize);
         } else {
-          win.top->resize(top);
+          win.top->resize(topSize);
         }
+      }
+      // The model moved the window (onto the desktop): the shown one follows. Moved or resized, it
+      // stays whole on the screen with its frame at its new size, as when it opens, so no window
+      // manager has to put it back (a place the model rounds to its units a pixel past the one
+      // shown, at the bottom edge, leaves the window where it stands).
+      const bool moved = s.x != win.modelX || s.y != win.modelY;
+      if ((moved || resized) && !win.top->isMaximized()) {
+        win.modelX = s.x;
+        win.modelY = s.y;
+        const QPoint want = moved ? QPoint(static_cast<int>(s.x), static_cast<int>(s.y)) : win.top->pos();
+        const QPoint at =
+            keptWhole(want, topSize, win.top->screen() ? win.top->screen()->availableGeometry() : QRect());
+        if (moved && at == want) win.top->place(at);
+        else if (at != win.top->pos()) win.top->placeElsewhere(at);
       }
       return;
     }
