@@ -51,6 +51,8 @@ class PlacedWindow : public fw::WindowManager {
     w->procedure = "Placed";
     w->x = 10, w->y = 10, w->width = 200, w->height = 100;
     w->resizable = resizable_;
+    w->statusWidths = {-1};  // a status bar, as forms have: the shown window is taller than its units
+    w->statusTexts = {""};
     ui::Control& b = w->add(ui::Kind::Button, "?Cancel");
     b.x = 150, b.y = 80, b.width = 44, b.height = 14;
     b.text = "Close";
