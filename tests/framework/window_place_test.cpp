@@ -51,6 +51,8 @@ class PlacedWindow : public fw::WindowManager {
     w->procedure = "Placed";
     w->x = 10, w->y = 10, w->width = 200, w->height = 100;
     w->resizable = resizable_;
+    w->statusWidths = {-1};  // a status bar, as forms have: the shown window is taller than its units
+    w->statusTexts = {""};
     ui::Control& b = w->add(ui::Kind::Button, "?Cancel");
     b.x = 150, b.y = 80, b.width = 44, b.height = 14;
     b.text = "Close";
@@ -62,7 +64,9 @@ class PlacedWindow : public fw::WindowManager {
     }
     return rc;
   }
+  static constexpr int kRename = ui::Event::User + 1;  // the window's code names it anew (the shown one follows)
   int TakeWindowEvent() override {
+    if (Event() == kRename) W().caption = "Placed anew";
     if (Event() == ui::Event::OpenWindow || Event() == ui::Event::Sized) {
       const ui::DesktopArea a = ui::driver().desktop();
       seen_ = {W().x, W().y, W().width, W().height, W().fromPixelsX(a.x + a.width), W().fromPixelsY(a.y + a.height)};
@@ -149,6 +153,25 @@ TEST_P(WindowPlaces, AWindowLeftNearTheBottomOpensAtOnePlaceTimeAfterTime) {
     if (round > 1) EXPECT_EQ(ini.Fetch("Placed", "YPos"), std::to_string(keptY));
     shownY = std::stol(ini.Fetch("Placed", "YPos"));
   }
+}
+
+// A window the user drags partly off the screen's edge stays there while it is open, also when its
+// code changes it afterwards (no jump back onto the screen), and that is the place kept.
+TEST_P(WindowPlaces, AWindowTheUserLeavesPartlyOffTheScreenStaysThere) {
+  Seen seen;
+  {
+    ui::Script s(GetParam());
+    s.on("Placed").close();
+    s.run([&] { PlacedWindow(seen).Run(); });
+    ASSERT_TRUE(s.ok()) << s.failure();
+  }
+  const long x = seen.deskRight - 100, y = 40;  // half the window past the right edge
+  ui::Script s(GetParam());
+  s.on("Placed").moveWindow(x, y).post(PlacedWindow::kRename).expectWindowAt(x, y).close();
+  s.run([&] { PlacedWindow(seen).Run(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(ini.Fetch("Placed", "XPos"), std::to_string(x));
+  EXPECT_EQ(ini.Fetch("Placed", "YPos"), std::to_string(y));
 }
 
 // A place kept on a larger screen (or another one since unplugged) opens whole on this one.

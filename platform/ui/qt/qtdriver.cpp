@@ -114,6 +114,7 @@ struct ControlSnap {
 };
 struct WindowSnap {
   long charWidth = 0;  // pixels of an average character of the window's font (the dialog units' base)
+  long lineHeight = 0;  // pixels of 8 vertical dialog units (their base)
   std::string caption, name;
   long w = 0, h = 0;
   Font font;
@@ -212,6 +213,7 @@ WindowSnap snapWindow(const Window& w) {
   s.font = w.font;
   s.alerts = w.alerts;
   s.charWidth = w.toPixelsX(4);
+  s.lineHeight = w.toPixelsY(8);
   s.w = w.toPixelsX(w.width);
   s.h = w.toPixelsY(w.height);
   for (int i = 1; i <= w.count(); ++i) s.controls.push_back(snapControl(w, i));
@@ -515,6 +517,14 @@ QPoint keptWhole(QPoint at, QSize size, const QRect& area) {
   const QSize outer = size + frameRoom();
   return {std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width())),
           std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height()))};
+}
+
+// Whether the model's place `modelPx` (its units in pixels) is the place `shown` this window told it:
+// the model takes the units at or past a pixel, up to a unit (`base` pixels for `per` units) further,
+// and a pixel more left of or above the screen's origin.
+bool isToldPlace(long modelPx, int shown, long base, int per) {
+  const long d = modelPx - shown;
+  return d >= 0 && d * per < base + (shown < 0 ? per : 0);
 }
 
 struct QtWin {
@@ -1332,8 +1342,17 @@ class Gui : public QObject {
       // The model moved the window (onto the desktop): the shown one follows. Moved or resized, it
       // stays whole on the screen with its frame at its new size, as when it opens, so no window
       // manager has to put it back (a place the model rounds to its units a pixel past the one
-      // shown, at the bottom edge, leaves the window where it stands).
-      const bool moved = s.x != win.modelX || s.y != win.modelY;
+      // shown, at the bottom edge, leaves the window where it stands). A model's place that is only
+      // the place this window told it (the user's drag, to the units) moves nothing: a window the
+      // user left partly off the screen stays there when the model next changes it.
+      const QPoint told = win.top->placed;
+      const bool echo = isToldPlace(s.x, told.x(), s.charWidth, 4) && isToldPlace(s.y, told.y(), s.lineHeight, 8);
+      const bool placeChanged = s.x != win.modelX || s.y != win.modelY;
+      const bool moved = placeChanged && !echo;
+      if (placeChanged && echo && !win.top->isMaximized()) {
+        win.modelX = s.x;
+        win.modelY = s.y;
+      }
       if ((moved || resized) && !win.top->isMaximized()) {
         win.modelX = s.x;
         win.modelY = s.y;
@@ -2071,6 +2090,7 @@ class QtDriver : public Driver {
     s.w = w.toPixelsX(w.width);
     s.h = w.toPixelsY(w.height);
     s.charWidth = w.toPixelsX(4);
+    s.lineHeight = w.toPixelsY(8);
     s.x = w.toPixelsX(w.x);
     s.y = w.toPixelsY(w.y);
     snapStatus(w, s);
