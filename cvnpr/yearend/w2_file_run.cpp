@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "cvnpr/frame/user_rights.h"
@@ -22,6 +23,7 @@
 #include "platform/data/tables/payroll_setup.h"
 #include "platform/data/tables/suite.h"
 #include "platform/data/tables/yearly.h"
+#include "platform/db/view.h"
 #include "platform/framework/file_manager.h"
 #include "platform/framework/open_files.h"
 #include "platform/rt/datetime.h"
@@ -174,18 +176,27 @@ std::string w2e_BareEin(const std::string& ein) {
   return out;
 }
 
-// The overtime paid to the employee in the year: the overtime earnings of his paid checks dated in
-// the year (a void's reversal takes its check's back).
-rt::Decimal w2e_OvertimePay(std::uint16_t employee, int year) {
-  rt::Decimal sum;
+// The overtime paid to each employee in the year: the overtime earnings of the paid checks dated in
+// the year (a void's reversal takes its check's back), summed per employee in one read of the year's
+// paid checks (only the four fields the sum needs) instead of one read of every check of each employee.
+std::unordered_map<std::uint16_t, rt::Decimal> w2e_OvertimePayOfYear(int year) {
+  std::unordered_map<std::uint16_t, rt::Decimal> sums;
   const PRTRANS_Record keep = PRTR.record();
   db::clear(PRTR.file());
-  PRTR.EmployeeID = employee;
-  if (db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID))
-    while (db::next(PRTR.file()) && PRTR.EmployeeID == employee)
-      if (PRTR.Paid == 1 && rt::year(long(PRTR.CheckDate)) == year) sum += PRTR.OvtEarnings.value();
+  {
+    db::View v(PRTR.file());
+    v.setOrder(PRTR.KEYPAID);
+    v.setRange("Paid", rt::Value(1), rt::Value(1));
+    v.setRange("CheckDate", rt::Value(static_cast<long long>(rt::date(1, 1, year))),
+               rt::Value(static_cast<long long>(rt::date(12, 31, year))));
+    v.setReadFields({"Paid", "EmployeeID", "CheckDate", "OvtEarnings"});
+    if (v.open())
+      while (v.next())
+        if (PRTR.Paid == 1 && rt::year(long(PRTR.CheckDate)) == year)
+          sums[static_cast<std::uint16_t>(PRTR.EmployeeID)] += PRTR.OvtEarnings.value();
+  }
   PRTR.record() = keep;
-  return sum;
+  return sums;
 }
 
 bool w2e_Ask(const std::string& text, const std::string& caption) {
@@ -301,6 +312,7 @@ void w2e_Write(W2eProgress& progress) {
 
   // The employees, by name, kept as the walk read them.
   std::vector<PREMP_Record> chosen;
+  chosen.reserve(static_cast<std::size_t>(db::records(PRE.file())));
   {
     std::string toName;
     bool haveTo = true;
@@ -350,7 +362,10 @@ void w2e_Write(W2eProgress& progress) {
   if (const std::optional<W2Edition> edition = W2EditionOf(year)) rules.newBoxes = edition->newCodes();
   // each employee's yearly, deduction, state and locality rows, read once for all of them
   const W2YearRows rows(year);
+  std::unordered_map<std::uint16_t, rt::Decimal> overtime;
+  if (rules.newBoxes) overtime = w2e_OvertimePayOfYear(year);
   std::vector<W2FileEmployee> employees;
+  employees.reserve(chosen.size());
   for (const PREMP_Record& employee : chosen) {
     const std::uint16_t id = employee.EmployeeID;
     if (!onlyState.empty()) {
@@ -365,7 +380,7 @@ void w2e_Write(W2eProgress& progress) {
     W2FileEmployee e;
     if (!w2e_Employee(static_cast<std::uint16_t>(year), rules, e)) continue;
     if (limits.IncludeOther == 1) e.states = w2e_States(id, year, limits.Quarter, onlyState);
-    if (rules.newBoxes) e.overtimePay = w2e_OvertimePay(id, year);
+    if (auto it = overtime.find(id); it != overtime.end()) e.overtimePay = it->second;
     employees.push_back(std::move(e));
     progress.Step();
   }

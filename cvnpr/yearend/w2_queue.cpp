@@ -56,12 +56,26 @@ W2YearRows::W2YearRows(int year) : year_(year), was_(w2f_currentRows) {
   std::vector<db::File*> files = {&PRP.file(), &PRPD.file(), &PRPS.file(), &PRPL.file(), &PRES.file(),
                                   &PREL.file(), &PRD.file(), &PRS.file(), &PRLO.file()};
   for (db::File* f : files) fw::access(*f).Open();
-  prior_.read(PRP, PRP.KEYEMPLOYEEYEAR, year);
-  priorDeductions_.read(PRPD, PRPD.KEYEMPLOYEEYEAR, year);
-  priorStates_.read(PRPS, PRPS.KEYEMPLOYEEYEAR, year);
-  priorLocalities_.read(PRPL, PRPL.KEYEMPLOYEEYEAR, year);
-  states_.read(PRES, PRES.KEYEMPLOYEEID);
-  localities_.read(PREL, PREL.KEYEMPLOYEEID);
+  // Only the fields the W-2 rows and the electronic file read (W2BoxesOf, the box 12 entries, the
+  // state and locality lines): the wide yearly rows are mostly quarter figures and calculated twins.
+  prior_.read(PRP, PRP.KEYEMPLOYEEYEAR, year,
+              {"EmployeeID", "EarningsYear", "YTDFedGrossUser", "YTDOtherPayUser", "YTDFedTaxUser", "YTDNonSSUser",
+               "YTDSocialSecurityUser", "YTDNonMCUser", "YTDMedicareUser", "YTDEICUser", "YTDTier2EmpleUser", "W27",
+               "W28", "W210", "W211", "W212aCode", "W212AAMOUNT", "W212bCode", "W212BAMOUNT", "W212cCode",
+               "W212CAMOUNT", "W212dCode", "W212DAMOUNT", "W214Desc", "W214Amount", "W214bDesc", "W214BAMOUNT",
+               "W214cDesc", "W214CAMOUNT", "W212TA", "W212TP", "W212TT", "W214bCode1", "W214bCode2"});
+  priorDeductions_.read(PRPD, PRPD.KEYEMPLOYEEYEAR, year,
+                        {"EmployeeID", "EarningsYear", "DedNumber", "YearUser", "MatchYearUser"});
+  priorStates_.read(PRPS, PRPS.KEYEMPLOYEEYEAR, year,
+                    {"EmployeeID", "EarningsYear", "StateID", "YTDStateGrossUser", "YTDStateNonTaxableDedUser",
+                     "YTDStateTaxUser", "YTDSDIWage", "YTDDisabilityUser", "Q1StateGrossUser", "Q2StateGrossUser",
+                     "Q3StateGrossUser", "Q4StateGrossUser", "Q1UnemploymentWagesUser", "Q2UnemploymentWagesUser",
+                     "Q3UnemploymentWagesUser", "Q4UnemploymentWagesUser"});
+  priorLocalities_.read(PRPL, PRPL.KEYEMPLOYEEYEAR, year,
+                        {"EmployeeID", "EarningsYear", "LocalityID", "YTDLocalGrossUser", "YTDLocalNonTaxableDedUser",
+                         "YTDLocalTaxUser"});
+  states_.read(PRES, PRES.KEYEMPLOYEEID, 0, {"EmployeeID", "StateID"});
+  localities_.read(PREL, PREL.KEYEMPLOYEEID, 0, {"EmployeeID", "LocalityID"});
   w2f_ReadAll(PRD, PRD.KEYDEDNUMBER,
               [this](const PRDED_Record& r) { deductions_.try_emplace(static_cast<std::uint16_t>(r.DedNumber), r); });
   w2f_ReadAll(PRS, PRS.KEYSTATEID, [this](const PRSTATE_Record& r) { stateSetup_.try_emplace(r.StateID.clip(), r); });

@@ -3,6 +3,8 @@
 // deduction, state and locality setups. While one is alive on a thread it is the run's (`current`):
 // the W-2 rows (BuildW2Queue, W2BoxesOf) and the electronic file take each employee's rows from it
 // instead of reading them again by key. Without one (a W-2 preview of one employee) they read by key.
+// The yearly rows hold only the fields those readers use (the others cleared): a reader that needs
+// another field adds it to the constructor's lists, and no row of it is ever written back.
 //
 //   W2YearRows rows(year);   // the tables are opened and closed for the reads
 //   ... W2YearRows::current() == &rows ...
