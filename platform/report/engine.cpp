@@ -445,8 +445,16 @@ bool Report::drawBand(int index, int x, int y) {
 }
 
 bool Report::startPage() {
-  page_ = std::make_unique<Page>();
-  page_->items.reserve(itemsOnLastPage_);   // pages of a report hold about as many items each
+  // The last page's storage is filled again: the room for its items (pages of a report hold about as
+  // many items each) is not made anew for every page.
+  if (spare_) {
+    page_ = std::move(spare_);
+    page_->items.clear();
+    page_->fonts.clear();
+    page_->hasPageCount = false;
+  } else {
+    page_ = std::make_unique<Page>();
+  }
   std::fill(pageFontOf_.begin(), pageFontOf_.end(), -1);
   page_->width = pageWidth();
   page_->height = pageHeight();
@@ -493,8 +501,7 @@ bool Report::finishPage() {
   }
   if (page_->hasPageCount) pagesWithCount_.push_back(static_cast<int>(pages_.size()));
   pages_.push_back(PageEntry{file, page_->width, page_->height});
-  itemsOnLastPage_ = page_->items.size();
-  page_.reset();
+  spare_ = std::move(page_);
   return true;
 }
 

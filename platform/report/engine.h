@@ -194,7 +194,7 @@ class Report {
   PageFileKeeper keeper_;
   std::vector<int> pagesWithCount_;      // indexes into pages_
   std::unique_ptr<Page> page_;           // the page being filled
-  std::size_t itemsOnLastPage_ = 0;
+  std::unique_ptr<Page> spare_;          // the last page written, its storage kept for the next
   int pageNo_ = 0;
   int rowTop_ = 0, rowHeight_ = 0, rowX_ = 0;
   bool rowOpen_ = false, rowAcross_ = false, pageHasBody_ = false;
