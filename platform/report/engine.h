@@ -188,6 +188,15 @@ class Report {
   // The value a control shows, without copying it: in the values set, else the resolver's answer
   // in `scratch`; null when neither has it.
   const Cell* controlValue(const Control& c, Cell& scratch);
+  // Per control: the last number a string control formatted and the text it gave (see controlText).
+  struct LastShown {
+    bool known = false;
+    Cell::Kind kind = Cell::Kind::Empty;
+    long long whole = 0;
+    rt::Decimal number;
+    std::string text;
+  };
+  std::vector<LastShown> lastShown_;
   Resolver resolver_;
   PageNamer namer_;
   PageList pages_;
