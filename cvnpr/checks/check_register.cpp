@@ -42,6 +42,13 @@ struct CkRegKind {
   std::string abbreviation;
 };
 
+// What the register shows of an employee, read once for the run.
+struct CkRegEmployee {
+  std::string fullName;
+  long ssn = 0;
+  bool executive = false;
+};
+
 // One check line: a check number and an employee, summed over their transactions.
 struct CkRegLine {
   std::string checkNo;          // as stored, trailing blanks removed
@@ -51,13 +58,7 @@ struct CkRegLine {
   std::string printId;          // 11 characters: the number or the social security number
   Decimal reg, ovt, prem, taxable, nonTax, fed, fica, state, local, net;
   std::vector<std::pair<int, Decimal>> deductions;   // kind (index into the kinds met) and amount
-};
-
-// What the register shows of an employee, read once for the run.
-struct CkRegEmployee {
-  std::string fullName;
-  long ssn = 0;
-  bool executive = false;
+  const CkRegEmployee* person = nullptr;               // the employee's name and numbers, when known
 };
 
 // A paycheck the register takes: its number and the line it adds to.
@@ -323,9 +324,10 @@ class CheckRegister : public fw::SettingReportRun {
     return it == employees_.end() ? nullptr : &it->second;
   }
 
-  // The employees' names, numbers and executive marks, in one read.
+  // The employees' names, numbers and executive marks, in one read, once for the run (the lines keep
+  // their employee's place in the map).
   void readEmployees() {
-    employees_.clear();
+    if (!employees_.empty()) return;
     db::clear(PRE.file());
     db::View v(PRE.file());
     v.setOrder(PRE.KEYEMPLOYEEID);
@@ -366,9 +368,9 @@ class CheckRegister : public fw::SettingReportRun {
     l.checkDate = PRTR.CheckDate;
     l.employee = PRTR.EmployeeID;
     l.directDeposit = PRTR.DirectDeposit;
+    l.person = employee(PRTR.EmployeeID);
     if (GLL.TYPEE != 0) {
-      const CkRegEmployee* e = employee(PRTR.EmployeeID);
-      const long ssn = e ? e->ssn : 0;
+      const long ssn = l.person ? l.person->ssn : 0;
       l.printId = rt::format(rt::Value(static_cast<long long>(ssn)), "@P###-##-####P");
     } else {
       l.printId = std::to_string(PRTR.EmployeeID);
@@ -471,8 +473,7 @@ class CheckRegister : public fw::SettingReportRun {
     return l.directDeposit ? (rt::clip(l.checkNo) + " (DDep)").substr(0, 15) : l.checkNo;
   }
   std::string shownName(const CkRegLine& l) const {
-    const CkRegEmployee* e = employee(l.employee);
-    return e ? e->fullName : std::string();
+    return l.person ? l.person->fullName : std::string();
   }
   void shownDeductions(const CkRegLine& l, std::array<Decimal, 12>& ded) const {
     ded.fill(Decimal());
