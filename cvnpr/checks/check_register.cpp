@@ -5,10 +5,11 @@
 #include <array>
 #include <compare>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <map>
 #include <unordered_map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -57,8 +58,35 @@ struct CkRegLine {
   std::uint8_t directDeposit = 0;
   std::string printId;          // 11 characters: the number or the social security number
   Decimal reg, ovt, prem, taxable, nonTax, fed, fica, state, local, net;
-  std::vector<std::pair<int, Decimal>> deductions;   // kind (index into the kinds met) and amount
   const CkRegEmployee* person = nullptr;               // the employee's name and numbers, when known
+  std::size_t amountsFrom = 0, amountsTo = 0;         // its withholdings and deductions in the amounts
+};
+
+// A withholding or deduction amount of a line: the line (its index), the kind (index into the kinds
+// met) and the amount.
+struct CkRegAmount {
+  std::size_t line = 0;
+  int kind = 0;
+  Decimal amount;
+};
+
+// The lines, in blocks of many: a line stays where it is as lines are added, and the lines are made
+// and given back a block at a time, not one by one.
+class CkRegLines {
+ public:
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  CkRegLine& operator[](std::size_t i) { return blocks_[i / kBlock][i % kBlock]; }
+  const CkRegLine& operator[](std::size_t i) const { return blocks_[i / kBlock][i % kBlock]; }
+  CkRegLine& add() {
+    if (size_ % kBlock == 0) blocks_.push_back(std::make_unique<CkRegLine[]>(kBlock));
+    return (*this)[size_++];
+  }
+
+ private:
+  static constexpr std::size_t kBlock = 1024;
+  std::vector<std::unique_ptr<CkRegLine[]>> blocks_;
+  std::size_t size_ = 0;
 };
 
 // A paycheck the register takes: its number and the line it adds to.
@@ -206,13 +234,11 @@ class CheckRegister : public fw::SettingReportRun {
   std::vector<std::string> limits_;
   bool allDeductions_ = true;
   std::vector<unsigned> listed_;                     // the setting's deduction list, in its order
-  std::deque<CkRegLine> lines_;                      // stay where they are as lines are added
-  struct CkRegKeyHash {
-    std::size_t operator()(const std::pair<std::string, unsigned>& k) const {
-      return std::hash<std::string>()(k.first) * 31 + k.second;
-    }
-  };
-  std::unordered_map<std::pair<std::string, unsigned>, std::size_t, CkRegKeyHash> lineAt_;
+  CkRegLines lines_;
+  // The lines by check number and employee: an open-addressed table of line index + 1 (0: free),
+  // its size a power of two, at most half full.
+  std::vector<std::uint32_t> lineSlots_;
+  std::vector<CkRegAmount> amounts_;                 // by line once the reading is done
   std::unordered_map<unsigned, CkRegEmployee> employees_;   // every employee, by number
   std::size_t lineIndex_ = 0;                                // the line lineOf answered last
   std::vector<CkRegKind> kinds_;
@@ -349,21 +375,37 @@ class CheckRegister : public fw::SettingReportRun {
     return it->second;
   }
 
-  static void addTo(CkRegLine& l, int k, const Decimal& amount) {
-    for (auto& [kk, a] : l.deductions)
-      if (kk == k) {
-        a += amount;
-        return;
-      }
-    l.deductions.emplace_back(k, amount);
+  void addTo(std::size_t line, int k, const Decimal& amount) { amounts_.push_back({line, k, amount}); }
+
+  static std::size_t lineHash(std::string_view checkNo, unsigned employee) {
+    return std::hash<std::string_view>()(checkNo) * 31 + employee;
+  }
+  void slotLine(std::size_t index) {
+    const std::size_t mask = lineSlots_.size() - 1;
+    std::size_t h = lineHash(lines_[index].checkNo, lines_[index].employee) & mask;
+    while (lineSlots_[h] != 0) h = (h + 1) & mask;
+    lineSlots_[h] = static_cast<std::uint32_t>(index + 1);
   }
 
   CkRegLine& lineOf() {
     const std::string no = PRTR.CheckNo.clip();
-    auto [it, added] = lineAt_.try_emplace({no, PRTR.EmployeeID}, lines_.size());
-    lineIndex_ = it->second;
-    if (!added) return lines_[it->second];
-    CkRegLine& l = lines_.emplace_back();
+    const unsigned id = PRTR.EmployeeID;
+    if (lineSlots_.size() < 2 * (lines_.size() + 1)) {
+      lineSlots_.assign(std::max<std::size_t>(1024, lineSlots_.size() * 2), 0);
+      for (std::size_t i = 0; i < lines_.size(); ++i) slotLine(i);
+    }
+    const std::size_t mask = lineSlots_.size() - 1;
+    std::size_t h = lineHash(no, id) & mask;
+    for (; lineSlots_[h] != 0; h = (h + 1) & mask) {
+      CkRegLine& known = lines_[lineSlots_[h] - 1];
+      if (known.employee == id && known.checkNo == no) {
+        lineIndex_ = lineSlots_[h] - 1;
+        return known;
+      }
+    }
+    lineSlots_[h] = static_cast<std::uint32_t>(lines_.size() + 1);
+    lineIndex_ = lines_.size();
+    CkRegLine& l = lines_.add();
     l.checkNo = no;
     l.checkDate = PRTR.CheckDate;
     l.employee = PRTR.EmployeeID;
@@ -424,7 +466,7 @@ class CheckRegister : public fw::SettingReportRun {
     cvnpr::ReadTransactionRuns(PRDET, PRDET.KEYTRANSID, numbers,
                         {"TransID", "WCEmple", "AddWCEmple", "StateUnempWith", "LBEmple", "SDIWithheld"}, [&] {
                           const std::size_t t = takenAt(PRDET.TransID);
-                          CkRegLine& l = lines_[taken[t].line];
+                          const std::size_t l = taken[t].line;
                           const Decimal wc(PRDET.WCEmple), addWc(PRDET.AddWCEmple), unemp(PRDET.StateUnempWith),
                               liab(PRDET.LBEmple), sdi(PRDET.SDIWithheld);
                           if (!wc.isZero() || !addWc.isZero()) addTo(l, kind('E', 1, "WCDed", {t, 0, seq++}), wc + addWc);
@@ -448,8 +490,17 @@ class CheckRegister : public fw::SettingReportRun {
         PRD.DedNumber = static_cast<std::uint16_t>(n);
         k = kind('S', n, db::get(PRD.KEYDEDNUMBER) ? PRD.Abbreviation.clip() : std::string(), {t, 1, at});
       }
-      addTo(lines_[taken[t].line], k, amount);
+      addTo(taken[t].line, k, amount);
     });
+    // each line's amounts side by side, in the order they were read
+    std::stable_sort(amounts_.begin(), amounts_.end(),
+                     [](const CkRegAmount& a, const CkRegAmount& b) { return a.line < b.line; });
+    for (std::size_t i = 0; i < amounts_.size();) {
+      CkRegLine& l = lines_[amounts_[i].line];
+      l.amountsFrom = i;
+      while (i < amounts_.size() && amounts_[i].line == amounts_[l.amountsFrom].line) ++i;
+      l.amountsTo = i;
+    }
   }
 
   // ---- the headings and the lines ----------------------------------------------------------------
@@ -477,13 +528,13 @@ class CheckRegister : public fw::SettingReportRun {
   }
   void shownDeductions(const CkRegLine& l, std::array<Decimal, 12>& ded) const {
     ded.fill(Decimal());
-    for (const auto& [k, amount] : l.deductions) ded[column_[k]] += amount;
+    for (std::size_t i = l.amountsFrom; i < l.amountsTo; ++i) ded[column_[amounts_[i].kind]] += amounts_[i].amount;
   }
 
   void printLines(report::Report& r) {
     std::vector<const CkRegLine*> order;
     order.reserve(lines_.size());
-    for (const CkRegLine& l : lines_) order.push_back(&l);
+    for (std::size_t i = 0; i < lines_.size(); ++i) order.push_back(&lines_[i]);
     std::stable_sort(order.begin(), order.end(), [](const CkRegLine* a, const CkRegLine* b) {
       if (a->directDeposit != b->directDeposit) return a->directDeposit < b->directDeposit;
       if (a->checkNo != b->checkNo) return a->checkNo < b->checkNo;
