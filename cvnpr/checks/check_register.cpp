@@ -427,6 +427,9 @@ class CheckRegister : public fw::SettingReportRun {
   // among kinds of one abbreviation, by where each was met first going through the taken paychecks
   // in id order (a paycheck's detail lines before its deduction rows).
   void scan() {
+    // every paycheck of the year and its rows: read through the operating system's cache, not mapped
+    // into the process page by page
+    db::BoundedReads bounded(PRTR.file());
     readEmployees();
     std::vector<CkRegTaken> taken;
     {
