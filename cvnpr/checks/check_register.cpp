@@ -3,10 +3,13 @@
 // net pay, then the report's totals. It runs on the report kit from one GLLIMITS setting.
 #include <algorithm>
 #include <array>
-#include <deque>
+#include <compare>
+#include <cstdint>
+#include <memory>
 #include <map>
 #include <unordered_map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -40,6 +43,13 @@ struct CkRegKind {
   std::string abbreviation;
 };
 
+// What the register shows of an employee, read once for the run.
+struct CkRegEmployee {
+  std::string fullName;
+  long ssn = 0;
+  bool executive = false;
+};
+
 // One check line: a check number and an employee, summed over their transactions.
 struct CkRegLine {
   std::string checkNo;          // as stored, trailing blanks removed
@@ -48,36 +58,50 @@ struct CkRegLine {
   std::uint8_t directDeposit = 0;
   std::string printId;          // 11 characters: the number or the social security number
   Decimal reg, ovt, prem, taxable, nonTax, fed, fica, state, local, net;
-  std::vector<std::pair<int, Decimal>> deductions;   // kind (index into the kinds met) and amount
+  const CkRegEmployee* person = nullptr;               // the employee's name and numbers, when known
+  std::size_t amountsFrom = 0, amountsTo = 0;         // its withholdings and deductions in the amounts
 };
 
-// What the register shows of an employee, read once for the run.
-struct CkRegEmployee {
-  std::string fullName;
-  long ssn = 0;
-  bool executive = false;
-};
-
-// A detail line's employee withholdings, and a standard deduction row, of a paycheck the register takes.
-struct CkRegWithholding {
-  Decimal wc, addWc, unemp, liab, sdi;
-};
-struct CkRegDeduction {
-  unsigned number = 0;
+// A withholding or deduction amount of a line: the line (its index), the kind (index into the kinds
+// met) and the amount.
+struct CkRegAmount {
+  std::size_t line = 0;
+  int kind = 0;
   Decimal amount;
 };
+
+// The lines, in blocks of many: a line stays where it is as lines are added, and the lines are made
+// and given back a block at a time, not one by one.
+class CkRegLines {
+ public:
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  CkRegLine& operator[](std::size_t i) { return blocks_[i / kBlock][i % kBlock]; }
+  const CkRegLine& operator[](std::size_t i) const { return blocks_[i / kBlock][i % kBlock]; }
+  CkRegLine& add() {
+    if (size_ % kBlock == 0) blocks_.push_back(std::make_unique<CkRegLine[]>(kBlock));
+    return (*this)[size_++];
+  }
+
+ private:
+  static constexpr std::size_t kBlock = 1024;
+  std::vector<std::unique_ptr<CkRegLine[]>> blocks_;
+  std::size_t size_ = 0;
+};
+
+// A paycheck the register takes: its number and the line it adds to.
 struct CkRegTaken {
   std::int32_t trans = 0;
   std::size_t line = 0;                        // index into the lines
-  std::vector<CkRegWithholding> withholdings;  // in the order of the lines' transaction key
-  std::vector<CkRegDeduction> deductions;      // likewise
 };
 
-// What a printed line shows, kept for the export.
-struct CkRegPrinted {
-  const CkRegLine* line = nullptr;
-  std::string checkNo, name;
-  std::array<Decimal, 12> ded{};
+// Where a deduction kind was met first: the taken paycheck (in id order), its detail lines (0) or
+// deduction rows (1), and the count of kinds looked at before it in that reading.
+struct CkRegMet {
+  std::size_t taken = 0;
+  int rows = 0;
+  std::size_t seq = 0;
+  auto operator<=>(const CkRegMet&) const = default;
 };
 
 std::string ckRegNumber(const Decimal& d) {
@@ -173,19 +197,20 @@ class CheckRegister : public fw::SettingReportRun {
     c.push_back(blank);
     x.push_back(ckRegJoin(c));
     x.emplace_back();
+    std::array<Decimal, 12> ded;
     for (std::size_t i = 0; i < printed_.size(); ++i) {
-      const CkRegPrinted& p = printed_[i];
-      const CkRegLine& l = *p.line;
-      c = {p.checkNo, p.name, blank, blank};
+      const CkRegLine& l = *printed_[i];
+      shownDeductions(l, ded);
+      c = {shownCheckNo(l), shownName(l), blank, blank};
       if (premium_) c.push_back(blank);
       c.insert(c.end(), {ckRegNumber(l.taxable), ckRegNumber(l.fed), ckRegNumber(l.state)});
-      for (int k = 0; k < 6; ++k) c.push_back(ckRegNumber(p.ded[k]));
+      for (int k = 0; k < 6; ++k) c.push_back(ckRegNumber(ded[k]));
       c.push_back(ckRegNumber(l.net));
       x.push_back(ckRegJoin(c));
       c = {ckRegDate(l.checkDate), l.printId, ckRegNumber(l.reg), ckRegNumber(l.ovt)};
       if (premium_) c.push_back(ckRegNumber(l.prem));
       c.insert(c.end(), {ckRegNumber(l.nonTax), ckRegNumber(l.fica), ckRegNumber(l.local)});
-      for (int k = 6; k < 12; ++k) c.push_back(ckRegNumber(p.ded[k]));
+      for (int k = 6; k < 12; ++k) c.push_back(ckRegNumber(ded[k]));
       x.push_back(ckRegJoin(c));
       if (i + 1 < printed_.size()) x.emplace_back();
     }
@@ -209,20 +234,19 @@ class CheckRegister : public fw::SettingReportRun {
   std::vector<std::string> limits_;
   bool allDeductions_ = true;
   std::vector<unsigned> listed_;                     // the setting's deduction list, in its order
-  std::deque<CkRegLine> lines_;                      // stay where they are as lines are added
-  struct CkRegKeyHash {
-    std::size_t operator()(const std::pair<std::string, unsigned>& k) const {
-      return std::hash<std::string>()(k.first) * 31 + k.second;
-    }
-  };
-  std::unordered_map<std::pair<std::string, unsigned>, std::size_t, CkRegKeyHash> lineAt_;
+  CkRegLines lines_;
+  // The lines by check number and employee: an open-addressed table of line index + 1 (0: free),
+  // its size a power of two, at most half full.
+  std::vector<std::uint32_t> lineSlots_;
+  std::vector<CkRegAmount> amounts_;                 // by line once the reading is done
   std::unordered_map<unsigned, CkRegEmployee> employees_;   // every employee, by number
   std::size_t lineIndex_ = 0;                                // the line lineOf answered last
   std::vector<CkRegKind> kinds_;
+  std::vector<CkRegMet> kindMet_;                    // per kind: where it was met first
   std::map<std::pair<char, unsigned>, int> kindAt_;
   std::vector<int> column_;                          // kind -> deduction column 0..11
   std::array<std::string, 12> dedName_{};
-  std::vector<CkRegPrinted> printed_;
+  std::vector<const CkRegLine*> printed_;           // the lines in their printed order, for the export
   CkRegLine tot_;
   std::array<Decimal, 12> totDed_{};
 
@@ -326,9 +350,10 @@ class CheckRegister : public fw::SettingReportRun {
     return it == employees_.end() ? nullptr : &it->second;
   }
 
-  // The employees' names, numbers and executive marks, in one read.
+  // The employees' names, numbers and executive marks, in one read, once for the run (the lines keep
+  // their employee's place in the map).
   void readEmployees() {
-    employees_.clear();
+    if (!employees_.empty()) return;
     db::clear(PRE.file());
     db::View v(PRE.file());
     v.setOrder(PRE.KEYEMPLOYEEID);
@@ -339,34 +364,55 @@ class CheckRegister : public fw::SettingReportRun {
     db::clear(PRE.file());
   }
 
-  int kind(char type, unsigned id, const std::string& abbreviation) {
+  int kind(char type, unsigned id, const std::string& abbreviation, const CkRegMet& met) {
     auto [it, added] = kindAt_.try_emplace({type, id}, static_cast<int>(kinds_.size()));
-    if (added) kinds_.push_back({type, id, abbreviation});
+    if (added) {
+      kinds_.push_back({type, id, abbreviation});
+      kindMet_.push_back(met);
+    } else if (met < kindMet_[it->second]) {
+      kindMet_[it->second] = met;
+    }
     return it->second;
   }
 
-  static void addTo(CkRegLine& l, int k, const Decimal& amount) {
-    for (auto& [kk, a] : l.deductions)
-      if (kk == k) {
-        a += amount;
-        return;
-      }
-    l.deductions.emplace_back(k, amount);
+  void addTo(std::size_t line, int k, const Decimal& amount) { amounts_.push_back({line, k, amount}); }
+
+  static std::size_t lineHash(std::string_view checkNo, unsigned employee) {
+    return std::hash<std::string_view>()(checkNo) * 31 + employee;
+  }
+  void slotLine(std::size_t index) {
+    const std::size_t mask = lineSlots_.size() - 1;
+    std::size_t h = lineHash(lines_[index].checkNo, lines_[index].employee) & mask;
+    while (lineSlots_[h] != 0) h = (h + 1) & mask;
+    lineSlots_[h] = static_cast<std::uint32_t>(index + 1);
   }
 
   CkRegLine& lineOf() {
     const std::string no = PRTR.CheckNo.clip();
-    auto [it, added] = lineAt_.try_emplace({no, PRTR.EmployeeID}, lines_.size());
-    lineIndex_ = it->second;
-    if (!added) return lines_[it->second];
-    CkRegLine& l = lines_.emplace_back();
+    const unsigned id = PRTR.EmployeeID;
+    if (lineSlots_.size() < 2 * (lines_.size() + 1)) {
+      lineSlots_.assign(std::max<std::size_t>(1024, lineSlots_.size() * 2), 0);
+      for (std::size_t i = 0; i < lines_.size(); ++i) slotLine(i);
+    }
+    const std::size_t mask = lineSlots_.size() - 1;
+    std::size_t h = lineHash(no, id) & mask;
+    for (; lineSlots_[h] != 0; h = (h + 1) & mask) {
+      CkRegLine& known = lines_[lineSlots_[h] - 1];
+      if (known.employee == id && known.checkNo == no) {
+        lineIndex_ = lineSlots_[h] - 1;
+        return known;
+      }
+    }
+    lineSlots_[h] = static_cast<std::uint32_t>(lines_.size() + 1);
+    lineIndex_ = lines_.size();
+    CkRegLine& l = lines_.add();
     l.checkNo = no;
     l.checkDate = PRTR.CheckDate;
     l.employee = PRTR.EmployeeID;
     l.directDeposit = PRTR.DirectDeposit;
+    l.person = employee(PRTR.EmployeeID);
     if (GLL.TYPEE != 0) {
-      const CkRegEmployee* e = employee(PRTR.EmployeeID);
-      const long ssn = e ? e->ssn : 0;
+      const long ssn = l.person ? l.person->ssn : 0;
       l.printId = rt::format(rt::Value(static_cast<long long>(ssn)), "@P###-##-####P");
     } else {
       l.printId = std::to_string(PRTR.EmployeeID);
@@ -376,9 +422,14 @@ class CheckRegister : public fw::SettingReportRun {
   }
 
   // Every paycheck in id order once (the fields the register shows and tests); then the detail lines
-  // and deduction rows of the paychecks it takes, in grouped ranges of their transaction key; then
-  // each taken paycheck's withholdings and deductions into its line, in id order.
+  // and deduction rows of the paychecks it takes, in grouped ranges of their transaction key, each
+  // into its paycheck's line as it is read. The deduction columns are ordered by abbreviation and,
+  // among kinds of one abbreviation, by where each was met first going through the taken paychecks
+  // in id order (a paycheck's detail lines before its deduction rows).
   void scan() {
+    // every paycheck of the year and its rows: read through the operating system's cache, not mapped
+    // into the process page by page
+    db::BoundedReads bounded(PRTR.file());
     readEmployees();
     std::vector<CkRegTaken> taken;
     {
@@ -403,49 +454,55 @@ class CheckRegister : public fw::SettingReportRun {
         l.nonTax += Decimal(PRTR.NonTaxPay);
         l.fica += Decimal(PRTR.SSWithheld) + Decimal(PRTR.MCWithheld) + Decimal(PRTR.T2Withheld);
         l.local += Decimal(PRTR.Local);
-        taken.push_back({PRTR.TransID, lineIndex_, {}, {}});
+        taken.push_back({PRTR.TransID, lineIndex_});
       }
     }
     std::vector<long> numbers;
     numbers.reserve(taken.size());
     for (const CkRegTaken& t : taken) numbers.push_back(t.trans);
-    // id order: a paycheck's rows found by a binary search of the numbers
-    auto takenOf = [&taken, &numbers](long trans) -> CkRegTaken& {
-      return taken[static_cast<std::size_t>(std::lower_bound(numbers.begin(), numbers.end(), trans) - numbers.begin())];
+    // id order: a paycheck found by a binary search of the numbers
+    auto takenAt = [&numbers](long trans) {
+      return static_cast<std::size_t>(std::lower_bound(numbers.begin(), numbers.end(), trans) - numbers.begin());
     };
+    std::size_t seq = 0;
+    // the employee's withholdings kept on the detail lines
     cvnpr::ReadTransactionRuns(PRDET, PRDET.KEYTRANSID, numbers,
                         {"TransID", "WCEmple", "AddWCEmple", "StateUnempWith", "LBEmple", "SDIWithheld"}, [&] {
-                          takenOf(PRDET.TransID).withholdings.push_back(
-                              {Decimal(PRDET.WCEmple), Decimal(PRDET.AddWCEmple), Decimal(PRDET.StateUnempWith),
-                               Decimal(PRDET.LBEmple), Decimal(PRDET.SDIWithheld)});
+                          const std::size_t t = takenAt(PRDET.TransID);
+                          const std::size_t l = taken[t].line;
+                          const Decimal wc(PRDET.WCEmple), addWc(PRDET.AddWCEmple), unemp(PRDET.StateUnempWith),
+                              liab(PRDET.LBEmple), sdi(PRDET.SDIWithheld);
+                          if (!wc.isZero() || !addWc.isZero()) addTo(l, kind('E', 1, "WCDed", {t, 0, seq++}), wc + addWc);
+                          if (!unemp.isZero()) addTo(l, kind('E', 2, "Unemp", {t, 0, seq++}), unemp);
+                          if (!liab.isZero()) addTo(l, kind('E', 3, "LiabR", {t, 0, seq++}), liab);
+                          if (!sdi.isZero()) addTo(l, kind('E', 4, "SDI", {t, 0, seq++}), sdi);
                         });
+    // the standard deductions
+    seq = 0;
     cvnpr::ReadTransactionRuns(PRTRD, PRTRD.KEYTRANSID, numbers, {"TransID", "DedNumber", "Amount"}, [&] {
-      takenOf(PRTRD.TransID).deductions.push_back({static_cast<unsigned>(PRTRD.DedNumber), Decimal(PRTRD.Amount)});
+      const std::size_t t = takenAt(PRTRD.TransID);
+      const unsigned n = static_cast<unsigned>(PRTRD.DedNumber);
+      const Decimal amount(PRTRD.Amount);
+      auto known = kindAt_.find({'S', n});
+      int k = 0;
+      if (known != kindAt_.end()) {
+        k = kind('S', n, {}, {t, 1, seq++});
+      } else {
+        if (!allDeductions_ && std::find(listed_.begin(), listed_.end(), n) == listed_.end()) return;
+        const std::size_t at = seq++;
+        PRD.DedNumber = static_cast<std::uint16_t>(n);
+        k = kind('S', n, db::get(PRD.KEYDEDNUMBER) ? PRD.Abbreviation.clip() : std::string(), {t, 1, at});
+      }
+      addTo(taken[t].line, k, amount);
     });
-    for (const CkRegTaken& t : taken) {
-      CkRegLine& l = lines_[t.line];
-      // the employee's withholdings kept on the detail lines
-      for (const CkRegWithholding& w : t.withholdings) {
-        const Decimal wc = w.wc + w.addWc;
-        if (!w.wc.isZero() || !w.addWc.isZero()) addTo(l, kind('E', 1, "WCDed"), wc);
-        if (!w.unemp.isZero()) addTo(l, kind('E', 2, "Unemp"), w.unemp);
-        if (!w.liab.isZero()) addTo(l, kind('E', 3, "LiabR"), w.liab);
-        if (!w.sdi.isZero()) addTo(l, kind('E', 4, "SDI"), w.sdi);
-      }
-      // the standard deductions
-      for (const CkRegDeduction& d : t.deductions) {
-        const unsigned n = d.number;
-        auto known = kindAt_.find({'S', n});
-        int k = 0;
-        if (known != kindAt_.end()) {
-          k = known->second;
-        } else {
-          if (!allDeductions_ && std::find(listed_.begin(), listed_.end(), n) == listed_.end()) continue;
-          PRD.DedNumber = static_cast<std::uint16_t>(n);
-          k = kind('S', n, db::get(PRD.KEYDEDNUMBER) ? PRD.Abbreviation.clip() : std::string());
-        }
-        addTo(l, k, d.amount);
-      }
+    // each line's amounts side by side, in the order they were read
+    std::stable_sort(amounts_.begin(), amounts_.end(),
+                     [](const CkRegAmount& a, const CkRegAmount& b) { return a.line < b.line; });
+    for (std::size_t i = 0; i < amounts_.size();) {
+      CkRegLine& l = lines_[amounts_[i].line];
+      l.amountsFrom = i;
+      while (i < amounts_.size() && amounts_[i].line == amounts_[l.amountsFrom].line) ++i;
+      l.amountsTo = i;
     }
   }
 
@@ -453,8 +510,10 @@ class CheckRegister : public fw::SettingReportRun {
   void headings(report::Report& r) {
     std::vector<int> order(kinds_.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-    std::stable_sort(order.begin(), order.end(),
-                     [this](int a, int b) { return kinds_[a].abbreviation < kinds_[b].abbreviation; });
+    std::sort(order.begin(), order.end(), [this](int a, int b) {
+      if (kinds_[a].abbreviation != kinds_[b].abbreviation) return kinds_[a].abbreviation < kinds_[b].abbreviation;
+      return kindMet_[a] < kindMet_[b];
+    });
     column_.assign(kinds_.size(), 11);
     for (std::size_t pos = 0; pos < order.size(); ++pos) column_[order[pos]] = static_cast<int>(std::min<std::size_t>(pos, 11));
     dedName_.fill(std::string());
@@ -463,10 +522,22 @@ class CheckRegister : public fw::SettingReportRun {
     for (int i = 0; i < 12; ++i) r.setValue("DEDNAME" + std::to_string(i + 1), dedName_[i]);
   }
 
+  // What a printed line shows in its check number, name and deduction columns (its export line too).
+  std::string shownCheckNo(const CkRegLine& l) const {
+    return l.directDeposit ? (rt::clip(l.checkNo) + " (DDep)").substr(0, 15) : l.checkNo;
+  }
+  std::string shownName(const CkRegLine& l) const {
+    return l.person ? l.person->fullName : std::string();
+  }
+  void shownDeductions(const CkRegLine& l, std::array<Decimal, 12>& ded) const {
+    ded.fill(Decimal());
+    for (std::size_t i = l.amountsFrom; i < l.amountsTo; ++i) ded[column_[amounts_[i].kind]] += amounts_[i].amount;
+  }
+
   void printLines(report::Report& r) {
     std::vector<const CkRegLine*> order;
     order.reserve(lines_.size());
-    for (const CkRegLine& l : lines_) order.push_back(&l);
+    for (std::size_t i = 0; i < lines_.size(); ++i) order.push_back(&lines_[i]);
     std::stable_sort(order.begin(), order.end(), [](const CkRegLine* a, const CkRegLine* b) {
       if (a->directDeposit != b->directDeposit) return a->directDeposit < b->directDeposit;
       if (a->checkNo != b->checkNo) return a->checkNo < b->checkNo;
@@ -485,17 +556,13 @@ class CheckRegister : public fw::SettingReportRun {
                  &net = r.value("LCQ:NETWK");
     std::array<report::Cell*, 12> ded{};
     for (int k = 0; k < 12; ++k) ded[k] = &r.value("DEDWK" + std::to_string(k + 1));
+    std::array<Decimal, 12> lineDed;
     for (std::size_t i = 0; i < order.size(); ++i) {
       const CkRegLine& l = *order[i];
-      CkRegPrinted& p = printed_.emplace_back();
-      p.line = &l;
-      const CkRegEmployee* e = employee(l.employee);
-      p.name = e ? e->fullName : std::string();
-      for (const auto& [k, amount] : l.deductions) p.ded[column_[k]] += amount;
-      p.checkNo = l.checkNo;
-      if (l.directDeposit) p.checkNo = (rt::clip(l.checkNo) + " (DDep)").substr(0, 15);
-      checkNo = report::Cell(p.checkNo);
-      fullName = report::Cell(p.name);
+      printed_.push_back(&l);
+      shownDeductions(l, lineDed);
+      checkNo = report::Cell(shownCheckNo(l));
+      fullName = report::Cell(shownName(l));
       checkDate = report::Cell(static_cast<long long>(l.checkDate));
       printId = report::Cell(l.printId);
       reg = report::Cell(l.reg);
@@ -508,7 +575,7 @@ class CheckRegister : public fw::SettingReportRun {
       state = report::Cell(l.state);
       local = report::Cell(l.local);
       net = report::Cell(l.net);
-      for (int k = 0; k < 12; ++k) *ded[k] = report::Cell(p.ded[k]);
+      for (int k = 0; k < 12; ++k) *ded[k] = report::Cell(lineDed[k]);
       r.print(detail);
       tot_.reg += l.reg;
       tot_.ovt += l.ovt;
@@ -520,7 +587,7 @@ class CheckRegister : public fw::SettingReportRun {
       tot_.state += l.state;
       tot_.local += l.local;
       tot_.net += l.net;
-      for (int k = 0; k < 12; ++k) totDed_[k] += p.ded[k];
+      for (int k = 0; k < 12; ++k) totDed_[k] += lineDed[k];
       if (i + 1 < order.size()) r.print("SPACE");
     }
     r.setValue("TOTALREGULARHOURS", tot_.reg);

@@ -157,6 +157,8 @@ bool Report::setPicture(int number, std::string_view picture) {
   Control* c = controlAt(number);
   if (!c) return false;
   c->picture = picture;
+  const auto ci = static_cast<std::size_t>(c - t_.controls.data());
+  if (ci < lastShown_.size()) lastShown_[ci].known = false;
   return true;
 }
 
@@ -308,7 +310,26 @@ std::string Report::controlText(const Control& c) {
   if (c.use.empty()) return c.text;
   Cell scratch;
   const Cell* v = controlValue(c, scratch);
-  return v ? applyPicture(*v, c.picture) : std::string();
+  if (!v) return std::string();
+  // A column shows the same number on many lines (zeros, the hours of a week, the check date): the
+  // control keeps the last number it formatted with its text, and the same number (same kind, same
+  // digits and places) takes that text again. The text depends on the value and the picture alone.
+  const Cell::Kind kind = v->kind();
+  if (c.picture.empty() || (kind != Cell::Kind::Long && kind != Cell::Kind::Decimal)) return applyPicture(*v, c.picture);
+  const auto ci = static_cast<std::size_t>(&c - t_.controls.data());
+  if (lastShown_.size() != t_.controls.size()) lastShown_.assign(t_.controls.size(), LastShown());
+  LastShown& last = lastShown_[ci];
+  if (last.known && last.kind == kind &&
+      (kind == Cell::Kind::Long ? last.whole == v->asLong()
+                                : last.number.mantissa() == v->asDecimal().mantissa() &&
+                                      last.number.places() == v->asDecimal().places()))
+    return last.text;
+  last.text = applyPicture(*v, c.picture);
+  last.kind = kind;
+  if (kind == Cell::Kind::Long) last.whole = v->asLong();
+  else last.number = v->asDecimal();
+  last.known = true;
+  return last.text;
 }
 
 std::string Report::formatted(int number) {
@@ -445,8 +466,16 @@ bool Report::drawBand(int index, int x, int y) {
 }
 
 bool Report::startPage() {
-  page_ = std::make_unique<Page>();
-  page_->items.reserve(itemsOnLastPage_);   // pages of a report hold about as many items each
+  // The last page's storage is filled again: the room for its items (pages of a report hold about as
+  // many items each) is not made anew for every page.
+  if (spare_) {
+    page_ = std::move(spare_);
+    page_->items.clear();
+    page_->fonts.clear();
+    page_->hasPageCount = false;
+  } else {
+    page_ = std::make_unique<Page>();
+  }
   std::fill(pageFontOf_.begin(), pageFontOf_.end(), -1);
   page_->width = pageWidth();
   page_->height = pageHeight();
@@ -493,8 +522,7 @@ bool Report::finishPage() {
   }
   if (page_->hasPageCount) pagesWithCount_.push_back(static_cast<int>(pages_.size()));
   pages_.push_back(PageEntry{file, page_->width, page_->height});
-  itemsOnLastPage_ = page_->items.size();
-  page_.reset();
+  spare_ = std::move(page_);
   return true;
 }
 

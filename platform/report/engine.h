@@ -188,13 +188,22 @@ class Report {
   // The value a control shows, without copying it: in the values set, else the resolver's answer
   // in `scratch`; null when neither has it.
   const Cell* controlValue(const Control& c, Cell& scratch);
+  // Per control: the last number a string control formatted and the text it gave (see controlText).
+  struct LastShown {
+    bool known = false;
+    Cell::Kind kind = Cell::Kind::Empty;
+    long long whole = 0;
+    rt::Decimal number;
+    std::string text;
+  };
+  std::vector<LastShown> lastShown_;
   Resolver resolver_;
   PageNamer namer_;
   PageList pages_;
   PageFileKeeper keeper_;
   std::vector<int> pagesWithCount_;      // indexes into pages_
   std::unique_ptr<Page> page_;           // the page being filled
-  std::size_t itemsOnLastPage_ = 0;
+  std::unique_ptr<Page> spare_;          // the last page written, its storage kept for the next
   int pageNo_ = 0;
   int rowTop_ = 0, rowHeight_ = 0, rowX_ = 0;
   bool rowOpen_ = false, rowAcross_ = false, pageHasBody_ = false;

@@ -26,29 +26,37 @@ constexpr std::size_t kHeaderSize = 8 + 2 + 2 + 4 + 4 + 4 + 4;
 constexpr std::uint32_t kMaxFonts = 65535;
 constexpr std::uint32_t kMaxText = 1u << 24;
 
-class Writer {
+// Fills a buffer of the file's size, known before writing, through a cursor: one bounds-free store
+// per field instead of a growing string's append.
+class PageBytes {
  public:
-  void reserve(std::size_t n) { buf_.reserve(n); }
-  void bytes(const void* p, std::size_t n) { buf_.append(static_cast<const char*>(p), n); }
-  void u8(std::uint8_t v) { buf_.push_back(static_cast<char>(v)); }
+  explicit PageBytes(char* p) : p_(p) {}
+  void bytes(const void* p, std::size_t n) {
+    std::memcpy(p_, p, n);
+    p_ += n;
+  }
+  void u8(std::uint8_t v) { *p_++ = static_cast<char>(v); }
   void u16(std::uint16_t v) {
-    const char b[2] = {static_cast<char>(v), static_cast<char>(v >> 8)};
-    buf_.append(b, 2);
+    p_[0] = static_cast<char>(v);
+    p_[1] = static_cast<char>(v >> 8);
+    p_ += 2;
   }
   void u32(std::uint32_t v) {
-    const char b[4] = {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
-                       static_cast<char>(v >> 24)};
-    buf_.append(b, 4);
+    p_[0] = static_cast<char>(v);
+    p_[1] = static_cast<char>(v >> 8);
+    p_[2] = static_cast<char>(v >> 16);
+    p_[3] = static_cast<char>(v >> 24);
+    p_ += 4;
   }
   void i32(int v) { u32(static_cast<std::uint32_t>(v)); }
   void str(const std::string& s) {
     u32(static_cast<std::uint32_t>(s.size()));
-    buf_.append(s);
+    bytes(s.data(), s.size());
   }
-  std::string& data() { return buf_; }
+  char* at() const { return p_; }
 
  private:
-  std::string buf_;
+  char* p_;
 };
 
 class Reader {
@@ -169,12 +177,14 @@ std::uint16_t Page::fontIndex(const PageFont& f) {
 }
 
 bool writePageFile(const std::string& path, const Page& page, std::string& error) {
-  Writer w;
-  // the file's size, known before writing: the buffer is made once
+  // the file's size, known before writing; the buffer is the thread's own and kept from page to page
+  // (a report writes thousands of pages of about the same size)
   std::size_t size = kHeaderSize + 4;
   for (const PageFont& f : page.fonts) size += 9 + f.face.size();
   for (const PageItem& it : page.items) size += 37 + it.text.size();
-  w.reserve(size);
+  thread_local std::string buffer;
+  if (buffer.size() < size) buffer.resize(size);
+  PageBytes w(buffer.data());
   w.bytes(kMagic, 8);
   w.u16(kVersion);
   w.u16(page.hasPageCount ? 1 : 0);
@@ -202,13 +212,13 @@ bool writePageFile(const std::string& path, const Page& page, std::string& error
     w.str(it.text);
   }
   w.bytes(kEndMark, 4);
+  const std::string_view d(buffer.data(), static_cast<std::size_t>(w.at() - buffer.data()));
   // Pages hold payroll data: readable by the owner only, and a link at the name is not written through.
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) {
     error = "Page file cannot be written: " + path + " (" + std::strerror(errno) + ")";
     return false;
   }
-  const std::string& d = w.data();
   std::size_t done = 0;
   while (done < d.size()) {
     const ssize_t n = ::write(fd, d.data() + done, d.size() - done);
@@ -217,6 +227,7 @@ bool writePageFile(const std::string& path, const Page& page, std::string& error
     done += static_cast<std::size_t>(n);
   }
   const bool ok = (::close(fd) == 0) && done == d.size();
+  if (buffer.size() > (std::size_t(4) << 20)) std::string().swap(buffer);  // an unusually large page's
   if (!ok) {
     error = "Page file cannot be written: " + path;
     return false;

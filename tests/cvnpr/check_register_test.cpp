@@ -239,6 +239,48 @@ TEST_F(CheckRegisterTest, DeductionColumnsUpToTwelveThenMore) {
   }
 }
 
+// Kinds of one heading take their columns in the order they are met going through the paychecks in
+// id order, a paycheck's detail lines before its deduction rows: the first paycheck's standard "SDI",
+// then the second one's withheld SDI (a detail line), then its own standard "SDI".
+TEST_F(CheckRegisterTest, KindsOfOneHeadingInTheOrderTheyAreMet) {
+  const long jan9 = rt::date(1, 9, 2026);
+  addCheck(1, 7, "1001", jan9);
+  addCheck(2, 7, "1002", jan9);
+  addDeduction(4, "SDI");
+  addDeduction(5, "SDI");
+  addDeductionLine(1, 5, 3);
+  addDeductionLine(2, 4, 11);
+  db::clear(PRDET.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRDET.KEYRECORDID));
+  PRDET.TransID = 2;
+  PRDET.SDIWithheld = rt::Decimal(7);
+  ASSERT_TRUE(db::add(PRDET.file()));
+  const std::vector<std::string> lines = exportRun();
+  ASSERT_GE(lines.size(), 11u);
+  auto cells = [](const std::string& line) {
+    std::vector<std::string> c;
+    std::stringstream in(line);
+    for (std::string cell; std::getline(in, cell, '\t');) c.push_back(cell);
+    return c;
+  };
+  const std::vector<std::string> heading = cells(lines[4]), first = cells(lines[7]), second = cells(lines[10]);
+  ASSERT_EQ(heading.size(), 14u);
+  ASSERT_EQ(first.size(), 14u);
+  ASSERT_EQ(second.size(), 14u);
+  EXPECT_EQ(first[0], "1001");
+  EXPECT_EQ(second[0], "1002");
+  const struct {
+    std::size_t cell;
+    const char *heading, *first, *second;
+  } columns[] = {{7, "SDI", "3.00", "0.00"}, {8, "SDI", "0.00", "7.00"}, {9, "SDI", "0.00", "11.00"}, {10, "", "0.00", "0.00"}};
+  for (const auto& c : columns) {
+    SCOPED_TRACE(c.cell);
+    EXPECT_EQ(heading[c.cell], c.heading);
+    EXPECT_EQ(first[c.cell], c.first);
+    EXPECT_EQ(second[c.cell], c.second);
+  }
+}
+
 // Check-number limits compare text; executives are left out without the right; a railroad employer
 // reads "RR Tax"; the limit lines of the footer.
 TEST_F(CheckRegisterTest, SelectionAndLimitLines) {

@@ -394,6 +394,41 @@ TEST(ReportValues, StringsGoThroughPicturesAndChecksShowTheirState) {
             "text 2166,200 834,167 \"Arial\" 10 left \"Active\"\n");
 }
 
+// A column keeps the text of the number it showed last: a number that differs only in its places, a
+// whole number of the same digits, or a new picture formats again.
+TEST(ReportValues, AColumnShowingTheSameNumberAgainShowsItsOwnText) {
+  auto r = report::Report::open("testmod", "PICS");
+  ASSERT_TRUE(r);
+  auto decimal = [](const char* text) {
+    rt::Decimal d;
+    EXPECT_TRUE(rt::Decimal::parse(text, d)) << text;
+    return d;
+  };
+  const int amount = r->find("AMOUNT");
+  const struct {
+    report::Cell value;
+    const char* picture;  // set before the value, when given
+    const char* shown;
+  } steps[] = {
+      {decimal("1234.5"), nullptr, "  1,234.50"}, {decimal("1234.5"), nullptr, "  1,234.50"},
+      {decimal("123.45"), nullptr, "    123.45"}, {decimal("1234.51"), nullptr, "  1,234.51"},
+      {12345L, nullptr, " 12,345.00"},          {decimal("12345"), nullptr, " 12,345.00"},
+      {decimal("12345"), "@n12.3", "  12,345.000"}, {12345L, nullptr, "  12,345.000"},
+      {report::Cell("7"), nullptr, "       7.000"}, {report::Cell(), nullptr, ""},
+      {12345L, "@n5", "12345"},
+  };
+  for (const auto& step : steps) {
+    if (step.picture) r->setPicture(amount, step.picture);
+    r->setValue("AMOUNT", step.value);
+    EXPECT_EQ(r->formatted(amount), step.shown) << step.value.toString();
+  }
+  report::Cell& day = r->value("DAY");
+  for (const auto& [count, shown] : {std::pair{4L, " 1/01/1801"}, {4L, " 1/01/1801"}, {5L, " 1/02/1801"}, {4L, " 1/01/1801"}}) {
+    day = count;
+    EXPECT_EQ(r->formatted(r->find("DAY")), shown);
+  }
+}
+
 CVN_REPORT_TEMPLATES(testmod_amounts, "testmod", R"(
 report AMOUNTS paper(letter) at(0,0,8500,11000) font("Arial",10)
   detail D at(,,8500,200)
