@@ -2,6 +2,7 @@
 // read in a few reads of the table's transaction key instead of one read per paycheck: the chosen
 // numbers in runs of close numbers, up to 32 runs to one read (the store leaves out the rows between
 // the runs from the key alone), a group of runs spanning at most a few times the paychecks it reads.
+// A group of one run (a year's paychecks, numbered one after the other) is read as that range alone.
 //
 //   cvnpr::ReadTransactionRuns(PRDET, PRDET.KEYTRANSID, numbers, {"TransID", "State"}, [&] { ... PRDET ... });
 //
@@ -41,8 +42,10 @@ void ReadTransactionRuns(Buffer& buffer, const db::Key& key, const std::vector<l
     if (!orderText.empty()) v.setOrder(orderText);
     v.setRange("TransID", rt::Value(static_cast<long long>(group.front().first)),
                rt::Value(static_cast<long long>(group.back().second)));
-    // always as many alternatives, so that every group's read is the same statement
-    for (std::size_t k = 0; k < kRunsPerRead; ++k) {
+    // a group of several runs: always as many alternatives, so that every such group's read is the
+    // same statement; a group of one run is that range alone (the store then tests no alternatives
+    // on each row of it)
+    for (std::size_t k = 0; group.size() > 1 && k < kRunsPerRead; ++k) {
       const auto& run = group[std::min(k, group.size() - 1)];
       v.setRange("TransID", rt::Value(static_cast<long long>(run.first)), rt::Value(static_cast<long long>(run.second)),
                  static_cast<int>(k) + 1);

@@ -225,7 +225,9 @@ class FedQuarterReport : public fw::SettingReportRun {
   std::string nothingText_;
   QuarterParameterLines limits_;
   Totals tot_;
-  std::vector<FedPaycheck> paychecks_;   // by employee, then transaction id
+  std::deque<FedPaycheck> paychecks_;    // in transaction id order
+  std::vector<std::size_t> byEmployee_;  // paychecks_ by employee, then transaction id
+  std::vector<std::size_t> employeeStart_;   // an employee's first place in byEmployee_ (employee + 1: past the last)
   std::vector<FutaRateEntry> rates_;
   std::map<std::uint16_t, MonthMark> months_[3];
   std::unordered_set<std::uint16_t> quarterCount_;
@@ -270,27 +272,30 @@ class FedQuarterReport : public fw::SettingReportRun {
   }
 
   // Every paid paycheck from the period before the year's first to the period after the run's last,
-  // of the employees chosen, with the lines of those in the FUTA window.
+  // of the employees chosen, read once in transaction id order, with the lines of those in the FUTA
+  // window. A line neither the FUTA summary nor a share can use is not kept: one without FUTA wages
+  // and tax, of a paycheck that has FUTA wages already (only a paycheck without them is given a
+  // share, over all its lines).
   void readPaychecks() {
     const QuarterEndData& q = QuarterEnd();
     paychecks_.clear();
-    std::unordered_set<std::uint16_t> chosen;
-    for (const QuarterEmployee& e : q.QuarterEndEmployeeQueue) chosen.insert(static_cast<std::uint16_t>(e.PEQID));
+    byEmployee_.clear();
+    employeeStart_.assign(65537, 0);
+    std::vector<bool> chosen(65536, false);
+    for (const QuarterEmployee& e : q.QuarterEndEmployeeQueue) chosen[static_cast<std::uint16_t>(e.PEQID)] = true;
     const long lo = std::max(0L, long(q.YearStartPeriod) - 1), hi = long(q.RangeLastPeriod) + 1;
     {
       db::View v(PRTR.file());
-      v.setOrder(PRTR.KEYPAID);
+      v.setOrder(PRTR.KEYPAIDTRANSID);
       v.setRange("Paid", rt::Value(1), rt::Value(1));
       v.setRange("FPPaid", rt::Value(lo), rt::Value(hi));
       v.setReadFields({"CheckDate", "EmployeeID", "FPPaid", "FUTAWages", "FedUnemp", "FedWages", "Federal", "GrossPay",
                        "NonTaxPay", "OvtHours", "PeriodEndDate", "PremiumHours", "RegHours", "ReportedTips", "SSTips",
                        "TransID"});
       if (!v.open()) return;
-      // gathered where they stay as more come, then moved once into the sorted list
-      std::deque<FedPaycheck> read;
       while (v.next()) {
-        if (!chosen.count(PRTR.EmployeeID)) continue;
-        FedPaycheck p;
+        if (!chosen[PRTR.EmployeeID]) continue;
+        FedPaycheck& p = paychecks_.emplace_back();
         p.CheckDate = PRTR.CheckDate;
         p.EmployeeID = PRTR.EmployeeID;
         p.FPPaid = PRTR.FPPaid;
@@ -307,40 +312,49 @@ class FedQuarterReport : public fw::SettingReportRun {
         p.REPORTEDTIPS = PRTR.ReportedTips;
         p.SSTIPS = PRTR.SSTips;
         p.TransID = PRTR.TransID;
-        read.push_back(std::move(p));
       }
-      paychecks_.reserve(read.size());
-      for (FedPaycheck& p : read) paychecks_.push_back(std::move(p));
     }
-    std::sort(paychecks_.begin(), paychecks_.end(), [](const FedPaycheck& a, const FedPaycheck& b) {
-      return a.EmployeeID != b.EmployeeID ? a.EmployeeID < b.EmployeeID : a.TransID < b.TransID;
-    });
+    // by employee, then transaction id: the read's order kept within each employee
+    for (const FedPaycheck& p : paychecks_) ++employeeStart_[std::size_t(p.EmployeeID) + 1];
+    for (std::size_t e = 1; e < employeeStart_.size(); ++e) employeeStart_[e] += employeeStart_[e - 1];
+    byEmployee_.resize(paychecks_.size());
+    {
+      std::vector<std::size_t> next(employeeStart_.begin(), employeeStart_.end() - 1);
+      for (std::size_t i = 0; i < paychecks_.size(); ++i) byEmployee_[next[paychecks_[i].EmployeeID]++] = i;
+    }
     // the lines of the paychecks in the FUTA window (from the run's first period to its third month)
-    std::unordered_map<std::int32_t, std::size_t> byTrans;
-    std::vector<long> numbers;
+    std::vector<std::pair<long, std::size_t>> window;   // transaction id, paycheck: ascending ids
     for (std::size_t i = 0; i < paychecks_.size(); ++i) {
       const FedPaycheck& p = paychecks_[i];
       if (p.FPPaid < q.RangeFirstPeriod || p.FPPaid > q.MONTH3) continue;
-      byTrans.emplace(p.TransID, i);
-      numbers.push_back(p.TransID);
+      window.emplace_back(p.TransID, i);
     }
-    if (byTrans.empty()) return;
-    std::sort(numbers.begin(), numbers.end());
-    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
-    // the window's paychecks' lines in grouped ranges of the transaction key
+    if (window.empty()) return;
+    std::vector<long> numbers;
+    numbers.reserve(window.size());
+    for (const auto& w : window) numbers.push_back(w.first);
+    // in grouped ranges of the transaction key, so that they come in the order of the ids
+    std::size_t at = 0;
     ReadTransactionRuns(PRDET, PRDET.KEYTRANSID, numbers,
                         {"RecordID", "TransID", "RecordType", "Amount", "FUTAWages", "FedUnempAccr", "UnempState"}, [&] {
-      auto it = byTrans.find(PRDET.TransID);
-      if (it == byTrans.end()) return;
-      FutaLine l;
+      const long t = PRDET.TransID;
+      while (at < window.size() && window[at].first < t) ++at;
+      if (at == window.size() || window[at].first != t) return;
+      FedPaycheck& p = paychecks_[window[at].second];
+      const Decimal wages = PRDET.FUTAWages, tax = PRDET.FedUnempAccr;
+      if (!p.FUTAWages.isZero() && wages.isZero() && tax.isZero()) return;
+      FutaLine& l = p.lines.emplace_back();
       l.recordID = PRDET.RecordID;
       l.recordType = PRDET.RecordType;
       l.amount = PRDET.Amount;
-      l.futaWages = PRDET.FUTAWages;
-      l.futaTax = PRDET.FedUnempAccr;
+      l.futaWages = wages;
+      l.futaTax = tax;
       l.unempState = PRDET.UnempState.clip();
-      paychecks_[it->second].lines.push_back(std::move(l));
-    }, "+PRDET:RecordID");
+    });
+    // each paycheck's lines in record id order
+    const auto byRecord = [](const FutaLine& a, const FutaLine& b) { return a.recordID < b.recordID; };
+    for (FedPaycheck& p : paychecks_)
+      if (!std::is_sorted(p.lines.begin(), p.lines.end(), byRecord)) std::sort(p.lines.begin(), p.lines.end(), byRecord);
   }
 
   // The employees' names and pay periods, and in the quarter modes their yearly figures, deductions
@@ -354,12 +368,10 @@ class FedQuarterReport : public fw::SettingReportRun {
     priorDeductions_.read(PRPD, PRPD.KEYEMPLOYEEDEDYEAR, year_);
   }
 
+  // The employee's places in byEmployee_.
   std::pair<std::size_t, std::size_t> paychecksOf(std::uint16_t employee) const {
-    auto lo = std::lower_bound(paychecks_.begin(), paychecks_.end(), employee,
-                               [](const FedPaycheck& p, std::uint16_t id) { return p.EmployeeID < id; });
-    auto hi = lo;
-    while (hi != paychecks_.end() && hi->EmployeeID == employee) ++hi;
-    return {static_cast<std::size_t>(lo - paychecks_.begin()), static_cast<std::size_t>(hi - paychecks_.begin())};
+    if (employeeStart_.empty()) return {0, 0};
+    return {employeeStart_[employee], employeeStart_[std::size_t(employee) + 1]};
   }
 
   // The shares of the wage base for every employee chosen, written in one transaction: all of them or
@@ -371,14 +383,15 @@ class FedQuarterReport : public fw::SettingReportRun {
       const auto [from, to] = paychecksOf(static_cast<std::uint16_t>(e.PEQID));
       Decimal remaining = wageBase_;
       for (std::size_t i = from; i < to; ++i) {
-        const FedPaycheck& p = paychecks_[i];
+        const FedPaycheck& p = paychecks_[byEmployee_[i]];
         if (long(p.FPPaid) >= long(q.YearStartPeriod) - 1 && long(p.FPPaid) <= long(q.MONTH3) + 1) remaining -= p.FUTAWages;
       }
       if (remaining < Decimal()) remaining = Decimal();
       for (std::size_t i = from; i < to; ++i) {
-        FedPaycheck& p = paychecks_[i];
-        if (p.FPPaid < q.RangeFirstPeriod || p.FPPaid > q.MONTH3 || remaining.isZero()) continue;
-        FedShareWrite w{i, p.FUTAWages, {}};
+        FedPaycheck& p = paychecks_[byEmployee_[i]];
+        // only a paycheck without FUTA wages is given a share
+        if (p.FPPaid < q.RangeFirstPeriod || p.FPPaid > q.MONTH3 || remaining.isZero() || !p.FUTAWages.isZero()) continue;
+        FedShareWrite w{byEmployee_[i], p.FUTAWages, {}};
         for (std::size_t k = 0; k < p.lines.size(); ++k) w.oldLineWages.emplace_back(k, p.lines[k].futaWages);
         const Decimal placed = GiveFutaShare(p.GrossPay, p.FUTAWages, p.lines, remaining);
         if (placed.isZero()) continue;
@@ -472,7 +485,7 @@ class FedQuarterReport : public fw::SettingReportRun {
     } else {
       // the current month or a range of periods: the paychecks themselves (with the shares given)
       for (std::size_t i = from; i < to; ++i) {
-        const FedPaycheck& p = paychecks_[i];
+        const FedPaycheck& p = paychecks_[byEmployee_[i]];
         if (long(p.FPPaid) < long(q.YearStartPeriod) - 1 || long(p.FPPaid) > long(q.RangeLastPeriod) + 1) continue;
         if (p.CheckDate < q.YearStartDate || p.CheckDate > q.RangeEndDate) continue;
         if (p.CheckDate >= q.RangeStartDate) {
@@ -496,7 +509,7 @@ class FedQuarterReport : public fw::SettingReportRun {
     bool hasLines = false;
     Decimal lineYtd, lineQtd;
     for (std::size_t i = from; i < to; ++i) {
-      const FedPaycheck& p = paychecks_[i];
+      const FedPaycheck& p = paychecks_[byEmployee_[i]];
       if (p.FPPaid < q.RangeFirstPeriod || p.FPPaid > q.MONTH3) continue;
       const bool inMonths = p.FPPaid >= q.MONTH1 && p.FPPaid <= q.MONTH3 && q.MONTH1 != 0;
       if (p.CheckDate >= q.RangeStartDate && p.CheckDate <= q.RangeEndDate) {
