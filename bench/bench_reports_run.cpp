@@ -951,7 +951,9 @@ const std::vector<std::string>& employeeYearReads() {
 }
 std::vector<std::string> quarterReads() {
   // the federal report: the employees, their yearly figures and deductions, the year's paid
-  // paychecks and the fourth quarter's lines; the FICA report: the same employees' figures again
+  // paychecks and their lines (its FUTA figures run from the year's first period to the quarter's
+  // last, so the fourth quarter's report reads the whole year's lines); the FICA report: the same
+  // employees' figures again
   return {"SELECT * FROM \"PREMP\" ORDER BY \"LastName\", \"FirstName\"",
           "SELECT * FROM \"PRPRIOR\" WHERE \"EarningsYear\" = ?1 ORDER BY \"EmployeeID\"",
           "SELECT \"EmployeeID\", \"DedNumber\" FROM \"PREMPD\" ORDER BY \"EmployeeID\"",
@@ -962,7 +964,7 @@ std::vector<std::string> quarterReads() {
           "\"SSTips\", \"TransID\" FROM \"PRTRANS\" WHERE \"Paid\" = 1 AND \"CheckDate\" BETWEEN ?2 AND ?3",
           "SELECT l.\"RecordID\", l.\"TransID\", l.\"RecordType\", l.\"Amount\", l.\"FUTAWages\", l.\"FedUnempAccr\", "
           "l.\"UnempState\" FROM \"PRTRANS\" t JOIN \"PRDETAIL\" l ON l.\"TransID\" = t.\"TransID\" "
-          "WHERE t.\"Paid\" = 1 AND t.\"CheckDate\" BETWEEN ?4 AND ?3 ORDER BY l.\"TransID\", l.\"RecordID\""};
+          "WHERE t.\"Paid\" = 1 AND t.\"CheckDate\" BETWEEN ?2 AND ?3 ORDER BY l.\"TransID\", l.\"RecordID\""};
 }
 std::vector<std::string> registerReads() {
   // every paycheck whole in id order, the employee withholdings of their lines, their deductions and
