@@ -184,6 +184,7 @@ std::unordered_map<std::uint16_t, rt::Decimal> w2e_OvertimePayOfYear(int year) {
   const PRTRANS_Record keep = PRTR.record();
   db::clear(PRTR.file());
   {
+    db::BoundedReads bounded(PRTR.file());
     db::View v(PRTR.file());
     v.setOrder(PRTR.KEYPAID);
     v.setRange("Paid", rt::Value(1), rt::Value(1));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -56,6 +57,9 @@ W2YearRows::W2YearRows(int year) : year_(year), was_(w2f_currentRows) {
   std::vector<db::File*> files = {&PRP.file(), &PRPD.file(), &PRPS.file(), &PRPL.file(), &PRES.file(),
                                   &PREL.file(), &PRD.file(), &PRS.file(), &PRLO.file()};
   for (db::File* f : files) fw::access(*f).Open();
+  // every row of the year once: read through the operating system's cache, not mapped into the
+  // process page by page
+  std::optional<db::BoundedReads> bounded(std::in_place, PRP.file());
   // Only the fields the W-2 rows and the electronic file read (W2BoxesOf, the box 12 entries, the
   // state and locality lines): the wide yearly rows are mostly quarter figures and calculated twins.
   prior_.read(PRP, PRP.KEYEMPLOYEEYEAR, year,
@@ -83,6 +87,7 @@ W2YearRows::W2YearRows(int year) : year_(year), was_(w2f_currentRows) {
     localitiesByState_[r.StateID.clip()].push_back(r);
     localitySetup_.try_emplace(r.LocalID.clip(), r);
   });
+  bounded.reset();
   for (db::File* f : files) fw::access(*f).Close();
   w2f_currentRows = this;
 }
