@@ -949,6 +949,13 @@ const std::vector<std::string>& employeeYearReads() {
       "SELECT * FROM \"PRDED\"", "SELECT * FROM \"PRSTATE\"", "SELECT * FROM \"PRLOCAL\""};
   return q;
 }
+std::vector<std::string> w2FileReads() {
+  // the W-2 forms' rows, and the year's paid paychecks the file's overtime check (box 12 code TT) sums
+  std::vector<std::string> q = employeeYearReads();
+  q.push_back("SELECT \"Paid\", \"EmployeeID\", \"CheckDate\", \"OvtEarnings\" FROM \"PRTRANS\" "
+              "WHERE \"Paid\" = 1 AND \"CheckDate\" BETWEEN ?2 AND ?3");
+  return q;
+}
 std::vector<std::string> quarterReads() {
   // the federal report: the employees, their yearly figures and deductions, the year's paid
   // paychecks and their lines (its FUTA figures run from the year's first period to the quarter's
@@ -1147,7 +1154,7 @@ int main(int argc, char** argv) {
       if (which == "quarter") t = runQuarter(company), reads = quarterReads();
       if (which == "register") t = runRegister(company), reads = registerReads();
       if (which == "w2") t = runW2(company), reads = employeeYearReads();
-      if (which == "w2file") t = runW2File(company, n), reads = employeeYearReads();
+      if (which == "w2file") t = runW2File(company, n), reads = w2FileReads();
       if (which == "state") {
         const StateQuarterTimes st = runStateQuarter(company);
         t = st.report + st.files, reads = stateQuarterReads();
@@ -1311,23 +1318,25 @@ int main(int argc, char** argv) {
     benchfig::value("union_s_5000", uLarge);
     benchfig::atMost("union_growth", uLarge / uSmall, 12);
     // the plain reads of the rows the five reports read, on the larger company (three of each, in turns)
-    std::vector<double> quarterScan, registerScan, stateScan, w2Scan;
+    std::vector<double> quarterScan, registerScan, stateScan, w2Scan, w2FileScan;
     std::thread([&] {
       for (int i = 0; i < 3; ++i) {
         quarterScan.push_back(plainReads(large, quarterReads()));
         registerScan.push_back(plainReads(large, registerReads()));
         stateScan.push_back(plainReads(large, stateQuarterReads()));
         w2Scan.push_back(plainReads(large, employeeYearReads()));
+        w2FileScan.push_back(plainReads(large, w2FileReads()));
       }
     }).join();
     const double scanQ = benchfig::median(quarterScan), scanR = benchfig::median(registerScan),
-                 scanS = benchfig::median(stateScan), scanW = benchfig::median(w2Scan);
+                 scanS = benchfig::median(stateScan), scanW = benchfig::median(w2Scan),
+                 scanF = benchfig::median(w2FileScan);
     benchfig::value("quarter_scan_ms", scanQ);
     benchfig::atMost("quarter_vs_scan", qLarge * 1000.0 / scanQ, 3);
     benchfig::value("register_scan_ms", scanR);
     benchfig::atMost("register_vs_scan", tLarge * 1000.0 / scanR, 3);
-    benchfig::value("w2file_scan_ms", scanW);
-    benchfig::atMost("w2file_vs_scan", fLarge * 1000.0 / scanW, 3);
+    benchfig::value("w2file_scan_ms", scanF);
+    benchfig::atMost("w2file_vs_scan", fLarge * 1000.0 / scanF, 3);
     benchfig::value("state_quarter_scan_ms", scanS);
     benchfig::atMost("state_quarter_vs_scan", stateLarge / scanS, 3);
     benchfig::atMost("w2_vs_scan", wLarge * 1000.0 / scanW, 3);
