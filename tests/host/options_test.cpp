@@ -1,6 +1,8 @@
 // The host's command line: modes, the company folder, the user and the module's switches.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "host/options.h"
 #include "tests/host/host_test_util.h"
 
@@ -16,12 +18,14 @@ struct Case {
 };
 
 TEST(HostOptions, ReadsModesFoldersUsersAndModuleSwitches) {
+  // a path of more than one folder is a folder whether or not it exists
+  const std::string deep = (std::filesystem::temp_directory_path() / "companies" / "acme").string();
   const Case cases[] = {
       {{}, Mode::Desktop, "company", "ADM", "", {}},
       {{"acme"}, Mode::Desktop, "acme", "ADM", "", {}},
       {{"acme", "/netall", "/neterrors=1"}, Mode::Desktop, "acme", "ADM", "", {"/netall", "/neterrors=1"}},
       {{"/netall"}, Mode::Desktop, "company", "ADM", "", {"/netall"}},
-      {{"/srv/companies/acme", "/NETNOLOG"}, Mode::Desktop, "/srv/companies/acme", "ADM", "", {"/NETNOLOG"}},
+      {{deep, "/NETNOLOG"}, Mode::Desktop, deep, "ADM", "", {"/NETNOLOG"}},
       {{"/tmp"}, Mode::Desktop, "/tmp", "ADM", "", {}},  // an existing folder, not a switch
       {{"--user", "abc", "acme"}, Mode::Desktop, "acme", "ABC", "", {}},
       {{"--report"}, Mode::Report, "company", "ADM", "", {}},

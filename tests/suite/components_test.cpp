@@ -1,6 +1,8 @@
 // Stand-ins of the sibling modules and components: calls recorded in order with their arguments.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/data/cvndata.h"
 #include "platform/suite/clipboard.h"
 #include "platform/suite/components.h"
@@ -23,19 +25,21 @@ TEST(Siblings, StartAndStopAreRecordedWithTheirArguments) {
 TEST(Components, SpellSettingsFileLiesInTheComponentsFolder) {
   suite::JSPELL_SETEXEPATH("C:\\Corvane");
   EXPECT_EQ(suite::JSPELL_GETINIFILENAME("sol.ini", 1), "C:\\Corvane\\sol.ini");
-  suite::JSPELL_SETEXEPATH("/opt/corvane/");
-  EXPECT_EQ(suite::JSPELL_GETINIFILENAME("sol.ini", 1), "/opt/corvane/sol.ini");
+  const std::string folder = (std::filesystem::temp_directory_path() / "components").string() + "/";
+  suite::JSPELL_SETEXEPATH(folder);
+  EXPECT_EQ(suite::JSPELL_GETINIFILENAME("sol.ini", 1), folder + "sol.ini");
 }
 
 TEST(Components, AutoEntryObjectKeepsItsFileAndStatus) {
   suite::EASYAUTOENTRYCLASS e;
-  e.INITGLOBALS(1, "/data/EasyAutoEntry.db", "");
+  const std::string file = (std::filesystem::temp_directory_path() / "EasyAutoEntry.db").string();
+  e.INITGLOBALS(1, file, "");
   e.SETSTATUS(1, 0);
   e.CLOSEWINDOW();
-  EXPECT_EQ(e.DataFile, "/data/EasyAutoEntry.db");
+  EXPECT_EQ(e.DataFile, file);
   EXPECT_EQ(e.Status, 1);
   EXPECT_FALSE(e.WindowOpen);
-  EXPECT_EQ(e.Calls, (std::vector<std::string>{"INITGLOBALS(1,/data/EasyAutoEntry.db,)", "SETSTATUS(1,0)", "CLOSEWINDOW"}));
+  EXPECT_EQ(e.Calls, (std::vector<std::string>{"INITGLOBALS(1," + file + ",)", "SETSTATUS(1,0)", "CLOSEWINDOW"}));
 }
 
 TEST(Clipboard, InstalledClipboardReplacesTheBuiltInOne) {
