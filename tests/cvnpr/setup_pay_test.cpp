@@ -3,6 +3,7 @@
 // the menus opening on the demo company.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -380,7 +381,7 @@ TEST_F(PayTest, PostingAccountsDistributeShortcutAndAudit) {
 
 // A cost code with its type letter that a 12-character accrual cell cannot hold is refused (the letter
 // would be cut and the text read back as an account); a 14-character cell takes it.
-TEST_F(PayTest, PostingAccountsRefuseADistributionTooLongForItsCell) {
+void distributionTooLongForItsCell(ui::Script::Mode mode, const std::string& png) {
   COSTCODELEN = 12;
   db::clear(JCD);
   JCD.CostCode = "0123456789";
@@ -388,11 +389,12 @@ TEST_F(PayTest, PostingAccountsRefuseADistributionTooLongForItsCell) {
   db::clear(SYS);
   SYS.FieldAccrualsMatch = "6100";
   ASSERT_TRUE(db::add(SYS));
-  ui::Script s;
+  ui::Script s(mode);
   s.on("UpdatePRAccounts").press("?LookupFieldAccrualsMatch");
   s.on("OfficeLookupPR").radio("?TypeJob").choose("?CostCodeList", 1).radio("?CostM").press("OK");
-  s.on("UpdatePRAccounts").answer("Distribution Too Long", "OK").expect("?SYS:FieldAccrualsMatch", "6100")
-      .press("?LookupFieldAccrualsFICA");
+  auto refused = s.on("UpdatePRAccounts").answer("Distribution Too Long", "OK").expect("?SYS:FieldAccrualsMatch", "6100");
+  if (!png.empty()) refused.snapshot(png);
+  refused.press("?LookupFieldAccrualsFICA");
   s.on("OfficeLookupPR").radio("?TypeJob").choose("?CostCodeList", 1).radio("?CostM").press("OK");
   s.on("UpdatePRAccounts").press("OK");
   s.run([] { UpdatePRAccounts(); });
@@ -405,6 +407,14 @@ TEST_F(PayTest, PostingAccountsRefuseADistributionTooLongForItsCell) {
   ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS));
   EXPECT_EQ(SYS.FieldAccrualsMatch.clip(), "6100");
   EXPECT_EQ(SYS.FieldAccrualsFICA.clip(), "0123456789  M");
+}
+
+TEST_F(PayTest, PostingAccountsRefuseADistributionTooLongForItsCell) {
+  distributionTooLongForItsCell(ui::Script::Mode::Headless, "");
+}
+TEST_F(PayTest, PostingAccountsRefuseADistributionTooLongForItsCellOnTheQtWidgets) {
+  distributionTooLongForItsCell(ui::Script::Mode::Qt,
+                                (std::filesystem::temp_directory_path() / "cvn_accounts_too_long.png").string());
 }
 
 // The federal payments: a vendor without a batch stops Close at the first such row (Medicare before
