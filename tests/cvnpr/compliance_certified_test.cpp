@@ -142,6 +142,13 @@ namespace {
 
 // ---- the demonstration year -------------------------------------------------------------------
 
+// The preview's pages saved as a PDF (file), not viewed.
+void savePreview(ui::Script& s, const std::string& file) {
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(file);
+  s.answer("View PDF?", "&No");
+}
+
 class CertifiedDemo : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -314,9 +321,7 @@ TEST_F(CertifiedDemo, AWeekOfTheCertifiedJobsAgainstItsDetailLines) {
   rt::RecordingLauncher launcher;
   rt::ScopedLauncher scoped(launcher);
   ui::Script s;
-  s.on("PRINTPREVIEW").press("?Option2");
-  s.file(company_->folder() + "/cert.pdf");
-  s.answer("View PDF?", "&No");
+  savePreview(s, company_->folder() + "/cert.pdf");
   s.on("UpdatePayrollNumber").radio("?IncreaseNone").press("?Continue");
   s.run(PRINTCERTSERVER);
   ASSERT_EQ(s.failure(), "");
@@ -476,9 +481,7 @@ TEST_F(CertifiedDemo, APaycheckOfTwoCraftsCountsOnceInTheJobTotals) {
     PRLIM.JobTo = "2601";
   });
   ui::Script s;
-  s.on("PRINTPREVIEW").press("?Option2");
-  s.file(company_->folder() + "/twocrafts.pdf");
-  s.answer("View PDF?", "&No");
+  savePreview(s, company_->folder() + "/twocrafts.pdf");
   s.on("UpdatePayrollNumber").radio("?IncreaseNone").press("?Continue");
   s.run(PRINTCERTSERVER);
   ASSERT_EQ(s.failure(), "");
@@ -527,9 +530,7 @@ TEST_F(CertifiedDemo, ADataTransferRowKeepsAQuoteInAName) {
   rt::RecordingLauncher launcher;
   rt::ScopedLauncher scoped(launcher);
   ui::Script s;
-  s.on("PRINTPREVIEW").press("?Option2");
-  s.file(company_->folder() + "/quoted.pdf");
-  s.answer("View PDF?", "&No");
+  savePreview(s, company_->folder() + "/quoted.pdf");
   s.on("UpdatePayrollNumber").radio("?IncreaseNone").press("?Continue");
   s.run(PRINTCERTSERVER);
   PRE.EmployeeID = emp;
@@ -623,9 +624,7 @@ TEST_F(CertifiedDemo, TheStatementOfAWeekAndThePayrollNumbers) {
   ASSERT_FALSE(deductions.empty());
   ui::Script s;
   s.on("PRINTPREVIEW").press("?Close");   // the report itself only looked at
-  s.on("PRINTPREVIEW").press("?Option2");
-  s.file(company_->folder() + "/statement.pdf");
-  s.answer("View PDF?", "&No");
+  savePreview(s, company_->folder() + "/statement.pdf");
   s.on("UpdatePayrollNumber").press("?Continue");   // as offered: the jobs with work
   s.run(PRINTCERTSERVER);
   ASSERT_EQ(s.failure(), "");
@@ -661,9 +660,7 @@ TEST_F(CertifiedDemo, StatementsOfSeveralWeeksNumberedByTheirJobsWeeks) {
   });
   ui::Script s;
   s.on("PRINTPREVIEW").press("?Close");
-  s.on("PRINTPREVIEW").press("?Option2");
-  s.file(company_->folder() + "/statements.pdf");
-  s.answer("View PDF?", "&No");
+  savePreview(s, company_->folder() + "/statements.pdf");
   s.run(PRINTCERTSERVER);
   ASSERT_EQ(s.failure(), "");
   const std::string text = testfx::shell("pdftotext -layout '" + company_->folder() + "/statements.pdf' -");
@@ -723,9 +720,7 @@ TEST_F(CertifiedDemo, AStatementKeepsADeductionNumberedAbove255) {
   });
   ui::Script s;
   s.on("PRINTPREVIEW").press("?Close");
-  s.on("PRINTPREVIEW").press("?Option2");
-  s.file(company_->folder() + "/statement257.pdf");
-  s.answer("View PDF?", "&No");
+  savePreview(s, company_->folder() + "/statement257.pdf");
   s.on("UpdatePayrollNumber").press("?Continue");
   const std::uint16_t number = payrollNumberOf("2601");
   s.run(PRINTCERTSERVER);
@@ -785,9 +780,7 @@ TEST_F(CertifiedDemo, AStatementWithMoreDeductionsThanLinesLeavesNoneOut) {
   });
   ui::Script s;
   s.on("PRINTPREVIEW").press("?Close");
-  s.on("PRINTPREVIEW").press("?Option2");
-  s.file(company_->folder() + "/statement-full.pdf");
-  s.answer("View PDF?", "&No");
+  savePreview(s, company_->folder() + "/statement-full.pdf");
   s.on("UpdatePayrollNumber").press("?Continue");
   const std::uint16_t number = payrollNumberOf("2601");
   s.run(PRINTCERTSERVER);
@@ -838,9 +831,7 @@ TEST_F(CertifiedDemo, TheAdvanceLeavesJobsOutsideTheRun) {
     PRLIM.PrintInactive = 1;
   });
   ui::Script s;
-  s.on("PRINTPREVIEW").press("?Option2");
-  s.file(company_->folder() + "/only2602.pdf");
-  s.answer("View PDF?", "&No");
+  savePreview(s, company_->folder() + "/only2602.pdf");
   s.on("UpdatePayrollNumber").press("?Continue");   // as offered
   s.run(PRINTCERTSERVER);
   ASSERT_EQ(s.failure(), "");
@@ -860,12 +851,8 @@ TEST_F(CertifiedDemo, TheFormLayoutAndItsStatement) {
     PRLIM.PriorYear = 2;
   });
   ui::Script s;
-  s.on("PRINTPREVIEW").press("?Option2");
-  s.file(company_->folder() + "/form.pdf");
-  s.answer("View PDF?", "&No");
-  s.on("PRINTPREVIEW").press("?Option2");
-  s.file(company_->folder() + "/form-statement.pdf");
-  s.answer("View PDF?", "&No");
+  savePreview(s, company_->folder() + "/form.pdf");
+  savePreview(s, company_->folder() + "/form-statement.pdf");
   s.on("UpdatePayrollNumber").radio("?IncreaseNone").press("?Continue");
   s.run(PRINTCERTSERVER);
   ASSERT_EQ(s.failure(), "");
@@ -899,9 +886,7 @@ TEST_F(CertifiedDemo, TheFormLayoutAndItsStatement) {
   PRLIM.General = 3;
   ASSERT_TRUE(db::put(PRLIM.file()));
   ui::Script f;
-  f.on("PRINTPREVIEW").press("?Option2");
-  f.file(company_->folder() + "/florida.pdf");
-  f.answer("View PDF?", "&No");
+  savePreview(f, company_->folder() + "/florida.pdf");
   f.on("UpdatePayrollNumber").radio("?IncreaseNone").press("?Continue");
   f.run(PrintCompliance347);
   ASSERT_EQ(f.failure(), "");
@@ -935,9 +920,7 @@ TEST_F(CertifiedDemo, TheMonthlyProgressReportOfMarch) {
   ASSERT_FALSE(hours.empty());
   addSetting(to, "M", [&] { PRLIM.DateFrom = from; });
   ui::Script s;
-  s.on("PRINTPREVIEW").press("?Option2");
-  s.file(company_->folder() + "/progress.pdf");
-  s.answer("View PDF?", "&No");
+  savePreview(s, company_->folder() + "/progress.pdf");
   s.run(PRINTCERTSERVER);
   ASSERT_EQ(s.failure(), "");
   EXPECT_EQ(PDFFILENAME.clip(), company_->folder() + "/progress.pdf");
@@ -990,9 +973,7 @@ TEST_F(CertifiedDemo, TheMonthlyProgressReportTakesTheCraftList) {
   LL.StringValue = craft;
   ASSERT_TRUE(db::add(LL.file()));
   ui::Script s;
-  s.on("PRINTPREVIEW").press("?Option2");
-  s.file(company_->folder() + "/progress-craft.pdf");
-  s.answer("View PDF?", "&No");
+  savePreview(s, company_->folder() + "/progress-craft.pdf");
   s.run(PRINTCERTSERVER);
   ASSERT_EQ(s.failure(), "");
   const std::string text = testfx::shell("pdftotext -layout '" + company_->folder() + "/progress-craft.pdf' -");
@@ -1033,9 +1014,7 @@ TEST_F(CertifiedDemo, TheDDForm879TakesThePaymentDateConfirmed) {
   ui::Script s;
   s.on("PRINTPREVIEW").press("?Close");
   s.on("GetPaymentDate").type("?MOD:PAYMENTDATE", "03/20/26").press("?OK");
-  s.on("PRINTPREVIEW").press("?Option2");
-  s.file(company_->folder() + "/879.pdf");
-  s.answer("View PDF?", "&No");
+  savePreview(s, company_->folder() + "/879.pdf");
   s.on("UpdatePayrollNumber").radio("?IncreaseNone").press("?Continue");
   s.run(PRINTCERTSERVER);
   ASSERT_EQ(s.failure(), "");
@@ -1102,9 +1081,7 @@ TEST_F(CertifiedDemo, SelectionsChooseTheWorkers) {
     }
     for (const std::string& n : want) unwanted.erase(n);
     ui::Script s;
-    s.on("PRINTPREVIEW").press("?Option2");
-    s.file(company_->folder() + "/selection.pdf");
-    s.answer("View PDF?", "&No");
+    savePreview(s, company_->folder() + "/selection.pdf");
     s.on("UpdatePayrollNumber").radio("?IncreaseNone").press("?Continue");
     s.run(PRINTCERTSERVER);
     if (want.empty()) continue;   // nothing of that choice this week
@@ -1156,9 +1133,7 @@ TEST_F(CertifiedDemo, FringesApartFromTheRateAndItemized) {
         s.trans = trans;
       }
   ui::Script s;
-  s.on("PRINTPREVIEW").press("?Option2");
-  s.file(company_->folder() + "/fringes.pdf");
-  s.answer("View PDF?", "&No");
+  savePreview(s, company_->folder() + "/fringes.pdf");
   s.on("UpdatePayrollNumber").radio("?IncreaseNone").press("?Continue");
   s.run(PRINTCERTSERVER);
   ASSERT_EQ(s.failure(), "");
@@ -1220,9 +1195,7 @@ TEST_F(CertifiedDemo, ACraftMissingFromTheSetupSaysSo) {
   ASSERT_TRUE(db::del(PRC.file()));
   addSetting(end);
   ui::Script s;
-  s.on("PRINTPREVIEW").press("?Option2");
-  s.file(company_->folder() + "/missing.pdf");
-  s.answer("View PDF?", "&No");
+  savePreview(s, company_->folder() + "/missing.pdf");
   s.on("UpdatePayrollNumber").radio("?IncreaseNone").press("?Continue");
   s.run(PRINTCERTSERVER);
   static_cast<PRCERT_Record&>(PRC) = kept;
@@ -1317,9 +1290,7 @@ TEST_F(CertifiedDemo, TheDataTransferFileOnlyWithThePrintedReport) {
   EXPECT_TRUE(launcher.requests().empty());
   {
     ui::Script s;
-    s.on("PRINTPREVIEW").press("?Option2");
-    s.file(company_->folder() + "/printed.pdf");
-    s.answer("View PDF?", "&No");
+    savePreview(s, company_->folder() + "/printed.pdf");
     s.on("UpdatePayrollNumber").radio("?IncreaseNone").press("?Continue");
     s.run(PRINTCERTSERVER);
     ASSERT_EQ(s.failure(), "");
@@ -1336,9 +1307,7 @@ TEST_F(CertifiedDemo, TheDataTransferFileOnlyWithThePrintedReport) {
   SYS.FedTaxID = "61-23456";
   ASSERT_TRUE(db::put(SYS.file()));
   ui::Script s;
-  s.on("PRINTPREVIEW").press("?Option2");
-  s.file(company_->folder() + "/printed2.pdf");
-  s.answer("View PDF?", "&No");
+  savePreview(s, company_->folder() + "/printed2.pdf");
   s.on("UpdatePayrollNumber").radio("?IncreaseNone").press("?Continue");
   s.run(PRINTCERTSERVER);
   SYS.FedTaxID = taxId;
@@ -1408,12 +1377,8 @@ TEST_F(CertifiedDemo, TaxableFringesAreAnItemizedDeduction) {
     PRLIM.General = 0;
   });
   ui::Script s;
-  s.on("PRINTPREVIEW").press("?Option2");
-  s.file(company_->folder() + "/fringes-held.pdf");
-  s.answer("View PDF?", "&No");
-  s.on("PRINTPREVIEW").press("?Option2");
-  s.file(company_->folder() + "/fringes-statement.pdf");
-  s.answer("View PDF?", "&No");
+  savePreview(s, company_->folder() + "/fringes-held.pdf");
+  savePreview(s, company_->folder() + "/fringes-statement.pdf");
   s.on("UpdatePayrollNumber").radio("?IncreaseNone").press("?Continue");
   s.run(PRINTCERTSERVER);
   ASSERT_EQ(s.failure(), "");
@@ -1514,9 +1479,7 @@ TEST_F(CertifiedDemo, ASecondCraftLineKeepsLocalTaxAndItsFicaIsNotOther) {
     });
     const std::string pdf = company_->folder() + "/second-line-" + type + ".pdf";
     ui::Script s;
-    s.on("PRINTPREVIEW").press("?Option2");
-    s.file(pdf);
-    s.answer("View PDF?", "&No");
+    savePreview(s, pdf);
     s.on("UpdatePayrollNumber").radio("?IncreaseNone").press("?Continue");
     s.run(PRINTCERTSERVER);
     ASSERT_EQ(s.failure(), "");
@@ -1582,9 +1545,7 @@ TEST_F(CertifiedDemo, ANameStaysWithItsCraftLines) {
     });
     const std::string pdf = company_->folder() + "/names-" + c.what + ".pdf";
     ui::Script s;
-    s.on("PRINTPREVIEW").press("?Option2");
-    s.file(pdf);
-    s.answer("View PDF?", "&No");
+    savePreview(s, pdf);
     s.run(PRINTCERTSERVER);
     ASSERT_EQ(s.failure(), "");
     const std::string text = testfx::shell("pdftotext -layout '" + pdf + "' -");
@@ -1618,9 +1579,7 @@ TEST_F(CertifiedDemo, IdentifyingNumbersOnlyAndTheFormsEditionOfTheYear) {
     PRLIM.IncludeAddressInfo = 0;   // once "Include Employee Address"
   });
   ui::Script s;
-  s.on("PRINTPREVIEW").press("?Option2");
-  s.file(company_->folder() + "/ssn.pdf");
-  s.answer("View PDF?", "&No");
+  savePreview(s, company_->folder() + "/ssn.pdf");
   s.on("UpdatePayrollNumber").radio("?IncreaseNone").press("?Continue");
   s.run(PRINTCERTSERVER);
   ASSERT_EQ(s.failure(), "");
@@ -1659,9 +1618,7 @@ TEST_F(CertifiedDemo, IdentifyingNumbersOnlyAndTheFormsEditionOfTheYear) {
     });
     const std::string pdf = company_->folder() + "/edition.pdf";
     ui::Script f;
-    f.on("PRINTPREVIEW").press("?Option2");
-    f.file(pdf);
-    f.answer("View PDF?", "&No");
+    savePreview(f, pdf);
     f.on("UpdatePayrollNumber").radio("?IncreaseNone").press("?Continue");
     f.run(PRINTCERTSERVER);
     ASSERT_EQ(f.failure(), "");
