@@ -11,6 +11,9 @@
 // bytes to a few kilobytes), so a caller that reads them through the buffer's fields stays as it was.
 #pragma once
 
+#include <algorithm>
+#include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -28,12 +31,15 @@ namespace cvnpr {
 template <class Record>
 class RowsByEmployee {
  public:
+  // blockRows: rows kept per block (0: as many as fit half a megabyte); small values are for tests
+  explicit RowsByEmployee(std::size_t blockRows = 0) : blockRows_(blockRows) {}
+
   // Reads the table of `buffer` in the order of `key` (its first component the employee). year > 0
   // keeps the rows of that "EarningsYear" only (the store leaves out the others); `fields`, when
   // given, are the only fields read (the others of the kept rows are cleared).
   template <class Buffer>
   bool read(Buffer& buffer, const db::Key& key, int year = 0, std::vector<std::string> fields = {}) {
-    rows_.clear();
+    blocks_.clear();
     at_.clear();
     const Record keep = buffer.record();
     bool ok = false;
@@ -44,15 +50,9 @@ class RowsByEmployee {
       if (year > 0) v.setRange("EarningsYear", rt::Value(static_cast<long long>(year)), rt::Value(static_cast<long long>(year)));
       if (!fields.empty()) v.setReadFields(std::move(fields));
       if ((ok = v.open()))
-        while (v.next()) rows_.push_back(buffer.record());
+        while (v.next()) keep_(buffer.record());
     }
     buffer.record() = keep;
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-      const std::uint16_t e = static_cast<std::uint16_t>(rows_[i].EmployeeID);
-      auto [it, added] = at_.try_emplace(e, i, i);
-      it->second.second = i + 1;
-      (void)added;
-    }
     read_ = ok;
     return ok;
   }
@@ -62,7 +62,8 @@ class RowsByEmployee {
   std::span<const Record> of(std::uint16_t employee) const {
     auto it = at_.find(employee);
     if (it == at_.end()) return {};
-    return std::span<const Record>(rows_.data() + it->second.first, it->second.second - it->second.first);
+    const Place& p = it->second;
+    return std::span<const Record>(blocks_[p.block].data() + p.first, p.count);
   }
 
   // The employee's first row passing `match` into the buffer; false (the buffer untouched) when none.
@@ -78,8 +79,44 @@ class RowsByEmployee {
   }
 
  private:
-  std::vector<Record> rows_;
-  std::unordered_map<std::uint16_t, std::pair<std::size_t, std::size_t>> at_;
+  // Where an employee's rows are: one block, one run of rows (the read is in employee order).
+  struct Place {
+    std::size_t block = 0, first = 0, count = 0;
+  };
+  // Rows are kept in blocks that never grow past what they reserved, so no row is moved once kept
+  // (the records are large: a vector growing by doubling copied each of them again and again).
+  // An employee's rows stay together: when a block fills in the middle of them, they move on to the
+  // next block with the new row.
+  static constexpr std::size_t kBlockBytes = 512 * 1024;
+
+  void keep_(const Record& r) {
+    const std::uint16_t e = static_cast<std::uint16_t>(r.EmployeeID);
+    auto [it, added] = at_.try_emplace(e);
+    Place& p = it->second;
+    // the key starts with the employee, so an employee's rows come one after the other
+    assert(added || (p.block + 1 == blocks_.size() && p.first + p.count == blocks_.back().size()));
+    if (blocks_.empty() || blocks_.back().size() == blocks_.back().capacity()) {
+      const std::size_t carried = added ? 0 : p.count;
+      std::vector<Record> next;
+      const std::size_t rows = blockRows_ > 0 ? blockRows_ : std::max(kBlockBytes / sizeof(Record), std::size_t{16});
+      next.reserve(std::max(rows, carried * 2 + 1));
+      if (carried > 0) {
+        std::vector<Record>& last = blocks_.back();
+        next.insert(next.end(), last.end() - static_cast<std::ptrdiff_t>(carried), last.end());
+        last.erase(last.end() - static_cast<std::ptrdiff_t>(carried), last.end());
+      }
+      blocks_.push_back(std::move(next));
+      p.block = blocks_.size() - 1;
+      p.first = 0;
+    }
+    if (added) p = Place{blocks_.size() - 1, blocks_.back().size(), 0};
+    blocks_.back().push_back(r);
+    ++p.count;
+  }
+
+  std::size_t blockRows_ = 0;
+  std::vector<std::vector<Record>> blocks_;
+  std::unordered_map<std::uint16_t, Place> at_;
   bool read_ = false;
 };
 

@@ -414,8 +414,7 @@ void w2f_Fill(W2fRun& run, W2Row row) {
   rules.newBoxes = m.newBoxes;
   const W2Boxes boxes = W2BoxesOf(employee, year, rules);
   const std::vector<W2Box12Entry>& box12 = boxes.box12;
-  auto& b = row.W2BOX;
-  b = boxes.box;
+  row.W2BOX = boxes.box;
   row.W2BOX14DESC = boxes.box14desc;
   row.W2BOX14AMT = boxes.box14amt;
   row.W2BOX14B = boxes.box14b;
@@ -427,25 +426,27 @@ void w2f_Fill(W2fRun& run, W2Row row) {
     m.COUNT = countBefore;
     return;
   }
-  m.W2Queue.push_back(row);
+  // the row moves into the queue (a W-2 row is large); it is read back from there
+  m.W2Queue.push_back(std::move(row));
+  const W2Row& kept = m.W2Queue.back();
   run.built = true;
-  w2f_CountState(row.lineA, true);
-  const bool sameState = rt::clip(row.lineB.state).empty() || row.lineB.state == row.lineA.state;
+  w2f_CountState(kept.lineA, true);
+  const bool sameState = rt::clip(kept.lineB.state).empty() || kept.lineB.state == kept.lineA.state;
   if (sameState) {
     W2Line local;
-    local.state = row.lineA.state;
-    local.localWages = row.lineB.localWages;
-    local.localTax = row.lineB.localTax;
+    local.state = kept.lineA.state;
+    local.localWages = kept.lineB.localWages;
+    local.localTax = kept.lineB.localTax;
     w2f_CountState(local, false);
   } else {
-    w2f_CountState(row.lineB, true);
+    w2f_CountState(kept.lineB, true);
   }
-  for (int k = 1; k <= 11; ++k) run.box[k] += b[k];
-  for (int k = 0; k < 4; ++k) run.box14[k] += row.W2BOX14AMT[k];
-  run.state[0] += row.lineA.wages + row.lineB.wages;
-  run.state[1] += row.lineA.tax + row.lineB.tax;
-  run.state[2] += row.lineA.localWages + row.lineB.localWages;
-  run.state[3] += row.lineA.localTax + row.lineB.localTax;
+  for (int k = 1; k <= 11; ++k) run.box[k] += kept.W2BOX[k];
+  for (int k = 0; k < 4; ++k) run.box14[k] += kept.W2BOX14AMT[k];
+  run.state[0] += kept.lineA.wages + kept.lineB.wages;
+  run.state[1] += kept.lineA.tax + kept.lineB.tax;
+  run.state[2] += kept.lineA.localWages + kept.lineB.localWages;
+  run.state[3] += kept.lineA.localTax + kept.lineB.localTax;
   for (const W2Box12Entry& e : box12) w2f_AddBox12Total(e.code, e.amount);
 
   // Box 12 entries past the fourth: a further W-2 holding only them, four to a form.
@@ -698,47 +699,58 @@ bool BuildW2Queue(std::string* error, const std::function<void(int percent)>& pr
     }
   }
   const std::string onlyState = PRLIM.StateID.clip();
-  // the employees chosen, kept as the walk by name read them
-  std::vector<PREMP_Record> employees;
-  db::clear(PRE.file());
-  if (db::set(PRE.KEYEMPLOYEENAME))
-    while (db::next(PRE.file())) {
-      if (selection == 1) {
-        const std::string key = w2f_NameKey();
-        if (key < fromKey) continue;
-        if (key > toKey) break;
-      }
-      if (selection == 2 && !listed.count(PRE.EmployeeID)) continue;
-      bool matches = true;
-      for (const auto& [field, value] : conditions)
-        if (field >= 1 && field <= 15 &&
-            rt::upper(rt::clip(PRE.file().fieldRef("UD" + std::to_string(field)).get().toString())) !=
-                rt::upper(rt::clip(value)))
-          matches = false;
-      if (!matches) continue;
-      if (PRE.Executive == 1 && EXECPR == 0) continue;
-      employees.push_back(PRE.record());
-    }
+  // The employees in name order, each made into its W-2 as the walk reaches it: nothing of the
+  // employee rows is kept. The walk reads only the fields the forms and the setting's conditions
+  // use (the others of the buffer are blank). The share done is of the employees walked.
+  std::vector<std::string> fields = {"EmployeeID", "LastName", "FirstName", "Middle", "Suffix", "PreferredName",
+                                     "SSN", "Address1", "Address2", "City", "State", "Zip", "W213a", "W213b",
+                                     "W213c", "Executive"};
+  for (const auto& [field, value] : conditions)
+    if (field >= 1 && field <= 15) fields.push_back("UD" + std::to_string(field));
+  const long long total = db::records(PRE.file());
+  long long walked = 0;
   int shown = -1;
-  const auto advance = [&](std::size_t done) {
-    const int percent = employees.empty() ? 100 : static_cast<int>(done * 100 / employees.size());
+  const auto advance = [&](int percent) {
     if (progress && percent != shown) progress(percent);
     shown = percent;
   };
   advance(0);
-  for (std::size_t k = 0; k < employees.size(); ++k) {
-    advance(k + 1);
-    PRE.record() = employees[k];
-    const std::uint16_t id = PRE.EmployeeID;
-    const std::size_t before = m.W2StateLocalQueue.size();
-    w2f_StateLines(onlyState);
-    const bool anyLine = m.W2StateLocalQueue.size() > before;
-    if (!onlyState.empty() && !anyLine) continue;
-    W2Row row;
-    w2f_TakeLine(id, row.lineA);
-    w2f_TakeLine(id, row.lineB);
-    w2f_Fill(run, std::move(row));
+  if (total > 0) m.W2Queue.reserve(static_cast<std::size_t>(total) + 1);
+  db::clear(PRE.file());
+  {
+    db::View walk(PRE.file());
+    walk.setOrder(PRE.KEYEMPLOYEENAME);
+    walk.setReadFields(std::move(fields));
+    if (walk.open())
+      while (walk.next()) {
+        ++walked;
+        advance(total <= walked ? 100 : static_cast<int>(walked * 100 / total));
+        if (selection == 1) {
+          const std::string key = w2f_NameKey();
+          if (key < fromKey) continue;
+          if (key > toKey) break;
+        }
+        if (selection == 2 && !listed.count(PRE.EmployeeID)) continue;
+        bool matches = true;
+        for (const auto& [field, value] : conditions)
+          if (field >= 1 && field <= 15 &&
+              rt::upper(rt::clip(PRE.file().fieldRef("UD" + std::to_string(field)).get().toString())) !=
+                  rt::upper(rt::clip(value)))
+            matches = false;
+        if (!matches) continue;
+        if (PRE.Executive == 1 && EXECPR == 0) continue;
+        const std::uint16_t id = PRE.EmployeeID;
+        const std::size_t before = m.W2StateLocalQueue.size();
+        w2f_StateLines(onlyState);
+        const bool anyLine = m.W2StateLocalQueue.size() > before;
+        if (!onlyState.empty() && !anyLine) continue;
+        W2Row row;
+        w2f_TakeLine(id, row.lineA);
+        w2f_TakeLine(id, row.lineB);
+        w2f_Fill(run, std::move(row));
+      }
   }
+  advance(100);
 
   if (run.built) {
     W2Row t;
