@@ -370,7 +370,8 @@ double timesheetImportMs(const std::string& folder, int lines, std::uint16_t bat
   std::string text;
   text.reserve(static_cast<std::size_t>(lines) * 40);
   for (int i = 0; i < lines; ++i)
-    text += std::to_string(i % kEmployees + 1) + ",03/" + std::to_string(i % 28 + 1) + "/2026," +
+    // dated within the week ending on the batch's period end (the import refuses other dates)
+    text += std::to_string(i % kEmployees + 1) + ",03/" + std::to_string(i % 7 + 22) + "/2026," +
             std::to_string(i % 9 + 1) + ".50,\"Line " + std::to_string(i) + "\"\n";
   const std::string file = folder + "/clock.csv";
   benchCheck(rt::writeFileAtomic(file, text), "clock file");
@@ -386,8 +387,10 @@ double timesheetImportMs(const std::string& folder, int lines, std::uint16_t bat
   cvnpr::exchange::ParseTimesheetImport(def, parsed, cvnpr::ErrQ());
   std::string failure;
   benchCheck(cvnpr::ErrQ().Records() == 0 && static_cast<int>(parsed.records.size()) == lines, "import parse");
-  benchCheck(cvnpr::exchange::WriteImportedTimesheets(parsed.records, batch, rt::date(3, 28, 2026), parsed, failure),
-             "import write");
+  if (!cvnpr::exchange::WriteImportedTimesheets(parsed.records, batch, rt::date(3, 28, 2026), parsed, failure)) {
+    std::fprintf(stderr, "bench_reports_run: import write failed: %s\n", failure.c_str());
+    std::exit(1);
+  }
   return benchfig::cpuMs() - t0;
 }
 

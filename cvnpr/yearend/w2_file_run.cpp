@@ -3,6 +3,7 @@
 // whole under the setting's folder and name, or writes nothing.
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -77,7 +78,7 @@ std::vector<W2FileState> w2e_States(std::uint16_t employee, int year, int quarte
     PRPS.StateID = st;
     PRPS.EarningsYear = static_cast<std::uint16_t>(year);
     if (rows) {
-      const PRPRIORS_Record* r = rows->priorState(employee, st);
+      const std::optional<PRPRIORS_Record> r = rows->priorState(employee, st);
       if (!r) continue;
       PRPS.record() = *r;
     } else if (!db::get(PRPS.KEYEMPLOYEESTATEYEAR)) {
@@ -123,7 +124,7 @@ std::vector<W2FileState> w2e_States(std::uint16_t employee, int year, int quarte
       PRPL.LocalityID = l.id;
       PRPL.EarningsYear = static_cast<std::uint16_t>(year);
       if (rows) {
-        const PRPRIORL_Record* r = rows->priorLocality(employee, l.id);
+        const std::optional<PRPRIORL_Record> r = rows->priorLocality(employee, l.id);
         if (!r) continue;
         PRPL.record() = *r;
       } else if (!db::get(PRPL.KEYEMPLOYEELOCALITYYEAR)) {
@@ -370,11 +371,11 @@ void w2e_Write(W2eProgress& progress) {
   for (const PREMP_Record& employee : chosen) {
     const std::uint16_t id = employee.EmployeeID;
     if (!onlyState.empty()) {
-      const PRPRIORS_Record* s = rows.priorState(id, onlyState);
+      const std::optional<PRPRIORS_Record> s = rows.priorState(id, onlyState);
       if (!s || (s->YTDStateGrossUser.value().isZero() && s->YTDStateTaxUser.value().isZero())) continue;
     }
     // the employee and his row of the year (none: no W-2)
-    const PRPRIOR_Record* prior = rows.prior(id);
+    const std::optional<PRPRIOR_Record> prior = rows.prior(id);
     if (!prior) continue;
     PRE.record() = employee;
     PRP.record() = *prior;

@@ -96,21 +96,22 @@ W2YearRows::~W2YearRows() { w2f_currentRows = was_; }
 
 const W2YearRows* W2YearRows::current() { return w2f_currentRows; }
 
-const PRPRIOR_Record* W2YearRows::prior(std::uint16_t employee) const {
+std::optional<PRPRIOR_Record> W2YearRows::prior(std::uint16_t employee) const {
   const auto rows = prior_.of(employee);
-  return rows.empty() ? nullptr : &rows.front();
+  if (rows.empty()) return std::nullopt;
+  return rows.front();
 }
 
-const PRPRIORS_Record* W2YearRows::priorState(std::uint16_t employee, const std::string& state) const {
+std::optional<PRPRIORS_Record> W2YearRows::priorState(std::uint16_t employee, const std::string& state) const {
   for (const PRPRIORS_Record& r : priorStates_.of(employee))
-    if (r.StateID.clip() == state) return &r;
-  return nullptr;
+    if (r.StateID.clip() == state) return r;
+  return std::nullopt;
 }
 
-const PRPRIORL_Record* W2YearRows::priorLocality(std::uint16_t employee, const std::string& locality) const {
+std::optional<PRPRIORL_Record> W2YearRows::priorLocality(std::uint16_t employee, const std::string& locality) const {
   for (const PRPRIORL_Record& r : priorLocalities_.of(employee))
-    if (r.LocalityID.clip() == locality) return &r;
-  return nullptr;
+    if (r.LocalityID.clip() == locality) return r;
+  return std::nullopt;
 }
 
 const PRDED_Record* W2YearRows::deduction(std::uint16_t number) const {
@@ -391,7 +392,7 @@ void w2f_Fill(W2fRun& run, W2Row row) {
   PRP.EmployeeID = employee;
   PRP.EarningsYear = year;
   const W2YearRows* rows = W2YearRows::current();
-  const PRPRIOR_Record* prior = rows && rows->year() == year ? rows->prior(employee) : nullptr;
+  const std::optional<PRPRIOR_Record> prior = rows && rows->year() == year ? rows->prior(employee) : std::nullopt;
   if (prior) {
     PRP.record() = *prior;
   } else if ((rows && rows->year() == year) || !db::get(PRP.KEYEMPLOYEEYEAR)) {
@@ -500,7 +501,7 @@ void w2f_StateLines(const std::string& onlyState) {
     PRPS.StateID = s;
     PRPS.EarningsYear = year;
     if (rows) {
-      const PRPRIORS_Record* r = rows->priorState(employee, s);
+      const std::optional<PRPRIORS_Record> r = rows->priorState(employee, s);
       if (!r) continue;
       PRPS.record() = *r;
     } else if (!db::get(PRPS.KEYEMPLOYEESTATEYEAR)) {
@@ -539,7 +540,7 @@ void w2f_StateLines(const std::string& onlyState) {
       PRPL.LocalityID = loc;
       PRPL.EarningsYear = year;
       if (rows) {
-        const PRPRIORL_Record* r = rows->priorLocality(employee, loc);
+        const std::optional<PRPRIORL_Record> r = rows->priorLocality(employee, loc);
         if (!r) continue;
         PRPL.record() = *r;
       } else if (!db::get(PRPL.KEYEMPLOYEELOCALITYYEAR)) {

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,14 +34,14 @@ class W2YearRows {
   static const W2YearRows* current();
 
   int year() const { return year_; }
-  // The employee's row of the year, or of a deduction, state or locality of the year.
-  const PRPRIOR_Record* prior(std::uint16_t employee) const;
-  const PRPRIORS_Record* priorState(std::uint16_t employee, const std::string& state) const;
-  const PRPRIORL_Record* priorLocality(std::uint16_t employee, const std::string& locality) const;
+  // The employee's row of the year, or of a deduction, state or locality of the year (copies).
+  std::optional<PRPRIOR_Record> prior(std::uint16_t employee) const;
+  std::optional<PRPRIORS_Record> priorState(std::uint16_t employee, const std::string& state) const;
+  std::optional<PRPRIORL_Record> priorLocality(std::uint16_t employee, const std::string& locality) const;
   // The employee's deductions of the year, states and localities, in their keys' order.
-  std::span<const PRPRIORD_Record> priorDeductions(std::uint16_t employee) const { return priorDeductions_.of(employee); }
-  std::span<const PREMPS_Record> states(std::uint16_t employee) const { return states_.of(employee); }
-  std::span<const PREMPL_Record> localities(std::uint16_t employee) const { return localities_.of(employee); }
+  RowsByEmployee<PRPRIORD_Record>::Rows priorDeductions(std::uint16_t employee) const { return priorDeductions_.of(employee); }
+  RowsByEmployee<PREMPS_Record>::Rows states(std::uint16_t employee) const { return states_.of(employee); }
+  RowsByEmployee<PREMPL_Record>::Rows localities(std::uint16_t employee) const { return localities_.of(employee); }
   // The setups: a deduction by number, a state by id, a locality by id, a state's localities in the
   // order of their state key.
   const PRDED_Record* deduction(std::uint16_t number) const;
