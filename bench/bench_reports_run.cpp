@@ -1235,8 +1235,12 @@ int main(int argc, char** argv) {
     std::thread([&] {
       nSmall = registerCompany(small, 520);
       nLarge = registerCompany(large, 5000);
-      for (int i = 0; i < 3; ++i) smallT.push_back(runRegister(small));
-      largeT.push_back(runRegister(large));
+      // three runs of each size, in turns, as the other growth figures take them: one run of the larger
+      // against the median of three of the smaller compared a first run with later ones
+      for (int i = 0; i < 3; ++i) {
+        smallT.push_back(runRegister(small));
+        largeT.push_back(runRegister(large));
+      }
       for (int i = 0; i < 3; ++i)
         for (const auto& [where, whole, report, file] :
              {std::tuple{&small, &stateSmallT, &reportSmallT, &fileSmallT}, std::tuple{&large, &stateLargeT, &reportLargeT, &fileLargeT}}) {
@@ -1245,8 +1249,12 @@ int main(int argc, char** argv) {
           report->push_back(st.report);
           file->push_back(st.files);
         }
-      for (int i = 0; i < 3; ++i) smallQ.push_back(runQuarter(small));
-      largeQ.push_back(runQuarter(large));
+      // three runs of each size, in turns, as the other growth figures take them: one run of the larger
+      // against the median of three of the smaller compared a first run with later ones
+      for (int i = 0; i < 3; ++i) {
+        smallQ.push_back(runQuarter(small));
+        largeQ.push_back(runQuarter(large));
+      }
     }).join();
     const double stateSmall = benchfig::median(stateSmallT), stateLarge = benchfig::median(stateLargeT);
     benchfig::value("state_report_ms_500", benchfig::median(reportSmallT));
@@ -1285,8 +1293,12 @@ int main(int argc, char** argv) {
     benchfig::atMost("quarter_growth", qLarge / qSmall, 12);
     std::vector<double> w2Small, w2Large;
     std::thread([&] {
-      for (int i = 0; i < 3; ++i) w2Small.push_back(runW2(small));
-      w2Large.push_back(runW2(large));
+      // three runs of each size, in turns, as the other growth figures take them: one run of the larger
+      // against the median of three of the smaller compared a first run with later ones
+      for (int i = 0; i < 3; ++i) {
+        w2Small.push_back(runW2(small));
+        w2Large.push_back(runW2(large));
+      }
     }).join();
     const double wSmall = benchfig::median(w2Small) / 1000.0, wLarge = benchfig::median(w2Large) / 1000.0;
     benchfig::value("w2_s_500", wSmall);
@@ -1294,8 +1306,12 @@ int main(int argc, char** argv) {
     benchfig::atMost("w2_growth", wLarge / wSmall, 12);
     std::vector<double> fileSmall, fileLarge;
     std::thread([&] {
-      for (int i = 0; i < 3; ++i) fileSmall.push_back(runW2File(small, nSmall));
-      fileLarge.push_back(runW2File(large, nLarge));
+      // three runs of each size, in turns, as the other growth figures take them: one run of the larger
+      // against the median of three of the smaller compared a first run with later ones
+      for (int i = 0; i < 3; ++i) {
+        fileSmall.push_back(runW2File(small, nSmall));
+        fileLarge.push_back(runW2File(large, nLarge));
+      }
     }).join();
     const double fSmall = benchfig::median(fileSmall) / 1000.0, fLarge = benchfig::median(fileLarge) / 1000.0;
     benchfig::value("w2file_s_500", fSmall);
@@ -1303,8 +1319,12 @@ int main(int argc, char** argv) {
     benchfig::atMost("w2file_growth", fLarge / fSmall, 12);
     std::vector<double> auditSmall, auditLarge;
     std::thread([&] {
-      for (int i = 0; i < 3; ++i) auditSmall.push_back(runAudit(small));
-      auditLarge.push_back(runAudit(large));
+      // three runs of each size, in turns, as the other growth figures take them: one run of the larger
+      // against the median of three of the smaller compared a first run with later ones
+      for (int i = 0; i < 3; ++i) {
+        auditSmall.push_back(runAudit(small));
+        auditLarge.push_back(runAudit(large));
+      }
     }).join();
     const double aSmall = benchfig::median(auditSmall) / 1000.0, aLarge = benchfig::median(auditLarge) / 1000.0;
     benchfig::value("audit_s_500", aSmall);
@@ -1313,8 +1333,12 @@ int main(int argc, char** argv) {
     // the month-end union report
     std::vector<double> unionSmall, unionLarge;
     std::thread([&] {
-      for (int i = 0; i < 3; ++i) unionSmall.push_back(runUnion(small));
-      unionLarge.push_back(runUnion(large));
+      // three runs of each size, in turns, as the other growth figures take them: one run of the larger
+      // against the median of three of the smaller compared a first run with later ones
+      for (int i = 0; i < 3; ++i) {
+        unionSmall.push_back(runUnion(small));
+        unionLarge.push_back(runUnion(large));
+      }
     }).join();
     const double uSmall = benchfig::median(unionSmall) / 1000.0, uLarge = benchfig::median(unionLarge) / 1000.0;
     benchfig::value("union_s_500", uSmall);
@@ -1354,8 +1378,12 @@ int main(int argc, char** argv) {
     std::thread([&] {
       listingCompany(small, 5000);
       listingCompany(large, 50000);
-      for (int i = 0; i < 3; ++i) smallT.push_back(runEmployeeListing(small));
-      largeT.push_back(runEmployeeListing(large));
+      // three runs of each size, in turns, as the other growth figures take them: one run of the larger
+      // against the median of three of the smaller compared a first run with later ones
+      for (int i = 0; i < 3; ++i) {
+        smallT.push_back(runEmployeeListing(small));
+        largeT.push_back(runEmployeeListing(large));
+      }
     }).join();
     const double lSmall = benchfig::median(smallT) / 1000.0, lLarge = benchfig::median(largeT) / 1000.0;
     benchfig::value("listing_s_5000", lSmall);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <string>
@@ -335,15 +336,31 @@ class FedQuarterReport : public fw::SettingReportRun {
     for (const auto& w : window) numbers.push_back(w.first);
     // in grouped ranges of the transaction key, so that they come in the order of the ids
     std::size_t at = 0;
+    // A paycheck's lines come together: they are gathered, then given to the paycheck at their size
+    // (a year of paychecks' lists grown a line at a time cost more in allocations than the reading).
+    std::vector<FutaLine> gathered;
+    std::size_t gatheredFor = paychecks_.size();
+    const auto give = [&] {
+      if (gatheredFor < paychecks_.size() && !gathered.empty()) {
+        std::vector<FutaLine>& lines = paychecks_[gatheredFor].lines;
+        lines.reserve(lines.size() + gathered.size());
+        std::move(gathered.begin(), gathered.end(), std::back_inserter(lines));
+      }
+      gathered.clear();
+    };
     ReadTransactionRuns(PRDET, PRDET.KEYTRANSID, numbers,
                         {"RecordID", "TransID", "RecordType", "Amount", "FUTAWages", "FedUnempAccr", "UnempState"}, [&] {
       const long t = PRDET.TransID;
       while (at < window.size() && window[at].first < t) ++at;
       if (at == window.size() || window[at].first != t) return;
-      FedPaycheck& p = paychecks_[window[at].second];
+      if (window[at].second != gatheredFor) {
+        give();
+        gatheredFor = window[at].second;
+      }
+      const FedPaycheck& p = paychecks_[gatheredFor];
       const Decimal wages = PRDET.FUTAWages, tax = PRDET.FedUnempAccr;
       if (!p.FUTAWages.isZero() && wages.isZero() && tax.isZero()) return;
-      FutaLine& l = p.lines.emplace_back();
+      FutaLine& l = gathered.emplace_back();
       l.recordID = PRDET.RecordID;
       l.recordType = PRDET.RecordType;
       l.amount = PRDET.Amount;
@@ -351,6 +368,7 @@ class FedQuarterReport : public fw::SettingReportRun {
       l.futaTax = tax;
       l.unempState = PRDET.UnempState.clip();
     });
+    give();
     // each paycheck's lines in record id order
     const auto byRecord = [](const FutaLine& a, const FutaLine& b) { return a.recordID < b.recordID; };
     for (FedPaycheck& p : paychecks_)
