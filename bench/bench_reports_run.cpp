@@ -1249,8 +1249,7 @@ int main(int argc, char** argv) {
           report->push_back(st.report);
           file->push_back(st.files);
         }
-      // three runs of each size, in turns, as the other growth figures take them: one run of the larger
-      // against the median of three of the smaller compared a first run with later ones
+      // three runs of each size, in turns (as above)
       for (int i = 0; i < 3; ++i) {
         smallQ.push_back(runQuarter(small));
         largeQ.push_back(runQuarter(large));
@@ -1293,8 +1292,7 @@ int main(int argc, char** argv) {
     benchfig::atMost("quarter_growth", qLarge / qSmall, 12);
     std::vector<double> w2Small, w2Large;
     std::thread([&] {
-      // three runs of each size, in turns, as the other growth figures take them: one run of the larger
-      // against the median of three of the smaller compared a first run with later ones
+      // three runs of each size, in turns (as above)
       for (int i = 0; i < 3; ++i) {
         w2Small.push_back(runW2(small));
         w2Large.push_back(runW2(large));
@@ -1306,8 +1304,7 @@ int main(int argc, char** argv) {
     benchfig::atMost("w2_growth", wLarge / wSmall, 12);
     std::vector<double> fileSmall, fileLarge;
     std::thread([&] {
-      // three runs of each size, in turns, as the other growth figures take them: one run of the larger
-      // against the median of three of the smaller compared a first run with later ones
+      // three runs of each size, in turns (as above)
       for (int i = 0; i < 3; ++i) {
         fileSmall.push_back(runW2File(small, nSmall));
         fileLarge.push_back(runW2File(large, nLarge));
@@ -1319,8 +1316,7 @@ int main(int argc, char** argv) {
     benchfig::atMost("w2file_growth", fLarge / fSmall, 12);
     std::vector<double> auditSmall, auditLarge;
     std::thread([&] {
-      // three runs of each size, in turns, as the other growth figures take them: one run of the larger
-      // against the median of three of the smaller compared a first run with later ones
+      // three runs of each size, in turns (as above)
       for (int i = 0; i < 3; ++i) {
         auditSmall.push_back(runAudit(small));
         auditLarge.push_back(runAudit(large));
@@ -1333,8 +1329,7 @@ int main(int argc, char** argv) {
     // the month-end union report
     std::vector<double> unionSmall, unionLarge;
     std::thread([&] {
-      // three runs of each size, in turns, as the other growth figures take them: one run of the larger
-      // against the median of three of the smaller compared a first run with later ones
+      // three runs of each size, in turns (as above)
       for (int i = 0; i < 3; ++i) {
         unionSmall.push_back(runUnion(small));
         unionLarge.push_back(runUnion(large));
@@ -1378,8 +1373,7 @@ int main(int argc, char** argv) {
     std::thread([&] {
       listingCompany(small, 5000);
       listingCompany(large, 50000);
-      // three runs of each size, in turns, as the other growth figures take them: one run of the larger
-      // against the median of three of the smaller compared a first run with later ones
+      // three runs of each size, in turns, as the other growth figures take them
       for (int i = 0; i < 3; ++i) {
         smallT.push_back(runEmployeeListing(small));
         largeT.push_back(runEmployeeListing(large));

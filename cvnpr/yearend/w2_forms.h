@@ -14,10 +14,12 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "cvnpr/yearend/w2_errors.h"
 #include "cvnpr/yearend/w2_figures.h"
+#include "platform/data/tables/employee.h"
 #include "platform/rt/decimal.h"
 
 namespace cvnpr {
@@ -77,6 +79,8 @@ struct W2Box12Total {
 struct W2ModuleData {
   std::vector<W2Row> W2Queue;
   std::vector<W2StateLocalRow> W2StateLocalQueue;
+  // The employees with lines left in W2StateLocalQueue, as the run read them (for their further W-2s)
+  std::unordered_map<std::uint16_t, PREMP_Record> QueuedEmployees;
   std::vector<W3StateRow> W3StateQueue;
   std::vector<W2Box12Total> Box12TotalQueue;   // the codes of the run's rows in first-met order
   std::string TAXYEAR;                         // MOD:TAXYEAR

@@ -466,6 +466,7 @@ void w2f_Fill(W2fRun& run, W2Row row) {
 void w2f_StateLines(const std::string& onlyState) {
   W2ModuleData& m = W2Module();
   const std::uint16_t employee = PRE.EmployeeID, year = PRLIM.W2Year;
+  const std::size_t first = m.W2StateLocalQueue.size();   // the employee's lines come after the others
   std::string sortName = rt::clip(PRE.PreferredName.clip()).empty()
                              ? rt::upper(std::string(PRE.LastName.view()) + std::string(PRE.FirstName.view()) +
                                          std::string(PRE.Middle.view()) + std::string(PRE.Suffix.view()))
@@ -561,8 +562,9 @@ void w2f_StateLines(const std::string& onlyState) {
       const rt::Decimal tax = PRPL.YTDLocalTaxUser.value();
       const std::string name = w2f_Upper(PRLO.LocalName.clip());
       bool placed = false;
-      for (W2StateLocalRow& q : m.W2StateLocalQueue)
-        if (q.EMPLOYEEID == employee && q.STATEID == s && rt::clip(q.LOCALNAME).empty()) {
+      for (std::size_t k = first; k < m.W2StateLocalQueue.size(); ++k)
+        if (W2StateLocalRow& q = m.W2StateLocalQueue[k];
+            q.EMPLOYEEID == employee && q.STATEID == s && rt::clip(q.LOCALNAME).empty()) {
           q.LOCALID = loc;
           q.LOCALWAGES = wages;
           q.LOCALTAX = tax;
@@ -583,10 +585,12 @@ void w2f_StateLines(const std::string& onlyState) {
   }
 }
 
-// Takes the employee's first remaining line out of the queue into `l`; false when none is left.
-bool w2f_TakeLine(std::uint16_t employee, W2Line& l) {
+// Takes the employee's first remaining line out of the queue into `l`; false when none is left. His
+// lines are those from `from` on (the queue's size before his state lines were added).
+bool w2f_TakeLine(std::uint16_t employee, std::size_t from, W2Line& l) {
   auto& q = W2Module().W2StateLocalQueue;
-  auto it = std::find_if(q.begin(), q.end(), [&](const W2StateLocalRow& r) { return r.EMPLOYEEID == employee; });
+  auto it = std::find_if(q.begin() + static_cast<std::ptrdiff_t>(std::min(from, q.size())), q.end(),
+                         [&](const W2StateLocalRow& r) { return r.EMPLOYEEID == employee; });
   if (it == q.end()) return false;
   l.state = it->STATEID;
   l.stateId = it->STATETAXID;
@@ -661,6 +665,7 @@ bool BuildW2Queue(std::string* error, const std::function<void(int percent)>& pr
   m.TAXYEAR = std::to_string(year).substr(0, 4);
   m.W2Queue.clear();
   m.W2StateLocalQueue.clear();
+  m.QueuedEmployees.clear();
   m.W3StateQueue.clear();
   m.Box12TotalQueue.clear();
   m.COUNT = 0;
@@ -746,8 +751,10 @@ bool BuildW2Queue(std::string* error, const std::function<void(int percent)>& pr
         const bool anyLine = m.W2StateLocalQueue.size() > before;
         if (!onlyState.empty() && !anyLine) continue;
         W2Row row;
-        w2f_TakeLine(id, row.lineA);
-        w2f_TakeLine(id, row.lineB);
+        w2f_TakeLine(id, before, row.lineA);
+        w2f_TakeLine(id, before, row.lineB);
+        // lines past the second wait for further W-2s: the employee's row is kept for them
+        if (m.W2StateLocalQueue.size() > before) m.QueuedEmployees.try_emplace(id, PRE.record());
         w2f_Fill(run, std::move(row));
       }
   }
@@ -794,8 +801,13 @@ void BuildAdditionalW2s() {
   std::stable_sort(rows.begin(), rows.end(),
                    [](const W2StateLocalRow& a, const W2StateLocalRow& b) { return a.SORTNAME < b.SORTNAME; });
   for (const W2StateLocalRow& r : rows) {
-    PRE.EmployeeID = r.EMPLOYEEID;
-    if (!db::get(PRE.KEYEMPLOYEEID)) continue;
+    // the employee as the run read him (lines queued by another caller: read by key)
+    if (auto it = m.QueuedEmployees.find(r.EMPLOYEEID); it != m.QueuedEmployees.end()) {
+      PRE.record() = it->second;
+    } else {
+      PRE.EmployeeID = r.EMPLOYEEID;
+      if (!db::get(PRE.KEYEMPLOYEEID)) continue;
+    }
     // Only the further line: the employee's federal figures are on his first W-2 already.
     W2Row row;
     row.lineA.state = r.STATEID;
@@ -811,6 +823,7 @@ void BuildAdditionalW2s() {
     m.W2Queue.push_back(row);
     w2f_CountState(row.lineA, true);
   }
+  m.QueuedEmployees.clear();
 }
 
 }  // namespace cvnpr

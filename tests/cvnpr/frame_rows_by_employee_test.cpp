@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/data/tables.h"
+#include "platform/rt/errors.h"
 #include "tests/fixtures/company.h"
 
 namespace {

@@ -672,7 +672,8 @@ TEST_F(W2FormsDemo, ServerRepairsTheSettingAndPrintsWhatItChooses) {
 
 namespace {
 
-// A third state line goes on a further W-2 that carries only that line; a W-2 without any state line
+// A third state line goes on a further W-2 that carries only that line, and the employee as the run
+// read him (his row changed in between changes neither of his W-2s); a W-2 without any state line
 // adds no blank state to the W-3's states.
 TEST_F(W2FormsRules, ThirdStateOnAFurtherW2AndNoBlankW3State) {
   const std::uint16_t three = nthEmployee(3), none = nthEmployee(4);
@@ -709,9 +710,20 @@ TEST_F(W2FormsRules, ThirdStateOnAFurtherW2AndNoBlankW3State) {
   ASSERT_TRUE(cvnpr::BuildW2Queue());
   const Decimal firstBox1 = rowsOf(three).at(0)->W2BOX[1];
   ASSERT_EQ(cvnpr::W2Module().W2StateLocalQueue.size(), 1u);
+  fw::access(PRE.file()).Open();
+  PRE.EmployeeID = three;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.LastName = "Renamed";
+  PRE.Address1 = "9 Elsewhere Road";
+  ASSERT_TRUE(db::put(PRE.file())) << rt::error();
+  fw::access(PRE.file()).Close();
   cvnpr::BuildAdditionalW2s();
   const auto mine = rowsOf(three);
   ASSERT_EQ(mine.size(), 2u);
+  EXPECT_EQ(mine[1]->W2SSN, mine[0]->W2SSN);
+  EXPECT_EQ(mine[1]->W2FULLNAME, mine[0]->W2FULLNAME);
+  EXPECT_EQ(mine[1]->W2LINEONE, mine[0]->W2LINEONE);
+  EXPECT_NE(mine[1]->W2FULLNAME.find(mine[0]->W2LASTNAME), std::string::npos);
   EXPECT_EQ(mine[0]->W2BOX[1], firstBox1);
   EXPECT_FALSE(mine[1]->lineA.state.empty());
   EXPECT_EQ(mine[1]->lineA.wages, Amt("1000.00"));
