@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "cvnpr/checks/demo_year.h"
+#include "cvnpr/exports.h"
 #include "cvnpr/frame/report_kit.h"
 #include "cvnpr/quarter/quarter_data.h"
 #include "cvnpr/yearend/w2_figures.h"
@@ -930,6 +931,61 @@ TEST_F(W2FormsRules, ControlNumbersGoPast999) {
     EXPECT_NE(dumps.find(thousandth.W2CONTROL), std::string::npos) << thousandth.W2CONTROL;
   }
   fw::setReportServices(keptServices);
+}
+
+}  // namespace
+
+namespace {
+
+// The W-2 forms as a clerk prints them on the real widgets: the settings list opened by name (as its
+// menu item opens it) by a user who holds the right to see pay and no other payroll right, a setting
+// chosen and printed, the IRS copies announced and previewed, then the W-3. The list, the progress
+// window and both previews are pictured.
+TEST_F(W2FormsDemo, AClerkWithOnlyThePayRightPrintsTheFormsFromTheList) {
+  // the only W-2 setting of the company: the list's one row
+  fw::access(PRLIM.file()).Open();
+  db::clear(PRLIM.file());
+  if (db::set(PRLIM.KEYLIMITID))
+    while (db::next(PRLIM.file()))
+      if (PRLIM.Report.clip() == cvnpr::kW2Report) ASSERT_TRUE(db::del(PRLIM.file())) << rt::error();
+  fw::access(PRLIM.file()).Close();
+  addW2Setting(cvnpr::kDemoYear, [] {
+    PRLIM.ReportTitle = "Clerk W-2s";
+    PRLIM.UserID = "CLK";
+  });
+  ASSERT_TRUE(company_->addUser("CLK", 1, 1, "11111111111111111111", [](USERFILE_Record& u) {
+    u.PostPayroll = u.EnterHandchecks = u.EnterVoids = 0;
+  })) << rt::error();
+  USERID = "CLK";
+  EXECPR = 0;
+  GLO.PRINTPREVIEW = 1;
+  JOBFIELD = "PR";
+  const std::string pictures = rt::makeTempFolder("w2clerk");
+  ui::Script s(ui::Script::Mode::Qt);
+  s.on("BrowseW2Limits")
+      .expectRows("?List", {"Clerk W-2s|CLK"})
+      .expectReadable("?List")
+      .snapshot(pictures + "/list.png")
+      .choose("?List", 1)
+      .press("?Print");
+  s.on("PrintW2Server").snapshot(pictures + "/server.png");
+  s.answer("W-2 Printing for IRS", 1);
+  s.on("PRINTPREVIEW").snapshot(pictures + "/preview.png").press("?Close");
+  s.on("PRINTPREVIEW").snapshot(pictures + "/w3.png").press("?Close");   // then the W-3
+  s.on("BrowseW2Limits").press("Close");
+  s.run([] { EXPECT_TRUE(cvnpr::CallExport("BrowseW2Limits")); });
+  EXPECT_EQ(s.failure(), "");
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  EXPECT_FALSE(s.shown("Access Denied"));
+  EXPECT_TRUE(s.shown("be printed for all  employees."));
+  // the employees' W-2s, then the totalling one
+  const std::vector<cvnpr::W2Row>& rows = cvnpr::W2Module().W2Queue;
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_EQ(rows.back().W2CONTROL, "Summary-Total");
+  for (const char* picture : {"list", "server", "preview", "w3"})
+    EXPECT_TRUE(std::filesystem::exists(pictures + "/" + picture + ".png")) << picture;
+  USERID = "ABC";
+  EXECPR = 1;
 }
 
 }  // namespace
