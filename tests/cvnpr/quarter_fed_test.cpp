@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "cvnpr/checks/demo_year.h"
+#include "cvnpr/exports.h"
 #include "cvnpr/frame/report_kit.h"
 #include "cvnpr/quarter/quarter_data.h"
 #include "cvnpr/quarter/quarter_fed.h"
@@ -345,6 +347,44 @@ TEST_F(QuarterFedShares, SettingsTheReportRefuses) {
     s.run(PrintFedEndOfQuarter);
     EXPECT_EQ(s.failure(), "");
   }
+}
+
+// The quarter-end as a clerk prints it on the real widgets: the settings list opened by name (as its
+// menu item opens it) by a user who holds the right to see pay and no other payroll right, the fourth
+// quarter's federal setting chosen and printed, the federal report and the FICA report it runs at its
+// end previewed and pictured.
+TEST_F(QuarterFedDemo, AClerkWithOnlyThePayRightPrintsTheQuarterFromTheList) {
+  company_->open(PRLIM.file());
+  db::clear(PRLIM.file());
+  if (db::set(PRLIM.KEYLIMITID))
+    while (db::next(PRLIM.file()))
+      if (PRLIM.Report.clip() == cvnpr::kQuarterEndReport) ASSERT_TRUE(db::del(PRLIM.file())) << rt::error();
+  addFedSetting(*company_, cvnpr::kDemoYear, 4);
+  PRLIM.ReportTitle = "Clerk quarter";
+  PRLIM.UserID = "CLQ";
+  ASSERT_TRUE(db::put(PRLIM.file())) << rt::error();
+  ASSERT_TRUE(company_->addUser("CLQ", 1, 1, "11111111111111111111", [](USERFILE_Record& u) {
+    u.PostPayroll = u.EnterHandchecks = u.EnterVoids = 0;
+  })) << rt::error();
+  USERID = "CLQ";
+  JOBFIELD = "PR";
+  const std::string pictures = rt::makeTempFolder("quarterclerk");
+  ui::Script s(ui::Script::Mode::Qt);
+  s.on("BrowseQuarterEndLimits")
+      .expectReadable("?List")
+      .snapshot(pictures + "/list.png")
+      .choose("?List", 1)
+      .press("?Print");
+  s.on("PRINTPREVIEW").snapshot(pictures + "/federal.png").press("?Close");
+  s.on("PRINTPREVIEW").snapshot(pictures + "/fica.png").press("?Close");
+  s.on("BrowseQuarterEndLimits").press("Close");
+  s.run([] { EXPECT_TRUE(cvnpr::CallExport("BrowseQuarterEndLimits")); });
+  EXPECT_EQ(s.failure(), "");
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  EXPECT_FALSE(s.shown("Access Denied"));
+  for (const char* picture : {"list", "federal", "fica"})
+    EXPECT_TRUE(std::filesystem::exists(pictures + "/" + picture + ".png")) << picture;
+  USERID = "ABC";
 }
 
 }  // namespace
