@@ -21,6 +21,7 @@
 #include "platform/rt/datetime.h"
 #include "platform/rt/files.h"
 #include "platform/rt/picture.h"
+#include "platform/rt/safefiles.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/headless.h"
 #include "tests/fixtures/company.h"
