@@ -490,7 +490,7 @@ TEST(YearendW2File, TheSubmitterContactComesFromTheSettingElseTheUser) {
       EXPECT_EQ(e.recordType, "RA") << c.what;
       EXPECT_FALSE(e.refuses) << c.what;
     }
-    EXPECT_EQ(listed, c.missing) << c.what;
+    ASSERT_EQ(listed, c.missing) << c.what;
     if (c.missing.size() == 3) {
       EXPECT_NE(r.errors[0].description.find("\"Contact person\" on the General Information tab"), std::string::npos);
       EXPECT_NE(r.errors[1].description.find("the company's phone number"), std::string::npos);
