@@ -337,7 +337,7 @@ class W2LimitsForm : public fw::LimitsForm {
     return LimitsForm::TakeCompleted();
   }
 
-  // The checks before a save: an electronic file notified by e-mail needs the address, and the
+  // The checks before a save: an electronic file notified by e-mail needs the address, and its
   // folder and file name must fit the setting whole (a path cut to fit would name another place).
   bool ReadyToSave() {
     if (PRLIM.IncludeGL == 1 && noticeMethod == "1" && rt::clip(noticeEmail).empty()) {
@@ -346,7 +346,7 @@ class W2LimitsForm : public fw::LimitsForm {
       return false;
     }
     const std::string f = rt::clip(folder), n = rt::clip(fileName);
-    if ((!f.empty() || !n.empty()) && !w2f_FileFieldFits(f, n)) {
+    if (PRLIM.IncludeGL == 1 && !w2f_FileFieldFits(f, n)) {
       ui::Message("The folder and the file name of the electronic file are " + std::to_string(f.size() + n.size()) +
                       " characters together; a W-2 setting keeps " + std::to_string(kW2fFileFieldWidth - 1) +
                       " at most.|Choose a shorter folder or file name.",
@@ -380,7 +380,9 @@ class W2LimitsForm : public fw::LimitsForm {
     PRLIM.NoticeEmailTail = mail.substr(30, 10);
     PRLIM.IncludeLocalitySummary = reportSdi == "1" ? 0 : 1;
     const std::string f = rt::clip(folder), n = rt::clip(fileName);
-    PRLIM.W2Filename = f.empty() && n.empty() ? std::string() : f + "^" + n;
+    // Without the electronic file a folder and name that do not fit are not kept (the form proposes
+    // them again); they are never kept cut.
+    PRLIM.W2Filename = (f.empty() && n.empty()) || !w2f_FileFieldFits(f, n) ? std::string() : f + "^" + n;
   }
 };
 

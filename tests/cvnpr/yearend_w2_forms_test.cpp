@@ -666,15 +666,30 @@ TEST_P(W2LimitsModes, TheFileIsProposedInTheCompanysFolder) {
       .press("&OK");
   s.answer("NOTE", 1);
   s.on("UpdateW2Limits").expectFocus("?Folder").type("?Folder", "/srv/w2").press("&OK");
+  // without the electronic file the folder that does not fit is not kept, and nothing is asked
+  s.on("BrowseW2Limits").press("?Insert");
+  s.on("UpdateW2Limits")
+      .type("?PRLIM:ReportTitle", "No file")
+      .tab("?TabPrinting")
+      .check("?PRLIM:IncludeGL")
+      .type("?Folder", longFolder)
+      .type("?FileName", "W2.txt")
+      .check("?PRLIM:IncludeGL", false)
+      .press("&OK");
   s.on("BrowseW2Limits").press("Close");
   s.run(BrowseW2Limits);
   ASSERT_EQ(s.failure(), "");
-  EXPECT_TRUE(s.shown("The folder and the file name of the electronic file are 62 characters together; a W-2 "
-                      "setting keeps 59 at most."));
-  ASSERT_EQ(db::records(PRLIM.file()), 1);
-  db::set(PRLIM.file());
-  ASSERT_TRUE(db::next(PRLIM.file()));
-  EXPECT_EQ(PRLIM.W2Filename.clip(), "/srv/w2^W2.txt");
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  std::vector<std::string> asked;
+  for (const ui::MessageRequest& m : s.messages()) asked.push_back(m.text);
+  EXPECT_EQ(asked, std::vector<std::string>{"The folder and the file name of the electronic file are 62 characters "
+                                            "together; a W-2 setting keeps 59 at most.|Choose a shorter folder or "
+                                            "file name."});
+  std::map<std::string, std::string> kept;   // title: folder and file name
+  db::clear(PRLIM.file());
+  if (db::set(PRLIM.file()))
+    while (db::next(PRLIM.file())) kept[PRLIM.ReportTitle.clip()] = PRLIM.W2Filename.clip();
+  EXPECT_EQ(kept, (std::map<std::string, std::string>{{"Long folder", "/srv/w2^W2.txt"}, {"No file", ""}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, W2LimitsModes, ::testing::Values(Mode::Headless, Mode::Qt),
