@@ -316,7 +316,7 @@ bool postingReturnTimesheets(const PRTIMHD_Record& entry, const std::vector<long
       std::string who = "employee " + std::to_string(entry.EmployeeID);
       if (!PRE.FullName.clip().empty()) who += " (" + PRE.FullName.clip() + ")";
       const std::string what = entry.Type.clip() == "V" ? "the void of check " + entry.CheckNo.clip() : "the voided timesheet";
-      postingReturnRefusal() = "Batch " + std::to_string(g.batch) + " already holds a timesheet of " + who + ", so " +
+      postingReturnRefusal() = "batch " + std::to_string(g.batch) + " already holds a timesheet of " + who + ", so " +
                                what + " cannot put the employee's timesheet back there.";
       return false;
     }

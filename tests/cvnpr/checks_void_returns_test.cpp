@@ -5,17 +5,25 @@
 // leaves the void and the check as they were.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "cvnpr/batches/batch_work.h"
+#include "cvnpr/batches/batches.h"
+#include "cvnpr/checks/demo_year.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/picture.h"
 #include "platform/suite/posting.h"
 #include "platform/ui/headless.h"
+#include "platform/ui/events.h"
 #include "tests/cvnpr/batches_fixture.h"
+#include "tests/fixtures/demo_year.h"
 #include "tests/fixtures/raw_sql.h"
 
 namespace {
@@ -157,7 +165,8 @@ class VoidReturnsTest : public BatchFixture {
 
 // Each option of the void, with the check's week keyed in batch 1 (batch 4 for the check whose batch
 // is removed afterwards), the void in batch 2: "B" puts nothing back, "O" puts the week back in its
-// batch, "S" in the chosen batch 3, and "O" makes a removed batch again under its number.
+// batch, "S" in the chosen batch 3, and "O" makes a removed batch again under its number; a posted
+// week voided before it was paid goes back to its batch the same way.
 TEST_F(VoidReturnsTest, EachOptionPutsTheWeekBackWhereItSaysWithItsLinesAndItsPay) {
   const struct Case {
     std::uint16_t employee, keyedIn;
@@ -166,12 +175,14 @@ TEST_F(VoidReturnsTest, EachOptionPutsTheWeekBackWhereItSaysWithItsLinesAndItsPa
     bool removeBatch;
     long backIn;      // 0: nowhere
     const char* notice;
+    bool unpaid = false;   // the posted week voided before it was paid (a voided timesheet entry)
   } cases[] = {
       {7, 1, "B", 0, false, 0, ""},
       {8, 1, "O", 0, false, 1, "|1 timesheet put back, unposted:|    employee 8 (Bob Brown) in batch 1."},
       {9, 1, "S", 3, false, 3, "|1 timesheet put back, unposted:|    employee 9 (Cid Adams) in batch 3."},
       {10, 4, "O", 0, true, 4,
        "|1 timesheet put back, unposted:|    employee 10 (Eva Diaz) in batch 4, made again: the batch had been removed."},
+      {7, 3, "O", 0, false, 3, "|1 timesheet put back, unposted:|    employee 7 (Ann Smith) in batch 3.", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("option ") + c.option + " for employee " + std::to_string(c.employee));
@@ -180,13 +191,27 @@ TEST_F(VoidReturnsTest, EachOptionPutsTheWeekBackWhereItSaysWithItsLinesAndItsPa
     ui::Script week;
     ASSERT_TRUE(postBatch(week, c.keyedIn)) << said(week);
     const std::string check = std::to_string(1000 + c.employee);
-    const PRTRANS_Record paid = payCheck(c.employee, check);
-    EXPECT_EQ(paid.GrossPay.value().toString(2), "571.69");
-    if (c.removeBatch) {
-      PRB.BatchID = c.keyedIn;
-      ASSERT_TRUE(db::get(PRB.KEYBATCHID) && db::del(PRB.file()));
+    PRTRANS_Record paid{};
+    if (c.unpaid) {
+      db::clear(PRTR.file());
+      PRTR.EmployeeID = c.employee;
+      ASSERT_TRUE(db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID));
+      while (db::next(PRTR.file()) && PRTR.EmployeeID == c.employee)
+        if (!PRTR.Voided && PRTR.Paid == 0) paid = PRTR.record();
+      addEntry(2, c.employee, end, "S");
+      PRTH.CheckNo = "Timesheet";
+      PRTH.VoidTransID = paid.TransID;
+      PRTH.VoidType = c.option;
+      ASSERT_TRUE(db::put(PRTH.file()));
+    } else {
+      paid = payCheck(c.employee, check);
+      if (c.removeBatch) {
+        PRB.BatchID = c.keyedIn;
+        ASSERT_TRUE(db::get(PRB.KEYBATCHID) && db::del(PRB.file()));
+      }
+      addVoid(2, c.employee, check, c.option, c.into);
     }
-    addVoid(2, c.employee, check, c.option, c.into);
+    EXPECT_EQ(paid.GrossPay.value().toString(2), "571.69");
     ui::Script s;
     ASSERT_TRUE(postBatch(s, 2)) << said(s);
     EXPECT_TRUE(s.shown("Posted 1 batch with 0 timesheets, 1 void.|Total gross pay: -$571.69." + std::string(c.notice)))
@@ -214,10 +239,10 @@ TEST_F(VoidReturnsTest, EachOptionPutsTheWeekBackWhereItSaysWithItsLinesAndItsPa
     db::clear(PRTR.file());
     PRTR.EmployeeID = c.employee;
     ASSERT_TRUE(db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID));
-    std::string unpaid;
+    std::string owed;
     while (db::next(PRTR.file()) && PRTR.EmployeeID == c.employee)
-      if (!PRTR.Voided && PRTR.Paid == 0) unpaid += PRTR.GrossPay.value().toString(2) + "/" + PRTR.TotalDeductions.value().toString(2) + " ";
-    EXPECT_EQ(unpaid, "571.69/35.00 ");
+      if (!PRTR.Voided && PRTR.Paid == 0) owed += PRTR.GrossPay.value().toString(2) + "/" + PRTR.TotalDeductions.value().toString(2) + " ";
+    EXPECT_EQ(owed, "571.69/35.00 ");
   }
 }
 
@@ -302,7 +327,7 @@ TEST_F(VoidReturnsTest, ARefusedBatchOrAFailedWriteLeavesTheCheckAndTheVoidAsThe
       {"the original batch holds the employee",
        [this] { addEntry(1, 8, end + 7); },
        "Invalid Timesheet Batch",
-       "The posting stopped: Batch 1 already holds a timesheet of employee 8 (Bob Brown), so the void of check 1008 "
+       "The posting stopped: batch 1 already holds a timesheet of employee 8 (Bob Brown), so the void of check 1008 "
        "cannot put the employee's timesheet back there.|Nothing was posted.  Please choose another batch for the void, "
        "or move that timesheet, and post again."},
   };
@@ -331,6 +356,213 @@ TEST_F(VoidReturnsTest, ARefusedBatchOrAFailedWriteLeavesTheCheckAndTheVoidAsThe
     EXPECT_EQ(db::records(GLT.file()), ledger);
     EXPECT_EQ(BatchFixture::entriesOf(2), 1);
   }
+}
+
+// On the demonstration year, through the windows on the Qt widgets: the clerk voids employee 4's
+// last check from a batch of its own (Payroll Processing, Voids, Insert, Void a Posted Check, the
+// check, "Place Unposted Timesheets in Original Batches", a reason, OK, Tag, Post Tagged Batches).
+// The week's batch was removed once posted, so it is made again under its number and the week goes
+// back into it, each line as the check's stored detail lines hold it (day, hours, rates, job, cost
+// code and the union, certified, compensation and liability codes); posted from the same window, the
+// week pays the check's gross again.
+TEST(VoidReturnsDemoYear, TheVoidedWeekGoesBackToItsBatchAndPaysTheSameAgain) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  data::resetGlobals();
+  std::unique_ptr<testfx::Company> co;
+  std::string error;
+  ASSERT_TRUE(testfx::DemoYearCompany(co, error)) << error;
+  for (const char* t : {"PREMP", "PRBATCH", "PRTIMHD", "PRTIMDET", "PRTRANS", "PRDETAIL", "NETUSER", "USERFILE"})
+    ASSERT_TRUE(co->open(t)) << t;
+  INIPATH = co->folder();
+  DATAPATH = co->folder();
+  APPDATAFOLDER = co->folder();
+  USERID = "ABC";
+  COMPANYID = "DEMO";
+  rt::setTestClock(rt::date(12, 31, cvnpr::kDemoYear), rt::makeTime(9, 0));
+  struct ClockBack {
+    ~ClockBack() {
+      rt::clearTestClock();
+      data::resetGlobals();
+    }
+  } clockBack;
+  db::clear(NET.file());
+  NET.UserID = "ABC";
+  NET.CompanyID = "DEMO";
+  NET.ActiveCompany = "DEMO";
+  ASSERT_TRUE(db::add(NET.file()));
+
+  // Employee 4's last check: its transactions, gross and stored detail lines, and its week's batch.
+  std::string check;
+  long newest = 0;
+  db::clear(PRTR.file());
+  PRTR.EmployeeID = 4;
+  ASSERT_TRUE(db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID));
+  while (db::next(PRTR.file()) && PRTR.EmployeeID == 4)
+    if (PRTR.Paid == 1 && !PRTR.Voided && long(PRTR.CheckDate) > newest) {
+      newest = PRTR.CheckDate;
+      check = PRTR.CheckNo.clip();
+    }
+  ASSERT_FALSE(check.empty());
+  rt::Decimal gross;
+  long weekBatch = 0;
+  std::vector<std::int32_t> paid;
+  PRTR.EmployeeID = 4;
+  PRTR.CheckNo = check;
+  ASSERT_TRUE(db::set(PRTR.KEYEMPLOYEECHECK, PRTR.KEYEMPLOYEECHECK));
+  while (db::next(PRTR.file()) && PRTR.EmployeeID == 4 && PRTR.CheckNo.clip() == check) {
+    paid.push_back(PRTR.TransID);
+    gross += PRTR.GrossPay.value();
+    weekBatch = cvnpr::BatchNumber(PRTR.BatchID.view());
+  }
+  ASSERT_GT(weekBatch, 0);
+  const std::string money = "$" + rt::trim(rt::format(gross, "@n13.2"));   // "$1,429.75"
+  PRB.BatchID = static_cast<std::uint16_t>(weekBatch);
+  ASSERT_FALSE(db::get(PRB.KEYBATCHID));   // removed once posted
+  const auto text = [](long date, const rt::Decimal& reg, const rt::Decimal& ovt, double regRate, double ovtRate,
+                       const std::string& type, const std::string& job, const std::string& cost, const std::string& cert,
+                       const std::string& wc, const std::string& liab, long table) {
+    return rt::format(date, "@d1") + "|" + reg.toString(2) + "|" + ovt.toString(2) + "|" +
+           rt::Decimal::fromDouble(regRate, 4).toString(4) + "|" + rt::Decimal::fromDouble(ovtRate, 4).toString(4) + "|" +
+           type + "|" + job + "|" + cost + "|" + cert + "|" + wc + "|" + liab + "|" + std::to_string(table);
+  };
+  std::vector<std::string> stored;
+  for (std::int32_t id : paid) {
+    PRDET.TransID = id;
+    ASSERT_TRUE(db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID));
+    while (db::next(PRDET.file()) && PRDET.TransID == id)
+      stored.push_back(text(PRDET.Date, PRDET.RegHours.value(), PRDET.OvtHours.value(), PRDET.RegRate, PRDET.OvtRate,
+                            PRDET.DetailType.clip(), PRDET.JobID.clip(), PRDET.CostCode.clip(), PRDET.CertID.clip(),
+                            PRDET.WCID.clip(), PRDET.LiabID.clip(), PRDET.FRTable));
+  }
+  ASSERT_GE(stored.size(), 4u);
+
+  // The batch the clerk keeps the void in, the only one of the list.
+  db::clear(PRB.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRB.KEYBATCHID));
+  PRB.UserID = "ABC";
+  PRB.Description = "Voids";
+  PRB.SortID = 1;
+  ASSERT_TRUE(db::add(PRB.file()));
+  const long voids = PRB.BatchID;
+
+  // The week's jobs are listed on the batch's job tab, each by its name.
+  ASSERT_TRUE(co->open("JCHEADER"));
+  const auto jobName = [](const char* job) {
+    JCH.JobID = job;
+    return db::get(JCH.KEYJOBID) ? JCH.JobName.clip() : std::string("?");
+  };
+  const std::string png = (std::filesystem::temp_directory_path() / "cvn_void_returns_").string();
+  ui::Script s(ui::Script::Mode::Qt);
+  s.timeout(std::chrono::seconds(60));
+  s.on("BrowsePRBatch").tab("?SHEET1", 4).press("?INSERT:4");
+  s.on("SelectVoidType").press("Void a Posted &Check");
+  s.on("UpdateVoidCheck")
+      .type("?EnteredEmployee", "4")
+      .expectRow("?CheckNoList", 1, check)
+      .choose("?CheckNoList", 1)
+      .radio("?VoidOriginal")
+      .type("?PRTH:VoidReason", "Wrong rate")
+      .snapshot(png + "form.png")
+      .press("&OK");
+  s.on("BrowsePRBatch")
+      .expectRow("?LIST:4", 0, "1")
+      .press("?DASTAG")
+      .press("?POST")
+      .key(ui::Key::Down, "?BROWSE:1")
+      .expectHighlight("?BROWSE:1", "|" + std::to_string(weekBatch) + "||Voided check " + check)
+      .tab("?SHEET1", 1)
+      .expectRow("?LIST", 0, "1")
+      .snapshot(png + "batch.png")
+      .tab("?SHEET1", 2)
+      .expectRows("?LIST:2", {"2601|" + jobName("2601"), "2603|" + jobName("2603")})
+      .close();
+  s.run([] { BrowsePRBatch(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  std::string said;
+  for (const auto& m : s.messages()) said += m.caption + ": " + m.text + "\n";
+  EXPECT_TRUE(s.shown("Posted 1 batch with 0 timesheets, 1 void.|Total gross pay: -" +
+                      money + ".|1 timesheet put back, unposted:|    employee 4 (" +
+                      "Darius Coleman) in batch " + std::to_string(weekBatch) + ", made again: the batch had been removed."))
+      << said;
+  for (const char* p : {"form.png", "batch.png"}) EXPECT_TRUE(std::filesystem::exists(png + p)) << p;
+
+  // The check is voided, the void's batch is left empty, and the week is back as one timesheet of
+  // its batch whose lines are the check's stored ones.
+  for (std::int32_t id : paid) {
+    PRTR.TransID = id;
+    ASSERT_TRUE(db::get(PRTR.KEYTRANSID));
+    EXPECT_EQ(PRTR.Voided, 1);
+  }
+  std::vector<std::string> keyed;
+  long headers = 0;
+  db::set(PRTH.file());
+  while (db::next(PRTH.file())) {
+    const long in = cvnpr::BatchNumber(PRTH.BatchID.view());
+    EXPECT_NE(in, voids);
+    if (in != weekBatch) continue;
+    ++headers;
+    EXPECT_EQ(PRTH.EmployeeID, 4);
+    EXPECT_EQ(PRTH.Type.clip(), "T");
+    const auto ts = static_cast<std::int32_t>(static_cast<unsigned long>(PRTH.TimesheetID));
+    db::clear(PRTD.file());
+    PRTD.TimesheetID = ts;
+    ASSERT_TRUE(db::set(PRTD.KEYTIMESHEETID, 1));
+    while (db::next(PRTD.file()) && PRTD.TimesheetID == ts)
+      keyed.push_back(text(PRTD.Date, PRTD.RegHours.value(), PRTD.OvtHours.value(), PRTD.RegRate, PRTD.OvtRate,
+                           PRTD.DetailType.clip(), PRTD.JobID.clip(), PRTD.CostCode.clip(), PRTD.CertID.clip(),
+                           PRTD.WCID.clip(), PRTD.LiabID.clip(), PRTD.FRTable));
+  }
+  EXPECT_EQ(headers, 1);
+  EXPECT_EQ(keyed, stored);
+
+  // The timesheet form shows the week with the gross it posts (its lines' pay and the taxable
+  // fringes); tagged and posted from the same window, the week pays the check's gross again.
+  ui::Script post(ui::Script::Mode::Qt);
+  post.timeout(std::chrono::seconds(60));
+  post.on("BrowsePRBatch")
+      .key(ui::Key::Down, "?BROWSE:1")
+      .expectHighlight("?BROWSE:1", "|" + std::to_string(weekBatch) + "||Voided check " + check)
+      .press("?CHANGE");
+  post.on("UpdatePRTimHd")
+      .tab("?TabWeekly")
+      .expect("?GTPOSTEDGROSS", rt::format(gross, "@n-13.2"))
+      .snapshot(png + "timesheet.png")
+      .press("?Cancel");
+  post.on("BrowsePRBatch")
+      .press("?DASTAG")
+      .press("?POST")
+      .close();
+  post.run([] { BrowsePRBatch(); });
+  ASSERT_TRUE(post.ok()) << post.failure();
+  said.clear();
+  for (const auto& m : post.messages()) said += m.caption + ": " + m.text + "\n";
+  EXPECT_TRUE(post.shown("Posted 1 batch with 1 timesheet.|Total gross pay: " + money + "."))
+      << said;
+  rt::Decimal again;
+  long unpaid = 0;
+  std::vector<std::string> rebuilt;
+  PRTR.EmployeeID = 4;
+  ASSERT_TRUE(db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID));
+  while (db::next(PRTR.file()) && PRTR.EmployeeID == 4) {
+    if (PRTR.Paid != 0 || PRTR.Voided) continue;
+    ++unpaid;
+    again += PRTR.GrossPay.value();
+    EXPECT_EQ(cvnpr::BatchNumber(PRTR.BatchID.view()), weekBatch);
+    const std::int32_t id = PRTR.TransID;
+    PRDET.TransID = id;
+    ASSERT_TRUE(db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID));
+    while (db::next(PRDET.file()) && PRDET.TransID == id)
+      rebuilt.push_back(text(PRDET.Date, PRDET.RegHours.value(), PRDET.OvtHours.value(), PRDET.RegRate, PRDET.OvtRate,
+                             PRDET.DetailType.clip(), PRDET.JobID.clip(), PRDET.CostCode.clip(), PRDET.CertID.clip(),
+                             PRDET.WCID.clip(), PRDET.LiabID.clip(), PRDET.FRTable));
+  }
+  EXPECT_EQ(unpaid, 1);
+  EXPECT_EQ(again.toString(2), gross.toString(2));
+  // The form wrote its grid back, in its own order.
+  std::sort(rebuilt.begin(), rebuilt.end());
+  std::sort(stored.begin(), stored.end());
+  EXPECT_EQ(rebuilt, stored);
+  EXPECT_TRUE(std::filesystem::exists(png + "timesheet.png"));
 }
 
 }  // namespace
