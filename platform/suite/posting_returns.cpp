@@ -46,10 +46,9 @@ auto returnsRowsOf(Buffer& b, const db::Key& key, std::int32_t trans) {
   return rows;
 }
 
-// A timesheet line made again from the posted detail line `d` (PRE holds the employee).
+// A timesheet line made again from the posted detail line `d` (PRE holds the employee, or nobody).
 PRTIMDET_Record returnsLine(const PRDETAIL_Record& d, bool hand) {
   db::clear(PRTD.file());
-  PRTD.EmployeeID = PRE.EmployeeID;
   PRTD.RecordType = d.RecordType;
   PRTD.DetailType = d.DetailType.clip();
   PRTD.Description = d.Description.clip();
@@ -112,6 +111,7 @@ void returnsTake(ReturnGroup& g, const std::vector<PRDETAIL_Record>& details) {
   std::size_t at = g.hand ? 0 : deds.size() - std::min(deds.size(), oneTime + employeeFringes);
   for (const PRDETAIL_Record& d : details) {
     PRTIMDET_Record l = returnsLine(d, g.hand);
+    l.EmployeeID = t.EmployeeID;
     if (d.RecordType == 5) {
       if (!placed) continue;
       l.DedNumber = deds[at].DedNumber;
