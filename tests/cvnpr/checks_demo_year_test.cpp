@@ -177,8 +177,9 @@ TEST_F(DemoYear, YearlyTablesEqualTheSumsOfTheYearsTransactions) {
 
 // Every paid check of the year, paychecks and hand checks alike, is taxed on its gross less the
 // deductions exempt from each tax (Social Security and Medicare within the year's wage bases), carries
-// the employer's Social Security and Medicare on those wages, and keeps the additional Medicare
-// withheld on the year's Medicare wages above the threshold apart, as part of the Medicare withheld.
+// the employer's Social Security and Medicare on those wages (the rates of the check's wages to the
+// cent, its lines adding up to them), and keeps the additional Medicare withheld on the year's
+// Medicare wages above the threshold apart, as part of the Medicare withheld.
 TEST_F(DemoYear, EveryCheckIsTaxedOnItsGrossLessItsExemptDeductions) {
   ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
   const Decimal ssLimit = SYS.SSLIMIT.value(), mcLimit = SYS.MCLIMIT.value();
@@ -200,9 +201,12 @@ TEST_F(DemoYear, EveryCheckIsTaxedOnItsGrossLessItsExemptDeductions) {
     if (PRD.ExemptMC) x.mc += a;
     if (PRD.ExemptStateTax) x.state += a;
   }
-  std::map<long, int> lines;
+  std::map<long, std::pair<Decimal, Decimal>> lineShares;   // the employer's shares the lines carry
   db::set(PRDET.file());
-  while (db::next(PRDET.file())) ++lines[PRDET.TransID];
+  while (db::next(PRDET.file())) {
+    lineShares[PRDET.TransID].first += PRDET.SSAccrual.value();
+    lineShares[PRDET.TransID].second += PRDET.MCAccrual.value();
+  }
   const auto percent = [](const Decimal& wages, const Decimal& rate) { return (wages * rate / Decimal(100)).round(2); };
   const auto within = [](const Decimal& wages, const Decimal& limit, const Decimal& before) {
     if (limit.sign() <= 0) return wages;
@@ -226,10 +230,12 @@ TEST_F(DemoYear, EveryCheckIsTaxedOnItsGrossLessItsExemptDeductions) {
     EXPECT_EQ(PRTR.StateWages.value().toString(2), (gross - x.state).toString(2)) << what;
     EXPECT_EQ(PRTR.SSWages.value().toString(2), ss.toString(2)) << what;
     EXPECT_EQ(PRTR.MCWages.value().toString(2), mc.toString(2)) << what;
-    // the employer's shares, figured line by line: within half a cent a line of the check's figure
-    const Decimal slack = Decimal::fromRaw(5, 3) * Decimal(std::max(lines[PRTR.TransID], 1));
-    EXPECT_LE((PRTR.SSAccrued.value() - ss * ssRate / Decimal(100)).abs(), slack) << what;
-    EXPECT_LE((PRTR.MCAccrued.value() - mc * mcRate / Decimal(100)).abs(), slack) << what;
+    // the employer's shares: the rates of the check's wages, to the cent, and the lines' shares add up
+    // to them
+    EXPECT_EQ(PRTR.SSAccrued.value().toString(2), percent(ss, ssRate).toString(2)) << what;
+    EXPECT_EQ(PRTR.MCAccrued.value().toString(2), percent(mc, mcRate).toString(2)) << what;
+    EXPECT_EQ(lineShares[PRTR.TransID].first.toString(2), PRTR.SSAccrued.value().toString(2)) << what;
+    EXPECT_EQ(lineShares[PRTR.TransID].second.toString(2), PRTR.MCAccrued.value().toString(2)) << what;
     if (!ss.isZero()) EXPECT_FALSE(PRTR.SSAccrued.value().isZero()) << what;
     EXPECT_FALSE(PRTR.MCAccrued.value().isZero()) << what;
     // the additional Medicare: the check's Medicare wages above the threshold for the year
