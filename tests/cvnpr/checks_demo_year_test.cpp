@@ -687,3 +687,40 @@ TEST_F(DemoYear, CheckRegisterTotalsEqualTheTransactionsOfItsSelection) {
   SYS.TrackPremium = 0;
   ASSERT_TRUE(db::put(SYS.file()));
 }
+
+// A salaried employee's week is entered as one salary line of 40 regular hours: the paycheck keeps
+// those hours as it keeps an hourly line's, and the check printed for it shows them.
+TEST_F(DemoYear, ASalariedChecksHoursAreTheHoursItsSalaryWasEnteredWith) {
+  std::set<int> salaried;
+  db::set(PRE.file());
+  while (db::next(PRE.file()))
+    if (PRE.PayType.clip() == "Salary") salaried.insert(PRE.EmployeeID);
+  ASSERT_FALSE(salaried.empty());
+  std::map<long, Decimal> salaryHours;   // paycheck -> the regular hours of its salary lines
+  db::set(PRDET.file());
+  while (db::next(PRDET.file()))
+    if (PRDET.RecordType == 6) salaryHours[PRDET.TransID] += PRDET.RegHours.value();
+  std::map<std::pair<int, std::string>, Decimal> byCheck;   // (employee, check) -> regular hours
+  int paychecks = 0;
+  db::set(PRTR.file());
+  while (db::next(PRTR.file())) {
+    if (!salaried.count(PRTR.EmployeeID) || PRTR.Paid != 1 || PRTR.Voided) continue;
+    ++paychecks;
+    const std::string what = "employee " + std::to_string(PRTR.EmployeeID) + " check " + PRTR.CheckNo.clip();
+    EXPECT_EQ(salaryHours[PRTR.TransID].toString(2), "40.00") << what;
+    EXPECT_EQ(PRTR.RegHours.value().toString(2), salaryHours[PRTR.TransID].toString(2)) << what;
+    byCheck[{PRTR.EmployeeID, PRTR.CheckNo.clip()}] += PRTR.RegHours.value();
+  }
+  EXPECT_GT(paychecks, 200);
+  int printed = 0;
+  db::set(PRCH.file());
+  while (db::next(PRCH.file())) {
+    if (!salaried.count(PRCH.EmployeeID)) continue;
+    ++printed;
+    const auto it = byCheck.find({PRCH.EmployeeID, PRCH.CheckNumber.clip()});
+    ASSERT_NE(it, byCheck.end()) << PRCH.EmployeeID << " " << PRCH.CheckNumber.clip();
+    EXPECT_EQ(PRCH.RegularHoursWTD.value().toString(2), it->second.toString(2))
+        << "employee " << PRCH.EmployeeID << " check " << PRCH.CheckNumber.clip();
+  }
+  EXPECT_GT(printed, 200);
+}
