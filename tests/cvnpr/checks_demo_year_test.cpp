@@ -40,7 +40,7 @@ class DemoYear : public ::testing::Test {
     error_ = error;
     for (const char* t : {"PREMP", "PRTRANS", "PRTDED", "PRDETAIL", "PRPRIOR", "PRPRIORS", "PRPRIORL", "PRPRIORD",
                           "PREMPD", "PRDED", "JCHEADER", "PRSTWC", "PRSTLIAB", "SYSTEMS", "PRUNHD", "PRUNTABL", "PRUNDET",
-                          "PRFRINGE", "PRCHIST", "PRSTATE", "PRTFRNG", "PRPRIORF", "GLMASTER"})
+                          "PRFRINGE", "PRCHIST", "PRSTATE", "PRTFRNG", "PRPRIORF", "GLMASTER", "PRUNTRAN"})
       company_->open(t);
   }
   static void TearDownTestSuite() {
@@ -640,7 +640,13 @@ TEST_F(DemoYear, CheckRegisterTotalsEqualTheTransactionsOfItsSelection) {
       PRTRD.TransID = trans;
       if (db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID))
         while (db::next(PRTRD.file()) && PRTRD.TransID == trans)
-          if (!c.listedDeduction || PRTRD.DedNumber == c.listedDeduction) deductions += PRTRD.Amount.value();
+          if (!PRTRD.Accrual && (!c.listedDeduction || PRTRD.DedNumber == c.listedDeduction))
+            deductions += PRTRD.Amount.value();
+      // the taxable employer fringes the check paid and held back for their funds
+      PRUNTR.TransID = static_cast<std::uint32_t>(trans);
+      if (db::set(PRUNTR.KEYTRANSID, PRUNTR.KEYTRANSID))
+        while (db::next(PRUNTR.file()) && long(PRUNTR.TransID) == long(trans))
+          if (PRUNTR.Taxable && PRUNTR.PaidBy.clip() == "Employer") deductions += PRUNTR.Amount.value();
       PRDET.TransID = trans;
       if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
         while (db::next(PRDET.file()) && PRDET.TransID == trans)
@@ -686,6 +692,124 @@ TEST_F(DemoYear, CheckRegisterTotalsEqualTheTransactionsOfItsSelection) {
   }
   SYS.TrackPremium = 0;
   ASSERT_TRUE(db::put(SYS.file()));
+}
+
+namespace {
+
+// The cells of a tab-separated line as text.
+std::vector<std::string> demoYearRegisterCells(const std::string& line) {
+  std::vector<std::string> out;
+  std::size_t at = 0;
+  for (;;) {
+    const std::size_t tab = line.find('\t', at);
+    out.push_back(line.substr(at, tab == std::string::npos ? std::string::npos : tab - at));
+    if (tab == std::string::npos) return out;
+    at = tab + 1;
+  }
+}
+
+Decimal demoYearRegisterAmount(const std::string& cell) {
+  std::string digits;
+  for (char c : cell)
+    if (c != ',') digits += c;
+  Decimal v;
+  return Decimal::parse(digits, v) ? v : Decimal();
+}
+
+}  // namespace
+
+// Every line of the check register adds up as a clerk reads it: taxable and non-taxable pay less the
+// taxes and every deduction column is the net pay printed, and the totals likewise; a union check's
+// taxable fringe (paid with the check and held back for its fund) has its column. Each line's hours are
+// the hours of its paychecks' time lines, a salaried check's the hours its salary was entered with.
+TEST_F(DemoYear, EveryCheckRegisterLineAddsUpToItsNetPay) {
+  for (const char* t : {"GLLIMITS", "LIMLIST", "GLTRANS", "GLFISCAL", "USERFILE"}) company_->open(t);
+  INIPATH = company_->folder();
+  DATAPATH = company_->folder();
+  USERID = "ADM";
+  EXECPR = 1;
+  GLO.PRINTPREVIEW = 1;
+  db::set(SYS.file());
+  ASSERT_TRUE(db::next(SYS.file()));
+  SYS.TrackPremium = 0;
+  ASSERT_TRUE(db::put(SYS.file()));
+  // the hours of each check's time lines (hourly, hand-check and salary lines), by check and employee
+  std::map<long, std::pair<std::string, int>> checkOf;
+  std::set<int> salaried;
+  db::set(PRE.file());
+  while (db::next(PRE.file()))
+    if (PRE.PayType.clip() == "Salary") salaried.insert(PRE.EmployeeID);
+  ASSERT_FALSE(salaried.empty());
+  db::set(PRTR.file());
+  while (db::next(PRTR.file()))
+    if (PRTR.Paid == 1) checkOf[PRTR.TransID] = {PRTR.CheckNo.clip(), PRTR.EmployeeID};
+  std::map<std::pair<std::string, int>, std::pair<Decimal, Decimal>> hours;
+  db::set(PRDET.file());
+  while (db::next(PRDET.file())) {
+    const auto c = checkOf.find(PRDET.TransID);
+    const int type = PRDET.RecordType;
+    if (c == checkOf.end() || (type != 1 && type != 2 && type != 6)) continue;
+    hours[c->second].first += PRDET.RegHours.value();
+    hours[c->second].second += PRDET.OvtHours.value() + PRDET.PremiumHours.value();
+  }
+  unsigned long id = 200;
+  int lines = 0, withFringe = 0, salariedLines = 0;
+  for (const char* account : {"1000", "1010"}) {
+    SCOPED_TRACE(account);
+    db::clear(GLL.file());
+    GLL.LimitID = ++id;
+    GLL.REPORT = cvnpr::kCheckRegisterReport;
+    GLL.AccountFrom = account;
+    ASSERT_TRUE(db::add(GLL.file()));
+    const std::string file = company_->folder() + "/register-" + account + ".txt";
+    REPORTFILTER = std::to_string(id);
+    ui::Script s;
+    s.on("PRINTPREVIEW").press("?Option3");
+    s.file(file);
+    s.run(PrintPRCkRegister);
+    ASSERT_EQ(s.failure(), "");
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::string> text;
+    for (std::string l; std::getline(in, l);) text.push_back(l.substr(0, l.find('\r')));
+    ASSERT_GT(text.size(), 10u);
+    const std::vector<std::string> heading = demoYearRegisterCells(text[4]);
+    ASSERT_EQ(heading.size(), 14u) << text[4];
+    // a check's two lines: number, name, -, -, taxable, federal, state, columns 1-6, net; date, id,
+    // regular and overtime hours, non-taxable, FICA, local, columns 7-12
+    // (the totals' two lines keep the same places)
+    const auto addsUp = [](const std::vector<std::string>& one, const std::vector<std::string>& two) {
+      Decimal left = demoYearRegisterAmount(one[4]) + demoYearRegisterAmount(two[4]);
+      for (std::size_t k = 5; k < 13; ++k) left -= demoYearRegisterAmount(one[k]) + demoYearRegisterAmount(two[k]);
+      return left.toString(2) == demoYearRegisterAmount(one[13]).toString(2);
+    };
+    // the checks' lines (an empty line between two checks), then the totals' rule and lines
+    std::size_t at = 7;
+    for (bool more = true; more; at += 3) {
+      ASSERT_LT(at + 2, text.size());
+      more = text[at + 2].rfind("----------", 0) != 0;
+      const std::vector<std::string> one = demoYearRegisterCells(text[at]), two = demoYearRegisterCells(text[at + 1]);
+      ASSERT_EQ(one.size(), 14u) << text[at];
+      ASSERT_EQ(two.size(), 13u) << text[at + 1];
+      ++lines;
+      EXPECT_TRUE(addsUp(one, two)) << text[at] << "\n" << text[at + 1];
+      for (std::size_t k = 7; k < 13; ++k)
+        if (rt::startsWith(heading[k], "*") && !demoYearRegisterAmount(one[k]).isZero()) ++withFringe;
+      const std::string check = one[0].substr(0, one[0].find(" (DDep)"));
+      const int employee = std::stoi(two[1]);
+      const auto& h = hours[{check, employee}];
+      EXPECT_EQ(demoYearRegisterAmount(two[2]).toString(2), h.first.toString(2)) << text[at + 1];
+      EXPECT_EQ(demoYearRegisterAmount(two[3]).toString(2), h.second.toString(2)) << text[at + 1];
+      if (salaried.count(employee) && !h.first.isZero()) ++salariedLines;
+    }
+    ASSERT_LT(at + 1, text.size());
+    const std::vector<std::string> one = demoYearRegisterCells(text[at]), two = demoYearRegisterCells(text[at + 1]);
+    ASSERT_EQ(one[0], "Line One:");
+    ASSERT_EQ(two[0], "Line Two:");
+    EXPECT_TRUE(addsUp(one, two)) << text[at] << "\n" << text[at + 1];
+  }
+  EXPECT_GT(lines, 2000);
+  EXPECT_GT(withFringe, 0) << "the union checks' taxable fringe has its column";
+  EXPECT_GT(salariedLines, 100) << "the salaried checks show their hours";
 }
 
 // A salaried employee's week is entered as one salary line of 40 regular hours: the paycheck keeps
