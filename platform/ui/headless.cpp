@@ -1022,8 +1022,8 @@ void HeadlessDriver::note(const std::string& line) {
 std::pair<long, long> HeadlessDriver::readPlace(Window& w) { return {w.x, w.y}; }
 
 std::string HeadlessDriver::readInFront(Window& w) {
-  if (!w.over()) return "the window was opened over no window of its thread";
-  if (!w.over()->blocked()) return "the window " + w.over()->name() + " under it takes input";
+  if (w.over()) return w.over()->blocked() ? std::string() : "the window " + w.over()->name() + " under it takes input";
+  if (!w.owner()) return "the window belongs to no window: opened over none of its thread, and no window opened its thread";
   return {};
 }
 

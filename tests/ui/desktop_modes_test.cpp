@@ -10,6 +10,7 @@
 #include "platform/ui/driver.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/rtbind.h"
+#include "platform/ui/threads.h"
 #include "platform/ui/window.h"
 
 namespace {
@@ -215,6 +216,49 @@ TEST_P(DesktopModes, APickerStandsInFrontOfTheFormThatOpenedIt) {
   });
   EXPECT_TRUE(s.ok()) << s.failure();
   EXPECT_EQ(job, "2602");
+}
+
+// A form that starts a procedure on a thread of its own (the repeat timesheet over the batch window): the
+// procedure's window, and any message it asks before its window opens, belong to the form (kept in
+// front of it by the window manager) while the form still takes input; a window the procedure opens
+// over its own first window belongs to that one.
+TEST_P(DesktopModes, AWindowOfAThreadAFormStartedStandsInFrontOfTheForm) {
+  const ui::Window* form = nullptr;
+  const ui::Window* askedOver = nullptr;  // whose a message of the started thread would be, before its window
+  const ui::Window* owner = nullptr;
+  ui::Script s(GetParam());
+  s.on("Batch").press("?Insert");
+  s.on("Adding").expectInFront().press("?Close");
+  s.on("Batch").press("?Close");
+  s.run([&] {
+    ui::Window w("", "Payroll Batch");
+    w.procedure = "Batch";
+    w.width = 160, w.height = 60;
+    deskPlaced(w.add(ui::Kind::Button, "?Insert"), 10, 40, 44, 14).text = "Insert";
+    deskPlaced(w.add(ui::Kind::Button, "?Close"), 100, 40, 44, 14).text = "Close";
+    form = &w;
+    w.open();
+    while (w.accept()) {
+      if (w.event() != ui::Event::Accepted) continue;
+      if (w.field() == w.feq("?Close")) break;
+      ui::start([&] {
+        askedOver = ui::Window::dialogOwner();
+        ui::Window a("", "Adding a Timesheet");
+        a.procedure = "Adding";
+        a.width = 120, a.height = 40;
+        deskPlaced(a.add(ui::Kind::Button, "?Close"), 60, 20, 44, 14).text = "Close";
+        a.open();
+        owner = a.owner();
+        while (a.accept())
+          if (a.event() == ui::Event::Accepted) break;
+        a.close();
+      }, "Adding");
+    }
+    w.close();
+  });
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(askedOver, form);
+  EXPECT_EQ(owner, form);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, DesktopModes, ::testing::Values(Mode::Headless, Mode::Qt),
