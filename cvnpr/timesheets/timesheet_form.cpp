@@ -477,6 +477,7 @@ void TimesheetForm::SetDayHeadings() {
     }
     ui::Control& list = W().at(mode == 1 ? "?List2" : "?List3");
     list.format = ui::ListFormat::parse(fmt);
+    list.setProp("aligned", "1");  // the day totals stand under the day columns
     list.rows = ui::rowsFrom([this] { return static_cast<long>(grid.rows.size()); },
                              [this, n](long row, int field) -> std::string {
                                if (row < 1 || row > static_cast<long>(grid.rows.size())) return {};
