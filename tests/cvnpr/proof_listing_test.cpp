@@ -201,6 +201,23 @@ TEST_F(ProofListingTest, PagesShowTheBatchTotalsSummaryAndMissingEmployees) {
     EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
 }
 
+// A timesheet without a line prints nothing of its own: the notes name it with its batch, since
+// posting leaves it out; timesheets with lines are not named.
+TEST_F(ProofListingTest, ATimesheetWithoutLinesIsNamed) {
+  addTimesheet(103, 9);
+  captureDumps();
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(co.folder() + "/empty.pdf");
+  s.answer("View PDF?", "&No");
+  s.run(PrintTimeProof);
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_NE(dumps.find("\"No lines: the timesheet of employee 9 (Cid Adams) in batch 1 is left out of posting."),
+            std::string::npos) << dumps;
+  EXPECT_EQ(dumps.find("No lines: the timesheet of employee 7"), std::string::npos) << dumps;
+  EXPECT_EQ(dumps.find("No lines: the timesheet of employee 8"), std::string::npos) << dumps;
+}
+
 TEST_F(ProofListingTest, FilteredOutBatchAndMissingSettingTellWhy) {
   struct Case {
     const char* filter;
