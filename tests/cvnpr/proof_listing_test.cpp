@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -208,7 +209,7 @@ TEST_F(ProofListingTest, ATimesheetWithoutLinesIsNamed) {
   captureDumps();
   ui::Script s;
   s.on("PRINTPREVIEW").press("?Option2");
-  s.file(co.folder() + "/empty.pdf");
+  s.file((std::filesystem::temp_directory_path() / "cvn_proof_without_lines.pdf").string());
   s.answer("View PDF?", "&No");
   s.run(PrintTimeProof);
   ASSERT_EQ(s.failure(), "");

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "cvnpr/batches/batch_work.h"
@@ -438,7 +439,12 @@ TEST_P(TimesheetFormDrivers, OkOnASalaryLineWithoutPaySavesOrSaysWhy) {
     USR.ShowPayAmounts = showPay ? 1 : 0;
     ASSERT_TRUE(db::put(USR.file()));
     ui::Script s(GetParam());
-    s.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "11").tab("?TabSalary").press("?Insert").press("?OK");
+    auto form = s.on("UpdatePRTimHd");
+    form.type("?ENTEREDEMPLOYEE", "11").tab("?TabSalary").press("?Insert");
+    if (GetParam() == ui::Script::Mode::Qt)
+      form.snapshot((std::filesystem::temp_directory_path() /
+                     (showPay ? "cvn_timesheet_without_pay.png" : "cvn_timesheet_salary_hours.png")).string());
+    form.press("?OK");
     if (showPay) {
       s.answer("Nothing to Save", "OK");
       s.on("UpdatePRTimHd").press("?Cancel").answer("Confirm Cancel", "&Yes");
