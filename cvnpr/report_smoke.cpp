@@ -37,7 +37,11 @@ static ReportSmokeCase smokeStateWageCase(const char* state, int quarter) {
           0,
           {StateWageSmokeFileName(state, quarter)},
           true,
-          {{"File Export Complete", "OK"}}};
+          // the Florida layout is said to be one the agency no longer imports: written all the same
+          std::string(state) == "FL"
+              ? std::vector<std::pair<std::string, std::string>>{{kStateFileOutdatedCaption, "Yes"},
+                                                                 {"File Export Complete", "OK"}}
+              : std::vector<std::pair<std::string, std::string>>{{"File Export Complete", "OK"}}};
 }
 
 const std::vector<ReportSmokeCase>& ReportSmokeCases() {

@@ -14,6 +14,7 @@
 #include "host/session.h"
 #include "host/smoke.h"
 #include "host/smoke_reports.h"
+#include "host/users.h"
 #include "cvnpr/checks/demo_year.h"
 #include "platform/data/globals.h"
 #include "platform/db/backend.h"
@@ -174,6 +175,8 @@ int runHost(int argc, char** argv, std::ostream& out, std::ostream& err) {
       return runMode(o, out, err);
     case Options::Mode::DemoYear:
       return demoYearMode(o, out, err);
+    case Options::Mode::Users:
+      return usersCommand(o, out, err);
     case Options::Mode::SmokeReports:
       return runSmokeReports(o, out, err);
     case Options::Mode::Desktop:

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "cvnpr/employees/demo_company.h"
+#include "host/users.h"
 #include "platform/data/globals.h"
 #include "platform/data/sessions.h"
 #include "platform/data/tables.h"
@@ -268,26 +269,7 @@ bool signOn(const Company& company, const std::string& user, std::string& error)
       error = "The users of the company cannot be read: " + lastError();
       return false;
     }
-    if (db::records(USR) == 0) {
-      db::clear(USR);
-      USR.UserID = user;
-      cvnpr::GrantEveryRight();
-      USR.ShowPayAmounts = 1;
-      USR.PostPayroll = 1;
-      USR.EnterHandchecks = 1;
-      USR.EnterVoids = 1;
-      if (!db::add(USR)) {
-        error = "The user " + user + " cannot be added to the company: " + lastError();
-        return false;
-      }
-    } else {
-      db::clear(USR);
-      USR.UserID = user;
-      if (!db::get(USR.KEYUSERID)) {
-        error = "The user " + user + " is not a user of this company";
-        return false;
-      }
-    }
+    if (!admitUser(user, company.readOnly(), company.folder(), error)) return false;
     settings = userSettings();
   }
   // the company's name from its company record, else the folder's name (the file system's UTF-8

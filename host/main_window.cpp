@@ -11,6 +11,7 @@
 #include "host/company_report.h"
 #include "host/exports.h"
 #include "host/halt.h"
+#include "host/users.h"
 #include "platform/data/globals.h"
 #include "platform/framework/ini.h"
 #include "platform/framework/window_manager.h"
@@ -53,7 +54,8 @@ std::string menuTitle(std::string_view family) {
 
 // The host's own procedures of the File menu (not the module's exports), each on its own thread.
 std::vector<ExportedProcedure> fileProcedures() {
-  return {{"CompanyTablesReport", "File", "&Company Tables Report...", CompanyTablesReport, Input::Window}};
+  return {{"CompanyTablesReport", "File", "&Company Tables Report...", CompanyTablesReport, Input::Window},
+          {"BrowseUsers", "File", "&Users...", BrowseUsers, Input::Window}};
 }
 
 void place(ui::Control& c, long x, long y, long width, long height) {

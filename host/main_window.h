@@ -1,4 +1,4 @@
-// The host's main window: a menu bar with "File" (the host's "Company Tables Report...", Exit) and one
+// The host's main window: a menu bar with "File" (the host's "Company Tables Report...", "Users...", Exit) and one
 // menu per family of exported procedures, and the signed-on company, folder and user. Choosing a
 // procedure starts it on its own procedure thread, so several of the module's windows can be open at
 // once. Closing the main window asks every procedure still running to close (CloseDown) and waits for

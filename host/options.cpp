@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "host/users.h"
+
 namespace host {
 
 namespace {
@@ -44,11 +46,16 @@ std::string usage() {
          "                                                         SQLite file and a server (company.server)\n"
          "  cvnhost --demo-year FOLDER                             build the demonstration year (2026, weekly payroll\n"
          "                                                         posted and paid) in a new, empty company\n"
+         "  cvnhost --users FOLDER list|show|add|change|remove [ID] [KEY=VALUE ...] [--user ID]\n"
+         "                                                         the company's users and their rights\n"
+         "                                                         (below)\n"
          "  --demo   fill a company without employees with the demonstration rows first\n"
          "  --first  build the demonstration year first when the company folder holds no company yet\n"
          "The company folder is \"company\" unless given; it is created with every table when missing.\n"
          "The user is \"" + std::string(kDefaultUser) + "\" unless given (at most 3 letters or digits).\n"
-         "Switches beginning with \"/\" (\"/netall\", \"/netnolog\" ...) are handed to the payroll module.\n";
+         "Switches beginning with \"/\" (\"/netall\", \"/netnolog\" ...) are handed to the payroll module.\n"
+         "Exit codes: 0 done, 1 failed or refused, 2 the command line cannot be used, 3 a warning ended the program.\n\n" +
+         usersUsage();
 }
 
 Options parseOptions(const std::vector<std::string>& args) {
@@ -91,6 +98,11 @@ Options parseOptions(const std::vector<std::string>& args) {
       setMode(Options::Mode::DemoYear, a);
       o.folder = value("the folder of the new company");
       folderGiven = true;
+    } else if (a == "--users") {
+      setMode(Options::Mode::Users, a);
+      if (folderGiven) fail("--users takes the company folder after it: --users FOLDER ...");
+      o.folder = value("the folder of the company");
+      folderGiven = true;
     } else if (a == "--run") {
       setMode(Options::Mode::Run, a);
       o.procedure = value("the name of a procedure");
@@ -114,6 +126,8 @@ Options parseOptions(const std::vector<std::string>& args) {
       o.snapshot = value("the name of a PNG file");
     } else if (a.rfind("--", 0) == 0) {
       fail("Unknown option " + a);
+    } else if (o.mode == Options::Mode::Users) {
+      o.usersArgs.push_back(a);  // what to do, the user id, KEY=VALUE settings
     } else if (isModuleSwitch(a)) {
       o.moduleSwitches.push_back(a);
     } else if (!folderGiven) {

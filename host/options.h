@@ -12,6 +12,8 @@
 //   cvnhost --check [company-folder]                            the company database's integrity check
 //   cvnhost --copy-company FROM-FOLDER TO-FOLDER                copies a company between its stores
 //   cvnhost --demo-year FOLDER                                  builds the demonstration year in a new company
+//   cvnhost --users FOLDER list|show|add|change|remove [ID] [KEY=VALUE ...] [--user ID]
+//                                                               the company's users and their rights (users.h)
 //
 // --demo (with the desktop, --report or --run) fills a company that has no employees yet with the
 // module's demonstration rows (employees, tax tables, the user "ADM") before anything else.
@@ -32,7 +34,7 @@ inline constexpr const char* kDefaultFolder = "company";
 inline constexpr const char* kDefaultUser = "ADM";
 
 struct Options {
-  enum class Mode { Desktop, Report, Run, List, Help, Smoke, SmokeReports, Check, Copy, DemoYear };
+  enum class Mode { Desktop, Report, Run, List, Help, Smoke, SmokeReports, Check, Copy, DemoYear, Users };
   Mode mode = Mode::Desktop;
   std::string folder = kDefaultFolder;
   std::string user = kDefaultUser;
@@ -42,6 +44,7 @@ struct Options {
   std::string snapshot;                  // --snapshot FILE: the desktop saves its main window as PNG and ends
   std::string smoke;                     // --smoke / --smoke-reports FOLDER: the smoke run's pictures go there
   std::string copyTo;                    // --copy-company FROM TO: the target folder (FROM is `folder`)
+  std::vector<std::string> usersArgs;    // --users FOLDER ...: what to do, the user id, the settings
   std::vector<std::string> moduleSwitches;
   std::string commandLine;               // program name and every argument, blank-separated
   std::string error;                     // set when the command line cannot be used

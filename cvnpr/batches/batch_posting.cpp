@@ -17,6 +17,7 @@
 #include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
 #include "platform/suite/posting.h"
+#include "platform/suite/posting_returns.h"
 #include "platform/suite/report_services.h"
 #include "platform/ui/message.h"
 
@@ -318,6 +319,32 @@ EntryCounts taggedEntryCount() {
   return count;
 }
 
+// The timesheets the posting's voids put back, unposted, and where; blank when no void asked for it.
+std::string returnedNotice() {
+  const suite::VoidReturns& returns = suite::postingVoidReturns();
+  if (returns.asked == 0) return {};
+  const std::string empty =
+      returns.empty == 0 ? std::string()
+                         : "|" + std::to_string(returns.empty) + (returns.empty == 1 ? " voided timesheet" : " voided timesheets") +
+                               " kept no lines, so nothing of " + (returns.empty == 1 ? "it" : "them") + " was put back.";
+  if (returns.made.empty())
+    return empty.empty() ? "|No timesheet was put back: what the voids named had been voided before." : empty;
+  const long n = static_cast<long>(returns.made.size());
+  std::string text = "|" + std::to_string(n) + (n == 1 ? " timesheet" : " timesheets") + " put back, unposted:";
+  constexpr long kListed = 10;
+  for (long i = 0; i < n && i < kListed; ++i) {
+    const suite::ReturnedTimesheet& r = returns.made[static_cast<std::size_t>(i)];
+    PRE.EmployeeID = r.employee;
+    std::string who = "employee " + std::to_string(r.employee);
+    if (db::get(PRE.KEYEMPLOYEEID) && !PRE.FullName.clip().empty()) who += " (" + PRE.FullName.clip() + ")";
+    text += "|    " + std::string(r.type == "H" ? "the hand check of " : "") + who + " in batch " + std::to_string(r.batch);
+    if (r.batchMade) text += ", made again: the batch had been removed";
+    if (r.noOriginal) text += ", the void's own batch: the batch it was posted from is not known";
+  }
+  if (n > kListed) text += "|    and " + std::to_string(n - kListed) + " more";
+  return text + "." + empty;
+}
+
 // What a posting wrote, told to the user: the batches and their entries, and the gross pay of the
 // transactions of the journal just posted that came from those batches, as the posting kept it.
 void postedNotice(const std::vector<long>& batches, const EntryCounts& entries, const std::vector<EmptyTimesheet>& leftOut) {
@@ -328,7 +355,8 @@ void postedNotice(const std::vector<long>& batches, const EntryCounts& entries, 
   PRTR.PostedJournalNo = static_cast<std::int32_t>(journal);
   if (journal != 0 && db::set(PRTR.KEYPOSTEDJOURNAL, PRTR.KEYPOSTEDJOURNAL))
     while (db::next(PRTR.file()) && long(PRTR.PostedJournalNo) == journal)
-      if (std::find(batches.begin(), batches.end(), BatchNumber(PRTR.BatchID.view())) != batches.end())
+      // A void's reversal keeps the batch of the check it reverses: it counts as the void's.
+      if (PRTR.Voided == 1 || std::find(batches.begin(), batches.end(), BatchNumber(PRTR.BatchID.view())) != batches.end())
         gross += PRTR.GrossPay.value();
   const auto count = [](long n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
@@ -342,7 +370,7 @@ void postedNotice(const std::vector<long>& batches, const EntryCounts& entries, 
            " without lines, kept in " + (leftOut.size() == 1 ? "its batch." : "their batches.");
   ui::Message("Posted " + count(static_cast<long>(batches.size()), "batch", "batches") + " with " + what +
                   ".|Total gross pay: " +
-                  rt::clip(EDITCURRENCY(gross, "Amount", "")) + "." + left,
+                  rt::clip(EDITCURRENCY(gross, "Amount", "")) + "." + returnedNotice() + left,
               "Posting Complete", ui::Icon::Information, ui::Button::Ok);
 }
 

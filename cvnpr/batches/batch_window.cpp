@@ -464,8 +464,9 @@ class BatchWindow : public FramedWindow {
       if (!db::get(PRB.KEYBATCHID)) continue;
       const std::string inUse = PRB.InUse.clip();
       if (!inUse.empty() && inUse != USERID.clip() && !tagged(r.id)) {
-        ui::Message("At least one Timesheet Batch is currently |in use by another user", "Cannot Tag All",
-                    ui::Icon::Exclamation, ui::Button::Ok);
+        ui::Message("At least one Timesheet Batch is currently |in use by another user (batch " +
+                        std::to_string(PRB.BatchID) + ", user " + inUse + ").",
+                    "Cannot Tag All", ui::Icon::Exclamation, ui::Button::Ok);
         return;
       }
     }
@@ -572,10 +573,12 @@ class BatchWindow : public FramedWindow {
   }
 
   // ---- shared steps of the commands ------------------------------------------------------------------
-  // P: the batch-in-use question; false when cancelled.
-  bool AskInUse(const std::string& text) {
+  // P: the batch-in-use question, naming the user who marked the batch in place of "{user}"; false
+  // when cancelled.
+  bool AskInUse(std::string text) {
     const std::string inUse = PRB.InUse.clip();
     if (inUse.empty() || inUse == USERID.clip() || tagged(PRB.BatchID)) return true;
+    if (const std::size_t at = text.find("{user}"); at != std::string::npos) text.replace(at, 6, "user " + inUse);
     return ui::Message(text, "Batch In Use", ui::Icon::Exclamation, "&Cancel|&Proceed") == 2;
   }
   // N: as P, asked only when the marking user is signed on to the company.
@@ -873,7 +876,7 @@ class BatchWindow : public FramedWindow {
                   ui::Icon::Exclamation, ui::Button::Ok);
       return;
     }
-    if (!AskInUse("This timesheet batch is flagged as being in use |by another user.  If you are certain there are no |"
+    if (!AskInUse("This timesheet batch is flagged as being in use |by {user}.  If you are certain there are no |"
                   "other users entering or posting in this batch, you |may select Proceed."))
       return;
     MarkInUse();
@@ -915,7 +918,7 @@ class BatchWindow : public FramedWindow {
                   ui::Button::Ok);
       return;
     }
-    if (!AskInUse("This batch is flagged as being in use by|another user.  If you are certain there |"
+    if (!AskInUse("This batch is flagged as being in use by|{user}.  If you are certain there |"
                   "are no other users entering or posting in |this batch, you may select Proceed."))
       return;
     MarkInUse();
@@ -925,7 +928,7 @@ class BatchWindow : public FramedWindow {
 
   void InsertHandcheck() {
     LoadHighlighted();
-    if (!AskInUse("This batch is flagged as being in use by|another user.  If you are certain there|"
+    if (!AskInUse("This batch is flagged as being in use by|{user}.  If you are certain there|"
                   "are no other users entering or posting in|this batch, you may select Proceed."))
       return;
     MarkInUse();
@@ -935,7 +938,7 @@ class BatchWindow : public FramedWindow {
 
   void ChangeHandcheck() {
     LoadHighlighted();
-    if (!AskInUse("This batch is flagged as being in use by |another user.  If you are certain there are |"
+    if (!AskInUse("This batch is flagged as being in use by |{user}.  If you are certain there are |"
                   "no other users entering or posting in thisbatch, you may select Proceed."))
       return;
     MarkInUse();
@@ -968,7 +971,7 @@ class BatchWindow : public FramedWindow {
 
   void DeleteHandcheckOrVoid(const std::string& execText) {
     LoadHighlighted();
-    if (!AskInUse("This batch is flagged as being in use by |another user.  If you are certain there |"
+    if (!AskInUse("This batch is flagged as being in use by |{user}.  If you are certain there |"
                   "are no other users entering or posting in |this batch, you may select Proceed."))
       return;
     RefreshBatchLists = 1;
@@ -985,7 +988,7 @@ class BatchWindow : public FramedWindow {
 
   void InsertVoid() {
     LoadHighlighted();
-    if (!AskInUse("This batch is flagged as being in use by |another user.  If you are certain there |"
+    if (!AskInUse("This batch is flagged as being in use by |{user}.  If you are certain there |"
                   "are no other users entering or posting in |this batch, you may select Proceed."))
       return;
     MarkInUse();
@@ -1013,7 +1016,7 @@ class BatchWindow : public FramedWindow {
 
   void ChangeVoid() {
     LoadHighlighted();
-    if (!AskInUse("This batch is flagged as being in use by |another user.  If you are certain there |"
+    if (!AskInUse("This batch is flagged as being in use by |{user}.  If you are certain there |"
                   "are no other users entering or posting in |this batch, you may select Proceed."))
       return;
     MarkInUse();
@@ -1046,7 +1049,7 @@ class BatchWindow : public FramedWindow {
                   ui::Icon::Information, ui::Button::Ok);
       return;
     }
-    if (!AskInUse("This timesheet batch is flagged as being in use by another|user.  If you are certain there are no other users entering|"
+    if (!AskInUse("This timesheet batch is flagged as being in use by|{user}.  If you are certain there are no other users entering|"
                   "or posting in this batch, you may select Proceed."))
       return;
     const long batch = PRB.BatchID;

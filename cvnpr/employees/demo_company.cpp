@@ -166,6 +166,14 @@ void GrantEveryRight() {
   USR.PostPayroll = 1;
   USR.EnterHandchecks = 1;
   USR.EnterVoids = 1;
+  USR.EditWCCodes = 1;
+  USR.EditLiabCodes = 1;
+  USR.EditCertifiedCodes = 1;
+  USR.EditUnions = 1;
+  USR.CommissionAccess = 1;
+  USR.EditCheckMessages = 1;
+  USR.ShowBalances = 1;
+  USR.ManageUsers = 1;
 }
 
 std::shared_ptr<db::Database> OpenDemoCompany(std::string_view folder, std::string& error) {

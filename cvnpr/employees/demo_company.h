@@ -31,8 +31,9 @@ std::shared_ptr<db::Database> OpenDemoCompany(std::string_view folder, std::stri
 bool FillDemoCompany();
 
 // Gives the user row in the USERFILE buffer every right the module checks: every employee-form tab,
-// wages, changing employees, executive payroll, pay amounts, posting payroll, hand checks and voids.
-// The row is not written.
+// wages, changing employees, executive payroll, pay amounts, posting payroll, hand checks and voids,
+// changing the code dictionaries and the unions, commissions, check messages, bank balances, and
+// managing the company's users. The row is not written.
 void GrantEveryRight();
 
 // The tables a demo step opens for itself, closed again at its end; a table open already is left open.

@@ -25,11 +25,13 @@ bool AnotherPostingInProcess(std::string_view claim) {
                 "Another Posting In Process", ui::Icon::Information, ui::Button::Ok);
     return true;
   }
+  // The holder by first name and initial ("Ann C."); a user whose row has no first name (or who is no
+  // longer a user) by the user id.
   USR.UserID = holder.user;
   if (!db::get(USR.KEYUSERID)) db::clear(USR.file());
-  const std::string last = USR.LastName.clip();
-  ui::Message("Right now " + USR.FirstName.clip() + " " + (last.empty() ? std::string() : last.substr(0, 1)) +
-                  ". is posting " + holder.mark + ".  You may post when their posting process is complete.",
+  const std::string first = USR.FirstName.clip(), last = USR.LastName.clip();
+  const std::string who = first.empty() ? holder.user : last.empty() ? first : first + " " + last.substr(0, 1) + ".";
+  ui::Message("Right now " + who + " is posting " + holder.mark + ".  You may post when their posting process is complete.",
               "Another Posting In Process", ui::Icon::Information, ui::Button::Ok);
   return true;
 }

@@ -8,7 +8,8 @@
 namespace cvnpr {
 
 // Another session of the company (COMPANYID) holds a posting mark: "Another Posting In Process" names
-// the user and the mark, and true is answered. False when no one else is posting; with `claim` not
+// the user (first name and initial, or the user id when the user's row has no name) and the mark, and
+// true is answered. False when no one else is posting; with `claim` not
 // blank this session then holds the mark `claim`, taken in the same step as the search, so that two
 // sessions never both go on. Marks left by sessions that have ended are cleared and the user is told.
 // When the marks cannot be read and written (another program keeps the company busy), the user is

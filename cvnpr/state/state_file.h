@@ -30,6 +30,7 @@ namespace cvnpr {
 inline constexpr const char* kFloridaWageFormat = "Florida Unemployment Tax";
 inline constexpr const char* kMassachusettsWageFormat = "Massachusetts Quarterly Wages";
 inline constexpr const char* kOklahomaWageFormat = "Oklahoma Unemployment Tax";
+inline constexpr const char* kStateFileOutdatedCaption = "Layout No Longer Imported";
 inline constexpr const char* kBlankFieldText = "Must NOT be blank.  This is a mandatory field and must contain valid data.";
 
 // ---- the writers -----------------------------------------------------------------------------------
@@ -46,6 +47,8 @@ struct StateFileValues {
 struct StateWageFile {
   std::vector<std::string> records;   // each exactly the layout's width, without CR LF
   std::string stop;                   // set when no file can be made (missing state, no wages)
+  std::string outdated;               // set when the agency no longer imports this layout: said, with the
+                                      // question whether to write it all the same, before anything is written
   long employees = 0;                 // employee records
   rt::Decimal totalGross, totalUnemployment, taxDue;
   long months[3] = {0, 0, 0};         // employees counted on the count day of each month

@@ -77,13 +77,21 @@ bool RunStateWageExport(const StateFileValues& v, ui::Window* owner) {
       return false;
     }
   }
+  // A layout the agency no longer imports is said before anything is written; No writes nothing.
+  if (!f.outdated.empty() &&
+      ui::Message(f.outdated, kStateFileOutdatedCaption, ui::Icon::Exclamation, ui::Button::YesNo, ui::Button::No) !=
+          ui::Button::Yes)
+    return true;
   // The file is replaced whole or not at all.
   const std::string target = PRLIM.Filename.clip();
   if (!rt::writeOwnerOnlyFile(rt::nativePath(target), f.text())) {
     ui::Message(fw::ChangesFailureReason() + " Copying File", "NOTE...", ui::Icon::Exclamation);
     return true;
   }
-  ui::Message("File Export is now complete.", "File Export Complete", ui::Icon::Information);
+  ui::Message(f.outdated.empty() ? "File Export is now complete."
+                                  : "File Export is now complete.|The file is in the layout the agency no longer "
+                                    "imports: it will be refused.",
+              "File Export Complete", ui::Icon::Information);
   ShellOpenDocument(owner, target);
   return true;
 }

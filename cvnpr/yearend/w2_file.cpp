@@ -150,7 +150,8 @@ struct w2e_Company {
   std::vector<w2e_Change> changes;
 };
 
-w2e_Company w2e_CompanyValues(const W2FileCompany& c) {
+// contact: the submitter contact the file names (the setting's contact person, else the user).
+w2e_Company w2e_CompanyValues(const W2FileCompany& c, std::string_view contactName) {
   w2e_Company v;
   auto& ch = v.changes;
   v.ein = w2e_Text(w2e_Bare(c.ein), 9);
@@ -161,7 +162,7 @@ w2e_Company w2e_CompanyValues(const W2FileCompany& c) {
   v.city = w2e_Text(w2e_Clip(w2e_Plainly(c.city, "City", 139, 160, ch)), 22);
   v.state = w2e_Text(w2e_Clip(c.state), 2);
   std::tie(v.zip, v.zipExt) = w2e_Zip(c.zip);
-  std::string contact = w2e_Text(w2e_Clip(w2e_Plainly(c.contact, "Contact Name", 396, 422, ch)), 27);
+  std::string contact = w2e_Text(w2e_Clip(w2e_Plainly(contactName, "Contact Name", 396, 422, ch)), 27);
   if (const auto comma = contact.find(','); comma != std::string::npos) {
     contact.erase(comma, 1);
     contact += ' ';
@@ -353,12 +354,16 @@ bool w2e_BaseInEffect(const rt::Decimal& base) {
 class w2e_Builder {
  public:
   w2e_Builder(const W2FileCompany& c, const W2FileSetting& s, const rt::Decimal& base, const W2FileStamp& stamp)
-      : company_(w2e_CompanyValues(c)), raw_(c), setting_(s), base_(base), stamp_(stamp) {
-    // The setting's texts in the file's letters: the RA's notice address, the employer contact of the
-    // RE and the Maryland reconciliation's id and title (listed with the RE).
+      : company_(w2e_CompanyValues(c, w2e_Clip(s.contactName).empty() ? c.contact : s.contactName)), raw_(c),
+        setting_(s), base_(base), stamp_(stamp) {
+    // The setting's texts in the file's letters: the RA's contact e-mail, the employer contact of the
+    // RE and the Maryland reconciliation's id and title (listed with the RE). The RA's e-mail is the
+    // notice address when one is kept, else the e-mail of the setting's General Information, else the
+    // signed-on user's.
     std::string notice = (setting_.emailHead + std::string(30, ' ')).substr(0, 30) +
                          (setting_.emailTail + std::string(10, ' ')).substr(0, 10);
     if (w2e_Clip(notice).empty()) notice = setting_.contactEmail;
+    if (w2e_Clip(notice).empty()) notice = c.contactEmail;
     notice_ = w2e_Plainly(notice, "Contact E-Mail", 446, 485, company_.changes, false);
     employerContact_ = w2e_Plainly(setting_.contactName, "Employer Contact Name", 222, 248, employerChanges_);
     employerEmail_ = w2e_Plainly(setting_.contactEmail, "Employer Contact E-Mail", 279, 318, employerChanges_, false);
@@ -463,12 +468,20 @@ class w2e_Builder {
     if (w2e_Clip(setting_.userId).empty())
       error("RA", c.ein, "User Identification [Position 12 through 19]", "[" + std::string(8, ' ') + "]",
             kW2eBlankText, false);
+    // The submitter contact the SSA asks for: each part missing is named with where it comes from.
     if (w2e_Clip(c.contact).empty())
-      error("RA", c.ein, "Contact Name [Position 396 through 422]", "[" + std::string(27, ' ') + "]", kW2eBlankText,
-            false);
+      error("RA", c.ein, "Contact Name [Position 396 through 422]", "[" + std::string(27, ' ') + "]",
+            std::string(kW2eBlankText) + "  Enter the \"Contact person\" on the General Information tab of the W-2 "
+            "setting (the signed-on user's name stands in for it, and it is blank too).", false);
+    if (w2e_Clip(c.phone).empty())
+      error("RA", c.ein, "Contact Phone Number [Position 423 through 437]", "[" + std::string(15, ' ') + "]",
+            std::string(kW2eBlankText) + "  The contact's telephone is the company's phone number: enter it in the "
+            "company's setup.", false);
     if (w2e_Clip(email).empty())
-      error("RA", c.ein, "Contact E-Mail [Position 446 through 485]", "[" + std::string(40, ' ') + "]", kW2eBlankText,
-            false);
+      error("RA", c.ein, "Contact E-Mail [Position 446 through 485]", "[" + std::string(40, ' ') + "]",
+            std::string(kW2eBlankText) + "  Enter the \"E-mail address\" on the General Information tab of the W-2 "
+            "setting (the notice e-mail address and the signed-on user's e-mail stand in for it, and they are blank "
+            "too).", false);
     addressChecks("RA", c.ein, 139, c.city, c.state, c.zip);
     changed("RA", c.ein, company_.changes);
   }

@@ -26,7 +26,9 @@ namespace cvnpr {
 // strips and cuts them).
 struct W2FileCompany {
   std::string ein, name, address1, address2, city, state, zip, phone, fax, naics;
-  std::string contact;   // "LAST FIRST M", the signed-on user
+  // The signed-on user: his name ("LAST FIRST M") and e-mail stand in for the setting's contact
+  // person and e-mail when the setting keeps none.
+  std::string contact, contactEmail;
 };
 
 // The setting's values the file copies.
@@ -36,7 +38,8 @@ struct W2FileSetting {
   std::string vendorCode;         // RA 20-23: the software maker's SSA vendor code; blank: the employer's own software
   std::string emailHead, emailTail;  // the notice address (30 + 10 characters), RA 446-485
   std::string contactEmail;          // the contact's e-mail, written there when no notice address is kept, and in RE
-  std::string contactName;           // the employer contact of RE 222-248 (the setting's contact person)
+  std::string contactName;           // the setting's contact person: the submitter contact of RA 396-422 and
+                                     // the employer contact of RE 222-248
   int noticeMethod = 0;           // 1 e-mail, 2 postal service
   std::string kindOfEmployer;     // RE 174
   std::string employmentCode;     // RE 219

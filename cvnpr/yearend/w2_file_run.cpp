@@ -293,8 +293,11 @@ void w2e_Write(W2eProgress& progress) {
   const bool railroad = SYS.PayrollType != 0;
   db::clear(USR.file());
   USR.UserID = rt::clip(std::string(USERID.view()));
-  if (db::get(USR.KEYUSERID))
+  // The signed-on user stands in for the setting's contact person and e-mail when it keeps none.
+  if (db::get(USR.KEYUSERID)) {
     company.contact = rt::clip(USR.LastName.clip() + " " + USR.FirstName.clip() + " " + USR.MiddleInitial.clip());
+    company.contactEmail = USR.Email.clip();
+  }
 
   W2FileSetting setting;
   setting.year = year;

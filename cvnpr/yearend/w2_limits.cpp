@@ -1,5 +1,7 @@
 // The saved W-2 settings: their list and their settings form, on the report kit.
-#include <filesystem>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "platform/framework/file_manager.h"
 #include "platform/framework/report_settings.h"
 #include "platform/rt/datetime.h"
+#include "platform/rt/files.h"
 #include "platform/rt/strings.h"
 #include "platform/suite/auto_entry.h"
 #include "platform/suite/components.h"
@@ -53,12 +56,46 @@ void SplitW2FileField(const std::string& stored, std::string& folder, std::strin
 
 namespace {
 
-std::string w2f_CurrentFolder() {
-  std::error_code ec;
-  return std::filesystem::current_path(ec).string();
+std::string w2f_DefaultFileName(int year) { return "W2Report" + std::to_string(year) + ".txt"; }
+
+// The setting keeps the folder and the file name as "folder^name" in 60 characters.
+constexpr std::size_t kW2fFileFieldWidth = 60;
+
+bool w2f_FileFieldFits(const std::string& folder, const std::string& name) {
+  return folder.size() + 1 + name.size() <= kW2fFileFieldWidth;
 }
 
-std::string w2f_DefaultFileName(int year) { return "W2Report" + std::to_string(year) + ".txt"; }
+bool w2f_Writable(const std::string& folder) {
+  return !folder.empty() && rt::isFolder(folder) && ::access(folder.c_str(), W_OK) == 0;
+}
+
+std::string w2f_NoTrailingSlash(std::string folder) {
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return folder;
+}
+
+// The user's documents folder: "Documents" in his home folder, else the home folder itself.
+std::string w2f_DocumentsFolder() {
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) return {};
+  const std::string documents = w2f_NoTrailingSlash(home) + "/Documents";
+  return rt::isFolder(documents) ? documents : w2f_NoTrailingSlash(home);
+}
+
+// The folder proposed for the electronic file: the company's folder, beside its other files; the
+// user's documents folder when the company's cannot be written here or, with the file name, does not
+// fit the setting. When neither fits, the first one that can be written is proposed (saving then asks
+// for a shorter one); when neither can be written, the company's.
+std::string w2f_ProposedFolder(const std::string& name) {
+  const std::string company = w2f_NoTrailingSlash(DATAPATH.clip());
+  std::string writable;
+  for (const std::string& folder : {company, w2f_DocumentsFolder()}) {
+    if (!w2f_Writable(folder)) continue;
+    if (w2f_FileFieldFits(folder, name)) return folder;
+    if (writable.empty()) writable = folder;
+  }
+  return writable.empty() ? company : writable;
+}
 
 // The help topics of the form: the first tab's, and the one of the other two.
 constexpr const char* kW2fHelpFormats = "html/PR_W2_Forms_Year_End.htm#pr_w2_insert_or_change_a_w2_report";
@@ -80,7 +117,9 @@ void w2f_Defaults(db::File&) {
   PRLIM.NonTaxDeductions = 1;
   PRLIM.JobTo = "Normal";
   PRLIM.Quarter = 1;
-  PRLIM.W2Filename = w2f_CurrentFolder() + "^" + w2f_DefaultFileName(PRLIM.W2Year);
+  // No folder and file name yet: the form proposes them (a proposal kept here could be cut to the
+  // field's width before the form shows it).
+  PRLIM.W2Filename = "";
 }
 
 void w2f_DeleteLists(unsigned long id) {
@@ -124,8 +163,8 @@ class W2LimitsForm : public fw::LimitsForm {
     noticeEmail = rt::clip(std::string(PRLIM.NoticeEmailHead.view()) + PRLIM.NoticeEmailTail.clip());
     cvnpr::SplitW2FileField(PRLIM.W2Filename.clip(), folder, fileName);
     if (folder.empty() && fileName.empty()) {
-      folder = w2f_CurrentFolder();
       fileName = w2f_DefaultFileName(PRLIM.W2Year);
+      folder = w2f_ProposedFolder(fileName);
     }
     personalId = PRLIM.EFilePIN.clip().substr(0, 8);
     cvnpr::W2Module().PERSONALIDENTIFICATIONNUMBER = personalId;
@@ -298,11 +337,21 @@ class W2LimitsForm : public fw::LimitsForm {
     return LimitsForm::TakeCompleted();
   }
 
-  // The one check before a save: an electronic file notified by e-mail needs the address.
+  // The checks before a save: an electronic file notified by e-mail needs the address, and its
+  // folder and file name must fit the setting whole (a path cut to fit would name another place).
   bool ReadyToSave() {
     if (PRLIM.IncludeGL == 1 && noticeMethod == "1" && rt::clip(noticeEmail).empty()) {
       ui::Message("Please supply an Email address.", "NOTE", ui::Icon::None, ui::Button::Ok);
       Select(Feq("?NoticeEmail"));
+      return false;
+    }
+    const std::string f = rt::clip(folder), n = rt::clip(fileName);
+    if (PRLIM.IncludeGL == 1 && !w2f_FileFieldFits(f, n)) {
+      ui::Message("The folder and the file name of the electronic file are " + std::to_string(f.size() + n.size()) +
+                      " characters together; a W-2 setting keeps " + std::to_string(kW2fFileFieldWidth - 1) +
+                      " at most.|Choose a shorter folder or file name.",
+                  "NOTE", ui::Icon::Exclamation, ui::Button::Ok);
+      Select(Feq("?Folder"));
       return false;
     }
     return true;
@@ -331,7 +380,9 @@ class W2LimitsForm : public fw::LimitsForm {
     PRLIM.NoticeEmailTail = mail.substr(30, 10);
     PRLIM.IncludeLocalitySummary = reportSdi == "1" ? 0 : 1;
     const std::string f = rt::clip(folder), n = rt::clip(fileName);
-    PRLIM.W2Filename = f.empty() && n.empty() ? std::string() : f + "^" + n;
+    // Without the electronic file a folder and name that do not fit are not kept (the form proposes
+    // them again); they are never kept cut.
+    PRLIM.W2Filename = (f.empty() && n.empty()) || !w2f_FileFieldFits(f, n) ? std::string() : f + "^" + n;
   }
 };
 

@@ -1,6 +1,7 @@
 #include "platform/suite/posting.h"
 #include "platform/suite/posting_pay.h"
 #include "platform/suite/posting_numbers.h"
+#include "platform/suite/posting_returns.h"
 #include "platform/suite/ledger_balance.h"
 
 #include <sqlite3.h>
@@ -520,7 +521,8 @@ bool postingReversal(long journal) {
 // carry the check number). A transaction already voided (a reversal is one) is not reversed again,
 // nor is a reversal line of an earlier void.
 bool postingVoid(long journal) {
-  std::vector<long> ids;
+  const PRTIMHD_Record entry = PRTH.record();
+  std::vector<long> ids, voidedNow;
   if (PRTH.Type.clip() == "S") {
     ids.push_back(PRTH.VoidTransID);
   } else {
@@ -539,6 +541,7 @@ bool postingVoid(long journal) {
     const std::string check = PRTR.CheckNo.clip();
     const bool paid = PRTR.Paid == 1;
     if (!postingReversal(journal)) return false;
+    voidedNow.push_back(id);
     if (!paid) continue;
     if (!postingYearFigures(1)) return false;
     if (std::find(checks.begin(), checks.end(), check) == checks.end()) checks.push_back(check);
@@ -574,7 +577,8 @@ bool postingVoid(long journal) {
       if (!db::add(GLT.file()) || !suite::AddToLedgerBalance(l.account, long(GLT.Date), -l.amount)) return false;
     }
   }
-  return true;
+  // The voided timesheets back in their batches, unposted, as the void's option asks.
+  return postingReturnTimesheets(entry, voidedNow);
 }
 
 bool postingWriteEntry(long journal, long batch, bool repeating) {
@@ -1200,6 +1204,13 @@ void postingRolledBack(const char* what) {
                 "Line of Another Employee", ui::Icon::Exclamation, ui::Button::Ok);
     return;
   }
+  if (!suite::postingReturnRefusal().empty()) {
+    if (db::inTransaction()) db::rollback();
+    ui::Message("The posting stopped: " + suite::postingReturnRefusal() +
+                    "|Nothing was posted.  Please choose another batch for the void, or move that timesheet, and post again.",
+                "Invalid Timesheet Batch", ui::Icon::Exclamation, ui::Button::Ok);
+    return;
+  }
   if (!suite::postingMissingSetup().empty()) {
     if (db::inTransaction()) db::rollback();
     ui::Message("The posting stopped: " + suite::postingMissingSetup() + ".|Nothing was posted.  Please complete the setup and post again.",
@@ -1346,6 +1357,7 @@ void POSTINGCONTROL() {
   struct EmptyTimesheetsAsked {
     ~EmptyTimesheetsAsked() { suite::postingEmptyTimesheets = false; }
   } asked;
+  suite::postingForgetReturns();
   if (POSTTYPE != data::PostPayrollBatches && POSTTYPE != data::PostPaychecks) {
     call.answer = POSTTYPE;
     suite::postingLog().record(call);
@@ -1410,6 +1422,7 @@ void POSTINGCONTROL() {
     if (db::set(PRTH.KEYBATCHID, PRTH.KEYBATCHID))
       while (db::next(PRTH.file()) && postingTextNumber(PRTH.BatchID.clip()) == batch) entries.push_back(PRTH.TimesheetID);
     for (unsigned long ts : entries) {
+      if (suite::postingReturnedNow(static_cast<std::uint32_t>(ts))) continue;  // put back by a void of this posting
       PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
       if (!db::get(PRTH.KEYTIMESHEETID)) {
         failed = true;
@@ -1455,6 +1468,7 @@ void POSTINGCONTROL() {
   if (failed && journal == 0) rt::restoreError(journalError);
   if (failed) postingRolledBack(kPostingBatchesWhat);
   const bool posted = !failed && fw::CommitChanges(kPostingBatchesWhat, "Nothing was posted.  Please post again.");
+  if (!posted) suite::postingForgetReturns();
   POSTTYPE = posted ? data::PostDone : 0;
   call.answer = POSTTYPE;
   suite::postingLog().record(call);

@@ -10,7 +10,9 @@
 //                        than its timesheet's refuses the whole posting), removes the
 //                        posted entries of batches that do not repeat (a repeating batch keeps its
 //                        entries for the next period), stamps each batch's date of last posting and
-//                        adds a posting-log row. All of it is one transaction: when that cannot be
+//                        adds a posting-log row; a void entry reverses what it names and, as its
+//                        option asks, puts the voided timesheets back unposted (posting_returns.h).
+//                        All of it is one transaction: when that cannot be
 //                        opened, a write fails or the commit fails, nothing is posted, the user is told
 //                        why and POSTTYPE is not 99; batches with no entry left (posted meanwhile by
 //                        another user) post nothing and log nothing. POSTTYPE is 99 on return when it

@@ -73,6 +73,26 @@ TEST_F(BatchWindowTest, TagsMarkBatchesInUseAndRespectOwnersAndOtherUsers) {
   EXPECT_TRUE(tags().empty());
 }
 
+// A batch another user marked in use: the questions and the refusal name that user.
+TEST_F(BatchWindowTest, InUseMessagesNameTheUserWhoMarkedTheBatch) {
+  addBatch(1, 0, [](PRBATCH_Record& b) { b.InUse = "QQQ"; });
+  ui::Script s;
+  s.on("BrowsePRBatch")
+      .press("?IMPORT")
+      .answer("Batch In Use", "&Cancel")
+      .press("?DELETE:3")
+      .answer("Batch In Use", "&Cancel")
+      .press("?DASTAGALL")
+      .answer("Cannot Tag All", "OK")
+      .close();
+  s.run([] { BrowsePRBatch(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("This timesheet batch is flagged as being in use |by user QQQ.  If you are certain"));
+  EXPECT_TRUE(s.shown("This timesheet batch is flagged as being in use by|user QQQ.  If you are certain"));
+  EXPECT_TRUE(s.shown("At least one Timesheet Batch is currently |in use by another user (batch 1, user QQQ)."));
+  EXPECT_EQ(batch(1).InUse.clip(), "QQQ");  // nothing was taken over
+}
+
 TEST_F(BatchWindowTest, TagAllLeavesOtherOwnersSecuredBatchesUntagged) {
   addBatch(1);
   addBatch(2, 0, [](PRBATCH_Record& b) { b.UserID = "XYZ"; b.Secure = 2; });

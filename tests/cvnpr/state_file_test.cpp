@@ -469,12 +469,17 @@ TEST_F(StateFileTest, ABlankNameAsksAndYesWritesTheWholeFile) {
       .press("?Close");
   s.on("ExportStateEOQ")
       .answer("Question", "Yes")
+      .answer(cvnpr::kStateFileOutdatedCaption, "&Yes")
       .answer("File Export Complete", "OK")
       .type("?PRLIM:Filename", co.folder() + "/no such folder/wage.txt")
       .press("?ExportNow")
       .answer("NOTE...", "OK");
   s.on("BrowseW2Errors").press("?Close");
-  s.on("ExportStateEOQ").answer("Question", "Yes").answer("NOTE...", "OK").press("?Close");
+  s.on("ExportStateEOQ")
+      .answer("Question", "Yes")
+      .answer(cvnpr::kStateFileOutdatedCaption, "&Yes")
+      .answer("NOTE...", "OK")
+      .press("?Close");
   s.run([this] {
     setting("FL");
     ExportStateEOQ();
@@ -491,6 +496,50 @@ TEST_F(StateFileTest, ABlankNameAsksAndYesWritesTheWholeFile) {
   EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
                           [](const ui::MessageRequest& m) { return m.caption == "File Export Complete"; }),
             1);
+}
+
+// Florida's file is in a layout the Department of Revenue no longer imports: the export says so before
+// anything is written; No leaves an older file as it was, Yes writes the file and says it will be refused.
+TEST_F(StateFileTest, FloridaSaysTheAgencyNoLongerImportsItsLayoutBeforeWriting) {
+  ASSERT_TRUE(rt::writeOwnerOnlyFile(out, "older file"));
+  rt::RecordingLauncher launcher;
+  rt::ScopedLauncher scoped(launcher);
+  auto exportFlorida = [this](ui::Script& s) {
+    s.run([this] {
+      setting("FL");
+      ExportStateEOQ();
+    });
+  };
+  ui::Script no;
+  no.on("ExportStateEOQ").press("?ExportNow").answer(cvnpr::kStateFileOutdatedCaption, "&No").press("?Close");
+  exportFlorida(no);
+  ASSERT_TRUE(no.ok()) << no.failure();
+  const std::vector<ui::MessageRequest> asked = no.messages();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].caption, cvnpr::kStateFileOutdatedCaption);
+  EXPECT_NE(asked[0].text.find("The Florida Department of Revenue no longer imports this file's layout"), std::string::npos);
+  EXPECT_NE(asked[0].text.find("The Department will refuse this file"), std::string::npos);
+  EXPECT_EQ(asked[0].labels, (std::vector<std::string>{"&Yes", "&No"}));
+  EXPECT_EQ(asked[0].defaultIndex, 1);   // No, unless the clerk chooses otherwise
+  std::string text;
+  ASSERT_TRUE(rt::readFile(out, text));
+  EXPECT_EQ(text, "older file");
+  EXPECT_TRUE(launcher.requests().empty());
+
+  ui::Script yes;
+  yes.on("ExportStateEOQ")
+      .press("?ExportNow")
+      .answer(cvnpr::kStateFileOutdatedCaption, "&Yes")
+      .answer("File Export Complete", "OK")
+      .press("?Close");
+  exportFlorida(yes);
+  ASSERT_TRUE(yes.ok()) << yes.failure();
+  EXPECT_EQ(yes.stepsLeft(), 0u);
+  EXPECT_TRUE(yes.shown("File Export is now complete.|The file is in the layout the agency no longer imports"));
+  ASSERT_EQ(launcher.requests().size(), 1u);
+  const std::vector<std::string> records = fileRecords(out);
+  ASSERT_EQ(records.size(), 5u);
+  EXPECT_EQ(at(records[0], 1, 2), "RA");
 }
 
 // Nothing to report: no file, and the reason. A name the user chose for the Massachusetts file stays;

@@ -150,7 +150,7 @@ TEST(YearendW2File, CompanyAndEmployeeFieldsAsWritten) {
   EXPECT_EQ(At(ra, 12, 19), "AB12CD34");
   EXPECT_EQ(At(ra, 95, 116), "." + std::string(21, ' '));   // no second address line
   EXPECT_EQ(At(ra, 161, 171), "OH454021234");
-  EXPECT_EQ(At(ra, 396, 422), "REYES ANA, M" + std::string(15, ' '));   // the first comma only
+  EXPECT_EQ(At(ra, 396, 422), "DANA WHITLOCK" + std::string(14, ' '));   // the setting's contact person
   EXPECT_EQ(At(ra, 423, 442), "9375550100" + std::string(10, ' '));
   EXPECT_EQ(At(ra, 499, 500), " L");   // 499 is no longer the notice method
   EXPECT_EQ(At(re, 3, 6), "2026");
@@ -401,8 +401,10 @@ TEST(YearendW2File, ChecksListTheFieldAndRefuseWhatTheSsaRejects) {
   cvnpr::W2FileCompany bare = Company();
   bare.contact = bare.city = bare.state = "";
   bare.zip = "45A02";
+  cvnpr::W2FileSetting noContact = Setting();
+  noContact.contactName = "";
   cvnpr::W2FileResult rc =
-      cvnpr::BuildW2File(bare, Setting(), {Worker(123456789, "Jo", "Smith")}, D("184500.00"), {"20270115", "093005"});
+      cvnpr::BuildW2File(bare, noContact, {Worker(123456789, "Jo", "Smith")}, D("184500.00"), {"20270115", "093005"});
   const std::string blanks23 = "[" + std::string(23, ' ') + "]";
   const struct {
     const char* type;
@@ -448,6 +450,53 @@ TEST(YearendW2File, ChecksListTheFieldAndRefuseWhatTheSsaRejects) {
   high[0].box3 = high[0].box5 = D("300000.00");
   EXPECT_TRUE(Build(high, "0").errors.empty());
   EXPECT_EQ(Build(high).errors.size(), 1u);
+}
+
+// The submitter contact of the RA record (name, telephone, e-mail): the setting's contact person and
+// e-mail, the signed-on user's name and e-mail when the setting keeps none, the company's phone; each
+// part that is missing everywhere is listed by its field, saying where it is entered.
+TEST(YearendW2File, TheSubmitterContactComesFromTheSettingElseTheUser) {
+  struct Case {
+    const char* what;
+    std::string settingContact, settingEmail, userContact, userEmail, phone;
+    std::string name, telephone, email;     // RA 396-422, 423-437, 446-485 as written
+    std::vector<std::string> missing;       // the references listed, in order
+  } cases[] = {
+      {"the setting's contact", "Dana Whitlock", "dana@hollowcreek.example", "Reyes, Ana, M", "ana@hollowcreek.example",
+       "(937) 555-0100", "DANA WHITLOCK", "9375550100", "dana@hollowcreek.example", {}},
+      {"the user stands in", "", "", "Reyes, Ana, M", "ana@hollowcreek.example", "(937) 555-0100",
+       "REYES ANA, M", "9375550100", "ana@hollowcreek.example", {}},   // the first comma only goes
+      {"nothing kept", "", "", "", "", "", "", "", "",
+       {"Contact Name [Position 396 through 422]", "Contact Phone Number [Position 423 through 437]",
+        "Contact E-Mail [Position 446 through 485]"}},
+  };
+  for (const Case& c : cases) {
+    cvnpr::W2FileCompany company = Company();
+    company.contact = c.userContact;
+    company.contactEmail = c.userEmail;
+    company.phone = c.phone;
+    cvnpr::W2FileSetting setting = Setting();
+    setting.contactName = c.settingContact;
+    setting.contactEmail = c.settingEmail;
+    const cvnpr::W2FileResult r =
+        cvnpr::BuildW2File(company, setting, {Worker(123456789, "Jo", "Smith")}, D("184500.00"), {"20270115", "093005"});
+    const std::string& ra = r.records[0];
+    EXPECT_EQ(At(ra, 396, 422), c.name + std::string(27 - c.name.size(), ' ')) << c.what;
+    EXPECT_EQ(At(ra, 423, 437), c.telephone + std::string(15 - c.telephone.size(), ' ')) << c.what;
+    EXPECT_EQ(At(ra, 446, 485), c.email + std::string(40 - c.email.size(), ' ')) << c.what;
+    std::vector<std::string> listed;
+    for (const cvnpr::W2FileError& e : r.errors) {
+      listed.push_back(e.reference);
+      EXPECT_EQ(e.recordType, "RA") << c.what;
+      EXPECT_FALSE(e.refuses) << c.what;
+    }
+    ASSERT_EQ(listed, c.missing) << c.what;
+    if (c.missing.size() == 3) {
+      EXPECT_NE(r.errors[0].description.find("\"Contact person\" on the General Information tab"), std::string::npos);
+      EXPECT_NE(r.errors[1].description.find("the company's phone number"), std::string::npos);
+      EXPECT_NE(r.errors[2].description.find("\"E-mail address\" on the General Information tab"), std::string::npos);
+    }
+  }
 }
 
 // The software code of RA 36-37 follows the setting's vendor code: "99" with the code in 20-23, "98"
@@ -534,6 +583,8 @@ class YearendW2FileRun : public ::testing::TestWithParam<ui::Script::Mode> {
         u.FirstName = "Ana";
         u.MiddleInitial = "m";
       });
+      // a clerk whose user record keeps no name or e-mail (as the administrator's)
+      built_ = built_ && company_->addUser("W2N", 1, 1, "");
       db::clear(SYS.file());
       built_ = built_ && db::set(SYS.file()) && db::next(SYS.file());
       SYS.Fax = "(502) 555-0199";
@@ -711,6 +762,76 @@ TEST_P(YearendW2FileRun, TheFileReportsEveryEmployeesW2) {
       EXPECT_EQ(Cents(r, at, at + 10), (amount * Decimal(100)).round(0).toInt()) << "employee " << id << " at " << at;
   }
   EXPECT_EQ(reported, rw.size());
+  std::filesystem::remove_all(folder);
+}
+
+// The submitter contact on the demonstration year: the setting's contact person and e-mail with the
+// company's phone and fax in the RA record; without them, and with a clerk whose user record keeps no
+// name or e-mail, the error list names the contact name and the e-mail.
+TEST_P(YearendW2FileRun, TheSubmitterContactIsTheSettingsContactPerson) {
+  // the company's phone as its setup keeps it, in digits
+  db::clear(SYS.file());
+  ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
+  std::string phone;
+  for (char ch : SYS.Phone.clip())
+    if (ch >= '0' && ch <= '9') phone += ch;
+  ASSERT_EQ(phone.size(), 10u);
+  const std::string folder = rt::makeTempFolder("w2e");
+  const std::uint32_t id = Setting(folder, 0);
+  auto contact = [id](const char* name, const char* email) {
+    PRLIM.LimitID = id;
+    ASSERT_TRUE(db::get(PRLIM.KEYLIMITID));
+    PRLIM.Filename = name;
+    PRLIM.FieldList = email;
+    ASSERT_TRUE(db::put(PRLIM.file()));
+  };
+  REPORTFILTER = std::to_string(id);
+  auto run = [](ui::Script& s) {
+    s.answer("NOTE...", "&Ok");
+    s.on("BrowseW2Errors").press("?Close");   // the year's overtime without code TT is listed
+    s.answer("Question", "&Yes").answer("Reminder", "&Ok").answer("Electronic File Creation", "&Ok");
+    rt::RecordingLauncher viewer;
+    rt::Launcher* was = rt::setLauncher(&viewer);
+    s.run([] { PrintW2Mag(); });
+    rt::setLauncher(was);
+  };
+  auto contactErrors = [] {
+    std::vector<cvnpr::W2ErrorEntry> found;
+    for (const cvnpr::W2ErrorEntry& e : cvnpr::W2ErrorQueue().Rows())
+      if (e.REFERENCE.rfind("Contact", 0) == 0) found.push_back(e);
+    return found;
+  };
+  contact("Dana Whitlock", "dana@demo.example");
+  {
+    ui::Script s(GetParam());
+    run(s);
+    ASSERT_EQ(s.failure(), "");
+    std::ifstream in(folder + "/W2REPORT.txt", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string ra = text.str().substr(0, 512);
+    ASSERT_EQ(ra.substr(0, 2), "RA");
+    EXPECT_EQ(At(ra, 396, 422), "DANA WHITLOCK" + std::string(14, ' '));
+    EXPECT_EQ(At(ra, 423, 437), phone + std::string(5, ' '));
+    EXPECT_EQ(At(ra, 438, 445), std::string(8, ' '));
+    EXPECT_EQ(At(ra, 446, 485), "dana@demo.example" + std::string(23, ' '));
+    EXPECT_EQ(At(ra, 489, 498), "5025550199");
+    EXPECT_TRUE(contactErrors().empty());
+  }
+  contact("", "");
+  USERID = "W2N";
+  {
+    ui::Script s(GetParam());
+    run(s);
+    ASSERT_EQ(s.failure(), "");
+    const std::vector<cvnpr::W2ErrorEntry> missing = contactErrors();
+    ASSERT_EQ(missing.size(), 2u);
+    EXPECT_EQ(missing[0].REFERENCE, "Contact Name [Position 396 through 422]");
+    EXPECT_NE(missing[0].ERRORDESCRIPTION.find("\"Contact person\" on the General Information tab"), std::string::npos);
+    EXPECT_EQ(missing[1].REFERENCE, "Contact E-Mail [Position 446 through 485]");
+    EXPECT_NE(missing[1].ERRORDESCRIPTION.find("\"E-mail address\" on the General Information tab"), std::string::npos);
+  }
+  USERID = "W2E";
   std::filesystem::remove_all(folder);
 }
 

@@ -26,6 +26,7 @@
 #include "platform/framework/file_manager.h"
 #include "platform/framework/report_run.h"
 #include "platform/report/pagefile.h"
+#include "platform/rt/datetime.h"
 #include "platform/rt/ini.h"
 #include "platform/rt/launch.h"
 #include "platform/rt/safefiles.h"
@@ -612,6 +613,83 @@ TEST_P(W2LimitsModes, KeptCaseTypeAheadHelpPerTabAndSpelling) {
   ASSERT_TRUE(db::next(PRLIM.file()));
   EXPECT_EQ(PRLIM.ReportTitle.clip(), "YEAR END");
   EXPECT_EQ(PRLIM.NameTo.clip(), dictionary ? "Payroll Manager" : "Payroll Mnager");
+}
+
+// The electronic file of a new setting is proposed in the company's folder (not the folder the program
+// was started in); in the user's documents folder when the company's cannot be written. A folder and
+// file name longer than the setting keeps are refused at saving, naming the limit, never cut.
+TEST_P(W2LimitsModes, TheFileIsProposedInTheCompanysFolder) {
+  // the user's home: below the company's folder, so that it never fits where the company's does not
+  const std::string home = co.folder() + "/home";
+  ASSERT_TRUE(std::filesystem::create_directories(home));
+  struct HomeFor {
+    std::string kept;
+    bool had;
+    explicit HomeFor(const std::string& home) : had(std::getenv("HOME") != nullptr) {
+      if (had) kept = std::getenv("HOME");
+      setenv("HOME", home.c_str(), 1);
+    }
+    ~HomeFor() {
+      if (had) setenv("HOME", kept.c_str(), 1);
+      else unsetenv("HOME");
+    }
+  } homeFor(home);
+  const std::string name = "W2Report" + std::to_string(rt::year(rt::today())) + ".txt";
+  auto proposed = [&](const std::string& folder, const std::string& picture) {
+    ui::Script s(GetParam());
+    s.on("BrowseW2Limits").press("?Insert");
+    auto form = s.on("UpdateW2Limits");
+    form.tab("?TabPrinting").check("?PRLIM:IncludeGL").expect("?Folder", folder).expect("?FileName", name);
+    if (!picture.empty()) form.snapshot(picture);
+    form.press("&Cancel").answer("Confirm Cancel", "&Yes");
+    s.on("BrowseW2Limits").press("Close");
+    s.run(BrowseW2Limits);
+    EXPECT_EQ(s.failure(), "") << folder;
+    EXPECT_EQ(s.stepsLeft(), 0u) << folder;
+  };
+  proposed(co.folder(), png("proposed-folder"));
+  ASSERT_TRUE(std::filesystem::create_directories(home + "/Documents"));
+  DATAPATH = co.folder() + "/no such folder";
+  proposed(home + "/Documents", "");
+  DATAPATH = co.folder();
+
+  // a folder the setting cannot keep whole with its file name (56 + 6 characters)
+  const std::string longFolder = "/" + std::string(55, 'w');
+  ui::Script s(GetParam());
+  s.on("BrowseW2Limits").press("?Insert");
+  s.on("UpdateW2Limits")
+      .type("?PRLIM:ReportTitle", "Long folder")
+      .tab("?TabPrinting")
+      .check("?PRLIM:IncludeGL")
+      .type("?Folder", longFolder)
+      .type("?FileName", "W2.txt")
+      .press("&OK");
+  s.answer("NOTE", 1);
+  s.on("UpdateW2Limits").expectFocus("?Folder").type("?Folder", "/srv/w2").press("&OK");
+  // without the electronic file the folder that does not fit is not kept, and nothing is asked
+  s.on("BrowseW2Limits").press("?Insert");
+  s.on("UpdateW2Limits")
+      .type("?PRLIM:ReportTitle", "No file")
+      .tab("?TabPrinting")
+      .check("?PRLIM:IncludeGL")
+      .type("?Folder", longFolder)
+      .type("?FileName", "W2.txt")
+      .check("?PRLIM:IncludeGL", false)
+      .press("&OK");
+  s.on("BrowseW2Limits").press("Close");
+  s.run(BrowseW2Limits);
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  std::vector<std::string> asked;
+  for (const ui::MessageRequest& m : s.messages()) asked.push_back(m.text);
+  EXPECT_EQ(asked, std::vector<std::string>{"The folder and the file name of the electronic file are 62 characters "
+                                            "together; a W-2 setting keeps 59 at most.|Choose a shorter folder or "
+                                            "file name."});
+  std::map<std::string, std::string> kept;   // title: folder and file name
+  db::clear(PRLIM.file());
+  if (db::set(PRLIM.file()))
+    while (db::next(PRLIM.file())) kept[PRLIM.ReportTitle.clip()] = PRLIM.W2Filename.clip();
+  EXPECT_EQ(kept, (std::map<std::string, std::string>{{"Long folder", "/srv/w2^W2.txt"}, {"No file", ""}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, W2LimitsModes, ::testing::Values(Mode::Headless, Mode::Qt),

@@ -122,7 +122,8 @@ TEST_F(HostSession, ARefusedUserStartsNothing) {
   host::Session s;
   std::string error;
   EXPECT_FALSE(s.start(hosttest::options({folder, "--user", "EVE"}), error));
-  EXPECT_EQ(error, "The user EVE is not a user of this company");
+  EXPECT_EQ(error.rfind("The user EVE is not a user of this company.  A user who may manage users adds EVE: ", 0), 0u)
+      << error;
   EXPECT_FALSE(s.started());
   EXPECT_FALSE(cvnpr::ModuleLoaded());
   EXPECT_TRUE(data::callNames().empty());

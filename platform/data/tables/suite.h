@@ -173,7 +173,9 @@ CVN_TABLE(CONTROL, CTRL, "Control", CONTROL_TABLE)
 // StartY (where windows open, window units), OpenMax (1: lists open MaxHeight high; OPENMAX, MAXHEIGHT).
 // ShowHoursEntered: the timesheet line forms open with their hours-entered panel shown;
 // CommissionAccess: the user may draw other pay from receivables commissions. EditUnions: nonzero lets
-// the user add, change and delete unions, wage tables and fringe benefits.
+// the user add, change and delete unions, wage tables and fringe benefits. ManageUsers: nonzero lets
+// the user add, change and remove the company's users and set their rights (the host's Users window
+// and its --users command).
 #define USERFILE_TABLE(FIELD, KEY) \
   FIELD(UserID, STRING(3)) \
   FIELD(EmployeeTabs, STRING(20)) \
@@ -205,6 +207,7 @@ CVN_TABLE(CONTROL, CTRL, "Control", CONTROL_TABLE)
   FIELD(ShowBalances, BYTE) \
   FIELD(EditCheckMessages, BYTE) \
   FIELD(Email, STRING(60)) \
+  FIELD(ManageUsers, BYTE) \
   KEY(KEYUSERID, UNIQUE | PRIMARY, UserID)
 CVN_TABLE(USERFILE, USR, "UserFile", USERFILE_TABLE)
 

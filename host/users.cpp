@@ -1,0 +1,631 @@
+#include "host/users.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <iomanip>
+#include <ostream>
+#include <utility>
+
+#include "cvnpr/employees/demo_company.h"
+#include "host/company.h"
+#include "host/options.h"
+#include "platform/data/tables.h"
+#include "platform/db/backend.h"
+#include "platform/db/file.h"
+#include "platform/framework/changes.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/strings.h"
+
+namespace host {
+
+namespace {
+
+// Held by every change of the user table until its transaction ends: the rule about the last user
+// who may manage users is read and kept in one step on either store.
+constexpr std::int32_t kUserTableLock = 0x55535253;  // "USRS"
+
+const char* const kUsersWhat = "The change of the users";
+
+std::string usersStoreError() {
+  std::string text = fw::ChangesFailureReason();
+  if (text.empty()) text = "error " + std::to_string(rt::errorCode());
+  return text;
+}
+
+std::vector<unsigned char> usersRowBytes() {
+  db::File& f = USR.file();
+  return std::vector<unsigned char>(f.record(), f.record() + f.recordSize());
+}
+
+void usersSetRowBytes(const std::vector<unsigned char>& bytes) {
+  db::File& f = USR.file();
+  if (bytes.size() == f.recordSize()) std::memcpy(f.record(), bytes.data(), bytes.size());
+}
+
+// Each user of the company and whether he may manage users (the buffer is kept).
+struct UserEntry {
+  std::string id;
+  bool manages = false;
+};
+bool readUserEntries(std::vector<UserEntry>& users) {
+  const std::vector<unsigned char> keep = usersRowBytes();
+  users.clear();
+  rt::clearError();
+  db::clear(USR);
+  bool ok = db::set(USR.KEYUSERID);
+  if (ok) {
+    while (db::next(USR)) users.push_back({USR.UserID.clip(), USR.ManageUsers != 0});
+    ok = rt::errorCode() == 0 || rt::errorCode() == rt::err::RecordNotAvailable;
+  }
+  usersSetRowBytes(keep);
+  return ok;
+}
+
+const UserEntry* findUserEntry(const std::vector<UserEntry>& users, const std::string& id) {
+  for (const UserEntry& u : users)
+    if (u.id == id) return &u;
+  return nullptr;
+}
+
+long managersBesides(const std::vector<UserEntry>& users, const std::string& id) {
+  return static_cast<long>(std::count_if(users.begin(), users.end(),
+                                         [&](const UserEntry& u) { return u.manages && u.id != id; }));
+}
+
+std::string lastManagerText(const std::string& id) {
+  return id + " is the only user who may manage users, and the company must keep one.  Give that right "
+              "to another user first.";
+}
+
+// Puts the caller's row back into the buffer when a write ends, saved or not (a form keeps showing
+// what was entered).
+class UsersRowKept {
+ public:
+  UsersRowKept() : row_(usersRowBytes()) {}
+  ~UsersRowKept() { usersSetRowBytes(row_); }
+  UsersRowKept(const UsersRowKept&) = delete;
+  UsersRowKept& operator=(const UsersRowKept&) = delete;
+  const std::vector<unsigned char>& row() const { return row_; }
+
+ private:
+  std::vector<unsigned char> row_;
+};
+
+// One transaction over the user table with its lock; rolled back unless committed.
+class UsersChange {
+ public:
+  UsersChange() = default;
+  ~UsersChange() {
+    if (open_) db::rollback();
+  }
+  UsersChange(const UsersChange&) = delete;
+  UsersChange& operator=(const UsersChange&) = delete;
+  bool begin(std::string& why) {
+    if (!db::beginTransaction({&USR.file()}, 5)) {
+      why = std::string(kUsersWhat) + " could not start: " + usersStoreError() + ".  Nothing was changed.";
+      return false;
+    }
+    open_ = true;
+    if (!db::lockForTransaction(kUserTableLock)) {
+      why = std::string(kUsersWhat) + " could not start: " + usersStoreError() + ".  Nothing was changed.";
+      return false;
+    }
+    return true;
+  }
+  bool commit(std::string& why) {
+    open_ = false;
+    if (db::commit()) return true;
+    why = std::string(kUsersWhat) + " could not be saved: " + usersStoreError() + ".  Nothing of it was kept.";
+    if (db::inTransaction()) db::rollback();
+    return false;
+  }
+
+ private:
+  bool open_ = false;
+};
+
+// The users and the acting user's right, read inside the change.
+bool usersActingMayManage(const std::string& acting, std::vector<UserEntry>& users, std::string& why) {
+  if (!readUserEntries(users)) {
+    why = "The users of the company cannot be read: " + usersStoreError() + ".";
+    return false;
+  }
+  const UserEntry* a = findUserEntry(users, acting);
+  if (!a || !a->manages) {
+    why = notAllowedToManageUsers(acting);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// ---- what can be set ----------------------------------------------------------------------------------
+
+const std::vector<UserFlag>& userFlags() {
+  static const std::vector<UserFlag> flags = {
+      {"manage-users", "ManageUsers", "add, change and remove users", 1, true},
+      {"see-pay", "ShowPayAmounts", "see pay rates and amounts (needed to post, enter hand checks, ...)", 1, true},
+      {"wages", "WageAccess", "see the wage information of the employee form", 1, true},
+      {"change-employees", "EmployeeAccess", "add, change and delete employees", 1, true},
+      {"executive", "ExecutivePayroll", "see and change executive employees and their pay", 1, true},
+      {"post", "PostPayroll", "post payroll timesheets", 1, true},
+      {"handchecks", "EnterHandchecks", "enter hand checks", 1, true},
+      {"voids", "EnterVoids", "enter voids", 1, true},
+      {"wc-codes", "EditWCCodes", "change the workers compensation codes", 1, true},
+      {"liability-codes", "EditLiabCodes", "change the general liability codes", 1, true},
+      {"certified-codes", "EditCertifiedCodes", "change the certified craft codes", 1, true},
+      {"unions", "EditUnions", "change unions, their wage tables and fringe benefits", 1, true},
+      {"commissions", "CommissionAccess", "retrieve receivables commissions as other pay", 1, true},
+      {"check-messages", "EditCheckMessages", "change the messages printed on checks", 1, true},
+      {"balances", "ShowBalances", "see the bank balances when printing checks", 1, true},
+      {"backup-before-post", "BackupBeforePost", "back the company up before each posting", 1, false},
+      {"log", "LogUserActivity", "keep a log of the user's changes (the user log)", 2, false},
+  };
+  return flags;
+}
+
+const std::vector<EmployeeTab>& employeeTabs() {
+  static const std::vector<EmployeeTab> tabs = {
+      {"general", "General"},      {"personal", "Personal"},       {"rates", "Rates"},
+      {"deductions", "Deductions/Fringes"}, {"federal", "Federal"}, {"state", "State/Local"},
+      {"documents", "Documents/User"}, {"notes", "Notes/Dependents"}, {"history", "History"},
+      {"attachments", "Attachments"},
+  };
+  return tabs;
+}
+
+bool validUserId(std::string_view id) {
+  if (id.empty() || id.size() > 3) return false;
+  return std::all_of(id.begin(), id.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+bool flagOn(const UserFlag& f) { return USR.file().fieldRef(f.field).get().toLong() == f.on; }
+
+void setFlag(const UserFlag& f, bool on) { USR.file().fieldRef(f.field).set(rt::Value(static_cast<long>(on ? f.on : 0))); }
+
+bool tabShown(std::size_t tab) { return tab < USR.EmployeeTabs.size() && USR.EmployeeTabs[tab] != '0'; }
+
+void setTabShown(std::size_t tab, bool shown) {
+  if (tab < USR.EmployeeTabs.size()) USR.EmployeeTabs[tab] = shown ? '1' : '0';
+}
+
+std::string userName() {
+  std::string name = USR.FirstName.clip();
+  auto add = [&name](const std::string& part) {
+    if (part.empty()) return;
+    if (!name.empty()) name += ' ';
+    name += part;
+  };
+  const std::string middle = USR.MiddleInitial.clip();
+  add(middle.empty() ? middle : middle + ".");
+  add(USR.LastName.clip());
+  return name;
+}
+
+std::string rightsSummary() {
+  std::string held;
+  std::size_t rights = 0, on = 0;
+  for (const UserFlag& f : userFlags()) {
+    if (!f.right) continue;
+    ++rights;
+    if (!flagOn(f)) continue;
+    ++on;
+    if (!held.empty()) held += ", ";
+    held += f.key;
+  }
+  if (on == rights) return "every right";
+  if (on == 0) return "no rights";
+  if (rights - on <= 3 && on > rights - on) {  // most of them: the few missing
+    std::string missing;
+    for (const UserFlag& f : userFlags())
+      if (f.right && !flagOn(f)) missing += (missing.empty() ? "" : ", ") + std::string(f.key);
+    return "every right but " + missing;
+  }
+  return held;
+}
+
+// ---- sign-on ------------------------------------------------------------------------------------------
+
+bool admitUser(const std::string& user, bool readOnly, const std::string& folder, std::string& error) {
+  if (db::records(USR) == 0) {
+    db::clear(USR);
+    USR.UserID = user;
+    cvnpr::GrantEveryRight();
+    if (!db::add(USR)) {
+      error = "The user " + user + " cannot be added to the company: " + usersStoreError();
+      return false;
+    }
+    return true;
+  }
+  db::clear(USR);
+  USR.UserID = user;
+  if (!db::get(USR.KEYUSERID)) {
+    error = "The user " + user + " is not a user of this company.  A user who may manage users adds " + user +
+            ": File, Users... on the desktop, or cvnhost --users " + folder + " add " + user + ".";
+    return false;
+  }
+  if (readOnly) return true;
+  // A company kept before the right to manage users was: the first of its users to sign on takes it,
+  // so that someone can manage them. Not done when the table is busy: the next sign-on does it.
+  std::vector<UserEntry> users;
+  if (readUserEntries(users) && managersBesides(users, "") == 0) {
+    std::string ignored;
+    UsersChange change;
+    if (change.begin(ignored) && readUserEntries(users) && managersBesides(users, "") == 0) {
+      USR.UserID = user;
+      if (db::get(USR.KEYUSERID)) {
+        USR.ManageUsers = 1;
+        if (db::put(USR)) change.commit(ignored);
+      }
+    }
+  }
+  USR.UserID = user;
+  if (!db::get(USR.KEYUSERID)) {
+    error = "The user " + user + " cannot be read: " + usersStoreError();
+    return false;
+  }
+  return true;
+}
+
+bool mayManageUsers(const std::string& user) {
+  const std::vector<unsigned char> keep = usersRowBytes();
+  USR.UserID = user;
+  const bool may = db::get(USR.KEYUSERID) && USR.ManageUsers != 0;
+  usersSetRowBytes(keep);
+  return may;
+}
+
+std::string notAllowedToManageUsers(const std::string& user) {
+  return "The user " + user + " may not manage users.  Only a user who holds the right to manage users adds, "
+         "changes and removes users.";
+}
+
+// ---- the writes ---------------------------------------------------------------------------------------
+
+bool addUser(const std::string& acting, std::string& why) {
+  const std::string id = rt::upper(USR.UserID.clip());
+  if (!validUserId(id)) {
+    why = "A user id is 1 to 3 letters or digits: \"" + USR.UserID.clip() + "\" is not one.";
+    return false;
+  }
+  USR.UserID = id;
+  const UsersRowKept kept;
+  const std::vector<unsigned char>& row = kept.row();
+  UsersChange change;
+  if (!change.begin(why)) return false;
+  std::vector<UserEntry> users;
+  if (!usersActingMayManage(acting, users, why)) return false;
+  if (findUserEntry(users, id)) {
+    why = "The company has a user " + id + " already.";
+    return false;
+  }
+  usersSetRowBytes(row);
+  if (!db::add(USR)) {
+    why = "The user " + id + " could not be added: " + usersStoreError() + ".";
+    return false;
+  }
+  return change.commit(why);
+}
+
+bool changeUser(const std::string& acting, const std::vector<unsigned char>& asRead, std::string& why) {
+  const UsersRowKept kept;
+  const std::vector<unsigned char>& row = kept.row();
+  const std::string id = USR.UserID.clip();
+  UsersChange change;
+  if (!change.begin(why)) return false;
+  std::vector<UserEntry> users;
+  if (!usersActingMayManage(acting, users, why)) return false;
+  const UserEntry* stored = findUserEntry(users, id);
+  if (!stored) {
+    why = "The user " + id + " is no longer a user of this company: another user has removed " + id + ".";
+    return false;
+  }
+  db::clear(USR);
+  USR.UserID = id;
+  if (!db::get(USR.KEYUSERID)) {
+    why = "The user " + id + " cannot be read: " + usersStoreError() + ".";
+    return false;
+  }
+  if (!asRead.empty() && usersRowBytes() != asRead) {
+    why = "Another user has changed " + id + " since it was opened here, so nothing was saved.  Open " + id +
+          " again to see the change.";
+    return false;
+  }
+  usersSetRowBytes(row);
+  if (stored->manages && USR.ManageUsers == 0 && managersBesides(users, id) == 0) {
+    why = lastManagerText(id);
+    return false;
+  }
+  if (!db::put(USR)) {
+    why = "The user " + id + " could not be saved: " + usersStoreError() + ".";
+    return false;
+  }
+  return change.commit(why);
+}
+
+bool removeUser(const std::string& acting, const std::string& id, std::string& why) {
+  if (id == acting) {
+    why = id + " cannot remove " + id + ": a user does not remove himself.  Another user who may manage users "
+          "can remove " + id + ".";
+    return false;
+  }
+  UsersChange change;
+  if (!change.begin(why)) return false;
+  std::vector<UserEntry> users;
+  if (!usersActingMayManage(acting, users, why)) return false;
+  const UserEntry* stored = findUserEntry(users, id);
+  if (!stored) {
+    why = "The company has no user " + id + ".";
+    return false;
+  }
+  if (stored->manages && managersBesides(users, id) == 0) {
+    why = lastManagerText(id);
+    return false;
+  }
+  db::clear(USR);
+  USR.UserID = id;
+  if (!db::get(USR.KEYUSERID) || !db::del(USR)) {
+    why = "The user " + id + " could not be removed: " + usersStoreError() + ".";
+    return false;
+  }
+  return change.commit(why);
+}
+
+// ---- the command --------------------------------------------------------------------------------------
+
+namespace {
+
+bool usersFolderHoldsCompany(const std::string& folder) {
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::path(folder) / "company.db", ec) ||
+         std::filesystem::exists(std::filesystem::path(folder) / db::kServerFileName, ec);
+}
+
+struct UserText {
+  const char* key;
+  const char* field;
+  std::size_t length;
+};
+const UserText kUserTexts[] = {
+    {"first", "FirstName", 20}, {"middle", "MiddleInitial", 1}, {"last", "LastName", 20}, {"email", "Email", 60}};
+
+const UserFlag* findUserFlag(const std::string& key) {
+  for (const UserFlag& f : userFlags())
+    if (key == f.key) return &f;
+  return nullptr;
+}
+
+// "yes" / "no" (or 1 / 0): -1 when neither.
+int usersYesNo(const std::string& v) {
+  if (v == "yes" || v == "1") return 1;
+  if (v == "no" || v == "0") return 0;
+  return -1;
+}
+
+// A setting KEY=VALUE checked before anything is opened; applied to the buffer by applyUserSetting.
+bool checkUserSetting(const std::string& word, std::string& why) {
+  const std::size_t eq = word.find('=');
+  if (eq == std::string::npos || eq == 0) {
+    why = "\"" + word + "\" is not a setting: settings are KEY=VALUE (see --help)";
+    return false;
+  }
+  const std::string key = word.substr(0, eq), value = word.substr(eq + 1);
+  for (const UserText& t : kUserTexts)
+    if (key == t.key) {
+      if (rt::fromUtf8(value).size() > t.length) {
+        why = key + " takes at most " + std::to_string(t.length) + " characters: \"" + value + "\"";
+        return false;
+      }
+      return true;
+    }
+  if (key == "rights") {
+    if (value == "all" || value == "none") return true;
+    why = "rights= takes all or none, not \"" + value + "\"";
+    return false;
+  }
+  if (key == "hidden-tabs") {
+    std::size_t at = 0;
+    while (at < value.size()) {
+      std::size_t comma = value.find(',', at);
+      if (comma == std::string::npos) comma = value.size();
+      const std::string tab = value.substr(at, comma - at);
+      const auto& tabs = employeeTabs();
+      if (std::none_of(tabs.begin(), tabs.end(), [&](const EmployeeTab& t) { return tab == t.key; })) {
+        std::string names;
+        for (const EmployeeTab& t : tabs) names += (names.empty() ? "" : ", ") + std::string(t.key);
+        why = "\"" + tab + "\" is not a tab of the employee form (" + names + ")";
+        return false;
+      }
+      at = comma + 1;
+    }
+    return true;
+  }
+  if (findUserFlag(key)) {
+    if (usersYesNo(value) >= 0) return true;
+    why = key + "= takes yes or no, not \"" + value + "\"";
+    return false;
+  }
+  why = "\"" + key + "\" is not a setting of a user (see --help)";
+  return false;
+}
+
+void applyUserSetting(const std::string& word) {
+  const std::size_t eq = word.find('=');
+  const std::string key = word.substr(0, eq), value = word.substr(eq + 1);
+  for (const UserText& t : kUserTexts)
+    if (key == t.key) {
+      USR.file().fieldRef(t.field).set(rt::Value(rt::fromUtf8(value)));
+      return;
+    }
+  if (key == "rights") {
+    for (const UserFlag& f : userFlags())
+      if (f.right) setFlag(f, value == "all");
+    return;
+  }
+  if (key == "hidden-tabs") {
+    const std::string list = "," + value + ",";
+    const auto& tabs = employeeTabs();
+    for (std::size_t i = 0; i < tabs.size(); ++i)
+      setTabShown(i, list.find("," + std::string(tabs[i].key) + ",") == std::string::npos);
+    return;
+  }
+  if (const UserFlag* f = findUserFlag(key)) setFlag(*f, usersYesNo(value) == 1);
+}
+
+void showUser(std::ostream& out) {
+  out << "user=" << USR.UserID.clip() << "\n";
+  for (const UserText& t : kUserTexts)
+    out << t.key << "=" << rt::toUtf8(rt::clip(USR.file().fieldRef(t.field).get().toString())) << "\n";
+  for (const UserFlag& f : userFlags()) out << f.key << "=" << (flagOn(f) ? "yes" : "no") << "\n";
+  std::string hidden;
+  const auto& tabs = employeeTabs();
+  for (std::size_t i = 0; i < tabs.size(); ++i)
+    if (!tabShown(i)) hidden += (hidden.empty() ? "" : ",") + std::string(tabs[i].key);
+  out << "hidden-tabs=" << hidden << "\n";
+}
+
+// The user table open on the calling thread for the command.
+class UsersTableOpen {
+ public:
+  explicit UsersTableOpen(const Company& co) { ok_ = db::open(USR.file(), co.database()); }
+  ~UsersTableOpen() {
+    if (ok_) db::close(USR.file());
+  }
+  UsersTableOpen(const UsersTableOpen&) = delete;
+  UsersTableOpen& operator=(const UsersTableOpen&) = delete;
+  bool ok() const { return ok_; }
+
+ private:
+  bool ok_ = false;
+};
+
+}  // namespace
+
+std::string usersUsage() {
+  std::string flags;
+  for (const UserFlag& f : userFlags())
+    flags += "    " + std::string(f.key) + std::string(22 - std::strlen(f.key), ' ') + f.what + "\n";
+  std::string tabs;
+  for (const EmployeeTab& t : employeeTabs()) tabs += (tabs.empty() ? "" : ", ") + std::string(t.key);
+  return "The users of a company (done by --user ID, who must hold the right to manage users):\n"
+         "  cvnhost --users FOLDER list                      each user with name and rights\n"
+         "  cvnhost --users FOLDER show ID                   one user's settings, a KEY=VALUE a line\n"
+         "  cvnhost --users FOLDER add ID [KEY=VALUE ...]    a new user: no rights unless given\n"
+         "  cvnhost --users FOLDER change ID KEY=VALUE ...   change a user's settings\n"
+         "  cvnhost --users FOLDER remove ID                 remove a user\n"
+         "  Settings: first=, middle=, last=, email= (the name and e-mail address); rights=all or none;\n"
+         "  hidden-tabs=TAB,... (the employee form's tabs the user does not see: " + tabs + ");\n"
+         "  and each of these =yes or =no:\n" + flags;
+}
+
+int usersCommand(const Options& o, std::ostream& out, std::ostream& err) {
+  const std::vector<std::string>& a = o.usersArgs;
+  auto unusable = [&](const std::string& why) {
+    err << why << "\n\n" << usersUsage();
+    return 2;
+  };
+  if (a.empty()) return unusable("--users " + o.folder + " needs what to do: list, show, add, change or remove");
+  const std::string action = a[0];
+  const bool withId = action == "show" || action == "add" || action == "change" || action == "remove";
+  if (action != "list" && !withId) return unusable("\"" + action + "\" is not something --users does");
+  std::string id;
+  if (withId) {
+    if (a.size() < 2) return unusable(action + " needs a user id");
+    id = rt::upper(a[1]);
+    if (!validUserId(id)) return unusable("The user id \"" + a[1] + "\" is not valid: at most 3 letters or digits");
+  }
+  const std::size_t firstSetting = withId ? 2 : 1;
+  if ((action == "list" || action == "show" || action == "remove") && a.size() > firstSetting)
+    return unusable(action + " takes nothing more (\"" + a[firstSetting] + "\")");
+  if (action == "change" && a.size() == firstSetting) return unusable("change " + id + " needs the settings to change");
+  for (std::size_t i = firstSetting; i < a.size(); ++i) {
+    std::string why;
+    if (!checkUserSetting(a[i], why)) return unusable(why);
+  }
+
+  if (!usersFolderHoldsCompany(o.folder)) {
+    err << "The folder \"" << o.folder << "\" holds no company.\n";
+    return 1;
+  }
+  Company co;
+  std::string error;
+  if (!co.open(o.folder, error)) {
+    err << error << "\n";
+    return 1;
+  }
+  const bool writes = action == "add" || action == "change" || action == "remove";
+  if (writes && co.readOnly()) {
+    err << co.warning() << "\n";
+    return 1;
+  }
+  UsersTableOpen table(co);
+  if (!table.ok()) {
+    err << "The users of the company cannot be read: " << usersStoreError() << "\n";
+    return 1;
+  }
+  if (!admitUser(o.user, co.readOnly(), o.folder, error)) {
+    err << error << "\n";
+    return 1;
+  }
+  if (!mayManageUsers(o.user)) {
+    err << notAllowedToManageUsers(o.user) << "\n";
+    return 1;
+  }
+
+  std::string why;
+  if (action == "list") {
+    out << std::left << std::setw(6) << "User" << std::setw(28) << "Name" << "Rights\n";
+    rt::clearError();
+    db::clear(USR);
+    if (db::set(USR.KEYUSERID))
+      while (db::next(USR))
+        out << std::setw(6) << USR.UserID.clip() << std::setw(28) << rt::toUtf8(userName()) << rightsSummary() << "\n";
+    if (rt::errorCode() != 0 && rt::errorCode() != rt::err::RecordNotAvailable) {
+      err << "The users of the company cannot be read: " << usersStoreError() << "\n";
+      return 1;
+    }
+    return 0;
+  }
+  if (action == "add") {
+    db::clear(USR);
+    USR.UserID = id;
+    for (std::size_t i = firstSetting; i < a.size(); ++i) applyUserSetting(a[i]);
+    if (!addUser(o.user, why)) {
+      err << why << "\n";
+      return 1;
+    }
+    out << "The user " << id << " was added (" << rightsSummary() << ").\n";
+    return 0;
+  }
+  db::clear(USR);
+  USR.UserID = id;
+  if (!db::get(USR.KEYUSERID)) {
+    err << "The company has no user " << id << ".\n";
+    return 1;
+  }
+  if (action == "show") {
+    showUser(out);
+    return 0;
+  }
+  if (action == "remove") {
+    if (!removeUser(o.user, id, why)) {
+      err << why << "\n";
+      return 1;
+    }
+    out << "The user " << id << " was removed.\n";
+    return 0;
+  }
+  const std::vector<unsigned char> asRead = usersRowBytes();
+  for (std::size_t i = firstSetting; i < a.size(); ++i) applyUserSetting(a[i]);
+  if (!changeUser(o.user, asRead, why)) {
+    err << why << "\n";
+    return 1;
+  }
+  out << "The user " << id << " was changed (" << rightsSummary() << ").\n";
+  return 0;
+}
+
+}  // namespace host

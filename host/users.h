@@ -1,0 +1,87 @@
+// The company's users: who signs on, with which rights. The host keeps the user table (USERFILE) as
+// the suite's administrator would: the Users window of the File menu (BrowseUsers, UpdateUser) and
+// the --users command add, change and remove users and set their rights; only a user who holds the
+// right to manage users (USR.ManageUsers) may, and the company never loses its last such user.
+//
+//   cvnhost --users FOLDER list                      each user with name and rights
+//   cvnhost --users FOLDER show ID                   one user's settings, one KEY=VALUE a line
+//   cvnhost --users FOLDER add ID [KEY=VALUE ...]    a new user (no rights unless given)
+//   cvnhost --users FOLDER change ID KEY=VALUE ...   settings of a user
+//   cvnhost --users FOLDER remove ID                 a user
+//   (--user ID: who does it, "ADM" unless given)
+//
+// The writes work on the calling thread's USERFILE buffer, with USERFILE open on the company: each
+// runs in one transaction under the users' own lock, so two administrators (two programs, on either
+// store) never both take away the last right to manage users.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace host {
+
+struct Options;
+
+// A flag of the user's row the administrator sets: its name on the command line, its field (the user
+// form's check "?USR:<field>") and the value that turns it on (the others are off). `right`: one of
+// the rights ("rights=all" turns every right on, "rights=none" off); otherwise a setting.
+struct UserFlag {
+  const char* key;
+  const char* field;
+  const char* what;  // what it lets the user do, for the command's help
+  std::uint8_t on;
+  bool right;
+};
+const std::vector<UserFlag>& userFlags();
+
+// The employee form's tabs, in order: a user's EmployeeTabs holds one character per tab, "0" hides it.
+struct EmployeeTab {
+  const char* key;      // "rates"
+  const char* caption;  // "Rates", as the employee form and the user form's check ("?ShowTab3") show it
+};
+const std::vector<EmployeeTab>& employeeTabs();
+
+// 1 to 3 letters or digits.
+bool validUserId(std::string_view id);
+
+// The row in the USERFILE buffer.
+bool flagOn(const UserFlag& f);
+void setFlag(const UserFlag& f, bool on);
+bool tabShown(std::size_t tab);   // numbered from 0
+void setTabShown(std::size_t tab, bool shown);
+std::string userName();           // "Ann B. Clerk" (blank when the row has no name)
+std::string rightsSummary();      // "every right", "no rights", or the rights' names ("see-pay, post")
+
+// Lets `user` sign on to the company whose USERFILE is open: a company without users takes him as its
+// first user, with every right; otherwise he must be one of its users. A company none of whose users
+// may manage users yet (kept before that right was) gives him that right. The user's row is left in
+// the buffer. False with a message when he is refused (or, as first user, cannot be added).
+bool admitUser(const std::string& user, bool readOnly, const std::string& folder, std::string& error);
+
+// Whether `user` holds the right to manage users (the buffer is kept).
+bool mayManageUsers(const std::string& user);
+// The refusal of a user without that right.
+std::string notAllowedToManageUsers(const std::string& user);
+
+// The writes, done by `acting` (who must hold the right to manage users). False with the reason in
+// words, nothing written, when refused or when the store failed.
+// A new user: the row in the buffer (its id made upper case).
+bool addUser(const std::string& acting, std::string& why);
+// A changed user: the row in the buffer. `asRead`, when not empty, is the row as it was read before
+// it was changed: a row another user has changed since is not overwritten.
+bool changeUser(const std::string& acting, const std::vector<unsigned char>& asRead, std::string& why);
+bool removeUser(const std::string& acting, const std::string& id, std::string& why);
+
+// The --users command. 0 done, 1 refused or failed, 2 the command cannot be used (said on err).
+int usersCommand(const Options& o, std::ostream& out, std::ostream& err);
+std::string usersUsage();
+
+// The Users window (File, Users...): the company's users in a list, each added, changed and removed
+// through the user form (UpdateUser). Refused ("Access Denied") to a user without the right.
+void BrowseUsers();
+void UpdateUser();
+
+}  // namespace host
