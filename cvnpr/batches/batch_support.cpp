@@ -167,9 +167,11 @@ void RemoveUnsavedTimesheetLines() {
         PRTH1.TimesheetID = static_cast<std::uint32_t>(number);
         unsaved = !db::get(PRTH1.KEYTIMESHEETID) && rt::errorCode() == rt::err::RecordNotFound;
         data::TimesheetNumberTaken who;
-        if (unsaved && data::TimesheetNumberHolder(static_cast<unsigned long>(number), who) &&
-            data::SessionRuns(who.session) != 0)
-          unsaved = false;
+        if (unsaved) {
+          // a number never registered has no window; a register that cannot be read tells nothing
+          if (data::TimesheetNumberHolder(static_cast<unsigned long>(number), who)) unsaved = data::SessionRuns(who.session) == 0;
+          else unsaved = rt::errorCode() == rt::err::RecordNotFound;
+        }
         if (unsaved) found.push_back({static_cast<unsigned long>(number), PRTDA.EmployeeID, {}, who.user, who.date});
       }
       if (unsaved) found.back().lines.push_back(PRTDA.DetailID);

@@ -28,8 +28,8 @@ struct TimesheetNumberTaken {
   std::uint32_t session = 0;   // NETSESSION's SessionID; 0 when taken without a session
   long date = 0;
 };
-// The register's row of a timesheet number; false when the number was never registered (a number
-// given out before the register, or read-only stores).
+// The register's row of a timesheet number. False with the error set: 35 when the number was never
+// registered (given out before the register was kept), another when the register cannot be read.
 bool TimesheetNumberHolder(unsigned long number, TimesheetNumberTaken& taken);
 
 }  // namespace data
