@@ -233,6 +233,13 @@ bool changeStamp(File& f, std::uint64_t& stamp);
 // the write lock (the buffer shows it) rather than failing with 40.
 bool primeAutoNumber(const Key& k);
 long long peekAutoNumber(const Key& k);
+// A key whose numbers are given out by a source of their own instead of from the table's highest
+// (a register of numbers that never gives one out twice, to any program): primeAutoNumber asks the
+// source for the number, handing it the highest stored (the source sets the error and answers false
+// when it cannot give one), and add() never moves such a number on to another; a number taken
+// meanwhile fails with 40. For every buffer on the table (aliases too), in every thread.
+using AutoNumberSource = std::function<bool(const Key& key, long long highestStored, long long& number)>;
+void setAutoNumberSource(std::string_view table, std::string_view key, AutoNumberSource source);
 // Driver commands: "Recover=n" checks and repairs, "QUICKSCAN=on/off" is accepted.
 bool send(File& f, std::string_view command);
 bool build(File& f);  // rebuilds the keys

@@ -41,6 +41,9 @@ rt::CallLog<PostingCall>& postingLog() {
 }
 std::atomic<int> postingFailure{0};
 
+// Whether the calling thread's next batch posting takes timesheets without lines too.
+thread_local bool postingEmptyTimesheets = false;
+
 std::vector<long> taggedBatches() {
   std::vector<long> out;
   for (long i = 1; i <= TAGQUE.records(); ++i) out.push_back(TAGQUE.row(i).TAGPTR);
@@ -295,6 +298,41 @@ std::string& postingMissingSetup() {
   return text;
 }
 
+// Why the posting refused the entries (blank: it did not), told instead of a failure.
+std::string& postingRefusal() {
+  thread_local std::string text;
+  return text;
+}
+
+// Whether the entry in PRTH is a timesheet without a line (nor hand-check deduction): left out of a
+// posting unless the caller asked for such timesheets (setPostEmptyTimesheets).
+bool postingLeftOut() {
+  if (postingEmptyTimesheets || PRTH.Type.clip() != "T") return false;
+  db::clear(PRTD.file());
+  PRTD.TimesheetID = static_cast<std::int32_t>(PRTH.TimesheetID);
+  if (db::set(PRTD.KEYTIMESHEETID, 1) && db::next(PRTD.file()) &&
+      static_cast<unsigned long>(long(PRTD.TimesheetID)) == PRTH.TimesheetID)
+    return false;
+  PRHCD.TimesheetID = PRTH.TimesheetID;
+  return !(db::set(PRHCD.KEYTIMESHEETID, PRHCD.KEYTIMESHEETID) && db::next(PRHCD.file()) &&
+           PRHCD.TimesheetID == PRTH.TimesheetID);
+}
+
+// A line of the entry in PRTH that names another employee than the entry's: a timesheet pays its own
+// employee only, so the posting is refused (the line's employee in `other`). Lines naming no
+// employee are the entry's.
+bool postingLineOfAnotherEmployee(std::uint16_t& other) {
+  db::clear(PRTD.file());
+  PRTD.TimesheetID = static_cast<std::int32_t>(PRTH.TimesheetID);
+  if (db::set(PRTD.KEYTIMESHEETID, 1))
+    while (db::next(PRTD.file()) && static_cast<unsigned long>(long(PRTD.TimesheetID)) == PRTH.TimesheetID)
+      if (PRTD.EmployeeID != 0 && PRTD.EmployeeID != PRTH.EmployeeID) {
+        other = PRTD.EmployeeID;
+        return true;
+      }
+  return false;
+}
+
 // The ledger's fiscal period (GLFISCAL) holding a day; 0 when none does.
 std::uint16_t postingFiscalPeriod(long day) {
   if (day == 0) return 0;
@@ -544,6 +582,12 @@ bool postingVoid(long journal) {
 }
 
 bool postingWriteEntry(long journal, long batch, bool repeating) {
+  if (std::uint16_t other = 0; postingLineOfAnotherEmployee(other)) {
+    postingRefusal() = "Timesheet " + std::to_string(PRTH.TimesheetID) + " of employee " +
+                       std::to_string(PRTH.EmployeeID) + " in batch " + std::to_string(batch) +
+                       " holds a line of employee " + std::to_string(other) + ".";
+    return false;
+  }
   std::vector<unsigned long> lineIds;
   const pay::EntryInput in = postingEntryInput(lineIds);
   const bool voided = PRTH.Type.clip() == "V" || PRTH.Type.clip() == "S";
@@ -1153,6 +1197,13 @@ constexpr const char* kPostingPaychecksWhat = "The posting of the paychecks";
 // A write of the posting failed, or the setup lacks what an entry needs: all of it is rolled back
 // and the user is told why.
 void postingRolledBack(const char* what) {
+  if (!suite::postingRefusal().empty()) {
+    if (db::inTransaction()) db::rollback();
+    ui::Message(suite::postingRefusal() + "|A timesheet pays its own employee's lines only.  Nothing was posted.  "
+                                          "Please delete that line (or the timesheet) and enter it again.",
+                "Line of Another Employee", ui::Icon::Exclamation, ui::Button::Ok);
+    return;
+  }
   if (!suite::postingReturnRefusal().empty()) {
     if (db::inTransaction()) db::rollback();
     ui::Message("The posting stopped: " + suite::postingReturnRefusal() +
@@ -1176,9 +1227,13 @@ void postingRolledBack(const char* what) {
 bool postingEntriesLeft(const std::vector<long>& batches) {
   for (long batch : batches) {
     PRTH.BatchID = std::to_string(batch);
-    if (db::set(PRTH.KEYBATCHID, PRTH.KEYBATCHID) && db::next(PRTH.file()) &&
-        postingTextNumber(PRTH.BatchID.clip()) == batch)
-      return true;
+    std::vector<unsigned long> entries;
+    if (db::set(PRTH.KEYBATCHID, PRTH.KEYBATCHID))
+      while (db::next(PRTH.file()) && postingTextNumber(PRTH.BatchID.clip()) == batch) entries.push_back(PRTH.TimesheetID);
+    for (unsigned long ts : entries) {
+      PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
+      if (db::get(PRTH.KEYTIMESHEETID) && !suite::postingLeftOut()) return true;
+    }
   }
   return false;
 }
@@ -1290,9 +1345,18 @@ void postingPaychecks(suite::PostingCall& call) {
 
 }  // namespace
 
+namespace suite {
+void setPostEmptyTimesheets(bool post) { postingEmptyTimesheets = post; }
+}  // namespace suite
+
 void POSTINGCONTROL() {
   suite::PostingCall call{"POSTINGCONTROL", POSTTYPE, suite::taggedBatches(), 0, {}};
   suite::postingMissingSetup().clear();
+  suite::postingRefusal().clear();
+  // asked for this posting only
+  struct EmptyTimesheetsAsked {
+    ~EmptyTimesheetsAsked() { suite::postingEmptyTimesheets = false; }
+  } asked;
   suite::postingForgetReturns();
   if (POSTTYPE != data::PostPayrollBatches && POSTTYPE != data::PostPaychecks) {
     call.answer = POSTTYPE;
@@ -1330,11 +1394,11 @@ void POSTINGCONTROL() {
     suite::postingLog().record(call);
     return;
   }
-  // Batches another user or program posted meanwhile have no entries left: nothing is posted and
-  // no posting is logged.
+  // Batches another user or program posted meanwhile have no entries left (or only timesheets
+  // without lines, which are left out): nothing is posted and no posting is logged.
   if (!postingEntriesLeft(call.batches)) {
     db::rollback();
-    ui::Message("The tagged batches hold no timesheets, hand checks or voids to post.|"
+    ui::Message("The tagged batches hold no timesheets with lines, hand checks or voids to post.|"
                 "They may have been posted by another user in the meantime.  Nothing was posted.",
                 "Nothing to Post", ui::Icon::Information, ui::Button::Ok);
     POSTTYPE = 0;
@@ -1360,7 +1424,13 @@ void POSTINGCONTROL() {
     for (unsigned long ts : entries) {
       if (suite::postingReturnedNow(static_cast<std::uint32_t>(ts))) continue;  // put back by a void of this posting
       PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
-      if (!db::get(PRTH.KEYTIMESHEETID) || !suite::postingWriteEntry(journal, batch, repeating)) {
+      if (!db::get(PRTH.KEYTIMESHEETID)) {
+        failed = true;
+        break;
+      }
+      // A timesheet without lines is no check: it stays in its batch.
+      if (suite::postingLeftOut()) continue;
+      if (!suite::postingWriteEntry(journal, batch, repeating)) {
         failed = true;
         break;
       }

@@ -5,7 +5,9 @@
 //                        refuses it), then writes one payroll transaction per entry under a new
 //                        journal number (taken once in the register of numbers, posting_numbers.h;
 //                        a paycheck posting registers its check numbers there too) with the entry's
-//                        lines as payroll detail lines, removes the
+//                        lines as payroll detail lines (a timesheet without lines is left out
+//                        unless asked for, setPostEmptyTimesheets; a line naming another employee
+//                        than its timesheet's refuses the whole posting), removes the
 //                        posted entries of batches that do not repeat (a repeating batch keeps its
 //                        entries for the next period), stamps each batch's date of last posting and
 //                        adds a posting-log row; a void entry reverses what it names and, as its
@@ -50,6 +52,11 @@ void clearPostingCalls();
 
 // 0: POSTINGCONTROL posts; any other value: it writes nothing and leaves this value in POSTTYPE.
 void setPostingFailure(int postType);
+
+// A batch posting leaves out the timesheets ("T") that have no line: no check of 0.00 is made for
+// them and they stay in their batches. With true, the calling thread's next POSTINGCONTROL posts them
+// too (the caller asked the user); the choice lasts for that one call.
+void setPostEmptyTimesheets(bool post);
 
 // Copies one table (by its name in the dictionary, any letter case) of the company's database into its own SQLite file (a temporary name first, then
 // renamed over the target, so a failed copy keeps the previous one). False when it could not.
