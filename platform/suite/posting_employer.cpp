@@ -13,6 +13,7 @@
 #include "platform/rt/datetime.h"
 #include "platform/rt/strings.h"
 #include "platform/suite/posting_figures.h"
+#include "platform/suite/posting_rates.h"
 
 namespace suite::pay {
 namespace {
@@ -298,9 +299,11 @@ bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, con
       PREL.EmployeeID == in.employee)
     locality = PREL.LocalityID.clip();
 
-  // The company's rates: Social Security and Medicare (the employer's), federal unemployment.
-  const Decimal ssRate = SYS.SSRATE.value(), mcRate = SYS.MCRATE.value();
-  const Decimal futaRate = SYS.FEDUNEMPRATE.value(), futaLimit = SYS.FEDUNEMPLIMIT.value();
+  // The year's rates: Social Security and Medicare (the employer's), federal unemployment.
+  FederalRates rates;
+  if (!federalRatesOf(year, province, rates, r.missing)) return emplMissing(r, r.missing);
+  const Decimal ssRate = rates.ssEmployer, mcRate = rates.mcRate;
+  const Decimal futaRate = rates.futaRate, futaLimit = rates.futaLimit;
   if (!province && !emplPair(r, futaRate.sign() > 0, futaLimit.sign() > 0, "the federal unemployment setup (Systems)",
                              "rate", "wage limit"))
     return false;
