@@ -1,7 +1,7 @@
 // The posting control's employer side of one paycheck: computed from the company's setup only (the
 // state rows' methods, rates and limits, the rates of the workers compensation and liability codes in
-// each state, the company record's unemployment and Social Security rates). No figure of any law is
-// written here.
+// each state, the federal unemployment and Social Security rates of the check's year). No figure of
+// any law is written here.
 #include "platform/suite/posting_employer.h"
 
 #include <algorithm>
@@ -304,8 +304,8 @@ bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, con
   if (!federalRatesOf(year, province, rates, r.missing)) return emplMissing(r, r.missing);
   const Decimal ssRate = rates.ssEmployer, mcRate = rates.mcRate;
   const Decimal futaRate = rates.futaRate, futaLimit = rates.futaLimit;
-  if (!province && !emplPair(r, futaRate.sign() > 0, futaLimit.sign() > 0, "the federal unemployment setup (Systems)",
-                             "rate", "wage limit"))
+  if (!province && !emplPair(r, futaRate.sign() > 0, futaLimit.sign() > 0,
+                             "the federal unemployment setup (" + rates.source + ")", "rate", "wage limit"))
     return false;
   EmplRoom futaRoom = emplRoomOf(futaLimit, ytd.futa);
 

@@ -1,7 +1,7 @@
 // The stand-in posting control's pay computation: gross-to-net of one timesheet entry, computed only
-// from the company's own setup (the rates and limits of the company record, the employee's
-// withholding tables and their bracket lines, the deduction definitions and the employee's
-// deduction rows). No figure of any tax law is written here.
+// from the company's own setup (the federal rates and wage bases of the check's year, posting_rates.h;
+// the employee's withholding tables and their bracket lines, the deduction definitions and the
+// employee's deduction rows). No figure of any tax law is written here.
 #include "platform/suite/posting_pay.h"
 #include "platform/suite/posting_employer.h"
 

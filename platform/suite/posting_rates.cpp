@@ -26,6 +26,7 @@ bool federalRatesOf(long year, bool province, FederalRates& out, std::string& mi
     out.mcAdditionalThreshold = rt::Decimal(static_cast<long>(PRFY.MCAdditionalThreshold));
     out.futaRate = PRFY.FedUnempRate.value() - PRFY.FedUnempCredit.value();
     out.futaLimit = PRFY.FedUnempLimit.value();
+    out.source = "PRFedYear " + std::to_string(year);
     return true;
   }
   if (byYear) {
@@ -42,6 +43,7 @@ bool federalRatesOf(long year, bool province, FederalRates& out, std::string& mi
   out.mcAdditionalThreshold = rt::Decimal(static_cast<long>(SYS.MCADDITIONALTHRESHOLD));
   out.futaRate = SYS.FEDUNEMPRATE.value();
   out.futaLimit = SYS.FEDUNEMPLIMIT.value();
+  out.source = "Systems";
   return true;
 }
 

@@ -15,6 +15,7 @@ struct FederalRates {
   rt::Decimal mcRate, mcLimit;                  // percent; the wage base (0: none)
   rt::Decimal mcAdditionalRate, mcAdditionalThreshold;
   rt::Decimal futaRate, futaLimit;              // the rate paid (the gross rate less the normal credit); the wage base
+  std::string source;                           // where they were read, for messages: "PRFedYear 2027", "Systems"
 };
 
 // The federal figures of `year` into `out`. Reads PRFEDYEAR, and SYS as the caller positioned it
