@@ -25,6 +25,7 @@
 #include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
 #include "platform/suite/fiscal_periods.h"
+#include "platform/suite/ledger_balance.h"
 #include "platform/suite/posting.h"
 #include "platform/ui/headless.h"
 #include "tests/cvnpr/batches_fixture.h"
@@ -382,7 +383,7 @@ class NextFiscalYear : public ::testing::Test {
   testfx::Company co;
 };
 
-TEST_F(NextFiscalYear, ADatePastTheLastPeriodGetsTheNextYearsTwelveOnlyThen) {
+TEST_F(NextFiscalYear, ADatePastTheLastPeriodGetsTheNextYearsTwelveOnlyThenWithTheBalancesCarriedOn) {
   struct Case {
     long day;
     std::uint16_t period;  // holding the day before any call
@@ -400,9 +401,16 @@ TEST_F(NextFiscalYear, ADatePastTheLastPeriodGetsTheNextYearsTwelveOnlyThen) {
     EXPECT_EQ(error, "");
     EXPECT_EQ(db::records(GLF.file()), 12);
   }
+  // The checking account's balance at the end of 2026.
+  ASSERT_TRUE(co.open(GLBAL.file()));
+  ASSERT_TRUE(suite::AddToLedgerBalance("1010", rt::date(12, 15, 2026), Decimal(5000)));
   suite::FiscalYearAdded added;
   std::string error;
   ASSERT_TRUE(suite::AddFiscalYearFor(rt::date(12, 31, 2027), added, error)) << error;
+  // The new year's periods start from it, before and after a line of their own.
+  EXPECT_EQ(money(suite::LedgerBalance("1010")), "5000.00");
+  ASSERT_TRUE(suite::AddToLedgerBalance("1010", rt::date(1, 8, 2027), Decimal(-1200)));
+  EXPECT_EQ(money(suite::LedgerBalance("1010")), "3800.00");
   EXPECT_EQ(added.first, 13);
   EXPECT_EQ(added.last, 24);
   EXPECT_EQ(added.lastBefore, 12);
