@@ -170,6 +170,11 @@ TEST_F(NewYearPaychecks, TheFirstWeekOfTheYearPostsToItsPeriodAndItsStubsShowThe
       .expect("?PostingFP", "   12")
       .type("?CheckDate", shownDate(checkDate))
       .expect("?PostingFP", "   13")
+      .type("?OFFSETDATE", "12/31/26")
+      .expect("?PostingFP", "   12")
+      .expect("?PostingFPDesc", "December 2026")
+      .type("?OFFSETDATE", shownDate(checkDate))
+      .expect("?PostingFP", "   13")
       .press("Preview");
   s.on("PRINTPREVIEW").snapshot(shots + "check.png").press("?Close");  // the checks, then the vouchers
   s.on("DDepPaperWindow").press("Continue");
@@ -344,7 +349,13 @@ class NewYearStubs : public BatchFixture {
 // January's check posted to December's period, as the clerk insisted: its stub still shows 2027.
 TEST_F(NewYearStubs, AStubShowsTheCheckYearWhateverThePeriod) {
   ui::Script s;
-  s.on("PaycheckOptions").expect("?PostingFP", "   13").type("?PostingFP", "12").press("&Print Checks");
+  s.on("PaycheckOptions")
+      .expect("?PostingFP", "   13")
+      .type("?OFFSETDATE", "6/30/25")  // before the company's periods: no period rather than another year's
+      .expect("?PostingFP", "     ")
+      .expect("?PostingFPDesc", "")
+      .type("?PostingFP", "12")
+      .press("&Print Checks");
   s.answer("Date - Fiscal Period Mismatch", "&Yes");
   s.on("SwapPaperWindow").press("Continue");
   s.answer("Paycheck Printing", "&Yes");
