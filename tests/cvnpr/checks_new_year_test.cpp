@@ -212,19 +212,32 @@ TEST_F(NewYearPaychecks, TheFirstWeekOfTheYearPostsToItsPeriodAndItsStubsShowThe
   ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
   EXPECT_EQ(money(SYS.CurrentFiscalPeriod.value()), "13.00");
 
-  // Every paycheck of the week is paid in January 2027; the wage bases start again with the year.
-  std::set<std::uint16_t> paid;
+  // Every paycheck of the week is paid in January 2027; the wage bases start again with the year:
+  // federal unemployment for everyone, Social Security at 2027's rate for whoever reached 2026's base.
+  std::map<std::uint16_t, Decimal> ssWages2026;
+  db::clear(PRTR.file());
+  if (db::set(PRTR.file()))
+    while (db::next(PRTR.file()))
+      if (rt::year(long(PRTR.CheckDate)) == 2026) ssWages2026[PRTR.EmployeeID] += PRTR.SSWages.value();
+  std::set<std::uint16_t> paid, overTheBase;
   db::clear(PRTR.file());
   if (db::set(PRTR.file()))
     while (db::next(PRTR.file())) {
       if (long(PRTR.PeriodEndDate) != checkDate) continue;
-      EXPECT_EQ(int(PRTR.Paid), 1) << PRTR.EmployeeID;
+      const std::string who = "employee " + std::to_string(PRTR.EmployeeID);
+      EXPECT_EQ(int(PRTR.Paid), 1) << who;
       EXPECT_EQ(long(PRTR.CheckDate), checkDate);
-      EXPECT_EQ(int(PRTR.FPPaid), 13) << PRTR.EmployeeID;
-      if (PRTR.GrossPay.value() > Decimal(0)) EXPECT_GT(PRTR.FUTAWages.value(), Decimal(0)) << PRTR.EmployeeID;
+      EXPECT_EQ(int(PRTR.FPPaid), 13) << who;
+      if (PRTR.GrossPay.value() > Decimal(0)) EXPECT_GT(PRTR.FUTAWages.value(), Decimal(0)) << who;
+      if (ssWages2026[PRTR.EmployeeID] >= Decimal(184500)) {
+        overTheBase.insert(PRTR.EmployeeID);
+        EXPECT_GT(PRTR.SSWages.value(), Decimal(0)) << who;
+        EXPECT_EQ(money(PRTR.SSWithheld.value()), money((PRTR.SSWages.value() * Decimal(62) / Decimal(1000)).round(2))) << who;
+      }
       paid.insert(PRTR.EmployeeID);
     }
   EXPECT_GE(paid.size(), 35u);
+  EXPECT_FALSE(overTheBase.empty());
 
   // Each stub of the run against the clerk's figures from the stored paychecks of 2027.
   std::set<std::uint16_t> stubs;
