@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/rt/decimal.h"
@@ -82,10 +83,15 @@ std::string CsvNumber(const rt::Decimal& d);
 // A federal tax id the data-transfer file can be named by: nine digits.
 bool CsvTaxIdUsable(const std::string& taxId);
 // The day's data-transfer file name in `folder` for the tax id (nine digits): the next number after
-// today's files, the files of earlier days removed. Only names of the exact form taxid + "_" + three
-// digits + ".csv" are counted or removed; any other file in the folder is left alone. Answers
+// today's files, the files of earlier days removed. Names of the form taxid + "_" + three digits +
+// ".csv" are counted whatever the letter case of the extension; only those of exactly the form the
+// report writes (".csv") are removed; any other file in the folder is left alone. Answers
 // folder + "\" + taxid + "_nnn.csv".
 std::string NextCsvFileName(const std::string& folder, const std::string& taxId);
+// Writes `text` as the day's next data-transfer file, never over a file that exists (a clerk's file
+// that the numbering took for another, or one another run wrote meanwhile: the number after it is
+// taken). Answers the name written; "" when nothing could be written (rt::fileError() says why).
+std::string WriteNextCsvFile(const std::string& folder, const std::string& taxId, std::string_view text);
 // The header line of the data-transfer file (41 names).
 extern const char* const kCertifiedCsvHeader;
 

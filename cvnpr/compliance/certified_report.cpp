@@ -328,9 +328,9 @@ void CertifiedReport::PrintSetting(report::Report& r) {
 // or saved), so a report only looked at leaves no file and takes no number of the day.
 void CertifiedReport::WriteTransferFile() {
   if (!csvOn_) return;
-  const std::string name = NextCsvFileName(csvFolder_, csvTaxId_);
-  if (!rt::writeOwnerOnlyFile(rt::nativePath(name), csvText_)) {
-    ui::Message("The certified payroll file " + rt::nativePath(name) + " could not be written: " +
+  const std::string name = WriteNextCsvFile(csvFolder_, csvTaxId_, csvText_);
+  if (name.empty()) {
+    ui::Message("The certified payroll file could not be written in " + rt::nativePath(csvFolder_) + ": " +
                     fw::ChangesFailureReason() + ".",
                 "Export for data transfer", ui::Icon::Exclamation);
     return;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -134,6 +135,37 @@ TEST(CertifiedFigures, TheDaysFileNumbers) {
     for (const char* f : others) EXPECT_TRUE(rt::fileExists(dir + "/" + f)) << f;
   }
   EXPECT_TRUE(cvnpr::CsvTaxIdUsable("612345678"));
+}
+
+// A clerk's files whose names differ from the report's only in the letter case of the extension: the
+// day's numbering counts them, and the file is never written over one (on a system that ignores
+// letter case "..._004.csv" is the clerk's "..._004.CSV"), nor is a clerk's file of an earlier day
+// removed as the report's own.
+TEST(CertifiedFigures, TheFileNeverReplacesAClerksFile) {
+  testfx::Company co;
+  const std::string dir = co.folder() + "/upper";
+  ASSERT_TRUE(rt::makeFolder(dir));
+  for (const char* f : {"123456789_001.csv", "123456789_002.csv", "123456789_003.CSV", "123456789_004.CSV",
+                        "123456789_005.csv"})
+    ASSERT_TRUE(rt::writeFileAtomic(dir + "/" + f, std::string("clerk ") + f));
+  testfx::shell("touch -d '1 day ago' '" + dir + "/123456789_004.CSV' '" + dir + "/123456789_005.csv'");
+  EXPECT_EQ(cvnpr::NextCsvFileName(dir, "123456789"), dir + "\\123456789_004.csv");
+  EXPECT_TRUE(rt::fileExists(dir + "/123456789_004.CSV"));   // not the report's: kept
+  EXPECT_FALSE(rt::fileExists(dir + "/123456789_005.csv"));  // the report's of yesterday: removed
+  // 004 is the clerk's: the file takes the next free number
+  const std::string written = cvnpr::WriteNextCsvFile(dir, "123456789", "rows\r\n");
+  EXPECT_EQ(written, dir + "\\123456789_005.csv");
+  EXPECT_EQ(testfx::shell("cat '" + dir + "/123456789_005.csv'"), "rows\r\n");
+  for (const char* f : {"123456789_003.CSV", "123456789_004.CSV", "123456789_001.csv"})
+    EXPECT_EQ(testfx::shell("cat '" + dir + "/" + f + "'"), std::string("clerk ") + f) << f;
+  // every number of the day taken: nothing is written, and the user is told why
+  for (int n = 6; n <= 999; ++n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/123456789_%03d.csv", n);
+    ASSERT_TRUE(rt::writeFileAtomic(dir + name, "x"));
+  }
+  EXPECT_EQ(cvnpr::WriteNextCsvFile(dir, "123456789", "rows"), "");
+  EXPECT_NE(rt::fileError().find("taken"), std::string::npos) << rt::fileError();
 }
 
 }  // namespace
