@@ -211,10 +211,20 @@ class CertifiedDemo : public ::testing::Test {
     s.writeExport = [this](const std::vector<std::string>& lines, std::string_view) { exported = lines; };
     fw::setReportServices(s);
     for (db::File* f : files()) fw::access(*f).Open();
+    // drive C: inside the company's folder: a data-transfer folder named on it is short wherever the
+    // clone and the temporary folder are (a setting keeps 60 characters of its folder)
+    rt::setDriveRoot(company_->folder());
   }
   void TearDown() override {
+    rt::setDriveRoot("");
     for (db::File* f : files()) fw::access(*f).Close();
     fw::setReportServices(kept_);
+  }
+  // A new data-transfer folder "C:\name" (on the test's own drive C:).
+  static std::string transferFolder(const std::string& name) {
+    const std::string folder = "C:\\" + name;
+    EXPECT_TRUE(rt::makeFolder(folder)) << rt::error();
+    return folder;
   }
   static std::vector<db::File*> files() {
     return {&PRLIM.file(), &PRTR.file(), &PRE.file(), &PRDET.file(), &PRTRD.file(), &PRD.file(), &JCH.file(),
@@ -344,8 +354,7 @@ std::vector<std::string> words(const std::string& line) {
 TEST_F(CertifiedDemo, AWeekOfTheCertifiedJobsAgainstItsDetailLines) {
   const long end = aCertifiedWeek();
   ASSERT_NE(end, 0);
-  const std::string folder = company_->folder() + "/transfer";
-  ASSERT_TRUE(rt::makeFolder(folder));
+  const std::string folder = transferFolder("transfer");
   addSetting(end, "C", [&] {
     PRLIM.Material = 1;
     PRLIM.W2Filename = folder;
@@ -553,8 +562,7 @@ TEST_F(CertifiedDemo, ADataTransferRowKeepsAQuoteInAName) {
   const std::string middle = PRE.Middle.clip(), last = PRE.LastName.clip();
   PRE.Middle = "\"Red\"";
   ASSERT_TRUE(db::put(PRE.file()));
-  const std::string folder = company_->folder() + "/quoted";
-  ASSERT_TRUE(rt::makeFolder(folder));
+  const std::string folder = transferFolder("quoted");
   addSetting(end, "C", [&] {
     PRLIM.Material = 1;
     PRLIM.W2Filename = folder;
@@ -1304,8 +1312,7 @@ TEST_F(CertifiedDemo, ASettingWithoutDatesPrintsNothing) {
 // not nine digits writes no file and says so.
 TEST_F(CertifiedDemo, TheDataTransferFileOnlyWithThePrintedReport) {
   const long end = aCertifiedWeek();
-  const std::string folder = company_->folder() + "/transfer-printed";
-  ASSERT_TRUE(rt::makeFolder(folder));
+  const std::string folder = transferFolder("transfer-printed");
   addSetting(end, "C", [&] {
     PRLIM.Material = 1;
     PRLIM.W2Filename = folder;
