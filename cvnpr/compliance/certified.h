@@ -95,6 +95,10 @@ std::string WriteNextCsvFile(const std::string& folder, const std::string& taxId
 // The header line of the data-transfer file (41 names).
 extern const char* const kCertifiedCsvHeader;
 
+// Reads the certified setting REPORTFILTER names into the PRLIMITS buffer, from the table opened for
+// the read (whoever called may have the table closed); false, the buffer cleared, when there is none.
+bool ReadCertifiedSetting();
+
 // The setting in the PRLIMITS buffer names its pay period: a first pay period end date (From), and a
 // last one (To) unless From stands alone. Without it the user is told ("Pay Period End Dates") and
 // nothing is saved or printed.

@@ -4,6 +4,7 @@
 #include "cvnpr/compliance/certified.h"
 #include "cvnpr/compliance/compliance.h"
 #include "cvnpr/compliance/compliance_lists.h"
+#include "cvnpr/compliance/compliance_run.h"
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/exports.h"
 #include "cvnpr/frame/job_by_name.h"
@@ -397,6 +398,8 @@ void BrowseCertifiedLimits() {
 }
 
 void PRINTCERTSERVER() {
+  // a caller that set only REPORTFILTER (another module) leaves the buffer without the setting
+  if (PRLIM.LimitID != cvnpr::ComplianceSettingId()) cvnpr::ReadCertifiedSetting();
   const std::string data = DATAPATH.clip();
   EMAILME = 0;
   cvnpr::GeneratePdfFlag = 0;

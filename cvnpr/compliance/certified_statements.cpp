@@ -66,11 +66,6 @@ const char* const kCrtFinePrint879 =
 
 std::string stClip(std::string_view s) { return rt::clip(std::string(s)); }
 
-bool crtReadSetting() {
-  db::clear(PRLIM.file());
-  PRLIM.LimitID = ComplianceSettingId();
-  return db::get(PRLIM.KEYLIMITID);
-}
 
 // The statement layouts: 0 traditional, 1 DD Form 879, 2 WH-347, 3 Florida DOT.
 class StatementReport : public ComplianceReportRun {
@@ -263,16 +258,29 @@ void crtRunStatement(const char* procedure, int layout) {
   }
   StoreReportOutput(out);
   // a one-week run moves the jobs' payroll numbers on once its statements went out
-  if (crtReadSetting() && long(PRLIM.DateFrom) == long(PRLIM.DateTo) && printed) UpdatePayrollNumber();
+  if (ReadCertifiedSetting() && long(PRLIM.DateFrom) == long(PRLIM.DateTo) && printed) UpdatePayrollNumber();
   GLOBALRESPONSE = fw::RequestCompleted;
 }
 
 }  // namespace
 
+bool ReadCertifiedSetting() {
+  // from the table opened here: the report before has closed what it opened, and a caller (another
+  // module) may have opened nothing and set only REPORTFILTER
+  fw::FileManager& table = fw::access(PRLIM.file());
+  db::clear(PRLIM.file());
+  if (table.Open() != fw::Level::Benign) return false;
+  PRLIM.LimitID = ComplianceSettingId();
+  const bool found = db::get(PRLIM.KEYLIMITID);
+  if (!found) db::clear(PRLIM.file());
+  table.Close();
+  return found;
+}
+
 // The finishing steps of a certified run, after its preview, print, PDF and export.
 void FinishCertifiedRun(bool pagesWentOut) {
-  crtReadSetting();
-  if (long(PRLIM.DateFrom) == 0) return;   // a setting without its period printed nothing
+  // a setting gone meanwhile, or one without its period (which printed nothing and said so), is done
+  if (!ReadCertifiedSetting() || long(PRLIM.DateFrom) == 0) return;
   int choice = 0;
   bool rows = false;
   {
@@ -311,7 +319,7 @@ void PrintCompliance347() {
     std::lock_guard lk(cvnpr::CertifiedListsMutex());
     choice = cvnpr::CertifiedLists().statementChoice == 3 ? 3 : 2;
   }
-  if (cvnpr::crtReadSetting()) choice = PRLIM.General == 2 ? 2 : 3;
+  if (cvnpr::ReadCertifiedSetting()) choice = PRLIM.General == 2 ? 2 : 3;
   cvnpr::crtRunStatement("PrintCompliance347", choice);
 }
 
@@ -398,7 +406,7 @@ void PayrollNumberWindow::Advance(int type) {
     if (type == 0 && std::find(worked.begin(), worked.end(), id) == worked.end()) continue;
     if (type == 3) {
       const JCHEADER_Record job = JCH;
-      cvnpr::crtReadSetting();
+      cvnpr::ReadCertifiedSetting();
       static_cast<JCHEADER_Record&>(JCH) = job;
       if (PRLIM.SelectedJobs == 1 &&
           (rt::compareClipped(id, PRLIM.JobFrom.clip()) < 0 || rt::compareClipped(id, PRLIM.JobTo.clip()) > 0))

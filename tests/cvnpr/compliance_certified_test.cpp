@@ -880,6 +880,50 @@ TEST_F(CertifiedDemo, TheAdvanceLeavesJobsOutsideTheRun) {
   EXPECT_EQ(payrollNumberOf("2602"), 7);    // in the run, no work that week
 }
 
+// Another module starts a certified run as the suite does, with the setting's id alone in REPORTFILTER:
+// the settings table closed and its buffer empty. The run reads the setting itself: a monthly progress
+// setting prints the monthly report; a week of all certified jobs prints its statements of compliance
+// and then offers the payroll number advance.
+TEST_F(CertifiedDemo, ARunStartedWithTheSettingsIdAlone) {
+  const long end = aCertifiedWeek();
+  const long from = rt::date(3, 1, cvnpr::kDemoYear), to = rt::date(3, 31, cvnpr::kDemoYear);
+  auto closeSettings = [] {
+    db::clear(PRLIM.file());
+    while (fw::access(PRLIM.file()).OpenCount() > 0) fw::access(PRLIM.file()).Close();
+    ASSERT_FALSE(PRLIM.file().isOpen());
+  };
+  addSetting(to, "M", [&] { PRLIM.DateFrom = from; });
+  closeSettings();
+  {
+    ui::Script s;
+    savePreview(s, company_->folder() + "/byid-progress.pdf");
+    s.run(PRINTCERTSERVER);
+    ASSERT_EQ(s.failure(), "");
+    const std::string text = testfx::shell("pdftotext -layout '" + company_->folder() + "/byid-progress.pdf' -");
+    EXPECT_NE(text.find("Grand Total"), std::string::npos) << text;
+  }
+  fw::access(PRLIM.file()).Open();
+  addSetting(end, "W", [] {
+    PRLIM.SelectedJobs = 0;   // "ALL Certified Jobs"
+    PRLIM.PrintStatementOfCompliance = 1;
+    PRLIM.General = 2;
+  });
+  const std::uint16_t before = payrollNumberOf("2601"), before2602 = payrollNumberOf("2602");
+  closeSettings();
+  ui::Script s;
+  savePreview(s, company_->folder() + "/byid-form.pdf");
+  savePreview(s, company_->folder() + "/byid-statement.pdf");
+  s.on("UpdatePayrollNumber").radio("?IncreaseWorked").press("?Continue");
+  s.run(PRINTCERTSERVER);
+  fw::access(PRLIM.file()).Open();
+  ASSERT_EQ(s.failure(), "");
+  const std::string statement = testfx::shell("pdftotext -layout '" + company_->folder() + "/byid-statement.pdf' -");
+  EXPECT_NE(statement.find("Federal Courthouse Annex"), std::string::npos) << statement;
+  EXPECT_EQ(payrollNumberOf("2601"), before + 1);
+  setPayrollNumber("2601", before);
+  setPayrollNumber("2602", before2602);
+}
+
 // The WH-347 layout: each worker's form line, a week without work on the other job says so on the
 // form, and the WH-347 statement cites 63 Stat. 108.
 TEST_F(CertifiedDemo, TheFormLayoutAndItsStatement) {
