@@ -17,6 +17,17 @@
 
 namespace cvnpr {
 
+// A worker of a job-week as the statement of Form WH-347 (Rev. January 2025) lists him: his worker
+// entry number on the payroll, his name, his hours on the job, and the union fringes of those hours by
+// fringe number: the amounts paid to plans (his hourly credit is amount / hours) and paid to him in cash.
+struct StatementWorker {
+  unsigned entry = 0;
+  std::string name;                      // last name, first name and middle initial
+  rt::Decimal hours;
+  std::vector<std::pair<std::uint32_t, rt::Decimal>> plans;   // fringe number, amount, in fringe order
+  rt::Decimal cash;
+};
+
 // One job-week kept for a statement of compliance (SCQ).
 struct StatementRow {
   std::string Job;
@@ -27,6 +38,8 @@ struct StatementRow {
   long PaymentDate = 0;
   std::string Craft[16], ExpCraft[16];   // exception lines of the job
   unsigned long SCQID = 0;
+  std::vector<StatementWorker> Workers;            // in worker entry order
+  std::vector<std::string> ApprenticeCrafts;       // the labor classifications of its registered apprentices
 };
 
 // A deduction of a job-week's paychecks (DQ).
