@@ -344,8 +344,8 @@ void PREPOSTBACKUP() {
   }
   if (!failure.empty()) {
     // The user asked for a backup before posting: one that was not made is never passed over in silence.
-    ui::Message("The backup before posting was not made: " + failure + ".|The posting goes on without it.  Back the "
-                    "company up as soon as you can (see the backup folder in your user settings).",
+    ui::Message("The backup before posting was not made: " + failure +
+                    ".|The posting goes on without it.  Back the company up as soon as you can.",
                 "Backup Not Made", ui::Icon::Exclamation, ui::Button::Ok);
   }
   suite::postingLog().record(call);
