@@ -10,6 +10,7 @@
 #include "platform/db/file.h"
 #include "platform/framework/file_manager.h"
 #include "platform/ui/headless.h"
+#include "platform/ui/threads.h"
 #include "tests/host/host_test_util.h"
 #include "tests/pgserver/pg_server.h"
 
@@ -28,17 +29,22 @@ TEST(HostServerGone, ATableThatCannotBeOpenedOrReadSaysTheServerCannotBeReached)
   host::Company co;
   std::string error;
   ASSERT_TRUE(co.open(folder, error)) << error;
-  ASSERT_TRUE(db::open(USR.file())) << rt::error();
-  ASSERT_TRUE(server->stop());
   ui::Script s;
-  s.run([] {
-    fw::access(DPL.file()).UseFile();  // a window opening its table
-    USR.UserID = "ADM";
-    fw::access(USR.file()).Fetch(USR.KEYUSERID);  // a form reading its row
+  bool stopped = false;
+  s.run([&] {
+    // On a procedure thread of its own, as a window runs (with the managers of its own tables).
+    ui::join(ui::start([&] {
+      if (!db::open(USR.file())) return;
+      stopped = server->stop();
+      fw::access(DPL.file()).UseFile();  // a window opening its table
+      USR.UserID = "ADM";
+      fw::access(USR.file()).Fetch(USR.KEYUSERID);  // a form reading its row
+      db::close(USR.file());
+    }, "server gone"));
   });
   const bool started = server->start();
-  db::close(USR.file());
   co.close();
+  ASSERT_TRUE(stopped);
   ASSERT_TRUE(started);
   const auto shown = s.messages();
   ASSERT_EQ(shown.size(), 2u) << s.failure();
