@@ -68,10 +68,14 @@ std::string emptyCompanyNote(const std::string& folder) {
 // Asked at the desktop before a company is made in a folder that holds none (a mistyped folder
 // would otherwise become a company without a word).
 bool askToMakeCompany(const std::string& folder) {
-  return ui::Message("The folder \"" + rt::fromUtf8(folder) +
-                         "\" holds no company.|A new, empty company will be made in it. Make the new company?",
-                     "New Company", ui::Icon::Question, ui::Button::Yes | ui::Button::No, ui::Button::Yes) ==
-         ui::Button::Yes;
+  std::error_code ec;
+  const std::string shown = rt::fromUtf8(folder);
+  const std::string text = std::filesystem::exists(folder, ec)
+                               ? "The folder \"" + shown + "\" holds no company.|A new, empty company will be made in it."
+                               : "There is no company folder \"" + shown +
+                                     "\".|The folder will be made, with a new, empty company in it.";
+  return ui::Message(text + "  Make the new company?", "New Company", ui::Icon::Question,
+                     ui::Button::Yes | ui::Button::No, ui::Button::Yes) == ui::Button::Yes;
 }
 
 bool holdsCompany(const std::string& folder) {

@@ -79,8 +79,8 @@ int runFolderHost(std::vector<std::string> args) {
 // Whether a PNG file holds a picture (said in the child's output, which the test reads).
 const char* pictured(const std::string& png) { return QImage(QString::fromStdString(png)).isNull() ? "missing" : "saved"; }
 
-// The child: the desktop started twice on a folder without a company, the question answered No and
-// then Yes; after each run, its exit code and whether a company is there. (A child runs the test
+// The child: the desktop started on a folder that is not there, the question answered No, then on that
+// folder made empty, answered Yes; after each run, its exit code and what is there. (A child runs the test
 // anew, with temporary folders of its own: what the test checks, the child says.)
 [[noreturn]] void desktopOnAFolderWithoutACompany(const std::string& folder, const std::string& questionPng,
                                                   const std::string& mainPng) {
@@ -96,6 +96,7 @@ const char* pictured(const std::string& png) { return QImage(QString::fromStdStr
     const int rc = runFolderHost({folder, "--snapshot", mainPng});
     std::cerr << run << ": rc=" << rc << " made=" << (fs::exists(folder) ? "folder" : "nothing")
               << (fs::exists(folder + "/company.db") ? " and company" : "") << std::endl;
+    fs::create_directories(folder);  // the second time, an empty folder of the person's own
   }
   std::cerr << "question " << pictured(questionPng) << " as " << questionPng << ", main window " << pictured(mainPng)
             << " as " << mainPng << std::endl;
@@ -109,11 +110,13 @@ TEST(HostCompanyFolder, TheDesktopAsksBeforeItMakesACompanyInAFolderThatHoldsNon
   hosttest::TempFolder tmp;
   const std::string folder = tmp / "Acme Bulders";
   EXPECT_EXIT(desktopOnAFolderWithoutACompany(folder, tmp / "question.png", tmp / "main.png"), ::testing::ExitedWithCode(0),
-              "message: New Company: The folder \"[^\"]*/Acme Bulders\" holds no company.\n"
-              "A new, empty company will be made in it. Make the new company\\?"
+              "message: New Company: There is no company folder \"[^\"]*/Acme Bulders\".\n"
+              "The folder will be made, with a new, empty company in it.  Make the new company\\?"
               ".*No company was made in \"[^\"]*/Acme Bulders\"\\."
               ".*first: rc=1 made=nothing"
-              ".*message: New Company: .*second: rc=0 made=folder and company"
+              ".*message: New Company: The folder \"[^\"]*/Acme Bulders\" holds no company.\n"
+              "A new, empty company will be made in it.  Make the new company\\?"
+              ".*second: rc=0 made=folder and company"
               ".*question saved as .*, main window saved as ");
 }
 
