@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -53,6 +55,45 @@ std::vector<long> taggedBatches() {
 std::string companyDatabase() {
   auto db = db::Database::current();
   return db ? db->location() : std::string();
+}
+
+// The folder of the signed-on company when its data is on a server (the folder holds the connection
+// file the store was opened by); blank for a company in its own SQLite file.
+std::string serverCompanyFolder() {
+  const std::string where = companyDatabase();
+  if (where.empty() || rt::nameOf(where) != db::kServerFileName) return {};
+  std::string folder = rt::folderOf(where);
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return folder;
+}
+
+// Copies tables of the server company in `folder` into a new SQLite company file `to` (a company
+// database a clerk opens, or copies back onto a server, as any other): through the checked copy of
+// --copy-company into an owner-only folder of its own beside the target, whose company.db is then
+// renamed over it, so a failed copy keeps the previous file. False with the error set.
+bool copyServerTablesToFile(const std::string& folder, const db::Dictionary& tables, const std::string& to) {
+  namespace fs = std::filesystem;
+  const std::string work = to + ".part";
+  std::error_code ec;
+  fs::remove_all(work, ec);  // what a copy cut short left
+  if (!rt::makeOwnerOnlyFolder(work)) return false;
+  std::vector<std::string> summary;
+  bool ok = db::copyCompany(folder, work, tables, summary);
+  if (ok && !rt::renameFile(work + "/company.db", to)) {
+    ok = false;
+    rt::setFileErrorFromErrno(errno, to);
+  }
+  const rt::ErrorState kept = rt::saveError();
+  fs::remove_all(work, ec);
+  rt::restoreError(kept);
+  return ok;
+}
+
+// The reason a copy failed, in words.
+std::string copyFailureReason() {
+  if (rt::errorCode() == rt::err::FileSystemError && !rt::fileError().empty()) return rt::fileError();
+  if (rt::errorCode() != 0) return rt::error();
+  return "the copy could not be written";
 }
 
 // A new database file for a copy of payroll tables: made owner-only (0600) before SQLite opens it,
@@ -144,6 +185,35 @@ bool sameFile(const struct stat& a, const struct stat& b) {
 }  // namespace
 
 bool copyTableToFile(std::string_view table, std::string_view target) {
+  if (const std::string server = serverCompanyFolder(); !server.empty()) {
+    const data::TableEntry* entry = data::findTable(table);
+    if (!entry || entry->alias) {
+      rt::setError(rt::err::FileNotFound, rt::errorTextFor(rt::err::FileNotFound) + " (no table " + std::string(table) + ")");
+      return false;
+    }
+    // A copy made from the table as it stands now (the same change stamp, read before the copy's own
+    // snapshot) and still as it was written is kept: a timesheet saved elsewhere changes the stamp.
+    const std::string to(target);
+    std::string fingerprint;
+    std::uint64_t stamp = 0;
+    auto database = db::Database::current();
+    if (db::Connection* c = database ? database->connection() : nullptr; c && c->changeStamp(entry->desc(), stamp) == 0)
+      fingerprint = std::to_string(stamp);
+    {
+      std::lock_guard<std::mutex> g(tableCopiesLock());
+      auto made = tableCopies().find(to);
+      struct stat now {};
+      if (!fingerprint.empty() && made != tableCopies().end() && made->second.source == server &&
+          made->second.fingerprint == fingerprint && ::stat(to.c_str(), &now) == 0 && sameFile(now, made->second.file))
+        return true;
+    }
+    const bool ok = copyServerTablesToFile(server, {&entry->desc()}, to);
+    std::lock_guard<std::mutex> g(tableCopiesLock());
+    struct stat written {};
+    if (ok && !fingerprint.empty() && ::stat(to.c_str(), &written) == 0) tableCopies()[to] = {server, fingerprint, written};
+    else tableCopies().erase(to);
+    return ok;
+  }
   const std::string from = companyDatabase();
   if (from.empty() || !rt::fileExists(from)) return false;
   const std::string to(target);
@@ -227,7 +297,14 @@ void PREPOSTBACKUP() {
   folder = rt::nativePath(folder);
   const long kept = USR.BackupsKept == 0 ? 5 : long(USR.BackupsKept);
   const std::string from = suite::companyDatabase();
-  if (!from.empty() && rt::makeOwnerOnlyFolder(folder)) {
+  const std::string server = suite::serverCompanyFolder();
+  rt::clearError();
+  std::string failure;
+  if (from.empty()) {
+    failure = "no company is open";
+  } else if (!rt::makeOwnerOnlyFolder(folder)) {
+    failure = "the folder " + folder + " cannot be made (" + suite::copyFailureReason() + ")";
+  } else {
     long y;
     int m, d;
     rt::civilOf(rt::today(), y, m, d);
@@ -241,7 +318,15 @@ void PREPOSTBACKUP() {
     std::string target = folder + "/" + name + ".db";
     for (int n = 2; rt::fileExists(target); ++n) target = folder + "/" + name + "-" + std::to_string(n) + ".db";
     const std::string tmp = target + ".part";
-    if (suite::backupDatabase(from, tmp) && rt::renameFile(tmp, target)) {
+    // A company on a server is copied into a company file of its own, as --copy-company copies it (the
+    // signed-on sessions belong to the programs running on it and are left out); a company file is
+    // copied whole by SQLite's online backup.
+    db::Dictionary tables;
+    for (const db::TableDesc* t : data::companyDictionary())
+      if (t != &NETSESSION_desc()) tables.push_back(t);
+    const bool made = server.empty() ? suite::backupDatabase(from, tmp) && rt::renameFile(tmp, target)
+                                     : suite::copyServerTablesToFile(server, tables, target);
+    if (made) {
       call.answer = 1;
       call.file = target;
       // Older copies beyond the number kept go, oldest first (the names sort by time).
@@ -253,8 +338,15 @@ void PREPOSTBACKUP() {
         copies.erase(copies.begin());
       }
     } else {
+      failure = suite::copyFailureReason();
       rt::removeFile(tmp);
     }
+  }
+  if (!failure.empty()) {
+    // The user asked for a backup before posting: one that was not made is never passed over in silence.
+    ui::Message("The backup before posting was not made: " + failure +
+                    ".|The posting goes on without it.  Back the company up as soon as you can.",
+                "Backup Not Made", ui::Icon::Exclamation, ui::Button::Ok);
   }
   suite::postingLog().record(call);
 }

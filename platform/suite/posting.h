@@ -21,10 +21,14 @@
 //   GETPOSTINGCLEARANCE  true when no other session of the company holds a posting mark (nor another
 //                        user's NETUSER row of the company one written without a session); marks of
 //                        ended sessions are cleared and the user is told (platform/data/sessions.h).
-//   PREPOSTBACKUP        a consistent copy of the company's database (SQLite's online backup), named
+//   PREPOSTBACKUP        a consistent copy of the company's database, named
 //                        "<company>-prepost-<yyyymmdd>-<hhmmss>.db" in the user's backup folder
 //                        (USR:BackupFolder; blank: "<data folder>/Backups"); only the newest
-//                        USR:BackupsKept copies are kept (0: 5).
+//                        USR:BackupsKept copies are kept (0: 5). A company file is copied by SQLite's
+//                        online backup; a company on a server is copied as --copy-company copies it
+//                        (one state of it, every table but the signed-on sessions, checked) into a
+//                        company file of its own. A backup that cannot be made is said
+//                        ("Backup Not Made", with the reason) and the posting goes on.
 //
 // Every call is recorded (suite::postingCalls()); a test may make POSTINGCONTROL fail with a chosen
 // POSTTYPE (suite::setPostingFailure) so that nothing is written.
@@ -59,7 +63,8 @@ void setPostingFailure(int postType);
 void setPostEmptyTimesheets(bool post);
 
 // Copies one table (by its name in the dictionary, any letter case) of the company's database into its own SQLite file (a temporary name first, then
-// renamed over the target, so a failed copy keeps the previous one). False when it could not.
+// renamed over the target, so a failed copy keeps the previous one); from a server, into a company file
+// holding that table. False when it could not.
 bool copyTableToFile(std::string_view table, std::string_view target);
 
 }  // namespace suite

@@ -227,6 +227,31 @@ TEST_F(PostingTest, ASuccessfulPostingMarksBacksUpHandsOffAndUpdatesAfterwards) 
   EXPECT_EQ(long(JCH.LastPayrollDate), rt::date(3, 12, 2026));
 }
 
+// The user asked for a backup before posting and it cannot be made (its folder is a file): said with
+// the reason, before the posting, which goes on.
+TEST_F(PostingTest, ABackupThatCannotBeMadeIsSaidAndThePostingGoesOn) {
+  ASSERT_TRUE(rt::writeFileAtomic(co.folder() + "/plain", "not a folder"));
+  USR.UserID = "ABC";
+  db::get(USR.KEYUSERID);
+  USR.BackupBeforePost = 1;
+  USR.BackupFolder = co.folder() + "/plain/bk";
+  db::put(USR.file());
+  addBatch(1);
+  addLine(addEntry(1, 7, end), 7, end);
+  tag(1);
+  ui::Script s;
+  EXPECT_TRUE(post(s));
+  const auto shown = s.messages();
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_EQ(shown[0].caption, "Backup Not Made");
+  EXPECT_EQ(shown[0].text.rfind("The backup before posting was not made: the folder " + co.folder() + "/plain/bk cannot be made "
+                                "(Not a directory).|The posting goes on without it.",
+                                0),
+            0u)
+      << shown[0].text;
+  EXPECT_NE(shown.back().text.find("Posted 1 batch"), std::string::npos) << shown.back().text;
+}
+
 TEST_F(PostingTest, AFailedHandOffKeepsTagsAndRollsNothing) {
   addBatch(2, 0, [](PRBATCH_Record& b) { b.Repeating = 1; b.FrequencyType = 0; b.Frequency = 7; });
   const auto r = addEntry(2, 8, end);
