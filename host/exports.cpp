@@ -137,10 +137,9 @@ void DesignCheckForm() {
   if (db::set(SYS.file()) && db::next(SYS.file())) form = SYS.CheckFormFile.clip();
   if (opened) db::close(SYS.file());
   const std::size_t cut = form.rfind('\\');
-  // no form yet: the new one is laid out, and saved, in the company's reports folder
-  FRB::REPORTSEARCHPATH = form.empty()             ? companyReportsFolder()
-                          : cut == std::string::npos ? std::string()
-                                                     : form.substr(0, cut + 1);
+  // no form yet, or a form's name without its folder: the company's reports folder (where a new one is
+  // laid out and saved)
+  FRB::REPORTSEARCHPATH = form.empty() || cut == std::string::npos ? companyReportsFolder() : form.substr(0, cut + 1);
   FRB::REPORTFILENAME = cut == std::string::npos ? form : form.substr(cut + 1);
   FRB::REPORTEDITACTION = 1;
   cvnpr::CallExport("PrintPRCheckFM");

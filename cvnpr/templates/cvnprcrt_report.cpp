@@ -38,7 +38,7 @@ report P40$REPORT paper(letter) landscape at(300,1650,10400,6250) font("Arial Na
     text "(For Contractor's Optional Use; See Instructions at www.dol.gov/whd/forms/wh347instr.htm)" at(2500,260,5400,160) center
     text "Rev. Dec. 2008" at(8800,0,1600,150) right
     text "OMB No.: 1235-0008" at(8800,150,1600,150) right
-    text "Expires: 02/28/2018" at(8800,300,1600,150) right
+    text "Expires: 09/30/2026" at(8800,300,1600,150) right
     text "Persons are not required to respond to the collection of information unless it displays a currently valid OMB control number." at(0,470,10400,150) center
     box at(0,640,10400,700) linewidth(10)
     text "NAME OF CONTRACTOR" at(60,660,1500,140) font("Arial",6)
