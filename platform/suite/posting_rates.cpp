@@ -31,7 +31,8 @@ bool federalRatesOf(long year, bool province, FederalRates& out, std::string& mi
   }
   if (byYear) {
     missing = "the company's federal setup has no figures for " + std::to_string(year) +
-              " (PRFedYear: the Social Security, Medicare and federal unemployment rates and wage bases of the year)";
+              ".|Please enter that year's Social Security, Medicare and federal unemployment rates and wage bases "
+              "in Lists, " + std::string(kFederalYearsMenuText) + " (Insert)";
     return false;
   }
   out.ssEmployer = SYS.SSRATE.value();

@@ -18,6 +18,10 @@ struct FederalRates {
   std::string source;                           // where they were read, for messages: "PRFedYear 2027", "Systems"
 };
 
+// The menu text of the module's list of the years' federal figures (a list, so on the host's "Lists"
+// menu): the message of a missing year sends the clerk there. The module registers the list under it.
+inline constexpr const char* kFederalYearsMenuText = "Federal Rates and Wage Bases by Year";
+
 // The federal figures of `year` into `out`. Reads PRFEDYEAR, and SYS as the caller positioned it
 // (the company record) where the company record's figures serve. False with `missing` saying which
 // year's figures the setup lacks.
