@@ -127,6 +127,7 @@ bool Calc941FromPayroll(const std::function<void(int)>& progress) {
     Sum941ScheduleB();
     return false;
   }
+  const ShareRates shares = ShareRatesOf(*ReturnRatesOf(year));
   const Decimal ssBase = fy->SSLimit, mcBase = fy->MCLimit;
   const Decimal threshold(static_cast<long long>(fy->MCAdditionalThreshold));
   const bool additional = fy->MCAdditionalThreshold != 0 && !fy->MCAdditionalRate.isZero();
@@ -142,6 +143,8 @@ bool Calc941FromPayroll(const std::function<void(int)>& progress) {
   const long twelfth = q >= 1 && q <= 4 ? rt::date(3 * q, 12, year) : 0;
   const int priorQuarter = q == 1 ? 4 : q - 1;
   const int priorYear = q == 1 ? year - 1 : year;
+  std::vector<ReturnPaycheck> quarterChecks, priorChecks;
+  Decimal priorAccrued;   // the quarter before's as the ledger keeps it, for a year without federal figures
   std::size_t done = 0;
   for (const F941Employee& e : employees) {
     ++done;
@@ -194,15 +197,13 @@ bool Calc941FromPayroll(const std::function<void(int)>& progress) {
         const long checkDate = PRTR.CheckDate;
         const int y = rt::year(checkDate), m = rt::month(checkDate);
         const int qq = (m + 2) / 3;
-        const Decimal liability = PaycheckLiability();
-        if (y == priorYear && qq == priorQuarter) f.priorQuarterLiability += liability;
+        if (y == priorYear && qq == priorQuarter) {
+          priorChecks.push_back(PaycheckOf());
+          priorAccrued += PaycheckLiability();
+        }
         if (!has || y != year || qq != q) continue;
         ++f.checks;
-        const int monthOfQuarter = m - 3 * (q - 1);
-        ReturnAmount& month = monthOfQuarter == 1 ? f.MOD941_14_1 : monthOfQuarter == 2 ? f.MOD941_14_2 : f.MOD941_14_3;
-        ScheduleBMonth& list = monthOfQuarter == 1 ? f.LISTA : monthOfQuarter == 2 ? f.LISTB : f.LISTC;
-        month += liability;
-        list[static_cast<std::size_t>(rt::day(checkDate) - 1)].amount += liability;
+        quarterChecks.push_back(PaycheckOf());
         // line 1: the pay period includes the 12th of the quarter's last month
         const long end = PRTR.PeriodEndDate;
         if (!counted && end > 0 && twelfth > 0 && end >= twelfth && end - periodDays + 1 <= twelfth) counted = true;
@@ -210,6 +211,26 @@ bool Calc941FromPayroll(const std::function<void(int)>& progress) {
     if (counted) ++f.MOD941_1;
   }
   for (db::File* file : files) fw::access(*file).Close();
+  // the liability of each payday (Schedule B and the months): the withholding and the employer's halves
+  // figured over the quarter's wages, so that the days add up to the return's total
+  Decimal withheld;
+  for (const ReturnPaycheck& p : quarterChecks) withheld += p.ssWithheld + p.mcWithheld;
+  for (const auto& [checkDate, liability] : PaydayLiabilities(quarterChecks, shares)) {
+    const int monthOfQuarter = rt::month(checkDate) - 3 * (q - 1);
+    ReturnAmount& month = monthOfQuarter == 1 ? f.MOD941_14_1 : monthOfQuarter == 2 ? f.MOD941_14_2 : f.MOD941_14_3;
+    ScheduleBMonth& list = monthOfQuarter == 1 ? f.LISTA : monthOfQuarter == 2 ? f.LISTB : f.LISTC;
+    month += liability;
+    list[static_cast<std::size_t>(rt::day(checkDate) - 1)].amount += liability;
+  }
+  // the quarter before's, at its own year's rates (the ledger's accruals when that year has none)
+  if (const std::optional<ReturnRates> prior = ReturnRatesOf(priorYear)) {
+    for (const auto& day : PaydayLiabilities(priorChecks, ShareRatesOf(*prior))) f.priorQuarterLiability += day.second;
+  } else {
+    f.priorQuarterLiability = priorAccrued;
+  }
+  // line 7: the fractions of cents of the employee's share withheld on the quarter's paychecks
+  f.MOD941_7 = EmployeeFractionsOfCents(withheld, f.MOD941_5A1.value(), f.MOD941_5B1.value(), f.MOD941_5C1.value(),
+                                        (f.MOD941_5D1.value() * f.addRate).round(2), shares);
   f.MOD941_14T = f.MOD941_14_1.value() + f.MOD941_14_2.value() + f.MOD941_14_3.value();
   Sum941ScheduleB();
   if (progress) progress(100);

@@ -36,7 +36,7 @@ std::function<void()> SmokeForm941(int quarter, const std::string& filesFolder, 
   Calc941Lines();
   f.MOD941_11 = f.MOD941_TOTAL.value();   // deposited in full (the tax after credits)
   Calc941Lines();
-  // the rounding of the quarter's paychecks, as "Proceed" puts it on line 7
+  // a difference the deposit check finds (line 7 holds the employee's fractions already), as "Proceed" puts it
   const DepositCheck d = Check941Deposits();
   if (d.kind == DepositCheck::Difference) {
     f.MOD941_7 = f.MOD941_7.value() + d.difference;

@@ -84,6 +84,7 @@ Form944Address Form944MailingAddress(const std::string& state, bool withPayment,
 struct Form944Rates {
   rt::Decimal ss, mc, addMc, ssBase;
   rt::Decimal addMcThreshold;   // the year's Medicare wages above it owe the additional tax (0: none)
+  rt::Decimal ssEmployee, mcEmployee;   // the employee's halves of ss and mc
 };
 Form944Rates Form944RatesOf(const ReturnRates& r);
 
@@ -99,8 +100,10 @@ std::string Refuse944Entries(const Form944Figures& f, int year);
 rt::Decimal Form944Total(const Form944Figures& f);
 // "Line 9 is $2,500 or more ..." and the like: the deposit check's message on the edition's lines.
 std::string Form944TotalsText(const Form944Figures& f);
-// Lines 1 to 4 from the employees' yearly figures and 13a to 13m from the paid paychecks of `year`
-// (opens the tables it reads). The months are cleared first.
+// Lines 1 to 4 from the employees' yearly figures; 13a to 13m from the paid paychecks of `year`, each
+// payday's liability as `PaydayLiabilities` figures it over the year, and line 6 the fractions of cents
+// of the employee's share withheld on them (`EmployeeFractionsOfCents`). Opens the tables it reads; the
+// months are cleared first.
 void Calc944FromPayroll(Form944Figures& f, std::uint16_t year, const Form944Rates& r);
 
 // The worksheet's opening without its window: the 944's figures cleared but the signer's title, the

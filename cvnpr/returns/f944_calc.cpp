@@ -50,7 +50,8 @@ Form944Address Form944MailingAddress(const std::string& state, bool withPayment,
 
 Form944Rates Form944RatesOf(const ReturnRates& r) {
   return Form944Rates{r.socialSecurity, r.medicare, r.additionalMedicare, r.year.SSLimit,
-                      Decimal(static_cast<long long>(r.year.MCAdditionalThreshold))};
+                      Decimal(static_cast<long long>(r.year.MCAdditionalThreshold)), r.employeeSocialSecurity,
+                      r.employeeMedicare};
 }
 
 void Calc944Lines(Form944Figures& f, const Form944Rates& r) {
@@ -113,6 +114,7 @@ void Calc944FromPayroll(Form944Figures& f, std::uint16_t year, const Form944Rate
   Decimal line1, line2, w4a, w4b, w4c, w4d;
   const bool additional = !r.addMc.isZero() && r.addMcThreshold.sign() > 0;
   std::array<Decimal, 12> months{};
+  std::vector<ReturnPaycheck> checks;
   {
     fw::OpenFiles open({&PRE.file(), &PRP.file(), &PRED.file(), &PRPD.file(), &PRD.file(), &PRTR.file()});
     std::vector<std::uint16_t> employees;
@@ -158,19 +160,26 @@ void Calc944FromPayroll(Form944Figures& f, std::uint16_t year, const Form944Rate
       // the base of the year, per employee over the year's total; a base of 0 is no base
       w4a += (r.ssBase.isZero() || ssWages < r.ssBase) ? ssWages : r.ssBase;
 
-      // the month's liability: income tax, both shares of Social Security and Medicare (the Medicare
-      // withheld includes the additional Medicare tax)
+      // the year's paid paychecks, for the months' liabilities
       db::clear(PRTR.file());
       PRTR.EmployeeID = id;
       if (db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID))
         while (db::next(PRTR.file()) && PRTR.EmployeeID == id) {
           if (!PaycheckCounts()) continue;
-          const long day = PRTR.CheckDate;
-          if (rt::year(day) != year) continue;
-          months[static_cast<std::size_t>(rt::month(day) - 1)] += PaycheckLiability();
+          if (rt::year(PRTR.CheckDate) != year) continue;
+          checks.push_back(PaycheckOf());
         }
     }
   }
+  // each payday's liability: income tax, the employee's Social Security and Medicare withheld (the
+  // additional Medicare included) and the employer's halves figured over the year's wages
+  const ShareRates shares{r.ss, r.ssEmployee, r.mc, r.mcEmployee};
+  Decimal withheld;
+  for (const ReturnPaycheck& p : checks) withheld += p.ssWithheld + p.mcWithheld;
+  for (const auto& [day, liability] : PaydayLiabilities(checks, shares))
+    months[static_cast<std::size_t>(rt::month(day) - 1)] += liability;
+  // line 6: the fractions of cents of the employee's share withheld
+  f.MOD944_6 = EmployeeFractionsOfCents(withheld, w4a, w4b, w4c, (w4d * r.addMc).round(2), shares);
   f.MOD944_1 = line1;
   f.MOD944_2 = line2;
   f.MOD944_3 = "0";
@@ -211,7 +220,7 @@ std::optional<Form944Rates> Figure944(Form944Figures& f) {
     Calc944FromPayroll(f, year, rates);
   } else {
     // no rates and no base to figure with: the payroll lines stay 0
-    f.MOD944_1 = f.MOD944_2 = f.MOD944_4A1 = f.MOD944_4B1 = f.MOD944_4C1 = f.MOD944_4D1 = Decimal();
+    f.MOD944_1 = f.MOD944_2 = f.MOD944_4A1 = f.MOD944_4B1 = f.MOD944_4C1 = f.MOD944_4D1 = f.MOD944_6 = Decimal();
     f.MOD944_3 = "0";
     for (ReturnAmount& m : f.MOD944_13) m = Decimal();
   }

@@ -164,10 +164,8 @@ std::function<void()> SmokeForm944(const std::string& filesFolder, std::string& 
     error = NoFederalYearText(kDemoYear);
     return {};
   }
-  // the clerk's part, as in the worksheet: the year's adjustment that brings line 7 to the months'
-  // liabilities (the checks' withholding against the wages at the year's rates), and the deposits
-  // made as the months fell due
-  f.MOD944_6 = f.MOD944_13M.value() - f.MOD944_5.value();
+  // the clerk's part, as in the worksheet: the deposits made as the months fell due (line 6, the
+  // fractions of cents of the employee's share, comes from the paychecks)
   f.MOD944_8 = f.MOD944_13M.value();
   c.PRINTEDNAMETITLE = "Pat Doe";
   f.PRINTEDTITLE = "Payroll Manager";

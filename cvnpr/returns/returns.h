@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -64,8 +65,9 @@ std::string EmployerIdDigits(const std::string& typed);
 std::string RefuseRefundAccount(const std::string& line, const std::string& routing, const std::string& accountType,
                                 const std::string& account);
 
-// The tax liability of the paycheck in the PRTR buffer: income tax withheld and both halves of Social
-// Security and Medicare (PRTR:Federal + SSWithheld + SSAccrued + MCWithheld + MCAccrued).
+// The tax liability of the paycheck in the PRTR buffer as the ledger keeps it: income tax withheld and
+// both halves of Social Security and Medicare (PRTR:Federal + SSWithheld + SSAccrued + MCWithheld +
+// MCAccrued, the employer's halves as posting figured them on the check).
 rt::Decimal PaycheckLiability();
 // Whether the paycheck in the PRTR buffer counts for a return: paid (a paycheck still being printed
 // is not), with a check date. A void and its reversal both count, so they cancel.
@@ -75,9 +77,40 @@ bool PaycheckCounts();
 // federal figures: Social Security both halves, Medicare both halves, the additional Medicare rate.
 struct ReturnRates {
   rt::Decimal socialSecurity, medicare, additionalMedicare;
+  rt::Decimal employeeSocialSecurity, employeeMedicare;   // the employee's halves alone
   FederalYear year;
 };
 std::optional<ReturnRates> ReturnRatesOf(int year);
+
+// What a return reads of a paid paycheck (the PRTR buffer's, `PaycheckOf`): its date, the income tax,
+// Social Security and Medicare (with the additional Medicare) withheld, and its Social Security and
+// Medicare wages.
+struct ReturnPaycheck {
+  long checkDate = 0;
+  rt::Decimal federal, ssWithheld, mcWithheld, ssWages, mcWages;
+};
+ReturnPaycheck PaycheckOf();
+// The rates of a return's column 2 (both halves) and the employee's halves, as fractions.
+struct ShareRates {
+  rt::Decimal ss, ssEmployee, mc, mcEmployee;
+};
+ShareRates ShareRatesOf(const ReturnRates& r);
+// The tax liability of each payday of a return's period (a quarter, or the year for Form 944), by check
+// date: the income tax and the employee's Social Security and Medicare withheld on that day's checks,
+// and the employer's halves figured over the period's wages so far, to the cent:
+//   employer(W) = round(W x both halves' rate) - round(W x employee's rate),
+//   the day's share = employer(wages paid through the day) - employer(wages paid before it).
+// The days so add up exactly to the employer's half of the return's lines 5a to 5c (column 2 less the
+// employee's halves) figured on the period's wages, and the liabilities to the return's total. The
+// ledger's per-check accruals (PRTR:SSAccrued, MCAccrued) are not read.
+std::map<long, rt::Decimal> PaydayLiabilities(const std::vector<ReturnPaycheck>& checks, const ShareRates& r);
+// The fractions of cents of the employee's share (Form 941 line 7, Form 944 line 6): the Social Security
+// and Medicare withheld on the period's paychecks less the employee's halves the return figures on its
+// wages, each line rounded to the cent: Social Security wages and tips at the employee's rate, Medicare
+// wages at the employee's, and the additional Medicare (all the employee's) as its line has it.
+rt::Decimal EmployeeFractionsOfCents(const rt::Decimal& withheld, const rt::Decimal& ssWages,
+                                     const rt::Decimal& ssTips, const rt::Decimal& mcWages,
+                                     const rt::Decimal& additionalTax, const ShareRates& r);
 // The rate as the form prints it beside a line: ".124", ".029", ".009".
 std::string ReturnRateText(const rt::Decimal& fraction);
 

@@ -86,6 +86,53 @@ Decimal PaycheckLiability() {
 
 bool PaycheckCounts() { return PRTR.Paid == 1 && long(PRTR.CheckDate) > 0; }
 
+ReturnPaycheck PaycheckOf() {
+  ReturnPaycheck p;
+  p.checkDate = PRTR.CheckDate;
+  p.federal = PRTR.Federal.value();
+  p.ssWithheld = PRTR.SSWithheld.value();
+  p.mcWithheld = PRTR.MCWithheld.value();
+  p.ssWages = PRTR.SSWages.value();
+  p.mcWages = PRTR.MCWages.value();
+  return p;
+}
+
+ShareRates ShareRatesOf(const ReturnRates& r) {
+  return ShareRates{r.socialSecurity, r.employeeSocialSecurity, r.medicare, r.employeeMedicare};
+}
+
+std::map<long, Decimal> PaydayLiabilities(const std::vector<ReturnPaycheck>& checks, const ShareRates& r) {
+  struct Day {
+    Decimal withheld, ssWages, mcWages;
+  };
+  std::map<long, Day> days;
+  for (const ReturnPaycheck& p : checks) {
+    Day& d = days[p.checkDate];
+    d.withheld += p.federal + p.ssWithheld + p.mcWithheld;
+    d.ssWages += p.ssWages;
+    d.mcWages += p.mcWages;
+  }
+  const auto employer = [&r](const Decimal& ss, const Decimal& mc) {
+    return (ss * r.ss).round(2) - (ss * r.ssEmployee).round(2) + (mc * r.mc).round(2) - (mc * r.mcEmployee).round(2);
+  };
+  std::map<long, Decimal> out;
+  Decimal ss, mc, before;
+  for (const auto& [date, d] : days) {
+    ss += d.ssWages;
+    mc += d.mcWages;
+    const Decimal through = employer(ss, mc);
+    out[date] = d.withheld + through - before;
+    before = through;
+  }
+  return out;
+}
+
+Decimal EmployeeFractionsOfCents(const Decimal& withheld, const Decimal& ssWages, const Decimal& ssTips,
+                                 const Decimal& mcWages, const Decimal& additionalTax, const ShareRates& r) {
+  return withheld - (ssWages * r.ssEmployee).round(2) - (ssTips * r.ssEmployee).round(2) -
+         (mcWages * r.mcEmployee).round(2) - additionalTax;
+}
+
 std::optional<ReturnRates> ReturnRatesOf(int year) {
   const std::optional<FederalYear> y = FederalYearFigures(year);
   if (!y) return std::nullopt;
@@ -94,6 +141,8 @@ std::optional<ReturnRates> ReturnRatesOf(int year) {
   r.socialSecurity = (y->SSRate + y->SSRate2) / Decimal(100);
   r.medicare = y->MCRate * Decimal(2) / Decimal(100);
   r.additionalMedicare = y->MCAdditionalRate / Decimal(100);
+  r.employeeSocialSecurity = y->SSRate2 / Decimal(100);
+  r.employeeMedicare = y->MCRate / Decimal(100);
   return r;
 }
 

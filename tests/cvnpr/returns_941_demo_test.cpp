@@ -73,6 +73,15 @@ std::unique_ptr<testfx::Company> Form941Demo::company_;
 bool Form941Demo::built_ = false;
 std::string Form941Demo::error_;
 
+// Cents of an amount; a rate's share of cents, rounded half away from zero (rates in millionths).
+long long f941Cents(const Decimal& d) { return static_cast<long long>(std::llround(d.toDouble() * 100)); }
+long long f941Share(long long c, long long millionths) {
+  const long long n = (c < 0 ? -c : c) * millionths;
+  const long long r = (n + 500000) / 1000000;
+  return c < 0 ? -r : r;
+}
+constexpr long long kSS = 62000, kMC = 14500, kAdd = 9000;   // 6.2 %, 1.45 %, 0.9 % of each half
+
 // The quarter summed from the paychecks: what each line must hold.
 struct F941Expected {
   Decimal wages, federal, ss, mc, additional, months[3];
@@ -91,6 +100,10 @@ F941Expected f941Sum(int q) {
   fw::access(PRE.file()).Close();
   std::map<int, Decimal> medicareBefore, medicareNow;   // employee -> the year's Medicare wages
   std::set<long> quarterChecks;
+  struct Payday {
+    long long withheld = 0, ss = 0, mc = 0;
+  };
+  std::map<long, Payday> paydays;   // by check date, in order
   fw::access(PRTR.file()).Open();
   db::clear(PRTR.file());
   if (db::set(PRTR.file()))
@@ -106,11 +119,11 @@ F941Expected f941Sum(int q) {
       e.federal += PRTR.Federal.value();
       e.ss += PRTR.SSWages.value();
       e.mc += PRTR.MCWages.value();
-      const Decimal liability = PRTR.Federal.value() + PRTR.SSWithheld.value() + PRTR.SSAccrued.value() +
-                                PRTR.MCWithheld.value() + PRTR.MCAccrued.value();
-      const int m = rt::month(date) - 3 * (q - 1);
-      e.months[m - 1] += liability;
-      e.days[{m, rt::day(date)}] += liability;
+      // the day's withholding now; the employer's halves below, once the days are in order
+      Payday& p = paydays[date];
+      p.withheld += f941Cents(PRTR.Federal.value() + PRTR.SSWithheld.value() + PRTR.MCWithheld.value());
+      p.ss += f941Cents(PRTR.SSWages.value());
+      p.mc += f941Cents(PRTR.MCWages.value());
       // the pay period (365 / pay periods days up to its end) includes the 12th of the quarter's last month
       const long twelfth = rt::date(3 * q, 12, cvnpr::kDemoYear);
       const long end = PRTR.PeriodEndDate;
@@ -118,6 +131,20 @@ F941Expected f941Sum(int q) {
       if (end >= twelfth && end - length < twelfth) e.counted.insert(PRTR.EmployeeID);
     }
   fw::access(PRTR.file()).Close();
+  // each payday's liability: its withholding, and the employer's halves of the quarter's wages paid so
+  // far (both halves at 12.4 % and 2.9 % less the employee's at 6.2 % and 1.45 %, each to the cent) less
+  // those of the wages paid before it
+  long long ss = 0, mc = 0, before = 0;
+  for (const auto& [date, p] : paydays) {
+    ss += p.ss;
+    mc += p.mc;
+    const long long through = f941Share(ss, 2 * kSS) - f941Share(ss, kSS) + f941Share(mc, 2 * kMC) - f941Share(mc, kMC);
+    const Decimal liability = Decimal::fromRaw(p.withheld + through - before, 2);
+    before = through;
+    const int m = rt::month(date) - 3 * (q - 1);
+    e.months[m - 1] += liability;
+    e.days[{m, rt::day(date)}] += liability;
+  }
   // line 2: the gross pay less the paychecks' deductions exempt from federal income tax
   std::set<int> exempt;
   fw::access(PRD.file()).Open();
@@ -160,7 +187,7 @@ TEST_F(Form941Demo, EveryLineOfEachQuarterEqualsItsPaychecks) {
     EXPECT_EQ(t(f.MOD941_5C2.value()), t(e.mc * Decimal::fromRaw(29, 3)));
     EXPECT_EQ(t(f.MOD941_5D2.value()), t(e.additional * Decimal::fromRaw(9, 3)));
     EXPECT_EQ(t(f.MOD941_6.value()), t(f.MOD941_3.value() + f.MOD941_5E.value()));
-    EXPECT_EQ(t(f.MOD941_10.value()), t(f.MOD941_6.value()));
+    EXPECT_EQ(t(f.MOD941_10.value()), t(f.MOD941_6.value() + f.MOD941_7.value()));
     EXPECT_EQ(f.checks, e.checks);
     for (int m = 0; m < 3; ++m) EXPECT_EQ(t((m == 0 ? f.MOD941_14_1 : m == 1 ? f.MOD941_14_2 : f.MOD941_14_3).value()), t(e.months[m]));
     // Schedule B: every day as paid, and the days total the quarter's liability
@@ -174,12 +201,10 @@ TEST_F(Form941Demo, EveryLineOfEachQuarterEqualsItsPaychecks) {
       }
     EXPECT_EQ(t(f.MODABCTOTAL.value()), t(days));
     EXPECT_EQ(t(f.MODABCTOTAL.value()), t(e.months[0] + e.months[1] + e.months[2]));
-    // the return passes its own deposit check: Schedule B totals line 10, but for the fractions of
-    // cents of the paychecks' rounding
+    // the return passes its own deposit check: Schedule B totals line 10 to the cent
     f.DEPOSITSCHEDULE = "S";
     const cvnpr::DepositCheck d = cvnpr::Check941Deposits();
-    EXPECT_TRUE(d.kind == cvnpr::DepositCheck::Fine || d.kind == cvnpr::DepositCheck::Difference)
-        << "difference " << t(d.difference) << ": " << d.text;
+    EXPECT_EQ(d.kind, cvnpr::DepositCheck::Fine) << "difference " << t(d.difference) << ": " << d.text;
   }
 }
 
@@ -298,55 +323,42 @@ TEST_F(Form941Demo, EarlierYearsPrintOnTheirOwnRevision) {
   }
 }
 
-// Line 7 holds the fractions of cents of the quarter's paychecks and nothing else: what the paychecks
-// withheld of Social Security and Medicare (and the additional Medicare) against the rates of the
-// quarter's wages, as the instructions define the line, and the employer's share of the same checks,
-// each check's the employer's rate of its wages to the cent, against the rates of the quarter's wages
-// (a check's share rounded once, as the employee's is: about as many cents as the employee's
-// fractions, not dollars). A clerk's figures, from the stored wages of each paycheck.
-TEST_F(Form941Demo, Line7HoldsTheFractionsOfCentsOfTheQuartersPaychecks) {
-  // cents of an amount; a rate's share of cents, rounded half away from zero; rates in millionths
-  const auto cents = [](const Decimal& d) { return static_cast<long long>(std::llround(d.toDouble() * 100)); };
-  const auto share = [](long long c, long long millionths) {
-    const long long n = (c < 0 ? -c : c) * millionths;
-    const long long r = (n + 500000) / 1000000;
-    return c < 0 ? -r : r;
-  };
-  const long long ss = 62000, mc = 14500, add = 9000;   // 6.2 %, 1.45 %, 0.9 % of each half
+// Line 7 holds the fractions of cents of the employee's share and nothing else: what the quarter's
+// paychecks withheld of Social Security and Medicare (and the additional Medicare) less the employee's
+// halves of the quarter's wages at the employee's rates, each rounded to the cent, as the instructions
+// define the line. The employer's share has no fractions on the return: Schedule B's days add up to
+// line 12 to the cent. A clerk's figures, from the stored paychecks.
+TEST_F(Form941Demo, Line7HoldsTheFractionsOfCentsOfTheEmployeeShare) {
   cvnpr::Form941Figures& f = cvnpr::Form941();
+  const char* const known[] = {"0.09", "0.13", "0.13", "0.13"};   // the demonstration year's, by hand
   for (int q = 1; q <= 4; ++q) {
     SCOPED_TRACE("quarter " + std::to_string(q));
     const F941Expected e = f941Sum(q);
-    long long ssWithheld = 0, mcWithheld = 0, addWithheld = 0, ssEmployer = 0, mcEmployer = 0;
+    long long ssWithheld = 0, mcWithheld = 0;
     fw::access(PRTR.file()).Open();
     db::clear(PRTR.file());
     if (db::set(PRTR.file()))
       while (db::next(PRTR.file())) {
         const long date = PRTR.CheckDate;
         if (PRTR.Paid != 1 || rt::year(date) != cvnpr::kDemoYear || (rt::month(date) + 2) / 3 != q) continue;
-        ssWithheld += cents(PRTR.SSWithheld.value());
-        mcWithheld += cents(PRTR.MCWithheld.value() - PRTR.AddMCWithheld.value());
-        addWithheld += cents(PRTR.AddMCWithheld.value());
-        ssEmployer += share(cents(PRTR.SSWages.value()), ss);
-        mcEmployer += share(cents(PRTR.MCWages.value()), mc);
+        ssWithheld += f941Cents(PRTR.SSWithheld.value());
+        mcWithheld += f941Cents(PRTR.MCWithheld.value());   // the additional Medicare included
       }
     fw::access(PRTR.file()).Close();
-    const long long ssWages = cents(e.ss), mcWages = cents(e.mc), addWages = cents(e.additional);
-    const long long employee = (ssWithheld - share(ssWages, ss)) + (mcWithheld - share(mcWages, mc)) +
-                               (addWithheld - share(addWages, add));
-    const long long employer = (ssEmployer - share(ssWages, ss)) + (mcEmployer - share(mcWages, mc));
-    // column 2 of 5a and 5c is both halves at once, rounded once: at most a cent from the two halves
-    const long long halves = 2 * share(ssWages, ss) - share(ssWages, 2 * ss) + 2 * share(mcWages, mc) - share(mcWages, 2 * mc);
+    const long long employee = ssWithheld + mcWithheld - f941Share(f941Cents(e.ss), kSS) -
+                               f941Share(f941Cents(e.mc), kMC) - f941Share(f941Cents(e.additional), kAdd);
     cvnpr::Clear941Figures();
     cvnpr::ReturnFigures().MODYEAR = cvnpr::kDemoYear;
     f.MODQUARTER = static_cast<std::uint8_t>(q);
     ASSERT_TRUE(cvnpr::Calc941FromPayroll());
     cvnpr::Calc941Lines();
+    EXPECT_EQ(f941Cents(f.MOD941_7.value()), employee);
+    EXPECT_EQ(f.MOD941_7.value().toString(2), known[q - 1]);
+    // Schedule B totals line 12 (the total after the credits), so "Proceed" has nothing to add
+    EXPECT_EQ(f.MODABCTOTAL.value().toString(2), f.MOD941_TOTAL.value().toString(2));
     f.DEPOSITSCHEDULE = "S";
-    const cvnpr::DepositCheck d = cvnpr::Check941Deposits();   // what "Proceed" puts on line 7
-    ASSERT_NE(d.kind, cvnpr::DepositCheck::TooLarge) << d.text;
-    EXPECT_EQ(cents(d.difference), employee + employer + halves)
-        << "employee's fractions " << employee << ", employer's " << employer << ", halves " << halves;
+    const cvnpr::DepositCheck d = cvnpr::Check941Deposits();
+    EXPECT_EQ(d.kind, cvnpr::DepositCheck::Fine) << d.text;
   }
 }
 

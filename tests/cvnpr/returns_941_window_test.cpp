@@ -76,6 +76,8 @@ class Form941Window : public ::testing::TestWithParam<Mode> {
         t.SSAccrued = Decimal(620);
         t.MCWithheld = Decimal(145);
         t.MCAccrued = Decimal(145);
+        t.SSWages = Decimal(10000);   // the halves: 6.2 % and 1.45 % of 10,000.00
+        t.MCWages = Decimal(10000);
       }));
     cvnpr::ReturnFigures().THIRDPARTYYES = "";
   }

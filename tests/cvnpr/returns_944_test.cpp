@@ -41,6 +41,8 @@ cvnpr::Form944Rates r944rates(const char* ssEmployer, const char* ssEmployee, co
   r.socialSecurity = (testfx::decimal(ssEmployer) + testfx::decimal(ssEmployee)) / Decimal(100);
   r.medicare = testfx::decimal("0.029");
   r.additionalMedicare = testfx::decimal("0.009");
+  r.employeeSocialSecurity = testfx::decimal(ssEmployee) / Decimal(100);
+  r.employeeMedicare = testfx::decimal("0.0145");
   r.year.SSLimit = testfx::decimal(base);
   r.year.MCAdditionalThreshold = additionalThreshold;
   return cvnpr::Form944RatesOf(r);
@@ -181,6 +183,8 @@ class Form944Company : public ::testing::Test {
       t.MCWithheld = testfx::decimal("2");
       t.MCAccrued = testfx::decimal("2");
       t.AddMCWithheld = testfx::decimal("1");
+      t.SSWages = testfx::decimal("200");
+      t.MCWages = testfx::decimal("200");
     }));
   }
   testfx::Company co;
@@ -229,12 +233,14 @@ TEST_F(Form944Company, LinesFromTheYearlyFiguresAndTheMonthsFromPaidChecks) {
     EXPECT_EQ(f.MOD944_4C1.value().toString(2), "129000.00") << c.base;
     EXPECT_EQ(f.MOD944_4D1.value().toString(2), c.l4d) << c.threshold;
     EXPECT_EQ(f.MOD944_3, "0");
-    // each month: income tax, both shares of Social Security and Medicare (the Medicare withheld holds
-    // the additional Medicare already, which is not counted twice)
-    EXPECT_EQ(f.MOD944_13[11].value().toString(2), "124.00");
-    EXPECT_EQ(f.MOD944_13[5].value().toString(2), "98.00");
+    // each month: income tax, the employee's Social Security and Medicare withheld (the Medicare
+    // withheld holds the additional Medicare already, which is not counted twice) and the employer's
+    // halves of the check's wages (12.4 % - 6.2 % and 2.9 % - 1.45 % of 200.00: 15.30 a check), not the
+    // ledger's accruals of 12.00
+    EXPECT_EQ(f.MOD944_13[11].value().toString(2), "127.30");   // 100 + 12 + 15.30
+    EXPECT_EQ(f.MOD944_13[5].value().toString(2), "104.60");    // 50 + 0 + 2 x (12 + 15.30)
     EXPECT_TRUE(f.MOD944_13[2].value().isZero());
-    EXPECT_EQ(f.MOD944_13M.value().toString(2), "222.00");
+    EXPECT_EQ(f.MOD944_13M.value().toString(2), "231.90");
   }
 }
 
@@ -387,9 +393,9 @@ class Form944Demo : public ::testing::TestWithParam<ui::Script::Mode> {
     Decimal line1, line2, w4a, w4c, w4d;
     std::array<Decimal, 12> months{};
     Decimal total;
-    // the year's tax as a clerk adds it from the checks: the taxes withheld, and the employer's Social
-    // Security and Medicare, each check's the company's rates of its wages to the cent
-    Decimal figuredByCheck;
+    // line 6: the Social Security and Medicare withheld less the employee's halves of 4a and 4c (6.2 %,
+    // 1.45 %) and the additional Medicare of 4d (0.9 %), each to the cent
+    Decimal line6;
   };
   static Expected fromTransactions(int year) {
     Expected e;
@@ -399,6 +405,11 @@ class Form944Demo : public ::testing::TestWithParam<ui::Script::Mode> {
     const Decimal base = cvnpr::FederalYearFigures(year)->SSLimit;
     std::map<std::uint16_t, Decimal> gross, ssWages, mcWages;
     std::map<std::int32_t, std::uint16_t> paid;   // the year's paid transactions and their employees
+    struct Payday {
+      Decimal withheld, ss, mc;
+    };
+    std::map<long, Payday> paydays;   // by check date, in order
+    Decimal employeeWithheld;
     db::clear(PRTR.file());
     db::set(PRTR.file());
     while (db::next(PRTR.file())) {
@@ -409,12 +420,26 @@ class Form944Demo : public ::testing::TestWithParam<ui::Script::Mode> {
       gross[id] += PRTR.GrossPay.value();
       mcWages[id] += PRTR.MCWages.value();
       e.line2 += PRTR.Federal.value();
-      const auto percent = [](const Decimal& wages, const Decimal& rate) { return (wages * rate / Decimal(100)).round(2); };
-      e.figuredByCheck += PRTR.Federal.value() + PRTR.SSWithheld.value() + PRTR.MCWithheld.value() +
-                          percent(PRTR.SSWages.value(), SYS.SSRATE.value()) + percent(PRTR.MCWages.value(), SYS.MCRATE.value());
-      e.months[static_cast<std::size_t>(rt::month(day) - 1)] +=
-          PRTR.Federal.value() + PRTR.SSWithheld.value() + PRTR.SSAccrued.value() + PRTR.MCWithheld.value() +
-          PRTR.MCAccrued.value();
+      Payday& p = paydays[day];
+      p.withheld += PRTR.Federal.value() + PRTR.SSWithheld.value() + PRTR.MCWithheld.value();
+      p.ss += PRTR.SSWages.value();
+      p.mc += PRTR.MCWages.value();
+      employeeWithheld += PRTR.SSWithheld.value() + PRTR.MCWithheld.value();
+    }
+    // each payday's liability: its withholding, and the employer's halves of the year's wages paid so
+    // far (12.4 % and 2.9 % less the employee's 6.2 % and 1.45 %, each to the cent) less those of the
+    // wages paid before it
+    const auto pct = [](const Decimal& wages, const char* rate) { return (wages * testfx::decimal(rate)).round(2); };
+    const auto employer = [&pct](const Decimal& ss, const Decimal& mc) {
+      return pct(ss, "0.124") - pct(ss, "0.062") + pct(mc, "0.029") - pct(mc, "0.0145");
+    };
+    Decimal ss, mc, before;
+    for (const auto& [day, p] : paydays) {
+      ss += p.ss;
+      mc += p.mc;
+      const Decimal through = employer(ss, mc);
+      e.months[static_cast<std::size_t>(rt::month(day) - 1)] += p.withheld + through - before;
+      before = through;
     }
     // line 4d: each employee's Medicare wages of the year above 200,000.00
     for (const auto& [id, w] : mcWages)
@@ -438,6 +463,7 @@ class Form944Demo : public ::testing::TestWithParam<ui::Script::Mode> {
     }
     for (const auto& [id, w] : ssWages) e.w4a += w < base ? w : base;
     for (const Decimal& m : e.months) e.total += m;
+    e.line6 = employeeWithheld - pct(e.w4a, "0.062") - pct(e.w4c, "0.0145") - pct(e.w4d, "0.009");
     for (db::File* f : {&PRTR.file(), &PRTRD.file(), &PRD.file(), &PRFY.file(), &SYS.file()}) fw::access(*f).Close();
     return e;
   }
@@ -455,32 +481,34 @@ std::string Form944Demo::error_;
 
 // The worksheet opens on the year before (January), on that year's edition (2026: 8 the research
 // credit, 9 the total after it, 10 deposits, 12a to 12e the overpayment and its refund by direct
-// deposit), every line equal to the year's transactions; it refuses to print while the months do not
-// add up to line 9, and a refund without bank details; the clerk enters the year's adjustment, a
-// credit, the deposits and the bank details, prints, and the printed text shows each figure on its line.
+// deposit), every line equal to the year's transactions, line 6 the fractions of cents of the employee's
+// share and the months adding up to line 7; with a research credit it refuses to print while the months
+// do not add up to line 9, and a refund without bank details; the clerk lowers December's liability by
+// the credit, enters the deposits and the bank details, prints, and the printed text shows each figure
+// on its line.
 TEST_P(Form944Demo, WorksheetLinesPrintingAndFormsIni) {
   const Expected e = fromTransactions(cvnpr::kDemoYear);
   ASSERT_FALSE(e.total.isZero());
   const std::string pdf = company_->folder() + "/Form 944.pdf";
   std::remove(pdf.c_str());
 
-  // line 7 from the yearly figures at the year's rates; the months from the checks
+  // line 7 from the yearly figures at the year's rates and line 6; the months from the checks
   const cvnpr::Form944Rates rates = cvnpr::Form944RatesOf(*cvnpr::ReturnRatesOf(cvnpr::kDemoYear));
   const Decimal tax4a = Decimal::toDeclared(e.w4a * rates.ss, 15, 2), tax4c = Decimal::toDeclared(e.w4c * rates.mc, 15, 2);
   const Decimal tax4d = Decimal::toDeclared(e.w4d * Decimal::fromRaw(9, 3), 15, 2);
   ASSERT_EQ(e.w4d.toString(2), "37659.76");   // the president's Medicare wages above 200,000.00
   const Decimal line5 = e.line2 + tax4a + tax4c + tax4d;
-  ASSERT_NE(line5.toString(2), e.total.toString(2)) << "the demonstration year no longer shows the refusal";
+  // line 6 holds the employee's fractions of cents only (the demonstration year's, by hand), and the
+  // months, the employer's halves figured over the year, add up to line 7 to the cent
+  EXPECT_EQ(e.line6.toString(2), "0.46");
+  const Decimal line7 = line5 + e.line6;
+  EXPECT_EQ(line7.toString(2), e.total.toString(2));
 
-  // the research credit: within the employer's half of the Social Security tax on lines 4a and 4b
+  // the research credit: within the employer's half of the Social Security tax on lines 4a and 4b; the
+  // clerk takes it off December's liability
   const Decimal credit(100);
-  const Decimal total = e.total;          // line 9: what the months and the deposits answer for
-  const Decimal line7 = total + credit;   // the adjustment brings line 7 to the months plus the credit
-  const Decimal adjustment = line7 - line5;
-  // the year's adjustment is the fractions of cents of its checks' shares (each rounded once a check),
-  // not dollars
-  EXPECT_EQ(e.total.toString(2), e.figuredByCheck.toString(2));
-  EXPECT_LT((e.total - line5).abs(), Decimal(2)) << (e.total - line5).toString(2);
+  const Decimal total = line7 - credit;   // line 9: what the months and the deposits answer for
+  const Decimal december = e.months[11] - credit;
   const Decimal deposits = total + Decimal(100);
 
   ui::Script s(GetParam());
@@ -498,22 +526,26 @@ TEST_P(Form944Demo, WorksheetLinesPrintingAndFormsIni) {
       .expect("?MOD944_4B1", screen(Decimal()))
       .expect("?MOD944_4D1", screen(e.w4d))
       .expect("?MOD944_4D2", screen(tax4d))
-      .expect("?MOD944_7", screen(line5))
+      .expect("?MOD944_6", screen(e.line6))
+      .expect("?MOD944_7", screen(line7))
       .expect("?MOD944_8:Prompt", "10 Total deposits for this year, including overpayment applied from a prior year")
       .tab("?Lines9Tab")
       .expect("?MOD944_13A", screen(e.months[0]))
       .expect("?MOD944_13L", screen(e.months[11]))
       .expect("?MOD944_13M", screen(e.total))
-      .expect("?MOD944_TOTAL", screen(line5))
-      .expect("?MOD944_11", screen(line5))
+      .expect("?MOD944_TOTAL", screen(line7))
+      .expect("?MOD944_11", screen(line7))
+      .type("?MOD944_CREDIT", credit.toString(2))
+      .expect("?MOD944_TOTAL", screen(total))
       .press("?Print944")
       .answer("Totals Do Not Match", "OK")
+      .tab("?Lines9Tab")
+      .type("?MOD944_13L", december.toString(2))
+      .expect("?MOD944_13M", screen(total))
       .tab("?Lines1Tab")
-      .type("?MOD944_6", adjustment.toString(2))
       .type("?MOD944_8", deposits.toString(2))
       .expect("?MOD944_7", screen(line7))
       .tab("?Lines9Tab")
-      .type("?MOD944_CREDIT", credit.toString(2))
       .expect("?MOD944_TOTAL", screen(total))
       .expect("?MOD944_11", screen(Decimal()))
       .expect("?MOD944_12", screen(Decimal(100)))
@@ -550,7 +582,8 @@ TEST_P(Form944Demo, WorksheetLinesPrintingAndFormsIni) {
   EXPECT_EQ(rt::getIni("944", "Mod944_1", "", ini), e.line1.toString(2));
   EXPECT_EQ(rt::getIni("944", "Mod944_7", "", ini), line7.toString(2));
   EXPECT_EQ(rt::getIni("944", "Mod944_Total", "", ini), total.toString(2));
-  EXPECT_EQ(rt::getIni("944", "Mod944_13m", "", ini), e.total.toString(2));
+  EXPECT_EQ(rt::getIni("944", "Mod944_6", "", ini), e.line6.toString(2));
+  EXPECT_EQ(rt::getIni("944", "Mod944_13m", "", ini), total.toString(2));
   EXPECT_EQ(rt::getIni("944", "Mod944_Routing", "", ini), "123456789");
   EXPECT_EQ(rt::getIni("944", "944PrintedName", "", ini), "Pat Doe");
 
@@ -572,7 +605,7 @@ TEST_P(Form944Demo, WorksheetLinesPrintingAndFormsIni) {
   EXPECT_NE(l4a.find(r944amount(tax4a)), std::string::npos) << l4a;
   const std::string l4d = lineWith(r944amount(e.w4d));   // line 4d: the wages and the tax side by side
   EXPECT_NE(l4d.find(r944amount(tax4d)), std::string::npos) << l4d;
-  EXPECT_NE(lineWith("Current year's adjustments").find(r944amount(adjustment)), std::string::npos);
+  EXPECT_NE(lineWith("Current year's adjustments").find(r944amount(e.line6)), std::string::npos);
   EXPECT_NE(lineWith("Total taxes after adjustments. Combine").find(r944amount(line7)), std::string::npos);
   EXPECT_NE(lineWith("increasing research activities").find(r944amount(credit)), std::string::npos);
   EXPECT_NE(lineWith("Total taxes after adjustments and credits").find(r944amount(total)), std::string::npos);
@@ -582,8 +615,8 @@ TEST_P(Form944Demo, WorksheetLinesPrintingAndFormsIni) {
   EXPECT_NE(lineWith("Account number").find("5550001234"), std::string::npos);
   EXPECT_NE(lineWith("Checking").find("X"), std::string::npos);
   EXPECT_NE(lineWith("13a Jan.").find(r944amount(e.months[0])), std::string::npos);
-  EXPECT_NE(lineWith("13l Dec.").find(r944amount(e.months[11])), std::string::npos);
-  EXPECT_NE(lineWith("Total liability for year").find(r944amount(e.total)), std::string::npos);
+  EXPECT_NE(lineWith("13l Dec.").find(r944amount(december)), std::string::npos);
+  EXPECT_NE(lineWith("Total liability for year").find(r944amount(total)), std::string::npos);
   EXPECT_NE(lineWith("Line 9 is $2,500 or more").find("X"), std::string::npos);
   EXPECT_NE(lineWith("Refund. Complete lines 12c-12e.").find("X"), std::string::npos);
   EXPECT_NE(lineWith("Form 944 (2026)").find("Form 944 (2026)"), std::string::npos);
@@ -667,7 +700,7 @@ TEST_P(Form944Demo, CloseSavesAndRestoreBringsTheFiguresBack) {
   ui::Script again(GetParam());
   again.on("Update944Limits")
       .tab("?Lines1Tab")
-      .expect("?MOD944_6", screen(Decimal()))
+      .expect("?MOD944_6", screen(fromTransactions(cvnpr::kDemoYear).line6))   // figured afresh
       .press("?Restore")
       .answer("Confirm Restore", "&Yes")
       .expect("?MOD944_6", screen(testfx::decimal("12.34")))
