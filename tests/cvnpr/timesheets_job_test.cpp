@@ -178,9 +178,10 @@ TEST_F(JobTimesheetTest, CancelledNewJobTimesheetTakesItsLinesAlong) {
   ASSERT_TRUE(addJobLine(10));
   PRTD.JobTimesheetID = 90;
   ASSERT_TRUE(db::put(PRTD.file()));
-  EXPECT_GT(cvnpr::NextJobTimesheetNumber(), 90u);
   const auto lineEditor = cvnpr::FindExport("UpdatePRTimDetJob");
-  cvnpr::RegisterExport("UpdatePRTimDetJob", "", [] {
+  unsigned long primed = 0;
+  cvnpr::RegisterExport("UpdatePRTimDetJob", "", [&primed] {
+    primed = PRTHJ.JobTimesheetID;
     db::primeAutoNumber(PRTD.KEYDETAILID);
     PRTD.EmployeeID = 10;
     PRTD.RecordType = 1;
@@ -209,6 +210,7 @@ TEST_F(JobTimesheetTest, CancelledNewJobTimesheetTakesItsLinesAlong) {
   });
   cvnpr::RegisterExport("UpdatePRTimDetJob", "", lineEditor);
   ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_GT(primed, 90u);
   EXPECT_EQ(db::records(PRTHJ.file()), 0);
   // the line entered and cancelled is gone; the employee's salary line and the older line stay
   EXPECT_EQ(db::records(PRTD.file()), 2);
