@@ -117,10 +117,12 @@ void enterDayAt(double rate, std::function<void()> after = {}) {
   });
 }
 
-// A job line editor that enters 8 hours of `employee` at `rate` on the job timesheet's day; `after`
-// runs once the line is stored.
-void enterJobLineAt(std::uint16_t employee, double rate, std::function<void()> after = {}) {
-  cvnpr::RegisterExport("UpdatePRTimDetJob", "", [employee, rate, after] {
+// A job line editor that enters 8 hours of `employee` at `rate` on the job timesheet's day; `before`
+// runs as it opens, `after` once the line is stored.
+void enterJobLineAt(std::uint16_t employee, double rate, std::function<void()> after = {},
+                    std::function<void()> before = {}) {
+  cvnpr::RegisterExport("UpdatePRTimDetJob", "", [employee, rate, after, before] {
+    if (before) before();
     db::primeAutoNumber(PRTD.KEYDETAILID);
     PRTD.EmployeeID = employee;
     PRTD.RecordType = 1;
@@ -319,6 +321,84 @@ class Clerks : public ::testing::TestWithParam<ClerksStore> {
     return out;
   }
 
+  // Bob and Ann each open a new job timesheet of batch 1 at once, before either enters a line: Bob's
+  // for J100, Ann's for J200. Bob enters 8 hours of employee 15 after Ann entered 8 hours of employee
+  // 17 at 29.00; Bob cancels his job timesheet before Ann presses OK (`bobCancelsFirst`) or after.
+  // The numbers the two windows held.
+  void twoJobTimesheetsAtOnce(bool bobCancelsFirst, unsigned long& anns, unsigned long& bobs) {
+    OtherClerk bob(asBob([](OtherClerk& me) {
+      enterJobLineAt(
+          15, 23.40,
+          [&me] {
+            me.say("stored");
+            me.hear();
+          },
+          [&me] {
+            me.say("holding " + std::to_string(PRTHJ.JobTimesheetID));
+            me.hear();
+          });
+      ui::Script s;
+      s.on("BrowsePRBatch").tab("?SHEET1", 2).press("?INSERT:2");
+      s.on("UpdatePRTimHdJob").type("?PRTHJ:JobID", "J100").press("?Insert").press("?Cancel").answer("Confirm Cancel", "&Yes");
+      s.on("BrowsePRBatch").close();
+      openBatchWindow(s);
+      me.say(s.ok() ? "cancelled" : "script: " + s.failure());
+    }));
+    ASSERT_TRUE(bob.started());
+    const std::string holding = bob.hear();
+    ASSERT_EQ(holding.rfind("holding ", 0), 0u) << holding;
+    bobs = std::stoul(holding.substr(8));
+
+    host::Company co;
+    signOn(co);
+    auto cancel = [&bob] {
+      bob.say("cancel");
+      EXPECT_EQ(bob.hear(), "cancelled");
+    };
+    enterJobLineAt(17, 29, [&] {
+      anns = PRTHJ.JobTimesheetID;
+      bob.say("enter yours");
+      EXPECT_EQ(bob.hear(), "stored");
+      if (bobCancelsFirst) cancel();
+    });
+    ui::Script s;
+    s.on("BrowsePRBatch").tab("?SHEET1", 2).press("?INSERT:2");
+    s.on("UpdatePRTimHdJob").type("?PRTHJ:JobID", "J200").press("?Insert").press("?OK");
+    s.on("BrowsePRBatch").close();
+    openBatchWindow(s);
+    EXPECT_TRUE(s.ok()) << s.failure();
+    if (!bobCancelsFirst) cancel();
+    EXPECT_TRUE(bob.wait());
+    host::signOff();
+  }
+
+  // What Ann's job timesheet holds and what the batch pays after twoJobTimesheetsAtOnce: her line
+  // alone, in batch 1, posted as 8 x 29.00 = 232.00 to employee 17; Bob's line gone, nothing to 15.
+  void expectOnlyAnnsLinePaid(unsigned long anns, unsigned long bobs) {
+    EXPECT_NE(anns, bobs);
+    host::Company co;
+    signOn(co);
+    {
+      db::OpenTables t({&PRTHJ.file(), &PRTH1.file()});
+      PRTHJ.BatchID = "1";
+      PRTHJ.JobID = "J200";
+      ASSERT_TRUE(db::get(PRTHJ.KEYBATCHJOB));
+      EXPECT_EQ(static_cast<unsigned long>(PRTHJ.JobTimesheetID), anns);
+      PRTH1.BatchID = "1";
+      PRTH1.EmployeeID = 17;
+      EXPECT_TRUE(db::get(PRTH1.KEYBATCHEMPLOYEE));
+    }
+    EXPECT_EQ(jobLinesOf(anns), (std::vector<std::string>{"17 8.00 29.00 attached"}));
+    EXPECT_TRUE(jobLinesOf(bobs).empty());
+    ui::Script p;
+    EXPECT_TRUE(post(p));
+    const std::vector<Check> checks = checksOf(17);
+    ASSERT_EQ(checks.size(), 1u);
+    EXPECT_EQ(checks[0].gross, rt::Decimal::fromRaw(23200, 2));
+    EXPECT_TRUE(checksOf(15).empty());
+    host::signOff();
+  }
+
   hosttest::TempFolder tmp_;
   const std::string folder_ = tmp_ / "acme";
 };
@@ -463,70 +543,24 @@ TEST_P(Clerks, ATimesheetAnotherClerkLeftWithoutLinesIsNamedAndLeftOut) {
   host::signOff();
 }
 
-// Bob's new job timesheet for job J100 holds a line of employee 15 while Ann, in her program, opens
-// the batch window (his window runs: the line stays) and enters a job timesheet for J200 with
-// employee 17's 8 hours at 29.00; Bob cancels his before Ann presses OK. Each window had its own
-// number: Bob's Cancel took only his line, Ann's OK attached only hers, and the batch posts one
-// check of 8 x 29.00 = 232.00 to employee 17 and none to employee 15.
-TEST_P(Clerks, JobTimesheetsOfTwoProgramsHoldNumbersOfTheirOwn) {
-  OtherClerk bob(asBob([](OtherClerk& me) {
-    enterJobLineAt(15, 23.40, [&me] {
-      me.say("holding " + std::to_string(PRTHJ.JobTimesheetID));
-      me.hear();
-    });
-    ui::Script s;
-    s.on("BrowsePRBatch").tab("?SHEET1", 2).press("?INSERT:2");
-    s.on("UpdatePRTimHdJob").type("?PRTHJ:JobID", "J100").press("?Insert").press("?Cancel").answer("Confirm Cancel", "&Yes");
-    s.on("BrowsePRBatch").close();
-    openBatchWindow(s);
-    me.say(s.ok() ? "cancelled" : "script: " + s.failure());
-  }));
-  ASSERT_TRUE(bob.started());
-  const std::string holding = bob.hear();
-  ASSERT_EQ(holding.rfind("holding ", 0), 0u) << holding;
-  const unsigned long bobs = std::stoul(holding.substr(8));
+// Two job timesheets opened at once in two programs hold numbers of their own: Bob's Cancel takes
+// only his line, though Ann's window holds hers unsaved, and Ann's OK attaches only hers.
+TEST_P(Clerks, JobTimesheetsOpenedAtOnceCancelFirst) {
+  unsigned long anns = 0, bobs = 0;
+  twoJobTimesheetsAtOnce(true, anns, bobs);
+  expectOnlyAnnsLinePaid(anns, bobs);
+}
 
-  host::Company co;
-  signOn(co);
-  unsigned long anns = 0;
-  enterJobLineAt(17, 29, [&] {
-    anns = PRTHJ.JobTimesheetID;
-    bob.say("cancel");
-    EXPECT_EQ(bob.hear(), "cancelled");
-  });
-  ui::Script s;
-  s.on("BrowsePRBatch").tab("?SHEET1", 2).press("?INSERT:2");
-  s.on("UpdatePRTimHdJob").type("?PRTHJ:JobID", "J200").press("?Insert").press("?OK");
-  s.on("BrowsePRBatch").close();
-  openBatchWindow(s);
-  ASSERT_TRUE(s.ok()) << s.failure();
-  EXPECT_TRUE(bob.wait());
-  EXPECT_NE(anns, bobs);
-  {
-    // the job timesheet and the timesheet it made are batch 1's
-    db::OpenTables t({&PRTHJ.file(), &PRTH1.file()});
-    PRTHJ.BatchID = "1";
-    PRTHJ.JobID = "J200";
-    ASSERT_TRUE(db::get(PRTHJ.KEYBATCHJOB));
-    EXPECT_EQ(static_cast<unsigned long>(PRTHJ.JobTimesheetID), anns);
-    PRTH1.BatchID = "1";
-    PRTH1.EmployeeID = 17;
-    EXPECT_TRUE(db::get(PRTH1.KEYBATCHEMPLOYEE));
-  }
-  EXPECT_EQ(jobLinesOf(anns), (std::vector<std::string>{"17 8.00 29.00 attached"}));
-  EXPECT_TRUE(jobLinesOf(bobs).empty());
-
-  ui::Script p;
-  EXPECT_TRUE(post(p));
-  const std::vector<Check> checks = checksOf(17);
-  ASSERT_EQ(checks.size(), 1u);
-  EXPECT_EQ(checks[0].gross, rt::Decimal::fromRaw(23200, 2));
-  EXPECT_TRUE(checksOf(15).empty());
-  host::signOff();
+// The same with Ann's OK before Bob's Cancel: her OK does not attach his line to employee 15's
+// timesheet, and his Cancel leaves her saved line alone.
+TEST_P(Clerks, JobTimesheetsOpenedAtOnceSaveFirst) {
+  unsigned long anns = 0, bobs = 0;
+  twoJobTimesheetsAtOnce(false, anns, bobs);
+  expectOnlyAnnsLinePaid(anns, bobs);
 }
 
 // Bob's program is killed after his new job timesheet for J100 stored a line of employee 15 (8 hours
-// at 23.40). Ann saves employee 19's timesheet with 8 hours at 23.40 on job J200, which makes J200's
+// at 23.40); until then the batch window Ann opens leaves that line alone. Ann saves employee 19's timesheet with 8 hours at 23.40 on job J200, which makes J200's
 // job timesheet, and saves that job timesheet once more. It never takes the killed window's number:
 // the batch window then removes Bob's line and names it, and the batch posts 8 x 23.40 = 187.20 to
 // employee 19 and nothing to employee 15.
@@ -546,11 +580,18 @@ TEST_P(Clerks, LinesOfAKilledJobTimesheetWindowArePaidToNobodyAndRemoved) {
   const std::string said = bob.hear();
   ASSERT_EQ(said.rfind("line ", 0), 0u) << said;
   const unsigned long left = std::stoul(said.substr(5));
-  bob.kill();
 
   host::Company co;
   signOn(co);
+  {
+    // while Bob's window is open the batch window leaves its line alone
+    ui::Script s;
+    s.on("BrowsePRBatch").close();
+    openBatchWindow(s);
+    ASSERT_TRUE(s.ok()) << s.failure();
+  }
   ASSERT_EQ(jobLinesOf(left), (std::vector<std::string>{"15 8.00 23.40"}));
+  bob.kill();
   cvnpr::RegisterExport("UpdatePRTimDetDaily", "", [] {
     db::primeAutoNumber(PRTD.KEYDETAILID);
     PRTD.EmployeeID = PRTH.EmployeeID;
