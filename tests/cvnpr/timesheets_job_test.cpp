@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "cvnpr/timesheets/timesheet_save.h"
+#include "platform/data/timesheet_numbers.h"
 #include "platform/framework/file_manager.h"
 #include "platform/framework/window_manager.h"
 #include "platform/ui/headless.h"
@@ -102,6 +103,30 @@ TEST_F(JobTimesheetTest, BlockedSaveWritesNothing) {
   EXPECT_FALSE(saved);
   EXPECT_EQ(timesheetOf(line), 0u);      // not attached
   EXPECT_TRUE(headerExists(502));        // nothing removed either
+}
+
+// Another program stores a job timesheet under the row number this one was primed with: the add
+// takes the next row number and keeps its job timesheet number, which its lines already carry.
+TEST_F(JobTimesheetTest, AJobTimesheetWhoseRowNumberWasTakenKeepsItsNumber) {
+  db::clear(PRTHJ.file());
+  PRTHJ.BatchID = "3";
+  ASSERT_TRUE(data::PrimeJobTimesheetHeader());
+  const unsigned long number = PRTHJ.JobTimesheetID, row = PRTHJ.RecordID;
+  PRTHJ.JobID = "J100";
+  {
+    PRTIMHDJ_Buffer other("PRTIMHDJ", "PRTHJO");
+    ASSERT_TRUE(db::open(other.file(), db::Database::current()));
+    db::clear(other.file());
+    other.RecordID = static_cast<std::uint32_t>(row);
+    other.BatchID = "9";
+    other.JobID = "J100";
+    other.JobTimesheetID = static_cast<std::uint32_t>(number + 1);
+    ASSERT_TRUE(db::add(other.file()));
+    db::close(other.file());
+  }
+  ASSERT_TRUE(db::add(PRTHJ.file())) << rt::error();
+  EXPECT_NE(static_cast<unsigned long>(PRTHJ.RecordID), row);
+  EXPECT_EQ(static_cast<unsigned long>(PRTHJ.JobTimesheetID), number);
 }
 
 TEST_F(JobTimesheetTest, LongTimesheetDate) {
