@@ -2,7 +2,9 @@
 // embedded store and on a server: a window's timesheet number is never another window's, so one
 // clerk's Cancel leaves the other's lines alone; the lines of a window whose program was killed
 // before OK are paid to nobody, not to the next timesheet, and the batch window removes them and says
-// so; a timesheet left without lines is named at posting and left out.
+// so; a timesheet left without lines is named at posting and left out. The same for job timesheets:
+// two entered at once hold numbers of their own, and a killed job timesheet window's lines are paid
+// to nobody and removed.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
