@@ -145,15 +145,66 @@ void ReadCompanySettings() {
 // They are removed when the window that took their number can no longer save them: its session has
 // ended (data::SessionRuns), or the number was never registered. A number whose window may still be
 // open (its session runs, or cannot be told) keeps its lines.
+//
+// The same for lines entered by job (timesheet number 0: not yet attached to an employee's
+// timesheet) whose job timesheet number no stored job timesheet has. Lines of a stored job timesheet
+// that are not attached yet stay: they are listed in it and attached by its next OK, and nothing
+// tells whether a window that is changing it is still open. Lines with neither number name no window.
+namespace {
+
+struct UnsavedLines {
+  unsigned long number = 0;
+  bool job = false;   // a job timesheet's number
+  std::vector<std::uint16_t> employees;
+  std::string jobID;
+  std::vector<unsigned long> lines;
+  std::string user;
+  long date = 0;
+};
+
+// Whether the window that took the number can no longer save its lines.
+bool bsWindowEnded(unsigned long number, bool job, UnsavedLines& u) {
+  data::TimesheetNumberTaken who;
+  // a number never registered has no window; a register that cannot be read tells nothing
+  const bool registered = job ? data::JobTimesheetNumberHolder(number, who) : data::TimesheetNumberHolder(number, who);
+  if (!registered) return rt::errorCode() == rt::err::RecordNotFound;
+  if (data::SessionRuns(who.session) != 0) return false;
+  u.user = who.user;
+  u.date = who.date;
+  return true;
+}
+
+// The lines entered by job that no job timesheet holds and whose window has ended.
+void bsUnsavedJobLines(std::vector<UnsavedLines>& found) {
+  std::map<unsigned long, UnsavedLines> byNumber;
+  db::clear(PRTDA.file());
+  PRTDA.TimesheetID = 0;
+  PRTDA.DetailID = 0;
+  if (db::set(PRTDA.KEYTIMESHEETID, PRTDA.KEYTIMESHEETID))
+    while (db::next(PRTDA.file()) && PRTDA.TimesheetID == 0) {
+      const unsigned long number = PRTDA.JobTimesheetID;
+      if (number == 0) continue;
+      UnsavedLines& u = byNumber[number];
+      u.number = number;
+      u.job = true;
+      u.jobID = PRTDA.JobID.clip();
+      if (std::find(u.employees.begin(), u.employees.end(), PRTDA.EmployeeID) == u.employees.end())
+        u.employees.push_back(PRTDA.EmployeeID);
+      u.lines.push_back(PRTDA.DetailID);
+    }
+  if (byNumber.empty()) return;
+  // the numbers stored job timesheets hold (a read that fails leaves every number alone)
+  if (!db::set(PRTHJ.file())) return;
+  while (db::next(PRTHJ.file())) byNumber.erase(PRTHJ.JobTimesheetID);
+  if (rt::errorCode() != rt::err::RecordNotAvailable) return;
+  for (auto& [number, u] : byNumber)
+    if (bsWindowEnded(number, true, u)) found.push_back(std::move(u));
+}
+
+}  // namespace
+
 void RemoveUnsavedTimesheetLines() {
-  struct Unsaved {
-    unsigned long number = 0;
-    std::uint16_t employee = 0;
-    std::vector<unsigned long> lines;
-    std::string user;
-    long date = 0;
-  };
-  std::vector<Unsaved> found;
+  std::vector<UnsavedLines> found;
   db::clear(PRTDA.file());
   PRTDA.TimesheetID = 1;   // 0: job timesheet lines not yet attached to an employee's timesheet
   long current = 0;
@@ -166,25 +217,34 @@ void RemoveUnsavedTimesheetLines() {
         current = number;
         PRTH1.TimesheetID = static_cast<std::uint32_t>(number);
         unsaved = !db::get(PRTH1.KEYTIMESHEETID) && rt::errorCode() == rt::err::RecordNotFound;
-        data::TimesheetNumberTaken who;
-        if (unsaved) {
-          // a number never registered has no window; a register that cannot be read tells nothing
-          if (data::TimesheetNumberHolder(static_cast<unsigned long>(number), who)) unsaved = data::SessionRuns(who.session) == 0;
-          else unsaved = rt::errorCode() == rt::err::RecordNotFound;
-        }
-        if (unsaved) found.push_back({static_cast<unsigned long>(number), PRTDA.EmployeeID, {}, who.user, who.date});
+        UnsavedLines u;
+        u.number = static_cast<unsigned long>(number);
+        u.employees.push_back(PRTDA.EmployeeID);
+        if (unsaved) unsaved = bsWindowEnded(u.number, false, u);
+        if (unsaved) found.push_back(std::move(u));
       }
       if (unsaved) found.back().lines.push_back(PRTDA.DetailID);
     }
+  bsUnsavedJobLines(found);
   if (found.empty()) return;
   // What each held, for the message: the lines' hours and pay as the timesheet form totals them.
   std::string list;
-  for (const Unsaved& u : found) {
-    const TimesheetTotals t = SumTimesheetLines(u.number, nullptr);
-    PRE.EmployeeID = u.employee;
-    const std::string name = u.employee != 0 && db::get(PRE.KEYEMPLOYEEID) ? " (" + PRE.FullName.clip() + ")" : "";
+  for (const UnsavedLines& u : found) {
+    const TimesheetTotals t = u.job ? SumUnattachedJobLines(u.number) : SumTimesheetLines(u.number, nullptr);
+    std::string whose;
+    for (std::uint16_t e : u.employees) {
+      PRE.EmployeeID = e;
+      const std::string name = e != 0 && db::get(PRE.KEYEMPLOYEEID) ? " (" + PRE.FullName.clip() + ")" : "";
+      whose += (whose.empty() ? "" : ", ") + std::to_string(e) + name;
+    }
+    whose = (u.employees.size() == 1 ? "Employee " : "Employees ") + whose;
+    if (u.job) {
+      JCH.JobID = u.jobID;
+      whose = "Job " + u.jobID + (!u.jobID.empty() && db::get(JCH.KEYJOBID) ? " (" + JCH.JobName.clip() + ")" : "") +
+              ", " + rt::lower(whose.substr(0, 1)) + whose.substr(1);
+    }
     const std::size_t n = u.lines.size();
-    list += "|Employee " + std::to_string(u.employee) + name + ": " + std::to_string(n) + (n == 1 ? " line, " : " lines, ") +
+    list += "|" + whose + ": " + std::to_string(n) + (n == 1 ? " line, " : " lines, ") +
             (t.regHours + t.ovtHours + t.premiumHours).toString(2) + " hours, " +
             rt::clip(EDITCURRENCY(t.grossPay + t.nonTax, "Amount", "")) + " pay";
     if (!t.deductions.isZero()) list += ", " + rt::clip(EDITCURRENCY(t.deductions, "Amount", "")) + " deductions";
@@ -194,11 +254,14 @@ void RemoveUnsavedTimesheetLines() {
   constexpr const char* later = "They are not paid, and are removed the next time this window opens.";
   if (!fw::BeginChanges({&PRTD.file()}, 5, what, later)) return;
   bool ok = true;
-  for (const Unsaved& u : found)
+  for (const UnsavedLines& u : found)
     for (unsigned long id : u.lines) {
       PRTD.DetailID = static_cast<std::uint32_t>(id);
+      if (!ok || !db::get(PRTD.KEYDETAILID)) continue;
       // a line moved on meanwhile (to a stored timesheet) is no longer one of them
-      if (!ok || !db::get(PRTD.KEYDETAILID) || static_cast<long>(PRTD.TimesheetID) != static_cast<long>(u.number)) continue;
+      if (u.job ? PRTD.TimesheetID != 0 || PRTD.JobTimesheetID != u.number
+                : static_cast<long>(PRTD.TimesheetID) != static_cast<long>(u.number))
+        continue;
       if (!db::del(PRTD.file())) ok = false;
     }
   if (!ok) {
@@ -335,9 +398,6 @@ void RollRepeatingBatches() {
 }
 
 void RebuildJobTimesheetHeaders() {
-  unsigned long highest = 0;
-  if (db::set(PRTHJ.file()))
-    while (db::next(PRTHJ.file())) highest = std::max<unsigned long>(highest, PRTHJ.JobTimesheetID);
   // The header's job lines, each linked to the job timesheet of its batch and job.
   const unsigned long header = PRTH.TimesheetID;
   if (header != 0) {
@@ -350,14 +410,14 @@ void RebuildJobTimesheetHeaders() {
         PRTHJ.JobID = PRTD.JobID.clip();
         if (!db::get(PRTHJ.KEYBATCHJOB)) {
           db::clear(PRTHJ.file());
-          if (!db::primeAutoNumber(PRTHJ.KEYRECORDID)) {
+          // its number from the register: no window of any program holds it
+          if (!data::PrimeJobTimesheetHeader()) {
             ShowRecordError(" Autoincrementing PRTimHdJ");
             continue;
           }
           PRTHJ.JobID = PRTD.JobID.clip();
           PRTHJ.BatchID = PRTH.BatchID.clip();
           PRTHJ.EndDate = long(PRTH.EndDate);
-          PRTHJ.JobTimesheetID = static_cast<std::uint32_t>(++highest);
           if (!db::add(PRTHJ.file())) {
             ShowRecordError(" Inserting PRTimHdJ");
             continue;

@@ -1504,6 +1504,7 @@ class BatchWindow : public FramedWindow {
       LoadHighlighted();
       db::clear(PRTHJ.file());
       PRTHJ.BatchID = BatchText(HighlightedBatch());
+      fw::primedByCaller(PRTHJ.file());   // the form's priming keeps the batch
       GLOBALREQUEST = fw::InsertRecord;
       CallExport("UpdatePRTimHdJob");
       LoadBatches();

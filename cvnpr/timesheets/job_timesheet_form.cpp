@@ -10,10 +10,12 @@
 #include "cvnpr/timesheets/timesheets.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
+#include "platform/data/timesheet_numbers.h"
 #include "platform/framework/browse.h"
 #include "platform/framework/components.h"
 #include "platform/framework/window_manager.h"
 #include "platform/rt/datetime.h"
+#include "platform/rt/errors.h"
 #include "platform/suite/help.h"
 #include "platform/suite/spell_check.h"
 #include "platform/ui/message.h"
@@ -80,10 +82,22 @@ class JobTimesheetForm : public FramedWindow {
   suite::HelpObject help;
   suite::SpellCheckObject spell;
 
-  unsigned long primedNumber = 0;   // a new job timesheet's number, which its lines carry from the start
+  // A new job timesheet's number, which its lines carry from the start: no other window of any
+  // program holds it (taken from the register of numbers).
+  unsigned long primedNumber = 0;
+  std::string primeFailure;
   void PrimeFields() override {
-    primedNumber = NextJobTimesheetNumber();
-    PRTHJ.JobTimesheetID = static_cast<std::uint32_t>(primedNumber);
+    if (data::PrimeJobTimesheetHeader()) primedNumber = PRTHJ.JobTimesheetID;
+    else primeFailure = rt::error();
+  }
+  // Without a number of its own the window does not open: its lines would carry another's number.
+  int PrimeUpdate() override {
+    const int rc = FramedWindow::PrimeUpdate();
+    if (rc != fw::Level::Benign || Request != fw::InsertRecord || primedNumber != 0) return rc;
+    ui::Message(primeFailure + " Autoincrementing PRTimHdJ|The job timesheet cannot be entered now.", "",
+                ui::Icon::Exclamation);
+    Response = fw::RequestCancelled;
+    return fw::Level::Fatal;
   }
 
   int Init() override {

@@ -1,6 +1,4 @@
-#include <algorithm>
 #include <atomic>
-#include <mutex>
 #include <set>
 #include <vector>
 
@@ -13,9 +11,6 @@
 namespace cvnpr {
 namespace {
 
-std::mutex jobSaveNumberLock;
-unsigned long jobSaveLastNumber = 0;
-
 // Records why the step failed (shown once, after the roll-back).
 bool jobSaveFail(std::string& why, const char* suffix) {
   if (why.empty()) why = rt::error() + suffix;
@@ -23,28 +18,6 @@ bool jobSaveFail(std::string& why, const char* suffix) {
 }
 
 }  // namespace
-
-unsigned long NextJobTimesheetNumber() {
-  unsigned long highest = 0;
-  fw::access(PRTHJ.file()).Open();
-  const PRTIMHDJ_Record keep = PRTHJ;
-  db::set(PRTHJ.file());
-  while (db::next(PRTHJ.file())) highest = std::max<unsigned long>(highest, PRTHJ.JobTimesheetID);
-  PRTHJ.record() = keep;
-  fw::access(PRTHJ.file()).Close();
-  // nor a number that lines still carry (those of a job timesheet whose header was never stored):
-  // a new job timesheet under that number would list those lines and hand them to the employees
-  fw::access(PRTD.file()).Open();
-  const PRTIMDET_Record keepLine = PRTD;
-  db::clear(PRTD.file(), 1);
-  if (db::set(PRTD.KEYJOBTIMESHEETID, PRTD.KEYJOBTIMESHEETID) && db::previous(PRTD.file()))
-    highest = std::max<unsigned long>(highest, PRTD.JobTimesheetID);
-  PRTD.record() = keepLine;
-  fw::access(PRTD.file()).Close();
-  std::lock_guard<std::mutex> g(jobSaveNumberLock);
-  jobSaveLastNumber = std::max(jobSaveLastNumber, highest) + 1;
-  return jobSaveLastNumber;
-}
 
 bool DiscardUnsavedJobTimesheetLines(unsigned long jobTimesheetID) {
   if (jobTimesheetID == 0) return true;

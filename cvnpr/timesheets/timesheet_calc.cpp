@@ -6,6 +6,7 @@
 
 #include "cvnpr/timesheets/timesheet_grid.h"
 #include "platform/data/tables.h"
+#include "platform/data/timesheet_numbers.h"
 #include "platform/framework/file_manager.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
@@ -39,34 +40,40 @@ rt::Decimal HoursEarnings(const rt::Decimal& hours, double rate) {
   return rt::Decimal::fromDouble(std::copysign(rounded, cents) / 100.0, 2);
 }
 
+namespace {
+
+// Adds the line in PRTD to the totals by its kind.
+void tsCalcAddLine(TimesheetTotals& t) {
+  const rt::Decimal reg = PRTD.RegHours, ovt = PRTD.OvtHours, prem = PRTD.PremiumHours;
+  switch (PRTD.RecordType) {
+    case 1:
+      t.regHours += reg;
+      t.ovtHours += ovt;
+      t.premiumHours += prem;
+      t.grossPay = tsCalcCents(reg.toDouble() * PRTD.RegRate + ovt.toDouble() * PRTD.OvtRate +
+                               prem.toDouble() * PRTD.PremiumRate + t.grossPay.toDouble());
+      break;
+    case 3:
+    case 6:
+      t.regHours += reg;
+      t.ovtHours += ovt;
+      t.premiumHours += prem;
+      t.grossPay += PRTD.Amount.value();
+      break;
+    case 4: t.nonTax += PRTD.Amount.value(); break;
+    case 5: t.deductions += PRTD.Amount.value(); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
 TimesheetTotals SumTimesheetLines(unsigned long timesheetID, const TimesheetGrid* grid) {
   TimesheetTotals t;
   fw::access(PRTD.file()).Open();
-  if (tsCalcFirstLine(timesheetID)) {
-    while (tsCalcNextLine(timesheetID)) {
-      const rt::Decimal reg = PRTD.RegHours, ovt = PRTD.OvtHours, prem = PRTD.PremiumHours;
-      switch (PRTD.RecordType) {
-        case 1:
-          if (grid && grid->Holds(PRTD.DetailID)) break;  // counted through the grid's rows
-          t.regHours += reg;
-          t.ovtHours += ovt;
-          t.premiumHours += prem;
-          t.grossPay = tsCalcCents(reg.toDouble() * PRTD.RegRate + ovt.toDouble() * PRTD.OvtRate +
-                                   prem.toDouble() * PRTD.PremiumRate + t.grossPay.toDouble());
-          break;
-        case 3:
-        case 6:
-          t.regHours += reg;
-          t.ovtHours += ovt;
-          t.premiumHours += prem;
-          t.grossPay += PRTD.Amount.value();
-          break;
-        case 4: t.nonTax += PRTD.Amount.value(); break;
-        case 5: t.deductions += PRTD.Amount.value(); break;
-        default: break;
-      }
-    }
-  }
+  if (tsCalcFirstLine(timesheetID))
+    while (tsCalcNextLine(timesheetID))
+      if (!(PRTD.RecordType == 1 && grid && grid->Holds(PRTD.DetailID))) tsCalcAddLine(t);   // else counted through the grid's rows
   fw::access(PRTD.file()).Close();
   if (grid && grid->mode() != 0) {
     const int n = grid->days();
@@ -87,6 +94,18 @@ TimesheetTotals SumTimesheetLines(unsigned long timesheetID, const TimesheetGrid
                                p.toDouble() * row.line.PremiumRate + t.grossPay.toDouble());
     }
   }
+  return t;
+}
+
+TimesheetTotals SumUnattachedJobLines(unsigned long jobTimesheetID) {
+  TimesheetTotals t;
+  fw::access(PRTD.file()).Open();
+  db::clear(PRTD.file());
+  PRTD.JobTimesheetID = static_cast<std::uint32_t>(jobTimesheetID);
+  if (db::set(PRTD.KEYJOBTIMESHEETID, PRTD.KEYJOBTIMESHEETID))
+    while (db::next(PRTD.file()) && PRTD.JobTimesheetID == jobTimesheetID)
+      if (PRTD.TimesheetID == 0) tsCalcAddLine(t);
+  fw::access(PRTD.file()).Close();
   return t;
 }
 
@@ -255,10 +274,6 @@ bool JobHeaderRebuild::Run() {
   bool allWritten = true;
   fw::access(PRTHJ.file()).Open();
   fw::access(PRTD.file()).Open();
-  db::set(PRTHJ.file());
-  while (db::next(PRTHJ.file()))
-    if (PRTHJ.JobTimesheetID > highest) highest = PRTHJ.JobTimesheetID;
-
   const unsigned long id = PRTH.TimesheetID;
   std::vector<unsigned long> jobLines;
   if (tsCalcFirstLine(id))
@@ -272,11 +287,15 @@ bool JobHeaderRebuild::Run() {
     PRTHJ.JobID = PRTD.JobID;
     if (!db::get(PRTHJ.KEYBATCHJOB, 2)) {
       db::clear(PRTHJ.file());
-      if (!db::primeAutoNumber(PRTHJ.KEYRECORDID)) tsCalcShowFileError(" Autoincrementing PRTimHdJ");
+      // a number no window of any program holds: lines entered by job may carry any other
+      if (!data::PrimeJobTimesheetHeader()) {
+        tsCalcShowFileError(" Autoincrementing PRTimHdJ");
+        allWritten = false;
+        continue;
+      }
       PRTHJ.JobID = PRTD.JobID;
       PRTHJ.BatchID = PRTH.BatchID;
       PRTHJ.EndDate = static_cast<long>(PRTH.EndDate);
-      PRTHJ.JobTimesheetID = ++highest;
       if (!db::add(PRTHJ.file())) {
         tsCalcShowFileError(" Inserting PRTimHdJ");
         allWritten = false;

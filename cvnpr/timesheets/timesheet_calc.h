@@ -23,6 +23,8 @@ struct TimesheetTotals {
 // Sums the lines of timesheet `timesheetID` by kind; lines held by `grid` are counted through its rows
 // instead (hours x the row's rates), so nothing is counted twice.
 TimesheetTotals SumTimesheetLines(unsigned long timesheetID, const TimesheetGrid* grid);
+// The same over the lines of job timesheet `jobTimesheetID` not yet attached to an employee's timesheet.
+TimesheetTotals SumUnattachedJobLines(unsigned long jobTimesheetID);
 
 // The union's taxable employer fringes that posting adds to the gross of the timesheet in PRTH,
 // figured by the posting's own fringe computation over the lines as the form holds them: the file's
@@ -64,13 +66,12 @@ const char* WeekdayName(long date);
 std::string MonthDayText(long date);
 
 // Links the timesheet's job lines to the job timesheet header of their batch and job (created when
-// missing, numbered one above the highest seen by this rebuilder) and deletes every job timesheet
-// header left without lines. Failures are shown and the work goes on; answers false when any write
-// failed, so a caller inside a transaction can roll back.
+// missing, with a number from the register of numbers, never one another window holds or one given
+// out before) and deletes every job timesheet header left without lines. Failures are shown and the
+// work goes on; answers false when any write failed, so a caller inside a transaction can roll back.
 class JobHeaderRebuild {
  public:
   bool Run();
-  unsigned long highest = 0;   // kept for the life of the form
 };
 
 }  // namespace cvnpr

@@ -29,10 +29,6 @@ namespace cvnpr {
 // the reason is shown. Answers whether it was written.
 bool AttachJobTimesheetLines();
 
-// A job timesheet number not in use in PRTIMHDJ, not carried by any line and not given out before in
-// this process.
-unsigned long NextJobTimesheetNumber();
-
 // Removes the lines of a new job timesheet that was closed without being stored, those not yet
 // attached to an employee's timesheet, in one transaction; false (nothing removed) when that failed.
 bool DiscardUnsavedJobTimesheetLines(unsigned long jobTimesheetID);

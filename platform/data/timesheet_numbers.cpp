@@ -50,40 +50,57 @@ std::string tnNumberText(unsigned long n) {
   return text;
 }
 
-// The highest timesheet number the register holds (0 when none).
-bool tnHighestRegistered(PRNUMBERS_Buffer& reg, unsigned long& highest) {
+// The register's kinds: timesheet numbers, job timesheet numbers.
+constexpr char kTnTimesheet = 'T';
+constexpr char kTnJobTimesheet = 'K';
+
+// The highest number of the kind the register holds (0 when none).
+bool tnHighestRegistered(PRNUMBERS_Buffer& reg, char kind, unsigned long& highest) {
   highest = 0;
   db::clear(reg.file());
-  reg.Kind = "U";   // the kind after "T": the walk goes back from there
+  reg.Kind = std::string(1, static_cast<char>(kind + 1));   // the kind after it: the walk goes back from there
   if (!db::set(reg.KEYNUMBER, reg.KEYNUMBER)) return false;
   if (!db::previous(reg.file())) return rt::errorCode() == rt::err::RecordNotAvailable;
-  if (reg.Kind.clip() == "T") highest = std::strtoul(reg.Number.clip().c_str(), nullptr, 10);
+  if (reg.Kind.clip() == std::string(1, kind)) highest = std::strtoul(reg.Number.clip().c_str(), nullptr, 10);
   return true;
 }
 
-// The highest number timesheet lines carry (0 when none).
-bool tnHighestOnLines(PRTIMDET_Buffer& lines, unsigned long& highest) {
+// The highest timesheet number (job timesheet number when `job`) lines carry (0 when none).
+bool tnHighestOnLines(PRTIMDET_Buffer& lines, bool job, unsigned long& highest) {
   highest = 0;
   db::clear(lines.file(), 1);
-  if (!db::set(lines.KEYTIMESHEETID, lines.KEYTIMESHEETID)) return false;
+  if (job ? !db::set(lines.KEYJOBTIMESHEETID, lines.KEYJOBTIMESHEETID) : !db::set(lines.KEYTIMESHEETID, lines.KEYTIMESHEETID))
+    return false;
   if (!db::previous(lines.file())) return rt::errorCode() == rt::err::RecordNotAvailable;
-  if (lines.TimesheetID > 0) highest = static_cast<unsigned long>(static_cast<long>(lines.TimesheetID));
+  if (job) highest = lines.JobTimesheetID;
+  else if (lines.TimesheetID > 0) highest = static_cast<unsigned long>(static_cast<long>(lines.TimesheetID));
   return true;
 }
 
-bool tnTake(unsigned long highestHeader, unsigned long& number) {
+// The highest job timesheet number of any batch's job timesheet (the table's key counts by batch).
+bool tnHighestJobHeader(unsigned long& highest) {
+  highest = 0;
+  TnOwnBuffer<PRTIMHDJ_Buffer> headers("PRTIMHDJ", "PRTHJT");
+  if (!headers.ok()) return false;
+  if (!db::set(headers->file())) return false;
+  while (db::next(headers->file())) highest = std::max<unsigned long>(highest, headers->JobTimesheetID);
+  return rt::errorCode() == rt::err::RecordNotAvailable;
+}
+
+bool tnTake(char kind, unsigned long highestHeader, unsigned long& number) {
   TnOwnBuffer<PRNUMBERS_Buffer> reg("PRNUMBERS", "PRNUMT");
   if (!reg.ok()) return false;
   TnOwnBuffer<PRTIMDET_Buffer> lines("PRTIMDET", "PRTDT");
   if (!lines.ok()) return false;
   unsigned long registered = 0, onLines = 0;
-  if (!tnHighestRegistered(*reg, registered) || !tnHighestOnLines(*lines, onLines)) return false;
+  if (!tnHighestRegistered(*reg, kind, registered) || !tnHighestOnLines(*lines, kind == kTnJobTimesheet, onLines))
+    return false;
   unsigned long n = std::max({registered, onLines, highestHeader}) + 1;
   // Another program taking the same number first makes the add fail on the unique key: the next one.
   for (int attempt = 0; attempt < 1000; ++attempt, ++n) {
     db::clear(reg->file());
     if (!db::primeAutoNumber(reg->KEYRECORDID)) return false;
-    reg->Kind = "T";
+    reg->Kind = std::string(1, kind);
     reg->Number = tnNumberText(n);
     reg->UserID = USERID.clip();
     reg->Date = rt::today();
@@ -102,24 +119,47 @@ bool tnTake(unsigned long highestHeader, unsigned long& number) {
 bool UseTimesheetNumberRegister() {
   db::setAutoNumberSource("PRTIMHD", "KEYTIMESHEETID", [](const db::Key&, long long stored, long long& number) {
     unsigned long n = 0;
-    if (!tnTake(stored > 0 ? static_cast<unsigned long>(stored) : 0, n)) return false;
+    if (!tnTake(kTnTimesheet, stored > 0 ? static_cast<unsigned long>(stored) : 0, n)) return false;
+    number = static_cast<long long>(n);
+    return true;
+  });
+  // the key's highest is the batch's: the whole table's is read
+  db::setAutoNumberSource("PRTIMHDJ", "KEYBATCHJOBTIMESHEETID", [](const db::Key&, long long, long long& number) {
+    unsigned long highest = 0, n = 0;
+    if (!tnHighestJobHeader(highest) || !tnTake(kTnJobTimesheet, highest, n)) return false;
     number = static_cast<long long>(n);
     return true;
   });
   return true;
 }
 
-bool TimesheetNumberHolder(unsigned long number, TimesheetNumberTaken& taken) {
+namespace {
+
+bool tnHolder(char kind, unsigned long number, TimesheetNumberTaken& taken) {
   TnOwnBuffer<PRNUMBERS_Buffer> reg("PRNUMBERS", "PRNUMT");
   if (!reg.ok()) return false;
   db::clear(reg->file());
-  reg->Kind = "T";
+  reg->Kind = std::string(1, kind);
   reg->Number = tnNumberText(number);
   if (!db::get(reg->KEYNUMBER)) return false;
   taken.user = reg->UserID.clip();
   taken.session = reg->Session;
   taken.date = reg->Date;
   return true;
+}
+
+}  // namespace
+
+bool TimesheetNumberHolder(unsigned long number, TimesheetNumberTaken& taken) { return tnHolder(kTnTimesheet, number, taken); }
+
+bool JobTimesheetNumberHolder(unsigned long number, TimesheetNumberTaken& taken) {
+  return tnHolder(kTnJobTimesheet, number, taken);
+}
+
+bool PrimeJobTimesheetHeader() {
+  // The row number last: an add whose primed row number another program took meanwhile then moves
+  // on to the next, as for any row (a number from the register is never moved on).
+  return db::primeAutoNumber(PRTHJ.KEYBATCHJOBTIMESHEETID) && db::primeAutoNumber(PRTHJ.KEYRECORDID);
 }
 
 }  // namespace data

@@ -12,6 +12,14 @@
 //   db::primeAutoNumber(PRTH.KEYTIMESHEETID);              // PRTH.TimesheetID: no one else holds it
 //   data::TimesheetNumberTaken who;
 //   if (data::TimesheetNumberHolder(number, who)) ...      // the user and session that took a number
+//
+// A job timesheet's number (PRTIMHDJ's JobTimesheetID) is the same: its lines carry it from the
+// moment they are typed, so it is taken from the register too (kind "K"), above every number
+// registered of that kind, every job timesheet's and every number lines carry; every way a job
+// timesheet is made primes it through PrimeJobTimesheetHeader.
+//
+//   db::clear(PRTHJ.file());
+//   data::PrimeJobTimesheetHeader();                       // PRTHJ.JobTimesheetID, PRTHJ.RecordID
 #pragma once
 
 #include <cstdint>
@@ -19,8 +27,9 @@
 
 namespace data {
 
-// Makes PRTIMHD's auto-number take its numbers from the register (done once, when the tables'
-// buffers are made: tables/payroll_activity.cpp).
+// Makes PRTIMHD's auto-number and PRTIMHDJ's job timesheet number (its key KEYBATCHJOBTIMESHEETID)
+// take their numbers from the register (done once, when the tables' buffers are made:
+// tables/payroll_activity.cpp).
 bool UseTimesheetNumberRegister();
 
 struct TimesheetNumberTaken {
@@ -31,5 +40,11 @@ struct TimesheetNumberTaken {
 // The register's row of a timesheet number. False with the error set: 35 when the number was never
 // registered (given out before the register was kept), another when the register cannot be read.
 bool TimesheetNumberHolder(unsigned long number, TimesheetNumberTaken& taken);
+// The same for a job timesheet number.
+bool JobTimesheetNumberHolder(unsigned long number, TimesheetNumberTaken& taken);
+
+// Primes a new job timesheet in the PRTHJ buffer (its table open; the other fields are left as they
+// are): its job timesheet number from the register, then its row number. False with the error set.
+bool PrimeJobTimesheetHeader();
 
 }  // namespace data

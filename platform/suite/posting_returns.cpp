@@ -8,6 +8,7 @@
 
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
+#include "platform/data/timesheet_numbers.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/strings.h"
 
@@ -174,15 +175,11 @@ bool returnsJobTimesheet(long batch, const std::string& job, long end, std::uint
     id = PRTHJ.JobTimesheetID;
     return true;
   }
-  unsigned long highest = 0;
-  if (db::set(PRTHJ.file()))
-    while (db::next(PRTHJ.file())) highest = std::max<unsigned long>(highest, PRTHJ.JobTimesheetID);
   db::clear(PRTHJ.file());
-  if (!db::primeAutoNumber(PRTHJ.KEYRECORDID)) return false;
+  if (!data::PrimeJobTimesheetHeader()) return false;   // a number no window of any program holds
   PRTHJ.BatchID = std::to_string(batch);
   PRTHJ.JobID = job;
   PRTHJ.EndDate = end;
-  PRTHJ.JobTimesheetID = static_cast<std::uint32_t>(highest + 1);
   id = PRTHJ.JobTimesheetID;
   return db::add(PRTHJ.file());
 }

@@ -1,10 +1,12 @@
 // The payroll processing window and the batch form on the desktop, each script run headless and on
-// the Qt widgets (offscreen): Help and F7, and an entry dragged onto another batch.
+// the Qt widgets (offscreen): Help and F7, an entry dragged onto another batch, a job timesheet added.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 
+#include "cvnpr/exports.h"
+#include "cvnpr/timesheets/timesheets.h"
 #include "platform/rt/launch.h"
 #include "platform/suite/spell_check.h"
 #include "platform/ui/events.h"
@@ -99,6 +101,48 @@ TEST_P(BatchDesktop, PostingTaggedBatchesSaysWhatWasPosted) {
   for (const auto& m : s.messages()) said += m.caption + ": " + m.text + "\n";
   EXPECT_TRUE(s.shown("Posted 2 batches with 3 timesheets.|Total gross pay: $510.00.")) << said;
   EXPECT_EQ(db::records(PRTR.file()), 3);
+}
+
+// A job timesheet added on the Time by Job tab with batch 2 highlighted is batch 2's, and so is the
+// timesheet its line goes to.
+TEST_P(BatchDesktop, AJobTimesheetAddedOnTheJobTabIsTheHighlightedBatchs) {
+  addBatch(1);
+  addBatch(2);
+  JCH.JobID = "1001";
+  ASSERT_TRUE(db::get(JCH.KEYJOBID));
+  JCH.Active = 1;
+  ASSERT_TRUE(db::put(JCH.file()));
+  cvnpr::RegisterExport("UpdatePRTimDetJob", "", [] {
+    db::primeAutoNumber(PRTD.KEYDETAILID);
+    PRTD.EmployeeID = 8;
+    PRTD.RecordType = 1;
+    PRTD.DetailType = "Job";
+    PRTD.JobID = PRTHJ.JobID.view();
+    PRTD.JobTimesheetID = PRTHJ.JobTimesheetID;
+    PRTD.RegHours = 8;
+    GLOBALRESPONSE = db::add(PRTD.file()) ? 1 : 2;
+    cvnpr::RepeatInsert = 0;
+  });
+  ui::Script s(GetParam());
+  auto w = s.on("BrowsePRBatch");
+  if (GetParam() == Mode::Qt) w.key(ui::Key::Down, "?BROWSE:1");
+  else w.choose("?BROWSE:1", 2);
+  w.expectHighlight("?BROWSE:1", "|2||Batch 2").tab("?SHEET1", 2).press("?INSERT:2");
+  s.on("UpdatePRTimHdJob").type("?PRTHJ:JobID", "1001").press("?Insert").press("?OK");
+  s.on("BrowsePRBatch")
+      .expectRow("?LIST:2", 0, "1")
+      .snapshot((std::filesystem::temp_directory_path() / "cvn_batch_window_job_added.png").string())
+      .close();
+  s.run([] { BrowsePRBatch(); });
+  cvnpr::RegisterExport("UpdatePRTimDetJob", "", {});
+  ASSERT_TRUE(s.ok()) << s.failure();
+  ASSERT_EQ(db::records(PRTHJ.file()), 1);
+  db::set(PRTHJ.file());
+  ASSERT_TRUE(db::next(PRTHJ.file()));
+  EXPECT_EQ(PRTHJ.BatchID.clip(), "2");
+  PRTH1.BatchID = "2";
+  PRTH1.EmployeeID = 8;
+  EXPECT_TRUE(db::get(PRTH1.KEYBATCHEMPLOYEE));
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, BatchDesktop, ::testing::Values(Mode::Headless, Mode::Qt),

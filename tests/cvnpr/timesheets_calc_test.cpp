@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "cvnpr/batches/batch_work.h"
 #include "cvnpr/timesheets/timesheet_calc.h"
 #include "cvnpr/timesheets/timesheet_grid.h"
 #include "tests/cvnpr/timesheets_fixture.h"
@@ -163,6 +164,52 @@ TEST_F(TimesheetCalcTest, JobHeadersLinkedCreatedAndSwept) {
   EXPECT_EQ(static_cast<unsigned long>(PRTHJ.JobTimesheetID), 42u);
   db::set(PRTD.file());
   while (db::next(PRTD.file())) EXPECT_EQ(static_cast<unsigned long>(PRTD.JobTimesheetID), 42u);
+}
+
+// A job timesheet still being entered has its lines stored under its number before its header. The
+// job timesheet a rebuild makes for another job never takes that number (which would list those
+// lines in it and have its OK attach them): neither the timesheet form's rebuild nor the one after
+// posting.
+TEST_F(TimesheetCalcTest, RebuiltJobHeadersNeverTakeAnOpenJobTimesheetsNumber) {
+  ASSERT_TRUE(co.open("PRTIMDETALIAS"));
+  const struct {
+    const char* rebuild;
+    void (*run)();
+  } rebuilds[] = {
+      {"the timesheet form's", [] { cvnpr::JobHeaderRebuild().Run(); }},
+      {"after posting", [] { cvnpr::RebuildJobTimesheetHeaders(); }},
+  };
+  for (const auto& r : rebuilds) {
+    ASSERT_TRUE(db::empty(PRTD.file()) && db::empty(PRTHJ.file()) && db::empty(PRTH.file()));
+    // the open window's line: no employee's timesheet yet, no header under its number
+    db::clear(PRTHJ.file());
+    PRTHJ.BatchID = "3";
+    ASSERT_TRUE(db::primeAutoNumber(PRTHJ.KEYBATCHJOBTIMESHEETID));
+    const unsigned long open = PRTHJ.JobTimesheetID;
+    db::clear(PRTD.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRTD.KEYDETAILID));
+    PRTD.JobTimesheetID = static_cast<std::uint32_t>(open);
+    PRTD.EmployeeID = 10;
+    PRTD.RecordType = 1;
+    PRTD.DetailType = "Job";
+    PRTD.JobID = "J9";
+    PRTD.RegHours = 8;
+    ASSERT_TRUE(db::add(PRTD.file()));
+    const unsigned long windowLine = PRTD.DetailID;
+    ASSERT_TRUE(addHeader(30, 7));
+    ASSERT_TRUE(addLine(30, 1, kEnd, "8", "0", 10, "0", "Job", "J1"));
+    PRTH.TimesheetID = 30;
+    ASSERT_TRUE(db::get(PRTH.KEYTIMESHEETID));
+    r.run();
+    db::clear(PRTHJ.file());
+    PRTHJ.BatchID = "3";
+    PRTHJ.JobID = "J1";
+    ASSERT_TRUE(db::get(PRTHJ.KEYBATCHJOB)) << r.rebuild;
+    EXPECT_NE(static_cast<unsigned long>(PRTHJ.JobTimesheetID), open) << r.rebuild;
+    PRTD.DetailID = static_cast<std::uint32_t>(windowLine);
+    ASSERT_TRUE(db::get(PRTD.KEYDETAILID));
+    EXPECT_EQ(static_cast<unsigned long>(PRTD.JobTimesheetID), open) << r.rebuild;   // still the window's
+  }
 }
 
 class TimesheetGridTest : public TimesheetTest {

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "cvnpr/timesheets/timesheet_save.h"
+#include "platform/data/timesheet_numbers.h"
 #include "platform/framework/file_manager.h"
 #include "platform/framework/window_manager.h"
 #include "platform/ui/headless.h"
@@ -104,6 +105,30 @@ TEST_F(JobTimesheetTest, BlockedSaveWritesNothing) {
   EXPECT_TRUE(headerExists(502));        // nothing removed either
 }
 
+// Another program stores a job timesheet under the row number this one was primed with: the add
+// takes the next row number and keeps its job timesheet number, which its lines already carry.
+TEST_F(JobTimesheetTest, AJobTimesheetWhoseRowNumberWasTakenKeepsItsNumber) {
+  db::clear(PRTHJ.file());
+  PRTHJ.BatchID = "3";
+  ASSERT_TRUE(data::PrimeJobTimesheetHeader());
+  const unsigned long number = PRTHJ.JobTimesheetID, row = PRTHJ.RecordID;
+  PRTHJ.JobID = "J100";
+  {
+    PRTIMHDJ_Buffer other("PRTIMHDJ", "PRTHJO");
+    ASSERT_TRUE(db::open(other.file(), db::Database::current()));
+    db::clear(other.file());
+    other.RecordID = static_cast<std::uint32_t>(row);
+    other.BatchID = "9";
+    other.JobID = "J100";
+    other.JobTimesheetID = static_cast<std::uint32_t>(number + 1);
+    ASSERT_TRUE(db::add(other.file()));
+    db::close(other.file());
+  }
+  ASSERT_TRUE(db::add(PRTHJ.file())) << rt::error();
+  EXPECT_NE(static_cast<unsigned long>(PRTHJ.RecordID), row);
+  EXPECT_EQ(static_cast<unsigned long>(PRTHJ.JobTimesheetID), number);
+}
+
 TEST_F(JobTimesheetTest, LongTimesheetDate) {
   EXPECT_EQ(cvnpr::LongTimesheetDate(rt::date(3, 6, 2015)), "Friday, March 6, 2015");
 }
@@ -178,9 +203,10 @@ TEST_F(JobTimesheetTest, CancelledNewJobTimesheetTakesItsLinesAlong) {
   ASSERT_TRUE(addJobLine(10));
   PRTD.JobTimesheetID = 90;
   ASSERT_TRUE(db::put(PRTD.file()));
-  EXPECT_GT(cvnpr::NextJobTimesheetNumber(), 90u);
   const auto lineEditor = cvnpr::FindExport("UpdatePRTimDetJob");
-  cvnpr::RegisterExport("UpdatePRTimDetJob", "", [] {
+  unsigned long primed = 0;
+  cvnpr::RegisterExport("UpdatePRTimDetJob", "", [&primed] {
+    primed = PRTHJ.JobTimesheetID;
     db::primeAutoNumber(PRTD.KEYDETAILID);
     PRTD.EmployeeID = 10;
     PRTD.RecordType = 1;
@@ -209,6 +235,7 @@ TEST_F(JobTimesheetTest, CancelledNewJobTimesheetTakesItsLinesAlong) {
   });
   cvnpr::RegisterExport("UpdatePRTimDetJob", "", lineEditor);
   ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_GT(primed, 90u);
   EXPECT_EQ(db::records(PRTHJ.file()), 0);
   // the line entered and cancelled is gone; the employee's salary line and the older line stay
   EXPECT_EQ(db::records(PRTD.file()), 2);

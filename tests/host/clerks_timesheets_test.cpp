@@ -2,7 +2,9 @@
 // embedded store and on a server: a window's timesheet number is never another window's, so one
 // clerk's Cancel leaves the other's lines alone; the lines of a window whose program was killed
 // before OK are paid to nobody, not to the next timesheet, and the batch window removes them and says
-// so; a timesheet left without lines is named at posting and left out.
+// so; a timesheet left without lines is named at posting and left out. The same for job timesheets:
+// two entered at once hold numbers of their own, and a killed job timesheet window's lines are paid
+// to nobody and removed.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -117,6 +119,32 @@ void enterDayAt(double rate, std::function<void()> after = {}) {
   });
 }
 
+// A job line editor that enters 8 hours of `employee` at `rate` on the job timesheet's day; `before`
+// runs as it opens, `after` once the line is stored.
+void enterJobLineAt(std::uint16_t employee, double rate, std::function<void()> after = {},
+                    std::function<void()> before = {}) {
+  cvnpr::RegisterExport("UpdatePRTimDetJob", "", [employee, rate, after, before] {
+    if (before) before();
+    db::primeAutoNumber(PRTD.KEYDETAILID);
+    PRTD.EmployeeID = employee;
+    PRTD.RecordType = 1;
+    PRTD.DetailType = "Job";
+    PRTD.JobID = PRTHJ.JobID.view();
+    PRTD.JobTimesheetID = PRTHJ.JobTimesheetID;
+    PRTD.RegHours = 8;
+    PRTD.RegRate = rate;
+    GLOBALRESPONSE = db::add(PRTD.file()) ? 1 : 2;
+    cvnpr::RepeatInsert = 0;
+    if (after) after();
+  });
+}
+
+// Opens the batch window on batch 1 with a command script of `s` run in it.
+void openBatchWindow(ui::Script& s) {
+  cvnpr::PERIODENDDATE = kClerksEnd;
+  s.run([] { BrowsePRBatch(); });
+}
+
 // Opens a new timesheet of batch 1, as the batch window's Insert does.
 void openNewTimesheet() {
   db::OpenTables t({&PRB.file()});
@@ -163,6 +191,14 @@ class Clerks : public ::testing::TestWithParam<ClerksStore> {
     ASSERT_TRUE(db::get(USR.KEYUSERID));
     USR.UserID = "BOB";
     ASSERT_TRUE(db::add(USR.file()));
+    db::OpenTables jobs({&JCH.file()});
+    for (const char* job : {"J100", "J200"}) {
+      db::clear(JCH.file());
+      JCH.JobID = job;
+      JCH.JobName = job[1] == '1' ? "Main Street" : "Elm Street";
+      JCH.Active = 1;
+      ASSERT_TRUE(db::add(JCH.file()));
+    }
     for (std::uint16_t id : {15, 17, 19}) {
       db::clear(PRE.file());
       PRE.EmployeeID = id;
@@ -187,7 +223,7 @@ class Clerks : public ::testing::TestWithParam<ClerksStore> {
     host::signOff();
   }
   void TearDown() override {
-    for (const char* n : {"UpdatePRTimDetDaily", "BrowsePREmp"}) cvnpr::RegisterExport(n, "", {});
+    for (const char* n : {"UpdatePRTimDetDaily", "UpdatePRTimDetJob", "BrowsePREmp"}) cvnpr::RegisterExport(n, "", {});
     cvnpr::PERIODENDDATE = 0;
   }
 
@@ -271,6 +307,98 @@ class Clerks : public ::testing::TestWithParam<ClerksStore> {
         out.push_back(std::to_string(PRTDA.EmployeeID) + " " + rt::Decimal(PRTDA.RegHours).toString(2) + " " +
                       rt::Decimal::fromDouble(PRTDA.RegRate, 2).toString(2));
     return out;
+  }
+
+  // The lines entered by job under a job timesheet number, as "employee hours rate" and " attached"
+  // once they belong to an employee's timesheet.
+  std::vector<std::string> jobLinesOf(unsigned long number) {
+    std::vector<std::string> out;
+    db::OpenTables t({&PRTDA.file()});
+    db::clear(PRTDA.file());
+    PRTDA.JobTimesheetID = static_cast<std::uint32_t>(number);
+    if (db::set(PRTDA.KEYJOBTIMESHEETID, PRTDA.KEYJOBTIMESHEETID))
+      while (db::next(PRTDA.file()) && PRTDA.JobTimesheetID == number)
+        out.push_back(std::to_string(PRTDA.EmployeeID) + " " + rt::Decimal(PRTDA.RegHours).toString(2) + " " +
+                      rt::Decimal::fromDouble(PRTDA.RegRate, 2).toString(2) + (PRTDA.TimesheetID != 0 ? " attached" : ""));
+    return out;
+  }
+
+  // Bob and Ann each open a new job timesheet of batch 1 at once, before either enters a line: Bob's
+  // for J100, Ann's for J200. Bob enters 8 hours of employee 15 after Ann entered 8 hours of employee
+  // 17 at 29.00; Bob cancels his job timesheet before Ann presses OK (`bobCancelsFirst`) or after.
+  // The numbers the two windows held.
+  void twoJobTimesheetsAtOnce(bool bobCancelsFirst, unsigned long& anns, unsigned long& bobs) {
+    OtherClerk bob(asBob([](OtherClerk& me) {
+      enterJobLineAt(
+          15, 23.40,
+          [&me] {
+            me.say("stored");
+            me.hear();
+          },
+          [&me] {
+            me.say("holding " + std::to_string(PRTHJ.JobTimesheetID));
+            me.hear();
+          });
+      ui::Script s;
+      s.on("BrowsePRBatch").tab("?SHEET1", 2).press("?INSERT:2");
+      s.on("UpdatePRTimHdJob").type("?PRTHJ:JobID", "J100").press("?Insert").press("?Cancel").answer("Confirm Cancel", "&Yes");
+      s.on("BrowsePRBatch").close();
+      openBatchWindow(s);
+      me.say(s.ok() ? "cancelled" : "script: " + s.failure());
+    }));
+    ASSERT_TRUE(bob.started());
+    const std::string holding = bob.hear();
+    ASSERT_EQ(holding.rfind("holding ", 0), 0u) << holding;
+    bobs = std::stoul(holding.substr(8));
+
+    host::Company co;
+    signOn(co);
+    auto cancel = [&bob] {
+      bob.say("cancel");
+      EXPECT_EQ(bob.hear(), "cancelled");
+    };
+    enterJobLineAt(17, 29, [&] {
+      anns = PRTHJ.JobTimesheetID;
+      bob.say("enter yours");
+      EXPECT_EQ(bob.hear(), "stored");
+      if (bobCancelsFirst) cancel();
+    });
+    ui::Script s;
+    s.on("BrowsePRBatch").tab("?SHEET1", 2).press("?INSERT:2");
+    s.on("UpdatePRTimHdJob").type("?PRTHJ:JobID", "J200").press("?Insert").press("?OK");
+    s.on("BrowsePRBatch").close();
+    openBatchWindow(s);
+    EXPECT_TRUE(s.ok()) << s.failure();
+    if (!bobCancelsFirst) cancel();
+    EXPECT_TRUE(bob.wait());
+    host::signOff();
+  }
+
+  // What Ann's job timesheet holds and what the batch pays after twoJobTimesheetsAtOnce: her line
+  // alone, in batch 1, posted as 8 x 29.00 = 232.00 to employee 17; Bob's line gone, nothing to 15.
+  void expectOnlyAnnsLinePaid(unsigned long anns, unsigned long bobs) {
+    EXPECT_NE(anns, bobs);
+    host::Company co;
+    signOn(co);
+    {
+      db::OpenTables t({&PRTHJ.file(), &PRTH1.file()});
+      PRTHJ.BatchID = "1";
+      PRTHJ.JobID = "J200";
+      ASSERT_TRUE(db::get(PRTHJ.KEYBATCHJOB));
+      EXPECT_EQ(static_cast<unsigned long>(PRTHJ.JobTimesheetID), anns);
+      PRTH1.BatchID = "1";
+      PRTH1.EmployeeID = 17;
+      EXPECT_TRUE(db::get(PRTH1.KEYBATCHEMPLOYEE));
+    }
+    EXPECT_EQ(jobLinesOf(anns), (std::vector<std::string>{"17 8.00 29.00 attached"}));
+    EXPECT_TRUE(jobLinesOf(bobs).empty());
+    ui::Script p;
+    EXPECT_TRUE(post(p));
+    const std::vector<Check> checks = checksOf(17);
+    ASSERT_EQ(checks.size(), 1u);
+    EXPECT_EQ(checks[0].gross, rt::Decimal::fromRaw(23200, 2));
+    EXPECT_TRUE(checksOf(15).empty());
+    host::signOff();
   }
 
   hosttest::TempFolder tmp_;
@@ -414,6 +542,122 @@ TEST_P(Clerks, ATimesheetAnotherClerkLeftWithoutLinesIsNamedAndLeftOut) {
   PRTH1.BatchID = "1";
   PRTH1.EmployeeID = 17;
   EXPECT_TRUE(db::get(PRTH1.KEYBATCHEMPLOYEE));   // still in its batch
+  host::signOff();
+}
+
+// Two job timesheets opened at once in two programs hold numbers of their own: Bob's Cancel takes
+// only his line, though Ann's window holds hers unsaved, and Ann's OK attaches only hers.
+TEST_P(Clerks, JobTimesheetsOpenedAtOnceCancelFirst) {
+  unsigned long anns = 0, bobs = 0;
+  twoJobTimesheetsAtOnce(true, anns, bobs);
+  expectOnlyAnnsLinePaid(anns, bobs);
+}
+
+// The same with Ann's OK before Bob's Cancel: her OK does not attach his line to employee 15's
+// timesheet, and his Cancel leaves her saved line alone.
+TEST_P(Clerks, JobTimesheetsOpenedAtOnceSaveFirst) {
+  unsigned long anns = 0, bobs = 0;
+  twoJobTimesheetsAtOnce(false, anns, bobs);
+  expectOnlyAnnsLinePaid(anns, bobs);
+}
+
+// Bob's program is killed after his new job timesheet for J100 stored a line of employee 15 (8 hours
+// at 23.40); until then the batch window Ann opens leaves that line alone. Ann saves employee 19's timesheet with 8 hours at 23.40 on job J200, which makes J200's
+// job timesheet, and saves that job timesheet once more. It never takes the killed window's number:
+// the batch window then removes Bob's line and names it, and the batch posts 8 x 23.40 = 187.20 to
+// employee 19 and nothing to employee 15.
+TEST_P(Clerks, LinesOfAKilledJobTimesheetWindowArePaidToNobodyAndRemoved) {
+  OtherClerk bob(asBob([](OtherClerk& me) {
+    enterJobLineAt(15, 23.40, [&me] {
+      me.say("line " + std::to_string(PRTHJ.JobTimesheetID));
+      for (;;) ::pause();   // the power goes off here
+    });
+    ui::Script s;
+    s.on("BrowsePRBatch").tab("?SHEET1", 2).press("?INSERT:2");
+    s.on("UpdatePRTimHdJob").type("?PRTHJ:JobID", "J100").press("?Insert");
+    openBatchWindow(s);
+    me.say("script: " + s.failure());
+  }));
+  ASSERT_TRUE(bob.started());
+  const std::string said = bob.hear();
+  ASSERT_EQ(said.rfind("line ", 0), 0u) << said;
+  const unsigned long left = std::stoul(said.substr(5));
+
+  host::Company co;
+  signOn(co);
+  {
+    // while Bob's window is open the batch window leaves its line alone
+    ui::Script s;
+    s.on("BrowsePRBatch").close();
+    openBatchWindow(s);
+    ASSERT_TRUE(s.ok()) << s.failure();
+  }
+  ASSERT_EQ(jobLinesOf(left), (std::vector<std::string>{"15 8.00 23.40"}));
+  bob.kill();
+  cvnpr::RegisterExport("UpdatePRTimDetDaily", "", [] {
+    db::primeAutoNumber(PRTD.KEYDETAILID);
+    PRTD.EmployeeID = PRTH.EmployeeID;
+    PRTD.RecordType = 1;
+    PRTD.DetailType = "Job";
+    PRTD.JobID = "J200";
+    PRTD.Date = static_cast<long>(PRTH.EndDate);
+    PRTD.RegHours = 8;
+    PRTD.RegRate = 23.40;
+    GLOBALRESPONSE = db::add(PRTD.file()) ? 1 : 2;
+    cvnpr::RecalcTotals = 1;
+  });
+  ui::Script t;
+  t.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "19").press("?Insert").press("?OK");
+  t.run(openNewTimesheet);
+  ASSERT_TRUE(t.ok()) << t.failure();
+  unsigned long j200 = 0;
+  {
+    db::OpenTables tables({&PRTHJ.file()});
+    PRTHJ.BatchID = "1";
+    PRTHJ.JobID = "J200";
+    ASSERT_TRUE(db::get(PRTHJ.KEYBATCHJOB));
+    j200 = PRTHJ.JobTimesheetID;
+  }
+  EXPECT_NE(j200, left);
+  // J200's job timesheet saved again, as the batch window's Change opens it
+  ui::Script j;
+  j.on("UpdatePRTimHdJob").press("?OK");
+  j.run([] {
+    db::OpenTables tables({&PRB.file(), &PRTHJ.file()});
+    PRB.BatchID = 1;
+    db::get(PRB.KEYBATCHID);
+    PRTHJ.BatchID = "1";
+    PRTHJ.JobID = "J200";
+    db::get(PRTHJ.KEYBATCHJOB);
+    GLOBALREQUEST = 2;
+    UpdatePRTimHdJob();
+  });
+  ASSERT_TRUE(j.ok()) << j.failure();
+  EXPECT_EQ(jobLinesOf(j200), (std::vector<std::string>{"19 8.00 23.40 attached"}));
+
+  // The server sees the killed program's session end soon after it is gone.
+  data::TimesheetNumberTaken who;
+  ASSERT_TRUE(data::JobTimesheetNumberHolder(left, who));
+  EXPECT_EQ(who.user, "BOB");
+  for (auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+       data::SessionRuns(who.session) != 0 && std::chrono::steady_clock::now() < limit;)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  {
+    ui::Script s;
+    s.answer("Unsaved Timesheet Lines Removed", "OK");
+    s.on("BrowsePRBatch").close();
+    openBatchWindow(s);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown("|Job J100 (Main Street), employee 15 (Pat Worker15): 1 line, 8.00 hours, $187.20 pay, entered by BOB on "));
+  }
+  EXPECT_TRUE(jobLinesOf(left).empty());
+
+  ui::Script s;
+  EXPECT_TRUE(post(s));
+  const std::vector<Check> checks = checksOf(19);
+  ASSERT_EQ(checks.size(), 1u);
+  EXPECT_EQ(checks[0].gross, rt::Decimal::fromRaw(18720, 2));
+  EXPECT_TRUE(checksOf(15).empty());
   host::signOff();
 }
 

@@ -46,7 +46,8 @@ CVN_TABLE(NETSESSION, NSES, "NetSession", NETSESSION_TABLE)
 // number. Kind "J": a payroll journal number (Number and Journal both hold it; no account). Kind "T": a
 // timesheet number (PRTIMHD's, platform/data/timesheet_numbers.h), Number holding it in ten digits with
 // leading zeros so that the key orders the numbers, with the user and the session (NETSESSION) that took
-// it. The unique key is what refuses a number used a second time, whoever writes it.
+// it; kind "K" the same for a job timesheet number (PRTIMHDJ's). The unique key is what refuses a number
+// used a second time, whoever writes it.
 #define PRNUMBERS_TABLE(FIELD, KEY) \
   FIELD(RecordID, ULONG) \
   FIELD(Kind, STRING(1)) \

@@ -5,7 +5,7 @@
 CVN_DEFINE_BUFFER(PRBATCH, PRB)
 CVN_DEFINE_BUFFER(PRTIMHD, PRTH)
 CVN_DEFINE_ALIAS(PRTIMHD, PRTIMHDALIAS, PRTH1)
-// Timesheet numbers come from the register of numbers, whoever primes a header.
+// Timesheet and job timesheet numbers come from the register of numbers, whoever primes a header.
 static const bool prTimesheetNumbersRegistered = data::UseTimesheetNumberRegister();
 CVN_DEFINE_BUFFER(PRTIMDET, PRTD)
 CVN_DEFINE_ALIAS(PRTIMDET, PRTIMDETALIAS, PRTDA)

@@ -163,7 +163,9 @@ CVN_TABLE(PRTIMHD, PRTH, "PRTimHd", PRTIMHD_TABLE)
   KEY(KEYEMPLOYEEID, DUP, EmployeeID)
 CVN_TABLE(PRTIMDET, PRTD, "PRTimDet", PRTIMDET_TABLE)
 
-// A job timesheet: one per batch and job that has job lines.
+// A job timesheet: one per batch and job that has job lines. Its JobTimesheetID is unique across the
+// table and primed from the register of numbers (platform/data/timesheet_numbers.h), which is what
+// the auto-number of KEYBATCHJOBTIMESHEETID stands for.
 #define PRTIMHDJ_TABLE(FIELD, KEY) \
   FIELD(RecordID, ULONG) \
   FIELD(JobID, STRING(10)) \
@@ -174,7 +176,7 @@ CVN_TABLE(PRTIMDET, PRTD, "PRTimDet", PRTIMDET_TABLE)
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
   KEY(KEYBATCHID, DUP, BatchID) \
   KEY(KEYBATCHJOB, DUP, BatchID, JobID) \
-  KEY(KEYBATCHJOBTIMESHEETID, DUP, BatchID, JobTimesheetID)
+  KEY(KEYBATCHJOBTIMESHEETID, DUP | AUTO, BatchID, JobTimesheetID)
 CVN_TABLE(PRTIMHDJ, PRTHJ, "PRTimHdJ", PRTIMHDJ_TABLE)
 
 // A hand check's deduction line.
