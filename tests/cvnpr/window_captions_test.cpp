@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -127,6 +129,31 @@ end)";
   std::string all;
   for (const std::string& c : sound) all += c + "\n";
   EXPECT_TRUE(sound.empty()) << all;
+}
+
+// The picture buttons of every window (a form's record bar, the address's map, a list's favourites):
+// each shows a drawn picture of what it does, never its icon file's first letter on a tile (a person
+// would see a row of "P", "I", "C", "D" buttons).
+TEST(WindowCaptions, EveryPictureButtonShowsAPicture) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  std::set<std::string> letters;
+  int pictures = 0;
+  for (const ui::TemplateFile* file : ui::templateFiles())
+    for (const std::string& label : file->labels()) {
+      std::unique_ptr<ui::Window> w = ui::loadWindow(*file, label);
+      for (int feq = 1; feq <= w->count(); ++feq) {
+        const ui::Control& c = (*w)[feq];
+        if (c.kind != ui::Kind::Button || c.icon.empty() || !c.text.empty()) continue;
+        ++pictures;
+        if (ui::iconShownAsLetter(c.icon)) letters.insert(c.icon + " (" + file->name() + " " + label + " " + c.use + ")");
+      }
+    }
+  EXPECT_GT(pictures, 50);
+  std::string all;
+  for (const std::string& l : letters) all += l + "\n";
+  EXPECT_TRUE(letters.empty()) << letters.size() << " buttons show a letter:\n" << all;
+  // the employee form's photograph when the employee has none
+  EXPECT_FALSE(ui::iconShownAsLetter("~NoEmpPhoto.bmp"));
 }
 
 }  // namespace

@@ -382,6 +382,62 @@ QIcon iconFor(const std::string& name) {
       p.drawRect(1, 6, 14, 6);
       p.setBrush(Qt::white);
       p.drawRect(4, 10, 8, 5);
+    } else if (key.find("pageup") != std::string::npos || key.find("pagedown") != std::string::npos) {
+      // a page up or down: two arrowheads one over the other
+      const bool up = key.find("pageup") != std::string::npos;
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(40, 70, 140));
+      for (int y : {up ? 1 : 3, up ? 8 : 10}) {
+        if (up) p.drawPolygon(QPolygon({QPoint(8, y), QPoint(14, y + 6), QPoint(2, y + 6)}));
+        else p.drawPolygon(QPolygon({QPoint(8, y + 5), QPoint(14, y - 1), QPoint(2, y - 1)}));
+      }
+    } else if (key.find("insert") != std::string::npos) {  // a new row: a green plus
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(20, 130, 40));
+      p.drawRect(6, 2, 4, 12);
+      p.drawRect(2, 6, 12, 4);
+    } else if (key.find("change") != std::string::npos) {  // a pencil
+      p.setPen(QPen(QColor(90, 70, 20), 1));
+      p.setBrush(QColor(240, 190, 60));
+      p.drawPolygon(QPolygon({QPoint(11, 1), QPoint(15, 5), QPoint(6, 14), QPoint(2, 10)}));
+      p.setBrush(QColor(60, 60, 60));
+      p.drawPolygon(QPolygon({QPoint(2, 10), QPoint(6, 14), QPoint(1, 15)}));
+    } else if (key.find("delete") != std::string::npos) {  // a row taken away: a red minus
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(190, 20, 20));
+      p.drawRect(2, 6, 12, 4);
+    } else if (key.find("map") != std::string::npos) {  // a map's pin
+      p.setPen(QPen(QColor(120, 20, 20), 1));
+      p.setBrush(QColor(220, 50, 40));
+      p.drawPolygon(QPolygon({QPoint(4, 8), QPoint(8, 15), QPoint(12, 8)}));
+      p.drawEllipse(3, 1, 10, 10);
+      p.setBrush(Qt::white);
+      p.drawEllipse(6, 4, 4, 4);
+    } else if (key.find("explore") != std::string::npos || key.find("folder") != std::string::npos) {  // a folder
+      p.setPen(QColor(140, 100, 20));
+      p.setBrush(QColor(245, 200, 80));
+      p.drawPolygon(QPolygon({QPoint(1, 3), QPoint(6, 3), QPoint(8, 5), QPoint(15, 5), QPoint(15, 14), QPoint(1, 14)}));
+      p.drawLine(1, 7, 15, 7);
+    } else if (key.find("color") != std::string::npos || key.find("colour") != std::string::npos) {  // colour squares
+      const QColor colours[] = {QColor(220, 40, 40), QColor(40, 160, 60), QColor(40, 90, 210), QColor(240, 200, 40)};
+      p.setPen(QColor(70, 70, 70));
+      for (int i = 0; i < 4; ++i) {
+        p.setBrush(colours[i]);
+        p.drawRect(1 + (i % 2) * 7, 1 + (i / 2) * 7, 6, 6);
+      }
+    } else if (key.find("photo") != std::string::npos) {  // no photograph: a person's outline
+      p.fillRect(0, 0, 16, 16, QColor(225, 228, 235));
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(150, 155, 170));
+      p.drawEllipse(5, 2, 6, 6);
+      p.drawChord(2, 9, 12, 12, 0, 180 * 16);
+    } else if (key.find("exclamation") != std::string::npos) {  // "!" on a yellow disc
+      p.setPen(QPen(QColor(120, 90, 0), 1));
+      p.setBrush(QColor(250, 200, 40));
+      p.drawEllipse(1, 1, 14, 14);
+      p.setPen(QPen(Qt::black, 2));
+      p.drawLine(8, 4, 8, 9);
+      p.drawPoint(8, 12);
     } else if (key.find("void") == std::string::npos) {  // any other: its first letter on a tile
       p.setPen(QColor(90, 90, 120));
       p.setBrush(QColor(200, 210, 235));
