@@ -2178,11 +2178,8 @@ class QtDriver : public Driver {
       for (const auto& label : r.labels) buttons.push_back(box.addButton(qAmp(label), QMessageBox::ActionRole));
       if (!buttons.empty()) {
         box.setDefaultButton(static_cast<QPushButton*>(buttons[static_cast<std::size_t>(std::clamp<int>(r.defaultIndex, 0, static_cast<int>(buttons.size()) - 1))]));
-        // Esc answers Cancel, else No, else the only button
-        QAbstractButton* escape = buttons.size() == 1 ? buttons.front() : nullptr;
-        for (int wanted : {Button::Cancel, Button::No})
-          for (std::size_t i = 0; !escape && i < r.answers.size() && i < buttons.size(); ++i)
-            if (r.answers[i] == wanted) escape = buttons[i];
+        // Esc presses the button the model names (Cancel, No, Close or a lone button)
+        QAbstractButton* escape = r.escapeIndex >= 0 && r.escapeIndex < static_cast<int>(buttons.size()) ? buttons[static_cast<std::size_t>(r.escapeIndex)] : nullptr;
         if (escape) box.setEscapeButton(escape);
       }
       placeOverActive(&box, gui_->topOf(asking));
