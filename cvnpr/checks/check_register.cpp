@@ -34,9 +34,11 @@ namespace {
 
 using rt::Decimal;
 
-// One deduction column: a standard deduction ('S', its number) or one of the four employee
+// One deduction column: a standard deduction ('S', its number), one of the four employee
 // withholdings of the detail lines ('E', 1 workers compensation, 2 unemployment, 3 liability, 4
-// disability). The number is kept whole: deduction numbers are 16-bit.
+// disability) or a taxable employer fringe, paid with the check and held back for its fund ('F', the
+// fringe's number; headed "*" and its abbreviation as on the stub). The number is kept whole:
+// deduction numbers are 16-bit.
 struct CkRegKind {
   char type = 'S';
   unsigned id = 0;
@@ -110,6 +112,14 @@ std::string ckRegNumber(const Decimal& d) {
   return b == std::string::npos ? std::string() : rt::clip(s.substr(b));
 }
 
+// A union line's fringe number (its text read as a number; 0 when it holds none).
+unsigned ckRegFringeNumber(const std::string& text) {
+  const std::string t = rt::trim(text);
+  std::size_t n = 0;
+  while (n < t.size() && t[n] >= '0' && t[n] <= '9') ++n;
+  return n == 0 || n > 9 ? 0u : static_cast<unsigned>(std::stoul(t.substr(0, n)));
+}
+
 std::string ckRegDate(long d) {
   std::string s = rt::format(rt::Value(static_cast<long long>(d)), "@d1b");
   const std::size_t b = s.find_first_not_of(' ');
@@ -134,7 +144,8 @@ class CheckRegister : public fw::SettingReportRun {
                           .view = &GLL.file(),
                           .viewName = "GLLimits",
                           .files = {&GLF.file(), &LL.file(), &PRD.file(), &PRDET.file(), &SYS.file(), &PRTR.file(),
-                                    &PRE.file(), &PRTRD.file(), &GLT.file(), &USR.file()}},
+                                    &PRE.file(), &PRTRD.file(), &PRUNTR.file(), &PRF.file(), &GLT.file(),
+                                    &USR.file()}},
                          out, "LimitID", id, rt::clip(DATAPATH.clip()) + "\\Payroll Check Register.pdf") {}
 
   // The note counts the transactions the limits were applied to.
@@ -477,9 +488,10 @@ class CheckRegister : public fw::SettingReportRun {
                           if (!liab.isZero()) addTo(l, kind('E', 3, "LiabR", {t, 0, seq++}), liab);
                           if (!sdi.isZero()) addTo(l, kind('E', 4, "SDI", {t, 0, seq++}), sdi);
                         });
-    // the standard deductions
+    // the standard deductions withheld (an employer's accrual kept with them is not)
     seq = 0;
-    cvnpr::ReadTransactionRuns(PRTRD, PRTRD.KEYTRANSID, numbers, {"TransID", "DedNumber", "Amount"}, [&] {
+    cvnpr::ReadTransactionRuns(PRTRD, PRTRD.KEYTRANSID, numbers, {"TransID", "DedNumber", "Amount", "Accrual"}, [&] {
+      if (PRTRD.Accrual != 0) return;
       const std::size_t t = takenAt(PRTRD.TransID);
       const unsigned n = static_cast<unsigned>(PRTRD.DedNumber);
       const Decimal amount(PRTRD.Amount);
@@ -495,6 +507,26 @@ class CheckRegister : public fw::SettingReportRun {
       }
       addTo(taken[t].line, k, amount);
     });
+    // the taxable employer fringes: gross pay that the check held back for the fund, as the stub
+    // shows them, so that a line's pay less its columns is its net pay
+    seq = 0;
+    std::map<unsigned, std::string> fringeNames;
+    cvnpr::ReadTransactionRuns(PRUNTR, PRUNTR.KEYTRANSID, numbers, {"TransID", "FringeID", "PaidBy", "Taxable", "Amount"},
+                               [&] {
+                                 if (PRUNTR.Taxable == 0 || rt::upper(PRUNTR.PaidBy.clip()) == "EMPLOYEE") return;
+                                 const Decimal amount(PRUNTR.Amount);
+                                 if (amount.isZero()) return;
+                                 const std::size_t t = takenAt(static_cast<long>(PRUNTR.TransID));
+                                 const unsigned n = ckRegFringeNumber(PRUNTR.FringeID.clip());
+                                 auto name = fringeNames.find(n);
+                                 if (name == fringeNames.end()) {
+                                   PRF.FringeID = n;
+                                   const std::string abbreviation =
+                                       n == 0 ? "Cash" : db::get(PRF.KEYFRINGEID) ? PRF.Abbreviation.clip() : std::string();
+                                   name = fringeNames.emplace(n, "*" + abbreviation).first;
+                                 }
+                                 addTo(taken[t].line, kind('F', n, name->second, {t, 2, seq++}), amount);
+                               });
     // each line's amounts side by side, in the order they were read
     std::stable_sort(amounts_.begin(), amounts_.end(),
                      [](const CkRegAmount& a, const CkRegAmount& b) { return a.line < b.line; });

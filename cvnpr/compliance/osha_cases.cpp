@@ -119,8 +119,8 @@ OshaWorkforce OshaYearWorkforce() {
       w.hours -= PRTR.VacationHours.value() + PRTR.SickHours.value() + PRTR.PensionHours.value();
     }
   }
-  // The hours worked are kept on the paychecks' lines: a salaried paycheck carries its hours on its
-  // salary line only (the paycheck's own hour fields hold the hourly lines' hours).
+  // The hours worked, from the paychecks' lines of time worked (hourly, hand-check and salary lines;
+  // the paycheck's own hour fields are their sums, so only one of the two is counted).
   for (long trans : checks) {
     db::clear(PRDET.file());
     PRDET.TransID = static_cast<std::int32_t>(trans);

@@ -300,6 +300,12 @@ bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, con
 
   // The company's rates: Social Security and Medicare (the employer's), federal unemployment.
   const Decimal ssRate = SYS.SSRATE.value(), mcRate = SYS.MCRATE.value();
+  // The employer's Social Security and Medicare are figured once, on the check's wages, and spread
+  // over the lines by their wages for job cost: the lines add up to the check's share, which is
+  // never a cent off the rate (a share rounded line by line would be).
+  r.ssAccrued = figurePercent(r.ssWages, ssRate);
+  r.mcAccrued = figurePercent(r.mcWages, mcRate);
+  const auto ssShare = splitByWeights(r.ssAccrued, ss), mcShare = splitByWeights(r.mcAccrued, mc);
   const Decimal futaRate = SYS.FEDUNEMPRATE.value(), futaLimit = SYS.FEDUNEMPLIMIT.value();
   if (!province && !emplPair(r, futaRate.sign() > 0, futaLimit.sign() > 0, "the federal unemployment setup (Systems)",
                              "rate", "wage limit"))
@@ -322,9 +328,9 @@ bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, con
     o.sdiGross = sdg[i];
     o.sdiWithheld = sdt[i];
     o.certId = l.certId;
+    o.ssAccrual = ssShare[i];
+    o.mcAccrual = mcShare[i];
     if (base[i].isZero() && l.regHours.isZero() && l.ovtHours.isZero() && l.premiumHours.isZero()) continue;
-    o.ssAccrual = figurePercent(o.ssWages, ssRate);
-    o.mcAccrual = figurePercent(o.mcWages, mcRate);
     if (!province) {
       o.futaWages = futaRoom.take(futaSubject[i]);
       o.futaAccrual = figurePercent(o.futaWages, futaRate);
@@ -406,8 +412,6 @@ bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, con
     }
   }
   for (const PayLineOut& o : r.lines) {
-    r.ssAccrued += o.ssAccrual;
-    r.mcAccrued += o.mcAccrual;
     r.futa += o.futaAccrual;
     r.futaWages += o.futaWages;
     r.sutaWages += o.sutaWages;

@@ -195,6 +195,10 @@ void payLineEarnings(const EntryInput& in, PayResult& r, std::vector<PayDedCalc>
         o.amount = !l.amount.isZero() ? l.amount : figureMoney(PRE.YearlySalary.value() / Decimal(periods));
         r.lines.push_back(o);
         r.regEarnings += o.amount;
+        // The hours the salary was entered with are the check's hours, as an hourly line's are.
+        r.regHours += l.regHours;
+        r.ovtHours += l.ovtHours;
+        r.premiumHours += l.premiumHours;
         break;
       }
       case 3:

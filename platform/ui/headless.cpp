@@ -64,6 +64,7 @@ const char* kindWord(Step::Kind k) {
     case Step::Kind::ExpectInFront: return "expect in front";
     case Step::Kind::ExpectPlace: return "expect place";
     case Step::Kind::ExpectDropped: return "expect dropped";
+    case Step::Kind::ExpectColumnAt: return "expect column at";
   }
   return "?";
 }
@@ -348,7 +349,7 @@ bool HeadlessDriver::apply(Step& s, Window& w) {
     case Step::Kind::ExpectHighlight: case Step::Kind::ExpectReadable: case Step::Kind::ExpectFocus:
     case Step::Kind::ExpectState: case Step::Kind::ExpectSort: case Step::Kind::ExpectFonts:
     case Step::Kind::ExpectWhole: case Step::Kind::ExpectTree: case Step::Kind::ExpectPlace:
-    case Step::Kind::ExpectDropped:
+    case Step::Kind::ExpectDropped: case Step::Kind::ExpectColumnAt:
       check(s, w, *c);
       return true;
     case Step::Kind::Post:
@@ -449,6 +450,14 @@ void HeadlessDriver::check(const Step& s, Window& w, const Control& c) {
     case Step::Kind::ExpectDropped:
       if (sh.dropped != s.flag) fail(sh.dropped ? "is dropped down" : "is not dropped down");
       break;
+    case Step::Kind::ExpectColumnAt: {
+      if (s.number < 1 || s.number > static_cast<long>(sh.columns.size()))
+        fail("shows no column " + std::to_string(s.number));
+      const long at = sh.columns[static_cast<std::size_t>(s.number - 1)];
+      if (std::abs(at - s.keys) > 2)
+        fail("shows column " + std::to_string(s.number) + " at " + std::to_string(at) + ", expected " + std::to_string(s.keys));
+      break;
+    }
     case Step::Kind::ExpectFocus:
       if (!sh.focus) {
         const Control* f = w.control(w.focus());
@@ -513,6 +522,15 @@ Shown HeadlessDriver::read(Window& w, const Control& c) {
   sh.x = c.x;
   sh.y = c.y;
   sh.dropped = c.dropped;
+  if (c.kind == Kind::List)  // the columns side by side at their widths (a stacked one under the one before)
+    for (long left = c.x, last = c.x; const ListColumn& col : c.format.columns) {
+      if (col.stacked) {
+        sh.columns.push_back(last);
+        continue;
+      }
+      sh.columns.push_back(last = left);
+      left += col.width;
+    }
   if (c.kind == Kind::Prompt || c.kind == Kind::String) {
     // An average character is 4 units wide: the words go onto the lines the height holds.
     const std::string t = stripAmpersand(sh.text);
@@ -1022,8 +1040,8 @@ void HeadlessDriver::note(const std::string& line) {
 std::pair<long, long> HeadlessDriver::readPlace(Window& w) { return {w.x, w.y}; }
 
 std::string HeadlessDriver::readInFront(Window& w) {
-  if (!w.over()) return "the window was opened over no window of its thread";
-  if (!w.over()->blocked()) return "the window " + w.over()->name() + " under it takes input";
+  if (w.over()) return w.over()->blocked() ? std::string() : "the window " + w.over()->name() + " under it takes input";
+  if (!w.owner()) return "the window belongs to no window: opened over none of its thread, and no window opened its thread";
   return {};
 }
 
@@ -1099,6 +1117,9 @@ Script::On& Script::On::addPair(Step::Kind k, std::string_view control, long fir
   return *this;
 }
 Script::On& Script::On::expectPlace(std::string_view c, long x, long y) { return addPair(Step::Kind::ExpectPlace, c, x, y); }
+Script::On& Script::On::expectColumnAt(std::string_view list, int column, long x) {
+  return addPair(Step::Kind::ExpectColumnAt, list, column, x);
+}
 Script::On& Script::On::moveWindow(long x, long y) { return addPair(Step::Kind::MoveWindow, {}, x, y); }
 Script::On& Script::On::expectWindowAt(long x, long y) { return addPair(Step::Kind::ExpectWindowAt, {}, x, y); }
 Script::On& Script::On::expectInFront() { return add(Step::Kind::ExpectInFront, {}); }

@@ -42,7 +42,7 @@ struct Step {
     ScrollDrag, Wheel, ExpectRows, ExpectVisible, ExpectHighlight, ExpectReadable, ExpectFocus, ExpectState,
     ExpectSort, Snapshot, Answer, File, Colour, Font, Popup, Date, Calculator, DragDrop, ExpectRow, ExpectFonts,
     ExpectWhole, Toggle, ExpectTree, Mouse, ExpectStatus, Resize, ExpectPlace, ExpectDropped, MoveWindow, ExpectWindowAt, Print,
-    ClickCell, ExpectInFront
+    ClickCell, ExpectInFront, ExpectColumnAt
   };
   Kind kind = Kind::Press;
   std::string window;    // window steps: the window addressed; answers: the caption expected (blank = any)
@@ -68,6 +68,7 @@ struct Shown {
   bool cut = false;                             // a prompt or string: its text does not fit its place
   std::vector<std::string> tree;                // a tree list: each row's level and mark ("1-", "2", "1+")
   long x = 0, y = 0;                            // where it stands in the window (window units)
+  std::vector<long> columns;                    // a list: where each column's left edge stands (window units)
   bool dropped = false;                         // a drop list: its items are shown dropped down
 };
 
@@ -241,6 +242,7 @@ class Script {
     // until it closes (Qt: shown as that window's own and modal to it).
     On& expectInFront();
     On& expectPlace(std::string_view control, long x, long y);    // where it stands (window units, 2 either way)
+    On& expectColumnAt(std::string_view list, int column, long x);  // where a list column's left edge stands (2 either way)
     // Checks a list: row n's cells as shown, joined by "|" with outer blanks cut; row 0: the number of
     // rows; row -1: the highlighted row's number.
     On& expectRow(std::string_view list, long row, std::string_view cells);

@@ -27,6 +27,10 @@ std::map<int, std::string>& names() {  // names of the threads that have not end
   static std::map<int, std::string> n;
   return n;
 }
+std::map<int, int>& starterOf() {  // the thread that started each running thread (under gMutex)
+  static std::map<int, int> s;
+  return s;
+}
 // The started threads not yet joined. At the program's end a thread that has ended is joined, and one
 // still running is let go: a std::thread destroyed unjoined would end the program with "terminate
 // called without an active exception" (the program joins its threads before it ends: endOtherThreads).
@@ -62,9 +66,11 @@ int threadNumber() {
 
 int start(std::function<void()> procedure, std::string name) {
   int number = gNext++;
+  const int starter = threadNumber();
   {  // running from now on: a caller that looks at once sees the thread at work
     std::lock_guard lock(gMutex);
     names()[number] = name;
+    starterOf()[number] = starter;
     running().insert(number);
     ++gRunning;
   }
@@ -78,6 +84,7 @@ int start(std::function<void()> procedure, std::string name) {
         std::lock_guard lock(gMutex);
         running().erase(number);
         names().erase(number);
+        starterOf().erase(number);
         --gRunning;
       }
     } count(number);
@@ -94,6 +101,20 @@ int start(std::function<void()> procedure, std::string name) {
   std::lock_guard lock(gMutex);
   threads().emplace(number, std::move(t));
   return number;
+}
+
+int startedBy(int thread) {
+  std::lock_guard lock(gMutex);
+  auto it = starterOf().find(thread);
+  return it == starterOf().end() ? 0 : it->second;
+}
+
+std::vector<int> starters(int thread) {
+  std::vector<int> chain;
+  std::lock_guard lock(gMutex);
+  for (auto it = starterOf().find(thread); it != starterOf().end() && chain.size() < 64; it = starterOf().find(it->second))
+    chain.push_back(it->second);
+  return chain;
 }
 
 bool join(int thread) {

@@ -22,5 +22,9 @@ int runningThreads();       // started threads that have not ended
 std::vector<int> runningThreadNumbers();  // their numbers
 bool onStartedThread();     // this thread was started with start()
 std::string threadName(int thread);  // its name given to start(), else "thread <n>"
+// The thread that started this one with start() (0: not a started thread, or it has ended), and the
+// chain of them from the nearest up, for the windows that belong to their starter's window.
+int startedBy(int thread);
+std::vector<int> starters(int thread);
 
 }  // namespace ui

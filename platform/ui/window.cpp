@@ -20,6 +20,13 @@ std::map<int, std::vector<Window*>>& stacks() {
   return s;
 }
 
+// The innermost window of the first of these threads that has one (under gStacksMutex).
+Window* innermostOfThreads(const std::vector<int>& threads) {
+  for (int t : threads)
+    if (auto it = stacks().find(t); it != stacks().end() && !it->second.empty()) return it->second.back();
+  return nullptr;
+}
+
 std::string normUse(std::string_view use) {
   std::string out;
   std::size_t i = (!use.empty() && use[0] == '?') ? 1 : 0;
@@ -235,6 +242,7 @@ void Window::open() {
   openDelivered_ = false;
   closing_ = false;
   thread_ = threadNumber();
+  const std::vector<int> starterChain = starters(thread_);  // before the stacks' lock: it takes the threads'
   display(0);  // before the window counts as open: the driver gets the whole window at once below
   open_ = true;
   toldCaption_ = caption;
@@ -242,6 +250,7 @@ void Window::open() {
     std::lock_guard lock(gStacksMutex);
     auto& stack = stacks()[thread_];
     over_ = stack.empty() ? nullptr : stack.back();
+    owner_ = over_ ? nullptr : innermostOfThreads(starterChain);
     stack.push_back(this);
   }
   if (focus_ == 0) {
@@ -263,7 +272,11 @@ void Window::close() {
     if (top && !s.empty()) under = s.back();
     for (Window* w : s)  // a window closed from under another (out of order): those over it stand over its own
       if (w->over_ == this) w->over_ = over_;
+    for (auto& [thread, stack] : stacks())  // windows of other threads it owned belong to its own owner
+      for (Window* w : stack)
+        if (w->owner_ == this) w->owner_ = over_ ? over_ : owner_;
     over_ = nullptr;
+    owner_ = nullptr;
     if (s.empty()) stacks().erase(thread_);
   }
   if (under) under->post(Event::GainFocus);
@@ -278,6 +291,13 @@ Window* Window::current() {
   std::lock_guard lock(gStacksMutex);
   auto it = stacks().find(threadNumber());
   return (it == stacks().end() || it->second.empty()) ? nullptr : it->second.back();
+}
+
+Window* Window::dialogOwner() {
+  std::vector<int> chain{threadNumber()};
+  for (int t : starters(chain.front())) chain.push_back(t);
+  std::lock_guard lock(gStacksMutex);
+  return innermostOfThreads(chain);
 }
 
 bool post(int event, int control, int thread) {

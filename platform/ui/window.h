@@ -137,6 +137,11 @@ class Window {
   // The window of its thread this one was opened over (it takes no input until this one closes), or
   // nullptr for a thread's first window. A driver shows this window in front of it.
   Window* over() const { return over_; }
+  // The window this one belongs to: the one it was opened over, else (a started thread's first window)
+  // the innermost window of the thread that started its thread, or of that thread's starter ...;
+  // nullptr for a window nobody's window opened. A driver keeps it in front of its owner (the window
+  // manager's transient parent) without making it modal.
+  Window* owner() const { return over_ ? over_ : owner_; }
   long discardedInput() const { return discarded_; }
   // SELECT(): focus (posts Selected); a list row or tab. `key` is the key or mouse button that moved
   // the focus (Tab, Shift+Tab, Enter, an arrow, Key::MouseLeft for a click; 0 when the program moved
@@ -199,6 +204,9 @@ class Window {
 
   // the window that runs the current thread's accept loop (innermost), nullptr when none
   static Window* current();
+  // The window a message, file dialog or other dialog of the calling thread belongs to: the thread's
+  // innermost window, else the innermost window up the chain of threads that started it.
+  static Window* dialogOwner();
 
  private:
   std::vector<Control> controls_;
@@ -208,6 +216,7 @@ class Window {
   std::string toldCaption_;  // the caption the driver was last given
   long discarded_ = 0;
   Window* over_ = nullptr;
+  Window* owner_ = nullptr;  // a started thread's first window: its starter's window (see owner())
   int thread_ = 0, focus_ = 0, accepted_ = 0, selected_ = 0;
   long focusMoves_ = 0;
   int refused_ = 0;                  // the entry refused last (refuseEntry), its text, and the

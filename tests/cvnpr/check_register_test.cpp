@@ -281,6 +281,48 @@ TEST_F(CheckRegisterTest, KindsOfOneHeadingInTheOrderTheyAreMet) {
   }
 }
 
+// What the check held back from net pay has its columns, and only that: a union check's taxable
+// employer fringe (paid with the check, held back for its fund; "*" and the fringe's abbreviation, as
+// on the stub) and its deduction are columns; the employer's accrual kept with the deductions and a
+// fringe the employee paid through a deduction are not. The line adds up: 1,000.00 less 100.00,
+// 30.00, 76.50, 5.00, 70.00 and 18.50 is the 700.00 net.
+TEST_F(CheckRegisterTest, WhatTheCheckHeldBackFromNetPayHasItsColumns) {
+  for (db::File* f : {&PRUNTR.file(), &PRF.file()}) co.open(*f);
+  addCheck(1, 7, "1001", rt::date(1, 9, 2026));
+  addDeduction(3, "HSA");
+  addDeduction(8, "PENS");
+  addDeductionLine(1, 3, 0);
+  PRTRD.Amount = rt::Decimal::fromDouble(18.5, 2);
+  ASSERT_TRUE(db::put(PRTRD.file()));
+  addDeductionLine(1, 8, 25);
+  PRTRD.Accrual = 1;
+  ASSERT_TRUE(db::put(PRTRD.file()));
+  db::clear(PRF.file());
+  PRF.FringeID = 12;
+  PRF.Abbreviation = "VAC";
+  ASSERT_TRUE(db::add(PRF.file()));
+  const struct {
+    const char* paidBy;
+    int taxable, amount;
+  } fringes[] = {{"Employer", 1, 70}, {"Employer", 0, 40}, {"Employee", 1, 9}};
+  for (const auto& f : fringes) {
+    db::clear(PRUNTR.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRUNTR.KEYRECORDID));
+    PRUNTR.TransID = 1;
+    PRUNTR.EmployeeID = 7;
+    PRUNTR.FringeID = "12";
+    PRUNTR.PaidBy = f.paidBy;
+    PRUNTR.Taxable = static_cast<std::uint8_t>(f.taxable);
+    PRUNTR.Amount = rt::Decimal(f.amount);
+    ASSERT_TRUE(db::add(PRUNTR.file()));
+  }
+  const std::vector<std::string> lines = exportRun();
+  ASSERT_GE(lines.size(), 12u);
+  EXPECT_EQ(lines[4], "Check Number\tName\tRegular\tOvertime\tTaxable\tFederal\tState\t*VAC\tHSA\t\t\t\t\tNet Pay");
+  EXPECT_EQ(lines[7], "1001\tAnn Smith\t\t\t1,000.00\t100.00\t30.00\t70.00\t18.50\t0.00\t0.00\t0.00\t0.00\t700.00");
+  EXPECT_EQ(lines[10], "Line One:\t\t\t\t1,000.00\t100.00\t30.00\t70.00\t18.50\t0.00\t0.00\t0.00\t0.00\t700.00");
+}
+
 // Check-number limits compare text; executives are left out without the right; a railroad employer
 // reads "RR Tax"; the limit lines of the footer.
 TEST_F(CheckRegisterTest, SelectionAndLimitLines) {

@@ -40,7 +40,7 @@ class DemoYear : public ::testing::Test {
     error_ = error;
     for (const char* t : {"PREMP", "PRTRANS", "PRTDED", "PRDETAIL", "PRPRIOR", "PRPRIORS", "PRPRIORL", "PRPRIORD",
                           "PREMPD", "PRDED", "JCHEADER", "PRSTWC", "PRSTLIAB", "SYSTEMS", "PRUNHD", "PRUNTABL", "PRUNDET",
-                          "PRFRINGE", "PRCHIST", "PRSTATE", "PRTFRNG", "PRPRIORF", "GLMASTER"})
+                          "PRFRINGE", "PRCHIST", "PRSTATE", "PRTFRNG", "PRPRIORF", "GLMASTER", "PRUNTRAN"})
       company_->open(t);
   }
   static void TearDownTestSuite() {
@@ -177,8 +177,9 @@ TEST_F(DemoYear, YearlyTablesEqualTheSumsOfTheYearsTransactions) {
 
 // Every paid check of the year, paychecks and hand checks alike, is taxed on its gross less the
 // deductions exempt from each tax (Social Security and Medicare within the year's wage bases), carries
-// the employer's Social Security and Medicare on those wages, and keeps the additional Medicare
-// withheld on the year's Medicare wages above the threshold apart, as part of the Medicare withheld.
+// the employer's Social Security and Medicare on those wages (the rates of the check's wages to the
+// cent, its lines adding up to them), and keeps the additional Medicare withheld on the year's
+// Medicare wages above the threshold apart, as part of the Medicare withheld.
 TEST_F(DemoYear, EveryCheckIsTaxedOnItsGrossLessItsExemptDeductions) {
   ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
   const Decimal ssLimit = SYS.SSLIMIT.value(), mcLimit = SYS.MCLIMIT.value();
@@ -200,9 +201,12 @@ TEST_F(DemoYear, EveryCheckIsTaxedOnItsGrossLessItsExemptDeductions) {
     if (PRD.ExemptMC) x.mc += a;
     if (PRD.ExemptStateTax) x.state += a;
   }
-  std::map<long, int> lines;
+  std::map<long, std::pair<Decimal, Decimal>> lineShares;   // the employer's shares the lines carry
   db::set(PRDET.file());
-  while (db::next(PRDET.file())) ++lines[PRDET.TransID];
+  while (db::next(PRDET.file())) {
+    lineShares[PRDET.TransID].first += PRDET.SSAccrual.value();
+    lineShares[PRDET.TransID].second += PRDET.MCAccrual.value();
+  }
   const auto percent = [](const Decimal& wages, const Decimal& rate) { return (wages * rate / Decimal(100)).round(2); };
   const auto within = [](const Decimal& wages, const Decimal& limit, const Decimal& before) {
     if (limit.sign() <= 0) return wages;
@@ -226,10 +230,12 @@ TEST_F(DemoYear, EveryCheckIsTaxedOnItsGrossLessItsExemptDeductions) {
     EXPECT_EQ(PRTR.StateWages.value().toString(2), (gross - x.state).toString(2)) << what;
     EXPECT_EQ(PRTR.SSWages.value().toString(2), ss.toString(2)) << what;
     EXPECT_EQ(PRTR.MCWages.value().toString(2), mc.toString(2)) << what;
-    // the employer's shares, figured line by line: within half a cent a line of the check's figure
-    const Decimal slack = Decimal::fromRaw(5, 3) * Decimal(std::max(lines[PRTR.TransID], 1));
-    EXPECT_LE((PRTR.SSAccrued.value() - ss * ssRate / Decimal(100)).abs(), slack) << what;
-    EXPECT_LE((PRTR.MCAccrued.value() - mc * mcRate / Decimal(100)).abs(), slack) << what;
+    // the employer's shares: the rates of the check's wages, to the cent, and the lines' shares add up
+    // to them
+    EXPECT_EQ(PRTR.SSAccrued.value().toString(2), percent(ss, ssRate).toString(2)) << what;
+    EXPECT_EQ(PRTR.MCAccrued.value().toString(2), percent(mc, mcRate).toString(2)) << what;
+    EXPECT_EQ(lineShares[PRTR.TransID].first.toString(2), PRTR.SSAccrued.value().toString(2)) << what;
+    EXPECT_EQ(lineShares[PRTR.TransID].second.toString(2), PRTR.MCAccrued.value().toString(2)) << what;
     if (!ss.isZero()) EXPECT_FALSE(PRTR.SSAccrued.value().isZero()) << what;
     EXPECT_FALSE(PRTR.MCAccrued.value().isZero()) << what;
     // the additional Medicare: the check's Medicare wages above the threshold for the year
@@ -634,7 +640,13 @@ TEST_F(DemoYear, CheckRegisterTotalsEqualTheTransactionsOfItsSelection) {
       PRTRD.TransID = trans;
       if (db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID))
         while (db::next(PRTRD.file()) && PRTRD.TransID == trans)
-          if (!c.listedDeduction || PRTRD.DedNumber == c.listedDeduction) deductions += PRTRD.Amount.value();
+          if (!PRTRD.Accrual && (!c.listedDeduction || PRTRD.DedNumber == c.listedDeduction))
+            deductions += PRTRD.Amount.value();
+      // the taxable employer fringes the check paid and held back for their funds
+      PRUNTR.TransID = static_cast<std::uint32_t>(trans);
+      if (db::set(PRUNTR.KEYTRANSID, PRUNTR.KEYTRANSID))
+        while (db::next(PRUNTR.file()) && long(PRUNTR.TransID) == long(trans))
+          if (PRUNTR.Taxable && PRUNTR.PaidBy.clip() == "Employer") deductions += PRUNTR.Amount.value();
       PRDET.TransID = trans;
       if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
         while (db::next(PRDET.file()) && PRDET.TransID == trans)
@@ -680,4 +692,159 @@ TEST_F(DemoYear, CheckRegisterTotalsEqualTheTransactionsOfItsSelection) {
   }
   SYS.TrackPremium = 0;
   ASSERT_TRUE(db::put(SYS.file()));
+}
+
+namespace {
+
+// The cells of a tab-separated line as text.
+std::vector<std::string> demoYearRegisterCells(const std::string& line) {
+  std::vector<std::string> out;
+  std::size_t at = 0;
+  for (;;) {
+    const std::size_t tab = line.find('\t', at);
+    out.push_back(line.substr(at, tab == std::string::npos ? std::string::npos : tab - at));
+    if (tab == std::string::npos) return out;
+    at = tab + 1;
+  }
+}
+
+Decimal demoYearRegisterAmount(const std::string& cell) {
+  std::string digits;
+  for (char c : cell)
+    if (c != ',') digits += c;
+  Decimal v;
+  return Decimal::parse(digits, v) ? v : Decimal();
+}
+
+}  // namespace
+
+// Every line of the check register adds up as a clerk reads it: taxable and non-taxable pay less the
+// taxes and every deduction column is the net pay printed, and the totals likewise; a union check's
+// taxable fringe (paid with the check and held back for its fund) has its column. Each line's hours are
+// the hours of its paychecks' time lines, a salaried check's the hours its salary was entered with.
+TEST_F(DemoYear, EveryCheckRegisterLineAddsUpToItsNetPay) {
+  for (const char* t : {"GLLIMITS", "LIMLIST", "GLTRANS", "GLFISCAL", "USERFILE"}) company_->open(t);
+  INIPATH = company_->folder();
+  DATAPATH = company_->folder();
+  USERID = "ADM";
+  EXECPR = 1;
+  GLO.PRINTPREVIEW = 1;
+  db::set(SYS.file());
+  ASSERT_TRUE(db::next(SYS.file()));
+  SYS.TrackPremium = 0;
+  ASSERT_TRUE(db::put(SYS.file()));
+  // the hours of each check's time lines (hourly, hand-check and salary lines), by check and employee
+  std::map<long, std::pair<std::string, int>> checkOf;
+  std::set<int> salaried;
+  db::set(PRE.file());
+  while (db::next(PRE.file()))
+    if (PRE.PayType.clip() == "Salary") salaried.insert(PRE.EmployeeID);
+  ASSERT_FALSE(salaried.empty());
+  db::set(PRTR.file());
+  while (db::next(PRTR.file()))
+    if (PRTR.Paid == 1) checkOf[PRTR.TransID] = {PRTR.CheckNo.clip(), PRTR.EmployeeID};
+  std::map<std::pair<std::string, int>, std::pair<Decimal, Decimal>> hours;
+  db::set(PRDET.file());
+  while (db::next(PRDET.file())) {
+    const auto c = checkOf.find(PRDET.TransID);
+    const int type = PRDET.RecordType;
+    if (c == checkOf.end() || (type != 1 && type != 2 && type != 6)) continue;
+    hours[c->second].first += PRDET.RegHours.value();
+    hours[c->second].second += PRDET.OvtHours.value() + PRDET.PremiumHours.value();
+  }
+  unsigned long id = 200;
+  int lines = 0, withFringe = 0, salariedLines = 0;
+  for (const char* account : {"1000", "1010"}) {
+    SCOPED_TRACE(account);
+    db::clear(GLL.file());
+    GLL.LimitID = ++id;
+    GLL.REPORT = cvnpr::kCheckRegisterReport;
+    GLL.AccountFrom = account;
+    ASSERT_TRUE(db::add(GLL.file()));
+    const std::string file = company_->folder() + "/register-" + account + ".txt";
+    REPORTFILTER = std::to_string(id);
+    ui::Script s;
+    s.on("PRINTPREVIEW").press("?Option3");
+    s.file(file);
+    s.run(PrintPRCkRegister);
+    ASSERT_EQ(s.failure(), "");
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::string> text;
+    for (std::string l; std::getline(in, l);) text.push_back(l.substr(0, l.find('\r')));
+    ASSERT_GT(text.size(), 10u);
+    const std::vector<std::string> heading = demoYearRegisterCells(text[4]);
+    ASSERT_EQ(heading.size(), 14u) << text[4];
+    // a check's two lines: number, name, -, -, taxable, federal, state, columns 1-6, net; date, id,
+    // regular and overtime hours, non-taxable, FICA, local, columns 7-12
+    // (the totals' two lines keep the same places)
+    const auto addsUp = [](const std::vector<std::string>& one, const std::vector<std::string>& two) {
+      Decimal left = demoYearRegisterAmount(one[4]) + demoYearRegisterAmount(two[4]);
+      for (std::size_t k = 5; k < 13; ++k) left -= demoYearRegisterAmount(one[k]) + demoYearRegisterAmount(two[k]);
+      return left.toString(2) == demoYearRegisterAmount(one[13]).toString(2);
+    };
+    // the checks' lines (an empty line between two checks), then the totals' rule and lines
+    std::size_t at = 7;
+    for (bool more = true; more; at += 3) {
+      ASSERT_LT(at + 2, text.size());
+      more = text[at + 2].rfind("----------", 0) != 0;
+      const std::vector<std::string> one = demoYearRegisterCells(text[at]), two = demoYearRegisterCells(text[at + 1]);
+      ASSERT_EQ(one.size(), 14u) << text[at];
+      ASSERT_EQ(two.size(), 13u) << text[at + 1];
+      ++lines;
+      EXPECT_TRUE(addsUp(one, two)) << text[at] << "\n" << text[at + 1];
+      for (std::size_t k = 7; k < 13; ++k)
+        if (rt::startsWith(heading[k], "*") && !demoYearRegisterAmount(one[k]).isZero()) ++withFringe;
+      const std::string check = one[0].substr(0, one[0].find(" (DDep)"));
+      const int employee = std::stoi(two[1]);
+      const auto& h = hours[{check, employee}];
+      EXPECT_EQ(demoYearRegisterAmount(two[2]).toString(2), h.first.toString(2)) << text[at + 1];
+      EXPECT_EQ(demoYearRegisterAmount(two[3]).toString(2), h.second.toString(2)) << text[at + 1];
+      if (salaried.count(employee) && !h.first.isZero()) ++salariedLines;
+    }
+    ASSERT_LT(at + 1, text.size());
+    const std::vector<std::string> one = demoYearRegisterCells(text[at]), two = demoYearRegisterCells(text[at + 1]);
+    ASSERT_EQ(one[0], "Line One:");
+    ASSERT_EQ(two[0], "Line Two:");
+    EXPECT_TRUE(addsUp(one, two)) << text[at] << "\n" << text[at + 1];
+  }
+  EXPECT_GT(lines, 2000);
+  EXPECT_GT(withFringe, 0) << "the union checks' taxable fringe has its column";
+  EXPECT_GT(salariedLines, 100) << "the salaried checks show their hours";
+}
+
+// A salaried employee's week is entered as one salary line of 40 regular hours: the paycheck keeps
+// those hours as it keeps an hourly line's, and the check printed for it shows them.
+TEST_F(DemoYear, ASalariedChecksHoursAreTheHoursItsSalaryWasEnteredWith) {
+  std::set<int> salaried;
+  db::set(PRE.file());
+  while (db::next(PRE.file()))
+    if (PRE.PayType.clip() == "Salary") salaried.insert(PRE.EmployeeID);
+  ASSERT_FALSE(salaried.empty());
+  std::map<long, Decimal> salaryHours;   // paycheck -> the regular hours of its salary lines
+  db::set(PRDET.file());
+  while (db::next(PRDET.file()))
+    if (PRDET.RecordType == 6) salaryHours[PRDET.TransID] += PRDET.RegHours.value();
+  std::map<std::pair<int, std::string>, Decimal> byCheck;   // (employee, check) -> regular hours
+  int paychecks = 0;
+  db::set(PRTR.file());
+  while (db::next(PRTR.file())) {
+    if (!salaried.count(PRTR.EmployeeID) || PRTR.Paid != 1 || PRTR.Voided) continue;
+    ++paychecks;
+    const std::string what = "employee " + std::to_string(PRTR.EmployeeID) + " check " + PRTR.CheckNo.clip();
+    EXPECT_EQ(salaryHours[PRTR.TransID].toString(2), "40.00") << what;
+    EXPECT_EQ(PRTR.RegHours.value().toString(2), salaryHours[PRTR.TransID].toString(2)) << what;
+    byCheck[{PRTR.EmployeeID, PRTR.CheckNo.clip()}] += PRTR.RegHours.value();
+  }
+  EXPECT_GT(paychecks, 200);
+  int printed = 0;
+  db::set(PRCH.file());
+  while (db::next(PRCH.file())) {
+    if (!salaried.count(PRCH.EmployeeID)) continue;
+    ++printed;
+    const auto it = byCheck.find({PRCH.EmployeeID, PRCH.CheckNumber.clip()});
+    ASSERT_NE(it, byCheck.end()) << PRCH.EmployeeID << " " << PRCH.CheckNumber.clip();
+    EXPECT_EQ(PRCH.RegularHoursWTD.value().toString(2), it->second.toString(2))
+        << "employee " << PRCH.EmployeeID << " check " << PRCH.CheckNumber.clip();
+  }
+  EXPECT_GT(printed, 200);
 }

@@ -388,6 +388,38 @@ TEST_F(EarningsDemo, FormatsShareTheirTotalsAndAnUnknownFormatBecomesDetail) {
   }
 }
 
+// The summary's hours of each employee are the regular hours of his paychecks' time lines (hourly,
+// hand-check and salary lines): a salaried employee's are the 40 hours a week his salary was entered
+// with, not 0.
+TEST_F(EarningsDemo, EachEmployeesHoursAreTheHoursOfHisTimeLines) {
+  const long from = rt::date(4, 1, cvnpr::kDemoYear), to = rt::date(4, 30, cvnpr::kDemoYear);
+  Clerk c;
+  c.read(from, to);
+  std::map<int, Decimal> hours;
+  std::set<int> salaried;
+  db::clear(PRDET.file());
+  db::set(PRDET.file());
+  while (db::next(PRDET.file())) {
+    const auto t = c.trans.find(long(PRDET.TransID));
+    const int type = PRDET.RecordType;
+    if (t == c.trans.end() || (type != 1 && type != 2 && type != 6)) continue;
+    hours[t->second] += PRDET.RegHours.value();
+    if (type == 6 && !PRDET.RegHours.value().isZero()) salaried.insert(t->second);
+  }
+  ASSERT_FALSE(salaried.empty());
+  addSetting("S", from, to);
+  store();
+  runExport();
+  const std::vector<std::string> got = linesStarting("Employee Totals:\t");
+  ASSERT_EQ(got.size(), c.emp.size());
+  std::size_t k = 0;
+  for (const auto& [id, e] : c.emp) {
+    const std::vector<std::string> f = fields(got[k++]);
+    ASSERT_GT(f.size(), 2u);
+    EXPECT_EQ(f[2], amt(hours[id])) << "employee " << id << (salaried.count(id) ? " (salaried)" : "");
+  }
+}
+
 // Paid-only keeps checks marked paid; newest to oldest puts the highest transaction first; an ID range
 // reads only its employees; non-taxable pay joins gross when asked.
 TEST_F(EarningsDemo, FiltersOrdersAndRanges) {

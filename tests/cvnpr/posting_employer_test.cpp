@@ -324,6 +324,36 @@ TEST_F(EmployerPostingTest, ATableOfEmployeesLineByLine) {
   }
 }
 
+// The employer's Social Security and Medicare of a check are its rates on the check's wages, figured
+// once, and its lines share them out for job cost. Four lines of 10.35 hours at 25.00 pay 258.75 each,
+// 1,035.00 in all: the clerk's 6.2 % of 1,035.00 is 64.17 and 1.45 % is 15.01, where each line's own
+// 16.04 and 3.75 would add up to 64.16 and 15.00.
+TEST_F(EmployerPostingTest, TheEmployersSocialSecurityAndMedicareAreTheRatesOfTheChecksWages) {
+  employee(60);
+  const unsigned long ts = entry(60);
+  for (int i = 0; i < 4; ++i) line(ts, 60, 0, 0, [] { PRTD.RegHours = testfx::decimal("10.35"); });
+  ASSERT_TRUE(post());
+  const PRTRANS_Record r = posted(60);
+  EXPECT_EQ(money(r.SSWages.value()), "1035.00");
+  EXPECT_EQ(money(r.SSAccrued.value()), "64.17");
+  EXPECT_EQ(money(r.MCAccrued.value()), "15.01");
+  rt::Decimal ss, mc;
+  int lines = 0;
+  PRDET.TransID = r.TransID;
+  ASSERT_TRUE(db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID));
+  while (db::next(PRDET.file()) && PRDET.TransID == r.TransID) {
+    ++lines;
+    // each line's share is within a cent of its own wages at the rates
+    EXPECT_LE((PRDET.SSAccrual.value() - testfx::decimal("16.0425")).abs(), testfx::decimal("0.01"));
+    EXPECT_LE((PRDET.MCAccrual.value() - testfx::decimal("3.751875")).abs(), testfx::decimal("0.01"));
+    ss += PRDET.SSAccrual.value();
+    mc += PRDET.MCAccrual.value();
+  }
+  EXPECT_EQ(lines, 4);
+  EXPECT_EQ(money(ss), "64.17");
+  EXPECT_EQ(money(mc), "15.01");
+}
+
 // The timesheet's totals show the union's taxable fringe posting adds to the gross, and posting
 // posts that gross. The clerk's figures: 30 hours x 25.00 = 750.00; the employer's health fringe,
 // made taxable, 30 hours x 4.00 = 120.00; posted gross 870.00.

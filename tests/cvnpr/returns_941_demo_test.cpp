@@ -3,6 +3,7 @@
 // liabilities.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -294,6 +295,58 @@ TEST_F(Form941Demo, EarlierYearsPrintOnTheirOwnRevision) {
     for (const std::string& want : c.shown)
       EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text.substr(0, 4000);
     for (const std::string& not_there : c.absent) EXPECT_EQ(text.find(not_there), std::string::npos) << not_there;
+  }
+}
+
+// Line 7 holds the fractions of cents of the quarter's paychecks and nothing else: what the paychecks
+// withheld of Social Security and Medicare (and the additional Medicare) against the rates of the
+// quarter's wages, as the instructions define the line, and the employer's share of the same checks,
+// each check's the employer's rate of its wages to the cent, against the rates of the quarter's wages
+// (a check's share rounded once, as the employee's is: about as many cents as the employee's
+// fractions, not dollars). A clerk's figures, from the stored wages of each paycheck.
+TEST_F(Form941Demo, Line7HoldsTheFractionsOfCentsOfTheQuartersPaychecks) {
+  // cents of an amount; a rate's share of cents, rounded half away from zero; rates in millionths
+  const auto cents = [](const Decimal& d) { return static_cast<long long>(std::llround(d.toDouble() * 100)); };
+  const auto share = [](long long c, long long millionths) {
+    const long long n = (c < 0 ? -c : c) * millionths;
+    const long long r = (n + 500000) / 1000000;
+    return c < 0 ? -r : r;
+  };
+  const long long ss = 62000, mc = 14500, add = 9000;   // 6.2 %, 1.45 %, 0.9 % of each half
+  cvnpr::Form941Figures& f = cvnpr::Form941();
+  for (int q = 1; q <= 4; ++q) {
+    SCOPED_TRACE("quarter " + std::to_string(q));
+    const F941Expected e = f941Sum(q);
+    long long ssWithheld = 0, mcWithheld = 0, addWithheld = 0, ssEmployer = 0, mcEmployer = 0;
+    fw::access(PRTR.file()).Open();
+    db::clear(PRTR.file());
+    if (db::set(PRTR.file()))
+      while (db::next(PRTR.file())) {
+        const long date = PRTR.CheckDate;
+        if (PRTR.Paid != 1 || rt::year(date) != cvnpr::kDemoYear || (rt::month(date) + 2) / 3 != q) continue;
+        ssWithheld += cents(PRTR.SSWithheld.value());
+        mcWithheld += cents(PRTR.MCWithheld.value() - PRTR.AddMCWithheld.value());
+        addWithheld += cents(PRTR.AddMCWithheld.value());
+        ssEmployer += share(cents(PRTR.SSWages.value()), ss);
+        mcEmployer += share(cents(PRTR.MCWages.value()), mc);
+      }
+    fw::access(PRTR.file()).Close();
+    const long long ssWages = cents(e.ss), mcWages = cents(e.mc), addWages = cents(e.additional);
+    const long long employee = (ssWithheld - share(ssWages, ss)) + (mcWithheld - share(mcWages, mc)) +
+                               (addWithheld - share(addWages, add));
+    const long long employer = (ssEmployer - share(ssWages, ss)) + (mcEmployer - share(mcWages, mc));
+    // column 2 of 5a and 5c is both halves at once, rounded once: at most a cent from the two halves
+    const long long halves = 2 * share(ssWages, ss) - share(ssWages, 2 * ss) + 2 * share(mcWages, mc) - share(mcWages, 2 * mc);
+    cvnpr::Clear941Figures();
+    cvnpr::ReturnFigures().MODYEAR = cvnpr::kDemoYear;
+    f.MODQUARTER = static_cast<std::uint8_t>(q);
+    ASSERT_TRUE(cvnpr::Calc941FromPayroll());
+    cvnpr::Calc941Lines();
+    f.DEPOSITSCHEDULE = "S";
+    const cvnpr::DepositCheck d = cvnpr::Check941Deposits();   // what "Proceed" puts on line 7
+    ASSERT_NE(d.kind, cvnpr::DepositCheck::TooLarge) << d.text;
+    EXPECT_EQ(cents(d.difference), employee + employer + halves)
+        << "employee's fractions " << employee << ", employer's " << employer << ", halves " << halves;
   }
 }
 

@@ -387,10 +387,15 @@ class Form944Demo : public ::testing::TestWithParam<ui::Script::Mode> {
     Decimal line1, line2, w4a, w4c, w4d;
     std::array<Decimal, 12> months{};
     Decimal total;
+    // the year's tax as a clerk adds it from the checks: the taxes withheld, and the employer's Social
+    // Security and Medicare, each check's the company's rates of its wages to the cent
+    Decimal figuredByCheck;
   };
   static Expected fromTransactions(int year) {
     Expected e;
-    for (db::File* f : {&PRTR.file(), &PRTRD.file(), &PRD.file(), &PRFY.file()}) fw::access(*f).Open();
+    for (db::File* f : {&PRTR.file(), &PRTRD.file(), &PRD.file(), &PRFY.file(), &SYS.file()}) fw::access(*f).Open();
+    db::clear(SYS.file());
+    if (!(db::set(SYS.file()) && db::next(SYS.file()))) db::clear(SYS.file());
     const Decimal base = cvnpr::FederalYearFigures(year)->SSLimit;
     std::map<std::uint16_t, Decimal> gross, ssWages, mcWages;
     std::map<std::int32_t, std::uint16_t> paid;   // the year's paid transactions and their employees
@@ -404,6 +409,9 @@ class Form944Demo : public ::testing::TestWithParam<ui::Script::Mode> {
       gross[id] += PRTR.GrossPay.value();
       mcWages[id] += PRTR.MCWages.value();
       e.line2 += PRTR.Federal.value();
+      const auto percent = [](const Decimal& wages, const Decimal& rate) { return (wages * rate / Decimal(100)).round(2); };
+      e.figuredByCheck += PRTR.Federal.value() + PRTR.SSWithheld.value() + PRTR.MCWithheld.value() +
+                          percent(PRTR.SSWages.value(), SYS.SSRATE.value()) + percent(PRTR.MCWages.value(), SYS.MCRATE.value());
       e.months[static_cast<std::size_t>(rt::month(day) - 1)] +=
           PRTR.Federal.value() + PRTR.SSWithheld.value() + PRTR.SSAccrued.value() + PRTR.MCWithheld.value() +
           PRTR.MCAccrued.value();
@@ -430,7 +438,7 @@ class Form944Demo : public ::testing::TestWithParam<ui::Script::Mode> {
     }
     for (const auto& [id, w] : ssWages) e.w4a += w < base ? w : base;
     for (const Decimal& m : e.months) e.total += m;
-    for (db::File* f : {&PRTR.file(), &PRTRD.file(), &PRD.file(), &PRFY.file()}) fw::access(*f).Close();
+    for (db::File* f : {&PRTR.file(), &PRTRD.file(), &PRD.file(), &PRFY.file(), &SYS.file()}) fw::access(*f).Close();
     return e;
   }
 
@@ -469,6 +477,10 @@ TEST_P(Form944Demo, WorksheetLinesPrintingAndFormsIni) {
   const Decimal total = e.total;          // line 9: what the months and the deposits answer for
   const Decimal line7 = total + credit;   // the adjustment brings line 7 to the months plus the credit
   const Decimal adjustment = line7 - line5;
+  // the year's adjustment is the fractions of cents of its checks' shares (each rounded once a check),
+  // not dollars
+  EXPECT_EQ(e.total.toString(2), e.figuredByCheck.toString(2));
+  EXPECT_LT((e.total - line5).abs(), Decimal(2)) << (e.total - line5).toString(2);
   const Decimal deposits = total + Decimal(100);
 
   ui::Script s(GetParam());

@@ -10,6 +10,7 @@
 #include "platform/ui/driver.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/rtbind.h"
+#include "platform/ui/threads.h"
 #include "platform/ui/window.h"
 
 namespace {
@@ -215,6 +216,82 @@ TEST_P(DesktopModes, APickerStandsInFrontOfTheFormThatOpenedIt) {
   });
   EXPECT_TRUE(s.ok()) << s.failure();
   EXPECT_EQ(job, "2602");
+}
+
+// A form that starts a procedure on a thread of its own (the repeat timesheet over the batch window): the
+// procedure's window, and any message it asks before its window opens, belong to the form (kept in
+// front of it by the window manager) while the form still takes input; a window the procedure opens
+// over its own first window belongs to that one.
+TEST_P(DesktopModes, AWindowOfAThreadAFormStartedStandsInFrontOfTheForm) {
+  const ui::Window* form = nullptr;
+  const ui::Window* askedOver = nullptr;  // whose a message of the started thread would be, before its window
+  const ui::Window* owner = nullptr;
+  ui::Script s(GetParam());
+  s.on("Batch").press("?Insert");
+  s.on("Adding").expectInFront().press("?Close");
+  s.on("Batch").press("?Close");
+  s.run([&] {
+    ui::Window w("", "Payroll Batch");
+    w.procedure = "Batch";
+    w.width = 160, w.height = 60;
+    deskPlaced(w.add(ui::Kind::Button, "?Insert"), 10, 40, 44, 14).text = "Insert";
+    deskPlaced(w.add(ui::Kind::Button, "?Close"), 100, 40, 44, 14).text = "Close";
+    form = &w;
+    w.open();
+    while (w.accept()) {
+      if (w.event() != ui::Event::Accepted) continue;
+      if (w.field() == w.feq("?Close")) break;
+      ui::start([&] {
+        askedOver = ui::Window::dialogOwner();
+        ui::Window a("", "Adding a Timesheet");
+        a.procedure = "Adding";
+        a.width = 120, a.height = 40;
+        deskPlaced(a.add(ui::Kind::Button, "?Close"), 60, 20, 44, 14).text = "Close";
+        a.open();
+        owner = a.owner();
+        while (a.accept())
+          if (a.event() == ui::Event::Accepted) break;
+        a.close();
+      }, "Adding");
+    }
+    w.close();
+  });
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(askedOver, form);
+  EXPECT_EQ(owner, form);
+}
+
+// A list whose columns have strings laid out under them (a week's totals under its day columns): a
+// cell text wider than its column, and a group header wider than its column, leave every column where
+// the window's layout put it, so the strings under the columns stay under them.
+TEST_P(DesktopModes, ListColumnsStayWhereTheLayoutPutsThemUnderLongTexts) {
+  ui::Script s(GetParam());
+  s.on("Week").expectColumnAt("?Days", 1, 8).expectColumnAt("?Days", 3, 202).expectColumnAt("?Days", 4, 230)
+      .expectColumnAt("?Days", 6, 286).expectColumnAt("?Days", 7, 314).expectColumnAt("?Days", 9, 370)
+      .expectPlace("?Mon", 230, 108).press("?Close");
+  s.run([] {
+    ui::Window w("", "Week");
+    w.procedure = "Week";
+    w.width = 420, w.height = 140;
+    auto& list = deskPlaced(w.add(ui::Kind::List, "?Days"), 8, 8, 404, 90);
+    std::string fmt = "150L(2)|M~Cost Distribution~@s70@44R(2)|M~Rates~@n-9.3b@";
+    for (const char* day : {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"})
+      fmt += std::string("[28R(2)|M~12/2") + "~@n-6.2b@]~" + day + "~";
+    list.format = ui::ListFormat::parse(fmt);
+    std::vector<std::string> cells{"WComp: 5403 Liab: 91342 Cert: CARP Frng: 101 Job: 2601 Cost: 01-100", "29.000",
+                                   "", "8.00", "", "8.00", "", "", ""};
+    list.rows = ui::rowsFrom([] { return 1L; }, [cells](long, int field) {
+      return field >= 1 && field <= static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(field - 1)] : std::string();
+    });
+    for (int d = 0; d < 7; ++d)
+      deskPlaced(w.add(ui::Kind::String, d == 1 ? "?Mon" : "?Day" + std::to_string(d)), 202 + 28 * d, 108, 26, 8).text = "8.00";
+    deskPlaced(w.add(ui::Kind::Button, "?Close"), 360, 120, 44, 14).text = "Close";
+    w.open();
+    while (w.accept())
+      if (w.event() == ui::Event::Accepted) break;
+    w.close();
+  });
+  EXPECT_TRUE(s.ok()) << s.failure();
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, DesktopModes, ::testing::Values(Mode::Headless, Mode::Qt),

@@ -126,6 +126,7 @@ struct WindowSnap {
   std::string icon;
   bool modal = false, centred = false, resizable = false, maximized = false;
   const Window* over = nullptr;  // the window of its thread it was opened over (Window::over)
+  const Window* owner = nullptr;  // the window it belongs to (Window::owner)
   long x = 0, y = 0;
   std::vector<long> statusPx;            // the status bar's zones: widths in pixels (-1 the rest)
   std::vector<std::string> statusTexts;  // and their texts
@@ -225,6 +226,7 @@ WindowSnap snapWindow(const Window& w) {
   s.resizable = w.resizable;
   s.maximized = w.maximized;
   s.over = w.over();
+  s.owner = w.owner();
   s.x = w.toPixelsX(w.x);
   s.y = w.toPixelsY(w.y);
   snapStatus(w, s);
@@ -738,13 +740,6 @@ class GroupHeader : public QHeaderView {
     viewport()->update();
   }
   const std::vector<Group>& groups() const { return groups_; }
-  // The group's columns' width as shown (hidden sections left out).
-  int spanWidth(const Group& g) const {
-    int width = 0;
-    for (int i = g.first; i <= g.last && i < count(); ++i)
-      if (!isSectionHidden(i)) width += sectionSize(i);
-    return width;
-  }
   // What the section shows: its column's header, and the header of the group above it.
   std::vector<Part> parts(int logical) const {
     const QRect section(sectionViewportPosition(logical), 0, sectionSize(logical), height());
@@ -1182,6 +1177,15 @@ class CalcDialog : public QDialog {
 };
 
 // Lives on the GUI thread; every widget operation happens in its slots.
+// Makes `dialog` (a window of dialog type) the window manager's transient of `owner`'s window: kept in
+// front of it. The link is the native window's own, dropped when the owner's window goes.
+void keepInFrontOf(QWidget* dialog, QWidget* owner) {
+  if (!dialog || !owner) return;
+  owner->winId();
+  dialog->winId();
+  if (QWindow* h = dialog->windowHandle()) h->setTransientParent(owner->windowHandle());
+}
+
 class Gui : public QObject {
  public:
   std::map<const Window*, QtWin> wins;
@@ -1219,9 +1223,16 @@ class Gui : public QObject {
     // A window opened over another of its thread (a picker over its form) belongs to it: the window
     // manager keeps it in front of that window, and that window takes no input while it is open, as
     // the model discards it (Window::blocked).
+    // Either way it is a dialog of that window for the window manager (WM_TRANSIENT_FOR, which X11
+    // window managers honour for dialogs only), so a click on the window under it does not raise that
+    // window over it. A window of another thread (the first window of a procedure its form started)
+    // is kept in front of its owner the same way, without a parent widget: the owner may close first.
     if (auto under = s.over ? wins.find(s.over) : wins.end(); under != wins.end() && under->second.top) {
-      win.top->setParent(under->second.top, Qt::Window);
+      win.top->setParent(under->second.top, Qt::Dialog);
       win.top->setWindowModality(Qt::WindowModal);
+    } else if (auto owner = s.owner ? wins.find(s.owner) : wins.end(); owner != wins.end() && owner->second.top) {
+      win.top->setWindowFlags(Qt::Dialog);
+      keepInFrontOf(win.top, owner->second.top);
     }
     win.top->setWindowTitle(q(s.caption));
     QFont wf = win.top->font();
@@ -2043,22 +2054,16 @@ class Gui : public QObject {
       t->doItemsLayout();
     }
     if (cs.headerPx > 0 && t->header()->height() != cs.headerPx) t->header()->setFixedHeight(static_cast<int>(cs.headerPx));
-    // A column is at least as wide as its header and the texts it shows (the font may run wider than
-    // the one the window was laid out for).
+    // A column is at least as wide as its header (the font may run wider than the one the window was
+    // laid out for). A cell text wider than its column is cut short, as the layout's columns hold: the
+    // window may lay controls out under them (a week's totals under its day columns).
     for (int i = 0; i + 1 < ncols; ++i) {
-      const int want = std::max({cs.columnWidths.empty() ? 8 : cs.columnWidths[static_cast<std::size_t>(i)],
-                                 t->contentWidth(i), t->header()->sectionSizeHint(i)});
+      const int want = std::max(cs.columnWidths.empty() ? 8 : cs.columnWidths[static_cast<std::size_t>(i)],
+                                t->header()->sectionSizeHint(i));
       if (t->columnWidth(i) < want) t->setColumnWidth(i, want);
     }
-    // A group's columns together are at least as wide as the group's header: the last of them widens.
-    if (auto* gh = dynamic_cast<GroupHeader*>(t->header()))
-      for (const GroupHeader::Group& g : gh->groups()) {
-        const int margin = gh->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, gh);
-        const int lacking = gh->fontMetrics().horizontalAdvance(g.text) + 2 * margin - gh->spanWidth(g);
-        int last = std::min(g.last, ncols - 1);
-        while (last > g.first && t->isColumnHidden(last)) --last;
-        if (lacking > 0 && last + 1 < ncols) t->setColumnWidth(last, t->columnWidth(last) + lacking);
-      }
+    // A group's header wider than its columns is cut short (GroupHeader elides it): widening a column
+    // for it would move every column after it.
     if (c.selected > 0 && c.selected <= t->topLevelItemCount()) {
       QTreeWidgetItem* cur = t->topLevelItem(static_cast<int>(c.selected - 1));
       if (t->currentItem() != cur) t->setCurrentItem(cur);
@@ -2165,8 +2170,12 @@ class QtDriver : public Driver {
   int message(const MessageRequest& r) override {
     int answer = 0;
     const Window* asking = Window::current();
+    // A message of a thread with no window of its own (a report's run after its progress window
+    // closed) belongs to the window of the thread that started it.
+    const Window* owner = asking ? nullptr : Window::dialogOwner();
     gui_->call([&] {
       QMessageBox box(gui_->topOf(asking));
+      if (!asking) keepInFrontOf(&box, gui_->topOf(owner));
       box.setWindowTitle(q(r.caption));
       box.setText(q(r.shownText()));
       if (r.icon == Icon::Question) box.setIcon(QMessageBox::Question);
@@ -2182,7 +2191,7 @@ class QtDriver : public Driver {
         QAbstractButton* escape = r.escapeIndex >= 0 && r.escapeIndex < static_cast<int>(buttons.size()) ? buttons[static_cast<std::size_t>(r.escapeIndex)] : nullptr;
         if (escape) box.setEscapeButton(escape);
       }
-      placeOverActive(&box, gui_->topOf(asking));
+      placeOverActive(&box, gui_->topOf(asking ? asking : owner));
       box.exec();
       for (std::size_t i = 0; i < buttons.size(); ++i)
         if (box.clickedButton() == buttons[i]) answer = static_cast<int>(i) + 1;
@@ -2309,8 +2318,10 @@ class QtDriver : public Driver {
   long selectDate(long initial, std::string_view title) override {
     long out = 0;
     const Window* asking = Window::current();
+    const Window* owner = asking ? nullptr : Window::dialogOwner();
     gui_->call([&] {
       QDialog d(gui_->topOf(asking));
+      if (!asking) keepInFrontOf(&d, gui_->topOf(owner));
       d.setWindowTitle(q(title));
       auto* cal = new QCalendarWidget(&d);
       if (initial > 0) cal->setSelectedDate(QDate(rt::year(initial), rt::month(initial), rt::day(initial)));
@@ -2329,8 +2340,10 @@ class QtDriver : public Driver {
   bool calculator(std::string& result, std::string_view title, std::string_view initial) override {
     bool ok = false;
     const Window* asking = Window::current();
+    const Window* owner = asking ? nullptr : Window::dialogOwner();
     gui_->call([&] {
       CalcDialog d(q(title), q(initial), gui_->topOf(asking));
+      if (!asking) keepInFrontOf(&d, gui_->topOf(owner));
       placeOverActive(&d, gui_->topOf(asking));
       ok = d.exec() == QDialog::Accepted;
       if (ok) result = m(d.result());
@@ -2508,13 +2521,18 @@ class QtScriptDriver : public HeadlessDriver {
   std::string readInFront(Window& w) override {
     std::string why = HeadlessDriver::readInFront(w);
     if (!why.empty() || !gui_) return why;
-    const Window* under = w.over();
+    const Window* under = w.owner();
+    const bool nested = w.over() != nullptr;
     onGui(w, 0, [&](QtWin& win, QWidget*) {
       QWidget* lower = gui_->topOf(under);
+      QWindow* native = win.top->windowHandle();
       if (!lower) why = "the window " + under->name() + " under it is not shown";
-      else if (win.top->parentWidget() != lower) why = "the shown window does not belong to " + under->name();
-      else if (win.top->windowModality() == Qt::NonModal) why = "the shown window leaves " + under->name() + " taking input";
+      else if (nested && win.top->parentWidget() != lower) why = "the shown window does not belong to " + under->name();
+      else if (nested && win.top->windowModality() == Qt::NonModal) why = "the shown window leaves " + under->name() + " taking input";
       else if (!win.top->isVisible()) why = "the window is not shown";
+      // what the window manager reads: a dialog (WM_TRANSIENT_FOR is written for dialogs only) of its owner
+      else if (win.top->windowType() != Qt::Dialog) why = "the shown window is no dialog, so the window manager may raise " + under->name() + " over it";
+      else if (!native || native->transientParent() != lower->windowHandle()) why = "the shown window's transient parent is not " + under->name();
     });
     return why;
   }
@@ -2927,6 +2945,12 @@ Shown QtScriptDriver::read(Window& w, const Control& c) {
     else if (auto* sw = dynamic_cast<SheetWidget*>(widget)) sh.cut = sw->bar->isVisible() && !sw->bar->fits();
     auto* t = dynamic_cast<QTreeWidget*>(widget);
     if (!t) return;
+    const int viewLeft = t->viewport()->mapTo(win.client, QPoint(0, 0)).x();
+    for (int col = 0; col < t->columnCount(); ++col) {
+      int drawnIn = col;  // a stacked column is drawn in the place of the first of its stack
+      while (drawnIn > 0 && t->isColumnHidden(drawnIn)) --drawnIn;
+      sh.columns.push_back(w.fromPixelsX(viewLeft + t->header()->sectionViewportPosition(drawnIn)));
+    }
     if (auto* gh = dynamic_cast<GroupHeader*>(t->header()); gh && !t->isHeaderHidden()) sh.cut = gh->cuts();
     if (t->header()->isSortIndicatorShown())
       sh.sort = (t->header()->sortIndicatorOrder() == Qt::AscendingOrder ? "+" : "-") +
