@@ -1,8 +1,8 @@
 // Every window and form of the program drawn on the Qt widgets: no prompt, button, check box, radio,
 // group caption, tab, list heading, drop-list item or title may be drawn narrower than its text (a
 // person would read "Disablec" or "Select Equipme"), and no control may run past its window's, tab's
-// or group's right or bottom edge. Each template is opened as it is declared, so the forms a list
-// reaches are measured as well as the windows of the menus.
+// or group's right or bottom edge, nor stand on a group's frame line. Each template is opened as it is
+// declared, so the forms a list reaches are measured as well as the windows of the menus.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -74,6 +74,11 @@ end)"},
       {"runs past its group ?Box", R"(window W "Group" at(0,0,200,60) font("Segoe UI",9)
   group "Box" at(4,4,100,40) use(?Box)
     check "Wide" at(60,20,50,10) use(?Wide) values("1","0")
+  end
+end)"},
+      {"runs past its group ?Box", R"(window W "Group" at(0,0,200,60) font("Segoe UI",9)
+  group "Box" at(4,4,100,40) use(?Box)
+    prompt "On the line" at(12,36,50,8) use(?Low)
   end
 end)"},
       {"runs past its tab ?Page", R"(window W "Tab" at(0,0,200,80) font("Segoe UI",9)

@@ -3153,8 +3153,13 @@ std::vector<std::string> cutCaptions(const Window& w) {
             return {sheet->page->geometry().translated(sheet->pos()), "its tab " + name};
         } else if (pc.kind == Kind::Group || pc.kind == Kind::Option || pc.kind == Kind::Panel ||
                    pc.kind == Kind::Sheet || pc.kind == Kind::Toolbar) {
-          if (auto pw = win.widgets.find(p); pw != win.widgets.end() && pw->second)
-            return {pw->second->geometry(), "its " + std::string(kindName(pc.kind)) + " " + name};
+          if (auto pw = win.widgets.find(p); pw != win.widgets.end() && pw->second) {
+            QRect box = pw->second->geometry();
+            // a framed group or option: its controls stand inside the frame's etched line (the two
+            // pixels at its right and bottom edges), not on it
+            if (auto* g = dynamic_cast<QGroupBox*>(pw->second); g && !g->isFlat()) box.adjust(0, 0, -2, -2);
+            return {box, "its " + std::string(kindName(pc.kind)) + " " + name};
+          }
         } else {
           break;  // a menu: no place of its own
         }
