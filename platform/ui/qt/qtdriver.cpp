@@ -1227,12 +1227,13 @@ class Gui : public QObject {
     // window managers honour for dialogs only), so a click on the window under it does not raise that
     // window over it. A window of another thread (the first window of a procedure its form started)
     // is kept in front of its owner the same way, without a parent widget: the owner may close first.
+    QWidget* ownerTop = nullptr;   // made the window's transient once it is placed (below)
     if (auto under = s.over ? wins.find(s.over) : wins.end(); under != wins.end() && under->second.top) {
       win.top->setParent(under->second.top, Qt::Dialog);
       win.top->setWindowModality(Qt::WindowModal);
     } else if (auto owner = s.owner ? wins.find(s.owner) : wins.end(); owner != wins.end() && owner->second.top) {
       win.top->setWindowFlags(Qt::Dialog);
-      keepInFrontOf(win.top, owner->second.top);
+      ownerTop = owner->second.top;
     }
     win.top->setWindowTitle(q(s.caption));
     QFont wf = win.top->font();
@@ -1317,6 +1318,9 @@ class Gui : public QObject {
     at = keptWhole(at, size, screenArea);
     if (!centred && !s.maximized && at != modelAt) win.top->placeElsewhere(at);
     else win.top->place(at);
+    // Made native only now, once placed: a native window made before its place is given takes the
+    // place for its client's corner, and the window manager shows it a title bar off its place.
+    keepInFrontOf(win.top, ownerTop);
     win.top->wasMaximized = s.maximized;
     if (s.maximized) win.top->showMaximized();
     else win.top->show();
@@ -1405,6 +1409,10 @@ class Gui : public QObject {
         } else {
           win.top->resize(topSize);
         }
+        // Resized before the window manager told its frame (just after it was shown), Qt sends the
+        // frame's place as the client's corner: the frame goes back to its place.
+        if (QWindow* h = win.top->windowHandle(); h && win.top->isVisible() && h->frameMargins().isNull())
+          h->setFramePosition(win.top->placed);
       }
       // The model moved the window (onto the desktop): the shown one follows. Moved or resized, it
       // stays whole on the screen with its frame at its new size, as when it opens, so no window
